@@ -1,0 +1,113 @@
+#include "platform/Messages.h"
+
+#include <cstdio>
+
+namespace veltrik {
+
+namespace {
+
+class TStdErrMessageUi : public IMessageUi {
+public:
+    int Show(const TMessageRequest& request) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", request.Caption.c_str(), request.Text.c_str());
+        return request.Buttons.empty() ? mrOk : ButtonResult(request.Buttons.front());
+    }
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+
+    static int ButtonResult(TMsgDlgBtn b)
+    {
+        switch (b) {
+        case TMsgDlgBtn::mbYes: return mrYes;
+        case TMsgDlgBtn::mbNo: return mrNo;
+        case TMsgDlgBtn::mbOK: return mrOk;
+        case TMsgDlgBtn::mbCancel: return mrCancel;
+        case TMsgDlgBtn::mbAbort: return mrAbort;
+        case TMsgDlgBtn::mbRetry: return mrRetry;
+        case TMsgDlgBtn::mbIgnore: return mrIgnore;
+        case TMsgDlgBtn::mbAll: return mrAll;
+        case TMsgDlgBtn::mbNoToAll: return mrNoToAll;
+        case TMsgDlgBtn::mbYesToAll: return mrYesToAll;
+        case TMsgDlgBtn::mbHelp: return mrNone;
+        }
+        return mrNone;
+    }
+};
+
+TStdErrMessageUi& StdErrUi()
+{
+    static TStdErrMessageUi ui;
+    return ui;
+}
+
+IMessageUi* g_MessageUi = nullptr;
+
+}  // namespace
+
+IMessageUi& MessageUi() { return g_MessageUi ? *g_MessageUi : StdErrUi(); }
+
+IMessageUi* SetMessageUi(IMessageUi* ui)
+{
+    IMessageUi* previous = g_MessageUi;
+    g_MessageUi = ui;
+    return previous;
+}
+
+int ShowMessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
+                   std::vector<TMsgDlgBtn> buttons, int number)
+{
+    TMessageRequest r;
+    r.Number = number;
+    r.Text = text;
+    r.Caption = caption;
+    r.Type = type;
+    r.Buttons = std::move(buttons);
+    return MessageUi().Show(r);
+}
+
+void ShowMessage(const std::string& text) { ShowMessageBox(text); }
+
+TRecordingMessageUi::TRecordingMessageUi() : FPrevious(SetMessageUi(this)) {}
+
+TRecordingMessageUi::~TRecordingMessageUi() { SetMessageUi(FPrevious); }
+
+int TRecordingMessageUi::Show(const TMessageRequest& request)
+{
+    Shown.push_back(request);
+    if (!Answers.empty()) {
+        int a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    return request.Buttons.empty() ? mrOk : TStdErrMessageUi::ButtonResult(request.Buttons.front());
+}
+
+bool TRecordingMessageUi::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    Queries.push_back(prompt);
+    if (InputAnswers.empty())
+        return false;
+    TInputAnswer a = InputAnswers.front();
+    InputAnswers.pop_front();
+    if (a.Ok)
+        value = a.Value;
+    return a.Ok;
+}
+
+bool TRecordingMessageUi::WasShown(int number) const
+{
+    for (const auto& m : Shown)
+        if (m.Number == number)
+            return true;
+    return false;
+}
+
+bool TRecordingMessageUi::TextWasShown(const std::string& fragment) const
+{
+    for (const auto& m : Shown)
+        if (m.Text.find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace veltrik

@@ -1,0 +1,81 @@
+#include "platform/forms/QtMessageUi.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace veltrik {
+
+namespace {
+
+struct TButtonMap {
+    TMsgDlgBtn Button;
+    QMessageBox::StandardButton Qt;
+    int Result;
+};
+
+constexpr TButtonMap kButtons[] = {
+    {TMsgDlgBtn::mbYes, QMessageBox::Yes, mrYes},
+    {TMsgDlgBtn::mbNo, QMessageBox::No, mrNo},
+    {TMsgDlgBtn::mbOK, QMessageBox::Ok, mrOk},
+    {TMsgDlgBtn::mbCancel, QMessageBox::Cancel, mrCancel},
+    {TMsgDlgBtn::mbAbort, QMessageBox::Abort, mrAbort},
+    {TMsgDlgBtn::mbRetry, QMessageBox::Retry, mrRetry},
+    {TMsgDlgBtn::mbIgnore, QMessageBox::Ignore, mrIgnore},
+    {TMsgDlgBtn::mbAll, QMessageBox::YesToAll, mrAll},
+    {TMsgDlgBtn::mbNoToAll, QMessageBox::NoToAll, mrNoToAll},
+    {TMsgDlgBtn::mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
+    {TMsgDlgBtn::mbHelp, QMessageBox::Help, mrNone},
+};
+
+QMessageBox::Icon IconOf(TMsgDlgType t)
+{
+    switch (t) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+int TQtMessageUi::Show(const TMessageRequest& request)
+{
+    QMessageBox box(IconOf(request.Type), QString::fromStdString(request.Caption),
+                    QString::fromStdString(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton*, int>> results;
+    for (size_t k = 0; k < request.Buttons.size(); ++k) {
+        for (const auto& m : kButtons) {
+            if (m.Button != request.Buttons[k])
+                continue;
+            QPushButton* b = box.addButton(m.Qt);
+            if (k < request.ButtonCaptions.size() && !request.ButtonCaptions[k].empty())
+                b->setText(QString::fromStdString(request.ButtonCaptions[k]));
+            results.emplace_back(b, m.Result);
+        }
+    }
+    box.exec();
+    for (const auto& [button, result] : results)
+        if (box.clickedButton() == button)
+            return result;
+    return mrCancel;
+}
+
+bool TQtMessageUi::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
+                                         QString::fromStdString(prompt), QLineEdit::Normal,
+                                         QString::fromStdString(value), &ok);
+    if (ok)
+        value = text.toStdString();
+    return ok;
+}
+
+void TQtMessageUi::Beep() { QApplication::beep(); }
+
+}  // namespace veltrik
