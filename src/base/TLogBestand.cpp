@@ -12,11 +12,20 @@
 
 namespace veltrik {
 
-void TLogBestand::AddReal(const std::string& Name, double X) { Lines.push_back(Name + " = " + FloatToGeneralText(X)); }
+void TLogBestand::AddReal(const std::string& Name, double X)
+{
+    Lines.push_back(Name + " = " + FloatToGeneralText(X));
+}
 
-void TLogBestand::AddInteger(const std::string& Name, int32_t N) { Lines.push_back(Name + " = " + std::to_string(N)); }
+void TLogBestand::AddInteger(const std::string& Name, int32_t N)
+{
+    Lines.push_back(Name + " = " + std::to_string(N));
+}
 
-void TLogBestand::AddLine(const std::string& S) { Lines.push_back(S); }
+void TLogBestand::AddLine(const std::string& S)
+{
+    Lines.push_back(S);
+}
 
 void TLogBestand::SaveList(const std::string& FileName) const
 {
@@ -52,4 +61,4 @@ void WriteDebugLog(const std::string& Msg)
     TLogBestand::AppendToFile(ProgramFolder() + "Debug.Log", Msg, true);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -47,11 +47,11 @@ void SyncFolderOf(const std::string& path)
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    fsync(fd);  // the rename is on disk; a failure here loses nothing that was already committed
+    fsync(fd); // the rename is on disk; a failure here loses nothing that was already committed
     close(fd);
 }
 
-}  // namespace
+} // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : FTarget(ResolveTarget(path))
 {
@@ -79,7 +79,10 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : FTarget(ResolveT
     }
 }
 
-TAtomicFileWriter::~TAtomicFileWriter() { Discard(); }
+TAtomicFileWriter::~TAtomicFileWriter()
+{
+    Discard();
+}
 
 void TAtomicFileWriter::Write(const void* data, size_t size)
 {
@@ -140,4 +143,4 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes)
     writer.Commit();
 }
 
-}  // namespace veltrik
+} // namespace veltrik
