@@ -20,8 +20,14 @@ using test::FolderEntries;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
 
-const std::string kMember = "Project.tv3";
-const std::string kMemberContents = std::string(300, '\0') + "nodes and bars\x01\x02\xFF";
+constexpr const char* kMember = "Project.tv3";
+
+std::string MemberContents()
+{
+    std::string contents(300, '\0');
+    contents += "nodes and bars\x01\x02\xFF";
+    return contents;
+}
 
 // A real ZIP archive with one member, written by libzip.
 std::string MakeZip(const std::string& path)
@@ -29,8 +35,9 @@ std::string MakeZip(const std::string& path)
     int err = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     EXPECT_NE(zip, nullptr);
-    zip_source_t* source = zip_source_buffer(zip, kMemberContents.data(), kMemberContents.size(), 0);
-    EXPECT_GE(zip_file_add(zip, kMember.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+    const std::string contents = MemberContents();
+    zip_source_t* source = zip_source_buffer(zip, contents.data(), contents.size(), 0);
+    EXPECT_GE(zip_file_add(zip, kMember, source, ZIP_FL_ENC_UTF_8), 0);
     EXPECT_EQ(zip_close(zip), 0);
     return ReadFileBytes(path);
 }
@@ -43,7 +50,7 @@ std::string ReadMember(const std::string& path)
     if (!zip)
         return "<not a ZIP archive>";
     std::string contents;
-    if (zip_file_t* file = zip_fopen(zip, kMember.c_str(), 0)) {
+    if (zip_file_t* file = zip_fopen(zip, kMember, 0)) {
         char buffer[256];
         zip_int64_t got;
         while ((got = zip_fread(file, buffer, sizeof buffer)) > 0)
@@ -78,7 +85,7 @@ TEST(WrappedArchive, WrapThenUnwrapGivesTheArchiveBackExactly)
     EXPECT_EQ(result, name + ".tmp");
     EXPECT_EQ(ReadFileBytes(result), zip);
     EXPECT_EQ(ReadFileBytes(name), wrapped); // left as it was
-    EXPECT_EQ(ReadMember(result), kMemberContents);
+    EXPECT_EQ(ReadMember(result), MemberContents());
 
     UnwrapArchiveFile(name, false, result);
     EXPECT_EQ(result, name);
