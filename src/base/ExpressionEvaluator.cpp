@@ -129,6 +129,15 @@ double Apply(char op, bool reversed, double left, double right)
     }
 }
 
+// The position of the last character before end that matches, or kNone.
+template <typename TMatch> size_t LastIndexBefore(const std::string& text, size_t end, TMatch matches)
+{
+    for (size_t i = end; i-- > 0;)
+        if (matches(text[i]))
+            return i;
+    return kNone;
+}
+
 // Finds the rightmost operator of the level that stands between two operands, evaluates both operands,
 // and replaces operands and operator by the placeholder of the result. False when the level has no such
 // operator. The right operand runs from the operator to the last number character (what follows stays
@@ -136,28 +145,14 @@ double Apply(char op, bool reversed, double left, double right)
 // right before the operator.
 bool ReplaceRightmostOperation(std::string& text, std::vector<double>& parts, const TOperatorLevel& level)
 {
-    size_t rightEnd = kNone;
-    for (size_t i = text.size(); i-- > 0;)
-        if (IsNumberChar(text[i])) {
-            rightEnd = i;
-            break;
-        }
+    auto isOperator = [&](char c) { return IsOperatorOf(level, c); };
+    const size_t rightEnd = LastIndexBefore(text, text.size(), IsNumberChar);
     if (rightEnd == kNone)
         return false;
-    size_t op = kNone;
-    for (size_t i = rightEnd; i-- > 0;)
-        if (IsOperatorOf(level, text[i])) {
-            op = i;
-            break;
-        }
+    const size_t op = LastIndexBefore(text, rightEnd, isOperator);
     if (op == kNone)
         return false;
-    size_t leftEnd = kNone;
-    for (size_t i = op; i-- > 0;)
-        if (IsNumberChar(text[i])) {
-            leftEnd = i;
-            break;
-        }
+    const size_t leftEnd = LastIndexBefore(text, op, IsNumberChar);
     if (leftEnd == kNone)
         return false; // a leading sign, not an operator between two operands
     // Anything between the left operand and the operator (a blank, a second operator as in 2*-3 or
@@ -165,12 +160,8 @@ bool ReplaceRightmostOperation(std::string& text, std::vector<double>& parts, co
     // compute a value for a split the text does not have.
     if (leftEnd + 1 != op)
         RefuseExpression();
-    size_t leftStart = 0;
-    for (size_t i = leftEnd; i-- > 0;)
-        if (IsOperatorOf(level, text[i])) {
-            leftStart = i + 1;
-            break;
-        }
+    const size_t previousOp = LastIndexBefore(text, leftEnd, isOperator);
+    const size_t leftStart = previousOp == kNone ? 0 : previousOp + 1;
 
     const double left = EvaluateExpression(text.substr(leftStart, op - leftStart), parts);
     const double right = EvaluateExpression(text.substr(op + 1, rightEnd - op), parts);

@@ -44,18 +44,17 @@ bool TryReadReal(const std::string& S, char separator, double& value)
     plain.reserve(end - i);
     if (i < end && (S[i] == '+' || S[i] == '-'))
         plain += S[i++];
-    size_t mantissaDigits = 0;
-    while (i < end && IsDigit(S[i])) {
-        plain += S[i++];
-        ++mantissaDigits;
-    }
+    auto copyDigits = [&] {
+        const size_t first = i;
+        while (i < end && IsDigit(S[i]))
+            plain += S[i++];
+        return i - first;
+    };
+    size_t mantissaDigits = copyDigits();
     if (i < end && S[i] == separator) {
         plain += '.';
         ++i;
-        while (i < end && IsDigit(S[i])) {
-            plain += S[i++];
-            ++mantissaDigits;
-        }
+        mantissaDigits += copyDigits();
     }
     if (mantissaDigits == 0)
         return false;
@@ -64,12 +63,7 @@ bool TryReadReal(const std::string& S, char separator, double& value)
         ++i;
         if (i < end && (S[i] == '+' || S[i] == '-'))
             plain += S[i++];
-        size_t exponentDigits = 0;
-        while (i < end && IsDigit(S[i])) {
-            plain += S[i++];
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
+        if (copyDigits() == 0)
             return false;
     }
     if (i != end)
