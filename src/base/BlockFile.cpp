@@ -63,6 +63,8 @@ void ReadLE(BlockFile& F, T& value)
 
 }  // namespace
 
+int SystemIoErrorCode(int err) { return SystemCode(err); }
+
 EInOutError::EInOutError(int code) : std::runtime_error(IoMessage(code)), ErrorCode(code) {}
 
 BlockFile::~BlockFile()
