@@ -1,12 +1,12 @@
 #include "base/LanguageTable.h"
 
-#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
 
+#include "base/NumberFieldText.h"
 #include "base/ShortString.h"
 #include "base/UnitLists.h"
 #include "platform/Folders.h"
@@ -28,17 +28,7 @@ constexpr int kDefaultBeep = 5;
 // A field of the file: an optional sign and at least one digit, within 32 bits; anything else is 0.
 int FieldToInteger(std::string_view field)
 {
-    std::size_t start = (!field.empty() && (field[0] == '+' || field[0] == '-')) ? 1 : 0;
-    if (start == field.size())
-        return 0;
-    for (std::size_t i = start; i < field.size(); ++i)
-        if (field[i] < '0' || field[i] > '9')
-            return 0;
-    // from_chars reads a minus sign but no plus sign.
-    const char* first = field.data() + (field[0] == '+' ? 1 : 0);
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(first, field.data() + field.size(), value);
-    return (ec == std::errc() && end == field.data() + field.size()) ? value : 0;
+    return TextToInteger(std::string(field));
 }
 
 // The lines of the file; a line ends with CR LF, a lone CR or a lone LF, and the last one may end without.

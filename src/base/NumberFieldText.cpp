@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "base/Errors.h"
+#include "base/NumberText.h"
 
 namespace veltrik {
 
@@ -19,37 +21,11 @@ bool IsSeparator(char c)
     return c == '.' || c == ',';
 }
 
-// A decimal number with a point, an optional sign and an optional exponent, read without regard to the
-// user's locale. False when the whole text is not such a number.
-bool ParseDecimal(const std::string& s, double& value)
-{
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    bool negative = false;
-    if (first != last && (*first == '+' || *first == '-')) {
-        negative = *first == '-';
-        ++first;
-    }
-    // from_chars takes no sign of its own here: a second sign is no number.
-    if (first == last || *first == '+' || *first == '-')
-        return false;
-    double v = 0;
-    auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
-    if (ec != std::errc() || end != last || !std::isfinite(v)) // "inf" and "nan" are no typed numbers
-        return false;
-    value = negative ? -v : v;
-    return true;
-}
-
 } // namespace
 
 bool IsIntegerText(const std::string& s)
 {
-    if (s.empty())
-        return true;
-    if (!(s[0] == '+' || s[0] == '-' || IsDigit(s[0])))
-        return false;
-    return std::all_of(s.begin() + 1, s.end(), IsDigit);
+    return IsIntegerTextLong(s);
 }
 
 bool IsRealTextShort(const std::string& s)
@@ -85,10 +61,13 @@ double TextToRealShort(const std::string& s)
 {
     std::string t = s;
     std::replace(t.begin(), t.end(), ',', '.');
-    double value = 0;
-    if (t.empty() || t == "." || !ParseDecimal(t, value))
+    if (t.empty() || t == ".")
         return 0;
-    return value;
+    try {
+        return TextToReal(t);
+    } catch (const EConvertError&) {
+        return 0; // callers check the text first; what is no number reads as nothing typed
+    }
 }
 
 } // namespace veltrik

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/NumberText.h"
+
 namespace veltrik {
 namespace {
 
@@ -94,10 +96,15 @@ TEST(NumberFieldText, TextToRealAcceptsPointOrComma)
         {"+-1", 0},
         {"1234567.891", 1234567.891},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
-        EXPECT_EQ(TextToRealShort(c.Text), c.Value);
+    // Whatever decimal separator the user has set.
+    for (char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Text) + " with separator " + separator);
+            EXPECT_EQ(TextToRealShort(c.Text), c.Value);
+        }
     }
+    SetDecimalSeparator('.');
 }
 
 } // namespace
