@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 #include <stdexcept>
-#include <vector>
+#include <type_traits>
 
 #include "base/BlockFile.h"
 #include "base/NumberFieldText.h"
@@ -73,46 +74,36 @@ bool ShowsFahrenheitScale(QuantityCode code)
 std::string FixedPoint(long double x, int decimals)
 {
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    const int length = std::snprintf(nullptr, 0, "%.*Lf", decimals, x);
-    if (length <= 0)
+    // Room for the integer digits of the largest long double, the decimals, a sign and a point.
+    constexpr std::size_t kRoom = std::numeric_limits<long double>::max_exponent10 + kMaxDecimals + 8;
+    std::string s(kRoom, '\0');
+    // to_chars writes a point whatever the user's locale.
+    const auto [end, ec] = std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
         return std::string();
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals, x);
-    std::string s(buffer.data(), static_cast<std::size_t>(length));
+    s.resize(static_cast<std::size_t>(end - s.data()));
     // A small negative value that rounds to zero reads "0.00", not "-0.00".
     if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
         s.erase(0, 1);
     return s;
 }
 
-void PutInt32(uint8_t* p, int32_t v)
+// Little-endian fields of a record, whatever the machine's byte order.
+template <typename T> void PutField(uint8_t* p, T value)
 {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
+    using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+    const auto u = std::bit_cast<Bits>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
         p[i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
-int32_t GetInt32(const uint8_t* p)
+template <typename T> T GetField(const uint8_t* p)
 {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<uint32_t>(p[i]) << (8 * i);
-    return static_cast<int32_t>(u);
-}
-
-void PutDouble(uint8_t* p, double d)
-{
-    const auto u = std::bit_cast<uint64_t>(d);
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-double GetDouble(const uint8_t* p)
-{
-    uint64_t u = 0;
-    for (int i = 0; i < 8; ++i)
-        u |= static_cast<uint64_t>(p[i]) << (8 * i);
-    return std::bit_cast<double>(u);
+    using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+    Bits u = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        u |= static_cast<Bits>(p[i]) << (8 * i);
+    return std::bit_cast<T>(u);
 }
 
 } // namespace
@@ -192,12 +183,12 @@ TUnitTableBlock UnitTableToBlock()
     for (int i = 0; i < kUnitEntryCount; ++i) {
         const TUnitEntry& e = UnitTable[i];
         uint8_t* r = block.data() + i * kUnitRecordSize;
-        PutInt32(r + kChoiceOffset, e.Choice);
+        PutField<int32_t>(r + kChoiceOffset, e.Choice);
         const std::string label = CutToBytes(e.Label, kLabelBytes);
         r[kLabelLengthOffset] = static_cast<uint8_t>(label.size());
         std::copy(label.begin(), label.end(), r + kLabelOffset);
-        PutDouble(r + kFactorOffset, e.Factor);
-        PutInt32(r + kDecimalsOffset, e.Decimals);
+        PutField<double>(r + kFactorOffset, e.Factor);
+        PutField<int32_t>(r + kDecimalsOffset, e.Decimals);
     }
     return block;
 }
@@ -207,11 +198,11 @@ void UnitTableFromBlock(const TUnitTableBlock& block)
     for (int i = 0; i < kUnitEntryCount; ++i) {
         const uint8_t* r = block.data() + i * kUnitRecordSize;
         TUnitEntry& e = UnitTable[i];
-        e.Choice = GetInt32(r + kChoiceOffset);
+        e.Choice = GetField<int32_t>(r + kChoiceOffset);
         const int length = std::min<int>(r[kLabelLengthOffset], kLabelBytes);
         e.Label = FileBytesToUtf8(std::string_view(reinterpret_cast<const char*>(r + kLabelOffset), length));
-        e.Factor = GetDouble(r + kFactorOffset);
-        e.Decimals = GetInt32(r + kDecimalsOffset);
+        e.Factor = GetField<double>(r + kFactorOffset);
+        e.Decimals = GetField<int32_t>(r + kDecimalsOffset);
     }
 }
 

@@ -394,18 +394,23 @@ TEST_F(UnitTableTest, ValuesAreShownWithTheQuantitysDecimalsAndAPoint)
         EXPECT_EQ(FormatQuantity(c.Code, c.Internal), c.Shown);
         EXPECT_EQ(FormatQuantityShort(c.Code, c.Internal), c.Shown);
     }
-    // A decimal comma in the user's locale changes nothing.
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-        Choose(10001, 2, 2);
-        EXPECT_EQ(FormatQuantity(10001, 0.01234L), "1.23");
-        EXPECT_DOUBLE_EQ(TextToQuantity(10001, "1,5"), 0.015);
-    }
-    std::setlocale(LC_NUMERIC, previous.c_str());
     // Decimals are bounded: a damaged setting makes no text of any length.
     Choose(10000, 1, 1 << 30);
     EXPECT_LT(FormatQuantity(10000, 1.0L).size(), 30u);
     EXPECT_EQ(FormatQuantityShort(10000, 1e300L).size(), 255u);
+}
+
+TEST_F(UnitTableTest, ADecimalCommaInTheUsersLocaleChangesNothing)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    Choose(10001, 2, 2);
+    const std::string shown = FormatQuantity(10001, 0.01234L);
+    const double typed = TextToQuantity(10001, "1,5");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(shown, "1.23");
+    EXPECT_DOUBLE_EQ(typed, 0.015);
 }
 
 TEST_F(UnitTableTest, CodesOutsideTheTableAreRefused)
