@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "base/LanguageTable.h"
 #include "model/BarGeometry.h"
 #include "model/StructureTables.h"
-#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -15,11 +15,7 @@ namespace {
 
 constexpr double kCoincidentNodes = 1e-9;  // m
 
-void ShowTableFull()
-{
-    ShowMessageBox("The maximum number of nodes or bars has been reached.", "Veltrik", TMsgDlgType::mtError,
-                   {TMsgDlgBtn::mbOK}, MsgTableFull);
-}
+void ShowTableFull() { ShowErrorNr(MsgTableFull); }
 
 void PutShortString(uint8_t* at, int maxLength, const std::string& s)
 {
