@@ -82,6 +82,8 @@ template <typename T> void ReadLE(BlockFile& F, T& value)
 
 } // namespace
 
+int SystemIoErrorCode(int err) { return SystemCode(err); }
+
 EInOutError::EInOutError(int code) : std::runtime_error(IoMessage(code)), ErrorCode(code) {}
 
 BlockFile::~BlockFile()

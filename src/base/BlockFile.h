@@ -28,6 +28,8 @@ int InOutErrorCode(int systemError);
 constexpr int kReadBeyondEndOfFile = 100;
 constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;
+// The system's error number (errno) as one of the codes above.
+int SystemIoErrorCode(int err);
 
 class BlockFile {
 public:
