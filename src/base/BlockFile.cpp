@@ -31,9 +31,8 @@ std::string IoMessage(int code)
     }
 }
 
-} // namespace
-
-int InOutErrorCode(int err)
+// The system's error number in the codes the callers know.
+int SystemCode(int err)
 {
     switch (err) {
     case ENOENT:
@@ -58,13 +57,6 @@ int InOutErrorCode(int err)
     }
 }
 
-namespace {
-
-int SystemCode(int err)
-{
-    return InOutErrorCode(err);
-}
-
 template <typename T> void WriteLE(BlockFile& F, T value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -82,7 +74,10 @@ template <typename T> void ReadLE(BlockFile& F, T& value)
 
 } // namespace
 
-int SystemIoErrorCode(int err) { return SystemCode(err); }
+int SystemIoErrorCode(int err)
+{
+    return SystemCode(err);
+}
 
 EInOutError::EInOutError(int code) : std::runtime_error(IoMessage(code)), ErrorCode(code) {}
 

@@ -22,9 +22,6 @@ public:
     int ErrorCode;
 };
 
-// The system's error number (errno) in the codes above.
-int InOutErrorCode(int systemError);
-
 constexpr int kReadBeyondEndOfFile = 100;
 constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;

@@ -41,7 +41,7 @@ ssize_t ReadBlock(int fd, char* buffer, size_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw EInOutError(InOutErrorCode(errno));
+            throw EInOutError(SystemIoErrorCode(errno));
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
@@ -55,7 +55,7 @@ void CopyFileContents(const std::string& Source, const std::string& Dest)
 {
     TReadFile source(Source);
     if (source.Fd < 0)
-        throw EInOutError(InOutErrorCode(errno), "Cannot open " + Source);
+        throw EInOutError(SystemIoErrorCode(errno), "Cannot open " + Source);
     std::unique_ptr<TAtomicFileWriter> dest;
     try {
         dest = std::make_unique<TAtomicFileWriter>(Dest);

@@ -42,7 +42,7 @@ void TLogBestand::AppendToFile(const std::string& FileName, const std::string& M
     if (fd < 0) {
         if (OnlyIfExists && errno == ENOENT)
             return;
-        throw EInOutError(InOutErrorCode(errno));
+        throw EInOutError(SystemIoErrorCode(errno));
     }
     // One write per line, so that lines of two writers never interleave.
     const std::string line = Msg + "\r\n";
@@ -50,7 +50,7 @@ void TLogBestand::AppendToFile(const std::string& FileName, const std::string& M
     const int err = errno;
     close(fd);
     if (n < 0)
-        throw EInOutError(InOutErrorCode(err));
+        throw EInOutError(SystemIoErrorCode(err));
     if (static_cast<size_t>(n) != line.size())
         throw EInOutError(kDiskFull);
 }

@@ -48,7 +48,7 @@ void TMyIniFile::LoadIndex()
 {
     std::ifstream in(FFileName, std::ios::binary);
     if (!in)
-        throw EInOutError(InOutErrorCode(errno), "Cannot open file \"" + FFileName + "\"");
+        throw EInOutError(SystemIoErrorCode(errno), "Cannot open file \"" + FFileName + "\"");
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     FLines = SplitLines(FileBytesToUtf8(bytes));
     FSectionNames.clear();
