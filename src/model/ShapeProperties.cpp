@@ -288,24 +288,6 @@ void HollowCircle(const TShapeDimensionValues& D, TShapeProperties& p)
     p.IW = 0;
 }
 
-// Code 13 once its dimensions are in force; testWalls also refuses walls of zero thickness.
-void HollowRectangleWithRadii(const TShapeDimensionValues& D, bool testWalls, TShapeProperties& p)
-{
-    if (!RhsRadiiGeometryValid(D, testWalls) || RhsRadiiContoursOverlap(D)) {
-        ZeroTubeOutputs(p);
-        return;
-    }
-    const double b = D[0], h = D[1], th = D[2], tv = D[3], ri = D[4], ro = D[7];
-    TakeFromContours(ShapeContours(13, D), p);
-    p.A = RhsAreaWithRadii(b, h, th, tv, ri, ro);
-    p.AVY = 2 * th * b;
-    p.AVZ = 2 * tv * h;
-    p.IT = RhsTorsionWithRadii(b, h, th, tv, ri, ro);
-    p.IW = 0;
-    p.iiY = p.A > 0.001 && p.Iy > 0 ? std::sqrt(p.Iy / p.A) : 0.0;
-    p.iiZ = p.A > 0.001 && p.Iz > 0 ? std::sqrt(p.Iz / p.A) : 0.0;
-}
-
 void TriangularTube(const TShapeDimensionValues& D, TShapeProperties& p)
 {
     const double D1 = D[0], t = D[1], r = D[2], R = r + t;
@@ -425,6 +407,23 @@ bool RhsRadiiContoursOverlap(const TShapeDimensionValues& D)
             return true;
     }
     return false;
+}
+
+void HollowRectangleWithRadii(const TShapeDimensionValues& D, bool testWalls, TShapeProperties& p)
+{
+    if (!RhsRadiiGeometryValid(D, testWalls) || RhsRadiiContoursOverlap(D)) {
+        ZeroTubeOutputs(p);
+        return;
+    }
+    const double b = D[0], h = D[1], th = D[2], tv = D[3], ri = D[4], ro = D[7];
+    TakeFromContours(ShapeContours(13, D), p);
+    p.A = RhsAreaWithRadii(b, h, th, tv, ri, ro);
+    p.AVY = 2 * th * b;
+    p.AVZ = 2 * tv * h;
+    p.IT = RhsTorsionWithRadii(b, h, th, tv, ri, ro);
+    p.IW = 0;
+    p.iiY = p.A > 0.001 && p.Iy > 0 ? std::sqrt(p.Iy / p.A) : 0.0;
+    p.iiZ = p.A > 0.001 && p.Iz > 0 ? std::sqrt(p.Iz / p.A) : 0.0;
 }
 
 TShapeProperties ComputeShapeProperties(int Shape, const TShapeDimensionValues& Dims, bool Tapered, double H, int K,

@@ -97,5 +97,8 @@ double TriangularTubeTorsion(double D1, double r, double t);
 bool RhsRadiiGeometryValid(const TShapeDimensionValues& D, bool testWalls);
 // True when the walls of code 13 run through its outer corners (the inner outline meets the outer one).
 bool RhsRadiiContoursOverlap(const TShapeDimensionValues& D);
+// Code 13's values from dimensions in force; with testWalls walls of zero thickness are refused as well.
+// Invalid geometry zeroes every value but IU..iiV, which the caller zeroes.
+void HollowRectangleWithRadii(const TShapeDimensionValues& D, bool testWalls, TShapeProperties& p);
 
 }  // namespace veltrik
