@@ -17,9 +17,12 @@ bool StrictlyInside(double value, double end1, double end2)
     return (value - end1) * (value - end2) < 0;
 }
 
-}  // namespace
+} // namespace
 
-bool ParamInUnitRange(double T) { return T > 0 && T < 1; }
+bool ParamInUnitRange(double T)
+{
+    return T > 0 && T < 1;
+}
 
 bool IntersectLines2D(const TPlanePoint& A1, const TPlanePoint& A2, const TPlanePoint& B1, const TPlanePoint& B2,
                       bool WithinSegments, TPlanePoint& P)
@@ -69,7 +72,7 @@ bool IntersectSegments3D(const TSpacePoint& A1, const TSpacePoint& A2, const TSp
     const auto [x3, y3, z3] = B1;
     const auto [x4, y4, z4] = B2;
 
-    if (std::fabs(y3 - y4) < SpaceTolerance) {  // B at constant y
+    if (std::fabs(y3 - y4) < SpaceTolerance) { // B at constant y
         if (std::fabs(y1 - y2) > SpaceTolerance) {
             const double t = (y3 - y1) / (y2 - y1);
             const double X = x1 + (x2 - x1) * t;
@@ -98,7 +101,7 @@ bool IntersectSegments3D(const TSpacePoint& A1, const TSpacePoint& A2, const TSp
     }
 
     const double D1 = (x2 - x1) - (y2 - y1) * (x4 - x3) / (y4 - y3);
-    if (std::fabs(D1) >= SpaceTolerance) {  // the general case
+    if (std::fabs(D1) >= SpaceTolerance) { // the general case
         const double N1 = (x3 - x1) + (y1 - y3) * (x4 - x3) / (y4 - y3);
         const double t = N1 / D1;
         const double s = ((y1 - y3) + (y2 - y1) * t) / (y4 - y3);
@@ -109,7 +112,7 @@ bool IntersectSegments3D(const TSpacePoint& A1, const TSpacePoint& A2, const TSp
         P = {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, Za};
         return true;
     }
-    if (std::fabs(z4 - z3) > SpaceTolerance) {  // parallel in the x-y projection
+    if (std::fabs(z4 - z3) > SpaceTolerance) { // parallel in the x-y projection
         const double D2 = (x2 - x1) - (z2 - z1) * (x4 - x3) / (z4 - z3);
         if (std::fabs(D2) > SpaceTolerance) {
             const double N2 = (x3 - x1) + (z1 - z3) * (x4 - x3) / (z4 - z3);
@@ -128,7 +131,7 @@ bool IntersectSegments3D(const TSpacePoint& A1, const TSpacePoint& A2, const TSp
         P = {x1, Q[0], Q[1]};
         return true;
     }
-    if (std::fabs(z2 - z1) <= SpaceTolerance)  // both at constant z and parallel in x-y
+    if (std::fabs(z2 - z1) <= SpaceTolerance) // both at constant z and parallel in x-y
         return false;
     const double t = (z3 - z1) / (z2 - z1);
     const double s = ((y1 - y3) + (y2 - y1) * t) / (y4 - y3);
@@ -141,4 +144,4 @@ bool IntersectSegments3D(const TSpacePoint& A1, const TSpacePoint& A2, const TSp
     return true;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

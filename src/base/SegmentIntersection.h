@@ -6,8 +6,8 @@
 
 namespace veltrik {
 
-using TPlanePoint = std::array<double, 2>;  // (x, y)
-using TSpacePoint = std::array<double, 3>;  // (x, y, z)
+using TPlanePoint = std::array<double, 2>; // (x, y)
+using TSpacePoint = std::array<double, 3>; // (x, y, z)
 
 // True when 0 < T < 1, both bounds excluded.
 bool ParamInUnitRange(double T);
@@ -22,4 +22,4 @@ bool IntersectLines2D(const TPlanePoint& A1, const TPlanePoint& A2, const TPlane
 bool IntersectSegments3D(const TSpacePoint& A1, const TSpacePoint& A2, const TSpacePoint& B1, const TSpacePoint& B2,
                          TSpacePoint& P, double Tolerance);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -32,7 +32,7 @@ TStationSection InMetres(const TStoredSectionValues& v)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TShapeDimensionValues StationDimensions(int Shape, TShapeDimensionValues D, double HeightStart, double HeightEnd,
                                         double s)
@@ -56,9 +56,8 @@ double RectangleTorsionCoefficient(double q)
         double Beta;
     };
     // Timoshenko & Goodier's table for b/a = 1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, taken by steps.
-    constexpr TStep steps[] = {{1.49, 0.141}, {1.99, 0.196}, {2.49, 0.229}, {2.99, 0.249},
-                               {3.99, 0.263}, {4.99, 0.281}, {5.99, 0.291}, {6.99, 0.299},
-                               {7.99, 0.303}, {8.99, 0.307}, {9.99, 0.31}};
+    constexpr TStep steps[] = {{1.49, 0.141}, {1.99, 0.196}, {2.49, 0.229}, {2.99, 0.249}, {3.99, 0.263}, {4.99, 0.281},
+                               {5.99, 0.291}, {6.99, 0.299}, {7.99, 0.303}, {8.99, 0.307}, {9.99, 0.31}};
     for (const TStep& step : steps)
         if (q < step.Below)
             return step.Beta;
@@ -96,4 +95,4 @@ void ComputeBarSectionAt(int /*N*/, int /*K*/, bool /*MidPoint*/, double& /*A*/,
     VELTRIK_PENDING("section values of a bar from the bar table");
 }
 
-}  // namespace veltrik
+} // namespace veltrik

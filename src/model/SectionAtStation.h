@@ -48,4 +48,4 @@ TStationSection ComputeSectionAtStation(int Shape, const TShapeDimensions& Dims,
 void ComputeBarSectionAt(int N, int K, bool MidPoint, double& A, double& Wy, double& Wy2, double& Wz, double& Wz2,
                          double& IT, double& Iy, double& Iz);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -26,7 +26,10 @@ constexpr double NoExtreme = 1e10;
 // A count byte at or above this is a negative part count: no parts.
 constexpr int NegativePartCount = 128;
 
-bool IsCirclePart(int32_t pointCount) { return pointCount == 2; }
+bool IsCirclePart(int32_t pointCount)
+{
+    return pointCount == 2;
+}
 
 // A part whose arrays are too short for its point count cannot be read; callers size them as documented.
 bool PartIsReadable(const Coordon& part, int32_t pointCount)
@@ -38,11 +41,11 @@ bool PartIsReadable(const Coordon& part, int32_t pointCount)
 }
 
 struct TAccumulation {
-    double SA = 0;   // area
-    double Sy = 0;   // sum of z dA
-    double Sz = 0;   // sum of y dA
-    double Iyy = 0;  // sum of z^2 dA
-    double Izz = 0;  // sum of y^2 dA
+    double SA = 0;  // area
+    double Sy = 0;  // sum of z dA
+    double Sz = 0;  // sum of y dA
+    double Iyy = 0; // sum of z^2 dA
+    double Izz = 0; // sum of y^2 dA
     double YMin = NoExtreme, YMax = -NoExtreme, ZMin = NoExtreme, ZMax = -NoExtreme;
 
     void TakeExtreme(double y, double z)
@@ -119,9 +122,9 @@ double PositiveSideMoment(double run, double h1, double h2)
 {
     if (h1 >= 0 && h2 >= 0)
         return run * (h1 * h1 + h1 * h2 + h2 * h2) / 6;
-    if (h1 > 0)  // h2 < 0: the stretch from end 1 to the crossing
+    if (h1 > 0) // h2 < 0: the stretch from end 1 to the crossing
         return run * (h1 / (h1 - h2)) * h1 * h1 / 6;
-    if (h2 > 0)  // h1 < 0: the stretch from the crossing to end 2
+    if (h2 > 0) // h1 < 0: the stretch from the crossing to end 2
         return run * (h2 / (h2 - h1)) * h2 * h2 / 6;
     return 0;
 }
@@ -143,8 +146,8 @@ double CircleBeyondAxisMoment(double offset, double d)
     return 2.0 / 3.0 * r * r * r * s * s * s - std::cos(alpha) * r * (r * r * (2 * alpha - std::sin(2 * alpha)) / 2);
 }
 
-void PlasticMoments(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t partCount,
-                    double yc, double zc, double& upper, double& right)
+void PlasticMoments(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t partCount, double yc,
+                    double zc, double& upper, double& right)
 {
     upper = 0;
     right = 0;
@@ -233,7 +236,7 @@ size_t BufferPartCount()
     return CoordonPartCount >= NegativePartCount ? 0 : static_cast<size_t>(CoordonPartCount) + 1;
 }
 
-}  // namespace
+} // namespace
 
 void TSectionParts::AddPolygon(std::initializer_list<std::pair<double, double>> points)
 {
@@ -336,4 +339,4 @@ double ArcCosClamped(double X)
     return X > 0 ? a : Pi - a;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

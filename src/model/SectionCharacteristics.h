@@ -24,7 +24,7 @@ struct Coordon {
 // A part list owned by its caller.
 struct TSectionParts {
     std::vector<Coordon> Parts;
-    std::vector<int32_t> PointCounts;  // parallel to Parts
+    std::vector<int32_t> PointCounts; // parallel to Parts
 
     // Appends a polygon from (y, z) vertices in the order given.
     void AddPolygon(std::initializer_list<std::pair<double, double>> points);
@@ -37,8 +37,8 @@ struct TSectionParts {
 struct TCharacteristicsExtra {
     double CentroidY = 0;
     double CentroidZ = 0;
-    double WelYOther = 0;  // Iy / DistBelow
-    double WelZOther = 0;  // Iz / DistRight
+    double WelYOther = 0; // Iy / DistBelow
+    double WelZOther = 0; // Iz / DistRight
     double DistBelow = 0;
     double DistAbove = 0;
     double DistLeft = 0;
@@ -47,12 +47,12 @@ struct TCharacteristicsExtra {
 
 struct TSectionCharacteristics {
     double Area = 0;
-    double Iy = 0;    // about the horizontal centroidal axis: integral of (z - zc)^2
-    double WelY = 0;  // the smaller of the two extreme-fibre moduli
-    double WplY = 0;  // twice the first moment of the area above the centroidal axis
+    double Iy = 0;   // about the horizontal centroidal axis: integral of (z - zc)^2
+    double WelY = 0; // the smaller of the two extreme-fibre moduli
+    double WplY = 0; // twice the first moment of the area above the centroidal axis
     double Iz = 0;
     double WelZ = 0;
-    double WplZ = 0;  // twice the first moment of the area right of the centroidal axis
+    double WplZ = 0; // twice the first moment of the area right of the centroidal axis
     double Zc = 0;
     TCharacteristicsExtra Extra;
     // False when the plastic moduli could not be formed (a non-finite value). Area, second moments, the
@@ -99,4 +99,4 @@ double SignedPower(double X, double A);
 // arccos in radians, clamped to [0, pi] outside [-1, 1].
 double ArcCosClamped(double X);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -41,7 +41,7 @@ TPoints CentroidOutline(int Shape, const TShapeDimensionValues& D)
     }
     case 5: {
         const TSectionParts parts = ShapeContours(5, D);
-        const double shift = D[4] < D[2] ? D[2] - D[4] : 0.0;  // a wider top-left outstand
+        const double shift = D[4] < D[2] ? D[2] - D[4] : 0.0; // a wider top-left outstand
         TPoints points;
         for (int32_t i = 1; i <= parts.PointCounts[0]; ++i)
             points.emplace_back(parts.Parts[0].Y[i] + shift, parts.Parts[0].Z[i]);
@@ -53,18 +53,19 @@ TPoints CentroidOutline(int Shape, const TShapeDimensionValues& D)
     }
     case 7: {
         const double tw = D[0], h = D[1];
-        return {{D[2], 0},           {D[2], h - D[3]},         {0, h - D[3]},           {0, h},
-                {D[2] + tw, h},      {D[2] + tw, D[5]},        {D[2] + D[4] + tw, D[5]}, {D[2] + D[4] + tw, 0}};
+        return {{D[2], 0},         {D[2], h - D[3]},         {0, h - D[3]},        {0, h}, {D[2] + tw, h},
+                {D[2] + tw, D[5]}, {D[2] + D[4] + tw, D[5]}, {D[2] + D[4] + tw, 0}};
     }
     case 8: {
         const double b = D[0], h = D[1], tw = D[2], tf = D[3];
         return {{0, 0}, {0, h}, {b, h}, {b, h - tf}, {tw, h - tf}, {tw, tf}, {b, tf}, {b, 0}};
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
-}  // namespace
+} // namespace
 
 void ContourCentroid(const Coordon& Contour, int32_t n, double& First, double& Second)
 {
@@ -121,7 +122,8 @@ void ComputeCentroid(int Shape, const TShapeDimensionValues& Dims, bool Tapered,
         ContourCentroid(outline.Parts[0], outline.PointCounts[0], First, Second);
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -131,8 +133,7 @@ void ComputeCentroid(int Shape, const TShapeDimensions& Dims, bool Tapered, Real
 }
 
 void ComputeShearCentre(int Shape, const TShapeDimensionValues& D, bool UseDimensions, double H,
-                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1,
-                        double& P2)
+                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1, double& P2)
 {
     P1 = 0;
     P2 = 0;
@@ -142,13 +143,13 @@ void ComputeShearCentre(int Shape, const TShapeDimensionValues& D, bool UseDimen
         return;
     }
     switch (Shape) {
-    case 2:  // the flange's middle plane, flange on top
+    case 2: // the flange's middle plane, flange on top
         P2 = H - C2 - D[3] / 2;
         return;
-    case 3:  // flange at the bottom
+    case 3: // flange at the bottom
         P2 = D[3] / 2 - C2;
         return;
-    case 6:  // where the legs' middle planes cross
+    case 6: // where the legs' middle planes cross
         P1 = D[2] / 2 - C1;
         P2 = D[2] / 2 - C2;
         return;
@@ -159,15 +160,15 @@ void ComputeShearCentre(int Shape, const TShapeDimensionValues& D, bool UseDimen
             P1 = D[2] / 2 - C1 - e;
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
 void ComputeShearCentre(int Shape, const TShapeDimensions& Dims, bool UseDimensions, Real48 H,
-                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1,
-                        double& P2)
+                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1, double& P2)
 {
     ComputeShearCentre(Shape, DimensionValues(Dims), UseDimensions, Real48ToDouble(H), Section, C1, C2, P1, P2);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -31,10 +31,8 @@ struct TStoredShearCentre {
 // z in the shape's own coordinates and H the section height. Without UseDimensions, a section's stored
 // values are returned when it is given. Shapes other than T (2, 3), angle (6) and channel (8) give (0, 0).
 void ComputeShearCentre(int Shape, const TShapeDimensionValues& Dims, bool UseDimensions, double H,
-                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1,
-                        double& P2);
+                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1, double& P2);
 void ComputeShearCentre(int Shape, const TShapeDimensions& Dims, bool UseDimensions, Real48 H,
-                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1,
-                        double& P2);
+                        const std::optional<TStoredShearCentre>& Section, double C1, double C2, double& P1, double& P2);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,16 +9,16 @@ namespace {
 // cos 45°, the corner points of code 13's quarter circles.
 constexpr double PiOver4 = 0.78539816339745;
 constexpr double Angle60 = 1.0471975511966;
-constexpr double CornerStep = 0.6981317007977;  // 2 pi / 9: four points span a corner's 120°
+constexpr double CornerStep = 0.6981317007977; // 2 pi / 9: four points span a corner's 120°
 constexpr double CornerStart[3] = {-1.5707963267949, 0.5235987755983, 2.6179938779915};
 
 void TeeContours(int Shape, const TShapeDimensionValues& D, TSectionParts& parts)
 {
     const double tw = D[0], h = D[1], b = D[2], tf = D[3];
-    const double out = (b - tw) / 2;  // one flange outstand
+    const double out = (b - tw) / 2; // one flange outstand
     if (Shape == 2) {
-        parts.AddPolygon({{0, 0}, {0, h - tf}, {-out, h - tf}, {-out, h}, {b - out, h}, {b - out, h - tf},
-                          {tw, h - tf}, {tw, 0}});
+        parts.AddPolygon(
+            {{0, 0}, {0, h - tf}, {-out, h - tf}, {-out, h}, {b - out, h}, {b - out, h - tf}, {tw, h - tf}, {tw, 0}});
         return;
     }
     parts.AddPolygon({{0, 0}, {0, tf}, {out, tf}, {out, h}, {tw + out, h}, {tw + out, tf}, {b, tf}, {b, 0}});
@@ -46,8 +46,8 @@ void GeneralIContour(const TShapeDimensionValues& D, TSectionParts& parts)
 void ZedContour(const TShapeDimensionValues& D, TSectionParts& parts)
 {
     const double tw = D[0], h = D[1];
-    parts.AddPolygon({{0, 0}, {0, h - D[3]}, {-D[2], h - D[3]}, {-D[2], h}, {tw, h}, {tw, D[5]}, {tw + D[4], D[5]},
-                      {tw + D[4], 0}});
+    parts.AddPolygon(
+        {{0, 0}, {0, h - D[3]}, {-D[2], h - D[3]}, {-D[2], h}, {tw, h}, {tw, D[5]}, {tw + D[4], D[5]}, {tw + D[4], 0}});
 }
 
 void SharpHollowRectangleContours(const TShapeDimensionValues& D, TSectionParts& parts)
@@ -115,27 +115,42 @@ void TriangularTubeContours(const TShapeDimensionValues& D, TSectionParts& parts
     parts.AddPolygon(TriangleCornerPoints(D1, R, r));
 }
 
-}  // namespace
+} // namespace
 
 TSectionParts ShapeContours(int Shape, const TShapeDimensionValues& D)
 {
     TSectionParts parts;
     switch (Shape) {
     case 2:
-    case 3: TeeContours(Shape, D, parts); break;
-    case 5: GeneralIContour(D, parts); break;
-    case 7: ZedContour(D, parts); break;
-    case 9: SharpHollowRectangleContours(D, parts); break;
-    case 10: parts.AddCircle(0, 0, D[0]); break;
+    case 3:
+        TeeContours(Shape, D, parts);
+        break;
+    case 5:
+        GeneralIContour(D, parts);
+        break;
+    case 7:
+        ZedContour(D, parts);
+        break;
+    case 9:
+        SharpHollowRectangleContours(D, parts);
+        break;
+    case 10:
+        parts.AddCircle(0, 0, D[0]);
+        break;
     case 11:
         parts.AddCircle(0, 0, D[0]);
         parts.AddCircle(0, 0, D[0] - 2 * D[1]);
         break;
-    case 13: HollowRectangleWithRadiiContours(D, parts); break;
-    case 20: TriangularTubeContours(D, parts); break;
-    default: break;
+    case 13:
+        HollowRectangleWithRadiiContours(D, parts);
+        break;
+    case 20:
+        TriangularTubeContours(D, parts);
+        break;
+    default:
+        break;
     }
     return parts;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -11,4 +11,4 @@ namespace veltrik {
 // The parts of the shape's outline; empty for a code without one.
 TSectionParts ShapeContours(int Shape, const TShapeDimensionValues& D);
 
-}  // namespace veltrik
+} // namespace veltrik

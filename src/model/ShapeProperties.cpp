@@ -21,18 +21,30 @@ constexpr double OverlapTolerance = 1e-5;
 
 using TMember = double TShapeProperties::*;
 constexpr std::array<TMember, ShapePropertyCount> Fields = {
-    &TShapeProperties::A,   &TShapeProperties::Iy,  &TShapeProperties::Wy,  &TShapeProperties::WplY,
-    &TShapeProperties::iiY, &TShapeProperties::AVZ, &TShapeProperties::Iz,  &TShapeProperties::Wz,
+    &TShapeProperties::A,    &TShapeProperties::Iy,  &TShapeProperties::Wy,  &TShapeProperties::WplY,
+    &TShapeProperties::iiY,  &TShapeProperties::AVZ, &TShapeProperties::Iz,  &TShapeProperties::Wz,
     &TShapeProperties::WplZ, &TShapeProperties::iiZ, &TShapeProperties::AVY, &TShapeProperties::IT,
-    &TShapeProperties::IW,  &TShapeProperties::IU,  &TShapeProperties::iiU, &TShapeProperties::IV,
+    &TShapeProperties::IW,   &TShapeProperties::IU,  &TShapeProperties::iiU, &TShapeProperties::IV,
     &TShapeProperties::iiV};
 
-double Sq(double x) { return x * x; }
-double Cube(double x) { return x * x * x; }
-double Pow4(double x) { return Sq(Sq(x)); }
+double Sq(double x)
+{
+    return x * x;
+}
+double Cube(double x)
+{
+    return x * x * x;
+}
+double Pow4(double x)
+{
+    return Sq(Sq(x));
+}
 
 // Radius of gyration, 0 for a vanishing area.
-double Gyration(double I, double A) { return A > 0.001 ? std::sqrt(I / A) : 0.0; }
+double Gyration(double I, double A)
+{
+    return A > 0.001 ? std::sqrt(I / A) : 0.0;
+}
 
 void SetGyrationRadii(TShapeProperties& p)
 {
@@ -102,8 +114,8 @@ void RolledI(const TShapeDimensionValues& D, TShapeProperties& p)
     p.A = tw * hw + 2 * b * tf + CornerAreaFactor * Sq(r);
     p.Iy = (b * Cube(h) - (b - tw) * Cube(hw)) / 12 + 0.03 * Pow4(r) + 0.2146 * Sq(r) * Sq(hw - 0.4468 * r);
     p.Wy = h > 0.001 ? 2 * p.Iy / h : 0.0;
-    p.WplY = tw * Sq(h) / 4 + tf * (h - tf) * (b - tw) + CornerAreaFactor * Sq(r) * hw / 2 -
-             0.5752220392306 * Cube(r) / 3;
+    p.WplY =
+        tw * Sq(h) / 4 + tf * (h - tf) * (b - tw) + CornerAreaFactor * Sq(r) * hw / 2 - 0.5752220392306 * Cube(r) / 3;
     // EN 1993-1-1 6.2.6(3)(a)
     p.AVZ = p.A - 2 * b * tf + (tw + 2 * r) * tf;
     p.Iz = (hw * Cube(tw) + 2 * tf * Cube(b)) / 12 + 0.03 * Pow4(r) + 0.2146 * Sq(r) * Sq(tw + 0.4468 * r);
@@ -133,7 +145,8 @@ void GeneralI(const TShapeDimensionValues& D, TShapeProperties& p)
     for (int k = 2; k <= 5; ++k)
         if (D[k] < 0)
             p.AVZ += D[k] * D[k + 4];
-    const double top = std::max({D[7] * (D[3] + D[0]), D[6] * (D[2] + D[0]), (D[2] + D[3] + D[0]) * std::min(D[6], D[7])});
+    const double top =
+        std::max({D[7] * (D[3] + D[0]), D[6] * (D[2] + D[0]), (D[2] + D[3] + D[0]) * std::min(D[6], D[7])});
     const double bottom =
         std::max({D[9] * (D[5] + D[0]), D[8] * (D[4] + D[0]), (D[4] + D[5] + D[0]) * std::min(D[8], D[9])});
     p.AVY = std::max(p.AVZ, top + bottom);
@@ -152,24 +165,22 @@ void Angle(const TShapeDimensionValues& D, TShapeProperties& p)
     const double b = D[0], h = D[1], t = D[2], r1 = D[3], r2 = D[4];
     p.A = b * t + (h - t) * t + 0.2146 * Sq(r1) - 0.4292 * Sq(r2);
     const double root = 0.2146 * Sq(r1) * (t + 0.2234 * r1);
-    const double Sz = root + (Sq(h) - Sq(t)) * t / 2 + Sq(t) * b / 2 -
-                      0.2146 * Sq(r2) * ((t - 0.2234 * r2) + (h - 0.2234 * r2));
-    const double Sy = root + Sq(t) * (h - t) / 2 + Sq(b) * t / 2 -
-                      0.2146 * Sq(r2) * ((t - 0.2234 * r2) + (b - 0.2234 * r2));
+    const double Sz =
+        root + (Sq(h) - Sq(t)) * t / 2 + Sq(t) * b / 2 - 0.2146 * Sq(r2) * ((t - 0.2234 * r2) + (h - 0.2234 * r2));
+    const double Sy =
+        root + Sq(t) * (h - t) / 2 + Sq(b) * t / 2 - 0.2146 * Sq(r2) * ((t - 0.2234 * r2) + (b - 0.2234 * r2));
     const bool hasArea = std::fabs(p.A) > 1e-28;
-    const double ez = hasArea ? Sz / p.A : 0.0;  // above the horizontal leg's underside
-    const double ey = hasArea ? Sy / p.A : 0.0;  // from the vertical leg's outer face
+    const double ez = hasArea ? Sz / p.A : 0.0; // above the horizontal leg's underside
+    const double ey = hasArea ? Sy / p.A : 0.0; // from the vertical leg's outer face
 
     const double rootSquare = 0.2146 * Sq(r1) * Sq(t + 0.2234 * r1);
     p.Iy = 0.0075 * Pow4(r1) + Cube(h - t) * t / 12 + Cube(t) * b / 12 + rootSquare + Sq(h + t) * (h - t) * t / 4 +
-           Cube(t) * b / 4 - 0.2146 * Sq(r2) * (Sq(h - 0.2234 * r2) + Sq(t - 0.2234 * r2)) - 0.015 * Pow4(r2) -
-           Sz * ez;
+           Cube(t) * b / 4 - 0.2146 * Sq(r2) * (Sq(h - 0.2234 * r2) + Sq(t - 0.2234 * r2)) - 0.015 * Pow4(r2) - Sz * ez;
     p.Wy = std::fabs(h - ez) > 1e-6 ? p.Iy / (h - ez) : 0.0;
     p.WplY = p.Wy;
     p.AVZ = t * h;
     p.Iz = 0.0075 * Pow4(r1) + Cube(t) * (h - t) / 12 + Cube(b) * t / 12 + rootSquare + Cube(t) * (h - t) / 4 +
-           Cube(b) * t / 4 - 0.2146 * Sq(r2) * (Sq(t - 0.2234 * r2) + Sq(b - 0.2234 * r2)) - 0.015 * Pow4(r2) -
-           Sy * ey;
+           Cube(b) * t / 4 - 0.2146 * Sq(r2) * (Sq(t - 0.2234 * r2) + Sq(b - 0.2234 * r2)) - 0.015 * Pow4(r2) - Sy * ey;
     p.Wz = std::fabs(b - ey) > 1e-28 ? p.Iz / (b - ey) : 0.0;
     p.WplZ = p.Wz;
     p.AVY = t * b;
@@ -214,8 +225,8 @@ void Channel(const TShapeDimensionValues& D, TShapeProperties& p)
     const double hw = h - 2 * tf;
     constexpr double k = 0.21460183660255;
     p.A = 2 * (tw * (h / 2 - tf) + tf * b + k * Sq(r));
-    p.Iy = tw * Cube(hw) / 12 +
-           2 * (tf * b * Sq((h - tf) / 2) + b * Cube(tf) / 12 + 0.00755 * Pow4(r) + k * Sq(r) * Sq(h / 2 - tf - 0.2234 * r));
+    p.Iy = tw * Cube(hw) / 12 + 2 * (tf * b * Sq((h - tf) / 2) + b * Cube(tf) / 12 + 0.00755 * Pow4(r) +
+                                     k * Sq(r) * Sq(h / 2 - tf - 0.2234 * r));
     p.Wy = std::fabs(h) > 1e-28 ? 2 * p.Iy / h : 0.0;
     p.WplY = 2 * (tw * (h / 2 - tf) * hw / 4 + tf * b * (h - tf) / 2 + k * Sq(r) * (h / 2 - tf - 0.2234 * r));
     // EN 1993-1-1 6.2.6(3)(b)
@@ -223,7 +234,7 @@ void Channel(const TShapeDimensionValues& D, TShapeProperties& p)
     const double halfArea = b * tf + (h / 2 - tf) * tw + k * Sq(r);
     const double ey = halfArea > 1e-28
                           ? (k * Sq(r) * (tw + 0.2234 * r) + tf * Sq(b) / 2 + (h / 2 - tf) * Sq(tw) / 2) / halfArea
-                          : 0.0;  // from the web's back
+                          : 0.0; // from the web's back
     p.Iz = 2 * (k * Sq(r) * Sq(ey - tw - 0.2234 * r) + tf * b * Sq(ey - b / 2) + tw * (h / 2 - tf) * Sq(ey - tw / 2) +
                 Cube(tw) * hw / 24 + tf * Cube(b) / 12 + 0.00755 * Pow4(r));
     p.Wz = std::fabs(b - ey) > 1e-28 ? p.Iz / (b - ey) : 0.0;
@@ -235,7 +246,8 @@ void Channel(const TShapeDimensionValues& D, TShapeProperties& p)
     if (tf <= 1e-9) {
         p.IT = 0;
     } else {
-        const double alphaC = 0.1231 * r / tf + 0.2621 * tw / tf - 0.0752 * r * tw / Sq(tf) - 0.0945 * Sq(tw) / Sq(tf) - 0.0908;
+        const double alphaC =
+            0.1231 * r / tf + 0.2621 * tw / tf - 0.0752 * r * tw / Sq(tf) - 0.0945 * Sq(tw) / Sq(tf) - 0.0908;
         const double Dj = 2 * (3 * r + tf + tw - std::sqrt(2 * (tf + 2 * r) * (tw + 2 * r)));
         p.IT = 2 * alphaC * Pow4(Dj) + hw * Cube(tw) / 3 + 2 * b * Cube(tf) / 3 - 0.42 * Pow4(tf);
     }
@@ -318,9 +330,12 @@ TShapeDimensionValues TaperedDimensions(int Shape, TShapeDimensionValues D, doub
     return D;
 }
 
-TSpacePoint OutlinePoint(const Coordon& c, int i) { return {c.Y[i], c.Z[i], 0.0}; }
+TSpacePoint OutlinePoint(const Coordon& c, int i)
+{
+    return {c.Y[i], c.Z[i], 0.0};
+}
 
-}  // namespace
+} // namespace
 
 TShapePropertyArray ToArray(const TShapeProperties& p)
 {
@@ -360,7 +375,7 @@ double RhsTorsionWithRadii(double b, double h, double th, double tv, double ri, 
 {
     const double rm = (ro + ri) / 2;
     const double Am = RhsMidlineArea(b, h, th, tv, rm);
-    double S = 0;  // integral of ds / t round the mid-line
+    double S = 0; // integral of ds / t round the mid-line
     if (std::fabs(th) > 0.001)
         S += (b - tv - 2 * rm) * 2 / th;
     if (std::fabs(tv) > 0.001)
@@ -433,20 +448,45 @@ TShapeProperties ComputeShapeProperties(int Shape, const TShapeDimensionValues& 
     p.IU = p.iiU = p.IV = p.iiV = 0;
     const TShapeDimensionValues D = Tapered ? TaperedDimensions(Shape, Dims, H, K) : Dims;
     switch (Shape) {
-    case 1: Rectangle(D, p); break;
+    case 1:
+        Rectangle(D, p);
+        break;
     case 2:
-    case 3: TeeSection(Shape, D, p); break;
-    case 4: RolledI(D, p); break;
-    case 5: GeneralI(D, p); break;
-    case 6: Angle(D, p); break;
-    case 7: ZedSection(D, p); break;
-    case 8: Channel(D, p); break;
-    case 9: SharpHollowRectangle(D, p); break;
-    case 10: SolidCircle(D, p); break;
-    case 11: HollowCircle(D, p); break;
-    case 13: HollowRectangleWithRadii(D, true, p); break;
-    case 20: TriangularTube(D, p); break;
-    default: break;  // no closed form
+    case 3:
+        TeeSection(Shape, D, p);
+        break;
+    case 4:
+        RolledI(D, p);
+        break;
+    case 5:
+        GeneralI(D, p);
+        break;
+    case 6:
+        Angle(D, p);
+        break;
+    case 7:
+        ZedSection(D, p);
+        break;
+    case 8:
+        Channel(D, p);
+        break;
+    case 9:
+        SharpHollowRectangle(D, p);
+        break;
+    case 10:
+        SolidCircle(D, p);
+        break;
+    case 11:
+        HollowCircle(D, p);
+        break;
+    case 13:
+        HollowRectangleWithRadii(D, true, p);
+        break;
+    case 20:
+        TriangularTube(D, p);
+        break;
+    default:
+        break; // no closed form
     }
     p.WplY = std::max(p.WplY, p.Wy);
     p.WplZ = std::max(p.WplZ, p.Wz);
@@ -484,4 +524,4 @@ void ComputeShapePropertiesAtHeight(int Shape, const TShapeDimensions& Dims, boo
     Out = ToArray(ComputeShapeProperties(Shape, Dims, Flag, DoubleToReal48(H), 1, FromArray(Out)));
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -29,20 +29,20 @@ namespace veltrik {
 
 // The seventeen section values, in their stored order.
 struct TShapeProperties {
-    double A = 0;     // area
-    double Iy = 0;    // second moment about the centroidal y axis
-    double Wy = 0;    // elastic modulus about y
-    double WplY = 0;  // plastic modulus about y
-    double iiY = 0;   // radius of gyration about y
-    double AVZ = 0;   // shear area for shear along z
+    double A = 0;    // area
+    double Iy = 0;   // second moment about the centroidal y axis
+    double Wy = 0;   // elastic modulus about y
+    double WplY = 0; // plastic modulus about y
+    double iiY = 0;  // radius of gyration about y
+    double AVZ = 0;  // shear area for shear along z
     double Iz = 0;
     double Wz = 0;
     double WplZ = 0;
     double iiZ = 0;
-    double AVY = 0;   // shear area for shear along y
-    double IT = 0;    // torsion constant
-    double IW = 0;    // warping constant
-    double IU = 0;    // principal second moments, angles only
+    double AVY = 0; // shear area for shear along y
+    double IT = 0;  // torsion constant
+    double IW = 0;  // warping constant
+    double IU = 0;  // principal second moments, angles only
     double iiU = 0;
     double IV = 0;
     double iiV = 0;
@@ -56,15 +56,15 @@ TShapeProperties FromArray(const TShapePropertyArray& a);
 
 constexpr size_t ShapeDimensionCount = 10;
 using TShapeDimensions = std::array<Real48, ShapeDimensionCount>;      // stored form, D1 at [0]
-using TShapeDimensionValues = std::array<double, ShapeDimensionCount>;  // D1 at [0]
+using TShapeDimensionValues = std::array<double, ShapeDimensionCount>; // D1 at [0]
 TShapeDimensionValues DimensionValues(const TShapeDimensions& dims);
 
 // The values of a shape. With Tapered, H is the height at the station (D2 := H for codes 1-9, D1 := H for
 // 10, 11 and 20; code 13 interpolates its width towards D6 by H, or by station K = 1..11 when its start
 // and end heights are equal). Start holds the values for the codes without a closed form, which change
 // only in IU..iiV (0) and in the rule that a plastic modulus is never below the elastic one.
-TShapeProperties ComputeShapeProperties(int Shape, const TShapeDimensionValues& Dims, bool Tapered, double H,
-                                        int K, const TShapeProperties& Start = {});
+TShapeProperties ComputeShapeProperties(int Shape, const TShapeDimensionValues& Dims, bool Tapered, double H, int K,
+                                        const TShapeProperties& Start = {});
 // The same from the stored six-byte dimensions and height.
 TShapeProperties ComputeShapeProperties(int Shape, const TShapeDimensions& Dims, bool Tapered, Real48 H, int K,
                                         const TShapeProperties& Start = {});
@@ -101,4 +101,4 @@ bool RhsRadiiContoursOverlap(const TShapeDimensionValues& D);
 // Invalid geometry zeroes every value but IU..iiV, which the caller zeroes.
 void HollowRectangleWithRadii(const TShapeDimensionValues& D, bool testWalls, TShapeProperties& p);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -11,9 +11,12 @@ namespace veltrik {
 namespace {
 
 constexpr double Pi = 3.1415926535898;
-constexpr double CornerAreaFactor = 0.8584073464102;  // 4 - pi
+constexpr double CornerAreaFactor = 0.8584073464102; // 4 - pi
 
-double Cube(double x) { return x * x * x; }
+double Cube(double x)
+{
+    return x * x * x;
+}
 
 // Open thin-walled sections: sum(b t³) / (3 t_max). A section without thickness has no defined modulus;
 // it gets 0 rather than a division by zero.
@@ -34,12 +37,13 @@ double RectangleModulus(double b, double h)
     return M * M * m * m / (3 * M + 1.8 * m);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> ShapeTorsionModulus(int Shape, const TShapeDimensionValues& D)
 {
     switch (Shape) {
-    case 1: return RectangleModulus(D[0], D[1]);
+    case 1:
+        return RectangleModulus(D[0], D[1]);
     case 2:
     case 3: {
         const double tw = D[0], h = D[1], b = D[2], tf = D[3];
@@ -50,8 +54,8 @@ std::optional<double> ShapeTorsionModulus(int Shape, const TShapeDimensionValues
         return 1.25 * OpenSectionModulus((h - 2 * tf) * Cube(tw) + 2 * b * Cube(tf), std::max(tw, tf));
     }
     case 5:
-        return 1.25 * OpenSectionModulus(D[1] * Cube(D[0]) + D[2] * Cube(D[6]) + D[3] * Cube(D[7]) +
-                                             D[4] * Cube(D[8]) + D[5] * Cube(D[9]),
+        return 1.25 * OpenSectionModulus(D[1] * Cube(D[0]) + D[2] * Cube(D[6]) + D[3] * Cube(D[7]) + D[4] * Cube(D[8]) +
+                                             D[5] * Cube(D[9]),
                                          std::max({D[6], D[7], D[8], D[9]}));
     case 6: {
         const double b = D[0], h = D[1], t = D[2];
@@ -64,8 +68,10 @@ std::optional<double> ShapeTorsionModulus(int Shape, const TShapeDimensionValues
         const double b = D[0], h = D[1], tw = D[2], tf = D[3];
         return OpenSectionModulus((h - 2 * tf) * Cube(tw) + 2 * b * Cube(tf), std::max(tw, tf));
     }
-    case 9: return 2 * (D[0] - D[2]) * (D[1] - D[3]) * std::min(D[2], D[3]);
-    case 10: return Pi * Cube(D[0]) / 16;
+    case 9:
+        return 2 * (D[0] - D[2]) * (D[1] - D[3]) * std::min(D[2], D[3]);
+    case 10:
+        return Pi * Cube(D[0]) / 16;
     case 11: {
         // A tube without diameter has no modulus (and no division by zero).
         const double d = D[0], t = D[1];
@@ -86,7 +92,8 @@ std::optional<double> ShapeTorsionModulus(int Shape, const TShapeDimensionValues
         const double Am = Pi * rm * rm + (std::sqrt(3.0) / 4) * s * s + 3 * rm * s;
         return 2 * Am * t;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -130,4 +137,4 @@ void ComputeTorsionModulus(int /*N*/, int /*K*/, double& /*Wt*/)
     VELTRIK_PENDING("torsion modulus of a bar from the bar table");
 }
 
-}  // namespace veltrik
+} // namespace veltrik

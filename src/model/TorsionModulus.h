@@ -24,4 +24,4 @@ void ComputeRecordTorsionModulus(int Shape, const TShapeDimensions& Dims, bool S
 // and leaves Wt unchanged.
 void ComputeTorsionModulus(int N, int K, double& Wt);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,8 +21,8 @@ TEST(SectionAtStation, UntaperedBarsGiveTheirStoredValuesInMetres)
     const TStoredSectionValues v{5381, 8356e4, 557.1e3, 603.8e4, 80.5e3, 20.12e4};
     for (int K : {1, 6, 11}) {
         for (bool mid : {false, true}) {
-            const TStationSection s = ComputeSectionAtStation(4, Stored({150, 300, 7.1, 10.7, 15}), false, 300,
-                                                              600, K, mid, v);
+            const TStationSection s =
+                ComputeSectionAtStation(4, Stored({150, 300, 7.1, 10.7, 15}), false, 300, 600, K, mid, v);
             EXPECT_DOUBLE_EQ(s.A, 5.381e-3);
             EXPECT_DOUBLE_EQ(s.Iy, 8.356e-5);
             EXPECT_DOUBLE_EQ(s.Wy, 5.571e-4);
@@ -60,8 +60,8 @@ TEST(SectionAtStation, RectangleTorsionBySteps)
     struct TCase {
         double h, beta;
     };
-    for (const TCase& c : {TCase{148, 0.141}, TCase{150, 0.196}, TCase{250, 0.249}, TCase{1000, 0.313},
-                           TCase{1010, 0.333}}) {
+    for (const TCase& c :
+         {TCase{148, 0.141}, TCase{150, 0.196}, TCase{250, 0.249}, TCase{1000, 0.313}, TCase{1010, 0.333}}) {
         SCOPED_TRACE(c.h);
         const TStationSection s = ComputeSectionAtStation(1, Stored({100, 1}), true, c.h, c.h, 1, false, {});
         EXPECT_NEAR(s.IT, c.beta * 1e6 * c.h / 1e12, 1e-18);
@@ -80,13 +80,13 @@ TEST(SectionAtStation, OtherShapes)
     // Code 13 runs from its own start to its own end dimensions, whatever the bar's heights.
     const TShapeDimensions rhs = Stored({100, 200, 8, 8, 8, 200, 400, 16});
     const TStationSection mid = ComputeSectionAtStation(13, rhs, true, 1, 2, 6, false, {});
-    const TStationSection same = ComputeSectionAtStation(13, Stored({150, 300, 8, 8, 8, 150, 300, 16}), true, 7, 9,
-                                                         1, false, {});
+    const TStationSection same =
+        ComputeSectionAtStation(13, Stored({150, 300, 8, 8, 8, 150, 300, 16}), true, 7, 9, 1, false, {});
     EXPECT_DOUBLE_EQ(mid.A, same.A);
     EXPECT_DOUBLE_EQ(mid.Iy, same.Iy);
     // Impossible radii give zeros.
-    const TStationSection bad = ComputeSectionAtStation(13, Stored({100, 200, 8, 8, 8, 100, 200, 60}), true, 0, 0,
-                                                        1, false, {});
+    const TStationSection bad =
+        ComputeSectionAtStation(13, Stored({100, 200, 8, 8, 8, 100, 200, 60}), true, 0, 0, 1, false, {});
     EXPECT_EQ(bad.A, 0);
     EXPECT_EQ(bad.IT, 0);
     // Shapes without a formula give zeros rather than whatever was there.
@@ -95,5 +95,5 @@ TEST(SectionAtStation, OtherShapes)
     EXPECT_EQ(none.Iy, 0);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

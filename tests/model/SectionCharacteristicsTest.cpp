@@ -45,9 +45,9 @@ TEST(SectionCharacteristics, RectangleClockwiseAndReversed)
     ExpectRel(c.Area, 20000, 1e-12, "A");
     ExpectRel(c.Zc, 100, 1e-12, "Zc");
     ExpectRel(c.Extra.CentroidY, 50, 1e-12, "Yc");
-    ExpectRel(c.Iy, 100.0 * 200 * 200 * 200 / 12, 1e-12, "Iy");  // 66 666 666.7 mm4
+    ExpectRel(c.Iy, 100.0 * 200 * 200 * 200 / 12, 1e-12, "Iy"); // 66 666 666.7 mm4
     ExpectRel(c.WelY, 100.0 * 200 * 200 / 6, 1e-12, "WelY");
-    ExpectRel(c.WplY, 100.0 * 200 * 200 / 4, 1e-12, "WplY");   // 10^6 mm3
+    ExpectRel(c.WplY, 100.0 * 200 * 200 / 4, 1e-12, "WplY"); // 10^6 mm3
     ExpectRel(c.Iz, 200.0 * 100 * 100 * 100 / 12, 1e-12, "Iz");
     ExpectRel(c.WelZ, 200.0 * 100 * 100 / 6, 1e-12, "WelZ");
     ExpectRel(c.WplZ, 200.0 * 100 * 100 / 4, 1e-12, "WplZ");
@@ -70,7 +70,7 @@ TEST(SectionCharacteristics, TeeUsesTheFartherFibreAndTheUpperFirstMoment)
     t.AddPolygon({{45, 0}, {45, 80}, {0, 80}, {0, 100}, {100, 100}, {100, 80}, {55, 80}, {55, 0}});
     const TSectionCharacteristics c = CalculCaracteristiques(t);
     const double Af = 2000, Aw = 800, A = Af + Aw;
-    const double zc = (Af * 90 + Aw * 40) / A;  // 75.714
+    const double zc = (Af * 90 + Aw * 40) / A; // 75.714
     const double Iy = 100.0 * 8000 / 12 + Af * (90 - zc) * (90 - zc) + 10.0 * 512000 / 12 + Aw * (zc - 40) * (zc - 40);
     ExpectRel(c.Area, A, 1e-12, "A");
     ExpectRel(c.Zc, zc, 1e-12, "Zc");
@@ -149,7 +149,7 @@ TEST(SectionCharacteristics, BasicFormAndEmptyBuffer)
     EXPECT_DOUBLE_EQ(b.ZMin, 0);
 
     ResetCoordonBuffer();
-    CoordonPartCount = 200;  // a negative count: no parts
+    CoordonPartCount = 200; // a negative count: no parts
     double A = 1, Iy = 1, Iz = 1, Yc = 1, Zc = 1, ZMax = 0, ZMin = 0;
     CalculCaracteristiquesBasic(A, Iy, Iz, Yc, Zc, ZMax, ZMin);
     EXPECT_EQ(A, 0);
@@ -167,7 +167,7 @@ TEST(SectionCharacteristics, SharedBufferFormFillsTheExtraRecord)
     ResetCoordonBuffer();
     TSectionParts p;
     p.AddPolygon({{0, 0}, {0, 200}, {100, 200}, {100, 0}});
-    p.AddPolygon({{10, 10}, {90, 10}, {90, 190}, {10, 190}});  // hole, counter-clockwise
+    p.AddPolygon({{10, 10}, {90, 10}, {90, 190}, {10, 190}}); // hole, counter-clockwise
     CoordonBuffer = p.Parts;
     CoordonPointCounts = p.PointCounts;
     CoordonPartCount = 1;
@@ -213,8 +213,8 @@ TEST(SectionCharacteristics, SignedPowerAndArcCos)
     struct TCase {
         double X, A, Expected;
     };
-    for (const TCase& c : {TCase{-2, 3, -8}, TCase{-2, 2, 4}, TCase{1e-7, 2, 0}, TCase{2, 0.5, std::sqrt(2.0)},
-                           TCase{-8, 1.0 / 3, 2}}) {
+    for (const TCase& c :
+         {TCase{-2, 3, -8}, TCase{-2, 2, 4}, TCase{1e-7, 2, 0}, TCase{2, 0.5, std::sqrt(2.0)}, TCase{-8, 1.0 / 3, 2}}) {
         SCOPED_TRACE(testing::Message() << c.X << "^" << c.A);
         EXPECT_NEAR(SignedPower(c.X, c.A), c.Expected, 1e-12);
     }
@@ -225,5 +225,5 @@ TEST(SectionCharacteristics, SignedPowerAndArcCos)
         EXPECT_NEAR(ArcCosClamped(x), std::acos(x), 1e-13) << x;
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

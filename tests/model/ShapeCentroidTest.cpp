@@ -97,7 +97,8 @@ TEST(ShapeCentroid, ShearCentres)
     struct TChannel {
         double b, h, tw, tf, yc;
     };
-    for (const TChannel& c : {TChannel{100, 200, 6, 8, 25}, TChannel{80, 200, 6, 11, 25.6}, TChannel{75, 200, 8.5, 11.5, 20.1}}) {
+    for (const TChannel& c :
+         {TChannel{100, 200, 6, 8, 25}, TChannel{80, 200, 6, 11, 25.6}, TChannel{75, 200, 8.5, 11.5, 20.1}}) {
         SCOPED_TRACE(c.b);
         const double e = 3 * c.b * c.b * c.tf / (6 * c.b * c.tf + c.h * c.tw);
         ComputeShearCentre(8, Dims({c.b, c.h, c.tw, c.tf, 10}), true, c.h, std::nullopt, c.yc, 100, P1, P2);
@@ -119,5 +120,5 @@ TEST(ShapeCentroid, ShearCentres)
     EXPECT_EQ(P2, 0);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -161,7 +161,8 @@ TEST(ShapeProperties, OutlineShapesAgainstHandCalculations)
         SCOPED_TRACE("T, flange 100 x 20 on top, web 10, h 100");
         const P p = Compute(2, {10, 100, 100, 20});
         const double zc = (2000 * 90 + 800 * 40) / 2800.0;
-        const double Iy = 100.0 * 8000 / 12 + 2000 * (90 - zc) * (90 - zc) + 10 * 512000 / 12.0 + 800 * (zc - 40) * (zc - 40);
+        const double Iy =
+            100.0 * 8000 / 12 + 2000 * (90 - zc) * (90 - zc) + 10 * 512000 / 12.0 + 800 * (zc - 40) * (zc - 40);
         Check(p, {{"A", &P::A, 2800, 1e-13},
                   {"Iy", &P::Iy, Iy, 1e-13},
                   {"Wy (bottom fibre)", &P::Wy, Iy / zc, 1e-13},
@@ -170,8 +171,12 @@ TEST(ShapeProperties, OutlineShapesAgainstHandCalculations)
                   {"It = sum b t^3 / 3", &P::IT, 80 * 1000 / 3.0 + 100 * 8000 / 3.0, 1e-13}});
         // The flange at the bottom is the mirror image: the same values.
         const P q = Compute(3, {10, 100, 100, 20});
-        for (const TExpect& e : {TExpect{"A", &P::A, 0, 0}, {"Iy", &P::Iy, 0, 0}, {"Wy", &P::Wy, 0, 0},
-                                 {"WplY", &P::WplY, 0, 0}, {"Iz", &P::Iz, 0, 0}, {"WplZ", &P::WplZ, 0, 0}})
+        for (const TExpect& e : {TExpect{"A", &P::A, 0, 0},
+                                 {"Iy", &P::Iy, 0, 0},
+                                 {"Wy", &P::Wy, 0, 0},
+                                 {"WplY", &P::WplY, 0, 0},
+                                 {"Iz", &P::Iz, 0, 0},
+                                 {"WplZ", &P::WplZ, 0, 0}})
             EXPECT_NEAR(q.*e.Field, p.*e.Field, 1e-9 * std::fabs(p.*e.Field)) << e.Name;
     }
     {
@@ -351,5 +356,5 @@ TEST(ShapeProperties, WrappersInSixByteReals)
     EXPECT_NEAR(out[2], Pi * (1.6e9 - 1.0497600e9) / 64 / 100, 1e-6);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -100,5 +100,5 @@ TEST(TorsionModulus, StationsAndRecords)
     EXPECT_NEAR(Wt, 3.1415926535898 * 125000 / 16, 1e-9);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
