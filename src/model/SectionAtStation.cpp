@@ -37,16 +37,12 @@ TStationSection InMetres(const TStoredSectionValues& v)
 TShapeDimensionValues StationDimensions(int Shape, TShapeDimensionValues D, double HeightStart, double HeightEnd,
                                         double s)
 {
-    const double step = (HeightEnd - HeightStart) / 10;
-    if (Shape >= 1 && Shape <= 9) {
-        D[1] = HeightStart + s * step;
-    } else if (Shape == 10 || Shape == 11 || Shape == 20) {
-        D[0] = HeightStart + s * step;
-    } else if (Shape == 13) {
+    if (Shape == 13) {
         D[0] = D[0] + (D[5] - D[0]) * s / 10;
         D[1] = D[1] + (D[6] - D[1]) * s / 10;
+        return D;
     }
-    return D;
+    return DimensionsAtHeight(Shape, D, HeightStart + s * (HeightEnd - HeightStart) / 10, 0.0);
 }
 
 double RectangleTorsionCoefficient(double q)

@@ -100,8 +100,9 @@ void AccumulatePolygon(const Coordon& part, int32_t n, TAccumulation& acc)
     }
 }
 
-TAccumulation Accumulate(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t partCount)
+TAccumulation Accumulate(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t wanted)
 {
+    const size_t partCount = UsablePartCount(parts, counts, wanted);
     TAccumulation acc;
     for (size_t p = 0; p < partCount; ++p) {
         if (!PartIsReadable(parts[p], counts[p]))
@@ -146,9 +147,10 @@ double CircleBeyondAxisMoment(double offset, double d)
     return 2.0 / 3.0 * r * r * r * s * s * s - std::cos(alpha) * r * (r * r * (2 * alpha - std::sin(2 * alpha)) / 2);
 }
 
-void PlasticMoments(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t partCount, double yc,
+void PlasticMoments(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t wanted, double yc,
                     double zc, double& upper, double& right)
 {
+    const size_t partCount = UsablePartCount(parts, counts, wanted);
     upper = 0;
     right = 0;
     for (size_t p = 0; p < partCount; ++p) {
@@ -176,48 +178,9 @@ double ModulusOrZero(double I, double distance)
     return std::fabs(distance) <= ZeroDistance ? 0.0 : I / distance;
 }
 
-TSectionCharacteristics Characteristics(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts,
-                                        size_t wanted)
+// Area, centroid and the second moments about the centroidal axes.
+TBasicCharacteristics Centred(const TAccumulation& acc)
 {
-    const size_t partCount = UsablePartCount(parts, counts, wanted);
-    const TAccumulation acc = Accumulate(parts, counts, partCount);
-
-    TSectionCharacteristics out;
-    TCharacteristicsExtra& x = out.Extra;
-    if (acc.SA > ZeroArea) {
-        x.CentroidY = acc.Sz / acc.SA;
-        x.CentroidZ = acc.Sy / acc.SA;
-    }
-    out.Area = acc.SA;
-    out.Iy = acc.Iyy - x.CentroidZ * x.CentroidZ * acc.SA;
-    out.Iz = acc.Izz - x.CentroidY * x.CentroidY * acc.SA;
-    x.DistAbove = acc.ZMax - x.CentroidZ;
-    x.DistBelow = x.CentroidZ - acc.ZMin;
-    x.DistLeft = x.CentroidY - acc.YMin;
-    x.DistRight = acc.YMax - x.CentroidY;
-    out.WelY = ModulusOrZero(out.Iy, x.DistAbove);
-    x.WelYOther = ModulusOrZero(out.Iy, x.DistBelow);
-    out.WelZ = ModulusOrZero(out.Iz, x.DistLeft);
-    x.WelZOther = ModulusOrZero(out.Iz, x.DistRight);
-
-    double upper = 0, right = 0;
-    PlasticMoments(parts, counts, partCount, x.CentroidY, x.CentroidZ, upper, right);
-    if (!std::isfinite(upper) || !std::isfinite(right)) {
-        out.PlasticValid = false;
-        return out;
-    }
-    out.WplY = 2 * upper;
-    out.WplZ = 2 * right;
-    out.WelY = std::min(out.WelY, x.WelYOther);
-    out.WelZ = std::min(out.WelZ, x.WelZOther);
-    out.Zc = x.CentroidZ;
-    return out;
-}
-
-TBasicCharacteristics BasicCharacteristics(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts,
-                                           size_t wanted)
-{
-    const TAccumulation acc = Accumulate(parts, counts, UsablePartCount(parts, counts, wanted));
     TBasicCharacteristics out;
     if (acc.SA > ZeroArea) {
         out.Yc = acc.Sz / acc.SA;
@@ -228,6 +191,42 @@ TBasicCharacteristics BasicCharacteristics(const std::vector<Coordon>& parts, co
     out.Iz = acc.Izz - out.Yc * out.Yc * acc.SA;
     out.ZMax = acc.ZMax;
     out.ZMin = acc.ZMin;
+    return out;
+}
+
+TSectionCharacteristics Characteristics(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts,
+                                        size_t wanted)
+{
+    const TAccumulation acc = Accumulate(parts, counts, wanted);
+    const TBasicCharacteristics basic = Centred(acc);
+
+    TSectionCharacteristics out;
+    TCharacteristicsExtra& x = out.Extra;
+    x.CentroidY = basic.Yc;
+    x.CentroidZ = basic.Zc;
+    out.Area = basic.Area;
+    out.Iy = basic.Iy;
+    out.Iz = basic.Iz;
+    x.DistAbove = acc.ZMax - x.CentroidZ;
+    x.DistBelow = x.CentroidZ - acc.ZMin;
+    x.DistLeft = x.CentroidY - acc.YMin;
+    x.DistRight = acc.YMax - x.CentroidY;
+    out.WelY = ModulusOrZero(out.Iy, x.DistAbove);
+    x.WelYOther = ModulusOrZero(out.Iy, x.DistBelow);
+    out.WelZ = ModulusOrZero(out.Iz, x.DistLeft);
+    x.WelZOther = ModulusOrZero(out.Iz, x.DistRight);
+
+    double upper = 0, right = 0;
+    PlasticMoments(parts, counts, wanted, x.CentroidY, x.CentroidZ, upper, right);
+    if (!std::isfinite(upper) || !std::isfinite(right)) {
+        out.PlasticValid = false;
+        return out;
+    }
+    out.WplY = 2 * upper;
+    out.WplZ = 2 * right;
+    out.WelY = std::min(out.WelY, x.WelYOther);
+    out.WelZ = std::min(out.WelZ, x.WelZOther);
+    out.Zc = x.CentroidZ;
     return out;
 }
 
@@ -269,7 +268,7 @@ TSectionCharacteristics CalculCaracteristiques(const TSectionParts& parts)
 
 TBasicCharacteristics CalculCaracteristiquesBasic(const TSectionParts& parts)
 {
-    return BasicCharacteristics(parts.Parts, parts.PointCounts, parts.Parts.size());
+    return Centred(Accumulate(parts.Parts, parts.PointCounts, parts.Parts.size()));
 }
 
 void ReportCharacteristicsFailure(const char* what)
@@ -307,7 +306,7 @@ void CalculCaracteristiques(double& Area, double& Iy, double& WelY, double& WplY
 void CalculCaracteristiquesBasic(double& Area, double& Iy, double& Iz, double& Yc, double& Zc, double& ZMax,
                                  double& ZMin)
 {
-    const TBasicCharacteristics c = BasicCharacteristics(CoordonBuffer, CoordonPointCounts, BufferPartCount());
+    const TBasicCharacteristics c = Centred(Accumulate(CoordonBuffer, CoordonPointCounts, BufferPartCount()));
     Area = c.Area;
     Iy = c.Iy;
     Iz = c.Iz;

@@ -12,20 +12,6 @@ namespace {
 
 using TPoints = std::vector<std::pair<double, double>>;
 
-TShapeDimensionValues TaperedCentroidDimensions(int Shape, TShapeDimensionValues D, double H)
-{
-    if (Shape >= 1 && Shape <= 9) {
-        D[1] = H;
-    } else if (Shape == 10 || Shape == 11 || Shape == 20) {
-        D[0] = H;
-    } else if (Shape == 13) {
-        const double t = std::fabs(D[6] - D[1]) > 1e-5 ? (H - D[1]) / (D[6] - D[1]) : 0.0;
-        D[0] = D[0] + (D[5] - D[0]) * t;
-        D[1] = H;
-    }
-    return D;
-}
-
 // The outlines of the centroid, each placed with its leftmost point at y = 0; fillets and toe radii are
 // left out.
 TPoints CentroidOutline(int Shape, const TShapeDimensionValues& D)
@@ -90,7 +76,7 @@ void ContourCentroid(const Coordon& Contour, int32_t n, double& First, double& S
 void ComputeCentroid(int Shape, const TShapeDimensionValues& Dims, bool Tapered, double H, double& First,
                      double& Second)
 {
-    const TShapeDimensionValues D = Tapered ? TaperedCentroidDimensions(Shape, Dims, H) : Dims;
+    const TShapeDimensionValues D = Tapered ? DimensionsAtHeight(Shape, Dims, H, 0.0) : Dims;
     switch (Shape) {
     case 1:
     case 4:

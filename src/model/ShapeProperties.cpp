@@ -315,21 +315,6 @@ void TriangularTube(const TShapeDimensionValues& D, TShapeProperties& p)
     p.IW = 0;
 }
 
-// The dimensions in force at a station of a tapered bar.
-TShapeDimensionValues TaperedDimensions(int Shape, TShapeDimensionValues D, double H, int K)
-{
-    if (Shape >= 1 && Shape <= 9) {
-        D[1] = H;
-    } else if (Shape == 10 || Shape == 11 || Shape == 20) {
-        D[0] = H;
-    } else if (Shape == 13) {
-        const double t = std::fabs(D[6] - D[1]) > 1e-5 ? (H - D[1]) / (D[6] - D[1]) : (K - 1) / 10.0;
-        D[0] = D[0] + (D[5] - D[0]) * t;
-        D[1] = H;
-    }
-    return D;
-}
-
 TSpacePoint OutlinePoint(const Coordon& c, int i)
 {
     return {c.Y[i], c.Z[i], 0.0};
@@ -359,6 +344,20 @@ TShapeDimensionValues DimensionValues(const TShapeDimensions& dims)
     for (size_t i = 0; i < ShapeDimensionCount; ++i)
         d[i] = Real48ToDouble(dims[i]);
     return d;
+}
+
+TShapeDimensionValues DimensionsAtHeight(int Shape, TShapeDimensionValues D, double H, double sameHeightFraction)
+{
+    if (Shape >= 1 && Shape <= 9) {
+        D[1] = H;
+    } else if (Shape == 10 || Shape == 11 || Shape == 20) {
+        D[0] = H;
+    } else if (Shape == 13) {
+        const double t = std::fabs(D[6] - D[1]) > 1e-5 ? (H - D[1]) / (D[6] - D[1]) : sameHeightFraction;
+        D[0] = D[0] + (D[5] - D[0]) * t;
+        D[1] = H;
+    }
+    return D;
 }
 
 double RhsAreaWithRadii(double b, double h, double th, double tv, double ri, double ro)
@@ -446,7 +445,7 @@ TShapeProperties ComputeShapeProperties(int Shape, const TShapeDimensionValues& 
 {
     TShapeProperties p = Start;
     p.IU = p.iiU = p.IV = p.iiV = 0;
-    const TShapeDimensionValues D = Tapered ? TaperedDimensions(Shape, Dims, H, K) : Dims;
+    const TShapeDimensionValues D = Tapered ? DimensionsAtHeight(Shape, Dims, H, (K - 1) / 10.0) : Dims;
     switch (Shape) {
     case 1:
         Rectangle(D, p);

@@ -82,6 +82,12 @@ void ComputeShapePropertiesAtHeight(int Shape, const TShapeDimensions& Dims, boo
 
 // Pieces the other shape routines share.
 
+// The dimensions with the height H in force: D2 := H for codes 1-9, D1 := H for 10, 11 and 20 (their
+// diameter or width); code 13 takes H as its height and moves its width towards its end width D6 by
+// (H - D2) / (D7 - D2), or by sameHeightFraction when its start and end heights are equal. Other codes
+// are unchanged.
+TShapeDimensionValues DimensionsAtHeight(int Shape, TShapeDimensionValues D, double H, double sameHeightFraction);
+
 // Area of the rectangular hollow with inner radius ri and outer radius ro.
 double RhsAreaWithRadii(double b, double h, double th, double tv, double ri, double ro);
 // Area enclosed by the wall's mid-line of that section, corner radius rm.

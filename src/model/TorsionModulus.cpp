@@ -110,23 +110,14 @@ void ComputeStationTorsionModulus(int Shape, const TShapeDimensions& Dims, bool 
 void ComputeRecordTorsionModulus(int Shape, const TShapeDimensions& Dims, bool Substitute, double& Wt, double H,
                                  double W)
 {
-    const TShapeDimensionValues record = DimensionValues(Dims);
-    TShapeDimensionValues D = record;
-    if (Substitute) {
-        if (Shape >= 1 && Shape <= 9) {
-            D[1] = H;
-        } else if (Shape == 10 || Shape == 11 || Shape == 20) {
-            D[0] = H;
-        } else if (Shape == 13) {
-            D[1] = H;
-            const bool sameHeights = std::fabs(record[6] - record[1]) <= 1e-5;
-            if (sameHeights && std::fabs(W) >= 1e-5) {
-                D[0] = W;
-            } else {
-                const double t = sameHeights ? 0.0 : (H - record[1]) / (record[6] - record[1]);
-                D[0] = record[0] + (record[5] - record[0]) * t;
-            }
-        }
+    TShapeDimensionValues D = DimensionValues(Dims);
+    const bool sameHeights = std::fabs(D[6] - D[1]) <= 1e-5;
+    if (Substitute && Shape == 13 && sameHeights && std::fabs(W) >= 1e-5) {
+        // A straight code-13 section takes the given width.
+        D[0] = W;
+        D[1] = H;
+    } else if (Substitute) {
+        D = DimensionsAtHeight(Shape, D, H, 0.0);
     }
     if (const std::optional<double> w = ShapeTorsionModulus(Shape, D))
         Wt = *w;

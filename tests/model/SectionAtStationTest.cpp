@@ -1,5 +1,7 @@
 #include "model/SectionAtStation.h"
 
+#include "model/ShapeTestDimensions.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,14 +9,8 @@
 namespace veltrik {
 namespace {
 
-TShapeDimensions Stored(std::initializer_list<double> values)
-{
-    TShapeDimensions d{};
-    size_t i = 0;
-    for (double v : values)
-        d[i++] = DoubleToReal48(v);
-    return d;
-}
+using test::Dims;
+using test::Stored;
 
 TEST(SectionAtStation, UntaperedBarsGiveTheirStoredValuesInMetres)
 {

@@ -1,5 +1,7 @@
 #include "model/ShapeCentroid.h"
 
+#include "model/ShapeTestDimensions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,14 +10,8 @@
 namespace veltrik {
 namespace {
 
-TShapeDimensionValues Dims(std::initializer_list<double> values)
-{
-    TShapeDimensionValues d{};
-    size_t i = 0;
-    for (double v : values)
-        d[i++] = v;
-    return d;
-}
+using test::Dims;
+using test::Stored;
 
 struct TCentroidCase {
     const char* Name;

@@ -1,5 +1,7 @@
 #include "model/ShapeProperties.h"
 
+#include "model/ShapeTestDimensions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,16 +12,10 @@
 namespace veltrik {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+using test::Dims;
+using test::Stored;
 
-TShapeDimensionValues Dims(std::initializer_list<double> values)
-{
-    TShapeDimensionValues d{};
-    size_t i = 0;
-    for (double v : values)
-        d[i++] = v;
-    return d;
-}
+constexpr double Pi = std::numbers::pi;
 
 TShapeProperties Compute(int shape, std::initializer_list<double> values)
 {

@@ -1,5 +1,7 @@
 #include "model/TorsionModulus.h"
 
+#include "model/ShapeTestDimensions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,25 +11,10 @@
 namespace veltrik {
 namespace {
 
+using test::Dims;
+using test::Stored;
+
 constexpr double Pi = std::numbers::pi;
-
-TShapeDimensionValues Dims(std::initializer_list<double> values)
-{
-    TShapeDimensionValues d{};
-    size_t i = 0;
-    for (double v : values)
-        d[i++] = v;
-    return d;
-}
-
-TShapeDimensions Stored(std::initializer_list<double> values)
-{
-    TShapeDimensions d{};
-    size_t i = 0;
-    for (double v : values)
-        d[i++] = DoubleToReal48(v);
-    return d;
-}
 
 struct TModulusCase {
     const char* Name;
