@@ -88,7 +88,7 @@ TStationSection ComputeSectionAtStation(int Shape, const TShapeDimensions& Dims,
 void ComputeBarSectionAt(int /*N*/, int /*K*/, bool /*MidPoint*/, double& /*A*/, double& /*Wy*/, double& /*Wy2*/,
                          double& /*Wz*/, double& /*Wz2*/, double& /*IT*/, double& /*Iy*/, double& /*Iz*/)
 {
-    VELTRIK_PENDING("section values of a bar from the bar table");
+    VELTRIK_PENDING("section values of a bar from its fixed section record");
 }
 
 } // namespace veltrik

@@ -1,6 +1,6 @@
 #include "model/ShapeProperties.h"
 
-#include "base/SegmentIntersection.h"
+#include "base/GeometryMath.h"
 #include "model/SectionCharacteristics.h"
 #include "model/ShapeContours.h"
 
@@ -315,7 +315,7 @@ void TriangularTube(const TShapeDimensionValues& D, TShapeProperties& p)
     p.IW = 0;
 }
 
-TSpacePoint OutlinePoint(const Coordon& c, int i)
+TVector3 OutlinePoint(const Coordon& c, int i)
 {
     return {c.Y[i], c.Z[i], 0.0};
 }
@@ -414,7 +414,7 @@ bool RhsRadiiContoursOverlap(const TShapeDimensionValues& D)
     const Coordon& inner = parts.Parts[1];
     // The outer top-left corner against the inner left wall and the inner top-left corner.
     const std::array<std::array<int, 4>, 4> pairs = {{{2, 3, 11, 10}, {2, 3, 10, 9}, {3, 4, 9, 8}, {3, 4, 8, 7}}};
-    TSpacePoint meeting{};
+    TVector3 meeting{};
     for (const auto& [a1, a2, b1, b2] : pairs) {
         if (IntersectSegments3D(OutlinePoint(outer, a1), OutlinePoint(outer, a2), OutlinePoint(inner, b1),
                                 OutlinePoint(inner, b2), meeting, OverlapTolerance))

@@ -125,7 +125,7 @@ void ComputeRecordTorsionModulus(int Shape, const TShapeDimensions& Dims, bool S
 
 void ComputeTorsionModulus(int /*N*/, int /*K*/, double& /*Wt*/)
 {
-    VELTRIK_PENDING("torsion modulus of a bar from the bar table");
+    VELTRIK_PENDING("torsion modulus of a bar from its fixed section record");
 }
 
 } // namespace veltrik
