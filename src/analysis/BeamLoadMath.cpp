@@ -1,14 +1,31 @@
 #include "analysis/BeamLoadMath.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace veltrik {
+
+TPolynomial::TPolynomial(std::initializer_list<long double> coefficients)
+{
+    assert(coefficients.size() <= Capacity && "polynomial degree above 7");
+    for (long double c : coefficients)
+        FC[FSize++] = c;
+}
+
+void TPolynomial::resize(size_t n)
+{
+    assert(n <= Capacity && "polynomial degree above 7");
+    for (size_t i = FSize; i < n; ++i)
+        FC[i] = 0.0L;
+    FSize = n;
+}
 
 TPolynomial Multiply(const TPolynomial& a, const TPolynomial& b)
 {
     if (a.empty() || b.empty())
         return {};
-    TPolynomial r(a.size() + b.size() - 1, 0.0L);
+    TPolynomial r;
+    r.resize(a.size() + b.size() - 1);
     for (size_t i = 0; i < a.size(); ++i)
         for (size_t j = 0; j < b.size(); ++j)
             r[i + j] += a[i] * b[j];
@@ -33,8 +50,8 @@ long double IntegratePolynomialOverLinear(const TPolynomial& P, long double c, l
     // With u = c + d s, s = (u - c) / d: P(s) = sum r_j u^j, and the integral of u^(j-1) du / d is a
     // logarithm for j = 0 and a power otherwise.
     const size_t n = P.size();
-    std::vector<long double> r(n, 0.0L);
-    std::vector<long double> binom(n, 0.0L);  // row k of Pascal's triangle
+    std::array<long double, TPolynomial::Capacity> r{};
+    std::array<long double, TPolynomial::Capacity> binom{};  // row k of Pascal's triangle
     long double dk = 1.0L;                    // d^k
     for (size_t k = 0; k < n; ++k) {
         if (k == 0) {
@@ -81,13 +98,16 @@ long double TTrapezoidLoad::Moment(int n, long double x) const
     const long double end = std::min(x, e);
     const long double t1 = x - a, t0 = x - end;
     // With t = x - xi: q = (q1 + k (x - a)) - k t; integrate t^n / n! and t^(n+1) / n!.
-    long double f1 = 1.0L, f2 = 1.0L;  // (n+1)! and (n+2)!
-    for (int i = 2; i <= n + 1; ++i)
+    long double f1 = 1.0L;  // (n+1)!
+    long double p1 = t1, p0 = t0;  // t^(n+1)
+    for (int i = 2; i <= n + 1; ++i) {
         f1 *= i;
-    f2 = f1 * (n + 2);
-    const long double p1 = std::pow(t1, n + 1) - std::pow(t0, n + 1);
-    const long double p2 = std::pow(t1, n + 2) - std::pow(t0, n + 2);
-    return (q1 + k * (x - a)) * p1 / f1 - k * (n + 1) * p2 / f2;
+        p1 *= t1;
+        p0 *= t0;
+    }
+    const long double f2 = f1 * (n + 2);
+    const long double d1 = p1 - p0, d2 = p1 * t1 - p0 * t0;
+    return (q1 + k * (x - a)) * d1 / f1 - k * (n + 1) * d2 / f2;
 }
 
 }  // namespace veltrik

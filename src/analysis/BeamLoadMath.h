@@ -5,12 +5,29 @@
 // its two end inertias are close.
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace veltrik {
 
-// Polynomial coefficients c0, c1, ... in ascending powers.
-using TPolynomial = std::vector<long double>;
+// Polynomial coefficients c0, c1, ... in ascending powers, of degree 7 at most (kept on the stack: the
+// load routines run for every bar and load of every analysis).
+class TPolynomial {
+public:
+    static constexpr size_t Capacity = 8;
+    TPolynomial() = default;
+    TPolynomial(std::initializer_list<long double> coefficients);
+    size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    void resize(size_t n);  // new coefficients are 0
+    long double operator[](size_t i) const { return FC[i]; }
+    long double& operator[](size_t i) { return FC[i]; }
+
+private:
+    std::array<long double, Capacity> FC{};
+    size_t FSize = 0;
+};
 
 TPolynomial Multiply(const TPolynomial& a, const TPolynomial& b);
 

@@ -20,7 +20,7 @@ TPolynomial ShiftedPower(long double a, int n)
 TPolynomial Add(TPolynomial a, const TPolynomial& b, long double factor = 1.0L)
 {
     if (a.size() < b.size())
-        a.resize(b.size(), 0.0L);
+        a.resize(b.size());
     for (size_t i = 0; i < b.size(); ++i)
         a[i] += factor * b[i];
     return a;
@@ -33,19 +33,18 @@ TLineLoadPlane::TLineLoadPlane(double L, double a, double b, double q1, double q
 {
     // A stretch of no length carries no load; its intensity law would divide by zero.
     FLoad = {a, L - b, HasLoadedLength() ? q1 : 0.0, HasLoadedLength() ? (q2 - q1) / Fc : 0.0};
+    FR0 = FLoad.Moment(1, L) / L;
 }
 
 long double TLineLoadPlane::SimpleSpanMoment(long double x) const
 {
     // M0 = R0 x - integral of q (x - xi) over [0, x], sagging positive; R0 = integral q (L - xi) / L.
-    const long double R0 = FLoad.Moment(1, FL) / FL;
-    return R0 * x - FLoad.Moment(1, x);
+    return FR0 * x - FLoad.Moment(1, x);
 }
 
 long double TLineLoadPlane::SimpleSpanShear(long double x) const
 {
-    const long double R0 = FLoad.Moment(1, FL) / FL;
-    return R0 - FLoad.Moment(0, x);
+    return FR0 - FLoad.Moment(0, x);
 }
 
 long double TLineLoadPlane::FlexibilityDeterminant() const
@@ -59,7 +58,7 @@ long double TLineLoadPlane::FlexibilityDeterminant() const
 
 TPlaneEndLoads TLineLoadPlane::FixedEndForces() const
 {
-    if (!HasLoadedLength())
+    if (!HasLoadedLength() || IsUnloaded())
         return {};
     if (!IsTapered())
         return IsFullLength() ? PrismaticFullLength() : PrismaticPartial();
@@ -113,17 +112,27 @@ TPlaneEndLoads TLineLoadPlane::TaperedFullLength() const
 
 void TLineLoadPlane::NumericEndMoments(long double& MsA, long double& MsB) const
 {
-    const long double L = FL, h = L / kIntervals;
-    long double S1 = 0, S2 = 0, f11 = 0, f22 = 0, f12 = 0;
+    const double L = FL, h = L / kIntervals;
+    // M0 = R0 x - Q1(x) in plain doubles: Q1 is 0 before the stretch, q1 t^2/2 + k t^3/6 on it (t = x - a)
+    // and W x - (first moment of the load) past it.
+    const double a = static_cast<double>(FLoad.a), e = static_cast<double>(FLoad.e);
+    const double q1 = static_cast<double>(FLoad.q1), k3 = static_cast<double>(FLoad.k) / 6.0;
+    const double R0 = static_cast<double>(FR0), W = static_cast<double>(FLoad.Moment(0, FL));
+    const double firstMoment = static_cast<double>(FL * FLoad.Moment(0, FL) - FLoad.Moment(1, FL));
+    const double I1 = FI1, dIdx = FdI / FL;
+    double S1 = 0, S2 = 0, f11 = 0, f22 = 0, f12 = 0;
     for (int k = 0; k <= kIntervals; ++k) {
-        const long double x = k * h;
-        const long double w = (k == 0 || k == kIntervals) ? 0.5L : 1.0L;
-        const long double M0 = SimpleSpanMoment(x), I = InertiaAt(x);
-        S1 += w * M0 * (L - x) / I;
-        S2 += w * M0 * x / I;
-        f11 += w * (L - x) * (L - x) / I;
-        f22 += w * x * x / I;
-        f12 += w * x * (L - x) / I;
+        const double x = k * h;
+        const double w = (k == 0 || k == kIntervals) ? 0.5 : 1.0;
+        const double wOverI = w / (I1 + dIdx * x);
+        const double t = x - a;
+        const double Q1 = x <= a ? 0.0 : (x <= e ? t * t * (q1 / 2 + k3 * t) : W * x - firstMoment);
+        const double M0 = R0 * x - Q1;
+        S1 += M0 * (L - x) * wOverI;
+        S2 += M0 * x * wOverI;
+        f11 += (L - x) * (L - x) * wOverI;
+        f22 += x * x * wOverI;
+        f12 += x * (L - x) * wOverI;
     }
     S1 *= h, S2 *= h, f11 *= h, f22 *= h, f12 *= h;
     // No end rotation of the clamped bar: S1 + (MsA f11 + MsB f12) / L = 0 and S2 + (MsA f12 + MsB f22) / L = 0.
@@ -174,7 +183,7 @@ TPlaneSpanRows TLineLoadPlane::SimplySupportedSpanRows() const
 TPlaneSpanRows TLineLoadPlane::ClampedSpanRows(const TPlaneEndLoads& ends) const
 {
     TPlaneSpanRows rows;
-    if (!HasLoadedLength())
+    if (!HasLoadedLength() || IsUnloaded())
         return rows;
     if (IsTapered() && !IsFullLength())
         return TaperedPartialSpanRows();
@@ -205,8 +214,7 @@ TPlaneSpanRows TLineLoadPlane::TaperedPartialSpanRows() const
     const long double L = FL, E = FE, MsA = FMsA, MsB = FMsB;
     // Curvature numerator -(M0 + MsA (1 - x/L) + MsB x/L) with M0 = R0 x - Q1(x): a polynomial on each of
     // the three stretches, so the deflection is the exact double integral of the same curvature.
-    const long double R0 = FLoad.Moment(1, L) / L;
-    const TPolynomial base{-MsA, -R0 + MsA / L - MsB / L};
+    const TPolynomial base{-MsA, -FR0 + MsA / L - MsB / L};
     const long double a = FLoad.a, e = FLoad.e, k = FLoad.k, q1 = FLoad.q1;
     const TPolynomial inside =
         Add(Add(base, ShiftedPower(a, 2), q1 / 2), ShiftedPower(a, 3), k / 6);  // Q1 on the stretch
