@@ -32,17 +32,17 @@ struct TModel {
         Bars.reserve(kBars);
         for (int i = 0; i < kBars; ++i) {
             const double taper = i % 4 == 0 ? 1.8 : 1.0;
-            Bars.push_back(std::make_unique<TRaamwerkStaaf>(
-                &Nodes[i], &Nodes[i + 1], TVec3{}, 0.1 * (i % 5), 0.0, 0.0, 0.01, 0.01 * taper, 2e-4, 2e-4 * taper,
-                5e-5, 5e-5 * taper, 1e-6, 1e-6, 2.1e8, 8.1e7, 1.2e-5, 7.85, 1e-3, 1e-3, 1e-3, 1e-3, 4e-4, 4e-4, 4e-4,
-                4e-4, 2));
+            Bars.push_back(std::make_unique<TRaamwerkStaaf>(&Nodes[i], &Nodes[i + 1], TVec3{}, 0.1 * (i % 5), 0.0, 0.0,
+                                                            0.01, 0.01 * taper, 2e-4, 2e-4 * taper, 5e-5, 5e-5 * taper,
+                                                            1e-6, 1e-6, 2.1e8, 8.1e7, 1.2e-5, 7.85, 1e-3, 1e-3, 1e-3,
+                                                            1e-3, 4e-4, 4e-4, 4e-4, 4e-4, 2));
         }
     }
 };
 
 TModel& Model()
 {
-    static TModel model;  // built on first use, inside the benchmark run
+    static TModel model; // built on first use, inside the benchmark run
     return model;
 }
 
@@ -92,4 +92,4 @@ void BM_StiffnessAndLoadVector(benchmark::State& state)
 }
 BENCHMARK(BM_StiffnessAndLoadVector)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -51,8 +51,8 @@ long double IntegratePolynomialOverLinear(const TPolynomial& P, long double c, l
     // logarithm for j = 0 and a power otherwise.
     const size_t n = P.size();
     std::array<long double, TPolynomial::Capacity> r{};
-    std::array<long double, TPolynomial::Capacity> binom{};  // row k of Pascal's triangle
-    long double dk = 1.0L;                    // d^k
+    std::array<long double, TPolynomial::Capacity> binom{}; // row k of Pascal's triangle
+    long double dk = 1.0L;                                  // d^k
     for (size_t k = 0; k < n; ++k) {
         if (k == 0) {
             binom[0] = 1.0L;
@@ -60,7 +60,7 @@ long double IntegratePolynomialOverLinear(const TPolynomial& P, long double c, l
             for (size_t j = k; j >= 1; --j)
                 binom[j] += binom[j - 1];
         }
-        long double mc = 1.0L;  // (-c)^(k - j), built from j = k downwards
+        long double mc = 1.0L; // (-c)^(k - j), built from j = k downwards
         for (size_t jj = k + 1; jj-- > 0;) {
             r[jj] += P[k] * binom[jj] * mc / dk;
             mc *= -c;
@@ -98,8 +98,8 @@ long double TTrapezoidLoad::Moment(int n, long double x) const
     const long double end = std::min(x, e);
     const long double t1 = x - a, t0 = x - end;
     // With t = x - xi: q = (q1 + k (x - a)) - k t; integrate t^n / n! and t^(n+1) / n!.
-    long double f1 = 1.0L;  // (n+1)!
-    long double p1 = t1, p0 = t0;  // t^(n+1)
+    long double f1 = 1.0L;        // (n+1)!
+    long double p1 = t1, p0 = t0; // t^(n+1)
     for (int i = 2; i <= n + 1; ++i) {
         f1 *= i;
         p1 *= t1;
@@ -110,4 +110,4 @@ long double TTrapezoidLoad::Moment(int n, long double x) const
     return (q1 + k * (x - a)) * d1 / f1 - k * (n + 1) * d2 / f2;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -20,7 +20,7 @@ public:
     TPolynomial(std::initializer_list<long double> coefficients);
     size_t size() const { return FSize; }
     bool empty() const { return FSize == 0; }
-    void resize(size_t n);  // new coefficients are 0
+    void resize(size_t n); // new coefficients are 0
     long double operator[](size_t i) const { return FC[i]; }
     long double& operator[](size_t i) { return FC[i]; }
 
@@ -60,12 +60,11 @@ struct TTrapezoidLoad {
 };
 
 // Three-point Gauss-Legendre rule on [x0, x1], exact for polynomials up to degree 5.
-template <class F>
-long double Gauss3(long double x0, long double x1, F f)
+template <class F> long double Gauss3(long double x0, long double x1, F f)
 {
     const long double h = (x1 - x0) / 2, m = (x1 + x0) / 2;
-    const long double t = 0.77459666924148337703585307995647992L;  // sqrt(3/5)
+    const long double t = 0.77459666924148337703585307995647992L; // sqrt(3/5)
     return h * (5.0L / 9 * f(m - h * t) + 8.0L / 9 * f(m) + 5.0L / 9 * f(m + h * t));
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -19,15 +19,15 @@ constexpr int StationCount = 11;
 // A partial trapezoidal line load: forces per length along x, y, z at the start and the end of the
 // loaded stretch [StartOffset, Length - EndOffset], temperatures, and distributed moments.
 struct TLineLoadValues {
-    double StartOffset = 0.0;  // a: from the element start to the start of the loaded stretch (m)
-    double EndOffset = 0.0;    // b: from the end of the loaded stretch to the element end (m)
+    double StartOffset = 0.0; // a: from the element start to the start of the loaded stretch (m)
+    double EndOffset = 0.0;   // b: from the end of the loaded stretch to the element end (m)
     double QxStart = 0.0, QxEnd = 0.0;
     double QyStart = 0.0, QyEnd = 0.0;
     double QzStart = 0.0, QzEnd = 0.0;
-    double TemperatureChange = 0.0;       // uniform change (K)
-    double TemperatureDifferenceZ = 0.0;  // between the extreme fibres, bends about local z
-    double TemperatureDifferenceY = 0.0;  // between the extreme fibres, bends about local y
-    TVec3 MomentStart;                    // distributed moment at the start of the stretch (kNm/m)
+    double TemperatureChange = 0.0;      // uniform change (K)
+    double TemperatureDifferenceZ = 0.0; // between the extreme fibres, bends about local z
+    double TemperatureDifferenceY = 0.0; // between the extreme fibres, bends about local y
+    TVec3 MomentStart;                   // distributed moment at the start of the stretch (kNm/m)
     TVec3 MomentEnd;
 };
 
@@ -42,4 +42,4 @@ struct TPointLoadValues {
     double Mx = 0.0, My = 0.0, Mz = 0.0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -44,4 +44,4 @@ TMatrix1212& TConstructieBalk::MassMatrix(uint8_t)
     return Mass;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -25,7 +25,7 @@ TPolynomial Add(TPolynomial a, const TPolynomial& b, long double factor = 1.0L)
         a[i] += factor * b[i];
     return a;
 }
-}  // namespace
+} // namespace
 
 TLineLoadPlane::TLineLoadPlane(double L, double a, double b, double q1, double q2, double I1, double I2, double dI,
                                double E)
@@ -217,9 +217,9 @@ TPlaneSpanRows TLineLoadPlane::TaperedPartialSpanRows() const
     const TPolynomial base{-MsA, -FR0 + MsA / L - MsB / L};
     const long double a = FLoad.a, e = FLoad.e, k = FLoad.k, q1 = FLoad.q1;
     const TPolynomial inside =
-        Add(Add(base, ShiftedPower(a, 2), q1 / 2), ShiftedPower(a, 3), k / 6);  // Q1 on the stretch
+        Add(Add(base, ShiftedPower(a, 2), q1 / 2), ShiftedPower(a, 3), k / 6); // Q1 on the stretch
     const long double W = FLoad.Moment(0, L), firstMoment = L * W - FLoad.Moment(1, L);
-    const TPolynomial past = Add(base, {-firstMoment, W});  // Q1 = W x - integral xi q beyond it
+    const TPolynomial past = Add(base, {-firstMoment, W}); // Q1 = W x - integral xi q beyond it
     const std::vector<TMomentPiece> pieces{{0.0L, a, base}, {a, e, inside}, {e, L, past}};
 
     TPlaneSpanRows rows;
@@ -233,4 +233,4 @@ TPlaneSpanRows TLineLoadPlane::TaperedPartialSpanRows() const
     return rows;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

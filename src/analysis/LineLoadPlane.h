@@ -63,9 +63,9 @@ private:
 
     double FL, FA0, FB0, Fc, Fq1, Fdq, FI1, FI2, FdI, FE;
     TTrapezoidLoad FLoad;
-    long double FR0 = 0.0L;  // start reaction of the simply supported bar
+    long double FR0 = 0.0L; // start reaction of the simply supported bar
     // End moments of the numeric case, kept from FixedEndForces for the span rows.
     mutable long double FMsA = 0.0L, FMsB = 0.0L;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -29,7 +29,7 @@ TStationRow AlongBarRow(const TConstructieBalk& bar, const TTrapezoidLoad& load,
         else if (x > L - b)
             force = -endB;
         else
-            force = endA - static_cast<double>(load.Moment(0, x));  // the load between a and x taken off
+            force = endA - static_cast<double>(load.Moment(0, x)); // the load between a and x taken off
         row[i] = force / stiffnessAt(bar, t);
     }
     return row;
@@ -44,10 +44,9 @@ double TorsionStiffnessAt(const TConstructieBalk& bar, double t)
 {
     return bar.ShearModulus * (bar.TorsionStart + (bar.TorsionEnd - bar.TorsionStart) * t);
 }
-}  // namespace
+} // namespace
 
-void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TLineLoadValues& In,
-                                      TEndVector& EndLoads)
+void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TLineLoadValues& In, TEndVector& EndLoads)
 {
     const double L = Length, a = In.StartOffset, b = In.EndOffset, c = L - a - b, E = ElasticModulus;
 
@@ -137,14 +136,14 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
         return alpha * E * ((W1 + W1e) / 2) * dTg * e1 / (e1 + e2);
     };
     if (dTy != 0.0) {
-        const double MT = gradientMoment(dTy, InertiaYStart, InertiaYEnd, ModulusYStart, ModulusYEnd, ModulusY2Start,
-                                         ModulusY2End);
+        const double MT =
+            gradientMoment(dTy, InertiaYStart, InertiaYEnd, ModulusYStart, ModulusYEnd, ModulusY2Start, ModulusY2End);
         local[4] += MT;
         local[10] -= MT;
     }
     if (dTz != 0.0) {
-        const double MT = gradientMoment(dTz, InertiaZStart, InertiaZEnd, ModulusZStart, ModulusZEnd, ModulusZ2Start,
-                                         ModulusZ2End);
+        const double MT =
+            gradientMoment(dTz, InertiaZStart, InertiaZEnd, ModulusZStart, ModulusZEnd, ModulusZ2Start, ModulusZ2End);
         local[5] -= MT;
         local[11] += MT;
     }
@@ -152,4 +151,4 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
     EndLoadsToGlobal(local, EndLoads);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -65,8 +65,12 @@ void TPointLoadPlane::ClampedPolynomials(const TPlaneEndLoads& ends, std::array<
     const double MA = ends.MA, VA = ends.FA, MB = ends.MB, VB = ends.FB;
     // Before: (MA x^2 / 2 - VA x^3 / 6) / EI; after: (-MB s^2 / 2 - VB s^3 / 6) / EI with s = L - x.
     before = {0.0, 0.0, MA / 2 / EI, -VA / 6 / EI, 0.0, 0.0};
-    after = {(-MB * L * L / 2 - VB * L * L * L / 6) / EI, (MB * L + VB * L * L / 2) / EI, (-MB / 2 - VB * L / 2) / EI,
-             VB / 6 / EI, 0.0, 0.0};
+    after = {(-MB * L * L / 2 - VB * L * L * L / 6) / EI,
+             (MB * L + VB * L * L / 2) / EI,
+             (-MB / 2 - VB * L / 2) / EI,
+             VB / 6 / EI,
+             0.0,
+             0.0};
 }
 
 TPlaneSpanRows TPointLoadPlane::SimplySupportedSpanRows() const
@@ -89,4 +93,4 @@ TPlaneSpanRows TPointLoadPlane::SimplySupportedSpanRows() const
     return rows;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -30,4 +30,4 @@ private:
     double FL, Fa, FF, FM, FI1, FI2, FdI, FE;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -86,4 +86,4 @@ void TConstructieBalk::PointLoadVector(int LoadCase, uint8_t GlobalAxes, const T
     EndLoadsToGlobal(local, EndLoads);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -4,8 +4,7 @@
 
 namespace veltrik {
 
-void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces& Stations,
-                                            const TEndVector& d)
+void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces& Stations, const TEndVector& d)
 {
     ComputeLocalAxes();
     TVec3 temperature;
@@ -99,4 +98,4 @@ void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces&
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -24,7 +24,7 @@ constexpr double kPrismaticTolerance = 0.02;
 
 // Span lines in storage order and the flag that marks each (F2 has none).
 enum TLine { lnX0, lnY0, lnZ0, lnX1, lnF2, lnY2, lnZ2, lnY3, lnZ3 };
-}  // namespace
+} // namespace
 
 TConstructieBalk::TConstructieBalk(TKnoop* nodeA, TKnoop* nodeB, int loadCaseCount, const TVec3& referencePoint,
                                    double axisAngle, double eccentricityY, double eccentricityZ)
@@ -54,6 +54,26 @@ TConstructieBalk::TConstructieBalk(TKnoop* nodeA, TKnoop* nodeB, int loadCaseCou
     Pieces.clear();
     // Both ends moved by one vector: axes and length stay as they were.
     ComputeLocalAxes();
+}
+
+void TConstructieBalk::SetSectionValues(double areaStart, double areaEnd, double inertiaYStart, double inertiaYEnd,
+                                        double inertiaZStart, double inertiaZEnd, double torsionStart,
+                                        double torsionEnd, double elasticModulus, double shearModulus,
+                                        double thermalExpansion, double density, double modulusYStart,
+                                        double modulusY2Start, double modulusYEnd, double modulusY2End,
+                                        double modulusZStart, double modulusZ2Start, double modulusZEnd,
+                                        double modulusZ2End)
+{
+    AreaStart = areaStart, AreaEnd = areaEnd;
+    InertiaYStart = inertiaYStart, InertiaYEnd = inertiaYEnd;
+    InertiaZStart = inertiaZStart, InertiaZEnd = inertiaZEnd;
+    TorsionStart = torsionStart, TorsionEnd = torsionEnd;
+    ElasticModulus = elasticModulus, ShearModulus = shearModulus;
+    ThermalExpansion = thermalExpansion, Density = density;
+    ModulusYStart = modulusYStart, ModulusY2Start = modulusY2Start;
+    ModulusYEnd = modulusYEnd, ModulusY2End = modulusY2End;
+    ModulusZStart = modulusZStart, ModulusZ2Start = modulusZ2Start;
+    ModulusZEnd = modulusZEnd, ModulusZ2End = modulusZ2End;
 }
 
 void TConstructieBalk::GetNodeACoordinates(TVec3& P) const
@@ -290,8 +310,7 @@ void TConstructieBalk::EndLoadsToGlobal(const TEndVector& Local, TEndVector& Glo
 }
 
 void TConstructieBalk::StraightDisplacementLine(int LoadCase, bool AddTransverseSpanLines, const TVec3& TranslationA,
-                                                const TVec3& TranslationB,
-                                                std::array<TVec3, StationCount>& Line) const
+                                                const TVec3& TranslationB, std::array<TVec3, StationCount>& Line) const
 {
     const TVec3 uA = LocalAxes.ToLocal(TranslationA);
     const TVec3 uB = LocalAxes.ToLocal(TranslationB);
@@ -339,4 +358,4 @@ double TConstructieBalk::MaxStiffnessDiagonal() const
     return largest;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -40,8 +40,7 @@ public:
     // Equivalent end loads (global axes) of one line load; also adds its span lines and temperatures.
     virtual void LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TLineLoadValues& Load, TEndVector& EndLoads);
     // The same for one point load.
-    virtual void PointLoadVector(int LoadCase, uint8_t GlobalAxes, const TPointLoadValues& Load,
-                                 TEndVector& EndLoads);
+    virtual void PointLoadVector(int LoadCase, uint8_t GlobalAxes, const TPointLoadValues& Load, TEndVector& EndLoads);
     virtual void BuildStiffnessMatrix(bool ApplyOffsets) = 0;
     virtual TMatrix1212& StiffnessMatrix(bool Rebuild) = 0;
     // Rebuilds and returns the consistent mass matrix in global axes (Flag is ignored; callers pass 1).
@@ -94,40 +93,47 @@ public:
     double StationX(int index) const { return static_cast<double>(index) / 10.0 * Length; }
 
     // --- Data -----------------------------------------------------------------------------------------
-    TKnoop* NodeA = nullptr;  // not owned
+    TKnoop* NodeA = nullptr; // not owned
     TKnoop* NodeB = nullptr;
     TMatrix1212 Stiffness;
     TMatrix1212 Mass;
     double AreaStart = 0.0, AreaEnd = 0.0;
-    double InertiaYStart = 0.0, InertiaYEnd = 0.0;  // about local y: bending in the local x-z plane
-    double InertiaZStart = 0.0, InertiaZEnd = 0.0;  // about local z: bending in the local x-y plane
+    double InertiaYStart = 0.0, InertiaYEnd = 0.0; // about local y: bending in the local x-z plane
+    double InertiaZStart = 0.0, InertiaZEnd = 0.0; // about local z: bending in the local x-y plane
     double TorsionStart = 0.0, TorsionEnd = 0.0;
-    double Density = 0.0;  // t/m3
+    double Density = 0.0; // t/m3
     double ThermalExpansion = 0.0;
     double ElasticModulus = 0.0;
     double ShearModulus = 0.0;
-    double ModulusYStart = 0.0, ModulusYEnd = 0.0;    // first extreme fibre, used for the stresses
+    double ModulusYStart = 0.0, ModulusYEnd = 0.0; // first extreme fibre, used for the stresses
     double ModulusZStart = 0.0, ModulusZEnd = 0.0;
-    double ModulusY2Start = 0.0, ModulusY2End = 0.0;  // second extreme fibre
+    double ModulusY2Start = 0.0, ModulusY2End = 0.0; // second extreme fibre
     double ModulusZ2Start = 0.0, ModulusZ2End = 0.0;
-    TVec3 StartPoint, EndPoint;  // node coordinates plus the end offset
-    std::array<double, 2> OffsetX{}, OffsetY{}, OffsetZ{};  // global offset components, [0] start, [1] end
+    TVec3 StartPoint, EndPoint;                            // node coordinates plus the end offset
+    std::array<double, 2> OffsetX{}, OffsetY{}, OffsetZ{}; // global offset components, [0] start, [1] end
     double Length = 0.0;
     double AxisAngle = 0.0;
-    TVec3 ReferencePoint;  // stored; the axis rule does not use it
+    TVec3 ReferencePoint; // stored; the axis rule does not use it
     TAxes3 LocalAxes;
     double HorizontalProjection = 0.0;
     double AxesDeterminant = 1.0;
     double EccentricityY = 0.0, EccentricityZ = 0.0;
     int32_t LoadCaseCount = 0;
-    double AxialCompression = 0.0;  // positive in compression
-    TVeerElement* StartSpring = nullptr;  // not owned
+    double AxialCompression = 0.0;       // positive in compression
+    TVeerElement* StartSpring = nullptr; // not owned
     TVeerElement* EndSpring = nullptr;
-    std::vector<TRaamwerkStaaf*> Pieces;  // not owned
+    std::vector<TRaamwerkStaaf*> Pieces; // not owned
 
 protected:
     TConstructieBalk(TKnoop* NodeA, TKnoop* NodeB, int LoadCaseCount, const TVec3& ReferencePoint, double AxisAngle,
                      double EccentricityY, double EccentricityZ);
+
+    // The 20 section and material values of a bar, in the frame bar's argument order.
+    void SetSectionValues(double areaStart, double areaEnd, double inertiaYStart, double inertiaYEnd,
+                          double inertiaZStart, double inertiaZEnd, double torsionStart, double torsionEnd,
+                          double elasticModulus, double shearModulus, double thermalExpansion, double density,
+                          double modulusYStart, double modulusY2Start, double modulusYEnd, double modulusY2End,
+                          double modulusZStart, double modulusZ2Start, double modulusZEnd, double modulusZ2End);
 
     // The stiffness between the element ends in local axes, as the section forces need it; leaves the
     // stored global matrix alone.
@@ -168,7 +174,7 @@ private:
     TLoadCaseStore& Store(int LoadCase);
     const TLoadCaseStore& Store(int LoadCase) const;
 
-    std::vector<TLoadCaseStore> FLoadCases;  // N + 1 entries; load case k at index k - 1
+    std::vector<TLoadCaseStore> FLoadCases; // N + 1 entries; load case k at index k - 1
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -22,4 +22,4 @@ enum TStationValue : int {
 using TStationForceRecord = std::array<double, 10>;
 using TElementStationForces = std::array<TStationForceRecord, 11>;
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -14,4 +14,4 @@ public:
     std::array<double, 6> SecondPolynomial{};
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -11,4 +11,4 @@ struct TKnoop {
     double Mass = 0.0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

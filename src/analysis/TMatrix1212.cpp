@@ -36,4 +36,4 @@ void TMatrix1212::Negate()
             v = -v;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

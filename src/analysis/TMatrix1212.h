@@ -30,4 +30,4 @@ private:
     std::array<std::array<double, Size>, Size> FValues{};
 };
 
-}  // namespace veltrik
+} // namespace veltrik

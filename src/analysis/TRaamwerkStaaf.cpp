@@ -16,26 +16,9 @@ TRaamwerkStaaf::TRaamwerkStaaf(TKnoop* nodeA, TKnoop* nodeB, const TVec3& refere
     : TConstructieBalk(nodeA, nodeB, loadCaseCount, referencePoint, axisAngle, eccentricityY, eccentricityZ)
 {
     SetSecondOrderAxialForce(0.0);
-    AreaStart = areaStart;
-    AreaEnd = areaEnd;
-    InertiaYStart = inertiaYStart;
-    InertiaYEnd = inertiaYEnd;
-    InertiaZStart = inertiaZStart;
-    InertiaZEnd = inertiaZEnd;
-    TorsionStart = torsionStart;
-    TorsionEnd = torsionEnd;
-    ElasticModulus = elasticModulus;
-    ShearModulus = shearModulus;
-    ThermalExpansion = thermalExpansion;
-    Density = density;
-    ModulusYStart = modulusYStart;
-    ModulusY2Start = modulusY2Start;
-    ModulusYEnd = modulusYEnd;
-    ModulusY2End = modulusY2End;
-    ModulusZStart = modulusZStart;
-    ModulusZ2Start = modulusZ2Start;
-    ModulusZEnd = modulusZEnd;
-    ModulusZ2End = modulusZ2End;
+    SetSectionValues(areaStart, areaEnd, inertiaYStart, inertiaYEnd, inertiaZStart, inertiaZEnd, torsionStart,
+                     torsionEnd, elasticModulus, shearModulus, thermalExpansion, density, modulusYStart, modulusY2Start,
+                     modulusYEnd, modulusY2End, modulusZStart, modulusZ2Start, modulusZEnd, modulusZ2End);
 }
 
 namespace {
@@ -62,13 +45,13 @@ TBendingTerms BendingTerms(double E, double L, double L2, double L3, double I1, 
     return t;
 }
 
-}  // namespace
+} // namespace
 
 void TRaamwerkStaaf::FillStiffness(const TAxes3& R, TMatrix1212& K) const
 {
     const double L = Length, L2 = L * L, L3 = PowerReal(L, 3.0), E = ElasticModulus;
-    const TBendingTerms y = BendingTerms(E, L, L2, L3, InertiaZStart, InertiaZEnd);  // x-y plane
-    const TBendingTerms z = BendingTerms(E, L, L2, L3, InertiaYStart, InertiaYEnd);  // x-z plane
+    const TBendingTerms y = BendingTerms(E, L, L2, L3, InertiaZStart, InertiaZEnd); // x-y plane
+    const TBendingTerms z = BendingTerms(E, L, L2, L3, InertiaYStart, InertiaYEnd); // x-z plane
     const double kN = E * (AreaStart + AreaEnd) / (2.0 * L);
     const double kT = ShearModulus * (TorsionStart + TorsionEnd) / (2.0 * L);
     // Geometric terms of the compression P: integrals of P Ni' Nj' with the same shape functions.
@@ -141,8 +124,8 @@ TMatrix1212& TRaamwerkStaaf::StiffnessMatrix(bool Rebuild)
 
 bool TRaamwerkStaaf::HasStiffness() const
 {
-    return AreaStart * AreaEnd * InertiaYStart * InertiaYEnd * InertiaZStart * InertiaZEnd * TorsionStart *
-               TorsionEnd * ElasticModulus * ShearModulus !=
+    return AreaStart * AreaEnd * InertiaYStart * InertiaYEnd * InertiaZStart * InertiaZEnd * TorsionStart * TorsionEnd *
+               ElasticModulus * ShearModulus !=
            0.0;
 }
 
@@ -172,4 +155,4 @@ void TRaamwerkStaaf::ComputeDisplacementLine(int LoadCase, const TVec3& Translat
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -40,4 +40,4 @@ private:
     void FillStiffness(const TAxes3& R, TMatrix1212& K) const;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

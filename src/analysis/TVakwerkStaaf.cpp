@@ -14,26 +14,9 @@ TVakwerkStaaf::TVakwerkStaaf(TKnoop* nodeA, TKnoop* nodeB, const TVec3& referenc
     : TConstructieBalk(nodeA, nodeB, loadCaseCount, referencePoint, axisAngle, 0.0, 0.0)
 {
     FActiveInLoadCase.assign(static_cast<size_t>(loadCaseCount) + 1, true);
-    AreaStart = areaStart;
-    AreaEnd = areaEnd;
-    InertiaYStart = inertiaYStart;
-    InertiaYEnd = inertiaYEnd;
-    InertiaZStart = inertiaZStart;
-    InertiaZEnd = inertiaZEnd;
-    TorsionStart = torsionStart;
-    TorsionEnd = torsionEnd;
-    ModulusYStart = modulusYStart;
-    ModulusY2Start = modulusY2Start;
-    ModulusYEnd = modulusYEnd;
-    ModulusY2End = modulusY2End;
-    ModulusZStart = modulusZStart;
-    ModulusZ2Start = modulusZ2Start;
-    ModulusZEnd = modulusZEnd;
-    ModulusZ2End = modulusZ2End;
-    ElasticModulus = elasticModulus;
-    ShearModulus = shearModulus;
-    ThermalExpansion = thermalExpansion;
-    Density = density;
+    SetSectionValues(areaStart, areaEnd, inertiaYStart, inertiaYEnd, inertiaZStart, inertiaZEnd, torsionStart,
+                     torsionEnd, elasticModulus, shearModulus, thermalExpansion, density, modulusYStart, modulusY2Start,
+                     modulusYEnd, modulusY2End, modulusZStart, modulusZ2Start, modulusZEnd, modulusZ2End);
     TensionOnly = tensionOnly;
 }
 
@@ -106,4 +89,4 @@ void TVakwerkStaaf::SetLoadCaseCount(int N)
     FActiveInLoadCase.resize(static_cast<size_t>(N) + 1, true);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -40,7 +40,7 @@ protected:
 
 private:
     void FillStiffness(const TAxes3& R, TMatrix1212& K) const;
-    std::vector<bool> FActiveInLoadCase;  // N + 1 entries; load case k at index k - 1
+    std::vector<bool> FActiveInLoadCase; // N + 1 entries; load case k at index k - 1
 };
 
-}  // namespace veltrik
+} // namespace veltrik

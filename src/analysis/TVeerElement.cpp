@@ -71,4 +71,4 @@ void TVeerElement::ComputeDisplacementLine(int LoadCase, const TVec3& Translatio
     StraightDisplacementLine(LoadCase, false, TranslationA, TranslationB, Line);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

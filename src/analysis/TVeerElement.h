@@ -16,8 +16,7 @@ public:
                  const TVec3& ReferencePoint, double AxisAngle);
 
     void LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TLineLoadValues& Load, TEndVector& EndLoads) override;
-    void PointLoadVector(int LoadCase, uint8_t GlobalAxes, const TPointLoadValues& Load,
-                         TEndVector& EndLoads) override;
+    void PointLoadVector(int LoadCase, uint8_t GlobalAxes, const TPointLoadValues& Load, TEndVector& EndLoads) override;
     void BuildStiffnessMatrix(bool ApplyOffsets) override;
     TMatrix1212& StiffnessMatrix(bool Rebuild) override;
     void ComputeSectionForces(int LoadCase, TElementStationForces& Stations,
@@ -39,4 +38,4 @@ private:
     void FillStiffness(const TAxes3& R, TMatrix1212& K) const;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

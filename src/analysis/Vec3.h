@@ -22,22 +22,34 @@ struct TVec3 {
     TVec3 operator+(const TVec3& o) const { return {X + o.X, Y + o.Y, Z + o.Z}; }
     TVec3 operator-(const TVec3& o) const { return {X - o.X, Y - o.Y, Z - o.Z}; }
     TVec3 operator*(double s) const { return {X * s, Y * s, Z * s}; }
-    TVec3& operator+=(const TVec3& o) { X += o.X; Y += o.Y; Z += o.Z; return *this; }
+    TVec3& operator+=(const TVec3& o)
+    {
+        X += o.X;
+        Y += o.Y;
+        Z += o.Z;
+        return *this;
+    }
     bool operator==(const TVec3& o) const = default;
 };
 
-inline double Dot(const TVec3& a, const TVec3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+inline double Dot(const TVec3& a, const TVec3& b)
+{
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 inline TVec3 Cross(const TVec3& a, const TVec3& b)
 {
     return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
-inline double Norm(const TVec3& a) { return std::sqrt(Dot(a, a)); }
+inline double Norm(const TVec3& a)
+{
+    return std::sqrt(Dot(a, a));
+}
 
 // Rows are the unit vectors of the local x, y and z axes in global components: v_local = R v_global.
 struct TAxes3 {
     std::array<std::array<double, 3>, 3> R{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
-    double operator()(int row, int col) const { return R[row][col]; }  // 0-based
+    double operator()(int row, int col) const { return R[row][col]; } // 0-based
     TVec3 Row(int row) const { return {R[row][0], R[row][1], R[row][2]}; }
 
     TVec3 ToLocal(const TVec3& g) const
@@ -71,4 +83,4 @@ struct TAxes3 {
     }
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -17,4 +17,4 @@ double PowerReal(double Base, double Exponent)
     return odd ? -magnitude : magnitude;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -15,4 +15,4 @@ public:
 // Throws EMathError("This expression is not supported") for a negative base with a fractional exponent.
 double PowerReal(double Base, double Exponent);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,7 +21,7 @@ TMat12 TextbookMass(double m, double L, double rhoIpL)
                             {54, 13 * L, 156, -22 * L},
                             {-13 * L, -3 * L * L, -22 * L, 4 * L * L}};
     const int y[4] = {2, 6, 8, 12}, z[4] = {3, 5, 9, 11};
-    const double zs[4] = {1, -1, 1, -1};  // theta_y = -dw/dx
+    const double zs[4] = {1, -1, 1, -1}; // theta_y = -dw/dx
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             s(y[i], y[j], c * B[i][j]);
@@ -31,12 +31,12 @@ TMat12 TextbookMass(double m, double L, double rhoIpL)
     s(4, 4, rhoIpL / 3), s(10, 10, rhoIpL / 3), s(4, 10, rhoIpL / 6);
     return M;
 }
-}  // namespace
+} // namespace
 
 TEST(ElementMass, LocalMatrixIsTheTextbookConsistentMass)
 {
     TBarSection s;
-    s.A2 = 0.03;  // mean section: A = 0.02
+    s.A2 = 0.03; // mean section: A = 0.02
     s.Iy2 = 4e-4, s.Iz2 = 1e-4;
     const double L = 4.0;
     TTwoNodes n({1, 1, 1}, {3.0, 1 + 2 * std::sqrt(3.0), 1});

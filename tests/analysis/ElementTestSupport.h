@@ -21,11 +21,11 @@ using TMat12 = std::array<std::array<double, 12>, 12>;
 // Section and material values of a test bar (start and end).
 struct TBarSection {
     double A1 = 0.01, A2 = 0.01;
-    double Iy1 = 2e-4, Iy2 = 2e-4;  // about local y
-    double Iz1 = 5e-5, Iz2 = 5e-5;  // about local z
+    double Iy1 = 2e-4, Iy2 = 2e-4; // about local y
+    double Iz1 = 5e-5, Iz2 = 5e-5; // about local z
     double It1 = 1e-6, It2 = 1e-6;
     double E = 2.1e8, G = 8.1e7, Alpha = 1.2e-5, Density = 7.85;
-    double Wy1 = 1e-3, Wy2 = 1e-3, Wy21 = 1e-3, Wy22 = 1e-3;  // first fibre start/end, second fibre start/end
+    double Wy1 = 1e-3, Wy2 = 1e-3, Wy21 = 1e-3, Wy22 = 1e-3; // first fibre start/end, second fibre start/end
     double Wz1 = 4e-4, Wz2 = 4e-4, Wz21 = 4e-4, Wz22 = 4e-4;
 };
 
@@ -42,9 +42,9 @@ struct TTwoNodes {
 inline std::unique_ptr<TRaamwerkStaaf> MakeFrame(TTwoNodes& n, const TBarSection& s, double axisAngle = 0.0,
                                                  double eccY = 0.0, double eccZ = 0.0, int loadCases = 3)
 {
-    return std::make_unique<TRaamwerkStaaf>(&n.A, &n.B, TVec3{}, axisAngle, eccY, eccZ, s.A1, s.A2, s.Iy1, s.Iy2,
-                                            s.Iz1, s.Iz2, s.It1, s.It2, s.E, s.G, s.Alpha, s.Density, s.Wy1, s.Wy21,
-                                            s.Wy2, s.Wy22, s.Wz1, s.Wz21, s.Wz2, s.Wz22, loadCases);
+    return std::make_unique<TRaamwerkStaaf>(&n.A, &n.B, TVec3{}, axisAngle, eccY, eccZ, s.A1, s.A2, s.Iy1, s.Iy2, s.Iz1,
+                                            s.Iz2, s.It1, s.It2, s.E, s.G, s.Alpha, s.Density, s.Wy1, s.Wy21, s.Wy2,
+                                            s.Wy22, s.Wz1, s.Wz21, s.Wz2, s.Wz22, loadCases);
 }
 
 inline std::unique_ptr<TVakwerkStaaf> MakeTruss(TTwoNodes& n, const TBarSection& s, double axisAngle = 0.0,
@@ -64,14 +64,14 @@ inline TMat12 ToArray(const TMatrix1212& K)
     return r;
 }
 
-// T K T^T with T = diag(R, R, R, R): a global element matrix seen in local axes.
-inline TMat12 ToLocal(const TMat12& K, const TAxes3& R)
+// T K T^T (global to local) or T^T K T (local to global) with T = diag(R, R, R, R).
+inline TMat12 Rotate(const TMat12& K, const TAxes3& R, bool toLocal)
 {
     TMat12 T{}, r{};
     for (int b = 0; b < 4; ++b)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                T[3 * b + i][3 * b + j] = R(i, j);
+                T[3 * b + i][3 * b + j] = toLocal ? R(i, j) : R(j, i);
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) {
             double s = 0.0;
@@ -82,24 +82,13 @@ inline TMat12 ToLocal(const TMat12& K, const TAxes3& R)
         }
     return r;
 }
-
-// T^T K T: a local matrix in global axes.
+inline TMat12 ToLocal(const TMat12& K, const TAxes3& R)
+{
+    return Rotate(K, R, true);
+}
 inline TMat12 ToGlobal(const TMat12& K, const TAxes3& R)
 {
-    TMat12 T{}, r{};
-    for (int b = 0; b < 4; ++b)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                T[3 * b + i][3 * b + j] = R(i, j);
-    for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j) {
-            double s = 0.0;
-            for (int k = 0; k < 12; ++k)
-                for (int l = 0; l < 12; ++l)
-                    s += T[k][i] * K[k][l] * T[l][j];
-            r[i][j] = s;
-        }
-    return r;
+    return Rotate(K, R, false);
 }
 
 inline std::array<double, 12> Multiply(const TMat12& K, const std::array<double, 12>& u)
@@ -115,8 +104,7 @@ inline std::array<double, 12> Multiply(const TMat12& K, const std::array<double,
 inline double Integrate(const std::function<double(double)>& f, double a, double b, std::vector<double> breaks = {},
                         int pieces = 64)
 {
-    static const double t[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                                0.9061798459386640};
+    static const double t[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
     static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
                                 0.2369268850561891};
     std::vector<double> points{a};
@@ -183,4 +171,4 @@ inline std::function<double(double)> TrapezoidMoment(double L, double a, double 
     };
 }
 
-}  // namespace veltrik::test
+} // namespace veltrik::test

@@ -57,7 +57,7 @@ double LoadUpTo(double x, double a, double b, double q1, double q2)
 struct TLoadCase {
     const char* name;
     double a, b, I1, I2;
-    double tol;  // relative
+    double tol; // relative
 };
 
 // Prismatic and tapered bars, full-length and partial loads growing from 10 to 25 kN/m.
@@ -69,7 +69,7 @@ const TLoadCase kCases[] = {
     {"narrowing, partial (numeric)", 0.4, 2.3, 3e-4, 2e-5, 5e-5},
 };
 
-}  // namespace
+} // namespace
 
 TEST(LineLoadVector, BendingEndLoadsMatchTheClampedBeamInBothPlanes)
 {
@@ -78,7 +78,7 @@ TEST(LineLoadVector, BendingEndLoadsMatchTheClampedBeamInBothPlanes)
         TBarSection s;
         s.Iz1 = s.Iy1 = c.I1, s.Iz2 = s.Iy2 = c.I2;
         const TClampedReference ref = Reference(c.a, c.b, 10, 25, c.I1, c.I2, s.E);
-        EXPECT_NEAR(ref.FA + ref.FB, 17.5 * (L - c.a - c.b), 1e-9);  // the reference itself is in equilibrium
+        EXPECT_NEAR(ref.FA + ref.FB, 17.5 * (L - c.a - c.b), 1e-9); // the reference itself is in equilibrium
         const double tol = c.tol * 60.0;
 
         TBarOnX y(s);
@@ -131,7 +131,7 @@ TEST(LineLoadVector, SpanLinesMatchTheClampedBeam)
         bar.Bar->GetSpanLine(2, 'Y', 0, w);
         bar.Bar->GetSpanLine(2, 'Y', 2, w2);
         bar.Bar->GetSpanLine(2, 'Y', 3, w3);
-        const double scale = 1e-2;  // rows are of order 1e-3 here
+        const double scale = 1e-2; // rows are of order 1e-3 here
         for (int i = 0; i < 11; ++i) {
             const double x = i * L / 10;
             const double EI = s.E * (c.I1 + (c.I2 - c.I1) * x / L);
@@ -139,14 +139,14 @@ TEST(LineLoadVector, SpanLinesMatchTheClampedBeam)
             EXPECT_NEAR(w2[i], ref.Curvature(x), c.tol * scale) << "station " << i + 1;
             EXPECT_NEAR(w3[i], (-ref.FA + LoadUpTo(x, c.a, c.b, 10, 25)) / EI, c.tol * scale) << "station " << i + 1;
         }
-        EXPECT_NEAR(w[10], 0.0, c.tol * scale);  // clamped at the far end too
+        EXPECT_NEAR(w[10], 0.0, c.tol * scale); // clamped at the far end too
     }
 }
 
 TEST(LineLoadVector, MidspanDeflectionsOfUniformLoad)
 {
     // Frame bar: the clamped beam, q L^4 / (384 E I); truss bar: simply supported, 5 q L^4 / (384 E I).
-    TBarSection s;  // E Iz = 2.1e8 * 5e-5 = 10500
+    TBarSection s; // E Iz = 2.1e8 * 5e-5 = 10500
     const double EI = s.E * s.Iz1, q = 10.0;
     struct TCase {
         const char* name;
@@ -265,7 +265,7 @@ TEST(LineLoadVector, TorqueActsAsItsMeanOverTheStretch)
 TEST(LineLoadVector, TemperatureEndLoadsAndRecord)
 {
     // alpha dT E A and alpha dT E I / h with h the depth (I / W at each fibre).
-    TBarSection s;  // A 0.01, Iy 2e-4 with Wy 1e-3 (h = 0.4), Iz 5e-5 with Wz 4e-4 (h = 0.25)
+    TBarSection s; // A 0.01, Iy 2e-4 with Wy 1e-3 (h = 0.4), Iz 5e-5 with Wz 4e-4 (h = 0.25)
     TBarOnX bar(s);
     TLineLoadValues v;
     v.TemperatureChange = 10;
@@ -292,7 +292,7 @@ TEST(LineLoadVector, TemperatureEndLoadsAndRecord)
 TEST(LineLoadVector, GlobalComponentsEqualTheirLocalProjection)
 {
     TBarSection s;
-    s.Iz2 = 8e-5;  // tapered in one plane
+    s.Iz2 = 8e-5; // tapered in one plane
     TTwoNodes n({1, 0, 2}, {4, 3, -1});
     auto global = MakeFrame(n, s, 0.6);
     auto local = MakeFrame(n, s, 0.6);
@@ -311,7 +311,7 @@ TEST(LineLoadVector, GlobalComponentsEqualTheirLocalProjection)
     for (int i = 0; i < 12; ++i)
         EXPECT_NEAR(eg[i], el[i], 1e-9) << i;
     // And the end loads are in equilibrium with the load: forces sum to the resultant.
-    const double c = n.A.X;  // unused; equilibrium in global X below
+    const double c = n.A.X; // unused; equilibrium in global X below
     (void)c;
     const double length = global->Length, stretch = length - 0.3 - 1.1;
     EXPECT_NEAR(eg[0] + eg[6], (2 + -1) / 2.0 * stretch, 1e-9);

@@ -24,20 +24,28 @@ double N(int i, double x)
 {
     const double xi = x / L;
     switch (i) {
-    case 0: return 1 - 3 * xi * xi + 2 * xi * xi * xi;
-    case 1: return L * (xi - 2 * xi * xi + xi * xi * xi);
-    case 2: return 3 * xi * xi - 2 * xi * xi * xi;
-    default: return L * (xi * xi * xi - xi * xi);
+    case 0:
+        return 1 - 3 * xi * xi + 2 * xi * xi * xi;
+    case 1:
+        return L * (xi - 2 * xi * xi + xi * xi * xi);
+    case 2:
+        return 3 * xi * xi - 2 * xi * xi * xi;
+    default:
+        return L * (xi * xi * xi - xi * xi);
     }
 }
 double dN(int i, double x)
 {
     const double xi = x / L;
     switch (i) {
-    case 0: return (-6 * xi + 6 * xi * xi) / L;
-    case 1: return 1 - 4 * xi + 3 * xi * xi;
-    case 2: return (6 * xi - 6 * xi * xi) / L;
-    default: return 3 * xi * xi - 2 * xi;
+    case 0:
+        return (-6 * xi + 6 * xi * xi) / L;
+    case 1:
+        return 1 - 4 * xi + 3 * xi * xi;
+    case 2:
+        return (6 * xi - 6 * xi * xi) / L;
+    default:
+        return 3 * xi * xi - 2 * xi;
     }
 }
 
@@ -55,7 +63,7 @@ TClampedReference PointReference(double a, double F, double Mz, double I1, doubl
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PointLoadVector, PrismaticLoadsAreTheWorkEquivalentLoads)
 {
@@ -75,8 +83,7 @@ TEST(PointLoadVector, PrismaticLoadsAreTheWorkEquivalentLoads)
         const int dofsZ[4] = {2, 4, 8, 10};
         const double sign[4] = {1, -1, 1, -1};
         for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(e[dofsZ[i]], sign[i] * (-2 * P) * N(i, a) + (-M) * (i % 2 ? 1.0 : -1.0) * dN(i, a), 1e-12)
-                << i;
+            EXPECT_NEAR(e[dofsZ[i]], sign[i] * (-2 * P) * N(i, a) + (-M) * (i % 2 ? 1.0 : -1.0) * dN(i, a), 1e-12) << i;
     }
 }
 
@@ -150,7 +157,7 @@ TEST(PointLoadVector, MidspanForceDeflections)
     // P L^3 / (48 E I) with the start inertia. Equivalent loads P/2 and P L / 8 for both.
     const double P = 12.0;
     TBarSection s;
-    s.Iz2 = s.Iz1 * 1.015;  // within the 2 % that count as prismatic
+    s.Iz2 = s.Iz1 * 1.015; // within the 2 % that count as prismatic
     const double Im = (s.Iz1 + s.Iz2) / 2;
     struct TCase {
         const char* name;
@@ -179,7 +186,7 @@ TEST(PointLoadVector, MidspanForceDeflections)
 TEST(PointLoadVector, AxialAndTorsionShapes)
 {
     TBarSection s;
-    s.A2 = 3 * s.A1;  // tapered area: the strain row still gives back the end forces
+    s.A2 = 3 * s.A1; // tapered area: the strain row still gives back the end forces
     TTwoNodes n({0, 0, 0}, {L, 0, 0});
     auto bar = BarOnX(n, s);
     TEndVector e;

@@ -30,7 +30,7 @@ struct TBeam {
 };
 
 const TEndVector kFixed{};
-}  // namespace
+} // namespace
 
 TEST(SectionForces, MidspanForceOnAFixedEndedBeam)
 {
@@ -70,7 +70,7 @@ TEST(SectionForces, MidspanForceOnASimplySupportedBeam)
         for (int i = 0; i < 11; ++i) {
             const double x = i * L / 10;
             const double M = x <= L / 2 ? P / 2 * x : P / 2 * (L - x);
-            EXPECT_NEAR(f[i][svMz], -M, 1e-9) << i;  // sagging is negative in this sign convention
+            EXPECT_NEAR(f[i][svMz], -M, 1e-9) << i; // sagging is negative in this sign convention
             EXPECT_NEAR(f[i][svVy], x <= L / 2 ? -P / 2 : P / 2, 1e-9) << i;
         }
         std::array<TVec3, 11> line;
@@ -142,8 +142,7 @@ TEST(SectionForces, RestrainedTemperature)
     // Rotations of the free bar under the equivalent end moments +-MT about y: theta = +-MT L / (2 E I).
     const double th = MT * L / (2 * EI);
     const double EIz = s.E * s.Iz1, MTz = s.Alpha * 5 * s.E * s.Iz1 / 0.25, thz = MTz * L / (2 * EIz);
-    const TElementStationForces free =
-        beam.Forces(2, {0, 0, 0, 0, th, -thz, s.Alpha * 25 * L, 0, 0, 0, -th, thz});
+    const TElementStationForces free = beam.Forces(2, {0, 0, 0, 0, th, -thz, s.Alpha * 25 * L, 0, 0, 0, -th, thz});
     for (const auto& st : free)
         for (int v = svN; v <= svMz; ++v)
             EXPECT_NEAR(st[v], 0.0, 1e-9) << v;
@@ -173,7 +172,7 @@ TEST(SectionForces, TaperedAreaGivesDifferentStressesForEqualForces)
         TBeam beam(truss, s);
         const double du = 2e-4;
         const TElementStationForces f = beam.Forces(1, {0, 0, 0, 0, 0, 0, du, 0, 0, 0, 0, 0});
-        const double N = s.E * 1.5 * s.A1 / L * du;  // mean-area axial stiffness
+        const double N = s.E * 1.5 * s.A1 / L * du; // mean-area axial stiffness
         EXPECT_NEAR(f[0][svN], N, 1e-9);
         EXPECT_NEAR(f[10][svN], N, 1e-9);
         EXPECT_NEAR(f[0][svStress7], N / s.A1, 1e-6);

@@ -18,7 +18,7 @@ void ExpectVec(const TVec3& v, const TVec3& expected, double tol = kAxisTol)
     EXPECT_NEAR(v.Y, expected.Y, tol);
     EXPECT_NEAR(v.Z, expected.Z, tol);
 }
-}  // namespace
+} // namespace
 
 TEST(ElementAxes, LocalAxesByOrientation)
 {
@@ -97,7 +97,7 @@ TEST(ElementStores, LoadCaseCountKeepsEntriesAndAddsEmptyOnes)
     TStationRow row;
     for (int k = 1; k <= 4; ++k) {
         bar->GetSpanLine(k, 'Y', 2, row);
-        EXPECT_EQ(row[3], double(k));  // the old spare became load case 4 unchanged
+        EXPECT_EQ(row[3], double(k)); // the old spare became load case 4 unchanged
     }
     for (int k = 5; k <= 6; ++k) {
         bar->GetSpanLine(k, 'Y', 2, row);
@@ -117,8 +117,8 @@ TEST(ElementStores, SpanLinesReadZeroUnlessFlaggedAndClearEmpties)
         v[i] = i + 1.0;
     bar->AddSpanLine(2, 'F', v, 2);
     bar->AddSpanLine(2, 'Z', v, 3);
-    bar->AddSpanLine(2, 'Z', v, 3);  // adds up
-    bar->AddSpanLine(2, 'X', v, 2);  // no such line: ignored
+    bar->AddSpanLine(2, 'Z', v, 3); // adds up
+    bar->AddSpanLine(2, 'X', v, 2); // no such line: ignored
 
     struct TRead {
         char d;
@@ -138,7 +138,7 @@ TEST(ElementStores, SpanLinesReadZeroUnlessFlaggedAndClearEmpties)
     bar->GetSpanLine(2, 'Z', 3, row);
     EXPECT_EQ(row[4], 0.0);
 
-    bar->AddSpanLine(4, 'Y', v, 0);  // the spare entry of three load cases
+    bar->AddSpanLine(4, 'Y', v, 0); // the spare entry of three load cases
     bar->ClearSpareLoadCase();
     bar->GetSpanLine(4, 'Y', 0, row);
     EXPECT_EQ(row[10], 0.0);
@@ -153,13 +153,13 @@ TEST(ElementStores, PolynomialSpanLinesSwitchPieceNearTheEnds)
     p.SecondPolynomial = {2, 0, 0, 0, 0, 0};
     TStationRow row;
 
-    p.SwitchPosition = 0.01;  // within 0.02 m of the start: station 1 takes the second piece
+    p.SwitchPosition = 0.01; // within 0.02 m of the start: station 1 takes the second piece
     bar->AddPolynomialSpanLines(1, 'Y', p);
     bar->GetSpanLine(1, 'Y', 0, row);
     EXPECT_EQ(row[0], 2.0);
     EXPECT_EQ(row[10], 2.0);
 
-    p.SwitchPosition = 5.0 - 0.01;  // within 0.02 m of the end: station 11 keeps the first piece
+    p.SwitchPosition = 5.0 - 0.01; // within 0.02 m of the end: station 11 keeps the first piece
     bar->AddPolynomialSpanLines(2, 'Y', p);
     bar->GetSpanLine(2, 'Y', 0, row);
     EXPECT_EQ(row[9], 1.0);
@@ -182,8 +182,8 @@ TEST(ElementNodes, ConnectedNodesLookThroughReleaseSprings)
     TKnoop real, extra, far;
     far.X = 4.0;
     extra.X = 0.0004;
-    TRaamwerkStaaf bar(&extra, &far, {}, 0, 0, 0, 0.01, 0.01, 1e-5, 1e-5, 1e-5, 1e-5, 1e-6, 1e-6, 2e8, 8e7, 1e-5,
-                       7.85, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+    TRaamwerkStaaf bar(&extra, &far, {}, 0, 0, 0, 0.01, 0.01, 1e-5, 1e-5, 1e-5, 1e-5, 1e-6, 1e-6, 2e8, 8e7, 1e-5, 7.85,
+                       1, 1, 1, 1, 1, 1, 1, 1, 1);
     EXPECT_EQ(bar.ConnectedStartNode(), &extra);
     TVeerElement spring(&real, &extra, 1, 1, 1, 1, 1, 1, 1, {}, 0.0);
     bar.StartSpring = &spring;
@@ -200,9 +200,9 @@ TEST(ElementScalars, TotalMassAndLargestDiagonal)
     EXPECT_NEAR(bar->TotalMass(), 0.015 * 78.5 / 9.80665 * 4, 1e-12);
     EXPECT_NEAR(bar->TotalMass(), 0.4803, 1e-4);
 
-    EXPECT_EQ(bar->MaxStiffnessDiagonal(), 0.0);  // nothing built yet
+    EXPECT_EQ(bar->MaxStiffnessDiagonal(), 0.0); // nothing built yet
     bar->StiffnessMatrix(true);
-    EXPECT_DOUBLE_EQ(bar->MaxStiffnessDiagonal(), s.E * 0.015 / 4);  // axial, along global Y
+    EXPECT_DOUBLE_EQ(bar->MaxStiffnessDiagonal(), s.E * 0.015 / 4); // axial, along global Y
     bar->Stiffness.Negate();
     EXPECT_EQ(bar->MaxStiffnessDiagonal(), 0.0);
 }

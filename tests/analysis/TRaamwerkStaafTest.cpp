@@ -48,7 +48,7 @@ TMat12 TextbookBeam(double L, double E, double G, double A, double Iy, double Iz
     return k;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FrameBarStiffness, PrismaticEqualsTextbookBeamInAnyOrientation)
 {
@@ -110,7 +110,7 @@ TEST(FrameBarStiffness, TaperedBendingTermsMatchIntegralOfCubicInertiaLaw)
     const double L = 4.0, E = 2.1e8;
     TBarSection s;
     s.Iz1 = 8e-5, s.Iz2 = 1e-6;   // x-y plane
-    s.Iy1 = 2e-5, s.Iy2 = 6.4e-4;  // x-z plane
+    s.Iy1 = 2e-5, s.Iy2 = 6.4e-4; // x-z plane
     TTwoNodes n({0, 0, 0}, {L, 0, 0});
     auto bar = MakeFrame(n, s, 0.9);
     const TMat12 Kl = ToLocal(ToArray(bar->StiffnessMatrix(true)), bar->LocalAxes);
@@ -118,17 +118,21 @@ TEST(FrameBarStiffness, TaperedBendingTermsMatchIntegralOfCubicInertiaLaw)
     // Second derivatives (with respect to x) of the shape functions for v, theta at A, v, theta at B.
     auto N2 = [L](int k, double xi) {
         switch (k) {
-        case 0: return (-6 + 12 * xi) / (L * L);
-        case 1: return (-4 + 6 * xi) / L;
-        case 2: return (6 - 12 * xi) / (L * L);
-        default: return (-2 + 6 * xi) / L;
+        case 0:
+            return (-6 + 12 * xi) / (L * L);
+        case 1:
+            return (-4 + 6 * xi) / L;
+        case 2:
+            return (6 - 12 * xi) / (L * L);
+        default:
+            return (-2 + 6 * xi) / L;
         }
     };
     struct TPlane {
         const char* name;
         double I1, I2;
         int dofs[4];
-        double sign[4];  // theta_y = -dw/dx in the x-z plane
+        double sign[4]; // theta_y = -dw/dx in the x-z plane
     };
     const TPlane planes[] = {{"x-y", s.Iz1, s.Iz2, {2, 6, 8, 12}, {1, 1, 1, 1}},
                              {"x-z", s.Iy1, s.Iy2, {3, 5, 9, 11}, {1, -1, 1, -1}}};
@@ -243,7 +247,7 @@ TEST(FrameBar, DisplacementLineFollowsTheCubicShapes)
 {
     TBarSection s;
     TTwoNodes n({0, 0, 0}, {4, 0, 0});
-    auto bar = MakeFrame(n, s, 3.141592653589793 / 2);  // local axes = global axes
+    auto bar = MakeFrame(n, s, 3.141592653589793 / 2); // local axes = global axes
     std::array<TVec3, 11> line;
     // Equal translations, no rotations: every station moves alike.
     bar->ComputeDisplacementLine(1, {0.1, -0.2, 0.3}, {0.1, -0.2, 0.3}, {}, {}, line);

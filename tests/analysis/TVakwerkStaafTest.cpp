@@ -9,9 +9,9 @@ TEST(TrussBar, AxialStiffnessOfTheMeanAreaAlongTheAxis)
 {
     TBarSection s;
     s.A1 = 2.0, s.A2 = 4.0, s.E = 5.0;
-    TTwoNodes n({1, 1, 1}, {4, 5, 1});  // L = 5, axis (0.6, 0.8, 0)
+    TTwoNodes n({1, 1, 1}, {4, 5, 1}); // L = 5, axis (0.6, 0.8, 0)
     auto bar = MakeTruss(n, s);
-    const TMat12 K = ToArray(bar->StiffnessMatrix(false));  // rebuilds whatever the flag says
+    const TMat12 K = ToArray(bar->StiffnessMatrix(false)); // rebuilds whatever the flag says
     const double k = 5.0 * 3.0 / 5.0, c[3] = {0.6, 0.8, 0.0};
     for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b) {

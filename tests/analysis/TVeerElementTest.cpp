@@ -9,7 +9,7 @@ using namespace veltrik::test;
 TEST(SpringElement, StiffnessInLocalAxes)
 {
     TKnoop a, b;
-    b.X = 0.001;  // along +X: local y = -Z, local z = +Y
+    b.X = 0.001; // along +X: local y = -Z, local z = +Y
     TVeerElement spring(&a, &b, 0, 5, 0, 0, 0, 0, 2, {}, 0.0);
     const TMat12 K = ToArray(spring.StiffnessMatrix(false));
     for (int i = 0; i < 12; ++i)
@@ -55,6 +55,6 @@ TEST(SpringElement, EqualStiffnessesAreIsotropicAndLoadsAreZero)
         for (int v = svN; v <= svMz; ++v)
             EXPECT_EQ(s[v], 0.0);
         for (int v = svStress7; v <= svStress10; ++v)
-            EXPECT_EQ(s[v], 9.0);  // left as they were
+            EXPECT_EQ(s[v], 9.0); // left as they were
     }
 }
