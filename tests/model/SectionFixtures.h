@@ -23,6 +23,11 @@ inline void FillMaterial(TMateriaal& m, int16_t kind, const std::string& name)
     m.SetYieldStress(235 + kind);
     m.SetStrength(360 + kind);
     m.SetColor(0x123456 + kind);
+}
+
+// The section-library module's further material data.
+inline void FillModuleMaterialData(TMateriaal& m, const std::string& name)
+{
     m.PairTable(1) = {{1, 2}, {3, 4}};
     m.PairTable(3) = {{5, 6}};
     m.MaterialValueA() = 1.5;
@@ -148,9 +153,12 @@ inline std::unique_ptr<TSectie> MakeRichSection()
 inline std::unique_ptr<TSectie> MakeModuleSection()
 {
     auto s = MakeRichSection();
+    FillModuleMaterialData(s->GetMaterial(), "S235");
+    FillModuleMaterialData(s->GetConnectedSection(1)->GetMaterial(), "S355");
     s->ExtraOutline(2) = {{1, 2}, {3, 4}, {5, 6}};
     FillMaterial(s->ExtraMaterial(1), 3, "C24");
     FillMaterial(s->ExtraMaterial(4), 4, "Alu");
+    FillModuleMaterialData(s->ExtraMaterial(4), "Alu");
     s->IndexList() = {7, -8, 9};
     s->SegmentList() = {{{1, 2}, {3, 4}}};
     s->OutlineList() = {{{0, 0}, {1, 1}}, {}};

@@ -98,6 +98,8 @@ TEST(TMateriaal, EqualityTolerances)
         TMateriaal a, b;
         FillMaterial(a, 1, "S235");
         FillMaterial(b, 1, "S235");
+        test::FillModuleMaterialData(a, "S235");
+        test::FillModuleMaterialData(b, "S235");
         c.Change(b);
         EXPECT_EQ(a.IsEqualTo(b, false), c.Equal);
     }
@@ -161,6 +163,7 @@ TEST(TMateriaal, RecordRoundTripsBitForBitInBothBuilds)
             SCOPED_TRACE(testing::Message() << "build " << static_cast<int>(build) << " kind " << kind);
             TMateriaal original;
             FillMaterial(original, kind, "Material");
+            test::FillModuleMaterialData(original, "Material");
             const auto bytes = MaterialBytes(original, build);
             TMemoryStream in(bytes);
             TMateriaal read;
