@@ -24,8 +24,9 @@ std::string IoMessage(int code)
     }
 }
 
-// The system's error number in the codes the callers know.
-int SystemCode(int err)
+}  // namespace
+
+int InOutErrorCode(int err)
 {
     switch (err) {
     case ENOENT:
@@ -43,6 +44,10 @@ int SystemCode(int err)
     default: return err;
     }
 }
+
+namespace {
+
+int SystemCode(int err) { return InOutErrorCode(err); }
 
 template <typename T>
 void WriteLE(BlockFile& F, T value)
@@ -62,6 +67,8 @@ void ReadLE(BlockFile& F, T& value)
 }
 
 }  // namespace
+
+int SystemIoErrorCode(int err) { return SystemCode(err); }
 
 EInOutError::EInOutError(int code) : std::runtime_error(IoMessage(code)), ErrorCode(code) {}
 

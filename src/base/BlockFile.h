@@ -22,9 +22,14 @@ public:
     int ErrorCode;
 };
 
+// The system's error number (errno) in the codes above.
+int InOutErrorCode(int systemError);
+
 constexpr int kReadBeyondEndOfFile = 100;
 constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;
+// The system's error number (errno) as one of the codes above.
+int SystemIoErrorCode(int err);
 
 class BlockFile {
 public:

@@ -1,0 +1,330 @@
+#include "platform/forms/QtCanvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPalette>
+#include <QPolygon>
+
+#include <cmath>
+
+#include "platform/ScreenFonts.h"
+
+namespace veltrik {
+
+namespace {
+
+QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+
+QPolygon ToQPolygon(const std::vector<TPoint>& points)
+{
+    QPolygon p;
+    p.reserve(static_cast<qsizetype>(points.size()));
+    for (const auto& pt : points)
+        p << QPoint(pt.X, pt.Y);
+    return p;
+}
+
+Qt::BrushStyle ToQtBrushStyle(TBrushStyle s)
+{
+    switch (s) {
+    case TBrushStyle::Solid: return Qt::SolidPattern;
+    case TBrushStyle::Clear: return Qt::NoBrush;
+    case TBrushStyle::Horizontal: return Qt::HorPattern;
+    case TBrushStyle::Vertical: return Qt::VerPattern;
+    case TBrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case TBrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case TBrushStyle::Cross: return Qt::CrossPattern;
+    case TBrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+Qt::PenStyle ToQtPenStyle(TPenStyle s)
+{
+    switch (s) {
+    case TPenStyle::Solid: return Qt::SolidLine;
+    case TPenStyle::Dash: return Qt::DashLine;
+    case TPenStyle::Dot: return Qt::DotLine;
+    case TPenStyle::DashDot: return Qt::DashDotLine;
+    case TPenStyle::Clear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// Qt's arc angles: 1/16 degree, counter-clockwise from 3 o'clock, measured on the circle that the ellipse
+// is stretched from. The ray from the centre through P meets the ellipse at that parameter.
+double ArcParameter(double cx, double cy, double rx, double ry, TPoint p)
+{
+    return std::atan2(-(p.Y - cy) / ry, (p.X - cx) / rx) * 180 / M_PI;
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color)
+{
+    if (IsSystemColor(color)) {
+        const QPalette pal = QGuiApplication::palette();
+        switch (color) {
+        case clBtnFace: return pal.color(QPalette::Button);
+        case clWindow: return pal.color(QPalette::Base);
+        case clWindowText: return pal.color(QPalette::Text);
+        case clHighlight: return pal.color(QPalette::Highlight);
+        case clHighlightText: return pal.color(QPalette::HighlightedText);
+        default: break;
+        }
+        color = PlainColor(color);
+    }
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QRegion ToQRegion(const TRegion& region)
+{
+    QRegion q;
+    for (const TRect& r : region.Rectangles())
+        q += ToQRect(r);
+    return q;
+}
+
+void InstallQtScreenFonts()
+{
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families())
+        names.push_back(family.toStdString());
+    for (const char* wanted : {"MS Sans Serif", "Arial", "System"}) {
+        bool found = false;
+        for (const auto& n : names)
+            found = found || QString::fromStdString(n).compare(wanted, Qt::CaseInsensitive) == 0;
+        if (!found)
+            names.emplace_back(wanted);
+    }
+    SetScreenFonts(std::move(names));
+}
+
+TQtCanvas::TQtCanvas(QPainter& painter) : FPainter(painter), FFont(painter.font())
+{
+    FPainter.setRenderHint(QPainter::Antialiasing, false);
+    FPainter.setRenderHint(QPainter::TextAntialiasing, true);
+    FPainter.setPen(MakePen());
+    FPainter.setBrush(MakeBrush());
+}
+
+QPen TQtCanvas::MakePen() const
+{
+    QPen pen(ToQColor(FPenColor));
+    pen.setStyle(ToQtPenStyle(FPenStyle));
+    pen.setWidth(std::max(1, FPenWidth));
+    if (FPenWidth > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+QBrush TQtCanvas::MakeBrush() const { return QBrush(ToQColor(FBrushColor), ToQtBrushStyle(FBrushStyle)); }
+
+void TQtCanvas::SetPenColor(TColor color)
+{
+    FPenColor = color;
+    FPainter.setPen(MakePen());
+}
+
+void TQtCanvas::SetPenWidth(int width)
+{
+    FPenWidth = width;
+    FPainter.setPen(MakePen());
+}
+
+void TQtCanvas::SetPenStyle(TPenStyle style)
+{
+    FPenStyle = style;
+    FPainter.setPen(MakePen());
+}
+
+void TQtCanvas::SetBrushColor(TColor color)
+{
+    FBrushColor = color;
+    FPainter.setBrush(MakeBrush());
+}
+
+void TQtCanvas::SetBrushStyle(TBrushStyle style)
+{
+    FBrushStyle = style;
+    FPainter.setBrush(MakeBrush());
+}
+
+void TQtCanvas::SetFontName(const std::string& name)
+{
+    if (name.empty())
+        return;
+    FFont.setFamily(ToQString(name));
+    ApplyFont();
+}
+
+void TQtCanvas::SetFontSize(int points)
+{
+    FFontSize = points;
+    ApplyFont();
+}
+
+void TQtCanvas::SetFontStyle(unsigned style)
+{
+    FFont.setBold(style & fsBold);
+    FFont.setItalic(style & fsItalic);
+    FFont.setUnderline(style & fsUnderline);
+    ApplyFont();
+}
+
+void TQtCanvas::ApplyFont()
+{
+    if (FFontSize > 0) {
+        FFont.setPointSize(FFontSize);
+    } else if (FFontSize < 0) {
+        // The cell (ascent plus descent) is |size| points high on this device: find the pixel size that
+        // gives that cell.
+        const int dpi = FPainter.device() ? FPainter.device()->logicalDpiY() : 96;
+        const int cell = std::max(1, static_cast<int>(std::lround(-FFontSize * dpi / 72.0)));
+        FFont.setPixelSize(cell);
+        const int measured = QFontMetrics(FFont, FPainter.device()).height();
+        if (measured > 0)
+            FFont.setPixelSize(std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured))));
+    }
+    FPainter.setFont(FFont);
+}
+
+void TQtCanvas::SetFontColor(TColor color) { FFontColor = color; }
+
+void TQtCanvas::SetBackgroundMode(TBackgroundMode mode) { FBackgroundMode = mode; }
+
+void TQtCanvas::MoveTo(int32_t x, int32_t y) { FPenPos = {x, y}; }
+
+void TQtCanvas::LineTo(int32_t x, int32_t y)
+{
+    FPainter.drawLine(FPenPos.X, FPenPos.Y, x, y);
+    FPenPos = {x, y};
+}
+
+void TQtCanvas::Polyline(const std::vector<TPoint>& points) { FPainter.drawPolyline(ToQPolygon(points)); }
+
+void TQtCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    FPainter.drawPolygon(ToQPolygon(points), Qt::WindingFill);
+}
+
+void TQtCanvas::FillRect(const TRect& r)
+{
+    if (FBrushStyle != TBrushStyle::Clear)
+        FPainter.fillRect(ToQRect(r), MakeBrush());
+}
+
+void TQtCanvas::Ellipse(const TRect& r)
+{
+    FPainter.drawEllipse(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+}
+
+void TQtCanvas::Arc(const TRect& b, TPoint start, TPoint end, bool clockwise)
+{
+    const double rx = (double(b.Right) - b.Left) / 2, ry = (double(b.Bottom) - b.Top) / 2;
+    if (rx == 0 || ry == 0)
+        return;
+    const double cx = b.Left + rx, cy = b.Top + ry;
+    const double a0 = ArcParameter(cx, cy, rx, ry, start);
+    double span = ArcParameter(cx, cy, rx, ry, end) - a0;
+    // Qt's positive span runs counter-clockwise on the screen.
+    if (clockwise) {
+        while (span >= 0)
+            span -= 360;
+    } else {
+        while (span <= 0)
+            span += 360;
+    }
+    if (start == end)
+        span = clockwise ? -360 : 360;
+    QPainter& p = FPainter;
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(b.Left, b.Top, 2 * rx, 2 * ry), static_cast<int>(std::lround(a0 * 16)),
+              static_cast<int>(std::lround(span * 16)));
+    p.restore();
+}
+
+void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const QString& text)
+{
+    const QFontMetrics fm(FFont, FPainter.device());
+    if (FBackgroundMode == TBackgroundMode::Opaque)
+        FPainter.fillRect(QRect(x, top, fm.horizontalAdvance(text), fm.height()), ToQColor(FBrushColor));
+    FPainter.save();
+    FPainter.setPen(ToQColor(FFontColor));
+    FPainter.drawText(x, top + fm.ascent(), text);
+    FPainter.restore();
+}
+
+void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor)
+{
+    const QFontMetrics fm(FFont, FPainter.device());
+    DrawTextAt(x, anchor == TTextAnchor::Baseline ? y - fm.ascent() : y, ToQString(text));
+}
+
+void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text)
+{
+    FillRect(clip);
+    FPainter.save();
+    FPainter.setClipRect(ToQRect(clip), FPainter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const TBackgroundMode saved = FBackgroundMode;
+    FBackgroundMode = TBackgroundMode::Transparent;  // the cell is already filled
+    DrawTextAt(x, y, ToQString(text));
+    FBackgroundMode = saved;
+    FPainter.restore();
+}
+
+TSize TQtCanvas::TextExtent(const std::string& text)
+{
+    const QFontMetrics fm(FFont, FPainter.device());
+    return {fm.horizontalAdvance(ToQString(text)), fm.height()};
+}
+
+void TQtCanvas::FillRegion(const TRegion& region, TColor color)
+{
+    const QColor c = ToQColor(color);
+    for (const TRect& r : region.Rectangles())
+        FPainter.fillRect(ToQRect(r), c);
+}
+
+void TQtCanvas::FrameRegion(const TRegion& region, TColor color, int width, int height)
+{
+    const QRegion all = ToQRegion(region);
+    // The inside: pixels that stay in the region when it moves by the border width either way.
+    const QRegion inside = all & all.translated(width, 0) & all.translated(-width, 0) & all.translated(0, height) &
+                           all.translated(0, -height);
+    const QColor c = ToQColor(color);
+    for (const QRect& r : all - inside)
+        FPainter.fillRect(r, c);
+}
+
+void TQtCanvas::SetClipRegion(const TRegion* region)
+{
+    if (!region) {
+        FPainter.setClipping(false);
+        return;
+    }
+    FPainter.setClipRegion(ToQRegion(*region));
+}
+
+bool TQtCanvas::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst)
+{
+    const QString file = ToQString(bitmap.FileName);
+    if (file != FBitmapFile) {
+        FBitmapFile = file;
+        FBitmap = QImage(file);
+    }
+    if (FBitmap.isNull())
+        return false;
+    FPainter.drawImage(ToQRect(dst), FBitmap, ToQRect(src));
+    return true;
+}
+
+}  // namespace veltrik

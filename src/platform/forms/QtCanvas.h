@@ -1,0 +1,80 @@
+#pragma once
+// The canvas on a QPainter: a window while it paints, a printer or PDF page, or an image. The painter is
+// not owned and must be active while the canvas draws. Drawing is not antialiased, so that lines and fills
+// land on whole pixels as the drawing code places them.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QRegion>
+
+#include "platform/Canvas.h"
+
+class QPainter;
+
+namespace veltrik {
+
+class TQtCanvas : public ICanvas {
+public:
+    explicit TQtCanvas(QPainter& painter);
+
+    void SetPenColor(TColor color) override;
+    void SetPenWidth(int width) override;
+    void SetPenStyle(TPenStyle style) override;
+    void SetBrushColor(TColor color) override;
+    TColor BrushColor() const override { return FBrushColor; }
+    void SetBrushStyle(TBrushStyle style) override;
+    TBrushStyle BrushStyle() const override { return FBrushStyle; }
+    void SetFontName(const std::string& name) override;
+    void SetFontSize(int points) override;
+    void SetFontStyle(unsigned style) override;
+    void SetFontColor(TColor color) override;
+    void SetBackgroundMode(TBackgroundMode mode) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    TPoint PenPos() const override { return FPenPos; }
+    void Polyline(const std::vector<TPoint>& points) override;
+    void Polygon(const std::vector<TPoint>& points) override;
+    void FillRect(const TRect& r) override;
+    void Ellipse(const TRect& r) override;
+    void Arc(const TRect& bounds, TPoint start, TPoint end, bool clockwise) override;
+    void TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor) override;
+    void TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text) override;
+    TSize TextExtent(const std::string& text) override;
+    void FillRegion(const TRegion& region, TColor color) override;
+    void FrameRegion(const TRegion& region, TColor color, int width, int height) override;
+    void SetClipRegion(const TRegion* region) override;
+    bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) override;
+
+    QPainter& Painter() { return FPainter; }
+
+private:
+    QPen MakePen() const;
+    QBrush MakeBrush() const;
+    void ApplyFont();
+    void DrawTextAt(int32_t x, int32_t top, const QString& text);
+
+    QPainter& FPainter;
+    TColor FPenColor = clBlack;
+    int FPenWidth = 1;
+    TPenStyle FPenStyle = TPenStyle::Solid;
+    TColor FBrushColor = clWhite;
+    TBrushStyle FBrushStyle = TBrushStyle::Solid;
+    TColor FFontColor = clBlack;
+    int FFontSize = 8;
+    QFont FFont;
+    TBackgroundMode FBackgroundMode = TBackgroundMode::Opaque;
+    TPoint FPenPos;
+    QString FBitmapFile;  // the last picture drawn, kept decoded
+    QImage FBitmap;
+};
+
+// A plain or system colour as Qt shows it (system colours from the application palette).
+QColor ToQColor(TColor color);
+QRegion ToQRegion(const TRegion& region);
+// Installs the window system's font families as the screen fonts, followed by the three names that the
+// drawing code asks for by name when the system lacks them (Qt substitutes its default font for them).
+void InstallQtScreenFonts();
+
+}  // namespace veltrik
