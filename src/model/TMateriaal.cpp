@@ -6,6 +6,7 @@
 #include "base/BlockFile.h"
 #include "base/Real48.h"
 #include "base/Streams.h"
+#include "base/TMyIniFile.h"
 #include "library/TMateriaalBibliotheek.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
@@ -395,6 +396,19 @@ TFixedMaterialRecord ReadPackedMaterialImage(TRecordReader& reader)
     reader.ReadBytes(record.Bytes.data() + R::kValues, 24);
     reader.ReadBytes(record.Bytes.data() + R::kKind, 2);
     return record;
+}
+
+void TMateriaal::ReadFromIni(const std::string& section, TMyIniFile& ini)
+{
+    ini.ReadString(section, "Name", FName, "staal");
+    SetValue(1, ini.ReadFloat(section, "Value 1", 210000));
+    SetValue(2, ini.ReadFloat(section, "Value 2", 0));
+    SetValue(3, ini.ReadFloat(section, "Value 3", 0.000008));
+    SetValue(4, ini.ReadFloat(section, "Value 4", 0));
+    SetKind(static_cast<int16_t>(ini.ReadInteger(section, "mtype", 1)));
+    FYieldStress = ini.ReadFloat(section, "Flow", 235);
+    FColour = ini.ReadInteger(section, "Color", 0xFFFF00);
+    FStrength = ini.ReadFloat(section, "Shear", 360);
 }
 
 std::string FormatMaterialCaption(const TMateriaal& material, const std::string& steelText,

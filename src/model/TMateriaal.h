@@ -21,6 +21,7 @@ class TStream;
 class TRecordReader;
 class TRecordWriter;
 class TMateriaalBibliotheek;
+class TMyIniFile;
 
 struct TValuePair {
     double X = 0;
@@ -91,6 +92,9 @@ public:
     // The packed material of old library files: name (21 bytes), four six-byte reals, kind (int16).
     void ReadPackedFixedRecord(TStream& stream);
     void ReadPackedFixedRecord(TRecordReader& reader);
+
+    // A full material definition in an ini section.
+    void ReadFromIni(const std::string& section, TMyIniFile& ini);
 
 private:
     void WriteShortForm(TRecordWriter& writer, int32_t version, int32_t index) const;
