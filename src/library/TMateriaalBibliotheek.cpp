@@ -36,7 +36,7 @@ int RowOfMaterialWord(const std::string& name)
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 bool TNaamWijzigingen::Contains(const std::string& oldName, const std::string& newName) const
 {
@@ -112,7 +112,7 @@ bool TMateriaalBibliotheek::ReadStream(TStream& stream)
         }
         return true;
     }
-    r.Int32();  // part version
+    r.Int32(); // part version
     const int32_t count = r.Count(4);
     for (int32_t i = 0; i < count; ++i) {
         auto material = std::make_unique<TMateriaal>();
@@ -274,4 +274,4 @@ void TMateriaalBibliotheek::MergeMaterial(TMateriaal& material, bool exactName, 
         AddCopy(material);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

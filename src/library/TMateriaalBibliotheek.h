@@ -56,8 +56,7 @@ public:
     bool FindConflictingMaterial(const TMateriaal& material, int& index) const;
     // Reconciles a material with the list: takes over an equivalent entry, renames to a free name, asks
     // whether to take a similar entry's name, or adds a copy.
-    void MergeMaterial(TMateriaal& material, bool exactName, bool baseName, bool askRename,
-                       bool takeLibraryEntry);
+    void MergeMaterial(TMateriaal& material, bool exactName, bool baseName, bool askRename, bool takeLibraryEntry);
 
     // The name without its copy number: "S235 (2)" gives "S235", "S235(12)x" gives "S235x".
     static std::string StripCopySuffix(const std::string& name);
@@ -75,4 +74,4 @@ private:
     TNaamWijzigingen FRenameLog;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

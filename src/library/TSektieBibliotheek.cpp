@@ -18,7 +18,7 @@ constexpr int64_t kHeaderSize = 64;
 constexpr int64_t kGroupNameSize = 11;
 constexpr int64_t kPackedSectionSize = 266;
 
-}  // namespace
+} // namespace
 
 void TSektieBibliotheek::LoadFromFile(bool clear, const std::string& fileName)
 {
@@ -150,4 +150,4 @@ void TSektieBibliotheek::AddSection(int g, std::unique_ptr<TSectie> section)
     FGroups[static_cast<size_t>(g - 1)].Sections.push_back(std::move(section));
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -54,4 +54,4 @@ private:
     std::vector<TSectieGroep> FGroups;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

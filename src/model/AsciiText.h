@@ -21,4 +21,4 @@ inline bool SameTextAscii(std::string_view a, std::string_view b)
     return a.size() == b.size() && AsciiUpperCase(a) == AsciiUpperCase(b);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

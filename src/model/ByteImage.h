@@ -10,29 +10,25 @@
 
 namespace veltrik::byteimage {
 
-template <size_t N, typename T>
-void Put(std::array<uint8_t, N>& bytes, size_t offset, T value)
+template <size_t N, typename T> void Put(std::array<uint8_t, N>& bytes, size_t offset, T value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
     std::memcpy(bytes.data() + offset, &value, sizeof(T));
 }
 
-template <typename T, size_t N>
-T Get(const std::array<uint8_t, N>& bytes, size_t offset)
+template <typename T, size_t N> T Get(const std::array<uint8_t, N>& bytes, size_t offset)
 {
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof(T));
     return value;
 }
 
-template <size_t N>
-void PutReal48(std::array<uint8_t, N>& bytes, size_t offset, const Real48& value)
+template <size_t N> void PutReal48(std::array<uint8_t, N>& bytes, size_t offset, const Real48& value)
 {
     std::memcpy(bytes.data() + offset, value.Bytes.data(), 6);
 }
 
-template <size_t N>
-Real48 GetReal48(const std::array<uint8_t, N>& bytes, size_t offset)
+template <size_t N> Real48 GetReal48(const std::array<uint8_t, N>& bytes, size_t offset)
 {
     Real48 r;
     std::memcpy(r.Bytes.data(), bytes.data() + offset, 6);
@@ -54,10 +50,9 @@ void PutShortString(std::array<uint8_t, N>& bytes, size_t offset, size_t maxLeng
 // The text of a short string (a length byte above MaxLength is taken as MaxLength); bytes that are not
 // UTF-8 are taken as Windows-1252.
 std::string ShortStringText(const uint8_t* field, size_t maxLength);
-template <size_t N>
-std::string GetShortString(const std::array<uint8_t, N>& bytes, size_t offset, size_t maxLength)
+template <size_t N> std::string GetShortString(const std::array<uint8_t, N>& bytes, size_t offset, size_t maxLength)
 {
     return ShortStringText(bytes.data() + offset, maxLength);
 }
 
-}  // namespace veltrik::byteimage
+} // namespace veltrik::byteimage

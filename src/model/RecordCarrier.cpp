@@ -13,20 +13,31 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-template <typename T>
-T ReadPlain(TRecordReader& reader)
+template <typename T> T ReadPlain(TRecordReader& reader)
 {
     T value;
     reader.ReadBytes(&value, sizeof(T));
     return value;
 }
 
-}  // namespace
+} // namespace
 
-int32_t TRecordReader::Int32() { return ReadPlain<int32_t>(*this); }
-int16_t TRecordReader::Int16() { return ReadPlain<int16_t>(*this); }
-uint8_t TRecordReader::Byte() { return ReadPlain<uint8_t>(*this); }
-double TRecordReader::Double() { return ReadPlain<double>(*this); }
+int32_t TRecordReader::Int32()
+{
+    return ReadPlain<int32_t>(*this);
+}
+int16_t TRecordReader::Int16()
+{
+    return ReadPlain<int16_t>(*this);
+}
+uint8_t TRecordReader::Byte()
+{
+    return ReadPlain<uint8_t>(*this);
+}
+double TRecordReader::Double()
+{
+    return ReadPlain<double>(*this);
+}
 
 std::string TRecordReader::String()
 {
@@ -47,10 +58,22 @@ int32_t TRecordReader::Count(int64_t minElementSize)
     return count;
 }
 
-void TRecordWriter::Int32(int32_t value) { WriteBytes(&value, sizeof value); }
-void TRecordWriter::Int16(int16_t value) { WriteBytes(&value, sizeof value); }
-void TRecordWriter::Byte(uint8_t value) { WriteBytes(&value, sizeof value); }
-void TRecordWriter::Double(double value) { WriteBytes(&value, sizeof value); }
+void TRecordWriter::Int32(int32_t value)
+{
+    WriteBytes(&value, sizeof value);
+}
+void TRecordWriter::Int16(int16_t value)
+{
+    WriteBytes(&value, sizeof value);
+}
+void TRecordWriter::Byte(uint8_t value)
+{
+    WriteBytes(&value, sizeof value);
+}
+void TRecordWriter::Double(double value)
+{
+    WriteBytes(&value, sizeof value);
+}
 
 void TRecordWriter::String(const std::string& value)
 {
@@ -69,7 +92,10 @@ void TStreamRecordReader::ReadBytes(void* buffer, int64_t count)
         throw EInOutError(kReadBeyondEndOfFile);
 }
 
-int64_t TStreamRecordReader::Remaining() const { return FStream.Remaining(); }
+int64_t TStreamRecordReader::Remaining() const
+{
+    return FStream.Remaining();
+}
 
 void TStreamRecordWriter::WriteBytes(const void* buffer, int64_t count)
 {
@@ -94,4 +120,4 @@ void TFileRecordWriter::WriteBytes(const void* buffer, int64_t count)
         FFile.WriteExact(buffer, count);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -88,4 +88,4 @@ private:
     BlockFile& FFile;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -6,7 +6,7 @@ namespace veltrik {
 
 std::vector<TPolygoon> ReadPolygonList(TRecordReader& reader)
 {
-    const int32_t n = reader.Count(4);  // each outline holds at least its point count
+    const int32_t n = reader.Count(4); // each outline holds at least its point count
     std::vector<TPolygoon> polygons;
     polygons.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
@@ -37,4 +37,4 @@ void TBerekenBrandPunten::Read(TRecordReader& r)
         Polygons = std::move(polygons);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -27,4 +27,4 @@ public:
 std::vector<TPolygoon> ReadPolygonList(TRecordReader& reader);
 void WritePolygonList(TRecordWriter& writer, const std::vector<TPolygoon>& polygons);
 
-}  // namespace veltrik
+} // namespace veltrik

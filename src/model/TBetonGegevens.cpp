@@ -48,13 +48,13 @@ TConcreteEntry ReadEntry(TRecordReader& r)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 void TBetonGegevens::Reset()
 {
     const double fck = 25;
-    Values = {fck,  500,   0.0015, 0.04, 35,    500, 30472, 1.15, 1.5, 20,  0.6 * fck, 0.45 * fck, 1.29,
-              100,  0.8,   30,     30,   30,    0,   15000, 11250, 0.5, 5,  -1,        -1,         -1};
+    Values = {fck, 500, 0.0015, 0.04, 35, 500, 30472, 1.15,  1.5, 20, 0.6 * fck, 0.45 * fck, 1.29,
+              100, 0.8, 30,     30,   30, 0,   15000, 11250, 0.5, 5,  -1,        -1,         -1};
     Flags = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     SmallInt = 0;
     Integers = {1, 1, 1};
@@ -71,13 +71,6 @@ void TBetonGegevens::Assign(const TBetonGegevens& source)
     SmallInt = source.SmallInt;
     Integers = source.Integers;
     Table = source.Table;
-}
-
-std::unique_ptr<TMaterialProperties> TBetonGegevens::Clone() const
-{
-    auto copy = std::make_unique<TBetonGegevens>();
-    copy->Assign(*this);
-    return copy;
 }
 
 bool TBetonGegevens::IsEqualTo(const TMaterialProperties& other) const
@@ -172,4 +165,4 @@ void TBetonGegevens::Read(TRecordReader& r)
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -27,7 +27,7 @@ public:
     // The defaults, the table rebuilt with its eleven default entries.
     void Reset() override;
     void Assign(const TBetonGegevens& source);
-    std::unique_ptr<TMaterialProperties> Clone() const override;
+    std::unique_ptr<TMaterialProperties> Clone() const override { return CloneRecord(*this); }
     // Values 2, 3, 4, 6, 8, 15-18, 20-26, integers 1-3, flags 6-10 and the whole table; exact.
     bool IsEqualTo(const TMaterialProperties& other) const override;
     void Write(TRecordWriter& writer) const override;
@@ -48,4 +48,4 @@ public:
     std::vector<TConcreteEntry> Table;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

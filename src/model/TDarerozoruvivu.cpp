@@ -9,7 +9,8 @@ namespace {
 constexpr int32_t kStoredVersion = 116;
 }
 
-TDarerozoruvivu::TDarerozoruvivu() : FireSection(std::make_unique<TSectie>()), FireMaterial(std::make_unique<TMateriaal>())
+TDarerozoruvivu::TDarerozoruvivu()
+    : FireSection(std::make_unique<TSectie>()), FireMaterial(std::make_unique<TMateriaal>())
 {
 }
 
@@ -61,7 +62,7 @@ void TDarerozoruvivu::Write(TRecordWriter& w) const
     w.Double(FireFactor2);
     for (double v : FireValues)
         w.Double(v);
-    w.Byte(1);  // the points are always there
+    w.Byte(1); // the points are always there
     Points.Write(w);
 }
 
@@ -103,4 +104,4 @@ bool TDarerozoruvivu::Read(TRecordReader& r, int depth)
     return true;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -42,4 +42,4 @@ public:
     TBerekenBrandPunten Points;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

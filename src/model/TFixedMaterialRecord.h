@@ -15,7 +15,7 @@ struct TFixedMaterialRecord {
     // 21: reserved
     // values 1 to 4 as six-byte reals: value 1 stored x 1000, value 3 x 9806650, values 2 and 4 as they are
     static constexpr size_t kValues = 22;
-    static constexpr size_t kKind = 46;  // int16
+    static constexpr size_t kKind = 46; // int16
     // 48..51: reserved, written as 0
 
     std::array<uint8_t, kSize> Bytes{};
@@ -27,4 +27,4 @@ static_assert(sizeof(TFixedMaterialRecord) == TFixedMaterialRecord::kSize);
 constexpr long double kFixedModulusScale = 1000.0L;
 constexpr long double kFixedDensityScale = 9806650.0L;
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -8,7 +8,7 @@ namespace {
 constexpr int32_t kStoredVersion = 100;
 // The values that copying and comparing take: 1 to 7 and 12.
 constexpr int kCopiedValues[] = {1, 2, 3, 4, 5, 6, 7, 12};
-}  // namespace
+} // namespace
 
 void THoutGegevens::Reset()
 {
@@ -22,13 +22,6 @@ void THoutGegevens::Assign(const THoutGegevens& source)
     Name = source.Name;
     for (int k : kCopiedValues)
         Value(k) = source.Value(k);
-}
-
-std::unique_ptr<TMaterialProperties> THoutGegevens::Clone() const
-{
-    auto copy = std::make_unique<THoutGegevens>();
-    copy->Assign(*this);
-    return copy;
 }
 
 bool THoutGegevens::IsEqualTo(const TMaterialProperties& other) const
@@ -53,10 +46,10 @@ void THoutGegevens::Write(TRecordWriter& writer) const
 void THoutGegevens::Read(TRecordReader& reader)
 {
     Reset();
-    reader.Int32();  // every version holds the same items
+    reader.Int32(); // every version holds the same items
     Name = reader.String();
     for (double& v : Values)
         v = reader.Double();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

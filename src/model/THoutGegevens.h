@@ -15,7 +15,7 @@ public:
     void Reset() override;
     // Copies the name, values 1 to 7 and value 12; values 8 to 11 keep their defaults.
     void Assign(const THoutGegevens& source);
-    std::unique_ptr<TMaterialProperties> Clone() const override;
+    std::unique_ptr<TMaterialProperties> Clone() const override { return CloneRecord(*this); }
     // Names exactly, values 1 to 7 and 12.
     bool IsEqualTo(const TMaterialProperties& other) const override;
     void Write(TRecordWriter& writer) const override;
@@ -29,4 +29,4 @@ public:
     std::array<double, 12> Values{};
 };
 
-}  // namespace veltrik
+} // namespace veltrik

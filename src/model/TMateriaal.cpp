@@ -32,11 +32,16 @@ constexpr double kFixedLargest = 1e30;
 int32_t ColourOfKind(int16_t kind, int32_t current)
 {
     switch (kind) {
-    case 1: return 0xFF0000;
-    case 2: return 0x808080;
-    case 3: return 0x008080;
-    case 4: return 0x00FFFF;
-    default: return current;
+    case 1:
+        return 0xFF0000;
+    case 2:
+        return 0x808080;
+    case 3:
+        return 0x008080;
+    case 4:
+        return 0x00FFFF;
+    default:
+        return current;
     }
 }
 
@@ -116,7 +121,7 @@ double UnscaledFixedValue(const Real48& stored, long double scale)
     return static_cast<double>(static_cast<long double>(Real48ToDouble(stored)) / scale);
 }
 
-}  // namespace
+} // namespace
 
 TMateriaal::TMateriaal() : FProperties(CreateMaterialProperties(kMaterialConcrete)) {}
 
@@ -183,8 +188,8 @@ bool TMateriaal::IsEqualTo(const TMateriaal& other, bool ignoreName) const
            std::fabs(FValues[2] - other.FValues[2]) < kDensityTolerance &&
            std::fabs(FValues[3] - other.FValues[3]) < kExpansionTolerance && FKind == other.FKind &&
            FYieldStress == other.FYieldStress && FStrength == other.FStrength && FColour == other.FColour &&
-           FValueA == other.FValueA && FValueB == other.FValueB && FFlagA == other.FFlagA &&
-           FFlagB == other.FFlagB && FFlagC == other.FFlagC && FFlagD == other.FFlagD;
+           FValueA == other.FValueA && FValueB == other.FValueB && FFlagA == other.FFlagA && FFlagB == other.FFlagB &&
+           FFlagC == other.FFlagC && FFlagD == other.FFlagD;
 }
 
 bool TMateriaal::MatchesWithinTolerance(const TMateriaal& other, double percent) const
@@ -417,10 +422,17 @@ std::string FormatMaterialCaption(const TMateriaal& material, const std::string&
 {
     const std::string* text = &otherText;
     switch (material.GetKind()) {
-    case 1: text = &steelText; break;
-    case 2: text = &concreteText; break;
-    case 3: text = &timberText; break;
-    default: break;
+    case 1:
+        text = &steelText;
+        break;
+    case 2:
+        text = &concreteText;
+        break;
+    case 3:
+        text = &timberText;
+        break;
+    default:
+        break;
     }
     return "[" + *text + "] " + material.GetName();
 }
@@ -433,8 +445,14 @@ void SetMaterialVersionRetry(bool on)
         s.RetryVersion = s.LastVersionRead == 100 ? 101 : 100;
 }
 
-bool IsMaterialVersionRetry() { return RetryState().On; }
+bool IsMaterialVersionRetry()
+{
+    return RetryState().On;
+}
 
-void ResetMaterialVersionRetry() { RetryState() = TRetryState{}; }
+void ResetMaterialVersionRetry()
+{
+    RetryState() = TRetryState{};
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -132,4 +132,4 @@ bool IsMaterialVersionRetry();
 // Start-up state (retry off, nothing read yet); for tests.
 void ResetMaterialVersionRetry();
 
-}  // namespace veltrik
+} // namespace veltrik

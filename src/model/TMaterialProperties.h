@@ -30,7 +30,15 @@ public:
     virtual void Read(TRecordReader& reader) = 0;
 };
 
+// The copy every record class makes: a new record of its class, reset and copied by its Assign.
+template <typename T> std::unique_ptr<TMaterialProperties> CloneRecord(const T& source)
+{
+    auto copy = std::make_unique<T>();
+    copy->Assign(source);
+    return copy;
+}
+
 // A default record of the kind; nothing for kinds other than 1, 2 and 3.
 std::unique_ptr<TMaterialProperties> CreateMaterialProperties(int kind);
 
-}  // namespace veltrik
+} // namespace veltrik

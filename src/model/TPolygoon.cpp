@@ -46,4 +46,4 @@ void WritePolygon(TRecordWriter& writer, const TPolygoon& points)
         WritePolygonPoint(writer, p);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -30,4 +30,4 @@ void WritePolygonPoint(TRecordWriter& writer, const TPolygonPoint& point);
 TPolygoon ReadPolygon(TRecordReader& reader);
 void WritePolygon(TRecordWriter& writer, const TPolygoon& points);
 
-}  // namespace veltrik
+} // namespace veltrik

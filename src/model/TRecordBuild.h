@@ -15,4 +15,4 @@ namespace veltrik {
 
 enum class TRecordBuild { Program, LibraryModule };
 
-}  // namespace veltrik
+} // namespace veltrik

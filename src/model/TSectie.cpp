@@ -13,21 +13,23 @@ namespace {
 constexpr double kPropertyTolerance = 1e-5;
 constexpr double kMassTolerance = 0.001;
 
-bool Within(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
+bool Within(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) < tolerance;
+}
 
-}  // namespace
+} // namespace
 
-const std::array<TSectie::TDoubleField, 6> TSectie::kGivenValues = {
-    &TSectie::FIU, &TSectie::FiiU, &TSectie::FIV, &TSectie::FiiV, &TSectie::FG, &TSectie::FA};
+const std::array<TSectie::TDoubleField, 6> TSectie::kGivenValues = {&TSectie::FIU,  &TSectie::FiiU, &TSectie::FIV,
+                                                                    &TSectie::FiiV, &TSectie::FG,   &TSectie::FA};
 const std::array<TSectie::TDoubleField, 13> TSectie::kAxisValues = {
-    &TSectie::FIy, &TSectie::FWy,   &TSectie::FWplY, &TSectie::FiiY, &TSectie::FAVZ, &TSectie::FIz, &TSectie::FWz,
-    &TSectie::FWplZ, &TSectie::FiiZ, &TSectie::FAVY, &TSectie::FSS, &TSectie::FIT, &TSectie::FIW};
+    &TSectie::FIy,   &TSectie::FWy,  &TSectie::FWplY, &TSectie::FiiY, &TSectie::FAVZ, &TSectie::FIz, &TSectie::FWz,
+    &TSectie::FWplZ, &TSectie::FiiZ, &TSectie::FAVY,  &TSectie::FSS,  &TSectie::FIT,  &TSectie::FIW};
 const std::array<TSectie::TDoubleField, 14> TSectie::kCentroidValues = {
-    &TSectie::FYs,  &TSectie::FZs,  &TSectie::FAlpha, &TSectie::FIKsi, &TSectie::FIEta,
-    &TSectie::FSZ,  &TSectie::FSY,  &TSectie::FIyz,   &TSectie::FWyb,  &TSectie::FWyo,
-    &TSectie::FWzl, &TSectie::FWzr, &TSectie::FYsa,   &TSectie::FZsa};
+    &TSectie::FYs,  &TSectie::FZs,  &TSectie::FAlpha, &TSectie::FIKsi, &TSectie::FIEta, &TSectie::FSZ,  &TSectie::FSY,
+    &TSectie::FIyz, &TSectie::FWyb, &TSectie::FWyo,   &TSectie::FWzl,  &TSectie::FWzr,  &TSectie::FYsa, &TSectie::FZsa};
 const std::array<TSectie::TDoubleField, 8> TSectie::kPrincipalValues = {
-    &TSectie::FWEtaB, &TSectie::FWEtaO, &TSectie::FWKsiB, &TSectie::FWKsiO,
+    &TSectie::FWEtaB, &TSectie::FWEtaO, &TSectie::FWKsiB,  &TSectie::FWKsiO,
     &TSectie::FEtaSA, &TSectie::FKsiSA, &TSectie::FWPlEta, &TSectie::FWPlKsi};
 const std::array<TSectie::TDoubleField, 4> TSectie::kClass4Y = {&TSectie::FAceffC, &TSectie::FWeffY, &TSectie::FEMy,
                                                                 &TSectie::FAlphaY};
@@ -236,30 +238,77 @@ double TSectie::GetRelativeZs(bool restricted) const
 void TSectie::SetPropertyByNumber(int number, double value)
 {
     switch (number) {
-    case 1: FA = value; break;
-    case 2: FG = value; break;
-    case 3: FIy = value; break;
-    case 4: FIz = value; break;
-    case 5: FWy = FWyb = FWyo = value; break;
-    case 6: FWz = FWzl = FWzr = value; break;
-    case 7: FWplY = value; break;
-    case 8: FWplZ = value; break;
-    case 9: FiiY = value; break;
-    case 10: FiiZ = value; break;
-    case 11: FAVY = value; break;
-    case 12: FAVZ = value; break;
-    case 13: FIT = value; break;
-    case 14: FYsa = value; break;
-    case 15: FZsa = value; break;
-    case 16: FWPlEta = value; break;
-    case 17: FWPlKsi = value; break;
-    case 18: FEtaSA = value; break;
-    case 19: FKsiSA = value; break;
-    case 20: FWEtaB = value; break;
-    case 21: FWEtaO = value; break;
-    case 22: FWKsiB = value; break;
-    case 23: FWKsiO = value; break;
-    default: break;
+    case 1:
+        FA = value;
+        break;
+    case 2:
+        FG = value;
+        break;
+    case 3:
+        FIy = value;
+        break;
+    case 4:
+        FIz = value;
+        break;
+    case 5:
+        FWy = FWyb = FWyo = value;
+        break;
+    case 6:
+        FWz = FWzl = FWzr = value;
+        break;
+    case 7:
+        FWplY = value;
+        break;
+    case 8:
+        FWplZ = value;
+        break;
+    case 9:
+        FiiY = value;
+        break;
+    case 10:
+        FiiZ = value;
+        break;
+    case 11:
+        FAVY = value;
+        break;
+    case 12:
+        FAVZ = value;
+        break;
+    case 13:
+        FIT = value;
+        break;
+    case 14:
+        FYsa = value;
+        break;
+    case 15:
+        FZsa = value;
+        break;
+    case 16:
+        FWPlEta = value;
+        break;
+    case 17:
+        FWPlKsi = value;
+        break;
+    case 18:
+        FEtaSA = value;
+        break;
+    case 19:
+        FKsiSA = value;
+        break;
+    case 20:
+        FWEtaB = value;
+        break;
+    case 21:
+        FWEtaO = value;
+        break;
+    case 22:
+        FWKsiB = value;
+        break;
+    case 23:
+        FWKsiO = value;
+        break;
+    default:
+        break;
     }
 }
 
@@ -287,7 +336,10 @@ void TSectie::SetOutlinePoint(int i, const TPolygonPoint& p)
     FOutline[static_cast<size_t>(i - 1)] = p;
 }
 
-void TSectie::SetOutlinePointCount(int n) { FOutline.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
+void TSectie::SetOutlinePointCount(int n)
+{
+    FOutline.resize(static_cast<size_t>(n < 0 ? 0 : n));
+}
 
 void TSectie::GetShiftedOutlinePoint(int i, TPolygonPoint& p, double refY, double refZ) const
 {
@@ -320,8 +372,14 @@ std::vector<std::unique_ptr<TSectie>> TSectie::SetConnectedSectionCount(int n)
     return dropped;
 }
 
-void TSectie::ClearConnectedSections() { FConnectedList.clear(); }
+void TSectie::ClearConnectedSections()
+{
+    FConnectedList.clear();
+}
 
-void TSectie::SetFireResistance(std::unique_ptr<TDarerozoruvivu> fire) { FFireResistance = std::move(fire); }
+void TSectie::SetFireResistance(std::unique_ptr<TDarerozoruvivu> fire)
+{
+    FFireResistance = std::move(fire);
+}
 
-}  // namespace veltrik
+} // namespace veltrik

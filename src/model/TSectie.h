@@ -31,7 +31,7 @@ class TMyIniFile;
 // Shape codes of a section (dimension roles as the outline builder gives them).
 using TSectionShape = int16_t;
 namespace shape {
-constexpr TSectionShape kNone = 0;  // properties are given values
+constexpr TSectionShape kNone = 0; // properties are given values
 constexpr TSectionShape kRectangle = 1;
 constexpr TSectionShape kTeeTop = 2;
 constexpr TSectionShape kTeeBottom = 3;
@@ -46,7 +46,7 @@ constexpr TSectionShape kCircularHollow = 11;
 constexpr TSectionShape kUserPolygon = 12;
 constexpr TSectionShape kRectangularHollowRounded = 13;
 constexpr TSectionShape kTriangularHollow = 20;
-}  // namespace shape
+} // namespace shape
 
 // Two points of the module's segment list.
 struct TPointPair {
@@ -77,8 +77,7 @@ public:
     void WriteToFile(BlockFile& file, TRecordBuild build = TRecordBuild::Program) const;
     bool ReadFromFile(BlockFile& file, TRecordBuild origin = TRecordBuild::Program);
     void WriteRecord(TRecordWriter& writer, const TMateriaalBibliotheek* library, TRecordBuild build) const;
-    bool ReadRecord(TRecordReader& reader, const TMateriaalBibliotheek* library, TRecordBuild origin,
-                    int depth = 0);
+    bool ReadRecord(TRecordReader& reader, const TMateriaalBibliotheek* library, TRecordBuild origin, int depth = 0);
 
     // The fixed record. Raises EOverflow for a value too large for six bytes.
     TFixedSectionRecord ToFixedRecord() const;
@@ -306,12 +305,12 @@ public:
 
 private:
     using TDoubleField = double TSectie::*;
-    static const std::array<TDoubleField, 6> kGivenValues;      // IU, iiU, IV, iiV, G, A
-    static const std::array<TDoubleField, 13> kAxisValues;      // Iy .. IW
-    static const std::array<TDoubleField, 14> kCentroidValues;  // Ys .. Zsa
-    static const std::array<TDoubleField, 8> kPrincipalValues;  // WEtaB .. WPlKsi
-    static const std::array<TDoubleField, 4> kClass4Y;          // AceffC, WeffY, EMy, AlphaY
-    static const std::array<TDoubleField, 4> kClass4Z;          // TWM, WeffZ, EMz, AlphaZ
+    static const std::array<TDoubleField, 6> kGivenValues;     // IU, iiU, IV, iiV, G, A
+    static const std::array<TDoubleField, 13> kAxisValues;     // Iy .. IW
+    static const std::array<TDoubleField, 14> kCentroidValues; // Ys .. Zsa
+    static const std::array<TDoubleField, 8> kPrincipalValues; // WEtaB .. WPlKsi
+    static const std::array<TDoubleField, 4> kClass4Y;         // AceffC, WeffY, EMy, AlphaY
+    static const std::array<TDoubleField, 4> kClass4Z;         // TWM, WeffZ, EMz, AlphaZ
 
     // Names to the material of the fixed record (bytes 0 to 267), shared by the fixed and packed readers.
     void TakeFixedHead(const TFixedSectionRecord& record);
@@ -364,4 +363,4 @@ private:
     std::array<double, 4> FExtraValues{};
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -51,9 +51,12 @@ private:
     std::string FPath;
 };
 
-}  // namespace
+} // namespace
 
-void TSectie::ReadFromIni(const std::string& section, TMyIniFile& ini) { ReadFromIniSection(section, ini, 0); }
+void TSectie::ReadFromIni(const std::string& section, TMyIniFile& ini)
+{
+    ReadFromIniSection(section, ini, 0);
+}
 
 void TSectie::ReadFromIniSection(const std::string& S, TMyIniFile& ini, int depth)
 {
@@ -190,4 +193,4 @@ void TSectie::ReadFromIniText(const std::string& text)
     ReadFromIni("Section 1", ini);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

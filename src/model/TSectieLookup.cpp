@@ -48,7 +48,7 @@ bool MatchesShortString(const std::string& own, const TFixedSectionRecord& recor
     return byteimage::ShortStringBytes(own, length) == byteimage::GetShortString(record.Bytes, offset, length);
 }
 
-}  // namespace
+} // namespace
 
 bool TSectie::LoadFromLibraryFile(const std::string& fileName, const std::string& groupName, bool newFormat,
                                   const std::string& sectionName)
@@ -71,7 +71,7 @@ bool TSectie::LoadFromLibraryFile(const std::string& fileName, const std::string
     }
     TSBibFileStream stream(fileName, TMyFileStream::fmOpenRead);
     TStreamRecordReader r(stream);
-    r.Int16();  // marker
+    r.Int16(); // marker
     uint8_t header[kHeaderSize];
     r.ReadBytes(header, kHeaderSize);
     const int16_t groups = r.Int16();
@@ -121,7 +121,7 @@ void TSectie::RenameMaterial(const std::string& oldName, const std::string& newN
     const std::string& current = FMaterial->GetName();
     if (SameTextAscii(current, oldName))
         FMaterial->SetName(newName);
-    else if (SameTextAscii(current, "_" + oldName))  // a hole keeps its mark
+    else if (SameTextAscii(current, "_" + oldName)) // a hole keeps its mark
         FMaterial->SetName("_" + newName);
     if (FOldValues)
         FOldValues->RenameMaterial(oldName, newName);
@@ -142,4 +142,4 @@ void TSectie::MergeMaterialsWithLibrary(TMateriaalBibliotheek* library)
         FOldValues->MergeMaterialsWithLibrary(library);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

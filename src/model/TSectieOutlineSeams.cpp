@@ -24,4 +24,4 @@ double TSectie::GetExtentAll(bool /*byY*/, bool /*smallest*/, bool /*restricted*
     return 0;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

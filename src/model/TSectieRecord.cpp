@@ -25,12 +25,11 @@ constexpr int kMaxSectionNesting = 64;
 // The fewest bytes a section record can take: every field up to the old-values flag at its smallest,
 // with a material stored as a reference. Bounds the count of connected sections.
 constexpr int64_t kMinMaterialRecordSize = 4 + 4 + 4 * 8 + 2 + 8 + 4;
-constexpr int64_t kMinSectionRecordSize = 4 + 4 + 4 + 1 + 2 + 10 * 8 + 6 * 8 + 3 * 2 + 13 * 8 +
-                                          kMinMaterialRecordSize + 4 + 1 + 4 + 1 + 14 * 8 + 1 + 2 * 8 + 4 +
-                                          8 * 8 + 4 + 1;
+constexpr int64_t kMinSectionRecordSize = 4 + 4 + 4 + 1 + 2 + 10 * 8 + 6 * 8 + 3 * 2 + 13 * 8 + kMinMaterialRecordSize +
+                                          4 + 1 + 4 + 1 + 14 * 8 + 1 + 2 * 8 + 4 + 8 * 8 + 4 + 1;
 static_assert(kMinSectionRecordSize == 519);
 
-}  // namespace
+} // namespace
 
 void TSectie::WriteToStream(TStream& stream, const TMateriaalBibliotheek* library, TRecordBuild build) const
 {
@@ -281,8 +280,8 @@ void TSectie::TakeFixedHead(const TFixedSectionRecord& record)
         FDimensions[k] = Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kDimensions + 6 * k));
     for (size_t k = 0; k < kGivenValues.size(); ++k)
         this->*kGivenValues[k] = Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kIU + 6 * k));
-    FG = static_cast<double>(
-        static_cast<long double>(Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kG))) / kFixedMassScale);
+    FG = static_cast<double>(static_cast<long double>(Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kG))) /
+                             kFixedMassScale);
     FSteelGrade = byteimage::Get<int16_t>(record.Bytes, R::kSteelGrade);
     for (size_t k = 0; k < kAxisValues.size(); ++k)
         this->*kAxisValues[k] = Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kProperties + 6 * k));
@@ -360,4 +359,4 @@ void TSectie::ReadPackedFixedRecord(TRecordReader& r)
     FAlphaZ = -1;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

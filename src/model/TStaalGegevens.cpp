@@ -25,13 +25,6 @@ void TStaalGegevens::Assign(const TStaalGegevens& source)
     Factors = source.Factors;
 }
 
-std::unique_ptr<TMaterialProperties> TStaalGegevens::Clone() const
-{
-    auto copy = std::make_unique<TStaalGegevens>();
-    copy->Assign(*this);
-    return copy;
-}
-
 bool TStaalGegevens::IsEqualTo(const TMaterialProperties& other) const
 {
     const auto* o = dynamic_cast<const TStaalGegevens*>(&other);
@@ -52,7 +45,7 @@ void TStaalGegevens::Write(TRecordWriter& writer) const
 void TStaalGegevens::Read(TRecordReader& reader)
 {
     Reset();
-    reader.Int32();  // every version holds the same items
+    reader.Int32(); // every version holds the same items
     GradeName = reader.String();
     for (double& v : Strengths)
         v = reader.Double();
@@ -61,4 +54,4 @@ void TStaalGegevens::Read(TRecordReader& reader)
     GradeInteger = reader.Int32();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

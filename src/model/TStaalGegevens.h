@@ -14,7 +14,7 @@ public:
     int16_t Kind() const override { return kMaterialSteel; }
     void Reset() override;
     void Assign(const TStaalGegevens& source);
-    std::unique_ptr<TMaterialProperties> Clone() const override;
+    std::unique_ptr<TMaterialProperties> Clone() const override { return CloneRecord(*this); }
     // The grade integer does not count; names compare exactly.
     bool IsEqualTo(const TMaterialProperties& other) const override;
     void Write(TRecordWriter& writer) const override;
@@ -26,4 +26,4 @@ public:
     std::array<double, 8> Factors{};
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -8,10 +8,9 @@ namespace {
 constexpr int32_t kStoredVersion = 116;
 // A curve takes at least its value, its code and its point count.
 constexpr int64_t kMinCurveSize = 8 + 4;
-}  // namespace
+} // namespace
 
-template <size_t N>
-std::vector<std::array<uint8_t, N>> ReadBlockList(TRecordReader& reader)
+template <size_t N> std::vector<std::array<uint8_t, N>> ReadBlockList(TRecordReader& reader)
 {
     std::vector<std::array<uint8_t, N>> blocks(static_cast<size_t>(reader.Count(N)));
     for (auto& b : blocks)
@@ -19,8 +18,7 @@ std::vector<std::array<uint8_t, N>> ReadBlockList(TRecordReader& reader)
     return blocks;
 }
 
-template <size_t N>
-void WriteBlockList(TRecordWriter& writer, const std::vector<std::array<uint8_t, N>>& blocks)
+template <size_t N> void WriteBlockList(TRecordWriter& writer, const std::vector<std::array<uint8_t, N>>& blocks)
 {
     writer.Int32(static_cast<int32_t>(blocks.size()));
     for (const auto& b : blocks)
@@ -72,4 +70,4 @@ void TTemperatuurCurves::Read(TRecordReader& r, double startValue)
         BlockList = ReadBlockList<88>(r);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

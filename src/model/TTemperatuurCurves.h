@@ -39,9 +39,7 @@ public:
 };
 
 // Lists of fixed-size blocks: an int32 count and the blocks, the count bounded by what the carrier holds.
-template <size_t N>
-std::vector<std::array<uint8_t, N>> ReadBlockList(TRecordReader& reader);
-template <size_t N>
-void WriteBlockList(TRecordWriter& writer, const std::vector<std::array<uint8_t, N>>& blocks);
+template <size_t N> std::vector<std::array<uint8_t, N>> ReadBlockList(TRecordReader& reader);
+template <size_t N> void WriteBlockList(TRecordWriter& writer, const std::vector<std::array<uint8_t, N>>& blocks);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,8 +21,8 @@ TEST(TMateriaalBibliotheek, StripCopySuffix)
     const struct {
         const char* Name;
         const char* Stripped;
-    } cases[] = {{"S235 (2)", "S235"}, {"S235(12)x", "S235x"}, {"S235 ()", "S235"},
-                 {"S235 (a)", "S235 (a)"}, {"S235", "S235"}, {"(3)", ""}};
+    } cases[] = {{"S235 (2)", "S235"},     {"S235(12)x", "S235x"}, {"S235 ()", "S235"},
+                 {"S235 (a)", "S235 (a)"}, {"S235", "S235"},       {"(3)", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TMateriaalBibliotheek::StripCopySuffix(c.Name), c.Stripped);
@@ -51,10 +51,10 @@ TEST(TMateriaalBibliotheek, IndexOfMaterial)
     TMateriaalBibliotheek library(1);
     library.AddMaterial(Steel("S235"));
     library.AddMaterial(Steel("S355", 200000));
-    EXPECT_EQ(library.IndexOfMaterial(*Steel("s235")), 1);         // equal
-    EXPECT_EQ(library.IndexOfMaterial(*Steel("S355 (1)", 200100)), 2);  // within 0.1 %, same base name
-    EXPECT_EQ(library.IndexOfMaterial(*Steel("S235", 190000)), 0);  // same name, other values
-    EXPECT_EQ(library.IndexOfMaterial(*Steel("Fe360")), 1);         // similar values, other name
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("s235")), 1);             // equal
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("S355 (1)", 200100)), 2); // within 0.1 %, same base name
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("S235", 190000)), 0);     // same name, other values
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("Fe360")), 1);            // similar values, other name
     EXPECT_EQ(library.IndexOfMaterial(*Steel("?")), 0);
 }
 
@@ -72,7 +72,7 @@ TEST(TMateriaalBibliotheek, MergeMaterial)
 
     auto staal = Steel("Staal", 205000);
     library.MergeMaterial(*staal, true, true, true, true);
-    EXPECT_EQ(staal->GetName(), "Steel");  // the same material word: no question
+    EXPECT_EQ(staal->GetName(), "Steel"); // the same material word: no question
     EXPECT_EQ(library.GetCount(), 3);
 
     auto lower = Steel("s235");
@@ -81,7 +81,7 @@ TEST(TMateriaalBibliotheek, MergeMaterial)
 
     auto question = Steel("Fe360");
     library.MergeMaterial(*question, true, true, true, true);
-    EXPECT_EQ(ui.Shown.size(), 1u);  // the question is not in this build yet: a copy is added
+    EXPECT_EQ(ui.Shown.size(), 1u); // the question is not in this build yet: a copy is added
     EXPECT_EQ(question->GetName(), "Fe360");
     EXPECT_EQ(library.GetCount(), 4);
 
@@ -107,7 +107,7 @@ TEST(TMateriaalBibliotheek, ReadsOldAndNewStreams)
     EXPECT_TRUE(library.ReadStream(s));
     ASSERT_EQ(library.GetCount(), 1);
     EXPECT_EQ(library.GetMaterial(1)->GetName(), "S235");
-    EXPECT_EQ(library.GetMaterial(1)->GetColor(), 0xFF0000);  // colour of its kind
+    EXPECT_EQ(library.GetMaterial(1)->GetColor(), 0xFF0000); // colour of its kind
 
     TMemoryStream n;
     TStreamRecordWriter nw(n);
@@ -119,9 +119,9 @@ TEST(TMateriaalBibliotheek, ReadsOldAndNewStreams)
     Steel("S355")->WriteToStream(n, nullptr);
     n.Seek(0);
     EXPECT_FALSE(library.ReadStream(n));
-    ASSERT_EQ(library.GetCount(), 2);  // appended
+    ASSERT_EQ(library.GetCount(), 2); // appended
     EXPECT_EQ(library.GetMaterial(2)->GetName(), "S355");
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -40,8 +40,8 @@ std::vector<uint8_t> NewLibraryFile(const std::vector<std::unique_ptr<TSectie>>&
     const std::vector<uint8_t> header(64, 0);
     w.Int16(500);
     w.WriteBytes(header.data(), 64);
-    w.Int16(0);  // old part: no groups
-    w.Int32(2);  // new part with a material block
+    w.Int16(0); // old part: no groups
+    w.Int32(2); // new part with a material block
     w.Int16(550);
     w.WriteBytes(header.data(), 64);
     w.Int16(0);
@@ -76,7 +76,7 @@ TEST(TSectieLookup, NewFormatFindsTheSectionAndResolvesItsMaterial)
     std::vector<std::unique_ptr<TSectie>> sections;
     sections.push_back(Section("IPE", "IPE 200", 2848));
     sections.push_back(Section("IPE", "IPE 300", 5381));
-    sections[1]->GetMaterial().SetName("s235");  // stored as a reference under its own name
+    sections[1]->GetMaterial().SetName("s235"); // stored as a reference under its own name
     const std::string path = folder.File("lib.mvl");
     WriteFile(path, NewLibraryFile(sections));
 
@@ -133,8 +133,8 @@ TEST(TSectieLookup, OldFormatReadsPackedRecordsUntilTheNameMatches)
     TSectie s;
     ASSERT_TRUE(s.LoadFromLibraryFile(path, "IPE", false, "IPE 200"));
     EXPECT_EQ(s.GetArea(), 2848);
-    EXPECT_FALSE(s.LoadFromLibraryFile(path, "ipe", false, "IPE 200"));  // exact names only
-    EXPECT_EQ(s.GetName(), "IPE 300");  // the last record read
+    EXPECT_FALSE(s.LoadFromLibraryFile(path, "ipe", false, "IPE 200")); // exact names only
+    EXPECT_EQ(s.GetName(), "IPE 300");                                  // the last record read
     EXPECT_EQ(s.GetAlphaY(), -1);
 }
 
@@ -142,7 +142,7 @@ TEST(TSectieLookup, MatchesItsOwnFixedRecord)
 {
     auto s = test::MakeRichSection();
     s->SetName("A section name of more than twenty");
-    s->SetIW(125912345678.123);  // six bytes hold it only to about 0.03
+    s->SetIW(125912345678.123); // six bytes hold it only to about 0.03
     const TFixedSectionRecord record = s->ToFixedRecord();
     EXPECT_TRUE(s->MatchesFixedRecord(record));
 
@@ -199,7 +199,7 @@ TEST(TSectieLookup, MergeMaterialsWithLibraryReachesEveryPart)
     auto s = test::MakeRichSection();
     s->GetMaterial().SetName("s235");
     s->MergeMaterialsWithLibrary(&library);
-    EXPECT_EQ(s->GetMaterial().GetName(), "S235");  // took the library's entry
+    EXPECT_EQ(s->GetMaterial().GetName(), "S235"); // took the library's entry
     // The plate of S355 (another kind of values) is added; the hole "_S235" has S235's values but another
     // name, so it is asked about, and without an answer it is added as it is.
     EXPECT_EQ(s->GetConnectedSection(1)->GetMaterial().GetName(), "S355");
@@ -207,5 +207,5 @@ TEST(TSectieLookup, MergeMaterialsWithLibraryReachesEveryPart)
     s->MergeMaterialsWithLibrary(nullptr);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -205,4 +205,4 @@ inline std::vector<uint8_t> MaterialBytes(const TMateriaal& m, TRecordBuild buil
     return stream.Data();
 }
 
-}  // namespace veltrik::test
+} // namespace veltrik::test

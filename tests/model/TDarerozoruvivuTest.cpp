@@ -17,16 +17,16 @@ void WriteCurves(TRecordWriter& w, int32_t version)
 {
     w.Int32(version);
     w.Int32(1);
-    w.Double(900);  // curve value
+    w.Double(900); // curve value
     if (version >= 106)
-        w.Double(25);  // start value
+        w.Double(25); // start value
     if (version >= 109)
-        w.Int32(4);  // code
+        w.Int32(4); // code
     w.Int32(2);
     for (double v : {0.0, 20.0, 60.0, 945.0})
         w.Double(v);
     if (version >= 116)
-        w.Double(1100);  // end value
+        w.Double(1100); // end value
     for (int list = 0; list < 4; ++list) {
         w.Int32(list == 1 ? 1 : 0);
         if (list == 1)
@@ -44,7 +44,7 @@ std::vector<uint8_t> FireOfVersion(int32_t version, int32_t curveVersion, bool f
     TMemoryStream s;
     TStreamRecordWriter w(s);
     w.Int32(version);
-    w.Double(30);  // FireValue1
+    w.Double(30); // FireValue1
     TSectie section;
     section.SetName("fire section");
     section.WriteRecord(w, nullptr, TRecordBuild::LibraryModule);
@@ -52,8 +52,8 @@ std::vector<uint8_t> FireOfVersion(int32_t version, int32_t curveVersion, bool f
     w.Byte(1);
     w.Byte(0);
     if (version >= 106) {
-        w.Double(5);   // FireValue5
-        w.Double(15);  // CurveStartValue
+        w.Double(5);  // FireValue5
+        w.Double(15); // CurveStartValue
     }
     if (version >= 110) {
         w.Double(6);
@@ -76,7 +76,7 @@ std::vector<uint8_t> FireOfVersion(int32_t version, int32_t curveVersion, bool f
         w.Byte(1);
         w.Int32(1);
         w.WriteBytes(TBlock24{9}.data(), 24);
-        w.Int32(0);  // no polygons: the list stays as it was
+        w.Int32(0); // no polygons: the list stays as it was
     }
     w.Int32(kMarker);
     return s.Data();
@@ -111,7 +111,7 @@ TEST(TDarerozoruvivu, Version105HasNoLaterValuesAndItsCurvesNoStartValue)
     EXPECT_EQ(fire.FireFactor2, 0.8);
     EXPECT_EQ(fire.FireValues[11], 12);
     EXPECT_EQ(fire.Points.PointRecords.size(), 1u);
-    EXPECT_EQ(fire.Points.Polygons.size(), 1u);  // a stored count of 0 leaves the list
+    EXPECT_EQ(fire.Points.Polygons.size(), 1u); // a stored count of 0 leaves the list
 }
 
 TEST(TDarerozoruvivu, CurveVersions)
@@ -183,5 +183,5 @@ TEST(TDarerozoruvivu, CopyReachesTheFireDataOfItsOwnSection)
     EXPECT_EQ(copy.FireSection->GetFireResistance()->FireValue1, 99);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -86,12 +86,16 @@ TEST(TMateriaal, EqualityTolerances)
         {"strength", [](TMateriaal& m) { m.SetStrength(1); }, false},
         {"colour", [](TMateriaal& m) { m.SetColor(1); }, false},
         {"kind", [](TMateriaal& m) { m.SetKind(3); }, false},
-        {"third pair table length", [](TMateriaal& m) { m.PairTable(3).push_back({0, 0}); }, false},
+        {"third pair table length",
+         [](TMateriaal& m) {
+             m.PairTable(3).push_back({0, 0});
+         },
+         false},
         {"a flag", [](TMateriaal& m) { m.MaterialFlagD() = 1; }, false},
         {"steel grade integer only",
          [](TMateriaal& m) { static_cast<TStaalGegevens*>(m.Properties())->GradeInteger = 5; }, true},
-        {"steel grade name",
-         [](TMateriaal& m) { static_cast<TStaalGegevens*>(m.Properties())->GradeName = "S235"; }, false},
+        {"steel grade name", [](TMateriaal& m) { static_cast<TStaalGegevens*>(m.Properties())->GradeName = "S235"; },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -125,9 +129,9 @@ TEST(TMateriaal, MatchesWithinTolerance)
     own.SetKind(1);
     other.SetKind(1);
     own.SetValue(1, 210000);
-    other.SetValue(1, 205000);  // 2.4 % below
+    other.SetValue(1, 205000); // 2.4 % below
     EXPECT_TRUE(own.MatchesWithinTolerance(other, 5));
-    other.SetValue(1, 199000);  // 5.2 % below
+    other.SetValue(1, 199000); // 5.2 % below
     EXPECT_FALSE(own.MatchesWithinTolerance(other, 5));
     other.SetValue(1, 210000);
     own.SetYieldStress(0);
@@ -256,7 +260,7 @@ TEST_F(TMaterialReference, EntryThreeIsStoredAsAReferenceAndReadBackWithTheStore
 {
     TMateriaal m;
     FillMaterial(m, 1, "S235");
-    m.SetName("s235");  // equal up to letter case
+    m.SetName("s235"); // equal up to letter case
     ASSERT_EQ(Library.IndexOfMaterial(m), 3);
     for (TRecordBuild build : {TRecordBuild::Program, TRecordBuild::LibraryModule}) {
         const auto bytes = MaterialBytes(m, build, &Library);
@@ -396,5 +400,5 @@ TEST(TMateriaal, VersionRetryReadsWithTheOtherOldVersion)
     EXPECT_FALSE(IsMaterialVersionRetry());
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -65,7 +65,7 @@ TEST(TBetonGegevens, OlderVersionsKeepTheDefaultsTheyLack)
     EXPECT_EQ(c.Value(26), -1);
     ASSERT_EQ(c.Table.size(), 11u);
     EXPECT_EQ(c.Table[10].Number, 11);
-    EXPECT_EQ(c.Table[0].Values[4], 15);  // 0.6 x 25
+    EXPECT_EQ(c.Table[0].Values[4], 15); // 0.6 x 25
 }
 
 TEST(TBetonGegevens, Version104WithNoEntriesHasAnEmptyTable)
@@ -94,8 +94,8 @@ TEST(TBetonGegevens, DefaultsAndWhatCounts)
     EXPECT_EQ(c.Value(12), 11.25);
     EXPECT_EQ(c.Value(20), 15000);
     TBetonGegevens other;
-    other.Value(1) = 30;  // not compared
-    other.Flag(3) = 0;    // not compared
+    other.Value(1) = 30; // not compared
+    other.Flag(3) = 0;   // not compared
     EXPECT_TRUE(c.IsEqualTo(other));
     other.Flag(7) = 0;
     EXPECT_FALSE(c.IsEqualTo(other));
@@ -151,5 +151,5 @@ TEST(THoutGegevens, ValuesEightToElevenNeitherCountNorCopy)
     EXPECT_EQ(copy.Value(12), 1.25);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

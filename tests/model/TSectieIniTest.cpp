@@ -66,7 +66,7 @@ TEST_F(TSectieIni, FullDefinitionWithPartsOldValuesAndMaterial)
                        "[SMAT]\nName=S355\nmtype=1\nFlow=355\n"
                        "[S Old values]\nSection=before\n";
     TSectie s;
-    s.SetConnectedSectionCount(1);  // parts already there stay
+    s.SetConnectedSectionCount(1); // parts already there stay
     s.SetConnectedSection(1, std::make_unique<TSectie>());
     s.ReadFromIni("S", Ini(text));
     EXPECT_EQ(s.GetGroupName(), "@S@");
@@ -99,7 +99,7 @@ TEST_F(TSectieIni, FullDefinitionWithPartsOldValuesAndMaterial)
     EXPECT_EQ(s.GetMaterial().GetColor(), 0xFFFF00);
     ASSERT_NE(s.GetOldValues(), nullptr);
     EXPECT_EQ(s.GetOldValues()->GetName(), "before");
-    EXPECT_EQ(s.GetOldValues()->GetMaterial().GetColor(), 0xFFFF00);  // unnamed: the section's colour
+    EXPECT_EQ(s.GetOldValues()->GetMaterial().GetColor(), 0xFFFF00); // unnamed: the section's colour
     EXPECT_EQ(s.GetImposedClassY(), 4);
     EXPECT_EQ(s.GetAceffC(), 3000);
     EXPECT_EQ(s.GetAlphaY(), 0.21);
@@ -158,8 +158,8 @@ TEST(TSectieIniText, TabSeparatedDefinitionGivesTheShapeAndDimensionsItNames)
     EXPECT_EQ(s.GetDimension(5), 12.5);
     s.ReadFromIniText("");
     EXPECT_EQ(s.GetShape(), 0);
-    EXPECT_EQ(WorkingFiles(), before);  // the working file is gone
+    EXPECT_EQ(WorkingFiles(), before); // the working file is gone
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

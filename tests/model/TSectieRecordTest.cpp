@@ -28,13 +28,13 @@ void WriteBaseFields(TRecordWriter& w, int32_t version)
     w.Int16(4);
     for (int k = 1; k <= 10; ++k)
         w.Double(k);
-    for (double v : {1.5, 2.5, 3.5, 4.5, 0.0423, 5383.0})  // IU, iiU, IV, iiV, G, A
+    for (double v : {1.5, 2.5, 3.5, 4.5, 0.0423, 5383.0}) // IU, iiU, IV, iiV, G, A
         w.Double(v);
-    w.Int16(2);  // steel grade
-    w.Int16(7);  // NotUsed
-    w.Int16(8);  // NotUsed2
+    w.Int16(2); // steel grade
+    w.Int16(7); // NotUsed
+    w.Int16(8); // NotUsed2
     for (int k = 1; k <= 13; ++k)
-        w.Double(1000 + k);  // Iy .. IW
+        w.Double(1000 + k); // Iy .. IW
     w.Int32(101);
     w.String("S235");
     for (double v : {210000.0, 0.3, 7.85e-6, 1.2e-5})
@@ -46,19 +46,19 @@ void WriteBaseFields(TRecordWriter& w, int32_t version)
     w.Int32(2);
     for (double v : {0.0, 0.0, 200.0, 190.0})
         w.Double(v);
-    w.Boolean(true);  // outline made
+    w.Boolean(true); // outline made
     w.Int32(180);
     w.Boolean(false);
     for (int k = 1; k <= 14; ++k)
-        w.Double(2000 + k);  // Ys .. Zsa
-    w.Boolean(false);        // Major
+        w.Double(2000 + k); // Ys .. Zsa
+    w.Boolean(false);       // Major
     w.Double(1.25);
     w.Double(-1.25);
-    w.Int32(0);  // connected sections
+    w.Int32(0); // connected sections
     for (int k = 1; k <= 8; ++k)
-        w.Double(3000 + k);  // WEtaB .. WPlKsi
+        w.Double(3000 + k); // WEtaB .. WPlKsi
     w.String("Profiles.mvl");
-    w.Boolean(false);  // old values
+    w.Boolean(false); // old values
 }
 
 void WriteClass4Blocks(TRecordWriter& w)
@@ -84,12 +84,12 @@ void WriteModuleData(TRecordWriter& w, int32_t version)
     if (version >= 106)
         for (int k = 0; k < 4; ++k)
             TMateriaal().WriteRecord(w, nullptr, TRecordBuild::LibraryModule);
-    w.Boolean(false);  // no fire data
+    w.Boolean(false); // no fire data
     w.Int32(1);
-    w.Int32(42);  // index list
-    w.Int32(0);   // segment list
+    w.Int32(42); // index list
+    w.Int32(0);  // segment list
     if (version >= 107)
-        w.Int32(0);  // outline list
+        w.Int32(0); // outline list
     if (version >= 108)
         for (double v : {1.0, 2.0, 3.0, 4.0})
             w.Double(v);
@@ -110,9 +110,9 @@ std::vector<uint8_t> RecordOfVersion(int32_t version, TRecordBuild writer)
         WriteClass4Blocks(w);
     if (writer == TRecordBuild::Program) {
         if (version >= 102)
-            w.Double(9.5);  // thickness for the yield stress
+            w.Double(9.5); // thickness for the yield stress
         if (version >= 103) {
-            w.Double(0.75);  // shear centre
+            w.Double(0.75); // shear centre
             w.Double(-0.75);
         }
     } else {
@@ -181,19 +181,19 @@ TEST(TSectieRecord, EveryVersionOfEitherWriterReadsToItsEnd)
     struct TCase {
         int32_t Version;
         TRecordBuild Writer;
-        double Thickness;  // -1: not in the record
-        double ShearY;     // 0: not in the record
+        double Thickness; // -1: not in the record
+        double ShearY;    // 0: not in the record
         bool ModuleData;
         bool ExtraValues;
     };
     const auto P = TRecordBuild::Program;
     const auto M = TRecordBuild::LibraryModule;
     const TCase cases[] = {
-        {101, P, -1, 0, false, false},  {102, P, 9.5, 0, false, false}, {103, P, 9.5, 0.75, false, false},
+        {101, P, -1, 0, false, false},     {102, P, 9.5, 0, false, false},    {103, P, 9.5, 0.75, false, false},
         {104, P, 9.5, 0.75, false, false}, {105, P, 9.5, 0.75, false, false}, {102, M, -1, 0, false, false},
-        {104, M, -1, 0, false, false},  {105, M, -1, 0, true, false},   {106, M, -1, 0, true, false},
-        {107, M, -1, 0, true, false},   {108, M, -1, 0, true, true},    {109, M, 9.5, 0, true, true},
-        {110, M, 9.5, 0.75, true, true}, {113, M, 9.5, 0.75, true, true},
+        {104, M, -1, 0, false, false},     {105, M, -1, 0, true, false},      {106, M, -1, 0, true, false},
+        {107, M, -1, 0, true, false},      {108, M, -1, 0, true, true},       {109, M, 9.5, 0, true, true},
+        {110, M, 9.5, 0.75, true, true},   {113, M, 9.5, 0.75, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.Version << (c.Writer == P ? " program" : " module"));
@@ -242,7 +242,7 @@ TEST(TSectieRecord, SectionOfFireDataIsReadAsTheModuleWroteIt)
     auto at = std::search(bytes.begin(), bytes.end(), fireSection.begin(), fireSection.end());
     ASSERT_NE(at, bytes.end());
     auto replacement = RecordOfVersion(105, TRecordBuild::LibraryModule);
-    replacement.resize(replacement.size() - 4);  // without the marker
+    replacement.resize(replacement.size() - 4); // without the marker
     at = bytes.erase(at, at + static_cast<std::ptrdiff_t>(fireSection.size()));
     bytes.insert(at, replacement.begin(), replacement.end());
     bytes.insert(bytes.end(), {0x5A, 0x5A, 0x5A, 0x5A});
@@ -319,7 +319,7 @@ TEST(TSectieRecord, ModuleDataSurvivesTheModulesRecord)
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->Curves, original->GetFireResistance()->Curves);
     EXPECT_EQ(fire->Points.PointRecords, original->GetFireResistance()->Points.PointRecords);
-    EXPECT_TRUE(fire->Points.ValueList.empty());  // copied with the object, never stored
+    EXPECT_TRUE(fire->Points.ValueList.empty()); // copied with the object, never stored
     EXPECT_EQ(fire->FireSection->GetName(), "fire section");
 
     // A stored section without fire data removes the fire data of the section read into.
@@ -338,7 +338,7 @@ TEST(TSectieRecord, TheProgramsRecordDropsTheModulesData)
     EXPECT_EQ(in.Remaining(), 0);
     EXPECT_EQ(read.GetFireResistance(), nullptr);
     EXPECT_TRUE(read.IndexList().empty());
-    EXPECT_FALSE(read.IsEqualTo(original.get(), false));  // its materials' further data are gone
+    EXPECT_FALSE(read.IsEqualTo(original.get(), false)); // its materials' further data are gone
     EXPECT_TRUE(read.IsEqualTo(MakeRichSection().get(), false));
 }
 
@@ -360,7 +360,7 @@ TEST(TSectieRecord, BadOutlineCountRefusesTheRecord)
         TMemoryStream in(bytes);
         TSectie s;
         EXPECT_FALSE(s.ReadFromStream(in, nullptr));
-        EXPECT_EQ(s.GetName(), "HEA 200");  // what was read stays
+        EXPECT_EQ(s.GetName(), "HEA 200"); // what was read stays
     }
 }
 
@@ -467,7 +467,7 @@ TEST(TFixedSectionRecord, ConvertsBothWays)
     EXPECT_EQ(byteimage::Get<int16_t>(record.Bytes, R::kShape), 4);
     EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kDimensions + 6)), 300);
     EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kA)), 5381);
-    EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kProperties)), 83560000);  // Iy
+    EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kProperties)), 83560000); // Iy
     EXPECT_EQ(byteimage::Get<int16_t>(record.Bytes, R::kSteelGrade), 3);
     EXPECT_EQ(byteimage::GetShortString(record.Bytes, R::kMaterial, 20), "S235");
     EXPECT_EQ(record.Bytes[R::kImposedClassY], 4);
@@ -485,8 +485,8 @@ TEST(TFixedSectionRecord, ConvertsBothWays)
     EXPECT_NEAR(back.GetIW(), s->GetIW(), s->GetIW() * 1e-11);
     EXPECT_EQ(back.GetImposedClassZ(), 3);
     EXPECT_NEAR(back.GetAlphaZ(), 0.34, 1e-12);
-    EXPECT_EQ(back.GetImposedClassN(), 2);  // not in the record
-    EXPECT_EQ(back.GetMaterial().GetColor(), 0);  // not in the record: the material keeps its own
+    EXPECT_EQ(back.GetImposedClassN(), 2);       // not in the record
+    EXPECT_EQ(back.GetMaterial().GetColor(), 0); // not in the record: the material keeps its own
     EXPECT_EQ(back.ToFixedRecord(), record);
 }
 
@@ -507,7 +507,7 @@ TEST(TFixedSectionRecord, ValueTooLargeForSixBytesRaisesOverflow)
     s.SetDimension(1, 1e39);
     EXPECT_THROW(s.ToFixedRecord(), EOverflow);
     TSectie g;
-    g.SetG(1e36);  // only too large once scaled
+    g.SetG(1e36); // only too large once scaled
     EXPECT_THROW(g.ToFixedRecord(), EOverflow);
 }
 
@@ -534,7 +534,7 @@ TEST(TFixedSectionRecord, PackedRecordOfOldLibraryFiles)
     w.Int16(4);
     for (double d : {100.0, 200.0, 5.5, 8.5, 12.0, 0.0, 0.0, 0.0, 0.0, 0.0})
         real48(d);
-    for (double v : {0.0, 0.0, 0.0, 0.0, 22.4 * 0.980665, 2848.0})  // G stored in daN/m
+    for (double v : {0.0, 0.0, 0.0, 0.0, 22.4 * 0.980665, 2848.0}) // G stored in daN/m
         real48(v);
     w.Int16(2);
     w.Int16(5);
@@ -542,7 +542,7 @@ TEST(TFixedSectionRecord, PackedRecordOfOldLibraryFiles)
     for (int k = 1; k <= 13; ++k)
         real48(k == 1 ? 19430000.0 : k);
     shortString("S235", 20);
-    for (double v : {2.1e8, 0.3, 77.0, 1.2e-5})  // E x 1000, density x 9806650
+    for (double v : {2.1e8, 0.3, 77.0, 1.2e-5}) // E x 1000, density x 9806650
         real48(v);
     w.Int16(1);
     w.Int32(0x01010101);
@@ -559,7 +559,7 @@ TEST(TFixedSectionRecord, PackedRecordOfOldLibraryFiles)
     EXPECT_EQ(section.GetName(), "IPE 200");
     EXPECT_TRUE(section.GetCompute());
     EXPECT_EQ(section.GetDimension(3), 5.5);
-    EXPECT_NEAR(section.GetG(), 0.0224, 1e-12);  // 22.4 kg/m
+    EXPECT_NEAR(section.GetG(), 0.0224, 1e-12); // 22.4 kg/m
     EXPECT_EQ(section.GetArea(), 2848);
     EXPECT_EQ(section.GetSteelGrade(), 2);
     EXPECT_EQ(section.GetNotUsed(), 5);
@@ -576,5 +576,5 @@ TEST(TFixedSectionRecord, PackedRecordOfOldLibraryFiles)
     EXPECT_EQ(marker, kMarker);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -51,7 +51,11 @@ TEST(TSectie, EqualityTolerancesAtAndPastTheirLimits)
         {"offset by 1e-12", [](TSectie& s) { s.SetOffsets(3.5 + 1e-12, -4.5); }, false},
         {"library name", [](TSectie& s) { s.SetLibraryName("other"); }, false},
         {"angle", [](TSectie& s) { s.SetAngle(0); }, false},
-        {"outline point", [](TSectie& s) { s.SetOutlinePoint(2, {150, 1e-9}); }, false},
+        {"outline point",
+         [](TSectie& s) {
+             s.SetOutlinePoint(2, {150, 1e-9});
+         },
+         false},
         {"material yield", [](TSectie& s) { s.GetMaterial().SetYieldStress(1); }, false},
         {"connected section name", [](TSectie& s) { s.GetConnectedSection(1)->SetName("x"); }, false},
         {"old values name", [](TSectie& s) { s.GetOldValues()->SetName("x"); }, false},
@@ -123,7 +127,7 @@ TEST(TSectie, Geometry)
     b->SetAngle(0);
     b->GetMaterial().SetName("other");
     EXPECT_TRUE(a->HasSameGeometry(b.get()));
-    b->GetConnectedSection(1)->SetOffsets(11, -6);  // offsets of a part only
+    b->GetConnectedSection(1)->SetOffsets(11, -6); // offsets of a part only
     EXPECT_FALSE(a->HasSameGeometry(b.get()));
     auto c = MakeRichSection();
     c->GetOldValues()->SetName("renamed old");
@@ -182,7 +186,7 @@ TEST(TSectie, AssignIsAnIndependentDeepCopy)
     EXPECT_EQ(copy.ExtraValue(4), -2.5);
     EXPECT_TRUE(copy.ExtraMaterial(1).IsEqualTo(source->ExtraMaterial(1), false));
     const auto expected = test::SectionBytes(*source, TRecordBuild::LibraryModule);
-    source.reset();  // freeing the source leaves the copy whole
+    source.reset(); // freeing the source leaves the copy whole
     EXPECT_EQ(copy.GetConnectedSection(2)->GetMaterial().GetName(), "_S235");
     EXPECT_EQ(copy.GetOldValues()->GetConnectedSection(1)->GetName(), "old plate");
     EXPECT_EQ(test::SectionBytes(copy, TRecordBuild::LibraryModule), expected);
@@ -248,12 +252,12 @@ TEST(TSectie, OutlineOffsetsAndParts)
     EXPECT_EQ(parent.SetConnectedSection(1, std::unique_ptr<TSectie>(plate)), nullptr);
     auto dropped = parent.SetConnectedSectionCount(0);
     ASSERT_EQ(dropped.size(), 2u);
-    EXPECT_EQ(dropped[1].get(), plate);  // handed back, not freed
+    EXPECT_EQ(dropped[1].get(), plate); // handed back, not freed
     auto old = MakePlate("old", 0);
     TSectie* oldRaw = old.get();
     EXPECT_EQ(parent.SetOldValues(std::move(old)), nullptr);
     EXPECT_EQ(parent.SetOldValues(nullptr).get(), oldRaw);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
