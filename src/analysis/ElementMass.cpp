@@ -2,7 +2,8 @@
 
 #include "analysis/TConstructieBalk.h"
 
-#include "base/PowerReal.h"
+#include "base/Errors.h"
+#include "base/MathHelpers.h"
 
 namespace veltrik {
 

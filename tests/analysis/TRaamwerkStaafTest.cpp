@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ElementTestSupport.h"
-#include "base/PowerReal.h"
+#include "base/Errors.h"
+#include "base/MathHelpers.h"
 
 using namespace veltrik;
 using namespace veltrik::test;
