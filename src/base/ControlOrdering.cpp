@@ -14,9 +14,8 @@ std::vector<TRowPlace> OrderRowPlaces(const std::vector<THulpRecord>& rows, bool
         byKey.push_back(&row);
         places.push_back({row.Position, row.TabOrders});
     }
-    std::stable_sort(byKey.begin(), byKey.end(), [](const THulpRecord* a, const THulpRecord* b) {
-        return CompareShortText(a->Key, b->Key) < 0;
-    });
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [](const THulpRecord* a, const THulpRecord* b) { return CompareShortText(a->Key, b->Key) < 0; });
     std::stable_sort(places.begin(), places.end(), [descendingPositions](const TRowPlace& a, const TRowPlace& b) {
         return descendingPositions ? a.Position > b.Position : a.Position < b.Position;
     });

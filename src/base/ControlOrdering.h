@@ -14,9 +14,9 @@ constexpr int kNoTabOrder = -1;
 
 // One row (or column) of controls.
 struct THulpRecord {
-    int RowNr = 0;        // 1-based place of the row in the caller's list
-    std::string Key;      // what the rows are sorted by
-    int Position = 0;     // where the row's first control sits (its top, or its left for columns)
+    int RowNr = 0;    // 1-based place of the row in the caller's list
+    std::string Key;  // what the rows are sorted by
+    int Position = 0; // where the row's first control sits (its top, or its left for columns)
     std::array<int, kMaxControlsPerRow> TabOrders{}; // of the row's controls; kNoTabOrder for none
 };
 

@@ -9,7 +9,7 @@ namespace veltrik {
 
 namespace {
 
-constexpr int kMarkerParameters = 4;       // ^0 to ^3 take a parameter; ^4 to ^9 stand for nothing
+constexpr int kMarkerParameters = 4;        // ^0 to ^3 take a parameter; ^4 to ^9 stand for nothing
 constexpr double kSmallestPositive = 0.001; // what the positive checks accept as more than zero
 constexpr double kZeroTolerance = -1e-9;    // a typed zero that came out a hair below it still passes
 constexpr std::size_t kUnitCodeLength = 5;  // "@10001": the code follows the first character
@@ -121,8 +121,7 @@ void TDialogItemHost::ReplaceText(int itemNr, const std::string& find, const std
     SetItemOrCaptionText(itemNr, text);
 }
 
-template <typename Passes>
-bool TDialogItemHost::CheckItems(int first, int last, int& badItem, Passes passes) const
+template <typename Passes> bool TDialogItemHost::CheckItems(int first, int last, int& badItem, Passes passes) const
 {
     badItem = 0;
     for (int n = first; n <= last; ++n) {
@@ -143,9 +142,8 @@ bool TDialogItemHost::checkInteger(int first, int last, int& badItem) const
 
 bool TDialogItemHost::checkPosInteger(int first, int last, int& badItem) const
 {
-    return CheckItems(first, last, badItem, [](const std::string& s) {
-        return IsIntegerText(s) && TextToInteger(s) >= kSmallestPositive;
-    });
+    return CheckItems(first, last, badItem,
+                      [](const std::string& s) { return IsIntegerText(s) && TextToInteger(s) >= kSmallestPositive; });
 }
 
 bool TDialogItemHost::checkReal(int first, int last, int& badItem) const
@@ -162,9 +160,8 @@ bool TDialogItemHost::checkPosReal(int first, int last, int& badItem) const
 
 bool TDialogItemHost::checkPosorZeroReal(int first, int last, int& badItem) const
 {
-    return CheckItems(first, last, badItem, [](const std::string& s) {
-        return IsRealTextShort(s) && TextToRealShort(s) >= kZeroTolerance;
-    });
+    return CheckItems(first, last, badItem,
+                      [](const std::string& s) { return IsRealTextShort(s) && TextToRealShort(s) >= kZeroTolerance; });
 }
 
 void TDialogItemHost::SetTaalStrings(int group)

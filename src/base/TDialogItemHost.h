@@ -44,10 +44,10 @@ public:
     // True when every item passes (also when First > Last); else false with BadItem the lowest failing
     // item. BadItem is 0 when all pass.
     bool checkInteger(int first, int last, int& badItem) const;
-    bool checkPosInteger(int first, int last, int& badItem) const;     // an integer of at least 1
+    bool checkPosInteger(int first, int last, int& badItem) const; // an integer of at least 1
     bool checkReal(int first, int last, int& badItem) const;
-    bool checkPosReal(int first, int last, int& badItem) const;        // a number of at least 0.001
-    bool checkPosorZeroReal(int first, int last, int& badItem) const;  // a number not below -1e-9
+    bool checkPosReal(int first, int last, int& badItem) const;       // a number of at least 0.001
+    bool checkPosorZeroReal(int first, int last, int& badItem) const; // a number not below -1e-9
 
     // Creation hooks. SetTaalStrings fills the caption (when 0 is in DialogTextItems) and every item of
     // DialogTextItems from group Group of the numbered text table in the current language; a text the
@@ -65,8 +65,7 @@ protected:
 private:
     std::string ItemOrCaptionText(int itemNr) const;
     void SetItemOrCaptionText(int itemNr, const std::string& text);
-    template <typename Passes>
-    bool CheckItems(int first, int last, int& badItem, Passes passes) const;
+    template <typename Passes> bool CheckItems(int first, int last, int& badItem, Passes passes) const;
 };
 
 } // namespace veltrik

@@ -156,10 +156,8 @@ TEST_F(DialogItemHostTest, QuantitiesAreShownAndReadInTheUsersUnits)
         const char* Shown;
     };
     const TCase shown[] = {
-        {"1.25 m in cm, no decimals", 10001, 1.25, "125"},
-        {"deflection 0.0123 m in mm", 10002, 0.0123, "12"},
-        {"force 12.34 kN, 1 decimal", 10011, 12.34, "12.3"},
-        {"angle 0.5 rad in degrees", 10003, 0.5, "28.65"},
+        {"1.25 m in cm, no decimals", 10001, 1.25, "125"},       {"deflection 0.0123 m in mm", 10002, 0.0123, "12"},
+        {"force 12.34 kN, 1 decimal", 10011, 12.34, "12.3"},     {"angle 0.5 rad in degrees", 10003, 0.5, "28.65"},
         {"stress -0.5 N/mm2, 2 decimals", 10041, -0.5, "-0.50"},
     };
     for (const TCase& c : shown) {
@@ -193,7 +191,7 @@ TEST_F(DialogItemHostTest, QuantitiesAreShownAndReadInTheUsersUnits)
 TEST_F(DialogItemHostTest, QuantityRoundTripFollowsAChangeOfUnits)
 {
     Dlg.Items = {{8, ""}};
-    UnitTable[1].Choice = 1; // length in mm ...
+    UnitTable[1].Choice = 1;   // length in mm ...
     UnitTable[1].Decimals = 1; // ... with one decimal
     LoadUnitLabels();
     Dlg.SetARItemE(8, 10001, 1.2345);

@@ -325,8 +325,8 @@ void TMyDialog::OrdenVanLinksNaarRechts(int perColumn, const std::vector<std::st
     OrderControls(perColumn, names, {}, true);
 }
 
-void TMyDialog::OrderControls(int perGroup, const std::vector<std::string>& names,
-                              const std::vector<std::string>& keys, bool columns)
+void TMyDialog::OrderControls(int perGroup, const std::vector<std::string>& names, const std::vector<std::string>& keys,
+                              bool columns)
 {
     if (perGroup < 1 || perGroup > kMaxControlsPerRow)
         return;
