@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestEnvironment.h"
+#include "base/DialogTestState.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/ShortString.h"
@@ -48,18 +49,9 @@ class DialogItemHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetLanguageTable();
-        ResetDialogItems();
-        ResetUnitTable();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        test::ResetDialogState();
     }
-    void TearDown() override
-    {
-        ResetLanguageTable();
-        ResetDialogItems();
-        ResetUnitTable();
-    }
+    void TearDown() override { test::ResetDialogState(); }
     void LoadTable(const std::string& lines)
     {
         LanguageTableFileName = FDir.File("strings.txt");

@@ -21,6 +21,7 @@
 #include <fstream>
 
 #include "TestEnvironment.h"
+#include "base/DialogTestState.h"
 #include "base/DialogItems.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
@@ -125,11 +126,7 @@ class TMyDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetLanguageTable();
-        ResetDialogItems();
-        ResetUnitTable();
-        SetDefaultUnits();
-        LoadUnitLabels();
+        test::ResetDialogState();
         LanguageTableFileName = FDir.File("strings.txt");
         std::ofstream(LanguageTableFileName, std::ios::binary)
             << "0\t129\tDit is geen getal.\t\t\tThis is not a number.\n"
@@ -142,12 +139,7 @@ protected:
         ASSERT_TRUE(LoadLanguageTable());
         CurrentLanguage = lngEnglish;
     }
-    void TearDown() override
-    {
-        ResetLanguageTable();
-        ResetDialogItems();
-        ResetUnitTable();
-    }
+    void TearDown() override { test::ResetDialogState(); }
 
     template <typename T = QWidget> static T* Item(const TMyDialog& dlg, int nr)
     {
