@@ -19,7 +19,7 @@ constexpr int NoHelpInLanguageText = 758;
 
 // Window name -> topic (a context string of the help file).
 const std::pair<const char*, const char*> HelpTopics[] = {
-    {"GlobaleInstellingen_HalbekForm", "790"},  // the one topic without the "Section" prefix
+    {"GlobaleInstellingen_HalbekForm", "790"}, // the one topic without the "Section" prefix
     {"DlgPrint_Halbek", "Section700"},
     {"RamingDlg", "Section150"},
     {"dlghqxCopy", "Section160"},
@@ -63,14 +63,17 @@ bool SameText(const std::string& a, const std::string& b)
            });
 }
 
-}  // namespace
+} // namespace
 
 std::string HelpFileName(int language)
 {
     switch (language) {
-    case 1: return "HELP_Halbek_NL.html";
-    case 2: return "HELP_Halbek_FR.html";
-    default: return {};
+    case 1:
+        return "HELP_Halbek_NL.html";
+    case 2:
+        return "HELP_Halbek_FR.html";
+    default:
+        return {};
     }
 }
 
@@ -94,7 +97,10 @@ bool HasHelpFor(const std::string& formName, int language)
     return !section.empty();
 }
 
-void SetHelpMessageSource(TTaalBox* box) { g_HelpMessageSource = box; }
+void SetHelpMessageSource(TTaalBox* box)
+{
+    g_HelpMessageSource = box;
+}
 
 bool ShowHelpFor(const std::string& formName, int language)
 {
@@ -125,4 +131,4 @@ bool ShowHelpFor(const std::string& formName, int language)
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

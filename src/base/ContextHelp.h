@@ -21,4 +21,4 @@ bool ShowHelpFor(const std::string& formName, int language);
 // language; the main window sets it at start-up (nullptr: none).
 void SetHelpMessageSource(TTaalBox* box);
 
-}  // namespace veltrik
+} // namespace veltrik

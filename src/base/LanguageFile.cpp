@@ -11,7 +11,7 @@ namespace veltrik {
 namespace {
 
 constexpr int EndOfFile = -1;
-constexpr int EndOfLine = -2;  // CR, LF or CR LF, consumed whole
+constexpr int EndOfLine = -2; // CR, LF or CR LF, consumed whole
 
 // Reads the next byte, folding the line ends into EndOfLine.
 int NextChar(TLanguageFileReader& f)
@@ -56,8 +56,14 @@ TStop ReadField(TLanguageFileReader& f, std::string& field, bool isKey, bool sto
     return stop;
 }
 
-std::string Unstar(const std::string& s) { return s == "*" ? std::string() : s; }
-std::string Star(const std::string& s) { return s.empty() ? std::string("*") : s; }
+std::string Unstar(const std::string& s)
+{
+    return s == "*" ? std::string() : s;
+}
+std::string Star(const std::string& s)
+{
+    return s.empty() ? std::string("*") : s;
+}
 
 bool FileExists(const std::string& name)
 {
@@ -85,7 +91,7 @@ std::string StripLineEnd(std::string s)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 bool TLanguageFileReader::Open(const std::string& fileName)
 {
@@ -110,7 +116,10 @@ void TLanguageFileReader::Close()
     FOpen = false;
 }
 
-int TLanguageFileReader::Get() { return Eof() ? EndOfFile : static_cast<unsigned char>(FData[FPos++]); }
+int TLanguageFileReader::Get()
+{
+    return Eof() ? EndOfFile : static_cast<unsigned char>(FData[FPos++]);
+}
 
 void TLanguageFileReader::SkipLines(int count)
 {
@@ -144,7 +153,7 @@ TVertaling ReadLanguageFileLine(TLanguageFileReader& f, bool& complete)
         e.Texts[static_cast<size_t>(i)] = Unstar(e.Texts[static_cast<size_t>(i)]);
     }
     if (stop == TStop::Separator) {
-        stop = ReadField(f, e.Texts[9], false, false);  // text 10 runs to the line end, TABs and all
+        stop = ReadField(f, e.Texts[9], false, false); // text 10 runs to the line end, TABs and all
         e.Texts[9] = Unstar(e.Texts[9]);
         return e;
     }
@@ -265,4 +274,4 @@ void RemoveLanguageSection(const std::string& fileName, std::vector<TVertaling>&
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -23,7 +23,7 @@ public:
     std::string Key;
     std::string Name;
     std::string Kind;
-    std::array<std::string, 10> Texts;  // languages 1 to 10 at [0] to [9]
+    std::array<std::string, 10> Texts; // languages 1 to 10 at [0] to [9]
 
     const std::string& Text(int language) const { return Texts[static_cast<size_t>(language - 1)]; }
     std::string& Text(int language) { return Texts[static_cast<size_t>(language - 1)]; }
@@ -40,7 +40,7 @@ public:
     // Skips Count lines (fewer at the end of the file).
     void SkipLines(int count);
 
-    int Get();  // the next byte, or -1 at the end
+    int Get(); // the next byte, or -1 at the end
     int Peek() const { return Eof() ? -1 : static_cast<unsigned char>(FData[FPos]); }
 
 private:
@@ -72,4 +72,4 @@ std::string LanguageTempFileName(const std::string& languageFileName);
 // with a name to List. A missing language file leaves an empty temporary file.
 void RemoveLanguageSection(const std::string& fileName, std::vector<TVertaling>& list, const std::string& key);
 
-}  // namespace veltrik
+} // namespace veltrik

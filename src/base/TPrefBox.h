@@ -9,4 +9,4 @@ struct TPrefBox {
     std::string Extensie = "prf";
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -19,7 +19,10 @@ bool FileExists(const std::string& name)
     return std::filesystem::is_regular_file(name, ec);
 }
 
-bool ValidLanguage(int language) { return language >= 1 && language <= 10; }
+bool ValidLanguage(int language)
+{
+    return language >= 1 && language <= 10;
+}
 
 // The text of the language, or of the nearest lower language that has one.
 std::string TextWithFallback(const TVertaling& e, int language)
@@ -82,7 +85,7 @@ TVertaling ReadNthEntry(TLanguageFileReader& f, int index)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 bool HasCaptionText(TComponentClass c)
 {
@@ -101,7 +104,10 @@ bool HasItemList(TComponentClass c)
 
 TTaalBox::TTaalBox(ITranslatableWindow* owner) : FOwner(owner) {}
 
-void TTaalBox::SetLanguage(int language) { Language = static_cast<uint8_t>(ValidLanguage(language) ? language : 1); }
+void TTaalBox::SetLanguage(int language)
+{
+    Language = static_cast<uint8_t>(ValidLanguage(language) ? language : 1);
+}
 
 void TTaalBox::Translate(int language, const std::string& folder)
 {
@@ -293,7 +299,7 @@ TVertaling MakeSectionLine(const std::string& key, const std::string& name, cons
     return line;
 }
 
-}  // namespace
+} // namespace
 
 void TTaalBox::WriteComponentLines(std::ostream& out, ITranslatableComponent& c)
 {
@@ -348,9 +354,9 @@ void TTaalBox::RebuildFormSection()
     }
     std::error_code ec;
     if (FileExists(temp))
-        std::filesystem::rename(temp, file, ec);  // replaces the old file in one step
+        std::filesystem::rename(temp, file, ec); // replaces the old file in one step
     if (ec)
         ShowMessage("The language file " + file + " could not be replaced: " + ec.message());
 }
 
-}  // namespace veltrik
+} // namespace veltrik

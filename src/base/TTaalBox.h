@@ -63,4 +63,4 @@ private:
     bool FStringsLoaded = false;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

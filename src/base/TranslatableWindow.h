@@ -11,8 +11,20 @@ namespace veltrik {
 
 // The kinds of control whose texts the language files hold.
 enum class TComponentClass {
-    Label, GroupBox, RadioGroup, StaticText, TabSheet, MenuItem, Button, SpeedButton, ToolButton, RadioButton,
-    CheckBox, ComboBox, ListBox, Other
+    Label,
+    GroupBox,
+    RadioGroup,
+    StaticText,
+    TabSheet,
+    MenuItem,
+    Button,
+    SpeedButton,
+    ToolButton,
+    RadioButton,
+    CheckBox,
+    ComboBox,
+    ListBox,
+    Other
 };
 
 class ITranslatableComponent {
@@ -51,4 +63,4 @@ bool HasCaptionText(TComponentClass c);
 bool HasHintText(TComponentClass c);
 bool HasItemList(TComponentClass c);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -17,6 +17,9 @@ bool IsDevelopmentEnvironmentRunning()
     return value && std::strcmp(value, "1") == 0;
 }
 
-void SetDevelopmentEnvironmentRunning(int forced) { g_Forced = forced; }
+void SetDevelopmentEnvironmentRunning(int forced)
+{
+    g_Forced = forced;
+}
 
-}  // namespace veltrik
+} // namespace veltrik

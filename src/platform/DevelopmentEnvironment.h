@@ -9,4 +9,4 @@ bool IsDevelopmentEnvironmentRunning();
 // Tests force the answer: 1 running, 0 not, -1 back to the environment variable.
 void SetDevelopmentEnvironmentRunning(int forced);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -14,7 +14,7 @@ public:
 
 IHelpViewer* g_HelpViewer = nullptr;
 
-}  // namespace
+} // namespace
 
 IHelpViewer& HelpViewer()
 {
@@ -31,7 +31,10 @@ IHelpViewer* SetHelpViewer(IHelpViewer* viewer)
 
 TRecordingHelpViewer::TRecordingHelpViewer() : FPrevious(SetHelpViewer(this)) {}
 
-TRecordingHelpViewer::~TRecordingHelpViewer() { SetHelpViewer(FPrevious); }
+TRecordingHelpViewer::~TRecordingHelpViewer()
+{
+    SetHelpViewer(FPrevious);
+}
 
 bool TRecordingHelpViewer::ShowContents(const std::string& helpFile)
 {
@@ -49,4 +52,4 @@ bool TRecordingHelpViewer::ShowTopic(const std::string& helpFile, const std::str
     return Answer;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -23,8 +23,8 @@ IHelpViewer* SetHelpViewer(IHelpViewer* viewer);
 
 class TRecordingHelpViewer : public IHelpViewer {
 public:
-    TRecordingHelpViewer();            // installs itself
-    ~TRecordingHelpViewer() override;  // restores the previous viewer
+    TRecordingHelpViewer();           // installs itself
+    ~TRecordingHelpViewer() override; // restores the previous viewer
     TRecordingHelpViewer(const TRecordingHelpViewer&) = delete;
     TRecordingHelpViewer& operator=(const TRecordingHelpViewer&) = delete;
 
@@ -33,14 +33,14 @@ public:
 
     struct TRequest {
         std::string File;
-        std::string Topic;  // empty for the contents
+        std::string Topic; // empty for the contents
     };
     std::vector<TRequest> Requests;
-    bool Answer = true;      // what every request answers
-    bool ThrowOnOpen = false;  // the viewer fails with an error instead
+    bool Answer = true;       // what every request answers
+    bool ThrowOnOpen = false; // the viewer fails with an error instead
 
 private:
     IHelpViewer* FPrevious;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -52,7 +52,7 @@ TEST(ContextHelpTest, OpensTheFileOfTheLanguageAtTheTopic)
     EXPECT_EQ(viewer.Requests[0].Topic, "Section360");
     EXPECT_EQ(viewer.Requests[1].File, ProgramFolder() + "HELP_Halbek_NL.html");
     EXPECT_EQ(viewer.Requests[1].Topic, "Section1");
-    EXPECT_EQ(viewer.Requests[2].Topic, "");  // the contents
+    EXPECT_EQ(viewer.Requests[2].Topic, ""); // the contents
     EXPECT_TRUE(messages.Shown.empty());
 }
 
@@ -104,5 +104,5 @@ TEST(ContextHelpTest, ShippedPagesHoldEveryTopic)
     }
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

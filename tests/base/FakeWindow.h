@@ -78,4 +78,4 @@ inline void FillTestDialog(TFakeWindow& w)
     };
 }
 
-}  // namespace veltrik::test
+} // namespace veltrik::test

@@ -12,7 +12,10 @@
 namespace veltrik {
 namespace {
 
-std::string Fixture() { return (std::filesystem::path(VELTRIK_FIXTURES) / "lang" / "TaalStr.Txt").string(); }
+std::string Fixture()
+{
+    return (std::filesystem::path(VELTRIK_FIXTURES) / "lang" / "TaalStr.Txt").string();
+}
 
 TLanguageFileReader ReaderOn(const std::string& text, test::TTempFolder& folder)
 {
@@ -25,11 +28,11 @@ TLanguageFileReader ReaderOn(const std::string& text, test::TTempFolder& folder)
 TEST(LanguageFileTest, ReadsLinesOfEveryShape)
 {
     test::TTempFolder folder;
-    auto f = ReaderOn("K|N\tCaption\ta\t*\tc\t4\t5\t6\t7\t8\t9\tten\twith tab\r\n"  // text 10 keeps its TAB
-                      "K|N\tHint\tonly\r\n"                                      // stops after text 1
-                      "K\tN\tItem\tx\n"                                          // TAB after the key, LF end
-                      "\r\n"                                                      // an empty line
-                      "K|last\tCaption\tend",                                    // no line end at all
+    auto f = ReaderOn("K|N\tCaption\ta\t*\tc\t4\t5\t6\t7\t8\t9\tten\twith tab\r\n" // text 10 keeps its TAB
+                      "K|N\tHint\tonly\r\n"                                        // stops after text 1
+                      "K\tN\tItem\tx\n"                                            // TAB after the key, LF end
+                      "\r\n"                                                       // an empty line
+                      "K|last\tCaption\tend",                                      // no line end at all
                       folder);
     struct TCase {
         std::string Key, Name, Kind, Text1, Text3, Text10;
@@ -70,14 +73,14 @@ TEST(LanguageFileTest, SeekByIndexOrByScanning)
 {
     TRecordingMessageUi messages;
     TLanguageFileReader f;
-    for (int lineNr : {-1, 16, 1, 3, 999}) {  // unknown, right, another section's, wrong, past the end
+    for (int lineNr : {-1, 16, 1, 3, 999}) { // unknown, right, another section's, wrong, past the end
         SCOPED_TRACE(lineNr);
         ASSERT_TRUE(SeekLanguageSection(f, Fixture(), lineNr, "OtherDlg"));
         const TVertaling e = ReadLanguageEntry(f);
         EXPECT_EQ(e.Key, "OtherDlg");
         EXPECT_EQ(e.Name, "Label1");
     }
-    EXPECT_FALSE(SeekLanguageSection(f, Fixture(), -1, "otherdlg"));  // keys match exactly
+    EXPECT_FALSE(SeekLanguageSection(f, Fixture(), -1, "otherdlg")); // keys match exactly
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_FALSE(SeekLanguageSection(f, Fixture() + ".none", -1, "OtherDlg"));
     EXPECT_TRUE(messages.TextWasShown("Problem while trying to acces translationfile"));
@@ -145,5 +148,5 @@ TEST(LanguageFileTest, RemoveSectionKeepsTheRestAndCollectsItsLines)
                           "B\tM\tHint\tshort\t\r\n");
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

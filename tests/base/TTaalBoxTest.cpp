@@ -22,7 +22,10 @@ std::string ReadAll(const std::string& file)
     return s.str();
 }
 
-void WriteAll(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void WriteAll(const std::string& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 class TTaalBoxTest : public ::testing::Test {
 protected:
@@ -43,8 +46,8 @@ TEST_F(TTaalBoxTest, TranslatesToGermanFallingBackToLowerLanguages)
     box.Translate(3, Folder.Path);
     EXPECT_EQ(Window.WindowCaption, "Testfenster");
     EXPECT_EQ(Window.Control("Label1").Caption, "Länge");
-    EXPECT_EQ(Window.Control("Label1").Hint, "Longueur de la barre");  // no German: French
-    EXPECT_EQ(Window.Control("CheckBox1").Caption, "Alleen knopen");   // Dutch only
+    EXPECT_EQ(Window.Control("Label1").Hint, "Longueur de la barre"); // no German: French
+    EXPECT_EQ(Window.Control("CheckBox1").Caption, "Alleen knopen");  // Dutch only
     EXPECT_EQ(Window.Control("Button1").Caption, "&Abbrechen");
     EXPECT_EQ(Window.Control("TabSheet1").Caption, "Allgemein");
     EXPECT_EQ(Window.Control("MenuItem1").Caption, "&Datei");
@@ -72,7 +75,7 @@ TEST_F(TTaalBoxTest, BackToDutchRestoresTheFirstColumn)
 TEST_F(TTaalBoxTest, TranslatesAgainOnlyWhenNeeded)
 {
     TTaalBox box(&Window);
-    box.Translate(1, Folder.Path);  // a new window in language 1 is rewritten from column 1
+    box.Translate(1, Folder.Path); // a new window in language 1 is rewritten from column 1
     Window.Control("Label1").Caption = "set by the program";
     box.Translate(1, Folder.Path);
     EXPECT_EQ(Window.Control("Label1").Caption, "set by the program");
@@ -81,7 +84,7 @@ TEST_F(TTaalBoxTest, TranslatesAgainOnlyWhenNeeded)
     Window.Control("Label1").Caption = "again";
     box.Translate(2, Folder.Path);
     EXPECT_EQ(Window.Control("Label1").Caption, "again");
-    box.Translate(11, Folder.Path);  // out of range: language 1, always a change
+    box.Translate(11, Folder.Path); // out of range: language 1, always a change
     EXPECT_EQ(box.Language, 1);
     EXPECT_EQ(Window.Control("Label1").Caption, "Lengte");
 }
@@ -89,8 +92,8 @@ TEST_F(TTaalBoxTest, TranslatesAgainOnlyWhenNeeded)
 TEST_F(TTaalBoxTest, EntryWithoutAnyTextEmptiesTheControl)
 {
     const std::string stars = "\t*\t*\t*\t*\t*\t*\t*\t*\t*\t*\r\n";
-    WriteAll(Folder.File("TaalStr.Txt"), "DlgTest|\t" + stars +
-                                             "DlgTest|Label1\tCaption" + stars + "DlgTest|ComboBox1\tItem" + stars);
+    WriteAll(Folder.File("TaalStr.Txt"),
+             "DlgTest|\t" + stars + "DlgTest|Label1\tCaption" + stars + "DlgTest|ComboBox1\tItem" + stars);
     std::filesystem::remove(Folder.File("TaalStr.ind"));
     TTaalBox box(&Window);
     box.Translate(3, Folder.Path);
@@ -100,7 +103,7 @@ TEST_F(TTaalBoxTest, EntryWithoutAnyTextEmptiesTheControl)
 
 TEST_F(TTaalBoxTest, WrongIndexLineStillFindsTheSection)
 {
-    Window.WindowName = "OtherDlg";  // the index points at line 3, the section starts at line 16
+    Window.WindowName = "OtherDlg"; // the index points at line 3, the section starts at line 16
     Window.Controls = {{"Label1", TComponentClass::Label, 0, "Ander", "", {}, -1}};
     TTaalBox box(&Window);
     box.Translate(4, Folder.Path);
@@ -136,7 +139,7 @@ TEST_F(TTaalBoxTest, NumberedTextsWithAndWithoutCache)
         box.GetString(1, text);
         EXPECT_EQ(text, cached ? "Say \"hi\" now" : "\"Say \"\"hi\"\" now\"");
         box.GetStringIn(1, 1, text);
-        EXPECT_EQ(text, "\"Hallo\"");  // never unquoted
+        EXPECT_EQ(text, "\"Hallo\""); // never unquoted
         box.GetStringIn(2, 3, text);
         EXPECT_EQ(text, "Keine Hilfe in dieser Sprache");
         EXPECT_TRUE(Messages.Shown.empty());
@@ -190,7 +193,7 @@ TEST_F(TTaalBoxTest, MissingStringsSection)
     cached.Translate(1, Folder.Path);
     cached.GetString(0, text);
     cached.GetString(0, text);
-    EXPECT_EQ(Messages.Shown.size(), 3u);  // not found once, then the missing number each time
+    EXPECT_EQ(Messages.Shown.size(), 3u); // not found once, then the missing number each time
     EXPECT_EQ(Messages.Shown[0].Text, "Problem while trying to acces the translation file");
 }
 
@@ -205,7 +208,7 @@ protected:
         std::vector<std::string> lines;
         std::istringstream in(ReadAll(Folder.File("TaalStr.Txt")));
         for (std::string line; std::getline(in, line);)
-            lines.push_back(line.substr(0, line.size() - 1));  // without the CR
+            lines.push_back(line.substr(0, line.size() - 1)); // without the CR
         return lines;
     }
 };
@@ -213,9 +216,9 @@ protected:
 TEST_F(TaalBoxMaintenanceTest, RebuildsTheSectionAtTheEndKeepingTranslations)
 {
     const auto before = Lines();
-    Window.Control("Label1").Hint = "Nieuwe hint";       // no line has it: no translations
-    Window.Control("CheckBox1").Caption = "Lengte";      // another line has this Dutch text
-    Window.Control("Button1").Caption = "X";             // shorter than MinLength
+    Window.Control("Label1").Hint = "Nieuwe hint";  // no line has it: no translations
+    Window.Control("CheckBox1").Caption = "Lengte"; // another line has this Dutch text
+    Window.Control("Button1").Caption = "X";        // shorter than MinLength
     Window.Controls.push_back({"Edit1", TComponentClass::Label, -1, "Runtime", "", {}, -1});
     Window.Controls.push_back({"LabelSkip", TComponentClass::Label, 0, "Overgeslagen", "", {}, -1});
     TTaalBox box(&Window);
@@ -223,7 +226,7 @@ TEST_F(TaalBoxMaintenanceTest, RebuildsTheSectionAtTheEndKeepingTranslations)
     box.ExclusionChars = "Skip";
     box.Translate(3, Folder.Path);
     EXPECT_TRUE(Messages.TextWasShown("Het taalbestand werd aangepast voor DlgTest"));
-    EXPECT_EQ(Window.Control("Label1").Caption, "Lengte");  // not translated
+    EXPECT_EQ(Window.Control("Label1").Caption, "Lengte"); // not translated
 
     const auto after = Lines();
     // The other sections keep their lines and order; the rebuilt one follows them.
@@ -296,5 +299,5 @@ TEST_F(TaalBoxMaintenanceTest, WithoutTheDevelopmentEnvironmentTheModeSwitchesOf
     EXPECT_EQ(Window.Control("Label1").Caption, "Length");
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

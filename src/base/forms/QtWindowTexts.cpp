@@ -24,8 +24,14 @@ namespace veltrik {
 
 namespace {
 
-std::string ToStd(const QString& s) { return s.toStdString(); }
-QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+std::string ToStd(const QString& s)
+{
+    return s.toStdString();
+}
+QString ToQ(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 QTabWidget* TabWidgetOfPage(const QObject* object)
 {
@@ -138,7 +144,7 @@ private:
     TComponentClass FClass;
 };
 
-}  // namespace
+} // namespace
 
 TComponentClass ComponentClassOf(const QObject* o)
 {
@@ -168,14 +174,20 @@ TComponentClass ComponentClassOf(const QObject* o)
     return TComponentClass::Other;
 }
 
-std::string TQtWindowTexts::Name() const { return FWindow ? ToStd(FWindow->objectName()) : std::string(); }
+std::string TQtWindowTexts::Name() const
+{
+    return FWindow ? ToStd(FWindow->objectName()) : std::string();
+}
 
 bool TQtWindowTexts::IsForm() const
 {
     return FWindow && (FWindow->isWindow() || qobject_cast<QDialog*>(FWindow) || qobject_cast<QMainWindow*>(FWindow));
 }
 
-std::string TQtWindowTexts::Caption() const { return FWindow ? ToStd(FWindow->windowTitle()) : std::string(); }
+std::string TQtWindowTexts::Caption() const
+{
+    return FWindow ? ToStd(FWindow->windowTitle()) : std::string();
+}
 
 void TQtWindowTexts::SetCaption(const std::string& text)
 {
@@ -221,4 +233,4 @@ TQtTaalBox::TQtTaalBox(QWidget* window, const QString& name)
     setObjectName(name);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -35,7 +35,7 @@ struct TQtWindowTextsHolder {
     explicit TQtWindowTextsHolder(QWidget* window) : Texts(window) {}
     TQtWindowTexts Texts;
 };
-}  // namespace detail
+} // namespace detail
 
 // The translation component of a Qt window: created with the window as its parent, freed with it.
 class TQtTaalBox : public QObject, private detail::TQtWindowTextsHolder, public TTaalBox {
@@ -44,4 +44,4 @@ public:
     explicit TQtTaalBox(QWidget* window, const QString& name = QStringLiteral("TaalBox1"));
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,7 +21,7 @@ public:
         QString text;
         const int kind = FAdv->StartEdit(col, row, text);
         if (kind == 1 || kind == 2)
-            return nullptr;  // the drop-down list is up, or the cell is read-only
+            return nullptr; // the drop-down list is up, or the cell is read-only
         auto* editor = new TNewInplaceEdit(parent);
         editor->setFrame(false);
         QPalette pal = editor->palette();
@@ -84,7 +84,7 @@ protected:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_Insert:
-            return true;  // navigation keys are ignored while editing
+            return true; // navigation keys are ignored while editing
         default:
             return TGridCellDelegate::eventFilter(watched, event);
         }
@@ -145,7 +145,7 @@ int TAdvStringGrid::GetCellEditKind(int col, int row) const
 {
     for (const auto& e : FCellEditKinds)
         if (e.Col == col && e.Row == row)
-            return e.Kind & 0xFF;  // only the lowest byte counts
+            return e.Kind & 0xFF; // only the lowest byte counts
     return 0;
 }
 
@@ -162,7 +162,10 @@ bool TAdvStringGrid::HasCellEditKind(int col, int row) const
     return false;
 }
 
-void TAdvStringGrid::ClearCellEditKinds() { FCellEditKinds.clear(); }
+void TAdvStringGrid::ClearCellEditKinds()
+{
+    FCellEditKinds.clear();
+}
 
 int TAdvStringGrid::StartEdit(int col, int row, QString& text)
 {
@@ -185,7 +188,7 @@ int TAdvStringGrid::StartEdit(int col, int row, QString& text)
 void TAdvStringGrid::AcceptText(int col, int row, QString text)
 {
     if (OnAcceptEdit) {
-        SetCell(col, row, FStartText);  // the handler sees the old text in the cell
+        SetCell(col, row, FStartText); // the handler sees the old text in the cell
         OnAcceptEdit(this, col, row, text);
     }
     SetCell(col, row, text);
@@ -226,7 +229,7 @@ void TAdvStringGrid::ComboBoxExit()
     if (FAcceptOnComboExit)
         AcceptText(FComboBox->Col, FComboBox->Row, text);
     FComboBoxShowing = false;
-    setFocus();  // first: hiding the focused list would pass the focus on by itself
+    setFocus(); // first: hiding the focused list would pass the focus on by itself
     FComboBox->hide();
 }
 
@@ -305,4 +308,4 @@ void TAdvStringGrid::DrawCell(ICanvas& canvas, int col, int row, const TRect& re
         OnDrawCell(this, col, row, rect, state, canvas);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

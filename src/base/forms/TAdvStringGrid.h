@@ -95,7 +95,7 @@ private:
     void ComboBoxKey(int key);
 
     QString FStartText;
-    QString FEditText;  // what the edit box shows when it opens
+    QString FEditText; // what the edit box shows when it opens
     std::vector<TCellEditKind> FCellEditKinds;
     TGridComboBox* FComboBox;
     bool FComboBoxShowing = false;
@@ -104,4 +104,4 @@ private:
     int FEditCol = 0, FEditRow = 0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

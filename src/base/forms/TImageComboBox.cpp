@@ -34,7 +34,7 @@ private:
     TImageComboBox* FCombo;
 };
 
-}  // namespace
+} // namespace
 
 TImageComboBox::TImageComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -46,9 +46,22 @@ void TImageComboBox::SetBitmap(int index, const QPixmap& bitmap)
 {
     if (index < 0 || index >= count())
         return;
-    if (!HasBitmap(index))
+    if (!HasBitmap(index)) {
         FMaxBitmapWidth = std::max(FMaxBitmapWidth, bitmap.width());
+        updateGeometry();
+    }
     setItemData(index, bitmap, BitmapRole);
+}
+
+// Room for the texts behind the widest picture.
+QSize TImageComboBox::sizeHint() const
+{
+    return QComboBox::sizeHint() + QSize(FMaxBitmapWidth + 1, 0);
+}
+
+QSize TImageComboBox::minimumSizeHint() const
+{
+    return QComboBox::minimumSizeHint() + QSize(FMaxBitmapWidth + 1, 0);
 }
 
 void TImageComboBox::ClearBitmap(int index)
@@ -65,7 +78,10 @@ void TImageComboBox::ClearBitmaps()
         ClearBitmap(i);
 }
 
-bool TImageComboBox::HasBitmap(int index) const { return itemData(index, BitmapRole).isValid(); }
+bool TImageComboBox::HasBitmap(int index) const
+{
+    return itemData(index, BitmapRole).isValid();
+}
 
 void TImageComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const
 {
@@ -109,4 +125,4 @@ void TImageComboBox::paintEvent(QPaintEvent*)
     DrawItem(painter, currentIndex(), field, false);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

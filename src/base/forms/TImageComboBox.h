@@ -26,6 +26,9 @@ public:
     // Paints item Index into Rect (also used for the closed box's current item).
     void DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) const;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -33,4 +36,4 @@ private:
     int FMaxBitmapWidth = 0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,7 +9,7 @@ namespace veltrik {
 namespace {
 constexpr int TextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 constexpr int Margin = 6;
-}  // namespace
+} // namespace
 
 TMultiLineButton::TMultiLineButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
@@ -18,12 +18,15 @@ TMultiLineButton::TMultiLineButton(const QString& text, QWidget* parent) : QPush
     setSizePolicy(policy);
 }
 
-QRect TMultiLineButton::TextRect(const QRect& buttonRect) const { return buttonRect.adjusted(Margin, 2, -Margin, -2); }
+QRect TMultiLineButton::TextRect(const QRect& buttonRect) const
+{
+    return buttonRect.adjusted(Margin, 2, -Margin, -2);
+}
 
 int TMultiLineButton::heightForWidth(int width) const
 {
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 2 * Margin), 10000), TextFlags,
-                                                  this->text());
+    const QRect text =
+        fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 2 * Margin), 10000), TextFlags, this->text());
     return std::max(QPushButton::sizeHint().height(), text.height() + 2 * Margin);
 }
 
@@ -44,10 +47,10 @@ void TMultiLineButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();  // the bevel only; the caption is wrapped below
+    option.text.clear(); // the bevel only; the caption is wrapped below
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(TextRect(rect()), TextFlags, text());
 }
 
-}  // namespace veltrik
+} // namespace veltrik

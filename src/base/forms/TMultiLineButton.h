@@ -21,4 +21,4 @@ private:
     QRect TextRect(const QRect& buttonRect) const;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

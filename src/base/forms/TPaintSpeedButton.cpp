@@ -6,7 +6,10 @@
 
 namespace veltrik {
 
-TPaintSpeedButton::TPaintSpeedButton(QWidget* parent) : QToolButton(parent) { setAutoRaise(false); }
+TPaintSpeedButton::TPaintSpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(false);
+}
 
 void TPaintSpeedButton::SetPaintColor(TColor color)
 {
@@ -38,4 +41,4 @@ void TPaintSpeedButton::paintEvent(QPaintEvent* event)
     PaintFigure(canvas);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

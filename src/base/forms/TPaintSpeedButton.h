@@ -32,4 +32,4 @@ private:
     TColor FPaintColor = clBlack;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -32,11 +32,11 @@ private:
     const QPixmap* FPicture = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TPreviewOpenDialog::TPreviewOpenDialog(QWidget* parent) : QFileDialog(parent)
 {
-    setOption(QFileDialog::DontUseNativeDialog, true);  // the preview lives inside the dialog
+    setOption(QFileDialog::DontUseNativeDialog, true); // the preview lives inside the dialog
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
 
@@ -83,9 +83,15 @@ void TPreviewOpenDialog::SetPaintBoxHeight(int height)
     FPaintPanel->setFixedHeight(height);
 }
 
-int TPreviewOpenDialog::PaintBoxWidth() const { return FPaintBox->width(); }
+int TPreviewOpenDialog::PaintBoxWidth() const
+{
+    return FPaintBox->width();
+}
 
-bool TPreviewOpenDialog::Execute() { return exec() == QDialog::Accepted; }
+bool TPreviewOpenDialog::Execute()
+{
+    return exec() == QDialog::Accepted;
+}
 
 void TPreviewOpenDialog::PaintPreview()
 {
@@ -113,4 +119,4 @@ void TPreviewOpenDialog::PaintPreview()
     FCanvas.reset();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -24,7 +24,7 @@ public:
 
     bool ShowCrossOnException = true;
     TColor PaintBoxColor() const { return FPaintBoxColor; }
-    void SetPaintBoxColor(TColor color) { FPaintBoxColor = color; }  // "PaintPanel" keeps the colour it got
+    void SetPaintBoxColor(TColor color) { FPaintBoxColor = color; } // "PaintPanel" keeps the colour it got
     int PaintBoxHeight() const { return FPaintBoxHeight; }
     void SetPaintBoxHeight(int height);
     // The preview's canvas and width, for OnPaint.
@@ -53,4 +53,4 @@ private:
     std::unique_ptr<ICanvas> FCanvas;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

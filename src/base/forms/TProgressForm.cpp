@@ -61,7 +61,10 @@ void TProgressForm::SetCanCancel(bool value)
     FCancelPanel->setVisible(value);
 }
 
-void TProgressForm::SetTitle(const QString& text) { setWindowTitle(text); }
+void TProgressForm::SetTitle(const QString& text)
+{
+    setWindowTitle(text);
+}
 
 void TProgressForm::SetMessage(const QString& text)
 {
@@ -75,4 +78,4 @@ void TProgressForm::SetProgress(double percent)
     ProgressBar1->repaint();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

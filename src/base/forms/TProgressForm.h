@@ -33,4 +33,4 @@ private:
     QWidget* FCancelPanel;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

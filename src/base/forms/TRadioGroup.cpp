@@ -71,4 +71,4 @@ void TRadioGroup::SetItemIndex(int index)
     FButtons->setExclusive(true);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

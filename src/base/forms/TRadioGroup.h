@@ -30,4 +30,4 @@ private:
     QVBoxLayout* FLayout;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

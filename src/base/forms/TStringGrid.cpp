@@ -40,9 +40,12 @@ private:
     TStringGrid* FGrid;
 };
 
-TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+TRect ToTRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
-}  // namespace
+} // namespace
 
 TGridCellDelegate::TGridCellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
 
@@ -61,7 +64,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+    setTabKeyNavigation(false); // Tab leaves the grid for the next control
     horizontalHeader()->setDefaultSectionSize(DefaultColWidth);
     horizontalHeader()->setMinimumSectionSize(4);
     verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
@@ -96,9 +99,15 @@ bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
     return QTableWidget::eventFilter(watched, event);
 }
 
-void TStringGrid::SetColCount(int count) { setColumnCount(std::max(0, count - FFixedCols)); }
+void TStringGrid::SetColCount(int count)
+{
+    setColumnCount(std::max(0, count - FFixedCols));
+}
 
-void TStringGrid::SetRowCount(int count) { setRowCount(std::max(0, count - FFixedRows)); }
+void TStringGrid::SetRowCount(int count)
+{
+    setRowCount(std::max(0, count - FFixedRows));
+}
 
 void TStringGrid::SetFixedCols(int count)
 {
@@ -183,9 +192,15 @@ void TStringGrid::SetCell(int col, int row, const QString& text)
     it->setText(text);
 }
 
-int TStringGrid::Col() const { return currentIndex().isValid() ? GridCol(currentIndex()) : FFixedCols; }
+int TStringGrid::Col() const
+{
+    return currentIndex().isValid() ? GridCol(currentIndex()) : FFixedCols;
+}
 
-int TStringGrid::Row() const { return currentIndex().isValid() ? GridRow(currentIndex()) : FFixedRows; }
+int TStringGrid::Row() const
+{
+    return currentIndex().isValid() ? GridRow(currentIndex()) : FFixedRows;
+}
 
 void TStringGrid::SetCurrentCell(int col, int row)
 {
@@ -194,7 +209,10 @@ void TStringGrid::SetCurrentCell(int col, int row)
     setCurrentIndex(IndexOf(col, row));
 }
 
-int TStringGrid::ColWidth(int col) const { return col < FFixedCols ? FFixedColWidth : columnWidth(col - FFixedCols); }
+int TStringGrid::ColWidth(int col) const
+{
+    return col < FFixedCols ? FFixedColWidth : columnWidth(col - FFixedCols);
+}
 
 void TStringGrid::SetColWidth(int col, int width)
 {
@@ -206,7 +224,10 @@ void TStringGrid::SetColWidth(int col, int width)
     setColumnWidth(col - FFixedCols, width);
 }
 
-int TStringGrid::RowHeight(int row) const { return row < FFixedRows ? FFixedRowHeight : rowHeight(row - FFixedRows); }
+int TStringGrid::RowHeight(int row) const
+{
+    return row < FFixedRows ? FFixedRowHeight : rowHeight(row - FFixedRows);
+}
 
 void TStringGrid::SetRowHeight(int row, int height)
 {
@@ -296,4 +317,4 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     viewport()->update();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

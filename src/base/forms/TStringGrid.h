@@ -44,9 +44,9 @@ public:
     int RowCount() const { return rowCount() + FFixedRows; }
     void SetRowCount(int count);
     int FixedCols() const { return FFixedCols; }
-    void SetFixedCols(int count);  // 0 or 1
+    void SetFixedCols(int count); // 0 or 1
     int FixedRows() const { return FFixedRows; }
-    void SetFixedRows(int count);  // 0 or 1
+    void SetFixedRows(int count); // 0 or 1
 
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
@@ -65,8 +65,8 @@ public:
     // The cell's rectangle in the coordinates of the scrolled area (fixed cells: of their header).
     QRect CellRect(int col, int row) const;
 
-    using TDrawCellEvent = std::function<void(TStringGrid* sender, int col, int row, const TRect& rect,
-                                              unsigned state, ICanvas& canvas)>;
+    using TDrawCellEvent =
+        std::function<void(TStringGrid* sender, int col, int row, const TRect& rect, unsigned state, ICanvas& canvas)>;
     using TSelectCellEvent = std::function<void(TStringGrid* sender, int col, int row, bool& canSelect)>;
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
@@ -98,4 +98,4 @@ private:
     bool FRestoringCurrent = false;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -25,7 +25,7 @@ QAction* SubItem(QMenu* menu, int index)
     return menu->actions()[index - 1];
 }
 
-}  // namespace
+} // namespace
 
 void DimControl(QWidget* control, bool dimmed)
 {
@@ -57,8 +57,7 @@ void ClearCornerBox(QWidget* control)
         box->setAutoFillBackground(true);
         box->setBackgroundRole(QPalette::Button);
     }
-    box->setGeometry(control->width() - CornerBoxSize, control->height() - CornerBoxSize, CornerBoxSize,
-                     CornerBoxSize);
+    box->setGeometry(control->width() - CornerBoxSize, control->height() - CornerBoxSize, CornerBoxSize, CornerBoxSize);
     box->show();
     box->raise();
 }
@@ -120,7 +119,10 @@ void SetScrollBarPosition(QScrollBar* scrollBar, int value)
         scrollBar->setValue(value);
 }
 
-int GetScrollBarPosition(QScrollBar* scrollBar) { return scrollBar ? scrollBar->value() : 0; }
+int GetScrollBarPosition(QScrollBar* scrollBar)
+{
+    return scrollBar ? scrollBar->value() : 0;
+}
 
 void DevInvalidateRect()
 {
@@ -135,4 +137,4 @@ void ShowFontDialog()
         RepaintAllWindows();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

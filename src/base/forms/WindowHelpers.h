@@ -32,4 +32,4 @@ int GetScrollBarPosition(QScrollBar* scrollBar);
 void DevInvalidateRect();
 void ShowFontDialog();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -11,4 +11,4 @@ int ShowDlgID_201(QWidget*)
     return mrCancel;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,4 +9,4 @@ namespace veltrik {
 // Shows the dialog modally; the modal result (1 OK).
 int ShowDlgID_201(QWidget* parent);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -4,4 +4,4 @@ namespace veltrik {
 
 std::array<QPointer<QWidget>, 6> WindowForms;
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,6 +9,6 @@
 
 namespace veltrik {
 
-extern std::array<QPointer<QWidget>, 6> WindowForms;  // [0] unused
+extern std::array<QPointer<QWidget>, 6> WindowForms; // [0] unused
 
-}  // namespace veltrik
+} // namespace veltrik

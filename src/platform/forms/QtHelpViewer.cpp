@@ -16,13 +16,17 @@ bool HasAnchor(const QString& file, const QString& topic)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QString page = QString::fromUtf8(f.readAll());
-    const QRegularExpression anchor(QStringLiteral("\\b(id|name)\\s*=\\s*\"%1\"").arg(QRegularExpression::escape(topic)));
+    const QRegularExpression anchor(
+        QStringLiteral("\\b(id|name)\\s*=\\s*\"%1\"").arg(QRegularExpression::escape(topic)));
     return anchor.match(page).hasMatch();
 }
 
-}  // namespace
+} // namespace
 
-TQtHelpViewer::~TQtHelpViewer() { delete FBrowser; }
+TQtHelpViewer::~TQtHelpViewer()
+{
+    delete FBrowser;
+}
 
 QTextBrowser* TQtHelpViewer::Window()
 {
@@ -56,11 +60,14 @@ bool TQtHelpViewer::Open(const std::string& helpFile, const QString& topic)
     return true;
 }
 
-bool TQtHelpViewer::ShowContents(const std::string& helpFile) { return Open(helpFile, QString()); }
+bool TQtHelpViewer::ShowContents(const std::string& helpFile)
+{
+    return Open(helpFile, QString());
+}
 
 bool TQtHelpViewer::ShowTopic(const std::string& helpFile, const std::string& topic)
 {
     return Open(helpFile, QString::fromStdString(topic));
 }
 
-}  // namespace veltrik
+} // namespace veltrik

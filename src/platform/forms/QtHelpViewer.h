@@ -23,4 +23,4 @@ private:
     QPointer<QTextBrowser> FBrowser;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

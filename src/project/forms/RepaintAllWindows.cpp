@@ -4,6 +4,9 @@
 
 namespace veltrik {
 
-void RepaintAllWindows() { VELTRIK_PENDING("the structure windows of a project"); }
+void RepaintAllWindows()
+{
+    VELTRIK_PENDING("the structure windows of a project");
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -5,4 +5,4 @@ namespace veltrik {
 
 void RepaintAllWindows();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -48,7 +48,7 @@ public:
         Label1->setObjectName("Label1");
         Label1->setToolTip("Lengte van de staaf");
         pageLayout->addWidget(Label1);
-        Edit1 = new QLabel("12.5 m", page);  // set by the program
+        Edit1 = new QLabel("12.5 m", page); // set by the program
         Edit1->setObjectName("Edit1");
         Edit1->setProperty("Tag", -1);
         pageLayout->addWidget(Edit1);
@@ -99,8 +99,8 @@ TEST_F(QtWindowTextsTest, FixtureTranslatesTheDialogToGerman)
     dlg.TaalBox1->Translate(3, Folder.Path);
     EXPECT_EQ(dlg.windowTitle(), "Testfenster");
     EXPECT_EQ(dlg.Label1->text(), "Länge");
-    EXPECT_EQ(dlg.Label1->toolTip(), "Longueur de la barre");  // no German text: French
-    EXPECT_EQ(dlg.CheckBox1->text(), "Alleen knopen");          // Dutch only
+    EXPECT_EQ(dlg.Label1->toolTip(), "Longueur de la barre"); // no German text: French
+    EXPECT_EQ(dlg.CheckBox1->text(), "Alleen knopen");        // Dutch only
     EXPECT_EQ(dlg.Button1->text(), "&Abbrechen");
     EXPECT_EQ(dlg.MenuItem1->text(), "&Datei");
     EXPECT_EQ(dlg.Tabs->tabText(0), "Allgemein");
@@ -124,9 +124,9 @@ TEST_F(QtWindowTextsTest, ClassesOfTheControls)
     for (const auto& c : texts.Components())
         seen.emplace_back(c->Name(), c->Class());
     const std::vector<std::pair<std::string, TComponentClass>> expected{
-        {"MenuItem1", TComponentClass::MenuItem}, {"TabSheet1", TComponentClass::TabSheet},
-        {"Label1", TComponentClass::Label},       {"Edit1", TComponentClass::Label},
-        {"CheckBox1", TComponentClass::CheckBox}, {"ComboBox1", TComponentClass::ComboBox},
+        {"MenuItem1", TComponentClass::MenuItem},     {"TabSheet1", TComponentClass::TabSheet},
+        {"Label1", TComponentClass::Label},           {"Edit1", TComponentClass::Label},
+        {"CheckBox1", TComponentClass::CheckBox},     {"ComboBox1", TComponentClass::ComboBox},
         {"RadioGroup1", TComponentClass::RadioGroup}, {"Button1", TComponentClass::Button}};
     EXPECT_EQ(seen, expected);
 }
@@ -145,5 +145,5 @@ TEST_F(QtWindowTextsTest, MaintenanceLeavesOutRunTimeTexts)
     EXPECT_NE(all.str().find("DlgTest|TabSheet1\tCaption\tAlgemeen\tGénéral"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

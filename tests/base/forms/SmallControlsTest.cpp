@@ -27,13 +27,13 @@ TEST(ImageComboBoxTest, TextOffsetFollowsTheWidestPictureEverAttached)
 {
     TImageComboBox combo;
     combo.addItems({"IPE", "HEA", "HEB"});
-    combo.SetBitmap(5, Picture(40, 10));  // past the last item: dropped
+    combo.SetBitmap(5, Picture(40, 10)); // past the last item: dropped
     EXPECT_EQ(combo.MaxBitmapWidth(), 0);
     combo.SetBitmap(0, Picture(16, 10));
     EXPECT_EQ(combo.MaxBitmapWidth(), 16);
-    combo.SetBitmap(0, Picture(30, 10));  // a replacement does not widen
+    combo.SetBitmap(0, Picture(30, 10)); // a replacement does not widen
     EXPECT_EQ(combo.MaxBitmapWidth(), 16);
-    combo.SetBitmap(1, Picture(24, 10));  // a first picture does
+    combo.SetBitmap(1, Picture(24, 10)); // a first picture does
     EXPECT_EQ(combo.MaxBitmapWidth(), 24);
     combo.ClearBitmaps();
     EXPECT_FALSE(combo.HasBitmap(0));
@@ -66,8 +66,8 @@ TEST(ImageComboBoxTest, LeftLayoutLinesTextsUpAfterThePictures)
     EXPECT_GE(without, 51);
     EXPECT_EQ(withPicture, without);
     combo.DrawBitmapCenter = true;
-    EXPECT_EQ(FirstTextColumn(combo, 0), -1);  // the picture alone
-    EXPECT_GT(FirstTextColumn(combo, 1), 80);  // centred text
+    EXPECT_EQ(FirstTextColumn(combo, 0), -1); // the picture alone
+    EXPECT_GT(FirstTextColumn(combo, 1), 80); // centred text
 }
 
 TEST(PaintSpeedButtonTest, FigureColoursAndOffsets)
@@ -82,7 +82,7 @@ TEST(PaintSpeedButtonTest, FigureColoursAndOffsets)
     TRecordingCanvas canvas;
     button.PaintFigure(canvas);
     button.setCheckable(true);
-    button.setChecked(true);  // latched down
+    button.setChecked(true); // latched down
     button.PaintFigure(canvas);
     button.setEnabled(false);
     button.PaintFigure(canvas);
@@ -171,5 +171,5 @@ TEST(PreviewOpenDialogTest, FailedPreviewIsCrossedOut)
     EXPECT_EQ(dialog.FileName(), "/tmp/broken.hqx");
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -49,7 +49,7 @@ TEST_F(TAdvStringGridTest, EnterAcceptsAndMovesRightExceptInTheLastColumn)
 {
     std::vector<QString> seen;
     Grid.OnAcceptEdit = [&](QObject*, int col, int row, QString& text) {
-        seen.push_back(Grid.Cell(col, row) + ">" + text);  // the cell still holds the old text
+        seen.push_back(Grid.Cell(col, row) + ">" + text); // the cell still holds the old text
     };
     ASSERT_TRUE(EditCell(2, 1, "new"));
     QTest::keyClick(Grid.InplaceEditor(), Qt::Key_Return);
@@ -87,7 +87,7 @@ TEST_F(TAdvStringGridTest, HandlerCanChangeOrRefuseTheNewText)
 {
     Grid.OnAcceptEdit = [&](QObject*, int col, int row, QString& text) {
         if (text == "bad")
-            text = Grid.Cell(col, row);  // refuse: keep the old text
+            text = Grid.Cell(col, row); // refuse: keep the old text
         else
             text = text.toUpper();
     };
@@ -127,7 +127,7 @@ TEST_F(TAdvStringGridTest, ClickingAnotherCellAcceptsTheEditedOne)
     EXPECT_EQ(Grid.Cell(3, 3), "d3");
     EXPECT_EQ(accepted, (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(Grid.Col(), 3);
-    EXPECT_EQ(selectCalls, 2);  // the move, and once more on the mouse-up
+    EXPECT_EQ(selectCalls, 2); // the move, and once more on the mouse-up
 }
 
 TEST_F(TAdvStringGridTest, EveryKeystrokeIsReported)
@@ -156,7 +156,7 @@ TEST_F(TAdvStringGridTest, EditKindTable)
     EXPECT_EQ(Grid.GetCellEditKind(1, 1), 0);
     EXPECT_FALSE(Grid.HasCellEditKind(1, 1));
     Grid.SetCellEditKind(1, 1, 1);
-    Grid.SetCellEditKind(1, 1, 0x102);  // only the lowest byte counts
+    Grid.SetCellEditKind(1, 1, 0x102); // only the lowest byte counts
     EXPECT_EQ(Grid.GetCellEditKind(1, 1), 2);
     EXPECT_TRUE(Grid.HasCellEditKind(1, 1));
     Grid.ClearCellEditKinds();
@@ -223,10 +223,10 @@ TEST_F(TAdvStringGridComboTest, LosingTheFocusAcceptsTheChoice)
     TGridComboBox* combo = Open();
     ASSERT_TRUE(combo);
     combo->setCurrentIndex(0);
-    Grid.setFocus();  // the focus leaves the list
+    Grid.setFocus(); // the focus leaves the list
     EXPECT_FALSE(Grid.ComboBoxShowing());
     EXPECT_EQ(Accepted, (QStringList{"2,2:IPE 200"}));
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

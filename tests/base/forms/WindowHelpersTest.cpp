@@ -26,10 +26,10 @@ TEST(WindowHelpersTest, MenuSubItemsCountFromOne)
     MenuGetItemText(&menu, 1, text);
     EXPECT_EQ(text, "Open");
     MenuGetItemText(&menu, 2, text);
-    EXPECT_EQ(text, "Save  close");  // a doubled ampersand goes as well
+    EXPECT_EQ(text, "Save  close"); // a doubled ampersand goes as well
     MenuSetItemText(&menu, 1, "&Nieuw");
     EXPECT_EQ(menu.actions()[0]->text(), "&Nieuw");
-    MenuSetItemText(&menu, 3, "none");  // no such item: nothing
+    MenuSetItemText(&menu, 3, "none"); // no such item: nothing
     MenuSetItemText(nullptr, 1, "none");
 }
 
@@ -60,8 +60,8 @@ TEST(WindowHelpersTest, WindowCaptionsByNumber)
     SetWindowCaption(9, "out of range: nothing");
     EXPECT_EQ(data.windowTitle(), "Gegevens");
     WindowForms[4] = nullptr;
-    DevInvalidateRect();  // no structure window: nothing
+    DevInvalidateRect(); // no structure window: nothing
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

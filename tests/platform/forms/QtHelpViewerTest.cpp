@@ -25,5 +25,5 @@ TEST(QtHelpViewerTest, OpensAtAnExistingTopicOnly)
     EXPECT_FALSE(viewer.ShowTopic(folder.File("missing.html"), "Section1"));
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
