@@ -111,8 +111,18 @@ void TStringGrid::SetRowCount(int count)
 
 void TStringGrid::SetFixedCols(int count)
 {
+    ChangeFixed(FFixedCols, count);
+}
+
+void TStringGrid::SetFixedRows(int count)
+{
+    ChangeFixed(FFixedRows, count);
+}
+
+void TStringGrid::ChangeFixed(int& fixed, int count)
+{
     count = std::clamp(count, 0, 1);
-    if (count == FFixedCols)
+    if (count == fixed)
         return;
     // The cells keep their (column, row) addresses.
     const int cols = ColCount(), rows = RowCount();
@@ -120,25 +130,8 @@ void TStringGrid::SetFixedCols(int count)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             texts.push_back(Cell(c, r));
-    FFixedCols = count;
+    fixed = count;
     SetColCount(cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            SetCell(c, r, texts[static_cast<size_t>(r * cols + c)]);
-    UpdateHeaders();
-}
-
-void TStringGrid::SetFixedRows(int count)
-{
-    count = std::clamp(count, 0, 1);
-    if (count == FFixedRows)
-        return;
-    const int cols = ColCount(), rows = RowCount();
-    std::vector<QString> texts;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            texts.push_back(Cell(c, r));
-    FFixedRows = count;
     SetRowCount(rows);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)

@@ -89,6 +89,7 @@ protected:
 
 private:
     void UpdateHeaders();
+    void ChangeFixed(int& fixed, int count);
 
     int FFixedCols = 1;
     int FFixedRows = 1;
