@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "platform/PreferenceFolder.h"
+#include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
+#include "platform/forms/QtRunMonitor.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +14,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Veltrik");
     veltrik::TQtMessageUi messageUi;
     veltrik::SetMessageUi(&messageUi);
+    veltrik::TQtRunMonitor runMonitor;
+    veltrik::SetRunMonitor(&runMonitor);
+    veltrik::TQtDesktop desktop;
+    veltrik::SetDesktop(&desktop);
+    veltrik::InitPreferenceFolder();
 
     QMainWindow window;
     window.setObjectName("Mainform");
@@ -18,6 +26,9 @@ int main(int argc, char* argv[])
     window.resize(1024, 700);
     window.show();
     const int result = QApplication::exec();
+    veltrik::ClearPreferenceFolder();
+    veltrik::SetDesktop(nullptr);
+    veltrik::SetRunMonitor(nullptr);
     veltrik::SetMessageUi(nullptr);
     return result;
 }

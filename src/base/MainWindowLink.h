@@ -1,0 +1,31 @@
+#pragma once
+// What the logic asks of the main window and the views: the current workflow step, redraws, and the
+// enabled state of controls. The main window installs its implementation; without one, the silent
+// defaults below answer, so the logic runs headless and in tests.
+
+#include <cstdint>
+
+namespace veltrik {
+
+class IMainWindowLink {
+public:
+    virtual ~IMainWindowLink() = default;
+    // 1 geometry, 2 loads, 3 analysis, 4 results.
+    virtual int GetCurrentStep() { return 1; }
+    virtual void DrawStructureView(int view, int mode) {}
+    // The three editing menu items and tool buttons that rendering switches off.
+    virtual void SetEditingControlsEnabled(bool enabled) {}
+    // Paints the background of an open structure view black or white.
+    virtual void SetViewBackground(int view, bool black) {}
+    // The per-view option byte of the views (1..3).
+    virtual uint8_t ViewOption(int view) { return 1; }
+    // Brings tool buttons, load-group list and step bar in line with the model.
+    virtual void UpdateControls() {}
+    // The check marks of the design-code menu.
+    virtual void RefreshCodeMenu() {}
+};
+
+IMainWindowLink& MainWindowLink();
+IMainWindowLink* SetMainWindowLink(IMainWindowLink* link);  // not owned; nullptr restores the defaults
+
+}  // namespace veltrik

@@ -1,0 +1,248 @@
+#include "base/UnitTable.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include "base/BlockFile.h"
+#include "base/NumberFieldText.h"
+#include "base/Pending.h"
+#include "base/ShortString.h"
+#include "base/UnitLists.h"
+#include "platform/Messages.h"
+#include "platform/TextEncoding.h"
+
+namespace veltrik {
+
+std::array<TUnitEntry, kUnitEntryCount> UnitTable;
+
+namespace {
+
+constexpr std::size_t kMaxLabelChars = 10;
+constexpr int kFahrenheitChoice = 2;
+constexpr long double kFahrenheitPerKelvin = 1.8L;
+constexpr long double kFahrenheitZero = 32.0L;
+// More digits than a long double holds say nothing; the bound keeps a damaged setting from making
+// a text of any length.
+constexpr int kMaxDecimals = 20;
+
+// Record layout of the stored block.
+constexpr int kChoiceOffset = 0;
+constexpr int kLabelLengthOffset = 4;
+constexpr int kLabelOffset = 5;
+constexpr int kLabelBytes = 10;
+constexpr int kPaddingOffset = 15;
+constexpr int kFactorOffset = 16;
+constexpr int kDecimalsOffset = 24;
+static_assert(kLabelOffset + kLabelBytes == kPaddingOffset && kDecimalsOffset + 4 == kUnitRecordSize);
+
+TUnitsDialogHook& UnitsDialogHook()
+{
+    static TUnitsDialogHook hook;
+    return hook;
+}
+
+TUnitsChangedHook& UnitsChangedHook()
+{
+    static TUnitsChangedHook hook;
+    return hook;
+}
+
+bool IsQuantityCode(QuantityCode code)
+{
+    return code >= kFirstQuantityCode && code <= kLastQuantityCode;
+}
+
+// The entry whose unit a code is shown in; a code outside the table is a caller's error.
+const TUnitEntry& EntryOf(QuantityCode code)
+{
+    if (code == kAbsoluteTemperature)
+        return UnitTable[kTemperatureCode - kFirstQuantityCode];
+    if (!IsQuantityCode(code))
+        throw std::out_of_range("no quantity code: " + std::to_string(code));
+    return UnitTable[code - kFirstQuantityCode];
+}
+
+bool ShowsFahrenheitScale(QuantityCode code)
+{
+    return code == kAbsoluteTemperature && UnitTable[kTemperatureCode - kFirstQuantityCode].Choice == kFahrenheitChoice;
+}
+
+std::string FixedPoint(long double x, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    // Room for the integer digits of the largest long double, the decimals, a sign and a point.
+    constexpr std::size_t kRoom = std::numeric_limits<long double>::max_exponent10 + kMaxDecimals + 8;
+    std::string s(kRoom, '\0');
+    // to_chars writes a point whatever the user's locale.
+    const auto [end, ec] = std::to_chars(s.data(), s.data() + s.size(), x, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return std::string();
+    s.resize(static_cast<std::size_t>(end - s.data()));
+    // A small negative value that rounds to zero reads "0.00", not "-0.00".
+    if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
+        s.erase(0, 1);
+    return s;
+}
+
+// Little-endian fields of a record, whatever the machine's byte order.
+template <typename T> void PutField(uint8_t* p, T value)
+{
+    using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+    const auto u = std::bit_cast<Bits>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+template <typename T> T GetField(const uint8_t* p)
+{
+    using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+    Bits u = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        u |= static_cast<Bits>(p[i]) << (8 * i);
+    return std::bit_cast<T>(u);
+}
+
+} // namespace
+
+void ResetUnitTable()
+{
+    UnitTable.fill(TUnitEntry{});
+}
+
+void SetDefaultUnits()
+{
+    for (const TUnitList& list : UnitLists()) {
+        UnitTable[list.Entry].Choice = list.DefaultChoice;
+        UnitTable[list.Entry].Decimals = list.DefaultDecimals;
+    }
+}
+
+void LoadUnitLabels()
+{
+    for (const TUnitList& list : UnitLists()) {
+        TUnitEntry& e = UnitTable[list.Entry];
+        if (e.Choice < 1 || e.Choice > static_cast<int>(list.Choices.size()))
+            e.Choice = list.DefaultChoice;
+        std::string label, factor;
+        UnitListText(UnitListTextNumber(list.Entry, 2 * e.Choice), label);
+        UnitListText(UnitListTextNumber(list.Entry, 2 * e.Choice + 1), factor);
+        e.Label = CutToChars(label, kMaxLabelChars);
+        e.Factor = TextToRealShort(factor);
+    }
+}
+
+void ExpandUnitCodes(std::string& s)
+{
+    constexpr std::size_t kCodeLength = 5;
+    std::size_t from = 0;
+    for (std::size_t p = s.find('@'); p != std::string::npos; p = s.find('@', from)) {
+        const std::string digits = s.substr(p + 1, kCodeLength);
+        const int code = TextToInteger(digits);
+        if (digits.size() != kCodeLength || !IsQuantityCode(code)) {
+            from = p + 1; // not a unit code: the text keeps it
+            continue;
+        }
+        const std::string& label = UnitTable[code - kFirstQuantityCode].Label;
+        s.replace(p, 1 + kCodeLength, label);
+        from = p + label.size();
+    }
+    s = CutToChars(s);
+}
+
+double TextToQuantity(QuantityCode code, const std::string& s)
+{
+    const TUnitEntry& entry = EntryOf(code);
+    const double number = TextToRealShort(s);
+    if (ShowsFahrenheitScale(code))
+        return static_cast<double>((number - kFahrenheitZero) / kFahrenheitPerKelvin);
+    return number * entry.Factor;
+}
+
+std::string FormatQuantity(QuantityCode code, long double value)
+{
+    const TUnitEntry& entry = EntryOf(code);
+    if (ShowsFahrenheitScale(code))
+        return FixedPoint(value * kFahrenheitPerKelvin + kFahrenheitZero, entry.Decimals);
+    if (code == kFirstQuantityCode)
+        return FixedPoint(value, entry.Decimals);
+    return FixedPoint(value / entry.Factor, entry.Decimals);
+}
+
+std::string FormatQuantityShort(QuantityCode code, long double value)
+{
+    return CutToChars(FormatQuantity(code, value));
+}
+
+TUnitTableBlock UnitTableToBlock()
+{
+    TUnitTableBlock block{};
+    for (int i = 0; i < kUnitEntryCount; ++i) {
+        const TUnitEntry& e = UnitTable[i];
+        uint8_t* r = block.data() + i * kUnitRecordSize;
+        PutField<int32_t>(r + kChoiceOffset, e.Choice);
+        const std::string label = CutToBytes(e.Label, kLabelBytes);
+        r[kLabelLengthOffset] = static_cast<uint8_t>(label.size());
+        std::copy(label.begin(), label.end(), r + kLabelOffset);
+        PutField<double>(r + kFactorOffset, e.Factor);
+        PutField<int32_t>(r + kDecimalsOffset, e.Decimals);
+    }
+    return block;
+}
+
+void UnitTableFromBlock(const TUnitTableBlock& block)
+{
+    for (int i = 0; i < kUnitEntryCount; ++i) {
+        const uint8_t* r = block.data() + i * kUnitRecordSize;
+        TUnitEntry& e = UnitTable[i];
+        e.Choice = GetField<int32_t>(r + kChoiceOffset);
+        const int length = std::min<int>(r[kLabelLengthOffset], kLabelBytes);
+        e.Label = FileBytesToUtf8(std::string_view(reinterpret_cast<const char*>(r + kLabelOffset), length));
+        e.Factor = GetField<double>(r + kFactorOffset);
+        e.Decimals = GetField<int32_t>(r + kDecimalsOffset);
+    }
+}
+
+void WriteUnitTableToFile(BlockFile& f)
+{
+    const TUnitTableBlock block = UnitTableToBlock();
+    WriteBlockChecked(f, kUnitTableBlockSize, block.data());
+}
+
+void ReadUnitTableFromFile(BlockFile& f)
+{
+    TUnitTableBlock block{};
+    ReadBlockChecked(f, kUnitTableBlockSize, block.data());
+    UnitTableFromBlock(block);
+}
+
+void SetUnitsDialogHook(TUnitsDialogHook hook)
+{
+    UnitsDialogHook() = std::move(hook);
+}
+
+void SetUnitsChangedHook(TUnitsChangedHook hook)
+{
+    UnitsChangedHook() = std::move(hook);
+}
+
+int ShowUnitsDialog()
+{
+    if (!UnitsDialogHook()) {
+        VELTRIK_PENDING("the units-and-decimals dialog");
+        return mrCancel;
+    }
+    const int result = UnitsDialogHook()();
+    if (result != mrOk)
+        return result;
+    if (UnitsChangedHook())
+        UnitsChangedHook()();
+    else
+        VELTRIK_PENDING("refreshing the structure windows after a change of units");
+    return result;
+}
+
+} // namespace veltrik

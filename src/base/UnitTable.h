@@ -1,0 +1,82 @@
+#pragma once
+// Units of measure and number formatting. The program keeps every value in one internal unit per
+// quantity (m, kN, rad; mm for section dimensions, N/mm² for stresses); the unit table holds, per
+// quantity, the unit the user sees and types values in and the decimals shown. Values are always
+// written with a point; typed values may use a point or a comma.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace veltrik {
+
+class BlockFile;
+
+// 10000 + the entry of a quantity in UnitTable (entries 0 to 50), or kAbsoluteTemperature.
+using QuantityCode = int;
+constexpr QuantityCode kFirstQuantityCode = 10000;
+constexpr int kUnitEntryCount = 51;
+constexpr QuantityCode kLastQuantityCode = kFirstQuantityCode + kUnitEntryCount - 1;
+constexpr QuantityCode kTemperatureCode = 10014;
+// A temperature as an absolute value: entry 10014, with degrees Fahrenheit on their own zero (32 °F).
+constexpr QuantityCode kAbsoluteTemperature = 10114;
+
+struct TUnitEntry {
+    int32_t Choice = 0;   // 1-based position of the chosen unit in the quantity's unit list
+    std::string Label;    // UTF-8, at most 10 characters: the chosen unit as shown
+    double Factor = 0;    // internal value = shown value × Factor
+    int32_t Decimals = 0; // digits shown after the point
+};
+
+// Entry i for quantity code 10000 + i. Choice and Decimals are the user's settings; Label and Factor
+// follow from Choice (LoadUnitLabels).
+extern std::array<TUnitEntry, kUnitEntryCount> UnitTable;
+
+// Every entry empty, as at program start.
+void ResetUnitTable();
+// Choice and Decimals of every quantity with a unit list := its defaults; labels and factors untouched.
+void SetDefaultUnits();
+// Label and Factor of every quantity with a unit list := those of its Choice. A Choice that its list
+// does not hold (a foreign or damaged preferences file) is set back to the default choice.
+void LoadUnitLabels();
+
+// Replaces every "@" followed by a five-digit quantity code by that quantity's current label, the
+// result cut to 255 characters. An "@" whose five characters are no quantity code stays as it stands.
+void ExpandUnitCodes(std::string& s);
+
+// The number typed in S (point or comma), read in the unit shown for Code, as an internal value.
+double TextToQuantity(QuantityCode code, const std::string& s);
+// Value (internal unit) in the unit shown for Code, with that quantity's decimals: fixed-point, a point
+// as separator, no thousands separators, no exponent, no padding. A value that rounds to zero is shown
+// without a minus sign. FormatQuantityShort cuts the text to 255 characters.
+std::string FormatQuantity(QuantityCode code, long double value);
+std::string FormatQuantityShort(QuantityCode code, long double value);
+
+// The stored form: 51 records of 28 bytes, entry 0 first.
+constexpr int kUnitRecordSize = 28;
+constexpr int kUnitTableBlockSize = kUnitEntryCount * kUnitRecordSize;
+static_assert(kUnitTableBlockSize == 1428);
+using TUnitTableBlock = std::array<uint8_t, kUnitTableBlockSize>;
+
+TUnitTableBlock UnitTableToBlock();
+// Replaces the whole table by the block. The preferences reader runs LoadUnitLabels right after it, so
+// that only Choice and Decimals of a stored record take effect.
+void UnitTableFromBlock(const TUnitTableBlock& block);
+// The block in one checked transfer (EInOutError on failure; a failed read leaves the table as it was).
+void WriteUnitTableToFile(BlockFile& f);
+void ReadUnitTableFromFile(BlockFile& f);
+
+// The units-and-decimals dialog belongs to the preferences forms. It installs itself here: the hook
+// shows the dialog modally, writes the new Choice and Decimals into UnitTable, calls LoadUnitLabels on
+// OK and returns the modal result. The main window installs the refresh that follows a change: repaint
+// every structure window, then bring its controls in line.
+using TUnitsDialogHook = std::function<int()>;
+using TUnitsChangedHook = std::function<void()>;
+void SetUnitsDialogHook(TUnitsDialogHook hook);
+void SetUnitsChangedHook(TUnitsChangedHook hook);
+// Shows the dialog; after OK the windows are refreshed. Returns the modal result (mrCancel when the
+// dialog is not in this build).
+int ShowUnitsDialog();
+
+} // namespace veltrik

@@ -1,0 +1,22 @@
+#pragma once
+// Lengths and direction angles of the bars of the live tables (node coordinates in m, angles in rad).
+
+#include <cstdint>
+
+#include "base/GeometryMath.h"
+
+namespace veltrik {
+
+struct TBarRecord;
+
+TVector3 NodePoint(int32_t node);
+double BarPlanAngleXZ(int32_t BarNr);
+double BarSlopeFromXZ(int32_t BarNr);
+double BarSlopeFromXY(int32_t BarNr);
+double BarSlopeFromYZ(int32_t BarNr);
+double BarSlopeAndPlanLength(int32_t BarNr, double& PlanLength);
+double BarLength(int32_t BarNr);
+// The end nodes named in the record, looked up in the node table.
+double BarRecordLength(const TBarRecord& Bar);
+
+}  // namespace veltrik

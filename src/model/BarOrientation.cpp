@@ -1,0 +1,181 @@
+#include "model/BarOrientation.h"
+
+#include <cmath>
+
+#include "model/BarGeometry.h"
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+namespace {
+
+// A vector shorter than this is used as it stands rather than normalised.
+constexpr double kShortVector = 1e-7;
+// Plan length at or below which a bar counts as vertical for its orientation.
+constexpr double kVerticalPlanLength = 1e-5;
+// |cos s| below this: the bar is vertical and its plan angle is taken as 0.
+constexpr double kVerticalCosine = 1e-6;
+
+TVector3 Sub(const TVector3& a, const TVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+TVector3 Add(const TVector3& a, const TVector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+TVector3 Cross(const TVector3& a, const TVector3& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+TVector3 Unit(const TVector3& v)
+{
+    const double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (len < kShortVector)
+        return v;
+    return {v.x / len, v.y / len, v.z / len};
+}
+
+TVector3 RotX(const TVector3& v, double t)
+{
+    const double c = std::cos(t), s = std::sin(t);
+    return {v.x, c * v.y - s * v.z, s * v.y + c * v.z};
+}
+TVector3 RotY(const TVector3& v, double t)
+{
+    const double c = std::cos(t), s = std::sin(t);
+    return {c * v.x + s * v.z, v.y, -s * v.x + c * v.z};
+}
+TVector3 RotZ(const TVector3& v, double t)
+{
+    const double c = std::cos(t), s = std::sin(t);
+    return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+}
+
+TMatrix4 Identity()
+{
+    TMatrix4 m;
+    SetIdentityMatrix(m);
+    return m;
+}
+
+TMatrix4 TransformFromAngles(double a, double s, double p, const TVector3& origin)
+{
+    TMatrix4 R = Identity();
+    R(2, 2) = std::cos(a);
+    R(2, 3) = -std::sin(a);
+    R(3, 2) = std::sin(a);
+    R(3, 3) = std::cos(a);
+    TMatrix4 S = Identity();
+    S(1, 1) = std::cos(s);
+    S(1, 3) = -std::sin(s);
+    S(3, 1) = std::sin(s);
+    S(3, 3) = std::cos(s);
+    TMatrix4 P = Identity();
+    P(1, 1) = std::cos(p);
+    P(1, 2) = std::sin(p);
+    P(1, 3) = 0;
+    P(2, 1) = 0;
+    P(2, 2) = 0;
+    P(2, 3) = 1;
+    P(3, 1) = std::sin(p);
+    P(3, 2) = -std::cos(p);
+    P(3, 3) = 0;
+    TMatrix4 T = Identity();
+    T(1, 4) = origin.x;
+    T(2, 4) = origin.y;
+    T(3, 4) = origin.z;
+    // Built one factor after the other: M := X × M.
+    TMatrix4 M = R;
+    MultiplyMatrix4(M, M, S);
+    MultiplyMatrix4(M, M, P);
+    MultiplyMatrix4(M, M, T);
+    return M;
+}
+
+double RecordInclination(const TVector3& A, const TVector3& B)
+{
+    const double h = Distance2D(A.x, A.z, B.x, B.z);
+    if (h != 0.0)
+        return std::atan((B.y - A.y) / h);
+    return B.y < A.y ? -GeoHalfPi : GeoHalfPi;
+}
+
+double RecordPlanAngle(const TVector3& A, const TVector3& B)
+{
+    if (A.x == B.x)
+        return B.z > A.z ? GeoHalfPi : -GeoHalfPi;
+    double p = std::atan((B.z - A.z) / (B.x - A.x));
+    if (A.x > B.x)
+        p += GeoPi;
+    return p;
+}
+
+}  // namespace
+
+TVector3 RotateVector(const TVector3& v, double ax, double ay, double az) { return RotZ(RotY(RotX(v, ax), ay), az); }
+
+TVector3 RotateVectorGuarded(const TVector3& v, bool /*Flag*/, double ax, double ay, double az)
+{
+    return RotX(RotY(RotZ(v, az), ay), ax);
+}
+
+TVector3 ComputeOrientationPoint(const TVector3& S, const TVector3& E, double a)
+{
+    const double dx = E.x - S.x, dy = E.y - S.y, dz = E.z - S.z;
+    const double h = std::sqrt(dx * dx + dz * dz);
+    TVector3 offset;
+    if (h <= kVerticalPlanLength) {
+        offset = S.y > E.y ? TVector3{-std::cos(a), 0, -std::sin(a)} : TVector3{-std::cos(a), 0, std::sin(a)};
+    } else {
+        const double e = std::atan2(dy, h);
+        double d = -std::atan2(dz, dx);
+        if (std::fabs(dx) <= 1e-10)
+            d = dz >= 0 ? -GeoHalfPi : GeoHalfPi;
+        offset = RotateVectorGuarded({0, std::cos(a), std::sin(a)}, false, 0, d, e);
+    }
+    const TVector3 P = Add(S, offset);
+    const TVector3 u = Unit(Sub(E, S));
+    const TVector3 v = Unit(Sub(P, S));
+    const TVector3 c = Unit(Cross(u, v));
+    const TVector3 w = Unit(Cross(c, u));
+    return Add(S, w);
+}
+
+void ComputeOrientationPointXYZ(double x1, double y1, double z1, double x2, double y2, double z2, double Angle,
+                                double& x, double& y, double& z)
+{
+    const TVector3 p = ComputeOrientationPoint({x1, y1, z1}, {x2, y2, z2}, Angle);
+    x = p.x;
+    y = p.y;
+    z = p.z;
+}
+
+bool IsVerticalBar(int32_t BarNr)
+{
+    if (BarNr < 1 || BarNr > BarCount)
+        return false;
+    const TVector3 a = NodePoint(BarTable[BarNr]->StartNode);
+    const TVector3 b = NodePoint(BarTable[BarNr]->EndNode);
+    return a.x == b.x && a.z == b.z && a.y != b.y;
+}
+
+TMatrix4 BarTransform(int32_t BarNr, const TVector3& Origin)
+{
+    const double a = BarTable[BarNr]->RotationAngle;
+    double plan = 0;
+    const double s = BarSlopeAndPlanLength(BarNr, plan);
+    const double p = std::fabs(std::cos(s)) < kVerticalCosine ? 0.0 : BarPlanAngleXZ(BarNr);
+    return TransformFromAngles(a, s, p, Origin);
+}
+
+TMatrix4 BarRecordTransform(const TBarRecord& Bar, const TVector3& Origin)
+{
+    const TVector3 A = NodePoint(Bar.StartNode);
+    const TVector3 B = NodePoint(Bar.EndNode);
+    const double s = RecordInclination(A, B);
+    const double p = std::fabs(std::cos(s)) < kVerticalCosine ? 0.0 : RecordPlanAngle(A, B);
+    return TransformFromAngles(Bar.RotationAngle, s, p, Origin);
+}
+
+TVector3 PlaneNormalPoint(const TVector3& A, const TVector3& B, const TVector3& C)
+{
+    const TVector3 n = Unit(Cross(Unit(Sub(C, A)), Unit(Sub(B, A))));
+    return Add(A, n);
+}
+
+}  // namespace veltrik

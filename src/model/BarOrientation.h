@@ -1,0 +1,29 @@
+#pragma once
+// Local axes of a bar: x from its start to its end node, y and z fixed by its rotation angle about that
+// axis (or, for data exchange, by an orientation point), and the matrix taking local points to the world.
+
+#include <cstdint>
+
+#include "base/GeometryMath.h"
+
+namespace veltrik {
+
+struct TBarRecord;
+
+// The point that fixes a bar's local axes.
+TVector3 ComputeOrientationPoint(const TVector3& Start, const TVector3& End, double Angle);
+void ComputeOrientationPointXYZ(double x1, double y1, double z1, double x2, double y2, double z2, double Angle,
+                                double& x, double& y, double& z);
+// Rz(az) · Ry(ay) · Rx(ax) · v.
+TVector3 RotateVector(const TVector3& v, double ax, double ay, double az);
+// Rx(ax) · Ry(ay) · Rz(az) · v; the flag does not change the result.
+TVector3 RotateVectorGuarded(const TVector3& v, bool Flag, double ax, double ay, double az);
+// Equal x and z and different y at the two ends; false for a number outside 1..BarCount.
+bool IsVerticalBar(int32_t BarNr);
+// Local to world, the local origin placed at Origin: T × P × S × R.
+TMatrix4 BarTransform(int32_t BarNr, const TVector3& Origin);
+TMatrix4 BarRecordTransform(const TBarRecord& Bar, const TVector3& Origin);
+// A plus the unit normal of the plane through A, B and C: unit(C − A) × unit(B − A), normalised.
+TVector3 PlaneNormalPoint(const TVector3& A, const TVector3& B, const TVector3& C);
+
+}  // namespace veltrik

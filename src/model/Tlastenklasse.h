@@ -1,0 +1,78 @@
+#pragma once
+// Load descent: where a load item comes from, as a list of named contributions of three forces and three
+// moments. The store holds one breakdown per item of every node and bar chain.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltrik {
+
+class BlockFile;
+
+struct TBelastingLastendaling {
+    std::string Name;
+    std::array<double, 6> Values{};
+};
+
+void ClearLoadDescentRecord(TBelastingLastendaling& record);
+
+// One breakdown: records numbered from 1.
+class TLastendaling {
+public:
+    void Assign(const TLastendaling& other) { FRecords = other.FRecords; }
+    int32_t Count() const { return static_cast<int32_t>(FRecords.size()); }
+    void SetCount(int32_t n);
+    // Out-of-range indexes do nothing (GetRecord leaves the record as it was).
+    void GetRecord(int32_t i, TBelastingLastendaling& record) const;
+    void SetRecord(const TBelastingLastendaling& record, int32_t i);
+    void Write(BlockFile& F) const;
+    void Read(BlockFile& F);
+
+private:
+    std::vector<TBelastingLastendaling> FRecords;
+};
+
+// The store of every breakdown of the model; it owns them.
+class Tlastenklasse {
+public:
+    Tlastenklasse() = default;
+    Tlastenklasse(const Tlastenklasse&) = delete;
+    Tlastenklasse& operator=(const Tlastenklasse&) = delete;
+
+    void Clear();
+    void Assign(const Tlastenklasse& other);
+    // nullptr when an index is outside 1..its dimension.
+    TLastendaling* BarEntry(int32_t bar, int32_t group, int32_t item) const;
+    TLastendaling* NodeEntry(int32_t node, int32_t group, int32_t item) const;
+    // Takes ownership when all three indexes are in range; otherwise the breakdown is freed.
+    void SetBarEntry(int32_t bar, int32_t group, int32_t item, std::unique_ptr<TLastendaling> entry);
+    void SetNodeEntry(int32_t node, int32_t group, int32_t item, std::unique_ptr<TLastendaling> entry);
+    int32_t BarEntryCount(int32_t bar, int32_t group) const;
+    int32_t NodeEntryCount(int32_t node, int32_t group) const;
+    int32_t BarRowCount() const { return static_cast<int32_t>(FBars.size()); }
+    int32_t NodeRowCount() const { return static_cast<int32_t>(FNodes.size()); }
+    // Brings the dimensions in line with the tables; (bar, group) gets Length entries in place of its
+    // chain length (pass -1, -1, -1 for none).
+    void SyncBars(int32_t bar, int32_t group, int32_t length);
+    void SyncNodes(int32_t node, int32_t group, int32_t length);
+    // Writing gives every empty entry a breakdown with one empty record, which stays in the store.
+    void Write(BlockFile& F);
+    void Read(BlockFile& F);
+
+private:
+    using TRow = std::vector<std::vector<std::unique_ptr<TLastendaling>>>;  // group arrays of entries
+    using TTable = std::vector<TRow>;
+    static TLastendaling* Entry(const TTable& t, int32_t row, int32_t group, int32_t item);
+    static void SetEntry(TTable& t, int32_t row, int32_t group, int32_t item, std::unique_ptr<TLastendaling> e);
+    static int32_t EntryCount(const TTable& t, int32_t row, int32_t group);
+    static void WriteTable(BlockFile& F, TTable& t);
+    static void ReadTable(BlockFile& F, TTable& t);
+
+    TTable FBars;
+    TTable FNodes;
+};
+
+}  // namespace veltrik

@@ -1,0 +1,30 @@
+#pragma once
+// Opening a document, a web address or a mail link with the program the desktop chooses for it. The
+// program installs the desktop layer; without one every request fails as "no program for it".
+
+#include <string>
+
+namespace veltrik {
+
+// Results of an open request: above kOpenFailedLimit the request succeeded; the failures carry the codes
+// the program's messages name.
+constexpr int kOpenOutOfMemory = 0;
+constexpr int kOpenFileNotFound = 2;
+constexpr int kOpenPathNotFound = 3;
+constexpr int kOpenBadFormat = 11;
+constexpr int kOpenNoAssociation = 31;
+constexpr int kOpenFailedLimit = 32;
+constexpr int kOpenDone = 42;
+
+class IDesktop {
+public:
+    virtual ~IDesktop() = default;
+    // Opens Target, a file path or an address with a scheme ("https:", "mailto:"), and returns one of
+    // the codes above.
+    virtual int Open(const std::string& target) = 0;
+};
+
+IDesktop& Desktop();
+IDesktop* SetDesktop(IDesktop* desktop); // not owned; nullptr restores the layer that opens nothing
+
+} // namespace veltrik
