@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/MathHelpers.h"
 #include "platform/DevelopmentEnvironment.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -19,10 +20,7 @@ bool FileExists(const std::string& name)
     return std::filesystem::is_regular_file(name, ec);
 }
 
-bool ValidLanguage(int language)
-{
-    return language >= 1 && language <= 10;
-}
+bool ValidLanguage(int language) { return InRangeInteger(language, 1, 10); }
 
 // The text of the language, or of the nearest lower language that has one.
 std::string TextWithFallback(const TVertaling& e, int language)
