@@ -65,12 +65,6 @@ std::string Star(const std::string& s)
     return s.empty() ? std::string("*") : s;
 }
 
-bool FileExists(const std::string& name)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(name, ec);
-}
-
 bool ParseInteger(const std::string& s, int& value)
 {
     if (s.empty())

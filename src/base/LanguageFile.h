@@ -17,6 +17,9 @@
 
 namespace veltrik {
 
+// Whether a plain file of that name exists.
+bool FileExists(const std::string& name);
+
 // One line of a language file.
 class TVertaling {
 public:

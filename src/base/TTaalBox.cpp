@@ -14,12 +14,6 @@ namespace {
 
 const char* const StringsSection = "Strings";
 
-bool FileExists(const std::string& name)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(name, ec);
-}
-
 bool ValidLanguage(int language) { return InRangeInteger(language, 1, 10); }
 
 // The text of the language, or of the nearest lower language that has one.
