@@ -87,6 +87,12 @@ std::string StripLineEnd(std::string s)
 
 } // namespace
 
+bool FileExists(const std::string& name)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec);
+}
+
 bool TLanguageFileReader::Open(const std::string& fileName)
 {
     Close();
