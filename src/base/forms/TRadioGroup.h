@@ -1,11 +1,11 @@
 #pragma once
-// A framed group of mutually exclusive choices with a caption, addressed by item index.
+// A framed group of radio buttons made from a list of item texts, addressed by item index, with the index
+// of the chosen one (-1: none).
 
 #include <QGroupBox>
 #include <QStringList>
 
 class QButtonGroup;
-class QRadioButton;
 class QVBoxLayout;
 
 namespace veltrik {
@@ -13,15 +13,17 @@ namespace veltrik {
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TRadioGroup(QWidget* parent = nullptr);
+    explicit TRadioGroup(const QString& caption = QString(), QWidget* parent = nullptr);
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
+    QStringList Items() const;
     void SetItems(const QStringList& items);
+    void AddItem(const QString& text);
+    void DeleteItem(int index);
     int ItemCount() const;
     QString ItemText(int index) const;
     // Index outside 0 .. ItemCount() - 1: nothing.
     void SetItemText(int index, const QString& text);
-    // -1 while nothing is chosen.
     int ItemIndex() const;
     void SetItemIndex(int index);
 

@@ -66,7 +66,7 @@ private:
     QFont FFont;
     TBackgroundMode FBackgroundMode = TBackgroundMode::Opaque;
     TPoint FPenPos;
-    QString FBitmapFile;  // the last picture drawn, kept decoded
+    QString FBitmapFile; // the last picture drawn, kept decoded
     QImage FBitmap;
 };
 
@@ -77,4 +77,4 @@ QRegion ToQRegion(const TRegion& region);
 // drawing code asks for by name when the system lacks them (Qt substitutes its default font for them).
 void InstallQtScreenFonts();
 
-}  // namespace veltrik
+} // namespace veltrik
