@@ -102,7 +102,11 @@ void TRecordingCanvas::SetPenWidth(int width)
     Add(TCanvasCall::SetPenWidth, {width});
 }
 
-void TRecordingCanvas::SetPenStyle(TPenStyle style) { Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)}); }
+void TRecordingCanvas::SetPenStyle(TPenStyle style)
+{
+    FPenStyle = style;
+    Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)});
+}
 
 void TRecordingCanvas::SetBrushColor(TColor color)
 {
