@@ -166,6 +166,8 @@ bool TPreviewState::MouseMove(TPoint p)
 bool TPreviewState::MouseUp(TPoint p)
 {
     if (ZoomRectMode) {
+        if (Dragging)
+            DragEnd = p;  // the corner where the button came up, should no move have reported it
         Dragging = false;
         ZoomRectMode = false;
         ZoomToRectangle();
