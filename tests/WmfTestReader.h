@@ -30,14 +30,17 @@ struct TWmfFile {
     uint16_t Objects = 0;
     uint32_t MaxRecord = 0;
     std::vector<TWmfRecord> Records;
-    std::vector<std::string> Lines;  // one per record, EOF included
+    std::vector<std::string> Lines; // one per record, EOF included
 };
 
 inline uint16_t Word(const std::string& b, size_t at)
 {
     return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
 }
-inline uint32_t DWord(const std::string& b, size_t at) { return Word(b, at) | (uint32_t(Word(b, at + 2)) << 16); }
+inline uint32_t DWord(const std::string& b, size_t at)
+{
+    return Word(b, at) | (uint32_t(Word(b, at + 2)) << 16);
+}
 
 inline std::string DescribeWmfRecord(const TWmfRecord& r)
 {
@@ -52,28 +55,60 @@ inline std::string DescribeWmfRecord(const TWmfRecord& r)
         return h.str();
     };
     switch (r.Function) {
-    case 0x0000: o << "EOF"; break;
-    case 0x001E: o << "SaveDC"; break;
-    case 0x0127: o << "RestoreDC(" << r.S(0) << ")"; break;
-    case 0x0102: o << "BkMode(" << r.U(0) << ")"; break;
-    case 0x0106: o << "PolyFillMode(" << r.U(0) << ")"; break;
-    case 0x012E: o << "TextAlign(" << r.U(0) << ")"; break;
-    case 0x012D: o << "Select(" << r.U(0) << ")"; break;
-    case 0x01F0: o << "Delete(" << r.U(0) << ")"; break;
-    case 0x0201: o << "BkColor(" << hex(r.U32(0)) << ")"; break;
-    case 0x0209: o << "TextColor(" << hex(r.U32(0)) << ")"; break;
-    case 0x020B: o << "WindowOrg(" << r.S(1) << "," << r.S(0) << ")"; break;
-    case 0x020C: o << "WindowExt(" << r.S(1) << "," << r.S(0) << ")"; break;
-    case 0x0213: o << "LineTo(" << r.S(1) << "," << r.S(0) << ")"; break;
-    case 0x0214: o << "MoveTo(" << r.S(1) << "," << r.S(0) << ")"; break;
-    case 0x02FA: o << "Pen(" << r.U(0) << "," << r.S(1) << "," << hex(r.U32(3)) << ")"; break;
-    case 0x02FC: o << "Brush(" << r.U(0) << "," << hex(r.U32(1)) << "," << r.U(3) << ")"; break;
+    case 0x0000:
+        o << "EOF";
+        break;
+    case 0x001E:
+        o << "SaveDC";
+        break;
+    case 0x0127:
+        o << "RestoreDC(" << r.S(0) << ")";
+        break;
+    case 0x0102:
+        o << "BkMode(" << r.U(0) << ")";
+        break;
+    case 0x0106:
+        o << "PolyFillMode(" << r.U(0) << ")";
+        break;
+    case 0x012E:
+        o << "TextAlign(" << r.U(0) << ")";
+        break;
+    case 0x012D:
+        o << "Select(" << r.U(0) << ")";
+        break;
+    case 0x01F0:
+        o << "Delete(" << r.U(0) << ")";
+        break;
+    case 0x0201:
+        o << "BkColor(" << hex(r.U32(0)) << ")";
+        break;
+    case 0x0209:
+        o << "TextColor(" << hex(r.U32(0)) << ")";
+        break;
+    case 0x020B:
+        o << "WindowOrg(" << r.S(1) << "," << r.S(0) << ")";
+        break;
+    case 0x020C:
+        o << "WindowExt(" << r.S(1) << "," << r.S(0) << ")";
+        break;
+    case 0x0213:
+        o << "LineTo(" << r.S(1) << "," << r.S(0) << ")";
+        break;
+    case 0x0214:
+        o << "MoveTo(" << r.S(1) << "," << r.S(0) << ")";
+        break;
+    case 0x02FA:
+        o << "Pen(" << r.U(0) << "," << r.S(1) << "," << hex(r.U32(3)) << ")";
+        break;
+    case 0x02FC:
+        o << "Brush(" << r.U(0) << "," << hex(r.U32(1)) << "," << r.U(3) << ")";
+        break;
     case 0x02FB: {
         std::string face;
         for (size_t i = 18; i < r.Params.size() && r.Params[i]; ++i)
             face += static_cast<char>(r.Params[i]);
-        o << "Font(" << r.S(0) << "," << r.S(4) << "," << int(r.Params[10]) << "," << int(r.Params[11]) << ","
-          << face << ")";
+        o << "Font(" << r.S(0) << "," << r.S(4) << "," << int(r.Params[10]) << "," << int(r.Params[11]) << "," << face
+          << ")";
         break;
     }
     case 0x0324:
@@ -87,15 +122,17 @@ inline std::string DescribeWmfRecord(const TWmfRecord& r)
     case 0x0415:
     case 0x0416:
     case 0x0418:
-        o << (r.Function == 0x0415 ? "ExcludeClip(" : r.Function == 0x0416 ? "IntersectClip(" : "Ellipse(")
+        o << (r.Function == 0x0415   ? "ExcludeClip("
+              : r.Function == 0x0416 ? "IntersectClip("
+                                     : "Ellipse(")
           << r.S(3) << "," << r.S(2) << "," << r.S(1) << "," << r.S(0) << ")";
         break;
     case 0x061D:
         o << "PatBlt(" << r.S(5) << "," << r.S(4) << "," << r.S(3) << "," << r.S(2) << "," << hex(r.U32(0)) << ")";
         break;
     case 0x0817:
-        o << "Arc(" << r.S(7) << "," << r.S(6) << "," << r.S(5) << "," << r.S(4) << ",from(" << r.S(3) << ","
-          << r.S(2) << "),to(" << r.S(1) << "," << r.S(0) << "))";
+        o << "Arc(" << r.S(7) << "," << r.S(6) << "," << r.S(5) << "," << r.S(4) << ",from(" << r.S(3) << "," << r.S(2)
+          << "),to(" << r.S(1) << "," << r.S(0) << "))";
         break;
     case 0x0521: {
         const size_t n = r.U(0);
@@ -120,7 +157,9 @@ inline std::string DescribeWmfRecord(const TWmfRecord& r)
         o << "StretchDIB(dst(" << r.S(10) << "," << r.S(9) << "," << r.S(8) << "," << r.S(7) << "),src(" << r.S(6)
           << "," << r.S(5) << "," << r.S(4) << "," << r.S(3) << ")," << hex(r.U32(0)) << ")";
         break;
-    default: o << "Function(" << hex(r.Function) << ")"; break;
+    default:
+        o << "Function(" << hex(r.Function) << ")";
+        break;
     }
     return o.str();
 }
@@ -204,6 +243,9 @@ inline TWmfFile ReadWmf(const std::string& b, bool placeable = true)
     return f;
 }
 
-inline std::string AsString(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline std::string AsString(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
 
-}  // namespace veltrik::test
+} // namespace veltrik::test

@@ -21,7 +21,7 @@ TTextMeasure PrinterMeasure()
     };
 }
 
-}  // namespace
+} // namespace
 
 std::string PageFileName(int32_t page)
 {
@@ -45,7 +45,7 @@ void TPreviewDocument::FinishPicture()
 {
     if (!FCurrentPicture)
         return;
-    FCurrentCanvas.reset();  // completes the picture
+    FCurrentCanvas.reset(); // completes the picture
     Pages.Add(FCurrentPicture.release());
 }
 
@@ -150,4 +150,4 @@ void TPreviewDocument::WritePageFiles(const std::string& folder)
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -64,4 +64,4 @@ private:
     int32_t FResolution = FallbackResolution;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,7 +9,10 @@ namespace veltrik {
 
 namespace {
 
-int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t Round(double v)
+{
+    return static_cast<int32_t>(std::nearbyint(v));
+}
 
 // A zoom drag narrower or lower than this (pixels) is taken as a click: no zoom.
 constexpr int32_t MinZoomDrag = 11;
@@ -19,9 +22,12 @@ constexpr int32_t FineArrowStep = 3;
 // The shadow lies this far (pixels at zoom 1) right of and below the paper.
 constexpr double ShadowOffset = 10;
 
-TRect Grown(const TRect& r, int32_t d) { return {r.Left - d, r.Top - d, r.Right + d, r.Bottom + d}; }
+TRect Grown(const TRect& r, int32_t d)
+{
+    return {r.Left - d, r.Top - d, r.Right + d, r.Bottom + d};
+}
 
-}  // namespace
+} // namespace
 
 void TPreviewState::Relayout()
 {
@@ -120,7 +126,7 @@ bool TPreviewState::ZoomOutButton()
 {
     const bool wasZoomed = Zoomed;
     if (wasZoomed) {
-        Zoom = 1;  // before the layout: the second slot follows the first by the fitted distance
+        Zoom = 1; // before the layout: the second slot follows the first by the fitted distance
         Relayout();
     }
     Zoomed = false;
@@ -167,7 +173,7 @@ bool TPreviewState::MouseUp(TPoint p)
 {
     if (ZoomRectMode) {
         if (Dragging)
-            DragEnd = p;  // the corner where the button came up, should no move have reported it
+            DragEnd = p; // the corner where the button came up, should no move have reported it
         Dragging = false;
         ZoomRectMode = false;
         ZoomToRectangle();
@@ -226,10 +232,18 @@ bool TPreviewState::ArrowKey(TArrowKey key, bool shift)
     const int32_t step = shift ? FineArrowStep : ArrowStep;
     // The keys move the view over the pages: the pages move the other way.
     switch (key) {
-    case TArrowKey::Left: MoveSlot1(step, 0); break;
-    case TArrowKey::Right: MoveSlot1(-step, 0); break;
-    case TArrowKey::Up: MoveSlot1(0, step); break;
-    case TArrowKey::Down: MoveSlot1(0, -step); break;
+    case TArrowKey::Left:
+        MoveSlot1(step, 0);
+        break;
+    case TArrowKey::Right:
+        MoveSlot1(-step, 0);
+        break;
+    case TArrowKey::Up:
+        MoveSlot1(0, step);
+        break;
+    case TArrowKey::Down:
+        MoveSlot1(0, -step);
+        break;
     }
     Cursor = TPreviewCursor::Hand;
     return true;
@@ -248,7 +262,10 @@ TRect TPreviewState::ShadowRect(int k) const
     return {r.Left + offset, r.Top + offset, r.Right + offset, r.Bottom + offset};
 }
 
-TRect TPreviewState::PaperRect(int k) const { return Grown(Slot(k), Round(PaperBorder / 2.0 * Zoom)); }
+TRect TPreviewState::PaperRect(int k) const
+{
+    return Grown(Slot(k), Round(PaperBorder / 2.0 * Zoom));
+}
 
 TRect TPreviewState::BandRect() const
 {
@@ -261,4 +278,4 @@ std::string TPreviewState::PageStatus() const
     return std::to_string(FirstPage + 1) + "/" + std::to_string(PageCount);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

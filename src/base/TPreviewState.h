@@ -28,8 +28,8 @@ public:
     int32_t ClientHeight = 0;
 
     int32_t PageCount = 0;
-    int32_t FirstPage = 0;   // index (from 0) of the page in the first slot
-    int32_t PagesShown = 1;  // 1 or 2
+    int32_t FirstPage = 0;  // index (from 0) of the page in the first slot
+    int32_t PagesShown = 1; // 1 or 2
     TRect Slot1, Slot2;
     double Zoom = 1;
     bool Zoomed = false;
@@ -38,7 +38,7 @@ public:
     TPoint DragStart, DragEnd, LastCorner;
     bool Panning = false;
     TPoint PanStart;
-    int32_t PaperBorder = 10;  // white margin around a page at zoom 1
+    int32_t PaperBorder = 10; // white margin around a page at zoom 1
 
     bool ZoomInEnabled = true;
     bool ZoomOutEnabled = false;
@@ -49,7 +49,7 @@ public:
     // Back to the fitted view after the pages were made.
     void PagesMade();
     void Resize(int32_t clientWidth, int32_t clientHeight);
-    void ShowPages(int32_t count);  // 1 or 2
+    void ShowPages(int32_t count); // 1 or 2
     // True when the page changed.
     bool PreviousPage();
     bool NextPage();
@@ -84,4 +84,4 @@ private:
     void ZoomToRectangle();
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -17,39 +17,54 @@ TPreviewWindowShow& WindowShow()
     return show;
 }
 
-constexpr TPreviewTexts EnglishTexts{"&Close", "Printing ...", "Print", "Printer setup", "Close preview",
-                                     "Zoom in", "Zoom out", "Previous page", "Next page",
-                                     "Show one page on screen", "Show two pages on screen"};
-constexpr TPreviewTexts FrenchTexts{"&Fermer", "En train de imprimer ...", "Imprimer", "Installer l'imprimante",
-                                    "Fermer l'aperçu avant impression", "Zoom avant", "Zoom arrière",
-                                    "Page précédente", "Page suivante", "Montrer une page à l'écran",
+constexpr TPreviewTexts EnglishTexts{
+    "&Close",   "Printing ...",  "Print",     "Printer setup",           "Close preview",           "Zoom in",
+    "Zoom out", "Previous page", "Next page", "Show one page on screen", "Show two pages on screen"};
+constexpr TPreviewTexts FrenchTexts{"&Fermer",
+                                    "En train de imprimer ...",
+                                    "Imprimer",
+                                    "Installer l'imprimante",
+                                    "Fermer l'aperçu avant impression",
+                                    "Zoom avant",
+                                    "Zoom arrière",
+                                    "Page précédente",
+                                    "Page suivante",
+                                    "Montrer une page à l'écran",
                                     "Montrer deux pages à l'écran"};
-constexpr TPreviewTexts GermanTexts{"&Schliessen", "Abdrücken ...", "Drucken", "Druckereinrichtung",
-                                    "Seitenübersicht schließen", "Zoom hinein", "Zoom hinaus", "vorherige Seite",
-                                    "nächste Seite", "eine Seite zeigen", "zwei Seiten zeigen"};
-constexpr TPreviewTexts DutchTexts{"&Sluiten", "Printen ...", "Afdrukken", "Printer setup", "Sluiten afdrukvoorbeeld",
-                                   "Inzoomen", "Uitzoomen", "Vorig blad", "Volgend blad", "Toon 1 blad op scherm",
-                                   "Toon 2 bladen op scherm"};
+constexpr TPreviewTexts GermanTexts{
+    "&Schliessen", "Abdrücken ...",   "Drucken",       "Druckereinrichtung", "Seitenübersicht schließen", "Zoom hinein",
+    "Zoom hinaus", "vorherige Seite", "nächste Seite", "eine Seite zeigen",  "zwei Seiten zeigen"};
+constexpr TPreviewTexts DutchTexts{
+    "&Sluiten",  "Printen ...", "Afdrukken",    "Printer setup",         "Sluiten afdrukvoorbeeld", "Inzoomen",
+    "Uitzoomen", "Vorig blad",  "Volgend blad", "Toon 1 blad op scherm", "Toon 2 bladen op scherm"};
 
-}  // namespace
+} // namespace
 
 TTaal PreviewLanguageOf(int language)
 {
     switch (language) {
-    case 1: return TTaal::laNederlands;
-    case 2: return TTaal::laFrancais;
-    case 3: return TTaal::laDeutch;
-    default: return TTaal::laEnglish;
+    case 1:
+        return TTaal::laNederlands;
+    case 2:
+        return TTaal::laFrancais;
+    case 3:
+        return TTaal::laDeutch;
+    default:
+        return TTaal::laEnglish;
     }
 }
 
 const TPreviewTexts& PreviewTexts(TTaal language)
 {
     switch (language) {
-    case TTaal::laFrancais: return FrenchTexts;
-    case TTaal::laDeutch: return GermanTexts;
-    case TTaal::laNederlands: return DutchTexts;
-    case TTaal::laEnglish: break;
+    case TTaal::laFrancais:
+        return FrenchTexts;
+    case TTaal::laDeutch:
+        return GermanTexts;
+    case TTaal::laNederlands:
+        return DutchTexts;
+    case TTaal::laEnglish:
+        break;
     }
     return EnglishTexts;
 }
@@ -108,4 +123,4 @@ void TPrintPreviewBox::Execute()
         WindowShow()(*form);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

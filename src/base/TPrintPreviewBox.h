@@ -25,7 +25,7 @@ TTaal PreviewLanguageOf(int language);
 
 struct TPreviewTexts {
     const char* CloseCaption;
-    const char* Printing;  // second status panel while printing or exporting
+    const char* Printing; // second status panel while printing or exporting
     const char* PrintHint;
     const char* PrinterSetupHint;
     const char* CloseHint;
@@ -48,7 +48,7 @@ public:
     bool ShowPrintDialog = true;
     TTaal Language = TTaal::laEnglish;
     bool PrintWithoutPreview = false;
-    bool OnlyShowing = false;  // kept for the owners; the page always comes from the printer
+    bool OnlyShowing = false; // kept for the owners; the page always comes from the printer
     bool PreviewDirectToPrinter = false;
     // The owner's page drawing: the preview as sender, the canvas of the first page and the resolution
     // in dots per inch.
@@ -71,4 +71,4 @@ public:
 using TPreviewWindowShow = std::function<void(TPreviewDocument& document)>;
 TPreviewWindowShow SetPreviewWindowShow(TPreviewWindowShow show);
 
-}  // namespace veltrik
+} // namespace veltrik

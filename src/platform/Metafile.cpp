@@ -22,7 +22,10 @@ TMetafileCanvas::TMetafileCanvas(TMetafile& picture, TTextMeasure measure)
 {
 }
 
-TMetafileCanvas::~TMetafileCanvas() { Close(); }
+TMetafileCanvas::~TMetafileCanvas()
+{
+    Close();
+}
 
 TSize TMetafileCanvas::TextExtent(const std::string& text)
 {
@@ -56,4 +59,4 @@ void TMetafileCanvas::Close()
     FPicture = nullptr;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -15,7 +15,7 @@ namespace veltrik {
 
 struct TFontSpec {
     std::string Name;
-    int Size = 8;  // points; negative: the height of the character cell (see ICanvas::SetFontSize)
+    int Size = 8; // points; negative: the height of the character cell (see ICanvas::SetFontSize)
     unsigned Style = 0;
 };
 
@@ -59,4 +59,4 @@ private:
     TTextMeasure FMeasure;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -24,7 +24,7 @@ public:
 
 IPrinter* CurrentPrinter = nullptr;
 
-}  // namespace
+} // namespace
 
 IPrinter& Printer()
 {
@@ -39,4 +39,4 @@ IPrinter* SetPrinter(IPrinter* printer)
     return previous;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -15,10 +15,10 @@ namespace veltrik {
 enum class TPrintRangeKind { All, Selection, Pages };
 
 struct TPrintDialogOptions {
-    bool PageRange = false;  // offer printing pages From to To ...
-    int32_t MinPage = 1;     // ... within these
+    bool PageRange = false; // offer printing pages From to To ...
+    int32_t MinPage = 1;    // ... within these
     int32_t MaxPage = 1;
-    bool Selection = true;  // offer printing the selection
+    bool Selection = true; // offer printing the selection
 };
 
 struct TPrintChoice {
@@ -55,4 +55,4 @@ public:
 IPrinter& Printer();
 IPrinter* SetPrinter(IPrinter* printer);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -55,8 +55,8 @@ constexpr size_t kMaxPolyPoints = 32767;
 
 int16_t Clamp16(int64_t v)
 {
-    return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 void Put16(std::vector<uint8_t>& out, uint16_t v)
@@ -71,7 +71,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t v)
     Put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-void PutS16(std::vector<uint8_t>& out, int64_t v) { Put16(out, static_cast<uint16_t>(Clamp16(v))); }
+void PutS16(std::vector<uint8_t>& out, int64_t v)
+{
+    Put16(out, static_cast<uint16_t>(Clamp16(v)));
+}
 
 // Text bytes of a record: Windows-1252, padded to a whole word.
 void PutString(std::vector<uint8_t>& out, const std::string& bytes)
@@ -92,11 +95,16 @@ std::string RecordText(const std::string& utf8)
 uint16_t PenStyleCode(TPenStyle s)
 {
     switch (s) {
-    case TPenStyle::Solid: return 0;
-    case TPenStyle::Dash: return 1;
-    case TPenStyle::Dot: return 2;
-    case TPenStyle::DashDot: return 3;
-    case TPenStyle::Clear: return kPsNull;
+    case TPenStyle::Solid:
+        return 0;
+    case TPenStyle::Dash:
+        return 1;
+    case TPenStyle::Dot:
+        return 2;
+    case TPenStyle::DashDot:
+        return 3;
+    case TPenStyle::Clear:
+        return kPsNull;
     }
     return 0;
 }
@@ -105,14 +113,22 @@ uint16_t PenStyleCode(TPenStyle s)
 std::pair<uint16_t, uint16_t> BrushCodes(TBrushStyle s)
 {
     switch (s) {
-    case TBrushStyle::Solid: return {kBsSolid, 0};
-    case TBrushStyle::Clear: return {kBsNull, 0};
-    case TBrushStyle::Horizontal: return {kBsHatched, 0};
-    case TBrushStyle::Vertical: return {kBsHatched, 1};
-    case TBrushStyle::FDiagonal: return {kBsHatched, 2};
-    case TBrushStyle::BDiagonal: return {kBsHatched, 3};
-    case TBrushStyle::Cross: return {kBsHatched, 4};
-    case TBrushStyle::DiagCross: return {kBsHatched, 5};
+    case TBrushStyle::Solid:
+        return {kBsSolid, 0};
+    case TBrushStyle::Clear:
+        return {kBsNull, 0};
+    case TBrushStyle::Horizontal:
+        return {kBsHatched, 0};
+    case TBrushStyle::Vertical:
+        return {kBsHatched, 1};
+    case TBrushStyle::FDiagonal:
+        return {kBsHatched, 2};
+    case TBrushStyle::BDiagonal:
+        return {kBsHatched, 3};
+    case TBrushStyle::Cross:
+        return {kBsHatched, 4};
+    case TBrushStyle::DiagCross:
+        return {kBsHatched, 5};
     }
     return {kBsSolid, 0};
 }
@@ -155,7 +171,7 @@ TPixelSpans Subtract(const TPixelSpans& a, const TPixelSpans& b)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TWmfWriter::TWmfWriter(int32_t width, int32_t height, int32_t inch, TTextMeasure measure, TBitmapDecoder decoder)
     : FWidth(width), FHeight(height), FInch(inch), FMeasure(std::move(measure)), FDecoder(std::move(decoder))
@@ -211,7 +227,10 @@ void TWmfWriter::DeleteObject(int index)
     FSlots[static_cast<size_t>(index)] = false;
 }
 
-void TWmfWriter::SelectObject(int index) { Record(META_SELECTOBJECT, {static_cast<int16_t>(index)}); }
+void TWmfWriter::SelectObject(int index)
+{
+    Record(META_SELECTOBJECT, {static_cast<int16_t>(index)});
+}
 
 void TWmfWriter::UsePen(const TPenSpec& pen)
 {
@@ -255,19 +274,19 @@ void TWmfWriter::UseFont()
     const int points = FFont.Size == 0 ? 8 : FFont.Size;
     const long pixels = std::lround(std::abs(points) * static_cast<double>(FInch) / 72.0);
     std::vector<uint8_t> p;
-    PutS16(p, points > 0 ? -pixels : pixels);  // height
-    PutS16(p, 0);                              // width: the face's own proportions
-    PutS16(p, 0);                              // escapement
-    PutS16(p, 0);                              // orientation
+    PutS16(p, points > 0 ? -pixels : pixels); // height
+    PutS16(p, 0);                             // width: the face's own proportions
+    PutS16(p, 0);                             // escapement
+    PutS16(p, 0);                             // orientation
     PutS16(p, (FFont.Style & fsBold) ? 700 : 400);
     p.push_back((FFont.Style & fsItalic) ? 1 : 0);
     p.push_back((FFont.Style & fsUnderline) ? 1 : 0);
-    p.push_back(0);  // strike-out
-    p.push_back(0);  // ANSI character set: the text is written as Windows-1252
-    p.push_back(0);  // output precision
-    p.push_back(0);  // clip precision
-    p.push_back(0);  // quality
-    p.push_back(0);  // pitch and family
+    p.push_back(0); // strike-out
+    p.push_back(0); // ANSI character set: the text is written as Windows-1252
+    p.push_back(0); // output precision
+    p.push_back(0); // clip precision
+    p.push_back(0); // quality
+    p.push_back(0); // pitch and family
     std::string face = Utf8ToWindows1252(FFont.Name);
     face.resize(kFaceNameBytes - 1, '\0');
     p.insert(p.end(), face.begin(), face.end());
@@ -357,8 +376,8 @@ void TWmfWriter::Polyline(const std::vector<TPoint>& points)
     // A record counts its points in 16 bits: longer lines go in pieces that share their end points.
     for (size_t first = 0; first + 1 < points.size(); first += kMaxPolyPoints - 1) {
         const size_t last = std::min(points.size(), first + kMaxPolyPoints);
-        PolyRecord(META_POLYLINE, {points.begin() + static_cast<ptrdiff_t>(first),
-                                   points.begin() + static_cast<ptrdiff_t>(last)});
+        PolyRecord(META_POLYLINE,
+                   {points.begin() + static_cast<ptrdiff_t>(first), points.begin() + static_cast<ptrdiff_t>(last)});
     }
 }
 
@@ -420,7 +439,7 @@ void TWmfWriter::TextRect(const TRect& clip, int32_t x, int32_t y, const std::st
     FillRect(clip);
     UseFont();
     UseTextAlign(kTaTop);
-    UseTextColors(false);  // the cell is already filled
+    UseTextColors(false); // the cell is already filled
     const std::string bytes = RecordText(text);
     std::vector<uint8_t> p;
     PutS16(p, y);
@@ -528,10 +547,10 @@ bool TWmfWriter::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, co
     const uint32_t rowBytes = (static_cast<uint32_t>(image.Width) * 3 + 3) & ~3u;
     std::vector<uint8_t> p;
     Put32(p, kSrcCopy);
-    Put16(p, 0);  // colours are RGB values
+    Put16(p, 0); // colours are RGB values
     PutS16(p, src.Height());
     PutS16(p, src.Width());
-    PutS16(p, image.Height - src.Bottom);  // rows count from the bottom of the bitmap
+    PutS16(p, image.Height - src.Bottom); // rows count from the bottom of the bitmap
     PutS16(p, src.Left);
     PutS16(p, dst.Height());
     PutS16(p, dst.Width());
@@ -540,12 +559,12 @@ bool TWmfWriter::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, co
     Put32(p, 40);
     Put32(p, static_cast<uint32_t>(image.Width));
     Put32(p, static_cast<uint32_t>(image.Height));
-    Put16(p, 1);   // planes
-    Put16(p, 24);  // bits per pixel
-    Put32(p, 0);   // not compressed
+    Put16(p, 1);  // planes
+    Put16(p, 24); // bits per pixel
+    Put32(p, 0);  // not compressed
     Put32(p, rowBytes * static_cast<uint32_t>(image.Height));
     for (int k = 0; k < 4; ++k)
-        Put32(p, 0);  // resolution and colour table: none
+        Put32(p, 0); // resolution and colour table: none
     for (int32_t y = image.Height - 1; y >= 0; --y) {
         const size_t rowStart = p.size();
         for (int32_t x = 0; x < image.Width; ++x) {
@@ -574,9 +593,9 @@ void TWmfWriter::Close()
 std::vector<uint8_t> TWmfWriter::Header() const
 {
     std::vector<uint8_t> h;
-    Put16(h, 1);       // in memory (not a disk metafile)
-    Put16(h, 9);       // header size in words
-    Put16(h, 0x0300);  // version: device-independent bitmaps allowed
+    Put16(h, 1);      // in memory (not a disk metafile)
+    Put16(h, 9);      // header size in words
+    Put16(h, 0x0300); // version: device-independent bitmaps allowed
     Put32(h, static_cast<uint32_t>((18 + FRecords.size()) / 2));
     Put16(h, static_cast<uint16_t>(FSlots.size()));
     Put32(h, FMaxRecord);
@@ -596,7 +615,7 @@ std::vector<uint8_t> TWmfWriter::PlaceableBytes()
 {
     std::vector<uint8_t> out;
     Put32(out, kPlaceableKey);
-    Put16(out, 0);  // handle: zero on disk
+    Put16(out, 0); // handle: zero on disk
     PutS16(out, 0);
     PutS16(out, 0);
     PutS16(out, FWidth);
@@ -619,4 +638,4 @@ std::vector<uint8_t> MetafileToWmf(const TMetafile& picture, const TTextMeasure&
     return writer.PlaceableBytes();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

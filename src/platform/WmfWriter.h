@@ -129,18 +129,18 @@ private:
     std::optional<uint16_t> FDcTextAlign;
     std::optional<TPoint> FDcPos;
 
-    std::vector<bool> FSlots;        // the object table: true where an object lives
-    bool FClipped = false;           // a SaveDC waits for its RestoreDC
-    std::vector<int> FSavedObjects;  // selected when the DC was saved: RestoreDC selects them again
-    std::vector<int> FDeferred;      // deleted by the drawing but still needed by RestoreDC
+    std::vector<bool> FSlots;       // the object table: true where an object lives
+    bool FClipped = false;          // a SaveDC waits for its RestoreDC
+    std::vector<int> FSavedObjects; // selected when the DC was saved: RestoreDC selects them again
+    std::vector<int> FDeferred;     // deleted by the drawing but still needed by RestoreDC
     bool FClosed = false;
 
     std::vector<uint8_t> FRecords;
-    uint32_t FMaxRecord = 0;  // words
+    uint32_t FMaxRecord = 0; // words
 };
 
 // The picture as a placeable metafile file (Inch from the picture).
 std::vector<uint8_t> MetafileToWmf(const TMetafile& picture, const TTextMeasure& measure = {},
                                    const TBitmapDecoder& decoder = {});
 
-}  // namespace veltrik
+} // namespace veltrik

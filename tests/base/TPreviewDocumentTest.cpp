@@ -85,7 +85,7 @@ struct TOwner {
                 if (page == FailAt)
                     throw std::runtime_error("owner failed");
                 if (page == 1)
-                    c->SetPenColor(clRed);  // carried to the later pages
+                    c->SetPenColor(clRed); // carried to the later pages
                 c->MoveTo(0, 0);
                 c->LineTo(box.PageWidth(), box.PageHeight());
                 Extents.push_back(c->TextExtent("abcd"));
@@ -93,6 +93,22 @@ struct TOwner {
             }
         };
     }
+};
+
+// A box, its owner and the preview document with the pages made, as the window holds them.
+struct TMadePages {
+    explicit TMadePages(int pages = 3, int failAt = 0, bool dialog = true)
+    {
+        Owner.Pages = pages;
+        Owner.FailAt = failAt;
+        Box.ShowPrintDialog = dialog;
+        Owner.Attach(Box);
+        Box.Form = &Doc;
+        Doc.MakePages();
+    }
+    TPrintPreviewBox Box;
+    TOwner Owner;
+    TPreviewDocument Doc{Box};
 };
 
 // Runs Execute with a window that keeps a copy of what it was shown.
@@ -115,12 +131,9 @@ struct TShownWindow {
 TEST(TPreviewDocumentTest, OwnerDrawsEveryPageOnceOnRecordedPictures)
 {
     TFakePrinter printer;
-    TPrintPreviewBox box;
-    TOwner owner;
-    owner.Attach(box);
-    TPreviewDocument doc(box);
-    box.Form = &doc;
-    doc.MakePages();
+    TMadePages made;
+    TPreviewDocument& doc = made.Doc;
+    const TOwner& owner = made.Owner;
     ASSERT_EQ(doc.PageCount(), 3);
     ASSERT_EQ(doc.Pages.Count(), 3);
     EXPECT_EQ(owner.Resolution, 300);
@@ -147,7 +160,7 @@ TEST(TPreviewDocumentTest, OwnerDrawsEveryPageOnceOnRecordedPictures)
 
 TEST(TPreviewDocumentTest, PrinterThatCannotBeAskedGivesTheFallbackPage)
 {
-    TPrintPreviewBox box;  // no printer installed
+    TPrintPreviewBox box; // no printer installed
     TOwner owner;
     owner.Pages = 1;
     owner.Attach(box);
@@ -166,18 +179,13 @@ TEST(TPreviewDocumentTest, FailingDrawingKeepsThePagesMadeSoFar)
 {
     TRecordingMessageUi messages;
     TFakePrinter printer;
-    TPrintPreviewBox box;
-    TOwner owner;
-    owner.FailAt = 3;
-    owner.Attach(box);
-    TPreviewDocument doc(box);
-    box.Form = &doc;
-    doc.MakePages();
+    TMadePages made(3, 3);
+    TPreviewDocument& doc = made.Doc;
     EXPECT_TRUE(messages.TextWasShown("Unable to make preview."));
     // Pages 1 and 2 were drawn; the third was begun and stays empty.
     ASSERT_EQ(doc.PageCount(), 3);
     EXPECT_EQ(doc.Pages[1]->Calls.back().Text, "page 2");
-    EXPECT_EQ(doc.Pages[2]->Calls.back().Kind, TCanvasCall::MoveTo);  // only the carried state
+    EXPECT_EQ(doc.Pages[2]->Calls.back().Kind, TCanvasCall::MoveTo); // only the carried state
 }
 
 TEST(TPreviewDocumentTest, PrintCommandPrintsTheChosenRange)
@@ -200,13 +208,8 @@ TEST(TPreviewDocumentTest, PrintCommandPrintsTheChosenRange)
         SCOPED_TRACE(c.Name);
         TFakePrinter printer;
         printer.Answer = c.Answer;
-        TPrintPreviewBox box;
-        box.ShowPrintDialog = c.Dialog;
-        TOwner owner;
-        owner.Attach(box);
-        TPreviewDocument doc(box);
-        box.Form = &doc;
-        doc.MakePages();
+        TMadePages made(3, 0, c.Dialog);
+        TPreviewDocument& doc = made.Doc;
         doc.Caption = "Report";
         EXPECT_EQ(doc.Print(), c.Answer.has_value() || !c.Dialog);
         EXPECT_EQ(printer.Log, c.Log);
@@ -214,12 +217,8 @@ TEST(TPreviewDocumentTest, PrintCommandPrintsTheChosenRange)
 
     // Selection prints the first page shown; a page range prints from-to.
     TFakePrinter printer;
-    TPrintPreviewBox box;
-    TOwner owner;
-    owner.Attach(box);
-    TPreviewDocument doc(box);
-    box.Form = &doc;
-    doc.MakePages();
+    TMadePages made;
+    TPreviewDocument& doc = made.Doc;
     std::vector<std::string> status;
     doc.OnStatus = [&](const std::string& text) { status.push_back(text); };
     doc.State.NextPage();
@@ -239,14 +238,8 @@ TEST(TPreviewDocumentTest, PrintCommandPrintsTheChosenRange)
 TEST(TPreviewDocumentTest, SinglePageOffersNoPageRange)
 {
     TFakePrinter printer;
-    TPrintPreviewBox box;
-    TOwner owner;
-    owner.Pages = 1;
-    owner.Attach(box);
-    TPreviewDocument doc(box);
-    box.Form = &doc;
-    doc.MakePages();
-    doc.Print();
+    TMadePages made(1);
+    made.Doc.Print();
     ASSERT_EQ(printer.Dialogs.size(), 1u);
     EXPECT_FALSE(printer.Dialogs[0].PageRange);
 }
@@ -304,13 +297,8 @@ TEST(TPreviewDocumentTest, PageFilesAreMetafilesOfEveryPage)
     test::TTempFolder folder;
     test::WriteFileBytes(folder.File("Page 2.wmf"), "old contents");
     TFakePrinter printer;
-    TPrintPreviewBox box;
-    TOwner owner;
-    owner.Attach(box);
-    TPreviewDocument doc(box);
-    box.Form = &doc;
-    doc.MakePages();
-    doc.WritePageFiles(folder.Path);
+    TMadePages made;
+    made.Doc.WritePageFiles(folder.Path);
     EXPECT_EQ(test::FolderEntries(folder.Path), (std::set<std::string>{"Page 1.wmf", "Page 2.wmf", "Page 3.wmf"}));
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
@@ -348,5 +336,5 @@ TEST(TPreviewDocumentTest, WindowTextsFollowTheProgramLanguage)
     EXPECT_STREQ(PreviewTexts(TTaal::laNederlands).TwoPagesHint, "Toon 2 bladen op scherm");
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -98,7 +98,7 @@ TEST(TPreviewStateTest, TallZoomRectangleTakesTheHeight)
     TPreviewState s = MakeState(1000, 600);
     s.ZoomInButton();
     s.MouseDown({400, 0});
-    s.MouseUp({400, 0});  // no move: a click does not zoom
+    s.MouseUp({400, 0}); // no move: a click does not zoom
     EXPECT_FALSE(s.Zoomed);
     s.ZoomInButton();
     s.MouseDown({450, 150});
@@ -115,8 +115,8 @@ TEST(TPreviewStateTest, DragsUnderElevenPixelsDoNotZoom)
         TPoint From, To;
         bool Zooms;
     };
-    const TCase cases[] = {{{100, 100}, {110, 300}, false},  // 10 × 200
-                           {{100, 100}, {300, 110}, false},  // 200 × 10
+    const TCase cases[] = {{{100, 100}, {110, 300}, false}, // 10 × 200
+                           {{100, 100}, {300, 110}, false}, // 200 × 10
                            {{100, 100}, {111, 111}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.To.X - c.From.X << " x " << c.To.Y - c.From.Y);
@@ -138,7 +138,7 @@ TEST(TPreviewStateTest, DragsUnderElevenPixelsDoNotZoom)
 TEST(TPreviewStateTest, ZoomedViewPansByMouseAndArrowKeys)
 {
     TPreviewState s = MakeState(1000, 600);
-    EXPECT_FALSE(s.ArrowKey(TArrowKey::Left, false));  // nothing to pan in the fitted view
+    EXPECT_FALSE(s.ArrowKey(TArrowKey::Left, false)); // nothing to pan in the fitted view
     EXPECT_FALSE(s.MouseDown({10, 10}));
     EXPECT_FALSE(s.Panning);
     s.ZoomInButton();
@@ -152,7 +152,7 @@ TEST(TPreviewStateTest, ZoomedViewPansByMouseAndArrowKeys)
 
     s.MouseDown({500, 300});
     EXPECT_EQ(s.Cursor, TPreviewCursor::HandGrab);
-    EXPECT_FALSE(s.MouseMove({501, 299}));  // a pixel of jitter is ignored
+    EXPECT_FALSE(s.MouseMove({501, 299})); // a pixel of jitter is ignored
     EXPECT_TRUE(s.MouseMove({505, 297}));
     EXPECT_EQ(s.Slot1, moved(5, -3));
     EXPECT_EQ(s.Slot2.Left, s.Slot1.Left + 1000);
@@ -200,7 +200,7 @@ TEST(TPreviewStateTest, PagesStepWithinTheDocumentAndSlotsShowOnlyExistingPages)
     EXPECT_TRUE(s.SlotHasPage(1));
     EXPECT_TRUE(s.SlotHasPage(2));
     EXPECT_TRUE(s.NextPage());
-    EXPECT_TRUE(s.NextPage());  // one page at a time, also with two shown
+    EXPECT_TRUE(s.NextPage()); // one page at a time, also with two shown
     EXPECT_EQ(s.FirstPage, 2);
     EXPECT_FALSE(s.NextPage());
     EXPECT_EQ(s.PageStatus(), "3/3");
@@ -228,8 +228,8 @@ TEST(TPreviewStateTest, PaperAndShadowGrowWithTheZoom)
     s.MouseUp({600, 250});
     EXPECT_EQ(s.PaperRect(1), (TRect{456, 60, 1144, 1040}));
     EXPECT_EQ(s.ShadowRect(1), (TRect{476, 80, 1164, 1060}));
-    EXPECT_FALSE(s.SlotOnScreen(2));  // the second slot lies right of the window
+    EXPECT_FALSE(s.SlotOnScreen(2)); // the second slot lies right of the window
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -75,9 +75,18 @@ TEST(TextEncodingTest, Utf8ToWindows1252)
         const char* Utf8;
         const char* Bytes;
     };
-    const TCase cases[] = {{"abc", "abc"},       {"é", "\xE9"},     {"€", "\x80"},   {"—", "\x97"},
-                           {"Œ", "\x8C"},        {"ł", "?"},        {"中", "?"},     {"a\xFF" "b", "a?b"},
-                           {"\xC3", "?"},        {"\xEF\xBF\xBD", "?"}};
+    const TCase cases[] = {{"abc", "abc"},
+                           {"é", "\xE9"},
+                           {"€", "\x80"},
+                           {"—", "\x97"},
+                           {"Œ", "\x8C"},
+                           {"ł", "?"},
+                           {"中", "?"},
+                           {"a\xFF"
+                            "b",
+                            "a?b"},
+                           {"\xC3", "?"},
+                           {"\xEF\xBF\xBD", "?"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Utf8);
         EXPECT_EQ(Utf8ToWindows1252(c.Utf8), c.Bytes);
@@ -91,5 +100,5 @@ TEST(TextEncodingTest, Utf8ToWindows1252)
     }
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -63,7 +63,7 @@ TEST(WmfWriterTest, LinesShapesAndFillsBecomeRecordsWithObjectsMadeOnDemand)
     w.Arc({0, 0, 20, 10}, {20, 5}, {10, 0}, true);
     w.FillRect({2, 3, 12, 8});
     w.SetBrushStyle(TBrushStyle::Clear);
-    w.FillRect({2, 3, 12, 8});  // a clear brush fills nothing
+    w.FillRect({2, 3, 12, 8}); // a clear brush fills nothing
     const auto f = ReadWmf(AsString(w.PlaceableBytes()));
     EXPECT_EQ(f.Lines, Expected({"Pen(0,3,ff)", "Select(0)", "MoveTo(10,20)", "LineTo(30,40)", "LineTo(50,20)",
                                  "Pen(1,3,ff)", "Select(1)", "Delete(0)", "Polyline((1,2),(3,4))", "Brush(0,ff00,0)",
@@ -99,10 +99,10 @@ TEST(WmfWriterTest, TextIsWrittenInWindows1252WithFontColoursAndAlignment)
 {
     TWmfWriter w(200, 100, 600);
     w.SetFontName("Arial");
-    w.SetFontSize(12);  // 12 pt at 600 dpi: characters 100 pixels high
+    w.SetFontSize(12); // 12 pt at 600 dpi: characters 100 pixels high
     w.SetFontStyle(fsBold | fsItalic);
     w.SetFontColor(clBlue);
-    w.SetBrushColor(clYellow);  // opaque text stands on the brush colour
+    w.SetBrushColor(clYellow); // opaque text stands on the brush colour
     w.TextOut(10, 20, "é€x", TTextAnchor::Top);
     w.SetBackgroundMode(TBackgroundMode::Transparent);
     w.TextOut(10, 60, "ab", TTextAnchor::Baseline);
@@ -112,11 +112,10 @@ TEST(WmfWriterTest, TextIsWrittenInWindows1252WithFontColoursAndAlignment)
     const auto f = ReadWmf(bytes);
     const std::vector<std::string> prologue = {"WindowOrg(0,0)", "WindowExt(200,100)", "PolyFillMode(2)"};
     std::vector<std::string> expected = prologue;
-    for (const char* line :
-         {"Font(-100,700,1,0,Arial)", "Select(0)", "TextAlign(0)", "BkMode(2)", "TextColor(ff0000)", "BkColor(ffff)",
-          "TextOut(10,20,\"é€x\")", "TextAlign(24)", "BkMode(1)", "TextOut(10,60,\"ab\")", "Brush(0,ffffff,0)",
-          "Select(1)", "PatBlt(0,70,100,20,f00021)", "TextAlign(0)", "ExtTextOut(5,72,4,rect(0,70,100,90),\"cell\")",
-          "EOF"})
+    for (const char* line : {"Font(-100,700,1,0,Arial)", "Select(0)", "TextAlign(0)", "BkMode(2)", "TextColor(ff0000)",
+                             "BkColor(ffff)", "TextOut(10,20,\"é€x\")", "TextAlign(24)", "BkMode(1)",
+                             "TextOut(10,60,\"ab\")", "Brush(0,ffffff,0)", "Select(1)", "PatBlt(0,70,100,20,f00021)",
+                             "TextAlign(0)", "ExtTextOut(5,72,4,rect(0,70,100,90),\"cell\")", "EOF"})
         expected.push_back(line);
     EXPECT_EQ(f.Lines, expected);
     // The first text record byte by byte: 3 characters, padded to a word, then y and x.
@@ -145,7 +144,8 @@ TEST(WmfWriterTest, ClipRegionIsSavedAndRestoredWithoutLosingSelectedObjects)
 {
     TWmfWriter w(200, 100, 96);
     w.LineTo(1, 1);
-    const TRegion ring = TRegion::Combine(TRegion::Rect(10, 10, 50, 50), TRegion::Rect(20, 20, 30, 30), TRegionOp::Diff);
+    const TRegion ring =
+        TRegion::Combine(TRegion::Rect(10, 10, 50, 50), TRegion::Rect(20, 20, 30, 30), TRegionOp::Diff);
     w.SetClipRegion(&ring);
     w.SetPenColor(clRed);
     w.LineTo(5, 5);
@@ -169,10 +169,10 @@ TEST(WmfWriterTest, RegionsAreFilledAndFramedRectangleByRectangle)
     // A border 2 pixels wide at the sides and 1 high at top and bottom.
     w.FrameRegion(TRegion::Rect(0, 0, 10, 10), clBlack, 2, 1);
     const auto f = ReadWmf(AsString(w.PlaceableBytes()));
-    EXPECT_EQ(f.Lines, Expected({"Brush(0,ff,0)", "Select(0)", "PatBlt(0,0,4,2,f00021)", "PatBlt(10,0,2,2,f00021)",
-                                 "PatBlt(0,2,4,2,f00021)", "Brush(0,0,0)", "Select(1)", "Delete(0)",
-                                 "PatBlt(0,0,10,1,f00021)", "PatBlt(0,1,2,8,f00021)", "PatBlt(8,1,2,8,f00021)",
-                                 "PatBlt(0,9,10,1,f00021)"}));
+    EXPECT_EQ(f.Lines,
+              Expected({"Brush(0,ff,0)", "Select(0)", "PatBlt(0,0,4,2,f00021)", "PatBlt(10,0,2,2,f00021)",
+                        "PatBlt(0,2,4,2,f00021)", "Brush(0,0,0)", "Select(1)", "Delete(0)", "PatBlt(0,0,10,1,f00021)",
+                        "PatBlt(0,1,2,8,f00021)", "PatBlt(8,1,2,8,f00021)", "PatBlt(0,9,10,1,f00021)"}));
 }
 
 TEST(WmfWriterTest, CoordinatesBeyondSixteenBitsAreClampedAndLongLinesSplit)
@@ -215,7 +215,7 @@ TEST(WmfWriterTest, PicturesBecomeBottomUpBitmapsLaidOnWhite)
     EXPECT_EQ(header, (std::vector<uint8_t>{40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0}));
     // Rows of 8 bytes (6 padded), blue-green-red: half-transparent blue over white is (255, 127, 127).
     const std::vector<uint8_t> pixels(p.begin() + 62, p.end());
-    EXPECT_EQ(pixels, (std::vector<uint8_t>{0xFF, 0x7F, 0x7F, 0x00, 0xFF, 0x00, 0, 0,  //
+    EXPECT_EQ(pixels, (std::vector<uint8_t>{0xFF, 0x7F, 0x7F, 0x00, 0xFF, 0x00, 0, 0, //
                                             0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
 }
 
@@ -242,5 +242,5 @@ TEST(WmfWriterTest, RecordedPictureIsWrittenAsIfDrawnOnTheWriter)
     EXPECT_EQ(f.Right, 200);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -19,7 +19,7 @@ QPageLayout::Orientation OrientationOf(const TMetafile& page)
     return page.Height < page.Width ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-}  // namespace
+} // namespace
 
 void WritePagesAsPdf(const TAdvList<TMetafile>& pages, const std::string& FileName)
 {
@@ -52,4 +52,4 @@ void WritePagesAsPdf(const TAdvList<TMetafile>& pages, const std::string& FileNa
     save.Finish(name);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -13,4 +13,4 @@ namespace veltrik {
 // Raises EInOutError when the file cannot be placed and std::runtime_error when PDF output fails.
 void WritePagesAsPdf(const TAdvList<TMetafile>& pages, const std::string& FileName);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -25,7 +25,10 @@ namespace veltrik {
 
 namespace {
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+QRect ToQRect(const TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
 
 // A magnifier: the cursor for choosing a zoom rectangle, its hot spot in the middle of the glass.
 QCursor MagnifierCursor()
@@ -112,11 +115,21 @@ protected:
     {
         const bool shift = e->modifiers() & Qt::ShiftModifier;
         switch (e->key()) {
-        case Qt::Key_Left: Forward(Form.Document.State.ArrowKey(TArrowKey::Left, shift)); break;
-        case Qt::Key_Right: Forward(Form.Document.State.ArrowKey(TArrowKey::Right, shift)); break;
-        case Qt::Key_Up: Forward(Form.Document.State.ArrowKey(TArrowKey::Up, shift)); break;
-        case Qt::Key_Down: Forward(Form.Document.State.ArrowKey(TArrowKey::Down, shift)); break;
-        default: QWidget::keyPressEvent(e); break;
+        case Qt::Key_Left:
+            Forward(Form.Document.State.ArrowKey(TArrowKey::Left, shift));
+            break;
+        case Qt::Key_Right:
+            Forward(Form.Document.State.ArrowKey(TArrowKey::Right, shift));
+            break;
+        case Qt::Key_Up:
+            Forward(Form.Document.State.ArrowKey(TArrowKey::Up, shift));
+            break;
+        case Qt::Key_Down:
+            Forward(Form.Document.State.ArrowKey(TArrowKey::Down, shift));
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            break;
         }
     }
 
@@ -132,7 +145,7 @@ private:
     TPreviewForm& Form;
 };
 
-}  // namespace
+} // namespace
 
 TPreviewForm::TPreviewForm(TPreviewDocument& document, QWidget* parent) : QDialog(parent), Document(document)
 {
@@ -260,10 +273,18 @@ void TPreviewForm::UpdateControls()
     NextPageButton->setEnabled(s.NextEnabled());
     PageStatus->setText(QString::fromStdString(s.PageStatus()));
     switch (s.Cursor) {
-    case TPreviewCursor::Normal: PageArea->unsetCursor(); break;
-    case TPreviewCursor::ZoomRect: PageArea->setCursor(MagnifierCursor()); break;
-    case TPreviewCursor::Hand: PageArea->setCursor(Qt::OpenHandCursor); break;
-    case TPreviewCursor::HandGrab: PageArea->setCursor(Qt::ClosedHandCursor); break;
+    case TPreviewCursor::Normal:
+        PageArea->unsetCursor();
+        break;
+    case TPreviewCursor::ZoomRect:
+        PageArea->setCursor(MagnifierCursor());
+        break;
+    case TPreviewCursor::Hand:
+        PageArea->setCursor(Qt::OpenHandCursor);
+        break;
+    case TPreviewCursor::HandGrab:
+        PageArea->setCursor(Qt::ClosedHandCursor);
+        break;
     }
 }
 
@@ -329,4 +350,4 @@ void InstallPreviewWindow()
     });
 }
 
-}  // namespace veltrik
+} // namespace veltrik

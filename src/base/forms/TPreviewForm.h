@@ -63,4 +63,4 @@ private:
 // Makes TPrintPreviewBox::Execute show this window (maximised, modal).
 void InstallPreviewWindow();
 
-}  // namespace veltrik
+} // namespace veltrik

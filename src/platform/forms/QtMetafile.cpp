@@ -39,7 +39,10 @@ TSize QtMeasureText(const TFontSpec& spec, int inch, const std::string& text)
             metrics.height()};
 }
 
-TTextMeasure QtTextMeasure() { return QtMeasureText; }
+TTextMeasure QtTextMeasure()
+{
+    return QtMeasureText;
+}
 
 TBitmapDecoder QtBitmapDecoder()
 {
@@ -58,4 +61,4 @@ TBitmapDecoder QtBitmapDecoder()
     };
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -20,4 +20,4 @@ TSize QtMeasureText(const TFontSpec& font, int inch, const std::string& text);
 TTextMeasure QtTextMeasure();
 TBitmapDecoder QtBitmapDecoder();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,7 +21,10 @@ TQtPrinter::~TQtPrinter()
         FPainter->end();
 }
 
-bool TQtPrinter::HasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool TQtPrinter::HasPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
 bool TQtPrinter::PageSize(int32_t& width, int32_t& height)
 {
@@ -33,7 +36,10 @@ bool TQtPrinter::PageSize(int32_t& width, int32_t& height)
     return width > 0 && height > 0;
 }
 
-int32_t TQtPrinter::DotsPerInchX() { return HasPrinter() ? FPrinter->logicalDpiX() : 0; }
+int32_t TQtPrinter::DotsPerInchX()
+{
+    return HasPrinter() ? FPrinter->logicalDpiX() : 0;
+}
 
 TSize TQtPrinter::MeasureText(const TFontSpec& font, int inch, const std::string& text)
 {
@@ -53,13 +59,17 @@ bool TQtPrinter::PrintDialog(const TPrintDialogOptions& options, TPrintChoice& c
     if (dialog.exec() != QDialog::Accepted)
         return false;
     switch (dialog.printRange()) {
-    case QAbstractPrintDialog::Selection: choice.Range = TPrintRangeKind::Selection; break;
+    case QAbstractPrintDialog::Selection:
+        choice.Range = TPrintRangeKind::Selection;
+        break;
     case QAbstractPrintDialog::PageRange:
         choice.Range = TPrintRangeKind::Pages;
         choice.FromPage = FPrinter->fromPage();
         choice.ToPage = FPrinter->toPage();
         break;
-    default: choice.Range = TPrintRangeKind::All; break;
+    default:
+        choice.Range = TPrintRangeKind::All;
+        break;
     }
     return true;
 }
@@ -102,4 +112,4 @@ void TQtPrinter::DrawMetafile(const TMetafile& picture, const TRect& dst)
     StretchDrawMetafile(*FPainter, picture, QRectF(dst.Left, dst.Top, dst.Width(), dst.Height()));
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -37,4 +37,4 @@ private:
     std::unique_ptr<TQtCanvas> FCanvas;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -47,11 +47,13 @@ struct TBox {
     TRect Rect;
     QColor Colour;
 };
-const TBox Boxes[3] = {{{600, 500, 1800, 1500}, Qt::red},
-                       {{2757, 1738, 3957, 2938}, Qt::green},
-                       {{4914, 2976, 6114, 3976}, Qt::blue}};
+const TBox Boxes[3] = {
+    {{600, 500, 1800, 1500}, Qt::red}, {{2757, 1738, 3957, 2938}, Qt::green}, {{4914, 2976, 6114, 3976}, Qt::blue}};
 
-TColor ToTColor(const QColor& c) { return RGBColor(c.red(), c.green(), c.blue()); }
+TColor ToTColor(const QColor& c)
+{
+    return RGBColor(c.red(), c.green(), c.blue());
+}
 
 void DrawPages(TPrintPreviewBox& box, ICanvas& first)
 {
@@ -77,7 +79,10 @@ void DrawPages(TPrintPreviewBox& box, ICanvas& first)
     }
 }
 
-TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+TPoint Centre(const TRect& r)
+{
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
 
 // Where page point P lies in the page area, for a page shown in Slot.
 QPoint OnScreen(const TRect& slot, TPoint p)
@@ -88,7 +93,8 @@ QPoint OnScreen(const TRect& slot, TPoint p)
 
 bool Near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
 }
 
 // Generated pictures stay in the test's folder unless VELTRIK_PREVIEW_IMAGES names a folder to keep
@@ -158,8 +164,8 @@ TEST_F(TPreviewFormTest, ZoomsToADraggedRectangle)
         QTest::mouseMove(area, to);
         QTest::mouseRelease(area, Qt::LeftButton, {}, to);
 
-        const double expectedZoom = std::min(double(area->width()) / (to.x() - from.x()),
-                                             double(area->height()) / (to.y() - from.y()));
+        const double expectedZoom =
+            std::min(double(area->width()) / (to.x() - from.x()), double(area->height()) / (to.y() - from.y()));
         EXPECT_TRUE(s.Zoomed);
         EXPECT_DOUBLE_EQ(s.Zoom, expectedZoom);
         EXPECT_TRUE(form.ZoomOutButton->isEnabled());
@@ -223,8 +229,8 @@ TEST_F(TPreviewFormTest, ExportsLandscapeA4PagesThatShowThePreview)
             if (other == n - 1)
                 continue;
             const TPoint o = Centre(Boxes[other].Rect);
-            EXPECT_FALSE(Near(page.pixelColor(o.X * page.width() / PageW, o.Y * page.height() / PageH),
-                              Boxes[other].Colour));
+            EXPECT_FALSE(
+                Near(page.pixelColor(o.X * page.width() / PageW, o.Y * page.height() / PageH), Boxes[other].Colour));
         }
     }
     EXPECT_FALSE(std::filesystem::exists(Folder.File("page-4.png")));
@@ -261,5 +267,5 @@ TEST_F(TPreviewFormTest, CaptionsAndHintsFollowTheBoxLanguage)
     });
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
