@@ -25,15 +25,15 @@ void StretchDrawMetafile(QPainter& painter, const TMetafile& picture, const QRec
     painter.restore();
 }
 
-TSize QtMeasureText(const TFontSpec& spec, int inch, const std::string& text)
+TSize QtMeasureText(const TFontSpec& wanted, int inch, const std::string& text)
 {
     QFont font;
-    if (!spec.Name.empty())
-        font.setFamily(QString::fromStdString(spec.Name));
-    font.setBold(spec.Style & fsBold);
-    font.setItalic(spec.Style & fsItalic);
-    font.setUnderline(spec.Style & fsUnderline);
-    SetQFontSize(font, spec.Size, inch);
+    if (!wanted.Name.empty())
+        font.setFamily(QString::fromStdString(wanted.Name));
+    font.setBold(wanted.Style & fsBold);
+    font.setItalic(wanted.Style & fsItalic);
+    font.setUnderline(wanted.Style & fsUnderline);
+    SetQFontSize(font, wanted.Size, inch);
     const QFontMetrics metrics(font);
     return {metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
             metrics.height()};
