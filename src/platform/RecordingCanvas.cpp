@@ -128,6 +128,7 @@ void TRecordingCanvas::SetPenWidth(int width)
 
 void TRecordingCanvas::SetPenStyle(TPenStyle style)
 {
+    FPenStyle = style;
     Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)});
 }
 

@@ -90,6 +90,7 @@ public:
 
     TColor PenColor() const { return FPenColor; }
     int PenWidth() const { return FPenWidth; }
+    TPenStyle PenStyle() const { return FPenStyle; }
     TColor FontColor() const { return FFontColor; }
     std::string FontName() const { return FFontName; }
     int FontSize() const { return FFontSize; }
@@ -101,6 +102,7 @@ private:
 
     TColor FPenColor = clBlack;
     int FPenWidth = 1;
+    TPenStyle FPenStyle = TPenStyle::Solid;
     TColor FBrushColor = clWhite;
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
     TColor FFontColor = clBlack;

@@ -207,19 +207,37 @@ void TQtCanvas::SetFontStyle(unsigned style)
     ApplyFont();
 }
 
+void SetQFontSize(QFont& font, int points, int dpi, const QPaintDevice* device)
+{
+    if (points > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72.0))));
+        return;
+    }
+    if (points == 0)
+        return;
+    // The cell (ascent plus descent) is |size| points high: find the pixel size that gives that cell.
+    const int cell = std::max(1, static_cast<int>(std::lround(-points * dpi / 72.0)));
+    font.setPixelSize(cell);
+    const int measured = device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
+    if (measured > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured))));
+}
+
+void TQtCanvas::SetFontResolution(int dpi)
+{
+    FFontResolution = dpi;
+    ApplyFont();
+}
+
 void TQtCanvas::ApplyFont()
 {
-    if (FFontSize > 0) {
+    if (FFontResolution <= 0 && FFontSize > 0) {
         FFont.setPointSize(FFontSize);
-    } else if (FFontSize < 0) {
-        // The cell (ascent plus descent) is |size| points high on this device: find the pixel size that
-        // gives that cell.
-        const int dpi = FPainter.device() ? FPainter.device()->logicalDpiY() : 96;
-        const int cell = std::max(1, static_cast<int>(std::lround(-FFontSize * dpi / 72.0)));
-        FFont.setPixelSize(cell);
-        const int measured = QFontMetrics(FFont, FPainter.device()).height();
-        if (measured > 0)
-            FFont.setPixelSize(std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured))));
+    } else {
+        const int dpi = FFontResolution > 0 ? FFontResolution
+                        : FPainter.device()    ? FPainter.device()->logicalDpiY()
+                                               : 96;
+        SetQFontSize(FFont, FFontSize, dpi, FPainter.device());
     }
     FPainter.setFont(FFont);
 }
