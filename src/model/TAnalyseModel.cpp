@@ -8,7 +8,7 @@
 #include "model/ByteImage.h"
 #include "model/SectionComputation.h"
 #include "model/StructureTables.h"
-#include "platform/Messages.h"
+#include "model/NumberOutOfRange.h"
 
 namespace veltrik {
 
@@ -16,12 +16,6 @@ std::unique_ptr<TAnalyseModel> AnalyseModel;
 std::unique_ptr<TAnalyseModel> UndoAnalyseModel;
 
 namespace {
-
-void ShowOutOfRange()
-{
-    // The numbered text table supplies the wording where it is loaded; the number is what callers test.
-    ShowMessageBox("Number out of range.", "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, MsgNumberOutOfRange);
-}
 
 bool ValidBar(int32_t b)
 {
@@ -54,7 +48,7 @@ bool TAnalyseModel::CheckView(int View)
 {
     if (View >= 1 && View <= 3)
         return true;
-    ShowOutOfRange();
+    ShowNumberOutOfRange();
     return false;
 }
 
@@ -291,7 +285,7 @@ void TAnalyseModel::ReattachBarSections()
 TSectie* TAnalyseModel::BarSection(int32_t B, bool Register, bool OwnCopy)
 {
     if (!ValidBar(B)) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return nullptr;
     }
     TBarRecord& bar = *BarTable[B];
@@ -415,7 +409,7 @@ bool TAnalyseModel::ReinforcementRecordsValid() const
 void TAnalyseModel::SetReinforcementRecordCount(int32_t n)
 {
     if (n < 0 || n > MaxBars) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     FReinforcementRecords.resize(static_cast<size_t>(n), TReinforcementRecord{});
@@ -444,7 +438,7 @@ int32_t TAnalyseModel::NodeOfId(int32_t Id) const
 void TAnalyseModel::SetLinkedNodePairCount(int32_t n)
 {
     if (n < 0 || n > MaxNodes) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     FLinkedNodePairs.resize(static_cast<size_t>(n));
@@ -453,7 +447,7 @@ void TAnalyseModel::SetLinkedNodePairCount(int32_t n)
 TLinkedNodePair TAnalyseModel::GetLinkedNodePair(int32_t I) const
 {
     if (I < 1 || I > LinkedNodePairCount()) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return {};
     }
     return FLinkedNodePairs[static_cast<size_t>(I - 1)];
@@ -467,7 +461,7 @@ void TAnalyseModel::AddLinkedNodePair(int32_t Id1, int32_t Id2)
 void TAnalyseModel::SetLinkedNodePairIds(int32_t I, int32_t Id1, int32_t Id2)
 {
     if (I < 1 || I > LinkedNodePairCount()) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     FLinkedNodePairs[static_cast<size_t>(I - 1)].Id1 = Id1;
@@ -499,7 +493,7 @@ void TAnalyseModel::CopyLinkedNodeSupports()
 void TAnalyseModel::InsertSeriesName(int32_t I, const std::string& name)
 {
     if (I < 1 || I > SeriesNameCount() + 1) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     FSeriesNames.insert(FSeriesNames.begin() + (I - 1), name);
@@ -508,7 +502,7 @@ void TAnalyseModel::InsertSeriesName(int32_t I, const std::string& name)
 std::string TAnalyseModel::GetSeriesName(int32_t I) const
 {
     if (I < 1 || I > SeriesNameCount()) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return std::string();
     }
     return FSeriesNames[static_cast<size_t>(I - 1)];
@@ -517,7 +511,7 @@ std::string TAnalyseModel::GetSeriesName(int32_t I) const
 TSteelGradeRecord TAnalyseModel::GetModelSteelGrade(int32_t I) const
 {
     if (I < 1 || I > ModelSteelGradeCount()) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         TSteelGradeRecord none;
         std::memset(&none, 0, sizeof(none));
         return none;
@@ -535,7 +529,7 @@ uint8_t TAnalyseModel::BarFlag(int32_t I) const
 int16_t TAnalyseModel::BarShapeCode(int32_t B) const
 {
     if (!ValidBar(B)) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return 0;
     }
     return ShapeCodeOf(*BarTable[B]);
@@ -544,7 +538,7 @@ int16_t TAnalyseModel::BarShapeCode(int32_t B) const
 int16_t TAnalyseModel::UndoBarShapeCode(int32_t B) const
 {
     if (B < 1 || B > UndoBarCount || !UndoBarTable[B]) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return 0;
     }
     return ShapeCodeOf(*UndoBarTable[B]);

@@ -12,7 +12,7 @@
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
-#include "platform/Messages.h"
+#include "model/NumberOutOfRange.h"
 
 namespace veltrik {
 
@@ -151,8 +151,7 @@ void TakeUndoStep()
 TSectie* UndoBarSection(int32_t B)
 {
     if (B < 1 || B > UndoBarCount || !UndoBarTable[B]) {
-        ShowMessageBox("Number out of range.", "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
-                       MsgNumberOutOfRange);
+        ShowNumberOutOfRange();
         return nullptr;
     }
     TBarRecord& bar = *UndoBarTable[B];
