@@ -168,14 +168,7 @@ TSectie* UndoBarSection(int32_t B)
 
 void ResetUndoState()
 {
-    for (int32_t n = 1; n <= UndoNodeCount; ++n) {
-        delete UndoNodeTable[n];
-        UndoNodeTable[n] = nullptr;
-    }
-    for (int32_t b = 1; b <= UndoBarCount; ++b) {
-        delete UndoBarTable[b];
-        UndoBarTable[b] = nullptr;
-    }
+    FreeSnapshotRecords();
     UndoNodeCount = UndoBarCount = 0;
     std::fill(std::begin(UndoSelectedNodeCounts), std::end(UndoSelectedNodeCounts), 0);
     std::fill(std::begin(UndoSelectedBarCounts), std::end(UndoSelectedBarCounts), 0);

@@ -9,6 +9,7 @@
 
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "model/TableEditing.h"
 #include "model/TAnalyseModel.h"
 #include "model/TSectie.h"
 
@@ -36,14 +37,14 @@ protected:
     void SetUp() override { ResetStructureModel(); }
     void TearDown() override { ResetStructureModel(); }
 
-    static int32_t AddNode(double x, double y = 0, double z = 0)
+    static int32_t AddNode(double x, double y = 0, double z = 0) { return AddModelNode(x, y, z); }
+    // Nodes 1..N at x = 0, 1, .., N - 1 and bars 1..N-1 between neighbours, without sections.
+    static void AddLine(int32_t nodes)
     {
-        auto* n = new TNodeRecord();
-        n->X = x;
-        n->Y = y;
-        n->Z = z;
-        NodeTable[++NodeCount] = n;
-        return NodeCount;
+        for (int32_t i = 0; i < nodes; ++i)
+            AddNode(i);
+        for (int32_t i = 1; i < nodes; ++i)
+            AddBar(i, i + 1, nullptr);
     }
     // A bar whose fixed record describes S; it refers to S (not owned by the bar).
     static int32_t AddBar(int32_t a, int32_t b, TSectie* s)

@@ -34,10 +34,7 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        for (int i = 0; i < 4; ++i)
-            AddNode(i);
-        for (int i = 1; i <= 3; ++i)
-            AddBar(i, i + 1, nullptr);
+        AddLine(4);
     }
 
     // A model with everything the block stores set to values of their own.
