@@ -30,6 +30,7 @@ struct TCanvasCall {
 class TRecordingCanvas : public ICanvas {
 public:
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
@@ -67,7 +68,6 @@ public:
     std::string Log() const;
     void Clear() { Calls.clear(); }
 
-    TColor PenColor() const { return FPenColor; }
     int PenWidth() const { return FPenWidth; }
     TColor FontColor() const { return FFontColor; }
     std::string FontName() const { return FFontName; }
