@@ -5,7 +5,7 @@
 #include "base/BlockFile.h"
 #include "base/DrawingDevice.h"
 #include "platform/Canvas.h"
-#include "views/ViewLink.h"
+#include "base/ViewLink.h"
 
 namespace veltrik {
 

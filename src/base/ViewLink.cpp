@@ -1,4 +1,4 @@
-#include "views/ViewLink.h"
+#include "base/ViewLink.h"
 
 namespace veltrik {
 
