@@ -164,6 +164,7 @@ TEST(Grid, ViewExtentsTakeTheBoxCorners)
 
 class GridDrawing : public ::testing::Test {
 protected:
+    void SetUp() override { StartDrawingDevice(); }
     void TearDown() override { ResetDrawingDevice(); }
     test::TRecordingViewLink View;
     TRecordingCanvas Canvas;
