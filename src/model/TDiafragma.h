@@ -78,6 +78,10 @@ public:
     // for fewer than three bars, a loop that does not close or branches, or a bar number outside the
     // table; false too when another diaphragm of Owner has the same description. No message is shown.
     bool CheckBarLoop(const TDiafragmaList* Owner);
+    // One node per bar: the end node it shares with the next bar (the last with the first), the bar's
+    // first end tried first. Two neighbours without a common node leave that entry as it was and show
+    // message 393; the walk goes on.
+    void DeriveNodesFromBars();
     // The screen region of the diaphragm in View: its nodes wrapped in its plane, through their screen
     // points in that view and the drawing device's scale and origin. Puts the start node of the wrap first
     // in the node list. None for fewer than two nodes or a node outside the table.
@@ -91,8 +95,6 @@ public:
 private:
     // The only bar of the list other than Current that has N as an end; 0 for none or more than one.
     int32_t FindNextBar(int32_t Current, int32_t N) const;
-    // One node per bar: the end node it shares with the next bar (the last with the first).
-    void DeriveNodesFromBars();
 
     std::vector<int32_t> FNodes;
     std::vector<int32_t> FBars;
