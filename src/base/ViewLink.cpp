@@ -9,9 +9,12 @@ IViewLink& Silent()
     static IViewLink link;
     return link;
 }
-}  // namespace
+} // namespace
 
-IViewLink& ViewLink() { return g_Link ? *g_Link : Silent(); }
+IViewLink& ViewLink()
+{
+    return g_Link ? *g_Link : Silent();
+}
 
 IViewLink* SetViewLink(IViewLink* link)
 {
@@ -20,4 +23,4 @@ IViewLink* SetViewLink(IViewLink* link)
     return previous;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -45,6 +45,6 @@ public:
 };
 
 IViewLink& ViewLink();
-IViewLink* SetViewLink(IViewLink* link);  // not owned; nullptr restores the defaults; returns the previous
+IViewLink* SetViewLink(IViewLink* link); // not owned; nullptr restores the defaults; returns the previous
 
-}  // namespace veltrik
+} // namespace veltrik

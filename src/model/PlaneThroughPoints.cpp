@@ -20,4 +20,4 @@ TPlaneCoefficients PlaneThroughPoints(const TVector3& P, const TVector3& Q, cons
     return e;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -13,4 +13,4 @@ struct TPlaneCoefficients {
 // so that one plane always gets the same coefficients whatever the order of its points.
 TPlaneCoefficients PlaneThroughPoints(const TVector3& P, const TVector3& Q, const TVector3& R);
 
-}  // namespace veltrik
+} // namespace veltrik

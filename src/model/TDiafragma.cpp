@@ -7,6 +7,7 @@
 #include "base/DrawingDevice.h"
 #include "base/GeometryMath.h"
 #include "base/LanguageTable.h"
+#include "model/CountedLists.h"
 #include "model/StructureTables.h"
 #include "model/TDiafragmaList.h"
 #include "model/TGeometrie.h"
@@ -21,12 +22,27 @@ constexpr double kCollinearCross = 1e-6;
 // A normal component below this puts the plane parallel to that axis.
 constexpr double kNormalZero = 1e-6;
 
-bool ValidNode(int32_t n) { return n >= 1 && n <= NodeCount && NodeTable[n] != nullptr; }
-bool ValidBar(int32_t b) { return b >= 1 && b <= BarCount && BarTable[b] != nullptr; }
-bool BarTouches(int32_t bar, int32_t node) { return BarTable[bar]->StartNode == node || BarTable[bar]->EndNode == node; }
+bool ValidNode(int32_t n)
+{
+    return n >= 1 && n <= NodeCount && NodeTable[n] != nullptr;
+}
+bool ValidBar(int32_t b)
+{
+    return b >= 1 && b <= BarCount && BarTable[b] != nullptr;
+}
+bool BarTouches(int32_t bar, int32_t node)
+{
+    return BarTable[bar]->StartNode == node || BarTable[bar]->EndNode == node;
+}
 
-TVector3 NodePoint(int32_t n) { return {NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z}; }
-TVector3 Minus(const TVector3& a, const TVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+TVector3 NodePoint(int32_t n)
+{
+    return {NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z};
+}
+TVector3 Minus(const TVector3& a, const TVector3& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 TVector3 Cross(const TVector3& a, const TVector3& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -105,25 +121,24 @@ float SingleDistance(const TVector3& a, const TVector3& b)
 
 void WriteNumbers(BlockFile& F, const std::vector<int32_t>& list)
 {
-    WriteIntegerToFile(F, static_cast<int32_t>(list.size()));
-    for (const int32_t n : list)
-        WriteIntegerToFile(F, n);
+    WriteCountedList(F, list, [](BlockFile& f, int32_t n) { WriteIntegerToFile(f, n); });
 }
 
 void ReadNumbers(BlockFile& F, std::vector<int32_t>& list)
 {
-    int32_t count = 0;
-    ReadIntegerFromFile(F, count);
-    CheckReadCount(F, count, sizeof(int32_t));
-    list.assign(static_cast<size_t>(count), 0);
-    for (int32_t& n : list)
-        ReadIntegerFromFile(F, n);
+    ReadCountedList(F, list, sizeof(int32_t), [](BlockFile& f, int32_t& n) { ReadIntegerFromFile(f, n); });
 }
 
-}  // namespace
+} // namespace
 
-int32_t TDiafragma::Node(int32_t I) const { return I >= 1 && I <= NodeCount() ? FNodes[static_cast<size_t>(I - 1)] : -1; }
-int32_t TDiafragma::Bar(int32_t I) const { return I >= 1 && I <= BarCount() ? FBars[static_cast<size_t>(I - 1)] : -1; }
+int32_t TDiafragma::Node(int32_t I) const
+{
+    return I >= 1 && I <= NodeCount() ? FNodes[static_cast<size_t>(I - 1)] : -1;
+}
+int32_t TDiafragma::Bar(int32_t I) const
+{
+    return I >= 1 && I <= BarCount() ? FBars[static_cast<size_t>(I - 1)] : -1;
+}
 
 void TDiafragma::Assign(const TDiafragma& source)
 {
@@ -151,8 +166,14 @@ void TDiafragma::Clear()
     FVisible = true;
 }
 
-bool TDiafragma::ContainsNode(int32_t N) const { return std::find(FNodes.begin(), FNodes.end(), N) != FNodes.end(); }
-bool TDiafragma::ContainsBar(int32_t N) const { return std::find(FBars.begin(), FBars.end(), N) != FBars.end(); }
+bool TDiafragma::ContainsNode(int32_t N) const
+{
+    return std::find(FNodes.begin(), FNodes.end(), N) != FNodes.end();
+}
+bool TDiafragma::ContainsBar(int32_t N) const
+{
+    return std::find(FBars.begin(), FBars.end(), N) != FBars.end();
+}
 
 void TDiafragma::RemoveNode(int32_t N)
 {
@@ -182,7 +203,10 @@ void TDiafragma::RenumberBarsAfter(int32_t N)
             --b;
 }
 
-std::string TDiafragma::Description() const { return NumbersWithSlashes(FNodes.empty() ? FBars : FNodes); }
+std::string TDiafragma::Description() const
+{
+    return NumbersWithSlashes(FNodes.empty() ? FBars : FNodes);
+}
 
 bool TDiafragma::IsPlanarPolygon() const
 {
@@ -208,7 +232,7 @@ int32_t TDiafragma::FindNextBar(int32_t Current, int32_t N) const
         if (b == Current || !BarTouches(b, N))
             continue;
         if (found != 0)
-            return 0;  // a branch
+            return 0; // a branch
         found = b;
     }
     return found;
@@ -251,7 +275,7 @@ bool TDiafragma::CheckBarLoop(const TDiafragmaList* Owner)
 void TDiafragma::DeriveNodesFromBars()
 {
     const size_t n = FBars.size();
-    FNodes.resize(n);  // entries already there stay until overwritten
+    FNodes.resize(n); // entries already there stay until overwritten
     for (size_t i = 0; i < n; ++i) {
         const int32_t bar = FBars[i];
         const int32_t next = FBars[(i + 1) % n];
@@ -375,4 +399,4 @@ void TDiafragma::Read(BlockFile& F)
     *this = std::move(d);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

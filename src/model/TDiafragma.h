@@ -24,7 +24,7 @@ constexpr int MsgDiaphragmCaption = 394;
 class TDiafragma {
 public:
     static constexpr int32_t SubVersion = 103;
-    static constexpr TColor DefaultColor = 0x00FFFF00;  // cyan
+    static constexpr TColor DefaultColor = 0x00FFFF00; // cyan
 
     int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
     int32_t BarCount() const { return static_cast<int32_t>(FBars.size()); }
@@ -105,4 +105,4 @@ private:
     TColor FColor = DefaultColor;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

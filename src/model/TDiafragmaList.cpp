@@ -2,19 +2,19 @@
 
 #include <memory>
 
-#include "base/BlockFile.h"
+#include "model/CountedLists.h"
 
 namespace veltrik {
 
 namespace {
 // The shortest diaphragm record: sub-version, two list counts and the three flags of the oldest form.
 constexpr int64_t kShortestDiaphragmRecord = 4 + 4 + 4 + 3;
-}  // namespace
+} // namespace
 
 int32_t TDiafragmaList::RemoveDiaphragm(TDiafragma* d)
 {
     if (IndexOf(d) < 0)
-        return -1;  // never free what the list does not own
+        return -1; // never free what the list does not own
     return FreeItem(d);
 }
 
@@ -47,23 +47,12 @@ int32_t TDiafragmaList::RemoveNonPlanar()
 
 void TDiafragmaList::WriteToFile(BlockFile& F) const
 {
-    WriteIntegerToFile(F, Count());
-    for (const TDiafragma* d : *this)
-        d->Write(F);
+    WriteOwnedList(F, *this, [](BlockFile& f, const TDiafragma& d) { d.Write(f); });
 }
 
 void TDiafragmaList::ReadFromFile(BlockFile& F)
 {
-    int32_t count = 0;
-    ReadIntegerFromFile(F, count);
-    CheckReadCount(F, count, kShortestDiaphragmRecord);
-    TDiafragmaList read;
-    for (int32_t i = 0; i < count; ++i) {
-        auto d = std::make_unique<TDiafragma>();
-        d->Read(F);
-        read.Add(d.release());
-    }
-    *this = std::move(read);
+    ReadOwnedList<TDiafragma>(F, *this, kShortestDiaphragmRecord, [](BlockFile& f, TDiafragma& d) { d.Read(f); });
 }
 
-}  // namespace veltrik
+} // namespace veltrik

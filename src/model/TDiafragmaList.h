@@ -32,4 +32,4 @@ public:
     void ReadFromFile(BlockFile& F);
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -31,14 +31,20 @@ bool Collinear(const TGeometriePunt& a, const TGeometriePunt& b, const TGeometri
         const double t = (c.z - a.z) / (b.z - a.z);
         return near(a.x + (b.x - a.x) * t, c.x) && near(a.y + (b.y - a.y) * t, c.y);
     }
-    return true;  // a and b coincide
+    return true; // a and b coincide
 }
 
-TVector3 AsVector(const TGeometriePunt& p) { return {p.x, p.y, p.z}; }
+TVector3 AsVector(const TGeometriePunt& p)
+{
+    return {p.x, p.y, p.z};
+}
 
-}  // namespace
+} // namespace
 
-void TGeometrie::AddPoint(double X, double Y, double Z) { FPoints.Add(new TGeometriePunt{X, Y, Z}); }
+void TGeometrie::AddPoint(double X, double Y, double Z)
+{
+    FPoints.Add(new TGeometriePunt{X, Y, Z});
+}
 
 void TGeometrie::Clear()
 {
@@ -73,7 +79,8 @@ void TGeometrie::Analyse()
 
     if (pi >= 0) {
         FAllCollinear = false;
-        const TPlaneCoefficients plane = PlaneThroughPoints(AsVector(Point(pi)), AsVector(Point(pj)), AsVector(Point(pk)));
+        const TPlaneCoefficients plane =
+            PlaneThroughPoints(AsVector(Point(pi)), AsVector(Point(pj)), AsVector(Point(pk)));
         FA = plane.A, FB = plane.B, FC = plane.C, FD = plane.D;
         FHasPlane = true;
         for (int32_t m = 3; m < n; ++m) {
@@ -140,4 +147,4 @@ void TGeometrie::ToPlaneCoordinates(double X, double Y, double Z, double& U, dou
     W = s * dx + c * dz;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

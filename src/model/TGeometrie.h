@@ -4,7 +4,6 @@
 // coordinates of every node as the frame's two-dimensional geometry); the diaphragm test uses it for
 // its planarity check. Coordinates are model coordinates in m, y vertical.
 
-
 #include "base/TAdvList.h"
 
 namespace veltrik {
@@ -54,4 +53,4 @@ private:
     double FInclination = 0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

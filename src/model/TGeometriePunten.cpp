@@ -16,9 +16,12 @@ constexpr double kDefaultLineTolerance = 1e-10;
 constexpr double kSpanTolerance = 0.0001;
 constexpr double kCoplanarTolerance = 0.001;
 
-bool SamePoint(const TVector3& a, const TVector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SamePoint(const TVector3& a, const TVector3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
-}  // namespace
+} // namespace
 
 bool TGeometriePunten::IsCollinear(bool UseTolerance, double Tolerance) const
 {
@@ -54,7 +57,7 @@ bool TGeometriePunten::IsCoplanar() const
         return false;
     const size_t last = FPoints.size() - 1;
     if (last == 0)
-        return true;  // one point spans nothing
+        return true; // one point spans nothing
     const TVector3& p0 = FPoints.front();
     size_t i1 = last;
     for (size_t i = 1; i < FPoints.size(); ++i)
@@ -87,4 +90,4 @@ bool TGeometriePunten::IsCoplanar() const
     return true;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -29,7 +29,7 @@ public:
 
 private:
     std::vector<TVector3> FPoints;
-    TVeltrikInterFaceForGeometrie* FHolder;  // not owned
+    TVeltrikInterFaceForGeometrie* FHolder; // not owned
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -53,17 +53,23 @@ bool OutsideExtent(double value, double end1, double end2)
     return std::fabs(end2 - end1) > kVertical && (value - end1) * (value - end2) > 0;
 }
 
-int32_t OtherEnd(const TOmtrekZoeken::TStaaf& b, int32_t p) { return b.P1 == p ? b.P2 : b.P1; }
-bool HasEnd(const TOmtrekZoeken::TStaaf& b, int32_t p) { return b.P1 == p || b.P2 == p; }
+int32_t OtherEnd(const TOmtrekZoeken::TStaaf& b, int32_t p)
+{
+    return b.P1 == p ? b.P2 : b.P1;
+}
+bool HasEnd(const TOmtrekZoeken::TStaaf& b, int32_t p)
+{
+    return b.P1 == p || b.P2 == p;
+}
 
-}  // namespace
+} // namespace
 
 int32_t TOmtrekZoeken::AddPoint(PuntArray& points, const TPoint2D& P)
 {
     int32_t found = 0;
     for (size_t i = 0; i < points.size(); ++i)
         if (Distance2D(points[i].x, points[i].y, P.x, P.y) < kSamePoint)
-            found = static_cast<int32_t>(i + 1);  // the last close point wins
+            found = static_cast<int32_t>(i + 1); // the last close point wins
     if (found > 0)
         return found;
     points.push_back({P.x, P.y, 0});
@@ -83,7 +89,10 @@ void TOmtrekZoeken::AddBar(StaafArray& bars, int32_t A, int32_t B)
     bars.push_back({p1, p2, 1, 0});
 }
 
-void TOmtrekZoeken::DeleteBar(int32_t I) { FBars.erase(FBars.begin() + (I - 1)); }
+void TOmtrekZoeken::DeleteBar(int32_t I)
+{
+    FBars.erase(FBars.begin() + (I - 1));
+}
 
 void TOmtrekZoeken::AddEdge(const TPoint2D& P, const TPoint2D& Q)
 {
@@ -195,8 +204,7 @@ void TOmtrekZoeken::PruneDanglingEdges()
     }
 }
 
-template <typename Accept>
-int32_t TOmtrekZoeken::LeftmostPoint(Accept accept) const
+template <typename Accept> int32_t TOmtrekZoeken::LeftmostPoint(Accept accept) const
 {
     int32_t best = 0;
     for (const TStaaf& b : FBars) {
@@ -209,6 +217,33 @@ int32_t TOmtrekZoeken::LeftmostPoint(Accept accept) const
     return best;
 }
 
+int32_t TOmtrekZoeken::ChooseNextBar(int32_t current, int32_t last, double reference, bool preferLarger) const
+{
+    int32_t candidate = 0;
+    double candidateAngle = 0;
+    for (int32_t i = 1; i <= static_cast<int32_t>(FBars.size()); ++i) {
+        const TStaaf& b = FBars[static_cast<size_t>(i - 1)];
+        if (!b.Active || i == last || !HasEnd(b, current))
+            continue;
+        const int32_t q = OtherEnd(b, current);
+        const double relative =
+            NormaliseAngle(WalkAngle(Point(current).x, Point(current).y, Point(q).x, Point(q).y) - reference);
+        const bool better = preferLarger ? relative > candidateAngle : relative < candidateAngle;
+        if (candidate == 0 || better) {
+            candidate = i;
+            candidateAngle = relative;
+        }
+    }
+    return candidate;
+}
+
+int32_t TOmtrekZoeken::StepAlong(int32_t bar, int32_t current, double& reference) const
+{
+    const int32_t q = OtherEnd(FBars[static_cast<size_t>(bar - 1)], current);
+    reference = NormaliseAngle(WalkAngle(Point(current).x, Point(current).y, Point(q).x, Point(q).y) - kPi);
+    return q;
+}
+
 bool TOmtrekZoeken::WalkOutline(int32_t start, TStavenVoorOmtrekArray& walked)
 {
     walked.clear();
@@ -218,34 +253,19 @@ bool TOmtrekZoeken::WalkOutline(int32_t start, TStavenVoorOmtrekArray& walked)
     int32_t last = 0;
     double reference = 0;
     while (walked.size() < stepLimit) {
-        int32_t candidate = 0;
-        double candidateAngle = 0;
-        for (int32_t i = 1; i <= static_cast<int32_t>(FBars.size()); ++i) {
-            const TStaaf& b = Bar(i);
-            if (!b.Active || i == last || !HasEnd(b, current))
-                continue;
-            const int32_t q = OtherEnd(b, current);
-            const double relative =
-                NormaliseAngle(WalkAngle(Point(current).x, Point(current).y, Point(q).x, Point(q).y) - reference);
-            if (candidate == 0 || relative < candidateAngle) {
-                candidate = i;
-                candidateAngle = relative;
-            }
-        }
-        if (candidate == 0)
+        const int32_t next = ChooseNextBar(current, last, reference, false);
+        if (next == 0)
             return false;
-        const int32_t q = OtherEnd(Bar(candidate), current);
-        reference = NormaliseAngle(WalkAngle(Point(current).x, Point(current).y, Point(q).x, Point(q).y) - kPi);
-        walked.push_back(candidate);
-        last = candidate;
-        current = q;
+        current = StepAlong(next, current, reference);
+        walked.push_back(next);
+        last = next;
         if (current == start)
             return walked.size() >= 3;
     }
     return false;
 }
 
-// A face walk keeps the tightest turn from its second bar on, so that it goes round one face next to the
+// A face walk keeps the widest turn from its second bar on, so that it goes round one face next to the
 // outer boundary; the bars it passes count as used once more. It ends at its start or where it cannot go on.
 bool TOmtrekZoeken::WalkFace(int32_t start)
 {
@@ -254,28 +274,12 @@ bool TOmtrekZoeken::WalkFace(int32_t start)
     int32_t last = 0;
     double reference = 0;
     for (size_t step = 0; step < stepLimit; ++step) {
-        int32_t candidate = 0;
-        double candidateAngle = 0;
-        for (int32_t i = 1; i <= static_cast<int32_t>(FBars.size()); ++i) {
-            const TStaaf& b = Bar(i);
-            if (!b.Active || i == last || !HasEnd(b, current))
-                continue;
-            const int32_t q = OtherEnd(b, current);
-            const double relative =
-                NormaliseAngle(WalkAngle(Point(current).x, Point(current).y, Point(q).x, Point(q).y) - reference);
-            const bool better = step == 0 ? relative < candidateAngle : relative > candidateAngle;
-            if (candidate == 0 || better) {
-                candidate = i;
-                candidateAngle = relative;
-            }
-        }
-        if (candidate == 0)
+        const int32_t next = ChooseNextBar(current, last, reference, step > 0);
+        if (next == 0)
             return true;
-        const int32_t q = OtherEnd(Bar(candidate), current);
-        reference = NormaliseAngle(WalkAngle(Point(current).x, Point(current).y, Point(q).x, Point(q).y) - kPi);
-        ++Bar(candidate).UseCount;
-        last = candidate;
-        current = q;
+        current = StepAlong(next, current, reference);
+        ++Bar(next).UseCount;
+        last = next;
         if (current == start)
             return true;
     }
@@ -293,7 +297,7 @@ void TOmtrekZoeken::TraceOutlines()
         TAllInclosing outline;
         outline.StartPoint = start;
         if (!WalkOutline(start, outline.Bars))
-            return;  // a failed walk ends the whole search
+            return; // a failed walk ends the whole search
         for (const int32_t b : outline.Bars)
             if (++Bar(b).UseCount >= 2)
                 Bar(b).Active = 0;
@@ -427,4 +431,4 @@ double TOmtrekZoeken::ChosenOuterPerimeter()
     return total;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,21 +21,21 @@ public:
     struct TPunt {
         double x = 0;
         double y = 0;
-        int32_t Degree = 0;  // bars at the point; scratch of the pruning
+        int32_t Degree = 0; // bars at the point; scratch of the pruning
     };
     struct TStaaf {
-        int32_t P1 = 0;  // 1-based point numbers, P1 < P2
+        int32_t P1 = 0; // 1-based point numbers, P1 < P2
         int32_t P2 = 0;
         uint8_t Active = 1;
-        int32_t UseCount = 0;  // traced outlines that used the bar
+        int32_t UseCount = 0; // traced outlines that used the bar
     };
     using PuntArray = std::vector<TPunt>;
     using StaafArray = std::vector<TStaaf>;
-    using TStavenVoorOmtrekArray = std::vector<int32_t>;  // 1-based bar numbers in walking order
+    using TStavenVoorOmtrekArray = std::vector<int32_t>; // 1-based bar numbers in walking order
     struct TAllInclosing {
         TStavenVoorOmtrekArray Bars;
-        int32_t Parent = 0;      // 0 an outer outline, else the 1-based number of an enclosing outline
-        int32_t StartPoint = 0;  // where the walk began, so that the corners can be listed in order
+        int32_t Parent = 0;     // 0 an outer outline, else the 1-based number of an enclosing outline
+        int32_t StartPoint = 0; // where the walk began, so that the corners can be listed in order
     };
 
     void AddEdge(const TPoint2D& P, const TPoint2D& Q);
@@ -69,8 +69,13 @@ private:
     double BarLength(const TStaaf& b) const;
     // The start point of a walk: the first point (bars in list order, P1 before P2) with the strictly
     // smallest x among the active bars that Accept takes; 0 when there is none.
-    template <typename Accept>
-    int32_t LeftmostPoint(Accept accept) const;
+    template <typename Accept> int32_t LeftmostPoint(Accept accept) const;
+    // The bar to walk next from Current: of the active bars there other than Last, the one whose turn from
+    // Reference (counter-clockwise) is smallest, or with PreferLarger largest; the first of equals; 0 for
+    // none.
+    int32_t ChooseNextBar(int32_t current, int32_t last, double reference, bool preferLarger) const;
+    // The far end of Bar from Current; Reference becomes the direction back along it.
+    int32_t StepAlong(int32_t bar, int32_t current, double& reference) const;
     // Walks from Start by the turning rule; false when it does not come back to Start.
     bool WalkOutline(int32_t start, TStavenVoorOmtrekArray& walked);
     // Walks a face from Start (see the .cpp); false when the walk ran away.
@@ -85,4 +90,4 @@ private:
     std::vector<TAllInclosing> FOutlines;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -4,6 +4,7 @@
 
 #include "base/BlockFile.h"
 #include "base/DrawingDevice.h"
+#include "model/CountedLists.h"
 #include "platform/Canvas.h"
 #include "base/ViewLink.h"
 
@@ -16,7 +17,10 @@ constexpr double kLabelProbe = 100;
 // Quantity of the dimension texts: lengths.
 constexpr int kLengthQuantity = 1;
 
-int32_t RoundToInt(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t RoundToInt(double v)
+{
+    return static_cast<int32_t>(std::nearbyint(v));
+}
 
 double PositionOrZero(const TArrayDouble& list, bool last)
 {
@@ -38,51 +42,41 @@ void Line(ICanvas& canvas, const TPoint& a, const TPoint& b)
 int LabelAxis(int lineAxis, int32_t orientation)
 {
     static constexpr int table[3][3] = {
-        {2, 1, 1},  // x lines: -z, -y, -y
-        {0, 0, 2},  // y lines: -x, -x, -z
-        {0, 0, 1},  // z lines: -x, -x, -y
+        {2, 1, 1}, // x lines: -z, -y, -y
+        {0, 0, 2}, // y lines: -x, -x, -z
+        {0, 0, 1}, // z lines: -x, -x, -y
     };
     const int column = orientation == 1 || orientation == 2 ? orientation : 0;
     return table[lineAxis][column];
 }
 
-double& Component(TVector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+double& Component(TVector3& v, int axis)
+{
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
 void WritePositions(BlockFile& F, const TArrayDouble& list)
 {
-    WriteIntegerToFile(F, static_cast<int32_t>(list.size()));
-    for (const double d : list)
-        WriteDoubleToFile(F, d);
+    WriteCountedList(F, list, [](BlockFile& f, double d) { WriteDoubleToFile(f, d); });
 }
 
 void ReadPositions(BlockFile& F, TArrayDouble& list)
 {
-    int32_t count = 0;
-    ReadIntegerFromFile(F, count);
-    CheckReadCount(F, count, sizeof(double));
-    list.assign(static_cast<size_t>(count), 0.0);
-    for (double& d : list)
-        ReadDoubleFromFile(F, d);
+    ReadCountedList(F, list, sizeof(double), [](BlockFile& f, double& d) { ReadDoubleFromFile(f, d); });
 }
 
 void WriteLabels(BlockFile& F, const TArrayString& list)
 {
-    WriteIntegerToFile(F, static_cast<int32_t>(list.size()));
-    for (const std::string& s : list)
-        WriteStringToFile(F, s);
+    WriteCountedList(F, list, [](BlockFile& f, const std::string& s) { WriteStringToFile(f, s); });
 }
 
+// Every label carries at least its int32 length.
 void ReadLabels(BlockFile& F, TArrayString& list)
 {
-    int32_t count = 0;
-    ReadIntegerFromFile(F, count);
-    CheckReadCount(F, count, sizeof(int32_t));  // every string has its length
-    list.assign(static_cast<size_t>(count), std::string());
-    for (std::string& s : list)
-        ReadStringFromFile(F, s);
+    ReadCountedList(F, list, sizeof(int32_t), [](BlockFile& f, std::string& s) { ReadStringFromFile(f, s); });
 }
 
-}  // namespace
+} // namespace
 
 TVector3 TRaster::GridToWorld(const TVector3& P) const
 {
@@ -379,4 +373,4 @@ void TRaster::DeriveOrientation()
     Level = normal.empty() ? 0 : normal.front();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -28,20 +28,20 @@ public:
     static constexpr TColor DefaultColor = 0x02808080;
 
     std::string Name;
-    bool Visible = false;        // drawn and counted in zoom-to-fit
-    bool Active = false;         // snapped to, and the working plane
-    bool ShowLabels = false;     // labels of the grid lines
-    bool ShowDimensions = false; // dimension lines between neighbouring grid lines
-    TArrayDouble XPositions, YPositions, ZPositions;  // m, along the grid's own axes
-    TVector3 Origin;             // the model point that is the grid's (0, 0, 0)
-    double RotationXZ = 0;       // rad, the three turns of GridToWorld
+    bool Visible = false;                            // drawn and counted in zoom-to-fit
+    bool Active = false;                             // snapped to, and the working plane
+    bool ShowLabels = false;                         // labels of the grid lines
+    bool ShowDimensions = false;                     // dimension lines between neighbouring grid lines
+    TArrayDouble XPositions, YPositions, ZPositions; // m, along the grid's own axes
+    TVector3 Origin;                                 // the model point that is the grid's (0, 0, 0)
+    double RotationXZ = 0;                           // rad, the three turns of GridToWorld
     double RotationXY = 0;
     double RotationYZ = 0;
     TColor Color = DefaultColor;
-    uint8_t DrawStyle = 1;       // 0 points, 1 lines
-    TArrayString XLabels, YLabels, ZLabels;  // one per position of the matching list
-    int32_t Orientation = 0;     // 0 X-Z plane, 1 X-Y plane, 2 Y-Z plane
-    double Level = 0;            // the plane's position along its normal, in grid coordinates
+    uint8_t DrawStyle = 1;                  // 0 points, 1 lines
+    TArrayString XLabels, YLabels, ZLabels; // one per position of the matching list
+    int32_t Orientation = 0;                // 0 X-Z plane, 1 X-Y plane, 2 Y-Z plane
+    double Level = 0;                       // the plane's position along its normal, in grid coordinates
 
     void Assign(const TRaster& source) { *this = source; }
     bool IsVisible() const { return Visible; }
@@ -76,4 +76,4 @@ private:
     void DrawLabelsAndDimensions(ICanvas& Canvas, int View, bool ForOutput, int R) const;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -1,8 +1,6 @@
 #include "model/TRasterList.h"
 
-#include <memory>
-
-#include "base/BlockFile.h"
+#include "model/CountedLists.h"
 
 namespace veltrik {
 
@@ -10,7 +8,7 @@ namespace {
 // The shortest grid record: sub-version, name length, four flags, three position counts, five doubles,
 // colour, style and three label counts.
 constexpr int64_t kShortestGridRecord = 4 + 4 + 4 + 3 * 4 + 5 * 8 + 4 + 1 + 3 * 4;
-}  // namespace
+} // namespace
 
 void TRasterList::Assign(const TRasterList& source)
 {
@@ -50,32 +48,25 @@ double TRasterList::ActiveGridLevel() const
     if (!grid)
         return 0;
     switch (grid->Orientation) {
-    case 0: return grid->Level + grid->Origin.y;
-    case 1: return grid->Level + grid->Origin.z;
-    case 2: return grid->Level + grid->Origin.x;
-    default: return grid->Level;
+    case 0:
+        return grid->Level + grid->Origin.y;
+    case 1:
+        return grid->Level + grid->Origin.z;
+    case 2:
+        return grid->Level + grid->Origin.x;
+    default:
+        return grid->Level;
     }
 }
 
 void TRasterList::WriteToFile(BlockFile& F) const
 {
-    WriteIntegerToFile(F, Count());
-    for (const TRaster* grid : *this)
-        grid->WriteToFile(F);
+    WriteOwnedList(F, *this, [](BlockFile& f, const TRaster& g) { g.WriteToFile(f); });
 }
 
 void TRasterList::ReadFromFile(BlockFile& F)
 {
-    int32_t count = 0;
-    ReadIntegerFromFile(F, count);
-    CheckReadCount(F, count, kShortestGridRecord);
-    TRasterList read;
-    for (int32_t i = 0; i < count; ++i) {
-        auto grid = std::make_unique<TRaster>();
-        grid->ReadFromFile(F);
-        read.Add(grid.release());
-    }
-    *this = std::move(read);
+    ReadOwnedList<TRaster>(F, *this, kShortestGridRecord, [](BlockFile& f, TRaster& g) { g.ReadFromFile(f); });
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -39,4 +39,4 @@ private:
     const TRaster* FirstActive() const;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -16,4 +16,4 @@ public:
     std::vector<TVerlengdeStaven> LengthenedBars;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -25,7 +25,7 @@ void Fill(ICanvas& canvas, TDiafragma& d, int view, bool invertColours, bool hat
     canvas.SetBrushStyle(savedStyle);
 }
 
-}  // namespace
+} // namespace
 
 void DrawDiaphragms(ICanvas& canvas, TDiafragmaList& diaphragms, int view, bool invertColours)
 {
@@ -38,4 +38,4 @@ void DrawDiaphragms(ICanvas& canvas, TDiafragmaList& diaphragms, int view, bool 
                 Fill(canvas, *d, view, invertColours, selected);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

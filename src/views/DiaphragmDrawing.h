@@ -12,4 +12,4 @@ class TDiafragmaList;
 // when the picture is copied inverted onto a black background, so that the colour shows true.
 void DrawDiaphragms(ICanvas& canvas, TDiafragmaList& diaphragms, int view, bool invertColours);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -64,7 +64,7 @@ public:
     };
 
     bool FromAbove = true;
-    double Scale = 0.01;  // m per pixel
+    double Scale = 0.01; // m per pixel
     TPoint Origin{100, 500};
     int FontSize = 10;
     double WorkingLevel = 7;
@@ -76,4 +76,4 @@ private:
     IViewLink* FPrevious;
 };
 
-}  // namespace veltrik::test
+} // namespace veltrik::test

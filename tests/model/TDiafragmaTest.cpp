@@ -91,7 +91,7 @@ TEST_F(Diaphragm, RemovingAndRenumbering)
     std::unique_ptr<TDiafragma> d(WithNodes({3, 5, 7, 5}));
     d->AddBar(2);
     d->AddBar(8);
-    d->RemoveNode(5);  // the first one only
+    d->RemoveNode(5); // the first one only
     EXPECT_EQ(d->Nodes(), (std::vector<int32_t>{3, 7, 5}));
     d->RemoveNode(5);
     d->RenumberNodesAfter(5);
@@ -132,7 +132,7 @@ TEST_F(Diaphragm, DescriptionAssignAndClear)
     EXPECT_EQ(copy.NodeCount(), 0);
     EXPECT_FALSE(copy.Selected());
     EXPECT_TRUE(copy.Visible());
-    EXPECT_EQ(copy.Color(), clRed);  // restraints and colour stay
+    EXPECT_EQ(copy.Color(), clRed); // restraints and colour stay
     EXPECT_FALSE(copy.RotationY());
 }
 
@@ -190,12 +190,12 @@ TEST_F(Diaphragm, BarLoopIsOrderedAndGivesItsNodes)
 TEST_F(Diaphragm, BarLoopsThatFail)
 {
     BuildFloor();
-    AddBar(1, 2);  // 1
-    AddBar(2, 3);  // 2
-    AddBar(3, 4);  // 3
-    AddBar(4, 1);  // 4
-    AddBar(2, 5);  // 5: a branch at node 2
-    AddBar(1, 3);  // 6: a diagonal
+    AddBar(1, 2); // 1
+    AddBar(2, 3); // 2
+    AddBar(3, 4); // 3
+    AddBar(4, 1); // 4
+    AddBar(2, 5); // 5: a branch at node 2
+    AddBar(1, 3); // 6: a diagonal
     struct Case {
         const char* name;
         std::vector<int32_t> bars;
@@ -216,7 +216,7 @@ TEST_F(Diaphragm, BarLoopsThatFail)
             d.AddBar(b);
         EXPECT_EQ(d.CheckBarLoop(nullptr), c.closed);
         if (!c.closed) {
-            EXPECT_EQ(d.Bars(), c.bars);  // left as it was
+            EXPECT_EQ(d.Bars(), c.bars); // left as it was
             EXPECT_EQ(d.NodeCount(), 0);
         }
     }
@@ -225,9 +225,9 @@ TEST_F(Diaphragm, BarLoopsThatFail)
 TEST_F(Diaphragm, NeighboursWithoutCommonNodeShowMessage393)
 {
     BuildFloor();
-    AddBar(1, 2);  // 1
-    AddBar(3, 4);  // 2
-    AddBar(2, 3);  // 3
+    AddBar(1, 2); // 1
+    AddBar(3, 4); // 2
+    AddBar(2, 3); // 3
     LanguageTableFileName = DefaultLanguageTableFileName();
     ASSERT_TRUE(LoadLanguageTable());
     CurrentLanguage = lngEnglish;
@@ -278,7 +278,7 @@ TEST_F(Diaphragm, ViewsDropNonPlanarOnesAndFillThePlanarOnes)
     BuildFloor();
     SetScreenPoints();
     TDiafragmaList model;
-    model.AddDiaphragm(WithNodes({1, 6, 7}));  // on one line
+    model.AddDiaphragm(WithNodes({1, 6, 7})); // on one line
     auto* floor = WithNodes({1, 2, 3, 4});
     floor->SetColor(clLime);
     model.AddDiaphragm(floor);
@@ -310,7 +310,7 @@ TEST_F(Diaphragm, ViewsDropNonPlanarOnesAndFillThePlanarOnes)
     EXPECT_TRUE(fills[0]->Region.SameAs(TRegion::Polygon({{100, 400}, {300, 400}, {300, 250}, {100, 250}})));
     EXPECT_EQ(fills[0]->Args.back(), clLime);
     EXPECT_EQ(fills[1]->Args.back(), 0x00FFFF00);
-    EXPECT_GT(hatchRects, 0u);  // the selected triangle, hatched after its fill
+    EXPECT_GT(hatchRects, 0u); // the selected triangle, hatched after its fill
     EXPECT_EQ(canvas.BrushStyle(), TBrushStyle::Solid);
 
     // Copied inverted onto a black background: drawn in the inverse colour.
@@ -385,7 +385,7 @@ TEST_F(Diaphragm, OlderRecords)
             BlockFile f;
             f.OpenWrite(Dir.File("old.bin"));
             WriteIntegerToFile(f, c.subVersion);
-            WriteIntegerToFile(f, 0);  // no bars
+            WriteIntegerToFile(f, 0); // no bars
             WriteIntegerToFile(f, 2);
             WriteIntegerToFile(f, 11);
             WriteIntegerToFile(f, 12);
@@ -394,7 +394,7 @@ TEST_F(Diaphragm, OlderRecords)
                 WriteBooleanToFile(f, c.rotations);
             for (int i = 0; i < flags; ++i)
                 WriteBooleanToFile(f, c.translations);
-            WriteBooleanToFile(f, true);  // selected
+            WriteBooleanToFile(f, true); // selected
             if (c.subVersion > 101)
                 WriteBooleanToFile(f, c.visible);
             if (c.subVersion >= 103)
@@ -470,5 +470,5 @@ TEST_F(Diaphragm, ListOperations)
     EXPECT_EQ(copy.Diaphragm(1)->Color(), clNavy);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

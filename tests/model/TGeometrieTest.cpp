@@ -37,7 +37,7 @@ TEST(PlaneGeometry, VerticalFrameInTheYZPlane)
 
     double u = 99, v = 99, w = 99;
     g.ToPlaneCoordinates(2, 3, 5, u, v, w);
-    EXPECT_NEAR(u, -4, 1e-12);  // 4 m along the frame from the first node
+    EXPECT_NEAR(u, -4, 1e-12); // 4 m along the frame from the first node
     EXPECT_NEAR(v, 3, 1e-12);
     EXPECT_NEAR(w, 0, 1e-12);
 }
@@ -48,7 +48,7 @@ TEST(PlaneGeometry, PointsOnOneLine)
         const char* name;
         std::vector<TVector3> points;
         double a, b, c, d, planeAngle;
-        bool throughPoints;  // a vertical line only fixes the angle: its fallback plane is z = 0
+        bool throughPoints; // a vertical line only fixes the angle: its fallback plane is z = 0
     };
     const double quarter = std::numbers::pi / 4;
     const std::vector<Case> cases = {
@@ -99,7 +99,7 @@ TEST(PlaneGeometry, FloorHasNormalUpAndTooFewPointsHaveNoPlane)
     EXPECT_FALSE(one.IsPlanar());
     double u = 7, v = 7, w = 7;
     one.ToPlaneCoordinates(0, 0, 0, u, v, w);
-    EXPECT_EQ(u, 7);  // nothing written without a plane
+    EXPECT_EQ(u, 7); // nothing written without a plane
 
     floor.Clear();
     EXPECT_EQ(floor.PointCount(), 0);
@@ -140,5 +140,5 @@ TEST(PointList, CollinearAndCoplanar)
     EXPECT_TRUE(holder.Numbers.empty() && holder.LengthenedBars.empty() && holder.Reference == nullptr);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

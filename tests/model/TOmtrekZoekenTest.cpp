@@ -20,7 +20,10 @@ void AddOutline(TOmtrekZoeken& s, const Polygon& p, bool chosen = false)
     }
 }
 
-Polygon Rectangle(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Polygon Rectangle(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
 TEST(OutlineSearch, ExposedPerimeterOfTouchingAndOverlappingParts)
 {
@@ -114,7 +117,7 @@ TEST(OutlineSearch, NearPointsMergeAndAPointBesideABarSplitsIt)
         if ((p1.x == 0.5 && p1.y == -1e-5) || (p2.x == 0.5 && p2.y == -1e-5))
             ++barsAtCorner;
     }
-    EXPECT_EQ(barsAtCorner, 4u);  // two triangle sides and the two halves of the split bar
+    EXPECT_EQ(barsAtCorner, 4u); // two triangle sides and the two halves of the split bar
 }
 
 TEST(OutlineSearch, ChosenPerimeter)
@@ -145,5 +148,5 @@ TEST(OutlineSearch, ChosenPerimeter)
     EXPECT_NEAR(ends.ChosenOuterPerimeter(), 4, 1e-12);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

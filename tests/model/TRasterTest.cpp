@@ -128,11 +128,11 @@ TEST(Grid, NearestPointInSpace)
 
 TEST(Grid, NearestScreenPoint)
 {
-    test::TRecordingViewLink view;  // from above: pixel = (100 + 100 x, 500 - 100 z)
+    test::TRecordingViewLink view; // from above: pixel = (100 + 100 x, 500 - 100 z)
     TRaster g = FloorGrid();
     TVector3 nearest;
     double distance = -1;
-    g.NearestScreenPoint(1, {603, 498}, nearest, distance);  // near (5, 3, 0) at pixel (600, 500)
+    g.NearestScreenPoint(1, {603, 498}, nearest, distance); // near (5, 3, 0) at pixel (600, 500)
     EXPECT_EQ(nearest.x, 5);
     EXPECT_EQ(nearest.z, 0);
     EXPECT_NEAR(distance, std::sqrt(13.0), 1e-12);
@@ -151,15 +151,15 @@ TEST(Grid, NearestScreenPoint)
 TEST(Grid, ViewExtentsTakeTheBoxCorners)
 {
     test::TRecordingViewLink view;
-    view.FromAbove = false;  // u = x, v = y
+    view.FromAbove = false; // u = x, v = y
     TRaster g = FloorGrid();
     g.Origin = {1, 0, 0};
     double minU = 0, minV = 0, maxU = 2, maxV = 1;
     g.ViewExtents(minU, minV, maxU, maxV, 1);
-    EXPECT_EQ(minU, 0);   // kept: the box starts at x = 1
+    EXPECT_EQ(minU, 0); // kept: the box starts at x = 1
     EXPECT_EQ(minV, 0);
-    EXPECT_EQ(maxU, 12);  // 1 + 11
-    EXPECT_EQ(maxV, 3);   // the level
+    EXPECT_EQ(maxU, 12); // 1 + 11
+    EXPECT_EQ(maxV, 3);  // the level
 }
 
 class GridDrawing : public ::testing::Test {
@@ -198,7 +198,7 @@ TEST_F(GridDrawing, LinesOfPlanarAndSpatialGrids)
         Canvas.SetPenColor(clRed);
         g.Draw(Canvas, 1, false);
         EXPECT_EQ(Lines(Canvas).size(), c.lines);
-        EXPECT_EQ(Canvas.PenColor(), clRed);  // restored
+        EXPECT_EQ(Canvas.PenColor(), clRed); // restored
     }
 }
 
@@ -326,7 +326,7 @@ TEST_F(GridFile, ListRoundTripsByteForByte)
     spatial->DrawStyle = 0;
     spatial->Orientation = 2;
     spatial->Level = 1.5;
-    spatial->YLabels = {"a", "bé"};  // fewer labels than positions
+    spatial->YLabels = {"a", "bé"}; // fewer labels than positions
     list.AddGrid(spatial);
     list.AddGrid(new TRaster);
     {
@@ -426,7 +426,7 @@ TEST_F(GridFile, DamagedBlocksAreRefusedAndChangeNothing)
         std::string bytes;
     };
     std::string hugeList = good;
-    hugeList[3] = 0x10;  // a grid count of 2^28 + 1
+    hugeList[3] = 0x10; // a grid count of 2^28 + 1
     std::string hugePositions = good;
     // Behind the count, sub-version, name "Level 1" and four flags comes the x position count.
     hugePositions[4 + 4 + 4 + 7 + 4 + 3] = 0x7F;
@@ -471,11 +471,11 @@ TEST(GridList, ActiveGridQueriesAndCopies)
     list.Grid(3)->Active = true;
     EXPECT_EQ(list.ActiveGridCount(), 2);
     EXPECT_EQ(list.ActiveGridOrientation(), 2);
-    EXPECT_EQ(list.ActiveGridLevel(), 12);  // Y-Z plane: level plus origin x
+    EXPECT_EQ(list.ActiveGridLevel(), 12); // Y-Z plane: level plus origin x
     list.Grid(2)->Active = false;
-    EXPECT_EQ(list.ActiveGridLevel(), 22);  // X-Z plane: level plus origin y
+    EXPECT_EQ(list.ActiveGridLevel(), 22); // X-Z plane: level plus origin y
     list.Grid(1)->Active = true;
-    EXPECT_EQ(list.ActiveGridLevel(), 32);  // X-Y plane: level plus origin z
+    EXPECT_EQ(list.ActiveGridLevel(), 32); // X-Y plane: level plus origin z
 
     TRasterList copy;
     copy.Assign(list);
@@ -489,5 +489,5 @@ TEST(GridList, ActiveGridQueriesAndCopies)
     EXPECT_EQ(list.Grid(0), nullptr);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
