@@ -14,43 +14,50 @@ namespace {
 std::string IoMessage(int code)
 {
     switch (code) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
-    case kReadBeyondEndOfFile: return "Read beyond end of file";
-    case kDiskFull: return "Disk full";
-    default: return "I/O error " + std::to_string(code);
+    case 2:
+        return "File not found";
+    case 3:
+        return "Invalid filename";
+    case 4:
+        return "Too many open files";
+    case 5:
+        return "File access denied";
+    case kReadBeyondEndOfFile:
+        return "Read beyond end of file";
+    case kDiskFull:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(code);
     }
 }
 
-}  // namespace
-
-int InOutErrorCode(int err)
+// The system's error number in the codes the callers know.
+int SystemCode(int err)
 {
     switch (err) {
     case ENOENT:
-    case ENOTDIR: return 2;
+    case ENOTDIR:
+        return 2;
     case EINVAL:
     case ENAMETOOLONG:
-    case EISDIR: return 3;
+    case EISDIR:
+        return 3;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE:
+        return 4;
     case EACCES:
     case EPERM:
-    case EROFS: return 5;
+    case EROFS:
+        return 5;
     case ENOSPC:
-    case EDQUOT: return kDiskFull;
-    default: return err;
+    case EDQUOT:
+        return kDiskFull;
+    default:
+        return err;
     }
 }
 
-namespace {
-
-int SystemCode(int err) { return InOutErrorCode(err); }
-
-template <typename T>
-void WriteLE(BlockFile& F, T value)
+template <typename T> void WriteLE(BlockFile& F, T value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
     // The machines we build for are little-endian, as the stored formats are.
@@ -58,17 +65,19 @@ void WriteLE(BlockFile& F, T value)
     F.WriteExact(&value, sizeof(T));
 }
 
-template <typename T>
-void ReadLE(BlockFile& F, T& value)
+template <typename T> void ReadLE(BlockFile& F, T& value)
 {
     T tmp;
     F.ReadExact(&tmp, sizeof(T));
     value = tmp;
 }
 
-}  // namespace
+} // namespace
 
-int SystemIoErrorCode(int err) { return SystemCode(err); }
+int SystemIoErrorCode(int err)
+{
+    return SystemCode(err);
+}
 
 EInOutError::EInOutError(int code) : std::runtime_error(IoMessage(code)), ErrorCode(code) {}
 
@@ -176,17 +185,50 @@ void BlockFile::WriteExact(const void* buffer, int64_t size)
     }
 }
 
-void WriteIntegerToFile(BlockFile& F, int32_t I) { WriteLE(F, I); }
-void ReadIntegerFromFile(BlockFile& F, int32_t& I) { ReadLE(F, I); }
-void WriteDoubleToFile(BlockFile& F, double D) { WriteLE(F, D); }
-void ReadDoubleFromFile(BlockFile& F, double& D) { ReadLE(F, D); }
-void WriteReal48ToFile(BlockFile& F, const Real48& R) { F.WriteExact(R.Bytes.data(), 6); }
-void ReadReal48FromFile(BlockFile& F, Real48& R) { F.ReadExact(R.Bytes.data(), 6); }
-void WriteByteToFile(BlockFile& F, uint8_t B) { WriteLE(F, B); }
-void ReadByteFromFile(BlockFile& F, uint8_t& B) { ReadLE(F, B); }
-void WriteBooleanToFile(BlockFile& F, bool B) { WriteLE(F, static_cast<uint8_t>(B ? 1 : 0)); }
-void WriteSmallIntToFile(BlockFile& F, int16_t I) { WriteLE(F, I); }
-void ReadSmallIntFromFile(BlockFile& F, int16_t& I) { ReadLE(F, I); }
+void WriteIntegerToFile(BlockFile& F, int32_t I)
+{
+    WriteLE(F, I);
+}
+void ReadIntegerFromFile(BlockFile& F, int32_t& I)
+{
+    ReadLE(F, I);
+}
+void WriteDoubleToFile(BlockFile& F, double D)
+{
+    WriteLE(F, D);
+}
+void ReadDoubleFromFile(BlockFile& F, double& D)
+{
+    ReadLE(F, D);
+}
+void WriteReal48ToFile(BlockFile& F, const Real48& R)
+{
+    F.WriteExact(R.Bytes.data(), 6);
+}
+void ReadReal48FromFile(BlockFile& F, Real48& R)
+{
+    F.ReadExact(R.Bytes.data(), 6);
+}
+void WriteByteToFile(BlockFile& F, uint8_t B)
+{
+    WriteLE(F, B);
+}
+void ReadByteFromFile(BlockFile& F, uint8_t& B)
+{
+    ReadLE(F, B);
+}
+void WriteBooleanToFile(BlockFile& F, bool B)
+{
+    WriteLE(F, static_cast<uint8_t>(B ? 1 : 0));
+}
+void WriteSmallIntToFile(BlockFile& F, int16_t I)
+{
+    WriteLE(F, I);
+}
+void ReadSmallIntFromFile(BlockFile& F, int16_t& I)
+{
+    ReadLE(F, I);
+}
 
 void ReadBooleanFromFile(BlockFile& F, bool& B)
 {
@@ -252,4 +294,4 @@ void CheckReadCount(const BlockFile& F, int64_t count, int64_t minElementSize)
     CheckReadCount(F.Remaining(), count, minElementSize);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -22,9 +22,6 @@ public:
     int ErrorCode;
 };
 
-// The system's error number (errno) in the codes above.
-int InOutErrorCode(int systemError);
-
 constexpr int kReadBeyondEndOfFile = 100;
 constexpr int kDiskFull = 101;
 constexpr int kFileNotOpen = 103;
@@ -60,7 +57,7 @@ private:
     std::FILE* FFile = nullptr;
     std::string FName;
     bool FWriting = false;
-    mutable int64_t FSizeCache = -1;  // size of a file opened for reading
+    mutable int64_t FSizeCache = -1; // size of a file opened for reading
 };
 
 void WriteIntegerToFile(BlockFile& F, int32_t I);
@@ -90,4 +87,4 @@ int32_t ReadBlockChecked(BlockFile& F, int32_t Size, void* Buffer);
 void CheckReadCount(const BlockFile& F, int64_t count, int64_t minElementSize);
 void CheckReadCount(int64_t bytesLeft, int64_t count, int64_t minElementSize);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -7,7 +7,7 @@ namespace veltrik {
 namespace {
 // "OpenDialog1" and "SaveDialog1" both become "Dialog1".
 constexpr size_t kDialogPrefixLength = 4;
-}  // namespace
+} // namespace
 
 std::string DialogFolderKey(const std::string& Key, const std::string& OwnerName, const std::string& DialogName)
 {
@@ -31,4 +31,4 @@ std::string LoadDialogFolder(const std::string& IniFileName, const std::string& 
     return TIniFile(IniFileName).ReadString(Section, DialogFolderKey(Key, OwnerName, DialogName), CurrentFolder);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

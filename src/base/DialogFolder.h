@@ -17,4 +17,4 @@ std::string LoadDialogFolder(const std::string& IniFileName, const std::string& 
                              const std::string& OwnerName, const std::string& DialogName,
                              const std::string& CurrentFolder);
 
-}  // namespace veltrik
+} // namespace veltrik

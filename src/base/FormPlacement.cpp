@@ -30,9 +30,8 @@ TFormPlacement ReadFormPlacement(const std::string& IniFileName, const std::stri
     return p;
 }
 
-TPlacementDecision DecideFormPlacement(const TFormPlacement& Stored, const TScreenArea& WorkArea,
-                                       int32_t ScreenWidth, int32_t ScreenHeight, int32_t FormWidth,
-                                       int32_t FormHeight)
+TPlacementDecision DecideFormPlacement(const TFormPlacement& Stored, const TScreenArea& WorkArea, int32_t ScreenWidth,
+                                       int32_t ScreenHeight, int32_t FormWidth, int32_t FormHeight)
 {
     TPlacementDecision d;
     if (Stored.State == psMaximised) {
@@ -69,4 +68,4 @@ TPlacementDecision DecideFormPlacement(const TFormPlacement& Stored, const TScre
     return d;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

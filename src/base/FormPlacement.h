@@ -43,8 +43,7 @@ struct TPlacementDecision {
 // What to do with a stored placement: a maximised window is maximised without moving; stored bounds
 // are pulled inside the work area (the screen less the task bar); no stored bounds at all centre the
 // form, of size FormWidth x FormHeight, on the screen.
-TPlacementDecision DecideFormPlacement(const TFormPlacement& Stored, const TScreenArea& WorkArea,
-                                       int32_t ScreenWidth, int32_t ScreenHeight, int32_t FormWidth,
-                                       int32_t FormHeight);
+TPlacementDecision DecideFormPlacement(const TFormPlacement& Stored, const TScreenArea& WorkArea, int32_t ScreenWidth,
+                                       int32_t ScreenHeight, int32_t FormWidth, int32_t FormHeight);
 
-}  // namespace veltrik
+} // namespace veltrik

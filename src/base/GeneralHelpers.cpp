@@ -41,7 +41,7 @@ ssize_t ReadBlock(int fd, char* buffer, size_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw EInOutError(InOutErrorCode(errno));
+            throw EInOutError(SystemIoErrorCode(errno));
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
@@ -49,13 +49,13 @@ ssize_t ReadBlock(int fd, char* buffer, size_t size)
     return static_cast<ssize_t>(got);
 }
 
-}  // namespace
+} // namespace
 
 void CopyFileContents(const std::string& Source, const std::string& Dest)
 {
     TReadFile source(Source);
     if (source.Fd < 0)
-        throw EInOutError(InOutErrorCode(errno), "Cannot open " + Source);
+        throw EInOutError(SystemIoErrorCode(errno), "Cannot open " + Source);
     std::unique_ptr<TAtomicFileWriter> dest;
     try {
         dest = std::make_unique<TAtomicFileWriter>(Dest);
@@ -73,7 +73,10 @@ void CopyFileContents(const std::string& Source, const std::string& Dest)
     dest->Commit();
 }
 
-std::string ModuleFileName() { return ProgramFilePath(); }
+std::string ModuleFileName()
+{
+    return ProgramFilePath();
+}
 
 bool FolderExists(const std::string& Path)
 {
@@ -152,13 +155,23 @@ void ExploreWeb(const std::string& Target)
         return;
     std::string text;
     switch (result) {
-    case kOpenOutOfMemory: text = "Error: Out of Memory"; break;
-    case kOpenFileNotFound: text = "Error: File not found"; break;
-    case kOpenPathNotFound: text = "Error: Directory not"; break;
-    case kOpenBadFormat: text = "Error: Wrong format in EXE"; break;
-    default: text = "Error Nr: " + std::to_string(result) + " in ShellExecute"; break;
+    case kOpenOutOfMemory:
+        text = "Error: Out of Memory";
+        break;
+    case kOpenFileNotFound:
+        text = "Error: File not found";
+        break;
+    case kOpenPathNotFound:
+        text = "Error: Directory not";
+        break;
+    case kOpenBadFormat:
+        text = "Error: Wrong format in EXE";
+        break;
+    default:
+        text = "Error Nr: " + std::to_string(result) + " in ShellExecute";
+        break;
     }
     ShowMessageBox(text, "Error ExploreWeb", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -33,8 +33,7 @@ bool ForceFolder(const std::string& Path);
 // freed when set and becomes null.
 void* AllocMemBlock(int32_t Size);
 void FreeMemAndNil(void*& P, int32_t Size);
-template <typename T>
-void FreeMemAndNil(T*& P, int32_t Size)
+template <typename T> void FreeMemAndNil(T*& P, int32_t Size)
 {
     void* p = P;
     FreeMemAndNil(p, Size);
@@ -55,4 +54,4 @@ int32_t MessageDlgOK(const std::string& Msg, const std::string& Caption, TMsgDlg
 // box titled "Error ExploreWeb".
 void ExploreWeb(const std::string& Target);
 
-}  // namespace veltrik
+} // namespace veltrik

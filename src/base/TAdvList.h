@@ -17,15 +17,13 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-template <typename T>
-class TAdvList {
+template <typename T> class TAdvList {
 public:
     TAdvList() = default;
     ~TAdvList() { FreeAll(); }
     TAdvList(const TAdvList&) = delete;
     TAdvList& operator=(const TAdvList&) = delete;
-    TAdvList(TAdvList&& other) noexcept
-        : FItems(std::move(other.FItems)), FCapacity(std::exchange(other.FCapacity, 0))
+    TAdvList(TAdvList&& other) noexcept : FItems(std::move(other.FItems)), FCapacity(std::exchange(other.FCapacity, 0))
     {
         other.FItems.clear();
     }
@@ -146,4 +144,4 @@ private:
     int32_t FCapacity = 0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

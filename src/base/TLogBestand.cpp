@@ -12,11 +12,20 @@
 
 namespace veltrik {
 
-void TLogBestand::AddReal(const std::string& Name, double X) { Lines.push_back(Name + " = " + FloatToGeneralText(X)); }
+void TLogBestand::AddReal(const std::string& Name, double X)
+{
+    Lines.push_back(Name + " = " + FloatToGeneralText(X));
+}
 
-void TLogBestand::AddInteger(const std::string& Name, int32_t N) { Lines.push_back(Name + " = " + std::to_string(N)); }
+void TLogBestand::AddInteger(const std::string& Name, int32_t N)
+{
+    Lines.push_back(Name + " = " + std::to_string(N));
+}
 
-void TLogBestand::AddLine(const std::string& S) { Lines.push_back(S); }
+void TLogBestand::AddLine(const std::string& S)
+{
+    Lines.push_back(S);
+}
 
 void TLogBestand::SaveList(const std::string& FileName) const
 {
@@ -33,7 +42,7 @@ void TLogBestand::AppendToFile(const std::string& FileName, const std::string& M
     if (fd < 0) {
         if (OnlyIfExists && errno == ENOENT)
             return;
-        throw EInOutError(InOutErrorCode(errno));
+        throw EInOutError(SystemIoErrorCode(errno));
     }
     // One write per line, so that lines of two writers never interleave.
     const std::string line = Msg + "\r\n";
@@ -41,7 +50,7 @@ void TLogBestand::AppendToFile(const std::string& FileName, const std::string& M
     const int err = errno;
     close(fd);
     if (n < 0)
-        throw EInOutError(InOutErrorCode(err));
+        throw EInOutError(SystemIoErrorCode(err));
     if (static_cast<size_t>(n) != line.size())
         throw EInOutError(kDiskFull);
 }
@@ -52,4 +61,4 @@ void WriteDebugLog(const std::string& Msg)
     TLogBestand::AppendToFile(ProgramFolder() + "Debug.Log", Msg, true);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

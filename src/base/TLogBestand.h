@@ -27,4 +27,4 @@ public:
 // Appends Msg to "Debug.Log" in the program's folder when that file exists; nothing otherwise.
 void WriteDebugLog(const std::string& Msg);
 
-}  // namespace veltrik
+} // namespace veltrik

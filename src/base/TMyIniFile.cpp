@@ -40,7 +40,7 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 TMyIniFile::TMyIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
 
@@ -48,7 +48,7 @@ void TMyIniFile::LoadIndex()
 {
     std::ifstream in(FFileName, std::ios::binary);
     if (!in)
-        throw EInOutError(InOutErrorCode(errno), "Cannot open file \"" + FFileName + "\"");
+        throw EInOutError(SystemIoErrorCode(errno), "Cannot open file \"" + FFileName + "\"");
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     FLines = SplitLines(FileBytesToUtf8(bytes));
     FSectionNames.clear();
@@ -86,8 +86,7 @@ bool TMyIniFile::Scan(int32_t section, const std::string& Key, std::string& K, s
     const size_t s = static_cast<size_t>(section);
     // A cursor that came to rest on the next section's header has nothing of its own section left after
     // it; scanning on would take that section's keys for this one's.
-    if (FCurrentLine != FSectionHeader[s] && FCurrentLine >= 0 && FCurrentLine < LineCount() &&
-        IsHeader(FCurrentLine))
+    if (FCurrentLine != FSectionHeader[s] && FCurrentLine >= 0 && FCurrentLine < LineCount() && IsHeader(FCurrentLine))
         return false;
     for (;;) {
         ++FCurrentLine;
@@ -183,4 +182,4 @@ double TMyIniFile::ReadFloat(const std::string& Section, const std::string& Key,
     return IniTextToFloat(text, Default);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -15,8 +15,7 @@ public:
     explicit TMyIniFile(std::string FileName);
 
     // Value becomes the key's text, or Default when the section or key is missing.
-    void ReadString(const std::string& Section, const std::string& Key, std::string& Value,
-                    const std::string& Default);
+    void ReadString(const std::string& Section, const std::string& Key, std::string& Value, const std::string& Default);
     // "0x1F" (longer than two characters) and "$1F" are hexadecimal; Default for an empty text or one
     // that is no integer.
     int32_t ReadInteger(const std::string& Section, const std::string& Key, int32_t Default);
@@ -31,7 +30,7 @@ public:
 
 private:
     struct TLine {
-        bool HasKey;  // the line holds a '='
+        bool HasKey; // the line holds a '='
         std::string Key;
         std::string Value;
     };
@@ -46,10 +45,10 @@ private:
     std::vector<std::string> FLines;
     bool FLoaded = false;
     std::vector<std::string> FSectionNames;
-    std::vector<int32_t> FSectionHeader;  // the header line of every section
-    std::vector<int32_t> FSectionLine;    // per section, where the next search in it starts
+    std::vector<int32_t> FSectionHeader; // the header line of every section
+    std::vector<int32_t> FSectionLine;   // per section, where the next search in it starts
     std::string FCurrentSection;
     int32_t FCurrentLine = -1;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

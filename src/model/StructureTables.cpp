@@ -1,5 +1,6 @@
 #include "model/StructureTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -288,7 +289,7 @@ void ReadNodesAndBars(BlockFile& F)
         auto b = std::make_unique<TBarRecord>();
         ReadBlockChecked(F, sizeof(TBarData), &b->Data());
         // Reference slots are never taken over from a file; the model rebuilds them.
-        std::memset(b->Section + sizeof(b->Section) - 4, 0, 4);
+        std::fill_n(b->Section.Bytes.begin() + TFixedSectionRecord::kObjectSlot, 4, uint8_t{0});
         b->StartConnection = b->EndConnection = b->ConnectionLink = 0;
         for (auto& head : b->LoadChain)
             head = ReadChain<TBarLoadItem, TBarLoadItemData>(F);

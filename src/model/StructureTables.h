@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Real48.h"
+#include "model/TFixedSectionRecord.h"
 
 namespace veltrik {
 
@@ -100,7 +101,7 @@ struct TBarData {
     double EccentricityY;  // mm
     double EccentricityZ;  // mm
     double RotationAngle;  // rad
-    uint8_t Section[322];  // the fixed section record; its last four bytes are a reference slot, zero on disk
+    TFixedSectionRecord Section;  // its object slot is never a pointer: zero on disk and in memory
     double BucklingLengthY;
     double BucklingLengthZ;
     double LateralLength;

@@ -7,6 +7,9 @@
 
 #include "base/LanguageTable.h"
 #include "model/BarGeometry.h"
+#include "model/ByteImage.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -16,13 +19,6 @@ namespace {
 constexpr double kCoincidentNodes = 1e-9;  // m
 
 void ShowTableFull() { ShowErrorNr(MsgTableFull); }
-
-void PutShortString(uint8_t* at, int maxLength, const std::string& s)
-{
-    const size_t n = std::min<size_t>(s.size(), static_cast<size_t>(maxLength));
-    at[0] = static_cast<uint8_t>(n);
-    std::memcpy(at + 1, s.data(), n);
-}
 
 int32_t FindBarJoining(int32_t a, int32_t b)
 {
@@ -49,12 +45,13 @@ uint8_t MirroredFromDirection(int32_t bar)
 
 }  // namespace
 
-void SetEmptyFixedSection(uint8_t* record)
+void SetEmptyFixedSection(TFixedSectionRecord& record)
 {
-    std::memset(record, 0, 322);
-    PutShortString(record + 0, 10, "@P@");
-    PutShortString(record + 11, 20, "?");
-    PutShortString(record + 216, 20, "?");
+    record = TFixedSectionRecord();
+    byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength, "@P@");
+    byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength, "?");
+    byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName,
+                   TFixedMaterialRecord::kNameLength, "?");
 }
 
 int32_t NextMemberNumber()

@@ -8,6 +8,7 @@
 namespace veltrik {
 
 struct TBarRecord;
+struct TFixedSectionRecord;
 
 // Adds a node at world coordinates (m) and returns its number; 0 with message 145 when the table is full.
 int32_t AddModelNode(double x, double y, double z);
@@ -19,7 +20,7 @@ int32_t AddModelNode(double x, double y, double z);
 int32_t AddBar(int32_t node1, int32_t node2, int32_t templateBar = 0);
 
 // Writes the empty fixed section record of a bar without section: group "@P@", name "?", material "?".
-void SetEmptyFixedSection(uint8_t* record322);
+void SetEmptyFixedSection(TFixedSectionRecord& record);
 
 // The next member number: one above the highest in use.
 int32_t NextMemberNumber();

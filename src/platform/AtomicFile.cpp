@@ -5,10 +5,10 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/BlockFile.h"
+#include "platform/FilePlacement.h"
 
 namespace veltrik {
 
@@ -18,42 +18,12 @@ namespace {
 
 [[noreturn]] void ThrowSystemError(int err)
 {
-    throw EInOutError(InOutErrorCode(err));
+    throw EInOutError(SystemIoErrorCode(err));
 }
 
-// A link is followed, so that saving through it replaces the file it names, not the link.
-std::string ResolveTarget(const std::string& path)
-{
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec))
-        return path;
-    fs::path resolved = fs::weakly_canonical(path, ec);
-    return ec ? path : resolved.string();
-}
+} // namespace
 
-mode_t NewFileMode()
-{
-    // Reading the mask means setting it; the program changes it nowhere else.
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-void SyncFolderOf(const std::string& path)
-{
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    fsync(fd);  // the rename is on disk; a failure here loses nothing that was already committed
-    close(fd);
-}
-
-}  // namespace
-
-TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : FTarget(ResolveTarget(path))
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : FTarget(SaveTargetOf(path))
 {
     fs::path target(FTarget);
     std::string folder = target.parent_path().string();
@@ -66,20 +36,12 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : FTarget(ResolveT
     if (FFd < 0)
         ThrowSystemError(errno);
     FTemp = name.data();
-
-    struct stat old {};
-    if (stat(FTarget.c_str(), &old) == 0) {
-        fchmod(FFd, old.st_mode & 07777);
-        if (fchown(FFd, old.st_uid, old.st_gid) != 0) {
-            // Only the owner of the file or the system administrator may keep another owner; the
-            // new file then belongs to the user who saves it.
-        }
-    } else {
-        fchmod(FFd, NewFileMode());
-    }
 }
 
-TAtomicFileWriter::~TAtomicFileWriter() { Discard(); }
+TAtomicFileWriter::~TAtomicFileWriter()
+{
+    Discard();
+}
 
 void TAtomicFileWriter::Write(const void* data, size_t size)
 {
@@ -104,21 +66,15 @@ void TAtomicFileWriter::Commit()
 {
     if (FFd < 0)
         throw EInOutError(kFileNotOpen);
-    int err = fsync(FFd) != 0 ? errno : 0;
-    if (close(FFd) != 0 && err == 0)
-        err = errno;
+    int err = close(FFd) == 0 ? 0 : errno;
     FFd = -1;
+    if (err == 0)
+        err = ReplaceFileWith(FTemp, FTarget);
     if (err != 0) {
         Discard();
         ThrowSystemError(err);
     }
-    if (std::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
-        const int err = errno;
-        Discard();
-        ThrowSystemError(err);
-    }
     FTemp.clear();
-    SyncFolderOf(FTarget);
 }
 
 void TAtomicFileWriter::Discard()
@@ -140,4 +96,4 @@ void AtomicWriteFile(const std::string& path, std::string_view bytes)
     writer.Commit();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -36,4 +36,4 @@ private:
 // Replaces the file at Path by Bytes in one step. Raises EInOutError.
 void AtomicWriteFile(const std::string& path, std::string_view bytes);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -11,7 +11,7 @@ public:
 
 IDesktop* g_Desktop = nullptr;
 
-}  // namespace
+} // namespace
 
 IDesktop& Desktop()
 {
@@ -26,4 +26,4 @@ IDesktop* SetDesktop(IDesktop* desktop)
     return previous;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

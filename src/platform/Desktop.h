@@ -25,6 +25,6 @@ public:
 };
 
 IDesktop& Desktop();
-IDesktop* SetDesktop(IDesktop* desktop);  // not owned; nullptr restores the layer that opens nothing
+IDesktop* SetDesktop(IDesktop* desktop); // not owned; nullptr restores the layer that opens nothing
 
-}  // namespace veltrik
+} // namespace veltrik

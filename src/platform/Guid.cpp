@@ -31,4 +31,4 @@ std::string NewGuidString()
     return text;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,4 +9,4 @@ namespace veltrik {
 // Raises std::system_error (with the system's error code and text) when the system has no random bytes.
 std::string NewGuidString();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,7 +9,10 @@ namespace veltrik {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 int HexDigit(char c)
 {
@@ -67,7 +70,7 @@ bool TryTextToInt32(std::string_view s, int32_t& value)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int32_t IniTextToInteger(std::string_view text, int32_t defaultValue)
 {
@@ -162,4 +165,4 @@ std::string FloatToGeneralText(double x)
     return mantissa + "E" + (negativeExponent ? "-" : "") + s.substr(i);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,4 +21,4 @@ double IniTextToFloat(std::string_view text, double defaultValue);
 // The general floating-point text with 15 significant digits and a point: 0.5, 1234.5, 1E20, 1.5E-7.
 std::string FloatToGeneralText(double x);
 
-}  // namespace veltrik
+} // namespace veltrik

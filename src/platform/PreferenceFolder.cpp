@@ -24,6 +24,9 @@ bool InitPreferenceFolder()
     return std::filesystem::is_directory(PreferenceFolder, ec);
 }
 
-void ClearPreferenceFolder() { PreferenceFolder.clear(); }
+void ClearPreferenceFolder()
+{
+    PreferenceFolder.clear();
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -19,4 +19,4 @@ extern std::string PreferenceFolder;
 bool InitPreferenceFolder();
 void ClearPreferenceFolder();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -51,7 +51,7 @@ void CloseInheritedFiles(int keep)
     close_range(static_cast<unsigned>(keep < 3 ? 3 : keep + 1), ~0u, 0);
 }
 
-}  // namespace
+} // namespace
 
 int32_t RunAndWait(const std::string& program, const std::vector<std::string>& arguments)
 {
@@ -133,4 +133,4 @@ int32_t StartDetached(const std::string& program, const std::vector<std::string>
     return n == static_cast<ssize_t>(sizeof err) ? err : 0;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -20,4 +20,4 @@ int32_t RunAndWait(const std::string& program, const std::vector<std::string>& a
 // program could not be started.
 int32_t StartDetached(const std::string& program, const std::vector<std::string>& arguments);
 
-}  // namespace veltrik
+} // namespace veltrik

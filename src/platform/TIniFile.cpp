@@ -75,7 +75,7 @@ std::string SingleLine(std::string s)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
 
@@ -147,10 +147,10 @@ void TIniFile::Save()
     try {
         AtomicWriteFile(FFileName, out);
     } catch (const std::exception&) {
-        FRead = false;  // the file holds what it held; read it again next time
+        FRead = false; // the file holds what it held; read it again next time
         throw EIniFileException("Unable to write to " + FFileName);
     }
-    FRead = false;  // the file is new: take its stamp on the next access
+    FRead = false; // the file is new: take its stamp on the next access
 }
 
 size_t TIniFile::FindSection(const std::string& section) const
@@ -251,7 +251,10 @@ void TIniFile::WriteFloat(const std::string& section, const std::string& key, do
     WriteString(section, key, FloatToGeneralText(value));
 }
 
-bool TIniFile::SectionExists(const std::string& section) const { return !KeysOf(section).empty(); }
+bool TIniFile::SectionExists(const std::string& section) const
+{
+    return !KeysOf(section).empty();
+}
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& key) const
 {
@@ -299,4 +302,4 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key)
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

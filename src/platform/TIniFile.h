@@ -74,4 +74,4 @@ private:
     mutable bool FUnreadable = false;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -283,7 +283,7 @@ TEST_F(LanguageTableTest, ShippedTableIsSortedAndComplete)
     // Undo captions are followed by an action name: they end in a blank in every language.
     for (int number : {2, 3})
         for (int language = lngDutch; language <= lngEnglish; ++language)
-            EXPECT_TRUE(GetLanguageText(500, number, language).ends_with(' ')) << number << "/" << language;
+            EXPECT_TRUE(GetLanguageText(0, 500 * 50 + number, language).ends_with(' ')) << number << "/" << language;
     CurrentLanguage = lngEnglish;
     TRecordingMessageUi ui;
     ShowErrorNr(703);

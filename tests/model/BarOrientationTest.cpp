@@ -102,10 +102,10 @@ TEST_F(BarOrientation, NewBarsKeepTheirInvariants)
     EXPECT_EQ(AddBar(1, 2), b);  // the existing bar
     EXPECT_EQ(BarTable[b]->Mirrored, 0);
     EXPECT_EQ(BarTable[b]->MemberNumber, 1);
-    EXPECT_EQ(BarTable[b]->Section[0], 3);
-    EXPECT_EQ(BarTable[b]->Section[1], '@');
-    EXPECT_EQ(BarTable[b]->Section[12], '?');
-    EXPECT_EQ(BarTable[b]->Section[217], '?');
+    EXPECT_EQ(BarTable[b]->Section.Bytes[0], 3);
+    EXPECT_EQ(BarTable[b]->Section.Bytes[1], '@');
+    EXPECT_EQ(BarTable[b]->Section.Bytes[12], '?');
+    EXPECT_EQ(BarTable[b]->Section.Bytes[217], '?');
     // Pointing backwards in plan (towards -x): mirrored. Pointing straight down: mirrored.
     const int32_t back = AddBar(1, 4);
     EXPECT_EQ(BarTable[back]->StartNode, 1);

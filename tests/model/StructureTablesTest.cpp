@@ -149,7 +149,7 @@ TEST_F(StructureTables, ReferenceSlotsAreNotTakenOverFromAFile)
     AddNodeAt(1, 0, 0);
     AddBarBetween(1, 2);
     BarTable[1]->StartConnection = 0xDEADBEEF;
-    std::memset(BarTable[1]->Section + 318, 0xAB, 4);
+    std::fill_n(BarTable[1]->Section.Bytes.begin() + 318, 4, uint8_t{0xAB});
     test::TTempFolder dir;
     {
         BlockFile f;
@@ -161,7 +161,7 @@ TEST_F(StructureTables, ReferenceSlotsAreNotTakenOverFromAFile)
     f.OpenRead(dir.File("r.bin"));
     ReadNodesAndBars(f);
     EXPECT_EQ(BarTable[1]->StartConnection, 0u);
-    EXPECT_EQ(BarTable[1]->Section[318], 0);
+    EXPECT_EQ(BarTable[1]->Section.Bytes[318], 0);
     EXPECT_EQ(BarTable[1]->SectionObject, nullptr);
 }
 

@@ -14,7 +14,7 @@ std::string OwnerNameOf(const QFileDialog* dialog)
     return owner ? owner->window()->objectName().toStdString() : std::string();
 }
 
-}  // namespace
+} // namespace
 
 void SaveDialogFolder(QFileDialog* Dialog, const std::string& IniFileName, const std::string& Section,
                       const std::string& Key)
@@ -33,10 +33,10 @@ void LoadDialogFolder(QFileDialog* Dialog, const std::string& IniFileName, const
 {
     if (!Dialog)
         return;
-    const std::string folder = LoadDialogFolder(IniFileName, Section, Key, OwnerNameOf(Dialog),
-                                                Dialog->objectName().toStdString(),
-                                                Dialog->directory().absolutePath().toStdString());
+    const std::string folder =
+        LoadDialogFolder(IniFileName, Section, Key, OwnerNameOf(Dialog), Dialog->objectName().toStdString(),
+                         Dialog->directory().absolutePath().toStdString());
     Dialog->setDirectory(QString::fromStdString(folder));
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -15,4 +15,4 @@ void SaveDialogFolder(QFileDialog* Dialog, const std::string& IniFileName, const
 void LoadDialogFolder(QFileDialog* Dialog, const std::string& IniFileName, const std::string& Section,
                       const std::string& Key);
 
-}  // namespace veltrik
+} // namespace veltrik

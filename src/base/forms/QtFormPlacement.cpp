@@ -19,7 +19,7 @@ int32_t StateOf(const QWidget* form)
     return psNormal;
 }
 
-}  // namespace
+} // namespace
 
 void SaveFormPlacement(QWidget* Form, const std::string& IniFileName, const std::string& Section)
 {
@@ -43,9 +43,8 @@ bool LoadFormPlacement(QWidget* Form, const std::string& IniFileName, const std:
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect();
     const QRect whole = screen ? screen->geometry() : QRect();
-    const TPlacementDecision d =
-        DecideFormPlacement(stored, {work.left(), work.top(), work.width(), work.height()}, whole.width(),
-                            whole.height(), Form->width(), Form->height());
+    const TPlacementDecision d = DecideFormPlacement(stored, {work.left(), work.top(), work.width(), work.height()},
+                                                     whole.width(), whole.height(), Form->width(), Form->height());
     switch (d.Action) {
     case TPlacementAction::Maximise:
         Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
@@ -63,4 +62,4 @@ bool LoadFormPlacement(QWidget* Form, const std::string& IniFileName, const std:
 
 void ResetDpiScaling(QWidget* /*Form*/) {}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -16,4 +16,4 @@ bool LoadFormPlacement(QWidget* Form, const std::string& IniFileName, const std:
 // scaling of fixed positions to undo, so this does nothing.
 void ResetDpiScaling(QWidget* Form);
 
-}  // namespace veltrik
+} // namespace veltrik

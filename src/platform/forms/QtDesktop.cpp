@@ -16,7 +16,7 @@ bool HasScheme(const QString& target)
     return scheme.match(target).hasMatch();
 }
 
-}  // namespace
+} // namespace
 
 int TQtDesktop::Open(const std::string& target)
 {
@@ -35,4 +35,4 @@ int TQtDesktop::Open(const std::string& target)
     return QDesktopServices::openUrl(url) ? kOpenDone : kOpenNoAssociation;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

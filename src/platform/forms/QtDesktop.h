@@ -11,4 +11,4 @@ public:
     int Open(const std::string& target) override;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -4,6 +4,9 @@
 
 namespace veltrik {
 
-void TQtRunMonitor::ProcessEvents() { QCoreApplication::processEvents(); }
+void TQtRunMonitor::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -11,4 +11,4 @@ public:
     void ProcessEvents() override;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

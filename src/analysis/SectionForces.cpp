@@ -1,0 +1,101 @@
+// Section forces and extreme-fibre stresses of the bar element at its 11 stations.
+
+#include "analysis/TConstructieBalk.h"
+
+namespace veltrik {
+
+void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces& Stations, const TEndVector& d)
+{
+    ComputeLocalAxes();
+    TVec3 temperature;
+    GetLoadCaseTemperatures(LoadCase, temperature);
+
+    // In the self-weight case the core turns the offsets of the line loads into moments itself, so the
+    // displacements are taken at the nodes there.
+    TVec3 eA{OffsetX[0], OffsetY[0], OffsetZ[0]}, eB{OffsetX[1], OffsetY[1], OffsetZ[1]};
+    if (LoadCase == 1)
+        eA = eB = TVec3{};
+
+    // Rigid offsets: the element end moves with the node's translation plus rotation x offset.
+    const TVec3 uA{d[0], d[1], d[2]}, rA{d[3], d[4], d[5]}, uB{d[6], d[7], d[8]}, rB{d[9], d[10], d[11]};
+    const TVec3 vectors[4] = {LocalAxes.ToLocal(uA + Cross(rA, eA)), LocalAxes.ToLocal(rA),
+                              LocalAxes.ToLocal(uB + Cross(rB, eB)), LocalAxes.ToLocal(rB)};
+    double u[12];
+    for (int t = 0; t < 4; ++t)
+        for (int k = 0; k < 3; ++k)
+            u[3 * t + k] = vectors[t][k];
+    const TVec3 eAl = LocalAxes.ToLocal(eA), eBl = LocalAxes.ToLocal(eB);
+
+    // End forces on the element from its own stiffness between its ends, in local axes.
+    TMatrix1212 K;
+    LocalStiffness(K);
+    double S[12];
+    for (int i = 0; i < 12; ++i) {
+        double s = 0.0;
+        for (int j = 0; j < 12; ++j)
+            s += K.At(i + 1, j + 1) * u[j];
+        S[i] = s;
+    }
+
+    const double E = ElasticModulus, G = ShearModulus, alpha = ThermalExpansion;
+    TStationForceRecord& first = Stations[0];
+    TStationForceRecord& last = Stations[StationCount - 1];
+    first[svN] = -S[0], first[svVy] = S[1], first[svVz] = S[2];
+    first[svMt] = -S[3], first[svMy] = S[4], first[svMz] = -S[5];
+    last[svN] = S[6], last[svVy] = -S[7], last[svVz] = -S[8];
+    last[svMt] = S[9], last[svMy] = -S[10], last[svMz] = S[11];
+
+    // Restrained temperature strains; the gradients use the start section, whose two fibre distances
+    // I / W add up to the depth.
+    const double dT = temperature.X, dTy = temperature.Y, dTz = temperature.Z;
+    const double restrained[3] = {
+        dT != 0.0 ? dT * alpha * E * MeanArea() : 0.0,
+        dTy != 0.0 ? dTy * alpha * E * InertiaYStart / (InertiaYStart / ModulusYStart + InertiaYStart / ModulusY2Start)
+                   : 0.0,
+        dTz != 0.0 ? dTz * alpha * E * InertiaZStart / (InertiaZStart / ModulusZStart + InertiaZStart / ModulusZ2Start)
+                   : 0.0};
+    for (TStationForceRecord* end : {&first, &last}) {
+        (*end)[svN] -= restrained[0];
+        (*end)[svMy] -= restrained[1];
+        (*end)[svMz] -= restrained[2];
+    }
+
+    for (int i = 1; i < StationCount - 1; ++i)
+        for (int v = svN; v <= svMz; ++v)
+            Stations[i][v] = first[v] + (last[v] - first[v]) * i / 10.0;
+
+    // The loads inside the span, through the station stiffness.
+    TStationRow X1, F2, Y2, Y3, Z2, Z3;
+    GetSpanLine(LoadCase, 'X', 1, X1);
+    GetSpanLine(LoadCase, 'F', 2, F2);
+    GetSpanLine(LoadCase, 'Y', 2, Y2);
+    GetSpanLine(LoadCase, 'Y', 3, Y3);
+    GetSpanLine(LoadCase, 'Z', 2, Z2);
+    GetSpanLine(LoadCase, 'Z', 3, Z3);
+    const bool hasEz = eAl.Z != 0.0 || eBl.Z != 0.0, hasEy = eAl.Y != 0.0 || eBl.Y != 0.0;
+    for (int i = 0; i < StationCount; ++i) {
+        const double t = i / 10.0;
+        TStationForceRecord& s = Stations[i];
+        const double axial = X1[i] * E * AreaAt(t);
+        s[svN] += axial;
+        if (hasEz)
+            s[svMy] += (eAl.Z + (eBl.Z - eAl.Z) * t) * axial;
+        if (hasEy)
+            s[svMz] += (eAl.Y + (eBl.Y - eAl.Y) * t) * axial;
+        s[svMt] += F2[i] * G * TorsionAt(t);
+        s[svVy] += Y3[i] * E * InertiaZAt(t);
+        s[svVz] += Z3[i] * E * InertiaYAt(t);
+        s[svMy] += Z2[i] * E * InertiaYAt(t);
+        s[svMz] += Y2[i] * E * InertiaZAt(t);
+
+        const double A = AreaAt(t);
+        const double Wy = ModulusYStart + (ModulusYEnd - ModulusYStart) * t;
+        const double Wz = ModulusZStart + (ModulusZEnd - ModulusZStart) * t;
+        s[svStress7] = s[svN] / A - s[svMy] / Wy;
+        s[svStress8] = s[svN] / A + s[svMy] / Wy;
+        s[svStress9] = s[svN] / A + s[svMz] / Wz;
+        s[svStress10] = s[svN] / A - s[svMz] / Wz;
+    }
+}
+
+} // namespace veltrik

@@ -1,0 +1,159 @@
+#include "analysis/TRaamwerkStaaf.h"
+
+#include <cmath>
+
+#include "base/Errors.h"
+#include "base/MathHelpers.h"
+
+namespace veltrik {
+
+TRaamwerkStaaf::TRaamwerkStaaf(TKnoop* nodeA, TKnoop* nodeB, const TVec3& referencePoint, double axisAngle,
+                               double eccentricityY, double eccentricityZ, double areaStart, double areaEnd,
+                               double inertiaYStart, double inertiaYEnd, double inertiaZStart, double inertiaZEnd,
+                               double torsionStart, double torsionEnd, double elasticModulus, double shearModulus,
+                               double thermalExpansion, double density, double modulusYStart, double modulusY2Start,
+                               double modulusYEnd, double modulusY2End, double modulusZStart, double modulusZ2Start,
+                               double modulusZEnd, double modulusZ2End, int loadCaseCount)
+    : TConstructieBalk(nodeA, nodeB, loadCaseCount, referencePoint, axisAngle, eccentricityY, eccentricityZ)
+{
+    SetSecondOrderAxialForce(0.0);
+    SetSectionValues(areaStart, areaEnd, inertiaYStart, inertiaYEnd, inertiaZStart, inertiaZEnd, torsionStart,
+                     torsionEnd, elasticModulus, shearModulus, thermalExpansion, density, modulusYStart, modulusY2Start,
+                     modulusYEnd, modulusY2End, modulusZStart, modulusZ2Start, modulusZEnd, modulusZ2End);
+}
+
+namespace {
+
+// Bending terms of one plane for I(x) = (a (1 - xi) + b xi)^3: each is the integral of E I(x) Ni'' Nj''
+// with the cubic Hermite shape functions, which for a = b reduce to 12EI/L3, 6EI/L2, 4EI/L and 2EI/L.
+struct TBendingTerms {
+    double s, m1, m2, r11, r22, r12;
+};
+
+TBendingTerms BendingTerms(double E, double L, double L2, double L3, double I1, double I2)
+{
+    // All powers first: a negative inertia throws here, before the matrix is touched.
+    const double a1 = PowerReal(I1, 1.0 / 3.0), a2 = PowerReal(I1, 2.0 / 3.0);
+    const double b1 = PowerReal(I2, 1.0 / 3.0), b2 = PowerReal(I2, 2.0 / 3.0);
+    const double a3 = I1, b3 = I2, a2b = a2 * b1, ab2 = a1 * b2;
+    TBendingTerms t;
+    t.s = 3.0 * E / (5.0 * L3) * (7 * a3 + 3 * a2b + 3 * ab2 + 7 * b3);
+    t.m1 = 3.0 * E / (5.0 * L2) * (5 * a3 + 2 * a2b + ab2 + 2 * b3);
+    t.m2 = 3.0 * E / (5.0 * L2) * (2 * a3 + a2b + 2 * ab2 + 5 * b3);
+    t.r11 = E / (5.0 * L) * (11 * a3 + 5 * a2b + 2 * ab2 + 2 * b3);
+    t.r22 = E / (5.0 * L) * (2 * a3 + 2 * a2b + 5 * ab2 + 11 * b3);
+    t.r12 = E / (5.0 * L) * (4 * a3 + a2b + ab2 + 4 * b3);
+    return t;
+}
+
+} // namespace
+
+void TRaamwerkStaaf::FillStiffness(const TAxes3& R, TMatrix1212& K) const
+{
+    const double L = Length, L2 = L * L, L3 = PowerReal(L, 3.0), E = ElasticModulus;
+    const TBendingTerms y = BendingTerms(E, L, L2, L3, InertiaZStart, InertiaZEnd); // x-y plane
+    const TBendingTerms z = BendingTerms(E, L, L2, L3, InertiaYStart, InertiaYEnd); // x-z plane
+    const double kN = E * (AreaStart + AreaEnd) / (2.0 * L);
+    const double kT = ShearModulus * (TorsionStart + TorsionEnd) / (2.0 * L);
+    // Geometric terms of the compression P: integrals of P Ni' Nj' with the same shape functions.
+    const double P = AxialCompression;
+    const double gs = 6.0 * P / (5.0 * L), gm = P / 10.0, gr = 2.0 * P * L / 15.0, gr12 = P * L / 30.0;
+
+    double Kl[12][12] = {};
+    auto set = [&Kl](int i, int j, double v) { Kl[i - 1][j - 1] = Kl[j - 1][i - 1] = v; };
+    set(1, 1, kN), set(7, 7, kN), set(1, 7, -kN);
+    set(4, 4, kT), set(10, 10, kT), set(4, 10, -kT);
+    set(2, 2, y.s - gs), set(8, 8, y.s - gs), set(2, 8, gs - y.s);
+    set(2, 6, y.m1 - gm), set(6, 8, gm - y.m1);
+    set(2, 12, y.m2 - gm), set(8, 12, gm - y.m2);
+    set(6, 6, y.r11 - gr), set(12, 12, y.r22 - gr), set(6, 12, y.r12 + gr12);
+    // In the x-z plane the rotation about y is minus the slope dw/dx.
+    set(3, 3, z.s - gs), set(9, 9, z.s - gs), set(3, 9, gs - z.s);
+    set(3, 5, gm - z.m1), set(5, 9, z.m1 - gm);
+    set(3, 11, gm - z.m2), set(9, 11, z.m2 - gm);
+    set(5, 5, z.r11 - gr), set(11, 11, z.r22 - gr), set(5, 11, z.r12 + gr12);
+
+    // K = T^T Kl T with T = diag(R, R, R, R), block by block: K_pq = R^T Kl_pq R.
+    for (int p = 0; p < 4; ++p)
+        for (int q = p; q < 4; ++q) {
+            double KR[3][3];
+            for (int u = 0; u < 3; ++u)
+                for (int beta = 0; beta < 3; ++beta) {
+                    double s = 0.0;
+                    for (int v = 0; v < 3; ++v)
+                        s += Kl[3 * p + u][3 * q + v] * R(v, beta);
+                    KR[u][beta] = s;
+                }
+            for (int alpha = 0; alpha < 3; ++alpha)
+                for (int beta = 0; beta < 3; ++beta) {
+                    const int i = 3 * p + alpha, j = 3 * q + beta;
+                    if (j < i)
+                        continue;
+                    double s = 0.0;
+                    for (int u = 0; u < 3; ++u)
+                        s += R(u, alpha) * KR[u][beta];
+                    K.SetSymmetric(i + 1, j + 1, s);
+                }
+        }
+}
+
+void TRaamwerkStaaf::ComputeGlobalStiffness()
+{
+    FillStiffness(LocalAxes, Stiffness);
+}
+
+void TRaamwerkStaaf::LocalStiffness(TMatrix1212& K) const
+{
+    FillStiffness(TAxes3{}, K);
+}
+
+void TRaamwerkStaaf::BuildStiffnessMatrix(bool ApplyOffsets)
+{
+    ComputeGlobalStiffness();
+    const double offsets = std::fabs(OffsetX[0]) + std::fabs(OffsetX[1]) + std::fabs(OffsetY[0]) +
+                           std::fabs(OffsetY[1]) + std::fabs(OffsetZ[0]) + std::fabs(OffsetZ[1]);
+    if (ApplyOffsets && offsets != 0.0)
+        ApplyEndOffsets();
+}
+
+TMatrix1212& TRaamwerkStaaf::StiffnessMatrix(bool Rebuild)
+{
+    if (Rebuild)
+        BuildStiffnessMatrix(true);
+    return Stiffness;
+}
+
+bool TRaamwerkStaaf::HasStiffness() const
+{
+    return AreaStart * AreaEnd * InertiaYStart * InertiaYEnd * InertiaZStart * InertiaZEnd * TorsionStart * TorsionEnd *
+               ElasticModulus * ShearModulus !=
+           0.0;
+}
+
+void TRaamwerkStaaf::ComputeDisplacementLine(int LoadCase, const TVec3& TranslationA, const TVec3& TranslationB,
+                                             const TVec3& RotationA, const TVec3& RotationB,
+                                             std::array<TVec3, StationCount>& Line)
+{
+    const double L = Length;
+    Line[0] = TranslationA;
+    Line[StationCount - 1] = TranslationB;
+    const TVec3 uA = LocalAxes.ToLocal(TranslationA), uB = LocalAxes.ToLocal(TranslationB);
+    const TVec3 tA = LocalAxes.ToLocal(RotationA), tB = LocalAxes.ToLocal(RotationB);
+    TStationRow x0, y0, z0;
+    GetSpanLine(LoadCase, 'X', 0, x0);
+    GetSpanLine(LoadCase, 'Y', 0, y0);
+    GetSpanLine(LoadCase, 'Z', 0, z0);
+    for (int i = 1; i < StationCount - 1; ++i) {
+        const double xi = static_cast<double>(i) / 10.0;
+        // Cubic Hermite shape functions of the prismatic beam.
+        const double H1 = 2 * xi * xi * xi - 3 * xi * xi + 1, H2 = xi * xi * xi - 2 * xi * xi + xi;
+        const double H3 = 3 * xi * xi - 2 * xi * xi * xi, H4 = xi * xi * xi - xi * xi;
+        TVec3 u;
+        u.X = uA.X + (uB.X - uA.X) * xi + x0[i];
+        u.Y = H1 * uA.Y + H2 * L * tA.Z + H3 * uB.Y + H4 * L * tB.Z + y0[i];
+        u.Z = H1 * uA.Z - H2 * L * tA.Y + H3 * uB.Z - H4 * L * tB.Y + z0[i];
+        Line[i] = LocalAxes.ToGlobal(u, AxesDeterminant);
+    }
+}
+
+} // namespace veltrik

@@ -1,0 +1,43 @@
+#pragma once
+// The three-dimensional frame bar: axial force, torsion and bending in both local planes, with section
+// values that may differ between its ends (a tapered bar), rigid end offsets, and the geometric stiffness
+// of its axial compression for the second-order analysis. End releases are not part of the element: the
+// core joins a released end to its node through a spring element.
+
+#include "analysis/TConstructieBalk.h"
+
+namespace veltrik {
+
+class TRaamwerkStaaf : public TConstructieBalk {
+public:
+    // The section moduli come per end as first fibre, then second fibre.
+    TRaamwerkStaaf(TKnoop* NodeA, TKnoop* NodeB, const TVec3& ReferencePoint, double AxisAngle, double EccentricityY,
+                   double EccentricityZ, double AreaStart, double AreaEnd, double InertiaYStart, double InertiaYEnd,
+                   double InertiaZStart, double InertiaZEnd, double TorsionStart, double TorsionEnd,
+                   double ElasticModulus, double ShearModulus, double ThermalExpansion, double Density,
+                   double ModulusYStart, double ModulusY2Start, double ModulusYEnd, double ModulusY2End,
+                   double ModulusZStart, double ModulusZ2Start, double ModulusZEnd, double ModulusZ2End,
+                   int LoadCaseCount);
+
+    void BuildStiffnessMatrix(bool ApplyOffsets) override;
+    TMatrix1212& StiffnessMatrix(bool Rebuild) override;
+    void ComputeDisplacementLine(int LoadCase, const TVec3& TranslationA, const TVec3& TranslationB,
+                                 const TVec3& RotationA, const TVec3& RotationB,
+                                 std::array<TVec3, StationCount>& Line) override;
+    bool IsActiveInLoadCase(int) const override { return true; }
+    bool HasStiffness() const override;
+    TElementKind Kind() const override { return TElementKind::ekFrame; }
+
+    // The closed-form 12 x 12 stiffness in global axes, geometric stiffness of AxialCompression included.
+    // Throws EMathError for a negative end inertia, before anything is written.
+    void ComputeGlobalStiffness();
+
+protected:
+    void LocalStiffness(TMatrix1212& K) const override;
+
+private:
+    // Writes the stiffness for the axes R into K (all 78 upper entries, mirrored).
+    void FillStiffness(const TAxes3& R, TMatrix1212& K) const;
+};
+
+} // namespace veltrik

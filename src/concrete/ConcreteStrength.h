@@ -1,0 +1,16 @@
+#pragma once
+// Conversion between the cylinder and the cube compressive strength of concrete (N/mm²), as the concrete
+// codes that work with cube strength need it, and the flag that reinforcement design results exist.
+
+namespace veltrik {
+
+// Concrete design code number of DIN 1045, whose cube strengths are the classes 15, 25, 35, 45 and 55.
+constexpr int ConcreteCodeDin1045 = 7;
+
+double CylinderToCubeStrength(double fck);
+double CubeToCylinderStrength(double cube);
+
+// True while reinforcement design results of the live structure are present.
+extern bool ReinforcementDesignDone;
+
+}  // namespace veltrik

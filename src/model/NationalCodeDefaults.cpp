@@ -1,0 +1,299 @@
+#include "model/NationalCodeDefaults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "concrete/ConcreteStrength.h"
+#include "model/TDataLastengroepen.h"
+#include "model/TInstellingen.h"
+
+namespace veltrik {
+
+uint8_t NationalCodeMode = NationalModeENV;
+uint8_t SteelCheckCode = 0;
+uint8_t SteelCodeId = 0;
+int32_t SteelCheckCountry = CountryBelgium;
+int16_t DesignCodeNumber = 1;
+int16_t DesignCodeVariant = -1;
+double ConcreteStrength = 25.0;
+TSteelGradeRecord SteelGradeTable[SteelGradeCount] = {};
+TSteelGradeRecord SecondSteelGradeTable[SteelGradeCount] = {};
+double SteelPartialFactors[3] = {1.1, 1.1, 1.25};
+int16_t LoadGroupKinds[LoadGroupTableSize] = {};
+LastCC LoadGroupDefaultTables[LoadGroupDefaultTableCount][LoadGroupTableSize];
+LastCC LoadGroupSpareTable[LoadGroupTableSize];
+int16_t ModeLoadGroupKinds[3][LoadGroupTableSize] = {};
+
+namespace {
+
+// The tables the families install.
+constexpr int kEnvTable = 0;
+constexpr int kNenTable = 1;
+constexpr int kEnTable = 10;
+enum TModeIndex { kEnvIndex = 0, kNenIndex = 1, kEnIndex = 2 };
+
+// Load-group entries with factor rows of their own.
+constexpr int kImposedEntry = 2;
+constexpr int kFirstSnowEntry = 3;
+constexpr int kLastSnowEntry = 4;
+constexpr int kFirstWindEntry = 5;
+constexpr int kLastWindEntry = 8;
+
+struct TPsiRow {
+    double Psi0, Psi1, Psi2;
+};
+
+// Combination factors; every row has the partial factors 1.5, 0, 1.0, 0.
+constexpr TPsiRow kImposed[4] = {{0.7, 0.5, 0.3}, {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}};
+constexpr TPsiRow kSnow = {0.5, 0.2, 0.3};
+constexpr TPsiRow kWind = {0.6, 0.2, 0.0};
+// NEN 6702.
+constexpr TPsiRow kNenImposed[4] = {{0.4, 0.0, 0.5}, {0.5, 0.0, 0.5}, {0.4, 0.0, 0.5}, {1.0, 0.0, 0.5}};
+constexpr TPsiRow kNenSnowWind = {0.0, 0.0, 0.0};
+// EN 1990 with the Dutch annex.
+constexpr TPsiRow kNlImposed[4] = {{0.4, 0.5, 0.3}, {0.5, 0.5, 0.3}, {0.4, 0.7, 0.6}, {1.0, 0.9, 0.8}};
+constexpr TPsiRow kNlSnowWind = {0.0, 0.2, 0.0};
+
+void FillRow(LastCC& entry, const std::string& name, const TPsiRow& row)
+{
+    FillLoadGroupRecord(entry, name, 1.5, 0.0, 1.0, 0.0, row.Psi0, row.Psi1, row.Psi2);
+}
+
+std::string SnowName(int entry) { return GetIndexedText(579, 48) + " " + std::to_string(entry - kFirstSnowEntry + 1); }
+std::string WindName(int entry) { return GetIndexedText(579, 49) + " " + std::to_string(entry - kFirstWindEntry + 1); }
+
+bool ValidBuildingType(int32_t t) { return t >= 1 && t <= 4; }
+
+void FillSnowAndWind(LastCC* table, const TPsiRow& snow, const TPsiRow& wind)
+{
+    for (int e = kFirstSnowEntry; e <= kLastSnowEntry; ++e)
+        FillRow(table[e], SnowName(e), snow);
+    for (int e = kFirstWindEntry; e <= kLastWindEntry; ++e)
+        FillRow(table[e], WindName(e), wind);
+}
+
+void CopyTable(LastCC* to, const LastCC* from)
+{
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        to[g] = from[g];
+}
+
+void InstallGrades(bool nen)
+{
+    struct TGrade {
+        const char* Name;
+        double Fy1, Fu1, Fy2, Fu2;
+    };
+    static constexpr TGrade nenGrades[SteelGradeCount] = {{"S235 10025", 235, 360, 215, 340},
+                                                          {"S275 10025", 275, 430, 255, 410},
+                                                          {"S355 10025", 355, 510, 335, 490},
+                                                          {"S275 10113", 275, 360, 255, 360},
+                                                          {"S355 10113", 355, 450, 335, 450}};
+    static constexpr TGrade enGrades[SteelGradeCount] = {{"S235", 235, 360, 215, 360},
+                                                         {"S275", 275, 430, 255, 410},
+                                                         {"S355", 355, 510, 335, 470},
+                                                         {"S275 N", 275, 390, 255, 370},
+                                                         {"S355 N", 355, 490, 335, 470}};
+    const TGrade* grades = nen ? nenGrades : enGrades;
+    for (int i = 0; i < SteelGradeCount; ++i)
+        FillSteelGradeRecord(grades[i].Name, SteelGradeTable[i], grades[i].Fy1, grades[i].Fu1, grades[i].Fy2,
+                             grades[i].Fu2);
+}
+
+void SetPartialFactors(double a, double b, double c)
+{
+    SteelPartialFactors[0] = a;
+    SteelPartialFactors[1] = b;
+    SteelPartialFactors[2] = c;
+}
+
+void InstallKinds(TModeIndex mode) { std::memcpy(LoadGroupKinds, ModeLoadGroupKinds[mode], sizeof(LoadGroupKinds)); }
+
+// The EN table as the national choice and the building type make it.
+void PrepareEnTable(int32_t buildingType)
+{
+    LastCC* table = LoadGroupDefaultTables[kEnTable];
+    const std::string imposedName = GetIndexedText(351, 3);
+    if (SteelCheckCountry == CountryNetherlands) {
+        if (ValidBuildingType(buildingType))
+            FillRow(table[kImposedEntry], imposedName, kNlImposed[buildingType - 1]);
+        FillSnowAndWind(table, kNlSnowWind, kNlSnowWind);
+        return;
+    }
+    if (ValidBuildingType(buildingType))
+        FillRow(table[kImposedEntry], imposedName, kImposed[buildingType - 1]);
+    // A table prepared for the Dutch annex before must not keep its snow and wind rows under another
+    // national choice: those get the rows of EN 1990 Table A1.1 again.
+    FillSnowAndWind(table, kSnow, kWind);
+}
+
+int32_t CurrentBuildingType() { return Instellingen ? Instellingen->BuildingType : 1; }
+
+}  // namespace
+
+void FillSteelGradeRecord(const std::string& name, TSteelGradeRecord& record, double Fy1, double Fu1, double Fy2,
+                          double Fu2)
+{
+    std::memset(record.Name, 0, sizeof(record.Name));
+    const size_t n = std::min<size_t>(name.size(), 10);
+    record.Name[0] = static_cast<uint8_t>(n);
+    std::memcpy(record.Name + 1, name.data(), n);
+    record.Fy1 = Fy1;
+    record.Fu1 = Fu1;
+    record.Fy2 = Fy2;
+    record.Fu2 = Fu2;
+}
+
+void FillLoadGroupRecord(LastCC& record, const std::string& name, double GammaUnfavourable, double GammaFavourable,
+                         double ServiceFactor, double ExtraFactor, double Psi0, double Psi1, double Psi2)
+{
+    record.SetName(name);
+    record.GammaUnfavourable = GammaUnfavourable;
+    record.GammaFavourable = GammaFavourable;
+    record.ServiceFactor = ServiceFactor;
+    record.ExtraFactor = ExtraFactor;
+    record.Psi0 = Psi0;
+    record.Psi1 = Psi1;
+    record.Psi2 = Psi2;
+}
+
+std::string LanguageText(int group, int number) { return GetLanguageText(group, number, CurrentLanguage); }
+
+void SetDesignCode(int16_t Code, int16_t Variant)
+{
+    bool changed = false;
+    if (Code != DesignCodeNumber) {
+        const auto isCube = [](int16_t c) { return c == 8 || c == 9; };
+        // The conversions read the code in force, so they run before the new code is made current.
+        if (isCube(DesignCodeNumber) && !isCube(Code))
+            ConcreteStrength = CubeToCylinderStrength(ConcreteStrength);
+        else if (isCube(Code) && !isCube(DesignCodeNumber))
+            ConcreteStrength = CylinderToCubeStrength(ConcreteStrength);
+        if (Code == 35 && DesignCodeNumber != 35) {
+            // Strength classes of that code step by 3.5 N/mm² between 7 and 42.
+            ConcreteStrength = 3.5 * std::nearbyint(ConcreteStrength / 3.5);
+            ConcreteStrength = std::clamp(ConcreteStrength, 7.0, 42.0);
+        }
+        DesignCodeNumber = Code;
+        changed = true;
+    }
+    if (Variant >= 0 && Variant != DesignCodeVariant) {
+        DesignCodeVariant = Variant;
+        changed = true;
+    }
+    if (changed && ReinforcementDesignDone) {
+        ReinforcementDesignDone = false;
+        MainWindowLink().UpdateControls();
+    }
+}
+
+void ApplyNationalCodeMode(bool Apply, uint8_t Mode, int32_t Country)
+{
+    if (Apply)
+        NationalCodeMode = Mode;
+    if (NationalCodeMode == 1 || NationalCodeMode == NationalModeNEN) {
+        NationalCodeMode = NationalModeNEN;
+        SteelCheckCode = 1;
+        SteelCodeId = 1;
+        SetDesignCode(9, -1);
+        CopyTable(LoadGroupTable, LoadGroupDefaultTables[kNenTable]);
+        InstallGrades(true);
+        SetPartialFactors(1.0, 1.0, 1.0);
+        InstallKinds(kNenIndex);
+    } else if (NationalCodeMode == 0 || NationalCodeMode == NationalModeENV) {
+        NationalCodeMode = NationalModeENV;
+        SteelCheckCode = 0;
+        SteelCodeId = 0;
+        SetDesignCode(1, -1);
+        CopyTable(LoadGroupTable, LoadGroupDefaultTables[kEnvTable]);
+        InstallGrades(false);
+        SetPartialFactors(1.1, 1.1, 1.25);
+        InstallKinds(kEnvIndex);
+    } else if (NationalCodeMode == NationalModeEN) {
+        SteelCheckCode = 9;
+        if (Country > -1)
+            SteelCheckCountry = Country;
+        SteelCodeId = 10;
+        switch (SteelCheckCountry) {
+        case CountryBelgium: SetDesignCode(10, 1); break;
+        case CountryAnnexA:
+        case CountryAnnexB: SetDesignCode(10, 0); break;
+        case CountryNetherlands: SetDesignCode(10, 2); break;
+        default: break;
+        }
+        PrepareEnTable(CurrentBuildingType());
+        CopyTable(LoadGroupTable, LoadGroupDefaultTables[kEnTable]);
+        InstallGrades(false);
+        SetPartialFactors(1.0, 1.0, 1.0);
+        InstallKinds(kEnIndex);
+    }
+    MainWindowLink().RefreshCodeMenu();
+}
+
+void InitLoadGroupDefaults(int32_t buildingType, TDataLastengroepen* pairs)
+{
+    LastCC* nen = LoadGroupDefaultTables[kNenTable];
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        const std::string name = GetIndexedText(351, g + 1);
+        LoadGroupTable[g].SetName(name);
+        nen[g].SetName(name);
+    }
+    const std::string imposedName = GetIndexedText(351, 3);
+    if (ValidBuildingType(buildingType)) {
+        FillRow(LoadGroupTable[kImposedEntry], imposedName, kImposed[buildingType - 1]);
+        FillRow(nen[kImposedEntry], imposedName, kNenImposed[buildingType - 1]);
+    }
+    FillSnowAndWind(LoadGroupTable, kSnow, kWind);
+    FillSnowAndWind(nen, kNenSnowWind, kNenSnowWind);
+    for (int k : {0, 2, 4, 5, 6, 9, 10, 11, 12})
+        CopyTable(LoadGroupDefaultTables[k], LoadGroupTable);
+    CopyTable(LoadGroupSpareTable, LoadGroupTable);
+    PrepareEnTable(buildingType);
+    if (NationalCodeMode == 1 || NationalCodeMode == NationalModeNEN)
+        CopyTable(LoadGroupTable, nen);
+    else if (NationalCodeMode == NationalModeEN)
+        CopyTable(LoadGroupTable, LoadGroupDefaultTables[kEnTable]);
+    if (pairs)
+        pairs->SetDefaultPairs();
+    MainWindowLink().UpdateControls();
+}
+
+void ResetNationalCodeDefaults()
+{
+    NationalCodeMode = NationalModeENV;
+    SteelCheckCode = 0;
+    SteelCodeId = 0;
+    SteelCheckCountry = CountryBelgium;
+    DesignCodeNumber = 1;
+    DesignCodeVariant = -1;
+    ConcreteStrength = 25.0;
+    std::memset(SteelGradeTable, 0, sizeof(SteelGradeTable));
+    std::memset(SecondSteelGradeTable, 0, sizeof(SecondSteelGradeTable));
+    SetPartialFactors(1.1, 1.1, 1.25);
+    for (auto& kinds : ModeLoadGroupKinds)
+        std::fill(std::begin(kinds), std::end(kinds), int16_t{1});
+    std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
+    for (auto& table : LoadGroupDefaultTables)
+        for (auto& e : table)
+            e = LastCC();
+    for (auto& e : LoadGroupSpareTable)
+        e = LastCC();
+    for (auto& e : LoadGroupTable)
+        e = LastCC();
+    ReinforcementDesignDone = false;
+}
+
+void WriteSteelGradeTable(BlockFile& F) { WriteBlockChecked(F, sizeof(SteelGradeTable), SteelGradeTable); }
+
+void ReadSteelGradeTable(BlockFile& F)
+{
+    TSteelGradeRecord grades[SteelGradeCount];
+    ReadBlockChecked(F, sizeof(grades), grades);
+    std::memcpy(SteelGradeTable, grades, sizeof(grades));
+}
+
+}  // namespace veltrik

@@ -1,0 +1,91 @@
+#include "model/TorsionModulus.h"
+
+#include "model/ShapeTestDimensions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace veltrik {
+namespace {
+
+using test::Dims;
+using test::Stored;
+
+constexpr double Pi = std::numbers::pi;
+
+struct TModulusCase {
+    const char* Name;
+    int Shape;
+    TShapeDimensionValues D;
+    double Expected;
+    double Rel;
+};
+
+TEST(TorsionModulus, ByShapeCode)
+{
+    const TModulusCase cases[] = {
+        {"square bar 40: 0.208 a³", 1, Dims({40, 40}), 13312, 1e-12},
+        {"plate 20 x 250: a² b / 3", 1, Dims({250, 20}), 20.0 * 20 * 250 / 3, 1e-12},
+        {"plate 20 x 100", 1, Dims({20, 100}), 100.0 * 100 * 400 / 336, 1e-12},
+        // tau = T r / J for round bars and tubes
+        {"round bar 50: pi d³ / 16", 10, Dims({50}), Pi * 125000 / 16, 1e-12},
+        {"tube 100 x 5", 11, Dims({100, 5}), Pi * (1e8 - std::pow(90.0, 4)) / 32 / 50, 1e-12},
+        // Bredt: T / (2 Am t)
+        {"RHS 100 x 200 x 10", 9, Dims({100, 200, 10, 10}), 2 * 90 * 190 * 10.0, 1e-12},
+        {"RHS with radii, ro = ri = 0", 13, Dims({100, 200, 10, 10, 0, 0, 0, 0}), 2 * 90 * 190 * 10.0, 1e-12},
+        // Open sections: It / t_max with It = sum b t³ / 3
+        {"angle 100 x 100 x 10", 6, Dims({100, 100, 10}), 190 * 1000 / 3.0 / 10, 1e-12},
+        {"T", 2, Dims({10, 300, 200, 20}), (280 * 1000 + 200 * 8000) / 3.0 / 20, 1e-12},
+        {"channel", 8, Dims({100, 200, 6, 8}), (184 * 216 + 200 * 512) / 3.0 / 8, 1e-12},
+        {"I, with 1.25 for the junctions", 4, Dims({150, 300, 7.1, 10.7}),
+         1.25 * (278.6 * std::pow(7.1, 3) + 300 * std::pow(10.7, 3)) / 3 / 10.7, 1e-12},
+    };
+    for (const TModulusCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::optional<double> w = ShapeTorsionModulus(c.Shape, c.D);
+        ASSERT_TRUE(w);
+        EXPECT_NEAR(*w, c.Expected, c.Rel * c.Expected);
+    }
+    EXPECT_FALSE(ShapeTorsionModulus(12, Dims({100, 200})));
+    EXPECT_FALSE(ShapeTorsionModulus(0, Dims({100, 200})));
+}
+
+TEST(TorsionModulus, SectionsWithoutThicknessGetZero)
+{
+    EXPECT_EQ(*ShapeTorsionModulus(6, Dims({100, 100, 0})), 0);
+    EXPECT_EQ(*ShapeTorsionModulus(2, Dims({0, 300, 200, 0})), 0);
+    EXPECT_EQ(*ShapeTorsionModulus(7, Dims({0, 200, 60, 0, 60, 0})), 0);
+    EXPECT_EQ(*ShapeTorsionModulus(11, Dims({0, 0})), 0);
+}
+
+TEST(TorsionModulus, StationsAndRecords)
+{
+    double Wt = -1;
+    // A tapered plate 30 wide from 100 to 200 high: station 11 is the end.
+    ComputeStationTorsionModulus(1, Stored({30, 150}), true, 100, 200, 11, Wt);
+    EXPECT_NEAR(Wt, 200.0 * 200 * 900 / (600 + 54), 1e-9);
+    ComputeStationTorsionModulus(1, Stored({30, 150}), true, 100, 200, 6, Wt);
+    EXPECT_NEAR(Wt, 150.0 * 150 * 900 / (450 + 54), 1e-9);
+    ComputeStationTorsionModulus(1, Stored({30, 120}), false, 100, 200, 11, Wt);
+    EXPECT_NEAR(Wt, 120.0 * 120 * 900 / (360 + 54), 1e-9);
+    Wt = -1;
+    ComputeStationTorsionModulus(14, Stored({30, 150}), true, 100, 200, 11, Wt);
+    EXPECT_EQ(Wt, -1);
+
+    // Code 13 without a height change takes a given width.
+    const TShapeDimensions rhs = Stored({100, 200, 10, 10, 0, 300, 200, 0});
+    ComputeRecordTorsionModulus(13, rhs, true, Wt, 200, 150);
+    EXPECT_NEAR(Wt, 2 * 10 * 140 * 190.0, 1e-9);
+    // With a height change the width follows the height.
+    const TShapeDimensions grows = Stored({100, 200, 10, 10, 0, 300, 400, 0});
+    ComputeRecordTorsionModulus(13, grows, true, Wt, 300, 150);
+    EXPECT_NEAR(Wt, 2 * 10 * 190 * 290.0, 1e-9);
+    ComputeRecordTorsionModulus(10, Stored({40}), true, Wt, 50, 0);
+    EXPECT_NEAR(Wt, 3.1415926535898 * 125000 / 16, 1e-9);
+}
+
+} // namespace
+} // namespace veltrik
