@@ -37,6 +37,7 @@ public:
     virtual ~ICanvas() = default;
 
     virtual void SetPenColor(TColor color) = 0;
+    virtual TColor PenColor() const = 0;
     virtual void SetPenWidth(int width) = 0;
     virtual void SetPenStyle(TPenStyle style) = 0;
     virtual void SetBrushColor(TColor color) = 0;

@@ -51,6 +51,7 @@ struct TCanvasCall {
 class TRecordingCanvas : public ICanvas {
 public:
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
@@ -88,7 +89,6 @@ public:
     std::string Log() const;
     void Clear() { Calls.clear(); }
 
-    TColor PenColor() const { return FPenColor; }
     int PenWidth() const { return FPenWidth; }
     TPenStyle PenStyle() const { return FPenStyle; }
     TColor FontColor() const { return FFontColor; }

@@ -21,6 +21,7 @@ public:
     explicit TQtCanvas(QPainter& painter);
 
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
