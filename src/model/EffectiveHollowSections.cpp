@@ -37,8 +37,7 @@ TEffectiveProperties SharpTube(double b, double h, double tw, double tf, bool we
     const double e = RhoUniform(c / tf, eps) * c;
     const double d = welded ? h - 2 * tf : h - 3 * tf;
     const double dEff = RhoUniform(d / tw, eps) * d;
-    const double AceffC =
-        welded ? 2 * tw * dEff + 2 * tf * (2 * tw + e) : 2 * tw * (tf + dEff) + 2 * tf * (3 * tw + e);
+    const double AceffC = welded ? 2 * tw * dEff + 2 * tf * (2 * tw + e) : 2 * tw * (tf + dEff) + 2 * tf * (3 * tw + e);
 
     const double rhoB = Rho(d / tw, eps, KBending);
     const double be1 = 0.4 * rhoB * d / 2, be2 = 0.6 * rhoB * d / 2;
@@ -98,10 +97,7 @@ struct TTriangle {
     double Ro = 0; // outer corner radius
     double a = 0;  // half the distance between the base corners' centres
 
-    TTriangle(const TSteelSectionData& S) : C(S.d(1)), t(S.d(2)), r(S.d(3)), Ro(S.d(3) + S.d(2))
-    {
-        a = C / 2 - Ro;
-    }
+    TTriangle(const TSteelSectionData& S) : C(S.d(1)), t(S.d(2)), r(S.d(3)), Ro(S.d(3) + S.d(2)) { a = C / 2 - Ro; }
 
     // Point at the given height on the centre line of the right-hand wall: the line through the corner
     // centres (a, Ro) and (0, Ro + sqrt(3) a), moved outward by r + t/2 along the wall's normal.
@@ -124,8 +120,7 @@ struct TTriangle {
             parts.AddPolygon({{p1 + np, q1 + nq}, {p1 - np, q1 - nq}, {p2 - np, q2 - nq}, {p2 + np, q2 + nq}});
             return;
         }
-        parts.AddPolygon(
-            {{-(p1 - np), q1 - nq}, {-(p1 + np), q1 + nq}, {-(p2 + np), q2 + nq}, {-(p2 - np), q2 - nq}});
+        parts.AddPolygon({{-(p1 - np), q1 - nq}, {-(p1 + np), q1 + nq}, {-(p2 + np), q2 + nq}, {-(p2 - np), q2 - nq}});
     }
 
     TSectionParts Contours() const

@@ -85,7 +85,8 @@ TEffectiveProperties TeeY(const TSteelSectionData& S, double eps)
     // Flange at the bottom, stem up to `stemTop`.
     const auto flangeDown = [&](double stemTop) {
         TSectionParts parts;
-        parts.AddPolygon({{0, 0}, {0, tf}, {left, tf}, {left, stemTop}, {right, stemTop}, {right, tf}, {b, tf}, {b, 0}});
+        parts.AddPolygon(
+            {{0, 0}, {0, tf}, {left, tf}, {left, stemTop}, {right, stemTop}, {right, tf}, {b, tf}, {b, 0}});
         return Evaluate(parts);
     };
     const TEvaluated gross = flangeDown(tf + d);
@@ -222,7 +223,8 @@ TEffectiveProperties ChannelZ(const TSteelSectionData& S, double eps)
     // Turned: p along the height, q from the back of the web, both flanges reaching q = width.
     const auto flangesTo = [&](double width) {
         TSectionParts parts;
-        parts.AddPolygon({{0, 0}, {0, width}, {tf, width}, {tf, tw}, {h - tf, tw}, {h - tf, width}, {h, width}, {h, 0}});
+        parts.AddPolygon(
+            {{0, 0}, {0, width}, {tf, width}, {tf, tw}, {h - tf, tw}, {h - tf, width}, {h, width}, {h, 0}});
         return parts;
     };
     const TEvaluated gross = Evaluate(flangesTo(b));

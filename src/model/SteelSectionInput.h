@@ -27,8 +27,8 @@ namespace veltrik {
 // Where along the bar the section is checked.
 struct TSectionPosition {
     bool Tapered = false; // the bar's section varies along it; H and B below are in force
-    double H = 0; // height at the position; the diameter for round sections, the base width for shape 20
-    double B = 0; // width at the position; 0 when the caller has none (shape 13 then interpolates its width)
+    double H = 0;         // height at the position; the diameter for round sections, the base width for shape 20
+    double B = 0;         // width at the position; 0 when the caller has none (shape 13 then interpolates its width)
 };
 
 // Section forces at the position. N is positive in tension.

@@ -148,8 +148,8 @@ TEST_F(EffectiveProperties, SlenderWeldedIByHand)
     const double lost = (1 - rhoZ) * c;
     ASSERT_GT(lost, 0);
     // Turned: p along the height, q across the width; the tips at q = b lost.
-    const THandSection weak = HandSection(
-        {{0, tf, 0, b - lost}, {tf, h - tf, left, right}, {h - tf, h, 0, b - lost}}, 0, b - lost);
+    const THandSection weak =
+        HandSection({{0, tf, 0, b - lost}, {tf, h - tf, left, right}, {h - tf, h, 0, b - lost}}, 0, b - lost);
     const TEffectiveProperties z = Z(rec);
     EXPECT_NEAR(z.AceffC, y.AceffC, 1e-9);
     EXPECT_NEAR(z.Area, weak.A, 1e-6);
@@ -389,6 +389,8 @@ TEST_F(EffectiveProperties, TriangularTube)
     const TSectionCharacteristics gross = CalculCaracteristiques(ShapeContours(20, D));
     EXPECT_LT(y.Area, gross.Area - w * t - 1);
     EXPECT_LT(y.eM, 0);
+    EXPECT_LT(y.Weff, gross.WelY);
+    EXPECT_GT(y.Weff, 0.8 * gross.WelY);
 
     // About z the walls are measured in height; each loses w / cos 30 of its length.
     const double cos30 = std::cos(Pi / 6);
@@ -397,7 +399,9 @@ TEST_F(EffectiveProperties, TriangularTube)
     const TEffectiveProperties z = Z(rec);
     EXPECT_NEAR(z.AceffC, TriangularTubeArea(C, r, t) - 3 * t * wz / cos30, 1e-6);
     EXPECT_LT(z.Area, gross.Area - 1);
-    EXPECT_GT(z.Weff, 0);
+    // Half of the compressed wall and a stretch of the base go: a real loss, not a collapse.
+    EXPECT_LT(z.Weff, gross.WelZ);
+    EXPECT_GT(z.Weff, 0.5 * gross.WelZ);
     EXPECT_EQ(z.eM, 0);
 }
 

@@ -92,8 +92,11 @@ TEST_F(ImperfectionFactors, TaperedBarTakesTheSizeAtThePosition)
     // Welded rounded tube, walls 5 thick: curve b when b/d3 >= 30, with b the width at the position.
     const TCase cases[] = {
         {"equal end heights, width given", {13, {200, 200, 5, 5, 5, 300, 200, 10}, Welded}, {true, 200, 120}, c, b},
-        {"equal end heights, no width: the record's", {13, {200, 200, 5, 5, 5, 300, 200, 10}, Welded},
-         {true, 200, 0}, b, b},
+        {"equal end heights, no width: the record's",
+         {13, {200, 200, 5, 5, 5, 300, 200, 10}, Welded},
+         {true, 200, 0},
+         b,
+         b},
         // r = (300 - 200) / (400 - 200) = 0.5: b = 100 + (300 - 100) 0.5 = 200; the given width is ignored.
         {"unequal end heights interpolate", {13, {100, 200, 5, 5, 5, 300, 400, 10}, Welded}, {true, 300, 120}, b, b},
         {"untapered keeps the record", {13, {100, 200, 5, 5, 5, 300, 400, 10}, Welded}, {false, 300, 120}, c, b},

@@ -114,13 +114,18 @@ TEST_F(SectionClassification, OtherShapes)
         // Channel: flange d1/d4 by the outstand rule about both axes, web d = h - 3 tf.
         {"channel", Section(8, {120, 200, 8.5, 11.5}), {Compression, 0, 0}, 2, 2},
         // General I, welded: outstands as they stand (110/12 = 9.2: class 2), web (400 - 24)/12 = 31.3.
-        {"general welded", Section(5, {12, 400, 110, 110, 110, 110, 12, 12, 12, 12}, Welded), {Compression, 0, 0},
-         2, 2},
+        {"general welded",
+         Section(5, {12, 400, 110, 110, 110, 110, 12, 12, 12, 12}, Welded),
+         {Compression, 0, 0},
+         2,
+         2},
         // Without outstands the web alone counts, over the full height: 372/12 = 31, 400/12 = 33.3.
-        {"general without outstands", Section(5, {12, 372, 0, 0, 0, 0, 0, 0, 0, 0}, Welded), {Compression, 0, 0},
-         1, 1},
-        {"general without outstands, higher", Section(5, {12, 400, 0, 0, 0, 0, 0, 0, 0, 0}, Welded),
-         {Compression, 0, 0}, 2, 2},
+        {"general without outstands", Section(5, {12, 372, 0, 0, 0, 0, 0, 0, 0, 0}, Welded), {Compression, 0, 0}, 1, 1},
+        {"general without outstands, higher",
+         Section(5, {12, 400, 0, 0, 0, 0, 0, 0, 0, 0}, Welded),
+         {Compression, 0, 0},
+         2,
+         2},
         // Triangular tube, rolled, base 500, walls 5: the base wall (500 - 15)/5 = 97 is slender.
         {"triangular slender", Section(20, {500, 5, 5}), {Compression, 0, 0}, 4, 4},
         {"triangular stocky", Section(20, {100, 5, 5}, Welded), {Compression, 0, 0}, 1, 1},
