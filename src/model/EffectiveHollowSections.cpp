@@ -17,9 +17,6 @@ namespace {
 // 28.4 sqrt(4): an internal element in uniform compression.
 constexpr double UniformInternal = 56.8;
 constexpr double KBending = 23.9;
-// Inner corner radius of shape 13 above which the corners are taken as rounded.
-constexpr double RoundedCorner = 0.001;
-constexpr double Cos30 = 0.8660254037844386;
 constexpr double Sin30 = 0.5;
 
 double RhoUniform(double ratio, double eps)
@@ -58,7 +55,7 @@ TEffectiveProperties SharpTube(double b, double h, double tw, double tf, bool we
 TEffectiveProperties RoundedTube(double b, double h, double tw, double tf, double ri, double ro, bool welded,
                                  double eps)
 {
-    const bool threeThicknesses = ri > RoundedCorner || !welded;
+    const bool threeThicknesses = ri > RoundedCornerRadius || !welded;
     const double c = threeThicknesses ? b - 3 * tw : b - 2 * tw;
     // The removed part of a wall cannot reach into the corners.
     const double wf = std::clamp((1 - RhoUniform(c / tf, eps)) * c, 0.0, std::max(0.0, b - 2 * (ri + tw)));

@@ -2,6 +2,8 @@
 
 #include "model/EffectiveSectionRules.h"
 
+#include "model/ShapeContours.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -301,23 +303,7 @@ TGeneralOutstands GeneralOutstandLoss(const TSteelSectionData& S, double eps, do
 // Web faces at p = d5 and d5 + tw; q up from the bottom face.
 TSectionParts GeneralOutlineY(const TSteelSectionData& S)
 {
-    const double tw = S.d(1), h = S.d(2);
-    const double d3 = S.d(3), d4 = S.d(4), d5 = S.d(5), d6 = S.d(6);
-    const double d7 = S.d(7), d8 = S.d(8), d9 = S.d(9), d10 = S.d(10);
-    TSectionParts parts;
-    parts.AddPolygon({{0, 0},
-                      {0, d9},
-                      {d5, d9},
-                      {d5, h - d7},
-                      {d5 - d3, h - d7},
-                      {d5 - d3, h},
-                      {d5 + tw + d4, h},
-                      {d5 + tw + d4, h - d8},
-                      {d5 + tw, h - d8},
-                      {d5 + tw, d10},
-                      {d5 + tw + d6, d10},
-                      {d5 + tw + d6, 0}});
-    return parts;
+    return ShapeContours(5, S.D);
 }
 
 void RemoveTopTipsY(TSectionParts& parts, const TSteelSectionData& S, const TGeneralOutstands& o)

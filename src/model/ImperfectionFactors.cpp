@@ -4,8 +4,6 @@
 #include "model/SteelSectionData.h"
 #include "model/TriangularTube.h"
 
-#include <cmath>
-
 namespace veltrik {
 
 namespace {
@@ -14,10 +12,6 @@ constexpr double CurveA = 0.21;
 constexpr double CurveB = 0.34;
 constexpr double CurveC = 0.49;
 constexpr double CurveD = 0.76;
-
-constexpr double Cos30 = 0.8660254037844386;
-// Ends of a tapered shape-13 bar closer than this in height count as equally high; a width below it is none.
-constexpr double SameSize = 1e-5;
 
 constexpr int Rolled = 0;
 constexpr int ColdFormed = 1;
@@ -40,31 +34,21 @@ struct TWorkingSize {
     double b = 0;
 };
 
-TWorkingSize WorkingSize(const TSteelSectionData& S, const TSectionPosition& Position)
+// The size at the position of a tapered bar is applied to the dimensions first (shape 20 takes H as its base
+// width, shape 13 interpolates its width or takes the one given).
+TWorkingSize WorkingSize(const TSteelSectionData& S)
 {
-    if (!Position.Tapered) {
-        switch (S.Shape) {
-        case 10:
-        case 11:
-            return {S.d(1), 0};
-        case 13:
-            return {S.d(2), S.d(1)};
-        case 20:
-            return {HexagonShapeTerm(S.d(1), S.d(3), S.d(2)), S.d(1)};
-        default:
-            return {S.d(2), 0};
-        }
+    switch (S.Shape) {
+    case 10:
+    case 11:
+        return {S.d(1), 0};
+    case 13:
+        return {S.d(2), S.d(1)};
+    case 20:
+        return {HexagonShapeTerm(S.d(1), S.d(3), S.d(2)), S.d(1)};
+    default:
+        return {S.d(2), 0};
     }
-    if (S.Shape == 20)
-        return {HexagonShapeTerm(Position.H, S.d(3), S.d(2)), Position.H};
-    if (S.Shape == 13) {
-        const bool equalEnds = std::fabs(S.d(7) - S.d(2)) <= SameSize;
-        if (!equalEnds || std::fabs(Position.B) < SameSize) {
-            const double r = equalEnds ? 0.0 : (Position.H - S.d(2)) / (S.d(7) - S.d(2));
-            return {Position.H, S.d(1) + (S.d(6) - S.d(1)) * r};
-        }
-    }
-    return {Position.H, Position.B};
 }
 
 // Welded hollow sections: curve b when the wall is slender, curve c otherwise.
@@ -131,8 +115,9 @@ bool ComputeImperfectionFactors(const TFixedSectionRecord& Rec, const TSectionPo
 {
     if (SectionRoutinesFollowEN())
         return ComputeImperfectionFactorsEN(Rec, Position, Factors);
-    const TSteelSectionData S = ReadSteelSection(Rec);
-    Factors = ByShape(S, WorkingSize(S, Position));
+    TSteelSectionData S = ReadSteelSection(Rec);
+    ApplyPosition(S, Position, true);
+    Factors = ByShape(S, WorkingSize(S));
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr double Cos30 = 0.8660254037844386;
 // A bending stress (N/mm²) at or below this counts as none.
 constexpr double NoBendingStress = 0.1;
 // A moment (N·mm) at or below this counts as none (T sections and angles).
@@ -24,8 +23,6 @@ constexpr double TensionEdge = 0.001;
 constexpr double SameYieldStress = 1e-5;
 // |sigmaM + sigmaN| below this: no compressed edge to refer the stress ratio to.
 constexpr double NoEdgeStress = 1e-30;
-// Inner corner radius of shape 13 above which the corners are taken as rounded.
-constexpr double RoundedCorner = 0.001;
 // Fire design reduces epsilon (EN 1993-1-2 4.2.2).
 constexpr double ReducedEpsilonFactor = 0.85;
 
@@ -309,7 +306,7 @@ std::optional<TSectionClasses> ByShape(const TSteelSectionData& S, const TPlateL
     }
     case 13: {
         // Rounded corners always take three thicknesses off a wall, sharp ones two when welded.
-        const double n = S.d(5) > RoundedCorner || !S.Welded() ? 3 : 2;
+        const double n = S.d(5) > RoundedCornerRadius || !S.Welded() ? 3 : 2;
         return RectangularTube(S.d(1), S.d(2), S.d(4), S.d(3), n, n, L, s);
     }
     case 20:

@@ -11,6 +11,11 @@
 
 namespace veltrik {
 
+// An inclined wall of the triangular tube rises at 60 degrees.
+inline constexpr double Cos30 = 0.8660254037844386;
+// Inner corner radius of shape 13 above which the corners count as rounded.
+inline constexpr double RoundedCornerRadius = 0.001;
+
 struct TSteelSectionData {
     int Shape = 0;
     TShapeDimensions Stored{}; // the dimensions as the record holds them, d1 at [0]
