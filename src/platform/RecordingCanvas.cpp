@@ -33,6 +33,7 @@ const char* KindName(TCanvasCall::TKind kind)
     case TCanvasCall::SetClipRegion: return "SetClipRegion";
     case TCanvasCall::ClearClipRegion: return "ClearClipRegion";
     case TCanvasCall::StretchBitmap: return "StretchBitmap";
+    case TCanvasCall::SetPenMode: return "SetPenMode";
     }
     return "?";
 }
@@ -103,6 +104,12 @@ void TRecordingCanvas::SetPenWidth(int width)
 }
 
 void TRecordingCanvas::SetPenStyle(TPenStyle style) { Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)}); }
+
+void TRecordingCanvas::SetPenMode(TPenMode mode)
+{
+    ICanvas::SetPenMode(mode);
+    Add(TCanvasCall::SetPenMode, {static_cast<int>(mode)});
+}
 
 void TRecordingCanvas::SetBrushColor(TColor color)
 {
@@ -227,6 +234,7 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
         case TCanvasCall::SetPenColor: target.SetPenColor(static_cast<TColor>(a[0])); break;
         case TCanvasCall::SetPenWidth: target.SetPenWidth(i(0)); break;
         case TCanvasCall::SetPenStyle: target.SetPenStyle(static_cast<TPenStyle>(a[0])); break;
+        case TCanvasCall::SetPenMode: target.SetPenMode(static_cast<TPenMode>(a[0])); break;
         case TCanvasCall::SetBrushColor: target.SetBrushColor(static_cast<TColor>(a[0])); break;
         case TCanvasCall::SetBrushStyle: target.SetBrushStyle(static_cast<TBrushStyle>(a[0])); break;
         case TCanvasCall::SetFontName: target.SetFontName(c.Text); break;

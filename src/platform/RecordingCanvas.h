@@ -14,7 +14,7 @@ struct TCanvasCall {
     enum TKind {
         SetPenColor, SetPenWidth, SetPenStyle, SetBrushColor, SetBrushStyle, SetFontName, SetFontSize,
         SetFontStyle, SetFontColor, SetBackgroundMode, MoveTo, LineTo, Polyline, Polygon, FillRect, Ellipse,
-        Arc, TextOut, TextRect, FillRegion, FrameRegion, SetClipRegion, ClearClipRegion, StretchBitmap
+        Arc, TextOut, TextRect, FillRegion, FrameRegion, SetClipRegion, ClearClipRegion, StretchBitmap, SetPenMode
     };
     TKind Kind;
     std::vector<int64_t> Args;   // the integer arguments in the order of the operation
@@ -32,6 +32,7 @@ public:
     void SetPenColor(TColor color) override;
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
+    void SetPenMode(TPenMode mode) override;
     void SetBrushColor(TColor color) override;
     TColor BrushColor() const override { return FBrushColor; }
     void SetBrushStyle(TBrushStyle style) override;

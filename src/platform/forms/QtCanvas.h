@@ -22,6 +22,7 @@ public:
     void SetPenColor(TColor color) override;
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
+    void SetPenMode(TPenMode mode) override;
     void SetBrushColor(TColor color) override;
     TColor BrushColor() const override { return FBrushColor; }
     void SetBrushStyle(TBrushStyle style) override;
