@@ -413,6 +413,9 @@ private:
     double FibreDistance(bool byY, bool largest, bool withConnected, bool rotate, double centreY, double centreZ,
                          double reference) const;
     void PlasticAxis(bool byY, double start, double& axis) const;
+    bool HasWeightedParts() const;
+    double WeightedTotalArea() const;
+    double BisectHalfArea(bool byY, double half) const;
     void ComputePrincipalModuli(double yMin, double zMin, bool plastic, bool elasticOnly);
     void ScaleByOwnRatios(const TMateriaal& Reference, bool Plastic);
     void ComputePolygonShearAreas(double& avy, double& avz) const;

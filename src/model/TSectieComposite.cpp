@@ -156,6 +156,14 @@ void TSectie::ComputeCompositeProperties(bool Reorient, const TMateriaal& Refere
             part->FIT = keptIT;
     }
 
+    // The plastic axes are searched again now that every part, grandchildren included, has its outline in
+    // place: the search weighs the parts' areas, which an unbuilt part would leave out.
+    if (Plastic) {
+        const TOutlineBounds own = OutlineBounds(FOutline);
+        double wplZ = 0, wplY = 0;
+        FindPlasticAxes(wplZ, wplY, FYsa, own.ZMin, own.YMin, FZsa);
+    }
+
     auto r = [&](const TSectie* part, const char* key) { return MaterialRatio(part, key, Reference); };
     double At = r(nullptr, " A") * FA;
     double Gt = FMaterial->IsHole() != Reference.IsHole() ? -FA * FMaterial->GetValue(3) : r(nullptr, " G") * FG;

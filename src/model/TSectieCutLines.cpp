@@ -123,12 +123,15 @@ int TSectie::NearestVertexBeyond(bool byY, bool above, double x) const
 void TSectie::PlasticAxis(bool byY, double start, double& axis) const
 {
     axis = start;
-    const double half = FA / 2;
     if (FA == 0)
         return;
+    // With connected parts the axis halves the weighted area of all of them, not the own stored area.
+    const bool withParts = HasWeightedParts();
+    const double total = withParts ? WeightedTotalArea() : FA;
+    const double half = total / 2;
     auto areaBeyond = [&](double level) { return AreaBeyondCutWeighted(byY, level, level); };
     const double a0 = areaBeyond(start);
-    if (std::fabs(a0 - half) < kHalfAreaTolerance * FA)
+    if (std::fabs(a0 - half) < kHalfAreaTolerance * total)
         return;
 
     // Walk from vertex level to vertex level until two neighbouring levels enclose the axis.
@@ -199,6 +202,42 @@ void TSectie::PlasticAxis(bool byY, double start, double& axis) const
             chosen = c;
     }
     axis = chosen.value_or(0.0);
+    // The band holds no vertex of the own outline, but may hold those of the parts, where the area beyond a
+    // level is no longer quadratic: there the level that halves the area is found by bisection.
+    if (withParts && std::fabs(areaBeyond(axis) - half) >= kHalfAreaTolerance * std::fabs(total))
+        axis = BisectHalfArea(byY, half);
+}
+
+bool TSectie::HasWeightedParts() const
+{
+    return std::any_of(FConnectedList.begin(), FConnectedList.end(),
+                       [](const auto& part) { return part && !part->FOutline.empty(); });
+}
+
+double TSectie::WeightedTotalArea() const
+{
+    double sum = std::fabs(static_cast<double>(SignedOutlineArea(FOutline)));
+    for (const auto& part : FConnectedList)
+        if (part && !part->FOutline.empty())
+            sum += std::fabs(static_cast<double>(SignedOutlineArea(part->FOutline))) *
+                   MaterialRatio(part.get(), "Avoorpl", *FMaterial);
+    return sum;
+}
+
+double TSectie::BisectHalfArea(bool byY, double half) const
+{
+    // The weighted area beyond a level falls from the total to 0 across the extents.
+    constexpr int kBisections = 200;
+    const TExtents e = ExtentsAll(false);
+    double lo = byY ? e.YMin : e.ZMin, hi = byY ? e.YMax : e.ZMax;
+    for (int i = 0; i < kBisections && hi - lo > 0; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (AreaBeyondCutWeighted(byY, mid, mid) > half)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2;
 }
 
 void TSectie::FindPlasticAxes(double& wplZ, double& wplY, double& yAxis, double zMin, double yMin,
