@@ -122,9 +122,8 @@ TOutlineBounds OutlineBounds(const TPolygoon& points)
 long double AreaBeyond(const TPolygoon& points, bool byY, double cut, bool upper)
 {
     const long double c = upper ? cut : -static_cast<long double>(cut);
-    return IntegrateBeyond(points, byY, c, upper, [c](const TCutPoint& a, const TCutPoint& b) {
-        return (b.U - a.U) * ((a.V + b.V) / 2 - c);
-    });
+    return IntegrateBeyond(points, byY, c, upper,
+                           [c](const TCutPoint& a, const TCutPoint& b) { return (b.U - a.U) * ((a.V + b.V) / 2 - c); });
 }
 
 long double MomentBeyond(const TPolygoon& points, bool byY, double cut, double ref, bool upper)

@@ -60,6 +60,20 @@ void ApplyHeight(int shape, std::array<double, 10>& D, double h)
     }
 }
 
+// The same on a section object's dimensions (mm).
+void ApplyTaperedHeight(const TBarRecord& bar, int Mode, TSectie& S)
+{
+    double h = 0;
+    if (!TaperedHeight(bar, Mode, h))
+        return;
+    std::array<double, 10> D{};
+    for (int k = 1; k <= 10; ++k)
+        D[static_cast<size_t>(k - 1)] = S.GetDimension(k);
+    ApplyHeight(S.GetShape(), D, h);
+    for (int k = 1; k <= 10; ++k)
+        S.SetDimension(k, D[static_cast<size_t>(k - 1)]);
+}
+
 void SetPoint(TNodeData& p, double y, double z)
 {
     p = TNodeData{};
@@ -114,15 +128,7 @@ std::unique_ptr<TSectie> SectionFromRecord(const TBarRecord& bar, int Mode, int 
 {
     auto S = std::make_unique<TSectie>();
     S->FromFixedRecord(bar.Section);
-    double h = 0;
-    if (TaperedHeight(bar, Mode, h)) {
-        std::array<double, 10> D{};
-        for (int k = 1; k <= 10; ++k)
-            D[static_cast<size_t>(k - 1)] = S->GetDimension(k);
-        ApplyHeight(S->GetShape(), D, h);
-        for (int k = 1; k <= 10; ++k)
-            S->SetDimension(k, D[static_cast<size_t>(k - 1)]);
-    }
+    ApplyTaperedHeight(bar, Mode, *S);
     S->BuildOutline(true, segments, true, false);
     return S;
 }
@@ -167,58 +173,54 @@ int FastOutline(int shape, const std::array<double, 10>& D, TFastOutlinePoints& 
         add(b / 2, h / 2);
         add(b / 2, -h / 2);
         return n;
-    case 2: {
-        const double tw = D[0], tf = D[3], o = (D[2] - D[0]) / 2;
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, h - tf}, {-o, h - tf}, {-o, h}, {tw + o, h}, {tw + o, h - tf},
-                            {tw, h - tf}, {tw, 0.0}})
-            add(y, z);
+    case 2:
+    case 3:
+    case 5:
+        for (const TPolygonPoint& q : ShapeOutlineAtRest(static_cast<TSectionShape>(shape), D, 1))
+            add(q.Y, q.Z);
         break;
-    }
-    case 3: {
-        const double tw = D[0], bf = D[2], tf = D[3];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, tf}, {(bf - tw) / 2, tf}, {(bf - tw) / 2, h},
-                            {(bf + tw) / 2, h}, {(bf + tw) / 2, tf}, {bf, tf}, {bf, 0.0}})
-            add(y, z);
-        break;
-    }
-    case 5: {
-        const double tw = D[0];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, D[8]}, {D[4], D[8]}, {D[4], h - D[6]}, {D[4] - D[2], h - D[6]},
-                            {D[4] - D[2], h}, {D[4] + tw + D[3], h}, {D[4] + tw + D[3], h - D[7]},
-                            {D[4] + tw, h - D[7]}, {D[4] + tw, D[9]}, {D[4] + tw + D[5], D[9]}, {D[4] + tw + D[5], 0.0}})
-            add(y, z);
-        break;
-    }
     case 6: {
         const double t = D[2];
         for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, h}, {t, h}, {t, t}, {b, t}, {b, 0.0}})
             add(y, z);
         break;
     }
-    case 7: {
-        const double tw = D[0];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, h - D[3]}, {-D[2], h - D[3]}, {-D[2], h}, {tw, h}, {tw, D[5]},
-                            {tw + D[4], D[5]}, {tw + D[4], 0.0}})
-            add(y, z);
+    case 7:
+        for (const TPolygonPoint& q : ShapeOutlineAtRest(static_cast<TSectionShape>(shape), D, 1))
+            add(q.Y, q.Z);
         break;
-    }
     case 8: {
         const double tw = D[2], tf = D[3];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, h}, {b, h}, {b, h - tf}, {tw, h - tf}, {tw, tf}, {b, tf},
-                            {b, 0.0}})
+        for (auto [y, z] :
+             {std::pair{0.0, 0.0}, {0.0, h}, {b, h}, {b, h - tf}, {tw, h - tf}, {tw, tf}, {b, tf}, {b, 0.0}})
             add(y, z);
         break;
     }
     case 4: {
         const double f = h / 2 - D[3], w = D[2] / 2;
-        for (auto [y, z] : {std::pair{-b / 2, f}, {-b / 2, h / 2}, {b / 2, h / 2}, {b / 2, f}, {w, f}, {w, -f},
-                            {b / 2, -f}, {b / 2, -h / 2}, {-b / 2, -h / 2}, {-b / 2, -f}, {-w, -f}, {-w, f}})
+        for (auto [y, z] : {std::pair{-b / 2, f},
+                            {-b / 2, h / 2},
+                            {b / 2, h / 2},
+                            {b / 2, f},
+                            {w, f},
+                            {w, -f},
+                            {b / 2, -f},
+                            {b / 2, -h / 2},
+                            {-b / 2, -h / 2},
+                            {-b / 2, -f},
+                            {-w, -f},
+                            {-w, f}})
             add(y, z);
         return n;
     }
     case 9:
-        for (auto [y, z] : {std::pair{-b / 2, -h / 2}, {-b / 2, h / 2}, {b / 2, h / 2}, {b / 2, -h / 2},
-                            {-b / 2 + D[2], -h / 2 + D[3]}, {-b / 2 + D[2], h / 2 - D[3]}, {b / 2 - D[2], h / 2 - D[3]},
+        for (auto [y, z] : {std::pair{-b / 2, -h / 2},
+                            {-b / 2, h / 2},
+                            {b / 2, h / 2},
+                            {b / 2, -h / 2},
+                            {-b / 2 + D[2], -h / 2 + D[3]},
+                            {-b / 2 + D[2], h / 2 - D[3]},
+                            {b / 2 - D[2], h / 2 - D[3]},
                             {b / 2 - D[2], -h / 2 + D[3]}})
             add(y, z);
         return n;
@@ -242,17 +244,26 @@ int FastOutline(int shape, const std::array<double, 10>& D, TFastOutlinePoints& 
                 for (int t = 0; t <= 2; ++t) {
                     const double s = std::sin(Deg(45.0 * t)), c = std::cos(Deg(45.0 * t));
                     switch (corner) {
-                    case 0: add(y0 + r * s, z0 + r * c); break;
-                    case 1: add(y0 + r * c, -z0 - r * s); break;
-                    case 2: add(-y0 - r * s, -z0 - r * c); break;
-                    default: add(-y0 - r * c, z0 + r * s); break;
+                    case 0:
+                        add(y0 + r * s, z0 + r * c);
+                        break;
+                    case 1:
+                        add(y0 + r * c, -z0 - r * s);
+                        break;
+                    case 2:
+                        add(-y0 - r * s, -z0 - r * c);
+                        break;
+                    default:
+                        add(-y0 - r * c, z0 + r * s);
+                        break;
                     }
                 }
         return n;
     }
     case 20: {
         const double ro = D[1] + D[2], R = D[0] / 2 - ro;
-        const std::array<std::pair<double, double>, 3> centres{{{R, ro}, {0, ro + 2 * R * std::sin(Deg(60))}, {-R, ro}}};
+        const std::array<std::pair<double, double>, 3> centres{
+            {{R, ro}, {0, ro + 2 * R * std::sin(Deg(60))}, {-R, ro}}};
         const std::array<double, 3> start{-90, 30, 150};
         for (const double r : {ro, D[2]})
             for (size_t c = 0; c < 3; ++c)
@@ -348,15 +359,7 @@ void BuildSectionOutlineOf(int BarNr, TSectie* Section, int& Count, double RefY,
         Section = temporary.get();
     }
     if (shape != 12) {
-        double h = 0;
-        if (TaperedHeight(*bar, Mode, h)) {
-            std::array<double, 10> D{};
-            for (int k = 1; k <= 10; ++k)
-                D[static_cast<size_t>(k - 1)] = Section->GetDimension(k);
-            ApplyHeight(shape, D, h);
-            for (int k = 1; k <= 10; ++k)
-                Section->SetDimension(k, D[static_cast<size_t>(k - 1)]);
-        }
+        ApplyTaperedHeight(*bar, Mode, *Section);
         Section->BuildOutline(true, BuildSegments(shape), true, false);
     }
     CopyOutline(*Section, RefY, RefZ, Count, Points);

@@ -33,7 +33,7 @@ struct TSectionDrawOptions {
     bool NumberPartPoints = false; // also those of polygon parts (their numbers start at 1)
     bool SkipHoles = false;
     bool Reorient = true;
-    bool FillAsRegion = false; // the target fills polygons as regions, then outlines them
+    bool FillAsRegion = false;      // the target fills polygons as regions, then outlines them
     TColor WindowColour = clWindow; // paints over the slit of an unfilled hollow section
     TColor PenColour = clBlack;     // the outline's pen, set again after the slit
 };

@@ -471,4 +471,7 @@ private:
     std::array<double, 4> FExtraValues{};
 };
 
+// The outline of a shape with dimensions D1.. (at [0]) as it is laid out for angle 0, unmirrored.
+TPolygoon ShapeOutlineAtRest(TSectionShape code, const std::array<double, 10>& dims, int segmentsPerQuarter);
+
 } // namespace veltrik

@@ -44,7 +44,8 @@ double TSectie::MaterialRatio(const TSectie* part, const std::string& key, const
     const double sign = m.IsHole() != Reference.IsHole() ? -1.0 : 1.0;
     if (name == "G")
         return sign;
-    if (std::fabs(Reference.GetValue(1)) < kTinyMaterialValue || std::fabs(Reference.GetValue(3)) < kTinyMaterialValue ||
+    if (std::fabs(Reference.GetValue(1)) < kTinyMaterialValue ||
+        std::fabs(Reference.GetValue(3)) < kTinyMaterialValue ||
         std::fabs(Reference.GetYieldStress()) < kTinyMaterialValue)
         return sign;
     if (IsYieldKey(name))

@@ -240,8 +240,7 @@ double TSectie::BisectHalfArea(bool byY, double half) const
     return (lo + hi) / 2;
 }
 
-void TSectie::FindPlasticAxes(double& wplZ, double& wplY, double& yAxis, double zMin, double yMin,
-                              double& zAxis) const
+void TSectie::FindPlasticAxes(double& wplZ, double& wplY, double& yAxis, double zMin, double yMin, double& zAxis) const
 {
     PlasticAxis(false, FZs + zMin, zAxis);
     PlasticAxis(true, FYs + yMin, yAxis);
@@ -314,10 +313,10 @@ void TSectie::ComputeShapeShearAreas(double& avy, double& avz) const
         for (size_t k = 2; k <= 5; ++k)
             if (d[k] < 0)
                 avz += d[k] * d[k + 4];
-        const double top = std::max({std::min(d[6], d[7]) * (d[0] + d[2] + d[3]), d[6] * (d[0] + d[2]),
-                                     d[7] * (d[0] + d[3])});
-        const double bottom = std::max({std::min(d[8], d[9]) * (d[0] + d[4] + d[5]), d[8] * (d[0] + d[4]),
-                                        d[9] * (d[0] + d[5])});
+        const double top =
+            std::max({std::min(d[6], d[7]) * (d[0] + d[2] + d[3]), d[6] * (d[0] + d[2]), d[7] * (d[0] + d[3])});
+        const double bottom =
+            std::max({std::min(d[8], d[9]) * (d[0] + d[4] + d[5]), d[8] * (d[0] + d[4]), d[9] * (d[0] + d[5])});
         avy = std::max(top + bottom, avz);
         break;
     }

@@ -100,6 +100,28 @@ TRegion EllipseRegion(const TRect& box)
     return TRegion::Polygon(points);
 }
 
+// Calls Visit for every connected part, solid parts first and then the holes, with the options moved to
+// the part's place.
+template <typename F>
+void ForEachPartSolidFirst(const std::vector<std::unique_ptr<TSectie>>& parts, const TSectionDrawOptions& o,
+                           bool skipHoles, F&& visit)
+{
+    for (const bool holes : {false, true}) {
+        if (holes && skipHoles)
+            break;
+        for (const auto& part : parts) {
+            if (!part || part->GetMaterial().IsHole() != holes)
+                continue;
+            TPolygonPoint offset;
+            part->GetOffsets(offset);
+            TSectionDrawOptions po = o;
+            po.OffsetY += offset.Y;
+            po.OffsetZ += offset.Z;
+            visit(*part, po);
+        }
+    }
+}
+
 } // namespace
 
 void TSectie::Draw(ICanvas& canvas, int width, int height, double marginPercent, const TSectionDrawOptions& options)
@@ -220,20 +242,11 @@ void TSectie::DrawScaled(const TSectionDrawOptions& o)
     canvas.SetPenWidth(o.PenWidth);
 
     // Solid parts first, then the holes over them.
-    for (const bool holes : {false, true}) {
-        if (holes && o.SkipHoles)
-            break;
-        for (const auto& part : FConnectedList) {
-            if (!part || part->FMaterial->IsHole() != holes)
-                continue;
-            TSectionDrawOptions po = o;
-            po.OffsetY += part->FOffsetX;
-            po.OffsetZ += part->FOffsetY;
-            po.NumberPoints = o.NumberPartPoints;
-            po.NumberOffset = 0;
-            part->DrawScaled(po);
-        }
-    }
+    ForEachPartSolidFirst(FConnectedList, o, o.SkipHoles, [](TSectie& part, TSectionDrawOptions& po) {
+        po.NumberPoints = po.NumberPartPoints;
+        po.NumberOffset = 0;
+        part.DrawScaled(po);
+    });
     canvas.SetBrushStyle(savedBrush);
 }
 
@@ -289,16 +302,8 @@ void TSectie::ExportOutline(const TSectionDrawOptions& o, bool polylineMode, con
         }
     }
 
-    for (const bool holes : {false, true}) {
-        for (const auto& part : FConnectedList) {
-            if (!part || part->FMaterial->IsHole() != holes)
-                continue;
-            TSectionDrawOptions po = o;
-            po.OffsetY += part->FOffsetX;
-            po.OffsetZ += part->FOffsetY;
-            part->ExportOutline(po, polylineMode, out);
-        }
-    }
+    ForEachPartSolidFirst(FConnectedList, o, false,
+                          [&](TSectie& part, TSectionDrawOptions& po) { part.ExportOutline(po, polylineMode, out); });
 }
 
 } // namespace veltrik

@@ -192,15 +192,27 @@ void AddShape(TOutlineWriter& w, TSectionShape code, const std::array<double, 10
         break;
     case shape::kTeeTop: {
         const double tw = d[0], h = d[1], tf = d[3], o = (d[2] - d[0]) / 2;
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, h - tf}, {-o, h - tf}, {-o, h}, {tw + o, h}, {tw + o, h - tf},
-                            {tw, h - tf}, {tw, 0.0}})
+        for (auto [y, z] : {std::pair{0.0, 0.0},
+                            {0.0, h - tf},
+                            {-o, h - tf},
+                            {-o, h},
+                            {tw + o, h},
+                            {tw + o, h - tf},
+                            {tw, h - tf},
+                            {tw, 0.0}})
             w.Add(y, z);
         break;
     }
     case shape::kTeeBottom: {
         const double tw = d[0], h = d[1], b = d[2], tf = d[3];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, tf}, {(b - tw) / 2, tf}, {(b - tw) / 2, h}, {(b + tw) / 2, h},
-                            {(b + tw) / 2, tf}, {b, tf}, {b, 0.0}})
+        for (auto [y, z] : {std::pair{0.0, 0.0},
+                            {0.0, tf},
+                            {(b - tw) / 2, tf},
+                            {(b - tw) / 2, h},
+                            {(b + tw) / 2, h},
+                            {(b + tw) / 2, tf},
+                            {b, tf},
+                            {b, 0.0}})
             w.Add(y, z);
         break;
     }
@@ -209,9 +221,18 @@ void AddShape(TOutlineWriter& w, TSectionShape code, const std::array<double, 10
         break;
     case shape::kGeneral: {
         const double tw = d[0], h = d[1];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, d[8]}, {d[4], d[8]}, {d[4], h - d[6]}, {d[4] - d[2], h - d[6]},
-                            {d[4] - d[2], h}, {d[4] + tw + d[3], h}, {d[4] + tw + d[3], h - d[7]},
-                            {d[4] + tw, h - d[7]}, {d[4] + tw, d[9]}, {d[4] + tw + d[5], d[9]}, {d[4] + tw + d[5], 0.0}})
+        for (auto [y, z] : {std::pair{0.0, 0.0},
+                            {0.0, d[8]},
+                            {d[4], d[8]},
+                            {d[4], h - d[6]},
+                            {d[4] - d[2], h - d[6]},
+                            {d[4] - d[2], h},
+                            {d[4] + tw + d[3], h},
+                            {d[4] + tw + d[3], h - d[7]},
+                            {d[4] + tw, h - d[7]},
+                            {d[4] + tw, d[9]},
+                            {d[4] + tw + d[5], d[9]},
+                            {d[4] + tw + d[5], 0.0}})
             w.Add(y, z);
         break;
     }
@@ -220,8 +241,14 @@ void AddShape(TOutlineWriter& w, TSectionShape code, const std::array<double, 10
         break;
     case shape::kZed: {
         const double tw = d[0], h = d[1];
-        for (auto [y, z] : {std::pair{0.0, 0.0}, {0.0, h - d[3]}, {-d[2], h - d[3]}, {-d[2], h}, {tw, h}, {tw, d[5]},
-                            {tw + d[4], d[5]}, {tw + d[4], 0.0}})
+        for (auto [y, z] : {std::pair{0.0, 0.0},
+                            {0.0, h - d[3]},
+                            {-d[2], h - d[3]},
+                            {-d[2], h},
+                            {tw, h},
+                            {tw, d[5]},
+                            {tw + d[4], d[5]},
+                            {tw + d[4], 0.0}})
             w.Add(y, z);
         break;
     }
@@ -230,8 +257,18 @@ void AddShape(TOutlineWriter& w, TSectionShape code, const std::array<double, 10
         break;
     case shape::kRectangularHollowSharp: {
         const double b2 = d[0] / 2, h2 = d[1] / 2, iy = d[0] / 2 - d[2], iz = d[1] / 2 - d[3];
-        for (auto [y, z] : {std::pair{0.0, h2}, {b2, h2}, {b2, -h2}, {-b2, -h2}, {-b2, h2}, {0.0, h2}, {0.0, iz},
-                            {-iy, iz}, {-iy, -iz}, {iy, -iz}, {iy, iz}, {0.0, iz}})
+        for (auto [y, z] : {std::pair{0.0, h2},
+                            {b2, h2},
+                            {b2, -h2},
+                            {-b2, -h2},
+                            {-b2, h2},
+                            {0.0, h2},
+                            {0.0, iz},
+                            {-iy, iz},
+                            {-iy, -iz},
+                            {iy, -iz},
+                            {iy, iz},
+                            {0.0, iz}})
             w.Add(y, z);
         break;
     }
@@ -267,6 +304,15 @@ void AddShape(TOutlineWriter& w, TSectionShape code, const std::array<double, 10
 }
 
 } // namespace
+
+TPolygoon ShapeOutlineAtRest(TSectionShape code, const std::array<double, 10>& dims, int segmentsPerQuarter)
+{
+    const int n = std::max(segmentsPerQuarter, 1);
+    TPolygoon outline;
+    TOutlineWriter w(outline, 0, false, OutlinePointCount(code, n));
+    AddShape(w, code, dims, n);
+    return outline;
+}
 
 void TSectie::BuildOutline(bool Reorient, int SegmentsPerQuarter, bool Recompute, bool WithConnected)
 {

@@ -314,8 +314,8 @@ void TSectie::RotatePointFromPrincipal(double& y, double& z, double zMin, double
     z = zc + s * dy + c * dz;
 }
 
-double TSectie::FibreDistance(bool byY, bool largest, bool withConnected, bool rotate, double centreY,
-                              double centreZ, double reference) const
+double TSectie::FibreDistance(bool byY, bool largest, bool withConnected, bool rotate, double centreY, double centreZ,
+                              double reference) const
 {
     const double a = rotate ? FAlpha * std::numbers::pi / 180 : 0.0;
     const double c = std::cos(a), s = std::sin(a);

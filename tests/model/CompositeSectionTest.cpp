@@ -74,12 +74,9 @@ TEST(CompositeSection, MaterialRatios)
         double ratio;
     };
     const Case cases[] = {
-        {"own modulus", nullptr, " Iy", 3},
-        {"own yield", nullptr, " ysvoorpl", 2.35},
-        {"part modulus", steel.get(), "A", 3},
-        {"part yield", steel.get(), "Avoorpl", 3.55},
-        {"hole modulus", hole.get(), "Iy", -3},
-        {"hole weight", hole.get(), "G", -1},
+        {"own modulus", nullptr, " Iy", 3},     {"own yield", nullptr, " ysvoorpl", 2.35},
+        {"part modulus", steel.get(), "A", 3},  {"part yield", steel.get(), "Avoorpl", 3.55},
+        {"hole modulus", hole.get(), "Iy", -3}, {"hole weight", hole.get(), "G", -1},
         {"own weight", nullptr, " G", 1},
     };
     for (const Case& c : cases) {
@@ -127,7 +124,8 @@ TEST(CompositeSection, OffCentreHoleByHand)
     // From the bottom fibre: solid centroid 100, hole centroid 150.
     const double A = 20000 - 1600;
     const double zs = (20000 * 100.0 - 1600 * 150.0) / A;
-    const double Iy = RectIy(100, 200) + 20000 * (100 - zs) * (100 - zs) - (RectIy(40, 40) + 1600 * (150 - zs) * (150 - zs));
+    const double Iy =
+        RectIy(100, 200) + 20000 * (100 - zs) * (100 - zs) - (RectIy(40, 40) + 1600 * (150 - zs) * (150 - zs));
     EXPECT_NEAR(s->GetArea(), A, 1e-9);
     EXPECT_NEAR(s->GetZs(), zs, 1e-9);
     EXPECT_NEAR(s->GetYs(), 50, 1e-9);
@@ -154,8 +152,8 @@ TEST(CompositeSection, PlateOfAnotherMaterial)
     s->ComputeProperties(true, true, true, true, true, -1);
     const double A = 20000 + 0.5 * 2000;
     const double zs = (20000 * 120.0 + 1000 * 10.0) / A; // from the plate's bottom
-    const double Iy = RectIy(100, 200) + 20000 * (120 - zs) * (120 - zs) + 0.5 * RectIy(100, 20) +
-                      1000 * (10 - zs) * (10 - zs);
+    const double Iy =
+        RectIy(100, 200) + 20000 * (120 - zs) * (120 - zs) + 0.5 * RectIy(100, 20) + 1000 * (10 - zs) * (10 - zs);
     EXPECT_NEAR(s->GetArea(), A, 1e-9);
     EXPECT_NEAR(s->GetZs(), zs, 1e-9);
     EXPECT_NEAR(s->GetIy(), Iy, 1e-3);

@@ -147,8 +147,18 @@ TEST(ShearAreas, PolygonByCuts)
     EXPECT_NEAR(r->GetAVY(), 2 * 20000 / 3.0, 1e-6);
 
     // An I-shaped polygon: the cut method gives I tw / S at the centroid, a hand value.
-    auto i = Polygon({{0, 0}, {0, 20}, {45, 20}, {45, 180}, {0, 180}, {0, 200}, {100, 200}, {100, 180}, {55, 180},
-                      {55, 20}, {100, 20}, {100, 0}});
+    auto i = Polygon({{0, 0},
+                      {0, 20},
+                      {45, 20},
+                      {45, 180},
+                      {0, 180},
+                      {0, 200},
+                      {100, 200},
+                      {100, 180},
+                      {55, 180},
+                      {55, 20},
+                      {100, 20},
+                      {100, 0}});
     i->ComputeFromOutline(true, true, false, true, -1);
     const double I = 100 * 200.0 * 200 * 200 / 12 - 90 * 160.0 * 160 * 160 / 12;
     const double S = 100 * 20 * 90.0 + 10 * 80 * 40.0;

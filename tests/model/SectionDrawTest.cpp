@@ -48,8 +48,10 @@ TEST(SectionDraw, EveryShapeWithItsPartsStaysInside)
         TSectionShape code;
         std::initializer_list<double> dims;
     };
-    const Case cases[] = {{"I", 4, {150, 300, 7.1, 10.7, 15}}, {"angle", 6, {100, 60, 10, 12, 6}},
-                          {"CHS", 11, {100, 10}}, {"RHS", 13, {100, 200, 10, 8, 8, 0, 0, 18}},
+    const Case cases[] = {{"I", 4, {150, 300, 7.1, 10.7, 15}},
+                          {"angle", 6, {100, 60, 10, 12, 6}},
+                          {"CHS", 11, {100, 10}},
+                          {"RHS", 13, {100, 200, 10, 8, 8, 0, 0, 18}},
                           {"triangle", 20, {200, 8, 12}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
