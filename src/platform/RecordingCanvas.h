@@ -35,7 +35,8 @@ struct TCanvasCall {
         FrameRegion,
         SetClipRegion,
         ClearClipRegion,
-        StretchBitmap
+        StretchBitmap,
+        SetPenMode
     };
     TKind Kind;
     std::vector<int64_t> Args;  // the integer arguments in the order of the operation
@@ -51,6 +52,8 @@ struct TCanvasCall {
 class TRecordingCanvas : public ICanvas {
 public:
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
+    void SetPenMode(TPenMode mode) override;
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
@@ -88,7 +91,6 @@ public:
     std::string Log() const;
     void Clear() { Calls.clear(); }
 
-    TColor PenColor() const { return FPenColor; }
     int PenWidth() const { return FPenWidth; }
     TPenStyle PenStyle() const { return FPenStyle; }
     TColor FontColor() const { return FFontColor; }

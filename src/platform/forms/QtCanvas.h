@@ -21,8 +21,10 @@ public:
     explicit TQtCanvas(QPainter& painter);
 
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
+    void SetPenMode(TPenMode mode) override;
     void SetBrushColor(TColor color) override;
     TColor BrushColor() const override { return FBrushColor; }
     void SetBrushStyle(TBrushStyle style) override;
