@@ -6,7 +6,9 @@
 
 #include "connections/TConnectionLibrary.h"
 #include "model/ByteImage.h"
-#include "model/SectionComputation.h"
+#include "base/ViewLink.h"
+#include "model/RenderedSectionOutlines.h"
+#include "model/TOmtrekZoeken.h"
 #include "model/StructureTables.h"
 #include "model/NumberOutOfRange.h"
 
@@ -73,6 +75,7 @@ void TAnalyseModel::Clear(bool KeepPairs)
     ForgetBarReferences();
     FSectionList.FreeAll();
     FSectionBars.clear();
+    FDiaphragms.ClearDiaphragms();
     FLooseSections.FreeAll();
     FPerimeterCache.clear();
     FLinkedNodePairs.clear();
@@ -98,6 +101,7 @@ void TAnalyseModel::Assign(const TAnalyseModel& source, TBarRecord* const* barTa
     FViewCentreY = source.FViewCentreY;
     FViewCentreZ = source.FViewCentreZ;
     FSectionBars = source.FSectionBars;
+    FDiaphragms.Assign(source.FDiaphragms);
     FLinkedNodePairs = source.FLinkedNodePairs;
     if (barTable && barCount > 0) {
         for (size_t i = 0; i < FSectionBars.size() && i < static_cast<size_t>(FSectionList.Count()); ++i)
@@ -105,6 +109,7 @@ void TAnalyseModel::Assign(const TAnalyseModel& source, TBarRecord* const* barTa
                 if (b >= 1 && b <= barCount && barTable[b])
                     barTable[b]->SectionObject = FSectionList.Items(static_cast<int32_t>(i));
     }
+    FGrids.Assign(source.FGrids); // replaces: the grids are not emptied by Clear
     FWorkOnGrids = source.FWorkOnGrids;
     FConnectionLibrary->Assign(*source.FConnectionLibrary);
     FModelOption2 = source.FModelOption2;
@@ -114,6 +119,11 @@ void TAnalyseModel::Assign(const TAnalyseModel& source, TBarRecord* const* barTa
     FViewCentreScreenY = source.FViewCentreScreenY;
     FLoadDescent.Assign(source.FLoadDescent);
     FReinforcementRecords = source.FReinforcementRecords;
+}
+
+void ComputeModelSectionProperties(TSectie& section)
+{
+    section.ComputeProperties(false, true, true, true, true, -1);
 }
 
 // ---- sections
@@ -306,7 +316,7 @@ TSectie* TAnalyseModel::BarSection(int32_t B, bool Register, bool OwnCopy)
 
     auto made = std::make_unique<TSectie>();
     made->FromFixedRecord(bar.Section);
-    ComputeSectionProperties(*made);
+    ComputeModelSectionProperties(*made);
     TSectie* s = made.release();
     bar.SectionObject = s;
     if (!Register) {
@@ -359,6 +369,46 @@ void TAnalyseModel::CopyViewCentre(int FromView, int ToView)
     const size_t f = static_cast<size_t>(FromView - 1);
     SetViewCentre(ToView, FViewCentreX[f], FViewCentreY[f], FViewCentreZ[f], FViewCentreScreenX[f],
                   FViewCentreScreenY[f]);
+}
+
+bool TAnalyseModel::CenterViewOnNodes(int View)
+{
+    if (!CheckView(View))
+        return false;
+    const size_t v = static_cast<size_t>(View - 1);
+    const int32_t left = std::min(FZoomRect.Left, FZoomRect.Right), right = std::max(FZoomRect.Left, FZoomRect.Right);
+    const int32_t top = std::min(FZoomRect.Top, FZoomRect.Bottom), bottom = std::max(FZoomRect.Top, FZoomRect.Bottom);
+    bool any = false;
+    TVector3 low, high;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord* node = NodeTable[n];
+        if (!node)
+            continue;
+        if (FZoomRect.IsSet()) {
+            const int32_t x = node->ScreenPoint[v][0], y = node->ScreenPoint[v][1];
+            if (x < left || x > right || y < top || y > bottom)
+                continue;
+        }
+        if (!any) {
+            low = high = {node->X, node->Y, node->Z};
+            any = true;
+            continue;
+        }
+        low = {std::min(low.x, node->X), std::min(low.y, node->Y), std::min(low.z, node->Z)};
+        high = {std::max(high.x, node->X), std::max(high.y, node->Y), std::max(high.z, node->Z)};
+    }
+    if (!any)
+        return false;
+    const TVector3 middle{(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
+    FViewCentreX[v] = middle.x;
+    FViewCentreY[v] = middle.y;
+    FViewCentreZ[v] = middle.z;
+    TPoint pixel{FViewCentreScreenX[v], FViewCentreScreenY[v]};
+    ViewLink().ViewPlaneToScreen(View, ViewLink().ProjectToViewPlane(View, middle), pixel);
+    FViewCentreScreenX[v] = pixel.X;
+    FViewCentreScreenY[v] = pixel.Y;
+    FZoomRect = {};
+    return true;
 }
 
 // ---- reinforcement
@@ -584,9 +634,40 @@ double TAnalyseModel::PerimeterCacheValue(int32_t B, bool OwnFlag, bool PartFlag
     return 0.0;
 }
 
-double TAnalyseModel::PerimeterOf(int32_t B, bool OwnChosen, int32_t Part1, int32_t Part2) const
+double TAnalyseModel::PerimeterOf(int32_t B, bool OwnChosen, int32_t Part1, int32_t Part2)
 {
-    return 0.0; // INTERIM
+    if (!ValidBar(B))
+        return 0.0;
+    TOmtrekZoeken search;
+    // Each outline's edges, the closing one from the last point to the first included.
+    auto addOutline = [&search](const TPuntArray& points, int count, bool chosen) {
+        for (int k = 1; k <= count; ++k) {
+            const TNodeData& p = points[static_cast<size_t>(k)];
+            const TNodeData& q = points[static_cast<size_t>(k == count ? 1 : k + 1)];
+            const TPoint2D P{p.Y, p.Z}, Q{q.Y, q.Z};
+            search.AddEdge(P, Q);
+            if (chosen)
+                search.AddChosenEdge(P, Q);
+        }
+    };
+    int count = 0;
+    TPuntArray points;
+    BuildPolygonOutline(B, count, points, 0);
+    addOutline(points, count, OwnChosen);
+    if (TSectie* s = BarTable[B]->SectionObject) {
+        // The parts are placed about the centroid of the whole section, as its own outline is.
+        const double refY = s->GetYs(true, true, true);
+        const double refZ = s->GetZs(true, true, true);
+        for (int p = 1; p <= s->GetConnectedSectionCount(); ++p) {
+            TSectie* part = s->GetConnectedSection(p);
+            if (!part)
+                continue;
+            count = 0;
+            BuildSectionOutlineOf(B, part, count, refY, refZ, points, 0);
+            addOutline(points, count, p == Part1 || p == Part2);
+        }
+    }
+    return search.ChosenOuterPerimeter() * 1000.0;
 }
 
 } // namespace veltrik

@@ -18,6 +18,8 @@
 #include "concrete/BarReinforcement.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
+#include "model/TDiafragmaList.h"
+#include "model/TRasterList.h"
 #include "model/TSectie.h"
 #include "model/Tlastenklasse.h"
 
@@ -104,8 +106,26 @@ public:
     int32_t ViewCentreScreenY(int View) const;
     void SetViewCentre(int View, double X, double Y, double Z, int32_t ScreenX, int32_t ScreenY);
     void CopyViewCentre(int FromView, int ToView);
+    // Centres the view on the middle of the nodes' bounding box (with a zoom rectangle: of the nodes whose
+    // screen point in that view lies inside it, edges included) and puts the centre's pixel where the view
+    // shows that point; the zoom rectangle is cleared. False, with nothing set, when no node counts.
+    bool CenterViewOnNodes(int View);
     const TZoomRect& GetZoomRect() const { return FZoomRect; }
     void SetZoomRect(const TZoomRect& r) { FZoomRect = r; }
+
+    // Diaphragms and grids; I is 1-based (nullptr out of range).
+    int32_t DiaphragmCount() const { return FDiaphragms.DiaphragmCount(); }
+    TDiafragma* Diaphragm(int32_t I) const { return FDiaphragms.Diaphragm(I); }
+    // Removes and frees D; its former 0-based position, -1 when the model did not hold it.
+    int32_t RemoveDiaphragm(TDiafragma* D) { return FDiaphragms.RemoveDiaphragm(D); }
+    TDiafragmaList& Diaphragms() { return FDiaphragms; }
+    int32_t GridCount() const { return FGrids.GridCount(); }
+    TRaster* Grid(int32_t I) const { return FGrids.Grid(I); }
+    void ClearGrids() { FGrids.ClearGrids(); }
+    TRasterList& Grids() { return FGrids; }
+    int32_t ActiveGridCount() const { return FGrids.ActiveGridCount(); }
+    int32_t ActiveGridOrientation() const { return FGrids.ActiveGridOrientation(); }
+    double ActiveGridLevel() const { return FGrids.ActiveGridLevel(); }
 
     // Owned objects.
     TDataLastengroepen& LoadGroupPairs() { return FLoadGroupPairs; }
@@ -145,7 +165,8 @@ public:
     // 0 when B is above BarCount, its section was not filled, or Row or Column lie outside the table.
     double PerimeterCacheValue(int32_t B, bool OwnFlag, bool PartFlag, int32_t Row, int32_t Column) const;
     // The length in mm of the outer outline of bar B's section and parts that lies on the chosen edges.
-    double PerimeterOf(int32_t B, bool OwnChosen, int32_t Part1, int32_t Part2) const;
+    // Part numbers are 1-based, -1 for none. Rebuilds the outlines of the parts it measures.
+    double PerimeterOf(int32_t B, bool OwnChosen, int32_t Part1, int32_t Part2);
 
     // Reinforcement records, one per bar; I is 1-based.
     void FillReinforcementRecords();
@@ -209,6 +230,7 @@ private:
 
     TAdvList<TSectie> FSectionList;
     std::vector<std::vector<int32_t>> FSectionBars;
+    TDiafragmaList FDiaphragms;
     TAdvList<TSectie> FLooseSections;
     std::vector<TLinkedNodePair> FLinkedNodePairs;
     std::vector<int32_t> FBarIds;
@@ -226,6 +248,7 @@ private:
     TZoomRect FZoomRect;
     std::array<double, 3> FViewCentreX{}, FViewCentreY{}, FViewCentreZ{};
     std::array<int32_t, 3> FViewCentreScreenX{}, FViewCentreScreenY{};
+    TRasterList FGrids;
     uint8_t FWorkOnGrids = 0;
     std::unique_ptr<TConnectionLibrary> FConnectionLibrary;
     uint8_t FModelOption1 = 1;
@@ -240,6 +263,10 @@ private:
     uint8_t FKeepDuplicates = 0;
     uint8_t FModelFlag = 0;
 };
+
+// Computes a section's properties from its outline as the model's callers do: composite, reoriented, with
+// shear areas and plastic moduli.
+void ComputeModelSectionProperties(TSectie& section);
 
 // The live structure's model and its undo copy; the undo step exchanges the two. Created by the
 // structure model's start-up (StructureModel.h).

@@ -7,7 +7,6 @@
 
 #include "base/BlockFile.h"
 #include "connections/TConnectionLibrary.h"
-#include "model/SectionComputation.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -55,8 +54,8 @@ void TAnalyseModel::WriteToFile(BlockFile& F, bool Full)
     for (const auto* axis : {&FViewCentreScreenX, &FViewCentreScreenY})
         for (int32_t v : *axis)
             WriteIntegerToFile(F, v);
-    WriteIntegerToFile(F, 0); // INTERIM diaphragms
-    WriteIntegerToFile(F, 0); // INTERIM grids
+    FDiaphragms.WriteToFile(F);
+    FGrids.WriteToFile(F);
     WriteByteToFile(F, FWorkOnGrids);
     FConnectionLibrary->WriteToModelFile(F);
     WriteByteToFile(F, FModelOption2);
@@ -116,18 +115,25 @@ int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
                 v = ReadInt(F);
     }
     // 7. Diaphragms.
+    TDiafragmaList diaphragms;
     const bool haveDiaphragms = Version > kDiaphragmsAbove;
-    if (haveDiaphragms && ReadInt(F) != 0) // INTERIM
-        return ModelReadSectionFailed;
+    if (haveDiaphragms)
+        diaphragms.ReadFromFile(F);
     // 8-9. Grids. A grid record has no length of its own: one that fails leaves every later element out of
     // step, so the block is refused rather than read on.
+    TRasterList grids;
     uint8_t workOnGrids = 0;
     if (Version > kGridsAbove) {
-        if (ReadInt(F) != 0) // INTERIM
+        try {
+            grids.ReadFromFile(F);
+        } catch (const EInOutError&) {
             return ModelReadSectionFailed;
+        }
         ReadByteFromFile(F, workOnGrids);
-        if (Version < kGridsKeptFrom)
+        if (Version < kGridsKeptFrom) {
             workOnGrids = 0;
+            grids.ClearGrids();
+        }
     }
     // 10. Connection library.
     auto library = std::make_unique<TConnectionLibrary>();
@@ -161,9 +167,10 @@ int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
     // Everything was read: install it.
     Clear(true);
     FSectionList = std::move(sections);
+    // A parametric section read without its outline gets it now, and its properties with it.
     for (TSectie* s : FSectionList)
-        if (NeedsOutline(*s))
-            BuildOutlineAndProperties(*s);
+        if (s->GetCompute() && s->GetOutlinePointCount() == 0)
+            s->BuildOutline(true, 8, true, false);
     for (int32_t b = 1; b <= BarCount; ++b)
         if (BarTable[b])
             BarTable[b]->SectionObject = nullptr;
@@ -179,6 +186,9 @@ int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
     FViewCentreZ = cz;
     FViewCentreScreenX = sx;
     FViewCentreScreenY = sy;
+    if (haveDiaphragms)
+        FDiaphragms = std::move(diaphragms);
+    FGrids = std::move(grids);
     FWorkOnGrids = workOnGrids;
     FConnectionLibrary = std::move(library);
     FModelOption2 = option2;

@@ -8,7 +8,6 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "connections/TConnectionLibrary.h"
-#include "model/SectionComputation.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -159,7 +158,7 @@ TSectie* UndoBarSection(int32_t B)
         return bar.SectionObject;
     auto made = std::make_unique<TSectie>();
     made->FromFixedRecord(bar.Section);
-    ComputeSectionProperties(*made);
+    ComputeModelSectionProperties(*made);
     bar.SectionObject = made.get();
     // The snapshot's model owns it, so that it lives as long as the snapshot's sections.
     UndoAnalyseModel->AdoptLooseSection(made.release());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +56,25 @@ protected:
             AnalyseModel->SetViewCentre(v, v + 0.5, -v * 1.25, v * 1e-3, 100 * v, -7 * v);
         AnalyseModel->SetWorkOnGrids(1);
         AnalyseModel->SetModelOption2(3);
+        for (int k = 0; k < 2; ++k) {
+            auto* grid = new TRaster();
+            grid->Name = k ? "level 2" : "axes";
+            grid->XPositions = {0, 5.5, 11};
+            grid->YPositions = {3.0 * k};
+            grid->Level = 3.0 * k;
+            grid->ZPositions = {0, 6};
+            grid->XLabels = {"A", "B", "C"};
+            grid->Active = k == 1;
+            grid->Origin = {1, 2, 3};
+            grid->RotationYZ = 0.25;
+            AnalyseModel->Grids().AddGrid(grid);
+        }
+        auto* floor = new TDiafragma();
+        for (int32_t n : {1, 2, 3})
+            floor->AddNode(n);
+        floor->SetRotationY(false);
+        floor->SetColor(0x00123456);
+        AnalyseModel->Diaphragms().AddDiaphragm(floor);
 
         TBarLoadItemData item{};
         item.Kind = 'z';
@@ -125,6 +145,15 @@ TEST_F(AnalyseModelBlock, AFullModelRoundTripsBitForBit)
     EXPECT_EQ(read.ViewCentreScreenY(2), -14);
     EXPECT_EQ(read.WorkOnGrids(), 1);
     EXPECT_EQ(read.ModelOption2(), 3);
+    ASSERT_EQ(read.GridCount(), 2);
+    EXPECT_EQ(read.Grid(2)->Name, "level 2");
+    EXPECT_EQ(read.Grid(2)->XLabels[2], "C");
+    EXPECT_EQ(read.ActiveGridCount(), 1);
+    EXPECT_EQ(read.ActiveGridLevel(), 3.0 + 2.0) << "level plus the origin's y";
+    ASSERT_EQ(read.DiaphragmCount(), 1);
+    EXPECT_EQ(read.Diaphragm(1)->Description(), "1/2/3/");
+    EXPECT_FALSE(read.Diaphragm(1)->RotationY());
+    EXPECT_EQ(read.Diaphragm(1)->Color(), 0x00123456u);
     ASSERT_NE(read.LoadDescent().BarEntry(2, 1, 1), nullptr);
     TBelastingLastendaling record;
     read.LoadDescent().BarEntry(2, 1, 1)->GetRecord(2, record);
@@ -184,10 +213,15 @@ void WriteOldBlock(BlockFile& F, int32_t v, const TSectie& section, uint8_t work
         for (int k = 1; k <= 6; ++k)
             WriteIntegerToFile(F, -k);
     }
-    if (v > 414)
-        WriteIntegerToFile(F, 0);
+    if (v > 414) {
+        TDiafragmaList diaphragms;
+        diaphragms.AddDiaphragm(new TDiafragma());
+        diaphragms.WriteToFile(F);
+    }
     if (v > 450) {
-        WriteIntegerToFile(F, 0);
+        TRasterList grids;
+        grids.AddGrid(new TRaster());
+        grids.WriteToFile(F);
         WriteByteToFile(F, workOnGrids);
     }
     if (v > 470)
@@ -205,11 +239,14 @@ TEST_F(AnalyseModelBlock, OlderVersionsReadTheElementsTheyHold)
     struct Case {
         int32_t version;
         bool pairs, centres;
+        int32_t diaphragms, grids;
         uint8_t workOnGrids, option2;
     } cases[] = {
-        {401, false, false, 0, 0}, {402, true, false, 0, 0}, {417, true, true, 0, 0}, {418, true, true, 0, 0},
-        {450, true, true, 0, 0},   {461, true, true, 0, 0},  {462, true, true, 1, 0}, {471, true, true, 1, 0},
-        {473, true, true, 1, 9},   {487, true, true, 1, 9},  {488, true, true, 1, 9}, {523, true, true, 1, 9},
+        {401, false, false, 0, 0, 0, 0}, {402, true, false, 0, 0, 0, 0}, {414, true, true, 0, 0, 0, 0},
+        {415, true, true, 1, 0, 0, 0},   {417, true, true, 1, 0, 0, 0},  {418, true, true, 1, 0, 0, 0},
+        {450, true, true, 1, 0, 0, 0},   {461, true, true, 1, 0, 0, 0},  {462, true, true, 1, 1, 1, 0},
+        {471, true, true, 1, 1, 1, 0},   {473, true, true, 1, 1, 1, 9},  {487, true, true, 1, 1, 1, 9},
+        {488, true, true, 1, 1, 1, 9},   {523, true, true, 1, 1, 1, 9},
     };
     const auto section = MakeRectangle("old", 120, 240);
     for (const auto& c : cases) {
@@ -229,6 +266,8 @@ TEST_F(AnalyseModelBlock, OlderVersionsReadTheElementsTheyHold)
         EXPECT_EQ(read.LoadGroupPairs().Contains(2, 7), c.pairs);
         EXPECT_EQ(read.ViewCentreZ(3), c.centres ? 9.0 : 0.0);
         EXPECT_EQ(read.ViewCentreScreenY(1), c.centres ? -4 : 0);
+        EXPECT_EQ(read.DiaphragmCount(), c.diaphragms);
+        EXPECT_EQ(read.GridCount(), c.grids) << "a file below 462 brings grids that are discarded";
         EXPECT_EQ(read.WorkOnGrids(), c.workOnGrids);
         EXPECT_EQ(read.ModelOption2(), c.option2);
         read.Clear();
@@ -278,6 +317,52 @@ TEST_F(AnalyseModelBlock, FailuresLeaveTheModelAsItWas)
         WriteBytes(path, inflated);
         EXPECT_THROW(Read(path, *AnalyseModel), EInOutError);
         expectUnchanged();
+    }
+}
+
+// A grid record carries no length: one that fails to read would leave every later element out of step.
+TEST_F(AnalyseModelBlock, ABlockWithADamagedGridIsRefused)
+{
+    FillModel();
+    const std::string good = Folder.File("good.bin");
+    Write(good, *AnalyseModel);
+    const std::vector<uint8_t> bytes = FileBytes(good);
+    // Where the grids start: the grid list as this model writes it, found in the file.
+    const std::string gridsPath = Folder.File("grids.bin");
+    {
+        BlockFile F;
+        F.OpenWrite(gridsPath);
+        AnalyseModel->Grids().WriteToFile(F);
+    }
+    const std::vector<uint8_t> grids = FileBytes(gridsPath);
+    const auto at = std::search(bytes.begin(), bytes.end(), grids.begin(), grids.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t start = static_cast<size_t>(at - bytes.begin());
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+    };
+    std::vector<Case> cases;
+    // The second grid cut short, or its last label count raised so that it reads past its end.
+    cases.push_back({"second grid cut", std::vector<uint8_t>(bytes.begin(), at + static_cast<long>(grids.size()) - 6)});
+    std::vector<uint8_t> swallowing = bytes;
+    swallowing[start + grids.size() - 4 + 3] = 0x40; // z label count of grid 2 (its record's last field)
+    cases.push_back({"second grid label count beyond the file", swallowing});
+    std::vector<uint8_t> huge = bytes;
+    huge[start] = huge[start + 1] = huge[start + 2] = 0xFF;
+    huge[start + 3] = 0x7F;
+    cases.push_back({"count 0x7FFFFFFF", huge});
+
+    TSectie* before = AnalyseModel->Section(1);
+    const std::string path = Folder.File("bad.bin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.file);
+        EXPECT_EQ(Read(path, *AnalyseModel), ModelReadSectionFailed);
+        EXPECT_EQ(AnalyseModel->Section(1), before);
+        EXPECT_EQ(AnalyseModel->GridCount(), 2);
+        EXPECT_EQ(AnalyseModel->Grid(1)->Name, "axes");
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ModelFixture.h"
 #include "TestEnvironment.h"
+#include "base/ViewLink.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -104,14 +107,12 @@ TEST_F(AnalyseModelSections, BarSectionGivesOwnCopiesAndMakesMissingOnes)
     EXPECT_EQ(BarTable[1]->SectionObject, a);
 
     // Bar 3 has only its record: a registered section is made from it.
-    TSectie* made = nullptr;
-    {
-        TRecordingMessageUi ui; // the property computation may not be in this build
-        BarTable[3]->Section = a->ToFixedRecord();
-        made = AnalyseModel->BarSection(3, true, false);
-    }
+    BarTable[3]->Section = a->ToFixedRecord();
+    TSectie* made = AnalyseModel->BarSection(3, true, false);
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->MatchesFixedRecord(BarTable[3]->Section));
+    EXPECT_EQ(made->GetName(), "A");
+    EXPECT_EQ(made->GetDimension(2), 100.0);
+    EXPECT_NEAR(made->GetIy(), 100.0 * 100 * 100 * 100 / 12, 1e-3) << "the record's second moment";
     EXPECT_EQ(BarTable[3]->SectionObject, made);
     EXPECT_GE(AnalyseModel->IndexOfSection(made), 0);
     EXPECT_EQ(AnalyseModel->BarSection(3, true, false), made) << "a bar that has its object keeps it";
@@ -224,6 +225,85 @@ TEST_F(AnalyseModelSections, ShapeCodesComeFromTheRecordOrThePolygonObject)
     EXPECT_EQ(AnalyseModel->BarShapeCode(0), 0);
     EXPECT_EQ(AnalyseModel->UndoBarShapeCode(1), 0);
     EXPECT_EQ(ui.Shown.size(), 2u);
+}
+
+TEST_F(AnalyseModelSections, RepeatedCopiesReplaceGridsAndDiaphragms)
+{
+    AnalyseModel->Grids().AddGrid(new TRaster());
+    AnalyseModel->Diaphragms().AddDiaphragm(new TDiafragma());
+    TAnalyseModel target;
+    target.Assign(*AnalyseModel);
+    target.Assign(*AnalyseModel);
+    EXPECT_EQ(target.GridCount(), 1);
+    EXPECT_EQ(target.DiaphragmCount(), 1);
+    EXPECT_NE(target.Grid(1), AnalyseModel->Grid(1));
+    // Clearing the model frees its diaphragms and keeps its grids.
+    target.Clear();
+    EXPECT_EQ(target.DiaphragmCount(), 0);
+    EXPECT_EQ(target.GridCount(), 1);
+    EXPECT_EQ(target.RemoveDiaphragm(AnalyseModel->Diaphragm(1)), -1) << "never frees what it does not hold";
+}
+
+// Projects a point straight onto the x-y plane and shows it at ten pixels a metre, y downwards.
+class TPlainViewLink : public IViewLink {
+public:
+    TPlainViewLink() : FPrevious(SetViewLink(this)) {}
+    ~TPlainViewLink() override { SetViewLink(FPrevious); }
+    TPoint2D ProjectToViewPlane(int, const TVector3& w) override { return {w.x, w.y}; }
+    void ViewPlaneToScreen(int, const TPoint2D& p, TPoint& pixel) override
+    {
+        pixel = {static_cast<int32_t>(std::lround(p.x * 10)), static_cast<int32_t>(std::lround(-p.y * 10))};
+    }
+
+private:
+    IViewLink* FPrevious;
+};
+
+TEST_F(AnalyseModelSections, ViewsCentreOnTheNodesOrOnThoseInTheZoomRectangle)
+{
+    TPlainViewLink view;
+    const double xyz[4][3] = {{0, 0, 0}, {4, 2, -6}, {2, 8, 1}, {-10, -10, -10}};
+    for (int n = 1; n <= 4; ++n) {
+        NodeTable[n]->X = xyz[n - 1][0];
+        NodeTable[n]->Y = xyz[n - 1][1];
+        NodeTable[n]->Z = xyz[n - 1][2];
+        NodeTable[n]->ScreenPoint[1][0] = 10 * n; // view 2
+        NodeTable[n]->ScreenPoint[1][1] = 100;
+    }
+    ASSERT_TRUE(AnalyseModel->CenterViewOnNodes(1));
+    EXPECT_EQ(AnalyseModel->ViewCentreX(1), -3.0);
+    EXPECT_EQ(AnalyseModel->ViewCentreY(1), -1.0);
+    EXPECT_EQ(AnalyseModel->ViewCentreZ(1), -4.5);
+    EXPECT_EQ(AnalyseModel->ViewCentreScreenX(1), -30);
+    EXPECT_EQ(AnalyseModel->ViewCentreScreenY(1), 10);
+
+    // Nodes 2 and 3 lie in the rectangle (its edges count), drawn from right to left.
+    AnalyseModel->SetZoomRect({30, 100, 20, 90});
+    ASSERT_TRUE(AnalyseModel->CenterViewOnNodes(2));
+    EXPECT_EQ(AnalyseModel->ViewCentreX(2), 3.0);
+    EXPECT_EQ(AnalyseModel->ViewCentreY(2), 5.0);
+    EXPECT_EQ(AnalyseModel->ViewCentreZ(2), -2.5);
+    EXPECT_FALSE(AnalyseModel->GetZoomRect().IsSet());
+
+    // A rectangle no node lies in changes nothing.
+    AnalyseModel->SetZoomRect({500, 500, 600, 600});
+    EXPECT_FALSE(AnalyseModel->CenterViewOnNodes(2));
+    EXPECT_EQ(AnalyseModel->ViewCentreX(2), 3.0);
+}
+
+TEST_F(AnalyseModelSections, ThePerimeterCacheHoldsTheExposedOutlineLengths)
+{
+    // A 200 x 400 rectangle: its whole outline is exposed, 2 (200 + 400) = 1200 mm.
+    Register(1, "R", 200, 400);
+    AnalyseModel->RebuildPerimeterCache();
+    EXPECT_NEAR(AnalyseModel->PerimeterCacheValue(1, false, true, 0, 0), 1200.0, 1e-6);
+    EXPECT_EQ(AnalyseModel->PerimeterCacheValue(1, true, false, 0, 0), 0.0) << "no parts";
+    EXPECT_EQ(AnalyseModel->PerimeterCacheValue(1, true, true, 0, 0), 0.0);
+    EXPECT_EQ(AnalyseModel->PerimeterCacheValue(1, false, true, 1, 0), 0.0) << "row beyond the parts";
+    EXPECT_EQ(AnalyseModel->PerimeterCacheValue(2, false, true, 0, 0), 0.0) << "bar without section";
+    EXPECT_EQ(AnalyseModel->PerimeterCacheValue(9, false, true, 0, 0), 0.0);
+    EXPECT_NEAR(AnalyseModel->PerimeterOf(1, true, -1, -1), 1200.0, 1e-6);
+    EXPECT_EQ(AnalyseModel->PerimeterOf(1, false, -1, -1), 0.0) << "nothing chosen";
 }
 
 TEST(AnalyseModel, CreationValues)

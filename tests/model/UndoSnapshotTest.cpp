@@ -205,11 +205,7 @@ TEST_F(Undo, SnapshotChainsAndSectionsCanBeFreedAndMadeOneByOne)
     EXPECT_EQ(UndoNodeTable[2]->LoadChain[49], nullptr);
 
     UndoBarTable[2]->SectionObject = nullptr;
-    TSectie* made = nullptr;
-    {
-        TRecordingMessageUi ui; // the property computation may not be in this build
-        made = UndoBarSection(2);
-    }
+    TSectie* made = UndoBarSection(2);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetName(), "B");
     EXPECT_EQ(UndoBarSection(2), made);
