@@ -23,6 +23,12 @@ public:
     virtual void UpdateControls() {}
     // The check marks of the design-code menu.
     virtual void RefreshCodeMenu() {}
+    // Whether the main window exists yet (the preferences are first read before it is shown).
+    virtual bool MainWindowExists() { return false; }
+    // Checks or unchecks one item of the design-code menu, by its name ("ID_13320", "LandCode1", ...).
+    virtual void SetCodeMenuItemChecked(const char* item, bool checked) {}
+    // Closes the main window; the program ends its message loop and may restart itself.
+    virtual void CloseMainWindow() {}
 };
 
 IMainWindowLink& MainWindowLink();
