@@ -41,6 +41,12 @@ public:
     virtual void CopyCraneRunwayPathsToUndo() {}
     virtual void SwapCraneRunwayPaths() {}
     virtual void RemoveUndoCraneRunwayPath(int32_t bar, int32_t group) {}
+    // Whether the main window exists yet (the preferences are first read before it is shown).
+    virtual bool MainWindowExists() { return false; }
+    // Checks or unchecks one item of the design-code menu, by its name ("ID_13320", "LandCode1", ...).
+    virtual void SetCodeMenuItemChecked(const char* item, bool checked) {}
+    // Closes the main window; the program ends its message loop and may restart itself.
+    virtual void CloseMainWindow() {}
 };
 
 IMainWindowLink& MainWindowLink();

@@ -1,0 +1,524 @@
+#include "files/PreferenceDefaults.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "files/Preferences.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TDataLastengroepen.h"
+#include "model/TInstellingen.h"
+#include "platform/ScreenFonts.h"
+
+namespace veltrik {
+
+int32_t WindowCaptionFrameHeight = 22;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename T>
+void Put(uint8_t* bytes, int offset, T value)
+{
+    std::memcpy(bytes + offset, &value, sizeof(T));
+}
+
+template <typename T>
+T Get(const uint8_t* bytes, int offset)
+{
+    T value;
+    std::memcpy(&value, bytes + offset, sizeof(T));
+    return value;
+}
+
+// The 19 option sets of the plot-option record: three of 36 bytes, ten of 24, two of 24, four of 32.
+struct TPlotSet {
+    int Offset;
+    int Size;
+    int Group;  // 0: 36-byte, 1: first six 24-byte, 2: next four 24-byte, 3: last two 24-byte, 4: 32-byte
+};
+
+std::vector<TPlotSet> PlotSets()
+{
+    std::vector<TPlotSet> sets;
+    int offset = 0;
+    auto add = [&](int count, int size, int group) {
+        for (int i = 0; i < count; ++i, offset += size)
+            sets.push_back({offset, size, group});
+    };
+    add(3, 36, 0);
+    add(6, 24, 1);
+    add(4, 24, 2);
+    add(2, 24, 3);
+    add(4, 32, 4);
+    return sets;
+}
+
+void SetPlotSet(uint8_t* set, int16_t a, int16_t b, int16_t c, int16_t d, int16_t e, double value, int16_t extra)
+{
+    const int16_t head[5] = {a, b, c, d, e};
+    for (int i = 0; i < 5; ++i)
+        Put<int16_t>(set, 2 * i, head[i]);
+    Put<double>(set, 12, value);
+    Put<int16_t>(set, 20, extra);
+}
+
+void SetDefaultPlotOptions()
+{
+    uint8_t* record = Prefs.PlotOptions;
+    std::memset(record, 0, PlotOptionsSize);
+    for (const TPlotSet& s : PlotSets()) {
+        uint8_t* set = record + s.Offset;
+        switch (s.Group) {
+        case 0:
+            SetPlotSet(set, 2, 1, 1, 1, 1, 0, 0);
+            Put<int16_t>(set, 24, 1);
+            Put<double>(set, 28, 200.0);
+            break;
+        case 1: SetPlotSet(set, 2, 1, 1, 0, 1, 0, 0); break;
+        case 2: SetPlotSet(set, 2, 1, 1, -1, 1, 0, 0); break;
+        case 3: SetPlotSet(set, -1, -1, 1, -1, 1, 100, 0); break;
+        default:
+            SetPlotSet(set, -1, -1, 1, -1, 1, 0, 0);
+            Put<double>(set, 24, 4.0);
+        }
+    }
+}
+
+void SetColumns(int32_t* counts, int32_t (*positions)[ColumnSlots], int index, std::initializer_list<int32_t> at)
+{
+    counts[index] = static_cast<int32_t>(at.size());
+    std::copy(at.begin(), at.end(), positions[index]);
+}
+
+
+void SetColumnDefaults()
+{
+    TPreferences& p = Prefs;
+    p.DataWindowKind = 1;
+    std::memset(p.DataColumnCount, 0, sizeof p.DataColumnCount);
+    std::memset(p.DataColumnPos, 0, sizeof p.DataColumnPos);
+    SetColumns(p.DataColumnCount, p.DataColumnPos, 0, {20, 80, 140, 200, 240, 280, 320});
+    SetColumns(p.DataColumnCount, p.DataColumnPos, 1, {20, 50, 80, 120, 170, 250, 290, 320, 350});
+    SetColumns(p.DataColumnCount, p.DataColumnPos, 2, {20, 60, 120, 180, 240});
+    SetColumns(p.DataColumnCount, p.DataColumnPos, 3, {20, 50, 80, 100, 130, 170, 210, 260, 300});
+    SetColumns(p.DataColumnCount, p.DataColumnPos, 4, {20, 70, 110, 160, 210, 260, 310, 360});
+    p.DataColumnPos[4][8] = 410;
+    SetColumns(p.DataColumnCount, p.DataColumnPos, 5, {50, 500});
+
+    p.ResultsKind = 1;
+    std::memset(p.ResultsColumnCount, 0, sizeof p.ResultsColumnCount);
+    std::memset(p.ResultsColumnPos, 0, sizeof p.ResultsColumnPos);
+    auto steps = [&](int kind, int count, int step) {
+        p.ResultsColumnCount[kind] = count;
+        for (int i = 0; i < count; ++i)
+            p.ResultsColumnPos[kind][i] = step * (i + 1);
+    };
+    SetColumns(p.ResultsColumnCount, p.ResultsColumnPos, 0, {20, 100, 160, 220, 280, 340, 400});
+    steps(1, 13, 40);
+    steps(2, 5, 50);
+    steps(3, 3, 50);
+    SetColumns(p.ResultsColumnCount, p.ResultsColumnPos, 4, {40, 80, 130, 180, 230, 280, 330, 380});
+    steps(5, 14, 40);
+    SetColumns(p.ResultsColumnCount, p.ResultsColumnPos, 6, {40, 80, 130, 180, 230, 280});
+    SetColumns(p.ResultsColumnCount, p.ResultsColumnPos, 7, {40, 80, 130, 180});
+    steps(8, 13, 40);
+    steps(9, 7, 50);
+    SetColumns(p.ResultsColumnCount, p.ResultsColumnPos, 10, {40, 80, 130, 180, 230, 280, 330, 380});
+    p.ResultsContent = 1;
+}
+
+void SetLibraryDefault(std::string& path, std::string& name, int text, const char* ext, const char* base)
+{
+    name = GetIndexedText(200, text);
+    path = fs::path(PreferencesFileName).parent_path().string() + "/" + name + "." + ext;
+    path = ResolveLibraryFile(path, ext, base);
+    name = fs::path(path).filename().string();
+}
+
+int32_t ArialIndex()
+{
+    const auto& fonts = ScreenFonts();
+    const auto it = std::find(fonts.begin(), fonts.end(), "Arial");
+    return it == fonts.end() ? 1 : static_cast<int32_t>(it - fonts.begin());
+}
+
+void SetDesignTypeDefaults()
+{
+    constexpr uint8_t kTypeNumbers[5] = {1, 4, 8, 12, 16};
+    Prefs.DesignTypes.assign(5, {});
+    for (int i = 0; i < 5; ++i) {
+        auto& record = Prefs.DesignTypes[i];
+        const std::string name = GetIndexedText(200, 10 + i).substr(0, 20);
+        record[0] = static_cast<uint8_t>(name.size());
+        std::memcpy(record.data() + 1, name.data(), name.size());
+        record[21] = kTypeNumbers[i];
+        // The colour (bytes 24..27) is entry (type number - 1) of the colour table of the views,
+        // which fills it when it loads the design types.
+    }
+}
+
+void SetGeneratorDefaults()
+{
+    TPreferences& p = Prefs;
+    p.GeneratorCommon = 1;
+    std::memset(p.GeneratorPart36, 0, sizeof p.GeneratorPart36);
+    p.GeneratorPart36[0] = 52;
+    const double part36[4] = {1.0, 20, 1.0, 3.5};
+    for (int i = 0; i < 4; ++i)
+        Put<double>(p.GeneratorPart36, 4 + 8 * i, part36[i]);
+    std::memset(p.GeneratorPart76, 0, sizeof p.GeneratorPart76);
+    Put<int32_t>(p.GeneratorPart76, 0, 3);
+    const double part76[9] = {1.0, 1.0, 26.2, 1.0, 1.0, 0, 1.0, 1.25, 0};
+    for (int i = 0; i < 9; ++i)
+        Put<double>(p.GeneratorPart76, 4 + 8 * i, part76[i]);
+    std::memset(p.FrameOutline, 0, sizeof p.FrameOutline);
+    Put<int32_t>(p.FrameOutline, 136, 1);
+}
+
+void FillFamilyEntry(LastCC& e, const std::string& name, std::initializer_list<double> f, uint8_t category)
+{
+    const double* v = f.begin();
+    FillLoadGroupRecord(e, name, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+    e.Option = category;
+}
+
+void CopyTable(LastCC* to, const LastCC* from) { std::copy(from, from + LoadGroupTableSize, to); }
+
+std::string Numbered(int list, int index, int suffix)
+{
+    return GetIndexedText(list, index) + " " + std::to_string(suffix);
+}
+
+void SetLoadGroupTableDefaults(uint8_t variableCategory)
+{
+    LastCC* live = LoadGroupTable;
+    LastCC* fam1 = DefaultLoadGroupTable(1);
+    for (LastCC* t : {live, fam1}) {
+        for (int i = 0; i < LoadGroupTableSize; ++i) {
+            LastCC& e = t[i];
+            e.SetName(GetIndexedText(351, i + 1));
+            e.Flag = 0;
+            e.MovingLoadCount = 0;
+            e.MovingLoadValue1 = e.MovingLoadValue2 = 0;
+            e.PathData1.clear();
+            e.PathData2.clear();
+            e.PathData3.clear();
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        FillFamilyEntry(live[i], live[i].GetName(), {1.35, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, 0);
+        FillFamilyEntry(fam1[i], fam1[i].GetName(), {1.2, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0}, 0);
+    }
+    for (int i = 2; i < LoadGroupTableSize; ++i) {
+        FillFamilyEntry(live[i], live[i].GetName(), {1.5, 0, 1.0, 0, 0.7, 0.5, 0.3}, variableCategory);
+        FillFamilyEntry(fam1[i], fam1[i].GetName(), {1.5, 0, 1.0, 0, 0.4, 0, 0}, variableCategory);
+    }
+    for (int i = 3; i <= 8; ++i) {
+        const bool snow = i <= 4;
+        const std::string name = snow ? Numbered(580, 1, i - 2) : Numbered(580, 10, i - 4);
+        const uint8_t category = snow ? 4 : 6;
+        if (snow)
+            FillFamilyEntry(live[i], name, {1.5, 0, 1.0, 0, 0.5, 0.2, 0.3}, category);
+        else
+            FillFamilyEntry(live[i], name, {1.5, 0, 1.0, 0, 0.6, 0.2, 0}, category);
+        FillFamilyEntry(fam1[i], name, {1.5, 0, 1.0, 0, 0, 0, 0}, category);
+    }
+
+    TDataLastengroepen& pairs = PreferenceLoadGroupPairs();
+    pairs.Clear();
+    static constexpr int32_t kExcluded[7][2] = {{4, 5}, {6, 7}, {6, 8}, {6, 9}, {7, 8}, {7, 9}, {8, 9}};
+    for (const auto& pair : kExcluded)
+        pairs.AddPair(pair[0], pair[1]);
+
+    CopyTable(DefaultLoadGroupTable(0), live);
+    CopyTable(DefaultLoadGroupTable(2), live);
+
+    LastCC* fam3 = DefaultLoadGroupTable(3);
+    CopyTable(fam3, live);
+    fam3[0].GammaUnfavourable = fam3[1].GammaUnfavourable = 1.33;
+    const uint8_t firstCategories[3] = {0, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        fam3[i].SetName(GetIndexedText(580, 7 + i));
+        fam3[i].Option = firstCategories[i];
+    }
+    FillFamilyEntry(fam3[3], GetIndexedText(580, 1), {1.5, 0, 1.0, 0, 0.7, 0.5, 0.3}, 4);
+    FillFamilyEntry(fam3[4], GetIndexedText(580, 2), {1.417, 0, 1.0, 0, 0.7, 0.5, 0.3}, 4);
+    FillFamilyEntry(fam3[5], GetIndexedText(580, 3), {1.0, 0, 1.0, 0, 0.7, 0.5, 0.3}, 4);
+    FillFamilyEntry(fam3[6], GetIndexedText(580, 4), {1.0, 0, 1.0, 0, 0.7, 0.5, 0.3}, 4);
+    FillFamilyEntry(fam3[7], GetIndexedText(580, 5), {1.5, 0, 1.0, 0, 0.7, 0.5, 0.3}, 6);
+    FillFamilyEntry(fam3[8], GetIndexedText(580, 6), {1.0, 0, 1.0, 0, 0.7, 0.5, 0.3}, 6);
+    FillFamilyEntry(fam3[9], GetIndexedText(580, 11), {1, 1, 1, 1, 1, 1, 1}, 13);
+    FillFamilyEntry(fam3[10], GetIndexedText(580, 12), {1, 1, 1, 1, 1, 1, 1}, 11);
+
+    LastCC* fam8 = DefaultLoadGroupTable(8);
+    CopyTable(fam8, live);
+    for (int i = 0; i < 2; ++i) {
+        fam8[i].SetName(GetIndexedText(580, 7 + i));
+        fam8[i].Option = 0;
+    }
+    FillFamilyEntry(fam8[2], GetIndexedText(580, 9), {1.5, 0, 1.0, 0, 0.77, 0.5, 0.3}, 4);
+    FillFamilyEntry(fam8[3], GetIndexedText(580, 1), {1.5, 0, 1.0, 0, 0.77, 0.15, 0}, 4);
+    FillFamilyEntry(fam8[4], GetIndexedText(580, 10), {1.5, 0, 1.0, 0, 0.77, 0.2, 0}, 6);
+    FillFamilyEntry(fam8[5], GetIndexedText(580, 11), {1, 1, 1, 1, 1, 1, 1}, 13);
+    FillFamilyEntry(fam8[6], GetIndexedText(580, 12), {1, 1, 1, 1, 1, 1, 1}, 11);
+
+    for (int f : {4, 5, 6, 10, 12})
+        CopyTable(DefaultLoadGroupTable(f), DefaultLoadGroupTable(0));
+    for (int f : {7, 9})
+        CopyTable(DefaultLoadGroupTable(f), fam3);
+
+    LastCC* fam10 = DefaultLoadGroupTable(10);
+    const int32_t building = Instellingen ? Instellingen->BuildingType : 1;
+    if (building >= 1 && building <= 4) {
+        static constexpr double kPsiNl[4][3] = {{0.4, 0.5, 0.3}, {0.5, 0.5, 0.3}, {0.4, 0.7, 0.6}, {1.0, 0.9, 0.8}};
+        static constexpr double kPsi[4][3] = {{0.7, 0.5, 0.3}, {0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}};
+        const bool nl = SteelCheckCountry == CountryNetherlands;
+        const double* psi = nl ? kPsiNl[building - 1] : kPsi[building - 1];
+        FillLoadGroupRecord(fam10[2], GetIndexedText(351, 3), 1.5, 0, 1.0, 0, psi[0], psi[1], psi[2]);
+        if (nl) {
+            for (int i = 3; i <= 8; ++i) {
+                const std::string name = i <= 4 ? Numbered(579, 48, i - 2) : Numbered(579, 49, i - 4);
+                FillFamilyEntry(fam10[i], name, {1.5, 0, 1.0, 0, 0, 0.2, 0}, i <= 4 ? 4 : 6);
+            }
+        }
+    }
+
+    LastCC* fam12 = DefaultLoadGroupTable(12);
+    fam12[0].GammaFavourable = fam12[1].GammaFavourable = 0.8;
+    fam12[12].Psi0 = 0.5;
+    CopyTable(DefaultLoadGroupTable(11), DefaultLoadGroupTable(0));
+}
+
+void SetLoadTypeDefaults()
+{
+    std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
+    LoadGroupKinds[2] = 2;
+    std::memset(Prefs.LoadGroupFlags, 0, sizeof Prefs.LoadGroupFlags);
+    for (int f = 0; f <= 12; ++f)
+        std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), DefaultLoadGroupTypes[f]);
+    for (int f : {3, 7}) {
+        DefaultLoadGroupTypes[f][9] = 5;
+        DefaultLoadGroupTypes[f][10] = 4;
+    }
+    DefaultLoadGroupTypes[8][5] = 5;
+    DefaultLoadGroupTypes[8][6] = 4;
+}
+
+}  // namespace
+
+void TFieldRun::Init(const char* layout, const std::vector<double>& values)
+{
+    Layout = layout;
+    Bytes.clear();
+    size_t k = 0;
+    for (const char* c = layout; *c; ++c) {
+        const double v = k < values.size() ? values[k++] : 0.0;
+        const size_t at = Bytes.size();
+        if (*c == 'L') {
+            Bytes.resize(at + 4);
+            Put<int32_t>(Bytes.data(), static_cast<int>(at), static_cast<int32_t>(v));
+        } else if (*c == 'B') {
+            Bytes.push_back(static_cast<uint8_t>(v));
+        } else {
+            Bytes.resize(at + 8);
+            Put<double>(Bytes.data(), static_cast<int>(at), v);
+        }
+    }
+}
+
+std::string ResolveLibraryFile(const std::string& Path, const std::string& Extension, const std::string& BaseName)
+{
+    std::error_code ec;
+    if (fs::is_regular_file(Path, ec))
+        return Path;
+    const fs::path folder = fs::path(Path).parent_path();
+    const fs::path preferred = folder / (BaseName + "." + Extension);
+    if (fs::is_regular_file(preferred, ec))
+        return preferred.string();
+    std::vector<std::string> matches;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec))
+        if (entry.path().extension() == "." + Extension)
+            matches.push_back(entry.path().string());
+    if (matches.empty())
+        return Path;
+    // The system's listing order is arbitrary; the first by name is a stable choice.
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+uint8_t SteelCodeIdFromCheckCode(uint8_t checkCode, uint8_t current)
+{
+    static constexpr uint8_t kIds[14] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 5, 14};
+    return checkCode < 14 ? kIds[checkCode] : current;
+}
+
+void AdjustPlotOptions()
+{
+    for (const TPlotSet& s : PlotSets()) {
+        uint8_t* set = Prefs.PlotOptions + s.Offset;
+        Put<int16_t>(set, 0, 1);
+        Put<int16_t>(set, 2, 1);
+        for (int at : {4, 8})
+            if (Get<int16_t>(set, at) == 0)
+                Put<int16_t>(set, at, 1);
+        const int16_t d = Get<int16_t>(set, 6);
+        if (s.Group == 0) {
+            if (d == -1)
+                Put<int16_t>(set, 6, 0);
+            if (Get<int16_t>(set, 24) == 0)
+                Put<int16_t>(set, 24, 1);
+        } else if (s.Group == 1 && d < 0) {
+            Put<int16_t>(set, 6, 0);
+        } else if ((s.Group == 3 || s.Group == 4) && d == 0) {
+            Put<int16_t>(set, 6, -1);
+        }
+    }
+}
+
+void SetDefaultWindowLayout()
+{
+    TPreferences& p = Prefs;
+    const int32_t h = WindowCaptionFrameHeight;
+    for (int k = 1; k <= PreferenceWindowCount; ++k) {
+        p.WindowPos[k - 1][0] = 85 + 10 * (5 - k);
+        p.WindowPos[k - 1][1] = 13 + h * (5 - k);
+        p.WindowSize[k - 1][0] = p.MainWidth - 140;
+        p.WindowSize[k - 1][1] = p.MainHeight - 98 - 4 * h;
+        p.WindowShown[k - 1] = 1;
+        p.WindowStates[k] = 0;
+    }
+    for (auto& pair : p.ArrangePairs) {
+        pair[0] = 10;
+        pair[1] = 80;
+    }
+}
+
+void SetGeneratorValueDefaults(bool withNv65Snow)
+{
+    TPreferences& p = Prefs;
+    p.WindNen.Init("DLBBBLBLDDDDDDNDDLDDDDDDLDLDDDDDDDD",
+                   {0, 2, 1, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1.0, -0.01, 1.0, 1.0, 1, 1.0, 1.0, 26.2, 0, 1.0, 1.25, 1, 0, 1});
+    p.WindNv65.Init("DLDDLDLLLLBBLBDDDBL", {1.0, 1, 28.6, 0, 2, 0, 2, 2, 2, 2, 0, 0, 2, 1, 0, 0, 0, 1, 3});
+    p.WindBs.Init("LDDDDDDDDDBDDDLDDLDDB", {1, 20, 0, 0, 1.0, 1.0, 1.0, 0, 0, 1.0, 0, 100, 0.85, 2.7, 1, 0, 0.2, 10, 0, 0, 1});
+    p.SnowCommon.Init("DDDDBLLL", {1.0, 0.5, 1.0, 1.0, 0, 1, 1, 1});
+    p.SnowN84.Init("LDDDLDBBBBD", {1, 100, 0, 0.45, 1, 2.0, 0, 0, 0, 0, 0});
+    p.SnowNen.Init("DBB", {0.7, 1, 0});
+    p.SnowBs.Init("DDL", {0.4, 100, 1});
+    if (withNv65Snow)
+        p.SnowNv65.Init("LDDDLBBLD", {1, 100, 0, 0.35, 1, 0, 0, 1, 0});
+    p.WindCode = p.SnowCode = 1;
+}
+
+void ResetLoadGroupDefaults()
+{
+    SetLoadGroupTableDefaults(2);
+    SetLoadTypeDefaults();
+    ApplyNationalCodeMode(false, NationalCodeMode, -1);
+}
+
+void SetPreferenceDefaults(bool Full)
+{
+    TPreferences& p = Prefs;
+    if (Full) {
+        SetLibraryDefault(p.SectionLibraryPath, p.SectionLibraryName, 1, "tvs", "steel");
+        SetLibraryDefault(p.MaterialLibraryPath, p.MaterialLibraryName, 2, "tvm", "matbib");
+    }
+    SetDefaultWindowLayout();
+    p.WindowStates[0] = 0;
+
+    p.SimpleGridOn = 1;
+    p.GridRepresentation = 1;
+    std::fill(std::begin(p.GridStep), std::end(p.GridStep), 1.0);
+    std::fill(std::begin(p.DrawingDepth), std::end(p.DrawingDepth), 0.0);
+    p.TruePerspective = 0;
+    p.ViewProjectionTypes[0] = p.ViewProjectionTypes[1] = 3;
+    p.ViewProjectionTypes[2] = 1;
+    std::fill(std::begin(p.EyeDistance), std::end(p.EyeDistance), 100.0);
+    std::fill(std::begin(p.RotationAngle), std::end(p.RotationAngle), 30.0);
+    std::fill(std::begin(p.ElevationAngle), std::end(p.ElevationAngle), 15.0);
+    p.AxesShown = 1;
+    p.AxisCrossShown = 1;
+
+    if (Full)
+        SetLoadGroupTableDefaults(1);
+
+    p.ScreenFont = p.ReportFontIndex = ArialIndex();
+    p.ScreenFontSize = p.ReportFontSize = 10;
+
+    std::memset(p.DisplayOptions, 0, sizeof p.DisplayOptions);
+    p.DisplayOptions[0] = p.DisplayOptions[3] = p.DisplayOptions[6] = 1;
+    p.DisplayOptions[39] = 1;
+    p.ResultViewValue = 40;
+    p.LoadDrawLength = p.ReactionDrawLength = 20;
+
+    SetDefaultPlotOptions();
+    SetColumnDefaults();
+
+    FillSteelGradeRecord("Fe 360", SteelGradeTable[0], 235, 360, 215, 340);
+    FillSteelGradeRecord("Fe 430", SteelGradeTable[1], 275, 430, 255, 410);
+    FillSteelGradeRecord("Fe 510", SteelGradeTable[2], 355, 510, 335, 490);
+    FillSteelGradeRecord("Fe E 275", SteelGradeTable[3], 275, 390, 255, 370);
+    FillSteelGradeRecord("Fe E 355", SteelGradeTable[4], 355, 490, 335, 470);
+
+    p.SteelGradeChoice = 1;
+    SteelPartialFactors[0] = 1.1;
+    SteelPartialFactors[1] = 1.1;
+    SteelPartialFactors[2] = 1.25;
+    p.SteelSettings[0] = 200;
+    p.SteelSettings[1] = 2;
+    p.SteelSettings[2] = 1;
+    p.SteelTolerance = 0.005;
+    p.SteelFlags[0] = 1;
+    p.SteelFlags[1] = 0;
+
+    const double timber[8] = {0.6, 1.3, 10, 17, 16, 1.8, 10000000, 10000000.0 / 16};
+    std::copy(std::begin(timber), std::end(timber), p.TimberSettings);
+    p.DesignSetting = 0.6;
+    p.DesignSettingInt = 2;
+
+    if (Full)
+        SetLoadTypeDefaults();
+
+    SetDefaultUnits();
+    LoadUnitLabels();
+
+    p.PrintSetting = 1;
+    p.PrintBytes[0] = p.PrintBytes[1] = 1;
+    p.ChosenListDefinition = 1;
+    p.ListDefinitions.assign(1, {});
+    p.ChosenGraphDefinition = 1;
+    p.GraphDefinitions.assign(1, {});
+    p.PageMargins[0] = 25;
+    p.PageMargins[1] = p.PageMargins[2] = p.PageMargins[3] = 15;
+
+    SetDesignTypeDefaults();
+
+    const double concrete1[9] = {25, 1.5, 500, 500, 1.15, 30472, 0.0015, 0.04, 35};
+    std::copy(std::begin(concrete1), std::end(concrete1), p.ConcreteFirst);
+    DesignCodeNumber = 1;
+    p.ConcreteSecond[0] = 20;
+    p.ConcreteSecond[1] = 1.29;
+    p.ConcreteSecond[2] = 100;
+    std::fill(std::begin(p.ConcreteBytes), std::end(p.ConcreteBytes), uint8_t{1});
+    p.ConcreteInt = 0;
+    p.ConcreteLast = 0.8;
+
+    p.MainLeft = p.MainTop = 0;
+
+    SetGeneratorDefaults();
+    SetGeneratorValueDefaults(true);
+
+    if (Instellingen)
+        Instellingen->Defaults();
+
+    SteelCodeId = SteelCodeIdFromCheckCode(SteelCheckCode, SteelCodeId);
+
+    p.SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
+    p.RtfForWord = true;
+    SteelCheckCountry = 0;
+}
+
+}  // namespace veltrik

@@ -1,0 +1,429 @@
+#include "files/PreferencesFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "base/BlockFile.h"
+#include "base/ReportFileError.h"
+#include "base/UnitTable.h"
+#include "files/PreferenceCommands.h"
+#include "files/PreferenceDefaults.h"
+#include "files/Preferences.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TDataLastengroepen.h"
+#include "model/TInstellingen.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int32_t kMaxTextLines = 10000;
+
+// One routine carries every block in both directions, so the reader can never drift from the writer.
+class TPrefIo {
+public:
+    TPrefIo(BlockFile& f, bool reading, int32_t version) : F(f), Reading(reading), Version(version) {}
+    void Raw(void* data, int64_t size)
+    {
+        if (Reading)
+            F.ReadExact(data, size);
+        else
+            F.WriteExact(data, size);
+    }
+    template <typename T>
+    void Value(T& v) { Raw(&v, sizeof(T)); }
+    void Value(bool& b)
+    {
+        uint8_t v = b ? 1 : 0;
+        Raw(&v, 1);
+        b = v != 0;
+    }
+    template <typename T, size_t N>
+    void Values(T (&v)[N]) { Raw(v, sizeof(v)); }
+    void Zeros(int64_t size)
+    {
+        std::vector<uint8_t> zeros(static_cast<size_t>(size));
+        Raw(zeros.data(), size);
+    }
+    void ShortString(std::string& s)
+    {
+        uint8_t buffer[256] = {};
+        if (!Reading) {
+            const size_t n = std::min<size_t>(s.size(), 255);
+            buffer[0] = static_cast<uint8_t>(n);
+            std::memcpy(buffer + 1, s.data(), n);
+        }
+        Raw(buffer, sizeof buffer);
+        if (Reading)
+            s.assign(reinterpret_cast<const char*>(buffer + 1), buffer[0]);
+    }
+    bool Ended() const { return Reading && F.Remaining() == 0; }
+    BlockFile& F;
+    bool Reading;
+    int32_t Version;
+};
+
+void CarryLoadGroupEntry(TPrefIo& io, LastCC& e)
+{
+    io.Raw(static_cast<TLastCCData*>(&e), sizeof(TLastCCData));
+    int32_t n = static_cast<int32_t>(std::min({e.PathData1.size(), e.PathData2.size(), e.PathData3.size()}));
+    io.Value(n);
+    if (io.Reading) {
+        CheckReadCount(io.F, n, 3 * sizeof(double));
+        e.PathData1.assign(n, 0);
+        e.PathData2.assign(n, 0);
+        e.PathData3.assign(n, 0);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        io.Value(e.PathData1[i]);
+        io.Value(e.PathData2[i]);
+        io.Value(e.PathData3[i]);
+    }
+}
+
+// The live table is read into a copy first, so that a damaged table leaves the defaults in place.
+void CarryLoadGroupTable(TPrefIo& io, LastCC* table)
+{
+    if (!io.Reading) {
+        for (int i = 0; i < LoadGroupTableSize; ++i)
+            CarryLoadGroupEntry(io, table[i]);
+        return;
+    }
+    std::vector<LastCC> read(table, table + LoadGroupTableSize);
+    for (auto& e : read) {
+        CarryLoadGroupEntry(io, e);
+        e.Option = e.GammaFavourable > 0.5 ? 0 : 2;
+    }
+    std::copy(read.begin(), read.end(), table);
+}
+
+template <size_t Size>
+void CarryRecords(TPrefIo& io, std::vector<std::array<uint8_t, Size>>& records, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        std::array<uint8_t, Size> record{};
+        if (!io.Reading || i < static_cast<int32_t>(records.size()))
+            record = records[i];
+        io.Raw(record.data(), Size);
+        // A record beyond the slots in memory is read and dropped.
+        if (io.Reading && i < static_cast<int32_t>(records.size()))
+            records[i] = record;
+    }
+}
+
+template <size_t Size>
+void CarryCountedRecords(TPrefIo& io, std::vector<std::array<uint8_t, Size>>& records)
+{
+    int32_t count = static_cast<int32_t>(records.size());
+    io.Value(count);
+    if (io.Reading)
+        CheckReadCount(io.F, count, Size);
+    CarryRecords(io, records, count);
+}
+
+void CarryTextLines(TPrefIo& io, std::vector<std::string>& lines, bool& use)
+{
+    if (io.Reading) {
+        int32_t count = 0;
+        io.Value(count);
+        CheckReadCount(io.F, count, 4);
+        if (count > kMaxTextLines)
+            CheckReadCount(0, count, 1);
+        std::vector<std::string> read(count);
+        for (auto& line : read)
+            ReadStringFromFile(io.F, line);
+        lines = std::move(read);
+    } else {
+        int32_t count = static_cast<int32_t>(lines.size());
+        io.Value(count);
+        for (const auto& line : lines)
+            WriteStringToFile(io.F, line);
+    }
+    io.Value(use);
+}
+
+void CarryFieldRun(TPrefIo& io, TFieldRun& run)
+{
+    size_t at = 0;
+    for (const char* c = run.Layout; *c; ++c) {
+        const size_t size = *c == 'L' ? 4 : *c == 'B' ? 1 : 8;
+        if (!(*c == 'N' && io.Version < 515))
+            io.Raw(run.Bytes.data() + at, static_cast<int64_t>(size));
+        at += size;
+    }
+}
+
+uint8_t EncodeCheckCode()
+{
+    if (SteelCheckCode == 9 && SteelCheckCountry == CountryNetherlands)
+        return 255;
+    return static_cast<uint8_t>(SteelCheckCode + 50 * SteelCheckCountry);
+}
+
+void CodeFromNationalMode()
+{
+    switch (NationalCodeMode) {
+    case 0: case 3: SteelCheckCode = 0; break;
+    case 1: case 4: SteelCheckCode = 1; break;
+    case 2: SteelCheckCode = 9; break;
+    default: break;
+    }
+}
+
+// Rows 1 to 79 of the file in order. Reading stops silently after the version for a newer file.
+void CarryPreferences(TPrefIo& io)
+{
+    TPreferences& p = Prefs;
+    io.Zeros(128);
+    io.Value(p.Reserved132);
+    io.ShortString(p.SectionLibraryPath);
+    io.ShortString(p.SectionLibraryName);
+    io.Value(p.Reserved648);
+    io.ShortString(p.MaterialLibraryPath);
+    io.ShortString(p.MaterialLibraryName);
+    if (io.Reading) {
+        p.SectionLibraryPath = ResolveLibraryFile(p.SectionLibraryPath, "tvs", "steel");
+        p.SectionLibraryName = std::filesystem::path(p.SectionLibraryPath).filename().string();
+        p.MaterialLibraryPath = ResolveLibraryFile(p.MaterialLibraryPath, "tvm", "matbib");
+        p.MaterialLibraryName = std::filesystem::path(p.MaterialLibraryPath).filename().string();
+    }
+    io.Value(p.MainHeight);
+    io.Value(p.MainWidth);
+    io.Values(p.WindowPos);
+    io.Values(p.WindowSize);
+    io.Values(p.WindowShown);
+    io.Values(p.ArrangePairs);
+    io.Value(p.SimpleGridOn);
+    io.Value(p.GridRepresentation);
+    io.Values(p.GridStep);
+    io.Values(p.DrawingDepth);
+    io.Value(p.TruePerspective);
+    io.Values(p.ViewProjectionTypes);
+    io.Values(p.EyeDistance);
+    io.Values(p.RotationAngle);
+    io.Values(p.ElevationAngle);
+    io.Value(p.AxesShown);
+    CarryLoadGroupTable(io, io.Reading ? LoadGroupTable : DefaultLoadGroupTable(0));
+    if (io.Reading)
+        std::copy(LoadGroupTable, LoadGroupTable + LoadGroupTableSize, DefaultLoadGroupTable(0));
+    io.Value(p.ScreenFont);
+    io.Value(p.ScreenFontSize);
+    io.Value(p.ReportFontIndex);
+    io.Value(p.ReportFontSize);
+    io.Values(p.DisplayOptions);
+    io.Value(p.ResultViewValue);
+    io.Value(p.LoadDrawLength);
+    io.Value(p.ReactionDrawLength);
+    io.Values(p.PlotOptions);
+    io.Zeros(32);
+    io.Value(p.DataWindowKind);
+    io.Values(p.DataColumnCount);
+    io.Values(p.DataColumnPos);
+    if (io.Reading)
+        p.DataColumnPos[4][8] = p.DataColumnPos[4][7] + 50;
+    int32_t nine = 9;
+    io.Value(nine);
+    io.Value(p.ResultsKind);
+    io.Values(p.ResultsColumnCount);
+    io.Values(p.ResultsColumnPos);
+    io.Value(p.ResultsContent);
+    if (io.Reading)
+        ReadSteelGradeTable(io.F);
+    else
+        WriteSteelGradeTable(io.F);
+    io.Value(p.SteelGradeChoice);
+    io.Values(SteelPartialFactors);
+    io.Values(p.SteelSettings);
+    io.Value(p.SteelTolerance);
+    io.Values(p.SteelFlags);
+    io.Values(p.TimberSettings);
+    io.Value(p.DesignSetting);
+    io.Value(p.DesignSettingInt);
+    io.Values(LoadGroupKinds);
+    for (int f = 0; f < 9; ++f)
+        io.Raw(DefaultLoadGroupTypes[f], sizeof(DefaultLoadGroupTypes[f]));
+    if (io.Version >= 512)
+        io.Raw(DefaultLoadGroupTypes[9], sizeof(DefaultLoadGroupTypes[9]));
+    io.Values(p.LoadGroupFlags);
+    if (io.Reading) {
+        ReadUnitTableFromFile(io.F);
+        LoadUnitLabels();
+    } else {
+        WriteUnitTableToFile(io.F);
+    }
+    io.Value(p.PrintSetting);
+    io.Values(p.PrintBytes);
+    io.Value(p.ChosenListDefinition);
+    CarryCountedRecords(io, p.ListDefinitions);
+    io.Value(p.ChosenGraphDefinition);
+    CarryCountedRecords(io, p.GraphDefinitions);
+    io.Values(p.PageMargins);
+    io.Values(p.PageHeader);
+    io.Values(p.PageFooter);
+    CarryTextLines(io, p.AdvancedHeaderLines, p.UseAdvancedHeader);
+    CarryTextLines(io, p.AdvancedFooterLines, p.UseAdvancedFooter);
+    io.Value(p.AxisCrossShown);
+    io.Values(p.ConcreteFirst);
+    io.Value(DesignCodeNumber);
+    io.Values(p.ConcreteSecond);
+    io.Values(p.ConcreteBytes);
+    io.Value(p.ConcreteInt);
+    int16_t designTypes = static_cast<int16_t>(p.DesignTypes.size());
+    io.Value(designTypes);
+    if (io.Reading) {
+        CheckReadCount(io.F, designTypes, DesignTypeSize);
+        p.DesignTypes.assign(designTypes, {});  // the design types are the file's list as it stands
+    }
+    CarryRecords(io, p.DesignTypes, designTypes);
+
+    if (!io.Ended()) {
+        io.Value(p.MainLeft);
+        io.Value(p.MainTop);
+    }
+    if (!io.Ended())
+        io.Values(p.WindowStates);
+    uint8_t code = EncodeCheckCode();
+    if (!io.Ended()) {
+        io.Value(code);
+        if (io.Reading) {
+            SteelCheckCountry = code == 255 ? CountryNetherlands : code / 50;
+            CodeFromNationalMode();
+            ApplyCodeMenuMarks(true);
+        }
+    } else {
+        CodeFromNationalMode();
+        ApplyCodeMenuMarks(false);
+    }
+    if (!io.Ended())
+        io.ShortString(p.ReservedPath);
+    io.ShortString(p.ConnectionProgramPath);
+    if (!io.Ended()) {
+        for (int f = 1; f <= 8; ++f)
+            CarryLoadGroupTable(io, DefaultLoadGroupTable(f));
+        if (io.Version >= 512)
+            CarryLoadGroupTable(io, DefaultLoadGroupTable(9));
+    }
+    io.Value(SteelCodeId);
+    if (io.Reading) {
+        const LastCC* family = DefaultLoadGroupTable(SteelCodeId);
+        std::copy(family, family + LoadGroupTableSize, LoadGroupTable);
+        const int16_t* types = DefaultLoadGroupTypesOf(SteelCodeId);
+        std::copy(types, types + LoadGroupTableSize, LoadGroupKinds);
+    }
+    if (!io.Ended()) {
+        io.Value(p.GeneratorCommon);
+        io.Values(p.GeneratorPart36);
+        io.Values(p.GeneratorPart76);
+    }
+    if (!io.Ended())
+        io.Values(p.FrameOutline);
+    if (!io.Ended())
+        io.Value(p.ConcreteLast);
+    if (io.Reading)
+        Instellingen->ReadFromFile(io.F, io.Version);
+    else
+        Instellingen->WriteToFile(io.F, FileVersion, true);
+    bool pairs = Instellingen->KeepLoadGroupPairs != 0;
+    io.Value(pairs);
+    if (pairs) {
+        if (io.Reading) {
+            TDataLastengroepen read;
+            read.Read(io.F, io.Version);
+            PreferenceLoadGroupPairs().Assign(read);
+        } else {
+            PreferenceLoadGroupPairs().Write(io.F);
+        }
+    }
+    if (io.Reading)
+        AdjustPlotOptions();
+    if (!io.Ended()) {
+        io.Value(p.WindCode);
+        io.Value(p.SnowCode);
+    }
+    if (!io.Ended()) {
+        for (TFieldRun* run : {&p.WindNen, &p.WindNv65, &p.WindBs, &p.SnowCommon, &p.SnowN84, &p.SnowNen, &p.SnowBs})
+            CarryFieldRun(io, *run);
+    }
+    if (!io.Ended()) {
+        CarryFieldRun(io, p.SnowNv65);
+        if (io.Reading) {
+            int32_t nenCode;
+            std::memcpy(&nenCode, p.WindNen.Bytes.data() + 8, sizeof nenCode);
+            if (p.WindCode == 0 || p.SnowCode == 0 || nenCode == 0) {
+                // A zero choice is no code at all: the generators start again from their defaults.
+                const int32_t wind = p.WindCode == 0 ? 1 : p.WindCode;
+                const int32_t snow = p.SnowCode == 0 ? 1 : p.SnowCode;
+                SetGeneratorValueDefaults(false);
+                p.WindCode = wind;
+                p.SnowCode = snow;
+            }
+        }
+    }
+    io.Value(p.SeismicCode);
+    io.Value(p.RtfForWord);
+}
+
+}  // namespace
+
+void WritePreferencesFile()
+{
+    const std::string temp = MakeTempFile("prefs-", ".prf");
+    try {
+        {
+            BlockFile f;
+            f.OpenWrite(temp);
+            int32_t version = FileVersion;
+            WriteIntegerToFile(f, version);
+            TPrefIo io(f, false, FileVersion);
+            CarryPreferences(io);
+            f.Close();
+        }
+        std::ifstream in(temp, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::remove(temp.c_str());
+        AtomicWriteFile(PreferencesFileName, bytes);
+    } catch (const EInOutError& e) {
+        std::remove(temp.c_str());
+        ReportFileError(e.ErrorCode);
+    }
+}
+
+void ReadPreferencesFile()
+{
+    SetPreferenceDefaults(true);
+    std::error_code ec;
+    if (!std::filesystem::exists(PreferencesFileName, ec)) {
+        WritePreferencesFile();
+        return;
+    }
+    BlockFile f;
+    try {
+        f.OpenRead(PreferencesFileName);
+        int32_t stored = 0;
+        ReadIntegerFromFile(f, stored);
+        const int32_t version = static_cast<int16_t>(stored & 0xFFFF);
+        if (std::abs(version) > FileVersion) {
+            AdjustPlotOptions();
+            return;
+        }
+        if (version < OldestPreferencesVersion)
+            throw EInOutError(kReadBeyondEndOfFile);
+        TPrefIo io(f, true, version);
+        CarryPreferences(io);
+    } catch (const EInOutError&) {
+        f.Close();
+        ShowMessageBox(UnableToReadPreferences);
+    }
+}
+
+}  // namespace veltrik

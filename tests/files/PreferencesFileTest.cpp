@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <algorithm>
+#include <unistd.h>
+#include <memory>
+
+#include "TestEnvironment.h"
+#include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
+#include "files/PreferenceCommands.h"
+#include "files/PreferenceDefaults.h"
+#include "files/Preferences.h"
+#include "files/PreferencesFile.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TDataLastengroepen.h"
+#include "model/TInstellingen.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/ScreenFonts.h"
+
+namespace veltrik {
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class TRecordingMainWindow : public IMainWindowLink {
+public:
+    bool MainWindowExists() override { return true; }
+    void SetCodeMenuItemChecked(const char* item, bool checked) override { Marks[item] = checked; }
+    void CloseMainWindow() override { ++Closed; }
+    std::map<std::string, bool> Marks;
+    int Closed = 0;
+};
+
+class PreferencesFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetPreferences();
+        ResetNationalCodeDefaults();
+        Instellingen = std::make_unique<TInstellingen>();
+        SetScreenFonts({"Courier", "Helvetica", "Arial"});
+        PreferencesFileName = Folder.File("Halbek.prf");
+        StandardPreferencesFileName = PreferencesFileName;
+    }
+    void TearDown() override
+    {
+        SetMainWindowLink(nullptr);
+        Instellingen.reset();
+        NodeCount = BarCount = 0;
+        ResetPreferences();
+        ResetNationalCodeDefaults();
+    }
+    // A file with a changed setting in every part of the layout, read back by ReadPreferencesFile.
+    void WriteChangedFile()
+    {
+        SetPreferenceDefaults(true);
+        Prefs.MainWidth = 1600;
+        Prefs.WindowShown[3] = 0;
+        Prefs.GridStep[2] = 0.25;
+        Prefs.ScreenFont = 0;
+        Prefs.PlotOptions[100] = 7;
+        Prefs.ResultsContent = 4;
+        Prefs.TimberSettings[7] = 1234.5;
+        Prefs.ListDefinitions.assign(3, {});
+        Prefs.ListDefinitions[2][119] = 9;
+        Prefs.GraphDefinitions[0][599] = 5;
+        Prefs.AdvancedFooterLines = {"first", "", "third line"};
+        Prefs.UseAdvancedFooter = true;
+        Prefs.DesignTypes.resize(2);
+        Prefs.ReservedPath = "MARKER-RESERVED";
+        Prefs.ConnectionProgramPath = "/opt/connect";
+        Prefs.FrameOutline[300] = 3;
+        Prefs.SeismicCode = 4;
+        Prefs.RtfForWord = false;
+        std::memset(Prefs.SnowNv65.Bytes.data(), 0x11, 4);
+        DefaultLoadGroupTable(4)[7].PathData1 = {1, 2};
+        DefaultLoadGroupTable(4)[7].PathData2 = {3, 4};
+        DefaultLoadGroupTable(4)[7].PathData3 = {5, 6};
+        DefaultLoadGroupTypes[9][50] = 3;
+        UnitTable[5].Decimals = 6;
+        Instellingen->KeepLoadGroupPairs = 1;
+        Instellingen->SnapDistance = 33;
+        SteelCodeId = 4;
+        WritePreferencesFile();
+    }
+    test::TTempFolder Folder;
+    TRecordingMessageUi Messages;
+};
+
+TEST_F(PreferencesFileTest, FirstStartWritesTheDefaults)
+{
+    ReadPreferencesFile();
+    const std::string bytes = ReadAll(PreferencesFileName);
+    ASSERT_GT(bytes.size(), 132u);
+    int32_t version;
+    std::memcpy(&version, bytes.data(), 4);
+    EXPECT_EQ(version, 523);
+    EXPECT_EQ(bytes.substr(4, 128), std::string(128, '\0'));
+    EXPECT_TRUE(Messages.Shown.empty());
+
+    // Reading brings the plot options into range; from then on read and write are a fixed point.
+    ReadPreferencesFile();
+    EXPECT_TRUE(Messages.Shown.empty());
+    WritePreferencesFile();
+    const std::string normalised = ReadAll(PreferencesFileName);
+    EXPECT_EQ(normalised.size(), bytes.size());
+    ReadPreferencesFile();
+    WritePreferencesFile();
+    EXPECT_TRUE(ReadAll(PreferencesFileName) == normalised);
+    EXPECT_EQ(Prefs.ScreenFont, 2);  // "Arial" in the font list
+}
+
+TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
+{
+    WriteChangedFile();
+    const std::string first = ReadAll(PreferencesFileName);
+    ReadPreferencesFile();
+    ASSERT_TRUE(Messages.Shown.empty());
+
+    EXPECT_EQ(Prefs.MainWidth, 1600);
+    EXPECT_EQ(Prefs.WindowShown[3], 0);
+    EXPECT_EQ(Prefs.GridStep[2], 0.25);
+    EXPECT_EQ(Prefs.ScreenFont, 0);
+    EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
+    EXPECT_EQ(StoredScreenFontName(40), "Arial");  // an index from another system's font list
+    EXPECT_EQ(Prefs.PlotOptions[100], 7);
+    EXPECT_EQ(Prefs.ResultsContent, 4);
+    EXPECT_EQ(Prefs.TimberSettings[7], 1234.5);
+    ASSERT_EQ(Prefs.ListDefinitions.size(), 1u);  // records beyond the slots in memory are dropped
+    EXPECT_EQ(Prefs.GraphDefinitions[0][599], 5);
+    EXPECT_EQ(Prefs.AdvancedFooterLines, (std::vector<std::string>{"first", "", "third line"}));
+    EXPECT_TRUE(Prefs.UseAdvancedFooter);
+    EXPECT_EQ(Prefs.ReservedPath, "MARKER-RESERVED");
+    EXPECT_EQ(Prefs.ConnectionProgramPath, "/opt/connect");
+    EXPECT_EQ(Prefs.FrameOutline[300], 3);
+    EXPECT_EQ(Prefs.SeismicCode, 4);
+    EXPECT_FALSE(Prefs.RtfForWord);
+    EXPECT_EQ(Prefs.SnowNv65.Bytes[0], 0x11);
+    EXPECT_EQ(DefaultLoadGroupTable(4)[7].PathData3, (std::vector<double>{5, 6}));
+    EXPECT_EQ(DefaultLoadGroupTypes[9][50], 3);
+    EXPECT_EQ(UnitTable[5].Decimals, 6);
+    EXPECT_EQ(Instellingen->SnapDistance, 33);
+    EXPECT_EQ(SteelCodeId, 4);
+    // The live table is the one of the family in force, with the categories the reader derives.
+    EXPECT_EQ(LoadGroupTable[7].PathData1, (std::vector<double>{1, 2}));
+    EXPECT_EQ(LoadGroupTable[0].Option, 0);
+    EXPECT_EQ(LoadGroupTable[5].Option, 2);
+    EXPECT_TRUE(PreferenceLoadGroupPairs().Contains(6, 7));
+
+    // Once normalised by one read, write and read are a fixed point, byte for byte.
+    WritePreferencesFile();
+    const std::string second = ReadAll(PreferencesFileName);
+    ReadPreferencesFile();
+    WritePreferencesFile();
+    EXPECT_TRUE(ReadAll(PreferencesFileName) == second);
+    EXPECT_EQ(first.size(), second.size() + 2 * ListDefinitionSize);
+    EXPECT_EQ(Prefs.DesignTypes.size(), 2u);
+}
+
+TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
+{
+    WriteChangedFile();
+    for (int32_t version : {524, 0x7FFF, -600}) {
+        SCOPED_TRACE(version);
+        std::string bytes = ReadAll(PreferencesFileName);
+        std::memcpy(bytes.data(), &version, 4);
+        WriteAll(PreferencesFileName, bytes);
+        ReadPreferencesFile();
+        EXPECT_TRUE(Messages.Shown.empty());
+        EXPECT_EQ(Prefs.GridStep[2], 1.0);
+        EXPECT_EQ(Prefs.SeismicCode, 1);
+        EXPECT_EQ(Prefs.ResultsContent, 1);
+        EXPECT_TRUE(ReadAll(PreferencesFileName) == bytes);  // not replaced
+    }
+}
+
+TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
+{
+    WriteChangedFile();
+    const std::string full = ReadAll(PreferencesFileName);
+    const size_t steel = full.find("Fe 360");
+    const size_t reserved = full.find("MARKER-RESERVED");
+    ASSERT_NE(steel, std::string::npos);
+    ASSERT_NE(reserved, std::string::npos);
+
+    // Cut inside the steel grades: what came before is read, everything after keeps its default.
+    WriteAll(PreferencesFileName, full.substr(0, steel + 2));
+    ReadPreferencesFile();
+    EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
+    EXPECT_EQ(Prefs.ResultsContent, 4);
+    EXPECT_EQ(Prefs.TimberSettings[7], 625000.0);
+    EXPECT_EQ(Prefs.SeismicCode, 1);
+
+    // Ends right after the window states: the code follows the national code mode, the optional reserved
+    // path is skipped, and the connection path fails.
+    Messages.Clear();
+    NationalCodeMode = NationalModeEN;
+    WriteAll(PreferencesFileName, full.substr(0, reserved - 2));
+    ReadPreferencesFile();
+    EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
+    EXPECT_EQ(SteelCheckCode, 9);
+    EXPECT_EQ(DefaultLoadGroupTable(4)[7].PathData1.size(), 0u);
+
+    // Any cut at all ends in the message and never in a crash.
+    for (size_t cut : {size_t{3}, size_t{200}, full.size() / 3, full.size() - 1}) {
+        SCOPED_TRACE(cut);
+        Messages.Clear();
+        WriteAll(PreferencesFileName, full.substr(0, cut));
+        ReadPreferencesFile();
+        EXPECT_EQ(Messages.Shown.size(), 1u);
+    }
+
+    // A count far beyond the file is refused before anything is allocated.
+    Messages.Clear();
+    std::string damaged = full;
+    const std::string footer = std::string("\x05\0\0\0first", 9);
+    const size_t at = damaged.find(footer);
+    ASSERT_NE(at, std::string::npos);
+    const int32_t huge = 0x7FFFFFF0;
+    std::memcpy(damaged.data() + at - 4, &huge, 4);  // the line count before the first footer line
+    WriteAll(PreferencesFileName, damaged);
+    ReadPreferencesFile();
+    EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
+    EXPECT_EQ(Prefs.AdvancedFooterLines.size(), 3u);  // the lines in memory stay as they were
+}
+
+TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
+{
+    if (getuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    ReadPreferencesFile();
+    const std::string before = ReadAll(PreferencesFileName);
+    Prefs.MainWidth = 999;
+    namespace fs = std::filesystem;
+    fs::permissions(Folder.Path, fs::perms::owner_read | fs::perms::owner_exec);
+    WritePreferencesFile();
+    fs::permissions(Folder.Path, fs::perms::owner_all);
+    EXPECT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_TRUE(ReadAll(PreferencesFileName) == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
+}
+
+TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
+{
+    ResetPreferences();
+    ResetNationalCodeDefaults();
+    Instellingen = std::make_unique<TInstellingen>();
+    SetScreenFonts({"Courier"});
+    Instellingen->BuildingType = 3;
+    SteelCheckCountry = CountryNetherlands;
+    SetPreferenceDefaults(true);
+
+    EXPECT_EQ(Prefs.ScreenFont, 1);  // no "Arial"
+    EXPECT_EQ(Prefs.ReportFontIndex, 1);
+    EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
+    const LastCC& imposed = DefaultLoadGroupTable(10)[2];
+    EXPECT_EQ(imposed.GammaUnfavourable, 1.5);
+    EXPECT_EQ(imposed.Psi0, 0.4);
+    EXPECT_EQ(imposed.Psi1, 0.7);
+    EXPECT_EQ(imposed.Psi2, 0.6);
+    EXPECT_EQ(DefaultLoadGroupTable(12)[0].GammaFavourable, 0.8);
+    EXPECT_EQ(DefaultLoadGroupTypes[8][5], 5);
+    EXPECT_EQ(LoadGroupKinds[2], 2);
+
+    const TDataLastengroepen& pairs = PreferenceLoadGroupPairs();
+    int count = 0;
+    for (int a = 1; a <= 51; ++a)
+        count += static_cast<int>(pairs.Members(a).size());
+    EXPECT_EQ(count, 7);
+    const int kExcluded[7][2] = {{4, 5}, {6, 7}, {6, 8}, {6, 9}, {7, 8}, {7, 9}, {8, 9}};
+    for (const auto& pair : kExcluded)
+        EXPECT_TRUE(pairs.Contains(pair[0], pair[1])) << pair[0] << "," << pair[1];
+
+    // A 1024 x 768 main window with 22-pixel captions: window 5 at (85, 13), 884 x 582; window 1 at
+    // (125, 13 + 4 x 22).
+    Prefs.MainWidth = 1024;
+    Prefs.MainHeight = 768;
+    WindowCaptionFrameHeight = 22;
+    SetDefaultWindowLayout();
+    EXPECT_EQ(Prefs.WindowPos[4][0], 85);
+    EXPECT_EQ(Prefs.WindowPos[4][1], 13);
+    EXPECT_EQ(Prefs.WindowSize[4][0], 884);
+    EXPECT_EQ(Prefs.WindowSize[4][1], 582);
+    EXPECT_EQ(Prefs.WindowPos[0][0], 125);
+    EXPECT_EQ(Prefs.WindowPos[0][1], 101);
+
+    // Full false keeps the model's load groups.
+    LoadGroupTable[3].Psi0 = 0.123;
+    SetPreferenceDefaults(false);
+    EXPECT_EQ(LoadGroupTable[3].Psi0, 0.123);
+
+    Instellingen.reset();
+    ResetPreferences();
+    ResetNationalCodeDefaults();
+}
+
+TEST(PreferenceDefaultsTest, SteelCodeIdAndLibraryResolution)
+{
+    const std::pair<uint8_t, uint8_t> cases[] = {{0, 0}, {7, 7}, {8, 9}, {9, 10}, {10, 12}, {11, 13}, {12, 5}, {13, 14}, {14, 3}};
+    for (auto [code, id] : cases)
+        EXPECT_EQ(SteelCodeIdFromCheckCode(code, 3), id) << int(code);
+
+    test::TTempFolder folder;
+    const std::string missing = folder.File("gone.tvs");
+    EXPECT_EQ(ResolveLibraryFile(missing, "tvs", "steel"), missing);
+    WriteAll(folder.File("zz.tvs"), "x");
+    WriteAll(folder.File("other.tvs"), "x");
+    EXPECT_EQ(ResolveLibraryFile(missing, "tvs", "steel"), folder.File("other.tvs"));
+    WriteAll(folder.File("steel.tvs"), "x");
+    EXPECT_EQ(ResolveLibraryFile(missing, "tvs", "steel"), folder.File("steel.tvs"));
+    EXPECT_EQ(ResolveLibraryFile(folder.File("zz.tvs"), "tvs", "steel"), folder.File("zz.tvs"));
+}
+
+TEST_F(PreferencesFileTest, CodeByteAndMenuMarks)
+{
+    TRecordingMainWindow window;
+    SetMainWindowLink(&window);
+    struct TCase {
+        uint8_t Mode;
+        uint8_t Code;
+        int32_t Country;
+        const char* CheckedCode;
+        std::vector<std::string> Annex;
+    };
+    const TCase cases[] = {
+        {NationalModeEN, 9, 0, "ID_13329", {"LandCode1"}},
+        {NationalModeEN, 9, CountryNetherlands, "ID_13329", {"LandCode3"}},
+        {NationalModeEN, 9, 2, "ID_13329", {"LandCode2"}},
+        {NationalModeEN, 9, CountryAnnexA, "ID_13329", {"LandCode0", "LandCodeA"}},
+        {NationalModeNEN, 0, 2, "ID_13321", {}},
+        {NationalModeENV, 5, 0, "ID_13320", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Code) * 100 + c.Country);
+        ReadPreferencesFile();
+        SteelCheckCode = c.Code;
+        SteelCheckCountry = c.Country;
+        WritePreferencesFile();
+        window.Marks.clear();
+        NationalCodeMode = c.Mode;
+        ReadPreferencesFile();
+        EXPECT_EQ(SteelCheckCountry, c.Country);  // the country comes from the byte, the code from the mode
+        for (const auto& [item, checked] : window.Marks) {
+            const bool expected = item == c.CheckedCode ||
+                                  std::find(c.Annex.begin(), c.Annex.end(), item) != c.Annex.end();
+            EXPECT_EQ(checked, expected) << item;
+        }
+        EXPECT_TRUE(window.Marks.at(c.CheckedCode));
+    }
+}
+
+struct TStartRecord {
+    std::string Program;
+    std::vector<std::string> Arguments;
+    int Calls = 0;
+};
+
+TEST_F(PreferencesFileTest, CommandsAndRestart)
+{
+    TRecordingMainWindow window;
+    SetMainWindowLink(&window);
+    ReadPreferencesFile();
+    TStartRecord started;
+    auto start = [&](const std::string& program, const std::vector<std::string>& arguments) {
+        started = {program, arguments, started.Calls + 1};
+        return 0;
+    };
+    TPreferenceCommandHost host;
+    std::vector<std::optional<std::string>> choices;
+    host.ChooseFile = [&](bool, int) {
+        auto c = choices.front();
+        choices.erase(choices.begin());
+        return c;
+    };
+    host.SaveProjectForRestart = [] { return std::string("/tmp/restart.hqx"); };
+
+    // Save to another file: the file in use stays the standard one.
+    Prefs.MainWidth = 1500;
+    choices = {Folder.File("mine.prf")};
+    SavePreferencesCommand(host);
+    EXPECT_EQ(PreferencesFileName, Folder.File("Halbek.prf"));
+    EXPECT_TRUE(std::filesystem::exists(Folder.File("mine.prf")));
+    EXPECT_EQ(RunPendingPreferenceRestart(start), 0);
+    EXPECT_EQ(started.Calls, 0);
+
+    // A cancelled dialog changes nothing.
+    choices = {std::nullopt};
+    LoadPreferencesCommand(host);
+    EXPECT_TRUE(PendingPreferenceFile.empty());
+    EXPECT_EQ(window.Closed, 0);
+
+    // Reset with an empty model: restart without parameters, the file removed so the defaults return.
+    ResetPreferencesCommand(host);
+    EXPECT_EQ(PendingPreferenceFile, "-1");
+    EXPECT_EQ(window.Closed, 1);
+    RunPendingPreferenceRestart(start);
+    EXPECT_EQ(started.Calls, 1);
+    EXPECT_EQ(started.Program, ProgramFilePath());
+    EXPECT_TRUE(started.Arguments.empty());
+    EXPECT_FALSE(std::filesystem::exists(PreferencesFileName));
+
+    // Load with nodes in the model: the chosen file is in force at once and after the restart, which
+    // reopens the project from the restart file.
+    PendingPreferenceFile.clear();
+    NodeCount = 2;
+    choices = {Folder.File("mine.prf")};
+    LoadPreferencesCommand(host);
+    EXPECT_EQ(Prefs.MainWidth, 1500);
+    EXPECT_EQ(RestartParameters, "/tmp/restart.hqx");
+    EXPECT_EQ(PendingPreferenceFile, Folder.File("mine.prf"));
+    RunPendingPreferenceRestart(start);
+    EXPECT_EQ(started.Arguments, std::vector<std::string>{"/tmp/restart.hqx"});
+    EXPECT_TRUE(ReadAll(PreferencesFileName) == ReadAll(Folder.File("mine.prf")));
+
+    // Reset with nodes and bars keeps the model's load groups.
+    BarCount = 1;
+    LoadGroupTable[4].Psi1 = 0.321;
+    Prefs.MainWidth = 1500;
+    ResetPreferencesCommand(host);
+    EXPECT_EQ(LoadGroupTable[4].Psi1, 0.321);
+    EXPECT_EQ(Prefs.ScreenFontSize, 10);
+
+    // A user who cancels the save question keeps everything as it was.
+    PendingPreferenceFile.clear();
+    host.AskSaveChanges = [] { return false; };
+    ResetPreferencesCommand(host);
+    EXPECT_TRUE(PendingPreferenceFile.empty());
+}
+
+}  // namespace
+}  // namespace veltrik
