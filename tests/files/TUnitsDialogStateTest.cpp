@@ -15,11 +15,14 @@ TEST(UnitsDialogRows, EveryListedQuantityHasAUnitListAndItemsAreDistinct)
     std::set<int> items;
     for (const TUnitsDialogRow& row : UnitsDialogRows()) {
         SCOPED_TRACE(row.Code);
-        if (row.ListItem != 0)
+        if (row.ListItem != 0) {
             EXPECT_NE(FindUnitList(row.Code - kFirstQuantityCode), nullptr);
-        for (int item : {row.LabelItem, row.ListItem, row.DecimalsItem})
-            if (item != 0)
+        }
+        for (int item : {row.LabelItem, row.ListItem, row.DecimalsItem}) {
+            if (item != 0) {
                 EXPECT_TRUE(items.insert(item).second) << item;
+            }
+        }
     }
     EXPECT_EQ(UnitsDialogRows().back().Code, kFirstQuantityCode); // "other values": no list
     EXPECT_EQ(UnitsDialogRows().back().ListItem, 0);

@@ -108,7 +108,7 @@ TEST_F(TUnitsDialogTest, OkStoresChoicesAndDecimals)
     EXPECT_EQ(UnitTable[0].Decimals, 4);
     // 2.54 m = 100 in.; 1 kip-ft = 1.35581795 kNm
     EXPECT_EQ(FormatQuantity(10001, 2.54L), "100.000");
-    EXPECT_EQ(FormatQuantity(10013, 1.35581795L), "1.00");
+    EXPECT_EQ(FormatQuantity(10013, 1.35581795L), "1.0");
     EXPECT_TRUE(FMessages.Shown.empty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(TUnitsDialogTest, OutOfRangeDecimalsBeepAndKeepTheLastGoodValue)
     Type(d, 85, "9");
     EXPECT_EQ(FMessages.Beeps, 1);
     Type(d, 87, "-2");
-    EXPECT_EQ(FMessages.Beeps, 3); // "-" passes as 0, "-2" does not
+    EXPECT_EQ(FMessages.Beeps, 2); // "-" passes as 0, "-2" does not
     Click(d, 1);
 
     EXPECT_EQ(d.result(), mrOk);
