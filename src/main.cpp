@@ -5,6 +5,7 @@
 
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
+#include "files/forms/TDlgID_202_Halbek.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     veltrik::TQtPrinter printer;
     veltrik::SetPrinter(&printer);
     veltrik::InstallPreviewWindow();
+    veltrik::InstallUnitsDialog();
     veltrik::InitPreferenceFolder();
 
     QMainWindow window;
