@@ -224,11 +224,12 @@ Item* ReadChain(BlockFile& F)
     if (present == 0)
         return nullptr;
     Item* head = nullptr;
+    Item** tail = &head;  // appending at a kept tail keeps a long chain linear to read
     try {
         do {
-            Data data;
-            ReadBlockChecked(F, sizeof(Data), &data);
-            Append(head, data);
+            *tail = new Item();
+            ReadBlockChecked(F, sizeof(Data), static_cast<Data*>(*tail));
+            tail = &(*tail)->Next;
             ReadByteFromFile(F, present);
         } while (present != 0);
     } catch (...) {
@@ -237,12 +238,6 @@ Item* ReadChain(BlockFile& F)
     }
     return head;
 }
-
-// Records read but not yet installed; freed when reading fails.
-template <typename Record>
-struct TPendingRecords {
-    std::vector<std::unique_ptr<Record>> Items;
-};
 
 }  // namespace
 
@@ -265,38 +260,50 @@ void WriteNodesAndBars(BlockFile& F)
     }
 }
 
-void ReadNodesAndBars(BlockFile& F)
+TReadRecords ReadNodeAndBarRecords(BlockFile& F, const TStoredRecordLayout& layout)
 {
     int32_t nodes = 0, bars = 0;
     ReadIntegerFromFile(F, nodes);
     ReadIntegerFromFile(F, bars);
-    // Each record needs at least its data part and one presence byte per group.
     if (nodes > MaxNodes || bars > MaxBars)
         throw EInOutError(kReadBeyondEndOfFile, "Too many nodes or bars in the file");
-    CheckReadCount(F, nodes, sizeof(TNodeData) + LoadGroupChainCount);
-    CheckReadCount(F, bars, sizeof(TBarData) + LoadGroupChainCount);
+    // Each record needs at least its data part and one presence byte per group.
+    CheckReadCount(F, nodes, layout.NodeImageSize + layout.ChainCount);
+    CheckReadCount(F, static_cast<int64_t>(nodes) * (layout.NodeImageSize + layout.ChainCount) +
+                          static_cast<int64_t>(bars) * (layout.BarImageSize + layout.ChainCount),
+                   1);
 
-    TPendingRecords<TNodeRecord> newNodes;
-    TPendingRecords<TBarRecord> newBars;
+    TReadRecords read;
+    read.Nodes.reserve(static_cast<size_t>(nodes));
+    read.Bars.reserve(static_cast<size_t>(bars));
     for (int32_t i = 1; i <= nodes; ++i) {
         auto n = std::make_unique<TNodeRecord>();
-        ReadBlockChecked(F, sizeof(TNodeData), &n->Data());
-        for (auto& head : n->LoadChain)
-            head = ReadChain<TNodeLoadItem, TNodeLoadItemData>(F);
-        newNodes.Items.push_back(std::move(n));
+        ReadBlockChecked(F, layout.NodeImageSize, &n->Data());
+        for (int32_t g = 0; g < layout.ChainCount; ++g)
+            n->LoadChain[g] = ReadChain<TNodeLoadItem, TNodeLoadItemData>(F);
+        read.Nodes.push_back(std::move(n));
     }
     for (int32_t i = 1; i <= bars; ++i) {
         auto b = std::make_unique<TBarRecord>();
-        ReadBlockChecked(F, sizeof(TBarData), &b->Data());
+        if (layout.ConvertBarImage) {
+            std::array<uint8_t, sizeof(TBarData)> image{};
+            ReadBlockChecked(F, layout.BarImageSize, image.data());
+            layout.ConvertBarImage(image.data(), b->Data());
+        } else {
+            ReadBlockChecked(F, sizeof(TBarData), &b->Data());
+        }
         // Reference slots are never taken over from a file; the model rebuilds them.
         std::fill_n(b->Section.Bytes.begin() + TFixedSectionRecord::kObjectSlot, 4, uint8_t{0});
         b->StartConnection = b->EndConnection = b->ConnectionLink = 0;
-        for (auto& head : b->LoadChain)
-            head = ReadChain<TBarLoadItem, TBarLoadItemData>(F);
-        newBars.Items.push_back(std::move(b));
+        for (int32_t g = 0; g < layout.ChainCount; ++g)
+            b->LoadChain[g] = ReadChain<TBarLoadItem, TBarLoadItemData>(F);
+        read.Bars.push_back(std::move(b));
     }
+    return read;
+}
 
-    // Everything was read: install it.
+void InstallNodesAndBars(TReadRecords&& records)
+{
     for (int32_t i = 1; i <= NodeCount; ++i) {
         delete NodeTable[i];
         NodeTable[i] = nullptr;
@@ -305,33 +312,35 @@ void ReadNodesAndBars(BlockFile& F)
         delete BarTable[i];
         BarTable[i] = nullptr;
     }
-    NodeCount = nodes;
-    BarCount = bars;
-    for (int32_t i = 1; i <= nodes; ++i)
-        NodeTable[i] = newNodes.Items[i - 1].release();
-    for (int32_t i = 1; i <= bars; ++i)
-        BarTable[i] = newBars.Items[i - 1].release();
+    NodeCount = static_cast<int32_t>(records.Nodes.size());
+    BarCount = static_cast<int32_t>(records.Bars.size());
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        NodeTable[i] = records.Nodes[i - 1].release();
+    for (int32_t i = 1; i <= BarCount; ++i)
+        BarTable[i] = records.Bars[i - 1].release();
+    records.Nodes.clear();
+    records.Bars.clear();
 }
 
-void WriteLoadGroupTable(BlockFile& F)
+void ReadNodesAndBars(BlockFile& F) { InstallNodesAndBars(ReadNodeAndBarRecords(F, TStoredRecordLayout{})); }
+
+void WriteLoadGroupEntries(BlockFile& F, const LastCC* table)
 {
-    WriteIntegerToFile(F, CurrentLoadGroup);
-    for (const LastCC& g : LoadGroupTable) {
-        WriteBlockChecked(F, sizeof(TLastCCData), static_cast<const TLastCCData*>(&g));
-        const int32_t n = static_cast<int32_t>(g.PathData1.size());
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        const LastCC& e = table[g];
+        WriteBlockChecked(F, sizeof(TLastCCData), static_cast<const TLastCCData*>(&e));
+        const int32_t n = static_cast<int32_t>(e.PathData1.size());
         WriteIntegerToFile(F, n);
         for (int32_t i = 0; i < n; ++i) {
-            WriteDoubleToFile(F, g.PathData1[i]);
-            WriteDoubleToFile(F, i < static_cast<int32_t>(g.PathData2.size()) ? g.PathData2[i] : 0.0);
-            WriteDoubleToFile(F, i < static_cast<int32_t>(g.PathData3.size()) ? g.PathData3[i] : 0.0);
+            WriteDoubleToFile(F, e.PathData1[i]);
+            WriteDoubleToFile(F, i < static_cast<int32_t>(e.PathData2.size()) ? e.PathData2[i] : 0.0);
+            WriteDoubleToFile(F, i < static_cast<int32_t>(e.PathData3.size()) ? e.PathData3[i] : 0.0);
         }
     }
 }
 
-void ReadLoadGroupTable(BlockFile& F)
+void ReadLoadGroupEntries(BlockFile& F, LastCC* table)
 {
-    int32_t current = 0;
-    ReadIntegerFromFile(F, current);
     std::vector<LastCC> groups(LoadGroupTableSize);
     for (LastCC& g : groups) {
         ReadBlockChecked(F, sizeof(TLastCCData), static_cast<TLastCCData*>(&g));
@@ -347,10 +356,23 @@ void ReadLoadGroupTable(BlockFile& F)
             ReadDoubleFromFile(F, g.PathData3[i]);
         }
     }
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        table[g] = std::move(groups[g]);
+}
+
+void WriteLoadGroupTable(BlockFile& F)
+{
+    WriteIntegerToFile(F, CurrentLoadGroup);
+    WriteLoadGroupEntries(F, LoadGroupTable);
+}
+
+void ReadLoadGroupTable(BlockFile& F)
+{
+    int32_t current = 0;
+    ReadIntegerFromFile(F, current);
+    ReadLoadGroupEntries(F, LoadGroupTable);
     // A group outside 1..50 would index past the chains: such a file falls back to group 1.
     CurrentLoadGroup = (current >= 1 && current <= LoadGroupChainCount) ? current : 1;
-    for (int g = 0; g < LoadGroupTableSize; ++g)
-        LoadGroupTable[g] = std::move(groups[g]);
 }
 
 double NodeMassForDynamics(int32_t node, const TMassSettings& settings)

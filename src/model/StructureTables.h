@@ -6,6 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Real48.h"
@@ -239,9 +242,35 @@ void AppendToChain(TBarLoadItem*& head, const TBarLoadItemData& item);
 // read; a failure raises EInOutError and leaves the tables as they were.
 void WriteNodesAndBars(BlockFile& F);
 void ReadNodesAndBars(BlockFile& F);
+
+// How an older file lays the node and bar records out: shorter data parts (the rest of a node stays as
+// a new node has it, zero) and fewer chains (the chains of the later groups stay empty). A bar part of
+// another size goes through ConvertBarImage, which receives the stored bytes in a zeroed buffer of
+// sizeof(TBarData) bytes.
+struct TStoredRecordLayout {
+    int32_t NodeImageSize = sizeof(TNodeData);
+    int32_t BarImageSize = sizeof(TBarData);
+    int32_t ChainCount = LoadGroupChainCount;
+    std::function<void(const uint8_t* image, TBarData& bar)> ConvertBarImage;
+};
+// Records read but not yet in the tables; they own their chains until InstallNodesAndBars.
+struct TReadRecords {
+    std::vector<std::unique_ptr<TNodeRecord>> Nodes;
+    std::vector<std::unique_ptr<TBarRecord>> Bars;
+};
+// Reads the counts and the records without touching the tables. Counts above the table capacity or
+// beyond what the file still holds raise EInOutError before anything is allocated.
+TReadRecords ReadNodeAndBarRecords(BlockFile& F, const TStoredRecordLayout& layout);
+// Frees the records in the tables and puts the records read in their place.
+void InstallNodesAndBars(TReadRecords&& records);
+
 // CurrentLoadGroup and the 51 load-group entries with their path arrays.
 void WriteLoadGroupTable(BlockFile& F);
 void ReadLoadGroupTable(BlockFile& F);
+// The 51 entries of one load-group table alone (each its 336-byte part, the path count and the path
+// triples). Reading fills Table only when all 51 entries were read.
+void WriteLoadGroupEntries(BlockFile& F, const LastCC* table);
+void ReadLoadGroupEntries(BlockFile& F, LastCC* table);
 
 // The mass of a node for the dynamic analyses: its own Mass plus, per load group the mass settings do
 // not exclude, the positive sum of its point forces 'p' in Y (kN) as mass.
