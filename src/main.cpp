@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "base/TPrintPreviewBox.h"
+#include "base/forms/TPreviewForm.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
+#include "platform/forms/QtPrinter.h"
 #include "platform/forms/QtRunMonitor.h"
 
 int main(int argc, char* argv[])
@@ -18,6 +21,9 @@ int main(int argc, char* argv[])
     veltrik::SetRunMonitor(&runMonitor);
     veltrik::TQtDesktop desktop;
     veltrik::SetDesktop(&desktop);
+    veltrik::TQtPrinter printer;
+    veltrik::SetPrinter(&printer);
+    veltrik::InstallPreviewWindow();
     veltrik::InitPreferenceFolder();
 
     QMainWindow window;
@@ -27,6 +33,8 @@ int main(int argc, char* argv[])
     window.show();
     const int result = QApplication::exec();
     veltrik::ClearPreferenceFolder();
+    veltrik::SetPreviewWindowShow(nullptr);
+    veltrik::SetPrinter(nullptr);
     veltrik::SetDesktop(nullptr);
     veltrik::SetRunMonitor(nullptr);
     veltrik::SetMessageUi(nullptr);

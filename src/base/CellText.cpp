@@ -17,4 +17,4 @@ void DrawCellText(ICanvas& canvas, const TRect& r, const std::string& text, uint
     canvas.TextRect(r, left, top, text);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -12,4 +12,4 @@ namespace veltrik {
 // draws nothing.
 void DrawCellText(ICanvas& canvas, const TRect& r, const std::string& text, uint8_t align);
 
-}  // namespace veltrik
+} // namespace veltrik

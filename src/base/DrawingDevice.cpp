@@ -29,12 +29,24 @@ constexpr double ArcCoordinateLimit = 32000;
 // The scale counts as the screen's within this distance of 1.
 constexpr double ScreenScaleTolerance = 0.001;
 
-int32_t Round32(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t Round32(double v)
+{
+    return static_cast<int32_t>(std::nearbyint(v));
+}
 
-int32_t MapX(int32_t x) { return Round32(x * DeviceScale) + DeviceOrigin.X; }
-int32_t MapY(int32_t y) { return Round32(y * DeviceScale) + DeviceOrigin.Y; }
+int32_t MapX(int32_t x)
+{
+    return Round32(x * DeviceScale) + DeviceOrigin.X;
+}
+int32_t MapY(int32_t y)
+{
+    return Round32(y * DeviceScale) + DeviceOrigin.Y;
+}
 
-bool IsScreenScale() { return std::fabs(DeviceScale - 1) <= ScreenScaleTolerance; }
+bool IsScreenScale()
+{
+    return std::fabs(DeviceScale - 1) <= ScreenScaleTolerance;
+}
 
 // One side of the arc's rectangle: mapped, or clamped to +-32000 when the mapping would reach that size.
 int32_t MapArcSide(int32_t side, int32_t origin)
@@ -49,7 +61,7 @@ bool FitsInt32(double v)
     return std::isfinite(v) && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
-}  // namespace
+} // namespace
 
 void ResetDrawingDevice()
 {
@@ -81,13 +93,25 @@ void DevSetCanvas(ICanvas* canvas)
         DeviceCanvas = canvas;
 }
 
-void DevGetCanvas(ICanvas*& canvas) { canvas = DeviceCanvas; }
+void DevGetCanvas(ICanvas*& canvas)
+{
+    canvas = DeviceCanvas;
+}
 
-void DevSetOrigin(int32_t x, int32_t y) { DeviceOrigin = {-Round32(x * DeviceScale), -Round32(y * DeviceScale)}; }
+void DevSetOrigin(int32_t x, int32_t y)
+{
+    DeviceOrigin = {-Round32(x * DeviceScale), -Round32(y * DeviceScale)};
+}
 
-TPoint DevMapPoint(int32_t x, int32_t y) { return {MapX(x), MapY(y)}; }
+TPoint DevMapPoint(int32_t x, int32_t y)
+{
+    return {MapX(x), MapY(y)};
+}
 
-TRect DevMapRect(const TRect& r) { return {MapX(r.Left), MapY(r.Top), MapX(r.Right), MapY(r.Bottom)}; }
+TRect DevMapRect(const TRect& r)
+{
+    return {MapX(r.Left), MapY(r.Top), MapX(r.Right), MapY(r.Bottom)};
+}
 
 void DevMoveTo(int32_t x, int32_t y)
 {
@@ -149,9 +173,9 @@ void DevFrameArc(const TRect& r, int startAngle, int arcAngle)
     };
     TPoint start, end;
     if (!pointAt(startAngle, start) || !pointAt(double(startAngle) + arcAngle, end))
-        return;  // a computation that overflows draws nothing
+        return; // a computation that overflows draws nothing
     if (arcAngle == 360)
-        end = start;  // the whole ellipse
+        end = start; // the whole ellipse
     DeviceCanvas->Arc({x1, y1, x2, y2}, start, end, arcAngle >= 0);
 }
 
@@ -174,7 +198,10 @@ void DevSetColor(TColor color)
 }
 
 // Selecting the program's palette had a meaning on 256-colour displays only; the colour is set as it is.
-void DevSetPaletteColor(TColor color) { DevSetColor(color); }
+void DevSetPaletteColor(TColor color)
+{
+    DevSetColor(color);
+}
 
 void DevSetGrayLevel(uint8_t level)
 {
@@ -216,7 +243,7 @@ void DevSetFontSize(int size)
     if (!DeviceCanvas)
         return;
     const int points = ScaleFontSizes && !KeepFontSizes ? Round32(size * DeviceScale) : size;
-    DeviceCanvas->SetFontSize(-points);  // negative: the height of the character cell
+    DeviceCanvas->SetFontSize(-points); // negative: the height of the character cell
 }
 
 void DevSetFontStyle(uint8_t style)
@@ -294,16 +321,25 @@ int DevDrawBitmap(const TDeviceBitmap& bitmap, const TRect& r)
     return ok ? 1 : 0;
 }
 
-TRegion NewEmptyRegion() { return TRegion(); }
+TRegion NewEmptyRegion()
+{
+    return TRegion();
+}
 
 void DevMakeRegionXY(TRegion& rgn, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     rgn = TRegion::Rect(MapX(left), MapY(top), MapX(right), MapY(bottom));
 }
 
-void DevMakeRectRegion(TRegion& rgn, const TRect& r) { DevMakeRegionXY(rgn, r.Left, r.Top, r.Right, r.Bottom); }
+void DevMakeRectRegion(TRegion& rgn, const TRect& r)
+{
+    DevMakeRegionXY(rgn, r.Left, r.Top, r.Right, r.Bottom);
+}
 
-bool IsClipRectSet(const TRect& r) { return !(r.Left == -1 && r.Top == -1 && r.Right == -1 && r.Bottom == -1); }
+bool IsClipRectSet(const TRect& r)
+{
+    return !(r.Left == -1 && r.Top == -1 && r.Right == -1 && r.Bottom == -1);
+}
 
 void DevSetClipRegion(const TRegion& rgn)
 {
@@ -338,11 +374,20 @@ void DevFrameRegion(const TRegion& rgn)
     DeviceCanvas->FrameRegion(rgn, clBlack, border, border);
 }
 
-void FreeGdiObject(TRegion& rgn) { rgn = TRegion(); }
+void FreeGdiObject(TRegion& rgn)
+{
+    rgn = TRegion();
+}
 
-void MakePoint(TPoint& p, int32_t x, int32_t y) { p = {x, y}; }
+void MakePoint(TPoint& p, int32_t x, int32_t y)
+{
+    p = {x, y};
+}
 
-void MakeRect(TRect& r, int32_t left, int32_t top, int32_t right, int32_t bottom) { r = {left, top, right, bottom}; }
+void MakeRect(TRect& r, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    r = {left, top, right, bottom};
+}
 
 void RectFromPoints(const TPoint& p1, const TPoint& p2, TRect& r)
 {
@@ -362,6 +407,9 @@ bool PointInRect(const TPoint& p, const TRect& r)
     return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
 
-bool SamePoint(const TPoint& a, const TPoint& b) { return a.X == b.X && a.Y == b.Y; }
+bool SamePoint(const TPoint& a, const TPoint& b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -18,17 +18,17 @@ namespace veltrik {
 
 // Process-wide state: zero or empty at program start until StartDrawingDevice.
 extern ICanvas* DeviceCanvas;
-extern double DeviceScale;   // device pixels per drawing unit; 1 on the screen
-extern TPoint DeviceOrigin;  // device pixels, added after scaling
-extern bool ScaleFontSizes;  // font sizes follow DeviceScale while this is set and KeepFontSizes is not
+extern double DeviceScale;  // device pixels per drawing unit; 1 on the screen
+extern TPoint DeviceOrigin; // device pixels, added after scaling
+extern bool ScaleFontSizes; // font sizes follow DeviceScale while this is set and KeepFontSizes is not
 extern bool KeepFontSizes;
-extern int CurrentFontIndex;  // the views' font: a number of ScreenFonts() ...
-extern int CurrentFontSize;   // ... and its size in points
+extern int CurrentFontIndex; // the views' font: a number of ScreenFonts() ...
+extern int CurrentFontSize;  // ... and its size in points
 // (-1, -1, -1, -1): no window is being painted; otherwise the painted rectangle, whose region is
 // GlobalClipRegion, and every clip of the device stays inside it.
 extern TRect GlobalClipRect;
 extern TRegion GlobalClipRegion;
-extern std::array<TColor, 16> ColorTable;  // the program's 16 colours
+extern std::array<TColor, 16> ColorTable; // the program's 16 colours
 // The 16 colours as a palette, system colours resolved. Displays have no palettes any more, so the
 // palette is only kept, never selected: the palette operations below change nothing on the canvas.
 extern std::array<TColor, 16> ProgramPalette;
@@ -41,9 +41,9 @@ void StartDrawingDevice();
 void ResetDrawingDevice();
 
 // Device state.
-void DevSetCanvas(ICanvas* canvas);  // nullptr is ignored
+void DevSetCanvas(ICanvas* canvas); // nullptr is ignored
 void DevGetCanvas(ICanvas*& canvas);
-void DevSetOrigin(int32_t x, int32_t y);  // drawing point (x, y) lands on device point (0, 0)
+void DevSetOrigin(int32_t x, int32_t y); // drawing point (x, y) lands on device point (0, 0)
 TPoint DevMapPoint(int32_t x, int32_t y);
 TRect DevMapRect(const TRect& r);
 
@@ -89,7 +89,7 @@ void MakePoint(TPoint& p, int32_t x, int32_t y);
 void MakeRect(TRect& r, int32_t left, int32_t top, int32_t right, int32_t bottom);
 void RectFromPoints(const TPoint& p1, const TPoint& p2, TRect& r);
 void ShrinkRect(TRect& r, int32_t dx, int32_t dy);
-bool PointInRect(const TPoint& p, const TRect& r);  // right and bottom edges excluded
+bool PointInRect(const TPoint& p, const TRect& r); // right and bottom edges excluded
 bool SamePoint(const TPoint& a, const TPoint& b);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -114,4 +114,15 @@ void TNetwerkSaveOpenObject::Finish(std::string& FileName)
     FileName = WorkName;
 }
 
+void SaveBytesInPlace(const std::string& FileName, const void* Data, size_t Size)
+{
+    std::string name = FileName;
+    TNetwerkSaveOpenObject save(name, TSaveRoute::InPlace);
+    BlockFile F;
+    F.OpenWrite(name);
+    F.WriteExact(Data, static_cast<int64_t>(Size));
+    F.Close();
+    save.Finish(name);
+}
+
 } // namespace veltrik

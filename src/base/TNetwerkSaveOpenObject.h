@@ -10,6 +10,7 @@
 //   in the local temporary folder and moved to the share when complete; the move never replaces a file
 //   there.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,10 @@ private:
 // it to stand for a failure in between; an empty hook restores the default (nothing).
 using TSaveCommitHook = std::function<void(const std::string& WorkName, const std::string& Target)>;
 void SetSaveCommitHookForTests(TSaveCommitHook hook);
+
+// Writes Size bytes as FileName through a new file beside it, so that FileName holds either its former
+// contents or all of the bytes. Raises EInOutError.
+void SaveBytesInPlace(const std::string& FileName, const void* Data, size_t Size);
 
 // The name of a local working copy of FileName: the per-user temporary folder + the name part of
 // FileName; when FileName lies in that folder itself, a folder "TEMP" in it (created when missing) +

@@ -32,17 +32,9 @@ TBytes ReadFrom(const std::string& fileName, int64_t offset)
     return bytes;
 }
 
-// Writes Bytes as FileName through a new file beside it, so that FileName holds either its former
-// contents or all of Bytes.
 void SaveInPlace(const std::string& fileName, const TBytes& bytes)
 {
-    std::string name = fileName;
-    TNetwerkSaveOpenObject save(name, TSaveRoute::InPlace);
-    BlockFile F;
-    F.OpenWrite(name);
-    F.WriteExact(bytes.data(), static_cast<int64_t>(bytes.size()));
-    F.Close();
-    save.Finish(name);
+    SaveBytesInPlace(fileName, bytes.data(), bytes.size());
 }
 
 } // namespace

@@ -37,6 +37,7 @@ public:
     virtual ~ICanvas() = default;
 
     virtual void SetPenColor(TColor color) = 0;
+    virtual TColor PenColor() const = 0;
     virtual void SetPenWidth(int width) = 0;
     virtual void SetPenStyle(TPenStyle style) = 0;
     virtual void SetBrushColor(TColor color) = 0;
@@ -54,7 +55,7 @@ public:
     virtual void SetBackgroundMode(TBackgroundMode mode) = 0;
 
     virtual void MoveTo(int32_t x, int32_t y) = 0;
-    virtual void LineTo(int32_t x, int32_t y) = 0;  // moves the current position too
+    virtual void LineTo(int32_t x, int32_t y) = 0; // moves the current position too
     virtual TPoint PenPos() const = 0;
     virtual void Polyline(const std::vector<TPoint>& points) = 0;
     // Filled with the brush (winding rule) and outlined with the pen.
@@ -85,4 +86,4 @@ public:
     virtual bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) = 0;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

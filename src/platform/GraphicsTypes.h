@@ -36,9 +36,18 @@ constexpr TColor RGBColor(uint8_t r, uint8_t g, uint8_t b)
 {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
-constexpr uint8_t RedOf(TColor c) { return static_cast<uint8_t>(c & 0xFF); }
-constexpr uint8_t GreenOf(TColor c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }
-constexpr uint8_t BlueOf(TColor c) { return static_cast<uint8_t>((c >> 16) & 0xFF); }
+constexpr uint8_t RedOf(TColor c)
+{
+    return static_cast<uint8_t>(c & 0xFF);
+}
+constexpr uint8_t GreenOf(TColor c)
+{
+    return static_cast<uint8_t>((c >> 8) & 0xFF);
+}
+constexpr uint8_t BlueOf(TColor c)
+{
+    return static_cast<uint8_t>((c >> 16) & 0xFF);
+}
 
 constexpr TColor clBlack = RGBColor(0, 0, 0);
 constexpr TColor clMaroon = RGBColor(128, 0, 0);
@@ -64,20 +73,29 @@ constexpr TColor clHighlightText = clSystemColor | 14;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;
-constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == clSystemColor; }
+constexpr bool IsSystemColor(TColor c)
+{
+    return (c & 0xFF000000u) == clSystemColor;
+}
 
 // Resolves a system colour to the plain colour of a classic light desktop, for targets without a desktop
 // palette (files, the recording canvas); plain colours come back unchanged.
 constexpr TColor PlainColor(TColor c)
 {
     switch (c) {
-    case clHighlight: return RGBColor(0, 120, 215);
-    case clHighlightText: return clWhite;
-    case clBtnFace: return RGBColor(240, 240, 240);
-    case clWindow: return clWhite;
-    case clWindowText: return clBlack;
-    default: return IsSystemColor(c) ? clBlack : c;
+    case clHighlight:
+        return RGBColor(0, 120, 215);
+    case clHighlightText:
+        return clWhite;
+    case clBtnFace:
+        return RGBColor(240, 240, 240);
+    case clWindow:
+        return clWhite;
+    case clWindowText:
+        return clBlack;
+    default:
+        return IsSystemColor(c) ? clBlack : c;
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -9,30 +9,54 @@ namespace {
 const char* KindName(TCanvasCall::TKind kind)
 {
     switch (kind) {
-    case TCanvasCall::SetPenColor: return "SetPenColor";
-    case TCanvasCall::SetPenWidth: return "SetPenWidth";
-    case TCanvasCall::SetPenStyle: return "SetPenStyle";
-    case TCanvasCall::SetBrushColor: return "SetBrushColor";
-    case TCanvasCall::SetBrushStyle: return "SetBrushStyle";
-    case TCanvasCall::SetFontName: return "SetFontName";
-    case TCanvasCall::SetFontSize: return "SetFontSize";
-    case TCanvasCall::SetFontStyle: return "SetFontStyle";
-    case TCanvasCall::SetFontColor: return "SetFontColor";
-    case TCanvasCall::SetBackgroundMode: return "SetBackgroundMode";
-    case TCanvasCall::MoveTo: return "MoveTo";
-    case TCanvasCall::LineTo: return "LineTo";
-    case TCanvasCall::Polyline: return "Polyline";
-    case TCanvasCall::Polygon: return "Polygon";
-    case TCanvasCall::FillRect: return "FillRect";
-    case TCanvasCall::Ellipse: return "Ellipse";
-    case TCanvasCall::Arc: return "Arc";
-    case TCanvasCall::TextOut: return "TextOut";
-    case TCanvasCall::TextRect: return "TextRect";
-    case TCanvasCall::FillRegion: return "FillRegion";
-    case TCanvasCall::FrameRegion: return "FrameRegion";
-    case TCanvasCall::SetClipRegion: return "SetClipRegion";
-    case TCanvasCall::ClearClipRegion: return "ClearClipRegion";
-    case TCanvasCall::StretchBitmap: return "StretchBitmap";
+    case TCanvasCall::SetPenColor:
+        return "SetPenColor";
+    case TCanvasCall::SetPenWidth:
+        return "SetPenWidth";
+    case TCanvasCall::SetPenStyle:
+        return "SetPenStyle";
+    case TCanvasCall::SetBrushColor:
+        return "SetBrushColor";
+    case TCanvasCall::SetBrushStyle:
+        return "SetBrushStyle";
+    case TCanvasCall::SetFontName:
+        return "SetFontName";
+    case TCanvasCall::SetFontSize:
+        return "SetFontSize";
+    case TCanvasCall::SetFontStyle:
+        return "SetFontStyle";
+    case TCanvasCall::SetFontColor:
+        return "SetFontColor";
+    case TCanvasCall::SetBackgroundMode:
+        return "SetBackgroundMode";
+    case TCanvasCall::MoveTo:
+        return "MoveTo";
+    case TCanvasCall::LineTo:
+        return "LineTo";
+    case TCanvasCall::Polyline:
+        return "Polyline";
+    case TCanvasCall::Polygon:
+        return "Polygon";
+    case TCanvasCall::FillRect:
+        return "FillRect";
+    case TCanvasCall::Ellipse:
+        return "Ellipse";
+    case TCanvasCall::Arc:
+        return "Arc";
+    case TCanvasCall::TextOut:
+        return "TextOut";
+    case TCanvasCall::TextRect:
+        return "TextRect";
+    case TCanvasCall::FillRegion:
+        return "FillRegion";
+    case TCanvasCall::FrameRegion:
+        return "FrameRegion";
+    case TCanvasCall::SetClipRegion:
+        return "SetClipRegion";
+    case TCanvasCall::ClearClipRegion:
+        return "ClearClipRegion";
+    case TCanvasCall::StretchBitmap:
+        return "StretchBitmap";
     }
     return "?";
 }
@@ -47,7 +71,7 @@ int CharacterCount(const std::string& text)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 std::string TCanvasCall::Describe() const
 {
@@ -102,7 +126,11 @@ void TRecordingCanvas::SetPenWidth(int width)
     Add(TCanvasCall::SetPenWidth, {width});
 }
 
-void TRecordingCanvas::SetPenStyle(TPenStyle style) { Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)}); }
+void TRecordingCanvas::SetPenStyle(TPenStyle style)
+{
+    FPenStyle = style;
+    Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)});
+}
 
 void TRecordingCanvas::SetBrushColor(TColor color)
 {
@@ -158,13 +186,25 @@ void TRecordingCanvas::LineTo(int32_t x, int32_t y)
     Add(TCanvasCall::LineTo, {x, y});
 }
 
-void TRecordingCanvas::Polyline(const std::vector<TPoint>& points) { Add(TCanvasCall::Polyline).Points = points; }
+void TRecordingCanvas::Polyline(const std::vector<TPoint>& points)
+{
+    Add(TCanvasCall::Polyline).Points = points;
+}
 
-void TRecordingCanvas::Polygon(const std::vector<TPoint>& points) { Add(TCanvasCall::Polygon).Points = points; }
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    Add(TCanvasCall::Polygon).Points = points;
+}
 
-void TRecordingCanvas::FillRect(const TRect& r) { Add(TCanvasCall::FillRect, {r.Left, r.Top, r.Right, r.Bottom}); }
+void TRecordingCanvas::FillRect(const TRect& r)
+{
+    Add(TCanvasCall::FillRect, {r.Left, r.Top, r.Right, r.Bottom});
+}
 
-void TRecordingCanvas::Ellipse(const TRect& r) { Add(TCanvasCall::Ellipse, {r.Left, r.Top, r.Right, r.Bottom}); }
+void TRecordingCanvas::Ellipse(const TRect& r)
+{
+    Add(TCanvasCall::Ellipse, {r.Left, r.Top, r.Right, r.Bottom});
+}
 
 void TRecordingCanvas::Arc(const TRect& b, TPoint start, TPoint end, bool clockwise)
 {
@@ -181,7 +221,10 @@ void TRecordingCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const s
     Add(TCanvasCall::TextRect, {clip.Left, clip.Top, clip.Right, clip.Bottom, x, y}).Text = text;
 }
 
-TSize TRecordingCanvas::TextExtent(const std::string& text) { return {CharacterCount(text) * CharWidth, TextHeight}; }
+TSize TRecordingCanvas::TextExtent(const std::string& text)
+{
+    return {CharacterCount(text) * CharWidth, TextHeight};
+}
 
 void TRecordingCanvas::FillRegion(const TRegion& region, TColor color)
 {
@@ -203,8 +246,8 @@ void TRecordingCanvas::SetClipRegion(const TRegion* region)
 
 bool TRecordingCanvas::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst)
 {
-    Add(TCanvasCall::StretchBitmap, {src.Left, src.Top, src.Right, src.Bottom, dst.Left, dst.Top, dst.Right,
-                                     dst.Bottom})
+    Add(TCanvasCall::StretchBitmap,
+        {src.Left, src.Top, src.Right, src.Bottom, dst.Left, dst.Top, dst.Right, dst.Bottom})
         .Bitmap = bitmap;
     return true;
 }
@@ -224,32 +267,80 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
         auto i = [&](size_t k) { return static_cast<int32_t>(a[k]); };
         auto rect = [&](size_t k) { return TRect{i(k), i(k + 1), i(k + 2), i(k + 3)}; };
         switch (c.Kind) {
-        case TCanvasCall::SetPenColor: target.SetPenColor(static_cast<TColor>(a[0])); break;
-        case TCanvasCall::SetPenWidth: target.SetPenWidth(i(0)); break;
-        case TCanvasCall::SetPenStyle: target.SetPenStyle(static_cast<TPenStyle>(a[0])); break;
-        case TCanvasCall::SetBrushColor: target.SetBrushColor(static_cast<TColor>(a[0])); break;
-        case TCanvasCall::SetBrushStyle: target.SetBrushStyle(static_cast<TBrushStyle>(a[0])); break;
-        case TCanvasCall::SetFontName: target.SetFontName(c.Text); break;
-        case TCanvasCall::SetFontSize: target.SetFontSize(i(0)); break;
-        case TCanvasCall::SetFontStyle: target.SetFontStyle(static_cast<unsigned>(a[0])); break;
-        case TCanvasCall::SetFontColor: target.SetFontColor(static_cast<TColor>(a[0])); break;
-        case TCanvasCall::SetBackgroundMode: target.SetBackgroundMode(static_cast<TBackgroundMode>(a[0])); break;
-        case TCanvasCall::MoveTo: target.MoveTo(i(0), i(1)); break;
-        case TCanvasCall::LineTo: target.LineTo(i(0), i(1)); break;
-        case TCanvasCall::Polyline: target.Polyline(c.Points); break;
-        case TCanvasCall::Polygon: target.Polygon(c.Points); break;
-        case TCanvasCall::FillRect: target.FillRect(rect(0)); break;
-        case TCanvasCall::Ellipse: target.Ellipse(rect(0)); break;
-        case TCanvasCall::Arc: target.Arc(rect(0), {i(4), i(5)}, {i(6), i(7)}, a[8] != 0); break;
-        case TCanvasCall::TextOut: target.TextOut(i(0), i(1), c.Text, static_cast<TTextAnchor>(a[2])); break;
-        case TCanvasCall::TextRect: target.TextRect(rect(0), i(4), i(5), c.Text); break;
-        case TCanvasCall::FillRegion: target.FillRegion(c.Region, static_cast<TColor>(a[0])); break;
-        case TCanvasCall::FrameRegion: target.FrameRegion(c.Region, static_cast<TColor>(a[0]), i(1), i(2)); break;
-        case TCanvasCall::SetClipRegion: target.SetClipRegion(&c.Region); break;
-        case TCanvasCall::ClearClipRegion: target.SetClipRegion(nullptr); break;
-        case TCanvasCall::StretchBitmap: target.StretchBitmap(c.Bitmap, rect(0), rect(4)); break;
+        case TCanvasCall::SetPenColor:
+            target.SetPenColor(static_cast<TColor>(a[0]));
+            break;
+        case TCanvasCall::SetPenWidth:
+            target.SetPenWidth(i(0));
+            break;
+        case TCanvasCall::SetPenStyle:
+            target.SetPenStyle(static_cast<TPenStyle>(a[0]));
+            break;
+        case TCanvasCall::SetBrushColor:
+            target.SetBrushColor(static_cast<TColor>(a[0]));
+            break;
+        case TCanvasCall::SetBrushStyle:
+            target.SetBrushStyle(static_cast<TBrushStyle>(a[0]));
+            break;
+        case TCanvasCall::SetFontName:
+            target.SetFontName(c.Text);
+            break;
+        case TCanvasCall::SetFontSize:
+            target.SetFontSize(i(0));
+            break;
+        case TCanvasCall::SetFontStyle:
+            target.SetFontStyle(static_cast<unsigned>(a[0]));
+            break;
+        case TCanvasCall::SetFontColor:
+            target.SetFontColor(static_cast<TColor>(a[0]));
+            break;
+        case TCanvasCall::SetBackgroundMode:
+            target.SetBackgroundMode(static_cast<TBackgroundMode>(a[0]));
+            break;
+        case TCanvasCall::MoveTo:
+            target.MoveTo(i(0), i(1));
+            break;
+        case TCanvasCall::LineTo:
+            target.LineTo(i(0), i(1));
+            break;
+        case TCanvasCall::Polyline:
+            target.Polyline(c.Points);
+            break;
+        case TCanvasCall::Polygon:
+            target.Polygon(c.Points);
+            break;
+        case TCanvasCall::FillRect:
+            target.FillRect(rect(0));
+            break;
+        case TCanvasCall::Ellipse:
+            target.Ellipse(rect(0));
+            break;
+        case TCanvasCall::Arc:
+            target.Arc(rect(0), {i(4), i(5)}, {i(6), i(7)}, a[8] != 0);
+            break;
+        case TCanvasCall::TextOut:
+            target.TextOut(i(0), i(1), c.Text, static_cast<TTextAnchor>(a[2]));
+            break;
+        case TCanvasCall::TextRect:
+            target.TextRect(rect(0), i(4), i(5), c.Text);
+            break;
+        case TCanvasCall::FillRegion:
+            target.FillRegion(c.Region, static_cast<TColor>(a[0]));
+            break;
+        case TCanvasCall::FrameRegion:
+            target.FrameRegion(c.Region, static_cast<TColor>(a[0]), i(1), i(2));
+            break;
+        case TCanvasCall::SetClipRegion:
+            target.SetClipRegion(&c.Region);
+            break;
+        case TCanvasCall::ClearClipRegion:
+            target.SetClipRegion(nullptr);
+            break;
+        case TCanvasCall::StretchBitmap:
+            target.StretchBitmap(c.Bitmap, rect(0), rect(4));
+            break;
         }
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -12,16 +12,37 @@ namespace veltrik {
 
 struct TCanvasCall {
     enum TKind {
-        SetPenColor, SetPenWidth, SetPenStyle, SetBrushColor, SetBrushStyle, SetFontName, SetFontSize,
-        SetFontStyle, SetFontColor, SetBackgroundMode, MoveTo, LineTo, Polyline, Polygon, FillRect, Ellipse,
-        Arc, TextOut, TextRect, FillRegion, FrameRegion, SetClipRegion, ClearClipRegion, StretchBitmap
+        SetPenColor,
+        SetPenWidth,
+        SetPenStyle,
+        SetBrushColor,
+        SetBrushStyle,
+        SetFontName,
+        SetFontSize,
+        SetFontStyle,
+        SetFontColor,
+        SetBackgroundMode,
+        MoveTo,
+        LineTo,
+        Polyline,
+        Polygon,
+        FillRect,
+        Ellipse,
+        Arc,
+        TextOut,
+        TextRect,
+        FillRegion,
+        FrameRegion,
+        SetClipRegion,
+        ClearClipRegion,
+        StretchBitmap
     };
     TKind Kind;
-    std::vector<int64_t> Args;   // the integer arguments in the order of the operation
-    std::vector<TPoint> Points;  // Polyline, Polygon
-    std::string Text;            // TextOut, TextRect, SetFontName
-    TRegion Region;              // FillRegion, FrameRegion, SetClipRegion
-    TDeviceBitmap Bitmap;        // StretchBitmap
+    std::vector<int64_t> Args;  // the integer arguments in the order of the operation
+    std::vector<TPoint> Points; // Polyline, Polygon
+    std::string Text;           // TextOut, TextRect, SetFontName
+    TRegion Region;             // FillRegion, FrameRegion, SetClipRegion
+    TDeviceBitmap Bitmap;       // StretchBitmap
 
     // "LineTo(18,30)", "TextOut(3,4,"abc",Baseline)": readable and unique per call.
     std::string Describe() const;
@@ -30,6 +51,7 @@ struct TCanvasCall {
 class TRecordingCanvas : public ICanvas {
 public:
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
@@ -67,8 +89,8 @@ public:
     std::string Log() const;
     void Clear() { Calls.clear(); }
 
-    TColor PenColor() const { return FPenColor; }
     int PenWidth() const { return FPenWidth; }
+    TPenStyle PenStyle() const { return FPenStyle; }
     TColor FontColor() const { return FFontColor; }
     std::string FontName() const { return FFontName; }
     int FontSize() const { return FFontSize; }
@@ -80,6 +102,7 @@ private:
 
     TColor FPenColor = clBlack;
     int FPenWidth = 1;
+    TPenStyle FPenStyle = TPenStyle::Solid;
     TColor FBrushColor = clWhite;
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
     TColor FFontColor = clBlack;
@@ -93,4 +116,4 @@ private:
 // Plays the calls onto another canvas in order.
 void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target);
 
-}  // namespace veltrik
+} // namespace veltrik

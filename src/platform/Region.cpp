@@ -7,10 +7,10 @@ namespace veltrik {
 
 struct TRegion::TNode {
     enum TKind { kEmpty, kRect, kPolygon, kCombine } Kind = kEmpty;
-    TRect R;                      // kRect: the rectangle; every kind: the candidate box (no pixel lies outside)
-    std::vector<TPoint> Points;   // kPolygon
+    TRect R;                    // kRect: the rectangle; every kind: the candidate box (no pixel lies outside)
+    std::vector<TPoint> Points; // kPolygon
     TFillMode Mode = TFillMode::Winding;
-    TRegionOp Op = TRegionOp::Copy;  // kCombine
+    TRegionOp Op = TRegionOp::Copy; // kCombine
     std::shared_ptr<const TNode> A, B;
 };
 
@@ -25,20 +25,24 @@ TRect UnionBox(const TRect& a, const TRect& b)
         return b;
     if (b.IsEmpty())
         return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 TRect IntersectBox(const TRect& a, const TRect& b)
 {
-    TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
+    TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
     return r.IsEmpty() ? TRect{} : r;
 }
 
 // Floor and ceiling of n / d for d > 0.
-__int128 FloorDiv(__int128 n, __int128 d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
-__int128 CeilDiv(__int128 n, __int128 d) { return -FloorDiv(-n, d); }
+__int128 FloorDiv(__int128 n, __int128 d)
+{
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+__int128 CeilDiv(__int128 n, __int128 d)
+{
+    return -FloorDiv(-n, d);
+}
 
 // The first pixel column of row y whose centre lies on or to the right of where edge p-q crosses the row's
 // centre line y + 0.5. With X the crossing: the smallest x with 2x + 1 >= 2X, in exact integers.
@@ -50,7 +54,7 @@ int32_t FirstColumnRightOf(const TPoint& p, const TPoint& q, int32_t y)
         n = -n;
         d = -d;
     }
-    const __int128 c = CeilDiv(n, d);  // 2x + 1 - 2 p.X >= c
+    const __int128 c = CeilDiv(n, d); // 2x + 1 - 2 p.X >= c
     return static_cast<int32_t>(CeilDiv(c - 1, 2) + p.X);
 }
 
@@ -97,11 +101,16 @@ TPixelSpans PolygonSpans(const TNode& node, int32_t y)
 bool Keeps(TRegionOp op, bool inA, bool inB)
 {
     switch (op) {
-    case TRegionOp::And: return inA && inB;
-    case TRegionOp::Or: return inA || inB;
-    case TRegionOp::Xor: return inA != inB;
-    case TRegionOp::Diff: return inA && !inB;
-    case TRegionOp::Copy: return inA;
+    case TRegionOp::And:
+        return inA && inB;
+    case TRegionOp::Or:
+        return inA || inB;
+    case TRegionOp::Xor:
+        return inA != inB;
+    case TRegionOp::Diff:
+        return inA && !inB;
+    case TRegionOp::Copy:
+        return inA;
     }
     return false;
 }
@@ -143,10 +152,14 @@ TPixelSpans NodeSpans(const TNode& node, int32_t y)
     if (y < node.R.Top || y >= node.R.Bottom)
         return {};
     switch (node.Kind) {
-    case TNode::kEmpty: return {};
-    case TNode::kRect: return {{node.R.Left, node.R.Right}};
-    case TNode::kPolygon: return PolygonSpans(node, y);
-    case TNode::kCombine: return CombineSpans(NodeSpans(*node.A, y), NodeSpans(*node.B, y), node.Op);
+    case TNode::kEmpty:
+        return {};
+    case TNode::kRect:
+        return {{node.R.Left, node.R.Right}};
+    case TNode::kPolygon:
+        return PolygonSpans(node, y);
+    case TNode::kCombine:
+        return CombineSpans(NodeSpans(*node.A, y), NodeSpans(*node.B, y), node.Op);
     }
     return {};
 }
@@ -155,7 +168,8 @@ TPixelSpans NodeSpans(const TNode& node, int32_t y)
 void CollectBreakRows(const TNode& node, std::set<int32_t>& rows)
 {
     switch (node.Kind) {
-    case TNode::kEmpty: return;
+    case TNode::kEmpty:
+        return;
     case TNode::kRect:
         rows.insert(node.R.Top);
         rows.insert(node.R.Bottom);
@@ -185,12 +199,14 @@ bool HasSlantedEdgeIn(const TNode& node, int32_t y0, int32_t y1)
                 return true;
         }
         return false;
-    case TNode::kCombine: return HasSlantedEdgeIn(*node.A, y0, y1) || HasSlantedEdgeIn(*node.B, y0, y1);
-    default: return false;
+    case TNode::kCombine:
+        return HasSlantedEdgeIn(*node.A, y0, y1) || HasSlantedEdgeIn(*node.B, y0, y1);
+    default:
+        return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 TRegion TRegion::Rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
@@ -229,17 +245,24 @@ TRegion TRegion::Combine(const TRegion& a, const TRegion& b, TRegionOp op)
         return a;
     if (!a.FNode && !b.FNode)
         return TRegion();
-    if (!a.FNode)  // the empty region is neutral for or and exclusive or, and absorbs and and difference
+    if (!a.FNode) // the empty region is neutral for or and exclusive or, and absorbs and and difference
         return op == TRegionOp::Or || op == TRegionOp::Xor ? b : TRegion();
     if (!b.FNode)
         return op == TRegionOp::And ? TRegion() : a;
     TRect box;
     switch (op) {
-    case TRegionOp::Copy: return a;
-    case TRegionOp::And: box = IntersectBox(a.FNode->R, b.FNode->R); break;
-    case TRegionOp::Diff: box = a.FNode->R; break;
+    case TRegionOp::Copy:
+        return a;
+    case TRegionOp::And:
+        box = IntersectBox(a.FNode->R, b.FNode->R);
+        break;
+    case TRegionOp::Diff:
+        box = a.FNode->R;
+        break;
     case TRegionOp::Or:
-    case TRegionOp::Xor: box = UnionBox(a.FNode->R, b.FNode->R); break;
+    case TRegionOp::Xor:
+        box = UnionBox(a.FNode->R, b.FNode->R);
+        break;
     }
     if (box.IsEmpty())
         return TRegion();
@@ -252,7 +275,10 @@ TRegion TRegion::Combine(const TRegion& a, const TRegion& b, TRegionOp op)
     return TRegion(node);
 }
 
-TPixelSpans TRegion::RowSpans(int32_t y) const { return FNode ? NodeSpans(*FNode, y) : TPixelSpans{}; }
+TPixelSpans TRegion::RowSpans(int32_t y) const
+{
+    return FNode ? NodeSpans(*FNode, y) : TPixelSpans{};
+}
 
 bool TRegion::Contains(int32_t x, int32_t y) const
 {
@@ -276,7 +302,7 @@ void TRegion::ForEachBand(const std::function<void(int32_t, int32_t, const TPixe
     breaks.insert(box.Top);
     breaks.insert(box.Bottom);
     int32_t pendingTop = 0, pendingBottom = 0;
-    TPixelSpans pending;  // empty: no band waiting
+    TPixelSpans pending; // empty: no band waiting
     auto flush = [&] {
         if (!pending.empty())
             band(pendingTop, pendingBottom, pending);
@@ -305,7 +331,10 @@ void TRegion::ForEachBand(const std::function<void(int32_t, int32_t, const TPixe
     flush();
 }
 
-bool TRegion::IsEmpty() const { return Box().IsEmpty(); }
+bool TRegion::IsEmpty() const
+{
+    return Box().IsEmpty();
+}
 
 TRect TRegion::Box() const
 {
@@ -321,7 +350,10 @@ TRect TRegion::Box() const
     return any ? box : TRect{};
 }
 
-bool TRegion::SameAs(const TRegion& other) const { return Combine(*this, other, TRegionOp::Xor).IsEmpty(); }
+bool TRegion::SameAs(const TRegion& other) const
+{
+    return Combine(*this, other, TRegionOp::Xor).IsEmpty();
+}
 
 std::vector<TRect> TRegion::Rectangles() const
 {
@@ -333,4 +365,4 @@ std::vector<TRect> TRegion::Rectangles() const
     return rects;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -26,7 +26,7 @@ using TPixelSpans = std::vector<std::pair<int32_t, int32_t>>;
 
 class TRegion {
 public:
-    TRegion() = default;  // the empty region
+    TRegion() = default; // the empty region
 
     // Right and bottom are excluded; swapped sides are put in order.
     static TRegion Rect(int32_t left, int32_t top, int32_t right, int32_t bottom);
@@ -55,7 +55,7 @@ private:
     // Calls Band(top, bottom, spans) for every run of rows with equal, non-empty spans, top to bottom.
     void ForEachBand(const std::function<void(int32_t, int32_t, const TPixelSpans&)>& band) const;
 
-    std::shared_ptr<const TNode> FNode;  // null for the empty region
+    std::shared_ptr<const TNode> FNode; // null for the empty region
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -8,10 +8,16 @@ std::vector<std::string>& FontList()
     static std::vector<std::string> fonts;
     return fonts;
 }
-}  // namespace
+} // namespace
 
-const std::vector<std::string>& ScreenFonts() { return FontList(); }
+const std::vector<std::string>& ScreenFonts()
+{
+    return FontList();
+}
 
-void SetScreenFonts(std::vector<std::string> names) { FontList() = std::move(names); }
+void SetScreenFonts(std::vector<std::string> names)
+{
+    FontList() = std::move(names);
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -10,4 +10,4 @@ namespace veltrik {
 const std::vector<std::string>& ScreenFonts();
 void SetScreenFonts(std::vector<std::string> names);
 
-}  // namespace veltrik
+} // namespace veltrik

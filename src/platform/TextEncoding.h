@@ -12,5 +12,8 @@ bool IsValidUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
 // The bytes as they stand when they are valid UTF-8, else converted from Windows-1252.
 std::string FileBytesToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252 bytes, for formats that hold single-byte text (metafiles, RTF); a character that
+// code page lacks, or a byte that is not UTF-8, becomes '?'.
+std::string Utf8ToWindows1252(std::string_view text);
 
 }  // namespace veltrik

@@ -20,9 +20,9 @@ TEST(CellTextTest, AlignmentsAndVerticalCentre)
     };
     const TCase cases[] = {
         {"left", 0, "abc", 13},
-        {"right", 1, "abc", 86},             // 110 - 3 - 21
-        {"centred", 2, "abc", 49},           // 10 + (100 - 21) div 2 = 10 + 39
-        {"too wide, centred", 2, std::string(21, 'x'), -13},  // 10 + (100 - 147) div 2, towards zero: -23
+        {"right", 1, "abc", 86},                             // 110 - 3 - 21
+        {"centred", 2, "abc", 49},                           // 10 + (100 - 21) div 2 = 10 + 39
+        {"too wide, centred", 2, std::string(21, 'x'), -13}, // 10 + (100 - 147) div 2, towards zero: -23
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -41,5 +41,5 @@ TEST(CellTextTest, UnknownAlignmentDrawsNothing)
     EXPECT_TRUE(canvas.Calls.empty());
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -38,10 +38,10 @@ TEST_F(DrawingDeviceTest, MappingScalesRoundsHalvesToEvenAndAddsTheOrigin)
         TPoint In, Out;
     };
     const TCase cases[] = {
-        {2.5, {10, 20}, {3, 4}, {18, 30}},  // 7.5 rounds to 8, 10 stays
-        {2.5, {0, 0}, {1, 5}, {2, 12}},     // 2.5 to 2, 12.5 to 12
-        {0.5, {0, 0}, {5, 7}, {2, 4}},      // 2.5 to 2, 3.5 to 4
-        {0.5, {0, 0}, {-1, -3}, {0, -2}},   // -0.5 to 0, -1.5 to -2
+        {2.5, {10, 20}, {3, 4}, {18, 30}}, // 7.5 rounds to 8, 10 stays
+        {2.5, {0, 0}, {1, 5}, {2, 12}},    // 2.5 to 2, 12.5 to 12
+        {0.5, {0, 0}, {5, 7}, {2, 4}},     // 2.5 to 2, 3.5 to 4
+        {0.5, {0, 0}, {-1, -3}, {0, -2}},  // -0.5 to 0, -1.5 to -2
         {1, {-100, -50}, {100, 50}, {0, 0}},
     };
     for (const auto& c : cases) {
@@ -61,7 +61,7 @@ TEST_F(DrawingDeviceTest, SetOriginPutsTheDrawingPointOnDeviceZero)
     EXPECT_EQ(LastCall(), "MoveTo(0,0)");
 
     DeviceScale = 2.5;
-    DevSetOrigin(3, 1);  // -Round(7.5), -Round(2.5)
+    DevSetOrigin(3, 1); // -Round(7.5), -Round(2.5)
     EXPECT_EQ(DeviceOrigin, (TPoint{-8, -2}));
 }
 
@@ -94,11 +94,11 @@ TEST_F(DrawingDeviceTest, PenSize)
         int Width;
     };
     const TCase cases[] = {
-        {1, 2, 1, 2},    // 1.5 rounds to 2
-        {2, 3, 1, 2},    // 2.5 rounds to 2
-        {3, 4, 1.5, 6},  // 3.5 rounds to 4, times 1.5
-        {1, 1, 0.5, 1},  // 0.5 truncates to 0, which becomes 1
-        {1, 1, 1.9, 1},  // truncated, not rounded
+        {1, 2, 1, 2},   // 1.5 rounds to 2
+        {2, 3, 1, 2},   // 2.5 rounds to 2
+        {3, 4, 1.5, 6}, // 3.5 rounds to 4, times 1.5
+        {1, 1, 0.5, 1}, // 0.5 truncates to 0, which becomes 1
+        {1, 1, 1.9, 1}, // truncated, not rounded
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << " " << c.H << " " << c.Scale);
@@ -180,7 +180,7 @@ TEST_F(DrawingDeviceTest, FontSizeFollowsTheScaleOnlyWhenAsked)
         bool Scale, Keep;
         int Size;
     };
-    const TCase cases[] = {{false, false, -9}, {true, false, -22}, {true, true, -9}};  // 22.5 rounds to 22
+    const TCase cases[] = {{false, false, -9}, {true, false, -22}, {true, true, -9}}; // 22.5 rounds to 22
     for (const auto& c : cases) {
         ScaleFontSizes = c.Scale;
         KeepFontSizes = c.Keep;
@@ -203,7 +203,7 @@ TEST_F(DrawingDeviceTest, TextWidthAppliesTheViewFontAndCountsInDrawingUnits)
     CurrentFontIndex = 1;
     CurrentFontSize = 10;
     DeviceScale = 2;
-    EXPECT_EQ(DevTextWidth("abcd"), 15);  // 4 * 7 = 28 pixels, 14 units, plus 1
+    EXPECT_EQ(DevTextWidth("abcd"), 15); // 4 * 7 = 28 pixels, 14 units, plus 1
     EXPECT_EQ(Canvas.FontName(), "Serif");
     EXPECT_EQ(Canvas.FontSize(), -10);
     DeviceScale = 1;
@@ -215,7 +215,7 @@ TEST_F(DrawingDeviceTest, FontIndexByName)
     SetScreenFonts({"Courier", "System", "Arial", "MS Sans Serif", "arial"});
     int index = -1;
     FindFontIndex("ARIAL", index);
-    EXPECT_EQ(index, 4);  // the last match
+    EXPECT_EQ(index, 4); // the last match
     FindFontIndex("Nothing", index);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(DefaultFontIndex(), 3);
@@ -224,7 +224,7 @@ TEST_F(DrawingDeviceTest, FontIndexByName)
 
     SetScreenFonts({"Courier", "System", "Helvetica"});
     DeviceScale = 1;
-    EXPECT_EQ(DefaultFontIndex(), 1);  // no "MS Sans Serif": "System"
+    EXPECT_EQ(DefaultFontIndex(), 1); // no "MS Sans Serif": "System"
 }
 
 TEST_F(DrawingDeviceTest, ClipStaysInsideThePaintedRectangle)
@@ -239,7 +239,7 @@ TEST_F(DrawingDeviceTest, ClipStaysInsideThePaintedRectangle)
 
     GlobalClipRect = NoClipRect;
     DeviceCanvas = nullptr;
-    DevClipRect({0, 0, 1, 1});  // no canvas: nothing
+    DevClipRect({0, 0, 1, 1}); // no canvas: nothing
 }
 
 TEST_F(DrawingDeviceTest, IsClipRectSetOnlyFalseForAllMinusOne)
@@ -291,8 +291,8 @@ TEST_F(DrawingDeviceTest, BitmapNumbersForScreenAndPrint)
         double Scale;
         int Resource;
     };
-    const TCase cases[] = {{5, 1, 1005}, {5, 2, 1005}, {172, 1, 1172}, {172, 2, 172},
-                           {178, 1, 178}, {236, 1.0005, 1236}};
+    const TCase cases[] = {{5, 1, 1005},  {5, 2, 1005},  {172, 1, 1172},
+                           {172, 2, 172}, {178, 1, 178}, {236, 1.0005, 1236}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Nr << " at " << c.Scale);
         DeviceScale = c.Scale;
@@ -318,5 +318,5 @@ TEST(PointsAndRectanglesTest, Helpers)
     EXPECT_FALSE(SamePoint({1, 2}, {2, 1}));
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

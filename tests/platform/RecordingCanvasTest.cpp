@@ -55,8 +55,8 @@ TEST(RecordingCanvasTest, KeepsTheStateItAnswers)
     EXPECT_EQ(c.BrushColor(), clRed);
     EXPECT_EQ(c.BrushStyle(), TBrushStyle::Clear);
     EXPECT_EQ(c.PenPos(), (TPoint{7, 8}));
-    EXPECT_EQ(c.TextExtent("hé"), (TSize{14, 16}));  // characters, not bytes
+    EXPECT_EQ(c.TextExtent("hé"), (TSize{14, 16})); // characters, not bytes
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -41,7 +41,7 @@ TEST(RegionTest, EmptyRegionHasZeroBox)
 {
     EXPECT_TRUE(TRegion().IsEmpty());
     EXPECT_EQ(TRegion().Box(), (TRect{0, 0, 0, 0}));
-    EXPECT_TRUE(TRegion::Polygon({{0, 0}, {5, 5}}).IsEmpty());  // two corners enclose nothing
+    EXPECT_TRUE(TRegion::Polygon({{0, 0}, {5, 5}}).IsEmpty()); // two corners enclose nothing
 }
 
 TEST(RegionTest, AxisParallelPolygonEqualsRectangle)
@@ -87,7 +87,7 @@ TEST(RegionTest, WindingRuleFillsWhatTheAlternateRuleLeavesOpen)
     const std::vector<TPoint> star{{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
     EXPECT_TRUE(TRegion::Polygon(star).Contains(50, 50));
     EXPECT_FALSE(TRegion::Polygon(star, TFillMode::Alternate).Contains(50, 50));
-    EXPECT_TRUE(TRegion::Polygon(star, TFillMode::Alternate).Contains(50, 10));  // a point of the star
+    EXPECT_TRUE(TRegion::Polygon(star, TFillMode::Alternate).Contains(50, 10)); // a point of the star
 }
 
 TEST(RegionTest, CombinationsOfTwoOverlappingSquares)
@@ -166,8 +166,8 @@ TEST(RegionTest, LargeAxisParallelRegionsNeedNoRowScan)
     // A window-sized frame: three bands, however many rows.
     const TRegion frame =
         TRegion::Combine(TRegion::Rect(0, 0, 30000, 30000), TRegion::Rect(10, 10, 29990, 29990), TRegionOp::Diff);
-    const std::vector<TRect> expected{{0, 0, 30000, 10}, {0, 10, 10, 29990}, {29990, 10, 30000, 29990},
-                                      {0, 29990, 30000, 30000}};
+    const std::vector<TRect> expected{
+        {0, 0, 30000, 10}, {0, 10, 10, 29990}, {29990, 10, 30000, 29990}, {0, 29990, 30000, 30000}};
     EXPECT_EQ(frame.Rectangles(), expected);
 }
 
@@ -183,5 +183,5 @@ TEST(RegionTest, DiamondAtOutlineSearchScale)
     EXPECT_FALSE(d.Contains(100, 100));
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

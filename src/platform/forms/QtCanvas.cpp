@@ -16,9 +16,15 @@ namespace veltrik {
 
 namespace {
 
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString ToQString(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+QRect ToQRect(const TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
 
 QPolygon ToQPolygon(const std::vector<TPoint>& points)
 {
@@ -32,14 +38,22 @@ QPolygon ToQPolygon(const std::vector<TPoint>& points)
 Qt::BrushStyle ToQtBrushStyle(TBrushStyle s)
 {
     switch (s) {
-    case TBrushStyle::Solid: return Qt::SolidPattern;
-    case TBrushStyle::Clear: return Qt::NoBrush;
-    case TBrushStyle::Horizontal: return Qt::HorPattern;
-    case TBrushStyle::Vertical: return Qt::VerPattern;
-    case TBrushStyle::FDiagonal: return Qt::FDiagPattern;
-    case TBrushStyle::BDiagonal: return Qt::BDiagPattern;
-    case TBrushStyle::Cross: return Qt::CrossPattern;
-    case TBrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    case TBrushStyle::Solid:
+        return Qt::SolidPattern;
+    case TBrushStyle::Clear:
+        return Qt::NoBrush;
+    case TBrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case TBrushStyle::Vertical:
+        return Qt::VerPattern;
+    case TBrushStyle::FDiagonal:
+        return Qt::FDiagPattern;
+    case TBrushStyle::BDiagonal:
+        return Qt::BDiagPattern;
+    case TBrushStyle::Cross:
+        return Qt::CrossPattern;
+    case TBrushStyle::DiagCross:
+        return Qt::DiagCrossPattern;
     }
     return Qt::SolidPattern;
 }
@@ -47,11 +61,16 @@ Qt::BrushStyle ToQtBrushStyle(TBrushStyle s)
 Qt::PenStyle ToQtPenStyle(TPenStyle s)
 {
     switch (s) {
-    case TPenStyle::Solid: return Qt::SolidLine;
-    case TPenStyle::Dash: return Qt::DashLine;
-    case TPenStyle::Dot: return Qt::DotLine;
-    case TPenStyle::DashDot: return Qt::DashDotLine;
-    case TPenStyle::Clear: return Qt::NoPen;
+    case TPenStyle::Solid:
+        return Qt::SolidLine;
+    case TPenStyle::Dash:
+        return Qt::DashLine;
+    case TPenStyle::Dot:
+        return Qt::DotLine;
+    case TPenStyle::DashDot:
+        return Qt::DashDotLine;
+    case TPenStyle::Clear:
+        return Qt::NoPen;
     }
     return Qt::SolidLine;
 }
@@ -63,19 +82,25 @@ double ArcParameter(double cx, double cy, double rx, double ry, TPoint p)
     return std::atan2(-(p.Y - cy) / ry, (p.X - cx) / rx) * 180 / M_PI;
 }
 
-}  // namespace
+} // namespace
 
 QColor ToQColor(TColor color)
 {
     if (IsSystemColor(color)) {
         const QPalette pal = QGuiApplication::palette();
         switch (color) {
-        case clBtnFace: return pal.color(QPalette::Button);
-        case clWindow: return pal.color(QPalette::Base);
-        case clWindowText: return pal.color(QPalette::Text);
-        case clHighlight: return pal.color(QPalette::Highlight);
-        case clHighlightText: return pal.color(QPalette::HighlightedText);
-        default: break;
+        case clBtnFace:
+            return pal.color(QPalette::Button);
+        case clWindow:
+            return pal.color(QPalette::Base);
+        case clWindowText:
+            return pal.color(QPalette::Text);
+        case clHighlight:
+            return pal.color(QPalette::Highlight);
+        case clHighlightText:
+            return pal.color(QPalette::HighlightedText);
+        default:
+            break;
         }
         color = PlainColor(color);
     }
@@ -125,7 +150,10 @@ QPen TQtCanvas::MakePen() const
     return pen;
 }
 
-QBrush TQtCanvas::MakeBrush() const { return QBrush(ToQColor(FBrushColor), ToQtBrushStyle(FBrushStyle)); }
+QBrush TQtCanvas::MakeBrush() const
+{
+    return QBrush(ToQColor(FBrushColor), ToQtBrushStyle(FBrushStyle));
+}
 
 void TQtCanvas::SetPenColor(TColor color)
 {
@@ -179,28 +207,55 @@ void TQtCanvas::SetFontStyle(unsigned style)
     ApplyFont();
 }
 
+void SetQFontSize(QFont& font, int points, int dpi, const QPaintDevice* device)
+{
+    if (points > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dpi / 72.0))));
+        return;
+    }
+    if (points == 0)
+        return;
+    // The cell (ascent plus descent) is |size| points high: find the pixel size that gives that cell.
+    const int cell = std::max(1, static_cast<int>(std::lround(-points * dpi / 72.0)));
+    font.setPixelSize(cell);
+    const int measured = device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
+    if (measured > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured))));
+}
+
+void TQtCanvas::SetFontResolution(int dpi)
+{
+    FFontResolution = dpi;
+    ApplyFont();
+}
+
 void TQtCanvas::ApplyFont()
 {
-    if (FFontSize > 0) {
+    if (FFontResolution <= 0 && FFontSize > 0) {
         FFont.setPointSize(FFontSize);
-    } else if (FFontSize < 0) {
-        // The cell (ascent plus descent) is |size| points high on this device: find the pixel size that
-        // gives that cell.
-        const int dpi = FPainter.device() ? FPainter.device()->logicalDpiY() : 96;
-        const int cell = std::max(1, static_cast<int>(std::lround(-FFontSize * dpi / 72.0)));
-        FFont.setPixelSize(cell);
-        const int measured = QFontMetrics(FFont, FPainter.device()).height();
-        if (measured > 0)
-            FFont.setPixelSize(std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured))));
+    } else {
+        const int dpi = FFontResolution > 0 ? FFontResolution
+                        : FPainter.device()    ? FPainter.device()->logicalDpiY()
+                                               : 96;
+        SetQFontSize(FFont, FFontSize, dpi, FPainter.device());
     }
     FPainter.setFont(FFont);
 }
 
-void TQtCanvas::SetFontColor(TColor color) { FFontColor = color; }
+void TQtCanvas::SetFontColor(TColor color)
+{
+    FFontColor = color;
+}
 
-void TQtCanvas::SetBackgroundMode(TBackgroundMode mode) { FBackgroundMode = mode; }
+void TQtCanvas::SetBackgroundMode(TBackgroundMode mode)
+{
+    FBackgroundMode = mode;
+}
 
-void TQtCanvas::MoveTo(int32_t x, int32_t y) { FPenPos = {x, y}; }
+void TQtCanvas::MoveTo(int32_t x, int32_t y)
+{
+    FPenPos = {x, y};
+}
 
 void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
@@ -208,7 +263,10 @@ void TQtCanvas::LineTo(int32_t x, int32_t y)
     FPenPos = {x, y};
 }
 
-void TQtCanvas::Polyline(const std::vector<TPoint>& points) { FPainter.drawPolyline(ToQPolygon(points)); }
+void TQtCanvas::Polyline(const std::vector<TPoint>& points)
+{
+    FPainter.drawPolyline(ToQPolygon(points));
+}
 
 void TQtCanvas::Polygon(const std::vector<TPoint>& points)
 {
@@ -275,7 +333,7 @@ void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::str
     FPainter.save();
     FPainter.setClipRect(ToQRect(clip), FPainter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     const TBackgroundMode saved = FBackgroundMode;
-    FBackgroundMode = TBackgroundMode::Transparent;  // the cell is already filled
+    FBackgroundMode = TBackgroundMode::Transparent; // the cell is already filled
     DrawTextAt(x, y, ToQString(text));
     FBackgroundMode = saved;
     FPainter.restore();
@@ -327,4 +385,4 @@ bool TQtCanvas::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, con
     return true;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

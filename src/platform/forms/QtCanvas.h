@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace veltrik {
 
@@ -20,6 +21,7 @@ public:
     explicit TQtCanvas(QPainter& painter);
 
     void SetPenColor(TColor color) override;
+    TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
@@ -48,6 +50,10 @@ public:
     bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) override;
 
     QPainter& Painter() { return FPainter; }
+    // Font sizes in points are taken against Dpi pixels per inch rather than the device's own: a picture
+    // recorded for a 600 dpi printer keeps its text proportions when it is played scaled onto a screen or
+    // a PDF page. 0 returns to the device's resolution.
+    void SetFontResolution(int dpi);
 
 private:
     QPen MakePen() const;
@@ -66,6 +72,7 @@ private:
     QFont FFont;
     TBackgroundMode FBackgroundMode = TBackgroundMode::Opaque;
     TPoint FPenPos;
+    int FFontResolution = 0;
     QString FBitmapFile;  // the last picture drawn, kept decoded
     QImage FBitmap;
 };
@@ -73,8 +80,11 @@ private:
 // A plain or system colour as Qt shows it (system colours from the application palette).
 QColor ToQColor(TColor color);
 QRegion ToQRegion(const TRegion& region);
+// Sizes Font in pixels for a surface of Dpi pixels per inch: Points as the canvas takes them (negative:
+// the height of the character cell). Device, when given, is the surface whose font metrics count.
+void SetQFontSize(QFont& font, int points, int dpi, const QPaintDevice* device = nullptr);
 // Installs the window system's font families as the screen fonts, followed by the three names that the
 // drawing code asks for by name when the system lacks them (Qt substitutes its default font for them).
 void InstallQtScreenFonts();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -53,7 +53,7 @@ TEST_F(QtCanvasTest, RegionFillMatchesThePixelSetOfTheRegion)
 {
     const TRegion triangle = TRegion::Polygon({{0, 0}, {10, 0}, {0, 10}});
     Canvas->FillRegion(triangle, clBlue);
-    EXPECT_EQ(Count(Qt::blue), 45);  // as counted by hand in the region tests
+    EXPECT_EQ(Count(Qt::blue), 45); // as counted by hand in the region tests
 }
 
 TEST_F(QtCanvasTest, ClipRegionRestrictsLaterDrawing)
@@ -76,7 +76,7 @@ TEST_F(QtCanvasTest, FrameRegionDrawsABorderInside)
 
 TEST_F(QtCanvasTest, QuarterArcStaysInItsQuarter)
 {
-    Canvas->Arc({0, 0, 100, 100}, {50, 0}, {100, 50}, true);  // top to right, clockwise
+    Canvas->Arc({0, 0, 100, 100}, {50, 0}, {100, 50}, true); // top to right, clockwise
     Painter.end();
     int topRight = 0, elsewhere = 0;
     for (int y = 0; y < 100; ++y)
@@ -92,7 +92,7 @@ TEST_F(QtCanvasTest, OpaqueTextSitsOnItsBaselineInTheBrushColour)
     Canvas->SetFontSize(-20);
     const TSize extent = Canvas->TextExtent("WWW");
     EXPECT_GT(extent.Cx, 20);
-    EXPECT_NEAR(extent.Cy, 27, 1);  // a cell of 20 points at the image's 96 dots per inch: 26.7 pixels
+    EXPECT_NEAR(extent.Cy, 27, 1); // a cell of 20 points at the image's 96 dots per inch: 26.7 pixels
     Canvas->SetBrushColor(clYellow);
     Canvas->SetFontColor(clBlack);
     Canvas->TextOut(5, 50, "WWW", TTextAnchor::Baseline);
@@ -108,7 +108,7 @@ TEST_F(QtCanvasTest, OpaqueTextSitsOnItsBaselineInTheBrushColour)
                 EXPECT_GE(x, 5);
             }
     EXPECT_GT(dark, 20);
-    EXPECT_EQ(darkBelowBaseline, 0);  // W has no descender
+    EXPECT_EQ(darkBelowBaseline, 0); // W has no descender
     EXPECT_GT(background, extent.Cx * extent.Cy / 3);
 }
 
@@ -119,7 +119,7 @@ TEST_F(QtCanvasTest, DeviceScaleReachesThePixels)
     DevSetCanvas(Canvas.get());
     DeviceScale = 2.5;
     DeviceOrigin = {10, 20};
-    DevFillRect({0, 0, 3, 4}, clRed);  // (10, 20) to (18, 30): 8 x 10
+    DevFillRect({0, 0, 3, 4}, clRed); // (10, 20) to (18, 30): 8 x 10
     ResetDrawingDevice();
     EXPECT_EQ(Count(Qt::red), 80);
 }
@@ -134,5 +134,5 @@ TEST(QtScreenFontsTest, TheNamesTheDrawingCodeAsksForAreAlwaysThere)
     SetScreenFonts({});
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

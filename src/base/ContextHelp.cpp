@@ -1,0 +1,134 @@
+#include "base/ContextHelp.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "base/TTaalBox.h"
+#include "platform/Folders.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+TTaalBox* g_HelpMessageSource = nullptr;
+
+constexpr int NoHelpInLanguageText = 758;
+
+// Window name -> topic (a context string of the help file).
+const std::pair<const char*, const char*> HelpTopics[] = {
+    {"GlobaleInstellingen_HalbekForm", "790"}, // the one topic without the "Section" prefix
+    {"DlgPrint_Halbek", "Section700"},
+    {"RamingDlg", "Section150"},
+    {"dlghqxCopy", "Section160"},
+    {"HerhalendeStructuurLabelDlg", "Section170"},
+    {"DlgID_198", "Section190"},
+    {"DlgID_400", "Section210"},
+    {"DlgID_270", "Section270"},
+    {"DlgID_290", "Section280"},
+    {"DlgID_300_Halbek", "Section290"},
+    {"DlgID_302_Halbek", "Section300"},
+    {"DlgID_250", "Section320"},
+    {"DlgID_251", "Section320"},
+    {"DlgID_1010", "Section350"},
+    {"DlgID_1020", "Section360"},
+    {"DlgID_1022_Halbek", "Section370"},
+    {"DlgLastenDaling", "Section400"},
+    {"q7_HalbekStaalAnalyseDlg", "Section420"},
+    {"q7_HalbekHoutAnalyseDlg", "Section430"},
+    {"q7_HalbekBetonAnalyseDlg", "Section440"},
+    {"WapeningsDlg", "Section440"},
+    {"DlgID_401", "Section470"},
+    {"DlgID_402", "Section470"},
+    {"DlgID_5004", "Section600"},
+    {"DlgID_5501", "Section600"},
+    {"DlgID_5005", "Section610"},
+    {"DlgID_5502", "Section610"},
+    {"DlgID_202_Halbek", "Section800"},
+    {"WindGeneratorForm", "Section830"},
+    {"TerrainEurope", "Section830"},
+    {"WindInternPressureEurocodeForm", "Section830"},
+    {"SnowGeneratorBForm", "Section840"},
+    {"WindGeneratorNLForm", "Section95"},
+    {"SnowGeneratorNLForm", "Section100"},
+    {"WapeningsSchets", "Section155"},
+};
+
+bool SameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+std::string HelpFileName(int language)
+{
+    switch (language) {
+    case 1:
+        return "HELP_Halbek_NL.html";
+    case 2:
+        return "HELP_Halbek_FR.html";
+    default:
+        return {};
+    }
+}
+
+void GetHelpSection(const std::string& formName, std::string& section)
+{
+    section.clear();
+    for (const auto& [window, topic] : HelpTopics) {
+        if (SameText(window, formName)) {
+            section = topic;
+            return;
+        }
+    }
+}
+
+bool HasHelpFor(const std::string& formName, int language)
+{
+    if (language != 1 && language != 2)
+        return false;
+    std::string section;
+    GetHelpSection(formName, section);
+    return !section.empty();
+}
+
+void SetHelpMessageSource(TTaalBox* box)
+{
+    g_HelpMessageSource = box;
+}
+
+bool ShowHelpFor(const std::string& formName, int language)
+{
+    if (language != 1 && language != 2) {
+        std::string text;
+        if (g_HelpMessageSource)
+            g_HelpMessageSource->GetString(NoHelpInLanguageText, text);
+        ShowMessage(text);
+        return true;
+    }
+    try {
+        const std::string helpFile = ProgramFolder() + HelpFileName(language);
+        if (SameText(formName, "MainForm")) {
+            if (!HelpViewer().ShowContents(helpFile))
+                ShowMessage("Error to read help file  : " + helpFile);
+            return true;
+        }
+        std::string section;
+        GetHelpSection(formName, section);
+        if (section.empty())
+            section = "Section1";
+        if (!HelpViewer().ShowTopic(helpFile, section))
+            ShowMessage("Halbek can not open the appropriate section");
+        return true;
+    } catch (const std::exception&) {
+        ShowMessage("problem to open the help file");
+        return false;
+    }
+}
+
+} // namespace veltrik

@@ -1,0 +1,24 @@
+#pragma once
+// Context help: windows with a help button open the help of their language at the topic that belongs to
+// them; the main window opens the contents. Help exists in Dutch and French; other languages get a message.
+// The help files are HTML pages in the program's folder, one per language, with one anchor per topic.
+
+#include <string>
+
+namespace veltrik {
+
+class TTaalBox;
+
+// The help file of a language (1 Dutch, 2 French), without folder; empty for the other languages.
+std::string HelpFileName(int language);
+// The topic of a window (names compared without regard to case); empty when the window has none.
+void GetHelpSection(const std::string& formName, std::string& section);
+bool HasHelpFor(const std::string& formName, int language);
+// Opens the help; false only when opening failed with an error.
+bool ShowHelpFor(const std::string& formName, int language);
+
+// The main window's translation component, whose numbered text 758 says that there is no help in the
+// language; the main window sets it at start-up (nullptr: none).
+void SetHelpMessageSource(TTaalBox* box);
+
+} // namespace veltrik

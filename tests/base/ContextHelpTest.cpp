@@ -1,0 +1,108 @@
+#include "base/ContextHelp.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestEnvironment.h"
+#include "base/TTaalBox.h"
+#include "platform/Folders.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+TEST(ContextHelpTest, TopicsByWindowNameWithoutRegardToCase)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"GlobaleInstellingen_HalbekForm", "790"},
+        {"dlgprint_halbek", "Section700"},
+        {"DLGID_251", "Section320"},
+        {"WapeningsDlg", "Section440"},
+        {"WapeningsSchets", "Section155"},
+        {"MainForm", ""},
+        {"NoSuchWindow", ""},
+    };
+    for (const auto& [window, topic] : cases) {
+        std::string section = "old";
+        GetHelpSection(window, section);
+        EXPECT_EQ(section, topic) << window;
+    }
+}
+
+TEST(ContextHelpTest, HelpButtonsOnlyForDutchAndFrenchWindowsWithATopic)
+{
+    EXPECT_TRUE(HasHelpFor("DlgID_400", 1));
+    EXPECT_TRUE(HasHelpFor("DlgID_400", 2));
+    for (int language : {3, 4, 5, 6, 0})
+        EXPECT_FALSE(HasHelpFor("DlgID_400", language)) << language;
+    EXPECT_FALSE(HasHelpFor("MainForm", 1));
+}
+
+TEST(ContextHelpTest, OpensTheFileOfTheLanguageAtTheTopic)
+{
+    TRecordingHelpViewer viewer;
+    TRecordingMessageUi messages;
+    EXPECT_TRUE(ShowHelpFor("DlgID_1020", 2));
+    EXPECT_TRUE(ShowHelpFor("UnlistedDlg", 1));
+    EXPECT_TRUE(ShowHelpFor("mainform", 1));
+    ASSERT_EQ(viewer.Requests.size(), 3u);
+    EXPECT_EQ(viewer.Requests[0].File, ProgramFolder() + "HELP_Halbek_FR.html");
+    EXPECT_EQ(viewer.Requests[0].Topic, "Section360");
+    EXPECT_EQ(viewer.Requests[1].File, ProgramFolder() + "HELP_Halbek_NL.html");
+    EXPECT_EQ(viewer.Requests[1].Topic, "Section1");
+    EXPECT_EQ(viewer.Requests[2].Topic, ""); // the contents
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST(ContextHelpTest, ViewerFailuresAreReported)
+{
+    TRecordingHelpViewer viewer;
+    TRecordingMessageUi messages;
+    viewer.Answer = false;
+    EXPECT_TRUE(ShowHelpFor("MainForm", 1));
+    EXPECT_TRUE(ShowHelpFor("DlgID_400", 1));
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_EQ(messages.Shown[0].Text, "Error to read help file  : " + ProgramFolder() + "HELP_Halbek_NL.html");
+    EXPECT_EQ(messages.Shown[1].Text, "Halbek can not open the appropriate section");
+
+    messages.Clear();
+    viewer.ThrowOnOpen = true;
+    EXPECT_FALSE(ShowHelpFor("DlgID_400", 2));
+    EXPECT_TRUE(messages.TextWasShown("problem to open the help file"));
+}
+
+TEST(ContextHelpTest, OtherLanguagesGetTheMessageOfTheMainWindowsLanguageFile)
+{
+    test::TTempFolder folder;
+    {
+        std::ofstream out(folder.File("TaalStr.Txt"), std::ios::binary);
+        out << "Strings|\t\t*\t*\t*\t*\t*\t*\t*\t*\t*\t*\r\n";
+        for (int i = 0; i <= 758; ++i)
+            out << "Strings|" << i << "\tCaption\ttekst " << i << "\t*\t*\ttext " << i << "\t*\t*\t*\t*\t*\t*\r\n";
+    }
+    TTaalBox mainBox(nullptr);
+    mainBox.Translate(4, folder.Path);
+    SetHelpMessageSource(&mainBox);
+    TRecordingHelpViewer viewer;
+    TRecordingMessageUi messages;
+    EXPECT_TRUE(ShowHelpFor("DlgID_400", 4));
+    SetHelpMessageSource(nullptr);
+    EXPECT_TRUE(viewer.Requests.empty());
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0].Text, "text 758");
+}
+
+TEST(ContextHelpTest, ShippedPagesHoldEveryTopic)
+{
+    for (int language : {1, 2}) {
+        std::ifstream in(ProgramFolder() + HelpFileName(language));
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const char* topic : {"Section1", "790", "Section95", "Section320", "Section840"})
+            EXPECT_NE(page.find("id=\"" + std::string(topic) + "\""), std::string::npos) << language << topic;
+    }
+}
+
+} // namespace
+} // namespace veltrik
