@@ -1,6 +1,7 @@
 #include "model/SectionAtStation.h"
 
-#include "base/Pending.h"
+#include "model/BarSectionRecord.h"
+#include "model/StructureTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,10 +86,24 @@ TStationSection ComputeSectionAtStation(int Shape, const TShapeDimensions& Dims,
     return InMetres({p.A, p.Iy, p.Wy, p.Iz, p.Wz, p.IT});
 }
 
-void ComputeBarSectionAt(int /*N*/, int /*K*/, bool /*MidPoint*/, double& /*A*/, double& /*Wy*/, double& /*Wy2*/,
-                         double& /*Wz*/, double& /*Wz2*/, double& /*IT*/, double& /*Iy*/, double& /*Iz*/)
+void ComputeBarSectionAt(int N, int K, bool MidPoint, double& A, double& Wy, double& Wy2, double& Wz, double& Wz2,
+                         double& IT, double& Iy, double& Iz)
 {
-    VELTRIK_PENDING("section values of a bar from its fixed section record");
+    const TBarRecord* bar = BarOfTable(N);
+    if (!bar)
+        return;
+    const TFixedSectionRecord& rec = bar->Section;
+    const TStationSection s =
+        ComputeSectionAtStation(RecordShape(rec), RecordDimensions(rec), bar->Tapered != 0, bar->TaperStart,
+                                bar->TaperEnd, K, MidPoint, RecordStoredValues(rec));
+    A = s.A;
+    Wy = s.Wy;
+    Wy2 = s.Wy2;
+    Wz = s.Wz;
+    Wz2 = s.Wz2;
+    IT = s.IT;
+    Iy = s.Iy;
+    Iz = s.Iz;
 }
 
 } // namespace veltrik

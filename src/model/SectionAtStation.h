@@ -44,8 +44,7 @@ TStationSection ComputeSectionAtStation(int Shape, const TShapeDimensions& Dims,
                                         double HeightEnd, int K, bool MidPoint, const TStoredSectionValues& Stored);
 
 // The same for bar N of the bar table (its Tapered, TaperStart and TaperEnd and its embedded section
-// record). Needs the field layout of the fixed section record, which is not in this build yet; reports so
-// and leaves the outputs unchanged.
+// record). A bar number outside the table leaves the outputs unchanged.
 void ComputeBarSectionAt(int N, int K, bool MidPoint, double& A, double& Wy, double& Wy2, double& Wz, double& Wz2,
                          double& IT, double& Iy, double& Iz);
 

@@ -3,6 +3,7 @@
 #include "base/GeometryMath.h"
 #include "model/SectionCharacteristics.h"
 #include "model/ShapeContours.h"
+#include "model/TriangularTube.h"
 
 #include <algorithm>
 #include <cmath>
@@ -394,7 +395,7 @@ double TriangularTubeTorsion(double D1, double r, double t)
 {
     const double rm = r + t / 2;
     const double s = D1 - 2 * (r + t);
-    const double Am = Pi * Sq(rm) + (std::sqrt(3.0) / 4) * Sq(s) + 3 * rm * s;
+    const double Am = TriangularTubeEnclosedArea(D1, r, t);
     const double U = 3 * s + TwoPi * rm;
     return std::fabs(U) >= 1e-5 ? 4 * Sq(Am) * t / U : 0.0;
 }

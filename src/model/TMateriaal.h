@@ -73,8 +73,10 @@ public:
 
     bool IsEqualTo(const TMateriaal& other, bool ignoreName) const;
     bool MatchesWithinTolerance(const TMateriaal& other, double percent) const;
-    // No material counts for the restricted extents of a composite section.
-    bool TakesPartInExtent() const { return false; }
+    // A material whose name begins with "_" marks a hole: its part is subtracted from a composite section.
+    bool IsHole() const { return !FName.empty() && FName.front() == '_'; }
+    // The solid parts of a composite section span its extents; holes lie inside them.
+    bool TakesPartInExtent() const { return !IsHole(); }
 
     // The material record. With a library that has an entry for the material, the stream writer stores a
     // reference to that entry; the block-file writer always stores the material in full.

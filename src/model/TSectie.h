@@ -27,6 +27,9 @@ class TRecordWriter;
 class TMateriaalBibliotheek;
 class TDarerozoruvivu;
 class TMyIniFile;
+class ICanvas;
+struct TSectionDrawOptions;
+struct TOutlineExport;
 
 // Shape codes of a section (dimension roles as the outline builder gives them).
 using TSectionShape = int16_t;
@@ -173,6 +176,94 @@ public:
     bool GetOutlineMade() const { return FOutlineMade; }
     bool SetOutlineMade(bool v) { return FOutlineMade = v; }
 
+    // The outline from the shape code and dimensions (a user polygon's stored points turned and mirrored
+    // again), then, with Recompute, the outline-derived properties; with WithConnected every connected
+    // section is rebuilt the same way. SegmentsPerQuarter divides each quarter circle of a rounded corner.
+    void BuildOutline(bool Reorient, int SegmentsPerQuarter, bool Recompute, bool WithConnected);
+
+    // Properties by integration over the outline. Mode 1 takes the elastic minima as plastic moduli, -1
+    // does so only for a section that UsesElasticModuliOnly, other values search the plastic axes.
+    // Composite hands the section and its connected parts to ComputeCompositeProperties with the own
+    // material as reference.
+    void ComputeProperties(bool StoreBasic, bool Composite, bool Reorient, bool ShearAreas, bool Plastic, int Mode);
+    void ComputeFromOutline(bool Reorient, bool ShearAreas, bool Plastic, bool StoreBasic, int Mode);
+    // Area, centroid, second and first moments, radii and moduli per fibre only (no principal axes,
+    // no plastic moduli); a clockwise outline is always reversed.
+    void ComputeBasicFromOutline();
+
+    // Smallest or largest y (plus OffsetX) or z (plus OffsetY) of the own outline; the offset alone when empty.
+    double GetOwnExtent(bool byY, bool smallest) const;
+    double GetExtent(bool byY, bool smallest, bool includeConnected) const;
+    // Turns the outline about the centroid (Ys + YMin, Zs + ZMin) by -Alpha, so that the major principal
+    // axis lies along y; the point form turns one point back by +Alpha.
+    void RotateOutlineToPrincipal(double zMin, double yMin);
+    void RotatePointFromPrincipal(double& y, double& z, double zMin, double yMin) const;
+    // Distance from Reference to the largest (Max) or smallest (Min) y (ByY) or z of the outline, as an
+    // absolute value; with Rotate the points are first turned by -Alpha about (CentreY, CentreZ); with
+    // WithConnected the largest such distance over the connected sections placed by their offsets.
+    double MaxFibreDistance(bool byY, bool withConnected, bool rotate, double centreY, double centreZ,
+                            double reference) const;
+    double MinFibreDistance(bool byY, bool withConnected, bool rotate, double centreY, double centreZ,
+                            double reference) const;
+
+    // Cut-line integrals. A y-cut is the vertical line y = Y0, a z-cut the horizontal line z = Z0.
+    // Signed area of the own outline's part with z >= Z0 (ByY false) or y >= Y0 (ByY true); positive for a
+    // clockwise outline.
+    double AreaBeyondCut(bool byY, double z0, double y0) const;
+    // |own value| plus each connected part's |value| at the cut (shifted by its offsets) times its
+    // fy-ratio to this section's material (negative for a hole).
+    double AreaBeyondCutWeighted(bool byY, double z0, double y0) const;
+    // Adds to SumY the first moment about y = Y0 of the own part with y >= Y0 and to SumZ that about z = Z0
+    // of the part with z >= Z0; Upper false takes the parts y <= Y0 and z <= Z0 with the same sign.
+    void FirstMomentBeyondCut(double& sumY, double& sumZ, bool upper, double z0, double y0) const;
+    // As above with the part bounded by the cut and the moment taken about the reference line.
+    void FirstMomentAbout(double& sumY, double& sumZ, bool upper, double zRef, double yRef, double zCut,
+                          double yCut) const;
+    // The same adding the connected parts (recursively, offsets subtracted) weighted by their E-ratio.
+    void FirstMomentAboutWeighted(double& sumY, double& sumZ, bool upper, double zRef, double yRef, double zCut,
+                                  double yCut) const;
+    // Total length of the line y = X (ByY) or z = X inside the own outline.
+    double ChordLength(bool byY, double x) const;
+    // Own chord plus each connected part's weighted chord times its E-ratio (a hole's is subtracted).
+    double ChordLengthWeighted(bool byY, double x) const;
+    // 1-based index of the vertex with the nearest y (ByY) or z above (Above) or below X; vertices within
+    // 1e-10 of X are ignored; 0 when there is none; of equal values the first.
+    int NearestVertexBeyond(bool byY, bool above, double x) const;
+
+    // Plastic moduli and neutral-axis positions (outline coordinates) of the own outline, the area of the
+    // first-level connected parts weighed in; the search starts at the centroid (Ys + YMin, Zs + ZMin).
+    void FindPlasticAxes(double& wplZ, double& wplY, double& yAxis, double zMin, double yMin, double& zAxis) const;
+    // Shear areas: the cut method for a user polygon, the shape formulas otherwise.
+    void ComputeShearAreas(double& avy, double& avz) const;
+    void ComputeShapeShearAreas(double& avy, double& avz) const;
+    // A non-steel section with connected parts whose old values carry another material: its plastic
+    // moduli are the elastic ones.
+    bool UsesElasticModuliOnly() const;
+
+    // Composite sections: every part's terms scaled by its material's ratio to Reference.
+    void ComputeCompositeProperties(bool Reorient, const TMateriaal& Reference, bool ShearAreas, bool Plastic,
+                                    bool StoreBasic, int Mode);
+    void ComputeCompositeWithMaterial(const TMateriaal& Reference, bool Reorient, bool ShearAreas, bool Plastic,
+                                      int Mode, bool StoreBasic);
+    // Keys with a leading space are the section's own terms, the others those of Part; "Integraal",
+    // "Avoorpl", "ysvoorpl" and "zsvoorpl" take the yield-stress ratio, every other key the E ratio;
+    // " G" and "G" are +-1 only. Negative when exactly one of the two materials is a hole.
+    double MaterialRatio(const TSectie* part, const std::string& key, const TMateriaal& Reference) const;
+    // 1 plus every connected section, recursively.
+    int CountSections() const;
+    // Area, centroid, second moments and moduli of the combination for the concrete design; the connected
+    // sections are left as polygons at angle 0, unmirrored.
+    void ComputeCompositeSummary(double& A, double& Iy, double& Zs, double& Ys, double& WzRight, double& WzLeft,
+                                 double& WyBottom, double& WyTop, double& Iz);
+
+    // Drawing (SectionDrawing.h): fitted into a Width x Height rectangle with a margin of MarginPercent / 2
+    // of the extent on each side, or into the world window of the options; the connected parts follow,
+    // holes last. Options.Canvas is ignored by Draw, which draws on Canvas.
+    void Draw(ICanvas& canvas, int width, int height, double marginPercent, const TSectionDrawOptions& options);
+    void DrawScaled(const TSectionDrawOptions& options);
+    // The outline as vector primitives (polylines or lines, circles) in drawing units.
+    void ExportOutline(const TSectionDrawOptions& options, bool polylineMode, const TOutlineExport& out);
+
     // Relative false: the stored centroid. Relative true: in outline coordinates, of the section alone or
     // (WithConnected) measured from the smallest coordinate over the section and its connected parts.
     double GetYs(bool relative = false, bool withConnected = false, bool restricted = false) const;
@@ -312,6 +403,23 @@ private:
     static const std::array<TDoubleField, 4> kClass4Y;         // AceffC, WeffY, EMy, AlphaY
     static const std::array<TDoubleField, 4> kClass4Z;         // TWM, WeffZ, EMz, AlphaZ
 
+    struct TExtents {
+        double YMin = 0, YMax = 0, ZMin = 0, ZMax = 0;
+    };
+    // Bounds of the own outline shifted by (ShiftY, ShiftZ) plus the offsets; none for an empty outline.
+    bool OwnBounds(double shiftY, double shiftZ, TExtents& e) const;
+    void CollectExtents(double shiftY, double shiftZ, bool restricted, bool& any, TExtents& e) const;
+    TExtents ExtentsAll(bool restricted) const;
+    double FibreDistance(bool byY, bool largest, bool withConnected, bool rotate, double centreY, double centreZ,
+                         double reference) const;
+    void PlasticAxis(bool byY, double start, double& axis) const;
+    bool HasWeightedParts() const;
+    double WeightedTotalArea() const;
+    double BisectHalfArea(bool byY, double half) const;
+    void ComputePrincipalModuli(double yMin, double zMin, bool plastic, bool elasticOnly);
+    void ScaleByOwnRatios(const TMateriaal& Reference, bool Plastic);
+    void ComputePolygonShearAreas(double& avy, double& avz) const;
+
     // Names to the material of the fixed record (bytes 0 to 267), shared by the fixed and packed readers.
     void TakeFixedHead(const TFixedSectionRecord& record);
     double GetRelativeYs(bool restricted) const;
@@ -362,5 +470,8 @@ private:
     std::vector<TPolygoon> FOutlineList;
     std::array<double, 4> FExtraValues{};
 };
+
+// The outline of a shape with dimensions D1.. (at [0]) as it is laid out for angle 0, unmirrored.
+TPolygoon ShapeOutlineAtRest(TSectionShape code, const std::array<double, 10>& dims, int segmentsPerQuarter);
 
 } // namespace veltrik

@@ -1,6 +1,7 @@
 #include "model/TorsionModulus.h"
 
-#include "base/Pending.h"
+#include "model/BarSectionRecord.h"
+#include "model/StructureTables.h"
 #include "model/SectionAtStation.h"
 
 #include <algorithm>
@@ -123,9 +124,13 @@ void ComputeRecordTorsionModulus(int Shape, const TShapeDimensions& Dims, bool S
         Wt = *w;
 }
 
-void ComputeTorsionModulus(int /*N*/, int /*K*/, double& /*Wt*/)
+void ComputeTorsionModulus(int N, int K, double& Wt)
 {
-    VELTRIK_PENDING("torsion modulus of a bar from its fixed section record");
+    const TBarRecord* bar = BarOfTable(N);
+    if (!bar)
+        return;
+    ComputeStationTorsionModulus(RecordShape(bar->Section), RecordDimensions(bar->Section), bar->Tapered != 0,
+                                 bar->TaperStart, bar->TaperEnd, K, Wt);
 }
 
 } // namespace veltrik

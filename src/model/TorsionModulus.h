@@ -20,8 +20,8 @@ void ComputeStationTorsionModulus(int Shape, const TShapeDimensions& Dims, bool 
 void ComputeRecordTorsionModulus(int Shape, const TShapeDimensions& Dims, bool Substitute, double& Wt, double H,
                                  double W);
 
-// The same for bar N of the bar table. Needs the field layout of the fixed section record, which is not in
-// this build yet; reports so and leaves Wt unchanged.
+// The same for bar N of the bar table (its Tapered, TaperStart and TaperEnd and its embedded section record).
+// A bar number outside the table leaves Wt unchanged.
 void ComputeTorsionModulus(int N, int K, double& Wt);
 
 } // namespace veltrik

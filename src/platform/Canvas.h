@@ -15,6 +15,10 @@
 namespace veltrik {
 
 enum class TPenStyle { Solid, Dash, Dot, DashDot, Clear };
+// How lines and fills combine with what is already drawn: Copy paints over it; MergePenNot paints the
+// colour OR the inverse of what lies beneath, so a part drawn in the colour of what lies under it shows
+// white (holes drawn over the solid parts of a section).
+enum class TPenMode { Copy, MergePenNot };
 enum class TBrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 enum class TBackgroundMode { Opaque, Transparent };
 // Text positions: the top-left corner of the text's cell, or the left end of its baseline.
@@ -40,6 +44,9 @@ public:
     virtual TColor PenColor() const = 0;
     virtual void SetPenWidth(int width) = 0;
     virtual void SetPenStyle(TPenStyle style) = 0;
+    // A canvas that cannot combine keeps copying.
+    virtual void SetPenMode(TPenMode mode) { FPenMode = mode; }
+    virtual TPenMode PenMode() const { return FPenMode; }
     virtual void SetBrushColor(TColor color) = 0;
     virtual TColor BrushColor() const = 0;
     virtual void SetBrushStyle(TBrushStyle style) = 0;
@@ -84,6 +91,9 @@ public:
 
     // Copies the Src part of the bitmap onto Dst, stretched; false when the bitmap cannot be drawn.
     virtual bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) = 0;
+
+private:
+    TPenMode FPenMode = TPenMode::Copy;
 };
 
 } // namespace veltrik

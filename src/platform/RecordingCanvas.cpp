@@ -57,6 +57,8 @@ const char* KindName(TCanvasCall::TKind kind)
         return "ClearClipRegion";
     case TCanvasCall::StretchBitmap:
         return "StretchBitmap";
+    case TCanvasCall::SetPenMode:
+        return "SetPenMode";
     }
     return "?";
 }
@@ -130,6 +132,12 @@ void TRecordingCanvas::SetPenStyle(TPenStyle style)
 {
     FPenStyle = style;
     Add(TCanvasCall::SetPenStyle, {static_cast<int>(style)});
+}
+
+void TRecordingCanvas::SetPenMode(TPenMode mode)
+{
+    ICanvas::SetPenMode(mode);
+    Add(TCanvasCall::SetPenMode, {static_cast<int>(mode)});
 }
 
 void TRecordingCanvas::SetBrushColor(TColor color)
@@ -275,6 +283,9 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
             break;
         case TCanvasCall::SetPenStyle:
             target.SetPenStyle(static_cast<TPenStyle>(a[0]));
+            break;
+        case TCanvasCall::SetPenMode:
+            target.SetPenMode(static_cast<TPenMode>(a[0]));
             break;
         case TCanvasCall::SetBrushColor:
             target.SetBrushColor(static_cast<TColor>(a[0]));

@@ -35,7 +35,8 @@ struct TCanvasCall {
         FrameRegion,
         SetClipRegion,
         ClearClipRegion,
-        StretchBitmap
+        StretchBitmap,
+        SetPenMode
     };
     TKind Kind;
     std::vector<int64_t> Args;  // the integer arguments in the order of the operation
@@ -52,6 +53,7 @@ class TRecordingCanvas : public ICanvas {
 public:
     void SetPenColor(TColor color) override;
     TColor PenColor() const override { return FPenColor; }
+    void SetPenMode(TPenMode mode) override;
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;

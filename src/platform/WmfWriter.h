@@ -40,6 +40,7 @@ public:
     TWmfWriter(int32_t width, int32_t height, int32_t inch, TTextMeasure measure = {}, TBitmapDecoder decoder = {});
 
     void SetPenColor(TColor color) override { FPen.Color = color; }
+    TColor PenColor() const override { return FPen.Color; }
     void SetPenWidth(int width) override { FPen.Width = width; }
     void SetPenStyle(TPenStyle style) override { FPen.Style = style; }
     void SetBrushColor(TColor color) override { FBrush.Color = color; }

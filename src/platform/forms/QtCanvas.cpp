@@ -167,6 +167,14 @@ void TQtCanvas::SetPenWidth(int width)
     FPainter.setPen(MakePen());
 }
 
+void TQtCanvas::SetPenMode(TPenMode mode)
+{
+    ICanvas::SetPenMode(mode);
+    // Raster operations combine only on raster devices; elsewhere the painter keeps painting over.
+    FPainter.setCompositionMode(mode == TPenMode::MergePenNot ? QPainter::RasterOp_SourceOrNotDestination
+                                                              : QPainter::CompositionMode_SourceOver);
+}
+
 void TQtCanvas::SetPenStyle(TPenStyle style)
 {
     FPenStyle = style;

@@ -24,6 +24,7 @@ public:
     TColor PenColor() const override { return FPenColor; }
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
+    void SetPenMode(TPenMode mode) override;
     void SetBrushColor(TColor color) override;
     TColor BrushColor() const override { return FBrushColor; }
     void SetBrushStyle(TBrushStyle style) override;

@@ -1,0 +1,57 @@
+#include "model/BarSectionRecord.h"
+
+#include "model/ByteImage.h"
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr size_t kRealSize = 6;
+// Positions of the properties after TFixedSectionRecord::kProperties (Iy, Wy, WplY, iiY, AVZ, Iz, Wz, ...).
+constexpr size_t kIyIndex = 0;
+constexpr size_t kWyIndex = 1;
+constexpr size_t kIzIndex = 5;
+constexpr size_t kWzIndex = 6;
+constexpr size_t kITIndex = 11;
+
+double PropertyAt(const TFixedSectionRecord& rec, size_t index)
+{
+    return Real48ToDouble(byteimage::GetReal48(rec.Bytes, TFixedSectionRecord::kProperties + kRealSize * index));
+}
+
+} // namespace
+
+const TBarRecord* BarOfTable(int N)
+{
+    if (N < 1 || N > BarCount || N > MaxBars)
+        return nullptr;
+    return BarTable[N];
+}
+
+int RecordShape(const TFixedSectionRecord& rec)
+{
+    return byteimage::Get<int16_t>(rec.Bytes, TFixedSectionRecord::kShape);
+}
+
+TShapeDimensions RecordDimensions(const TFixedSectionRecord& rec)
+{
+    TShapeDimensions dims;
+    for (size_t k = 0; k < dims.size(); ++k)
+        dims[k] = byteimage::GetReal48(rec.Bytes, TFixedSectionRecord::kDimensions + kRealSize * k);
+    return dims;
+}
+
+TStoredSectionValues RecordStoredValues(const TFixedSectionRecord& rec)
+{
+    TStoredSectionValues v;
+    v.A = Real48ToDouble(byteimage::GetReal48(rec.Bytes, TFixedSectionRecord::kA));
+    v.Iy = PropertyAt(rec, kIyIndex);
+    v.Wy = PropertyAt(rec, kWyIndex);
+    v.Iz = PropertyAt(rec, kIzIndex);
+    v.Wz = PropertyAt(rec, kWzIndex);
+    v.IT = PropertyAt(rec, kITIndex);
+    return v;
+}
+
+} // namespace veltrik

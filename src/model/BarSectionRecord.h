@@ -1,0 +1,20 @@
+#pragma once
+// The values of a bar's embedded fixed section record that the station routines read, and the bar of the
+// live table by its number.
+
+#include "model/SectionAtStation.h"
+#include "model/TFixedSectionRecord.h"
+
+namespace veltrik {
+
+struct TBarRecord;
+
+// Bar N of BarTable; nullptr when N lies outside 1..BarCount or the slot is empty.
+const TBarRecord* BarOfTable(int N);
+
+int RecordShape(const TFixedSectionRecord& rec);
+TShapeDimensions RecordDimensions(const TFixedSectionRecord& rec);
+// A, Iy, Wy, Iz, Wz and IT as stored (mm units).
+TStoredSectionValues RecordStoredValues(const TFixedSectionRecord& rec);
+
+} // namespace veltrik

@@ -1,0 +1,477 @@
+#include "model/EffectiveProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SteelSectionRecords.h"
+#include "model/SectionCharacteristics.h"
+#include "model/ShapeContours.h"
+#include "model/ShapeProperties.h"
+#include "model/TriangularTube.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+using test::MakeSteelRecord;
+using test::Rolled;
+using test::Welded;
+
+class EffectiveProperties : public test::SteelSectionTest {};
+
+constexpr double Pi = 3.14159265358979;
+
+// The plate rules written out: lambda_p = (c/t) / (28.4 eps sqrt(k)), rho = (lambda_p - 0.22) / lambda_p²
+// above 0.673 (ENV 1993-1-1 5.3.5).
+double RhoByHand(double ratio, double eps, double k)
+{
+    const double lambda = ratio / (28.4 * eps * std::sqrt(k));
+    return lambda <= 0.673 ? 1.0 : (lambda - 0.22) / (lambda * lambda);
+}
+
+// A section of rectangles p0..p1 by q0..q1, solid (+1) or removed (-1), by the parallel-axis theorem.
+struct TRect {
+    double p0, p1, q0, q1;
+    int sign = 1;
+};
+struct THandSection {
+    double A = 0, Zc = 0, I = 0, W = 0;
+};
+THandSection HandSection(std::initializer_list<TRect> rects, double qMin, double qMax)
+{
+    THandSection s;
+    double first = 0;
+    for (const TRect& r : rects) {
+        const double a = r.sign * (r.p1 - r.p0) * (r.q1 - r.q0);
+        s.A += a;
+        first += a * (r.q0 + r.q1) / 2;
+    }
+    s.Zc = first / s.A;
+    for (const TRect& r : rects) {
+        const double w = r.p1 - r.p0, h = r.q1 - r.q0, arm = (r.q0 + r.q1) / 2 - s.Zc;
+        s.I += r.sign * (w * h * h * h / 12 + w * h * arm * arm);
+    }
+    s.W = s.I / std::max(qMax - s.Zc, s.Zc - qMin);
+    return s;
+}
+
+TEffectiveProperties Y(const TFixedSectionRecord& rec, TSectionPosition position = {}, bool second = false)
+{
+    TEffectiveProperties p = GrossEffectiveProperties(rec, false);
+    EXPECT_TRUE(ComputeEffectivePropertiesY(rec, position, p, second));
+    return p;
+}
+
+TEffectiveProperties Z(const TFixedSectionRecord& rec, TSectionPosition position = {})
+{
+    TEffectiveProperties p = GrossEffectiveProperties(rec, true);
+    EXPECT_TRUE(ComputeEffectivePropertiesZ(rec, position, p));
+    return p;
+}
+
+TEST_F(EffectiveProperties, RolledIWithStockyPlatesKeepsItsGrossValues)
+{
+    // IPE 300-like in S235: flange c/tf = 75/10.7 = 7.0, web (300 - 32.1)/7.1 = 37.7 < 0.673 x 56.8 = 38.2.
+    const double b = 150, h = 300, tw = 7.1, tf = 10.7;
+    const auto rec = MakeSteelRecord({4, {b, h, tw, tf}, Rolled});
+    const double area = 2 * b * tf + tw * (h - 2 * tf);
+    const double Iy = (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12;
+    const double Iz = 2 * tf * b * b * b / 12 + (h - 2 * tf) * tw * tw * tw / 12;
+
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, area, 1e-6);
+    EXPECT_NEAR(y.Area, area, 1e-6);
+    EXPECT_NEAR(y.Weff, Iy / (h / 2), 1e-3);
+    EXPECT_EQ(y.eM, 0);
+
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, area, 1e-6);
+    EXPECT_NEAR(z.Weff, Iz / (b / 2), 1e-3);
+    EXPECT_EQ(z.eM, 0);
+}
+
+TEST_F(EffectiveProperties, FlangeOutstandJustBelowItsLimitIsNotReduced)
+{
+    // eps = 1, k = 0.43: the limit c/t = 0.673 x 28.4 x sqrt(0.43) = 12.53. Rolled, c = b/2, stocky web.
+    for (double b : {250.6, 252.0, 300.0}) {
+        SCOPED_TRACE(b);
+        const double h = 200, tw = 10, tf = 10;
+        const double c = b / 2;
+        const double rho = RhoByHand(c / tf, 1, 0.43);
+        EXPECT_EQ(rho == 1.0, b < 251);
+        const TEffectiveProperties y = Y(MakeSteelRecord({4, {b, h, tw, tf}, Rolled}));
+        EXPECT_NEAR(y.AceffC, tw * (h - 2 * tf) + 2 * tf * 2 * rho * c, 1e-6);
+    }
+}
+
+TEST_F(EffectiveProperties, SlenderWeldedIByHand)
+{
+    // Welded plate girder in S355: flanges 400 x 10, web 980 x 6.
+    const double b = 400, h = 1000, tw = 6, tf = 10;
+    const double eps = std::sqrt(235.0 / 355.0);
+    const auto rec = MakeSteelRecord({4, {b, h, tw, tf}, Welded, 0, 0, 0, 3});
+
+    // The welds keep 3 tw of each flange round the web: outstand c = (b - 3 tw)/2 = 191 keeps rho c.
+    const double c = (b - 3 * tw) / 2;
+    const double e = RhoByHand(c / tf, eps, 0.43) * c;
+    // Web d = h - 3 tf in compression (k = 4) ...
+    const double d = h - 3 * tf;
+    const double dEff = RhoByHand(d / tw, eps, 4) * d;
+    // ... and in pure bending (k = 23.9): b_eff = rho d/2, 0.4 of it at the flange, 0.6 at the neutral axis.
+    const double rhoB = RhoByHand(d / tw, eps, 23.9);
+    const double be1 = 0.4 * rhoB * d / 2, be2 = 0.6 * rhoB * d / 2;
+    ASSERT_LT(e, c);
+    ASSERT_LT(dEff, d);
+    ASSERT_LT(rhoB, 1);
+
+    const double left = (b - tw) / 2, right = (b + tw) / 2;
+    const THandSection bending = HandSection({{0, b, 0, tf},
+                                              {left, right, tf, h - tf},
+                                              {0, b, h - tf, h},
+                                              {left, right, h / 2 + be2, h - 1.5 * tf - be1, -1},
+                                              {0, c - e, h - tf, h, -1},
+                                              {b - (c - e), b, h - tf, h, -1}},
+                                             0, h);
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, tw * (tf + dEff) + 2 * tf * (3 * tw + 2 * e), 1e-6);
+    EXPECT_NEAR(y.AceffC, 6982.1131, 1e-3); // the same figures in an independent spreadsheet
+    EXPECT_NEAR(y.Area, bending.A, 1e-6);
+    EXPECT_NEAR(y.Weff, bending.W, 1e-3);
+    EXPECT_NEAR(y.Weff, 3299770.68, 0.1);
+    EXPECT_EQ(y.eM, 0);
+
+    // About z both flanges lose the same tip; the outstand with its free edge compressed and zero stress at
+    // the web (k = 0.57, written as 21.4 eps).
+    const double lambdaZ = (c / tf) / (21.4 * eps);
+    const double rhoZ = lambdaZ <= 0.673 ? 1.0 : (lambdaZ - 0.22) / (lambdaZ * lambdaZ);
+    const double lost = (1 - rhoZ) * c;
+    ASSERT_GT(lost, 0);
+    // Turned: p along the height, q across the width; the tips at q = b lost.
+    const THandSection weak =
+        HandSection({{0, tf, 0, b - lost}, {tf, h - tf, left, right}, {h - tf, h, 0, b - lost}}, 0, b - lost);
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, y.AceffC, 1e-9);
+    EXPECT_NEAR(z.Area, weak.A, 1e-6);
+    EXPECT_NEAR(z.Weff, weak.W, 1e-3);
+    EXPECT_EQ(z.eM, 0);
+}
+
+TEST_F(EffectiveProperties, SlenderWeldedBoxByHand)
+{
+    // Welded box 500 wide, 400 high, side walls 4, top and bottom walls 8, S235.
+    const double b = 500, h = 400, tw = 4, tf = 8;
+    const auto rec = MakeSteelRecord({9, {b, h, tw, tf}, Welded});
+    // Welded walls lose two thicknesses to the corners; every wall is an internal element (k = 4).
+    const double c = b - 2 * tw, d = h - 2 * tf;
+    const double e = RhoByHand(c / tf, 1, 4) * c;
+    const double dEff = RhoByHand(d / tw, 1, 4) * d;
+    const double rhoB = RhoByHand(d / tw, 1, 23.9);
+    const double be1 = 0.4 * rhoB * d / 2, be2 = 0.6 * rhoB * d / 2;
+    ASSERT_LT(e, c);
+    ASSERT_LT(rhoB, 1);
+    // The top wall keeps e/2 next to each side wall (plus the wall itself), the side walls lose the zone
+    // between be2 above mid-height and be1 below the top wall.
+    const THandSection bending = HandSection({{0, b, 0, h},
+                                              {tw, b - tw, tf, h - tf, -1},
+                                              {tw + e / 2, b - tw - e / 2, h - tf, h, -1},
+                                              {0, tw, h / 2 + be2, h - tf - be1, -1},
+                                              {b - tw, b, h / 2 + be2, h - tf - be1, -1}},
+                                             0, h);
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, 2 * tw * dEff + 2 * tf * (2 * tw + e), 1e-6);
+    EXPECT_NEAR(y.AceffC, 7502.1584, 1e-3);
+    EXPECT_NEAR(y.Area, bending.A, 1e-6);
+    EXPECT_NEAR(y.Weff, bending.W, 1e-3);
+    EXPECT_NEAR(y.Weff, 1362925.375, 0.01);
+    EXPECT_EQ(y.eM, 0);
+
+    // About z the walls change roles; the area in compression is the same.
+    const double cz = h - 2 * tf, dz = b - 2 * tw;
+    const double ez = RhoByHand(cz / tw, 1, 4) * cz;
+    const double rhoBz = RhoByHand(dz / tf, 1, 23.9);
+    const double be1z = 0.4 * rhoBz * dz / 2, be2z = 0.6 * rhoBz * dz / 2;
+    const THandSection weak = HandSection({{0, h, 0, b},
+                                           {tf, h - tf, tw, b - tw, -1},
+                                           {tf + ez / 2, h - tf - ez / 2, b - tw, b, -1},
+                                           {0, tf, b / 2 + be2z, b - tw - be1z, -1},
+                                           {h - tf, h, b / 2 + be2z, b - tw - be1z, -1}},
+                                          0, b);
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, y.AceffC, 1e-6);
+    EXPECT_NEAR(z.Area, weak.A, 1e-6);
+    EXPECT_NEAR(z.Weff, weak.W, 1e-3);
+}
+
+TEST_F(EffectiveProperties, StockyWeldedBoxKeepsItsArea)
+{
+    const double b = 200, h = 300, tw = 10, tf = 12;
+    const auto rec = MakeSteelRecord({9, {b, h, tw, tf}, Welded});
+    const double area = 2 * tw * (h - 2 * tf) + 2 * tf * b;
+    EXPECT_NEAR(Y(rec).AceffC, area, 1e-6);
+    EXPECT_NEAR(Z(rec).AceffC, area, 1e-6);
+    EXPECT_NEAR(Y(rec).Weff, (b * h * h * h - (b - 2 * tw) * std::pow(h - 2 * tf, 3)) / 12 / (h / 2), 1e-3);
+}
+
+TEST_F(EffectiveProperties, PlainPlateAsAGeneralSectionWithoutOutstands)
+{
+    // A web plate 4 x 600 in S235: d/tw = 150. In compression the middle of the plate goes; in bending the
+    // compressed half keeps 0.4 b_eff at its edge and 0.6 b_eff at the neutral axis (psi = -1, k = 23.9).
+    const double tw = 4, h = 600;
+    const auto rec = MakeSteelRecord({5, {tw, h, 0, 0, 0, 0, 0, 0, 0, 0}, Welded});
+    const double rho = RhoByHand(h / tw, 1, 4);
+    const double rhoB = RhoByHand(h / tw, 1, 23.9);
+    const double beff = rhoB * h / 2, removed = (1 - rhoB) * h / 2;
+    const THandSection top = HandSection({{0, tw, 0, h}, {0, tw, h - 0.4 * beff - removed, h - 0.4 * beff, -1}}, 0, h);
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, rho * h * tw, 1e-6);
+    EXPECT_NEAR(y.eM, 0, 1e-9);
+    EXPECT_NEAR(y.Area, top.A, 1e-6);
+    EXPECT_NEAR(y.Weff, top.W, 1e-3);
+}
+
+TEST_F(EffectiveProperties, TeeTakesTheCaseWithTheSmallerModulus)
+{
+    struct TCase {
+        const char* name;
+        double tw, h, b, tf, ss;
+        bool stemTipGoverns;
+    };
+    const TCase cases[] = {
+        {"rolled, slender stem", 5, 200, 300, 8, Rolled, true},
+        {"welded, wide slender flange", 12, 120, 400, 6, Welded, false},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const double tw = k.tw, h = k.h, b = k.b, tf = k.tf;
+        const bool welded = k.ss == Welded;
+        // Flange outstand from the web's centre line, its effective width from the face of the web.
+        const double c = welded ? (b - 3 * tw) / 2 : b / 2;
+        const double rhoF = RhoByHand(c / tf, 1, 0.43);
+        const double ef = welded ? tw + rhoF * c : rhoF * c - tw / 2;
+        const double d = h - tf;
+        const double dEff = RhoByHand(d / tw, 1, 0.43) * d;
+        // Stem tip in compression: k = 0.57 (zero stress at the root), written as 21.4 eps.
+        const double lambda = (d / tw) / 21.4;
+        const double ds = (lambda <= 0.673 ? 1.0 : (lambda - 0.22) / (lambda * lambda)) * d;
+        const double left = (b - tw) / 2, right = (b + tw) / 2;
+        const THandSection gross = HandSection({{0, b, 0, tf}, {left, right, tf, h}}, 0, h);
+        const THandSection tip = HandSection({{0, b, 0, tf}, {left, right, tf, tf + ds}}, 0, tf + ds);
+        // Flange in compression, drawn upside down.
+        const THandSection flange = HandSection({{left, right, 0, h - tf}, {left - ef, right + ef, h - tf, h}}, 0, h);
+        ASSERT_EQ(tip.W < flange.W, k.stemTipGoverns);
+
+        const TEffectiveProperties y = Y(MakeSteelRecord({2, {tw, h, b, tf}, k.ss}));
+        EXPECT_NEAR(y.AceffC, tw * dEff + tf * (tw + 2 * ef), 1e-6);
+        const THandSection& governing = k.stemTipGoverns ? tip : flange;
+        EXPECT_NEAR(y.Area, governing.A, 1e-6);
+        EXPECT_NEAR(y.Weff, governing.W, 1e-3);
+        EXPECT_NEAR(y.eM, k.stemTipGoverns ? gross.Zc - tip.Zc : (h - gross.Zc) - flange.Zc, 1e-9);
+        EXPECT_GT(y.eM, 0);
+    }
+}
+
+TEST_F(EffectiveProperties, SlenderAngle)
+{
+    // Equal angle 200 x 200 x 8 in S235: each leg b/t = 25, lambda_p = 25/(28.4 sqrt(0.43)) = 1.342; the
+    // legs follow rho = (lambda_p - 0.188) / lambda_p² above 0.749.
+    const double b = 200, t = 8;
+    const double lambda = (b / t) / (28.4 * std::sqrt(0.43));
+    const double rho = (lambda - 0.188) / (lambda * lambda);
+    const auto rec = MakeSteelRecord({6, {b, b, t}, Rolled});
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, rho * b * t + (rho * b - t) * t, 1e-6);
+    // The compression section loses the tips of both legs: the centroid moves towards the heel.
+    const THandSection gross = HandSection({{0, t, 0, b}, {t, b, 0, t}}, 0, b);
+    const THandSection compressed = HandSection({{0, t, 0, rho * b}, {t, rho * b, 0, t}}, 0, rho * b);
+    EXPECT_NEAR(y.eM, gross.Zc - compressed.Zc, 1e-6);
+    EXPECT_LT(y.Weff, gross.W);
+    // Equal legs: the same about z.
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, y.AceffC, 1e-9);
+    EXPECT_NEAR(z.Weff, y.Weff, 1e-6);
+    EXPECT_NEAR(z.eM, y.eM, 1e-9);
+}
+
+TEST_F(EffectiveProperties, SlenderChannel)
+{
+    // Channel 100 x 300, web 4, flanges 6, S235: web d = 282, d/tw = 70.5; flange b/tf = 16.7.
+    const double b = 100, h = 300, tw = 4, tf = 6;
+    const auto rec = MakeSteelRecord({8, {b, h, tw, tf}, Rolled});
+    const double d = h - 3 * tf;
+    const double e = RhoByHand(b / tf, 1, 0.43) * b;
+    const double dEff = RhoByHand(d / tw, 1, 4) * d;
+    const double rhoB = RhoByHand(d / tw, 1, 23.9);
+    ASSERT_EQ(rhoB, 1.0);
+    const THandSection bending =
+        HandSection({{0, tw, 0, h}, {tw, b, 0, tf}, {tw, b, h - tf, h}, {e, b, h - tf, h, -1}}, 0, h);
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, tw * (tf + dEff) + 2 * tf * e, 1e-6);
+    EXPECT_NEAR(y.Weff, bending.W, 1e-3);
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, y.AceffC, 1e-9);
+    EXPECT_NE(z.eM, 0);
+}
+
+TEST_F(EffectiveProperties, RoundedTubeCapsWhatItsWallsLose)
+{
+    // Square tube 400 x 400 with 2 mm walls and inner radius 150: a wall's loss (1 - rho) 394 = 287 would
+    // reach into the corners, so it is capped at the flat 400 - 2 (150 + 2) = 96, on every wall.
+    const double b = 400, t = 2, ri = 150, ro = 152;
+    const auto rec = MakeSteelRecord({13, {b, b, t, t, ri, b, b, ro}, Rolled});
+    const double flat = b - 2 * (ri + t);
+    const double A13 = b * b - (b - 2 * t) * (b - 2 * t) - (4 - Pi) * ro * ro + (4 - Pi) * ri * ri;
+    EXPECT_NEAR(Y(rec).AceffC, A13 - 4 * t * flat, 1e-6);
+    EXPECT_NEAR(Z(rec).AceffC, A13 - 4 * t * flat, 1e-6);
+    const TShapeDimensionValues D{b, b, t, t, ri, b, b, ro};
+    EXPECT_LT(Y(rec).Weff, CalculCaracteristiques(ShapeContours(13, D)).WelY);
+}
+
+TEST_F(EffectiveProperties, RoundedTubeDeductsThreeThicknessesWhenItsCornersAreRound)
+{
+    // Welded, walls 4: with sharp corners the walls lose two thicknesses, with ri = 1 three.
+    const double b = 300, h = 200, t = 4;
+    for (double ri : {0.0, 1.0}) {
+        SCOPED_TRACE(ri);
+        const double ro = ri + t;
+        const auto rec = MakeSteelRecord({13, {b, h, t, t, ri, b, h, ro}, Welded});
+        const double n = ri > 0 ? 3 : 2;
+        const double c = b - n * t, d = h - n * t;
+        const double wf = (1 - RhoByHand(c / t, 1, 4)) * c;
+        const double ww = (1 - RhoByHand(d / t, 1, 4)) * d;
+        const double A13 = b * h - (b - 2 * t) * (h - 2 * t) - (4 - Pi) * ro * ro + (4 - Pi) * ri * ri;
+        EXPECT_NEAR(Y(rec).AceffC, A13 - 2 * t * wf - 2 * t * ww, 1e-6);
+    }
+}
+
+TEST_F(EffectiveProperties, CircularTubeIsNeverReduced)
+{
+    const auto rec = MakeSteelRecord({11, {1000, 5}, Rolled, 15629.0, 3.8e6, 3.8e6});
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, 15629.0, 1e-6);
+    EXPECT_NEAR(y.Area, 15629.0, 1e-6);
+    EXPECT_NEAR(y.Weff, 3.8e6, 1e-3);
+    EXPECT_NEAR(Z(rec).Weff, 3.8e6, 1e-3);
+
+    // Tapered: the tube at the position's diameter.
+    const double D = 400, t = 5, di = D - 2 * t;
+    const TEffectiveProperties at = Y(rec, {true, D, 0});
+    EXPECT_NEAR(at.AceffC, Pi / 4 * (D * D - di * di), 1e-6 * D * D);
+    EXPECT_NEAR(at.Area, at.AceffC, 1e-9);
+    EXPECT_NEAR(at.Weff, Pi * (std::pow(D, 4) - std::pow(di, 4)) / (32 * D), 1e-6 * D * D * D);
+}
+
+TEST_F(EffectiveProperties, TriangularTube)
+{
+    // Stocky: nothing goes, and the rounded tube's centroid is the sharp triangle's.
+    {
+        const auto rec = MakeSteelRecord({20, {100, 5, 5}, Welded});
+        const TEffectiveProperties y = Y(rec);
+        EXPECT_NEAR(y.AceffC, TriangularTubeArea(100, 5, 5), 1e-9);
+        EXPECT_NEAR(y.eM, 0, 1e-9);
+        EXPECT_NEAR(Z(rec).AceffC, TriangularTubeArea(100, 5, 5), 1e-9);
+    }
+    // Slender, rolled, base 600, walls 3, r = 6: the base flat (600 - 9)/3 = 197.
+    const double C = 600, t = 3, r = 6;
+    const auto rec = MakeSteelRecord({20, {C, t, r}, Rolled});
+    const double a = C / 2 - (r + t);
+    const double f = C - 3 * t;
+    const double w = std::min((1 - RhoByHand(f / t, 1, 4)) * f, a);
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, TriangularTubeArea(C, r, t) - 3 * w * t, 1e-6);
+
+    // The section as integrated: the polygon outline less the base zone and, the walls being slender in
+    // bending, a zone on each inclined wall; the centroid rises.
+    TShapeDimensionValues D{};
+    D[0] = C;
+    D[1] = t;
+    D[2] = r;
+    const TSectionCharacteristics gross = CalculCaracteristiques(ShapeContours(20, D));
+    EXPECT_LT(y.Area, gross.Area - w * t - 1);
+    EXPECT_LT(y.eM, 0);
+    EXPECT_LT(y.Weff, gross.WelY);
+    EXPECT_GT(y.Weff, 0.8 * gross.WelY);
+
+    // About z the walls are measured in height; each loses w / cos 30 of its length.
+    const double cos30 = std::cos(Pi / 6);
+    const double fz = HexagonShapeTerm(C, r, t) - 3 * t;
+    const double wz = std::min((1 - RhoByHand(fz * cos30 / t, 1, 4)) * fz, a * cos30);
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, TriangularTubeArea(C, r, t) - 3 * t * wz / cos30, 1e-6);
+    EXPECT_LT(z.Area, gross.Area - 1);
+    // Half of the compressed wall and a stretch of the base go: a real loss, not a collapse.
+    EXPECT_LT(z.Weff, gross.WelZ);
+    EXPECT_GT(z.Weff, 0.5 * gross.WelZ);
+    EXPECT_EQ(z.eM, 0);
+}
+
+TEST_F(EffectiveProperties, ShapesWithoutARuleOnlyClearTheShift)
+{
+    for (int shape : {0, 1, 7, 10, 12, 14, 19}) {
+        SCOPED_TRACE(shape);
+        const auto rec = MakeSteelRecord({shape, {100, 200, 10, 10, 10, 10}});
+        TEffectiveProperties p{1, 2, 3, 4};
+        ASSERT_TRUE(ComputeEffectivePropertiesY(rec, {}, p));
+        EXPECT_EQ(p.AceffC, 1);
+        EXPECT_EQ(p.Area, 2);
+        EXPECT_EQ(p.Weff, 3);
+        EXPECT_EQ(p.eM, 0);
+    }
+}
+
+TEST_F(EffectiveProperties, YieldStressOfTheGrade)
+{
+    const auto rec = MakeSteelRecord({9, {500, 400, 4, 8}, Welded});
+    const double fromMain = Y(rec).AceffC;
+    // The empty second table falls back to the first: same values, never an infinite epsilon.
+    EXPECT_NEAR(Y(rec, {}, true).AceffC, fromMain, 1e-9);
+    // A filled second row is used as it stands (no factor on epsilon here).
+    FillSteelGradeRecord("S355", SecondSteelGradeTable[0], 355, 510, 335, 470);
+    test::TSteelRecordValues s355{9, {500, 400, 4, 8}, Welded};
+    s355.Grade = 3;
+    EXPECT_NEAR(Y(rec, {}, true).AceffC, Y(MakeSteelRecord(s355)).AceffC, 1e-9);
+
+    // A grade without a yield stress computes nothing.
+    test::TSteelRecordValues none{9, {500, 400, 4, 8}, Welded};
+    none.Grade = 0;
+    TEffectiveProperties p{1, 2, 3, 4};
+    EXPECT_FALSE(ComputeEffectivePropertiesY(MakeSteelRecord(none), {}, p));
+    EXPECT_EQ(p.eM, 4);
+}
+
+TEST_F(EffectiveProperties, APlateWithoutThicknessComputesNothing)
+{
+    TEffectiveProperties p{1, 2, 3, 4};
+    EXPECT_FALSE(ComputeEffectivePropertiesY(MakeSteelRecord({4, {150, 300, 7.1, 0}}), {}, p));
+    EXPECT_FALSE(ComputeEffectivePropertiesZ(MakeSteelRecord({9, {150, 300, 0, 8}}), {}, p));
+    EXPECT_EQ(p.AceffC, 1);
+    EXPECT_EQ(p.Weff, 3);
+}
+
+TEST_F(EffectiveProperties, TaperedBarTakesTheSizeAtThePosition)
+{
+    // Welded box: the record is 200 high, the position 400.
+    const auto rec = MakeSteelRecord({9, {500, 200, 4, 8}, Welded});
+    const auto atPosition = MakeSteelRecord({9, {500, 400, 4, 8}, Welded});
+    EXPECT_NEAR(Y(rec, {true, 400, 0}).Weff, Y(atPosition).Weff, 1e-6);
+    // Rounded tube with equal end heights and a given width takes that width.
+    const auto tube = MakeSteelRecord({13, {300, 200, 4, 4, 4, 300, 200, 8}, Welded});
+    const auto narrow = MakeSteelRecord({13, {250, 200, 4, 4, 4, 250, 200, 8}, Welded});
+    EXPECT_NEAR(Y(tube, {true, 200, 250}).AceffC, Y(narrow).AceffC, 1e-6);
+    EXPECT_NEAR(Y(tube, {true, 200, 0}).AceffC, Y(tube).AceffC, 1e-6);
+}
+
+TEST_F(EffectiveProperties, TheEnRoutinesComputeUnderTheEnCodes)
+{
+    TRecordingMessageUi ui;
+    SteelCheckCode = 11;
+    const auto rec = MakeSteelRecord({4, {150, 300, 7.1, 10.7}});
+    TEffectiveProperties p{1, 2, 3, 4};
+    EXPECT_FALSE(ComputeEffectivePropertiesY(rec, {}, p));
+    EXPECT_FALSE(ComputeEffectivePropertiesZ(rec, {}, p));
+    EXPECT_EQ(p.eM, 4);
+    EXPECT_EQ(ui.Shown.size(), 2u);
+}
+
+} // namespace
+} // namespace veltrik
