@@ -18,6 +18,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
+#include "model/TSectie.h"
 
 namespace veltrik::test {
 
