@@ -1,7 +1,10 @@
 #include "files/ModelBlock.h"
 
 #include <array>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "base/BlockFile.h"
@@ -42,7 +45,7 @@ constexpr int32_t kObjectMaterialVersion = 1;
 constexpr int32_t kObjectConnections = 2;
 
 // Everything a read may change, kept so that a failed read leaves the live model as it was. The node and
-// bar records and the two objects are set aside, not copied; the rest is copied.
+// bar records and the two objects are set aside, not copied; every other global is copied.
 class TLiveModelSnapshot {
 public:
     TLiveModelSnapshot()
@@ -53,42 +56,42 @@ public:
         std::fill(BarTable + 1, BarTable + 1 + BarCount, nullptr);
         NodeCount = 0;
         BarCount = 0;
-        FCurrentLoadGroup = CurrentLoadGroup;
-        FLoadGroupTable.assign(LoadGroupTable, LoadGroupTable + LoadGroupTableSize);
-        for (int t = 0; t < LoadGroupDefaultTableCount; ++t)
-            FDefaultTables[t].assign(LoadGroupDefaultTables[t], LoadGroupDefaultTables[t] + LoadGroupTableSize);
-        FSpareTable.assign(LoadGroupSpareTable, LoadGroupSpareTable + LoadGroupTableSize);
-        std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), FKinds.begin());
-        std::memcpy(FDefaultTypes, DefaultLoadGroupTypes, sizeof(FDefaultTypes));
-        FViewState = ModelViewState;
-        std::memcpy(FGrades, SteelGradeTable, sizeof(FGrades));
-        std::copy(std::begin(SteelPartialFactors), std::end(SteelPartialFactors), FFactors.begin());
-        FSteel = SteelDesignSettings;
-        FPerspective = TruePerspective;
-        FPlotOptions = PlotOptions;
-        FMember = MemberDesignSettings;
-        FDesignCode = DesignCodeNumber;
-        FDesignVariant = DesignCodeVariant;
-        FConcreteStrength = ConcreteStrength;
-        std::memcpy(FLinks, LoadGroupLinks, sizeof(FLinks));
-        std::memcpy(FGeneration, LoadGroupGenerationFlags, sizeof(FGeneration));
-        std::memcpy(FSwitchedOff, LoadGroupSwitchedOff, sizeof(FSwitchedOff));
-        std::memcpy(FDisplayFactors, LoadGroupDisplayFactors, sizeof(FDisplayFactors));
-        std::memcpy(FDisplayFlags, LoadGroupDisplayFlags, sizeof(FDisplayFlags));
-        FMode = NationalCodeMode;
-        FCheckCode = SteelCheckCode;
-        FCountry = SteelCheckCountry;
-        FCodeId = SteelCodeId;
-        FStandard = CombinationStandard;
-        FDamping = ModalDampingRatios;
-        FMemberChecks = MemberChecksDone;
-        FReinforcement = ReinforcementDesignDone;
-        FPrintWithCurrent = PrintWithCurrentPlotOptions;
-        FPlotSelections = PlotSelections;
-        FPrintSelections = PrintSelections;
-        FGeneralReport = GeneralReportOptions;
-        FPrintPlotOptions = PrintPlotOptions;
-        FPrintDisplay = PrintDisplayOptions;
+        Keep(CurrentLoadGroup);
+        KeepTable(LoadGroupTable);
+        for (auto& table : LoadGroupDefaultTables)
+            KeepTable(table);
+        KeepTable(LoadGroupSpareTable);
+        Keep(LoadGroupKinds);
+        Keep(DefaultLoadGroupTypes);
+        Keep(ModelViewState);
+        Keep(SteelGradeTable);
+        Keep(SteelPartialFactors);
+        Keep(SteelDesignSettings);
+        Keep(TruePerspective);
+        Keep(PlotOptions);
+        Keep(MemberDesignSettings);
+        Keep(DesignCodeNumber);
+        Keep(DesignCodeVariant);
+        Keep(ConcreteStrength);
+        Keep(LoadGroupLinks);
+        Keep(LoadGroupGenerationFlags);
+        Keep(LoadGroupSwitchedOff);
+        Keep(LoadGroupDisplayFactors);
+        Keep(LoadGroupDisplayFlags);
+        Keep(NationalCodeMode);
+        Keep(SteelCheckCode);
+        Keep(SteelCheckCountry);
+        Keep(SteelCodeId);
+        Keep(CombinationStandard);
+        Keep(ModalDampingRatios);
+        Keep(MemberChecksDone);
+        Keep(ReinforcementDesignDone);
+        Keep(PrintWithCurrentPlotOptions);
+        Keep(PlotSelections);
+        Keep(PrintSelections);
+        Keep(GeneralReportOptions);
+        Keep(PrintPlotOptions);
+        Keep(PrintDisplayOptions);
     }
     ~TLiveModelSnapshot()
     {
@@ -130,95 +133,44 @@ public:
             Instellingen = std::move(FSettings);
         }
         InstallNodesAndBars(TReadRecords{});
-        for (size_t i = 0; i < FNodes.size(); ++i)
-            NodeTable[i + 1] = FNodes[i];
-        for (size_t i = 0; i < FBars.size(); ++i)
-            BarTable[i + 1] = FBars[i];
+        std::copy(FNodes.begin(), FNodes.end(), NodeTable + 1);
+        std::copy(FBars.begin(), FBars.end(), BarTable + 1);
         NodeCount = static_cast<int32_t>(FNodes.size());
         BarCount = static_cast<int32_t>(FBars.size());
         FNodes.clear();
         FBars.clear();
-        CurrentLoadGroup = FCurrentLoadGroup;
-        std::move(FLoadGroupTable.begin(), FLoadGroupTable.end(), LoadGroupTable);
-        for (int t = 0; t < LoadGroupDefaultTableCount; ++t)
-            std::move(FDefaultTables[t].begin(), FDefaultTables[t].end(), LoadGroupDefaultTables[t]);
-        std::move(FSpareTable.begin(), FSpareTable.end(), LoadGroupSpareTable);
-        std::copy(FKinds.begin(), FKinds.end(), LoadGroupKinds);
-        std::memcpy(DefaultLoadGroupTypes, FDefaultTypes, sizeof(FDefaultTypes));
-        ModelViewState = FViewState;
-        std::memcpy(SteelGradeTable, FGrades, sizeof(FGrades));
-        std::copy(FFactors.begin(), FFactors.end(), SteelPartialFactors);
-        SteelDesignSettings = FSteel;
-        TruePerspective = FPerspective;
-        PlotOptions = FPlotOptions;
-        MemberDesignSettings = FMember;
-        DesignCodeNumber = FDesignCode;
-        DesignCodeVariant = FDesignVariant;
-        ConcreteStrength = FConcreteStrength;
-        std::memcpy(LoadGroupLinks, FLinks, sizeof(FLinks));
-        std::memcpy(LoadGroupGenerationFlags, FGeneration, sizeof(FGeneration));
-        std::memcpy(LoadGroupSwitchedOff, FSwitchedOff, sizeof(FSwitchedOff));
-        std::memcpy(LoadGroupDisplayFactors, FDisplayFactors, sizeof(FDisplayFactors));
-        std::memcpy(LoadGroupDisplayFlags, FDisplayFlags, sizeof(FDisplayFlags));
-        NationalCodeMode = FMode;
-        SteelCheckCode = FCheckCode;
-        SteelCheckCountry = FCountry;
-        SteelCodeId = FCodeId;
-        CombinationStandard = FStandard;
-        ModalDampingRatios = std::move(FDamping);
-        MemberChecksDone = FMemberChecks;
-        ReinforcementDesignDone = FReinforcement;
-        PrintWithCurrentPlotOptions = FPrintWithCurrent;
-        PlotSelections = std::move(FPlotSelections);
-        PrintSelections = std::move(FPrintSelections);
-        GeneralReportOptions = std::move(FGeneralReport);
-        PrintPlotOptions = FPrintPlotOptions;
-        PrintDisplayOptions = FPrintDisplay;
+        for (auto& restore : FRestore)
+            restore();
         FDone = true;
     }
 
 private:
+    // A copy of Live and how to put it back; C arrays of plain values are kept as their bytes.
+    template <typename T> void Keep(T& live)
+    {
+        if constexpr (std::is_array_v<T>) {
+            static_assert(std::is_trivially_copyable_v<std::remove_all_extents_t<T>>);
+            auto kept = std::make_shared<std::vector<uint8_t>>(sizeof(T));
+            std::memcpy(kept->data(), &live, sizeof(T));
+            FRestore.push_back([&live, kept] { std::memcpy(&live, kept->data(), sizeof(T)); });
+        } else {
+            auto kept = std::make_shared<T>(live);
+            FRestore.push_back([&live, kept] { live = std::move(*kept); });
+        }
+    }
+    void KeepTable(LastCC (&table)[LoadGroupTableSize])
+    {
+        auto kept = std::make_shared<std::vector<LastCC>>(std::begin(table), std::end(table));
+        FRestore.push_back([&table, kept] { std::move(kept->begin(), kept->end(), table); });
+    }
+
     bool FDone = false;
     bool FObjectsAside = false;
     TModelObjectKeeper FModelObject;
     std::vector<TNodeRecord*> FNodes;
     std::vector<TBarRecord*> FBars;
     std::unique_ptr<TInstellingen> FSettings;
-    int32_t FCurrentLoadGroup = 0;
-    std::vector<LastCC> FLoadGroupTable;
-    std::array<std::vector<LastCC>, LoadGroupDefaultTableCount> FDefaultTables;
-    std::vector<LastCC> FSpareTable;
-    std::array<int16_t, LoadGroupTableSize> FKinds{};
-    int16_t FDefaultTypes[DesignCodeFamilyCount][LoadGroupTableSize] = {};
-    TModelViewState FViewState{};
-    TSteelGradeRecord FGrades[SteelGradeCount] = {};
-    std::array<double, 3> FFactors{};
-    TSteelDesignSettings FSteel;
-    uint8_t FPerspective = 0;
-    TPlotOptions FPlotOptions;
-    TMemberDesignSettings FMember;
-    int16_t FDesignCode = 0;
-    int16_t FDesignVariant = 0;
-    double FConcreteStrength = 0;
-    uint8_t FLinks[LoadGroupTableSize] = {};
-    uint8_t FGeneration[LoadGroupTableSize] = {};
-    uint8_t FSwitchedOff[LoadGroupTableSize] = {};
-    double FDisplayFactors[LoadGroupTableSize] = {};
-    bool FDisplayFlags[LoadGroupTableSize] = {};
-    uint8_t FMode = 0;
-    uint8_t FCheckCode = 0;
-    int32_t FCountry = 0;
-    uint8_t FCodeId = 0;
-    int32_t FStandard = 0;
-    std::vector<double> FDamping;
-    bool FMemberChecks = false;
-    bool FReinforcement = false;
-    uint8_t FPrintWithCurrent = 0;
-    std::array<std::vector<uint8_t>, PlotSelectionCount> FPlotSelections;
-    std::array<std::vector<uint8_t>, PrintSelectionCount> FPrintSelections;
-    TPrintAlgemeneGegevens FGeneralReport;
-    TPlotOptions FPrintPlotOptions;
-    std::array<uint8_t, DisplayOptionBytes> FPrintDisplay{};
+    std::vector<std::function<void()>> FRestore;
 };
 
 enum class TReadOutcome { Complete, Incomplete, RetryOtherMaterialVersion };

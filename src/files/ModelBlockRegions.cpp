@@ -9,6 +9,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
+#include "files/FieldIo.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
 #include "files/ModelObjectBlock.h"
@@ -19,6 +20,8 @@
 #include "model/TSectie.h"
 
 namespace veltrik {
+
+using namespace fieldio;
 
 const char* const PolygonSectionGroupName = "Polygon";
 
@@ -300,17 +303,7 @@ void ReadDefinitionTable(BlockFile& F, int32_t V, LastCC* table)
             ClearSeriesAndTail(entry);
             if (V < kDefinitionSeriesFrom)
                 continue;
-            int32_t c = 0;
-            ReadIntegerFromFile(F, c);
-            CheckReadCount(F, c, 3 * sizeof(double));
-            entry.PathData1.resize(c);
-            entry.PathData2.resize(c);
-            entry.PathData3.resize(c);
-            for (int32_t i = 0; i < c; ++i) {
-                ReadDoubleFromFile(F, entry.PathData1[i]);
-                ReadDoubleFromFile(F, entry.PathData2[i]);
-                ReadDoubleFromFile(F, entry.PathData3[i]);
-            }
+            ReadLoadGroupSeries(F, entry);
         }
         for (int g = entries; g < LoadGroupTableSize; ++g)
             ClearEntry(read[g]);
@@ -373,23 +366,32 @@ void ReadLoadTypes(BlockFile& F, int32_t V)
 
 // ---- Region 11 -------------------------------------------------------------------------------------
 
+namespace {
+
+// The steel region behind the grade table, for both directions.
+template <typename Dir> void SteelSettingFields(BlockFile& F, Dir d)
+{
+    TSteelDesignSettings& s = SteelDesignSettings;
+    Field(F, s.DefaultSteelGrade, d);
+    Fields(F, SteelPartialFactors, d);
+    Field(F, s.SwayDenominator, d);
+    Field(F, s.SwayColumnsPerStorey, d);
+    Field(F, s.SwayStoreys, d);
+    Field(F, s.SwayImperfection, d);
+    Field(F, s.SwayEnabled, d);
+    Field(F, s.SwaySecondSwitch, d);
+    Field(F, s.CheckedStressShare, d);
+    Field(F, s.DesignRunSetting, d);
+    Field(F, TruePerspective, d);
+    Bytes(F, PlotOptions.Bytes.data(), TPlotOptions::kSize, d);
+}
+
+}  // namespace
+
 void WriteSteelSettings(BlockFile& F)
 {
     WriteSteelGradeTable(F);
-    const TSteelDesignSettings& s = SteelDesignSettings;
-    WriteSmallIntToFile(F, s.DefaultSteelGrade);
-    for (double f : SteelPartialFactors)
-        WriteDoubleToFile(F, f);
-    WriteSmallIntToFile(F, s.SwayDenominator);
-    WriteSmallIntToFile(F, s.SwayColumnsPerStorey);
-    WriteSmallIntToFile(F, s.SwayStoreys);
-    WriteDoubleToFile(F, s.SwayImperfection);
-    WriteByteToFile(F, s.SwayEnabled);
-    WriteByteToFile(F, s.SwaySecondSwitch);
-    WriteDoubleToFile(F, s.CheckedStressShare);
-    WriteSmallIntToFile(F, s.DesignRunSetting);
-    WriteByteToFile(F, TruePerspective);
-    WriteBlockChecked(F, TPlotOptions::kSize, PlotOptions.Bytes.data());
+    SteelSettingFields(F, Writing{});
 }
 
 void ReadSteelSettings(BlockFile& F, int32_t V)
@@ -407,20 +409,7 @@ void ReadSteelSettings(BlockFile& F, int32_t V)
             FillSteelGradeRecord(byteimage::ShortStringText(e, 10), SteelGradeTable[i], v[0], v[1], v[2], v[3]);
         }
     }
-    TSteelDesignSettings& s = SteelDesignSettings;
-    ReadSmallIntFromFile(F, s.DefaultSteelGrade);
-    for (double& f : SteelPartialFactors)
-        ReadDoubleFromFile(F, f);
-    ReadSmallIntFromFile(F, s.SwayDenominator);
-    ReadSmallIntFromFile(F, s.SwayColumnsPerStorey);
-    ReadSmallIntFromFile(F, s.SwayStoreys);
-    ReadDoubleFromFile(F, s.SwayImperfection);
-    ReadByteFromFile(F, s.SwayEnabled);
-    ReadByteFromFile(F, s.SwaySecondSwitch);
-    ReadDoubleFromFile(F, s.CheckedStressShare);
-    ReadSmallIntFromFile(F, s.DesignRunSetting);
-    ReadByteFromFile(F, TruePerspective);
-    ReadBlockChecked(F, TPlotOptions::kSize, PlotOptions.Bytes.data());
+    SteelSettingFields(F, Reading{});
     NormaliseReadPlotOptions();
 }
 
@@ -502,46 +491,40 @@ void ReadPrintSettings(BlockFile& F, int32_t V)
 
 // ---- Region 13 -------------------------------------------------------------------------------------
 
+namespace {
+
+// Region 13 up to the design types; blocks before 522 lack the design code variant.
+template <typename Dir> void MemberSettingFields(BlockFile& F, int32_t V, Dir d)
+{
+    TMemberDesignSettings& s = MemberDesignSettings;
+    Fields(F, s.Timber, d);
+    Fields(F, s.ConcreteA, d);
+    Field(F, DesignCodeNumber, d);
+    if (V >= kDesignCodeVariantFrom)
+        Field(F, DesignCodeVariant, d);
+    else
+        DesignCodeVariant = 1;
+    Fields(F, s.ConcreteB, d);
+    Fields(F, s.ConcreteFlags, d);
+    Field(F, s.ConcreteFlag5, d);
+    Field(F, s.ConcreteSetting, d);
+    Field(F, s.MemberGroupCount, d);
+}
+
+}  // namespace
+
 void WriteMemberSettings(BlockFile& F)
 {
-    const TMemberDesignSettings& s = MemberDesignSettings;
-    for (double v : s.Timber)
-        WriteDoubleToFile(F, v);
-    for (double v : s.ConcreteA)
-        WriteDoubleToFile(F, v);
-    WriteSmallIntToFile(F, DesignCodeNumber);
-    WriteSmallIntToFile(F, DesignCodeVariant);
-    for (double v : s.ConcreteB)
-        WriteDoubleToFile(F, v);
-    for (uint8_t b : s.ConcreteFlags)
-        WriteByteToFile(F, b);
-    WriteByteToFile(F, s.ConcreteFlag5);
-    WriteSmallIntToFile(F, s.ConcreteSetting);
-    WriteSmallIntToFile(F, s.MemberGroupCount);
-    WriteSmallIntToFile(F, static_cast<int16_t>(s.DesignTypes.size()));
-    for (const TDesignTypeRecord& t : s.DesignTypes)
+    MemberSettingFields(F, FileVersion, Writing{});
+    const auto& types = MemberDesignSettings.DesignTypes;
+    WriteSmallIntToFile(F, static_cast<int16_t>(types.size()));
+    for (const TDesignTypeRecord& t : types)
         WriteValue(F, t);
 }
 
 bool ReadMemberSettings(BlockFile& F, int32_t V)
 {
-    TMemberDesignSettings& s = MemberDesignSettings;
-    for (double& v : s.Timber)
-        ReadDoubleFromFile(F, v);
-    for (double& v : s.ConcreteA)
-        ReadDoubleFromFile(F, v);
-    ReadSmallIntFromFile(F, DesignCodeNumber);
-    if (V >= kDesignCodeVariantFrom)
-        ReadSmallIntFromFile(F, DesignCodeVariant);
-    else
-        DesignCodeVariant = 1;
-    for (double& v : s.ConcreteB)
-        ReadDoubleFromFile(F, v);
-    for (uint8_t& b : s.ConcreteFlags)
-        ReadByteFromFile(F, b);
-    ReadByteFromFile(F, s.ConcreteFlag5);
-    ReadSmallIntFromFile(F, s.ConcreteSetting);
-    ReadSmallIntFromFile(F, s.MemberGroupCount);
+    MemberSettingFields(F, V, Reading{});
     int16_t k = 0;
     ReadSmallIntFromFile(F, k);
     const bool damaged = k > MaxDesignTypes;
@@ -550,7 +533,7 @@ bool ReadMemberSettings(BlockFile& F, int32_t V)
     std::vector<TDesignTypeRecord> types(static_cast<size_t>(count));
     if (count > 0)
         ReadBlockChecked(F, count * static_cast<int32_t>(sizeof(TDesignTypeRecord)), types.data());
-    s.DesignTypes = std::move(types);
+    MemberDesignSettings.DesignTypes = std::move(types);
     return !damaged;
 }
 

@@ -1,6 +1,7 @@
 #include "files/ReportSettings.h"
 
 #include "base/BlockFile.h"
+#include "files/FieldIo.h"
 
 namespace veltrik {
 
@@ -21,42 +22,21 @@ uint8_t PrintWithCurrentPlotOptions = 0;
 std::array<std::vector<uint8_t>, PrintSelectionCount> PrintSelections;
 TPlotOptions PrintPlotOptions;
 
+using namespace fieldio;
+
 namespace {
 
 constexpr int32_t kModelVersionOption35 = 507;
 constexpr int32_t kModelVersionOption36 = 509;
 constexpr int32_t kContainerVersionSketch = 105;
 
-// Every field of the records is one checked transfer; reading and writing share the field order.
-void Field(BlockFile& F, const uint8_t& b, std::true_type) { WriteByteToFile(F, b); }
-void Field(BlockFile& F, uint8_t& b, std::false_type) { ReadByteFromFile(F, b); }
-void Field(BlockFile& F, const int32_t& i, std::true_type) { WriteIntegerToFile(F, i); }
-void Field(BlockFile& F, int32_t& i, std::false_type) { ReadIntegerFromFile(F, i); }
-template <size_t N> void Field(BlockFile& F, const std::array<uint8_t, N>& a, std::true_type)
-{
-    WriteBlockChecked(F, N, a.data());
-}
-template <size_t N> void Field(BlockFile& F, std::array<uint8_t, N>& a, std::false_type)
-{
-    ReadBlockChecked(F, N, a.data());
-}
-template <size_t N> void ByteFields(BlockFile& F, const std::array<uint8_t, N>& a, std::true_type w)
-{
-    for (const uint8_t& b : a)
-        Field(F, b, w);
-}
-template <size_t N> void ByteFields(BlockFile& F, std::array<uint8_t, N>& a, std::false_type r)
-{
-    for (uint8_t& b : a)
-        Field(F, b, r);
-}
-void ByteArray(BlockFile& F, const std::vector<uint8_t>& a, std::true_type)
+void ByteArray(BlockFile& F, const std::vector<uint8_t>& a, Writing)
 {
     WriteIntegerToFile(F, static_cast<int32_t>(a.size()));
     for (uint8_t b : a)
         WriteByteToFile(F, b);
 }
-void ByteArray(BlockFile& F, std::vector<uint8_t>& a, std::false_type)
+void ByteArray(BlockFile& F, std::vector<uint8_t>& a, Reading)
 {
     int32_t n = 0;
     ReadIntegerFromFile(F, n);
@@ -76,9 +56,9 @@ void GeneralRows(BlockFile& F, Options& o, Dir d)
     Field(F, o.PrintPlots, d);
     Field(F, o.PrintDesignParameters, d);
     Field(F, o.Option5, d);
-    ByteFields(F, o.PrintLoadGroups, d);
+    Fields(F, o.PrintLoadGroups, d);
     ByteArray(F, o.FurtherLoadEntries, d);
-    ByteFields(F, o.Options8To16, d);
+    Fields(F, o.Options8To16, d);
     Field(F, o.PrintCombinations, d);
     Field(F, o.PrintConcrete, d);
     Field(F, o.PrintSteel, d);
@@ -90,15 +70,15 @@ void GeneralRows(BlockFile& F, Options& o, Dir d)
     Field(F, o.Option25, d);
     Field(F, o.Value26, d);
     Field(F, o.Value27, d);
-    Field(F, o.OptionBlock, d);
-    ByteFields(F, o.Options29To34, d);
+    Bytes(F, o.OptionBlock.data(), static_cast<int32_t>(o.OptionBlock.size()), d);
+    Fields(F, o.Options29To34, d);
 }
 
 }  // namespace
 
 bool WriteGeneralReportOptions(BlockFile& F, const TPrintAlgemeneGegevens& Options, bool InModelBlock)
 {
-    GeneralRows(F, Options, std::true_type{});
+    GeneralRows(F, Options, Writing{});
     if (InModelBlock) {
         WriteByteToFile(F, Options.Option35);
         WriteByteToFile(F, Options.Option36);
@@ -108,7 +88,7 @@ bool WriteGeneralReportOptions(BlockFile& F, const TPrintAlgemeneGegevens& Optio
 
 bool ReadGeneralReportOptions(BlockFile& F, TPrintAlgemeneGegevens& Options, bool InModelBlock, int32_t ModelVersion)
 {
-    GeneralRows(F, Options, std::false_type{});
+    GeneralRows(F, Options, Reading{});
     if (InModelBlock && ModelVersion >= kModelVersionOption35)
         ReadByteFromFile(F, Options.Option35);
     if (InModelBlock && ModelVersion >= kModelVersionOption36)
@@ -116,26 +96,27 @@ bool ReadGeneralReportOptions(BlockFile& F, TPrintAlgemeneGegevens& Options, boo
     return true;
 }
 
+// Rows 1 to 6 of the project options; row 7 (stored last) is handled by the callers.
+template <typename Options, typename Dir> void ProjectRows(BlockFile& F, Options& o, Dir d)
+{
+    Field(F, o.PrintLoadDescent, d);
+    Field(F, o.PrintDimensions, d);
+    Field(F, o.Option3, d);
+    Field(F, o.PrintQuantities, d);
+    Field(F, o.PrintAllStructures, d);
+    ByteArray(F, o.StructureSelection, d);
+}
+
 bool WriteProjectReportOptions(BlockFile& F, const TPrintAlgemeneGegevens_Halbek& Options)
 {
-    WriteByteToFile(F, Options.PrintLoadDescent);
-    WriteByteToFile(F, Options.PrintDimensions);
-    WriteByteToFile(F, Options.Option3);
-    WriteByteToFile(F, Options.PrintQuantities);
-    WriteByteToFile(F, Options.PrintAllStructures);
-    ByteArray(F, Options.StructureSelection, std::true_type{});
+    ProjectRows(F, Options, Writing{});
     WriteByteToFile(F, Options.PrintReinforcementSketch);
     return true;
 }
 
 bool ReadProjectReportOptions(BlockFile& F, TPrintAlgemeneGegevens_Halbek& Options, int32_t ContainerVersion)
 {
-    ReadByteFromFile(F, Options.PrintLoadDescent);
-    ReadByteFromFile(F, Options.PrintDimensions);
-    ReadByteFromFile(F, Options.Option3);
-    ReadByteFromFile(F, Options.PrintQuantities);
-    ReadByteFromFile(F, Options.PrintAllStructures);
-    ByteArray(F, Options.StructureSelection, std::false_type{});
+    ProjectRows(F, Options, Reading{});
     if (ContainerVersion >= kContainerVersionSketch)
         ReadByteFromFile(F, Options.PrintReinforcementSketch);
     return true;

@@ -339,22 +339,28 @@ void WriteLoadGroupEntries(BlockFile& F, const LastCC* table)
     }
 }
 
+void ReadLoadGroupSeries(BlockFile& F, LastCC& entry)
+{
+    int32_t n = 0;
+    ReadIntegerFromFile(F, n);
+    CheckReadCount(F, n, 3 * sizeof(double));
+    std::vector<double> a(static_cast<size_t>(n)), b(static_cast<size_t>(n)), c(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        ReadDoubleFromFile(F, a[i]);
+        ReadDoubleFromFile(F, b[i]);
+        ReadDoubleFromFile(F, c[i]);
+    }
+    entry.PathData1 = std::move(a);
+    entry.PathData2 = std::move(b);
+    entry.PathData3 = std::move(c);
+}
+
 void ReadLoadGroupEntries(BlockFile& F, LastCC* table)
 {
     std::vector<LastCC> groups(LoadGroupTableSize);
     for (LastCC& g : groups) {
         ReadBlockChecked(F, sizeof(TLastCCData), static_cast<TLastCCData*>(&g));
-        int32_t n = 0;
-        ReadIntegerFromFile(F, n);
-        CheckReadCount(F, n, 24);
-        g.PathData1.resize(n);
-        g.PathData2.resize(n);
-        g.PathData3.resize(n);
-        for (int32_t i = 0; i < n; ++i) {
-            ReadDoubleFromFile(F, g.PathData1[i]);
-            ReadDoubleFromFile(F, g.PathData2[i]);
-            ReadDoubleFromFile(F, g.PathData3[i]);
-        }
+        ReadLoadGroupSeries(F, g);
     }
     for (int g = 0; g < LoadGroupTableSize; ++g)
         table[g] = std::move(groups[g]);

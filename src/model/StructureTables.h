@@ -271,6 +271,8 @@ void ReadLoadGroupTable(BlockFile& F);
 // triples). Reading fills Table only when all 51 entries were read.
 void WriteLoadGroupEntries(BlockFile& F, const LastCC* table);
 void ReadLoadGroupEntries(BlockFile& F, LastCC* table);
+// An entry's path count and triples (the entry keeps its arrays when the read fails).
+void ReadLoadGroupSeries(BlockFile& F, LastCC& entry);
 
 // The mass of a node for the dynamic analyses: its own Mass plus, per load group the mass settings do
 // not exclude, the positive sum of its point forces 'p' in Y (kN) as mass.
