@@ -70,6 +70,9 @@ inline std::string DescribeWmfRecord(const TWmfRecord& r)
     case 0x0106:
         o << "PolyFillMode(" << r.U(0) << ")";
         break;
+    case 0x0104:
+        o << "Rop2(" << r.U(0) << ")";
+        break;
     case 0x012E:
         o << "TextAlign(" << r.U(0) << ")";
         break;

@@ -4,6 +4,7 @@
 // defaults below answer, so the logic runs headless and in tests.
 
 #include <cstdint>
+#include <string>
 
 namespace veltrik {
 
@@ -23,9 +24,26 @@ public:
     virtual void UpdateControls() {}
     // The check marks of the design-code menu.
     virtual void RefreshCodeMenu() {}
+
+    // The one level of undo: the caption of the edit menu's undo item, the hints of the undo and redo
+    // tool buttons and their enabled states.
+    virtual void SetUndoItemCaption(const std::string& caption) {}
+    virtual void SetUndoButtonHint(const std::string& hint) {}
+    virtual void SetRedoButtonHint(const std::string& hint) {}
+    virtual void SetUndoItemEnabled(bool enabled) {}
+    virtual void SetUndoButtonEnabled(bool enabled) {}
+    virtual void SetRedoButtonEnabled(bool enabled) {}
+    // The menus of the materials and sections the bars use.
+    virtual void RebuildUsedMaterialsMenu() {}
+    virtual void RebuildUsedSectionsMenu() {}
+    // The crane-runway paths per load group and their undo copy: deep copy live to undo; exchange of the
+    // two; removal from the undo copy of Group of the first path that holds Bar.
+    virtual void CopyCraneRunwayPathsToUndo() {}
+    virtual void SwapCraneRunwayPaths() {}
+    virtual void RemoveUndoCraneRunwayPath(int32_t bar, int32_t group) {}
 };
 
 IMainWindowLink& MainWindowLink();
-IMainWindowLink* SetMainWindowLink(IMainWindowLink* link);  // not owned; nullptr restores the defaults
+IMainWindowLink* SetMainWindowLink(IMainWindowLink* link); // not owned; nullptr restores the defaults
 
-}  // namespace veltrik
+} // namespace veltrik

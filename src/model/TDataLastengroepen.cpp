@@ -3,24 +3,17 @@
 #include <algorithm>
 
 #include "base/BlockFile.h"
-#include "platform/Messages.h"
 
 namespace veltrik {
 
 namespace {
 constexpr int32_t kBlockVersion = 100;
-
-void ShowOutOfRange()
-{
-    // The numbered text table supplies the wording where it is loaded; the number is what callers test.
-    ShowMessageBox("Number out of range.", "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, MsgNumberOutOfRange);
-}
 }  // namespace
 
 void TDataLastengroepen::AddPair(int32_t a, int32_t b)
 {
     if (!InRange(a) || !InRange(b)) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     if (Contains(a, b))
@@ -31,7 +24,7 @@ void TDataLastengroepen::AddPair(int32_t a, int32_t b)
 void TDataLastengroepen::RemovePair(int32_t a, int32_t b)
 {
     if (!InRange(a) || !InRange(b)) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     auto remove = [this](int32_t owner, int32_t member) {
@@ -45,7 +38,7 @@ void TDataLastengroepen::RemovePair(int32_t a, int32_t b)
 bool TDataLastengroepen::Contains(int32_t a, int32_t b) const
 {
     if (!InRange(a) || !InRange(b)) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return false;
     }
     auto has = [this](int32_t owner, int32_t member) {
@@ -95,7 +88,7 @@ void TDataLastengroepen::Clear()
 void TDataLastengroepen::Assign(const TDataLastengroepen& other)
 {
     if (other.FArrays.size() != FArrays.size()) {
-        ShowOutOfRange();
+        ShowNumberOutOfRange();
         return;
     }
     FArrays = other.FArrays;

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/NumberOutOfRange.h"
+
 namespace veltrik {
 
 class BlockFile;
 
-// Numbered message for a load-group number out of range.
-constexpr int MsgNumberOutOfRange = 200;
 
 class TDataLastengroepen {
 public:

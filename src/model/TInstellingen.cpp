@@ -4,7 +4,7 @@
 
 #include "base/BlockFile.h"
 #include "base/MainWindowLink.h"
-#include "platform/Messages.h"
+#include "model/NumberOutOfRange.h"
 
 namespace veltrik {
 
@@ -12,13 +12,11 @@ std::unique_ptr<TInstellingen> Instellingen;
 
 namespace {
 
-constexpr int MsgNumberOutOfRange = 200;
-
 bool CheckView(int view)
 {
     if (view >= 1 && view <= 3)
         return true;
-    ShowMessageBox("Number out of range.", "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, MsgNumberOutOfRange);
+    ShowNumberOutOfRange();
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "model/Tlastenklasse.h"
 
+#include <algorithm>
+
 #include "base/BlockFile.h"
 #include "model/StructureTables.h"
 
@@ -211,6 +213,9 @@ void Tlastenklasse::ReadTable(BlockFile& F, TTable& t)
     t.clear();
     if (rows <= 0)
         return;
+    // One row per bar or node: a row of no groups takes no bytes, so the file alone cannot bound them.
+    if (rows > std::max(MaxBars, MaxNodes))
+        throw EInOutError(kReadBeyondEndOfFile, "Too many rows in the load descent");
     int32_t groups = 0;
     ReadIntegerFromFile(F, groups);
     // Every row holds at least one entry count per group.

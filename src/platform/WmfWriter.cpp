@@ -15,6 +15,7 @@ enum : uint16_t {
     META_EOF = 0x0000,
     META_SAVEDC = 0x001E,
     META_SETBKMODE = 0x0102,
+    META_SETROP2 = 0x0104,
     META_SETPOLYFILLMODE = 0x0106,
     META_RESTOREDC = 0x0127,
     META_SELECTOBJECT = 0x012D,
@@ -296,6 +297,16 @@ void TWmfWriter::UseFont()
     SelectObject(FFontIndex);
     DeleteObject(old);
     FDcFont = key;
+}
+
+void TWmfWriter::SetPenMode(TPenMode mode)
+{
+    if (mode == PenMode())
+        return;
+    ICanvas::SetPenMode(mode);
+    // Binary raster operations: R2_COPYPEN 13, R2_MERGEPENNOT 14 (holes drawn over solid parts).
+    constexpr int16_t kCopyPen = 13, kMergePenNot = 14;
+    Record(META_SETROP2, {mode == TPenMode::MergePenNot ? kMergePenNot : kCopyPen, 0});
 }
 
 void TWmfWriter::UseBackgroundMode(bool opaque)

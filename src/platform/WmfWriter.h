@@ -41,6 +41,7 @@ public:
 
     void SetPenColor(TColor color) override { FPen.Color = color; }
     TColor PenColor() const override { return FPen.Color; }
+    void SetPenMode(TPenMode mode) override;
     void SetPenWidth(int width) override { FPen.Width = width; }
     void SetPenStyle(TPenStyle style) override { FPen.Style = style; }
     void SetBrushColor(TColor color) override { FBrush.Color = color; }

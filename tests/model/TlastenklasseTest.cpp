@@ -102,17 +102,21 @@ TEST_F(LoadDescent, WritingFillsEmptyEntriesAndReadsBack)
 TEST_F(LoadDescent, HugeCountsAreRefused)
 {
     test::TTempFolder dir;
-    {
+    // Rows with groups, and rows of no groups at all (which take no bytes in the file).
+    for (int32_t groups : {50, 0}) {
+        SCOPED_TRACE(groups);
+        {
+            BlockFile f;
+            f.OpenWrite(dir.File("bad.bin"));
+            WriteIntegerToFile(f, 100);
+            WriteIntegerToFile(f, 0x7FFFFFFF);  // rows
+            WriteIntegerToFile(f, groups);
+        }
+        Tlastenklasse store;
         BlockFile f;
-        f.OpenWrite(dir.File("bad.bin"));
-        WriteIntegerToFile(f, 100);
-        WriteIntegerToFile(f, 0x7FFFFFFF);  // rows
-        WriteIntegerToFile(f, 50);
+        f.OpenRead(dir.File("bad.bin"));
+        EXPECT_THROW(store.Read(f), EInOutError);
     }
-    Tlastenklasse store;
-    BlockFile f;
-    f.OpenRead(dir.File("bad.bin"));
-    EXPECT_THROW(store.Read(f), EInOutError);
 }
 
 }  // namespace

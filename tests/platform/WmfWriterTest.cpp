@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "platform/WmfWriter.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,19 @@ TEST(WmfWriterTest, LinesShapesAndFillsBecomeRecordsWithObjectsMadeOnDemand)
                                  "Select(0)", "Polygon((0,0),(10,0),(5,8))", "Ellipse(5,6,25,16)",
                                  "Arc(0,0,20,10,from(10,0),to(20,5))", "PatBlt(2,3,10,5,f00021)"}));
     EXPECT_EQ(f.Objects, 2);
+}
+
+TEST(WmfWriterTest, HolesAreDrawnWithTheMergeNotPenAndTheCopyPenComesBack)
+{
+    TWmfWriter w(200, 100, 96);
+    w.SetPenMode(TPenMode::MergePenNot);
+    w.SetPenMode(TPenMode::MergePenNot);  // no second record
+    w.MoveTo(0, 0);
+    w.LineTo(5, 5);
+    w.SetPenMode(TPenMode::Copy);
+    const auto f = ReadWmf(AsString(w.PlaceableBytes()));
+    EXPECT_EQ(std::count(f.Lines.begin(), f.Lines.end(), "Rop2(14)"), 1);
+    EXPECT_EQ(f.Lines[f.Lines.size() - 2], "Rop2(13)");
 }
 
 TEST(WmfWriterTest, BrushStylesAndPenStylesMapToTheirCodes)

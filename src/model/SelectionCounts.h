@@ -1,0 +1,12 @@
+#pragma once
+// How many nodes and bars are selected in each of the three structure views (index 0 is view 1). They are
+// part of the model: the model file stores them and the undo snapshot copies them.
+
+#include <cstdint>
+
+namespace veltrik {
+
+extern int32_t SelectedNodeCounts[3];
+extern int32_t SelectedBarCounts[3];
+
+} // namespace veltrik

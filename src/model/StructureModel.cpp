@@ -1,0 +1,35 @@
+#include "model/StructureModel.h"
+
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
+
+namespace veltrik {
+
+void InitializeStructureModel()
+{
+    if (!AnalyseModel)
+        AnalyseModel = std::make_unique<TAnalyseModel>();
+    if (!UndoAnalyseModel)
+        UndoAnalyseModel = std::make_unique<TAnalyseModel>();
+    if (!Instellingen)
+        Instellingen = std::make_unique<TInstellingen>();
+}
+
+void FinalizeStructureModel()
+{
+    AnalyseModel.reset();
+    UndoAnalyseModel.reset();
+    Instellingen.reset();
+}
+
+void ResetStructureModel()
+{
+    FreeModelTables();
+    FinalizeStructureModel();
+    ResetUndoState();
+    InitializeStructureModel();
+}
+
+} // namespace veltrik

@@ -1,0 +1,35 @@
+#pragma once
+// One level of undo with redo. Before an editing command changes the model it stores its action number in
+// UndoActionCode and takes a snapshot: a deep copy of the node and bar tables with their load chains, the
+// selection counts, the crane-runway paths and the analysis model. Undo and redo both take the undo step,
+// which exchanges the live model with the snapshot, so that a second step restores what the first took.
+
+#include <cstdint>
+
+namespace veltrik {
+
+class TSectie;
+
+extern int32_t UndoSelectedNodeCounts[3];
+extern int32_t UndoSelectedBarCounts[3];
+// 0 no snapshot; N > 0 the snapshot of action N can be undone; -N action N was undone and can be redone.
+// Action N is named by indexed text 501/N.
+extern int32_t UndoActionCode;
+extern uint8_t UndoAvailable; // a snapshot is held
+extern uint8_t UndoStepTaken; // the last undo operation was a step (cleared by every snapshot)
+
+// Takes the snapshot of the action in UndoActionCode (with 0: drops the snapshot and disables undo).
+void SaveUndoSnapshot();
+// Exchanges the live model and the snapshot; nothing while no snapshot is held.
+void TakeUndoStep();
+// Frees the chain of load group G (1..50) of snapshot node N / bar B; for a bar, first removes from the
+// snapshot's crane-runway paths of G the first path that holds it.
+void FreeNodeLoadChain(int32_t N, int32_t G);
+void FreeBarLoadChain(int32_t B, int32_t G);
+// The section object of snapshot bar B; a bar without one gets one made from its fixed record. Nullptr
+// (after message 200) for a bar number outside the snapshot.
+TSectie* UndoBarSection(int32_t B);
+// Frees the snapshot and empties the undo state (no snapshot, action 0).
+void ResetUndoState();
+
+} // namespace veltrik

@@ -1,0 +1,218 @@
+#include "model/UndoSnapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "ModelFixture.h"
+#include "TestEnvironment.h"
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "model/SelectionCounts.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+// Records what the undo asks of the main window.
+class TRecordingMainWindow : public IMainWindowLink {
+public:
+    TRecordingMainWindow() : FPrevious(SetMainWindowLink(this)) {}
+    ~TRecordingMainWindow() override { SetMainWindowLink(FPrevious); }
+
+    void SetUndoItemCaption(const std::string& c) override { Caption = c; }
+    void SetUndoButtonHint(const std::string& h) override { UndoHint = h; }
+    void SetRedoButtonHint(const std::string& h) override { RedoHint = h; }
+    void SetUndoItemEnabled(bool e) override { ItemEnabled = e; }
+    void SetUndoButtonEnabled(bool e) override { UndoEnabled = e; }
+    void SetRedoButtonEnabled(bool e) override { RedoEnabled = e; }
+    void RebuildUsedMaterialsMenu() override { ++MenuRebuilds; }
+    void RebuildUsedSectionsMenu() override { ++MenuRebuilds; }
+    void CopyCraneRunwayPathsToUndo() override { ++PathCopies; }
+    void SwapCraneRunwayPaths() override { ++PathSwaps; }
+    void RemoveUndoCraneRunwayPath(int32_t bar, int32_t group) override { Removed.emplace_back(bar, group); }
+
+    std::string Caption = "?", UndoHint = "?", RedoHint = "?";
+    int ItemEnabled = -1, UndoEnabled = -1, RedoEnabled = -1;
+    int MenuRebuilds = 0, PathCopies = 0, PathSwaps = 0;
+    std::vector<std::pair<int32_t, int32_t>> Removed;
+
+private:
+    IMainWindowLink* FPrevious;
+};
+
+constexpr int32_t kSupportsAction = 11; // named "supports" by text 501/11
+
+class Undo : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+
+        for (int i = 0; i < 3; ++i)
+            AddNode(i, 0.5 * i, -i);
+        AddBar(1, 2, nullptr);
+        AddBar(2, 3, nullptr);
+        Register(1, "A", 100, 200);
+        Register(2, "B", 300, 400);
+        for (int32_t g : {1, 7, 50}) {
+            TNodeLoadItemData n{};
+            n.Kind = 'p';
+            n.SubKind = static_cast<uint8_t>(g);
+            n.ValueY = DoubleToReal48(-12.5 * g);
+            n.Tag = 1000 + g;
+            AppendToChain(NodeTable[2]->LoadChain[g - 1], n);
+            AppendToChain(NodeTable[2]->LoadChain[g - 1], n);
+            TBarLoadItemData b{};
+            b.Kind = 'q';
+            b.SubKind = 3;
+            b.Value5 = DoubleToReal48(0.25 * g);
+            b.Tag = -g;
+            AppendToChain(BarTable[1]->LoadChain[g - 1], b);
+        }
+        SelectedNodeCounts[0] = 2;
+        SelectedBarCounts[2] = 1;
+    }
+    void TearDown() override
+    {
+        ResetLanguageTable();
+        ModelFixture::TearDown();
+    }
+
+    // The live tables and model as the model file stores them.
+    std::vector<uint8_t> LiveImage()
+    {
+        const std::string path = Folder.File("image.bin");
+        {
+            BlockFile F;
+            F.OpenWrite(path);
+            WriteNodesAndBars(F);
+            AnalyseModel->WriteToFile(F, true);
+        }
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    test::TTempFolder Folder;
+};
+
+TEST_F(Undo, UndoThenRedoRestoresTablesChainsAndSectionsExactly)
+{
+    TRecordingMainWindow window;
+    const std::vector<uint8_t> before = LiveImage();
+
+    UndoActionCode = kSupportsAction;
+    SaveUndoSnapshot();
+    EXPECT_EQ(window.Caption, "Undo supports");
+    EXPECT_EQ(window.UndoHint, "Undo supports");
+    EXPECT_EQ(window.ItemEnabled, 1);
+    EXPECT_EQ(window.UndoEnabled, 1);
+    EXPECT_EQ(window.PathCopies, 1);
+    EXPECT_EQ(UndoAvailable, 1);
+    // The snapshot's bars use the snapshot model's own section copies.
+    ASSERT_EQ(UndoAnalyseModel->SectionCount(), 2);
+    EXPECT_EQ(UndoBarTable[1]->SectionObject, UndoAnalyseModel->Section(1));
+    EXPECT_NE(UndoBarTable[1]->SectionObject, BarTable[1]->SectionObject);
+
+    // The edit: a node moves, a load goes, bar 2 changes section, the selection changes.
+    NodeTable[3]->X = 99;
+    NodeTable[2]->ClearChain(7);
+    Register(2, "C", 50, 50);
+    SelectedNodeCounts[0] = 0;
+    const std::vector<uint8_t> after = LiveImage();
+    ASSERT_NE(after, before);
+
+    TakeUndoStep();
+    EXPECT_EQ(LiveImage(), before);
+    EXPECT_EQ(SelectedNodeCounts[0], 2);
+    EXPECT_EQ(SelectedBarCounts[2], 1);
+    EXPECT_EQ(UndoActionCode, -kSupportsAction);
+    EXPECT_EQ(UndoStepTaken, 1);
+    EXPECT_EQ(window.Caption, "Redo supports");
+    EXPECT_EQ(window.RedoHint, "Redo supports");
+    EXPECT_EQ(window.UndoEnabled, 0);
+    EXPECT_EQ(window.RedoEnabled, 1);
+    EXPECT_EQ(BarTable[2]->SectionObject, AnalyseModel->Section(2));
+    // Every load item is back with all its fields.
+    const TNodeLoadItem* item = NodeTable[2]->LoadChain[6];
+    ASSERT_EQ(ChainLength(item), 2);
+    EXPECT_EQ(item->SubKind, 7);
+    EXPECT_EQ(item->Tag, 1007);
+    EXPECT_EQ(Real48ToDouble(item->ValueY), -87.5);
+    EXPECT_EQ(BarTable[1]->LoadChain[49]->Tag, -50);
+
+    TakeUndoStep();
+    EXPECT_EQ(LiveImage(), after);
+    EXPECT_EQ(UndoActionCode, kSupportsAction);
+    EXPECT_EQ(window.Caption, "Undo supports");
+    EXPECT_EQ(window.UndoEnabled, 1);
+    EXPECT_EQ(window.RedoEnabled, 0);
+    EXPECT_EQ(window.PathSwaps, 2);
+    EXPECT_EQ(window.MenuRebuilds, 4);
+
+    // And the alternation goes on.
+    TakeUndoStep();
+    EXPECT_EQ(LiveImage(), before);
+}
+
+TEST_F(Undo, ASnapshotOfNoActionDropsTheSnapshotAndDisablesUndo)
+{
+    TRecordingMainWindow window;
+    UndoActionCode = kSupportsAction;
+    SaveUndoSnapshot();
+    ASSERT_EQ(UndoNodeCount, 3);
+
+    UndoActionCode = 0;
+    SaveUndoSnapshot();
+    EXPECT_EQ(UndoNodeCount, 0);
+    EXPECT_EQ(UndoBarCount, 0);
+    EXPECT_EQ(UndoSelectedNodeCounts[0], 0);
+    EXPECT_EQ(UndoAvailable, 0);
+    EXPECT_EQ(window.Caption, "Undo");
+    EXPECT_EQ(window.UndoHint, "Undo");
+    EXPECT_EQ(window.RedoHint, "Undo");
+    EXPECT_EQ(window.ItemEnabled, 0);
+    EXPECT_EQ(window.UndoEnabled, 0);
+    EXPECT_EQ(window.RedoEnabled, 0);
+    // Freeing the old snapshot took each bar's runway paths out of the undo copy, group by group.
+    EXPECT_EQ(window.Removed.size(), 2u * LoadGroupChainCount);
+    EXPECT_EQ(window.Removed.front(), std::make_pair(1, 1));
+
+    // Without a snapshot the step changes nothing.
+    const std::vector<uint8_t> live = LiveImage();
+    TakeUndoStep();
+    EXPECT_EQ(LiveImage(), live);
+    EXPECT_EQ(NodeCount, 3);
+}
+
+TEST_F(Undo, SnapshotChainsAndSectionsCanBeFreedAndMadeOneByOne)
+{
+    TRecordingMainWindow window;
+    UndoActionCode = kSupportsAction;
+    SaveUndoSnapshot();
+
+    FreeBarLoadChain(1, 7);
+    EXPECT_EQ(UndoBarTable[1]->LoadChain[6], nullptr);
+    EXPECT_EQ(BarTable[1]->LoadChain[6]->Tag, -7) << "the live chain is not the snapshot's";
+    EXPECT_EQ(window.Removed.back(), std::make_pair(1, 7));
+    FreeNodeLoadChain(2, 50);
+    EXPECT_EQ(UndoNodeTable[2]->LoadChain[49], nullptr);
+
+    UndoBarTable[2]->SectionObject = nullptr;
+    TSectie* made = UndoBarSection(2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "B");
+    EXPECT_EQ(UndoBarSection(2), made);
+    TRecordingMessageUi ui;
+    EXPECT_EQ(UndoBarSection(3), nullptr);
+    EXPECT_TRUE(ui.WasShown(MsgNumberOutOfRange));
+}
+
+} // namespace
+} // namespace veltrik
