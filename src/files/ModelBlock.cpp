@@ -241,6 +241,9 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot)
                 return TReadOutcome::RetryOtherMaterialVersion;
             if (object == kObjectConnections) {
                 // Nothing behind the model object's block can be found any more.
+                ShowMessageBox("The connection library of the model could not be read; the model was read without "
+                               "it and without the results and settings stored behind it.",
+                               "Veltrik", TMsgDlgType::mtWarning);
                 readResults = false;
                 inStep = false;
                 V = -1;

@@ -1,33 +1,72 @@
 #include "files/ModelObjectBlock.h"
 
-#include "base/BlockFile.h"
-#include "base/Pending.h"
-#include "files/ModelBlock.h"
+#include <memory>
+
+#include "model/TAnalyseModel.h"
 
 namespace veltrik {
 
-struct TModelObjectKeeper::TKept {};
+namespace {
 
-void WriteModelObjectBlock(BlockFile&, bool)
+constexpr int kViewCount = 3;
+
+TAnalyseModel& LiveModelObject()
 {
-    VELTRIK_PENDING("the model object's block");
-    throw EModelBlockError("The model object's block cannot be written in this build.");
+    if (!AnalyseModel)
+        AnalyseModel = std::make_unique<TAnalyseModel>();
+    return *AnalyseModel;
 }
 
-int32_t ReadModelObjectBlock(BlockFile&, int32_t)
+}  // namespace
+
+struct TModelObjectKeeper::TKept {
+    std::unique_ptr<TAnalyseModel> Object;
+    bool Aside = false;
+};
+
+// Model and project files both carry the load descent and the reinforcement records (the full block);
+// only the export to the older single-structure format leaves them out.
+void WriteModelObjectBlock(BlockFile& F, bool /*InProject*/) { LiveModelObject().WriteToFile(F, true); }
+
+int32_t ReadModelObjectBlock(BlockFile& F, int32_t Version) { return LiveModelObject().ReadFromFile(F, Version); }
+
+void ClearModelObject() { LiveModelObject().Clear(false); }
+
+void CenterViewsOnNodes()
 {
-    VELTRIK_PENDING("the model object's block");
-    throw EModelBlockError("The model object's block cannot be read in this build.");
+    for (int view = 1; view <= kViewCount; ++view)
+        LiveModelObject().CenterViewOnNodes(view);
 }
 
-void ClearModelObject() {}
-void CenterViewsOnNodes() {}
-TSectie* SharedSectionOfBar(int32_t) { return nullptr; }
-std::vector<int32_t> BarsSharingSection(const TSectie*) { return {}; }
+TSectie* SharedSectionOfBar(int32_t bar) { return LiveModelObject().BarSection(bar, false, false); }
+
+std::vector<int32_t> BarsSharingSection(const TSectie* section)
+{
+    const TAnalyseModel& model = LiveModelObject();
+    const int32_t i = model.SectionNumber(section);
+    std::vector<int32_t> bars;
+    for (int32_t j = 1; j <= model.SectionBarCount(i); ++j)
+        bars.push_back(model.SectionBar(i, j));
+    return bars;
+}
 
 TModelObjectKeeper::TModelObjectKeeper() : FKept(new TKept) {}
+
 TModelObjectKeeper::~TModelObjectKeeper() { delete FKept; }
-void TModelObjectKeeper::SetAside() {}
-void TModelObjectKeeper::Restore() {}
+
+void TModelObjectKeeper::SetAside()
+{
+    FKept->Object = std::move(AnalyseModel);
+    FKept->Aside = true;
+    AnalyseModel = std::make_unique<TAnalyseModel>();
+}
+
+void TModelObjectKeeper::Restore()
+{
+    if (!FKept->Aside)
+        return;
+    AnalyseModel = std::move(FKept->Object);
+    FKept->Aside = false;
+}
 
 }  // namespace veltrik

@@ -8,6 +8,7 @@
 
 #include "ModelBlockTestSupport.h"
 #include "TestEnvironment.h"
+#include "model/StructureModel.h"
 
 namespace veltrik {
 namespace {
@@ -16,17 +17,16 @@ class ModelBlockRegions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FreeModelTables();
+        ResetStructureModel();
         ResetNationalCodeDefaults();
         ResetModelBlockSettings();
-        Instellingen = std::make_unique<TInstellingen>();
     }
     void TearDown() override
     {
-        FreeModelTables();
         ResetNationalCodeDefaults();
         ResetModelBlockSettings();
-        Instellingen.reset();
+        FreeModelTables();
+        FinalizeStructureModel();
     }
     // Writes with Write, then reads the file back with Read.
     template <typename W, typename R> void RoundTrip(W write, R read)

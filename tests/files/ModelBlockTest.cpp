@@ -11,6 +11,7 @@
 
 #include "ModelBlockTestSupport.h"
 #include "TestEnvironment.h"
+#include "model/StructureModel.h"
 #include "base/LanguageTable.h"
 #include "concrete/ConcreteStrength.h"
 #include "model/TSectie.h"
@@ -23,13 +24,24 @@ using test::BuildSampleModel;
 using test::ModelFingerprint;
 using test::WriteBlockAsVersion;
 
-// Versions that hold the model object's block need it in the build; these stop before it.
-constexpr int32_t kVersionsWithoutObjectBlock[] = {250, 300, 320, 400, 403};
+// Blocks before 401 end after the check code, 401 to 403 after the combinations; from 488 on the model
+// object's block has the layout an empty model writes today.
+constexpr int32_t kOlderVersions[] = {250, 300, 320, 400, 403, 489, 500, 502, 505, 515, 517, 521, 522, 523};
 
 std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The offset of the first byte where A and B differ, or -1 when they are equal (short failure output).
+int64_t FirstDifference(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<int64_t>(i);
+    return a.size() == b.size() ? -1 : static_cast<int64_t>(n);
 }
 
 void PutFileBytes(const std::string& path, const std::string& bytes)
@@ -50,19 +62,18 @@ protected:
     void TearDown() override
     {
         ResetAll();
-        Instellingen.reset();
+        FinalizeStructureModel();
         ResetLanguageTable();
     }
     static void ResetAll()
     {
-        FreeModelTables();
+        ResetStructureModel();
         ResetNationalCodeDefaults();
         ResetModelBlockSettings();
         ResetReportSettings();
         CurrentLoadGroup = 1;
         MemberChecksDone = false;
         ModelJustRead = false;
-        Instellingen = std::make_unique<TInstellingen>();
     }
 
     std::string WriteAsVersion(int32_t V, const std::string& name = "block.tv3")
@@ -99,7 +110,7 @@ double Real(const Real48& r) { return Real48ToDouble(r); }
 
 TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
 {
-    for (int32_t V : kVersionsWithoutObjectBlock) {
+    for (int32_t V : kOlderVersions) {
         SCOPED_TRACE(V);
         ResetAll();
         BuildSampleModel();
@@ -313,6 +324,114 @@ TEST_F(ModelBlock, MoreThanAHundredDesignTypesRepairTheModelAndStopTheRead)
     EXPECT_EQ(SteelCodeId, 0);
     EXPECT_EQ(LoadGroupTable[7].GetName(), LoadGroupDefaultTables[0][7].GetName());
     EXPECT_EQ(LoadGroupLinks[4], 0);
+}
+
+}  // namespace
+}  // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ModelBlock, AModelSurvivesWriteReadWriteByteForByte)
+{
+    BuildSampleModel();
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    const auto write = [&](const std::string& name) {
+        BlockFile f;
+        f.OpenWrite(Dir.File(name));
+        WriteModelBlock(f, false, true);
+        return Dir.File(name);
+    };
+    const std::string first = write("first.tv3");
+    ResetAll();
+    Ui.Clear();
+    ASSERT_EQ(ReadFrom(first), TModelBlockStatus::Read);
+    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(FileBytes(first).size()));
+    EXPECT_EQ(NodeCount, 3);
+    EXPECT_EQ(ChainLength(BarTable[3]->LoadChain[44]), 1);
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    EXPECT_EQ(BarTable[1]->SectionObject->GetName(), "IPE 300");
+    EXPECT_EQ(SteelCheckCode, 9);
+    EXPECT_EQ(SteelCheckCountry, 5);
+    EXPECT_EQ(LoadGroupTable[7].GetName(), "F10 G7");
+    const std::string second = write("second.tv3");
+    EXPECT_EQ(FirstDifference(FileBytes(second), FileBytes(first)), -1);
+}
+
+TEST_F(ModelBlock, TheBlockOfAnEmptyModelReadsBackEmpty)
+{
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("empty.tv3"));
+        WriteModelBlock(f, false, true);
+    }
+    const std::string bytes = FileBytes(Dir.File("empty.tv3"));
+    ASSERT_GT(bytes.size(), 1789u);
+    EXPECT_EQ(bytes.substr(0, 256), std::string(256, '\0'));
+    EXPECT_EQ(bytes.substr(256, 2), std::string("\x0b\x02", 2));  // 523
+    EXPECT_EQ(bytes.substr(1777, 12), std::string("\x09\0\0\0\0\0\0\0\0\0\0\0", 12));  // spare 9, no nodes, no bars
+    BuildSampleModel();
+    EXPECT_EQ(ReadFrom(Dir.File("empty.tv3")), TModelBlockStatus::Read);
+    EXPECT_EQ(NodeCount, 0);
+    EXPECT_EQ(BarCount, 0);
+}
+
+TEST_F(ModelBlock, ResultsAndDesignDataAreNotKeptWhileThisBuildHasNoResults)
+{
+    BuildSampleModel();
+    MemberChecksDone = true;
+    ReinforcementDesignDone = true;
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("r.tv3"));
+        WriteModelBlock(f, true, true);
+    }
+    // The results block is its empty form, and the two flags end the block with nothing behind them.
+    const std::string bytes = FileBytes(Dir.File("r.tv3"));
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\x01\x01", 2));
+    ASSERT_EQ(ReadFrom(Dir.File("r.tv3")), TModelBlockStatus::Read);
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_FALSE(ReinforcementDesignDone);
+
+    // A block that holds results is refused as a whole.
+    const size_t resultsAt = bytes.find(std::string("\x6b\0\0\0\0", 5));
+    ASSERT_NE(resultsAt, std::string::npos);
+    std::string withResults = bytes;
+    withResults[resultsAt + 4] = 1;
+    PutFileBytes(Dir.File("with-results.tv3"), withResults);
+    ExpectRefusedAndUnchanged(Dir.File("with-results.tv3"));
+    EXPECT_TRUE(Ui.TextWasShown("analysis results"));
+}
+
+TEST_F(ModelBlock, ACurrentBlockCutAnywhereIsNeverTakenAsComplete)
+{
+    BuildSampleModel();
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("whole.tv3"));
+        WriteModelBlock(f, false, true);
+    }
+    const std::string whole = FileBytes(Dir.File("whole.tv3"));
+    const std::string before = ModelFingerprint(Dir.File("before.bin"));
+    std::filesystem::copy_file(Dir.File("whole.tv3"), Dir.File("cut.tv3"));
+    // From the end of the block back through the embedded blocks byte by byte, then a stride.
+    for (size_t cut = whole.size() - 1; cut > 0; cut -= std::min<size_t>(cut, cut + 3000 > whole.size() ? 1 : 41)) {
+        SCOPED_TRACE(cut);
+        std::filesystem::resize_file(Dir.File("cut.tv3"), cut);
+        Ui.Clear();
+        const TModelBlockStatus status = ReadFrom(Dir.File("cut.tv3"));
+        ASSERT_NE(status, TModelBlockStatus::Read);
+        ASSERT_FALSE(Ui.Shown.empty());
+        if (status == TModelBlockStatus::Failed)
+            ASSERT_EQ(NodeCount, 3);
+        if (status == TModelBlockStatus::Incomplete) {
+            // A connection library cut short: the structure is kept without what follows it.
+            EXPECT_TRUE(Ui.TextWasShown("connection library"));
+            ResetAll();
+            BuildSampleModel();
+        }
+    }
+    EXPECT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
 #include "model/TSectie.h"
 
@@ -97,6 +98,10 @@ inline void BuildSampleModel()
     BarTable[3]->OrientationPoint[2] = 1.0;
     BarTable[3]->LateralLength = 1.25;
     BarTable[3]->LateralLengthPositive = BarTable[3]->LateralLengthNegative = 1.25;
+    // Bars 1 and 2 share their sections through the model object.
+    if (AnalyseModel)
+        for (int32_t b : {1, 2})
+            AnalyseModel->BarSection(b, true, false);
     AppendToChain(BarTable[1]->LoadChain[0], BarItem('z', -5, 0));
     AppendToChain(BarTable[1]->LoadChain[0], BarItem('P', -20, 2.0, 1.0));
     AppendToChain(BarTable[1]->LoadChain[0], BarItem('M', 3, 4.0));
@@ -110,7 +115,8 @@ inline void BuildSampleModel()
             FillLoadGroupRecord(table[g], "F" + std::to_string(f) + " G" + std::to_string(g), 1.35, g % 3 ? 1.5 : 0.5,
                                 1.0, 0.0, 0.7, 0.5, 0.3);
             table[g].Flag = static_cast<uint8_t>(g % 4);
-            DefaultLoadGroupTypes[f][g] = static_cast<int16_t>(1 + (f + g) % 5);
+            // The block stores the types of families 0 to 9; the others keep the preferences' value.
+            DefaultLoadGroupTypes[f][g] = f <= 9 ? static_cast<int16_t>(1 + (f + g) % 5) : int16_t{1};
         }
         table[5].PathData1 = {0.0, 1.0};
         table[5].PathData2 = {2.0, 3.0};
