@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "ModelBlockTestSupport.h"
+#include "files/DesignData.h"
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
 #include "base/LanguageTable.h"
@@ -432,6 +433,40 @@ TEST_F(ModelBlock, ACurrentBlockCutAnywhereIsNeverTakenAsComplete)
         }
     }
     EXPECT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
+}
+
+}  // namespace
+}  // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ModelBlock, SharedSectionsThatDisagreeWithTheirBarsAreRefilledWithOneMessage)
+{
+    BuildSampleModel();
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new TBarRecord();
+        b->StartNode = 1;
+        b->EndNode = 3;
+        BarTable[++BarCount] = b;
+    }
+    // Bars 3 and 7 carry the same stored section and share one object.
+    test::SetSteelSection(*BarTable[3], 4, 240);
+    test::SetSteelSection(*BarTable[7], 4, 240);
+    TSectie* shared = AnalyseModel->BarSection(3, true, false);
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(AnalyseModel->BarSection(7, true, false), shared);
+    Ui.Clear();
+    ResyncBarSectionCopies();
+    EXPECT_TRUE(Ui.Shown.empty());  // everything agrees
+
+    shared->SetDimension(2, 250.0);
+    ResyncBarSectionCopies();
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_NE(Ui.Shown[0].Text.find("3 en 7"), std::string::npos) << Ui.Shown[0].Text;
+    EXPECT_EQ(Ui.Shown[0].Caption, "Opgelet");
+    EXPECT_EQ(shared->GetDimension(2), 240.0);
+    EXPECT_FALSE(shared->GetOutlineMade());
 }
 
 }  // namespace
