@@ -23,14 +23,15 @@ void WriteModelRecords(BlockFile& F);
 void ReadModelRecords(BlockFile& F, int32_t V);
 // The stored layout of the records of version V (older bar parts converted and given their defaults).
 TStoredRecordLayout StoredRecordLayout(int32_t V);
-// The repairs every bar read gets (Part of reading, whatever the version); Length is its length in m.
+// The repairs every bar read gets, whatever the version of its block.
 void RepairBarRead(TBarData& bar);
+// The repairs of a bar load item of a block of version V on a bar BarLength long (m).
 void RepairBarLoadItem(TBarLoadItemData& item, int32_t V, double barLength);
 
 // One load-group definition table in the layout of V; the category bytes are derived afterwards.
 void WriteDefinitionTable(BlockFile& F, const LastCC* table);
 void ReadDefinitionTable(BlockFile& F, int32_t V, LastCC* table);
-// Category byte of every entry: 0 when its unfavourable ultimate factor is above 0.5, 2 otherwise.
+// Category byte of every entry: 0 when its second ultimate factor (gamma u+) is above 0.5, 2 otherwise.
 void DeriveLoadGroupCategories(LastCC* table);
 
 // Region 10: the live load types, then the types of families 0 to 9.
