@@ -33,7 +33,7 @@ void BuildLargeModel()
     ResetNationalCodeDefaults();
     ResetModelBlockSettings();
     Instellingen = std::make_unique<TInstellingen>();
-    constexpr int32_t kColumns = 160;  // a grid of 160 x 100 nodes in the X-Y plane
+    constexpr int32_t kColumns = 160; // a grid of 160 x 100 nodes in the X-Y plane
     for (int32_t i = 0; i < MaxNodes; ++i) {
         auto* n = new TNodeRecord();
         n->X = 3.0 * (i % kColumns);
@@ -104,4 +104,4 @@ void BM_ReadModelBlock(benchmark::State& state)
 }
 BENCHMARK(BM_ReadModelBlock)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

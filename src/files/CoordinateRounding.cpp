@@ -21,7 +21,7 @@ double PowerOfTen(int32_t decimals)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 double RoundToDecimals(int32_t Decimals, double X)
 {
@@ -82,4 +82,4 @@ void SnapNodeCoordinates()
     }
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -17,4 +17,4 @@ bool NodeOnAxisAlignedBar(int32_t Node, int32_t Decimals);
 // extent (at least whole metres).
 void SnapNodeCoordinates();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -37,22 +37,38 @@ int16_t MaterialKind(const TBarData& bar)
 {
     return byteimage::Get<int16_t>(bar.Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
 }
-int16_t Shape(const TBarData& bar) { return byteimage::Get<int16_t>(bar.Section.Bytes, R::kShape); }
+int16_t Shape(const TBarData& bar)
+{
+    return byteimage::Get<int16_t>(bar.Section.Bytes, R::kShape);
+}
 double Dimension(const TFixedSectionRecord& r, int k)
 {
     return Real48ToDouble(byteimage::GetReal48(r.Bytes, R::kDimensions + 6 * (k - 1)));
 }
 
-bool UsableImposedClass(uint8_t c, bool computes) { return (c >= 1 && c <= 3) || (c == 4 && !computes); }
+bool UsableImposedClass(uint8_t c, bool computes)
+{
+    return (c >= 1 && c <= 3) || (c == 4 && !computes);
+}
 
-}  // namespace
+} // namespace
 
 bool IsCheckableSteelBar(const TBarData& bar, int32_t V)
 {
     if (MaterialKind(bar) != kSteel)
         return false;
     switch (Shape(bar)) {
-    case 1: case 2: case 3: case 4: case 6: case 8: case 9: case 10: case 11: case 13: case 20:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 20:
         return true;
     default:
         break;
@@ -78,22 +94,32 @@ bool IsTimberBar(const TBarData& bar)
 bool IsConcreteBar(const TBarData& bar)
 {
     switch (Shape(bar)) {
-    case 1: case 2: case 3: case 5: case 7: case 9: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
         return MaterialKind(bar) == kConcrete;
     default:
         return false;
     }
 }
 
-bool SameStringPrefix(const std::string& A, const std::string& B, size_t N) { return A.substr(0, N) == B.substr(0, N); }
+bool SameStringPrefix(const std::string& A, const std::string& B, size_t N)
+{
+    return A.substr(0, N) == B.substr(0, N);
+}
 
 bool BarSectionMatches(TFixedSectionRecord& Record, const TSectie& Section)
 {
-    bool matches = SameStringPrefix(byteimage::GetShortString(Record.Bytes, R::kGroupName, R::kGroupNameLength),
-                                    Section.GetGroupName(), 10) &&
-                   SameStringPrefix(byteimage::GetShortString(Record.Bytes, R::kName, R::kNameLength),
-                                    Section.GetName(), 20) &&
-                   byteimage::Get<int16_t>(Record.Bytes, R::kShape) == Section.GetShape();
+    bool matches =
+        SameStringPrefix(byteimage::GetShortString(Record.Bytes, R::kGroupName, R::kGroupNameLength),
+                         Section.GetGroupName(), 10) &&
+        SameStringPrefix(byteimage::GetShortString(Record.Bytes, R::kName, R::kNameLength), Section.GetName(), 20) &&
+        byteimage::Get<int16_t>(Record.Bytes, R::kShape) == Section.GetShape();
     for (int k = 1; k <= 10 && matches; ++k)
         matches = std::fabs(Dimension(Record, k) - Section.GetDimension(k)) < kDimensionTolerance;
     if (Record.Bytes[R::kCompute] != 0) {
@@ -144,4 +170,4 @@ void ResyncBarSectionCopies()
     MessageDlgOK(message, "Opgelet", TMsgDlgType::mtWarning);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -30,4 +30,4 @@ void ResyncBarSectionCopies();
 // The text of a list of bar numbers: "3", "3 en 7", "3, 5 en 7".
 std::string BarNumberListText(const std::vector<int32_t>& bars);
 
-}  // namespace veltrik
+} // namespace veltrik

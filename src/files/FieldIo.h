@@ -14,14 +14,38 @@ namespace veltrik::fieldio {
 using Writing = std::true_type;
 using Reading = std::false_type;
 
-inline void Field(BlockFile& F, const uint8_t& v, Writing) { WriteByteToFile(F, v); }
-inline void Field(BlockFile& F, uint8_t& v, Reading) { ReadByteFromFile(F, v); }
-inline void Field(BlockFile& F, const int16_t& v, Writing) { WriteSmallIntToFile(F, v); }
-inline void Field(BlockFile& F, int16_t& v, Reading) { ReadSmallIntFromFile(F, v); }
-inline void Field(BlockFile& F, const int32_t& v, Writing) { WriteIntegerToFile(F, v); }
-inline void Field(BlockFile& F, int32_t& v, Reading) { ReadIntegerFromFile(F, v); }
-inline void Field(BlockFile& F, const double& v, Writing) { WriteDoubleToFile(F, v); }
-inline void Field(BlockFile& F, double& v, Reading) { ReadDoubleFromFile(F, v); }
+inline void Field(BlockFile& F, const uint8_t& v, Writing)
+{
+    WriteByteToFile(F, v);
+}
+inline void Field(BlockFile& F, uint8_t& v, Reading)
+{
+    ReadByteFromFile(F, v);
+}
+inline void Field(BlockFile& F, const int16_t& v, Writing)
+{
+    WriteSmallIntToFile(F, v);
+}
+inline void Field(BlockFile& F, int16_t& v, Reading)
+{
+    ReadSmallIntFromFile(F, v);
+}
+inline void Field(BlockFile& F, const int32_t& v, Writing)
+{
+    WriteIntegerToFile(F, v);
+}
+inline void Field(BlockFile& F, int32_t& v, Reading)
+{
+    ReadIntegerFromFile(F, v);
+}
+inline void Field(BlockFile& F, const double& v, Writing)
+{
+    WriteDoubleToFile(F, v);
+}
+inline void Field(BlockFile& F, double& v, Reading)
+{
+    ReadDoubleFromFile(F, v);
+}
 
 // Every element of an array, one transfer each.
 template <typename T, size_t N> void Fields(BlockFile& F, const std::array<T, N>& a, Writing w)
@@ -46,7 +70,13 @@ template <typename T, size_t N> void Fields(BlockFile& F, T (&a)[N], Reading r)
 }
 
 // A fixed block of bytes in one transfer.
-inline void Bytes(BlockFile& F, const void* p, int32_t size, Writing) { WriteBlockChecked(F, size, p); }
-inline void Bytes(BlockFile& F, void* p, int32_t size, Reading) { ReadBlockChecked(F, size, p); }
+inline void Bytes(BlockFile& F, const void* p, int32_t size, Writing)
+{
+    WriteBlockChecked(F, size, p);
+}
+inline void Bytes(BlockFile& F, void* p, int32_t size, Reading)
+{
+    ReadBlockChecked(F, size, p);
+}
 
-}  // namespace veltrik::fieldio
+} // namespace veltrik::fieldio

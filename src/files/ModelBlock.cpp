@@ -264,7 +264,7 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot)
     return inStep ? TReadOutcome::Complete : TReadOutcome::Incomplete;
 }
 
-}  // namespace
+} // namespace
 
 bool ReportWriteError(int32_t Code)
 {
@@ -347,4 +347,4 @@ TModelBlockStatus ReadModelBlock(BlockFile& F)
     return outcome == TReadOutcome::Complete ? TModelBlockStatus::Read : TModelBlockStatus::Incomplete;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

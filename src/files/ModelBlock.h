@@ -24,11 +24,11 @@ extern bool MemberChecksDone;
 
 // How a read ended, and whether the caller may go on reading the file behind the block.
 enum class TModelBlockStatus {
-    Read,        // the model holds the block; the file stands right behind it
-    Incomplete,  // the model holds what the block allowed (a repaired or partly read structure), but the
-                 // file position is not at the block's end: the caller stops reading the file
-    Failed,      // the block was refused or could not be read; a message was shown, the live model is as
-                 // it was before the call, and the caller stops reading the file
+    Read,       // the model holds the block; the file stands right behind it
+    Incomplete, // the model holds what the block allowed (a repaired or partly read structure), but the
+                // file position is not at the block's end: the caller stops reading the file
+    Failed,     // the block was refused or could not be read; a message was shown, the live model is as
+                // it was before the call, and the caller stops reading the file
 };
 
 // A block whose content cannot be taken: a count or index outside what the model can hold, or the
@@ -48,4 +48,4 @@ void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject);
 // Reads one block from the current position of F into the live structure (see TModelBlockStatus).
 TModelBlockStatus ReadModelBlock(BlockFile& F);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -57,7 +57,7 @@ constexpr int32_t kCheckCodeFrom = 251;
 constexpr int32_t kCodeIdFrom = 466;
 constexpr int32_t kCombinationStandardFrom = 503;
 
-constexpr int32_t kOldGroupCount = 21;  // load groups 0..20 of the blocks before fifty groups
+constexpr int32_t kOldGroupCount = 21; // load groups 0..20 of the blocks before fifty groups
 constexpr int32_t kOldChainCount = 20;
 constexpr int32_t kOldGradeEntrySize = 20;
 constexpr int32_t kOldDefinitionEntrySize = 76;
@@ -65,8 +65,8 @@ constexpr int32_t kDefinitionEntry316 = 316;
 
 // Stored bytes of the check code: code + 50 x country, with two values of their own.
 constexpr uint8_t kCountryStep = 50;
-constexpr uint8_t kCodeENNetherlands = 255;  // code 9, country 5
-constexpr uint8_t kCodeStoredAs109 = 109;    // code 11 with country 2
+constexpr uint8_t kCodeENNetherlands = 255; // code 9, country 5
+constexpr uint8_t kCodeStoredAs109 = 109;   // code 11 with country 2
 constexpr uint8_t kMaxCheckCode = 13;
 constexpr uint8_t kMaxCodeId = 14;
 
@@ -140,10 +140,16 @@ void ReadInt16Array(BlockFile& F, int16_t* values, int32_t count)
     ReadBlockChecked(F, count * static_cast<int32_t>(sizeof(int16_t)), values);
 }
 
-template <typename T> void WriteValue(BlockFile& F, const T& v) { WriteBlockChecked(F, sizeof(T), &v); }
-template <typename T> void ReadValue(BlockFile& F, T& v) { ReadBlockChecked(F, sizeof(T), &v); }
+template <typename T> void WriteValue(BlockFile& F, const T& v)
+{
+    WriteBlockChecked(F, sizeof(T), &v);
+}
+template <typename T> void ReadValue(BlockFile& F, T& v)
+{
+    ReadBlockChecked(F, sizeof(T), &v);
+}
 
-}  // namespace
+} // namespace
 
 // ---- Region 3 --------------------------------------------------------------------------------------
 
@@ -177,7 +183,10 @@ TStoredRecordLayout StoredRecordLayout(int32_t V)
 {
     TStoredRecordLayout layout;
     layout.ChainCount = V >= kFiftyGroupsFrom ? LoadGroupChainCount : kOldChainCount;
-    layout.NodeImageSize = V >= kNodeImage208From ? 208 : V >= kNodeImage196From ? 196 : V >= kNodeImage188From ? 188 : 180;
+    layout.NodeImageSize = V >= kNodeImage208From   ? 208
+                           : V >= kNodeImage196From ? 196
+                           : V >= kNodeImage188From ? 188
+                                                    : 180;
     if (V >= kBarImage626From)
         return layout;
     layout.BarImageSize = V >= kBarImage576From ? 576 : V >= kBarImage564From ? 564 : V >= kBarImage540From ? 540 : 492;
@@ -201,7 +210,8 @@ void RepairBarRead(TBarData& bar)
     const auto shape = byteimage::Get<int16_t>(bar.Section.Bytes, TFixedSectionRecord::kShape);
     if (shape == shape::kRectangularHollowRounded && bar.Tapered) {
         const auto dimension = [&](int k) {
-            return Real48ToDouble(byteimage::GetReal48(bar.Section.Bytes, TFixedSectionRecord::kDimensions + 6 * (k - 1)));
+            return Real48ToDouble(
+                byteimage::GetReal48(bar.Section.Bytes, TFixedSectionRecord::kDimensions + 6 * (k - 1)));
         };
         bar.TaperStart = dimension(2);
         bar.TaperEnd = dimension(7);
@@ -263,7 +273,10 @@ void ReadModelRecords(BlockFile& F, int32_t V)
 
 // ---- Load-group definition tables ------------------------------------------------------------------
 
-void WriteDefinitionTable(BlockFile& F, const LastCC* table) { WriteLoadGroupEntries(F, table); }
+void WriteDefinitionTable(BlockFile& F, const LastCC* table)
+{
+    WriteLoadGroupEntries(F, table);
+}
 
 void DeriveLoadGroupCategories(LastCC* table)
 {
@@ -386,7 +399,7 @@ template <typename Dir> void SteelSettingFields(BlockFile& F, Dir d)
     Bytes(F, PlotOptions.Bytes.data(), TPlotOptions::kSize, d);
 }
 
-}  // namespace
+} // namespace
 
 void WriteSteelSettings(BlockFile& F)
 {
@@ -511,7 +524,7 @@ template <typename Dir> void MemberSettingFields(BlockFile& F, int32_t V, Dir d)
     Field(F, s.MemberGroupCount, d);
 }
 
-}  // namespace
+} // namespace
 
 void WriteMemberSettings(BlockFile& F)
 {
@@ -617,13 +630,20 @@ void DecodeCheckCode(uint8_t stored, uint8_t& code, int32_t& country)
 uint8_t CodeIdOfCheckCode(uint8_t code)
 {
     switch (code) {
-    case 8: return 9;
-    case 9: return 10;
-    case 10: return 12;
-    case 11: return 13;
-    case 12: return 5;
-    case 13: return 14;
-    default: return code;
+    case 8:
+        return 9;
+    case 9:
+        return 10;
+    case 10:
+        return 12;
+    case 11:
+        return 13;
+    case 12:
+        return 5;
+    case 13:
+        return 14;
+    default:
+        return code;
     }
 }
 
@@ -667,10 +687,18 @@ void ReadCheckCode(BlockFile& F, int32_t V)
         const int16_t designVariant = DesignCodeVariant;
         std::vector<LastCC> family10(DefaultTableOf(10), DefaultTableOf(10) + LoadGroupTableSize);
         switch (code) {
-        case 0: ApplyNationalCodeMode(true, NationalModeENV, -1); break;
-        case 1: ApplyNationalCodeMode(true, NationalModeNEN, -1); break;
-        case 9: ApplyNationalCodeMode(true, NationalModeEN, country); break;
-        default: ApplyNationalCodeMode(true, NationalModeEN, -1); break;
+        case 0:
+            ApplyNationalCodeMode(true, NationalModeENV, -1);
+            break;
+        case 1:
+            ApplyNationalCodeMode(true, NationalModeNEN, -1);
+            break;
+        case 9:
+            ApplyNationalCodeMode(true, NationalModeEN, country);
+            break;
+        default:
+            ApplyNationalCodeMode(true, NationalModeEN, -1);
+            break;
         }
         std::copy(grades.begin(), grades.end(), SteelGradeTable);
         std::copy(factors.begin(), factors.end(), SteelPartialFactors);
@@ -709,4 +737,4 @@ void ReadDampingRatios(BlockFile& F)
     ModalDampingRatios = std::move(ratios);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

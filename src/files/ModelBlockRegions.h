@@ -79,4 +79,4 @@ void MakeFamilyTablesLive();
 void WriteDampingRatios(BlockFile& F);
 void ReadDampingRatios(BlockFile& F);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -48,4 +48,4 @@ void ResetModelBlockSettings()
     ModalDampingRatios.clear();
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -22,29 +22,29 @@ struct TModelViewState {
     // drawing, material, steel grade, buckling length in and out of plane, lateral restraints) of view w
     // (1..3) is byte 3 * o + (w - 1); byte 39 one further flag.
     uint8_t DisplayOptions[40];
-    int32_t MaxDisplacementPoints;  // largest drawn displacement, screen points
+    int32_t MaxDisplacementPoints; // largest drawn displacement, screen points
     int32_t MaxLoadPoints;
     int32_t MaxReactionPoints;
-    int32_t DataWindowKind;  // 1..8
+    int32_t DataWindowKind; // 1..8
     int32_t SelectedNodeCounts[3];
     int32_t SelectedBarCounts[3];
     uint8_t GlobalAxesShown;
     uint8_t SimpleGridOn;
     uint8_t GridVisible;
-    double GridStep[3];      // m
-    double DrawingPlane[3];  // m
-    int32_t ViewProjectionTypes[3];  // 1 free 3D view, 2..6 plane views
-    int32_t ScrollHorizontal[3];     // rotation angle = position - 180 degrees
-    int32_t ScrollVertical[3];       // elevation angle = 90 - position degrees
+    double GridStep[3];             // m
+    double DrawingPlane[3];         // m
+    int32_t ViewProjectionTypes[3]; // 1 free 3D view, 2..6 plane views
+    int32_t ScrollHorizontal[3];    // rotation angle = position - 180 degrees
+    int32_t ScrollVertical[3];      // elevation angle = 90 - position degrees
     // Per view v (1..3) and projection p (1..6), element 6 * (v - 1) + (p - 1).
     double WorldLeft[18];
     double WorldBottom[18];
     double WorldRight[18];
     double WorldTop[18];
     int32_t OriginScreen[18][2];
-    double Scale[18];  // world length per pixel
-    double RotationAngle[3];   // degrees
-    double ElevationAngle[3];  // degrees
+    double Scale[18];         // world length per pixel
+    double RotationAngle[3];  // degrees
+    double ElevationAngle[3]; // degrees
     double EyeDistance[3];
     double ViewTransform[3][16];
     uint8_t Reserved[32];
@@ -53,7 +53,7 @@ struct TModelViewState {
 
 // One design type of the design-type dialog (28 bytes).
 struct TDesignTypeRecord {
-    uint8_t Name[21];  // short string of 20
+    uint8_t Name[21]; // short string of 20
     uint8_t Reserved21;
     int16_t TypeNumber;
     int32_t Colour;
@@ -84,13 +84,13 @@ constexpr int32_t MaxDesignTypes = 100;
 // SteelPartialFactors of the code defaults).
 struct TSteelDesignSettings {
     int16_t DefaultSteelGrade = 0;
-    int16_t SwayDenominator = 0;       // phi0 = 1 / value
-    int16_t SwayColumnsPerStorey = 0;  // ns
-    int16_t SwayStoreys = 0;           // nc
+    int16_t SwayDenominator = 0;      // phi0 = 1 / value
+    int16_t SwayColumnsPerStorey = 0; // ns
+    int16_t SwayStoreys = 0;          // nc
     double SwayImperfection = 0.0;
     uint8_t SwayEnabled = 0;
     uint8_t SwaySecondSwitch = 0;
-    double CheckedStressShare = 0.0;  // combinations above this share of the largest stress are checked
+    double CheckedStressShare = 0.0; // combinations above this share of the largest stress are checked
     int16_t DesignRunSetting = 0;
     bool operator==(const TSteelDesignSettings&) const = default;
 };
@@ -131,4 +131,4 @@ extern std::vector<double> ModalDampingRatios;
 // Back to the state at program start (tests).
 void ResetModelBlockSettings();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -17,7 +17,7 @@ TAnalyseModel& LiveModelObject()
     return *AnalyseModel;
 }
 
-}  // namespace
+} // namespace
 
 struct TModelObjectKeeper::TKept {
     std::unique_ptr<TAnalyseModel> Object;
@@ -26,11 +26,20 @@ struct TModelObjectKeeper::TKept {
 
 // Model and project files both carry the load descent and the reinforcement records (the full block);
 // only the export to the older single-structure format leaves them out.
-void WriteModelObjectBlock(BlockFile& F, bool /*InProject*/) { LiveModelObject().WriteToFile(F, true); }
+void WriteModelObjectBlock(BlockFile& F, bool /*InProject*/)
+{
+    LiveModelObject().WriteToFile(F, true);
+}
 
-int32_t ReadModelObjectBlock(BlockFile& F, int32_t Version) { return LiveModelObject().ReadFromFile(F, Version); }
+int32_t ReadModelObjectBlock(BlockFile& F, int32_t Version)
+{
+    return LiveModelObject().ReadFromFile(F, Version);
+}
 
-void ClearModelObject() { LiveModelObject().Clear(false); }
+void ClearModelObject()
+{
+    LiveModelObject().Clear(false);
+}
 
 void CenterViewsOnNodes()
 {
@@ -38,7 +47,10 @@ void CenterViewsOnNodes()
         LiveModelObject().CenterViewOnNodes(view);
 }
 
-TSectie* SharedSectionOfBar(int32_t bar) { return LiveModelObject().BarSection(bar, false, false); }
+TSectie* SharedSectionOfBar(int32_t bar)
+{
+    return LiveModelObject().BarSection(bar, false, false);
+}
 
 std::vector<int32_t> BarsSharingSection(const TSectie* section)
 {
@@ -52,7 +64,10 @@ std::vector<int32_t> BarsSharingSection(const TSectie* section)
 
 TModelObjectKeeper::TModelObjectKeeper() : FKept(new TKept) {}
 
-TModelObjectKeeper::~TModelObjectKeeper() { delete FKept; }
+TModelObjectKeeper::~TModelObjectKeeper()
+{
+    delete FKept;
+}
 
 void TModelObjectKeeper::SetAside()
 {
@@ -69,4 +84,4 @@ void TModelObjectKeeper::Restore()
     FKept->Aside = false;
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -43,4 +43,4 @@ private:
     TKept* FKept;
 };
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -22,7 +22,7 @@ constexpr size_t kSectionRealsB = 318; // thirteen reals
 constexpr size_t kMaterialEnd = 448;
 constexpr size_t kImposedClasses = 448;
 constexpr size_t kClass4Values = 450;
-constexpr size_t kOldTail = 448;  // the section object slot and everything behind it
+constexpr size_t kOldTail = 448; // the section object slot and everything behind it
 constexpr size_t kNewTail = 498;
 constexpr size_t kTailLength = 116; // up to and including the orientation point
 constexpr size_t kTailEnd = kNewTail + kTailLength;
@@ -45,7 +45,7 @@ void CopyReals(const uint8_t* from, uint8_t* to, int count)
     }
 }
 
-}  // namespace
+} // namespace
 
 void ConvertOldBarRecord(const uint8_t* Old, TBarData& New)
 {
@@ -73,4 +73,4 @@ void ConvertOldBarRecord(const uint8_t* Old, TBarData& New)
     std::memcpy(to + kNewTail, Old + kOldTail, kTailLength);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

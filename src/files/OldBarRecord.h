@@ -14,4 +14,4 @@ constexpr int32_t OldBarImageSize = 576;
 // Fills the whole data part of New (bytes 0 to 613; 614 to 625 are left alone) from the 576-byte Old.
 void ConvertOldBarRecord(const uint8_t* Old, TBarData& New);
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,13 +21,13 @@ constexpr int32_t kResultsPresentFrom = 101;
     throw EModelBlockError(std::string("The model holds ") + what + ", which this build cannot read yet.");
 }
 
-}  // namespace
+} // namespace
 
 void WriteCombinationsBlock(BlockFile& F)
 {
-    WriteIntegerToFile(F, 0);  // static combinations
-    WriteIntegerToFile(F, 0);  // dynamic combinations
-    WriteIntegerToFile(F, 0);  // multimodal combinations
+    WriteIntegerToFile(F, 0); // static combinations
+    WriteIntegerToFile(F, 0); // dynamic combinations
+    WriteIntegerToFile(F, 0); // multimodal combinations
 }
 
 void ReadCombinationsBlock(BlockFile& F, int32_t Version)
@@ -71,7 +71,7 @@ bool ReadResultsBlock(BlockFile& F)
 {
     int32_t version = 0;
     ReadIntegerFromFile(F, version);
-    uint8_t present = 1;  // blocks before the present byte always hold results
+    uint8_t present = 1; // blocks before the present byte always hold results
     if (version >= kResultsPresentFrom)
         ReadByteFromFile(F, present);
     if (present != 0)
@@ -79,10 +79,22 @@ bool ReadResultsBlock(BlockFile& F)
     return false;
 }
 
-void WriteMemberCheckData(BlockFile&) { RefuseNonEmpty("member-check results"); }
-void ReadMemberCheckData(BlockFile&, int32_t) { RefuseNonEmpty("member-check results"); }
-void WriteReinforcementData(BlockFile&) { RefuseNonEmpty("reinforcement results"); }
-void ReadReinforcementData(BlockFile&, int32_t) { RefuseNonEmpty("reinforcement results"); }
+void WriteMemberCheckData(BlockFile&)
+{
+    RefuseNonEmpty("member-check results");
+}
+void ReadMemberCheckData(BlockFile&, int32_t)
+{
+    RefuseNonEmpty("member-check results");
+}
+void WriteReinforcementData(BlockFile&)
+{
+    RefuseNonEmpty("reinforcement results");
+}
+void ReadReinforcementData(BlockFile&, int32_t)
+{
+    RefuseNonEmpty("reinforcement results");
+}
 
 bool ReadOlderModelFormat(BlockFile&, int32_t)
 {
@@ -90,6 +102,9 @@ bool ReadOlderModelFormat(BlockFile&, int32_t)
     return false;
 }
 
-void ReconcileModelMaterials() { VELTRIK_PENDING("reconciling the model's materials with the library"); }
+void ReconcileModelMaterials()
+{
+    VELTRIK_PENDING("reconciling the model's materials with the library");
+}
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -32,4 +32,4 @@ bool ReadOlderModelFormat(BlockFile& F, int32_t Version);
 // Brings the materials of the model in line with the material library after a read.
 void ReconcileModelMaterials();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -48,8 +48,7 @@ void ByteArray(BlockFile& F, std::vector<uint8_t>& a, Reading)
 }
 
 // Rows 1 to 34 of the general options, for writing (Options const) and reading alike.
-template <typename Options, typename Dir>
-void GeneralRows(BlockFile& F, Options& o, Dir d)
+template <typename Options, typename Dir> void GeneralRows(BlockFile& F, Options& o, Dir d)
 {
     Field(F, o.PrintGeometry, d);
     Field(F, o.PrintLoads, d);
@@ -74,7 +73,7 @@ void GeneralRows(BlockFile& F, Options& o, Dir d)
     Fields(F, o.Options29To34, d);
 }
 
-}  // namespace
+} // namespace
 
 bool WriteGeneralReportOptions(BlockFile& F, const TPrintAlgemeneGegevens& Options, bool InModelBlock)
 {
@@ -133,7 +132,7 @@ void ReadStringList(BlockFile& F, std::vector<std::string>& lines)
 {
     int32_t n = 0;
     ReadIntegerFromFile(F, n);
-    CheckReadCount(F, n, 4);  // every string has at least its length
+    CheckReadCount(F, n, 4); // every string has at least its length
     std::vector<std::string> read(static_cast<size_t>(n));
     for (std::string& s : read)
         ReadStringFromFile(F, s);
@@ -191,4 +190,4 @@ void ResetReportSettings()
     PrintPlotOptions = {};
 }
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -21,12 +21,12 @@ struct TPrintAlgemeneGegevens {
     uint8_t PrintGeometry = 0;
     uint8_t PrintLoads = 0;
     uint8_t PrintPlots = 0;
-    uint8_t PrintDesignParameters = 0;  // 1 exactly when one of concrete, steel, timber is 1
+    uint8_t PrintDesignParameters = 0; // 1 exactly when one of concrete, steel, timber is 1
     uint8_t Option5 = 0;
     std::array<uint8_t, LoadGroupTableSize> PrintLoadGroups{};
-    std::vector<uint8_t> FurtherLoadEntries;  // the entries of the load list after the load groups
+    std::vector<uint8_t> FurtherLoadEntries; // the entries of the load list after the load groups
     std::array<uint8_t, 9> Options8To16{};
-    uint8_t NotStored1 = 0;  // kept in memory only
+    uint8_t NotStored1 = 0; // kept in memory only
     uint8_t PrintCombinations = 0;
     uint8_t PrintConcrete = 0;
     uint8_t PrintSteel = 0;
@@ -38,11 +38,11 @@ struct TPrintAlgemeneGegevens {
     uint8_t Option25 = 0;
     int32_t Value26 = 0;
     int32_t Value27 = 0;
-    std::array<uint8_t, 4> NotStored4{};  // kept in memory only
+    std::array<uint8_t, 4> NotStored4{}; // kept in memory only
     std::array<uint8_t, 88> OptionBlock{};
     std::array<uint8_t, 6> Options29To34{};
-    uint8_t Option35 = 0;  // model block only, from version 507
-    uint8_t Option36 = 0;  // model block only, from version 509
+    uint8_t Option35 = 0; // model block only, from version 507
+    uint8_t Option36 = 0; // model block only, from version 509
     bool operator==(const TPrintAlgemeneGegevens&) const = default;
 };
 
@@ -52,20 +52,20 @@ struct TPrintAlgemeneGegevens_Halbek {
     uint8_t PrintDimensions = 0;
     uint8_t Option3 = 0;
     uint8_t PrintQuantities = 0;
-    uint8_t PrintReinforcementSketch = 0;  // stored last; read from container version 105
+    uint8_t PrintReinforcementSketch = 0; // stored last; read from container version 105
     uint8_t PrintAllStructures = 0;
-    std::vector<uint8_t> StructureSelection;  // one byte per structure, 1 printed
+    std::vector<uint8_t> StructureSelection; // one byte per structure, 1 printed
     bool operator==(const TPrintAlgemeneGegevens_Halbek&) const = default;
 };
 
 #pragma pack(push, 1)
 // One page header or footer field (268 bytes).
 struct THeaderField {
-    uint8_t Used;  // kind is not 0
+    uint8_t Used; // kind is not 0
     uint8_t Reserved[3];
-    int32_t Kind;       // 0 none, 1 date, 2 project name, 3 page number, 4 free text
-    int32_t FirstPage;  // kind 3: the number of the first page
-    uint8_t Text[256];  // kind 4: short string of 255
+    int32_t Kind;      // 0 none, 1 date, 2 project name, 3 page number, 4 free text
+    int32_t FirstPage; // kind 3: the number of the first page
+    uint8_t Text[256]; // kind 4: short string of 255
 };
 // The left, middle and right field of a header or footer (804 bytes).
 struct TPageHeaderLayout {
@@ -84,7 +84,7 @@ extern TPrintAlgemeneGegevens_Halbek ProjectReportOptions;
 // One byte array per result-plot kind 1..22 (index kind - 1).
 extern std::array<std::vector<uint8_t>, PlotSelectionCount> PlotSelections;
 extern std::array<uint8_t, DisplayOptionBytes> PrintDisplayOptions;
-extern std::array<int32_t, 4> PageMargins;  // mm: left, right, top, bottom
+extern std::array<int32_t, 4> PageMargins; // mm: left, right, top, bottom
 extern TPageHeaderLayout PageHeader;
 extern TPageHeaderLayout PageFooter;
 extern std::vector<std::string> AdvancedHeaderLines;
@@ -120,4 +120,4 @@ void ReadByteArrays(BlockFile& F, std::vector<uint8_t>* arrays, int count);
 // Back to the state at program start (tests).
 void ResetReportSettings();
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -27,4 +27,4 @@ static_assert(sizeof(TPlotOptions) == TPlotOptions::kSize);
 // The live structure's record.
 extern TPlotOptions PlotOptions;
 
-}  // namespace veltrik
+} // namespace veltrik

@@ -22,8 +22,7 @@ int32_t CurrentLoadGroup = 1;
 
 namespace {
 
-template <typename Item>
-int32_t LengthOf(const Item* head)
+template <typename Item> int32_t LengthOf(const Item* head)
 {
     int32_t n = 0;
     for (; head; head = head->Next)
@@ -32,8 +31,7 @@ int32_t LengthOf(const Item* head)
 }
 
 // Iterative, so that a long chain never recurses.
-template <typename Item>
-void FreeList(Item*& head)
+template <typename Item> void FreeList(Item*& head)
 {
     while (head) {
         Item* next = head->Next;
@@ -42,8 +40,7 @@ void FreeList(Item*& head)
     }
 }
 
-template <typename Item>
-Item* CopyList(const Item* head)
+template <typename Item> Item* CopyList(const Item* head)
 {
     Item* first = nullptr;
     Item** tail = &first;
@@ -55,8 +52,7 @@ Item* CopyList(const Item* head)
     return first;
 }
 
-template <typename Item, typename Data>
-void Append(Item*& head, const Data& data)
+template <typename Item, typename Data> void Append(Item*& head, const Data& data)
 {
     Item** tail = &head;
     while (*tail)
@@ -65,8 +61,7 @@ void Append(Item*& head, const Data& data)
     static_cast<Data&>(**tail) = data;
 }
 
-template <typename Record>
-void FreeTable(Record** table, int32_t& count)
+template <typename Record> void FreeTable(Record** table, int32_t& count)
 {
     for (int32_t i = 1; i <= count; ++i) {
         delete table[i];
@@ -75,16 +70,40 @@ void FreeTable(Record** table, int32_t& count)
     count = 0;
 }
 
-}  // namespace
+} // namespace
 
-int32_t ChainLength(const TNodeLoadItem* head) { return LengthOf(head); }
-int32_t ChainLength(const TBarLoadItem* head) { return LengthOf(head); }
-void FreeChain(TNodeLoadItem*& head) { FreeList(head); }
-void FreeChain(TBarLoadItem*& head) { FreeList(head); }
-TNodeLoadItem* CopyChain(const TNodeLoadItem* head) { return CopyList(head); }
-TBarLoadItem* CopyChain(const TBarLoadItem* head) { return CopyList(head); }
-void AppendToChain(TNodeLoadItem*& head, const TNodeLoadItemData& item) { Append(head, item); }
-void AppendToChain(TBarLoadItem*& head, const TBarLoadItemData& item) { Append(head, item); }
+int32_t ChainLength(const TNodeLoadItem* head)
+{
+    return LengthOf(head);
+}
+int32_t ChainLength(const TBarLoadItem* head)
+{
+    return LengthOf(head);
+}
+void FreeChain(TNodeLoadItem*& head)
+{
+    FreeList(head);
+}
+void FreeChain(TBarLoadItem*& head)
+{
+    FreeList(head);
+}
+TNodeLoadItem* CopyChain(const TNodeLoadItem* head)
+{
+    return CopyList(head);
+}
+TBarLoadItem* CopyChain(const TBarLoadItem* head)
+{
+    return CopyList(head);
+}
+void AppendToChain(TNodeLoadItem*& head, const TNodeLoadItemData& item)
+{
+    Append(head, item);
+}
+void AppendToChain(TBarLoadItem*& head, const TBarLoadItemData& item)
+{
+    Append(head, item);
+}
 
 TNodeRecord::TNodeRecord()
 {
@@ -92,7 +111,10 @@ TNodeRecord::TNodeRecord()
     Visible = 1;
 }
 
-TNodeRecord::~TNodeRecord() { ClearChains(); }
+TNodeRecord::~TNodeRecord()
+{
+    ClearChains();
+}
 
 TNodeRecord::TNodeRecord(const TNodeRecord& other) : TNodeData(other)
 {
@@ -138,7 +160,10 @@ TBarRecord::TBarRecord()
     LateralFactorK = LateralFactorKw = 1.0;
 }
 
-TBarRecord::~TBarRecord() { ClearChains(); }
+TBarRecord::~TBarRecord()
+{
+    ClearChains();
+}
 
 TBarRecord::TBarRecord(const TBarRecord& other) : TBarData(other), SectionObject(other.SectionObject)
 {
@@ -179,7 +204,10 @@ LastCC::LastCC()
     ExtraFactor = 0.0;
 }
 
-std::string LastCC::GetName() const { return std::string(reinterpret_cast<const char*>(Name + 1), Name[0]); }
+std::string LastCC::GetName() const
+{
+    return std::string(reinterpret_cast<const char*>(Name + 1), Name[0]);
+}
 
 void LastCC::SetName(const std::string& name)
 {
@@ -202,8 +230,7 @@ namespace {
 constexpr uint8_t kPresent = 1;
 constexpr uint8_t kAbsent = 0;
 
-template <typename Item, typename Data>
-void WriteChain(BlockFile& F, const Item* head)
+template <typename Item, typename Data> void WriteChain(BlockFile& F, const Item* head)
 {
     if (!head) {
         WriteByteToFile(F, kAbsent);
@@ -216,15 +243,14 @@ void WriteChain(BlockFile& F, const Item* head)
     }
 }
 
-template <typename Item, typename Data>
-Item* ReadChain(BlockFile& F)
+template <typename Item, typename Data> Item* ReadChain(BlockFile& F)
 {
     uint8_t present = 0;
     ReadByteFromFile(F, present);
     if (present == 0)
         return nullptr;
     Item* head = nullptr;
-    Item** tail = &head;  // appending at a kept tail keeps a long chain linear to read
+    Item** tail = &head; // appending at a kept tail keeps a long chain linear to read
     try {
         do {
             *tail = new Item();
@@ -239,7 +265,7 @@ Item* ReadChain(BlockFile& F)
     return head;
 }
 
-}  // namespace
+} // namespace
 
 void WriteNodesAndBars(BlockFile& F)
 {
@@ -269,8 +295,9 @@ TReadRecords ReadNodeAndBarRecords(BlockFile& F, const TStoredRecordLayout& layo
         throw EInOutError(kReadBeyondEndOfFile, "Too many nodes or bars in the file");
     // Each record needs at least its data part and one presence byte per group.
     CheckReadCount(F, nodes, layout.NodeImageSize + layout.ChainCount);
-    CheckReadCount(F, static_cast<int64_t>(nodes) * (layout.NodeImageSize + layout.ChainCount) +
-                          static_cast<int64_t>(bars) * (layout.BarImageSize + layout.ChainCount),
+    CheckReadCount(F,
+                   static_cast<int64_t>(nodes) * (layout.NodeImageSize + layout.ChainCount) +
+                       static_cast<int64_t>(bars) * (layout.BarImageSize + layout.ChainCount),
                    1);
 
     TReadRecords read;
@@ -322,7 +349,10 @@ void InstallNodesAndBars(TReadRecords&& records)
     records.Bars.clear();
 }
 
-void ReadNodesAndBars(BlockFile& F) { InstallNodesAndBars(ReadNodeAndBarRecords(F, TStoredRecordLayout{})); }
+void ReadNodesAndBars(BlockFile& F)
+{
+    InstallNodesAndBars(ReadNodeAndBarRecords(F, TStoredRecordLayout{}));
+}
 
 void WriteLoadGroupEntries(BlockFile& F, const LastCC* table)
 {
@@ -412,4 +442,4 @@ double ResolveBarLength(const TBarRecord& bar, double field, int bit, double bar
     return -field * (onMember ? memberLength : barLength);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

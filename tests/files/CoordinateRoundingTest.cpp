@@ -35,8 +35,8 @@ TEST(RoundToDecimals, RoundsHalvesToEven)
         int32_t decimals;
         double x, expected;
     } cases[] = {
-        {0, 2.5, 2.0}, {0, 3.5, 4.0}, {0, -2.5, -2.0}, {-3, 7.4, 7.0}, {2, 1.234, 1.23}, {6, 3e-9, 0.0},
-        {6, 6.0000004, 6.0},
+        {0, 2.5, 2.0},    {0, 3.5, 4.0},  {0, -2.5, -2.0},     {-3, 7.4, 7.0},
+        {2, 1.234, 1.23}, {6, 3e-9, 0.0}, {6, 6.0000004, 6.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -47,7 +47,7 @@ TEST(RoundToDecimals, RoundsHalvesToEven)
 TEST_F(CoordinateRounding, ANearlyHorizontalBeamBecomesHorizontal)
 {
     const int32_t a = Node(0, 0, 0);
-    const int32_t b = Node(6, 0, 3e-9);  // 6 m across: a millionth is 6e-6, six decimals
+    const int32_t b = Node(6, 0, 3e-9); // 6 m across: a millionth is 6e-6, six decimals
     Bar(a, b);
     EXPECT_TRUE(BarEndsAxisAligned(a, b, 6));
     SnapNodeCoordinates();
@@ -81,7 +81,7 @@ TEST_F(CoordinateRounding, AStructureLargerThanAMillionMetresRoundsToWholeMetres
 
 TEST_F(CoordinateRounding, NodesAtOnePointAndAnEmptyModelAreLeftAlone)
 {
-    SnapNodeCoordinates();  // no nodes
+    SnapNodeCoordinates(); // no nodes
     const int32_t a = Node(1.00000001, 1, 1);
     const int32_t b = Node(1.00000001, 1, 1);
     Bar(a, b);
@@ -89,5 +89,5 @@ TEST_F(CoordinateRounding, NodesAtOnePointAndAnEmptyModelAreLeftAlone)
     EXPECT_EQ(NodeTable[a]->X, 1.00000001);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -87,5 +87,5 @@ TEST(DesignData, BarListsAndPrefixes)
     EXPECT_TRUE(SameStringPrefix("", "", 20));
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -47,7 +47,7 @@ protected:
 TEST_F(ModelBlockRegions, BarsAndTheirLoadsAreRepairedOnReading)
 {
     test::BuildSampleModel();
-    TBarRecord& b = *BarTable[1];  // 6 m long
+    TBarRecord& b = *BarTable[1]; // 6 m long
     b.LateralLengthPositive = 0.0;
     b.LateralLengthNegative = 2.5;
     b.LateralLength = std::numeric_limits<double>::quiet_NaN();
@@ -66,10 +66,11 @@ TEST_F(ModelBlockRegions, BarsAndTheirLoadsAreRepairedOnReading)
     for (const Item& i : items)
         AppendToChain(b.LoadChain[1], test::BarItem(i.kind, 1.0, i.position, 9.0));
 
-    RoundTrip([](BlockFile& f) { WriteModelRecords(f); }, [](BlockFile& f) {
-        FreeModelTables();
-        ReadModelRecords(f, 523);
-    });
+    RoundTrip([](BlockFile& f) { WriteModelRecords(f); },
+              [](BlockFile& f) {
+                  FreeModelTables();
+                  ReadModelRecords(f, 523);
+              });
     const TBarRecord& r = *BarTable[1];
     EXPECT_EQ(r.LateralLengthPositive, -1.0);
     EXPECT_EQ(r.LateralLengthNegative, 2.5);
@@ -198,7 +199,7 @@ TEST_F(ModelBlockRegions, DefinitionTablesOfEveryLayoutWithTheirCategories)
             [&](BlockFile& f) { ReadDefinitionTable(f, V, read); });
         EXPECT_EQ(read[6].Option, 2);
         EXPECT_EQ(read[7].Option, 0);
-        EXPECT_EQ(read[8].Option, 0);  // derived, whatever was stored
+        EXPECT_EQ(read[8].Option, 0); // derived, whatever was stored
         EXPECT_EQ(read[9].PathData3, std::vector<double>{3.0});
         EXPECT_EQ(read[9].GetName(), "F4 G9");
     }
@@ -225,18 +226,18 @@ TEST_F(ModelBlockRegions, AHugeSeriesCountInATableIsRefusedAndTheTableKept)
 TEST_F(ModelBlockRegions, PlotOptionsAreBroughtIntoRangeOnEveryRead)
 {
     PlotOptions.SetW(6, -1);
-    PlotOptions.SetW(42, -1);   // group 36: -1 becomes 0
-    PlotOptions.SetW(114, -7);  // group 108: any negative value becomes 0
-    PlotOptions.SetW(258, -7);  // group 252: unchanged
-    PlotOptions.SetW(354, 0);   // group 348: 0 becomes -1
-    PlotOptions.SetW(498, 5);   // group 492: kept
+    PlotOptions.SetW(42, -1);  // group 36: -1 becomes 0
+    PlotOptions.SetW(114, -7); // group 108: any negative value becomes 0
+    PlotOptions.SetW(258, -7); // group 252: unchanged
+    PlotOptions.SetW(354, 0);  // group 348: 0 becomes -1
+    PlotOptions.SetW(498, 5);  // group 492: kept
     PlotOptions.SetW(24, 0);
     PlotOptions.SetW(40, 0);
     NormaliseReadPlotOptions();
     struct Case {
         size_t offset;
         int16_t expected;
-    } cases[] = {{0, 1}, {2, 1}, {4, 1}, {6, 0},     {8, 1},   {24, 1},  {42, 0},
+    } cases[] = {{0, 1},   {2, 1},    {4, 1},    {6, 0},   {8, 1},   {24, 1}, {42, 0},
                  {114, 0}, {258, -7}, {354, -1}, {498, 5}, {496, 1}, {40, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(PlotOptions.W(c.offset), c.expected) << c.offset;
@@ -264,5 +265,5 @@ TEST_F(ModelBlockRegions, AHundredDesignTypesAreTakenAHundredAndOneMarkADamagedB
     }
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -107,7 +107,10 @@ protected:
     int64_t ReadEndedAt = 0;
 };
 
-double Real(const Real48& r) { return Real48ToDouble(r); }
+double Real(const Real48& r)
+{
+    return Real48ToDouble(r);
+}
 
 TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
 {
@@ -156,7 +159,7 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         EXPECT_DOUBLE_EQ(b1.LateralLength, lateral);
         EXPECT_DOUBLE_EQ(b1.LateralLengthPositive, V >= 517 ? 2.5 : lateral);
         for (double s : {BarTable[2]->AxialRelease[1], BarTable[2]->ShearReleaseZ[0]})
-            EXPECT_EQ(s, RigidEndSpring);  // tie rod
+            EXPECT_EQ(s, RigidEndSpring); // tie rod
         EXPECT_EQ(CurrentLoadGroup, 3);
 
         // Load-group tables by version, with their category bytes derived.
@@ -165,8 +168,8 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         EXPECT_EQ(t0[3].GetName(), "F0 G3");
         EXPECT_EQ(t0[21].GetName(), V >= 412 ? "F0 G21" : "");
         EXPECT_EQ(t0[5].PathData1.size(), V >= 505 ? 2u : 0u);
-        EXPECT_EQ(t0[3].Option, 2);  // gamma 0.5
-        EXPECT_EQ(t0[4].Option, 0);  // gamma 1.5
+        EXPECT_EQ(t0[3].Option, 2); // gamma 0.5
+        EXPECT_EQ(t0[4].Option, 0); // gamma 1.5
         EXPECT_EQ(LoadGroupDefaultTables[1][7].GetName(), V >= 251 ? "F1 G7" : "kept");
         EXPECT_EQ(LoadGroupDefaultTables[2][7].GetName(), V >= 301 ? "F2 G7" : "F0 G7");
         EXPECT_EQ(LoadGroupDefaultTables[3][7].GetName(), V >= 468 ? "F3 G7" : "kept");
@@ -203,7 +206,7 @@ TEST_F(ModelBlock, ABlockOfANewerVersionIsRefusedAndTheModelStaysAsItWas)
 {
     BuildSampleModel();
     std::string bytes(256, '\0');
-    bytes += std::string("\x0c\x02", 2);  // 524
+    bytes += std::string("\x0c\x02", 2); // 524
     bytes += std::string(4000, '\x01');
     PutFileBytes(Dir.File("newer.tv3"), bytes);
     ExpectRefusedAndUnchanged(Dir.File("newer.tv3"));
@@ -214,7 +217,7 @@ TEST_F(ModelBlock, ABlockOfTheOlderFormatIsNotReadInThisBuild)
 {
     BuildSampleModel();
     std::string bytes(256, '\0');
-    bytes += std::string("\xf9\x00", 2);  // 249
+    bytes += std::string("\xf9\x00", 2); // 249
     PutFileBytes(Dir.File("old.tv3"), bytes);
     ExpectRefusedAndUnchanged(Dir.File("old.tv3"));
 }
@@ -247,8 +250,9 @@ TEST_F(ModelBlock, ABlockCutAtAnyByteIsRefusedAndLeavesTheModelAsItWas)
         ASSERT_EQ(NodeCount, 3);
         ASSERT_EQ(NodeTable[1], firstNode);
         ASSERT_EQ(BarTable[3], lastBar);
-        if (i % 7 == 0)
+        if (i % 7 == 0) {
             ASSERT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
+        }
     }
 }
 
@@ -256,16 +260,14 @@ TEST_F(ModelBlock, CountsAndIndexesOutsideTheModelAreRefused)
 {
     BuildSampleModel();
     const std::string whole = FileBytes(WriteAsVersion(400));
-    constexpr size_t kCounts = 258 + 1515;  // behind the view state of a block before 487
+    constexpr size_t kCounts = 258 + 1515; // behind the view state of a block before 487
     struct Case {
         const char* name;
         size_t offset;
         int32_t value;
     } patches[] = {
-        {"huge node count", kCounts, 0x7FFFFFFF},
-        {"node count above the table", kCounts, MaxNodes + 1},
-        {"negative node count", kCounts, -1},
-        {"huge bar count", kCounts + 4, 0x7FFFFFFF},
+        {"huge node count", kCounts, 0x7FFFFFFF}, {"node count above the table", kCounts, MaxNodes + 1},
+        {"negative node count", kCounts, -1},     {"huge bar count", kCounts + 4, 0x7FFFFFFF},
         {"negative bar count", kCounts + 4, -5},
     };
     for (const Case& c : patches) {
@@ -327,8 +329,8 @@ TEST_F(ModelBlock, MoreThanAHundredDesignTypesRepairTheModelAndStopTheRead)
     EXPECT_EQ(LoadGroupLinks[4], 0);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
 
 namespace veltrik {
 namespace {
@@ -369,8 +371,8 @@ TEST_F(ModelBlock, TheBlockOfAnEmptyModelReadsBackEmpty)
     const std::string bytes = FileBytes(Dir.File("empty.tv3"));
     ASSERT_GT(bytes.size(), 1789u);
     EXPECT_EQ(bytes.substr(0, 256), std::string(256, '\0'));
-    EXPECT_EQ(bytes.substr(256, 2), std::string("\x0b\x02", 2));  // 523
-    EXPECT_EQ(bytes.substr(1777, 12), std::string("\x09\0\0\0\0\0\0\0\0\0\0\0", 12));  // spare 9, no nodes, no bars
+    EXPECT_EQ(bytes.substr(256, 2), std::string("\x0b\x02", 2));                      // 523
+    EXPECT_EQ(bytes.substr(1777, 12), std::string("\x09\0\0\0\0\0\0\0\0\0\0\0", 12)); // spare 9, no nodes, no bars
     BuildSampleModel();
     EXPECT_EQ(ReadFrom(Dir.File("empty.tv3")), TModelBlockStatus::Read);
     EXPECT_EQ(NodeCount, 0);
@@ -423,8 +425,9 @@ TEST_F(ModelBlock, ACurrentBlockCutAnywhereIsNeverTakenAsComplete)
         const TModelBlockStatus status = ReadFrom(Dir.File("cut.tv3"));
         ASSERT_NE(status, TModelBlockStatus::Read);
         ASSERT_FALSE(Ui.Shown.empty());
-        if (status == TModelBlockStatus::Failed)
+        if (status == TModelBlockStatus::Failed) {
             ASSERT_EQ(NodeCount, 3);
+        }
         if (status == TModelBlockStatus::Incomplete) {
             // A connection library cut short: the structure is kept without what follows it.
             EXPECT_TRUE(Ui.TextWasShown("connection library"));
@@ -435,8 +438,8 @@ TEST_F(ModelBlock, ACurrentBlockCutAnywhereIsNeverTakenAsComplete)
     EXPECT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
 
 namespace veltrik {
 namespace {
@@ -458,7 +461,7 @@ TEST_F(ModelBlock, SharedSectionsThatDisagreeWithTheirBarsAreRefilledWithOneMess
     ASSERT_EQ(AnalyseModel->BarSection(7, true, false), shared);
     Ui.Clear();
     ResyncBarSectionCopies();
-    EXPECT_TRUE(Ui.Shown.empty());  // everything agrees
+    EXPECT_TRUE(Ui.Shown.empty()); // everything agrees
 
     shared->SetDimension(2, 250.0);
     ResyncBarSectionCopies();
@@ -469,5 +472,5 @@ TEST_F(ModelBlock, SharedSectionsThatDisagreeWithTheirBarsAreRefilledWithOneMess
     EXPECT_FALSE(shared->GetOutlineMade());
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -383,4 +383,4 @@ inline void WriteBlockAsVersion(BlockFile& F, int32_t V)
         WriteByteToFile(F, 0);
 }
 
-}  // namespace veltrik::test
+} // namespace veltrik::test

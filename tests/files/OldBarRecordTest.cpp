@@ -19,25 +19,25 @@ std::array<uint8_t, OldBarImageSize> OldImage()
     std::array<uint8_t, OldBarImageSize> old{};
     for (size_t i = 0; i < old.size(); ++i)
         old[i] = static_cast<uint8_t>(i * 7 + 3);
-    byteimage::Put(old, 0, int32_t{4});  // start node
-    byteimage::Put(old, 4, int32_t{9});  // end node
-    byteimage::Put(old, 172, 0.25);      // local-axis rotation
-    const char* group = "HEA-GROUPXYZ";  // longer than its field
+    byteimage::Put(old, 0, int32_t{4}); // start node
+    byteimage::Put(old, 4, int32_t{9}); // end node
+    byteimage::Put(old, 172, 0.25);     // local-axis rotation
+    const char* group = "HEA-GROUPXYZ"; // longer than its field
     old[180] = 12;
     std::memcpy(&old[181], group, 10);
     old[191] = 30;
     std::memcpy(&old[192], "SECTION-NAME-IS-LONGER", 20);
-    byteimage::Put(old, 214, int16_t{4});  // shape
+    byteimage::Put(old, 214, int16_t{4}); // shape
     for (int k = 0; k < 10; ++k)
         byteimage::PutReal48(old, 216 + 6 * k, DoubleToReal48(100.0 + k));
     for (int k = 0; k < 6; ++k)
         byteimage::PutReal48(old, 276 + 6 * k, DoubleToReal48(1.5 * (k + 1)));
     for (int k = 0; k < 13; ++k)
         byteimage::PutReal48(old, 318 + 6 * k, DoubleToReal48(1000.0 * (k + 1)));
-    byteimage::Put(old, 452, 3.5);   // buckling length y
-    byteimage::Put(old, 468, 0.75);  // the one lateral value
-    byteimage::Put(old, 492, 1e21);  // first axial end spring
-    byteimage::Put(old, 540, 1.0);   // orientation point x
+    byteimage::Put(old, 452, 3.5);  // buckling length y
+    byteimage::Put(old, 468, 0.75); // the one lateral value
+    byteimage::Put(old, 492, 1e21); // first axial end spring
+    byteimage::Put(old, 540, 1.0);  // orientation point x
     return old;
 }
 
@@ -45,7 +45,7 @@ TEST(OldBarRecord, ConvertsEveryRegionOfTheOlderLayout)
 {
     const auto old = OldImage();
     TBarData bar{};
-    std::memset(&bar, 0xEE, sizeof bar);
+    std::memset(reinterpret_cast<void*>(&bar), 0xEE, sizeof bar);
     ConvertOldBarRecord(old.data(), bar);
 
     EXPECT_EQ(bar.StartNode, 4);
@@ -82,5 +82,5 @@ TEST(OldBarRecord, ConvertsEveryRegionOfTheOlderLayout)
     EXPECT_EQ(bar.StartConnection, 0xEEEEEEEEu);
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

@@ -43,7 +43,7 @@ TEST(PendingModelBlocks, CombinationBlocksByVersionAndTheCountlessMultimodalPart
         const char* name;
         int32_t version;
         std::vector<int32_t> ints;
-        int64_t endsAt;  // -1: refused
+        int64_t endsAt; // -1: refused
     } cases[] = {
         {"404: static count only", 404, {0, 77}, 4},
         {"482: static and dynamic", 482, {0, 0, 77}, 8},
@@ -93,5 +93,5 @@ TEST(PendingModelBlocks, AResultsBlockWithResultsIsRefused)
     }
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik

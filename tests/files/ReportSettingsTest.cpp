@@ -27,7 +27,10 @@ TPrintAlgemeneGegevens SampleOptions()
 
 // The size of rows 1 to 34: 5 bytes, 51 bytes, the row-7 count and bytes, 9 + 6 bytes, 4 int32 and a
 // byte, 88 bytes and 6 bytes.
-int64_t Rows1To34(size_t furtherEntries) { return 5 + 51 + 4 + furtherEntries + 9 + 6 + 4 + 4 + 1 + 4 + 4 + 88 + 6; }
+int64_t Rows1To34(size_t furtherEntries)
+{
+    return 5 + 51 + 4 + furtherEntries + 9 + 6 + 4 + 4 + 1 + 4 + 4 + 88 + 6;
+}
 
 TEST(ReportSettings, GeneralOptionsCarryRows35And36OnlyInAModelBlockOfTheirVersions)
 {
@@ -128,5 +131,5 @@ TEST(ReportSettings, EmptyArraysAreABareCountAndHugeCountsAreRefused)
     }
 }
 
-}  // namespace
-}  // namespace veltrik
+} // namespace
+} // namespace veltrik
