@@ -22,8 +22,7 @@ int32_t CurrentLoadGroup = 1;
 
 namespace {
 
-template <typename Item>
-int32_t LengthOf(const Item* head)
+template <typename Item> int32_t LengthOf(const Item* head)
 {
     int32_t n = 0;
     for (; head; head = head->Next)
@@ -32,8 +31,7 @@ int32_t LengthOf(const Item* head)
 }
 
 // Iterative, so that a long chain never recurses.
-template <typename Item>
-void FreeList(Item*& head)
+template <typename Item> void FreeList(Item*& head)
 {
     while (head) {
         Item* next = head->Next;
@@ -42,8 +40,7 @@ void FreeList(Item*& head)
     }
 }
 
-template <typename Item>
-Item* CopyList(const Item* head)
+template <typename Item> Item* CopyList(const Item* head)
 {
     Item* first = nullptr;
     Item** tail = &first;
@@ -55,8 +52,7 @@ Item* CopyList(const Item* head)
     return first;
 }
 
-template <typename Item, typename Data>
-void Append(Item*& head, const Data& data)
+template <typename Item, typename Data> void Append(Item*& head, const Data& data)
 {
     Item** tail = &head;
     while (*tail)
@@ -65,8 +61,7 @@ void Append(Item*& head, const Data& data)
     static_cast<Data&>(**tail) = data;
 }
 
-template <typename Record>
-void FreeTable(Record** table, int32_t& count)
+template <typename Record> void FreeTable(Record** table, int32_t& count)
 {
     for (int32_t i = 1; i <= count; ++i) {
         delete table[i];
@@ -75,16 +70,40 @@ void FreeTable(Record** table, int32_t& count)
     count = 0;
 }
 
-}  // namespace
+} // namespace
 
-int32_t ChainLength(const TNodeLoadItem* head) { return LengthOf(head); }
-int32_t ChainLength(const TBarLoadItem* head) { return LengthOf(head); }
-void FreeChain(TNodeLoadItem*& head) { FreeList(head); }
-void FreeChain(TBarLoadItem*& head) { FreeList(head); }
-TNodeLoadItem* CopyChain(const TNodeLoadItem* head) { return CopyList(head); }
-TBarLoadItem* CopyChain(const TBarLoadItem* head) { return CopyList(head); }
-void AppendToChain(TNodeLoadItem*& head, const TNodeLoadItemData& item) { Append(head, item); }
-void AppendToChain(TBarLoadItem*& head, const TBarLoadItemData& item) { Append(head, item); }
+int32_t ChainLength(const TNodeLoadItem* head)
+{
+    return LengthOf(head);
+}
+int32_t ChainLength(const TBarLoadItem* head)
+{
+    return LengthOf(head);
+}
+void FreeChain(TNodeLoadItem*& head)
+{
+    FreeList(head);
+}
+void FreeChain(TBarLoadItem*& head)
+{
+    FreeList(head);
+}
+TNodeLoadItem* CopyChain(const TNodeLoadItem* head)
+{
+    return CopyList(head);
+}
+TBarLoadItem* CopyChain(const TBarLoadItem* head)
+{
+    return CopyList(head);
+}
+void AppendToChain(TNodeLoadItem*& head, const TNodeLoadItemData& item)
+{
+    Append(head, item);
+}
+void AppendToChain(TBarLoadItem*& head, const TBarLoadItemData& item)
+{
+    Append(head, item);
+}
 
 TNodeRecord::TNodeRecord()
 {
@@ -92,7 +111,10 @@ TNodeRecord::TNodeRecord()
     Visible = 1;
 }
 
-TNodeRecord::~TNodeRecord() { ClearChains(); }
+TNodeRecord::~TNodeRecord()
+{
+    ClearChains();
+}
 
 TNodeRecord::TNodeRecord(const TNodeRecord& other) : TNodeData(other)
 {
@@ -138,7 +160,10 @@ TBarRecord::TBarRecord()
     LateralFactorK = LateralFactorKw = 1.0;
 }
 
-TBarRecord::~TBarRecord() { ClearChains(); }
+TBarRecord::~TBarRecord()
+{
+    ClearChains();
+}
 
 TBarRecord::TBarRecord(const TBarRecord& other) : TBarData(other), SectionObject(other.SectionObject)
 {
@@ -179,7 +204,10 @@ LastCC::LastCC()
     ExtraFactor = 0.0;
 }
 
-std::string LastCC::GetName() const { return std::string(reinterpret_cast<const char*>(Name + 1), Name[0]); }
+std::string LastCC::GetName() const
+{
+    return std::string(reinterpret_cast<const char*>(Name + 1), Name[0]);
+}
 
 void LastCC::SetName(const std::string& name)
 {
@@ -202,8 +230,7 @@ namespace {
 constexpr uint8_t kPresent = 1;
 constexpr uint8_t kAbsent = 0;
 
-template <typename Item, typename Data>
-void WriteChain(BlockFile& F, const Item* head)
+template <typename Item, typename Data> void WriteChain(BlockFile& F, const Item* head)
 {
     if (!head) {
         WriteByteToFile(F, kAbsent);
@@ -216,19 +243,19 @@ void WriteChain(BlockFile& F, const Item* head)
     }
 }
 
-template <typename Item, typename Data>
-Item* ReadChain(BlockFile& F)
+template <typename Item, typename Data> Item* ReadChain(BlockFile& F)
 {
     uint8_t present = 0;
     ReadByteFromFile(F, present);
     if (present == 0)
         return nullptr;
     Item* head = nullptr;
+    Item** tail = &head; // appending at a kept tail keeps a long chain linear to read
     try {
         do {
-            Data data;
-            ReadBlockChecked(F, sizeof(Data), &data);
-            Append(head, data);
+            *tail = new Item();
+            ReadBlockChecked(F, sizeof(Data), static_cast<Data*>(*tail));
+            tail = &(*tail)->Next;
             ReadByteFromFile(F, present);
         } while (present != 0);
     } catch (...) {
@@ -238,13 +265,7 @@ Item* ReadChain(BlockFile& F)
     return head;
 }
 
-// Records read but not yet installed; freed when reading fails.
-template <typename Record>
-struct TPendingRecords {
-    std::vector<std::unique_ptr<Record>> Items;
-};
-
-}  // namespace
+} // namespace
 
 void WriteNodesAndBars(BlockFile& F)
 {
@@ -265,38 +286,51 @@ void WriteNodesAndBars(BlockFile& F)
     }
 }
 
-void ReadNodesAndBars(BlockFile& F)
+TReadRecords ReadNodeAndBarRecords(BlockFile& F, const TStoredRecordLayout& layout)
 {
     int32_t nodes = 0, bars = 0;
     ReadIntegerFromFile(F, nodes);
     ReadIntegerFromFile(F, bars);
-    // Each record needs at least its data part and one presence byte per group.
     if (nodes > MaxNodes || bars > MaxBars)
         throw EInOutError(kReadBeyondEndOfFile, "Too many nodes or bars in the file");
-    CheckReadCount(F, nodes, sizeof(TNodeData) + LoadGroupChainCount);
-    CheckReadCount(F, bars, sizeof(TBarData) + LoadGroupChainCount);
+    // Each record needs at least its data part and one presence byte per group.
+    CheckReadCount(F, nodes, layout.NodeImageSize + layout.ChainCount);
+    CheckReadCount(F,
+                   static_cast<int64_t>(nodes) * (layout.NodeImageSize + layout.ChainCount) +
+                       static_cast<int64_t>(bars) * (layout.BarImageSize + layout.ChainCount),
+                   1);
 
-    TPendingRecords<TNodeRecord> newNodes;
-    TPendingRecords<TBarRecord> newBars;
+    TReadRecords read;
+    read.Nodes.reserve(static_cast<size_t>(nodes));
+    read.Bars.reserve(static_cast<size_t>(bars));
     for (int32_t i = 1; i <= nodes; ++i) {
         auto n = std::make_unique<TNodeRecord>();
-        ReadBlockChecked(F, sizeof(TNodeData), &n->Data());
-        for (auto& head : n->LoadChain)
-            head = ReadChain<TNodeLoadItem, TNodeLoadItemData>(F);
-        newNodes.Items.push_back(std::move(n));
+        ReadBlockChecked(F, layout.NodeImageSize, &n->Data());
+        for (int32_t g = 0; g < layout.ChainCount; ++g)
+            n->LoadChain[g] = ReadChain<TNodeLoadItem, TNodeLoadItemData>(F);
+        read.Nodes.push_back(std::move(n));
     }
     for (int32_t i = 1; i <= bars; ++i) {
         auto b = std::make_unique<TBarRecord>();
-        ReadBlockChecked(F, sizeof(TBarData), &b->Data());
+        if (layout.ConvertBarImage) {
+            std::array<uint8_t, sizeof(TBarData)> image{};
+            ReadBlockChecked(F, layout.BarImageSize, image.data());
+            layout.ConvertBarImage(image.data(), b->Data());
+        } else {
+            ReadBlockChecked(F, sizeof(TBarData), &b->Data());
+        }
         // Reference slots are never taken over from a file; the model rebuilds them.
         std::fill_n(b->Section.Bytes.begin() + TFixedSectionRecord::kObjectSlot, 4, uint8_t{0});
         b->StartConnection = b->EndConnection = b->ConnectionLink = 0;
-        for (auto& head : b->LoadChain)
-            head = ReadChain<TBarLoadItem, TBarLoadItemData>(F);
-        newBars.Items.push_back(std::move(b));
+        for (int32_t g = 0; g < layout.ChainCount; ++g)
+            b->LoadChain[g] = ReadChain<TBarLoadItem, TBarLoadItemData>(F);
+        read.Bars.push_back(std::move(b));
     }
+    return read;
+}
 
-    // Everything was read: install it.
+void InstallNodesAndBars(TReadRecords&& records)
+{
     for (int32_t i = 1; i <= NodeCount; ++i) {
         delete NodeTable[i];
         NodeTable[i] = nullptr;
@@ -305,52 +339,76 @@ void ReadNodesAndBars(BlockFile& F)
         delete BarTable[i];
         BarTable[i] = nullptr;
     }
-    NodeCount = nodes;
-    BarCount = bars;
-    for (int32_t i = 1; i <= nodes; ++i)
-        NodeTable[i] = newNodes.Items[i - 1].release();
-    for (int32_t i = 1; i <= bars; ++i)
-        BarTable[i] = newBars.Items[i - 1].release();
+    NodeCount = static_cast<int32_t>(records.Nodes.size());
+    BarCount = static_cast<int32_t>(records.Bars.size());
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        NodeTable[i] = records.Nodes[i - 1].release();
+    for (int32_t i = 1; i <= BarCount; ++i)
+        BarTable[i] = records.Bars[i - 1].release();
+    records.Nodes.clear();
+    records.Bars.clear();
+}
+
+void ReadNodesAndBars(BlockFile& F)
+{
+    InstallNodesAndBars(ReadNodeAndBarRecords(F, TStoredRecordLayout{}));
+}
+
+void WriteLoadGroupEntries(BlockFile& F, const LastCC* table)
+{
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        const LastCC& e = table[g];
+        WriteBlockChecked(F, sizeof(TLastCCData), static_cast<const TLastCCData*>(&e));
+        const int32_t n = static_cast<int32_t>(e.PathData1.size());
+        WriteIntegerToFile(F, n);
+        for (int32_t i = 0; i < n; ++i) {
+            WriteDoubleToFile(F, e.PathData1[i]);
+            WriteDoubleToFile(F, i < static_cast<int32_t>(e.PathData2.size()) ? e.PathData2[i] : 0.0);
+            WriteDoubleToFile(F, i < static_cast<int32_t>(e.PathData3.size()) ? e.PathData3[i] : 0.0);
+        }
+    }
+}
+
+void ReadLoadGroupSeries(BlockFile& F, LastCC& entry)
+{
+    int32_t n = 0;
+    ReadIntegerFromFile(F, n);
+    CheckReadCount(F, n, 3 * sizeof(double));
+    std::vector<double> a(static_cast<size_t>(n)), b(static_cast<size_t>(n)), c(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        ReadDoubleFromFile(F, a[i]);
+        ReadDoubleFromFile(F, b[i]);
+        ReadDoubleFromFile(F, c[i]);
+    }
+    entry.PathData1 = std::move(a);
+    entry.PathData2 = std::move(b);
+    entry.PathData3 = std::move(c);
+}
+
+void ReadLoadGroupEntries(BlockFile& F, LastCC* table)
+{
+    std::vector<LastCC> groups(LoadGroupTableSize);
+    for (LastCC& g : groups) {
+        ReadBlockChecked(F, sizeof(TLastCCData), static_cast<TLastCCData*>(&g));
+        ReadLoadGroupSeries(F, g);
+    }
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        table[g] = std::move(groups[g]);
 }
 
 void WriteLoadGroupTable(BlockFile& F)
 {
     WriteIntegerToFile(F, CurrentLoadGroup);
-    for (const LastCC& g : LoadGroupTable) {
-        WriteBlockChecked(F, sizeof(TLastCCData), static_cast<const TLastCCData*>(&g));
-        const int32_t n = static_cast<int32_t>(g.PathData1.size());
-        WriteIntegerToFile(F, n);
-        for (int32_t i = 0; i < n; ++i) {
-            WriteDoubleToFile(F, g.PathData1[i]);
-            WriteDoubleToFile(F, i < static_cast<int32_t>(g.PathData2.size()) ? g.PathData2[i] : 0.0);
-            WriteDoubleToFile(F, i < static_cast<int32_t>(g.PathData3.size()) ? g.PathData3[i] : 0.0);
-        }
-    }
+    WriteLoadGroupEntries(F, LoadGroupTable);
 }
 
 void ReadLoadGroupTable(BlockFile& F)
 {
     int32_t current = 0;
     ReadIntegerFromFile(F, current);
-    std::vector<LastCC> groups(LoadGroupTableSize);
-    for (LastCC& g : groups) {
-        ReadBlockChecked(F, sizeof(TLastCCData), static_cast<TLastCCData*>(&g));
-        int32_t n = 0;
-        ReadIntegerFromFile(F, n);
-        CheckReadCount(F, n, 24);
-        g.PathData1.resize(n);
-        g.PathData2.resize(n);
-        g.PathData3.resize(n);
-        for (int32_t i = 0; i < n; ++i) {
-            ReadDoubleFromFile(F, g.PathData1[i]);
-            ReadDoubleFromFile(F, g.PathData2[i]);
-            ReadDoubleFromFile(F, g.PathData3[i]);
-        }
-    }
+    ReadLoadGroupEntries(F, LoadGroupTable);
     // A group outside 1..50 would index past the chains: such a file falls back to group 1.
     CurrentLoadGroup = (current >= 1 && current <= LoadGroupChainCount) ? current : 1;
-    for (int g = 0; g < LoadGroupTableSize; ++g)
-        LoadGroupTable[g] = std::move(groups[g]);
 }
 
 double NodeMassForDynamics(int32_t node, const TMassSettings& settings)
@@ -384,4 +442,4 @@ double ResolveBarLength(const TBarRecord& bar, double field, int bit, double bar
     return -field * (onMember ? memberLength : barLength);
 }
 
-}  // namespace veltrik
+} // namespace veltrik

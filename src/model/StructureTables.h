@@ -6,6 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Real48.h"
@@ -18,8 +21,8 @@ class TSectie;
 
 constexpr int32_t MaxNodes = 16000;
 constexpr int32_t MaxBars = 16000;
-constexpr int32_t LoadGroupChainCount = 50;  // load groups 1..50 carry chains; group 0 (self weight) none
-constexpr int32_t LoadGroupTableSize = 51;   // entries 0..50
+constexpr int32_t LoadGroupChainCount = 50; // load groups 1..50 carry chains; group 0 (self weight) none
+constexpr int32_t LoadGroupTableSize = 51;  // entries 0..50
 
 // End-spring values of a bar: 1e21 a rigid connection, 0 a hinge, a value between a spring stiffness.
 constexpr double RigidEndSpring = 1e21;
@@ -32,7 +35,7 @@ constexpr int MsgTableFull = 145;
 #pragma pack(push, 1)
 
 struct TNodeLoadItemData {
-    char Kind;        // 'p' point force, 'm' point moment, 'v' imposed displacement
+    char Kind; // 'p' point force, 'm' point moment, 'v' imposed displacement
     uint8_t SubKind;
     Real48 ValueX;
     Real48 ValueY;
@@ -53,19 +56,19 @@ struct TBarLoadItemData {
 
 struct TNodeData {
     double X, Y, Z;
-    double ViewPlane[3][2];  // per view: horizontal and vertical drawing coordinate (a cache of the views)
+    double ViewPlane[3][2]; // per view: horizontal and vertical drawing coordinate (a cache of the views)
     double ViewDepth[3];
     int32_t ScreenPoint[3][2];
     uint8_t Visible;
     uint8_t Selected[3];
     uint8_t WorkFlag;
-    uint8_t NodeType;  // 0 rigid joint, 1 hinged joint
+    uint8_t NodeType; // 0 rigid joint, 1 hinged joint
     uint8_t Reserved126[2];
-    double Support[6];  // translations X, Y, Z, rotations about X, Y, Z
+    double Support[6]; // translations X, Y, Z, rotations about X, Y, Z
     int32_t WorkCounter;
     uint8_t OneSided[6];
     uint8_t Reserved186[2];
-    double Mass;  // kg
+    double Mass; // kg
     uint8_t Reserved196[12];
 };
 
@@ -77,7 +80,7 @@ struct TBarData {
     uint8_t Selected[3];
     uint8_t WorkFlag;
     uint8_t Reserved14;
-    uint8_t RebarState;  // 255 none
+    uint8_t RebarState; // 255 none
     double TorsionRelease[2];
     double BendingReleaseY[2];
     double BendingReleaseZ[2];
@@ -87,21 +90,21 @@ struct TBarData {
     uint8_t Tapered;
     uint8_t TaperKind;
     uint8_t Reserved74[2];
-    double TaperStart;  // mm
-    double TaperEnd;    // mm
+    double TaperStart; // mm
+    double TaperEnd;   // mm
     int32_t MemberNumber;
     int32_t DesignType;
-    int32_t InsertionPoint;  // 1..9, 5 centre
+    int32_t InsertionPoint; // 1..9, 5 centre
     int32_t Reserved104[3];
-    int32_t ConnectionKind[2];  // 0 undetermined, 1 rigid, 2 semi-rigid, 3 pinned
-    int32_t LengthBasis;        // bits 0..3: negative length is a factor on the member length
+    int32_t ConnectionKind[2]; // 0 undetermined, 1 rigid, 2 semi-rigid, 3 pinned
+    int32_t LengthBasis;       // bits 0..3: negative length is a factor on the member length
     int32_t ExchangeWork[3];
     double LateralLengthPositive;
     double LateralLengthNegative;
-    double EccentricityY;  // mm
-    double EccentricityZ;  // mm
-    double RotationAngle;  // rad
-    TFixedSectionRecord Section;  // its object slot is never a pointer: zero on disk and in memory
+    double EccentricityY;        // mm
+    double EccentricityZ;        // mm
+    double RotationAngle;        // rad
+    TFixedSectionRecord Section; // its object slot is never a pointer: zero on disk and in memory
     double BucklingLengthY;
     double BucklingLengthZ;
     double LateralLength;
@@ -111,14 +114,14 @@ struct TBarData {
     double ShearReleaseY[2];
     double ShearReleaseZ[2];
     double OrientationPoint[3];
-    uint32_t StartConnection;  // reference slots: written as they stand, never taken over on reading
+    uint32_t StartConnection; // reference slots: written as they stand, never taken over on reading
     uint32_t EndConnection;
     uint32_t ConnectionLink;
 };
 
 struct TLastCCData {
     uint8_t Flag;
-    uint8_t Name[256];  // short string: length byte and up to 255 characters
+    uint8_t Name[256]; // short string: length byte and up to 255 characters
     uint8_t Option;
     uint8_t Reserved258[2];
     double GammaUnfavourable;
@@ -173,22 +176,22 @@ struct TBarLoadItem : TBarLoadItemData {
 struct TNodeRecord : TNodeData {
     std::array<TNodeLoadItem*, LoadGroupChainCount> LoadChain{};
 
-    TNodeRecord();  // the values of a new node
+    TNodeRecord(); // the values of a new node
     ~TNodeRecord();
-    TNodeRecord(const TNodeRecord& other);  // deep copy of the chains
+    TNodeRecord(const TNodeRecord& other); // deep copy of the chains
     TNodeRecord& operator=(const TNodeRecord& other);
     TNodeData& Data() { return *this; }
     const TNodeData& Data() const { return *this; }
-    void ClearChain(int32_t group);  // 1..50
+    void ClearChain(int32_t group); // 1..50
     void ClearChains();
 };
 
 // A bar: its file image, the chains, and (in memory only) the shared section object the bar uses.
 struct TBarRecord : TBarData {
     std::array<TBarLoadItem*, LoadGroupChainCount> LoadChain{};
-    TSectie* SectionObject = nullptr;  // not owned: the analysis model's section list owns it
+    TSectie* SectionObject = nullptr; // not owned: the analysis model's section list owns it
 
-    TBarRecord();  // the values of a new bar without template (member number 0, not mirrored)
+    TBarRecord(); // the values of a new bar without template (member number 0, not mirrored)
     ~TBarRecord();
     TBarRecord(const TBarRecord& other);
     TBarRecord& operator=(const TBarRecord& other);
@@ -202,9 +205,9 @@ struct TBarRecord : TBarData {
 struct LastCC : TLastCCData {
     std::vector<double> PathData1, PathData2, PathData3;
 
-    LastCC();  // zeros with the default factors (1.5, 0, 1.0, 0)
+    LastCC(); // zeros with the default factors (1.5, 0, 1.0, 0)
     std::string GetName() const;
-    void SetName(const std::string& name);  // cut to 255 bytes
+    void SetName(const std::string& name); // cut to 255 bytes
 };
 
 // The tables. Index 0 is unused: node and bar numbers are 1-based.
@@ -239,16 +242,44 @@ void AppendToChain(TBarLoadItem*& head, const TBarLoadItemData& item);
 // read; a failure raises EInOutError and leaves the tables as they were.
 void WriteNodesAndBars(BlockFile& F);
 void ReadNodesAndBars(BlockFile& F);
+
+// How an older file lays the node and bar records out: shorter data parts (the rest of a node stays as
+// a new node has it, zero) and fewer chains (the chains of the later groups stay empty). A bar part of
+// another size goes through ConvertBarImage, which receives the stored bytes in a zeroed buffer of
+// sizeof(TBarData) bytes.
+struct TStoredRecordLayout {
+    int32_t NodeImageSize = sizeof(TNodeData);
+    int32_t BarImageSize = sizeof(TBarData);
+    int32_t ChainCount = LoadGroupChainCount;
+    std::function<void(const uint8_t* image, TBarData& bar)> ConvertBarImage;
+};
+// Records read but not yet in the tables; they own their chains until InstallNodesAndBars.
+struct TReadRecords {
+    std::vector<std::unique_ptr<TNodeRecord>> Nodes;
+    std::vector<std::unique_ptr<TBarRecord>> Bars;
+};
+// Reads the counts and the records without touching the tables. Counts above the table capacity or
+// beyond what the file still holds raise EInOutError before anything is allocated.
+TReadRecords ReadNodeAndBarRecords(BlockFile& F, const TStoredRecordLayout& layout);
+// Frees the records in the tables and puts the records read in their place.
+void InstallNodesAndBars(TReadRecords&& records);
+
 // CurrentLoadGroup and the 51 load-group entries with their path arrays.
 void WriteLoadGroupTable(BlockFile& F);
 void ReadLoadGroupTable(BlockFile& F);
+// The 51 entries of one load-group table alone (each its 336-byte part, the path count and the path
+// triples). Reading fills Table only when all 51 entries were read.
+void WriteLoadGroupEntries(BlockFile& F, const LastCC* table);
+void ReadLoadGroupEntries(BlockFile& F, LastCC* table);
+// An entry's path count and triples (the entry keeps its arrays when the read fails).
+void ReadLoadGroupSeries(BlockFile& F, LastCC& entry);
 
 // The mass of a node for the dynamic analyses: its own Mass plus, per load group the mass settings do
 // not exclude, the positive sum of its point forces 'p' in Y (kN) as mass.
 struct TMassSettings {
     bool Excluded[LoadGroupTableSize] = {};
     double Factor[LoadGroupTableSize] = {};
-    int32_t CombinationCode = 0;  // 0 and 1 take psi2 of the group
+    int32_t CombinationCode = 0; // 0 and 1 take psi2 of the group
 };
 double NodeMassForDynamics(int32_t node, const TMassSettings& settings);
 
@@ -256,4 +287,4 @@ double NodeMassForDynamics(int32_t node, const TMassSettings& settings);
 // factor f on the member length (when the field's bit is set in LengthBasis) or on the bar length.
 double ResolveBarLength(const TBarRecord& bar, double field, int bit, double barLength, double memberLength);
 
-}  // namespace veltrik
+} // namespace veltrik

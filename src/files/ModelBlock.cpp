@@ -1,0 +1,350 @@
+#include "files/ModelBlock.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "base/BlockFile.h"
+#include "base/GeneralHelpers.h"
+#include "base/LanguageTable.h"
+#include "concrete/ConcreteStrength.h"
+#include "files/DesignData.h"
+#include "files/ModelBlockRegions.h"
+#include "files/ModelBlockSettings.h"
+#include "files/ModelObjectBlock.h"
+#include "files/PendingModelBlocks.h"
+#include "files/ReportSettings.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TInstellingen.h"
+#include "model/TMateriaal.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+bool ModelJustRead = false;
+bool MemberChecksDone = false;
+
+namespace {
+
+constexpr int32_t kHeaderZeroBytes = 256;
+// Versions from which the embedded blocks and the tail are stored.
+constexpr int32_t kObjectBlocksAbove = 400;
+constexpr int32_t kSettingsBlockAbove = 403;
+constexpr int32_t kCentredViewsFrom = 406;
+constexpr int32_t kDampingRatiosAbove = 507;
+constexpr int32_t kMemberChecksAbove = 512;
+constexpr int32_t kReinforcementAbove = 513;
+// Blocks of this check code hold design data that the program does not take.
+constexpr uint8_t kCheckCodeWithoutDesignData = 10;
+// What the model object's reader returns.
+constexpr int32_t kObjectRead = 0;
+constexpr int32_t kObjectMaterialVersion = 1;
+constexpr int32_t kObjectConnections = 2;
+
+// Everything a read may change, kept so that a failed read leaves the live model as it was. The node and
+// bar records and the two objects are set aside, not copied; every other global is copied.
+class TLiveModelSnapshot {
+public:
+    TLiveModelSnapshot()
+    {
+        FNodes.assign(NodeTable + 1, NodeTable + 1 + NodeCount);
+        FBars.assign(BarTable + 1, BarTable + 1 + BarCount);
+        std::fill(NodeTable + 1, NodeTable + 1 + NodeCount, nullptr);
+        std::fill(BarTable + 1, BarTable + 1 + BarCount, nullptr);
+        NodeCount = 0;
+        BarCount = 0;
+        Keep(CurrentLoadGroup);
+        KeepTable(LoadGroupTable);
+        for (auto& table : LoadGroupDefaultTables)
+            KeepTable(table);
+        KeepTable(LoadGroupSpareTable);
+        Keep(LoadGroupKinds);
+        Keep(DefaultLoadGroupTypes);
+        Keep(ModelViewState);
+        Keep(SteelGradeTable);
+        Keep(SteelPartialFactors);
+        Keep(SteelDesignSettings);
+        Keep(TruePerspective);
+        Keep(PlotOptions);
+        Keep(MemberDesignSettings);
+        Keep(DesignCodeNumber);
+        Keep(DesignCodeVariant);
+        Keep(ConcreteStrength);
+        Keep(LoadGroupLinks);
+        Keep(LoadGroupGenerationFlags);
+        Keep(LoadGroupSwitchedOff);
+        Keep(LoadGroupDisplayFactors);
+        Keep(LoadGroupDisplayFlags);
+        Keep(NationalCodeMode);
+        Keep(SteelCheckCode);
+        Keep(SteelCheckCountry);
+        Keep(SteelCodeId);
+        Keep(CombinationStandard);
+        Keep(ModalDampingRatios);
+        Keep(MemberChecksDone);
+        Keep(ReinforcementDesignDone);
+        Keep(PrintWithCurrentPlotOptions);
+        Keep(PlotSelections);
+        Keep(PrintSelections);
+        Keep(GeneralReportOptions);
+        Keep(PrintPlotOptions);
+        Keep(PrintDisplayOptions);
+    }
+    ~TLiveModelSnapshot()
+    {
+        if (!FDone)
+            Restore();
+    }
+    TLiveModelSnapshot(const TLiveModelSnapshot&) = delete;
+    TLiveModelSnapshot& operator=(const TLiveModelSnapshot&) = delete;
+
+    // From here on the read replaces the settings object and the model object by empty ones.
+    void SetObjectsAside()
+    {
+        if (FObjectsAside)
+            return;
+        FObjectsAside = true;
+        FSettings = std::move(Instellingen);
+        Instellingen = std::make_unique<TInstellingen>();
+        FModelObject.SetAside();
+    }
+
+    // The read succeeded: the kept records and objects go.
+    void Release()
+    {
+        for (TNodeRecord* n : FNodes)
+            delete n;
+        for (TBarRecord* b : FBars)
+            delete b;
+        FNodes.clear();
+        FBars.clear();
+        FSettings.reset();
+        FDone = true;
+    }
+
+    // The read failed: whatever it put in place goes, and the kept model comes back.
+    void Restore()
+    {
+        if (FObjectsAside) {
+            FModelObject.Restore();
+            Instellingen = std::move(FSettings);
+        }
+        InstallNodesAndBars(TReadRecords{});
+        std::copy(FNodes.begin(), FNodes.end(), NodeTable + 1);
+        std::copy(FBars.begin(), FBars.end(), BarTable + 1);
+        NodeCount = static_cast<int32_t>(FNodes.size());
+        BarCount = static_cast<int32_t>(FBars.size());
+        FNodes.clear();
+        FBars.clear();
+        for (auto& restore : FRestore)
+            restore();
+        FDone = true;
+    }
+
+private:
+    // A copy of Live and how to put it back; C arrays of plain values are kept as their bytes.
+    template <typename T> void Keep(T& live)
+    {
+        if constexpr (std::is_array_v<T>) {
+            static_assert(std::is_trivially_copyable_v<std::remove_all_extents_t<T>>);
+            auto kept = std::make_shared<std::vector<uint8_t>>(sizeof(T));
+            std::memcpy(kept->data(), &live, sizeof(T));
+            FRestore.push_back([&live, kept] { std::memcpy(&live, kept->data(), sizeof(T)); });
+        } else {
+            auto kept = std::make_shared<T>(live);
+            FRestore.push_back([&live, kept] { live = std::move(*kept); });
+        }
+    }
+    void KeepTable(LastCC (&table)[LoadGroupTableSize])
+    {
+        auto kept = std::make_shared<std::vector<LastCC>>(std::begin(table), std::end(table));
+        FRestore.push_back([&table, kept] { std::move(kept->begin(), kept->end(), table); });
+    }
+
+    bool FDone = false;
+    bool FObjectsAside = false;
+    TModelObjectKeeper FModelObject;
+    std::vector<TNodeRecord*> FNodes;
+    std::vector<TBarRecord*> FBars;
+    std::unique_ptr<TInstellingen> FSettings;
+    std::vector<std::function<void()>> FRestore;
+};
+
+enum class TReadOutcome { Complete, Incomplete, RetryOtherMaterialVersion };
+
+// Regions 22 to 25; ResultsPresent tells whether the results block held results.
+void ReadDesignData(BlockFile& F, int32_t V, bool resultsPresent)
+{
+    ReadBooleanFromFile(F, MemberChecksDone);
+    MemberChecksDone = MemberChecksDone && resultsPresent;
+    if (MemberChecksDone)
+        ReadMemberCheckData(F, V);
+    if (V > kReinforcementAbove) {
+        ReadBooleanFromFile(F, ReinforcementDesignDone);
+        ReinforcementDesignDone = ReinforcementDesignDone && resultsPresent;
+        if (ReinforcementDesignDone)
+            ReadReinforcementData(F, V);
+    }
+    if (SteelCheckCode == kCheckCodeWithoutDesignData) {
+        MemberChecksDone = false;
+        ReinforcementDesignDone = false;
+    }
+}
+
+// Steps 2 to 10 of a read, into the live tables (the caller has set the old model aside).
+TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot)
+{
+    std::array<uint8_t, kHeaderZeroBytes> header{};
+    ReadBlockChecked(F, kHeaderZeroBytes, header.data());
+    int16_t stored = 0;
+    ReadSmallIntFromFile(F, stored);
+    int32_t V = stored;
+    if (V > FileVersion) {
+        ShowMessage("File version is greater than program version.");
+        throw EModelBlockError("");
+    }
+    if (V < OldestModelBlockVersion) {
+        snapshot.SetObjectsAside();
+        if (!ReadOlderModelFormat(F, V))
+            throw EModelBlockError("");
+        Instellingen->Defaults();
+        return TReadOutcome::Complete;
+    }
+
+    ReadViewState(F, V);
+    ReadModelRecords(F, V);
+    ReadDefinitionTable(F, V, LoadGroupDefaultTables[0]);
+    ReadLoadTypes(F, V);
+    ReadSteelSettings(F, V);
+    ReadPrintSettings(F, V);
+    if (!ReadMemberSettings(F, V)) {
+        RepairDamagedDesignTypes();
+        ShowErrorNr(181);
+        return TReadOutcome::Incomplete;
+    }
+    ReadLoadGroupFlags(F, V);
+    ReadFamilyTables(F, V);
+    ReadCheckCode(F, V);
+
+    snapshot.SetObjectsAside();
+    bool resultsPresent = false;
+    bool readResults = true;
+    bool inStep = true;
+    if (V > kObjectBlocksAbove) {
+        ReadCombinationsBlock(F, V);
+        if (F.Remaining() > 0) {
+            const int32_t object = ReadModelObjectBlock(F, V);
+            if (object == kObjectMaterialVersion)
+                return TReadOutcome::RetryOtherMaterialVersion;
+            if (object == kObjectConnections) {
+                // Nothing behind the model object's block can be found any more.
+                ShowMessageBox("The connection library of the model could not be read; the model was read without "
+                               "it and without the results and settings stored behind it.",
+                               "Veltrik", TMsgDlgType::mtWarning);
+                readResults = false;
+                inStep = false;
+                V = -1;
+            }
+        }
+        if (readResults && F.Remaining() > 0)
+            resultsPresent = ReadResultsBlock(F);
+    }
+    if (V > kSettingsBlockAbove)
+        Instellingen->ReadFromFile(F, V);
+    if (resultsPresent && V > kDampingRatiosAbove)
+        ReadDampingRatios(F);
+    ReconcileModelMaterials();
+    if (V < kCentredViewsFrom)
+        CenterViewsOnNodes();
+    if (V > kMemberChecksAbove)
+        ReadDesignData(F, V, resultsPresent);
+    return inStep ? TReadOutcome::Complete : TReadOutcome::Incomplete;
+}
+
+} // namespace
+
+bool ReportWriteError(int32_t Code)
+{
+    if (Code == 0)
+        return false;
+    ShowMessageBox(EInOutError(Code).what(), "Veltrik", TMsgDlgType::mtError);
+    return true;
+}
+
+void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject)
+{
+    const std::array<uint8_t, kHeaderZeroBytes> header{};
+    WriteBlockChecked(F, kHeaderZeroBytes, header.data());
+    WriteSmallIntToFile(F, static_cast<int16_t>(FileVersion));
+    WriteViewState(F);
+    WriteModelRecords(F);
+    // The file keeps the table of family 0; the live table follows from the family when it is read.
+    WriteDefinitionTable(F, LoadGroupDefaultTables[0]);
+    WriteLoadTypes(F);
+    WriteSteelSettings(F);
+    if (!InProject)
+        WritePrintSettings(F);
+    WriteMemberSettings(F);
+    WriteLoadGroupFlags(F);
+    WriteFamilyTables(F);
+    WriteCheckCode(F);
+    WriteCombinationsBlock(F);
+    WriteModelObjectBlock(F, InProject);
+    // This build keeps no results with a block, whatever WithResults asks: the results block is written
+    // empty, and the regions that only go with results stay out so that a reader stays in step.
+    (void)WithResults;
+    WriteResultsBlock(F);
+    Instellingen->WriteToFile(F, FileVersion, true);
+    WriteBooleanToFile(F, MemberChecksDone);
+    WriteBooleanToFile(F, ReinforcementDesignDone);
+}
+
+TModelBlockStatus ReadModelBlock(BlockFile& F)
+{
+    ModelJustRead = true;
+    const int64_t start = F.Position();
+    TReadOutcome outcome;
+    {
+        TLiveModelSnapshot snapshot;
+        try {
+            outcome = ReadBlockContent(F, snapshot);
+        } catch (const EModelBlockError& e) {
+            if (*e.what())
+                ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+            return TModelBlockStatus::Failed;
+        } catch (const EInOutError& e) {
+            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+            return TModelBlockStatus::Failed;
+        } catch (const std::exception& e) {
+            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+            return TModelBlockStatus::Failed;
+        }
+        if (outcome != TReadOutcome::RetryOtherMaterialVersion)
+            snapshot.Release();
+    }
+    if (outcome == TReadOutcome::RetryOtherMaterialVersion) {
+        // The sections were stored with the other material-record version: read the block once more.
+        if (IsMaterialVersionRetry()) {
+            MessageDlgOK("File Error", "", TMsgDlgType::mtError);
+            return TModelBlockStatus::Failed;
+        }
+        F.Seek(start);
+        SetMaterialVersionRetry(true);
+        TModelBlockStatus status;
+        try {
+            status = ReadModelBlock(F);
+        } catch (...) {
+            SetMaterialVersionRetry(false);
+            throw;
+        }
+        SetMaterialVersionRetry(false);
+        return status;
+    }
+    ResyncBarSectionCopies();
+    return outcome == TReadOutcome::Complete ? TModelBlockStatus::Read : TModelBlockStatus::Incomplete;
+}
+
+} // namespace veltrik

@@ -1,0 +1,51 @@
+#pragma once
+// The model block: the stored image of one structure (view state, nodes and bars with their load chains,
+// load-group tables and types, design and print settings, the blocks of the combinations, the model
+// object, the results and the settings object, and the design data). Written always in the layout of
+// FileVersion; read from every version from 250 on.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace veltrik {
+
+class BlockFile;
+
+// The format version written; it never changes while the program runs.
+constexpr int32_t FileVersion = 523;
+// The oldest version this reader takes; older blocks belong to the older model file format.
+constexpr int32_t OldestModelBlockVersion = 250;
+
+// Set by ReadModelBlock; the next analysis run consults and clears it.
+extern bool ModelJustRead;
+// Whether member-check results are present (the reinforcement counterpart is ReinforcementDesignDone).
+extern bool MemberChecksDone;
+
+// How a read ended, and whether the caller may go on reading the file behind the block.
+enum class TModelBlockStatus {
+    Read,       // the model holds the block; the file stands right behind it
+    Incomplete, // the model holds what the block allowed (a repaired or partly read structure), but the
+                // file position is not at the block's end: the caller stops reading the file
+    Failed,     // the block was refused or could not be read; a message was shown, the live model is as
+                // it was before the call, and the caller stops reading the file
+};
+
+// A block whose content cannot be taken: a count or index outside what the model can hold, or the
+// non-empty block of a subsystem this build cannot take. The reader shows the text and rolls back.
+class EModelBlockError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Shows the file-error message for a non-zero code and returns true; false for 0.
+bool ReportWriteError(int32_t Code);
+
+// Writes the live structure at the current position of F. WithResults keeps the analysis and design
+// results with the block; InProject leaves out the print settings (a project keeps its own). A failed
+// write raises EInOutError; what was written stays in the file.
+void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject);
+// Reads one block from the current position of F into the live structure (see TModelBlockStatus).
+TModelBlockStatus ReadModelBlock(BlockFile& F);
+
+} // namespace veltrik

@@ -1,0 +1,93 @@
+#include "files/CoordinateRounding.h"
+
+#include <gtest/gtest.h>
+
+#include "model/StructureTables.h"
+
+namespace veltrik {
+namespace {
+
+class CoordinateRounding : public ::testing::Test {
+protected:
+    void SetUp() override { FreeModelTables(); }
+    void TearDown() override { FreeModelTables(); }
+    static int32_t Node(double x, double y, double z)
+    {
+        auto* n = new TNodeRecord();
+        n->X = x;
+        n->Y = y;
+        n->Z = z;
+        NodeTable[++NodeCount] = n;
+        return NodeCount;
+    }
+    static void Bar(int32_t a, int32_t b)
+    {
+        auto* r = new TBarRecord();
+        r->StartNode = a;
+        r->EndNode = b;
+        BarTable[++BarCount] = r;
+    }
+};
+
+TEST(RoundToDecimals, RoundsHalvesToEven)
+{
+    struct Case {
+        int32_t decimals;
+        double x, expected;
+    } cases[] = {
+        {0, 2.5, 2.0},    {0, 3.5, 4.0},  {0, -2.5, -2.0},     {-3, 7.4, 7.0},
+        {2, 1.234, 1.23}, {6, 3e-9, 0.0}, {6, 6.0000004, 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_DOUBLE_EQ(RoundToDecimals(c.decimals, c.x), c.expected);
+    }
+}
+
+TEST_F(CoordinateRounding, ANearlyHorizontalBeamBecomesHorizontal)
+{
+    const int32_t a = Node(0, 0, 0);
+    const int32_t b = Node(6, 0, 3e-9); // 6 m across: a millionth is 6e-6, six decimals
+    Bar(a, b);
+    EXPECT_TRUE(BarEndsAxisAligned(a, b, 6));
+    SnapNodeCoordinates();
+    EXPECT_EQ(NodeTable[b]->Z, 0.0);
+    EXPECT_EQ(NodeTable[b]->X, 6.0);
+}
+
+TEST_F(CoordinateRounding, SlopingBarsAndLooseNodesKeepTheirCoordinates)
+{
+    const int32_t a = Node(0, 0, 0.0000001);
+    const int32_t b = Node(4, 3, 0.0000002);
+    Bar(a, b);
+    const int32_t loose = Node(2.00000004, 1, 0);
+    SnapNodeCoordinates();
+    EXPECT_EQ(NodeTable[a]->Z, 0.0000001);
+    EXPECT_EQ(NodeTable[b]->Z, 0.0000002);
+    EXPECT_EQ(NodeTable[loose]->X, 2.00000004);
+}
+
+TEST_F(CoordinateRounding, AStructureLargerThanAMillionMetresRoundsToWholeMetresHalvesToEven)
+{
+    const int32_t a = Node(2.5, 0, 0);
+    const int32_t b = Node(3.5, 0, 0);
+    const int32_t c = Node(2e6, 0, 0);
+    Bar(a, b);
+    Bar(b, c);
+    SnapNodeCoordinates();
+    EXPECT_EQ(NodeTable[a]->X, 2.0);
+    EXPECT_EQ(NodeTable[b]->X, 4.0);
+}
+
+TEST_F(CoordinateRounding, NodesAtOnePointAndAnEmptyModelAreLeftAlone)
+{
+    SnapNodeCoordinates(); // no nodes
+    const int32_t a = Node(1.00000001, 1, 1);
+    const int32_t b = Node(1.00000001, 1, 1);
+    Bar(a, b);
+    SnapNodeCoordinates();
+    EXPECT_EQ(NodeTable[a]->X, 1.00000001);
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,269 @@
+#include "files/ModelBlockRegions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "ModelBlockTestSupport.h"
+#include "TestEnvironment.h"
+#include "model/StructureModel.h"
+
+namespace veltrik {
+namespace {
+
+class ModelBlockRegions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+    }
+    void TearDown() override
+    {
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        FreeModelTables();
+        FinalizeStructureModel();
+    }
+    // Writes with Write, then reads the file back with Read.
+    template <typename W, typename R> void RoundTrip(W write, R read)
+    {
+        {
+            BlockFile f;
+            f.OpenWrite(Dir.File("region.bin"));
+            write(f);
+        }
+        BlockFile f;
+        f.OpenRead(Dir.File("region.bin"));
+        read(f);
+        EXPECT_EQ(f.Remaining(), 0);
+    }
+    test::TTempFolder Dir;
+};
+
+TEST_F(ModelBlockRegions, BarsAndTheirLoadsAreRepairedOnReading)
+{
+    test::BuildSampleModel();
+    TBarRecord& b = *BarTable[1]; // 6 m long
+    b.LateralLengthPositive = 0.0;
+    b.LateralLengthNegative = 2.5;
+    b.LateralLength = std::numeric_limits<double>::quiet_NaN();
+    b.TieRod = 1;
+    b.AxialRelease[0] = 0.0;
+    b.ShearReleaseZ[1] = 10.0;
+    test::SetSteelSection(b, shape::kRectangularHollowRounded, 400);
+    byteimage::PutReal48(b.Section.Bytes, TFixedSectionRecord::kDimensions + 6 * 6, DoubleToReal48(250.0));
+    b.Tapered = 1;
+    BarTable[3]->LateralLength = 1e-11;
+    FreeChain(b.LoadChain[1]);
+    struct Item {
+        char kind;
+        double position, expected;
+    } items[] = {{'P', 0.0, -1.0}, {'p', 7.0, -1.0}, {'m', 2e-5, 2e-5}, {'M', 6.0, 6.0}, {'z', 0.0, 0.0}};
+    for (const Item& i : items)
+        AppendToChain(b.LoadChain[1], test::BarItem(i.kind, 1.0, i.position, 9.0));
+
+    RoundTrip([](BlockFile& f) { WriteModelRecords(f); },
+              [](BlockFile& f) {
+                  FreeModelTables();
+                  ReadModelRecords(f, 523);
+              });
+    const TBarRecord& r = *BarTable[1];
+    EXPECT_EQ(r.LateralLengthPositive, -1.0);
+    EXPECT_EQ(r.LateralLengthNegative, 2.5);
+    EXPECT_EQ(r.LateralLength, 0.0);
+    EXPECT_EQ(BarTable[3]->LateralLength, 0.0);
+    for (double s : {r.AxialRelease[0], r.AxialRelease[1], r.ShearReleaseY[0], r.ShearReleaseZ[1]})
+        EXPECT_EQ(s, RigidEndSpring);
+    EXPECT_EQ(r.TaperStart, 400.0);
+    EXPECT_EQ(r.TaperEnd, 250.0);
+    const TBarLoadItem* item = r.LoadChain[1];
+    for (const Item& i : items) {
+        SCOPED_TRACE(std::string(1, i.kind) + " at " + std::to_string(i.position));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(Real48ToDouble(item->Value2), Real48ToDouble(DoubleToReal48(i.expected)));
+        EXPECT_EQ(Real48ToDouble(item->Value5), 9.0);
+        item = item->Next;
+    }
+}
+
+TEST_F(ModelBlockRegions, TheFifthValueOfLoadsIsDroppedOnlyInTwoVersions)
+{
+    for (int32_t V : {484, 485, 486, 487}) {
+        SCOPED_TRACE(V);
+        for (char kind : {'y', 'P', 'm'}) {
+            TBarLoadItemData item = test::BarItem(kind, 1.0, 2.0, 0.5);
+            RepairBarLoadItem(item, V, 6.0);
+            const bool dropped = (V == 485 || V == 486) && kind == 'y';
+            EXPECT_EQ(Real48ToDouble(item.Value5), dropped ? 0.0 : 0.5) << kind;
+        }
+    }
+    // Before fifty load groups no item is repaired at all.
+    TBarLoadItemData early = test::BarItem('P', 1.0, 0.0);
+    RepairBarLoadItem(early, 411, 6.0);
+    EXPECT_EQ(Real48ToDouble(early.Value2), 0.0);
+}
+
+TEST_F(ModelBlockRegions, CheckCodesEncodeAndDecode)
+{
+    struct Case {
+        uint8_t code;
+        int32_t country;
+        uint8_t stored;
+        uint8_t readCode;
+        int32_t readCountry;
+    } cases[] = {
+        {9, 5, 255, 9, 5}, {9, 2, 109, 11, 2}, {11, 2, 111, 11, 2}, {13, 2, 113, 13, 2},
+        {9, 1, 59, 9, 1},  {0, 0, 0, 0, 0},    {3, 0, 3, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.stored));
+        EXPECT_EQ(EncodeCheckCode(c.code, c.country), c.stored);
+        uint8_t code = 0;
+        int32_t country = 0;
+        DecodeCheckCode(c.stored, code, country);
+        EXPECT_EQ(code, c.readCode);
+        EXPECT_EQ(country, c.readCountry);
+    }
+    const uint8_t ids[14] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 5, 14};
+    for (uint8_t code = 0; code <= 13; ++code)
+        EXPECT_EQ(CodeIdOfCheckCode(code), ids[code]) << int(code);
+}
+
+TEST_F(ModelBlockRegions, OlderCheckCodeRegionsDeriveTheFamilyAndTheStandard)
+{
+    for (int f = 0; f < DesignCodeFamilyCount; ++f) {
+        LastCC* table = f < LoadGroupDefaultTableCount ? LoadGroupDefaultTables[f] : LoadGroupSpareTable;
+        table[1].SetName("family " + std::to_string(f));
+        DefaultLoadGroupTypes[f][1] = static_cast<int16_t>(f);
+    }
+    struct Case {
+        const char* name;
+        int32_t V;
+        uint8_t stored, storedId;
+        uint8_t code, codeId;
+        int32_t standard;
+    } cases[] = {
+        {"465, code 8", 465, 8, 0, 8, 9, 1},
+        {"502, family 7 stored", 502, 7, 7, 7, 7, 2},
+        {"502, family 4 stored", 502, 4, 4, 4, 4, 1},
+        {"465, code 12 uses family 5", 465, 12, 0, 12, 5, 1},
+        {"465, code 13 is family 14", 465, 13, 0, 13, 14, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundTrip(
+            [&](BlockFile& f) {
+                WriteByteToFile(f, c.stored);
+                if (c.V >= 466)
+                    WriteByteToFile(f, c.storedId);
+            },
+            [&](BlockFile& f) { ReadCheckCode(f, c.V); });
+        EXPECT_EQ(SteelCheckCode, c.code);
+        EXPECT_EQ(SteelCodeId, c.codeId);
+        EXPECT_EQ(CombinationStandard, c.standard);
+        const int family = c.codeId == 14 ? 5 : c.codeId;
+        EXPECT_EQ(LoadGroupTable[1].GetName(), "family " + std::to_string(family));
+        EXPECT_EQ(LoadGroupKinds[1], family);
+    }
+}
+
+TEST_F(ModelBlockRegions, DefinitionTablesOfEveryLayoutWithTheirCategories)
+{
+    test::BuildSampleModel();
+    LastCC* table = LoadGroupDefaultTables[4];
+    table[6].GammaFavourable = 0.5;
+    table[7].GammaFavourable = 0.51;
+    table[8].Option = 13;
+    table[9].PathData1 = {1.0};
+    table[9].PathData2 = {2.0};
+    table[9].PathData3 = {3.0};
+    for (int32_t V : {505, 523}) {
+        SCOPED_TRACE(V);
+        LastCC read[LoadGroupTableSize];
+        RoundTrip(
+            [&](BlockFile& f) {
+                if (V >= 506)
+                    return WriteDefinitionTable(f, table);
+                for (int g = 0; g < LoadGroupTableSize; ++g) {
+                    WriteBlockChecked(f, 316, static_cast<const TLastCCData*>(&table[g]));
+                    WriteIntegerToFile(f, static_cast<int32_t>(table[g].PathData1.size()));
+                    for (size_t k = 0; k < table[g].PathData1.size(); ++k)
+                        for (double d : {table[g].PathData1[k], table[g].PathData2[k], table[g].PathData3[k]})
+                            WriteDoubleToFile(f, d);
+                }
+            },
+            [&](BlockFile& f) { ReadDefinitionTable(f, V, read); });
+        EXPECT_EQ(read[6].Option, 2);
+        EXPECT_EQ(read[7].Option, 0);
+        EXPECT_EQ(read[8].Option, 0); // derived, whatever was stored
+        EXPECT_EQ(read[9].PathData3, std::vector<double>{3.0});
+        EXPECT_EQ(read[9].GetName(), "F4 G9");
+    }
+}
+
+TEST_F(ModelBlockRegions, AHugeSeriesCountInATableIsRefusedAndTheTableKept)
+{
+    test::BuildSampleModel();
+    LastCC* table = LoadGroupDefaultTables[0];
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("t.bin"));
+        WriteBlockChecked(f, 336, static_cast<const TLastCCData*>(&table[0]));
+        WriteIntegerToFile(f, 0x40000000);
+    }
+    BlockFile f;
+    f.OpenRead(Dir.File("t.bin"));
+    LastCC read[LoadGroupTableSize];
+    read[0].SetName("kept");
+    EXPECT_THROW(ReadDefinitionTable(f, 523, read), EInOutError);
+    EXPECT_EQ(read[0].GetName(), "kept");
+}
+
+TEST_F(ModelBlockRegions, PlotOptionsAreBroughtIntoRangeOnEveryRead)
+{
+    PlotOptions.SetW(6, -1);
+    PlotOptions.SetW(42, -1);  // group 36: -1 becomes 0
+    PlotOptions.SetW(114, -7); // group 108: any negative value becomes 0
+    PlotOptions.SetW(258, -7); // group 252: unchanged
+    PlotOptions.SetW(354, 0);  // group 348: 0 becomes -1
+    PlotOptions.SetW(498, 5);  // group 492: kept
+    PlotOptions.SetW(24, 0);
+    PlotOptions.SetW(40, 0);
+    NormaliseReadPlotOptions();
+    struct Case {
+        size_t offset;
+        int16_t expected;
+    } cases[] = {{0, 1},   {2, 1},    {4, 1},    {6, 0},   {8, 1},   {24, 1}, {42, 0},
+                 {114, 0}, {258, -7}, {354, -1}, {498, 5}, {496, 1}, {40, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PlotOptions.W(c.offset), c.expected) << c.offset;
+}
+
+TEST_F(ModelBlockRegions, AHundredDesignTypesAreTakenAHundredAndOneMarkADamagedBlock)
+{
+    for (int k : {100, 101}) {
+        SCOPED_TRACE(k);
+        MemberDesignSettings.DesignTypes.assign(static_cast<size_t>(k), TDesignTypeRecord{});
+        MemberDesignSettings.DesignTypes.back().TypeNumber = 77;
+        bool complete = false;
+        {
+            BlockFile f;
+            f.OpenWrite(Dir.File("m.bin"));
+            WriteMemberSettings(f);
+        }
+        BlockFile f;
+        f.OpenRead(Dir.File("m.bin"));
+        complete = ReadMemberSettings(f, 523);
+        EXPECT_EQ(complete, k == 100);
+        EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 100u);
+        // A damaged block leaves the records beyond the hundredth unread.
+        EXPECT_EQ(f.Remaining(), k == 100 ? 0 : 28);
+    }
+}
+
+} // namespace
+} // namespace veltrik

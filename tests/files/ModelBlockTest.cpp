@@ -1,0 +1,476 @@
+#include "files/ModelBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ModelBlockTestSupport.h"
+#include "files/DesignData.h"
+#include "TestEnvironment.h"
+#include "model/StructureModel.h"
+#include "base/LanguageTable.h"
+#include "concrete/ConcreteStrength.h"
+#include "model/TSectie.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+using test::BuildSampleModel;
+using test::ModelFingerprint;
+using test::WriteBlockAsVersion;
+
+// Blocks before 401 end after the check code, 401 to 403 after the combinations; from 488 on the model
+// object's block has the layout an empty model writes today.
+constexpr int32_t kOlderVersions[] = {250, 300, 320, 400, 403, 489, 500, 502, 505, 515, 517, 521, 522, 523};
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The offset of the first byte where A and B differ, or -1 when they are equal (short failure output).
+int64_t FirstDifference(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<int64_t>(i);
+    return a.size() == b.size() ? -1 : static_cast<int64_t>(n);
+}
+
+void PutFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class ModelBlock : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAll();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+    }
+    void TearDown() override
+    {
+        ResetAll();
+        FinalizeStructureModel();
+        ResetLanguageTable();
+    }
+    static void ResetAll()
+    {
+        ResetStructureModel();
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
+        CurrentLoadGroup = 1;
+        MemberChecksDone = false;
+        ModelJustRead = false;
+    }
+
+    std::string WriteAsVersion(int32_t V, const std::string& name = "block.tv3")
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File(name));
+        WriteBlockAsVersion(f, V);
+        return Dir.File(name);
+    }
+    TModelBlockStatus ReadFrom(const std::string& path)
+    {
+        BlockFile f;
+        f.OpenRead(path);
+        const TModelBlockStatus status = ReadModelBlock(f);
+        ReadEndedAt = f.Position();
+        return status;
+    }
+    // Reading Path must fail with a message and leave the live model exactly as it was.
+    void ExpectRefusedAndUnchanged(const std::string& path)
+    {
+        const std::string before = ModelFingerprint(Dir.File("before.bin"));
+        Ui.Clear();
+        EXPECT_EQ(ReadFrom(path), TModelBlockStatus::Failed);
+        EXPECT_FALSE(Ui.Shown.empty());
+        EXPECT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
+    }
+
+    test::TTempFolder Dir;
+    TRecordingMessageUi Ui;
+    int64_t ReadEndedAt = 0;
+};
+
+double Real(const Real48& r)
+{
+    return Real48ToDouble(r);
+}
+
+TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
+{
+    for (int32_t V : kOlderVersions) {
+        SCOPED_TRACE(V);
+        ResetAll();
+        BuildSampleModel();
+        // Values an older block has no room for.
+        BarTable[1]->AxialRelease[0] = 5000.0;
+        BarTable[1]->ShearReleaseY[0] = 6000.0;
+        const std::string path = WriteAsVersion(V);
+        ResetAll();
+        // What a block that does not store a field leaves alone.
+        ModelViewState.MaxLoadPoints = 77;
+        for (int f : {0, 1, 3, 9, 10})
+            LoadGroupDefaultTables[f][f == 0 ? 0 : 7].SetName("kept");
+        DesignCodeVariant = 5;
+
+        ASSERT_EQ(ReadFrom(path), TModelBlockStatus::Read);
+        EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(FileBytes(path).size()));
+        EXPECT_TRUE(ModelJustRead);
+
+        // Nodes: the fields behind the stored image are zero.
+        ASSERT_EQ(NodeCount, 3);
+        EXPECT_EQ(NodeTable[3]->Z, 0.5);
+        EXPECT_EQ(NodeTable[1]->Support[1], SupportRestrained);
+        EXPECT_EQ(NodeTable[1]->OneSided[2], V >= 321 ? 1 : 0);
+        EXPECT_EQ(NodeTable[3]->Mass, V >= 416 ? 250.0 : 0.0);
+        // Chains: twenty load groups before 412.
+        EXPECT_EQ(ChainLength(NodeTable[2]->LoadChain[0]), 2);
+        EXPECT_EQ(ChainLength(NodeTable[2]->LoadChain[19]), 1);
+        EXPECT_EQ(ChainLength(NodeTable[3]->LoadChain[29]), V >= 412 ? 1 : 0);
+        EXPECT_EQ(ChainLength(BarTable[3]->LoadChain[44]), V >= 412 ? 1 : 0);
+        EXPECT_EQ(Real(BarTable[1]->LoadChain[0]->Next->Value2), 2.0);
+
+        // Bars: the older part converted, its missing fields at their defaults after the conversion.
+        ASSERT_EQ(BarCount, 3);
+        const TBarRecord& b1 = *BarTable[1];
+        EXPECT_EQ(b1.AxialRelease[0], V >= 321 ? 5000.0 : RigidEndSpring);
+        EXPECT_EQ(b1.ShearReleaseY[0], V >= 403 ? 6000.0 : RigidEndSpring);
+        EXPECT_EQ(BarTable[3]->OrientationPoint[2], V >= 420 ? 1.0 : 0.0);
+        EXPECT_EQ(b1.BucklingLengthY, 6.0);
+        EXPECT_EQ(byteimage::GetShortString(b1.Section.Bytes, TFixedSectionRecord::kName, 20), "IPE 300");
+        // The lateral length was a length before 502 and one value before 517.
+        const double lateral = V >= 502 ? 2.5 : 6.0 / 2.5;
+        EXPECT_DOUBLE_EQ(b1.LateralLength, lateral);
+        EXPECT_DOUBLE_EQ(b1.LateralLengthPositive, V >= 517 ? 2.5 : lateral);
+        for (double s : {BarTable[2]->AxialRelease[1], BarTable[2]->ShearReleaseZ[0]})
+            EXPECT_EQ(s, RigidEndSpring); // tie rod
+        EXPECT_EQ(CurrentLoadGroup, 3);
+
+        // Load-group tables by version, with their category bytes derived.
+        const LastCC* t0 = LoadGroupDefaultTables[0];
+        EXPECT_EQ(t0[0].GetName(), V >= 301 ? "F0 G0" : "kept");
+        EXPECT_EQ(t0[3].GetName(), "F0 G3");
+        EXPECT_EQ(t0[21].GetName(), V >= 412 ? "F0 G21" : "");
+        EXPECT_EQ(t0[5].PathData1.size(), V >= 505 ? 2u : 0u);
+        EXPECT_EQ(t0[3].Option, 2); // gamma 0.5
+        EXPECT_EQ(t0[4].Option, 0); // gamma 1.5
+        EXPECT_EQ(LoadGroupDefaultTables[1][7].GetName(), V >= 251 ? "F1 G7" : "kept");
+        EXPECT_EQ(LoadGroupDefaultTables[2][7].GetName(), V >= 301 ? "F2 G7" : "F0 G7");
+        EXPECT_EQ(LoadGroupDefaultTables[3][7].GetName(), V >= 468 ? "F3 G7" : "kept");
+        EXPECT_EQ(LoadGroupDefaultTables[9][7].GetName(), V >= 512 ? "F9 G7" : "kept");
+
+        // Load types: before 490 every family takes the live array.
+        EXPECT_EQ(DefaultLoadGroupTypes[12][3], V >= 490 ? 1 : DefaultLoadGroupTypes[0][3]);
+        EXPECT_EQ(LoadGroupKinds[30], V >= 412 ? LoadGroupKinds[30] : 1);
+
+        // Settings.
+        EXPECT_EQ(ModelViewState.MaxLoadPoints, V >= 487 ? 40 : 77);
+        EXPECT_EQ(ModelViewState.DataWindowKind, 3);
+        EXPECT_EQ(SteelGradeTable[2].GetName(), "G2");
+        EXPECT_EQ(SteelGradeTable[2].Fu2, 342.0);
+        EXPECT_EQ(SteelDesignSettings.SwayImperfection, 0.0035);
+        EXPECT_EQ(DesignCodeNumber, 10);
+        EXPECT_EQ(DesignCodeVariant, V >= 522 ? 2 : 1);
+        EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
+        EXPECT_EQ(LoadGroupSwitchedOff[50], V >= 412 ? 1 : 0);
+        EXPECT_EQ(LoadGroupLinks[4], 1);
+
+        // The check code, and the family it makes live.
+        EXPECT_EQ(SteelCheckCode, V >= 251 ? 9 : 0);
+        EXPECT_EQ(SteelCodeId, V >= 251 ? 10 : 0);
+        const int family = SteelCodeId;
+        EXPECT_EQ(LoadGroupTable[7].GetName(), LoadGroupDefaultTables[family][7].GetName());
+        EXPECT_EQ(LoadGroupKinds[9], DefaultLoadGroupTypes[family][9]);
+        EXPECT_EQ(CombinationStandard, 1);
+        EXPECT_FALSE(MemberChecksDone);
+    }
+}
+
+TEST_F(ModelBlock, ABlockOfANewerVersionIsRefusedAndTheModelStaysAsItWas)
+{
+    BuildSampleModel();
+    std::string bytes(256, '\0');
+    bytes += std::string("\x0c\x02", 2); // 524
+    bytes += std::string(4000, '\x01');
+    PutFileBytes(Dir.File("newer.tv3"), bytes);
+    ExpectRefusedAndUnchanged(Dir.File("newer.tv3"));
+    EXPECT_TRUE(Ui.TextWasShown("File version is greater than program version."));
+}
+
+TEST_F(ModelBlock, ABlockOfTheOlderFormatIsNotReadInThisBuild)
+{
+    BuildSampleModel();
+    std::string bytes(256, '\0');
+    bytes += std::string("\xf9\x00", 2); // 249
+    PutFileBytes(Dir.File("old.tv3"), bytes);
+    ExpectRefusedAndUnchanged(Dir.File("old.tv3"));
+}
+
+TEST_F(ModelBlock, ABlockCutAtAnyByteIsRefusedAndLeavesTheModelAsItWas)
+{
+    BuildSampleModel();
+    const std::string whole = FileBytes(WriteAsVersion(403));
+    const std::string before = ModelFingerprint(Dir.File("before.bin"));
+    // Every byte from the counts through the records and chains, a stride through the rest.
+    constexpr size_t kRecordsFrom = 258 + 1515;
+    constexpr size_t kRecordsTo = kRecordsFrom + 1200;
+    std::vector<size_t> cuts;
+    for (size_t cut = 0; cut < whole.size(); cut += (cut >= kRecordsFrom && cut < kRecordsTo) ? 1 : 53)
+        cuts.push_back(cut);
+    cuts.push_back(whole.size() - 1);
+    const TNodeRecord* firstNode = NodeTable[1];
+    const TBarRecord* lastBar = BarTable[3];
+    // From the longest cut to the shortest, so that each cut only shortens the file.
+    PutFileBytes(Dir.File("cut.tv3"), whole);
+    std::reverse(cuts.begin(), cuts.end());
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const size_t cut = cuts[i];
+        SCOPED_TRACE(cut);
+        std::filesystem::resize_file(Dir.File("cut.tv3"), cut);
+        Ui.Clear();
+        ASSERT_EQ(ReadFrom(Dir.File("cut.tv3")), TModelBlockStatus::Failed);
+        ASSERT_FALSE(Ui.Shown.empty());
+        // The very records come back; the whole model is compared at every seventh cut (it is slow).
+        ASSERT_EQ(NodeCount, 3);
+        ASSERT_EQ(NodeTable[1], firstNode);
+        ASSERT_EQ(BarTable[3], lastBar);
+        if (i % 7 == 0) {
+            ASSERT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
+        }
+    }
+}
+
+TEST_F(ModelBlock, CountsAndIndexesOutsideTheModelAreRefused)
+{
+    BuildSampleModel();
+    const std::string whole = FileBytes(WriteAsVersion(400));
+    constexpr size_t kCounts = 258 + 1515; // behind the view state of a block before 487
+    struct Case {
+        const char* name;
+        size_t offset;
+        int32_t value;
+    } patches[] = {
+        {"huge node count", kCounts, 0x7FFFFFFF}, {"node count above the table", kCounts, MaxNodes + 1},
+        {"negative node count", kCounts, -1},     {"huge bar count", kCounts + 4, 0x7FFFFFFF},
+        {"negative bar count", kCounts + 4, -5},
+    };
+    for (const Case& c : patches) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = whole;
+        std::memcpy(bytes.data() + c.offset, &c.value, 4);
+        PutFileBytes(Dir.File("bad.tv3"), bytes);
+        ExpectRefusedAndUnchanged(Dir.File("bad.tv3"));
+    }
+
+    // Values written into the live model before the block is written, then put back.
+    struct ModelCase {
+        const char* name;
+        void (*spoil)();
+        void (*mend)();
+    } models[] = {
+        {"bar end node beyond the nodes", [] { BarTable[2]->EndNode = 99; }, [] { BarTable[2]->EndNode = 3; }},
+        {"bar start node 0", [] { BarTable[1]->StartNode = 0; }, [] { BarTable[1]->StartNode = 1; }},
+        {"load group 51", [] { CurrentLoadGroup = 51; }, [] { CurrentLoadGroup = 3; }},
+        {"negative load group", [] { CurrentLoadGroup = -2; }, [] { CurrentLoadGroup = 3; }},
+        {"check code 14", [] { SteelCheckCode = 14, SteelCheckCountry = 0; },
+         [] { SteelCheckCode = 9, SteelCheckCountry = 5; }},
+        {"design type count negative",
+         [] { MemberDesignSettings.DesignTypes.resize(static_cast<size_t>(0x10000 - 3)); },
+         [] { MemberDesignSettings.DesignTypes.resize(2); }},
+    };
+    for (const ModelCase& c : models) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        const std::string path = WriteAsVersion(400, "spoilt.tv3");
+        c.mend();
+        ExpectRefusedAndUnchanged(path);
+    }
+}
+
+TEST_F(ModelBlock, MoreThanAHundredDesignTypesRepairTheModelAndStopTheRead)
+{
+    BuildSampleModel();
+    test::SetSteelSection(*BarTable[3], shape::kUserPolygon, 150);
+    BarTable[1]->DesignType = 101;
+    MemberDesignSettings.DesignTypes.resize(101);
+    const std::string path = WriteAsVersion(400);
+    ResetAll();
+    EXPECT_EQ(ReadFrom(path), TModelBlockStatus::Incomplete);
+    EXPECT_TRUE(Ui.TextWasShown("more than 100 design types"));
+    EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 100u);
+    EXPECT_EQ(BarTable[1]->DesignType, 0);
+    using R = TFixedSectionRecord;
+    const auto& polygon = BarTable[3]->Section.Bytes;
+    EXPECT_EQ(byteimage::GetShortString(polygon, R::kGroupName, 10), PolygonSectionGroupName);
+    EXPECT_EQ(byteimage::GetShortString(polygon, R::kName, 20), "?");
+    EXPECT_EQ(byteimage::Get<int16_t>(polygon, R::kShape), 0);
+    EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(polygon, R::kDimensions + 6)), 0.0);
+    // The bar of another shape keeps its section.
+    EXPECT_EQ(byteimage::Get<int16_t>(BarTable[1]->Section.Bytes, R::kShape), 4);
+    EXPECT_EQ(SteelCheckCode, 0);
+    EXPECT_EQ(SteelCodeId, 0);
+    EXPECT_EQ(LoadGroupTable[7].GetName(), LoadGroupDefaultTables[0][7].GetName());
+    EXPECT_EQ(LoadGroupLinks[4], 0);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ModelBlock, AModelSurvivesWriteReadWriteByteForByte)
+{
+    BuildSampleModel();
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    const auto write = [&](const std::string& name) {
+        BlockFile f;
+        f.OpenWrite(Dir.File(name));
+        WriteModelBlock(f, false, true);
+        return Dir.File(name);
+    };
+    const std::string first = write("first.tv3");
+    ResetAll();
+    Ui.Clear();
+    ASSERT_EQ(ReadFrom(first), TModelBlockStatus::Read);
+    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(FileBytes(first).size()));
+    EXPECT_EQ(NodeCount, 3);
+    EXPECT_EQ(ChainLength(BarTable[3]->LoadChain[44]), 1);
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    EXPECT_EQ(BarTable[1]->SectionObject->GetName(), "IPE 300");
+    EXPECT_EQ(SteelCheckCode, 9);
+    EXPECT_EQ(SteelCheckCountry, 5);
+    EXPECT_EQ(LoadGroupTable[7].GetName(), "F10 G7");
+    const std::string second = write("second.tv3");
+    EXPECT_EQ(FirstDifference(FileBytes(second), FileBytes(first)), -1);
+}
+
+TEST_F(ModelBlock, TheBlockOfAnEmptyModelReadsBackEmpty)
+{
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("empty.tv3"));
+        WriteModelBlock(f, false, true);
+    }
+    const std::string bytes = FileBytes(Dir.File("empty.tv3"));
+    ASSERT_GT(bytes.size(), 1789u);
+    EXPECT_EQ(bytes.substr(0, 256), std::string(256, '\0'));
+    EXPECT_EQ(bytes.substr(256, 2), std::string("\x0b\x02", 2));                      // 523
+    EXPECT_EQ(bytes.substr(1777, 12), std::string("\x09\0\0\0\0\0\0\0\0\0\0\0", 12)); // spare 9, no nodes, no bars
+    BuildSampleModel();
+    EXPECT_EQ(ReadFrom(Dir.File("empty.tv3")), TModelBlockStatus::Read);
+    EXPECT_EQ(NodeCount, 0);
+    EXPECT_EQ(BarCount, 0);
+}
+
+TEST_F(ModelBlock, ResultsAndDesignDataAreNotKeptWhileThisBuildHasNoResults)
+{
+    BuildSampleModel();
+    MemberChecksDone = true;
+    ReinforcementDesignDone = true;
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("r.tv3"));
+        WriteModelBlock(f, true, true);
+    }
+    // The results block is its empty form, and the two flags end the block with nothing behind them.
+    const std::string bytes = FileBytes(Dir.File("r.tv3"));
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\x01\x01", 2));
+    ASSERT_EQ(ReadFrom(Dir.File("r.tv3")), TModelBlockStatus::Read);
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_FALSE(ReinforcementDesignDone);
+
+    // A block that holds results is refused as a whole.
+    const size_t resultsAt = bytes.find(std::string("\x6b\0\0\0\0", 5));
+    ASSERT_NE(resultsAt, std::string::npos);
+    std::string withResults = bytes;
+    withResults[resultsAt + 4] = 1;
+    PutFileBytes(Dir.File("with-results.tv3"), withResults);
+    ExpectRefusedAndUnchanged(Dir.File("with-results.tv3"));
+    EXPECT_TRUE(Ui.TextWasShown("analysis results"));
+}
+
+TEST_F(ModelBlock, ACurrentBlockCutAnywhereIsNeverTakenAsComplete)
+{
+    BuildSampleModel();
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("whole.tv3"));
+        WriteModelBlock(f, false, true);
+    }
+    const std::string whole = FileBytes(Dir.File("whole.tv3"));
+    const std::string before = ModelFingerprint(Dir.File("before.bin"));
+    std::filesystem::copy_file(Dir.File("whole.tv3"), Dir.File("cut.tv3"));
+    // From the end of the block back through the embedded blocks byte by byte, then a stride.
+    for (size_t cut = whole.size() - 1; cut > 0; cut -= std::min<size_t>(cut, cut + 3000 > whole.size() ? 1 : 41)) {
+        SCOPED_TRACE(cut);
+        std::filesystem::resize_file(Dir.File("cut.tv3"), cut);
+        Ui.Clear();
+        const TModelBlockStatus status = ReadFrom(Dir.File("cut.tv3"));
+        ASSERT_NE(status, TModelBlockStatus::Read);
+        ASSERT_FALSE(Ui.Shown.empty());
+        if (status == TModelBlockStatus::Failed) {
+            ASSERT_EQ(NodeCount, 3);
+        }
+        if (status == TModelBlockStatus::Incomplete) {
+            // A connection library cut short: the structure is kept without what follows it.
+            EXPECT_TRUE(Ui.TextWasShown("connection library"));
+            ResetAll();
+            BuildSampleModel();
+        }
+    }
+    EXPECT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ModelBlock, SharedSectionsThatDisagreeWithTheirBarsAreRefilledWithOneMessage)
+{
+    BuildSampleModel();
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new TBarRecord();
+        b->StartNode = 1;
+        b->EndNode = 3;
+        BarTable[++BarCount] = b;
+    }
+    // Bars 3 and 7 carry the same stored section and share one object.
+    test::SetSteelSection(*BarTable[3], 4, 240);
+    test::SetSteelSection(*BarTable[7], 4, 240);
+    TSectie* shared = AnalyseModel->BarSection(3, true, false);
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(AnalyseModel->BarSection(7, true, false), shared);
+    Ui.Clear();
+    ResyncBarSectionCopies();
+    EXPECT_TRUE(Ui.Shown.empty()); // everything agrees
+
+    shared->SetDimension(2, 250.0);
+    ResyncBarSectionCopies();
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_NE(Ui.Shown[0].Text.find("3 en 7"), std::string::npos) << Ui.Shown[0].Text;
+    EXPECT_EQ(Ui.Shown[0].Caption, "Opgelet");
+    EXPECT_EQ(shared->GetDimension(2), 240.0);
+    EXPECT_FALSE(shared->GetOutlineMade());
+}
+
+} // namespace
+} // namespace veltrik
