@@ -11,7 +11,6 @@ namespace veltrik {
 
 TPreferences Prefs;
 LastCC LoadGroupFamily13Table[LoadGroupTableSize];
-int16_t DefaultLoadGroupTypes[LoadGroupFamilyCount][LoadGroupTableSize];
 std::string PreferencesFileName;
 std::string StandardPreferencesFileName;
 std::string PendingPreferenceFile;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "files/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -15,7 +16,7 @@ class TDataLastengroepen;
 
 constexpr int32_t FileVersion = 523;
 constexpr int PreferenceWindowCount = 5;  // three structure views, data window, results table
-constexpr int LoadGroupFamilyCount = 14;  // design-code families 0..13 (SteelCodeId 14 uses family 5)
+constexpr int LoadGroupFamilyCount = DesignCodeFamilyCount;  // design-code families 0..13 (SteelCodeId 14 uses family 5)
 constexpr int StoredFamilyCount = 10;     // families 0..9 travel in the file
 constexpr int DataWindowTabs = 8;
 constexpr int ResultsTableKinds = 12;
@@ -104,7 +105,6 @@ extern TPreferences Prefs;
 // The default load-group tables and load types of every family. Families 0..12 are the tables of the
 // structure model (LoadGroupDefaultTables); family 13 is filled by the main window's start-up.
 extern LastCC LoadGroupFamily13Table[LoadGroupTableSize];
-extern int16_t DefaultLoadGroupTypes[LoadGroupFamilyCount][LoadGroupTableSize];
 LastCC* DefaultLoadGroupTable(int family);  // 14 gives family 5
 int16_t* DefaultLoadGroupTypesOf(int family);
 
