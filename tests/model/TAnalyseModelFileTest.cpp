@@ -113,8 +113,9 @@ protected:
         BlockFile F;
         F.OpenRead(path);
         const int32_t result = model.ReadFromFile(F, version);
-        if (result == ModelReadOk)
+        if (result == ModelReadOk) {
             EXPECT_EQ(F.Remaining(), 0) << "version " << version;
+        }
         return result;
     }
 
