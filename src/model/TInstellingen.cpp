@@ -86,44 +86,13 @@ void TInstellingen::Assign(const TInstellingen& other)
 {
     if (this == &other)
         return;
-    // Everything but the legacy fields and the result-table mode.
-    const uint8_t legacyFlags[3] = {LegacyFlags[0], LegacyFlags[1], LegacyFlags[2]};
+    // Everything but the legacy fields and the result-table mode, which stay this object's own.
+    uint8_t legacyFlags[3];
+    std::memcpy(legacyFlags, LegacyFlags, sizeof(legacyFlags));
     const uint8_t legacyOption = LegacyOption;
     const int32_t resultTableMode = ResultTableMode;
-    SavedFileName = other.SavedFileName;
-    DrawHiddenLines = other.DrawHiddenLines;
-    std::memcpy(BarAxesShown, other.BarAxesShown, 3);
-    std::memcpy(LocalAxesShown, other.LocalAxesShown, 3);
-    RenderedView = other.RenderedView;
-    DragEnabled = other.DragEnabled;
-    BarsOnlyBetweenNodes = other.BarsOnlyBetweenNodes;
-    SaveResults = other.SaveResults;
-    BlackBackground = other.BlackBackground;
-    std::memcpy(BlackBackgroundView, other.BlackBackgroundView, 3);
-    ShowCursorDistances = other.ShowCursorDistances;
-    KeepLoadGroupPairs = other.KeepLoadGroupPairs;
-    EditOption = other.EditOption;
-    InfoAlongBarSlope = other.InfoAlongBarSlope;
-    LocalAxes.Assign(other.LocalAxes);
-    GlobalAxes.Assign(other.GlobalAxes);
-    Optimised = other.Optimised;
-    ShownWindows = other.ShownWindows;
-    WorkOnActiveGrid = other.WorkOnActiveGrid;
-    ArrowStyle = other.ArrowStyle;
-    SnapToObjects = other.SnapToObjects;
-    SnapDistance = other.SnapDistance;
-    GridColumnMode = other.GridColumnMode;
-    std::memcpy(NodeNamesShown, other.NodeNamesShown, 3);
-    DrawHiddenPartsDimmed = other.DrawHiddenPartsDimmed;
-    ShowNodes = other.ShowNodes;
-    SamePerspectiveAllViews = other.SamePerspectiveAllViews;
-    SectionHeight = other.SectionHeight;
-    BuildingType = other.BuildingType;
-    FConnectionPreference.Assign(other.FConnectionPreference);
-    SpareInteger = other.SpareInteger;
-    MinBarLength = other.MinBarLength;
-    MinNodeDistance = other.MinNodeDistance;
-    std::memcpy(LegacyFlags, legacyFlags, 3);
+    *this = other;
+    std::memcpy(LegacyFlags, legacyFlags, sizeof(legacyFlags));
     LegacyOption = legacyOption;
     ResultTableMode = resultTableMode;
 }

@@ -18,7 +18,6 @@ class TInstellingen {
 public:
     TInstellingen();
     TInstellingen(const TInstellingen&) = delete;
-    TInstellingen& operator=(const TInstellingen&) = delete;
 
     void Defaults();
     // Copies everything but LegacyFlags, LegacyOption and ResultTableMode.
@@ -90,6 +89,9 @@ public:
     double MinNodeDistance = 0.01;
 
 private:
+    // Member-wise copy for Assign; the one settings object of the run is never copied from outside.
+    TInstellingen& operator=(const TInstellingen&) = default;
+
     uint8_t RenderedView = 0;
     TConnectionPreference FConnectionPreference;
 };
