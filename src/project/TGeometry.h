@@ -1,0 +1,84 @@
+#pragma once
+// One structure of a project. While another structure is live it holds the structure's nodes and bars
+// (as node and bar objects with their loads), their undo copies and its design types; while it is live
+// the global tables hold them and the copies here are stale. The per-structure settings (name, structure
+// kind, repetition, deflection limit, bar groups) stay here always.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/GeometryMath.h"
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+class BlockFile;
+class TNode;
+class TBeam;
+
+enum TStructureKind : int32_t {
+    SingleStructure = 1,
+    RepeatingStructure = 2,
+    ConcreteSlab = 3,
+};
+
+struct TGeometryDesignType {
+    std::string Name;
+    int32_t Value1 = 0; // stored as an int16
+    int32_t Value2 = 0;
+};
+
+class TGeometry {
+public:
+    explicit TGeometry(bool OwnsObjects);
+    ~TGeometry();
+    TGeometry(const TGeometry&) = delete;
+    TGeometry& operator=(const TGeometry&) = delete;
+
+    void Clear();
+    void FreeContents();
+    // Copies the structure (nodes, bars, design types, settings) but not its results, combinations or
+    // undo state.
+    void Assign(const TGeometry& Source);
+
+    // Takes the live model into this snapshot / makes this snapshot the live model.
+    void StoreFromModel();
+    void RestoreToModel();
+
+    const std::string& GetName() const;
+    void SetName(const std::string& Name);
+    int32_t NodeCount() const;
+    int32_t BarCount() const;
+    TVector3 GetNodePosition(int32_t Index) const;
+    const TBeam* GetBar(int32_t Index) const;
+
+    bool HasResults() const;
+    bool HasReinforcementResults() const;
+    bool HasMemberCheckResults() const;
+    bool HasSteelBars() const;
+    bool HasTimberBars() const;
+
+    // 1 y constant, 2 only y varies, 3 x and y vary; true when the z extent is at most 1e-5.
+    bool ComputeOrientation();
+    int32_t GetOrientation();
+
+    int32_t StructureKind = SingleStructure;
+    int32_t RepeatCount = 2;
+    double RepeatSpacing = 5.0; // m
+    double DeflectionLimit = 200.0;
+    bool DeflectionOK = true;
+    uint8_t DeflectionCombination = 0;
+
+    // The structure-settings block of the project file: version 102, kind, repeat count, repeat spacing,
+    // deflection limit, deflection OK (the last two only read from versions above 100).
+    void WriteDesignSettings(BlockFile& F) const;
+    void ReadDesignSettings(BlockFile& F);
+
+private:
+    struct TContents;
+    std::unique_ptr<TContents> FContents;
+};
+
+} // namespace veltrik

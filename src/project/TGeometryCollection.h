@@ -1,0 +1,66 @@
+#pragma once
+// The structures of a project, at most 20, and their windows. Exactly one structure is live: its data sit
+// in the global model where every editing, analysis and design routine works on them. Every change of the
+// live structure (switching, adding, copying, deleting, running a routine over all structures) goes
+// through here.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "project/TGeometry.h"
+#include "project/TStructureW.h"
+
+namespace veltrik {
+
+constexpr int32_t MaxStructures = 20;
+
+class TGeometryCollection {
+public:
+    TGeometryCollection() = default;
+    ~TGeometryCollection();
+    TGeometryCollection(const TGeometryCollection&) = delete;
+    TGeometryCollection& operator=(const TGeometryCollection&) = delete;
+
+    void Clear();
+    // One empty structure named by text 573 with "1", live.
+    void Reset();
+    void AppendStructure(const std::string& Name);
+    void AddStructure(const std::string& Name);
+    void SwitchTo(int32_t Index, bool KeepScreen);
+    void CopyStructure(int32_t Source, int32_t Position, const std::string& Name);
+    void DeleteStructure(int32_t Index);
+    // Runs Proc once with each structure live, storing each back, and ends with the active one live.
+    void ForEachStructure(const std::function<void()>& Proc);
+
+    int32_t Count() const;
+    // ActiveIndex when it lies in 1..Count, otherwise -1.
+    int32_t ActiveIndex() const;
+    void SetActiveIndex(int32_t Value);
+    TGeometry* ActiveGeometry() const;
+    TStructureW* ActiveWindow() const;
+    TGeometry* GetGeometry(int32_t Index) const;
+    TStructureW* GetWindow(int32_t Index) const;
+    bool AnyHasResults() const;
+    bool AnyHasReinforcementResults() const;
+    bool AnyHasMemberCheckResults() const;
+    void RepaintAll();
+
+private:
+    void StoreActive();
+    void MakeLive(int32_t Index);
+
+    std::vector<std::unique_ptr<TGeometry>> FGeometries;
+    std::vector<std::unique_ptr<TStructureW>> FWindows;
+    int32_t FActiveIndex = 0;
+};
+
+// The one collection of the running program (the main window's). Created by InitProjectStructures, which
+// also resets it to one structure; FreeProjectStructures ends it (tests).
+TGeometryCollection& GetGeometryCollection();
+void InitProjectStructures();
+void FreeProjectStructures();
+
+} // namespace veltrik

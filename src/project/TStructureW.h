@@ -1,0 +1,53 @@
+#pragma once
+// The structure window of one structure, as the project list sees it: its structure number, its caption
+// and its view-settings snapshot. The window form derives from it; without forms (tests, headless runs)
+// the plain object stands in, so the project logic never depends on a window system.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "report/TScreensettings.h"
+
+namespace veltrik {
+
+class TStructureW {
+public:
+    TStructureW() = default;
+    virtual ~TStructureW() = default;
+    TStructureW(const TStructureW&) = delete;
+    TStructureW& operator=(const TStructureW&) = delete;
+
+    int32_t GetStructureNumber() const { return FNumber; }
+    virtual void SetStructureNumber(int32_t Number) { FNumber = Number; }
+    const std::string& GetCaption() const { return FCaption; }
+    virtual void SetCaption(const std::string& Caption) { FCaption = Caption; }
+    TScreensettings& GetScreensettings() { return FSettings; }
+    // Marked while the structure is re-analysed after reading an old project.
+    bool GetRecalculating() const { return FRecalculating; }
+    void SetRecalculating(bool Value) { FRecalculating = Value; }
+
+    // The window becomes the active one / repaints itself. No-ops without a window system.
+    virtual void FormActivate() {}
+    virtual void FormPaint() {}
+
+private:
+    int32_t FNumber = 0;
+    std::string FCaption;
+    bool FRecalculating = false;
+    TScreensettings FSettings;
+};
+
+// Makes the structure windows. The main window installs a factory that makes real windows; the default
+// makes plain objects. A released window is destroyed by the caller (the collection owns its windows).
+class IStructureWindowFactory {
+public:
+    virtual ~IStructureWindowFactory() = default;
+    virtual std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number);
+    // Arranges the structure windows in cascade.
+    virtual void Cascade() {}
+};
+IStructureWindowFactory& StructureWindowFactory();
+IStructureWindowFactory* SetStructureWindowFactory(IStructureWindowFactory* Factory); // not owned
+
+} // namespace veltrik
