@@ -1,0 +1,31 @@
+#pragma once
+// The title of a result kind (with its unit) and the captions of the structure windows, which show the
+// model file, the structure's name and what the current workflow step shows.
+
+#include <cstdint>
+#include <string>
+
+#include "files/TPlotOptions.h"
+
+namespace veltrik {
+
+// The number of the combination whose loads the loads step shows; 0 when a load group is shown.
+extern int32_t ShownCombination;
+// The result kind shown in the results step (1..23; 0 none).
+extern int32_t ShownResultKind;
+
+// The first 24 bytes of a result kind's option set in TPlotOptions.
+struct TPlotQuantityStyle {
+    uint8_t Bytes[24] = {};
+    int16_t W(int offset) const;
+};
+
+std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,
+                              int32_t StructureIndex);
+void GetResultPlotEntry(int32_t Kind, const TPlotOptions& Options, TPlotQuantityStyle& Entry);
+void UpdateStructureCaptions();
+void SetStructureCaption(int32_t Index, const std::string& Caption);
+bool NoStructureHasSteel();
+bool NoStructureHasTimber();
+
+} // namespace veltrik

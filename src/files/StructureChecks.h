@@ -1,0 +1,25 @@
+#pragma once
+// The checks on the model before it is analysed, designed or saved: every structure must lie in a plane
+// z = constant, and line and plane structures whose supports leave a rigid-body rotation free get
+// temporary rotational springs for the run.
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrik {
+
+// One byte per node (node n at index n - 1): 1 = the node received a temporary spring.
+using TBepaalSoortStructuurGegevens = std::vector<uint8_t>;
+
+// True when every structure passes; shows text 631 otherwise. Rounds the node coordinates of every
+// structure either way.
+bool CheckAllStructures();
+// Structure kind 1..7 of the live structure; may add 1e-12 rotational springs (flagged in Flags).
+int32_t DetermineStructureKind(TBepaalSoortStructuurGegevens& Flags);
+// Takes the temporary springs of kind Kind away again and releases Flags.
+void ZeroOutOfPlaneNodeValues(int32_t Kind, TBepaalSoortStructuurGegevens& Flags);
+bool CollinearXY(int32_t A, int32_t B, int32_t C);
+bool CollinearYZ(int32_t A, int32_t B, int32_t C);
+uint8_t GetTemporarySpringFlag(int32_t Node, const TBepaalSoortStructuurGegevens& Flags);
+
+} // namespace veltrik
