@@ -1,12 +1,15 @@
 #pragma once
-// Texts of the language tables that carry a place for one string argument ("Structure %s").
+// Formatting a message text that takes one string argument, as the numbered language texts are written:
+// "%s" takes the argument, "%%" stands for a percent sign. A text that needs a second argument doubles
+// the percent sign of its second specifier and is formatted again with that argument.
 
 #include <string>
 
 namespace veltrik {
 
-// Format with one string argument: the first "%s" becomes Arg, "%%" becomes "%"; every other character
-// stays as it is. A format without "%s" comes back unchanged (but for its "%%").
-std::string FormatText(const std::string& Format, const std::string& Arg);
+// Specifiers: "%" [index ":"] ["-"] [width] ["." precision] "s"; precision cuts the argument,
+// width pads it with blanks (on the right after "-"). Any other specifier, or one that asks for a second
+// argument, raises EConvertError.
+std::string FormatOneString(const std::string& Fmt, const std::string& Arg);
 
 } // namespace veltrik

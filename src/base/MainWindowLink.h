@@ -61,6 +61,10 @@ public:
     virtual bool ResultsMainTitleButtonVisible() { return false; }
     // The name of combination Number of the live structure; empty when there is none.
     virtual std::string CombinationName(int32_t number) { return {}; }
+    // Rebuilds the projection of structure view 1..3 from the view globals / projects the nodes into
+    // every view again (after the view state or the live structure was exchanged).
+    virtual void SetUpViewTransform(int view) {}
+    virtual void ProjectAllViews() {}
 };
 
 IMainWindowLink& MainWindowLink();
