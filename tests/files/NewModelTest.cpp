@@ -13,6 +13,7 @@
 #include "base/UnitTable.h"
 #include "files/ModelBlockSettings.h"
 #include "files/ReportSettings.h"
+#include "files/StructureChecks.h"
 #include "library/UsedNames.h"
 #include "mainwindow/FileState.h"
 #include "model/SelectionCounts.h"
@@ -22,6 +23,7 @@
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
@@ -105,6 +107,22 @@ TEST_F(NewModel, TwentyStructuresAreReducedToTheFirstDeletingFromTheLast)
     EXPECT_EQ(NodeCount, 0);
     EXPECT_EQ(BarCount, 0);
     EXPECT_TRUE(ModelChanged); // discarding the results marks the model changed
+}
+
+TEST_F(NewModel, TheEmptiedStructureNoLongerAnswersForTheOldModel)
+{
+    // The old model does not lie in a plane; the new, empty one does and passes the structure check.
+    BuildLoadedLine(2);
+    NodeTable[2]->Z = 0.5;
+    GetGeometryCollection().AddStructure("second");
+    BuildLoadedLine(2);
+    FreeModelTables(true);
+    ResetModelState();
+
+    TRecordingMessageUi messages;
+    EXPECT_TRUE(CheckAllStructures());
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(GetGeometryCollection().GetGeometry(1)->NodeCount(), 0);
 }
 
 TEST_F(NewModel, FreeingTheTablesFreesLiveAndUndoRecordsAndTheirCraneRunwayPaths)
