@@ -29,22 +29,11 @@
 namespace veltrik {
 namespace {
 
-class NewModel : public ::testing::Test {
+class NewModel : public test::TProjectTest {
 protected:
-    void SetUp() override
-    {
-        ResetStructureModel();
-        ResetFileState();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
-        InitProjectStructures();
-    }
     void TearDown() override
     {
-        FreeProjectStructures();
-        ResetStructureModel();
-        ResetFileState();
+        TProjectTest::TearDown();
         ClearUsedNames();
     }
 
@@ -74,8 +63,6 @@ protected:
         return path;
     }
 
-    test::TRecordingWindowFactory FWindows;
-    test::TRecordingMainWindow FWindow;
     test::TRecordingFileMenu FMenu;
     test::TTempFolder FFolder;
 };
