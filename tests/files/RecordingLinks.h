@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the main window in the tests of the file commands, and a fixture around them: they record what
-// the main window and its file menu, and answer with what a test sets.
+// Stand-ins for the main window in the tests of the file commands, and a fixture around them: they record
+// what the logic asks of the main window and its file menu, and answer with what a test sets.
 
 #include <cstdint>
 #include <map>
