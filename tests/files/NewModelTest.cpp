@@ -40,19 +40,24 @@ protected:
     // A live structure of N nodes on a line with bars between them, each with a load in groups 1 and 50.
     static void BuildLoadedLine(int32_t nodes)
     {
+        TNodeLoadItemData force{}, moment{};
+        force.Kind = 'p';
+        moment.Kind = 'm';
+        TBarLoadItemData line{};
+        line.Kind = 'q';
         for (int32_t i = 1; i <= nodes; ++i) {
             auto* n = new TNodeRecord();
             n->X = i;
-            AppendToChain(n->LoadChain[0], TNodeLoadItemData{'p'});
-            AppendToChain(n->LoadChain[49], TNodeLoadItemData{'m'});
+            AppendToChain(n->LoadChain[0], force);
+            AppendToChain(n->LoadChain[49], moment);
             NodeTable[++NodeCount] = n;
         }
         for (int32_t i = 1; i < nodes; ++i) {
             auto* b = new TBarRecord();
             b->StartNode = i;
             b->EndNode = i + 1;
-            AppendToChain(b->LoadChain[0], TBarLoadItemData{'q'});
-            AppendToChain(b->LoadChain[49], TBarLoadItemData{'q'});
+            AppendToChain(b->LoadChain[0], line);
+            AppendToChain(b->LoadChain[49], line);
             BarTable[++BarCount] = b;
         }
     }
