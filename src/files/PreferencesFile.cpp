@@ -15,6 +15,7 @@
 #include "files/PreferenceCommands.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
+#include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -185,16 +186,16 @@ void CarryPreferences(TPrefIo& io)
     TPreferences& p = Prefs;
     io.Zeros(128);
     io.Value(p.Reserved132);
-    io.ShortString(p.SectionLibraryPath);
-    io.ShortString(p.SectionLibraryName);
+    io.ShortString(SectionLibraryFileName);
+    io.ShortString(SectionLibraryName);
     io.Value(p.Reserved648);
-    io.ShortString(p.MaterialLibraryPath);
-    io.ShortString(p.MaterialLibraryName);
+    io.ShortString(MaterialLibraryFileName);
+    io.ShortString(MaterialLibraryName);
     if (io.Reading) {
-        p.SectionLibraryPath = ResolveLibraryFile(p.SectionLibraryPath, "tvs", "steel");
-        p.SectionLibraryName = std::filesystem::path(p.SectionLibraryPath).filename().string();
-        p.MaterialLibraryPath = ResolveLibraryFile(p.MaterialLibraryPath, "tvm", "matbib");
-        p.MaterialLibraryName = std::filesystem::path(p.MaterialLibraryPath).filename().string();
+        SectionLibraryFileName = ResolveLibraryFile(SectionLibraryFileName, "tvs", "steel");
+        SectionLibraryName = std::filesystem::path(SectionLibraryFileName).filename().string();
+        MaterialLibraryFileName = ResolveLibraryFile(MaterialLibraryFileName, "tvm", "matbib");
+        MaterialLibraryName = std::filesystem::path(MaterialLibraryFileName).filename().string();
     }
     io.Value(p.MainHeight);
     io.Value(p.MainWidth);
