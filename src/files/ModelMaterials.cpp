@@ -365,8 +365,8 @@ void MatchLibraryMaterialIn(TFixedMaterialRecord& rec, bool matchE, bool matchPo
         const TMateriaal& listed = *library.GetMaterial(i);
         bool matches = true;
         for (int k = 0; k < 4 && matches; ++k)
-            matches = !selected[k] ||
-                      std::fabs(listed.GetValue(k + 1) - working.GetValue(k + 1)) <= kMaterialTolerance[k];
+            matches =
+                !selected[k] || std::fabs(listed.GetValue(k + 1) - working.GetValue(k + 1)) <= kMaterialTolerance[k];
         if (!matches)
             continue;
         // The walk goes on: a later match wins, compared with the values already taken.

@@ -65,8 +65,8 @@ std::string LibraryNameOf(const std::string& path)
 
 std::string MaterialLibraryCaption()
 {
-    std::string caption = GetLanguageText(-1, kMaterialLibraryEditItem, CurrentLanguage) + " \"" +
-                          MaterialLibraryName + "\"...";
+    std::string caption =
+        GetLanguageText(-1, kMaterialLibraryEditItem, CurrentLanguage) + " \"" + MaterialLibraryName + "\"...";
     if (caption.size() > kMaxCaptionLength)
         caption.resize(kMaxCaptionLength);
     return caption;
@@ -168,9 +168,9 @@ std::vector<std::string> UsedMaterialNames()
     std::vector<std::string> names;
     for (int32_t b = 1; b <= BarCount; ++b) {
         const auto& section = BarTable[b]->Section;
-        std::string name = byteimage::ShortStringText(
-            section.Bytes.data() + TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName,
-            TFixedMaterialRecord::kNameLength);
+        std::string name = byteimage::ShortStringText(section.Bytes.data() + TFixedSectionRecord::kMaterial +
+                                                          TFixedMaterialRecord::kName,
+                                                      TFixedMaterialRecord::kNameLength);
         // Byte-wise, so that capitals come before small letters.
         const auto at = std::lower_bound(names.begin(), names.end(), name);
         if (at != names.end() && *at == name)

@@ -132,8 +132,8 @@ protected:
     }
     static std::string BarMaterialName(int32_t b)
     {
-        return byteimage::GetShortString(BarTable[b]->Section.Bytes,
-                                         TFixedSectionRecord::kMaterial + R::kName, R::kNameLength);
+        return byteimage::GetShortString(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + R::kName,
+                                         R::kNameLength);
     }
     int Questions() const
     {
@@ -207,9 +207,9 @@ TEST_F(ModelMaterials, AMaterialWithEqualValuesUnderAnotherName)
     const struct {
         const char* Model;
         const char* Listed;
-        int Answer;        // mrNone: no question expected
+        int Answer; // mrNone: no question expected
         const char* BarAfter;
-        size_t LibraryAfter;  // records
+        size_t LibraryAfter; // records
     } cases[] = {
         {"staal", "steel", mrNone, "steel", 1},
         {"STAAL", "Steel", mrNone, "Steel", 1},

@@ -23,8 +23,7 @@ namespace {
 class TOldFile {
 public:
     explicit TOldFile(int32_t version) : V(version) {}
-    template <typename T>
-    void Put(T value) { B.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    template <typename T> void Put(T value) { B.append(reinterpret_cast<const char*>(&value), sizeof value); }
     void I32(int32_t v) { Put(v); }
     void I16(int16_t v) { Put(v); }
     void U8(uint8_t v) { Put(v); }
@@ -85,8 +84,8 @@ std::string OlderFile(int32_t V)
     f.I32(0);
     f.Str255("/nowhere/matbib.tvm");
     f.Str255("matbib.tvm");
-    f.I32(900);   // height
-    f.I32(1400);  // width
+    f.I32(900);  // height
+    f.I32(1400); // width
     for (int i = 0; i < 20; ++i)
         f.I32(100 + i);
     f.Fill(5, '\1');
@@ -104,7 +103,7 @@ std::string OlderFile(int32_t V)
     f.U8(1);
     LoadGroupTable(f, "Old ");
     f.I32(1);
-    f.I32(12);  // screen font and size
+    f.I32(12); // screen font and size
     if (V >= 488) {
         f.I32(1);
         f.I32(14);
@@ -115,7 +114,7 @@ std::string OlderFile(int32_t V)
         f.I32(30);
         f.I32(40);
     }
-    f.Fill(524);  // plot options
+    f.Fill(524); // plot options
     f.Fill(32);
     f.I32(2);
     for (int i = 0; i < 8; ++i)
@@ -128,7 +127,7 @@ std::string OlderFile(int32_t V)
         f.I32(4);
     for (int i = 0; i < 240; ++i)
         f.I32(i);
-    f.I32(3);  // results content
+    f.I32(3); // results content
     for (int e = 0; e < 5; ++e) {
         if (V < 464) {
             f.U8(11);
@@ -163,14 +162,14 @@ std::string OlderFile(int32_t V)
                 f.I16(2);
     for (int k = 0; k < 3; ++k)
         f.Fill(static_cast<size_t>(groups), '\1');
-    f.Fill(1428);  // units
+    f.Fill(1428); // units
     f.I32(0);
     f.U8(0);
     f.U8(0);
     f.I32(1);
-    f.I32(0);  // no list definitions
+    f.I32(0); // no list definitions
     f.I32(1);
-    f.I32(0);  // no graph definitions
+    f.I32(0); // no graph definitions
     for (int i = 0; i < 4; ++i)
         f.I32(15);
     f.Fill(2 * 804);
@@ -190,11 +189,11 @@ std::string OlderFile(int32_t V)
         f.D(1.5);
     f.Fill(5);
     f.I16(0);
-    f.I16(0);  // no design types
+    f.I16(0); // no design types
     f.I32(20);
     f.I32(30);
     f.Fill(6);
-    f.U8(0);  // check code
+    f.U8(0); // check code
     f.Str255("reserved");
     if (V >= 470)
         f.Str255("/opt/c");
@@ -225,22 +224,22 @@ std::string OlderFile(int32_t V)
         f.B += std::string(std::istreambuf_iterator<char>(in), {});
     }
     if (V >= 418)
-        f.U8(0);  // no load-group pairs
+        f.U8(0); // no load-group pairs
     if (V >= 421) {
         f.I32(2);
         f.I32(3);
     }
     if (V >= 422) {
-        f.Run("DLBBBLBLDDDDDDNDDLDDDDDDLDLDDDDDDDD");  // wind: NEN 6702
-        f.Run("DLDDLDLLLLBBLBDDDBL");                  // wind: NV 65
-        f.Run("LDDDDDDDDDBDDDLDDLDDB");                // wind: BS 6399
-        f.Run("DDDDBLLL");                             // snow: common and NBN
-        f.Run("LDDDLDBBBBD");                          // snow: N 84
-        f.Run("DBB");                                  // snow: NEN 6702
-        f.Run("DDL");                                  // snow: BS 6399
+        f.Run("DLBBBLBLDDDDDDNDDLDDDDDDLDLDDDDDDDD"); // wind: NEN 6702
+        f.Run("DLDDLDLLLLBBLBDDDBL");                 // wind: NV 65
+        f.Run("LDDDDDDDDDBDDDLDDLDDB");               // wind: BS 6399
+        f.Run("DDDDBLLL");                            // snow: common and NBN
+        f.Run("LDDDLDBBBBD");                         // snow: N 84
+        f.Run("DBB");                                 // snow: NEN 6702
+        f.Run("DDL");                                 // snow: BS 6399
     }
     if (V >= 467)
-        f.Run("LDDDLBBLD");  // snow: NV 65
+        f.Run("LDDDLBBLD"); // snow: NV 65
     if (V >= 503)
         f.I32(3);
     return f.B;

@@ -26,7 +26,7 @@ TEST(LibraryFiles, AMaterialRecordTravelsAs47BytesWithoutItsReservedBytes)
     ASSERT_EQ(stream.Size(), 47);
     const auto& d = stream.Data();
     EXPECT_EQ(d[0], 3);
-    EXPECT_EQ(d[21], record.Bytes[R::kValues]);           // the byte after the name is not stored
+    EXPECT_EQ(d[21], record.Bytes[R::kValues]); // the byte after the name is not stored
     EXPECT_EQ(d[45], record.Bytes[R::kKind]);
     EXPECT_EQ(d[46], record.Bytes[R::kKind + 1]);
 
