@@ -14,6 +14,7 @@
 #include "files/DesignData.h"
 #include "files/ModelBlockRegions.h"
 #include "files/ModelBlockSettings.h"
+#include "files/ModelMaterials.h"
 #include "files/ModelObjectBlock.h"
 #include "files/PendingModelBlocks.h"
 #include "files/ReportSettings.h"

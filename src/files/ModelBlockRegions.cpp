@@ -407,21 +407,26 @@ void WriteSteelSettings(BlockFile& F)
     SteelSettingFields(F, Writing{});
 }
 
-void ReadSteelSettings(BlockFile& F, int32_t V)
+void ReadSteelGradeTableOfVersion(BlockFile& F, int32_t V)
 {
     if (V >= kGradeTable240From) {
         ReadSteelGradeTable(F);
-    } else {
-        // Five entries of a name (string[10]) and four int16 strengths at 12, 14, 16 and 18.
-        std::array<uint8_t, SteelGradeCount * kOldGradeEntrySize> old{};
-        ReadBlockChecked(F, static_cast<int32_t>(old.size()), old.data());
-        for (int i = 0; i < SteelGradeCount; ++i) {
-            const uint8_t* e = old.data() + i * kOldGradeEntrySize;
-            int16_t v[4];
-            std::memcpy(v, e + 12, sizeof v);
-            FillSteelGradeRecord(byteimage::ShortStringText(e, 10), SteelGradeTable[i], v[0], v[1], v[2], v[3]);
-        }
+        return;
     }
+    // Five entries of a name (string[10]) and four int16 strengths at 12, 14, 16 and 18.
+    std::array<uint8_t, SteelGradeCount * kOldGradeEntrySize> old{};
+    ReadBlockChecked(F, static_cast<int32_t>(old.size()), old.data());
+    for (int i = 0; i < SteelGradeCount; ++i) {
+        const uint8_t* e = old.data() + i * kOldGradeEntrySize;
+        int16_t v[4];
+        std::memcpy(v, e + 12, sizeof v);
+        FillSteelGradeRecord(byteimage::ShortStringText(e, 10), SteelGradeTable[i], v[0], v[1], v[2], v[3]);
+    }
+}
+
+void ReadSteelSettings(BlockFile& F, int32_t V)
+{
+    ReadSteelGradeTableOfVersion(F, V);
     SteelSettingFields(F, Reading{});
     NormaliseReadPlotOptions();
 }

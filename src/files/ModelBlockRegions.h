@@ -41,6 +41,8 @@ void ReadLoadTypes(BlockFile& F, int32_t V);
 // Region 11: steel grades, steel-check settings, perspective switch and plot options (normalised).
 void WriteSteelSettings(BlockFile& F);
 void ReadSteelSettings(BlockFile& F, int32_t V);
+// The steel grade table alone; before version 464 its entries were 20 bytes with int16 strengths.
+void ReadSteelGradeTableOfVersion(BlockFile& F, int32_t V);
 // The normalisation of the plot-option record that every read applies.
 void NormaliseReadPlotOptions();
 

@@ -102,9 +102,4 @@ bool ReadOlderModelFormat(BlockFile&, int32_t)
     return false;
 }
 
-void ReconcileModelMaterials()
-{
-    VELTRIK_PENDING("reconciling the model's materials with the library");
-}
-
 } // namespace veltrik

@@ -1,8 +1,7 @@
 #pragma once
 // The blocks of the model block that belong to subsystems this build does not hold yet: the load
-// combinations, the analysis results, the check objects of the design data, the older model file format
-// and the reconciliation of the model's materials with the library. Each is written in its exact empty
-// form; a stored block that is not empty is refused with EModelBlockError, so that nothing of it is
+// combinations, the analysis results, the check objects of the design data and the older model file
+// format. Each is written in its exact empty form; a stored block that is not empty is refused with EModelBlockError, so that nothing of it is
 // taken and the reader never loses its place in the file.
 
 #include <cstdint>
@@ -29,7 +28,5 @@ void ReadReinforcementData(BlockFile& F, int32_t Version);
 
 // A block below version 250; false: not read.
 bool ReadOlderModelFormat(BlockFile& F, int32_t Version);
-// Brings the materials of the model in line with the material library after a read.
-void ReconcileModelMaterials();
 
 } // namespace veltrik

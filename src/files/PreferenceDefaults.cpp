@@ -7,6 +7,7 @@
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "files/Preferences.h"
+#include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -423,8 +424,8 @@ void SetPreferenceDefaults(bool Full)
 {
     TPreferences& p = Prefs;
     if (Full) {
-        SetLibraryDefault(p.SectionLibraryPath, p.SectionLibraryName, 1, "tvs", "steel");
-        SetLibraryDefault(p.MaterialLibraryPath, p.MaterialLibraryName, 2, "tvm", "matbib");
+        SetLibraryDefault(SectionLibraryFileName, SectionLibraryName, 1, "tvs", "steel");
+        SetLibraryDefault(MaterialLibraryFileName, MaterialLibraryName, 2, "tvm", "matbib");
     }
     SetDefaultWindowLayout();
     p.WindowStates[0] = 0;

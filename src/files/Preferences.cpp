@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "platform/PreferenceFolder.h"
@@ -64,6 +65,7 @@ std::string StoredScreenFontName(int32_t index)
 void ResetPreferences()
 {
     Prefs = TPreferences();
+    ResetLibraryFiles();
     for (auto& e : LoadGroupFamily13Table)
         e = LastCC();
     for (auto& types : DefaultLoadGroupTypes)

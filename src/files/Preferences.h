@@ -37,9 +37,8 @@ struct TFieldRun {
 
 struct TPreferences {
     int32_t Reserved132 = 0;
-    std::string SectionLibraryPath, SectionLibraryName;
+    // The library file names between the two reserved fields are the library's own globals.
     int32_t Reserved648 = 0;
-    std::string MaterialLibraryPath, MaterialLibraryName;
     int32_t MainHeight = 768, MainWidth = 1024;
     int32_t WindowPos[PreferenceWindowCount][2] = {};   // left, top
     int32_t WindowSize[PreferenceWindowCount][2] = {};  // width, height

@@ -10,11 +10,14 @@
 #include <sstream>
 
 #include "base/BlockFile.h"
+#include "base/LanguageTable.h"
 #include "base/ReportFileError.h"
 #include "base/UnitTable.h"
 #include "files/PreferenceCommands.h"
 #include "files/PreferenceDefaults.h"
+#include "files/ModelBlockRegions.h"
 #include "files/Preferences.h"
+#include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -27,6 +30,33 @@ namespace veltrik {
 namespace {
 
 constexpr int32_t kMaxTextLines = 10000;
+
+// The versions at which the layout of the file changed.
+constexpr int32_t kGeneratorPart76From = 302;
+constexpr int32_t kSettingsObjectFrom = 404;
+constexpr int32_t kFiftyLoadGroupsFrom = 412;
+constexpr int32_t kTabOneColumnsFrom = 417;
+constexpr int32_t kLoadGroupPairsFrom = 418;
+constexpr int32_t kAdvancedHeadersFrom = 419;
+constexpr int32_t kGeneratorCodesFrom = 421;
+constexpr int32_t kGeneratorValuesFrom = 422;
+constexpr int32_t kSteelCodeIdFrom = 466;
+constexpr int32_t kNv65SnowFrom = 467;
+constexpr int32_t kFamilyTables3To8From = 468;
+constexpr int32_t kTabFiveColumnsFrom = 469;
+constexpr int32_t kConnectionProgramFrom = 470;
+constexpr int32_t kDrawLengthsFrom = 487;
+constexpr int32_t kTabSixTwoColumnsUpTo = 489;
+constexpr int32_t kReportFontFrom = 488;
+constexpr int32_t kFamilyLoadTypesFrom = 490;
+constexpr int32_t kSeismicCodeFrom = 503;
+constexpr int32_t kLoadGroupSeriesFrom = 505;
+constexpr int32_t kLoadGroupEntry336From = 506;
+constexpr int32_t kFamily9From = 512;
+
+constexpr int kOldLoadGroupCount = 21;  // load groups 0..20 before fifty groups
+constexpr int64_t kOldLoadGroupEntrySize = 316;
+constexpr int kOldGeneratorPart76Size = 68;
 
 // One routine carries every block in both directions, so the reader can never drift from the writer.
 class TPrefIo {
@@ -72,9 +102,8 @@ public:
     int32_t Version;
 };
 
-void CarryLoadGroupEntry(TPrefIo& io, LastCC& e)
+void CarryLoadGroupSeries(TPrefIo& io, LastCC& e)
 {
-    io.Raw(static_cast<TLastCCData*>(&e), sizeof(TLastCCData));
     int32_t n = static_cast<int32_t>(std::min({e.PathData1.size(), e.PathData2.size(), e.PathData3.size()}));
     io.Value(n);
     if (io.Reading) {
@@ -90,6 +119,24 @@ void CarryLoadGroupEntry(TPrefIo& io, LastCC& e)
     }
 }
 
+void CarryLoadGroupEntry(TPrefIo& io, LastCC& e)
+{
+    if (io.Version >= kLoadGroupEntry336From) {
+        io.Raw(static_cast<TLastCCData*>(&e), sizeof(TLastCCData));
+        CarryLoadGroupSeries(io, e);
+        return;
+    }
+    // Older entries end after 316 bytes; their series follow from version 505 on.
+    auto* bytes = reinterpret_cast<uint8_t*>(static_cast<TLastCCData*>(&e));
+    io.Raw(bytes, kOldLoadGroupEntrySize);
+    std::memset(bytes + kOldLoadGroupEntrySize, 0, sizeof(TLastCCData) - kOldLoadGroupEntrySize);
+    e.PathData1.clear();
+    e.PathData2.clear();
+    e.PathData3.clear();
+    if (io.Version >= kLoadGroupSeriesFrom)
+        CarryLoadGroupSeries(io, e);
+}
+
 // The live table is read into a copy first, so that a damaged table leaves the defaults in place.
 void CarryLoadGroupTable(TPrefIo& io, LastCC* table)
 {
@@ -99,10 +146,12 @@ void CarryLoadGroupTable(TPrefIo& io, LastCC* table)
         return;
     }
     std::vector<LastCC> read(table, table + LoadGroupTableSize);
-    for (auto& e : read) {
-        CarryLoadGroupEntry(io, e);
+    // Before fifty groups the file holds groups 0..20; the others keep what they hold.
+    const int stored = io.Version >= kFiftyLoadGroupsFrom ? LoadGroupTableSize : kOldLoadGroupCount;
+    for (int i = 0; i < stored; ++i)
+        CarryLoadGroupEntry(io, read[i]);
+    for (auto& e : read)
         e.Option = e.GammaFavourable > 0.5 ? 0 : 2;
-    }
     std::copy(read.begin(), read.end(), table);
 }
 
@@ -179,22 +228,50 @@ void CodeFromNationalMode()
     }
 }
 
+// Files without the load types of each family: every family starts from the live types, with the
+// kinds of the groups that families 3, 7 and 8 add.
+void DeriveFamilyLoadTypes()
+{
+    for (int f = 0; f <= 12; ++f)
+        std::copy(LoadGroupKinds, LoadGroupKinds + LoadGroupTableSize, DefaultLoadGroupTypes[f]);
+    for (int f : {3, 7}) {
+        DefaultLoadGroupTypes[f][9] = 5;
+        DefaultLoadGroupTypes[f][10] = 4;
+    }
+    DefaultLoadGroupTypes[8][5] = 5;
+    DefaultLoadGroupTypes[8][6] = 4;
+}
+
+// Files of versions 468 to 489 hold groups 11 and 12 of families 3, 7 and 8 in a form since replaced.
+void ResetOlderFamilyEntries()
+{
+    for (int f : {3, 7, 8}) {
+        LastCC* table = DefaultLoadGroupTable(f);
+        for (int g : {11, 12}) {
+            table[g].SetName(GetIndexedText(580, g));
+            for (double* factor : {&table[g].GammaUnfavourable, &table[g].GammaFavourable, &table[g].ServiceFactor,
+                                   &table[g].ExtraFactor, &table[g].Psi0, &table[g].Psi1, &table[g].Psi2})
+                *factor = 1.0;
+        }
+    }
+}
+
 // Rows 1 to 79 of the file in order. Reading stops silently after the version for a newer file.
 void CarryPreferences(TPrefIo& io)
 {
     TPreferences& p = Prefs;
     io.Zeros(128);
     io.Value(p.Reserved132);
-    io.ShortString(p.SectionLibraryPath);
-    io.ShortString(p.SectionLibraryName);
+    io.ShortString(SectionLibraryFileName);
+    io.ShortString(SectionLibraryName);
     io.Value(p.Reserved648);
-    io.ShortString(p.MaterialLibraryPath);
-    io.ShortString(p.MaterialLibraryName);
+    io.ShortString(MaterialLibraryFileName);
+    io.ShortString(MaterialLibraryName);
     if (io.Reading) {
-        p.SectionLibraryPath = ResolveLibraryFile(p.SectionLibraryPath, "tvs", "steel");
-        p.SectionLibraryName = std::filesystem::path(p.SectionLibraryPath).filename().string();
-        p.MaterialLibraryPath = ResolveLibraryFile(p.MaterialLibraryPath, "tvm", "matbib");
-        p.MaterialLibraryName = std::filesystem::path(p.MaterialLibraryPath).filename().string();
+        SectionLibraryFileName = ResolveLibraryFile(SectionLibraryFileName, "tvs", "steel");
+        SectionLibraryName = std::filesystem::path(SectionLibraryFileName).filename().string();
+        MaterialLibraryFileName = ResolveLibraryFile(MaterialLibraryFileName, "tvm", "matbib");
+        MaterialLibraryName = std::filesystem::path(MaterialLibraryFileName).filename().string();
     }
     io.Value(p.MainHeight);
     io.Value(p.MainWidth);
@@ -217,19 +294,35 @@ void CarryPreferences(TPrefIo& io)
         std::copy(LoadGroupTable, LoadGroupTable + LoadGroupTableSize, DefaultLoadGroupTable(0));
     io.Value(p.ScreenFont);
     io.Value(p.ScreenFontSize);
-    io.Value(p.ReportFontIndex);
-    io.Value(p.ReportFontSize);
+    if (io.Version >= kReportFontFrom) {
+        io.Value(p.ReportFontIndex);
+        io.Value(p.ReportFontSize);
+    }
     io.Values(p.DisplayOptions);
     io.Value(p.ResultViewValue);
-    io.Value(p.LoadDrawLength);
-    io.Value(p.ReactionDrawLength);
+    if (io.Version >= kDrawLengthsFrom) {
+        io.Value(p.LoadDrawLength);
+        io.Value(p.ReactionDrawLength);
+    }
     io.Values(p.PlotOptions);
     io.Zeros(32);
     io.Value(p.DataWindowKind);
     io.Values(p.DataColumnCount);
+    if (io.Reading && io.Version <= kTabSixTwoColumnsUpTo)
+        p.DataColumnCount[5] = 2;
     io.Values(p.DataColumnPos);
-    if (io.Reading)
+    if (io.Reading) {
+        // Tabs that gained columns: the new column gets its place.
+        if (io.Version < kTabOneColumnsFrom) {
+            p.DataColumnCount[0] = 7;
+            p.DataColumnPos[0][6] = 320;
+        }
+        if (io.Version < kTabFiveColumnsFrom) {
+            p.DataColumnCount[4] = 8;
+            p.DataColumnPos[4][7] = 360;
+        }
         p.DataColumnPos[4][8] = p.DataColumnPos[4][7] + 50;
+    }
     int32_t nine = 9;
     io.Value(nine);
     io.Value(p.ResultsKind);
@@ -237,7 +330,7 @@ void CarryPreferences(TPrefIo& io)
     io.Values(p.ResultsColumnPos);
     io.Value(p.ResultsContent);
     if (io.Reading)
-        ReadSteelGradeTable(io.F);
+        ReadSteelGradeTableOfVersion(io.F, io.Version);
     else
         WriteSteelGradeTable(io.F);
     io.Value(p.SteelGradeChoice);
@@ -248,12 +341,18 @@ void CarryPreferences(TPrefIo& io)
     io.Values(p.TimberSettings);
     io.Value(p.DesignSetting);
     io.Value(p.DesignSettingInt);
-    io.Values(LoadGroupKinds);
-    for (int f = 0; f < 9; ++f)
-        io.Raw(DefaultLoadGroupTypes[f], sizeof(DefaultLoadGroupTypes[f]));
-    if (io.Version >= 512)
-        io.Raw(DefaultLoadGroupTypes[9], sizeof(DefaultLoadGroupTypes[9]));
-    io.Values(p.LoadGroupFlags);
+    const int groups = io.Version >= kFiftyLoadGroupsFrom ? LoadGroupTableSize : kOldLoadGroupCount;
+    io.Raw(LoadGroupKinds, groups * static_cast<int64_t>(sizeof(int16_t)));
+    if (io.Version >= kFamilyLoadTypesFrom) {
+        for (int f = 0; f < 9; ++f)
+            io.Raw(DefaultLoadGroupTypes[f], sizeof(DefaultLoadGroupTypes[f]));
+        if (io.Version >= kFamily9From)
+            io.Raw(DefaultLoadGroupTypes[9], sizeof(DefaultLoadGroupTypes[9]));
+    } else {
+        DeriveFamilyLoadTypes();
+    }
+    for (auto& flags : p.LoadGroupFlags)
+        io.Raw(flags, groups);
     if (io.Reading) {
         ReadUnitTableFromFile(io.F);
         LoadUnitLabels();
@@ -269,8 +368,10 @@ void CarryPreferences(TPrefIo& io)
     io.Values(p.PageMargins);
     io.Values(p.PageHeader);
     io.Values(p.PageFooter);
-    CarryTextLines(io, p.AdvancedHeaderLines, p.UseAdvancedHeader);
-    CarryTextLines(io, p.AdvancedFooterLines, p.UseAdvancedFooter);
+    if (io.Version >= kAdvancedHeadersFrom) {
+        CarryTextLines(io, p.AdvancedHeaderLines, p.UseAdvancedHeader);
+        CarryTextLines(io, p.AdvancedFooterLines, p.UseAdvancedFooter);
+    }
     io.Value(p.AxisCrossShown);
     io.Values(p.ConcreteFirst);
     io.Value(DesignCodeNumber);
@@ -305,14 +406,21 @@ void CarryPreferences(TPrefIo& io)
     }
     if (!io.Ended())
         io.ShortString(p.ReservedPath);
-    io.ShortString(p.ConnectionProgramPath);
+    if (io.Version >= kConnectionProgramFrom)
+        io.ShortString(p.ConnectionProgramPath);
     if (!io.Ended()) {
-        for (int f = 1; f <= 8; ++f)
+        const int lastFamily = io.Version >= kFamilyTables3To8From ? 8 : 2;
+        for (int f = 1; f <= lastFamily; ++f)
             CarryLoadGroupTable(io, DefaultLoadGroupTable(f));
-        if (io.Version >= 512)
+        if (io.Reading && io.Version >= kFamilyTables3To8From && io.Version < kFamilyLoadTypesFrom)
+            ResetOlderFamilyEntries();
+        if (io.Version >= kFamily9From)
             CarryLoadGroupTable(io, DefaultLoadGroupTable(9));
     }
-    io.Value(SteelCodeId);
+    if (io.Version >= kSteelCodeIdFrom)
+        io.Value(SteelCodeId);
+    else
+        SteelCodeId = SteelCodeIdFromCheckCode(SteelCheckCode, SteelCodeId);
     if (io.Reading) {
         const LastCC* family = DefaultLoadGroupTable(SteelCodeId);
         std::copy(family, family + LoadGroupTableSize, LoadGroupTable);
@@ -322,18 +430,21 @@ void CarryPreferences(TPrefIo& io)
     if (!io.Ended()) {
         io.Value(p.GeneratorCommon);
         io.Values(p.GeneratorPart36);
-        io.Values(p.GeneratorPart76);
+        io.Raw(p.GeneratorPart76, io.Version >= kGeneratorPart76From ? sizeof p.GeneratorPart76 : kOldGeneratorPart76Size);
     }
     if (!io.Ended())
         io.Values(p.FrameOutline);
     if (!io.Ended())
         io.Value(p.ConcreteLast);
-    if (io.Reading)
-        Instellingen->ReadFromFile(io.F, io.Version);
-    else
+    if (!io.Reading)
         Instellingen->WriteToFile(io.F, FileVersion, true);
+    else if (io.Version >= kSettingsObjectFrom)
+        Instellingen->ReadFromFile(io.F, io.Version);
     bool pairs = Instellingen->KeepLoadGroupPairs != 0;
-    io.Value(pairs);
+    if (io.Version >= kLoadGroupPairsFrom)
+        io.Value(pairs);
+    else
+        pairs = false;
     if (pairs) {
         if (io.Reading) {
             TDataLastengroepen read;
@@ -345,15 +456,15 @@ void CarryPreferences(TPrefIo& io)
     }
     if (io.Reading)
         AdjustPlotOptions();
-    if (!io.Ended()) {
+    if (io.Version >= kGeneratorCodesFrom && !io.Ended()) {
         io.Value(p.WindCode);
         io.Value(p.SnowCode);
     }
-    if (!io.Ended()) {
+    if (io.Version >= kGeneratorValuesFrom && !io.Ended()) {
         for (TFieldRun* run : {&p.WindNen, &p.WindNv65, &p.WindBs, &p.SnowCommon, &p.SnowN84, &p.SnowNen, &p.SnowBs})
             CarryFieldRun(io, *run);
     }
-    if (!io.Ended()) {
+    if (io.Version >= kNv65SnowFrom && !io.Ended()) {
         CarryFieldRun(io, p.SnowNv65);
         if (io.Reading) {
             int32_t nenCode;
@@ -368,8 +479,10 @@ void CarryPreferences(TPrefIo& io)
             }
         }
     }
-    io.Value(p.SeismicCode);
-    io.Value(p.RtfForWord);
+    if (io.Version >= kSeismicCodeFrom)
+        io.Value(p.SeismicCode);
+    if (io.Version >= kFamily9From)
+        io.Value(p.RtfForWord);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace veltrik {
 // The text shown when the file cannot be read in full.
 inline constexpr char UnableToReadPreferences[] = "Unable to read preferences.";
 // The oldest layout this reader takes; older files are refused as unreadable (defaults stay).
-constexpr int32_t OldestPreferencesVersion = 506;
+constexpr int32_t OldestPreferencesVersion = 301;
 
 // Writes every setting to PreferencesFileName through a temporary file and a rename, so that a failed
 // write leaves the previous file whole. A failure is reported with the file-error message.

@@ -11,6 +11,7 @@
 
 #include "ModelBlockTestSupport.h"
 #include "files/DesignData.h"
+#include "library/LibraryFiles.h"
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
 #include "base/LanguageTable.h"
@@ -200,6 +201,24 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         EXPECT_EQ(CombinationStandard, 1);
         EXPECT_FALSE(MemberChecksDone);
     }
+}
+
+TEST_F(ModelBlock, AReadEndsWithTheModelsMaterialsInTheLibrary)
+{
+    BuildSampleModel();
+    const std::string path = WriteAsVersion(FileVersion);
+    ResetAll();
+    const std::string library = Dir.File("lib.tvm");
+    std::string empty = std::string("\x0b\x02", 2) + std::string(64, '\0') + std::string(2, '\0');
+    PutFileBytes(library, empty);
+    MaterialLibraryFileName = library;
+    Ui.Clear();
+    EXPECT_EQ(ReadFrom(path), TModelBlockStatus::Read);
+    EXPECT_TRUE(Ui.Shown.empty());
+    const std::string bytes = FileBytes(library);
+    ASSERT_GE(bytes.size(), 68u + 47u);
+    EXPECT_NE(bytes.find(std::string("\x04S235", 5)), std::string::npos);
+    ResetLibraryFiles();
 }
 
 TEST_F(ModelBlock, ABlockOfANewerVersionIsRefusedAndTheModelStaysAsItWas)

@@ -1,0 +1,383 @@
+#include "files/ModelMaterials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "library/LibraryFiles.h"
+#include "library/TMateriaalBibliotheek.h"
+#include "model/AsciiText.h"
+#include "model/ByteImage.h"
+#include "model/StructureTables.h"
+#include "model/TMateriaal.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+std::vector<TMaterialAnswer> MaterialAnswerCache;
+std::string MaterialNameTable[MaterialNameRows][MaterialNameColumns];
+
+namespace {
+
+using R = TFixedMaterialRecord;
+
+// The name that marks a bar without material.
+constexpr char kNoMaterial[] = "?";
+// MatchLibraryMaterial: one bound for every value, in the units of the fixed record.
+constexpr double kFixedRecordTolerance = 0.1;
+// MatchLibraryMaterialIn: modulus of elasticity, Poisson's ratio, unit weight, thermal expansion.
+constexpr double kMaterialTolerance[4] = {0.1, 0.01, 1e-8, 1e-7};
+
+const char* const kBasicMaterialNames[MaterialNameRows][5] = {
+    {"beton", "Béton", "Beton", "concrete", "hormigón"},
+    {"beton2", "Béton2", "Beton2", "concrete2", "hormigón2"},
+    {"staal", "Acier", "Stahl", "steel", "acero"},
+    {"hout", "Bois", "Holz", "timber", "madera"},
+};
+
+std::string MessageText(int number)
+{
+    return GetLanguageText(0, number, CurrentLanguage);
+}
+
+// "%s" in Format replaced by the arguments in turn.
+std::string FormatNames(const std::string& format, const std::vector<std::string>& args)
+{
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's') {
+            out += next < args.size() ? args[next++] : std::string();
+            ++i;
+            continue;
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+// The name field as it is stored (length byte and characters): an exact comparison of two names.
+std::string RawName(const R& record)
+{
+    const size_t length = std::min<size_t>(record.Bytes[R::kName], R::kNameLength);
+    return std::string(reinterpret_cast<const char*>(record.Bytes.data() + R::kName + 1), length);
+}
+
+double StoredValue(const R& record, int k)
+{
+    return Real48ToDouble(byteimage::GetReal48(record.Bytes, R::kValues + 6 * static_cast<size_t>(k)));
+}
+
+int16_t Kind(const R& record)
+{
+    return byteimage::Get<int16_t>(record.Bytes, R::kKind);
+}
+
+R BarMaterial(int32_t bar)
+{
+    R record;
+    std::copy_n(BarTable[bar]->Section.Bytes.begin() + TFixedSectionRecord::kMaterial, R::kSize, record.Bytes.begin());
+    return record;
+}
+
+void SetBarMaterialName(int32_t bar, const R& named)
+{
+    std::copy_n(named.Bytes.begin() + R::kName, R::kNameLength + 1,
+                BarTable[bar]->Section.Bytes.begin() + TFixedSectionRecord::kMaterial + R::kName);
+}
+
+// Candidate is the model name followed by " (" digits ")", compared ignoring the case of a to z.
+bool IsNumberedVariant(const std::string& candidate, const std::string& name)
+{
+    if (candidate.size() < name.size() + 4 || candidate.back() != ')')
+        return false;
+    if (!SameTextAscii(candidate.substr(0, name.size() + 2), name + " ("))
+        return false;
+    const std::string middle = candidate.substr(name.size() + 2, candidate.size() - name.size() - 3);
+    size_t i = middle[0] == '+' || middle[0] == '-' ? 1 : 0;
+    if (i == middle.size() || middle.size() - i > 10)
+        return false;
+    for (; i < middle.size(); ++i)
+        if (middle[i] < '0' || middle[i] > '9')
+            return false;
+    const long long value = std::stoll(middle);
+    return value >= INT32_MIN && value <= INT32_MAX;
+}
+
+bool AskTakeLibraryName(const std::string& name, const std::string& libraryName)
+{
+    TMessageRequest request;
+    request.Number = kMsgTakeLibraryName;
+    request.Text = FormatNames(MessageText(kMsgTakeLibraryName), {name, libraryName, libraryName});
+    request.Caption = MessageText(kMsgTakeLibraryNameCaption);
+    request.Type = TMsgDlgType::mtInformation;
+    request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    request.ButtonCaptions = {MessageText(kMsgTakeLibraryNameYes), MessageText(kMsgTakeLibraryNameNo)};
+    return MessageUi().Show(request) == mrYes;
+}
+
+void ShowLibraryReadOnly()
+{
+    TMessageRequest request;
+    request.Number = kMsgLibraryReadOnly;
+    request.Text = MessageText(kMsgLibraryReadOnly);
+    request.Caption = MessageText(kMsgLibraryReadOnlyCaption);
+    request.Type = TMsgDlgType::mtError;
+    request.Buttons = {TMsgDlgBtn::mbOK};
+    request.ButtonCaptions = {"&OK"};
+    MessageUi().Show(request);
+}
+
+bool ListHoldsName(const std::string& name)
+{
+    return std::any_of(MaterialRecordList.begin(), MaterialRecordList.end(),
+                       [&](const R& record) { return SameTextAscii(FixedMaterialName(record), name); });
+}
+
+// "%s (%d)" from Name and K, cut to the 20 characters of a name. When the cut would take digits of the
+// number, the name is cut instead, so that every K still gives its own name.
+std::string NumberedName(const std::string& name, int k)
+{
+    const std::string suffix = " (" + std::to_string(k) + ")";
+    const std::string whole = byteimage::ShortStringBytes(name + suffix, R::kNameLength);
+    if (whole.size() >= name.size() + suffix.size() - 1)
+        return whole;
+    return byteimage::ShortStringBytes(name, R::kNameLength - suffix.size()) + suffix;
+}
+
+// Before the first record whose upper-cased name sorts after the new one, or at the end.
+void InsertInNameOrder(const R& record)
+{
+    const std::string key = AsciiUpperCase(RawName(record));
+    const auto at = std::find_if(MaterialRecordList.begin(), MaterialRecordList.end(),
+                                 [&](const R& listed) { return AsciiUpperCase(RawName(listed)) > key; });
+    MaterialRecordList.insert(at, record);
+}
+
+bool AddToLibrary(R material)
+{
+    const std::string name = FixedMaterialName(material);
+    if (!MaterialRecordList.empty()) {
+        std::string freeName = name;
+        for (int k = 1; ListHoldsName(freeName); ++k)
+            freeName = NumberedName(name, k);
+        if (freeName != name) {
+            const std::string oldRaw = RawName(material);
+            SetFixedMaterialName(material, freeName);
+            for (int32_t b = 1; b <= BarCount; ++b) {
+                const R barMaterial = BarMaterial(b);
+                if (RawName(barMaterial) == oldRaw && SameMaterialValues(barMaterial, material))
+                    SetBarMaterialName(b, material);
+            }
+        }
+    }
+    InsertInNameOrder(material);
+    ++MaterialRecordCount;
+    return true;
+}
+
+// Empties the record list and the answers whatever way a run ends.
+struct TRunScope {
+    ~TRunScope()
+    {
+        MaterialAnswerCache.clear();
+        FreeMaterialRecords();
+    }
+};
+
+} // namespace
+
+std::string FixedMaterialName(const TFixedMaterialRecord& record)
+{
+    return byteimage::GetShortString(record.Bytes, R::kName, R::kNameLength);
+}
+
+void SetFixedMaterialName(TFixedMaterialRecord& record, const std::string& name)
+{
+    byteimage::PutShortString(record.Bytes, R::kName, R::kNameLength, name);
+}
+
+void FillMaterialNameTable()
+{
+    for (int row = 0; row < MaterialNameRows; ++row)
+        for (int column = 0; column < MaterialNameColumns; ++column)
+            MaterialNameTable[row][column] = column < 5 ? kBasicMaterialNames[row][column] : "";
+}
+
+bool SameMaterialValues(const TFixedMaterialRecord& a, const TFixedMaterialRecord& b)
+{
+    for (int k = 0; k < 4; ++k)
+        if (StoredValue(a, k) != StoredValue(b, k))
+            return false;
+    return Kind(a) == Kind(b);
+}
+
+bool SameBasicMaterialName(const std::string& a, const std::string& b)
+{
+    int rowA = -1;
+    int rowB = -1;
+    for (int row = 0; row < MaterialNameRows; ++row) {
+        for (int column = 0; column < MaterialNameColumns; ++column) {
+            const std::string& cell = MaterialNameTable[row][column];
+            if (cell.empty())
+                continue;
+            if (SameTextAscii(cell, a))
+                rowA = row;
+            if (SameTextAscii(cell, b))
+                rowB = row;
+        }
+    }
+    return rowA >= 0 && rowA == rowB;
+}
+
+void RememberMaterialAnswer(const std::string& modelName, const std::string& libraryName, bool answer)
+{
+    MaterialAnswerCache.push_back({modelName, libraryName, answer});
+}
+
+bool HasMaterialAnswer(const std::string& modelName, const std::string& libraryName)
+{
+    return std::any_of(MaterialAnswerCache.begin(), MaterialAnswerCache.end(), [&](const TMaterialAnswer& a) {
+        return a.ModelName == modelName && a.LibraryName == libraryName;
+    });
+}
+
+bool GetMaterialAnswer(const std::string& modelName, const std::string& libraryName)
+{
+    for (auto it = MaterialAnswerCache.rbegin(); it != MaterialAnswerCache.rend(); ++it)
+        if (it->ModelName == modelName && it->LibraryName == libraryName)
+            return it->Answer;
+    return false;
+}
+
+bool ReconcileBarMaterial(TFixedMaterialRecord Material, int32_t Bar)
+{
+    if (RawName(Material) == kNoMaterial)
+        return false;
+    const std::string name = FixedMaterialName(Material);
+    bool matchExists = false;
+    bool inLibrary = false;
+    const R* candidate = nullptr;
+    for (const R& listed : MaterialRecordList) {
+        if (!SameMaterialValues(listed, Material))
+            continue;
+        matchExists = true;
+        if (!candidate || FixedMaterialName(*candidate).empty())
+            candidate = &listed;
+        if (SameTextAscii(FixedMaterialName(listed), name))
+            inLibrary = true;
+    }
+    if (inLibrary)
+        return false;
+    if (!matchExists)
+        return AddToLibrary(Material);
+
+    const std::string candidateName = FixedMaterialName(*candidate);
+    bool accepted = false;
+    if (IsNumberedVariant(candidateName, name)) {
+        accepted = true;
+    } else if (HasMaterialAnswer(name, candidateName)) {
+        accepted = GetMaterialAnswer(name, candidateName);
+    } else if (SameBasicMaterialName(name, candidateName)) {
+        accepted = true;
+        RememberMaterialAnswer(name, candidateName, true);
+    } else {
+        accepted = AskTakeLibraryName(name, candidateName);
+        RememberMaterialAnswer(name, candidateName, accepted);
+    }
+    if (!accepted)
+        return AddToLibrary(Material);
+    SetBarMaterialName(Bar, *candidate);
+    return false;
+}
+
+void ReconcileModelMaterials()
+{
+    if (!EnsureMaterialLibraryFile())
+        return;
+    const std::string path = MaterialLibraryFileName;
+    TRunScope scope;
+    TFixedMaterialPart part;
+    try {
+        part = ReadMaterialRecords(path);
+    } catch (const EInOutError& e) {
+        // A library that cannot be read is left alone, and so are the model's materials.
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return;
+    }
+    FillMaterialNameTable();
+    MaterialAnswerCache.clear();
+    bool grown = false;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        grown = ReconcileBarMaterial(BarMaterial(b), b) || grown;
+    MaterialAnswerCache.clear();
+    if (!grown)
+        return;
+    if (LibraryFileIsReadOnly(path)) {
+        ShowLibraryReadOnly();
+        return;
+    }
+    try {
+        WriteMaterialRecords(path, part);
+    } catch (const EInOutError& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+    }
+}
+
+void MatchLibraryMaterial(TFixedMaterialRecord& rec, bool matchE, bool matchPoisson, bool matchWeight,
+                          bool matchExpansion, const TMateriaal* /*material*/)
+{
+    if (!EnsureMaterialLibraryFile())
+        return;
+    TRunScope scope;
+    try {
+        ReadMaterialRecords(MaterialLibraryFileName);
+    } catch (const EInOutError& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return;
+    }
+    const bool selected[4] = {matchE, matchPoisson, matchWeight, matchExpansion};
+    for (const R& listed : MaterialRecordList) {
+        bool matches = true;
+        for (int k = 0; k < 4 && matches; ++k)
+            matches = !selected[k] || std::fabs(StoredValue(listed, k) - StoredValue(rec, k)) <= kFixedRecordTolerance;
+        if (!matches)
+            continue;
+        std::copy_n(listed.Bytes.begin() + R::kValues, 4 * 6, rec.Bytes.begin() + R::kValues);
+        return;
+    }
+}
+
+void MatchLibraryMaterialIn(TFixedMaterialRecord& rec, bool matchE, bool matchPoisson, bool matchWeight,
+                            bool matchExpansion, TMateriaal* material, const TMateriaalBibliotheek& library)
+{
+    TMateriaal working;
+    if (material)
+        working.Assign(*material);
+    else
+        working.FromFixedRecord(rec, true);
+    const bool selected[4] = {matchE, matchPoisson, matchWeight, matchExpansion};
+    for (int i = 1; i <= library.GetCount(); ++i) {
+        const TMateriaal& listed = *library.GetMaterial(i);
+        bool matches = true;
+        for (int k = 0; k < 4 && matches; ++k)
+            matches =
+                !selected[k] || std::fabs(listed.GetValue(k + 1) - working.GetValue(k + 1)) <= kMaterialTolerance[k];
+        if (!matches)
+            continue;
+        // The walk goes on: a later match wins, compared with the values already taken.
+        for (int k = 1; k <= 4; ++k)
+            working.SetValue(k, listed.GetValue(k));
+    }
+    if (material)
+        material->Assign(working);
+    const R result = working.ToFixedRecord();
+    std::copy_n(result.Bytes.begin() + R::kName, R::kNameLength + 1, rec.Bytes.begin() + R::kName);
+    std::copy_n(result.Bytes.begin() + R::kValues, 4 * 6 + 2, rec.Bytes.begin() + R::kValues);
+}
+
+} // namespace veltrik

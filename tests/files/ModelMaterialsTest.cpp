@@ -1,0 +1,420 @@
+#include "files/ModelMaterials.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "TestEnvironment.h"
+#include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "files/Preferences.h"
+#include "library/LibraryFiles.h"
+#include "library/TMateriaalBibliotheek.h"
+#include "model/ByteImage.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "model/TMateriaal.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+namespace fs = std::filesystem;
+using R = TFixedMaterialRecord;
+
+// A material as the bars and the library hold it; the values are in the fixed record's own units.
+struct TMat {
+    std::string Name;
+    double E = 210000000;
+    double Nu = 0.3;
+    double Weight = 7.85e-5;
+    double Alpha = 1.2e-5;
+    int16_t Kind = 1;
+};
+
+R Record(const TMat& m)
+{
+    R r;
+    byteimage::PutShortString(r.Bytes, R::kName, R::kNameLength, m.Name);
+    const double values[4] = {m.E, m.Nu, m.Weight, m.Alpha};
+    for (int k = 0; k < 4; ++k)
+        byteimage::PutReal48(r.Bytes, R::kValues + 6 * k, DoubleToReal48(values[k]));
+    byteimage::Put(r.Bytes, R::kKind, m.Kind);
+    return r;
+}
+
+std::string Int16Bytes(int16_t v)
+{
+    return std::string(reinterpret_cast<const char*>(&v), 2);
+}
+
+// One stored material: length byte and 20 characters, four six-byte reals, int16 kind (47 bytes).
+std::string StoredMaterial(const TMat& m)
+{
+    std::string s(1, static_cast<char>(m.Name.size()));
+    s += m.Name;
+    s.resize(21, '\0');
+    for (double v : {m.E, m.Nu, m.Weight, m.Alpha}) {
+        const Real48 r = DoubleToReal48(v);
+        s.append(reinterpret_cast<const char*>(r.Bytes.data()), 6);
+    }
+    return s + Int16Bytes(m.Kind);
+}
+
+std::string Header()
+{
+    std::string h;
+    for (int i = 0; i < MaterialLibraryHeaderSize; ++i)
+        h += static_cast<char>('a' + i % 26);
+    return h;
+}
+
+std::string LibraryBytes(int16_t marker, const std::vector<TMat>& materials, const std::string& tail = "")
+{
+    std::string s = Int16Bytes(marker) + Header() + Int16Bytes(static_cast<int16_t>(materials.size()));
+    for (const auto& m : materials)
+        s += StoredMaterial(m);
+    return s + tail;
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void PutFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The names of the library file's records, read by hand.
+std::vector<std::string> LibraryNames(const std::string& path)
+{
+    const std::string bytes = FileBytes(path);
+    int16_t count = 0;
+    std::memcpy(&count, bytes.data() + 66, 2);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        const size_t at = 68 + 47 * static_cast<size_t>(i);
+        names.push_back(bytes.substr(at + 1, static_cast<uint8_t>(bytes[at])));
+    }
+    return names;
+}
+
+class ModelMaterials : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FreeModelTables();
+        ResetLibraryFiles();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        Library = Dir.File("lib.tvm");
+        MaterialLibraryFileName = Library;
+    }
+    void TearDown() override
+    {
+        FreeModelTables();
+        ResetLibraryFiles();
+        ResetLanguageTable();
+    }
+    static void AddBar(const TMat& material)
+    {
+        auto* bar = new TBarRecord();
+        const R r = Record(material);
+        std::copy(r.Bytes.begin(), r.Bytes.end(), bar->Section.Bytes.begin() + TFixedSectionRecord::kMaterial);
+        BarTable[++BarCount] = bar;
+    }
+    static std::string BarMaterialName(int32_t b)
+    {
+        return byteimage::GetShortString(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + R::kName,
+                                         R::kNameLength);
+    }
+    int Questions() const
+    {
+        return static_cast<int>(std::count_if(Ui.Shown.begin(), Ui.Shown.end(), [](const TMessageRequest& m) {
+            return m.Number == kMsgTakeLibraryName;
+        }));
+    }
+
+    test::TTempFolder Dir;
+    TRecordingMessageUi Ui;
+    std::string Library;
+};
+
+const TMat kSteel{"steel"};
+const TMat kConcrete{"beton", 30000000, 0.2, 2.5e-5, 1e-5, 2};
+
+TEST_F(ModelMaterials, WithoutALibraryFileNothingIsAskedReadOrWritten)
+{
+    AddBar({"S235"});
+    ReconcileModelMaterials();
+    EXPECT_TRUE(Ui.Shown.empty());
+    EXPECT_FALSE(fs::exists(Library));
+    EXPECT_EQ(BarMaterialName(1), "S235");
+}
+
+TEST_F(ModelMaterials, AMissingMaterialIsAddedInNameOrderBehindTheHeaderAsRead)
+{
+    PutFileBytes(Library, LibraryBytes(450, {kConcrete, kSteel}));
+    AddBar({"?", 1, 1, 1, 1, 1});
+    AddBar({"S355", 200000000});
+    AddBar(kSteel);
+    ReconcileModelMaterials();
+    EXPECT_TRUE(Ui.Shown.empty());
+    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"beton", "S355", "steel"}));
+    const std::string bytes = FileBytes(Library);
+    EXPECT_EQ(bytes.substr(0, 2), Int16Bytes(523));
+    EXPECT_EQ(bytes.substr(2, 64), Header());
+    EXPECT_EQ(bytes.substr(68 + 47, 47), StoredMaterial({"S355", 200000000}));
+    EXPECT_EQ(BarMaterialName(1), "?");
+    EXPECT_EQ(BarMaterialName(2), "S355");
+}
+
+TEST_F(ModelMaterials, TheSecondPartOfANewerLibraryStaysBehindTheRewrittenRecordsByteForByte)
+{
+    std::string secondPart = "\x01\x00\x00\x00\x02\x00\x00\x00";
+    for (int i = 0; i < 300; ++i)
+        secondPart += static_cast<char>(i * 7);
+    PutFileBytes(Library, LibraryBytes(550, {kSteel}, secondPart));
+    AddBar({"S460", 190000000});
+    ReconcileModelMaterials();
+    // The marker stays: the full records behind the fixed part remain the library of that layout.
+    EXPECT_EQ(FileBytes(Library), LibraryBytes(550, {{"S460", 190000000}, kSteel}, secondPart));
+    // Nothing of the replacement is left beside the library.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path), fs::directory_iterator()), 1);
+}
+
+TEST_F(ModelMaterials, AnEmptyLibraryTakesTheFirstMaterialUnderItsOwnName)
+{
+    PutFileBytes(Library, LibraryBytes(523, {}));
+    AddBar({"X"});
+    AddBar({"x", 1000});
+    AddBar({"x", 1000});
+    ReconcileModelMaterials();
+    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"X", "x (1)"}));
+    EXPECT_EQ(BarMaterialName(1), "X");
+    EXPECT_EQ(BarMaterialName(2), "x (1)");
+    EXPECT_EQ(BarMaterialName(3), "x (1)");
+}
+
+TEST_F(ModelMaterials, AMaterialWithEqualValuesUnderAnotherName)
+{
+    const struct {
+        const char* Model;
+        const char* Listed;
+        int Answer; // mrNone: no question expected
+        const char* BarAfter;
+        size_t LibraryAfter; // records
+    } cases[] = {
+        {"staal", "steel", mrNone, "steel", 1},
+        {"STAAL", "Steel", mrNone, "Steel", 1},
+        {"Stahl", "ACIER", mrNone, "ACIER", 1},
+        {"beton", "beton (3)", mrNone, "beton (3)", 1},
+        {"Beton", "BETON (12)", mrNone, "BETON (12)", 1},
+        {"beton", "beton (x)", mrYes, "beton (x)", 1},
+        {"beton", "beton ()", mrYes, "beton ()", 1},
+        {"Fe360", "S235", mrYes, "S235", 1},
+        {"Fe360", "S235", mrNo, "Fe360", 2},
+        // Only a to z fold: these are two names.
+        {"Béton", "BÉTON", mrNo, "Béton", 2},
+        {"steel", "steel", mrNone, "steel", 1},
+        {"STEEL", "steel", mrNone, "STEEL", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Model) + " / " + c.Listed);
+        FreeModelTables();
+        Ui.Clear();
+        Ui.Answers.clear();
+        PutFileBytes(Library, LibraryBytes(523, {{c.Listed}}));
+        AddBar({c.Model});
+        if (c.Answer != mrNone)
+            Ui.Answer(c.Answer);
+        ReconcileModelMaterials();
+        EXPECT_EQ(Questions(), c.Answer == mrNone ? 0 : 1);
+        EXPECT_EQ(BarMaterialName(1), c.BarAfter);
+        EXPECT_EQ(LibraryNames(Library).size(), c.LibraryAfter);
+    }
+}
+
+TEST_F(ModelMaterials, TheQuestionNamesBothMaterialsAndOffersTwoButtons)
+{
+    PutFileBytes(Library, LibraryBytes(523, {{"S235"}}));
+    AddBar({"Fe360"});
+    Ui.Answer(mrNo);
+    ReconcileModelMaterials();
+    ASSERT_EQ(Questions(), 1);
+    const TMessageRequest& q = Ui.Shown.front();
+    EXPECT_EQ(q.Text, "The material \"Fe360\" has the same values as the library material \"S235\". Do you want "
+                      "the model's material to take the name \"S235\"?");
+    EXPECT_EQ(q.Buttons, (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
+    EXPECT_EQ(q.ButtonCaptions.size(), 2u);
+    EXPECT_EQ(q.Type, TMsgDlgType::mtInformation);
+}
+
+TEST_F(ModelMaterials, TwoBarsRefusingTheNameAreAskedOnceAndTakeTheNextFreeNumber)
+{
+    // The library holds another S235 and, with the model's values, Fe360.
+    PutFileBytes(Library, LibraryBytes(523, {{"Fe360", 1000}, {"S235"}, {"S235 (1)", 5}}));
+    AddBar({"S235", 1000});
+    AddBar({"S235", 1000});
+    Ui.Answer(mrNo);
+    ReconcileModelMaterials();
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(BarMaterialName(1), "S235 (2)");
+    EXPECT_EQ(BarMaterialName(2), "S235 (2)");
+    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"Fe360", "S235", "S235 (1)", "S235 (2)"}));
+}
+
+TEST_F(ModelMaterials, EqualValuesOfAnotherKindAreAnotherMaterial)
+{
+    PutFileBytes(Library, LibraryBytes(523, {kSteel}));
+    TMat timber = kSteel;
+    timber.Kind = 3;
+    AddBar(timber);
+    ReconcileModelMaterials();
+    EXPECT_EQ(Questions(), 0);
+    EXPECT_EQ(BarMaterialName(1), "steel (1)");
+    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"steel", "steel (1)"}));
+}
+
+TEST_F(ModelMaterials, LongNamesStillGetNamesOfTheirOwn)
+{
+    const std::string name = "ABCDEFGHIJKLMNOPQRS"; // 19 characters: " (1)" would be cut
+    PutFileBytes(Library, LibraryBytes(523, {{name}}));
+    AddBar({name, 1000});
+    AddBar({name, 2000});
+    ReconcileModelMaterials();
+    EXPECT_EQ(BarMaterialName(1), "ABCDEFGHIJKLMNOP (1)");
+    EXPECT_EQ(BarMaterialName(2), "ABCDEFGHIJKLMNOP (2)");
+    EXPECT_EQ(LibraryNames(Library).size(), 3u);
+}
+
+TEST_F(ModelMaterials, AReadOnlyLibraryIsReportedAndLeftAsItWas)
+{
+    const std::string before = LibraryBytes(523, {{"S235"}});
+    PutFileBytes(Library, before);
+    fs::permissions(Library, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    AddBar({"staal"});   // equal values under another name: asked, and renamed
+    AddBar({"S355", 5}); // new: the library would grow
+    Ui.Answer(mrYes);
+    ReconcileModelMaterials();
+    EXPECT_TRUE(Ui.WasShown(kMsgLibraryReadOnly));
+    EXPECT_EQ(FileBytes(Library), before);
+    EXPECT_EQ(BarMaterialName(1), "S235"); // the rename made before stays
+    fs::permissions(Library, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(ModelMaterials, ADamagedLibraryIsReportedAndNothingChanges)
+{
+    const std::string damaged = LibraryBytes(523, {{"S235"}}).substr(0, 90);
+    PutFileBytes(Library, damaged);
+    AddBar({"Fe360"});
+    ReconcileModelMaterials();
+    EXPECT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_EQ(Ui.Shown.front().Type, TMsgDlgType::mtError);
+    EXPECT_EQ(FileBytes(Library), damaged);
+    EXPECT_EQ(BarMaterialName(1), "Fe360");
+    EXPECT_TRUE(MaterialRecordList.empty());
+}
+
+TEST_F(ModelMaterials, AChosenLibraryIsUsedWhenTheCurrentOneIsMissing)
+{
+    const std::string chosen = Dir.File("chosen.tvm");
+    PutFileBytes(chosen, LibraryBytes(523, {}));
+    PreferencesFileName = Dir.File("Halbek.prf");
+    Instellingen = std::make_unique<TInstellingen>();
+    TLibraryCommandHost host;
+    std::string offered;
+    host.ChooseMaterialLibraryFile = [&](const std::string& current) {
+        offered = current;
+        return std::optional<std::string>(chosen);
+    };
+    SetLibraryCommandHost(&host);
+    AddBar({"S235"});
+    ReconcileModelMaterials();
+    EXPECT_EQ(offered, Library);
+    EXPECT_EQ(MaterialLibraryFileName, chosen);
+    EXPECT_EQ(MaterialLibraryName, "chosen");
+    EXPECT_EQ(LibraryNames(chosen), std::vector<std::string>{"S235"});
+    EXPECT_TRUE(fs::exists(PreferencesFileName));
+    Instellingen.reset();
+    ResetPreferences();
+}
+
+TEST(MaterialAnswers, TheLastAnswerOfAnExactPairCounts)
+{
+    MaterialAnswerCache.clear();
+    RememberMaterialAnswer("Fe360", "S235", true);
+    RememberMaterialAnswer("Fe360", "S235", false);
+    EXPECT_TRUE(HasMaterialAnswer("Fe360", "S235"));
+    EXPECT_FALSE(GetMaterialAnswer("Fe360", "S235"));
+    EXPECT_FALSE(HasMaterialAnswer("FE360", "S235"));
+    EXPECT_FALSE(GetMaterialAnswer("S235", "Fe360"));
+    MaterialAnswerCache.clear();
+}
+
+TEST(MaterialNames, BasicMaterialsInEveryLanguage)
+{
+    FillMaterialNameTable();
+    EXPECT_TRUE(SameBasicMaterialName("staal", "STEEL"));
+    EXPECT_TRUE(SameBasicMaterialName("hormigón", "Béton"));
+    EXPECT_TRUE(SameBasicMaterialName("Holz", "madera"));
+    EXPECT_FALSE(SameBasicMaterialName("beton", "beton2"));
+    EXPECT_TRUE(SameBasicMaterialName("béTON", "beton"));
+    EXPECT_FALSE(SameBasicMaterialName("bÉton", "beton")); // é and É are two letters
+    EXPECT_FALSE(SameBasicMaterialName("S235", "S235"));
+    EXPECT_EQ(MaterialNameTable[2][5], "");
+}
+
+TEST_F(ModelMaterials, MatchingTakesTheFirstLibraryRecordWithinTheBound)
+{
+    PutFileBytes(Library, LibraryBytes(523, {{"A", 1000.05, 0.1}, {"B", 1000.08, 0.2}, {"C", 999.0, 0.3}}));
+    const struct {
+        double E;
+        bool MatchPoisson;
+        double NuAfter;
+    } cases[] = {{1000.0, false, 0.1}, {1000.17, false, 0.2}, {1000.0, true, 0.5}, {998.95, false, 0.3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.E);
+        R rec = Record({"mine", c.E, 0.5, 7, 8, 1});
+        MatchLibraryMaterial(rec, true, c.MatchPoisson, false, false, nullptr);
+        EXPECT_NEAR(Real48ToDouble(byteimage::GetReal48(rec.Bytes, R::kValues + 6)), c.NuAfter, 1e-9);
+        EXPECT_EQ(FixedMaterialName(rec), "mine");
+    }
+}
+
+TEST(MatchLibraryMaterialIn, TheLastMatchWinsAndMaterialTakesTheValues)
+{
+    TMateriaalBibliotheek library(lngEnglish);
+    for (double e : {210000.05, 210000.1, 209000.0}) {
+        auto m = std::make_unique<TMateriaal>();
+        m->SetName("lib");
+        m->SetKind(1);
+        m->SetValue(1, e);
+        m->SetValue(2, 0.3);
+        library.AddMaterial(std::move(m));
+    }
+    TMateriaal material;
+    material.SetName("mine");
+    material.SetKind(1);
+    material.SetValue(1, 210000.0);
+    material.SetValue(2, 0.25);
+    R rec = material.ToFixedRecord();
+    MatchLibraryMaterialIn(rec, true, false, false, false, &material, library);
+    // 210000.05 matches, then 210000.1 is within 0.1 of the value already taken.
+    EXPECT_DOUBLE_EQ(material.GetValue(1), 210000.1);
+    EXPECT_DOUBLE_EQ(material.GetValue(2), 0.3);
+    EXPECT_EQ(material.GetName(), "mine");
+    TMateriaal fromRecord;
+    fromRecord.FromFixedRecord(rec, true);
+    EXPECT_NEAR(fromRecord.GetValue(1), 210000.1, 1e-6);
+}
+
+} // namespace
+} // namespace veltrik
