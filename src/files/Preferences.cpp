@@ -1,9 +1,12 @@
 #include "files/Preferences.h"
 
+#include "model/TAnalyseModel.h"
+
 #include <algorithm>
 
 #include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TAnalyseModel.h"
 #include "model/TDataLastengroepen.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/ScreenFonts.h"
@@ -42,7 +45,12 @@ int16_t* DefaultLoadGroupTypesOf(int family)
     return DefaultLoadGroupTypes[std::clamp(family, 0, LoadGroupFamilyCount - 1)];
 }
 
-TDataLastengroepen& PreferenceLoadGroupPairs() { return InstalledPairs ? *InstalledPairs : OwnPairs(); }
+TDataLastengroepen& PreferenceLoadGroupPairs()
+{
+    if (InstalledPairs)
+        return *InstalledPairs;
+    return AnalyseModel ? AnalyseModel->LoadGroupPairs() : OwnPairs();
+}
 void SetPreferenceLoadGroupPairs(TDataLastengroepen* pairs) { InstalledPairs = pairs; }
 
 void InitPreferencesFileName()
