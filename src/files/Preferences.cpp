@@ -1,7 +1,5 @@
 #include "files/Preferences.h"
 
-#include "model/TAnalyseModel.h"
-
 #include <algorithm>
 
 #include "library/LibraryFiles.h"
