@@ -47,6 +47,10 @@ public:
     virtual void SetCodeMenuItemChecked(const char* item, bool checked) {}
     // Closes the main window; the program ends its message loop and may restart itself.
     virtual void CloseMainWindow() {}
+    // Rebuilds the projection of structure view 1..3 from the view globals / projects the nodes into
+    // every view again (after the view state or the live structure was exchanged).
+    virtual void SetUpViewTransform(int view) {}
+    virtual void ProjectAllViews() {}
 };
 
 IMainWindowLink& MainWindowLink();

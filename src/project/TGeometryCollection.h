@@ -57,6 +57,9 @@ private:
     int32_t FActiveIndex = 0;
 };
 
+// The name of a new structure: language text 573 formatted with Number.
+std::string DefaultStructureName(int32_t Number);
+
 // The one collection of the running program (the main window's). Created by InitProjectStructures, which
 // also resets it to one structure; FreeProjectStructures ends it (tests).
 TGeometryCollection& GetGeometryCollection();

@@ -27,6 +27,11 @@ public:
     bool GetRecalculating() const { return FRecalculating; }
     void SetRecalculating(bool Value) { FRecalculating = Value; }
 
+    // What the window kept when rendering was switched on: view 1's black-background flag and view 1's
+    // value of the display option that rendering sets. Storing the structure puts them back.
+    uint8_t RenderSavedBlackBackground = 0;
+    uint8_t RenderSavedDisplayOption = 0;
+
     // The window becomes the active one / repaints itself. No-ops without a window system.
     virtual void FormActivate() {}
     virtual void FormPaint() {}

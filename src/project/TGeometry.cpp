@@ -1,0 +1,396 @@
+#include "project/TGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/ResultsState.h"
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "concrete/ConcreteStrength.h"
+#include "files/ModelBlock.h"
+#include "files/ModelBlockSettings.h"
+#include "model/UndoSnapshot.h"
+#include "project/TBeam.h"
+#include "project/TNode.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int32_t kSettingsBlockVersion = 102;
+// Blocks up to this version end after the repeat spacing.
+constexpr int32_t kSettingsWithoutDeflection = 100;
+constexpr double kDefaultFck = 25.0;   // N/mm2
+constexpr double kDefaultFyk = 500.0;  // N/mm2
+constexpr double kDefaultCover = 35.0; // mm
+// A coordinate extent below this counts as a plane.
+constexpr double kFlatExtent = 1e-5;
+constexpr size_t kDesignTypeNameLength = 20;
+// Indexed texts of the undo item: 500/1 the plain caption, 500/2 "undo", 500/3 "redo"; 501/N action N.
+constexpr int kUndoTexts = 500;
+constexpr int kActionNames = 501;
+
+// Frees the records of a table with their chains; the count becomes 0.
+template <typename Record> void FreeTableRecords(Record** table, int32_t& count)
+{
+    for (int32_t i = 1; i <= count; ++i) {
+        delete table[i]; // the record frees its chains
+        table[i] = nullptr;
+    }
+    count = 0;
+}
+
+void LoadNodes(std::vector<std::unique_ptr<TNode>>& nodes, TNodeRecord* const* table, int32_t count)
+{
+    nodes.clear();
+    nodes.reserve(static_cast<size_t>(count));
+    for (int32_t i = 1; i <= count; ++i) {
+        auto node = std::make_unique<TNode>();
+        if (table[i])
+            node->LoadFromRecord(*table[i]);
+        nodes.push_back(std::move(node));
+    }
+}
+
+void LoadBars(std::vector<std::unique_ptr<TBeam>>& bars, TBarRecord* const* table, int32_t count,
+              TNodeRecord* const* nodeTable, int32_t nodeCount)
+{
+    const auto node = [&](int32_t n) -> const TNodeRecord* {
+        return n >= 1 && n <= nodeCount ? nodeTable[n] : nullptr;
+    };
+    bars.clear();
+    bars.reserve(static_cast<size_t>(count));
+    for (int32_t i = 1; i <= count; ++i) {
+        auto bar = std::make_unique<TBeam>();
+        if (const TBarRecord* r = table[i])
+            bar->LoadFromRecord(*r, node(r->StartNode), node(r->EndNode));
+        bars.push_back(std::move(bar));
+    }
+}
+
+void SaveNodes(const std::vector<std::unique_ptr<TNode>>& nodes, TNodeRecord** table, int32_t& count)
+{
+    count = static_cast<int32_t>(nodes.size());
+    for (int32_t i = 1; i <= count; ++i) {
+        table[i] = nullptr;
+        InitNodeRecord(table, i);
+        nodes[static_cast<size_t>(i - 1)]->SaveToRecord(*table[i]);
+    }
+}
+
+void SaveBars(const std::vector<std::unique_ptr<TBeam>>& bars, const std::vector<std::unique_ptr<TNode>>& nodes,
+              TBarRecord** table, int32_t& count)
+{
+    const auto position = [&](int32_t n) {
+        if (n < 1 || n > static_cast<int32_t>(nodes.size()))
+            return TVector3{};
+        const TNode& node = *nodes[static_cast<size_t>(n - 1)];
+        return TVector3{node.X, node.Y, node.Z};
+    };
+    count = static_cast<int32_t>(bars.size());
+    for (int32_t i = 1; i <= count; ++i) {
+        table[i] = nullptr;
+        InitBarRecord(table, i);
+        const TBeam& bar = *bars[static_cast<size_t>(i - 1)];
+        const TVector3 a = position(bar.StartNode());
+        const TVector3 b = position(bar.EndNode());
+        bar.SaveToRecord(*table[i], a.x, a.y, a.z, b.x, b.y, b.z);
+    }
+}
+
+// The name bytes of a design type as they stand (a length byte above 20 is taken as 20).
+std::string DesignTypeName(const TDesignTypeRecord& r)
+{
+    const size_t length = std::min<size_t>(r.Name[0], kDesignTypeNameLength);
+    return std::string(reinterpret_cast<const char*>(r.Name + 1), length);
+}
+
+void ShowUndoItem(int32_t action)
+{
+    IMainWindowLink& window = MainWindowLink();
+    if (action == 0) {
+        window.SetUndoItemCaption(GetIndexedText(kUndoTexts, 1));
+        window.SetUndoItemEnabled(false);
+        return;
+    }
+    const std::string caption = action < 0 ? GetIndexedText(kUndoTexts, 3) + GetIndexedText(kActionNames, -action)
+                                           : GetIndexedText(kUndoTexts, 2) + GetIndexedText(kActionNames, action);
+    window.SetUndoItemCaption(caption);
+    window.SetUndoItemEnabled(true);
+}
+
+} // namespace
+
+struct TGeometry::TContents {
+    explicit TContents(bool owns) : OwnsObjects(owns) {}
+
+    std::string Name;
+    int32_t Orientation = 0;
+    std::vector<std::unique_ptr<TNode>> Nodes;
+    std::vector<std::unique_ptr<TBeam>> Bars;
+    std::vector<std::unique_ptr<TNode>> UndoNodes;
+    std::vector<std::unique_ptr<TBeam>> UndoBars;
+    std::vector<TGeometryDesignType> DesignTypes;
+    // The results objects, combinations, code-check lists and result buffers are not part of this build;
+    // what a structure has of its results here are the flags.
+    bool OwnsObjects;
+    bool HasResults = false;
+    bool ResultsSecondOrder = false;
+    bool HasReinforcementResults = false;
+    bool HasMemberCheckResults = false;
+    int32_t UndoAction = 0;
+    bool UndoAvailable = false;
+    bool UndoSwapped = false;
+    uint8_t TimberClass = 0;
+    double Fck = kDefaultFck;
+    double Fyk = kDefaultFyk;
+    double Cover = kDefaultCover;
+};
+
+TGeometry::TGeometry(bool OwnsObjects) : FContents(std::make_unique<TContents>(OwnsObjects))
+{
+    Clear();
+}
+
+TGeometry::~TGeometry()
+{
+    FreeContents();
+}
+
+void TGeometry::Clear()
+{
+    TContents& c = *FContents;
+    c.Nodes.clear();
+    c.Bars.clear();
+    c.UndoNodes.clear();
+    c.UndoBars.clear();
+    c.DesignTypes.clear();
+    c.HasResults = false;
+    c.ResultsSecondOrder = false;
+    c.HasReinforcementResults = false;
+    c.HasMemberCheckResults = false;
+    c.UndoAction = 0;
+    c.UndoAvailable = false;
+    c.UndoSwapped = false;
+    c.TimberClass = 0;
+    c.Fck = kDefaultFck;
+    c.Fyk = kDefaultFyk;
+    c.Cover = kDefaultCover;
+}
+
+void TGeometry::FreeContents()
+{
+    // The result data a snapshot could hold are only its flags in this build, so no live model needs
+    // to be lent to free them.
+    Clear();
+}
+
+void TGeometry::Assign(const TGeometry& Source)
+{
+    if (&Source == this)
+        return;
+    FreeContents();
+    TContents& c = *FContents;
+    const TContents& s = *Source.FContents;
+    c.Name = s.Name;
+    c.Orientation = s.Orientation;
+    StructureKind = Source.StructureKind;
+    RepeatCount = Source.RepeatCount;
+    RepeatSpacing = Source.RepeatSpacing;
+    DeflectionLimit = Source.DeflectionLimit;
+    DeflectionOK = Source.DeflectionOK;
+    for (const auto& node : s.Nodes) {
+        auto copy = std::make_unique<TNode>();
+        copy->Assign(*node);
+        c.Nodes.push_back(std::move(copy));
+    }
+    for (const auto& bar : s.Bars) {
+        auto copy = std::make_unique<TBeam>();
+        copy->Assign(*bar);
+        c.Bars.push_back(std::move(copy));
+    }
+    c.DesignTypes = s.DesignTypes;
+    c.TimberClass = s.TimberClass;
+    c.Fck = s.Fck;
+    c.Fyk = s.Fyk;
+    c.Cover = s.Cover;
+}
+
+void TGeometry::StoreFromModel()
+{
+    Clear();
+    TContents& c = *FContents;
+    LoadNodes(c.Nodes, NodeTable, veltrik::NodeCount);
+    LoadBars(c.Bars, BarTable, veltrik::BarCount, NodeTable, veltrik::NodeCount);
+    LoadNodes(c.UndoNodes, UndoNodeTable, UndoNodeCount);
+    LoadBars(c.UndoBars, UndoBarTable, UndoBarCount, UndoNodeTable, UndoNodeCount);
+    for (const TDesignTypeRecord& r : MemberDesignSettings.DesignTypes)
+        c.DesignTypes.push_back({DesignTypeName(r), r.TypeNumber, r.Colour});
+    c.HasResults = ResultsAvailable;
+    if (!c.HasResults)
+        DeflectionOK = true;
+    c.ResultsSecondOrder = ResultsSecondOrder;
+    c.HasReinforcementResults = ReinforcementDesignDone;
+    c.HasMemberCheckResults = MemberChecksDone;
+    c.UndoAction = UndoActionCode;
+    c.UndoAvailable = UndoAvailable != 0;
+    c.UndoSwapped = UndoStepTaken != 0;
+}
+
+void TGeometry::RestoreToModel()
+{
+    const TContents& c = *FContents;
+    FreeTableRecords(NodeTable, veltrik::NodeCount);
+    FreeTableRecords(BarTable, veltrik::BarCount);
+    SaveNodes(c.Nodes, NodeTable, veltrik::NodeCount);
+    SaveBars(c.Bars, c.Nodes, BarTable, veltrik::BarCount);
+    FreeTableRecords(UndoNodeTable, UndoNodeCount);
+    FreeTableRecords(UndoBarTable, UndoBarCount);
+    SaveNodes(c.UndoNodes, UndoNodeTable, UndoNodeCount);
+    SaveBars(c.UndoBars, c.UndoNodes, UndoBarTable, UndoBarCount);
+
+    auto& types = MemberDesignSettings.DesignTypes;
+    types.clear();
+    for (const TGeometryDesignType& t : c.DesignTypes) {
+        TDesignTypeRecord r{};
+        const std::string name = t.Name.substr(0, kDesignTypeNameLength);
+        r.Name[0] = static_cast<uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), r.Name + 1);
+        r.TypeNumber = static_cast<int16_t>(t.Value1);
+        r.Colour = t.Value2;
+        types.push_back(r);
+    }
+
+    ResultsAvailable = c.HasResults;
+    ResultsSecondOrder = c.ResultsSecondOrder;
+    ReinforcementDesignDone = c.HasReinforcementResults;
+    MemberChecksDone = c.HasMemberCheckResults;
+    UndoActionCode = c.UndoAction;
+    UndoStepTaken = c.UndoSwapped ? 1 : 0;
+    UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
+    ShowUndoItem(c.UndoAction);
+}
+
+const std::string& TGeometry::GetName() const
+{
+    return FContents->Name;
+}
+
+void TGeometry::SetName(const std::string& Name)
+{
+    FContents->Name = Name;
+}
+
+int32_t TGeometry::NodeCount() const
+{
+    return static_cast<int32_t>(FContents->Nodes.size());
+}
+
+int32_t TGeometry::BarCount() const
+{
+    return static_cast<int32_t>(FContents->Bars.size());
+}
+
+TVector3 TGeometry::GetNodePosition(int32_t Index) const
+{
+    if (Index < 1 || Index > NodeCount())
+        return TVector3{};
+    const TNode& n = *FContents->Nodes[static_cast<size_t>(Index - 1)];
+    return TVector3{n.X, n.Y, n.Z};
+}
+
+const TBeam* TGeometry::GetBar(int32_t Index) const
+{
+    if (Index < 1 || Index > BarCount())
+        return nullptr;
+    return FContents->Bars[static_cast<size_t>(Index - 1)].get();
+}
+
+bool TGeometry::HasResults() const
+{
+    return FContents->HasResults;
+}
+
+bool TGeometry::HasReinforcementResults() const
+{
+    return FContents->HasReinforcementResults;
+}
+
+bool TGeometry::HasMemberCheckResults() const
+{
+    return FContents->HasMemberCheckResults;
+}
+
+bool TGeometry::HasSteelBars() const
+{
+    return std::any_of(FContents->Bars.begin(), FContents->Bars.end(),
+                       [](const auto& b) { return b->MaterialKind() == 1; });
+}
+
+bool TGeometry::HasTimberBars() const
+{
+    return std::any_of(FContents->Bars.begin(), FContents->Bars.end(),
+                       [](const auto& b) { return b->MaterialKind() == 3; });
+}
+
+bool TGeometry::ComputeOrientation()
+{
+    TContents& c = *FContents;
+    c.Orientation = 1;
+    if (c.Nodes.empty())
+        return true;
+    double lo[3] = {1e30, 1e30, 1e30};
+    double hi[3] = {-1e30, -1e30, -1e30};
+    for (const auto& n : c.Nodes) {
+        const double p[3] = {n->X, n->Y, n->Z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+        }
+    }
+    const double dx = hi[0] - lo[0];
+    const double dy = hi[1] - lo[1];
+    const double dz = hi[2] - lo[2];
+    if (dy < kFlatExtent)
+        c.Orientation = 1;
+    else if (dx < kFlatExtent)
+        c.Orientation = 2;
+    else
+        c.Orientation = 3;
+    return dz <= kFlatExtent;
+}
+
+int32_t TGeometry::GetOrientation()
+{
+    ComputeOrientation();
+    return FContents->Orientation;
+}
+
+void TGeometry::WriteDesignSettings(BlockFile& F) const
+{
+    WriteIntegerToFile(F, kSettingsBlockVersion);
+    WriteIntegerToFile(F, StructureKind);
+    WriteIntegerToFile(F, RepeatCount);
+    WriteDoubleToFile(F, RepeatSpacing);
+    WriteDoubleToFile(F, DeflectionLimit);
+    WriteBooleanToFile(F, DeflectionOK);
+}
+
+void TGeometry::ReadDesignSettings(BlockFile& F)
+{
+    // The bar groups of the deflection check are not part of this build; there is nothing to empty.
+    int32_t version = 0;
+    ReadIntegerFromFile(F, version);
+    ReadIntegerFromFile(F, StructureKind);
+    ReadIntegerFromFile(F, RepeatCount);
+    ReadDoubleFromFile(F, RepeatSpacing);
+    if (version <= kSettingsWithoutDeflection)
+        return;
+    ReadDoubleFromFile(F, DeflectionLimit);
+    bool ok = true;
+    ReadBooleanFromFile(F, ok);
+    DeflectionOK = ok;
+}
+
+} // namespace veltrik

@@ -1,0 +1,282 @@
+#include "project/TGeometryCollection.h"
+
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "files/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+
+namespace veltrik {
+
+namespace {
+
+// "Structure %s": the name of a new structure.
+constexpr int kStructureNameText = 573;
+// The display option that rendering sets (the eighth, full drawing), in view 1.
+constexpr size_t kRenderedDisplayByte = 3 * 7;
+
+std::unique_ptr<TGeometryCollection> Collection;
+
+} // namespace
+
+std::string DefaultStructureName(int32_t Number)
+{
+    return FormatOneString(GetLanguageText(0, kStructureNameText, CurrentLanguage), std::to_string(Number));
+}
+
+TGeometryCollection::~TGeometryCollection()
+{
+    Clear();
+}
+
+void TGeometryCollection::Clear()
+{
+    FGeometries.clear();
+    FActiveIndex = 0;
+    FWindows.clear(); // a released window is no longer reachable through the collection
+}
+
+void TGeometryCollection::Reset()
+{
+    Clear();
+    AppendStructure(DefaultStructureName(1));
+    FActiveIndex = 1;
+    MakeLive(1);
+    if (TStructureW* window = GetWindow(1))
+        window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
+}
+
+void TGeometryCollection::AppendStructure(const std::string& Name)
+{
+    if (Count() >= MaxStructures)
+        return;
+    auto geometry = std::make_unique<TGeometry>(true);
+    geometry->SetName(Name);
+    FGeometries.push_back(std::move(geometry));
+    const int32_t number = Count();
+    std::unique_ptr<TStructureW> window = StructureWindowFactory().CreateStructureWindow(number);
+    window->SetStructureNumber(number);
+    FWindows.push_back(std::move(window));
+}
+
+void TGeometryCollection::StoreActive()
+{
+    if (TGeometry* geometry = ActiveGeometry())
+        geometry->StoreFromModel();
+    TStructureW* window = ActiveWindow();
+    if (!window)
+        return;
+    TScreensettings& settings = window->GetScreensettings();
+    settings.SaveFromGlobals(BarTable, BarCount, false, false);
+    if (!settings.GetSettings().GetRenderedView())
+        return;
+    Instellingen->SetRenderedView(0);
+    Instellingen->SetBlackBackground(1, window->RenderSavedBlackBackground);
+    ModelViewState.DisplayOptions[kRenderedDisplayByte] = window->RenderSavedDisplayOption;
+}
+
+void TGeometryCollection::MakeLive(int32_t Index)
+{
+    if (TGeometry* geometry = GetGeometry(Index))
+        geometry->RestoreToModel();
+}
+
+void TGeometryCollection::AddStructure(const std::string& Name)
+{
+    StoreActive();
+    if (Count() >= MaxStructures)
+        return;
+    auto geometry = std::make_unique<TGeometry>(true);
+    geometry->SetName(Name);
+    FGeometries.push_back(std::move(geometry));
+    FActiveIndex = Count();
+    MakeLive(FActiveIndex);
+    std::unique_ptr<TStructureW> window = StructureWindowFactory().CreateStructureWindow(FActiveIndex);
+    window->SetStructureNumber(FActiveIndex);
+    FWindows.push_back(std::move(window));
+
+    TStructureW* active = ActiveWindow();
+    TScreensettings& settings = active->GetScreensettings();
+    settings.Reset();
+    settings.SaveFromGlobals(BarTable, BarCount, true, false);
+    settings.RestoreToGlobals(BarTable, BarCount);
+    active->FormActivate();
+}
+
+void TGeometryCollection::SwitchTo(int32_t Index, bool KeepScreen)
+{
+    TGeometry* active = ActiveGeometry();
+    if (FActiveIndex <= 0 || Index < 1 || Index > Count() || !active)
+        return;
+    active->StoreFromModel();
+    if (TStructureW* window = ActiveWindow())
+        window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, true);
+    FActiveIndex = Index;
+    MakeLive(Index);
+    if (KeepScreen)
+        return;
+    TStructureW* window = GetWindow(Index);
+    if (!window)
+        return;
+    window->GetScreensettings().RestoreToGlobals(BarTable, BarCount);
+    window->FormActivate();
+}
+
+void TGeometryCollection::CopyStructure(int32_t Source, int32_t Position, const std::string& Name)
+{
+    if (Position < 1 || Position > Count() + 1 || Source < 1 || Source > Count())
+        return;
+    StoreActive();
+
+    auto geometry = std::make_unique<TGeometry>(true);
+    TGeometry* copy = geometry.get();
+    FGeometries.insert(FGeometries.begin() + (Position - 1), std::move(geometry));
+    if (Source >= Position)
+        ++Source;
+    copy->Assign(*GetGeometry(Source));
+    copy->SetName(Name);
+    FActiveIndex = Position;
+    MakeLive(Position);
+
+    std::unique_ptr<TStructureW> made = StructureWindowFactory().CreateStructureWindow(Position);
+    TStructureW* window = made.get();
+    FWindows.insert(FWindows.begin() + (Position - 1), std::move(made));
+    for (int32_t i = Position + 1; i <= static_cast<int32_t>(FWindows.size()); ++i)
+        FWindows[static_cast<size_t>(i - 1)]->SetStructureNumber(i);
+
+    TScreensettings& settings = window->GetScreensettings();
+    TScreensettings& sourceSettings = GetWindow(Source)->GetScreensettings();
+    settings.Assign(sourceSettings, BarTable, BarCount);
+    sourceSettings.RestoreToGlobals(BarTable, BarCount);
+    settings.SaveFromGlobals(BarTable, BarCount, true, false);
+    settings.RestoreToGlobals(BarTable, BarCount);
+    MainWindowLink().ProjectAllViews();
+
+    window->SetStructureNumber(Position);
+    window->FormActivate();
+}
+
+void TGeometryCollection::DeleteStructure(int32_t Index)
+{
+    if (Index == FActiveIndex) {
+        if (FActiveIndex < 2 && FActiveIndex < Count())
+            SwitchTo(FActiveIndex + 1, false);
+        else if (FActiveIndex < 2)
+            AddStructure(DefaultStructureName(1));
+        else
+            SwitchTo(FActiveIndex - 1, false);
+    }
+    if (Index < 1 || Index > Count())
+        return;
+    FGeometries.erase(FGeometries.begin() + (Index - 1));
+    FWindows.erase(FWindows.begin() + (Index - 1));
+    for (int32_t i = Index; i <= static_cast<int32_t>(FWindows.size()); ++i)
+        FWindows[static_cast<size_t>(i - 1)]->SetStructureNumber(i);
+    if (Index < FActiveIndex)
+        --FActiveIndex;
+}
+
+void TGeometryCollection::ForEachStructure(const std::function<void()>& Proc)
+{
+    TGeometry* active = ActiveGeometry();
+    if (!active)
+        return; // needs a live structure
+    active->StoreFromModel();
+    for (int32_t i = 1; i <= Count(); ++i) {
+        TGeometry* geometry = GetGeometry(i);
+        geometry->RestoreToModel();
+        Proc();
+        geometry->StoreFromModel();
+    }
+    MakeLive(FActiveIndex);
+}
+
+int32_t TGeometryCollection::Count() const
+{
+    return static_cast<int32_t>(FGeometries.size());
+}
+
+int32_t TGeometryCollection::ActiveIndex() const
+{
+    return FActiveIndex >= 1 && FActiveIndex <= Count() ? FActiveIndex : -1;
+}
+
+void TGeometryCollection::SetActiveIndex(int32_t Value)
+{
+    FActiveIndex = Value;
+}
+
+TGeometry* TGeometryCollection::ActiveGeometry() const
+{
+    return GetGeometry(FActiveIndex);
+}
+
+TStructureW* TGeometryCollection::ActiveWindow() const
+{
+    return GetWindow(FActiveIndex);
+}
+
+TGeometry* TGeometryCollection::GetGeometry(int32_t Index) const
+{
+    if (Index < 1 || Index > Count())
+        return nullptr;
+    return FGeometries[static_cast<size_t>(Index - 1)].get();
+}
+
+TStructureW* TGeometryCollection::GetWindow(int32_t Index) const
+{
+    if (Index < 1 || Index > static_cast<int32_t>(FWindows.size()))
+        return nullptr;
+    return FWindows[static_cast<size_t>(Index - 1)].get();
+}
+
+bool TGeometryCollection::AnyHasResults() const
+{
+    for (const auto& g : FGeometries)
+        if (g->HasResults())
+            return true;
+    return false;
+}
+
+bool TGeometryCollection::AnyHasReinforcementResults() const
+{
+    for (const auto& g : FGeometries)
+        if (g->HasReinforcementResults())
+            return true;
+    return false;
+}
+
+bool TGeometryCollection::AnyHasMemberCheckResults() const
+{
+    for (const auto& g : FGeometries)
+        if (g->HasMemberCheckResults())
+            return true;
+    return false;
+}
+
+void TGeometryCollection::RepaintAll()
+{
+    for (const auto& window : FWindows)
+        window->FormPaint();
+}
+
+TGeometryCollection& GetGeometryCollection()
+{
+    if (!Collection)
+        InitProjectStructures();
+    return *Collection;
+}
+
+void InitProjectStructures()
+{
+    Collection = std::make_unique<TGeometryCollection>();
+    Collection->Reset();
+}
+
+void FreeProjectStructures()
+{
+    Collection.reset();
+}
+
+} // namespace veltrik

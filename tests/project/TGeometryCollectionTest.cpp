@@ -1,0 +1,338 @@
+#include "project/TGeometryCollection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../model/ModelFixture.h"
+#include "TestEnvironment.h"
+#include "analysis/ResultsState.h"
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "concrete/ConcreteStrength.h"
+#include "files/ModelBlock.h"
+#include "files/ModelBlockSettings.h"
+#include "model/TAnalyseModel.h"
+#include "model/UndoSnapshot.h"
+#include "project/TBeam.h"
+
+namespace veltrik {
+namespace {
+
+class ProjectList : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        ResetModelBlockSettings();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        ResultsAvailable = false;
+        MemberChecksDone = ReinforcementDesignDone = false;
+        InitProjectStructures();
+    }
+    void TearDown() override
+    {
+        FreeProjectStructures();
+        ModelFixture::TearDown();
+    }
+
+    static TGeometryCollection& List() { return GetGeometryCollection(); }
+
+    // Structure k: k + 1 nodes on a line at height k, bars between them, a node load of k kN in group k.
+    static void BuildStructure(int k)
+    {
+        for (int i = 0; i <= k; ++i)
+            AddNode(i, k);
+        for (int i = 1; i <= k; ++i)
+            AddBar(i, i + 1, nullptr);
+        TNodeLoadItemData load{};
+        load.Kind = 'p';
+        load.ValueY = DoubleToReal48(-k);
+        AppendToChain(NodeTable[1]->LoadChain[k - 1], load);
+    }
+
+    static void ExpectStructure(int k)
+    {
+        SCOPED_TRACE("structure " + std::to_string(k));
+        ASSERT_EQ(NodeCount, k + 1);
+        ASSERT_EQ(BarCount, k);
+        EXPECT_EQ(NodeTable[1]->Y, k);
+        EXPECT_EQ(BarTable[k]->EndNode, k + 1);
+        ASSERT_NE(NodeTable[1]->LoadChain[k - 1], nullptr);
+        EXPECT_EQ(Real48ToDouble(NodeTable[1]->LoadChain[k - 1]->ValueY), -k);
+    }
+
+    // Three structures, structure 3 live.
+    static void BuildThree()
+    {
+        BuildStructure(1);
+        List().AddStructure(DefaultStructureName(2));
+        BuildStructure(2);
+        List().AddStructure(DefaultStructureName(3));
+        BuildStructure(3);
+    }
+
+    static std::vector<int32_t> WindowNumbers()
+    {
+        std::vector<int32_t> numbers;
+        for (int32_t i = 1; i <= List().Count(); ++i)
+            numbers.push_back(List().GetWindow(i)->GetStructureNumber());
+        return numbers;
+    }
+};
+
+TEST_F(ProjectList, ResetHoldsOneEmptyLiveStructure)
+{
+    BuildStructure(2);
+    List().Reset();
+    EXPECT_EQ(List().Count(), 1);
+    EXPECT_EQ(List().ActiveIndex(), 1);
+    EXPECT_EQ(List().ActiveGeometry()->GetName(), "Structure 1");
+    EXPECT_EQ(NodeCount, 0);
+    EXPECT_EQ(BarCount, 0);
+    EXPECT_EQ(List().GetGeometry(0), nullptr);
+    EXPECT_EQ(List().GetGeometry(2), nullptr);
+    EXPECT_EQ(List().GetWindow(2), nullptr);
+    List().SetActiveIndex(5);
+    EXPECT_EQ(List().ActiveIndex(), -1);
+}
+
+TEST_F(ProjectList, SwitchingKeepsEveryStructuresNodesBarsAndLoads)
+{
+    BuildThree();
+    for (int k : {1, 3, 2, 2, 1, 3}) {
+        List().SwitchTo(k, false);
+        EXPECT_EQ(List().ActiveIndex(), k);
+        ExpectStructure(k);
+    }
+    List().SwitchTo(0, false);
+    List().SwitchTo(4, false);
+    EXPECT_EQ(List().ActiveIndex(), 3);
+    ExpectStructure(3);
+}
+
+TEST_F(ProjectList, ResultFlagsAndUndoStateTravelWithTheirStructure)
+{
+    BuildStructure(1);
+    ResultsAvailable = true;
+    MemberChecksDone = true;
+    UndoActionCode = -3;
+    UndoAvailable = 1;
+    List().AddStructure("B");
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_EQ(UndoActionCode, 0);
+    EXPECT_TRUE(List().AnyHasResults());
+    EXPECT_TRUE(List().AnyHasMemberCheckResults());
+    EXPECT_FALSE(List().AnyHasReinforcementResults());
+    List().SwitchTo(1, false);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(MemberChecksDone);
+    EXPECT_EQ(UndoActionCode, -3);
+    EXPECT_EQ(UndoAvailable, 1);
+}
+
+TEST_F(ProjectList, ForEachStructureRunsInOrderAndEndsOnTheActiveOne)
+{
+    BuildThree();
+    List().SwitchTo(2, false);
+    std::vector<int32_t> seen;
+    List().ForEachStructure([&] {
+        seen.push_back(BarCount);
+        EXPECT_EQ(List().ActiveIndex(), 2);
+        // What the routine changes stays with the structure.
+        NodeTable[1]->Z = 10.0 * BarCount;
+    });
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(List().ActiveIndex(), 2);
+    ExpectStructure(2);
+    EXPECT_EQ(NodeTable[1]->Z, 20.0);
+    List().SwitchTo(3, false);
+    EXPECT_EQ(NodeTable[1]->Z, 30.0);
+}
+
+TEST_F(ProjectList, DeletingRenumbersWindowsAndKeepsTheLiveStructure)
+{
+    struct Case {
+        const char* name;
+        int32_t active;
+        int32_t deleted;
+        int32_t liveAfter; // the structure (by its build number) live afterwards
+        int32_t activeAfter;
+    };
+    const Case cases[] = {
+        {"the first while active: the second becomes live as number 1", 1, 1, 2, 1},
+        {"one before the active one", 3, 1, 3, 2},
+        {"the active last one: the one before becomes live", 3, 3, 2, 2},
+        {"one after the active one", 1, 2, 1, 1},
+        {"out of range", 2, 4, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List().Reset();
+        BuildThree();
+        List().SwitchTo(c.active, false);
+        List().DeleteStructure(c.deleted);
+        EXPECT_EQ(List().ActiveIndex(), c.activeAfter);
+        ExpectStructure(c.liveAfter);
+        const size_t count = c.deleted <= 3 ? 2u : 3u;
+        std::vector<int32_t> expected;
+        for (size_t i = 1; i <= count; ++i)
+            expected.push_back(static_cast<int32_t>(i));
+        EXPECT_EQ(WindowNumbers(), expected);
+    }
+}
+
+TEST_F(ProjectList, DeletingTheOnlyStructureLeavesANewEmptyOne)
+{
+    BuildStructure(2);
+    List().ActiveGeometry()->SetName("Old");
+    TStructureW* old = List().GetWindow(1);
+    List().DeleteStructure(1);
+    ASSERT_EQ(List().Count(), 1);
+    EXPECT_EQ(List().ActiveIndex(), 1);
+    EXPECT_EQ(List().ActiveGeometry()->GetName(), "Structure 1");
+    EXPECT_NE(List().GetWindow(1), old);
+    EXPECT_EQ(List().GetWindow(1)->GetStructureNumber(), 1);
+    EXPECT_EQ(NodeCount, 0);
+}
+
+TEST_F(ProjectList, TheListStopsAtTwentyAndTheLiveBarsKeepTheirSections)
+{
+    for (int i = 2; i <= MaxStructures; ++i)
+        List().AddStructure(DefaultStructureName(i));
+    ASSERT_EQ(List().Count(), MaxStructures);
+    AddLine(2);
+    TSectie* section = Register(1, "A", 100, 200);
+    List().AddStructure("one too many");
+    List().AppendStructure("one too many");
+    EXPECT_EQ(List().Count(), MaxStructures);
+    EXPECT_EQ(List().ActiveIndex(), MaxStructures);
+    // Storing the structure must not hand the live bar a section owned by the window's copy.
+    EXPECT_EQ(BarTable[1]->SectionObject, section);
+    EXPECT_EQ(AnalyseModel->Section(1), section);
+}
+
+TEST_F(ProjectList, SectionsFollowTheirStructureThroughASwitch)
+{
+    AddLine(2);
+    Register(1, "A", 100, 200);
+    List().AddStructure("B");
+    EXPECT_EQ(AnalyseModel->SectionCount(), 0);
+    List().SwitchTo(1, false);
+    ASSERT_EQ(AnalyseModel->SectionCount(), 1);
+    EXPECT_EQ(BarTable[1]->SectionObject, AnalyseModel->Section(1));
+    EXPECT_EQ(AnalyseModel->Section(1)->GetName(), "A");
+}
+
+TEST_F(ProjectList, SwitchWithKeepScreenLeavesTheViewState)
+{
+    BuildStructure(1);
+    ModelViewState.DataWindowKind = 4;
+    List().AddStructure("B");
+    ModelViewState.DataWindowKind = 6;
+    List().SwitchTo(1, true);
+    ExpectStructure(1);
+    EXPECT_EQ(ModelViewState.DataWindowKind, 6);
+    List().SwitchTo(2, false);
+    List().SwitchTo(1, false);
+    EXPECT_EQ(ModelViewState.DataWindowKind, 4);
+}
+
+TEST_F(ProjectList, StructureSettingsBlock)
+{
+    test::TTempFolder folder;
+    TGeometry g(true);
+    g.StructureKind = RepeatingStructure;
+    g.RepeatCount = 7;
+    g.RepeatSpacing = 4.5;
+    g.DeflectionLimit = 250;
+    g.DeflectionOK = false;
+    {
+        BlockFile f;
+        f.OpenWrite(folder.File("s.bin"));
+        g.WriteDesignSettings(f);
+        f.Close();
+    }
+    {
+        BlockFile f;
+        f.OpenRead(folder.File("s.bin"));
+        EXPECT_EQ(f.Size(), 4 + 4 + 4 + 8 + 8 + 1);
+        TGeometry h(true);
+        h.ReadDesignSettings(f);
+        EXPECT_EQ(h.StructureKind, RepeatingStructure);
+        EXPECT_EQ(h.RepeatCount, 7);
+        EXPECT_EQ(h.RepeatSpacing, 4.5);
+        EXPECT_EQ(h.DeflectionLimit, 250);
+        EXPECT_FALSE(h.DeflectionOK);
+    }
+    {
+        // A version-100 block ends after the spacing: the deflection fields keep their values.
+        BlockFile f;
+        f.OpenWrite(folder.File("old.bin"));
+        WriteIntegerToFile(f, 100);
+        WriteIntegerToFile(f, 3);
+        WriteIntegerToFile(f, 2);
+        WriteDoubleToFile(f, 6.0);
+        f.Close();
+        f.OpenRead(folder.File("old.bin"));
+        TGeometry h(true);
+        h.ReadDesignSettings(f);
+        EXPECT_EQ(h.StructureKind, ConcreteSlab);
+        EXPECT_EQ(h.RepeatSpacing, 6.0);
+        EXPECT_EQ(h.DeflectionLimit, 200.0);
+        EXPECT_TRUE(h.DeflectionOK);
+        EXPECT_EQ(f.Remaining(), 0);
+    }
+}
+
+TEST_F(ProjectList, OrientationOfTheNodes)
+{
+    struct Case {
+        const char* name;
+        std::vector<TVector3> nodes;
+        int32_t orientation;
+        bool flat;
+    };
+    const Case cases[] = {
+        {"no nodes", {}, 1, true},
+        {"y constant", {{0, 1, 0}, {5, 1, 2}}, 1, false},
+        {"x constant", {{2, 0, 0}, {2, 3, 4}}, 2, false},
+        {"x and y vary in the plane z = 0", {{0, 0, 0}, {1, 2, 0}}, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetStructureModel();
+        for (const TVector3& p : c.nodes)
+            AddNode(p.x, p.y, p.z);
+        TGeometry g(false);
+        g.StoreFromModel();
+        EXPECT_EQ(g.ComputeOrientation(), c.flat);
+        EXPECT_EQ(g.GetOrientation(), c.orientation);
+        EXPECT_EQ(g.NodeCount(), static_cast<int32_t>(c.nodes.size()));
+    }
+}
+
+TEST_F(ProjectList, StoreKeepsDesignTypesAndSetsDeflectionOkWithoutResults)
+{
+    TDesignTypeRecord t{};
+    t.Name[0] = 4;
+    std::memcpy(t.Name + 1, "Beam", 4);
+    t.TypeNumber = 12;
+    t.Colour = 0x00FF00;
+    MemberDesignSettings.DesignTypes = {t};
+    TGeometry g(true);
+    g.DeflectionOK = false;
+    g.StoreFromModel();
+    EXPECT_TRUE(g.DeflectionOK);
+    MemberDesignSettings.DesignTypes.clear();
+    g.RestoreToModel();
+    ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 1u);
+    EXPECT_EQ(std::memcmp(&MemberDesignSettings.DesignTypes[0], &t, sizeof t), 0);
+}
+
+} // namespace
+} // namespace veltrik
