@@ -47,6 +47,20 @@ public:
     virtual void SetCodeMenuItemChecked(const char* item, bool checked) {}
     // Closes the main window; the program ends its message loop and may restart itself.
     virtual void CloseMainWindow() {}
+    // Removes from load group Group the first crane-runway path that holds Bar.
+    virtual void RemoveCraneRunwayPath(int32_t bar, int32_t group) {}
+    // Numbered message N of the main window's translation component; empty without a main window.
+    virtual std::string GetMessageText(int number) { return {}; }
+    // Refills the list of structures with its structure-type control / sets the view buttons from the
+    // current structure window.
+    virtual void FillStructureList() {}
+    virtual void UpdateViewButtons() {}
+    // The text of the result-series list (the load case or combination whose results are shown).
+    virtual std::string ResultSeriesText() { return {}; }
+    // Whether the results palette shows the button of the main title of kind 21.
+    virtual bool ResultsMainTitleButtonVisible() { return false; }
+    // The name of combination Number of the live structure; empty when there is none.
+    virtual std::string CombinationName(int32_t number) { return {}; }
     // Rebuilds the projection of structure view 1..3 from the view globals / projects the nodes into
     // every view again (after the view state or the live structure was exchanged).
     virtual void SetUpViewTransform(int view) {}

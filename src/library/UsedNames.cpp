@@ -1,0 +1,16 @@
+#include "library/UsedNames.h"
+
+namespace veltrik {
+
+std::array<std::string, UsedNameCount> UsedMaterialNames;
+std::array<std::string, UsedNameCount> UsedSectionNames;
+
+void ClearUsedNames()
+{
+    for (auto& name : UsedMaterialNames)
+        name.clear();
+    for (auto& name : UsedSectionNames)
+        name.clear();
+}
+
+} // namespace veltrik

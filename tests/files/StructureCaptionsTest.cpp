@@ -1,0 +1,283 @@
+#include "files/StructureCaptions.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "files/RecordingLinks.h"
+#include "mainwindow/FileState.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "project/TGeometryCollection.h"
+
+namespace veltrik {
+namespace {
+
+class Captions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        ResetFileState();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        InitProjectStructures();
+        FSavedUnits = UnitTable;
+        const std::pair<QuantityCode, const char*> labels[] = {
+            {10001, "m"},   {10002, "mm"},    {10011, "kN"},     {10012, "kN/m"},
+            {10013, "kNm"}, {10041, "N/mm²"}, {10042, "cm²"}, {10043, "cm²/m"},
+        };
+        for (const auto& [code, label] : labels)
+            UnitTable[code - kFirstQuantityCode].Label = label;
+        Instellingen->GlobalAxes.SetXName("x");
+        Instellingen->GlobalAxes.SetYName("y");
+        Instellingen->GlobalAxes.SetZName("z");
+        Instellingen->LocalAxes.Defaults();
+        PlotOptions = TPlotOptions{};
+        FSavedCode = SteelCheckCode;
+        FSavedCountry = SteelCheckCountry;
+    }
+    void TearDown() override
+    {
+        SteelCheckCode = FSavedCode;
+        SteelCheckCountry = FSavedCountry;
+        UnitTable = FSavedUnits;
+        PlotOptions = TPlotOptions{};
+        ShownCombination = 0;
+        ShownResultKind = 0;
+        ResultsSecondOrder = false;
+        FreeProjectStructures();
+        ResetStructureModel();
+        ResetFileState();
+    }
+
+    test::TRecordingWindowFactory FWindows;
+    test::TRecordingMainWindow FWindow;
+    decltype(UnitTable) FSavedUnits;
+    uint8_t FSavedCode = 0;
+    int32_t FSavedCountry = 0;
+};
+
+TEST_F(Captions, ResultTitlesWithTheirUnits)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    project.AddStructure("slab");
+    project.GetGeometry(2)->StructureKind = ConcreteSlab;
+    // Value e = 3 of kinds 16 and 18 shows reinforcement as a percentage.
+    PlotOptions.SetW(396 + 8, 3);
+    PlotOptions.SetW(460 + 8, 3);
+
+    struct Case {
+        int32_t kind;
+        int32_t structure;
+        bool withUnit;
+        bool forceMain;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, 1, true, false, ""},
+        {24, 2, true, false, ""},
+        {1, 1, true, false, "Displacement X (mm)"},
+        {3, 2, true, false, "Displacement Z (mm)"},
+        {4, 1, true, false, "Axial force N (kN)"},
+        {4, 2, true, false, "Axial force N (kN/m)"},
+        {5, 2, true, false, "Shear force Vz (kN/m)"},
+        {6, 2, true, false, "Shear force Vy (kN)"},
+        {7, 1, true, false, "Bending moment My (kNm)"},
+        {7, 2, true, false, "Bending moment My (kNm/m)"},
+        {8, 2, true, false, "Bending moment Mz (kNm)"},
+        {9, 1, true, false, "Torsional moment Mx (kNm)"},
+        {10, 1, true, false, "Extreme-fibre stress +y (N/mm²)"},
+        {13, 2, true, false, "Extreme-fibre stress -z (N/mm²)"},
+        {16, 2, true, false, "Longitudinal reinforcement Ay (%/m)"},
+        {17, 2, true, false, "Longitudinal reinforcement Az (cm²/m)"},
+        {18, 1, true, false, "Transverse reinforcement Awy (%)"},
+        {18, 2, true, false, "Transverse reinforcement Awy (%)"},
+        {19, 2, true, false, "Transverse reinforcement Awz (cm²/m/m)"},
+        {7, 2, false, false, "Bending moment My"},
+        {20, 2, true, false, "message 178 (mm)"},
+        {21, 1, true, false, "message 649 (kN)"},
+        {21, 1, true, true, "message 253 (kN)"},
+        {21, 2, true, false, "message 649 (kN/m)"},
+        {22, 2, true, false, "message 254 (kN/m)"},
+        {23, 2, true, false, "message 567"},
+        {7, 3, true, false, "Bending moment My (kNm)"}, // no structure 3: no "/m"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " in structure " + std::to_string(c.structure));
+        EXPECT_EQ(FormatResultTitle(c.kind, PlotOptions, c.withUnit, c.forceMain, c.structure), c.expected);
+    }
+    FWindow.MainTitleButton = true;
+    EXPECT_EQ(FormatResultTitle(21, PlotOptions, true, false, 1), "message 253 (kN)");
+}
+
+TEST_F(Captions, PlotEntriesSitAtTheirOffsetsAndKind20SharesKind2)
+{
+    TPlotOptions options;
+    for (size_t i = 0; i < TPlotOptions::kSize; ++i)
+        options.Bytes[i] = static_cast<uint8_t>(i % 251);
+    const std::pair<int32_t, int> offsets[] = {{1, 0},     {2, 36},   {3, 72},   {4, 108},  {5, 156},
+                                               {6, 132},   {7, 180},  {8, 204},  {9, 228},  {10, 252},
+                                               {11, 276},  {12, 300}, {13, 324}, {14, 348}, {15, 372},
+                                               {16, 396},  {17, 428}, {18, 460}, {19, 492}, {20, 36}};
+    for (const auto& [kind, offset] : offsets) {
+        SCOPED_TRACE(kind);
+        TPlotQuantityStyle entry;
+        GetResultPlotEntry(kind, options, entry);
+        for (int i = 0; i < 24; ++i)
+            EXPECT_EQ(entry.Bytes[i], options.Bytes[offset + i]);
+    }
+    for (const int32_t kind : {0, 21, 22, 23, 24, -1}) {
+        TPlotQuantityStyle entry;
+        entry.Bytes[2] = 9;
+        GetResultPlotEntry(kind, options, entry);
+        EXPECT_EQ(entry.W(2), 0) << kind;
+    }
+}
+
+// A stored structure of one bar whose section has the given material kind (1 steel, 3 timber).
+void AddStructureWithMaterial(int16_t materialKind, const std::string& name)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    project.AddStructure(name);
+    for (int i = 0; i < 2; ++i) {
+        auto* n = new TNodeRecord();
+        n->X = i;
+        NodeTable[++NodeCount] = n;
+    }
+    auto* bar = new TBarRecord();
+    bar->StartNode = 1;
+    bar->EndNode = 2;
+    BarTable[++BarCount] = bar;
+    (void)materialKind;
+}
+
+TEST_F(Captions, MemberCheckTitlesFollowTheCheckCode)
+{
+    struct Case {
+        uint8_t code;
+        int32_t country;
+        std::string strength, stability;
+    };
+    const Case cases[] = {
+        {0, 0, "Strength check ENV 1993-1-1", "Stability check ENV 1993-1-1"},
+        {1, 0, "Strength check NEN 6770 - NEN 6771", "Stability check NEN 6770 - NEN 6771"},
+        {5, 0, "Strength check AISC (1993) LRFD", "Stability check AISC (1993) LRFD"},
+        {7, 0, "Strength check CM66", "Stability check CM66"},
+        {8, 0, "Strength check NBN EN 40-3-3", "Stability check NBN EN 40-3-3"},
+        {9, 0, "Strength check EN 1993-1-1", "Stability check EN 1993-1-1"},
+        {9, 1, "Strength check NBN EN 1993-1-1", "Stability check NBN EN 1993-1-1"},
+        {9, 2, "Strength check EN 1993-1-1", "Stability check EN 1993-1-1"},
+        {9, 3, "Strength check EN 1993-1-1 Annex A", "Stability check EN 1993-1-1 Annex A"},
+        {9, 4, "Strength check EN 1993-1-1 Annex B", "Stability check EN 1993-1-1 Annex B"},
+        {9, 5, "Strength check NEN EN 1993-1-1", "Stability check NEN EN 1993-1-1"},
+        {11, 2, "Strength check EAE", "Stability check EAE"},
+        {12, 2, "Strength check ANSI/AISC 360-10", "Stability check ANSI/AISC 360-10"},
+        {13, 2, "Strength check NSR-10", "Stability check NSR-10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.country));
+        SteelCheckCode = c.code;
+        SteelCheckCountry = c.country;
+        // No unit, never "/m", not even on a slab.
+        EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), c.strength);
+        EXPECT_EQ(FormatResultTitle(15, PlotOptions, true, false, 1), c.stability);
+    }
+}
+
+TEST_F(Captions, CodeNamesAreReplacedWithoutRegardToCase)
+{
+    test::TTempFolder folder;
+    const std::string table = folder.File("strings.txt");
+    std::ofstream(table) << "0\t13042\t\t\t\tcheck aisc lrfd and Aisc Lrfd\n"
+                            "0\t13043\t\t\t\tAISC stability\n";
+    LanguageTableFileName = table;
+    ASSERT_TRUE(LoadLanguageTable());
+
+    SteelCheckCode = 12;
+    EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), "check ANSI/AISC 360-10 and ANSI/AISC 360-10");
+    SteelCheckCode = 13;
+    EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), "check NSR-10 and NSR-10");
+    // Code 5 widens every "AISC", also the one inside a longer name.
+    SteelCheckCode = 5;
+    EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), "check AISC (1993) lrfd and AISC (1993) Lrfd");
+    EXPECT_EQ(FormatResultTitle(15, PlotOptions, true, false, 1), "AISC (1993) stability");
+}
+
+TEST_F(Captions, CaptionsPerWorkflowStep)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    project.GetGeometry(1)->SetName("Frame");
+    project.AddStructure("Floor");
+    project.GetGeometry(2)->StructureKind = RepeatingStructure;
+    CurrentFileName = "/p/Hall.hqx";
+    CurrentLoadGroup = 2;
+    LoadGroupTable[2].SetName("Imposed");
+    FWindow.Combinations[3] = "ULS 3";
+    FWindow.SeriesText = "LC 1";
+
+    struct Case {
+        const char* name;
+        int step;
+        int32_t combination;
+        int32_t group;
+        int32_t resultKind;
+        bool markSeries;
+        bool secondOrder;
+        std::string first, second;
+    };
+    const std::string f1 = "/p/Hall.hqx : Frame : ", f2 = "/p/Hall.hqx : Floor : ";
+    const std::vector<Case> cases = {
+        {"geometry", 1, 0, 2, 0, false, false, f1 + "Geometry (m)", f2 + "Geometry (m)"},
+        {"loads of a group", 2, 0, 2, 0, false, false, f1 + "Loads - Imposed (kN, kNm, kN/m)",
+         f2 + "Loads per metre - Imposed (kN/m, kNm/m, kN/m/m)"},
+        {"loads of a group without a name", 2, 0, 7, 0, false, false, f1 + "Loads - 7 (kN, kNm, kN/m)",
+         f2 + "Loads per metre - 7 (kN/m, kNm/m, kN/m/m)"},
+        {"loads of combination 3", 2, 3, 2, 0, false, false, f1 + "Loads ULS 3 (kN, kNm, kN/m)",
+         f2 + "Loads per metre ULS 3 (kN/m, kNm/m, kN/m/m)"},
+        {"analysis", 3, 0, 2, 0, false, false, f1 + "Analysis", f2 + "Analysis"},
+        {"results of a moment", 4, 0, 2, 7, false, false, f1 + "Results - Bending moment My (kNm) - LC 1",
+         f2 + "Results - Bending moment My (kNm) - LC 1"},
+        {"results with a marked series", 4, 0, 2, 7, true, false,
+         f1 + "Results - Bending moment My (kNm) - LC 1 - second order",
+         f2 + "Results - Bending moment My (kNm) - LC 1 - second order"},
+        {"second-order results", 4, 0, 2, 1, false, true, f1 + "Results - Displacement X (mm) - LC 1 - second order",
+         f2 + "Results - Displacement X (mm) - LC 1 - second order"},
+        {"member check shows no series", 4, 0, 2, 14, false, false, f1 + "Results - Strength check ENV 1993-1-1",
+         f2 + "Results - Strength check ENV 1993-1-1"},
+        {"nothing shown", 4, 0, 2, 0, false, false, f1 + "Results", f2 + "Results"},
+    };
+    SteelCheckCode = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FWindow.Step = c.step;
+        ShownCombination = c.combination;
+        CurrentLoadGroup = c.group;
+        ShownResultKind = c.resultKind;
+        PlotOptions.SetW(180 + 2, c.markSeries ? 2 : 0);
+        ResultsSecondOrder = c.secondOrder;
+        UpdateStructureCaptions();
+        EXPECT_EQ(project.GetWindow(1)->GetCaption(), c.first);
+        EXPECT_EQ(project.GetWindow(2)->GetCaption(), c.second);
+    }
+
+    // Another step leaves the captions alone.
+    const int fills = FWindow.StructureListFills;
+    FWindow.Step = 5;
+    UpdateStructureCaptions();
+    EXPECT_EQ(project.GetWindow(1)->GetCaption(), f1 + "Results");
+    EXPECT_EQ(FWindow.StructureListFills, fills + 1);
+    EXPECT_EQ(FWindow.ViewButtonUpdates, fills + 1);
+}
+
+} // namespace
+} // namespace veltrik
