@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analysis/ResultsState.h"
-#include "base/FormatText.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -25,9 +24,7 @@ namespace veltrik {
 
 namespace {
 
-// Language text of the name of a structure ("Structure %s"), and indexed text 300/1, the name of a new
-// project.
-constexpr int kStructureNameText = 573;
+// Indexed text 300/1: the name of a new project.
 constexpr int kNewProjectList = 300;
 constexpr int kNewProjectIndex = 1;
 
@@ -46,7 +43,7 @@ void ReduceToFirstStructure()
         project.DeleteStructure(i);
     StructureWindowFactory().Cascade();
     if (TGeometry* first = project.GetGeometry(1)) {
-        first->SetName(FormatText(GetLanguageText(0, kStructureNameText, CurrentLanguage), "1"));
+        first->SetName(DefaultStructureName(1));
         first->StructureKind = SingleStructure;
     }
 }

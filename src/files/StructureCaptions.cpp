@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/ResultsState.h"
+#include "base/Errors.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -136,6 +137,16 @@ std::string AxisName(TAxisSource axis)
     case LocalY: return local.YName();
     case LocalZ: return local.ZName();
     default: return {};
+    }
+}
+
+// A title text that cannot take the axis name (a translation with another specifier) is shown as it is.
+std::string FormatWithAxis(const std::string& format, const std::string& axis)
+{
+    try {
+        return FormatOneString(format, axis);
+    } catch (const EConvertError&) {
+        return format;
     }
 }
 
@@ -307,7 +318,7 @@ std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool Wi
             return {};
         t = Text(title.Text);
         if (title.Axis != NoAxis)
-            t = FormatText(t, AxisName(title.Axis));
+            t = FormatWithAxis(t, AxisName(title.Axis));
         u = UnitLabel(title.Unit);
         if (title.Percentage) {
             TPlotQuantityStyle entry;

@@ -16,6 +16,7 @@
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
+#include "model/TSectie.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
@@ -144,21 +145,25 @@ TEST_F(Captions, PlotEntriesSitAtTheirOffsetsAndKind20SharesKind2)
     }
 }
 
-// A stored structure of one bar whose section has the given material kind (1 steel, 3 timber).
-void AddStructureWithMaterial(int16_t materialKind, const std::string& name)
+// Puts one bar whose section has the given material kind (1 steel, 3 timber) in the live structure.
+void AddBarOfMaterial(int16_t materialKind)
 {
-    TGeometryCollection& project = GetGeometryCollection();
-    project.AddStructure(name);
+    TSectie section;
+    section.SetName("R 100x200");
+    section.SetShape(shape::kRectangle);
+    section.SetDimension(1, 100);
+    section.SetDimension(2, 200);
+    section.GetMaterial().SetKind(materialKind);
     for (int i = 0; i < 2; ++i) {
         auto* n = new TNodeRecord();
         n->X = i;
         NodeTable[++NodeCount] = n;
     }
     auto* bar = new TBarRecord();
-    bar->StartNode = 1;
-    bar->EndNode = 2;
+    bar->StartNode = NodeCount - 1;
+    bar->EndNode = NodeCount;
+    bar->Section = section.ToFixedRecord();
     BarTable[++BarCount] = bar;
-    (void)materialKind;
 }
 
 TEST_F(Captions, MemberCheckTitlesFollowTheCheckCode)
@@ -192,6 +197,31 @@ TEST_F(Captions, MemberCheckTitlesFollowTheCheckCode)
         EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), c.strength);
         EXPECT_EQ(FormatResultTitle(15, PlotOptions, true, false, 1), c.stability);
     }
+}
+
+TEST_F(Captions, MemberCheckTitlesNameTheCodesOfTheMaterialsInTheProject)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    SteelCheckCode = 9;
+    SteelCheckCountry = 5;
+    // Structures count by the bars they last stored: structure 1 is stored when structure 2 is added.
+    AddBarOfMaterial(3);
+    project.AddStructure("steel");
+    EXPECT_TRUE(NoStructureHasSteel());
+    EXPECT_FALSE(NoStructureHasTimber());
+    EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), "Strength check EN 1995-1-1");
+
+    AddBarOfMaterial(1);
+    project.AddStructure("empty");
+    EXPECT_FALSE(NoStructureHasSteel());
+    // Steel and timber: both codes are named, then the national choice widens the steel code.
+    EXPECT_EQ(FormatResultTitle(15, PlotOptions, true, false, 1), "Stability check NEN EN 1993-1-1 / EN 1995-1-1");
+    SteelCheckCountry = 0;
+    EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), "Strength check EN 1993-1-1 / EN 1995-1-1");
+
+    project.DeleteStructure(1);
+    EXPECT_TRUE(NoStructureHasTimber());
+    EXPECT_EQ(FormatResultTitle(14, PlotOptions, true, false, 1), "Strength check EN 1993-1-1");
 }
 
 TEST_F(Captions, CodeNamesAreReplacedWithoutRegardToCase)

@@ -192,7 +192,7 @@ protected:
     // A beam meant to be horizontal whose far end carries a small residue in y.
     static void BuildBeamWithResidue(double z)
     {
-        Build({{0, 0, 0, kHingeXYZ}, {6, 3e-9, z, kRollerY}});
+        Build({{0, 0, z, kHingeXYZ}, {6, 3e-9, z, kRollerY}});
         auto* bar = new TBarRecord();
         bar->StartNode = 1;
         bar->EndNode = 2;
