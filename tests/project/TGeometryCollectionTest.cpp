@@ -334,5 +334,113 @@ TEST_F(ProjectList, StoreKeepsDesignTypesAndSetsDeflectionOkWithoutResults)
     EXPECT_EQ(std::memcmp(&MemberDesignSettings.DesignTypes[0], &t, sizeof t), 0);
 }
 
+TEST_F(ProjectList, CopyBeforeItsSourceMakesTheCopyLiveAndMovesTheSource)
+{
+    BuildThree();
+    List().SwitchTo(2, false);
+    ResultsAvailable = true;
+    Register(1, "S", 100, 100);
+    ModelViewState.DataWindowKind = 5;
+    // Switching away keeps the window's view state as the window holds it; the window takes it itself.
+    List().ActiveWindow()->GetScreensettings().SaveFromGlobals(BarTable, BarCount, true, false);
+    List().ActiveGeometry()->RepeatSpacing = 3.5;
+    List().ActiveWindow()->GetScreensettings().SetLineCount(1);
+    List().ActiveWindow()->GetScreensettings().SetLine(1, "note");
+    List().SwitchTo(1, false);
+    ModelViewState.DataWindowKind = 1;
+
+    List().CopyStructure(2, 1, "Copy");
+    ASSERT_EQ(List().Count(), 4);
+    EXPECT_EQ(List().ActiveIndex(), 1);
+    EXPECT_EQ(WindowNumbers(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(List().GetGeometry(1)->GetName(), "Copy");
+    EXPECT_EQ(List().GetGeometry(3)->GetName(), "Structure 2");
+    ExpectStructure(2);
+    EXPECT_FALSE(ResultsAvailable) << "a copy has no results";
+    EXPECT_EQ(List().ActiveGeometry()->RepeatSpacing, 3.5);
+    EXPECT_EQ(ModelViewState.DataWindowKind, 5);
+    EXPECT_EQ(List().ActiveWindow()->GetScreensettings().GetLine(1), "note");
+    ASSERT_EQ(AnalyseModel->SectionCount(), 1);
+    EXPECT_EQ(BarTable[1]->SectionObject, AnalyseModel->Section(1));
+
+    List().SwitchTo(3, false);
+    ExpectStructure(2);
+    EXPECT_TRUE(ResultsAvailable);
+    List().SwitchTo(2, false);
+    ExpectStructure(1);
+
+    List().CopyStructure(9, 1, "none");
+    List().CopyStructure(1, 6, "none");
+    EXPECT_EQ(List().Count(), 4);
+}
+
+TEST_F(ProjectList, AssignCopiesTheStructureButNotItsResultsOrUndo)
+{
+    BuildStructure(2);
+    ResultsAvailable = true;
+    UndoActionCode = 4;
+    TGeometry source(true);
+    source.StoreFromModel();
+    source.SetName("S");
+    source.StructureKind = ConcreteSlab;
+    source.DeflectionLimit = 300;
+    source.DeflectionCombination = 1;
+    TGeometry copy(true);
+    copy.Assign(source);
+    EXPECT_EQ(copy.GetName(), "S");
+    EXPECT_EQ(copy.StructureKind, ConcreteSlab);
+    EXPECT_EQ(copy.DeflectionLimit, 300);
+    EXPECT_EQ(copy.DeflectionCombination, 0);
+    EXPECT_EQ(copy.NodeCount(), 3);
+    EXPECT_EQ(copy.BarCount(), 2);
+    EXPECT_EQ(copy.GetNodePosition(3).x, 2.0);
+    EXPECT_EQ(copy.GetBar(2)->EndNode(), 3);
+    EXPECT_EQ(copy.GetBar(3), nullptr);
+    EXPECT_FALSE(copy.HasResults());
+    copy.RestoreToModel();
+    ExpectStructure(2);
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_EQ(UndoActionCode, 0);
+}
+
+class TUndoItemRecorder : public IMainWindowLink {
+public:
+    TUndoItemRecorder() : FPrevious(SetMainWindowLink(this)) {}
+    ~TUndoItemRecorder() override { SetMainWindowLink(FPrevious); }
+    void SetUndoItemCaption(const std::string& c) override { Caption = c; }
+    void SetUndoItemEnabled(bool e) override { Enabled = e ? 1 : 0; }
+    std::string Caption = "?";
+    int Enabled = -1;
+
+private:
+    IMainWindowLink* FPrevious;
+};
+
+TEST_F(ProjectList, RestoringNamesTheUndoItem)
+{
+    struct Case {
+        int32_t action;
+        std::string caption;
+        int enabled;
+    };
+    const Case cases[] = {
+        {-3, GetIndexedText(500, 3) + GetIndexedText(501, 3), 1},
+        {11, GetIndexedText(500, 2) + GetIndexedText(501, 11), 1},
+        {0, GetIndexedText(500, 1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        TUndoItemRecorder window;
+        UndoActionCode = c.action;
+        UndoAvailable = 0;
+        TGeometry g(true);
+        g.StoreFromModel();
+        g.RestoreToModel();
+        EXPECT_EQ(window.Caption, c.caption);
+        EXPECT_EQ(window.Enabled, c.enabled);
+        EXPECT_EQ(UndoAvailable, c.action != 0 ? 1 : 0);
+    }
+}
+
 } // namespace
 } // namespace veltrik
