@@ -4,22 +4,10 @@
 
 namespace veltrik {
 
-void ProjectAllViews()
-{
-    // The structure views are not in this build: there is nothing to project.
-}
-
 void RunAnalysisAfterRead(TProjectReadProgress&)
 {
     VELTRIK_PENDING("re-analysis of a project read with results");
 }
-
-void SaveAndScaleLoads(double)
-{
-    VELTRIK_PENDING("scaling the loads of a repeating structure");
-}
-
-void RestoreScaledLoads() {}
 
 void RecalculateDeflectionGroups()
 {

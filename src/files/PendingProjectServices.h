@@ -10,13 +10,8 @@ namespace veltrik {
 class TProjectReadProgress;
 class TScreensettings;
 
-// Re-projects the three structure views on the live structure.
-void ProjectAllViews();
 // A linear static analysis of the live structure without its dialog, the progress window as its status.
 void RunAnalysisAfterRead(TProjectReadProgress& Progress);
-// Multiplies all node and bar loads by Factor, keeping a copy / puts the copy back (repeating structures).
-void SaveAndScaleLoads(double Factor);
-void RestoreScaledLoads();
 // Recomputes the deflection bar groups of the active structure.
 void RecalculateDeflectionGroups();
 void CalculateSteelAndTimber(TProjectReadProgress& Progress);

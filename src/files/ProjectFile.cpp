@@ -8,6 +8,7 @@
 #include "analysis/ResultsState.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
 #include "files/ModelBlock.h"
 #include "files/PendingProjectServices.h"
 #include "files/PreferenceDefaults.h"
@@ -20,6 +21,7 @@
 #include "model/TAnalyseModel.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
+#include "project/TSpecialCalculationChangeLoads.h"
 
 namespace veltrik {
 
@@ -233,11 +235,11 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         for (int32_t i = 1; i <= N; ++i) {
             progress->Step(i);
             if (i > 1)
-                project.AddStructure("");
+                project.AddStructure(DefaultStructureName(i));
             const TModelBlockStatus status = ReadModelBlock(F);
             if (status == TModelBlockStatus::Failed)
                 throw EModelBlockError("");
-            ProjectAllViews();
+            MainWindowLink().ProjectAllViews();
             if (status == TModelBlockStatus::Incomplete) {
                 // The file position behind the block is unknown: nothing more can be read in step.
                 result = TProjectReadResult::Incomplete;
@@ -278,19 +280,22 @@ void ReanalyseAfterRead(TProjectReadProgress& Progress)
     const bool repeating = geometry && geometry->StructureKind == RepeatingStructure;
     if (window)
         window->SetRecalculating(true);
+    TSpecialCalculationChangeLoads loads;
     struct TRestore {
         TStructureW* Window;
-        bool Repeating;
+        TSpecialCalculationChangeLoads* Loads;
         ~TRestore()
         {
-            if (Repeating)
-                RestoreScaledLoads();
+            if (Loads)
+                Loads->RestoreLoads();
             if (Window)
                 Window->SetRecalculating(false);
         }
-    } restore{window, repeating};
-    if (repeating)
-        SaveAndScaleLoads(geometry->RepeatSpacing);
+    } restore{window, repeating ? &loads : nullptr};
+    if (repeating) {
+        loads.SaveLoads();
+        loads.ScaleLoads(geometry->RepeatSpacing);
+    }
     if (AnalyseModel) {
         AnalyseModel->SetAnalysisOrder(kFirstOrder);
         AnalyseModel->SetMaxIterations(1);

@@ -18,6 +18,7 @@
 #include "files/ImportExportCommands.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
+#include "files/PreferenceDefaults.h"
 #include "files/ProjectFile.h"
 #include "files/ReportSettings.h"
 #include "mainwindow/FileState.h"
@@ -98,6 +99,8 @@ protected:
         ModelJustRead = false;
         ResultsAvailable = false;
         InitProjectStructures();
+        // The load-group tables a program start gives: reading a project ends with them.
+        ResetLoadGroupDefaults();
     }
 
     // Structures 1..Count: structure k has k + 1 nodes and k bars, name "Structure k", kind 1 + (k - 1) % 3
