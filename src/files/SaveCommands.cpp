@@ -12,6 +12,8 @@
 #include "base/TNetwerkSaveOpenObject.h"
 #include "base/WrappedArchive.h"
 #include "files/FileCommandSettings.h"
+#include "files/OpenCommands.h"
+#include "files/PreferenceCommands.h"
 #include "files/ProjectFile.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
@@ -401,6 +403,18 @@ void AskSaveChanges(bool& CanContinue)
         CanContinue = SaveProject(withResults);
     else
         SaveProjectAs(CanContinue, withResults);
+}
+
+void ConnectPreferenceCommandHost(TPreferenceCommandHost& Host)
+{
+    Host.AskSaveChanges = [] {
+        if (!ModelChanged)
+            return true;
+        bool canContinue = true;
+        AskSaveChanges(canContinue);
+        return canContinue;
+    };
+    Host.SaveProjectForRestart = [] { return SaveProjectForRestart(); };
 }
 
 } // namespace veltrik

@@ -13,6 +13,8 @@
 
 namespace veltrik {
 
+struct TPreferenceCommandHost;
+
 // Save As: asks for the name and whether to keep the results (filter entry 1 with, 2 without). Saved tells
 // whether the project file was written.
 void SaveProjectAs(bool& Saved, bool WithResults);
@@ -44,6 +46,10 @@ struct TSaveChangesTexts {
 // Item 4 := a double quote, FileName, a double quote and a space, then item 4's text.
 std::string QuotedSaveQuestion(const std::string& FileName, const std::string& Question);
 TSaveChangesTexts SaveChangesTexts();
+
+// The preference commands ask to save a changed project before they restart the program, and carry the
+// project across the restart in a restart file.
+void ConnectPreferenceCommandHost(TPreferenceCommandHost& Host);
 
 // One pass of a save: writes the project as Target, packed when it is written without results or there
 // are no results, else plain. Returns the name where the file finally lies: Target, or the local working
