@@ -7,6 +7,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "concrete/ConcreteStrength.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
@@ -236,6 +237,11 @@ void TGeometry::StoreFromModel()
     c.UndoAction = UndoActionCode;
     c.UndoAvailable = UndoAvailable != 0;
     c.UndoSwapped = UndoStepTaken != 0;
+    c.Fck = ConcreteFck;
+    c.Fyk = ReinforcementFyk;
+    c.Cover = ConcreteCover;
+    // The timber strength class table is not part of this build: the timber settings are left to the
+    // model block, and TimberClass stays 0.
 }
 
 void TGeometry::RestoreToModel()
@@ -270,6 +276,7 @@ void TGeometry::RestoreToModel()
     UndoStepTaken = c.UndoSwapped ? 1 : 0;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
+    ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
 }
 
 const std::string& TGeometry::GetName() const

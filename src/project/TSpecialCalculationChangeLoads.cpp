@@ -31,6 +31,20 @@ template <typename Item> void FreeCopies(std::array<std::vector<Item*>, LoadGrou
     }
 }
 
+// Replaces the chains of every record by copies of the saved ones, unless the number of records changed.
+template <typename Item, typename Record>
+void PutBack(const std::array<std::vector<Item*>, LoadGroupChainCount>& copies, Record* const* table, int32_t count)
+{
+    if (static_cast<int32_t>(copies[0].size()) != count)
+        return;
+    for (int g = 0; g < LoadGroupChainCount; ++g)
+        for (int32_t j = 1; j <= count; ++j)
+            if (table[j]) {
+                FreeChain(table[j]->LoadChain[g]);
+                table[j]->LoadChain[g] = CopyChain(copies[g][static_cast<size_t>(j - 1)]);
+            }
+}
+
 } // namespace
 
 TSpecialCalculationChangeLoads::~TSpecialCalculationChangeLoads()
@@ -84,20 +98,10 @@ void TSpecialCalculationChangeLoads::ScaleLoads(double Factor)
 void TSpecialCalculationChangeLoads::RestoreLoads()
 {
     // A copy goes back byte for byte, so every stored value returns bit for bit.
-    if (FHasBarCopies && static_cast<int32_t>(FBarCopies[0].size()) == BarCount)
-        for (int g = 0; g < LoadGroupChainCount; ++g)
-            for (int32_t j = 1; j <= BarCount; ++j)
-                if (BarTable[j]) {
-                    FreeChain(BarTable[j]->LoadChain[g]);
-                    BarTable[j]->LoadChain[g] = CopyChain(FBarCopies[g][static_cast<size_t>(j - 1)]);
-                }
-    if (FHasNodeCopies && static_cast<int32_t>(FNodeCopies[0].size()) == NodeCount)
-        for (int g = 0; g < LoadGroupChainCount; ++g)
-            for (int32_t j = 1; j <= NodeCount; ++j)
-                if (NodeTable[j]) {
-                    FreeChain(NodeTable[j]->LoadChain[g]);
-                    NodeTable[j]->LoadChain[g] = CopyChain(FNodeCopies[g][static_cast<size_t>(j - 1)]);
-                }
+    if (FHasBarCopies)
+        PutBack(FBarCopies, BarTable, BarCount);
+    if (FHasNodeCopies)
+        PutBack(FNodeCopies, NodeTable, NodeCount);
     Clear();
 }
 

@@ -10,7 +10,10 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "concrete/ConcreteStrength.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SectionCharacteristics.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
@@ -31,6 +34,7 @@ protected:
         CurrentLanguage = lngEnglish;
         ResultsAvailable = false;
         MemberChecksDone = ReinforcementDesignDone = false;
+        ResetConcreteDesignSettings();
         InitProjectStructures();
     }
     void TearDown() override
@@ -401,6 +405,46 @@ TEST_F(ProjectList, AssignCopiesTheStructureButNotItsResultsOrUndo)
     ExpectStructure(2);
     EXPECT_FALSE(ResultsAvailable);
     EXPECT_EQ(UndoActionCode, 0);
+}
+
+TEST_F(ProjectList, RestoringSetsTheConcreteDesignValuesOfTheStructure)
+{
+    struct Case {
+        uint8_t mode;
+        double fck, fyk;
+        int16_t code;
+        double ecm;
+    };
+    const Case cases[] = {
+        {4, 25, 500, 9, 28500.0},                               // 250 fck + 22250
+        {2, 30, 400, 10, 22000.0 * SignedPower(3.8, 0.3)},      // 22000 ((fck + 8) / 10)^0.3
+        {0, 20, 220, 1, 9500.0 * SignedPower(28.0, 1.0 / 3.0)}, // 9500 (fck + 8)^(1/3)
+    };
+    const uint8_t mode = NationalCodeMode;
+    const int16_t code = DesignCodeNumber;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ConcreteFck = c.fck;
+        ReinforcementFyk = c.fyk;
+        ConcreteCover = 42;
+        TGeometry g(true);
+        g.StoreFromModel();
+        ResetConcreteDesignSettings();
+        NationalCodeMode = c.mode;
+        g.RestoreToModel();
+        EXPECT_EQ(DesignCodeNumber, c.code);
+        EXPECT_EQ(ConcreteFck, c.fck);
+        EXPECT_EQ(ConcreteCover, 42);
+        EXPECT_DOUBLE_EQ(ConcreteModulus, c.ecm);
+        EXPECT_DOUBLE_EQ(ConcreteFcd, c.fck / 1.5);
+        EXPECT_DOUBLE_EQ(ReinforcementFyd, c.fyk / 1.15);
+        EXPECT_DOUBLE_EQ(MinReinforcementRatio, std::max(0.0015, 0.6 / c.fyk));
+        EXPECT_DOUBLE_EQ(CreepCoefficient, 15 * c.ecm / 200000 - 1);
+        EXPECT_DOUBLE_EQ(MaxConcreteStressQuasiPermanent, 0.45 * c.fck);
+    }
+    NationalCodeMode = mode;
+    DesignCodeNumber = code;
+    ResetConcreteDesignSettings();
 }
 
 class TUndoItemRecorder : public IMainWindowLink {

@@ -1,0 +1,101 @@
+#include "concrete/ConcreteDesignSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/NationalCodeDefaults.h"
+#include "model/SectionCharacteristics.h"
+
+namespace veltrik {
+
+double ConcreteFck = 25.0;
+double ConcreteFcd = 25.0 / 1.5;
+double ConcretePartialFactor = 1.5;
+double ConcreteModulus = 0.0;
+double CreepCoefficient = 0.0;
+double AccidentalEccentricity = 20.0;
+double MaxConcreteStressRare = 0.6 * 25.0;
+double MaxConcreteStressQuasiPermanent = 0.45 * 25.0;
+double ConcreteShearContribution = 100.0;
+double ReinforcementFyk = 500.0;
+double ReinforcementFyd = 500.0 / 1.15;
+double ShearReinforcementFyk = 500.0;
+double ShearReinforcementFyd = 500.0 / 1.15;
+double ReinforcementPartialFactor = 1.15;
+double ReinforcementModulus = 200000.0;
+double MinReinforcementRatio = 0.0015;
+double MaxReinforcementRatio = 0.04;
+double SteelStressLimitFactor = 0.8;
+double ConcreteCover = 35.0;
+bool LimitConcreteStressRare = true;
+bool RareStressAfterCreep = true;
+bool LimitConcreteStressQuasiPermanent = true;
+bool QuasiPermanentStressAfterCreep = true;
+bool CheckAccidentalEccentricity = true;
+int16_t CrackEnvironment = 0;
+
+namespace {
+
+// Concrete code numbers whose modulus has a formula of its own.
+constexpr int16_t kCodeFamily9 = 9;
+constexpr int16_t kCodeFamily10 = 10;
+
+int16_t ConcreteCodeOfMode(uint8_t mode, int16_t current)
+{
+    switch (mode) {
+    case 0:
+    case 3:
+        return 1;
+    case 1:
+    case 4:
+        return kCodeFamily9;
+    case 2:
+        return kCodeFamily10;
+    default:
+        return current;
+    }
+}
+
+} // namespace
+
+void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover)
+{
+    DesignCodeNumber = ConcreteCodeOfMode(NationalCodeMode, DesignCodeNumber);
+    ConcreteFck = Fck;
+    ReinforcementFyk = Fyk;
+    ConcreteCover = Cover;
+    MinReinforcementRatio = std::fabs(Fyk) > 0.001 ? std::max(0.0015, 0.6 / Fyk) : 0.0015;
+    ShearReinforcementFyk = Fyk;
+    MaxReinforcementRatio = 0.04;
+    ReinforcementPartialFactor = 1.15;
+    SteelStressLimitFactor = 0.8;
+    ReinforcementFyd = Fyk / ReinforcementPartialFactor;
+    ShearReinforcementFyd = ShearReinforcementFyk / ReinforcementPartialFactor;
+    ConcretePartialFactor = 1.5;
+    ConcreteFcd = Fck / ConcretePartialFactor;
+    if (DesignCodeNumber == kCodeFamily9)
+        ConcreteModulus = 250.0 * Fck + 22250.0;
+    else if (DesignCodeNumber == kCodeFamily10)
+        ConcreteModulus = 22000.0 * SignedPower((Fck + 8.0) / 10.0, 0.3); // EN 1992-1-1 table 3.1
+    else
+        ConcreteModulus = 9500.0 * SignedPower(Fck + 8.0, 1.0 / 3.0);
+    ReinforcementModulus = 200000.0;
+    CreepCoefficient = 15.0 * ConcreteModulus / ReinforcementModulus - 1.0;
+    AccidentalEccentricity = 20.0;
+    LimitConcreteStressRare = RareStressAfterCreep = true;
+    LimitConcreteStressQuasiPermanent = QuasiPermanentStressAfterCreep = true;
+    CheckAccidentalEccentricity = true;
+    MaxConcreteStressRare = 0.6 * Fck;
+    MaxConcreteStressQuasiPermanent = 0.45 * Fck;
+    ConcreteShearContribution = 100.0;
+    CrackEnvironment = 0;
+}
+
+void ResetConcreteDesignSettings()
+{
+    const int16_t code = DesignCodeNumber;
+    ApplyConcreteDesignValues(25.0, 500.0, 35.0);
+    DesignCodeNumber = code;
+}
+
+} // namespace veltrik
