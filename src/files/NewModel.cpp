@@ -113,6 +113,10 @@ void FreeModelTables(bool SkipRecentFile)
     DiscardResults();
     FreeLiveRecords();
     MemberDesignSettings.MemberGroupCount = 0;
+    // The remaining structure's stored copy still holds the old model; the structure check reads the
+    // stored copies, so it must see the empty one.
+    if (TGeometry* live = GetGeometryCollection().ActiveGeometry())
+        live->StoreFromModel();
     MainWindowLink().RebuildUsedSectionsMenu();
     MainWindowLink().RebuildUsedMaterialsMenu();
 }

@@ -13,6 +13,7 @@
 #include "base/UnitTable.h"
 #include "files/ModelBlockSettings.h"
 #include "files/ReportSettings.h"
+#include "files/StructureChecks.h"
 #include "library/UsedNames.h"
 #include "mainwindow/FileState.h"
 #include "model/SelectionCounts.h"
@@ -22,46 +23,41 @@
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
 namespace {
 
-class NewModel : public ::testing::Test {
+class NewModel : public test::TProjectTest {
 protected:
-    void SetUp() override
-    {
-        ResetStructureModel();
-        ResetFileState();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
-        InitProjectStructures();
-    }
     void TearDown() override
     {
-        FreeProjectStructures();
-        ResetStructureModel();
-        ResetFileState();
+        TProjectTest::TearDown();
         ClearUsedNames();
     }
 
     // A live structure of N nodes on a line with bars between them, each with a load in groups 1 and 50.
     static void BuildLoadedLine(int32_t nodes)
     {
+        TNodeLoadItemData force{}, moment{};
+        force.Kind = 'p';
+        moment.Kind = 'm';
+        TBarLoadItemData line{};
+        line.Kind = 'q';
         for (int32_t i = 1; i <= nodes; ++i) {
             auto* n = new TNodeRecord();
             n->X = i;
-            AppendToChain(n->LoadChain[0], TNodeLoadItemData{'p'});
-            AppendToChain(n->LoadChain[49], TNodeLoadItemData{'m'});
+            AppendToChain(n->LoadChain[0], force);
+            AppendToChain(n->LoadChain[49], moment);
             NodeTable[++NodeCount] = n;
         }
         for (int32_t i = 1; i < nodes; ++i) {
             auto* b = new TBarRecord();
             b->StartNode = i;
             b->EndNode = i + 1;
-            AppendToChain(b->LoadChain[0], TBarLoadItemData{'q'});
-            AppendToChain(b->LoadChain[49], TBarLoadItemData{'q'});
+            AppendToChain(b->LoadChain[0], line);
+            AppendToChain(b->LoadChain[49], line);
             BarTable[++BarCount] = b;
         }
     }
@@ -72,8 +68,6 @@ protected:
         return path;
     }
 
-    test::TRecordingWindowFactory FWindows;
-    test::TRecordingMainWindow FWindow;
     test::TRecordingFileMenu FMenu;
     test::TTempFolder FFolder;
 };
@@ -105,6 +99,22 @@ TEST_F(NewModel, TwentyStructuresAreReducedToTheFirstDeletingFromTheLast)
     EXPECT_EQ(NodeCount, 0);
     EXPECT_EQ(BarCount, 0);
     EXPECT_TRUE(ModelChanged); // discarding the results marks the model changed
+}
+
+TEST_F(NewModel, TheEmptiedStructureNoLongerAnswersForTheOldModel)
+{
+    // The old model does not lie in a plane; the new, empty one does and passes the structure check.
+    BuildLoadedLine(2);
+    NodeTable[2]->Z = 0.5;
+    GetGeometryCollection().AddStructure("second");
+    BuildLoadedLine(2);
+    FreeModelTables(true);
+    ResetModelState();
+
+    TRecordingMessageUi messages;
+    EXPECT_TRUE(CheckAllStructures());
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(GetGeometryCollection().GetGeometry(1)->NodeCount(), 0);
 }
 
 TEST_F(NewModel, FreeingTheTablesFreesLiveAndUndoRecordsAndTheirCraneRunwayPaths)

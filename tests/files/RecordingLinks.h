@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the main window in the tests of the file commands: they record what the logic asks of
-// the main window and its file menu, and answer with what a test sets.
+// Stand-ins for the main window in the tests of the file commands, and a fixture around them: they record
+// what the logic asks of the main window and its file menu, and answer with what a test sets.
 
 #include <cstdint>
 #include <map>
@@ -8,8 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "mainwindow/FileState.h"
+#include "model/StructureModel.h"
+#include "project/TGeometryCollection.h"
 #include "project/TStructureW.h"
 
 namespace veltrik::test {
@@ -95,6 +100,30 @@ private:
         int FId;
     };
     IStructureWindowFactory* FPrevious;
+};
+
+// A fresh model and file state, the shipped texts in English and a project of one structure whose
+// windows and main window are recorded.
+class TProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        ResetFileState();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        InitProjectStructures();
+    }
+    void TearDown() override
+    {
+        FreeProjectStructures();
+        ResetStructureModel();
+        ResetFileState();
+    }
+
+    TRecordingWindowFactory FWindows;
+    TRecordingMainWindow FWindow;
 };
 
 } // namespace veltrik::test

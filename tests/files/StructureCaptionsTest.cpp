@@ -22,16 +22,11 @@
 namespace veltrik {
 namespace {
 
-class Captions : public ::testing::Test {
+class Captions : public test::TProjectTest {
 protected:
     void SetUp() override
     {
-        ResetStructureModel();
-        ResetFileState();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
-        InitProjectStructures();
+        TProjectTest::SetUp();
         FSavedUnits = UnitTable;
         const std::pair<QuantityCode, const char*> labels[] = {
             {10001, "m"},   {10002, "mm"},    {10011, "kN"},     {10012, "kN/m"},
@@ -56,13 +51,9 @@ protected:
         ShownCombination = 0;
         ShownResultKind = 0;
         ResultsSecondOrder = false;
-        FreeProjectStructures();
-        ResetStructureModel();
-        ResetFileState();
+        TProjectTest::TearDown();
     }
 
-    test::TRecordingWindowFactory FWindows;
-    test::TRecordingMainWindow FWindow;
     decltype(UnitTable) FSavedUnits;
     uint8_t FSavedCode = 0;
     int32_t FSavedCountry = 0;
