@@ -183,15 +183,22 @@ int ImportFormatFromName(const std::string& FileName)
 std::string ExportExtension(int Format)
 {
     switch (Format) {
-    case efDxf: return ".dxf";
-    case efModel: return ".tv3";
+    case efDxf:
+        return ".dxf";
+    case efModel:
+        return ".tv3";
     case efStepsteel:
     case efDstv99:
-    case efDstv2000: return ".stp";
-    case efQbp: return ".qbp";
-    case efLegacy: return ".vqe";
-    case efText: return ".txt";
-    default: return "";
+    case efDstv2000:
+        return ".stp";
+    case efQbp:
+        return ".qbp";
+    case efLegacy:
+        return ".vqe";
+    case efText:
+        return ".txt";
+    default:
+        return "";
     }
 }
 

@@ -106,8 +106,7 @@ void ShowReadFailure(const std::string& FileName, const std::exception& e)
 }
 
 // Reads CurrentFileName over the open project, which is put back when the read fails.
-bool ReadKeepingOpenProject(TOpenKind Kind, const std::string& FileName, const std::string& RestoreName,
-                            bool FreeFirst)
+bool ReadKeepingOpenProject(TOpenKind Kind, const std::string& FileName, const std::string& RestoreName, bool FreeFirst)
 {
     std::unique_ptr<TKeptProject> kept;
     try {

@@ -56,8 +56,8 @@ bool AnyLiveBarHasMaterialKind(std::initializer_list<int16_t> kinds)
 bool FirstLoadGroupHasNoFactors()
 {
     const TLastCCData& g = LoadGroupTable[0];
-    const double sum = g.GammaUnfavourable + g.GammaFavourable + g.ServiceFactor + g.ExtraFactor + g.Psi0 + g.Psi1 +
-                       g.Psi2;
+    const double sum =
+        g.GammaUnfavourable + g.GammaFavourable + g.ServiceFactor + g.ExtraFactor + g.Psi0 + g.Psi1 + g.Psi2;
     return std::fabs(sum) < kNoFactorsSum;
 }
 
@@ -144,16 +144,7 @@ bool WriteProjectPrintBlock(BlockFile& F)
     WriteGeneralReportOptions(F, GeneralReportOptions, false);
     WriteProjectReportOptions(F, ProjectReportOptions);
     WriteBlockChecked(F, DisplayOptionBytes, PrintDisplayOptions.data());
-    for (int32_t margin : PageMargins)
-        WriteIntegerToFile(F, margin);
-    WriteBlockChecked(F, sizeof(TPageHeaderLayout), &PageHeader);
-    WriteBlockChecked(F, sizeof(TPageHeaderLayout), &PageFooter);
-    WriteStringList(F, AdvancedHeaderLines);
-    WriteBooleanToFile(F, UseAdvancedHeader);
-    WriteStringList(F, AdvancedFooterLines);
-    WriteBooleanToFile(F, UseAdvancedFooter);
-    WriteIntegerToFile(F, ReportFontIndex);
-    WriteIntegerToFile(F, ReportFontSize);
+    WritePageSettings(F);
     return true;
 }
 

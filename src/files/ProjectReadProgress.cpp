@@ -31,8 +31,8 @@ std::string FormatStructureCount(const std::string& Pattern, int32_t Index, int3
     std::string out;
     int used = 0;
     for (size_t i = 0; i < Pattern.size(); ++i) {
-        const bool placeholder = Pattern[i] == '%' && i + 1 < Pattern.size() &&
-                                 (Pattern[i + 1] == 's' || Pattern[i + 1] == 'd') && used < 2;
+        const bool placeholder =
+            Pattern[i] == '%' && i + 1 < Pattern.size() && (Pattern[i + 1] == 's' || Pattern[i + 1] == 'd') && used < 2;
         if (!placeholder) {
             out += Pattern[i];
             continue;

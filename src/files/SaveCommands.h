@@ -37,10 +37,10 @@ int ShowSaveChangesDialog();
 // The texts of the question (dialog group 10000): item 4 gets the quoted file name in front.
 struct TSaveChangesTexts {
     std::string Caption = " ";
-    std::string Ok = "OK";       // item 1
-    std::string No = "Nee";      // item 2
-    std::string Back = "Terug";  // item 3
-    std::string Question = "bewaren ?"; // item 4
+    std::string Ok = "OK";                         // item 1
+    std::string No = "Nee";                        // item 2
+    std::string Back = "Terug";                    // item 3
+    std::string Question = "bewaren ?";            // item 4
     std::string Title = "Verandering aan projekt"; // item 5
 };
 // Item 4 := a double quote, FileName, a double quote and a space, then item 4's text.

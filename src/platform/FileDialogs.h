@@ -18,10 +18,10 @@ struct TFileDialogRequest {
     std::string Title;
     // Pairs of description and pattern, separated by '|': "Veltrik (*.tv3)|*.tv3|...".
     std::string Filter;
-    int FilterIndex = 1;     // 1-based; on a choice, the entry the user chose
-    std::string DefaultExt;  // without the point
+    int FilterIndex = 1;    // 1-based; on a choice, the entry the user chose
+    std::string DefaultExt; // without the point
     std::string InitialDir;
-    std::string FileName;    // on a choice, the chosen file
+    std::string FileName; // on a choice, the chosen file
 };
 
 class IFileDialogs {
@@ -40,14 +40,17 @@ std::vector<std::pair<std::string, std::string>> SplitDialogFilter(const std::st
 // Answers every dialog from a queue (cancelled when the queue is empty) and records the requests.
 class TScriptedFileDialogs : public IFileDialogs {
 public:
-    TScriptedFileDialogs();  // installs itself
+    TScriptedFileDialogs(); // installs itself
     ~TScriptedFileDialogs() override;
     TScriptedFileDialogs(const TScriptedFileDialogs&) = delete;
     TScriptedFileDialogs& operator=(const TScriptedFileDialogs&) = delete;
 
     bool Execute(TFileDialogRequest& Request) override;
 
-    void Choose(std::string FileName, int FilterIndex = 0) { Answers.push_back({true, std::move(FileName), FilterIndex}); }
+    void Choose(std::string FileName, int FilterIndex = 0)
+    {
+        Answers.push_back({true, std::move(FileName), FilterIndex});
+    }
     void Cancel() { Answers.push_back({false, {}, 0}); }
 
     struct TAnswer {

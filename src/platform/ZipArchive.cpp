@@ -58,7 +58,8 @@ void CreateZipArchive(const std::string& ArchiveName, const std::vector<TZipEntr
                 zip_source_free(source);
             zip_error_t error;
             zip_error_init(&error);
-            zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), zip_error_code_system(zip_get_error(archive)));
+            zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
+                          zip_error_code_system(zip_get_error(archive)));
             zip_discard(archive);
             RaiseArchiveError("Cannot add " + entry.SourceFile, &error);
         }
@@ -66,7 +67,8 @@ void CreateZipArchive(const std::string& ArchiveName, const std::vector<TZipEntr
     if (zip_close(archive) != 0) {
         zip_error_t error;
         zip_error_init(&error);
-        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), zip_error_code_system(zip_get_error(archive)));
+        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)),
+                      zip_error_code_system(zip_get_error(archive)));
         zip_discard(archive);
         fs::remove(ArchiveName, ec);
         RaiseArchiveError("Cannot write " + ArchiveName, &error);

@@ -22,8 +22,7 @@ TEST_F(ImportExport, TheSingleStructureFileHoldsOneModelBlockUnderTheNameWithIts
         std::string Written;
     };
     const TCase cases[] = {
-        {"model", "model.tv3"},
-        {"kept.ext", "kept.ext"}, // a name with an extension keeps it, whatever the filter
+        {"model", "model.tv3"}, {"kept.ext", "kept.ext"}, // a name with an extension keeps it, whatever the filter
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Chosen);

@@ -177,13 +177,9 @@ TEST_F(ProjectFile, OlderContainersReadAsTheirVersionGives)
         bool HasSketchByte;
     };
     const TCase cases[] = {
-        {100, false, false, false},
-        {101, true, false, false},
-        {102, true, true, false},
-        {104, true, true, false},
-        {105, true, true, true},
-        {107, true, true, true},
-        {250, true, true, true}, // a newer version is read as the current one
+        {100, false, false, false}, {101, true, false, false}, {102, true, true, false}, {104, true, true, false},
+        {105, true, true, true},    {107, true, true, true},   {250, true, true, true}, // a newer version is read as
+                                                                                        // the current one
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Version);

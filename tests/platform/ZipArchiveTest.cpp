@@ -28,8 +28,9 @@ TEST_F(ZipArchive, EntriesComeBackInOrderUnderTheirNamesWithTheirBytes)
     WriteAll(Dir.File("a.bin"), binary);
     WriteAll(Dir.File("b.txt"), "picture");
     WriteAll(Dir.File("empty"), "");
-    CreateZipArchive(Dir.File("x.zip"),
-                     {{"Project 1.hqx", Dir.File("a.bin")}, {"Project 1.wmf", Dir.File("b.txt")}, {"e", Dir.File("empty")}});
+    CreateZipArchive(
+        Dir.File("x.zip"),
+        {{"Project 1.hqx", Dir.File("a.bin")}, {"Project 1.wmf", Dir.File("b.txt")}, {"e", Dir.File("empty")}});
     EXPECT_EQ(ReadAll(Dir.File("x.zip")).substr(0, 2), "PK");
 
     TZipReader zip(Dir.File("x.zip"));
