@@ -483,16 +483,7 @@ void WritePrintSettings(BlockFile& F)
     WriteGeneralReportOptions(F, GeneralReportOptions, true);
     WriteBlockChecked(F, TPlotOptions::kSize, PrintPlotOptions.Bytes.data());
     WriteBlockChecked(F, DisplayOptionBytes, PrintDisplayOptions.data());
-    for (int32_t m : PageMargins)
-        WriteIntegerToFile(F, m);
-    WriteValue(F, PageHeader);
-    WriteValue(F, PageFooter);
-    WriteStringList(F, AdvancedHeaderLines);
-    WriteBooleanToFile(F, UseAdvancedHeader);
-    WriteStringList(F, AdvancedFooterLines);
-    WriteBooleanToFile(F, UseAdvancedFooter);
-    WriteIntegerToFile(F, ReportFontIndex);
-    WriteIntegerToFile(F, ReportFontSize);
+    WritePageSettings(F);
 }
 
 void ReadPrintSettings(BlockFile& F, int32_t V)

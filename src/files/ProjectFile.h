@@ -8,17 +8,38 @@
 namespace veltrik {
 
 class BlockFile;
+class TProjectReadProgress;
 
 // The container version written.
 constexpr int32_t ProjectContainerVersion = 107;
+// The oldest container version with window and settings blocks, with a print block, with results that
+// need no re-analysis, with the last byte of the project report options, and with reinforcement records.
+constexpr int32_t ContainerStructureBlocksAbove = 100;
+constexpr int32_t ContainerPrintBlockFrom = 102;
+constexpr int32_t ContainerCurrentResultsFrom = 103;
+constexpr int32_t ContainerReinforcementRecordsFrom = 107;
+
+enum class TProjectReadResult {
+    Read,       // every structure the file holds (at most MaxStructures) was read
+    Incomplete, // a model block was read only in part (repaired); reading stopped behind it, so the
+                // project holds the structures up to that one and the print block was not read
+};
 
 // Writes the whole project at the current position of F (open for writing). A failed write raises
-// EInOutError.
+// EInOutError; the structure that was active is live again either way.
 void WriteProjectContainer(BlockFile& F, bool WithResults);
 // Reads a project into the live model, which the caller has reduced to one empty structure. A failure
-// raises EInOutError (or the model block's own error), after the progress window was closed.
-void ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly);
+// raises EInOutError, or EModelBlockError when a model block was refused (its message already shown, the
+// error's text empty), after the progress window was closed; the project then holds what was read.
+TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly);
+// A failed write raises EInOutError; true otherwise.
 bool WriteProjectPrintBlock(BlockFile& F);
+// False, with the error shown and the report settings as they were, when the block cannot be read whole.
 bool ReadProjectPrintBlock(BlockFile& F, int32_t ContainerVersion);
+
+// Re-analysis of a structure from a container older than version 103, and the design runs after reading.
+void ReanalyseAfterRead(TProjectReadProgress& Progress);
+void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress);
+void RecheckConcreteAfterRead(TProjectReadProgress& Progress);
 
 } // namespace veltrik

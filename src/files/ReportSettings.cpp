@@ -168,6 +168,20 @@ void ReadByteArrays(BlockFile& F, std::vector<uint8_t>* arrays, int count)
         arrays[i] = std::move(read[i]);
 }
 
+void WritePageSettings(BlockFile& F)
+{
+    for (int32_t m : PageMargins)
+        WriteIntegerToFile(F, m);
+    WriteBlockChecked(F, sizeof PageHeader, &PageHeader);
+    WriteBlockChecked(F, sizeof PageFooter, &PageFooter);
+    WriteStringList(F, AdvancedHeaderLines);
+    WriteBooleanToFile(F, UseAdvancedHeader);
+    WriteStringList(F, AdvancedFooterLines);
+    WriteBooleanToFile(F, UseAdvancedFooter);
+    WriteIntegerToFile(F, ReportFontIndex);
+    WriteIntegerToFile(F, ReportFontSize);
+}
+
 void ResetReportSettings()
 {
     GeneralReportOptions = {};

@@ -117,6 +117,10 @@ void ReadStringList(BlockFile& F, std::vector<std::string>& lines);
 void WriteByteArrays(BlockFile& F, const std::vector<uint8_t>* arrays, int count);
 void ReadByteArrays(BlockFile& F, std::vector<uint8_t>* arrays, int count);
 
+// The page settings as both the model block and the project file store them: the margins, page header
+// and footer, the advanced header and footer lines with their switches, and the report font.
+void WritePageSettings(BlockFile& F);
+
 // Back to the state at program start (tests).
 void ResetReportSettings();
 

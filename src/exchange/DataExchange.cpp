@@ -1,0 +1,97 @@
+#include "exchange/DataExchange.h"
+
+#include "base/Pending.h"
+
+namespace veltrik {
+
+bool ImportDxfFile(const std::string&)
+{
+    VELTRIK_PENDING("DXF import");
+    return false;
+}
+
+bool ImportXmlModelFile(const std::string&)
+{
+    VELTRIK_PENDING("XML model import");
+    return false;
+}
+
+bool ImportStepsteelFile(const std::string&)
+{
+    VELTRIK_PENDING("DSTV STEPSTEEL import");
+    return false;
+}
+
+bool ImportDstv99File(const std::string&)
+{
+    VELTRIK_PENDING("DSTV-99 import");
+    return false;
+}
+
+bool ImportDstv2000File(const std::string&)
+{
+    VELTRIK_PENDING("DSTV-2000 import");
+    return false;
+}
+
+bool ReadLegacyModelFile(BlockFile&)
+{
+    VELTRIK_PENDING("legacy model file import");
+    return false;
+}
+
+bool ImportTextModel(const std::string&)
+{
+    VELTRIK_PENDING("text model import");
+    return false;
+}
+
+bool ExportFrameDxf(const std::string&)
+{
+    VELTRIK_PENDING("DXF export");
+    return false;
+}
+
+bool ExportSizingDxf(const std::string&, bool)
+{
+    VELTRIK_PENDING("member-sizing DXF export");
+    return false;
+}
+
+bool ExportStepsteelFile(const std::string&)
+{
+    VELTRIK_PENDING("DSTV STEPSTEEL export");
+    return false;
+}
+
+bool ExportDstv99File(const std::string&)
+{
+    VELTRIK_PENDING("DSTV-99 export");
+    return false;
+}
+
+bool ExportDstv2000File(const std::string&)
+{
+    VELTRIK_PENDING("DSTV-2000 export");
+    return false;
+}
+
+bool WriteQbpTextFile(const std::string&)
+{
+    VELTRIK_PENDING("text export of the model");
+    return false;
+}
+
+bool WriteLegacyModelFile(BlockFile&)
+{
+    VELTRIK_PENDING("legacy model file export");
+    return false;
+}
+
+bool ExportTextModel(const std::string&)
+{
+    VELTRIK_PENDING("text model export");
+    return false;
+}
+
+} // namespace veltrik

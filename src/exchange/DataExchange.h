@@ -1,0 +1,30 @@
+#pragma once
+// The readers and writers of the exchange formats that the import and export commands hand a file to.
+// Each returns false when it did not read or write the file (it has shown why).
+
+#include <string>
+
+namespace veltrik {
+
+class BlockFile;
+
+bool ImportDxfFile(const std::string& FileName);
+bool ImportXmlModelFile(const std::string& FileName);
+bool ImportStepsteelFile(const std::string& FileName);
+bool ImportDstv99File(const std::string& FileName);
+bool ImportDstv2000File(const std::string& FileName);
+// The legacy binary model format from F, which the caller has opened.
+bool ReadLegacyModelFile(BlockFile& F);
+bool ImportTextModel(const std::string& FileName);
+
+bool ExportFrameDxf(const std::string& FileName);
+bool ExportSizingDxf(const std::string& FileName, bool Option);
+bool ExportStepsteelFile(const std::string& FileName);
+bool ExportDstv99File(const std::string& FileName);
+bool ExportDstv2000File(const std::string& FileName);
+bool WriteQbpTextFile(const std::string& FileName);
+// The legacy binary model format into F, which the caller has opened.
+bool WriteLegacyModelFile(BlockFile& F);
+bool ExportTextModel(const std::string& FileName);
+
+} // namespace veltrik

@@ -1,0 +1,262 @@
+#include "files/ImportExportCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/TNetwerkSaveOpenObject.h"
+#include "exchange/DataExchange.h"
+#include "files/FileCommandSettings.h"
+#include "files/ModelBlock.h"
+#include "files/NewModel.h"
+#include "files/OpenCommands.h"
+#include "files/StructureCaptions.h"
+#include "files/TKeptProject.h"
+#include "mainwindow/FileState.h"
+#include "model/UndoSnapshot.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
+
+namespace veltrik {
+
+std::string LastImportFileName;
+
+namespace {
+
+constexpr int kTitleList = 300;
+constexpr int kImportTitleEntry = 8;
+constexpr int kExportTitleEntry = 9;
+constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF";
+constexpr char kExportFilter[] = "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3";
+constexpr int kImportUndoAction = 29;
+constexpr int kAnalysisStep = 3;
+
+enum TImportFormat { ifDxf = 1, ifXml, ifStepsteel, ifDstv99, ifDstv2000, ifLegacy, ifText };
+enum TExportFormat { efDxf = 1, efModel, efStepsteel, efDstv99, efDstv2000, efQbp, efLegacy, efText };
+
+std::string UpperExtension(const std::string& FileName)
+{
+    std::string ext = std::filesystem::path(FileName).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    return ext;
+}
+
+// The steps after a reader that replaced the model: a model read from outside counts as unchanged, and
+// the undo level is emptied.
+void AfterModelReplaced(bool DisableSave)
+{
+    ModelChanged = false;
+    if (DisableSave)
+        FileMenuLink().SetSaveItemEnabled(false);
+    UpdateStructureCaptions();
+    RefreshAfterRead(true);
+    UndoActionCode = 0;
+    SaveUndoSnapshot();
+}
+
+void RunImport(int Format, const std::string& FileName)
+{
+    switch (Format) {
+    case ifDxf:
+        ImportDxfFile(FileName);
+        break;
+    case ifXml: {
+        // The reader starts from an empty model: a file it cannot read must not cost the user the model.
+        TKeptProject kept;
+        FreeModelTables(false);
+        ResetModelState();
+        if (!ImportXmlModelFile(FileName)) {
+            kept.Restore(kept.Name());
+            return;
+        }
+        AfterModelReplaced(false);
+        break;
+    }
+    case ifStepsteel:
+        ImportStepsteelFile(FileName);
+        break;
+    case ifDstv99:
+        ImportDstv99File(FileName);
+        break;
+    case ifDstv2000:
+        ImportDstv2000File(FileName);
+        break;
+    case ifLegacy: {
+        BlockFile F;
+        F.OpenRead(FileName);
+        if (ReadLegacyModelFile(F))
+            AfterModelReplaced(true);
+        F.Close();
+        break;
+    }
+    case ifText:
+        ImportTextModel(FileName);
+        break;
+    default:
+        break;
+    }
+}
+
+// The single-structure model file: one model block without results, with its own print settings. Written
+// beside the target and put in its place when complete.
+void WriteSingleStructureFile(const std::string& FileName)
+{
+    std::string name = FileName;
+    TNetwerkSaveOpenObject save(name, TSaveRoute::NetworkSafe);
+    BlockFile F;
+    F.OpenWrite(name);
+    WriteModelBlock(F, false, false);
+    F.Close();
+    save.Finish(name);
+}
+
+void WriteLegacyFile(const std::string& FileName)
+{
+    std::string name = FileName;
+    TNetwerkSaveOpenObject save(name, TSaveRoute::NetworkSafe);
+    BlockFile F;
+    F.OpenWrite(name);
+    const bool written = WriteLegacyModelFile(F);
+    F.Close();
+    if (!written)
+        return;
+    save.Finish(name);
+    ModelChanged = false;
+    FileMenuLink().SetSaveItemEnabled(false);
+}
+
+void RunExport(int Format, const std::string& FileName)
+{
+    switch (Format) {
+    case efDxf:
+        if (MainWindowLink().GetCurrentStep() == kAnalysisStep)
+            ExportSizingDxf(FileName, false);
+        else
+            ExportFrameDxf(FileName);
+        break;
+    case efModel:
+        WriteSingleStructureFile(FileName);
+        break;
+    case efStepsteel:
+        ExportStepsteelFile(FileName);
+        break;
+    case efDstv99:
+        ExportDstv99File(FileName);
+        break;
+    case efDstv2000:
+        ExportDstv2000File(FileName);
+        break;
+    case efQbp:
+        WriteQbpTextFile(FileName);
+        break;
+    case efLegacy:
+        WriteLegacyFile(FileName);
+        break;
+    case efText:
+        ExportTextModel(FileName);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+int ImportFormatFromName(const std::string& FileName)
+{
+    const std::string ext = UpperExtension(FileName);
+    if (ext == ".DXF")
+        return ifDxf;
+    if (ext == ".MVF")
+        return ifXml;
+    if (ext == ".STP")
+        return ifStepsteel;
+    if (ext == ".VQE")
+        return ifLegacy;
+    return ifDxf;
+}
+
+std::string ExportExtension(int Format)
+{
+    switch (Format) {
+    case efDxf:
+        return ".dxf";
+    case efModel:
+        return ".tv3";
+    case efStepsteel:
+    case efDstv99:
+    case efDstv2000:
+        return ".stp";
+    case efQbp:
+        return ".qbp";
+    case efLegacy:
+        return ".vqe";
+    case efText:
+        return ".txt";
+    default:
+        return "";
+    }
+}
+
+void ImportModel()
+{
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::Open;
+    request.Title = GetIndexedText(kTitleList, kImportTitleEntry);
+    request.Filter = kImportFilter;
+    request.FilterIndex = ImportFormatFromName(LastImportFileName);
+    request.FileName = LastImportFileName;
+    request.InitialDir = StoredDialogFolder();
+    if (!FileDialogs().Execute(request))
+        return;
+    LastImportFileName = request.FileName;
+    const int format = request.FilterIndex;
+    try {
+        if (format != ifDxf) {
+            UndoActionCode = kImportUndoAction;
+            SaveUndoSnapshot();
+        }
+        RunImport(format, request.FileName);
+    } catch (const std::exception& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return;
+    }
+    GetGeometryCollection().RepaintAll();
+    StoreDialogFolder(request.FileName);
+}
+
+void ExportModel()
+{
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::Save;
+    request.Title = GetIndexedText(kTitleList, kExportTitleEntry);
+    request.Filter = kExportFilter;
+    request.FilterIndex = 1;
+    request.DefaultExt = "DXF";
+    request.InitialDir = StoredDialogFolder();
+    request.FileName = std::filesystem::path(CurrentFileName).replace_extension().string();
+    if (!FileDialogs().Execute(request))
+        return;
+    std::string name = request.FileName;
+    const int format = request.FilterIndex;
+    if (std::filesystem::path(name).extension().empty())
+        name += ExportExtension(format);
+    try {
+        RunExport(format, name);
+    } catch (const std::exception& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return;
+    }
+    StoreDialogFolder(name);
+}
+
+void ResetImportExportCommands()
+{
+    LastImportFileName.clear();
+}
+
+} // namespace veltrik

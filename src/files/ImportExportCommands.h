@@ -1,0 +1,25 @@
+#pragma once
+// The Import and Export commands of the file menu: a file dialog, the dialog's filter entry as the format
+// number, and the reader or writer of that format. The single-structure model file (".tv3") is one model
+// block; the other formats belong to the data exchange.
+
+#include <string>
+
+namespace veltrik {
+
+// The file the import dialog chose last; it presets the next import's filter entry.
+extern std::string LastImportFileName;
+
+// The import format that the extension of FileName presets: ".DXF" 1, ".MVF" 2, ".STP" 3, ".VQE" 6, in
+// capitals; 1 for any other or none.
+int ImportFormatFromName(const std::string& FileName);
+// The extension the export of Format adds to a name without one ("" for a format outside 1..8).
+std::string ExportExtension(int Format);
+
+void ImportModel();
+void ExportModel();
+
+// Back to the state at program start (tests).
+void ResetImportExportCommands();
+
+} // namespace veltrik

@@ -1,0 +1,371 @@
+#include "files/OpenCommands.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "analysis/ResultsState.h"
+#include "base/BlockFile.h"
+#include "base/GeneralHelpers.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/WrappedArchive.h"
+#include "files/FileCommandSettings.h"
+#include "files/NewModel.h"
+#include "files/Preferences.h"
+#include "files/ProjectFile.h"
+#include "files/ReportSettings.h"
+#include "files/StructureCaptions.h"
+#include "files/TKeptProject.h"
+#include "mainwindow/FileState.h"
+#include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
+#include "platform/FileDialogs.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/NetworkPath.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/ZipArchive.h"
+
+namespace veltrik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kSwapFileName[] = "vq.tmp";
+constexpr char kRestartFilePrefix[] = "Veltrik-restart-";
+constexpr char kOpenFilter[] = "Halbek (*.hqx)|*.hqx|Halbek Backup (*.hq!)|*.hq!";
+constexpr int kTitleList = 300;
+constexpr int kNewProjectNameEntry = 1;
+constexpr int kOpenTitleEntry = 5;
+constexpr int kSwapFileMissingText = 259;
+constexpr int kReadFailedText = 1110;
+
+std::string NameOf(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
+
+// How a read of the open commands differs: the Open command empties the structure selection of the
+// report, and the read of the current file adopts a restart file and refreshes fewer windows.
+enum class TOpenKind { Command, ByName, Current };
+
+} // namespace
+
+void RefreshAfterRead(bool DataWindows)
+{
+    if (DataWindows) {
+        FileMenuLink().RefreshDataWindow();
+        FileMenuLink().RefreshResultsTable();
+    }
+    FileMenuLink().RefreshMenuCheckMarks();
+    FileMenuLink().UpdateMainFormControls();
+    MainWindowLink().RebuildUsedSectionsMenu();
+    MainWindowLink().RebuildUsedMaterialsMenu();
+}
+
+namespace {
+
+// Reads CurrentFileName into the emptied model and runs the steps after reading. Raises on failure.
+void ReadNamedProject(TOpenKind Kind)
+{
+    TProjectWorkFile work(CurrentFileName);
+    BlockFile F;
+    F.OpenRead(work.WorkName);
+    const TProjectReadResult result = ReadProjectContainer(F, false, false);
+    ModelChanged = false;
+    FileMenuLink().SetSaveItemEnabled(false);
+    HasFileName = true;
+    if (Kind == TOpenKind::Current)
+        AdoptRestartFile(F);
+    RenameOpenedBackup();
+    UpdateStructureCaptions();
+    RefreshAfterRead(Kind != TOpenKind::Current);
+    UndoActionCode = 0;
+    SaveUndoSnapshot();
+    if (Kind == TOpenKind::Command)
+        ProjectReportOptions.StructureSelection.clear();
+    if (result == TProjectReadResult::Incomplete) {
+        // Only part of the file could be read: saving under its name would cut the file down to that part.
+        HasFileName = false;
+        ModelChanged = true;
+        FileMenuLink().SetSaveItemEnabled(true);
+    }
+    F.Close();
+}
+
+void ShowReadFailure(const std::string& FileName, const std::exception& e)
+{
+    std::string text = GetLanguageText(0, kReadFailedText, CurrentLanguage);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, FileName);
+    if (*e.what())
+        text = std::string(e.what()) + "\n" + text;
+    ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kReadFailedText);
+}
+
+// Reads CurrentFileName over the open project, which is put back when the read fails.
+bool ReadKeepingOpenProject(TOpenKind Kind, const std::string& FileName, const std::string& RestoreName, bool FreeFirst)
+{
+    std::unique_ptr<TKeptProject> kept;
+    try {
+        kept = std::make_unique<TKeptProject>();
+    } catch (const std::exception& e) {
+        // Without a copy of the open project nothing is read over it.
+        ShowReadFailure(FileName, e);
+        return false;
+    }
+    try {
+        if (FreeFirst) {
+            FreeModelTables(false);
+            ResetModelState();
+        }
+        CurrentFileName = FileName;
+        ReadNamedProject(Kind);
+        return true;
+    } catch (const std::exception& e) {
+        ShowReadFailure(FileName, e);
+    }
+    try {
+        kept->Restore(RestoreName.empty() ? kept->Name() : RestoreName);
+    } catch (const std::exception& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+    }
+    return false;
+}
+
+} // namespace
+
+std::string SwapFileName()
+{
+    return PreferenceFolder + kSwapFileName;
+}
+
+bool IsRestartFileName(const std::string& FileName)
+{
+    if (FileName.empty())
+        return false;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::path(FileName).parent_path(), ec);
+    if (ec)
+        return false;
+    std::string temp;
+    try {
+        temp = UserTempFolder();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    // The temporary folder ends in '/': its parent path is the folder itself.
+    const fs::path tempFolder = fs::weakly_canonical(fs::path(temp).parent_path(), ec);
+    return !ec && folder == tempFolder && NameOf(FileName).rfind(kRestartFilePrefix, 0) == 0;
+}
+
+int32_t FindProjectEntryInArchive(const std::vector<std::string>& EntryNames)
+{
+    for (size_t i = 0; i < EntryNames.size(); ++i) {
+        const std::string& name = EntryNames[i];
+        if (name.empty() || name.back() == '/')
+            continue;
+        const size_t slash = name.find_last_of('/');
+        const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+        const size_t dot = base.rfind('.');
+        const std::string extension = dot == std::string::npos ? std::string() : base.substr(dot);
+        if (extension != ".wmf")
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+std::string BackupDisplayName(const std::string& FileName)
+{
+    if (FileName.size() < 3 || FileName.compare(FileName.size() - 3, 3, "hq!") != 0)
+        return std::string();
+    return FileName.substr(0, FileName.size() >= 4 ? FileName.size() - 4 : 0) + " (Backup).hqx";
+}
+
+void RenameOpenedBackup()
+{
+    const std::string display = BackupDisplayName(CurrentFileName);
+    if (display.empty())
+        return;
+    CurrentFileName = display;
+    HasFileName = false;
+    DiscardResults();
+}
+
+TProjectWorkFile::TProjectWorkFile(const std::string& FileName) : WorkName(FileName)
+{
+    try {
+        if (NetworkOpenCopy && IsUncPath(FileName)) {
+            FFolders.push_back(MakeTempFolder("network-"));
+            WorkName = FFolders.back() + NameOf(FileName) + "Z";
+            CopyFileContents(FileName, WorkName);
+        }
+        if (ZipProjectFiles && IsZipOrWrappedFile(WorkName)) {
+            const bool bare = IsZipFile(WorkName);
+            FFolders.push_back(MakeTempFolder("project-"));
+            // The project is extracted under a name of our own: an entry name never becomes a path.
+            const std::string extracted = FFolders.back() + (NameOf(FileName).empty() ? "project" : NameOf(FileName));
+            {
+                TZipReader archive(WorkName, bare ? 0 : kWrappedArchiveHeaderSize);
+                const int32_t entry = FindProjectEntryInArchive(archive.EntryNames());
+                if (entry >= 0)
+                    archive.Extract(entry, extracted);
+            }
+            if (bare)
+                WrapArchiveFile(WorkName);
+            WorkName = extracted;
+        }
+    } catch (const std::runtime_error& e) {
+        std::error_code ec;
+        for (const std::string& folder : FFolders)
+            fs::remove_all(folder, ec);
+        if (dynamic_cast<const EInOutError*>(&e))
+            throw;
+        throw EInOutError(5, e.what());
+    }
+}
+
+TProjectWorkFile::~TProjectWorkFile()
+{
+    std::error_code ec;
+    for (const std::string& folder : FFolders)
+        fs::remove_all(folder, ec);
+}
+
+void SaveProjectToSwapFile(bool WithResults)
+{
+    CurrentFileName = SwapFileName();
+    BlockFile F;
+    F.OpenWrite(CurrentFileName);
+    WriteProjectContainer(F, WithResults);
+    F.Close();
+}
+
+void RestoreProjectFromSwapFile(const std::string& OldName)
+{
+    FreeModelTables(true);
+    ResetModelState();
+    std::error_code ec;
+    if (!fs::exists(SwapFileName(), ec)) {
+        ShowMessageBox(GetLanguageText(0, kSwapFileMissingText, CurrentLanguage), "Veltrik", TMsgDlgType::mtWarning,
+                       {TMsgDlgBtn::mbOK}, kSwapFileMissingText);
+        return;
+    }
+    CurrentFileName = SwapFileName();
+    BlockFile F;
+    F.OpenRead(CurrentFileName);
+    ReadProjectContainer(F, false, false);
+    FileMenuLink().SetSaveItemEnabled(false);
+    HasFileName = true;
+    RefreshAfterRead(true);
+    F.Close();
+    fs::remove(SwapFileName(), ec);
+    CurrentFileName = OldName;
+}
+
+std::string SaveProjectForRestart()
+{
+    const std::string name = MakeTempFile(kRestartFilePrefix);
+    try {
+        BlockFile F;
+        F.OpenWrite(name);
+        WriteProjectContainer(F, true);
+        WriteStringToFile(F, CurrentFileName);
+        F.Close();
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(name, ec);
+        throw;
+    }
+    RestartParameters = name;
+    return name;
+}
+
+void AdoptRestartFile(BlockFile& F)
+{
+    if (!IsRestartFileName(CurrentFileName))
+        return;
+    ModelChanged = true;
+    FileMenuLink().SetSaveItemEnabled(false);
+    HasFileName = false;
+    CurrentFileName = GetIndexedText(kTitleList, kNewProjectNameEntry);
+    if (F.Remaining() > 0) {
+        std::string name;
+        ReadStringFromFile(F, name);
+        CurrentFileName = name;
+    }
+    UndoActionCode = 0;
+}
+
+void OpenProjectCommand()
+{
+    const std::string ini = ProgramIniFileName();
+    if (FileMessagesDebug)
+        ShowMessage("SettingsFile = " + ini);
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::OpenWithPreview;
+    request.Title = GetIndexedText(kTitleList, kOpenTitleEntry);
+    request.Filter = kOpenFilter;
+    request.DefaultExt = "hqx";
+    request.InitialDir = StoredDialogFolder();
+
+    const std::string oldName = CurrentFileName;
+    const bool oldChanged = ModelChanged;
+    const bool oldHasName = HasFileName;
+    const auto putBack = [&] {
+        RestoreProjectFromSwapFile(oldName);
+        UpdateStructureCaptions();
+        ModelChanged = oldChanged;
+        HasFileName = oldHasName;
+        FileMenuLink().SetSaveItemEnabled(oldChanged);
+    };
+
+    AddToRecentFiles(CurrentFileName);
+    try {
+        SaveProjectToSwapFile(Instellingen ? Instellingen->SaveResults != 0 : true);
+    } catch (const std::exception& e) {
+        // The open project could not be set aside: it stays open and nothing else is read.
+        CurrentFileName = oldName;
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return;
+    }
+    FreeModelTables(true);
+
+    if (!FileDialogs().Execute(request)) {
+        putBack();
+        return;
+    }
+    ResetModelState();
+    CurrentFileName = request.FileName;
+    if (FileMessagesDebug)
+        ShowMessage("Projnaam = " + CurrentFileName);
+    try {
+        ReadNamedProject(TOpenKind::Command);
+    } catch (const std::exception& e) {
+        ShowReadFailure(request.FileName, e);
+        try {
+            putBack();
+        } catch (const std::exception& again) {
+            ShowMessageBox(again.what(), "Veltrik", TMsgDlgType::mtError);
+        }
+        return;
+    }
+    StoreDialogFolder(request.FileName);
+}
+
+bool LoadProjectFile(const std::string& FileName)
+{
+    return ReadKeepingOpenProject(TOpenKind::ByName, FileName, "", true);
+}
+
+bool LoadCurrentProjectFile(const std::string& PreviousName)
+{
+    const std::string fileName = CurrentFileName;
+    const std::string restoreName =
+        PreviousName.empty() ? GetIndexedText(kTitleList, kNewProjectNameEntry) : PreviousName;
+    return ReadKeepingOpenProject(TOpenKind::Current, fileName, restoreName, false);
+}
+
+} // namespace veltrik

@@ -1,0 +1,76 @@
+#pragma once
+// Bringing a project file into the program: the Open command with its dialog, opening a named file (recent
+// files, dropped files, the command line, the inter-process "LOADFILE:" command), the swap file that keeps
+// the open project while the open dialog previews other files, and the restart file that carries the
+// project across a restart of the program.
+//
+// A packed project file (a ZIP archive, bare or wrapped) is unpacked into a private folder first; a network
+// file is read from a private local copy when the settings ask for it. Whatever is unpacked or copied is
+// removed after reading; the project file and an opened backup are never touched, except that a bare ZIP
+// project file is rewritten in the wrapped form.
+//
+// A file that cannot be read whole (missing, damaged, cut short, a model block refused) leaves the project
+// that was open as it was, its name and flags included, and says so.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veltrik {
+
+class BlockFile;
+
+// PreferenceFolder + "vq.tmp".
+std::string SwapFileName();
+// Whether FileName names a restart file (made by SaveProjectForRestart).
+bool IsRestartFileName(const std::string& FileName);
+
+// The file-menu Open command.
+void OpenProjectCommand();
+// Reads FileName as the new project; false (with a message, the open project kept) when it cannot.
+bool LoadProjectFile(const std::string& FileName);
+// Reads the project named by CurrentFileName, which the caller has set. When the read fails the project
+// that was open comes back under PreviousName (the name of a new project when empty).
+bool LoadCurrentProjectFile(const std::string& PreviousName = "");
+
+// CurrentFileName := the swap file; the project is written there. Raises EInOutError.
+void SaveProjectToSwapFile(bool WithResults);
+// Frees and resets the model and reads the swap file back (text 259 when it is missing); then
+// CurrentFileName := OldName.
+void RestoreProjectFromSwapFile(const std::string& OldName);
+// Writes the project with results and CurrentFileName into a new restart file in the private temporary
+// folder; RestartParameters := its name, which is returned. Raises EInOutError: then no restart may follow.
+std::string SaveProjectForRestart();
+// After a restart file was read from F: the project counts as changed and unnamed on disk and takes back
+// the name stored behind the container.
+void AdoptRestartFile(BlockFile& F);
+
+// The windows and menus refreshed after a project was read: the data window and the results table (when
+// DataWindows), the menu check marks, the main-form controls and the used-sections and -materials menus.
+void RefreshAfterRead(bool DataWindows);
+
+// The index of the archive entry that holds the project: the first entry whose extension is not exactly
+// ".wmf" (folders left out); -1 when there is none.
+int32_t FindProjectEntryInArchive(const std::vector<std::string>& EntryNames);
+// "x.hq!" gives "x (Backup).hqx"; a name not ending in "hq!" gives "".
+std::string BackupDisplayName(const std::string& FileName);
+// An opened backup becomes an unnamed copy "x (Backup).hqx" without results.
+void RenameOpenedBackup();
+
+// The file to read for FileName: FileName itself, or the project unpacked from it or copied from the
+// network into a private folder that goes with the object.
+class TProjectWorkFile {
+public:
+    // Raises EInOutError when the file cannot be examined, copied or unpacked.
+    explicit TProjectWorkFile(const std::string& FileName);
+    ~TProjectWorkFile();
+    TProjectWorkFile(const TProjectWorkFile&) = delete;
+    TProjectWorkFile& operator=(const TProjectWorkFile&) = delete;
+
+    std::string WorkName;
+
+private:
+    std::vector<std::string> FFolders; // private folders made, removed with the object
+};
+
+} // namespace veltrik

@@ -1,0 +1,38 @@
+#include "files/PendingProjectServices.h"
+
+#include "base/Pending.h"
+
+namespace veltrik {
+
+void RunAnalysisAfterRead(TProjectReadProgress&)
+{
+    VELTRIK_PENDING("re-analysis of a project read with results");
+}
+
+void RecalculateDeflectionGroups()
+{
+    VELTRIK_PENDING("deflection bar groups");
+}
+
+void CalculateSteelAndTimber(TProjectReadProgress&)
+{
+    VELTRIK_PENDING("steel and timber design run after reading");
+}
+
+void CalculateReinforcement(TProjectReadProgress&)
+{
+    VELTRIK_PENDING("reinforcement design run after reading");
+}
+
+void AddDeflectionSummaryLines(TScreensettings&)
+{
+    VELTRIK_PENDING("deflection summary lines");
+}
+
+bool CombinationsUltimateFactorsValid()
+{
+    // The combinations block holds no combination in this build, and no combination has a bad factor.
+    return true;
+}
+
+} // namespace veltrik

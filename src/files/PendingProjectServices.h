@@ -1,0 +1,23 @@
+#pragma once
+// What reading a project asks of subsystems this build does not hold yet: the re-analysis of old projects
+// that carry results, the design runs that bring member checks and reinforcement up to date after a read,
+// the deflection bar groups and their summary lines, and the projection of the structure views. The
+// analysis and design runs are only asked for when a structure was read with results, which this build
+// never takes from a file (the results block is refused when it is not empty).
+
+namespace veltrik {
+
+class TProjectReadProgress;
+class TScreensettings;
+
+// A linear static analysis of the live structure without its dialog, the progress window as its status.
+void RunAnalysisAfterRead(TProjectReadProgress& Progress);
+// Recomputes the deflection bar groups of the active structure.
+void RecalculateDeflectionGroups();
+void CalculateSteelAndTimber(TProjectReadProgress& Progress);
+void CalculateReinforcement(TProjectReadProgress& Progress);
+void AddDeflectionSummaryLines(TScreensettings& Settings);
+// Whether the combinations of the live structure have valid ultimate factors.
+bool CombinationsUltimateFactorsValid();
+
+} // namespace veltrik

@@ -1,0 +1,314 @@
+#include "files/ProjectFile.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/ResultsState.h"
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "files/ModelBlock.h"
+#include "files/PendingProjectServices.h"
+#include "files/PreferenceDefaults.h"
+#include "files/ProjectReadProgress.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/FileState.h"
+#include "model/ByteImage.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
+#include "project/TSpecialCalculationChangeLoads.h"
+
+namespace veltrik {
+
+namespace {
+
+// The smallest structure record: the zero header and version of a model block and a name length.
+constexpr int64_t kMinStructureRecordBytes = 256 + 2 + 4;
+constexpr int kResultsDiscardedText = 994;
+// Below this absolute sum of its seven factors the first load group holds no factors at all.
+constexpr double kNoFactorsSum = 0.01;
+constexpr int32_t kFirstOrder = 0;
+constexpr double kReanalysisAccuracy = 0.01;
+// The analysis calls the progress window's sub-progress with a text; the structure kinds.
+constexpr int16_t kSteelKind = 1;
+constexpr int16_t kConcreteKind = 2;
+constexpr int16_t kTimberKind = 3;
+
+bool AnyLiveBarHasMaterialKind(std::initializer_list<int16_t> kinds)
+{
+    constexpr size_t offset = TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b])
+            continue;
+        const auto kind = byteimage::Get<int16_t>(BarTable[b]->Section.Bytes, offset);
+        for (int16_t k : kinds)
+            if (kind == k)
+                return true;
+    }
+    return false;
+}
+
+bool FirstLoadGroupHasNoFactors()
+{
+    const TLastCCData& g = LoadGroupTable[0];
+    const double sum =
+        g.GammaUnfavourable + g.GammaFavourable + g.ServiceFactor + g.ExtraFactor + g.Psi0 + g.Psi1 + g.Psi2;
+    return std::fabs(sum) < kNoFactorsSum;
+}
+
+// The structure record behind a model block: name, window block, settings block.
+void ReadStructureTail(BlockFile& F, int32_t V, bool PreviewOnly)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    std::string name;
+    ReadStringFromFile(F, name);
+    if (!PreviewOnly && project.ActiveGeometry())
+        project.ActiveGeometry()->SetName(name);
+    if (V <= ContainerStructureBlocksAbove || PreviewOnly)
+        return;
+    if (TStructureW* window = project.ActiveWindow())
+        window->GetScreensettings().ReadFromFile(F);
+    else
+        TScreensettings().ReadFromFile(F);
+    if (TGeometry* geometry = project.ActiveGeometry())
+        geometry->ReadDesignSettings(F);
+    else
+        TGeometry(true).ReadDesignSettings(F);
+}
+
+// Steps after a structure's blocks: re-analysis of old files, design runs, the factor test. True when the
+// structure's results were discarded.
+bool AfterStructureRead(int32_t V, bool NoRecalculation, TProjectReadProgress& progress)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    if (ResultsAvailable && V < ContainerCurrentResultsFrom && !NoRecalculation)
+        ReanalyseAfterRead(progress);
+    if (V < ContainerReinforcementRecordsFrom && AnalyseModel)
+        AnalyseModel->ClearReinforcementRecords();
+    if (ResultsAvailable && !NoRecalculation) {
+        RecalculateDeflectionGroups();
+        RecheckSteelAndTimberAfterRead(progress);
+        RecheckConcreteAfterRead(progress);
+    }
+    if (ResultsAvailable && V < ContainerCurrentResultsFrom && !NoRecalculation && project.ActiveWindow())
+        AddDeflectionSummaryLines(project.ActiveWindow()->GetScreensettings());
+    if (FirstLoadGroupHasNoFactors() || !CombinationsUltimateFactorsValid()) {
+        DiscardResults();
+        return true;
+    }
+    return false;
+}
+
+template <size_t N> void ReadBytes(BlockFile& F, std::array<uint8_t, N>& bytes)
+{
+    ReadBlockChecked(F, static_cast<int32_t>(N), bytes.data());
+}
+
+} // namespace
+
+void WriteProjectContainer(BlockFile& F, bool WithResults)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    const int32_t count = project.Count();
+    const int32_t active = project.ActiveIndex();
+    WriteIntegerToFile(F, ProjectContainerVersion);
+    WriteIntegerToFile(F, count);
+    WriteIntegerToFile(F, active);
+    try {
+        for (int32_t i = 1; i <= count; ++i) {
+            project.SwitchTo(i, false);
+            WriteModelBlock(F, WithResults, true);
+            WriteStringToFile(F, project.ActiveGeometry()->GetName());
+            project.ActiveWindow()->GetScreensettings().WriteToFile(F);
+            project.ActiveGeometry()->WriteDesignSettings(F);
+        }
+    } catch (...) {
+        // A failed write must not leave another structure live than the one the user works on.
+        if (active >= 1)
+            project.SwitchTo(active, false);
+        throw;
+    }
+    if (active >= 1)
+        project.SwitchTo(active, false);
+    WriteProjectPrintBlock(F);
+}
+
+bool WriteProjectPrintBlock(BlockFile& F)
+{
+    WriteByteArrays(F, PlotSelections.data(), PlotSelectionCount);
+    WriteGeneralReportOptions(F, GeneralReportOptions, false);
+    WriteProjectReportOptions(F, ProjectReportOptions);
+    WriteBlockChecked(F, DisplayOptionBytes, PrintDisplayOptions.data());
+    WritePageSettings(F);
+    return true;
+}
+
+bool ReadProjectPrintBlock(BlockFile& F, int32_t ContainerVersion)
+{
+    // Read into copies and taken as a whole, so that a block cut short leaves the report as it was.
+    std::array<std::vector<uint8_t>, PlotSelectionCount> plots;
+    TPrintAlgemeneGegevens general = GeneralReportOptions;
+    TPrintAlgemeneGegevens_Halbek projectOptions = ProjectReportOptions;
+    std::array<uint8_t, DisplayOptionBytes> display{};
+    std::array<int32_t, 4> margins{};
+    TPageHeaderLayout header{};
+    TPageHeaderLayout footer{};
+    std::vector<std::string> headerLines;
+    std::vector<std::string> footerLines;
+    bool useHeader = false;
+    bool useFooter = false;
+    try {
+        ReadByteArrays(F, plots.data(), PlotSelectionCount);
+        ReadGeneralReportOptions(F, general, false, 0);
+        ReadProjectReportOptions(F, projectOptions, ContainerVersion);
+        ReadBytes(F, display);
+        for (int32_t& margin : margins)
+            ReadIntegerFromFile(F, margin);
+        ReadBlockChecked(F, sizeof header, &header);
+        ReadBlockChecked(F, sizeof footer, &footer);
+        ReadStringList(F, headerLines);
+        ReadBooleanFromFile(F, useHeader);
+        ReadStringList(F, footerLines);
+        ReadBooleanFromFile(F, useFooter);
+        // The report font of the file is read and dropped: the font in force stays.
+        int32_t scratch = 0;
+        ReadIntegerFromFile(F, scratch);
+        ReadIntegerFromFile(F, scratch);
+    } catch (const EInOutError& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return false;
+    }
+    PlotSelections = std::move(plots);
+    GeneralReportOptions = std::move(general);
+    ProjectReportOptions = std::move(projectOptions);
+    PrintDisplayOptions = display;
+    PageMargins = margins;
+    PageHeader = header;
+    PageFooter = footer;
+    AdvancedHeaderLines = std::move(headerLines);
+    UseAdvancedHeader = useHeader;
+    AdvancedFooterLines = std::move(footerLines);
+    UseAdvancedFooter = useFooter;
+    return true;
+}
+
+TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly)
+{
+    ModelJustRead = true;
+    int32_t V = 0;
+    int32_t N = 0;
+    int32_t A = 0;
+    ReadIntegerFromFile(F, V);
+    ReadIntegerFromFile(F, N);
+    ReadIntegerFromFile(F, A);
+    // A count the file cannot hold is a damaged file: refused before anything is read.
+    CheckReadCount(F, N, kMinStructureRecordBytes);
+    if (PreviewOnly)
+        N = std::min(N, 1);
+    bool capped = false;
+    if (N > MaxStructures) {
+        N = MaxStructures;
+        A = std::min(A, MaxStructures);
+        capped = true;
+    }
+
+    TGeometryCollection& project = GetGeometryCollection();
+    TProjectReadResult result = TProjectReadResult::Read;
+    bool discarded = false;
+    {
+        std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
+        progress->Start(N);
+        for (int32_t i = 1; i <= N; ++i) {
+            progress->Step(i);
+            if (i > 1)
+                project.AddStructure(DefaultStructureName(i));
+            const TModelBlockStatus status = ReadModelBlock(F);
+            if (status == TModelBlockStatus::Failed)
+                throw EModelBlockError("");
+            MainWindowLink().ProjectAllViews();
+            if (status == TModelBlockStatus::Incomplete) {
+                // The file position behind the block is unknown: nothing more can be read in step.
+                result = TProjectReadResult::Incomplete;
+                discarded = AfterStructureRead(V, NoRecalculation, *progress) || discarded;
+                break;
+            }
+            ReadStructureTail(F, V, PreviewOnly);
+            discarded = AfterStructureRead(V, NoRecalculation, *progress) || discarded;
+        }
+
+        if (!PreviewOnly) {
+            if (TStructureW* window = project.ActiveWindow())
+                window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
+            // An active number outside the structures read leaves the last read structure live.
+            if (A >= 1 && A <= project.Count())
+                project.SwitchTo(A, false);
+            StructureWindowFactory().Cascade();
+            FileMenuLink().InitLoadGroupDefaults();
+            FileMenuLink().FillResultSeriesCombo();
+            FileMenuLink().UpdateStepBar();
+        }
+        if (!capped && result == TProjectReadResult::Read && V >= ContainerPrintBlockFrom && !NoRecalculation)
+            ReadProjectPrintBlock(F, V);
+    }
+    if (discarded && !NoRecalculation)
+        ShowMessageBox(GetLanguageText(0, kResultsDiscardedText, CurrentLanguage), "Veltrik",
+                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kResultsDiscardedText);
+    ResetLoadGroupDefaults();
+    ApplyNationalCodeMode(false, 2, -1);
+    return result;
+}
+
+void ReanalyseAfterRead(TProjectReadProgress& Progress)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    TStructureW* window = project.ActiveWindow();
+    TGeometry* geometry = project.ActiveGeometry();
+    const bool repeating = geometry && geometry->StructureKind == RepeatingStructure;
+    if (window)
+        window->SetRecalculating(true);
+    TSpecialCalculationChangeLoads loads;
+    struct TRestore {
+        TStructureW* Window;
+        TSpecialCalculationChangeLoads* Loads;
+        ~TRestore()
+        {
+            if (Loads)
+                Loads->RestoreLoads();
+            if (Window)
+                Window->SetRecalculating(false);
+        }
+    } restore{window, repeating ? &loads : nullptr};
+    if (repeating) {
+        loads.SaveLoads();
+        loads.ScaleLoads(geometry->RepeatSpacing);
+    }
+    if (AnalyseModel) {
+        AnalyseModel->SetAnalysisOrder(kFirstOrder);
+        AnalyseModel->SetMaxIterations(1);
+        AnalyseModel->SetNormalForceAccuracy(kReanalysisAccuracy);
+        AnalyseModel->SetSwayImperfection(0);
+    }
+    RunAnalysisAfterRead(Progress);
+}
+
+void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
+{
+    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}))
+        CalculateSteelAndTimber(Progress);
+}
+
+void RecheckConcreteAfterRead(TProjectReadProgress& Progress)
+{
+    if (!AnyLiveBarHasMaterialKind({kConcreteKind}))
+        return;
+    CalculateReinforcement(Progress);
+    if (ResultsAvailable && AnalyseModel && !AnalyseModel->ReinforcementRecordsValid())
+        AnalyseModel->FillReinforcementRecords();
+}
+
+} // namespace veltrik

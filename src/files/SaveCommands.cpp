@@ -1,0 +1,420 @@
+#include "files/SaveCommands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "analysis/ResultsState.h"
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "base/TNetwerkSaveOpenObject.h"
+#include "base/WrappedArchive.h"
+#include "files/FileCommandSettings.h"
+#include "files/OpenCommands.h"
+#include "files/PreferenceCommands.h"
+#include "files/ProjectFile.h"
+#include "files/StructureCaptions.h"
+#include "files/StructureChecks.h"
+#include "mainwindow/FileState.h"
+#include "model/TInstellingen.h"
+#include "platform/FileDialogs.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/WmfWriter.h"
+#include "platform/ZipArchive.h"
+
+namespace veltrik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTitleList = 300;
+constexpr int kSaveAsTitleEntry = 4;
+constexpr int kSaveFilterText = 622;
+constexpr int kDialogGroup = 10000;
+constexpr int kSaveFailedText = 1108;
+constexpr int kFileGoneText = 1109;
+constexpr int kButtonImageWithResults = 27;
+constexpr int kButtonImageWithoutResults = 2;
+// The picture written when the main window draws none: the smallest placeable metafile.
+constexpr int32_t kEmptyPictureSize = 1;
+constexpr int32_t kEmptyPictureInch = 96;
+
+TSaveChangesDialog& SaveChangesDialog()
+{
+    static TSaveChangesDialog dialog;
+    return dialog;
+}
+
+std::string TextOr(int group, int number, const std::string& fallback)
+{
+    std::string text = GetLanguageText(group, number, CurrentLanguage);
+    return text.empty() ? fallback : text;
+}
+
+std::string WithFileName(int number, const std::string& fallback, const std::string& FileName)
+{
+    std::string text = TextOr(0, number, fallback);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, FileName);
+    return text;
+}
+
+[[noreturn]] void RaiseSystemError(int err)
+{
+    throw EInOutError(SystemIoErrorCode(err ? err : EIO));
+}
+
+void RenameFile(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        RaiseSystemError(errno);
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// The backup of a save, made so that it can be taken back: the files the plain backup deletes (the old
+// backup, and the project file when the results-free copy becomes the backup) are held aside under
+// private names in their own folder until the save is known to have succeeded.
+class TProjectBackup {
+public:
+    explicit TProjectBackup(const std::string& FileName)
+        : FProject(FileName), FBackup(Stem(FileName) + "!"), FCopy0(Stem(FileName) + "0")
+    {
+    }
+    ~TProjectBackup()
+    {
+        if (!FSettled)
+            Rollback();
+    }
+    TProjectBackup(const TProjectBackup&) = delete;
+    TProjectBackup& operator=(const TProjectBackup&) = delete;
+
+    void Make()
+    {
+        try {
+            if (Exists(FBackup)) {
+                FHeldBackup = HoldName();
+                RenameFile(FBackup, FHeldBackup);
+            }
+            if (Exists(FCopy0)) {
+                RenameFile(FCopy0, FBackup);
+                FCopy0MadeBackup = true;
+                if (Exists(FProject)) {
+                    FHeldProject = HoldName();
+                    RenameFile(FProject, FHeldProject);
+                }
+            } else if (Exists(FProject)) {
+                RenameFile(FProject, FBackup);
+                FProjectMadeBackup = true;
+            }
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+    }
+    // The save succeeded: what was held aside goes.
+    void Commit()
+    {
+        std::error_code ec;
+        if (!FHeldBackup.empty())
+            fs::remove(FHeldBackup, ec);
+        if (!FHeldProject.empty())
+            fs::remove(FHeldProject, ec);
+        FSettled = true;
+    }
+    // No new project file: the previous files go back under their names.
+    void Rollback()
+    {
+        FSettled = true;
+        std::error_code ec;
+        if (FProjectMadeBackup && !Exists(FProject))
+            std::rename(FBackup.c_str(), FProject.c_str());
+        if (FCopy0MadeBackup) {
+            if (!FHeldProject.empty() && !Exists(FProject))
+                std::rename(FHeldProject.c_str(), FProject.c_str());
+            // A results-free copy written by this save is newer than the one that became the backup.
+            if (!Exists(FCopy0))
+                std::rename(FBackup.c_str(), FCopy0.c_str());
+            else
+                fs::remove(FBackup, ec);
+        }
+        if (!FHeldBackup.empty() && !Exists(FBackup))
+            std::rename(FHeldBackup.c_str(), FBackup.c_str());
+    }
+
+private:
+    static std::string Stem(const std::string& name) { return name.empty() ? name : name.substr(0, name.size() - 1); }
+    std::string HoldName() const
+    {
+        try {
+            return MakeTempFile(".veltrik-", ".hold", FolderOf(FProject));
+        } catch (const std::runtime_error& e) {
+            throw EInOutError(SystemIoErrorCode(errno ? errno : EACCES), e.what());
+        }
+    }
+
+    std::string FProject, FBackup, FCopy0;
+    std::string FHeldBackup, FHeldProject;
+    bool FProjectMadeBackup = false;
+    bool FCopy0MadeBackup = false;
+    bool FSettled = false;
+};
+
+// A private folder for the files a pass builds, removed with the object.
+class TWorkFolder {
+public:
+    TWorkFolder() : Path(MakeTempFolder("save-")) {}
+    ~TWorkFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(Path, ec);
+    }
+    TWorkFolder(const TWorkFolder&) = delete;
+    TWorkFolder& operator=(const TWorkFolder&) = delete;
+    std::string Path;
+};
+
+void WriteContainerFile(const std::string& name, bool WithResults)
+{
+    BlockFile F;
+    F.OpenWrite(name);
+    WriteProjectContainer(F, WithResults);
+    F.Close();
+}
+
+// The picture of the structure; an empty but valid placeable metafile when the main window draws none.
+void WritePicture(const std::string& name)
+{
+    FileMenuLink().SaveStructurePicture(name);
+    std::error_code ec;
+    if (fs::is_regular_file(name, ec) && fs::file_size(name, ec) > 0 && !ec)
+        return;
+    TWmfWriter empty(kEmptyPictureSize, kEmptyPictureSize, kEmptyPictureInch);
+    const std::vector<uint8_t> bytes = empty.PlaceableBytes();
+    BlockFile F;
+    F.OpenWrite(name);
+    F.WriteExact(bytes.data(), static_cast<int64_t>(bytes.size()));
+    F.Close();
+}
+
+// The wrapped archive: the container under the project's file name and the picture beside it.
+void WritePackedProject(const std::string& archive, const std::string& Target, bool WithResults)
+{
+    const TWorkFolder work;
+    const fs::path target(Target);
+    const std::string entry = target.filename().string();
+    const std::string pictureEntry = target.stem().string() + ".wmf";
+    const std::string container = work.Path + entry;
+    const std::string picture = work.Path + pictureEntry;
+    WriteContainerFile(container, WithResults);
+    WritePicture(picture);
+    CreateZipArchive(archive, {{entry, container}, {pictureEntry, picture}});
+    WrapArchiveFile(archive);
+}
+
+void ShowSaveFailure(const std::string& FileName, const std::exception& e)
+{
+    std::string text = WithFileName(kSaveFailedText, "The project could not be saved as %s.", FileName);
+    if (*e.what())
+        text = std::string(e.what()) + "\n" + text;
+    ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kSaveFailedText);
+}
+
+// The passes of a save of the live project as CurrentFileName, with its backup. True when the project
+// file was written. A failed pass is shown; StopAtFailure ends the save there (Save As), otherwise the
+// next pass still runs (Save).
+bool RunSavePasses(bool WithResults, bool StopAtFailure)
+{
+    const std::string project = CurrentFileName;
+    TProjectBackup backup(project);
+    try {
+        backup.Make();
+    } catch (const std::exception& e) {
+        ShowSaveFailure(project, e);
+        return false;
+    }
+    const bool firstPassCopy = BackupWithoutResults() && WithResults && ResultsAvailable;
+    bool written = false;
+    for (int pass = firstPassCopy ? 1 : 2; pass <= 2; ++pass) {
+        const std::string target = pass == 1 ? project.substr(0, project.size() - 1) + "0" : project;
+        try {
+            WriteProjectFile(target, pass == 1 ? false : WithResults);
+            written = pass == 2;
+        } catch (const std::exception& e) {
+            ShowSaveFailure(target, e);
+            if (StopAtFailure)
+                break;
+        }
+    }
+    // The project file may lie in the local working folder (a network location that did not take it):
+    // the previous version then keeps the project's name.
+    if (written && Exists(project))
+        backup.Commit();
+    else
+        backup.Rollback();
+    return written;
+}
+
+} // namespace
+
+std::string WriteProjectFile(const std::string& Target, bool WithResults)
+{
+    const bool packed = ZipProjectFiles && (!WithResults || !ResultsAvailable);
+    std::string name = Target;
+    TNetwerkSaveOpenObject save(name, TSaveRoute::NetworkSafe);
+    if (packed)
+        WritePackedProject(name, Target, WithResults);
+    else
+        WriteContainerFile(name, WithResults);
+    save.Finish(name);
+    UpdateStructureCaptions();
+    return name;
+}
+
+void MakeBackup()
+{
+    TProjectBackup backup(CurrentFileName);
+    backup.Make();
+    backup.Commit();
+}
+
+void SaveProjectAs(bool& Saved, bool WithResults)
+{
+    Saved = false;
+    TFileDialogRequest request;
+    request.Kind = TFileDialogKind::Save;
+    request.Title = GetIndexedText(kTitleList, kSaveAsTitleEntry);
+    request.DefaultExt = "hqx";
+    request.Filter = GetLanguageText(0, kSaveFilterText, CurrentLanguage);
+    request.FilterIndex = WithResults ? 1 : 2;
+    request.InitialDir = StoredDialogFolder();
+    request.FileName = CurrentFileName;
+    if (!FileDialogs().Execute(request))
+        return;
+
+    WithResults = request.FilterIndex == 1;
+    const std::string previousName = CurrentFileName;
+    CurrentFileName = request.FileName;
+    if (FileMessagesDebug)
+        ShowMessage("Settingsfile = " + ProgramIniFileName());
+    StoreDialogFolder(CurrentFileName);
+    if (FileMessagesDebug)
+        ShowMessage("Projnaam = " + CurrentFileName);
+    if (!RunSavePasses(WithResults, true)) {
+        // Nothing lies under the new name: the project keeps the name it had.
+        CurrentFileName = previousName;
+        return;
+    }
+    Saved = true;
+    HasFileName = true;
+    ModelChanged = false;
+    FileMenuLink().SetSaveItemEnabled(false);
+    FileMenuLink().SetSaveButtonImage(WithResults ? kButtonImageWithResults : kButtonImageWithoutResults);
+    if (Instellingen)
+        Instellingen->SaveResults = WithResults ? 1 : 0;
+    UpdateStructureCaptions();
+}
+
+bool SaveProject(bool WithResults)
+{
+    std::error_code ec;
+    if (!fs::exists(CurrentFileName, ec)) {
+        ShowMessageBox(WithFileName(kFileGoneText, "The file %s no longer exists. Use Save As to save the project.",
+                                    CurrentFileName),
+                       "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, kFileGoneText);
+        return false;
+    }
+    if (!RunSavePasses(WithResults, false))
+        return false;
+    ModelChanged = false;
+    FileMenuLink().SetSaveItemEnabled(false);
+    return true;
+}
+
+std::string QuotedSaveQuestion(const std::string& FileName, const std::string& Question)
+{
+    return "\"" + FileName + "\" " + Question;
+}
+
+TSaveChangesTexts SaveChangesTexts()
+{
+    TSaveChangesTexts t;
+    t.Ok = TextOr(kDialogGroup, 1, t.Ok);
+    t.No = TextOr(kDialogGroup, 2, t.No);
+    t.Back = TextOr(kDialogGroup, 3, t.Back);
+    t.Question = QuotedSaveQuestion(CurrentFileName, TextOr(kDialogGroup, 4, t.Question));
+    t.Title = TextOr(kDialogGroup, 5, t.Title);
+    return t;
+}
+
+void SetSaveChangesDialog(TSaveChangesDialog Dialog)
+{
+    SaveChangesDialog() = std::move(Dialog);
+}
+
+int ShowSaveChangesDialog()
+{
+    if (SaveChangesDialog())
+        return SaveChangesDialog()();
+    const TSaveChangesTexts t = SaveChangesTexts();
+    TMessageRequest request;
+    request.Number = kDialogGroup;
+    request.Text = t.Title + "\n" + t.Question;
+    request.Caption = t.Caption;
+    request.Type = TMsgDlgType::mtConfirmation;
+    request.Buttons = {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbRetry};
+    request.ButtonCaptions = {t.Ok, t.No, t.Back};
+    request.HelpContext = 1000;
+    return MessageUi().Show(request);
+}
+
+void AskSaveChanges(bool& CanContinue)
+{
+    CanContinue = true;
+    const int answer = ShowSaveChangesDialog();
+    if (answer == mrNo)
+        return;
+    if (answer != mrOk) {
+        CanContinue = false;
+        return;
+    }
+    const bool withResults = Instellingen ? Instellingen->SaveResults != 0 : true;
+    // Whatever keeps the save from happening keeps the caller from going on: the changes would be lost.
+    if (!CheckAllStructures()) {
+        CanContinue = false;
+        return;
+    }
+    if (HasFileName)
+        CanContinue = SaveProject(withResults);
+    else
+        SaveProjectAs(CanContinue, withResults);
+}
+
+void ConnectPreferenceCommandHost(TPreferenceCommandHost& Host)
+{
+    Host.AskSaveChanges = [] {
+        if (!ModelChanged)
+            return true;
+        bool canContinue = true;
+        AskSaveChanges(canContinue);
+        return canContinue;
+    };
+    Host.SaveProjectForRestart = [] { return SaveProjectForRestart(); };
+}
+
+} // namespace veltrik

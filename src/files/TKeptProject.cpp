@@ -1,0 +1,52 @@
+#include "files/TKeptProject.h"
+
+#include <filesystem>
+
+#include "base/BlockFile.h"
+#include "files/NewModel.h"
+#include "files/OpenCommands.h"
+#include "files/ProjectFile.h"
+#include "files/StructureCaptions.h"
+#include "mainwindow/FileState.h"
+#include "platform/Folders.h"
+
+namespace veltrik {
+
+TKeptProject::TKeptProject()
+    : FFile(MakeTempFile("kept-", ".tmp")), FName(CurrentFileName), FHasName(HasFileName), FChanged(ModelChanged)
+{
+    try {
+        BlockFile F;
+        F.OpenWrite(FFile);
+        WriteProjectContainer(F, true);
+        F.Close();
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(FFile, ec);
+        throw;
+    }
+}
+
+TKeptProject::~TKeptProject()
+{
+    std::error_code ec;
+    std::filesystem::remove(FFile, ec);
+}
+
+void TKeptProject::Restore(const std::string& Name)
+{
+    FreeModelTables(true);
+    ResetModelState();
+    BlockFile F;
+    F.OpenRead(FFile);
+    ReadProjectContainer(F, false, false);
+    F.Close();
+    CurrentFileName = Name;
+    HasFileName = FHasName;
+    ModelChanged = FChanged;
+    FileMenuLink().SetSaveItemEnabled(FChanged);
+    UpdateStructureCaptions();
+    RefreshAfterRead(true);
+}
+
+} // namespace veltrik

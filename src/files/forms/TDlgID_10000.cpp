@@ -1,0 +1,112 @@
+#include "files/forms/TDlgID_10000.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/DialogItems.h"
+#include "files/SaveCommands.h"
+#include "mainwindow/FileState.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kTextGroup = 10000;
+constexpr int kOkItem = 1;
+constexpr int kNoItem = 2;
+constexpr int kBackItem = 3;
+constexpr int kQuestionItem = 4;
+constexpr int kTitleItem = 5;
+
+QString ItemName(int itemNr)
+{
+    return QStringLiteral("ID_%1").arg(itemNr);
+}
+
+} // namespace
+
+TDlgID_10000::TDlgID_10000(QWidget* parent) : TMyDialog(parent)
+{
+    setObjectName("DlgID_10000");
+    setWindowTitle(" ");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    const TSaveChangesTexts defaults;
+    auto* title = new QLabel(QString::fromStdString(defaults.Title), this);
+    title->setObjectName(ItemName(kTitleItem));
+    auto* question = new QLabel(QString::fromStdString(defaults.Question), this);
+    question->setObjectName(ItemName(kQuestionItem));
+    question->setWordWrap(true);
+    question->setMinimumWidth(300);
+
+    auto* ok = new QPushButton(QString::fromStdString(defaults.Ok), this);
+    ok->setObjectName(ItemName(kOkItem));
+    ok->setDefault(true);
+    auto* no = new QPushButton(QString::fromStdString(defaults.No), this);
+    no->setObjectName(ItemName(kNoItem));
+    no->setAutoDefault(false);
+    auto* back = new QPushButton(QString::fromStdString(defaults.Back), this);
+    back->setObjectName(ItemName(kBackItem));
+    back->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(no, &QPushButton::clicked, this, [this] { done(mrNo); });
+    connect(back, &QPushButton::clicked, this, [this] { done(mrRetry); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(no);
+    buttons->addWidget(back);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(title);
+    main->addWidget(question);
+    main->addLayout(buttons);
+    FormCreate();
+}
+
+void TDlgID_10000::FormCreate()
+{
+    DialogTextItems = MakeDialogItemSet({kOkItem, kNoItem, kBackItem, kQuestionItem, kTitleItem});
+    SetTaalStrings(kTextGroup);
+    std::string question;
+    GetATItem(kQuestionItem, question);
+    if (question.empty())
+        question = TSaveChangesTexts().Question;
+    SetATItem(kQuestionItem, QuotedSaveQuestion(CurrentFileName, question));
+}
+
+void TDlgID_10000::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the cancel button "Nee": go on without saving.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        done(mrNo);
+        return;
+    }
+    TMyDialog::keyPressEvent(event);
+}
+
+void TDlgID_10000::reject()
+{
+    // Closing the window by its frame goes back, as "Terug" does.
+    done(mrCancel);
+}
+
+int ShowDlgID_10000()
+{
+    TDlgID_10000 dialog(QApplication::activeWindow());
+    dialog.adjustSize();
+    return dialog.exec();
+}
+
+void InstallSaveChangesDialog()
+{
+    SetSaveChangesDialog(&ShowDlgID_10000);
+}
+
+} // namespace veltrik

@@ -1,0 +1,377 @@
+#include "files/OpenCommands.h"
+#include "files/SaveCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "ProjectTestSupport.h"
+#include "base/WrappedArchive.h"
+#include "files/NewModel.h"
+#include "files/PreferenceCommands.h"
+#include "model/TInstellingen.h"
+#include "platform/FileDialogs.h"
+#include "platform/TIniFile.h"
+#include "platform/ZipArchive.h"
+
+namespace veltrik {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FilesIn;
+using test::ReadAll;
+using test::TStructureShape;
+using test::WriteAll;
+
+constexpr int kSaveFailed = 1108;
+constexpr int kFileGone = 1109;
+constexpr int kReadFailed = 1110;
+
+class ProjectCommands : public test::TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        fs::create_directories(Dir.File("work"));
+    }
+    std::string Work(const std::string& name) const { return Dir.File("work/" + name); }
+
+    // Saves the live project as Name through Save As (filter entry 1 with results, 2 without).
+    bool SaveAs(const std::string& name, int filter = 2)
+    {
+        Dialogs.Choose(name, filter);
+        bool saved = false;
+        SaveProjectAs(saved, filter == 1);
+        return saved;
+    }
+    // The structures, name and flags of the open project.
+    struct TState {
+        std::vector<TStructureShape> Shapes;
+        std::string Name;
+        bool HasName;
+        bool Changed;
+        bool operator==(const TState&) const = default;
+    };
+    static TState State() { return {Shapes(), CurrentFileName, HasFileName, ModelChanged}; }
+
+    TScriptedFileDialogs Dialogs;
+};
+
+TEST_F(ProjectCommands, APackedProjectSavesAsAWrappedArchiveAndOpensAgain)
+{
+    BuildProject(3, 3);
+    ModelChanged = true;
+    ASSERT_TRUE(SaveAs(Work("x.hqx")));
+    EXPECT_EQ(CurrentFileName, Work("x.hqx"));
+    EXPECT_TRUE(HasFileName);
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_EQ(Instellingen->SaveResults, 0);
+    EXPECT_EQ(Dialogs.Requests.back().FilterIndex, 2); // the entry of the results flag passed in
+    EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"x.hqx"}));
+
+    const std::string bytes = ReadAll(Work("x.hqx"));
+    ASSERT_GT(bytes.size(), 258u);
+    EXPECT_EQ(bytes.substr(0, 256), std::string(256, '\0'));
+    EXPECT_EQ(bytes.substr(256, 2), std::string("\x30\x75", 2));
+    {
+        TZipReader zip(Work("x.hqx"), kWrappedArchiveHeaderSize);
+        EXPECT_EQ(zip.EntryNames(), (std::vector<std::string>{"x.hqx", "x.wmf"}));
+        zip.Extract(1, Dir.File("picture"));
+        EXPECT_EQ(ReadAll(Dir.File("picture")).substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
+    }
+
+    const std::vector<TStructureShape> saved = Shapes();
+    ResetAll();
+    ASSERT_TRUE(LoadProjectFile(Work("x.hqx")));
+    EXPECT_EQ(Shapes(), saved);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 3);
+    EXPECT_EQ(CurrentFileName, Work("x.hqx"));
+    EXPECT_TRUE(HasFileName);
+    EXPECT_FALSE(ModelChanged);
+    // Nothing unpacked is left behind, and the project file is untouched.
+    EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"x.hqx"}));
+    EXPECT_EQ(ReadAll(Work("x.hqx")), bytes);
+}
+
+TEST_F(ProjectCommands, SaveMakesTheBackupFromTheProjectFileAndReplacesAnOldBackup)
+{
+    BuildProject(1, 1);
+    ASSERT_TRUE(SaveAs(Work("x.hqx")));
+    const std::string first = ReadAll(Work("x.hqx"));
+    WriteAll(Work("x.hq!"), "an old backup");
+    test::AddRowToLiveModel(2, 50);
+    ModelChanged = true;
+    ASSERT_TRUE(SaveProject(false));
+    EXPECT_EQ(ReadAll(Work("x.hq!")), first);
+    EXPECT_NE(ReadAll(Work("x.hqx")), first);
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"x.hqx", "x.hq!"}));
+}
+
+TEST_F(ProjectCommands, AResultsFreeCopyBecomesTheNextBackup)
+{
+    BuildProject(1, 1);
+    TIniFile(ProgramIniFileName()).WriteBool("Save_File_Options", "Backup_Without_Results", true);
+    ResultsAvailable = true;
+    ASSERT_TRUE(SaveAs(Work("x.hqx"), 1));
+    // With results present: a packed results-free copy, then the plain project file.
+    EXPECT_TRUE(IsZipOrWrappedFile(Work("x.hq0")));
+    EXPECT_FALSE(IsZipOrWrappedFile(Work("x.hqx")));
+    const std::string copy = ReadAll(Work("x.hq0"));
+    ResultsAvailable = false;
+    ASSERT_TRUE(SaveProject(false));
+    EXPECT_EQ(ReadAll(Work("x.hq!")), copy);
+    EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"x.hqx", "x.hq!"}));
+}
+
+TEST_F(ProjectCommands, AFailedSaveIsShownAndKeepsThePreviousVersionUnderItsName)
+{
+    BuildProject(2, 1);
+    ASSERT_TRUE(SaveAs(Work("x.hqx")));
+    WriteAll(Work("x.hq!"), "previous backup");
+    const std::string before = ReadAll(Work("x.hqx"));
+    test::AddRowToLiveModel(3, 80);
+    ModelChanged = true;
+    Ui.Clear();
+    {
+        test::TFileSizeLimit limit(4096);
+        EXPECT_FALSE(SaveProject(false));
+    }
+    EXPECT_TRUE(Ui.WasShown(kSaveFailed));
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(ReadAll(Work("x.hqx")), before);
+    EXPECT_EQ(ReadAll(Work("x.hq!")), "previous backup");
+    EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"x.hqx", "x.hq!"}));
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 1);
+
+    // Save As to a new name that fails keeps the project's name and flags.
+    Ui.Clear();
+    bool saved = true;
+    {
+        test::TFileSizeLimit limit(4096);
+        Dialogs.Choose(Work("y.hqx"), 2);
+        SaveProjectAs(saved, false);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Ui.WasShown(kSaveFailed));
+    EXPECT_EQ(CurrentFileName, Work("x.hqx"));
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_FALSE(fs::exists(Work("y.hqx")));
+}
+
+TEST_F(ProjectCommands, SavingAProjectWhoseFileIsGoneWritesNothingAndSaysSo)
+{
+    BuildProject(1, 1);
+    ASSERT_TRUE(SaveAs(Work("x.hqx")));
+    fs::remove(Work("x.hqx"));
+    ModelChanged = true;
+    Ui.Clear();
+    EXPECT_FALSE(SaveProject(false));
+    EXPECT_TRUE(Ui.WasShown(kFileGone));
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_TRUE(FilesIn(Dir.File("work")).empty());
+}
+
+TEST_F(ProjectCommands, AskSaveChangesGoesOnOnlyWhenNothingIsLost)
+{
+    struct TCase {
+        const char* Name;
+        int Answer;
+        bool FileGone;
+        bool CanContinue;
+        bool Saved;
+    };
+    const TCase cases[] = {
+        {"OK saves", mrOk, false, true, true},
+        {"No goes on without saving", mrNo, false, true, false},
+        {"Back", mrRetry, false, false, false},
+        {"window closed", mrCancel, false, false, false},
+        {"OK but the save did not happen", mrOk, true, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        fs::remove_all(Dir.File("work"));
+        fs::create_directories(Dir.File("work"));
+        BuildProject(1, 1);
+        ASSERT_TRUE(SaveAs(Work("x.hqx")));
+        test::AddRowToLiveModel(1, 99);
+        ModelChanged = true;
+        if (c.FileGone)
+            fs::remove(Work("x.hqx"));
+        Ui.Clear();
+        Ui.Answer(c.Answer);
+        bool canContinue = !c.CanContinue;
+        AskSaveChanges(canContinue);
+        EXPECT_EQ(canContinue, c.CanContinue);
+        EXPECT_EQ(ModelChanged, !c.Saved);
+        ASSERT_FALSE(Ui.Shown.empty());
+        EXPECT_EQ(Ui.Shown[0].Number, 10000);
+        EXPECT_NE(Ui.Shown[0].Text.find("\"" + Work("x.hqx") + "\" save?"), std::string::npos);
+    }
+}
+
+TEST_F(ProjectCommands, ATruncatedOrDamagedProjectLeavesTheOpenProjectAsItWas)
+{
+    BuildProject(2, 2);
+    ASSERT_TRUE(SaveAs(Work("good.hqx")));
+    BlockFile F;
+    F.OpenWrite(Work("plain.hqx"));
+    WriteProjectContainer(F, false);
+    F.Close();
+    const std::string plain = ReadAll(Work("plain.hqx"));
+    const std::string packed = ReadAll(Work("good.hqx"));
+
+    ResetAll();
+    BuildProject(3, 1);
+    CurrentFileName = Work("open.hqx");
+    HasFileName = true;
+    ModelChanged = true;
+    const TState before = State();
+
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+    };
+    std::string badEntry = packed;
+    badEntry[kWrappedArchiveHeaderSize + 40] = static_cast<char>(badEntry[kWrappedArchiveHeaderSize + 40] ^ 0x55);
+    std::string newer = plain;
+    const int16_t version = FileVersion + 1;
+    std::memcpy(newer.data() + 12 + 256, &version, 2);
+    const TCase cases[] = {
+        {"cut in the second structure", plain.substr(0, plain.size() * 3 / 4)},
+        {"cut in the container header", plain.substr(0, 6)},
+        {"archive cut short", packed.substr(0, packed.size() / 2)},
+        {"archive entry damaged", badEntry},
+        {"model block of a newer program", newer},
+        {"empty file", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteAll(Work("bad.hqx"), c.Bytes);
+        Ui.Clear();
+        EXPECT_FALSE(LoadProjectFile(Work("bad.hqx")));
+        EXPECT_TRUE(Ui.WasShown(kReadFailed));
+        EXPECT_EQ(State(), before);
+        // Through the Open command, whose preview swap file keeps the project.
+        Ui.Clear();
+        Dialogs.Choose(Work("bad.hqx"));
+        OpenProjectCommand();
+        EXPECT_TRUE(Ui.WasShown(kReadFailed));
+        EXPECT_EQ(State(), before);
+    }
+    EXPECT_FALSE(LoadProjectFile(Work("missing.hqx")));
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"good.hqx", "plain.hqx", "bad.hqx"}));
+}
+
+TEST_F(ProjectCommands, CancellingTheOpenDialogBringsTheProjectBackExactly)
+{
+    BuildProject(2, 2);
+    CurrentFileName = "/somewhere/p.hqx";
+    HasFileName = true;
+    ModelChanged = true;
+    const TState before = State();
+    Dialogs.Cancel();
+    OpenProjectCommand();
+    EXPECT_EQ(State(), before);
+    EXPECT_FALSE(fs::exists(SwapFileName()));
+    EXPECT_EQ(Dialogs.Requests.back().Kind, TFileDialogKind::OpenWithPreview);
+    EXPECT_EQ(Dialogs.Requests.back().Filter, "Halbek (*.hqx)|*.hqx|Halbek Backup (*.hq!)|*.hq!");
+}
+
+TEST_F(ProjectCommands, AnOpenedBackupBecomesAnUnnamedChangedCopy)
+{
+    BuildProject(1, 1);
+    BlockFile F;
+    F.OpenWrite(Work("x.hq!"));
+    WriteProjectContainer(F, false);
+    F.Close();
+    ResetAll();
+    Dialogs.Choose(Work("x.hq!"));
+    OpenProjectCommand();
+    EXPECT_EQ(CurrentFileName, Work("x (Backup).hqx"));
+    EXPECT_FALSE(HasFileName);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(NodeCount, 2);
+    EXPECT_TRUE(fs::exists(Work("x.hq!")));
+    EXPECT_EQ(BackupDisplayName("x.hqx"), "");
+    EXPECT_EQ(BackupDisplayName("/a/b.HQ!"), "");
+}
+
+TEST_F(ProjectCommands, ABareArchiveIsReadFromItsProjectEntryAndWrappedAfterwards)
+{
+    BuildProject(2, 1);
+    BlockFile F;
+    F.OpenWrite(Dir.File("container"));
+    WriteProjectContainer(F, false);
+    F.Close();
+    WriteAll(Dir.File("pic"), "picture");
+    // The project entry carries a name that would lead out of any folder it was extracted into.
+    CreateZipArchive(Work("z.hqx"), {{"a.wmf", Dir.File("pic")}, {"../../escape.hqx", Dir.File("container")}});
+    ResetAll();
+    ASSERT_TRUE(LoadProjectFile(Work("z.hqx")));
+    EXPECT_EQ(GetGeometryCollection().Count(), 2);
+    EXPECT_FALSE(IsZipFile(Work("z.hqx")));
+    EXPECT_TRUE(IsZipOrWrappedFile(Work("z.hqx")));
+    EXPECT_FALSE(fs::exists(Dir.File("escape.hqx")));
+    EXPECT_FALSE(fs::exists(Dir.Path + "../escape.hqx"));
+
+    // Only pictures: there is no project to read.
+    CreateZipArchive(Work("p.hqx"), {{"a.wmf", Dir.File("pic")}, {"b.wmf", Dir.File("pic")}});
+    Ui.Clear();
+    EXPECT_FALSE(LoadProjectFile(Work("p.hqx")));
+    EXPECT_TRUE(Ui.WasShown(kReadFailed));
+}
+
+TEST_F(ProjectCommands, ProjectEntryIsTheFirstThatIsNoPicture)
+{
+    struct TCase {
+        std::vector<std::string> Names;
+        int32_t Index;
+    };
+    const TCase cases[] = {
+        {{"x.wmf", "x.hqx"}, 1},
+        {{"x.WMF", "x.hqx"}, 0}, // the test of the extension is exact
+        {{"dir/", "dir/x.wmf", "dir/x.hqx"}, 2},
+        {{"x.wmf"}, -1},
+        {{}, -1},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FindProjectEntryInArchive(c.Names), c.Index);
+}
+
+TEST_F(ProjectCommands, AProjectComesBackFromARestartUnderItsOldNameAsChanged)
+{
+    BuildProject(2, 2);
+    CurrentFileName = Work("before restart.hqx");
+    const std::string restart = SaveProjectForRestart();
+    EXPECT_TRUE(IsRestartFileName(restart));
+    EXPECT_FALSE(IsRestartFileName(Work("Veltrik-restart-x")));
+    const std::vector<TStructureShape> shapes = Shapes();
+
+    ResetAll();
+    CurrentFileName = restart;
+    ASSERT_TRUE(LoadCurrentProjectFile());
+    EXPECT_EQ(CurrentFileName, Work("before restart.hqx"));
+    EXPECT_FALSE(HasFileName);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(Shapes(), shapes);
+    fs::remove(restart);
+
+    // The preference commands save the project for the restart and ask before they go on.
+    TPreferenceCommandHost host;
+    ConnectPreferenceCommandHost(host);
+    ModelChanged = false;
+    EXPECT_TRUE(host.AskSaveChanges());
+    ModelChanged = true;
+    Ui.Answer(mrRetry);
+    EXPECT_FALSE(host.AskSaveChanges());
+    const std::string again = host.SaveProjectForRestart();
+    EXPECT_TRUE(IsRestartFileName(again));
+    fs::remove(again);
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,350 @@
+#include "files/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ProjectTestSupport.h"
+#include "files/ProjectReadProgress.h"
+#include "report/TScreensettings.h"
+
+namespace veltrik {
+namespace {
+
+using test::ReadAll;
+using test::TStructureShape;
+using test::WriteAll;
+
+class ProjectFile : public test::TProjectFixture {
+protected:
+    // The project reduced to one empty structure, as the open commands leave it before reading; the
+    // report settings stay.
+    static void EmptyProject()
+    {
+        FreeProjectStructures();
+        ResetStructureModel();
+        InitProjectStructures();
+    }
+    static TProjectReadResult ReadProject(const std::string& path, bool noRecalculation = false, bool preview = false)
+    {
+        BlockFile F;
+        F.OpenRead(path);
+        return ReadProjectContainer(F, noRecalculation, preview);
+    }
+
+    // The print block field by field in the order of the format, without the project options' last byte
+    // for containers older than 105.
+    static void WriteHandBuiltPrintBlock(BlockFile& F, int32_t V, const std::string& scratch)
+    {
+        for (const auto& a : PlotSelections)
+            WriteIntegerToFile(F, static_cast<int32_t>(a.size()));
+        for (const auto& a : PlotSelections)
+            for (uint8_t b : a)
+                WriteByteToFile(F, b);
+        WriteGeneralReportOptions(F, GeneralReportOptions, false);
+        {
+            BlockFile s;
+            s.OpenWrite(scratch);
+            WriteProjectReportOptions(s, ProjectReportOptions);
+            s.Close();
+            std::string bytes = ReadAll(scratch);
+            if (V < 105)
+                bytes.pop_back();
+            F.WriteExact(bytes.data(), static_cast<int64_t>(bytes.size()));
+        }
+        F.WriteExact(PrintDisplayOptions.data(), DisplayOptionBytes);
+        for (int32_t m : PageMargins)
+            WriteIntegerToFile(F, m);
+        F.WriteExact(&PageHeader, 804);
+        F.WriteExact(&PageFooter, 804);
+        WriteIntegerToFile(F, static_cast<int32_t>(AdvancedHeaderLines.size()));
+        for (const auto& l : AdvancedHeaderLines)
+            WriteStringToFile(F, l);
+        WriteBooleanToFile(F, UseAdvancedHeader);
+        WriteIntegerToFile(F, static_cast<int32_t>(AdvancedFooterLines.size()));
+        for (const auto& l : AdvancedFooterLines)
+            WriteStringToFile(F, l);
+        WriteBooleanToFile(F, UseAdvancedFooter);
+        WriteIntegerToFile(F, ReportFontIndex);
+        WriteIntegerToFile(F, ReportFontSize);
+    }
+
+    // A container of version V holding Count one-structure records (structure k: k nodes starting at x =
+    // k, named "S k", kind block with repeat count k) and, from version 102, the print block of the
+    // report settings in force.
+    std::string WriteHandBuilt(const std::string& name, int32_t V, int32_t count, int32_t active)
+    {
+        BlockFile F;
+        F.OpenWrite(Dir.File(name));
+        WriteIntegerToFile(F, V);
+        WriteIntegerToFile(F, count);
+        WriteIntegerToFile(F, active);
+        for (int32_t k = 1; k <= count; ++k) {
+            FreeModelTables();
+            test::AddRowToLiveModel(k, k);
+            WriteModelBlock(F, false, true);
+            WriteStringToFile(F, "S " + std::to_string(k));
+            if (V > 100) {
+                TScreensettings settings;
+                settings.SetLineCount(1);
+                settings.SetLine(1, "mark-up " + std::to_string(k));
+                settings.WriteToFile(F);
+                TGeometry kind(true);
+                kind.StructureKind = RepeatingStructure;
+                kind.RepeatCount = k;
+                kind.WriteDesignSettings(F);
+            }
+        }
+        FreeModelTables();
+        if (V >= 102)
+            WriteHandBuiltPrintBlock(F, V, Dir.File("scratch"));
+        F.Close();
+        return Dir.File(name);
+    }
+};
+
+TEST_F(ProjectFile, ThreeStructuresRoundTripWithTheirNamesKindsActiveStructureAndReportSettings)
+{
+    BuildProject(3, 2);
+    SetReportSettings();
+    const std::vector<TStructureShape> before = Shapes();
+    ASSERT_EQ(before.size(), 3u);
+    const std::string path = WriteProject("p.hqx");
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+
+    const auto plots = PlotSelections;
+    const auto general = GeneralReportOptions;
+    const auto projectOptions = ProjectReportOptions;
+    const auto headerLines = AdvancedHeaderLines;
+    ResetReportSettings();
+    ReportFontIndex = 1;
+    ReportFontSize = 8;
+    EmptyProject();
+
+    EXPECT_EQ(ReadProject(path), TProjectReadResult::Read);
+    EXPECT_TRUE(ModelJustRead);
+    EXPECT_EQ(GetGeometryCollection().Count(), 3);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(NodeCount, 3); // structure 2 is live
+    EXPECT_EQ(Shapes(), before);
+    EXPECT_EQ(PlotSelections, plots);
+    EXPECT_EQ(GeneralReportOptions, general);
+    EXPECT_EQ(ProjectReportOptions, projectOptions);
+    EXPECT_EQ(PageMargins, (std::array<int32_t, 4>{20, 15, 25, 10}));
+    EXPECT_EQ(PageFooter.Fields[2].FirstPage, 4);
+    EXPECT_EQ(AdvancedHeaderLines, headerLines);
+    EXPECT_TRUE(UseAdvancedFooter);
+    // The report font in force stays, whatever the file holds.
+    EXPECT_EQ(ReportFontIndex, 1);
+    EXPECT_EQ(ReportFontSize, 8);
+
+    // Read and written again, the project gives the same bytes (a first read brings the settings that a
+    // program start installs; the report font is the one in force).
+    ReportFontIndex = 3;
+    ReportFontSize = 11;
+    const std::string once = ReadAll(WriteProject("once.hqx"));
+    EmptyProject();
+    ReadProject(Dir.File("once.hqx"));
+    const std::string twice = ReadAll(WriteProject("twice.hqx"));
+    EXPECT_EQ(twice.size(), once.size());
+    EXPECT_EQ(std::mismatch(twice.begin(), twice.end(), once.begin(), once.end()).first - twice.begin(),
+              static_cast<std::ptrdiff_t>(twice.size()));
+}
+
+TEST_F(ProjectFile, TheWriterFollowsTheFormatFieldByField)
+{
+    SetReportSettings();
+    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1);
+    // The same single structure built live and written by the writer.
+    test::AddRowToLiveModel(1, 1);
+    GetGeometryCollection().ActiveGeometry()->SetName("S 1");
+    GetGeometryCollection().ActiveGeometry()->StructureKind = RepeatingStructure;
+    GetGeometryCollection().ActiveGeometry()->RepeatCount = 1;
+    GetGeometryCollection().ActiveWindow()->GetScreensettings().SetLineCount(1);
+    GetGeometryCollection().ActiveWindow()->GetScreensettings().SetLine(1, "mark-up 1");
+    const std::string written = ReadAll(WriteProject("written.hqx"));
+    EXPECT_EQ(written, ReadAll(handBuilt));
+    EXPECT_EQ(written.substr(0, 12), std::string("\x6B\0\0\0\x01\0\0\0\x01\0\0\0", 12));
+}
+
+TEST_F(ProjectFile, OlderContainersReadAsTheirVersionGives)
+{
+    struct TCase {
+        int32_t Version;
+        bool HasStructureBlocks;
+        bool HasPrintBlock;
+        bool HasSketchByte;
+    };
+    const TCase cases[] = {
+        {100, false, false, false}, {101, true, false, false}, {102, true, true, false}, {104, true, true, false},
+        {105, true, true, true},    {107, true, true, true},   {250, true, true, true}, // a newer version is read as
+                                                                                        // the current one
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Version);
+        ResetAll();
+        SetReportSettings();
+        const std::string path = WriteHandBuilt("v.hqx", c.Version, 2, 2);
+        ResetReportSettings();
+        ProjectReportOptions.PrintReinforcementSketch = 7;
+        EmptyProject();
+        EXPECT_EQ(ReadProject(path), TProjectReadResult::Read);
+        const auto shapes = Shapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        EXPECT_EQ(shapes[1].Name, "S 2");
+        EXPECT_EQ(shapes[1].Nodes, 2);
+        EXPECT_EQ(shapes[1].Kind, c.HasStructureBlocks ? RepeatingStructure : SingleStructure);
+        EXPECT_EQ(GetGeometryCollection().GetWindow(2)->GetScreensettings().LineCount(), c.HasStructureBlocks ? 1 : 0);
+        EXPECT_EQ(PageMargins[0], c.HasPrintBlock ? 20 : 0);
+        EXPECT_EQ(ProjectReportOptions.PrintReinforcementSketch, c.HasSketchByte ? 1 : 7);
+    }
+}
+
+TEST_F(ProjectFile, MoreThanTwentyStructuresReadTheFirstTwentyAndNotThePrintBlock)
+{
+    SetReportSettings();
+    const std::string path = WriteHandBuilt("many.hqx", 107, 25, 23);
+    ResetReportSettings();
+    EmptyProject();
+    EXPECT_EQ(ReadProject(path), TProjectReadResult::Read);
+    EXPECT_EQ(GetGeometryCollection().Count(), MaxStructures);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), MaxStructures);
+    EXPECT_EQ(NodeCount, 20);
+    EXPECT_EQ(PageMargins[0], 0); // the report settings in force stay
+}
+
+TEST_F(ProjectFile, AnActiveNumberOutsideTheStructuresLeavesTheLastReadOneLive)
+{
+    for (int32_t active : {0, -3, 4}) {
+        SCOPED_TRACE(active);
+        ResetAll();
+        const std::string path = WriteHandBuilt("a.hqx", 107, 3, active);
+        EmptyProject();
+        ReadProject(path);
+        EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 3);
+        EXPECT_EQ(NodeCount, 3);
+    }
+}
+
+TEST_F(ProjectFile, PreviewReadsTheFirstStructureOnlyWithoutNameOrBlocks)
+{
+    SetReportSettings();
+    const std::string path = WriteHandBuilt("p.hqx", 107, 3, 3);
+    ResetReportSettings();
+    EmptyProject();
+    const std::string defaultName = GetGeometryCollection().ActiveGeometry()->GetName();
+    EXPECT_EQ(ReadProject(path, true, true), TProjectReadResult::Read);
+    EXPECT_EQ(GetGeometryCollection().Count(), 1);
+    EXPECT_EQ(NodeCount, 1);
+    EXPECT_EQ(GetGeometryCollection().ActiveGeometry()->GetName(), defaultName);
+    EXPECT_EQ(GetGeometryCollection().ActiveGeometry()->StructureKind, SingleStructure);
+    EXPECT_EQ(PageMargins[0], 0);
+}
+
+TEST_F(ProjectFile, CountsTheFileCannotHoldAreRefusedBeforeAnythingIsRead)
+{
+    const std::string good = WriteHandBuilt("g.hqx", 107, 2, 1);
+    const std::string bytes = ReadAll(good);
+    for (int32_t count : {-1, 1000000, INT32_MAX}) {
+        SCOPED_TRACE(count);
+        std::string bad = bytes;
+        std::memcpy(bad.data() + 4, &count, 4);
+        WriteAll(Dir.File("bad.hqx"), bad);
+        EmptyProject();
+        EXPECT_THROW(ReadProject(Dir.File("bad.hqx")), EInOutError);
+        EXPECT_EQ(GetGeometryCollection().Count(), 1);
+        EXPECT_EQ(NodeCount, 0);
+    }
+}
+
+TEST_F(ProjectFile, ATruncatedOrRefusedStructureEndsTheReadWithAnError)
+{
+    const std::string bytes = ReadAll(WriteHandBuilt("g.hqx", 107, 3, 1));
+    // Cut inside the second structure's model block, inside its name, and behind all structures.
+    for (size_t keep : {bytes.size() / 2, size_t{12 + 300}, size_t{40}}) {
+        SCOPED_TRACE(keep);
+        WriteAll(Dir.File("cut.hqx"), bytes.substr(0, keep));
+        EmptyProject();
+        Ui.Clear();
+        EXPECT_ANY_THROW(ReadProject(Dir.File("cut.hqx")));
+    }
+    // A model block of a newer program is refused with its own message.
+    std::string newer = bytes;
+    const int16_t version = FileVersion + 1;
+    std::memcpy(newer.data() + 12 + 256, &version, 2);
+    WriteAll(Dir.File("newer.hqx"), newer);
+    EmptyProject();
+    Ui.Clear();
+    EXPECT_THROW(ReadProject(Dir.File("newer.hqx")), EModelBlockError);
+    EXPECT_TRUE(Ui.TextWasShown("File version is greater than program version."));
+}
+
+TEST_F(ProjectFile, APrintBlockCutShortIsShownAndLeavesTheReportSettingsAsTheyWere)
+{
+    SetReportSettings();
+    const std::string bytes = ReadAll(WriteHandBuilt("g.hqx", 107, 2, 2));
+    ResetReportSettings();
+    PageMargins = {1, 2, 3, 4};
+    WriteAll(Dir.File("cut.hqx"), bytes.substr(0, bytes.size() - 6));
+    EmptyProject();
+    Ui.Clear();
+    EXPECT_EQ(ReadProject(Dir.File("cut.hqx")), TProjectReadResult::Read);
+    EXPECT_EQ(GetGeometryCollection().Count(), 2);
+    EXPECT_EQ(PageMargins, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_TRUE(PlotSelections[1].empty());
+    EXPECT_FALSE(Ui.Shown.empty());
+
+    // A plot-selection length beyond the file fails the block before anything is allocated.
+    BlockFile F;
+    F.OpenWrite(Dir.File("lengths"));
+    WriteIntegerToFile(F, 0x7FFFFFF0);
+    F.Close();
+    F.OpenRead(Dir.File("lengths"));
+    EXPECT_FALSE(ReadProjectPrintBlock(F, 107));
+}
+
+TEST_F(ProjectFile, FirstLoadGroupWithoutFactorsDiscardsResultsAndSaysSoOnce)
+{
+    for (int f = 0; f < LoadGroupDefaultTableCount; ++f)
+        FillLoadGroupRecord(LoadGroupDefaultTables[f][0], "G", 0, 0, 0, 0, 0, 0, 0);
+    // The live table follows from the family tables read.
+    const std::string zero = WriteHandBuilt("z.hqx", 107, 3, 1);
+    EmptyProject();
+    Ui.Clear();
+    ReadProject(zero);
+    int shown = 0;
+    for (const auto& m : Ui.Shown)
+        shown += m.Number == 994;
+    EXPECT_EQ(shown, 1);
+
+    // Without recalculation (the preview) nothing is said.
+    EmptyProject();
+    Ui.Clear();
+    ReadProject(zero, true, false);
+    EXPECT_FALSE(Ui.WasShown(994));
+}
+
+TEST(ProjectReadProgress, CaptionLabelAndBarsFollowTheSteps)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    CurrentLanguage = lngDutch;
+    TProjectReadProgress p;
+    p.Start(3);
+    EXPECT_EQ(p.Caption, "Inlezen bestand");
+    EXPECT_EQ(p.Label, "Inlezen structuur 0 van 3");
+    EXPECT_EQ(p.Bar1Max, 3);
+    p.Step(2);
+    EXPECT_EQ(p.Label, "Inlezen structuur 2 van 3");
+    EXPECT_EQ(p.Bar1Position, 1);
+    p.SetSubProgress(40, "ignored");
+    p.SetSubProgress(-1, "ignored");
+    EXPECT_EQ(p.Bar2Position, 40);
+    EXPECT_EQ(p.Repaints, 3);
+    EXPECT_EQ(FormatStructureCount("%d of %s, 100%", 4, 9), "4 of 9, 100%");
+    ResetLanguageTable();
+}
+
+} // namespace
+} // namespace veltrik

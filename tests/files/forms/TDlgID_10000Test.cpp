@@ -1,0 +1,88 @@
+#include "files/forms/TDlgID_10000.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "base/LanguageTable.h"
+#include "files/ProjectReadProgress.h"
+#include "files/forms/TInlezenBestandHqDlg.h"
+#include "mainwindow/FileState.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+class FileCommandForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngDutch;
+        CurrentFileName = "/p/brug.hqx";
+    }
+    void TearDown() override
+    {
+        ResetFileState();
+        ResetLanguageTable();
+    }
+};
+
+TEST_F(FileCommandForms, ShowsTheQuotedFileNameAndTheTextsOfItsGroup)
+{
+    TDlgID_10000 d;
+    EXPECT_EQ(d.windowTitle(), " ");
+    EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(4))->text(), "\"/p/brug.hqx\" bewaren ?");
+    EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(5))->text(), "Verandering aan projekt");
+    EXPECT_EQ(qobject_cast<QPushButton*>(d.DialogItem(2))->text(), "Nee");
+    EXPECT_TRUE(qobject_cast<QPushButton*>(d.DialogItem(1))->isDefault());
+}
+
+TEST_F(FileCommandForms, ButtonsEscapeAndClosingGiveTheirResults)
+{
+    struct TCase {
+        const char* Name;
+        int Item; // 0: Escape, -1: the window closed
+        int Result;
+    };
+    const TCase cases[] = {
+        {"OK", 1, mrOk}, {"Nee", 2, mrNo}, {"Terug", 3, mrRetry}, {"Escape", 0, mrNo}, {"closed", -1, mrCancel},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDlgID_10000 d;
+        d.show();
+        if (c.Item > 0)
+            QTest::mouseClick(qobject_cast<QPushButton*>(d.DialogItem(c.Item)), Qt::LeftButton);
+        else if (c.Item == 0)
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else
+            d.close();
+        EXPECT_EQ(d.result(), c.Result);
+    }
+}
+
+TEST_F(FileCommandForms, TheProgressWindowShowsTheStructureBeingRead)
+{
+    InstallProjectReadProgressWindow();
+    std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
+    auto* window = dynamic_cast<TInlezenBestandHqDlg*>(progress.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    progress->Start(4);
+    progress->Step(3);
+    progress->SetSubProgress(60, "");
+    EXPECT_EQ(window->windowTitle(), "Inlezen bestand");
+    EXPECT_EQ(window->Label1->text(), "Inlezen structuur 3 van 4");
+    EXPECT_EQ(window->ProgressBar1->maximum(), 4);
+    EXPECT_EQ(window->ProgressBar1->value(), 2);
+    EXPECT_EQ(window->ProgressBar2->value(), 60);
+    SetProjectReadProgressFactory({});
+}
+
+} // namespace
+} // namespace veltrik
