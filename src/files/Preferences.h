@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 
@@ -14,7 +15,6 @@ namespace veltrik {
 
 class TDataLastengroepen;
 
-constexpr int32_t FileVersion = 523;
 constexpr int PreferenceWindowCount = 5;  // three structure views, data window, results table
 constexpr int LoadGroupFamilyCount = DesignCodeFamilyCount;  // design-code families 0..13 (SteelCodeId 14 uses family 5)
 constexpr int StoredFamilyCount = 10;     // families 0..9 travel in the file
