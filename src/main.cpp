@@ -5,7 +5,12 @@
 
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
+#include "files/FileCommandSettings.h"
+#include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "files/forms/TInlezenBestandHqDlg.h"
+#include "files/forms/TQtFileDialogs.h"
+#include "platform/FileDialogs.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
@@ -27,6 +32,11 @@ int main(int argc, char* argv[])
     veltrik::InstallPreviewWindow();
     veltrik::InstallUnitsDialog();
     veltrik::InitPreferenceFolder();
+    veltrik::TQtFileDialogs fileDialogs;
+    veltrik::SetFileDialogs(&fileDialogs);
+    veltrik::InstallSaveChangesDialog();
+    veltrik::InstallProjectReadProgressWindow();
+    veltrik::ReadFileCommandSettings();
 
     QMainWindow window;
     window.setObjectName("Mainform");
@@ -34,6 +44,7 @@ int main(int argc, char* argv[])
     window.resize(1024, 700);
     window.show();
     const int result = QApplication::exec();
+    veltrik::SetFileDialogs(nullptr);
     veltrik::ClearPreferenceFolder();
     veltrik::SetPreviewWindowShow(nullptr);
     veltrik::SetPrinter(nullptr);
