@@ -14,9 +14,11 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "files/PreferenceCommands.h"
+#include "files/ModelBlockSettings.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
+#include "files/ReportSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -53,6 +55,8 @@ protected:
     {
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
         Instellingen = std::make_unique<TInstellingen>();
         SetScreenFonts({"Courier", "Helvetica", "Arial"});
         PreferencesFileName = Folder.File("Halbek.prf");
@@ -65,6 +69,8 @@ protected:
         NodeCount = BarCount = 0;
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
     }
     // A file with a changed setting in every part of the layout, read back by ReadPreferencesFile.
     void WriteChangedFile()
@@ -72,17 +78,17 @@ protected:
         SetPreferenceDefaults(true);
         Prefs.MainWidth = 1600;
         Prefs.WindowShown[3] = 0;
-        Prefs.GridStep[2] = 0.25;
+        ModelViewState.GridStep[2] = 0.25;
         Prefs.ScreenFont = 0;
-        Prefs.PlotOptions[100] = 7;
+        PlotOptions.Bytes[100] = 7;
         Prefs.ResultsContent = 4;
-        Prefs.TimberSettings[7] = 1234.5;
+        MemberDesignSettings.Timber[7] = 1234.5;
         Prefs.ListDefinitions.assign(3, {});
         Prefs.ListDefinitions[2][119] = 9;
         Prefs.GraphDefinitions[0][599] = 5;
-        Prefs.AdvancedFooterLines = {"first", "", "third line"};
-        Prefs.UseAdvancedFooter = true;
-        Prefs.DesignTypes.resize(2);
+        AdvancedFooterLines = {"first", "", "third line"};
+        UseAdvancedFooter = true;
+        MemberDesignSettings.DesignTypes.resize(2);
         Prefs.ReservedPath = "MARKER-RESERVED";
         Prefs.ConnectionProgramPath = "/opt/connect";
         Prefs.FrameOutline[300] = 3;
@@ -135,17 +141,17 @@ TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
 
     EXPECT_EQ(Prefs.MainWidth, 1600);
     EXPECT_EQ(Prefs.WindowShown[3], 0);
-    EXPECT_EQ(Prefs.GridStep[2], 0.25);
+    EXPECT_EQ(ModelViewState.GridStep[2], 0.25);
     EXPECT_EQ(Prefs.ScreenFont, 0);
     EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
     EXPECT_EQ(StoredScreenFontName(40), "Arial");  // an index from another system's font list
-    EXPECT_EQ(Prefs.PlotOptions[100], 7);
+    EXPECT_EQ(PlotOptions.Bytes[100], 7);
     EXPECT_EQ(Prefs.ResultsContent, 4);
-    EXPECT_EQ(Prefs.TimberSettings[7], 1234.5);
+    EXPECT_EQ(MemberDesignSettings.Timber[7], 1234.5);
     ASSERT_EQ(Prefs.ListDefinitions.size(), 1u);  // records beyond the slots in memory are dropped
     EXPECT_EQ(Prefs.GraphDefinitions[0][599], 5);
-    EXPECT_EQ(Prefs.AdvancedFooterLines, (std::vector<std::string>{"first", "", "third line"}));
-    EXPECT_TRUE(Prefs.UseAdvancedFooter);
+    EXPECT_EQ(AdvancedFooterLines, (std::vector<std::string>{"first", "", "third line"}));
+    EXPECT_TRUE(UseAdvancedFooter);
     EXPECT_EQ(Prefs.ReservedPath, "MARKER-RESERVED");
     EXPECT_EQ(Prefs.ConnectionProgramPath, "/opt/connect");
     EXPECT_EQ(Prefs.FrameOutline[300], 3);
@@ -170,7 +176,7 @@ TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
     WritePreferencesFile();
     EXPECT_TRUE(ReadAll(PreferencesFileName) == second);
     EXPECT_EQ(first.size(), second.size() + 2 * ListDefinitionSize);
-    EXPECT_EQ(Prefs.DesignTypes.size(), 2u);
+    EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
 }
 
 TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
@@ -183,7 +189,7 @@ TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
         WriteAll(PreferencesFileName, bytes);
         ReadPreferencesFile();
         EXPECT_TRUE(Messages.Shown.empty());
-        EXPECT_EQ(Prefs.GridStep[2], 1.0);
+        EXPECT_EQ(ModelViewState.GridStep[2], 1.0);
         EXPECT_EQ(Prefs.SeismicCode, 1);
         EXPECT_EQ(Prefs.ResultsContent, 1);
         EXPECT_TRUE(ReadAll(PreferencesFileName) == bytes);  // not replaced
@@ -204,7 +210,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     ReadPreferencesFile();
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
     EXPECT_EQ(Prefs.ResultsContent, 4);
-    EXPECT_EQ(Prefs.TimberSettings[7], 625000.0);
+    EXPECT_EQ(MemberDesignSettings.Timber[7], 625000.0);
     EXPECT_EQ(Prefs.SeismicCode, 1);
 
     // Ends right after the window states: the code follows the national code mode, the optional reserved
@@ -237,7 +243,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     WriteAll(PreferencesFileName, damaged);
     ReadPreferencesFile();
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
-    EXPECT_EQ(Prefs.AdvancedFooterLines.size(), 3u);  // the lines in memory stay as they were
+    EXPECT_EQ(AdvancedFooterLines.size(), 3u);  // the lines in memory stay as they were
 }
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
@@ -267,7 +273,7 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     SetPreferenceDefaults(true);
 
     EXPECT_EQ(Prefs.ScreenFont, 1);  // no "Arial"
-    EXPECT_EQ(Prefs.ReportFontIndex, 1);
+    EXPECT_EQ(ReportFontIndex, 1);
     EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
     const LastCC& imposed = DefaultLoadGroupTable(10)[2];
     EXPECT_EQ(imposed.GammaUnfavourable, 1.5);
