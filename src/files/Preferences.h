@@ -66,7 +66,7 @@ struct TPreferences {
     uint8_t GeneratorPart36[36] = {};
     uint8_t GeneratorPart76[76] = {};
     uint8_t FrameOutline[308] = {};
-    double ConcreteLast = 0.8;  // the concrete setting the model block does not carry
+    double ConcreteLast = 0.8; // the concrete setting the model block does not carry
     int32_t WindCode = 1, SnowCode = 1;
     TFieldRun WindNen, WindNv65, WindBs, SnowCommon, SnowN84, SnowNen, SnowBs, SnowNv65;
     int32_t SeismicCode = 0;

@@ -83,8 +83,7 @@ public:
     }
     template <typename T, size_t N>
     void Values(T (&v)[N]) { Raw(v, sizeof(v)); }
-    template <typename T, size_t N>
-    void Values(std::array<T, N>& v) { Raw(v.data(), sizeof(T) * N); }
+    template <typename T, size_t N> void Values(std::array<T, N>& v) { Raw(v.data(), sizeof(T) * N); }
     void Zeros(int64_t size)
     {
         std::vector<uint8_t> zeros(static_cast<size_t>(size));
@@ -401,7 +400,7 @@ void CarryPreferences(TPrefIo& io)
     io.Value(designTypes);
     if (io.Reading) {
         CheckReadCount(io.F, designTypes, sizeof(TDesignTypeRecord));
-        member.DesignTypes.assign(designTypes, {});  // the design types are the file's list as it stands
+        member.DesignTypes.assign(designTypes, {}); // the design types are the file's list as it stands
     }
     if (designTypes > 0)
         io.Raw(member.DesignTypes.data(), designTypes * static_cast<int64_t>(sizeof(TDesignTypeRecord)));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "TestEnvironment.h"
+#include "base/DrawingDevice.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "files/PreferenceCommands.h"
@@ -243,7 +246,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     WriteAll(PreferencesFileName, damaged);
     ReadPreferencesFile();
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
-    EXPECT_EQ(AdvancedFooterLines.size(), 3u);  // the lines in memory stay as they were
+    EXPECT_EQ(AdvancedFooterLines.size(), 3u); // the lines in memory stay as they were
 }
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
@@ -260,6 +263,93 @@ TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
     EXPECT_EQ(Messages.Shown.size(), 1u);
     EXPECT_TRUE(ReadAll(PreferencesFileName) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
+}
+
+// The file sets and saves the settings in force, which the model block and the report use: no copy of
+// its own stands between them.
+TEST_F(PreferencesFileTest, ReadingAndWritingActOnTheSettingsInForce)
+{
+    struct TLiveSetting {
+        const char* Name;
+        std::function<void(int)> Set;
+        std::function<int()> Get;
+        int FromFile, ChangedLater; // the first differs from the default, the second from the first
+    };
+    const TLiveSetting settings[] = {
+        {"left page margin", [](int v) { PageMargins[0] = v; }, [] { return PageMargins[0]; }, 12, 30},
+        {"bottom page margin", [](int v) { PageMargins[3] = v; }, [] { return PageMargins[3]; }, 20, 8},
+        {"plot option w(20)", [](int v) { PlotOptions.SetW(20, static_cast<int16_t>(v)); },
+         [] { return int{PlotOptions.W(20)}; }, 7, -3},
+        {"bar numbers in view 2", [](int v) { ModelViewState.DisplayOptions[3 * 3 + 1] = static_cast<uint8_t>(v); },
+         [] { return int{ModelViewState.DisplayOptions[3 * 3 + 1]}; }, 1, 0},
+        {"largest load length", [](int v) { ModelViewState.MaxLoadPoints = v; },
+         [] { return int{ModelViewState.MaxLoadPoints}; }, 35, 60},
+        {"grid step z", [](int v) { ModelViewState.GridStep[2] = v / 4.0; },
+         [] { return static_cast<int>(ModelViewState.GridStep[2] * 4); }, 3, 10},
+        {"true perspective", [](int v) { TruePerspective = static_cast<uint8_t>(v); },
+         [] { return int{TruePerspective}; }, 1, 0},
+        {"sway denominator", [](int v) { SteelDesignSettings.SwayDenominator = static_cast<int16_t>(v); },
+         [] { return int{SteelDesignSettings.SwayDenominator}; }, 300, 150},
+        {"checked stress share", [](int v) { SteelDesignSettings.CheckedStressShare = v / 100.0; },
+         [] { return static_cast<int>(std::lround(SteelDesignSettings.CheckedStressShare * 100)); }, 75, 40},
+        {"timber E", [](int v) { MemberDesignSettings.Timber[6] = v; },
+         [] { return static_cast<int>(MemberDesignSettings.Timber[6]); }, 11000, 9000},
+        {"concrete flag 5", [](int v) { MemberDesignSettings.ConcreteFlag5 = static_cast<uint8_t>(v); },
+         [] { return int{MemberDesignSettings.ConcreteFlag5}; }, 0, 2},
+        {"group 7 switched off", [](int v) { LoadGroupSwitchedOff[7] = static_cast<uint8_t>(v); },
+         [] { return int{LoadGroupSwitchedOff[7]}; }, 1, 0},
+        {"report font size", [](int v) { ReportFontSize = v; }, [] { return ReportFontSize; }, 12, 9},
+    };
+    const auto forgetSettings = [] {
+        ResetModelBlockSettings();
+        ResetReportSettings();
+    };
+
+    // The defaults are put in force too.
+    forgetSettings();
+    ColorTable[15] = RGBColor(0x12, 0x34, 0x56);
+    SetPreferenceDefaults(true);
+    ColorTable[15] = 0;
+    EXPECT_EQ(PageMargins, (std::array<int32_t, 4>{25, 15, 15, 15}));
+    EXPECT_EQ(PlotOptions.W(0), 2);
+    EXPECT_EQ(ModelViewState.DisplayOptions[6], 1);
+    EXPECT_EQ(ModelViewState.ViewProjectionTypes[2], 1);
+    EXPECT_EQ(SteelDesignSettings.SwayImperfection, 0.005);
+    ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 5u);
+    // The fifth design type is number 16, coloured with entry 15 of the program's colours.
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[4].TypeNumber, 16);
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[4].Colour, static_cast<int32_t>(RGBColor(0x12, 0x34, 0x56)));
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[4].Reserved21, 0);
+
+    // A file whose values differ from the defaults sets them in force when read.
+    for (const TLiveSetting& setting : settings)
+        setting.Set(setting.FromFile);
+    WritePreferencesFile();
+    forgetSettings();
+    ReadPreferencesFile();
+    ASSERT_TRUE(Messages.Shown.empty());
+    for (const TLiveSetting& setting : settings)
+        EXPECT_EQ(setting.Get(), setting.FromFile) << setting.Name;
+
+    // A setting changed while the program runs is what the next write saves.
+    for (const TLiveSetting& setting : settings)
+        setting.Set(setting.ChangedLater);
+    WritePreferencesFile();
+    // The display options and the plot options lie behind the fixed rows and the first load-group table
+    // (51 entries of 336 bytes and an empty series count), the two fonts, then 40 bytes and three int32.
+    constexpr size_t kDisplayOptionsAt = 1417 + 51 * (336 + 4) + 16;
+    constexpr size_t kPlotOptionsAt = kDisplayOptionsAt + 40 + 12;
+    const std::string bytes = ReadAll(PreferencesFileName);
+    ASSERT_GT(bytes.size(), kPlotOptionsAt + 524);
+    EXPECT_EQ(bytes[kDisplayOptionsAt + 10], 0);
+    EXPECT_EQ(bytes[kDisplayOptionsAt + 0], 1); // node numbers in view 1, as the defaults left them
+    int16_t w20;
+    std::memcpy(&w20, bytes.data() + kPlotOptionsAt + 20, sizeof w20);
+    EXPECT_EQ(w20, -3);
+    forgetSettings();
+    ReadPreferencesFile();
+    for (const TLiveSetting& setting : settings)
+        EXPECT_EQ(setting.Get(), setting.ChangedLater) << setting.Name;
 }
 
 TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
