@@ -2,7 +2,7 @@
 // The settings that travel with a structure in its model block besides the nodes, bars and load-group
 // tables: the state of the views, the steel, timber and concrete design settings, the design types, the
 // per-load-group flags, the combination standard and the modal damping ratios. The preferences file
-// keeps the user's own copy of most of them in the same layouts.
+// reads most of them at start-up and saves them as they stand when it is written.
 
 #include <array>
 #include <cstddef>

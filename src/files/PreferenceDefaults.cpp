@@ -4,9 +4,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "files/ModelBlockRegions.h"
+#include "files/ModelBlockSettings.h"
 #include "files/Preferences.h"
+#include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
@@ -25,14 +29,6 @@ template <typename T>
 void Put(uint8_t* bytes, int offset, T value)
 {
     std::memcpy(bytes + offset, &value, sizeof(T));
-}
-
-template <typename T>
-T Get(const uint8_t* bytes, int offset)
-{
-    T value;
-    std::memcpy(&value, bytes + offset, sizeof(T));
-    return value;
 }
 
 // The 19 option sets of the plot-option record: three of 36 bytes, ten of 24, two of 24, four of 32.
@@ -69,8 +65,8 @@ void SetPlotSet(uint8_t* set, int16_t a, int16_t b, int16_t c, int16_t d, int16_
 
 void SetDefaultPlotOptions()
 {
-    uint8_t* record = Prefs.PlotOptions;
-    std::memset(record, 0, PlotOptionsSize);
+    uint8_t* record = PlotOptions.Bytes.data();
+    PlotOptions.Bytes.fill(0);
     for (const TPlotSet& s : PlotSets()) {
         uint8_t* set = record + s.Offset;
         switch (s.Group) {
@@ -99,7 +95,7 @@ void SetColumns(int32_t* counts, int32_t (*positions)[ColumnSlots], int index, s
 void SetColumnDefaults()
 {
     TPreferences& p = Prefs;
-    p.DataWindowKind = 1;
+    ModelViewState.DataWindowKind = 1;
     std::memset(p.DataColumnCount, 0, sizeof p.DataColumnCount);
     std::memset(p.DataColumnPos, 0, sizeof p.DataColumnPos);
     SetColumns(p.DataColumnCount, p.DataColumnPos, 0, {20, 80, 140, 200, 240, 280, 320});
@@ -149,16 +145,17 @@ int32_t ArialIndex()
 
 void SetDesignTypeDefaults()
 {
-    constexpr uint8_t kTypeNumbers[5] = {1, 4, 8, 12, 16};
-    Prefs.DesignTypes.assign(5, {});
+    constexpr int16_t kTypeNumbers[5] = {1, 4, 8, 12, 16};
+    constexpr size_t kNameLength = sizeof(TDesignTypeRecord::Name) - 1;
+    auto& types = MemberDesignSettings.DesignTypes;
+    types.assign(5, TDesignTypeRecord{});
     for (int i = 0; i < 5; ++i) {
-        auto& record = Prefs.DesignTypes[i];
-        const std::string name = GetIndexedText(200, 10 + i).substr(0, 20);
-        record[0] = static_cast<uint8_t>(name.size());
-        std::memcpy(record.data() + 1, name.data(), name.size());
-        record[21] = kTypeNumbers[i];
-        // The colour (bytes 24..27) is entry (type number - 1) of the colour table of the views,
-        // which fills it when it loads the design types.
+        TDesignTypeRecord& record = types[i];
+        const std::string name = GetIndexedText(200, 10 + i).substr(0, kNameLength);
+        record.Name[0] = static_cast<uint8_t>(name.size());
+        std::memcpy(record.Name + 1, name.data(), name.size());
+        record.TypeNumber = kTypeNumbers[i];
+        record.Colour = static_cast<int32_t>(ColorTable[kTypeNumbers[i] - 1]);
     }
 }
 
@@ -298,7 +295,8 @@ void SetLoadTypeDefaults()
 {
     std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
     LoadGroupKinds[2] = 2;
-    std::memset(Prefs.LoadGroupFlags, 0, sizeof Prefs.LoadGroupFlags);
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
+        std::fill(flags, flags + LoadGroupTableSize, uint8_t{0});
     for (int f = 0; f <= 12; ++f)
         std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), DefaultLoadGroupTypes[f]);
     for (int f : {3, 7}) {
@@ -358,25 +356,8 @@ uint8_t SteelCodeIdFromCheckCode(uint8_t checkCode, uint8_t current)
 
 void AdjustPlotOptions()
 {
-    for (const TPlotSet& s : PlotSets()) {
-        uint8_t* set = Prefs.PlotOptions + s.Offset;
-        Put<int16_t>(set, 0, 1);
-        Put<int16_t>(set, 2, 1);
-        for (int at : {4, 8})
-            if (Get<int16_t>(set, at) == 0)
-                Put<int16_t>(set, at, 1);
-        const int16_t d = Get<int16_t>(set, 6);
-        if (s.Group == 0) {
-            if (d == -1)
-                Put<int16_t>(set, 6, 0);
-            if (Get<int16_t>(set, 24) == 0)
-                Put<int16_t>(set, 24, 1);
-        } else if (s.Group == 1 && d < 0) {
-            Put<int16_t>(set, 6, 0);
-        } else if ((s.Group == 3 || s.Group == 4) && d == 0) {
-            Put<int16_t>(set, 6, -1);
-        }
-    }
+    // The same ranges as the model block brings its record into.
+    NormaliseReadPlotOptions();
 }
 
 void SetDefaultWindowLayout()
@@ -430,30 +411,33 @@ void SetPreferenceDefaults(bool Full)
     SetDefaultWindowLayout();
     p.WindowStates[0] = 0;
 
-    p.SimpleGridOn = 1;
-    p.GridRepresentation = 1;
-    std::fill(std::begin(p.GridStep), std::end(p.GridStep), 1.0);
-    std::fill(std::begin(p.DrawingDepth), std::end(p.DrawingDepth), 0.0);
-    p.TruePerspective = 0;
-    p.ViewProjectionTypes[0] = p.ViewProjectionTypes[1] = 3;
-    p.ViewProjectionTypes[2] = 1;
-    std::fill(std::begin(p.EyeDistance), std::end(p.EyeDistance), 100.0);
-    std::fill(std::begin(p.RotationAngle), std::end(p.RotationAngle), 30.0);
-    std::fill(std::begin(p.ElevationAngle), std::end(p.ElevationAngle), 15.0);
-    p.AxesShown = 1;
+    TModelViewState& view = ModelViewState;
+    view.SimpleGridOn = 1;
+    view.GridVisible = 1;
+    for (int i = 0; i < 3; ++i) {
+        view.GridStep[i] = 1.0;
+        view.DrawingPlane[i] = 0.0;
+        view.EyeDistance[i] = 100.0;
+        view.RotationAngle[i] = 30.0;
+        view.ElevationAngle[i] = 15.0;
+    }
+    TruePerspective = 0;
+    view.ViewProjectionTypes[0] = view.ViewProjectionTypes[1] = 3;
+    view.ViewProjectionTypes[2] = 1;
+    view.GlobalAxesShown = 1;
     p.AxisCrossShown = 1;
 
     if (Full)
         SetLoadGroupTableDefaults(1);
 
-    p.ScreenFont = p.ReportFontIndex = ArialIndex();
-    p.ScreenFontSize = p.ReportFontSize = 10;
+    p.ScreenFont = ReportFontIndex = ArialIndex();
+    p.ScreenFontSize = ReportFontSize = 10;
 
-    std::memset(p.DisplayOptions, 0, sizeof p.DisplayOptions);
-    p.DisplayOptions[0] = p.DisplayOptions[3] = p.DisplayOptions[6] = 1;
-    p.DisplayOptions[39] = 1;
-    p.ResultViewValue = 40;
-    p.LoadDrawLength = p.ReactionDrawLength = 20;
+    std::fill(std::begin(view.DisplayOptions), std::end(view.DisplayOptions), uint8_t{0});
+    view.DisplayOptions[0] = view.DisplayOptions[3] = view.DisplayOptions[6] = 1;
+    view.DisplayOptions[39] = 1;
+    view.MaxDisplacementPoints = 40;
+    view.MaxLoadPoints = view.MaxReactionPoints = 20;
 
     SetDefaultPlotOptions();
     SetColumnDefaults();
@@ -464,21 +448,22 @@ void SetPreferenceDefaults(bool Full)
     FillSteelGradeRecord("Fe E 275", SteelGradeTable[3], 275, 390, 255, 370);
     FillSteelGradeRecord("Fe E 355", SteelGradeTable[4], 355, 490, 335, 470);
 
-    p.SteelGradeChoice = 1;
+    TSteelDesignSettings& steel = SteelDesignSettings;
+    steel.DefaultSteelGrade = 1;
     SteelPartialFactors[0] = 1.1;
     SteelPartialFactors[1] = 1.1;
     SteelPartialFactors[2] = 1.25;
-    p.SteelSettings[0] = 200;
-    p.SteelSettings[1] = 2;
-    p.SteelSettings[2] = 1;
-    p.SteelTolerance = 0.005;
-    p.SteelFlags[0] = 1;
-    p.SteelFlags[1] = 0;
+    steel.SwayDenominator = 200;
+    steel.SwayColumnsPerStorey = 2;
+    steel.SwayStoreys = 1;
+    steel.SwayImperfection = 0.005;
+    steel.SwayEnabled = 1;
+    steel.SwaySecondSwitch = 0;
 
-    const double timber[8] = {0.6, 1.3, 10, 17, 16, 1.8, 10000000, 10000000.0 / 16};
-    std::copy(std::begin(timber), std::end(timber), p.TimberSettings);
-    p.DesignSetting = 0.6;
-    p.DesignSettingInt = 2;
+    TMemberDesignSettings& member = MemberDesignSettings;
+    member.Timber = {0.6, 1.3, 10, 17, 16, 1.8, 10000000, 10000000.0 / 16};
+    steel.CheckedStressShare = 0.6;
+    steel.DesignRunSetting = 2;
 
     if (Full)
         SetLoadTypeDefaults();
@@ -492,19 +477,18 @@ void SetPreferenceDefaults(bool Full)
     p.ListDefinitions.assign(1, {});
     p.ChosenGraphDefinition = 1;
     p.GraphDefinitions.assign(1, {});
-    p.PageMargins[0] = 25;
-    p.PageMargins[1] = p.PageMargins[2] = p.PageMargins[3] = 15;
+    PageMargins = {25, 15, 15, 15};
 
     SetDesignTypeDefaults();
 
-    const double concrete1[9] = {25, 1.5, 500, 500, 1.15, 30472, 0.0015, 0.04, 35};
-    std::copy(std::begin(concrete1), std::end(concrete1), p.ConcreteFirst);
+    member.ConcreteA = {25, 1.5, 500, 500, 1.15, 30472, 0.0015, 0.04, 35};
     DesignCodeNumber = 1;
-    p.ConcreteSecond[0] = 20;
-    p.ConcreteSecond[1] = 1.29;
-    p.ConcreteSecond[2] = 100;
-    std::fill(std::begin(p.ConcreteBytes), std::end(p.ConcreteBytes), uint8_t{1});
-    p.ConcreteInt = 0;
+    member.ConcreteB[0] = 20;
+    member.ConcreteB[1] = 1.29;
+    member.ConcreteB[2] = 100;
+    member.ConcreteFlags.fill(1);
+    member.ConcreteFlag5 = 1;
+    member.ConcreteSetting = 0;
     p.ConcreteLast = 0.8;
 
     p.MainLeft = p.MainTop = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The user's working environment kept between runs in the preferences file: the settings that only the
-// preferences file stores, held here, beside the globals of the structure model it also stores (load-group
-// tables and types, steel grades and codes, units, the settings object). Blocks that belong to subsystems
-// which keep their own layout are carried as byte images, byte for byte.
+// preferences file stores, held here. The settings it shares with the model block and the report are the
+// globals in force, so reading the file puts them in force and writing it saves them. Blocks that belong
+// to subsystems which keep their own layout are carried as byte images, byte for byte.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,9 +23,6 @@ constexpr int ResultsTableKinds = 12;
 constexpr int ColumnSlots = 20;
 constexpr int ListDefinitionSize = 120;
 constexpr int GraphDefinitionSize = 600;
-constexpr int DesignTypeSize = 28;
-constexpr int HeaderFieldsSize = 804;
-constexpr int PlotOptionsSize = 524;
 
 // A run of mixed fields (the generator values): L int32, D double, B byte, and N a double stored only
 // from version 515 on. Values live in a byte image laid out as the file carries them at version 523.
@@ -35,6 +32,10 @@ struct TFieldRun {
     void Init(const char* layout, const std::vector<double>& values);
 };
 
+// The settings only the preferences file keeps. Everything else the file stores is read into, and written
+// from, the settings in force: the view state, perspective choice, plot options, steel, timber and concrete
+// design settings, design types and per-load-group flags (ModelBlockSettings.h), and the report font,
+// page margins, headers and footers (ReportSettings.h).
 struct TPreferences {
     int32_t Reserved132 = 0;
     // The library file names between the two reserved fields are the library's own globals.
@@ -44,47 +45,20 @@ struct TPreferences {
     int32_t WindowSize[PreferenceWindowCount][2] = {};  // width, height
     uint8_t WindowShown[PreferenceWindowCount] = {};
     int32_t ArrangePairs[3][2] = {};
-    uint8_t SimpleGridOn = 0, GridRepresentation = 0;
-    double GridStep[3] = {}, DrawingDepth[3] = {};
-    uint8_t TruePerspective = 0;
-    int32_t ViewProjectionTypes[3] = {};
-    double EyeDistance[3] = {}, RotationAngle[3] = {}, ElevationAngle[3] = {};
-    uint8_t AxesShown = 0;
-    int32_t ScreenFont = 1, ScreenFontSize = 10, ReportFontIndex = 1, ReportFontSize = 10;
-    uint8_t DisplayOptions[40] = {};
-    int32_t ResultViewValue = 0, LoadDrawLength = 0, ReactionDrawLength = 0;
-    uint8_t PlotOptions[PlotOptionsSize] = {};
-    int32_t DataWindowKind = 1;
+    int32_t ScreenFont = 1, ScreenFontSize = 10;
     int32_t DataColumnCount[DataWindowTabs] = {};
     int32_t DataColumnPos[DataWindowTabs][ColumnSlots] = {};
     int32_t ResultsKind = 1;
     int32_t ResultsColumnCount[ResultsTableKinds] = {};
     int32_t ResultsColumnPos[ResultsTableKinds][ColumnSlots] = {};
     int32_t ResultsContent = 1;
-    int16_t SteelGradeChoice = 1;
-    int16_t SteelSettings[3] = {};
-    double SteelTolerance = 0;
-    uint8_t SteelFlags[2] = {};
-    double TimberSettings[8] = {};
-    double DesignSetting = 0;
-    int16_t DesignSettingInt = 0;
-    uint8_t LoadGroupFlags[3][LoadGroupTableSize] = {};
     int32_t PrintSetting = 0;
     uint8_t PrintBytes[2] = {};
     int32_t ChosenListDefinition = 1;
     std::vector<std::array<uint8_t, ListDefinitionSize>> ListDefinitions;
     int32_t ChosenGraphDefinition = 1;
     std::vector<std::array<uint8_t, GraphDefinitionSize>> GraphDefinitions;
-    int32_t PageMargins[4] = {};
-    uint8_t PageHeader[HeaderFieldsSize] = {}, PageFooter[HeaderFieldsSize] = {};
-    std::vector<std::string> AdvancedHeaderLines, AdvancedFooterLines;
-    bool UseAdvancedHeader = false, UseAdvancedFooter = false;
     uint8_t AxisCrossShown = 1;
-    double ConcreteFirst[9] = {};
-    double ConcreteSecond[5] = {};
-    uint8_t ConcreteBytes[5] = {};
-    int16_t ConcreteInt = 0;
-    std::vector<std::array<uint8_t, DesignTypeSize>> DesignTypes;
     int32_t MainLeft = 0, MainTop = 0;
     uint8_t WindowStates[1 + PreferenceWindowCount] = {};  // main window, then windows 1..5
     std::string ReservedPath, ConnectionProgramPath;
@@ -92,7 +66,7 @@ struct TPreferences {
     uint8_t GeneratorPart36[36] = {};
     uint8_t GeneratorPart76[76] = {};
     uint8_t FrameOutline[308] = {};
-    double ConcreteLast = 0.8;
+    double ConcreteLast = 0.8; // the concrete setting the model block does not carry
     int32_t WindCode = 1, SnowCode = 1;
     TFieldRun WindNen, WindNv65, WindBs, SnowCommon, SnowN84, SnowNen, SnowBs, SnowNv65;
     int32_t SeismicCode = 0;

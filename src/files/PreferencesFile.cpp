@@ -1,6 +1,8 @@
 #include "files/PreferencesFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,9 @@
 #include "files/PreferenceCommands.h"
 #include "files/PreferenceDefaults.h"
 #include "files/ModelBlockRegions.h"
+#include "files/ModelBlockSettings.h"
 #include "files/Preferences.h"
+#include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
@@ -79,6 +83,7 @@ public:
     }
     template <typename T, size_t N>
     void Values(T (&v)[N]) { Raw(v, sizeof(v)); }
+    template <typename T, size_t N> void Values(std::array<T, N>& v) { Raw(v.data(), sizeof(T) * N); }
     void Zeros(int64_t size)
     {
         std::vector<uint8_t> zeros(static_cast<size_t>(size));
@@ -279,34 +284,39 @@ void CarryPreferences(TPrefIo& io)
     io.Values(p.WindowSize);
     io.Values(p.WindowShown);
     io.Values(p.ArrangePairs);
-    io.Value(p.SimpleGridOn);
-    io.Value(p.GridRepresentation);
-    io.Values(p.GridStep);
-    io.Values(p.DrawingDepth);
-    io.Value(p.TruePerspective);
-    io.Values(p.ViewProjectionTypes);
-    io.Values(p.EyeDistance);
-    io.Values(p.RotationAngle);
-    io.Values(p.ElevationAngle);
-    io.Value(p.AxesShown);
+    // The view state is a packed byte image: its fields are carried by their place in it.
+    using V = TModelViewState;
+    const auto viewField = [&io](size_t offset, size_t size) {
+        io.Raw(reinterpret_cast<uint8_t*>(&ModelViewState) + offset, static_cast<int64_t>(size));
+    };
+    viewField(offsetof(V, SimpleGridOn), sizeof(V::SimpleGridOn));
+    viewField(offsetof(V, GridVisible), sizeof(V::GridVisible));
+    viewField(offsetof(V, GridStep), sizeof(V::GridStep));
+    viewField(offsetof(V, DrawingPlane), sizeof(V::DrawingPlane));
+    io.Value(TruePerspective);
+    viewField(offsetof(V, ViewProjectionTypes), sizeof(V::ViewProjectionTypes));
+    viewField(offsetof(V, EyeDistance), sizeof(V::EyeDistance));
+    viewField(offsetof(V, RotationAngle), sizeof(V::RotationAngle));
+    viewField(offsetof(V, ElevationAngle), sizeof(V::ElevationAngle));
+    viewField(offsetof(V, GlobalAxesShown), sizeof(V::GlobalAxesShown));
     CarryLoadGroupTable(io, io.Reading ? LoadGroupTable : DefaultLoadGroupTable(0));
     if (io.Reading)
         std::copy(LoadGroupTable, LoadGroupTable + LoadGroupTableSize, DefaultLoadGroupTable(0));
     io.Value(p.ScreenFont);
     io.Value(p.ScreenFontSize);
     if (io.Version >= kReportFontFrom) {
-        io.Value(p.ReportFontIndex);
-        io.Value(p.ReportFontSize);
+        io.Value(ReportFontIndex);
+        io.Value(ReportFontSize);
     }
-    io.Values(p.DisplayOptions);
-    io.Value(p.ResultViewValue);
+    viewField(offsetof(V, DisplayOptions), sizeof(V::DisplayOptions));
+    viewField(offsetof(V, MaxDisplacementPoints), sizeof(V::MaxDisplacementPoints));
     if (io.Version >= kDrawLengthsFrom) {
-        io.Value(p.LoadDrawLength);
-        io.Value(p.ReactionDrawLength);
+        viewField(offsetof(V, MaxLoadPoints), sizeof(V::MaxLoadPoints));
+        viewField(offsetof(V, MaxReactionPoints), sizeof(V::MaxReactionPoints));
     }
-    io.Values(p.PlotOptions);
+    io.Values(PlotOptions.Bytes);
     io.Zeros(32);
-    io.Value(p.DataWindowKind);
+    viewField(offsetof(V, DataWindowKind), sizeof(V::DataWindowKind));
     io.Values(p.DataColumnCount);
     if (io.Reading && io.Version <= kTabSixTwoColumnsUpTo)
         p.DataColumnCount[5] = 2;
@@ -333,14 +343,20 @@ void CarryPreferences(TPrefIo& io)
         ReadSteelGradeTableOfVersion(io.F, io.Version);
     else
         WriteSteelGradeTable(io.F);
-    io.Value(p.SteelGradeChoice);
+    // The steel settings of the model block without its last two, which follow the timber settings here.
+    TSteelDesignSettings& steel = SteelDesignSettings;
+    io.Value(steel.DefaultSteelGrade);
     io.Values(SteelPartialFactors);
-    io.Values(p.SteelSettings);
-    io.Value(p.SteelTolerance);
-    io.Values(p.SteelFlags);
-    io.Values(p.TimberSettings);
-    io.Value(p.DesignSetting);
-    io.Value(p.DesignSettingInt);
+    io.Value(steel.SwayDenominator);
+    io.Value(steel.SwayColumnsPerStorey);
+    io.Value(steel.SwayStoreys);
+    io.Value(steel.SwayImperfection);
+    io.Value(steel.SwayEnabled);
+    io.Value(steel.SwaySecondSwitch);
+    TMemberDesignSettings& member = MemberDesignSettings;
+    io.Values(member.Timber);
+    io.Value(steel.CheckedStressShare);
+    io.Value(steel.DesignRunSetting);
     const int groups = io.Version >= kFiftyLoadGroupsFrom ? LoadGroupTableSize : kOldLoadGroupCount;
     io.Raw(LoadGroupKinds, groups * static_cast<int64_t>(sizeof(int16_t)));
     if (io.Version >= kFamilyLoadTypesFrom) {
@@ -351,7 +367,7 @@ void CarryPreferences(TPrefIo& io)
     } else {
         DeriveFamilyLoadTypes();
     }
-    for (auto& flags : p.LoadGroupFlags)
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
         io.Raw(flags, groups);
     if (io.Reading) {
         ReadUnitTableFromFile(io.F);
@@ -365,26 +381,29 @@ void CarryPreferences(TPrefIo& io)
     CarryCountedRecords(io, p.ListDefinitions);
     io.Value(p.ChosenGraphDefinition);
     CarryCountedRecords(io, p.GraphDefinitions);
-    io.Values(p.PageMargins);
-    io.Values(p.PageHeader);
-    io.Values(p.PageFooter);
+    io.Values(PageMargins);
+    io.Value(PageHeader);
+    io.Value(PageFooter);
     if (io.Version >= kAdvancedHeadersFrom) {
-        CarryTextLines(io, p.AdvancedHeaderLines, p.UseAdvancedHeader);
-        CarryTextLines(io, p.AdvancedFooterLines, p.UseAdvancedFooter);
+        CarryTextLines(io, AdvancedHeaderLines, UseAdvancedHeader);
+        CarryTextLines(io, AdvancedFooterLines, UseAdvancedFooter);
     }
     io.Value(p.AxisCrossShown);
-    io.Values(p.ConcreteFirst);
+    // The concrete settings of the model block without the design code variant, which stays as it is.
+    io.Values(member.ConcreteA);
     io.Value(DesignCodeNumber);
-    io.Values(p.ConcreteSecond);
-    io.Values(p.ConcreteBytes);
-    io.Value(p.ConcreteInt);
-    int16_t designTypes = static_cast<int16_t>(p.DesignTypes.size());
+    io.Values(member.ConcreteB);
+    io.Values(member.ConcreteFlags);
+    io.Value(member.ConcreteFlag5);
+    io.Value(member.ConcreteSetting);
+    int16_t designTypes = static_cast<int16_t>(member.DesignTypes.size());
     io.Value(designTypes);
     if (io.Reading) {
-        CheckReadCount(io.F, designTypes, DesignTypeSize);
-        p.DesignTypes.assign(designTypes, {});  // the design types are the file's list as it stands
+        CheckReadCount(io.F, designTypes, sizeof(TDesignTypeRecord));
+        member.DesignTypes.assign(designTypes, {}); // the design types are the file's list as it stands
     }
-    CarryRecords(io, p.DesignTypes, designTypes);
+    if (designTypes > 0)
+        io.Raw(member.DesignTypes.data(), designTypes * static_cast<int64_t>(sizeof(TDesignTypeRecord)));
 
     if (!io.Ended()) {
         io.Value(p.MainLeft);

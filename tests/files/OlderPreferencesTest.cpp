@@ -8,9 +8,11 @@
 
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
+#include "files/ModelBlockSettings.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
+#include "files/ReportSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
 #include "platform/Messages.h"
@@ -251,6 +253,8 @@ protected:
     {
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
         Instellingen = std::make_unique<TInstellingen>();
         SetScreenFonts({"Courier", "Helvetica", "Arial"});
         PreferencesFileName = Folder.File("Halbek.prf");
@@ -260,6 +264,8 @@ protected:
         Instellingen.reset();
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
     }
     void ReadFile(const std::string& bytes)
     {
@@ -277,23 +283,25 @@ TEST_F(OlderPreferences, EveryRowIsReadAsItsVersionLaidItOut)
         SCOPED_TRACE(V);
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
         Messages.Clear();
         ReadFile(OlderFile(V));
         ASSERT_TRUE(Messages.Shown.empty());
         const TPreferences& p = Prefs;
         EXPECT_EQ(p.MainWidth, 1400);
-        EXPECT_EQ(p.GridStep[2], 0.75);
+        EXPECT_EQ(ModelViewState.GridStep[2], 0.75);
         EXPECT_EQ(p.ResultsContent, 3);
-        EXPECT_EQ(p.TimberSettings[7], 99.5);
+        EXPECT_EQ(MemberDesignSettings.Timber[7], 99.5);
         EXPECT_EQ(p.ScreenFontSize, 12);
-        EXPECT_EQ(p.ReportFontSize, V >= 488 ? 14 : 10);
-        EXPECT_EQ(p.ReactionDrawLength, V >= 487 ? 40 : 20);
+        EXPECT_EQ(ReportFontSize, V >= 488 ? 14 : 10);
+        EXPECT_EQ(ModelViewState.MaxReactionPoints, V >= 487 ? 40 : 20);
         EXPECT_EQ(p.AxisCrossShown, 1);
-        EXPECT_EQ(p.PageMargins[3], 15);
+        EXPECT_EQ(PageMargins[3], 15);
         EXPECT_EQ(p.MainTop, 30);
         EXPECT_EQ(p.ReservedPath, "reserved");
         EXPECT_EQ(p.ConnectionProgramPath, V >= 470 ? "/opt/c" : "");
-        EXPECT_EQ(p.AdvancedHeaderLines, V >= 419 ? std::vector<std::string>{"old"} : std::vector<std::string>{});
+        EXPECT_EQ(AdvancedHeaderLines, V >= 419 ? std::vector<std::string>{"old"} : std::vector<std::string>{});
         EXPECT_EQ(p.ConcreteLast, 0.9);
         EXPECT_EQ(p.GeneratorPart76[67], 3);
         EXPECT_EQ(p.GeneratorPart76[70], V >= 302 ? 3 : 0);
@@ -334,7 +342,7 @@ TEST_F(OlderPreferences, EveryRowIsReadAsItsVersionLaidItOut)
         } else {
             EXPECT_EQ(DefaultLoadGroupTypes[8][5], 2);
         }
-        EXPECT_EQ(p.LoadGroupFlags[2][20], 1);
+        EXPECT_EQ(LoadGroupSwitchedOff[20], 1);
 
         // Later rows by version.
         if (V >= 466)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,12 +13,15 @@
 #include <memory>
 
 #include "TestEnvironment.h"
+#include "base/DrawingDevice.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "files/PreferenceCommands.h"
+#include "files/ModelBlockSettings.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
+#include "files/ReportSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -53,6 +58,8 @@ protected:
     {
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
         Instellingen = std::make_unique<TInstellingen>();
         SetScreenFonts({"Courier", "Helvetica", "Arial"});
         PreferencesFileName = Folder.File("Halbek.prf");
@@ -65,6 +72,8 @@ protected:
         NodeCount = BarCount = 0;
         ResetPreferences();
         ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetReportSettings();
     }
     // A file with a changed setting in every part of the layout, read back by ReadPreferencesFile.
     void WriteChangedFile()
@@ -72,17 +81,17 @@ protected:
         SetPreferenceDefaults(true);
         Prefs.MainWidth = 1600;
         Prefs.WindowShown[3] = 0;
-        Prefs.GridStep[2] = 0.25;
+        ModelViewState.GridStep[2] = 0.25;
         Prefs.ScreenFont = 0;
-        Prefs.PlotOptions[100] = 7;
+        PlotOptions.Bytes[100] = 7;
         Prefs.ResultsContent = 4;
-        Prefs.TimberSettings[7] = 1234.5;
+        MemberDesignSettings.Timber[7] = 1234.5;
         Prefs.ListDefinitions.assign(3, {});
         Prefs.ListDefinitions[2][119] = 9;
         Prefs.GraphDefinitions[0][599] = 5;
-        Prefs.AdvancedFooterLines = {"first", "", "third line"};
-        Prefs.UseAdvancedFooter = true;
-        Prefs.DesignTypes.resize(2);
+        AdvancedFooterLines = {"first", "", "third line"};
+        UseAdvancedFooter = true;
+        MemberDesignSettings.DesignTypes.resize(2);
         Prefs.ReservedPath = "MARKER-RESERVED";
         Prefs.ConnectionProgramPath = "/opt/connect";
         Prefs.FrameOutline[300] = 3;
@@ -135,17 +144,17 @@ TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
 
     EXPECT_EQ(Prefs.MainWidth, 1600);
     EXPECT_EQ(Prefs.WindowShown[3], 0);
-    EXPECT_EQ(Prefs.GridStep[2], 0.25);
+    EXPECT_EQ(ModelViewState.GridStep[2], 0.25);
     EXPECT_EQ(Prefs.ScreenFont, 0);
     EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
     EXPECT_EQ(StoredScreenFontName(40), "Arial");  // an index from another system's font list
-    EXPECT_EQ(Prefs.PlotOptions[100], 7);
+    EXPECT_EQ(PlotOptions.Bytes[100], 7);
     EXPECT_EQ(Prefs.ResultsContent, 4);
-    EXPECT_EQ(Prefs.TimberSettings[7], 1234.5);
+    EXPECT_EQ(MemberDesignSettings.Timber[7], 1234.5);
     ASSERT_EQ(Prefs.ListDefinitions.size(), 1u);  // records beyond the slots in memory are dropped
     EXPECT_EQ(Prefs.GraphDefinitions[0][599], 5);
-    EXPECT_EQ(Prefs.AdvancedFooterLines, (std::vector<std::string>{"first", "", "third line"}));
-    EXPECT_TRUE(Prefs.UseAdvancedFooter);
+    EXPECT_EQ(AdvancedFooterLines, (std::vector<std::string>{"first", "", "third line"}));
+    EXPECT_TRUE(UseAdvancedFooter);
     EXPECT_EQ(Prefs.ReservedPath, "MARKER-RESERVED");
     EXPECT_EQ(Prefs.ConnectionProgramPath, "/opt/connect");
     EXPECT_EQ(Prefs.FrameOutline[300], 3);
@@ -170,7 +179,7 @@ TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
     WritePreferencesFile();
     EXPECT_TRUE(ReadAll(PreferencesFileName) == second);
     EXPECT_EQ(first.size(), second.size() + 2 * ListDefinitionSize);
-    EXPECT_EQ(Prefs.DesignTypes.size(), 2u);
+    EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
 }
 
 TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
@@ -183,7 +192,7 @@ TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
         WriteAll(PreferencesFileName, bytes);
         ReadPreferencesFile();
         EXPECT_TRUE(Messages.Shown.empty());
-        EXPECT_EQ(Prefs.GridStep[2], 1.0);
+        EXPECT_EQ(ModelViewState.GridStep[2], 1.0);
         EXPECT_EQ(Prefs.SeismicCode, 1);
         EXPECT_EQ(Prefs.ResultsContent, 1);
         EXPECT_TRUE(ReadAll(PreferencesFileName) == bytes);  // not replaced
@@ -204,7 +213,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     ReadPreferencesFile();
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
     EXPECT_EQ(Prefs.ResultsContent, 4);
-    EXPECT_EQ(Prefs.TimberSettings[7], 625000.0);
+    EXPECT_EQ(MemberDesignSettings.Timber[7], 625000.0);
     EXPECT_EQ(Prefs.SeismicCode, 1);
 
     // Ends right after the window states: the code follows the national code mode, the optional reserved
@@ -237,7 +246,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     WriteAll(PreferencesFileName, damaged);
     ReadPreferencesFile();
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
-    EXPECT_EQ(Prefs.AdvancedFooterLines.size(), 3u);  // the lines in memory stay as they were
+    EXPECT_EQ(AdvancedFooterLines.size(), 3u); // the lines in memory stay as they were
 }
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
@@ -256,6 +265,93 @@ TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
 }
 
+// The file sets and saves the settings in force, which the model block and the report use: no copy of
+// its own stands between them.
+TEST_F(PreferencesFileTest, ReadingAndWritingActOnTheSettingsInForce)
+{
+    struct TLiveSetting {
+        const char* Name;
+        std::function<void(int)> Set;
+        std::function<int()> Get;
+        int FromFile, ChangedLater; // the first differs from the default, the second from the first
+    };
+    const TLiveSetting settings[] = {
+        {"left page margin", [](int v) { PageMargins[0] = v; }, [] { return PageMargins[0]; }, 12, 30},
+        {"bottom page margin", [](int v) { PageMargins[3] = v; }, [] { return PageMargins[3]; }, 20, 8},
+        {"plot option w(20)", [](int v) { PlotOptions.SetW(20, static_cast<int16_t>(v)); },
+         [] { return int{PlotOptions.W(20)}; }, 7, -3},
+        {"bar numbers in view 2", [](int v) { ModelViewState.DisplayOptions[3 * 3 + 1] = static_cast<uint8_t>(v); },
+         [] { return int{ModelViewState.DisplayOptions[3 * 3 + 1]}; }, 1, 0},
+        {"largest load length", [](int v) { ModelViewState.MaxLoadPoints = v; },
+         [] { return int{ModelViewState.MaxLoadPoints}; }, 35, 60},
+        {"grid step z", [](int v) { ModelViewState.GridStep[2] = v / 4.0; },
+         [] { return static_cast<int>(ModelViewState.GridStep[2] * 4); }, 3, 10},
+        {"true perspective", [](int v) { TruePerspective = static_cast<uint8_t>(v); },
+         [] { return int{TruePerspective}; }, 1, 0},
+        {"sway denominator", [](int v) { SteelDesignSettings.SwayDenominator = static_cast<int16_t>(v); },
+         [] { return int{SteelDesignSettings.SwayDenominator}; }, 300, 150},
+        {"checked stress share", [](int v) { SteelDesignSettings.CheckedStressShare = v / 100.0; },
+         [] { return static_cast<int>(std::lround(SteelDesignSettings.CheckedStressShare * 100)); }, 75, 40},
+        {"timber E", [](int v) { MemberDesignSettings.Timber[6] = v; },
+         [] { return static_cast<int>(MemberDesignSettings.Timber[6]); }, 11000, 9000},
+        {"concrete flag 5", [](int v) { MemberDesignSettings.ConcreteFlag5 = static_cast<uint8_t>(v); },
+         [] { return int{MemberDesignSettings.ConcreteFlag5}; }, 0, 2},
+        {"group 7 switched off", [](int v) { LoadGroupSwitchedOff[7] = static_cast<uint8_t>(v); },
+         [] { return int{LoadGroupSwitchedOff[7]}; }, 1, 0},
+        {"report font size", [](int v) { ReportFontSize = v; }, [] { return ReportFontSize; }, 12, 9},
+    };
+    const auto forgetSettings = [] {
+        ResetModelBlockSettings();
+        ResetReportSettings();
+    };
+
+    // The defaults are put in force too.
+    forgetSettings();
+    ColorTable[15] = RGBColor(0x12, 0x34, 0x56);
+    SetPreferenceDefaults(true);
+    ColorTable[15] = 0;
+    EXPECT_EQ(PageMargins, (std::array<int32_t, 4>{25, 15, 15, 15}));
+    EXPECT_EQ(PlotOptions.W(0), 2);
+    EXPECT_EQ(ModelViewState.DisplayOptions[6], 1);
+    EXPECT_EQ(ModelViewState.ViewProjectionTypes[2], 1);
+    EXPECT_EQ(SteelDesignSettings.SwayImperfection, 0.005);
+    ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 5u);
+    // The fifth design type is number 16, coloured with entry 15 of the program's colours.
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[4].TypeNumber, 16);
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[4].Colour, static_cast<int32_t>(RGBColor(0x12, 0x34, 0x56)));
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[4].Reserved21, 0);
+
+    // A file whose values differ from the defaults sets them in force when read.
+    for (const TLiveSetting& setting : settings)
+        setting.Set(setting.FromFile);
+    WritePreferencesFile();
+    forgetSettings();
+    ReadPreferencesFile();
+    ASSERT_TRUE(Messages.Shown.empty());
+    for (const TLiveSetting& setting : settings)
+        EXPECT_EQ(setting.Get(), setting.FromFile) << setting.Name;
+
+    // A setting changed while the program runs is what the next write saves.
+    for (const TLiveSetting& setting : settings)
+        setting.Set(setting.ChangedLater);
+    WritePreferencesFile();
+    // The display options and the plot options lie behind the fixed rows and the first load-group table
+    // (51 entries of 336 bytes and an empty series count), the two fonts, then 40 bytes and three int32.
+    constexpr size_t kDisplayOptionsAt = 1417 + 51 * (336 + 4) + 16;
+    constexpr size_t kPlotOptionsAt = kDisplayOptionsAt + 40 + 12;
+    const std::string bytes = ReadAll(PreferencesFileName);
+    ASSERT_GT(bytes.size(), kPlotOptionsAt + 524);
+    EXPECT_EQ(bytes[kDisplayOptionsAt + 10], 0);
+    EXPECT_EQ(bytes[kDisplayOptionsAt + 0], 1); // node numbers in view 1, as the defaults left them
+    int16_t w20;
+    std::memcpy(&w20, bytes.data() + kPlotOptionsAt + 20, sizeof w20);
+    EXPECT_EQ(w20, -3);
+    forgetSettings();
+    ReadPreferencesFile();
+    for (const TLiveSetting& setting : settings)
+        EXPECT_EQ(setting.Get(), setting.ChangedLater) << setting.Name;
+}
+
 TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
 {
     ResetPreferences();
@@ -267,7 +363,7 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     SetPreferenceDefaults(true);
 
     EXPECT_EQ(Prefs.ScreenFont, 1);  // no "Arial"
-    EXPECT_EQ(Prefs.ReportFontIndex, 1);
+    EXPECT_EQ(ReportFontIndex, 1);
     EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
     const LastCC& imposed = DefaultLoadGroupTable(10)[2];
     EXPECT_EQ(imposed.GammaUnfavourable, 1.5);
