@@ -400,6 +400,9 @@ void CarryPreferences(TPrefIo& io)
     io.Value(designTypes);
     if (io.Reading) {
         CheckReadCount(io.F, designTypes, sizeof(TDesignTypeRecord));
+        // More than the model can hold would make every model block saved afterwards read as damaged.
+        if (designTypes > MaxDesignTypes)
+            throw EInOutError(kReadBeyondEndOfFile);
         member.DesignTypes.assign(designTypes, {}); // the design types are the file's list as it stands
     }
     if (designTypes > 0)

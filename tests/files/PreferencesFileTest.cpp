@@ -247,6 +247,15 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     ReadPreferencesFile();
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
     EXPECT_EQ(AdvancedFooterLines.size(), 3u); // the lines in memory stay as they were
+
+    // More design types than a model can hold: refused, so no model saved afterwards reads as damaged.
+    Messages.Clear();
+    MemberDesignSettings.DesignTypes.resize(MaxDesignTypes + 1);
+    WritePreferencesFile();
+    MemberDesignSettings.DesignTypes.resize(2);
+    ReadPreferencesFile();
+    EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
+    EXPECT_LE(MemberDesignSettings.DesignTypes.size(), static_cast<size_t>(MaxDesignTypes));
 }
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)

@@ -243,6 +243,7 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
     CurrentFileName = "/p/Hall.hqx";
     CurrentLoadGroup = 2;
     LoadGroupTable[2].SetName("Imposed");
+    LoadGroupTable[7].SetName(""); // other tests of this program leave default names behind
     FWindow.Combinations[3] = "ULS 3";
     FWindow.SeriesText = "LC 1";
 
