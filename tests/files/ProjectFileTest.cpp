@@ -348,3 +348,64 @@ TEST(ProjectReadProgress, CaptionLabelAndBarsFollowTheSteps)
 
 } // namespace
 } // namespace veltrik
+
+#include "ModelBlockTestSupport.h"
+
+namespace veltrik {
+namespace {
+
+// Each structure keeps its own sections, loads and design types through a save and an open: the sections
+// travel in the analysis model of each structure's window, the loads and design types in its snapshot.
+TEST_F(ProjectFile, EachStructureKeepsItsSectionsLoadsAndDesignTypes)
+{
+    TGeometryCollection* project = &GetGeometryCollection();
+    test::BuildSampleModel();
+    project->ActiveGeometry()->SetName("Hall");
+    project->AddStructure("Canopy");
+    test::AddRowToLiveModel(3, 0.0);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        test::SetSteelSection(*BarTable[b], 4, 200);
+        AnalyseModel->BarSection(b, true, false);
+    }
+    AppendToChain(BarTable[2]->LoadChain[1], test::BarItem('z', -7.5, 0));
+    TDesignTypeRecord rafters{};
+    rafters.Name[0] = 7;
+    std::memcpy(rafters.Name + 1, "Rafters", 7);
+    rafters.TypeNumber = 3;
+    MemberDesignSettings.DesignTypes = {rafters};
+    project->SwitchTo(1, false);
+
+    const std::string path = WriteProject("two.hqx");
+    EmptyProject(); // a new collection
+    ASSERT_EQ(ReadProject(path), TProjectReadResult::Read);
+    project = &GetGeometryCollection();
+    ASSERT_EQ(project->Count(), 2);
+
+    project->SwitchTo(1, false);
+    EXPECT_EQ(project->ActiveGeometry()->GetName(), "Hall");
+    ASSERT_EQ(BarCount, 3);
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    EXPECT_EQ(BarTable[1]->SectionObject->GetName(), "IPE 300");
+    EXPECT_EQ(BarTable[2]->SectionObject->GetName(), "IPE 200");
+    EXPECT_EQ(ChainLength(BarTable[1]->LoadChain[0]), 3);
+    EXPECT_EQ(ChainLength(BarTable[3]->LoadChain[44]), 1);
+    EXPECT_EQ(ChainLength(NodeTable[2]->LoadChain[0]), 2);
+    ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[1].TypeNumber, 2);
+
+    project->SwitchTo(2, false);
+    EXPECT_EQ(project->ActiveGeometry()->GetName(), "Canopy");
+    ASSERT_EQ(BarCount, 2);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        ASSERT_NE(BarTable[b]->SectionObject, nullptr);
+        EXPECT_EQ(BarTable[b]->SectionObject->GetName(), "IPE 200");
+    }
+    EXPECT_EQ(ChainLength(BarTable[1]->LoadChain[1]), 0);
+    ASSERT_EQ(ChainLength(BarTable[2]->LoadChain[1]), 1);
+    EXPECT_EQ(Real48ToDouble(BarTable[2]->LoadChain[1]->Value1), -7.5);
+    ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 1u);
+    EXPECT_EQ(MemberDesignSettings.DesignTypes[0].TypeNumber, 3);
+}
+
+} // namespace
+} // namespace veltrik
