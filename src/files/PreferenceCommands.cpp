@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/GeneralHelpers.h"
 #include "base/MainWindowLink.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
@@ -73,8 +74,7 @@ void LoadPreferencesCommand(const TPreferenceCommandHost& host)
         return;
     if (NodeCount > 0) {
         // A failed copy raises and ends the command before anything is pending.
-        std::filesystem::copy_file(*chosen, StandardPreferencesFileName,
-                                   std::filesystem::copy_options::overwrite_existing);
+        CopyFileContents(*chosen, StandardPreferencesFileName);
         StandardPreferencesFileName = PreferencesFileName;
         ReadPreferencesFile();
         RestartParameters = host.SaveProjectForRestart();
