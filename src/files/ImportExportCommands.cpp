@@ -19,6 +19,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/RunMonitor.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
@@ -246,6 +247,7 @@ void ExportModel()
     if (std::filesystem::path(name).extension().empty())
         name += ExportExtension(format);
     try {
+        TBusyCursor busy;
         RunExport(format, name);
     } catch (const std::exception& e) {
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);

@@ -22,6 +22,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/RunMonitor.h"
 #include "platform/WmfWriter.h"
 #include "platform/ZipArchive.h"
 
@@ -253,6 +254,7 @@ bool RunSavePasses(bool WithResults, bool StopAtFailure)
     for (int pass = firstPassCopy ? 1 : 2; pass <= 2; ++pass) {
         const std::string target = pass == 1 ? project.substr(0, project.size() - 1) + "0" : project;
         try {
+            TBusyCursor busy;
             WriteProjectFile(target, pass == 1 ? false : WithResults);
             written = pass == 2;
         } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "files/PreferenceCommands.h"
 #include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
+#include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
 #include "platform/ZipArchive.h"
 
@@ -134,11 +135,15 @@ TEST_F(ProjectCommands, AFailedSaveIsShownAndKeepsThePreviousVersionUnderItsName
     test::AddRowToLiveModel(3, 80);
     ModelChanged = true;
     Ui.Clear();
+    TRecordingRunMonitor monitor;
     {
         test::TFileSizeLimit limit(4096);
         EXPECT_FALSE(SaveProject(false));
     }
     EXPECT_TRUE(Ui.WasShown(kSaveFailed));
+    // The busy cursor was shown while writing and is gone again after the failure.
+    EXPECT_GT(monitor.BusyRequests, 0);
+    EXPECT_EQ(monitor.BusyDepth, 0);
     EXPECT_TRUE(ModelChanged);
     EXPECT_EQ(ReadAll(Work("x.hqx")), before);
     EXPECT_EQ(ReadAll(Work("x.hq!")), "previous backup");

@@ -9,6 +9,7 @@ namespace veltrik {
 class TQtRunMonitor : public IRunMonitor {
 public:
     void ProcessEvents() override;
+    void SetBusyCursor(bool busy) override;
 };
 
 } // namespace veltrik
