@@ -1,17 +1,29 @@
-// Veltrik: start-up. Until the main window of the program is built, an empty window stands in its place.
+// Veltrik: start-up. Until the main window of the program is built, an empty window stands in its place;
+// the start-up already reads the preferences (writing the defaults on a first start), opens the project
+// named on the command line (the restart after a change of the preferences passes one), writes the
+// preferences at the end and restarts the program when a preference command asked for it.
 
 #include <QApplication>
 #include <QMainWindow>
 
+#include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
 #include "files/FileCommandSettings.h"
+#include "files/OpenCommands.h"
+#include "files/PreferenceCommands.h"
+#include "files/Preferences.h"
+#include "files/PreferencesFile.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "mainwindow/FileState.h"
+#include "model/StructureModel.h"
 #include "platform/FileDialogs.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/Process.h"
+#include "project/TGeometryCollection.h"
 #include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
 #include "platform/forms/QtPrinter.h"
@@ -37,6 +49,17 @@ int main(int argc, char* argv[])
     veltrik::InstallSaveChangesDialog();
     veltrik::InstallProjectReadProgressWindow();
     veltrik::ReadFileCommandSettings();
+    veltrik::LanguageTableFileName = veltrik::DefaultLanguageTableFileName();
+    veltrik::LoadLanguageTable();
+    veltrik::InitializeStructureModel();
+    veltrik::InitPreferencesFileName();
+    veltrik::ReadPreferencesFile();
+    veltrik::InitProjectStructures();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        veltrik::CurrentFileName = arguments.at(1).toStdString();
+        veltrik::LoadCurrentProjectFile();
+    }
 
     QMainWindow window;
     window.setObjectName("Mainform");
@@ -44,6 +67,10 @@ int main(int argc, char* argv[])
     window.resize(1024, 700);
     window.show();
     const int result = QApplication::exec();
+    veltrik::WritePreferencesFile();
+    veltrik::RunPendingPreferenceRestart(veltrik::StartDetached);
+    veltrik::FreeProjectStructures();
+    veltrik::FinalizeStructureModel();
     veltrik::SetFileDialogs(nullptr);
     veltrik::ClearPreferenceFolder();
     veltrik::SetPreviewWindowShow(nullptr);
