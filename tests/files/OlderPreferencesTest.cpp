@@ -2,6 +2,8 @@
 // here, independently of the program's writer.
 #include <gtest/gtest.h>
 
+#include "PreferencesTestSupport.h"
+
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -247,33 +249,14 @@ std::string OlderFile(int32_t V)
     return f.B;
 }
 
-class OlderPreferences : public ::testing::Test {
+class OlderPreferences : public test::TPreferencesFixture {
 protected:
-    void SetUp() override
-    {
-        ResetPreferences();
-        ResetNationalCodeDefaults();
-        ResetModelBlockSettings();
-        ResetReportSettings();
-        Instellingen = std::make_unique<TInstellingen>();
-        SetScreenFonts({"Courier", "Helvetica", "Arial"});
-        PreferencesFileName = Folder.File("Halbek.prf");
-    }
-    void TearDown() override
-    {
-        Instellingen.reset();
-        ResetPreferences();
-        ResetNationalCodeDefaults();
-        ResetModelBlockSettings();
-        ResetReportSettings();
-    }
     void ReadFile(const std::string& bytes)
     {
         PreferencesFileName = Folder.File("Halbek.prf");
         std::ofstream(PreferencesFileName, std::ios::binary | std::ios::trunc) << bytes;
         ReadPreferencesFile();
     }
-    test::TTempFolder Folder;
     TRecordingMessageUi Messages;
 };
 

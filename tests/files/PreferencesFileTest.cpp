@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PreferencesTestSupport.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -52,29 +54,8 @@ public:
     int Closed = 0;
 };
 
-class PreferencesFileTest : public ::testing::Test {
+class PreferencesFileTest : public test::TPreferencesFixture {
 protected:
-    void SetUp() override
-    {
-        ResetPreferences();
-        ResetNationalCodeDefaults();
-        ResetModelBlockSettings();
-        ResetReportSettings();
-        Instellingen = std::make_unique<TInstellingen>();
-        SetScreenFonts({"Courier", "Helvetica", "Arial"});
-        PreferencesFileName = Folder.File("Halbek.prf");
-        StandardPreferencesFileName = PreferencesFileName;
-    }
-    void TearDown() override
-    {
-        SetMainWindowLink(nullptr);
-        Instellingen.reset();
-        NodeCount = BarCount = 0;
-        ResetPreferences();
-        ResetNationalCodeDefaults();
-        ResetModelBlockSettings();
-        ResetReportSettings();
-    }
     // A file with a changed setting in every part of the layout, read back by ReadPreferencesFile.
     void WriteChangedFile()
     {
@@ -108,7 +89,6 @@ protected:
         SteelCodeId = 4;
         WritePreferencesFile();
     }
-    test::TTempFolder Folder;
     TRecordingMessageUi Messages;
 };
 
