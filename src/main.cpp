@@ -55,17 +55,17 @@ int main(int argc, char* argv[])
     veltrik::InitPreferencesFileName();
     veltrik::ReadPreferencesFile();
     veltrik::InitProjectStructures();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        veltrik::CurrentFileName = arguments.at(1).toStdString();
-        veltrik::LoadCurrentProjectFile();
-    }
 
     QMainWindow window;
     window.setObjectName("Mainform");
     window.setWindowTitle("Veltrik");
     window.resize(1024, 700);
     window.show();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        veltrik::CurrentFileName = arguments.at(1).toStdString();
+        veltrik::LoadCurrentProjectFile();
+    }
     const int result = QApplication::exec();
     veltrik::WritePreferencesFile();
     veltrik::RunPendingPreferenceRestart(veltrik::StartDetached);
