@@ -1,23 +1,15 @@
 #include "base/MainWindowLink.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
-IMainWindowLink* g_Link = nullptr;
-IMainWindowLink& Silent()
-{
-    static IMainWindowLink link;
-    return link;
-}
+TServiceSlot<IMainWindowLink> Slot;
 }  // namespace
 
-IMainWindowLink& MainWindowLink() { return g_Link ? *g_Link : Silent(); }
+IMainWindowLink& MainWindowLink() { return Slot.Get(); }
 
-IMainWindowLink* SetMainWindowLink(IMainWindowLink* link)
-{
-    IMainWindowLink* previous = g_Link;
-    g_Link = link;
-    return previous;
-}
+IMainWindowLink* SetMainWindowLink(IMainWindowLink* link) { return Slot.Set(link); }
 
 }  // namespace veltrik

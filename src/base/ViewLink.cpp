@@ -1,26 +1,15 @@
 #include "base/ViewLink.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
-IViewLink* g_Link = nullptr;
-IViewLink& Silent()
-{
-    static IViewLink link;
-    return link;
-}
+TServiceSlot<IViewLink> Slot;
 } // namespace
 
-IViewLink& ViewLink()
-{
-    return g_Link ? *g_Link : Silent();
-}
+IViewLink& ViewLink() { return Slot.Get(); }
 
-IViewLink* SetViewLink(IViewLink* link)
-{
-    IViewLink* previous = g_Link;
-    g_Link = link;
-    return previous;
-}
+IViewLink* SetViewLink(IViewLink* link) { return Slot.Set(link); }
 
 } // namespace veltrik

@@ -1,5 +1,7 @@
 #include "mainwindow/FileState.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 std::string CurrentFileName;
@@ -8,21 +10,12 @@ bool ModelChanged = false;
 std::vector<std::string> RecentFiles;
 
 namespace {
-IFileMenuLink DefaultFileMenuLink;
-IFileMenuLink* InstalledFileMenuLink = nullptr;
+TServiceSlot<IFileMenuLink> Slot;
 } // namespace
 
-IFileMenuLink& FileMenuLink()
-{
-    return InstalledFileMenuLink ? *InstalledFileMenuLink : DefaultFileMenuLink;
-}
+IFileMenuLink& FileMenuLink() { return Slot.Get(); }
 
-IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link)
-{
-    IFileMenuLink* previous = InstalledFileMenuLink;
-    InstalledFileMenuLink = Link;
-    return previous;
-}
+IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link) { return Slot.Set(Link); }
 
 void ResetFileState()
 {

@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
@@ -9,21 +11,11 @@ public:
     int Open(const std::string&) override { return kOpenNoAssociation; }
 };
 
-IDesktop* g_Desktop = nullptr;
-
+TServiceSlot<IDesktop, TNoDesktop> Slot;
 } // namespace
 
-IDesktop& Desktop()
-{
-    static TNoDesktop none;
-    return g_Desktop ? *g_Desktop : none;
-}
+IDesktop& Desktop() { return Slot.Get(); }
 
-IDesktop* SetDesktop(IDesktop* desktop)
-{
-    IDesktop* previous = g_Desktop;
-    g_Desktop = desktop;
-    return previous;
-}
+IDesktop* SetDesktop(IDesktop* desktop) { return Slot.Set(desktop); }
 
 } // namespace veltrik

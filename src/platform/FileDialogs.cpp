@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
@@ -9,22 +11,12 @@ public:
     bool Execute(TFileDialogRequest&) override { return false; }
 };
 
-TCancellingFileDialogs DefaultFileDialogs;
-IFileDialogs* InstalledFileDialogs = nullptr;
-
+TServiceSlot<IFileDialogs, TCancellingFileDialogs> Slot;
 } // namespace
 
-IFileDialogs& FileDialogs()
-{
-    return InstalledFileDialogs ? *InstalledFileDialogs : DefaultFileDialogs;
-}
+IFileDialogs& FileDialogs() { return Slot.Get(); }
 
-IFileDialogs* SetFileDialogs(IFileDialogs* Dialogs)
-{
-    IFileDialogs* previous = InstalledFileDialogs;
-    InstalledFileDialogs = Dialogs;
-    return previous;
-}
+IFileDialogs* SetFileDialogs(IFileDialogs* Dialogs) { return Slot.Set(Dialogs); }
 
 std::vector<std::pair<std::string, std::string>> SplitDialogFilter(const std::string& Filter)
 {

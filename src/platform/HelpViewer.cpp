@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
@@ -12,22 +14,12 @@ public:
     bool ShowTopic(const std::string&, const std::string&) override { return false; }
 };
 
-IHelpViewer* g_HelpViewer = nullptr;
-
+TServiceSlot<IHelpViewer, TNoHelpViewer> Slot;
 } // namespace
 
-IHelpViewer& HelpViewer()
-{
-    static TNoHelpViewer none;
-    return g_HelpViewer ? *g_HelpViewer : none;
-}
+IHelpViewer& HelpViewer() { return Slot.Get(); }
 
-IHelpViewer* SetHelpViewer(IHelpViewer* viewer)
-{
-    IHelpViewer* previous = g_HelpViewer;
-    g_HelpViewer = viewer;
-    return previous;
-}
+IHelpViewer* SetHelpViewer(IHelpViewer* viewer) { return Slot.Set(viewer); }
 
 TRecordingHelpViewer::TRecordingHelpViewer() : FPrevious(SetHelpViewer(this)) {}
 

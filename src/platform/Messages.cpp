@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
@@ -34,24 +36,13 @@ public:
     }
 };
 
-TStdErrMessageUi& StdErrUi()
-{
-    static TStdErrMessageUi ui;
-    return ui;
-}
-
-IMessageUi* g_MessageUi = nullptr;
+TServiceSlot<IMessageUi, TStdErrMessageUi> Slot;
 
 }  // namespace
 
-IMessageUi& MessageUi() { return g_MessageUi ? *g_MessageUi : StdErrUi(); }
+IMessageUi& MessageUi() { return Slot.Get(); }
 
-IMessageUi* SetMessageUi(IMessageUi* ui)
-{
-    IMessageUi* previous = g_MessageUi;
-    g_MessageUi = ui;
-    return previous;
-}
+IMessageUi* SetMessageUi(IMessageUi* ui) { return Slot.Set(ui); }
 
 int ShowMessageBox(const std::string& text, const std::string& caption, TMsgDlgType type,
                    std::vector<TMsgDlgBtn> buttons, int number)

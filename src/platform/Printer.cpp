@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
@@ -22,21 +24,11 @@ public:
     void DrawMetafile(const TMetafile&, const TRect&) override {}
 };
 
-IPrinter* CurrentPrinter = nullptr;
-
+TServiceSlot<IPrinter, TNoPrinter> Slot;
 } // namespace
 
-IPrinter& Printer()
-{
-    static TNoPrinter noPrinter;
-    return CurrentPrinter ? *CurrentPrinter : noPrinter;
-}
+IPrinter& Printer() { return Slot.Get(); }
 
-IPrinter* SetPrinter(IPrinter* printer)
-{
-    IPrinter* previous = CurrentPrinter;
-    CurrentPrinter = printer;
-    return previous;
-}
+IPrinter* SetPrinter(IPrinter* printer) { return Slot.Set(printer); }
 
 } // namespace veltrik

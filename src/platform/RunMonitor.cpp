@@ -1,24 +1,16 @@
 #include "platform/RunMonitor.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
-IRunMonitor* g_Monitor = nullptr;
-IRunMonitor& SilentMonitor()
-{
-    static IRunMonitor m;
-    return m;
-}
+TServiceSlot<IRunMonitor> Slot;
 }  // namespace
 
-IRunMonitor& RunMonitor() { return g_Monitor ? *g_Monitor : SilentMonitor(); }
+IRunMonitor& RunMonitor() { return Slot.Get(); }
 
-IRunMonitor* SetRunMonitor(IRunMonitor* monitor)
-{
-    IRunMonitor* previous = g_Monitor;
-    g_Monitor = monitor;
-    return previous;
-}
+IRunMonitor* SetRunMonitor(IRunMonitor* monitor) { return Slot.Set(monitor); }
 
 TRecordingRunMonitor::TRecordingRunMonitor() : FPrevious(SetRunMonitor(this)) {}
 TRecordingRunMonitor::~TRecordingRunMonitor() { SetRunMonitor(FPrevious); }

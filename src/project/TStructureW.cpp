@@ -1,11 +1,12 @@
 #include "project/TStructureW.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace veltrik {
 
 namespace {
 
-IStructureWindowFactory DefaultFactory;
-IStructureWindowFactory* InstalledFactory = nullptr;
+TServiceSlot<IStructureWindowFactory> Slot;
 
 } // namespace
 
@@ -16,16 +17,8 @@ std::unique_ptr<TStructureW> IStructureWindowFactory::CreateStructureWindow(int3
     return window;
 }
 
-IStructureWindowFactory& StructureWindowFactory()
-{
-    return InstalledFactory ? *InstalledFactory : DefaultFactory;
-}
+IStructureWindowFactory& StructureWindowFactory() { return Slot.Get(); }
 
-IStructureWindowFactory* SetStructureWindowFactory(IStructureWindowFactory* Factory)
-{
-    IStructureWindowFactory* previous = InstalledFactory;
-    InstalledFactory = Factory;
-    return previous;
-}
+IStructureWindowFactory* SetStructureWindowFactory(IStructureWindowFactory* Factory) { return Slot.Set(Factory); }
 
 } // namespace veltrik
