@@ -24,7 +24,6 @@ TDataLastengroepen& OwnPairs()
     static TDataLastengroepen pairs;
     return pairs;
 }
-TDataLastengroepen* InstalledPairs = nullptr;
 }  // namespace
 
 LastCC* DefaultLoadGroupTable(int family)
@@ -45,11 +44,8 @@ int16_t* DefaultLoadGroupTypesOf(int family)
 
 TDataLastengroepen& PreferenceLoadGroupPairs()
 {
-    if (InstalledPairs)
-        return *InstalledPairs;
     return AnalyseModel ? AnalyseModel->LoadGroupPairs() : OwnPairs();
 }
-void SetPreferenceLoadGroupPairs(TDataLastengroepen* pairs) { InstalledPairs = pairs; }
 
 void InitPreferencesFileName()
 {
@@ -77,7 +73,6 @@ void ResetPreferences()
     for (auto& types : DefaultLoadGroupTypes)
         std::fill(std::begin(types), std::end(types), int16_t{1});
     OwnPairs().Clear();
-    InstalledPairs = nullptr;
     PreferencesFileName.clear();
     StandardPreferencesFileName.clear();
     PendingPreferenceFile.clear();

@@ -82,9 +82,8 @@ LastCC* DefaultLoadGroupTable(int family);  // 14 gives family 5
 int16_t* DefaultLoadGroupTypesOf(int family);
 
 // The incompatible load-group pairs the preferences keep: those of the live analysis model; before it
-// exists (or with a table installed, in tests) a table of this module answers.
+// exists a table of this module answers.
 TDataLastengroepen& PreferenceLoadGroupPairs();
-void SetPreferenceLoadGroupPairs(TDataLastengroepen* pairs);  // not owned; nullptr restores the own one
 
 extern std::string PreferencesFileName;
 extern std::string StandardPreferencesFileName;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ModelTableFixtures.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -11,22 +12,8 @@ class CoordinateRounding : public ::testing::Test {
 protected:
     void SetUp() override { FreeModelTables(); }
     void TearDown() override { FreeModelTables(); }
-    static int32_t Node(double x, double y, double z)
-    {
-        auto* n = new TNodeRecord();
-        n->X = x;
-        n->Y = y;
-        n->Z = z;
-        NodeTable[++NodeCount] = n;
-        return NodeCount;
-    }
-    static void Bar(int32_t a, int32_t b)
-    {
-        auto* r = new TBarRecord();
-        r->StartNode = a;
-        r->EndNode = b;
-        BarTable[++BarCount] = r;
-    }
+    static int32_t Node(double x, double y, double z) { return AddModelNode(x, y, z); }
+    static void Bar(int32_t a, int32_t b) { test::AppendBarRecord(a, b); }
 };
 
 TEST(RoundToDecimals, RoundsHalvesToEven)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FileTestHelpers.h"
+#include "ModelTableFixtures.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
 #include "base/BlockFile.h"
@@ -52,17 +53,10 @@ inline std::ostream& operator<<(std::ostream& os, const TStructureShape& s)
 inline void AddRowToLiveModel(int32_t nodes, double start)
 {
     const int32_t first = NodeCount + 1;
-    for (int32_t i = 0; i < nodes; ++i) {
-        auto* n = new TNodeRecord();
-        n->X = start + 1.5 * i;
-        NodeTable[++NodeCount] = n;
-    }
-    for (int32_t i = first; i < NodeCount; ++i) {
-        auto* b = new TBarRecord();
-        b->StartNode = i;
-        b->EndNode = i + 1;
-        BarTable[++BarCount] = b;
-    }
+    for (int32_t i = 0; i < nodes; ++i)
+        AddModelNode(start + 1.5 * i, 0.0, 0.0);
+    for (int32_t i = first; i < NodeCount; ++i)
+        AppendBarRecord(i, i + 1);
 }
 
 class TProjectFixture : public ::testing::Test {

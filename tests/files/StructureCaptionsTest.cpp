@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelTableFixtures.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
@@ -145,16 +146,9 @@ void AddBarOfMaterial(int16_t materialKind)
     section.SetDimension(1, 100);
     section.SetDimension(2, 200);
     section.GetMaterial().SetKind(materialKind);
-    for (int i = 0; i < 2; ++i) {
-        auto* n = new TNodeRecord();
-        n->X = i;
-        NodeTable[++NodeCount] = n;
-    }
-    auto* bar = new TBarRecord();
-    bar->StartNode = NodeCount - 1;
-    bar->EndNode = NodeCount;
-    bar->Section = section.ToFixedRecord();
-    BarTable[++BarCount] = bar;
+    const int32_t start = AddModelNode(0, 0, 0);
+    const int32_t end = AddModelNode(1, 0, 0);
+    BarTable[test::AppendBarRecord(start, end)]->Section = section.ToFixedRecord();
 }
 
 TEST_F(Captions, MemberCheckTitlesFollowTheCheckCode)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ModelTableFixtures.h"
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
 
@@ -23,23 +24,8 @@ protected:
     void SetUp() override { FreeModelTables(); }
     void TearDown() override { FreeModelTables(); }
 
-    static int32_t AddNodeAt(double x, double y, double z)
-    {
-        auto* n = new TNodeRecord();
-        n->X = x;
-        n->Y = y;
-        n->Z = z;
-        NodeTable[++NodeCount] = n;
-        return NodeCount;
-    }
-    static int32_t AddBarBetween(int32_t a, int32_t b)
-    {
-        auto* r = new TBarRecord();
-        r->StartNode = a;
-        r->EndNode = b;
-        BarTable[++BarCount] = r;
-        return BarCount;
-    }
+    static int32_t AddNodeAt(double x, double y, double z) { return AddModelNode(x, y, z); }
+    static int32_t AddBarBetween(int32_t a, int32_t b) { return test::AppendBarRecord(a, b); }
     static TNodeLoadItemData PointForce(double fy)
     {
         TNodeLoadItemData d{};
