@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "library/UsedNames.h"
 #include "model/TFixedMaterialRecord.h"
 
 namespace veltrik {
@@ -89,7 +90,6 @@ void FreeMaterialRecords();
 
 // The names of the materials the bars use, without repeats, in ordinal order of their characters (letter
 // case counts), as the used-materials menu lists them; at most UsedMaterialLimit names.
-constexpr int UsedMaterialLimit = 100;
 std::vector<std::string> CollectUsedMaterialNames();
 
 // Back to the start-up state (tests): no file names, no records, no host.

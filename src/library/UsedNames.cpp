@@ -2,8 +2,8 @@
 
 namespace veltrik {
 
-std::array<std::string, UsedNameCount> UsedMaterialNames;
-std::array<std::string, UsedNameCount> UsedSectionNames;
+std::array<std::string, UsedMaterialLimit> UsedMaterialNames;
+std::array<std::string, UsedSectionLimit> UsedSectionNames;
 
 void ClearUsedNames()
 {
