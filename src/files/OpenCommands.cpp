@@ -237,10 +237,7 @@ TProjectWorkFile::~TProjectWorkFile()
 void SaveProjectToSwapFile(bool WithResults)
 {
     CurrentFileName = SwapFileName();
-    BlockFile F;
-    F.OpenWrite(CurrentFileName);
-    WriteProjectContainer(F, WithResults);
-    F.Close();
+    WriteProjectContainerFile(CurrentFileName, WithResults);
 }
 
 void RestoreProjectFromSwapFile(const std::string& OldName)

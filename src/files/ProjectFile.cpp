@@ -197,6 +197,14 @@ bool ReadProjectPrintBlock(BlockFile& F, int32_t ContainerVersion)
     return true;
 }
 
+void WriteProjectContainerFile(const std::string& Path, bool WithResults)
+{
+    BlockFile F;
+    F.OpenWrite(Path);
+    WriteProjectContainer(F, WithResults);
+    F.Close();
+}
+
 TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly)
 {
     ModelJustRead = true;

@@ -4,6 +4,7 @@
 // the swap file and the restart file all hold it.
 
 #include <cstdint>
+#include <string>
 
 namespace veltrik {
 
@@ -33,6 +34,8 @@ void WriteProjectContainer(BlockFile& F, bool WithResults);
 // error's text empty), after the progress window was closed; the project then holds what was read.
 TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly);
 // A failed write raises EInOutError; true otherwise.
+// Writes the project as the whole content of a new file at Path. Raises EInOutError.
+void WriteProjectContainerFile(const std::string& Path, bool WithResults);
 bool WriteProjectPrintBlock(BlockFile& F);
 // False, with the error shown and the report settings as they were, when the block cannot be read whole.
 bool ReadProjectPrintBlock(BlockFile& F, int32_t ContainerVersion);

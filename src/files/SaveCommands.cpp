@@ -190,14 +190,6 @@ public:
     std::string Path;
 };
 
-void WriteContainerFile(const std::string& name, bool WithResults)
-{
-    BlockFile F;
-    F.OpenWrite(name);
-    WriteProjectContainer(F, WithResults);
-    F.Close();
-}
-
 // The picture of the structure; an empty but valid placeable metafile when the main window draws none.
 void WritePicture(const std::string& name)
 {
@@ -222,7 +214,7 @@ void WritePackedProject(const std::string& archive, const std::string& Target, b
     const std::string pictureEntry = target.stem().string() + ".wmf";
     const std::string container = work.Path + entry;
     const std::string picture = work.Path + pictureEntry;
-    WriteContainerFile(container, WithResults);
+    WriteProjectContainerFile(container, WithResults);
     WritePicture(picture);
     CreateZipArchive(archive, {{entry, container}, {pictureEntry, picture}});
     WrapArchiveFile(archive);
@@ -282,7 +274,7 @@ std::string WriteProjectFile(const std::string& Target, bool WithResults)
     if (packed)
         WritePackedProject(name, Target, WithResults);
     else
-        WriteContainerFile(name, WithResults);
+        WriteProjectContainerFile(name, WithResults);
     save.Finish(name);
     UpdateStructureCaptions();
     return name;

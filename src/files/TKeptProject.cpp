@@ -16,10 +16,7 @@ TKeptProject::TKeptProject()
     : FFile(MakeTempFile("kept-", ".tmp")), FName(CurrentFileName), FHasName(HasFileName), FChanged(ModelChanged)
 {
     try {
-        BlockFile F;
-        F.OpenWrite(FFile);
-        WriteProjectContainer(F, true);
-        F.Close();
+        WriteProjectContainerFile(FFile, true);
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove(FFile, ec);
