@@ -195,6 +195,23 @@ bool TCombinaties::IsExactDuplicate(const TCombinatie& Comb) const
     return false;
 }
 
+void TCombinaties::MakeNameUnique(TCombinatie& Comb) const
+{
+    const std::string base = Comb.Name;
+    const auto taken = [this, &Comb](const std::string& name) {
+        const std::string upper = UpperAscii(name);
+        for (const auto& s : StaticCombinations)
+            if (s && s.get() != &Comb && UpperAscii(s->Name) == upper)
+                return true;
+        return false;
+    };
+    for (int32_t i = 1; taken(Comb.Name); ++i) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, " (%d)", i);
+        Comb.Name = base + suffix;
+    }
+}
+
 bool TCombinaties::AddCombination(std::unique_ptr<TCombinatie> Comb, bool AskOnDuplicate, bool CheckDuplicates,
                                   bool CheckIncompatibleGroups)
 {
@@ -202,20 +219,7 @@ bool TCombinaties::AddCombination(std::unique_ptr<TCombinatie> Comb, bool AskOnD
         ShowNoCombination();
         return false;
     }
-    // A name no static combination has, compared without regard to case: "name (1)", "name (2)", ...
-    const std::string base = Comb->Name;
-    const auto taken = [this](const std::string& name) {
-        const std::string upper = UpperAscii(name);
-        for (const auto& s : StaticCombinations)
-            if (s && UpperAscii(s->Name) == upper)
-                return true;
-        return false;
-    };
-    for (int32_t i = 1; taken(Comb->Name); ++i) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, " (%d)", i);
-        Comb->Name = base + suffix;
-    }
+    MakeNameUnique(*Comb);
 
     bool accept = true;
     if (CheckDuplicates && IsExactDuplicate(*Comb)) {

@@ -64,6 +64,9 @@ public:
     // gives false.
     bool AddCombination(std::unique_ptr<TCombinatie> Comb, bool AskOnDuplicate, bool CheckDuplicates,
                         bool CheckIncompatible);
+    // Appends " (1)", " (2)", ... to the name of Comb while another static combination has its name
+    // (compared without regard to case).
+    void MakeNameUnique(TCombinatie& Comb) const;
     // Frees the static and dynamic combinations, and the multimodal ones when asked.
     void Clear(bool AlsoMultimodal);
     void DeleteCombination(int32_t Index);

@@ -219,6 +219,7 @@ void TCombinaties::ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly)
             continue;
         }
         CountRead(*c);
+        MakeNameUnique(*c);
         StaticCombinations[static_cast<size_t>(i - 1)] = std::move(c);
     }
 
