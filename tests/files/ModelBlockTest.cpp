@@ -16,7 +16,8 @@
 #include "model/StructureModel.h"
 #include "model/TCombinaties.h"
 #include "base/LanguageTable.h"
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
 
