@@ -96,7 +96,7 @@ TEST_F(EffectiveProperties, RolledIWithStockyPlatesKeepsItsGrossValues)
 TEST_F(EffectiveProperties, FlangeOutstandJustBelowItsLimitIsNotReduced)
 {
     // eps = 1, k = 0.43: the limit c/t = 0.673 x 28.4 x sqrt(0.43) = 12.53. Rolled, c = b/2, stocky web.
-    for (double b : {250.6, 252.0, 300.0}) {
+    for (double b : {250.6, 251.4, 252.0, 300.0}) {
         SCOPED_TRACE(b);
         const double h = 200, tw = 10, tf = 10;
         const double c = b / 2;

@@ -97,9 +97,11 @@ TEST_F(ImperfectionFactors, EveryBoundaryFromBothSides)
         // Rolled I: h/b above 1.2 (exclusive) with tf up to 40 (inclusive) gives a/b, else b/c up to tf 100.
         {"rolled, h/b 1.2001", {4, {200, 240.02, 8, 20}, Rolled}, a, b},
         {"rolled, h/b 1.1999", {4, {200, 239.98, 8, 20}, Rolled}, b, c},
-        {"rolled, h/b 2, tf 40.01", {4, {150, 300, 10, 40.01}, Rolled}, b, c},
+        {"rolled, h/b 2, tf 40.001", {4, {150, 300, 10, 40.001}, Rolled}, b, c},
         {"rolled, h/b 1, tf 100", {4, {300, 300, 10, 100}, Rolled}, b, c},
-        {"rolled, h/b 1, tf 100.01", {4, {300, 300, 10, 100.01}, Rolled}, d, d},
+        {"rolled, h/b 1, tf 100.001", {4, {300, 300, 10, 100.001}, Rolled}, d, d},
+        {"rolled, h/b 2, tf 100.001", {4, {150, 300, 10, 100.001}, Rolled}, d, d},
+        {"welded, tf 40.001", {4, {150, 300, 10, 40.001}, Welded}, c, d},
         {"welded, tf 39.99", {4, {300, 300, 10, 39.99}, Welded}, b, c},
         {"welded, h/b 1, tf 40.01", {4, {300, 300, 10, 40.01}, Welded}, c, d},
         {"welded, tf 100.01", {4, {150, 300, 10, 100.01}, Welded}, c, d},

@@ -279,7 +279,7 @@ TEST_F(SectionClassification, EveryPlateLimitOnBothSides)
 
     // Z: web d = h - (d4 + d6) over d1; the top outstand d3/d4 counts under compression or any moment about y,
     // the bottom one d5/d6 only while the axial compression exceeds the bending stress.
-    const auto zWeb = [](double r) { return Section(7, {10, 10 * r + 20, 50, 10, 50, 10}); };
+    const auto zWeb = [](double r) { return Section(7, {10, 10 * r + 20, 50, 12, 50, 8}); };
     addSteps("Z web", zWeb, AboutY(PartlyInTension), false, WebLimits(PartlyInTension));
     addSteps("Z web about z", zWeb, AboutZ(UniformCompression), true, internal);
     const auto zTop = [](double r) { return Section(7, {10, 200, 10 * r, 10, 50, 10}); };
@@ -305,19 +305,20 @@ TEST_F(SectionClassification, EveryPlateLimitOnBothSides)
     limits.push_back({"angle leg d2", [](double r) { return Section(6, {50, 10 * r, 10}); },
                       AboutZ(UniformCompression), true, 15, 3, 4});
 
-    // Rectangular tube, walls 10: rolled walls lose three thicknesses, welded two. A wall acting as a flange
-    // is classified when its axis is bent, otherwise only told slender (above 42 eps) or not.
+    // Rectangular tube, side walls (d3) 8 and top and bottom walls (d4) 12 thick: rolled walls lose three
+    // thicknesses of the walls they meet, welded two. A wall acting as a flange is classified when its axis is
+    // bent, otherwise only told slender (above 42 eps) or not.
     for (const auto& [kind, n, ss] : {std::tuple{"rolled", 3.0, Rolled}, {"welded", 2.0, Welded}}) {
         const std::string box = std::string(kind) + " box ";
-        const auto flange = [n, ss](double r) { return Section(9, {10 * r + 10 * n, 100, 10, 10}, ss); };
+        const auto flange = [n, ss](double r) { return Section(9, {12 * r + 12 * n, 100, 8, 12}, ss); };
         limits.push_back({box + "flange without bending", flange, AboutY(UniformCompression), false, 42, 1, 4});
         addSteps(box + "flange in bending", flange, AboutY(MostlyCompressed), false, internal);
-        const auto web = [n, ss](double r) { return Section(9, {100, 10 * r + 10 * n, 10, 10}, ss); };
+        const auto web = [n, ss](double r) { return Section(9, {100, 8 * r + 12 * n, 8, 12}, ss); };
         addSteps(box + "web", web, AboutY(MostlyCompressed), false, WebLimits(MostlyCompressed));
-        const auto sideWall = [n, ss](double r) { return Section(9, {100, 10 * r + 10 * n, 10, 10}, ss); };
+        const auto sideWall = [n, ss](double r) { return Section(9, {100, 8 * r + 8 * n, 8, 12}, ss); };
         limits.push_back({box + "side wall without bending about z", sideWall, AboutZ(UniformCompression), true, 42,
                           1, 4});
-        const auto topWall = [n, ss](double r) { return Section(9, {10 * r + 10 * n, 100, 10, 10}, ss); };
+        const auto topWall = [n, ss](double r) { return Section(9, {12 * r + 8 * n, 100, 8, 12}, ss); };
         addSteps(box + "top wall about z", topWall, AboutZ(PureBending), true, WebLimits(PureBending));
     }
     // Rounded tube: d3 top and bottom walls, d4 side walls, d5 inner radius; three thicknesses off each wall
@@ -365,6 +366,14 @@ TEST_F(SectionClassification, WhichLimitsIncludeTheirValue)
         {"box flange at 42", Section(9, {450, 100, 10, 10}), AboutY(UniformCompression), 1, 3},
         {"circular tube at 50", Section(11, {500, 10}), AboutY(UniformCompression), 2, 2},
         {"circular tube at 90", Section(11, {900, 10}), AboutY(UniformCompression), 4, 4},
+        // Pure bending gives alpha = 0.5 exactly, which takes the 456/(13 alpha - 1) = 82.91 limit for class
+        // 2, not 41.5/alpha = 83: a web of 82.95 is class 3.
+        {"I web at 82.95 in pure bending", Section(4, {100, 444.75, 5, 10}), AboutY(PureBending), 3, 1},
+        // About z at alpha = 0.5: the I's web counts as compressed (d/tw 35, class 2), the symmetric general
+        // shape's web as half in tension (class 1).
+        {"I web 35 in pure bending about z", Section(4, {100, 380, 10, 10}), AboutZ(PureBending), 1, 2},
+        {"general web 35 in pure bending about z", Section(5, {10, 370, 30, 30, 30, 30, 10, 10, 10, 10}, Welded),
+         AboutZ(PureBending), 1, 1},
     };
     for (const TCase& k : cases)
         Check(k);
@@ -414,6 +423,9 @@ TEST_F(SectionClassification, TriangularTubeWalls)
         // C = 560 (base 53, inclined walls 41.6 and 41.2): about z in pure bending the base is class 1 (53 <= 72) and
         // the inclined walls class 3 (38 < 41.3 <= 42).
         {"rolled C 560, bending about z", Section(20, {560, 10, 10}), AboutZ(PureBending), 1, 3},
+        // C = 568: h = 517.26; the inclined walls as flanges about z, their height less three thicknesses
+        // measured along them, (h - 30/cos 30) cos 30/10 = 41.80: class 3, not slender.
+        {"rolled C 568, bending about z", Section(20, {568, 10, 10}), AboutZ(PureBending), 1, 3},
     };
     for (const TCase& k : cases)
         Check(k);

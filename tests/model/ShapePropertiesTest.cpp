@@ -316,7 +316,8 @@ TEST(ShapeProperties, RolledShapesAgainstTheirIntegratedOutline)
         o.Arc(l - r, h - tf - r, r, 90, 0).Arc(l - r, tf + r, r, 0, -90);
         o.To(0, tf);
         const P p = Compute(4, {b, h, tw, tf, r});
-        CheckOutline(p, test::Integrate({o}), 2e-4);
+        // The fillet terms are exact to the digits of their constants.
+        CheckOutline(p, test::Integrate({o}), 1e-5);
         // EN 10365: A 149.1 cm², Avz 47.43 cm², It 185.0 cm4, Iw 1688 x 10³ cm6.
         Check(p, {{"A 149.1 cm2", &P::A, 14910, 5e-4},
                   {"Iy 25170 cm4", &P::Iy, 25170e4, 5e-4},
@@ -336,12 +337,12 @@ TEST(ShapeProperties, RolledShapesAgainstTheirIntegratedOutline)
         o.To(b, h - tf).To(b, h).To(0, h);
         const P p = Compute(8, {b, h, tw, tf, r});
         const test::TOutlineProperties x = test::Integrate({o});
-        Check(p, {{"A", &P::A, x.A, 5e-4},
-                  {"Iy", &P::Iy, x.Iy, 5e-4},
-                  {"Wy", &P::Wy, x.Wy, 5e-4},
-                  {"WplY", &P::WplY, x.WplY, 5e-4},
-                  {"Iz", &P::Iz, x.Iz, 5e-4},
-                  {"Wz, to the flange tips", &P::Wz, x.Wz, 5e-4}});
+        Check(p, {{"A", &P::A, x.A, 1e-5},
+                  {"Iy", &P::Iy, x.Iy, 1e-5},
+                  {"Wy", &P::Wy, x.Wy, 1e-5},
+                  {"WplY", &P::WplY, x.WplY, 1e-5},
+                  {"Iz", &P::Iz, x.Iz, 1e-5},
+                  {"Wz, to the flange tips", &P::Wz, x.Wz, 1e-5}});
         // The closed formula for Wpl,z counts the web over the full height (the flanges' roots twice): 1.7 %
         // above the integrated value.
         EXPECT_GT(p.WplZ, x.WplZ);
@@ -365,11 +366,11 @@ TEST(ShapeProperties, RolledShapesAgainstTheirIntegratedOutline)
         // The closed formulas take the toe rounds as quarter circles and lump the fillets' own moments: the
         // product moment, and so the principal moments, come out a few tenths of a per cent apart from the
         // integrated outline (EN 10056-1 for L 100 x 100 x 10: Iu 280.7, Iv 72.9 cm4 lie between the two).
-        Check(p, {{"A", &P::A, x.A, 2e-4},
-                  {"Iy", &P::Iy, x.Iy, 5e-4},
-                  {"Wy", &P::Wy, x.Wy, 5e-4},
-                  {"Iz", &P::Iz, x.Iz, 5e-4},
-                  {"Wz", &P::Wz, x.Wz, 5e-4},
+        Check(p, {{"A", &P::A, x.A, 1e-5},
+                  {"Iy", &P::Iy, x.Iy, 1e-5},
+                  {"Wy", &P::Wy, x.Wy, 1e-5},
+                  {"Iz", &P::Iz, x.Iz, 1e-5},
+                  {"Wz", &P::Wz, x.Wz, 1e-5},
                   {"IU, the larger principal moment", &P::IU, x.I1, 2e-3},
                   {"IV, the smaller principal moment", &P::IV, x.I2, 6e-3},
                   {"iiU", &P::iiU, std::sqrt(x.I1 / x.A), 1e-3},
