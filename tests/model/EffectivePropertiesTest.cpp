@@ -540,116 +540,121 @@ TEST_F(EffectiveProperties, RolledBoxByHand)
 // every step of the rule for an unsymmetric section by hand.
 TEST_F(EffectiveProperties, GeneralSectionWithOutstandsByHand)
 {
-    const double tw = 5, h = 700, d3 = 150, d4 = 150, d5 = 60, d6 = 60, d7 = 8, d8 = 8, d9 = 16, d10 = 16;
-    const auto rec = MakeSteelRecord({5, {tw, h, d3, d4, d5, d6, d7, d8, d9, d10}, Welded});
-    const double tTop = std::max(d7, d8), tBottom = std::max(d9, d10);
-    // Outstands as they stand (welded); the top ones are slender, the bottom ones not.
-    const double eTop = RhoByHand(d3 / d7, 1, 0.43) * d3, eBottom = RhoByHand(d5 / d9, 1, 0.43) * d5;
-    ASSERT_LT(eTop, d3);
-    ASSERT_EQ(eBottom, d5);
-    const double d = h - tTop - tBottom;
-    const double dEff = RhoByHand(d / tw, 1, 4) * d;
-    ASSERT_LT(dEff, d);
-    // Across: bottom outstands from y = 0, the web from d5 to d5 + tw.
-    const double w0 = d5, w1 = d5 + tw;
-    const std::initializer_list<TRect> grossRects = {
-        {w0, w1, 0, h}, {w0 - d3, w0, h - d7, h}, {w1, w1 + d4, h - d8, h}, {0, w0, 0, d9}, {w1, w1 + d6, 0, d10}};
-    const THandSection gross = HandSection(grossRects, 0, h);
-    const double z0 = gross.Zc;
-    // Uniform compression: the web loses its middle, each top outstand its tip.
-    const double webFrom = tBottom + dEff / 2, webTo = h - tTop - dEff / 2;
-    const THandSection compressed = HandSection({{w0, w1, 0, h},
-                                                 {w0 - d3, w0, h - d7, h},
-                                                 {w1, w1 + d4, h - d8, h},
-                                                 {0, w0, 0, d9},
-                                                 {w1, w1 + d6, 0, d10},
-                                                 {w0, w1, webFrom, webTo, -1},
-                                                 {w0 - d3, w0 - d3 + (d3 - eTop), h - d7, h, -1},
-                                                 {w1 + d4 - (d4 - eTop), w1 + d4, h - d8, h, -1}},
-                                                0, h);
-    // Case A, top in compression: web stress ratio from the distances of its ends to z0.
-    const double psiA = (tBottom - z0) / ((h - z0) - tTop);
-    ASSERT_LT(psiA, 0);
-    const double rhoA = RhoByHand(d / tw, 1, KInternal(psiA));
-    const double bcA = d / (1 - psiA);
-    const double be1A = 0.4 * rhoA * bcA, removedA = (1 - rhoA) * bcA;
-    const THandSection caseA = HandSection({{w0, w1, 0, h},
-                                            {w0 - d3, w0, h - d7, h},
-                                            {w1, w1 + d4, h - d8, h},
-                                            {0, w0, 0, d9},
-                                            {w1, w1 + d6, 0, d10},
-                                            {w0, w1, h - tTop - be1A - removedA, h - tTop - be1A, -1},
-                                            {w0 - d3, w0 - eTop, h - d7, h, -1},
-                                            {w1 + eTop, w1 + d4, h - d8, h, -1}},
-                                           0, h);
-    // Case B, bottom in compression.
-    const double psiB = ((h - z0) - tTop) / (tBottom - z0);
-    const std::optional<double> kB = psiB < -2 ? std::nullopt : std::optional<double>(KInternal(psiB));
-    const double rhoB = kB ? RhoByHand(d / tw, 1, *kB) : 1.0;
-    const double bcB = d / (1 - psiB);
-    const double be1B = 0.4 * rhoB * bcB, removedB = (1 - rhoB) * bcB;
-    std::vector<TRect> bRects(grossRects);
-    if (removedB > 0)
-        bRects.push_back({w0, w1, tBottom + be1B, tBottom + be1B + removedB, -1});
-    THandSection caseB;
-    {
-        // HandSection takes a list; the bottom case has no outstand tips (the bottom outstands are stocky).
-        double first = 0;
-        for (const TRect& r : bRects) {
-            const double a = r.sign * (r.p1 - r.p0) * (r.q1 - r.q0);
-            caseB.A += a;
-            first += a * (r.q0 + r.q1) / 2;
+    // Top flange 8 thick: heavier than the bottom one, -2 < psi < -1 with the top compressed; 6 thick: lighter.
+    for (const double topThickness : {8.0, 6.0}) {
+        SCOPED_TRACE(topThickness);
+        const double tw = 5, h = 700, d3 = 150, d4 = 150, d5 = 60, d6 = 60, d7 = topThickness, d8 = topThickness,
+                     d9 = 16, d10 = 16;
+        const auto rec = MakeSteelRecord({5, {tw, h, d3, d4, d5, d6, d7, d8, d9, d10}, Welded});
+        const double tTop = std::max(d7, d8), tBottom = std::max(d9, d10);
+        // Outstands as they stand (welded); the top ones are slender, the bottom ones not.
+        const double eTop = RhoByHand(d3 / d7, 1, 0.43) * d3, eBottom = RhoByHand(d5 / d9, 1, 0.43) * d5;
+        ASSERT_LT(eTop, d3);
+        ASSERT_EQ(eBottom, d5);
+        const double d = h - tTop - tBottom;
+        const double dEff = RhoByHand(d / tw, 1, 4) * d;
+        ASSERT_LT(dEff, d);
+        // Across: bottom outstands from y = 0, the web from d5 to d5 + tw.
+        const double w0 = d5, w1 = d5 + tw;
+        const std::initializer_list<TRect> grossRects = {
+            {w0, w1, 0, h}, {w0 - d3, w0, h - d7, h}, {w1, w1 + d4, h - d8, h}, {0, w0, 0, d9}, {w1, w1 + d6, 0, d10}};
+        const THandSection gross = HandSection(grossRects, 0, h);
+        const double z0 = gross.Zc;
+        // Uniform compression: the web loses its middle, each top outstand its tip.
+        const double webFrom = tBottom + dEff / 2, webTo = h - tTop - dEff / 2;
+        const THandSection compressed = HandSection({{w0, w1, 0, h},
+                                                     {w0 - d3, w0, h - d7, h},
+                                                     {w1, w1 + d4, h - d8, h},
+                                                     {0, w0, 0, d9},
+                                                     {w1, w1 + d6, 0, d10},
+                                                     {w0, w1, webFrom, webTo, -1},
+                                                     {w0 - d3, w0 - d3 + (d3 - eTop), h - d7, h, -1},
+                                                     {w1 + d4 - (d4 - eTop), w1 + d4, h - d8, h, -1}},
+                                                    0, h);
+        // Case A, top in compression: web stress ratio from the distances of its ends to z0.
+        const double psiA = (tBottom - z0) / ((h - z0) - tTop);
+        ASSERT_LT(psiA, 0);
+        const double rhoA = RhoByHand(d / tw, 1, KInternal(psiA));
+        const double bcA = d / (1 - psiA);
+        const double be1A = 0.4 * rhoA * bcA, removedA = (1 - rhoA) * bcA;
+        const THandSection caseA = HandSection({{w0, w1, 0, h},
+                                                {w0 - d3, w0, h - d7, h},
+                                                {w1, w1 + d4, h - d8, h},
+                                                {0, w0, 0, d9},
+                                                {w1, w1 + d6, 0, d10},
+                                                {w0, w1, h - tTop - be1A - removedA, h - tTop - be1A, -1},
+                                                {w0 - d3, w0 - eTop, h - d7, h, -1},
+                                                {w1 + eTop, w1 + d4, h - d8, h, -1}},
+                                               0, h);
+        // Case B, bottom in compression.
+        const double psiB = ((h - z0) - tTop) / (tBottom - z0);
+        const std::optional<double> kB = psiB < -2 ? std::nullopt : std::optional<double>(KInternal(psiB));
+        const double rhoB = kB ? RhoByHand(d / tw, 1, *kB) : 1.0;
+        const double bcB = d / (1 - psiB);
+        const double be1B = 0.4 * rhoB * bcB, removedB = (1 - rhoB) * bcB;
+        std::vector<TRect> bRects(grossRects);
+        if (removedB > 0)
+            bRects.push_back({w0, w1, tBottom + be1B, tBottom + be1B + removedB, -1});
+        THandSection caseB;
+        {
+            // HandSection takes a list; the bottom case has no outstand tips (the bottom outstands are stocky).
+            double first = 0;
+            for (const TRect& r : bRects) {
+                const double a = r.sign * (r.p1 - r.p0) * (r.q1 - r.q0);
+                caseB.A += a;
+                first += a * (r.q0 + r.q1) / 2;
+            }
+            caseB.Zc = first / caseB.A;
+            for (const TRect& r : bRects) {
+                const double wd = r.p1 - r.p0, ht = r.q1 - r.q0, arm = (r.q0 + r.q1) / 2 - caseB.Zc;
+                caseB.I += r.sign * (wd * ht * ht * ht / 12 + wd * ht * arm * arm);
+            }
+            caseB.W = caseB.I / std::max(h - caseB.Zc, caseB.Zc);
         }
-        caseB.Zc = first / caseB.A;
-        for (const TRect& r : bRects) {
-            const double wd = r.p1 - r.p0, ht = r.q1 - r.q0, arm = (r.q0 + r.q1) / 2 - caseB.Zc;
-            caseB.I += r.sign * (wd * ht * ht * ht / 12 + wd * ht * arm * arm);
-        }
-        caseB.W = caseB.I / std::max(h - caseB.Zc, caseB.Zc);
+        const THandSection& governing = caseA.W < caseB.W ? caseA : caseB;
+
+        const TEffectiveProperties y = Y(rec);
+        EXPECT_NEAR(y.AceffC, compressed.A, 1e-6);
+        EXPECT_NEAR(y.eM, std::fabs(compressed.Zc - z0), 1e-9);
+        EXPECT_GT(y.eM, 1);
+        EXPECT_NEAR(y.Area, governing.A, 1e-6);
+        EXPECT_NEAR(y.Weff, governing.W, 1e-3);
+
+        // About z, turned: p from the top face down, q from the tip of the top-left outstand; the web between
+        // q = d3 and d3 + tw. Uniform compression: the web's middle and the slender outstands' tips go.
+        const double q0 = d3, q1 = d3 + tw;
+        const THandSection grossZ = HandSection(
+            {{0, h, q0, q1}, {0, d7, 0, q0}, {0, d8, q1, q1 + d4}, {h - d9, h, q0 - d5, q0}, {h - d10, h, q1, q1 + d6}},
+            0, q1 + d4);
+        const THandSection compressedZ = HandSection({{0, h, q0, q1},
+                                                      {0, d7, 0, q0},
+                                                      {0, d8, q1, q1 + d4},
+                                                      {h - d9, h, q0 - d5, q0},
+                                                      {h - d10, h, q1, q1 + d6},
+                                                      {tTop + dEff / 2, tTop + d - dEff / 2, q0, q1, -1},
+                                                      {0, d7, 0, d3 - eTop, -1},
+                                                      {0, d8, q1 + eTop, q1 + d4, -1}},
+                                                     0, q1 + d4);
+        // Bending: the right-hand outstands in compression, zero stress at the web's centre line:
+        // psi = (tw/2) / (tw/2 + c).
+        const auto keptRight = [&](double c, double t) {
+            const double psi = (tw / 2) / (tw / 2 + c);
+            return RhoByHand(c / t, 1, KFreeEdge(psi)) * c;
+        };
+        const double eTopRight = keptRight(d4, d8), eBottomRight = keptRight(d6, d10);
+        ASSERT_LT(eTopRight, d4);
+        const THandSection bentZ = HandSection({{0, h, q0, q1},
+                                                {0, d7, 0, q0},
+                                                {0, d8, q1, q1 + eTopRight},
+                                                {h - d9, h, q0 - d5, q0},
+                                                {h - d10, h, q1, q1 + eBottomRight}},
+                                               0, q1 + eTopRight);
+        const TEffectiveProperties z = Z(rec);
+        EXPECT_NEAR(z.AceffC, compressedZ.A, 1e-6);
+        EXPECT_NEAR(z.eM, std::fabs(compressedZ.Zc - grossZ.Zc), 1e-9);
+        EXPECT_NEAR(z.Area, bentZ.A, 1e-6);
+        EXPECT_NEAR(z.Weff, bentZ.W, 1e-3);
     }
-    const THandSection& governing = caseA.W < caseB.W ? caseA : caseB;
-
-    const TEffectiveProperties y = Y(rec);
-    EXPECT_NEAR(y.AceffC, compressed.A, 1e-6);
-    EXPECT_NEAR(y.eM, std::fabs(compressed.Zc - z0), 1e-9);
-    EXPECT_GT(y.eM, 1);
-    EXPECT_NEAR(y.Area, governing.A, 1e-6);
-    EXPECT_NEAR(y.Weff, governing.W, 1e-3);
-
-    // About z, turned: p from the top face down, q from the tip of the top-left outstand; the web between
-    // q = d3 and d3 + tw. Uniform compression: the web's middle and the slender outstands' tips go.
-    const double q0 = d3, q1 = d3 + tw;
-    const THandSection grossZ = HandSection(
-        {{0, h, q0, q1}, {0, d7, 0, q0}, {0, d8, q1, q1 + d4}, {h - d9, h, q0 - d5, q0}, {h - d10, h, q1, q1 + d6}},
-        0, q1 + d4);
-    const THandSection compressedZ = HandSection({{0, h, q0, q1},
-                                                  {0, d7, 0, q0},
-                                                  {0, d8, q1, q1 + d4},
-                                                  {h - d9, h, q0 - d5, q0},
-                                                  {h - d10, h, q1, q1 + d6},
-                                                  {tTop + dEff / 2, tTop + d - dEff / 2, q0, q1, -1},
-                                                  {0, d7, 0, d3 - eTop, -1},
-                                                  {0, d8, q1 + eTop, q1 + d4, -1}},
-                                                 0, q1 + d4);
-    // Bending: the right-hand outstands in compression, zero stress at the web's centre line:
-    // psi = (tw/2) / (tw/2 + c).
-    const auto keptRight = [&](double c, double t) {
-        const double psi = (tw / 2) / (tw / 2 + c);
-        return RhoByHand(c / t, 1, KFreeEdge(psi)) * c;
-    };
-    const double eTopRight = keptRight(d4, d8), eBottomRight = keptRight(d6, d10);
-    ASSERT_LT(eTopRight, d4);
-    const THandSection bentZ = HandSection({{0, h, q0, q1},
-                                            {0, d7, 0, q0},
-                                            {0, d8, q1, q1 + eTopRight},
-                                            {h - d9, h, q0 - d5, q0},
-                                            {h - d10, h, q1, q1 + eBottomRight}},
-                                           0, q1 + eTopRight);
-    const TEffectiveProperties z = Z(rec);
-    EXPECT_NEAR(z.AceffC, compressedZ.A, 1e-6);
-    EXPECT_NEAR(z.eM, std::fabs(compressedZ.Zc - grossZ.Zc), 1e-9);
-    EXPECT_NEAR(z.Area, bentZ.A, 1e-6);
-    EXPECT_NEAR(z.Weff, bentZ.W, 1e-3);
 }
 
 TEST_F(EffectiveProperties, RoundedTubeCapsWhatItsWallsLose)
