@@ -6,6 +6,7 @@
 
 #include "connections/TConnectionLibrary.h"
 #include "model/ByteImage.h"
+#include "base/PackedFields.h"
 #include "base/ViewLink.h"
 #include "model/RenderedSectionOutlines.h"
 #include "model/TOmtrekZoeken.h"
@@ -534,7 +535,7 @@ void TAnalyseModel::CopyLinkedNodeSupports()
         const int32_t b = NodeOfId(p.Id2);
         if (!valid(a) || !valid(b))
             continue;
-        std::copy(std::begin(NodeTable[a]->Support), std::end(NodeTable[a]->Support), NodeTable[b]->Support);
+        StorePacked(*NodeTable[b], &TNodeData::Support, LoadPacked(*NodeTable[a], &TNodeData::Support));
         p.Node1 = a;
         p.Node2 = b;
     }
