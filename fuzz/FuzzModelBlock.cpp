@@ -3,7 +3,7 @@
 
 #include "base/BlockFile.h"
 #include "files/ModelBlock.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/ReportSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"

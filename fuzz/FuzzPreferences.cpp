@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "files/ReportSettings.h"

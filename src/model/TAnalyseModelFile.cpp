@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/BlockFile.h"
-#include "connections/TConnectionLibrary.h"
 #include "model/StructureTables.h"
+#include "model/TConnectionLibrary.h"
 
 namespace veltrik {
 
