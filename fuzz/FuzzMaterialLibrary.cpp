@@ -6,7 +6,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/Streams.h"
-#include "library/TMateriaalBibliotheek.h"
+#include "model/TMateriaalBibliotheek.h"
 
 using namespace veltrik;
 

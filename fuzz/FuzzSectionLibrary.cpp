@@ -6,7 +6,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/Streams.h"
-#include "library/TSektieBibliotheek.h"
+#include "model/TSektieBibliotheek.h"
 
 using namespace veltrik;
 
