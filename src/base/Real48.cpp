@@ -64,4 +64,14 @@ Real48 LongDoubleToReal48(long double x)
 
 Real48 DoubleToReal48(double x) { return LongDoubleToReal48(static_cast<long double>(x)); }
 
+bool FitsReal48(double x)
+{
+    try {
+        DoubleToReal48(x);
+        return true;
+    } catch (const EOverflow&) {
+        return false;
+    }
+}
+
 }  // namespace veltrik

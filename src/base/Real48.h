@@ -27,5 +27,7 @@ double Real48ToDouble(const Real48& r);
 Real48 DoubleToReal48(double x);
 // The same from a value computed in extended precision (its 64-bit significand is rounded, not its double).
 Real48 LongDoubleToReal48(long double x);
+// Whether DoubleToReal48 takes X: finite, and below 2^127 in magnitude once rounded.
+bool FitsReal48(double x);
 
 }  // namespace veltrik

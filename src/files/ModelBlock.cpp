@@ -215,10 +215,8 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot)
     int16_t stored = 0;
     ReadSmallIntFromFile(F, stored);
     int32_t V = stored;
-    if (V > FileVersion) {
-        ShowMessage("File version is greater than program version.");
-        throw EModelBlockError("");
-    }
+    if (V > FileVersion)
+        throw EModelBlockError("File version is greater than program version.");
     if (V < OldestModelBlockVersion) {
         snapshot.SetObjectsAside();
         if (!ReadOlderModelFormat(F, V))
@@ -315,25 +313,26 @@ void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject)
     WriteBooleanToFile(F, ReinforcementDesignDone);
 }
 
-TModelBlockStatus ReadModelBlock(BlockFile& F)
+TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
 {
     ModelJustRead = true;
     const int64_t start = F.Position();
+    // What was wrong goes to the caller's own message when it asks for it, so the user sees one message.
+    const auto fail = [FailureText](const std::string& text) {
+        if (FailureText)
+            *FailureText = text;
+        else if (!text.empty())
+            ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError);
+        return TModelBlockStatus::Failed;
+    };
     TReadOutcome outcome;
     {
         TLiveModelSnapshot snapshot;
         try {
             outcome = ReadBlockContent(F, snapshot);
-        } catch (const EModelBlockError& e) {
-            if (*e.what())
-                ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
-            return TModelBlockStatus::Failed;
-        } catch (const EInOutError& e) {
-            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
-            return TModelBlockStatus::Failed;
         } catch (const std::exception& e) {
-            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
-            return TModelBlockStatus::Failed;
+            // EModelBlockError, EInOutError and whatever else a reader raised.
+            return fail(e.what());
         }
         if (outcome != TReadOutcome::RetryOtherMaterialVersion)
             snapshot.Release();
@@ -341,6 +340,10 @@ TModelBlockStatus ReadModelBlock(BlockFile& F)
     if (outcome == TReadOutcome::RetryOtherMaterialVersion) {
         // The sections were stored with the other material-record version: read the block once more.
         if (IsMaterialVersionRetry()) {
+            if (FailureText) {
+                *FailureText = "File Error";
+                return TModelBlockStatus::Failed;
+            }
             MessageDlgOK("File Error", "", TMsgDlgType::mtError);
             return TModelBlockStatus::Failed;
         }
@@ -348,7 +351,7 @@ TModelBlockStatus ReadModelBlock(BlockFile& F)
         SetMaterialVersionRetry(true);
         TModelBlockStatus status;
         try {
-            status = ReadModelBlock(F);
+            status = ReadModelBlock(F, FailureText);
         } catch (...) {
             SetMaterialVersionRetry(false);
             throw;

@@ -22,8 +22,8 @@ enum class TModelBlockStatus {
     Read,       // the model holds the block; the file stands right behind it
     Incomplete, // the model holds what the block allowed (a repaired or partly read structure), but the
                 // file position is not at the block's end: the caller stops reading the file
-    Failed,     // the block was refused or could not be read; a message was shown, the live model is as
-                // it was before the call, and the caller stops reading the file
+    Failed,     // the block was refused or could not be read; a message was shown (or its text handed
+                // back), the live model is as it was before the call, and the caller stops reading the file
 };
 
 // A block whose content cannot be taken: a count or index outside what the model can hold, or the
@@ -40,7 +40,9 @@ bool ReportWriteError(int32_t Code);
 // results with the block; InProject leaves out the print settings (a project keeps its own). A failed
 // write raises EInOutError; what was written stays in the file.
 void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject);
-// Reads one block from the current position of F into the live structure (see TModelBlockStatus).
-TModelBlockStatus ReadModelBlock(BlockFile& F);
+// Reads one block from the current position of F into the live structure (see TModelBlockStatus). A
+// refused block is reported with a message; with FailureText, its text is handed back there instead, for a
+// caller that reports the failure in a message of its own.
+TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText = nullptr);
 
 } // namespace veltrik

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/BlockFile.h"
+#include "base/PackedFields.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
@@ -130,7 +131,7 @@ void ConvertStoredBar(int32_t V, const uint8_t* image, TBarData& bar)
         bar.ShearReleaseZ[0] = bar.ShearReleaseZ[1] = RigidEndSpring;
     }
     if (V < kBarImage564From)
-        std::fill(std::begin(bar.OrientationPoint), std::end(bar.OrientationPoint), 0.0);
+        StorePacked(bar, &TBarData::OrientationPoint, {});
     if (V < kBarImage576From)
         bar.StartConnection = bar.EndConnection = bar.ConnectionLink = 0;
 }

@@ -235,9 +235,11 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
             progress->Step(i);
             if (i > 1)
                 project.AddStructure(DefaultStructureName(i));
-            const TModelBlockStatus status = ReadModelBlock(F);
+            // The open commands show what was wrong in their one message about the failed read.
+            std::string failure;
+            const TModelBlockStatus status = ReadModelBlock(F, &failure);
             if (status == TModelBlockStatus::Failed)
-                throw EModelBlockError("");
+                throw EModelBlockError(failure);
             MainWindowLink().ProjectAllViews();
             if (status == TModelBlockStatus::Incomplete) {
                 // The file position behind the block is unknown: nothing more can be read in step.

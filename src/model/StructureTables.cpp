@@ -293,8 +293,10 @@ TReadRecords ReadNodeAndBarRecords(BlockFile& F, const TStoredRecordLayout& layo
     ReadIntegerFromFile(F, bars);
     if (nodes > MaxNodes || bars > MaxBars)
         throw EInOutError(kReadBeyondEndOfFile, "Too many nodes or bars in the file");
-    // Each record needs at least its data part and one presence byte per group.
+    // Each record needs at least its data part and one presence byte per group. Each count is checked on
+    // its own first: a negative bar count would otherwise hide behind the node records in the sum.
     CheckReadCount(F, nodes, layout.NodeImageSize + layout.ChainCount);
+    CheckReadCount(F, bars, layout.BarImageSize + layout.ChainCount);
     CheckReadCount(F,
                    static_cast<int64_t>(nodes) * (layout.NodeImageSize + layout.ChainCount) +
                        static_cast<int64_t>(bars) * (layout.BarImageSize + layout.ChainCount),

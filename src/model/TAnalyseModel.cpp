@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "base/PackedFields.h"
 #include "base/ViewLink.h"
 #include "model/ByteImage.h"
 #include "model/NumberOutOfRange.h"
@@ -534,7 +535,7 @@ void TAnalyseModel::CopyLinkedNodeSupports()
         const int32_t b = NodeOfId(p.Id2);
         if (!valid(a) || !valid(b))
             continue;
-        std::copy(std::begin(NodeTable[a]->Support), std::end(NodeTable[a]->Support), NodeTable[b]->Support);
+        StorePacked(*NodeTable[b], &TNodeData::Support, LoadPacked(*NodeTable[a], &TNodeData::Support));
         p.Node1 = a;
         p.Node2 = b;
     }

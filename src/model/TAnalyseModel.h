@@ -225,6 +225,10 @@ private:
     // Bar B's fixed record differs from its object in names, shape or dimensions.
     static bool RecordDiffersFromObject(const TBarRecord& bar);
     void RemoveBarFromLists(int32_t B);
+    // Puts the sections of a read block in place of the model's, with the bars of Lists (per section)
+    // pointing at them, and frees the old content as Clear(true) does; when the usage cannot be built the
+    // model is left as it was and the failure is raised.
+    void InstallReadSections(TAdvList<TSectie>&& sections, const std::vector<std::vector<int32_t>>& lists);
     // Clears every bar reference, in the live and the undo table, to a section this model owns.
     void ForgetBarReferences();
 

@@ -4,6 +4,8 @@
 #include "model/TAnalyseModel.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/BlockFile.h"
 #include "model/StructureTables.h"
@@ -69,6 +71,42 @@ void TAnalyseModel::WriteToFile(BlockFile& F, bool Full)
         for (double v : r.Values)
             WriteDoubleToFile(F, v);
     }
+}
+
+void TAnalyseModel::InstallReadSections(TAdvList<TSectie>&& sections, const std::vector<std::vector<int32_t>>& lists)
+{
+    // The bars move to the read sections while the old ones are kept: should the usage fail to build, the
+    // bars point back at the old sections and the model is as it was.
+    std::vector<TSectie*> previousReferences(static_cast<size_t>(BarCount) + 1, nullptr);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b])
+            previousReferences[static_cast<size_t>(b)] = std::exchange(BarTable[b]->SectionObject, nullptr);
+    TAdvList<TSectie> previous = std::move(FSectionList);
+    std::vector<std::vector<int32_t>> previousBars = std::move(FSectionBars);
+    FSectionList = std::move(sections);
+    try {
+        for (size_t i = 0; i < lists.size(); ++i)
+            for (int32_t b : lists[i])
+                if (b >= 1 && b <= BarCount && BarTable[b])
+                    BarTable[b]->SectionObject = FSectionList.Items(static_cast<int32_t>(i));
+        RebuildSectionUsage(true);
+    } catch (...) {
+        FSectionList = std::move(previous);
+        FSectionBars = std::move(previousBars);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (BarTable[b])
+                BarTable[b]->SectionObject = previousReferences[static_cast<size_t>(b)];
+        throw;
+    }
+    // The read holds: the old content goes. No bar points at an old section any more, except in the undo
+    // table, which Clear sees to.
+    TAdvList<TSectie> read = std::move(FSectionList);
+    std::vector<std::vector<int32_t>> readBars = std::move(FSectionBars);
+    FSectionList = std::move(previous);
+    FSectionBars = std::move(previousBars);
+    Clear(true);
+    FSectionList = std::move(read);
+    FSectionBars = std::move(readBars);
 }
 
 int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
@@ -164,21 +202,12 @@ int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
         }
     }
 
-    // Everything was read: install it.
-    Clear(true);
-    FSectionList = std::move(sections);
-    // A parametric section read without its outline gets it now, and its properties with it.
-    for (TSectie* s : FSectionList)
+    // Everything was read. A parametric section read without its outline gets it now, and its properties
+    // with it, before anything of the model changes.
+    for (TSectie* s : sections)
         if (s->GetCompute() && s->GetOutlinePointCount() == 0)
             s->BuildOutline(true, 8, true, false);
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b])
-            BarTable[b]->SectionObject = nullptr;
-    for (size_t i = 0; i < lists.size(); ++i)
-        for (int32_t b : lists[i])
-            if (b >= 1 && b <= BarCount && BarTable[b])
-                BarTable[b]->SectionObject = FSectionList.Items(static_cast<int32_t>(i));
-    RebuildSectionUsage(true);
+    InstallReadSections(std::move(sections), lists);
     if (havePairs)
         FLoadGroupPairs.Assign(pairs);
     FViewCentreX = cx;

@@ -2,6 +2,7 @@
 // embed and the packed record of old library files.
 #include "model/TSectie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/BlockFile.h"
@@ -138,6 +139,9 @@ bool TSectie::ReadRecord(TRecordReader& r, const TMateriaalBibliotheek* library,
     FShape = r.Int16();
     for (double& d : FDimensions)
         d = r.Double();
+    // The bars keep the dimensions as six-byte reals: a value that form cannot hold marks a damaged record.
+    if (!std::all_of(FDimensions.begin(), FDimensions.end(), FitsReal48))
+        return false;
     for (auto f : kGivenValues)
         this->*f = r.Double();
     FSteelGrade = r.Int16();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/LanguageTable.h"
+#include "base/PackedFields.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/TFixedMaterialRecord.h"
@@ -99,9 +100,10 @@ int32_t AddBar(int32_t node1, int32_t node2, int32_t templateBar)
         if (node2 < node1) {
             // The new bar runs from the second node given to the first: its ends are the template's the
             // other way round.
-            std::swap(bar->TorsionRelease[0], bar->TorsionRelease[1]);
-            std::swap(bar->BendingReleaseY[0], bar->BendingReleaseY[1]);
-            std::swap(bar->BendingReleaseZ[0], bar->BendingReleaseZ[1]);
+            for (auto release : {&TBarData::TorsionRelease, &TBarData::BendingReleaseY, &TBarData::BendingReleaseZ}) {
+                std::array<double, 2> ends = LoadPacked(*bar, release);
+                StorePacked(*bar, release, {ends[1], ends[0]});
+            }
             std::swap(bar->TaperStart, bar->TaperEnd);
             std::swap(bar->StartConnection, bar->EndConnection);
             bar->Mirrored = bar->Mirrored ? 0 : 1;

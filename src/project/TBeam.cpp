@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/PackedFields.h"
 #include "model/BarOrientation.h"
 #include "model/TableEditing.h"
 #include "model/TSectie.h"
@@ -9,11 +10,6 @@
 namespace veltrik {
 
 namespace {
-
-bool IsZeroPoint(const double (&p)[3])
-{
-    return p[0] == 0.0 && p[1] == 0.0 && p[2] == 0.0;
-}
 
 bool IsZeroPoint(const std::array<double, 3>& p)
 {
@@ -196,14 +192,15 @@ void TBeam::LoadFromRecord(const TBarRecord& Record, const TNodeRecord* StartRec
     TaperKind = Record.TaperKind;
     LengthBasis = Record.LengthBasis;
     LateralLength = Record.LateralLength;
-    if (IsZeroPoint(Record.OrientationPoint)) {
+    const std::array<double, 3> stored = LoadPacked(Record, &TBarData::OrientationPoint);
+    if (IsZeroPoint(stored)) {
         const TNodeRecord none;
         const TNodeRecord& a = StartRecord ? *StartRecord : none;
         const TNodeRecord& b = EndRecord ? *EndRecord : none;
         ComputeOrientationPointXYZ(a.X, a.Y, a.Z, b.X, b.Y, b.Z, Rotation, OrientationPoint[0], OrientationPoint[1],
                                    OrientationPoint[2]);
     } else {
-        std::copy(std::begin(Record.OrientationPoint), std::end(Record.OrientationPoint), OrientationPoint.begin());
+        OrientationPoint = stored;
     }
     Section.LoadFromRecord(Record);
     Steel.LoadFromRecord(Record);
@@ -245,11 +242,10 @@ void TBeam::SaveToRecord(TBarRecord& Record, double X1, double Y1, double Z1, do
     Record.TaperKind = TaperKind;
     Record.LengthBasis = LengthBasis;
     Record.LateralLength = LateralLength;
+    std::array<double, 3> stored = OrientationPoint;
     if (IsZeroPoint(OrientationPoint))
-        ComputeOrientationPointXYZ(X1, Y1, Z1, X2, Y2, Z2, Rotation, Record.OrientationPoint[0],
-                                   Record.OrientationPoint[1], Record.OrientationPoint[2]);
-    else
-        std::copy(OrientationPoint.begin(), OrientationPoint.end(), std::begin(Record.OrientationPoint));
+        ComputeOrientationPointXYZ(X1, Y1, Z1, X2, Y2, Z2, Rotation, stored[0], stored[1], stored[2]);
+    StorePacked(Record, &TBarData::OrientationPoint, stored);
     Section.SaveToRecord(Record);
     Steel.SaveToRecord(Record);
     Concrete.SaveToRecord(Record);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/BlockFile.h"
+#include "base/PackedFields.h"
 #include "base/MainWindowLink.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -142,7 +143,8 @@ struct TViewSlot {
         RotationAngle = s.RotationAngle[v];
         ElevationAngle = s.ElevationAngle[v];
         CameraDistance = s.EyeDistance[v];
-        std::copy(std::begin(s.ViewTransform[v]), std::end(s.ViewTransform[v]), ViewMatrix.begin());
+        const auto transforms = LoadPacked(s, &TModelViewState::ViewTransform);
+        std::copy(std::begin(transforms[v]), std::end(transforms[v]), ViewMatrix.begin());
         ScrollHorizontal = s.ScrollHorizontal[v];
         ScrollVertical = s.ScrollVertical[v];
     }
@@ -167,7 +169,9 @@ struct TViewSlot {
         s.RotationAngle[v] = RotationAngle;
         s.ElevationAngle[v] = ElevationAngle;
         s.EyeDistance[v] = CameraDistance;
-        std::copy(ViewMatrix.begin(), ViewMatrix.end(), std::begin(s.ViewTransform[v]));
+        auto transforms = LoadPacked(s, &TModelViewState::ViewTransform);
+        std::copy(ViewMatrix.begin(), ViewMatrix.end(), std::begin(transforms[v]));
+        StorePacked(s, &TModelViewState::ViewTransform, transforms);
         s.ScrollHorizontal[v] = ScrollHorizontal;
         s.ScrollVertical[v] = ScrollVertical;
     }
@@ -288,8 +292,8 @@ void TScreensettings::SaveFromGlobals(TBarRecord* const* /*BarTable*/, int32_t /
         s.Axes = g.GlobalAxesShown;
         s.GridOn = g.SimpleGridOn;
         s.GridFlag = g.GridVisible;
-        std::copy(std::begin(g.GridStep), std::end(g.GridStep), s.GridSteps.begin());
-        std::copy(std::begin(g.DrawingPlane), std::end(g.DrawingPlane), s.GridExtra.begin());
+        s.GridSteps = LoadPacked(g, &TModelViewState::GridStep);
+        s.GridExtra = LoadPacked(g, &TModelViewState::DrawingPlane);
         s.View.Take(1);
         s.Settings.Assign(*Instellingen);
         s.NormalDrawSet = NormalDrawOptions;
@@ -315,8 +319,8 @@ void TScreensettings::RestoreToGlobals(TBarRecord* const* BarTable, int32_t BarC
     g.GlobalAxesShown = s.Axes;
     g.SimpleGridOn = s.GridOn;
     g.GridVisible = s.GridFlag;
-    std::copy(s.GridSteps.begin(), s.GridSteps.end(), std::begin(g.GridStep));
-    std::copy(s.GridExtra.begin(), s.GridExtra.end(), std::begin(g.DrawingPlane));
+    StorePacked(g, &TModelViewState::GridStep, s.GridSteps);
+    StorePacked(g, &TModelViewState::DrawingPlane, s.GridExtra);
     for (int v = 1; v <= kViewSlots; ++v) {
         s.View.Put(v);
         MainWindowLink().SetUpViewTransform(v);

@@ -276,8 +276,14 @@ TEST_F(ProjectFile, ATruncatedOrRefusedStructureEndsTheReadWithAnError)
     WriteAll(Dir.File("newer.hqx"), newer);
     EmptyProject();
     Ui.Clear();
-    EXPECT_THROW(ReadProject(Dir.File("newer.hqx")), EModelBlockError);
-    EXPECT_TRUE(Ui.TextWasShown("File version is greater than program version."));
+    // The open commands show the text in their one message about the failed read.
+    try {
+        ReadProject(Dir.File("newer.hqx"));
+        ADD_FAILURE() << "the newer block was read";
+    } catch (const EModelBlockError& e) {
+        EXPECT_STREQ(e.what(), "File version is greater than program version.");
+    }
+    EXPECT_TRUE(Ui.Shown.empty());
 }
 
 TEST_F(ProjectFile, APrintBlockCutShortIsShownAndLeavesTheReportSettingsAsTheyWere)

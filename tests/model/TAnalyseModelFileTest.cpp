@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <cstring>
+#include <limits>
 
 #include "ModelFixture.h"
 #include "SectionFixtures.h"
@@ -318,6 +320,52 @@ TEST_F(AnalyseModelBlock, FailuresLeaveTheModelAsItWas)
         WriteBytes(path, inflated);
         EXPECT_THROW(Read(path, *AnalyseModel), EInOutError);
         expectUnchanged();
+    }
+}
+
+// The bars keep a section's dimensions as six-byte reals (largest magnitude just below 2^127, about
+// 1.7e38): a stored dimension that form cannot hold is a damaged section record, refused as one.
+TEST_F(AnalyseModelBlock, ADimensionTooLargeForASixByteRealRefusesTheSection)
+{
+    FillModel();
+    const std::string good = Folder.File("good.bin");
+    Write(good, *AnalyseModel);
+    const std::vector<uint8_t> bytes = FileBytes(good);
+    // The rectangle's stored width and height, 200 and 400 mm, one after the other.
+    std::vector<uint8_t> pattern(16);
+    const double wh[2] = {200.0, 400.0};
+    std::memcpy(pattern.data(), wh, 16);
+    const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t height = static_cast<size_t>(at - bytes.begin()) + 8;
+    TSectie* before = AnalyseModel->Section(1);
+    const std::string path = Folder.File("bad.bin");
+
+    const struct {
+        const char* name;
+        double value;
+        int32_t result;
+    } cases[] = {
+        {"2^127", 0x1p127, ModelReadSectionFailed},
+        {"1e39", 1e39, ModelReadSectionFailed},
+        {"-1e39", -1e39, ModelReadSectionFailed},
+        {"rounds up to 2^127", 0x1p127 - 0x1p86, ModelReadSectionFailed},
+        {"infinity", std::numeric_limits<double>::infinity(), ModelReadSectionFailed},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), ModelReadSectionFailed},
+        {"largest six-byte real", 0x1p127 - 0x1p87, ModelReadOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> patched = bytes;
+        std::memcpy(patched.data() + height, &c.value, 8);
+        WriteBytes(path, patched);
+        ASSERT_EQ(Read(path, *AnalyseModel), c.result);
+        if (c.result == ModelReadOk)
+            continue;
+        EXPECT_EQ(AnalyseModel->SectionCount(), 2);
+        EXPECT_EQ(AnalyseModel->Section(1), before);
+        EXPECT_EQ(BarTable[1]->SectionObject, before);
+        EXPECT_EQ(AnalyseModel->ReinforcementRecordCount(), 3);
     }
 }
 

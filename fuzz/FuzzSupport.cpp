@@ -1,0 +1,105 @@
+#include "FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "base/LanguageTable.h"
+#include "platform/Folders.h"
+
+namespace veltrik::fuzz {
+
+namespace {
+
+std::string& Folder()
+{
+    static std::string folder;
+    return folder;
+}
+
+void RemoveFolder()
+{
+    std::error_code ec;
+    if (!Folder().empty())
+        std::filesystem::remove_all(Folder(), ec);
+}
+
+} // namespace
+
+int TSilentMessageUi::Show(const TMessageRequest& request)
+{
+    ++Shown;
+    LastText = request.Text;
+    if (IsStandardLibraryText(request.Text))
+        Finding(("a message in the standard library's words: " + request.Text).c_str());
+    if (request.Buttons.empty())
+        return mrOk;
+    switch (request.Buttons.front()) {
+    case TMsgDlgBtn::mbYes:
+        return mrYes;
+    case TMsgDlgBtn::mbNo:
+        return mrNo;
+    case TMsgDlgBtn::mbCancel:
+        return mrCancel;
+    default:
+        return mrOk;
+    }
+}
+
+bool TSilentMessageUi::InputQuery(const std::string&, const std::string&, std::string&)
+{
+    ++Shown;
+    return false;
+}
+
+TSilentMessageUi& SilentMessages()
+{
+    static TSilentMessageUi ui;
+    return ui;
+}
+
+void StartFuzzEnvironment()
+{
+    Folder() = MakeTempFolder("fuzz-");
+    std::atexit(RemoveFolder);
+    // The preference folder and everything written there stay inside the private folder.
+    setenv("XDG_CONFIG_HOME", (Folder() + "config").c_str(), 1);
+    SetProgramFolder(VELTRIK_DATA);
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    if (!LoadLanguageTable())
+        Finding("the language table of the data folder could not be read");
+    CurrentLanguage = lngEnglish;
+    SetMessageUi(&SilentMessages());
+}
+
+std::string WorkFile(const std::string& name)
+{
+    return Folder() + name;
+}
+
+void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out)
+        Finding("the input could not be written to the private folder");
+}
+
+bool IsStandardLibraryText(const std::string& text)
+{
+    for (const char* fragment : {"vector::", "basic_string", "std::", "bad_alloc", "bad_array_new_length",
+                                 "Floating point overflow", "stoi", "stod"})
+        if (text.find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+void Finding(const char* what)
+{
+    std::fprintf(stderr, "fuzz finding: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace veltrik::fuzz

@@ -1,0 +1,39 @@
+#pragma once
+// What every fuzz target of the file readers shares: a private folder for the files that a reader takes by
+// name, the shipped data files and the language table, and a message layer that answers each message with
+// its first button and counts them. A target calls StartFuzzEnvironment once, from LLVMFuzzerInitialize.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/Messages.h"
+
+namespace veltrik::fuzz {
+
+// Answers every message with its first button (OK, Yes) and every question for text with its default.
+class TSilentMessageUi : public IMessageUi {
+public:
+    int Show(const TMessageRequest& request) override;
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    long Shown = 0;
+    std::string LastText;
+};
+
+void StartFuzzEnvironment();
+TSilentMessageUi& SilentMessages();
+// A path in the target's private folder.
+std::string WorkFile(const std::string& name);
+// Replaces the file at Path by the bytes of one input.
+void WriteInputFile(const std::string& path, const uint8_t* data, size_t size);
+// Whether a message is in the words of the standard library or the processor ("vector::reserve",
+// "Floating point overflow") rather than one that tells an engineer what is wrong with the file.
+bool IsStandardLibraryText(const std::string& text);
+// A reader broke its contract on this input: say what, and end the run so that the input is kept.
+[[noreturn]] void Finding(const char* what);
+
+} // namespace veltrik::fuzz
+
+// The two entry points of a libFuzzer target; every target defines both.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
