@@ -73,6 +73,7 @@ void BuildModel(bool selectAll)
         BarTable[b]->Selected[0] = selectAll ? 1 : 0;
     }
     store.SyncBars(-1, -1, -1);
+    store.SyncNodes(-1, -1, -1);
     for (int32_t b = 1; b <= BarCount; ++b)
         for (int32_t g = 1; g <= 2; ++g) {
             auto e = std::make_unique<TLastendaling>();

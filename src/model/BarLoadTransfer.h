@@ -40,6 +40,18 @@ void UpdateBarPointLoadPositions(int32_t Bar);
 // loads follow, partial distributed loads keep their place at the end that stayed, loads beyond the bar go.
 void AdjustBarLoadsAfterLengthChange(int32_t Bar, double OldLength);
 
+// The bar dialog changed the length of Bar, a bar of a member (bars sharing a member number, end to end):
+// the part of a load that Bar no longer carries is handed to the member's neighbouring bar at the moved
+// node, so that the member as a whole keeps its loading. Called for each changed bar of the member, the
+// lowest-numbered first.
+void AdjustMemberLoadsAfterLengthChange(int32_t Bar, double OldLength);
+// Whether Bar belongs to a member with a selected bar: another bar among 1..Count with Bar's member number
+// is selected, or Bar is selected and shares its member number with another bar.
+bool InSelectedMember(int32_t Bar, int32_t Count);
+// Joins pairs of distributed loads of one kind on Bar that continue one another with the same intensity and
+// slope into one load.
+void MergeContinuingLoads(int32_t Group, int32_t Bar);
+
 // Removes item Item (1-based) of Bar's chain of Group; the load-descent entries behind it move up.
 void DeleteBarLoadItem(int32_t Bar, int32_t Group, int32_t Item);
 

@@ -1,6 +1,7 @@
 #include "model/TableRemoval.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/MainWindowLink.h"
 #include "model/SelectionCounts.h"
@@ -21,8 +22,14 @@ void RemoveNonPlanarDiaphragms()
     }
 }
 
+// While DeleteSelectedBars runs: the number of bar ends at each node (index = node number), so that a
+// deletion need not scan every remaining bar for the use of its end nodes.
+std::vector<int32_t>* ActiveEndCounts = nullptr;
+
 bool NodeUsedByABar(int32_t node)
 {
+    if (ActiveEndCounts)
+        return (*ActiveEndCounts)[static_cast<size_t>(node)] > 0;
     for (int32_t b = 1; b <= BarCount; ++b)
         if (BarTable[b]->StartNode == node || BarTable[b]->EndNode == node)
             return true;
@@ -101,13 +108,17 @@ void RemoveNodeRecord(int32_t Node)
         d->RemoveNode(Node);
         d->RenumberNodesAfter(Node);
     }
-    for (int32_t b = 1; b <= BarCount; ++b) {
-        TBarRecord& bar = *BarTable[b];
-        if (bar.StartNode > Node)
-            --bar.StartNode;
-        if (bar.EndNode > Node)
-            --bar.EndNode;
-    }
+    // No bar ends above the node that was the last one.
+    if (Node <= NodeCount)
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            TBarRecord& bar = *BarTable[b];
+            if (bar.StartNode > Node)
+                --bar.StartNode;
+            if (bar.EndNode > Node)
+                --bar.EndNode;
+        }
+    if (ActiveEndCounts && Node < static_cast<int32_t>(ActiveEndCounts->size()))
+        ActiveEndCounts->erase(ActiveEndCounts->begin() + Node);
     MainWindowLink().LowerCraneRunwayPathNodes(Node);
     AnalyseModel->LoadDescent().RemoveNodeRow(Node);
 }
@@ -121,6 +132,10 @@ void DeleteBar(int32_t Bar)
     int32_t s = BarTable[Bar]->StartNode;
     int32_t e = BarTable[Bar]->EndNode;
     RemoveBarRecord(Bar);
+    if (ActiveEndCounts) {
+        --(*ActiveEndCounts)[static_cast<size_t>(s)];
+        --(*ActiveEndCounts)[static_cast<size_t>(e)];
+    }
     if (!NodeUsedByABar(s)) {
         DeleteAllLoadsOfNode(s);
         RemoveNodeRecord(s);
@@ -139,9 +154,20 @@ void DeleteBar(int32_t Bar)
 void DeleteSelectedBars()
 {
     MainWindowLink().DiscardResults(-1, -1);
-    for (int32_t b = BarCount; b >= 1; --b)
-        if (BarTable[b]->Selected[0])
-            DeleteBar(b);
+    std::vector<int32_t> endCounts(static_cast<size_t>(NodeCount) + 1, 0);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        ++endCounts[static_cast<size_t>(BarTable[b]->StartNode)];
+        ++endCounts[static_cast<size_t>(BarTable[b]->EndNode)];
+    }
+    {
+        struct TEndCountsInUse {
+            explicit TEndCountsInUse(std::vector<int32_t>& counts) { ActiveEndCounts = &counts; }
+            ~TEndCountsInUse() { ActiveEndCounts = nullptr; }
+        } inUse(endCounts);
+        for (int32_t b = BarCount; b >= 1; --b)
+            if (BarTable[b]->Selected[0])
+                DeleteBar(b);
+    }
     for (int v = 0; v < 3; ++v)
         SelectedBarCounts[v] = SelectedNodeCounts[v] = 0;
     for (int32_t n = 1; n <= NodeCount; ++n)

@@ -196,3 +196,93 @@ TEST_F(BarLoadTransferTest, DeleteLoadsOfSelectionTakesTheCurrentGroupOfTheSecon
 
 } // namespace
 } // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+class MemberLoadTransferTest : public EditingFixture {
+protected:
+    // A member of two bars along x: 1 = (0..4), 2 = (4..9); the node between them moves to x = 3.
+    void Member()
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(9, 0, 0);
+        NewBar(1, 2);
+        NewBar(2, 3);
+        BarTable[1]->MemberNumber = BarTable[2]->MemberNumber = 5;
+        BarTable[1]->Selected[0] = BarTable[2]->Selected[0] = 1;
+    }
+    static void MoveInnerNode()
+    {
+        UndoActionCode = 25;
+        SaveUndoSnapshot();
+        NodeTable[2]->X = 3;
+        AdjustMemberLoadsAfterLengthChange(1, 4);
+        AdjustMemberLoadsAfterLengthChange(2, 5);
+    }
+};
+
+TEST_F(MemberLoadTransferTest, WhatTheShortenedBarLosesGoesToItsNeighbour)
+{
+    Member();
+    EXPECT_TRUE(InSelectedMember(1, BarCount));
+    AddBarLoad(1, 1, BarItem('Y', 1, 0.5, -2, -2, 0, 1));  // x = 1 .. 3.5
+    AddBarLoad(1, 1, BarItem('p', 3.8, -1, 0, -10, 0, 2)); // x = 3.8
+    AddBarLoad(2, 1, BarItem('Y', 0, 0, -3, -3, 0, 3));    // x = 4 .. 9
+    MoveInnerNode();
+    const auto first = BarLoads(1, 1);
+    ASSERT_EQ(first.size(), 1u);
+    ExpectValues({LoadValue(first[0], 1), LoadValue(first[0], 2), LoadValue(first[0], 3), LoadValue(first[0], 4)},
+                 {1, 0, -2, -2}); // x = 1 .. 3
+    const auto second = BarLoads(2, 1);
+    ASSERT_EQ(second.size(), 3u);
+    // Bar 2 now runs from x = 3: its own load keeps x = 4 .. 9, the handed-on part covers x = 3 .. 3.5,
+    // the point load stays at x = 3.8.
+    ExpectValues({LoadValue(second[0], 1), LoadValue(second[0], 2), LoadValue(second[0], 3), LoadValue(second[0], 4)},
+                 {1, 0, -3, -3});
+    ExpectValues({LoadValue(second[1], 1), LoadValue(second[1], 2), LoadValue(second[1], 3), LoadValue(second[1], 4)},
+                 {0, 5.5, -2, -2});
+    EXPECT_EQ(second[2].Kind, 'p');
+    EXPECT_NEAR(LoadValue(second[2], 1), 0.8, 1e-12);
+    EXPECT_EQ(LoadValue(second[2], 2), -1.0);
+    ExpectLoadDescentWithItems();
+}
+
+TEST_F(MemberLoadTransferTest, ALoadOnTheWholeMemberFollowsTheBars)
+{
+    Member();
+    AddBarLoad(1, 1, BarItem('Y', 0, 0, -3, -3, 0, 1));
+    AddBarLoad(2, 1, BarItem('Y', 0, 0, -3, -3, 0, 2));
+    MoveInnerNode();
+    ASSERT_EQ(BarLoads(1, 1).size(), 1u);
+    ASSERT_EQ(BarLoads(2, 1).size(), 1u);
+    EXPECT_EQ(LoadValue(BarLoads(1, 1)[0], 2), 0);
+    EXPECT_EQ(LoadValue(BarLoads(2, 1)[0], 1), 0);
+}
+
+TEST_F(MemberLoadTransferTest, ContinuingPiecesOfOneLoadAreJoined)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(10, 0, 0);
+    NewBar(1, 2);
+    AddBarLoad(1, 1, BarItem('Y', 0, 6, 1, 3, 0, 1)); // 1..3 over x = 0..4
+    AddBarLoad(1, 1, BarItem('Y', 4, 2, 3, 5, 0, 2)); // 3..5 over x = 4..8: same slope
+    AddBarLoad(1, 1, BarItem('Z', 8, 0, 5, 5, 0, 3));
+    MergeContinuingLoads(1, 1);
+    const auto items = BarLoads(1, 1);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].Kind, 'Y');
+    EXPECT_NEAR(LoadValue(items[1], 1), 0, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 2), 2, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 3), 1, 1e-12);
+    EXPECT_NEAR(LoadValue(items[1], 4), 5, 1e-12);
+    EXPECT_EQ(items[1].Tag, 1);
+    // The joined load carries the load descent of the later item of the chain.
+    TBelastingLastendaling r;
+    AnalyseModel->LoadDescent().BarEntry(1, 1, 2)->GetRecord(1, r);
+    EXPECT_EQ(r.Name, "item 2");
+}
+
+} // namespace
+} // namespace veltrik::test

@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         test::ResetDialogState();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngDutch;
         ResetStructureModel();
         AddModelNode(0, 0, 0);
         AddModelNode(3, 0, 0);
@@ -63,6 +66,7 @@ TEST_F(TDivideBarsDialogTest, InvalidNumbersKeepTheDialogOpen)
         d.show();
         auto* e = qobject_cast<QLineEdit*>(d.DialogItem(4));
         EXPECT_EQ(e->text(), "2");
+        EXPECT_EQ(d.windowTitle(), "Lijn verdelen");
         FMessages.Clear();
         Type(d, c.text);
         Click(d, 1);
