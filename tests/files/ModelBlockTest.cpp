@@ -15,7 +15,8 @@
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
 #include "base/LanguageTable.h"
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
 
