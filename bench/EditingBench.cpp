@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/ViewLink.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "input/MouseSnapping.h"
 #include "model/BarLoadTransfer.h"
 #include "model/StructureModel.h"

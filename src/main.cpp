@@ -20,8 +20,6 @@
 #include "files/forms/TQtFileDialogs.h"
 #include "model/FileState.h"
 #include "model/StructureModel.h"
-#include "model/TableEditing.h"
-#include "files/ModelBlockSettings.h"
 #include "platform/FileDialogs.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/Process.h"
@@ -54,7 +52,6 @@ int main(int argc, char* argv[])
     veltrik::LanguageTableFileName = veltrik::DefaultLanguageTableFileName();
     veltrik::LoadLanguageTable();
     veltrik::InitializeStructureModel();
-    veltrik::SetMemberGroupCounterPlace(&veltrik::MemberDesignSettings.MemberGroupCount);
     veltrik::InitPreferencesFileName();
     veltrik::ReadPreferencesFile();
     veltrik::InitProjectStructures();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/ViewLink.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "input/DrawingPlane.h"
 #include "model/BarGeometry.h"
 #include "model/StructureTables.h"

@@ -12,6 +12,7 @@
 #include "base/ViewLink.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "model/TFixedSectionRecord.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr double kFallbackResolution = 0.001; // m
 constexpr double kSupportedMagnitude = 0.001; // a support value above this restrains or springs
 constexpr double kVerticalCosine = 1e-6;
-
-int16_t StandInMemberGroupCounter = 0;
-int16_t* MemberGroupCounterPlace = nullptr;
 
 // The last matching bar from Start to End, 0 for none. A bar stored the other way round does not count.
 int32_t FindBarFromTo(int32_t start, int32_t end)
@@ -52,12 +50,7 @@ void SwapEndValues(TBarRecord& bar)
 
 int16_t& MemberGroupCounter()
 {
-    return MemberGroupCounterPlace ? *MemberGroupCounterPlace : StandInMemberGroupCounter;
-}
-
-void SetMemberGroupCounterPlace(int16_t* place)
-{
-    MemberGroupCounterPlace = place;
+    return MemberDesignSettings.MemberGroupCount;
 }
 
 void SetEmptyFixedSection(TFixedSectionRecord& record)

@@ -19,11 +19,9 @@ constexpr double CoincidentNodeDistance = 1e-9;
 // Screen points this close (pixels, per axis) are one point.
 constexpr int32_t NearScreenPixels = 3;
 
-// The highest member (chain) number handed out; a bar made without a template takes the next one. The
-// design settings of the model file hold the counter; their owner hands its place over at start-up
-// (SetMemberGroupCounterPlace). Until then a counter of the tables stands in.
+// The highest member (chain) number handed out, as the design settings of the model file hold it; a bar
+// made without a template takes the next one.
 int16_t& MemberGroupCounter();
-void SetMemberGroupCounterPlace(int16_t* place); // nullptr brings the stand-in back
 
 // Adds a node at a world point (m) and returns its number, the new NodeCount. The node is projected into
 // the three views. 0 with message 145 when the table is full.

@@ -1,7 +1,7 @@
 #include "views/ViewPlanes.h"
 
 #include "base/ViewLink.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
 
 namespace veltrik {

@@ -4,7 +4,7 @@
 
 #include "EditingFixtures.h"
 
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/TInstellingen.h"
 
 namespace veltrik::test {
