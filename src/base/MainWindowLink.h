@@ -49,6 +49,21 @@ public:
     virtual void CloseMainWindow() {}
     // Removes from load group Group the first crane-runway path that holds Bar.
     virtual void RemoveCraneRunwayPath(int32_t bar, int32_t group) {}
+    // The number of crane-runway paths of load group Group (0..50), and whether path PathIndex (0-based) of
+    // the group lists Bar (false when the group or the path does not exist).
+    virtual int32_t CraneRunwayPathCount(int32_t group) { return 0; }
+    virtual bool PathContainsBar(int32_t bar, int32_t pathIndex, int32_t group) { return false; }
+    // After bar (node) N left its table: in the paths of load groups 1..50 every bar (entry-node) number
+    // above N is lowered by one.
+    virtual void LowerCraneRunwayPathBars(int32_t bar) {}
+    virtual void LowerCraneRunwayPathNodes(int32_t node) {}
+    // The model changed: the analysis and design results go (Mode 0 also clears the crane-runway paths,
+    // mode 1 keeps the modal results). BarCountForRefresh is the bar count whose per-bar result buffers
+    // are released (-1: the current BarCount).
+    virtual void DiscardResults(int mode, int32_t barCountForRefresh) {}
+    // Redraws program window N (1 and 2 are the structure views) / every program window.
+    virtual void RedrawWindow(int window) {}
+    virtual void RedrawAllWindows() {}
     // Numbered message N of the main window's translation component; empty without a main window.
     virtual std::string GetMessageText(int number) { return {}; }
     // Refills the list of structures with its structure-type control / sets the view buttons from the

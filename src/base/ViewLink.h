@@ -27,6 +27,17 @@ public:
     // The model point of a view-plane point on the view's working plane (with UseGrid: the active grid's
     // plane); World is left as it is when the view cannot tell.
     virtual void PlanePointToWorld(int view, const TPoint2D& plane, bool useGrid, TVector3& world) {}
+    // The model point on the plane of a grid (Orientation 0 horizontal, 1 X-Y, 2 Y-Z; at Level along its
+    // normal) under a view-plane point of a free 3D view; World is left as it is when the view cannot tell.
+    virtual void ViewPointToWorldOnGrid(int view, int orientation, const TPoint2D& plane, double level, bool flag,
+                                        TVector3& world)
+    {
+    }
+    // Rounds the view-plane point under Pixel to the drawing grid's steps and gives it with its model
+    // point; both are left as they are when the view has no drawing grid.
+    virtual void SnapToDrawingGrid(int view, const TPoint& pixel, TPoint2D& plane, TVector3& world) {}
+    // False when the view looks at the plane of a plane structure edge-on (within 1 degree).
+    virtual bool IsViewNotEdgeOn(int view) { return true; }
     // The current scale (plane units per pixel) of the view; a view whose scale is not positive draws
     // nothing.
     virtual double ViewScale(int view) { return 0; }

@@ -42,6 +42,19 @@ TShapeDimensions RecordDimensions(const TFixedSectionRecord& rec)
     return dims;
 }
 
+double RecordDimension(const TFixedSectionRecord& rec, int K)
+{
+    if (K < 1 || K > 10)
+        return 0;
+    return Real48ToDouble(byteimage::GetReal48(rec.Bytes, TFixedSectionRecord::kDimensions + kRealSize * (K - 1)));
+}
+
+void SetRecordDimension(TFixedSectionRecord& rec, int K, double value)
+{
+    if (K >= 1 && K <= 10)
+        byteimage::PutReal48(rec.Bytes, TFixedSectionRecord::kDimensions + kRealSize * (K - 1), DoubleToReal48(value));
+}
+
 TStoredSectionValues RecordStoredValues(const TFixedSectionRecord& rec)
 {
     TStoredSectionValues v;

@@ -14,6 +14,9 @@ const TBarRecord* BarOfTable(int N);
 
 int RecordShape(const TFixedSectionRecord& rec);
 TShapeDimensions RecordDimensions(const TFixedSectionRecord& rec);
+// Dimension K (1..10, mm) of the record, read and written.
+double RecordDimension(const TFixedSectionRecord& rec, int K);
+void SetRecordDimension(TFixedSectionRecord& rec, int K, double value);
 // A, Iy, Wy, Iz, Wz and IT as stored (mm units).
 TStoredSectionValues RecordStoredValues(const TFixedSectionRecord& rec);
 

@@ -1,128 +1,241 @@
 #include "model/TableEditing.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <array>
 #include <utility>
 
 #include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
 #include "base/PackedFields.h"
+#include "base/UnitTable.h"
+#include "base/ViewLink.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
+#include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "model/TFixedSectionRecord.h"
-#include "model/StructureTables.h"
 
 namespace veltrik {
 
 namespace {
 
-constexpr double kCoincidentNodes = 1e-9;  // m
+constexpr double kFallbackResolution = 0.001; // m
+constexpr double kSupportedMagnitude = 0.001; // a support value above this restrains or springs
+constexpr double kVerticalCosine = 1e-6;
 
-void ShowTableFull() { ShowErrorNr(MsgTableFull); }
-
-int32_t FindBarJoining(int32_t a, int32_t b)
+// The last matching bar from Start to End, 0 for none. A bar stored the other way round does not count.
+int32_t FindBarFromTo(int32_t start, int32_t end)
 {
-    for (int32_t i = 1; i <= BarCount; ++i) {
-        const TBarRecord& r = *BarTable[i];
-        if ((r.StartNode == a && r.EndNode == b) || (r.StartNode == b && r.EndNode == a))
-            return i;
+    int32_t found = 0;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        if (BarTable[i]->StartNode == start && BarTable[i]->EndNode == end)
+            found = i;
+    return found;
+}
+
+void SwapEndValues(TBarRecord& bar)
+{
+    std::swap(bar.TaperStart, bar.TaperEnd);
+    for (auto release : {&TBarData::TorsionRelease, &TBarData::BendingReleaseY, &TBarData::BendingReleaseZ}) {
+        std::array<double, 2> ends = LoadPacked(bar, release);
+        StorePacked(bar, release, {ends[1], ends[0]});
     }
-    return 0;
+    std::swap(bar.StartConnection, bar.EndConnection);
+    bar.Mirrored = bar.Mirrored ? 0 : 1;
+    bar.RotationAngle = -bar.RotationAngle;
 }
 
-// Mirrored from the bar's direction: the section is drawn mirrored for bars that point backwards in plan
-// or straight down.
-uint8_t MirroredFromDirection(int32_t bar)
+} // namespace
+
+int16_t& MemberGroupCounter()
 {
-    double plan = 0;
-    const double s = BarSlopeAndPlanLength(bar, plan);
-    if (std::fabs(std::cos(s)) < 1e-6)
-        return std::sin(s) < 0 ? 1 : 0;
-    const double p = BarPlanAngleXZ(bar);
-    // The lower bound is written with the digits 0795, as the stored models were made with it.
-    return (p > 1.5707963267949 || p < -1.5707953267949) ? 1 : 0;
+    return MemberDesignSettings.MemberGroupCount;
 }
-
-}  // namespace
 
 void SetEmptyFixedSection(TFixedSectionRecord& record)
 {
     record = TFixedSectionRecord();
-    byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength, "@P@");
+    byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength,
+                              "@P@");
     byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength, "?");
     byteimage::PutShortString(record.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName,
-                   TFixedMaterialRecord::kNameLength, "?");
+                              TFixedMaterialRecord::kNameLength, "?");
 }
 
-int32_t NextMemberNumber()
+void ProjectNodeToViews(int32_t N)
 {
-    int32_t highest = 0;
-    for (int32_t i = 1; i <= BarCount; ++i)
-        highest = std::max(highest, BarTable[i]->MemberNumber);
-    return highest + 1;
+    TNodeRecord& node = *NodeTable[N];
+    const TVector3 world{node.X, node.Y, node.Z};
+    for (int v = 1; v <= 3; ++v) {
+        const TPoint2D plane = ViewLink().ProjectToViewPlane(v, world);
+        node.ViewPlane[v - 1][0] = plane.x;
+        node.ViewPlane[v - 1][1] = plane.y;
+        TPoint pixel{node.ScreenPoint[v - 1][0], node.ScreenPoint[v - 1][1]};
+        ViewLink().ViewPlaneToScreen(v, plane, pixel);
+        node.ScreenPoint[v - 1][0] = pixel.X;
+        node.ScreenPoint[v - 1][1] = pixel.Y;
+    }
 }
 
-int32_t AddModelNode(double x, double y, double z)
+int32_t AddModelNode(const TVector3& P)
 {
     if (NodeCount >= MaxNodes) {
-        ShowTableFull();
+        ShowErrorNr(MsgTableFull);
         return 0;
     }
     auto* n = new TNodeRecord();
-    n->X = x;
-    n->Y = y;
-    n->Z = z;
+    n->X = P.x;
+    n->Y = P.y;
+    n->Z = P.z;
     NodeTable[++NodeCount] = n;
+    ProjectNodeToViews(NodeCount);
     return NodeCount;
 }
 
-int32_t AddBar(int32_t node1, int32_t node2, int32_t templateBar)
+double QuantityResolution(int Code)
 {
-    if (node1 < 1 || node1 > NodeCount || node2 < 1 || node2 > NodeCount)
-        return 0;
-    if (Distance3D(NodePoint(node1), NodePoint(node2)) < kCoincidentNodes)
-        return 0;
-    if (int32_t existing = FindBarJoining(node1, node2))
-        return existing;
-    if (BarCount >= MaxBars) {
-        ShowTableFull();
-        return 0;
+    if (Code < kFirstQuantityCode || Code > kLastQuantityCode)
+        return kFallbackResolution;
+    const int32_t decimals = UnitTable[static_cast<size_t>(Code - kFirstQuantityCode)].Decimals;
+    if (decimals < 0 || decimals > 20)
+        return kFallbackResolution;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::pow(10.0, -decimals));
+    try {
+        const double r = TextToQuantity(Code, text);
+        // A unit table not loaded yet has no factors: that is a failure too.
+        return std::isfinite(r) && r > 0 ? r : kFallbackResolution;
+    } catch (...) {
+        return kFallbackResolution;
     }
-    const int32_t lower = std::min(node1, node2);
-    const int32_t higher = std::max(node1, node2);
-
-    TBarRecord* bar = nullptr;
-    if (templateBar >= 1 && templateBar <= BarCount) {
-        bar = new TBarRecord(*BarTable[templateBar]);
-        bar->ClearChains();
-        std::memset(bar->Selected, 0, sizeof(bar->Selected));
-        if (node2 < node1) {
-            // The new bar runs from the second node given to the first: its ends are the template's the
-            // other way round.
-            for (auto release : {&TBarData::TorsionRelease, &TBarData::BendingReleaseY, &TBarData::BendingReleaseZ}) {
-                std::array<double, 2> ends = LoadPacked(*bar, release);
-                StorePacked(*bar, release, {ends[1], ends[0]});
-            }
-            std::swap(bar->TaperStart, bar->TaperEnd);
-            std::swap(bar->StartConnection, bar->EndConnection);
-            bar->Mirrored = bar->Mirrored ? 0 : 1;
-            bar->RotationAngle = -bar->RotationAngle;
-        }
-        bar->StartNode = lower;
-        bar->EndNode = higher;
-        BarTable[++BarCount] = bar;
-        return BarCount;
-    }
-
-    bar = new TBarRecord();
-    bar->StartNode = lower;
-    bar->EndNode = higher;
-    bar->MemberNumber = NextMemberNumber();
-    SetEmptyFixedSection(bar->Section);
-    BarTable[++BarCount] = bar;
-    bar->Mirrored = MirroredFromDirection(BarCount);
-    return BarCount;
 }
 
-}  // namespace veltrik
+int32_t FindOrAddNode(const TVector3& P, int32_t Template)
+{
+    const double tol = QuantityResolution(kFirstQuantityCode + 1);
+    int32_t found = 0;
+    for (int32_t i = 1; i <= NodeCount; ++i) {
+        const TNodeRecord& n = *NodeTable[i];
+        if (std::fabs(P.x - n.X) < tol && std::fabs(P.y - n.Y) < tol && std::fabs(P.z - n.Z) < tol &&
+            Distance3D(P, {n.X, n.Y, n.Z}) < tol)
+            found = i;
+    }
+    if (found)
+        return found;
+    if (NodeCount >= MaxNodes) {
+        ShowErrorNr(MsgTableFull);
+        return 0;
+    }
+    auto* n = (Template >= 1 && Template <= NodeCount) ? new TNodeRecord(*NodeTable[Template]) : new TNodeRecord();
+    n->ClearChains();
+    n->X = P.x;
+    n->Y = P.y;
+    n->Z = P.z;
+    std::memset(n->Selected, 0, sizeof n->Selected);
+    n->WorkFlag = 0;
+    n->WorkCounter = 0;
+    NodeTable[++NodeCount] = n;
+    ProjectNodeToViews(NodeCount);
+    return NodeCount;
+}
+
+bool MirrorFromDirection(int32_t Bar)
+{
+    double plan = 0;
+    const double s = BarSlopeAndPlanLength(Bar, plan);
+    if (std::fabs(std::cos(s)) < kVerticalCosine)
+        return std::sin(s) < 0;
+    const double a = BarPlanAngleXZ(Bar);
+    // The lower limit lies 1e-6 above -pi/2 (digits 0795): a bar along -Z in plan is mirrored, one along
+    // +Z not. Stored models were made with this limit.
+    return a > 1.5707963267949 || a < -1.5707953267949;
+}
+
+bool AddBar(int32_t A, int32_t B, int32_t Template, int32_t& NewBar, bool Discard)
+{
+    if (A < 1 || A > NodeCount || B < 1 || B > NodeCount)
+        return false;
+    if (Distance3D(NodePoint(A), NodePoint(B)) < CoincidentNodeDistance)
+        return false;
+    const int32_t start = std::min(A, B);
+    const int32_t end = std::max(A, B);
+    if (const int32_t existing = FindBarFromTo(start, end)) {
+        NewBar = existing;
+        return false;
+    }
+    if (BarCount >= MaxBars) {
+        ShowErrorNr(MsgTableFull);
+        return false;
+    }
+
+    TBarRecord* bar = nullptr;
+    const bool withTemplate = Template >= 1 && Template <= BarCount;
+    if (withTemplate) {
+        bar = new TBarRecord(*BarTable[Template]);
+        bar->ClearChains();
+        if (A > B)
+            SwapEndValues(*bar);
+    } else {
+        bar = new TBarRecord();
+        SetEmptyFixedSection(bar->Section);
+        bar->MemberNumber = ++MemberGroupCounter();
+    }
+    bar->StartNode = start;
+    bar->EndNode = end;
+    std::memset(bar->Selected, 0, sizeof bar->Selected);
+    BarTable[++BarCount] = bar;
+    NewBar = BarCount;
+    if (!withTemplate)
+        bar->Mirrored = MirrorFromDirection(BarCount) ? 1 : 0;
+    // The new bar owns no result block yet: the refresh sees the count without it.
+    if (Discard)
+        MainWindowLink().DiscardResults(0, BarCount - 1);
+    return true;
+}
+
+bool ScreenPointsNear(const TPoint& A, const TPoint& B)
+{
+    return std::abs(A.X - B.X) <= NearScreenPixels && std::abs(A.Y - B.Y) <= NearScreenPixels;
+}
+
+bool ResetBarProperties(int32_t Bar)
+{
+    TBarRecord& b = *BarTable[Bar];
+    b.BucklingLengthY = b.BucklingLengthZ = -1.0;
+    b.LateralLengthPositive = b.LateralLengthNegative = -1.0;
+    b.LateralFactorK = b.LateralFactorKw = 1.0;
+    b.Tapered = 0;
+    b.TaperStart = b.TaperEnd = 0;
+    b.RotationAngle = 0;
+    b.EccentricityY = b.EccentricityZ = 0;
+    b.OrientationPoint[0] = b.OrientationPoint[1] = b.OrientationPoint[2] = 0;
+    SetEmptyFixedSection(b.Section);
+    b.SectionObject = nullptr;
+    b.StartConnection = b.EndConnection = b.ConnectionLink = 0;
+    b.Mirrored = MirrorFromDirection(Bar) ? 1 : 0;
+    return b.Mirrored != 0;
+}
+
+void ResetAllBarProperties()
+{
+    for (int32_t i = 1; i <= BarCount; ++i)
+        ResetBarProperties(i);
+}
+
+int32_t CountFreeFreedoms()
+{
+    int32_t supported = 0;
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        for (double s : NodeTable[i]->Support)
+            if (std::fabs(s) > kSupportedMagnitude)
+                ++supported;
+    return 6 * NodeCount - supported;
+}
+
+void EmptyBarHook(int32_t) {}
+
+} // namespace veltrik

@@ -179,6 +179,57 @@ void Tlastenklasse::SyncNodes(int32_t node, int32_t group, int32_t length)
          [](int32_t n, int32_t g) { return ChainLength(NodeTable[n]->LoadChain[g - 1]); });
 }
 
+void Tlastenklasse::SyncBarRow(int32_t bar)
+{
+    if (static_cast<int32_t>(FBars.size()) < BarCount)
+        FBars.resize(static_cast<size_t>(BarCount));
+    if (bar < 1 || bar > BarCount)
+        return;
+    auto& r = FBars[bar - 1];
+    r.resize(LoadGroupChainCount);
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
+        r[g - 1].resize(static_cast<size_t>(ChainLength(BarTable[bar]->LoadChain[g - 1])));
+}
+
+namespace {
+template <typename Table>
+void EraseRow(Table& t, int32_t row)
+{
+    if (row >= 1 && row <= static_cast<int32_t>(t.size()))
+        t.erase(t.begin() + (row - 1));
+}
+}  // namespace
+
+void Tlastenklasse::RemoveBarRow(int32_t bar) { EraseRow(FBars, bar); }
+void Tlastenklasse::RemoveNodeRow(int32_t node) { EraseRow(FNodes, node); }
+
+void Tlastenklasse::RemoveBarItem(int32_t bar, int32_t group, int32_t item)
+{
+    if (bar < 1 || bar > static_cast<int32_t>(FBars.size()))
+        return;
+    auto& r = FBars[bar - 1];
+    if (group < 1 || group > static_cast<int32_t>(r.size()))
+        return;
+    auto& entries = r[group - 1];
+    if (item >= 1 && item <= static_cast<int32_t>(entries.size()))
+        entries.erase(entries.begin() + (item - 1));
+}
+
+namespace {
+template <typename Table>
+void ClearChainEntries(Table& t, int32_t row, int32_t group)
+{
+    if (row < 1 || row > static_cast<int32_t>(t.size()))
+        return;
+    auto& r = t[row - 1];
+    if (group >= 1 && group <= static_cast<int32_t>(r.size()))
+        r[group - 1].clear();
+}
+}  // namespace
+
+void Tlastenklasse::ClearBarChainEntries(int32_t bar, int32_t group) { ClearChainEntries(FBars, bar, group); }
+void Tlastenklasse::ClearNodeChainEntries(int32_t node, int32_t group) { ClearChainEntries(FNodes, node, group); }
+
 void Tlastenklasse::WriteTable(BlockFile& F, TTable& t)
 {
     const int32_t rows = static_cast<int32_t>(t.size());

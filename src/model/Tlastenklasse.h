@@ -58,6 +58,17 @@ public:
     // chain length (pass -1, -1, -1 for none).
     void SyncBars(int32_t bar, int32_t group, int32_t length);
     void SyncNodes(int32_t node, int32_t group, int32_t length);
+    // The same for one bar alone: the store gets a row for every bar up to BarCount (new rows empty) and
+    // Bar's row one place per item of each of its chains; the other rows stay as they are.
+    void SyncBarRow(int32_t bar);
+    // After bar (node) N left its table: its row goes and the rows above it move down one place.
+    void RemoveBarRow(int32_t bar);
+    void RemoveNodeRow(int32_t node);
+    // After item Item of the chain of Group left bar Bar: its entry goes, the entries behind it move up.
+    void RemoveBarItem(int32_t bar, int32_t group, int32_t item);
+    // After the chain of Group of a bar (node) was freed: its entries go.
+    void ClearBarChainEntries(int32_t bar, int32_t group);
+    void ClearNodeChainEntries(int32_t node, int32_t group);
     // Writing gives every empty entry a breakdown with one empty record, which stays in the store.
     void Write(BlockFile& F);
     void Read(BlockFile& F);

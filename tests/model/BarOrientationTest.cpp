@@ -12,11 +12,23 @@
 namespace veltrik {
 namespace {
 
+// A bar through the editing routine; its number, or 0 when none was made or found.
+int32_t MakeBar(int32_t a, int32_t b, int32_t templateBar = 0)
+{
+    int32_t bar = 0;
+    AddBar(a, b, templateBar, bar, false);
+    return bar;
+}
+
 constexpr double kTol = 1e-12;
 
 class BarOrientation : public ::testing::Test {
 protected:
-    void SetUp() override { FreeModelTables(); }
+    void SetUp() override
+    {
+        FreeModelTables();
+        MemberGroupCounter() = 0;
+    }
     void TearDown() override { FreeModelTables(); }
 };
 
@@ -67,7 +79,7 @@ TEST_F(BarOrientation, TransformOfABarAlongX)
     AddModelNode(0, 0, 0);
     AddModelNode(2, 0, 0);
     AddModelNode(2, 3, 0);
-    ASSERT_EQ(AddBar(1, 2), 1);
+    ASSERT_EQ(MakeBar(1, 2), 1);
     const TMatrix4 m = BarTransform(1, {0, 0, 0});
     const double expected[4][4] = {{1, 0, 0, 0}, {0, 0, 1, 0}, {0, -1, 0, 0}, {0, 0, 0, 1}};
     for (int i = 1; i <= 4; ++i)
@@ -81,7 +93,7 @@ TEST_F(BarOrientation, TransformOfABarAlongX)
     EXPECT_EQ(r(1, 4), 1.0);
     EXPECT_EQ(r(3, 4), 3.0);
     // A vertical bar: the local x (first column) maps onto global +y.
-    ASSERT_EQ(AddBar(2, 3), 2);
+    ASSERT_EQ(MakeBar(2, 3), 2);
     const TMatrix4 v = BarTransform(2, {0, 0, 0});
     EXPECT_NEAR(v(2, 1), 1.0, 1e-12);
     EXPECT_TRUE(IsVerticalBar(2));
@@ -94,12 +106,12 @@ TEST_F(BarOrientation, NewBarsKeepTheirInvariants)
 {
     for (auto p : {TVector3{0, 0, 0}, TVector3{5, 0, 0}, TVector3{5, 0, 0}, TVector3{-5, 0, 0}, TVector3{0, -3, 0}})
         AddModelNode(p.x, p.y, p.z);
-    EXPECT_EQ(AddBar(2, 3), 0);  // coincident nodes
-    const int32_t b = AddBar(2, 1);
+    EXPECT_EQ(MakeBar(2, 3), 0);  // coincident nodes
+    const int32_t b = MakeBar(2, 1);
     ASSERT_EQ(b, 1);
     EXPECT_EQ(BarTable[b]->StartNode, 1);
     EXPECT_EQ(BarTable[b]->EndNode, 2);
-    EXPECT_EQ(AddBar(1, 2), b);  // the existing bar
+    EXPECT_EQ(MakeBar(1, 2), b);  // the existing bar
     EXPECT_EQ(BarTable[b]->Mirrored, 0);
     EXPECT_EQ(BarTable[b]->MemberNumber, 1);
     EXPECT_EQ(BarTable[b]->Section.Bytes[0], 3);
@@ -107,11 +119,11 @@ TEST_F(BarOrientation, NewBarsKeepTheirInvariants)
     EXPECT_EQ(BarTable[b]->Section.Bytes[12], '?');
     EXPECT_EQ(BarTable[b]->Section.Bytes[217], '?');
     // Pointing backwards in plan (towards -x): mirrored. Pointing straight down: mirrored.
-    const int32_t back = AddBar(1, 4);
+    const int32_t back = MakeBar(1, 4);
     EXPECT_EQ(BarTable[back]->StartNode, 1);
     EXPECT_EQ(BarTable[back]->Mirrored, 1);
     EXPECT_EQ(BarTable[back]->MemberNumber, 2);
-    const int32_t down = AddBar(1, 5);
+    const int32_t down = MakeBar(1, 5);
     EXPECT_EQ(BarTable[down]->Mirrored, 1);
 }
 
@@ -119,7 +131,7 @@ TEST_F(BarOrientation, AReversedTemplateBarSwapsTheRightPairs)
 {
     for (int i = 0; i < 4; ++i)
         AddModelNode(i, 0, 0);
-    const int32_t t = AddBar(1, 2);
+    const int32_t t = MakeBar(1, 2);
     TBarRecord& tb = *BarTable[t];
     tb.TorsionRelease[0] = 1;
     tb.BendingReleaseY[0] = 2;
@@ -138,7 +150,7 @@ TEST_F(BarOrientation, AReversedTemplateBarSwapsTheRightPairs)
     AppendToChain(tb.LoadChain[0], item);
 
     // Given as (4, 3): runs from the second node to the first.
-    const int32_t r = AddBar(4, 3, t);
+    const int32_t r = MakeBar(4, 3, t);
     const TBarRecord& rb = *BarTable[r];
     EXPECT_EQ(rb.StartNode, 3);
     EXPECT_EQ(rb.EndNode, 4);
@@ -157,7 +169,7 @@ TEST_F(BarOrientation, AReversedTemplateBarSwapsTheRightPairs)
     EXPECT_EQ(rb.LoadChain[0], nullptr);
 
     // Given in order: a plain copy.
-    const int32_t s = AddBar(2, 3, t);
+    const int32_t s = MakeBar(2, 3, t);
     EXPECT_EQ(BarTable[s]->TorsionRelease[0], 1);
     EXPECT_EQ(BarTable[s]->Mirrored, 0);
 }

@@ -20,6 +20,14 @@
 namespace veltrik {
 namespace {
 
+// A bar through the editing routine; its number, or 0 when none was made or found.
+int32_t MakeBar(int32_t a, int32_t b, int32_t templateBar = 0)
+{
+    int32_t bar = 0;
+    AddBar(a, b, templateBar, bar, false);
+    return bar;
+}
+
 std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -166,9 +174,9 @@ TEST_F(Diaphragm, PlanarPolygon)
 TEST_F(Diaphragm, BarLoopIsOrderedAndGivesItsNodes)
 {
     BuildFloor();
-    ASSERT_EQ(AddBar(1, 2), 1);
-    ASSERT_EQ(AddBar(2, 3), 2);
-    ASSERT_EQ(AddBar(3, 1), 3);
+    ASSERT_EQ(MakeBar(1, 2), 1);
+    ASSERT_EQ(MakeBar(2, 3), 2);
+    ASSERT_EQ(MakeBar(3, 1), 3);
     TDiafragmaList model;
     auto* d = new TDiafragma;
     for (int32_t b : {1, 3, 2})
@@ -190,12 +198,12 @@ TEST_F(Diaphragm, BarLoopIsOrderedAndGivesItsNodes)
 TEST_F(Diaphragm, BarLoopsThatFail)
 {
     BuildFloor();
-    AddBar(1, 2); // 1
-    AddBar(2, 3); // 2
-    AddBar(3, 4); // 3
-    AddBar(4, 1); // 4
-    AddBar(2, 5); // 5: a branch at node 2
-    AddBar(1, 3); // 6: a diagonal
+    MakeBar(1, 2); // 1
+    MakeBar(2, 3); // 2
+    MakeBar(3, 4); // 3
+    MakeBar(4, 1); // 4
+    MakeBar(2, 5); // 5: a branch at node 2
+    MakeBar(1, 3); // 6: a diagonal
     struct Case {
         const char* name;
         std::vector<int32_t> bars;
@@ -225,9 +233,9 @@ TEST_F(Diaphragm, BarLoopsThatFail)
 TEST_F(Diaphragm, NeighboursWithoutCommonNodeShowMessage393)
 {
     BuildFloor();
-    AddBar(1, 2); // 1
-    AddBar(3, 4); // 2
-    AddBar(2, 3); // 3
+    MakeBar(1, 2); // 1
+    MakeBar(3, 4); // 2
+    MakeBar(2, 3); // 3
     LanguageTableFileName = DefaultLanguageTableFileName();
     ASSERT_TRUE(LoadLanguageTable());
     CurrentLanguage = lngEnglish;

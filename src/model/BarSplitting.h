@@ -1,0 +1,20 @@
+#pragma once
+// Splitting a bar at a node and reversing a bar, with the loads, end conditions and tapered heights that
+// follow. No undo snapshot is taken here.
+
+#include <cstdint>
+
+namespace veltrik {
+
+// Replaces Bar by the pieces from its start node to Node and from Node to its end node, made with Bar as
+// template; each piece keeps Bar's end values at the end it shares with Bar and is rigid at Node, tapered
+// heights are interpolated, and Bar's loads and their load descent go to the pieces. Bar is removed when at
+// least one piece was made. Discard drops the results for each piece.
+void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard);
+// The end values of the newest bar, a piece just cut from Bar (see SplitBarAtNode).
+void FixSplitPiece(int32_t Bar);
+
+// Runs Bar the other way: end nodes, end values, mirroring, rotation and loads.
+void ReverseBar(int32_t Bar);
+
+} // namespace veltrik
