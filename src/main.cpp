@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "analysis/TResultaten.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     veltrik::LanguageTableFileName = veltrik::DefaultLanguageTableFileName();
     veltrik::LoadLanguageTable();
     veltrik::InitializeStructureModel();
+    veltrik::InitializeModelResults();
     veltrik::InitPreferencesFileName();
     veltrik::ReadPreferencesFile();
     veltrik::InitProjectStructures();
@@ -70,6 +72,7 @@ int main(int argc, char* argv[])
     veltrik::WritePreferencesFile();
     veltrik::RunPendingPreferenceRestart(veltrik::StartDetached);
     veltrik::FreeProjectStructures();
+    veltrik::FinalizeModelResults();
     veltrik::FinalizeStructureModel();
     veltrik::SetFileDialogs(nullptr);
     veltrik::ClearPreferenceFolder();

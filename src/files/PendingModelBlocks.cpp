@@ -13,7 +13,6 @@ constexpr int32_t kDynamicCombinationsFrom = 482;
 constexpr int32_t kMultimodalCombinationsFrom = 487;
 // The value that tells a count-less multimodal part of version 487 from the next block.
 constexpr int32_t kNextBlockMark = 100;
-constexpr int32_t kResultsPresentFrom = 101;
 
 [[noreturn]] void RefuseNonEmpty(const char* what)
 {
@@ -59,24 +58,6 @@ void ReadCombinationsBlock(BlockFile& F, int32_t Version)
     }
     if (count != 0)
         RefuseNonEmpty("a multimodal load combination");
-}
-
-void WriteResultsBlock(BlockFile& F)
-{
-    WriteIntegerToFile(F, ResultsBlockVersion);
-    WriteByteToFile(F, 0);
-}
-
-bool ReadResultsBlock(BlockFile& F)
-{
-    int32_t version = 0;
-    ReadIntegerFromFile(F, version);
-    uint8_t present = 1; // blocks before the present byte always hold results
-    if (version >= kResultsPresentFrom)
-        ReadByteFromFile(F, present);
-    if (present != 0)
-        RefuseNonEmpty("analysis results");
-    return false;
 }
 
 void WriteMemberCheckData(BlockFile&)

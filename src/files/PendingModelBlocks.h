@@ -1,6 +1,6 @@
 #pragma once
 // The blocks of the model block that belong to subsystems this build does not hold yet: the load
-// combinations, the analysis results, the check objects of the design data and the older model file
+// combinations, the check objects of the design data and the older model file
 // format. Each is written in its exact empty form; a stored block that is not empty is refused with EModelBlockError, so that nothing of it is
 // taken and the reader never loses its place in the file.
 
@@ -13,12 +13,6 @@ class BlockFile;
 // The combinations block holding no combination: static, dynamic and multimodal counts 0 (12 bytes).
 void WriteCombinationsBlock(BlockFile& F);
 void ReadCombinationsBlock(BlockFile& F, int32_t Version);
-
-// The results block without results: its version 107 and the present byte 0 (5 bytes). Reading gives
-// the present flag; a block that holds results is refused.
-constexpr int32_t ResultsBlockVersion = 107;
-void WriteResultsBlock(BlockFile& F);
-bool ReadResultsBlock(BlockFile& F);
 
 // The member-check and reinforcement data behind their flags, needed only with results present.
 void WriteMemberCheckData(BlockFile& F);

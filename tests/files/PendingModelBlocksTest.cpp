@@ -20,17 +20,9 @@ TEST(PendingModelBlocks, EmptyFormsHaveTheirExactSize)
         f.OpenWrite(dir.File("c.bin"));
         WriteCombinationsBlock(f);
     }
-    {
-        BlockFile f;
-        f.OpenWrite(dir.File("r.bin"));
-        WriteResultsBlock(f);
-    }
-    BlockFile c, r;
+    BlockFile c;
     c.OpenRead(dir.File("c.bin"));
-    r.OpenRead(dir.File("r.bin"));
     EXPECT_EQ(c.Size(), 12);
-    EXPECT_EQ(r.Size(), 5);
-    EXPECT_FALSE(ReadResultsBlock(r));
     ReadCombinationsBlock(c, 523);
     EXPECT_EQ(c.Remaining(), 0);
 }
@@ -72,24 +64,6 @@ TEST(PendingModelBlocks, CombinationBlocksByVersionAndTheCountlessMultimodalPart
         }
         ReadCombinationsBlock(f, c.version);
         EXPECT_EQ(f.Position(), c.endsAt);
-    }
-}
-
-TEST(PendingModelBlocks, AResultsBlockWithResultsIsRefused)
-{
-    test::TTempFolder dir;
-    TRecordingMessageUi ui;
-    for (int32_t version : {100, 107}) {
-        SCOPED_TRACE(version);
-        {
-            BlockFile f;
-            f.OpenWrite(dir.File("r.bin"));
-            WriteIntegerToFile(f, version);
-            WriteByteToFile(f, 1);
-        }
-        BlockFile f;
-        f.OpenRead(dir.File("r.bin"));
-        EXPECT_THROW(ReadResultsBlock(f), EModelBlockError);
     }
 }
 
