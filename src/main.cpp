@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "analysis/TResultaten.h"
+#include "analysis/forms/TStatusRekenhartForm.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     veltrik::SetDesktop(&desktop);
     veltrik::TQtPrinter printer;
     veltrik::SetPrinter(&printer);
+    veltrik::TQtStatusWindowMaker statusWindows;
+    veltrik::SetStatusWindowMaker(&statusWindows);
     veltrik::InstallPreviewWindow();
     veltrik::InstallUnitsDialog();
     veltrik::InitPreferenceFolder();
@@ -78,6 +81,7 @@ int main(int argc, char* argv[])
     veltrik::ClearPreferenceFolder();
     veltrik::SetPreviewWindowShow(nullptr);
     veltrik::SetPrinter(nullptr);
+    veltrik::SetStatusWindowMaker(nullptr);
     veltrik::SetDesktop(nullptr);
     veltrik::SetRunMonitor(nullptr);
     veltrik::SetMessageUi(nullptr);

@@ -58,6 +58,8 @@ class TCalculationStatus : public ICalculationStatus {
 public:
     // Window: the status window to write to (not owned; nullptr runs without a window).
     explicit TCalculationStatus(IStatusDisplay* Window = nullptr) : FWindow(Window) {}
+    // The window this status writes to (not owned).
+    void SetWindow(IStatusDisplay* Window) { FWindow = Window; }
 
     bool ContinueRun() override;
     void ShowSecondArea(bool Show) override;
