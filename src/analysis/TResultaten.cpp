@@ -5,6 +5,7 @@
 #include "base/MainWindowLink.h"
 #include "files/ModelBlockSettings.h"
 #include "model/StructureTables.h"
+#include "model/TCombinaties.h"
 
 namespace veltrik {
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr int32_t kPresentByteFrom = 101;
 constexpr int32_t kDynamicBlockAbove = 104;
-
-// The live structure's combinations, with their dynamic and multimodal lists.
-void ClearLiveCombinations() {}
 
 } // namespace
 
@@ -100,8 +98,8 @@ void TResultaten::Clear(unsigned Flags, bool NoRefresh, bool FreeAll, bool Clear
         if (!NoRefresh)
             MainWindowLink().FillResultSeriesCombo();
     }
-    if (Flags & ClearCombinations)
-        ClearLiveCombinations();
+    if ((Flags & ClearCombinations) && CurrentCombinaties)
+        CurrentCombinaties->Clear(true);
     FHasResults = false;
 }
 

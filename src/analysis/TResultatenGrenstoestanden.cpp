@@ -1,9 +1,17 @@
 #include "analysis/TResultatenGrenstoestanden.h"
 
+#include <cmath>
+#include <string>
+
+#include "analysis/CalculationStatus.h"
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
 #include "base/Real48.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
 #include "model/StructureTables.h"
+#include "model/TCombinaties.h"
+#include "platform/RunMonitor.h"
 
 namespace veltrik {
 
@@ -22,6 +30,37 @@ constexpr int32_t kFrequentFlagFrom = 105;
 constexpr int32_t kSeismicFlagFrom = 103;
 constexpr int32_t kFiveSlotsFrom = 107;
 constexpr int kOldSlotCount = 3;
+
+// The caption family whose long captions name every group; it stands in where the code's family has
+// no caption for a group.
+constexpr uint8_t kCaptionFamilyWithEveryGroup = 0;
+
+// The limit-state group of a combination (1 ULS fundamental, 2 SLS characteristic, 3 SLS
+// quasi-permanent, 4 ULS seismic, 5 SLS frequent), 0 for a pair that is none of them.
+int GroupOf(uint8_t Kind, uint8_t Type)
+{
+    if (Kind == kUls && Type == lsFundamental)
+        return 1;
+    if (Kind == kSls && Type == kCharacteristic)
+        return 2;
+    if (Kind == kSls && Type == kQuasiPermanent)
+        return 3;
+    if (Kind == kUls && Type == kSeismic)
+        return 4;
+    if (Kind == kSls && Type == kFrequent)
+        return 5;
+    return 0;
+}
+
+// The name of a group's envelope in the language in force. Every group keeps a name of its own, so
+// that no group is folded into another's envelope.
+std::string GroupName(int Group)
+{
+    std::string name = ResultCaption(Group, SteelCodeId, false);
+    if (name.empty())
+        name = ResultCaption(Group, kCaptionFamilyWithEveryGroup, false);
+    return name;
+}
 
 // The first-set and second-set records of one envelope for a bar or node (nullptr where there is none).
 template <typename T> struct TPair {
@@ -98,6 +137,65 @@ void TResultatenGrenstoestanden::SetSlot(int Slot, uint8_t Kind, uint8_t Type)
         return;
     FSlotKind[Slot - 1] = Kind;
     FSlotType[Slot - 1] = Type;
+}
+
+void TResultatenGrenstoestanden::CollectFromCombinations(const TCombinaties& Combinations,
+                                                         const TResultatenCombinaties& CombinationResults,
+                                                         ICalculationStatus* Status)
+{
+    Clear();
+    const int32_t count = Combinations.Count();
+    for (int32_t q = 1; q <= count; ++q) {
+        if (Status) {
+            Status->SetBarPosition(TStatusBar::ProgressBar1, 0);
+            Status->ShowSecondArea(true);
+            Status->SetBarPosition(TStatusBar::ProgressBar1,
+                                   static_cast<int>(std::nearbyint((q - 1) * 100.0 / count)));
+            Status->SetText(TStatusItem::HuiCom, std::to_string(q));
+            Status->SetText(TStatusItem::TotCom, std::to_string(count));
+            Status->ProcessEvents();
+        } else {
+            RunMonitor().ProcessEvents();
+        }
+        if (CombinationResults.Count() < q)
+            continue;
+        const TCombinatie* C = Combinations.GetCombination(q);
+        const TResultatenReeks* source = CombinationResults.GetSeries(q, false);
+        if (!C || !source || C->Kind >= ckUnclassified)
+            continue;
+        // A serviceability or ultimate combination of a limit state outside the five groups (an
+        // ultimate fire combination) enters no envelope.
+        const int group = GroupOf(C->Kind, C->LimitState);
+        if (group == 0)
+            continue;
+        switch (group) {
+        case 1: FUls = 1; break;
+        case 2: FSlsCharacteristic = 1; break;
+        case 3: FSlsQuasiPermanent = 1; break;
+        case 4: FUlsSeismic = 1; break;
+        case 5: FSlsFrequent = 1; break;
+        }
+        const std::string name = GroupName(group);
+        TResultatenReeks* envelope = nullptr;
+        for (const auto& series : FSeries)
+            if (series && series->GetName() == name) {
+                envelope = series.get();
+                break;
+            }
+        if (envelope) {
+            envelope->MergeEnvelope(*source);
+            continue;
+        }
+        const int32_t n = Count();
+        if (n >= SlotCount)
+            continue; // five groups, five slots: cannot happen with distinct group names
+        FSlotKind[n] = C->Kind;
+        FSlotType[n] = C->LimitState;
+        auto copy = std::make_unique<TResultatenReeks>(name, false);
+        copy->Assign(*source);
+        copy->SetName(name);
+        FSeries.push_back(std::move(copy));
+    }
 }
 
 bool TResultatenGrenstoestanden::HasEnvelope(uint8_t Kind, uint8_t LimitStateType) const

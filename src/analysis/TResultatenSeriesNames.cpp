@@ -1,10 +1,11 @@
-// The list of series names the result views offer.
+// The list of series names the result views offer, from the results and the live combinations.
 #include "analysis/TResultaten.h"
 
 #include <charconv>
 
 #include "base/MainWindowLink.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
 
 namespace veltrik {
 
@@ -26,8 +27,10 @@ void TResultaten::FillSeriesNameList(bool Dynamic)
     if (!AnalyseModel)
         return;
     AnalyseModel->ClearSeriesNames();
+    const TCombinaties* combinations = CurrentCombinaties.get();
     if (!Dynamic) {
-        for (int32_t i = 1; i <= FCombinationResults->Count(); ++i) {
+        const int32_t count = combinations ? combinations->Count() : 0;
+        for (int32_t i = 1; i <= count; ++i) {
             const TResultatenReeks* series = FCombinationResults->GetSeries(i, false);
             if (!series)
                 break;
@@ -41,11 +44,18 @@ void TResultaten::FillSeriesNameList(bool Dynamic)
         }
         return;
     }
-    for (int32_t i = 1; i <= FDynamicResults->ModeCount(); ++i) {
+    const int32_t vectors = combinations ? combinations->VectorCount() : 0;
+    for (int32_t i = 1; i <= vectors; ++i) {
         const TResultatenReeks* series = FDynamicResults->GetSeries(i, true);
         if (!series)
             break;
         AnalyseModel->AddSeriesName(series->GetName() + " - " + FrequencyText(FDynamicResults->GetFrequency(i)));
+    }
+    const int32_t dynamics = combinations ? combinations->DynamicCount() : 0;
+    for (int32_t i = 1; i <= dynamics; ++i) {
+        const TCombinatie* combination = combinations->GetDynamic(i);
+        if (combination && combination->Kind == ckDynamic)
+            AnalyseModel->AddSeriesName(combination->Name);
     }
 }
 

@@ -295,7 +295,7 @@ void SetLoadTypeDefaults()
 {
     std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
     LoadGroupKinds[2] = 2;
-    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded})
         std::fill(flags, flags + LoadGroupTableSize, uint8_t{0});
     for (int f = 0; f <= 12; ++f)
         std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), DefaultLoadGroupTypes[f]);
@@ -501,7 +501,7 @@ void SetPreferenceDefaults(bool Full)
 
     SteelCodeId = SteelCodeIdFromCheckCode(SteelCheckCode, SteelCodeId);
 
-    p.SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
+    SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
     p.RtfForWord = true;
     SteelCheckCountry = 0;
 }

@@ -367,7 +367,7 @@ void CarryPreferences(TPrefIo& io)
     } else {
         DeriveFamilyLoadTypes();
     }
-    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded})
         io.Raw(flags, groups);
     if (io.Reading) {
         ReadUnitTableFromFile(io.F);
@@ -502,7 +502,7 @@ void CarryPreferences(TPrefIo& io)
         }
     }
     if (io.Version >= kSeismicCodeFrom)
-        io.Value(p.SeismicCode);
+        io.Value(SeismicCode); // the seismic code of the model: one global
     if (io.Version >= kFamily9From)
         io.Value(p.RtfForWord);
 }

@@ -12,6 +12,7 @@
 #include "concrete/ConcreteStrength.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
+#include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
 #include "project/TBeam.h"
 #include "project/TNode.h"
@@ -145,8 +146,10 @@ struct TGeometry::TContents {
     std::vector<std::unique_ptr<TNode>> UndoNodes;
     std::vector<std::unique_ptr<TBeam>> UndoBars;
     std::vector<TGeometryDesignType> DesignTypes;
+    // The structure's combinations while another structure is live (null while it is live itself).
+    std::unique_ptr<TCombinaties> Combinations;
     // The structure's results container (shared with ModelResults while the structure is live). The
-    // combinations, code-check lists and design buffers are not part of this build.
+    // code-check lists and design buffers are not part of this build.
     std::shared_ptr<TResultaten> Results;
     bool OwnsObjects;
     bool HasResults = false;
@@ -180,6 +183,7 @@ void TGeometry::Clear()
     c.UndoNodes.clear();
     c.UndoBars.clear();
     c.DesignTypes.clear();
+    c.Combinations.reset();
     c.Results.reset();
     c.HasResults = false;
     c.ResultsSecondOrder = false;
@@ -255,6 +259,9 @@ void TGeometry::StoreFromModel()
     c.Fck = ConcreteFck;
     c.Fyk = ReinforcementFyk;
     c.Cover = ConcreteCover;
+    // The combinations change hands: the structure keeps the live ones, the live model gets empty ones.
+    c.Combinations = std::move(CurrentCombinaties);
+    CurrentCombinaties = std::make_unique<TCombinaties>();
     // The timber strength class table is not part of this build: the timber settings are left to the
     // model block, and TimberClass stays 0.
 }
@@ -293,6 +300,10 @@ void TGeometry::RestoreToModel()
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
+    if (!CurrentCombinaties)
+        CurrentCombinaties = std::make_unique<TCombinaties>();
+    if (c.Combinations)
+        CurrentCombinaties->Assign(*c.Combinations);
 }
 
 const std::string& TGeometry::GetName() const

@@ -4,7 +4,11 @@
 
 #include "ResultsStructureFixture.h"
 #include "ResultsTestSupport.h"
+#include "analysis/CalculationStatus.h"
 #include "base/Real48.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
+#include "model/TCombinaties.h"
 
 namespace veltrik {
 namespace {
@@ -178,6 +182,103 @@ TEST_F(LimitStates, OnlyTheFrequentEnvelopeShowsNothingAndAnEmptyCollectionLeave
     ls.ShowEnvelopes();
     EXPECT_EQ(BarResultBlock(1)[1], 0.0);
     EXPECT_EQ(NodeResultCount, 0);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+std::unique_ptr<TCombinatie> Combination(const std::string& name, uint8_t kind, uint8_t limitState)
+{
+    auto c = std::make_unique<TCombinatie>();
+    c->Name = name;
+    c->Kind = kind;
+    c->LimitState = limitState;
+    return c;
+}
+
+TEST_F(LimitStates, CollectFromCombinationsGroupsByLimitStateInOrderOfFirstAppearance)
+{
+    struct Entry {
+        const char* name;
+        uint8_t kind, type;
+        double value; // every bar value and the node's values of its result series
+    } entries[] = {
+        {"SLS 1", ckServiceability, lsCharacteristic, 4.0},
+        {"ULS 1", ckUltimate, lsFundamental, 10.0},
+        {"ULS 2", ckUltimate, lsFundamental, -6.0},
+        {"SLS QP", ckServiceability, lsQuasiPermanent, 2.0},
+        {"EQ 1", ckUltimate, lsSeismic, 30.0},
+        {"ULS 3", ckUltimate, lsFundamental, 8.0},
+        {"Unclassified", ckUnclassified, lsFundamental, 99.0},
+        {"Group 1", ckLoadGroup, lsFundamental, 99.0},
+        {"Fire", ckUltimate, lsFire, 99.0},
+        {"Without results", ckUltimate, lsFundamental, 99.0},
+    };
+    TCombinaties combinations;
+    ASSERT_TRUE(combinations.SetCapacity(10));
+    TResultatenCombinaties results;
+    results.SetCount(9, true); // the last combination has no series
+    int32_t q = 0;
+    for (const Entry& e : entries) {
+        ++q;
+        combinations.SetCombination(q, Combination(e.name, e.kind, e.type));
+        if (q <= 9)
+            results.SetSeries(q, FlatSeries(e.name, 1, 1, e.value));
+    }
+    TResultatenGrenstoestanden ls;
+    TRecordingStatusDisplay window;
+    TCalculationStatus status(&window);
+    ls.CollectFromCombinations(combinations, results, &status);
+
+    ASSERT_EQ(ls.Count(), 4);
+    EXPECT_TRUE(ls.SlsCharacteristic());
+    EXPECT_TRUE(ls.Uls());
+    EXPECT_TRUE(ls.SlsQuasiPermanent());
+    EXPECT_TRUE(ls.UlsSeismic());
+    EXPECT_FALSE(ls.SlsFrequent());
+    const uint8_t kinds[5] = {0, 1, 0, 1, 2};
+    const uint8_t types[4] = {0, 2, 1, 3};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(ls.SlotKind(i), kinds[i - 1]) << i;
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ls.SlotType(i), types[i - 1]) << i;
+    EXPECT_EQ(ls.GetSeries(1, false)->GetName(), ResultCaption(2, SteelCodeId, false));
+    EXPECT_EQ(ls.GetSeries(2, false)->GetName(), ResultCaption(1, SteelCodeId, false));
+
+    // Met once: a plain copy. Met three times: the envelope of 10, -6 and 8.
+    const TResultatenReeks* sls = ls.FindEnvelope(0, 0);
+    ASSERT_NE(sls, nullptr);
+    EXPECT_FALSE(sls->IsEnvelope());
+    EXPECT_EQ(sls->GetBar(1)->GetMy(6), 4.0);
+    const TResultatenReeks* uls = ls.FindEnvelope(1, 2);
+    ASSERT_NE(uls, nullptr);
+    ASSERT_TRUE(uls->IsEnvelope());
+    EXPECT_EQ(uls->GetBar(1)->GetMy(6), -6.0);
+    EXPECT_EQ(uls->GetBarMax(1)->GetMy(6), 10.0);
+    EXPECT_EQ(uls->GetNode(1)->GetReactionZ(), -6.0);
+    EXPECT_EQ(uls->GetNodeMax(1)->GetReactionZ(), 10.0);
+    // The copies are the envelopes' own.
+    EXPECT_EQ(results.GetSeries(2, false)->GetBar(1)->GetMy(6), 10.0);
+    EXPECT_FALSE(results.IsEnvelopeSeries(2));
+    EXPECT_EQ(window.Text(TStatusItem::TotCom), "10");
+    EXPECT_EQ(window.BarPosition(TStatusBar::ProgressBar1), 90);
+
+    // Only the first three combinations with results: one SLS, one ULS envelope of two.
+    results.SetCount(3, false);
+    ls.CollectFromCombinations(combinations, results, nullptr);
+    ASSERT_EQ(ls.Count(), 2);
+    EXPECT_FALSE(ls.UlsSeismic());
+    EXPECT_EQ(ls.FindEnvelope(1, 2)->GetBarMax(1)->GetN(1), 10.0);
+
+    // No results at all: empty, every flag clear.
+    TResultatenCombinaties none;
+    ls.CollectFromCombinations(combinations, none, nullptr);
+    EXPECT_FALSE(ls.HasSeries());
+    EXPECT_FALSE(ls.Uls());
+    EXPECT_FALSE(ls.SlsCharacteristic());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ResultsTestSupport.h"
 #include "files/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
 
 namespace veltrik {
 namespace {
@@ -218,10 +219,25 @@ TEST_F(ResultsContainer, WorkArraysFollowTheStructureAtAllocation)
     EXPECT_NE(BarResultBlock(1), nullptr);
 }
 
+std::unique_ptr<TCombinatie> Combination(const std::string& name, uint8_t kind)
+{
+    auto c = std::make_unique<TCombinatie>();
+    c->Name = name;
+    c->Kind = kind;
+    return c;
+}
+
 TEST_F(ResultsContainer, SeriesNamesListTheEnvelopesFirst)
 {
     TResultaten& r = InitializeModelResults();
     Fill(r);
+    TCombinaties& combinations = *CurrentCombinaties;
+    ASSERT_TRUE(combinations.SetCapacity(3));
+    for (int32_t i = 1; i <= 3; ++i)
+        combinations.SetCombination(i, Combination("C" + std::to_string(i), ckUltimate));
+    for (int32_t i = 1; i <= 2; ++i)
+        combinations.VectorList.push_back(Combination("Vector " + std::to_string(i), ckVector));
+    combinations.DynamicList.push_back(Combination("Time history", ckDynamic));
     r.FillSeriesNameList(false);
     std::vector<std::string> names;
     for (int32_t i = 1; i <= AnalyseModel->SeriesNameCount(); ++i)
@@ -232,6 +248,13 @@ TEST_F(ResultsContainer, SeriesNamesListTheEnvelopesFirst)
     ASSERT_GE(AnalyseModel->SeriesNameCount(), 2);
     EXPECT_EQ(AnalyseModel->GetSeriesName(1), "Mode 1 - 2.500 Hz");
     EXPECT_EQ(AnalyseModel->GetSeriesName(2), "Mode 2 - 7.125 Hz");
+    ASSERT_EQ(AnalyseModel->SeriesNameCount(), 3);
+    EXPECT_EQ(AnalyseModel->GetSeriesName(3), "Time history");
+
+    // Clearing the combinations scope empties the live combinations.
+    r.Clear(ClearCombinations, true, false, false);
+    EXPECT_EQ(combinations.Count(), 0);
+    EXPECT_EQ(combinations.DynamicCount(), 0);
 }
 
 } // namespace

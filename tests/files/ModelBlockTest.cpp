@@ -17,6 +17,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "model/TCombinaties.h"
 #include "base/LanguageTable.h"
 #include "concrete/ConcreteStrength.h"
 #include "model/TSectie.h"
@@ -198,7 +199,7 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         EXPECT_EQ(DesignCodeNumber, 10);
         EXPECT_EQ(DesignCodeVariant, V >= 522 ? 2 : 1);
         EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
-        EXPECT_EQ(LoadGroupSwitchedOff[50], V >= 412 ? 1 : 0);
+        EXPECT_EQ(LoadGroupExcluded[50], V >= 412 ? 1 : 0);
         EXPECT_EQ(LoadGroupLinks[4], 1);
 
         // The check code, and the family it makes live.
@@ -207,7 +208,7 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         const int family = SteelCodeId;
         EXPECT_EQ(LoadGroupTable[7].GetName(), LoadGroupDefaultTables[family][7].GetName());
         EXPECT_EQ(LoadGroupKinds[9], DefaultLoadGroupTypes[family][9]);
-        EXPECT_EQ(CombinationStandard, 1);
+        EXPECT_EQ(SeismicCode, 1);
         EXPECT_FALSE(MemberChecksDone);
     }
 }
@@ -389,6 +390,50 @@ TEST_F(ModelBlock, AModelSurvivesWriteReadWriteByteForByte)
     EXPECT_EQ(FirstDifference(FileBytes(second), FileBytes(first)), -1);
 }
 
+TEST_F(ModelBlock, CombinationsSurviveSaveAndOpenAndAFailedOpenKeepsThem)
+{
+    BuildSampleModel();
+    auto s = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*s);
+    s->Name = "UGT 1";
+    s->Kind = ckUltimate;
+    s->LimitState = lsFundamental;
+    s->MaxFactor[0] = 1.35;
+    s->MinFactor[0] = 1.0;
+    CurrentCombinaties->AddCombination(std::move(s), false, false, false);
+    auto d = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*d);
+    d->Name = "Dyn";
+    d->Kind = ckDynamic;
+    d->DynamicCoefficients[1].AddInterval(2.0, 1.0, 0.0);
+    CurrentCombinaties->AddCombination(std::move(d), false, false, false);
+    CurrentCombinaties->AddDefaultMultimodal();
+    const auto write = [&](const std::string& name) {
+        BlockFile f;
+        f.OpenWrite(Dir.File(name));
+        WriteModelBlock(f, false, true);
+        return Dir.File(name);
+    };
+    const std::string first = write("first.tv3");
+    ResetAll();
+    ASSERT_EQ(CurrentCombinaties->Count(), 0);
+    ASSERT_EQ(ReadFrom(first), TModelBlockStatus::Read);
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->MaxFactor[0], 1.35);
+    EXPECT_EQ(CurrentCombinaties->DynamicCount(), 1);
+    EXPECT_EQ(CurrentCombinaties->MultimodalCount(), 1);
+    EXPECT_EQ(FirstDifference(FileBytes(write("second.tv3")), FileBytes(first)), -1);
+
+    // A file cut inside the combinations leaves the combinations as they were.
+    const std::string whole = FileBytes(first);
+    PutFileBytes(Dir.File("cut.tv3"), whole.substr(0, whole.size() - 30));
+    CurrentCombinaties->DeleteDynamic(1);
+    Ui.Clear();
+    EXPECT_EQ(ReadFrom(Dir.File("cut.tv3")), TModelBlockStatus::Failed);
+    EXPECT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->DynamicCount(), 0);
+}
+
 TEST_F(ModelBlock, TheBlockOfAnEmptyModelReadsBackEmpty)
 {
     {
@@ -458,6 +503,16 @@ std::string ResultsFingerprint()
 TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
 {
     BuildSampleModel();
+    // The two combinations whose results the model keeps.
+    ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
+    for (int32_t i = 1; i <= 2; ++i) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = "UGT " + std::to_string(i);
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        CurrentCombinaties->SetCombination(i, std::move(c));
+    }
     FillSampleResults(InitializeModelResults(), 0.0);
     ModalDampingRatios = {0.02, 0.035};
     MemberChecksDone = true;
