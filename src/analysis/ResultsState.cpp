@@ -1,9 +1,8 @@
 #include "analysis/ResultsState.h"
 
 #include "analysis/TResultaten.h"
-#include "concrete/ConcreteStrength.h"
-#include "files/ModelBlock.h"
-#include "mainwindow/FileState.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 
 namespace veltrik {
 

@@ -3,7 +3,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
 #include "base/MainWindowLink.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 

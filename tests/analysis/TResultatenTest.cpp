@@ -4,7 +4,7 @@
 
 #include "ResultsStructureFixture.h"
 #include "ResultsTestSupport.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 

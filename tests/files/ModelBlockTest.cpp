@@ -19,7 +19,8 @@
 #include "analysis/TResultaten.h"
 #include "model/TCombinaties.h"
 #include "base/LanguageTable.h"
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
 
