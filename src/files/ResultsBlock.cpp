@@ -3,6 +3,8 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
+#include "files/FileCommandSettings.h"
+#include "platform/TIniFile.h"
 
 namespace veltrik {
 
@@ -24,6 +26,9 @@ void InstallReadResults(std::unique_ptr<TResultaten> Results)
         return;
     ModelResults = std::move(Results);
     TResultaten& live = *ModelResults;
+    // The next modal analysis offers as many modes as the model came with.
+    if (const int32_t modes = live.DynamicResults().ModeCount(); modes >= 1)
+        TIniFile(ProgramIniFileName()).WriteInteger("Options calculation engine", "Number of eigenvectors", modes);
     if (!live.HoldsAnyResults())
         return;
     live.AllocateWorkArrays(false);

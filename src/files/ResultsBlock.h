@@ -17,7 +17,8 @@ void WriteResultsBlock(BlockFile& F, bool WithResults);
 std::unique_ptr<TResultaten> ReadResultsBlock(BlockFile& F, bool& Present);
 // Makes Results the live results. When they hold static or dynamic results: the work arrays are
 // allocated, the series names rebuilt, the first series shown (the first limit-state envelope when the
-// results list those first and have one, else the first combination) and the results marked available.
+// results list those first and have one, else the first combination) and the results marked available;
+// a mode count of one or more goes into the program ini file for the next modal analysis.
 void InstallReadResults(std::unique_ptr<TResultaten> Results);
 
 } // namespace veltrik

@@ -131,6 +131,20 @@ TEST_F(SeriesCollections, ShowingAnEnvelopePutsMinimaInEvenRowsAndTurnsShearOfUn
     EXPECT_EQ(Real48ToDouble((*NodeResultBlocks)[0].Pairs[3][1]), 3.0);
 }
 
+TEST_F(SeriesCollections, MoreThanFiveThousandReactionComponentsAreAllListed)
+{
+    // 1001 rigid nodes with six non-zero components each: 6006 entries, beyond the 5000 of a fixed table.
+    BuildFrame(1001, 1);
+    InitializeModelResults().AllocateWorkArrays(false);
+    TResultatenLastenReeksen c;
+    c.SetCount(1, true);
+    c.SetSeries(1, FlatSeries("Many", 1, 1001, 2.0));
+    c.ShowSeries(1, nullptr);
+    ASSERT_EQ(NodeResultCount, 6006);
+    ASSERT_EQ(static_cast<int32_t>(NodeResultBlocks->size()), NodeResultCount);
+    EXPECT_EQ(NodeResultBlocks->back().Key, 6 * 1000 + 6);
+}
+
 TEST_F(SeriesCollections, ShowSeriesGuards)
 {
     BuildFrame(3, 2);

@@ -20,7 +20,7 @@ using test::U8;
 
 // A series of one bar and a few nodes, every value of a record the same number: the first set, and for
 // an envelope the second. An absent node value is an empty slot.
-struct TSpec {
+struct TShape {
     bool Envelope = false;
     double Bar1 = 0.0;
     double Bar2 = 0.0;
@@ -28,30 +28,30 @@ struct TSpec {
     std::vector<std::optional<double>> Nodes2;
 };
 
-TSpec Plain(double bar, std::vector<std::optional<double>> nodes)
+TShape Plain(double bar, std::vector<std::optional<double>> nodes)
 {
     return {false, bar, bar, nodes, {}};
 }
 
-TSpec Envelope(double low, double high, std::vector<std::optional<double>> lows, std::vector<std::optional<double>> highs)
+TShape Envelope(double low, double high, std::vector<std::optional<double>> lows, std::vector<std::optional<double>> highs)
 {
     return {true, low, high, lows, highs};
 }
 
-std::unique_ptr<TResultatenReeks> Build(const TSpec& spec, int32_t bars = 1)
+std::unique_ptr<TResultatenReeks> Build(const TShape& shape, int32_t bars = 1)
 {
-    auto series = std::make_unique<TResultatenReeks>("S", spec.Envelope);
+    auto series = std::make_unique<TResultatenReeks>("S", shape.Envelope);
     series->SetBarCount(bars);
-    series->SetNodeCount(static_cast<int32_t>(spec.Nodes1.size()));
+    series->SetNodeCount(static_cast<int32_t>(shape.Nodes1.size()));
     for (int32_t i = 1; i <= bars; ++i) {
-        series->SetBar(i, test::FlatBar(spec.Bar1));
-        series->SetBarMax(i, test::FlatBar(spec.Bar2));
+        series->SetBar(i, test::FlatBar(shape.Bar1));
+        series->SetBarMax(i, test::FlatBar(shape.Bar2));
     }
-    for (size_t j = 0; j < spec.Nodes1.size(); ++j) {
-        if (spec.Nodes1[j])
-            series->SetNode(static_cast<int32_t>(j + 1), test::FlatNode(*spec.Nodes1[j]));
-        if (spec.Envelope && spec.Nodes2[j])
-            series->SetNodeMax(static_cast<int32_t>(j + 1), test::FlatNode(*spec.Nodes2[j]));
+    for (size_t j = 0; j < shape.Nodes1.size(); ++j) {
+        if (shape.Nodes1[j])
+            series->SetNode(static_cast<int32_t>(j + 1), test::FlatNode(*shape.Nodes1[j]));
+        if (shape.Envelope && shape.Nodes2[j])
+            series->SetNodeMax(static_cast<int32_t>(j + 1), test::FlatNode(*shape.Nodes2[j]));
     }
     return series;
 }
@@ -76,16 +76,16 @@ void ExpectNode(const TResultatenKnoop* node, std::optional<double> value, const
         ASSERT_EQ(node->At(k), *value) << set << " node " << j + 1 << " value " << k;
 }
 
-void Expect(const TResultatenReeks& series, const TSpec& spec)
+void Expect(const TResultatenReeks& series, const TShape& shape)
 {
-    ASSERT_EQ(series.IsEnvelope(), spec.Envelope);
-    ExpectBar(series.GetBar(1), spec.Bar1, "first");
-    if (spec.Envelope)
-        ExpectBar(series.GetBarMax(1), spec.Bar2, "second");
-    for (size_t j = 0; j < spec.Nodes1.size(); ++j) {
-        ExpectNode(series.GetNode(static_cast<int32_t>(j + 1)), spec.Nodes1[j], "first", j);
-        if (spec.Envelope)
-            ExpectNode(series.GetNodeMax(static_cast<int32_t>(j + 1)), spec.Nodes2[j], "second", j);
+    ASSERT_EQ(series.IsEnvelope(), shape.Envelope);
+    ExpectBar(series.GetBar(1), shape.Bar1, "first");
+    if (shape.Envelope)
+        ExpectBar(series.GetBarMax(1), shape.Bar2, "second");
+    for (size_t j = 0; j < shape.Nodes1.size(); ++j) {
+        ExpectNode(series.GetNode(static_cast<int32_t>(j + 1)), shape.Nodes1[j], "first", j);
+        if (shape.Envelope)
+            ExpectNode(series.GetNodeMax(static_cast<int32_t>(j + 1)), shape.Nodes2[j], "second", j);
     }
 }
 
@@ -98,10 +98,10 @@ TEST(TResultatenReeks, MergeAddScaleNegateTable)
     const auto none = std::nullopt;
     struct Case {
         const char* name;
-        TSpec self;
-        TSpec other;
+        TShape self;
+        TShape other;
         Op op;
-        TSpec expected;
+        TShape expected;
     } cases[] = {
         // Node 1 in both, node 2 only in the other (counts as zeros here), node 3 only here, node 4 nowhere.
         {"merge plain into plain", Plain(2, {2, none, 4, none}), Plain(5, {-1, 3, none, none}), merge,

@@ -23,6 +23,8 @@
 #include "model/FileState.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
 
 namespace veltrik {
 namespace {
@@ -71,6 +73,7 @@ protected:
         ResetAll();
         FinalizeStructureModel();
         ResetLanguageTable();
+        ClearPreferenceFolder();
     }
     static void ResetAll()
     {
@@ -503,6 +506,7 @@ std::string ResultsFingerprint()
 
 TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
 {
+    PreferenceFolder = Dir.Path;
     BuildSampleModel();
     // The two combinations whose results the model keeps.
     ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
@@ -548,6 +552,8 @@ TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
     ASSERT_NE(BarResultBlock(2), nullptr);
     EXPECT_DOUBLE_EQ(BarResultBlock(2)[-1 + 11 * 1 + 1], 3.0 + 0.02 + 0.003 + 0.0001); // N maximum, station 1
     EXPECT_FALSE(MemberChecksDone);
+    // The next modal analysis offers the model's number of modes.
+    EXPECT_EQ(TIniFile(Dir.File("Halbek.ini")).ReadInteger("Options calculation engine", "Number of eigenvectors", 0), 1);
 
     // Written again, the block is the same byte for byte.
     {
