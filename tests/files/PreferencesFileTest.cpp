@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <memory>
 
+#include "FileTestHelpers.h"
 #include "TestEnvironment.h"
 #include "base/DrawingDevice.h"
 #include "base/MainWindowLink.h"
@@ -240,15 +241,14 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
 {
-    if (getuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
     ReadPreferencesFile();
     const std::string before = ReadAll(PreferencesFileName);
     Prefs.MainWidth = 999;
     namespace fs = std::filesystem;
-    fs::permissions(Folder.Path, fs::perms::owner_read | fs::perms::owner_exec);
-    WritePreferencesFile();
-    fs::permissions(Folder.Path, fs::perms::owner_all);
+    {
+        test::TFileSizeLimit limit(64); // the disk is full: the new file cannot be written (also as root)
+        WritePreferencesFile();
+    }
     EXPECT_EQ(Messages.Shown.size(), 1u);
     EXPECT_TRUE(ReadAll(PreferencesFileName) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
