@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "analysis/TResultaten.h"
+#include "analysis/forms/TStatusRekenhartForm.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
@@ -41,6 +43,8 @@ int main(int argc, char* argv[])
     veltrik::SetDesktop(&desktop);
     veltrik::TQtPrinter printer;
     veltrik::SetPrinter(&printer);
+    veltrik::TQtStatusWindowMaker statusWindows;
+    veltrik::SetStatusWindowMaker(&statusWindows);
     veltrik::InstallPreviewWindow();
     veltrik::InstallUnitsDialog();
     veltrik::InitPreferenceFolder();
@@ -52,6 +56,7 @@ int main(int argc, char* argv[])
     veltrik::LanguageTableFileName = veltrik::DefaultLanguageTableFileName();
     veltrik::LoadLanguageTable();
     veltrik::InitializeStructureModel();
+    veltrik::InitializeModelResults();
     veltrik::InitPreferencesFileName();
     veltrik::ReadPreferencesFile();
     veltrik::InitProjectStructures();
@@ -70,11 +75,13 @@ int main(int argc, char* argv[])
     veltrik::WritePreferencesFile();
     veltrik::RunPendingPreferenceRestart(veltrik::StartDetached);
     veltrik::FreeProjectStructures();
+    veltrik::FinalizeModelResults();
     veltrik::FinalizeStructureModel();
     veltrik::SetFileDialogs(nullptr);
     veltrik::ClearPreferenceFolder();
     veltrik::SetPreviewWindowShow(nullptr);
     veltrik::SetPrinter(nullptr);
+    veltrik::SetStatusWindowMaker(nullptr);
     veltrik::SetDesktop(nullptr);
     veltrik::SetRunMonitor(nullptr);
     veltrik::SetMessageUi(nullptr);

@@ -1,7 +1,5 @@
 #pragma once
-// Whether the live structure holds analysis results, and discarding them. The results model itself is
-// not part of this build: no analysis has run and no stored result is taken on reading, so the flag only
-// changes through the operations below.
+// Whether the live structure holds analysis results, and discarding them.
 
 namespace veltrik {
 
@@ -10,7 +8,7 @@ extern bool ResultsAvailable;
 extern bool ResultsSecondOrder;
 
 // Drops the results of the live structure with its member-check and reinforcement results, and marks
-// the model changed.
-void DiscardResults();
+// the model changed. Mode 1 keeps the modal (dynamic) results; Mode 2 discards them too.
+void DiscardResults(int Mode = 2);
 
 } // namespace veltrik

@@ -80,6 +80,11 @@ public:
     // every view again (after the view state or the live structure was exchanged).
     virtual void SetUpViewTransform(int view) {}
     virtual void ProjectAllViews() {}
+    // Rebuilds the names offered in the result-series choice, keeping the current choice when it exists.
+    virtual void FillResultSeriesCombo() {}
+    // Enables or disables the main window and, unless MainWindowOnly, the three other top-level windows
+    // (a static run or a modal analysis disables them; a stop button enables them again).
+    virtual void SetTopLevelWindowsEnabled(bool enabled, bool mainWindowOnly) {}
 };
 
 IMainWindowLink& MainWindowLink();

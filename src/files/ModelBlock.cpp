@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
@@ -17,6 +18,7 @@
 #include "files/ModelObjectBlock.h"
 #include "files/PendingModelBlocks.h"
 #include "files/ReportSettings.h"
+#include "files/ResultsBlock.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -207,8 +209,9 @@ void ReadDesignData(BlockFile& F, int32_t V, bool resultsPresent)
     }
 }
 
-// Steps 2 to 10 of a read, into the live tables (the caller has set the old model aside).
-TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot)
+// Steps 2 to 10 of a read, into the live tables (the caller has set the old model aside). The results
+// read are handed back in Results, for the caller to make live once the whole block was read.
+TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::unique_ptr<TResultaten>& Results)
 {
     std::array<uint8_t, kHeaderZeroBytes> header{};
     ReadBlockChecked(F, kHeaderZeroBytes, header.data());
@@ -261,7 +264,7 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot)
             }
         }
         if (readResults && F.Remaining() > 0)
-            resultsPresent = ReadResultsBlock(F);
+            Results = ReadResultsBlock(F, resultsPresent);
     }
     if (V > kSettingsBlockAbove)
         Instellingen->ReadFromFile(F, V);
@@ -304,13 +307,14 @@ void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject)
     WriteCheckCode(F);
     WriteCombinationsBlock(F);
     WriteModelObjectBlock(F, InProject);
-    // This build keeps no results with a block, whatever WithResults asks: the results block is written
-    // empty, and the regions that only go with results stay out so that a reader stays in step.
-    (void)WithResults;
-    WriteResultsBlock(F);
+    WriteResultsBlock(F, WithResults);
     Instellingen->WriteToFile(F, FileVersion, true);
-    WriteBooleanToFile(F, MemberChecksDone);
-    WriteBooleanToFile(F, ReinforcementDesignDone);
+    if (WithResults)
+        WriteDampingRatios(F);
+    // The member-check and reinforcement results cannot be stored by this build: with results kept their
+    // flags are written clear, so that the file says what it holds and a reader stays in step.
+    WriteBooleanToFile(F, MemberChecksDone && !WithResults);
+    WriteBooleanToFile(F, ReinforcementDesignDone && !WithResults);
 }
 
 TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
@@ -326,10 +330,11 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
         return TModelBlockStatus::Failed;
     };
     TReadOutcome outcome;
+    std::unique_ptr<TResultaten> results;
     {
         TLiveModelSnapshot snapshot;
         try {
-            outcome = ReadBlockContent(F, snapshot);
+            outcome = ReadBlockContent(F, snapshot, results);
         } catch (const std::exception& e) {
             // EModelBlockError, EInOutError and whatever else a reader raised.
             return fail(e.what());
@@ -359,6 +364,7 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
         SetMaterialVersionRetry(false);
         return status;
     }
+    InstallReadResults(std::move(results));
     ResyncBarSectionCopies();
     return outcome == TReadOutcome::Complete ? TModelBlockStatus::Read : TModelBlockStatus::Incomplete;
 }

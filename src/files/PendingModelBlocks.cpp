@@ -8,8 +8,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr int32_t kResultsPresentFrom = 101;
-
 [[noreturn]] void RefuseNonEmpty(const char* what)
 {
     VELTRIK_PENDING(what);
@@ -17,24 +15,6 @@ constexpr int32_t kResultsPresentFrom = 101;
 }
 
 } // namespace
-
-void WriteResultsBlock(BlockFile& F)
-{
-    WriteIntegerToFile(F, ResultsBlockVersion);
-    WriteByteToFile(F, 0);
-}
-
-bool ReadResultsBlock(BlockFile& F)
-{
-    int32_t version = 0;
-    ReadIntegerFromFile(F, version);
-    uint8_t present = 1; // blocks before the present byte always hold results
-    if (version >= kResultsPresentFrom)
-        ReadByteFromFile(F, present);
-    if (present != 0)
-        RefuseNonEmpty("analysis results");
-    return false;
-}
 
 void WriteMemberCheckData(BlockFile&)
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The blocks of the model block that belong to subsystems this build does not hold yet: the analysis
-// results, the check objects of the design data and the older model file format. Each is written in its exact empty form; a stored block that is not empty is refused with EModelBlockError, so that nothing of it is
+// The blocks of the model block that belong to subsystems this build does not hold yet: the check
+// objects of the design data and the older model file format. Each is written in its exact empty form; a
+// stored block that is not empty is refused with EModelBlockError, so that nothing of it is
 // taken and the reader never loses its place in the file.
 
 #include <cstdint>
@@ -8,12 +9,6 @@
 namespace veltrik {
 
 class BlockFile;
-
-// The results block without results: its version 107 and the present byte 0 (5 bytes). Reading gives
-// the present flag; a block that holds results is refused.
-constexpr int32_t ResultsBlockVersion = 107;
-void WriteResultsBlock(BlockFile& F);
-bool ReadResultsBlock(BlockFile& F);
 
 // The member-check and reinforcement data behind their flags, needed only with results present.
 void WriteMemberCheckData(BlockFile& F);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -122,6 +123,17 @@ void ShowUndoItem(int32_t action)
     window.SetUndoItemEnabled(true);
 }
 
+// Makes Results (a new empty container when there is none) the live results; their series are shown
+// again, since the work arrays hold the values of the structure that was live before.
+void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
+{
+    ModelResults = Results ? Results : std::make_shared<TResultaten>();
+    if (!ModelResults->HoldsAnyResults())
+        return;
+    ModelResults->AllocateWorkArrays(true);
+    ModelResults->ShowFirstSeries();
+}
+
 } // namespace
 
 struct TGeometry::TContents {
@@ -136,8 +148,9 @@ struct TGeometry::TContents {
     std::vector<TGeometryDesignType> DesignTypes;
     // The structure's combinations while another structure is live (null while it is live itself).
     std::unique_ptr<TCombinaties> Combinations;
-    // The results objects, code-check lists and result buffers are not part of this build; what a
-    // structure has of its results here are the flags.
+    // The structure's results container (shared with ModelResults while the structure is live). The
+    // code-check lists and design buffers are not part of this build.
+    std::shared_ptr<TResultaten> Results;
     bool OwnsObjects;
     bool HasResults = false;
     bool ResultsSecondOrder = false;
@@ -171,6 +184,7 @@ void TGeometry::Clear()
     c.UndoBars.clear();
     c.DesignTypes.clear();
     c.Combinations.reset();
+    c.Results.reset();
     c.HasResults = false;
     c.ResultsSecondOrder = false;
     c.HasReinforcementResults = false;
@@ -232,6 +246,7 @@ void TGeometry::StoreFromModel()
     LoadBars(c.UndoBars, UndoBarTable, UndoBarCount, UndoNodeTable, UndoNodeCount);
     for (const TDesignTypeRecord& r : MemberDesignSettings.DesignTypes)
         c.DesignTypes.push_back({DesignTypeName(r), r.TypeNumber, r.Colour});
+    c.Results = ModelResults;
     c.HasResults = ResultsAvailable;
     if (!c.HasResults)
         DeflectionOK = true;
@@ -275,6 +290,7 @@ void TGeometry::RestoreToModel()
         types.push_back(r);
     }
 
+    MakeResultsLive(c.Results);
     ResultsAvailable = c.HasResults;
     ResultsSecondOrder = c.ResultsSecondOrder;
     ReinforcementDesignDone = c.HasReinforcementResults;

@@ -14,12 +14,17 @@
 #include "library/LibraryFiles.h"
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "model/TCombinaties.h"
 #include "base/LanguageTable.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
 
 namespace veltrik {
 namespace {
@@ -68,6 +73,7 @@ protected:
         ResetAll();
         FinalizeStructureModel();
         ResetLanguageTable();
+        ClearPreferenceFolder();
     }
     static void ResetAll()
     {
@@ -77,7 +83,13 @@ protected:
         ResetReportSettings();
         CurrentLoadGroup = 1;
         MemberChecksDone = false;
+        ReinforcementDesignDone = false;
         ModelJustRead = false;
+        FinalizeModelResults();
+        FreeResultWorkArrays();
+        CurrentResultSeries = nullptr;
+        ResultsAvailable = false;
+        ResultsFromFile = false;
     }
 
     std::string WriteAsVersion(int32_t V, const std::string& name = "block.tv3")
@@ -444,9 +456,70 @@ TEST_F(ModelBlock, TheBlockOfAnEmptyModelReadsBackEmpty)
     EXPECT_EQ(BarCount, 0);
 }
 
-TEST_F(ModelBlock, ResultsAndDesignDataAreNotKeptWhileThisBuildHasNoResults)
+// Results of the sample structure (3 bars, 3 nodes): a load case, two combinations, an envelope and a mode,
+// every value of a series its own number.
+void FillSampleResults(TResultaten& r, double offset)
 {
+    const auto series = [&](const std::string& name, double value) {
+        auto s = std::make_unique<TResultatenReeks>(name, false);
+        s->SetBarCount(3);
+        s->SetNodeCount(3);
+        for (int32_t b = 1; b <= 3; ++b) {
+            auto bar = std::make_unique<TResultatenStaaf>();
+            for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+                for (int st = 1; st <= TResultatenStaaf::StationCount; ++st)
+                    bar->At(q, st) = offset + value + 0.01 * b + 0.001 * q + 0.0001 * st;
+            s->SetBar(b, std::move(bar));
+        }
+        auto node = std::make_unique<TResultatenKnoop>();
+        node->SetReactionY(offset + value * 10.0);
+        s->SetNode(1, std::move(node));
+        return s;
+    };
+    r.LoadCaseResults().SetCount(1, true);
+    r.LoadCaseResults().SetSeries(1, series("Eigen gewicht", 1.0));
+    r.CombinationResults().SetCount(2, true);
+    r.CombinationResults().SetSeries(1, series("UGT 1", 2.0));
+    r.CombinationResults().SetSeries(2, series("UGT 2", 3.0));
+    auto envelope = series("ULS fundamental", 2.0);
+    envelope->MergeEnvelope(*series("", 3.0));
+    r.LimitStateResults().SetCount(1, true);
+    r.LimitStateResults().SetSeries(1, std::move(envelope));
+    r.LimitStateResults().SetFlags(false, false, false, true, false);
+    r.LimitStateResults().SetSlot(1, 1, 2);
+    r.DynamicResults().SetModeCount(1);
+    r.DynamicResults().SetModeSeries(1, series("Mode 1", 0.5));
+    r.DynamicResults().SetFrequency(1, 3.75);
+    r.SetHasResults();
+}
+
+std::string ResultsFingerprint()
+{
+    test::TTempFolder dir;
+    {
+        BlockFile f;
+        f.OpenWrite(dir.File("r.bin"));
+        ModelResults->SaveToFile(f, true);
+    }
+    return FileBytes(dir.File("r.bin"));
+}
+
+TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
+{
+    PreferenceFolder = Dir.Path;
     BuildSampleModel();
+    // The two combinations whose results the model keeps.
+    ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
+    for (int32_t i = 1; i <= 2; ++i) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = "UGT " + std::to_string(i);
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        CurrentCombinaties->SetCombination(i, std::move(c));
+    }
+    FillSampleResults(InitializeModelResults(), 0.0);
+    ModalDampingRatios = {0.02, 0.035};
     MemberChecksDone = true;
     ReinforcementDesignDone = true;
     {
@@ -454,21 +527,92 @@ TEST_F(ModelBlock, ResultsAndDesignDataAreNotKeptWhileThisBuildHasNoResults)
         f.OpenWrite(Dir.File("r.tv3"));
         WriteModelBlock(f, true, true);
     }
-    // The results block is its empty form, and the two flags end the block with nothing behind them.
+    const std::string stored = ResultsFingerprint();
+    // The check results cannot be stored with the results yet: their flags end the block clear.
     const std::string bytes = FileBytes(Dir.File("r.tv3"));
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\x01\x01", 2));
-    ASSERT_EQ(ReadFrom(Dir.File("r.tv3")), TModelBlockStatus::Read);
-    EXPECT_FALSE(MemberChecksDone);
-    EXPECT_FALSE(ReinforcementDesignDone);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\0\0", 2));
+    EXPECT_EQ(bytes.substr(bytes.size() - 2 - 20, 20), std::string("\x02\0\0\0", 4) + std::string(
+        reinterpret_cast<const char*>(ModalDampingRatios.data()), 16));
 
-    // A block that holds results is refused as a whole.
-    const size_t resultsAt = bytes.find(std::string("\x6b\0\0\0\0", 5));
+    ResetAll();
+    ModalDampingRatios.clear();
+    ASSERT_EQ(ReadFrom(Dir.File("r.tv3")), TModelBlockStatus::Read);
+    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(ResultsFingerprint(), stored);
+    EXPECT_EQ(ModalDampingRatios, (std::vector<double>{0.02, 0.035}));
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(ResultsFromFile);
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(2, false)->GetName(), "UGT 2");
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(2, false)->GetBar(3)->GetMz(11), 3.0 + 0.03 + 0.008 + 0.0011);
+    // The names the views offer: the envelope first; the envelope is shown.
+    ASSERT_EQ(AnalyseModel->SeriesNameCount(), 3);
+    EXPECT_EQ(AnalyseModel->GetSeriesName(1), "ULS fundamental");
+    EXPECT_EQ(AnalyseModel->GetSeriesName(3), "UGT 2");
+    EXPECT_EQ(CurrentResultSeries, ModelResults->LimitStateResults().GetSeries(1, false));
+    ASSERT_NE(BarResultBlock(2), nullptr);
+    EXPECT_DOUBLE_EQ(BarResultBlock(2)[-1 + 11 * 1 + 1], 3.0 + 0.02 + 0.003 + 0.0001); // N maximum, station 1
+    EXPECT_FALSE(MemberChecksDone);
+    // The next modal analysis offers the model's number of modes.
+    EXPECT_EQ(TIniFile(Dir.File("Halbek.ini")).ReadInteger("Options calculation engine", "Number of eigenvectors", 0), 1);
+
+    // Written again, the block is the same byte for byte.
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("again.tv3"));
+        WriteModelBlock(f, true, true);
+    }
+    EXPECT_EQ(FirstDifference(FileBytes(Dir.File("again.tv3")), bytes), -1);
+}
+
+TEST_F(ModelBlock, AResultsBlockCutAnywhereOrWithAHugeCountLeavesTheModelAsItWas)
+{
+    BuildSampleModel();
+    FillSampleResults(InitializeModelResults(), 0.0);
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("whole.tv3"));
+        WriteModelBlock(f, true, true);
+    }
+    const std::string whole = FileBytes(Dir.File("whole.tv3"));
+    const size_t resultsAt = whole.find(std::string("\x6b\0\0\0\x01\x01\0\0\0", 9));
     ASSERT_NE(resultsAt, std::string::npos);
-    std::string withResults = bytes;
-    withResults[resultsAt + 4] = 1;
-    PutFileBytes(Dir.File("with-results.tv3"), withResults);
-    ExpectRefusedAndUnchanged(Dir.File("with-results.tv3"));
-    EXPECT_TRUE(Ui.TextWasShown("analysis results"));
+
+    // The open model: the same structure with results of its own.
+    ResetAll();
+    BuildSampleModel();
+    FillSampleResults(InitializeModelResults(), 100.0);
+    ResultsAvailable = true;
+    InitializeModelResults().AllocateWorkArrays(false);
+    const TResultaten* live = ModelResults.get();
+    const std::string liveResults = ResultsFingerprint();
+    const std::string before = ModelFingerprint(Dir.File("before.bin"));
+
+    const auto expectUnchanged = [&] {
+        ASSERT_EQ(ModelResults.get(), live);
+        ASSERT_EQ(ResultsFingerprint(), liveResults);
+        ASSERT_EQ(ModelFingerprint(Dir.File("after.bin")), before);
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_NE(BarResultBlock(1), nullptr);
+    };
+    for (size_t cut = resultsAt; cut < whole.size(); cut += cut - resultsAt < 40 ? 1 : 211) {
+        SCOPED_TRACE(cut);
+        PutFileBytes(Dir.File("cut.tv3"), whole.substr(0, cut));
+        Ui.Clear();
+        ASSERT_EQ(ReadFrom(Dir.File("cut.tv3")), TModelBlockStatus::Failed);
+        ASSERT_FALSE(Ui.Shown.empty());
+        expectUnchanged();
+    }
+    // The load-case count, the name length and bar count of its series, and the combination count.
+    for (size_t at : {resultsAt + 5, resultsAt + 10, resultsAt + 27, resultsAt + 3583}) {
+        SCOPED_TRACE(at - resultsAt);
+        std::string corrupt = whole;
+        corrupt.replace(at, 4, std::string("\xff\xff\xff\x7f", 4));
+        PutFileBytes(Dir.File("corrupt.tv3"), corrupt);
+        Ui.Clear();
+        EXPECT_EQ(ReadFrom(Dir.File("corrupt.tv3")), TModelBlockStatus::Failed);
+        EXPECT_FALSE(Ui.Shown.empty());
+        expectUnchanged();
+    }
 }
 
 TEST_F(ModelBlock, ACurrentBlockCutAnywhereIsNeverTakenAsComplete)

@@ -13,6 +13,7 @@
 #include "model/ModelBlockSettings.h"
 #include "files/ModelObjectBlock.h"
 #include "files/PendingModelBlocks.h"
+#include "files/ResultsBlock.h"
 #include "files/ReportSettings.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
@@ -375,7 +376,7 @@ inline void WriteBlockAsVersion(BlockFile& F, int32_t V)
     if (V <= 403)
         return;
     WriteModelObjectBlock(F, true);
-    WriteResultsBlock(F);
+    WriteResultsBlock(F, false);
     Instellingen->WriteToFile(F, V, true);
     if (V > 512)
         WriteByteToFile(F, 0);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
 #include "files/ModelBlock.h"
@@ -12,36 +10,20 @@
 namespace veltrik {
 namespace {
 
-TEST(PendingModelBlocks, EmptyFormsHaveTheirExactSize)
-{
-    test::TTempFolder dir;
-    {
-        BlockFile f;
-        f.OpenWrite(dir.File("r.bin"));
-        WriteResultsBlock(f);
-    }
-    BlockFile r;
-    r.OpenRead(dir.File("r.bin"));
-    EXPECT_EQ(r.Size(), 5);
-    EXPECT_FALSE(ReadResultsBlock(r));
-}
-
-TEST(PendingModelBlocks, AResultsBlockWithResultsIsRefused)
+TEST(PendingModelBlocks, CheckAndReinforcementDataAreRefusedWithAMessage)
 {
     test::TTempFolder dir;
     TRecordingMessageUi ui;
-    for (int32_t version : {100, 107}) {
-        SCOPED_TRACE(version);
-        {
-            BlockFile f;
-            f.OpenWrite(dir.File("r.bin"));
-            WriteIntegerToFile(f, version);
-            WriteByteToFile(f, 1);
-        }
+    {
         BlockFile f;
-        f.OpenRead(dir.File("r.bin"));
-        EXPECT_THROW(ReadResultsBlock(f), EModelBlockError);
+        f.OpenWrite(dir.File("d.bin"));
+        WriteIntegerToFile(f, 0);
     }
+    BlockFile f;
+    f.OpenRead(dir.File("d.bin"));
+    EXPECT_THROW(ReadMemberCheckData(f, 523), EModelBlockError);
+    EXPECT_THROW(ReadReinforcementData(f, 523), EModelBlockError);
+    EXPECT_FALSE(ui.Shown.empty());
 }
 
 } // namespace

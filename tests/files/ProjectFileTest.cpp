@@ -8,6 +8,8 @@
 #include "ProjectTestSupport.h"
 #include "files/ProjectReadProgress.h"
 #include "report/TScreensettings.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/TResultaten.h"
 
 namespace veltrik {
 namespace {
@@ -411,6 +413,72 @@ TEST_F(ProjectFile, EachStructureKeepsItsSectionsLoadsAndDesignTypes)
     EXPECT_EQ(Real48ToDouble(BarTable[2]->LoadChain[1]->Value1), -7.5);
     ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 1u);
     EXPECT_EQ(MemberDesignSettings.DesignTypes[0].TypeNumber, 3);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// One combination series for the live structure, every value Value.
+void GiveLiveStructureResults(double Value)
+{
+    auto series = std::make_unique<TResultatenReeks>("Combination " + std::to_string(Value), false);
+    series->SetBarCount(BarCount);
+    series->SetNodeCount(NodeCount);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        auto bar = std::make_unique<TResultatenStaaf>();
+        for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+            bar->SetN(s, Value);
+        series->SetBar(b, std::move(bar));
+    }
+    TResultaten& results = InitializeModelResults();
+    results.CombinationResults().SetCount(1, true);
+    results.CombinationResults().SetSeries(1, std::move(series));
+    results.SetHasResults();
+    ResultsAvailable = true;
+}
+
+TEST_F(ProjectFile, EachStructureKeepsItsOwnResultsThroughSwitchesASaveAndAnOpen)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    test::AddRowToLiveModel(2, 0.0);
+    GiveLiveStructureResults(-3.5);
+    project.AddStructure("Structure 2");
+    test::AddRowToLiveModel(4, 10.0);
+    GiveLiveStructureResults(12.25);
+    const auto normalForce = [] {
+        const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(1, false);
+        return series ? series->GetBar(BarCount)->GetN(6) : 0.0;
+    };
+    project.SwitchTo(1, false);
+    EXPECT_EQ(normalForce(), -3.5);
+    EXPECT_EQ(CurrentResultSeries, ModelResults->CombinationResults().GetSeries(1, false));
+    ASSERT_NE(BarResultBlock(BarCount), nullptr);
+    EXPECT_EQ(BarResultBlock(BarCount)[-1 + 6], -3.5);
+    project.SwitchTo(2, false);
+    EXPECT_EQ(normalForce(), 12.25);
+
+    const std::string path = WriteProject("results.hqx", true);
+    EmptyProject();
+    FinalizeModelResults();
+    ResultsAvailable = false;
+    ASSERT_EQ(ReadProject(path, true), TProjectReadResult::Read);
+    ASSERT_EQ(project.Count(), 2);
+    EXPECT_EQ(project.ActiveIndex(), 2);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(normalForce(), 12.25);
+    project.SwitchTo(1, false);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(BarCount, 1);
+    EXPECT_EQ(normalForce(), -3.5);
+    EXPECT_EQ(BarResultBlock(1)[-1 + 6], -3.5);
+
+    FreeProjectStructures();
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    ResultsAvailable = false;
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The display and member-check work arrays of the series shown: one flat block of doubles per bar in
+// two tables, and a list of the non-zero support reactions. The views, the member checks and the reports
+// read them at fixed positions. The results container allocates and releases them; ShowSeries, the
+// envelope display and the transfer of design forces fill them.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "analysis/TResultatenStaaf.h"
+#include "base/Real48.h"
+
+namespace veltrik {
+
+class TResultatenReeks;
+
+constexpr int32_t BarResultBlockSize = 2090;
+constexpr int32_t BarWorkBlockSize = 1814;
+// Entries of each bar table (the bar table's capacity); bar i sits at entry i.
+constexpr int32_t WorkBlockTableSize = 16000;
+// Rows of one quantity in a BarResultBlocks block: three (first set, second set) pairs.
+constexpr int BarResultRows = 6;
+
+using TBarBlockTable = std::vector<std::unique_ptr<double[]>>;
+
+// One non-zero support reaction component: Key 6 (node - 1) + c (c = 1 RX, 2 RY, 3 RZ, 4 MX, 5 MY, 6 MZ)
+// and four (first-set, second-set) pairs.
+struct TNodeReactionEntry {
+    int32_t Key = 0;
+    Real48 Pairs[4][2]{};
+};
+
+// nullptr while not allocated; when allocated WorkBlockTableSize + 1 entries (entry 0 unused), with a
+// block (zeroed at allocation) for bars 1..WorkBlockBarCount.
+extern std::unique_ptr<TBarBlockTable> BarResultBlocks;
+extern std::unique_ptr<TBarBlockTable> BarWorkBlocks;
+extern int32_t WorkBlockBarCount;
+// The reaction entries: a list that grows as entries come, so nothing is written outside it.
+extern std::unique_ptr<std::vector<TNodeReactionEntry>> NodeResultBlocks;
+extern int32_t NodeResultCount;
+// The series whose values the arrays hold (owned by its collection; cleared when it is freed).
+extern TResultatenReeks* CurrentResultSeries;
+
+// Position of station s (1..11), row r (0..5) of a quantity in a BarResultBlocks block.
+int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station);
+// BarWorkBlocks positions of the six internal forces (base + s): N, Vy, Vz, Mt, My, Mz.
+constexpr int32_t BarWorkForceBase[6] = {129, 228, 327, 426, 525, 624};
+
+// The block of Bar, or nullptr when none is allocated for it.
+double* BarResultBlock(int32_t Bar);
+double* BarWorkBlock(int32_t Bar);
+
+// Allocates the tables and a zeroed block per bar of the structure (BarCount bars); frees what was there.
+void AllocateResultWorkArrays(int32_t BarCount);
+// Releases everything; counts 0.
+void FreeResultWorkArrays();
+// Empties the reaction list / appends an entry (nothing when the list is not allocated).
+void ClearNodeResultEntries();
+void AppendNodeResultEntry(const TNodeReactionEntry& Entry);
+
+} // namespace veltrik

@@ -1,0 +1,197 @@
+#include "analysis/TDynamischeResultatenReeksen.h"
+
+#include <cmath>
+
+#include "analysis/ResultTexts.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+
+namespace veltrik {
+
+namespace {
+
+// The modes a time history combines are those of the live results.
+const TResultatenDynamischeBerekening* LiveDynamicResults()
+{
+    return ModelResults ? &ModelResults->DynamicResults() : nullptr;
+}
+
+int32_t LiveModeCount()
+{
+    const TResultatenDynamischeBerekening* dynamic = LiveDynamicResults();
+    return dynamic ? dynamic->ModeCount() : 0;
+}
+
+} // namespace
+
+TDynamischeResultatenReeks::~TDynamischeResultatenReeks() = default;
+
+void TDynamischeResultatenReeks::Clear()
+{
+    FStepCount = 0;
+    FTimeStep = 0.0;
+    FCoordinates.clear();
+    FStepPeaks.clear();
+    FStepSeries.clear();
+}
+
+void TDynamischeResultatenReeks::ClearStepSeries()
+{
+    FStepSeries.clear();
+    FStepPeaks.clear();
+}
+
+void TDynamischeResultatenReeks::SetStepCount(int32_t N)
+{
+    FStepCount = std::max(N, 0);
+    FCoordinates.assign(static_cast<size_t>(FStepCount) + 1, std::vector<double>(LiveModeCount(), 0.0));
+}
+
+void TDynamischeResultatenReeks::SetStepCoordinates(int32_t Step, const std::vector<double>& Values)
+{
+    if (Step < 0 || Step > FStepCount || static_cast<int32_t>(Values.size()) != LiveModeCount())
+        return;
+    FCoordinates[Step] = Values;
+}
+
+double TDynamischeResultatenReeks::GetCoordinate(int32_t Mode, int32_t Step) const
+{
+    if (Step < 0 || Step > FStepCount || Step >= static_cast<int32_t>(FCoordinates.size()))
+        return 0.0;
+    const auto& row = FCoordinates[Step];
+    if (Mode < 1 || Mode > LiveModeCount() || Mode > static_cast<int32_t>(row.size()))
+        return 0.0;
+    return row[Mode - 1];
+}
+
+double TDynamischeResultatenReeks::StepPeak(int32_t Step) const
+{
+    return Step >= 0 && Step < static_cast<int32_t>(FStepPeaks.size()) ? FStepPeaks[Step] : 0.0;
+}
+
+TResultatenReeks* TDynamischeResultatenReeks::StepSeries(int32_t Step) const
+{
+    return Step >= 0 && Step < static_cast<int32_t>(FStepSeries.size()) ? FStepSeries[Step].get() : nullptr;
+}
+
+std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildStepSeries(int32_t Step, double& Peak, bool Keep)
+{
+    const TResultatenDynamischeBerekening* dynamic = LiveDynamicResults();
+    const TResultatenReeks* first = dynamic ? dynamic->GetModeSeries(1) : nullptr;
+    auto S = std::make_unique<TResultatenReeks>("tijdelijk", false);
+    S->SetBarCount(first ? first->BarCount() : 0);
+    S->SetNodeCount(first ? first->NodeCount() : 0);
+    for (int32_t i = 1; i <= S->BarCount(); ++i)
+        S->SetBar(i, std::make_unique<TResultatenStaaf>());
+    for (int32_t j = 1; j <= S->NodeCount(); ++j)
+        S->SetNode(j, std::make_unique<TResultatenKnoop>());
+
+    bool complete = true;
+    const int32_t modes = dynamic ? dynamic->ModeCount() : 0;
+    for (int32_t k = 1; k <= modes; ++k) {
+        const TResultatenReeks* mode = dynamic->GetModeSeries(k);
+        if (!mode) {
+            Peak = -1.0;
+            complete = false;
+            break;
+        }
+        // The coordinate multiplies the mode series as stored.
+        const double c = GetCoordinate(k, Step);
+        if (c != 0.0)
+            S->AddScaled(*mode, c);
+    }
+    if (complete)
+        Peak = S->MaxDisplacement();
+    if (!Keep)
+        return nullptr;
+    return S;
+}
+
+std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildSeries()
+{
+    ClearStepSeries();
+    FStepPeaks.assign(static_cast<size_t>(FStepCount) + 1, 0.0);
+    FStepSeries.resize(static_cast<size_t>(FStepCount) + 1);
+    for (int32_t i = 0; i <= FStepCount; ++i)
+        FStepSeries[i] = BuildStepSeries(i, FStepPeaks[i], true);
+
+    auto E = std::make_unique<TResultatenReeks>("Omhullende", false);
+    E->Assign(*FStepSeries[0]);
+    E->SetName("Omhullende");
+    for (int32_t i = 1; i <= FStepCount; ++i)
+        E->MergeEnvelope(*FStepSeries[i]);
+
+    double scale = 0.0;
+    for (double peak : FStepPeaks)
+        if (std::fabs(peak) > scale)
+            scale = peak;
+    for (double& peak : FStepPeaks)
+        peak = scale != 0.0 ? peak / scale : 0.0;
+    return E;
+}
+
+void TDynamischeResultatenReeks::Assign(const TDynamischeResultatenReeks& Source)
+{
+    if (&Source == this)
+        return;
+    Clear();
+    FCoordinates = Source.FCoordinates;
+    FStepPeaks = Source.FStepPeaks;
+    FStepCount = Source.FStepCount;
+    FTimeStep = Source.FTimeStep;
+    FStepSeries.resize(Source.FStepSeries.size());
+    for (size_t i = 0; i < Source.FStepSeries.size(); ++i) {
+        if (!Source.FStepSeries[i])
+            continue;
+        FStepSeries[i] = std::make_unique<TResultatenReeks>();
+        FStepSeries[i]->Assign(*Source.FStepSeries[i]);
+    }
+}
+
+TDynamischeResultatenReeksen::~TDynamischeResultatenReeksen() = default;
+
+void TDynamischeResultatenReeksen::Clear()
+{
+    TResultatenLastenReeksen::Clear();
+    FHistories.clear();
+}
+
+void TDynamischeResultatenReeksen::SetCount(int32_t Count, bool FreeFirst)
+{
+    if (FreeFirst)
+        FHistories.clear();
+    FHistories.resize(std::max(Count, 0));
+    TResultatenLastenReeksen::SetCount(Count, true);
+}
+
+TDynamischeResultatenReeks* TDynamischeResultatenReeksen::GetHistory(int32_t Index) const
+{
+    return Index >= 1 && Index <= HistoryCount() ? FHistories[Index - 1].get() : nullptr;
+}
+
+void TDynamischeResultatenReeksen::SetHistory(int32_t Index, std::unique_ptr<TDynamischeResultatenReeks> History)
+{
+    if (Index < 1 || Index > HistoryCount()) {
+        ShowResultText(MsgResultIndexOutOfRange);
+        return;
+    }
+    FHistories[Index - 1] = std::move(History);
+    if (FHistories[Index - 1])
+        SetSeries(Index, FHistories[Index - 1]->BuildSeries());
+}
+
+void TDynamischeResultatenReeksen::AssignFrom(const TDynamischeResultatenReeksen& Source)
+{
+    if (&Source == this)
+        return;
+    Clear();
+    Assign(Source);
+    FHistories.resize(Source.FHistories.size());
+    for (size_t i = 0; i < Source.FHistories.size(); ++i) {
+        FHistories[i] = std::make_unique<TDynamischeResultatenReeks>();
+        if (Source.FHistories[i])
+            FHistories[i]->Assign(*Source.FHistories[i]);
+    }
+}
+
+} // namespace veltrik

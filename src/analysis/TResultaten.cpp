@@ -1,0 +1,175 @@
+#include "analysis/TResultaten.h"
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/BlockFile.h"
+#include "base/MainWindowLink.h"
+#include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "model/TCombinaties.h"
+
+namespace veltrik {
+
+std::shared_ptr<TResultaten> ModelResults;
+bool ResultsFromFile = false;
+
+namespace {
+
+constexpr int32_t kPresentByteFrom = 101;
+constexpr int32_t kDynamicBlockAbove = 104;
+
+} // namespace
+
+TResultaten& InitializeModelResults()
+{
+    if (!ModelResults)
+        ModelResults = std::make_shared<TResultaten>();
+    return *ModelResults;
+}
+
+void FinalizeModelResults()
+{
+    ModelResults.reset();
+}
+
+TResultaten::TResultaten()
+    : FLoadCaseResults(std::make_unique<TResultatenLastenReeksen>()),
+      FCombinationResults(std::make_unique<TResultatenCombinaties>()),
+      FLimitStateResults(std::make_unique<TResultatenGrenstoestanden>()),
+      FDynamicResults(std::make_unique<TResultatenDynamischeBerekening>())
+{
+}
+
+TResultaten::~TResultaten()
+{
+    FLimitStateResults->Clear();
+    FDynamicResults->ClearAll();
+    // The work arrays are the live structure's: a container that is no longer live leaves them alone.
+    if (FWorkArraysAllocated && (!ModelResults || ModelResults.get() == this))
+        FreeWorkArrays();
+}
+
+void TResultaten::Assign(const TResultaten& Source)
+{
+    if (&Source == this)
+        return;
+    FLoadCaseResults->Assign(*Source.FLoadCaseResults);
+    FCombinationResults->Assign(*Source.FCombinationResults);
+    FLimitStateResults->AssignFrom(*Source.FLimitStateResults);
+    FDynamicResults->AssignFrom(*Source.FDynamicResults);
+    FHasResults = Source.FHasResults;
+    FSecondOrder = Source.FSecondOrder;
+    FHasDynamicResults = Source.FHasDynamicResults;
+    FLimitStatesFirst = Source.FLimitStatesFirst;
+    // The work arrays are the live structure's: a copy never owns them, so freeing a copy leaves the
+    // arrays of the container in use alone.
+}
+
+void TResultaten::AllocateWorkArrays(bool Force)
+{
+    if (!Force && FWorkArraysAllocated)
+        return;
+    AllocateResultWorkArrays(BarCount);
+    FWorkArraysAllocated = true;
+}
+
+void TResultaten::FreeWorkArrays()
+{
+    if (!FWorkArraysAllocated)
+        return;
+    FreeResultWorkArrays();
+    FWorkArraysAllocated = false;
+}
+
+void TResultaten::Clear(unsigned Flags, bool NoRefresh, bool FreeAll, bool ClearDamping)
+{
+    if (Flags & ClearResults) {
+        if (FreeAll)
+            FreeWorkArrays();
+        FLoadCaseResults->Clear();
+        FCombinationResults->Clear();
+        FLimitStateResults->Clear();
+        if (FreeAll) {
+            FDynamicResults->Clear();
+            FDynamicResults->ClearSpectrumResults();
+        }
+        if (ClearDamping)
+            ModalDampingRatios.clear();
+        FHasDynamicResults = false;
+        if (!NoRefresh)
+            MainWindowLink().FillResultSeriesCombo();
+    }
+    if ((Flags & ClearCombinations) && CurrentCombinaties)
+        CurrentCombinaties->Clear(true);
+    FHasResults = false;
+}
+
+void TResultaten::ShowFirstSeries()
+{
+    if (FLimitStatesFirst && FLimitStateResults->HasSeries())
+        FLimitStateResults->ShowSeries(1, nullptr);
+    else
+        FCombinationResults->ShowSeries(1, nullptr);
+}
+
+bool TResultaten::HoldsAnyResults() const
+{
+    return FHasResults || FHasDynamicResults || FDynamicResults->ModeCount() > 0;
+}
+
+void TResultaten::SaveToFile(BlockFile& F, bool Present) const
+{
+    WriteIntegerToFile(F, ResultsBlockVersion);
+    WriteBooleanToFile(F, Present);
+    if (!Present)
+        return;
+    FLoadCaseResults->SaveToFile(F);
+    FCombinationResults->SaveToFile(F);
+    FLimitStateResults->SaveToFile(F);
+    FDynamicResults->SaveToFile(F);
+    WriteBooleanToFile(F, FHasResults);
+    WriteBooleanToFile(F, FSecondOrder);
+}
+
+void TResultaten::LoadFromFile(BlockFile& F, bool& Present)
+{
+    Clear(ClearResults, false, true, true);
+    int32_t version = 0;
+    ReadIntegerFromFile(F, version);
+    Present = true; // blocks before the present byte always hold results
+    if (version >= kPresentByteFrom)
+        ReadBooleanFromFile(F, Present);
+    if (!Present)
+        return;
+    FLoadCaseResults->LoadFromFile(F, version);
+    FCombinationResults->LoadFromFile(F, version);
+    FLimitStateResults->LoadFromFile(F, version);
+    if (version > kDynamicBlockAbove)
+        FDynamicResults->LoadFromFile(F, version);
+    ReadBooleanFromFile(F, FHasResults);
+    ReadBooleanFromFile(F, FSecondOrder);
+}
+
+void LocateResultSeries(int32_t Number, TResultatenLastenReeksen*& Collection, int32_t& Index, TResultaten& Results,
+                        bool MakeCurrent)
+{
+    const int32_t LS = Results.LimitStateResults().Count();
+    const int32_t LC = Results.LoadCaseResults().Count();
+    const int32_t C = Results.CombinationResults().Count();
+    if (Number <= LS) {
+        Collection = &Results.LimitStateResults();
+        Index = Number;
+    } else if (Number <= LS + LC) {
+        Collection = &Results.LoadCaseResults();
+        Index = Number - LS;
+    } else if (Number <= LS + LC + C) {
+        Collection = &Results.CombinationResults();
+        Index = Number - LS - LC;
+    } else {
+        Collection = &Results.DynamicResults();
+        Index = Number - LS - LC - C;
+    }
+    if (MakeCurrent)
+        Collection->ShowSeries(Index, nullptr);
+}
+
+} // namespace veltrik

@@ -1,0 +1,105 @@
+#pragma once
+// All analysis results of one structure: the load-case, combination, limit-state and dynamic
+// collections with a few state flags. It clears results by scope, rebuilds the list of series names the
+// views offer, owns the allocation of the result work arrays, and reads and writes the results block of
+// the model file.
+
+#include <cstdint>
+#include <memory>
+
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/TResultatenGrenstoestanden.h"
+#include "analysis/TResultatenLastenReeksen.h"
+
+namespace veltrik {
+
+class BlockFile;
+
+// The results-block version written.
+constexpr int32_t ResultsBlockVersion = 107;
+
+// Scopes of TResultaten::Clear.
+enum TResultsClearFlag : unsigned { ClearResults = 1u, ClearCombinations = 2u };
+
+class TResultaten {
+public:
+    TResultaten();
+    ~TResultaten();
+    TResultaten(const TResultaten&) = delete;
+    TResultaten& operator=(const TResultaten&) = delete;
+
+    // A deep copy of Source's collections (the dynamic one without its spectrum and auxiliary tables)
+    // and flags.
+    void Assign(const TResultaten& Source);
+
+    TResultatenLastenReeksen& LoadCaseResults() const { return *FLoadCaseResults; }
+    TResultatenCombinaties& CombinationResults() const { return *FCombinationResults; }
+    TResultatenGrenstoestanden& LimitStateResults() const { return *FLimitStateResults; }
+    TResultatenDynamischeBerekening& DynamicResults() const { return *FDynamicResults; }
+
+    bool HasResults() const { return FHasResults; }
+    bool IsSecondOrder() const { return FSecondOrder; }
+    bool HasDynamicResults() const { return FHasDynamicResults; }
+    bool WorkArraysAllocated() const { return FWorkArraysAllocated; }
+    bool LimitStatesFirst() const { return FLimitStatesFirst; }
+    void SetHasResults() { FHasResults = true; }
+    void SetSecondOrder(bool Value) { FSecondOrder = Value; }
+    void SetDynamicResults(bool Value) { FHasDynamicResults = Value; }
+    void SetWorkArraysAllocated(bool Value) { FWorkArraysAllocated = Value; }
+
+    // Allocates the work arrays for the structure's bars when Force is set or none are allocated.
+    void AllocateWorkArrays(bool Force);
+    void FreeWorkArrays();
+
+    // Flags: a set of TResultsClearFlag. ClearResults clears the static collections (with FreeAll the
+    // work arrays and the dynamic results too, with ClearDamping the modal damping table) and, unless
+    // NoRefresh, refreshes the main window's series choice; ClearCombinations clears the combinations.
+    // HasResults becomes false in every case.
+    void Clear(unsigned Flags, bool NoRefresh, bool FreeAll, bool ClearDamping);
+    // Shows the first limit-state envelope when the envelopes come first and there is one, else the
+    // first combination series.
+    void ShowFirstSeries();
+    // Whether there is anything to show: static results, dynamic results or at least one mode.
+    bool HoldsAnyResults() const;
+
+    // Rebuilds the analysis model's list of series names: the envelopes and the combinations, or with
+    // Dynamic the modes (with their frequencies) and the dynamic combinations.
+    void FillSeriesNameList(bool Dynamic);
+
+    // The results block: version 107, the present byte, and with Present the four collections and the two
+    // stored flags. A failed transfer raises EInOutError.
+    void SaveToFile(BlockFile& F, bool Present) const;
+    // Clears everything first (the dynamic results and the damping table too), then reads a block of any
+    // version; Present tells whether it held results. A corrupt block raises EInOutError; what was read
+    // stays.
+    void LoadFromFile(BlockFile& F, bool& Present);
+
+private:
+    std::unique_ptr<TResultatenLastenReeksen> FLoadCaseResults;
+    std::unique_ptr<TResultatenCombinaties> FCombinationResults;
+    std::unique_ptr<TResultatenGrenstoestanden> FLimitStateResults;
+    std::unique_ptr<TResultatenDynamischeBerekening> FDynamicResults;
+    bool FHasResults = false;
+    bool FSecondOrder = false;
+    bool FWorkArraysAllocated = false;
+    bool FHasDynamicResults = false;
+    bool FLimitStatesFirst = true;
+};
+
+// Set when the model reader took results from the file; the next analysis discards all results, the
+// modal ones too, and clears it.
+extern bool ResultsFromFile;
+
+// The results of the structure being edited; created by InitializeModelResults. Each structure of a
+// project keeps a reference to its own container, which becomes ModelResults when it is made live.
+extern std::shared_ptr<TResultaten> ModelResults;
+// Creates ModelResults when it does not exist yet, and returns it.
+TResultaten& InitializeModelResults();
+void FinalizeModelResults();
+
+// Maps Number (1-based over every series of Results: limit states, load cases, combinations, dynamic
+// results) onto a collection and an index inside it; with MakeCurrent that collection shows the series.
+void LocateResultSeries(int32_t Number, TResultatenLastenReeksen*& Collection, int32_t& Index, TResultaten& Results,
+                        bool MakeCurrent);
+
+} // namespace veltrik

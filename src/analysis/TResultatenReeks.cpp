@@ -1,0 +1,471 @@
+#include "analysis/TResultatenReeks.h"
+
+#include <cmath>
+
+#include "analysis/ResultTexts.h"
+#include "analysis/ResultWorkArrays.h"
+#include "base/BlockFile.h"
+
+namespace veltrik {
+
+namespace {
+
+// The node values that envelopes and superposition take: the rotations, reactions and moments. The
+// translations are left as the records hold them.
+constexpr int kFirstCombinedNodeValue = TResultatenKnoop::PosRotationX;
+
+template <typename T> bool InRange(const std::vector<std::unique_ptr<T>>& slots, int32_t Index)
+{
+    return Index >= 1 && Index <= static_cast<int32_t>(slots.size());
+}
+
+template <typename T> T* Checked(const std::vector<std::unique_ptr<T>>& slots, int32_t Index)
+{
+    if (!InRange(slots, Index)) {
+        ShowResultText(MsgResultIndexOutOfRange);
+        return nullptr;
+    }
+    return slots[Index - 1].get();
+}
+
+template <typename T> void Store(std::vector<std::unique_ptr<T>>& slots, int32_t Index, std::unique_ptr<T> Record)
+{
+    if (!InRange(slots, Index)) {
+        ShowResultText(MsgResultIndexOutOfRange);
+        return;
+    }
+    slots[Index - 1] = std::move(Record);
+}
+
+template <typename T> void DeepCopy(std::vector<std::unique_ptr<T>>& target, const std::vector<std::unique_ptr<T>>& source)
+{
+    target.clear();
+    target.resize(source.size());
+    for (size_t i = 0; i < source.size(); ++i)
+        if (source[i])
+            target[i] = std::make_unique<T>(*source[i]);
+}
+
+// A copy of the combined node values of Source; translations 0.
+std::unique_ptr<TResultatenKnoop> CombinedNodeCopy(const TResultatenKnoop& Source)
+{
+    auto copy = std::make_unique<TResultatenKnoop>();
+    for (int k = kFirstCombinedNodeValue; k < TResultatenKnoop::ValueCount; ++k)
+        copy->At(k) = Source.At(k);
+    return copy;
+}
+
+// One value of the first merge into a plain series: s and m its first and (new) second value, u and v
+// Other's first and second value.
+void MergeFirst(double& s, double& m, double u, double v)
+{
+    if (u >= s) {
+        m = v;
+        return;
+    }
+    m = v >= s ? v : s;
+    s = u;
+}
+
+void MergeNext(double& s, double& m, double u, double v)
+{
+    if (s > u)
+        s = u;
+    if (!(m >= v))
+        m = v;
+}
+
+void WriteNodeSlots(BlockFile& F, const std::vector<std::unique_ptr<TResultatenKnoop>>& nodes)
+{
+    WriteIntegerToFile(F, static_cast<int32_t>(nodes.size()));
+    for (const auto& node : nodes) {
+        WriteIntegerToFile(F, node ? 1 : 0);
+        if (node)
+            node->SaveToFile(F);
+    }
+}
+
+void WriteBarSlots(BlockFile& F, const std::vector<std::unique_ptr<TResultatenStaaf>>& bars)
+{
+    WriteIntegerToFile(F, static_cast<int32_t>(bars.size()));
+    // A stored series holds a record in every bar slot; an empty one is written as zeros.
+    static const TResultatenStaaf zero;
+    for (const auto& bar : bars)
+        (bar ? *bar : zero).SaveToFile(F);
+}
+
+// A bar or node count read from the block: within what the file still holds and what a structure can
+// hold, else the block is corrupt.
+int32_t ReadSlotCount(BlockFile& F, int64_t minElementSize)
+{
+    int32_t count = 0;
+    ReadIntegerFromFile(F, count);
+    CheckReadCount(F, count, minElementSize);
+    if (count > MaxResultSlots)
+        throw EInOutError(kReadBeyondEndOfFile);
+    return count;
+}
+
+void ReadBarRecords(BlockFile& F, std::vector<std::unique_ptr<TResultatenStaaf>>& bars)
+{
+    for (auto& slot : bars) {
+        auto record = std::make_unique<TResultatenStaaf>();
+        record->LoadFromFile(F);
+        slot = std::move(record);
+    }
+}
+
+void ReadNodeRecords(BlockFile& F, int32_t Version, std::vector<std::unique_ptr<TResultatenKnoop>>& nodes)
+{
+    for (auto& slot : nodes) {
+        int32_t presence = 0;
+        ReadIntegerFromFile(F, presence);
+        if (presence == 0)
+            continue;
+        auto record = std::make_unique<TResultatenKnoop>();
+        record->LoadFromFile(F, Version);
+        slot = std::move(record);
+    }
+}
+
+} // namespace
+
+TResultatenReeks::TResultatenReeks(std::string Name, bool IsEnvelope) : FIsEnvelope(IsEnvelope), FName(std::move(Name)) {}
+
+TResultatenReeks::~TResultatenReeks()
+{
+    if (CurrentResultSeries == this)
+        CurrentResultSeries = nullptr;
+}
+
+TResultatenStaaf* TResultatenReeks::GetBar(int32_t Index) const
+{
+    return Checked(FBars, Index);
+}
+
+TResultatenKnoop* TResultatenReeks::GetNode(int32_t Index) const
+{
+    return Checked(FNodes, Index);
+}
+
+TResultatenStaaf* TResultatenReeks::GetBarMax(int32_t Index) const
+{
+    return FIsEnvelope ? Checked(FMaxBars, Index) : nullptr;
+}
+
+TResultatenKnoop* TResultatenReeks::GetNodeMax(int32_t Index) const
+{
+    return FIsEnvelope ? Checked(FMaxNodes, Index) : nullptr;
+}
+
+void TResultatenReeks::SetBar(int32_t Index, std::unique_ptr<TResultatenStaaf> Record)
+{
+    Store(FBars, Index, std::move(Record));
+}
+
+void TResultatenReeks::SetNode(int32_t Index, std::unique_ptr<TResultatenKnoop> Record)
+{
+    Store(FNodes, Index, std::move(Record));
+}
+
+void TResultatenReeks::SetBarMax(int32_t Index, std::unique_ptr<TResultatenStaaf> Record)
+{
+    if (FIsEnvelope)
+        Store(FMaxBars, Index, std::move(Record));
+}
+
+void TResultatenReeks::SetNodeMax(int32_t Index, std::unique_ptr<TResultatenKnoop> Record)
+{
+    if (FIsEnvelope)
+        Store(FMaxNodes, Index, std::move(Record));
+}
+
+void TResultatenReeks::SetBarCount(int32_t N)
+{
+    FBars.clear();
+    FMaxBars.clear();
+    FBars.resize(std::max(N, 0));
+    if (FIsEnvelope)
+        FMaxBars.resize(FBars.size());
+}
+
+void TResultatenReeks::SetNodeCount(int32_t N)
+{
+    FNodes.clear();
+    FMaxNodes.clear();
+    FNodes.resize(std::max(N, 0));
+    if (FIsEnvelope)
+        FMaxNodes.resize(FNodes.size());
+}
+
+void TResultatenReeks::SetEnvelope(bool Flag)
+{
+    FIsEnvelope = Flag;
+    if (!Flag) {
+        FMaxBars.clear();
+        FMaxNodes.clear();
+        return;
+    }
+    if (FMaxBars.empty())
+        FMaxBars.resize(FBars.size());
+    if (FMaxNodes.empty())
+        FMaxNodes.resize(FNodes.size());
+}
+
+void TResultatenReeks::MergeEnvelope(const TResultatenReeks& Other)
+{
+    if (Other.BarCount() != BarCount() || Other.NodeCount() != NodeCount())
+        return;
+    const bool First = !FIsEnvelope;
+    if (First)
+        SetEnvelope(true);
+    const auto merge = First ? MergeFirst : MergeNext;
+
+    for (int32_t i = 1; i <= BarCount(); ++i) {
+        if (!FBars[i - 1])
+            FBars[i - 1] = std::make_unique<TResultatenStaaf>(); // an empty slot counts as zeros
+        TResultatenStaaf& S = *FBars[i - 1];
+        const TResultatenStaaf* U = Other.BarAt(i);
+        if (!U) {
+            // Nothing to fold in: a first merge keeps its own values as the maxima.
+            if (First || !FMaxBars[i - 1])
+                FMaxBars[i - 1] = std::make_unique<TResultatenStaaf>(S);
+            continue;
+        }
+        if (First)
+            FMaxBars[i - 1] = std::make_unique<TResultatenStaaf>();
+        else if (!FMaxBars[i - 1])
+            FMaxBars[i - 1] = std::make_unique<TResultatenStaaf>(S);
+        TResultatenStaaf& M = *FMaxBars[i - 1];
+        const TResultatenStaaf* V = Other.FIsEnvelope && Other.MaxBarAt(i) ? Other.MaxBarAt(i) : U;
+        for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+            for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                merge(S.At(q, s), M.At(q, s), U->At(q, s), V->At(q, s));
+    }
+
+    static const TResultatenKnoop zero;
+    for (int32_t j = 1; j <= NodeCount(); ++j) {
+        const TResultatenKnoop* P = Other.NodeAt(j);
+        const TResultatenKnoop* Q = Other.FIsEnvelope ? Other.MaxNodeAt(j) : P;
+        if (!P && !Q) {
+            if (First && FNodes[j - 1])
+                FMaxNodes[j - 1] = std::make_unique<TResultatenKnoop>(*FNodes[j - 1]);
+            continue;
+        }
+        if (!P)
+            P = &zero;
+        if (!Q)
+            Q = P;
+        if (!FNodes[j - 1]) {
+            FNodes[j - 1] = std::make_unique<TResultatenKnoop>();
+            FMaxNodes[j - 1] = std::make_unique<TResultatenKnoop>();
+        }
+        TResultatenKnoop& S = *FNodes[j - 1];
+        if (First)
+            FMaxNodes[j - 1] = std::make_unique<TResultatenKnoop>();
+        else if (!FMaxNodes[j - 1])
+            FMaxNodes[j - 1] = CombinedNodeCopy(S);
+        TResultatenKnoop& M = *FMaxNodes[j - 1];
+        for (int k = kFirstCombinedNodeValue; k < TResultatenKnoop::ValueCount; ++k)
+            merge(S.At(k), M.At(k), P->At(k), Q->At(k));
+    }
+}
+
+void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
+{
+    if (Other.BarCount() != BarCount() || Other.NodeCount() != NodeCount())
+        return;
+    bool Becoming = false;
+    if (!FIsEnvelope) {
+        Becoming = Other.FIsEnvelope;
+        SetEnvelope(Other.FIsEnvelope);
+    }
+    // A negative factor turns an interval round: -[a, b] is [-b, -a]. Adding Factor x the minima to the
+    // minima would put the first set above the second, and a later envelope would lose the range.
+    const bool turn = Factor < 0 && Other.FIsEnvelope;
+
+    for (int32_t i = 1; i <= BarCount(); ++i) {
+        if (!FBars[i - 1])
+            FBars[i - 1] = std::make_unique<TResultatenStaaf>();
+        TResultatenStaaf& S = *FBars[i - 1];
+        TResultatenStaaf* M = nullptr;
+        if (FIsEnvelope) {
+            if (Becoming || !FMaxBars[i - 1])
+                FMaxBars[i - 1] = std::make_unique<TResultatenStaaf>(S);
+            M = FMaxBars[i - 1].get();
+        }
+        const TResultatenStaaf* A = Other.BarAt(i);
+        if (!A)
+            continue;
+        const TResultatenStaaf* B = Other.FIsEnvelope && Other.MaxBarAt(i) ? Other.MaxBarAt(i) : A;
+        const TResultatenStaaf& toFirst = turn ? *B : *A;
+        const TResultatenStaaf& toSecond = turn ? *A : *B;
+        for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+            for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+                S.At(q, s) += Factor * toFirst.At(q, s);
+                if (M)
+                    M->At(q, s) += Factor * toSecond.At(q, s);
+            }
+    }
+
+    for (int32_t j = 1; j <= NodeCount(); ++j) {
+        const TResultatenKnoop* A = Other.NodeAt(j);
+        const TResultatenKnoop* B = Other.FIsEnvelope ? Other.MaxNodeAt(j) : A;
+        if (!FNodes[j - 1] && A)
+            FNodes[j - 1] = std::make_unique<TResultatenKnoop>();
+        TResultatenKnoop* S = FNodes[j - 1].get();
+        TResultatenKnoop* M = nullptr;
+        if (FIsEnvelope && S) {
+            if (Becoming || (!FMaxNodes[j - 1] && A && B))
+                FMaxNodes[j - 1] = CombinedNodeCopy(*S);
+            M = FMaxNodes[j - 1].get();
+        }
+        if (!A || !B || !S)
+            continue;
+        const TResultatenKnoop& toFirst = turn ? *B : *A;
+        const TResultatenKnoop& toSecond = turn ? *A : *B;
+        for (int k = kFirstCombinedNodeValue; k < TResultatenKnoop::ValueCount; ++k) {
+            S->At(k) += Factor * toFirst.At(k);
+            if (M)
+                M->At(k) += Factor * toSecond.At(k);
+        }
+    }
+}
+
+void TResultatenReeks::Assign(const TResultatenReeks& Other)
+{
+    if (&Other == this)
+        return;
+    FIsEnvelope = Other.FIsEnvelope;
+    if (!Other.FName.empty())
+        FName = Other.FName;
+    DeepCopy(FBars, Other.FBars);
+    DeepCopy(FNodes, Other.FNodes);
+    DeepCopy(FMaxBars, Other.FMaxBars);
+    DeepCopy(FMaxNodes, Other.FMaxNodes);
+}
+
+void TResultatenReeks::Negate()
+{
+    for (auto* set : {&FBars, &FMaxBars})
+        for (auto& bar : *set)
+            if (bar)
+                bar->Negate();
+    for (auto* set : {&FNodes, &FMaxNodes})
+        for (auto& node : *set)
+            if (node)
+                node->Negate();
+    if (!FIsEnvelope)
+        return;
+    // -[min, max] is [-max, -min]: the first set again holds the minima.
+    for (size_t i = 0; i < FBars.size() && i < FMaxBars.size(); ++i)
+        std::swap(FBars[i], FMaxBars[i]);
+    for (size_t j = 0; j < FNodes.size() && j < FMaxNodes.size(); ++j)
+        std::swap(FNodes[j], FMaxNodes[j]);
+}
+
+void TResultatenReeks::ScaleDisplacements(double Factor)
+{
+    for (auto* set : {&FBars, &FMaxBars})
+        for (auto& bar : *set)
+            if (bar)
+                bar->ScaleDisplacements(Factor);
+    for (auto* set : {&FNodes, &FMaxNodes})
+        for (auto& node : *set)
+            if (node)
+                node->ScaleDisplacements(Factor);
+}
+
+void TResultatenReeks::SquareValues()
+{
+    for (auto* set : {&FBars, &FMaxBars})
+        for (auto& bar : *set)
+            if (bar)
+                bar->SquareValues();
+    for (auto* set : {&FNodes, &FMaxNodes})
+        for (auto& node : *set)
+            if (node)
+                node->SquareValues();
+}
+
+void TResultatenReeks::SqrtValues()
+{
+    for (auto* set : {&FBars, &FMaxBars})
+        for (auto& bar : *set)
+            if (bar)
+                bar->SqrtValues();
+    for (auto* set : {&FNodes, &FMaxNodes})
+        for (auto& node : *set)
+            if (node)
+                node->SqrtValues();
+}
+
+double TResultatenReeks::MaxDisplacement() const
+{
+    if (FIsEnvelope)
+        return -1.0;
+    double largest = 0.0;
+    for (const auto& bar : FBars) {
+        if (!bar)
+            continue;
+        for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+            const double d1 = bar->At(brqDisplacement1, s);
+            const double d2 = bar->At(brqDisplacement2, s);
+            const double d3 = bar->At(brqDisplacement3, s);
+            largest = std::max(largest, std::sqrt(d1 * d1 + d2 * d2 + d3 * d3));
+        }
+    }
+    return largest;
+}
+
+double TResultatenReeks::MaxDisplacementComponent() const
+{
+    double largest = 0.0;
+    for (const auto& bar : FIsEnvelope ? FMaxBars : FBars) {
+        if (!bar)
+            continue;
+        for (int q = brqDisplacement1; q <= brqDisplacement3; ++q)
+            for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                largest = std::max(largest, std::fabs(bar->At(q, s)));
+    }
+    return largest;
+}
+
+void TResultatenReeks::SaveToFile(BlockFile& F) const
+{
+    WriteByteToFile(F, FIsEnvelope ? 1 : 0);
+    WriteStringToFile(F, FName);
+    WriteBarSlots(F, FBars);
+    WriteNodeSlots(F, FNodes);
+    // A plain series ends with two empty second-set counts.
+    static const decltype(FMaxBars) noBars;
+    static const decltype(FMaxNodes) noNodes;
+    WriteBarSlots(F, FIsEnvelope ? FMaxBars : noBars);
+    WriteNodeSlots(F, FIsEnvelope ? FMaxNodes : noNodes);
+}
+
+void TResultatenReeks::LoadFromFile(BlockFile& F, int32_t Version)
+{
+    uint8_t envelope = 0;
+    ReadByteFromFile(F, envelope);
+    SetEnvelope(envelope != 0);
+    ReadStringFromFile(F, FName);
+
+    SetBarCount(ReadSlotCount(F, TResultatenStaaf::RecordSize));
+    ReadBarRecords(F, FBars);
+    SetNodeCount(ReadSlotCount(F, 4));
+    ReadNodeRecords(F, Version, FNodes);
+
+    // The second set has the shape of the first in an envelope and is empty in a plain series; any other
+    // count would leave slots that the series operations cannot pair.
+    const int32_t maxBars = ReadSlotCount(F, TResultatenStaaf::RecordSize);
+    if (maxBars != (FIsEnvelope ? BarCount() : 0))
+        throw EInOutError(kReadBeyondEndOfFile);
+    ReadBarRecords(F, FMaxBars);
+    const int32_t maxNodes = ReadSlotCount(F, 4);
+    if (maxNodes != (FIsEnvelope ? NodeCount() : 0))
+        throw EInOutError(kReadBeyondEndOfFile);
+    ReadNodeRecords(F, Version, FMaxNodes);
+}
+
+} // namespace veltrik

@@ -1,0 +1,103 @@
+#pragma once
+// One result series: the records of every bar and node for one load case, combination, limit-state
+// envelope, mode or dynamic combination. A plain series holds one record set. An envelope holds a second
+// set as well: the first set keeps the least and the second the greatest value each quantity reached
+// over the series folded into it. Bar slot i belongs to bar i, node slot j to node j (1-based); a node
+// slot may be empty, and every operation skips empty node slots.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenStaaf.h"
+
+namespace veltrik {
+
+class BlockFile;
+
+// Most bars and nodes a stored series may hold (the capacity of the structure tables).
+constexpr int32_t MaxResultSlots = 16000;
+
+class TResultatenReeks {
+public:
+    // The fewest bytes a stored series takes: flag, name length and four counts.
+    static constexpr int64_t SmallestStoredSize = 1 + 4 + 4 + 4 + 4 + 4;
+
+    explicit TResultatenReeks(std::string Name = {}, bool IsEnvelope = false);
+    ~TResultatenReeks();
+    TResultatenReeks(const TResultatenReeks&) = delete;
+    TResultatenReeks& operator=(const TResultatenReeks&) = delete;
+
+    const std::string& GetName() const { return FName; }
+    void SetName(const std::string& Name) { FName = Name; }
+    bool IsEnvelope() const { return FIsEnvelope; }
+
+    int32_t BarCount() const { return static_cast<int32_t>(FBars.size()); }
+    int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
+    int32_t MaxBarCount() const { return static_cast<int32_t>(FMaxBars.size()); }
+    int32_t MaxNodeCount() const { return static_cast<int32_t>(FMaxNodes.size()); }
+    bool HasBarResults() const { return !FBars.empty(); }
+    bool HasNodeResults() const { return !FNodes.empty(); }
+
+    // First-set records; an Index outside 1..count shows language text 200 and gives nullptr.
+    TResultatenStaaf* GetBar(int32_t Index) const;
+    TResultatenKnoop* GetNode(int32_t Index) const;
+    // Second-set records; nullptr without a message on a plain series.
+    TResultatenStaaf* GetBarMax(int32_t Index) const;
+    TResultatenKnoop* GetNodeMax(int32_t Index) const;
+    // Store a record in a slot (the series owns it, and frees what the slot held). An Index outside
+    // 1..count shows language text 200 and changes nothing; the second-set setters do nothing on a plain
+    // series.
+    void SetBar(int32_t Index, std::unique_ptr<TResultatenStaaf> Record);
+    void SetNode(int32_t Index, std::unique_ptr<TResultatenKnoop> Record);
+    void SetBarMax(int32_t Index, std::unique_ptr<TResultatenStaaf> Record);
+    void SetNodeMax(int32_t Index, std::unique_ptr<TResultatenKnoop> Record);
+    // Frees every bar (node) record of both sets and sizes the first array, and for an envelope the
+    // second, to N empty slots.
+    void SetBarCount(int32_t N);
+    void SetNodeCount(int32_t N);
+    // Switching on sizes an empty second array to the length of its first (empty slots); switching off
+    // frees the second set.
+    void SetEnvelope(bool Flag);
+
+    // Folds Other into this series, which becomes an envelope (minimum in the first set, maximum in the
+    // second). Nothing happens when the bar or node counts differ.
+    void MergeEnvelope(const TResultatenReeks& Other);
+    // Adds Factor x Other (superposition). Nothing happens when the counts differ. Against an envelope
+    // Other with a negative Factor, the first set takes Factor x Other's maxima and the second Factor x
+    // Other's minima, so the first set stays the lower bound.
+    void AddScaled(const TResultatenReeks& Other, double Factor);
+    // A deep copy of Other; the name is kept when Other's is empty.
+    void Assign(const TResultatenReeks& Other);
+    // Every value changes sign; an envelope then exchanges its two sets.
+    void Negate();
+    void ScaleDisplacements(double Factor);
+    void SquareValues();
+    void SqrtValues();
+    // The largest station displacement magnitude of a plain series; -1 for an envelope, 0 without bars.
+    double MaxDisplacement() const;
+    // The largest absolute station displacement component (of the maxima of an envelope).
+    double MaxDisplacementComponent() const;
+
+    // The series in the results block. Load fills a fresh series; a corrupt count fails as
+    // EInOutError before anything large is allocated.
+    void SaveToFile(BlockFile& F) const;
+    void LoadFromFile(BlockFile& F, int32_t Version);
+
+private:
+    TResultatenStaaf* BarAt(int32_t i) const { return FBars[i - 1].get(); }
+    TResultatenKnoop* NodeAt(int32_t i) const { return FNodes[i - 1].get(); }
+    TResultatenStaaf* MaxBarAt(int32_t i) const { return FMaxBars[i - 1].get(); }
+    TResultatenKnoop* MaxNodeAt(int32_t i) const { return FMaxNodes[i - 1].get(); }
+
+    bool FIsEnvelope = false;
+    std::string FName;
+    std::vector<std::unique_ptr<TResultatenStaaf>> FBars;
+    std::vector<std::unique_ptr<TResultatenKnoop>> FNodes;
+    std::vector<std::unique_ptr<TResultatenStaaf>> FMaxBars;
+    std::vector<std::unique_ptr<TResultatenKnoop>> FMaxNodes;
+};
+
+} // namespace veltrik

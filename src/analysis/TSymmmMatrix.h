@@ -1,0 +1,62 @@
+#pragma once
+// The banded symmetric system matrix of a structure with its right-hand-side columns (one per load
+// case; after the solution the displacements). W is the half-bandwidth counted with the diagonal: only
+// entries (I, J) with |I - J| < W exist, and (I, J) and (J, I) name the same entry.
+//
+// The band is one contiguous block, row after row: row I holds (I, J) for J = I - W + 1 .. I at position
+// J - I + W, the diagonal last. That is the upper band storage of LAPACK (xPBTRF with UPLO 'U',
+// KD = W - 1, LDAB = W: column I of AB is row I of the lower band), so a factorisation can work on the
+// block in place. The right-hand sides are stored column after column (LDB = N).
+
+#include <cstdint>
+#include <vector>
+
+namespace veltrik {
+
+class TSymmmMatrix {
+public:
+    TSymmmMatrix() = default;
+
+    // Resizes to N rows, half-bandwidth W and C right-hand sides, keeping the values that stay in range and
+    // zeroing new ones. When memory runs out, "Er is onvoldoende geheugen om de stijfheidsmatrix te
+    // stockeren." is shown and false returned.
+    bool SetSize(int32_t N, int32_t W, int32_t C);
+    int32_t RowCount() const { return FN; }
+    int32_t BandWidth() const { return FW; }
+    int32_t RhsCount() const { return FC; }
+
+    // I, J outside 1..N: "Variabele gaat buiten bereik." and 0; outside the band 0.
+    double GetValue(int32_t I, int32_t J) const;
+    // I, J outside 1..N: "Deze matrixpositie bestaat niet !!!"; outside the band dropped silently.
+    void SetValue(int32_t I, int32_t J, double Value);
+    // Row outside 1..N: 0 / ignored silently; Col outside 1..C: "Variabele gaat buiten bereik !!!".
+    double GetRhs(int32_t Row, int32_t Col) const;
+    void SetRhs(int32_t Row, int32_t Col, double Value);
+    // Zeroes the band and the right-hand-side columns FirstCol..LastCol.
+    void Clear(int32_t FirstCol, int32_t LastCol);
+    // Sum of (I, J)^2 for J = max(1, I - W + 1) .. I - 1; 0 for I outside 1..N.
+    double RowSquareSum(int32_t I) const;
+    // Sum over k = max(1, I - W + 1, J - W + 1) .. J - 1 of (I, k) (J, k), for J <= I.
+    double DotRows(int32_t I, int32_t J) const;
+
+    // The band block (N x W) and the right-hand sides (C columns of N), for a factorisation in place.
+    double* BandData() { return FBand.data(); }
+    double* RhsData() { return FRhs.data(); }
+
+private:
+    bool InBand(int32_t I, int32_t J) const { return (I >= J ? I - J : J - I) < FW; }
+    // Offset of (I, J), J <= I, in the band block.
+    size_t BandOffset(int32_t I, int32_t J) const
+    {
+        return static_cast<size_t>(I - 1) * FW + static_cast<size_t>(J - I + FW - 1);
+    }
+    double Entry(int32_t I, int32_t J) const { return I >= J ? FBand[BandOffset(I, J)] : FBand[BandOffset(J, I)]; }
+
+    std::vector<double> FBand;
+    std::vector<double> FRhs;
+    int32_t FN = 0;
+    int32_t FW = 0;
+    int32_t FC = 0;
+};
+
+} // namespace veltrik

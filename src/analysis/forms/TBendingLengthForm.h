@@ -1,0 +1,16 @@
+#pragma once
+// "Berekening kniklengtes...": the progress window of the buckling-length calculation.
+
+#include "analysis/forms/TCalculationDialogBase.h"
+
+namespace veltrik {
+
+class TBendingLengthForm : public TCalculationDialogBase {
+    Q_OBJECT
+public:
+    explicit TBendingLengthForm(QWidget* parent = nullptr);
+
+    QLabel* LabelKnik;
+};
+
+} // namespace veltrik

@@ -1,0 +1,42 @@
+#include "files/ResultsBlock.h"
+
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "base/BlockFile.h"
+#include "files/FileCommandSettings.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik {
+
+void WriteResultsBlock(BlockFile& F, bool WithResults)
+{
+    InitializeModelResults().SaveToFile(F, WithResults);
+}
+
+std::unique_ptr<TResultaten> ReadResultsBlock(BlockFile& F, bool& Present)
+{
+    auto results = std::make_unique<TResultaten>();
+    results->LoadFromFile(F, Present);
+    return results;
+}
+
+void InstallReadResults(std::unique_ptr<TResultaten> Results)
+{
+    if (!Results)
+        return;
+    ModelResults = std::move(Results);
+    TResultaten& live = *ModelResults;
+    // The next modal analysis offers as many modes as the model came with.
+    if (const int32_t modes = live.DynamicResults().ModeCount(); modes >= 1)
+        TIniFile(ProgramIniFileName()).WriteInteger("Options calculation engine", "Number of eigenvectors", modes);
+    if (!live.HoldsAnyResults())
+        return;
+    live.AllocateWorkArrays(false);
+    live.FillSeriesNameList(live.HasDynamicResults());
+    live.ShowFirstSeries();
+    ResultsAvailable = true;
+    ResultsSecondOrder = live.IsSecondOrder();
+    ResultsFromFile = true;
+}
+
+} // namespace veltrik

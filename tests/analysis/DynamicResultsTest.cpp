@@ -1,0 +1,298 @@
+#include "analysis/TResultatenDynamischeBerekening.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ResultsTestSupport.h"
+#include "analysis/TKnoop.h"
+#include "analysis/TResultaten.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+using test::F64;
+using test::FlatSeries;
+using test::I32;
+
+class DynamicResults : public ::testing::Test {
+protected:
+    void SetUp() override { FinalizeModelResults(); }
+    void TearDown() override { FinalizeModelResults(); }
+};
+
+TEST_F(DynamicResults, ModeCountAndTheModeTables)
+{
+    TResultatenDynamischeBerekening d;
+    d.SetModeCount(2);
+    EXPECT_EQ(d.ModeSeriesCount(), 2);
+    d.SetFrequency(1, 2.5);
+    d.SetModeScale(2, 0.75);
+    d.SetModeSeries(1, FlatSeries("Mode 1", 1, 1, 1.0));
+    d.SetModeCount(2);
+    EXPECT_EQ(d.GetFrequency(1), 2.5);
+    EXPECT_EQ(d.GetModeScale(2), 0.75);
+    EXPECT_EQ(d.GetModeSeries(1), nullptr); // the series go either way
+    d.SetModeCount(3);
+    EXPECT_EQ(d.GetFrequency(1), 0.0);
+    EXPECT_EQ(d.GetModeScale(2), 0.0);
+
+    TRecordingMessageUi ui;
+    EXPECT_EQ(d.GetFrequency(0), -1.0);
+    EXPECT_EQ(d.GetFrequency(4), -1.0);
+    EXPECT_EQ(d.GetModeScale(4), 0.0);
+    EXPECT_EQ(d.GetModeSeries(4), nullptr);
+    d.SetModeSeries(4, FlatSeries("X", 1, 1, 1.0));
+    EXPECT_EQ(d.Count(), 4);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+TEST_F(DynamicResults, DirectionRowsGrowAsTheSettersNeedThem)
+{
+    TResultatenDynamischeBerekening d;
+    d.SetModeCount(2);
+    d.SetParticipation(2, 1, 0.4);
+    EXPECT_EQ(d.ParticipationRowCount(), 2);
+    EXPECT_EQ(d.DirectionCount(), 0);
+    EXPECT_EQ(d.GetParticipation(2, 1), 0.4);
+    d.SetPeakResponse(3, 2, 1.5);
+    EXPECT_EQ(d.ParticipationRowCount(), 3);
+    EXPECT_EQ(d.DirectionCount(), 3);
+    EXPECT_EQ(d.GetPeakResponse(3, 2), 1.5);
+    EXPECT_EQ(d.GetEffectiveModalMass(3, 2), 0.0);
+    EXPECT_THROW(
+        {
+            try {
+                d.GetParticipation(4, 1);
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "Invalid eigenvector while asking modal mass.");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_THROW(d.GetEffectiveModalMass(1, 3), std::runtime_error);
+    EXPECT_THROW(d.GetPeakResponse(0, 1), std::runtime_error);
+    d.ClearSpectrumResults();
+    EXPECT_EQ(d.DirectionCount(), 0);
+    EXPECT_EQ(d.ParticipationRowCount(), 3);
+}
+
+// Two modes of one bar and two nodes; mode k has displacement component 1 = 0.01 k at every station.
+void FillTwoModes(TResultatenDynamischeBerekening& d)
+{
+    d.SetModeCount(2);
+    for (int32_t k = 1; k <= 2; ++k) {
+        auto mode = FlatSeries("Mode " + std::to_string(k), 1, 2, 0.0);
+        for (int s = 1; s <= 11; ++s)
+            mode->GetBar(1)->SetDisplacement1(s, 0.01 * k);
+        mode->GetNode(1)->SetDisplacementY(0.1 * k);
+        mode->GetNode(2)->SetRotationZ(0.2 * k);
+        d.SetModeSeries(k, std::move(mode));
+        d.SetFrequency(k, 1.25 * k);
+        d.SetModeScale(k, 0.5 / k);
+    }
+}
+
+TEST_F(DynamicResults, PeakValuesCombineByTheSquareRootOfTheSumOfSquares)
+{
+    TResultatenDynamischeBerekening d;
+    FillTwoModes(d);
+    d.SetPeakResponse(1, 1, 2.0);
+    d.SetPeakResponse(1, 2, 3.0);
+    EXPECT_DOUBLE_EQ(d.ModalBarPeakDisplacement(1, 1, 'X', 2, 5), 3.0 * 0.02);
+    EXPECT_EQ(d.ModalBarPeakDisplacement(1, 1, 'Q', 2, 5), 0.0);
+    // sqrt((2 x 0.01)^2 + (3 x 0.02)^2)
+    EXPECT_DOUBLE_EQ(d.TotalBarPeakDisplacement(1, 1, 'X', 7), std::sqrt(0.02 * 0.02 + 0.06 * 0.06));
+
+    TKnoop n1, n2, aux;
+    const TResultatenDynamischeBerekening::TNodeList nodes{&n1, &n2};
+    const TResultatenDynamischeBerekening::TNodeList none;
+    EXPECT_DOUBLE_EQ(d.ModalNodePeakValue(1, 1, none, nodes, 2, 2), 3.0 * 0.2);
+    EXPECT_DOUBLE_EQ(d.TotalNodePeakValue(1, 2, none, nodes, 6), std::sqrt(0.4 * 0.4 + 1.2 * 1.2));
+    // Node 2 as an auxiliary node takes its rotation from the auxiliary tables.
+    const TResultatenDynamischeBerekening::TNodeList auxNodes{&aux, &n2};
+    d.AuxNodeRotations() = {{{0, 0, 0}, {0, 0, 0.7}}, {{0, 0, 0}, {0, 0, 0.9}}};
+    EXPECT_DOUBLE_EQ(d.ModalNodePeakValue(1, 2, auxNodes, nodes, 1, 6), 2.0 * 0.7);
+    EXPECT_THROW(
+        {
+            try {
+                d.TotalNodePeakValue(1, 1, none, nodes, 7);
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "Invalid deformation index in \"GeefTotalePiekRespons\"");
+                throw;
+            }
+        },
+        std::runtime_error);
+
+    // Node 2 is auxiliary: its rows stay 0. Node 1 sits at position 1 of the order: rows 7..12.
+    const TResultatenDynamischeBerekening::TNodeList order{&n2, &n1};
+    auto shapes = d.ModeShapeMatrix(nodes, TResultatenDynamischeBerekening::TNodeList{&n2}, order);
+    ASSERT_EQ(shapes->RowCount(), 12);
+    ASSERT_EQ(shapes->ColCount(), 2);
+    EXPECT_DOUBLE_EQ(shapes->GetValue(8, 2), 0.2);
+    EXPECT_EQ(shapes->GetValue(6, 2), 0.0);
+}
+
+std::string DynamicBytes(const TResultatenDynamischeBerekening& d)
+{
+    return test::BlockBytes([&](BlockFile& f) { d.SaveToFile(f); });
+}
+
+TEST_F(DynamicResults, TheBlockReadsBackByteForByteWithoutTheAppendedSeries)
+{
+    TResultatenDynamischeBerekening d;
+    FillTwoModes(d);
+    d.SetPeakResponse(3, 2, 1.5);
+    d.SetEffectiveModalMass(1, 1, 12.0);
+    d.SetParticipation(3, 1, 0.3);
+    d.SetLoadVectorLength(4);
+    d.SetLoadVectorValue(2, 3, -9.81);
+    // A multimodal series behind the modes is not stored.
+    d.SetCount(4, false);
+    d.SetSeries(4, FlatSeries("Multimodal", 1, 2, 5.0));
+    const std::string bytes = DynamicBytes(d);
+
+    TResultatenDynamischeBerekening back;
+    EXPECT_EQ(test::ReadBlockBytes(bytes, [&](BlockFile& f) { back.LoadFromFile(f, 107); }),
+              static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(back.ModeCount(), 2);
+    EXPECT_EQ(back.Count(), 3);
+    EXPECT_EQ(back.GetSeries(3, false), nullptr);
+    EXPECT_EQ(back.GetModeSeries(2)->GetName(), "Mode 2");
+    EXPECT_EQ(back.GetFrequency(2), 2.5);
+    EXPECT_EQ(back.GetPeakResponse(3, 2), 1.5);
+    EXPECT_EQ(back.GetEffectiveModalMass(1, 1), 12.0);
+    EXPECT_EQ(back.GetParticipation(3, 1), 0.3);
+    EXPECT_EQ(back.GetLoadVectorValue(2, 3), -9.81);
+    EXPECT_EQ(DynamicBytes(back), bytes);
+}
+
+// A block of one mode without bars or nodes: frequency 3, scale 0.5, one participation row and one
+// spectrum row.
+std::string HandBuiltBlock(int32_t version)
+{
+    std::string block = I32(1) + test::U8(0) + I32(2) + "M1" + I32(0) + I32(0) + I32(0) + I32(0);
+    block += F64(3.0) + F64(0.5);
+    block += I32(1) + I32(1) + F64(0.25) + F64(40.0) + F64(1.75);
+    if (version >= 106)
+        block += I32(2) + F64(1) + F64(2) + F64(3) + F64(4) + F64(5) + F64(6);
+    return block;
+}
+
+TEST_F(DynamicResults, VersionsFrom105ReadAsTheyWereWritten)
+{
+    for (int32_t version : {105, 106, 107}) {
+        SCOPED_TRACE(version);
+        const std::string block = HandBuiltBlock(version);
+        TResultatenDynamischeBerekening d;
+        EXPECT_EQ(test::ReadBlockBytes(block + "more", [&](BlockFile& f) { d.LoadFromFile(f, version); }),
+                  static_cast<int64_t>(block.size()));
+        EXPECT_EQ(d.ModeCount(), 1);
+        EXPECT_EQ(d.GetFrequency(1), 3.0);
+        EXPECT_EQ(d.GetModeScale(1), 0.5);
+        EXPECT_EQ(d.GetParticipation(1, 1), 0.25);
+        EXPECT_EQ(d.GetEffectiveModalMass(1, 1), 40.0);
+        EXPECT_EQ(d.GetPeakResponse(1, 1), 1.75);
+        EXPECT_EQ(d.LoadVectorLength(), version >= 106 ? 2 : 0);
+        if (version >= 106)
+            EXPECT_EQ(d.GetLoadVectorValue(3, 2), 6.0);
+    }
+}
+
+TEST_F(DynamicResults, CorruptCountsAreRefused)
+{
+    const std::string cases[] = {
+        I32(0x7FFFFFFF),
+        I32(0) + I32(0x7FFFFFFF),
+        I32(0) + I32(0) + I32(0x7FFFFFFF),
+        I32(0) + I32(0) + I32(0) + I32(0x7FFFFFFF),
+        I32(-3),
+    };
+    for (const std::string& block : cases) {
+        TResultatenDynamischeBerekening d;
+        EXPECT_THROW(test::ReadBlockBytes(block, [&](BlockFile& f) { d.LoadFromFile(f, 107); }), EInOutError);
+    }
+}
+
+TEST_F(DynamicResults, AssignFromCopiesTheModesButNotTheSpectrumTables)
+{
+    TResultatenDynamischeBerekening d;
+    FillTwoModes(d);
+    d.SetPeakResponse(1, 1, 2.0);
+    TResultatenDynamischeBerekening copy;
+    copy.AssignFrom(d);
+    EXPECT_EQ(copy.ModeCount(), 2);
+    EXPECT_EQ(copy.GetFrequency(2), 2.5);
+    EXPECT_EQ(copy.GetModeScale(1), 0.5);
+    EXPECT_EQ(copy.GetModeSeries(2)->GetBar(1)->GetDisplacement1(3), 0.02);
+    EXPECT_EQ(copy.DirectionCount(), 0);
+    EXPECT_EQ(copy.ParticipationRowCount(), 0);
+}
+
+TEST_F(DynamicResults, AStepSeriesIsTheSumOfCoordinateTimesModeAsStored)
+{
+    TResultaten& live = InitializeModelResults();
+    FillTwoModes(live.DynamicResults()); // mode scales 0.5 and 0.25
+    TDynamischeResultatenReeks history;
+    history.SetStepCount(2);
+    history.SetStepCoordinates(1, {2.0, 0.0});
+    history.SetStepCoordinates(2, {-1.0, 3.0});
+    history.SetStepCoordinates(3, {9.0, 9.0}); // beyond the steps: nothing
+    history.SetStepCoordinates(2, {1.0}); // not one value per mode: nothing
+    EXPECT_EQ(history.GetCoordinate(2, 2), 3.0);
+    double peak = 0.0;
+    auto step1 = history.BuildStepSeries(1, peak, true);
+    // The coordinate multiplies the stored mode (no further mode scale): 2 x 0.01.
+    EXPECT_DOUBLE_EQ(step1->GetBar(1)->GetDisplacement1(4), 0.02);
+    EXPECT_DOUBLE_EQ(peak, 0.02);
+    EXPECT_EQ(step1->GetName(), "tijdelijk");
+    auto step2 = history.BuildStepSeries(2, peak, false);
+    EXPECT_EQ(step2, nullptr);
+    // -1 x 0.01 + 3 x 0.02
+    EXPECT_DOUBLE_EQ(peak, 0.05);
+
+    auto envelope = history.BuildSeries();
+    EXPECT_EQ(envelope->GetName(), "Omhullende");
+    EXPECT_TRUE(envelope->IsEnvelope());
+    EXPECT_DOUBLE_EQ(envelope->GetBar(1)->GetDisplacement1(1), 0.0);
+    EXPECT_DOUBLE_EQ(envelope->GetBarMax(1)->GetDisplacement1(1), 0.05);
+    // Step peaks relative to the largest.
+    EXPECT_DOUBLE_EQ(history.StepPeak(0), 0.0);
+    EXPECT_DOUBLE_EQ(history.StepPeak(1), 0.4);
+    EXPECT_DOUBLE_EQ(history.StepPeak(2), 1.0);
+
+    // A missing mode series: the peak is -1 and the series holds the modes before it.
+    live.DynamicResults().SetModeSeries(2, nullptr);
+    auto partial = history.BuildStepSeries(2, peak, true);
+    EXPECT_EQ(peak, -1.0);
+    EXPECT_DOUBLE_EQ(partial->GetBar(1)->GetDisplacement1(1), -0.01);
+}
+
+TEST_F(DynamicResults, AHistoryOfZeroCoordinatesGivesZeros)
+{
+    TResultaten& live = InitializeModelResults();
+    FillTwoModes(live.DynamicResults());
+    TDynamischeResultatenReeksen histories;
+    histories.SetCount(1, true);
+    auto history = std::make_unique<TDynamischeResultatenReeks>();
+    history->SetStepCount(3);
+    history->SetTimeStep(0.01);
+    TRecordingMessageUi ui;
+    histories.SetHistory(2, std::make_unique<TDynamischeResultatenReeks>());
+    EXPECT_TRUE(ui.WasShown(200));
+    histories.SetHistory(1, std::move(history));
+    const TResultatenReeks* envelope = histories.GetSeries(1, false);
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_EQ(envelope->GetBarMax(1)->GetDisplacement1(6), 0.0);
+    EXPECT_EQ(histories.GetHistory(1)->StepPeak(3), 0.0);
+
+    TDynamischeResultatenReeksen copy;
+    copy.AssignFrom(histories);
+    EXPECT_EQ(copy.HistoryCount(), 1);
+    EXPECT_EQ(copy.GetHistory(1)->StepCount(), 3);
+    EXPECT_EQ(copy.GetHistory(1)->TimeStep(), 0.01);
+}
+
+} // namespace
+} // namespace veltrik
