@@ -171,14 +171,12 @@ bool IsSaveTempName(const std::string& name)
     std::string_view rest;
     if (!MatchesTempName(name, kSaveTempPrefix, rest))
         return false;
-    for (std::string_view suffix : {std::string_view(kSaveTempSuffix), std::string_view(kSaveHoldSuffix)}) {
-        if (!StartsWith(rest, suffix))
-            continue;
-        const std::string_view tail = rest.substr(suffix.size());
-        if (tail.empty() || (tail.front() == '.' && IsRandomPart(tail.substr(1))))
-            return true;
-    }
-    return false;
+    if (rest == kSaveHoldSuffix || rest == kSaveTempSuffix)
+        return true;
+    // An archive built under a temporary name.
+    const std::string_view suffix = kSaveTempSuffix;
+    return StartsWith(rest, suffix) && rest.size() == suffix.size() + 1 + kRandomPartSize &&
+           rest[suffix.size()] == '.' && IsRandomPart(rest.substr(suffix.size() + 1));
 }
 
 timespec ProcessStartTime()

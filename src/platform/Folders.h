@@ -30,8 +30,8 @@ std::string MakeTempFolder(const std::string& prefix);
 
 // The private names that saves give their files beside a target: this prefix, six random letters and
 // digits, then kSaveTempSuffix (a file being written) or kSaveHoldSuffix (a second name that a save
-// keeps for a file until it is done). The ZIP library builds an archive under the archive's name + "."
-// + six more random characters.
+// keeps for a file until it is done). The ZIP library builds an archive being written under a ".tmp" name
+// under that name + "." + six more random characters.
 inline constexpr char kSaveTempPrefix[] = ".veltrik-";
 inline constexpr char kSaveTempSuffix[] = ".tmp";
 inline constexpr char kSaveHoldSuffix[] = ".hold";

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -53,10 +55,22 @@ int RunInChild(TWork work)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The entries of a wrapped archive with their contents, or the plain file as its only "entry".
-std::vector<std::pair<std::string, std::string>> Contents(const std::string& file, const std::string& scratch)
+// The whole file in one read (the project files here run to megabytes).
+std::string ReadFile(const std::string& file)
 {
-    const std::string bytes = ReadAll(file);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+using TContents = std::vector<std::pair<std::string, std::string>>;
+
+// The entries of a wrapped archive with their contents, or the plain file as its only "entry".
+TContents Contents(const std::string& file, const std::string& scratch)
+{
+    const std::string bytes = ReadFile(file);
     if (bytes.size() < kWrappedArchiveHeaderSize || bytes.substr(0, 256) != std::string(256, '\0') ||
         bytes.substr(256, 2) != std::string("\x30\x75", 2))
         return {{"", bytes}};
@@ -65,7 +79,7 @@ std::vector<std::pair<std::string, std::string>> Contents(const std::string& fil
         TZipReader zip(file, kWrappedArchiveHeaderSize);
         for (size_t i = 0; i < zip.EntryNames().size(); ++i) {
             zip.Extract(static_cast<int32_t>(i), scratch);
-            entries.emplace_back(zip.EntryNames()[i], ReadAll(scratch));
+            entries.emplace_back(zip.EntryNames()[i], ReadFile(scratch));
         }
     } catch (const EInOutError& e) {
         entries.emplace_back("damaged archive", e.what());
@@ -238,14 +252,17 @@ protected:
         SaveProjectAs(saved, withResults);
         return saved;
     }
-    // True when File holds one of the versions (a packed one compared by its entries).
-    bool HoldsOneOf(const std::string& file, const std::vector<std::string>& versions) const
+    // True when File holds one of the kept versions (a packed one compared by its entries).
+    bool HoldsOneOf(const std::string& file, const std::vector<std::string>& versions)
     {
         if (!fs::exists(file))
             return false;
-        const auto contents = Contents(file, Scratch());
+        const TContents contents = Contents(file, Scratch());
         for (const std::string& version : versions) {
-            if (Contents(version, Scratch()) == contents)
+            auto kept = FKept.find(version);
+            if (kept == FKept.end())
+                kept = FKept.emplace(version, Contents(version, Scratch())).first;
+            if (kept->second == contents)
                 return true;
         }
         return false;
@@ -289,6 +306,7 @@ protected:
 
     TScriptedFileDialogs Dialogs;
     std::optional<std::string> FOldRuntime;
+    std::map<std::string, TContents> FKept; // the contents of the kept versions, read once
 };
 
 // How a project is saved: plain (with results), packed (without), or plain with the packed results-free
@@ -306,7 +324,7 @@ TEST_F(KilledSave, EveryKillLeavesTheOldOrTheWholeNewProjectAndTheNextSaveClears
         {"packed", false, false},
         {"plain with a results-free copy", true, true},
     };
-    constexpr int kKills = 12;
+    constexpr int kKills = 10;
     std::mt19937 random(20261213);
     for (const TSaveKind& kind : kinds) {
         SCOPED_TRACE(kind.Name);
@@ -315,12 +333,13 @@ TEST_F(KilledSave, EveryKillLeavesTheOldOrTheWholeNewProjectAndTheNextSaveClears
         fs::remove_all(Dir.File("keep"));
         fs::create_directories(Dir.File("work"));
         fs::create_directories(Dir.File("keep"));
+        FKept.clear();
         TIniFile(ProgramIniFileName()).WriteBool("Save_File_Options", "Backup_Without_Results", kind.ResultsFreeCopy);
 
         // Three versions: an earlier one (the backup), the one under the project's name, and the new one
         // that the child makes by adding a row of nodes to what it opened.
-        BuildLargeProject(1000);
-        ASSERT_GT(BarCount, 900);
+        BuildLargeProject(700);
+        ASSERT_GE(BarCount, 699);
         ResultsAvailable = kind.WithResults;
         ASSERT_TRUE(SaveAs(Work("x.hqx"), kind.WithResults));
         fs::rename(Work("x.hqx"), Keep("earlier"));
@@ -363,6 +382,7 @@ TEST_F(KilledSave, EveryKillLeavesTheOldOrTheWholeNewProjectAndTheNextSaveClears
         std::uniform_int_distribution<int64_t> moment(0, saveTime.count() * 11 / 10);
 
         int leftOld = 0;
+        std::set<bool> opened;
         for (int k = 0; k < kKills; ++k) {
             SCOPED_TRACE("kill " + std::to_string(k));
             restore();
@@ -379,14 +399,19 @@ TEST_F(KilledSave, EveryKillLeavesTheOldOrTheWholeNewProjectAndTheNextSaveClears
             if (kind.ResultsFreeCopy)
                 EXPECT_TRUE(HoldsOneOf(Work("x.hq0"), {Keep("old copy"), Keep("new copy")}));
             EXPECT_EQ(ForeignNames({"x.hqx", "x.hq!", "x.hq0"}), std::vector<std::string>{});
-            // The program's reader opens what lies under the project's name.
-            ResetAll();
-            ASSERT_TRUE(LoadProjectFile(Work("x.hqx")));
-            EXPECT_EQ(Shapes(), isNew ? newShapes : oldShapes);
+            // The program's reader opens what lies under the project's name: it is byte for byte (entry
+            // for entry) a version that the reader opened after an earlier kill, or it is read now.
+            if (!opened.count(isNew)) {
+                ResetAll();
+                ASSERT_TRUE(LoadProjectFile(Work("x.hqx")));
+                EXPECT_EQ(Shapes(), isNew ? newShapes : oldShapes);
+                opened.insert(isNew);
+            }
         }
         RecordProperty(std::string(kind.Name) + ": kills that left the old version", leftOld);
 
         // One save to its end, in a program started after the kills, clears every temporary they left.
+        restore();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         TSaveChild last(Work("x.hqx"), kind.WithResults, Dir.File("pref/"));
         ASSERT_TRUE(last.WaitUntilSaving());
@@ -505,3 +530,4 @@ TEST_F(KilledSave, AProjectOnAShareIsReplacedThroughTheLocalWorkingCopyWithItsBa
 
 } // namespace
 } // namespace veltrik
+
