@@ -7,8 +7,8 @@
 // - beside the target: the file is written under a private name in the target's own folder and renamed
 //   over the target (one atomic step, also on a share);
 // - through a local working copy, for a file on a network share when asked for: the file is written
-//   in the local temporary folder and moved to the share when complete; the move never replaces a file
-//   there.
+//   in the local temporary folder and moved to the share when complete; the move replaces a file there
+//   only when asked to (a project file whose backup the save has made), and then in one step.
 
 #include <cstddef>
 #include <functional>

@@ -145,11 +145,18 @@ int ReplaceFileWith(const std::string& Work, const std::string& Target)
 
 int MoveFileNoReplace(const std::string& From, const std::string& To)
 {
-    if (renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(To);
         return 0;
+    }
     const int renameError = errno;
-    if (RenameUnsupported(renameError))
-        return PublishNoReplace(From, To); // one file system without the atomic no-replace rename
+    if (RenameUnsupported(renameError)) {
+        // One file system without the atomic no-replace rename.
+        const int err = PublishNoReplace(From, To);
+        if (err == 0)
+            SyncFolder(To);
+        return err;
+    }
     if (renameError != EXDEV)
         return renameError;
     struct stat st {};
