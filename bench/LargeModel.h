@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/Real48.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"

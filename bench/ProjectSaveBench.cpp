@@ -9,7 +9,7 @@
 #include "LargeModel.h"
 #include "analysis/ResultsState.h"
 #include "files/SaveCommands.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/StructureModel.h"
 #include "platform/Folders.h"
 #include "platform/PreferenceFolder.h"

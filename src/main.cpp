@@ -19,7 +19,7 @@
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/StructureModel.h"
 #include "platform/FileDialogs.h"
 #include "platform/PreferenceFolder.h"

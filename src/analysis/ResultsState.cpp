@@ -1,8 +1,7 @@
 #include "analysis/ResultsState.h"
 
-#include "concrete/ConcreteStrength.h"
-#include "files/ModelBlock.h"
-#include "mainwindow/FileState.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 
 namespace veltrik {
 

@@ -10,23 +10,23 @@
 #include "base/BlockFile.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
-#include "concrete/ConcreteStrength.h"
+#include "files/CombinationsBlock.h"
 #include "files/DesignData.h"
 #include "files/ModelBlockRegions.h"
-#include "files/ModelBlockSettings.h"
 #include "files/ModelMaterials.h"
 #include "files/ModelObjectBlock.h"
 #include "files/PendingModelBlocks.h"
 #include "files/ReportSettings.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/TMateriaal.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
-
-bool ModelJustRead = false;
-bool MemberChecksDone = false;
 
 namespace {
 
@@ -75,15 +75,15 @@ public:
         Keep(DesignCodeVariant);
         Keep(ConcreteStrength);
         Keep(LoadGroupLinks);
-        Keep(LoadGroupGenerationFlags);
-        Keep(LoadGroupSwitchedOff);
+        Keep(LoadGroupResultFlags);
+        Keep(LoadGroupExcluded);
         Keep(LoadGroupDisplayFactors);
         Keep(LoadGroupDisplayFlags);
         Keep(NationalCodeMode);
         Keep(SteelCheckCode);
         Keep(SteelCheckCountry);
         Keep(SteelCodeId);
-        Keep(CombinationStandard);
+        Keep(SeismicCode);
         Keep(ModalDampingRatios);
         Keep(MemberChecksDone);
         Keep(ReinforcementDesignDone);
@@ -93,6 +93,7 @@ public:
         Keep(GeneralReportOptions);
         Keep(PrintPlotOptions);
         Keep(PrintDisplayOptions);
+        KeepCombinations();
     }
     ~TLiveModelSnapshot()
     {
@@ -158,6 +159,17 @@ private:
             auto kept = std::make_shared<T>(live);
             FRestore.push_back([&live, kept] { live = std::move(*kept); });
         }
+    }
+    void KeepCombinations()
+    {
+        if (!CurrentCombinaties)
+            return;
+        auto kept = std::make_shared<TCombinaties>();
+        kept->Assign(*CurrentCombinaties);
+        FRestore.push_back([kept] {
+            if (CurrentCombinaties)
+                CurrentCombinaties->Assign(*kept);
+        });
     }
     void KeepTable(LastCC (&table)[LoadGroupTableSize])
     {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "files/ModelBlock.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {

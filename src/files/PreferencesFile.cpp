@@ -15,13 +15,13 @@
 #include "base/LanguageTable.h"
 #include "base/ReportFileError.h"
 #include "base/UnitTable.h"
+#include "files/ModelBlockRegions.h"
 #include "files/PreferenceCommands.h"
 #include "files/PreferenceDefaults.h"
-#include "files/ModelBlockRegions.h"
-#include "files/ModelBlockSettings.h"
 #include "files/Preferences.h"
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -367,7 +367,7 @@ void CarryPreferences(TPrefIo& io)
     } else {
         DeriveFamilyLoadTypes();
     }
-    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded})
         io.Raw(flags, groups);
     if (io.Reading) {
         ReadUnitTableFromFile(io.F);

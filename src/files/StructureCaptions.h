@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/TPlotOptions.h"
+#include "model/TPlotOptions.h"
 
 namespace veltrik {
 

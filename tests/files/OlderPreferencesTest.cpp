@@ -10,7 +10,7 @@
 
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -325,7 +325,7 @@ TEST_F(OlderPreferences, EveryRowIsReadAsItsVersionLaidItOut)
         } else {
             EXPECT_EQ(DefaultLoadGroupTypes[8][5], 2);
         }
-        EXPECT_EQ(LoadGroupSwitchedOff[20], 1);
+        EXPECT_EQ(LoadGroupExcluded[20], 1);
 
         // Later rows by version.
         if (V >= 466)

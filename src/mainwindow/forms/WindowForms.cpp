@@ -1,7 +1,0 @@
-#include "mainwindow/forms/WindowForms.h"
-
-namespace veltrik {
-
-std::array<QPointer<QWidget>, 6> WindowForms;
-
-} // namespace veltrik

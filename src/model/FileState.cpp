@@ -1,0 +1,30 @@
+#include "model/FileState.h"
+
+#include "platform/ServiceSlot.h"
+
+namespace veltrik {
+
+std::string CurrentFileName;
+bool HasFileName = false;
+bool ModelChanged = false;
+std::vector<std::string> RecentFiles;
+bool ModelJustRead = false;
+bool MemberChecksDone = false;
+
+namespace {
+TServiceSlot<IFileMenuLink> Slot;
+} // namespace
+
+IFileMenuLink& FileMenuLink() { return Slot.Get(); }
+
+IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link) { return Slot.Set(Link); }
+
+void ResetFileState()
+{
+    CurrentFileName.clear();
+    HasFileName = false;
+    ModelChanged = false;
+    RecentFiles.clear();
+}
+
+} // namespace veltrik

@@ -1,0 +1,54 @@
+#pragma once
+// The file state of the live project: the name shown in the captions, whether the project was saved under
+// or read from that name, whether it changed since, the recent-file list of the file menu, and the flags
+// the stored model block carries beside the tables.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veltrik {
+
+// The format version written; it never changes while the program runs.
+constexpr int32_t FileVersion = 523;
+
+extern std::string CurrentFileName;
+extern bool HasFileName;
+extern bool ModelChanged;
+// Most recent first. The menu shows at most RecentFileMenuCount of them.
+constexpr int RecentFileMenuCount = 5;
+extern std::vector<std::string> RecentFiles;
+
+// Set by reading a model block; the next analysis run consults and clears it.
+extern bool ModelJustRead;
+// Whether member-check results are present (the reinforcement counterpart is ReinforcementDesignDone).
+extern bool MemberChecksDone;
+
+// What the file commands ask of the main window; the main window installs its implementation, the
+// default does nothing (headless runs and tests).
+class IFileMenuLink {
+public:
+    virtual ~IFileMenuLink() = default;
+    // The Save item of the file menu.
+    virtual void SetSaveItemEnabled(bool Enabled) {}
+    // The save button of the tool bar: image 27 after saving with results, 2 without.
+    virtual void SetSaveButtonImage(int Image) {}
+    virtual void RebuildRecentFileMenu() {}
+    virtual void RefreshDataWindow() {}
+    virtual void RefreshResultsTable() {}
+    virtual void UpdateMainFormControls() {}
+    // The check marks of the data-window, results-table, design-code and national-annex menus.
+    virtual void RefreshMenuCheckMarks() {}
+    virtual void InitLoadGroupDefaults() {}
+    virtual void FillResultSeriesCombo() {}
+    virtual void UpdateStepBar() {}
+    // Draws the live structure, zoomed to fit, into a picture file (a placeable metafile).
+    virtual bool SaveStructurePicture(const std::string& FileName) { return false; }
+};
+IFileMenuLink& FileMenuLink();
+IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link); // not owned; nullptr restores the default
+
+// Back to the state of a program start (tests).
+void ResetFileState();
+
+} // namespace veltrik

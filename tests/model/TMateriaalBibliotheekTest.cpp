@@ -1,0 +1,127 @@
+#include "model/TMateriaalBibliotheek.h"
+
+#include <gtest/gtest.h>
+
+#include "model/SectionFixtures.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+std::unique_ptr<TMateriaal> Steel(const std::string& name, double e = 210000)
+{
+    auto m = std::make_unique<TMateriaal>();
+    test::FillMaterial(*m, 1, name);
+    m->SetValue(1, e);
+    return m;
+}
+
+TEST(TMateriaalBibliotheek, StripCopySuffix)
+{
+    const struct {
+        const char* Name;
+        const char* Stripped;
+    } cases[] = {{"S235 (2)", "S235"},     {"S235(12)x", "S235x"}, {"S235 ()", "S235"},
+                 {"S235 (a)", "S235 (a)"}, {"S235", "S235"},       {"(3)", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TMateriaalBibliotheek::StripCopySuffix(c.Name), c.Stripped);
+    }
+}
+
+TEST(TMateriaalBibliotheek, MaterialWords)
+{
+    EXPECT_TRUE(TMateriaalBibliotheek::IsSameMaterialWord("Staal", "steel"));
+    EXPECT_TRUE(TMateriaalBibliotheek::IsSameMaterialWord("HOLZ", "bois"));
+    EXPECT_FALSE(TMateriaalBibliotheek::IsSameMaterialWord("beton", "beton2"));
+    EXPECT_FALSE(TMateriaalBibliotheek::IsSameMaterialWord("S235", "S235"));
+}
+
+TEST(TMateriaalBibliotheek, GetMaterialOutOfRangeIsNothing)
+{
+    TMateriaalBibliotheek library(1);
+    library.AddMaterial(Steel("S235"));
+    EXPECT_NE(library.GetMaterial(1), nullptr);
+    EXPECT_EQ(library.GetMaterial(0), nullptr);
+    EXPECT_EQ(library.GetMaterial(2), nullptr);
+}
+
+TEST(TMateriaalBibliotheek, IndexOfMaterial)
+{
+    TMateriaalBibliotheek library(1);
+    library.AddMaterial(Steel("S235"));
+    library.AddMaterial(Steel("S355", 200000));
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("s235")), 1);             // equal
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("S355 (1)", 200100)), 2); // within 0.1 %, same base name
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("S235", 190000)), 0);     // same name, other values
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("Fe360")), 1);            // similar values, other name
+    EXPECT_EQ(library.IndexOfMaterial(*Steel("?")), 0);
+}
+
+TEST(TMateriaalBibliotheek, MergeMaterial)
+{
+    TRecordingMessageUi ui;
+    TMateriaalBibliotheek library(1);
+    library.AddMaterial(Steel("S235"));
+    library.AddMaterial(Steel("Steel", 205000));
+
+    auto conflicting = Steel("S235", 190000);
+    library.MergeMaterial(*conflicting, true, true, true, true);
+    EXPECT_EQ(conflicting->GetName(), "S235 (1)");
+    EXPECT_EQ(library.GetCount(), 3);
+
+    auto staal = Steel("Staal", 205000);
+    library.MergeMaterial(*staal, true, true, true, true);
+    EXPECT_EQ(staal->GetName(), "Steel"); // the same material word: no question
+    EXPECT_EQ(library.GetCount(), 3);
+
+    auto lower = Steel("s235");
+    library.MergeMaterial(*lower, true, true, true, true);
+    EXPECT_EQ(lower->GetName(), "S235");
+
+    auto question = Steel("Fe360");
+    library.MergeMaterial(*question, true, true, true, true);
+    EXPECT_EQ(ui.Shown.size(), 1u); // the question is not in this build yet: a copy is added
+    EXPECT_EQ(question->GetName(), "Fe360");
+    EXPECT_EQ(library.GetCount(), 4);
+
+    auto unnamed = Steel("?");
+    library.MergeMaterial(*unnamed, true, true, true, true);
+    EXPECT_EQ(library.GetCount(), 4);
+}
+
+TEST(TMateriaalBibliotheek, ReadsOldAndNewStreams)
+{
+    TMemoryStream s;
+    TStreamRecordWriter w(s);
+    const std::vector<uint8_t> header(64, 0);
+    w.Int16(523);
+    w.WriteBytes(header.data(), 64);
+    w.Int16(1);
+    const TFixedMaterialRecord record = Steel("S235")->ToFixedRecord();
+    w.WriteBytes(record.Bytes.data(), 21);
+    w.WriteBytes(record.Bytes.data() + 22, 26);
+    s.Seek(0);
+    TMateriaalBibliotheek library(1);
+    library.AddMaterial(Steel("replaced"));
+    EXPECT_TRUE(library.ReadStream(s));
+    ASSERT_EQ(library.GetCount(), 1);
+    EXPECT_EQ(library.GetMaterial(1)->GetName(), "S235");
+    EXPECT_EQ(library.GetMaterial(1)->GetColor(), 0xFF0000); // colour of its kind
+
+    TMemoryStream n;
+    TStreamRecordWriter nw(n);
+    nw.Int16(550);
+    nw.WriteBytes(header.data(), 64);
+    nw.Int16(0);
+    nw.Int32(1);
+    nw.Int32(1);
+    Steel("S355")->WriteToStream(n, nullptr);
+    n.Seek(0);
+    EXPECT_FALSE(library.ReadStream(n));
+    ASSERT_EQ(library.GetCount(), 2); // appended
+    EXPECT_EQ(library.GetMaterial(2)->GetName(), "S355");
+}
+
+} // namespace
+} // namespace veltrik
