@@ -501,7 +501,7 @@ void SetPreferenceDefaults(bool Full)
 
     SteelCodeId = SteelCodeIdFromCheckCode(SteelCheckCode, SteelCodeId);
 
-    p.SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
+    SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
     p.RtfForWord = true;
     SteelCheckCountry = 0;
 }

@@ -502,7 +502,7 @@ void CarryPreferences(TPrefIo& io)
         }
     }
     if (io.Version >= kSeismicCodeFrom)
-        io.Value(p.SeismicCode);
+        io.Value(SeismicCode); // the seismic code of the model: one global
     if (io.Version >= kFamily9From)
         io.Value(p.RtfForWord);
 }

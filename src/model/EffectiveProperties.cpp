@@ -63,8 +63,13 @@ void RemoveZone(TSectionParts& parts, double p0, double p1, double q0, double q1
 
 TEvaluated Evaluate(const TSectionParts& parts)
 {
-    const TSectionCharacteristics c = CalculCaracteristiques(parts);
-    return {c.Area, std::min(c.WelY, c.Extra.WelYOther), c.Extra.CentroidZ};
+    // Area, second moment and centroid only: this runs for every check position, and the search for the
+    // plastic axes that the full evaluation makes is of no use here.
+    const TBasicCharacteristics c = CalculCaracteristiquesBasic(parts);
+    // A fibre at (almost) no distance from the centroid gives no modulus on that side.
+    constexpr double ZeroDistance = 1e-6;
+    const auto modulus = [&c](double distance) { return std::fabs(distance) <= ZeroDistance ? 0.0 : c.Iy / distance; };
+    return {c.Area, std::min(modulus(c.ZMax - c.Zc), modulus(c.Zc - c.ZMin)), c.Zc};
 }
 
 } // namespace effective

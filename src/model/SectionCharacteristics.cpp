@@ -173,6 +173,35 @@ void PlasticMoments(const std::vector<Coordon>& parts, const std::vector<int32_t
     }
 }
 
+// Steps of the search for the plastic neutral axes: each keeps two thirds of the interval.
+constexpr int PlasticAxisSteps = 90;
+
+// The plastic modulus about a horizontal axis (horizontal) or a vertical one: the first moment of the
+// absolute distance, f(a) = integral of |z - a| dA, at the axis a that halves the area, which is where the convex
+// f is smallest. f(a) = 2 S+(a) - A (centroid - a), S+ the first moment of the part beyond the axis. About
+// the centroid f is the plastic modulus only for a section symmetric about that axis; for a T, a channel
+// about its weak axis or an unequal I it is larger, on the unsafe side.
+double PlasticModulus(const std::vector<Coordon>& parts, const std::vector<int32_t>& counts, size_t wanted,
+                      const TAccumulation& acc, double centroid, bool horizontal)
+{
+    const auto f = [&](double a) {
+        double upper = 0, right = 0;
+        PlasticMoments(parts, counts, wanted, horizontal ? 0.0 : a, horizontal ? a : 0.0, upper, right);
+        return 2 * (horizontal ? upper : right) - acc.SA * (centroid - a);
+    };
+    double lo = horizontal ? acc.ZMin : acc.YMin, hi = horizontal ? acc.ZMax : acc.YMax;
+    if (!(lo < hi))
+        return f(centroid);
+    for (int i = 0; i < PlasticAxisSteps; ++i) {
+        const double a1 = lo + (hi - lo) / 3, a2 = hi - (hi - lo) / 3;
+        if (f(a1) <= f(a2))
+            hi = a2;
+        else
+            lo = a1;
+    }
+    return f((lo + hi) / 2);
+}
+
 double ModulusOrZero(double I, double distance)
 {
     return std::fabs(distance) <= ZeroDistance ? 0.0 : I / distance;
@@ -216,14 +245,14 @@ TSectionCharacteristics Characteristics(const std::vector<Coordon>& parts, const
     out.WelZ = ModulusOrZero(out.Iz, x.DistLeft);
     x.WelZOther = ModulusOrZero(out.Iz, x.DistRight);
 
-    double upper = 0, right = 0;
-    PlasticMoments(parts, counts, wanted, x.CentroidY, x.CentroidZ, upper, right);
-    if (!std::isfinite(upper) || !std::isfinite(right)) {
+    const double wplY = PlasticModulus(parts, counts, wanted, acc, x.CentroidZ, true);
+    const double wplZ = PlasticModulus(parts, counts, wanted, acc, x.CentroidY, false);
+    if (!std::isfinite(wplY) || !std::isfinite(wplZ)) {
         out.PlasticValid = false;
         return out;
     }
-    out.WplY = 2 * upper;
-    out.WplZ = 2 * right;
+    out.WplY = wplY;
+    out.WplZ = wplZ;
     out.WelY = std::min(out.WelY, x.WelYOther);
     out.WelZ = std::min(out.WelZ, x.WelZOther);
     out.Zc = x.CentroidZ;

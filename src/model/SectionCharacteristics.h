@@ -49,10 +49,10 @@ struct TSectionCharacteristics {
     double Area = 0;
     double Iy = 0;   // about the horizontal centroidal axis: integral of (z - zc)^2
     double WelY = 0; // the smaller of the two extreme-fibre moduli
-    double WplY = 0; // twice the first moment of the area above the centroidal axis
+    double WplY = 0; // plastic modulus about the horizontal axis that halves the area
     double Iz = 0;
     double WelZ = 0;
-    double WplZ = 0; // twice the first moment of the area right of the centroidal axis
+    double WplZ = 0; // plastic modulus about the vertical axis that halves the area
     double Zc = 0;
     TCharacteristicsExtra Extra;
     // False when the plastic moduli could not be formed (a non-finite value). Area, second moments, the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltrik {
 
@@ -199,6 +200,11 @@ void Angle(const TShapeDimensionValues& D, TShapeProperties& p)
     const double s = std::sin(alpha), c = std::cos(alpha), s2 = std::sin(2 * alpha);
     p.IU = Sq(s) * p.Iz + Sq(c) * p.Iy - s2 * Iyz;
     p.IV = s2 * Iyz + Sq(c) * p.Iz + Sq(s) * p.Iy;
+    // The half-angle of the arc tangent finds one principal axis; which one depends on the sign of Iz - Iy.
+    // U is the major axis and V the minor one (EN 10056-1), whichever leg is the longer: a minor iiV too large
+    // would overstate the buckling resistance about the weak axis.
+    if (p.IU < p.IV)
+        std::swap(p.IU, p.IV);
     const bool hasGyration = std::fabs(p.A) > 1e-6;
     p.iiU = hasGyration ? std::sqrt(p.IU / p.A) : 0.0;
     p.iiV = hasGyration ? std::sqrt(p.IV / p.A) : 0.0;

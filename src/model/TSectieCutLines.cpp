@@ -297,11 +297,17 @@ void TSectie::ComputeShapeShearAreas(double& avy, double& avz) const
     const auto& d = FDimensions;
     switch (FShape) {
     case shape::kRectangle:
-    case shape::kTeeTop:
-    case shape::kTeeBottom:
     case shape::kZed:
     case shape::kRoundBar:
         avy = avz = FA;
+        break;
+    case shape::kTeeTop:
+    case shape::kTeeBottom:
+        // Shear along the stem is carried by the stem, not the flange: 0.9 (A - b tf) (ENV 1993-1-1 5.4.6,
+        // EN 1993-1-1 6.2.6(3)c), as the shape properties give it. The whole area would overstate the shear
+        // resistance of a T about two times.
+        avy = FA;
+        avz = 0.9 * (FA - d[2] * d[3]);
         break;
     case shape::kIorH:
         // EN 1993-1-1 6.2.6(3)a for shear along the web; along the flanges the web less its root zone.

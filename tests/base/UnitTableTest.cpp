@@ -403,8 +403,10 @@ TEST_F(UnitTableTest, ValuesAreShownWithTheQuantitysDecimalsAndAPoint)
 TEST_F(UnitTableTest, ADecimalCommaInTheUsersLocaleChangesNothing)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    // scripts/install-dependencies.sh generates de_DE.UTF-8: without it this test would prove nothing.
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        << "no locale with a decimal comma on this system (run scripts/install-dependencies.sh)";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     Choose(10001, 2, 2);
     const std::string shown = FormatQuantity(10001, 0.01234L);
     const double typed = TextToQuantity(10001, "1,5");

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <memory>
 
+#include "FileTestHelpers.h"
 #include "TestEnvironment.h"
 #include "base/DrawingDevice.h"
 #include "base/MainWindowLink.h"
@@ -76,7 +77,7 @@ protected:
         Prefs.ReservedPath = "MARKER-RESERVED";
         Prefs.ConnectionProgramPath = "/opt/connect";
         Prefs.FrameOutline[300] = 3;
-        Prefs.SeismicCode = 4;
+        SeismicCode = 4;
         Prefs.RtfForWord = false;
         std::memset(Prefs.SnowNv65.Bytes.data(), 0x11, 4);
         DefaultLoadGroupTable(4)[7].PathData1 = {1, 2};
@@ -138,7 +139,7 @@ TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
     EXPECT_EQ(Prefs.ReservedPath, "MARKER-RESERVED");
     EXPECT_EQ(Prefs.ConnectionProgramPath, "/opt/connect");
     EXPECT_EQ(Prefs.FrameOutline[300], 3);
-    EXPECT_EQ(Prefs.SeismicCode, 4);
+    EXPECT_EQ(SeismicCode, 4);
     EXPECT_FALSE(Prefs.RtfForWord);
     EXPECT_EQ(Prefs.SnowNv65.Bytes[0], 0x11);
     EXPECT_EQ(DefaultLoadGroupTable(4)[7].PathData3, (std::vector<double>{5, 6}));
@@ -173,7 +174,7 @@ TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
         ReadPreferencesFile();
         EXPECT_TRUE(Messages.Shown.empty());
         EXPECT_EQ(ModelViewState.GridStep[2], 1.0);
-        EXPECT_EQ(Prefs.SeismicCode, 1);
+        EXPECT_EQ(SeismicCode, 1);
         EXPECT_EQ(Prefs.ResultsContent, 1);
         EXPECT_TRUE(ReadAll(PreferencesFileName) == bytes);  // not replaced
     }
@@ -194,7 +195,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
     EXPECT_EQ(Prefs.ResultsContent, 4);
     EXPECT_EQ(MemberDesignSettings.Timber[7], 625000.0);
-    EXPECT_EQ(Prefs.SeismicCode, 1);
+    EXPECT_EQ(SeismicCode, 1);
 
     // Ends right after the window states: the code follows the national code mode, the optional reserved
     // path is skipped, and the connection path fails.
@@ -240,15 +241,14 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
 
 TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
 {
-    if (getuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
     ReadPreferencesFile();
     const std::string before = ReadAll(PreferencesFileName);
     Prefs.MainWidth = 999;
     namespace fs = std::filesystem;
-    fs::permissions(Folder.Path, fs::perms::owner_read | fs::perms::owner_exec);
-    WritePreferencesFile();
-    fs::permissions(Folder.Path, fs::perms::owner_all);
+    {
+        test::TFileSizeLimit limit(64); // the disk is full: the new file cannot be written (also as root)
+        WritePreferencesFile();
+    }
     EXPECT_EQ(Messages.Shown.size(), 1u);
     EXPECT_TRUE(ReadAll(PreferencesFileName) == before);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "SteelSectionRecords.h"
 #include "model/SectionCharacteristics.h"
@@ -94,7 +96,7 @@ TEST_F(EffectiveProperties, RolledIWithStockyPlatesKeepsItsGrossValues)
 TEST_F(EffectiveProperties, FlangeOutstandJustBelowItsLimitIsNotReduced)
 {
     // eps = 1, k = 0.43: the limit c/t = 0.673 x 28.4 x sqrt(0.43) = 12.53. Rolled, c = b/2, stocky web.
-    for (double b : {250.6, 252.0, 300.0}) {
+    for (double b : {250.6, 251.4, 252.0, 300.0}) {
         SCOPED_TRACE(b);
         const double h = 200, tw = 10, tf = 10;
         const double c = b / 2;
@@ -311,6 +313,348 @@ TEST_F(EffectiveProperties, SlenderChannel)
     const TEffectiveProperties z = Z(rec);
     EXPECT_NEAR(z.AceffC, y.AceffC, 1e-9);
     EXPECT_NE(z.eM, 0);
+}
+
+// rho of an angle leg: (lambda_p - 0.188) / lambda_p² above 0.749 (ENV 1993-1-1 5.3.5 for angles).
+double RhoAngleByHand(double ratio, double eps, double k)
+{
+    const double lambda = ratio / (28.4 * eps * std::sqrt(k));
+    return lambda <= 0.749 ? 1.0 : (lambda - 0.188) / (lambda * lambda);
+}
+
+// Outstand with its free edge in compression under a stress ratio psi (EN 1993-1-5 Table 4.2).
+double KFreeEdge(double psi)
+{
+    return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+}
+
+// Internal element under a stress gradient psi < 0 (EN 1993-1-5 Table 4.1); 0 where the plate is not reduced.
+double KInternal(double psi)
+{
+    if (psi > -1)
+        return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    if (psi == -1)
+        return 23.9;
+    if (psi >= -2)
+        return 5.98 * (1 - psi) * (1 - psi);
+    return 0;
+}
+
+TEST_F(EffectiveProperties, TeeAboutZByHand)
+{
+    // Rolled and welded T, web 8 x 150, flange 300 x 8, S355: about z one outstand has its free edge in
+    // compression with zero stress at the web (k = 0.57, taken as lambda_p = (c/t) / (21.4 eps)); it keeps
+    // rho c from the web's centre line (welded: from the end of the weld zone, 3 tw wide).
+    const double tw = 8, h = 150, b = 300, tf = 8;
+    const double eps = std::sqrt(235.0 / 355.0);
+    for (double ss : {Rolled, Welded}) {
+        SCOPED_TRACE(ss);
+        const bool welded = ss == Welded;
+        const double c = welded ? (b - 3 * tw) / 2 : b / 2;
+        const double lambda = (c / tf) / (21.4 * eps);
+        const double rho = (lambda - 0.22) / (lambda * lambda);
+        ASSERT_GT(lambda, 0.673);
+        const double ez = welded ? tw + rho * c : rho * c - tw / 2; // from the face of the stem
+        // Turned: p along the height (flange from 0 to tf), q across the width; one outstand whole, the other
+        // ez wide.
+        const double width = (b + tw) / 2 + ez;
+        const THandSection bent = HandSection({{0, tf, 0, width}, {tf, h, ez, ez + tw}}, 0, width);
+        const TEffectiveProperties z = Z(MakeSteelRecord({2, {tw, h, b, tf}, ss, 0, 0, 0, 3}));
+        EXPECT_NEAR(z.AceffC, Y(MakeSteelRecord({2, {tw, h, b, tf}, ss, 0, 0, 0, 3})).AceffC, 1e-9);
+        EXPECT_NEAR(z.Area, bent.A, 1e-6);
+        EXPECT_NEAR(z.Weff, bent.W, 1e-3);
+        EXPECT_EQ(z.eM, 0);
+    }
+}
+
+TEST_F(EffectiveProperties, RolledIWithSlenderPlatesByHand)
+{
+    // Rolled I 200 x 600, web 5, flanges 8, S235: the outstand c = b/2 = 100 from the web's centre line,
+    // c/tf = 12.5 < 12.53 (not reduced) for b = 200; 240 wide: c/tf = 15 (reduced).
+    const double h = 600, tw = 5, tf = 8;
+    for (double b : {200.0, 240.0}) {
+        SCOPED_TRACE(b);
+        const double c = b / 2;
+        const double e = RhoByHand(c / tf, 1, 0.43) * c;
+        const double d = h - 3 * tf;
+        const double dEff = RhoByHand(d / tw, 1, 4) * d;
+        const double rhoB = RhoByHand(d / tw, 1, 23.9);
+        const double be1 = 0.4 * rhoB * d / 2, be2 = 0.6 * rhoB * d / 2;
+        const double left = (b - tw) / 2, right = (b + tw) / 2;
+        const THandSection bending = HandSection({{0, b, 0, tf},
+                                                  {left, right, tf, h - tf},
+                                                  {0, b, h - tf, h},
+                                                  {left, right, h / 2 + be2, h - 1.5 * tf - be1, -1},
+                                                  {0, c - e, h - tf, h, -1},
+                                                  {b - (c - e), b, h - tf, h, -1}},
+                                                 0, h);
+        const TEffectiveProperties y = Y(MakeSteelRecord({4, {b, h, tw, tf}, Rolled}));
+        EXPECT_NEAR(y.AceffC, tw * (tf + dEff) + 2 * tf * 2 * e, 1e-6);
+        EXPECT_NEAR(y.Area, bending.A, 1e-6);
+        EXPECT_NEAR(y.Weff, bending.W, 1e-3);
+    }
+}
+
+TEST_F(EffectiveProperties, ChannelAboutZByHand)
+{
+    // Channel 120 wide, 300 high, web 5, flanges 7, S235; turned: p along the height, q from the back of the
+    // web. Gross centroid z0 from the back.
+    const double b = 120, h = 300, tw = 5, tf = 7;
+    const auto rec = MakeSteelRecord({8, {b, h, tw, tf}, Rolled});
+    const THandSection gross = HandSection({{0, tf, 0, b}, {tf, h - tf, 0, tw}, {h - tf, h, 0, b}}, 0, b);
+    const double z0 = gross.Zc;
+    // Case 1, the flange tips in compression: psi = -z0 / (b - z0), the tension part z0 kept whole and rho of
+    // the compressed part b - z0 (EN 1993-1-5 Table 4.2).
+    const double psi = -z0 / (b - z0);
+    const double rho = RhoByHand(b / tf, 1, KFreeEdge(psi));
+    ASSERT_LT(rho, 1);
+    const double e1 = z0 + rho * (b - z0);
+    const THandSection tips = HandSection({{0, tf, 0, e1}, {tf, h - tf, 0, tw}, {h - tf, h, 0, e1}}, 0, e1);
+    // Case 2, the web in compression: its middle d - d_eff goes (d = h - 3 tf, k = 4).
+    const double d = h - 3 * tf;
+    const double dEff = RhoByHand(d / tw, 1, 4) * d;
+    ASSERT_LT(dEff, d);
+    const double from = 1.5 * tf + dEff / 2;
+    const THandSection web =
+        HandSection({{0, tf, 0, b}, {tf, h - tf, 0, tw}, {h - tf, h, 0, b}, {from, h - from, 0, tw, -1}}, 0, b);
+    const bool tipsGovern = tips.W < web.W;
+    ASSERT_TRUE(tipsGovern);
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, tw * (tf + dEff) + 2 * tf * RhoByHand(b / tf, 1, 0.43) * b, 1e-6);
+    EXPECT_NEAR(z.Area, tips.A, 1e-6);
+    EXPECT_NEAR(z.Weff, tips.W, 1e-3);
+    EXPECT_NEAR(z.eM, z0 - tips.Zc, 1e-9);
+
+    // A deep, thin web and stocky flanges: the web case governs and the centroid moves away from the back.
+    const double h2 = 900, tw2 = 3, tf2 = 14, b2 = 100;
+    const THandSection gross2 = HandSection({{0, tf2, 0, b2}, {tf2, h2 - tf2, 0, tw2}, {h2 - tf2, h2, 0, b2}}, 0, b2);
+    const double d2 = h2 - 3 * tf2;
+    const double dEff2 = RhoByHand(d2 / tw2, 1, 4) * d2;
+    const double from2 = 1.5 * tf2 + dEff2 / 2;
+    const THandSection web2 = HandSection(
+        {{0, tf2, 0, b2}, {tf2, h2 - tf2, 0, tw2}, {h2 - tf2, h2, 0, b2}, {from2, h2 - from2, 0, tw2, -1}}, 0, b2);
+    const double psi2 = -gross2.Zc / (b2 - gross2.Zc);
+    ASSERT_EQ(RhoByHand(b2 / tf2, 1, KFreeEdge(psi2)), 1.0);
+    const TEffectiveProperties z2 = Z(MakeSteelRecord({8, {b2, h2, tw2, tf2}, Rolled}));
+    EXPECT_NEAR(z2.Area, web2.A, 1e-6);
+    EXPECT_NEAR(z2.Weff, web2.W, 1e-3);
+    EXPECT_NEAR(z2.eM, web2.Zc - gross2.Zc, 1e-9);
+    EXPECT_GT(z2.eM, 0);
+}
+
+TEST_F(EffectiveProperties, UnequalAngleByHand)
+{
+    // Angle 200 (along y) x 120 (along z) x 8, S235; heel at the origin.
+    const double b = 200, h = 120, t = 8;
+    const auto rec = MakeSteelRecord({6, {b, h, t}, Rolled});
+    const double eb = RhoAngleByHand(b / t, 1, 0.43) * b, eh = RhoAngleByHand(h / t, 1, 0.43) * h;
+    ASSERT_LT(eb, b);
+    ASSERT_LT(eh, h);
+    const THandSection gross = HandSection({{0, t, 0, h}, {t, b, 0, t}}, 0, h);
+    const THandSection compressed = HandSection({{0, t, 0, eh}, {t, eb, 0, t}}, 0, eh);
+    const double z0 = gross.Zc;
+    // Case 1: the toe of the vertical leg in compression, zero stress at z0 (psi < 0 at the heel).
+    const double psi1 = z0 / (z0 - h);
+    const double rho1 = RhoAngleByHand(h / t, 1, KFreeEdge(psi1));
+    const double r1 = (1 - rho1) * h / (1 - psi1);
+    const THandSection toe = HandSection({{0, t, 0, h - r1}, {t, b, 0, t}}, 0, h - r1);
+    // Case 2: the heel in compression, the horizontal leg cut to eb; the vertical leg's compressed part z0 keeps
+    // rho z0 at the heel (k = 1.7 - 5 psi + 17.1 psi², supported edge in compression).
+    const double psi2 = (z0 - h) / z0;
+    const double rho2 = RhoAngleByHand(h / t, 1, 1.7 - 5 * psi2 + 17.1 * psi2 * psi2);
+    const double r2 = (1 - rho2) * z0;
+    const THandSection heel = HandSection({{0, t, 0, h}, {t, eb, 0, t}, {0, t, z0 - r2, z0, -1}}, 0, h);
+    const THandSection& governing = toe.W < heel.W ? toe : heel;
+
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, eh * t + (eb - t) * t, 1e-6);
+    EXPECT_NEAR(y.eM, std::fabs(z0 - compressed.Zc), 1e-9);
+    EXPECT_NEAR(y.Area, governing.A, 1e-6);
+    EXPECT_NEAR(y.Weff, governing.W, 1e-3);
+
+    // About z the legs change places: the leg d1 = 200 stands up from the heel, d2 = 120 lies along p.
+    const THandSection grossZ = HandSection({{0, t, 0, b}, {t, h, 0, t}}, 0, b);
+    const THandSection compressedZ = HandSection({{0, t, 0, eb}, {t, eh, 0, t}}, 0, eb);
+    const double z0z = grossZ.Zc;
+    const double psi1z = z0z / (z0z - b);
+    const double r1z = (1 - RhoAngleByHand(b / t, 1, KFreeEdge(psi1z))) * b / (1 - psi1z);
+    const THandSection toeZ = HandSection({{0, t, 0, b - r1z}, {t, h, 0, t}}, 0, b - r1z);
+    const double psi2z = (z0z - b) / z0z;
+    const double r2z = (1 - RhoAngleByHand(b / t, 1, 1.7 - 5 * psi2z + 17.1 * psi2z * psi2z)) * z0z;
+    const THandSection heelZ = HandSection({{0, t, 0, b}, {t, eh, 0, t}, {0, t, z0z - r2z, z0z, -1}}, 0, b);
+    const THandSection& governingZ = toeZ.W < heelZ.W ? toeZ : heelZ;
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, y.AceffC, 1e-9);
+    EXPECT_NEAR(z.eM, std::fabs(z0z - compressedZ.Zc), 1e-9);
+    EXPECT_NEAR(z.Area, governingZ.A, 1e-6);
+    EXPECT_NEAR(z.Weff, governingZ.W, 1e-3);
+}
+
+TEST_F(EffectiveProperties, RolledBoxByHand)
+{
+    // Rolled box 400 wide, 420 high, side walls 4, top and bottom walls 3.6, S235: three thicknesses off each
+    // wall; the compressed top wall keeps e/2 beside 1.5 tw at each side wall. Every wall is slender in
+    // compression and in bending (d/t about 100 > 0.673 x 28.4 x sqrt(23.9) = 93.4).
+    const double b = 400, h = 420, tw = 4, tf = 3.6;
+    const auto rec = MakeSteelRecord({9, {b, h, tw, tf}, Rolled});
+    const double c = b - 3 * tw, d = h - 3 * tf;
+    const double e = RhoByHand(c / tf, 1, 4) * c;
+    const double dEff = RhoByHand(d / tw, 1, 4) * d;
+    const double rhoB = RhoByHand(d / tw, 1, 23.9);
+    const double be1 = 0.4 * rhoB * d / 2, be2 = 0.6 * rhoB * d / 2;
+    ASSERT_LT(e, c);
+    ASSERT_LT(rhoB, 1);
+    const THandSection bending = HandSection({{0, b, 0, h},
+                                              {tw, b - tw, tf, h - tf, -1},
+                                              {1.5 * tw + e / 2, b - 1.5 * tw - e / 2, h - tf, h, -1},
+                                              {0, tw, h / 2 + be2, h - 1.5 * tf - be1, -1},
+                                              {b - tw, b, h / 2 + be2, h - 1.5 * tf - be1, -1}},
+                                             0, h);
+    const TEffectiveProperties y = Y(rec);
+    EXPECT_NEAR(y.AceffC, 2 * tw * (tf + dEff) + 2 * tf * (3 * tw + e), 1e-6);
+    EXPECT_NEAR(y.Area, bending.A, 1e-6);
+    EXPECT_NEAR(y.Weff, bending.W, 1e-3);
+    EXPECT_EQ(y.eM, 0);
+
+    // About z: the side walls are the compressed flanges (c = h - 3 tf over tw), the top and bottom walls the
+    // webs (d = b - 3 tw over tf); the section is turned, p along the height.
+    const double cz = h - 3 * tf, dz = b - 3 * tw;
+    const double ez = RhoByHand(cz / tw, 1, 4) * cz;
+    const double rhoBz = RhoByHand(dz / tf, 1, 23.9);
+    const double be1z = 0.4 * rhoBz * dz / 2, be2z = 0.6 * rhoBz * dz / 2;
+    ASSERT_LT(ez, cz);
+    ASSERT_LT(rhoBz, 1);
+    const THandSection weak = HandSection({{0, h, 0, b},
+                                           {tf, h - tf, tw, b - tw, -1},
+                                           {1.5 * tf + ez / 2, h - 1.5 * tf - ez / 2, b - tw, b, -1},
+                                           {0, tf, b / 2 + be2z, b - 1.5 * tw - be1z, -1},
+                                           {h - tf, h, b / 2 + be2z, b - 1.5 * tw - be1z, -1}},
+                                          0, b);
+    const TEffectiveProperties z = Z(rec);
+    EXPECT_NEAR(z.AceffC, y.AceffC, 1e-6);
+    EXPECT_NEAR(z.Area, weak.A, 1e-6);
+    EXPECT_NEAR(z.Weff, weak.W, 1e-3);
+}
+
+// A welded general I, symmetric about its web, with a wide thin top flange and a narrow thick bottom one, S235:
+// every step of the rule for an unsymmetric section by hand.
+TEST_F(EffectiveProperties, GeneralSectionWithOutstandsByHand)
+{
+    // Top flange 8 thick: heavier than the bottom one, -2 < psi < -1 with the top compressed; 6 thick: lighter.
+    for (const double topThickness : {8.0, 6.0}) {
+        SCOPED_TRACE(topThickness);
+        const double tw = 5, h = 700, d3 = 150, d4 = 150, d5 = 60, d6 = 60, d7 = topThickness, d8 = topThickness,
+                     d9 = 16, d10 = 16;
+        const auto rec = MakeSteelRecord({5, {tw, h, d3, d4, d5, d6, d7, d8, d9, d10}, Welded});
+        const double tTop = std::max(d7, d8), tBottom = std::max(d9, d10);
+        // Outstands as they stand (welded); the top ones are slender, the bottom ones not.
+        const double eTop = RhoByHand(d3 / d7, 1, 0.43) * d3, eBottom = RhoByHand(d5 / d9, 1, 0.43) * d5;
+        ASSERT_LT(eTop, d3);
+        ASSERT_EQ(eBottom, d5);
+        const double d = h - tTop - tBottom;
+        const double dEff = RhoByHand(d / tw, 1, 4) * d;
+        ASSERT_LT(dEff, d);
+        // Across: bottom outstands from y = 0, the web from d5 to d5 + tw.
+        const double w0 = d5, w1 = d5 + tw;
+        const std::initializer_list<TRect> grossRects = {
+            {w0, w1, 0, h}, {w0 - d3, w0, h - d7, h}, {w1, w1 + d4, h - d8, h}, {0, w0, 0, d9}, {w1, w1 + d6, 0, d10}};
+        const THandSection gross = HandSection(grossRects, 0, h);
+        const double z0 = gross.Zc;
+        // Uniform compression: the web loses its middle, each top outstand its tip.
+        const double webFrom = tBottom + dEff / 2, webTo = h - tTop - dEff / 2;
+        const THandSection compressed = HandSection({{w0, w1, 0, h},
+                                                     {w0 - d3, w0, h - d7, h},
+                                                     {w1, w1 + d4, h - d8, h},
+                                                     {0, w0, 0, d9},
+                                                     {w1, w1 + d6, 0, d10},
+                                                     {w0, w1, webFrom, webTo, -1},
+                                                     {w0 - d3, w0 - d3 + (d3 - eTop), h - d7, h, -1},
+                                                     {w1 + d4 - (d4 - eTop), w1 + d4, h - d8, h, -1}},
+                                                    0, h);
+        // Case A, top in compression: web stress ratio from the distances of its ends to z0.
+        const double psiA = (tBottom - z0) / ((h - z0) - tTop);
+        ASSERT_LT(psiA, 0);
+        const double rhoA = RhoByHand(d / tw, 1, KInternal(psiA));
+        const double bcA = d / (1 - psiA);
+        const double be1A = 0.4 * rhoA * bcA, removedA = (1 - rhoA) * bcA;
+        const THandSection caseA = HandSection({{w0, w1, 0, h},
+                                                {w0 - d3, w0, h - d7, h},
+                                                {w1, w1 + d4, h - d8, h},
+                                                {0, w0, 0, d9},
+                                                {w1, w1 + d6, 0, d10},
+                                                {w0, w1, h - tTop - be1A - removedA, h - tTop - be1A, -1},
+                                                {w0 - d3, w0 - eTop, h - d7, h, -1},
+                                                {w1 + eTop, w1 + d4, h - d8, h, -1}},
+                                               0, h);
+        // Case B, bottom in compression.
+        const double psiB = ((h - z0) - tTop) / (tBottom - z0);
+        const std::optional<double> kB = psiB < -2 ? std::nullopt : std::optional<double>(KInternal(psiB));
+        const double rhoB = kB ? RhoByHand(d / tw, 1, *kB) : 1.0;
+        const double bcB = d / (1 - psiB);
+        const double be1B = 0.4 * rhoB * bcB, removedB = (1 - rhoB) * bcB;
+        std::vector<TRect> bRects(grossRects);
+        if (removedB > 0)
+            bRects.push_back({w0, w1, tBottom + be1B, tBottom + be1B + removedB, -1});
+        THandSection caseB;
+        {
+            // HandSection takes a list; the bottom case has no outstand tips (the bottom outstands are stocky).
+            double first = 0;
+            for (const TRect& r : bRects) {
+                const double a = r.sign * (r.p1 - r.p0) * (r.q1 - r.q0);
+                caseB.A += a;
+                first += a * (r.q0 + r.q1) / 2;
+            }
+            caseB.Zc = first / caseB.A;
+            for (const TRect& r : bRects) {
+                const double wd = r.p1 - r.p0, ht = r.q1 - r.q0, arm = (r.q0 + r.q1) / 2 - caseB.Zc;
+                caseB.I += r.sign * (wd * ht * ht * ht / 12 + wd * ht * arm * arm);
+            }
+            caseB.W = caseB.I / std::max(h - caseB.Zc, caseB.Zc);
+        }
+        const THandSection& governing = caseA.W < caseB.W ? caseA : caseB;
+
+        const TEffectiveProperties y = Y(rec);
+        EXPECT_NEAR(y.AceffC, compressed.A, 1e-6);
+        EXPECT_NEAR(y.eM, std::fabs(compressed.Zc - z0), 1e-9);
+        EXPECT_GT(y.eM, 1);
+        EXPECT_NEAR(y.Area, governing.A, 1e-6);
+        EXPECT_NEAR(y.Weff, governing.W, 1e-3);
+
+        // About z, turned: p from the top face down, q from the tip of the top-left outstand; the web between
+        // q = d3 and d3 + tw. Uniform compression: the web's middle and the slender outstands' tips go.
+        const double q0 = d3, q1 = d3 + tw;
+        const THandSection grossZ = HandSection(
+            {{0, h, q0, q1}, {0, d7, 0, q0}, {0, d8, q1, q1 + d4}, {h - d9, h, q0 - d5, q0}, {h - d10, h, q1, q1 + d6}},
+            0, q1 + d4);
+        const THandSection compressedZ = HandSection({{0, h, q0, q1},
+                                                      {0, d7, 0, q0},
+                                                      {0, d8, q1, q1 + d4},
+                                                      {h - d9, h, q0 - d5, q0},
+                                                      {h - d10, h, q1, q1 + d6},
+                                                      {tTop + dEff / 2, tTop + d - dEff / 2, q0, q1, -1},
+                                                      {0, d7, 0, d3 - eTop, -1},
+                                                      {0, d8, q1 + eTop, q1 + d4, -1}},
+                                                     0, q1 + d4);
+        // Bending: the right-hand outstands in compression, zero stress at the web's centre line:
+        // psi = (tw/2) / (tw/2 + c).
+        const auto keptRight = [&](double c, double t) {
+            const double psi = (tw / 2) / (tw / 2 + c);
+            return RhoByHand(c / t, 1, KFreeEdge(psi)) * c;
+        };
+        const double eTopRight = keptRight(d4, d8), eBottomRight = keptRight(d6, d10);
+        ASSERT_LT(eTopRight, d4);
+        const THandSection bentZ = HandSection({{0, h, q0, q1},
+                                                {0, d7, 0, q0},
+                                                {0, d8, q1, q1 + eTopRight},
+                                                {h - d9, h, q0 - d5, q0},
+                                                {h - d10, h, q1, q1 + eBottomRight}},
+                                               0, q1 + eTopRight);
+        const TEffectiveProperties z = Z(rec);
+        EXPECT_NEAR(z.AceffC, compressedZ.A, 1e-6);
+        EXPECT_NEAR(z.eM, std::fabs(compressedZ.Zc - grossZ.Zc), 1e-9);
+        EXPECT_NEAR(z.Area, bentZ.A, 1e-6);
+        EXPECT_NEAR(z.Weff, bentZ.W, 1e-3);
+    }
 }
 
 TEST_F(EffectiveProperties, RoundedTubeCapsWhatItsWallsLose)

@@ -81,6 +81,59 @@ TEST_F(ImperfectionFactors, CurveByShapeProportionsAndFabrication)
     }
 }
 
+// Each boundary of the curve choice from both sides, close enough that moving a limit by a small amount, or
+// taking the neighbouring curve, fails a case.
+TEST_F(ImperfectionFactors, EveryBoundaryFromBothSides)
+{
+    struct TCase {
+        const char* name;
+        test::TSteelRecordValues section;
+        double alphaY, alphaZ;
+    };
+    // Triangular tube, walls t = 5, inner radius 5: base C for a wall height over t / cos 30 of `ratio`, with
+    // h = (C + 2 (sqrt 3 - 1)(r + t)) sqrt 3 / 2, so h cos 30 / t = (C + 2 (sqrt 3 - 1) 10) 3/4 / 5.
+    const auto baseFor = [](double ratio) { return ratio * 5 / 0.75 - 2 * (std::sqrt(3.0) - 1) * 10; };
+    const TCase cases[] = {
+        // Rolled I: h/b above 1.2 (exclusive) with tf up to 40 (inclusive) gives a/b, else b/c up to tf 100.
+        {"rolled, h/b 1.2001", {4, {200, 240.02, 8, 20}, Rolled}, a, b},
+        {"rolled, h/b 1.1999", {4, {200, 239.98, 8, 20}, Rolled}, b, c},
+        {"rolled, h/b 2, tf 40.001", {4, {150, 300, 10, 40.001}, Rolled}, b, c},
+        {"rolled, h/b 1, tf 100", {4, {300, 300, 10, 100}, Rolled}, b, c},
+        {"rolled, h/b 1, tf 100.001", {4, {300, 300, 10, 100.001}, Rolled}, d, d},
+        {"rolled, h/b 2, tf 100.001", {4, {150, 300, 10, 100.001}, Rolled}, d, d},
+        {"welded, tf 40.001", {4, {150, 300, 10, 40.001}, Welded}, c, d},
+        {"welded, tf 39.99", {4, {300, 300, 10, 39.99}, Welded}, b, c},
+        {"welded, h/b 1, tf 40.01", {4, {300, 300, 10, 40.01}, Welded}, c, d},
+        {"welded, tf 100.01", {4, {150, 300, 10, 100.01}, Welded}, c, d},
+        // Welded rectangular tube: b/tf (d1/d4) and h/tw (d2/d3) against 30, inclusive.
+        {"welded box, b/tf 30, h/tw 29.99", {9, {300, 299.9, 10, 10}, Welded}, b, c},
+        {"welded box, b/tf 29.99, h/tw 30", {9, {299.9, 300, 10, 10}, Welded}, c, b},
+        // The fabrication kind is rounded: 1.6 is welded, 0.4 hot-finished, 1.4 cold-formed.
+        {"box, kind 1.6", {9, {299.9, 300, 10, 10}, 1.6}, c, b},
+        {"box, kind 0.4", {9, {299.9, 300, 10, 10}, 0.4}, a, a},
+        {"box, kind 1.4", {9, {299.9, 300, 10, 10}, 1.4}, b, b},
+        {"circular cold-formed", {11, {168.3, 8}, test::ColdFormed}, b, b},
+        {"circular, kind 0.4", {11, {168.3, 8}, 0.4}, a, a},
+        // Rounded tube: b/d3 and h/d4.
+        {"rounded welded, b/d3 29.99, h/d4 30", {13, {299.9, 300, 10, 10, 8, 0, 0, 0}, Welded}, c, b},
+        {"rounded welded, b/d3 30, h/d4 29.99", {13, {300, 299.9, 10, 10, 8, 0, 0, 0}, Welded}, b, c},
+        {"rounded hot-finished", {13, {300, 240, 10, 8, 8, 0, 0, 0}, Rolled}, a, a},
+        // Triangular tube: base b/t and height h/(t / cos 30).
+        {"triangular welded, b/t 30", {20, {150, 5, 5}, Welded}, b, c},
+        {"triangular welded, b/t 29.99", {20, {149.95, 5, 5}, Welded}, c, c},
+        {"triangular welded, h cos 30/t 30.003", {20, {baseFor(30.003), 5, 5}, Welded}, b, b},
+        {"triangular welded, h cos 30/t 29.997", {20, {baseFor(29.997), 5, 5}, Welded}, b, c},
+        {"triangular cold-formed", {20, {100, 5, 5}, test::ColdFormed}, b, b},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        TImperfectionFactors f;
+        ASSERT_TRUE(ComputeImperfectionFactors(MakeSteelRecord(k.section), {}, f));
+        EXPECT_DOUBLE_EQ(f.AlphaY, k.alphaY);
+        EXPECT_DOUBLE_EQ(f.AlphaZ, k.alphaZ);
+    }
+}
+
 TEST_F(ImperfectionFactors, TaperedBarTakesTheSizeAtThePosition)
 {
     struct TCase {

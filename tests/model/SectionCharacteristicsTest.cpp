@@ -63,7 +63,7 @@ TEST(SectionCharacteristics, RectangleClockwiseAndReversed)
     ExpectRel(r.Iy, -100.0 * 200 * 200 * 200 / 3, 1e-12, "reversed Iy about the origin");
 }
 
-TEST(SectionCharacteristics, TeeUsesTheFartherFibreAndTheUpperFirstMoment)
+TEST(SectionCharacteristics, TeeUsesTheFartherFibreAndTheAxisThatHalvesTheArea)
 {
     // Flange 100 x 20 on top of a web 10 x 80, overall height 100.
     TSectionParts t;
@@ -78,7 +78,9 @@ TEST(SectionCharacteristics, TeeUsesTheFartherFibreAndTheUpperFirstMoment)
     ExpectRel(c.WelY, Iy / zc, 1e-12, "WelY: the bottom fibre is the farther");
     ExpectRel(c.Extra.WelYOther, Iy / zc, 1e-12, "WelYOther");
     ExpectRel(c.Extra.DistAbove, 100 - zc, 1e-12, "DistAbove");
-    ExpectRel(c.WplY, 2 * (Af * (90 - zc) + 10 * (80 - zc) * (80 - zc) / 2), 1e-12, "WplY");
+    // The plastic axis halves the area (1400): it lies in the flange, 14 below the top. About the centroid
+    // the first moments would give 57 327, 18 % above the plastic modulus.
+    ExpectRel(c.WplY, 100.0 * 14 * 14 / 2 + 100.0 * 6 * 6 / 2 + Aw * (6 + 40), 1e-9, "WplY");
     ExpectRel(c.WplZ, 2 * (20.0 * 50 * 25 + 80.0 * 5 * 2.5), 1e-12, "WplZ");
 }
 
@@ -132,7 +134,18 @@ TEST(SectionCharacteristics, CirclesRingsAndSegments)
         const double Ac = Pi * 2500, Ar = 5000;
         const double zc = Ar * 75 / (Ac + Ar);
         ExpectRel(c.Zc, zc, 1e-12, "Zc");
-        ExpectRel(c.WplY, 2 * (Ar * (75 - zc) + CircleMomentAbove(50, zc)), 1e-7, "WplY");
+        // The plastic axis a halves the area: the rectangle and the circle's segment above a make half of it.
+        // Segment above a: r² acos(a/r) - a sqrt(r² - a²); its first moment about the centre (2/3)(r² - a²)^1.5.
+        const double r = 50, half = (Ac + Ar) / 2;
+        const auto segment = [&](double a) { return r * r * std::acos(a / r) - a * std::sqrt(r * r - a * a); };
+        double lo = -r, hi = r;
+        for (int i = 0; i < 200; ++i)
+            ((Ar + segment((lo + hi) / 2) > half) ? lo : hi) = (lo + hi) / 2;
+        const double a = (lo + hi) / 2, k = 2.0 / 3 * std::pow(r * r - a * a, 1.5);
+        // |z - a| over the rectangle, the segment above and the rest of the circle below.
+        const double wpl = Ar * (75 - a) + (k - a * segment(a)) + (a * (Ac - segment(a)) + k);
+        ExpectRel(c.WplY, wpl, 1e-9, "WplY");
+        EXPECT_LT(c.WplY, 2 * (Ar * (75 - zc) + CircleMomentAbove(50, zc))) << "below the value about the centroid";
     }
 }
 

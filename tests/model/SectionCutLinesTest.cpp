@@ -138,6 +138,59 @@ TEST(ShearAreas, ShapeFormulasFollowEurocode)
     EXPECT_EQ(avy, avz);
 }
 
+// A section's shear areas come from its shape's formulas whether asked of the section or computed with the
+// other shape properties; every shape, with dimensions that differ, so that a swapped dimension shows.
+TEST(ShearAreas, EveryShapeAgreesWithItsPropertyFormulas)
+{
+    struct TCase {
+        const char* name;
+        TSectionShape shape;
+        std::initializer_list<double> dims;
+        double avy, avz; // by hand where a standard gives it; NaN where only the consistency is checked
+    };
+    const double NaN = std::nan("");
+    const double ipeA = 2 * 150 * 10.7 + 7.1 * (300 - 2 * 10.7) + (4 - std::numbers::pi) * 225;
+    const TCase cases[] = {
+        {"rectangle: A", 1, {120, 250}, 30000, 30000},
+        // ENV 1993-1-1 5.4.6 / EN 1993-1-1 6.2.6(3)(c): the stem, 0.9 (A - b tf); along the flange the whole area.
+        {"T on top", 2, {12, 250, 180, 16}, 12 * 234 + 180 * 16, 0.9 * 12 * 234},
+        {"T at the bottom", 3, {12, 250, 180, 16}, 12 * 234 + 180 * 16, 0.9 * 12 * 234},
+        // EN 1993-1-1 6.2.6(3)(a): Avz = A - 2 b tf + (tw + 2 r) tf.
+        {"rolled I", 4, {150, 300, 7.1, 10.7, 15}, NaN, ipeA - 2 * 150 * 10.7 + (7.1 + 30) * 10.7},
+        // Web d1 x d2; a negative outstand adds its strip to the web's shear area.
+        {"general I", 5, {10, 400, 80, 60, 120, 100, 14, 20, 18, 12}, 2100 + 2760, 4000},
+        {"general I with a negative outstand", 5, {10, 400, -20, 60, 120, 100, 14, 20, 18, 12}, NaN,
+         4000 - 20 * 14},
+        {"angle: a leg each", 6, {150, 90, 10, 12, 6}, 1500, 900},
+        {"Z: A", 7, {8, 220, 70, 12, 90, 10}, NaN, NaN},
+        {"rolled channel", 8, {80, 200, 6, 11, 13}, 2 * 80 * 11 + 6 * (6.5 + 6), NaN},
+        {"hollow rectangle: the walls along the shear", 9, {150, 250, 8, 12}, 2 * 12 * 150, 2 * 8 * 250},
+        {"round bar: A", 10, {60}, NaN, NaN},
+        {"circular tube: 2 A / pi", 11, {168.3, 8}, NaN, NaN},
+        {"hollow rectangle with radii", 13, {150, 250, 12, 8, 8, 0, 0, 16}, 2 * 150 * 12, 2 * 250 * 8},
+        {"triangular tube", 20, {300, 6, 10}, NaN, NaN},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = MakeShape(c.shape, c.dims);
+        TShapeDimensionValues d{};
+        size_t k = 0;
+        for (double v : c.dims)
+            d[k++] = v;
+        const TShapeProperties p = ComputeShapeProperties(c.shape, d, false, 0.0, 1);
+        double avy = -1, avz = -1;
+        s->ComputeShapeShearAreas(avy, avz);
+        EXPECT_NEAR(avy, p.AVY, 1e-9 * std::fabs(p.AVY));
+        EXPECT_NEAR(avz, p.AVZ, 1e-9 * std::fabs(p.AVZ));
+        EXPECT_GT(avy, 0);
+        EXPECT_GT(avz, 0);
+        if (!std::isnan(c.avy))
+            EXPECT_NEAR(avy, c.avy, 1e-9 * c.avy);
+        if (!std::isnan(c.avz))
+            EXPECT_NEAR(avz, c.avz, 1e-9 * c.avz);
+    }
+}
+
 TEST(ShearAreas, PolygonByCuts)
 {
     // Rectangle b x h: tau peaks on the centroid line where b / S = 8 / h^2, so Av = I 8 / h^2 = 2 A / 3.

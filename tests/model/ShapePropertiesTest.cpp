@@ -2,6 +2,8 @@
 
 #include "model/ShapeTestDimensions.h"
 
+#include "OutlineIntegration.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -201,6 +203,180 @@ TEST(ShapeProperties, OutlineShapesAgainstHandCalculations)
                   {"Wpl,y", &P::WplY, (100 * 40000 - 80 * 32400) / 4.0, 1e-13},
                   {"Avz = webs", &P::AVZ, 4000, 1e-15},
                   {"Avy = flanges", &P::AVY, 2000, 1e-15}});
+    }
+}
+
+// The outline values of a shape against an independent integration of its outline, to a relative tolerance.
+void CheckOutline(const P& p, const test::TOutlineProperties& o, double rel)
+{
+    Check(p, {{"A", &P::A, o.A, rel},
+              {"Iy", &P::Iy, o.Iy, rel},
+              {"Wy", &P::Wy, o.Wy, rel},
+              {"WplY", &P::WplY, o.WplY, rel},
+              {"iiY", &P::iiY, std::sqrt(o.Iy / o.A), rel},
+              {"Iz", &P::Iz, o.Iz, rel},
+              {"Wz", &P::Wz, o.Wz, rel},
+              {"WplZ", &P::WplZ, o.WplZ, rel},
+              {"iiZ", &P::iiZ, std::sqrt(o.Iz / o.A), rel}});
+}
+
+// Shapes made of flat plates, unequal everywhere so that a swapped dimension or a misplaced plate shows: every
+// outline value against the integration of the rectangles, and the thin-walled torsion constant sum b t³/3.
+TEST(ShapeProperties, PlateShapesAgainstTheirIntegratedOutline)
+{
+    {
+        SCOPED_TRACE("T, flange on top: web 12, h 250, flange 180 x 16");
+        const double tw = 12, h = 250, b = 180, tf = 16;
+        const P p = Compute(2, {tw, h, b, tf});
+        CheckOutline(p, test::Integrate(test::Blocks({{0, tw, 0, h - tf}, {-(b - tw) / 2, (b + tw) / 2, h - tf, h}})),
+                     1e-9);
+        EXPECT_NEAR(p.IT, (h - tf) * tw * tw * tw / 3 + b * tf * tf * tf / 3, 1e-9 * p.IT);
+        EXPECT_NEAR(p.AVZ, 0.9 * (h - tf) * tw, 1e-9);
+        EXPECT_NEAR(p.AVY, p.A, 1e-9);
+        EXPECT_EQ(p.IW, 0);
+        SCOPED_TRACE("T, flange at the bottom");
+        CheckOutline(Compute(3, {tw, h, b, tf}),
+                     test::Integrate(test::Blocks({{(b - tw) / 2, (b + tw) / 2, tf, h}, {0, b, 0, tf}})), 1e-9);
+    }
+    {
+        // Web faces at y = D5 and D5 + D1; top outstands D3 (left) and D4 (right), D7 and D8 thick; bottom ones
+        // D5 and D6, D9 and D10 thick.
+        SCOPED_TRACE("general I, four different outstands");
+        const double D1 = 10, D2 = 400, D3 = 80, D4 = 60, D5 = 120, D6 = 100, D7 = 14, D8 = 20, D9 = 18, D10 = 12;
+        const P p = Compute(5, {D1, D2, D3, D4, D5, D6, D7, D8, D9, D10});
+        CheckOutline(p,
+                     test::Integrate(test::Blocks({{D5, D5 + D1, 0, D2},
+                                                   {D5 - D3, D5, D2 - D7, D2},
+                                                   {D5 + D1, D5 + D1 + D4, D2 - D8, D2},
+                                                   {0, D5, 0, D9},
+                                                   {D5 + D1, D5 + D1 + D6, 0, D10}})),
+                     1e-9);
+        // The five plates, each min³ max / 3: the web over the full height, the outstands beside it.
+        const double it = D1 * D1 * D1 * D2 / 3 + D7 * D7 * D7 * D3 / 3 + D8 * D8 * D8 * D4 / 3 +
+                          D9 * D9 * D9 * D5 / 3 + D10 * D10 * D10 * D6 / 3;
+        EXPECT_NEAR(p.IT, it, 1e-9 * it);
+        // Shear along z: the web over the full height. Along y: each flange by the larger of its outstands'
+        // strips (over the web) and the full width at the thinner thickness: top max(20 x 70, 14 x 90, 150 x 14)
+        // = 2100, bottom max(12 x 110, 18 x 130, 230 x 12) = 2760.
+        EXPECT_NEAR(p.AVZ, 4000, 1e-9);
+        EXPECT_NEAR(p.AVY, 2100 + 2760, 1e-9);
+        EXPECT_EQ(p.IW, 0);
+    }
+    {
+        SCOPED_TRACE("Z, web 8 x 220, top outstand 70 x 12, bottom outstand 90 x 10");
+        const double D1 = 8, h = 220, D3 = 70, D4 = 12, D5 = 90, D6 = 10;
+        const P p = Compute(7, {D1, h, D3, D4, D5, D6});
+        CheckOutline(p, test::Integrate(test::Blocks({{0, D1, 0, h}, {-D3, 0, h - D4, h}, {D1, D1 + D5, 0, D6}})),
+                     1e-9);
+        const double it = (h - D4 - D6) * D1 * D1 * D1 / 3 + (D1 + D5) * D6 * D6 * D6 / 3 + (D1 + D3) * D4 * D4 * D4 / 3;
+        EXPECT_NEAR(p.IT, it, 1e-9 * it);
+        EXPECT_NEAR(p.AVZ, p.A, 1e-9);
+        EXPECT_NEAR(p.AVY, p.A, 1e-9);
+    }
+    {
+        // Thin-walled Z of equal flanges b and thickness t, flange centre lines hm apart (Vlasov; e.g.
+        // Galambos, "Structural members and frames"): Iw = t b³ hm² / 12 (b + 2 hm) / (2 b + hm). The flange
+        // width is counted over the web's full thickness here (b = D1 + outstand).
+        SCOPED_TRACE("Z warping constant");
+        const double t = 6, h = 206, outstand = 64, b = t + outstand, hm = h - t;
+        const P p = Compute(7, {t, h, outstand, t, outstand, t});
+        const double iw = t * b * b * b * hm * hm / 12 * (b + 2 * hm) / (2 * b + hm);
+        EXPECT_NEAR(p.IW, iw, 1e-9 * iw);
+    }
+    {
+        SCOPED_TRACE("rectangular tube, sharp corners, vertical walls 8, horizontal walls 12");
+        const double b = 150, h = 250, tv = 8, th = 12;
+        const P p = Compute(9, {b, h, tv, th});
+        CheckOutline(p,
+                     test::Integrate(test::Blocks(
+                         {{0, b, 0, th}, {0, b, h - th, h}, {0, tv, th, h - th}, {b - tv, b, th, h - th}})),
+                     1e-9);
+        EXPECT_NEAR(p.AVZ, 2 * h * tv, 1e-9);
+        EXPECT_NEAR(p.AVY, 2 * b * th, 1e-9);
+        // Bredt, 4 Am² / (sum of wall length over thickness), Am = (b - tv)(h - th) over the mid-line; the
+        // wall lengths are taken as the outer sides, as the formula in use does (a few per cent low for
+        // thick walls).
+        const double Am = (b - tv) * (h - th);
+        EXPECT_NEAR(p.IT, 4 * Am * Am / (2 * h / tv + 2 * b / th), 1e-9 * p.IT);
+    }
+}
+
+// Rolled shapes with root and toe radii: the closed formulas against the outline integrated with its arcs,
+// and against the published tables.
+TEST(ShapeProperties, RolledShapesAgainstTheirIntegratedOutline)
+{
+    using test::TOutline;
+    {
+        SCOPED_TRACE("HE 300 B: b 300, h 300, tw 11, tf 19, r 27");
+        const double b = 300, h = 300, tw = 11, tf = 19, r = 27, l = (b - tw) / 2, rr = (b + tw) / 2;
+        TOutline o;
+        o.To(0, 0).To(b, 0).To(b, tf);
+        o.Arc(rr + r, tf + r, r, 270, 180).Arc(rr + r, h - tf - r, r, 180, 90);
+        o.To(b, h - tf).To(b, h).To(0, h).To(0, h - tf);
+        o.Arc(l - r, h - tf - r, r, 90, 0).Arc(l - r, tf + r, r, 0, -90);
+        o.To(0, tf);
+        const P p = Compute(4, {b, h, tw, tf, r});
+        // The fillet terms are exact to the digits of their constants.
+        CheckOutline(p, test::Integrate({o}), 1e-5);
+        // EN 10365: A 149.1 cm², Avz 47.43 cm², It 185.0 cm4, Iw 1688 x 10³ cm6.
+        Check(p, {{"A 149.1 cm2", &P::A, 14910, 5e-4},
+                  {"Iy 25170 cm4", &P::Iy, 25170e4, 5e-4},
+                  {"Wpl,y 1869 cm3", &P::WplY, 1869e3, 5e-4},
+                  {"Iz 8563 cm4", &P::Iz, 8563e4, 5e-4},
+                  {"Wpl,z 870.1 cm3", &P::WplZ, 870.1e3, 5e-4},
+                  {"Avz 47.43 cm2", &P::AVZ, 4743, 5e-4},
+                  {"It 185.0 cm4", &P::IT, 185.0e4, 3e-3},
+                  {"Iw 1688e3 cm6", &P::IW, 1688e9, 3e-3}});
+    }
+    {
+        SCOPED_TRACE("UPE 200: b 80, h 200, tw 6, tf 11, r 13");
+        const double b = 80, h = 200, tw = 6, tf = 11, r = 13;
+        TOutline o;
+        o.To(0, 0).To(b, 0).To(b, tf);
+        o.Arc(tw + r, tf + r, r, 270, 180).Arc(tw + r, h - tf - r, r, 180, 90);
+        o.To(b, h - tf).To(b, h).To(0, h);
+        const P p = Compute(8, {b, h, tw, tf, r});
+        const test::TOutlineProperties x = test::Integrate({o});
+        Check(p, {{"A", &P::A, x.A, 1e-5},
+                  {"Iy", &P::Iy, x.Iy, 1e-5},
+                  {"Wy", &P::Wy, x.Wy, 1e-5},
+                  {"WplY", &P::WplY, x.WplY, 1e-5},
+                  {"Iz", &P::Iz, x.Iz, 1e-5},
+                  {"Wz, to the flange tips", &P::Wz, x.Wz, 1e-5}});
+        // The closed formula for Wpl,z counts the web over the full height (the flanges' roots twice): 1.7 %
+        // above the integrated value.
+        EXPECT_GT(p.WplZ, x.WplZ);
+        EXPECT_NEAR(p.WplZ, x.WplZ, 0.02 * x.WplZ);
+        // Published: It 8.89 cm4, Avz 13.5 cm².
+        Check(p, {{"It 8.89 cm4", &P::IT, 8.89e4, 3e-3}, {"Avz 13.5 cm2", &P::AVZ, 13.5e2, 3e-3}});
+    }
+    for (const auto& [b, h] : {std::pair{150.0, 90.0}, {90.0, 150.0}, {100.0, 100.0}}) {
+        // Heel at the origin, the leg b along y and the leg h along z; root radius r1 inside, toe radius r2
+        // at each tip's inner corner.
+        SCOPED_TRACE("angle " + std::to_string(b) + " x " + std::to_string(h) + " x 10, r1 12, r2 6");
+        const double t = 10, r1 = 12, r2 = 6;
+        TOutline o;
+        o.To(0, 0).To(b, 0);
+        o.Arc(b - r2, t - r2, r2, 0, 90);
+        o.Arc(t + r1, t + r1, r1, 270, 180);
+        o.Arc(t - r2, h - r2, r2, 0, 90);
+        o.To(0, h);
+        const test::TOutlineProperties x = test::Integrate({o});
+        const P p = Compute(6, {b, h, t, r1, r2});
+        // The closed formulas take the toe rounds as quarter circles and lump the fillets' own moments: the
+        // product moment, and so the principal moments, come out a few tenths of a per cent apart from the
+        // integrated outline (EN 10056-1 for L 100 x 100 x 10: Iu 280.7, Iv 72.9 cm4 lie between the two).
+        Check(p, {{"A", &P::A, x.A, 1e-5},
+                  {"Iy", &P::Iy, x.Iy, 1e-5},
+                  {"Wy", &P::Wy, x.Wy, 1e-5},
+                  {"Iz", &P::Iz, x.Iz, 1e-5},
+                  {"Wz", &P::Wz, x.Wz, 1e-5},
+                  {"IU, the larger principal moment", &P::IU, x.I1, 2e-3},
+                  {"IV, the smaller principal moment", &P::IV, x.I2, 6e-3},
+                  {"iiU", &P::iiU, std::sqrt(x.I1 / x.A), 1e-3},
+                  {"iiV", &P::iiV, std::sqrt(x.I2 / x.A), 3e-3}});
+        EXPECT_NEAR(p.AVZ, t * h, 1e-9);
+        EXPECT_NEAR(p.AVY, t * b, 1e-9);
     }
 }
 

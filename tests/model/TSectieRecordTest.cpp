@@ -517,6 +517,43 @@ TEST(TFixedSectionRecord, LibraryRecordOfAShapedSectionIsItsFixedRecord)
     EXPECT_EQ(s->ToLibraryFixedRecord(), s->ToFixedRecord());
 }
 
+// The old part of a library file has no room for an outline: a polygon section goes there as the rectangle
+// that encloses it, uncomputed, with only its width and height as dimensions.
+TEST(TFixedSectionRecord, LibraryRecordOfAPolygonIsItsEnclosingRectangle)
+{
+    using R = TFixedSectionRecord;
+    auto s = std::make_unique<TSectie>();
+    s->SetName("built-up");
+    s->SetCompute(true);
+    s->SetShape(shape::kUserPolygon);
+    for (int k = 1; k <= 10; ++k)
+        s->SetDimension(k, 10 + k); // leftovers of an earlier shape
+    s->SetArea(4321);
+    s->SetIy(1.5e7);
+    s->SetSteelGrade(2);
+    s->GetOutline() = {{-30, 10}, {90, 10}, {90, 40}, {20, 160}, {-30, 40}};
+    // A connected plate below, reaching further to the right: the rectangle encloses both.
+    auto plate = std::make_unique<TSectie>();
+    plate->GetOutline() = {{0, -20}, {200, -20}, {200, 0}, {0, 0}};
+    s->SetConnectedSectionCount(1);
+    s->SetConnectedSection(1, std::move(plate));
+    const R full = s->ToFixedRecord();
+    ASSERT_EQ(full.Bytes[R::kCompute], 1);
+    const R library = s->ToLibraryFixedRecord();
+    EXPECT_EQ(library.Bytes[R::kCompute], 0);
+    EXPECT_EQ(byteimage::Get<int16_t>(library.Bytes, R::kShape), shape::kRectangle);
+    EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(library.Bytes, R::kDimensions)), 230);     // 200 - (-30)
+    EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(library.Bytes, R::kDimensions + 6)), 180); // 160 - (-20)
+    for (size_t k = 2; k < 10; ++k)
+        EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(library.Bytes, R::kDimensions + 6 * k)), 0) << k + 1;
+    // Everything else is the section's own fixed record.
+    for (size_t i = 0; i < full.Bytes.size(); ++i) {
+        if (i == R::kCompute || (i >= R::kShape && i < R::kDimensions + 60))
+            continue;
+        EXPECT_EQ(library.Bytes[i], full.Bytes[i]) << "byte " << i;
+    }
+}
+
 TEST(TFixedSectionRecord, PackedRecordOfOldLibraryFiles)
 {
     TMemoryStream s;

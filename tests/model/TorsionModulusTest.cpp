@@ -42,6 +42,16 @@ TEST(TorsionModulus, ByShapeCode)
         {"channel", 8, Dims({100, 200, 6, 8}), (184 * 216 + 200 * 512) / 3.0 / 8, 1e-12},
         {"I, with 1.25 for the junctions", 4, Dims({150, 300, 7.1, 10.7}),
          1.25 * (278.6 * std::pow(7.1, 3) + 300 * std::pow(10.7, 3)) / 3 / 10.7, 1e-12},
+        // Open sections: It / t_max with It = sum b t³ / 3 (1.25 for the junctions of an I).
+        {"general I, with 1.25 for the junctions", 5, Dims({10, 400, 80, 60, 120, 100, 14, 20, 18, 12}),
+         1.25 * (400 * 1000 + 80 * 2744 + 60 * 8000 + 120 * 5832 + 100 * 1728) / 3.0 / 20, 1e-12},
+        {"Z", 7, Dims({8, 220, 70, 12, 90, 10}), (220 * 512 + 70 * 1728 + 90 * 1000) / 3.0 / 12, 1e-12},
+        // Closed sections: Bredt, 2 Am t_min over the area enclosed by the mid-line (rounded corners of radius
+        // (ro + ri)/2 lose (4 - pi) r² of it).
+        {"RHS 200 x 100, walls 8 and 6, radii 8 and 14", 13, Dims({200, 100, 8, 6, 8, 0, 0, 14}),
+         2 * 6 * (194.0 * 92 - (4 - Pi) * 121), 1e-12},
+        {"triangular tube 300, t 6, r 10", 20, Dims({300, 6, 10}),
+         2 * 6 * (Pi * 169 + std::sqrt(3.0) / 4 * 268 * 268 + 3 * 13 * 268.0), 1e-12},
     };
     for (const TModulusCase& c : cases) {
         SCOPED_TRACE(c.Name);

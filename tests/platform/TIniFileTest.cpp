@@ -192,19 +192,22 @@ TEST(TIniFile, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(ini.ReadInteger("S", "keep", 0), 1);
 }
 
-TEST(TIniFile, AWriteIntoAReadOnlyFolderFailsAndChangesNothing)
+TEST(TIniFile, AWriteThatCannotStoreAByteFailsAndChangesNothing)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the system administrator writes into read-only folders";
     test::TTempFolder dir;
     const std::string path = dir.File("g.ini");
     const std::string before = "[S]\nkeep=1\n";
     WriteAll(path, before);
     TIniFile ini(path);
-    chmod(dir.Path.c_str(), 0500);
-    EXPECT_THROW(ini.WriteInteger("S", "keep", 2), EIniFileException);
-    chmod(dir.Path.c_str(), 0700);
+    {
+        // Not one byte can be written (as a full disk, or a folder the user may not write, would do): a file
+        // size limit binds the super-user too, where folder permissions do not.
+        test::TFileSizeLimit limit(0);
+        EXPECT_THROW(ini.WriteInteger("S", "keep", 2), EIniFileException);
+    }
     EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(test::FilesIn(dir.Path), std::set<std::string>{"g.ini"});
+    EXPECT_EQ(ini.ReadInteger("S", "keep", 0), 1);
 }
 
 } // namespace

@@ -206,8 +206,7 @@ TEST_F(TPreviewFormTest, ExportsLandscapeA4PagesThatShowThePreview)
         EXPECT_EQ(form.PrintStatus->text(), "");
     });
     ASSERT_EQ(test::ReadFileBytes(pdf).substr(0, 5), "%PDF-");
-    if (pdftoppm.isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed";
+    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm is not installed (run scripts/install-dependencies.sh)";
     QProcess run;
     run.start(pdftoppm, {"-r", "30", "-png", QString::fromStdString(pdf), QString::fromStdString(Folder.File("page"))});
     ASSERT_TRUE(run.waitForFinished(30000));
