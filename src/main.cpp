@@ -16,6 +16,7 @@
 #include "files/PreferenceCommands.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
+#include "files/SaveCommands.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     veltrik::InitPreferencesFileName();
     veltrik::ReadPreferencesFile();
     veltrik::InitProjectStructures();
+    veltrik::RemoveSaveLeftovers("");
 
     QMainWindow window;
     window.setObjectName("Mainform");

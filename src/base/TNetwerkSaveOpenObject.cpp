@@ -69,12 +69,13 @@ void GetTempWorkName(const std::string& FileName, std::string& WorkName)
 TNetwerkSaveOpenObject::TNetwerkSaveOpenObject(std::string& FileName, TSaveRoute Route)
     : OriginalName(FileName), FTarget(SaveTargetOf(FileName))
 {
-    IsNetwork = Route == TSaveRoute::NetworkSafe && IsUncPath(FileName);
+    IsNetwork = Route != TSaveRoute::InPlace && IsUncPath(FileName);
+    FReplace = Route == TSaveRoute::NetworkSafeReplace;
     if (IsNetwork) {
         GetTempWorkName(FileName, WorkName);
     } else {
         try {
-            WorkName = MakeTempFile(".veltrik-", ".tmp", FolderOf(FTarget));
+            WorkName = MakeTempFile(kSaveTempPrefix, kSaveTempSuffix, FolderOf(FTarget));
         } catch (const std::runtime_error& e) {
             const int err = errno;
             throw EInOutError(SystemIoErrorCode(err ? err : EIO), e.what());
@@ -104,7 +105,7 @@ void TNetwerkSaveOpenObject::Finish(std::string& FileName)
         FDone = true;
         return;
     }
-    const int err = MoveFileNoReplace(WorkName, OriginalName);
+    const int err = FReplace ? MoveFileReplacing(WorkName, FTarget) : MoveFileNoReplace(WorkName, OriginalName);
     // Moved or not, the working copy is the user's file now: it is never thrown away.
     FDone = true;
     if (err == 0)

@@ -7,8 +7,8 @@
 // - beside the target: the file is written under a private name in the target's own folder and renamed
 //   over the target (one atomic step, also on a share);
 // - through a local working copy, for a file on a network share when asked for: the file is written
-//   in the local temporary folder and moved to the share when complete; the move never replaces a file
-//   there.
+//   in the local temporary folder and moved to the share when complete; the move replaces a file there
+//   only when asked to (a project file whose backup the save has made), and then in one step.
 
 #include <cstddef>
 #include <functional>
@@ -17,8 +17,10 @@
 namespace veltrik {
 
 enum class TSaveRoute {
-    NetworkSafe, // a target on a share gets a local working copy; any other is written beside itself
-    InPlace,     // always beside the target: rewriting a file where it lies, share or not
+    NetworkSafe,        // a target on a share gets a local working copy; any other is written beside itself
+    NetworkSafeReplace, // as NetworkSafe, but the working copy replaces a file on the share (a file whose
+                        // former contents the caller has kept, as a save keeps its backup)
+    InPlace,            // always beside the target: rewriting a file where it lies, share or not
 };
 
 class TNetwerkSaveOpenObject {
@@ -33,8 +35,8 @@ public:
 
     // Puts the written file in the target's place; FileName receives the name under which it finally
     // lies. Beside the target, a failure raises EInOutError and the target keeps its former contents.
-    // From a working copy, a failed move (also onto an existing file) is shown as a message and the
-    // file stays under WorkName, which FileName then receives.
+    // From a working copy, a failed move (with NetworkSafe also onto an existing file) is shown as a
+    // message and the file stays under WorkName, which FileName then receives.
     void Finish(std::string& FileName);
 
     bool IsNetwork = false;   // the target lies on a network share and a working copy is used
@@ -43,6 +45,7 @@ public:
 
 private:
     std::string FTarget; // the file replaced: OriginalName, or the file its own symbolic link names
+    bool FReplace = false;
     bool FDone = false;
 };
 

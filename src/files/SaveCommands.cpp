@@ -20,6 +20,7 @@
 #include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
+#include "platform/FilePlacement.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
@@ -82,19 +83,34 @@ bool Exists(const std::string& path)
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+// Renames a private name over a file. Where both already name one file (a save killed after it made the
+// backup leaves the backup and the project as one file), the rename does nothing and the private name
+// goes instead.
+void RenameOver(const std::string& from, const std::string& to)
+{
+    RenameFile(from, to);
+    std::error_code ec;
+    if (Exists(from))
+        fs::remove(from, ec);
+}
+
 std::string FolderOf(const std::string& path)
 {
     const fs::path folder = fs::path(path).parent_path();
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// The backup of a save, made so that it can be taken back: the files the plain backup deletes (the old
-// backup, and the project file when the results-free copy becomes the backup) are held aside under
-// private names in their own folder until the save is known to have succeeded.
+// The backup of a save. The project keeps its name throughout: the backup is a second name for the file
+// that the save replaces (the results-free copy when there is one, else the project file), made as a hard
+// link (or a copy) under a private name and then renamed over the older backup in one step. The older
+// backup is kept under a private name too until the save is known to have succeeded, so that a failed
+// save leaves every file as it was. A save killed at any moment leaves a complete file under every name;
+// what it left under private names goes at a later save.
 class TProjectBackup {
 public:
     explicit TProjectBackup(const std::string& FileName)
-        : FProject(FileName), FBackup(Stem(FileName) + "!"), FCopy0(Stem(FileName) + "0")
+        : FProject(FileName), FBackup(Stem(FileName) + "!"), FCopy0(Stem(FileName) + "0"),
+          FFolder(FolderOf(FileName))
     {
     }
     ~TProjectBackup()
@@ -108,86 +124,82 @@ public:
     void Make()
     {
         try {
+            const std::string source = Exists(FCopy0) ? FCopy0 : Exists(FProject) ? FProject : std::string();
+            if (source.empty())
+                return; // no backup; an older one goes once the save succeeded
+            FCopy0MadeBackup = source == FCopy0 && FCopy0 != FProject;
+            Check(SecondName(SaveTargetOf(source), FFolder, TWithoutLinks::Copy, FFresh));
             if (Exists(FBackup)) {
-                FHeldBackup = HoldName();
-                RenameFile(FBackup, FHeldBackup);
+                std::string held;
+                Check(SecondName(FBackup, FFolder, TWithoutLinks::Move, held));
+                FHeldBackup = held;
+                FHeldMoved = !Exists(FBackup);
             }
-            if (Exists(FCopy0)) {
-                RenameFile(FCopy0, FBackup);
-                FCopy0MadeBackup = true;
-                if (Exists(FProject)) {
-                    FHeldProject = HoldName();
-                    RenameFile(FProject, FHeldProject);
-                }
-            } else if (Exists(FProject)) {
-                RenameFile(FProject, FBackup);
-                FProjectMadeBackup = true;
-            }
+            RenameOver(FFresh, FBackup);
+            FFresh.clear();
+            FBackupReplaced = true;
         } catch (...) {
             Rollback();
             throw;
         }
     }
-    // The save succeeded: what was held aside goes.
-    void Commit()
+    // The save succeeded: the older backup goes, and a results-free copy that became the backup and was
+    // not written anew goes too (it lives on as the backup).
+    void Commit(bool Copy0Rewritten)
     {
         std::error_code ec;
         if (!FHeldBackup.empty())
             fs::remove(FHeldBackup, ec);
-        if (!FHeldProject.empty())
-            fs::remove(FHeldProject, ec);
+        else if (!FBackupReplaced)
+            fs::remove(FBackup, ec);
+        if (FCopy0MadeBackup && !Copy0Rewritten)
+            fs::remove(FCopy0, ec);
         FSettled = true;
     }
-    // No new project file: the previous files go back under their names.
+    // No new project file: the project file was never touched; what the backup changed is taken back.
     void Rollback()
     {
         FSettled = true;
         std::error_code ec;
-        if (FProjectMadeBackup && !Exists(FProject))
-            std::rename(FBackup.c_str(), FProject.c_str());
-        if (FCopy0MadeBackup) {
-            if (!FHeldProject.empty() && !Exists(FProject))
-                std::rename(FHeldProject.c_str(), FProject.c_str());
-            // A results-free copy written by this save is newer than the one that became the backup.
-            if (!Exists(FCopy0))
-                std::rename(FBackup.c_str(), FCopy0.c_str());
-            else
-                fs::remove(FBackup, ec);
+        if (!FHeldBackup.empty()) {
+            if (FBackupReplaced || FHeldMoved) {
+                try {
+                    RenameOver(FHeldBackup, FBackup);
+                } catch (const EInOutError&) {
+                    // The older backup stays under its private name; nothing else is lost.
+                }
+            } else {
+                fs::remove(FHeldBackup, ec);
+            }
+        } else if (FBackupReplaced) {
+            fs::remove(FBackup, ec);
         }
-        if (!FHeldBackup.empty() && !Exists(FBackup))
-            std::rename(FHeldBackup.c_str(), FBackup.c_str());
+        if (!FFresh.empty())
+            fs::remove(FFresh, ec);
     }
 
 private:
     static std::string Stem(const std::string& name) { return name.empty() ? name : name.substr(0, name.size() - 1); }
-    std::string HoldName() const
+    static void Check(int err)
     {
-        try {
-            return MakeTempFile(".veltrik-", ".hold", FolderOf(FProject));
-        } catch (const std::runtime_error& e) {
-            throw EInOutError(SystemIoErrorCode(errno ? errno : EACCES), e.what());
-        }
+        if (err != 0)
+            RaiseSystemError(err);
     }
 
-    std::string FProject, FBackup, FCopy0;
-    std::string FHeldBackup, FHeldProject;
-    bool FProjectMadeBackup = false;
+    std::string FProject, FBackup, FCopy0, FFolder;
+    std::string FFresh;      // the new backup under its private name, until it takes the backup's name
+    std::string FHeldBackup; // the older backup under its private name
+    bool FHeldMoved = false; // ... renamed there (no hard links): the backup's name was free meanwhile
+    bool FBackupReplaced = false;
     bool FCopy0MadeBackup = false;
     bool FSettled = false;
 };
 
 // A private folder for the files a pass builds, removed with the object.
-class TWorkFolder {
+class TSaveWorkFolder : public TWorkFolder {
 public:
-    TWorkFolder() : Path(MakeTempFolder("save-")) {}
-    ~TWorkFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(Path, ec);
-    }
-    TWorkFolder(const TWorkFolder&) = delete;
-    TWorkFolder& operator=(const TWorkFolder&) = delete;
-    std::string Path;
+    TSaveWorkFolder() : TWorkFolder(kWorkFolderPrefix) {}
+    static constexpr char kWorkFolderPrefix[] = "save-";
 };
 
 // The picture of the structure; an empty but valid placeable metafile when the main window draws none.
@@ -208,7 +220,7 @@ void WritePicture(const std::string& name)
 // The wrapped archive: the container under the project's file name and the picture beside it.
 void WritePackedProject(const std::string& archive, const std::string& Target, bool WithResults)
 {
-    const TWorkFolder work;
+    const TSaveWorkFolder work;
     const fs::path target(Target);
     const std::string entry = target.filename().string();
     const std::string pictureEntry = target.stem().string() + ".wmf";
@@ -234,6 +246,7 @@ void ShowSaveFailure(const std::string& FileName, const std::exception& e)
 bool RunSavePasses(bool WithResults, bool StopAtFailure)
 {
     const std::string project = CurrentFileName;
+    RemoveSaveLeftovers(project);
     TProjectBackup backup(project);
     try {
         backup.Make();
@@ -243,12 +256,19 @@ bool RunSavePasses(bool WithResults, bool StopAtFailure)
     }
     const bool firstPassCopy = BackupWithoutResults() && WithResults && ResultsAvailable;
     bool written = false;
+    bool landed = false;
+    bool copyWritten = false;
     for (int pass = firstPassCopy ? 1 : 2; pass <= 2; ++pass) {
         const std::string target = pass == 1 ? project.substr(0, project.size() - 1) + "0" : project;
         try {
             TBusyCursor busy;
-            WriteProjectFile(target, pass == 1 ? false : WithResults);
-            written = pass == 2;
+            const std::string where = WriteProjectFile(target, pass == 1 ? false : WithResults);
+            if (pass == 1) {
+                copyWritten = where == target;
+            } else {
+                written = true;
+                landed = where == target;
+            }
         } catch (const std::exception& e) {
             ShowSaveFailure(target, e);
             if (StopAtFailure)
@@ -256,9 +276,9 @@ bool RunSavePasses(bool WithResults, bool StopAtFailure)
         }
     }
     // The project file may lie in the local working folder (a network location that did not take it):
-    // the previous version then keeps the project's name.
-    if (written && Exists(project))
-        backup.Commit();
+    // the previous version then keeps the project's name and its backup stays as it was.
+    if (written && landed)
+        backup.Commit(copyWritten);
     else
         backup.Rollback();
     return written;
@@ -270,7 +290,8 @@ std::string WriteProjectFile(const std::string& Target, bool WithResults)
 {
     const bool packed = ZipProjectFiles && (!WithResults || !ResultsAvailable);
     std::string name = Target;
-    TNetwerkSaveOpenObject save(name, TSaveRoute::NetworkSafe);
+    // The backup has kept the former file: the new one replaces it on a share too.
+    TNetwerkSaveOpenObject save(name, TSaveRoute::NetworkSafeReplace);
     if (packed)
         WritePackedProject(name, Target, WithResults);
     else
@@ -284,7 +305,20 @@ void MakeBackup()
 {
     TProjectBackup backup(CurrentFileName);
     backup.Make();
-    backup.Commit();
+    backup.Commit(false);
+}
+
+void RemoveSaveLeftovers(const std::string& ProjectFileName)
+{
+    if (!ProjectFileName.empty()) {
+        const std::string folder = FolderOf(ProjectFileName);
+        RemoveLeftoverSaveFiles(folder);
+        // A project that is a link of the user's own is written beside the file the link names.
+        const std::string targetFolder = FolderOf(SaveTargetOf(ProjectFileName));
+        if (targetFolder != folder)
+            RemoveLeftoverSaveFiles(targetFolder);
+    }
+    RemoveLeftoverWorkFolders(TSaveWorkFolder::kWorkFolderPrefix);
 }
 
 void SaveProjectAs(bool& Saved, bool WithResults)

@@ -5,8 +5,9 @@
 // picture of the structure, and the question whether to save the changes.
 //
 // A save either puts a complete new file under the project's name or leaves the previous version there:
-// when no complete file was written, the backup goes back to the project's name, the failure is shown and
-// the project stays marked as changed.
+// the project keeps its name throughout, and the new file takes it in one rename once it is complete.
+// When no complete file was written, the failure is shown, the backup is as it was before and the project
+// stays marked as changed. A save that is killed leaves complete files under every name.
 
 #include <functional>
 #include <string>
@@ -21,9 +22,15 @@ void SaveProjectAs(bool& Saved, bool WithResults);
 // Saves under CurrentFileName; true when the project file was written. A project whose file no longer
 // exists is not written: the user is told to use Save As.
 bool SaveProject(bool WithResults);
-// Makes the backup of CurrentFileName: the old backup is deleted; the results-free copy, when there is
-// one, becomes the backup and the project file is deleted; otherwise the project file becomes the backup.
+// Makes the backup of CurrentFileName: the results-free copy, when there is one, becomes the backup
+// (and goes under its own name); otherwise the project file's contents become the backup, and the
+// project file keeps its name. An older backup is replaced; with neither file it is deleted.
 void MakeBackup();
+// Removes what saves killed before the program started left behind: our temporary files in the folder
+// of ProjectFileName (and of the file it links to), and our work folders in the private temporary
+// folder. Only names that a save gives, of this user, older than the running program; never another
+// file. With an empty name only the work folders (at start-up).
+void RemoveSaveLeftovers(const std::string& ProjectFileName);
 // Asks whether to save the changed project. CanContinue tells the caller whether to go on (close, open
 // another file, restart); it is false when the user went back, and when a save was asked for but did not
 // happen.

@@ -92,6 +92,30 @@ int PublishNoReplace(const std::string& work, const std::string& to)
     return std::rename(work.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
+// EPERM: file systems without hard links, and links to files of other users where the system protects
+// them; EXDEV: a file on another file system (the target of a symbolic link).
+bool LinkRefused(int err)
+{
+    return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK || err == EXDEV;
+}
+
+bool SameFileSystem(const std::string& file, const std::string& folder)
+{
+    struct stat a {};
+    struct stat b {};
+    return stat(file.c_str(), &a) == 0 && stat(folder.c_str(), &b) == 0 && a.st_dev == b.st_dev;
+}
+
+int PrivateName(const std::string& folder, const char* suffix, std::string& name)
+{
+    try {
+        name = MakeTempFile(kSaveTempPrefix, suffix, folder);
+        return 0;
+    } catch (const std::runtime_error&) {
+        return errno ? errno : EIO;
+    }
+}
+
 } // namespace
 
 std::string SaveTargetOf(const std::string& Path)
@@ -121,11 +145,18 @@ int ReplaceFileWith(const std::string& Work, const std::string& Target)
 
 int MoveFileNoReplace(const std::string& From, const std::string& To)
 {
-    if (renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(To);
         return 0;
+    }
     const int renameError = errno;
-    if (RenameUnsupported(renameError))
-        return PublishNoReplace(From, To); // one file system without the atomic no-replace rename
+    if (RenameUnsupported(renameError)) {
+        // One file system without the atomic no-replace rename.
+        const int err = PublishNoReplace(From, To);
+        if (err == 0)
+            SyncFolder(To);
+        return err;
+    }
     if (renameError != EXDEV)
         return renameError;
     struct stat st {};
@@ -133,7 +164,7 @@ int MoveFileNoReplace(const std::string& From, const std::string& To)
         return EEXIST; // nothing to copy when the answer is known
     std::string work;
     try {
-        work = MakeTempFile(".veltrik-", ".tmp", FolderOf(To));
+        work = MakeTempFile(kSaveTempPrefix, kSaveTempSuffix, FolderOf(To));
     } catch (const std::runtime_error&) {
         return errno ? errno : EIO;
     }
@@ -147,6 +178,61 @@ int MoveFileNoReplace(const std::string& From, const std::string& To)
     SyncFolder(To);
     unlink(From.c_str());
     return 0;
+}
+
+int MoveFileReplacing(const std::string& From, const std::string& To)
+{
+    if (SameFileSystem(From, FolderOf(To)))
+        return ReplaceFileWith(From, To);
+    std::string work;
+    if (int err = PrivateName(FolderOf(To), kSaveTempSuffix, work))
+        return err;
+    int err = CopyContents(From, work);
+    if (err == 0)
+        err = ReplaceFileWith(work, To);
+    if (err != 0) {
+        unlink(work.c_str());
+        return err;
+    }
+    unlink(From.c_str());
+    return 0;
+}
+
+int SecondName(const std::string& Path, const std::string& Folder, TWithoutLinks Fallback, std::string& Name)
+{
+    constexpr int kAttempts = 16;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string name;
+        if (int err = PrivateName(Folder, kSaveHoldSuffix, name))
+            return err;
+        // The name was free a moment ago; the link fails rather than replace whatever took it since.
+        unlink(name.c_str());
+        if (link(Path.c_str(), name.c_str()) == 0) {
+            Name = name;
+            return 0;
+        }
+        int err = errno;
+        if (err == EEXIST)
+            continue;
+        if (!LinkRefused(err))
+            return err;
+        struct stat st {};
+        if (lstat(Path.c_str(), &st) != 0)
+            return errno;
+        if (Fallback == TWithoutLinks::Move) {
+            err = std::rename(Path.c_str(), name.c_str()) == 0 ? 0 : errno;
+        } else if (!S_ISREG(st.st_mode)) {
+            return err;
+        } else if ((err = PrivateName(Folder, kSaveHoldSuffix, name)) == 0) {
+            err = CopyContents(Path, name);
+            if (err != 0)
+                unlink(name.c_str());
+        }
+        if (err == 0)
+            Name = name;
+        return err;
+    }
+    return EEXIST;
 }
 
 } // namespace veltrik

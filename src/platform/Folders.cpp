@@ -4,9 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +121,171 @@ std::string MakeTempFolder(const std::string& prefix)
     if (!mkdtemp(buf.data()))
         throw std::runtime_error("Cannot create a temporary folder: " + std::string(std::strerror(errno)));
     return std::string(buf.data()) + "/";
+}
+
+namespace {
+
+constexpr size_t kRandomPartSize = 6;
+
+bool IsRandomPart(std::string_view part)
+{
+    if (part.size() != kRandomPartSize)
+        return false;
+    for (char c : part) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum)
+            return false;
+    }
+    return true;
+}
+
+bool StartsWith(std::string_view text, std::string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
+
+// Prefix + six random characters + one of the suffixes: what is left after that part.
+bool MatchesTempName(std::string_view name, std::string_view prefix, std::string_view& rest)
+{
+    if (!StartsWith(name, prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    if (!IsRandomPart(name.substr(0, kRandomPartSize)))
+        return false;
+    rest = name.substr(kRandomPartSize);
+    return true;
+}
+
+bool OlderThanProcess(const struct stat& st)
+{
+    const timespec start = ProcessStartTime();
+    if (st.st_ctim.tv_sec != start.tv_sec)
+        return st.st_ctim.tv_sec < start.tv_sec;
+    return st.st_ctim.tv_nsec < start.tv_nsec;
+}
+
+} // namespace
+
+bool IsSaveTempName(const std::string& name)
+{
+    std::string_view rest;
+    if (!MatchesTempName(name, kSaveTempPrefix, rest))
+        return false;
+    if (rest == kSaveHoldSuffix || rest == kSaveTempSuffix)
+        return true;
+    // An archive built under a temporary name.
+    const std::string_view suffix = kSaveTempSuffix;
+    return StartsWith(rest, suffix) && rest.size() == suffix.size() + 1 + kRandomPartSize &&
+           rest[suffix.size()] == '.' && IsRandomPart(rest.substr(suffix.size() + 1));
+}
+
+timespec ProcessStartTime()
+{
+    static pid_t cachedFor = 0;
+    static timespec start{};
+    if (cachedFor == getpid())
+        return start;
+    // Field 22 of /proc/self/stat: the start in clock ticks after the boot, on the clock that counts
+    // suspended time too. The name in field 2 may hold spaces and parentheses: count from its end.
+    timespec result{};
+    std::ifstream in("/proc/self/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t close = line.rfind(')');
+    unsigned long long ticks = 0;
+    bool found = false;
+    if (close != std::string::npos) {
+        std::istringstream fields(line.substr(close + 1));
+        std::string field;
+        for (int index = 3; index <= 22 && fields >> field; ++index) {
+            if (index == 22) {
+                ticks = std::strtoull(field.c_str(), nullptr, 10);
+                found = true;
+            }
+        }
+    }
+    const long hz = sysconf(_SC_CLK_TCK);
+    timespec boot{}, now{};
+    if (found && hz > 0 && clock_gettime(CLOCK_BOOTTIME, &boot) == 0 && clock_gettime(CLOCK_REALTIME, &now) == 0) {
+        constexpr long long kNano = 1000000000LL;
+        const long long startBoot = static_cast<long long>(ticks / hz) * kNano +
+                                    static_cast<long long>(ticks % hz) * kNano / hz;
+        const long long elapsed = (boot.tv_sec * kNano + boot.tv_nsec) - startBoot;
+        const long long wall = now.tv_sec * kNano + now.tv_nsec - elapsed;
+        result.tv_sec = static_cast<time_t>(wall / kNano);
+        result.tv_nsec = static_cast<long>(wall % kNano);
+    }
+    // Unknown, the start stays at the epoch: nothing counts as older than the process.
+    start = result;
+    cachedFor = getpid();
+    return start;
+}
+
+void RemoveLeftoverSaveFiles(const std::string& Folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(Folder.empty() ? "." : Folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!IsSaveTempName(path.filename().string()))
+            continue;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid() || !OlderThanProcess(st))
+            continue;
+        unlink(path.c_str());
+    }
+}
+
+TWorkFolder::TWorkFolder(const std::string& prefix) : Path(MakeTempFolder(prefix))
+{
+    FLock = open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (FLock >= 0 && flock(FLock, LOCK_EX) != 0) {
+        close(FLock);
+        FLock = -1;
+    }
+    if (FLock < 0) {
+        const int err = errno;
+        rmdir(Path.c_str());
+        throw std::runtime_error("Cannot lock the work folder " + Path + ": " + std::strerror(err));
+    }
+}
+
+TWorkFolder::~TWorkFolder()
+{
+    std::error_code ec;
+    fs::remove_all(Path, ec);
+    close(FLock);
+}
+
+void RemoveLeftoverWorkFolders(const std::string& prefix)
+{
+    std::string temp;
+    try {
+        temp = UserTempFolder();
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    std::error_code ec;
+    fs::directory_iterator it(temp, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path path = it->path();
+        std::string_view rest;
+        const std::string name = path.filename().string();
+        if (!MatchesTempName(name, prefix, rest) || !rest.empty())
+            continue;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || !OlderThanProcess(st))
+            continue;
+        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A save that still runs holds the lock; a killed one holds nothing.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code removeError;
+            fs::remove_all(path, removeError);
+        }
+        close(fd);
+    }
 }
 
 }  // namespace veltrik
