@@ -99,13 +99,7 @@ void ReverseBar(int32_t Bar)
 {
     TBarRecord& b = *BarTable[Bar];
     std::swap(b.StartNode, b.EndNode);
-    std::swap(b.TaperStart, b.TaperEnd);
-    std::swap(b.TorsionRelease[0], b.TorsionRelease[1]);
-    std::swap(b.BendingReleaseY[0], b.BendingReleaseY[1]);
-    std::swap(b.BendingReleaseZ[0], b.BendingReleaseZ[1]);
-    std::swap(b.StartConnection, b.EndConnection);
-    b.Mirrored = b.Mirrored ? 0 : 1;
-    b.RotationAngle = -b.RotationAngle;
+    SwapBarEndValues(b);
     ReverseBarLoads(Bar);
 }
 

@@ -37,18 +37,6 @@ int32_t FindBarFromTo(int32_t start, int32_t end)
     return found;
 }
 
-void SwapEndValues(TBarRecord& bar)
-{
-    std::swap(bar.TaperStart, bar.TaperEnd);
-    for (auto release : {&TBarData::TorsionRelease, &TBarData::BendingReleaseY, &TBarData::BendingReleaseZ}) {
-        std::array<double, 2> ends = LoadPacked(bar, release);
-        StorePacked(bar, release, {ends[1], ends[0]});
-    }
-    std::swap(bar.StartConnection, bar.EndConnection);
-    bar.Mirrored = bar.Mirrored ? 0 : 1;
-    bar.RotationAngle = -bar.RotationAngle;
-}
-
 } // namespace
 
 int16_t& MemberGroupCounter()
@@ -178,7 +166,7 @@ bool AddBar(int32_t A, int32_t B, int32_t Template, int32_t& NewBar, bool Discar
         bar = new TBarRecord(*BarTable[Template]);
         bar->ClearChains();
         if (A > B)
-            SwapEndValues(*bar);
+            SwapBarEndValues(*bar);
     } else {
         bar = new TBarRecord();
         SetEmptyFixedSection(bar->Section);
@@ -237,5 +225,17 @@ int32_t CountFreeFreedoms()
 }
 
 void EmptyBarHook(int32_t) {}
+
+void SwapBarEndValues(TBarRecord& bar)
+{
+    std::swap(bar.TaperStart, bar.TaperEnd);
+    for (auto release : {&TBarData::TorsionRelease, &TBarData::BendingReleaseY, &TBarData::BendingReleaseZ}) {
+        std::array<double, 2> ends = LoadPacked(bar, release);
+        StorePacked(bar, release, {ends[1], ends[0]});
+    }
+    std::swap(bar.StartConnection, bar.EndConnection);
+    bar.Mirrored = bar.Mirrored ? 0 : 1;
+    bar.RotationAngle = -bar.RotationAngle;
+}
 
 } // namespace veltrik

@@ -70,4 +70,9 @@ int32_t CountFreeFreedoms();
 // Called once per bar before some edits; does nothing.
 void EmptyBarHook(int32_t Bar);
 
+// Turns a bar's end-bound values round (taper, releases, connections) and mirrors its orientation, as when
+// the bar is drawn from its other end.
+struct TBarRecord;
+void SwapBarEndValues(TBarRecord& bar);
+
 } // namespace veltrik
