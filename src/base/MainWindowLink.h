@@ -65,6 +65,13 @@ public:
     // every view again (after the view state or the live structure was exchanged).
     virtual void SetUpViewTransform(int view) {}
     virtual void ProjectAllViews() {}
+    // Repaints program window N (1..3 the structure views, 4 the data window, 5 the results table).
+    virtual void RedrawWindow(int n) {}
+    // The menu items and buttons that depend on the kinds of bars (steel, concrete, timber) and results.
+    virtual void UpdateMenusByBarTypes() {}
+    // After results were discarded: the active structure window drops its message lines, the Save item
+    // is enabled again, the modal-result buttons stay enabled only for Mode 1.
+    virtual void ResultsDiscarded(int mode) {}
 };
 
 IMainWindowLink& MainWindowLink();

@@ -23,6 +23,8 @@ struct TPlotQuantityStyle {
 std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,
                               int32_t StructureIndex);
 void GetResultPlotEntry(int32_t Kind, const TPlotOptions& Options, TPlotQuantityStyle& Entry);
+// Copies Style into the slot of quantity K; nothing for K outside 1..20 (20 shares the slot of 2).
+void SetPlotQuantityStyle(int32_t K, const TPlotQuantityStyle& Style, TPlotOptions& Settings);
 void UpdateStructureCaptions();
 void SetStructureCaption(int32_t Index, const std::string& Caption);
 bool NoStructureHasSteel();
