@@ -4,6 +4,7 @@
 
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
+#include "project/TBeam.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
@@ -52,18 +53,29 @@ TBarKinds LiveBarKinds()
     return kinds;
 }
 
-bool AnyStructureHasBarOfKind(std::initializer_list<int32_t> Kinds)
+uint32_t ProjectBarKinds(uint32_t Wanted, uint32_t Enough)
 {
+    // The live structure is read from the live tables, every other one from its stored copy: the same
+    // answer as making each structure live in turn, without moving 16000 bars per structure. The walk
+    // stops as soon as the kinds of Enough were seen.
     TGeometryCollection& project = GetGeometryCollection();
-    if (TGeometry* active = project.ActiveGeometry())
-        active->StoreFromModel();
-    for (int32_t i = 1; i <= project.Count(); ++i) {
-        const TGeometry* geometry = project.GetGeometry(i);
-        for (int32_t kind : Kinds)
-            if (geometry && geometry->HasBarOfMaterialKind(kind))
-                return true;
+    const int32_t active = project.ActiveIndex();
+    uint32_t found = 0;
+    auto see = [&found](int32_t kind) {
+        if (kind >= 1 && kind <= 3)
+            found |= 1u << kind;
+    };
+    for (int32_t i = 1; i <= project.Count() && (found & Enough) != Enough; ++i) {
+        if (i == active) {
+            for (int32_t b = 1; b <= BarCount && (found & Enough) != Enough; ++b)
+                see(BarMaterialKind(b));
+            continue;
+        }
+        if (const TGeometry* geometry = project.GetGeometry(i))
+            for (int32_t b = 1; b <= geometry->BarCount() && (found & Enough) != Enough; ++b)
+                see(geometry->GetBar(b)->MaterialKind());
     }
-    return false;
+    return found & Wanted;
 }
 
 } // namespace veltrik

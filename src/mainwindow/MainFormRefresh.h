@@ -21,8 +21,9 @@ struct TBarKinds {
     bool Steel = false, Concrete = false, Timber = false;
 };
 TBarKinds LiveBarKinds();
-// Whether any structure of the project has a bar of one of the kinds; the live structure is stored
-// into the project first, so its stored copy is current.
-bool AnyStructureHasBarOfKind(std::initializer_list<int32_t> Kinds);
+// Which of the Wanted material kinds (bit k for kind k: 2 steel, 4 concrete, 8 timber) some structure of
+// the project has a bar of; the search ends once the kinds of Enough were found.
+constexpr uint32_t SteelBit = 1u << 1, ConcreteBit = 1u << 2, TimberBit = 1u << 3;
+uint32_t ProjectBarKinds(uint32_t Wanted, uint32_t Enough);
 
 } // namespace veltrik

@@ -10,6 +10,7 @@
 #include "files/TPlotOptions.h"
 #include "mainwindow/FileState.h"
 #include "mainwindow/MainFormHost.h"
+#include "mainwindow/MainFormRefresh.h"
 #include "mainwindow/MenuCommands.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
@@ -18,6 +19,8 @@
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
+
+#include <cstring>
 
 namespace veltrik {
 namespace {
@@ -350,6 +353,63 @@ TEST(PlotOptions, QuantityStylesGoToTheirSlots)
     SetPlotQuantityStyle(21, style, options);
     SetPlotQuantityStyle(0, style, options);
     EXPECT_EQ(options, TPlotOptions{});
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+class MainFormRefreshTest : public test::TProjectFixture {};
+
+TEST_F(MainFormRefreshTest, BarKindsOfEveryStructureCount)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(3, 0.0);
+    project.AddStructure("Concrete");
+    AddRowToLiveModel(3, 0.0);
+    int16_t concrete = 2;
+    std::memcpy(BarTable[2]->Section.Bytes.data() + TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                &concrete, sizeof concrete);
+    const uint32_t all = SteelBit | ConcreteBit | TimberBit;
+    EXPECT_EQ(ProjectBarKinds(all, all), ConcreteBit); // the live structure, read from the live tables
+    project.SwitchTo(1, false);
+    EXPECT_EQ(ProjectBarKinds(all, all), ConcreteBit); // the stored copy of structure 2
+    EXPECT_EQ(ProjectBarKinds(SteelBit, SteelBit), 0u);
+    EXPECT_EQ(project.ActiveIndex(), 1);
+}
+
+TEST_F(MainFormRefreshTest, LoadGroupListAndItsCorrection)
+{
+    const std::vector<std::string> entries = LoadGroupListEntries();
+    ASSERT_EQ(entries.size(), 9u);
+    LoadGroupTable[4].Name[0] = 0; // an empty name is listed by its number
+    EXPECT_EQ(LoadGroupListEntries()[4], "4");
+    CurrentLoadGroup = 12;
+    EXPECT_EQ(CorrectCurrentLoadGroup(9), -1);
+    EXPECT_EQ(CurrentLoadGroup, 0);
+    CurrentLoadGroup = -3;
+    EXPECT_EQ(CorrectCurrentLoadGroup(9), -1);
+    EXPECT_EQ(CurrentLoadGroup, 0);
+    CurrentLoadGroup = 8;
+    EXPECT_EQ(CorrectCurrentLoadGroup(9), 8);
+}
+
+TEST_F(MainFormRefreshTest, AFailingVisitOfEveryStructureLeavesTheActiveOneLive)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(3, 0.0);
+    project.AddStructure("Two");
+    AddRowToLiveModel(5, 0.0);
+    int visits = 0;
+    EXPECT_THROW(project.ForEachStructure([&visits] {
+        if (++visits == 1)
+            throw std::runtime_error("visit failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(project.ActiveIndex(), 2);
+    EXPECT_EQ(NodeCount, 5);
 }
 
 } // namespace

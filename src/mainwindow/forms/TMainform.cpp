@@ -1198,8 +1198,10 @@ void TMainform::UpdateControls()
 
     // The project's copy of the live structure is kept current; the estimate and sketch commands
     // depend on the bars of every structure.
-    const bool estimate = AnyStructureHasBarOfKind({1, 2, 3});
-    const bool sketch = AnyStructureHasBarOfKind({2});
+    // A concrete bar answers both questions.
+    const uint32_t kinds = ProjectBarKinds(SteelBit | ConcreteBit | TimberBit, ConcreteBit);
+    const bool estimate = kinds != 0;
+    const bool sketch = (kinds & ConcreteBit) != 0;
     if (TStructureW* window = project.ActiveWindow()) {
         window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
         struct TMemo : IMessageMemo {

@@ -361,3 +361,41 @@ TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// Pictures of the splash and the main window in Dutch and English, for a look by eye: only when
+// VELTRIK_SCREENSHOT_DIR names a folder.
+TEST_F(TMainformTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VELTRIK_SCREENSHOT_DIR not set";
+    for (int language : {lngDutch, lngEnglish}) {
+        const QString tag = language == lngDutch ? "nl" : "en";
+        CurrentLanguage = 0;
+        TSplash splash;
+        splash.show();
+        QApplication::processEvents();
+        splash.grab().save(folder + "/splash-first-start.png");
+        splash.SelectLanguage(language);
+        QApplication::processEvents();
+        splash.grab().save(folder + "/splash-" + tag + ".png");
+        CurrentLanguage = language;
+        Window->ApplyLanguageAndSettings();
+        Window->setWindowTitle("Halbek");
+        AddRowToLiveModel(4, 0.0);
+        GetGeometryCollection().AddStructure("Portal");
+        UpdateStructureCaptions();
+        Window->UpdateControls();
+        Window->resize(1087, 665);
+        Window->Action("ID_12900")->menu()->popup(Window->mapToGlobal(QPoint(0, 20)));
+        QApplication::processEvents();
+        Window->grab().save(folder + "/mainwindow-" + tag + ".png");
+        Window->Action("ID_12900")->menu()->hide();
+    }
+}
+
+} // namespace
+} // namespace veltrik
