@@ -138,8 +138,8 @@ int32_t HandleCommandText(const std::string& Text)
         MainFormHost().StartCloseTimer();
     if (TextStartsWith(Text, "SAVE", rest) && ModelChanged) {
         ClearSavedFileName();
-        SaveProject(Instellingen && Instellingen->SaveResults != 0);
-        answer = 1;
+        // A save that did not write the file is not reported to the sender as saved.
+        answer = SaveProject(Instellingen && Instellingen->SaveResults != 0) ? 1 : 0;
     }
     if (TextStartsWith(Text, "SHOWRESULTS:", rest)) {
         int32_t kind = 0;
