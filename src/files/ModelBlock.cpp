@@ -11,6 +11,7 @@
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "concrete/ConcreteStrength.h"
+#include "files/CombinationsBlock.h"
 #include "files/DesignData.h"
 #include "files/ModelBlockRegions.h"
 #include "files/ModelBlockSettings.h"
@@ -19,6 +20,7 @@
 #include "files/PendingModelBlocks.h"
 #include "files/ReportSettings.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/TMateriaal.h"
 #include "platform/Messages.h"
@@ -75,15 +77,15 @@ public:
         Keep(DesignCodeVariant);
         Keep(ConcreteStrength);
         Keep(LoadGroupLinks);
-        Keep(LoadGroupGenerationFlags);
-        Keep(LoadGroupSwitchedOff);
+        Keep(LoadGroupResultFlags);
+        Keep(LoadGroupExcluded);
         Keep(LoadGroupDisplayFactors);
         Keep(LoadGroupDisplayFlags);
         Keep(NationalCodeMode);
         Keep(SteelCheckCode);
         Keep(SteelCheckCountry);
         Keep(SteelCodeId);
-        Keep(CombinationStandard);
+        Keep(SeismicCode);
         Keep(ModalDampingRatios);
         Keep(MemberChecksDone);
         Keep(ReinforcementDesignDone);
@@ -93,6 +95,7 @@ public:
         Keep(GeneralReportOptions);
         Keep(PrintPlotOptions);
         Keep(PrintDisplayOptions);
+        KeepCombinations();
     }
     ~TLiveModelSnapshot()
     {
@@ -158,6 +161,17 @@ private:
             auto kept = std::make_shared<T>(live);
             FRestore.push_back([&live, kept] { live = std::move(*kept); });
         }
+    }
+    void KeepCombinations()
+    {
+        if (!CurrentCombinaties)
+            return;
+        auto kept = std::make_shared<TCombinaties>();
+        kept->Assign(*CurrentCombinaties);
+        FRestore.push_back([kept] {
+            if (CurrentCombinaties)
+                CurrentCombinaties->Assign(*kept);
+        });
     }
     void KeepTable(LastCC (&table)[LoadGroupTableSize])
     {

@@ -569,8 +569,8 @@ void RepairDamagedDesignTypes()
         bar.SectionObject = nullptr;
     }
     std::fill(std::begin(LoadGroupLinks), std::end(LoadGroupLinks), uint8_t{0});
-    std::fill(std::begin(LoadGroupGenerationFlags), std::end(LoadGroupGenerationFlags), uint8_t{0});
-    std::fill(std::begin(LoadGroupSwitchedOff), std::end(LoadGroupSwitchedOff), uint8_t{0});
+    std::fill(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), uint8_t{0});
+    std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
     SteelCheckCode = 0;
     SteelCodeId = 0;
     MainWindowLink().RefreshCodeMenu();
@@ -583,14 +583,14 @@ void RepairDamagedDesignTypes()
 void WriteLoadGroupFlags(BlockFile& F)
 {
     WriteBlockChecked(F, LoadGroupTableSize, LoadGroupLinks);
-    WriteBlockChecked(F, LoadGroupTableSize, LoadGroupGenerationFlags);
-    WriteBlockChecked(F, LoadGroupTableSize, LoadGroupSwitchedOff);
+    WriteBlockChecked(F, LoadGroupTableSize, LoadGroupResultFlags);
+    WriteBlockChecked(F, LoadGroupTableSize, LoadGroupExcluded);
 }
 
 void ReadLoadGroupFlags(BlockFile& F, int32_t V)
 {
     const int32_t n = V >= kFiftyGroupsFrom ? LoadGroupTableSize : kOldGroupCount;
-    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff}) {
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded}) {
         ReadBlockChecked(F, n, flags);
         std::fill(flags + n, flags + LoadGroupTableSize, uint8_t{0});
     }
@@ -657,7 +657,7 @@ void WriteCheckCode(BlockFile& F)
 {
     WriteByteToFile(F, EncodeCheckCode(SteelCheckCode, SteelCheckCountry));
     WriteByteToFile(F, SteelCodeId);
-    WriteIntegerToFile(F, CombinationStandard);
+    WriteIntegerToFile(F, SeismicCode);
 }
 
 void ReadCheckCode(BlockFile& F, int32_t V)
@@ -708,9 +708,9 @@ void ReadCheckCode(BlockFile& F, int32_t V)
     MainWindowLink().RefreshCodeMenu();
     MakeFamilyTablesLive();
     if (V >= kCombinationStandardFrom)
-        ReadIntegerFromFile(F, CombinationStandard);
+        ReadIntegerFromFile(F, SeismicCode);
     else
-        CombinationStandard = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : 1;
+        SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : 1;
 }
 
 // ---- Region 21 -------------------------------------------------------------------------------------

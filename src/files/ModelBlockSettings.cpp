@@ -11,12 +11,9 @@ uint8_t TruePerspective = 0;
 TPlotOptions PlotOptions;
 TMemberDesignSettings MemberDesignSettings;
 uint8_t LoadGroupLinks[LoadGroupTableSize] = {};
-uint8_t LoadGroupGenerationFlags[LoadGroupTableSize] = {};
-uint8_t LoadGroupSwitchedOff[LoadGroupTableSize] = {};
 int16_t DefaultLoadGroupTypes[DesignCodeFamilyCount][LoadGroupTableSize] = {};
 double LoadGroupDisplayFactors[LoadGroupTableSize] = {};
 bool LoadGroupDisplayFlags[LoadGroupTableSize] = {};
-int32_t CombinationStandard = 1;
 std::vector<double> ModalDampingRatios;
 
 bool TMemberDesignSettings::operator==(const TMemberDesignSettings& o) const
@@ -38,13 +35,13 @@ void ResetModelBlockSettings()
     PlotOptions = {};
     MemberDesignSettings = {};
     std::fill(std::begin(LoadGroupLinks), std::end(LoadGroupLinks), uint8_t{0});
-    std::fill(std::begin(LoadGroupGenerationFlags), std::end(LoadGroupGenerationFlags), uint8_t{0});
-    std::fill(std::begin(LoadGroupSwitchedOff), std::end(LoadGroupSwitchedOff), uint8_t{0});
+    std::fill(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), uint8_t{0});
+    std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
     for (auto& types : DefaultLoadGroupTypes)
         std::fill(std::begin(types), std::end(types), int16_t{1});
     std::fill(std::begin(LoadGroupDisplayFactors), std::end(LoadGroupDisplayFactors), 1.0);
     std::fill(std::begin(LoadGroupDisplayFlags), std::end(LoadGroupDisplayFlags), false);
-    CombinationStandard = 1;
+    SeismicCode = 1;
     ModalDampingRatios.clear();
 }
 

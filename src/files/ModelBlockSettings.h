@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/TPlotOptions.h"
+#include "model/LoadGroupFlags.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -113,19 +114,15 @@ extern TModelViewState ModelViewState;
 extern TSteelDesignSettings SteelDesignSettings;
 extern uint8_t TruePerspective;
 extern TMemberDesignSettings MemberDesignSettings;
-// The three per-load-group byte arrays: the links between neighbouring load groups set by the load-group
-// dialog, a flag the generation of the combinations clears, and the switched-off flags.
+// The links between neighbouring load groups set by the load-group dialog; the two other per-load-group
+// byte arrays of the model file (LoadGroupResultFlags, LoadGroupExcluded) are in model/LoadGroupFlags.h.
 extern uint8_t LoadGroupLinks[LoadGroupTableSize];
-extern uint8_t LoadGroupGenerationFlags[LoadGroupTableSize];
-extern uint8_t LoadGroupSwitchedOff[LoadGroupTableSize];
 // The load types of every design-code family (the live array is LoadGroupKinds).
 constexpr int DesignCodeFamilyCount = 14;
 extern int16_t DefaultLoadGroupTypes[DesignCodeFamilyCount][LoadGroupTableSize];
 // Drawing of the loads per load group; never stored.
 extern double LoadGroupDisplayFactors[LoadGroupTableSize];
 extern bool LoadGroupDisplayFlags[LoadGroupTableSize];
-// The standard of the load combinations and of the multimodal spectrum combination.
-extern int32_t CombinationStandard;
 extern std::vector<double> ModalDampingRatios;
 
 // Back to the state at program start (tests).

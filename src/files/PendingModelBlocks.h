@@ -1,7 +1,6 @@
 #pragma once
-// The blocks of the model block that belong to subsystems this build does not hold yet: the load
-// combinations, the analysis results, the check objects of the design data and the older model file
-// format. Each is written in its exact empty form; a stored block that is not empty is refused with EModelBlockError, so that nothing of it is
+// The blocks of the model block that belong to subsystems this build does not hold yet: the analysis
+// results, the check objects of the design data and the older model file format. Each is written in its exact empty form; a stored block that is not empty is refused with EModelBlockError, so that nothing of it is
 // taken and the reader never loses its place in the file.
 
 #include <cstdint>
@@ -9,10 +8,6 @@
 namespace veltrik {
 
 class BlockFile;
-
-// The combinations block holding no combination: static, dynamic and multimodal counts 0 (12 bytes).
-void WriteCombinationsBlock(BlockFile& F);
-void ReadCombinationsBlock(BlockFile& F, int32_t Version);
 
 // The results block without results: its version 107 and the present byte 0 (5 bytes). Reading gives
 // the present flag; a block that holds results is refused.

@@ -295,7 +295,7 @@ void SetLoadTypeDefaults()
 {
     std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
     LoadGroupKinds[2] = 2;
-    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded})
         std::fill(flags, flags + LoadGroupTableSize, uint8_t{0});
     for (int f = 0; f <= 12; ++f)
         std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), DefaultLoadGroupTypes[f]);

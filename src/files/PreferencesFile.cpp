@@ -367,7 +367,7 @@ void CarryPreferences(TPrefIo& io)
     } else {
         DeriveFamilyLoadTypes();
     }
-    for (uint8_t* flags : {LoadGroupLinks, LoadGroupGenerationFlags, LoadGroupSwitchedOff})
+    for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded})
         io.Raw(flags, groups);
     if (io.Reading) {
         ReadUnitTableFromFile(io.F);

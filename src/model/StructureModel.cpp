@@ -2,6 +2,7 @@
 
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 
@@ -15,6 +16,8 @@ void InitializeStructureModel()
         UndoAnalyseModel = std::make_unique<TAnalyseModel>();
     if (!Instellingen)
         Instellingen = std::make_unique<TInstellingen>();
+    if (!CurrentCombinaties)
+        CurrentCombinaties = std::make_unique<TCombinaties>();
 }
 
 void FinalizeStructureModel()
@@ -22,6 +25,7 @@ void FinalizeStructureModel()
     AnalyseModel.reset();
     UndoAnalyseModel.reset();
     Instellingen.reset();
+    CurrentCombinaties.reset();
 }
 
 void ResetStructureModel()

@@ -4,9 +4,10 @@
 
 namespace veltrik {
 
-// Creates AnalyseModel, UndoAnalyseModel and Instellingen (in this order) when they do not exist yet.
+// Creates AnalyseModel, UndoAnalyseModel, Instellingen and CurrentCombinaties (in this order) when they do
+// not exist yet.
 void InitializeStructureModel();
-// Frees AnalyseModel, UndoAnalyseModel and Instellingen, in this order.
+// Frees AnalyseModel, UndoAnalyseModel, Instellingen and CurrentCombinaties, in this order.
 void FinalizeStructureModel();
 // Back to the state after start-up: empty tables, no undo snapshot, fresh global objects (tests).
 void ResetStructureModel();

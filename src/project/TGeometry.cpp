@@ -11,6 +11,7 @@
 #include "concrete/ConcreteStrength.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockSettings.h"
+#include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
 #include "project/TBeam.h"
 #include "project/TNode.h"
@@ -133,8 +134,10 @@ struct TGeometry::TContents {
     std::vector<std::unique_ptr<TNode>> UndoNodes;
     std::vector<std::unique_ptr<TBeam>> UndoBars;
     std::vector<TGeometryDesignType> DesignTypes;
-    // The results objects, combinations, code-check lists and result buffers are not part of this build;
-    // what a structure has of its results here are the flags.
+    // The structure's combinations while another structure is live (null while it is live itself).
+    std::unique_ptr<TCombinaties> Combinations;
+    // The results objects, code-check lists and result buffers are not part of this build; what a
+    // structure has of its results here are the flags.
     bool OwnsObjects;
     bool HasResults = false;
     bool ResultsSecondOrder = false;
@@ -167,6 +170,7 @@ void TGeometry::Clear()
     c.UndoNodes.clear();
     c.UndoBars.clear();
     c.DesignTypes.clear();
+    c.Combinations.reset();
     c.HasResults = false;
     c.ResultsSecondOrder = false;
     c.HasReinforcementResults = false;
@@ -240,6 +244,9 @@ void TGeometry::StoreFromModel()
     c.Fck = ConcreteFck;
     c.Fyk = ReinforcementFyk;
     c.Cover = ConcreteCover;
+    // The combinations change hands: the structure keeps the live ones, the live model gets empty ones.
+    c.Combinations = std::move(CurrentCombinaties);
+    CurrentCombinaties = std::make_unique<TCombinaties>();
     // The timber strength class table is not part of this build: the timber settings are left to the
     // model block, and TimberClass stays 0.
 }
@@ -277,6 +284,10 @@ void TGeometry::RestoreToModel()
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
+    if (!CurrentCombinaties)
+        CurrentCombinaties = std::make_unique<TCombinaties>();
+    if (c.Combinations)
+        CurrentCombinaties->Assign(*c.Combinations);
 }
 
 const std::string& TGeometry::GetName() const

@@ -164,7 +164,7 @@ TEST_F(ModelBlockRegions, OlderCheckCodeRegionsDeriveTheFamilyAndTheStandard)
             [&](BlockFile& f) { ReadCheckCode(f, c.V); });
         EXPECT_EQ(SteelCheckCode, c.code);
         EXPECT_EQ(SteelCodeId, c.codeId);
-        EXPECT_EQ(CombinationStandard, c.standard);
+        EXPECT_EQ(SeismicCode, c.standard);
         const int family = c.codeId == 14 ? 5 : c.codeId;
         EXPECT_EQ(LoadGroupTable[1].GetName(), "family " + std::to_string(family));
         EXPECT_EQ(LoadGroupKinds[1], family);

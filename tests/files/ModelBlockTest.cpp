@@ -189,7 +189,7 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         EXPECT_EQ(DesignCodeNumber, 10);
         EXPECT_EQ(DesignCodeVariant, V >= 522 ? 2 : 1);
         EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
-        EXPECT_EQ(LoadGroupSwitchedOff[50], V >= 412 ? 1 : 0);
+        EXPECT_EQ(LoadGroupExcluded[50], V >= 412 ? 1 : 0);
         EXPECT_EQ(LoadGroupLinks[4], 1);
 
         // The check code, and the family it makes live.
@@ -198,7 +198,7 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         const int family = SteelCodeId;
         EXPECT_EQ(LoadGroupTable[7].GetName(), LoadGroupDefaultTables[family][7].GetName());
         EXPECT_EQ(LoadGroupKinds[9], DefaultLoadGroupTypes[family][9]);
-        EXPECT_EQ(CombinationStandard, 1);
+        EXPECT_EQ(SeismicCode, 1);
         EXPECT_FALSE(MemberChecksDone);
     }
 }

@@ -166,13 +166,13 @@ inline void BuildSampleModel()
     DesignCodeNumber = 10;
     DesignCodeVariant = 2;
     LoadGroupLinks[4] = 1;
-    LoadGroupGenerationFlags[7] = 1;
-    LoadGroupSwitchedOff[50] = 1;
+    LoadGroupResultFlags[7] = 1;
+    LoadGroupExcluded[50] = 1;
     NationalCodeMode = NationalModeEN;
     SteelCheckCode = 9;
     SteelCheckCountry = 5;
     SteelCodeId = 10;
-    CombinationStandard = 1;
+    SeismicCode = 1;
 }
 
 // The live model in bytes (records, tables, types and settings), to tell whether a read changed it.
@@ -346,8 +346,8 @@ inline void WriteBlockAsVersion(BlockFile& F, int32_t V)
     }
     const int32_t groups = V >= 412 ? 51 : 21;
     WriteBlockChecked(F, groups, LoadGroupLinks);
-    WriteBlockChecked(F, groups, LoadGroupGenerationFlags);
-    WriteBlockChecked(F, groups, LoadGroupSwitchedOff);
+    WriteBlockChecked(F, groups, LoadGroupResultFlags);
+    WriteBlockChecked(F, groups, LoadGroupExcluded);
     if (V >= 251)
         writeTable(LoadGroupDefaultTables[1]);
     if (V >= 301)
@@ -364,7 +364,7 @@ inline void WriteBlockAsVersion(BlockFile& F, int32_t V)
     if (V >= 466)
         WriteByteToFile(F, SteelCodeId);
     if (V >= 503)
-        WriteIntegerToFile(F, CombinationStandard);
+        WriteIntegerToFile(F, SeismicCode);
     if (V <= 400)
         return;
     WriteIntegerToFile(F, 0);

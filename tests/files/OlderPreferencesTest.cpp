@@ -325,7 +325,7 @@ TEST_F(OlderPreferences, EveryRowIsReadAsItsVersionLaidItOut)
         } else {
             EXPECT_EQ(DefaultLoadGroupTypes[8][5], 2);
         }
-        EXPECT_EQ(LoadGroupSwitchedOff[20], 1);
+        EXPECT_EQ(LoadGroupExcluded[20], 1);
 
         // Later rows by version.
         if (V >= 466)

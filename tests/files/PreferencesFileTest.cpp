@@ -285,8 +285,8 @@ TEST_F(PreferencesFileTest, ReadingAndWritingActOnTheSettingsInForce)
          [] { return static_cast<int>(MemberDesignSettings.Timber[6]); }, 11000, 9000},
         {"concrete flag 5", [](int v) { MemberDesignSettings.ConcreteFlag5 = static_cast<uint8_t>(v); },
          [] { return int{MemberDesignSettings.ConcreteFlag5}; }, 0, 2},
-        {"group 7 switched off", [](int v) { LoadGroupSwitchedOff[7] = static_cast<uint8_t>(v); },
-         [] { return int{LoadGroupSwitchedOff[7]}; }, 1, 0},
+        {"group 7 switched off", [](int v) { LoadGroupExcluded[7] = static_cast<uint8_t>(v); },
+         [] { return int{LoadGroupExcluded[7]}; }, 1, 0},
         {"report font size", [](int v) { ReportFontSize = v; }, [] { return ReportFontSize; }, 12, 9},
     };
     const auto forgetSettings = [] {

@@ -1,0 +1,113 @@
+#include "files/CombinationFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "base/BlockFile.h"
+#include "base/Errors.h"
+#include "base/ReportFileError.h"
+#include "files/ModelBlock.h"
+#include "model/CombinationTextForm.h"
+#include "model/TCombinaties.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+const char* const NewerCombinationFileMessage =
+    "The combination file was written by a newer version of the program and cannot be read.";
+
+namespace {
+
+void RefuseNewer()
+{
+    ShowMessageBox(NewerCombinationFileMessage, "Veltrik", TMsgDlgType::mtError);
+}
+
+} // namespace
+
+void SaveCombinationFile(const std::string& Path, const TCombinaties& Combinations)
+{
+    const std::string temp = MakeTempFile("combinations-", ".tvc");
+    try {
+        {
+            BlockFile f;
+            f.OpenWrite(temp);
+            WriteIntegerToFile(f, FileVersion);
+            Combinations.WriteToFile(f);
+            f.Close();
+        }
+        std::ifstream in(temp, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::remove(temp.c_str());
+        AtomicWriteFile(Path, bytes);
+    } catch (...) {
+        std::remove(temp.c_str());
+        throw;
+    }
+}
+
+void SaveCombinationText(const std::string& Path, const TCombinaties& Combinations,
+                         const std::vector<int32_t>& ShownGroups)
+{
+    std::ostringstream out;
+    out << FileVersion << "\r\n";
+    SchrijfNaarTxtBestand(out, Combinations, ShownGroups);
+    AtomicWriteFile(Path, out.str());
+}
+
+bool ReadCombinationFile(const std::string& Path, TCombinaties& Combinations)
+{
+    TCombinaties read;
+    read.Assign(Combinations);
+    try {
+        BlockFile f;
+        f.OpenRead(Path);
+        int32_t version = 0;
+        ReadIntegerFromFile(f, version);
+        if (version > FileVersion) {
+            RefuseNewer();
+            return false;
+        }
+        read.ReadFromFile(f, version, true);
+    } catch (const EInOutError& e) {
+        ReportFileError(e.ErrorCode);
+        return false;
+    }
+    Combinations.Assign(read);
+    return true;
+}
+
+bool ReadCombinationText(const std::string& Path, TCombinaties& Combinations, const std::vector<int32_t>& ShownGroups)
+{
+    std::ifstream in(Path, std::ios::binary);
+    if (!in) {
+        ReportFileError(2);
+        return false;
+    }
+    std::string first;
+    std::getline(in, first);
+    int32_t version = 0;
+    try {
+        version = std::stoi(first);
+    } catch (const std::exception&) {
+        ShowMessageBox("'" + first + "' is not a valid integer value", "Veltrik", TMsgDlgType::mtError);
+        return false;
+    }
+    TCombinaties read;
+    read.Assign(Combinations);
+    try {
+        LeesVanTxtBestand(in, version, read, ShownGroups);
+    } catch (const EConvertError& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return false;
+    }
+    Combinations.Assign(read);
+    return true;
+}
+
+} // namespace veltrik

@@ -1,0 +1,155 @@
+#pragma once
+// The load combinations of the live structure: the static ones (kinds 0..3) that the static analysis,
+// the limit-state envelopes and the member checks run, the dynamic ones (time-dependent factors), the
+// multimodal ones (response-spectrum parameters) and the vector ones the analysis makes for itself.
+// Every index is counted from 1. A combination belongs to exactly one container, which frees it.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+
+namespace veltrik {
+
+class BlockFile;
+
+// Numbered texts of the combinations.
+constexpr int MsgCombinationIndexOutOfRange = 172;
+constexpr int MsgCombinationsOutOfMemory = 173;
+constexpr int MsgDuplicateCombination = 221;
+constexpr int MsgDuplicateCombinationCaption = 222;
+constexpr int MsgAnswerYes = 223;
+constexpr int MsgAnswerNo = 224;
+constexpr int MsgCombinationWithoutName = 293;
+constexpr int MsgCombinationWithoutNameCaption = 294;
+constexpr int MsgCombinationWithoutNameButton = 227;
+// The message for a combination that does not exist.
+extern const char* const NoCombinationMessage;
+
+// Captions of the combinations the containers make themselves.
+extern const char* const DefaultMultimodalName; // "Auto generated combination"
+
+class TCombinaties {
+public:
+    TCombinaties();
+    ~TCombinaties();
+    TCombinaties(const TCombinaties&) = delete;
+    TCombinaties& operator=(const TCombinaties&) = delete;
+
+    // A deep copy: shares no combination with Source.
+    void Assign(const TCombinaties& Source);
+
+    // Static combinations.
+    int32_t Count() const { return static_cast<int32_t>(StaticCombinations.size()); }
+    int32_t CountFundamental() const { return CountOf(ckUltimate, lsFundamental); }
+    int32_t CountSeismic() const { return CountOf(ckUltimate, lsSeismic); }
+    int32_t CountFire() const { return CountOf(ckUltimate, lsFire); }
+    int32_t CountCharacteristic() const { return CountOf(ckServiceability, lsCharacteristic); }
+    int32_t CountFrequent() const { return CountOf(ckServiceability, lsFrequent); }
+    int32_t CountQuasiPermanent() const { return CountOf(ckServiceability, lsQuasiPermanent); }
+    // Out of range: nullptr, with message 172 unless there is no static combination at all.
+    TCombinatie* GetCombination(int32_t Index) const;
+    // Sets the number of places of the static array (new places empty); false with message 173 when
+    // the memory runs out.
+    bool SetCapacity(int32_t N);
+    // Takes ownership of Comb (freeing what stood at Index).
+    void SetCombination(int32_t Index, std::unique_ptr<TCombinatie> Comb);
+    // Gives Comb a name no other static combination has (ignoring case), and files it by its kind.
+    // A duplicate (unless the user keeps it) or, when asked, an incompatible combination is freed and
+    // gives false.
+    bool AddCombination(std::unique_ptr<TCombinatie> Comb, bool AskOnDuplicate, bool CheckDuplicates,
+                        bool CheckIncompatible);
+    // Appends " (1)", " (2)", ... to the name of Comb while another static combination has its name
+    // (compared without regard to case).
+    void MakeNameUnique(TCombinatie& Comb) const;
+    // Frees the static and dynamic combinations, and the multimodal ones when asked.
+    void Clear(bool AlsoMultimodal);
+    void DeleteCombination(int32_t Index);
+    static void ResetCombination(TCombinatie& Comb);
+
+    // Groups that carry loads (and are not excluded); group 0 always.
+    void UpdateUsedLoadGroups();
+    bool IsLoadGroupUsed(int32_t G) const { return G >= 0 && G < LoadGroupTableSize && UsedLoadGroups[G]; }
+    // False when two active groups of Comb may not act together.
+    bool CheckIncompatible(const TCombinatie& Comb) const;
+    // A static combination other than the one at Skip (0: none) with the same kind, limit state and
+    // products of factor and psi for every used group.
+    bool DuplicateExists(const TCombinatie* Comb, int32_t Skip) const;
+    // A static combination with exactly the same factors and modes.
+    bool IsExactDuplicate(const TCombinatie& Comb) const;
+
+    // One combination per used load group.
+    void AddLoadGroupCombinations();
+    // Counts the variable actions of a limit state (1 fundamental, else serviceability) into
+    // VariableGroups.
+    int32_t CountVariableGroups(int32_t Which);
+    // The number of variants of favourable and unfavourable values that Comb gives.
+    int32_t PatternVariantCount(const TCombinatie& Comb) const;
+    // The number of load cases the analysis will make (A, -1 when too many to count) and the number
+    // of loads it will take one at a time (B).
+    void CountSubCases(int32_t& A, int32_t& B) const;
+
+    // Dynamic combinations.
+    int32_t DynamicCount() const { return static_cast<int32_t>(DynamicList.size()); }
+    TCombinatie* GetDynamic(int32_t Index) const;
+    void DeleteDynamic(int32_t Index);
+    double MaxDynamicDuration() const;
+
+    // Multimodal combinations.
+    int32_t MultimodalListCount() const { return static_cast<int32_t>(MultimodalList.size()); }
+    int32_t MultimodalCount() const;
+    TCombinatie* GetMultimodal(int32_t Index) const;
+    TCombinatie* FirstMultimodal() const;
+    void DeleteMultimodal(int32_t Index);
+    void AddDefaultMultimodal();
+
+    // Vector combinations.
+    int32_t VectorCount() const { return static_cast<int32_t>(VectorList.size()); }
+    TCombinatie* GetVector(int32_t Index) const;
+    void ClearVectorList() { VectorList.clear(); }
+    void MakeVectorCombinations(int32_t N);
+
+    bool UsesSeismicGroup() const;
+    // False when an ultimate combination leaves the self weight out (|MinFactor[0]| < 0.001).
+    bool AllFundamentalHaveSelfWeight() const;
+
+    // The combinations block of the model file and of the combination file: written at FileVersion,
+    // read at any version up to it. StaticOnly stops after the static combinations.
+    void WriteToFile(BlockFile& F) const;
+    void ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly);
+
+    // Combinations met by the last file or text reading, per limit state: fundamental, seismic, fire,
+    // quasi-permanent, frequent, characteristic.
+    std::array<int32_t, 6> ReadCounts{};
+    std::vector<std::unique_ptr<TCombinatie>> StaticCombinations;
+    std::vector<std::unique_ptr<TCombinatie>> DynamicList;
+    std::vector<std::unique_ptr<TCombinatie>> MultimodalList;
+    std::vector<std::unique_ptr<TCombinatie>> VectorList;
+    std::array<bool, LoadGroupTableSize> UsedLoadGroups{};
+    std::bitset<56> VariableGroups;
+    // Groups that UpdateUsedLoadGroups counts as used though they carry no load (unless excluded): the
+    // seismic groups while the American rules are generated.
+    std::bitset<LoadGroupTableSize> AlsoUsedGroups;
+
+    // Adds one to ReadCounts for the limit state of Comb.
+    void CountRead(const TCombinatie& Comb);
+    // Deletes every static combination of kind 4, from the last to the first.
+    void DeleteStaticVectors();
+
+private:
+    int32_t CountOf(uint8_t kind, uint8_t limitState) const;
+};
+
+// The combinations of the live structure; each structure of a project keeps its own and it is swapped in
+// with the structure. Created by InitializeStructureModel.
+extern std::unique_ptr<TCombinaties> CurrentCombinaties;
+
+// The numbered text N of the program's language in force (an English stand-in without a main window).
+std::string CombinationText(int N);
+
+} // namespace veltrik

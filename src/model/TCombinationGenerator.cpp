@@ -1,0 +1,696 @@
+#include "model/TCombinationGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "model/LoadGroupFlags.h"
+#include "model/MultiModalDesignSpectrum.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
+#include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
+#include "model/TDataLastengroepen.h"
+#include "platform/RunMonitor.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr double kActiveTolerance = 1e-5;
+// NEN 6702: a group whose SLS minimum is below this is a variable action.
+constexpr double kPermanentTolerance = 0.001;
+// The least factor of the permanent actions in the permanent-only NEN 6702 combination.
+constexpr double kNENPermanentFactor = 1.35;
+constexpr int MsgGenerating = 346; // "Generating %s ..." with the limit-state caption
+
+// Combination codes told apart here.
+constexpr uint8_t kCodeNEN6702 = 1;
+constexpr uint8_t kCodeASCE = 5;
+constexpr uint8_t kCodeNSR = 14;
+
+// Load types of the load-group entries (the American list).
+enum TLoadType : uint8_t {
+    ltDead = 0,
+    ltLiveHeavy = 1, // > 100 psf
+    ltLiveLight = 2, // <= 100 psf
+    ltRoofLive = 3,
+    ltSnow = 4,
+    ltRain = 5,
+    ltWind = 6,
+    ltWindService = 7,
+    ltEarthPermanent = 8,
+    ltEarthVariable = 9,
+    ltFluids = 10,
+    ltSeismic = 11,
+};
+
+// Load-group kinds.
+constexpr int16_t kKindPattern = 2;
+constexpr int16_t kKindSeparate = 3;
+constexpr int16_t kKindSeismic = 4;
+constexpr int16_t kKindDynamicEvent = 6;
+constexpr int16_t kKindFire = 8;
+constexpr int16_t kKindTrainLoad = 9;
+
+bool IsAmericanCode()
+{
+    return SteelCodeId == kCodeASCE || SteelCodeId == kCodeNSR;
+}
+
+// The seven factors of every load-group entry and the load-group kinds, put back when the rule lists
+// are done, also when the generation raises.
+class TLoadGroupFactorsKept {
+public:
+    TLoadGroupFactorsKept()
+    {
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+            FFactors[g] = Factors(LoadGroupTable[g]);
+        std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), FKinds.begin());
+    }
+    ~TLoadGroupFactorsKept()
+    {
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+            LastCC& e = LoadGroupTable[g];
+            const auto& f = FFactors[g];
+            e.GammaUnfavourable = f[0];
+            e.GammaFavourable = f[1];
+            e.ServiceFactor = f[2];
+            e.ExtraFactor = f[3];
+            e.Psi0 = f[4];
+            e.Psi1 = f[5];
+            e.Psi2 = f[6];
+        }
+        std::copy(FKinds.begin(), FKinds.end(), std::begin(LoadGroupKinds));
+    }
+    TLoadGroupFactorsKept(const TLoadGroupFactorsKept&) = delete;
+    TLoadGroupFactorsKept& operator=(const TLoadGroupFactorsKept&) = delete;
+    int16_t KindBefore(int32_t g) const { return FKinds[static_cast<size_t>(g)]; }
+
+private:
+    static std::array<double, 7> Factors(const LastCC& e)
+    {
+        return {e.GammaUnfavourable, e.GammaFavourable, e.ServiceFactor, e.ExtraFactor, e.Psi0, e.Psi1, e.Psi2};
+    }
+    std::array<std::array<double, 7>, LoadGroupTableSize> FFactors{};
+    std::array<int16_t, LoadGroupTableSize> FKinds{};
+};
+
+// The groups a combination is forced to count as used for the life of the object.
+class TAlsoUsedScope {
+public:
+    TAlsoUsedScope(TCombinaties& c, const std::bitset<LoadGroupTableSize>& groups) : FC(c), FOld(c.AlsoUsedGroups)
+    {
+        c.AlsoUsedGroups = groups;
+    }
+    ~TAlsoUsedScope() { FC.AlsoUsedGroups = FOld; }
+    TAlsoUsedScope(const TAlsoUsedScope&) = delete;
+    TAlsoUsedScope& operator=(const TAlsoUsedScope&) = delete;
+
+private:
+    TCombinaties& FC;
+    std::bitset<LoadGroupTableSize> FOld;
+};
+
+// The factor pair of a rule; Variable: the minimum is 0 for a group of kind 2 and the maximum otherwise.
+struct TRulePair {
+    double Max = 0.0;
+    double Min = 0.0;
+    bool Variable = false;
+};
+
+void ApplyRulePair(int32_t g, const TRulePair& p, bool ultimate)
+{
+    LastCC& e = LoadGroupTable[g];
+    const double minimum = p.Variable ? (LoadGroupKinds[g] == kKindPattern ? 0.0 : p.Max) : p.Min;
+    if (ultimate) {
+        e.GammaUnfavourable = p.Max;
+        e.GammaFavourable = minimum;
+    } else {
+        e.ServiceFactor = p.Max;
+        e.ExtraFactor = minimum;
+    }
+}
+
+void ClearRuleFactors()
+{
+    for (LastCC& e : LoadGroupTable) {
+        e.GammaUnfavourable = e.GammaFavourable = e.ServiceFactor = e.ExtraFactor = 0.0;
+        e.Psi0 = e.Psi1 = e.Psi2 = 1.0;
+    }
+}
+
+} // namespace
+
+TCombinationGenerator::TCombinationGenerator(TCombinaties& Combinations, TProgress Progress)
+    : C(Combinations), FProgress(std::move(Progress))
+{
+}
+
+void TCombinationGenerator::Report(const std::string& text, int position)
+{
+    if (FProgress) {
+        FProgress(text, position);
+        return;
+    }
+    if (!text.empty())
+        RunMonitor().SetStatus(text);
+    if (position >= 0)
+        RunMonitor().SetProgress(position, 100);
+    RunMonitor().ProcessEvents();
+}
+
+void TCombinationGenerator::SetRuleFactors(int32_t Rule)
+{
+    ClearRuleFactors();
+    double SDS = 0.0;
+    if (Rule == 14 || Rule == 16) {
+        if (TCombinatie* m = C.FirstMultimodal())
+            SDS = SeismicCode == scNSR10 ? NSRShortPeriodAcceleration(m->GroundClass, m->Fa, m->Ss / 3.75)
+                                         : ASCEShortPeriodAcceleration(m->GroundClass, m->Fa, m->Ss);
+    }
+    const TRulePair none{};
+    const TRulePair earthPermanent{1.6, 0.9};
+    const TRulePair earthVariable{1.6, 0.0};
+    const auto fixed = [](double v) { return TRulePair{v, v}; };
+    const auto variable = [](double v) { return TRulePair{v, 0.0, true}; };
+    const auto accompanying = [](double v) { return TRulePair{v, 0.0}; };
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        TRulePair p = none;
+        switch (LoadGroupTable[g].Option) {
+        case ltDead:
+            p = Rule == 1 ? fixed(1.4) : Rule == 14 ? fixed(1.2 + 0.2 * SDS)
+                : Rule == 15 ? fixed(0.9) : Rule == 16 ? fixed(0.9 - 0.2 * SDS) : fixed(1.2);
+            break;
+        case ltFluids:
+            p = Rule == 1 ? fixed(1.4) : Rule >= 15 ? fixed(0.9) : fixed(1.2);
+            break;
+        case ltLiveHeavy:
+        case ltLiveLight: {
+            const bool heavy = LoadGroupTable[g].Option == ltLiveHeavy;
+            if (Rule >= 2 && Rule <= 4)
+                p = variable(1.6); // ASCE 7-10 2.3.2 combination 2
+            else if ((Rule >= 5 && Rule <= 7) || (Rule >= 11 && Rule <= 14))
+                p = accompanying(heavy ? 1.0 : 0.5); // combinations 3, 4 and 5: L (0.5 L where allowed)
+            break;
+        }
+        case ltRoofLive:
+            if (Rule == 2 || Rule == 11)
+                p = accompanying(0.5);
+            else if (Rule == 5 || Rule == 8)
+                p = variable(1.6); // combination 3 led by Lr
+            break;
+        case ltSnow:
+            if (Rule == 3 || Rule == 12)
+                p = accompanying(0.5);
+            else if (Rule == 6 || Rule == 9)
+                p = variable(1.6); // combination 3 led by S
+            else if (Rule == 14)
+                p = accompanying(0.2); // combination 5
+            break;
+        case ltRain:
+            if (Rule == 4 || Rule == 13)
+                p = accompanying(0.5);
+            else if (Rule == 7 || Rule == 10)
+                p = variable(1.6); // combination 3 led by R
+            break;
+        case ltWind:
+            if (Rule >= 8 && Rule <= 10)
+                p = accompanying(0.5);
+            else if ((Rule >= 11 && Rule <= 13) || Rule == 15)
+                p = variable(1.0); // combinations 4 and 6
+            break;
+        case ltEarthPermanent:
+            p = earthPermanent;
+            break;
+        case ltEarthVariable:
+            p = earthVariable;
+            break;
+        case ltSeismic:
+            if (Rule == 14 || Rule == 16)
+                p = fixed(1.0);
+            break;
+        default:
+            break;
+        }
+        ApplyRulePair(g, p, true);
+    }
+}
+
+void TCombinationGenerator::SetServiceRuleFactors(int32_t Rule)
+{
+    ClearRuleFactors();
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        TRulePair p{};
+        switch (LoadGroupTable[g].Option) {
+        case ltDead:
+            p = {1.0, 1.0};
+            break;
+        case ltLiveHeavy:
+        case ltLiveLight:
+            if (Rule == 1)
+                p = {1.0, 0.0, true};
+            else if (Rule == 3)
+                p = {0.5, 0.0};
+            break;
+        case ltSnow:
+            if (Rule == 2)
+                p = {0.5, 0.0, true};
+            break;
+        case ltWindService:
+            if (Rule == 3)
+                p = {1.0, 0.0};
+            break;
+        default:
+            break;
+        }
+        ApplyRulePair(g, p, false);
+    }
+}
+
+void TCombinationGenerator::GenerateAmericanRules(const TGenerationOptions& Options)
+{
+    TLoadGroupFactorsKept kept;
+    if (Options.Fundamental) {
+        // The seismic groups act in the rules as groups always together and count as used.
+        std::bitset<LoadGroupTableSize> seismicGroups;
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+            if (kept.KindBefore(g) != kKindSeismic)
+                continue;
+            seismicGroups.set(static_cast<size_t>(g));
+            LoadGroupKinds[g] = 1;
+        }
+        TAlsoUsedScope alsoUsed(C, seismicGroups);
+        const bool multimodal = C.FirstMultimodal() != nullptr;
+        for (int32_t rule = 1; rule <= 16; ++rule) {
+            const bool seismicRule = rule == 14 || rule == 16;
+            if (seismicRule && !multimodal)
+                continue;
+            SetRuleFactors(rule);
+            const int32_t before = C.Count();
+            GenerateCombinations(false, false, 1.0, 1.0, 50, 0, false, true, false);
+            if (!seismicRule)
+                continue;
+            for (int32_t i = before + 1; i <= C.Count(); ++i) {
+                TCombinatie* k = C.GetCombination(i);
+                for (int32_t g = 0; g < LoadGroupTableSize && k; ++g)
+                    if (seismicGroups[static_cast<size_t>(g)])
+                        k->GroupModes[g] = gmSeismic;
+            }
+        }
+    }
+    if (Options.Characteristic) {
+        for (int32_t rule = 1; rule <= 3; ++rule) {
+            SetServiceRuleFactors(rule);
+            GenerateCombinations(true, false, 1.0, 1.0, 50, 0, false, false, false);
+        }
+    }
+}
+
+void TCombinationGenerator::Generate(const TGenerationOptions& Options)
+{
+    if (Options.LoadGroups)
+        C.AddLoadGroupCombinations();
+    if (IsAmericanCode()) {
+        GenerateAmericanRules(Options);
+        return;
+    }
+    GenerateCombinations(Options.Characteristic, Options.Frequent, Options.Ksi, Options.PsiK, Options.Tref,
+                         Options.EqFlag, Options.Seismic, Options.Fundamental, Options.QuasiPermanent);
+}
+
+void TCombinationGenerator::GenerateCombinations(bool Characteristic, bool Frequent, double Ksi, double PsiK,
+                                                 int32_t Tref, uint8_t EqFlag, bool Seismic, bool Fundamental,
+                                                 bool QuasiPermanent)
+{
+    TBusyCursor busy;
+    std::fill(std::begin(LoadGroupResultFlags), std::end(LoadGroupResultFlags), uint8_t{0});
+    C.UpdateUsedLoadGroups();
+    if (Fundamental)
+        GenerateLimitState(glsFundamental, EqFlag, Tref, PsiK, Ksi);
+    if (Characteristic)
+        GenerateLimitState(glsCharacteristic, EqFlag, Tref, PsiK, Ksi);
+    if (Frequent)
+        GenerateLimitState(glsFrequent, EqFlag, Tref, PsiK, Ksi);
+    if (QuasiPermanent)
+        GenerateLimitState(glsQuasiPermanent, EqFlag, Tref, PsiK, Ksi);
+    if (Seismic && C.MultimodalCount() > 0)
+        GenerateLimitState(glsSeismic, EqFlag, Tref, PsiK, Ksi);
+}
+
+int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag, int32_t Tref, double PsiK,
+                                                  double Ksi)
+{
+    const bool ultimate = Which == glsFundamental;
+    const bool nen = SteelCodeId == kCodeNEN6702;
+    const bool seismicWhich = Which == glsSeismic;
+    const int32_t o = C.Count();
+    const std::string caption = ResultCaption(Which, SteelCodeId, true);
+    {
+        std::string text = CombinationText(MsgGenerating);
+        char buffer[512];
+        if (text.find("%s") != std::string::npos) {
+            std::snprintf(buffer, sizeof buffer, text.c_str(), ResultCaption(Which, SteelCodeId, false).c_str());
+            text = buffer;
+        } else {
+            text = "Generating " + ResultCaption(Which, SteelCodeId, false) + " ...";
+        }
+        Report(text, 0);
+    }
+    C.UpdateUsedLoadGroups();
+    const int32_t u = C.CountVariableGroups(Which);
+    const auto isVariable = [&](int32_t g) { return C.VariableGroups[static_cast<size_t>(g)]; };
+    const auto kind = [](int32_t g) { return LoadGroupKinds[g]; };
+
+    int32_t existing = 0;
+    uint8_t combKind = ckServiceability, limitState = lsCharacteristic;
+    switch (Which) {
+    case glsFundamental:
+        existing = C.CountFundamental();
+        combKind = ckUltimate;
+        limitState = lsFundamental;
+        break;
+    case glsCharacteristic:
+        existing = C.CountCharacteristic();
+        break;
+    case glsQuasiPermanent:
+        existing = C.CountQuasiPermanent();
+        limitState = lsQuasiPermanent;
+        break;
+    case glsSeismic:
+        existing = C.CountSeismic();
+        combKind = ckUltimate;
+        limitState = lsSeismic;
+        break;
+    default:
+        existing = C.CountFrequent();
+        limitState = lsFrequent;
+        break;
+    }
+
+    // Which groups take part.
+    const auto takesPart = [&](int32_t g) {
+        return (C.IsLoadGroupUsed(g) || (kind(g) == kKindSeismic && seismicWhich)) && kind(g) != kKindFire;
+    };
+    const auto pairMax = [&](int32_t g) {
+        return ultimate ? LoadGroupTable[g].GammaUnfavourable : LoadGroupTable[g].ServiceFactor;
+    };
+    const auto pairMin = [&](int32_t g) {
+        return ultimate ? LoadGroupTable[g].GammaFavourable : LoadGroupTable[g].ExtraFactor;
+    };
+
+    // The base combination.
+    TCombinatie W;
+    TCombinaties::ResetCombination(W);
+    W.Kind = combKind;
+    W.LimitState = limitState;
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        if (!takesPart(g))
+            continue;
+        const LastCC& e = LoadGroupTable[g];
+        const bool reducedPermanent = EqFlag == 1 && ultimate && !nen && !isVariable(g);
+        W.MaxFactor[g] = reducedPermanent ? pairMax(g) * Ksi : pairMax(g);
+        W.MinFactor[g] = pairMin(g);
+        uint8_t mode = gmWhole;
+        switch (kind(g)) {
+        case kKindPattern:
+            mode = gmPattern;
+            break;
+        case kKindSeparate:
+            W.MinFactor[g] = 0.0;
+            mode = gmSeparate;
+            break;
+        case kKindTrainLoad:
+            W.MinFactor[g] = 0.0;
+            mode = gmTrainLoad;
+            break;
+        case kKindSeismic:
+            if (seismicWhich) {
+                W.MaxFactor[g] = e.GammaUnfavourable;
+                W.MinFactor[g] = e.GammaFavourable;
+                mode = gmSeismic;
+            }
+            break;
+        case kKindDynamicEvent:
+            mode = gmDynamicEvent;
+            break;
+        default:
+            break;
+        }
+        if ((kind(g) == kKindPattern || kind(g) == kKindSeparate || kind(g) == kKindTrainLoad) &&
+            (W.MaxFactor[g] == W.MinFactor[g] || W.MaxFactor[g] == 0.0))
+            mode = gmWhole;
+        W.GroupModes[g] = mode;
+        double psi;
+        if (Which == glsFundamental || Which == glsCharacteristic)
+            psi = e.Psi0;
+        else if (seismicWhich && kind(g) == kKindSeismic)
+            psi = 1.0;
+        else if (nen && (Which == glsQuasiPermanent || seismicWhich))
+            psi = std::fabs(e.ExtraFactor) < kPermanentTolerance ? e.Psi0 * PsiK : 1.0;
+        else
+            psi = e.Psi2;
+        W.PsiFactor[g] = W.MaxFactor[g] == 0.0 ? 0.0 : psi;
+    }
+
+    bool simple = u > 0;
+    for (int32_t g = 0; g < LoadGroupTableSize && simple; ++g) {
+        if (isVariable(g) && W.MaxFactor[g] > kActiveTolerance && std::fabs(W.PsiFactor[g]) > kActiveTolerance &&
+            W.GroupModes[g] != gmWhole && W.GroupModes[g] != gmDynamicEvent)
+            simple = false;
+    }
+
+    // The places reserved in advance.
+    const bool single = u == 0 || Which == glsQuasiPermanent || (seismicWhich && SeismicCode != scPS92);
+    const auto leadsNot = [&](int32_t g) { return seismicWhich && kind(g) == kKindSeismic; };
+    int64_t H = 1;
+    if (!single) {
+        H = 0;
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+            if (isVariable(g) && !leadsNot(g))
+                ++H;
+    }
+    const bool permanentOnly = (ultimate && (simple || nen || EqFlag == 1)) ||
+                               ((Which == glsCharacteristic || Which == glsFrequent) && simple);
+    const bool eq610a = ultimate && u > 0 && EqFlag == 1 && !nen;
+    if (permanentOnly)
+        ++H;
+    if (eq610a)
+        ++H;
+    // The array only ever grows here; it is cut back to what was kept at the end.
+    const auto reserve = [&] {
+        const int64_t wanted = std::min<int64_t>(o + H, INT32_MAX / 2);
+        if (wanted > C.Count())
+            C.SetCapacity(static_cast<int32_t>(wanted));
+    };
+    reserve();
+
+    int32_t v = 0;
+    const auto store = [&](const TCombinatie& K) {
+        ++v;
+        auto copy = std::make_unique<TCombinatie>();
+        copy->Assign(K);
+        copy->Name = caption + " " + std::to_string(v);
+        if (v <= H && o + v <= C.Count()) {
+            C.SetCombination(o + v, std::move(copy));
+            return;
+        }
+        if (!C.AddCombination(std::move(copy), false, true, false))
+            --v;
+    };
+
+    if (single) {
+        store(W);
+    } else {
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+            if (!isVariable(g) || leadsNot(g))
+                continue;
+            const LastCC& e = LoadGroupTable[g];
+            double lead = 1.0;
+            if (Which == glsFrequent)
+                lead = e.Psi1;
+            else if (nen)
+                lead = 1.0 + (1.0 - e.Psi0) / 9.0 * std::log(static_cast<double>(Tref) / 50.0); // NEN 6702 (4)
+            if (seismicWhich && SeismicCode == scPS92)
+                lead = e.Psi0;
+            const double kept = W.PsiFactor[g];
+            W.PsiFactor[g] = -lead; // a negative psi marks the leading action
+            store(W);
+            W.PsiFactor[g] = kept;
+        }
+        if (eq610a) {
+            // EN 1990 (6.10a): the permanent actions at full factor, every variable one at psi0.
+            for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+                if (C.IsLoadGroupUsed(g))
+                    W.MaxFactor[g] = LoadGroupTable[g].GammaUnfavourable;
+            store(W);
+        }
+    }
+
+    if (permanentOnly) {
+        const auto psi = W.PsiFactor;
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+            if (isVariable(g))
+                W.PsiFactor[g] = 0.0;
+        if (ultimate && (EqFlag == 1 || nen)) {
+            for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+                if (!C.IsLoadGroupUsed(g) || isVariable(g))
+                    continue;
+                if (nen)
+                    W.MaxFactor[g] = std::max(W.MaxFactor[g], kNENPermanentFactor);
+                else
+                    W.MaxFactor[g] = LoadGroupTable[g].GammaUnfavourable;
+            }
+        }
+        store(W);
+        W.PsiFactor = psi;
+    }
+
+    const TDataLastengroepen* pairs = AnalyseModel ? &AnalyseModel->LoadGroupPairs() : nullptr;
+    const auto active = [](const TCombinatie& K, int32_t g) {
+        return K.MaxFactor[g] > kActiveTolerance && std::fabs(K.PsiFactor[g]) > kActiveTolerance;
+    };
+    const auto partnerGroup = [&](int32_t g) {
+        return (C.IsLoadGroupUsed(g) || (kind(g) == kKindSeismic && seismicWhich)) && pairs &&
+               pairs->HasPartner(g + 1);
+    };
+
+    // Incompatible groups, first pass: next to a leading (or seismic) group its partners do not act.
+    if (pairs) {
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+            if (!partnerGroup(g))
+                continue;
+            for (int32_t i = o + 1; i <= C.Count(); ++i) {
+                TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+                if (!K || !active(*K, g))
+                    continue;
+                if (!(K->PsiFactor[g] < 0.0 || (kind(g) == kKindSeismic && seismicWhich)))
+                    continue;
+                for (int32_t h = 0; h < LoadGroupTableSize; ++h)
+                    if (h != g && C.IsLoadGroupUsed(h) && pairs->Contains(std::min(g, h) + 1, std::max(g, h) + 1) &&
+                        active(*K, h))
+                        K->PsiFactor[h] = 0.0;
+            }
+        }
+
+        // Second pass: a combination that still holds a pair is split in two, one without the partners and
+        // one without the group.
+        for (int32_t i = o + 1; i <= o + v; ++i) {
+            const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+            if (!K)
+                continue;
+            for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+                if (active(*K, g) && pairs->HasPartner(g + 1) && !C.CheckIncompatible(*K))
+                    ++H;
+        }
+        reserve();
+        for (int32_t i = o + 1; i <= o + v; ++i) {
+            TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+            if (!K)
+                continue;
+            for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+                if (!C.IsLoadGroupUsed(g) || std::fabs(K->PsiFactor[g]) <= kActiveTolerance ||
+                    !pairs->HasPartner(g + 1) || C.CheckIncompatible(*K))
+                    continue;
+                const auto psiBefore = K->PsiFactor;
+                int32_t dropped = 0;
+                for (int32_t h = g + 1; h < LoadGroupTableSize; ++h) {
+                    if (pairs->Contains(g + 1, h + 1) && active(*K, h) && C.IsLoadGroupUsed(h)) {
+                        K->PsiFactor[h] = 0.0;
+                        ++dropped;
+                    }
+                }
+                if (dropped == 0)
+                    continue;
+                TCombinatie other;
+                other.Assign(*K);
+                other.PsiFactor = psiBefore;
+                other.PsiFactor[g] = 0.0;
+                store(other);
+                K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+            }
+        }
+    }
+
+    // Variants: each group with two factors also at its favourable one.
+    for (int32_t i = o + 1; i <= o + v; ++i)
+        if (const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get())
+            H += C.PatternVariantCount(*K) - 1;
+    reserve();
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        if (!C.IsLoadGroupUsed(g))
+            continue;
+        for (int32_t i = o + 1; i <= o + v; ++i) {
+            TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+            if (!K)
+                continue;
+            const uint8_t mode = K->GroupModes[g];
+            if ((mode != gmWhole && mode != gmDynamicEvent) || K->MaxFactor[g] == K->MinFactor[g])
+                continue;
+            const double minimum = K->MinFactor[g];
+            K->MinFactor[g] = K->MaxFactor[g];
+            const double psi = K->PsiFactor[g];
+            if (psi <= kActiveTolerance && (std::fabs(psi) <= kActiveTolerance || minimum <= kActiveTolerance))
+                continue;
+            TCombinatie variant;
+            variant.Assign(*K);
+            variant.MaxFactor[g] = minimum;
+            variant.MinFactor[g] = minimum;
+            Report({}, H > 0 ? static_cast<int>(std::min<int64_t>(100, v * 100 / H)) : 100);
+            if (C.DuplicateExists(&variant, 0))
+                continue;
+            store(variant);
+        }
+    }
+
+    // Keep what was made, with positive psi, once.
+    if (C.Count() > o + v)
+        C.SetCapacity(o + v);
+    for (int32_t i = o + 1; i <= o + v; ++i)
+        if (TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get())
+            for (double& psi : K->PsiFactor)
+                psi = std::fabs(psi);
+    for (int32_t i = o + v; i >= o + 1; --i) {
+        const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+        if (!K || C.DuplicateExists(K, i)) {
+            C.DeleteCombination(i);
+            --v;
+        }
+    }
+    // The names of the run's own combinations go first, so that only other combinations can clash.
+    for (int32_t k = 1; k <= v; ++k)
+        C.StaticCombinations[static_cast<size_t>(o + k - 1)]->Name.clear();
+    for (int32_t k = 1; k <= v; ++k) {
+        TCombinatie& K = *C.StaticCombinations[static_cast<size_t>(o + k - 1)];
+        K.Name = caption + " " + std::to_string(existing + k);
+        C.MakeNameUnique(K);
+    }
+    Report({}, 100);
+    return v;
+}
+
+bool TCombinationGenerator::RegenerateDefault()
+{
+    const bool deleted = C.Count() > 0;
+    C.StaticCombinations.clear();
+    // Families: 0 and 3 ENV, 1 and 4 NEN, 2 EN.
+    switch (NationalCodeMode) {
+    case 1:
+    case NationalModeNEN:
+        SteelCodeId = kCodeNEN6702;
+        break;
+    case NationalModeEN:
+        SteelCodeId = 10;
+        break;
+    default:
+        SteelCodeId = 0;
+        break;
+    }
+    C.AddLoadGroupCombinations();
+    GenerateCombinations(true, false, 0.85, 1.0, 50, 0, false, true, true);
+    return deleted;
+}
+
+} // namespace veltrik

@@ -1,0 +1,205 @@
+#include "model/TDynamischeLastenCoefficient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/BlockFile.h"
+
+namespace veltrik {
+
+void TDynamischeFactor::WriteToFile(BlockFile& F) const
+{
+    WriteDoubleToFile(F, Start);
+    WriteDoubleToFile(F, Duration);
+    WriteDoubleToFile(F, Factor);
+    WriteDoubleToFile(F, Spare);
+}
+
+void TDynamischeFactor::ReadFromFile(BlockFile& F)
+{
+    ReadDoubleFromFile(F, Start);
+    ReadDoubleFromFile(F, Duration);
+    ReadDoubleFromFile(F, Factor);
+    ReadDoubleFromFile(F, Spare);
+}
+
+void TDynamischeLastenCoefficient::Assign(const TDynamischeLastenCoefficient& Source)
+{
+    Intervals = Source.Intervals;
+    Cursor = Source.Cursor;
+}
+
+void TDynamischeLastenCoefficient::AddInterval(double Factor, double Duration, double Start)
+{
+    const double spanEnd = Start + Duration;
+    double from = Start;
+    // Cut the span at every breakpoint, so that no piece straddles the end of an existing interval.
+    while (spanEnd - from > MinimumSpan) {
+        ResetCursor();
+        double cut = spanEnd;
+        for (;;) {
+            double t = 0.0, f = 0.0;
+            NextBreakpoint(t, f);
+            if (t == -1.0)
+                break;
+            if (t > from) {
+                cut = std::min(spanEnd, t);
+                break;
+            }
+        }
+        InsertInterval(Factor, cut - from, from);
+        from = cut;
+    }
+    MergeIntervals();
+}
+
+void TDynamischeLastenCoefficient::InsertInterval(double Factor, double Duration, double Start)
+{
+    const double newEnd = Start + Duration;
+    for (size_t i = 0; i < Intervals.size(); ++i) {
+        TDynamischeFactor& old = Intervals[i];
+        const double oldEnd = old.End();
+        if (!(old.Start <= Start && oldEnd >= newEnd))
+            continue;
+        const bool startsMeet = old.Start == Start;
+        const bool endsMeet = oldEnd == newEnd;
+        if (startsMeet && endsMeet) {
+            Intervals.erase(Intervals.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (startsMeet) {
+            old.Start = newEnd;
+            old.Duration = oldEnd - newEnd;
+        } else if (endsMeet) {
+            old.Duration = Start - old.Start;
+        } else {
+            old.Duration = Start - old.Start;
+            TDynamischeFactor tail;
+            tail.Start = newEnd;
+            tail.Duration = oldEnd - newEnd;
+            tail.Factor = old.Factor;
+            Intervals.push_back(tail);
+        }
+        break;
+    }
+    TDynamischeFactor piece;
+    piece.Start = Start;
+    piece.Duration = Duration;
+    piece.Factor = Factor;
+    Intervals.push_back(piece);
+}
+
+void TDynamischeLastenCoefficient::MergeIntervals()
+{
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (size_t i = 0; i < Intervals.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < Intervals.size() && !joined; ++j) {
+                TDynamischeFactor& a = Intervals[i];
+                const TDynamischeFactor& b = Intervals[j];
+                if (a.Factor != b.Factor || a.Start > b.End() || b.Start > a.End())
+                    continue;
+                // The union of the two, whichever of them comes first in the list.
+                const double start = std::min(a.Start, b.Start);
+                const double end = std::max(a.End(), b.End());
+                a.Start = start;
+                a.Duration = end - start;
+                Intervals.erase(Intervals.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+}
+
+void TDynamischeLastenCoefficient::NextBreakpoint(double& Time, double& Factor)
+{
+    bool haveStart = false, haveEnd = false;
+    double start = 0.0, startFactor = 0.0, end = 0.0;
+    for (const TDynamischeFactor& piece : Intervals) {
+        if (piece.Start > Cursor && (!haveStart || piece.Start < start)) {
+            haveStart = true;
+            start = piece.Start;
+            startFactor = piece.Factor;
+        }
+        const double pieceEnd = piece.End();
+        if (pieceEnd > Cursor && (!haveEnd || pieceEnd < end)) {
+            haveEnd = true;
+            end = pieceEnd;
+        }
+    }
+    if (haveEnd && (!haveStart || end < start)) {
+        Time = end;
+        Factor = 0.0;
+    } else if (haveStart) {
+        Time = start;
+        Factor = startFactor;
+    } else {
+        Time = -1.0;
+        Factor = 0.0;
+        return;
+    }
+    Cursor = Time;
+}
+
+double TDynamischeLastenCoefficient::MaxAbsFactor() const
+{
+    double m = 0.0;
+    for (const TDynamischeFactor& piece : Intervals)
+        m = std::max(m, std::fabs(piece.Factor));
+    return m;
+}
+
+double TDynamischeLastenCoefficient::EndTime() const
+{
+    double m = 0.0;
+    for (const TDynamischeFactor& piece : Intervals)
+        m = std::max(m, piece.End());
+    return m;
+}
+
+void TDynamischeLastenCoefficient::Describe(std::string& Text)
+{
+    Text.clear();
+    ResetCursor();
+    double t = 0.0, f = 0.0;
+    NextBreakpoint(t, f);
+    char buffer[96];
+    while (t != -1.0) {
+        std::snprintf(buffer, sizeof buffer, "(x%.1f: %.1fs->", f, t);
+        Text += buffer;
+        NextBreakpoint(t, f);
+        if (t != -1.0) {
+            std::snprintf(buffer, sizeof buffer, "%.1fs", t);
+            Text += buffer;
+        }
+        Text += ") ";
+    }
+}
+
+void TDynamischeLastenCoefficient::WriteToFile(BlockFile& F) const
+{
+    WriteIntegerToFile(F, static_cast<int32_t>(Intervals.size()));
+    for (const TDynamischeFactor& piece : Intervals)
+        piece.WriteToFile(F);
+    WriteDoubleToFile(F, Cursor);
+    WriteByteToFile(F, 0);
+}
+
+void TDynamischeLastenCoefficient::ReadFromFile(BlockFile& F)
+{
+    constexpr int64_t kIntervalBytes = 4 * 8;
+    int32_t count = 0;
+    ReadIntegerFromFile(F, count);
+    CheckReadCount(F, count, kIntervalBytes);
+    Intervals.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        TDynamischeFactor piece;
+        piece.ReadFromFile(F);
+        AddInterval(piece.Factor, piece.Duration, piece.Start);
+    }
+    ReadDoubleFromFile(F, Cursor);
+    uint8_t reserved = 0;
+    ReadByteFromFile(F, reserved);
+}
+
+} // namespace veltrik

@@ -1,0 +1,220 @@
+#include "files/CombinationFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "TestEnvironment.h"
+#include "base/BlockFile.h"
+#include "files/ModelBlock.h"
+#include "model/CombinationTextForm.h"
+#include "model/LoadGroupFlags.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureModel.h"
+#include "model/TCombinaties.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CombinationFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        FOldCode = SteelCodeId;
+        std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
+        for (int32_t g = 0; g < 4; ++g)
+            LoadGroupTable[g].SetName(std::string(1, "GQSW"[g]));
+    }
+    void TearDown() override
+    {
+        SteelCodeId = FOldCode;
+        ResetStructureModel();
+    }
+    static std::unique_ptr<TCombinatie> Make(const std::string& name, uint8_t kind, uint8_t ls)
+    {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = name;
+        c->Kind = kind;
+        c->LimitState = ls;
+        return c;
+    }
+    // Static combinations of every limit state, factors at two decimals, a pattern and a separate group.
+    static void Fill(TCombinaties& c)
+    {
+        auto a = Make("UGT 1", ckUltimate, lsFundamental);
+        a->MaxFactor = {};
+        a->MaxFactor[0] = 1.35;
+        a->MinFactor[0] = 1.0;
+        a->GroupModes[0] = gmPattern;
+        a->MaxFactor[1] = a->MinFactor[1] = 1.5;
+        a->PsiFactor[2] = 0.5;
+        a->MaxFactor[2] = 1.5;
+        a->MinFactor[2] = 0.0;
+        a->GroupModes[2] = gmSeparate;
+        c.AddCombination(std::move(a), false, false, false);
+        const struct {
+            const char* name;
+            uint8_t kind, ls;
+        } others[] = {{"GGT ZC 1", ckServiceability, lsCharacteristic}, {"GGT QP 1", ckServiceability, lsQuasiPermanent},
+                      {"GGT FC 1", ckServiceability, lsFrequent},       {"UGT AC 1", ckUltimate, lsSeismic},
+                      {"UGT FI 1", ckUltimate, lsFire},                 {"W", ckLoadGroup, lsCharacteristic}};
+        double f = 1.0;
+        for (const auto& o : others) {
+            auto k = Make(o.name, o.kind, o.ls);
+            k->MaxFactor[0] = k->MinFactor[0] = f;
+            k->MaxFactor[3] = k->MinFactor[3] = 0.25;
+            k->PsiFactor[3] = 0.6;
+            f += 0.05;
+            c.AddCombination(std::move(k), false, false, false);
+        }
+    }
+    // Max·psi and min·psi of every group of every combination agree to the two decimals of the text.
+    static void ExpectSame(const TCombinaties& a, const TCombinaties& b)
+    {
+        ASSERT_EQ(a.Count(), b.Count());
+        for (int32_t i = 1; i <= a.Count(); ++i) {
+            const TCombinatie& x = *a.GetCombination(i);
+            const TCombinatie& y = *b.GetCombination(i);
+            SCOPED_TRACE(x.Name);
+            EXPECT_EQ(x.Name, y.Name);
+            EXPECT_EQ(x.Kind, y.Kind);
+            if (x.Kind != ckLoadGroup)
+                EXPECT_EQ(x.LimitState, y.LimitState);
+            for (int32_t g = 0; g < 4; ++g) {
+                EXPECT_NEAR(x.MaxFactor[g] * x.PsiFactor[g], y.MaxFactor[g] * y.PsiFactor[g], 0.006) << g;
+                EXPECT_NEAR(x.MinFactor[g] * x.PsiFactor[g], y.MinFactor[g] * y.PsiFactor[g], 0.006) << g;
+                if (x.MaxFactor[g] != 0 && x.PsiFactor[g] != 0)
+                    EXPECT_EQ(x.GroupModes[g], y.GroupModes[g]) << g;
+            }
+        }
+    }
+    test::TTempFolder dir;
+    uint8_t FOldCode = 0;
+};
+
+TEST_F(CombinationFileTest, TvcRoundTripsByteForByteAndRefusesANewerVersion)
+{
+    TCombinaties c;
+    Fill(c);
+    c.AddDefaultMultimodal();
+    const std::string path = dir.File("set.tvc");
+    SaveCombinationFile(path, c);
+    TCombinaties r;
+    auto dyn = Make("dynamic before", ckDynamic, 0);
+    r.AddCombination(std::move(dyn), false, false, false);
+    ASSERT_TRUE(ReadCombinationFile(path, r));
+    EXPECT_EQ(r.DynamicCount(), 0);
+    EXPECT_EQ(r.Count(), c.Count());
+    const std::string again = dir.File("again.tvc");
+    r.AddDefaultMultimodal();
+    SaveCombinationFile(again, r);
+    EXPECT_EQ(Contents(again), Contents(path));
+
+    // A newer file version is refused and nothing changes.
+    {
+        BlockFile f;
+        f.OpenWrite(dir.File("newer.tvc"));
+        WriteIntegerToFile(f, FileVersion + 1);
+        WriteIntegerToFile(f, 0);
+    }
+    TRecordingMessageUi ui;
+    EXPECT_FALSE(ReadCombinationFile(dir.File("newer.tvc"), r));
+    EXPECT_TRUE(ui.TextWasShown("newer version"));
+    EXPECT_EQ(r.Count(), c.Count());
+    // A truncated one too.
+    {
+        BlockFile f;
+        f.OpenWrite(dir.File("short.tvc"));
+        WriteIntegerToFile(f, FileVersion);
+        WriteIntegerToFile(f, 0x7fffffff);
+    }
+    EXPECT_FALSE(ReadCombinationFile(dir.File("short.tvc"), r));
+    EXPECT_EQ(r.Count(), c.Count());
+}
+
+TEST_F(CombinationFileTest, TextFormRoundTripsUnderEuropeanAndAmericanCodes)
+{
+    for (uint8_t code : {uint8_t{0}, uint8_t{5}}) {
+        SCOPED_TRACE(int{code});
+        SteelCodeId = code;
+        TCombinaties c;
+        Fill(c);
+        // The American cells leave psi out (the rules generate psi 1), and its captions name the
+        // strength, service and extraordinary combinations only.
+        if (code == 5) {
+            for (int32_t i = c.Count(); i >= 1; --i) {
+                const TCombinatie& k = *c.GetCombination(i);
+                if (k.LimitState == lsQuasiPermanent || k.LimitState == lsFrequent || k.LimitState == lsSeismic)
+                    c.DeleteCombination(i);
+            }
+            for (auto& k : c.StaticCombinations)
+                k->PsiFactor.fill(1.0);
+        }
+        const std::vector<int32_t> shown{0, 1, 2, 3};
+        const std::string path = dir.File("set.txt");
+        SaveCombinationText(path, c, shown);
+        TCombinaties r;
+        ASSERT_TRUE(ReadCombinationText(path, r, shown));
+        ExpectSame(c, r);
+        EXPECT_EQ(r.ReadCounts[0], 1);
+        EXPECT_EQ(r.ReadCounts[1], code == 5 ? 0 : 1);
+    }
+}
+
+TEST_F(CombinationFileTest, TextCellsAndHeader)
+{
+    EXPECT_EQ(FactorCellText(0.5, 1.5, 1.5, gmWhole, 0), "0.50 x 1.50");
+    EXPECT_EQ(FactorCellText(1.0, 1.35, 1.0, gmPattern, 0), "1.00 x (1.35 ~ 1.00)");
+    EXPECT_EQ(FactorCellText(1.0, 1.5, 0.0, gmSeparate, 0), "1.00 x (1.50 ~ 0.00)*");
+    EXPECT_EQ(FactorCellText(1.0, 1.5, 0.0, gmTrainLoad, 0), "1.00 x (1.50 ~ 0.00)\xC2\xB0\xC2\xB0");
+    EXPECT_EQ(FactorCellText(0.0, 1.5, 1.5, gmWhole, 0), "0.00");
+    EXPECT_EQ(FactorCellText(1.0, 1.2, 1.2, gmWhole, 5), "1.20");
+    EXPECT_EQ(FactorCellText(1.0, 1.2, 0.9, gmWhole, 14), "(1.20 ~ 0.90)");
+
+    // Header cells match whole and with case; the first three never.
+    std::array<double, 52> columns{};
+    BelastingsgevallenAfleiden("\tName\tLimit state\tW\tq\tQ\tG", columns, {0, 1, 2, 3});
+    EXPECT_EQ(columns[0], 3);
+    EXPECT_EQ(columns[1], -1);
+    EXPECT_EQ(columns[2], 1);
+    EXPECT_EQ(columns[3], 0);
+
+    // An empty set writes one line of empty cells after the header, and reads back as nothing.
+    TCombinaties empty;
+    std::ostringstream out;
+    SchrijfNaarTxtBestand(out, empty, {0, 1});
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(text.find("\r\n") + 2), "\t\t\t\t\r\n");
+    std::istringstream in(text);
+    TRecordingMessageUi ui;
+    LeesVanTxtBestand(in, 523, empty, {0, 1});
+    EXPECT_EQ(empty.Count(), 0);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+TEST_F(CombinationFileTest, TextWithANumberThatIsNoneIsRefused)
+{
+    TRecordingMessageUi ui;
+    const std::string path = dir.File("bad.txt");
+    std::ofstream(path) << "523\n\tName\tLimit state\tG\n1\tA\tULS fundamental\t1.00 x abc\n";
+    TCombinaties c;
+    c.AddCombination(Make("kept", ckUltimate, lsFundamental), false, false, false);
+    EXPECT_FALSE(ReadCombinationText(path, c, {0}));
+    EXPECT_EQ(c.Count(), 1);
+    EXPECT_FALSE(ui.Shown.empty());
+}
+
+} // namespace
+} // namespace veltrik

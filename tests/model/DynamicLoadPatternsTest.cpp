@@ -1,0 +1,104 @@
+#include "model/DynamicLoadPatterns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/TDynamischeLastenCoefficient.h"
+
+namespace veltrik {
+namespace {
+
+std::vector<TDynamischeFactor> Sorted(const TDynamischeLastenCoefficient& k)
+{
+    auto v = k.Intervals;
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.Start < b.Start; });
+    return v;
+}
+
+TEST(DynamicLoadPatterns, AlternatingSignalWithTheDialogDefaults)
+{
+    TDynamischeLastenCoefficient k;
+    TDynamicPattern p;
+    p.ShapeKind = 1;
+    p.FirstValue = -1.0; // minimum amplitude
+    p.SecondValue = 1.0; // maximum amplitude
+    p.PeriodCount = 4;
+    p.PeriodTime = 1.0;
+    AddDynamicPattern(k, p);
+    const auto v = Sorted(k);
+    ASSERT_EQ(v.size(), 8u);
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_DOUBLE_EQ(v[i].Start, 0.5 * i);
+        EXPECT_DOUBLE_EQ(v[i].Duration, 0.5);
+        EXPECT_EQ(v[i].Factor, i % 2 == 0 ? -1.0 : 1.0);
+    }
+    EXPECT_DOUBLE_EQ(k.EndTime(), 4.0);
+}
+
+TEST(DynamicLoadPatterns, StaircaseWithTheDialogDefaults)
+{
+    TDynamischeLastenCoefficient k;
+    TDynamicPattern p;
+    p.ShapeKind = 2;
+    p.FirstValue = 0.0;
+    p.SecondValue = 1.0;
+    p.StepCount = 5;
+    p.Duration = 1.0;
+    AddDynamicPattern(k, p);
+    const auto v = Sorted(k);
+    ASSERT_EQ(v.size(), 6u);
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_NEAR(v[i].Start, i / 6.0, 1e-12);
+        EXPECT_NEAR(v[i].Duration, 1.0 / 6.0, 1e-12);
+        EXPECT_NEAR(v[i].Factor, 0.2 * i, 1e-12);
+    }
+}
+
+TEST(DynamicLoadPatterns, ManualPieceAndNothingConfirmed)
+{
+    TDynamischeLastenCoefficient k;
+    TDynamicPattern none; // "predefined" confirmed without a generator
+    AddDynamicPattern(k, none);
+    EXPECT_TRUE(k.Intervals.empty());
+    TDynamicPattern manual;
+    manual.StartTime = 1.0;
+    manual.Duration = 10.0;
+    manual.FirstValue = manual.SecondValue = 1.5;
+    AddDynamicPattern(k, manual);
+    ASSERT_EQ(k.Intervals.size(), 1u);
+    EXPECT_DOUBLE_EQ(k.EndTime(), 11.0);
+}
+
+TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
+{
+    EXPECT_EQ(TimeLabelDecimals(10.0), 1);
+    EXPECT_EQ(TimeLabelDecimals(5.0), 2);
+    EXPECT_EQ(TimeLabelDecimals(100.0), 0);
+    EXPECT_EQ(TimeLabelDecimals(0.0), 1);
+
+    TDynamischeLastenCoefficient k;
+    k.AddInterval(2.0, 1.0, 0.0);
+    k.AddInterval(-1.0, 0.01, 1.0);
+    // 600 x 100: L 30, R 570, Tm 5, B 95, axis at 50; factor 2 reaches 45 px above the axis.
+    const auto width = [](const std::string& s) { return static_cast<int32_t>(s.size()) * 6; };
+    const TCoefficientDiagram d = LayOutCoefficientDiagram(k, 600, 100, +width);
+    EXPECT_EQ(d.AxisFrom.X, 25);
+    EXPECT_EQ(d.AxisTo.X, 575);
+    EXPECT_EQ(d.TimeDecimals, 2);
+    ASSERT_GE(d.Line.size(), 4u);
+    EXPECT_EQ(d.Line[2].X, 30);
+    EXPECT_EQ(d.Line[3].Y, 5);
+    EXPECT_EQ(d.Line.back().X, 575);
+    EXPECT_EQ(d.Line.back().Y, 50);
+    // Breakpoints at 0, 1.00 and 1.01 s: the label of 1.01 s would overlap that of 1.00 s.
+    ASSERT_EQ(d.Labels.size(), 2u);
+    EXPECT_EQ(d.Labels[0].Text, "0.00s");
+    EXPECT_EQ(d.Labels[1].Text, "1.00s");
+
+    TDynamischeLastenCoefficient empty;
+    EXPECT_TRUE(LayOutCoefficientDiagram(empty, 200, 100, +width).Line.empty());
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,299 @@
+#include "model/TCombinaties.h"
+
+#include <gtest/gtest.h>
+
+#include "ModelFixture.h"
+#include "model/LoadGroupFlags.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TDataLastengroepen.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+class CombinationsTest : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
+        std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
+        AddLine(3);
+    }
+    // Group g gets Count point loads on node 1.
+    static void LoadNode(int32_t g, int count = 1)
+    {
+        TNodeLoadItemData item{};
+        item.Kind = 'p';
+        for (int i = 0; i < count; ++i)
+            AppendToChain(NodeTable[1]->LoadChain[g - 1], item);
+    }
+    static std::unique_ptr<TCombinatie> Make(const std::string& name, double g0 = 1.0)
+    {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = name;
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        c->MaxFactor[0] = c->MinFactor[0] = g0;
+        return c;
+    }
+    TCombinaties C;
+};
+
+TEST_F(CombinationsTest, TakenNamesGetANumberIgnoringCase)
+{
+    EXPECT_TRUE(C.AddCombination(Make("ULS", 1.0), false, true, true));
+    EXPECT_TRUE(C.AddCombination(Make("uls", 1.1), false, true, true));
+    EXPECT_TRUE(C.AddCombination(Make("Uls", 1.2), false, true, true));
+    ASSERT_EQ(C.Count(), 3);
+    EXPECT_EQ(C.GetCombination(1)->Name, "ULS");
+    EXPECT_EQ(C.GetCombination(2)->Name, "uls (1)");
+    EXPECT_EQ(C.GetCombination(3)->Name, "Uls (2)");
+    // Only static names count.
+    auto d = Make("ULS");
+    d->Kind = ckDynamic;
+    EXPECT_TRUE(C.AddCombination(std::move(d), false, true, true));
+    EXPECT_EQ(C.GetDynamic(1)->Name, "ULS (3)");
+}
+
+TEST_F(CombinationsTest, DuplicatesByExactFactorsAndByProducts)
+{
+    TRecordingMessageUi ui;
+    C.UpdateUsedLoadGroups();
+    auto a = Make("A", 1.35);
+    a->PsiFactor[5] = 0.7; // group 5 does not act: its psi does not count
+    ASSERT_TRUE(C.AddCombination(std::move(a), false, true, true));
+    auto b = Make("B", 1.35);
+    b->PsiFactor[5] = 0.3;
+    EXPECT_FALSE(C.AddCombination(std::move(b), false, true, true));
+    EXPECT_EQ(C.Count(), 1);
+
+    // 1e-9 apart: not the same for adding, the same for the search by products.
+    auto n = Make("N", 1.35 + 1e-9);
+    EXPECT_TRUE(C.DuplicateExists(n.get(), 0));
+    EXPECT_FALSE(C.DuplicateExists(n.get(), 1)); // skipping the only candidate
+    EXPECT_TRUE(C.AddCombination(std::move(n), false, true, true));
+    EXPECT_EQ(C.Count(), 2);
+
+    // Asking: Yes keeps the duplicate, No frees it.
+    ui.Answer(mrYes);
+    EXPECT_TRUE(C.AddCombination(Make("A", 1.35), true, true, true));
+    EXPECT_TRUE(ui.WasShown(MsgDuplicateCombination));
+    ui.Answer(mrNo);
+    EXPECT_FALSE(C.AddCombination(Make("A", 1.35), true, true, true));
+    EXPECT_EQ(C.Count(), 3);
+}
+
+TEST_F(CombinationsTest, IncompatibleActiveGroupsAreRefused)
+{
+    LoadNode(1);
+    LoadNode(2);
+    AnalyseModel->LoadGroupPairs().AddPair(2, 3); // load groups 1 and 2
+    C.UpdateUsedLoadGroups();
+    auto both = Make("both");
+    both->MaxFactor[1] = both->MaxFactor[2] = 1.5;
+    both->PsiFactor[1] = both->PsiFactor[2] = 1.0;
+    EXPECT_FALSE(C.CheckIncompatible(*both));
+    EXPECT_FALSE(C.AddCombination(std::move(both), false, true, true));
+    EXPECT_EQ(C.Count(), 0);
+
+    auto psiZero = Make("psi zero");
+    psiZero->MaxFactor[1] = psiZero->MaxFactor[2] = 1.5;
+    psiZero->PsiFactor[2] = 0.0;
+    EXPECT_TRUE(C.AddCombination(std::move(psiZero), false, true, true));
+
+    // Without the check the pair is accepted.
+    auto unchecked = Make("unchecked", 0.9);
+    unchecked->MaxFactor[1] = unchecked->MaxFactor[2] = 1.5;
+    EXPECT_TRUE(C.AddCombination(std::move(unchecked), false, true, false));
+}
+
+TEST_F(CombinationsTest, KindsGoToTheirOwnContainers)
+{
+    const struct {
+        uint8_t kind;
+        int32_t statics, dynamics, multimodals, vectors;
+    } cases[] = {{ckServiceability, 1, 0, 0, 0}, {ckUnclassified, 1, 0, 0, 0}, {ckLoadGroup, 1, 0, 0, 0},
+                 {ckVector, 0, 0, 0, 1},         {ckDynamic, 0, 1, 0, 0},      {ckMultimodal, 0, 0, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int{c.kind});
+        TCombinaties list;
+        auto a = Make("x");
+        a->Kind = c.kind;
+        EXPECT_TRUE(list.AddCombination(std::move(a), false, true, true));
+        // A second identical one is never compared outside the static array.
+        auto b = Make("x");
+        b->Kind = c.kind;
+        const bool isStatic = c.statics == 1;
+        EXPECT_EQ(list.AddCombination(std::move(b), false, true, true), !isStatic);
+        EXPECT_EQ(list.Count(), c.statics);
+        EXPECT_EQ(list.DynamicCount(), 2 * c.dynamics);
+        EXPECT_EQ(list.MultimodalCount(), 2 * c.multimodals);
+        EXPECT_EQ(list.VectorCount(), 2 * c.vectors);
+    }
+}
+
+TEST_F(CombinationsTest, LookupsOutOfRange)
+{
+    TRecordingMessageUi ui;
+    EXPECT_EQ(C.GetCombination(0), nullptr);
+    EXPECT_EQ(C.GetDynamic(1), nullptr);
+    EXPECT_TRUE(ui.Shown.empty());
+    C.AddCombination(Make("A"), false, true, true);
+    EXPECT_EQ(C.GetCombination(2), nullptr);
+    EXPECT_TRUE(ui.WasShown(MsgCombinationIndexOutOfRange));
+    ui.Clear();
+    EXPECT_FALSE(C.AddCombination(nullptr, false, true, true));
+    EXPECT_TRUE(ui.TextWasShown("Internal error, combination does not exist."));
+    C.DeleteCombination(5); // nothing
+    EXPECT_EQ(C.Count(), 1);
+    C.DeleteCombination(1);
+    EXPECT_EQ(C.Count(), 0);
+}
+
+TEST_F(CombinationsTest, UsedGroupsCountLoadsUnlessExcluded)
+{
+    LoadNode(3);
+    TBarLoadItemData item{};
+    item.Kind = 'Y';
+    AppendToChain(BarTable[2]->LoadChain[7 - 1], item);
+    LoadGroupExcluded[7] = 1;
+    C.UpdateUsedLoadGroups();
+    EXPECT_TRUE(C.IsLoadGroupUsed(0));
+    EXPECT_TRUE(C.IsLoadGroupUsed(3));
+    EXPECT_FALSE(C.IsLoadGroupUsed(7));
+    EXPECT_FALSE(C.IsLoadGroupUsed(4));
+    C.AlsoUsedGroups.set(4);
+    C.UpdateUsedLoadGroups();
+    EXPECT_TRUE(C.IsLoadGroupUsed(4));
+}
+
+TEST_F(CombinationsTest, SubCaseCounts)
+{
+    LoadNode(1, 9);
+    LoadNode(2, 3);
+    auto pattern = Make("pattern");
+    pattern->MaxFactor[2] = 1.5;
+    pattern->GroupModes[2] = gmPattern;
+    pattern->MaxFactor[3] = 0.0; // a group that does not act
+    C.AddCombination(std::move(pattern), false, false, false);
+    auto separate = Make("separate", 1.1);
+    separate->MaxFactor[2] = 1.5;
+    separate->GroupModes[2] = gmSeparate;
+    C.AddCombination(std::move(separate), false, false, false);
+    int32_t a = 0, b = 0;
+    C.CountSubCases(a, b);
+    // pattern: 2^3 = 8 and 3; separate: 3 and 3.
+    EXPECT_EQ(a, 8 + 3);
+    EXPECT_EQ(b, 3 + 3);
+
+    auto many = Make("nine loads", 1.2);
+    many->MaxFactor[1] = 1.5;
+    many->GroupModes[1] = gmPattern;
+    C.AddCombination(std::move(many), false, false, false);
+    C.CountSubCases(a, b);
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(b, 3 + 3 + 9);
+}
+
+TEST_F(CombinationsTest, AssignCopiesDeeply)
+{
+    C.AddCombination(Make("A"), false, true, true);
+    auto d = Make("D");
+    d->Kind = ckDynamic;
+    d->DynamicCoefficients[4].AddInterval(2.0, 1.0, 0.0);
+    C.AddCombination(std::move(d), false, true, true);
+    C.AddDefaultMultimodal();
+    C.ReadCounts[3] = 7;
+    TCombinaties copy;
+    copy.Assign(C);
+    ASSERT_EQ(copy.Count(), 1);
+    EXPECT_NE(copy.GetCombination(1), C.GetCombination(1));
+    EXPECT_EQ(copy.GetCombination(1)->Name, "A");
+    ASSERT_EQ(copy.DynamicCount(), 1);
+    EXPECT_EQ(copy.GetDynamic(1)->DynamicCoefficients[4].Intervals.size(), 1u);
+    EXPECT_EQ(copy.MultimodalCount(), 1);
+    EXPECT_EQ(copy.ReadCounts[3], 7);
+    C.GetDynamic(1)->DynamicCoefficients[4].Clear();
+    EXPECT_EQ(copy.GetDynamic(1)->DynamicCoefficients[4].Intervals.size(), 1u);
+    EXPECT_DOUBLE_EQ(copy.MaxDynamicDuration(), 1.0);
+}
+
+TEST_F(CombinationsTest, MadeCombinations)
+{
+    C.AddDefaultMultimodal();
+    const TCombinatie* m = C.FirstMultimodal();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Name, "Auto generated combination");
+    EXPECT_EQ(m->GroundClass, 1);
+    EXPECT_EQ(m->Ss, 0.75);
+    EXPECT_EQ(m->S1, 0.3);
+    EXPECT_EQ(m->LongPeriod, 6.0);
+    EXPECT_EQ(m->ReductionFactor, 1.0);
+    EXPECT_EQ(m->SpectrumType, 0);
+
+    C.MakeVectorCombinations(3);
+    ASSERT_EQ(C.VectorCount(), 3);
+    EXPECT_EQ(C.GetVector(1)->Name, "Vector 3");
+    EXPECT_EQ(C.GetVector(3)->Name, "Vector 1");
+    EXPECT_EQ(C.GetVector(3)->MaxFactor[3], 1.0);
+    EXPECT_EQ(C.Count(), 0);
+
+    EXPECT_TRUE(C.AllFundamentalHaveSelfWeight());
+    C.AddCombination(Make("no self weight", 0.0), false, true, true);
+    EXPECT_FALSE(C.AllFundamentalHaveSelfWeight());
+}
+
+TEST(DynamicCoefficient, IntervalsMergeAndCut)
+{
+    TDynamischeLastenCoefficient k;
+    k.AddInterval(2.0, 1.0, 0.0);
+    k.AddInterval(2.0, 2.0, 1.0);
+    ASSERT_EQ(k.Intervals.size(), 1u);
+    EXPECT_DOUBLE_EQ(k.Intervals[0].Start, 0.0);
+    EXPECT_DOUBLE_EQ(k.Intervals[0].Duration, 3.0);
+
+    TDynamischeLastenCoefficient m;
+    m.AddInterval(1.0, 2.0, 0.0);
+    m.AddInterval(3.0, 1.0, 0.5);
+    std::string text;
+    m.Describe(text);
+    EXPECT_EQ(text, "(x1.0: 0.0s->0.5s) (x3.0: 0.5s->1.5s) (x1.0: 1.5s->2.0s) (x0.0: 2.0s->) ");
+    EXPECT_EQ(m.Intervals.size(), 3u);
+    EXPECT_DOUBLE_EQ(m.EndTime(), 2.0);
+    EXPECT_DOUBLE_EQ(m.MaxAbsFactor(), 3.0);
+
+    // A later piece added before an earlier one of equal factor joins into their union.
+    TDynamischeLastenCoefficient r;
+    r.AddInterval(2.0, 1.0, 1.0);
+    r.AddInterval(2.0, 1.0, 0.0);
+    ASSERT_EQ(r.Intervals.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.Intervals[0].Start, 0.0);
+    EXPECT_DOUBLE_EQ(r.Intervals[0].Duration, 2.0);
+
+    TDynamischeLastenCoefficient one;
+    one.AddInterval(2.0, 1.0, 0.0);
+    one.Describe(text);
+    EXPECT_EQ(text, "(x2.0: 0.0s->1.0s) (x0.0: 1.0s->) ");
+    one.AddInterval(5.0, 1e-11, 0.2); // too short to add
+    EXPECT_EQ(one.Intervals.size(), 1u);
+}
+
+TEST(DynamicCoefficient, BreakpointsPreferAStartOnATie)
+{
+    TDynamischeLastenCoefficient k;
+    k.AddInterval(1.0, 1.0, 0.0);
+    k.AddInterval(-2.0, 1.0, 1.0);
+    k.ResetCursor();
+    double t = 0, f = 0;
+    const double expected[][2] = {{0.0, 1.0}, {1.0, -2.0}, {2.0, 0.0}, {-1.0, 0.0}};
+    for (const auto& e : expected) {
+        k.NextBreakpoint(t, f);
+        EXPECT_DOUBLE_EQ(t, e[0]);
+        EXPECT_DOUBLE_EQ(f, e[1]);
+    }
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,280 @@
+#include "model/TCombinationGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "ModelFixture.h"
+#include "model/LoadGroupFlags.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TCombinaties.h"
+#include "model/TDataLastengroepen.h"
+
+namespace veltrik {
+namespace {
+
+class GeneratorTest : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
+        std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
+        for (LastCC& e : LoadGroupTable)
+            e = LastCC();
+        AnalyseModel->LoadGroupPairs().Clear();
+        FOldCode = SteelCodeId;
+        FOldSeismic = SeismicCode;
+        SteelCodeId = 0;
+        AddLine(3);
+    }
+    void TearDown() override
+    {
+        SteelCodeId = FOldCode;
+        SeismicCode = FOldSeismic;
+        ModelFixture::TearDown();
+    }
+    static void LoadNode(int32_t g)
+    {
+        TNodeLoadItemData item{};
+        item.Kind = 'p';
+        AppendToChain(NodeTable[1]->LoadChain[g - 1], item);
+    }
+    static void Group(int32_t g, const char* name, double ulsMax, double ulsMin, double slsMax, double slsMin,
+                      double psi0, double psi1, double psi2, uint8_t loadType = 0)
+    {
+        LastCC& e = LoadGroupTable[g];
+        e.SetName(name);
+        e.GammaUnfavourable = ulsMax;
+        e.GammaFavourable = ulsMin;
+        e.ServiceFactor = slsMax;
+        e.ExtraFactor = slsMin;
+        e.Psi0 = psi0;
+        e.Psi1 = psi1;
+        e.Psi2 = psi2;
+        e.Option = loadType;
+        if (g > 0)
+            LoadNode(g);
+    }
+    // EN 1990 Annex A1 (Table A1.1, A1.2(B)): permanent G, imposed Q (category B), snow S, wind W.
+    static void EN1990Groups()
+    {
+        Group(0, "G", 1.35, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0);
+        Group(1, "Q", 1.5, 0.0, 1.0, 0.0, 0.7, 0.5, 0.3);
+        Group(2, "S", 1.5, 0.0, 1.0, 0.0, 0.5, 0.2, 0.0);
+        Group(3, "W", 1.5, 0.0, 1.0, 0.0, 0.6, 0.2, 0.0);
+    }
+    // Psi times the maximum factor of groups 0..3.
+    static std::array<double, 4> Products(const TCombinatie& c)
+    {
+        return {c.MaxFactor[0] * c.PsiFactor[0], c.MaxFactor[1] * c.PsiFactor[1], c.MaxFactor[2] * c.PsiFactor[2],
+                c.MaxFactor[3] * c.PsiFactor[3]};
+    }
+    // The first combination whose products of groups 0..3 are these.
+    bool Has(const std::array<double, 4>& expected) const
+    {
+        for (int32_t i = 1; i <= C.Count(); ++i) {
+            const auto p = Products(*C.GetCombination(i));
+            bool same = true;
+            for (int k = 0; k < 4; ++k)
+                same = same && std::fabs(p[k] - expected[k]) < 1e-9;
+            if (same)
+                return true;
+        }
+        return false;
+    }
+    std::string Listing() const
+    {
+        std::ostringstream out;
+        out.setf(std::ios::fixed);
+        out.precision(4);
+        for (int32_t i = 1; i <= C.Count(); ++i) {
+            const TCombinatie& c = *C.GetCombination(i);
+            out << c.Name << " | kind " << int{c.Kind} << " ls " << int{c.LimitState};
+            for (int32_t g = 0; g < 4; ++g)
+                out << " | " << c.PsiFactor[g] << " x (" << c.MaxFactor[g] << " ~ " << c.MinFactor[g] << ")";
+            out << "\n";
+        }
+        return out.str();
+    }
+    TCombinaties C;
+    uint8_t FOldCode = 0;
+    int32_t FOldSeismic = 0;
+};
+
+TEST_F(GeneratorTest, EN1990AnnexA1ByHand)
+{
+    EN1990Groups();
+    TCombinationGenerator gen(C);
+    // (6.10) led by Q: 1.35 G + 1.5 Q + 1.5·0.5 S + 1.5·0.6 W.
+    gen.GenerateLimitState(glsFundamental, 0, 50, 1.0, 0.85);
+    EXPECT_TRUE(Has({1.35, 1.5, 0.75, 0.9}));
+    EXPECT_TRUE(Has({1.35, 1.05, 1.5, 0.9}));  // led by S
+    EXPECT_TRUE(Has({1.35, 1.05, 0.75, 1.5})); // led by W
+    EXPECT_TRUE(Has({1.0, 1.5, 0.75, 0.9}));   // G favourable
+    const int32_t fundamental610 = C.Count();
+
+    // (6.10a) 1.35 G + 1.05 Q + 0.75 S + 0.9 W and (6.10b) with xi 0.85: 1.1475 G + 1.5 Q + 0.75 S + 0.9 W.
+    TCombinaties ab;
+    TCombinationGenerator genAB(ab);
+    genAB.GenerateLimitState(glsFundamental, 1, 50, 1.0, 0.85);
+    std::swap(C.StaticCombinations, ab.StaticCombinations);
+    EXPECT_TRUE(Has({1.35, 1.05, 0.75, 0.9}));
+    EXPECT_TRUE(Has({1.1475, 1.5, 0.75, 0.9}));
+    EXPECT_TRUE(Has({1.35, 0.0, 0.0, 0.0})); // the permanent-only one at full factor
+    std::swap(C.StaticCombinations, ab.StaticCombinations);
+    EXPECT_EQ(C.Count(), fundamental610);
+
+    // (6.14b) G + Q + 0.5 S + 0.6 W; (6.15b) G + 0.5 Q; (6.16b) G + 0.3 Q.
+    C.Clear(false);
+    gen.GenerateLimitState(glsCharacteristic, 0, 50, 1.0, 0.85);
+    EXPECT_TRUE(Has({1.0, 1.0, 0.5, 0.6}));
+    C.Clear(false);
+    gen.GenerateLimitState(glsFrequent, 0, 50, 1.0, 0.85);
+    EXPECT_TRUE(Has({1.0, 0.5, 0.0, 0.0}));
+    C.Clear(false);
+    // One combination and the variant with the imposed load at its favourable value 0.
+    EXPECT_EQ(gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85), 2);
+    EXPECT_TRUE(Has({1.0, 0.3, 0.0, 0.0}));
+    EXPECT_TRUE(Has({1.0, 0.0, 0.0, 0.0}));
+}
+
+TEST_F(GeneratorTest, EN1990VariantsOrderAndNamesMatchTheGoldenFile)
+{
+    EN1990Groups();
+    TCombinationGenerator gen(C);
+    TGenerationOptions options;
+    options.LoadGroups = true;
+    options.Frequent = true;
+    gen.Generate(options);
+    options.EqFlag = 1;
+    options.LoadGroups = false;
+    options.Characteristic = options.Frequent = options.QuasiPermanent = false;
+    gen.Generate(options);
+    const std::string actual = Listing();
+    const std::string path = std::string(VELTRIK_FIXTURES) + "/combinations/en1990_generated.txt";
+    std::ifstream in(path);
+    if (!in) {
+        std::ofstream(path + ".new") << actual;
+        FAIL() << "golden file missing; wrote " << path << ".new";
+    }
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(actual, golden.str());
+}
+
+TEST_F(GeneratorTest, GeneratingTwiceDropsEqualOnesAndContinuesTheNumbers)
+{
+    EN1990Groups();
+    TCombinationGenerator gen(C);
+    EXPECT_EQ(gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85), 2);
+    const std::string name = C.GetCombination(1)->Name;
+    EXPECT_EQ(gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85), 0);
+    EXPECT_EQ(C.Count(), 2);
+    // Only the one with the new psi2 is new; it is numbered after the two there were.
+    LoadGroupTable[1].Psi2 = 0.6;
+    EXPECT_EQ(gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85), 1);
+    ASSERT_EQ(C.Count(), 3);
+    EXPECT_EQ(C.GetCombination(3)->Name, name.substr(0, name.size() - 1) + "3");
+    EXPECT_NEAR(C.GetCombination(3)->PsiFactor[1], 0.6, 1e-12);
+}
+
+TEST_F(GeneratorTest, NewNamesDoNotClashWithOtherCombinations)
+{
+    EN1990Groups();
+    TCombinationGenerator gen(C);
+    gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85);
+    // The first is no longer of this limit state; one of the two remains, so the new one is numbered 2,
+    // which is taken.
+    C.GetCombination(1)->Kind = ckLoadGroup;
+    ASSERT_EQ(gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85), 1);
+    ASSERT_EQ(C.Count(), 3);
+    EXPECT_EQ(C.GetCombination(3)->Name, C.GetCombination(2)->Name + " (1)");
+}
+
+TEST_F(GeneratorTest, IncompatibleGroupsAreSplit)
+{
+    EN1990Groups();
+    AnalyseModel->LoadGroupPairs().AddPair(3, 4); // snow and wind never together
+    TCombinationGenerator gen(C);
+    gen.GenerateLimitState(glsFundamental, 0, 50, 1.0, 0.85);
+    EXPECT_TRUE(Has({1.35, 1.05, 1.5, 0.0})); // led by S: W dropped
+    EXPECT_TRUE(Has({1.35, 1.05, 0.0, 1.5})); // led by W: S dropped
+    EXPECT_FALSE(Has({1.35, 1.5, 0.75, 0.9}));
+    EXPECT_TRUE(Has({1.35, 1.5, 0.75, 0.0})); // led by Q: split in two
+    EXPECT_TRUE(Has({1.35, 1.5, 0.0, 0.9}));
+    C.UpdateUsedLoadGroups();
+    for (int32_t i = 1; i <= C.Count(); ++i)
+        EXPECT_TRUE(C.CheckIncompatible(*C.GetCombination(i))) << C.GetCombination(i)->Name;
+}
+
+TEST_F(GeneratorTest, NEN6702LeadingFactorByReferencePeriod)
+{
+    SteelCodeId = 1;
+    Group(0, "G", 1.2, 0.9, 1.0, 1.0, 1.0, 1.0, 1.0);
+    Group(1, "Q", 1.5, 0.0, 1.0, 0.0, 0.5, 0.5, 0.3);
+    TCombinationGenerator gen(C);
+    // NEN 6702: 1 + (1 - psi0)/9 · ln(t/50); t 15, psi0 0.5: 1 + 0.5/9 · ln 0.3 = 0.933113.
+    gen.GenerateLimitState(glsFundamental, 0, 15, 1.0, 0.85);
+    bool found = false;
+    for (int32_t i = 1; i <= C.Count(); ++i)
+        found = found || std::fabs(C.GetCombination(i)->PsiFactor[1] - 0.933113) < 5e-7;
+    EXPECT_TRUE(found);
+    C.Clear(false);
+    gen.GenerateLimitState(glsFundamental, 0, 50, 1.0, 0.85);
+    EXPECT_TRUE(Has({1.2, 1.5, 0.0, 0.0}));
+}
+
+TEST_F(GeneratorTest, ASCERulesLeaveTheGroupTableAsItWas)
+{
+    SteelCodeId = 5;
+    Group(0, "D", 1.35, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0);
+    Group(1, "S", 1.5, 0.0, 1.0, 0.0, 0.5, 0.2, 0.0, 4);
+    Group(2, "E", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 11);
+    LoadGroupKinds[2] = 4;
+    std::vector<LastCC> before(std::begin(LoadGroupTable), std::end(LoadGroupTable));
+    const std::vector<int16_t> kindsBefore(std::begin(LoadGroupKinds), std::end(LoadGroupKinds));
+    TCombinationGenerator gen(C);
+    TGenerationOptions options;
+    options.LoadGroups = false;
+    gen.Generate(options);
+    // ASCE 7-10 2.3.2 combination 3 led by snow: 1.2 D + 1.6 S.
+    EXPECT_TRUE(Has({1.2, 1.6, 0.0, 0.0}));
+    EXPECT_TRUE(Has({1.4, 0.0, 0.0, 0.0})); // combination 1
+    EXPECT_TRUE(Has({1.2, 0.5, 0.0, 0.0})); // combination 2: 0.5 S
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        EXPECT_EQ(LoadGroupTable[g].GammaUnfavourable, before[g].GammaUnfavourable) << g;
+        EXPECT_EQ(LoadGroupTable[g].ExtraFactor, before[g].ExtraFactor) << g;
+        EXPECT_EQ(LoadGroupTable[g].Psi0, before[g].Psi0) << g;
+        EXPECT_EQ(LoadGroupKinds[g], kindsBefore[g]) << g;
+    }
+    EXPECT_EQ(BarTable[1]->LoadChain[2 - 1], nullptr);
+
+    // Without bars (and nodes) nothing breaks.
+    FreeModelTables();
+    TCombinaties empty;
+    TCombinationGenerator gen2(empty);
+    empty.AddDefaultMultimodal();
+    gen2.Generate(options);
+    EXPECT_GT(empty.Count(), 0);
+}
+
+TEST_F(GeneratorTest, LoadGroupCombinationsOnePerUsedGroup)
+{
+    EN1990Groups();
+    LoadGroupKinds[3] = 3;
+    LoadGroupExcluded[2] = 1;
+    C.AddLoadGroupCombinations();
+    ASSERT_EQ(C.Count(), 3);
+    EXPECT_EQ(C.GetCombination(1)->Name, "G");
+    EXPECT_EQ(C.GetCombination(2)->Name, "Q");
+    EXPECT_EQ(C.GetCombination(3)->Name, "W");
+    EXPECT_EQ(C.GetCombination(3)->GroupModes[3], gmSeparate);
+    EXPECT_EQ(C.GetCombination(3)->MinFactor[3], 0.0);
+    EXPECT_EQ(C.GetCombination(1)->Kind, ckLoadGroup);
+}
+
+} // namespace
+} // namespace veltrik
