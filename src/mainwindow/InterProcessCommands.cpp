@@ -62,11 +62,14 @@ void TakeOverFile(const std::string& FileName, bool ShowAllBars)
         for (int32_t i = 1; i <= BarCount; ++i)
             BarTable[i]->Visible = 1;
     ClearSavedFileName();
-    ShownResultKind = 7;
-    UpdateMainFormControls();
-    MainFormHost().PrepareIntegrationView();
-    MainFormHost().ActivateViewWindow(1);
-    ExecuteMenuCommand(131, 4);
+    // The sender waits for the file to be read; the view is prepared once it has its answer.
+    MainFormHost().RunLater([] {
+        ShownResultKind = 7;
+        UpdateMainFormControls();
+        MainFormHost().PrepareIntegrationView();
+        MainFormHost().ActivateViewWindow(1);
+        ExecuteMenuCommand(131, 4);
+    });
 }
 
 void ShowResults(int32_t Kind)

@@ -3,6 +3,7 @@
 // the zoom and pan tools, bringing program windows forward, check marks and captions of menu items. The
 // main window installs its implementation; the silent stand-in answers in tests and headless runs.
 
+#include <functional>
 #include <string>
 
 namespace veltrik {
@@ -37,6 +38,8 @@ public:
     virtual void PrepareIntegrationView() {}
     virtual void ActivateViewWindow(int w) {}
     virtual void RaiseMainWindow() {}
+    // Runs Work once the current command has answered its sender (at once without a window).
+    virtual void RunLater(std::function<void()> Work) { Work(); }
     virtual int GetCurrentStep() { return 1; }
     virtual void SetCurrentStep(int step) {}
 };

@@ -153,11 +153,12 @@ void SelectCommand(int32_t Item)
     if (!IsStructureView())
         return;
     if (Item == 5 || Item == 8) {
+        // The selection is cleared before the question; a cancelled question leaves it cleared.
+        ClearSelectionUnlessShift();
         int32_t n = 0;
         const bool ok = Item == 5 ? AskBarNumber(n) : AskNodeNumber(n);
         if (!ok)
             return;
-        ClearSelectionUnlessShift();
         if (Item == 5 && n >= 1 && n <= BarCount && BarTable[n]->Visible)
             ToggleBar(n);
         if (Item == 8 && n >= 1 && n <= NodeCount && NodeTable[n]->Visible)

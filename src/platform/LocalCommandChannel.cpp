@@ -206,7 +206,7 @@ std::vector<std::string> ListCommandPeers(const std::string& ClassName)
 }
 
 int32_t SendCommandText(const std::string& Path, const std::string& CaptionWord, const std::string& Text,
-                        int TimeoutMs)
+                        int TimeoutMs, int AnswerTimeoutMs)
 {
     sockaddr_un address;
     if (!MakeAddress(Path, address))
@@ -219,7 +219,7 @@ int32_t SendCommandText(const std::string& Path, const std::string& CaptionWord,
     uint8_t bytes[4];
     if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && PeerIsSameUser(fd) &&
         ReadText(fd, caption, TimeoutMs) && caption.find(CaptionWord) != std::string::npos &&
-        WriteText(fd, Text + std::string(1, '\0'), TimeoutMs) && ReadAll(fd, bytes, 4, TimeoutMs))
+        WriteText(fd, Text + std::string(1, '\0'), TimeoutMs) && ReadAll(fd, bytes, 4, AnswerTimeoutMs))
         answer = static_cast<int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (uint32_t(bytes[3]) << 24));
     close(fd);
     return answer;

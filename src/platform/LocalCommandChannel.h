@@ -42,8 +42,10 @@ private:
 // The sockets of running windows of ClassName, other than this process's own.
 std::vector<std::string> ListCommandPeers(const std::string& ClassName);
 // Sends Text to the window at Path when its caption contains CaptionWord; the answer, or 0 when the peer
-// is of another user, stays silent, refuses or does not match.
+// is of another user, stays silent, refuses or does not match. A peer that does not show its caption
+// within TimeoutMs is skipped; once it took the text, it has AnswerTimeoutMs to act on it (reading a
+// file takes its time).
 int32_t SendCommandText(const std::string& Path, const std::string& CaptionWord, const std::string& Text,
-                        int TimeoutMs = 3000);
+                        int TimeoutMs = 3000, int AnswerTimeoutMs = 120000);
 
 } // namespace veltrik

@@ -11,6 +11,7 @@
 #include "mainwindow/FileState.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/MainFormRefresh.h"
+#include "files/PreferenceCommands.h"
 #include "mainwindow/MenuCommands.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
@@ -120,9 +121,15 @@ TEST_F(MenuCommandsTest, SelectionByNumber)
     ExecuteMenuCommand(136, 5);
     EXPECT_TRUE(SelectedBars().empty());
     ExecuteMenuCommand(136, 1);
-    Messages.AnswerInput(false, "1"); // cancelled: the selection stays
+    Messages.AnswerInput(false, "1"); // cancelled: the selection was cleared before the question
+    ExecuteMenuCommand(136, 5);
+    EXPECT_TRUE(SelectedBars().empty());
+    ExecuteMenuCommand(136, 1);
+    ShiftKeyState = 1;
+    Messages.AnswerInput(false, "1"); // with Shift nothing is cleared
     ExecuteMenuCommand(136, 5);
     EXPECT_EQ(SelectedBars().size(), 3u);
+    ShiftKeyState = 0;
     Messages.AnswerInput(true, "4");
     ExecuteMenuCommand(136, 8);
     EXPECT_TRUE(NodeTable[4]->Selected[0]);
@@ -410,6 +417,33 @@ TEST_F(MainFormRefreshTest, AFailingVisitOfEveryStructureLeavesTheActiveOneLive)
                  std::runtime_error);
     EXPECT_EQ(project.ActiveIndex(), 2);
     EXPECT_EQ(NodeCount, 5);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST(PreferenceRestart, AFailedCopyIsShownWithTheFileNamesAndTheRestartStillRuns)
+{
+    TTempFolder dir;
+    TRecordingMessageUi messages;
+    const std::string keptFile = PreferencesFileName;
+    PreferencesFileName = dir.File("Halbek.prf");
+    PendingPreferenceFile = dir.File("missing.prf");
+    RestartParameters.clear();
+    int started = 0;
+    RunPendingPreferenceRestart([&started](const std::string&, const std::vector<std::string>&) {
+        ++started;
+        return 1;
+    });
+    EXPECT_EQ(started, 1);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find(dir.File("missing.prf")), std::string::npos);
+    EXPECT_NE(messages.Shown[0].Text.find(dir.File("Halbek.prf")), std::string::npos);
+    PendingPreferenceFile.clear();
+    PreferencesFileName = keptFile;
 }
 
 } // namespace

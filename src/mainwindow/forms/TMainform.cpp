@@ -27,6 +27,7 @@
 #include "base/Pending.h"
 #include "base/ViewLink.h"
 #include "base/LanguageTable.h"
+#include "base/UnitTable.h"
 #include "base/forms/WindowHelpers.h"
 #include "design/PendingDesignCommands.h"
 #include "files/FileCommandSettings.h"
@@ -58,6 +59,7 @@
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 #include "project/PendingStructureActions.h"
+#include "project/forms/RepaintAllWindows.h"
 #include "project/TGeometryCollection.h"
 #include "report/PendingReportCommands.h"
 #include "views/PendingViewCommands.h"
@@ -245,6 +247,11 @@ void TMainform::InstallLinks()
     SetFileMenuLink(this);
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
+    // After a change of units every structure window and program window shows the new units.
+    SetUnitsChangedHook([] {
+        RepaintAllWindows();
+        RedrawAllWindows();
+    });
     FLinksInstalled = true;
 }
 
@@ -260,6 +267,7 @@ void TMainform::RemoveLinks()
         SetMainFormHost(nullptr);
     if (&StructureWindowFactory() == this)
         SetStructureWindowFactory(nullptr);
+    SetUnitsChangedHook(nullptr);
     FLinksInstalled = false;
 }
 
@@ -1494,6 +1502,11 @@ void TMainform::RaiseMainWindow()
         showNormal();
     raise();
     activateWindow();
+}
+
+void TMainform::RunLater(std::function<void()> Work)
+{
+    QTimer::singleShot(0, this, std::move(Work));
 }
 
 // ---- structure windows ----

@@ -121,6 +121,7 @@ public:
     void PrepareIntegrationView() override;
     void ActivateViewWindow(int W) override;
     void RaiseMainWindow() override;
+    void RunLater(std::function<void()> Work) override;
 
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;

@@ -19,7 +19,9 @@
 #include "mainwindow/forms/TSplash.h"
 #include "mainwindow/forms/TdlghqxCopy.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
+#include "platform/FileDialogs.h"
 #include "platform/TIniFile.h"
+#include "model/TableEditing.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {
@@ -231,6 +233,49 @@ TEST_F(TMainformTest, StructuresAreAddedRenamedCopiedAndDeletedFromTheToolBar)
     EXPECT_EQ(project.Count(), 19);
     EXPECT_EQ(list->count(), 19);
     EXPECT_EQ(Window->MdiArea()->subWindowList().size(), 19);
+}
+
+TEST_F(TMainformTest, AProjectIsSavedClosedAndOpenedAgainFromTheMenusAndTheToolBar)
+{
+    TScriptedFileDialogs dialogs;
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(4, 0.0);
+    project.AddStructure("Second");
+    AddRowToLiveModel(2, 5.0);
+    ModelChanged = true;
+    const std::string file = Dir.File("hall.hqx");
+    dialogs.Choose(file, 1); // with results
+    Window->MenuClick("ID_12906");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(HasFileName);
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_FALSE(Window->Action("ID_12905")->isEnabled());
+
+    AddModelNode(9, 9, 0);
+    ModelChanged = true;
+    Window->MenuClick("ID_12905"); // under its name, no dialog
+    EXPECT_FALSE(ModelChanged);
+
+    Window->MenuClick("ID_12903"); // close
+    EXPECT_EQ(project.Count(), 1);
+    EXPECT_EQ(NodeCount, 0);
+    ASSERT_FALSE(RecentFiles.empty());
+    EXPECT_EQ(RecentFiles.front(), file);
+    EXPECT_EQ(Window->RecentFileMenu()->actions().size(), static_cast<int>(RecentFiles.size()));
+
+    dialogs.Choose(file);
+    Window->Button("ToolButton11")->click(); // the "Archief" tool bar's open button
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(Window->StructureList()->count(), 2);
+    EXPECT_EQ(CurrentFileName, file);
+
+    Window->MenuClick("ID_12901"); // new: the open file goes to the recent list
+    EXPECT_EQ(project.Count(), 1);
+    Window->RecentFileMenu()->actions().front()->trigger();
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(CurrentFileName, file);
+    EXPECT_TRUE(std::find(RecentFiles.begin(), RecentFiles.end(), file) == RecentFiles.end());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
 }
 
 TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
