@@ -9,7 +9,7 @@
 #include "base/BlockFile.h"
 #include "base/Real48.h"
 #include "files/ModelBlock.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"

@@ -1,10 +1,9 @@
 #include "analysis/ResultsState.h"
 
 #include "base/MainWindowLink.h"
-#include "concrete/ConcreteStrength.h"
-#include "files/ModelBlock.h"
-#include "files/StructureCaptions.h"
-#include "mainwindow/FileState.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
+#include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 

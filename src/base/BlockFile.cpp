@@ -11,52 +11,6 @@ namespace veltrik {
 
 namespace {
 
-std::string IoMessage(int code)
-{
-    switch (code) {
-    case 2:
-        return "File not found";
-    case 3:
-        return "Invalid filename";
-    case 4:
-        return "Too many open files";
-    case 5:
-        return "File access denied";
-    case kReadBeyondEndOfFile:
-        return "Read beyond end of file";
-    case kDiskFull:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(code);
-    }
-}
-
-// The system's error number in the codes the callers know.
-int SystemCode(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        return 2;
-    case EINVAL:
-    case ENAMETOOLONG:
-    case EISDIR:
-        return 3;
-    case EMFILE:
-    case ENFILE:
-        return 4;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return 5;
-    case ENOSPC:
-    case EDQUOT:
-        return kDiskFull;
-    default:
-        return err;
-    }
-}
-
 template <typename T> void WriteLE(BlockFile& F, T value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -74,13 +28,6 @@ template <typename T> void ReadLE(BlockFile& F, T& value)
 
 } // namespace
 
-int SystemIoErrorCode(int err)
-{
-    return SystemCode(err);
-}
-
-EInOutError::EInOutError(int code) : std::runtime_error(IoMessage(code)), ErrorCode(code) {}
-
 BlockFile::~BlockFile()
 {
     if (FFile)
@@ -92,7 +39,7 @@ void BlockFile::OpenRead(const std::string& path)
     Close();
     FFile = std::fopen(path.c_str(), "rb");
     if (!FFile)
-        throw EInOutError(SystemCode(errno));
+        throw EInOutError(SystemIoErrorCode(errno));
     FName = path;
     FWriting = false;
     FSizeCache = -1;
@@ -103,7 +50,7 @@ void BlockFile::OpenWrite(const std::string& path)
     Close();
     FFile = std::fopen(path.c_str(), "wb");
     if (!FFile)
-        throw EInOutError(SystemCode(errno));
+        throw EInOutError(SystemIoErrorCode(errno));
     FName = path;
     FWriting = true;
     FSizeCache = -1;
@@ -147,7 +94,7 @@ void BlockFile::Seek(int64_t position)
     if (!FFile)
         throw EInOutError(kFileNotOpen);
     if (std::fseek(FFile, static_cast<long>(position), SEEK_SET) != 0)
-        throw EInOutError(SystemCode(errno));
+        throw EInOutError(SystemIoErrorCode(errno));
 }
 
 void BlockFile::Flush()

@@ -15,7 +15,7 @@
 #include "files/OpenCommands.h"
 #include "files/StructureCaptions.h"
 #include "files/TKeptProject.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"

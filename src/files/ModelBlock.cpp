@@ -10,15 +10,16 @@
 #include "base/BlockFile.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
-#include "concrete/ConcreteStrength.h"
 #include "files/CombinationsBlock.h"
 #include "files/DesignData.h"
 #include "files/ModelBlockRegions.h"
-#include "files/ModelBlockSettings.h"
 #include "files/ModelMaterials.h"
 #include "files/ModelObjectBlock.h"
 #include "files/PendingModelBlocks.h"
 #include "files/ReportSettings.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
@@ -26,9 +27,6 @@
 #include "platform/Messages.h"
 
 namespace veltrik {
-
-bool ModelJustRead = false;
-bool MemberChecksDone = false;
 
 namespace {
 

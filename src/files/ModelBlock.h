@@ -8,19 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/FileState.h"
+
 namespace veltrik {
 
 class BlockFile;
 
-// The format version written; it never changes while the program runs.
-constexpr int32_t FileVersion = 523;
 // The oldest version this reader takes; older blocks belong to the older model file format.
 constexpr int32_t OldestModelBlockVersion = 250;
-
-// Set by ReadModelBlock; the next analysis run consults and clears it.
-extern bool ModelJustRead;
-// Whether member-check results are present (the reinforcement counterpart is ReinforcementDesignDone).
-extern bool MemberChecksDone;
 
 // How a read ended, and whether the caller may go on reading the file behind the block.
 enum class TModelBlockStatus {

@@ -11,11 +11,11 @@
 #include "base/Real48.h"
 #include "files/FieldIo.h"
 #include "files/ModelBlock.h"
-#include "files/ModelBlockSettings.h"
 #include "files/ModelObjectBlock.h"
 #include "files/OldBarRecord.h"
 #include "files/ReportSettings.h"
 #include "model/ByteImage.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TSectie.h"
 

@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "files/PreferencesFile.h"
 #include "library/LibraryFiles.h"
-#include "library/TMateriaalBibliotheek.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "model/TMateriaal.h"
+#include "model/TMateriaalBibliotheek.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
+
+namespace fs = std::filesystem;
 
 std::vector<TMaterialAnswer> MaterialAnswerCache;
 std::string MaterialNameTable[MaterialNameRows][MaterialNameColumns];
@@ -293,6 +297,21 @@ bool ReconcileBarMaterial(TFixedMaterialRecord Material, int32_t Bar)
         return AddToLibrary(Material);
     SetBarMaterialName(Bar, *candidate);
     return false;
+}
+
+void ChooseMaterialLibraryCommand()
+{
+    if (ChooseMaterialLibrary())
+        WritePreferencesFile();
+}
+
+bool EnsureMaterialLibraryFile()
+{
+    std::error_code ec;
+    if (!MaterialLibraryFileName.empty() && fs::is_regular_file(MaterialLibraryFileName, ec))
+        return true;
+    ChooseMaterialLibraryCommand();
+    return fs::is_regular_file(MaterialLibraryFileName, ec);
 }
 
 void ReconcileModelMaterials()

@@ -39,6 +39,12 @@ constexpr int kMsgTakeLibraryNameNo = 343;
 constexpr int kMsgLibraryReadOnly = 415;
 constexpr int kMsgLibraryReadOnlyCaption = 416;
 
+// Lets the user choose another material library file; the file is not read. On a choice the name,
+// the menu caption and the preferences file follow.
+void ChooseMaterialLibraryCommand();
+// True when MaterialLibraryFileName names an existing file; otherwise the user may choose one first.
+bool EnsureMaterialLibraryFile();
+
 // Runs over every bar after a model was read (and after tools that bring in sections).
 void ReconcileModelMaterials();
 // Material is the material record of bar Bar (a copy); true when the library list has grown.

@@ -16,7 +16,7 @@
 #include "files/ReportSettings.h"
 #include "files/StructureCaptions.h"
 #include "files/TKeptProject.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"

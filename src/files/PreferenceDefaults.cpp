@@ -8,10 +8,10 @@
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "files/ModelBlockRegions.h"
-#include "files/ModelBlockSettings.h"
 #include "files/Preferences.h"
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -501,7 +501,7 @@ void SetPreferenceDefaults(bool Full)
 
     SteelCodeId = SteelCodeIdFromCheckCode(SteelCheckCode, SteelCodeId);
 
-    p.SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
+    SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
     p.RtfForWord = true;
     SteelCheckCountry = 0;
 }

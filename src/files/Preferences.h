@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "files/ModelBlock.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -69,7 +69,6 @@ struct TPreferences {
     double ConcreteLast = 0.8; // the concrete setting the model block does not carry
     int32_t WindCode = 1, SnowCode = 1;
     TFieldRun WindNen, WindNv65, WindBs, SnowCommon, SnowN84, SnowNen, SnowBs, SnowNv65;
-    int32_t SeismicCode = 0;
     bool RtfForWord = true;
 };
 

@@ -15,13 +15,13 @@
 #include "base/LanguageTable.h"
 #include "base/ReportFileError.h"
 #include "base/UnitTable.h"
+#include "files/ModelBlockRegions.h"
 #include "files/PreferenceCommands.h"
 #include "files/PreferenceDefaults.h"
-#include "files/ModelBlockRegions.h"
-#include "files/ModelBlockSettings.h"
 #include "files/Preferences.h"
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -502,7 +502,7 @@ void CarryPreferences(TPrefIo& io)
         }
     }
     if (io.Version >= kSeismicCodeFrom)
-        io.Value(p.SeismicCode);
+        io.Value(SeismicCode); // the seismic code of the model: one global
     if (io.Version >= kFamily9From)
         io.Value(p.RtfForWord);
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "files/TPlotOptions.h"
 #include "model/StructureTables.h"
+#include "model/TPlotOptions.h"
 
 namespace veltrik {
 

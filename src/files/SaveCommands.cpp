@@ -17,7 +17,7 @@
 #include "files/ProjectFile.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
 #include "platform/Folders.h"

@@ -10,8 +10,8 @@
 #include "base/MainWindowLink.h"
 #include "base/ShortString.h"
 #include "base/UnitTable.h"
-#include "mainwindow/FileState.h"
 #include "model/AsciiText.h"
+#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
@@ -19,8 +19,6 @@
 
 namespace veltrik {
 
-int32_t ShownCombination = 0;
-int32_t ShownResultKind = 0;
 
 int16_t TPlotQuantityStyle::W(int offset) const
 {

@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "files/TPlotOptions.h"
+#include "model/ShownResults.h"
+#include "model/TPlotOptions.h"
 
 namespace veltrik {
 
-// The number of the combination whose loads the loads step shows; 0 when a load group is shown.
-extern int32_t ShownCombination;
-// The result kind shown in the results step (1..23; 0 none).
-extern int32_t ShownResultKind;
 
 // The first 24 bytes of a result kind's option set in TPlotOptions.
 struct TPlotQuantityStyle {

@@ -7,7 +7,7 @@
 #include "files/OpenCommands.h"
 #include "files/ProjectFile.h"
 #include "files/StructureCaptions.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "platform/Folders.h"
 
 namespace veltrik {

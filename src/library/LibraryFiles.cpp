@@ -6,9 +6,8 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/Streams.h"
-#include "files/Preferences.h"
-#include "files/PreferencesFile.h"
 #include "model/ByteImage.h"
+#include "model/FileState.h"
 #include "model/RecordCarrier.h"
 #include "model/StructureTables.h"
 #include "model/TMateriaal.h"
@@ -72,29 +71,20 @@ std::string MaterialLibraryCaption()
     return caption;
 }
 
-void ChooseMaterialLibraryCommand()
+bool ChooseMaterialLibrary()
 {
     if (MaterialLibraryFileName.empty())
         MaterialLibraryFileName = DefaultMaterialLibraryFileName;
     if (!InstalledHost || !InstalledHost->ChooseMaterialLibraryFile)
-        return;
+        return false;
     const std::optional<std::string> chosen = InstalledHost->ChooseMaterialLibraryFile(MaterialLibraryFileName);
     if (!chosen)
-        return;
+        return false;
     MaterialLibraryFileName = *chosen;
     MaterialLibraryName = LibraryNameOf(MaterialLibraryFileName);
     if (InstalledHost->SetMenuCaption)
         InstalledHost->SetMenuCaption(kMaterialLibraryEditItem, MaterialLibraryCaption());
-    WritePreferencesFile();
-}
-
-bool EnsureMaterialLibraryFile()
-{
-    std::error_code ec;
-    if (!MaterialLibraryFileName.empty() && fs::is_regular_file(MaterialLibraryFileName, ec))
-        return true;
-    ChooseMaterialLibraryCommand();
-    return fs::is_regular_file(MaterialLibraryFileName, ec);
+    return true;
 }
 
 bool LibraryFileIsReadOnly(const std::string& path)

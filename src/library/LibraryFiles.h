@@ -61,11 +61,9 @@ std::string LibraryNameOf(const std::string& path);
 // "text (-1, 13703) "name"..." for the main-menu item of the material library.
 std::string MaterialLibraryCaption();
 
-// Lets the user choose another material library file; the file is not read. On a choice the name,
-// the menu caption and the preferences file follow.
-void ChooseMaterialLibraryCommand();
-// True when MaterialLibraryFileName names an existing file; otherwise the user may choose one first.
-bool EnsureMaterialLibraryFile();
+// Lets the user choose another material library file; the file is not read. On a choice the name and
+// the menu caption follow and the answer is true.
+bool ChooseMaterialLibrary();
 // True when the file may not be written (no write permission for its owner).
 bool LibraryFileIsReadOnly(const std::string& path);
 

@@ -9,11 +9,6 @@ void NewMaterialLibrary()
     VELTRIK_PENDING("making a new material library");
 }
 
-void ChooseMaterialLibrary()
-{
-    VELTRIK_PENDING("choosing the material library");
-}
-
 void EditMaterialLibrary()
 {
     VELTRIK_PENDING("editing the material library");

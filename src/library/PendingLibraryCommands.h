@@ -7,7 +7,6 @@
 namespace veltrik {
 
 void NewMaterialLibrary();
-void ChooseMaterialLibrary();
 void EditMaterialLibrary();
 void NewSectionLibrary();
 void ChooseSectionLibrary();

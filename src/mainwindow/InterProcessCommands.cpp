@@ -6,7 +6,7 @@
 #include "files/OpenCommands.h"
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"

@@ -42,7 +42,7 @@ int32_t TimeLabelDecimals(double EndTime)
 }
 
 TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& k, int32_t w, int32_t h,
-                                             int32_t (*TextWidth)(const std::string&))
+                                             const std::function<int32_t(const std::string&)>& TextWidth)
 {
     TCoefficientDiagram d;
     const int32_t L = static_cast<int32_t>(std::lround(w / 20.0));

@@ -3,6 +3,7 @@
 // staircase, added to a coefficient; and the layout of the diagram that shows a coefficient against time.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,6 @@ struct TCoefficientDiagram {
 };
 // TextWidth: the width of a label on the device.
 TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& Coefficient, int32_t Width,
-                                             int32_t Height, int32_t (*TextWidth)(const std::string&));
+                                             int32_t Height, const std::function<int32_t(const std::string&)>& TextWidth);
 
 } // namespace veltrik

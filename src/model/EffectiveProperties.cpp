@@ -1,8 +1,8 @@
 #include "model/EffectiveProperties.h"
 
-#include "codes/SteelSectionRoutinesEN.h"
 #include "model/EffectiveSectionRules.h"
 #include "model/SteelSectionData.h"
+#include "model/SteelSectionRoutinesEN.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +148,7 @@ bool ComputeEffectivePropertiesY(const TFixedSectionRecord& Rec, const TSectionP
 {
     // The EN routines read their own grade tables.
     if (SectionRoutinesFollowEN())
-        return ComputeEffectivePropertiesYEN(Rec, Position, Props, false);
+        return SteelSectionRoutinesEN().ComputeEffectivePropertiesYEN(Rec, Position, Props, false);
     return ComputeEffectiveProperties(TAxis::Y, Rec, Position, Props, UseSecondGradeTable);
 }
 
@@ -156,7 +156,7 @@ bool ComputeEffectivePropertiesZ(const TFixedSectionRecord& Rec, const TSectionP
                                  TEffectiveProperties& Props, bool UseSecondGradeTable)
 {
     if (SectionRoutinesFollowEN())
-        return ComputeEffectivePropertiesZEN(Rec, Position, Props, false);
+        return SteelSectionRoutinesEN().ComputeEffectivePropertiesZEN(Rec, Position, Props, false);
     return ComputeEffectiveProperties(TAxis::Z, Rec, Position, Props, UseSecondGradeTable);
 }
 

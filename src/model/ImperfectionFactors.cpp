@@ -1,7 +1,7 @@
 #include "model/ImperfectionFactors.h"
 
-#include "codes/SteelSectionRoutinesEN.h"
 #include "model/SteelSectionData.h"
+#include "model/SteelSectionRoutinesEN.h"
 #include "model/TriangularTube.h"
 
 namespace veltrik {
@@ -114,7 +114,7 @@ bool ComputeImperfectionFactors(const TFixedSectionRecord& Rec, const TSectionPo
                                 TImperfectionFactors& Factors)
 {
     if (SectionRoutinesFollowEN())
-        return ComputeImperfectionFactorsEN(Rec, Position, Factors);
+        return SteelSectionRoutinesEN().ComputeImperfectionFactorsEN(Rec, Position, Factors);
     TSteelSectionData S = ReadSteelSection(Rec);
     ApplyPosition(S, Position, true);
     Factors = ByShape(S, WorkingSize(S));

@@ -7,7 +7,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
 

@@ -1,7 +1,7 @@
 #include "model/SectionClassification.h"
 
-#include "codes/SteelSectionRoutinesEN.h"
 #include "model/SteelSectionData.h"
+#include "model/SteelSectionRoutinesEN.h"
 #include "model/TriangularTube.h"
 
 #include <algorithm>
@@ -323,7 +323,7 @@ bool ComputeSectionClasses(const TFixedSectionRecord& Rec, const TSectionPositio
 {
     // The EN routines read their own grade tables.
     if (SectionRoutinesFollowEN())
-        return ComputeSectionClassesEN(Rec, Position, Forces, Classes, false);
+        return SteelSectionRoutinesEN().ComputeSectionClassesEN(Rec, Position, Forces, Classes, false);
     TSteelSectionData S = ReadSteelSection(Rec);
     ApplyPosition(S, Position, false);
     const std::optional<double> eps = ClassificationEpsilon(S.Grade, UseSecondGradeTable);

@@ -1,7 +1,7 @@
 #pragma once
 // The one calling form of the steel-section routines: classification (SectionClassification.h), buckling-curve
 // imperfection factors (ImperfectionFactors.h) and class-4 effective properties (EffectiveProperties.h), and
-// of their EN 1993-1-1 counterparts (codes/SteelSectionRoutinesEN.h). The base member check, every steel check
+// of their EN 1993-1-1 counterparts (SteelSectionRoutinesEN.h). The base member check, every steel check
 // engine and the section dialog call them in this form, whatever order their own code lists the values in:
 //
 //   bool ComputeSectionClasses(Rec, Position, Forces, Classes, UseSecondGradeTable);

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "connections/TConnectionLibrary.h"
-#include "model/ByteImage.h"
 #include "base/ViewLink.h"
-#include "model/RenderedSectionOutlines.h"
-#include "model/TOmtrekZoeken.h"
-#include "model/StructureTables.h"
+#include "model/ByteImage.h"
 #include "model/NumberOutOfRange.h"
+#include "model/RenderedSectionOutlines.h"
+#include "model/StructureTables.h"
+#include "model/TConnectionLibrary.h"
+#include "model/TOmtrekZoeken.h"
 
 namespace veltrik {
 
@@ -422,9 +422,9 @@ void TAnalyseModel::FillReinforcementRecords()
             continue;
         const int16_t kind =
             byteimage::Get<int16_t>(bar->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
-        if (kind != 2 || !IsBarReinforcementValid(b))
+        if (kind != 2 || !BarReinforcementResults().IsBarReinforcementValid(b))
             continue;
-        FillBarReinforcementRecord(b, FReinforcementRecords[static_cast<size_t>(b - 1)]);
+        BarReinforcementResults().FillBarReinforcementRecord(b, FReinforcementRecords[static_cast<size_t>(b - 1)]);
     }
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/TAdvList.h"
-#include "concrete/BarReinforcement.h"
+#include "model/BarReinforcement.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TDiafragmaList.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "base/BlockFile.h"
-#include "connections/TConnectionLibrary.h"
 #include "model/StructureTables.h"
+#include "model/TConnectionLibrary.h"
 
 namespace veltrik {
 

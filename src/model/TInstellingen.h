@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "connections/TConnectionPreference.h"
 #include "model/AxisConventions.h"
+#include "model/TConnectionPreference.h"
 
 namespace veltrik {
 

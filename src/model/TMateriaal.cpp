@@ -7,10 +7,10 @@
 #include "base/Real48.h"
 #include "base/Streams.h"
 #include "base/TMyIniFile.h"
-#include "library/TMateriaalBibliotheek.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/RecordCarrier.h"
+#include "model/TMateriaalBibliotheek.h"
 
 namespace veltrik {
 

@@ -8,11 +8,11 @@
 
 #include "base/Real48.h"
 #include "base/Streams.h"
-#include "library/TMateriaalBibliotheek.h"
-#include "library/TSektieBibliotheek.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/RecordCarrier.h"
+#include "model/TMateriaalBibliotheek.h"
+#include "model/TSektieBibliotheek.h"
 
 namespace veltrik {
 

@@ -7,11 +7,11 @@
 
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
-#include "connections/TConnectionLibrary.h"
+#include "model/NumberOutOfRange.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
-#include "model/NumberOutOfRange.h"
+#include "model/TConnectionLibrary.h"
 
 namespace veltrik {
 

@@ -7,8 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/BlockFile.h"
 #include "platform/FilePlacement.h"
+#include "platform/IoError.h"
 
 namespace veltrik {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "base/BlockFile.h"
+#include "platform/IoError.h"
 
 namespace veltrik {
 
@@ -77,10 +77,12 @@ void CreateZipArchive(const std::string& ArchiveName, const std::vector<TZipEntr
     if (Entries.empty() && !fs::exists(ArchiveName, ec)) {
         // End of central directory record of an empty archive.
         static constexpr std::array<uint8_t, 22> kEmpty{0x50, 0x4B, 0x05, 0x06};
-        BlockFile f;
-        f.OpenWrite(ArchiveName);
-        f.WriteExact(kEmpty.data(), kEmpty.size());
-        f.Close();
+        std::FILE* f = std::fopen(ArchiveName.c_str(), "wb");
+        if (!f)
+            throw EInOutError(SystemIoErrorCode(errno));
+        const bool written = std::fwrite(kEmpty.data(), 1, kEmpty.size(), f) == kEmpty.size();
+        if (std::fclose(f) != 0 || !written)
+            throw EInOutError(kDiskFull);
     }
 }
 

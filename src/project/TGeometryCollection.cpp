@@ -3,7 +3,7 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
 

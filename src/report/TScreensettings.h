@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "files/ModelBlockSettings.h"
-#include "files/TPlotOptions.h"
+#include "model/ModelBlockSettings.h"
+#include "model/TPlotOptions.h"
 
 namespace veltrik {
 

@@ -14,8 +14,10 @@
 #include "library/LibraryFiles.h"
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
+#include "model/TCombinaties.h"
 #include "base/LanguageTable.h"
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
 
@@ -378,6 +380,50 @@ TEST_F(ModelBlock, AModelSurvivesWriteReadWriteByteForByte)
     EXPECT_EQ(LoadGroupTable[7].GetName(), "F10 G7");
     const std::string second = write("second.tv3");
     EXPECT_EQ(FirstDifference(FileBytes(second), FileBytes(first)), -1);
+}
+
+TEST_F(ModelBlock, CombinationsSurviveSaveAndOpenAndAFailedOpenKeepsThem)
+{
+    BuildSampleModel();
+    auto s = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*s);
+    s->Name = "UGT 1";
+    s->Kind = ckUltimate;
+    s->LimitState = lsFundamental;
+    s->MaxFactor[0] = 1.35;
+    s->MinFactor[0] = 1.0;
+    CurrentCombinaties->AddCombination(std::move(s), false, false, false);
+    auto d = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*d);
+    d->Name = "Dyn";
+    d->Kind = ckDynamic;
+    d->DynamicCoefficients[1].AddInterval(2.0, 1.0, 0.0);
+    CurrentCombinaties->AddCombination(std::move(d), false, false, false);
+    CurrentCombinaties->AddDefaultMultimodal();
+    const auto write = [&](const std::string& name) {
+        BlockFile f;
+        f.OpenWrite(Dir.File(name));
+        WriteModelBlock(f, false, true);
+        return Dir.File(name);
+    };
+    const std::string first = write("first.tv3");
+    ResetAll();
+    ASSERT_EQ(CurrentCombinaties->Count(), 0);
+    ASSERT_EQ(ReadFrom(first), TModelBlockStatus::Read);
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->MaxFactor[0], 1.35);
+    EXPECT_EQ(CurrentCombinaties->DynamicCount(), 1);
+    EXPECT_EQ(CurrentCombinaties->MultimodalCount(), 1);
+    EXPECT_EQ(FirstDifference(FileBytes(write("second.tv3")), FileBytes(first)), -1);
+
+    // A file cut inside the combinations leaves the combinations as they were.
+    const std::string whole = FileBytes(first);
+    PutFileBytes(Dir.File("cut.tv3"), whole.substr(0, whole.size() - 30));
+    CurrentCombinaties->DeleteDynamic(1);
+    Ui.Clear();
+    EXPECT_EQ(ReadFrom(Dir.File("cut.tv3")), TModelBlockStatus::Failed);
+    EXPECT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->DynamicCount(), 0);
 }
 
 TEST_F(ModelBlock, TheBlockOfAnEmptyModelReadsBackEmpty)

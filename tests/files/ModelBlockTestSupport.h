@@ -10,7 +10,7 @@
 #include "base/BlockFile.h"
 #include "files/ModelBlock.h"
 #include "files/ModelBlockRegions.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/ModelObjectBlock.h"
 #include "files/PendingModelBlocks.h"
 #include "files/ReportSettings.h"

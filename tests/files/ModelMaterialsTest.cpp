@@ -11,7 +11,7 @@
 #include "base/Real48.h"
 #include "files/Preferences.h"
 #include "library/LibraryFiles.h"
-#include "library/TMateriaalBibliotheek.h"
+#include "model/TMateriaalBibliotheek.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"

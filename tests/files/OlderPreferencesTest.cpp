@@ -10,7 +10,7 @@
 
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"

@@ -19,7 +19,7 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "files/PreferenceCommands.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -76,7 +76,7 @@ protected:
         Prefs.ReservedPath = "MARKER-RESERVED";
         Prefs.ConnectionProgramPath = "/opt/connect";
         Prefs.FrameOutline[300] = 3;
-        Prefs.SeismicCode = 4;
+        SeismicCode = 4;
         Prefs.RtfForWord = false;
         std::memset(Prefs.SnowNv65.Bytes.data(), 0x11, 4);
         DefaultLoadGroupTable(4)[7].PathData1 = {1, 2};
@@ -138,7 +138,7 @@ TEST_F(PreferencesFileTest, WriteThenReadReproducesEverySetting)
     EXPECT_EQ(Prefs.ReservedPath, "MARKER-RESERVED");
     EXPECT_EQ(Prefs.ConnectionProgramPath, "/opt/connect");
     EXPECT_EQ(Prefs.FrameOutline[300], 3);
-    EXPECT_EQ(Prefs.SeismicCode, 4);
+    EXPECT_EQ(SeismicCode, 4);
     EXPECT_FALSE(Prefs.RtfForWord);
     EXPECT_EQ(Prefs.SnowNv65.Bytes[0], 0x11);
     EXPECT_EQ(DefaultLoadGroupTable(4)[7].PathData3, (std::vector<double>{5, 6}));
@@ -173,7 +173,7 @@ TEST_F(PreferencesFileTest, NewerFileLeavesEveryDefault)
         ReadPreferencesFile();
         EXPECT_TRUE(Messages.Shown.empty());
         EXPECT_EQ(ModelViewState.GridStep[2], 1.0);
-        EXPECT_EQ(Prefs.SeismicCode, 1);
+        EXPECT_EQ(SeismicCode, 1);
         EXPECT_EQ(Prefs.ResultsContent, 1);
         EXPECT_TRUE(ReadAll(PreferencesFileName) == bytes);  // not replaced
     }
@@ -194,7 +194,7 @@ TEST_F(PreferencesFileTest, ShortOrDamagedFileIsRefusedWithTheMessage)
     EXPECT_TRUE(Messages.TextWasShown(UnableToReadPreferences));
     EXPECT_EQ(Prefs.ResultsContent, 4);
     EXPECT_EQ(MemberDesignSettings.Timber[7], 625000.0);
-    EXPECT_EQ(Prefs.SeismicCode, 1);
+    EXPECT_EQ(SeismicCode, 1);
 
     // Ends right after the window states: the code follows the national code mode, the optional reserved
     // path is skipped, and the connection path fails.

@@ -8,7 +8,7 @@
 
 #include "../TestEnvironment.h"
 #include "base/MainWindowLink.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "files/Preferences.h"
 #include "files/ReportSettings.h"
 #include "model/NationalCodeDefaults.h"

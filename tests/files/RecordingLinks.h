@@ -12,7 +12,7 @@
 
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/StructureModel.h"
 #include "project/TGeometryCollection.h"
 #include "project/TStructureW.h"

@@ -12,7 +12,7 @@
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "files/RecordingLinks.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"

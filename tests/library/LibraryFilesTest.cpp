@@ -7,6 +7,7 @@
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
 #include "base/Streams.h"
+#include "files/ModelMaterials.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 

@@ -6,8 +6,8 @@
 
 #include "TestEnvironment.h"
 #include "base/Real48.h"
-#include "library/TMateriaalBibliotheek.h"
-#include "library/TSektieBibliotheek.h"
+#include "model/TMateriaalBibliotheek.h"
+#include "model/TSektieBibliotheek.h"
 #include "model/ByteImage.h"
 #include "model/SectionFixtures.h"
 #include "platform/Messages.h"

@@ -13,7 +13,7 @@
 
 #include "files/ProjectTestSupport.h"
 #include "files/StructureCaptions.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/StartupState.h"
 #include "platform/LocalCommandChannel.h"

@@ -82,7 +82,7 @@ TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
     k.AddInterval(-1.0, 0.01, 1.0);
     // 600 x 100: L 30, R 570, Tm 5, B 95, axis at 50; factor 2 reaches 45 px above the axis.
     const auto width = [](const std::string& s) { return static_cast<int32_t>(s.size()) * 6; };
-    const TCoefficientDiagram d = LayOutCoefficientDiagram(k, 600, 100, +width);
+    const TCoefficientDiagram d = LayOutCoefficientDiagram(k, 600, 100, width);
     EXPECT_EQ(d.AxisFrom.X, 25);
     EXPECT_EQ(d.AxisTo.X, 575);
     EXPECT_EQ(d.TimeDecimals, 2);
@@ -97,7 +97,7 @@ TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
     EXPECT_EQ(d.Labels[1].Text, "1.00s");
 
     TDynamischeLastenCoefficient empty;
-    EXPECT_TRUE(LayOutCoefficientDiagram(empty, 200, 100, +width).Line.empty());
+    EXPECT_TRUE(LayOutCoefficientDiagram(empty, 200, 100, width).Line.empty());
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "SectionFixtures.h"
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
-#include "connections/TConnectionLibrary.h"
+#include "model/TConnectionLibrary.h"
 #include "platform/Messages.h"
 
 namespace veltrik {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/Real48.h"
-#include "library/TMateriaalBibliotheek.h"
+#include "model/TMateriaalBibliotheek.h"
 #include "model/ByteImage.h"
 #include "model/SectionFixtures.h"
 #include "model/TBetonGegevens.h"

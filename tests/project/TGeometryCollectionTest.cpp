@@ -11,12 +11,13 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "concrete/ConcreteDesignSettings.h"
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SectionCharacteristics.h"
-#include "files/ModelBlock.h"
-#include "files/ModelBlockSettings.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
 #include "project/TBeam.h"
 
@@ -336,6 +337,19 @@ TEST_F(ProjectList, StoreKeepsDesignTypesAndSetsDeflectionOkWithoutResults)
     g.RestoreToModel();
     ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 1u);
     EXPECT_EQ(std::memcmp(&MemberDesignSettings.DesignTypes[0], &t, sizeof t), 0);
+}
+
+TEST_F(ProjectList, EachStructureKeepsItsOwnCombinations)
+{
+    auto c = std::make_unique<TCombinatie>();
+    c->Name = "mine";
+    CurrentCombinaties->AddCombination(std::move(c), false, false, false);
+    TGeometry g(true);
+    g.StoreFromModel();
+    EXPECT_EQ(CurrentCombinaties->Count(), 0); // the next structure starts without them
+    g.RestoreToModel();
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "mine");
 }
 
 TEST_F(ProjectList, CopyBeforeItsSourceMakesTheCopyLiveAndMovesTheSource)

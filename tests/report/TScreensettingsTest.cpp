@@ -7,7 +7,7 @@
 #include "../model/ModelFixture.h"
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 #include "model/SelectionCounts.h"
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"

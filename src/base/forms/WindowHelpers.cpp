@@ -7,10 +7,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "input/forms/TDlgID_201.h"
-#include "mainwindow/forms/WindowForms.h"
-#include "platform/Messages.h"
-#include "project/forms/RepaintAllWindows.h"
+#include "base/forms/WindowForms.h"
 
 namespace veltrik {
 
@@ -129,12 +126,6 @@ void DevInvalidateRect()
     // Without structure window 1 (before the main window is up) there is nothing to repaint.
     if (WindowForms[1])
         WindowForms[1]->repaint();
-}
-
-void ShowFontDialog()
-{
-    if (ShowDlgID_201(QApplication::activeWindow()) == mrOk)
-        RepaintAllWindows();
 }
 
 } // namespace veltrik

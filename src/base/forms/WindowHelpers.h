@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the user interface: enabling, hiding and focusing controls, sub-items of menus by
 // position (from 1), captions of the program windows by number, scroll-bar positions, the square between
-// two scroll bars, and the font command. A null control, menu or form is ignored everywhere.
+// two scroll bars. A null control, menu or form is ignored everywhere.
 
 #include <QString>
 
@@ -30,6 +30,5 @@ void SetScrollBarPosition(QScrollBar* scrollBar, int value);
 int GetScrollBarPosition(QScrollBar* scrollBar);
 // Repaints structure window 1 at once; the rectangle is not used.
 void DevInvalidateRect();
-void ShowFontDialog();
 
 } // namespace veltrik

@@ -9,7 +9,7 @@
 
 #include "base/DialogItems.h"
 #include "files/SaveCommands.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "platform/Messages.h"
 
 namespace veltrik {

@@ -40,6 +40,7 @@
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "input/PendingInputCommands.h"
+#include "input/forms/TDlgID_201.h"
 #include "library/UsedNames.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MainFormRefresh.h"
@@ -50,7 +51,7 @@
 #include "mainwindow/forms/TSplash.h"
 #include "mainwindow/forms/TdlghqxCopy.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
-#include "mainwindow/forms/WindowForms.h"
+#include "base/forms/WindowForms.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
@@ -1415,7 +1416,8 @@ void TMainform::ShowPrinterSetup()
 
 void TMainform::ShowFontDialog()
 {
-    veltrik::ShowFontDialog();
+    if (ShowDlgID_201(this) == mrOk)
+        RepaintAllWindows();
 }
 
 void TMainform::PressZoomTool()

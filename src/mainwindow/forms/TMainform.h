@@ -12,7 +12,7 @@
 #include <string>
 
 #include "base/MainWindowLink.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/TStepBar.h"
 #include "platform/LocalCommandChannel.h"

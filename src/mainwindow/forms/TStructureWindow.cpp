@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
-#include "mainwindow/forms/WindowForms.h"
+#include "base/forms/WindowForms.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "mainwindow/forms/WindowForms.h"
+#include "base/forms/WindowForms.h"
 
 namespace veltrik {
 namespace {

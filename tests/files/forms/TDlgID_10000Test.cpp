@@ -10,7 +10,7 @@
 #include "base/LanguageTable.h"
 #include "files/ProjectReadProgress.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 #include "platform/Messages.h"
 
 namespace veltrik {

@@ -1,4 +1,4 @@
-#include "library/TMateriaalBibliotheek.h"
+#include "model/TMateriaalBibliotheek.h"
 
 #include <array>
 

@@ -1,11 +1,16 @@
 #pragma once
 // The file state of the live project: the name shown in the captions, whether the project was saved under
-// or read from that name, whether it changed since, and the recent-file list of the file menu.
+// or read from that name, whether it changed since, the recent-file list of the file menu, and the flags
+// the stored model block carries beside the tables.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace veltrik {
+
+// The format version written; it never changes while the program runs.
+constexpr int32_t FileVersion = 523;
 
 extern std::string CurrentFileName;
 extern bool HasFileName;
@@ -13,6 +18,11 @@ extern bool ModelChanged;
 // Most recent first. The menu shows at most RecentFileMenuCount of them.
 constexpr int RecentFileMenuCount = 5;
 extern std::vector<std::string> RecentFiles;
+
+// Set by reading a model block; the next analysis run consults and clears it.
+extern bool ModelJustRead;
+// Whether member-check results are present (the reinforcement counterpart is ReinforcementDesignDone).
+extern bool MemberChecksDone;
 
 // What the file commands ask of the main window; the main window installs its implementation, the
 // default does nothing (headless runs and tests).

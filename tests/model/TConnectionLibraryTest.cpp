@@ -1,4 +1,4 @@
-#include "connections/TConnectionLibrary.h"
+#include "model/TConnectionLibrary.h"
 
 #include <gtest/gtest.h>
 

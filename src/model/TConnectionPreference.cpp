@@ -1,4 +1,4 @@
-#include "connections/TConnectionPreference.h"
+#include "model/TConnectionPreference.h"
 
 #include <string>
 

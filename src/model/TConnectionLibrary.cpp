@@ -1,4 +1,4 @@
-#include "connections/TConnectionLibrary.h"
+#include "model/TConnectionLibrary.h"
 
 #include "base/BlockFile.h"
 #include "base/Pending.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/TPlotOptions.h"
 #include "model/LoadGroupFlags.h"
 #include "model/StructureTables.h"
+#include "model/TPlotOptions.h"
 
 namespace veltrik {
 

@@ -1,13 +1,13 @@
-#include "library/TSektieBibliotheek.h"
+#include "model/TSektieBibliotheek.h"
 
 #include <filesystem>
 
 #include "base/BlockFile.h"
 #include "base/Streams.h"
-#include "library/TMateriaalBibliotheek.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/RecordCarrier.h"
+#include "model/TMateriaalBibliotheek.h"
 
 namespace veltrik {
 

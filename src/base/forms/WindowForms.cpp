@@ -1,4 +1,4 @@
-#include "mainwindow/forms/WindowForms.h"
+#include "base/forms/WindowForms.h"
 
 namespace veltrik {
 

@@ -1,4 +1,4 @@
-#include "concrete/ConcreteStrength.h"
+#include "model/ConcreteStrength.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/FileState.h"
+#include "model/FileState.h"
 
 #include "platform/ServiceSlot.h"
 
@@ -8,6 +8,8 @@ std::string CurrentFileName;
 bool HasFileName = false;
 bool ModelChanged = false;
 std::vector<std::string> RecentFiles;
+bool ModelJustRead = false;
+bool MemberChecksDone = false;
 
 namespace {
 TServiceSlot<IFileMenuLink> Slot;

@@ -1,4 +1,4 @@
-#include "files/ModelBlockSettings.h"
+#include "model/ModelBlockSettings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,25 @@
+#include "input/CombinationCommands.h"
+
+#include "analysis/ResultsState.h"
+#include "model/StructureModel.h"
+#include "model/TCombinaties.h"
+
+namespace veltrik {
+
+void GenerateCombinationsCommand(const TGenerationOptions& Options, TCombinationGenerator::TProgress Progress)
+{
+    InitializeStructureModel();
+    TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options);
+    DiscardResults(1, -1);
+}
+
+bool RegenerateDefaultCombinations(TCombinationGenerator::TProgress Progress)
+{
+    InitializeStructureModel();
+    const bool deleted = TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).RegenerateDefault();
+    if (deleted)
+        DiscardResults(1, -1);
+    return deleted;
+}
+
+} // namespace veltrik

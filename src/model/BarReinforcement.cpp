@@ -1,0 +1,31 @@
+#include "model/BarReinforcement.h"
+
+#include <cstring>
+
+#include "base/Pending.h"
+#include "platform/ServiceSlot.h"
+
+namespace veltrik {
+
+namespace {
+TServiceSlot<IBarReinforcementResults> Slot;
+} // namespace
+
+IBarReinforcementResults& BarReinforcementResults() { return Slot.Get(); }
+
+IBarReinforcementResults* SetBarReinforcementResults(IBarReinforcementResults* Results) { return Slot.Set(Results); }
+
+bool IBarReinforcementResults::IsBarReinforcementValid(int32_t /*bar*/)
+{
+    VELTRIK_PENDING("reinforcement design results of a bar");
+    return false;
+}
+
+bool IBarReinforcementResults::FillBarReinforcementRecord(int32_t /*bar*/, TReinforcementRecord& record)
+{
+    std::memset(&record, 0, sizeof(record));
+    VELTRIK_PENDING("reinforcement design results of a bar");
+    return false;
+}
+
+} // namespace veltrik
