@@ -1,10 +1,15 @@
-// Veltrik: start-up. Until the main window of the program is built, an empty window stands in its place;
-// the start-up already reads the preferences (writing the defaults on a first start), opens the project
-// named on the command line (the restart after a change of the preferences passes one), writes the
-// preferences at the end and restarts the program when a preference command asked for it.
+// Veltrik: start-up. A second start with a file name and "/TEKLA" first offers the file to a running
+// copy and ends when one takes it. Otherwise the program makes its main window, shows the splash (which
+// waits for the language at a first start), reads the language table, the settings and the preferences,
+// starts the project's first structure, opens the file named on the command line, and runs until the
+// main window closes; then it writes the preferences and restarts when a preference command asked for it.
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <filesystem>
 
 #include "analysis/TResultaten.h"
 #include "analysis/forms/TStatusRekenhartForm.h"
@@ -12,80 +17,155 @@
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
 #include "files/FileCommandSettings.h"
+#include "files/NewModel.h"
 #include "files/OpenCommands.h"
 #include "files/PreferenceCommands.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "files/SaveCommands.h"
+#include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "mainwindow/InterProcessCommands.h"
+#include "mainwindow/MenuCommands.h"
+#include "mainwindow/StartupState.h"
+#include "mainwindow/forms/TMainform.h"
+#include "mainwindow/forms/TSplash.h"
 #include "model/FileState.h"
 #include "model/StructureModel.h"
+#include "model/TInstellingen.h"
 #include "platform/FileDialogs.h"
+#include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/Process.h"
-#include "project/TGeometryCollection.h"
 #include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
 #include "platform/forms/QtPrinter.h"
 #include "platform/forms/QtRunMonitor.h"
+#include "project/TGeometryCollection.h"
+#include "views/ProgramWindows.h"
+
+namespace {
+
+// At most this many passes of the splash's wait, so that a splash that cannot be answered (no screen
+// input) never holds the program: about ten minutes.
+constexpr int SplashPassLimit = 600000;
+
+void WaitForLanguage(veltrik::TSplash& splash)
+{
+    QApplication::processEvents();
+    for (int pass = 0; !splash.IsReady() && splash.isVisible() && pass < SplashPassLimit; ++pass)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    using namespace veltrik;
+    const TCommandLine line = ParseCommandLine(argc, argv);
+    if (line.Tekla) {
+        IntegrationMode = true;
+        IntegrationStart = true;
+        // The window that takes the file brings itself to the front.
+        if (HandOverToRunningInstance(line.FileName) > 0)
+            return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Veltrik");
-    veltrik::TQtMessageUi messageUi;
-    veltrik::SetMessageUi(&messageUi);
-    veltrik::TQtRunMonitor runMonitor;
-    veltrik::SetRunMonitor(&runMonitor);
-    veltrik::TQtDesktop desktop;
-    veltrik::SetDesktop(&desktop);
-    veltrik::TQtPrinter printer;
-    veltrik::SetPrinter(&printer);
-    veltrik::TQtStatusWindowMaker statusWindows;
-    veltrik::SetStatusWindowMaker(&statusWindows);
-    veltrik::InstallPreviewWindow();
-    veltrik::InstallUnitsDialog();
-    veltrik::InitPreferenceFolder();
-    veltrik::TQtFileDialogs fileDialogs;
-    veltrik::SetFileDialogs(&fileDialogs);
-    veltrik::InstallSaveChangesDialog();
-    veltrik::InstallProjectReadProgressWindow();
-    veltrik::ReadFileCommandSettings();
-    veltrik::LanguageTableFileName = veltrik::DefaultLanguageTableFileName();
-    veltrik::LoadLanguageTable();
-    veltrik::InitializeStructureModel();
-    veltrik::InitializeModelResults();
-    veltrik::InitPreferencesFileName();
-    veltrik::ReadPreferencesFile();
-    veltrik::InitProjectStructures();
-    veltrik::RemoveSaveLeftovers("");
+    QApplication::setApplicationDisplayName("Halbek");
+    TQtMessageUi messageUi;
+    SetMessageUi(&messageUi);
+    TQtRunMonitor runMonitor;
+    SetRunMonitor(&runMonitor);
+    TQtDesktop desktop;
+    SetDesktop(&desktop);
+    TQtPrinter printer;
+    SetPrinter(&printer);
+    TQtStatusWindowMaker statusWindows;
+    SetStatusWindowMaker(&statusWindows);
+    InstallPreviewWindow();
+    InstallUnitsDialog();
+    InitPreferenceFolder();
+    TQtFileDialogs fileDialogs;
+    SetFileDialogs(&fileDialogs);
+    InstallSaveChangesDialog();
+    InstallProjectReadProgressWindow();
 
-    QMainWindow window;
-    window.setObjectName("Mainform");
-    window.setWindowTitle("Veltrik");
-    window.resize(1024, 700);
-    window.show();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        veltrik::CurrentFileName = arguments.at(1).toStdString();
-        veltrik::LoadCurrentProjectFile();
+    auto window = std::make_unique<TMainform>();
+    window->InstallLinks();
+    ProgramFileDate = QFileInfo(QApplication::applicationFilePath()).lastModified().date().toString("dd-MM-yyyy").toStdString();
+
+    {
+        TSplash splash;
+        splash.ID_0->hide();
+        splash.show();
+        splash.raise();
+        splash.ClearReady();
+        splash.SelectLanguage(ReadLanguageSetting());
+        WaitForLanguage(splash);
+        if (CurrentLanguage < 1 || CurrentLanguage > 6)
+            CurrentLanguage = lngEnglish;
+
+        ReadFileCommandSettings();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        if (!LoadLanguageTable()) {
+            ShowMessage("Translation file (" + LanguageTableFileName + ") cannot be found.");
+            return 1;
+        }
+        InitializeStructureModel();
+        InitializeModelResults();
+        InitPreferencesFileName();
+        ReadPreferencesFile();
+        window->ApplyLanguageAndSettings();
+        window->setWindowTitle(MainWindowCaption);
+        InitProjectStructures();
+        RemoveSaveLeftovers("");
+        ResetModelState();
+        UpdateStructureCaptions();
+        splash.close();
     }
+
+    window->show();
+    window->StartCommandServer();
+    UpdateMainFormControls();
+    if (!line.FileName.empty() && std::filesystem::is_regular_file(line.FileName)) {
+        CurrentFileName = std::filesystem::absolute(line.FileName).string();
+        LoadCurrentProjectFile();
+    }
+    if (line.Tekla) {
+        if (Instellingen)
+            Instellingen->SavedFileName.clear();
+        ShownResultKind = 7;
+        UpdateMainFormControls();
+        window->PrepareIntegrationView();
+        window->ActivateViewWindow(1);
+        ExecuteMenuCommand(131, 4);
+    }
+    if (line.ZoomAll) {
+        ExecuteMenuCommand(131, 4);
+        ZoomAllStart = true;
+    }
+    UpdateMainFormControls();
+
     const int result = QApplication::exec();
-    veltrik::WritePreferencesFile();
-    veltrik::RunPendingPreferenceRestart(veltrik::StartDetached);
-    veltrik::FreeProjectStructures();
-    veltrik::FinalizeModelResults();
-    veltrik::FinalizeStructureModel();
-    veltrik::SetFileDialogs(nullptr);
-    veltrik::ClearPreferenceFolder();
-    veltrik::SetPreviewWindowShow(nullptr);
-    veltrik::SetPrinter(nullptr);
-    veltrik::SetStatusWindowMaker(nullptr);
-    veltrik::SetDesktop(nullptr);
-    veltrik::SetRunMonitor(nullptr);
-    veltrik::SetMessageUi(nullptr);
+    WritePreferencesFile();
+    RunPendingPreferenceRestart(StartDetached);
+    FreeProjectStructures();
+    window->RemoveLinks();
+    window.reset();
+    FinalizeModelResults();
+    FinalizeStructureModel();
+    SetFileDialogs(nullptr);
+    ClearPreferenceFolder();
+    SetPreviewWindowShow(nullptr);
+    SetPrinter(nullptr);
+    SetStatusWindowMaker(nullptr);
+    SetDesktop(nullptr);
+    SetRunMonitor(nullptr);
+    SetMessageUi(nullptr);
     return result;
 }

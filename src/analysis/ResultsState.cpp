@@ -1,24 +1,75 @@
 #include "analysis/ResultsState.h"
 
 #include "analysis/TResultaten.h"
+#include "base/MainWindowLink.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/ShownResults.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 
 namespace veltrik {
 
 bool ResultsAvailable = false;
 bool ResultsSecondOrder = false;
 
-void DiscardResults(int Mode)
+namespace {
+
+// The main window's refresh sees Count bars; the bar count is put back also when the refresh throws.
+void RefreshWithBarCount(int32_t Count)
 {
+    const int32_t kept = BarCount;
+    if (Count >= 0)
+        BarCount = Count;
+    try {
+        MainWindowLink().UpdateControls();
+    } catch (...) {
+        BarCount = kept;
+        throw;
+    }
+    BarCount = kept;
+}
+
+void ClearReinforcement()
+{
+    ReinforcementDesignDone = false;
+    if (AnalyseModel)
+        AnalyseModel->ClearReinforcementRecords();
+}
+
+} // namespace
+
+void DiscardResults(int32_t Mode, int32_t BarCountForRefresh)
+{
+    ModelChanged = true;
+    if (ResultsAvailable) {
+        // The check ratios and reinforcement kinds have nothing left to show.
+        if (ShownResultKind >= 14 && ShownResultKind <= 20)
+            ShownResultKind = 2;
+        ResultsAvailable = false;
+        ResultsSecondOrder = false;
+        MainWindowLink().RedrawWindow(3);
+        MainWindowLink().RedrawWindow(5);
+        MemberChecksDone = false;
+        RefreshWithBarCount(BarCountForRefresh);
+    }
+    if (ReinforcementDesignDone)
+        ClearReinforcement();
+    ShownCombination = 0;
     // Mode 1 keeps the modes; the static results go in every mode.
     if (ModelResults)
         ModelResults->Clear(ClearResults, false, Mode != 1, false);
+    MainWindowLink().ResultsDiscarded(Mode);
+}
+
+void DiscardResultsQuietly()
+{
+    if (ModelResults)
+        ModelResults->Clear(ClearResults, false, true, false);
     ResultsAvailable = false;
     ResultsSecondOrder = false;
     MemberChecksDone = false;
-    ReinforcementDesignDone = false;
-    ModelChanged = true;
+    ClearReinforcement();
 }
 
 } // namespace veltrik

@@ -1,5 +1,9 @@
 #pragma once
-// Whether the live structure holds analysis results, and discarding them.
+// Whether the live structure holds analysis results, and discarding them. The results model itself is
+// not part of this build: no analysis has run and no stored result is taken on reading, so the flag only
+// changes through the operations below.
+
+#include <cstdint>
 
 namespace veltrik {
 
@@ -7,8 +11,12 @@ extern bool ResultsAvailable;
 // The live results come from a second-order analysis.
 extern bool ResultsSecondOrder;
 
-// Drops the results of the live structure with its member-check and reinforcement results, and marks
-// the model changed. Mode 1 keeps the modal (dynamic) results; Mode 2 discards them too.
-void DiscardResults(int Mode = 2);
+// The one place where an edit invalidates results. Mode 1 keeps the dynamic (modal) results and offers
+// them again; any other mode drops them too. Callers pass 0 after geometry edits, 2 after load edits, 1
+// after edits that change neither masses nor stiffness (combinations, wind, damping, analysis settings,
+// reading a project) and -1 elsewhere. The main window's refresh sees BarCountForRefresh bars (-1: all).
+void DiscardResults(int32_t Mode, int32_t BarCountForRefresh);
+// The variant used when a structure is freed: no repaint, no refresh, ModelChanged untouched.
+void DiscardResultsQuietly();
 
 } // namespace veltrik

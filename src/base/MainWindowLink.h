@@ -61,7 +61,8 @@ public:
     // mode 1 keeps the modal results). BarCountForRefresh is the bar count whose per-bar result buffers
     // are released (-1: the current BarCount).
     virtual void DiscardResults(int mode, int32_t barCountForRefresh) {}
-    // Redraws program window N (1 and 2 are the structure views) / every program window.
+    // Repaints program window N (1..3 the structure views, 4 the data window, 5 the results table) / every
+    // program window.
     virtual void RedrawWindow(int window) {}
     virtual void RedrawAllWindows() {}
     // Numbered message N of the main window's translation component; empty without a main window.
@@ -85,6 +86,11 @@ public:
     // Enables or disables the main window and, unless MainWindowOnly, the three other top-level windows
     // (a static run or a modal analysis disables them; a stop button enables them again).
     virtual void SetTopLevelWindowsEnabled(bool enabled, bool mainWindowOnly) {}
+    // The menu items and buttons that depend on the kinds of bars (steel, concrete, timber) and results.
+    virtual void UpdateMenusByBarTypes() {}
+    // After results were discarded: the active structure window drops its message lines, the Save item
+    // is enabled again, the modal-result buttons stay enabled only for Mode 1.
+    virtual void ResultsDiscarded(int mode) {}
 };
 
 IMainWindowLink& MainWindowLink();

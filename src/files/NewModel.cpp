@@ -110,7 +110,7 @@ void FreeModelTables(bool SkipRecentFile)
     ProjectReportOptions.StructureSelection.clear();
     if (!SkipRecentFile)
         AddToRecentFiles(CurrentFileName);
-    DiscardResults();
+    DiscardResults(-1, -1);
     FreeLiveRecords();
     MemberDesignSettings.MemberGroupCount = 0;
     // The remaining structure's stored copy still holds the old model; the structure check reads the

@@ -191,7 +191,7 @@ void RenameOpenedBackup()
         return;
     CurrentFileName = display;
     HasFileName = false;
-    DiscardResults();
+    DiscardResults(-1, -1);
 }
 
 TProjectWorkFile::TProjectWorkFile(const std::string& FileName) : WorkName(FileName)

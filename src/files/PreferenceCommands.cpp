@@ -1,5 +1,7 @@
 #include "files/PreferenceCommands.h"
 
+#include "platform/Messages.h"
+
 #include <filesystem>
 
 #include "base/GeneralHelpers.h"
@@ -99,11 +101,22 @@ int32_t RunPendingPreferenceRestart(const TStartProgram& start)
 {
     if (PendingPreferenceFile.empty())
         return 0;
+    // A failed delete or copy is shown with the file names, so that the user knows why the restarted
+    // program still has the old preferences; the restart runs all the same.
     std::error_code ec;
     std::filesystem::remove(PreferencesFileName, ec);
-    if (PendingPreferenceFile != "-1")
+    if (ec)
+        ShowMessageBox("The preferences file " + PreferencesFileName + " could not be deleted: " + ec.message(),
+                       "Veltrik", TMsgDlgType::mtError);
+    if (PendingPreferenceFile != "-1") {
+        ec.clear();
         std::filesystem::copy_file(PendingPreferenceFile, PreferencesFileName,
                                    std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec)
+            ShowMessageBox("The preferences file " + PendingPreferenceFile + " could not be copied to " +
+                               PreferencesFileName + ": " + ec.message(),
+                           "Veltrik", TMsgDlgType::mtError);
+    }
     std::vector<std::string> arguments;
     if (!RestartParameters.empty())
         arguments.push_back(RestartParameters);

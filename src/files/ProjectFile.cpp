@@ -98,7 +98,7 @@ bool AfterStructureRead(int32_t V, bool NoRecalculation, TProjectReadProgress& p
     if (ResultsAvailable && V < ContainerCurrentResultsFrom && !NoRecalculation && project.ActiveWindow())
         AddDeflectionSummaryLines(project.ActiveWindow()->GetScreensettings());
     if (FirstLoadGroupHasNoFactors() || !CombinationsUltimateFactorsValid()) {
-        DiscardResults();
+        DiscardResults(1, -1);
         return true;
     }
     return false;

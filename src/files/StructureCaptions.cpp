@@ -19,8 +19,6 @@
 
 namespace veltrik {
 
-int32_t ShownCombination = 0;
-int32_t ShownResultKind = 0;
 
 int16_t TPlotQuantityStyle::W(int offset) const
 {
@@ -66,11 +64,6 @@ constexpr int kValueB = 2;
 constexpr int kValueE = 8;
 constexpr int16_t kPercentageDisplay = 3;
 constexpr int16_t kMarkedSeries = 2;
-
-// The first 24 bytes of each kind's option set in TPlotOptions; kind 20 shares kind 2's set, kind 6's
-// set lies before kind 5's.
-constexpr int kPlotEntryOffset[] = {-1, 0, 36, 72, 108, 156, 132, 180, 204, 228, 252,
-                                    276, 300, 324, 348, 372, 396, 428, 460, 492, 36};
 
 enum TAxisSource { NoAxis, GlobalX, GlobalY, GlobalZ, LocalX, LocalY, LocalZ };
 
@@ -282,7 +275,15 @@ void GetResultPlotEntry(int32_t Kind, const TPlotOptions& Options, TPlotQuantity
     Entry = TPlotQuantityStyle{};
     if (Kind < 1 || Kind > 20)
         return;
-    std::memcpy(Entry.Bytes, Options.Bytes.data() + kPlotEntryOffset[Kind], sizeof Entry.Bytes);
+    std::memcpy(Entry.Bytes, Options.Bytes.data() + PlotSlotOffset(Kind), sizeof Entry.Bytes);
+}
+
+void SetPlotQuantityStyle(int32_t K, const TPlotQuantityStyle& Style, TPlotOptions& Settings)
+{
+    const int offset = PlotSlotOffset(K);
+    if (offset < 0)
+        return;
+    std::memcpy(Settings.Bytes.data() + offset, Style.Bytes, PlotStyleSize);
 }
 
 std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,

@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ShownResults.h"
 #include "model/TPlotOptions.h"
 
 namespace veltrik {
 
-// The number of the combination whose loads the loads step shows; 0 when a load group is shown.
-extern int32_t ShownCombination;
-// The result kind shown in the results step (1..23; 0 none).
-extern int32_t ShownResultKind;
 
 // The first 24 bytes of a result kind's option set in TPlotOptions.
 struct TPlotQuantityStyle {
@@ -23,6 +20,8 @@ struct TPlotQuantityStyle {
 std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool WithUnit, bool ForceMainTitle,
                               int32_t StructureIndex);
 void GetResultPlotEntry(int32_t Kind, const TPlotOptions& Options, TPlotQuantityStyle& Entry);
+// Copies Style into the slot of quantity K; nothing for K outside 1..20 (20 shares the slot of 2).
+void SetPlotQuantityStyle(int32_t K, const TPlotQuantityStyle& Style, TPlotOptions& Settings);
 void UpdateStructureCaptions();
 void SetStructureCaption(int32_t Index, const std::string& Caption);
 bool NoStructureHasSteel();

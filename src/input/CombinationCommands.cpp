@@ -10,7 +10,7 @@ void GenerateCombinationsCommand(const TGenerationOptions& Options, TCombination
 {
     InitializeStructureModel();
     TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).Generate(Options);
-    DiscardResults();
+    DiscardResults(1, -1);
 }
 
 bool RegenerateDefaultCombinations(TCombinationGenerator::TProgress Progress)
@@ -18,7 +18,7 @@ bool RegenerateDefaultCombinations(TCombinationGenerator::TProgress Progress)
     InitializeStructureModel();
     const bool deleted = TCombinationGenerator(*CurrentCombinaties, std::move(Progress)).RegenerateDefault();
     if (deleted)
-        DiscardResults();
+        DiscardResults(1, -1);
     return deleted;
 }
 

@@ -24,6 +24,19 @@ struct TPlotOptions {
 };
 static_assert(sizeof(TPlotOptions) == TPlotOptions::kSize);
 
+// The slots, one per result quantity K, in record order: K 1, 2 (shared with 20) and 3 take 36 bytes
+// (the 24-byte style, 4 unused bytes, N of the deflection limit 1/N as a double at 28); K 4, 6, 5 and 7
+// to 15 take 24 (the style); K 16 to 19 take 32 (the style, then a reference value as a double at 24).
+// The byte offset of quantity K's slot; -1 for a quantity without one.
+constexpr int PlotSlotOffset(int32_t K)
+{
+    constexpr int offsets[] = {-1, 0, 36, 72, 108, 156, 132, 180, 204, 228, 252,
+                               276, 300, 324, 348, 372, 396, 428, 460, 492, 36};
+    return K >= 1 && K <= 20 ? offsets[K] : -1;
+}
+constexpr int PlotStyleSize = 24;
+static_assert(PlotSlotOffset(19) + 32 == static_cast<int>(TPlotOptions::kSize));
+
 // The live structure's record.
 extern TPlotOptions PlotOptions;
 

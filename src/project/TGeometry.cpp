@@ -362,6 +362,12 @@ bool TGeometry::HasSteelBars() const
                        [](const auto& b) { return b->MaterialKind() == 1; });
 }
 
+bool TGeometry::HasBarOfMaterialKind(int32_t Kind) const
+{
+    return std::any_of(FContents->Bars.begin(), FContents->Bars.end(),
+                       [Kind](const auto& b) { return b->MaterialKind() == Kind; });
+}
+
 bool TGeometry::HasTimberBars() const
 {
     return std::any_of(FContents->Bars.begin(), FContents->Bars.end(),

@@ -59,6 +59,8 @@ public:
     bool HasMemberCheckResults() const;
     bool HasSteelBars() const;
     bool HasTimberBars() const;
+    // Whether a stored bar's section has material kind Kind (1 steel, 2 concrete, 3 timber).
+    bool HasBarOfMaterialKind(int32_t Kind) const;
 
     // 1 y constant, 2 only y varies, 3 x and y vary; true when the z extent is at most 1e-5.
     bool ComputeOrientation();

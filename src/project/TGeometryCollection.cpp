@@ -186,7 +186,14 @@ void TGeometryCollection::ForEachStructure(const std::function<void()>& Proc)
     for (int32_t i = 1; i <= Count(); ++i) {
         TGeometry* geometry = GetGeometry(i);
         geometry->RestoreToModel();
-        Proc();
+        try {
+            Proc();
+        } catch (...) {
+            // The active structure comes back live also when a visit fails.
+            geometry->StoreFromModel();
+            MakeLive(FActiveIndex);
+            throw;
+        }
         geometry->StoreFromModel();
     }
     MakeLive(FActiveIndex);

@@ -1,12 +1,12 @@
 #include "project/forms/RepaintAllWindows.h"
 
-#include "base/Pending.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
 void RepaintAllWindows()
 {
-    VELTRIK_PENDING("the structure windows of a project");
+    GetGeometryCollection().RepaintAll();
 }
 
 } // namespace veltrik

@@ -1,0 +1,21 @@
+#pragma once
+// The member-design settings, checks and runs the main window starts.
+// Not in this build yet: each reports so through the message layer and does nothing else.
+
+#include <cstdint>
+
+namespace veltrik {
+
+// The design runs of the analysis menu and the analysis palette (the three arguments 0: every bar of
+// the live structure, with its own dialog).
+void CalculateReinforcement(int32_t Bar, int32_t Group, int32_t Mode);
+void CalculateSteelAndTimber(int32_t Bar, int32_t Group, int32_t Mode);
+void ShowSteelSettingsDialog();
+void ShowTimberSettingsDialog();
+void ShowStructureErrorsDialog();
+void RunBucklingLengthCalculation(int32_t Bar, int32_t Direction, int32_t Mode);
+void SelectMostLoadedBars();
+void ShowMaterialEstimate();
+void ShowReinforcementSketch();
+
+} // namespace veltrik

@@ -1,0 +1,17 @@
+#pragma once
+// Editing commands of the main window whose dialogs and operations belong to model input: grouping
+// bars, hiding and showing elements, and the plot-data dialog.
+// Not in this build yet: each reports so through the message layer and does nothing else.
+
+#include <cstdint>
+
+namespace veltrik {
+
+void GroupSelectedBars();
+void UngroupSelectedBars();
+void HideSelected(int32_t View);
+void HideUnselected(int32_t View);
+void ShowAllElements();
+void EditPlotOptions(int32_t Mode);
+
+} // namespace veltrik

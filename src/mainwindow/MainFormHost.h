@@ -1,0 +1,50 @@
+#pragma once
+// What the main window's command logic asks of the window itself: the About box, the printer set-up,
+// the zoom and pan tools, bringing program windows forward, check marks and captions of menu items. The
+// main window installs its implementation; the silent stand-in answers in tests and headless runs.
+
+#include <functional>
+#include <string>
+
+namespace veltrik {
+
+class IMainFormHost {
+public:
+    virtual ~IMainFormHost() = default;
+    virtual void ShowAboutBox() {}
+    virtual void ShowPrinterSetup() {}
+    virtual void ShowFontDialog() {}
+    // The zoom tool (ToolButton17) or the pan tool (ToolButton19) goes down.
+    virtual void PressZoomTool() {}
+    virtual void PressPanTool() {}
+    // After a project was opened: the scroll bars of the views placed or hidden by projection type.
+    virtual void PlaceViewScrollBars() {}
+    // Program window W (1..5) brought forward; "Vensters stapelen".
+    virtual void BringWindowForward(int w) {}
+    virtual void ArrangeWindows() {}
+    // Whether program window W exists.
+    virtual bool WindowExists(int w) { return false; }
+    // A menu item by its object name.
+    virtual void SetMenuItemChecked(const std::string& name, bool checked) {}
+    virtual void SetMenuItemEnabled(const std::string& name, bool enabled) {}
+    // The caption of item N of the used-sections (family 142) or used-materials (143) sub-menu.
+    virtual std::string SubMenuItemCaption(int family, int n) { return {}; }
+    // Repaints the client rectangle of structure view V.
+    virtual void InvalidateView(int v) {}
+    // The inter-process commands: "CLOSE" starts the close timer; a file taken over prepares the view of
+    // the results (bending moment, view 3 turned to -90 degrees) and brings view 1, or view 3 for
+    // "SHOWRESULTS:", to the front; an accepted hand-over raises the main window.
+    virtual void StartCloseTimer() {}
+    virtual void PrepareIntegrationView() {}
+    virtual void ActivateViewWindow(int w) {}
+    virtual void RaiseMainWindow() {}
+    // Runs Work once the current command has answered its sender (at once without a window).
+    virtual void RunLater(std::function<void()> Work) { Work(); }
+    virtual int GetCurrentStep() { return 1; }
+    virtual void SetCurrentStep(int step) {}
+};
+
+IMainFormHost& MainFormHost();
+IMainFormHost* SetMainFormHost(IMainFormHost* Host); // not owned; nullptr restores the stand-in
+
+} // namespace veltrik

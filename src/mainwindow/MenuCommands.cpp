@@ -1,0 +1,689 @@
+#include "mainwindow/MenuCommands.h"
+
+#include <cmath>
+
+#include "analysis/PendingAnalysisCommands.h"
+#include "analysis/ResultsState.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/ViewLink.h"
+#include "base/UnitTable.h"
+#include "model/ConcreteStrength.h"
+#include "concrete/PendingConcreteCommands.h"
+#include "design/PendingDesignCommands.h"
+#include "files/ImportExportCommands.h"
+#include "files/ModelBlock.h"
+#include "files/NewModel.h"
+#include "files/OpenCommands.h"
+#include "files/Preferences.h"
+#include "files/SaveCommands.h"
+#include "files/StructureCaptions.h"
+#include "files/StructureChecks.h"
+#include "input/PendingInputCommands.h"
+#include "library/LibraryFiles.h"
+#include "library/PendingLibraryCommands.h"
+#include "model/FileState.h"
+#include "mainwindow/MainFormHost.h"
+#include "mainwindow/StartupState.h"
+#include "model/ByteImage.h"
+#include "model/EditBookkeeping.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "model/TAnalyseModel.h"
+#include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
+#include "report/PendingReportCommands.h"
+#include "views/PendingViewCommands.h"
+#include "views/ProgramWindows.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr double SelectionTolerance = 0.0001; // m: a bar counts as horizontal or vertical within this
+
+bool AskToSave()
+{
+    if (!ModelChanged)
+        return true;
+    bool canContinue = false;
+    AskSaveChanges(canContinue);
+    return canContinue;
+}
+
+bool SaveResultsOption()
+{
+    return Instellingen && Instellingen->SaveResults != 0;
+}
+
+bool IsStructureView()
+{
+    return CurrentView >= 1 && CurrentView <= 3;
+}
+
+void Beep()
+{
+    SystemBeep(5);
+}
+
+int ViewIndex()
+{
+    return CurrentView - 1;
+}
+
+// Every node and bar deselected in the current view, unless Shift is held.
+void ClearSelectionUnlessShift()
+{
+    if (ShiftKeyState & 1)
+        return;
+    const int v = ViewIndex();
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        NodeTable[i]->Selected[v] = 0;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        BarTable[i]->Selected[v] = 0;
+}
+
+void ToggleBar(int32_t i)
+{
+    TBarRecord& bar = *BarTable[i];
+    bar.Selected[ViewIndex()] ^= 1;
+}
+
+// The end nodes of unselected bars are deselected, then those of selected bars selected.
+void SyncEndNodes()
+{
+    const int v = ViewIndex();
+    for (int32_t i = 1; i <= BarCount; ++i) {
+        const TBarRecord& bar = *BarTable[i];
+        if (bar.Selected[v])
+            continue;
+        NodeTable[bar.StartNode]->Selected[v] = 0;
+        NodeTable[bar.EndNode]->Selected[v] = 0;
+    }
+    for (int32_t i = 1; i <= BarCount; ++i) {
+        const TBarRecord& bar = *BarTable[i];
+        if (!bar.Selected[v])
+            continue;
+        NodeTable[bar.StartNode]->Selected[v] = 1;
+        NodeTable[bar.EndNode]->Selected[v] = 1;
+    }
+}
+
+void RecountAndShowSelection(bool ResultsTable)
+{
+    const int v = ViewIndex();
+    SelectedNodeCounts[v] = 0;
+    SelectedBarCounts[v] = 0;
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        SelectedNodeCounts[v] += NodeTable[i]->Selected[v] ? 1 : 0;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        SelectedBarCounts[v] += BarTable[i]->Selected[v] ? 1 : 0;
+    MainWindowLink().UpdateControls();
+    MainFormHost().InvalidateView(CurrentView);
+    if (ResultsTable && CurrentView == 3)
+        RedrawWindow(5);
+}
+
+double Extent(const TBarRecord& bar, int axis)
+{
+    const TNodeRecord& a = *NodeTable[bar.StartNode];
+    const TNodeRecord& b = *NodeTable[bar.EndNode];
+    const double d[3] = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
+    return std::fabs(d[axis]);
+}
+
+bool SelectsBar(int32_t Item, const TBarRecord& bar)
+{
+    const double dx = Extent(bar, 0), dy = Extent(bar, 1), dz = Extent(bar, 2);
+    const double e = SelectionTolerance;
+    switch (Item) {
+    case 1: return true;
+    case 2: return dy < e;
+    case 3: return dx < e && dz < e;
+    case 4: return dy > e && (dx > e || dz > e);
+    default: return false;
+    }
+}
+
+void SelectCommand(int32_t Item)
+{
+    if (!IsStructureView())
+        return;
+    if (Item == 5 || Item == 8) {
+        // The selection is cleared before the question; a cancelled question leaves it cleared.
+        ClearSelectionUnlessShift();
+        int32_t n = 0;
+        const bool ok = Item == 5 ? AskBarNumber(n) : AskNodeNumber(n);
+        if (!ok)
+            return;
+        if (Item == 5 && n >= 1 && n <= BarCount && BarTable[n]->Visible)
+            ToggleBar(n);
+        if (Item == 8 && n >= 1 && n <= NodeCount && NodeTable[n]->Visible)
+            NodeTable[n]->Selected[ViewIndex()] ^= 1;
+        if (Item == 5)
+            SyncEndNodes();
+        RecountAndShowSelection(true);
+        return;
+    }
+    if (Item < 1 || Item > 4)
+        return;
+    ClearSelectionUnlessShift();
+    for (int32_t i = 1; i <= BarCount; ++i)
+        if (BarTable[i]->Visible && SelectsBar(Item, *BarTable[i]))
+            ToggleBar(i);
+    SyncEndNodes();
+    RecountAndShowSelection(true);
+}
+
+std::string WithoutAmpersands(std::string s)
+{
+    std::erase(s, '&');
+    return s;
+}
+
+void SelectByNameCommand(int32_t Family, int32_t Item)
+{
+    const int32_t count = Family == 142 ? SectionMenuItemCount : MaterialMenuItemCount;
+    if (Item < 1 || Item > count)
+        return;
+    const std::string text = WithoutAmpersands(MainFormHost().SubMenuItemCaption(Family, Item));
+    if (!IsStructureView())
+        return;
+    ClearSelectionUnlessShift();
+    for (int32_t i = 1; i <= BarCount; ++i) {
+        if (!BarTable[i]->Visible)
+            continue;
+        const std::string name = Family == 142 ? BarSectionMenuName(i) : BarMaterialName(i);
+        if (name == text)
+            ToggleBar(i);
+    }
+    SyncEndNodes();
+    RecountAndShowSelection(false);
+}
+
+std::string CodeItem(int32_t Code)
+{
+    return "ID_145" + std::string(Code < 10 ? "0" : "") + std::to_string(Code);
+}
+
+std::string AnnexItem(int32_t Variant)
+{
+    return "ID_1460" + std::to_string(Variant);
+}
+
+bool IsCubeStrengthCode(int32_t Code)
+{
+    return Code == 8 || Code == 9; // BS 8110 and NEN 6720 work with cube strength
+}
+
+void AfterCodeChange()
+{
+    if (!ReinforcementDesignDone)
+        return;
+    ReinforcementDesignDone = false;
+    RedrawWindow(3);
+    MainWindowLink().UpdateControls();
+    RedrawWindow(5);
+}
+
+void ConcreteCodeCommand(int32_t N)
+{
+    if (N < 1 || N > 11 || N == DesignCodeNumber)
+        return;
+    IMainFormHost& host = MainFormHost();
+    const int32_t old = DesignCodeNumber;
+    host.SetMenuItemChecked(CodeItem(old), false);
+    if (old == 10 && DesignCodeVariant >= 0)
+        host.SetMenuItemChecked(AnnexItem(DesignCodeVariant), false);
+    host.SetMenuItemChecked(CodeItem(N), true);
+    if (IsCubeStrengthCode(old) && !IsCubeStrengthCode(N))
+        ConcreteStrength = CubeToCylinderStrength(ConcreteStrength);
+    if (!IsCubeStrengthCode(old) && IsCubeStrengthCode(N))
+        ConcreteStrength = CylinderToCubeStrength(ConcreteStrength);
+    DesignCodeNumber = static_cast<int16_t>(N);
+    AfterCodeChange();
+}
+
+void AnnexCommand(int32_t N)
+{
+    if (N < 0 || N > 2)
+        return;
+    IMainFormHost& host = MainFormHost();
+    if (DesignCodeNumber != 10) {
+        host.SetMenuItemChecked(CodeItem(DesignCodeNumber), false);
+        host.SetMenuItemChecked(CodeItem(10), true);
+        if (IsCubeStrengthCode(DesignCodeNumber))
+            ConcreteStrength = CubeToCylinderStrength(ConcreteStrength);
+        DesignCodeNumber = 10;
+        if (DesignCodeVariant >= 0)
+            host.SetMenuItemChecked(AnnexItem(DesignCodeVariant), false);
+        DesignCodeVariant = -1;
+    }
+    if (N == DesignCodeVariant)
+        return;
+    if (DesignCodeVariant >= 0)
+        host.SetMenuItemChecked(AnnexItem(DesignCodeVariant), false);
+    host.SetMenuItemChecked(AnnexItem(N), true);
+    DesignCodeVariant = static_cast<int16_t>(N);
+    AfterCodeChange();
+}
+
+void FileCommand(int32_t Item)
+{
+    switch (Item) {
+    case 1:
+    case 3:
+        if (!AskToSave())
+            return;
+        FreeModelTables(false);
+        ResetModelState();
+        RedrawAllWindows();
+        ModelChanged = false;
+        return;
+    case 2:
+        if (!AskToSave())
+            return;
+        OpenProjectCommand();
+        MainFormHost().PlaceViewScrollBars();
+        RedrawAllWindows();
+        return;
+    case 5:
+        if (!CheckAllStructures())
+            return;
+        if (HasFileName) {
+            SaveProject(SaveResultsOption());
+        } else {
+            bool saved = false;
+            SaveProjectAs(saved, SaveResultsOption());
+        }
+        return;
+    case 6: {
+        if (!CheckAllStructures())
+            return;
+        bool saved = false;
+        SaveProjectAs(saved, SaveResultsOption());
+        if (!saved)
+            return;
+        ModelChanged = false;
+        FileMenuLink().SetSaveItemEnabled(false);
+        HasFileName = true;
+        return;
+    }
+    case 8:
+        if (AskToSave())
+            ImportModel();
+        return;
+    case 9:
+        ExportModel();
+        return;
+    case 11:
+        MainFormHost().ShowPrinterSetup();
+        return;
+    case 13: {
+        // The printout carries the file name kept in the settings; ours comes back whatever happens.
+        const std::string kept = CurrentFileName;
+        if (Instellingen)
+            CurrentFileName = Instellingen->SavedFileName;
+        try {
+            PrintActiveWindow();
+            RedrawAllWindows();
+        } catch (...) {
+            CurrentFileName = kept;
+            throw;
+        }
+        CurrentFileName = kept;
+        return;
+    }
+    case 15: {
+        const int step = MainFormHost().GetCurrentStep();
+        PrintCalculationReport();
+        MainFormHost().SetCurrentStep(step);
+        return;
+    }
+    case 17:
+        MainWindowLink().CloseMainWindow();
+        return;
+    default:
+        return;
+    }
+}
+
+void EditCommand(int32_t Item)
+{
+    switch (Item) {
+    case 1:
+        if (!UndoAvailable)
+            return;
+        DiscardResults(0, -1);
+        TakeUndoStep();
+        RedrawAllWindows();
+        MainWindowLink().ProjectAllViews();
+        RecountAndShowSelection(true);
+        UpdateMainFormControls();
+        return;
+    case 3:
+    case 5:
+    case 6:
+        Beep();
+        return;
+    case 4:
+        CopyWindowToClipboard();
+        return;
+    default:
+        return;
+    }
+}
+
+void ScreenCommand(int32_t Item)
+{
+    const bool view = IsStructureView();
+    switch (Item) {
+    case 1:
+        if (!view)
+            break;
+        if (ViewLink().ViewScale(CurrentView) > ModelExtentTolerance())
+            MainFormHost().PressZoomTool();
+        else
+            Beep();
+        break;
+    case 2:
+        if (view)
+            MainFormHost().PressPanTool();
+        break;
+    case 3:
+        if (!view)
+            break;
+        if (ViewLink().ViewScale(CurrentView) < MaxViewScale)
+            ZoomOut();
+        else
+            Beep();
+        break;
+    case 4:
+        if (!view)
+            break;
+        if (AnalyseModel)
+            AnalyseModel->CenterViewOnNodes(CurrentView);
+        MainWindowLink().ProjectAllViews();
+        ZoomToFit(CurrentView, true, true, -1, -1, -1, -1, MainFormHost().GetCurrentStep());
+        break;
+    case 6: ShowGridDialog(); break;
+    case 7: ShowDrawingDepthDialog(); break;
+    case 8: {
+        Prefs.AxisCrossShown = Prefs.AxisCrossShown ? 0 : 1;
+        const bool shown = Prefs.AxisCrossShown != 0;
+        MainFormHost().SetMenuItemChecked("ID_13108", shown);
+        TGeometryCollection& project = GetGeometryCollection();
+        for (int32_t i = 1; i <= project.Count(); ++i)
+            if (TStructureW* window = project.GetWindow(i)) {
+                window->GetScreensettings().SetAxesShown(shown);
+                window->FormPaint();
+            }
+        for (int32_t w = 1; w <= 3; ++w)
+            RedrawWindow(w);
+        break;
+    }
+    case 10: ShowPerspectiveDialog(); break;
+    case 11: MainFormHost().ShowFontDialog(); break;
+    case 12: ShowUnitsDialog(); break;
+    case 14: GroupSelectedBars(); break;
+    case 15: UngroupSelectedBars(); break;
+    case 17: ShowDesignTypeDialog(); break;
+    default: break;
+    }
+    MainWindowLink().UpdateControls();
+}
+
+void AnalysisCommand(int32_t Item)
+{
+    if (Item == 1 || Item == 5 || Item == 10) {
+        if (!CheckAllStructures() || !AskToSave())
+            return;
+    }
+    switch (Item) {
+    case 1: RunAnalysis(false); return;
+    case 5: CalculateReinforcement(0, 0, 0); return;
+    case 7: ShowSteelSettingsDialog(); return;
+    case 8: ShowTimberSettingsDialog(); return;
+    case 9: ShowStructureErrorsDialog(); return;
+    case 10: CalculateSteelAndTimber(0, 0, 0); return;
+    case 15: RunAnalysis(true); return;
+    default: return;
+    }
+}
+
+void WindowCommand(int32_t Item)
+{
+    switch (Item) {
+    case 1:
+    case 2:
+    case 3:
+        MainFormHost().BringWindowForward(Item);
+        return;
+    case 5:
+    case 6:
+        MainFormHost().BringWindowForward(Item - 1);
+        return;
+    case 10:
+        MainFormHost().ArrangeWindows();
+        return;
+    default:
+        return;
+    }
+}
+
+void ResultsTableKindCommand(int32_t Item)
+{
+    if (Item < 1 || Item > 5)
+        return;
+    if (Prefs.ResultsKind != Item) {
+        Prefs.ResultsKind = Item;
+        RedrawWindow(5);
+    }
+    for (int k = 1; k <= 5; ++k)
+        MainFormHost().SetMenuItemChecked("ID_1390" + std::to_string(k), k == Item);
+}
+
+void HideCommand(int32_t Item)
+{
+    const int32_t v = IsStructureView() ? CurrentView : 3;
+    switch (Item) {
+    case 1: HideSelected(v); break;
+    case 2: HideUnselected(v); break;
+    case 3: ShowAllElements(); break;
+    default: return;
+    }
+    RedrawWindow(1);
+    RedrawWindow(2);
+    if (ResultsAvailable)
+        RedrawWindow(3);
+}
+
+} // namespace
+
+int32_t NumberFromName(const std::string& Name, size_t From)
+{
+    if (Name.size() <= From)
+        return 0;
+    int32_t n = 0;
+    for (size_t i = From; i < Name.size(); ++i) {
+        if (Name[i] < '0' || Name[i] > '9')
+            return 0;
+        n = n * 10 + (Name[i] - '0');
+        if (n > 1000000)
+            return 0;
+    }
+    return n;
+}
+
+bool ToolbuttonCommand(int32_t N, int32_t& Family, int32_t& Item)
+{
+    struct TEntry { int32_t Family, Item; };
+    static constexpr TEntry table[] = {
+        {0, 0},      {129, 1},  {129, 2},  {129, 5},  {129, 13}, {140, 1},  {140, 2},  {140, 3},
+        {131, 1},    {131, 2},  {131, 3},  {131, 4},  {131, 6},  {131, 7},  {132, 1},  {132, 2},
+        {133, 1},    {133, 5},  {133, 10}, {131, 14}, {131, 15}, {131, 17},
+    };
+    if (N < 1 || N > 21)
+        return false;
+    Family = table[N].Family;
+    Item = table[N].Item;
+    return true;
+}
+
+bool WindowButtonCommand(int32_t N, int32_t& Family, int32_t& Item)
+{
+    switch (N) {
+    case 40: Family = 134; Item = 1; return true;
+    case 41: Family = 134; Item = 2; return true;
+    case 42: Family = 134; Item = 3; return true;
+    case 44:
+    case 45: Family = 130; Item = 1; return true;
+    case 48: Family = 134; Item = 5; return true;
+    case 49: Family = 134; Item = 6; return true;
+    default: return false;
+    }
+}
+
+void ExecuteMenuCommand(int32_t Family, int32_t Item)
+{
+    switch (Family) {
+    case 128:
+        if (Item == 1)
+            MainFormHost().ShowAboutBox();
+        return;
+    case 129: FileCommand(Item); return;
+    case 130: EditCommand(Item); return;
+    case 131: ScreenCommand(Item); return;
+    case 132:
+        if (Item == 1)
+            ShowDisplayOptionsDialog(0);
+        else if (Item == 2)
+            EditPlotOptions(0);
+        CurrentView = 1;
+        return;
+    case 133: AnalysisCommand(Item); return;
+    case 134: WindowCommand(Item); return;
+    case 136: SelectCommand(Item); return;
+    case 137:
+        if (Item == 1) NewMaterialLibrary();
+        else if (Item == 2) ChooseMaterialLibrary();
+        else if (Item == 3) EditMaterialLibrary();
+        return;
+    case 138:
+        if (Item == 1) NewSectionLibrary();
+        else if (Item == 2) ChooseSectionLibrary();
+        else if (Item == 3) EditSectionLibrary();
+        return;
+    case 139: ResultsTableKindCommand(Item); return;
+    case 140: HideCommand(Item); return;
+    case 141:
+        if (Item == 1) ShowConcreteSettingsDialog();
+        else if (Item == 2) ShowReinforcingSteelDialog();
+        return;
+    case 142:
+    case 143: SelectByNameCommand(Family, Item); return;
+    case 145: ConcreteCodeCommand(Item); return;
+    case 146: AnnexCommand(Item); return;
+    case 147:
+        if (Item == 1) ShowReportListsDialog();
+        else if (Item == 2) ShowReportGraphsDialog();
+        return;
+    default:
+        return; // 135, 144 and every family outside 128..147
+    }
+}
+
+bool RoomForAnotherStructure()
+{
+    if (GetGeometryCollection().Count() < MaxStructures)
+        return true;
+    TMessageRequest request;
+    request.Number = 813;
+    request.Text = FormatOneString(GetLanguageText(0, 813, CurrentLanguage), std::to_string(MaxStructures));
+    request.Caption = "Halbek";
+    request.Type = TMsgDlgType::mtWarning;
+    MessageUi().Show(request);
+    return false;
+}
+
+void NewStructureCommand()
+{
+    if (!RoomForAnotherStructure())
+        return;
+    TGeometryCollection& project = GetGeometryCollection();
+    project.AddStructure(DefaultStructureName(project.Count() + 1));
+    UpdateStructureCaptions();
+}
+
+void DeleteStructureCommand()
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    const TGeometry* active = project.ActiveGeometry();
+    if (!active)
+        return;
+    TMessageRequest request;
+    request.Number = 615;
+    request.Text = FormatOneString(GetLanguageText(0, 615, CurrentLanguage), active->GetName());
+    request.Caption = GetLanguageText(0, 616, CurrentLanguage);
+    request.Type = TMsgDlgType::mtConfirmation;
+    request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    request.ButtonCaptions = {GetLanguageText(0, 223, CurrentLanguage), GetLanguageText(0, 224, CurrentLanguage)};
+    if (MessageUi().Show(request) != mrYes)
+        return;
+    project.DeleteStructure(project.ActiveIndex());
+    UpdateStructureCaptions();
+}
+
+namespace {
+
+bool AskNumber(const std::string& Prompt, int32_t& N)
+{
+    std::string value = N > 0 ? std::to_string(N) : std::string("1");
+    if (!MessageUi().InputQuery("Halbek", Prompt, value))
+        return false;
+    try {
+        size_t used = 0;
+        const long parsed = std::stol(value, &used);
+        if (used != value.size())
+            return false;
+        N = static_cast<int32_t>(parsed);
+    } catch (...) {
+        N = 0; // not a number: nothing is selected
+    }
+    return true;
+}
+
+} // namespace
+
+bool AskBarNumber(int32_t& N)
+{
+    return AskNumber(WithoutAmpersands(GetLanguageText(-1, 13605, CurrentLanguage)), N);
+}
+
+bool AskNodeNumber(int32_t& N)
+{
+    return AskNumber(WithoutAmpersands(GetLanguageText(-1, 13608, CurrentLanguage)), N);
+}
+
+std::string BarSectionMenuName(int32_t Bar)
+{
+    const auto& bytes = BarTable[Bar]->Section.Bytes;
+    const std::string group = byteimage::GetShortString(bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength);
+    const std::string name = byteimage::GetShortString(bytes, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength);
+    if (group == "@P@" || group == "@S@")
+        return name;
+    return (group.substr(0, 10) + "-" + name).substr(0, 31);
+}
+
+std::string BarMaterialName(int32_t Bar)
+{
+    const auto& bytes = BarTable[Bar]->Section.Bytes;
+    return byteimage::ShortStringText(bytes.data() + TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName,
+                           TFixedMaterialRecord::kNameLength);
+}
+
+} // namespace veltrik

@@ -1,0 +1,37 @@
+#pragma once
+// The command numbers of the whole program and the one routine that runs them. A menu item named "ID_"
+// followed by a number n stands for family n div 100 and item n mod 100; the numbered tool buttons map
+// onto the same commands. The dispatcher keeps no state: it checks preconditions, asks to save where a
+// command would lose the model, and calls the operations of the other subsystems.
+
+#include <cstdint>
+#include <string>
+
+namespace veltrik {
+
+// Runs command (Family, Item); unknown families and items, and families 135 and 144, do nothing.
+void ExecuteMenuCommand(int32_t Family, int32_t Item);
+// The number written in a component name from its fourth character on ("ID_13104" gives 13104); 0 when
+// there is none.
+int32_t NumberFromName(const std::string& Name, size_t From = 3);
+// The command of numbered tool button N (ID_1 .. ID_21): false for a number without one.
+bool ToolbuttonCommand(int32_t N, int32_t& Family, int32_t& Item);
+// The command of the window and undo buttons Toolbutton40 .. Toolbutton49: false for another number.
+bool WindowButtonCommand(int32_t N, int32_t& Family, int32_t& Item);
+
+// The structure commands of the "Structuur" tool bar that need no dialog: a new structure (refused with
+// message 813 at 20 structures) and deleting the active one after a question.
+void NewStructureCommand();
+void DeleteStructureCommand();
+// False (with message 813) when the project already holds the most structures it can.
+bool RoomForAnotherStructure();
+
+// The number the bar-number and node-number questions of the select menu ask for; false on cancel.
+bool AskBarNumber(int32_t& N);
+bool AskNodeNumber(int32_t& N);
+
+// The name of a bar's section as the used-sections menu lists it, and its material's name.
+std::string BarSectionMenuName(int32_t Bar);
+std::string BarMaterialName(int32_t Bar);
+
+} // namespace veltrik

@@ -1,0 +1,1612 @@
+#include "mainwindow/forms/TMainform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "analysis/ResultsState.h"
+#include "base/ContextHelp.h"
+#include "base/Pending.h"
+#include "base/ViewLink.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "base/forms/WindowHelpers.h"
+#include "design/PendingDesignCommands.h"
+#include "files/FileCommandSettings.h"
+#include "files/ModelBlock.h"
+#include "files/NewModel.h"
+#include "files/OpenCommands.h"
+#include "files/PreferenceCommands.h"
+#include "files/Preferences.h"
+#include "files/SaveCommands.h"
+#include "files/StructureCaptions.h"
+#include "files/StructureChecks.h"
+#include "input/PendingInputCommands.h"
+#include "input/forms/TDlgID_201.h"
+#include "library/UsedNames.h"
+#include "mainwindow/InterProcessCommands.h"
+#include "mainwindow/MainFormRefresh.h"
+#include "mainwindow/MenuCommands.h"
+#include "mainwindow/StartupState.h"
+#include "mainwindow/forms/MainMenuTable.h"
+#include "mainwindow/forms/TStructureWindow.h"
+#include "mainwindow/forms/TSplash.h"
+#include "mainwindow/forms/TdlghqxCopy.h"
+#include "mainwindow/forms/TdlghqxNaam.h"
+#include "base/forms/WindowForms.h"
+#include "model/SelectionCounts.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "platform/Desktop.h"
+#include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
+#include "project/PendingStructureActions.h"
+#include "project/forms/RepaintAllWindows.h"
+#include "project/TGeometryCollection.h"
+#include "report/PendingReportCommands.h"
+#include "views/PendingViewCommands.h"
+#include "views/ProgramWindows.h"
+
+namespace veltrik {
+
+namespace {
+
+// The families whose items the menus translate, with the item numbers (item 0 is the family's menu).
+struct TTranslatedFamily {
+    int Family;
+    std::vector<int> Items;
+};
+const std::vector<TTranslatedFamily>& TranslatedFamilies()
+{
+    static const std::vector<TTranslatedFamily> families = {
+        {129, {0, 1, 2, 3, 5, 6, 8, 9, 11, 13, 14, 15, 17, 18}},
+        {147, {1, 2}},
+        {130, {0, 1, 3, 4, 5, 6, 8, 9, 11, 12}},
+        {136, {1, 2, 3, 4, 5, 6, 7}},
+        {140, {1, 2, 3}},
+        {137, {1, 2, 3}},
+        {138, {1, 2, 3}},
+        {131, {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15, 17}},
+        {132, {0, 1, 2, 4, 5}},
+        {135, {1, 2, 3, 4, 5}},
+        {139, {1, 2, 3, 4, 5}},
+        {133, {0, 1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 16, 19, 30, 31}},
+        {141, {1, 2}},
+        {134, {0, 1, 2, 3, 5, 6, 8, 10, 11, 12, 13}},
+        {128, {0, 1, 2}},
+    };
+    return families;
+}
+
+// Tool bars and their show/hide items of both menus, with the caption text.
+struct TToolbarItem {
+    const char* Bar;
+    const char* Popup;
+    const char* Menu;
+    int Text;
+};
+constexpr TToolbarItem ToolbarItems[] = {
+    {"Toolbar2", "PUArchief", "MMArchief", 594},       {"Toolbar5", "PUStructuur", "MMStructuur", 597},
+    {"Toolbar3", "PUZoom", "MMZoom", 595},             {"Toolbar4", "PUScherm", "MMScherm", 596},
+    {"MemoPanel", "PUDynamicHelp", "MMDynamicHelp", 598},
+};
+
+// Controls of the main window and the language text of their hint.
+struct THint {
+    const char* Control;
+    int Text;
+};
+constexpr THint Hints[] = {
+    {"ToolButton9", 814},  {"ToolButton11", 815}, {"ToolButton12", 816}, {"ToolButton14", 817},
+    {"ToolButton16", 818}, {"ToolbarButton971", 819}, {"ComboBox1", 820}, {"ToolbarButtonCombobox1", 820},
+    {"ComboBox2", 821},    {"ToolbarButtonCombobox2", 821}, {"ToolButton31", 822}, {"ToolButton32", 823},
+    {"ToolButton33", 824}, {"ToolButton34", 825}, {"ToolButton17", 826}, {"ToolButton19", 827},
+    {"ToolButton20", 828}, {"ToolButton22", 829}, {"ToolButton24", 830}, {"ToolButton35", 831},
+    {"ToolButton36", 832}, {"ToolButton38", 833}, {"ToolButton25", 834}, {"ToolButton26", 835},
+    {"ToolButton28", 836}, {"ToolButton29", 837}, {"ToolButton30", 838}, {"ButtonGeo01", 839},
+    {"ButtonGeo02", 840},  {"ButtonGeo03", 841}, {"ButtonGeo04", 842}, {"ButtonGeo05", 843},
+    {"ButtonGeo06", 844},  {"ButtonLoa02", 960}, {"ButtonLoa03", 961}, {"ButtonLoa04", 847},
+    {"ButtonLoa07", 848},  {"ButtonLoa08", 849}, {"ButtonAna01", 850}, {"ButtonAna02", 851},
+    {"ButtonAna03", 852},  {"ButtonRes04", 853}, {"ButtonRes05", 854}, {"ButtonRes06", 855},
+    {"ButtonRes07", 856},  {"ButtonRes08", 857}, {"ButtonRes09", 858}, {"ButtonRes10", 859},
+    {"ButtonRes11", 860},  {"ButtonRes12", 861}, {"ButtonRes13", 862}, {"ButtonRes20", 863},
+    {"ButtonRes21", 864},  {"ButtonRes22", 865}, {"ButtonRes23", 866}, {"ButtonRes25", 867},
+};
+
+// The palettes of the step bar: prefix of their buttons, the numbers and their places.
+struct TPaletteButton {
+    int N;
+    int Left, Top, Width, Height;
+};
+const std::vector<TPaletteButton> PaletteButtons[6] = {
+    {{1, 4, 2, 33, 33}, {2, 37, 2, 33, 33}, {3, 70, 2, 33, 33}, {4, 4, 35, 33, 33}, {5, 37, 35, 33, 33}, {6, 70, 35, 33, 33}},
+    {{2, 4, 26, 33, 33}, {3, 37, 26, 33, 33}, {4, 70, 26, 33, 33}, {8, 4, 59, 33, 33}, {7, 37, 59, 33, 33}, {5, 70, 59, 33, 33}},
+    {{1, 4, 2, 33, 39}, {2, 37, 2, 33, 39}, {3, 70, 2, 33, 39}},
+    {{4, 4, 26, 33, 33}, {5, 37, 26, 33, 33}, {6, 70, 26, 33, 33}, {7, 4, 59, 33, 33}, {8, 37, 59, 33, 33},
+     {9, 70, 59, 33, 33}, {10, 4, 92, 33, 33}, {11, 37, 92, 33, 33}, {12, 70, 92, 33, 33}, {13, 70, 125, 33, 33}},
+    {{20, 4, 8, 33, 33}, {21, 37, 8, 33, 33}},
+    {{22, 4, 8, 33, 33}, {23, 37, 8, 33, 33}, {25, 70, 8, 33, 33}},
+};
+const char* const PalettePrefix[6] = {"ButtonGeo", "ButtonLoa", "ButtonAna", "ButtonRes", "ButtonRes", "ButtonRes"};
+const char* const PaletteName[6] = {"PanelGeometry", "PanelLoads", "PanelAnalysis", "PanelResults", "PanelStaal", "PanelBeton"};
+const char* const TitleName[4] = {"StaticTextGeometry", "StaticTextLoads", "StaticTextAnalysis", "StaticTextResults"};
+const char* const ArrowStem[4] = {"SpeedButtonGeo", "SpeedButtonLoa", "SpeedButtonAna", "SpeedButtonRes"};
+const char* const StepCaption[4] = {"geometrie", "lasten", "analyse", "resultaten"};
+const int StepTextIndex[4] = {1, 2, 7, 8};
+
+// The actions of the structure window that the geometry, loads and analysis palettes start.
+const char* GeometryAction(int n)
+{
+    static const char* names[] = {"", "PaletPijltje", "PaletTekenStaven", "PaletGenereerstructuur",
+                                  "PaletVerdelenStaven", "PaletSteunpunten", "PaletStaafscharnieren"};
+    return n >= 1 && n <= 6 ? names[n] : "";
+}
+const char* LoadsAction(int n)
+{
+    switch (n) {
+    case 2: return "PaletLastPunt";
+    case 3: return "PaletLastPuntOpLijn";
+    case 4: return "PaletLastLijn";
+    case 5: return "PaletLastLijnLokaal";
+    case 7: return "PaletLastWind";
+    case 8: return "PaletLastSneeuw";
+    default: return "";
+    }
+}
+
+QString PaletteButtonName(int Palette, int N)
+{
+    return QString("%1%2").arg(PalettePrefix[Palette]).arg(N, 2, 10, QChar('0'));
+}
+
+std::string MainText(int Number)
+{
+    return GetLanguageText(0, Number, CurrentLanguage);
+}
+
+std::string IniFile()
+{
+    return PreferenceFolder + ProgramIniName;
+}
+
+// A short label for a tool button until it has a picture.
+struct TButtonSpec {
+    const char* Name;
+    const char* Text;
+    QStyle::StandardPixmap Icon;
+};
+
+} // namespace
+
+TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
+{
+    setObjectName("Mainform");
+    setWindowTitle("Veltrik");
+    resize(1087, 665);
+    FMdi = new QMdiArea(this);
+    FMdi->setObjectName("MdiArea");
+    FMdi->setBackground(QBrush(QColor(128, 128, 128)));
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    CreateStepBar();
+    FStepPanel->setParent(central);
+    row->addWidget(FStepPanel);
+    row->addWidget(FMdi, 1);
+    setCentralWidget(central);
+    CreateMenus();
+    CreateToolBars();
+    FCloseTimer = new QTimer(this);
+    FCloseTimer->setObjectName("CloseTimer");
+    FCloseTimer->setSingleShot(true);
+    FCloseTimer->setInterval(100);
+    connect(FCloseTimer, &QTimer::timeout, this, [this] {
+        if (ShowMessageBox("Close Veltrik?", "Halbek", TMsgDlgType::mtConfirmation,
+                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == mrYes)
+            close();
+    });
+    connect(FMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
+    // The results-table menu and the report set-up stay hidden; the results table follows the plot.
+    Prefs.ResultsKind = 1;
+    FStepBar.StepStates = {2, 1, 1, 1};
+    LayOutStepBar(false, false); // the project does not exist yet
+    if (IntegrationMode)
+        for (const char* name : {"ID_12901", "ID_12902", "ID_12903", "ID_12906", "ID_12908", "ID_13106",
+                                 "ID_13107", "ID_13408", "ID_13410", "Voorkeurinstellingen1"})
+            if (QAction* a = Action(name))
+                a->setVisible(false);
+}
+
+TMainform::~TMainform()
+{
+    RemoveLinks();
+}
+
+void TMainform::InstallLinks()
+{
+    SetMainWindowLink(this);
+    SetFileMenuLink(this);
+    SetMainFormHost(this);
+    SetStructureWindowFactory(this);
+    // After a change of units every structure window and program window shows the new units.
+    SetUnitsChangedHook([] {
+        RepaintAllWindows();
+        RedrawAllWindows();
+    });
+    FLinksInstalled = true;
+}
+
+void TMainform::RemoveLinks()
+{
+    if (!FLinksInstalled)
+        return;
+    if (&MainWindowLink() == this)
+        SetMainWindowLink(nullptr);
+    if (&FileMenuLink() == this)
+        SetFileMenuLink(nullptr);
+    if (&MainFormHost() == this)
+        SetMainFormHost(nullptr);
+    if (&StructureWindowFactory() == this)
+        SetStructureWindowFactory(nullptr);
+    SetUnitsChangedHook(nullptr);
+    FLinksInstalled = false;
+}
+
+// ---- construction ----
+
+void TMainform::CreateMenus()
+{
+    QMenu* menus[4] = {};
+    for (int i = 0; i < MainMenuTableSize; ++i) {
+        const TMenuEntry& e = MainMenuTable[i];
+        const bool hasChildren = i + 1 < MainMenuTableSize && MainMenuTable[i + 1].Level > e.Level;
+        QAction* action = nullptr;
+        if (e.Level == 0) {
+            menus[0] = menuBar()->addMenu(QString::fromUtf8(e.Caption));
+            menus[0]->setObjectName(e.Name);
+            action = menus[0]->menuAction();
+        } else if (std::string(e.Name) == "-") {
+            action = menus[e.Level - 1]->addSeparator();
+        } else if (hasChildren) {
+            menus[e.Level] = menus[e.Level - 1]->addMenu(QString::fromUtf8(e.Caption));
+            menus[e.Level]->setObjectName(e.Name);
+            action = menus[e.Level]->menuAction();
+        } else {
+            action = menus[e.Level - 1]->addAction(QString::fromUtf8(e.Caption));
+            if (*e.Shortcut)
+                action->setShortcut(QKeySequence(e.Shortcut));
+            const QString name = e.Name;
+            connect(action, &QAction::triggered, this, [this, name] { MenuClick(name); });
+        }
+        action->setObjectName(e.Name);
+        if (e.Hidden)
+            action->setVisible(false);
+        if (std::string(e.Name) != "-")
+            FActions[e.Name] = action;
+    }
+    FSectionMenu = Action("ID_13606")->menu();
+    FMaterialMenu = Action("ID_13607")->menu();
+    for (const char* name : {"ID_13108", "taalkeuze1", "taalkeuze2", "taalkeuze3", "taalkeuze4", "taalkeuze5",
+                             "taalkeuze6", "ID_13901", "ID_13902", "ID_13903", "ID_13904", "ID_13905", "MMArchief",
+                             "MMStructuur", "MMZoom", "MMScherm", "MMDynamicHelp", "ID_14600", "ID_14601", "ID_14602"})
+        Action(name)->setCheckable(true);
+    for (int code = 1; code <= 11; ++code)
+        if (QAction* a = Action(QString("ID_145%1").arg(code, 2, 10, QChar('0'))))
+            a->setCheckable(true);
+    Action("taalkeuze3")->setEnabled(false);
+    Action("taalkeuze5")->setEnabled(false);
+    for (const char* name : {"ID_13401", "ID_13402", "ID_13403", "ID_13405", "ID_13406"})
+        Action(name)->setEnabled(false);
+    // Cut, paste and delete only beep.
+    for (const char* name : {"ID_13003", "ID_13005", "ID_13006"})
+        Action(name)->setEnabled(false);
+    connect(Action("ID_13415")->menu(), &QMenu::aboutToShow, this,
+            [this] { ToolbarMenuAboutToShow(Action("ID_13415")->menu()); });
+}
+
+void TMainform::CreateToolBars()
+{
+    auto addBar = [this](const char* name, const char* title) {
+        QToolBar* bar = addToolBar(title);
+        bar->setObjectName(name);
+        bar->setIconSize(QSize(16, 16));
+        FBars[name] = bar;
+        return bar;
+    };
+    auto addButton = [this](QToolBar* bar, const TButtonSpec& spec) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(spec.Name);
+        if (spec.Icon != QStyle::SP_CustomBase)
+            button->setIcon(style()->standardIcon(spec.Icon));
+        else
+            button->setText(spec.Text);
+        button->setAutoRaise(true);
+        bar->addWidget(button)->setObjectName(QString(spec.Name) + "Action");
+        FButtons[spec.Name] = button;
+        return button;
+    };
+    constexpr auto none = QStyle::SP_CustomBase;
+
+    QToolBar* archief = addBar("Toolbar2", "Archief");
+    addButton(archief, {"ToolButton9", "N", QStyle::SP_FileIcon});
+    QToolButton* open = addButton(archief, {"ToolButton11", "O", QStyle::SP_DialogOpenButton});
+    FRecentMenu = new QMenu(this);
+    FRecentMenu->setObjectName("RecentFileMenu");
+    open->setMenu(FRecentMenu);
+    open->setPopupMode(QToolButton::MenuButtonPopup);
+    QToolButton* save = addButton(archief, {"ToolButton12", "S", QStyle::SP_DialogSaveButton});
+    auto* saveMenu = new QMenu(this);
+    saveMenu->setObjectName("PopupMenuBewaren");
+    QAction* with = saveMenu->addAction("Met resultaten");
+    with->setObjectName("BewarenMet");
+    QAction* without = saveMenu->addAction("Zonder resultaten");
+    without->setObjectName("BewarenZonder");
+    FActions["BewarenMet"] = with;
+    FActions["BewarenZonder"] = without;
+    save->setMenu(saveMenu);
+    save->setPopupMode(QToolButton::MenuButtonPopup);
+    archief->addSeparator();
+    addButton(archief, {"ToolButton16", "Vb", none});
+    addButton(archief, {"ToolButton14", "Pr", none});
+    addButton(archief, {"ToolbarButton971", "Ra", none});
+    addButton(archief, {"ToolbarButton973", "Wa", none});
+
+    QToolBar* structuur = addBar("Toolbar5", "Structuur");
+    FComboBox1 = new QComboBox(structuur);
+    FComboBox1->setObjectName("ComboBox1");
+    FComboBox1->setMinimumWidth(145);
+    structuur->addWidget(FComboBox1);
+    QToolButton* list = addButton(structuur, {"ToolbarButtonCombobox1", "", QStyle::SP_ArrowDown});
+    FStructureMenu = new QMenu(this);
+    FStructureMenu->setObjectName("StructureMenu");
+    list->setMenu(FStructureMenu);
+    list->setPopupMode(QToolButton::InstantPopup);
+    FComboBox2 = new QComboBox(structuur);
+    FComboBox2->setObjectName("ComboBox2");
+    FComboBox2->addItems({"1", "2", "3"});
+    structuur->addWidget(FComboBox2);
+    QToolButton* type = addButton(structuur, {"ToolbarButtonCombobox2", "", QStyle::SP_ArrowDown});
+    auto* typeMenu = new QMenu(this);
+    typeMenu->setObjectName("PopupMenuSoortStructuur");
+    for (int t = 1; t <= 3; ++t) {
+        static const char* captions[] = {"", "Enkelvoudige structuur", "Herhalende structuur", "Betonnen plaat"};
+        QAction* a = typeMenu->addAction(captions[t]);
+        a->setObjectName(QString("SoortStructuur%1").arg(t));
+        a->setCheckable(true);
+        FActions[a->objectName()] = a;
+        connect(a, &QAction::triggered, this, [this, t] { StructureTypeChosen(t, true); });
+    }
+    type->setMenu(typeMenu);
+    type->setPopupMode(QToolButton::InstantPopup);
+    addButton(structuur, {"ToolButton31", "+", none});
+    addButton(structuur, {"ToolButton32", "Nm", none});
+    addButton(structuur, {"ToolButton33", "Kp", none});
+    addButton(structuur, {"ToolButton34", "X", none});
+
+    QToolBar* zoom = addBar("Toolbar3", "Zoom");
+    addButton(zoom, {"ToolButton17", "Zm", none})->setCheckable(true);
+    addButton(zoom, {"ToolButton19", "Pan", none})->setCheckable(true);
+    addButton(zoom, {"ToolButton20", "-", none});
+    addButton(zoom, {"ToolButton22", "[ ]", none});
+    addButton(zoom, {"ToolButton24", "#", none});
+
+    QToolBar* scherm = addBar("Toolbar4", "Scherm");
+    addButton(scherm, {"ToolButton35", "Vs", none});
+    addButton(scherm, {"ToolButton36", "Ts", none});
+    addButton(scherm, {"ToolButton38", "Ta", none});
+    addButton(scherm, {"ToolButton25", "Ga", none});
+    addButton(scherm, {"ToolButton26", "Gp", none});
+    addButton(scherm, {"ToolButton28", "2D", none})->setCheckable(true);
+    addButton(scherm, {"ToolButton29", "3D", none})->setCheckable(true);
+    addButton(scherm, {"ToolButton30", "R", none})->setCheckable(true);
+
+    // The numbered tool bars: hidden in the standard layout.
+    static const std::vector<std::vector<int>> numbered = {
+        {1, 2, 3, 4}, {}, {}, {5, 6, 7}, {8, 9, 10, 11}, {19, 20}, {12, 13, 14, 15}, {16, 17, 18}, {21}, {}};
+    for (int b = 0; b < 10; ++b) {
+        QToolBar* bar = addBar(QString("ToolbarVeltrik%1").arg(b + 1).toLatin1().constData(), "");
+        for (int n : numbered[static_cast<size_t>(b)]) {
+            const QByteArray name = QString("ID_%1").arg(n).toLatin1();
+            QToolButton* button = addButton(bar, {name.constData(), "", none});
+            button->setText(QString::number(n));
+            connect(button, &QToolButton::clicked, this, [this, n] { ToolbuttonClick(n); });
+        }
+        for (int n : {40, 41, 42, 44, 45, 48, 49})
+            if (b == 6) {
+                const QByteArray name = QString("Toolbutton%1").arg(n).toLatin1();
+                QToolButton* button = addButton(bar, {name.constData(), "", none});
+                button->setText(QString::number(n));
+                connect(button, &QToolButton::clicked, this, [this, n] { ToolButton40Click(n); });
+            }
+        bar->hide();
+    }
+
+    FMemoPanel = new QDockWidget("Dynamic Help", this);
+    FMemoPanel->setObjectName("MemoPanel");
+    FMemo1 = new QPlainTextEdit(FMemoPanel);
+    FMemo1->setObjectName("Memo1");
+    FMemo1->setReadOnly(true);
+    FMemo1->setMaximumHeight(90);
+    FMemoPanel->setWidget(FMemo1);
+    addDockWidget(Qt::TopDockWidgetArea, FMemoPanel);
+
+    for (QToolBar* bar : {archief, structuur, zoom, scherm})
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto* popup = new QMenu(this);
+    popup->setObjectName("PopupMenuToolbar");
+    for (const TToolbarItem& item : ToolbarItems) {
+        QAction* a = popup->addAction(item.Bar);
+        a->setObjectName(item.Popup);
+        a->setCheckable(true);
+        FActions[item.Popup] = a;
+        const QString popupName = item.Popup;
+        connect(a, &QAction::triggered, this, [this, popupName] { ToggleToolbar(popupName); });
+    }
+    popup->addSeparator();
+    QAction* restore = popup->addAction("Knoppenbalk herstellen");
+    restore->setObjectName("Knoppenbalkherstellen1");
+    FActions["Knoppenbalkherstellen1"] = restore;
+    connect(restore, &QAction::triggered, this, [this] { Knoppenbalkherstellen1Click(); });
+    connect(popup, &QMenu::aboutToShow, this, [this, popup] { ToolbarMenuAboutToShow(popup); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& p) { popup->popup(mapToGlobal(p)); });
+
+    // Which handler each button runs.
+    connect(Button("ToolButton9"), &QToolButton::clicked, this, [this] { MenuClick("ID_12901"); });
+    connect(Button("ToolButton11"), &QToolButton::clicked, this, [this] { MenuClick("ID_12902"); });
+    connect(Button("ToolButton12"), &QToolButton::clicked, this, [this] {
+        UpdateMainFormControls();
+        for (const char* tool : {"ToolButton17", "ToolButton19"})
+            Button(tool)->setChecked(false);
+        SaveModel();
+    });
+    connect(with, &QAction::triggered, this, [this] {
+        UpdateMainFormControls();
+        SetSaveButtonImage(27);
+        if (Instellingen)
+            Instellingen->SaveResults = 1;
+        SaveModel();
+    });
+    connect(without, &QAction::triggered, this, [this] {
+        UpdateMainFormControls();
+        SetSaveButtonImage(2);
+        if (Instellingen)
+            Instellingen->SaveResults = 0;
+        SaveModel();
+    });
+    connect(Button("ToolButton14"), &QToolButton::clicked, this, [] { PrintActiveWindow(); });
+    connect(Button("ToolButton16"), &QToolButton::clicked, this, [] { PrintActiveWindow(); });
+    connect(Button("ToolbarButton971"), &QToolButton::clicked, this, [this] { MenuClick("Raming"); });
+    connect(Button("ToolbarButton973"), &QToolButton::clicked, this, [this] { MenuClick("Wapeningsschets1"); });
+    connect(Button("ToolButton24"), &QToolButton::clicked, this, [this] {
+        UpdateMainFormControls();
+        ExecuteMenuCommand(131, 6);
+    });
+    connect(Button("ToolButton25"), &QToolButton::clicked, this, [this] {
+        UpdateMainFormControls();
+        ExecuteMenuCommand(132, 1);
+        CurrentView = 1;
+    });
+    connect(Button("ToolButton26"), &QToolButton::clicked, this, [this] {
+        UpdateMainFormControls();
+        ExecuteMenuCommand(132, 2);
+    });
+    for (int n : {17, 19, 20, 22, 28, 29, 30, 31, 32, 33, 34, 35, 36, 38})
+        connect(Button(QString("ToolButton%1").arg(n)), &QToolButton::clicked, this, [this, n] { ToolButtonStradClick(n); });
+    connect(FComboBox1, qOverload<int>(&QComboBox::activated), this, [this](int i) { StructureChosen(i); });
+    connect(FComboBox2, qOverload<int>(&QComboBox::activated), this, [this](int i) { StructureTypeChosen(i + 1, false); });
+    connect(FStructureMenu, &QMenu::aboutToShow, this, [this] {
+        FStructureMenu->clear();
+        TGeometryCollection& project = GetGeometryCollection();
+        for (int32_t i = 1; i <= project.Count(); ++i) {
+            QAction* a = FStructureMenu->addAction(QString::fromStdString(project.GetGeometry(i)->GetName()));
+            a->setCheckable(true);
+            a->setChecked(i == project.ActiveIndex());
+            connect(a, &QAction::triggered, this, [this, i] { StructureChosen(i - 1); });
+        }
+    });
+}
+
+void TMainform::CreateStepBar()
+{
+    FStepPanel = new QWidget;
+    FStepPanel->setObjectName("StradPaletPanel");
+    FStepPanel->setFixedWidth(TStepBarLayout::PanelWidth + 2 * TStepBarLayout::Margin);
+    for (int s = 0; s < 4; ++s) {
+        auto* title = new QWidget(FStepPanel);
+        title->setObjectName(QString(PaletteName[s]).replace("Panel", "Panel") + "Label");
+        title->setFixedSize(TStepBarLayout::PanelWidth, TStepBarLayout::TitleHeight);
+        auto* text = new QToolButton(title);
+        text->setObjectName(TitleName[s]);
+        text->setText(StepCaption[s]);
+        text->setGeometry(2, 2, 85, 21);
+        text->setAutoRaise(true);
+        connect(text, &QToolButton::clicked, this, [this, s] { StradStaticTextClick(s + 1); });
+        for (int k = 0; k < 2; ++k) {
+            auto* arrow = new QToolButton(title);
+            arrow->setObjectName(QString("%1%2").arg(ArrowStem[s]).arg(k == 0 ? "Down" : "Up"));
+            arrow->setArrowType(k == 0 ? Qt::DownArrow : Qt::UpArrow);
+            arrow->setGeometry(87, 4, 17, 17);
+            arrow->setAutoRaise(true);
+            FArrows[s][k] = arrow;
+            connect(arrow, &QToolButton::clicked, this, [this, s, k] { StradSpeedButtonUpClick(s + 1, k == 0); });
+        }
+        FTitles[s] = title;
+    }
+    for (int p = 0; p < 6; ++p) {
+        auto* panel = new QWidget(FStepPanel);
+        panel->setObjectName(PaletteName[p]);
+        panel->setFixedSize(TStepBarLayout::PanelWidth, TStepBarLayout::PaletteHeights[static_cast<size_t>(p)]);
+        for (const TPaletteButton& b : PaletteButtons[p]) {
+            auto* button = new QToolButton(panel);
+            const QString name = PaletteButtonName(p, b.N);
+            button->setObjectName(name);
+            button->setText(QString::number(b.N));
+            button->setGeometry(b.Left, b.Top, b.Width, b.Height);
+            button->setCheckable(true);
+            FButtons[name] = button;
+            connect(button, &QToolButton::clicked, this, [this, name] { PaletteClick(name); });
+        }
+        FPalettes[p] = panel;
+    }
+    Button("ButtonLoa05")->setVisible(false);
+    FLoadGroups = new QComboBox(FPalettes[spLoads]);
+    FLoadGroups->setObjectName("ButtonLoa01");
+    FLoadGroups->setGeometry(4, 2, 99, 21);
+    connect(FLoadGroups, qOverload<int>(&QComboBox::activated), this, [this](int i) { LoadGroupChosen(i); });
+    FSeries = new QComboBox(FPalettes[spResults]);
+    FSeries->setObjectName("ButtonRes03");
+    FSeries->setGeometry(4, 2, 99, 21);
+    FStepBar.Pressed[0] = {1};
+    Button("ButtonGeo01")->setChecked(true);
+}
+
+// ---- settings and translation ----
+
+void TMainform::ApplyLanguageAndSettings()
+{
+    const TIniFile ini(IniFile());
+    RecentFiles.clear();
+    for (int k = 1; k <= RecentFileMenuCount; ++k) {
+        const std::string file = ini.ReadString("Last Files", "File " + std::to_string(k), "");
+        if (!file.empty())
+            RecentFiles.push_back(file);
+    }
+    RebuildRecentFileMenu();
+    TranslateMenus();
+    SetToolButtonHints();
+    Action("ID_13108")->setChecked(Prefs.AxisCrossShown != 0);
+    for (int l = 1; l <= 6; ++l)
+        Action(QString("taalkeuze%1").arg(l))->setChecked(l == CurrentLanguage);
+    SetSaveButtonImage(Instellingen && Instellingen->SaveResults ? 27 : 2);
+    for (int s = 0; s < 4; ++s) {
+        std::string text = GetIndexedText(150, StepTextIndex[s]);
+        if (text.empty())
+            text = StepCaption[s];
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        FTitles[s]->findChild<QToolButton*>(TitleName[s])->setText(QString::fromStdString(text));
+    }
+    if (Prefs.MainWidth > 200 && Prefs.MainHeight > 150)
+        resize(Prefs.MainWidth, Prefs.MainHeight);
+    // The design layout is kept for "Knoppenbalk herstellen"; then the user's own layout comes back.
+    WriteToolbarLayout("DefaultToolbar");
+    ReadToolbarLayout("Toolbar");
+    FSettingsApplied = true;
+}
+
+void TMainform::TranslateMenus()
+{
+    for (const TTranslatedFamily& family : TranslatedFamilies())
+        for (int item : family.Items) {
+            const int number = family.Family * 100 + item;
+            QAction* action = Action(QString("ID_%1").arg(number));
+            const std::string text = GetLanguageText(-1, number, CurrentLanguage);
+            if (action && !text.empty())
+                action->setText(QString::fromStdString(text));
+        }
+    if (const std::string about = GetLanguageText(-1, 12805, CurrentLanguage); !about.empty())
+        Action("ID_12801")->setText(QString::fromStdString(about));
+    auto set = [this](const char* name, int text) {
+        const std::string s = MainText(text);
+        if (QAction* a = Action(name); a && !s.empty())
+            a->setText(QString::fromStdString(s));
+    };
+    set("ID_13415", 673);
+    set("Knoppenbalkherstellen1", 579);
+    set("MMKnoppenbalkherstellen", 579);
+    set("SoortStructuur1", 675);
+    set("SoortStructuur2", 676);
+    set("SoortStructuur3", 648);
+    set("Raming", 617);
+    set("Wapeningsschets1", 953);
+    for (const TToolbarItem& item : ToolbarItems) {
+        set(item.Popup, item.Text);
+        set(item.Menu, item.Text);
+        const QString caption = QString::fromStdString(MainText(item.Text));
+        if (caption.isEmpty())
+            continue;
+        if (QToolBar* bar = Bar(item.Bar))
+            bar->setWindowTitle(caption);
+        else if (std::string(item.Bar) == "MemoPanel")
+            FMemoPanel->setWindowTitle(caption);
+    }
+}
+
+void TMainform::SetToolButtonHints()
+{
+    for (const THint& hint : Hints) {
+        const QString text = QString::fromStdString(MainText(hint.Text));
+        if (QWidget* w = findChild<QWidget*>(hint.Control))
+            w->setToolTip(text);
+    }
+}
+
+void TMainform::WriteToolbarLayout(const char* Section)
+{
+    TIniFile ini(IniFile());
+    ini.WriteString(Section, "State", saveState().toBase64().toStdString());
+}
+
+void TMainform::ReadToolbarLayout(const char* Section)
+{
+    const TIniFile ini(IniFile());
+    const std::string state = ini.ReadString(Section, "State", "");
+    if (!state.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+}
+
+void TMainform::WriteSettings()
+{
+    try {
+        TIniFile ini(IniFile());
+        ini.WriteInteger("Settings", "Language", CurrentLanguage);
+        for (int k = 1; k <= RecentFileMenuCount; ++k)
+            ini.WriteString("Last Files", "File " + std::to_string(k),
+                            k <= static_cast<int>(RecentFiles.size()) ? RecentFiles[static_cast<size_t>(k - 1)] : "");
+        WriteToolbarLayout("Toolbar");
+    } catch (...) {
+        // The settings of the next start stay as they were.
+    }
+}
+
+void TMainform::Knoppenbalkherstellen1Click()
+{
+    ReadToolbarLayout("DefaultToolbar");
+    FMemoPanel->show();
+}
+
+void TMainform::ToolbarMenuAboutToShow(QMenu* Menu)
+{
+    for (const TToolbarItem& item : ToolbarItems) {
+        const QWidget* bar = std::string(item.Bar) == "MemoPanel" ? static_cast<QWidget*>(FMemoPanel) : Bar(item.Bar);
+        for (const char* name : {item.Popup, item.Menu})
+            if (QAction* a = Action(name))
+                a->setChecked(bar && bar->isVisible());
+    }
+    (void)Menu;
+}
+
+void TMainform::ToggleToolbar(const QString& ItemName)
+{
+    for (const TToolbarItem& item : ToolbarItems) {
+        if (ItemName != item.Popup && ItemName != item.Menu)
+            continue;
+        QWidget* bar = std::string(item.Bar) == "MemoPanel" ? static_cast<QWidget*>(FMemoPanel) : Bar(item.Bar);
+        bar->setVisible(!bar->isVisible());
+    }
+}
+
+// ---- commands ----
+
+void TMainform::MenuClick(const QString& Name)
+{
+    UpdateMainFormControls();
+    if (Name == "ID_12905") {
+        SaveModel();
+        return;
+    }
+    if (Name == "ID_12906") {
+        SaveModelAs();
+        return;
+    }
+    if (Name == "ID_13411") {
+        Cascade();
+        return;
+    }
+    if (Name == "ID_13412" || Name == "ID_13413") {
+        FMdi->tileSubWindows();
+        return;
+    }
+    if (Name == "ID_12918") {
+        PrintActiveWindow();
+        return;
+    }
+    if (Name == "ID_13316") {
+        RunBucklingLengthCalculation(-1, -1, 0);
+        return;
+    }
+    if (Name.startsWith("MM")) {
+        if (Name == "MMKnoppenbalkherstellen")
+            Knoppenbalkherstellen1Click();
+        else
+            ToggleToolbar(Name);
+        return;
+    }
+    if (Name.startsWith("taalkeuze") || Name == "Globaleinstellingen1" || Name.startsWith("strad") ||
+        Name == "ID_13312" || Name == "ID_13313" || Name == "ID_13314" || Name == "ID_13330" || Name == "ID_13331") {
+        const std::string what = "the command " + Name.toStdString();
+        ReportPending(what.c_str(), "MenuClick");
+        return;
+    }
+    if (Name == "Raming") {
+        ShowMaterialEstimate();
+        return;
+    }
+    if (Name == "Wapeningsschets1") {
+        ShowReinforcementSketch();
+        return;
+    }
+    if (Name == "Meestbelastestaven1") {
+        SelectMostLoadedBars();
+        return;
+    }
+    if (Name == "ID_12802") {
+        ShowHelpFor(objectName().toStdString(), CurrentLanguage);
+        return;
+    }
+    if (Name == "MailnaarMorvane1") {
+        Desktop().Open("mailto:support@veltrik.invalid?subject=Halbek");
+        return;
+    }
+    if (Name == "VoorkeurInitialiseren1" || Name == "VoorkeurBewaren1" || Name == "VoorkeurInladen1") {
+        PreferenceCommand(Name == "VoorkeurInitialiseren1" ? 0 : Name == "VoorkeurBewaren1" ? 1 : 2);
+        return;
+    }
+    const int32_t n = NumberFromName(Name.toStdString());
+    if (n > 0)
+        ExecuteMenuCommand(n / 100, n % 100);
+}
+
+void TMainform::PreferenceCommand(int Which)
+{
+    TPreferenceCommandHost host;
+    ConnectPreferenceCommandHost(host);
+    host.ChooseFile = [this](bool save, int title) -> std::optional<std::string> {
+        const QString caption = QString::fromStdString(MainText(title));
+        const QString folder = QString::fromStdString(StoredDialogFolder());
+        const QString file = save ? QFileDialog::getSaveFileName(this, caption, folder, "Preference file (*.prf)")
+                                  : QFileDialog::getOpenFileName(this, caption, folder, "Preference file (*.prf)");
+        if (file.isEmpty())
+            return std::nullopt;
+        return file.toStdString();
+    };
+    if (Which == 0)
+        ResetPreferencesCommand(host);
+    else if (Which == 1)
+        SavePreferencesCommand(host);
+    else
+        LoadPreferencesCommand(host);
+}
+
+void TMainform::ToolbuttonClick(int N)
+{
+    UpdateMainFormControls();
+    if (N != 8 && Button("ID_8") && Button("ID_8")->isChecked())
+        Button("ID_8")->setChecked(false);
+    if (N != 9 && Button("ID_9") && Button("ID_9")->isChecked())
+        Button("ID_9")->setChecked(false);
+    int32_t family = 0, item = 0;
+    if (ToolbuttonCommand(N, family, item))
+        ExecuteMenuCommand(family, item);
+}
+
+void TMainform::ToolButton40Click(int N)
+{
+    int32_t family = 0, item = 0;
+    if (WindowButtonCommand(N, family, item))
+        ExecuteMenuCommand(family, item);
+}
+
+void TMainform::ToolButtonStradClick(int N)
+{
+    UpdateMainFormControls();
+    TGeometryCollection& project = GetGeometryCollection();
+    switch (N) {
+    case 17:
+        if (ModelExtentTolerance() >= ViewLink().ViewScale(CurrentView)) {
+            Button("ToolButton17")->setChecked(false);
+            SystemBeep(5);
+        } else {
+            PressZoomTool();
+        }
+        break;
+    case 19: PressPanTool(); break;
+    case 20:
+        if (ViewLink().ViewScale(CurrentView) < MaxViewScale)
+            ZoomOut();
+        else
+            SystemBeep(5);
+        break;
+    case 22: ZoomAll(CurrentView, true, true, GetCurrentStep()); break;
+    case 28:
+    case 29:
+        Button("ToolButton28")->setChecked(N == 28);
+        Button("ToolButton29")->setChecked(N == 29);
+        if (project.ActiveWindow())
+            ExecuteStructureAction(project.ActiveWindow(), N == 28 ? "Zicht2D" : "Zicht3D");
+        break;
+    case 30:
+        if (project.ActiveWindow())
+            ExecuteStructureAction(project.ActiveWindow(), "Render");
+        break;
+    case 31: NewStructureCommand(); break;
+    case 32: RenameStructure(); break;
+    case 33: CopyStructure(); break;
+    case 34: DeleteStructureCommand(); break;
+    case 35:
+    case 36:
+    case 38:
+        if (N == 35)
+            HideSelected(1);
+        else if (N == 36)
+            HideUnselected(1);
+        else
+            ShowAllElements();
+        RedrawWindow(1);
+        break;
+    default: break;
+    }
+    UpdateControls();
+}
+
+void TMainform::RenameStructure()
+{
+    TGeometry* active = GetGeometryCollection().ActiveGeometry();
+    if (!active)
+        return;
+    TdlghqxNaam dialog(this);
+    dialog.SetStructureName(active->GetName());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::string name;
+    dialog.GetStructureName(name);
+    if (!name.empty())
+        active->SetName(name);
+    UpdateStructureCaptions();
+}
+
+void TMainform::CopyStructure()
+{
+    if (!RoomForAnotherStructure())
+        return;
+    TdlghqxCopy dialog(this);
+    dialog.SetCollection(&GetGeometryCollection());
+    if (dialog.exec() == QDialog::Accepted)
+        UpdateStructureCaptions();
+}
+
+void TMainform::StructureChosen(int Index)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    FSelectingStructure = true;
+    if (Index >= 0 && Index < project.Count() && Index + 1 != project.ActiveIndex())
+        project.SwitchTo(Index + 1, false);
+    FSelectingStructure = false;
+    UpdateControls();
+    UpdateStructureCaptions();
+}
+
+void TMainform::SubWindowActivated(QMdiSubWindow* Window)
+{
+    if (!Window || FSelectingStructure)
+        return;
+    TGeometryCollection& project = GetGeometryCollection();
+    for (int32_t i = 1; i <= project.Count(); ++i) {
+        auto* w = dynamic_cast<TStructureWindow*>(project.GetWindow(i));
+        if (w && w->SubWindow() == Window && i != project.ActiveIndex()) {
+            StructureChosen(i - 1);
+            return;
+        }
+    }
+}
+
+void TMainform::StructureTypeChosen(int Type, bool AlwaysAsk)
+{
+    TGeometry* active = GetGeometryCollection().ActiveGeometry();
+    if (!active)
+        return;
+    bool go = true;
+    if (AlwaysAsk || ResultsAvailable) {
+        TMessageRequest request;
+        request.Number = 632;
+        request.Text = MainText(632);
+        request.Caption = MainText(633);
+        request.Type = TMsgDlgType::mtWarning;
+        request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+        request.ButtonCaptions = {MainText(223), MainText(224)};
+        go = MessageUi().Show(request) == mrYes;
+    }
+    if (go) {
+        active->StructureKind = Type;
+        if (ResultsAvailable)
+            DiscardResults(0, -1);
+        const std::string what = "resetting the design settings and deleting every load";
+        ReportPending(what.c_str(), "StructureTypeChosen");
+        UpdateControls();
+        UpdateStructureCaptions();
+    }
+    RedrawWindow(1);
+}
+
+void TMainform::SaveModel()
+{
+    if (Instellingen)
+        Instellingen->SaveResults = Button("ToolButton12")->property("image").toInt() == 27 ? 1 : 0;
+    ExecuteMenuCommand(129, 5);
+}
+
+void TMainform::SaveModelAs()
+{
+    if (Instellingen)
+        Instellingen->SaveResults = Button("ToolButton12")->property("image").toInt() == 27 ? 1 : 0;
+    ExecuteMenuCommand(129, 6);
+}
+
+void TMainform::OpenRecentFile(const std::string& FileName)
+{
+    if (!std::filesystem::exists(FileName)) {
+        std::erase(RecentFiles, FileName);
+        return;
+    }
+    if (ModelChanged) {
+        bool go = false;
+        AskSaveChanges(go);
+        if (!go)
+            return;
+    }
+    LoadProjectFile(FileName);
+    std::erase(RecentFiles, FileName);
+    RebuildRecentFileMenu();
+    PlaceViewScrollBars();
+    RedrawAllWindows();
+}
+
+// ---- step bar ----
+
+void TMainform::UpdateStepBar()
+{
+    const TGeometryCollection& project = GetGeometryCollection();
+    LayOutStepBar(project.AnyHasMemberCheckResults(), project.AnyHasReinforcementResults());
+}
+
+void TMainform::LayOutStepBar(bool AnyChecks, bool AnyReinforcement)
+{
+    const TStepBarLayout layout = FStepBar.UpdateStepBar(AnyChecks, AnyReinforcement);
+    for (int s = 0; s < 4; ++s) {
+        FTitles[s]->move(TStepBarLayout::Margin, layout.TitleTops[static_cast<size_t>(s)]);
+        const bool open = FStepBar.StepStates[static_cast<size_t>(s)] != 0;
+        FArrows[s][0]->setVisible(!open);
+        FArrows[s][1]->setVisible(open);
+        auto* title = FTitles[s]->findChild<QToolButton*>(TitleName[s]);
+        QFont font = title->font();
+        font.setBold(FStepBar.StepStates[static_cast<size_t>(s)] == 2);
+        title->setFont(font);
+        title->setStyleSheet(FStepBar.StepStates[static_cast<size_t>(s)] == 2
+                                 ? "background: palette(highlight); color: white;"
+                                 : "background: palette(dark); color: white;");
+    }
+    for (int p = 0; p < 6; ++p) {
+        FPalettes[p]->move(TStepBarLayout::Margin, layout.PaletteTops[static_cast<size_t>(p)]);
+        FPalettes[p]->setVisible(layout.PaletteShown[static_cast<size_t>(p)]);
+        FPalettes[p]->setEnabled(layout.PaletteShown[static_cast<size_t>(p)]);
+    }
+}
+
+int TMainform::GetCurrentStep()
+{
+    return FStepBar.CurrentStep;
+}
+
+void TMainform::RedrawStructureWindows()
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    const QPointer<QWidget> kept = WindowForms[1];
+    for (int32_t i = 1; i <= project.Count(); ++i)
+        if (TStructureW* w = project.GetWindow(i))
+            w->FormPaint();
+    WindowForms[1] = kept;
+}
+
+void TMainform::StradStaticTextClick(int Step)
+{
+    FStepBar.MakeCurrent(Step);
+    UpdateStepBar();
+    RedrawStructureWindows();
+    UpdateStructureCaptions();
+}
+
+void TMainform::StradSpeedButtonUpClick(int Step, bool Open)
+{
+    FStepBar.SetStepOpen(Step, Open);
+    UpdateStepBar();
+}
+
+void TMainform::SetCurrentStep(int Step)
+{
+    if (!FStepBar.MakeCurrent(Step))
+        return;
+    UpdateStepBar();
+    RedrawAllWindows();
+    UpdateStructureCaptions();
+}
+
+void TMainform::PaletteClick(const QString& Name)
+{
+    QToolButton* button = Button(Name);
+    const int n = Name.right(2).toInt();
+    TStructureW* window = GetGeometryCollection().ActiveWindow();
+    if (Name.startsWith("ButtonGeo")) {
+        if (GetCurrentStep() != 1)
+            StradStaticTextClick(1);
+        for (int k = 1; k <= 6; ++k)
+            Button(PaletteButtonName(spGeometry, k))->setChecked(k == n);
+        FStepBar.Pressed[0] = {n};
+        if (window)
+            ExecuteStructureAction(window, GeometryAction(n));
+        return;
+    }
+    if (Name.startsWith("ButtonLoa")) {
+        if (GetCurrentStep() != 2)
+            StradStaticTextClick(2);
+        FStepBar.Pressed[1].clear();
+        for (const TPaletteButton& b : PaletteButtons[spLoads]) {
+            QToolButton* other = Button(PaletteButtonName(spLoads, b.N));
+            other->setChecked(b.N == n && button->isChecked());
+            if (other->isChecked())
+                FStepBar.Pressed[1].insert(b.N);
+        }
+        if (window)
+            ExecuteStructureAction(window, LoadsAction(n));
+        return;
+    }
+    if (Name.startsWith("ButtonAna")) {
+        if (GetCurrentStep() != 3)
+            StradStaticTextClick(3);
+        if (window)
+            ExecuteStructureAction(window, "MakeStructure2D");
+        if (CheckAllStructures()) {
+            if (n == 2)
+                CalculateReinforcement(0, 0, 0);
+            else
+                CalculateSteelAndTimber(0, 0, 0);
+        }
+        button->setChecked(false); // the analysis palette never stays pressed
+        FStepBar.Pressed[2].clear();
+        return;
+    }
+    ResultButtonClick(n);
+}
+
+void TMainform::ResultButtonClick(int N)
+{
+    FStepBar.PressResultButton(N);
+    for (int p = spResults; p <= spBeton; ++p)
+        for (const TPaletteButton& b : PaletteButtons[p])
+            Button(PaletteButtonName(p, b.N))->setChecked(FStepBar.Pressed[3].count(b.N) > 0);
+    if (GetCurrentStep() != 4)
+        StradStaticTextClick(4);
+    const int32_t kind = TStepBar::ResultKindOfButton(N);
+    if (kind == ShownResultKind)
+        return;
+    ShownResultKind = kind;
+    UpdateControls();
+    RedrawStructureWindows();
+    UpdateStructureCaptions();
+}
+
+void TMainform::LoadGroupChosen(int Index)
+{
+    if (GetCurrentStep() != 2)
+        StradStaticTextClick(2);
+    // Values above 50 show a combination with load group 1 current.
+    if (Index > 50) {
+        CurrentLoadGroup = 1;
+        ShownCombination = Index - 50;
+    } else {
+        CurrentLoadGroup = Index;
+    }
+    RedrawWindow(2);
+    UpdateControls();
+    RedrawStructureWindows();
+}
+
+// ---- refresh ----
+
+void TMainform::UpdateControls()
+{
+    if (FUpdating)
+        return;
+    FUpdating = true;
+    TGeometryCollection& project = GetGeometryCollection();
+    const int step = GetCurrentStep();
+    if (const TGeometry* active = project.ActiveGeometry()) {
+        Button("ButtonAna01")->setEnabled(active->StructureKind != ConcreteSlab);
+        Button("ButtonAna03")->setEnabled(active->StructureKind != ConcreteSlab);
+    }
+    // Geometry palette: the arrow, or the bar-drawing tool while it stays in step 1.
+    QToolButton* arrow = Button("ButtonGeo01");
+    QToolButton* draw = Button("ButtonGeo02");
+    if (step != 1) {
+        arrow->setChecked(true);
+        draw->setChecked(false);
+    }
+    if (!arrow->isChecked() && !draw->isChecked())
+        arrow->setChecked(true);
+    for (int k = 3; k <= 6; ++k)
+        Button(PaletteButtonName(spGeometry, k))->setChecked(false);
+    Button("ButtonGeo04")->setEnabled(SelectedBarCounts[0] > 0);
+    Button("ButtonGeo06")->setEnabled(SelectedBarCounts[0] > 0);
+    Button("ButtonGeo05")->setEnabled(SelectedNodeCounts[0] > 0);
+    FStepBar.Pressed[0] = {draw->isChecked() ? 2 : 1};
+
+    // Loads palette.
+    FStepBar.Pressed[1].clear();
+    SelectedNodeCounts[1] = 0;
+    SelectedBarCounts[1] = 0;
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        SelectedNodeCounts[1] += NodeTable[i]->Selected[1] ? 1 : 0;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        SelectedBarCounts[1] += BarTable[i]->Selected[1] ? 1 : 0;
+    const bool loadsEditable = ShownCombination == 0 && CurrentLoadGroup != 0;
+    for (const TPaletteButton& b : PaletteButtons[spLoads])
+        Button(PaletteButtonName(spLoads, b.N))->setChecked(false);
+    Button("ButtonLoa02")->setEnabled(SelectedNodeCounts[1] > 0 && loadsEditable);
+    const bool bars = SelectedBarCounts[1] > 0 && loadsEditable;
+    for (const char* name : {"ButtonLoa03", "ButtonLoa04", "ButtonLoa05"})
+        Button(name)->setEnabled(bars);
+    // Whether the selected bars lie in one plane is the structure window's answer, not in this build.
+    const bool onePlane = false;
+    Button("ButtonLoa07")->setEnabled(bars && onePlane && CurrentLoadGroup >= 5 && CurrentLoadGroup <= 8);
+    Button("ButtonLoa08")->setEnabled(bars && onePlane && CurrentLoadGroup >= 3 && CurrentLoadGroup <= 4);
+
+    const std::vector<std::string> groups = LoadGroupListEntries();
+    FLoadGroups->clear();
+    for (const std::string& g : groups)
+        FLoadGroups->addItem(QString::fromStdString(g));
+    FLoadGroups->setCurrentIndex(CorrectCurrentLoadGroup(static_cast<int32_t>(groups.size())));
+    ShownCombination = 0;
+
+    // Result controls.
+    const bool results = project.AnyHasResults();
+    FSeries->setEnabled(results && ((ShownResultKind >= 1 && ShownResultKind <= 13) || (ShownResultKind >= 20 && ShownResultKind <= 22)));
+    for (int k = 4; k <= 13; ++k)
+        Button(PaletteButtonName(spResults, k))->setEnabled(results);
+    if ((FStepBar.ResultPaletteLayout != 0) != (project.AnyHasMemberCheckResults() || project.AnyHasReinforcementResults()))
+        UpdateStepBar();
+
+    // The project's copy of the live structure is kept current; the estimate and sketch commands
+    // depend on the bars of every structure.
+    // A concrete bar answers both questions.
+    const uint32_t kinds = ProjectBarKinds(SteelBit | ConcreteBit | TimberBit, ConcreteBit);
+    const bool estimate = kinds != 0;
+    const bool sketch = (kinds & ConcreteBit) != 0;
+    if (TStructureW* window = project.ActiveWindow()) {
+        window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
+        struct TMemo : IMessageMemo {
+            QStringList Lines;
+            void ClearLines() override { Lines.clear(); }
+            void AddLine(const std::string& text) override { Lines << QString::fromStdString(text); }
+            void SetCaretToStart() override {}
+        } memo;
+        window->GetScreensettings().FillMemo(memo);
+        FMemo1->setPlainText(memo.Lines.join('\n'));
+    }
+    FillStructureList();
+    UpdateViewButtons();
+    Action("Raming")->setEnabled(estimate);
+    Button("ToolbarButton971")->setEnabled(estimate);
+    Action("Wapeningsschets1")->setEnabled(sketch);
+    Button("ToolbarButton973")->setEnabled(sketch);
+    FUpdating = false;
+}
+
+void TMainform::UpdateMainFormControls()
+{
+    veltrik::UpdateMainFormControls();
+}
+
+void TMainform::UpdateMenusByBarTypes()
+{
+    const TBarKinds kinds = LiveBarKinds();
+    const bool steelOrTimber = kinds.Steel || kinds.Timber;
+    for (const char* name : {"ID_13310", "ID_13312", "ID_13313"})
+        Action(name)->setEnabled(steelOrTimber);
+    for (const char* name : {"ID_13330", "ID_13314"})
+        Action(name)->setEnabled(kinds.Steel);
+    Action("ID_13305")->setEnabled(kinds.Concrete);
+    Action("ID_13315")->setEnabled(true);
+    Action("ID_13331")->setEnabled(false); // the connection library is not in this build
+    Action("Meestbelastestaven1")->setEnabled(ResultsAvailable);
+    for (auto [name, on] : {std::pair{"ID_18", steelOrTimber}, std::pair{"ID_17", kinds.Concrete}})
+        if (QToolButton* b = Button(name))
+            b->setEnabled(on);
+}
+
+void TMainform::FillStructureList()
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    if (FComboBox1->count() != project.Count()) {
+        FComboBox1->clear();
+        for (int32_t i = 1; i <= project.Count(); ++i)
+            FComboBox1->addItem(QString());
+    }
+    for (int32_t i = 1; i <= project.Count(); ++i) {
+        TGeometry* g = project.GetGeometry(i);
+        const int shape = g->GetOrientation();
+        static const QStyle::StandardPixmap icons[] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowUp, QStyle::SP_DesktopIcon};
+        FComboBox1->setItemText(i - 1, QString::fromStdString(g->GetName()));
+        FComboBox1->setItemIcon(i - 1, style()->standardIcon(icons[shape >= 1 && shape <= 3 ? shape - 1 : 1]));
+    }
+    FComboBox1->setCurrentIndex(project.ActiveIndex() - 1);
+    if (const TGeometry* active = project.ActiveGeometry()) {
+        const int t = active->StructureKind;
+        FComboBox2->setCurrentIndex(t - 1);
+        for (int k = 1; k <= 3; ++k)
+            Action(QString("SoortStructuur%1").arg(k))->setChecked(k == t);
+    }
+}
+
+void TMainform::UpdateViewButtons()
+{
+    TStructureW* window = GetGeometryCollection().ActiveWindow();
+    if (!window)
+        return;
+    TScreensettings& settings = window->GetScreensettings();
+    Button("ToolButton28")->setChecked(settings.GetProjectionType() == 3);
+    Button("ToolButton29")->setChecked(settings.GetProjectionType() != 3);
+    Button("ToolButton30")->setChecked(settings.GetSettings().GetRenderedView() != 0);
+}
+
+void TMainform::RedrawWindow(int N)
+{
+    if (N >= 1 && N <= 3) {
+        if (WindowForms[N])
+            WindowForms[N]->update();
+    }
+}
+
+void TMainform::RedrawAllWindows()
+{
+    for (int n = 1; n <= 5; ++n)
+        RedrawWindow(n);
+}
+
+// The model's edits reach the results through this link: the model cannot see the results themselves.
+void TMainform::DiscardResults(int Mode, int32_t BarCountForRefresh)
+{
+    veltrik::DiscardResults(Mode, BarCountForRefresh);
+}
+
+void TMainform::ResultsDiscarded(int Mode)
+{
+    if (TStructureW* window = GetGeometryCollection().ActiveWindow())
+        window->GetScreensettings().SetLineCount(0);
+    SetSaveItemEnabled(true);
+    for (const char* name : {"Toolbutton47", "ToolbarButton51"})
+        if (QToolButton* b = Button(name))
+            b->setEnabled(b->isEnabled() && Mode == 1);
+}
+
+void TMainform::CloseMainWindow()
+{
+    close();
+}
+
+std::string TMainform::GetMessageText(int Number)
+{
+    return MainText(Number);
+}
+
+std::string TMainform::ResultSeriesText()
+{
+    return FSeries->currentText().toStdString();
+}
+
+void TMainform::RebuildUsedSectionsMenu()
+{
+    FSectionMenu->clear();
+    int n = 0;
+    for (const std::string& name : UsedSectionNames) {
+        if (name.empty())
+            break;
+        ++n;
+        QAction* a = FSectionMenu->addAction(QString::fromStdString(name));
+        a->setObjectName(QString("ID_142%1").arg(n, 2, 10, QChar('0')));
+        connect(a, &QAction::triggered, this, [this, n] {
+            UpdateMainFormControls();
+            ExecuteMenuCommand(142, n);
+        });
+    }
+    SectionMenuItemCount = n;
+}
+
+void TMainform::RebuildUsedMaterialsMenu()
+{
+    FMaterialMenu->clear();
+    int n = 0;
+    for (const std::string& name : UsedMaterialNames) {
+        if (name.empty())
+            break;
+        ++n;
+        QAction* a = FMaterialMenu->addAction(QString::fromStdString(name));
+        a->setObjectName(QString("ID_143%1").arg(n, 2, 10, QChar('0')));
+        connect(a, &QAction::triggered, this, [this, n] {
+            UpdateMainFormControls();
+            ExecuteMenuCommand(143, n);
+        });
+    }
+    MaterialMenuItemCount = n;
+}
+
+void TMainform::SetUndoItemEnabled(bool Enabled)
+{
+    Action("ID_13001")->setEnabled(Enabled);
+}
+
+void TMainform::SetUndoItemCaption(const std::string& Caption)
+{
+    if (!Caption.empty())
+        Action("ID_13001")->setText(QString::fromStdString(Caption));
+}
+
+void TMainform::SetCodeMenuItemChecked(const char* Item, bool Checked)
+{
+    SetMenuItemChecked(Item, Checked);
+}
+
+// ---- file-menu link ----
+
+void TMainform::SetSaveItemEnabled(bool Enabled)
+{
+    Action("ID_12905")->setEnabled(Enabled);
+}
+
+void TMainform::SetSaveButtonImage(int Image)
+{
+    Button("ToolButton12")->setProperty("image", Image);
+    Button("ToolButton12")->setToolTip(QString::fromStdString(MainText(816)) +
+                                       (Image == 27 ? " (+)" : ""));
+}
+
+void TMainform::RebuildRecentFileMenu()
+{
+    FRecentMenu->clear();
+    const size_t count = std::min<size_t>(RecentFileMenuCount, RecentFiles.size());
+    for (size_t k = 0; k < count; ++k) {
+        if (RecentFiles[k].empty())
+            continue;
+        const std::string file = RecentFiles[k];
+        QAction* a = FRecentMenu->addAction(QString::fromStdString(file));
+        connect(a, &QAction::triggered, this, [this, file] { OpenRecentFile(file); });
+    }
+}
+
+// ---- command host ----
+
+void TMainform::ShowAboutBox()
+{
+    veltrik::ShowAboutBox(this);
+}
+
+void TMainform::ShowPrinterSetup()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void TMainform::ShowFontDialog()
+{
+    if (ShowDlgID_201(this) == mrOk)
+        RepaintAllWindows();
+}
+
+void TMainform::PressZoomTool()
+{
+    Button("ToolButton17")->setChecked(true);
+    Button("ToolButton19")->setChecked(false);
+}
+
+void TMainform::PressPanTool()
+{
+    Button("ToolButton19")->setChecked(true);
+    Button("ToolButton17")->setChecked(false);
+}
+
+void TMainform::BringWindowForward(int W)
+{
+    if (W < 1 || W > 5 || !WindowForms[W])
+        return;
+    WindowShownOnce[static_cast<size_t>(W)] = true;
+    ActivateViewWindow(W);
+}
+
+void TMainform::ArrangeWindows()
+{
+    Cascade();
+}
+
+bool TMainform::WindowExists(int W)
+{
+    return W >= 1 && W <= 5 && WindowForms[W];
+}
+
+void TMainform::SetMenuItemChecked(const std::string& Name, bool Checked)
+{
+    if (QAction* a = Action(QString::fromStdString(Name))) {
+        a->setCheckable(true);
+        a->setChecked(Checked);
+    }
+}
+
+void TMainform::SetMenuItemEnabled(const std::string& Name, bool Enabled)
+{
+    if (QAction* a = Action(QString::fromStdString(Name)))
+        a->setEnabled(Enabled);
+}
+
+std::string TMainform::SubMenuItemCaption(int Family, int N)
+{
+    QMenu* menu = Family == 142 ? FSectionMenu : FMaterialMenu;
+    const QList<QAction*> items = menu->actions();
+    if (N < 1 || N > items.size())
+        return {};
+    return items[N - 1]->text().toStdString();
+}
+
+void TMainform::InvalidateView(int V)
+{
+    RedrawWindow(V);
+}
+
+void TMainform::StartCloseTimer()
+{
+    FCloseTimer->start();
+}
+
+void TMainform::PrepareIntegrationView()
+{
+    // View 3 looks from a rotation of -90 degrees (its rotation scroll bar at 90).
+    ApplyViewRotationScroll(3);
+    WindowShownOnce[3] = true;
+}
+
+void TMainform::ActivateViewWindow(int W)
+{
+    if (W >= 1 && W <= 3)
+        if (TStructureW* window = GetGeometryCollection().ActiveWindow())
+            window->FormActivate();
+    CurrentView = W >= 1 && W <= 3 ? W : CurrentView;
+}
+
+void TMainform::RaiseMainWindow()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMainform::RunLater(std::function<void()> Work)
+{
+    QTimer::singleShot(0, this, std::move(Work));
+}
+
+// ---- structure windows ----
+
+std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
+{
+    return std::make_unique<TStructureWindow>(FMdi, Number);
+}
+
+void TMainform::Cascade()
+{
+    FMdi->cascadeSubWindows();
+}
+
+// ---- inter-process commands ----
+
+void TMainform::StartCommandServer()
+{
+    FServer.SetCaption(windowTitle().toStdString());
+    if (!FServer.Open(MainWindowClassName))
+        return;
+    FServerNotifier = new QSocketNotifier(FServer.Descriptor(), QSocketNotifier::Read, this);
+    connect(FServerNotifier, &QSocketNotifier::activated, this, [this] { HandleCommandConnection(); });
+}
+
+void TMainform::HandleCommandConnection()
+{
+    FServer.SetCaption(windowTitle().toStdString());
+    FServer.ServeOne([this](const std::string& text) {
+        LastCommandText = text;
+        return HandleCommandText(text);
+    });
+}
+
+// ---- window events ----
+
+void TMainform::closeEvent(QCloseEvent* Event)
+{
+    if (ModelChanged && PendingPreferenceFile.empty()) {
+        bool canClose = false;
+        AskSaveChanges(canClose);
+        if (!canClose) {
+            Event->ignore();
+            return;
+        }
+    }
+    ProgramClosing = true;
+    Prefs.MainWidth = width();
+    Prefs.MainHeight = height();
+    Prefs.MainLeft = x();
+    Prefs.MainTop = y();
+    WriteSettings();
+    FServer.Close();
+    Event->accept();
+}
+
+void TMainform::keyPressEvent(QKeyEvent* Event)
+{
+    ShiftKeyState = (Event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    QMainWindow::keyPressEvent(Event);
+}
+
+void TMainform::keyReleaseEvent(QKeyEvent* Event)
+{
+    ShiftKeyState = (Event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    QMainWindow::keyReleaseEvent(Event);
+}
+
+// ---- lookups ----
+
+QAction* TMainform::Action(const QString& Name) const
+{
+    const auto it = FActions.find(Name);
+    return it == FActions.end() ? nullptr : it->second;
+}
+
+QToolButton* TMainform::Button(const QString& Name) const
+{
+    const auto it = FButtons.find(Name);
+    return it == FButtons.end() ? nullptr : it->second;
+}
+
+QToolBar* TMainform::Bar(const QString& Name) const
+{
+    const auto it = FBars.find(Name);
+    return it == FBars.end() ? nullptr : it->second;
+}
+
+} // namespace veltrik

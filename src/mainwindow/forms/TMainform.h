@@ -1,0 +1,188 @@
+#pragma once
+// The program's main window: the menus, the dockable tool bars, the "Dynamic Help" panel, the workflow
+// step bar at the left and the structure windows in the MDI area. Every menu item and button runs its
+// command through the dispatcher; the window answers what the logic asks of it through the links it
+// installs (main-window link, file-menu link, command host, structure-window factory).
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/MainWindowLink.h"
+#include "model/FileState.h"
+#include "mainwindow/MainFormHost.h"
+#include "mainwindow/TStepBar.h"
+#include "platform/LocalCommandChannel.h"
+#include "project/TStructureW.h"
+
+class QAction;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPlainTextEdit;
+class QSocketNotifier;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace veltrik {
+
+class TMainform : public QMainWindow,
+                  public IMainWindowLink,
+                  public IFileMenuLink,
+                  public IMainFormHost,
+                  public IStructureWindowFactory {
+    Q_OBJECT
+public:
+    explicit TMainform(QWidget* Parent = nullptr);
+    ~TMainform() override;
+
+    // Installs / removes the window's links (start-up and close).
+    void InstallLinks();
+    void RemoveLinks();
+    // The settings and translation after the language is known: recent files, menu captions, hints,
+    // tool-bar layouts (the default layout is written first).
+    void ApplyLanguageAndSettings();
+    // Listens for the inter-process commands of other programs and second starts.
+    void StartCommandServer();
+
+    // Menu clicks and tool buttons.
+    void MenuClick(const QString& Name);
+    void ToolbuttonClick(int N);
+    void ToolButtonStradClick(int N);
+    void ToolButton40Click(int N);
+    void PaletteClick(const QString& Name);
+    void StradStaticTextClick(int Step);
+    void StradSpeedButtonUpClick(int Step, bool Open);
+    void SaveModel();
+    void SaveModelAs();
+    void Knoppenbalkherstellen1Click();
+    void OpenRecentFile(const std::string& FileName);
+
+    QAction* Action(const QString& Name) const;
+    QToolButton* Button(const QString& Name) const;
+    QToolBar* Bar(const QString& Name) const;
+    QMenu* RecentFileMenu() const { return FRecentMenu; }
+    QComboBox* StructureList() const { return FComboBox1; }
+    QMdiArea* MdiArea() const { return FMdi; }
+    TStepBar& StepBar() { return FStepBar; }
+    QWidget* StepBarPanel(int Palette) const { return FPalettes[Palette]; }
+    QWidget* StepTitle(int Step) const { return FTitles[Step]; }
+    // The inter-process commands handled so far (the text of the last one).
+    std::string LastCommandText;
+
+    // IMainWindowLink
+    int GetCurrentStep() override;
+    void SetCurrentStep(int Step) override;
+    void UpdateControls() override;
+    void UpdateMenusByBarTypes() override;
+    void RedrawWindow(int N) override;
+    void RedrawAllWindows() override;
+    void DiscardResults(int Mode, int32_t BarCountForRefresh) override;
+    void ResultsDiscarded(int Mode) override;
+    bool MainWindowExists() override { return true; }
+    void CloseMainWindow() override;
+    std::string GetMessageText(int Number) override;
+    void FillStructureList() override;
+    void UpdateViewButtons() override;
+    void RebuildUsedMaterialsMenu() override;
+    void RebuildUsedSectionsMenu() override;
+    void SetUndoItemEnabled(bool Enabled) override;
+    void SetUndoItemCaption(const std::string& Caption) override;
+    void SetCodeMenuItemChecked(const char* Item, bool Checked) override;
+    std::string ResultSeriesText() override;
+
+    // IFileMenuLink
+    void SetSaveItemEnabled(bool Enabled) override;
+    void SetSaveButtonImage(int Image) override;
+    void RebuildRecentFileMenu() override;
+    void UpdateMainFormControls() override;
+    void UpdateStepBar() override;
+
+    // IMainFormHost
+    void ShowAboutBox() override;
+    void ShowPrinterSetup() override;
+    void ShowFontDialog() override;
+    void PressZoomTool() override;
+    void PressPanTool() override;
+    void BringWindowForward(int W) override;
+    void ArrangeWindows() override;
+    bool WindowExists(int W) override;
+    void SetMenuItemChecked(const std::string& Name, bool Checked) override;
+    void SetMenuItemEnabled(const std::string& Name, bool Enabled) override;
+    std::string SubMenuItemCaption(int Family, int N) override;
+    void InvalidateView(int V) override;
+    void StartCloseTimer() override;
+    void PrepareIntegrationView() override;
+    void ActivateViewWindow(int W) override;
+    void RaiseMainWindow() override;
+    void RunLater(std::function<void()> Work) override;
+
+    // IStructureWindowFactory
+    std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;
+    void Cascade() override;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateStepBar();
+    void LayOutStepBar(bool AnyChecks, bool AnyReinforcement);
+    void TranslateMenus();
+    void SetToolButtonHints();
+    void WriteSettings();
+    void ReadToolbarLayout(const char* Section);
+    void WriteToolbarLayout(const char* Section);
+    void ToolbarMenuAboutToShow(QMenu* Menu);
+    void ToggleToolbar(const QString& ItemName);
+    void RedrawStructureWindows();
+    void ResultButtonClick(int N);
+    void LoadGroupChosen(int Index);
+    void StructureChosen(int Index);
+    void StructureTypeChosen(int Type, bool AlwaysAsk);
+    void RenameStructure();
+    void CopyStructure();
+    void PreferenceCommand(int Which);
+    void HandleCommandConnection();
+    void SubWindowActivated(QMdiSubWindow* Window);
+
+    std::map<QString, QAction*> FActions;
+    std::map<QString, QToolButton*> FButtons;
+    std::map<QString, QToolBar*> FBars;
+    QMenu* FRecentMenu = nullptr;
+    QMenu* FStructureMenu = nullptr;
+    QMenu* FSectionMenu = nullptr;
+    QMenu* FMaterialMenu = nullptr;
+    QComboBox* FComboBox1 = nullptr;
+    QComboBox* FComboBox2 = nullptr;
+    QComboBox* FLoadGroups = nullptr;
+    QComboBox* FSeries = nullptr;
+    QMdiArea* FMdi = nullptr;
+    QDockWidget* FMemoPanel = nullptr;
+    QPlainTextEdit* FMemo1 = nullptr;
+    QWidget* FStepPanel = nullptr;
+    QWidget* FPalettes[6] = {};
+    QWidget* FTitles[4] = {};
+    QToolButton* FArrows[4][2] = {};
+    TStepBar FStepBar;
+    QTimer* FCloseTimer = nullptr;
+    bool FSettingsApplied = false;
+    bool FSelectingStructure = false;
+    bool FLinksInstalled = false;
+    bool FUpdating = false;
+    TCommandServer FServer;
+    QSocketNotifier* FServerNotifier = nullptr;
+};
+
+} // namespace veltrik

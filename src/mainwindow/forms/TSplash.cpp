@@ -1,0 +1,123 @@
+#include "mainwindow/forms/TSplash.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "base/LanguageTable.h"
+#include "mainwindow/StartupState.h"
+
+namespace veltrik {
+
+TSplash::TSplash(QWidget* Parent) : QDialog(Parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("Splash");
+    setFixedSize(520, 340);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setStyleSheet("#Splash { border: 1px solid #808080; }");
+
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel("Halbek", this);
+    name->setObjectName("Label9");
+    QFont big = name->font();
+    big.setPixelSize(32);
+    big.setBold(true);
+    name->setFont(big);
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+    ID_7 = new QLabel(QString::fromStdString(SplashVersionText()), this);
+    ID_7->setObjectName("ID_7");
+    ID_7->setAlignment(Qt::AlignCenter);
+    layout->addWidget(ID_7);
+    auto* subtitle = new QLabel("Veltrik", this);
+    subtitle->setObjectName("Label2");
+    subtitle->setAlignment(Qt::AlignCenter);
+    layout->addWidget(subtitle);
+    layout->addStretch();
+
+    static const char* captions[6] = {"&Nederlands", "&Français", "&Deutsch", "&English", "E&spañol", "&Polska"};
+    static const int order[6] = {1, 2, 3, 4, 5, 6};
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(captions[i]), this);
+        button->setObjectName(QString("ID_%1").arg(order[i]));
+        LanguageButtons[i] = button;
+        grid->addWidget(button, i / 3, i % 3);
+        connect(button, &QRadioButton::clicked, this, [this, button] { behandel(button); });
+    }
+    // German, Spanish and Polish cannot be chosen at a first start.
+    LanguageButtons[2]->setEnabled(false);
+    LanguageButtons[4]->setEnabled(false);
+    LanguageButtons[5]->setEnabled(false);
+    layout->addLayout(grid);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->hide();
+    layout->addWidget(Label1);
+
+    ID_0 = new QPushButton("OK", this);
+    ID_0->setObjectName("ID_0");
+    ID_0->setDefault(true);
+    layout->addWidget(ID_0, 0, Qt::AlignRight);
+    connect(ID_0, &QPushButton::clicked, this, [this] {
+        FReady = true;
+        accept();
+    });
+}
+
+void TSplash::HideChoices()
+{
+    for (QRadioButton* button : LanguageButtons)
+        button->hide();
+    ID_0->hide();
+    Label1->hide();
+}
+
+void TSplash::Choose(int Language)
+{
+    CurrentLanguage = Language;
+    FReady = true;
+    HideChoices();
+    Label1->setText(QString::fromUtf8(StartupText(Language).c_str()));
+    Label1->show();
+}
+
+void TSplash::SelectLanguage(int Language)
+{
+    if (Language == 0)
+        return;
+    Choose(Language);
+}
+
+void TSplash::behandel(QRadioButton* Button)
+{
+    const int language = Button->objectName().mid(3).toInt();
+    if (language >= 1 && language <= 6)
+        Choose(language);
+}
+
+void TSplash::ShowAsAboutBox()
+{
+    for (QRadioButton* button : LanguageButtons)
+        button->hide();
+    ID_0->show();
+    exec();
+}
+
+void ShowAboutBox(QWidget* Parent)
+{
+    TSplash splash(Parent);
+    splash.ShowAsAboutBox();
+}
+
+} // namespace veltrik

@@ -1,0 +1,43 @@
+#pragma once
+// The structure window of one structure as an MDI child of the main window. Until the structure views
+// are in this build it shows the structure's name on white; activated, it takes the three view slots of
+// the program windows.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "project/TStructureW.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace veltrik {
+
+class TStructureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStructureView(QWidget* Parent = nullptr);
+    int32_t Number = 0;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+};
+
+class TStructureWindow : public TStructureW {
+public:
+    TStructureWindow(QMdiArea* Area, int32_t Number);
+    ~TStructureWindow() override;
+    void SetStructureNumber(int32_t Number) override;
+    void SetCaption(const std::string& Caption) override;
+    void FormActivate() override;
+    void FormPaint() override;
+    QMdiSubWindow* SubWindow() const { return FSub; }
+    TStructureView* View() const { return FView; }
+
+private:
+    QPointer<QMdiArea> FArea;
+    QPointer<QMdiSubWindow> FSub;
+    QPointer<TStructureView> FView;
+};
+
+} // namespace veltrik

@@ -1,0 +1,8 @@
+#include "model/ShownResults.h"
+
+namespace veltrik {
+
+int32_t ShownCombination = 0;
+int32_t ShownResultKind = 0;
+
+} // namespace veltrik

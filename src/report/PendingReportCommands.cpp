@@ -1,0 +1,27 @@
+#include "report/PendingReportCommands.h"
+
+#include "base/Pending.h"
+
+namespace veltrik {
+
+void PrintActiveWindow()
+{
+    VELTRIK_PENDING("printing the active window");
+}
+
+void PrintCalculationReport()
+{
+    VELTRIK_PENDING("printing the calculation report");
+}
+
+void ShowReportListsDialog()
+{
+    VELTRIK_PENDING("the report lists set-up");
+}
+
+void ShowReportGraphsDialog()
+{
+    VELTRIK_PENDING("the report graphs set-up");
+}
+
+} // namespace veltrik

@@ -1,0 +1,34 @@
+#pragma once
+// The program's drawing windows by number (1 to 3 the views of the active structure window, 4 the data
+// window, 5 the results table), their redraw, the refresh that every command runs first, and the view
+// limits the zoom commands compare with.
+
+#include <array>
+#include <cstdint>
+
+namespace veltrik {
+
+// The structure view (1..3) that keyboard, menu and zoom commands act on; printing sets 4 or 5 while it
+// outputs those windows.
+extern int32_t CurrentView;
+// Whether window 1..5 was shown once in this run ([0] unused).
+extern std::array<bool, 6> WindowShownOnce;
+// The largest view scale that zooming out may reach: 1200 / the screen width.
+extern double MaxViewScale;
+// Bit 0 set while Shift is held (kept by the windows' key handlers).
+extern uint8_t ShiftKeyState;
+
+// Repaints window N; nothing when it does not exist.
+void RedrawWindow(int32_t N);
+void RedrawAllWindows();
+// The refresh every menu click, tool-button click and inter-process command runs first: the main
+// window's controls, then the commands that depend on the kinds of bars.
+void UpdateMainFormControls();
+// The smallest scale a view zooms in to: the largest node extent in x, y or z divided by 32000; 0.005
+// with fewer than two nodes.
+double ModelExtentTolerance();
+
+// Back to the state at program start (tests).
+void ResetProgramWindows();
+
+} // namespace veltrik

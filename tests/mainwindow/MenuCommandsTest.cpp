@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include "analysis/ResultsState.h"
+#include "base/MainWindowLink.h"
+#include "files/ModelBlock.h"
+#include "files/Preferences.h"
+#include "mainwindow/StartupState.h"
+#include "files/ProjectTestSupport.h"
+#include "files/StructureCaptions.h"
+#include "model/TPlotOptions.h"
+#include "model/FileState.h"
+#include "mainwindow/MainFormHost.h"
+#include "mainwindow/MainFormRefresh.h"
+#include "files/PreferenceCommands.h"
+#include "mainwindow/MenuCommands.h"
+#include "model/ByteImage.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
+#include "model/TableEditing.h"
+#include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
+#include "views/ProgramWindows.h"
+
+#include <cstring>
+
+namespace veltrik {
+namespace {
+using namespace test;
+
+// Counts what the commands ask of the window.
+struct TRecordingHost : IMainFormHost {
+    TRecordingHost() { SetMainFormHost(this); }
+    ~TRecordingHost() override { SetMainFormHost(nullptr); }
+    void SetMenuItemChecked(const std::string& name, bool checked) override { Checked[name] = checked; }
+    std::string SubMenuItemCaption(int family, int n) override { return Captions[family][n]; }
+    void BringWindowForward(int w) override { Forward.push_back(w); }
+    std::map<std::string, bool> Checked;
+    std::map<int, std::map<int, std::string>> Captions;
+    std::vector<int> Forward;
+};
+
+struct TRecordingLink : IMainWindowLink {
+    TRecordingLink() { SetMainWindowLink(this); }
+    ~TRecordingLink() override { SetMainWindowLink(nullptr); }
+    void UpdateControls() override { SeenBarCounts.push_back(BarCount); }
+    void RedrawWindow(int n) override { Redrawn.push_back(n); }
+    std::vector<int> SeenBarCounts;
+    std::vector<int> Redrawn;
+};
+
+class MenuCommandsTest : public test::TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        ResetProgramWindows();
+    }
+    void TearDown() override
+    {
+        ResetProgramWindows();
+        TProjectFixture::TearDown();
+    }
+    // Bar 1 horizontal, 2 vertical, 3 inclined, 4 rising exactly 0.0001 m.
+    static void FourBars()
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(4, 3, 0);
+        AddModelNode(8, 0.0001, 0);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(1, 3);
+        AppendBarRecord(2, 4);
+    }
+    static std::vector<int> SelectedBars(int view = 1)
+    {
+        std::vector<int> bars;
+        for (int32_t i = 1; i <= BarCount; ++i)
+            if (BarTable[i]->Selected[view - 1])
+                bars.push_back(i);
+        return bars;
+    }
+    TRecordingMessageUi Messages;
+};
+
+TEST_F(MenuCommandsTest, SelectionByDirectionUsesTheTolerance)
+{
+    FourBars();
+    ExecuteMenuCommand(136, 2);
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{1}));
+    ExecuteMenuCommand(136, 3);
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{2}));
+    ExecuteMenuCommand(136, 4); // bar 4 rises exactly 0.0001 m: neither horizontal nor inclined
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{3}));
+    EXPECT_EQ(SelectedBarCounts[0], 1);
+    EXPECT_EQ(SelectedNodeCounts[0], 2); // the end nodes of bar 3
+    ExecuteMenuCommand(136, 1);
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{1, 2, 3, 4}));
+    ExecuteMenuCommand(136, 1); // without Shift the selection is cleared first
+    EXPECT_EQ(SelectedBars().size(), 4u);
+    ShiftKeyState = 1;
+    ExecuteMenuCommand(136, 1); // with Shift a second run deselects
+    EXPECT_TRUE(SelectedBars().empty());
+    EXPECT_EQ(SelectedNodeCounts[0], 0);
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(MenuCommandsTest, SelectionByNumber)
+{
+    FourBars();
+    ExecuteMenuCommand(136, 1);
+    Messages.AnswerInput(true, "9"); // above BarCount: only the clearing happens
+    ExecuteMenuCommand(136, 5);
+    EXPECT_TRUE(SelectedBars().empty());
+    EXPECT_EQ(SelectedBarCounts[0], 0);
+    Messages.AnswerInput(true, "3");
+    ExecuteMenuCommand(136, 5);
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{3}));
+    BarTable[2]->Visible = 0;
+    Messages.AnswerInput(true, "2"); // hidden bar
+    ExecuteMenuCommand(136, 5);
+    EXPECT_TRUE(SelectedBars().empty());
+    ExecuteMenuCommand(136, 1);
+    Messages.AnswerInput(false, "1"); // cancelled: the selection was cleared before the question
+    ExecuteMenuCommand(136, 5);
+    EXPECT_TRUE(SelectedBars().empty());
+    ExecuteMenuCommand(136, 1);
+    ShiftKeyState = 1;
+    Messages.AnswerInput(false, "1"); // with Shift nothing is cleared
+    ExecuteMenuCommand(136, 5);
+    EXPECT_EQ(SelectedBars().size(), 3u);
+    ShiftKeyState = 0;
+    Messages.AnswerInput(true, "4");
+    ExecuteMenuCommand(136, 8);
+    EXPECT_TRUE(NodeTable[4]->Selected[0]);
+    EXPECT_TRUE(SelectedBars().empty());
+}
+
+TEST_F(MenuCommandsTest, SelectionBySectionAndMaterialName)
+{
+    FourBars();
+    auto& s1 = BarTable[1]->Section.Bytes;
+    byteimage::PutShortString(s1, TFixedSectionRecord::kGroupName, 10, "@S@");
+    byteimage::PutShortString(s1, TFixedSectionRecord::kName, 20, "IPE 200");
+    auto& s2 = BarTable[2]->Section.Bytes;
+    byteimage::PutShortString(s2, TFixedSectionRecord::kGroupName, 10, "Eigen");
+    byteimage::PutShortString(s2, TFixedSectionRecord::kName, 20, "IPE 200");
+    byteimage::PutShortString(s2, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName, 20, "S235");
+    EXPECT_EQ(BarSectionMenuName(1), "IPE 200");
+    EXPECT_EQ(BarSectionMenuName(2), "Eigen-IPE 200");
+    EXPECT_EQ(BarMaterialName(2), "S235");
+
+    TRecordingHost host;
+    host.Captions[142][1] = "Eigen-&IPE 200";
+    host.Captions[143][1] = "S2&35";
+    SectionMenuItemCount = 1;
+    MaterialMenuItemCount = 1;
+    ExecuteMenuCommand(142, 1);
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{2}));
+    ExecuteMenuCommand(142, 2); // beyond the menu: nothing
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{2}));
+    ExecuteMenuCommand(143, 1);
+    EXPECT_EQ(SelectedBars(), (std::vector<int>{2}));
+    SectionMenuItemCount = 1;
+}
+
+TEST_F(MenuCommandsTest, ConcreteCodeConvertsBetweenCylinderAndCubeStrengthOnce)
+{
+    TRecordingHost host;
+    DesignCodeNumber = 1;
+    ConcreteStrength = 25.0;
+    ExecuteMenuCommand(145, 9); // to NEN 6720: cube strength, C25/30
+    EXPECT_EQ(DesignCodeNumber, 9);
+    EXPECT_DOUBLE_EQ(ConcreteStrength, 30.0);
+    EXPECT_TRUE(host.Checked["ID_14509"]);
+    EXPECT_FALSE(host.Checked["ID_14501"]);
+    ExecuteMenuCommand(145, 8); // BS 8110 works with cube strength too
+    EXPECT_DOUBLE_EQ(ConcreteStrength, 30.0);
+    ExecuteMenuCommand(146, 2); // the NL annex switches to EN 1992-1-1 and back to cylinder strength
+    EXPECT_EQ(DesignCodeNumber, 10);
+    EXPECT_EQ(DesignCodeVariant, 2);
+    EXPECT_DOUBLE_EQ(ConcreteStrength, 25.0);
+    EXPECT_TRUE(host.Checked["ID_14602"]);
+    ExecuteMenuCommand(145, 10); // the code already chosen: nothing
+    EXPECT_EQ(DesignCodeVariant, 2);
+}
+
+TEST_F(MenuCommandsTest, CloseOnAnUnchangedModelAsksNothingAndCancelKeepsAChangedOne)
+{
+    AddRowToLiveModel(3, 0.0);
+    ModelChanged = false;
+    ExecuteMenuCommand(129, 3);
+    EXPECT_EQ(NodeCount, 0);
+    EXPECT_TRUE(Messages.Shown.empty());
+    AddRowToLiveModel(3, 0.0);
+    ModelChanged = true;
+    Messages.Answer(mrRetry); // "Terug"
+    ExecuteMenuCommand(129, 1);
+    EXPECT_EQ(NodeCount, 3);
+    EXPECT_TRUE(ModelChanged);
+}
+
+TEST_F(MenuCommandsTest, UnlistedCommandsDoNothingAndMissingOnesSaySo)
+{
+    AddRowToLiveModel(2, 0.0);
+    ModelChanged = false;
+    for (auto [family, item] : {std::pair{128, 2}, {135, 1}, {144, 3}, {129, 4}, {134, 8}, {150, 1}, {127, 1}, {136, 6}}) {
+        ExecuteMenuCommand(family, item);
+        EXPECT_TRUE(Messages.Shown.empty()) << family << "/" << item;
+    }
+    EXPECT_EQ(NodeCount, 2);
+    EXPECT_FALSE(ModelChanged);
+    for (auto [family, item] : {std::pair{131, 6}, {132, 1}, {133, 7}, {137, 1}, {140, 1}, {141, 2}, {147, 1}}) {
+        Messages.Clear();
+        ExecuteMenuCommand(family, item);
+        ASSERT_EQ(Messages.Shown.size(), 1u) << family << "/" << item;
+        EXPECT_NE(Messages.Shown[0].Text.find("not in this build"), std::string::npos);
+    }
+    Messages.Clear();
+    ExecuteMenuCommand(130, 3); // cut only beeps
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(MenuCommandsTest, NumberedButtonsMapOntoCommands)
+{
+    const int expected[][3] = {{1, 129, 1},   {2, 129, 2},  {3, 129, 5},   {4, 129, 13},  {5, 140, 1},  {6, 140, 2},
+                               {7, 140, 3},   {8, 131, 1},  {9, 131, 2},   {10, 131, 3},  {11, 131, 4}, {12, 131, 6},
+                               {13, 131, 7},  {14, 132, 1}, {15, 132, 2},  {16, 133, 1},  {17, 133, 5}, {18, 133, 10},
+                               {19, 131, 14}, {20, 131, 15}, {21, 131, 17}};
+    for (const auto& e : expected) {
+        int32_t family = 0, item = 0;
+        ASSERT_TRUE(ToolbuttonCommand(e[0], family, item));
+        EXPECT_EQ(family, e[1]);
+        EXPECT_EQ(item, e[2]);
+    }
+    int32_t family = 0, item = 0;
+    EXPECT_FALSE(ToolbuttonCommand(22, family, item));
+    EXPECT_FALSE(ToolbuttonCommand(0, family, item));
+    EXPECT_TRUE(WindowButtonCommand(45, family, item));
+    EXPECT_EQ(family * 100 + item, 13001);
+    EXPECT_TRUE(WindowButtonCommand(49, family, item));
+    EXPECT_EQ(family * 100 + item, 13406);
+    EXPECT_FALSE(WindowButtonCommand(43, family, item));
+    EXPECT_FALSE(WindowButtonCommand(46, family, item));
+    EXPECT_EQ(NumberFromName("ID_13104"), 13104);
+    EXPECT_EQ(NumberFromName("ID_"), 0);
+    EXPECT_EQ(NumberFromName("ID_1Old"), 0);
+}
+
+TEST_F(MenuCommandsTest, TheTwentyFirstStructureIsRefusedWithMessage813)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    for (int k = 2; k <= 20; ++k)
+        NewStructureCommand();
+    EXPECT_EQ(project.Count(), 20);
+    EXPECT_EQ(project.GetGeometry(20)->GetName(), "Structure 20");
+    EXPECT_TRUE(Messages.Shown.empty());
+    NewStructureCommand();
+    EXPECT_EQ(project.Count(), 20);
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Number, 813);
+    EXPECT_EQ(Messages.Shown[0].Text, "A project holds at most 20 structures.");
+    EXPECT_EQ(Messages.Shown[0].Caption, "Halbek");
+}
+
+TEST_F(MenuCommandsTest, DeletingAsksAndTheOnlyStructureIsReplaced)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    NewStructureCommand();
+    ASSERT_EQ(project.Count(), 2);
+    Messages.Answer(mrNo);
+    DeleteStructureCommand();
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(Messages.Shown.at(0).Number, 615);
+    EXPECT_EQ(Messages.Shown.at(0).Text, "Delete structure \"Structure 2\"?");
+    Messages.Answer(mrYes);
+    DeleteStructureCommand();
+    EXPECT_EQ(project.Count(), 1);
+    Messages.Answer(mrYes);
+    DeleteStructureCommand(); // the only one: a new one takes its place
+    EXPECT_EQ(project.Count(), 1);
+}
+
+TEST_F(MenuCommandsTest, ResultsTableKindAndWindows)
+{
+    TRecordingHost host;
+    TRecordingLink link;
+    Prefs.ResultsKind = 1;
+    ExecuteMenuCommand(139, 3);
+    EXPECT_EQ(Prefs.ResultsKind, 3);
+    EXPECT_EQ(link.Redrawn, (std::vector<int>{5}));
+    EXPECT_TRUE(host.Checked["ID_13903"]);
+    EXPECT_FALSE(host.Checked["ID_13901"]);
+    link.Redrawn.clear();
+    ExecuteMenuCommand(139, 3); // the same kind: no redraw
+    EXPECT_TRUE(link.Redrawn.empty());
+    ExecuteMenuCommand(134, 5);
+    ExecuteMenuCommand(134, 2);
+    EXPECT_EQ(host.Forward, (std::vector<int>{4, 2}));
+}
+
+TEST_F(MenuCommandsTest, DiscardResults)
+{
+    TRecordingLink link;
+    // Without results: the flag, nothing repainted.
+    ModelChanged = false;
+    ShownCombination = 3;
+    DiscardResults(0, -1);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(ShownCombination, 0);
+    EXPECT_TRUE(link.Redrawn.empty());
+    EXPECT_TRUE(link.SeenBarCounts.empty());
+
+    // With results: check kinds fall back to kind 2, windows 3 and 5 repaint, the refresh sees the bar
+    // count asked for and the real count comes back.
+    AddRowToLiveModel(4, 0.0);
+    for (int mode : {0, 1, 2, -1}) {
+        SCOPED_TRACE(mode);
+        link.Redrawn.clear();
+        link.SeenBarCounts.clear();
+        ResultsAvailable = true;
+        MemberChecksDone = true;
+        ShownResultKind = 15;
+        DiscardResults(mode, 1);
+        EXPECT_FALSE(ResultsAvailable); // no modal results are kept in this build
+        EXPECT_FALSE(MemberChecksDone);
+        EXPECT_EQ(ShownResultKind, 2);
+        EXPECT_EQ(link.Redrawn, (std::vector<int>{3, 5}));
+        EXPECT_EQ(link.SeenBarCounts, (std::vector<int>{1}));
+        EXPECT_EQ(BarCount, 3);
+    }
+    ResultsAvailable = true;
+    ShownResultKind = 7;
+    DiscardResults(0, -1);
+    EXPECT_EQ(ShownResultKind, 7);
+    EXPECT_EQ(link.SeenBarCounts.back(), 3);
+}
+
+TEST(PlotOptions, QuantityStylesGoToTheirSlots)
+{
+    // The slots as the record lays them out: 36, 36, 36 bytes for K 1..3, 24 each for K 4, 6, 5, 7..15,
+    // 32 each for K 16..19.
+    const std::pair<int, int> offsets[] = {{1, 0},    {2, 36},   {3, 72},   {4, 108},  {6, 132},  {5, 156},
+                                           {7, 180},  {15, 372}, {16, 396}, {17, 428}, {19, 492}, {20, 36}};
+    for (auto [k, offset] : offsets) {
+        TPlotOptions options;
+        TPlotQuantityStyle style;
+        for (int b = 0; b < 24; ++b)
+            style.Bytes[b] = static_cast<uint8_t>(k * 10 + b);
+        SetPlotQuantityStyle(k, style, options);
+        EXPECT_EQ(options.Bytes[static_cast<size_t>(offset)], k * 10) << k;
+        EXPECT_EQ(options.Bytes[static_cast<size_t>(offset + 23)], k * 10 + 23) << k;
+        TPlotQuantityStyle back;
+        GetResultPlotEntry(k, options, back);
+        EXPECT_EQ(std::memcmp(back.Bytes, style.Bytes, 24), 0) << k;
+    }
+    TPlotOptions options;
+    TPlotQuantityStyle style;
+    style.Bytes[0] = 9;
+    SetPlotQuantityStyle(21, style, options);
+    SetPlotQuantityStyle(0, style, options);
+    EXPECT_EQ(options, TPlotOptions{});
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+class MainFormRefreshTest : public test::TProjectFixture {};
+
+TEST_F(MainFormRefreshTest, BarKindsOfEveryStructureCount)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(3, 0.0);
+    project.AddStructure("Concrete");
+    AddRowToLiveModel(3, 0.0);
+    int16_t concrete = 2;
+    std::memcpy(BarTable[2]->Section.Bytes.data() + TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                &concrete, sizeof concrete);
+    const uint32_t all = SteelBit | ConcreteBit | TimberBit;
+    EXPECT_EQ(ProjectBarKinds(all, all), ConcreteBit); // the live structure, read from the live tables
+    project.SwitchTo(1, false);
+    EXPECT_EQ(ProjectBarKinds(all, all), ConcreteBit); // the stored copy of structure 2
+    EXPECT_EQ(ProjectBarKinds(SteelBit, SteelBit), 0u);
+    EXPECT_EQ(project.ActiveIndex(), 1);
+}
+
+TEST_F(MainFormRefreshTest, LoadGroupListAndItsCorrection)
+{
+    const std::vector<std::string> entries = LoadGroupListEntries();
+    ASSERT_EQ(entries.size(), 9u);
+    LoadGroupTable[4].Name[0] = 0; // an empty name is listed by its number
+    EXPECT_EQ(LoadGroupListEntries()[4], "4");
+    CurrentLoadGroup = 12;
+    EXPECT_EQ(CorrectCurrentLoadGroup(9), -1);
+    EXPECT_EQ(CurrentLoadGroup, 0);
+    CurrentLoadGroup = -3;
+    EXPECT_EQ(CorrectCurrentLoadGroup(9), -1);
+    EXPECT_EQ(CurrentLoadGroup, 0);
+    CurrentLoadGroup = 8;
+    EXPECT_EQ(CorrectCurrentLoadGroup(9), 8);
+}
+
+TEST_F(MainFormRefreshTest, AFailingVisitOfEveryStructureLeavesTheActiveOneLive)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(3, 0.0);
+    project.AddStructure("Two");
+    AddRowToLiveModel(5, 0.0);
+    int visits = 0;
+    EXPECT_THROW(project.ForEachStructure([&visits] {
+        if (++visits == 1)
+            throw std::runtime_error("visit failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(project.ActiveIndex(), 2);
+    EXPECT_EQ(NodeCount, 5);
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST(PreferenceRestart, AFailedCopyIsShownWithTheFileNamesAndTheRestartStillRuns)
+{
+    TTempFolder dir;
+    TRecordingMessageUi messages;
+    const std::string keptFile = PreferencesFileName;
+    PreferencesFileName = dir.File("Halbek.prf");
+    PendingPreferenceFile = dir.File("missing.prf");
+    RestartParameters.clear();
+    int started = 0;
+    RunPendingPreferenceRestart([&started](const std::string&, const std::vector<std::string>&) {
+        ++started;
+        return 1;
+    });
+    EXPECT_EQ(started, 1);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find(dir.File("missing.prf")), std::string::npos);
+    EXPECT_NE(messages.Shown[0].Text.find(dir.File("Halbek.prf")), std::string::npos);
+    PendingPreferenceFile.clear();
+    PreferencesFileName = keptFile;
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,446 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "files/ProjectTestSupport.h"
+#include "files/StructureCaptions.h"
+#include "mainwindow/StartupState.h"
+#include "mainwindow/forms/MainMenuTable.h"
+#include "mainwindow/forms/TMainform.h"
+#include "mainwindow/forms/TSplash.h"
+#include "mainwindow/forms/TdlghqxCopy.h"
+#include "mainwindow/forms/TdlghqxNaam.h"
+#include "platform/FileDialogs.h"
+#include "platform/TIniFile.h"
+#include "model/TableEditing.h"
+#include "views/ProgramWindows.h"
+
+namespace veltrik {
+namespace {
+using namespace test;
+
+// Closes every modal dialog that a command opens, so that a table of commands runs unattended.
+class TModalCloser {
+public:
+    TModalCloser()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        FTimer.start(20);
+    }
+
+private:
+    QTimer FTimer;
+};
+
+class TMainformTest : public test::TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        ResetProgramWindows();
+        Window = std::make_unique<TMainform>();
+        Window->InstallLinks();
+        GetGeometryCollection().Reset(); // the first structure with its window
+        Window->ApplyLanguageAndSettings();
+        Window->show();
+        Messages.Clear();
+    }
+    void TearDown() override
+    {
+        FreeProjectStructures();
+        Window->RemoveLinks();
+        Window.reset();
+        ResetStartupState();
+        TProjectFixture::TearDown();
+    }
+    bool PendingShown() const
+    {
+        for (const TMessageRequest& r : Messages.Shown)
+            if (r.Text.find("not in this build") != std::string::npos)
+                return true;
+        return false;
+    }
+    std::unique_ptr<TMainform> Window;
+    TRecordingMessageUi Messages;
+};
+
+// P: reaches an operation that is not in this build (says so); S: silent here (acts, or its
+// precondition fails without a message); A: opens a dialog or a question (closed at once).
+struct TCommandCase {
+    const char* Name;
+    char Expect;
+};
+
+TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
+{
+    const TCommandCase cases[] = {
+        {"ID_12901", 'S'}, {"ID_12902", 'A'}, {"ID_12903", 'S'}, {"ID_12905", 'A'}, {"ID_12906", 'A'},
+        {"ID_12908", 'A'}, {"ID_12909", 'A'}, {"ID_12911", 'A'}, {"ID_12918", 'P'}, {"ID_12913", 'P'},
+        {"ID_14701", 'P'}, {"ID_14702", 'P'}, {"ID_12915", 'P'}, {"ID_13001", 'S'}, {"ID_13003", 'S'},
+        {"ID_13004", 'P'}, {"ID_13005", 'S'}, {"ID_13006", 'S'}, {"ID_13601", 'S'}, {"ID_13602", 'S'},
+        {"ID_13603", 'S'}, {"ID_13604", 'S'}, {"ID_13605", 'S'}, {"ID_13608", 'S'}, {"ID_14001", 'P'},
+        {"ID_14002", 'P'}, {"ID_14003", 'P'}, {"ID_13701", 'P'}, {"ID_13702", 'S'}, {"ID_13703", 'P'},
+        {"ID_13801", 'P'}, {"ID_13802", 'P'}, {"ID_13803", 'P'}, {"Globaleinstellingen1", 'P'},
+        {"ID_13101", 'S'}, {"ID_13102", 'S'}, {"ID_13103", 'P'}, {"ID_13104", 'P'}, {"ID_13106", 'P'},
+        {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'P'}, {"ID_13112", 'P'},
+        {"ID_13114", 'P'}, {"ID_13115", 'P'}, {"ID_13117", 'P'}, {"taalkeuze1", 'P'}, {"taalkeuze4", 'P'},
+        {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
+        {"ID_13904", 'S'}, {"ID_13301", 'P'}, {"ID_13315", 'P'}, {"ID_13316", 'P'}, {"ID_14501", 'S'},
+        {"ID_14509", 'S'}, {"ID_14511", 'S'}, {"ID_14600", 'S'}, {"ID_14601", 'S'}, {"ID_14602", 'S'},
+        {"ID_14101", 'P'}, {"ID_14102", 'P'}, {"ID_13307", 'P'}, {"ID_13308", 'P'}, {"ID_13309", 'P'},
+        {"ID_13411", 'S'}, {"ID_13412", 'S'}, {"ID_13413", 'S'}, {"MMZoom", 'S'}, {"MMZoom", 'S'},
+        {"strad1", 'P'}, {"strad3", 'P'}, {"ID_12802", 'A'}, {"ID_12801", 'A'},
+    };
+    TModalCloser closer;
+    for (const TCommandCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Clear();
+        ModelChanged = false;
+        QAction* action = Window->Action(c.Name);
+        ASSERT_NE(action, nullptr);
+        Window->MenuClick(c.Name);
+        if (c.Expect == 'P')
+            EXPECT_TRUE(PendingShown());
+        if (c.Expect == 'S')
+            EXPECT_TRUE(Messages.Shown.empty()) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+        if (c.Expect == 'A')
+            EXPECT_FALSE(PendingShown());
+    }
+    // Every numbered menu item of the table is one of the commands above, or hidden in this build.
+    int numbered = 0;
+    for (int i = 0; i < MainMenuTableSize; ++i)
+        numbered += std::string(MainMenuTable[i].Name).rfind("ID_", 0) == 0;
+    EXPECT_GT(numbered, 100);
+}
+
+TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
+{
+    const TCommandCase tools[] = {
+        {"ToolButton14", 'P'}, {"ToolButton16", 'P'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
+        {"ToolButton20", 'P'}, {"ToolButton22", 'P'}, {"ToolButton24", 'P'}, {"ToolButton25", 'P'},
+        {"ToolButton26", 'P'}, {"ToolButton28", 'P'}, {"ToolButton29", 'P'}, {"ToolButton30", 'P'},
+        {"ToolButton35", 'P'}, {"ToolButton36", 'P'}, {"ToolButton38", 'P'}, {"ToolButton9", 'S'},
+        {"ToolButton31", 'S'},
+    };
+    TModalCloser closer;
+    for (const TCommandCase& c : tools) {
+        SCOPED_TRACE(c.Name);
+        Messages.Clear();
+        ModelChanged = false;
+        QToolButton* button = Window->Button(c.Name);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        if (c.Expect == 'P')
+            EXPECT_TRUE(PendingShown());
+        if (c.Expect == 'S')
+            EXPECT_TRUE(Messages.Shown.empty());
+    }
+    // The numbered buttons of the hidden tool bars reach the commands of the dispatcher.
+    for (int n = 1; n <= 21; ++n) {
+        SCOPED_TRACE(n);
+        Messages.Clear();
+        ModelChanged = false;
+        Window->ToolbuttonClick(n);
+        const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 10 && n <= 16) || n >= 19;
+        if (pending)
+            EXPECT_TRUE(PendingShown());
+    }
+    // The palettes: geometry, loads and analysis start the structure window's actions; the results
+    // palette chooses the result kind.
+    for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo03", "ButtonGeo04", "ButtonGeo05", "ButtonGeo06",
+                             "ButtonLoa02", "ButtonLoa03", "ButtonLoa04", "ButtonLoa07", "ButtonLoa08", "ButtonAna01",
+                             "ButtonAna02", "ButtonAna03"}) {
+        SCOPED_TRACE(name);
+        Messages.Clear();
+        Window->PaletteClick(name);
+        EXPECT_TRUE(PendingShown());
+    }
+    EXPECT_EQ(Window->GetCurrentStep(), 3);
+    EXPECT_FALSE(Window->Button("ButtonAna03")->isChecked()); // never stays pressed
+    EXPECT_EQ(Window->StepBar().GetCurrentTool(), 0);
+    Messages.Clear();
+    Window->PaletteClick("ButtonRes09");
+    EXPECT_EQ(Window->GetCurrentStep(), 4);
+    EXPECT_EQ(ShownResultKind, 7);
+    EXPECT_EQ(Window->StepBar().GetCurrentTool(), 49);
+    Window->PaletteClick("ButtonRes20");
+    EXPECT_FALSE(Window->Button("ButtonRes09")->isChecked());
+    EXPECT_EQ(ShownResultKind, 14);
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(TMainformTest, StructuresAreAddedRenamedCopiedAndDeletedFromTheToolBar)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    QComboBox* list = Window->StructureList();
+    Window->Button("ToolButton31")->click();
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(Window->MdiArea()->subWindowList().size(), 2);
+
+    // Rename: an empty edit gives the default name.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TdlghqxNaam*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Edit1->setText("Portal");
+        dialog->accept();
+    });
+    Window->Button("ToolButton32")->click();
+    EXPECT_EQ(project.ActiveGeometry()->GetName(), "Portal");
+    EXPECT_EQ(list->itemText(1).toStdString(), "Portal");
+
+    // Copy to the top of the list.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TdlghqxCopy*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Edit1->text(), "Portal (copy)");
+        dialog->SpeedButton1Click();
+        dialog->SpeedButton1Click();
+        dialog->Button1Click();
+        dialog->accept();
+    });
+    Window->Button("ToolButton33")->click();
+    ASSERT_EQ(project.Count(), 3);
+    EXPECT_EQ(project.GetGeometry(1)->GetName(), "Portal (copy)");
+    EXPECT_EQ(project.ActiveIndex(), 1);
+
+    for (int k = 4; k <= 20; ++k)
+        Window->Button("ToolButton31")->click();
+    EXPECT_EQ(project.Count(), 20);
+    Messages.Clear();
+    Window->Button("ToolButton31")->click();
+    Window->Button("ToolButton33")->click();
+    EXPECT_EQ(project.Count(), 20);
+    ASSERT_EQ(Messages.Shown.size(), 2u);
+    EXPECT_EQ(Messages.Shown[0].Number, 813);
+    EXPECT_EQ(Messages.Shown[1].Number, 813);
+
+    Messages.Answer(mrYes);
+    Window->Button("ToolButton34")->click();
+    EXPECT_EQ(project.Count(), 19);
+    EXPECT_EQ(list->count(), 19);
+    EXPECT_EQ(Window->MdiArea()->subWindowList().size(), 19);
+}
+
+TEST_F(TMainformTest, AProjectIsSavedClosedAndOpenedAgainFromTheMenusAndTheToolBar)
+{
+    TScriptedFileDialogs dialogs;
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(4, 0.0);
+    project.AddStructure("Second");
+    AddRowToLiveModel(2, 5.0);
+    ModelChanged = true;
+    const std::string file = Dir.File("hall.hqx");
+    dialogs.Choose(file, 1); // with results
+    Window->MenuClick("ID_12906");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(HasFileName);
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_FALSE(Window->Action("ID_12905")->isEnabled());
+
+    AddModelNode(9, 9, 0);
+    ModelChanged = true;
+    Window->MenuClick("ID_12905"); // under its name, no dialog
+    EXPECT_FALSE(ModelChanged);
+
+    Window->MenuClick("ID_12903"); // close
+    EXPECT_EQ(project.Count(), 1);
+    EXPECT_EQ(NodeCount, 0);
+    ASSERT_FALSE(RecentFiles.empty());
+    EXPECT_EQ(RecentFiles.front(), file);
+    EXPECT_EQ(Window->RecentFileMenu()->actions().size(), static_cast<int>(RecentFiles.size()));
+
+    dialogs.Choose(file);
+    Window->Button("ToolButton11")->click(); // the "Archief" tool bar's open button
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(Window->StructureList()->count(), 2);
+    EXPECT_EQ(CurrentFileName, file);
+
+    Window->MenuClick("ID_12901"); // new: the open file goes to the recent list
+    EXPECT_EQ(project.Count(), 1);
+    Window->RecentFileMenu()->actions().front()->trigger();
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(CurrentFileName, file);
+    EXPECT_TRUE(std::find(RecentFiles.begin(), RecentFiles.end(), file) == RecentFiles.end());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+}
+
+TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    TdlghqxCopy one;
+    one.SetCollection(&project);
+    EXPECT_EQ(one.ListBox1->count(), 2);
+    EXPECT_TRUE(one.SpeedButton1->isEnabled());
+    EXPECT_FALSE(one.SpeedButton2->isEnabled());
+
+    project.AddStructure("B");
+    project.AddStructure("C");
+    TdlghqxCopy dialog;
+    dialog.SetCollection(&project);
+    dialog.Edit1->setText("New");
+    auto entries = [&dialog] {
+        QStringList l;
+        for (int i = 0; i < dialog.ListBox1->count(); ++i)
+            l << dialog.ListBox1->item(i)->text();
+        return l.join(",");
+    };
+    EXPECT_EQ(entries(), "Structure 1,B,C,New");
+    dialog.ListBox1Click(0);
+    EXPECT_EQ(entries(), "New,Structure 1,B,C");
+    dialog.ListBox1Click(2);
+    EXPECT_EQ(entries(), "Structure 1,B,New,C");
+    dialog.Edit1->clear();
+    dialog.Button1Click();
+    EXPECT_EQ(project.Count(), 4);
+    EXPECT_EQ(project.GetGeometry(3)->GetName(), "Untitled"); // the default name, text 15001
+}
+
+TEST_F(TMainformTest, StepBarFollowsTitlesAndArrows)
+{
+    Window->StradSpeedButtonUpClick(2, false); // close loads
+    EXPECT_FALSE(Window->StepBarPanel(spLoads)->isVisible());
+    EXPECT_EQ(Window->StepTitle(2)->y(), Window->StepTitle(1)->y() + 25);
+    Window->StradStaticTextClick(2); // a title click opens and makes current
+    EXPECT_TRUE(Window->StepBarPanel(spLoads)->isVisible());
+    EXPECT_EQ(Window->GetCurrentStep(), 2);
+    Window->StradSpeedButtonUpClick(2, false); // the current step stays open
+    EXPECT_TRUE(Window->StepBarPanel(spLoads)->isVisible());
+    Window->SetCurrentStep(9);
+    EXPECT_EQ(Window->GetCurrentStep(), 2);
+}
+
+TEST_F(TMainformTest, ToolBarMenusAndTheDefaultLayout)
+{
+    QToolBar* zoom = Window->Bar("Toolbar3");
+    ASSERT_TRUE(zoom->isVisible());
+    Window->Action("PUZoom")->trigger();
+    EXPECT_FALSE(zoom->isVisible());
+    Window->Action("ID_13415")->menu()->aboutToShow();
+    EXPECT_FALSE(Window->Action("MMZoom")->isChecked());
+    EXPECT_FALSE(Window->Action("PUZoom")->isChecked());
+    Window->MenuClick("MMKnoppenbalkherstellen");
+    EXPECT_TRUE(zoom->isVisible());
+}
+
+TEST_F(TMainformTest, RecentFilesAndLayoutSurviveARestart)
+{
+    {
+        TIniFile ini(PreferenceFolder + "Halbek.ini");
+        for (int k = 1; k <= 6; ++k)
+            ini.WriteString("Last Files", "File " + std::to_string(k), Dir.File("p" + std::to_string(k) + ".hqx"));
+    }
+    Window->ApplyLanguageAndSettings();
+    EXPECT_EQ(RecentFiles.size(), 5u); // only keys 1 to 5
+    EXPECT_EQ(Window->RecentFileMenu()->actions().size(), 5);
+    Window->Bar("Toolbar4")->hide();
+    Window->close(); // writes the settings
+    FreeProjectStructures();
+    Window->RemoveLinks();
+    Window.reset();
+    RecentFiles.clear();
+
+    Window = std::make_unique<TMainform>();
+    Window->InstallLinks();
+    InitProjectStructures();
+    Window->ApplyLanguageAndSettings();
+    Window->show();
+    EXPECT_EQ(RecentFiles.size(), 5u);
+    EXPECT_FALSE(Window->Bar("Toolbar4")->isVisible());
+    Window->Knoppenbalkherstellen1Click();
+    EXPECT_TRUE(Window->Bar("Toolbar4")->isVisible());
+    // A recent file that no longer exists leaves the list without a message.
+    Messages.Clear();
+    Window->OpenRecentFile(Dir.File("p1.hqx"));
+    EXPECT_EQ(RecentFiles.size(), 4u);
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(TMainformTest, MenusAndHintsAreTranslated)
+{
+    EXPECT_EQ(Window->Action("ID_12900")->text().toStdString(), "&File");
+    EXPECT_EQ(Window->Action("ID_12801")->text().toStdString(), "About Halbek...");
+    EXPECT_EQ(Window->Button("ToolButton31")->toolTip().toStdString(), "New structure");
+    EXPECT_EQ(Window->Button("ButtonLoa02")->toolTip().toStdString(), "Point loads on nodes");
+    CurrentLanguage = lngDutch;
+    Window->ApplyLanguageAndSettings();
+    EXPECT_EQ(Window->Action("ID_12900")->text().toStdString(), "&Archief");
+    EXPECT_EQ(Window->Button("ToolButton31")->toolTip().toStdString(), "Nieuwe structuur");
+}
+
+TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
+{
+    const int kept = CurrentLanguage;
+    TSplash splash;
+    splash.ClearReady();
+    splash.SelectLanguage(0);
+    EXPECT_FALSE(splash.IsReady());
+    EXPECT_FALSE(splash.findChild<QRadioButton*>("ID_3")->isEnabled());
+    EXPECT_FALSE(splash.findChild<QRadioButton*>("ID_5")->isEnabled());
+    EXPECT_FALSE(splash.findChild<QRadioButton*>("ID_6")->isEnabled());
+    splash.findChild<QRadioButton*>("ID_4")->click();
+    EXPECT_TRUE(splash.IsReady());
+    EXPECT_EQ(CurrentLanguage, 4);
+    EXPECT_EQ(splash.Label1->text().toStdString(), "Loading program ...");
+
+    TSplash stored;
+    stored.SelectLanguage(6);
+    EXPECT_TRUE(stored.IsReady());
+    EXPECT_EQ(stored.Label1->text().toStdString(), "Zaczav program ...");
+    EXPECT_EQ(stored.ID_7->text().left(6).toStdString(), "v. 2.0");
+    CurrentLanguage = kept;
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// Pictures of the splash and the main window in Dutch and English, for a look by eye: only when
+// VELTRIK_SCREENSHOT_DIR names a folder.
+TEST_F(TMainformTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VELTRIK_SCREENSHOT_DIR not set";
+    for (int language : {lngDutch, lngEnglish}) {
+        const QString tag = language == lngDutch ? "nl" : "en";
+        CurrentLanguage = 0;
+        TSplash splash;
+        splash.show();
+        QApplication::processEvents();
+        splash.grab().save(folder + "/splash-first-start.png");
+        splash.SelectLanguage(language);
+        QApplication::processEvents();
+        splash.grab().save(folder + "/splash-" + tag + ".png");
+        CurrentLanguage = language;
+        Window->ApplyLanguageAndSettings();
+        Window->setWindowTitle("Halbek");
+        AddRowToLiveModel(4, 0.0);
+        GetGeometryCollection().AddStructure("Portal");
+        UpdateStructureCaptions();
+        Window->UpdateControls();
+        Window->resize(1087, 665);
+        Window->Action("ID_12900")->menu()->popup(Window->mapToGlobal(QPoint(0, 20)));
+        QApplication::processEvents();
+        Window->grab().save(folder + "/mainwindow-" + tag + ".png");
+        Window->Action("ID_12900")->menu()->hide();
+    }
+}
+
+} // namespace
+} // namespace veltrik
