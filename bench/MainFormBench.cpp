@@ -103,9 +103,10 @@ void BM_UpdateMainFormControls(benchmark::State& state)
         // A row of 16000 nodes: 15999 bars along it and one from end to end.
         for (int i = 0; i < MaxNodes; ++i)
             AddModelNode(0.5 * i, 0.0, 0.0);
+        int32_t bar = 0;
         for (int i = 1; i < MaxNodes; ++i)
-            AddBar(i, i + 1);
-        AddBar(1, MaxNodes);
+            AddBar(i, i + 1, 0, bar, false);
+        AddBar(1, MaxNodes, 0, bar, false);
     }
     if (BarCount != MaxBars || project.Count() != 20)
         state.SkipWithError("the project was not built");

@@ -251,7 +251,7 @@ void TMainform::InstallLinks()
     // After a change of units every structure window and program window shows the new units.
     SetUnitsChangedHook([] {
         RepaintAllWindows();
-        RedrawAllWindows();
+        veltrik::RedrawAllWindows();
     });
     FLinksInstalled = true;
 }
@@ -1298,8 +1298,7 @@ void TMainform::RedrawWindow(int N)
 
 void TMainform::RedrawAllWindows()
 {
-    for (int n = 1; n <= 5; ++n)
-        RedrawWindow(n);
+    veltrik::RedrawAllWindows();
 }
 
 // The model's edits reach the results through this link: the model cannot see the results themselves.
