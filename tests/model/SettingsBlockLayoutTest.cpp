@@ -264,7 +264,8 @@ TEST(SettingsBlockLayout, TheReaderTakesEveryFieldFromItsByteOffset)
         BlockFile f;
         f.OpenRead(dir.File("r.bin"));
         TInstellingen read;
-        read.ReadFromFile(f, version);
+        // A field read from the wrong version on runs past the end: shown per version, the loop goes on.
+        EXPECT_NO_THROW(read.ReadFromFile(f, version));
         EXPECT_EQ(f.Remaining(), 1) << "the block ends where its last field ends";
         ExpectRead(read, version);
     }
