@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "ModelBlockTestSupport.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "model/StructureModel.h"
 
 namespace veltrik {
@@ -262,6 +264,83 @@ TEST_F(ModelBlockRegions, AHundredDesignTypesAreTakenAHundredAndOneMarkADamagedB
         EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 100u);
         // A damaged block leaves the records beyond the hundredth unread.
         EXPECT_EQ(f.Remaining(), k == 100 ? 0 : 28);
+    }
+}
+
+// Region 13 up to the design types written out byte by byte, every field a value of its own: two fields
+// swapped in the template that both directions share, a wrong width or the variant's version limit moved by
+// one fails. An empty list of design types closes it.
+std::string HandBuiltMemberSettings(bool withVariant)
+{
+    std::string b;
+    const auto byte = [&](int v) { b.push_back(static_cast<char>(v)); };
+    const auto le = [&](uint64_t v, int width) {
+        for (int i = 0; i < width; ++i)
+            byte(static_cast<int>((v >> (8 * i)) & 0xFF));
+    };
+    const auto real = [&](double v) { le(std::bit_cast<uint64_t>(v), 8); };
+    for (int i = 0; i < 8; ++i)
+        real(100.5 + i); // timber
+    for (int i = 0; i < 9; ++i)
+        real(-200.25 - i); // concrete, first part
+    le(0x0102, 2);         // design code number
+    if (withVariant)
+        le(0x0304, 2); // design code variant
+    for (int i = 0; i < 5; ++i)
+        real(3000.125 * (i + 1)); // concrete, second part
+    for (int i = 0; i < 4; ++i)
+        byte(0x41 + i); // concrete flags 1..4
+    byte(0x45);         // concrete flag 5
+    le(0x0506, 2);      // concrete setting
+    le(0x0708, 2);      // member group count
+    le(0, 2);           // no design types
+    return b;
+}
+
+void FillMemberSettings()
+{
+    TMemberDesignSettings& s = MemberDesignSettings;
+    for (int i = 0; i < 8; ++i)
+        s.Timber[static_cast<size_t>(i)] = 100.5 + i;
+    for (int i = 0; i < 9; ++i)
+        s.ConcreteA[static_cast<size_t>(i)] = -200.25 - i;
+    for (int i = 0; i < 5; ++i)
+        s.ConcreteB[static_cast<size_t>(i)] = 3000.125 * (i + 1);
+    for (int i = 0; i < 4; ++i)
+        s.ConcreteFlags[static_cast<size_t>(i)] = static_cast<uint8_t>(0x41 + i);
+    s.ConcreteFlag5 = 0x45;
+    s.ConcreteSetting = 0x0506;
+    s.MemberGroupCount = 0x0708;
+    s.DesignTypes.clear();
+    DesignCodeNumber = 0x0102;
+    DesignCodeVariant = 0x0304;
+}
+
+TEST_F(ModelBlockRegions, MemberSettingsSitAtTheirByteOffsets)
+{
+    FillMemberSettings();
+    const TMemberDesignSettings written = MemberDesignSettings;
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteMemberSettings(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltMemberSettings(true));
+
+    for (const int32_t version : {521, 522, 523}) {
+        SCOPED_TRACE(version);
+        const bool withVariant = version >= 522;
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltMemberSettings(withVariant) + "X");
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        DesignCodeVariant = 9;
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        EXPECT_TRUE(ReadMemberSettings(f, version));
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends where its design types end";
+        EXPECT_EQ(MemberDesignSettings, written);
+        EXPECT_EQ(DesignCodeNumber, 0x0102);
+        EXPECT_EQ(DesignCodeVariant, withVariant ? 0x0304 : 1);
     }
 }
 
