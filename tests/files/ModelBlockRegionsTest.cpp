@@ -344,5 +344,84 @@ TEST_F(ModelBlockRegions, MemberSettingsSitAtTheirByteOffsets)
     }
 }
 
+// Region 11 behind the grade table written out byte by byte: the fields the two directions share through one
+// template, each a value of its own. The grade table and the plot-option record are byte images of their own
+// and stand as the model holds them.
+std::string HandBuiltSteelSettings()
+{
+    std::string b(reinterpret_cast<const char*>(SteelGradeTable), sizeof(SteelGradeTable));
+    const auto byte = [&](int v) { b.push_back(static_cast<char>(v)); };
+    const auto le = [&](uint64_t v, int width) {
+        for (int i = 0; i < width; ++i)
+            byte(static_cast<int>((v >> (8 * i)) & 0xFF));
+    };
+    const auto real = [&](double v) { le(std::bit_cast<uint64_t>(v), 8); };
+    le(0x0102, 2); // default steel grade
+    real(1.05);    // partial factors 0..2
+    real(1.15);
+    real(1.25);
+    le(0x0304, 2); // sway denominator
+    le(0x0506, 2); // columns per storey
+    le(0x0708, 2); // storeys
+    real(0.0045);  // sway imperfection
+    byte(0x51);    // sway enabled
+    byte(0x52);    // second switch
+    real(0.875);   // checked stress share
+    le(0x090A, 2); // design run setting
+    byte(0x61);    // true perspective
+    b.append(reinterpret_cast<const char*>(PlotOptions.Bytes.data()), TPlotOptions::kSize);
+    return b;
+}
+
+void FillSteelSettings()
+{
+    TSteelDesignSettings& s = SteelDesignSettings;
+    s.DefaultSteelGrade = 0x0102;
+    SteelPartialFactors[0] = 1.05;
+    SteelPartialFactors[1] = 1.15;
+    SteelPartialFactors[2] = 1.25;
+    s.SwayDenominator = 0x0304;
+    s.SwayColumnsPerStorey = 0x0506;
+    s.SwayStoreys = 0x0708;
+    s.SwayImperfection = 0.0045;
+    s.SwayEnabled = 0x51;
+    s.SwaySecondSwitch = 0x52;
+    s.CheckedStressShare = 0.875;
+    s.DesignRunSetting = 0x090A;
+    TruePerspective = 0x61;
+    // A record that the read's normalisation leaves as it is.
+    NormaliseReadPlotOptions();
+}
+
+TEST_F(ModelBlockRegions, SteelSettingsSitAtTheirByteOffsets)
+{
+    FillSteelSettings();
+    const TSteelDesignSettings written = SteelDesignSettings;
+    const TPlotOptions plot = PlotOptions;
+    const std::string bytes = HandBuiltSteelSettings();
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteSteelSettings(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), bytes);
+
+    test::WriteFileBytes(Dir.File("r.bin"), bytes + "X");
+    ResetModelBlockSettings();
+    PlotOptions = plot;
+    TruePerspective = 0;
+    std::fill(std::begin(SteelPartialFactors), std::end(SteelPartialFactors), 0.0);
+    BlockFile f;
+    f.OpenRead(Dir.File("r.bin"));
+    ReadSteelSettings(f, 523);
+    EXPECT_EQ(f.Remaining(), 1) << "the region ends where the plot options end";
+    EXPECT_EQ(SteelDesignSettings, written);
+    EXPECT_EQ(SteelPartialFactors[0], 1.05);
+    EXPECT_EQ(SteelPartialFactors[1], 1.15);
+    EXPECT_EQ(SteelPartialFactors[2], 1.25);
+    EXPECT_EQ(TruePerspective, 0x61);
+    EXPECT_EQ(PlotOptions, plot);
+}
+
 } // namespace
 } // namespace veltrik
