@@ -10,6 +10,7 @@
 #include "ModelBlockTestSupport.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "model/LoadGroupFlags.h"
 #include "model/StructureModel.h"
 
 namespace veltrik {
@@ -421,6 +422,46 @@ TEST_F(ModelBlockRegions, SteelSettingsSitAtTheirByteOffsets)
     EXPECT_EQ(SteelPartialFactors[2], 1.25);
     EXPECT_EQ(TruePerspective, 0x61);
     EXPECT_EQ(PlotOptions, plot);
+}
+
+// Region 14 written out byte by byte: the links, the result flags and the exclusions, each a run of one byte
+// per load group (21 groups before fifty groups came, 51 since), every byte a value of its own.
+std::string HandBuiltLoadGroupFlags(int groups)
+{
+    std::string b;
+    for (int array = 1; array <= 3; ++array)
+        for (int g = 0; g < groups; ++g)
+            b.push_back(static_cast<char>(array * 64 + g));
+    return b;
+}
+
+TEST_F(ModelBlockRegions, LoadGroupFlagsSitAtTheirByteOffsets)
+{
+    uint8_t* const arrays[] = {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded};
+    for (int a = 0; a < 3; ++a)
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            arrays[a][g] = static_cast<uint8_t>((a + 1) * 64 + g);
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteLoadGroupFlags(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltLoadGroupFlags(51));
+
+    for (const int32_t version : {411, 412, 523}) {
+        SCOPED_TRACE(version);
+        const int groups = version >= 412 ? 51 : 21;
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltLoadGroupFlags(groups) + "X");
+        for (uint8_t* flags : arrays)
+            std::fill(flags, flags + LoadGroupTableSize, uint8_t{0xFF});
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        ReadLoadGroupFlags(f, version);
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends with the exclusions";
+        for (int a = 0; a < 3; ++a)
+            for (int g = 0; g < LoadGroupTableSize; ++g)
+                EXPECT_EQ(arrays[a][g], g < groups ? (a + 1) * 64 + g : 0) << a << " " << g;
+    }
 }
 
 } // namespace
