@@ -464,5 +464,64 @@ TEST_F(ModelBlockRegions, LoadGroupFlagsSitAtTheirByteOffsets)
     }
 }
 
+// Region 10 written out value by value (int16, little-endian): the live load types (21 before fifty groups,
+// 51 since), then the types of families 0 to 8 from 490 on and of family 9 from 512 on. Family f, group g
+// holds 1000 * (f + 1) + g, the live types 500 + g.
+std::string HandBuiltLoadTypes(int32_t version)
+{
+    std::string b;
+    const auto int16 = [&](int v) {
+        b.push_back(static_cast<char>(v & 0xFF));
+        b.push_back(static_cast<char>((v >> 8) & 0xFF));
+    };
+    const int groups = version >= 412 ? 51 : 21;
+    for (int g = 0; g < groups; ++g)
+        int16(500 + g);
+    const int families = version >= 512 ? 10 : version >= 490 ? 9 : 0;
+    for (int f = 0; f < families; ++f)
+        for (int g = 0; g < 51; ++g)
+            int16(1000 * (f + 1) + g);
+    return b;
+}
+
+TEST_F(ModelBlockRegions, LoadTypesSitAtTheirByteOffsets)
+{
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        LoadGroupKinds[g] = static_cast<int16_t>(500 + g);
+        for (int f = 0; f <= 9; ++f)
+            DefaultLoadGroupTypes[f][g] = static_cast<int16_t>(1000 * (f + 1) + g);
+    }
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteLoadTypes(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltLoadTypes(523));
+
+    for (const int32_t version : {411, 412, 489, 490, 511, 512, 523}) {
+        SCOPED_TRACE(version);
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltLoadTypes(version) + "X");
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            LoadGroupKinds[g] = -3;
+            for (int f = 0; f < DesignCodeFamilyCount; ++f)
+                DefaultLoadGroupTypes[f][g] = -7;
+        }
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        ReadLoadTypes(f, version);
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends with the last family it holds";
+        const int groups = version >= 412 ? 51 : 21;
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            const int live = g < groups ? 500 + g : 1;
+            EXPECT_EQ(LoadGroupKinds[g], live) << g;
+            for (int fam = 0; fam <= 9; ++fam) {
+                // Before 490 every family takes the live types; family 9 is kept before 512.
+                const int expected = version < 490 ? live : fam == 9 && version < 512 ? -7 : 1000 * (fam + 1) + g;
+                EXPECT_EQ(DefaultLoadGroupTypes[fam][g], expected) << fam << " " << g;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace veltrik
