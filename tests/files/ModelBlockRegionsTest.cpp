@@ -523,5 +523,52 @@ TEST_F(ModelBlockRegions, LoadTypesSitAtTheirByteOffsets)
     }
 }
 
+// Region 16 written out byte by byte: the check code with its country (code + 50 x country), the code id
+// from 466 on and the seismic standard (int32) from 503 on.
+std::string HandBuiltCheckCode(int32_t version)
+{
+    std::string b;
+    b.push_back(static_cast<char>(3 + 50 * 1)); // code 3, country 1
+    if (version >= 466)
+        b.push_back(static_cast<char>(6)); // code id
+    if (version >= 503)
+        b.append("\x0D\x0C\x0B\x0A", 4); // seismic standard 0x0A0B0C0D
+    return b;
+}
+
+TEST_F(ModelBlockRegions, CheckCodeSitsAtItsByteOffsets)
+{
+    SteelCheckCode = 3;
+    SteelCheckCountry = 1;
+    SteelCodeId = 6;
+    SeismicCode = 0x0A0B0C0D;
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteCheckCode(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltCheckCode(523));
+
+    for (const int32_t version : {465, 466, 502, 503, 523}) {
+        SCOPED_TRACE(version);
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltCheckCode(version) + "X");
+        SteelCheckCode = 0;
+        SteelCheckCountry = 0;
+        SteelCodeId = 0;
+        SeismicCode = 0;
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        ReadCheckCode(f, version);
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends where its last field ends";
+        EXPECT_EQ(SteelCheckCode, 3);
+        EXPECT_EQ(SteelCheckCountry, 1);
+        const uint8_t codeId = version >= 466 ? 6 : CodeIdOfCheckCode(3);
+        EXPECT_EQ(SteelCodeId, codeId);
+        // Before 503 the standard follows from the code id: 2 for ids 3, 7 and 8, otherwise 1.
+        const int32_t derived = codeId == 3 || codeId == 7 || codeId == 8 ? 2 : 1;
+        EXPECT_EQ(SeismicCode, version >= 503 ? 0x0A0B0C0D : derived);
+    }
+}
+
 } // namespace
 } // namespace veltrik
