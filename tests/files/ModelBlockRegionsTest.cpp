@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "ModelBlockTestSupport.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "model/LoadGroupFlags.h"
 #include "model/StructureModel.h"
 
 namespace veltrik {
@@ -262,6 +265,308 @@ TEST_F(ModelBlockRegions, AHundredDesignTypesAreTakenAHundredAndOneMarkADamagedB
         EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 100u);
         // A damaged block leaves the records beyond the hundredth unread.
         EXPECT_EQ(f.Remaining(), k == 100 ? 0 : 28);
+    }
+}
+
+// Region 13 up to the design types written out byte by byte, every field a value of its own: two fields
+// swapped in the template that both directions share, a wrong width or the variant's version limit moved by
+// one fails. An empty list of design types closes it.
+std::string HandBuiltMemberSettings(bool withVariant)
+{
+    std::string b;
+    const auto byte = [&](int v) { b.push_back(static_cast<char>(v)); };
+    const auto le = [&](uint64_t v, int width) {
+        for (int i = 0; i < width; ++i)
+            byte(static_cast<int>((v >> (8 * i)) & 0xFF));
+    };
+    const auto real = [&](double v) { le(std::bit_cast<uint64_t>(v), 8); };
+    for (int i = 0; i < 8; ++i)
+        real(100.5 + i); // timber
+    for (int i = 0; i < 9; ++i)
+        real(-200.25 - i); // concrete, first part
+    le(0x0102, 2);         // design code number
+    if (withVariant)
+        le(0x0304, 2); // design code variant
+    for (int i = 0; i < 5; ++i)
+        real(3000.125 * (i + 1)); // concrete, second part
+    for (int i = 0; i < 4; ++i)
+        byte(0x41 + i); // concrete flags 1..4
+    byte(0x45);         // concrete flag 5
+    le(0x0506, 2);      // concrete setting
+    le(0x0708, 2);      // member group count
+    le(0, 2);           // no design types
+    return b;
+}
+
+void FillMemberSettings()
+{
+    TMemberDesignSettings& s = MemberDesignSettings;
+    for (int i = 0; i < 8; ++i)
+        s.Timber[static_cast<size_t>(i)] = 100.5 + i;
+    for (int i = 0; i < 9; ++i)
+        s.ConcreteA[static_cast<size_t>(i)] = -200.25 - i;
+    for (int i = 0; i < 5; ++i)
+        s.ConcreteB[static_cast<size_t>(i)] = 3000.125 * (i + 1);
+    for (int i = 0; i < 4; ++i)
+        s.ConcreteFlags[static_cast<size_t>(i)] = static_cast<uint8_t>(0x41 + i);
+    s.ConcreteFlag5 = 0x45;
+    s.ConcreteSetting = 0x0506;
+    s.MemberGroupCount = 0x0708;
+    s.DesignTypes.clear();
+    DesignCodeNumber = 0x0102;
+    DesignCodeVariant = 0x0304;
+}
+
+TEST_F(ModelBlockRegions, MemberSettingsSitAtTheirByteOffsets)
+{
+    FillMemberSettings();
+    const TMemberDesignSettings written = MemberDesignSettings;
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteMemberSettings(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltMemberSettings(true));
+
+    for (const int32_t version : {521, 522, 523}) {
+        SCOPED_TRACE(version);
+        const bool withVariant = version >= 522;
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltMemberSettings(withVariant) + "X");
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        DesignCodeVariant = 9;
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        EXPECT_TRUE(ReadMemberSettings(f, version));
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends where its design types end";
+        EXPECT_EQ(MemberDesignSettings, written);
+        EXPECT_EQ(DesignCodeNumber, 0x0102);
+        EXPECT_EQ(DesignCodeVariant, withVariant ? 0x0304 : 1);
+    }
+}
+
+// Region 11 behind the grade table written out byte by byte: the fields the two directions share through one
+// template, each a value of its own. The grade table and the plot-option record are byte images of their own
+// and stand as the model holds them.
+std::string HandBuiltSteelSettings()
+{
+    std::string b(reinterpret_cast<const char*>(SteelGradeTable), sizeof(SteelGradeTable));
+    const auto byte = [&](int v) { b.push_back(static_cast<char>(v)); };
+    const auto le = [&](uint64_t v, int width) {
+        for (int i = 0; i < width; ++i)
+            byte(static_cast<int>((v >> (8 * i)) & 0xFF));
+    };
+    const auto real = [&](double v) { le(std::bit_cast<uint64_t>(v), 8); };
+    le(0x0102, 2); // default steel grade
+    real(1.05);    // partial factors 0..2
+    real(1.15);
+    real(1.25);
+    le(0x0304, 2); // sway denominator
+    le(0x0506, 2); // columns per storey
+    le(0x0708, 2); // storeys
+    real(0.0045);  // sway imperfection
+    byte(0x51);    // sway enabled
+    byte(0x52);    // second switch
+    real(0.875);   // checked stress share
+    le(0x090A, 2); // design run setting
+    byte(0x61);    // true perspective
+    b.append(reinterpret_cast<const char*>(PlotOptions.Bytes.data()), TPlotOptions::kSize);
+    return b;
+}
+
+void FillSteelSettings()
+{
+    TSteelDesignSettings& s = SteelDesignSettings;
+    s.DefaultSteelGrade = 0x0102;
+    SteelPartialFactors[0] = 1.05;
+    SteelPartialFactors[1] = 1.15;
+    SteelPartialFactors[2] = 1.25;
+    s.SwayDenominator = 0x0304;
+    s.SwayColumnsPerStorey = 0x0506;
+    s.SwayStoreys = 0x0708;
+    s.SwayImperfection = 0.0045;
+    s.SwayEnabled = 0x51;
+    s.SwaySecondSwitch = 0x52;
+    s.CheckedStressShare = 0.875;
+    s.DesignRunSetting = 0x090A;
+    TruePerspective = 0x61;
+    // A record that the read's normalisation leaves as it is.
+    NormaliseReadPlotOptions();
+}
+
+TEST_F(ModelBlockRegions, SteelSettingsSitAtTheirByteOffsets)
+{
+    FillSteelSettings();
+    const TSteelDesignSettings written = SteelDesignSettings;
+    const TPlotOptions plot = PlotOptions;
+    const std::string bytes = HandBuiltSteelSettings();
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteSteelSettings(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), bytes);
+
+    test::WriteFileBytes(Dir.File("r.bin"), bytes + "X");
+    ResetModelBlockSettings();
+    PlotOptions = plot;
+    TruePerspective = 0;
+    std::fill(std::begin(SteelPartialFactors), std::end(SteelPartialFactors), 0.0);
+    BlockFile f;
+    f.OpenRead(Dir.File("r.bin"));
+    ReadSteelSettings(f, 523);
+    EXPECT_EQ(f.Remaining(), 1) << "the region ends where the plot options end";
+    EXPECT_EQ(SteelDesignSettings, written);
+    EXPECT_EQ(SteelPartialFactors[0], 1.05);
+    EXPECT_EQ(SteelPartialFactors[1], 1.15);
+    EXPECT_EQ(SteelPartialFactors[2], 1.25);
+    EXPECT_EQ(TruePerspective, 0x61);
+    EXPECT_EQ(PlotOptions, plot);
+}
+
+// Region 14 written out byte by byte: the links, the result flags and the exclusions, each a run of one byte
+// per load group (21 groups before fifty groups came, 51 since), every byte a value of its own.
+std::string HandBuiltLoadGroupFlags(int groups)
+{
+    std::string b;
+    for (int array = 1; array <= 3; ++array)
+        for (int g = 0; g < groups; ++g)
+            b.push_back(static_cast<char>(array * 64 + g));
+    return b;
+}
+
+TEST_F(ModelBlockRegions, LoadGroupFlagsSitAtTheirByteOffsets)
+{
+    uint8_t* const arrays[] = {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded};
+    for (int a = 0; a < 3; ++a)
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            arrays[a][g] = static_cast<uint8_t>((a + 1) * 64 + g);
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteLoadGroupFlags(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltLoadGroupFlags(51));
+
+    for (const int32_t version : {411, 412, 523}) {
+        SCOPED_TRACE(version);
+        const int groups = version >= 412 ? 51 : 21;
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltLoadGroupFlags(groups) + "X");
+        for (uint8_t* flags : arrays)
+            std::fill(flags, flags + LoadGroupTableSize, uint8_t{0xFF});
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        ReadLoadGroupFlags(f, version);
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends with the exclusions";
+        for (int a = 0; a < 3; ++a)
+            for (int g = 0; g < LoadGroupTableSize; ++g)
+                EXPECT_EQ(arrays[a][g], g < groups ? (a + 1) * 64 + g : 0) << a << " " << g;
+    }
+}
+
+// Region 10 written out value by value (int16, little-endian): the live load types (21 before fifty groups,
+// 51 since), then the types of families 0 to 8 from 490 on and of family 9 from 512 on. Family f, group g
+// holds 1000 * (f + 1) + g, the live types 500 + g.
+std::string HandBuiltLoadTypes(int32_t version)
+{
+    std::string b;
+    const auto int16 = [&](int v) {
+        b.push_back(static_cast<char>(v & 0xFF));
+        b.push_back(static_cast<char>((v >> 8) & 0xFF));
+    };
+    const int groups = version >= 412 ? 51 : 21;
+    for (int g = 0; g < groups; ++g)
+        int16(500 + g);
+    const int families = version >= 512 ? 10 : version >= 490 ? 9 : 0;
+    for (int f = 0; f < families; ++f)
+        for (int g = 0; g < 51; ++g)
+            int16(1000 * (f + 1) + g);
+    return b;
+}
+
+TEST_F(ModelBlockRegions, LoadTypesSitAtTheirByteOffsets)
+{
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        LoadGroupKinds[g] = static_cast<int16_t>(500 + g);
+        for (int f = 0; f <= 9; ++f)
+            DefaultLoadGroupTypes[f][g] = static_cast<int16_t>(1000 * (f + 1) + g);
+    }
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteLoadTypes(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltLoadTypes(523));
+
+    for (const int32_t version : {411, 412, 489, 490, 511, 512, 523}) {
+        SCOPED_TRACE(version);
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltLoadTypes(version) + "X");
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            LoadGroupKinds[g] = -3;
+            for (int f = 0; f < DesignCodeFamilyCount; ++f)
+                DefaultLoadGroupTypes[f][g] = -7;
+        }
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        ReadLoadTypes(f, version);
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends with the last family it holds";
+        const int groups = version >= 412 ? 51 : 21;
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            const int live = g < groups ? 500 + g : 1;
+            EXPECT_EQ(LoadGroupKinds[g], live) << g;
+            for (int fam = 0; fam <= 9; ++fam) {
+                // Before 490 every family takes the live types; family 9 is kept before 512.
+                const int expected = version < 490 ? live : fam == 9 && version < 512 ? -7 : 1000 * (fam + 1) + g;
+                EXPECT_EQ(DefaultLoadGroupTypes[fam][g], expected) << fam << " " << g;
+            }
+        }
+    }
+}
+
+// Region 16 written out byte by byte: the check code with its country (code + 50 x country), the code id
+// from 466 on and the seismic standard (int32) from 503 on.
+std::string HandBuiltCheckCode(int32_t version)
+{
+    std::string b;
+    b.push_back(static_cast<char>(3 + 50 * 1)); // code 3, country 1
+    if (version >= 466)
+        b.push_back(static_cast<char>(6)); // code id
+    if (version >= 503)
+        b.append("\x0D\x0C\x0B\x0A", 4); // seismic standard 0x0A0B0C0D
+    return b;
+}
+
+TEST_F(ModelBlockRegions, CheckCodeSitsAtItsByteOffsets)
+{
+    SteelCheckCode = 3;
+    SteelCheckCountry = 1;
+    SteelCodeId = 6;
+    SeismicCode = 0x0A0B0C0D;
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("w.bin"));
+        WriteCheckCode(f);
+    }
+    EXPECT_EQ(test::ReadFileBytes(Dir.File("w.bin")), HandBuiltCheckCode(523));
+
+    for (const int32_t version : {465, 466, 502, 503, 523}) {
+        SCOPED_TRACE(version);
+        test::WriteFileBytes(Dir.File("r.bin"), HandBuiltCheckCode(version) + "X");
+        SteelCheckCode = 0;
+        SteelCheckCountry = 0;
+        SteelCodeId = 0;
+        SeismicCode = 0;
+        BlockFile f;
+        f.OpenRead(Dir.File("r.bin"));
+        ReadCheckCode(f, version);
+        EXPECT_EQ(f.Remaining(), 1) << "the region ends where its last field ends";
+        EXPECT_EQ(SteelCheckCode, 3);
+        EXPECT_EQ(SteelCheckCountry, 1);
+        const uint8_t codeId = version >= 466 ? 6 : CodeIdOfCheckCode(3);
+        EXPECT_EQ(SteelCodeId, codeId);
+        // Before 503 the standard follows from the code id: 2 for ids 3, 7 and 8, otherwise 1.
+        const int32_t derived = codeId == 3 || codeId == 7 || codeId == 8 ? 2 : 1;
+        EXPECT_EQ(SeismicCode, version >= 503 ? 0x0A0B0C0D : derived);
     }
 }
 
