@@ -254,9 +254,15 @@ void ResetOlderFamilyEntries()
         LastCC* table = DefaultLoadGroupTable(f);
         for (int g : {11, 12}) {
             table[g].SetName(GetIndexedText(580, g));
-            for (double* factor : {&table[g].GammaUnfavourable, &table[g].GammaFavourable, &table[g].ServiceFactor,
-                                   &table[g].ExtraFactor, &table[g].Psi0, &table[g].Psi1, &table[g].Psi2})
-                *factor = 1.0;
+            // Set field by field: the record is packed, so its doubles are never reached through a pointer.
+            LastCC& row = table[g];
+            row.GammaUnfavourable = 1.0;
+            row.GammaFavourable = 1.0;
+            row.ServiceFactor = 1.0;
+            row.ExtraFactor = 1.0;
+            row.Psi0 = 1.0;
+            row.Psi1 = 1.0;
+            row.Psi2 = 1.0;
         }
     }
 }
