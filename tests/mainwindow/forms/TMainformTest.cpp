@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -410,13 +411,14 @@ TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
 namespace veltrik {
 namespace {
 
-// Pictures of the splash and the main window in Dutch and English, for a look by eye: only when
-// VELTRIK_SCREENSHOT_DIR names a folder.
+// Pictures of the splash and the main window in Dutch and English, for a look by eye in the folder that
+// VELTRIK_SCREENSHOT_DIR names; without it they go to a scratch folder, so the windows are still drawn.
 TEST_F(TMainformTest, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    QTemporaryDir scratch;
+    QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
     if (folder.isEmpty())
-        GTEST_SKIP() << "VELTRIK_SCREENSHOT_DIR not set";
+        folder = scratch.path();
     for (int language : {lngDutch, lngEnglish}) {
         const QString tag = language == lngDutch ? "nl" : "en";
         CurrentLanguage = 0;
