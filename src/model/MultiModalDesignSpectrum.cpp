@@ -122,6 +122,22 @@ bool IsTabulatedSiteClass(int32_t k)
     return k >= 0 && k <= 4;
 }
 
+// The four branches shared by the ASCE 7-10 11.4.5 and NSR-10 A.2.6.1 spectra: a rise from 0.4 Plateau at
+// T = 0 to Plateau at T0, the plateau up to TC, LongFactor / T up to TL, LongFactor TL / T² beyond; a negative
+// period gives the plateau.
+double AmericanSpectrumShape(double T, double Plateau, double LongFactor, double T0, double TC, double TL)
+{
+    if (T < kNegativePeriod)
+        return Plateau;
+    if (T <= T0)
+        return Plateau * (0.4 + 0.6 * T / T0);
+    if (T <= TC)
+        return Plateau;
+    if (T <= TL)
+        return LongFactor / T;
+    return LongFactor * TL / (T * T);
+}
+
 } // namespace
 
 double GeneralDesignSpectrum(bool Vertical, bool ENForm, int32_t Divisor, double T, double ag, double q, double S,
@@ -249,6 +265,7 @@ double NSRShortPeriodAcceleration(int32_t SiteClass, double& Fa, double Aa)
     return x * Fa;
 }
 
+
 double ASCE710DesignSpectrum(int32_t SiteClass, double T, double Ss, double S1, double TL, double Fa, double Fv)
 {
     SiteCoefficients(SiteClass, Fa, Fv, Ss, S1);
@@ -260,18 +277,7 @@ double ASCE710DesignSpectrum(int32_t SiteClass, double T, double Ss, double S1, 
         T0 = 0.2 * SD1 / SDS;
         TS = SD1 / SDS;
     }
-    double v;
-    if (T < kNegativePeriod)
-        v = SDS;
-    else if (T <= T0)
-        v = SDS * (0.4 + 0.6 * T / T0);
-    else if (T <= TS)
-        v = SDS;
-    else if (T <= TL)
-        v = SD1 / T;
-    else
-        v = SD1 * TL / (T * T);
-    return v * StandardGravity;
+    return AmericanSpectrumShape(T, SDS, SD1, T0, TS, TL) * StandardGravity;
 }
 
 double NSR10DesignSpectrum(int32_t SiteClass, double T, double Aa, double Av, double Fa, double Fv, double I)
@@ -286,18 +292,7 @@ double NSR10DesignSpectrum(int32_t SiteClass, double T, double Aa, double Av, do
         TC = 0.48 * Av * Fv / (Aa * Fa);
     }
     const double TL = 2.4 * Fv;
-    double v;
-    if (T < kNegativePeriod)
-        v = P;
-    else if (T <= T0)
-        v = P * (0.4 + 0.6 * T / T0);
-    else if (T <= TC)
-        v = P;
-    else if (T <= TL)
-        v = Q / T;
-    else
-        v = Q * TL / (T * T);
-    return v * StandardGravity;
+    return AmericanSpectrumShape(T, P, Q, T0, TC, TL) * StandardGravity;
 }
 
 TMultiModalDesignSpectrum::TMultiModalDesignSpectrum(const TCombinatie& c)
