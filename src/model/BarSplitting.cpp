@@ -52,10 +52,16 @@ void FixSplitPiece(int32_t Bar)
     piece.BendingReleaseZ[pShared] = b.BendingReleaseZ[bEnd];
     piece.BendingReleaseY[pSplit] = RigidEndSpring;
     piece.BendingReleaseZ[pSplit] = RigidEndSpring;
-    uint32_t& sharedConnection = pShared == 0 ? piece.StartConnection : piece.EndConnection;
-    uint32_t& splitConnection = pSplit == 0 ? piece.StartConnection : piece.EndConnection;
-    sharedConnection = bEnd == 0 ? b.StartConnection : b.EndConnection;
-    splitConnection = 0;
+    // Packed fields: assigned by value, never bound to a reference.
+    const uint32_t sharedConnection = bEnd == 0 ? b.StartConnection : b.EndConnection;
+    if (pShared == 0)
+        piece.StartConnection = sharedConnection;
+    else
+        piece.EndConnection = sharedConnection;
+    if (pSplit == 0)
+        piece.StartConnection = 0;
+    else
+        piece.EndConnection = 0;
 
     piece.LateralLengthPositive = piece.LateralLengthNegative = -1.0;
     piece.BucklingLengthY = piece.BucklingLengthZ = -1.0;

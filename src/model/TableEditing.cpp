@@ -228,12 +228,17 @@ void EmptyBarHook(int32_t) {}
 
 void SwapBarEndValues(TBarRecord& bar)
 {
-    std::swap(bar.TaperStart, bar.TaperEnd);
+    // Fields of the packed record are copied by value, never bound to a reference.
+    const double taperStart = bar.TaperStart;
+    bar.TaperStart = bar.TaperEnd;
+    bar.TaperEnd = taperStart;
     for (auto release : {&TBarData::TorsionRelease, &TBarData::BendingReleaseY, &TBarData::BendingReleaseZ}) {
         std::array<double, 2> ends = LoadPacked(bar, release);
         StorePacked(bar, release, {ends[1], ends[0]});
     }
-    std::swap(bar.StartConnection, bar.EndConnection);
+    const uint32_t startConnection = bar.StartConnection;
+    bar.StartConnection = bar.EndConnection;
+    bar.EndConnection = startConnection;
     bar.Mirrored = bar.Mirrored ? 0 : 1;
     bar.RotationAngle = -bar.RotationAngle;
 }

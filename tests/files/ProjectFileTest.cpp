@@ -465,11 +465,13 @@ TEST_F(ProjectFile, EachStructureKeepsItsOwnResultsThroughSwitchesASaveAndAnOpen
     FinalizeModelResults();
     ResultsAvailable = false;
     ASSERT_EQ(ReadProject(path, true), TProjectReadResult::Read);
-    ASSERT_EQ(project.Count(), 2);
-    EXPECT_EQ(project.ActiveIndex(), 2);
+    // Emptying the project made a new list of structures: the reference taken above is gone.
+    TGeometryCollection& read = GetGeometryCollection();
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.ActiveIndex(), 2);
     EXPECT_TRUE(ResultsAvailable);
     EXPECT_EQ(normalForce(), 12.25);
-    project.SwitchTo(1, false);
+    read.SwitchTo(1, false);
     EXPECT_TRUE(ResultsAvailable);
     EXPECT_EQ(BarCount, 1);
     EXPECT_EQ(normalForce(), -3.5);
