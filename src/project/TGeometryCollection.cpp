@@ -1,10 +1,12 @@
 #include "project/TGeometryCollection.h"
 
+#include "analysis/TResultaten.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 
 namespace veltrik {
@@ -266,6 +268,32 @@ void TGeometryCollection::RepaintAll()
 {
     for (const auto& window : FWindows)
         window->FormPaint();
+}
+
+void TGeometryCollection::RefreshSeriesNames(bool UseLive)
+{
+    TGeometry* active = UseLive && FActiveIndex > 0 ? ActiveGeometry() : nullptr;
+    if (active) {
+        // The live structure's objects are lent to its snapshot for the renaming and handed back after.
+        active->SetCombinaties(std::move(CurrentCombinaties));
+        active->SetResultaten(ModelResults);
+    }
+    const auto handBack = [&] {
+        if (!active)
+            return;
+        CurrentCombinaties = active->TakeCombinaties();
+        if (!CurrentCombinaties)
+            CurrentCombinaties = std::make_unique<TCombinaties>();
+        ModelResults = active->SharedResults();
+    };
+    try {
+        for (const auto& g : FGeometries)
+            g->RefreshSeriesNames();
+    } catch (...) {
+        handBack();
+        throw;
+    }
+    handBack();
 }
 
 TGeometryCollection& GetGeometryCollection()

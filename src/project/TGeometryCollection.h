@@ -47,6 +47,9 @@ public:
     bool AnyHasReinforcementResults() const;
     bool AnyHasMemberCheckResults() const;
     void RepaintAll();
+    // Renames the load-group combinations and the result series of every structure (TGeometry::
+    // RefreshSeriesNames); with UseLive the live structure's combinations and results are renamed too.
+    void RefreshSeriesNames(bool UseLive);
 
 private:
     void StoreActive();
