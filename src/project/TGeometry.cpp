@@ -296,6 +296,12 @@ void TGeometry::StoreFromModel()
     // model block, and TimberClass stays 0.
 }
 
+void TGeometry::UpdateFromModel()
+{
+    StoreFromModel();
+    CurrentCombinaties = std::move(FContents->Combinations);
+}
+
 void TGeometry::RestoreToModel()
 {
     TContents& c = *FContents;

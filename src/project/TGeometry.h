@@ -49,6 +49,9 @@ public:
     // Takes the live model into this snapshot / makes this snapshot the live model.
     void StoreFromModel();
     void RestoreToModel();
+    // Takes the live model's nodes, bars and flags into the snapshot of the structure that stays live (its
+    // combinations stay the live ones).
+    void UpdateFromModel();
 
     const std::string& GetName() const;
     void SetName(const std::string& Name);

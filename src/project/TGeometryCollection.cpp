@@ -59,6 +59,7 @@ void TGeometryCollection::AppendStructure(const std::string& Name)
     const int32_t number = Count();
     std::unique_ptr<TStructureW> window = StructureWindowFactory().CreateStructureWindow(number);
     window->SetStructureNumber(number);
+    window->GetStructureCheck().SetGeometry(GetGeometry(number));
     FWindows.push_back(std::move(window));
 }
 
@@ -96,6 +97,7 @@ void TGeometryCollection::AddStructure(const std::string& Name)
     MakeLive(FActiveIndex);
     std::unique_ptr<TStructureW> window = StructureWindowFactory().CreateStructureWindow(FActiveIndex);
     window->SetStructureNumber(FActiveIndex);
+    window->GetStructureCheck().SetGeometry(ActiveGeometry());
     FWindows.push_back(std::move(window));
 
     TStructureW* active = ActiveWindow();
@@ -143,6 +145,7 @@ void TGeometryCollection::CopyStructure(int32_t Source, int32_t Position, const 
 
     std::unique_ptr<TStructureW> made = StructureWindowFactory().CreateStructureWindow(Position);
     TStructureW* window = made.get();
+    window->GetStructureCheck().SetGeometry(copy);
     FWindows.insert(FWindows.begin() + (Position - 1), std::move(made));
     for (int32_t i = Position + 1; i <= static_cast<int32_t>(FWindows.size()); ++i)
         FWindows[static_cast<size_t>(i - 1)]->SetStructureNumber(i);
@@ -301,6 +304,11 @@ TGeometryCollection& GetGeometryCollection()
     if (!Collection)
         InitProjectStructures();
     return *Collection;
+}
+
+bool IsLiveGeometry(const TGeometry* Geometry)
+{
+    return Geometry && Collection && Collection->ActiveGeometry() == Geometry;
 }
 
 void InitProjectStructures()
