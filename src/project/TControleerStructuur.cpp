@@ -268,6 +268,32 @@ struct TControleerStructuur::TModel {
     }
 };
 
+uint64_t LiveGeometryFingerprint()
+{
+    // FNV-1a over the counts, the coordinates and the end nodes.
+    uint64_t h = 1469598103934665603ull;
+    const auto mix = [&](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            h ^= bytes[i];
+            h *= 1099511628211ull;
+        }
+    };
+    mix(&veltrik::NodeCount, sizeof veltrik::NodeCount);
+    mix(&veltrik::BarCount, sizeof veltrik::BarCount);
+    for (int32_t i = 1; i <= veltrik::NodeCount; ++i)
+        if (const TNodeRecord* n = NodeTable[i]) {
+            const double p[3] = {n->X, n->Y, n->Z};
+            mix(p, sizeof p);
+        }
+    for (int32_t j = 1; j <= veltrik::BarCount; ++j)
+        if (const TBarRecord* b = BarTable[j]) {
+            const int32_t ends[2] = {b->StartNode, b->EndNode};
+            mix(ends, sizeof ends);
+        }
+    return h;
+}
+
 // ---- markers
 
 THintStructuurControle::~THintStructuurControle() = default;

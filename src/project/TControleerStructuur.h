@@ -80,6 +80,10 @@ private:
     std::unique_ptr<IHintMarkerImage> FImage;
 };
 
+// A fingerprint of the live nodes' places and the bars' end nodes: a window need not check the structure
+// again on a paint while it is unchanged.
+uint64_t LiveGeometryFingerprint();
+
 class TControleerStructuur {
 public:
     explicit TControleerStructuur(TGeometry* Geometry);
