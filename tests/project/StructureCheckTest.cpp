@@ -8,6 +8,7 @@
 
 #include "../model/ModelFixture.h"
 #include "analysis/ResultsState.h"
+#include "base/Real48.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ModelBlockSettings.h"
@@ -202,6 +203,43 @@ TEST_F(StructureCheck, RepairingEveryFaultOfAKindIsOneUndoStep)
     EXPECT_EQ(UndoActionCode, 25);
     TakeUndoStep();
     EXPECT_EQ(BarCount, 6) << "one undo step takes all three repairs back";
+}
+
+TEST_F(StructureCheck, RepairingEveryCrossingKeepsTheLoadsOnTheirBars)
+{
+    // Two X's; only the first bar of the second one carries a load (2 kN/m over its whole length). The
+    // first repair renumbers the bars, so the pieces must take the loads their bar holds now.
+    Cross();
+    const int32_t a = AddNode(10, 10), b = AddNode(12, 12), c = AddNode(10, 12), d = AddNode(12, 10);
+    const int32_t loaded = AddBar(a, b, nullptr);
+    AddBar(c, d, nullptr);
+    TBarLoadItemData load{};
+    load.Kind = 'Y';
+    load.Value3 = DoubleToReal48(-2.0);
+    load.Value4 = DoubleToReal48(-2.0);
+    AppendToChain(BarTable[loaded]->LoadChain[0], load);
+    EXPECT_FALSE(Check().Check());
+    ASSERT_EQ(Kinds(), (std::vector<std::string>{"STAAFSNIJDEN", "STAAFSNIJDEN"}));
+
+    Check().GetMarker(1)->RepairAll();
+    ASSERT_EQ(BarCount, 8);
+    EXPECT_EQ(Check().MarkerCount(), 0);
+    int32_t carrying = 0;
+    for (int32_t bar = 1; bar <= BarCount; ++bar) {
+        const TNodeRecord& s = *NodeTable[BarTable[bar]->StartNode];
+        const TNodeRecord& e = *NodeTable[BarTable[bar]->EndNode];
+        const bool onLoadedBar = std::fabs((e.Y - s.Y) - (e.X - s.X)) < 1e-9 && s.X >= 10;
+        const TBarLoadItem* item = BarTable[bar]->LoadChain[0];
+        EXPECT_EQ(item != nullptr, onLoadedBar) << "bar " << bar;
+        if (!item)
+            continue;
+        ++carrying;
+        EXPECT_EQ(item->Kind, 'Y');
+        EXPECT_EQ(Real48ToDouble(item->Value3), -2.0);
+        EXPECT_EQ(item->Next, nullptr);
+    }
+    EXPECT_EQ(carrying, 2) << "both halves of the loaded bar";
+    EXPECT_EQ(UndoActionCode, 25);
 }
 
 TEST_F(StructureCheck, RepairsSplitTheLiveBarAfterBarsWereDeletedWithoutAStore)
