@@ -306,6 +306,11 @@ TGeometryCollection& GetGeometryCollection()
     return *Collection;
 }
 
+TGeometryCollection* FindGeometryCollection()
+{
+    return Collection.get();
+}
+
 bool IsLiveGeometry(const TGeometry* Geometry)
 {
     return Geometry && Collection && Collection->ActiveGeometry() == Geometry;

@@ -66,6 +66,8 @@ std::string DefaultStructureName(int32_t Number);
 // The one collection of the running program (the main window's). Created by InitProjectStructures, which
 // also resets it to one structure; FreeProjectStructures ends it (tests).
 TGeometryCollection& GetGeometryCollection();
+// The collection when there is one (nullptr before InitProjectStructures and after FreeProjectStructures).
+TGeometryCollection* FindGeometryCollection();
 // Whether Geometry is the live structure's snapshot (false while there is no collection).
 bool IsLiveGeometry(const TGeometry* Geometry);
 void InitProjectStructures();

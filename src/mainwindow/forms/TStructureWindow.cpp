@@ -38,7 +38,9 @@ void TStructureView::paintEvent(QPaintEvent* Event)
 void TStructureView::ShowStructureCheck()
 {
     FCheckQueued = false;
-    TGeometryCollection& project = GetGeometryCollection();
+    if (!FindGeometryCollection())
+        return; // the program is ending
+    TGeometryCollection& project = *FindGeometryCollection();
     TStructureW* window = project.GetWindow(Number);
     if (!window || window != project.ActiveWindow() || !IsActiveView())
         return;

@@ -35,6 +35,11 @@ TEST(HintMarkerControl, PictureHintAndTheMenuOfTheFourActions)
     const QImage picture = THintMarkerControl::MarkerPicture().toImage();
     EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0) << "transparent ground";
     EXPECT_GT(picture.pixelColor(16, 20).alpha(), 0);
+    if (const char* folder = std::getenv("VELTRIK_SCREENSHOTS")) {
+        window.show();
+        QApplication::processEvents();
+        window.grab().save(QString(folder) + "/marker.png");
+    }
     image->MoveTo(7, 8);
     EXPECT_EQ(control->pos(), QPoint(7, 8));
 
