@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/ResultSeriesNames.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
@@ -10,7 +11,6 @@
 #include "base/MainWindowLink.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
-#include "analysis/ResultSeriesNames.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
