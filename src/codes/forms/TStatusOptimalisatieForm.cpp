@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "analysis/forms/TCalculationHalbekDlg.h"
+#include "analysis/CalculationStatus.h"
 #include "base/LanguageTable.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/PreferenceFolder.h"
@@ -43,19 +43,22 @@ TStatusOptimalisatieForm::TStatusOptimalisatieForm(QWidget* parent) : QDialog(pa
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { FStopped = true; });
 }
 
-void TStatusOptimalisatieForm::AttachToAnalysisDialog(TCalculationHalbekDlg* Dlg)
+void TStatusOptimalisatieForm::AttachToAnalysisDialog(ICalculationDialog* Dlg)
 {
     FDialog = Dlg;
+    FDialogGuard = dynamic_cast<QObject*>(Dlg);
 }
 
 void TStatusOptimalisatieForm::DetachFromAnalysisDialog()
 {
     FDialog = nullptr;
+    FDialogGuard = nullptr;
 }
 
 bool TStatusOptimalisatieForm::IsAttached() const
 {
-    return !FDialog.isNull();
+    // A dialog that was freed reads as detached.
+    return FDialog && !FDialogGuard.isNull();
 }
 
 void TStatusOptimalisatieForm::SetStopped(bool Value)

@@ -14,7 +14,7 @@ class QToolButton;
 
 namespace veltrik {
 
-class TCalculationHalbekDlg;
+class ICalculationDialog;
 class TQtTaalBox;
 
 class TStatusOptimalisatieForm : public QDialog, public IOptimisationStatus {
@@ -22,7 +22,8 @@ class TStatusOptimalisatieForm : public QDialog, public IOptimisationStatus {
 public:
     explicit TStatusOptimalisatieForm(QWidget* parent = nullptr);
 
-    void AttachToAnalysisDialog(TCalculationHalbekDlg* Dlg);
+    // Dlg: the analysis progress dialog (TCalculationHalbekDlg), not owned; watched so that its end detaches.
+    void AttachToAnalysisDialog(ICalculationDialog* Dlg);
     void DetachFromAnalysisDialog();
 
     bool IsAttached() const override;
@@ -43,7 +44,8 @@ private:
     void FormActivate();
 
     bool FStopped = false;
-    QPointer<TCalculationHalbekDlg> FDialog;
+    ICalculationDialog* FDialog = nullptr;
+    QPointer<QObject> FDialogGuard;
 };
 
 // The program's window (created at start-up) made the optimiser's status.
