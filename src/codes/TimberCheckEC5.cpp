@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -408,9 +409,15 @@ double ComputeStationTimberC1(int32_t Bar, int32_t Station)
 void CheckTimberStabilityOfBar(int32_t Bar)
 {
     const double* w = BarWorkBlocks ? BarWorkBlock(Bar) : nullptr;
-    double* res = ResultsOf(Bar);
-    if (!w || !res)
+    if (!w)
         return;
+    // Without station arrays the groups of the block are still updated.
+    std::vector<double> scratch;
+    double* res = ResultsOf(Bar);
+    if (!res) {
+        scratch.assign(BarResultBlockSize, 0.0);
+        res = scratch.data();
+    }
     const auto F = [w](int k, int s) { return w[BarWorkForceBase[k] + s]; };
     for (int32_t s = 1; s <= StationCount; ++s) {
         const double keptBuckling = res[st::BucklingRatio + s];

@@ -326,6 +326,23 @@ TEST_F(TimberCheckEC5Test, ARecheckWithLongerLengthsKeepsCombinationsAndMarksEmp
     EXPECT_EQ(Group(tgFlexuralBuckling).Ratio, -1.0);
 }
 
+TEST_F(TimberCheckEC5Test, ABarThatBecameTimberAfterTheTableWasBuiltStartsFromAResetBlock)
+{
+    OneBar(TimberRectangle(100, 200), 3);
+    TFixedSectionRecord steel = IpeSection();
+    BarTable[1]->Section = steel;
+    RunTimberChecksForCombination(1, 0);
+    ASSERT_TRUE(TimberDesign.TimberResultTable);
+    EXPECT_EQ((*TimberDesign.TimberResultTable)[1], nullptr); // not timber when the table was built
+    BarTable[1]->Section = TimberRectangle(100, 200);
+    SetForceAllStations(1, 4, 8);
+    RunTimberChecksForCombination(2, 0);
+    ASSERT_NE((*TimberDesign.TimberResultTable)[1], nullptr);
+    EXPECT_NEAR(Group(tgBending).Ratio, 0.8125, 1e-9);
+    EXPECT_EQ(Group(tgBending).Combination, 2);
+    EXPECT_EQ(Group(tgTension).Combination, 0);
+}
+
 TEST(TimberResultRecord, ImageRoundTripsAndAnOlderImageTakesTheFillIn)
 {
     TTimberResultBlock b;
