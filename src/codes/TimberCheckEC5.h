@@ -10,7 +10,9 @@
 //   857 M_z (kNm) of that case, 868 its buckling ratio, 802 M_y (kNm) of the governing lateral-torsional
 //   case, 879 its ratio.
 // The model file keeps the first five of these (659, 670, 747, 813, 824): the ratios the plots and the
-// dialogs show, and the C1 that a re-check by the check object (the optimiser) needs besides its own forces.
+// dialogs show, the C1 that a re-check by the check object (the optimiser) needs besides its own forces, and
+// N and M_y of the buckling case. The reader takes the two other inputs of a stability re-check (857, 802)
+// from the forces that governed each station's stability in the bar's check object.
 //
 // A zero section property, length or restraint spacing makes the checks of that station not computable:
 // the station gets -2 (when nothing larger was found) and the run goes on.

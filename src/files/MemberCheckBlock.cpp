@@ -217,6 +217,16 @@ void InstallMemberChecks(TReadMemberChecks* Data)
         for (int32_t base : timberstation::Stored)
             for (int j = 1; j <= StationCount; ++j)
                 block[base + j] = v.Values[static_cast<size_t>(i++)];
+        // M_z of the buckling case and M_y of the lateral-torsional case are not stored; a re-check of the
+        // stability after reading takes them from the forces that governed the station's stability, which
+        // the check object keeps, rather than from zeros.
+        const TCheckNorm* check = TimberObjectOf(v.Bar);
+        if (!check)
+            continue;
+        for (int j = 1; j <= StationCount; ++j) {
+            block[timberstation::BucklingMz + j] = check->StabilityGoverningForce[5][j] / 1e6;
+            block[timberstation::LtbMy + j] = check->StabilityGoverningForce[4][j] / 1e6;
+        }
     }
     for (const TReadMemberChecks::TBarValues& v : Data->StationValues) {
         double* block = BarResultBlocks ? BarResultBlock(v.Bar) : nullptr;

@@ -961,6 +961,8 @@ protected:
         check->GoverningRatio[0] = 0.375;
         check->GoverningCaption[0] = "Combinatie 2";
         check->StabilityGoverningForce[0][4] = -60e3;
+        check->StabilityGoverningForce[4][2] = 5e6;  // M_y and M_z (Nmm) that governed station 2
+        check->StabilityGoverningForce[5][2] = 1.5e6;
         BarCheckList.push_back(std::move(check));
         TimberDesign.TimberResultTable = std::make_unique<TTimberResultTable>();
         auto block = std::make_unique<TTimberResultBlock>();
@@ -975,6 +977,7 @@ protected:
         BarResultBlock(3)[747 + 5] = 3.14;  // C1, stored
         BarResultBlock(3)[824 + 11] = -6.5; // M_y of the buckling case, stored
         BarResultBlock(3)[857 + 2] = 7;     // M_z of the buckling case, not stored
+        BarResultBlock(3)[802 + 2] = 6;     // M_y of the lateral-torsional case, not stored
     }
     void TearDown() override
     {
@@ -1004,7 +1007,10 @@ TEST_F(ModelBlockWithTimber, TimberBarsKeepTheirObjectsStationValuesAndBlocks)
     EXPECT_EQ(*(*TimberDesign.TimberResultTable)[3], written);
     EXPECT_EQ(BarResultBlock(3)[747 + 5], 3.14);
     EXPECT_EQ(BarResultBlock(3)[824 + 11], -6.5);
-    EXPECT_EQ(BarResultBlock(3)[857 + 2], 0.0);
+    // Not stored: taken from the forces that governed the station's stability in the check object.
+    EXPECT_EQ(BarResultBlock(3)[857 + 2], 1.5);
+    EXPECT_EQ(BarResultBlock(3)[802 + 2], 5.0);
+    EXPECT_EQ(BarResultBlock(3)[857 + 3], 0.0);
     // The design strengths follow from the settings read: f_m,d = 0.8 x 24 / 1.3.
     EXPECT_DOUBLE_EQ(TimberDesign.TimberDesignStrengths.Fmd, 0.8 * 24 / 1.3);
     EXPECT_EQ(FirstDifference(Write("again.tv3"), bytes), -1);
