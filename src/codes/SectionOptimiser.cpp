@@ -450,7 +450,7 @@ bool TCheckNorm::EstimateOptimalSection(uint8_t Criterion, const TOptimisationSe
         } while (done && !status.IsStopped());
         OptimalSection = bestSection;
         Trace("Optimale Sectie = " + GroupName(OptimalSection) + " " + SectionName(OptimalSection));
-        if (OptimalSection.Bytes[R::kCompute] != 0 && IsParametric(OptimalSection))
+        if (OptimalSection.Bytes[R::kCompute] != 0)
             RecomputeSectionRecordProperties(OptimalSection);
     } catch (...) {
         ShowCheckMessage(Text(kTextBarFailedA) + std::to_string(BarNo) + Text(kTextBarFailedB));

@@ -59,8 +59,7 @@ void StoreShapeValues(TFixedSectionRecord& r, const TShapePropertyArray& a)
 }
 
 // The station values check 14 overwrites, in this order.
-constexpr int32_t kKeptStationBases[5] = {st::LtbMy, st::BucklingN, st::BucklingMy, st::BucklingMz,
-                                          st::StabilityRatio};
+constexpr int32_t kKeptStationBases[5] = {st::LtbMy, st::BucklingN, st::BucklingMy, st::BucklingMz, st::StabilityRatio};
 
 } // namespace
 

@@ -76,9 +76,8 @@ double StoredProperty(const TFixedSectionRecord& r, int k)
 
 std::string UpperMaterialName(const TFixedSectionRecord& r)
 {
-    std::string name =
-        byteimage::GetShortString(r.Bytes, RecordOffsets::kMaterial + TFixedMaterialRecord::kName,
-                                  TFixedMaterialRecord::kNameLength);
+    std::string name = byteimage::GetShortString(r.Bytes, RecordOffsets::kMaterial + TFixedMaterialRecord::kName,
+                                                 TFixedMaterialRecord::kNameLength);
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
@@ -202,8 +201,7 @@ TTimberResultBlock& EnsureBlock(int32_t Bar)
 
 bool IsTimberSectionCheckable(const TFixedSectionRecord& Section)
 {
-    const int16_t kind =
-        byteimage::Get<int16_t>(Section.Bytes, RecordOffsets::kMaterial + TFixedMaterialRecord::kKind);
+    const int16_t kind = byteimage::Get<int16_t>(Section.Bytes, RecordOffsets::kMaterial + TFixedMaterialRecord::kKind);
     const int shape = RecordShape(Section);
     return kind == kTimberKind && shape >= 1 && shape <= 11;
 }
@@ -522,8 +520,8 @@ void RunTimberChecksForCombination(int32_t Index, int32_t BarNo)
         CheckTimberBarResistance(i);
         CheckTimberStabilityOfBar(i);
         block = TimberDesign.TimberWorkBlock;
-        // A new check object clears the station ratios and the common loop counts a failed position as 0; the engine's mark of a station it could
-        // not compute must not read as a pass.
+        // A new check object clears the station ratios and the common loop counts a failed position as 0; the engine's
+        // mark of a station it could not compute must not read as a pass.
         double* res = ResultsOf(i);
         double marks[2][StationCount + 1] = {};
         if (res)

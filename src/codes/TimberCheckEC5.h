@@ -54,8 +54,8 @@ void RunTimberChecksForCombination(int32_t Index, int32_t BarNo);
 
 // The seven section checks at the station (forces in kN and kNm, N positive in tension); updates groups 1
 // to 7 of the working block; the largest ratio (0 when none). Throws ETimberNotComputable.
-double CheckTimberSectionAtStation(int32_t Bar, int32_t Station, double N, double Vy, double Vz, double Mt,
-                                   double My, double Mz);
+double CheckTimberSectionAtStation(int32_t Bar, int32_t Station, double N, double Vy, double Vz, double Mt, double My,
+                                   double Mz);
 void CheckTimberBarResistance(int32_t Bar);
 
 // The two stability checks at the station with TimberC1; updates groups 8 and 9; the larger ratio, and each

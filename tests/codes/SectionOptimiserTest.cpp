@@ -48,8 +48,12 @@ protected:
         TSektieBibliotheek library(1);
         library.AddGroup("KVH");
         const int g = library.FindGroup("KVH");
-        for (const auto& [h, name] : std::vector<std::pair<double, std::string>>{
-                 {160, "100x160"}, {200, "100x200"}, {220, "100x220 A"}, {220, "100x220 B"}, {240, "100x240"}, {280, "100x280"}})
+        for (const auto& [h, name] : std::vector<std::pair<double, std::string>>{{160, "100x160"},
+                                                                                 {200, "100x200"},
+                                                                                 {220, "100x220 A"},
+                                                                                 {220, "100x220 B"},
+                                                                                 {240, "100x240"},
+                                                                                 {280, "100x280"}})
             library.AddFixedSection(g, Named(TimberRectangle(100, h), "KVH", name));
         library.Save(Dir.File("timber.tvs"));
         FLibrary = SectionLibraryFileName;
@@ -106,12 +110,12 @@ TEST_F(SectionOptimiserTest, TheSearchStepsThroughTheFamilyByIy)
         const char* optimal;
         bool result;
     } cases[] = {
-        {"100x240", 240, 8, 0.9, "100x200", true},   // down twice, one too far, back up
-        {"100x160", 160, 8, 0.9, "100x200", true},   // up once
-        {"100x200", 200, 12, 0.9, "100x240", true},  // up past the equal pair: 220 gives 1.01
+        {"100x240", 240, 8, 0.9, "100x200", true},     // down twice, one too far, back up
+        {"100x160", 160, 8, 0.9, "100x200", true},     // up once
+        {"100x200", 200, 12, 0.9, "100x240", true},    // up past the equal pair: 220 gives 1.01
         {"100x200", 200, 9.5, 0.9, "100x220 A", true}, // of two equal I_y the first in library order
-        {"100x160", 160, 1, 0.9, "100x160", false},  // already the smallest: no step down
-        {"100x280", 280, 40, 0.9, "100x280", false}, // already the largest and still too weak
+        {"100x160", 160, 1, 0.9, "100x160", false},    // already the smallest: no step down
+        {"100x280", 280, 40, 0.9, "100x280", false},   // already the largest and still too weak
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start + std::string(" M ") + std::to_string(c.M));
@@ -177,11 +181,9 @@ TEST(StepDimension, BoundsStopTheStep)
         double value, delta, upper, lower, result;
         bool free;
     } cases[] = {
-        {200, 20, -1, -1, 220, true},
-        {240, 20, 250, -1, 250, false},
+        {200, 20, -1, -1, 220, true},   {240, 20, 250, -1, 250, false},
         {10, -20, -1, -1, 0.01, false}, // never zero or negative
-        {100, -20, -1, 90, 90, false},
-        {100, -20, 300, 50, 80, true},
+        {100, -20, -1, 90, 90, false},  {100, -20, 300, 50, 80, true},
     };
     for (const auto& c : cases) {
         double v = c.value;
@@ -194,7 +196,8 @@ TEST(StepDimension, BoundsStopTheStep)
 
 TEST_F(SectionOptimiserTest, OptimiseStructureKeepsTheLargerOfEqualSectionsAndReplaces)
 {
-    Beams({{Named(TimberRectangle(100, 240), "KVH", "100x240"), 8}, {Named(TimberRectangle(100, 240), "KVH", "100x240"), 12}});
+    Beams({{Named(TimberRectangle(100, 240), "KVH", "100x240"), 8},
+           {Named(TimberRectangle(100, 240), "KVH", "100x240"), 12}});
     TOptimisationSettings settings{};
     // Without replacing: each bar's own optimum, then the larger of the two for both.
     EXPECT_TRUE(OptimiseStructure(ocBoth, osAll, settings, false, false, false, 0.9));
@@ -214,7 +217,8 @@ TEST_F(SectionOptimiserTest, OptimiseStructureKeepsTheLargerOfEqualSectionsAndRe
 
 TEST_F(SectionOptimiserTest, TheStopButtonEndsTheRunAndScopeThreeWithNothingVisibleDoesNothing)
 {
-    Beams({{Named(TimberRectangle(100, 240), "KVH", "100x240"), 8}, {Named(TimberRectangle(100, 240), "KVH", "100x240"), 8}});
+    Beams({{Named(TimberRectangle(100, 240), "KVH", "100x240"), 8},
+           {Named(TimberRectangle(100, 240), "KVH", "100x240"), 8}});
     TOptimisationSettings settings{};
     Status.StopAt = 1; // pressed during the first bar's search
     EXPECT_FALSE(OptimiseStructure(ocBoth, osAll, settings, true, false, false, 0.9));

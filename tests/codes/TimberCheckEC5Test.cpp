@@ -64,11 +64,11 @@ TEST(TimberC1, MomentGradientFactorIsCappedAt2Point3Pi)
     const struct {
         double Ma, Mb, C1;
     } cases[] = {
-        {10, -10, 7.226},   // psi = -1: the quadratic would give 9.74
-        {10, -4, 6.9704},   // psi = -0.4: 5.5 + 1.32 + 0.1504
-        {10, 0, 5.5},       // psi = 0
-        {10, 10, 3.14},     // psi = 1
-        {0.00005, 0, 3.14}, // both below 0.0001 kNm: psi = 1
+        {10, -10, 7.226},                       // psi = -1: the quadratic would give 9.74
+        {10, -4, 6.9704},                       // psi = -0.4: 5.5 + 1.32 + 0.1504
+        {10, 0, 5.5},                           // psi = 0
+        {10, 10, 3.14},                         // psi = 1
+        {0.00005, 0, 3.14},                     // both below 0.0001 kNm: psi = 1
         {4, 10, 5.5 - 3.3 * 0.4 + 0.94 * 0.16}, // the smaller over the larger
     };
     for (const auto& c : cases) {

@@ -27,9 +27,19 @@ inline TFixedSectionRecord TimberRectangle(double b, double h, const std::string
     byteimage::PutShortString(r.Bytes, R::kMaterial + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength,
                               material);
     const double It = b * b * b * h * (1.0 / 3 - 0.21 * b / h * (1 - std::pow(b / h, 4) / 12));
-    const double props[13] = {b * h * h * h / 12, b * h * h / 6, b * h * h / 4, h / std::sqrt(12.0), b * h,
-                              h * b * b * b / 12, h * b * b / 6, h * b * b / 4, b / std::sqrt(12.0), b * h,
-                              0, It, 0};
+    const double props[13] = {b * h * h * h / 12,
+                              b * h * h / 6,
+                              b * h * h / 4,
+                              h / std::sqrt(12.0),
+                              b * h,
+                              h * b * b * b / 12,
+                              h * b * b / 6,
+                              h * b * b / 4,
+                              b / std::sqrt(12.0),
+                              b * h,
+                              0,
+                              It,
+                              0};
     PutRecordReal(r, R::kA, b * h);
     for (int k = 0; k < 13; ++k)
         PutRecordReal(r, R::kProperties + 6 * k, props[k]);

@@ -84,10 +84,7 @@ protected:
         }
     }
     // A length in m as typed in the user's length unit.
-    static std::string Length(double m)
-    {
-        return FormatQuantity(10001, m);
-    }
+    static std::string Length(double m) { return FormatQuantity(10001, m); }
     static const TTimberCheckGroup& Group(int g) { return (*TimberDesign.TimberResultTable)[1]->Group[g]; }
     static double StabilityRatio(int s) { return BarResultBlock(1)[timberstation::StabilityRatio + s]; }
 };
