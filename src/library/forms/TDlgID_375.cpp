@@ -394,7 +394,7 @@ QWidget* TDlgID_375::BuildPropertyFields()
     grid->setContentsMargins(0, 0, 0, 0);
     auto add = [this, box, grid](const TPropertyField& f, int row, int column) {
         grid->addWidget(Label(box, ItemName(f.Caption), ""), row, column);
-        auto* edit = Edit(box, f.Edit, 12);
+        auto* edit = Edit(box, f.Edit, 14);
         const int item = f.Edit;
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         grid->addWidget(edit, row, column + 1);

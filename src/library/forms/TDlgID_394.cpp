@@ -209,6 +209,7 @@ void TDlgID_394::BuildLayout()
     connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(note, 1);
+    bottom->addStretch();
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     bottom->addWidget(help);
