@@ -1,6 +1,7 @@
 #include "library/forms/TDlgID_340.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -347,6 +348,15 @@ void TDlgID_340::ValueChanged(int itemNr)
         return;
     }
     SetMaterialValue(MaterialRecordList[static_cast<size_t>(FSelected)], itemNr - kFirstValue + 1, value);
+}
+
+void TDlgID_340::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpFor(kFormName, CurrentLanguage);
+        return;
+    }
+    TMyDialog::keyPressEvent(event);
 }
 
 void TDlgID_340::done(int result)

@@ -1,6 +1,7 @@
 #include "library/forms/TDlgID_375.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -999,6 +1000,15 @@ void TDlgID_375::OkClicked()
     }
     FConfirmed = true;
     FMayClose = true;
+}
+
+void TDlgID_375::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpFor(kFormName, CurrentLanguage);
+        return;
+    }
+    TMyDialog::keyPressEvent(event);
 }
 
 void TDlgID_375::done(int result)

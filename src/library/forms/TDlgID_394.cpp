@@ -1,6 +1,7 @@
 #include "library/forms/TDlgID_394.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -604,6 +605,15 @@ void TDlgID_394::ConfirmBars()
     RebuildUsedSectionsMenu();
     RebuildUsedMaterialsMenu();
     QApplication::restoreOverrideCursor();
+}
+
+void TDlgID_394::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpFor(kFormName, CurrentLanguage);
+        return;
+    }
+    TMyDialog::keyPressEvent(event);
 }
 
 void TDlgID_394::done(int result)

@@ -40,6 +40,8 @@ public:
 
 protected:
     void done(int result) override;
+    // F1: the help of this form.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildLayout();
