@@ -22,9 +22,18 @@ int ListIndexOfShape(int shape);
 
 // Row k (1..10) of the dimension fields: caption label 3k + 5, edit 3k + 6, unit label 3k + 7.
 constexpr int DimensionRowCount = 10;
-constexpr int DimensionCaptionItem(int row) { return 3 * row + 5; }
-constexpr int DimensionEditItem(int row) { return 3 * row + 6; }
-constexpr int DimensionUnitItem(int row) { return 3 * row + 7; }
+constexpr int DimensionCaptionItem(int row)
+{
+    return 3 * row + 5;
+}
+constexpr int DimensionEditItem(int row)
+{
+    return 3 * row + 6;
+}
+constexpr int DimensionUnitItem(int row)
+{
+    return 3 * row + 7;
+}
 // The caption of each row for a shape; an empty caption is a hidden row.
 std::array<std::string, DimensionRowCount> DimensionRowCaptions(int shape);
 // The row in which dimension K (1..10) of a shape is typed; 0 when it has no visible field.

@@ -15,11 +15,11 @@ class TSectie;
 
 struct TSectionDialogInput {
     int Shape = 1;
-    TShapeDimensions Dimensions{};  // mm, as stored
-    double UnitWeight = 0;          // kN/m³
-    int SteelGrade = 1;             // 1..5
-    double FabricationKind = 0;     // 0..2, -1 for a material that is not steel
-    bool SteelPanel = false;        // the effective values are wanted
+    TShapeDimensions Dimensions{}; // mm, as stored
+    double UnitWeight = 0;         // kN/m³
+    int SteelGrade = 1;            // 1..5
+    double FabricationKind = 0;    // 0..2, -1 for a material that is not steel
+    bool SteelPanel = false;       // the effective values are wanted
 };
 
 struct TSectionDialogValues {

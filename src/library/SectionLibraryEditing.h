@@ -45,7 +45,7 @@ public:
 private:
     void SizeGroupLists(int groups);
 
-    std::vector<std::string> FPendingNames; // [0] unused
+    std::vector<std::string> FPendingNames;  // [0] unused
     std::vector<std::string> FOldGroupNames; // [0] unused
     std::vector<std::string> FNewGroupNames;
 };

@@ -24,12 +24,14 @@ inline TFixedMaterialRecord Material(const std::string& name, double E, double n
     return m;
 }
 
-inline TFixedMaterialRecord Steel() { return Material("staal", 2.1e8, 0.3, 78.5, 1.2e-5, 1); }
+inline TFixedMaterialRecord Steel()
+{
+    return Material("staal", 2.1e8, 0.3, 78.5, 1.2e-5, 1);
+}
 
 // A section record of a group and name, shape, dimensions (D1 first), computed, of Material.
 inline TFixedSectionRecord Section(const std::string& group, const std::string& name, int shape,
-                                   std::initializer_list<double> dims,
-                                   const TFixedMaterialRecord& material = Steel())
+                                   std::initializer_list<double> dims, const TFixedMaterialRecord& material = Steel())
 {
     using R = TFixedSectionRecord;
     R rec;
@@ -56,6 +58,9 @@ inline int32_t AppendBar(const TFixedSectionRecord& rec, bool selected = false)
     return BarCount;
 }
 
-inline const TFixedSectionRecord& BarSection(int32_t b) { return BarTable[b]->Section; }
+inline const TFixedSectionRecord& BarSection(int32_t b)
+{
+    return BarTable[b]->Section;
+}
 
 } // namespace veltrik::test

@@ -99,10 +99,10 @@ TEST_F(MaterialLibraryEditing, BarsAreOfferedTheLibraryValuesOncePerMaterial)
         SetRecordReal(rec, R::kA, A);
         return rec;
     };
-    const int c1 = AppendBar(withArea(Section("@P@", "B1", 1, {200, 400}, Material("C25/30", 3e7, 0.2, 24, 1e-5, 2)),
-                                      80000));
-    const int c2 = AppendBar(withArea(Section("@P@", "B2", 1, {200, 500}, Material("C25/30", 3e7, 0.2, 24, 1e-5, 2)),
-                                      100000));
+    const int c1 =
+        AppendBar(withArea(Section("@P@", "B1", 1, {200, 400}, Material("C25/30", 3e7, 0.2, 24, 1e-5, 2)), 80000));
+    const int c2 =
+        AppendBar(withArea(Section("@P@", "B2", 1, {200, 500}, Material("C25/30", 3e7, 0.2, 24, 1e-5, 2)), 100000));
     const int wood = AppendBar(Section("@P@", "H1", 1, {100, 200}, Material("hout", 1e7, 0.3, 5, 5e-6, 3)));
     const int otherCase = AppendBar(Section("@P@", "H2", 1, {100, 200}, Material("Hout", 1e7, 0.3, 5, 5e-6, 3)));
     const int steel = AppendBar(Section("@P@", "S", 1, {100, 200}, Material("staal", 2.1e8, 0.3, 78.5, 1.2e-5, 1)));

@@ -101,8 +101,7 @@ TEST_F(SectionNameClash, AnUnselectedBarWithTheNameAndOtherDataClashes)
         {"project section of other dimensions", Section("@P@", "HEA-HEA 390", 4, {200, 400, 8.6, 13.5, 27}), false,
          false},
         {"the same bar selected", Section("@P@", "HEA-HEA 390", 4, {200, 400, 8.6, 13.5, 27}), true, true},
-        {"a library bar shows group and name", Section("HEA", "HEA 390", 4, {200, 400, 8.6, 13.5, 27}), false,
-         false},
+        {"a library bar shows group and name", Section("HEA", "HEA 390", 4, {200, 400, 8.6, 13.5, 27}), false, false},
         {"the same data", Section("HEA", "HEA 390", 4, {200, 390, 8.6, 13.5, 27}), false, true},
         {"another name", Section("@P@", "HEA 390", 4, {1, 2, 3}), false, true},
     };

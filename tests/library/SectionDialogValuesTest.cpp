@@ -43,8 +43,8 @@ TEST_F(SectionDialogValues, PropertiesAndWeightMatchTheClosedForms)
     };
     const TCase cases[] = {
         // b 100, h 200
-        {"rectangle", 1, Dims({100, 200}), 20000, 100 * 8e6 / 12, 100 * 40000 / 6.0, 100 * 40000 / 4.0,
-         200 * 1e6 / 12, 200 * 10000 / 6.0, 200 * 10000 / 4.0},
+        {"rectangle", 1, Dims({100, 200}), 20000, 100 * 8e6 / 12, 100 * 40000 / 6.0, 100 * 40000 / 4.0, 200 * 1e6 / 12,
+         200 * 10000 / 6.0, 200 * 10000 / 4.0},
         // b 100, h 200, walls 10: inside 80 x 180
         {"rectangular hollow", 9, Dims({100, 200, 10, 10}), 20000 - 80 * 180, (100 * 8e6 - 80 * 5832000.0) / 12,
          (100 * 8e6 - 80 * 5832000.0) / 12 / 100, (100 * 40000 - 80 * 32400.0) / 4, (200 * 1e6 - 180 * 512000.0) / 12,
@@ -147,8 +147,8 @@ TEST_F(SectionDialogValues, DerivedValuesOfALibrarySectionIgnoreTheDialogsSymmet
     const double d[] = {10, 300, 95, 60, 95, 95, 15, 15, 15, 15};
     for (int k = 1; k <= 10; ++k)
         s.SetDimension(k, d[k - 1]);
-    const TShapeProperties p = ComputeShapeProperties(5, TShapeDimensionValues{10, 300, 95, 60, 95, 95, 15, 15, 15, 15},
-                                                      false, 0.0, 1);
+    const TShapeProperties p =
+        ComputeShapeProperties(5, TShapeDimensionValues{10, 300, 95, 60, 95, 95, 15, 15, 15, 15}, false, 0.0, 1);
     s.SetArea(p.A);
     s.SetWy(p.Wy);
     s.SetWz(p.Wz);

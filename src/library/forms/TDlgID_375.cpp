@@ -91,20 +91,13 @@ struct TPropertyField {
     double TShapeProperties::*Value; // nullptr: the weight per length
 };
 constexpr TPropertyField kPropertyFields[] = {
-    {kAreaItem, 41, 53, qArea, &TShapeProperties::A},
-    {kWeightItem, 42, 54, qWeight, nullptr},
-    {43, 63, 70, qSecondMoment, &TShapeProperties::Iy},
-    {44, 62, 71, qModulus, &TShapeProperties::Wy},
-    {45, 61, 72, qModulus, &TShapeProperties::WplY},
-    {46, 60, 73, qRadius, &TShapeProperties::iiY},
-    {47, 59, 74, qArea, &TShapeProperties::AVZ},
-    {48, 67, 75, qSecondMoment, &TShapeProperties::Iz},
-    {49, 66, 76, qModulus, &TShapeProperties::Wz},
-    {50, 65, 86, qModulus, &TShapeProperties::WplZ},
-    {51, 64, 91, qRadius, &TShapeProperties::iiZ},
-    {84, 85, 92, qArea, &TShapeProperties::AVY},
-    {87, 89, 55, qTorsion, &TShapeProperties::IT},
-    {88, 90, 56, qWarping, &TShapeProperties::IW},
+    {kAreaItem, 41, 53, qArea, &TShapeProperties::A},   {kWeightItem, 42, 54, qWeight, nullptr},
+    {43, 63, 70, qSecondMoment, &TShapeProperties::Iy}, {44, 62, 71, qModulus, &TShapeProperties::Wy},
+    {45, 61, 72, qModulus, &TShapeProperties::WplY},    {46, 60, 73, qRadius, &TShapeProperties::iiY},
+    {47, 59, 74, qArea, &TShapeProperties::AVZ},        {48, 67, 75, qSecondMoment, &TShapeProperties::Iz},
+    {49, 66, 76, qModulus, &TShapeProperties::Wz},      {50, 65, 86, qModulus, &TShapeProperties::WplZ},
+    {51, 64, 91, qRadius, &TShapeProperties::iiZ},      {84, 85, 92, qArea, &TShapeProperties::AVY},
+    {87, 89, 55, qTorsion, &TShapeProperties::IT},      {88, 90, 56, qWarping, &TShapeProperties::IW},
 };
 
 // The record's offsets of the fourteen shown properties and the four principal values, in the order
@@ -114,11 +107,11 @@ struct TRecordProperty {
     double TShapeProperties::*Value;
 };
 constexpr TRecordProperty kRecordProperties[] = {
-    {R::kA, &TShapeProperties::A},        {sf::kIy, &TShapeProperties::Iy},     {sf::kWy, &TShapeProperties::Wy},
-    {sf::kWplY, &TShapeProperties::WplY}, {sf::kiiY, &TShapeProperties::iiY},   {sf::kAVZ, &TShapeProperties::AVZ},
-    {sf::kIz, &TShapeProperties::Iz},     {sf::kWz, &TShapeProperties::Wz},     {sf::kWplZ, &TShapeProperties::WplZ},
-    {sf::kiiZ, &TShapeProperties::iiZ},   {sf::kAVY, &TShapeProperties::AVY},   {sf::kIT, &TShapeProperties::IT},
-    {sf::kIW, &TShapeProperties::IW},     {R::kIU, &TShapeProperties::IU},      {R::kiiU, &TShapeProperties::iiU},
+    {R::kA, &TShapeProperties::A},        {sf::kIy, &TShapeProperties::Iy},   {sf::kWy, &TShapeProperties::Wy},
+    {sf::kWplY, &TShapeProperties::WplY}, {sf::kiiY, &TShapeProperties::iiY}, {sf::kAVZ, &TShapeProperties::AVZ},
+    {sf::kIz, &TShapeProperties::Iz},     {sf::kWz, &TShapeProperties::Wz},   {sf::kWplZ, &TShapeProperties::WplZ},
+    {sf::kiiZ, &TShapeProperties::iiZ},   {sf::kAVY, &TShapeProperties::AVY}, {sf::kIT, &TShapeProperties::IT},
+    {sf::kIW, &TShapeProperties::IW},     {R::kIU, &TShapeProperties::IU},    {R::kiiU, &TShapeProperties::iiU},
     {R::kIV, &TShapeProperties::IV},      {R::kiiV, &TShapeProperties::iiV},
 };
 
@@ -129,14 +122,14 @@ struct TSteelField {
     size_t Offset;
 };
 constexpr TSteelField kSteelFields[] = {
-    {kAceffItem, qArea, sf::kAceffC},  {kWeffYItem, qModulus, sf::kWeffY}, {keNYItem, qSize, sf::keNY},
+    {kAceffItem, qArea, sf::kAceffC},   {kWeffYItem, qModulus, sf::kWeffY}, {keNYItem, qSize, sf::keNY},
     {kAlphaYItem, qPlain, sf::kAlphaY}, {kWeffZItem, qModulus, sf::kWeffZ}, {keNZItem, qSize, sf::keNZ},
     {kAlphaZItem, qPlain, sf::kAlphaZ}, {kTwmItem, qModulus, sf::kTWM},
 };
 
 // The fields that computing locks.
-constexpr int kComputedItems[] = {39,  40,  43,  44,  45,  46,  47,  48,  49,  50,  51,  84,  87,
-                                  88,  107, 108, 109, 113, 117, 118, 119, 123, 124, 126};
+constexpr int kComputedItems[] = {39, 40, 43,  44,  45,  46,  47,  48,  49,  50,  51,  84,
+                                  87, 88, 107, 108, 109, 113, 117, 118, 119, 123, 124, 126};
 
 QString ItemName(int itemNr)
 {
@@ -487,8 +480,8 @@ void TDlgID_375::FormCreate()
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 52, 57, 58, 77, 105, 115});
     SetTaalStrings(kTextGroup);
     FCurrentShape = byteimage::Get<int16_t>(FEditedRecord.Bytes, R::kShape);
-    DialogUnitItems = MakeDialogItemSet({10,  13,  16,  19,  22,  25,  28,  31,  34,  37,  53,  54,  55,  56,  70,  71,
-                                         72,  73,  74,  75,  76,  86,  91,  92,  110, 111, 112, 120, 121, 122, 125, 127});
+    DialogUnitItems = MakeDialogItemSet({10, 13, 16, 19, 22, 25, 28, 31, 34,  37,  53,  54,  55,  56,  70,  71,
+                                         72, 73, 74, 75, 76, 86, 91, 92, 110, 111, 112, 120, 121, 122, 125, 127});
     SetEenhedenItems();
 
     // The local axes name the property captions and the column headings.
@@ -518,8 +511,8 @@ void TDlgID_375::FormCreate()
     SetATItem(64, "i" + z);
     SetATItem(59, "Av" + z);
     const std::pair<const char*, std::string> panelLabels[] = {
-        {"Label7", "," + y},       {"Label10", "," + z}, {"Label3", "Weff," + y}, {"Label6", "Weff," + z},
-        {"Label5", "eN," + y},     {"Label8", "eN," + z}, {"Label12", "sc," + y},  {"Label14", "sc," + z},
+        {"Label7", "," + y},   {"Label10", "," + z},  {"Label3", "Weff," + y}, {"Label6", "Weff," + z},
+        {"Label5", "eN," + y}, {"Label8", "eN," + z}, {"Label12", "sc," + y},  {"Label14", "sc," + z},
     };
     for (const auto& [name, text] : panelLabels)
         if (auto* label = findChild<QLabel*>(name))
@@ -757,9 +750,8 @@ void TDlgID_375::FillMaterialChoices()
         FFabricationKind = std::max(0.0, std::nearbyint(stored));
         FFabricationList->setCurrentIndex(static_cast<int>(std::min(FFabricationKind, 2.0)));
         FSteelGradeNumber = byteimage::Get<int16_t>(FEditedRecord.Bytes, R::kSteelGrade);
-        FGradeList->setCurrentIndex(FSteelGradeNumber >= 1 && FSteelGradeNumber <= SteelGradeCount
-                                        ? FSteelGradeNumber - 1
-                                        : -1);
+        FGradeList->setCurrentIndex(
+            FSteelGradeNumber >= 1 && FSteelGradeNumber <= SteelGradeCount ? FSteelGradeNumber - 1 : -1);
     } else {
         FFabricationKind = -1;
         FSteelGradeNumber = 0;
@@ -910,7 +902,8 @@ TFixedSectionRecord TDlgID_375::CandidateRecord() const
         GetATItem(f.Edit, text);
         SetRecordReal(rec, f.Offset, IsRealTextShort(text) ? TextToQuantity(f.Code, text) : 0);
     }
-    std::copy(FCurrentMaterialRecord.Bytes.begin(), FCurrentMaterialRecord.Bytes.end(), rec.Bytes.begin() + R::kMaterial);
+    std::copy(FCurrentMaterialRecord.Bytes.begin(), FCurrentMaterialRecord.Bytes.end(),
+              rec.Bytes.begin() + R::kMaterial);
     std::fill(rec.Bytes.begin() + R::kObjectSlot, rec.Bytes.end(), uint8_t{0});
     return rec;
 }
@@ -919,11 +912,10 @@ bool TDlgID_375::CheckSectionName()
 {
     if (FDimensionsChanged && (IntegrationMode || ZoomAllStart)) {
         const std::string proposal =
-            ProposedSectionName(FCurrentShape, byteimage::Get<int16_t>(FEditedRecord.Bytes, R::kShape),
-                                FNewSectionName, DimensionValues(FWorkDimensions));
+            ProposedSectionName(FCurrentShape, byteimage::Get<int16_t>(FEditedRecord.Bytes, R::kShape), FNewSectionName,
+                                DimensionValues(FWorkDimensions));
         if (!proposal.empty() && proposal != FNewSectionName) {
-            const std::string question =
-                FormatOneString("Wilt u de naam van het profiel veranderen in %s?", proposal);
+            const std::string question = FormatOneString("Wilt u de naam van het profiel veranderen in %s?", proposal);
             if (ShowMessageBox(question, "", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) ==
                 mrYes)
                 FNewSectionName = Cut(proposal, kNameLength);

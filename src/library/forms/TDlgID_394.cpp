@@ -144,8 +144,8 @@ void TDlgID_394::BuildLayout()
 
     auto* actions = new QVBoxLayout;
     const std::pair<int, const char*> buttons[] = {
-        {kNewGroup, "Nieuwe groep..."},    {kRenameGroup, "Wijzig groep..."},  {kDeleteGroup, "Verwijder groep"},
-        {kNewSection, "Nieuwe sektie..."}, {kFromProject, "Uit projekt..."},   {kChangeSection, "Wijzig sektie..."},
+        {kNewGroup, "Nieuwe groep..."},       {kRenameGroup, "Wijzig groep..."}, {kDeleteGroup, "Verwijder groep"},
+        {kNewSection, "Nieuwe sektie..."},    {kFromProject, "Uit projekt..."},  {kChangeSection, "Wijzig sektie..."},
         {kDeleteSection, "Verwijder sektie"},
     };
     for (const auto& [item, caption] : buttons) {

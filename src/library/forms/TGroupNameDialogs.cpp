@@ -27,10 +27,9 @@ QString ItemName(int itemNr)
 
 } // namespace
 
-TGroupNameDialog::TGroupNameDialog(int group, int editItem, QWidget* parent) : TMyDialog(parent), FEditItem(editItem)
+TGroupNameDialog::TGroupNameDialog(int editItem, QWidget* parent) : TMyDialog(parent), FEditItem(editItem)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    (void)group;
 }
 
 void TGroupNameDialog::BuildButtons(QLayout* layout)
@@ -92,7 +91,7 @@ void TGroupNameDialog::done(int result)
     TMyDialog::done(result);
 }
 
-TDlgID_391::TDlgID_391(QWidget* parent) : TGroupNameDialog(391, 4, parent)
+TDlgID_391::TDlgID_391(QWidget* parent) : TGroupNameDialog(4, parent)
 {
     setObjectName("DlgID_391");
     setWindowTitle("Nieuwe groep :");
@@ -108,7 +107,7 @@ TDlgID_391::TDlgID_391(QWidget* parent) : TGroupNameDialog(391, 4, parent)
     edit->setFocus();
 }
 
-TDlgID_392::TDlgID_392(QWidget* parent) : TGroupNameDialog(392, 3, parent)
+TDlgID_392::TDlgID_392(QWidget* parent) : TGroupNameDialog(3, parent)
 {
     setObjectName("DlgID_392");
     setWindowTitle("Nieuwe groepsnaam");

@@ -18,15 +18,15 @@ public:
     const std::string& GroupName() const { return FName; }
 
 protected:
-    // Group: the dialog's text group; EditItem: its name field; OwnGroup: the group being renamed (0 none).
-    TGroupNameDialog(int group, int editItem, QWidget* parent);
+    // EditItem: the dialog's name field.
+    TGroupNameDialog(int editItem, QWidget* parent);
     void BuildButtons(QLayout* layout);
     void Behandel(int itemNr);
     void done(int result) override;
     void SetName(const std::string& name);
 
     const TSektieBibliotheek* FLibrary = nullptr;
-    int FOwnGroup = 0;
+    int FOwnGroup = 0; // the group being renamed (1-based), 0 for a new group
     int FEditItem;
     std::string FName;
     bool FMayClose = false;

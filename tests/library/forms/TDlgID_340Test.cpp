@@ -146,9 +146,9 @@ TEST_F(MaterialLibraryDialog, CancelStillOffersTheNewValuesOncePerMaterial)
     const int c2 = AppendBar(withArea(Section("@P@", "B2", 1, {200, 500}, MaterialRecordList[0]), 100000));
     const int s = AppendBar(withArea(Section("@P@", "S", 1, {100, 200}, MaterialRecordList[1]), 20000));
     auto d = Open();
-    Type(d->DialogItem(11), "24");            // C25/30: 24 kN/m³
+    Type(d->DialogItem(11), "24"); // C25/30: 24 kN/m³
     qobject_cast<QListWidget*>(d->DialogItem(3))->setCurrentRow(1);
-    Type(d->DialogItem(11), "77");            // staal: 77 kN/m³
+    Type(d->DialogItem(11), "77"); // staal: 77 kN/m³
     Messages.Answer(mrYes);
     Messages.Answer(mrNo);
     Click(d->DialogItem(2));

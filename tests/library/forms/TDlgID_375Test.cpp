@@ -100,9 +100,13 @@ TEST_F(SectionDialog, OkRefusesWhatCannotBeStored)
         int Message;                                // 0: closes
     };
     const TCase cases[] = {
-        {"shape 20 with 2 (t + r) = B", Section("T", "T1", 20, {}, Concrete()), {{9, "100"}, {15, "20"}, {18, "30"}},
+        {"shape 20 with 2 (t + r) = B",
+         Section("T", "T1", 20, {}, Concrete()),
+         {{9, "100"}, {15, "20"}, {18, "30"}},
          129},
-        {"shape 20 with 2 (t + r) < B", Section("T", "T1", 20, {}, Concrete()), {{9, "100"}, {15, "20"}, {18, "29"}},
+        {"shape 20 with 2 (t + r) < B",
+         Section("T", "T1", 20, {}, Concrete()),
+         {{9, "100"}, {15, "20"}, {18, "29"}},
          0},
         {"steel without buckling factors", Section("R", "R1", 1, {}), {{83, "R2"}}, 129},
         {"a new section keeps the name ?", Section("R", "?", 1, {100, 200}, Concrete()), {{9, "120"}}, 148},
