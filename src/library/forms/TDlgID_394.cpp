@@ -17,11 +17,11 @@
 
 #include "analysis/ResultsState.h"
 #include "base/ContextHelp.h"
-#include "base/DialogFolder.h"
 #include "base/DialogItems.h"
 #include "base/FormatText.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
+#include "files/FileCommandSettings.h"
 #include "files/LibraryImportRow.h"
 #include "input/SectionTools.h"
 #include "library/LibraryFiles.h"
@@ -35,7 +35,6 @@
 #include "model/TSektieBibliotheek.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
-#include "platform/PreferenceFolder.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {
@@ -60,8 +59,6 @@ constexpr int kUpdateQuestion = 565, kUpdateCaption = 566;
 constexpr int kImportMessage = 892;
 constexpr int kBeepType = 5;
 const char* const kFormName = "DlgID_394";
-const char* const kDialogSection = "Open dialogs";
-const char* const kDialogKey = "AllFiles";
 
 // The record through which a section goes to the section dialog and back; it keeps its content from one
 // action to the next, also over openings of the editor.
@@ -92,11 +89,6 @@ void ResetToNewRectangle(R& rec)
     byteimage::PutShortString(rec.Bytes, R::kMaterial + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength,
                               "?");
     std::fill(rec.Bytes.begin() + R::kObjectSlot, rec.Bytes.end(), uint8_t{0});
-}
-
-std::string DialogIni()
-{
-    return PreferenceFolder + ProgramIniName;
 }
 
 } // namespace
@@ -552,7 +544,7 @@ void TDlgID_394::ExportText()
     request.Kind = TFileDialogKind::Save;
     request.Filter = Text(kTextFilter);
     request.DefaultExt = "TXT";
-    request.InitialDir = LoadDialogFolder(DialogIni(), kDialogSection, kDialogKey, kFormName, "SaveDialog1", "");
+    request.InitialDir = StoredDialogFolder();
     if (!FileDialogs().Execute(request))
         return;
     std::error_code ec;
@@ -562,7 +554,7 @@ void TDlgID_394::ExportText()
     } catch (const std::exception& e) {
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
     }
-    SaveDialogFolder(DialogIni(), kDialogSection, kDialogKey, kFormName, "SaveDialog1", request.FileName);
+    StoreDialogFolder(request.FileName);
 }
 
 void TDlgID_394::ImportText()
@@ -570,7 +562,7 @@ void TDlgID_394::ImportText()
     TFileDialogRequest request;
     request.Kind = TFileDialogKind::Open;
     request.Filter = Text(kTextFilter);
-    request.InitialDir = LoadDialogFolder(DialogIni(), kDialogSection, kDialogKey, kFormName, "OpenDialog1", "");
+    request.InitialDir = StoredDialogFolder();
     if (!FileDialogs().Execute(request))
         return;
     try {
@@ -580,7 +572,7 @@ void TDlgID_394::ImportText()
     }
     RefreshGroupList();
     RefreshSectionList();
-    SaveDialogFolder(DialogIni(), kDialogSection, kDialogKey, kFormName, "OpenDialog1", request.FileName);
+    StoreDialogFolder(request.FileName);
 }
 
 void TDlgID_394::ConfirmBars()

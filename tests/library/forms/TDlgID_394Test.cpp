@@ -4,6 +4,14 @@
 #include <QRadioButton>
 
 #include "LibraryFormsFixture.h"
+#include "TestEnvironment.h"
+#include "base/Streams.h"
+#include "platform/FileDialogs.h"
+#include "platform/PreferenceFolder.h"
+
+#include <QFile>
+#include <fstream>
+#include <sstream>
 #include "library/SectionDialogRules.h"
 #include "library/forms/TGroupNameDialogs.h"
 #include "model/TSectie.h"
@@ -202,6 +210,74 @@ TEST_F(SectionLibraryEditor, NewSectionsGoThroughTheSectionDialogAndAReadOnlyLib
     EXPECT_FALSE(d->DialogItem(1)->isEnabled());
     Click(d->DialogItem(2));
     EXPECT_EQ(d->result(), QDialog::Rejected);
+}
+
+// A material library file of the given materials in the old layout.
+void WriteMaterialLibrary(const std::string& path, std::initializer_list<TFixedMaterialRecord> materials)
+{
+    TMemoryStream stream;
+    const int16_t marker = 523;
+    const auto count = static_cast<int16_t>(materials.size());
+    stream.Write(&marker, 2);
+    const std::array<uint8_t, 64> header{};
+    stream.Write(header.data(), 64);
+    stream.Write(&count, 2);
+    for (const auto& m : materials)
+        WriteFixedMaterialRecord(stream, m);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(stream.Data().data()), static_cast<std::streamsize>(stream.Size()));
+}
+
+TEST_F(SectionLibraryEditor, TheTextFormGoesOutAndComesBackWithTheLibrarysMaterials)
+{
+    test::TTempFolder folder;
+    PreferenceFolder = folder.Path;
+    const std::string text = folder.File("staal.txt");
+    TScriptedFileDialogs dialogs;
+    {
+        auto d = Open();
+        dialogs.Choose(text);
+        Click(d->findChild<QWidget*>("SpeedButton1"));
+        EXPECT_EQ(dialogs.Requests.back().DefaultExt, "TXT");
+        Click(d->DialogItem(2));
+    }
+    std::stringstream written;
+    written << std::ifstream(text).rdbuf();
+    EXPECT_NE(written.str().find("S1"), std::string::npos);
+
+    struct TCase {
+        const char* Name;
+        TFixedMaterialRecord Material;
+        std::vector<std::string> Sections;
+        bool Message;
+    };
+    const TCase cases[] = {
+        {"the library knows the material", test::Steel(), {"S1", "S2"}, false},
+        {"an unknown material: nothing is read", test::Material("beton", 3e7, 0.2, 25, 1e-5, 2), {}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Clear();
+        MaterialLibraryFileName = folder.File("MatBib.tvm");
+        WriteMaterialLibrary(MaterialLibraryFileName, {c.Material});
+        TSektieBibliotheek empty(4);
+        TDlgID_394 d;
+        d.SetLibrary(empty);
+        d.show();
+        dialogs.Choose(text);
+        Click(d.findChild<QWidget*>("SpeedButton2"));
+        EXPECT_EQ(Messages.TextWasShown("beton") || Messages.TextWasShown("staal"), c.Message);
+        if (c.Sections.empty()) {
+            EXPECT_EQ(empty.GetGroupCount(), 0);
+        } else {
+            ASSERT_EQ(empty.GetGroupNames(), (std::vector<std::string>{"A", "B", "C"}));
+            EXPECT_EQ(empty.GetSectionNames(1), c.Sections);
+            EXPECT_EQ(Groups(d)->count(), 3);
+        }
+        Click(d.DialogItem(2));
+    }
+    MaterialLibraryFileName.clear();
+    PreferenceFolder.clear();
 }
 
 } // namespace
