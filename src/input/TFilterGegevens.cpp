@@ -88,6 +88,20 @@ void TFilterGegevens::SetExclusions(uint8_t LoadGroup, uint8_t Uls, uint8_t SlsQ
     FExcludeCharacteristic = SlsCharacteristic;
 }
 
+TFilterBarColour FilterBarColour(double Percentage)
+{
+    if (Percentage > 80.0)
+        return TFilterBarColour::Red;
+    if (Percentage > 30.0)
+        return TFilterBarColour::Green;
+    return TFilterBarColour::Yellow;
+}
+
+int32_t FilterBarLength(double Percentage)
+{
+    return static_cast<int32_t>(std::nearbyint(40.0 * Percentage / 100.0));
+}
+
 int32_t FilterPercentage(double Value, double Maximum)
 {
     if (Maximum == 0.0)

@@ -78,6 +78,12 @@ private:
     uint8_t FExcludeCharacteristic = 0;
 };
 
+// The colour of the bar that shows an item's percentage of the largest value: yellow, green above 30 %,
+// red above 80 %; and its length in pixels (40 for 100 %).
+enum class TFilterBarColour { Yellow, Green, Red };
+TFilterBarColour FilterBarColour(double Percentage);
+int32_t FilterBarLength(double Percentage);
+
 // The whole-number percentage of Value against Maximum, rounded half to even; 0 when Maximum is 0.
 int32_t FilterPercentage(double Value, double Maximum);
 
