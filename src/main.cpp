@@ -31,6 +31,7 @@
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "input/forms/InstallInputDialogs.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
+    InstallInputDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
