@@ -1,6 +1,7 @@
 #include "input/forms/TCombinatieFilterForm.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -124,10 +125,13 @@ TCombinatieFilterForm::TCombinatieFilterForm(QWidget* parent, const TCombinaties
     connect(all, &QToolButton::clicked, this, [this] { SelectAll(true); });
     connect(none, &QToolButton::clicked, this, [this] { SelectAll(false); });
     connect(invert, &QToolButton::clicked, this, [this] { InvertSelection(); });
-    auto* tools = new QHBoxLayout;
-    for (QToolButton* b : {criteria, removeChecked, removeUnchecked, all, none, invert})
-        tools->addWidget(b);
-    tools->addStretch();
+    auto* tools = new QGridLayout;
+    int place = 0;
+    for (QToolButton* b : {criteria, removeChecked, removeUnchecked, all, none, invert}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tools->addWidget(b, place / 3, place % 3);
+        ++place;
+    }
 
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName("CheckListBox1");
@@ -241,6 +245,10 @@ void TCombinatieFilterForm::UpdateStatusBar()
 void TCombinatieFilterForm::SetResultKind(uint8_t Kind)
 {
     FKind = Kind > ResultKindStress ? ResultKindDisplacement : Kind;
+    {
+        const QSignalBlocker block(ComboBox1);
+        ComboBox1->setCurrentIndex(FKind);
+    }
     FillList();
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -303,12 +304,13 @@ void TCombinatieToevoegenForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!FActivated)
         FormActivate();
+    QTimer::singleShot(0, this, [this] { LayoutColumns(); }); // once the layouts have placed the grids
 }
 
 void TCombinatieToevoegenForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    LayoutColumns();
+    QTimer::singleShot(0, this, [this] { LayoutColumns(); });
 }
 
 void TCombinatieToevoegenForm::FormActivate()
@@ -367,10 +369,10 @@ void TCombinatieToevoegenForm::LayoutColumns()
     AdvStringGrid1->SetColWidth(4, 100);
     AdvStringGrid1->SetColWidth(5, 70);
     const int used1 = 35 + (ShowPsiColumn ? 70 : 0) + 100 + 100 + 70;
-    AdvStringGrid1->SetColWidth(1, std::max(60, AdvStringGrid1->width() - used1 - 22));
+    AdvStringGrid1->SetColWidth(1, std::max(60, AdvStringGrid1->viewport()->width() - used1 + 35 - 2));
     AdvStringGrid2->SetColWidth(0, 35);
     AdvStringGrid2->SetColWidth(1, 120);
-    AdvStringGrid2->SetColWidth(2, std::max(80, AdvStringGrid2->width() - 35 - 120 - 22));
+    AdvStringGrid2->SetColWidth(2, std::max(80, AdvStringGrid2->viewport()->width() - 120 - 2));
 }
 
 TCombinationTypeButton TCombinatieToevoegenForm::CheckedType() const

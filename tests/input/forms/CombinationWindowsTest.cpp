@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -16,10 +17,12 @@
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
+#include "base/UnitTable.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "files/Preferences.h"
 #include "input/forms/TCombinatieFilterForm.h"
 #include "input/forms/TCombinatieToevoegenForm.h"
+#include "input/forms/TFilterCriteriaForm.h"
 #include "input/forms/TDlgID_600.h"
 #include "input/forms/TDlgID_6002.h"
 #include "model/DesignTypes.h"
@@ -82,6 +85,8 @@ protected:
         LanguageTableFileName = DefaultLanguageTableFileName();
         ASSERT_TRUE(LoadLanguageTable());
         CurrentLanguage = lngEnglish;
+        SetDefaultUnits();
+        LoadUnitLabels();
         FOldCode = SteelCodeId;
         FOldSeismic = SeismicCode;
         SteelCodeId = 0;
@@ -287,6 +292,20 @@ TEST_F(CombinationWindows, FilterRemovesEachCombinationOnceAndTheWindowDeletesTh
     second.CheckMatches();
     EXPECT_EQ(second.CheckListBox1->item(3)->checkState(), Qt::Checked);
     EXPECT_EQ(second.CheckListBox1->item(0)->checkState(), Qt::Unchecked); // a load group, 10 %
+
+    {
+        TFilterCriteriaForm criteria(nullptr, second.Data(), *CurrentCombinaties);
+        criteria.SetResultKindName("Stresses");
+        criteria.SetMaximumText(second.MaximumText());
+        criteria.SetResultKind(ResultKindStress);
+        criteria.SetMaximum(second.Maximum());
+        criteria.SetExclusions(1, 0, 0, 0, 0);
+        criteria.FormActivate();
+        EXPECT_TRUE(criteria.StatusText->text().endsWith("1"));
+        criteria.SetUpperBound(100); // every change of a bound updates the count
+        EXPECT_TRUE(criteria.StatusText->text().endsWith("3"));
+        Shot(criteria, "TFilterCriteriaForm");
+    }
 
     // The window deletes what the filter removed, with the series.
     TCombinatiesForm window;
