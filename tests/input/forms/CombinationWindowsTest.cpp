@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include "input/forms/TCombinatieFilterForm.h"
 #include "input/forms/TCombinatieToevoegenForm.h"
 #include "input/forms/TFilterCriteriaForm.h"
+#include "input/forms/TSoortCombinatieForm.h"
+#include "platform/PreferenceFolder.h"
 #include "input/forms/TDlgID_600.h"
 #include "input/forms/TDlgID_6002.h"
 #include "model/DesignTypes.h"
@@ -255,6 +258,66 @@ TEST_F(CombinationWindows, WindowDeletesEditsAndKeepsFiles)
     EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "QP 1");
     EXPECT_DOUBLE_EQ(CurrentCombinaties->GetCombination(1)->MaxFactor[3], 0.3);
     window.accept(); // closing rebuilds what the deletes left stale
+}
+
+TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactors)
+{
+    // EN 1990 Table A1.1 and A1.2(B): permanent 1.35 / 1.00, variable 1.50 / 0; psi0 imposed (category
+    // B) 0.7, snow 0.5, wind 0.6.
+    struct TGroup {
+        double UlsMax, UlsMin, Psi0;
+    };
+    const TGroup groups[5] = {{1.35, 1.0, 1.0}, {1.35, 1.0, 1.0}, {1.5, 0.0, 0.7}, {1.5, 0.0, 0.5}, {1.5, 0.0, 0.6}};
+    for (int g = 0; g <= 4; ++g) {
+        LastCC& e = LoadGroupTable[g];
+        e.GammaUnfavourable = groups[g].UlsMax;
+        e.GammaFavourable = groups[g].UlsMin;
+        e.ServiceFactor = 1.0;
+        e.ExtraFactor = groups[g].UlsMin == 0.0 ? 0.0 : 1.0;
+        e.Psi0 = groups[g].Psi0;
+        e.Psi1 = e.Psi2 = groups[g].Psi0 == 1.0 ? 1.0 : 0.2;
+        LoadGroupKinds[g] = 1;
+    }
+    CurrentCombinaties->Clear(true);
+    test::TTempFolder dir;
+    PreferenceFolder = dir.Path;
+    TRecordingMessageUi ui;
+    {
+        TCombinatiesForm window;
+        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
+            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
+                d.findChild<QCheckBox*>(box)->setChecked(false);
+            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
+            d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        window.GenereerCombinatiesActionExecute();
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        // (6.10) led by the imposed load (the fifth column is group 2): 1.35 G1 + 1.35 G2 + 1.5 Q + 1.5 x 0.5 S +
+        // 1.5 x 0.6 W; the variants put each permanent group at its favourable 1.00 too.
+        auto hasRow = [&](const std::vector<std::string>& wanted) {
+            for (int r = 1; r < window.AdvStringGrid1->RowCount(); ++r) {
+                std::vector<std::string> cells;
+                for (int k = 3; k <= 7; ++k)
+                    cells.push_back(window.AdvStringGrid1->Cell(k, r).toStdString());
+                if (cells == wanted)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(hasRow({"1.00 x 1.35", "1.00 x 1.35", "1.00 x 1.50", "0.50 x 1.50", "0.60 x 1.50"}));
+        EXPECT_TRUE(hasRow({"1.00 x 1.00", "1.00 x 1.35", "1.00 x 1.50", "0.50 x 1.50", "0.60 x 1.50"}));
+        // Led by the snow: 1.5 x 0.7 Q + 1.5 S + 1.5 x 0.6 W.
+        EXPECT_TRUE(hasRow({"1.00 x 1.35", "1.00 x 1.35", "0.70 x 1.50", "1.00 x 1.50", "0.60 x 1.50"}));
+        EXPECT_TRUE(ui.Shown.empty());
+        window.show();
+        window.AdvStringGrid1->SetColWidth(3, 77);
+        window.hide(); // the column widths are kept in the ini file
+    }
+    TCombinatiesForm again;
+    EXPECT_EQ(again.AdvStringGrid1->ColWidth(3), 77);
+    PreferenceFolder.clear();
 }
 
 TEST_F(CombinationWindows, FilterRemovesEachCombinationOnceAndTheWindowDeletesThem)
