@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,11 +248,26 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
         if (c + AdvStringGrid1->FixedCols() == 5)
             MarkCellClick(r + AdvStringGrid1->FixedRows());
     });
-    connect(AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    // A click (the first of a double click too) on a dynamic factor opens its editor.
+    connect(AdvStringGrid2, &QTableWidget::cellClicked, this, [this](int r, int c) {
         if (c + AdvStringGrid2->FixedCols() == 2)
             EditDynamicCoefficient(r + AdvStringGrid2->FixedRows());
     });
+    AdvStringGrid1->installEventFilter(this);
     FormCreate();
+}
+
+bool TCombinatieToevoegenForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the mark column acts as a click on it.
+    if (watched == AdvStringGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && AdvStringGrid1->Col() == 5) {
+            MarkCellClick(AdvStringGrid1->Row());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TCombinatieToevoegenForm::FormCreate()

@@ -12,7 +12,9 @@
 
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "base/ContextHelp.h"
 #include "base/DialogFolder.h"
+#include "base/LanguageTable.h"
 #include "base/Errors.h"
 #include "base/ReportFileError.h"
 #include "base/forms/QtFormPlacement.h"
@@ -85,10 +87,14 @@ TCombinatiesForm::TCombinatiesForm(QWidget* parent) : QDialog(parent)
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { InlezenCombinatiesExecute(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { OpslaanCombinatiesExecute(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { GenereerCombinatiesActionExecute(); });
+    auto* help = MakeTool(this, "SBHelp", "?");
+    connect(help, &QToolButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
+    help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     auto* tools = new QHBoxLayout;
     for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton2, SpeedButton4})
         tools->addWidget(b);
     tools->addStretch();
+    tools->addWidget(help);
 
     AdvStringGrid1 = new TAdvStringGrid(this);
     AdvStringGrid1->setObjectName(kGridName);

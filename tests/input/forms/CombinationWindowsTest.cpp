@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -150,6 +151,12 @@ TEST_F(CombinationWindows, EditorFactorsTypesAndGroundClasses)
     // Group 2 is of kind 3 under this code family: the mark makes it separate.
     LoadGroupKinds[2] = 3;
     editor.MarkCellClick(3);
+    EXPECT_EQ(editor.AdvStringGrid1->Cell(5, 3).toStdString(), "*");
+    // Enter on the mark cell acts as a click: the mark goes, and comes back.
+    editor.AdvStringGrid1->SetCurrentCell(5, 3);
+    QTest::keyClick(editor.AdvStringGrid1, Qt::Key_Return);
+    EXPECT_TRUE(editor.AdvStringGrid1->Cell(5, 3).isEmpty());
+    QTest::keyClick(editor.AdvStringGrid1, Qt::Key_Return);
     EXPECT_EQ(editor.AdvStringGrid1->Cell(5, 3).toStdString(), "*");
     editor.MarkCellClick(1); // the self weight takes no mark
     EXPECT_TRUE(editor.AdvStringGrid1->Cell(5, 1).isEmpty());
