@@ -6,7 +6,13 @@
 
 #include <string>
 
+class QWidget;
+
 namespace veltrik {
+
+// Puts the texts of the language in force on the form's controls from the language file in the
+// preference folder; without that file the Dutch design texts stay.
+void TranslateForm(QWidget* Form);
 
 std::string LangText(int N);
 inline QString QLangText(int N)

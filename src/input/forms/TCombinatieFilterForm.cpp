@@ -169,6 +169,7 @@ TCombinatieFilterForm::TCombinatieFilterForm(QWidget* parent, const TCombinaties
     main->addLayout(status);
     resize(620, 460);
 
+    TranslateForm(this);
     LoadFilterData(Results);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { SetResultKind(static_cast<uint8_t>(i)); });
     FillList();

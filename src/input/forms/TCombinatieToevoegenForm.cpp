@@ -332,6 +332,7 @@ void TCombinatieToevoegenForm::resizeEvent(QResizeEvent* event)
 void TCombinatieToevoegenForm::FormActivate()
 {
     FActivated = true;
+    TranslateForm(this);
     // Each limit-state button: the long and the short caption of its limit state.
     const int captions[6] = {2, 5, 3, 1, 4, 6};
     for (int i = 0; i <= ctbFire; ++i) {

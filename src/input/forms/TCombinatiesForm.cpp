@@ -487,6 +487,9 @@ void TCombinatiesForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (const std::string ini = IniFile(); !ini.empty())
         LoadFormPlacement(this, ini, "Position of dialogs");
+    // FormActivate
+    TranslateForm(this);
+    UpdateCodeHint();
 }
 
 void TCombinatiesForm::hideEvent(QHideEvent* event)

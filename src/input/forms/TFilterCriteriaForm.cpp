@@ -137,6 +137,7 @@ void TFilterCriteriaForm::showEvent(QShowEvent* event)
 
 void TFilterCriteriaForm::FormActivate()
 {
+    TranslateForm(this);
     auto caption = [](int group) {
         return QString::fromStdString(FormatTextArgs(LangText(464), {ResultCaption(group, SteelCodeId, false)}));
     };
