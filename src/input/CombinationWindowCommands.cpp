@@ -56,8 +56,8 @@ std::string FormatTextArgs(const std::string& Fmt, const std::vector<std::string
             continue;
         }
         const size_t end = Fmt.find_first_of("dfsu", i + 1);
-        const bool plain = end != std::string::npos && end - i <= 4 &&
-                           Fmt.find_first_not_of("0123456789.-", i + 1) == end;
+        const bool plain =
+            end != std::string::npos && end - i <= 4 && Fmt.find_first_not_of("0123456789.-", i + 1) == end;
         if (!plain || next >= Args.size()) {
             out += Fmt[i];
             continue;
@@ -206,10 +206,14 @@ TCombinationTypeButton TypeButtonOf(const TCombinatie& Comb)
                                                    : ctbCharacteristic;
     case ckUltimate:
         return Comb.LimitState == lsSeismic ? ctbSeismic : Comb.LimitState == lsFire ? ctbFire : ctbFundamental;
-    case ckLoadGroup: return ctbLoadGroup;
-    case ckDynamic: return ctbDynamic;
-    case ckMultimodal: return ctbMultimodal;
-    default: return ctbCharacteristic;
+    case ckLoadGroup:
+        return ctbLoadGroup;
+    case ckDynamic:
+        return ctbDynamic;
+    case ckMultimodal:
+        return ctbMultimodal;
+    default:
+        return ctbCharacteristic;
     }
 }
 

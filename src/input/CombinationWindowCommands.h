@@ -61,8 +61,15 @@ std::string EvaluatedFactorText(const std::string& Typed);
 
 // The type buttons of the editor, in the order of TCombinatieToevoegenForm.
 enum TCombinationTypeButton : int {
-    ctbCharacteristic, ctbFrequent, ctbQuasiPermanent, ctbFundamental, ctbSeismic, ctbFire,
-    ctbLoadGroup, ctbDynamic, ctbMultimodal,
+    ctbCharacteristic,
+    ctbFrequent,
+    ctbQuasiPermanent,
+    ctbFundamental,
+    ctbSeismic,
+    ctbFire,
+    ctbLoadGroup,
+    ctbDynamic,
+    ctbMultimodal,
 };
 TCombinationTypeButton TypeButtonOf(const TCombinatie& Comb);
 void ApplyTypeButton(TCombinationTypeButton Button, TCombinatie& Comb);

@@ -18,8 +18,8 @@ constexpr size_t GraphNameLength = 30;
 using TGraphDefinition = std::array<uint8_t, GraphDefinitionRecordSize>;
 
 // Byte offsets in a record.
-constexpr size_t GraphNameOffset = 0;         // string[30]: a length byte and 30 bytes
-constexpr size_t GraphOptionOffset = 31;      // four option bytes: structure, loads, plot, critical combinations
+constexpr size_t GraphNameOffset = 0;    // string[30]: a length byte and 30 bytes
+constexpr size_t GraphOptionOffset = 31; // four option bytes: structure, loads, plot, critical combinations
 constexpr size_t GraphOptionCount = 4;
 constexpr size_t GraphDisplayFlagsOffset = 35; // the 40 display flags of the data-display dialog
 constexpr size_t GraphDisplayFlagsSize = 40;

@@ -194,8 +194,8 @@ TEST(CombinationEditing, NamesAndFactors)
     TCombinaties c;
     c.StaticCombinations.push_back(Combination("ULS", ckUltimate, lsFundamental));
     c.StaticCombinations.push_back(Combination("uls (1)", ckUltimate, lsFundamental));
-    EXPECT_EQ(UniqueNameExceptRow(c, "ULS", 1), "ULS");         // its own name stays
-    EXPECT_EQ(UniqueNameExceptRow(c, "uls", 3), "uls (2)");     // case is ignored
+    EXPECT_EQ(UniqueNameExceptRow(c, "ULS", 1), "ULS");     // its own name stays
+    EXPECT_EQ(UniqueNameExceptRow(c, "uls", 3), "uls (2)"); // case is ignored
     EXPECT_EQ(EvaluatedFactorText("2*0.6"), "1.20");
     EXPECT_EQ(EvaluatedFactorText("1,35"), "1.35");
     EXPECT_EQ(EvaluatedFactorText("abc"), "0.00");

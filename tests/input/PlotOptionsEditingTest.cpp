@@ -67,7 +67,7 @@ TEST_F(PlotOptionsEditing, OkTakesTheCopyCancelKeepsTheRecordAndBothApplyItToEve
     EXPECT_EQ(modeSeen, 1);
     EXPECT_EQ(options.W(0), 3); // cancelled: unchanged ...
     TCountingWindow& w = *Factory.Made.back();
-    EXPECT_EQ(w.Paints, 1);     // ... but still applied and repainted
+    EXPECT_EQ(w.Paints, 1); // ... but still applied and repainted
     EXPECT_EQ(OptionsOf(w).W(0), 3);
 
     SetPlotDialogOpener(1, [] {

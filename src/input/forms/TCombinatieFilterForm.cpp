@@ -40,9 +40,12 @@ constexpr int kFilterCaption = 409;
 QColor BarColour(double percentage)
 {
     switch (FilterBarColour(percentage)) {
-    case TFilterBarColour::Red: return Qt::red;
-    case TFilterBarColour::Green: return Qt::green;
-    default: return Qt::yellow;
+    case TFilterBarColour::Red:
+        return Qt::red;
+    case TFilterBarColour::Green:
+        return Qt::green;
+    default:
+        return Qt::yellow;
     }
 }
 
@@ -71,8 +74,9 @@ public:
         std::snprintf(buffer, sizeof buffer, "%.0f%%", percentage);
         painter->setPen(Qt::black);
         painter->drawText(QPoint(x0 + 50, r.top() + 12), QString::fromLatin1(buffer));
-        painter->fillRect(QRect(QPoint(x0 + 2, r.top() + 4), QPoint(x0 + 2 + FilterBarLength(percentage), r.top() + 11)),
-                          BarColour(percentage));
+        painter->fillRect(
+            QRect(QPoint(x0 + 2, r.top() + 4), QPoint(x0 + 2 + FilterBarLength(percentage), r.top() + 11)),
+            BarColour(percentage));
         painter->setPen(Qt::gray);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRect(QPoint(x0, r.top() + 2), QPoint(x0 + 44, r.top() + 13)));
@@ -171,7 +175,8 @@ TCombinatieFilterForm::TCombinatieFilterForm(QWidget* parent, const TCombinaties
 
     TranslateForm(this);
     LoadFilterData(Results);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { SetResultKind(static_cast<uint8_t>(i)); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+            [this](int i) { SetResultKind(static_cast<uint8_t>(i)); });
     FillList();
 }
 

@@ -189,8 +189,8 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     MultiModalPanel->setObjectName("MultiModalPanel");
     ComboBox1 = new QComboBox(MultiModalPanel);
     ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->addItems({QStringLiteral("Grondklasse A"), QStringLiteral("Grondklasse B"),
-                         QStringLiteral("Grondklasse C")});
+    ComboBox1->addItems(
+        {QStringLiteral("Grondklasse A"), QStringLiteral("Grondklasse B"), QStringLiteral("Grondklasse C")});
     Edit2 = new QLineEdit(QStringLiteral("2"), MultiModalPanel);
     Edit2->setObjectName("Edit2");
     Edit3 = new QLineEdit(QStringLiteral("1"), MultiModalPanel);
@@ -371,7 +371,10 @@ void TCombinatieToevoegenForm::FillGrids()
         AdvStringGrid1->SetCell(3, r, Fixed2(FComb->MaxFactor[g]));
         AdvStringGrid1->SetCell(4, r, Fixed2(FComb->MinFactor[g]));
         const uint8_t mode = FComb->GroupModes[g];
-        AdvStringGrid1->SetCell(5, r, QString::fromUtf8(mode == gmSeparate ? "*" : mode == gmTrainLoad ? "\xC2\xB0\xC2\xB0" : ""));
+        AdvStringGrid1->SetCell(5, r,
+                                QString::fromUtf8(mode == gmSeparate    ? "*"
+                                                  : mode == gmTrainLoad ? "\xC2\xB0\xC2\xB0"
+                                                                        : ""));
         std::string text;
         FComb->DynamicCoefficients[g].Describe(text);
         AdvStringGrid2->SetCell(2, r, text.empty() ? QLangText(419) : QString::fromStdString(text));

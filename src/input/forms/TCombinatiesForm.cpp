@@ -239,7 +239,8 @@ void TCombinatiesForm::RefreshGrid()
     for (int k = 1; k < AdvStringGrid1->ColCount(); ++k) {
         int width = kDefaultColumnWidth;
         if (!ini.empty())
-            width = TIniFile(ini).ReadInteger("Column widths", std::string(kFormName) + "/" + kGridName + "/" + std::to_string(k),
+            width = TIniFile(ini).ReadInteger("Column widths",
+                                              std::string(kFormName) + "/" + kGridName + "/" + std::to_string(k),
                                               kDefaultColumnWidth);
         AdvStringGrid1->SetColWidth(k, width);
     }
@@ -352,10 +353,9 @@ void TCombinatiesForm::Button5Click()
     const TCombinatie* b = CombinationAtRow(c, last);
     if (!a || !b)
         return;
-    const std::string text = first == last
-                                 ? FormatTextArgs(LangText(175), {a->Name})
-                                 : FormatTextArgs(LangText(229), {std::to_string(first), a->Name,
-                                                                  std::to_string(last), b->Name});
+    const std::string text =
+        first == last ? FormatTextArgs(LangText(175), {a->Name})
+                      : FormatTextArgs(LangText(229), {std::to_string(first), a->Name, std::to_string(last), b->Name});
     if (!Ask(first == last ? 175 : 229, text, 174))
         return;
     if (DeleteCombinationRows(c, ModelResults.get(), first, last))

@@ -175,7 +175,8 @@ void TDlgID_6002::Behandel(int ItemNr)
         FBusy = false;
         done(mrCancel);
         return;
-    default: break;
+    default:
+        break;
     }
     FBusy = false;
 }

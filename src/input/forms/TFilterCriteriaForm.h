@@ -29,7 +29,8 @@ public:
     void SetResultKind(uint8_t Kind) { FKind = Kind; }
     void SetMaximum(double Value) { FMaximum = Value; }
     // Load group, ULS, SLS quasi-permanent, SLS frequent, SLS characteristic.
-    void SetExclusions(uint8_t LoadGroup, uint8_t Uls, uint8_t QuasiPermanent, uint8_t Frequent, uint8_t Characteristic);
+    void SetExclusions(uint8_t LoadGroup, uint8_t Uls, uint8_t QuasiPermanent, uint8_t Frequent,
+                       uint8_t Characteristic);
 
     void FormActivate();
     void UpdateMatches();
