@@ -19,6 +19,7 @@
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[])
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
     InstallInputDialogs();
+    InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
@@ -177,6 +179,7 @@ int main(int argc, char* argv[])
     SetPreviewWindowShow(nullptr);
     SetPrinter(nullptr);
     SetStatusWindowMaker(nullptr);
+    UninstallTimberCheckDialogs();
     SetDesktop(nullptr);
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);
