@@ -393,6 +393,11 @@ TEST_F(CombinationWindows, FilterRemovesEachCombinationOnceAndTheWindowDeletesTh
     EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "ULS 1");
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(2, false)->GetName(), "QP 1");
     EXPECT_TRUE(window.EnvelopesStale());
+    EXPECT_FALSE(ModelResults->LimitStateResults().HasSeries()); // cleared by the filter's OK
+    window.accept(); // closing rebuilds the envelopes from what is left
+    EXPECT_TRUE(ModelResults->LimitStateResults().Uls());
+    EXPECT_TRUE(ModelResults->LimitStateResults().SlsQuasiPermanent());
+    EXPECT_FALSE(ModelResults->LimitStateResults().SlsCharacteristic());
 }
 
 TEST_F(CombinationWindows, FilterWithStaleResultsShowsTheErrorAndAnEmptyList)
