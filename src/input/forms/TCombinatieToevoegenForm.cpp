@@ -147,6 +147,8 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     types->addWidget(TypeButtons[ctbLoadGroup], 3, 0);
     types->addWidget(TypeButtons[ctbDynamic], 3, 1);
     types->addWidget(TypeButtons[ctbMultimodal], 4, 0);
+    if (IsAmericanSteelCode())
+        types->addWidget(TypeButtons[ctbFire], 1, 0); // in the place of the frequent one, hidden there
 
     StatischeCombinatiePanel = new QWidget(this);
     StatischeCombinatiePanel->setObjectName("StatischeCombinatiePanel");

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "TestEnvironment.h"
+#include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
@@ -173,6 +174,34 @@ TEST_F(CombinationWindows, EditorFactorsTypesAndGroundClasses)
     editor.Edit1->setText("");
     EXPECT_FALSE(editor.BitBtn1Click());
     EXPECT_TRUE(ui.WasShown(420));
+}
+
+TEST_F(CombinationWindows, UnderAsceThePsiColumnIsHiddenAndANewCombinationKeepsPsiOne)
+{
+    SteelCodeId = 5;
+    TCombinatiesForm window;
+    TCombinatie* added = nullptr;
+    window.RunEditor = [&](TCombinatieToevoegenForm& e) {
+        e.FormActivate();
+        EXPECT_FALSE(e.ShowPsiColumn);
+        EXPECT_EQ(e.AdvStringGrid1->ColWidth(2), 0);
+        EXPECT_TRUE(e.TypeButtons[ctbFrequent]->isHidden());
+        EXPECT_TRUE(e.TypeButtons[ctbQuasiPermanent]->isHidden());
+        EXPECT_TRUE(e.TypeButtons[ctbSeismic]->isHidden());
+        EXPECT_FALSE(e.TypeButtons[ctbFire]->isHidden());
+        e.TypeButtons[ctbFundamental]->setChecked(true);
+        return e.BitBtn1Click();
+    };
+    const int32_t before = CurrentCombinaties->Count();
+    window.NieuweCombinatieExecute();
+    ASSERT_EQ(CurrentCombinaties->Count(), before + 1);
+    for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+        if (CurrentCombinaties->GetCombination(i)->Name == "Combination 7")
+            added = CurrentCombinaties->GetCombination(i);
+    ASSERT_NE(added, nullptr); // named by text 165 with the count of static and dynamic ones plus one
+    EXPECT_EQ(added->PsiFactor[3], 1.0);
+    EXPECT_EQ(added->MaxFactor[3], 1.0);
+    EXPECT_FALSE(ResultsAvailable);
 }
 
 TEST_F(CombinationWindows, MultimodalGroundClassesSurviveOpenAndOk)
