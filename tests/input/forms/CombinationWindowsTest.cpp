@@ -519,6 +519,13 @@ TEST_F(CombinationWindows, DesignTypeDialog)
         name.Behandel(1);
         EXPECT_TRUE(ui.WasShown(139));
         EXPECT_EQ(name.result(), 0);
+        // The typed text is compared: "HE.200" is no duplicate of the stored "HE_200".
+        ui.Clear();
+        name.findChild<QLineEdit*>("ID_4")->setText("HE.200");
+        name.Behandel(1);
+        EXPECT_TRUE(ui.Shown.empty());
+        EXPECT_EQ(name.result(), mrOk);
+        EXPECT_EQ(name.Name(), "HE.200");
     }
 }
 
