@@ -1,4 +1,5 @@
 #include "input/forms/TCombinatiesForm.h"
+#include "input/PlotOptionsEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -423,7 +424,7 @@ TEST_F(CombinationWindows, FilterRemovesEachCombinationOnceAndTheWindowDeletesTh
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(2, false)->GetName(), "QP 1");
     EXPECT_TRUE(window.EnvelopesStale());
     EXPECT_FALSE(ModelResults->LimitStateResults().HasSeries()); // cleared by the filter's OK
-    window.accept(); // closing rebuilds the envelopes from what is left
+    window.accept();                                             // closing rebuilds the envelopes from what is left
     EXPECT_TRUE(ModelResults->LimitStateResults().Uls());
     EXPECT_TRUE(ModelResults->LimitStateResults().SlsQuasiPermanent());
     EXPECT_FALSE(ModelResults->LimitStateResults().SlsCharacteristic());
@@ -454,12 +455,23 @@ TEST_F(CombinationWindows, GraphDefinitionsDialog)
     dialog.Behandel(6); // new "Beta" from the current "Gamma"
     EXPECT_EQ(dialog.Working().Count(), 3);
     EXPECT_EQ(dialog.Working().Current, 2);
-    dialog.Behandel(8); // renamed to its own name: taken
+    // "Instellen plotgegevens...": the plot dialog of mode 1 edits the current working definition.
+    SetPlotDialogOpener(1, [] {
+        EXPECT_EQ(PlotOptionsMode, 1);
+        PlotOptionsWorkingCopy.SetW(0, 11);
+        return int{mrOk};
+    });
+    dialog.Behandel(13);
+    SetPlotDialogOpener(1, {});
+    EXPECT_EQ(GraphPlotOptions(dialog.Working().Items[1]).W(0), 11);
+    EXPECT_EQ(GraphPlotOptions(Prefs.GraphDefinitions[1]).W(0), 0); // the table itself waits for OK
+    dialog.Behandel(8);                                             // renamed to its own name: taken
     EXPECT_EQ(GraphDefinitionName(dialog.Working().Items[1]), "Beta");
     dialog.Behandel(1);
     ASSERT_EQ(Prefs.GraphDefinitions.size(), 3u);
     EXPECT_EQ(Prefs.ChosenGraphDefinition, 2);
     EXPECT_EQ(GraphDefinitionName(ActiveGraphDefinition), "Beta");
+    EXPECT_EQ(GraphPlotOptions(ActiveGraphDefinition).W(0), 11);
 
     // Cancel keeps the table; deleting the last of one beeps.
     Prefs.GraphDefinitions = {a};
