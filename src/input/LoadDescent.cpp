@@ -109,9 +109,9 @@ bool WriteLoadDescentLibrary(const std::string& path, const std::vector<TLastend
 {
     std::ostringstream out;
     for (const TLastendalingLijstItem& item : items)
-        out << item.Name << "\r\n"
-            << LibraryWeightToMass(item.VolumeWeight) << "\r\n"
-            << LibraryWeightToMass(item.SurfaceWeight) << "\r\n";
+        out << item.Name << "\n"
+            << LibraryWeightToMass(item.VolumeWeight) << "\n"
+            << LibraryWeightToMass(item.SurfaceWeight) << "\n";
     try {
         AtomicWriteFile(path, out.str());
     } catch (...) {
