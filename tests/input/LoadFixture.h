@@ -8,6 +8,7 @@
 #include "base/UnitTable.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik::test {
 
@@ -15,6 +16,8 @@ class LoadFixture : public EditingFixture {
 protected:
     void SetUp() override
     {
+        // The project's structure list exists before the model is filled (its start resets the model).
+        InitProjectStructures();
         EditingFixture::SetUp();
         LanguageTableFileName = DefaultLanguageTableFileName();
         ASSERT_TRUE(LoadLanguageTable());
@@ -27,6 +30,7 @@ protected:
     {
         CurrentLoadGroup = 1;
         EditingFixture::TearDown();
+        FreeProjectStructures();
     }
     // A bar between two new nodes, flagged for the load commands.
     int32_t FlaggedBar(double x1, double y1, double x2, double y2)
