@@ -1,6 +1,7 @@
 #include "input/LoadDescent.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -74,7 +75,8 @@ std::string LoadDescentLibraryName()
 
 std::string LoadDescentLibraryWritePath()
 {
-    return PreferenceFolder + LoadDescentLibraryName();
+    const std::string folder = PreferenceFolder.empty() ? DefaultPreferenceFolder() : PreferenceFolder;
+    return folder + LoadDescentLibraryName();
 }
 
 std::string LoadDescentLibraryReadPath()
@@ -107,6 +109,10 @@ bool ReadLoadDescentLibrary(const std::string& path, std::vector<TLastendalingLi
 
 bool WriteLoadDescentLibrary(const std::string& path, const std::vector<TLastendalingLijstItem>& items)
 {
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ec);
     std::ostringstream out;
     for (const TLastendalingLijstItem& item : items)
         out << item.Name << "\n"

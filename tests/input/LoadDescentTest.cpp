@@ -42,7 +42,7 @@ TEST_F(LoadDescentTest, LibraryReadsKilogramsAsKilonewtonsAndWritesThemBack)
     EXPECT_EQ(text, "Beton\n2500\n0\nVloer\n0\n250\n");
     EXPECT_FALSE(ReadLoadDescentLibrary(folder.File("missing.txt"), items));
     EXPECT_TRUE(items.empty());
-    EXPECT_FALSE(WriteLoadDescentLibrary(folder.File("no/such/folder/x.txt"), items));
+    EXPECT_FALSE(WriteLoadDescentLibrary(folder.File("lib.txt/x.txt"), items));
 }
 
 TEST_F(LoadDescentTest, LibraryLivesInThePreferenceFolderWithTheShippedCopyAsFallback)
