@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         // The project's structure list exists before the model is filled (its start resets the model).
+        ResetStructureModel();
         InitProjectStructures();
         EditingFixture::SetUp();
         LanguageTableFileName = DefaultLanguageTableFileName();
