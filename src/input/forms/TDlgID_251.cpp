@@ -378,6 +378,7 @@ void TDlgID_251::PaintSketch(ICanvas& canvas, const TRect& client)
     canvas.FillRect(TRect{p[0].X - 2, p[0].Y - 2, p[0].X + 3, p[0].Y + 3});
     canvas.FillRect(TRect{p[1].X - 1, p[1].Y - 1, p[1].X + 2, p[1].Y + 2});
     canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetBackgroundMode(TBackgroundMode::Transparent);
     canvas.SetFontColor(clBlack);
     canvas.TextOut(p[0].X + 5, p[0].Y - 5, std::to_string(fixedNode), TTextAnchor::Baseline);
     canvas.TextOut(p[1].X + 5, p[1].Y - 5, std::to_string(movingNode), TTextAnchor::Baseline);

@@ -70,7 +70,7 @@ void TDlgLastenDaling::BuildLayout()
     FCompositionGrid->setObjectName(ItemName(19));
     FCompositionGrid->SetFixedCols(0);
     FCompositionGrid->SetColCount(TLoadDescentComposition::ColumnCount);
-    FCompositionGrid->setMinimumSize(640, 160);
+    FCompositionGrid->setMinimumSize(720, 160);
     FCompositionGrid->OnAcceptEdit = [this](QObject*, int col, int row, QString& text) {
         const int r = row - 1;
         FComposition.SetCell(r, col, text.toStdString());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -154,12 +155,13 @@ void TLastenOpPunt::RebuildGrid(int selectRow)
         FGrid->show();
         FGrid->SetCurrentCell(std::min(cols - 1, FData.Mode == 1 ? 2 : 5), std::clamp(selectRow, 1, rows));
     }
-    if (FData.Mode == 2) {
-        int width = 0;
-        for (int c = 0; c < cols; ++c)
-            width += FGrid->ColWidth(c);
-        resize(std::max(this->width(), width + 10 + 2 * FGrid->frameWidth() + 24), height());
-    }
+    // The grid shows every column; in mode 2 the window is 10 pixels wider than the grid.
+    int width = 2 * FGrid->frameWidth() + FGrid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < cols; ++c)
+        width += FGrid->ColWidth(c);
+    FGrid->setMinimumWidth(width);
+    if (FData.Mode == 2)
+        setMinimumWidth(width + 10 + layout()->contentsMargins().left() + layout()->contentsMargins().right());
     FDelete->setEnabled(rows > 0);
     FRebuilding = false;
     UpdateLoadDescentButton();
@@ -229,6 +231,7 @@ void TLastenOpPunt::DrawCell(int col, int row, const TRect& rect, unsigned state
     canvas.FillRect(rect);
     canvas.SetFontColor(clWindowText);
     canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetBackgroundMode(TBackgroundMode::Transparent);
     const std::string text = FGrid->Cell(col, row).toStdString();
     if (row == 0) {
         // Two centred lines: the caption and the unit.
