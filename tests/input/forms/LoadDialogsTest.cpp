@@ -3,6 +3,7 @@
 #include "input/forms/TDlgID_1022_Halbek.h"
 #include "input/forms/TDlgID_1032.h"
 #include "input/forms/TDlgLastenDaling.h"
+#include "input/forms/LoadPaletteActions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "model/BarLoadTransfer.h"
 #include "TestEnvironment.h"
 #include "model/ModelBlockSettings.h"
+#include "model/SelectionCounts.h"
+#include "model/ShownResults.h"
 #include "platform/PreferenceFolder.h"
 
 namespace veltrik {
@@ -193,6 +196,37 @@ TEST_F(LoadDialogsTest, NodeLoadFromALoadDescent)
     EXPECT_NEAR(r.Height(), 0.5, 1e-12);
     EXPECT_EQ(r.DistributionLength(), 0); // a point load
     PreferenceFolder = saved;
+}
+
+TEST_F(LoadDialogsTest, PaletteActionsOpenTheirDialogOnlyWithSomethingFlagged)
+{
+    EXPECT_FALSE(RunLoadPaletteAction("PaletLastWind"));
+    FlaggedBar(0, 0, 4, 0);
+    SelectedBarCounts[1] = 0;
+    EXPECT_TRUE(RunLoadPaletteAction("PaletLastLijn")); // nothing flagged: no dialog
+    SelectedBarCounts[1] = 1;
+    ShownCombination = 1;
+    EXPECT_TRUE(RunLoadPaletteAction("PaletLastLijn")); // a combination shown: no dialog
+    ShownCombination = 0;
+    struct Case {
+        const char* action;
+        const char* dialog;
+    };
+    for (const Case& c : {Case{"PaletLastPuntOpLijn", "DlgID_1020"}, Case{"PaletLastLijn", "DlgID_1022_Halbek"},
+                          Case{"PaletLastLijnLokaal", "DlgID_1032"}}) {
+        SCOPED_TRACE(c.action);
+        std::string opened;
+        QTimer::singleShot(0, [&opened] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            opened = w->objectName().toStdString();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        EXPECT_TRUE(RunLoadPaletteAction(c.action));
+        EXPECT_EQ(opened, c.dialog);
+    }
+    SelectedBarCounts[1] = 0;
+    EXPECT_EQ(BarTable[1]->LoadChain[0], nullptr);
 }
 
 } // namespace
