@@ -33,6 +33,44 @@ QString Expanded(const char* text)
     return QString::fromStdString(s);
 }
 
+// Cells show their text right-aligned, 2 pixels inside the right edge, its baseline 5 pixels above the
+// bottom; the library outlines its selected row as one box, the composition its current cell.
+void DrawGridCell(TStringGrid* grid, int col, int row, const TRect& rect, unsigned state, ICanvas& canvas,
+                  bool wholeRow)
+{
+    const bool fixed = state & gdFixed;
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.SetBrushColor(fixed ? clBtnFace : clWindow);
+    canvas.FillRect(rect);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+    canvas.SetFontColor(clWindowText);
+    const std::string text = grid->Cell(col, row).toStdString();
+    const int w = canvas.TextExtent(text).Cx;
+    canvas.TextOut(fixed ? rect.Left + 2 : rect.Right - 2 - w, rect.Bottom - 5, text, TTextAnchor::Baseline);
+    if (fixed)
+        return;
+    const bool outline = wholeRow ? row == grid->Row() : (state & gdFocused) != 0;
+    if (!outline)
+        return;
+    canvas.SetPenColor(clBlue);
+    canvas.SetPenWidth(2);
+    const int l = rect.Left + 1, t = rect.Top + 1, r = rect.Right - 1, b = rect.Bottom - 1;
+    canvas.MoveTo(l, t);
+    canvas.LineTo(r, t);
+    canvas.MoveTo(l, b);
+    canvas.LineTo(r, b);
+    if (!wholeRow || col == 0) {
+        canvas.MoveTo(l, t);
+        canvas.LineTo(l, b);
+    }
+    if (!wholeRow || col == grid->ColCount() - 1) {
+        canvas.MoveTo(r, t);
+        canvas.LineTo(r, b);
+    }
+    canvas.SetPenWidth(1);
+}
+
 } // namespace
 
 TDlgLastenDaling::TDlgLastenDaling(QWidget* parent) : TMyDialog(parent)
@@ -65,12 +103,20 @@ void TDlgLastenDaling::BuildLayout()
     FLibraryGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FLibraryGrid->setMinimumSize(420, 160);
     connect(FLibraryGrid, &QAbstractItemView::doubleClicked, this, [this] { Behandel(24); });
+    FLibraryGrid->DefaultDrawing = false;
+    FLibraryGrid->OnDrawCell = [](TStringGrid* g, int col, int row, const TRect& r, unsigned state, ICanvas& c) {
+        DrawGridCell(g, col, row, r, state, c, true);
+    };
 
     FCompositionGrid = new TAdvStringGrid(this);
     FCompositionGrid->setObjectName(ItemName(19));
     FCompositionGrid->SetFixedCols(0);
     FCompositionGrid->SetColCount(TLoadDescentComposition::ColumnCount);
     FCompositionGrid->setMinimumSize(720, 160);
+    FCompositionGrid->DefaultDrawing = false;
+    FCompositionGrid->OnDrawCell = [](TStringGrid* g, int col, int row, const TRect& r, unsigned state, ICanvas& c) {
+        DrawGridCell(g, col, row, r, state, c, false);
+    };
     FCompositionGrid->OnAcceptEdit = [this](QObject*, int col, int row, QString& text) {
         const int r = row - 1;
         FComposition.SetCell(r, col, text.toStdString());

@@ -97,6 +97,25 @@ TEST_F(LoadDescentFormsTest, CompositionAndLibraryAreWrittenOnOkOnly)
     EXPECT_EQ(d.Composition().RowCount(), 0);
 }
 
+TEST_F(LoadDescentFormsTest, AFailedLibraryWriteIsReportedAndTheCompositionKept)
+{
+    TLastendaling entry;
+    TDlgLastenDaling d;
+    d.SetEntry(&entry);
+    d.show();
+    d.Behandel(24);
+    // The preference folder is now a plain file: the library cannot be written there.
+    PreferenceFolder = FPrefs.File("Lastendaling.txt") + "/";
+    d.Behandel(1);
+    EXPECT_TRUE(Messages.WasShown(704));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), 1);
+    ASSERT_EQ(entry.Count(), 1);
+    TBelastingLastendaling r;
+    entry.GetRecord(1, r);
+    EXPECT_EQ(r.Name, "Beton");
+}
+
 TEST_F(LoadDescentFormsTest, MaterialDialogReadsTheWeightsInTheUsersUnits)
 {
     TDlgNieuwLasten d;
