@@ -173,12 +173,18 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     // The palettes: geometry, loads and analysis start the structure window's actions; the results
     // palette chooses the result kind.
     for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo03", "ButtonGeo04", "ButtonGeo05", "ButtonGeo06",
-                             "ButtonLoa02", "ButtonLoa03", "ButtonLoa04", "ButtonLoa07", "ButtonAna01",
-                             "ButtonAna02", "ButtonAna03"}) {
+                             "ButtonLoa07", "ButtonAna01", "ButtonAna02", "ButtonAna03"}) {
         SCOPED_TRACE(name);
         Messages.Clear();
         Window->PaletteClick(name);
         EXPECT_TRUE(PendingShown());
+    }
+    // The load tools open their dialogs, here with nothing flagged for a load: no dialog, no message.
+    for (const char* name : {"ButtonLoa02", "ButtonLoa03", "ButtonLoa04"}) {
+        SCOPED_TRACE(name);
+        Messages.Clear();
+        Window->PaletteClick(name);
+        EXPECT_TRUE(Messages.Shown.empty());
     }
     // The snow button runs the snow command at once: without a selected frame it says so, and comes up.
     Messages.Clear();
