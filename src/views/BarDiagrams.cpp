@@ -107,10 +107,15 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
         d.Bar = b;
         d.Letter = Letter;
         TBarArrays own = arrays(b);
-        d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
-        d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
-        TBarArrays start = d.StartNeighbour ? arrays(d.StartNeighbour) : own;
-        TBarArrays end = d.EndNeighbour ? arrays(d.EndNeighbour) : own;
+        TBarArrays start = own, end = own;
+        if (ShowValueLabels) {
+            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
+            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
+            if (d.StartNeighbour)
+                start = arrays(d.StartNeighbour);
+            if (d.EndNeighbour)
+                end = arrays(d.EndNeighbour);
+        }
         // N, Vy and Vz of a bar drawn from top to bottom: negated, the lower array on the upper side.
         const bool mirrored = MirrorVertical && BarDrawnDownwards(b);
         if (mirrored) {
@@ -121,7 +126,6 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
         BeginBarDiagram(b);
         DrawBarDiagramMinSide(b, own.Lower, Axis);
         DrawBarDiagramMaxSide(b, own.Upper, Axis);
-        DevSetColor(clBlack);
         if (ShowValueLabels) {
             d.Lower = own.Lower;
             d.Upper = own.Upper;
@@ -217,8 +221,11 @@ double StationValue(int32_t Bar, int32_t Position)
 TStationValues StationArray(int32_t Bar, int32_t FirstPosition)
 {
     TStationValues v{};
+    const double* block = BarResultBlock(Bar);
+    if (!block || FirstPosition < 0 || FirstPosition + 11 > BarResultBlockSize)
+        return v;
     for (int k = 0; k < 11; ++k)
-        v[k] = StationValue(Bar, FirstPosition + k);
+        v[k] = block[FirstPosition + k];
     return v;
 }
 
@@ -252,6 +259,7 @@ void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
         UpdatePlotMaximum();
     const auto arrays = [&](int32_t b) { return TBarArrays{SlotArray(b, slot, row), SlotArray(b, slot, row + 1)}; };
     DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3);
+    FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
 
@@ -282,6 +290,7 @@ void DrawForcePlotSecondOrder(char Quantity, char Axis)
         return a;
     };
     DrawBarsWithLabels(Quantity, bars, arrays, Axis, q <= 3);
+    FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
 
@@ -315,6 +324,7 @@ void DrawFibrePlot(char Sense, const std::vector<int32_t>& bars, char Letter, ch
         return TBarArrays{Times(f.Lower, -k), Times(f.Upper, k)};
     };
     DrawBarsWithLabels(Letter, bars, arrays, Axis, false);
+    FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
 
@@ -376,7 +386,6 @@ void DrawCheckRatioPlot(int Which)
             DrawBarDiagramMaxSide(b, v, 'Z');
         else
             DrawBarDiagramMinSide(b, v, 'Z');
-        DevSetColor(clBlack);
         if (ShowValueLabels) {
             TValueLabelData d;
             d.Bar = b;
@@ -386,6 +395,7 @@ void DrawCheckRatioPlot(int Which)
         }
         SetDiagramColour();
     }
+    FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
 
@@ -452,7 +462,9 @@ void DrawReinforcementPasses(char Axis, bool PercentMode, bool Shear)
         DrawBarsWithLabels(
             Axis, bars, [&](int32_t b) { return faces(b, 714); }, Axis, false);
     }
+    FlushDiagramLines();
     MarkConcreteBars();
+    FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
 
@@ -473,9 +485,31 @@ void DrawShearReinforcementPlot(char Axis, bool PercentMode)
 TMatrix4 DiagramBarTransform;
 std::array<bool, 11> StationMarks{};
 
+namespace {
+
+// The bar being drawn: its axis points and, with an affine projection, the plane vectors of its local
+// axes, so that a diagram point is its axis point plus the ordinate times that vector.
+struct TBarScratch {
+    int32_t Bar = 0;
+    bool Affine = false;
+    std::array<TDiagramPoint, 11> Axis;
+    TPoint2D Local[3];
+} g_Bar;
+
+} // namespace
+
 void BeginBarDiagram(int32_t Bar)
 {
     DiagramBarTransform = BarTransform(Bar, {0, 0, 0});
+    g_Bar.Bar = Bar;
+    for (int k = 1; k <= 11; ++k)
+        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationPoint(Bar, k));
+    g_Bar.Affine = DiagramProjectionAffine();
+    if (!g_Bar.Affine)
+        return;
+    const TMatrix4& m = DiagramBarTransform;
+    for (int i = 0; i < 3; ++i)
+        g_Bar.Local[i] = DiagramPlaneVector({m(1, i + 1), m(2, i + 1), m(3, i + 1)});
 }
 
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
@@ -484,15 +518,6 @@ TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
     return {m(1, 1) * Local.x + m(1, 2) * Local.y + m(1, 3) * Local.z + Station.x,
             m(2, 1) * Local.x + m(2, 2) * Local.y + m(2, 3) * Local.z + Station.y,
             m(3, 1) * Local.x + m(3, 2) * Local.y + m(3, 3) * Local.z + Station.z};
-}
-
-TDiagramPoint ProjectDiagramPoint(const TVector3& World)
-{
-    TDiagramPoint p;
-    double depth = 0;
-    ProjectPointToView(3, World, p.Plane, depth);
-    ViewPlaneToScreen(3, p.Plane, p.Pixel);
-    return p;
 }
 
 TVector3 StationPoint(int32_t Bar, int k)
@@ -517,7 +542,7 @@ int HeavyWidth()
 
 void SetWidth(int w)
 {
-    DevSetPenSize(w, w);
+    DiagramPenWidth(w);
 }
 
 void LineOrColoured(const TDiagramPoint& from, const TDiagramPoint& to, double v1, double v2)
@@ -525,16 +550,15 @@ void LineOrColoured(const TDiagramPoint& from, const TDiagramPoint& to, double v
     if (DiagramColouring) {
         DrawColouredSegment(from.Plane, to.Plane, v1, v2);
         SetDiagramColour();
-        DevMoveTo(to.Pixel.X, to.Pixel.Y);
         return;
     }
-    DevLineTo(to.Pixel.X, to.Pixel.Y);
+    DiagramLineTo(to.Pixel.X, to.Pixel.Y);
 }
 
 void AxisLine(const TDiagramPoint& d, const TDiagramPoint& axis)
 {
-    DevLineTo(axis.Pixel.X, axis.Pixel.Y);
-    DevMoveTo(d.Pixel.X, d.Pixel.Y);
+    DiagramLineTo(axis.Pixel.X, axis.Pixel.Y);
+    DiagramMoveTo(d.Pixel.X, d.Pixel.Y);
 }
 
 } // namespace
@@ -548,17 +572,17 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
     const TPoint start = NodePixel3(BarTable[Bar]->StartNode), end = NodePixel3(BarTable[Bar]->EndNode);
     SetDiagramColour();
     SetWidth(1);
-    DevMoveTo(start.X, start.Y);
+    DiagramMoveTo(start.X, start.Y);
     if (unfavourable(Values[0]) || ShowFavourable || AlwaysClose)
-        DevLineTo(D[0].Pixel.X, D[0].Pixel.Y);
+        DiagramLineTo(D[0].Pixel.X, D[0].Pixel.Y);
     else
-        DevMoveTo(D[0].Pixel.X, D[0].Pixel.Y);
+        DiagramMoveTo(D[0].Pixel.X, D[0].Pixel.Y);
     SetWidth(unfavourable(Values[0]) ? HeavyWidth() : 1);
     const auto markStation = [&](int i, TColor colour, int width) {
         if (!StationMarks[i])
             return;
         SetWidth(width);
-        DevSetColor(colour);
+        DiagramPenColour(colour);
         AxisLine(D[i], S[i]);
         SetWidth(HeavyWidth());
         SetDiagramColour();
@@ -573,7 +597,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             if (ShowFavourable)
                 LineOrColoured(D[i - 1], D[i], std::fabs(c), std::fabs(g));
             else
-                DevMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
+                DiagramMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
             previousLight = true;
             continue;
         }
@@ -595,9 +619,9 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
         TDiagramPoint Z;
         Z.Plane = {S[i - 1].Plane.x + f * (S[i].Plane.x - S[i - 1].Plane.x),
                    S[i - 1].Plane.y + f * (S[i].Plane.y - S[i - 1].Plane.y)};
-        ViewPlaneToScreen(3, Z.Plane, Z.Pixel);
+        Z.Pixel = DiagramPixel(Z.Plane);
         if (previousLight && !ShowFavourable)
-            DevMoveTo(Z.Pixel.X, Z.Pixel.Y);
+            DiagramMoveTo(Z.Pixel.X, Z.Pixel.Y);
         else
             LineOrColoured(D[i - 1], Z, std::fabs(c), 0.0);
         if (ug) {
@@ -611,7 +635,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             }
             if (StationMarks[i]) {
                 SetWidth(1);
-                DevSetColor(clBlack);
+                DiagramPenColour(clBlack);
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
                 SetDiagramColour();
@@ -622,14 +646,14 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             if (ShowFavourable)
                 LineOrColoured(Z, D[i], 0.0, std::fabs(g));
             else
-                DevMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
+                DiagramMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
             previousLight = true;
         }
     }
     SetWidth(1);
     SetDiagramColour();
     if (unfavourable(Values[10]) || ShowFavourable || AlwaysClose)
-        DevLineTo(end.X, end.Y);
+        DiagramLineTo(end.X, end.Y);
 }
 
 namespace {
@@ -637,12 +661,22 @@ namespace {
 void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, int Sign)
 {
     std::array<TDiagramPoint, 11> D, S;
-    for (int k = 1; k <= 11; ++k) {
-        const TVector3 station = StationPoint(Bar, k);
-        const double o = -Values[k - 1] * PlotScale;
-        const TVector3 local{Axis == 'X' ? o : 0, Axis == 'Y' ? o : 0, Axis == 'Z' ? o : 0};
-        D[k - 1] = ProjectDiagramPoint(BarLocalToWorld(local, station));
-        S[k - 1] = ProjectDiagramPoint(station);
+    if (g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine()) {
+        S = g_Bar.Axis;
+        const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
+        for (int k = 0; k < 11; ++k) {
+            const double o = -Values[k] * PlotScale;
+            D[k].Plane = {S[k].Plane.x + o * l.x, S[k].Plane.y + o * l.y};
+            D[k].Pixel = DiagramPixel(D[k].Plane);
+        }
+    } else {
+        for (int k = 1; k <= 11; ++k) {
+            const TVector3 station = StationPoint(Bar, k);
+            const double o = -Values[k - 1] * PlotScale;
+            const TVector3 local{Axis == 'X' ? o : 0, Axis == 'Y' ? o : 0, Axis == 'Z' ? o : 0};
+            D[k - 1] = ProjectDiagramPoint(BarLocalToWorld(local, station));
+            S[k - 1] = ProjectDiagramPoint(station);
+        }
     }
     TDiagramPixels& px = DiagramPixels[Sign < 0 ? 0 : 1];
     for (int i = 0; i < 11; ++i) {

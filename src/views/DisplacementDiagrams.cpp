@@ -96,28 +96,28 @@ void DrawDeflectedBar3D(int32_t Bar, const TStationValues& DX, const TStationVal
         r[k - 1] = std::sqrt(dx * dx + dy * dy + dz * dz);
     }
     const TPoint start = NodePixel3(BarTable[Bar]->StartNode), end = NodePixel3(BarTable[Bar]->EndNode);
-    DevMoveTo(start.X, start.Y);
-    DevLineTo(D[0].Pixel.X, D[0].Pixel.Y);
+    DiagramMoveTo(start.X, start.Y);
+    DiagramLineTo(D[0].Pixel.X, D[0].Pixel.Y);
     const int heavy = ThinLines ? 1 : 2;
     for (int i = 1; i < 11; ++i) {
-        DevSetPenSize(heavy, heavy);
+        DiagramPenWidth(heavy);
         if (DiagramColouring) {
             DrawColouredSegment(D[i - 1].Plane, D[i].Plane, r[i - 1], r[i]);
             SetDiagramColour();
         } else {
-            DevLineTo(D[i].Pixel.X, D[i].Pixel.Y);
+            DiagramLineTo(D[i].Pixel.X, D[i].Pixel.Y);
         }
         if (Hatching) {
-            DevSetPenSize(1, 1);
+            DiagramPenWidth(1);
             SetDiagramColour();
-            DevLineTo(S[i].Pixel.X, S[i].Pixel.Y);
-            DevMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
+            DiagramLineTo(S[i].Pixel.X, S[i].Pixel.Y);
+            DiagramMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
         }
-        DevMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
+        DiagramMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
     }
-    DevSetPenSize(1, 1);
+    DiagramPenWidth(1);
     SetDiagramColour();
-    DevLineTo(end.X, end.Y);
+    DiagramLineTo(end.X, end.Y);
 }
 
 double MaxRelativeDeflection(int32_t Bar, int32_t Set, int32_t Direction)
@@ -198,11 +198,11 @@ void DrawDisplacementPlot(char Letter, int16_t /*ResultSet*/, int16_t Order, boo
             d.EndLower = d.Lower, d.EndUpper = d.Upper;
         DrawDisplacementMinSide(b, d.Lower, Letter);
         DrawDisplacementMaxSide(b, d.Upper, Letter);
-        DevSetColor(clBlack);
         if (ShowValueLabels)
             DrawValueLabels(d);
         SetDiagramColour();
     }
+    FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "base/GeometryMath.h"
 #include "platform/GraphicsTypes.h"
@@ -30,6 +31,26 @@ struct TDiagramPoint {
     TPoint2D Plane;
     TPoint Pixel{};
 };
+
+// The pen of the diagrams: the lines are gathered per width and colour and reach the device together at
+// FlushDiagramLines (at the end of a plot), followed by the value labels, which are kept until then.
+void DiagramPenWidth(int W);
+void DiagramPenColour(TColor C);
+void DiagramMoveTo(int32_t X, int32_t Y);
+void DiagramLineTo(int32_t X, int32_t Y);
+void FlushDiagramLines();
+// Keeps a value label until the lines are drawn / draws the labels kept.
+void KeepValueLabel(const std::string& Text, TPoint Centre);
+void DrawPendingValueLabels();
+// The projection of diagram points into view 3, prepared once per plot (affine unless the free view is
+// in perspective).
+void PrepareDiagramProjection();
+void EndDiagramProjection();
+// With an affine projection prepared: the plane vector of a world vector, and the pixel of a plane point
+// (ViewPlaneToScreen of view 3 otherwise).
+bool DiagramProjectionAffine();
+TPoint2D DiagramPlaneVector(const TVector3& V);
+TPoint DiagramPixel(const TPoint2D& P);
 void BeginBarDiagram(int32_t Bar);
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station);
 TDiagramPoint ProjectDiagramPoint(const TVector3& World);

@@ -18,6 +18,7 @@
 #include "model/TInstellingen.h"
 #include "model/TPlotOptions.h"
 #include "views/ProgramWindows.h"
+#include "views/ResultDiagramParts.h"
 #include "views/StructureDrawing.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
@@ -233,7 +234,10 @@ void DrawResultPlot()
     ShowValueLabels = entry.ValueLabels == 1;
     ShowFavourable = entry.Favourable == 1;
     Hatching = entry.Hatching == 1;
+    PrepareDiagramProjection();
     DrawKind(kind, entry);
+    FlushDiagramLines();
+    EndDiagramProjection();
     DevSetPenSize(1, 1);
     DevSetColor(clBlack);
     DrawStructureModel(3);
@@ -330,11 +334,11 @@ void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, doub
 {
     TPoint s{};
     ViewPlaneToScreen(3, P1, s);
-    DevMoveTo(s.X, s.Y);
+    DiagramMoveTo(s.X, s.Y);
     int32_t b1 = std::max(ColourBandOf(V1), 1), b2 = std::max(ColourBandOf(V2), 1);
     const double step = (PlotMax - PlotMin) / kBands;
     while (b1 != b2) {
-        DevSetPaletteColor(PlotColours[b1]);
+        DiagramPenColour(PlotColours[b1]);
         double t = 0;
         if (b1 > b2) {
             t = PlotMin + step * (b1 - 1);
@@ -347,11 +351,11 @@ void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, doub
         }
         const double f = V2 != V1 ? (t - V1) / (V2 - V1) : 0.0;
         ViewPlaneToScreen(3, {P1.x + f * (P2.x - P1.x), P1.y + f * (P2.y - P1.y)}, s);
-        DevLineTo(s.X, s.Y);
+        DiagramLineTo(s.X, s.Y);
     }
-    DevSetPaletteColor(PlotColours[b2]);
+    DiagramPenColour(PlotColours[b2]);
     ViewPlaneToScreen(3, P2, s);
-    DevLineTo(s.X, s.Y);
+    DiagramLineTo(s.X, s.Y);
 }
 
 void MaxAbsOfStations(const TStationValues& Values)

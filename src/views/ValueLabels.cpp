@@ -65,8 +65,14 @@ void DrawSideLabel(int Side, const std::string& Text, double Position)
     }
     TPoint centre;
     TextCentreBeyondPoint(Text, anchor, reference, centre);
-    DrawTextCentredBoth(false, centre.X, centre.Y, Text, false);
+    KeepValueLabel(Text, centre);
 }
+
+struct TPendingLabel {
+    std::string Text;
+    TPoint Centre;
+};
+std::vector<TPendingLabel> g_PendingLabels;
 
 void DrawMinSideLabel(const std::string& Text, double Position)
 {
@@ -260,10 +266,24 @@ int32_t FindChainNeighbourAtEnd(int32_t Bar, bool& SameDirection)
     return FindChainNeighbour(Bar, BarTable[Bar]->EndNode, false, SameDirection);
 }
 
+void KeepValueLabel(const std::string& Text, TPoint Centre)
+{
+    g_PendingLabels.push_back({Text, Centre});
+}
+
+void DrawPendingValueLabels()
+{
+    if (g_PendingLabels.empty())
+        return;
+    DevSetColor(clBlack);
+    for (const TPendingLabel& l : g_PendingLabels)
+        DrawTextCentredBoth(false, l.Centre.X, l.Centre.Y, l.Text, false);
+    g_PendingLabels.clear();
+}
+
 void DrawValueLabels(const TValueLabelData& Data)
 {
     g_Label = &Data;
-    DevSetColor(clBlack);
     const TStationValues &L = Data.Lower, &U = Data.Upper;
     const double length = Data.RelativeMode ? BarLength(Data.Bar) : 1.0;
     for (int k = 2; k <= 10; ++k) {
