@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "ViewFixture.h"
+#include "views/LoadSymbols.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/PlotColours.h"
 #include "model/ShownResults.h"
@@ -27,6 +30,7 @@ protected:
         ModelViewState.MaxReactionPoints = 20;
         PlotOptions = TPlotOptions{};
         ResetPlotColours();
+        RegisterLoadAndResultPictures();
         DiagramColouring = false;
     }
     void TearDown() override
@@ -342,6 +346,164 @@ TEST_F(ResultDiagramsTest, CheckRatiosOfHandFilledBlocksOnCheckableBars)
     for (const TLine& l : Lines())
         diagramLines += l.Colour == 0x0000FF && l.From.Y < 300 + 1 && l.From.X <= 500; // only the first bar
     EXPECT_GT(diagramLines, 0);
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// A cantilever along X from (0, 0) to (4, 0), clamped at node 1: pixels 100 and 500 on row 300.
+class Displacements : public ResultDiagramsTest {
+protected:
+    void SetUp() override
+    {
+        ResultDiagramsTest::SetUp();
+        AddNode(0, 0, 0);
+        AddNode(4, 0, 0);
+        AddBar(1, 2);
+        Project();
+        AllocateResultWorkArrays(BarCount);
+        ResultsAvailable = true;
+    }
+    // Direction q (1..3), 0-based set row r.
+    static void Set(int q, int r, const TStationValues& v)
+    {
+        for (int k = 1; k <= 11; ++k)
+            BarResultBlock(1)[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + q - 1), r, k)] =
+                v[k - 1];
+    }
+    static TStationValues Ramp(double end)
+    {
+        TStationValues v{};
+        for (int k = 0; k < 11; ++k)
+            v[k] = end * k / 10.0;
+        return v;
+    }
+};
+
+TEST_F(Displacements, KindOneMovesTheBarOnlyInGlobalX)
+{
+    for (int r = 0; r < 6; ++r)
+        Set(1, r, Ramp(0.01));
+    ShownResultKind = 1;
+    SetEntry(1, 2, 1, 0, 0);
+    DrawResultPlot();
+    // Every diagram point stays on the bar's row: an axial displacement is a shift along the bar.
+    int diagram = 0;
+    for (const TLine& l : Lines())
+        if (l.Colour == 0x0000FF) {
+            ++diagram;
+            EXPECT_EQ(l.From.Y, 300);
+            EXPECT_EQ(l.To.Y, 300);
+        }
+    EXPECT_GT(diagram, 0);
+    // The free end has no neighbour: Dx is labelled with its magnitude.
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, 0.01)});
+    for (int r = 0; r < 6; ++r)
+        Set(1, r, Ramp(-0.01));
+    Canvas.Clear();
+    DrawResultPlot();
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, 0.01)});
+}
+
+TEST_F(Displacements, KindTwoKeepsTheSignAndClosesOnTheSupportedEnd)
+{
+    for (int r = 0; r < 6; ++r)
+        Set(2, r, Ramp(-0.02));
+    ShownResultKind = 2;
+    SetEntry(2, 2, 1, 0, 0);
+    DrawResultPlot();
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, -0.02)});
+    // The line from the clamped node to the first displaced point is drawn, also with nothing to close.
+    bool closes = false;
+    for (const TLine& l : Lines())
+        closes = closes || (l.From == TPoint{100, 300} && l.Colour == 0x0000FF);
+    EXPECT_TRUE(closes);
+    // Downwards: the displaced free end lies below the node, PlotScale x 0.02 m further down.
+    const int32_t drop = RoundHalfEven(0.02 * PlotScale / 0.01);
+    bool reachesEnd = false;
+    for (const TLine& l : Lines())
+        reachesEnd = reachesEnd || l.To == TPoint{500, 300 + drop};
+    EXPECT_TRUE(reachesEnd) << drop;
+}
+
+TEST_F(Displacements, TheDeflectedShapeOfAnEnvelopeTakesXFromTheLowerAndYFromTheUpperSet)
+{
+    Set(1, 0, Ramp(0.01));
+    Set(1, 1, Ramp(0.05));
+    Set(2, 0, Ramp(0.0));
+    Set(2, 1, Ramp(-0.02));
+    ShownResultKind = 20;
+    SetEntry(2, 2, 0, 0, 0);
+    DrawResultPlot();
+    // PlotMax is the largest resultant of both sets: the upper one at the end, sqrt(0.05² + 0.02²).
+    const double end = PlotScale;
+    const TPoint tip{RoundHalfEven((4 + 0.01 * end) / 0.01) + 100, 300 - RoundHalfEven(-0.02 * end / 0.01)};
+    bool reached = false;
+    for (const TLine& l : Lines())
+        reached = reached || l.To == tip;
+    EXPECT_TRUE(reached) << tip.X << "," << tip.Y;
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+TEST_F(ResultDiagramsTest, ReinforcementOfHandFilledBlocksInTwoPasses)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 0, 0);
+    AddNode(4, 2, 0);
+    AddNode(8, 2, 0);
+    AddBar(1, 2); // a concrete rectangle
+    AddBar(3, 4); // a concrete I-section: no rule for its reinforcement
+    using R = TFixedSectionRecord;
+    for (const auto& [b, shape] : {std::pair{1, 1}, std::pair{2, 4}}) {
+        byteimage::Put<R::kSize, int16_t>(BarTable[b]->Section.Bytes, R::kShape, static_cast<int16_t>(shape));
+        byteimage::Put<R::kSize, int16_t>(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, 2);
+    }
+    Project();
+    AllocateResultWorkArrays(BarCount);
+    for (int k = 1; k <= 11; ++k) {
+        double* block = BarResultBlock(1);
+        block[648 + 11 * 1 + k] = 400; // first pass, faces 1 and 4
+        block[648 + 11 * 4 + k] = 200;
+        block[714 + 11 * 1 + k] = 500; // final
+        block[714 + 11 * 4 + k] = 300;
+    }
+    ReinforcementDesignDone = true;
+    ShownResultKind = 16; // Ay: faces 1 and 4
+    SetEntry(16, 0, 1, 0, 0);
+    DrawResultPlot();
+    ReinforcementDesignDone = false;
+    EXPECT_DOUBLE_EQ(PlotMax, 500);
+    // The first pass thin, the final heavy; the negated face labelled with its minus sign, at the two
+    // ends of the plateau.
+    int thin = 0, heavy = 0;
+    for (const TLine& l : Lines())
+        if (l.Colour == 0x0000FF)
+            (l.Width == 1 ? thin : heavy) += 1;
+    EXPECT_GE(thin, 20);
+    EXPECT_GE(heavy, 20);
+    std::vector<std::string> texts = Texts();
+    std::sort(texts.begin(), texts.end());
+    const std::vector<std::string> expected = [] {
+        std::vector<std::string> e = {"??", FormatQuantityShort(10042, -500.0), FormatQuantityShort(10042, -500.0),
+                                      FormatQuantityShort(10042, 300.0), FormatQuantityShort(10042, 300.0)};
+        std::sort(e.begin(), e.end());
+        return e;
+    }();
+    EXPECT_EQ(texts, expected);
+    // No design found for the rectangle: the warning picture at its middle (pixel 300, 300).
+    bool warned = false;
+    for (const TCanvasCall& c : Canvas.Calls)
+        warned = warned ||
+                 (c.Kind == TCanvasCall::StretchBitmap && c.Describe().find("290,284,311,315") != std::string::npos);
+    EXPECT_TRUE(warned);
 }
 
 } // namespace
