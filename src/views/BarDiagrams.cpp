@@ -8,6 +8,7 @@
 #include "base/DrawingDevice.h"
 #include "base/PackedFields.h"
 #include "codes/SteelCheckRun.h"
+#include "codes/TimberCheckEC5.h"
 #include "model/BarGeometry.h"
 #include "model/BarOrientation.h"
 #include "model/BarReinforcement.h"
@@ -163,8 +164,7 @@ bool NotConcrete(int32_t b)
 }
 bool Checkable(int32_t b)
 {
-    // Timber checks are not in this build: only the steel rule admits a bar.
-    return IsSteelSectionCheckable(BarTable[b]->Section, b);
+    return IsSteelSectionCheckable(BarTable[b]->Section, b) || IsTimberSectionCheckable(BarTable[b]->Section);
 }
 bool ReinforcedShape(int32_t b)
 {
