@@ -13,7 +13,10 @@
 #include <QPaintEngine>
 #include <QStaticText>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "platform/BuiltInBitmaps.h"
 #include "platform/ScreenFonts.h"
@@ -342,8 +345,105 @@ void TQtCanvas::MoveTo(int32_t x, int32_t y)
     FPenPos = {x, y};
 }
 
+namespace {
+
+// The 32-bit pixels of a picture in memory that thin solid lines can be set in directly. The result
+// diagrams of a large frame are hundreds of thousands of segments a few pixels long, where the painter's
+// cost per call outweighs the pixels; setting them here gives the pixels the painter's one-pixel pen sets.
+struct TDirectPixels {
+    uchar* Bits = nullptr;
+    qsizetype Stride = 0;
+    int Width = 0, Height = 0;
+    uint32_t Colour = 0;
+    QImage::Format Format = QImage::Format_RGB32;
+};
+
+// The picture in memory that the painter paints on, where it paints plainly: no transform, clipping,
+// antialiasing or mixing other than painting over.
+std::optional<TDirectPixels> DirectTarget(QPainter& Painter)
+{
+    QPaintDevice* device = Painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    if (!Painter.paintEngine() || Painter.paintEngine()->type() != QPaintEngine::Raster ||
+        Painter.testRenderHint(QPainter::Antialiasing) || Painter.hasClipping() ||
+        Painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !Painter.combinedTransform().isIdentity())
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1.0)
+        return std::nullopt;
+    TDirectPixels d;
+    d.Format = f;
+    d.Bits = image->bits();
+    d.Stride = image->bytesPerLine();
+    d.Width = image->width();
+    d.Height = image->height();
+    return d;
+}
+
+std::optional<TDirectPixels> DirectPixels(QPainter& Painter, TPenStyle Style)
+{
+    if (Style != TPenStyle::Solid)
+        return std::nullopt;
+    std::optional<TDirectPixels> d = DirectTarget(Painter);
+    const QPen& pen = Painter.pen();
+    if (!d || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
+        return std::nullopt;
+    d->Colour = pen.color().rgba();
+    return d;
+}
+
+// Floor of N / D for D > 0.
+inline __int128 FloorDiv128(__int128 N, __int128 D)
+{
+    return N >= 0 ? N / D : -((-N + D - 1) / D);
+}
+
+// The pixels of the line from A to B, both ends included, one per step along the main direction with the
+// cross position rounded from the exact line. Each pixel depends on the line alone, so a line cut at the
+// picture's edge keeps the pixels it has inside.
+void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1)
+{
+    if ((X0 < 0 && X1 < 0) || (Y0 < 0 && Y1 < 0) || (X0 >= D.Width && X1 >= D.Width) ||
+        (Y0 >= D.Height && Y1 >= D.Height))
+        return;
+    const bool flat = std::abs(int64_t(X1) - X0) >= std::abs(int64_t(Y1) - Y0);
+    // Main direction u (x when flat), cross direction v; walk u upwards.
+    int64_t u0 = flat ? X0 : Y0, v0 = flat ? Y0 : X0, u1 = flat ? X1 : Y1, v1 = flat ? Y1 : X1;
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const int64_t du = u1 - u0, dv = v1 - v0;
+    const int64_t uSize = flat ? D.Width : D.Height, vSize = flat ? D.Height : D.Width;
+    const int64_t from = std::max<int64_t>(u0, 0), to = std::min<int64_t>(u1, uSize - 1);
+    for (int64_t u = from; u <= to; ++u) {
+        // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
+        // fixed-point stepping does.
+        const int64_t v = du == 0 ? v0
+                                  : v0 + static_cast<int64_t>(FloorDiv128(__int128(32) * (u - u0) * dv + du,
+                                                                          __int128(32) * du));
+        if (v < 0 || v >= vSize)
+            continue;
+        const int64_t x = flat ? u : v, y = flat ? v : u;
+        reinterpret_cast<uint32_t*>(D.Bits + y * D.Stride)[x] = D.Colour;
+    }
+}
+
+} // namespace
+
 void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
+    if (FPenWidth <= 1) {
+        if (const auto direct = DirectPixels(FPainter, FPenStyle)) {
+            SetLinePixels(*direct, FPenPos.X, FPenPos.Y, x, y);
+            FPenPos = {x, y};
+            return;
+        }
+    }
     FPainter.drawLine(FPenPos.X, FPenPos.Y, x, y);
     FPenPos = {x, y};
 }
@@ -379,10 +479,29 @@ void DrawLinePairs(QPainter& Painter, const QVector<QLine>& Lines)
     Painter.setPen(wide);
 }
 
+// A line in a pen one or two pixels wide; the second pixel sits beside the first across the main
+// direction, as the painter's pairs above.
+void SetLinePixelsWide(const TDirectPixels& D, int Width, TPoint A, TPoint B)
+{
+    SetLinePixels(D, A.X, A.Y, B.X, B.Y);
+    if (Width == 2) {
+        const bool flat = std::abs(int64_t(B.X) - A.X) >= std::abs(int64_t(B.Y) - A.Y);
+        const int32_t dx = flat ? 0 : 1, dy = flat ? 1 : 0;
+        SetLinePixels(D, A.X + dx, A.Y + dy, B.X + dx, B.Y + dy);
+    }
+}
+
 } // namespace
 
 void TQtCanvas::Polyline(const std::vector<TPoint>& points)
 {
+    if (FPenWidth <= 2 && points.size() >= 2) {
+        if (const auto direct = DirectPixels(FPainter, FPenStyle)) {
+            for (size_t i = 1; i < points.size(); ++i)
+                SetLinePixelsWide(*direct, FPenWidth, points[i - 1], points[i]);
+            return;
+        }
+    }
     if (!TwoPixelLinesAsPairs(FPainter, FPenWidth, FPenStyle) || points.size() < 2) {
         FPainter.drawPolyline(ToQPolygon(points));
         return;
@@ -396,6 +515,15 @@ void TQtCanvas::Polyline(const std::vector<TPoint>& points)
 
 void TQtCanvas::Lines(const std::vector<TPoint>& ends)
 {
+    if (FPenWidth <= 2) {
+        if (const auto direct = DirectPixels(FPainter, FPenStyle)) {
+            for (size_t i = 0; i + 1 < ends.size(); i += 2)
+                SetLinePixelsWide(*direct, FPenWidth, ends[i], ends[i + 1]);
+            if (!ends.empty())
+                FPenPos = {ends.back().X, ends.back().Y};
+            return;
+        }
+    }
     QVector<QLine> lines;
     lines.reserve(static_cast<qsizetype>(ends.size() / 2));
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
@@ -450,11 +578,110 @@ void TQtCanvas::Arc(const TRect& b, TPoint start, TPoint end, bool clockwise)
     p.restore();
 }
 
+namespace {
+
+// One character of a font in one colour, as the painter renders it with its left end on the origin and
+// the top of its cell at 0: the pixels it covers, premultiplied by how much of each it covers.
+struct TGlyphPixels {
+    int Advance = 0;
+    std::vector<std::pair<QPoint, QRgb>> Pixels;
+};
+
+// The characters of numbers: they are laid out one after another by their advances (no kerning among
+// them), so a number can be set character by character from glyphs rendered once.
+constexpr char kNumberCharacters[] = "0123456789-+., ";
+
+bool IsNumberText(const QString& Text)
+{
+    if (Text.isEmpty() || Text.size() > 32)
+        return false;
+    for (const QChar c : Text)
+        if (c.unicode() > 127 || !std::strchr(kNumberCharacters, static_cast<char>(c.unicode())))
+            return false;
+    return true;
+}
+
+using TGlyphSet = std::array<TGlyphPixels, 128>;
+
+const TGlyphSet& NumberGlyphs(const QString& FontKey, const QFont& Font, QRgb Colour, bool Antialiased)
+{
+    static QHash<QString, std::shared_ptr<TGlyphSet>> sets;
+    const QString key = FontKey + QChar(0) + QString::number(Colour, 16) + (Antialiased ? "a" : "n");
+    auto it = sets.constFind(key);
+    if (it != sets.constEnd())
+        return **it;
+    if (sets.size() > 256)
+        sets.clear();
+    auto set = std::make_shared<TGlyphSet>();
+    const QFontMetrics fm(Font);
+    constexpr int margin = 8;
+    for (const char* c = kNumberCharacters; *c; ++c) {
+        TGlyphPixels& g = (*set)[static_cast<unsigned char>(*c)];
+        const QString one(QChar::fromLatin1(*c));
+        g.Advance = fm.horizontalAdvance(one);
+        QImage cell(g.Advance + 2 * margin, fm.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        cell.fill(Qt::transparent);
+        {
+            QPainter p(&cell);
+            p.setRenderHint(QPainter::TextAntialiasing, Antialiased);
+            p.setFont(Font);
+            p.setPen(QColor::fromRgb(Colour));
+            QStaticText t(one);
+            t.setTextFormat(Qt::PlainText);
+            t.prepare(QTransform(), Font);
+            p.drawStaticText(margin, margin, t);
+        }
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                if (const QRgb px = cell.pixel(x, y); qAlpha(px) != 0)
+                    g.Pixels.push_back({QPoint(x - margin, y - margin), px});
+    }
+    return **sets.insert(key, set);
+}
+
+// Source over destination for a premultiplied source pixel.
+inline uint32_t Over(uint32_t Src, uint32_t Dst)
+{
+    const uint32_t a = Src >> 24;
+    if (a == 255)
+        return Src;
+    const uint32_t inv = 255 - a;
+    const uint32_t rb = ((Dst & 0x00ff00ffu) * inv + 0x00800080u);
+    const uint32_t ag = (((Dst >> 8) & 0x00ff00ffu) * inv + 0x00800080u);
+    const uint32_t rb2 = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    const uint32_t ag2 = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return Src + (rb2 | ag2);
+}
+
+} // namespace
+
 void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const QString& text)
 {
     const QFontMetrics& fm = Metrics();
     if (FBackgroundMode == TBackgroundMode::Opaque)
         FPainter.fillRect(QRect(x, top, Advance(text), fm.height()), ToQColor(FBrushColor));
+    if (IsNumberText(text)) {
+        // Numbers on a picture in memory: the node and bar numbers and diagram values of a large frame
+        // are set from glyphs rendered once per font and colour.
+        const std::optional<TDirectPixels> d = DirectTarget(FPainter);
+        if (d && d->Format != QImage::Format_ARGB32) {
+            const TGlyphSet& glyphs = NumberGlyphs(FontKey(), FFont, ToQColor(FFontColor).rgba(),
+                                                   FPainter.testRenderHint(QPainter::TextAntialiasing));
+            int32_t at = x;
+            for (const QChar c : text) {
+                const TGlyphPixels& g = glyphs[c.unicode()];
+                for (const auto& [p, px] : g.Pixels) {
+                    const int64_t gx = int64_t(at) + p.x(), gy = int64_t(top) + p.y();
+                    if (gx < 0 || gy < 0 || gx >= d->Width || gy >= d->Height)
+                        continue;
+                    auto* dst = reinterpret_cast<uint32_t*>(d->Bits + gy * d->Stride) + gx;
+                    *dst = Over(px, *dst);
+                }
+                at += g.Advance;
+            }
+            return;
+        }
+    }
     const QPen pen = FPainter.pen();
     FPainter.setPen(ToQColor(FFontColor));
     if (FPainter.paintEngine() && FPainter.paintEngine()->type() == QPaintEngine::Raster) {

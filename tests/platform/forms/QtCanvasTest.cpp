@@ -40,6 +40,112 @@ protected:
     std::unique_ptr<TQtCanvas> Canvas;
 };
 
+// Thin solid lines on a picture in memory are set without the painter; they must light the pixels the
+// painter's own one-pixel pen lights, exactly along the axes and diagonals and all but a stray pixel on
+// other slopes (where the two may round a half-way crossing apart), also where the picture's edge cuts.
+TEST(QtCanvasLinesTest, ThinLinesLightThePixelsThePainterLights)
+{
+    struct TCase {
+        TPoint A, B;
+        int Width;
+        bool Exact;
+    };
+    const TCase cases[] = {
+        {{5, 10}, {60, 10}, 1, true},     {{60, 12}, {5, 12}, 1, true},      {{7, 3}, {7, 90}, 1, true},
+        {{3, 3}, {50, 50}, 1, true},      {{50, 3}, {3, 50}, 1, true},       {{20, 20}, {20, 20}, 1, true},
+        {{-30, 40}, {130, 40}, 1, true},  {{-10, -10}, {120, 120}, 1, true}, {{5, 5}, {80, 20}, 1, false},
+        {{80, 21}, {5, 6}, 1, false},     {{10, 90}, {13, 2}, 1, false},     {{-500, 70}, {700, -20}, 1, false},
+        {{5, 30}, {70, 30}, 2, true},     {{40, 5}, {40, 70}, 2, true},      {{5, 40}, {70, 61}, 2, false},
+    };
+    for (const TCase& c : cases) {
+        QImage direct(100, 100, QImage::Format_RGB32), reference(100, 100, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        reference.fill(Qt::white);
+        {
+            QPainter p(&direct);
+            TQtCanvas canvas(p);
+            canvas.SetPenColor(clBlue);
+            canvas.SetPenWidth(c.Width);
+            canvas.Lines({c.A, c.B});
+        }
+        {
+            QPainter p(&reference);
+            p.setPen(QPen(Qt::blue, 1));
+            p.drawLine(c.A.X, c.A.Y, c.B.X, c.B.Y);
+            if (c.Width == 2) {
+                const bool flat = std::abs(c.B.X - c.A.X) >= std::abs(c.B.Y - c.A.Y);
+                p.drawLine(QLine(c.A.X, c.A.Y, c.B.X, c.B.Y).translated(flat ? 0 : 1, flat ? 1 : 0));
+            }
+        }
+        int lit = 0, differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const bool a = direct.pixel(x, y) != 0xffffffffu, b = reference.pixel(x, y) != 0xffffffffu;
+                lit += b ? 1 : 0;
+                differing += a != b ? 1 : 0;
+            }
+        SCOPED_TRACE(testing::Message() << c.A.X << "," << c.A.Y << " to " << c.B.X << "," << c.B.Y);
+        EXPECT_GT(lit, 0);
+        if (c.Exact)
+            EXPECT_EQ(differing, 0);
+        else
+            EXPECT_LE(differing, 2 + lit / 8);
+    }
+}
+
+// Numbers are set from glyphs rendered once; they must look as the painter writes them (a clip over the
+// whole picture makes the canvas hand the same text to the painter), in several colours and sizes.
+TEST(QtCanvasLinesTest, NumbersLookAsThePainterWritesThem)
+{
+    struct TCase {
+        std::string Text;
+        TColor Colour;
+        int Size;
+    };
+    const TCase cases[] = {{"16000", clBlack, 8}, {"-12.375", clRed, 10}, {"0", clBlue, 8}, {"1 234,5+", clBlack, 12}};
+    for (const TCase& c : cases) {
+        QImage direct(120, 40, QImage::Format_RGB32), reference(120, 40, QImage::Format_RGB32);
+        for (QImage* image : {&direct, &reference}) {
+            image->fill(Qt::white);
+            QPainter p(image);
+            TQtCanvas canvas(p);
+            if (image == &reference) {
+                const TRegion all = TRegion::Rect({0, 0, 120, 40});
+                canvas.SetClipRegion(&all);
+            }
+            canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+            canvas.SetFontName("Arial");
+            canvas.SetFontSize(c.Size);
+            canvas.SetFontColor(c.Colour);
+            canvas.TextOut(-2, 10, c.Text, TTextAnchor::Baseline); // the picture's edge cuts the first
+            canvas.TextOut(100, 20, c.Text, TTextAnchor::Top);
+        }
+        // The glyphs may sit a fraction of a pixel apart where the font's advances are not whole pixels,
+        // which moves the grey of the antialiased edges: the ink and where it lies must agree.
+        auto ink = [](const QImage& image, QRect& box) {
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (p == 0xffffffffu)
+                        continue;
+                    sum += 3 * 255 - qRed(p) - qGreen(p) - qBlue(p);
+                    box |= QRect(x, y, 1, 1);
+                }
+            return sum;
+        };
+        QRect boxDirect, boxReference;
+        const double inkDirect = ink(direct, boxDirect), inkReference = ink(reference, boxReference);
+        SCOPED_TRACE(c.Text);
+        EXPECT_GT(inkReference, 1000);
+        EXPECT_NEAR(inkDirect, inkReference, 0.05 * inkReference);
+        EXPECT_LE(std::abs(boxDirect.left() - boxReference.left()), 1);
+        EXPECT_LE(std::abs(boxDirect.right() - boxReference.right()), 1);
+        EXPECT_EQ(boxDirect.top(), boxReference.top());
+        EXPECT_EQ(boxDirect.bottom(), boxReference.bottom());
+    }
+}
+
 TEST_F(QtCanvasTest, FillRectExcludesRightAndBottom)
 {
     Canvas->SetBrushColor(clRed);
