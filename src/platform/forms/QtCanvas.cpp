@@ -25,6 +25,8 @@ namespace veltrik {
 
 namespace {
 
+void ClipChanged();
+
 QImage BuiltInQImage(int number)
 {
     const std::optional<TDecodedBitmap> b = BuiltInBitmap(number);
@@ -153,6 +155,7 @@ void InstallQtScreenFonts()
 
 TQtCanvas::TQtCanvas(QPainter& painter) : FPainter(painter), FFont(painter.font())
 {
+    ClipChanged();
     FPainter.setRenderHint(QPainter::Antialiasing, false);
     FPainter.setRenderHint(QPainter::TextAntialiasing, true);
     FPainter.setPen(MakePen());
@@ -353,20 +356,36 @@ namespace {
 struct TDirectPixels {
     uchar* Bits = nullptr;
     qsizetype Stride = 0;
-    int Width = 0, Height = 0;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0; // where pixels may be set, right and bottom excluded
     uint32_t Colour = 0;
     QImage::Format Format = QImage::Format_RGB32;
 };
 
-// The picture in memory that the painter paints on, where it paints plainly: no transform, clipping,
-// antialiasing or mixing other than painting over.
+// The painter's clip as the canvas set it, kept until the canvas sets another: asking the painter for it
+// costs more than setting a short line. Rectangular: the clip is one rectangle (or none), Box.
+struct TClipState {
+    const QPainter* Painter = nullptr;
+    uint64_t Generation = 0;
+    bool Rectangular = false;
+    QRect Box;
+};
+thread_local uint64_t ClipGeneration = 1;
+thread_local TClipState ClipState;
+
+void ClipChanged()
+{
+    ++ClipGeneration;
+}
+
+// The picture in memory that the painter paints on, where it paints plainly: no transform, antialiasing,
+// clipping other than one rectangle, or mixing other than painting over.
 std::optional<TDirectPixels> DirectTarget(QPainter& Painter)
 {
     QPaintDevice* device = Painter.device();
     if (!device || device->devType() != QInternal::Image)
         return std::nullopt;
     if (!Painter.paintEngine() || Painter.paintEngine()->type() != QPaintEngine::Raster ||
-        Painter.testRenderHint(QPainter::Antialiasing) || Painter.hasClipping() ||
+        Painter.testRenderHint(QPainter::Antialiasing) ||
         Painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         !Painter.combinedTransform().isIdentity())
         return std::nullopt;
@@ -379,8 +398,20 @@ std::optional<TDirectPixels> DirectTarget(QPainter& Painter)
     d.Format = f;
     d.Bits = image->bits();
     d.Stride = image->bytesPerLine();
-    d.Width = image->width();
-    d.Height = image->height();
+    QRect box(0, 0, image->width(), image->height());
+    if (Painter.hasClipping()) {
+        if (ClipState.Painter != &Painter || ClipState.Generation != ClipGeneration) {
+            const QRegion clip = Painter.clipRegion();
+            ClipState = {&Painter, ClipGeneration, clip.rectCount() <= 1, clip.boundingRect()};
+        }
+        if (!ClipState.Rectangular)
+            return std::nullopt;
+        box &= ClipState.Box;
+    }
+    d.Left = box.left();
+    d.Top = box.top();
+    d.Right = box.left() + box.width();
+    d.Bottom = box.top() + box.height();
     return d;
 }
 
@@ -407,8 +438,8 @@ inline __int128 FloorDiv128(__int128 N, __int128 D)
 // picture's edge keeps the pixels it has inside.
 void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1)
 {
-    if ((X0 < 0 && X1 < 0) || (Y0 < 0 && Y1 < 0) || (X0 >= D.Width && X1 >= D.Width) ||
-        (Y0 >= D.Height && Y1 >= D.Height))
+    if ((X0 < D.Left && X1 < D.Left) || (Y0 < D.Top && Y1 < D.Top) || (X0 >= D.Right && X1 >= D.Right) ||
+        (Y0 >= D.Bottom && Y1 >= D.Bottom))
         return;
     const bool flat = std::abs(int64_t(X1) - X0) >= std::abs(int64_t(Y1) - Y0);
     // Main direction u (x when flat), cross direction v; walk u upwards.
@@ -418,15 +449,16 @@ void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, i
         std::swap(v0, v1);
     }
     const int64_t du = u1 - u0, dv = v1 - v0;
-    const int64_t uSize = flat ? D.Width : D.Height, vSize = flat ? D.Height : D.Width;
-    const int64_t from = std::max<int64_t>(u0, 0), to = std::min<int64_t>(u1, uSize - 1);
+    const int64_t uFirst = flat ? D.Left : D.Top, uEnd = flat ? D.Right : D.Bottom;
+    const int64_t vFirst = flat ? D.Top : D.Left, vEnd = flat ? D.Bottom : D.Right;
+    const int64_t from = std::max<int64_t>(u0, uFirst), to = std::min<int64_t>(u1, uEnd - 1);
     for (int64_t u = from; u <= to; ++u) {
         // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
         // fixed-point stepping does.
         const int64_t v = du == 0 ? v0
                                   : v0 + static_cast<int64_t>(FloorDiv128(__int128(32) * (u - u0) * dv + du,
                                                                           __int128(32) * du));
-        if (v < 0 || v >= vSize)
+        if (v < vFirst || v >= vEnd)
             continue;
         const int64_t x = flat ? u : v, y = flat ? v : u;
         reinterpret_cast<uint32_t*>(D.Bits + y * D.Stride)[x] = D.Colour;
@@ -672,7 +704,7 @@ void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const QString& text)
                 const TGlyphPixels& g = glyphs[c.unicode()];
                 for (const auto& [p, px] : g.Pixels) {
                     const int64_t gx = int64_t(at) + p.x(), gy = int64_t(top) + p.y();
-                    if (gx < 0 || gy < 0 || gx >= d->Width || gy >= d->Height)
+                    if (gx < d->Left || gy < d->Top || gx >= d->Right || gy >= d->Bottom)
                         continue;
                     auto* dst = reinterpret_cast<uint32_t*>(d->Bits + gy * d->Stride) + gx;
                     *dst = Over(px, *dst);
@@ -732,11 +764,13 @@ void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::str
     FillRect(clip);
     FPainter.save();
     FPainter.setClipRect(ToQRect(clip), FPainter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    ClipChanged();
     const TBackgroundMode saved = FBackgroundMode;
     FBackgroundMode = TBackgroundMode::Transparent; // the cell is already filled
     DrawTextAt(x, y, ToQString(text));
     FBackgroundMode = saved;
     FPainter.restore();
+    ClipChanged();
 }
 
 TSize TQtCanvas::TextExtent(const std::string& text)
@@ -764,6 +798,7 @@ void TQtCanvas::FrameRegion(const TRegion& region, TColor color, int width, int 
 
 void TQtCanvas::SetClipRegion(const TRegion* region)
 {
+    ClipChanged();
     if (!region) {
         FPainter.setClipping(false);
         return;

@@ -93,6 +93,33 @@ TEST(QtCanvasLinesTest, ThinLinesLightThePixelsThePainterLights)
     }
 }
 
+// A clip of one rectangle bounds the lines set directly; a clip of several leaves them to the painter.
+TEST(QtCanvasLinesTest, ThinLinesStayInsideTheClip)
+{
+    const TRegion clips[] = {TRegion::Rect(10, 10, 60, 50),
+                             TRegion::Combine(TRegion::Rect(0, 0, 30, 100), TRegion::Rect(0, 0, 100, 30),
+                                              TRegionOp::Or)};
+    for (const TRegion& clip : clips) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TQtCanvas canvas(p);
+            canvas.SetClipRegion(&clip);
+            canvas.SetPenColor(clBlue);
+            canvas.Lines({{0, 20}, {99, 20}, {20, 0}, {20, 99}, {0, 0}, {99, 99}, {99, 40}, {0, 45}});
+        }
+        int lit = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (image.pixel(x, y) != 0xffffffffu) {
+                    ++lit;
+                    EXPECT_TRUE(clip.Contains(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(lit, 40);
+    }
+}
+
 // Numbers are set from glyphs rendered once; they must look as the painter writes them (a clip over the
 // whole picture makes the canvas hand the same text to the painter), in several colours and sizes.
 TEST(QtCanvasLinesTest, NumbersLookAsThePainterWritesThem)
