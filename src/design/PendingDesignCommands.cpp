@@ -5,6 +5,25 @@
 
 namespace veltrik {
 
+namespace {
+TRecheckBarHook g_RecheckBar;
+}
+
+void RecheckBarAllCombinations(int32_t Bar)
+{
+    if (g_RecheckBar) {
+        g_RecheckBar(Bar);
+        return;
+    }
+    VELTRIK_PENDING("the re-check of a bar over all combinations");
+}
+
+TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook)
+{
+    std::swap(Hook, g_RecheckBar);
+    return Hook;
+}
+
 void CalculateReinforcement(int32_t /*Bar*/, int32_t /*Group*/, int32_t /*Mode*/)
 {
     VELTRIK_PENDING("the reinforcement design run");
