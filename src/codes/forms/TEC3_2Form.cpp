@@ -187,6 +187,7 @@ TEC3_2Form::TEC3_2Form(QWidget* parent) : TMyDialog(parent)
         g2->addWidget(label(subName, sub), row, 1);
         edit = new QLineEdit(Tabsheet2);
         edit->setObjectName(editName);
+        edit->setMinimumWidth(80);
         g2->addWidget(edit, row, 2);
         g2->addWidget(label(unitName, "@10001"), row, 3);
         connect(edit, &QLineEdit::textEdited, this, [this] { elyChange(); });
@@ -257,8 +258,10 @@ QToolButton* TEC3_2Form::AddButton(QWidget* page, const std::string& name, const
     l->setObjectName(QString::fromStdString("l" + name));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(50);
-    grid->addWidget(b, row, 0);
-    grid->addWidget(l, row, 1);
+    // The stability page shares its grid with the length rows (label, subscript, edit, unit).
+    const int span = page == Tabsheet2 ? 3 : 1;
+    grid->addWidget(b, row, 0, 1, span);
+    grid->addWidget(l, row, span);
     connect(b, &QToolButton::clicked, this, [this, detail] { SelectDetail(detail); });
     Buttons[name] = b;
     RatioLabels["l" + name] = l;
