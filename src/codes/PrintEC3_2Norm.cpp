@@ -1,11 +1,12 @@
 #include "codes/PrintEC3_2Norm.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/FormatText.h"
-#include "base/Pending.h"
 #include "base/UnitTable.h"
 #include "codes/EC3_2Norm.h"
 #include "model/BarSectionRecord.h"
@@ -1066,33 +1067,201 @@ bool TPrintEC3_2Norm::PrintLateralTorsionalBuckling()
     return true;
 }
 
+// The page of the member interaction checks 22 (buckling about y, AboutY) and 23 (about z) with lateral-
+// torsional buckling, EN 1993-1-1 6.3.3 (6.61), (6.62).
+bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    const int check = AboutY ? 22 : 23;
+    const std::string y = Axis(1), z = Axis(2);
+    WriteBold(Format2(AboutY ? 901 : 902, y, z));
+    const double r = Norm->GoverningRatio[check];
+    if (r == NotComputable) {
+        BlankLine();
+        WriteText(NoteText(52));
+        NewLine();
+        WriteText(NoteText(910));
+        return true;
+    }
+    if (r == NoSuchCheck) {
+        BlankLine();
+        WriteText(NoteText(78));
+        return true;
+    }
+    const TGovInteraction& g = AboutY ? en->GovLateralTorsionalAxial : en->GovLateralTorsionalBiaxial;
+    const std::string ly = Suffix(g.ClassY), lz = Suffix(g.ClassZ);
+    // The class-4 case: a class-4 axis that carries a moment, the shift of the centroid included.
+    int governing = 0;
+    if (std::fabs(g.MyEd) + g.NEd * g.ENy > 1e-5)
+        governing = std::max<int>(governing, g.ClassY);
+    if (std::fabs(g.MzEd) + g.NEd * g.ENz > 1e-5)
+        governing = std::max<int>(governing, g.ClassZ);
+    const bool class4 = governing == 4;
+    const std::string eff = Shape() == 6 ? ",eff" : "";
+    const std::string ef = class4 ? "$uef$n" : "";
+    const std::string chiAxis = AboutY ? y : z;
+    Percentage(check);
+    Warning(check);
+    PositionLine(check, g.Position);
+    NewLine();
+    ClassLine(898, Upper(y), g.ClassY);
+    GoToColumn2();
+    ClassLine(898, Upper(z), g.ClassZ);
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    if (class4) {
+        GoToColumn1();
+        Value("e$u" + y + "$n = ", kSectionSize, g.ENy);
+        GoToColumn3();
+        Value("e$u" + z + "$n = ", kSectionSize, g.ENz);
+    }
+    // The additional moments follow the object's current axial force.
+    const bool shiftMoments = class4 && Norm->N < 0;
+    NewLine();
+    Value("M$u" + y + ",Ed$n = ", kMoment, std::fabs(g.MyEd));
+    if (shiftMoments) {
+        GoToColumn1();
+        Value("$GD$nM$u" + y + "$n = ", kMoment, -g.ENy * g.NEd * 0.001);
+    }
+    NewLine();
+    Value("M$u" + z + ",Ed$n = ", kMoment, std::fabs(g.MzEd));
+    if (shiftMoments) {
+        GoToColumn1();
+        Value("$GD$nM$u" + z + "$n = ", kMoment, -g.ENz * g.NEd * 0.001);
+    }
+    BlankLine();
+    Value("N$uc,Rd$n = $Gc$u" + chiAxis + eff + "$n . A" + ef + " . f$uyd$n = ", kForce, g.NbRd);
+    BlankLine();
+    Value("M$u" + y + ",Rd$n = $Gc$uLT$n . W$u" + y + "," + ly + "$n . f$uyd$n = ", kMoment, g.MyRd);
+    NewLine();
+    Value("M$u" + z + ",Rd$n = W$u" + z + "," + lz + "$n . f$uyd$n = ", kMoment, g.MzRd);
+    BlankLine();
+    Value("W$u" + y + "," + ly + "$n = ", kModulus, g.Wy);
+    GoToColumn1();
+    Value("W$u" + z + "," + lz + "$n = ", kModulus, g.Wz);
+    GoToColumn3();
+    Value(class4 ? "A$uef$n = " : "A = ", kArea, g.Area);
+    NewLine();
+    Fixed2("$Gc$u" + chiAxis + eff + "$n = ", g.Chi);
+    GoToColumn1();
+    Fixed2("$Gc$uLT$n = ", g.ChiLT);
+    GoToColumn3();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    NewLine();
+    const std::string first = AboutY ? y : z;
+    Fixed2("k$u" + first + y + "$n = ", g.K1);
+    GoToColumn1();
+    Fixed2("k$u" + first + z + "$n = ", g.K2);
+    BlankLine();
+    Fixed2("C$um" + y + "$n = ", g.Cmy);
+    GoToColumn1();
+    Fixed2("C$um" + z + "$n = ", g.Cmz);
+    GoToColumn3();
+    Fixed2("C$umLT$n = ", g.CmLT);
+    if (en->InteractionMethod == 1) {
+        NewLine();
+        Fixed2("C$um" + y + ",0$n = ", g.Cmy0);
+        GoToColumn1();
+        Fixed2("C$um" + z + ",0$n = ", g.Cmz0);
+        GoToColumn3();
+        Fixed2("$Gm$u" + first + "$n = ", g.Mu);
+        NewLine();
+        Fixed2("C$u" + first + y + "$n = ", g.C1);
+        GoToColumn1();
+        Fixed2("C$u" + first + z + "$n = ", g.C2);
+        BlankLine();
+        Fixed2("a$uLT$n = ", g.aLT);
+        GoToColumn1();
+        Fixed2("$Ge$u" + y + "$n = ", g.Epsilon);
+        GoToColumn3();
+        Fixed2("n$upl$n = ", g.Npl);
+    }
+    BlankLine();
+    Fixed2("$Gl$urel,0$n = ", g.Lambda0);
+    GoToColumn1();
+    Fixed2("$Gl$urel,0,lim$n = ", g.Lambda0Lim);
+    return true;
+}
+
 bool TPrintEC3_2Norm::PrintLateralTorsionalBucklingAxial()
 {
-    VELTRIK_PENDING("the note of lateral-torsional buckling with axial force");
-    return false;
+    return InteractionPage(true);
 }
 
 bool TPrintEC3_2Norm::PrintLateralTorsionalBucklingBiaxial()
 {
-    VELTRIK_PENDING("the note of lateral-torsional buckling with biaxial bending");
-    return false;
+    return InteractionPage(false);
+}
+
+namespace {
+// A summary row: the index K of the ratio operation and its label.
+struct TSummaryRow {
+    int K;
+    std::string Label;
+};
+} // namespace
+
+// The table of a summary: one row per check with its governing ratio in per cent; the governing row gets
+// the result icon and bold type (none when the governing ratio is 0). Returns the largest ratio exactly as
+// the ratio operation gave it, so that the driver finds its check by equality.
+static long double WriteSummary(TPrintEC3_2Norm& w, const std::vector<TSummaryRow>& rows, bool Stability)
+{
+    const auto ratio = [&](int K) {
+        return Stability ? w.Norm->GoverningStabilityRatio(K) : w.Norm->GoverningSectionRatio(K);
+    };
+    const int32_t margin = w.LineStartX;
+    w.LineStartX = static_cast<int32_t>(std::nearbyint(margin * 1.2));
+    long double most = ratio(rows.front().K);
+    for (const TSummaryRow& row : rows)
+        most = std::max(most, ratio(row.K));
+    const long double highlight = most == 0 ? 1e300L : most;
+    const int32_t x = w.LineStartX + w.TextExtentOf(NoteText(82)) + w.TextExtentOf("     100.00 %") +
+                      static_cast<int32_t>(std::nearbyint(w.Scale * 20));
+    w.NewLine();
+    const int decimals = static_cast<int>(UnitTable[0].Decimals);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const long double g = ratio(rows[i].K);
+        char buffer[96];
+        if (g >= 0)
+            std::snprintf(buffer, sizeof buffer, "%10.*f %%", decimals, static_cast<double>(g * 100));
+        else if (g == NoSuchCheck)
+            std::snprintf(buffer, sizeof buffer, "%.*f %%", decimals, 0.0);
+        else
+            std::snprintf(buffer, sizeof buffer, "? %%");
+        if (g != highlight) {
+            w.WriteText(rows[i].Label);
+            w.WriteRightAligned(x, buffer);
+        } else {
+            w.DrawResultIcon();
+            w.WriteBold(rows[i].Label);
+            w.WriteRightAlignedBold(x, buffer);
+        }
+        if (i + 1 < rows.size())
+            w.NewLine();
+    }
+    w.LineStartX = static_cast<int32_t>(std::nearbyint(w.LineStartX / 1.2));
+    return most;
 }
 
 long double TPrintEC3_2Norm::PrintStrengthSummary()
 {
-    // The table itself comes with the summaries; the driver still needs the governing ratio.
-    long double most = NotChecked;
-    for (int k = 0; k < SectionCheckCount; ++k)
-        most = std::max(most, Norm->GoverningSectionRatio(k));
-    return most;
+    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    // Row 5 is the shear check of K 5 (shear force along z), row 6 that of K 4.
+    const std::vector<TSummaryRow> rows = {
+        {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
+        {5, Format1(100, z)},     {4, Format1(101, y)},     {6, NoteText(74)},        {7, Format2(972, y, z)},
+        {8, Format2(972, z, y)},  {11, NoteText(106)},      {12, NoteText(903)}};
+    return WriteSummary(*this, rows, false);
 }
 
 long double TPrintEC3_2Norm::PrintStabilitySummary()
 {
-    long double most = NotChecked;
-    for (int k = 0; k < StabilityCheckCount; ++k)
-        most = std::max(most, Norm->GoverningStabilityRatio(k));
-    return most;
+    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
+                                           {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
+    return WriteSummary(*this, rows, true);
 }
 
 } // namespace veltrik

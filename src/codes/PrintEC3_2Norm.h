@@ -66,6 +66,7 @@ private:
     void Value(const std::string& Formula, int Code, double V);
     void Fixed2(const std::string& Formula, double V);
     bool FlexuralBuckling(bool AboutY);
+    bool InteractionPage(bool AboutY);
 };
 
 } // namespace veltrik

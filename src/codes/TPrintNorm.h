@@ -163,6 +163,9 @@ public:
     int32_t ValueColumn = 260;
     int32_t FontHeight = 0;
 
+    // Width of Text in the canvas's current font (0 in RTF mode or without a canvas).
+    int32_t TextExtentOf(const std::string& Text) { return TextWidth(Text); }
+
 protected:
     int32_t Scaled(double V) const;
     // Width of Text in the canvas's current font (0 in RTF mode or without a canvas).

@@ -6,6 +6,7 @@
 #include "CheckFixtures.h"
 #include "RecordingRtfFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -279,6 +280,110 @@ TEST_F(PrintEC3_2NormTest, RtfNoteOfBendingWritesRunsAndTabStops)
     // The percentage at tab stop 4 in bold; f_yd at tab stop 1 after the modulus.
     EXPECT_NE(log.find("TAB\nTAB\nTAB\nTAB\nbold:"), std::string::npos) << log;
     EXPECT_NE(log.find("TAB\ntext:f\nsub:yd\ntext: = \n"), std::string::npos) << log;
+}
+
+TEST_F(PrintEC3_2NormTest, SummariesListTheRatiosAndMarkTheGoverningRow)
+{
+    auto c = BeamColumn();
+    UnitTable[0].Decimals = 2;
+    for (double& r : c->GoverningRatio)
+        r = NoSuchCheck;
+    c->GoverningRatio[2] = 0.8735;
+    c->GoverningRatio[6] = NotComputable;
+    TRecordingCanvas canvas;
+    TPrintEC3_2Norm w(c.get(), &canvas, 1.0, 800, 1000, 25, 25, 25, 25, "Arial", 12);
+    EXPECT_EQ(w.PrintStrengthSummary(), c->GoverningSectionRatio(2));
+    EXPECT_EQ(w.LineStartX, 25);
+    std::vector<std::string> texts;
+    int bitmaps = 0;
+    for (const TCanvasCall& call : canvas.Calls) {
+        if (call.Kind == TCanvasCall::TextOut)
+            texts.push_back(call.Text);
+        if (call.Kind == TCanvasCall::StretchBitmap)
+            ++bitmaps;
+    }
+    ASSERT_EQ(texts.size(), 22u);
+    // The labels start at the raised margin 30; row 3 is the governing one.
+    EXPECT_NE(canvas.Log().find("TextOut(30,"), std::string::npos);
+    EXPECT_EQ(texts[4], "<98>");
+    EXPECT_EQ(texts[5], "     87.35 %");
+    EXPECT_EQ(texts[1], "0.00 %");
+    EXPECT_EQ(texts[13], "? %"); // torsion, row 7
+    EXPECT_EQ(bitmaps, 1);
+    const std::string log = canvas.Log();
+    EXPECT_NE(log.find("SetFontStyle(1)\nTextOut(30,"), std::string::npos) << log;
+
+    // Every row at -1: every row is marked and -1 comes back.
+    canvas.Clear();
+    c->GoverningRatio[2] = NoSuchCheck;
+    c->GoverningRatio[6] = NoSuchCheck;
+    TPrintEC3_2Norm all(c.get(), &canvas, 1.0, 800, 1000, 0, 0, 0, 0, "Arial", 12);
+    EXPECT_EQ(all.PrintStrengthSummary(), NoSuchCheck);
+    EXPECT_EQ(std::count_if(canvas.Calls.begin(), canvas.Calls.end(),
+                            [](const TCanvasCall& k) { return k.Kind == TCanvasCall::StretchBitmap; }),
+              11);
+
+    // Stability K 9 (no tie-break offset) at exactly 0, the rest not computable: no row is marked, 0 returned.
+    canvas.Clear();
+    for (int k = FirstStabilityCheck; k < CheckCount; ++k)
+        c->GoverningRatio[k] = NotComputable;
+    c->GoverningRatio[23] = 0;
+    TPrintEC3_2Norm stability(c.get(), &canvas, 1.0, 800, 1000, 0, 0, 0, 0, "Arial", 12);
+    EXPECT_EQ(stability.PrintStabilitySummary(), 0.0L);
+    for (const TCanvasCall& k : canvas.Calls)
+        EXPECT_NE(k.Kind, TCanvasCall::StretchBitmap);
+
+    // Absent pages write nothing.
+    canvas.Clear();
+    for (int n : {9, 10, 13, 16, 17, 18})
+        EXPECT_FALSE(stability.PrintNote(n)) << n;
+    EXPECT_TRUE(canvas.Calls.empty());
+}
+
+TEST_F(PrintEC3_2NormTest, InteractionPagesOfBothAnnexesAndTheirEarlyEnds)
+{
+    auto c = BeamColumn();
+    const std::string annexB = Record(*c, {22, 23});
+    ExpectGolden("interaction_annex_b", annexB);
+    EXPECT_FALSE(Contains(annexB, "\"my,0\"")) << annexB;
+    EXPECT_TRUE(Contains(annexB, "\"rel,0,lim\"")) << annexB;
+    // Annex A: the same bar re-checked with method 1 adds C_m,0, mu, C_yy, C_yz, a_LT, epsilon and n_pl.
+    c->InteractionMethod = 1;
+    c->ResetCheckResults();
+    c->CheckAllPositions("C1");
+    const std::string annexA = Record(*c, {22, 23});
+    ExpectGolden("interaction_annex_a", annexA);
+    EXPECT_TRUE(Contains(annexA, "\"my,0\"")) << annexA;
+    EXPECT_TRUE(Contains(annexA, "\"zy\"")) << annexA; // C_zy on the page of check 23
+
+    // Not computable: title, blank line, 52, new line, 910; not applicable: title, blank line, 78.
+    c->GoverningRatio[22] = NotComputable;
+    c->GoverningRatio[23] = NoSuchCheck;
+    EXPECT_EQ(Record(*c, {22, 23}), "== note 22\nSetFontStyle(1)\nTextOut(0,0,0,\"<901>\")\nSetFontStyle(0)\n"
+                                    "TextOut(0,38,0,\"<52>\")\nTextOut(0,57,0,\"<910>\")\n"
+                                    "== note 23\nSetFontStyle(1)\nTextOut(0,0,0,\"<902>\")\nSetFontStyle(0)\n"
+                                    "TextOut(0,38,0,\"<78>\")\n");
+}
+
+TEST_F(PrintEC3_2NormTest, InteractionPageInTheClassFourCase)
+{
+    auto c = BeamColumn();
+    TGovInteraction& g = c->GovLateralTorsionalAxial;
+    g.ClassY = 4;
+    g.NEd = -200;
+    g.ENy = 5;
+    // The page's class-4 test adds |M_y,Ed| (kNm) and the signed N_Ed × e_N,y (kN mm) as stored: 1200 - 1000 > 0.
+    g.MyEd = 1200;
+    c->N = -200e3; // the object's current position is in compression
+    const std::string text = Record(*c, {22});
+    // ΔM_y = -e_N,y × N_Ed / 1000 = 5 × 200 / 1000 = 1 kNm; the area is A_ef.
+    EXPECT_TRUE(Contains(text, "\"Δ\"")) << text;
+    EXPECT_TRUE(Contains(text, "\"" + FormatQuantity(10013, 1.0) + " " + UnitTable[13].Label + "\"")) << text;
+    EXPECT_TRUE(Contains(text, "TextOut(280,266,0,\"A\")\nTextOut(287,269,0,\"ef\")")) << text;
+    // A pure axial force never makes the class-4 case.
+    g.MyEd = g.MzEd = 0;
+    g.ENy = g.ENz = 0;
+    EXPECT_FALSE(Contains(Record(*c, {22}), "\"ef\""));
 }
 
 } // namespace
