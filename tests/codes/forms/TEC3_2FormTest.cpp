@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -23,10 +24,12 @@
 #include "codes/EC3_2Norm.h"
 #include "codes/TEC5Norm.h"
 #include "codes/TimberFixtures.h"
+#include "codes/PrintEC3_2Norm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "design/PendingDesignCommands.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
+#include "platform/forms/QtCanvas.h"
 
 namespace veltrik::test {
 namespace {
@@ -280,6 +283,29 @@ TEST_F(TEC3_2FormTest, OkWithoutAGroupChangesOnlyTheEndFactors)
     EXPECT_TRUE(Rechecked.empty());
     EXPECT_EQ(FNorm->Ly, 4000);
     EXPECT_EQ(BarTable[FBar]->LateralFactorKw, 0.5);
+}
+
+TEST_F(TEC3_2FormTest, APrintedNotePageOnAQtCanvas)
+{
+    // A page of 800 × 1500 pixels at screen resolution, margins 40, part A and part B of the bar's note
+    // (tall enough for both without a page break).
+    QImage page(800, 1500, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    TQtCanvas canvas(painter);
+    TPrintEC3_2Norm w(FNorm, &canvas, 1.0, 800, 1500, 40, 40, 40, 40, "Arial", 12);
+    w.PrintStrengthNote(FBar, false);
+    const int32_t afterA = w.NextLineY();
+    // The report goes on where the note reached.
+    w.CursorY = afterA;
+    w.CursorX = w.LineStartX;
+    w.PrintStabilityNote(FBar, false);
+    painter.end();
+    EXPECT_GT(afterA, 40);
+    EXPECT_GT(w.NextLineY(), afterA);
+    EXPECT_LT(w.NextLineY(), 1500 - 40);
+    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
+        page.save(QString::fromUtf8(shots) + "/EC3_2_note_page.png");
 }
 
 } // namespace
