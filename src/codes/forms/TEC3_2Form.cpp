@@ -219,6 +219,7 @@ TEC3_2Form::TEC3_2Form(QWidget* parent) : TMyDialog(parent)
     BendingLengthButton = new QPushButton("L", Tabsheet2);
     BendingLengthButton->setObjectName("BendingLengthButton");
     BendingLengthButton->setToolTip("berekening kniklengtes");
+    connect(BendingLengthButton, &QPushButton::clicked, this, [this] { BendingLengthButtonClick(); });
     g2->addWidget(BendingLengthButton, 14, 3);
     g2->setRowStretch(15, 1);
     SetPanel2Enabled(false);
@@ -454,7 +455,7 @@ bool TEC3_2Form::ReadLengths(double (&Values)[5])
 
 void TEC3_2Form::WriteEndFactors()
 {
-    if (Norm->BarNo < 1 || Norm->BarNo > BarCount || !BarTable[Norm->BarNo])
+    if (!BarOfTable(Norm->BarNo))
         return;
     TBarRecord& bar = *BarTable[Norm->BarNo];
     bar.LateralFactorK = ID_k->isChecked() ? 1.0 : 0.5;
@@ -463,8 +464,11 @@ void TEC3_2Form::WriteEndFactors()
 
 void TEC3_2Form::HandOverToGroup(int32_t G, const double (&Values)[5], bool SameMaterial)
 {
-    const TBarRecord& self = *BarTable[Norm->BarNo];
-    const double selfLength = BarLength(Norm->BarNo);
+    const TBarRecord* selfBar = BarOfTable(Norm->BarNo);
+    const double selfLength = selfBar ? BarLength(Norm->BarNo) : 0;
+    if (!selfBar || !(selfLength > 0))
+        return;
+    const TBarRecord& self = *selfBar;
     for (int32_t i = 1; i <= BarCount; ++i) {
         const TBarRecord* bar = BarTable[i];
         if (!bar || bar->MemberNumber != G)
@@ -488,6 +492,25 @@ void TEC3_2Form::HandOverToGroup(int32_t G, const double (&Values)[5], bool Same
             // An error of one bar leaves the others to be handed over.
         }
     }
+}
+
+void TEC3_2Form::BendingLengthButtonClick()
+{
+    if (!Norm)
+        return;
+    double ly = 0, lz = 0;
+    if (!ComputeBarBucklingLengths(Norm->BarNo, ly, lz))
+        return;
+    ely->setText(QString::fromStdString(FormatQuantity(kLength, ly)));
+    elz->setText(QString::fromStdString(FormatQuantity(kLength, lz)));
+    elyChange();
+}
+
+void TEC3_2Form::done(int result)
+{
+    if (Panel2->isEnabled())
+        Panel2Click();
+    TMyDialog::done(result);
 }
 
 void TEC3_2Form::Panel2Click()
@@ -527,7 +550,8 @@ void TEC3_2Form::Panel2Click()
             return;
         }
         try {
-            const int32_t g = BarTable[Norm->BarNo]->MemberNumber;
+            const TBarRecord* bar = BarOfTable(Norm->BarNo);
+            const int32_t g = bar ? bar->MemberNumber : 0;
             if (g != 0) {
                 const std::string question = NoteText(49) + "\n\r" + NoteText(50) + std::to_string(g) + ": " +
                                              GroupName(g) + ") ?";
@@ -553,7 +577,8 @@ void TEC3_2Form::Button1Click()
     double v[5] = {};
     if (!ReadLengths(v))
         return;
-    const int32_t g = BarTable[Norm->BarNo]->MemberNumber;
+    const TBarRecord* bar = BarOfTable(Norm->BarNo);
+    const int32_t g = bar ? bar->MemberNumber : 0;
     if (g == 0)
         return;
     const std::string question =

@@ -62,6 +62,8 @@ public:
     void elyChange();
     void Panel2Click();
     void Button1Click();
+    // Fills ely and elz with the bar's computed buckling lengths; they take effect when applied.
+    void BendingLengthButtonClick();
 
     // Controls by their names.
     QLabel *lStaafNr, *lBeginknoopnr, *lEindknoopnr, *lLengte, *lOr, *lfy, *Label17;
@@ -79,6 +81,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing applies lengths that were edited but not yet applied.
+    void done(int result) override;
 
 private:
     QToolButton* AddButton(QWidget* page, const std::string& name, const QString& caption, int detail, int row);

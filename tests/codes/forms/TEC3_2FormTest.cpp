@@ -256,33 +256,82 @@ TEST_F(TEC3_2FormTest, GroupHandOverReachesOnlyBarsCheckedToThisCode)
         // OK with edited lengths: every bar of the group, without the material test; the concrete and timber
         // bars are passed over.
         messages.Answer(mrYes);
+        messages.Answer(mrNo);
         TEC3_2Form f;
         f.Norm = FNorm;
         f.SelectPage(2);
         f.show();
         Type(f.elg, FormatQuantity(10001, 2.0));
         QTest::mouseClick(f.Button1, Qt::LeftButton);
-        EXPECT_EQ(messages.Shown.size(), 1u);
-        EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, steel}));
+        // The group question of OK, then closing applies the edits to this bar and asks again (answered No).
+        EXPECT_EQ(messages.Shown.size(), 2u);
+        EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, steel, FBar}));
         EXPECT_EQ(other->Lg, 2000);
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
 }
 
-TEST_F(TEC3_2FormTest, OkWithoutAGroupChangesOnlyTheEndFactors)
+TEST_F(TEC3_2FormTest, ClosingAppliesEditedLengthsWithoutAGroupQuestion)
 {
     TRecordingMessageUi messages;
+    {
+        TEC3_2Form f;
+        f.Norm = FNorm;
+        f.SelectPage(2);
+        f.show();
+        Type(f.ely, FormatQuantity(10001, 1.0));
+        f.ID_kw->click();
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    }
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_EQ(Rechecked, std::vector<int32_t>{FBar});
+    EXPECT_EQ(FNorm->Ly, 1000);
+    EXPECT_EQ(BarTable[FBar]->LateralFactorKw, 0.5);
+    // Closing without edits does nothing more.
+    Rechecked.clear();
+    {
+        TEC3_2Form f;
+        f.Norm = FNorm;
+        f.show();
+        f.reject();
+    }
+    EXPECT_TRUE(Rechecked.empty());
+}
+
+TEST_F(TEC3_2FormTest, TheBucklingLengthButtonFillsTheEditsWithoutChangingTheBar)
+{
+    const TBarBucklingLengthsHook previous = SetBarBucklingLengthsHook([](int32_t, double& ly, double& lz) {
+        ly = 2.8;
+        lz = 1.4;
+        return true;
+    });
+    const double storedLy = BarTable[FBar]->BucklingLengthY;
     TEC3_2Form f;
     f.Norm = FNorm;
     f.SelectPage(2);
     f.show();
-    Type(f.ely, FormatQuantity(10001, 1.0));
-    f.ID_kw->click();
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    EXPECT_TRUE(messages.Shown.empty());
-    EXPECT_TRUE(Rechecked.empty());
+    QTest::mouseClick(f.BendingLengthButton, Qt::LeftButton);
+    EXPECT_EQ(f.ely->text().toStdString(), FormatQuantity(10001, 2.8));
+    EXPECT_EQ(f.elz->text().toStdString(), FormatQuantity(10001, 1.4));
+    EXPECT_TRUE(f.Panel2->isEnabled());
     EXPECT_EQ(FNorm->Ly, 4000);
-    EXPECT_EQ(BarTable[FBar]->LateralFactorKw, 0.5);
+    EXPECT_EQ(BarTable[FBar]->BucklingLengthY, storedLy);
+    EXPECT_TRUE(Rechecked.empty());
+    // Detail buttons of the combined checks: notes of slots 7, 8 and 23.
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    for (const auto& [button, detail] : std::vector<std::pair<const char*, int>>{{"BDS", 11}, {"BDZ", 12}}) {
+        QTest::mouseClick(f.Buttons[button], Qt::LeftButton);
+        EXPECT_EQ(f.Detail, detail);
+        EXPECT_EQ(TEC3_2Form::NoteOfDetail(detail), detail - 4);
+    }
+    f.PageControl1->setCurrentWidget(f.Tabsheet2);
+    QTest::mouseClick(f.Buttons["KSDBN"], Qt::LeftButton);
+    EXPECT_EQ(f.Detail, 25);
+    EXPECT_NE(Note(f).find("\"<902>\""), std::string::npos);
+    Shot(f, "TEC3_2Form_check23");
+    f.ely->setText(QString::fromStdString(FormatQuantity(10001, 4.0)));
+    f.elz->setText(QString::fromStdString(FormatQuantity(10001, 4.0)));
+    SetBarBucklingLengthsHook(previous);
 }
 
 TEST_F(TEC3_2FormTest, APrintedNotePageOnAQtCanvas)
