@@ -19,6 +19,7 @@
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[])
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
+    InstallEC3_2ResultDialog();
     InstallInputDialogs();
     InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();

@@ -7,6 +7,7 @@
 // the value it found back on every path.
 
 #include <cstdint>
+#include <functional>
 
 #include "codes/TCheckNorm.h"
 
@@ -182,6 +183,10 @@ public:
     void SetNationalChoice(int32_t Country, const TEN1993Options& Options) override;
     std::unique_ptr<TCheckDetail> NewDetail() const override;
 
+    // The result dialog of this object on the page of section checks (Kind 1) or stability checks (Kind 2);
+    // any other Kind shows the dialog on the page it opens with.
+    void ShowResultDialog(int Kind);
+
     // Clears the station ratios, sets every governing ratio to NotChecked and clears NotComputableSeen.
     void ResetCheckResults();
 
@@ -227,6 +232,10 @@ private:
     // bar's station arrays or when the formula fails.
     double DeflectionMomentFactor(bool AboutY, double I, double Nc, double Ncr) const;
 };
+
+// The result dialog lives with the forms, which install it at start-up.
+using TEC3_2ResultDialogHook = std::function<void(TEC3_2Norm& Norm, int Kind)>;
+TEC3_2ResultDialogHook SetEC3_2ResultDialogHook(TEC3_2ResultDialogHook Hook);
 
 // The vector (X, Y, Z) in bar BarNo's local axes, its x part moved to station Station (1..11, tenths of the
 // bar's length in m from the start). The member checks read the local deflections P[1] and P[2].

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/BlockFile.h"
+#include "base/Pending.h"
 #include "model/ByteImage.h"
 
 namespace veltrik {
@@ -330,6 +331,25 @@ void TEC3_2Norm::LoadFromStream(BlockFile& F, int32_t Version)
     LoadBaseFromStream(F, Version);
     TReader r(F);
     VisitEC3_2Fields(*this, r, Version);
+}
+
+namespace {
+TEC3_2ResultDialogHook g_ResultDialog;
+}
+
+TEC3_2ResultDialogHook SetEC3_2ResultDialogHook(TEC3_2ResultDialogHook Hook)
+{
+    std::swap(Hook, g_ResultDialog);
+    return Hook;
+}
+
+void TEC3_2Norm::ShowResultDialog(int Kind)
+{
+    if (!g_ResultDialog) {
+        VELTRIK_PENDING("the EN 1993-1-1 result dialog");
+        return;
+    }
+    g_ResultDialog(*this, Kind);
 }
 
 } // namespace veltrik

@@ -5,6 +5,32 @@
 
 namespace veltrik {
 
+namespace {
+TRecheckBarHook g_RecheckBar;
+TBarBucklingLengthsHook g_BucklingLengths;
+}
+
+TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook)
+{
+    std::swap(Hook, g_BucklingLengths);
+    return Hook;
+}
+
+void RecheckBarAllCombinations(int32_t Bar)
+{
+    if (g_RecheckBar) {
+        g_RecheckBar(Bar);
+        return;
+    }
+    VELTRIK_PENDING("the re-check of a bar over all combinations");
+}
+
+TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook)
+{
+    std::swap(Hook, g_RecheckBar);
+    return Hook;
+}
+
 void CalculateReinforcement(int32_t /*Bar*/, int32_t /*Group*/, int32_t /*Mode*/)
 {
     VELTRIK_PENDING("the reinforcement design run");
@@ -35,8 +61,10 @@ void RunBucklingLengthCalculation(int32_t /*Bar*/, int32_t /*Direction*/, int32_
     VELTRIK_PENDING("the buckling-length calculation");
 }
 
-bool ComputeBarBucklingLengths(int32_t /*Bar*/, double& /*Ly*/, double& /*Lz*/)
+bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
 {
+    if (g_BucklingLengths)
+        return g_BucklingLengths(Bar, Ly, Lz);
     VELTRIK_PENDING("the automatic buckling lengths of a bar");
     return false;
 }

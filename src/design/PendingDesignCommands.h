@@ -3,6 +3,7 @@
 // so through the message layer and do nothing else.
 
 #include <cstdint>
+#include <functional>
 
 namespace veltrik {
 
@@ -17,7 +18,16 @@ void RunBucklingLengthCalculation(int32_t Bar, int32_t Direction, int32_t Mode);
 // The automatic buckling lengths (m) of the bar about y and z, computed without changing the bar; false
 // when none were computed.
 bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
+// Until the buckling-length calculation is in this build a stand-in may be installed (tests).
+using TBarBucklingLengthsHook = std::function<bool(int32_t Bar, double& Ly, double& Lz)>;
+TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook);
 void SelectMostLoadedBars();
+// Re-runs the check of one bar over all ultimate-limit-state combinations after its section or lengths
+// changed, replacing its stored results; an error is raised to the caller. Until the design run is in
+// this build a stand-in may be installed (tests); without one the call reports that it is missing.
+void RecheckBarAllCombinations(int32_t Bar);
+using TRecheckBarHook = std::function<void(int32_t Bar)>;
+TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook);
 void ShowMaterialEstimate();
 void ShowReinforcementSketch();
 // The optimisation dialog and the histogram of load levels (both need member-check results), the link

@@ -1,0 +1,1267 @@
+#include "codes/PrintEC3_2Norm.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "base/FormatText.h"
+#include "base/UnitTable.h"
+#include "codes/EC3_2Norm.h"
+#include "model/BarSectionRecord.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TInstellingen.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kForce = 10011;
+constexpr int kMoment = 10013;
+constexpr int kArea = 10021;
+constexpr int kSectionSize = 10030;
+constexpr int kModulus = 10033;
+constexpr int kInertia = 10035;
+constexpr int kStress = 10041;
+constexpr int kPlain = 10000;
+
+std::string Axis(int k)
+{
+    if (!Instellingen)
+        return k == 0 ? "x" : k == 1 ? "y" : "z";
+    TLokaleAs& a = Instellingen->LokaleAs();
+    return k == 0 ? a.XName() : k == 1 ? a.YName() : a.ZName();
+}
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Replaces {x}, {y}, {z}, {Y}, {Z}, {s}, {sy}, {sz} and {T} of a note line.
+std::string Expand(std::string text, const std::string& s = {}, const std::string& sy = {},
+                   const std::string& sz = {}, const std::string& t = {})
+{
+    const std::pair<const char*, std::string> marks[] = {
+        {"{x}", Axis(0)}, {"{y}", Axis(1)}, {"{z}", Axis(2)}, {"{Y}", Upper(Axis(1))}, {"{Z}", Upper(Axis(2))},
+        {"{sy}", sy},     {"{sz}", sz},     {"{s}", s},       {"{T}", t}};
+    for (const auto& [mark, value] : marks) {
+        const std::string m = mark;
+        for (size_t at = text.find(m); at != std::string::npos; at = text.find(m, at + value.size()))
+            text.replace(at, m.size(), value);
+    }
+    return text;
+}
+
+std::string Suffix(int Class)
+{
+    switch (Class) {
+    case 1:
+    case 2: return "pl";
+    case 3: return "el";
+    case 4: return "ef";
+    default: return {};
+    }
+}
+
+std::string Format1(int Text, const std::string& A)
+{
+    try {
+        return FormatOneString(NoteText(Text), A);
+    } catch (...) {
+        return NoteText(Text);
+    }
+}
+
+// A text of two string arguments: the first specifier takes A, the second B.
+std::string Format2(int Text, const std::string& A, const std::string& B)
+{
+    std::string f = NoteText(Text);
+    const size_t first = f.find("%s");
+    if (first == std::string::npos)
+        return f;
+    f.replace(first, 2, A);
+    const size_t second = f.find("%s", first + A.size());
+    if (second != std::string::npos)
+        f.replace(second, 2, B);
+    return f;
+}
+
+} // namespace
+
+TEC3_2Norm* TPrintEC3_2Norm::En() const
+{
+    return dynamic_cast<TEC3_2Norm*>(Norm);
+}
+
+bool TPrintEC3_2Norm::AcceptsNorm() const
+{
+    return En() != nullptr;
+}
+
+bool TPrintEC3_2Norm::NoObject()
+{
+    WriteText(NoteText(396));
+    return true;
+}
+
+int TPrintEC3_2Norm::Shape() const
+{
+    return Norm ? RecordShape(Norm->Section) : 0;
+}
+
+bool TPrintEC3_2Norm::Dutch() const
+{
+    const TEC3_2Norm* en = En();
+    return en && en->NationalChoice == 5;
+}
+
+std::string TPrintEC3_2Norm::StrengthTitle() const
+{
+    if (SteelCheckCode == 10)
+        return NoteText(945);
+    if (SteelCheckCode == 11)
+        return NoteText(1054);
+    switch (SteelCheckCountry) {
+    case 1: return NoteText(1046);
+    case 5: return NoteText(1048);
+    case 3: return NoteText(1071);
+    case 4: return NoteText(1073);
+    default: return NoteText(879);
+    }
+}
+
+std::string TPrintEC3_2Norm::StabilityTitle() const
+{
+    if (SteelCheckCode == 10)
+        return NoteText(1065);
+    if (SteelCheckCode == 11)
+        return NoteText(1068);
+    switch (SteelCheckCountry) {
+    case 1: return NoteText(1066);
+    case 5: return NoteText(1067);
+    case 3: return NoteText(1074);
+    case 4: return NoteText(1075);
+    default: return NoteText(1064);
+    }
+}
+
+void TPrintEC3_2Norm::Percentage(int Check)
+{
+    LineStartX += 30;
+    GoToColumn(ValueColumn);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f%%", static_cast<int>(UnitTable[0].Decimals),
+                  Norm->GoverningRatio[Check] * 100);
+    WriteBold(buffer);
+    LineStartX -= 30;
+}
+
+void TPrintEC3_2Norm::Warning(int Check)
+{
+    const TEC3_2Norm* en = En();
+    if (!en || !en->NotComputableSeen[Check])
+        return;
+    BlankLine();
+    if (Canvas && !RtfMode)
+        Canvas->SetFontColor(clRed);
+    try {
+        WriteWrapped(NoteText(935));
+    } catch (...) {
+        if (Canvas && !RtfMode)
+            Canvas->SetFontColor(clBlack);
+        throw;
+    }
+    if (Canvas && !RtfMode)
+        Canvas->SetFontColor(clBlack);
+}
+
+bool TPrintEC3_2Norm::CommonStart(int Check, bool LateralTorsional)
+{
+    const double r = Norm->GoverningRatio[Check];
+    if (r == NotComputable || (LateralTorsional && r == NoSuchCheck)) {
+        BlankLine();
+        WriteText(NoteText(52));
+        return false;
+    }
+    return true;
+}
+
+void TPrintEC3_2Norm::PositionLine(int Check, int Position, bool WithText)
+{
+    BlankLine();
+    const std::string caption = Norm->PositionCaption(Position, Norm->GoverningCaption[Check]);
+    WriteText(WithText ? NoteText(54) + caption : caption);
+}
+
+void TPrintEC3_2Norm::ClassLine(int Text, const std::string& AxisUpper, int Class)
+{
+    WriteText((Text == 898 ? Format1(898, AxisUpper) : NoteText(Text)) + std::to_string(Class));
+}
+
+void TPrintEC3_2Norm::Value(const std::string& Formula, int Code, double V)
+{
+    WriteFormula(false, Formula, false);
+    WriteText(FormatQuantity(Code, Code != kPlain, V));
+}
+
+void TPrintEC3_2Norm::Fixed2(const std::string& Formula, double V)
+{
+    WriteFormula(false, Formula, false);
+    WriteText(FormatQuantity(2, false, V));
+}
+
+// ---- single section checks ----
+
+bool TPrintEC3_2Norm::PrintTension()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(NoteText(53));
+    if (!CommonStart(0))
+        return true;
+    const TGovTension& g = en->GovTension;
+    if (!(g.NEd > 0)) {
+        BlankLine();
+        WriteText(NoteText(55));
+        return true;
+    }
+    Percentage(0);
+    Warning(0);
+    PositionLine(0, g.Position);
+    BlankLine();
+    Value("N$uEd$n = ", kForce, g.NEd);
+    BlankLine();
+    Value("N$ut,Rd$n = ", kForce, g.NtRd);
+    BlankLine();
+    Value("A = ", kArea, g.A);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintCompression()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(NoteText(56));
+    if (!CommonStart(1))
+        return true;
+    const TGovCompression& g = en->GovCompression;
+    if (g.NEd >= 0) {
+        BlankLine();
+        WriteText(NoteText(58));
+        return true;
+    }
+    Percentage(1);
+    Warning(1);
+    PositionLine(1, g.Position);
+    NewLine();
+    ClassLine(57, {}, g.SectionClass);
+    const bool ef = g.SectionClass == 4;
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    BlankLine();
+    Value(ef ? "N$uc,Rd$n = A$uef$n . f$uyd$n = " : "N$uc,Rd$n = A . f$uyd$n = ", kForce, g.NcRd);
+    BlankLine();
+    Value(ef ? "A$uef$n = " : "A = ", kArea, g.Area);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintBendingY()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format1(71, Axis(1)));
+    if (!CommonStart(2))
+        return true;
+    const TGovBending& g = en->GovBendingY;
+    Percentage(2);
+    Warning(2);
+    PositionLine(2, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    const std::string s = Suffix(g.SectionClass);
+    BlankLine();
+    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MEd));
+    BlankLine();
+    Value(Expand("M$u{y},Rd$n = W$u{y},{s}$n . f$uyd$n = ", s), kMoment, g.McRd);
+    BlankLine();
+    Value(Expand("W$u{y},{s}$n = ", s), kModulus, g.W);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintBendingZ()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format1(72, Axis(2)));
+    if (!CommonStart(3))
+        return true;
+    const TGovBending& g = en->GovBendingZ;
+    Percentage(3);
+    Warning(3);
+    PositionLine(3, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(2)), g.SectionClass);
+    const std::string s = Suffix(g.SectionClass);
+    BlankLine();
+    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(g.MEd));
+    BlankLine();
+    Value(Expand("M$u{z},Rd$n = W$u{z},{s}$n . f$uyd$n = ", s), kMoment, g.McRd);
+    BlankLine();
+    Value(Expand("W$u{z},{s}$n = ", s), kModulus, g.W);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintShearZ()
+{
+    // Note 4 shows check 5, the shear force along z.
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format1(60, Upper(Axis(2))));
+    if (!CommonStart(5))
+        return true;
+    const TGovShear& g = en->GovShearZ;
+    Percentage(5);
+    Warning(5);
+    PositionLine(5, g.Position);
+    BlankLine();
+    Value(Expand("V$u{z},Ed$n = "), kForce, std::fabs(g.VEd));
+    BlankLine();
+    Value(Expand("V$u{z},Rd$n = V$u{z},pl,Rd$n = A$uv{z}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
+    BlankLine();
+    Value(Expand("A$uv{z}$n = "), kArea, g.Av);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintShearY()
+{
+    // Note 5 shows check 4, the shear force along y.
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format1(59, Upper(Axis(1))));
+    if (!CommonStart(4))
+        return true;
+    const TGovShear& g = en->GovShearY;
+    Percentage(4);
+    Warning(4);
+    PositionLine(4, g.Position);
+    BlankLine();
+    Value(Expand("V$u{y},Ed$n = "), kForce, std::fabs(g.VEd));
+    BlankLine();
+    Value(Expand("V$u{y},Rd$n = V$u{y},pl,Rd$n = A$uv{y}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
+    BlankLine();
+    Value(Expand("A$uv{y}$n = "), kArea, g.Av);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintTorsion()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(NoteText(74));
+    if (!CommonStart(6))
+        return true;
+    const TGovTorsion& g = en->GovTorsion;
+    Percentage(6);
+    Warning(6);
+    PositionLine(6, g.Position, false);
+    BlankLine();
+    Value(Expand("M$u{x},Ed$n = "), kMoment, std::fabs(g.MtEd));
+    BlankLine();
+    Value(Expand("M$u{x},Rd$n = W$u{x},wr,el$n . f$uyd$n / $GÖ3$n = "), kMoment, g.TRd);
+    BlankLine();
+    Value(Expand("W$u{x},wr,el$n = "), kModulus, g.Wt);
+    GoToColumn1();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    BlankLine();
+    Value("I$ut$n = ", kInertia, g.It);
+    return true;
+}
+
+// Notes 7 and 8: About names the moment axis (1 y, 2 z), the shear runs along the other.
+namespace {
+struct TBendingShearLines {
+    std::string Formula, Entry;
+};
+// The resistance formula and the reduction-factor entry of the bending-with-shear notes. The NL rule of an
+// I section about y takes the shear area out of the modulus: W - ρ A_w² / (4 t_w) (EN 1993-1-1 6.2.8(5)).
+TBendingShearLines BendingShearLines(bool AboutY, bool Nl, int Shape, bool SmallShear)
+{
+    const std::string m = AboutY ? "{y}" : "{z}";
+    const std::string v = AboutY ? "{z}" : "{y}";
+    if (!Nl)
+        return {"= W$u" + m + ",{s}$n . (1 - $Gr$u" + v + "$n) . f$uyd$n", "$Gr$u" + v + "$n = "};
+    const std::string plain = "= M$u" + m + ",{s},Rd$n";
+    if (AboutY && Shape == 4)
+        return {"= [W$u{y},{s}$n - p . A$uw$n² /(4 . t$uw$n)] . f$uyd$n", "p = "};
+    if (SmallShear)
+        return {plain, {}};
+    if (Shape == 9 || Shape == 13)
+        return {AboutY ? plain + " - (1 - q) . t$uw$n . h² . f$uyd$n / 2" : plain + " - (1 - q) . t$uf$n . b² . f$uyd$n / 2",
+                "q = "};
+    return {"= q . M$u" + m + ",{s},Rd$n", "q = "};
+}
+} // namespace
+
+bool TPrintEC3_2Norm::PrintBendingShearY()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format2(972, Upper(Axis(1)), Upper(Axis(2))));
+    if (!CommonStart(7))
+        return true;
+    const TGovBendingShear& g = en->GovBendingShearY;
+    Percentage(7);
+    Warning(7);
+    PositionLine(7, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    const std::string s = Suffix(g.SectionClass);
+    const int shape = Shape();
+    const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
+                    (shape == 4 || shape == 9 || shape == 11 || shape == 13);
+    const bool small = 0.25 * g.VplRd >= std::fabs(g.VEd);
+    const TBendingShearLines lines = BendingShearLines(true, nl, shape, small);
+    BlankLine();
+    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MEd));
+    NewLine();
+    Value(Expand("V$u{z},Ed$n = "), kForce, std::fabs(g.VEd));
+    BlankLine();
+    WriteFormula(false, Expand("M$uV{y},Rd$n " + lines.Formula + " = ", s), false);
+    WriteText(FormatQuantity(kMoment, true, g.MVRd));
+    NewLine();
+    Value(Expand("V$u{z},Rd$n = V$u{z},pl,Rd$n = A$uv{z}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
+    BlankLine();
+    Value(Expand("W$u{y},{s}$n = ", s), kModulus, g.W);
+    GoToColumn1();
+    Value(Expand("A$uv{z}$n = "), kArea, g.Av);
+    NewLine();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    if (!lines.Entry.empty()) {
+        GoToColumn1();
+        Fixed2(Expand(lines.Entry), g.Rho);
+    }
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintBendingShearZ()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format2(972, Upper(Axis(2)), Upper(Axis(1))));
+    if (!CommonStart(8))
+        return true;
+    const TGovBendingShear& g = en->GovBendingShearZ;
+    Percentage(8);
+    Warning(8);
+    PositionLine(8, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(2)), g.SectionClass);
+    const std::string s = Suffix(g.SectionClass);
+    const int shape = Shape();
+    const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
+                    (shape == 4 || shape == 9 || shape == 11 || shape == 13);
+    const bool small = 0.25 * g.VplRd >= std::fabs(g.VEd);
+    const TBendingShearLines lines = BendingShearLines(false, nl, shape, small);
+    BlankLine();
+    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(g.MEd));
+    NewLine();
+    Value(Expand("V$u{y},Ed$n = "), kForce, std::fabs(g.VEd));
+    BlankLine();
+    WriteFormula(false, Expand("M$uV{z},Rd$n " + lines.Formula + " = ", s), false);
+    WriteText(FormatQuantity(kMoment, true, g.MVRd));
+    NewLine();
+    Value(Expand("V$u{y},Rd$n = V$u{y},pl,Rd$n = A$uv{y}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
+    BlankLine();
+    Value(Expand("W$u{z},{s}$n = ", s), kModulus, g.W);
+    GoToColumn1();
+    Value(Expand("A$uv{y}$n = "), kArea, g.Av);
+    NewLine();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    if (!lines.Entry.empty()) {
+        GoToColumn1();
+        Fixed2(Expand(lines.Entry), g.Rho);
+    }
+    return true;
+}
+
+// ---- bending with axial force ----
+
+bool TPrintEC3_2Norm::PrintBendingAxialY()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(NoteText(106));
+    if (!CommonStart(11))
+        return true;
+    const TGovBiaxialAxial& g = en->GovBiaxialAxial;
+    Percentage(11);
+    Warning(11);
+    PositionLine(11, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(1)), g.ClassY);
+    GoToColumn2();
+    ClassLine(898, Upper(Axis(2)), g.ClassZ);
+    const std::string sy = Suffix(g.ClassY), sz = Suffix(g.ClassZ);
+    // A class-4 section in compression: the shifts of the neutral axes and their additional moments, and
+    // the effective area. Both follow the block's own N_Ed, so that the lines stand behind its ratio.
+    const bool class4Compression = (g.ClassY == 4 || g.ClassZ == 4) && g.NEd < 0;
+    const bool nl = Dutch() && g.NlGoverns;
+    const int shape = Shape();
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    if (class4Compression) {
+        GoToColumn1();
+        Value(Expand("e$u{y}$n = "), kSectionSize, g.ENy);
+        GoToColumn3();
+        Value(Expand("e$u{z}$n = "), kSectionSize, g.ENz);
+    }
+    NewLine();
+    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd));
+    if (class4Compression) {
+        GoToColumn1();
+        Value(Expand("$GD$nM$u{y}$n = "), kMoment, -g.ENy * g.NEd / 1000);
+    }
+    NewLine();
+    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(g.MzEd));
+    if (class4Compression) {
+        GoToColumn1();
+        Value(Expand("$GD$nM$u{z}$n = "), kMoment, -g.ENz * g.NEd / 1000);
+    }
+    BlankLine();
+    if (nl) {
+        if (shape == 4) {
+            if (g.MNyRd >= g.MyRd)
+                Value(Expand("M$uN,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MNyRd);
+            else
+                Value(Expand("M$uN,{y},Rd$n = M$u{y},Rd$n . (1 - n)/(1 - 0,5a$u1$n) = "), kMoment, g.MNyRd);
+            NewLine();
+            if (g.NRel >= g.AWeb)
+                Value(Expand("M$uN,{z},Rd$n = M$u{z},Rd$n . [1 - (n - a$u1$n)²/(1 - a$u1$n)²] = "), kMoment, g.MNzRd);
+            else
+                Value(Expand("M$uN,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MNzRd);
+            BlankLine();
+        } else if (shape == 9 || shape == 13) {
+            if (g.MNyRd >= g.MyRd)
+                Value(Expand("M$uN,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MNyRd);
+            else
+                Value(Expand("M$uN,{y},Rd$n = M$u{y},Rd$n . (1 - n)/(1 - 0,5a$u3,y$n) = "), kMoment, g.MNyRd);
+            NewLine();
+            if (g.MNzRd >= g.MzRd)
+                Value(Expand("M$uN,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MNzRd);
+            else
+                Value(Expand("M$uN,{z},Rd$n = M$u{z},Rd$n . (1 - n)/(1 - 0,5a$u3,z$n) = "), kMoment, g.MNzRd);
+            BlankLine();
+        } else if (shape == 11) {
+            // Both lines show M_N,y,Rd: a tube has one resistance in every direction.
+            if (g.MNyRd >= g.MyRd) {
+                Value(Expand("M$uN,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MNyRd);
+                NewLine();
+                Value(Expand("M$uN,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MNyRd);
+            } else {
+                Value(Expand("M$uN,{y},Rd$n = M$u{y},Rd$n . 1,04 (1 - n$s1,7$n) = "), kMoment, g.MNyRd);
+                NewLine();
+                Value(Expand("M$uN,{z},Rd$n = M$u{z},Rd$n . 1,04 (1 - n$s1,7$n) = "), kMoment, g.MNyRd);
+            }
+            BlankLine();
+        }
+    }
+    Value(class4Compression ? "N$uRd$n = A$uef$n . f$uyd$n = " : "N$uRd$n = A . f$uyd$n = ", kForce, g.NRd);
+    NewLine();
+    Value(Expand("M$u{y},Rd$n = W$u{y},{sy}$n . f$uyd$n = ", {}, sy, sz), kMoment, g.MyRd);
+    NewLine();
+    Value(Expand("M$u{z},Rd$n = W$u{z},{sz}$n . f$uyd$n = ", {}, sy, sz), kMoment, g.MzRd);
+    BlankLine();
+    Value(class4Compression ? "A$uef$n = " : "A = ", kArea, g.Area);
+    GoToColumn1();
+    Value(Expand("W$u{y},{sy}$n = ", {}, sy, sz), kModulus, g.Wy);
+    GoToColumn3();
+    Value(Expand("W$u{z},{sz}$n = ", {}, sy, sz), kModulus, g.Wz);
+    NewLine();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    if (nl) {
+        BlankLine();
+        if (shape == 4) {
+            Value("n = ", kPlain, g.NRel);
+            GoToColumn1();
+            Value("a$u1$n = ", kPlain, g.AWeb);
+            NewLine();
+            Value("$Ga$u1$n = ", kPlain, g.Alpha);
+            GoToColumn1();
+            Value("$Ga$u2$n = ", kPlain, g.Beta);
+        } else if (shape == 9 || shape == 13) {
+            Value("n = ", kPlain, g.NRel);
+            GoToColumn1();
+            Value("a$u3,y$n = ", kPlain, g.AWeb);
+            GoToColumn3();
+            Value("a$u3,z$n = ", kPlain, g.AFlange);
+            NewLine();
+            Value("$Ga$u1$n = ", kPlain, g.Alpha);
+            GoToColumn1();
+            Value("$Ga$u2$n = ", kPlain, g.Beta);
+            NewLine();
+            const bool low = std::fabs(g.MzEd) / g.MNzRd <= 2.0 / 3;
+            WriteFormula(false, low ? "$Gb$u0$n = 1" : "$Gb$u0$n = 3/4", false);
+            GoToColumn1();
+            WriteFormula(false, low ? "$Gb$u1$n = 3/4" : "$Gb$u1$n = 1", false);
+        } else if (shape == 11) {
+            Value("n = ", kPlain, g.NRel);
+            GoToColumn1();
+            Value("$Ga$u1$n = ", kPlain, g.Alpha);
+            GoToColumn3();
+            Value("$Ga$u2$n = ", kPlain, g.Beta);
+        }
+    }
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintBendingAxialZ()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(Format2(156, Axis(1), Axis(2)));
+    if (!CommonStart(12))
+        return true;
+    const TGovBiaxialAxialShear& g = en->GovBiaxialAxialShear;
+    Percentage(12);
+    Warning(12);
+    PositionLine(12, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(1)), g.ClassY);
+    GoToColumn2();
+    ClassLine(898, Upper(Axis(2)), g.ClassZ);
+    const std::string sy = Suffix(g.ClassY), sz = Suffix(g.ClassZ);
+    const bool class4Compression = (g.ClassY == 4 || g.ClassZ == 4) && g.NEd < 0;
+    const bool nl = Dutch() && g.NlGoverns;
+    const int shape = Shape();
+    const bool smallZ = 0.25 * g.VplZRd >= std::fabs(g.VzEd);
+    const bool smallY = 0.25 * g.VplYRd >= std::fabs(g.VyEd);
+    const auto X = [&](const std::string& t) { return Expand(t, {}, sy, sz); };
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    if (class4Compression) {
+        GoToColumn1();
+        Value(X("e$u{y}$n = "), kSectionSize, g.ENy);
+        GoToColumn3();
+        Value(X("e$u{z}$n = "), kSectionSize, g.ENz);
+    }
+    NewLine();
+    Value(X("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd));
+    GoToColumn1();
+    Value(X("V$u{z},Ed$n = "), kForce, std::fabs(g.VzEd));
+    if (class4Compression) {
+        GoToColumn3();
+        Value(X("$GD$nM$u{y}$n = "), kMoment, -g.ENy * g.NEd / 1000);
+    }
+    NewLine();
+    Value(X("M$u{z},Ed$n = "), kMoment, std::fabs(g.MzEd));
+    GoToColumn1();
+    Value(X("V$u{y},Ed$n = "), kForce, std::fabs(g.VyEd));
+    if (class4Compression) {
+        GoToColumn3();
+        Value(X("$GD$nM$u{z}$n = "), kMoment, -g.ENz * g.NEd / 1000);
+    }
+    BlankLine();
+    if (!nl) {
+        Value(class4Compression ? "N$uV,Rd$n = A$uef$n . f$uyd$n = " : "N$uV,Rd$n = A . f$uyd$n = ", kForce, g.NRd);
+        NewLine();
+        Value(X("M$uV{y},Rd$n = W$u{y},{sy}$n . (1 - $Gr$n) . f$uyd$n = "), kMoment, g.MyRd);
+        NewLine();
+        Value(X("M$uV{z},Rd$n = W$u{z},{sz}$n . (1 - $Gr$n) . f$uyd$n = "), kMoment, g.MzRd);
+        NewLine();
+        Value(X("V$u{z},Rd$n = V$u{z},pl,Rd$n = A$uv{z}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplZRd);
+        NewLine();
+        Value(X("V$u{y},Rd$n = V$u{y},pl,Rd$n = A$uv{y}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplYRd);
+        BlankLine();
+        Value(X("W$u{y},{sy}$n = "), kModulus, g.Wy);
+        GoToColumn1();
+        Value(X("W$u{z},{sz}$n = "), kModulus, g.Wz);
+        GoToColumn3();
+        Value(class4Compression ? "A$uef$n = " : "A = ", kArea, g.Area);
+        NewLine();
+        Value(X("A$uv{z}$n = "), kArea, g.AvZ);
+        GoToColumn1();
+        Value(X("A$uv{y}$n = "), kArea, g.AvY);
+        GoToColumn3();
+        Fixed2("$Gr$n = ", g.Rho);
+        NewLine();
+        Value("f$uyd$n = ", kStress, g.Fyd);
+        return true;
+    }
+    const auto sectionValues = [&] {
+        Value(X("W$u{y},{sy}$n = "), kModulus, g.Wy);
+        GoToColumn1();
+        Value(X("W$u{z},{sz}$n = "), kModulus, g.Wz);
+        GoToColumn3();
+        Value("f$uyd$n = ", kStress, g.Fyd);
+    };
+    const auto exponents = [&] {
+        NewLine();
+        Value("$Ga$u1$n = ", kPlain, g.Alpha);
+        GoToColumn1();
+        Value("$Ga$u2$n = ", kPlain, g.Beta);
+    };
+    if (shape == 4) {
+        if (g.MNyRd >= g.MyVNl) {
+            Value(X("M$uVN,{y},Rd$n = M$uV{y},Rd$n = "), kMoment, g.MNyRd);
+        } else {
+            Value(X("M$uVN,{y},Rd$n = M$uV,{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n))/(1 - 0,5a$u2$n) = "), kMoment,
+                  g.MNyRd);
+            NewLine();
+            Value(X("N$uV,{y},Rd$n = N$uRd$n - p . A$uw$n . f$uyd$n = "), kForce, g.NVyRd);
+        }
+        NewLine();
+        if (g.NRel >= g.AWeb) {
+            Value(X("M$uVN,{z},Rd$n = M$uV{z},Rd$n . [1 - (((N$uEd$n / N$uV,{z},Rd$n) - a$u1$n)/(1 - a$u1$n))²] = "),
+                  kMoment, g.MNzRd);
+            NewLine();
+            if (smallY)
+                Value(X("N$uV,{z},Rd$n = N$uRd$n = "), kForce, g.NVzRd);
+            else
+                Value(X("N$uV,{z},Rd$n = N$uRd$n - 2(1 - q) . b$uf$n . t$uf$n . f$uyd$n = "), kForce, g.NVzRd);
+        } else {
+            Value(X("M$uVN,{z},Rd$n = M$uV{z},Rd$n = "), kMoment, g.MNzRd);
+        }
+        BlankLine();
+        // The NL shear rule takes the shear area out of the modulus: W - ρ A_w² / (4 t_w) (EN 1993-1-1 6.2.8(5)).
+        Value(X("M$uV{y},Rd$n = [W$u{y},{sy}$n - p . A$uw$n² /(4 . t$uw$n)] . f$uyd$n = "), kMoment, g.MyVNl);
+        NewLine();
+        WriteFormula(false, X(smallY ? "M$uV{z},Rd$n = M$u{z},{sz},Rd$n" : "M$uV{z},Rd$n = q . M$u{z},{sz},Rd$n"),
+                     false);
+        WriteText(" = " + FormatQuantity(kMoment, true, g.MzVNl));
+        BlankLine();
+        sectionValues();
+        if (g.MNyRd < g.MyVNl || g.NRel > g.AWeb) {
+            NewLine();
+            Value("a$u1$n = ", kPlain, g.AWeb);
+            GoToColumn1();
+            Value("a$u2$n = ", kPlain, g.AFlange);
+        }
+        exponents();
+        NewLine();
+        Fixed2("p = ", g.RhoY);
+        if (!smallY)
+            Fixed2("q = ", g.RhoZ);
+    } else if (shape == 9 || shape == 13) {
+        if (g.MNyRd >= g.MyVNl) {
+            Value(X("M$uVN,{y},Rd$n = M$uV{y},Rd$n = "), kMoment, g.MNyRd);
+            NewLine();
+        } else {
+            Value(X("M$uVN,{y},Rd$n = M$uV,{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n)) / (1 - 0,5a$u4{y}$n) = "), kMoment,
+                  g.MNyRd);
+            NewLine();
+            if (smallZ)
+                Value(X("N$uV,{y},Rd$n = N$uRd$n = "), kForce, g.NVyRd);
+            else
+                Value(X("N$uV,{y},Rd$n = N$uRd$n - 2(1 - q$u{y}$n) . t$uw$n . h . f$uyd$n = "), kForce, g.NVyRd);
+            BlankLine();
+        }
+        if (g.MNzRd >= g.MzVNl) {
+            Value(X("M$uVN,{z},Rd$n = M$uV{z},Rd$n = "), kMoment, g.MNzRd);
+        } else {
+            Value(X("M$uVN,{z},Rd$n = M$uV,{z},Rd$n . (1 - (N$uEd$n / N$uV,{z},Rd$n)) / (1 - 0,5a$u4{z}$n) = "), kMoment,
+                  g.MNzRd);
+            NewLine();
+            if (smallY)
+                Value(X("N$uV,{z},Rd$n = N$uRd$n = "), kForce, g.NVzRd);
+            else
+                Value(X("N$uV,{z},Rd$n = N$uRd$n - 2(1 - q$u{z}$n) . t$uw$n . b . f$uyd$n = "), kForce, g.NVzRd);
+        }
+        BlankLine();
+        if (smallZ)
+            Value(X("M$uV,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MyVNl);
+        else
+            Value(X("M$uV,{y},Rd$n = M$u{y},Rd$n - (1 - q$u{y}$n) . (t$uw$n . h² . f$uyd$n) / 2 = "), kMoment, g.MyVNl);
+        NewLine();
+        if (smallY)
+            Value(X("M$uV,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MzVNl);
+        else
+            Value(X("M$uV,{z},Rd$n = M$u{z},Rd$n - (1 - q$u{z}$n) . (t$uf$n . b² . f$uyd$n) / 2 = "), kMoment, g.MzVNl);
+        BlankLine();
+        sectionValues();
+        if (!smallZ || !smallY) {
+            NewLine();
+            Value(X("q$u{y}$n = "), kPlain, g.RhoY);
+            GoToColumn1();
+            Value(X("q$u{z}$n = "), kPlain, g.RhoZ);
+        }
+        if (g.MNyRd < g.MyVNl || g.MNzRd < g.MzVNl) {
+            NewLine();
+            Value(X("a$u4{y}$n = "), kPlain, g.RhoY * g.AWeb);
+            GoToColumn1();
+            Value(X("a$u4{z}$n = "), kPlain, g.RhoZ * g.AFlange);
+        }
+        exponents();
+        NewLine();
+        const bool low = std::fabs(g.MzEd) / g.MNzRd <= 2.0 / 3;
+        WriteFormula(false, low ? "$Gb$u0$n = 1" : "$Gb$u0$n = 3/4", false);
+        GoToColumn1();
+        WriteFormula(false, low ? "$Gb$u1$n = 3/4" : "$Gb$u1$n = 1", false);
+    } else if (shape == 11) {
+        if (g.MNyRd >= g.MyVNl) {
+            Value(X("M$uVN,{y},Rd$n = M$uV{y},Rd$n = "), kMoment, g.MNyRd);
+            NewLine();
+        } else {
+            Value(X("M$uVN,{y},Rd$n = 1,04 . M$uV{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n)$s1,7$n) = "), kMoment, g.MNyRd);
+            NewLine();
+            if (smallZ)
+                Value(X("N$uV,{y},Rd$n = N$uRd$n = "), kForce, g.NVyRd);
+            else
+                Value(X("N$uV,{y},Rd$n = q$u{y}$n . N$uRd$n = "), kForce, g.NVyRd);
+            BlankLine();
+        }
+        if (g.MNzRd >= g.MzVNl) {
+            Value(X("M$uVN,{z},Rd$n = M$uV{z},Rd$n = "), kMoment, g.MNzRd);
+        } else {
+            Value(X("M$uVN,{z},Rd$n = 1,04 . M$uV{z},Rd$n . (1 - (N$uEd$n / N$uV,{z},Rd$n)$s1,7$n) = "), kMoment, g.MNzRd);
+            NewLine();
+            if (smallY)
+                Value(X("N$uV,{z},Rd$n = N$uRd$n = "), kForce, g.NVzRd);
+            else
+                Value(X("N$uV,{z},Rd$n = q$u{z}$n . N$uRd$n = "), kForce, g.NVzRd);
+        }
+        BlankLine();
+        if (smallZ)
+            Value(X("M$uV,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MyVNl);
+        else
+            Value(X("M$uV,{y},Rd$n = q$u{y}$n . M$u{y},Rd$n = "), kMoment, g.MyVNl);
+        NewLine();
+        if (smallY)
+            Value(X("M$uV,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MzVNl);
+        else
+            Value(X("M$uV,{z},Rd$n = q$u{z}$n . M$u{z},Rd$n = "), kMoment, g.MzVNl);
+        BlankLine();
+        sectionValues();
+        if (!smallZ || !smallY) {
+            NewLine();
+            Value(X("q$u{y}$n = "), kPlain, g.RhoY);
+            GoToColumn1();
+            Value(X("q$u{z}$n = "), kPlain, g.RhoZ);
+        }
+        exponents();
+    }
+    return true;
+}
+
+// ---- stability ----
+
+bool TPrintEC3_2Norm::FlexuralBuckling(bool AboutY)
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    const int check = AboutY ? 14 : 15;
+    WriteBold(NoteText(AboutY ? 77 : 79));
+    const double r = Norm->GoverningRatio[check];
+    if (r == NotComputable) {
+        BlankLine();
+        WriteText(NoteText(52));
+        return true;
+    }
+    if (r == NoSuchCheck) {
+        BlankLine();
+        WriteText(NoteText(78));
+        return true;
+    }
+    const TGovFlexuralBuckling& g = AboutY ? en->GovFlexuralBucklingY : en->GovFlexuralBucklingZ;
+    Percentage(check);
+    Warning(check);
+    PositionLine(check, g.Position);
+    NewLine();
+    ClassLine(57, {}, g.SectionClass);
+    const std::string a = AboutY ? "{y}" : "{z}";
+    const bool angle = Shape() == 6;
+    const bool ef = g.SectionClass == 4;
+    const std::string eff = angle ? ",eff" : "";
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    BlankLine();
+    Value(Expand(std::string("N$ub,") + (AboutY ? "y" : "z") + ",Rd$n = $Gc$u" + a + eff + "$n . " +
+                 (ef ? "A$uef$n" : "A") + " . f$uyd$n = "),
+          kForce, g.NbRd);
+    BlankLine();
+    Fixed2(Expand("$Gc$u" + a + eff + "$n = "), g.Chi);
+    GoToColumn1();
+    Value(ef ? "A$uef$n = " : "A = ", kArea, g.Area);
+    GoToColumn3();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    BlankLine();
+    Fixed2(Expand("$GF$u" + a + eff + "$n = "), g.Phi);
+    GoToColumn1();
+    Fixed2(Expand("$Gl$u" + a + eff + ",rel$n = "), g.LambdaBar);
+    GoToColumn3();
+    Fixed2(Expand("$Ga$u" + a + "$n = "), g.Alpha);
+    BlankLine();
+    Fixed2(Expand("$Gl$u" + a + "$n = "), g.Lambda);
+    GoToColumn1();
+    Fixed2(Expand("i$u" + a + "$n = "), g.Radius);
+    WriteText(" mm");
+    if (angle) {
+        BlankLine();
+        Fixed2(Expand("$Gl$uv," + a + "$n = "), g.SlendernessV);
+        GoToColumn1();
+        Fixed2("i$uv$n = ", g.RadiusV);
+        WriteText(" mm");
+    }
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintFlexuralBucklingY()
+{
+    return FlexuralBuckling(true);
+}
+
+bool TPrintEC3_2Norm::PrintFlexuralBucklingZ()
+{
+    return FlexuralBuckling(false);
+}
+
+bool TPrintEC3_2Norm::PrintTorsionalStability()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    const int shape = Shape();
+    const bool torsional = shape == 1 || shape == 4 || shape == 5 || shape == 7 || shape == 9 || shape == 10 ||
+                           shape == 11 || shape == 13;
+    const bool flexural = shape == 2 || shape == 3 || shape == 6 || shape == 8 || shape == 12;
+    if (torsional)
+        WriteBold(NoteText(900));
+    else if (flexural)
+        WriteBold(NoteText(934));
+    const double r = Norm->GoverningRatio[19];
+    if (r == NotComputable || r == NoSuchCheck) {
+        BlankLine();
+        WriteText(NoteText(r == NotComputable ? 52 : 78));
+        return true;
+    }
+    const TGovTorsionalStability& g = en->GovTorsionalStability;
+    const std::string t = torsional ? "T" : flexural ? "TF" : "";
+    const bool ef = g.SectionClass == 4;
+    const auto X = [&](const std::string& s) { return Expand(s, {}, {}, {}, t); };
+    Percentage(19);
+    Warning(19);
+    PositionLine(19, g.Position);
+    NewLine();
+    ClassLine(57, {}, g.SectionClass);
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    BlankLine();
+    Value(X(std::string("N$ut,Rd$n = $Gc$u{T}$n . ") + (ef ? "A$uef$n" : "A") + " . f$uyd$n = "), kForce, g.NbRd);
+    BlankLine();
+    Fixed2(X("$Gc$u{T}$n = "), g.Chi);
+    GoToColumn1();
+    Value(ef ? "A$uef$n = " : "A = ", kArea, g.Area);
+    GoToColumn3();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    BlankLine();
+    Fixed2(X("$GF$u{T}$n = "), g.Phi);
+    GoToColumn1();
+    Fixed2(X("$Gl$urel,{T}$n = "), g.LambdaBar);
+    GoToColumn3();
+    Fixed2(X("$Ga$u{z}$n = "), g.Alpha);
+    BlankLine();
+    const bool angle = shape == 6;
+    Value(X(angle ? "N$ucr,u$n = " : "N$ucr,{y}$n = "), kForce, std::fabs(g.NcrY));
+    GoToColumn1();
+    Value(X(angle ? "N$ucr,v$n = " : "N$ucr,{z}$n = "), kForce, std::fabs(g.NcrZ));
+    if (flexural) {
+        NewLine();
+        Value("N$ucr,T$n = ", kForce, std::fabs(g.NcrT));
+        GoToColumn1();
+        Value("N$ucr,TF$n = ", kForce, std::fabs(g.NcrTF));
+    } else {
+        GoToColumn3();
+        Value("N$ucr,T$n = ", kForce, std::fabs(g.NcrT));
+    }
+    BlankLine();
+    Value("I$u0$n = ", kInertia, g.I0);
+    if (flexural) {
+        GoToColumn1();
+        Value(X("{y}$u0$n = "), kSectionSize, g.Y0);
+        GoToColumn3();
+        Value(X("{z}$u0$n = "), kSectionSize, g.Z0);
+    }
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintLateralTorsionalBuckling()
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    WriteBold(NoteText(899));
+    if (!CommonStart(21, true))
+        return true;
+    const TGovLateralTorsional& g = en->GovLateralTorsional;
+    Percentage(21);
+    Warning(21);
+    PositionLine(21, g.Position);
+    NewLine();
+    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    const std::string s = Suffix(g.SectionClass);
+    BlankLine();
+    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd));
+    BlankLine();
+    Value(Expand("M$ub,Rd$n = $Gc$uLT$n . W$u{y},{s}$n . f$uyd$n = ", s), kMoment, g.MbRd);
+    BlankLine();
+    Fixed2("$Gc$uLT$n = ", g.Chi);
+    GoToColumn1();
+    Value(Expand("W$u{y},{s}$n = ", s), kModulus, g.W);
+    GoToColumn3();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    BlankLine();
+    Fixed2("$GF$uLT$n = ", g.Phi);
+    GoToColumn1();
+    Fixed2("$Gl$uLT,rel$n = ", g.LambdaBar);
+    GoToColumn3();
+    Fixed2("$Ga$uLT$n = ", g.Alpha);
+    BlankLine();
+    Value("M$ucr$n = ", kMoment, g.Mcr);
+    const int shape = Shape();
+    const bool nl = Dutch() && (shape == 4 || shape == 9 || shape == 11 || shape == 13);
+    GoToColumn1();
+    if (!nl) {
+        Fixed2("C$u1$n = ", g.C1);
+        return true;
+    }
+    Fixed2("k$ured$n = ", g.NlKred);
+    GoToColumn3();
+    Fixed2("$Ga$n = ", g.NlXi);
+    BlankLine();
+    Fixed2("C = ", g.NlC);
+    GoToColumn1();
+    Fixed2("C$u1$n = ", g.C1);
+    GoToColumn3();
+    Fixed2("C$u2$n = ", g.C2);
+    BlankLine();
+    Fixed2("S = ", g.NlS);
+    GoToColumn1();
+    Value("l$ukip$n = ", kSectionSize, g.NlLg);
+    return true;
+}
+
+// The page of the member interaction checks 22 (buckling about y, AboutY) and 23 (about z) with lateral-
+// torsional buckling, EN 1993-1-1 6.3.3 (6.61), (6.62).
+bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
+{
+    TEC3_2Norm* en = En();
+    if (!en)
+        return NoObject();
+    const int check = AboutY ? 22 : 23;
+    const std::string y = Axis(1), z = Axis(2);
+    WriteBold(Format2(AboutY ? 901 : 902, y, z));
+    const double r = Norm->GoverningRatio[check];
+    if (r == NotComputable) {
+        BlankLine();
+        WriteText(NoteText(52));
+        NewLine();
+        WriteText(NoteText(910));
+        return true;
+    }
+    if (r == NoSuchCheck) {
+        BlankLine();
+        WriteText(NoteText(78));
+        return true;
+    }
+    const TGovInteraction& g = AboutY ? en->GovLateralTorsionalAxial : en->GovLateralTorsionalBiaxial;
+    const std::string ly = Suffix(g.ClassY), lz = Suffix(g.ClassZ);
+    // The class-4 case: a class-4 axis that carries a moment, the shift of the centroid included.
+    int governing = 0;
+    if (std::fabs(g.MyEd) + g.NEd * g.ENy > 1e-5)
+        governing = std::max<int>(governing, g.ClassY);
+    if (std::fabs(g.MzEd) + g.NEd * g.ENz > 1e-5)
+        governing = std::max<int>(governing, g.ClassZ);
+    const bool class4 = governing == 4;
+    const std::string eff = Shape() == 6 ? ",eff" : "";
+    const std::string ef = class4 ? "$uef$n" : "";
+    const std::string chiAxis = AboutY ? y : z;
+    Percentage(check);
+    Warning(check);
+    PositionLine(check, g.Position);
+    NewLine();
+    ClassLine(898, Upper(y), g.ClassY);
+    GoToColumn2();
+    ClassLine(898, Upper(z), g.ClassZ);
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
+    if (class4) {
+        GoToColumn1();
+        Value("e$u" + y + "$n = ", kSectionSize, g.ENy);
+        GoToColumn3();
+        Value("e$u" + z + "$n = ", kSectionSize, g.ENz);
+    }
+    // The additional moments follow the object's current axial force.
+    const bool shiftMoments = class4 && Norm->N < 0;
+    NewLine();
+    Value("M$u" + y + ",Ed$n = ", kMoment, std::fabs(g.MyEd));
+    if (shiftMoments) {
+        GoToColumn1();
+        Value("$GD$nM$u" + y + "$n = ", kMoment, -g.ENy * g.NEd * 0.001);
+    }
+    NewLine();
+    Value("M$u" + z + ",Ed$n = ", kMoment, std::fabs(g.MzEd));
+    if (shiftMoments) {
+        GoToColumn1();
+        Value("$GD$nM$u" + z + "$n = ", kMoment, -g.ENz * g.NEd * 0.001);
+    }
+    BlankLine();
+    Value("N$uc,Rd$n = $Gc$u" + chiAxis + eff + "$n . A" + ef + " . f$uyd$n = ", kForce, g.NbRd);
+    BlankLine();
+    Value("M$u" + y + ",Rd$n = $Gc$uLT$n . W$u" + y + "," + ly + "$n . f$uyd$n = ", kMoment, g.MyRd);
+    NewLine();
+    Value("M$u" + z + ",Rd$n = W$u" + z + "," + lz + "$n . f$uyd$n = ", kMoment, g.MzRd);
+    BlankLine();
+    Value("W$u" + y + "," + ly + "$n = ", kModulus, g.Wy);
+    GoToColumn1();
+    Value("W$u" + z + "," + lz + "$n = ", kModulus, g.Wz);
+    GoToColumn3();
+    Value(class4 ? "A$uef$n = " : "A = ", kArea, g.Area);
+    NewLine();
+    Fixed2("$Gc$u" + chiAxis + eff + "$n = ", g.Chi);
+    GoToColumn1();
+    Fixed2("$Gc$uLT$n = ", g.ChiLT);
+    GoToColumn3();
+    Value("f$uyd$n = ", kStress, g.Fyd);
+    NewLine();
+    const std::string first = AboutY ? y : z;
+    Fixed2("k$u" + first + y + "$n = ", g.K1);
+    GoToColumn1();
+    Fixed2("k$u" + first + z + "$n = ", g.K2);
+    BlankLine();
+    Fixed2("C$um" + y + "$n = ", g.Cmy);
+    GoToColumn1();
+    Fixed2("C$um" + z + "$n = ", g.Cmz);
+    GoToColumn3();
+    Fixed2("C$umLT$n = ", g.CmLT);
+    if (en->InteractionMethod == 1) {
+        NewLine();
+        Fixed2("C$um" + y + ",0$n = ", g.Cmy0);
+        GoToColumn1();
+        Fixed2("C$um" + z + ",0$n = ", g.Cmz0);
+        GoToColumn3();
+        Fixed2("$Gm$u" + first + "$n = ", g.Mu);
+        NewLine();
+        Fixed2("C$u" + first + y + "$n = ", g.C1);
+        GoToColumn1();
+        Fixed2("C$u" + first + z + "$n = ", g.C2);
+        BlankLine();
+        Fixed2("a$uLT$n = ", g.aLT);
+        GoToColumn1();
+        Fixed2("$Ge$u" + y + "$n = ", g.Epsilon);
+        GoToColumn3();
+        Fixed2("n$upl$n = ", g.Npl);
+    }
+    BlankLine();
+    Fixed2("$Gl$urel,0$n = ", g.Lambda0);
+    GoToColumn1();
+    Fixed2("$Gl$urel,0,lim$n = ", g.Lambda0Lim);
+    return true;
+}
+
+bool TPrintEC3_2Norm::PrintLateralTorsionalBucklingAxial()
+{
+    return InteractionPage(true);
+}
+
+bool TPrintEC3_2Norm::PrintLateralTorsionalBucklingBiaxial()
+{
+    return InteractionPage(false);
+}
+
+namespace {
+// A summary row: the index K of the ratio operation and its label.
+struct TSummaryRow {
+    int K;
+    std::string Label;
+};
+} // namespace
+
+// The table of a summary: one row per check with its governing ratio in per cent; the governing row gets
+// the result icon and bold type (none when the governing ratio is 0). Returns the largest ratio exactly as
+// the ratio operation gave it, so that the driver finds its check by equality.
+static long double WriteSummary(TPrintEC3_2Norm& w, const std::vector<TSummaryRow>& rows, bool Stability)
+{
+    const auto ratio = [&](int K) {
+        return Stability ? w.Norm->GoverningStabilityRatio(K) : w.Norm->GoverningSectionRatio(K);
+    };
+    const int32_t margin = w.LineStartX;
+    w.LineStartX = static_cast<int32_t>(std::nearbyint(margin * 1.2));
+    long double most = ratio(rows.front().K);
+    for (const TSummaryRow& row : rows)
+        most = std::max(most, ratio(row.K));
+    const long double highlight = most == 0 ? 1e300L : most;
+    const int32_t x = w.LineStartX + w.TextExtentOf(NoteText(82)) + w.TextExtentOf("     100.00 %") +
+                      static_cast<int32_t>(std::nearbyint(w.Scale * 20));
+    w.NewLine();
+    const int decimals = static_cast<int>(UnitTable[0].Decimals);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const long double g = ratio(rows[i].K);
+        char buffer[96];
+        if (g >= 0)
+            std::snprintf(buffer, sizeof buffer, "%10.*f %%", decimals, static_cast<double>(g * 100));
+        else if (g == NoSuchCheck)
+            std::snprintf(buffer, sizeof buffer, "%.*f %%", decimals, 0.0);
+        else
+            std::snprintf(buffer, sizeof buffer, "? %%");
+        if (g != highlight) {
+            w.WriteText(rows[i].Label);
+            w.WriteRightAligned(x, buffer);
+        } else {
+            w.DrawResultIcon();
+            w.WriteBold(rows[i].Label);
+            w.WriteRightAlignedBold(x, buffer);
+        }
+        if (i + 1 < rows.size())
+            w.NewLine();
+    }
+    w.LineStartX = static_cast<int32_t>(std::nearbyint(w.LineStartX / 1.2));
+    return most;
+}
+
+long double TPrintEC3_2Norm::PrintStrengthSummary()
+{
+    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    // Row 5 is the shear check of K 5 (shear force along z), row 6 that of K 4.
+    const std::vector<TSummaryRow> rows = {
+        {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
+        {5, Format1(100, z)},     {4, Format1(101, y)},     {6, NoteText(74)},        {7, Format2(972, y, z)},
+        {8, Format2(972, z, y)},  {11, NoteText(106)},      {12, NoteText(903)}};
+    return WriteSummary(*this, rows, false);
+}
+
+long double TPrintEC3_2Norm::PrintStabilitySummary()
+{
+    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
+                                           {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
+    return WriteSummary(*this, rows, true);
+}
+
+} // namespace veltrik

@@ -1,0 +1,906 @@
+#include "codes/TPrintNorm.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/TLogBestand.h"
+#include "base/DrawingDevice.h"
+#include "base/GeneralHelpers.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/NumberFieldText.h"
+#include "base/RtfFile.h"
+#include "base/UnitTable.h"
+#include "codes/EC3_2Norm.h"
+#include "codes/TCheckNorm.h"
+#include "model/BarGeometry.h"
+#include "model/BarSectionRecord.h"
+#include "model/ByteImage.h"
+#include "model/FileState.h"
+#include "model/MemberLength.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+
+namespace veltrik {
+
+std::string NoteTabText = "\t";
+TNoteReportPage NoteReportPage;
+
+namespace {
+
+constexpr int kTextNoCheckObject = 396;
+constexpr int kWrapWidth = 385;
+constexpr int kResultIcon = 137; // bitmap 1137: a black triangle pointing right, 5 × 9
+constexpr int kIconWidth = 5;
+constexpr int kIconHeight = 9;
+
+// Table texts (list, index) of the headings and bar data.
+std::string TableText(int Number)
+{
+    return GetIndexedText(Number / 50, Number % 50);
+}
+
+// The Unicode letter that the Symbol font shows at the position of C; other characters unchanged.
+std::string SymbolToUnicode(const std::string& Text)
+{
+    static const char* const lower[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
+                                          "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    static const char* const upper[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+                                          "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+    std::string out;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(Text[i]);
+        if (c >= 'a' && c <= 'z')
+            out += lower[c - 'a'];
+        else if (c >= 'A' && c <= 'Z')
+            out += upper[c - 'A'];
+        else if (c == 0xC3 && i + 1 < Text.size() && static_cast<unsigned char>(Text[i + 1]) == 0x96) {
+            out += "√"; // "Ö" is the radical sign in the Symbol font
+            ++i;
+        } else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+// The first floating-point specifier of Format ("%f", "%.1f", "%g") replaced by Value; the rest of the
+// text is taken as it stands, so that a language text can never steer the formatting.
+std::string FormatOneFloat(const std::string& Format, double Value)
+{
+    const size_t at = Format.find('%');
+    if (at == std::string::npos)
+        return Format;
+    size_t end = at + 1;
+    int precision = 6;
+    if (end < Format.size() && Format[end] == '.') {
+        ++end;
+        precision = 0;
+        while (end < Format.size() && std::isdigit(static_cast<unsigned char>(Format[end])))
+            precision = precision * 10 + (Format[end++] - '0');
+    }
+    if (end >= Format.size() || (Format[end] != 'f' && Format[end] != 'g'))
+        return Format;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::min(precision, 20), Value);
+    return Format.substr(0, at) + buffer + Format.substr(end + 1);
+}
+
+std::string UnitLabel(int Code)
+{
+    return UnitTable[static_cast<size_t>(Code - kFirstQuantityCode)].Label;
+}
+
+std::string AxisName(int Axis)
+{
+    if (!Instellingen)
+        return Axis == 0 ? "x" : Axis == 1 ? "y" : "z";
+    TLokaleAs& a = Instellingen->LokaleAs();
+    return Axis == 0 ? a.XName() : Axis == 1 ? a.YName() : a.ZName();
+}
+
+} // namespace
+
+bool TNoteReportPage::HasPageHeader() const
+{
+    if (Advanced)
+        return !HeaderLines.empty();
+    return Header[0].Kind != 0 || Header[1].Kind != 0 || Header[2].Kind != 0;
+}
+
+bool TNoteReportPage::HasPageFooter() const
+{
+    if (Advanced)
+        return !FooterLines.empty();
+    return Footer[0].Kind != 0 || Footer[1].Kind != 0 || Footer[2].Kind != 0;
+}
+
+std::string NoteText(int Number)
+{
+    return MainWindowLink().GetMessageText(Number);
+}
+
+void SplitTextToWidth(const std::string& Text, int Width, std::vector<std::string>& Lines,
+                      const std::function<int(const std::string&)>& Measure)
+{
+    std::string rest = Text;
+    while (Measure(rest) > Width) {
+        // The prefix grows while it is still narrower than the line; the character that reaches the limit
+        // ends it. Characters are whole UTF-8 sequences.
+        size_t end = 0;
+        while (end < rest.size()) {
+            size_t next = end + 1;
+            while (next < rest.size() && (static_cast<unsigned char>(rest[next]) & 0xC0) == 0x80)
+                ++next;
+            const bool below = Measure(rest.substr(0, end)) < Width;
+            if (!below)
+                break;
+            end = next;
+        }
+        const std::string prefix = rest.substr(0, end);
+        const size_t blank = prefix.rfind(' ');
+        if (blank != std::string::npos && blank > 0) {
+            Lines.push_back(rest.substr(0, blank));
+            rest.erase(0, blank + 1);
+        } else {
+            // A word wider than the line: cut after the last character that fits, at least one.
+            size_t cut = end;
+            while (cut > 0 && Measure(rest.substr(0, cut)) > Width) {
+                --cut;
+                while (cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80)
+                    --cut;
+            }
+            if (cut == 0) {
+                cut = 1;
+                while (cut < rest.size() && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80)
+                    ++cut;
+            }
+            Lines.push_back(rest.substr(0, cut));
+            rest.erase(0, cut);
+        }
+        if (rest.empty())
+            return;
+    }
+    Lines.push_back(rest);
+}
+
+TPrintNorm::TPrintNorm(TCheckNorm* ANorm, ICanvas* ACanvas, double AScale, int32_t APageWidth, int32_t APageHeight,
+                       int32_t ALeftMargin, int32_t ARightMargin, int32_t AVerticalMargin, int32_t AStartY,
+                       const std::string& FontName, int32_t AFontHeight)
+    : PageWidth(APageWidth), PageHeight(APageHeight), LeftMargin(ALeftMargin), VerticalMargin(AVerticalMargin),
+      RightMargin(ARightMargin), Norm(ANorm), Canvas(ACanvas), Scale(AScale), FontHeight(AFontHeight),
+      FFontName(FontName)
+{
+    if (Canvas) {
+        Canvas->SetFontName(FontName);
+        SetFontHeight(FontHeight);
+    }
+    LineHeight = TextHeight("WW") + Scaled(3);
+    LineStartX = LeftMargin;
+    CursorX = LeftMargin;
+    CursorY = AStartY;
+    StartY = AStartY;
+    ValueColumn = 260;
+    ColumnWidth = (PageWidth - 2 * LeftMargin) / 2;
+}
+
+int32_t TPrintNorm::Scaled(double V) const
+{
+    return static_cast<int32_t>(std::nearbyint(V * Scale));
+}
+
+void TPrintNorm::SetFontHeight(int32_t LayoutHeight)
+{
+    if (Canvas)
+        Canvas->SetFontSize(-static_cast<int>(std::nearbyint(LayoutHeight * Scale)));
+}
+
+int32_t TPrintNorm::TextWidth(const std::string& Text)
+{
+    return RtfMode || !Canvas ? 0 : Canvas->TextExtent(Text).Cx;
+}
+
+int32_t TPrintNorm::TextHeight(const std::string& Text)
+{
+    return !Canvas ? 0 : Canvas->TextExtent(Text).Cy;
+}
+
+void TPrintNorm::DrawAt(int32_t X, int32_t Y, const std::string& Text)
+{
+    if (Canvas)
+        Canvas->TextOut(X, Y, Text, TTextAnchor::Top);
+}
+
+bool TPrintNorm::PrintNote(int N)
+{
+    switch (N) {
+    case 0: return PrintTension();
+    case 1: return PrintCompression();
+    case 2: return PrintBendingY();
+    case 3: return PrintBendingZ();
+    case 4: return PrintShearZ();
+    case 5: return PrintShearY();
+    case 6: return PrintTorsion();
+    case 7: return PrintBendingShearY();
+    case 8: return PrintBendingShearZ();
+    case 9: return PrintBendingShearAxialY();
+    case 10: return PrintBendingShearAxialZ();
+    case 11: return PrintBendingAxialY();
+    case 12: return PrintBendingAxialZ();
+    case 13: return PrintBiaxialBending();
+    case 14: return PrintFlexuralBucklingY();
+    case 15: return PrintFlexuralBucklingZ();
+    case 16: return PrintBucklingBendingY();
+    case 17: return PrintBucklingBendingZ();
+    case 18: return PrintBucklingBiaxial();
+    case 19: return PrintTorsionalStability();
+    case 20: return PrintTorsionalFlexuralBuckling();
+    case 21: return PrintLateralTorsionalBuckling();
+    case 22: return PrintLateralTorsionalBucklingAxial();
+    case 23: return PrintLateralTorsionalBucklingBiaxial();
+    default: return false;
+    }
+}
+
+// ---- cursor and columns ----
+
+void TPrintNorm::NewLine()
+{
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->NewParagraph();
+        RtfTabColumn = 0;
+        return;
+    }
+    CursorY += LineHeight;
+    if (PageHeight - VerticalMargin - LineHeight < CursorY)
+        NewPage();
+    CursorX = LineStartX;
+}
+
+void TPrintNorm::BlankLine()
+{
+    if (RtfMode) {
+        if (RtfFile) {
+            RtfFile->NewParagraph();
+            RtfFile->NewParagraph();
+        }
+        RtfTabColumn = 0;
+        return;
+    }
+    CursorY += 2 * LineHeight;
+    if (PageHeight - VerticalMargin - LineHeight < CursorY)
+        NewPage();
+    CursorX = LineStartX;
+}
+
+void TPrintNorm::MoveToTab(int K)
+{
+    if (!RtfFile)
+        return;
+    if (RtfTabColumn > K)
+        NewLine();
+    for (int i = RtfTabColumn; i < K; ++i)
+        RtfFile->WriteText(NoteTabText);
+    RtfTabColumn = K;
+}
+
+void TPrintNorm::GoToColumn(int32_t Offset)
+{
+    if (RtfMode)
+        MoveToTab(4);
+    else
+        CursorX = LineStartX + Offset;
+}
+
+void TPrintNorm::GoToColumn1()
+{
+    if (RtfMode)
+        MoveToTab(1);
+    else
+        CursorX = LineStartX + static_cast<int32_t>(std::nearbyint(ColumnWidth * 2.0 / 3.0));
+}
+
+void TPrintNorm::GoToColumn2()
+{
+    if (RtfMode)
+        MoveToTab(2);
+    else
+        CursorX = LineStartX + ColumnWidth;
+}
+
+void TPrintNorm::GoToColumn3()
+{
+    if (RtfMode)
+        MoveToTab(3);
+    else
+        CursorX = LineStartX + static_cast<int32_t>(std::nearbyint(ColumnWidth * 4.0 / 3.0));
+}
+
+// ---- writers ----
+
+void TPrintNorm::WriteText(const std::string& Text)
+{
+    if (RtfMode) {
+        if (!RtfFile)
+            return;
+        if (SummaryRow)
+            RtfFile->WriteText(NoteTabText);
+        RtfFile->WriteText(Text);
+        return;
+    }
+    DrawAt(CursorX, CursorY, Text);
+    CursorX += TextWidth(Text);
+}
+
+void TPrintNorm::WriteWrapped(const std::string& Text)
+{
+    if (RtfMode) {
+        WriteText(Text);
+        return;
+    }
+    std::vector<std::string> lines;
+    SplitTextToWidth(Text, kWrapWidth, lines,
+                     [this](const std::string& s) { return static_cast<int>(TextWidth(s) / Scale) + 1; });
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            NewLine();
+        WriteText(lines[i]);
+    }
+}
+
+void TPrintNorm::WriteBold(const std::string& Text)
+{
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->WriteBold(Text, 1);
+        return;
+    }
+    if (Canvas)
+        Canvas->SetFontStyle(fsBold);
+    WriteText(Text);
+    if (Canvas)
+        Canvas->SetFontStyle(0);
+}
+
+void TPrintNorm::WriteUnderlined(const std::string& Text)
+{
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->WriteUnderlined(Text, 1.0);
+        return;
+    }
+    if (Canvas)
+        Canvas->SetFontStyle(fsUnderline);
+    WriteText(Text);
+    if (Canvas)
+        Canvas->SetFontStyle(0);
+}
+
+void TPrintNorm::WriteSubscript(const std::string& Text)
+{
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->WriteSubscript(Text);
+        return;
+    }
+    DrawAt(CursorX, CursorY + Scaled(3), Text);
+    CursorX += TextWidth(Text);
+}
+
+void TPrintNorm::WriteSuperscript(const std::string& Text)
+{
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->WriteSuperscript(Text, 1.0);
+        return;
+    }
+    DrawAt(CursorX, CursorY - Scaled(3), Text);
+    CursorX += TextWidth(Text);
+}
+
+void TPrintNorm::WriteGreek(const std::string& Text)
+{
+    const std::string greek = SymbolToUnicode(Text);
+    if (RtfMode) {
+        if (RtfFile) {
+            RtfFile->SetFont(2, FontHeight);
+            RtfFile->WriteText(greek);
+            RtfFile->SetFont(0, FontHeight);
+        }
+        return;
+    }
+    // Two points larger, as the Greek letters of the notes stand beside the plain text.
+    SetFontHeight(FontHeight + 2);
+    DrawAt(CursorX, CursorY - Scaled(3), greek);
+    CursorX += TextWidth(greek);
+    SetFontHeight(FontHeight);
+}
+
+void TPrintNorm::WriteGreekSubscript(const std::string& Text)
+{
+    const std::string greek = SymbolToUnicode(Text);
+    if (RtfMode) {
+        if (RtfFile) {
+            RtfFile->SetFont(2, FontHeight);
+            RtfFile->WriteSubscript(greek);
+            RtfFile->SetFont(0, FontHeight);
+        }
+        return;
+    }
+    DrawAt(CursorX, CursorY + Scaled(3), greek);
+    CursorX += TextWidth(greek);
+}
+
+void TPrintNorm::WriteGreekSuperscript(const std::string& Text)
+{
+    const std::string greek = SymbolToUnicode(Text);
+    if (RtfMode) {
+        if (RtfFile) {
+            RtfFile->SetFont(2, FontHeight);
+            RtfFile->WriteSuperscript(greek, 1.0);
+            RtfFile->SetFont(0, FontHeight);
+        }
+        return;
+    }
+    DrawAt(CursorX, CursorY - Scaled(3), greek);
+    CursorX += TextWidth(greek);
+}
+
+void TPrintNorm::WriteCentred(int32_t X, const std::string& Text)
+{
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->WriteText(Text);
+        return;
+    }
+    DrawAt(X - TextWidth(Text) / 2, CursorY, Text);
+    CursorX = X;
+}
+
+void TPrintNorm::WriteRightAligned(int32_t X, const std::string& Text)
+{
+    if (RtfMode) {
+        if (!RtfFile)
+            return;
+        if (SummaryRow)
+            RtfFile->WriteText(NoteTabText);
+        else
+            MoveToTab(5);
+        RtfFile->WriteText(Text);
+        return;
+    }
+    DrawAt(X - TextWidth(Text), CursorY, Text);
+    CursorX = X;
+}
+
+void TPrintNorm::WriteRightAlignedBold(int32_t X, const std::string& Text)
+{
+    if (RtfMode) {
+        if (!RtfFile)
+            return;
+        if (SummaryRow)
+            RtfFile->WriteText(NoteTabText);
+        else
+            MoveToTab(5);
+        RtfFile->WriteBold(Text, 1);
+        return;
+    }
+    if (Canvas)
+        Canvas->SetFontStyle(fsBold);
+    WriteRightAligned(X, Text);
+    if (Canvas)
+        Canvas->SetFontStyle(0);
+}
+
+void TPrintNorm::DrawResultIcon()
+{
+    const TDeviceBitmap bitmap = LoadBitmapNr(kResultIcon).value_or(TDeviceBitmap{kResultIcon + 1000, {}});
+    if (RtfMode) {
+        if (RtfFile) {
+            RtfFile->WritePicture(bitmap, 0);
+            RtfFile->WriteText(NoteTabText);
+        }
+        return;
+    }
+    if (!Canvas)
+        return;
+    const auto r = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    TRect dst;
+    dst.Left = CursorX - r((kIconWidth + 5) * Scale);
+    dst.Top = CursorY + Scaled(2);
+    dst.Right = CursorX + r(kIconWidth * Scale) - r((kIconWidth + 5) * Scale);
+    dst.Bottom = dst.Top + r(kIconHeight * Scale);
+    const TBrushStyle brush = Canvas->BrushStyle();
+    Canvas->SetBrushStyle(TBrushStyle::Solid);
+    Canvas->SetPenWidth(1);
+    Canvas->StretchBitmap(bitmap, TRect{0, 0, kIconWidth, kIconHeight}, dst);
+    Canvas->SetBrushStyle(brush);
+}
+
+bool TPrintNorm::FitsOnLine(const std::string& Text)
+{
+    if (RtfMode)
+        return true;
+    return PageWidth - RightMargin >= CursorX + TextWidth(Text);
+}
+
+void TPrintNorm::WriteFormula(bool NewLineBefore, const std::string& Text, bool NewLineAfter)
+{
+    if (NewLineBefore)
+        NewLine();
+    char style = 'n';
+    size_t at = 0;
+    while (true) {
+        const size_t dollar = Text.find('$', at);
+        const std::string piece = Text.substr(at, dollar == std::string::npos ? std::string::npos : dollar - at);
+        switch (style) {
+        case 'n': WriteText(piece); break;
+        case 'u': WriteSubscript(piece); break;
+        case 's': WriteSuperscript(piece); break;
+        case 'G': WriteGreek(piece); break;
+        case 'g': WriteGreekSubscript(piece); break;
+        default: break; // an unknown style letter drops its piece
+        }
+        if (dollar == std::string::npos || dollar + 1 >= Text.size())
+            break;
+        style = Text[dollar + 1];
+        at = dollar + 2;
+    }
+    if (NewLineAfter)
+        NewLine();
+}
+
+std::string TPrintNorm::FormatQuantity(int32_t Code, bool WithUnit, double Value)
+{
+    if (Code == 999) {
+        TUnitEntry& plain = UnitTable[0];
+        const int32_t decimals = plain.Decimals;
+        plain.Decimals = decimals + 2;
+        try {
+            std::string s = veltrik::FormatQuantity(kFirstQuantityCode, Value);
+            plain.Decimals = decimals;
+            return s;
+        } catch (...) {
+            plain.Decimals = decimals;
+            throw;
+        }
+    }
+    if (Code == 2) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.2f", Value);
+        return buffer;
+    }
+    std::string s = veltrik::FormatQuantity(Code, Value);
+    if (WithUnit)
+        s += " " + UnitLabel(Code);
+    return s;
+}
+
+// ---- pages ----
+
+void TPrintNorm::NewPage()
+{
+    if (!InNote)
+        return;
+    ICanvas* next = nullptr;
+    if (NoteReportPage.ToPreview) {
+        if (NoteReportPage.NewPreviewPage)
+            next = NoteReportPage.NewPreviewPage();
+        if (next)
+            DevSetCanvas(next);
+    } else if (NoteReportPage.NewPrinterPage) {
+        next = NoteReportPage.NewPrinterPage();
+    }
+    if (next) {
+        Canvas = next;
+        Canvas->SetFontName(FFontName);
+        SetFontHeight(FontHeight);
+    }
+    DrawPageDecoration();
+    CursorX = LineStartX;
+    CursorY = VerticalMargin + Scaled(2);
+}
+
+std::string TPrintNorm::FieldText(const TNoteReportPage::TField& Field) const
+{
+    switch (Field.Kind) {
+    case 1: return NoteReportPage.Date;
+    case 2: return CurrentFileName;
+    case 3: return std::to_string(Field.PageOffset + NoteReportPage.PageCounter);
+    case 4: return Field.Text;
+    default: return {};
+    }
+}
+
+void TPrintNorm::PrintLineParts(const TNoteReportPage::TLine& Parts, int32_t Y)
+{
+    CursorY = Y;
+    const int32_t middle = LeftMargin + (PageWidth - LeftMargin - RightMargin) / 2;
+    if (!Parts[0].empty()) {
+        CursorX = LeftMargin;
+        WriteText(Parts[0]);
+    }
+    if (!Parts[1].empty())
+        WriteCentred(middle, Parts[1]);
+    if (!Parts[2].empty())
+        WriteRightAligned(PageWidth - RightMargin, Parts[2]);
+}
+
+void TPrintNorm::PrintHeaderFields(const std::array<TNoteReportPage::TField, 3>& Fields, int32_t Y)
+{
+    TNoteReportPage::TLine parts;
+    for (size_t k = 0; k < 3; ++k)
+        parts[k] = Fields[k].Kind != 0 ? FieldText(Fields[k]) : std::string();
+    PrintLineParts(parts, Y);
+}
+
+void TPrintNorm::DrawPageDecoration()
+{
+    if (!Canvas)
+        return;
+    const TNoteReportPage& page = NoteReportPage;
+    SetFontHeight(12);
+    const int32_t textHeight = TextHeight("WW");
+    if (page.HasPageHeader()) {
+        const int32_t y = VerticalMargin - Scaled(2);
+        Canvas->SetPenWidth(Scaled(1));
+        Canvas->MoveTo(LeftMargin, y);
+        Canvas->LineTo(PageWidth - RightMargin, y);
+        Canvas->SetPenWidth(1);
+        if (!page.Advanced) {
+            PrintHeaderFields(page.Header, VerticalMargin - textHeight - Scaled(4));
+        } else {
+            const int32_t n = static_cast<int32_t>(page.HeaderLines.size());
+            for (int32_t p = 1; p <= n; ++p)
+                PrintLineParts(page.HeaderLines[static_cast<size_t>(p - 1)],
+                               VerticalMargin - Scaled(4) - (n - p + 1) * textHeight);
+        }
+    }
+    int32_t identificationY = PageHeight - VerticalMargin + Scaled(2);
+    if (page.HasPageFooter()) {
+        const int32_t y = PageHeight - VerticalMargin + 2;
+        Canvas->SetPenWidth(Scaled(1));
+        Canvas->MoveTo(LeftMargin, y);
+        Canvas->LineTo(PageWidth - RightMargin, y);
+        Canvas->SetPenWidth(1);
+        if (!page.Advanced) {
+            PrintHeaderFields(page.Footer, y + Scaled(1));
+            identificationY += LineHeight;
+        } else {
+            const int32_t n = static_cast<int32_t>(page.FooterLines.size());
+            for (int32_t p = 1; p <= n; ++p)
+                PrintLineParts(page.FooterLines[static_cast<size_t>(p - 1)],
+                               y + Scaled(1) + (p - 1) * page.LineHeight);
+            identificationY += n * LineHeight;
+        }
+    }
+    SetFontHeight(10);
+    CursorY = identificationY;
+    WriteCentred(LeftMargin + (PageWidth - LeftMargin - RightMargin) / 2,
+                 FormatOneFloat(TableText(6502), (ProgramVersion / 10) / 10.0));
+    SetFontHeight(12);
+    CursorY = StartY;
+    ++NoteReportPage.PageCounter;
+}
+
+// ---- the drivers ----
+
+void TPrintNorm::PrintNoteHeading(int32_t BarNo, bool PartB)
+{
+    const std::string title = PartB ? StabilityTitle() : StrengthTitle();
+    const std::string heading = TableText(7505) + " - " + title + " " + IntToTextWidth(BarNo);
+    if (RtfMode) {
+        if (RtfFile)
+            RtfFile->WriteHeading(heading, 2, 0);
+        return;
+    }
+    const int32_t boxTop = CursorY;
+    const int32_t boxBottom = CursorY + 2 * LineHeight - 2;
+    CursorY += LineHeight / 2;
+    WriteCentred(LineStartX + (PageWidth - LineStartX - RightMargin) / 2, heading);
+    CursorY -= LineHeight / 2;
+    if (Canvas) {
+        Canvas->SetPenWidth(static_cast<int>(std::nearbyint(Scale)));
+        const TBrushStyle brush = Canvas->BrushStyle();
+        Canvas->SetBrushStyle(TBrushStyle::Clear);
+        const int32_t right = PageWidth - RightMargin;
+        Canvas->Polygon({{LineStartX, boxTop}, {right, boxTop}, {right, boxBottom}, {LineStartX, boxBottom}});
+        Canvas->SetBrushStyle(brush);
+        Canvas->SetPenWidth(1);
+    }
+    BlankLine();
+    NewLine();
+}
+
+bool TPrintNorm::PrintBarData(int32_t BarNo, bool PartB)
+{
+    if (!AcceptsNorm()) {
+        WriteText(NoteText(kTextNoCheckObject));
+        return false;
+    }
+    const auto separator = [this] {
+        if (RtfMode) {
+            if (RtfFile)
+                RtfFile->WriteText(NoteTabText);
+        } else {
+            CursorX += Scaled(20);
+        }
+    };
+    const auto item = [this](const std::string& label, int code, double value) {
+        WriteText(label + " " + FormatQuantity(code, false, value) + " " + UnitLabel(code));
+    };
+    const TBarRecord* bar = BarNo >= 1 && BarNo <= BarCount ? BarTable[BarNo] : nullptr;
+    std::string section;
+    double rotation = 0;
+    if (bar) {
+        using R = TFixedSectionRecord;
+        const std::string group = byteimage::GetShortString(bar->Section.Bytes, R::kGroupName, R::kGroupNameLength);
+        const std::string name = byteimage::GetShortString(bar->Section.Bytes, R::kName, R::kNameLength);
+        section = group == "@P@" || group == "@S@" ? name : group + "-" + name;
+        rotation = bar->RotationAngle;
+    }
+    WriteText(TableText(20660) + " " + section);
+    separator();
+    item(TableText(20821), 10001, bar ? BarLength(BarNo) : Norm->L / 1000.0);
+    separator();
+    item(TableText(20673), 10003, rotation);
+    separator();
+    const auto* en = dynamic_cast<const TEC3_2Norm*>(Norm);
+    if (en && en->Fu > 0.001)
+        item("fyk :", 10041, en->Fu);
+    else
+        item(TableText(20674), 10041, Norm->Fyd);
+    if (!PartB)
+        return true;
+
+    NewLine();
+    const auto length = [&](int kind, double stored) {
+        return stored >= 0 ? stored : -stored * MemberLength(BarNo, kind);
+    };
+    const std::string z = AxisName(2);
+    const bool dutch = en && en->NationalChoice == 5 && [&] {
+        const int shape = RecordShape(Norm->Section);
+        return shape == 4 || shape == 9 || shape == 11 || shape == 13;
+    }();
+    const std::string spacing = TableText(dutch ? 20827 : 20826);
+    item(TableText(20822), 10001, bar ? length(1, bar->BucklingLengthY) : 0);
+    separator();
+    item(TableText(20823), 10001, bar ? length(2, bar->BucklingLengthZ) : 0);
+    NewLine();
+    item(spacing + " (" + z + "'>0) :", 10001, bar ? length(3, bar->LateralLengthPositive) : 0);
+    NewLine();
+    item(spacing + " (" + z + "'<0) :", 10001, bar ? length(4, bar->LateralLengthNegative) : 0);
+    if (en) {
+        NewLine();
+        item(TableText(dutch ? 20828 : 20829), 10001, en->Lg / 1000.0);
+    }
+    return true;
+}
+
+void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
+{
+    WriteDebugLog("RekenNota 1");
+    if (!RtfMode) {
+        InNote = true;
+        ValueColumn = Scaled(260);
+        if (Canvas)
+            Canvas->SetFontName("Arial");
+        FFontName = "Arial";
+        SetFontHeight(FontHeight);
+        LineHeight = TextHeight("WW") + Scaled(3);
+        if (PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2) {
+            WriteDebugLog("RekenNota 1a");
+            NewPage();
+            WriteDebugLog("RekenNota 1b");
+        }
+    }
+    WriteDebugLog("RekenNota 2");
+    PrintNoteHeading(BarNo, false);
+    WriteDebugLog("RekenNota 3");
+    if (PrintBarData(BarNo, false)) {
+        WriteDebugLog("RekenNota 4");
+        NewLine();
+        if (RtfMode && RtfFile) {
+            SummaryRow = true;
+            RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
+        }
+        const long double governing = PrintStrengthSummary();
+        if (RtfMode && RtfFile) {
+            SummaryRow = false;
+            NewLine();
+            RtfFile->ResetParagraph();
+            NewLine();
+            const double w = RtfFile->TextWidth();
+            RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
+                              MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
+        } else if (!RtfMode) {
+            BlankLine();
+        }
+        static constexpr int kOrder[] = {0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13};
+        if (PrintAll) {
+            if (!RtfMode && CursorX != LineStartX)
+                BlankLine();
+            for (int n : kOrder)
+                if (PrintNote(n) && n != 13)
+                    BlankLine();
+        } else {
+            static constexpr int kSearch[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
+            for (int k : kSearch) {
+                if (Norm->GoverningSectionRatio(k) == governing) {
+                    if (!RtfMode && CursorX != LineStartX)
+                        BlankLine();
+                    PrintNote(SwapShearChecks(k));
+                    break;
+                }
+            }
+        }
+    }
+    if (RtfMode) {
+        NewLine();
+        if (RtfFile)
+            RtfFile->ResetParagraph();
+        NewLine();
+    } else {
+        InNote = false;
+    }
+    WriteDebugLog("RekenNota 5");
+}
+
+void TPrintNorm::PrintStabilityNote(int32_t BarNo, bool PrintAll)
+{
+    if (!RtfMode) {
+        InNote = true;
+        ValueColumn = Scaled(260);
+        if (Canvas)
+            Canvas->SetFontName("Arial");
+        FFontName = "Arial";
+        SetFontHeight(FontHeight);
+        LineHeight = TextHeight("WW") + Scaled(3);
+        if (PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2)
+            NewPage();
+    }
+    PrintNoteHeading(BarNo, true);
+    if (PrintBarData(BarNo, true)) {
+        NewLine();
+        if (RtfMode && RtfFile) {
+            SummaryRow = true;
+            RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
+        }
+        const long double governing = PrintStabilitySummary();
+        if (RtfMode && RtfFile) {
+            SummaryRow = false;
+            NewLine();
+            RtfFile->ResetParagraph();
+            NewLine();
+            const double w = RtfFile->TextWidth();
+            RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
+                              MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
+        } else if (!RtfMode) {
+            BlankLine();
+        }
+        for (int k = 0; k < StabilityCheckCount; ++k) {
+            long double r;
+            try {
+                r = Norm->GoverningStabilityRatio(k);
+            } catch (...) {
+                r = NotComputable;
+            }
+            if (r == governing || PrintAll) {
+                if ((!RtfMode && CursorX != LineStartX) || (RtfMode && k >= 1))
+                    BlankLine();
+                PrintNote(FirstStabilityCheck + k);
+            }
+        }
+    }
+    if (RtfMode) {
+        NewLine();
+        if (RtfFile)
+            RtfFile->ResetParagraph();
+        NewLine();
+    } else {
+        InNote = false;
+    }
+}
+
+} // namespace veltrik

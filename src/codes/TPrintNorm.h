@@ -1,0 +1,187 @@
+#pragma once
+// The calculation note of one bar's member check: the writer every steel code's note derives from. It
+// keeps a text cursor on a canvas (result dialog, printer or print preview page) or writes RTF through the
+// report's RTF writer, knows the columns, the text styles and the formula mark-up of the notes, formats
+// values in the user's units, decorates printed pages and drives part A (strength) and part B (stability)
+// of a bar's note. One writer serves one bar and one output; it reads the check object, never changes it.
+//
+// Formula mark-up: "$u" subscript, "$s" superscript, "$G" Greek, "$g" Greek subscript, "$n" back to
+// normal. Greek letters are written as Unicode (the letter of the Symbol font position).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace veltrik {
+
+class TCheckNorm;
+class TRtfFile;
+
+// Written in RTF output to reach the next tab stop; the RTF report writer uses it too.
+extern std::string NoteTabText;
+
+// The report's page settings as the printed notes use them (filled by the report before it runs a note).
+struct TNoteReportPage {
+    // Fields of a simple header or footer: kind 0 off, 1 date, 2 model file name, 3 page number, 4 text.
+    struct TField {
+        int Kind = 0;
+        int PageOffset = 0;
+        std::string Text;
+    };
+    // One line of an advanced header or footer: the left, middle and right parts, already expanded.
+    using TLine = std::array<std::string, 3>;
+
+    bool ToPreview = false;
+    // Start a new page and return its canvas (preview and printer).
+    std::function<ICanvas*()> NewPreviewPage;
+    std::function<ICanvas*()> NewPrinterPage;
+    bool Advanced = false;
+    std::array<TField, 3> Header, Footer;
+    std::vector<TLine> HeaderLines, FooterLines;
+    int32_t PageCounter = 1;
+    int32_t LineHeight = 0;
+    std::string Date; // today's date in the short form
+
+    bool HasPageHeader() const;
+    bool HasPageFooter() const;
+};
+extern TNoteReportPage NoteReportPage;
+
+// The main-window text Number (a code's note texts, titles and messages).
+std::string NoteText(int Number);
+
+// Splits Text into lines no wider than Width (device-independent units, the drawing layer's font); a word
+// wider than the line is cut after its last character that fits, at least one per line.
+void SplitTextToWidth(const std::string& Text, int Width, std::vector<std::string>& Lines,
+                      const std::function<int(const std::string&)>& Measure);
+
+class TPrintNorm {
+public:
+    TPrintNorm(TCheckNorm* Norm, ICanvas* Canvas, double Scale, int32_t PageWidth, int32_t PageHeight,
+               int32_t LeftMargin, int32_t RightMargin, int32_t VerticalMargin, int32_t StartY,
+               const std::string& FontName, int32_t FontHeight);
+    virtual ~TPrintNorm() = default;
+    TPrintNorm(const TPrintNorm&) = delete;
+    TPrintNorm& operator=(const TPrintNorm&) = delete;
+
+    // The notes 0..23 (note 4 shows check 5, note 5 check 4); true when something was written.
+    virtual bool PrintTension() = 0;
+    virtual bool PrintCompression() = 0;
+    virtual bool PrintBendingY() = 0;
+    virtual bool PrintBendingZ() = 0;
+    virtual bool PrintShearZ() = 0;
+    virtual bool PrintShearY() = 0;
+    virtual bool PrintTorsion() = 0;
+    virtual bool PrintBendingShearY() = 0;
+    virtual bool PrintBendingShearZ() = 0;
+    virtual bool PrintBendingShearAxialY() = 0;
+    virtual bool PrintBendingShearAxialZ() = 0;
+    virtual bool PrintBendingAxialY() = 0;
+    virtual bool PrintBendingAxialZ() = 0;
+    virtual bool PrintBiaxialBending() = 0;
+    virtual bool PrintFlexuralBucklingY() = 0;
+    virtual bool PrintFlexuralBucklingZ() = 0;
+    virtual bool PrintBucklingBendingY() = 0;
+    virtual bool PrintBucklingBendingZ() = 0;
+    virtual bool PrintBucklingBiaxial() = 0;
+    virtual bool PrintTorsionalStability() = 0;
+    virtual bool PrintTorsionalFlexuralBuckling() = 0;
+    virtual bool PrintLateralTorsionalBuckling() = 0;
+    virtual bool PrintLateralTorsionalBucklingAxial() = 0;
+    virtual bool PrintLateralTorsionalBucklingBiaxial() = 0;
+    // The summaries return the governing ratio they listed, exactly as GoverningSectionRatio or
+    // GoverningStabilityRatio gives it.
+    virtual long double PrintStrengthSummary() = 0;
+    virtual long double PrintStabilitySummary() = 0;
+
+    // Note N (0..23) by number; false for any other number.
+    bool PrintNote(int N);
+    // The code titles of parts A and B (form texts); empty for a writer without one.
+    virtual std::string StrengthTitle() const { return {}; }
+    virtual std::string StabilityTitle() const { return {}; }
+    // Whether Norm is a check object this writer can read (the drivers write text 396 otherwise).
+    virtual bool AcceptsNorm() const { return Norm != nullptr; }
+
+    void SetRtfMode(bool On) { RtfMode = On; }
+    void SetRtfFile(TRtfFile* File) { RtfFile = File; }
+    int32_t GetPageWidth() const { return PageWidth; }
+    int32_t NextLineY() const { return CursorY + 2 * LineHeight; }
+
+    // Cursor and columns.
+    void NewLine();
+    void BlankLine();
+    void GoToColumn(int32_t Offset);
+    void GoToColumn1();
+    void GoToColumn2();
+    void GoToColumn3();
+    // Writers.
+    void WriteText(const std::string& Text);
+    void WriteWrapped(const std::string& Text);
+    void WriteBold(const std::string& Text);
+    void WriteUnderlined(const std::string& Text);
+    void WriteSubscript(const std::string& Text);
+    void WriteSuperscript(const std::string& Text);
+    void WriteGreek(const std::string& Text);
+    void WriteGreekSubscript(const std::string& Text);
+    void WriteGreekSuperscript(const std::string& Text);
+    void WriteCentred(int32_t X, const std::string& Text);
+    void WriteRightAligned(int32_t X, const std::string& Text);
+    void WriteRightAlignedBold(int32_t X, const std::string& Text);
+    void DrawResultIcon();
+    bool FitsOnLine(const std::string& Text);
+    void WriteFormula(bool NewLineBefore, const std::string& Text, bool NewLineAfter);
+    // Code 999: a plain number with two more decimals; 2: "%.2f"; any other: the quantity's unit.
+    std::string FormatQuantity(int32_t Code, bool WithUnit, double Value);
+    void NewPage();
+    void DrawPageDecoration();
+    void PrintStrengthNote(int32_t BarNo, bool PrintAll);
+    void PrintStabilityNote(int32_t BarNo, bool PrintAll);
+
+    int32_t PageWidth = 0;
+    int32_t PageHeight = 0;
+    int32_t CursorX = 0;
+    int32_t CursorY = 0;
+    int32_t StartY = 0;
+    int32_t ColumnWidth = 0;
+    int32_t LineHeight = 0;
+    bool InNote = false;
+    int32_t LeftMargin = 0;
+    bool RtfMode = false;
+    bool SummaryRow = false;
+    int32_t RtfTabColumn = 0;
+    TRtfFile* RtfFile = nullptr;
+    int32_t LineStartX = 0;
+    int32_t VerticalMargin = 0;
+    int32_t RightMargin = 0;
+    TCheckNorm* Norm = nullptr;
+    ICanvas* Canvas = nullptr;
+    double Scale = 1.0;
+    int32_t ValueColumn = 260;
+    int32_t FontHeight = 0;
+
+    // Width of Text in the canvas's current font (0 in RTF mode or without a canvas).
+    int32_t TextExtentOf(const std::string& Text) { return TextWidth(Text); }
+
+protected:
+    int32_t Scaled(double V) const;
+    // Width of Text in the canvas's current font (0 in RTF mode or without a canvas).
+    int32_t TextWidth(const std::string& Text);
+    int32_t TextHeight(const std::string& Text);
+    void SetFontHeight(int32_t LayoutHeight);
+
+private:
+    void MoveToTab(int K);
+    void DrawAt(int32_t X, int32_t Y, const std::string& Text);
+    void PrintNoteHeading(int32_t BarNo, bool PartB);
+    bool PrintBarData(int32_t BarNo, bool PartB);
+    void PrintHeaderFields(const std::array<TNoteReportPage::TField, 3>& Fields, int32_t Y);
+    void PrintLineParts(const TNoteReportPage::TLine& Parts, int32_t Y);
+    std::string FieldText(const TNoteReportPage::TField& Field) const;
+    std::string FFontName;
+};
+
+} // namespace veltrik

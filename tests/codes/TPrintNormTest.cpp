@@ -1,0 +1,320 @@
+// The calculation-note writer on a recording canvas and a recording RTF target: styled runs of the formula
+// mark-up, page breaks with the page decoration, RTF tab moves, word wrap, plain-number formatting and
+// which notes the two drivers write.
+
+#include "CheckFixtures.h"
+#include "RecordingRtfFile.h"
+
+#include <algorithm>
+
+#include "codes/TPrintNorm.h"
+#include "platform/RecordingCanvas.h"
+
+namespace veltrik::test {
+namespace {
+
+// A writer whose notes record their number; the summaries return a set ratio.
+class TFakePrintNorm : public TPrintNorm {
+public:
+    using TPrintNorm::TPrintNorm;
+    std::vector<int> Notes;
+    long double Strength = 0, Stability = 0;
+    bool Note(int n)
+    {
+        Notes.push_back(n);
+        WriteText("note " + std::to_string(n));
+        return true;
+    }
+    bool PrintTension() override { return Note(0); }
+    bool PrintCompression() override { return Note(1); }
+    bool PrintBendingY() override { return Note(2); }
+    bool PrintBendingZ() override { return Note(3); }
+    bool PrintShearZ() override { return Note(4); }
+    bool PrintShearY() override { return Note(5); }
+    bool PrintTorsion() override { return Note(6); }
+    bool PrintBendingShearY() override { return Note(7); }
+    bool PrintBendingShearZ() override { return Note(8); }
+    bool PrintBendingShearAxialY() override { return Note(9); }
+    bool PrintBendingShearAxialZ() override { return Note(10); }
+    bool PrintBendingAxialY() override { return Note(11); }
+    bool PrintBendingAxialZ() override { return Note(12); }
+    bool PrintBiaxialBending() override { return Note(13); }
+    bool PrintFlexuralBucklingY() override { return Note(14); }
+    bool PrintFlexuralBucklingZ() override { return Note(15); }
+    bool PrintBucklingBendingY() override { return Note(16); }
+    bool PrintBucklingBendingZ() override { return Note(17); }
+    bool PrintBucklingBiaxial() override { return Note(18); }
+    bool PrintTorsionalStability() override { return Note(19); }
+    bool PrintTorsionalFlexuralBuckling() override { return Note(20); }
+    bool PrintLateralTorsionalBuckling() override { return Note(21); }
+    bool PrintLateralTorsionalBucklingAxial() override { return Note(22); }
+    bool PrintLateralTorsionalBucklingBiaxial() override { return Note(23); }
+    long double PrintStrengthSummary() override { return Strength; }
+    long double PrintStabilitySummary() override { return Stability; }
+};
+
+class PrintNormTest : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        NoteReportPage = TNoteReportPage{};
+        NoteTabText = "\t";
+    }
+    void TearDown() override
+    {
+        NoteReportPage = TNoteReportPage{};
+        CheckFixture::TearDown();
+    }
+    // The texts drawn, with their positions.
+    static std::vector<std::string> Texts(const TRecordingCanvas& c)
+    {
+        std::vector<std::string> out;
+        for (const TCanvasCall& call : c.Calls)
+            if (call.Kind == TCanvasCall::TextOut)
+                out.push_back(call.Describe());
+        return out;
+    }
+    TRecordingCanvas Canvas;
+};
+
+TEST_F(PrintNormTest, FormulaMarkUpGivesStyledRuns)
+{
+    // Recording canvas: 7 pixels per character, 16 high; line height 16 + 3.
+    TFakePrintNorm w(nullptr, &Canvas, 1.0, 800, 1000, 0, 0, 0, 0, "MS Sans Serif", 11);
+    EXPECT_EQ(w.LineHeight, 19);
+    Canvas.Clear();
+    w.CursorX = 10;
+    w.CursorY = 50;
+    w.WriteFormula(false, "N$ut;s;d$n = ", false);
+    EXPECT_EQ(Texts(Canvas), (std::vector<std::string>{R"(TextOut(10,50,0,"N"))", R"(TextOut(17,53,0,"t;s;d"))",
+                                                      R"(TextOut(52,50,0," = "))"}));
+    EXPECT_EQ(w.CursorX, 73);
+
+    Canvas.Clear();
+    w.CursorX = 0;
+    w.WriteFormula(false, "f$uyd$n = f$uy$n / $Gg$um$n = ", false);
+    EXPECT_EQ(Texts(Canvas),
+              (std::vector<std::string>{R"(TextOut(0,50,0,"f"))", R"(TextOut(7,53,0,"yd"))",
+                                        R"(TextOut(21,50,0," = f"))", R"(TextOut(49,53,0,"y"))",
+                                        R"(TextOut(56,50,0," / "))", R"(TextOut(77,47,0,"γ"))",
+                                        R"(TextOut(84,53,0,"m"))", R"(TextOut(91,50,0," = "))"}));
+    // The Greek letter is two points larger and the size comes back.
+    EXPECT_EQ(Canvas.FontSize(), -11);
+
+    // An unknown style letter drops its piece; a trailing "$" ends the formula; the radical of the Symbol font.
+    Canvas.Clear();
+    w.CursorX = 0;
+    w.WriteFormula(false, "A = $xdropped$n1$GÖ3$", false);
+    EXPECT_EQ(Texts(Canvas), (std::vector<std::string>{R"(TextOut(0,50,0,"A = "))", R"(TextOut(28,50,0,"1"))",
+                                                      R"(TextOut(35,47,0,"√3"))"}));
+}
+
+TEST_F(PrintNormTest, ALinePastTheBottomBreaksThePageWithHeaderAndFooter)
+{
+    NoteReportPage.Header[0] = {4, 0, "Project X"};
+    NoteReportPage.Footer[2] = {3, 10, {}};
+    NoteReportPage.PageCounter = 1;
+    TRecordingCanvas second;
+    int pages = 0;
+    NoteReportPage.NewPrinterPage = [&] {
+        ++pages;
+        return &second;
+    };
+    // Page 1000 high, vertical margin 100: the usable area ends at 900.
+    TFakePrintNorm w(nullptr, &Canvas, 1.0, 800, 1000, 50, 40, 100, 120, "Arial", 12);
+    w.InNote = true;
+    w.CursorY = 860;
+    w.NewLine(); // 879: 1000 - 100 - 19 = 881 is not below it
+    EXPECT_EQ(pages, 0);
+    w.NewLine(); // 898 passes
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(w.Canvas, &second);
+    EXPECT_EQ(w.CursorY, 102);
+    EXPECT_EQ(w.CursorX, 50);
+    const std::string log = second.Log();
+    // Header rule at VerticalMargin - 2, header text its height and 4 above; footer rule at 1000 - 100 + 2,
+    // the page number right-aligned at the right margin below it.
+    EXPECT_NE(log.find("MoveTo(50,98)\nLineTo(760,98)"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(TextOut(50,80,0,"Project X"))"), std::string::npos) << log;
+    EXPECT_NE(log.find("MoveTo(50,902)\nLineTo(760,902)"), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(TextOut(746,903,0,"11"))"), std::string::npos) << log;
+    EXPECT_EQ(NoteReportPage.PageCounter, 2);
+
+    // Outside a note (the result dialog) the cursor runs on below the page.
+    TFakePrintNorm dialog(nullptr, &Canvas, 1.0, 300, 200, 0, 0, 0, 0, "MS Sans Serif", 11);
+    for (int i = 0; i < 20; ++i)
+        dialog.NewLine();
+    EXPECT_EQ(dialog.CursorY, 20 * 19);
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(PrintNormTest, RtfTabMovesWriteTheMissingTabs)
+{
+    TRecordingRtfFile rtf;
+    TFakePrintNorm w(nullptr, nullptr, 1.0, 21, 30, 1, 1, 1, 1, "Arial", 12);
+    w.SetRtfMode(true);
+    w.SetRtfFile(&rtf);
+    const struct {
+        void (TPrintNorm::*Move)();
+        std::vector<std::string> Log;
+    } cases[] = {
+        {&TPrintNorm::GoToColumn1, {"TAB"}},
+        {&TPrintNorm::GoToColumn1, {}},           // already at tab stop 1
+        {&TPrintNorm::GoToColumn3, {"TAB", "TAB"}},
+        {&TPrintNorm::GoToColumn2, {"PAR", "TAB", "TAB"}}, // behind it: a new paragraph first
+    };
+    for (const auto& c : cases) {
+        rtf.Log.clear();
+        (w.*c.Move)();
+        EXPECT_EQ(rtf.Log, c.Log);
+    }
+    EXPECT_EQ(w.RtfTabColumn, 2);
+    // A right-aligned text in a summary row has exactly one tab before it, whatever the column.
+    rtf.Log.clear();
+    w.SummaryRow = true;
+    w.WriteRightAligned(0, "12%");
+    EXPECT_EQ(rtf.Log, (std::vector<std::string>{"TAB", "text:12%"}));
+    // Outside a summary it goes to tab stop 5.
+    rtf.Log.clear();
+    w.SummaryRow = false;
+    w.WriteRightAligned(0, "x");
+    EXPECT_EQ(rtf.Log, (std::vector<std::string>{"TAB", "TAB", "TAB", "text:x"}));
+    // Greek in RTF: symbol font, the letter, plain font; a formula with line breaks before and after. The empty
+    // plain piece before the first "$" is passed on as an empty text.
+    rtf.Log.clear();
+    w.WriteFormula(true, "$Gc$u{y}$n", true);
+    EXPECT_EQ(rtf.Log, (std::vector<std::string>{"PAR", "text:", "font:2", "text:χ", "font:0", "sub:{y}", "text:", "PAR"}));
+}
+
+TEST_F(PrintNormTest, WordWrapCutsAtBlanksAndBreaksAWordWiderThanTheLine)
+{
+    const auto width = [](const std::string& s) { return static_cast<int>(s.size()) * 7 + 1; };
+    std::vector<std::string> lines;
+    SplitTextToWidth("short", 385, lines, width);
+    EXPECT_EQ(lines, std::vector<std::string>{"short"});
+
+    lines.clear();
+    const std::string text = std::string(40, 'a') + " " + std::string(30, 'b');
+    SplitTextToWidth(text, 385, lines, width);
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string(40, 'a'), std::string(30, 'b')}));
+
+    // 1000 characters without a blank: cut after the last character that fits (54 × 7 + 1 = 379).
+    lines.clear();
+    SplitTextToWidth(std::string(1000, 'w'), 385, lines, width);
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[0].size(), 54u);
+    size_t total = 0;
+    for (const std::string& l : lines)
+        total += l.size();
+    EXPECT_EQ(total, 1000u);
+
+    // A line narrower than one character still moves on.
+    lines.clear();
+    SplitTextToWidth("abc", 3, lines, width);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(PrintNormTest, PlainNumbersShowTwoMoreDecimalsAndLeaveTheSettingAlone)
+{
+    TFakePrintNorm w(nullptr, &Canvas, 1.0, 800, 1000, 0, 0, 0, 0, "Arial", 12);
+    UnitTable[0].Decimals = 2;
+    EXPECT_EQ(w.FormatQuantity(999, false, 0.8567), "0.8567");
+    EXPECT_EQ(UnitTable[0].Decimals, 2);
+    EXPECT_EQ(w.FormatQuantity(2, true, 3.14159), "3.14");
+    // A force in kN with its unit label.
+    EXPECT_EQ(w.FormatQuantity(10011, true, 12.5), FormatQuantity(10011, 12.5) + " " + UnitTable[11].Label);
+}
+
+class PrintNormDriverTest : public PrintNormTest {
+protected:
+    void SetUp() override
+    {
+        PrintNormTest::SetUp();
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        FBar = Bar(1, 2, SectionRecord(4, {200, 190, 6.5, 10, 18}));
+        FNorm = std::make_unique<TTestNorm>(FBar);
+    }
+    int32_t FBar = 0;
+    std::unique_ptr<TTestNorm> FNorm;
+};
+
+TEST_F(PrintNormDriverTest, PartAPrintsTheFirstEqualRatioPartBEveryEqualOne)
+{
+    // Checks 4 (Vy) and 5 (Vz) and 11 have the same ratio; the search order 0..6, 9..13 meets check 4 first,
+    // whose note is note 5.
+    for (double& r : FNorm->GoverningRatio)
+        r = 0.1;
+    FNorm->GoverningRatio[4] = 0.5;
+    FNorm->GoverningRatio[5] = 0.5;
+    FNorm->GoverningRatio[11] = 0.5;
+    {
+        TFakePrintNorm w(FNorm.get(), &Canvas, 1.0, 800, 100000, 0, 0, 0, 0, "Arial", 12);
+        w.Strength = FNorm->GoverningSectionRatio(4);
+        w.PrintStrengthNote(FBar, false);
+        EXPECT_EQ(w.Notes, std::vector<int>{5});
+        EXPECT_FALSE(w.InNote);
+    }
+    {
+        TFakePrintNorm w(FNorm.get(), &Canvas, 1.0, 800, 100000, 0, 0, 0, 0, "Arial", 12);
+        w.Strength = FNorm->GoverningSectionRatio(5);
+        w.PrintStrengthNote(FBar, false);
+        EXPECT_EQ(w.Notes, std::vector<int>{4});
+    }
+    {
+        // With PrintAll every note of part A but 7 and 8.
+        TFakePrintNorm w(FNorm.get(), &Canvas, 1.0, 800, 100000, 0, 0, 0, 0, "Arial", 12);
+        w.PrintStrengthNote(FBar, true);
+        EXPECT_EQ(w.Notes, (std::vector<int>{0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13}));
+    }
+    // Part B: stability checks 14 and 19 with equal raw ratios still differ by their tie-break offsets; the
+    // summary's value selects exactly one. Two checks returning the same governing value both print.
+    FNorm->GoverningRatio[14] = 0.7;
+    FNorm->GoverningRatio[19] = 0.7;
+    {
+        TFakePrintNorm w(FNorm.get(), &Canvas, 1.0, 800, 100000, 0, 0, 0, 0, "Arial", 12);
+        w.Stability = FNorm->GoverningStabilityRatio(0);
+        w.PrintStabilityNote(FBar, false);
+        EXPECT_EQ(w.Notes, std::vector<int>{14});
+    }
+    {
+        TFakePrintNorm w(FNorm.get(), &Canvas, 1.0, 800, 100000, 0, 0, 0, 0, "Arial", 12);
+        w.Stability = NoSuchCheck; // every stability check the code lacks matches
+        for (int k = 0; k < StabilityCheckCount; ++k)
+            FNorm->GoverningRatio[FirstStabilityCheck + k] = NoSuchCheck;
+        w.PrintStabilityNote(FBar, false);
+        EXPECT_EQ(w.Notes, (std::vector<int>{14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
+    }
+}
+
+TEST_F(PrintNormDriverTest, WithoutACheckObjectOnlyTheHeadingAndText396AreWritten)
+{
+    TFakePrintNorm w(nullptr, &Canvas, 1.0, 800, 100000, 0, 0, 0, 0, "Arial", 12);
+    w.PrintStrengthNote(FBar, true);
+    EXPECT_TRUE(w.Notes.empty());
+    const std::string log = Canvas.Log();
+    EXPECT_NE(log.find("\"<396>\""), std::string::npos) << log;
+}
+
+TEST_F(PrintNormDriverTest, RtfDriverWritesHeadingBarDataSummaryTabsAndTheGoverningNote)
+{
+    TRecordingRtfFile rtf;
+    FNorm->GoverningRatio[2] = 0.4;
+    TFakePrintNorm w(FNorm.get(), nullptr, 1.0, 21, 30, 1, 1, 1, 1, "Arial", 12);
+    w.SetRtfMode(true);
+    w.SetRtfFile(&rtf);
+    w.Strength = FNorm->GoverningSectionRatio(2);
+    w.PrintStrengthNote(FBar, false);
+    EXPECT_EQ(w.Notes, std::vector<int>{2});
+    ASSERT_FALSE(rtf.Log.empty());
+    EXPECT_EQ(rtf.Log[0].rfind("heading2:", 0), 0u);
+    EXPECT_EQ(std::count(rtf.Log.begin(), rtf.Log.end(), "tabs:2"), 1);
+    EXPECT_EQ(std::count(rtf.Log.begin(), rtf.Log.end(), "tabs:5"), 1);
+    EXPECT_EQ(rtf.Log.back(), "PAR");
+}
+
+} // namespace
+} // namespace veltrik::test
