@@ -19,6 +19,7 @@
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "input/forms/InputDialogs.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[])
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
+    InstallInputDialogs();
     InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
