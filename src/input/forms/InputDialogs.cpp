@@ -9,15 +9,40 @@
 #include "input/forms/TDlgID_198.h"
 #include "input/forms/TDlgID_199.h"
 #include "input/forms/TDlgID_200.h"
+#include "input/forms/TDlgID_290.h"
+#include "input/forms/TDlgID_300_Halbek.h"
+#include "input/forms/TDlgID_302_Halbek.h"
 #include "input/forms/TDlgID_393.h"
 #include "input/forms/TDlgID_396.h"
 #include "input/forms/TDlgID_400.h"
 #include "input/forms/TDlgID_5500.h"
 #include "mainwindow/MenuCommands.h"
 #include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "project/PendingStructureActions.h"
 #include "views/PendingViewCommands.h"
 
 namespace veltrik {
+
+namespace {
+
+bool AnyNodeSelected()
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n] && NodeTable[n]->Selected[0])
+            return true;
+    return false;
+}
+
+bool AnyBarSelected()
+{
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b] && BarTable[b]->Selected[0])
+            return true;
+    return false;
+}
+
+} // namespace
 
 void InstallInputDialogs()
 {
@@ -32,6 +57,16 @@ void InstallInputDialogs()
     SetTimberSettingsDialogHook(&ShowTimberSettingsDialogForm);
     SetNumberPromptHook(&AskNumberForm);
     SetProjectSectionDialogHook(&ChooseProjectSection);
+    // The geometry palette: supports while a node or a bar is selected, hinges while a bar is.
+    SetStructureActionHandler("PaletSteunpunten", [](TStructureW*) {
+        if (AnyNodeSelected() || AnyBarSelected())
+            ShowSupportsDialog();
+    });
+    SetStructureActionHandler("PaletStaafscharnieren", [](TStructureW*) {
+        if (AnyBarSelected())
+            ShowHingesDialog();
+    });
+    SetStructureActionHandler("PaletGenereerstructuur", [](TStructureW*) { ShowStandardStructuresDialog(); });
 }
 
 void ScreenAreaBesideTaskBar(QScreen* Screen, int& Left, int& Top, int& Width, int& Height)

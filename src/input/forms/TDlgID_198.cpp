@@ -1,5 +1,6 @@
 #include "input/forms/TDlgID_198.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "input/forms/TDlgID_199.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>

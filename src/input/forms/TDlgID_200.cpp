@@ -1,5 +1,6 @@
 #include "input/forms/TDlgID_200.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "files/Preferences.h"
 #include "input/forms/ViewDialogHelpers.h"
 #include "model/ModelBlockSettings.h"
 #include "platform/Messages.h"
@@ -59,7 +61,7 @@ TDlgID_200::TDlgID_200(QWidget* parent) : TMyDialog(parent)
     DialogUnitItems = MakeDialogItemSet({11});
     SetEenhedenItems();
     FPerspective = TruePerspective != 0;
-    FAxisCross = ModelViewState.GlobalAxesShown != 0;
+    FAxisCross = Prefs.AxisCrossShown != 0;
     SetACtl(kTrue, FPerspective ? 1 : 0);
     SetACtl(kAxonometric, FPerspective ? 0 : 1);
     SetARItemE(kEye, kLength, ModelViewState.EyeDistance[0]);
@@ -112,7 +114,7 @@ void TDlgID_200::Store()
     for (double& e : ModelViewState.EyeDistance)
         e = eye;
     TruePerspective = FPerspective ? 1 : 0;
-    ModelViewState.GlobalAxesShown = FAxisCross ? 1 : 0;
+    Prefs.AxisCrossShown = FAxisCross ? 1 : 0;
     for (int view = 1; view <= 3; ++view) {
         SetUpViewTransform(view);
         ProjectView(view);

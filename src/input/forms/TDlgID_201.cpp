@@ -1,5 +1,7 @@
 #include "input/forms/TDlgID_201.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPushButton>

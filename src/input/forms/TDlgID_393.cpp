@@ -1,5 +1,6 @@
 #include "input/forms/TDlgID_393.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 #include "input/forms/TDlgID_396.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,10 +13,16 @@
 
 namespace veltrik::test {
 
-// Runs Act on the modal dialog as soon as the opener's event loop shows it.
+// Runs Act on the modal dialog as soon as the opener's event loop shows it; a dialog that Act left open
+// is cancelled, so that a failing test ends instead of waiting.
 inline void WhenShown(std::function<void(QWidget*)> Act)
 {
-    QTimer::singleShot(0, [Act] { Act(QApplication::activeModalWidget()); });
+    QTimer::singleShot(0, [Act] {
+        QWidget* w = QApplication::activeModalWidget();
+        Act(w);
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            d->reject();
+    });
 }
 
 inline QWidget* Item(QWidget* dialog, int item)

@@ -22,6 +22,7 @@
 #include "design/PendingDesignCommands.h"
 #include "input/forms/InputDialogs.h"
 #include "library/SectionDialogRules.h"
+#include "model/AxisConventions.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"

@@ -20,6 +20,7 @@
 #include "model/TableEditing.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
+#include "platform/forms/QtCanvas.h"
 
 namespace veltrik {
 namespace {
@@ -46,7 +47,9 @@ protected:
         test::ResetDialogState();
         ResetStructureModel();
         ResetModelBlockSettings();
-        UnitTable[1].Decimals = 4; // lengths
+        UnitTable[1].Choice = 3; // lengths in m, with four decimals
+        UnitTable[1].Decimals = 4;
+        LoadUnitLabels();
     }
     void TearDown() override
     {
@@ -162,8 +165,7 @@ TEST_F(ViewDialogsTest, DataDisplayInTheAnalysisStepShowsTheFourthTarget)
 
 TEST_F(ViewDialogsTest, FontSizeFromFiveToTwentyFour)
 {
-    if (ScreenFonts().empty())
-        GTEST_SKIP() << "no screen fonts";
+    InstallQtScreenFonts();
     struct Case {
         const char* size;
         int message; // 0: taken
