@@ -44,6 +44,7 @@
 #include "files/StructureChecks.h"
 #include "input/PendingInputCommands.h"
 #include "input/forms/InputDialogs.h"
+#include "input/forms/LoadPaletteActions.h"
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
 #include "library/UsedNames.h"
@@ -61,6 +62,7 @@
 #include "mainwindow/forms/TdlghqxCopy.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "base/forms/WindowForms.h"
+#include "model/CraneRunwayPaths.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -1187,6 +1189,8 @@ void TMainform::PaletteClick(const QString& Name)
             RunSnowPaletteAction(button, CurrentView - 1);
             return;
         }
+        if (RunLoadPaletteAction(LoadsAction(n)))
+            return;
         if (window)
             ExecuteStructureAction(window, LoadsAction(n));
         return;
@@ -1473,6 +1477,46 @@ void TMainform::RedrawWindow(int N)
 void TMainform::RedrawAllWindows()
 {
     veltrik::RedrawAllWindows();
+}
+
+void TMainform::CopyCraneRunwayPathsToUndo()
+{
+    veltrik::CopyCraneRunwayPathsToUndo();
+}
+
+void TMainform::SwapCraneRunwayPaths()
+{
+    SwapCraneRunwayPathTables();
+}
+
+void TMainform::RemoveUndoCraneRunwayPath(int32_t Bar, int32_t Group)
+{
+    veltrik::RemoveUndoCraneRunwayPath(Bar, Group);
+}
+
+void TMainform::RemoveCraneRunwayPath(int32_t Bar, int32_t Group)
+{
+    veltrik::RemoveCraneRunwayPath(Bar, Group);
+}
+
+int32_t TMainform::CraneRunwayPathCount(int32_t Group)
+{
+    return static_cast<int32_t>(CraneRunwayPathsOf(Group).size());
+}
+
+bool TMainform::PathContainsBar(int32_t Bar, int32_t PathIndex, int32_t Group)
+{
+    return veltrik::PathContainsBar(Bar, PathIndex, Group);
+}
+
+void TMainform::LowerCraneRunwayPathBars(int32_t Bar)
+{
+    veltrik::LowerCraneRunwayPathBars(Bar);
+}
+
+void TMainform::LowerCraneRunwayPathNodes(int32_t Node)
+{
+    veltrik::LowerCraneRunwayPathNodes(Node);
 }
 
 // The model's edits reach the results through this link: the model cannot see the results themselves.
