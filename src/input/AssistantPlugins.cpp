@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "assistants/AssistantPluginAbi.h"
+#include "base/AssistantPluginAbi.h"
 #include "base/LanguageTable.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
