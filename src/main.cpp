@@ -20,6 +20,7 @@
 #include "concrete/BarReinforcementValidity.h"
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TEC3_2Form.h"
+#include "input/forms/InputDialogs.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"

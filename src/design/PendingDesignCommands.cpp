@@ -1,5 +1,7 @@
 #include "design/PendingDesignCommands.h"
 
+#include <utility>
+
 #include "base/Pending.h"
 #include "codes/SteelSettings.h"
 
@@ -46,9 +48,28 @@ void ShowSteelSettingsDialog()
     ShowDefaultSteelGradeDialog();
 }
 
+namespace {
+
+std::function<int()>& TimberSettingsHook()
+{
+    static std::function<int()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetTimberSettingsDialogHook(std::function<int()> Hook)
+{
+    TimberSettingsHook() = std::move(Hook);
+}
+
 void ShowTimberSettingsDialog()
 {
-    VELTRIK_PENDING("the timber design settings");
+    if (!TimberSettingsHook()) {
+        VELTRIK_PENDING("the timber design settings");
+        return;
+    }
+    TimberSettingsHook()();
 }
 
 void ShowStructureErrorsDialog()

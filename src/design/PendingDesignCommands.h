@@ -12,6 +12,8 @@ namespace veltrik {
 void CalculateReinforcement(int32_t Bar, int32_t Group, int32_t Mode);
 void CalculateSteelAndTimber(int32_t Bar, int32_t Group, int32_t Mode);
 void ShowSteelSettingsDialog();
+// The timber settings dialog, installed by the forms layer at start-up.
+void SetTimberSettingsDialogHook(std::function<int()> Hook);
 void ShowTimberSettingsDialog();
 void ShowStructureErrorsDialog();
 void RunBucklingLengthCalculation(int32_t Bar, int32_t Direction, int32_t Mode);

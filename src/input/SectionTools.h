@@ -2,16 +2,45 @@
 // The section tools that the section library editor offers besides its own dialog: taking a section
 // over from the project, and drawing or changing a polygon section in the outside section tool.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "base/UnitTable.h"
+#include "platform/ServiceSlot.h"
 
 namespace veltrik {
 
 class TSectie;
 
-// Lets the user pick a section of the live project and fills Section with it; true when one was taken.
+// Lets the user pick a section of the live project and fills Section with it; true when one was taken
+// (the dialog is installed by the forms layer; without it nothing is taken).
 bool AddSectionFromProject(TSectie& Section);
+void SetProjectSectionDialogHook(std::function<bool(TSectie&)> Hook);
+
+// What the outside section tool is handed: values only.
+struct TQuarvexArguments {
+    int Language = 1;
+    std::vector<TUnitEntry> Units;
+    std::string MaterialLibrary;
+    std::string SectionFolder; // with its final separator
+};
+
+// The outside section tool. No such tool comes with this build: the installed form reports it missing.
+class TQuarvexTool {
+public:
+    enum TState { tsMissing, tsNotStartable, tsReady };
+    virtual ~TQuarvexTool() = default;
+    virtual TState Locate() { return tsMissing; }
+    // Edits Section (none: makes a new one); afterwards Section is the result, or none when cancelled.
+    virtual void Run(std::unique_ptr<TSectie>& Section, const TQuarvexArguments& Arguments) {}
+};
+extern TServiceSlot<TQuarvexTool> QuarvexTool;
+
 // Opens Section (none: a new one) in the outside section tool. Afterwards Section holds the drawn
-// section, or is as it was when the tool was left or could not be started (which the tool reports).
+// section; it is none when the user declined or cancelled; it is untouched when the tool is missing or
+// could not be started (which is reported).
 void EditSectionWithQuarvex(std::unique_ptr<TSectie>& Section);
 
 } // namespace veltrik

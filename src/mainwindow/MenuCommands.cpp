@@ -660,15 +660,30 @@ bool AskNumber(const std::string& Prompt, int32_t& N)
     return true;
 }
 
+std::function<bool(bool, int32_t&)>& NumberPromptHook()
+{
+    static std::function<bool(bool, int32_t&)> hook;
+    return hook;
+}
+
 } // namespace
+
+void SetNumberPromptHook(std::function<bool(bool Bar, int32_t& N)> Hook)
+{
+    NumberPromptHook() = std::move(Hook);
+}
 
 bool AskBarNumber(int32_t& N)
 {
+    if (NumberPromptHook())
+        return NumberPromptHook()(true, N);
     return AskNumber(WithoutAmpersands(GetLanguageText(-1, 13605, CurrentLanguage)), N);
 }
 
 bool AskNodeNumber(int32_t& N)
 {
+    if (NumberPromptHook())
+        return NumberPromptHook()(false, N);
     return AskNumber(WithoutAmpersands(GetLanguageText(-1, 13608, CurrentLanguage)), N);
 }
 

@@ -5,6 +5,7 @@
 // command would lose the model, and calls the operations of the other subsystems.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace veltrik {
@@ -27,6 +28,9 @@ void DeleteStructureCommand();
 bool RoomForAnotherStructure();
 
 // The number the bar-number and node-number questions of the select menu ask for; false on cancel.
+// The number prompt of the forms layer (Bar: a bar number, else a node number; true after OK with N
+// the number); without it a plain input query asks.
+void SetNumberPromptHook(std::function<bool(bool Bar, int32_t& N)> Hook);
 bool AskBarNumber(int32_t& N);
 bool AskNodeNumber(int32_t& N);
 

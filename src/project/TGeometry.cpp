@@ -1,6 +1,7 @@
 #include "project/TGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/ResultSeriesNames.h"
@@ -15,6 +16,7 @@
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TCombinaties.h"
+#include "model/TimberClasses.h"
 #include "model/UndoSnapshot.h"
 #include "project/TBeam.h"
 #include "project/TNode.h"
@@ -178,6 +180,10 @@ struct TGeometry::TContents {
     bool UndoAvailable = false;
     bool UndoSwapped = false;
     uint8_t TimberClass = 0;
+    // The timber values in force when the structure was last taken from the model; a structure never
+    // taken leaves the values in force alone.
+    std::array<double, 8> Timber{};
+    bool TimberStored = false;
     double Fck = kDefaultFck;
     double Fyk = kDefaultFyk;
     double Cover = kDefaultCover;
@@ -211,6 +217,8 @@ void TGeometry::Clear()
     c.UndoAvailable = false;
     c.UndoSwapped = false;
     c.TimberClass = 0;
+    c.Timber = {};
+    c.TimberStored = false;
     c.Fck = kDefaultFck;
     c.Fyk = kDefaultFyk;
     c.Cover = kDefaultCover;
@@ -256,6 +264,8 @@ void TGeometry::Assign(const TGeometry& Source)
     }
     c.DesignTypes = s.DesignTypes;
     c.TimberClass = s.TimberClass;
+    c.Timber = s.Timber;
+    c.TimberStored = s.TimberStored;
     c.Fck = s.Fck;
     c.Fyk = s.Fyk;
     c.Cover = s.Cover;
@@ -292,8 +302,11 @@ void TGeometry::StoreFromModel()
     // Worked out now, while the bars just taken are at hand, rather than by the next refresh.
     MaterialKindBits();
     ComputeOrientation();
-    // The timber strength class table is not part of this build: the timber settings are left to the
-    // model block, and TimberClass stays 0.
+    // The class alone would turn custom values (class 0) into C14: the eight values are kept as well.
+    THoutKarakteristieken timber;
+    c.TimberClass = FindTimberClass(timber);
+    c.Timber = MemberDesignSettings.Timber;
+    c.TimberStored = true;
 }
 
 void TGeometry::UpdateFromModel()
@@ -336,6 +349,8 @@ void TGeometry::RestoreToModel()
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
+    if (c.TimberStored)
+        MemberDesignSettings.Timber = c.Timber;
     // The structure's combinations become the live ones (by pointer). A snapshot without them (one that
     // owns none, or one restored again while live) leaves the live ones in place.
     if (c.Combinations)

@@ -1,5 +1,7 @@
 #include "views/PendingViewCommands.h"
 
+#include <utility>
+
 #include "base/Pending.h"
 #include "model/ModelBlockSettings.h"
 #include "views/ViewZoom.h"
@@ -17,24 +19,55 @@ void ZoomAll(int32_t View, bool Centre, bool /*Fit*/, int32_t Mode)
     ZoomAll(static_cast<int>(View), Centre, static_cast<int>(Mode));
 }
 
+namespace {
+
+TViewDialogHooks& Hooks()
+{
+    static TViewDialogHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+void SetViewDialogHooks(TViewDialogHooks Installed)
+{
+    Hooks() = std::move(Installed);
+}
+
 void ShowGridDialog()
 {
-    VELTRIK_PENDING("the drawing-grid dialog");
+    if (!Hooks().Grid) {
+        VELTRIK_PENDING("the drawing-grid dialog");
+        return;
+    }
+    Hooks().Grid();
 }
 
 void ShowDrawingDepthDialog()
 {
-    VELTRIK_PENDING("the drawing-depth dialog");
+    if (!Hooks().Depth) {
+        VELTRIK_PENDING("the drawing-depth dialog");
+        return;
+    }
+    Hooks().Depth();
 }
 
 void ShowPerspectiveDialog()
 {
-    VELTRIK_PENDING("the perspective dialog");
+    if (!Hooks().Perspective) {
+        VELTRIK_PENDING("the perspective dialog");
+        return;
+    }
+    Hooks().Perspective();
 }
 
-void ShowDisplayOptionsDialog(int32_t /*Mode*/)
+void ShowDisplayOptionsDialog(int32_t Mode)
 {
-    VELTRIK_PENDING("the general display-data dialog");
+    if (!Hooks().Display) {
+        VELTRIK_PENDING("the general display-data dialog");
+        return;
+    }
+    Hooks().Display(Mode);
 }
 
 void CopyWindowToClipboard()

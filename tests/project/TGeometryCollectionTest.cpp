@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "../model/ModelFixture.h"
@@ -340,6 +341,33 @@ TEST_F(ProjectList, StoreKeepsDesignTypesAndSetsDeflectionOkWithoutResults)
     g.RestoreToModel();
     ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 1u);
     EXPECT_EQ(std::memcmp(&MemberDesignSettings.DesignTypes[0], &t, sizeof t), 0);
+}
+
+TEST_F(ProjectList, EachStructureKeepsItsOwnTimberValues)
+{
+    // kmod, gamma M, f_t,0,k, f_c,0,k, f_m,k, f_v,k, E, G: custom values (no class) and C24 with gamma M
+    // 1.25 both come back as they were, not as the class C14 of "no class".
+    const std::array<double, 8> custom = {0.7, 1.3, 9, 15, 17, 1.9, 7.5e6, 4.6e5};
+    const std::array<double, 8> c24 = {0.8, 1.25, 14, 21, 24, 2.5, 1.1e7, 6.9e5};
+    TGeometry first(true), second(true);
+    MemberDesignSettings.Timber = custom;
+    first.StoreFromModel();
+    MemberDesignSettings.Timber = c24;
+    second.StoreFromModel();
+    first.RestoreToModel();
+    EXPECT_EQ(MemberDesignSettings.Timber, custom);
+    second.RestoreToModel();
+    EXPECT_EQ(MemberDesignSettings.Timber, c24);
+
+    TGeometry copy(true);
+    copy.Assign(first);
+    copy.RestoreToModel();
+    EXPECT_EQ(MemberDesignSettings.Timber, custom);
+
+    // A structure never taken from the model leaves the values in force alone.
+    TGeometry fresh(true);
+    fresh.RestoreToModel();
+    EXPECT_EQ(MemberDesignSettings.Timber, custom);
 }
 
 TEST_F(ProjectList, EachStructureKeepsItsOwnCombinations)

@@ -1,10 +1,26 @@
 #pragma once
-// The font dialog of the views ("Lettertype"): on OK it stores the chosen font and size in
-// CurrentFontIndex and CurrentFontSize and applies them to the drawing device.
+// "Lettertype": the font and size (5 to 24 points) of the texts in the structure drawings. OK stores
+// them in the preferences (Prefs.ScreenFont, Prefs.ScreenFontSize) and the views' font and redraws every
+// window.
+
+#include "base/forms/TMyDialog.h"
 
 class QWidget;
 
 namespace veltrik {
+
+class TDlgID_201 : public TMyDialog {
+    Q_OBJECT
+public:
+    explicit TDlgID_201(QWidget* parent = nullptr);
+
+private:
+    void Behandel(int itemNr);
+    void Store();
+
+    bool FReady = false;
+    bool FBusy = false;
+};
 
 // Shows the dialog modally; the modal result (1 OK).
 int ShowDlgID_201(QWidget* parent);

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -42,6 +43,7 @@
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "input/PendingInputCommands.h"
+#include "input/forms/InputDialogs.h"
 #include "input/forms/LoadPaletteActions.h"
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
@@ -662,6 +664,19 @@ void TMainform::ApplyLanguageAndSettings()
     if (AnalyseModel)
         InitLoadGroupDefaults();
     RefreshCodeMenu();
+    if (QScreen* here = screen()) {
+        // A stored size of 0 is the screen's; a size that fills the screen takes the area the task bar
+        // leaves free.
+        const QSize all = here->geometry().size();
+        if (Prefs.MainWidth == 0)
+            Prefs.MainWidth = all.width();
+        if (Prefs.MainHeight == 0)
+            Prefs.MainHeight = all.height();
+        if (Prefs.MainWidth >= all.width() || Prefs.MainHeight >= all.height()) {
+            ScreenAreaBesideTaskBar(here, Prefs.MainLeft, Prefs.MainTop, Prefs.MainWidth, Prefs.MainHeight);
+            move(Prefs.MainLeft, Prefs.MainTop);
+        }
+    }
     if (Prefs.MainWidth > 200 && Prefs.MainHeight > 150)
         resize(Prefs.MainWidth, Prefs.MainHeight);
     // The design layout is kept for "Knoppenbalk herstellen"; then the user's own layout comes back.

@@ -16,7 +16,7 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/LanguageTable.h"
-#include "base/Pending.h"
+#include "input/forms/AxisChoiceForms.h"
 #include "design/DesignResults.h"
 #include "design/PendingDesignCommands.h"
 #include "files/StructureCaptions.h"
@@ -261,12 +261,22 @@ void TMainform::taalkeuze1Click(int Language)
 
 void TMainform::Keuzelokaalassenstelsel1Click()
 {
-    VELTRIK_PENDING("the choice of the local axis convention");
+    if (!Instellingen)
+        return;
+    TKeuzeAssenstelselForm form(this);
+    form.ShowChoice(LocalChoiceOfVariant(Instellingen->LokaleAs().Convention()));
+    if (form.exec() == QDialog::Accepted)
+        SetLocalAxisConvention(form.SelectedChoice());
 }
 
 void TMainform::Keuzeglobaalassenstelsel1Click()
 {
-    VELTRIK_PENDING("the choice of the global axis convention");
+    if (!Instellingen)
+        return;
+    TKeuzeGlobaalAssenstelselForm form(this);
+    form.ShowChoice(GlobalChoiceOfConvention(Instellingen->GlobaleAs().Convention()));
+    if (form.exec() == QDialog::Accepted)
+        SetGlobalAxisConvention(form.SelectedChoice());
 }
 
 void TMainform::SetLocalAxisConvention(int Choice)

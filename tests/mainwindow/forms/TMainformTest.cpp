@@ -104,7 +104,7 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_14002", 'P'}, {"ID_14003", 'P'}, {"ID_13701", 'S'}, {"ID_13702", 'S'}, {"ID_13703", 'S'},
         {"ID_13801", 'S'}, {"ID_13802", 'S'}, {"ID_13803", 'S'}, {"Globaleinstellingen1", 'A'},
         {"ID_13101", 'S'}, {"ID_13102", 'S'}, {"ID_13103", 'S'}, {"ID_13104", 'S'}, {"ID_13106", 'P'},
-        {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'P'}, {"ID_13112", 'P'},
+        {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'A'}, {"ID_13112", 'P'},
         {"ID_13114", 'P'}, {"ID_13115", 'P'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
         {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
         {"ID_13904", 'S'}, {"ID_13301", 'P'}, {"ID_13315", 'P'}, {"ID_13316", 'P'}, {"ID_14501", 'S'},
@@ -113,7 +113,7 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_13411", 'S'}, {"ID_13412", 'S'}, {"ID_13413", 'S'}, {"MMZoom", 'S'}, {"MMZoom", 'S'},
         {"strad1", 'S'}, {"strad3", 'S'}, {"ID_12802", 'A'}, {"ID_12801", 'A'},
         {"Strad32", 'S'}, {"StradA", 'S'}, {"ID_13320", 'S'}, {"LandCode3", 'S'}, {"ID_133212", 'S'},
-        {"ID_13312", 'A'}, {"ID_13313", 'A'}, {"ID_13314", 'A'}, {"Raming", 'P'}, {"Keuzelokaalassenstelsel1", 'P'},
+        {"ID_13312", 'A'}, {"ID_13313", 'A'}, {"ID_13314", 'A'}, {"Raming", 'P'}, {"Keuzelokaalassenstelsel1", 'A'},
     };
     TModalCloser closer;
     for (const TCommandCase& c : cases) {

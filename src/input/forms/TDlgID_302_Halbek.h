@@ -1,0 +1,35 @@
+#pragma once
+// "Staaf scharnieren": gives every selected bar one of four end-hinge arrangements with one click, seen
+// from the left and right end as drawn. OK is enabled by the first kind button pressed; a double click
+// on a kind applies and closes.
+
+#include "base/forms/TMyDialog.h"
+#include "input/SupportHingeSettings.h"
+
+namespace veltrik {
+
+class TDlgID_302_Halbek : public TMyDialog {
+    Q_OBJECT
+public:
+    explicit TDlgID_302_Halbek(QWidget* parent = nullptr);
+
+    // Releases the button of the current kind, presses that of the new values, and takes the new
+    // rotation springs over as the current ones.
+    void ShowHingeKind();
+    const THingeValues& NewValues() const { return FNew; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void KindClicked(int kind);
+    void Apply();
+
+    THingeValues FCurrent;
+    THingeValues FNew;
+    bool FDoubleClicked = false;
+};
+
+int ShowHingesDialog();
+
+} // namespace veltrik
