@@ -1,5 +1,7 @@
 #include "views/forms/TStructureViewWidget.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -490,10 +492,30 @@ void TStructureViewWidget::wheelEvent(QWheelEvent* Event)
     if (!IsActiveView())
         return;
     CurrentView = 1;
-    if (Event->angleDelta().y() > 0) {
+    const int delta = Event->angleDelta().y();
+    if ((Event->modifiers() & Qt::ControlModifier) && delta != 0) {
+        // Ctrl zooms about the mouse: the world point under it stays put. No zoom once the scale (metres
+        // per pixel) has come down to the pick tolerance.
+        const int type = ViewProjectionType(1);
+        const double scale = ViewScale(1, type);
+        if (scale <= ModelExtentTolerance())
+            return;
+        const double f = delta < 0 ? 1.2 : 1 / 1.2;
+        const QPoint m = Event->position().toPoint();
+        const TPoint o = ViewOrigin(1, type);
+        SetViewScale(1, type, scale * f);
+        SetViewOrigin(1, type,
+                      {static_cast<int32_t>(std::lround(m.x() + (o.X - m.x()) / f)),
+                       static_cast<int32_t>(std::lround(m.y() + (o.Y - m.y()) / f))});
+        UpdateViewWorldWindow(1, type);
+        UpdateNodeScreenPositions(1);
+        Invalidate();
+        return;
+    }
+    if (delta > 0) {
         if (ViewScale(1, ViewProjectionType(1)) > ModelExtentTolerance())
             ZoomIn();
-    } else if (Event->angleDelta().y() < 0) {
+    } else if (delta < 0) {
         ZoomOut();
     }
 }

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "files/ProjectTestSupport.h"
 #include "base/forms/WindowForms.h"
@@ -30,6 +31,7 @@
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/SupportSymbols.h"
+#include "views/ViewPlanes.h"
 #include "views/ViewProjection.h"
 #include "views/ViewZoom.h"
 #include "views/forms/THintVoorMuisCoordinaten.h"
@@ -362,6 +364,33 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     EXPECT_GT(NodeTable[3]->X, 6);
     EXPECT_NEAR(NodeTable[5]->X - 9, NodeTable[3]->X - 6, 1e-9);
     EXPECT_DOUBLE_EQ(NodeTable[3]->Y, 4);
+}
+
+TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
+{
+    OpenFrame();
+    const int type = ViewProjectionType(1);
+    auto wheel = [this](TPoint at, int delta) {
+        QWheelEvent event(QPointF(at.X, at.Y), QPointF(View->mapToGlobal(QPoint(at.X, at.Y))), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View, &event);
+    };
+    const TPoint at = PixelOf(3);
+    const double scale = ViewScale(1, type);
+    wheel(at, 120); // in
+    EXPECT_NEAR(ViewScale(1, type), scale / 1.2, 1e-12);
+    EXPECT_NEAR(PixelOf(3).X, at.X, 1);
+    EXPECT_NEAR(PixelOf(3).Y, at.Y, 1);
+    wheel(at, -120); // out
+    wheel(at, -120);
+    EXPECT_NEAR(ViewScale(1, type), scale * 1.2, 1e-12);
+    EXPECT_NEAR(PixelOf(3).X, at.X, 1);
+    EXPECT_NEAR(PixelOf(3).Y, at.Y, 1);
+    // At the pick tolerance neither way zooms.
+    SetViewScale(1, type, ModelExtentTolerance());
+    wheel(at, 120);
+    wheel(at, -120);
+    EXPECT_DOUBLE_EQ(ViewScale(1, type), ModelExtentTolerance());
 }
 
 TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
