@@ -74,20 +74,21 @@ TEST_F(StructureMouseEditingTest, RefusedBarsMakeNothing)
     EXPECT_EQ(BarCount, 1);
     EXPECT_EQ(NodeCount, 2);
 
-    // Full tables: message 145 before any node is made or any undo step is recorded.
-    UndoActionCode = 0;
-    const int32_t kept = NodeCount;
-    NodeCount = MaxNodeCountForNewBar + 1; // pretend; the free points touch no node slot
-    EXPECT_EQ(DrawBarFromScreen(free1, free2, true, false), TDrawBarResult::Full);
-    EXPECT_EQ(NodeCount, MaxNodeCountForNewBar + 1);
-    NodeCount = kept;
-    EXPECT_TRUE(ui.WasShown(145));
-    EXPECT_EQ(UndoActionCode, 0);
-
     // Between two free points with a plane: two nodes and a bar.
     EXPECT_EQ(DrawBarFromScreen(free1, free2, true, false), TDrawBarResult::Added);
     EXPECT_EQ(NodeCount, 4);
     EXPECT_EQ(BarCount, 2);
+
+    // Full tables: message 145 before any node is made or any undo step is recorded.
+    UndoActionCode = 0;
+    while (NodeCount <= MaxNodeCountForNewBar)
+        AddModelNode(1000, 1000, 0); // far outside the picture
+    const int32_t full = NodeCount;
+    EXPECT_EQ(DrawBarFromScreen({free1.X, free1.Y - 100}, {free2.X, free2.Y - 100}, true, false),
+              TDrawBarResult::Full);
+    EXPECT_EQ(NodeCount, full);
+    EXPECT_TRUE(ui.WasShown(145));
+    EXPECT_EQ(UndoActionCode, 0);
 }
 
 TEST_F(StructureMouseEditingTest, ADragMovesTheSelectionInTheAxesOfTheView)
