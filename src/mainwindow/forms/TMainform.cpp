@@ -274,6 +274,7 @@ void TMainform::InstallLinks()
     SetFileMenuLink(this);
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
+    TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
     FLibraryHost.SetMenuCaption = [this](int item, const std::string& caption) {
         if (QAction* a = Action(QString("ID_%1").arg(item)))
@@ -299,6 +300,7 @@ void TMainform::RemoveLinks()
 {
     if (!FLinksInstalled)
         return;
+    TStructureViewWidget::CurrentToolHook = {};
     if (&MainWindowLink() == this)
         SetMainWindowLink(nullptr);
     if (&FileMenuLink() == this)

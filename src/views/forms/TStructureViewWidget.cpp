@@ -1,5 +1,7 @@
 #include "views/forms/TStructureViewWidget.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
 #include "files/Preferences.h"
+#include "input/StructureMouseEditing.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
@@ -57,7 +60,11 @@ void StartViews()
 
 TPoint ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
 
+int CurrentTool() { return TStructureViewWidget::CurrentToolHook ? TStructureViewWidget::CurrentToolHook() : 11; }
+
 } // namespace
+
+std::function<int()> TStructureViewWidget::CurrentToolHook;
 
 TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
 {
@@ -302,7 +309,7 @@ void TStructureViewWidget::mousePressEvent(QMouseEvent* Event)
     FPress = FLast = ToPoint(Event->position().toPoint());
     switch (Event->button()) {
     case Qt::LeftButton:
-        FDrag = TDrag::Select;
+        PressLeft(Event);
         break;
     case Qt::RightButton:
         FDrag = TDrag::Zoom;
@@ -329,6 +336,30 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     if (FDrag == TDrag::Pan) {
         PanView({p.X - FLast.X, p.Y - FLast.Y});
         FLast = p;
+        return;
+    }
+    if (FDrag == TDrag::DrawBar) {
+        const TPoint end = (Event->modifiers() & Qt::ShiftModifier) ? LockRubberAngle(FPress, p) : p;
+        if (FRubberShown && end.X == FRubberEnd.X && end.Y == FRubberEnd.Y)
+            return;
+        if (FDirty)
+            Compose();
+        if (FCrosshairShown) {
+            ToggleCrosshair(FCrosshair);
+            FCrosshairShown = false;
+        }
+        if (FRubberShown)
+            ToggleRubberLine();
+        FRubberEnd = end;
+        FRubberShown = true;
+        ToggleRubberLine();
+        if (ViewProjectionType(1) != 1) {
+            TPoint2D a, b;
+            ScreenToViewPlane(1, FPress, a);
+            ScreenToViewPlane(1, end, b);
+            ShowCursorPlaneDelta(a, b);
+        }
+        update();
         return;
     }
     if (FDrag == TDrag::Select || FDrag == TDrag::Zoom) {
@@ -365,12 +396,22 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     }
     const TDrag drag = FDrag;
     FDrag = TDrag::None;
-    if (drag == TDrag::Select) {
-        const Qt::KeyboardModifiers m = Event->modifiers();
-        int32_t node = 0, bar = 0;
-        PickAndSelect(node, bar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, release, FPress);
+    if (drag == TDrag::DrawBar) {
+        if (FRubberShown) {
+            ToggleRubberLine();
+            FRubberShown = false;
+        }
+        const TPoint end = (Event->modifiers() & Qt::ShiftModifier) ? LockRubberAngle(FPress, release) : release;
+        // Free ends need a drawing plane: the plane views have one; the free view draws between nodes and bars.
+        const bool planeUsable = ViewProjectionType(1) != 1;
+        const bool nodesOnly = ViewProjectionType(1) == 1 && Instellingen && Instellingen->BarsOnlyBetweenNodes;
+        DrawBarFromScreen(FPress, end, planeUsable, nodesOnly);
+        ProjectAllViews();
         RecountSelectionAndRepaint();
         MainWindowLink().UpdateControls();
+        Invalidate();
+    } else if (drag == TDrag::Select) {
+        ReleaseSelection(Event, release);
     } else if (drag == TDrag::Zoom) {
         TRect r;
         RectFromPoints(FPress, release, r);
@@ -380,15 +421,101 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     update();
 }
 
+void TStructureViewWidget::ToggleRubberLine()
+{
+    OnPicture([&] { DrawRubberBandLine(FPress, FRubberEnd); });
+}
+
+void TStructureViewWidget::PressLeft(QMouseEvent* Event)
+{
+    FPickedNode = FPickedBar = 0;
+    const bool geometryStep = MainWindowLink().GetCurrentStep() == 1;
+    if (geometryStep && CurrentTool() == 12) {
+        FDrag = TDrag::DrawBar;
+        FRubberShown = false;
+        return;
+    }
+    FDrag = TDrag::Select;
+    if (!geometryStep || CurrentTool() != 11 || Event->type() == QEvent::MouseButtonDblClick)
+        return;
+    // The selection before the press moves along when the picked object is dragged.
+    FSelectedBefore.assign(static_cast<size_t>(NodeCount) + 1, 0);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        FSelectedBefore[static_cast<size_t>(n)] = NodeTable[n]->Selected[0];
+    const Qt::KeyboardModifiers m = Event->modifiers();
+    PickAndSelect(FPickedNode, FPickedBar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, FPress,
+                  FPress);
+    FLast = ToPoint(Event->position().toPoint());
+}
+
+void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
+{
+    const Qt::KeyboardModifiers m = Event->modifiers();
+    const TPoint mouseDown = FLast;
+    const int moved = std::abs(Release.X - mouseDown.X) + std::abs(Release.Y - mouseDown.Y);
+    const bool picked = FPickedNode || FPickedBar;
+    if (picked && moved > 3 && MainWindowLink().GetCurrentStep() == 1 && ViewProjectionType(1) != 1 &&
+        (!Instellingen || Instellingen->DragEnabled)) {
+        TPoint2D a, b;
+        ScreenToViewPlane(1, mouseDown, a);
+        TPoint end = Release;
+        if (m & Qt::ShiftModifier) {
+            // Shift keeps the drag on the axis of its larger screen component.
+            if (std::abs(end.X - mouseDown.X) >= std::abs(end.Y - mouseDown.Y))
+                end.Y = mouseDown.Y;
+            else
+                end.X = mouseDown.X;
+        }
+        ScreenToViewPlane(1, end, b);
+        MoveSelectedNodesInPlane({b.x - a.x, b.y - a.y}, FSelectedBefore);
+        RecountSelectionAndRepaint();
+        Invalidate();
+    } else if (picked || moved < 4) {
+        if (!picked) {
+            int32_t node = 0, bar = 0;
+            PickAndSelect(node, bar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, Release,
+                          mouseDown);
+        }
+        RecountSelectionAndRepaint();
+    } else {
+        int32_t node = 0, bar = 0;
+        PickAndSelect(node, bar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, Release,
+                      mouseDown);
+        RecountSelectionAndRepaint();
+    }
+    FPickedNode = FPickedBar = 0;
+    MainWindowLink().UpdateControls();
+}
+
 void TStructureViewWidget::wheelEvent(QWheelEvent* Event)
 {
     if (!IsActiveView())
         return;
     CurrentView = 1;
-    if (Event->angleDelta().y() > 0) {
+    const int delta = Event->angleDelta().y();
+    if ((Event->modifiers() & Qt::ControlModifier) && delta != 0) {
+        // Ctrl zooms about the mouse: the world point under it stays put. No zoom once the scale (metres
+        // per pixel) has come down to the pick tolerance.
+        const int type = ViewProjectionType(1);
+        const double scale = ViewScale(1, type);
+        if (scale <= ModelExtentTolerance())
+            return;
+        const double f = delta < 0 ? 1.2 : 1 / 1.2;
+        const QPoint m = Event->position().toPoint();
+        const TPoint o = ViewOrigin(1, type);
+        SetViewScale(1, type, scale * f);
+        SetViewOrigin(1, type,
+                      {static_cast<int32_t>(std::lround(m.x() + (o.X - m.x()) / f)),
+                       static_cast<int32_t>(std::lround(m.y() + (o.Y - m.y()) / f))});
+        UpdateViewWorldWindow(1, type);
+        UpdateNodeScreenPositions(1);
+        Invalidate();
+        return;
+    }
+    if (delta > 0) {
         if (ViewScale(1, ViewProjectionType(1)) > ModelExtentTolerance())
             ZoomIn();
-    } else if (Event->angleDelta().y() < 0) {
+    } else if (delta < 0) {
         ZoomOut();
     }
 }

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/GraphicsTypes.h"
 
@@ -43,6 +45,9 @@ public:
     // With 1: the next mouse move or release does not act, so that the click closing a dialog that
     // stood over the view does not select or zoom; cleared at every press. Other values do nothing.
     void IgnoreNextClick(uint8_t Value);
+    // The pressed tool of the workflow step (11 selection, 12 drawing bars in step 1); the main window
+    // installs it.
+    static std::function<int()> CurrentToolHook;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -57,7 +62,7 @@ protected:
     virtual void PaintInactive(QPainter& Painter);
 
 private:
-    enum class TDrag { None, Select, Zoom, Pan };
+    enum class TDrag { None, Select, Zoom, Pan, DrawBar };
     void Compose();
     void PlaceBars();
     // Draws a transient figure onto the picture with the device pointed at it.
@@ -65,6 +70,9 @@ private:
     void ToggleCrosshair(TPoint P);
     void ToggleZoomRect();
     void FollowCursor(TPoint P);
+    void ToggleRubberLine();
+    void PressLeft(QMouseEvent* Event);
+    void ReleaseSelection(QMouseEvent* Event, TPoint Release);
 
     QImage FPicture;
     bool FDirty = true;
@@ -83,6 +91,13 @@ private:
     TPoint FCrosshair;
     bool FZoomRectShown = false;
     TPoint FZoomRectEnd;
+    // Drawing a bar: its start pixel and the current (locked) end of the rubber line.
+    TPoint FRubberEnd;
+    bool FRubberShown = false;
+    // The object picked at the last left press, and the view-1 node selection before that press.
+    int32_t FPickedNode = 0;
+    int32_t FPickedBar = 0;
+    std::vector<uint8_t> FSelectedBefore;
 };
 
 } // namespace veltrik

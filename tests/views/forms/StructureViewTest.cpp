@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "files/ProjectTestSupport.h"
 #include "base/forms/WindowForms.h"
@@ -17,6 +18,9 @@
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "model/TableEditing.h"
+#include "platform/Messages.h"
+#include "model/StructureTables.h"
+#include "model/UndoSnapshot.h"
 #include "platform/FileDialogs.h"
 #include "platform/Metafile.h"
 #include "platform/WmfWriter.h"
@@ -27,6 +31,7 @@
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
 #include "views/SupportSymbols.h"
+#include "views/ViewPlanes.h"
 #include "views/ViewProjection.h"
 #include "views/ViewZoom.h"
 #include "views/forms/THintVoorMuisCoordinaten.h"
@@ -310,6 +315,82 @@ TEST_F(StructureWindowTest, FitZoomPanTurnAndPickWithTheMouse)
     View->Invalidate();
     QApplication::processEvents();
     Save("structure-plan-white.png");
+}
+
+TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
+{
+    OpenFrame();
+    auto drag = [this](TPoint from, TPoint to, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseMove(View, QPoint(from.X, from.Y));
+        QTest::mousePress(View, Qt::LeftButton, m, QPoint(from.X, from.Y));
+        QTest::mouseMove(View, QPoint((from.X + to.X) / 2, (from.Y + to.Y) / 2));
+        QTest::mouseMove(View, QPoint(to.X, to.Y));
+        QTest::mouseRelease(View, Qt::LeftButton, m, QPoint(to.X, to.Y));
+        QApplication::processEvents();
+    };
+    // Drawing bars: from the clamped foot to the middle of the beam splits the beam, in one undo step.
+    Window->PaletteClick("ButtonGeo02");
+    const TPoint beamMiddle{(PixelOf(2).X + PixelOf(3).X) / 2, PixelOf(2).Y};
+    drag(PixelOf(1), beamMiddle);
+    EXPECT_EQ(UndoActionCode, 1);
+    ASSERT_EQ(NodeCount, 7);
+    EXPECT_NEAR(NodeTable[7]->X, 3, 0.05);
+    EXPECT_NEAR(NodeTable[7]->Y, 4, 1e-9);
+    EXPECT_EQ(BarCount, 7);
+    // Both ends on one node: a beep, nothing drawn.
+    TRecordingMessageUi ui;
+    drag(PixelOf(4), {PixelOf(4).X + 2, PixelOf(4).Y + 1});
+    EXPECT_EQ(ui.Beeps, 1);
+    EXPECT_EQ(BarCount, 7);
+    // A free post beside the frame, Shift locking a steep line to the vertical: two new nodes, one bar.
+    const TPoint base{PixelOf(6).X + 40, PixelOf(6).Y};
+    drag(base, {base.X + 8, base.Y - 120}, Qt::ShiftModifier);
+    ASSERT_EQ(NodeCount, 9);
+    EXPECT_DOUBLE_EQ(NodeTable[9]->X, NodeTable[8]->X);
+    EXPECT_GT(NodeTable[9]->Y, NodeTable[8]->Y + 1);
+    EXPECT_EQ(BarCount, 8);
+    Save("structure-drawn-with-the-mouse.png");
+
+    // The selection tool: a drag of 3 pixels moves nothing, 4 pixels moves the earlier selection along.
+    Window->PaletteClick("ButtonGeo01");
+    QTest::mouseClick(View, Qt::LeftButton, {}, QPoint(PixelOf(3).X, PixelOf(3).Y));
+    ASSERT_EQ(NodeTable[3]->Selected[0], 1);
+    UndoActionCode = 0;
+    drag(PixelOf(5), {PixelOf(5).X + 3, PixelOf(5).Y});
+    EXPECT_EQ(UndoActionCode, 0);
+    EXPECT_DOUBLE_EQ(NodeTable[5]->X, 9);
+    drag(PixelOf(3), {PixelOf(3).X + 4, PixelOf(3).Y}); // node 5 was selected before this press
+    EXPECT_EQ(UndoActionCode, 5);
+    EXPECT_GT(NodeTable[3]->X, 6);
+    EXPECT_NEAR(NodeTable[5]->X - 9, NodeTable[3]->X - 6, 1e-9);
+    EXPECT_DOUBLE_EQ(NodeTable[3]->Y, 4);
+}
+
+TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
+{
+    OpenFrame();
+    const int type = ViewProjectionType(1);
+    auto wheel = [this](TPoint at, int delta) {
+        QWheelEvent event(QPointF(at.X, at.Y), QPointF(View->mapToGlobal(QPoint(at.X, at.Y))), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(View, &event);
+    };
+    const TPoint at = PixelOf(3);
+    const double scale = ViewScale(1, type);
+    wheel(at, 120); // in
+    EXPECT_NEAR(ViewScale(1, type), scale / 1.2, 1e-12);
+    EXPECT_NEAR(PixelOf(3).X, at.X, 1);
+    EXPECT_NEAR(PixelOf(3).Y, at.Y, 1);
+    wheel(at, -120); // out
+    wheel(at, -120);
+    EXPECT_NEAR(ViewScale(1, type), scale * 1.2, 1e-12);
+    EXPECT_NEAR(PixelOf(3).X, at.X, 1);
+    EXPECT_NEAR(PixelOf(3).Y, at.Y, 1);
+    // At the pick tolerance neither way zooms.
+    SetViewScale(1, type, ModelExtentTolerance());
+    wheel(at, 120);
+    wheel(at, -120);
+    EXPECT_DOUBLE_EQ(ViewScale(1, type), ModelExtentTolerance());
 }
 
 TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)

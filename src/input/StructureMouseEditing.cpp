@@ -1,0 +1,186 @@
+#include "input/StructureMouseEditing.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/ViewLink.h"
+#include "input/DrawingPlane.h"
+#include "input/NodeMerging.h"
+#include "library/LibraryFiles.h"
+#include "model/BarLoadTransfer.h"
+#include "model/BarSplitting.h"
+#include "model/EditBookkeeping.h"
+#include "model/StructureTables.h"
+#include "model/TableEditing.h"
+#include "model/UndoSnapshot.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
+#include "views/ViewPlanes.h"
+#include "views/ViewProjection.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TPoint NodePixel(int32_t n)
+{
+    const TNodeRecord& node = *NodeTable[n];
+    return {node.ScreenPoint[0][0], node.ScreenPoint[0][1]};
+}
+
+// The last visible node near Pixel in view 1, 0 when none.
+int32_t NodeNear(TPoint Pixel)
+{
+    int32_t found = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n]->Visible && ScreenPointsNear(NodePixel(n), Pixel))
+            found = n;
+    return found;
+}
+
+// The last visible bar whose band in view 1 holds Pixel, 0 when none.
+int32_t BarUnder(TPoint Pixel)
+{
+    int32_t found = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b]->Visible && PixelOnBarInView(1, b, Pixel))
+            found = b;
+    return found;
+}
+
+void StoreLiveStructure()
+{
+    if (TGeometryCollection* project = FindGeometryCollection())
+        if (TGeometry* geometry = project->ActiveGeometry())
+            geometry->StoreFromModel();
+    MainWindowLink().FillStructureList();
+}
+
+} // namespace
+
+TPoint LockRubberAngle(TPoint Start, TPoint End)
+{
+    const int dx = End.X - Start.X, dy = End.Y - Start.Y;
+    if (dx == 0)
+        return End; // straight above or below
+    const double angle = std::atan(std::abs(static_cast<double>(dy)) / std::abs(static_cast<double>(dx))) * 180 / kPi;
+    if (angle <= 15)
+        return {End.X, Start.Y};
+    if (angle > 75)
+        return {Start.X, End.Y};
+    if (angle > 30 && angle < 60) {
+        const int half = (std::abs(dx) + std::abs(dy)) / 2;
+        return {Start.X + (dx < 0 ? -half : half), Start.Y + (dy < 0 ? -half : half)};
+    }
+    return End;
+}
+
+TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes)
+{
+    int32_t startNode = NodeNear(Start), endNode = NodeNear(End);
+    int32_t startBar = 0, endBar = 0;
+    if (!startNode && !BarsOnlyBetweenNodes)
+        startBar = BarUnder(Start);
+    if (!endNode && !BarsOnlyBetweenNodes)
+        endBar = BarUnder(End);
+    if (startNode)
+        Start = NodePixel(startNode);
+    if (endNode)
+        End = NodePixel(endNode);
+    if (ScreenPointsNear(Start, End))
+        return startNode && startNode == endNode ? (SystemBeep(0), TDrawBarResult::Beeped) : TDrawBarResult::Nothing;
+    const bool startHeld = startNode || startBar, endHeld = endNode || endBar;
+    if (!PlaneUsable && !(startHeld && endHeld))
+        return SystemBeep(0), TDrawBarResult::Beeped;
+    // The capacity is tested before anything is made or recorded: a half-made bar would leave orphan nodes.
+    if (NodeCount > MaxNodeCountForNewBar || BarCount > MaxBarCountForNewBar) {
+        ShowErrorNr(145);
+        return TDrawBarResult::Full;
+    }
+    UndoActionCode = 1;
+    SaveUndoSnapshot();
+    TPoint2D startPlane, endPlane;
+    ViewLink().ScreenToViewPlane(1, Start, startPlane);
+    ViewLink().ScreenToViewPlane(1, End, endPlane);
+    if (!startNode && startBar)
+        startNode = AddNodeOnBar(startPlane, startBar);
+    else if (!startNode && PlaneUsable)
+        startNode = AddNodeAtPlanePoint(startPlane);
+    if (!endNode && endBar)
+        endNode = AddNodeOnBar(endPlane, endBar);
+    else if (!endNode && PlaneUsable)
+        endNode = AddNodeAtPlanePoint(endPlane);
+    if (!startNode || !endNode || startNode == endNode) {
+        SystemBeep(0);
+        return TDrawBarResult::Beeped;
+    }
+    int32_t bar = 0;
+    if (!AddBar(startNode, endNode, 0, bar, true))
+        return TDrawBarResult::Nothing;
+    StoreLiveStructure();
+    bool split = false;
+    if (startBar) {
+        SplitBarAtNode(startBar, startNode, true);
+        split = true;
+    }
+    if (endBar) {
+        if (startBar && endBar > startBar)
+            --endBar;
+        SplitBarAtNode(endBar, endNode, true);
+        split = true;
+    }
+    if (split) {
+        StoreLiveStructure();
+        MainWindowLink().DiscardResults(0, -1);
+    }
+    MainWindowLink().RedrawWindow(1);
+    RebuildUsedSectionsMenu();
+    RebuildUsedMaterialsMenu();
+    return TDrawBarResult::Added;
+}
+
+void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& SelectedBefore)
+{
+    UndoActionCode = 5;
+    SaveUndoSnapshot();
+    const int type = ViewProjectionType(1);
+    TVector3 move;
+    if (type == 1) {
+        TVector3 a, b;
+        PlanePointToWorld(1, {0, 0}, true, a);
+        PlanePointToWorld(1, D, true, b);
+        move = {b.x - a.x, b.y - a.y, b.z - a.z};
+    } else {
+        switch (type) {
+        case 2: move = {0, D.y, D.x}; break;
+        case 3: move = {D.x, D.y, 0}; break;
+        case 4: move = {0, D.y, -D.x}; break;
+        case 5: move = {D.x, 0, D.y}; break;
+        default: move = {D.x, 0, -D.y}; break;
+        }
+    }
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        TNodeRecord& node = *NodeTable[n];
+        const bool before = static_cast<size_t>(n) < SelectedBefore.size() && SelectedBefore[static_cast<size_t>(n)];
+        if (!node.Selected[0] && !before)
+            continue;
+        node.Selected[0] = node.Selected[1] = node.Selected[2] = 1; // the merge acts on the selection
+        node.X += move.x;
+        node.Y += move.y;
+        node.Z += move.z;
+    }
+    RepositionChainNodes(0, 0);
+    ProjectAllViews();
+    MergeDraggedNodes();
+    for (int32_t b = 1; b <= BarCount; ++b)
+        UpdateBarPointLoadPositions(b);
+    StoreLiveStructure();
+    MainWindowLink().DiscardResults(0, -1);
+    MainWindowLink().UpdateControls();
+}
+
+} // namespace veltrik

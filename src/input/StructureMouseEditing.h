@@ -1,0 +1,41 @@
+#pragma once
+// What the mouse does to the live structure in view 1 of the active structure window: a bar drawn from one
+// screen point to another (ends on nodes, on bars or free in the drawing plane), the Shift angle lock of
+// the rubber line, and a drag of the selected nodes.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/GeometryMath.h"
+#include "platform/GraphicsTypes.h"
+
+namespace veltrik {
+
+// The node and bar tables hold at most this many usable entries: a new bar may need two nodes and one bar.
+constexpr int32_t MaxNodeCountForNewBar = 15998;
+constexpr int32_t MaxBarCountForNewBar = 15999;
+
+enum class TDrawBarResult {
+    Added,   // the bar is in the model (split bars included)
+    Beeped,  // both ends on one node, or an end without a node
+    Full,    // the tables are full: message 145, nothing made
+    Nothing  // the ends lie together, or no drawing plane for a free end
+};
+
+// Shift while drawing locks the end by the angle of the line from Start against the horizontal: up to 15°
+// horizontal, between 30° and 60° the 45° diagonal, above 75° vertical; other angles stay free, as does
+// an end straight above or below the start.
+TPoint LockRubberAngle(TPoint Start, TPoint End);
+
+// Draws a bar in view 1 from pixel Start to pixel End. An end near a visible node takes that node; an end on
+// a visible bar gets a new node there and splits the bar; a free end gets a new node in the drawing plane
+// when PlaneUsable. Records undo step 1 before it changes anything; stores the live structure into the
+// active structure afterwards.
+TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes);
+
+// Moves every node that is selected in view 1 or was selected before the press (SelectedBefore, indexed by
+// node number, may be empty) by the plane displacement D of view 1's projection; undo step 5, chain nodes
+// placed again, landed nodes merged, the structure stored and the results discarded.
+void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& SelectedBefore);
+
+} // namespace veltrik

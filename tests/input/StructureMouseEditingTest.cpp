@@ -1,0 +1,115 @@
+// Bars drawn and nodes dragged with the mouse in view 1 (a front view: u = x, v = y).
+
+#include "InputFixture.h"
+
+#include "input/StructureMouseEditing.h"
+#include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
+#include "views/ViewProjection.h"
+
+namespace veltrik::test {
+namespace {
+
+class StructureMouseEditingTest : public InputFixture {
+protected:
+    static TPoint PixelOf(int32_t n) { return {NodeTable[n]->ScreenPoint[0][0], NodeTable[n]->ScreenPoint[0][1]}; }
+    static TPoint Between(TPoint a, TPoint b) { return {(a.X + b.X) / 2, (a.Y + b.Y) / 2}; }
+};
+
+TEST(RubberAngleLock, ShiftSnapsByTheAngleAgainstTheHorizontal)
+{
+    // Offsets of 100 pixels to the right at the given angle (screen y runs down: upwards is negative).
+    struct Case {
+        int Dx, Dy; // dy = -round(100 tan(angle))
+        TPoint Expected;
+        const char* Name;
+    } cases[] = {
+        {100, -25, {100, 0}, "14 degrees: horizontal"},
+        {100, -36, {100, -36}, "20 degrees: free"},
+        {100, -84, {92, -92}, "40 degrees: 45 degrees, half the sum of the offsets"},
+        {100, -567, {0, -567}, "80 degrees: vertical"},
+        {-100, 84, {-92, 92}, "40 degrees the other way keeps the signs"},
+        {0, -50, {0, -50}, "straight above: as it is"},
+    };
+    for (const Case& c : cases) {
+        const TPoint end = LockRubberAngle({0, 0}, {c.Dx, c.Dy});
+        EXPECT_EQ(end.X, c.Expected.X) << c.Name;
+        EXPECT_EQ(end.Y, c.Expected.Y) << c.Name;
+    }
+}
+
+TEST_F(StructureMouseEditingTest, ANodeToTheMiddleOfABarGivesThreeBarsInOneUndoStep)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    AddModelNode(2, 3, 0);
+    NewBar(1, 2);
+    UndoActionCode = 0;
+    ASSERT_EQ(DrawBarFromScreen(PixelOf(3), Between(PixelOf(1), PixelOf(2)), true, false), TDrawBarResult::Added);
+    EXPECT_EQ(UndoActionCode, 1);
+    EXPECT_EQ(UndoNodeCount, 3); // the snapshot was taken before the new node
+    ASSERT_EQ(NodeCount, 4);
+    EXPECT_NEAR(NodeTable[4]->X, 2, 0.02);
+    EXPECT_NEAR(NodeTable[4]->Y, 0, 1e-9);
+    ASSERT_EQ(BarCount, 3);
+    int touching = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        touching += BarTable[b]->StartNode == 4 || BarTable[b]->EndNode == 4;
+    EXPECT_EQ(touching, 3);
+}
+
+TEST_F(StructureMouseEditingTest, RefusedBarsMakeNothing)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    NewBar(1, 2);
+    TRecordingMessageUi ui;
+    const TPoint free1{PixelOf(1).X, PixelOf(1).Y - 150}, free2{PixelOf(2).X, PixelOf(2).Y - 150};
+
+    // Both ends on one node: a beep, no bar.
+    EXPECT_EQ(DrawBarFromScreen(PixelOf(1), {PixelOf(1).X + 2, PixelOf(1).Y + 1}, true, false), TDrawBarResult::Beeped);
+    EXPECT_EQ(ui.Beeps, 1);
+    // A free end without a drawing plane: a beep, no node.
+    EXPECT_EQ(DrawBarFromScreen(PixelOf(1), free1, false, false), TDrawBarResult::Beeped);
+    EXPECT_EQ(BarCount, 1);
+    EXPECT_EQ(NodeCount, 2);
+
+    // Between two free points with a plane: two nodes and a bar.
+    EXPECT_EQ(DrawBarFromScreen(free1, free2, true, false), TDrawBarResult::Added);
+    EXPECT_EQ(NodeCount, 4);
+    EXPECT_EQ(BarCount, 2);
+
+    // Full tables: message 145 before any node is made or any undo step is recorded.
+    UndoActionCode = 0;
+    while (NodeCount <= MaxNodeCountForNewBar)
+        AddModelNode(1000, 1000, 0); // far outside the picture
+    const int32_t full = NodeCount;
+    EXPECT_EQ(DrawBarFromScreen({free1.X, free1.Y - 100}, {free2.X, free2.Y - 100}, true, false),
+              TDrawBarResult::Full);
+    EXPECT_EQ(NodeCount, full);
+    EXPECT_TRUE(ui.WasShown(145));
+    EXPECT_EQ(UndoActionCode, 0);
+}
+
+TEST_F(StructureMouseEditingTest, ADragMovesTheSelectionInTheAxesOfTheView)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    AddModelNode(4, 3, 0);
+    NewBar(1, 2);
+    NewBar(2, 3);
+    NodeTable[3]->Selected[0] = 1;
+    std::vector<uint8_t> before(static_cast<size_t>(NodeCount) + 1, 0);
+    before[2] = 1; // selected before the press that picked node 3
+    MoveSelectedNodesInPlane({1.0, -0.5}, before);
+    EXPECT_EQ(UndoActionCode, 5);
+    EXPECT_DOUBLE_EQ(NodeTable[1]->X, 0);
+    EXPECT_DOUBLE_EQ(NodeTable[2]->X, 5);
+    EXPECT_DOUBLE_EQ(NodeTable[2]->Y, -0.5);
+    EXPECT_DOUBLE_EQ(NodeTable[3]->X, 5);
+    EXPECT_DOUBLE_EQ(NodeTable[3]->Y, 2.5);
+    EXPECT_DOUBLE_EQ(NodeTable[3]->Z, 0);
+}
+
+} // namespace
+} // namespace veltrik::test
