@@ -20,5 +20,8 @@ void GemmTransposedSubtract(int m, int n, int k, const double* A, int lda, const
 void TbsvUpper(bool Transposed, int n, int kd, const double* AB, int ldab, double* x);
 // LAPACK's own banded Cholesky factorisation (upper band storage), for comparisons.
 int Pbtrf(int n, int kd, double* AB, int ldab);
+// All eigenvalues (ascending into w) and orthonormal eigenvectors (over A, column-major) of the symmetric
+// n x n matrix A, from its upper triangle. 0 on success; i > 0 when the iteration did not converge.
+int Syev(int n, double* A, int lda, double* w);
 
 } // namespace veltrik::lapack
