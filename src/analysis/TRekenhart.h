@@ -34,6 +34,7 @@ namespace veltrik {
 class TConstructieBalk;
 class TCombinatie;
 class TMatrix;
+struct TBandRows;
 class TMatrix1212;
 class TResultatenReeks;
 
@@ -402,6 +403,7 @@ private:
     void AddToRhs(const TConstructieBalk& Element, int32_t Case, const std::array<double, 12>& F);
     std::unique_ptr<TResultatenReeks> BuildSeries(int32_t Column, const std::string& Name, bool Guarded);
     // The dynamic runs.
+    std::vector<double> MassProduct(const std::vector<double>& x);
     std::vector<const TKnoop*> NodePointers() const;
     std::vector<const TKnoop*> AuxNodePointers() const;
     std::vector<const TKnoop*> OrderPointers() const;
@@ -465,6 +467,7 @@ private:
     bool FModesPresent = false;
 
     // Modal analysis.
+    std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
     bool FModalDone = false;
     bool FTimeIntegrationFollows = false;
     int32_t FModeCount = 0;       // p

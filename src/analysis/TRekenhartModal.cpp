@@ -42,33 +42,6 @@ std::string FormatInt(const std::string& Text, int32_t Value)
     return s;
 }
 
-// y = A x for the band A and q columns stored row after row (x[i q + c]).
-void BandMultiplyBlock(TSymmmMatrix& A, const std::vector<double>& x, std::vector<double>& y, int32_t q)
-{
-    const int32_t n = A.RowCount(), w = A.BandWidth();
-    const double* band = A.BandData();
-    y.assign(static_cast<size_t>(n) * q, 0.0);
-    for (int32_t i = 0; i < n; ++i) {
-        const double* row = band + static_cast<size_t>(i) * w;
-        double* yi = y.data() + static_cast<size_t>(i) * q;
-        const double* xi = x.data() + static_cast<size_t>(i) * q;
-        const double diagonal = row[w - 1];
-        for (int32_t c = 0; c < q; ++c)
-            yi[c] += diagonal * xi[c];
-        for (int32_t d = 1; d <= std::min(w - 1, i); ++d) {
-            const double a = row[w - 1 - d];
-            if (a == 0.0)
-                continue;
-            double* yj = y.data() + static_cast<size_t>(i - d) * q;
-            const double* xj = x.data() + static_cast<size_t>(i - d) * q;
-            for (int32_t c = 0; c < q; ++c) {
-                yi[c] += a * xj[c];
-                yj[c] += a * xi[c];
-            }
-        }
-    }
-}
-
 // Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout.
 // False when a value is not finite (forward: 1, back: 2 in Stage).
 bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Stage)
@@ -139,14 +112,6 @@ std::unique_ptr<TMatrix> BlockProduct(const std::vector<double>& A, const std::v
     return m;
 }
 
-// The vector y = A x of one column, over the band.
-std::vector<double> BandMultiply(TSymmmMatrix& A, const std::vector<double>& x)
-{
-    std::vector<double> y;
-    BandMultiplyBlock(A, x, y, 1);
-    return y;
-}
-
 double Dot(const std::vector<double>& a, const std::vector<double>& b)
 {
     double s = 0.0;
@@ -163,6 +128,65 @@ public:
 };
 
 } // namespace
+
+// The non-zero entries of a band, row after row (the lower half with the diagonal): most of the band of a
+// frame is zero, so the products of the iteration skip it.
+struct TBandRows {
+    explicit TBandRows(TSymmmMatrix& A)
+    {
+        const int32_t n = A.RowCount(), w = A.BandWidth();
+        const double* band = A.BandData();
+        Start.reserve(static_cast<size_t>(n) + 1);
+        Start.push_back(0);
+        for (int32_t i = 0; i < n; ++i) {
+            const double* row = band + static_cast<size_t>(i) * w;
+            for (int32_t d = std::min(w - 1, i); d >= 0; --d)
+                if (row[w - 1 - d] != 0.0) {
+                    Column.push_back(i - d);
+                    Value.push_back(row[w - 1 - d]);
+                }
+            Start.push_back(static_cast<int64_t>(Column.size()));
+        }
+    }
+    // y = A x for q columns stored row after row.
+    void Multiply(const std::vector<double>& x, std::vector<double>& y, int32_t q) const
+    {
+        const int32_t n = static_cast<int32_t>(Start.size()) - 1;
+        y.assign(static_cast<size_t>(n) * q, 0.0);
+        for (int32_t i = 0; i < n; ++i) {
+            double* yi = y.data() + static_cast<size_t>(i) * q;
+            const double* xi = x.data() + static_cast<size_t>(i) * q;
+            for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
+                const int32_t j = Column[k];
+                const double a = Value[k];
+                const double* xj = x.data() + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    yi[c] += a * xj[c];
+                if (j != i) {
+                    double* yj = y.data() + static_cast<size_t>(j) * q;
+                    for (int32_t c = 0; c < q; ++c)
+                        yj[c] += a * xi[c];
+                }
+            }
+        }
+    }
+    std::vector<double> Multiply(const std::vector<double>& x) const
+    {
+        std::vector<double> y;
+        Multiply(x, y, 1);
+        return y;
+    }
+    std::vector<int64_t> Start;
+    std::vector<int32_t> Column;
+    std::vector<double> Value;
+};
+
+std::vector<double> TRekenhart::MassProduct(const std::vector<double>& x)
+{
+    if (!FMassRows)
+        FMassRows = std::make_shared<TBandRows>(FMass);
+    return FMassRows->Multiply(x);
+}
 
 TLayoutBelastingsGroep TRekenhart::FedLoadGroupLayout(int32_t Group) const
 {
@@ -241,6 +265,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             return false;
         if (!AssembleSystem())
             return false;
+        FMassRows.reset();
         FModeCount = p;
         FModalDone = true;
         return true;
@@ -312,6 +337,9 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
     }
 
+    FMassRows = std::make_shared<TBandRows>(FMass);
+    const TBandRows& massRows = *FMassRows;
+
     // K is factorised once; its factor serves every iteration.
     if (!FactoriseAndSolve(false, 1, 0)) {
         restoreLoads();
@@ -329,7 +357,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         std::snprintf(text, sizeof text, "%.1e", v);
         FStatus->SetText(TStatusItem::TweedeOrdeLabel, text);
         v = 1e-30;
-        BandMultiplyBlock(FMass, X, Y, q);
+        massRows.Multiply(X, Y, q);
         int stage = 0;
         std::vector<double> Xp = Y;
         if (!BandSolveBlock(FFactor, Xp, q, stage)) {
@@ -345,7 +373,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         }
         // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
         auto Kr = BlockProduct(Xp, Y, N, q);
-        BandMultiplyBlock(FMass, Xp, MX, q);
+        massRows.Multiply(Xp, MX, q);
         auto Mr = BlockProduct(Xp, MX, N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
@@ -379,24 +407,28 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         if (v < Accuracy) {
             FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgModalConverged));
             FStatus->ProcessEvents();
-            // M-orthonormal by modified Gram-Schmidt, columns 1..q in order.
-            std::vector<double> xc(N), xl(N);
-            auto column = [&](int32_t c, std::vector<double>& out) {
-                for (int32_t r = 0; r < N; ++r)
-                    out[r] = X[static_cast<size_t>(r) * q + c];
-            };
+            // M-orthonormal by modified Gram-Schmidt, columns 1..q in order. x_l^T M x_c is taken as
+            // (M x_l)^T x_c with M x_l kept for every finished column: one product with M per column.
+            std::vector<std::vector<double>> finished;
+            std::vector<double> xc(N);
             for (int32_t c = 0; c < q; ++c) {
-                column(c, xc);
-                for (int32_t l = 0; l < c; ++l) {
-                    column(l, xl);
-                    const double t = Dot(xl, BandMultiply(FMass, xc));
-                    for (int32_t r = 0; r < N; ++r)
-                        xc[r] -= t * xl[r];
-                }
-                const double m = Dot(xc, BandMultiply(FMass, xc));
-                const double scale = m > 0.0 ? 1.0 / std::sqrt(m) : 1.0;
                 for (int32_t r = 0; r < N; ++r)
+                    xc[r] = X[static_cast<size_t>(r) * q + c];
+                for (int32_t l = 0; l < c; ++l) {
+                    double t = 0.0;
+                    for (int32_t r = 0; r < N; ++r)
+                        t += finished[l][r] * xc[r];
+                    for (int32_t r = 0; r < N; ++r)
+                        xc[r] -= t * X[static_cast<size_t>(r) * q + l];
+                }
+                std::vector<double> mx = MassProduct(xc);
+                const double m = Dot(xc, mx);
+                const double scale = m > 0.0 ? 1.0 / std::sqrt(m) : 1.0;
+                for (int32_t r = 0; r < N; ++r) {
                     X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
+                    mx[r] *= scale;
+                }
+                finished.push_back(std::move(mx));
             }
         }
         ++k;
@@ -429,10 +461,11 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     StoreModeDisplacements(1, p);
 
     // 16.
+    // The load-case series is handed over whole: the collection is cleared in the next step anyway.
     for (int32_t b = 1; b <= p; ++b) {
-        auto series = std::make_unique<TResultatenReeks>(FormatInt(CoreText(MsgModeName), b), false);
-        if (const TResultatenReeks* source = results.LoadCaseResults().GetSeries(b, false))
-            series->Assign(*source);
+        std::unique_ptr<TResultatenReeks> series = results.LoadCaseResults().Delete(1);
+        if (!series)
+            series = std::make_unique<TResultatenReeks>();
         series->SetName(FormatInt(CoreText(MsgModeName), b));
         dynamic.SetModeSeries(b, std::move(series));
     }
@@ -460,7 +493,7 @@ bool TRekenhart::NormaliseModes()
     std::vector<double> phi(N);
     for (int32_t j = 1; j <= FModeCount; ++j) {
         std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        const double m = Dot(phi, BandMultiply(FMass, phi));
+        const double m = Dot(phi, MassProduct(phi));
         if (m < 0.0) {
             TMessageRequest request;
             request.Number = MsgNegativeModalMass;
@@ -552,7 +585,7 @@ void TRekenhart::ComputeParticipation()
     std::vector<double> phi(N);
     for (int32_t j = 1; j <= dynamic.ModeCount(); ++j) {
         std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        const std::vector<double> y = BandMultiply(FMass, phi);
+        const std::vector<double> y = MassProduct(phi);
         for (int32_t d = 1; d <= D; ++d) {
             double L = 0.0;
             for (int32_t r = 1; r <= N; ++r)
@@ -568,10 +601,11 @@ void TRekenhart::ComputeModalStiffness()
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t n = dynamic.ModeCount(), N = FFactor.RowCount();
     auto matrix = std::make_unique<TMatrix>(n, n);
+    const TBandRows stiffness(FSystem);
     std::vector<double> phi(N);
     for (int32_t j = 1; j <= n; ++j) {
         std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        matrix->SetValue(j, j, Dot(phi, BandMultiply(FSystem, phi)));
+        matrix->SetValue(j, j, Dot(phi, stiffness.Multiply(phi)));
     }
     dynamic.SetModalStiffness(std::move(matrix));
 }
@@ -664,7 +698,7 @@ void TRekenhart::StoreEffectiveLoadVectors()
         std::vector<double> unit(N, 0.0);
         for (int32_t r = axis; r <= N; r += 6)
             unit[r - 1] = 1.0;
-        const std::vector<double> s = BandMultiply(FMass, unit);
+        const std::vector<double> s = MassProduct(unit);
         const int32_t direction = axis == 1 ? 1 : axis == 3 ? 2 : 3;
         for (int32_t r = 1; r <= N; ++r)
             dynamic.SetLoadVectorValue(direction, r, -s[r - 1]);
