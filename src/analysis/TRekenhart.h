@@ -411,7 +411,9 @@ private:
     void StoreModeSectionForces();
     void StoreModeReactions();
     void StoreEffectiveLoadVectors();
-    void AddMultimodalContribution(const TCombinatie& W, TResultatenReeks& Target, double Factor);
+    // The response-spectrum envelope a combination takes for its multimodal groups (the spectrum run
+    // first when its results are missing), with the quasi-static correction when the run asks for it.
+    std::unique_ptr<TResultatenReeks> MultimodalContribution();
 
     std::unique_ptr<TCalculationStatus> FOwnStatus;
     std::unique_ptr<IStatusDisplay> FStatusWindow;
@@ -465,6 +467,7 @@ private:
     bool FSilent = false;
     bool FSolutionValid = false;
     bool FModesPresent = false;
+    bool FQuasiStatic = false;
 
     // Modal analysis.
     std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
