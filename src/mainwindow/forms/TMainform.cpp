@@ -25,6 +25,7 @@
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
+#include "analysis/forms/TSoortAnalyseForm.h"
 #include "base/ContextHelp.h"
 #include "base/Pending.h"
 #include "base/ViewLink.h"
@@ -45,6 +46,7 @@
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
 #include "library/UsedNames.h"
+#include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/CodeMenus.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MainFormRefresh.h"
@@ -269,6 +271,8 @@ void TMainform::InstallLinks()
     SetFileMenuLink(this);
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
+    InstallAnalysisDriver();
+    SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
     FLibraryHost.SetMenuCaption = [this](int item, const std::string& caption) {
         if (QAction* a = Action(QString("ID_%1").arg(item)))
@@ -303,6 +307,7 @@ void TMainform::RemoveLinks()
     if (LibraryCommandHost() == &FLibraryHost)
         SetLibraryCommandHost(nullptr);
     SetUnitsChangedHook(nullptr);
+    SetAnalysisTypeDialogHook(nullptr);
     FLinksInstalled = false;
 }
 
@@ -1349,6 +1354,13 @@ void TMainform::FillResultSeriesCombo()
     const TStructureW* window = GetGeometryCollection().ActiveWindow();
     if (choice.Changed && !(window && window->GetRecalculating()))
         ButtonRes03Change(false);
+}
+
+void TMainform::SetFirstSeriesButtons(bool Envelope)
+{
+    Button("ButtonRes12")->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    Button("ButtonRes13")->setVisible(Envelope);
+    Button("ButtonRes06")->setEnabled(!Envelope);
 }
 
 void TMainform::ButtonRes03Change(bool FromList)
