@@ -185,6 +185,15 @@ public:
     bool SplitBars() const { return FSplitBars; }
     int32_t PiecesPerBar() const { return FPiecesPerBar; }
     bool Silent() const { return FSilent; }
+    // Which element carries the results of each bar of the table (index = bar number). Without a map bar b
+    // is element b; a bar mapped to 0 is no element (a rigid link) and gets empty results.
+    void SetBarElements(std::vector<int32_t> Map) { FBarElements = std::move(Map); }
+    int32_t ElementOfBar(int32_t Bar) const
+    {
+        if (FBarElements.empty())
+            return Bar;
+        return Bar >= 1 && static_cast<size_t>(Bar) < FBarElements.size() ? FBarElements[static_cast<size_t>(Bar)] : 0;
+    }
     bool SolutionValid() const { return FSolutionValid; }
     bool ModesPresent() const { return FModesPresent; }
 
@@ -465,6 +474,7 @@ private:
     bool FSplitBars = false;
     int32_t FPiecesPerBar = 1;
     bool FSilent = false;
+    std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;
     bool FQuasiStatic = false;

@@ -25,13 +25,13 @@ enum TSeismicCode : int32_t {
 };
 extern int32_t SeismicCode;
 
-// What the combinations need of the crane-runway paths of train-load groups (kind 9), which a higher
-// layer keeps: the number of paths of a group and the step count held in its first path.
+// What the combinations need of the crane-runway paths of train-load groups (kind 9): the number of paths
+// of a group and the step count held in its first path. The defaults answer from the live path table.
 class ICraneRunwayPathInfo {
 public:
     virtual ~ICraneRunwayPathInfo() = default;
-    virtual int32_t PathCount(int32_t group) { return 0; }
-    virtual int32_t FirstPathStepCount(int32_t group) { return 1; }
+    virtual int32_t PathCount(int32_t group);
+    virtual int32_t FirstPathStepCount(int32_t group); // 1 without a path
 };
 ICraneRunwayPathInfo& CraneRunwayPathInfo();
 ICraneRunwayPathInfo* SetCraneRunwayPathInfo(ICraneRunwayPathInfo* info); // not owned; nullptr: none

@@ -426,7 +426,7 @@ double NodeMassForDynamics(int32_t node, const TMassSettings& settings)
             if (item->Kind != 'p')
                 continue;
             double m = Real48ToDouble(item->ValueY) * settings.Factor[group] * 1000.0 / g;
-            if (settings.CombinationCode == 0 || settings.CombinationCode == 1)
+            if (settings.CombinationCode <= 1)
                 m *= LoadGroupTable[group].Psi2;
             sum += m;
         }

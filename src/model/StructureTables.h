@@ -279,7 +279,7 @@ void ReadLoadGroupSeries(BlockFile& F, LastCC& entry);
 struct TMassSettings {
     bool Excluded[LoadGroupTableSize] = {};
     double Factor[LoadGroupTableSize] = {};
-    int32_t CombinationCode = 0; // 0 and 1 take psi2 of the group
+    int32_t CombinationCode = 0; // 1 and below take psi2 of the group
 };
 double NodeMassForDynamics(int32_t node, const TMassSettings& settings);
 

@@ -25,6 +25,7 @@
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
+#include "analysis/forms/TSoortAnalyseForm.h"
 #include "base/ContextHelp.h"
 #include "base/Pending.h"
 #include "base/ViewLink.h"
@@ -45,6 +46,7 @@
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
 #include "library/UsedNames.h"
+#include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/CodeMenus.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MainFormRefresh.h"
@@ -57,6 +59,7 @@
 #include "mainwindow/forms/TdlghqxCopy.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "base/forms/WindowForms.h"
+#include "model/CraneRunwayPaths.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -268,6 +271,8 @@ void TMainform::InstallLinks()
     SetFileMenuLink(this);
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
+    InstallAnalysisDriver();
+    SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
     FLibraryHost.SetMenuCaption = [this](int item, const std::string& caption) {
         if (QAction* a = Action(QString("ID_%1").arg(item)))
@@ -302,6 +307,7 @@ void TMainform::RemoveLinks()
     if (LibraryCommandHost() == &FLibraryHost)
         SetLibraryCommandHost(nullptr);
     SetUnitsChangedHook(nullptr);
+    SetAnalysisTypeDialogHook(nullptr);
     FLinksInstalled = false;
 }
 
@@ -1350,6 +1356,13 @@ void TMainform::FillResultSeriesCombo()
         ButtonRes03Change(false);
 }
 
+void TMainform::SetFirstSeriesButtons(bool Envelope)
+{
+    Button("ButtonRes12")->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    Button("ButtonRes13")->setVisible(Envelope);
+    Button("ButtonRes06")->setEnabled(!Envelope);
+}
+
 void TMainform::ButtonRes03Change(bool FromList)
 {
     if (FromList && GetCurrentStep() != 4)
@@ -1454,6 +1467,46 @@ void TMainform::RedrawWindow(int N)
 void TMainform::RedrawAllWindows()
 {
     veltrik::RedrawAllWindows();
+}
+
+void TMainform::CopyCraneRunwayPathsToUndo()
+{
+    veltrik::CopyCraneRunwayPathsToUndo();
+}
+
+void TMainform::SwapCraneRunwayPaths()
+{
+    SwapCraneRunwayPathTables();
+}
+
+void TMainform::RemoveUndoCraneRunwayPath(int32_t Bar, int32_t Group)
+{
+    veltrik::RemoveUndoCraneRunwayPath(Bar, Group);
+}
+
+void TMainform::RemoveCraneRunwayPath(int32_t Bar, int32_t Group)
+{
+    veltrik::RemoveCraneRunwayPath(Bar, Group);
+}
+
+int32_t TMainform::CraneRunwayPathCount(int32_t Group)
+{
+    return static_cast<int32_t>(CraneRunwayPathsOf(Group).size());
+}
+
+bool TMainform::PathContainsBar(int32_t Bar, int32_t PathIndex, int32_t Group)
+{
+    return veltrik::PathContainsBar(Bar, PathIndex, Group);
+}
+
+void TMainform::LowerCraneRunwayPathBars(int32_t Bar)
+{
+    veltrik::LowerCraneRunwayPathBars(Bar);
+}
+
+void TMainform::LowerCraneRunwayPathNodes(int32_t Node)
+{
+    veltrik::LowerCraneRunwayPathNodes(Node);
 }
 
 // The model's edits reach the results through this link: the model cannot see the results themselves.

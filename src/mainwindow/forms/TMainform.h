@@ -128,6 +128,15 @@ public:
     void SetCodeMenuItemChecked(const char* Item, bool Checked) override;
     void RefreshCodeMenu() override;
     std::string ResultSeriesText() override;
+    // The crane-runway paths of the moving-load groups (held by the model).
+    void CopyCraneRunwayPathsToUndo() override;
+    void SwapCraneRunwayPaths() override;
+    void RemoveUndoCraneRunwayPath(int32_t Bar, int32_t Group) override;
+    void RemoveCraneRunwayPath(int32_t Bar, int32_t Group) override;
+    int32_t CraneRunwayPathCount(int32_t Group) override;
+    bool PathContainsBar(int32_t Bar, int32_t PathIndex, int32_t Group) override;
+    void LowerCraneRunwayPathBars(int32_t Bar) override;
+    void LowerCraneRunwayPathNodes(int32_t Node) override;
     // The result-series list: its names from the results of every structure, and the choice of one.
     void FillResultSeriesCombo() override;
     void ButtonRes03Change(bool FromList);
@@ -159,6 +168,7 @@ public:
     void ActivateViewWindow(int W) override;
     void RaiseMainWindow() override;
     void RunLater(std::function<void()> Work) override;
+    void SetFirstSeriesButtons(bool Envelope) override;
 
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;

@@ -1,0 +1,157 @@
+#include "model/LoadMasses.h"
+
+#include <cmath>
+
+#include "model/ByteImage.h"
+#include "model/BarGeometry.h"
+#include "model/SectionAtStation.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr std::array<double, LoadGroupTableSize> UnitFactors()
+{
+    std::array<double, LoadGroupTableSize> a{};
+    for (double& f : a)
+        f = 1.0;
+    return a;
+}
+
+} // namespace
+
+std::array<double, LoadGroupTableSize> MassFactors = UnitFactors();
+std::array<uint8_t, LoadGroupTableSize> MassExcluded = {};
+int32_t MassRuleMode = 0;
+
+namespace {
+
+// End areas whose sum is at most this (mm²) carry no mass.
+constexpr double kNoArea = 0.001;
+constexpr double kSquareMetreInMm2 = 1e6;
+// The stored weight per length of a section is in daN/m: a hundredth of it is kN/m.
+constexpr double kDaNPerKN = 100.0;
+
+double LoadToMass(double kN, double factor)
+{
+    return kN * factor * KiloNewton / StandardGravity;
+}
+
+double SectionReal(const TFixedSectionRecord& r, size_t offset)
+{
+    return Real48ToDouble(byteimage::GetReal48(r.Bytes, offset));
+}
+
+void EndAreas(int32_t Bar, double& As, double& Ae)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    if (b.Tapered) {
+        double A = 0, Wy = 0, Wy2 = 0, Wz = 0, Wz2 = 0, IT = 0, Iy = 0, Iz = 0;
+        ComputeBarSectionAt(Bar, 1, false, A, Wy, Wy2, Wz, Wz2, IT, Iy, Iz);
+        As = A * kSquareMetreInMm2;
+        A = 0;
+        ComputeBarSectionAt(Bar, 11, false, A, Wy, Wy2, Wz, Wz2, IT, Iy, Iz);
+        Ae = A * kSquareMetreInMm2;
+        return;
+    }
+    As = Ae = SectionReal(b.Section, TFixedSectionRecord::kA);
+}
+
+} // namespace
+
+void ResetMassSettings()
+{
+    MassFactors = UnitFactors();
+    MassExcluded.fill(0);
+    MassRuleMode = 0;
+}
+
+TMassSettings CurrentMassSettings()
+{
+    TMassSettings s;
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        s.Excluded[g] = MassExcluded[g] != 0;
+        s.Factor[g] = MassFactors[g];
+    }
+    s.CombinationCode = MassRuleMode;
+    return s;
+}
+
+double MassGroupFactor(int32_t G)
+{
+    if (MassRuleMode > 1)
+        return MassFactors[G];
+    return MassFactors[G] * LoadGroupTable[G].Psi2;
+}
+
+void BarSelfWeightLineLoad(int32_t Bar, double& Qs, double& Qe)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    if (b.Tapered) {
+        double As = 0, Ae = 0;
+        EndAreas(Bar, As, Ae);
+        const double specificWeight =
+            SectionReal(b.Section, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kValues + 12); // kN/m³
+        Qs = specificWeight * As / kSquareMetreInMm2;
+        Qe = specificWeight * Ae / kSquareMetreInMm2;
+        return;
+    }
+    Qs = Qe = SectionReal(b.Section, TFixedSectionRecord::kG) / kDaNPerKN;
+}
+
+double NodeMass(int32_t Node)
+{
+    return NodeMassForDynamics(Node, CurrentMassSettings());
+}
+
+double BarMass(int32_t Bar, double& MassStart, double& MassEnd)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    double As = 0, Ae = 0;
+    EndAreas(Bar, As, Ae);
+    double m = 0.0; // kg/m
+    if (!MassExcluded[0]) {
+        double qs = 0, qe = 0;
+        BarSelfWeightLineLoad(Bar, qs, qe);
+        m += LoadToMass((qs + qe) / 2.0, MassGroupFactor(0));
+    }
+    const double L = BarLength(Bar);
+    const double cosSlope = std::cos(BarSlopeFromXZ(Bar));
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g) {
+        if (MassExcluded[g])
+            continue;
+        const double f = MassGroupFactor(g);
+        double T = 0.0;
+        for (const TBarLoadItem* it = b.LoadChain[g - 1]; it; it = it->Next) {
+            const double v1 = Real48ToDouble(it->Value1), v2 = Real48ToDouble(it->Value2);
+            const double v3 = Real48ToDouble(it->Value3), v4 = Real48ToDouble(it->Value4);
+            switch (it->Kind) {
+            case 'Y':
+            case 'y': {
+                // A load per projected length ('y') is spread over the bar's own length.
+                const double k = it->Kind == 'y' ? cosSlope : 1.0;
+                const double qs = LoadToMass(v3, f) * k, qe = LoadToMass(v4, f) * k;
+                T += (L - v1 - v2) * (qs + qe) / 2.0 / L;
+                break;
+            }
+            case 'p':
+                T += LoadToMass(v4, f) / L;
+                break;
+            default:
+                break;
+            }
+        }
+        if (T > 0.0)
+            m += T;
+    }
+    if (As + Ae <= kNoArea) {
+        MassStart = MassEnd = 0.0;
+        return 0.0;
+    }
+    const double perArea = 2.0 * m / (As + Ae);
+    MassStart = perArea * As;
+    MassEnd = perArea * Ae;
+    return perArea * StandardGravity * KiloNewton;
+}
+
+} // namespace veltrik

@@ -1,0 +1,42 @@
+#pragma once
+// Loads turned into masses for the dynamic analyses and the masses view: the mass settings of the load
+// groups, the mass of a node and the mass per length of a bar. Loads are in kN (kN/m); a load of F kN
+// weighs F x 1000 / 9.80665 kg under standard gravity.
+
+#include <array>
+#include <cstdint>
+
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+constexpr double StandardGravity = 9.80665; // m/s², ISO 80000-3
+constexpr double KiloNewton = 1000.0;       // N per kN
+
+// The mass settings of the load groups (index 0 the self weight): the mass factor of each group, the
+// groups left out of every mass, and the mass rule: above 1 a load counts with its group's mass factor
+// alone, otherwise with the mass factor times the group's quasi-permanent factor psi2 (EN 1998-1 3.2.4).
+extern std::array<double, LoadGroupTableSize> MassFactors;
+extern std::array<uint8_t, LoadGroupTableSize> MassExcluded;
+extern int32_t MassRuleMode;
+// Factors 1, nothing excluded, rule 0.
+void ResetMassSettings();
+// The settings above as the node-mass rule of the tables takes them.
+TMassSettings CurrentMassSettings();
+// The factor a load of group G (0..50) is turned into mass with.
+double MassGroupFactor(int32_t G);
+
+// The self weight of bar Bar as a line load (kN/m) at its start and end: for a tapered bar the material's
+// specific weight times the section area at the two ends, otherwise the section's weight per length.
+void BarSelfWeightLineLoad(int32_t Bar, double& Qs, double& Qe);
+
+// The mass of node Node in kg: its own mass plus, per included group, the downward sum of its point
+// forces as mass (an upward resultant adds nothing).
+double NodeMass(int32_t Node);
+// The mass per length (kg/m) of bar Bar at its start and end, spread in proportion to the end areas, from
+// its self weight and its vertical line and point loads; the result is the specific weight that gives the
+// analysis element (mass = weight / 9.80665 per unit volume) that mass. A bar whose end areas sum to at
+// most 0.001 mm² gets zero for all three.
+double BarMass(int32_t Bar, double& MassStart, double& MassEnd);
+
+} // namespace veltrik
