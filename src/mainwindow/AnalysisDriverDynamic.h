@@ -4,6 +4,8 @@
 // series first. The driver calls these three steps in its own order; everything else of the run
 // (options, feeding, publication, aftermath) is the static driver's.
 
+#include <cstdint>
+
 namespace veltrik {
 
 class TRekenhart;
@@ -14,6 +16,9 @@ struct TDynamicRunContext {
     TRekenhart& Core;
     const TAnalysisRequest& Request;
     const TAnalysisOptions& Options;
+    // The first load case of the harmonic group, read from its layout before the modal run renames the
+    // layouts.
+    int32_t HarmonicFirstCase = 0;
 };
 
 // The modal analysis (and, for a harmonic request, the look-up of the group's first load case). False:
