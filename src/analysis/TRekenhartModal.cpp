@@ -34,6 +34,9 @@ namespace veltrik {
 
 namespace {
 
+const char* const kNoMassText =
+    "De constructie heeft te weinig massa in de vrije richtingen: de eigenmodes kunnen niet berekend worden.";
+
 std::string FormatInt(const std::string& Text, int32_t Value)
 {
     std::string s = Text;
@@ -386,6 +389,18 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
                     s += xp[i - 1] * eigen.Component(j, i);
                 x[j - 1] = s;
             }
+        }
+        // Without mass in the free directions the projected mass is singular and no mode exists: the
+        // run ends instead of storing values that are no numbers.
+        bool finite = true;
+        for (int32_t j = 1; j <= q && finite; ++j)
+            finite = std::isfinite(eigen.Eigenvalue(j));
+        for (size_t i = 0; i < X.size() && finite; ++i)
+            finite = std::isfinite(X[i]);
+        if (!finite) {
+            ShowMessageBox(kNoMassText, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+            failed = true;
+            break;
         }
         // Each vector shrinks by its eigenvalue per iteration; keeping the largest component at 1 keeps
         // long iterations away from underflow and changes no direction.

@@ -475,6 +475,46 @@ TEST_F(TSpectrumFixture, CombinationTakesTheEnvelopeOfTheThirtyPercentRules)
     EXPECT_NEAR(S->GetBar(1)->GetDisplacement1(11), -q * rule, 1e-9 * rule);
 }
 
+TEST_F(TDynamicFixture, StructureWithoutMassEndsWithAMessage)
+{
+    TStoreGuard guard(2, 3, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.AddNode(0, 0, 0, 0);
+    core.AddNode(3, 0, 0, 0);
+    core.AddNode(6, 0, 0, 0);
+    FixAll(core, 1);
+    Frame(core, 1, 2, Prismatic(kIpeA, kIpeI)); // weight 0: no mass anywhere
+    Frame(core, 2, 3, Prismatic(kIpeA, kIpeI));
+    EXPECT_FALSE(core.RunModal(1, 10, 0.01));
+    EXPECT_TRUE(ui.TextWasShown("massa"));
+    EXPECT_FALSE(core.ModalDone());
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 0);
+}
+
+TEST_F(TDynamicFixture, SineOnAGroupWithoutLoadCasesGivesZeroResponse)
+{
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(1, 20, 1e-6));
+    ui.Clear();
+    ui.AnswerInput(true, "20");
+    ui.AnswerInput(true, "2"); // group 2 has no load cases
+    ASSERT_TRUE(core.RunTimeIntegration(0.1, 0.01));
+    int warnings = 0;
+    for (const auto& m : ui.Shown)
+        warnings += m.Text.find("Lastengroep 2") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    for (int32_t j = 0; j <= core.TimeStepCount(); ++j)
+        EXPECT_EQ(core.ModalCoordinate(1, j), 0.0);
+    // A prompt that is no number raises the conversion error for the caller to report.
+    ui.AnswerInput(true, "tien");
+    EXPECT_THROW(core.RunTimeIntegration(0.1, 0.01), std::exception);
+}
+
 TEST(TEigenVectorenTest, GeneralisedEigenpairsByDecreasingMagnitude)
 {
     // A = [[2, -1], [-1, 2]], B = I: eigenvalues 3 (x = (1, -1)) and 1 (x = (1, 1)).

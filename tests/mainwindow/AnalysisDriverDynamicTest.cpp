@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
 
 namespace veltrik::test {
@@ -25,9 +26,29 @@ void BuildCantilever(bool fixRotations)
     Fix(1, fixRotations);
     TTestSection s;
     s.G = kW * 100;
+    s.It = 1.6e8; // torsion well above the first bending modes (the default section twists at 3.3 Hz)
     for (int i = 1; i <= 4; ++i)
         AddBar(i, i + 1, s);
 }
+
+// The self weight counts in full as mass.
+class TSelfWeightMass {
+public:
+    TSelfWeightMass() : FFactors(MassFactors), FMode(MassRuleMode)
+    {
+        MassRuleMode = 2;
+        MassFactors[0] = 1.0;
+    }
+    ~TSelfWeightMass()
+    {
+        MassFactors = FFactors;
+        MassRuleMode = FMode;
+    }
+
+private:
+    std::array<double, LoadGroupTableSize> FFactors;
+    int32_t FMode;
+};
 
 TAnalysisRequest DynamicHeadless()
 {
@@ -45,6 +66,7 @@ TAnalysisRequest DynamicHeadless()
 TEST_F(AnalysisDriverTest, DynamicRunPublishesTheModesOfTheCantilever)
 {
     BuildCantilever(true);
+    TSelfWeightMass mass;
     RunAnalysis(DynamicHeadless());
 
     ASSERT_TRUE(ResultsAvailable);
@@ -63,6 +85,7 @@ TEST_F(AnalysisDriverTest, DynamicRunPublishesTheModesOfTheCantilever)
 TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)
 {
     BuildCantilever(false);
+    TSelfWeightMass mass;
     ModalDampingRatios = {0.02, 0.02};
     RunAnalysis(DynamicHeadless());
 
@@ -78,6 +101,7 @@ TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)
 TEST_F(AnalysisDriverTest, NoToTheTimeIntegrationKeepsTheModalResults)
 {
     BuildCantilever(true);
+    TSelfWeightMass mass;
     auto signal = std::make_unique<TCombinatie>();
     TCombinaties::ResetCombination(*signal);
     signal->Name = "signal";
