@@ -13,6 +13,7 @@
 
 #include "analysis/TResultaten.h"
 #include "analysis/forms/TStatusRekenhartForm.h"
+#include "analysis/forms/TModalForms.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
@@ -94,6 +95,8 @@ int main(int argc, char* argv[])
     SetPrinter(&printer);
     TQtStatusWindowMaker statusWindows;
     SetStatusWindowMaker(&statusWindows);
+    TQtModalForms modalForms;
+    SetModalForms(&modalForms);
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
@@ -175,6 +178,7 @@ int main(int argc, char* argv[])
     SetPreviewWindowShow(nullptr);
     SetPrinter(nullptr);
     SetStatusWindowMaker(nullptr);
+    SetModalForms(nullptr);
     SetDesktop(nullptr);
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);
