@@ -28,6 +28,7 @@
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TCombinatie.h"
+#include "platform/Lapack.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -47,42 +48,90 @@ std::string FormatInt(const std::string& Text, int32_t Value)
 
 // Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout.
 // False when a value is not finite (forward: 1, back: 2 in Stage).
+//
+// Row i of the band holds L(i, j) for j = i - W + 1 .. i at i W + j - i + W - 1, that is at
+// (W - 1) + i (W - 1) + j: within the band the factor is a row-major matrix with row stride W - 1. For a
+// panel of rows i0 .. i1 - 1 the columns i1 - W .. i0 - 1 lie in the band of every row of the panel, so
+// their share is one matrix product (BLAS); the corner before them and the panel's own triangle are
+// done entry by entry.
 bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Stage)
 {
     const int32_t n = L.RowCount(), w = L.BandWidth();
     const double* band = L.BandData();
-    for (int32_t i = 0; i < n; ++i) {
-        const double* row = band + static_cast<size_t>(i) * w;
-        double* xi = x.data() + static_cast<size_t>(i) * q;
-        for (int32_t d = 1; d <= std::min(w - 1, i); ++d) {
-            const double l = row[w - 1 - d];
-            if (l == 0.0)
-                continue;
-            const double* xj = x.data() + static_cast<size_t>(i - d) * q;
+    const int32_t ld = w - 1;
+    const double* base = band + ld;
+    auto at = [&](int32_t i, int32_t j) { return base[static_cast<size_t>(i) * ld + j]; };
+    constexpr int32_t kPanel = 96;
+    double* X = x.data();
+
+    // Forward: L y = b.
+    for (int32_t i0 = 0; i0 < n; i0 += kPanel) {
+        const int32_t i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
+        const int32_t jlo = std::max(0, i1 - w);
+        if (jlo < i0)
+            lapack::Gemm(false, false, q, nb, i0 - jlo, -1.0, X + static_cast<size_t>(jlo) * q, q,
+                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(i0) * q, q);
+        for (int32_t i = i0; i < i1; ++i) {
+            double* xi = X + static_cast<size_t>(i) * q;
+            const int32_t first = std::max(0, i - w + 1);
+            for (int32_t j = first; j < std::min(jlo, i0); ++j) { // the corner before the product
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                const double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xi[c] -= l * xj[c];
+            }
+            for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                const double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xi[c] -= l * xj[c];
+            }
+            const double d = at(i, i);
             for (int32_t c = 0; c < q; ++c)
-                xi[c] -= l * xj[c];
+                xi[c] /= d;
         }
-        for (int32_t c = 0; c < q; ++c)
-            xi[c] /= row[w - 1];
     }
     for (double v : x)
         if (!std::isfinite(v)) {
             Stage = 1;
             return false;
         }
-    for (int32_t i = n - 1; i >= 0; --i) {
-        const double* row = band + static_cast<size_t>(i) * w;
-        double* xi = x.data() + static_cast<size_t>(i) * q;
-        for (int32_t c = 0; c < q; ++c)
-            xi[c] /= row[w - 1];
-        for (int32_t d = 1; d <= std::min(w - 1, i); ++d) {
-            const double l = row[w - 1 - d];
-            if (l == 0.0)
-                continue;
-            double* xj = x.data() + static_cast<size_t>(i - d) * q;
+
+    // Back: L^T x = y, panels from the last; each finished panel is taken out of the rows before it.
+    const int32_t panels = (n + kPanel - 1) / kPanel;
+    for (int32_t p = panels - 1; p >= 0; --p) {
+        const int32_t i0 = p * kPanel, i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
+        const int32_t jlo = std::max(0, i1 - w);
+        for (int32_t i = i1 - 1; i >= i0; --i) {
+            double* xi = X + static_cast<size_t>(i) * q;
+            const double d = at(i, i);
             for (int32_t c = 0; c < q; ++c)
-                xj[c] -= l * xi[c];
+                xi[c] /= d;
+            const int32_t first = std::max(0, i - w + 1);
+            for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xj[c] -= l * xi[c];
+            }
+            for (int32_t j = first; j < std::min(jlo, i0); ++j) { // the corner before the product
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xj[c] -= l * xi[c];
+            }
         }
+        if (jlo < i0)
+            lapack::Gemm(false, true, q, i0 - jlo, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
+                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(jlo) * q, q);
     }
     for (double v : x)
         if (!std::isfinite(v)) {

@@ -62,6 +62,12 @@ int Pbtrf(int n, int kd, double* AB, int ldab)
     return info;
 }
 
+void Gemm(bool TransposeA, bool TransposeB, int m, int n, int k, double alpha, const double* A, int lda,
+          const double* B, int ldb, double beta, double* C, int ldc)
+{
+    dgemm_(TransposeA ? "T" : "N", TransposeB ? "T" : "N", &m, &n, &k, &alpha, A, &lda, B, &ldb, &beta, C, &ldc);
+}
+
 int Syev(int n, double* A, int lda, double* w)
 {
     if (n <= 0)
