@@ -20,6 +20,7 @@
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[])
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
+    InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
@@ -179,6 +181,7 @@ int main(int argc, char* argv[])
     SetPrinter(nullptr);
     SetStatusWindowMaker(nullptr);
     SetModalForms(nullptr);
+    UninstallTimberCheckDialogs();
     SetDesktop(nullptr);
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);
