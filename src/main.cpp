@@ -13,6 +13,7 @@
 
 #include "analysis/TResultaten.h"
 #include "analysis/forms/TStatusRekenhartForm.h"
+#include "analysis/forms/TModalForms.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
@@ -98,6 +99,8 @@ int main(int argc, char* argv[])
     SetPrinter(&printer);
     TQtStatusWindowMaker statusWindows;
     SetStatusWindowMaker(&statusWindows);
+    TQtModalForms modalForms;
+    SetModalForms(&modalForms);
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
@@ -182,6 +185,7 @@ int main(int argc, char* argv[])
     SetPreviewWindowShow(nullptr);
     SetPrinter(nullptr);
     SetStatusWindowMaker(nullptr);
+    SetModalForms(nullptr);
     UninstallTimberCheckDialogs();
     SetDesktop(nullptr);
     SetTextCollator(nullptr);

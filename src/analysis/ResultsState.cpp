@@ -11,6 +11,7 @@
 namespace veltrik {
 
 bool ResultsAvailable = false;
+bool CheckResultsAvailable = false;
 bool ResultsSecondOrder = false;
 
 namespace {

@@ -8,6 +8,8 @@
 namespace veltrik {
 
 extern bool ResultsAvailable;
+// The member checks must be run again: every published analysis clears it.
+extern bool CheckResultsAvailable;
 // The live results come from a second-order analysis.
 extern bool ResultsSecondOrder;
 

@@ -12,6 +12,7 @@
 //
 // Units: m, kN, kN/m2, tonnes; a node's mass in kg; the Weight of a bar is a specific weight (kN/m3).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,8 @@ namespace veltrik {
 
 class TConstructieBalk;
 class TCombinatie;
+class TMatrix;
+struct TBandRows;
 class TMatrix1212;
 class TResultatenReeks;
 
@@ -70,6 +73,24 @@ constexpr int MsgIterating = 195;
 constexpr int MsgIterationPass = 197;
 constexpr int MsgNegativeBarStiffness = 357; // caption 358
 constexpr int MsgNegativeBarStiffnessCaption = 358;
+// The dynamic runs.
+constexpr int MsgModesNotVectorCount = 207;
+constexpr int MsgNotDynamic = 387;
+constexpr int MsgModeName = 388; // "%d"
+constexpr int MsgModalIteration = 389; // "%d"
+constexpr int MsgNegativeModalMass = 390; // caption 391
+constexpr int MsgNegativeModalMassCaption = 391;
+constexpr int MsgTimeHistoryRange = 392;
+constexpr int MsgTimeIntegration = 426;
+constexpr int MsgModalConverged = 809;
+constexpr int MsgModalNotConverged = 810;
+constexpr int MsgHarmonicRange = 811;
+constexpr int MsgNoModes = 812;
+// The frequency table holds the iteration vectors of at most 40 modes.
+constexpr int32_t MaxModeCount = 40;
+constexpr int32_t MaxIterationVectors = 48;
+// 2 pi as the dynamic runs use it.
+constexpr double TwoPi = 6.2831853071796;
 // Passes of the iteration of one-sided supports and tension-only bars without second order.
 constexpr int32_t MaxContactPasses = 100;
 // A group with more load cases than this cannot have all its on/off patterns iterated.
@@ -164,6 +185,15 @@ public:
     bool SplitBars() const { return FSplitBars; }
     int32_t PiecesPerBar() const { return FPiecesPerBar; }
     bool Silent() const { return FSilent; }
+    // Which element carries the results of each bar of the table (index = bar number). Without a map bar b
+    // is element b; a bar mapped to 0 is no element (a rigid link) and gets empty results.
+    void SetBarElements(std::vector<int32_t> Map) { FBarElements = std::move(Map); }
+    int32_t ElementOfBar(int32_t Bar) const
+    {
+        if (FBarElements.empty())
+            return Bar;
+        return Bar >= 1 && static_cast<size_t>(Bar) < FBarElements.size() ? FBarElements[static_cast<size_t>(Bar)] : 0;
+    }
     bool SolutionValid() const { return FSolutionValid; }
     bool ModesPresent() const { return FModesPresent; }
 
@@ -240,6 +270,62 @@ public:
     bool NeedsIteration() const;
     // The responses of the combination's multimodal and harmonic groups added to its series.
     void AddDynamicContributions(const TCombinatie& W, int32_t Index);
+
+    // --- Modal analysis ----------------------------------------------------------------------------------
+    // The lowest ModeCount (1..40) modes by subspace iteration with q = min(2p, p + 8) vectors; they end
+    // in solution columns 1..p at unit modal mass, lowest first, and in the dynamic results of
+    // ModelResults. False when a system cannot be sized or K cannot be factorised.
+    bool RunModal(int32_t ModeCount, int32_t MaxIterations, double Accuracy);
+    // Scales modes 1..p to unit modal mass; true and nothing done once the modes are final or when the
+    // core is not dynamic. False (after text 390) at a negative modal mass.
+    bool NormaliseModes();
+    bool StoreModeDisplacements(int32_t First, int32_t Last);
+    void ComputeParticipation();
+    void ComputeModalStiffness();
+    void StoreAuxiliaryNodeModes();
+    // Influence coefficient of equation Dof for a seismic direction (1 x, 2 z, 3 y).
+    double DirectionUnitCoefficient(int32_t Direction, int32_t Dof) const;
+    // Frequency (Hz) of computed mode 1..p, lowest first; 0 outside.
+    double GetModeFrequency(int32_t Mode) const;
+    bool ModalDone() const { return FModalDone; }
+    int32_t ModeCount() const { return FModeCount; }
+    static int32_t IterationVectorCount(int32_t ModeCount) { return std::min(2 * ModeCount, ModeCount + 8); }
+    // Modes stored by an earlier run are reused only when no time integration follows: it needs the
+    // modes and frequencies in the core.
+    void SetTimeIntegrationFollows(bool Flag) { FTimeIntegrationFollows = Flag; }
+    // The layout of a load group as the driver fed it (the modal run renames the layouts).
+    TLayoutBelastingsGroep FedLoadGroupLayout(int32_t Group) const;
+
+    // --- Time integration ----------------------------------------------------------------------------
+    // Undamped modal superposition under a sine load on one load group (asked in two prompts); true also
+    // when the user stops.
+    bool RunTimeIntegration(double Duration, double TimeStep);
+    static int32_t StepCount(double Duration, double TimeStep);
+    void BuildSineLoadHistory(double Duration, double TimeStep);
+    // The modal loads phi_r^T P(t) of the load group's load at Amplitude sin(2 pi Frequency t).
+    void ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector, double Frequency, double Amplitude,
+                         double Time);
+    double DuhamelResponse(int32_t Mode, double Time);
+    double ModalCoordinate(int32_t Mode, int32_t Step) const;
+    int32_t TimeStepCount() const;
+    double TimeStep() const { return FStoredTimeStep; }
+    // Damping ratio of the time integration (0 unless a caller sets it).
+    void SetTimeIntegrationDamping(double Xi) { FTimeDamping = Xi; }
+
+    // --- Response spectrum ---------------------------------------------------------------------------
+    void AddMultimodalCombination(const TCombinatie& Combination);
+    int32_t MultimodalCombinationCount() const { return static_cast<int32_t>(FMultimodalCombinations.size()); }
+    // Raises std::runtime_error (text 812) when the modes are not computed.
+    bool RunMultimodalSpectrum();
+    double DirectionCosine(int32_t CombinationIndex, int32_t Direction, int32_t Dof) const;
+    // Sum of the element masses (tonnes) and the node masses.
+    double TotalMass() const;
+
+    // --- Harmonic analysis ---------------------------------------------------------------------------
+    // LoadCase -1 asks every input in prompts.
+    void RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase);
+    double MaxHarmonicLoadFrequency() const;
+    bool CheckHarmonicRange(double& Limit) const;
 
     // --- Nonlinear iteration of one load case ----------------------------------------------------------
     // Solves Case again until supports, tension-only bars, imperfection and second order settle; the
@@ -325,6 +411,18 @@ private:
                         std::array<double, 12>& F);
     void AddToRhs(const TConstructieBalk& Element, int32_t Case, const std::array<double, 12>& F);
     std::unique_ptr<TResultatenReeks> BuildSeries(int32_t Column, const std::string& Name, bool Guarded);
+    // The dynamic runs.
+    std::vector<double> MassProduct(const std::vector<double>& x);
+    std::vector<const TKnoop*> NodePointers() const;
+    std::vector<const TKnoop*> AuxNodePointers() const;
+    std::vector<const TKnoop*> OrderPointers() const;
+    void CopySolutionToLastColumn(int32_t Column);
+    void StoreModeSectionForces();
+    void StoreModeReactions();
+    void StoreEffectiveLoadVectors();
+    // The response-spectrum envelope a combination takes for its multimodal groups (the spectrum run
+    // first when its results are missing), with the quasi-static correction when the run asks for it.
+    std::unique_ptr<TResultatenReeks> MultimodalContribution();
 
     std::unique_ptr<TCalculationStatus> FOwnStatus;
     std::unique_ptr<IStatusDisplay> FStatusWindow;
@@ -376,8 +474,31 @@ private:
     bool FSplitBars = false;
     int32_t FPiecesPerBar = 1;
     bool FSilent = false;
+    std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;
+    bool FQuasiStatic = false;
+
+    // Modal analysis.
+    std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
+    bool FModalDone = false;
+    bool FTimeIntegrationFollows = false;
+    int32_t FModeCount = 0;       // p
+    int32_t FIterationCount = 0;  // q
+    std::array<double, MaxIterationVectors> FFrequencyTable{}; // entry j (index j - 1) of iteration vector j
+    std::vector<double> FModeScales;
+    std::array<TLayoutBelastingsGroep, CoreLoadGroupCount> FFedGroupLayouts;
+    bool FFedLayoutsSaved = false;
+    // Time integration.
+    std::vector<std::vector<double>> FModalLoadHistory;
+    std::vector<std::vector<double>> FModalCoordinates;
+    bool FTimeHistoryDone = false;
+    double FStoredDuration = 0.0;
+    double FStoredTimeStep = 0.0;
+    double FRunningTimeStep = 0.0;
+    double FTimeDamping = 0.0;
+    // Response spectrum.
+    std::vector<std::unique_ptr<TCombinatie>> FMultimodalCombinations;
 };
 
 } // namespace veltrik

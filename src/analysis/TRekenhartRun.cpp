@@ -13,7 +13,6 @@
 #include "analysis/TVakwerkStaaf.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
-#include "base/Pending.h"
 #include "model/TCombinaties.h"
 #include "model/TCombinatie.h"
 #include "platform/Messages.h"
@@ -104,16 +103,34 @@ bool TRekenhart::ExpandCombinations()
     return true;
 }
 
-void TRekenhart::AddDynamicContributions(const TCombinatie& W, int32_t /*Index*/)
+void TRekenhart::AddDynamicContributions(const TCombinatie& W, int32_t Index)
 {
     // e. Multimodal and harmonic groups add their dynamic responses to the combination.
-    for (int32_t g = 0; g < CoreLoadGroupCount; ++g)
-        if ((W.GroupModes[g] == gkMultimodal || W.GroupModes[g] == gkHarmonic) && GroupFactor(W, g) != 0.0)
-            VELTRIK_PENDING("the dynamic contributions to a combination");
+    TResultaten& results = InitializeModelResults();
+    TResultatenReeks* target = results.CombinationResults().GetSeries(Index, false);
+    if (!target)
+        return;
+    for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
+        const double z = GroupFactor(W, g);
+        if (z == 0.0)
+            continue;
+        if (W.GroupModes[g] == gkMultimodal && MultimodalCombinationsExist()) {
+            const std::unique_ptr<TResultatenReeks> M = MultimodalContribution();
+            if (M)
+                target->AddScaled(*M, z);
+        } else if (W.GroupModes[g] == gkHarmonic) {
+            RunFourierAnalysis(g, FGroupLayouts[g].FirstCase);
+            const TDynamicResponseResults& responses = results.DynamicResults().ResponseResults();
+            if (g >= 1 && g <= responses.Count())
+                if (const TResultatenReeks* response = responses.GetSeries(g, false))
+                    target->AddScaled(*response, z);
+        }
+    }
 }
 
-bool TRekenhart::RunStatic(bool /*QuasiStatic*/)
+bool TRekenhart::RunStatic(bool QuasiStatic)
 {
+    FQuasiStatic = QuasiStatic;
     auto fail = [&](int Number, const std::string& Text) {
         ShowCoreMessage(Number, Text);
         return false;

@@ -53,8 +53,13 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
         std::array<TVec3, 11> points{};
         for (int32_t b = 1; b <= veltrik::BarCount; ++b) {
             auto record = std::make_unique<TResultatenStaaf>();
-            ElementDisplacements(b, Column, points);
-            ElementSectionForces(b, Column, forces);
+            const int32_t element = ElementOfBar(b);
+            if (element == 0) {
+                series->SetBar(b, std::move(record));
+                continue;
+            }
+            ElementDisplacements(element, Column, points);
+            ElementSectionForces(element, Column, forces);
             for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
                 record->SetDisplacement1(s, points[s - 1].X);
                 record->SetDisplacement2(s, points[s - 1].Y);

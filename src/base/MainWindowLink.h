@@ -86,6 +86,10 @@ public:
     // Enables or disables the main window and, unless MainWindowOnly, the three other top-level windows
     // (a static run or a modal analysis disables them; a stop button enables them again).
     virtual void SetTopLevelWindowsEnabled(bool enabled, bool mainWindowOnly) {}
+    // The "Modale massa" tool button (enabled once a response-spectrum run has shown its table) and the
+    // modal-damping tool button (enabled while damping ratios exist).
+    virtual void SetModalMassButtonEnabled(bool enabled) {}
+    virtual void SetModalDampingButtonEnabled(bool enabled) {}
     // The menu items and buttons that depend on the kinds of bars (steel, concrete, timber) and results.
     virtual void UpdateMenusByBarTypes() {}
     // After results were discarded: the active structure window drops its message lines, the Save item

@@ -160,4 +160,24 @@ bool IsIntegerTextLong(const std::string& S)
     return true;
 }
 
+int TextToIntegerStrict(const std::string& S)
+{
+    size_t a = S.find_first_not_of(" \t"), b = S.find_last_not_of(" \t");
+    const std::string t = a == std::string::npos ? std::string() : S.substr(a, b - a + 1);
+    size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    bool valid = i < t.size();
+    for (size_t k = i; k < t.size() && valid; ++k)
+        valid = t[k] >= '0' && t[k] <= '9';
+    long long value = 0;
+    for (size_t k = i; k < t.size() && valid; ++k) {
+        value = value * 10 + (t[k] - '0');
+        valid = value <= 2147483648LL;
+    }
+    if (valid && i == 1 && t[0] == '-')
+        value = -value;
+    if (!valid || value > 2147483647LL)
+        throw EConvertError("'" + S + "' is not a valid integer value");
+    return static_cast<int>(value);
+}
+
 } // namespace veltrik

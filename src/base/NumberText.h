@@ -27,5 +27,8 @@ bool IsRealTextInRange(const std::string& S, bool CheckMin, bool CheckMax, doubl
 // True for the empty text, and for a text whose first character is '+', '-' or a digit and whose further
 // characters are all digits ("+" and "-" alone are valid: the user may still be typing).
 bool IsIntegerTextLong(const std::string& S);
+// The 32-bit integer in S (an optional sign and decimal digits, blanks around allowed). Raises
+// EConvertError "'<text>' is not a valid integer value" for any other text and for a value beyond 32 bits.
+int TextToIntegerStrict(const std::string& S);
 
 } // namespace veltrik

@@ -4,9 +4,19 @@
 
 namespace veltrik {
 
+namespace {
+void (*AnalysisAfterRead)() = nullptr;
+} // namespace
+
+void SetAnalysisAfterReadHook(void (*Hook)())
+{
+    AnalysisAfterRead = Hook;
+}
+
 void RunAnalysisAfterRead(TProjectReadProgress&)
 {
-    VELTRIK_PENDING("re-analysis of a project read with results");
+    if (AnalysisAfterRead)
+        AnalysisAfterRead();
 }
 
 void RecalculateDeflectionGroups()

@@ -10,8 +10,10 @@ namespace veltrik {
 class TProjectReadProgress;
 class TScreensettings;
 
-// A linear static analysis of the live structure without its dialog, the progress window as its status.
+// A linear static analysis of the live structure without its dialog, its status hidden. The analysis
+// driver lives above this layer and installs itself; without it nothing runs.
 void RunAnalysisAfterRead(TProjectReadProgress& Progress);
+void SetAnalysisAfterReadHook(void (*Hook)());
 // Recomputes the deflection bar groups of the active structure.
 void RecalculateDeflectionGroups();
 void CalculateSteelAndTimber(TProjectReadProgress& Progress);

@@ -28,6 +28,16 @@ template <typename TItem> int64_t ChainLength(const TItem* Item)
     return n;
 }
 
+int64_t BarItemCount(int32_t Group)
+{
+    if (Group < 1 || Group > LastGroup)
+        return 0;
+    int64_t n = 0;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        n += ChainLength(BarTable[i]->LoadChain[static_cast<size_t>(Group - 1)]);
+    return n;
+}
+
 } // namespace
 
 bool IsLoadGroupIncluded(int32_t Group)
@@ -109,7 +119,9 @@ int32_t CountAnalysedLoadGroups(TCombinaties& Combinations, int32_t& LoadedGroup
             continue;
         }
         if (kind == gmSeismic && Combinations.Count() > 0) {
-            cases += 2;
+            // The two seismic directions, and the bar items of the group, which the driver feeds as load
+            // cases of their own.
+            cases += 2 + BarItemCount(g);
             continue;
         }
         const int64_t items = LoadItemCount(g);

@@ -42,6 +42,9 @@ public:
     virtual void RunLater(std::function<void()> Work) { Work(); }
     virtual int GetCurrentStep() { return 1; }
     virtual void SetCurrentStep(int step) {}
+    // After a static run: the reactions button shows the bounds of an envelope (and its second bound
+    // button appears), and combined displacements are offered only for a plain first series.
+    virtual void SetFirstSeriesButtons(bool Envelope) {}
 };
 
 IMainFormHost& MainFormHost();

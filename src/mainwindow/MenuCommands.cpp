@@ -8,6 +8,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/ViewLink.h"
+#include "mainwindow/AnalysisDriver.h"
 #include "base/UnitTable.h"
 #include "model/ConcreteStrength.h"
 #include "concrete/PendingConcreteCommands.h"
@@ -447,13 +448,13 @@ void AnalysisCommand(int32_t Item)
             return;
     }
     switch (Item) {
-    case 1: RunAnalysis(false); return;
+    case 1: RunAnalysisCommand(false); return;
     case 5: CalculateReinforcement(0, 0, 0); return;
     case 7: ShowSteelSettingsDialog(); return;
     case 8: ShowTimberSettingsDialog(); return;
     case 9: ShowStructureErrorsDialog(); return;
     case 10: CalculateSteelAndTimber(0, 0, 0); return;
-    case 15: RunAnalysis(true); return;
+    case 15: RunAnalysisCommand(true); return;
     default: return;
     }
 }

@@ -143,6 +143,12 @@ public:
     void SetNormalForceAccuracy(double v) { FNormalForceAccuracy = v; }
     uint8_t SwayImperfection() const { return FSwayImperfection; }
     void SetSwayImperfection(uint8_t v) { FSwayImperfection = v; }
+    // Whether the analysis makes bar ends of connection class 1 rigid and of class 3 hinged about y, and
+    // whether it treats hinged bar ends as quasi-hinges (a tiny rotational spring instead of none).
+    bool ConnectionClassification() const { return FConnectionClassification; }
+    void SetConnectionClassification(bool v) { FConnectionClassification = v; }
+    bool QuasiHinges() const { return FQuasiHinges; }
+    void SetQuasiHinges(bool v) { FQuasiHinges = v; }
     uint8_t KeepDuplicates() const { return FKeepDuplicates; }
     void SetKeepDuplicates(uint8_t v) { FKeepDuplicates = v; }
     uint8_t ModelFlag() const { return FModelFlag; }
@@ -245,6 +251,8 @@ private:
     int32_t FMaxIterations = 1;
     double FNormalForceAccuracy = 0.01;
     uint8_t FSwayImperfection = 0;
+    bool FConnectionClassification = false;
+    bool FQuasiHinges = true;
     std::array<int32_t, 3> FExchangeOptions{1, 1, 1};
     std::vector<TSteelGradeRecord> FModelSteelGrades;
     std::vector<int32_t> FExchangeNumbers2;

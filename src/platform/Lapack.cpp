@@ -1,5 +1,8 @@
 #include "platform/Lapack.h"
 
+#include <algorithm>
+#include <vector>
+
 extern "C" {
 void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info);
 void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info);
@@ -12,7 +15,10 @@ void dgemm_(const char* transa, const char* transb, const int* m, const int* n, 
             const int* ldc);
 void dtbsv_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
             const int* lda, double* x, const int* incx);
+void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w, double* work,
+            const int* lwork, int* info);
 }
+
 
 namespace veltrik::lapack {
 
@@ -53,6 +59,25 @@ int Pbtrf(int n, int kd, double* AB, int ldab)
 {
     int info = 0;
     dpbtrf_("U", &n, &kd, AB, &ldab, &info);
+    return info;
+}
+
+void Gemm(bool TransposeA, bool TransposeB, int m, int n, int k, double alpha, const double* A, int lda,
+          const double* B, int ldb, double beta, double* C, int ldc)
+{
+    dgemm_(TransposeA ? "T" : "N", TransposeB ? "T" : "N", &m, &n, &k, &alpha, A, &lda, B, &ldb, &beta, C, &ldc);
+}
+
+int Syev(int n, double* A, int lda, double* w)
+{
+    if (n <= 0)
+        return 0;
+    int info = 0, query = -1;
+    double size = 0.0;
+    dsyev_("V", "U", &n, A, &lda, w, &size, &query, &info);
+    int lwork = std::max(1, static_cast<int>(size));
+    std::vector<double> work(static_cast<size_t>(lwork));
+    dsyev_("V", "U", &n, A, &lda, w, work.data(), &lwork, &info);
     return info;
 }
 

@@ -20,5 +20,12 @@ void GemmTransposedSubtract(int m, int n, int k, const double* A, int lda, const
 void TbsvUpper(bool Transposed, int n, int kd, const double* AB, int ldab, double* x);
 // LAPACK's own banded Cholesky factorisation (upper band storage), for comparisons.
 int Pbtrf(int n, int kd, double* AB, int ldab);
+// C := alpha op(A) op(B) + beta C for column-major matrices (op: the transpose when its flag is set);
+// C is m x n, op(A) m x k, op(B) k x n.
+void Gemm(bool TransposeA, bool TransposeB, int m, int n, int k, double alpha, const double* A, int lda,
+          const double* B, int ldb, double beta, double* C, int ldc);
+// All eigenvalues (ascending into w) and orthonormal eigenvectors (over A, column-major) of the symmetric
+// n x n matrix A, from its upper triangle. 0 on success; i > 0 when the iteration did not converge.
+int Syev(int n, double* A, int lda, double* w);
 
 } // namespace veltrik::lapack

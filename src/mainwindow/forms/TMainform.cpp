@@ -26,6 +26,7 @@
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
+#include "analysis/forms/TSoortAnalyseForm.h"
 #include "base/ContextHelp.h"
 #include "base/Pending.h"
 #include "base/ViewLink.h"
@@ -50,6 +51,7 @@
 #include "library/UsedNames.h"
 #include "library/forms/TDlgID_340.h"
 #include "library/forms/TDlgID_394.h"
+#include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/CodeMenus.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MainFormRefresh.h"
@@ -275,6 +277,8 @@ void TMainform::InstallLinks()
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
+    InstallAnalysisDriver();
+    SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
     FLibraryHost.SetMenuCaption = [this](int item, const std::string& caption) {
         if (QAction* a = Action(QString("ID_%1").arg(item)))
@@ -312,6 +316,7 @@ void TMainform::RemoveLinks()
     if (LibraryCommandHost() == &FLibraryHost)
         SetLibraryCommandHost(nullptr);
     SetUnitsChangedHook(nullptr);
+    SetAnalysisTypeDialogHook(nullptr);
     FLinksInstalled = false;
 }
 
@@ -1373,6 +1378,13 @@ void TMainform::FillResultSeriesCombo()
     const TStructureW* window = GetGeometryCollection().ActiveWindow();
     if (choice.Changed && !(window && window->GetRecalculating()))
         ButtonRes03Change(false);
+}
+
+void TMainform::SetFirstSeriesButtons(bool Envelope)
+{
+    Button("ButtonRes12")->setProperty("glyph", Envelope ? "OMHREACTIES" : "REACTIES");
+    Button("ButtonRes13")->setVisible(Envelope);
+    Button("ButtonRes06")->setEnabled(!Envelope);
 }
 
 void TMainform::ButtonRes03Change(bool FromList)

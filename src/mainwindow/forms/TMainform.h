@@ -168,6 +168,7 @@ public:
     void ActivateViewWindow(int W) override;
     void RaiseMainWindow() override;
     void RunLater(std::function<void()> Work) override;
+    void SetFirstSeriesButtons(bool Envelope) override;
 
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;

@@ -107,7 +107,7 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'A'}, {"ID_13112", 'P'},
         {"ID_13114", 'P'}, {"ID_13115", 'P'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
         {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
-        {"ID_13904", 'S'}, {"ID_13301", 'P'}, {"ID_13315", 'P'}, {"ID_13316", 'P'}, {"ID_14501", 'S'},
+        {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'P'}, {"ID_14501", 'S'},
         {"ID_14509", 'S'}, {"ID_14511", 'S'}, {"ID_14600", 'S'}, {"ID_14601", 'S'}, {"ID_14602", 'S'},
         {"ID_14101", 'P'}, {"ID_14102", 'P'}, {"ID_13307", 'P'}, {"ID_13308", 'P'}, {"ID_13309", 'P'},
         {"ID_13411", 'S'}, {"ID_13412", 'S'}, {"ID_13413", 'S'}, {"MMZoom", 'S'}, {"MMZoom", 'S'},
@@ -165,8 +165,8 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         Messages.Clear();
         ModelChanged = false;
         Window->ToolbuttonClick(n);
-        // 21 opens the design-type dialog, whose opener the program installs at start-up.
-        const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 12 && n <= 16) || n == 19 || n == 20;
+        // 21 opens the design-type dialog, whose opener the program installs at start-up; 16 runs the analysis.
+        const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 12 && n <= 15) || n == 19 || n == 20;
         if (pending)
             EXPECT_TRUE(PendingShown());
     }

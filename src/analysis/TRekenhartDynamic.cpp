@@ -1,0 +1,691 @@
+// The calculation core: the analyses that follow the modal analysis. The response history under a sine
+// load by modal superposition (Duhamel integral, trapezoid rule); the multimodal response spectrum with
+// SRSS over the modes and the 100 % / 30 % rule over the directions (EN 1998-1 4.3.3.5.2); the steady
+// state under a periodic load given as a Fourier series; and the contributions of the multimodal and
+// harmonic load groups to the static combinations.
+
+#include "analysis/TRekenhart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "analysis/ModalForms.h"
+#include "analysis/TConstructieBalk.h"
+#include "analysis/TMatrix.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/NumberText.h"
+#include "model/LoadGroupFlags.h"
+#include "model/ModelBlockSettings.h"
+#include "model/MultiModalDesignSpectrum.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureTables.h"
+#include "model/TCombinaties.h"
+#include "model/TCombinatie.h"
+#include "platform/Messages.h"
+#include "platform/ServiceSlot.h"
+
+namespace veltrik {
+
+namespace {
+
+TServiceSlot<IModalForms> ModalFormsSlot;
+
+// Rounding to the nearest integer, halves to the even neighbour.
+int32_t RoundEven(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+// An input box: the answer, or the default when the user cancels.
+std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default)
+{
+    std::string value = Default;
+    if (!MessageUi().InputQuery(Caption, Prompt, value))
+        return Default;
+    return value;
+}
+
+std::string Fixed(const char* Format, double Value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, Format, Value);
+    return text;
+}
+
+// A series with one empty slot per bar and per node of the model.
+std::unique_ptr<TResultatenReeks> ModelSizedSeries(const std::string& Name)
+{
+    auto series = std::make_unique<TResultatenReeks>(Name, false);
+    series->SetBarCount(veltrik::BarCount);
+    series->SetNodeCount(veltrik::NodeCount);
+    return series;
+}
+
+std::unique_ptr<TResultatenReeks> CopyOf(const TResultatenReeks& Source)
+{
+    auto copy = std::make_unique<TResultatenReeks>();
+    copy->Assign(Source);
+    return copy;
+}
+
+// The series folded with its own negation: it holds -values and +values.
+void MakeSymmetricEnvelope(TResultatenReeks& Series)
+{
+    auto negative = CopyOf(Series);
+    negative->Negate();
+    Series.MergeEnvelope(*negative);
+}
+
+// The displacement factor of the seismic code from the first multimodal combination of the model.
+double DisplacementFactor()
+{
+    const TCombinatie* c = CurrentCombinaties ? CurrentCombinaties->FirstMultimodal() : nullptr;
+    if (!c)
+        return 1.0;
+    const double P1 = c->ExtraFactor, P2 = c->ReductionFactor, P3 = c->ScaleFactor, P4 = c->ImportanceFactor;
+    const double P5 = c->BehaviourFactor;
+    if (SeismicCode == 5)
+        return P1 * P2 / P3;
+    if (SeismicCode == 4)
+        return P1 * P2 / (P4 * P4 * P3);
+    return P5;
+}
+
+} // namespace
+
+IModalForms& ModalForms() { return ModalFormsSlot.Get(); }
+IModalForms* SetModalForms(IModalForms* Forms) { return ModalFormsSlot.Set(Forms); }
+
+// --- Time integration ----------------------------------------------------------------------------------
+
+int32_t TRekenhart::StepCount(double Duration, double TimeStep)
+{
+    int32_t n = RoundEven(Duration / TimeStep);
+    if (n * TimeStep > Duration)
+        ++n;
+    return n;
+}
+
+int32_t TRekenhart::TimeStepCount() const
+{
+    return FStoredTimeStep > 0.0 ? RoundEven(FStoredDuration / FStoredTimeStep) : 0;
+}
+
+double TRekenhart::ModalCoordinate(int32_t Mode, int32_t Step) const
+{
+    if (!FTimeHistoryDone || Mode < 1 || Mode > FModeCount || Step < 0 || Step > TimeStepCount() ||
+        Step >= static_cast<int32_t>(FModalCoordinates.size()) ||
+        Mode > static_cast<int32_t>(FModalCoordinates[Step].size()))
+        return 0.0;
+    return FModalCoordinates[Step][Mode - 1];
+}
+
+void TRekenhart::ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector, double Frequency,
+                                 double Amplitude, double Time)
+{
+    Vector.clear();
+    if (!FModalDone)
+        return;
+    Vector.assign(FModeCount, 0.0);
+    // The load of the group's own first load case, as the driver fed it.
+    const TLayoutBelastingsGroep layout = FedLoadGroupLayout(LoadGroup);
+    if (layout.CaseCount <= 0 || layout.FirstCase < 1 || layout.FirstCase > FSystem.RhsCount())
+        return;
+    const int32_t N = FSystem.RowCount(), column = layout.FirstCase;
+    const double factor = Amplitude * std::sin(Frequency * TwoPi * Time);
+    for (int32_t r = 1; r <= FModeCount; ++r) {
+        double s = 0.0;
+        for (int32_t i = 1; i <= N; ++i)
+            s += FFactor.GetRhs(i, r) * FSystem.GetRhs(i, column) * factor;
+        Vector[r - 1] = s;
+    }
+}
+
+void TRekenhart::BuildSineLoadHistory(double Duration, double TimeStep)
+{
+    const double f = TextToReal(InputBox("", "Wat is de frequentie van de sinusgolf (Hz)", "10"));
+    const int32_t g = TextToIntegerStrict(
+        InputBox("", "Op welke lastengroep moet deze sinusgolf worden toegepast (eigengewicht = 0)", "1"));
+    const TLayoutBelastingsGroep layout = FedLoadGroupLayout(g);
+    if (layout.CaseCount <= 0)
+        ShowMessageBox("Lastengroep " + std::to_string(g) + " heeft geen belastingsgevallen: de belasting is nul.",
+                       "Veltrik", TMsgDlgType::mtWarning);
+    const int32_t d = StepCount(Duration, TimeStep);
+    FModalLoadHistory.assign(static_cast<size_t>(d) + 1, {});
+    for (int32_t s = 0; s <= d; ++s)
+        ModalLoadVector(g, FModalLoadHistory[s], f, 1.0, s * TimeStep);
+}
+
+double TRekenhart::DuhamelResponse(int32_t Mode, double Time)
+{
+    const double delta = FRunningTimeStep;
+    const int32_t d = RoundEven(Time / delta);
+    const double omega = GetModeFrequency(Mode) * TwoPi;
+    const double xi = FTimeDamping;
+    const double omegaD = omega * std::sqrt(1.0 - xi * xi);
+    if (omegaD <= 0.0)
+        return 0.0;
+    double sum = 0.0;
+    for (int32_t s = 0; s <= d; ++s) {
+        const double tau = Time - s * delta;
+        if (s >= static_cast<int32_t>(FModalLoadHistory.size()) ||
+            Mode > static_cast<int32_t>(FModalLoadHistory[s].size()) || Mode < 1) {
+            ShowMessageBox(CoreText(MsgTimeHistoryRange), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                           MsgTimeHistoryRange);
+            sum = 0.0;
+            continue;
+        }
+        double term = std::exp(-omega * xi * tau) * FModalLoadHistory[s][Mode - 1] * std::sin(omegaD * tau);
+        if (s == 0 || s == d)
+            term *= 0.5;
+        sum += term;
+    }
+    return sum * delta / omegaD;
+}
+
+bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
+{
+    // 1.
+    int32_t n = RoundEven(Duration / TimeStep);
+    if (n * TimeStep > Duration) {
+        ++n;
+        Duration = n * TimeStep;
+    }
+    // 2.
+    FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgTimeIntegration));
+    FStatus->SetBarPosition(TStatusBar::Progress, 0);
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    dynamic.TimeHistoryResults().SetCount(1, true);
+    // 3.
+    FRunningTimeStep = TimeStep;
+    BuildSineLoadHistory(Duration, TimeStep);
+    // 4.
+    FModalCoordinates.assign(static_cast<size_t>(n) + 1, {});
+    for (int32_t j = 0; j <= n; ++j) {
+        FStatus->SetBarPosition(TStatusBar::ProgressBar1, n > 0 ? static_cast<int>(std::lround(j * 100.0 / n)) : 100);
+        if (!FStatus->ContinueRun()) {
+            FModalLoadHistory.clear();
+            return true;
+        }
+        FModalCoordinates[j].assign(FModeCount, 0.0);
+        if (j > 0)
+            for (int32_t r = 1; r <= FModeCount; ++r)
+                FModalCoordinates[j][r - 1] = DuhamelResponse(r, j * TimeStep);
+    }
+    // 5.
+    FTimeHistoryDone = true;
+    FStoredDuration = Duration;
+    FStoredTimeStep = TimeStep;
+    FModalLoadHistory.clear();
+    // 6.
+    auto history = std::make_unique<TDynamischeResultatenReeks>();
+    history->SetTimeStep(TimeStep);
+    const int32_t count = TimeStepCount();
+    history->SetStepCount(count);
+    for (int32_t j = 0; j <= count; ++j) {
+        std::vector<double> values(dynamic.ModeCount());
+        for (int32_t r = 1; r <= dynamic.ModeCount(); ++r)
+            values[r - 1] = ModalCoordinate(r, j);
+        history->SetStepCoordinates(j, values);
+    }
+    dynamic.TimeHistoryResults().SetHistory(1, std::move(history));
+    return true;
+}
+
+// --- Response spectrum ---------------------------------------------------------------------------------
+
+void TRekenhart::AddMultimodalCombination(const TCombinatie& Combination)
+{
+    if (Combination.Kind != ckMultimodal)
+        return;
+    auto copy = std::make_unique<TCombinatie>();
+    copy->Assign(Combination);
+    FMultimodalCombinations.push_back(std::move(copy));
+}
+
+double TRekenhart::DirectionCosine(int32_t CombinationIndex, int32_t Direction, int32_t Dof) const
+{
+    const double theta = FMultimodalCombinations.at(CombinationIndex - 1)->MultimodalDirection;
+    if (Dof < 0)
+        return theta;
+    const int32_t s = Dof % 6;
+    if (Direction == 1 || Direction == 2) {
+        const double angle = Direction == 1 ? theta : theta + 1.5707963267949;
+        return s == 1 ? std::cos(angle) : s == 3 ? std::sin(angle) : 0.0;
+    }
+    return s == 2 ? 1.0 : 0.0;
+}
+
+double TRekenhart::TotalMass() const
+{
+    // Every piece of a cut bar carries its share of the mass (the pieces after the first are in the
+    // second list); springs carry none.
+    double total = 0.0;
+    for (const auto& e : FElements)
+        total += e->TotalMass();
+    for (const auto& e : FSecondElements)
+        if (e->Kind() != TElementKind::ekSpring)
+            total += e->TotalMass();
+    for (const auto& n : FNodes)
+        total += n->Mass / 1000.0;
+    return total;
+}
+
+bool TRekenhart::RunMultimodalSpectrum()
+{
+    // 1.
+    if (!FModalDone)
+        throw std::runtime_error(CoreText(MsgNoModes));
+    // 2.
+    TResultaten& results = InitializeModelResults();
+    TResultatenDynamischeBerekening& dynamic = results.DynamicResults();
+    const int32_t n = dynamic.ModeCount();
+    dynamic.ClearSpectrumResults();
+    // 3.-4.
+    const double Mtot = TotalMass();
+    const int32_t D = SeismicCode == 4 || SeismicCode == 5 ? 2 : 3;
+    const std::vector<const TKnoop*> nodes = NodePointers(), aux = AuxNodePointers();
+    static const char* const reactionNames[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    const int32_t last = FFactor.RhsCount();
+
+    for (int32_t c = 1; c <= MultimodalCombinationCount(); ++c) {
+        const TCombinatie& combination = *FMultimodalCombinations[c - 1];
+        const double theta = DirectionCosine(c, 1, -1);
+        // 5.1 Effective masses and peak factors.
+        for (int32_t d = 1; d <= D; ++d)
+            for (int32_t j = 1; j <= n; ++j) {
+                double L = 0.0;
+                if (d == 1)
+                    L = dynamic.GetParticipation(1, j) * std::cos(theta) + dynamic.GetParticipation(2, j) * std::sin(theta);
+                else if (d == 2)
+                    L = -dynamic.GetParticipation(1, j) * std::sin(theta) + dynamic.GetParticipation(2, j) * std::cos(theta);
+                else
+                    L = dynamic.GetParticipation(3, j);
+                dynamic.SetEffectiveModalMass(d, j, Mtot > 0.0 ? L * L / Mtot : 0.0);
+                const double f = dynamic.GetFrequency(j);
+                const TMultiModalDesignSpectrum spectrum(combination);
+                const double S = spectrum.SpectralAcceleration(d == 3, f);
+                const double omega = TwoPi * f;
+                dynamic.SetPeakResponse(d, j, S / (omega * omega) * L);
+            }
+        // 5.2
+        ModalForms().ShowModalMass(dynamic);
+        MainWindowLink().SetModalMassButtonEnabled(true);
+        // 5.3
+        dynamic.MultimodalResults().SetCount(D, true);
+        const std::string name = "Multimodale combinatie: " + std::to_string(c);
+        std::vector<std::unique_ptr<TResultatenReeks>> directions;
+        // 5.4 One SRSS envelope per direction.
+        for (int32_t d = 1; d <= D; ++d) {
+            auto series = ModelSizedSeries(name);
+            for (int32_t e = 1; e <= ElementCount() && e <= veltrik::BarCount; ++e) {
+                auto record = std::make_unique<TResultatenStaaf>();
+                for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+                    record->SetDisplacement1(s, dynamic.TotalBarPeakDisplacement(d, e, 'X', s));
+                    record->SetDisplacement2(s, dynamic.TotalBarPeakDisplacement(d, e, 'Y', s));
+                    record->SetDisplacement3(s, dynamic.TotalBarPeakDisplacement(d, e, 'Z', s));
+                }
+                try {
+                    const TConstructieBalk& element = GetElement(e);
+                    const int32_t a = NodeNumber(element.NodeA), b = NodeNumber(element.NodeB);
+                    std::array<std::array<double, 10>, TResultatenStaaf::StationCount> sums{};
+                    TElementStationForces forces{};
+                    for (int32_t j = 1; j <= n; ++j) {
+                        std::array<double, 12> ends{};
+                        for (int32_t k = 0; k < 6; ++k) {
+                            ends[k] = dynamic.ModalNodePeakValue(d, a, aux, nodes, j, k + 1);
+                            ends[6 + k] = dynamic.ModalNodePeakValue(d, b, aux, nodes, j, k + 1);
+                        }
+                        ElementForcesFromEndDisplacements(e, forces, ends);
+                        for (int32_t s = 0; s < TResultatenStaaf::StationCount; ++s)
+                            for (int v = 0; v < 10; ++v)
+                                sums[s][v] += forces[s][v] * forces[s][v];
+                    }
+                    for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+                        const auto& r = sums[s - 1];
+                        record->SetN(s, std::sqrt(r[svN]));
+                        record->SetVy(s, std::sqrt(r[svVy]));
+                        record->SetVz(s, std::sqrt(r[svVz]));
+                        record->SetMt(s, std::sqrt(r[svMt]));
+                        record->SetMy(s, std::sqrt(r[svMy]));
+                        record->SetMz(s, std::sqrt(r[svMz]));
+                        record->SetStressMyMinus(s, std::sqrt(r[svStress7]));
+                        record->SetStressMyPlus(s, std::sqrt(r[svStress8]));
+                        record->SetStressMzPlus(s, std::sqrt(r[svStress9]));
+                        record->SetStressMzMinus(s, std::sqrt(r[svStress10]));
+                    }
+                } catch (const std::exception& ex) {
+                    ShowMessage(ex.what());
+                }
+                series->SetBar(e, std::move(record));
+            }
+            // Nodes: SRSS displacements, and the reactions of those displacements (evaluated in the last
+            // column, which holds no prescribed translation of a load case).
+            for (int32_t node = 1; node <= veltrik::NodeCount && node <= NodeCount(); ++node) {
+                auto record = std::make_unique<TResultatenKnoop>();
+                double values[6];
+                for (int32_t k = 0; k < 6; ++k) {
+                    values[k] = dynamic.TotalNodePeakValue(d, node, aux, nodes, k + 1);
+                    FFactor.SetRhs(DofIndex(node, k + 1), last, values[k]);
+                }
+                record->SetDisplacementX(values[0]);
+                record->SetDisplacementY(values[1]);
+                record->SetDisplacementZ(values[2]);
+                record->SetRotationX(values[3]);
+                record->SetRotationY(values[4]);
+                record->SetRotationZ(values[5]);
+                record->SetReactionX(GetReaction(node, reactionNames[0], last));
+                record->SetReactionY(GetReaction(node, reactionNames[1], last));
+                record->SetReactionZ(GetReaction(node, reactionNames[2], last));
+                record->SetMomentX(GetReaction(node, reactionNames[3], last));
+                record->SetMomentY(GetReaction(node, reactionNames[4], last));
+                record->SetMomentZ(GetReaction(node, reactionNames[5], last));
+                bool any = false;
+                for (int32_t k = 1; k <= 12; ++k)
+                    any = any || record->GetDofValue(k) != 0.0;
+                if (any)
+                    series->SetNode(node, std::move(record));
+            }
+            MakeSymmetricEnvelope(*series);
+            dynamic.MultimodalResults().SetSeries(d, CopyOf(*series));
+            directions.push_back(std::move(series));
+        }
+        // 5.5 The directions by the 100 % / 30 % rule.
+        std::vector<std::unique_ptr<TResultatenReeks>> sets;
+        auto rule = [&](int32_t main, std::initializer_list<int32_t> others) {
+            auto set = CopyOf(*directions[main - 1]);
+            for (int32_t o : others)
+                set->AddScaled(*directions[o - 1], 0.3);
+            sets.push_back(std::move(set));
+        };
+        if (D == 3) {
+            rule(1, {2, 3});
+            rule(2, {1, 3});
+            rule(3, {1, 2});
+        } else if (combination.SpectrumType > 1) {
+            rule(1, {2});
+            rule(2, {1});
+        } else {
+            rule(1, {});
+            rule(2, {});
+        }
+        auto combined = CopyOf(*sets[0]);
+        for (size_t k = 1; k < sets.size(); ++k)
+            combined->MergeEnvelope(*sets[k]);
+        combined->SetName(name);
+        // 5.6
+        combined->ScaleDisplacements(DisplacementFactor());
+        dynamic.SetCount(dynamic.Count() + 1, false);
+        dynamic.SetSeries(dynamic.Count(), std::move(combined));
+    }
+    // 6.
+    results.FillSeriesNameList(true);
+    return true;
+}
+
+// --- Contributions to the static combinations --------------------------------------------------------
+
+std::unique_ptr<TResultatenReeks> TRekenhart::MultimodalContribution()
+{
+    TResultaten& results = InitializeModelResults();
+    TResultatenDynamischeBerekening& dynamic = results.DynamicResults();
+    // 1.
+    if (!results.HasDynamicResults() || dynamic.MultimodalResults().Count() == 0)
+        RunMultimodalSpectrum();
+    // 2.
+    const int32_t D = dynamic.MultimodalResults().Count();
+    if (D == 0)
+        return nullptr;
+    std::vector<std::unique_ptr<TResultatenReeks>> E;
+    for (int32_t k = 1; k <= D; ++k) {
+        const TResultatenReeks* direction = dynamic.MultimodalResults().GetSeries(k, false);
+        if (!direction)
+            return nullptr;
+        E.push_back(CopyOf(*direction));
+    }
+    // 3. The quasi-static correction: the static response to the effective load of a unit ground
+    // acceleration less its share in the computed modes (the missing-mass part).
+    if (FQuasiStatic) {
+        const auto Phi = dynamic.ModeShapeMatrix(NodePointers(), AuxNodePointers(), OrderPointers());
+        for (int32_t k = 1; k <= D; ++k) {
+            auto Q = std::make_unique<TResultatenReeks>("Quasi Statische correctie", false);
+            Q->SetBarCount(E[k - 1]->BarCount());
+            Q->SetNodeCount(E[k - 1]->NodeCount());
+            const std::string wanted = "Quasi Statische Correctie Richting " + std::to_string(k);
+            TResultatenLastenReeksen& cases = results.LoadCaseResults();
+            for (int32_t i = 1; i <= cases.Count(); ++i)
+                if (const TResultatenReeks* c = cases.GetSeries(i, false); c && c->GetName() == wanted) {
+                    Q->AddScaled(*c, 1.0);
+                    break;
+                }
+            for (int32_t i = 1; i <= dynamic.ModeCount(); ++i) {
+                double sum = 0.0;
+                for (int32_t o = 1; o <= Phi->RowCount(); ++o)
+                    sum += Phi->GetValue(o, i) * dynamic.GetLoadVectorValue(k, o);
+                const double omega = TwoPi * dynamic.GetFrequency(i);
+                if (const TResultatenReeks* mode = dynamic.GetModeSeries(i); mode && omega > 0.0)
+                    Q->AddScaled(*mode, -sum / (omega * omega));
+            }
+            Q->SquareValues();
+            E[k - 1]->SquareValues();
+            E[k - 1]->AddScaled(*Q, 1.0);
+            E[k - 1]->SqrtValues();
+            MakeSymmetricEnvelope(*E[k - 1]);
+        }
+    }
+    // 4.-5.
+    std::vector<std::unique_ptr<TResultatenReeks>> sets;
+    for (int32_t k = 1; k <= D; ++k) {
+        auto set = CopyOf(*E[k - 1]);
+        for (int32_t o = 1; o <= D; ++o)
+            if (o != k)
+                set->AddScaled(*E[o - 1], 0.3);
+        sets.push_back(std::move(set));
+    }
+    auto M = CopyOf(*sets[0]);
+    M->SetName("Multimodale combinatie");
+    for (size_t k = 1; k < sets.size(); ++k)
+        M->MergeEnvelope(*sets[k]);
+    // 6.
+    M->ScaleDisplacements(DisplacementFactor());
+    return M;
+}
+
+// --- Harmonic analysis ---------------------------------------------------------------------------------
+
+double TRekenhart::MaxHarmonicLoadFrequency() const
+{
+    if (!CurrentCombinaties)
+        return 0.0;
+    CurrentCombinaties->UpdateUsedLoadGroups();
+    double maximum = 0.0;
+    for (int32_t g = 0; g <= 50; ++g) {
+        const LastCC& e = LoadGroupTable[g];
+        if (!CurrentCombinaties->IsLoadGroupUsed(g) || LoadGroupKinds[g] != 6 || e.PathData2.empty() ||
+            e.PathData2[0] <= 0.0)
+            continue;
+        const size_t count = std::min(e.PathData1.size(), e.PathData2.size());
+        for (size_t i = count; i-- > 0;)
+            if (std::fabs(e.PathData1[i]) > 0.0) {
+                if (maximum < e.PathData2[i])
+                    maximum = e.PathData2[i];
+                break;
+            }
+    }
+    return maximum;
+}
+
+bool TRekenhart::CheckHarmonicRange(double& Limit) const
+{
+    Limit = 2.0 * MaxHarmonicLoadFrequency();
+    const TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t n = dynamic.ModeCount();
+    return n > 0 && dynamic.GetFrequency(n) >= Limit;
+}
+
+void TRekenhart::RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase)
+{
+    // 1.-2.
+    double limit = 0.0;
+    if (!CheckHarmonicRange(limit))
+        throw std::runtime_error(CoreText(MsgHarmonicRange) + " " + Fixed("%.2f", limit) + " Hz");
+    if (!FModalDone)
+        return;
+    TResultaten& results = InitializeModelResults();
+    TResultatenDynamischeBerekening& dynamic = results.DynamicResults();
+    const bool interactive = LoadCase == -1;
+    const int32_t n = dynamic.ModeCount(), N = FSystem.RowCount();
+    const LastCC& group = LoadGroupTable[std::clamp(LoadGroup, 0, LoadGroupTableSize - 1)];
+
+    // 3.
+    const auto Phi = dynamic.ModeShapeMatrix(NodePointers(), AuxNodePointers(), OrderPointers());
+    TMatrix P(N, 1);
+
+    // 4.-5.
+    int32_t s = 0;
+    bool correlated = false;
+    double omega0 = 0.0;
+    if (interactive) {
+        s = TextToIntegerStrict(InputBox("", "Hoeveel stappen voor de fourier-reeks?", "1"));
+        if (s > 0) {
+            TMessageRequest question;
+            question.Text = "Zijn de verschillende Fourier frequenties gecorreleerd?";
+            question.Caption = "Fourier";
+            question.Type = TMsgDlgType::mtConfirmation;
+            question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+            question.ButtonCaptions = {"&Ja", "&Nee"};
+            correlated = MessageUi().Show(question) == mrYes;
+        }
+        omega0 = TextToReal(InputBox("", "Waarde voor omega0", Fixed("%.2f", 12.57)));
+    } else {
+        s = static_cast<int32_t>(group.PathData2.size());
+        omega0 = s > 0 ? group.PathData2[0] * TwoPi : 0.0;
+    }
+    s = std::max(s, 0);
+    std::vector<double> alpha(s, 0.0);
+    std::vector<std::vector<double>> A(n, std::vector<double>(s, 0.0)), phase(n, std::vector<double>(s, 0.0));
+
+    // 6.
+    for (int32_t h = 1; h <= s; ++h) {
+        const std::string step = std::to_string(h);
+        if (interactive) {
+            static const char* const names[6] = {"X", "Y", "Z", "MX", "MY", "MZ"};
+            double values[6];
+            for (int k = 0; k < 6; ++k)
+                values[k] = TextToReal(InputBox("", std::string("Waarde voor p ") + names[k] + " in Fourier stap " + step,
+                                                k < 3 ? "1" : "0"));
+            for (int32_t i = 1; i <= N; ++i)
+                P.SetValue(i, 1, values[(i - 1) % 6]);
+        } else {
+            const double amplitude = h <= static_cast<int32_t>(group.PathData1.size()) ? group.PathData1[h - 1] : 0.0;
+            for (int32_t i = 1; i <= N; ++i)
+                P.SetValue(i, 1, LoadCase >= 1 && LoadCase <= FSystem.RhsCount() ? FSystem.GetRhs(i, LoadCase) * amplitude : 0.0);
+        }
+        if (s > 1)
+            alpha[h - 1] = interactive
+                               ? TextToReal(InputBox("", "Waarde voor de faseverschuiving Alpha in Fourier stap " + step, "0"))
+                               : (h <= static_cast<int32_t>(group.PathData3.size()) ? group.PathData3[h - 1] : 0.0);
+        const auto p = Phi->Multiply(P, true, false);
+        for (int32_t j = 1; j <= n; ++j) {
+            const double omega = dynamic.GetFrequency(j) * TwoPi;
+            const double xi = interactive ? TextToReal(InputBox("", "Waarde voor ksi", "2"))
+                                          : (j <= static_cast<int32_t>(ModalDampingRatios.size()) ? ModalDampingRatios[j - 1] : 0.0);
+            const double beta = h * omega0 / omega;
+            const double K = dynamic.ModalStiffness().GetValue(j, j);
+            A[j - 1][h - 1] = (p->GetValue(j, 1) / K) /
+                              std::sqrt((1 - beta * beta) * (1 - beta * beta) + (2 * xi * beta) * (2 * xi * beta));
+            phase[j - 1][h - 1] = std::atan2(2 * xi * beta, 1 - beta * beta);
+        }
+    }
+
+    // 7.
+    if (interactive) {
+        for (int table = 0; table < 2; ++table) {
+            std::string text = table == 0 ? "Berekende A-waarden\n\r" : "Berekende phi-waarden\n\r";
+            for (int32_t h = 1; h <= s; ++h) {
+                text += "Stap " + std::to_string(h) + "\n\r";
+                for (int32_t j = 1; j <= n; ++j) {
+                    char line[64];
+                    std::snprintf(line, sizeof line, " %d %.6f ", j, table == 0 ? A[j - 1][h - 1] : phase[j - 1][h - 1]);
+                    text += std::string(line) + "\n\r";
+                }
+            }
+            ShowMessage(text);
+        }
+    }
+
+    // 8.-9.
+    auto total = ModelSizedSeries("Totaal");
+    auto totalCos = ModelSizedSeries("Totaal cos");
+    auto totalSin = ModelSizedSeries("Totaal sin");
+    std::vector<std::unique_ptr<TResultatenReeks>> samples;
+    int32_t m = 0;
+    double dt = 0.0;
+    if (correlated) {
+        const int32_t c = TextToIntegerStrict(InputBox("", "Geef het aantal bemonsteringstappen", "10"));
+        m = s * c;
+        dt = m > 0 ? TwoPi / (m * omega0) : 0.0;
+        for (int32_t k = 1; k <= m + 1; ++k)
+            samples.push_back(ModelSizedSeries("Bemonstering " + std::to_string(k)));
+    }
+
+    // 10.
+    for (int32_t h = 1; h <= s; ++h) {
+        auto C = ModelSizedSeries("Tussenstap1");
+        auto S = ModelSizedSeries("Tussenstap2");
+        for (int32_t j = 1; j <= n; ++j) {
+            const TResultatenReeks* mode = dynamic.GetModeSeries(j);
+            if (!mode)
+                continue;
+            C->AddScaled(*mode, std::cos(phase[j - 1][h - 1] - alpha[h - 1]) * A[j - 1][h - 1]);
+            S->AddScaled(*mode, std::sin(phase[j - 1][h - 1] - alpha[h - 1]) * A[j - 1][h - 1]);
+        }
+        if (!correlated) {
+            C->SquareValues();
+            S->SquareValues();
+            totalCos->AddScaled(*C, 1.0);
+            totalSin->AddScaled(*S, 1.0);
+        } else
+            for (int32_t k = 0; k <= m; ++k) {
+                const double t = k * dt;
+                samples[k]->AddScaled(*C, std::sin(h * omega0 * t));
+                samples[k]->AddScaled(*S, -std::cos(h * omega0 * t));
+            }
+    }
+
+    // 11.
+    if (!correlated) {
+        totalCos->AddScaled(*totalSin, 1.0);
+        totalCos->SqrtValues();
+        totalSin = CopyOf(*totalCos);
+        totalSin->Negate();
+        totalCos->MergeEnvelope(*totalSin);
+    } else if (!samples.empty()) {
+        totalCos = CopyOf(*samples[0]);
+        totalCos->SetName("Totaal bemonstering");
+        for (size_t k = 1; k < samples.size(); ++k)
+            totalCos->MergeEnvelope(*samples[k]);
+    }
+
+    // 12.-13.
+    total->Assign(*totalCos);
+    total->SetName(totalCos->GetName());
+    if (interactive) {
+        if (n >= 1)
+            dynamic.SetModeSeries(1, std::move(total));
+    } else {
+        TDynamicResponseResults& responses = dynamic.ResponseResults();
+        if (responses.Count() < LoadGroup)
+            responses.SetCount(LoadGroup, false);
+        responses.SetSeries(LoadGroup, std::move(total));
+    }
+    // 14.
+    MainWindowLink().SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
+}
+
+} // namespace veltrik

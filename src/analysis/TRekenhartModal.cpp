@@ -1,0 +1,772 @@
+// The calculation core: the lowest modes of the structure by subspace iteration on K x = lambda M x,
+// their storage as mode series with section forces and reactions, the participation of each mode per
+// seismic direction, the modal stiffness and the effective load vectors of a unit ground acceleration.
+//
+// The iteration (Bathe, Finite Element Procedures, 11.6): X' = K^-1 M X, projected K and M, their
+// eigenproblem, X = X' Phi, until the frequencies change less than the accuracy asked. K is factorised
+// once per run; every product with K or M visits the band only.
+
+#include "analysis/TRekenhart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "analysis/BandCholesky.h"
+#include "analysis/TConstructieBalk.h"
+#include "analysis/TEigenVectoren.h"
+#include "analysis/TMatrix.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "model/LoadGroupFlags.h"
+#include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "platform/Lapack.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+const char* const kNoMassText =
+    "De constructie heeft te weinig massa in de vrije richtingen: de eigenmodes kunnen niet berekend worden.";
+
+std::string FormatInt(const std::string& Text, int32_t Value)
+{
+    std::string s = Text;
+    if (const size_t at = s.find("%d"); at != std::string::npos)
+        s.replace(at, 2, std::to_string(Value));
+    return s;
+}
+
+// Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout.
+// False when a value is not finite (forward: 1, back: 2 in Stage).
+//
+// Row i of the band holds L(i, j) for j = i - W + 1 .. i at i W + j - i + W - 1, that is at
+// (W - 1) + i (W - 1) + j: within the band the factor is a row-major matrix with row stride W - 1. For a
+// panel of rows i0 .. i1 - 1 the columns i1 - W .. i0 - 1 lie in the band of every row of the panel, so
+// their share is one matrix product (BLAS); the corner before them and the panel's own triangle are
+// done entry by entry.
+bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Stage)
+{
+    const int32_t n = L.RowCount(), w = L.BandWidth();
+    const double* band = L.BandData();
+    const int32_t ld = w - 1;
+    const double* base = band + ld;
+    auto at = [&](int32_t i, int32_t j) { return base[static_cast<size_t>(i) * ld + j]; };
+    constexpr int32_t kPanel = 96;
+    double* X = x.data();
+
+    // Forward: L y = b.
+    for (int32_t i0 = 0; i0 < n; i0 += kPanel) {
+        const int32_t i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
+        const int32_t jlo = std::max(0, i1 - w);
+        if (jlo < i0)
+            lapack::Gemm(false, false, q, nb, i0 - jlo, -1.0, X + static_cast<size_t>(jlo) * q, q,
+                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(i0) * q, q);
+        for (int32_t i = i0; i < i1; ++i) {
+            double* xi = X + static_cast<size_t>(i) * q;
+            const int32_t first = std::max(0, i - w + 1);
+            for (int32_t j = first; j < std::min(jlo, i0); ++j) { // the corner before the product
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                const double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xi[c] -= l * xj[c];
+            }
+            for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                const double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xi[c] -= l * xj[c];
+            }
+            const double d = at(i, i);
+            for (int32_t c = 0; c < q; ++c)
+                xi[c] /= d;
+        }
+    }
+    for (double v : x)
+        if (!std::isfinite(v)) {
+            Stage = 1;
+            return false;
+        }
+
+    // Back: L^T x = y, panels from the last; each finished panel is taken out of the rows before it.
+    const int32_t panels = (n + kPanel - 1) / kPanel;
+    for (int32_t p = panels - 1; p >= 0; --p) {
+        const int32_t i0 = p * kPanel, i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
+        const int32_t jlo = std::max(0, i1 - w);
+        for (int32_t i = i1 - 1; i >= i0; --i) {
+            double* xi = X + static_cast<size_t>(i) * q;
+            const double d = at(i, i);
+            for (int32_t c = 0; c < q; ++c)
+                xi[c] /= d;
+            const int32_t first = std::max(0, i - w + 1);
+            for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xj[c] -= l * xi[c];
+            }
+            for (int32_t j = first; j < std::min(jlo, i0); ++j) { // the corner before the product
+                const double l = at(i, j);
+                if (l == 0.0)
+                    continue;
+                double* xj = X + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    xj[c] -= l * xi[c];
+            }
+        }
+        if (jlo < i0)
+            lapack::Gemm(false, true, q, i0 - jlo, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
+                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(jlo) * q, q);
+    }
+    for (double v : x)
+        if (!std::isfinite(v)) {
+            Stage = 2;
+            return false;
+        }
+    return true;
+}
+
+// A^T B of two blocks of q columns stored row after row (q x q).
+std::unique_ptr<TMatrix> BlockProduct(const std::vector<double>& A, const std::vector<double>& B, int32_t n,
+                                      int32_t q)
+{
+    std::vector<double> sum(static_cast<size_t>(q) * q, 0.0);
+    for (int32_t r = 0; r < n; ++r) {
+        const double* a = A.data() + static_cast<size_t>(r) * q;
+        const double* b = B.data() + static_cast<size_t>(r) * q;
+        for (int32_t i = 0; i < q; ++i) {
+            if (a[i] == 0.0)
+                continue;
+            double* s = sum.data() + static_cast<size_t>(i) * q;
+            for (int32_t j = 0; j < q; ++j)
+                s[j] += a[i] * b[j];
+        }
+    }
+    auto m = std::make_unique<TMatrix>(q, q);
+    for (int32_t i = 0; i < q; ++i)
+        for (int32_t j = 0; j < q; ++j)
+            m->SetValue(i + 1, j + 1, 0.5 * (sum[static_cast<size_t>(i) * q + j] + sum[static_cast<size_t>(j) * q + i]));
+    return m;
+}
+
+double Dot(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double s = 0.0;
+    for (size_t i = 0; i < a.size(); ++i)
+        s += a[i] * b[i];
+    return s;
+}
+
+// The windows of the program stay disabled while the modes are computed.
+class TDisabledWindows {
+public:
+    TDisabledWindows() { MainWindowLink().SetTopLevelWindowsEnabled(false, false); }
+    ~TDisabledWindows() { MainWindowLink().SetTopLevelWindowsEnabled(true, false); }
+};
+
+} // namespace
+
+// The non-zero entries of a band, row after row (the lower half with the diagonal): most of the band of a
+// frame is zero, so the products of the iteration skip it.
+struct TBandRows {
+    explicit TBandRows(TSymmmMatrix& A)
+    {
+        const int32_t n = A.RowCount(), w = A.BandWidth();
+        const double* band = A.BandData();
+        Start.reserve(static_cast<size_t>(n) + 1);
+        Start.push_back(0);
+        for (int32_t i = 0; i < n; ++i) {
+            const double* row = band + static_cast<size_t>(i) * w;
+            for (int32_t d = std::min(w - 1, i); d >= 0; --d)
+                if (row[w - 1 - d] != 0.0) {
+                    Column.push_back(i - d);
+                    Value.push_back(row[w - 1 - d]);
+                }
+            Start.push_back(static_cast<int64_t>(Column.size()));
+        }
+    }
+    // y = A x for q columns stored row after row.
+    void Multiply(const std::vector<double>& x, std::vector<double>& y, int32_t q) const
+    {
+        const int32_t n = static_cast<int32_t>(Start.size()) - 1;
+        y.assign(static_cast<size_t>(n) * q, 0.0);
+        for (int32_t i = 0; i < n; ++i) {
+            double* yi = y.data() + static_cast<size_t>(i) * q;
+            const double* xi = x.data() + static_cast<size_t>(i) * q;
+            for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
+                const int32_t j = Column[k];
+                const double a = Value[k];
+                const double* xj = x.data() + static_cast<size_t>(j) * q;
+                for (int32_t c = 0; c < q; ++c)
+                    yi[c] += a * xj[c];
+                if (j != i) {
+                    double* yj = y.data() + static_cast<size_t>(j) * q;
+                    for (int32_t c = 0; c < q; ++c)
+                        yj[c] += a * xi[c];
+                }
+            }
+        }
+    }
+    std::vector<double> Multiply(const std::vector<double>& x) const
+    {
+        std::vector<double> y;
+        Multiply(x, y, 1);
+        return y;
+    }
+    std::vector<int64_t> Start;
+    std::vector<int32_t> Column;
+    std::vector<double> Value;
+};
+
+std::vector<double> TRekenhart::MassProduct(const std::vector<double>& x)
+{
+    if (!FMassRows)
+        FMassRows = std::make_shared<TBandRows>(FMass);
+    return FMassRows->Multiply(x);
+}
+
+TLayoutBelastingsGroep TRekenhart::FedLoadGroupLayout(int32_t Group) const
+{
+    if (Group < 0 || Group >= CoreLoadGroupCount)
+        return {};
+    return FFedLayoutsSaved ? FFedGroupLayouts[Group] : FGroupLayouts[Group];
+}
+
+double TRekenhart::GetModeFrequency(int32_t Mode) const
+{
+    if (Mode < 1 || Mode > FModeCount || FIterationCount - Mode < 0)
+        return 0.0;
+    return FFrequencyTable[FIterationCount - Mode];
+}
+
+std::vector<const TKnoop*> TRekenhart::NodePointers() const
+{
+    std::vector<const TKnoop*> list;
+    list.reserve(FNodes.size());
+    for (const auto& n : FNodes)
+        list.push_back(n.get());
+    return list;
+}
+
+std::vector<const TKnoop*> TRekenhart::AuxNodePointers() const
+{
+    std::vector<const TKnoop*> list;
+    for (int32_t n : FCreatedNodes)
+        list.push_back(FNodes[n - 1].get());
+    return list;
+}
+
+std::vector<const TKnoop*> TRekenhart::OrderPointers() const
+{
+    std::vector<const TKnoop*> list;
+    for (int32_t n : FOrder)
+        list.push_back(FNodes[n - 1].get());
+    return list;
+}
+
+void TRekenhart::CopySolutionToLastColumn(int32_t Column)
+{
+    const int32_t n = FFactor.RowCount(), last = FFactor.RhsCount();
+    if (Column == last)
+        return;
+    std::copy_n(FFactor.RhsData() + static_cast<size_t>(Column - 1) * n, n,
+                FFactor.RhsData() + static_cast<size_t>(last - 1) * n);
+}
+
+bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
+{
+    // 1. The iteration vectors; the load cases fed stay (their columns are restored at the end).
+    const int32_t q = IterationVectorCount(p);
+    TResultaten& results = InitializeModelResults();
+    TResultatenDynamischeBerekening& dynamic = results.DynamicResults();
+    auto growCases = [&] {
+        if (FLoadCaseCount < q) {
+            const int32_t variants = FVariantCount;
+            AddLoadCases(q - FLoadCaseCount);
+            FVariantCount = variants;
+        }
+    };
+    if (!FFedLayoutsSaved) {
+        FFedGroupLayouts = FGroupLayouts;
+        FFedLayoutsSaved = true;
+    }
+
+    // 2. Stored modes serve again only when everything the later runs read of them was stored with them.
+    if (dynamic.ModeCount() == p && p > 0 && !FTimeIntegrationFollows && dynamic.ModalStiffness().RowCount() == p &&
+        static_cast<int32_t>(dynamic.AuxNodeTranslations().size()) == p &&
+        static_cast<int32_t>(dynamic.AuxNodeRotations().size()) == p) {
+        growCases();
+        RenumberNodes();
+        ComputeBandwidth();
+        if (!SizeStiffnessSystem() || !FFactor.SetSize(FSystem.RowCount(), FBandWidth, FSystem.RhsCount()))
+            return false;
+        if (!AssembleSystem())
+            return false;
+        FMassRows.reset();
+        FModeCount = p;
+        FModalDone = true;
+        return true;
+    }
+
+    // 3. A fresh start.
+    results.Clear(ClearResults, false, true, static_cast<int32_t>(ModalDampingRatios.size()) != p);
+    FModalDone = false;
+
+    // 4.
+    if (!FDynamic) {
+        ShowMessageBox(CoreText(MsgNotDynamic), "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
+                       MsgNotDynamic);
+        return true;
+    }
+
+    // 5.
+    const bool ownWindow = FStatus == FOwnStatus.get() && !FOwnStatus->IsHidden();
+    if (ownWindow)
+        FOwnStatus->ShowWindow();
+    TDisabledWindows disabled;
+
+    // 6.
+    FixUnconnectedNodes();
+    RenumberNodes();
+    ComputeBandwidth();
+    FModeCount = p;
+    FIterationCount = q;
+    growCases();
+
+    // 7. The layouts name the iteration vectors.
+    for (int32_t b = 1; b <= q; ++b) {
+        TLayoutBelastingsGroep group;
+        group.Name = FormatInt(CoreText(MsgModeName), q - b + 1);
+        group.CaseCount = 1;
+        if (b < CoreLoadGroupCount)
+            FGroupLayouts[b] = group;
+        TLayoutBelastingsGeval layout;
+        layout.Name = group.Name;
+        layout.LoadGroup = b;
+        layout.Sequence = b;
+        FCaseLayouts[b] = layout;
+    }
+    for (int32_t b = q + 1; b < CoreLoadGroupCount; ++b)
+        FGroupLayouts[b] = TLayoutBelastingsGroep{};
+
+    // 8.
+    if (!SizeStiffnessSystem())
+        return false;
+    FStatus->SetText(TStatusItem::VglLabel, std::to_string(6 * NodeCount()));
+    FStatus->SetText(TStatusItem::BBLabel, std::to_string(FBandWidth));
+    FStatus->ProcessEvents();
+
+    // 9. The load columns are kept aside and written back on every way out.
+    if (!AssembleSystem())
+        return false;
+    const int32_t N = FSystem.RowCount();
+    const size_t loadValues = static_cast<size_t>(N) * FLoadCaseCount;
+    std::vector<double> savedLoads(FSystem.RhsData(), FSystem.RhsData() + loadValues);
+    auto restoreLoads = [&] { std::copy(savedLoads.begin(), savedLoads.end(), FSystem.RhsData()); };
+
+    // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
+    // the first solution (those rows are often held by supports) and make the projected mass singular;
+    // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
+    std::vector<double> X(static_cast<size_t>(N) * q, 0.0), Y, MX;
+    uint32_t seed = 12345u;
+    for (double& x : X) {
+        seed = seed * 1664525u + 1013904223u;
+        x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
+    }
+
+    FMassRows = std::make_shared<TBandRows>(FMass);
+    const TBandRows& massRows = *FMassRows;
+
+    // K is factorised once; its factor serves every iteration.
+    if (!FactoriseAndSolve(false, 1, 0)) {
+        restoreLoads();
+        return false;
+    }
+
+    // 11. The iteration.
+    FFrequencyTable.fill(0.0);
+    int32_t k = 0;
+    double v = 0.0;
+    bool failed = false;
+    do {
+        FStatus->SetText(TStatusItem::StatusLabel, FormatInt(CoreText(MsgModalIteration), k));
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1e", v);
+        FStatus->SetText(TStatusItem::TweedeOrdeLabel, text);
+        v = 1e-30;
+        massRows.Multiply(X, Y, q);
+        int stage = 0;
+        std::vector<double> Xp = Y;
+        if (!BandSolveBlock(FFactor, Xp, q, stage)) {
+            const int number = stage == 1 ? MsgForwardSubstitution : MsgBackSubstitution;
+            ShowCoreMessage(number, CoreText(number));
+            failed = true;
+            break;
+        }
+        if (!FStatus->ContinueRun()) {
+            ShowCoreMessage(MsgCalculationStopped, CoreText(MsgCalculationStopped));
+            failed = true;
+            break;
+        }
+        // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
+        auto Kr = BlockProduct(Xp, Y, N, q);
+        massRows.Multiply(Xp, MX, q);
+        auto Mr = BlockProduct(Xp, MX, N, q);
+        TEigenVectoren eigen(*Kr, Mr.get());
+        eigen.Compute();
+        for (int32_t r = 0; r < N; ++r) {
+            const double* xp = Xp.data() + static_cast<size_t>(r) * q;
+            double* x = X.data() + static_cast<size_t>(r) * q;
+            for (int32_t j = 1; j <= q; ++j) {
+                double s = 0.0;
+                for (int32_t i = 1; i <= q; ++i)
+                    s += xp[i - 1] * eigen.Component(j, i);
+                x[j - 1] = s;
+            }
+        }
+        // Without mass in the free directions the projected mass is singular and no mode exists: the
+        // run ends instead of storing values that are no numbers.
+        bool finite = true;
+        for (int32_t j = 1; j <= q && finite; ++j)
+            finite = std::isfinite(eigen.Eigenvalue(j));
+        for (size_t i = 0; i < X.size() && finite; ++i)
+            finite = std::isfinite(X[i]);
+        if (!finite) {
+            ShowMessageBox(kNoMassText, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+            failed = true;
+            break;
+        }
+        // Each vector shrinks by its eigenvalue per iteration; keeping the largest component at 1 keeps
+        // long iterations away from underflow and changes no direction.
+        for (int32_t j = 0; j < q; ++j) {
+            double largest = 0.0;
+            for (int32_t r = 0; r < N; ++r)
+                largest = std::max(largest, std::fabs(X[static_cast<size_t>(r) * q + j]));
+            if (largest > 0.0)
+                for (int32_t r = 0; r < N; ++r)
+                    X[static_cast<size_t>(r) * q + j] /= largest;
+        }
+        for (int32_t j = 1; j <= q; ++j) {
+            const double lambda = eigen.Eigenvalue(j);
+            const double f = lambda > 0.0 ? std::sqrt(lambda) / 2.0 / 3.1415926535898 : 0.0;
+            double& entry = FFrequencyTable[j - 1];
+            v = entry != 0.0 ? std::max(v, std::fabs((f - entry) / entry)) : 1e30;
+            entry = f;
+        }
+        if (v < Accuracy) {
+            FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgModalConverged));
+            FStatus->ProcessEvents();
+            // M-orthonormal by modified Gram-Schmidt, columns 1..q in order. x_l^T M x_c is taken as
+            // (M x_l)^T x_c with M x_l kept for every finished column: one product with M per column.
+            std::vector<std::vector<double>> finished;
+            std::vector<double> xc(N);
+            for (int32_t c = 0; c < q; ++c) {
+                for (int32_t r = 0; r < N; ++r)
+                    xc[r] = X[static_cast<size_t>(r) * q + c];
+                for (int32_t l = 0; l < c; ++l) {
+                    double t = 0.0;
+                    for (int32_t r = 0; r < N; ++r)
+                        t += finished[l][r] * xc[r];
+                    for (int32_t r = 0; r < N; ++r)
+                        xc[r] -= t * X[static_cast<size_t>(r) * q + l];
+                }
+                std::vector<double> mx = MassProduct(xc);
+                const double m = Dot(xc, mx);
+                const double scale = m > 0.0 ? 1.0 / std::sqrt(m) : 1.0;
+                for (int32_t r = 0; r < N; ++r) {
+                    X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
+                    mx[r] *= scale;
+                }
+                finished.push_back(std::move(mx));
+            }
+        }
+        ++k;
+    } while (v >= Accuracy && k <= MaxIterations);
+
+    // 13.
+    if (failed) {
+        restoreLoads();
+        FSolutionValid = false;
+        return false;
+    }
+    // 12.
+    if (k > MaxIterations && v >= Accuracy)
+        ShowMessageBox(CoreText(MsgModalNotConverged), "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK},
+                       MsgModalNotConverged);
+
+    // 14. Lowest mode first in the solution columns.
+    for (int32_t j = 1; j <= q; ++j)
+        for (int32_t r = 1; r <= N; ++r)
+            FFactor.SetRhs(r, q - j + 1, X[static_cast<size_t>(r - 1) * q + (j - 1)]);
+    FSolutionValid = true;
+    NormaliseModes();
+    FModalDone = true;
+
+    // 15. The mode count first, then what belongs to each mode.
+    results.LoadCaseResults().SetCount(p, true);
+    dynamic.SetModeCount(p);
+    for (int32_t j = 1; j <= p && j <= static_cast<int32_t>(FModeScales.size()); ++j)
+        dynamic.SetModeScale(j, FModeScales[j - 1]);
+    StoreModeDisplacements(1, p);
+
+    // 16.
+    // The load-case series is handed over whole: the collection is cleared in the next step anyway.
+    for (int32_t b = 1; b <= p; ++b) {
+        std::unique_ptr<TResultatenReeks> series = results.LoadCaseResults().Delete(1);
+        if (!series)
+            series = std::make_unique<TResultatenReeks>();
+        series->SetName(FormatInt(CoreText(MsgModeName), b));
+        dynamic.SetModeSeries(b, std::move(series));
+    }
+
+    // 17.
+    ComputeParticipation();
+    ComputeModalStiffness();
+    StoreAuxiliaryNodeModes();
+    results.LoadCaseResults().Clear();
+    restoreLoads();
+
+    // 18.-20.
+    StoreModeSectionForces();
+    StoreModeReactions();
+    StoreEffectiveLoadVectors();
+    return true;
+}
+
+bool TRekenhart::NormaliseModes()
+{
+    if (FModalDone || !FDynamic)
+        return true;
+    const int32_t N = FFactor.RowCount();
+    FModeScales.assign(FModeCount, 0.0);
+    std::vector<double> phi(N);
+    for (int32_t j = 1; j <= FModeCount; ++j) {
+        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
+        const double m = Dot(phi, MassProduct(phi));
+        if (m < 0.0) {
+            TMessageRequest request;
+            request.Number = MsgNegativeModalMass;
+            request.Text = CoreText(MsgNegativeModalMass);
+            request.Caption = CoreText(MsgNegativeModalMassCaption);
+            request.Type = TMsgDlgType::mtError;
+            MessageUi().Show(request);
+            return false;
+        }
+        // A mode without mass cannot be scaled; it stays as it is.
+        if (m == 0.0)
+            continue;
+        const double scale = 1.0 / std::sqrt(m);
+        for (int32_t r = 1; r <= N; ++r)
+            FFactor.SetRhs(r, j, FFactor.GetRhs(r, j) * scale);
+        FModeScales[j - 1] = scale;
+    }
+    return true;
+}
+
+bool TRekenhart::StoreModeDisplacements(int32_t First, int32_t Last)
+{
+    TResultaten& results = InitializeModelResults();
+    results.SetDynamicResults(true);
+    TResultatenDynamischeBerekening& dynamic = results.DynamicResults();
+    const int32_t last = FFactor.RhsCount();
+    for (int32_t i = First; i <= Last; ++i) {
+        dynamic.SetFrequency(i, GetModeFrequency(i - First + 1));
+        if (First != Last) {
+            FStatus->SetBarPosition(TStatusBar::ProgressBar1,
+                                    static_cast<int>(std::lround(i * 100.0 / (Last - First))));
+            if (!FStatus->ContinueRun())
+                return false;
+        }
+        if (i < static_cast<int32_t>(FCaseLayouts.size()) && FCaseLayouts[i].Stored)
+            continue;
+        // The mode is evaluated in the last column, which carries no element loads: the load shapes of
+        // a load case must not enter a mode shape.
+        CopySolutionToLastColumn(i);
+        auto series = std::make_unique<TResultatenReeks>();
+        series->SetBarCount(veltrik::BarCount);
+        std::array<TVec3, 11> points{};
+        for (int32_t b = 1; b <= veltrik::BarCount && b <= ElementCount(); ++b) {
+            auto record = std::make_unique<TResultatenStaaf>();
+            ElementDisplacements(b, last, points);
+            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+                record->SetDisplacement1(s, points[s - 1].X);
+                record->SetDisplacement2(s, points[s - 1].Y);
+                record->SetDisplacement3(s, points[s - 1].Z);
+            }
+            series->SetBar(b, std::move(record));
+        }
+        series->SetNodeCount(veltrik::NodeCount);
+        for (int32_t n = 1; n <= veltrik::NodeCount && n <= NodeCount(); ++n) {
+            auto record = std::make_unique<TResultatenKnoop>();
+            const TVec3 t = GetNodeTranslation(n, i), r = GetNodeRotation(n, i);
+            record->SetDisplacementX(t.X);
+            record->SetDisplacementY(t.Y);
+            record->SetDisplacementZ(t.Z);
+            record->SetRotationX(r.X);
+            record->SetRotationY(r.Y);
+            record->SetRotationZ(r.Z);
+            bool any = false;
+            for (int32_t d = 1; d <= 6; ++d)
+                any = any || record->GetDofValue(d) != 0.0;
+            if (any)
+                series->SetNode(n, std::move(record));
+        }
+        results.LoadCaseResults().SetSeries(i, std::move(series));
+    }
+    return true;
+}
+
+double TRekenhart::DirectionUnitCoefficient(int32_t Direction, int32_t Dof) const
+{
+    const int32_t s = Dof % 6;
+    if (Direction == 1 || Direction == 2) {
+        const double theta = Direction == 1 ? 0.0 : 1.5707963267949;
+        return s == 1 ? std::cos(theta) : s == 3 ? std::sin(theta) : 0.0;
+    }
+    return s == 2 ? 1.0 : 0.0;
+}
+
+void TRekenhart::ComputeParticipation()
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t D = SeismicCode == 4 || SeismicCode == 5 ? 2 : 3;
+    const int32_t N = FFactor.RowCount();
+    std::vector<double> phi(N);
+    for (int32_t j = 1; j <= dynamic.ModeCount(); ++j) {
+        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
+        const std::vector<double> y = MassProduct(phi);
+        for (int32_t d = 1; d <= D; ++d) {
+            double L = 0.0;
+            for (int32_t r = 1; r <= N; ++r)
+                L += DirectionUnitCoefficient(d, r) * y[r - 1];
+            // Signed: the direction of a combination turns the participations of x and z together.
+            dynamic.SetParticipation(d, j, L);
+        }
+    }
+}
+
+void TRekenhart::ComputeModalStiffness()
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t n = dynamic.ModeCount(), N = FFactor.RowCount();
+    auto matrix = std::make_unique<TMatrix>(n, n);
+    const TBandRows stiffness(FSystem);
+    std::vector<double> phi(N);
+    for (int32_t j = 1; j <= n; ++j) {
+        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
+        matrix->SetValue(j, j, Dot(phi, stiffness.Multiply(phi)));
+    }
+    dynamic.SetModalStiffness(std::move(matrix));
+}
+
+void TRekenhart::StoreAuxiliaryNodeModes()
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t n = dynamic.ModeCount();
+    auto& translations = dynamic.AuxNodeTranslations();
+    auto& rotations = dynamic.AuxNodeRotations();
+    translations.assign(n, {});
+    rotations.assign(n, {});
+    for (int32_t i = 1; i <= n; ++i)
+        for (int32_t node : FCreatedNodes) {
+            const TVec3 t = GetNodeTranslation(node, i), r = GetNodeRotation(node, i);
+            translations[i - 1].push_back({t.X, t.Y, t.Z});
+            rotations[i - 1].push_back({r.X, r.Y, r.Z});
+        }
+}
+
+void TRekenhart::StoreModeSectionForces()
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t p = dynamic.ModeCount(), last = FFactor.RhsCount();
+    TElementStationForces f{};
+    for (int32_t w = 1; w <= p; ++w) {
+        TResultatenReeks* series = dynamic.GetModeSeries(w);
+        if (!series)
+            continue;
+        CopySolutionToLastColumn(w);
+        for (int32_t e = 1; e <= ElementCount() && e <= series->BarCount(); ++e) {
+            TResultatenStaaf* record = series->GetBar(e);
+            if (!record)
+                continue;
+            try {
+                ElementSectionForces(e, last, f);
+            } catch (const std::exception& ex) {
+                ShowMessage(std::string(ex.what()) + " bar " + std::to_string(e));
+                continue;
+            }
+            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+                const TStationForceRecord& r = f[s - 1];
+                record->SetN(s, r[svN]);
+                record->SetVy(s, r[svVy]);
+                record->SetVz(s, r[svVz]);
+                record->SetMt(s, r[svMt]);
+                record->SetMy(s, r[svMy]);
+                record->SetMz(s, r[svMz]);
+                record->SetStressMyMinus(s, r[svStress7]);
+                record->SetStressMyPlus(s, r[svStress8]);
+                record->SetStressMzPlus(s, r[svStress9]);
+                record->SetStressMzMinus(s, r[svStress10]);
+            }
+        }
+    }
+}
+
+void TRekenhart::StoreModeReactions()
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    static const char* const names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    for (int32_t w = 1; w <= dynamic.ModeCount(); ++w) {
+        TResultatenReeks* series = dynamic.GetModeSeries(w);
+        if (!series)
+            continue;
+        for (int32_t node = 1; node <= std::min(NodeCount(), series->NodeCount()); ++node) {
+            TResultatenKnoop* record = series->GetNode(node);
+            if (!record)
+                continue;
+            double reactions[6];
+            for (int d = 0; d < 6; ++d)
+                reactions[d] = ReactionForDisplacement(node, names[d], Solution(node, d + 1, w));
+            record->SetReactionX(reactions[0]);
+            record->SetReactionY(reactions[1]);
+            record->SetReactionZ(reactions[2]);
+            record->SetMomentX(reactions[3]);
+            record->SetMomentY(reactions[4]);
+            record->SetMomentZ(reactions[5]);
+        }
+    }
+}
+
+void TRekenhart::StoreEffectiveLoadVectors()
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t N = FMass.RowCount();
+    dynamic.SetLoadVectorLength(N);
+    // M times a unit translation of every node along x, y and z.
+    for (int axis = 1; axis <= 3; ++axis) {
+        std::vector<double> unit(N, 0.0);
+        for (int32_t r = axis; r <= N; r += 6)
+            unit[r - 1] = 1.0;
+        const std::vector<double> s = MassProduct(unit);
+        const int32_t direction = axis == 1 ? 1 : axis == 3 ? 2 : 3;
+        for (int32_t r = 1; r <= N; ++r)
+            dynamic.SetLoadVectorValue(direction, r, -s[r - 1]);
+    }
+}
+
+} // namespace veltrik

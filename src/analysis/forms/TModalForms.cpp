@@ -1,0 +1,338 @@
+#include "analysis/forms/TModalForms.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "base/LanguageFile.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/NumberFieldText.h"
+#include "base/NumberText.h"
+#include "base/forms/QtWindowTexts.h"
+#include "base/forms/TAdvStringGrid.h"
+#include "base/forms/TStringGrid.h"
+#include "files/FileCommandSettings.h"
+#include "mainwindow/AnalysisDriver.h"
+#include "model/FreeDegreesOfFreedom.h"
+#include "model/ModelBlockSettings.h"
+#include "model/TInstellingen.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr char Section[] = "Options calculation engine";
+
+QString Text(int Number) { return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage)); }
+
+QString Format(const char* Pattern, double Value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, Pattern, Value);
+    return QString::fromLatin1(text);
+}
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, const char* Caption)
+{
+    auto* label = new QLabel(QString::fromUtf8(Caption), Parent);
+    label->setObjectName(Name);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* Parent, const char* Name)
+{
+    auto* edit = new QLineEdit(Parent);
+    edit->setObjectName(Name);
+    return edit;
+}
+
+void Translate(TQtTaalBox* Box)
+{
+    if (FileExists(PreferenceFolder + Box->TranslationFile()))
+        Box->Translate(CurrentLanguage, PreferenceFolder);
+}
+
+} // namespace
+
+// --- Modal masses ----------------------------------------------------------------------------------------
+
+TModalMassaForm::TModalMassaForm(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName("ModalMassaForm");
+    setWindowTitle(QString::fromUtf8("Modale Massa's"));
+    TaalBox1 = new TQtTaalBox(this);
+    auto* layout = new QVBoxLayout(this);
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->setObjectName("StringGrid1");
+    layout->addWidget(StringGrid1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Button2 = new QPushButton(QStringLiteral("OK"), this);
+    Button2->setObjectName("Button2");
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+    resize(620, 400);
+}
+
+void TModalMassaForm::UseModelResults()
+{
+    FResults = &InitializeModelResults().DynamicResults();
+}
+
+void TModalMassaForm::FillGrid(bool)
+{
+    if (!FResults)
+        return;
+    const int n = FResults->ModeCount(), D = FResults->DirectionCount();
+    StringGrid1->SetRowCount(0);
+    StringGrid1->SetColCount(D + 2);
+    StringGrid1->SetRowCount(n + 3);
+    StringGrid1->SetFixedRows(1);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetColWidth(0, 101);
+    StringGrid1->SetColWidth(1, 110);
+    for (int d = 1; d <= D; ++d)
+        StringGrid1->SetColWidth(1 + d, 150);
+    const TGlobaleAs& axes = Instellingen ? Instellingen->GlobaleAs() : TGlobaleAs();
+    const std::string names[3] = {axes.XName(), axes.ZName(), axes.YName()};
+    StringGrid1->SetCell(0, 0, Text(575));
+    StringGrid1->SetCell(1, 0, Text(576));
+    for (int d = 1; d <= D; ++d)
+        StringGrid1->SetCell(1 + d, 0, Text(577) + QString::fromStdString(names[std::min(d, 3) - 1]) + "'");
+    std::vector<double> sums(D, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        StringGrid1->SetRowHeight(i, 24);
+        StringGrid1->SetCell(0, i, QString::number(i));
+        StringGrid1->SetCell(1, i, Format("%.2f", FResults->GetFrequency(i)));
+        for (int d = 1; d <= D; ++d) {
+            const double m = FResults->GetEffectiveModalMass(d, i);
+            sums[d - 1] += m;
+            StringGrid1->SetCell(1 + d, i, Format("%.2f%%", m * 100));
+        }
+    }
+    StringGrid1->SetRowHeight(n + 1, 2);
+    StringGrid1->SetCell(0, n + 2, Text(578));
+    for (int d = 1; d <= D; ++d)
+        StringGrid1->SetCell(1 + d, n + 2, Format("%.2f%%", sums[d - 1] * 100));
+}
+
+void TModalMassaForm::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    Translate(TaalBox1);
+}
+
+void TQtModalForms::ShowModalMass(TResultatenDynamischeBerekening& Results)
+{
+    TModalMassaForm form;
+    form.SetResults(&Results);
+    form.FillGrid();
+    form.exec();
+}
+
+// --- Parameters of the multimodal analysis ---------------------------------------------------------------
+
+TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Parent, std::string IniFileName,
+                                                                     int FreeDegrees)
+    : QDialog(Parent), FIniFileName(IniFileName.empty() ? ProgramIniFileName() : std::move(IniFileName))
+{
+    setObjectName("ParametersMultiModaleAnalyseForm");
+    setWindowTitle(QString::fromUtf8("Parameters multimodale analyse"));
+    TaalBox1 = new TQtTaalBox(this);
+    auto* layout = new QVBoxLayout(this);
+    Label2 = MakeLabel(this, "Label2", "Eerst wordt een multimodale analyse uitgevoerd.");
+    layout->addWidget(Label2);
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameShape(QFrame::HLine);
+    layout->addWidget(Bevel1);
+    Label10 = MakeLabel(this, "Label10", "Eigenvectoren");
+    layout->addWidget(Label10);
+    auto* grid = new QGridLayout;
+    Label1 = MakeLabel(this, "Label1", "Aantal eigen vectoren");
+    UpDown1 = new QSpinBox(this);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setValue(6);
+    Label17 = MakeLabel(this, "Label17", "Max. iteraties");
+    Edit8 = MakeEdit(this, "Edit8");
+    Edit8->setText("10");
+    Label16 = MakeLabel(this, "Label16", "Nauwkeurigheid");
+    Edit9 = MakeEdit(this, "Edit9");
+    Edit9->setText("0.1");
+    Label3 = MakeLabel(this, "Label3", "Modale demping :");
+    Edit2 = MakeEdit(this, "Edit2");
+    Label4 = MakeLabel(this, "Label4", "%");
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(UpDown1, 0, 1);
+    grid->addWidget(Label17, 1, 0);
+    grid->addWidget(Edit8, 1, 1);
+    grid->addWidget(Label16, 2, 0);
+    grid->addWidget(Edit9, 2, 1);
+    grid->addWidget(Label3, 3, 0);
+    grid->addWidget(Edit2, 3, 1);
+    grid->addWidget(Label4, 3, 2);
+    layout->addLayout(grid);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName("Button1");
+    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // FormCreate: the mode count keeps q = min(2p, p + 8) iteration vectors within the free directions.
+    const int a = FreeDegrees >= 0 ? FreeDegrees : CountFreeDegreesOfFreedom();
+    UpDown1->setMinimum(0);
+    UpDown1->setMaximum(std::max(0, EigenvectorLimit(a)));
+    const TIniFile ini(FIniFileName);
+    UpDown1->setValue(std::min(ini.ReadInteger(Section, "Number of eigenvectors", 4), UpDown1->maximum()));
+    Edit8->setText(QString::fromStdString(ini.ReadString(Section, "Number of iterations for eigenvectors", "10")));
+    Edit9->setText(QString::fromStdString(ini.ReadString(Section, "Accuracy for eigenvectors", "0.1")));
+    Edit2->setText(QString::fromStdString(ini.ReadString(Section, "Modal damping", "2")));
+}
+
+int TParametersMultiModaleAnalyseForm::ModeCount() const { return UpDown1->value(); }
+
+int TParametersMultiModaleAnalyseForm::MaxIterations() const
+{
+    try {
+        return TextToIntegerStrict(Edit8->text().toStdString());
+    } catch (const std::exception&) {
+        return 10;
+    }
+}
+
+double TParametersMultiModaleAnalyseForm::Accuracy() const
+{
+    try {
+        return TextToReal(Edit9->text().toStdString());
+    } catch (const std::exception&) {
+        return 0.1;
+    }
+}
+
+double TParametersMultiModaleAnalyseForm::ModalDamping() const
+{
+    try {
+        return TextToReal(Edit2->text().toStdString()) * 0.01;
+    } catch (const std::exception&) {
+        return 0.4;
+    }
+}
+
+void TParametersMultiModaleAnalyseForm::ShowDampingOnly()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label10, Label16, Label17, Edit8, Edit9, UpDown1})
+        if (w)
+            w->setEnabled(false);
+    exec();
+}
+
+void TParametersMultiModaleAnalyseForm::ShowWithoutDamping()
+{
+    Label3->setVisible(false);
+    Label4->setVisible(false);
+    Edit2->setVisible(false);
+    exec();
+}
+
+void TParametersMultiModaleAnalyseForm::FormHide()
+{
+    TIniFile ini(FIniFileName);
+    ini.WriteInteger(Section, "Number of eigenvectors", UpDown1->value());
+    // A field that holds no whole number is written as the value the form answers for it.
+    ini.WriteInteger(Section, "Number of iterations for eigenvectors", MaxIterations());
+    ini.WriteFloat(Section, "Accuracy for eigenvectors", Accuracy());
+    ini.WriteFloat(Section, "Modal damping", ModalDamping() * 100);
+}
+
+void TParametersMultiModaleAnalyseForm::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    Translate(TaalBox1);
+}
+
+void TParametersMultiModaleAnalyseForm::hideEvent(QHideEvent* Event)
+{
+    FormHide();
+    QDialog::hideEvent(Event);
+}
+
+// --- Modal damping ---------------------------------------------------------------------------------------
+
+TModaleDempingForm::TModaleDempingForm(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName("ModaleDempingForm");
+    setWindowTitle(QString::fromUtf8("Modale demping"));
+    TaalBox1 = new TQtTaalBox(this);
+    auto* layout = new QVBoxLayout(this);
+    AdvStringGrid1 = new TAdvStringGrid(this);
+    AdvStringGrid1->setObjectName("AdvStringGrid1");
+    layout->addWidget(AdvStringGrid1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName("Button1");
+    buttons->addWidget(Button1);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    AdvStringGrid1->OnAcceptEdit = [this](QObject*, int col, int row, QString& text) { AcceptEdit(col, text, row); };
+    resize(380, 360);
+}
+
+void TModaleDempingForm::FillGrid()
+{
+    const TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int n = static_cast<int>(ModalDampingRatios.size());
+    AdvStringGrid1->SetColCount(3);
+    AdvStringGrid1->SetRowCount(n + 1);
+    AdvStringGrid1->SetFixedRows(1);
+    AdvStringGrid1->SetColWidth(0, 101);
+    AdvStringGrid1->SetColWidth(1, 110);
+    AdvStringGrid1->SetColWidth(2, 110);
+    AdvStringGrid1->SetCell(0, 0, Text(575));
+    AdvStringGrid1->SetCell(1, 0, Text(576));
+    AdvStringGrid1->SetCell(2, 0, Text(787));
+    for (int i = 1; i <= n; ++i) {
+        AdvStringGrid1->SetRowHeight(i, 24);
+        AdvStringGrid1->SetCell(0, i, QString::number(i));
+        AdvStringGrid1->SetCell(1, i, Format("%.2f", i <= dynamic.ModeCount() ? dynamic.GetFrequency(i) : 0.0));
+        AdvStringGrid1->SetCell(2, i, Format("%.2f", ModalDampingRatios[i - 1] * 100));
+        AdvStringGrid1->SetCellEditKind(0, i, 2);
+        AdvStringGrid1->SetCellEditKind(1, i, 2);
+    }
+}
+
+void TModaleDempingForm::AcceptEdit(int ACol, QString& Text, int ARow)
+{
+    const std::string text = Text.toStdString();
+    if (ACol != 2 || ARow < 1 || ARow > static_cast<int>(ModalDampingRatios.size()) || !IsRealTextShort(text)) {
+        Text = AdvStringGrid1->Cell(ACol, ARow); // refused: the cell keeps its text
+        return;
+    }
+    const double v = TextToRealShort(text) * 0.01;
+    if (std::fabs(v - ModalDampingRatios[ARow - 1]) > 1e-6) {
+        ModalDampingRatios[ARow - 1] = v;
+        MainWindowLink().DiscardResults(1, -1);
+    }
+}
+
+void TModaleDempingForm::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    Translate(TaalBox1);
+}
+
+} // namespace veltrik

@@ -1,0 +1,428 @@
+#include "mainwindow/AnalysisDriver.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <stdexcept>
+
+#include "analysis/ResultsState.h"
+#include "analysis/TRekenhart.h"
+#include "analysis/TResultaten.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "design/PreCalculationChecks.h"
+#include "files/FileCommandSettings.h"
+#include "files/PendingProjectServices.h"
+#include "files/StructureCaptions.h"
+#include "files/StructureChecks.h"
+#include "mainwindow/AnalysisDriverDynamic.h"
+#include "mainwindow/AnalysisFeed.h"
+#include "mainwindow/AnalysisRunChecks.h"
+#include "mainwindow/MainFormHost.h"
+#include "model/FreeDegreesOfFreedom.h"
+#include "model/ModelBlockSettings.h"
+#include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
+#include "platform/Messages.h"
+#include "platform/TIniFile.h"
+#include "views/PendingViewCommands.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr char EngineSection[] = "Options calculation engine";
+constexpr int MsgCreateCombinations = 302;
+constexpr int MsgCreateCombinationsCaption = 303;
+constexpr int MsgSeriesCountMismatch = 207;
+// The largest number of modes the dialog offers.
+constexpr int32_t MaxEigenvectors = 40;
+// A structure kind for which the out-of-plane reset changes nothing (after a multimodal pre-analysis).
+constexpr int32_t StructureKindAfterPreAnalysis = 10;
+// Two iteration counts or accuracies closer than this count as unchanged.
+constexpr double UnchangedTolerance = 0.001;
+
+TAnalysisTypeDialogHook& DialogHook()
+{
+    static TAnalysisTypeDialogHook hook;
+    return hook;
+}
+
+std::string Text(int Number)
+{
+    return GetLanguageText(0, Number, CurrentLanguage);
+}
+
+// Whether a static combination treats a load group as a multimodal (seismic) group.
+bool HasMultimodalCoefficients(const TCombinaties& Combinations)
+{
+    for (const auto& c : Combinations.StaticCombinations)
+        if (c)
+            for (int32_t g = 0; g < CombinationGroupCount; ++g)
+                if (c->GroupModes[static_cast<size_t>(g)] == gmSeismic)
+                    return true;
+    return false;
+}
+
+bool CombinationsPresent(const TCombinaties& Combinations, bool Dynamic)
+{
+    return Dynamic ? Combinations.VectorCount() + Combinations.DynamicCount() > 0 : Combinations.Count() > 0;
+}
+
+// Without combinations the user may have one made per loaded group; false when the run cannot go on.
+bool EnsureCombinations(TCombinaties& Combinations, bool Dynamic)
+{
+    if (CombinationsPresent(Combinations, Dynamic))
+        return true;
+    TMessageRequest question;
+    question.Number = MsgCreateCombinations;
+    question.Text = Text(MsgCreateCombinations);
+    question.Caption = Text(MsgCreateCombinationsCaption);
+    question.Type = TMsgDlgType::mtConfirmation;
+    question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    question.ButtonCaptions = {Text(MsgAnswerYes), Text(MsgAnswerNo)};
+    if (MessageUi().Show(question) != mrYes)
+        return false;
+    Combinations.AddLoadGroupCombinations();
+    return CombinationsPresent(Combinations, Dynamic);
+}
+
+// The results go before a run that will publish new ones; results read from a file take the modal ones
+// with them.
+void DiscardBeforeRun(const TAnalysisRequest& R, int32_t ModeFromFile)
+{
+    if (R.UnitLoadNode != -1 || R.ScratchRun || R.Harmonic)
+        return;
+    DiscardResults(ResultsFromFile ? ModeFromFile : 1, -1);
+    ResultsFromFile = false;
+}
+
+// Options with the dialog; false when the user did not press OK.
+bool OptionsFromDialog(TAnalysisRequest& R, TAnalysisOptions& O)
+{
+    TAnalysisTypeChoice choice;
+    choice.EigenvectorCount = O.EigenvectorCount;
+    const bool splitBars = false; // the split-bars box is always unchecked and hidden
+    choice.SplitBars = splitBars;
+    choice.EigenIterations = O.EigenIterations;
+    choice.EigenAccuracy = O.EigenAccuracy;
+    choice.EigenvectorMaximum = MaxEigenvectors;
+    choice.Page = R.Dynamic ? 1 : 0;
+    choice.HasTimeSignals = CurrentCombinaties->DynamicCount() > 0;
+    const TAnalysisTypeDialogHook& dialog = DialogHook();
+    if (!dialog || !dialog(choice))
+        return false;
+    DiscardBeforeRun(R, 2);
+    R.Dynamic = choice.Page == 1;
+    O.QuasiStaticCorrection = choice.QuasiStaticCorrection;
+    if (!R.Dynamic) {
+        O.SecondOrder = choice.SecondOrder;
+        O.MaxIterations = choice.MaxIterations;
+        O.NormalForceAccuracy = choice.NormalForceAccuracyPercent / 100;
+        O.Imperfection = choice.Imperfections;
+    } else {
+        const bool modesNoLongerFit =
+            choice.EigenvectorCount != O.EigenvectorCount || choice.SplitBars != splitBars ||
+            std::abs(choice.EigenIterations - O.EigenIterations) > UnchangedTolerance ||
+            std::abs(choice.EigenAccuracy - O.EigenAccuracy) > UnchangedTolerance ||
+            choice.ConnectionClassification != AnalyseModel->ConnectionClassification() ||
+            choice.QuasiHinges != AnalyseModel->QuasiHinges();
+        if (modesNoLongerFit && ModelResults)
+            ModelResults->Clear(ClearResults, false, true, true);
+        O.EigenvectorCount = choice.EigenvectorCount;
+        O.SplitBars = choice.SplitBars;
+        O.TimeIntegration = CurrentCombinaties->DynamicCount() > 0;
+        O.Duration = choice.Duration;
+        O.TimeStep = choice.TimeStep;
+        O.EigenIterations = choice.EigenIterations;
+        O.EigenAccuracy = choice.EigenAccuracy;
+    }
+    AnalyseModel->SetConnectionClassification(choice.ConnectionClassification);
+    AnalyseModel->SetQuasiHinges(choice.QuasiHinges);
+    return true;
+}
+
+void OptionsFromModel(const TAnalysisRequest& R, TAnalysisOptions& O)
+{
+    DiscardBeforeRun(R, -1);
+    O.SecondOrder = AnalyseModel->AnalysisOrder() == 1;
+    O.MaxIterations = AnalyseModel->MaxIterations();
+    O.NormalForceAccuracy = AnalyseModel->NormalForceAccuracy();
+    O.Imperfection = AnalyseModel->SwayImperfection() != 0;
+    if (!R.Dynamic) {
+        O.EigenvectorCount = 0;
+    } else {
+        O.MaxIterations = O.EigenIterations;
+        O.NormalForceAccuracy = O.EigenAccuracy;
+    }
+    O.SplitBars = false;
+    AnalyseModel->SetConnectionClassification(false);
+    AnalyseModel->SetQuasiHinges(true);
+}
+
+// Both results flags go, and the windows show that.
+void MarkResultsInvalid()
+{
+    if (!ResultsAvailable && !CheckResultsAvailable)
+        return;
+    ResultsAvailable = false;
+    CheckResultsAvailable = false;
+    MainWindowLink().UpdateControls();
+    UpdateStructureCaptions();
+    MainWindowLink().RedrawWindow(3);
+}
+
+// The out-of-plane springs that the structure kind added are taken away at the end of every call in which
+// the kind was determined, however the call ends.
+struct TOutOfPlaneReset {
+    bool Active = false;
+    int32_t Kind = 0;
+    TBepaalSoortStructuurGegevens Flags;
+    ~TOutOfPlaneReset()
+    {
+        if (Active)
+            ZeroOutOfPlaneNodeValues(Kind, Flags);
+    }
+};
+
+// The core's status window put back as it was created.
+struct TStatusRestore {
+    TRekenhart* Core = nullptr;
+    ICalculationStatus* Remembered = nullptr;
+    ~TStatusRestore()
+    {
+        if (Core && Remembered)
+            Core->SetStatusForm(Remembered);
+    }
+};
+
+void ConfigureStatus(TRekenhart& Core, const TAnalysisRequest& R, TStatusRestore& Restore)
+{
+    if (R.StatusMode > 0) {
+        Restore.Core = &Core;
+        Restore.Remembered = &Core.GetStatusForm();
+    }
+    switch (R.StatusMode) {
+    case 1: Core.OwnStatus().ForwardToBendingLengthForm(R.ProgressForm); break;
+    case 2: Core.OwnStatus().ForwardToCalculationDlg(R.ProgressForm); break;
+    case 3: Core.OwnStatus().SetHidden(); break;
+    default: break;
+    }
+    if (R.QuietStatus)
+        Core.OwnStatus().SetHidden();
+}
+
+// The run stage and the publication. Returns whether the run completed without failing.
+bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisOptions& O)
+{
+    Core.SetSecondOrder(O.SecondOrder);
+    Core.SetMaxIterations(O.MaxIterations);
+    Core.SetNormalForceAccuracy(O.NormalForceAccuracy);
+    TDynamicRunContext dynamic{Core, R, O};
+    if (R.Dynamic) {
+        if (!RunDynamicModalStep(dynamic)) {
+            MarkResultsInvalid();
+            return false;
+        }
+    } else if (!Core.RunStatic(O.QuasiStaticCorrection)) {
+        InitializeModelResults().Clear(ClearResults, false, true, true);
+        MarkResultsInvalid();
+        return false;
+    }
+    const bool publish = R.UnitLoadNode == -1 && !R.ScratchRun;
+    if (!publish)
+        return true;
+
+    // The refreshes may make another results container live: it is looked up again after them.
+    ModelResults->AllocateWorkArrays(false);
+    ResultsAvailable = true;
+    CheckResultsAvailable = false;
+    MainWindowLink().UpdateControls();
+    UpdateStructureCaptions();
+    TResultaten& results = InitializeModelResults();
+    results.LimitStateResults().CollectFromCombinations(*CurrentCombinaties, results.CombinationResults(),
+                                                        &Core.GetStatusForm());
+    if (!R.Harmonic && !R.Multimodal)
+        results.FillSeriesNameList(R.Dynamic);
+    if (R.Dynamic) {
+        RunDynamicAnalysesStep(dynamic);
+        ShowFirstDynamicSeries(dynamic);
+        return true;
+    }
+    // Series and combinations must pair one to one, or every later look-up by number reads the wrong
+    // combination: such results are not published.
+    if (results.CombinationResults().Count() != CurrentCombinaties->Count()) {
+        results.Clear(ClearResults, false, true, true);
+        MarkResultsInvalid();
+        throw std::runtime_error(Text(MsgSeriesCountMismatch));
+    }
+    results.ShowFirstSeries();
+    MainFormHost().SetFirstSeriesButtons(results.CombinationResults().IsEnvelopeSeries(1));
+    return true;
+}
+
+} // namespace
+
+void SetAnalysisTypeDialogHook(TAnalysisTypeDialogHook Hook)
+{
+    DialogHook() = std::move(Hook);
+}
+
+int32_t EigenvectorLimit(int32_t FreeDegrees)
+{
+    const int32_t k = FreeDegrees <= 16 ? FreeDegrees / 2 : FreeDegrees - 8;
+    return std::min(k, MaxEigenvectors);
+}
+
+void RunAnalysis(const TAnalysisRequest& Request)
+{
+    if (!AnalyseModel || !CurrentCombinaties)
+        return;
+    TAnalysisRequest R = Request;
+    TAnalysisOptions O;
+
+    // 1. Eigenvector defaults.
+    {
+        const TIniFile ini(ProgramIniFileName());
+        O.EigenvectorCount = std::min(EigenvectorLimit(CountFreeDegreesOfFreedom()),
+                                      ini.ReadInteger(EngineSection, "Number of eigenvectors", R.DefaultEigenvectorCount));
+        O.EigenIterations = ini.ReadInteger(EngineSection, "Number of iterations for eigenvectors", R.DefaultEigenIterations);
+        O.EigenAccuracy = ini.ReadFloat(EngineSection, "Accuracy for eigenvectors", R.DefaultEigenAccuracy);
+    }
+
+    // 2. Checks.
+    if (!RunPreCalculationChecks(!R.QuietChecks) || !CheckSignalLoadGroups())
+        return;
+
+    // 3. The structure kind, with the out-of-plane reset at the end of the call.
+    TOutOfPlaneReset outOfPlane;
+    if (!R.Dynamic) {
+        outOfPlane.Kind = DetermineStructureKind(outOfPlane.Flags);
+        outOfPlane.Active = true;
+    }
+
+    // 4 and 5. Options.
+    if (!R.NoDialog) {
+        if (!OptionsFromDialog(R, O))
+            return;
+    } else {
+        OptionsFromModel(R, O);
+    }
+
+    // 6. The imperfection switch the model keeps.
+    SteelDesignSettings.SwayEnabled = O.Imperfection ? 1 : 0;
+
+    // 7 and 8. Vector combinations; combinations present.
+    TCombinaties& combinations = *CurrentCombinaties;
+    if (R.Dynamic)
+        combinations.MakeVectorCombinations(O.EigenvectorCount);
+    else
+        combinations.ClearVectorList();
+    if (!EnsureCombinations(combinations, R.Dynamic))
+        return;
+
+    // 9. The eigenmode runs the multimodal and harmonic groups need come first.
+    if (!R.Dynamic && MainWindowLink().RunEigenmodeAnalyses())
+        outOfPlane.Kind = StructureKindAfterPreAnalysis;
+
+    // 10. A default multimodal combination for a run that needs one and has none.
+    bool addedMultimodal = false;
+    if (HasMultimodalCoefficients(combinations) && combinations.MultimodalCount() == 0) {
+        combinations.AddDefaultMultimodal();
+        addedMultimodal = true;
+    }
+
+    // 11. Sizes.
+    int32_t loadedGroups = 0;
+    int32_t loadCases = 0;
+    int64_t patterns = 0;
+    if (!R.Dynamic) {
+        const int32_t directions = ModelResults ? ModelResults->DynamicResults().DirectionCount() : 0;
+        loadCases = CountAnalysedLoadGroups(combinations, loadedGroups) + directions;
+        bool movingLoads = false;
+        patterns = CountAlternatingLoadCases(combinations, movingLoads);
+    } else {
+        loadCases = std::max(std::min(2 * O.EigenvectorCount, O.EigenvectorCount + 8),
+                             CountAnalysedLoadGroups(combinations, loadedGroups));
+    }
+    if (R.UnitLoadNode != -1)
+        loadCases = std::max(loadCases, 1);
+    bool patternOverflow = false;
+    const int32_t patternCases = PatternCasesForCore(patterns, patternOverflow);
+
+    // 12.
+    InitializeModelResults().SetSecondOrder(O.SecondOrder);
+
+    // 13. The core of this call.
+    bool completed = false;
+    {
+        TRekenhart core(loadCases, patternCases);
+        TStatusRestore restore;
+        ConfigureStatus(core, R, restore);
+        core.SetTooManyPatterns(patternOverflow);
+        core.SetDynamic(R.Dynamic);
+        const double imperfection = SteelDesignSettings.SwayImperfection;
+        core.SetImperfection(O.Imperfection, imperfection, imperfection);
+        core.SetSplitBars(O.SplitBars);
+        if (R.SilentSolver)
+            core.SetSilent(true);
+
+        TBarElementMap map;
+        const bool valid = FeedStructure(core, map);
+        core.SetBarElements(map.Elements());
+        if (valid) {
+            FeedLoads(core, map, R);
+            if (!R.Dynamic)
+                FeedCombinations(core, combinations, R);
+            completed = RunAndPublish(core, R, O);
+        }
+        if (completed && R.UnitLoadNode == -1 && !R.ScratchRun) {
+            ResultsAvailable = true;
+            CheckResultsAvailable = false;
+            UpdateStructureCaptions();
+            MainWindowLink().UpdateControls();
+            if (addedMultimodal)
+                combinations.DeleteMultimodal(1);
+        }
+    }
+
+    // 14. Redraw.
+    if (!R.KeepViews) {
+        ApplyViewRotationScroll(1);
+        MainWindowLink().RedrawAllWindows();
+        MainWindowLink().RedrawWindow(5);
+    }
+    if (completed)
+        MainWindowLink().CheckDisplacementPlausibility();
+}
+
+void RunAnalysisCommand(bool Dynamic)
+{
+    TAnalysisRequest request;
+    request.Dynamic = Dynamic;
+    try {
+        RunAnalysis(request);
+    } catch (const std::exception& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+    }
+}
+
+void RunAnalysisWithoutDialog()
+{
+    TAnalysisRequest request;
+    request.NoDialog = true;
+    request.KeepViews = true;
+    request.StatusMode = 3;
+    try {
+        RunAnalysis(request);
+    } catch (const std::exception& e) {
+        ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+    }
+}
+
+void InstallAnalysisDriver()
+{
+    SetAnalysisAfterReadHook(&RunAnalysisWithoutDialog);
+}
+
+} // namespace veltrik

@@ -1,0 +1,72 @@
+#include "mainwindow/AnalysisDriverDynamic.h"
+
+#include <stdexcept>
+
+#include "analysis/TRekenhart.h"
+#include "analysis/TResultaten.h"
+#include "base/LanguageTable.h"
+#include "mainwindow/AnalysisDriver.h"
+#include "mainwindow/MainFormHost.h"
+#include "model/TCombinaties.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+bool RunDynamicModalStep(TDynamicRunContext& Context)
+{
+    TRekenhart& core = Context.Core;
+    const TAnalysisRequest& R = Context.Request;
+    const TAnalysisOptions& O = Context.Options;
+    if (R.Harmonic && R.HarmonicGroup >= 0 && R.HarmonicGroup < CoreLoadGroupCount)
+        Context.HarmonicFirstCase = core.GetLoadGroupLayout(R.HarmonicGroup).FirstCase;
+    // Stored modes serve again only when no time integration needs them in the core.
+    core.SetTimeIntegrationFollows(O.TimeIntegration);
+    if (!core.RunModal(O.EigenvectorCount, O.EigenIterations, O.EigenAccuracy)) {
+        InitializeModelResults().Clear(ClearResults, false, true, true);
+        return false;
+    }
+    core.NormaliseModes();
+    return true;
+}
+
+void RunDynamicAnalysesStep(TDynamicRunContext& Context)
+{
+    TRekenhart& core = Context.Core;
+    const TAnalysisRequest& R = Context.Request;
+    const TAnalysisOptions& O = Context.Options;
+    TResultaten& results = InitializeModelResults();
+    if (O.TimeIntegration) {
+        if (results.DynamicResults().ModeCount() != CurrentCombinaties->VectorCount())
+            throw std::runtime_error(GetLanguageText(0, MsgModesNotVectorCount, CurrentLanguage));
+        core.NormaliseModes();
+        TMessageRequest question;
+        question.Text = "Wenst u een dynamische berekening te maken met een tijdsintegratie?";
+        question.Caption = "Tijdsintegratie";
+        question.Type = TMsgDlgType::mtConfirmation;
+        question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+        question.ButtonCaptions = {"Ja", "Nee"};
+        if (MessageUi().Show(question) == mrYes) {
+            core.RunTimeIntegration(O.Duration, O.TimeStep);
+            InitializeModelResults().FillSeriesNameList(true);
+        }
+        return;
+    }
+    if (R.Multimodal)
+        for (int32_t i = 1; i <= CurrentCombinaties->MultimodalListCount(); ++i)
+            if (const TCombinatie* c = CurrentCombinaties->GetMultimodal(i))
+                core.AddMultimodalCombination(*c);
+    core.NormaliseModes();
+    if (R.Multimodal)
+        core.RunMultimodalSpectrum();
+    if (R.Harmonic)
+        core.RunFourierAnalysis(R.HarmonicGroup, Context.HarmonicFirstCase);
+}
+
+void ShowFirstDynamicSeries(TDynamicRunContext&)
+{
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    dynamic.ShowSeries(1);
+    MainFormHost().SetFirstSeriesButtons(dynamic.IsEnvelopeSeries(1));
+}
+
+} // namespace veltrik

@@ -1,0 +1,563 @@
+// The dynamic runs of the calculation core against closed forms: the bending frequencies of a simply
+// supported beam and of a cantilever (Euler-Bernoulli, f_n = (beta_n L)^2 / (2 pi L^2) sqrt(EI / m)),
+// the M-orthonormality of the modes, the eigenpairs of the small dense problem, and the failure path of
+// a mechanism.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RekenhartTestSupport.h"
+#include "analysis/TEigenVectoren.h"
+#include "analysis/TMatrix.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TDynamischeResultatenReeksen.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenStaaf.h"
+#include "model/LoadGroupFlags.h"
+#include "model/ModelBlockSettings.h"
+#include "model/MultiModalDesignSpectrum.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TCombinaties.h"
+#include "model/TCombinatie.h"
+#include "platform/Messages.h"
+
+namespace veltrik::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// IPE 300 about its strong axis.
+constexpr double kIpeA = 5.381e-3, kIpeI = 8.356e-5, kSteelWeight = 78.5;
+
+double MassPerMetre() { return kSteelWeight * kIpeA / GravityAcceleration; } // t/m
+
+double BeamFrequency(double betaL, double L)
+{
+    return betaL * betaL / (2 * kPi * L * L) * std::sqrt(kSteelE * kIpeI / MassPerMetre());
+}
+
+// A straight beam of Bars bars along x in the x-y plane, held out of plane at every node.
+// Ends: "pinned" (simply supported: x and y held at the start, y at the end) or "cantilever" (start fixed).
+void FeedBeam(TRekenhart& core, double L, int Bars, bool cantilever)
+{
+    for (int i = 0; i <= Bars; ++i)
+        core.AddNode(L * i / Bars, 0, 0, 0);
+    for (int i = 1; i <= Bars + 1; ++i) {
+        if (i == 1)
+            cantilever ? FixAll(core, 1) : core.AddSupport(1, false, -1, -1, -1, -1, -1, 0, false);
+        else if (i == Bars + 1 && !cantilever)
+            core.AddSupport(i, false, 0, -1, -1, -1, -1, 0, false);
+        else
+            core.AddSupport(i, false, 0, 0, -1, -1, -1, 0, false);
+    }
+    for (int i = 1; i <= Bars; ++i)
+        Frame(core, i, i + 1, Prismatic(kIpeA, kIpeI, kSteelE, kSteelWeight));
+}
+
+// phi_i^T M phi_j over the band.
+double ModalProduct(TRekenhart& core, int32_t i, int32_t j)
+{
+    TSymmmMatrix& M = core.MassSystem();
+    TSymmmMatrix& X = core.FactorSystem();
+    const int32_t n = M.RowCount(), w = M.BandWidth();
+    double s = 0.0;
+    for (int32_t r = 1; r <= n; ++r)
+        for (int32_t c = std::max(1, r - w + 1); c <= std::min(n, r + w - 1); ++c)
+            s += X.GetRhs(r, i) * M.GetValue(r, c) * X.GetRhs(c, j);
+    return s;
+}
+
+class TDynamicFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        ModalDampingRatios.clear();
+    }
+    void TearDown() override { InitializeModelResults().Clear(ClearResults, true, true, true); }
+    TRecordingMessageUi ui;
+};
+
+TEST_F(TDynamicFixture, SimplySupportedBeamFrequenciesAndOrthonormalModes)
+{
+    // f_n = (n pi)^2 sqrt(EI / (m L^4)) / (2 pi): 27.85 Hz and 111.40 Hz for 6 m of IPE 300.
+    const double L = 6.0;
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    FeedBeam(core, L, 10, false);
+    ASSERT_TRUE(core.RunModal(3, 20, 1e-6));
+    EXPECT_TRUE(core.ModalDone());
+
+    const double f1 = BeamFrequency(kPi, L), f2 = BeamFrequency(2 * kPi, L);
+    EXPECT_NEAR(f1, 27.85, 0.01);
+    EXPECT_NEAR(f2, 111.40, 0.02);
+    EXPECT_NEAR(core.GetModeFrequency(1), f1, 0.005 * f1);
+    EXPECT_NEAR(core.GetModeFrequency(2), f2, 0.005 * f2);
+    EXPECT_EQ(core.GetModeFrequency(4), 0.0);
+
+    const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+    ASSERT_EQ(dyn.ModeCount(), 3);
+    EXPECT_NEAR(dyn.GetFrequency(1), core.GetModeFrequency(1), 1e-12);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_NEAR(ModalProduct(core, i, j), i == j ? 1.0 : 0.0, 1e-8) << i << "," << j;
+        // The modal stiffness of a unit-mass mode is omega^2.
+        const double omega = 2 * kPi * core.GetModeFrequency(i);
+        EXPECT_NEAR(dyn.ModalStiffness().GetValue(i, i), omega * omega, 1e-6 * omega * omega);
+        EXPECT_GT(dyn.GetModeScale(i), 0.0) << "mode scale " << i;
+    }
+    // Mode 1 is the half sine: the midspan node moves most; the ends do not move.
+    const TResultatenReeks* mode1 = dyn.GetModeSeries(1);
+    ASSERT_NE(mode1, nullptr);
+    ASSERT_NE(mode1->GetNode(6), nullptr);
+    const double mid = mode1->GetNode(6)->GetDisplacementY();
+    ASSERT_NE(mode1->GetNode(4), nullptr);
+    EXPECT_NEAR(mode1->GetNode(4)->GetDisplacementY() / mid, std::sin(kPi * 0.3), 1e-3);
+    // Total mass in y: the participation of mode 1 is 2 sqrt(2 m L) / pi... for a unit-mass mode
+    // L_1 = integral m phi dx with phi = sqrt(2 / (m L)) sin(pi x / L): L_1 = 2 sqrt(2 m L) / pi.
+    const double expectedL = 2 * std::sqrt(2 * MassPerMetre() * L) / kPi;
+    EXPECT_NEAR(std::fabs(dyn.GetParticipation(3, 1)), expectedL, 0.01 * expectedL);
+}
+
+TEST_F(TDynamicFixture, CantileverFirstEigenvalue)
+{
+    // beta_1 L = 1.8751 for a cantilever.
+    const double L = 4.0;
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    FeedBeam(core, L, 10, true);
+    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    const double f = core.GetModeFrequency(1);
+    const double betaL = std::sqrt(f * 2 * kPi * L * L / std::sqrt(kSteelE * kIpeI / MassPerMetre()));
+    EXPECT_NEAR(betaL, 1.8751, 0.005 * 1.8751);
+    EXPECT_NEAR(core.GetModeFrequency(2), BeamFrequency(4.6941, L), 0.005 * BeamFrequency(4.6941, L));
+}
+
+TEST_F(TDynamicFixture, MechanismEndsWithTheFactorisationMessage)
+{
+    // Two bars with a hinge-free chain but no support in x: K is singular.
+    TStoreGuard guard(2, 3, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    for (int i = 0; i <= 2; ++i)
+        core.AddNode(i, 0, 0, 0);
+    for (int i = 1; i <= 3; ++i)
+        core.AddSupport(i, false, 0, i == 2 ? 0 : -1, -1, -1, -1, 0, false);
+    Frame(core, 1, 2, Prismatic(kIpeA, kIpeI, kSteelE, kSteelWeight));
+    Frame(core, 2, 3, Prismatic(kIpeA, kIpeI, kSteelE, kSteelWeight));
+    core.AddNodeForce(2, 1, 0, -5, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(core.RunModal(1, 10, 0.01));
+    EXPECT_TRUE(ui.WasShown(MsgZeroPivot) || ui.WasShown(MsgNegativePivot));
+    EXPECT_FALSE(core.ModalDone());
+    // The load column fed survives the failed run.
+    EXPECT_EQ(core.StiffnessSystem().GetRhs(core.DofIndex(2, 2), 1), -5.0);
+}
+
+// The beam of 6 m with a force of 10 kN down at midspan in load case 1 (load group 1).
+void FeedLoadedBeam(TRekenhart& core)
+{
+    FeedBeam(core, 6.0, 10, false);
+    core.AddNodeForce(6, 1, 0, -10, 0, 0, 0, 0, 0, 0, 0);
+    TLayoutBelastingsGroep group;
+    group.Name = "Wind";
+    group.CaseCount = 1;
+    group.FirstCase = group.LastCase = 1;
+    core.SetLoadGroupLayout(1, group);
+}
+
+// p_r = phi_r^T P of load case 1 and omega_r of the core's modes.
+double ModalLoad(TRekenhart& core, int32_t r, const std::vector<double>& P)
+{
+    double s = 0.0;
+    for (int32_t i = 1; i <= core.FactorSystem().RowCount(); ++i)
+        s += core.FactorSystem().GetRhs(i, r) * P[i - 1];
+    return s;
+}
+
+TEST_F(TDynamicFixture, TimeIntegrationFollowsTheUndampedClosedForm)
+{
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    const int32_t N = core.StiffnessSystem().RowCount();
+    std::vector<double> P(N);
+    for (int32_t i = 1; i <= N; ++i)
+        P[i - 1] = core.StiffnessSystem().GetRhs(i, 1); // the fed load column is back after the run
+    EXPECT_EQ(P[core.DofIndex(6, 2) - 1], -10.0);
+
+    // Sine load at 20 Hz on group 1, five periods of mode 1 at dt = T1 / 100.
+    const double f1 = core.GetModeFrequency(1), T1 = 1.0 / f1, Omega = 2 * kPi * 20.0;
+    ui.AnswerInput(true, "20");
+    ui.AnswerInput(true, "1");
+    ASSERT_TRUE(core.RunTimeIntegration(5 * T1, T1 / 100));
+    ASSERT_EQ(core.TimeStepCount(), 500);
+    for (int32_t r = 1; r <= 2; ++r) {
+        const double omega = 2 * kPi * core.GetModeFrequency(r), beta = Omega / omega;
+        const double p = ModalLoad(core, r, P);
+        auto exact = [&](double t) {
+            return p / (omega * omega) / (1 - beta * beta) * (std::sin(Omega * t) - beta * std::sin(omega * t));
+        };
+        double peak = 0.0, error = 0.0;
+        for (int32_t j = 0; j <= 500; ++j) {
+            const double t = j * core.TimeStep();
+            peak = std::max(peak, std::fabs(exact(t)));
+            error = std::max(error, std::fabs(core.ModalCoordinate(r, j) - exact(t)));
+        }
+        if (r == 1)
+            EXPECT_GT(peak, 0.0);
+        EXPECT_LT(error, 1e-3 * peak + 1e-15) << "mode " << r;
+        EXPECT_EQ(core.ModalCoordinate(r, 0), 0.0);
+    }
+    EXPECT_EQ(core.ModalCoordinate(1, 501), 0.0);
+    EXPECT_EQ(core.ModalCoordinate(3, 10), 0.0);
+
+    // The stored history: a step series is the sum of coordinate times mode over the modes (the bars
+    // carry the translations; node 4 is the end of bar 3).
+    const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+    TDynamischeResultatenReeks* history = dyn.TimeHistoryResults().GetHistory(1);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->StepCount(), 500);
+    double peak = 0.0;
+    const auto step = history->BuildStepSeries(137, peak, true);
+    ASSERT_NE(step, nullptr);
+    const double expected = core.ModalCoordinate(1, 137) * core.FactorSystem().GetRhs(core.DofIndex(4, 2), 1) +
+                            core.ModalCoordinate(2, 137) * core.FactorSystem().GetRhs(core.DofIndex(4, 2), 2);
+    ASSERT_NE(step->GetBar(3), nullptr);
+    EXPECT_NEAR(step->GetBar(3)->GetDisplacement2(11), expected, 1e-9 * std::fabs(expected) + 1e-15);
+}
+
+TEST(TRekenhartTimeTest, StepCounts)
+{
+    // 1.4 s at 0.5 s: 3 steps would end at 1.5 s, past the duration, so 4; 1.2 s gives 2 steps (1.0 s);
+    // 2.5 rounds to the even 2.
+    const struct { double T, dt; int32_t n; } cases[] = {{1.4, 0.5, 4}, {1.2, 0.5, 2}, {1.0, 0.25, 4}, {1.25, 0.5, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TRekenhart::StepCount(c.T, c.dt), c.n) << c.T << " " << c.dt;
+}
+
+class THarmonicFixture : public TDynamicFixture {
+protected:
+    void SetUp() override
+    {
+        TDynamicFixture::SetUp();
+        savedKind = LoadGroupKinds[1];
+        if (!CurrentCombinaties) {
+            CurrentCombinaties = std::make_unique<TCombinaties>();
+            made = true;
+        }
+        // Every group counts as used without model tables to look at; only group 1 is harmonic.
+        savedUsed = CurrentCombinaties->AlsoUsedGroups;
+        CurrentCombinaties->AlsoUsedGroups.set();
+        LoadGroupKinds[1] = 6;
+    }
+    void TearDown() override
+    {
+        LoadGroupKinds[1] = savedKind;
+        LoadGroupTable[1].PathData1.clear();
+        LoadGroupTable[1].PathData2.clear();
+        LoadGroupTable[1].PathData3.clear();
+        CurrentCombinaties->AlsoUsedGroups = savedUsed;
+        if (made)
+            CurrentCombinaties.reset();
+        TDynamicFixture::TearDown();
+    }
+    int16_t savedKind = 0;
+    std::bitset<LoadGroupTableSize> savedUsed;
+    bool made = false;
+};
+
+TEST_F(THarmonicFixture, SteadyStateAmplitudeAtAndFarBelowResonance)
+{
+    // A force at midspan leaves the antisymmetric mode 2 unloaded, so the midspan amplitude is that of
+    // mode 1: (p / K) / (2 xi) at resonance, p / K far below it.
+    struct TCase { double ratio; double amplification; };
+    const TCase cases[] = {{1.0, 1.0 / (2 * 0.02)}, {0.01, 1.0 / (1 - 0.01 * 0.01)}};
+    for (const TCase& c : cases) {
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TStoreGuard guard(10, 11, 1, 0);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        FeedLoadedBeam(core);
+        ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+        const int32_t N = core.StiffnessSystem().RowCount();
+        std::vector<double> P(N);
+        for (int32_t i = 1; i <= N; ++i)
+            P[i - 1] = core.StiffnessSystem().GetRhs(i, 1);
+        const double f1 = core.GetModeFrequency(1), omega = 2 * kPi * f1;
+        const double p1 = ModalLoad(core, 1, P), phiMid = core.FactorSystem().GetRhs(core.DofIndex(6, 2), 1);
+        EXPECT_NEAR(ModalLoad(core, 2, P), 0.0, 1e-9 * std::fabs(p1));
+
+        ModalDampingRatios = {0.02, 0.02};
+        LoadGroupTable[1].PathData1 = {1.0};
+        LoadGroupTable[1].PathData2 = {c.ratio * f1};
+        LoadGroupTable[1].PathData3 = {0.0};
+        core.RunFourierAnalysis(1, 1);
+        const TResultatenReeks* response = ModelResults->DynamicResults().ResponseResults().GetSeries(1, false);
+        ASSERT_NE(response, nullptr);
+        ASSERT_TRUE(response->IsEnvelope());
+        const double expected = std::fabs(p1 / (omega * omega) * c.amplification * phiMid);
+        // Midspan is the end of bar 5.
+        ASSERT_NE(response->GetBarMax(5), nullptr);
+        EXPECT_NEAR(response->GetBarMax(5)->GetDisplacement2(11), expected, 1e-6 * expected) << c.ratio;
+        EXPECT_NEAR(response->GetBar(5)->GetDisplacement2(11), -expected, 1e-6 * expected) << c.ratio;
+    }
+    // Resonance sits at 90 degrees: the phase of the damped oscillator.
+    EXPECT_NEAR(std::atan2(2 * 0.02 * 1.0, 1 - 1.0), kPi / 2, 1e-12);
+}
+
+TEST_F(THarmonicFixture, LoadAboveHalfTheHighestModeIsRefused)
+{
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(1, 20, 1e-6));
+    LoadGroupTable[1].PathData1 = {1.0, 0.0};
+    LoadGroupTable[1].PathData2 = {10.0, 500.0}; // the second harmonic has no amplitude
+    EXPECT_NEAR(core.MaxHarmonicLoadFrequency(), 10.0, 1e-12);
+    LoadGroupTable[1].PathData1 = {1.0, 1.0};
+    double limit = 0.0;
+    EXPECT_FALSE(core.CheckHarmonicRange(limit));
+    EXPECT_NEAR(limit, 1000.0, 1e-9);
+    EXPECT_THROW(core.RunFourierAnalysis(1, 1), std::runtime_error);
+}
+
+// A massless column of 3 m along y with a tip mass, its section turned by 45 degrees so that the weak
+// axis bends along a diagonal of the x-z plane: the lowest mode has Gamma_x = -Gamma_z.
+class TSpectrumFixture : public TDynamicFixture {
+protected:
+    void SetUp() override
+    {
+        TDynamicFixture::SetUp();
+        savedCode = SeismicCode;
+        SeismicCode = scEN1998;
+        if (!CurrentCombinaties) {
+            CurrentCombinaties = std::make_unique<TCombinaties>();
+            made = true;
+        }
+        CurrentCombinaties->AddDefaultMultimodal();
+    }
+    void TearDown() override
+    {
+        SeismicCode = savedCode;
+        if (made)
+            CurrentCombinaties.reset();
+        else
+            CurrentCombinaties->DeleteMultimodal(CurrentCombinaties->MultimodalListCount());
+        TDynamicFixture::TearDown();
+    }
+    void Feed(TRekenhart& core, double angle)
+    {
+        core.AddNode(0, 0, 0, 0);
+        core.AddNode(0, 3, 0, kTipMass);
+        FixAll(core, 1);
+        TRekenhart::TBarSection s = Prismatic(1e-2, 1e-4, kSteelE, 0.0);
+        s.IzStart = s.IzEnd = 4e-4;
+        int32_t a = 1, b = 2;
+        core.AddFrameBar(1, 2, angle, 0, 0, s, false, kNoSprings, false, kNoSprings, a, b, {});
+        core.AddEdge(a, b);
+    }
+    static std::unique_ptr<TCombinatie> Combination(double theta)
+    {
+        auto owned = std::make_unique<TCombinatie>();
+        TCombinatie& c = *owned;
+        c.Assign(*CurrentCombinaties->FirstMultimodal());
+        c.MultimodalDirection = theta;
+        c.GroundClass = 1;
+        c.SpectrumType = 1;
+        c.GroundAcceleration = 2.0;
+        c.BehaviourFactor = 1.0;
+        c.VerticalBehaviourFactor = 1.0;
+        return owned;
+    }
+    static constexpr double kTipMass = 2000.0; // kg
+    int32_t savedCode = 0;
+    bool made = false;
+};
+
+TEST_F(TSpectrumFixture, OneModeGivesLTimesSOverOmegaSquaredAndTurnsWithTheDirection)
+{
+    TStoreGuard guard(1, 2, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    Feed(core, kPi / 4);
+    ASSERT_TRUE(core.RunModal(1, 30, 1e-8));
+    const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+    const double Gx = dyn.GetParticipation(1, 1), Gz = dyn.GetParticipation(2, 1);
+    const double m = kTipMass / 1000.0;
+    // Unit modal mass along a diagonal: |Gamma| = m / sqrt(m) / sqrt(2) per axis.
+    EXPECT_NEAR(std::fabs(Gx), std::sqrt(m / 2), 1e-6);
+    ASSERT_NEAR(Gx, -Gz, 1e-6) << "the weak axis lies along (1, 0, -1)";
+    // 1 / f^2 of a cantilever with a tip mass: k = 3 E I / L^3 about the weak axis (I = 1e-4).
+    const double k = 3 * kSteelE * 1e-4 / 27.0, omega = std::sqrt(k / m);
+    EXPECT_NEAR(2 * kPi * dyn.GetFrequency(1), omega, 1e-4 * omega);
+
+    struct TCase { double theta; double massRatio; };
+    const TCase cases[] = {{0.0, 0.5}, {kPi / 4, 0.0}, {3 * kPi / 4, 1.0}};
+    for (const TCase& c : cases) {
+        const auto combination = Combination(c.theta);
+        TStoreGuard each(1, 2, 1, 0);
+        TRekenhart run(1, 0);
+        run.SetDynamic(true);
+        Feed(run, kPi / 4);
+        ASSERT_TRUE(run.RunModal(1, 30, 1e-8));
+        run.AddMultimodalCombination(*combination);
+        ASSERT_TRUE(run.RunMultimodalSpectrum());
+        const double L = Gx * std::cos(c.theta) + Gz * std::sin(c.theta);
+        EXPECT_NEAR(dyn.GetEffectiveModalMass(1, 1), (L * L) / m, 1e-9);
+        EXPECT_NEAR(dyn.GetEffectiveModalMass(1, 1), c.massRatio, 1e-6) << c.theta;
+        const TMultiModalDesignSpectrum spectrum(*combination);
+        const double S = spectrum.SpectralAcceleration(false, dyn.GetFrequency(1));
+        EXPECT_NEAR(dyn.GetPeakResponse(1, 1), L * S / (omega * omega), 1e-6 * std::fabs(S / (omega * omega)));
+        // The direction series: +/- the peak times the mode at the tip.
+        const TResultatenReeks* E1 = dyn.MultimodalResults().GetSeries(1, false);
+        ASSERT_NE(E1, nullptr);
+        ASSERT_TRUE(E1->IsEnvelope());
+        // (The later runs reuse the stored modes: the core holds no mode columns then.)
+        const double tip = std::fabs(dyn.GetPeakResponse(1, 1) * dyn.GetModeSeries(1)->GetBar(1)->GetDisplacement1(11));
+        ASSERT_NE(E1->GetBarMax(1), nullptr);
+        EXPECT_NEAR(E1->GetBarMax(1)->GetDisplacement1(11), tip, 1e-9 * tip + 1e-15);
+        EXPECT_NEAR(E1->GetBar(1)->GetDisplacement1(11), -tip, 1e-9 * tip + 1e-15);
+        // The base moment of one mode: a tip deflection delta along the weak diagonal (sqrt 2 times its
+        // x part) takes 3 E I delta / L^2 at the base.
+        const double base = 3 * kSteelE * 1e-4 * std::sqrt(2.0) * tip / 9.0;
+        const double moment = std::max(std::fabs(E1->GetBarMax(1)->GetMy(1)), std::fabs(E1->GetBarMax(1)->GetMz(1)));
+        EXPECT_NEAR(moment, base, 1e-4 * base + 1e-12) << c.theta;
+    }
+}
+
+TEST_F(TSpectrumFixture, CombinationTakesTheEnvelopeOfTheThirtyPercentRules)
+{
+    TStoreGuard guard(1, 2, 1, 1);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    Feed(core, kPi / 4);
+    ASSERT_TRUE(core.RunModal(1, 30, 1e-8));
+    core.AddMultimodalCombination(*Combination(0.0));
+    ASSERT_TRUE(core.RunMultimodalSpectrum());
+    const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+    double E[3];
+    ASSERT_EQ(dyn.MultimodalResults().Count(), 3);
+    for (int d = 0; d < 3; ++d) {
+        const TResultatenReeks* direction = dyn.MultimodalResults().GetSeries(d + 1, false);
+        ASSERT_NE(direction, nullptr) << d;
+        ASSERT_NE(direction->GetBarMax(1), nullptr) << d;
+        E[d] = direction->GetBarMax(1)->GetDisplacement1(11);
+    }
+    EXPECT_GT(E[0], 0.0);
+    const double rule = std::max({E[0] + 0.3 * E[1] + 0.3 * E[2], E[1] + 0.3 * E[0] + 0.3 * E[2],
+                                  E[2] + 0.3 * E[0] + 0.3 * E[1]});
+    // The displacement factor of EN 1998-1 is the behaviour factor of the first multimodal combination.
+    const double q = CurrentCombinaties->FirstMultimodal()->BehaviourFactor;
+
+    auto target = std::make_unique<TResultatenReeks>("ULS", false);
+    target->SetBarCount(1);
+    target->SetNodeCount(2);
+    ModelResults->CombinationResults().SetCount(1, true);
+    ModelResults->CombinationResults().SetSeries(1, std::move(target));
+    TCombinatie W;
+    W.GroupModes[3] = gkMultimodal;
+    W.MaxFactor[3] = W.MinFactor[3] = 1.0;
+    W.PsiFactor[3] = 1.0;
+    core.AddDynamicContributions(W, 1);
+    const TResultatenReeks* S = ModelResults->CombinationResults().GetSeries(1, false);
+    ASSERT_NE(S, nullptr);
+    ASSERT_TRUE(S->IsEnvelope());
+    ASSERT_NE(S->GetBarMax(1), nullptr);
+    EXPECT_NEAR(S->GetBarMax(1)->GetDisplacement1(11), q * rule, 1e-9 * rule);
+    EXPECT_NEAR(S->GetBar(1)->GetDisplacement1(11), -q * rule, 1e-9 * rule);
+}
+
+TEST_F(TDynamicFixture, StructureWithoutMassEndsWithAMessage)
+{
+    TStoreGuard guard(2, 3, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.AddNode(0, 0, 0, 0);
+    core.AddNode(3, 0, 0, 0);
+    core.AddNode(6, 0, 0, 0);
+    FixAll(core, 1);
+    Frame(core, 1, 2, Prismatic(kIpeA, kIpeI)); // weight 0: no mass anywhere
+    Frame(core, 2, 3, Prismatic(kIpeA, kIpeI));
+    EXPECT_FALSE(core.RunModal(1, 10, 0.01));
+    EXPECT_TRUE(ui.TextWasShown("massa"));
+    EXPECT_FALSE(core.ModalDone());
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 0);
+}
+
+TEST_F(TDynamicFixture, SineOnAGroupWithoutLoadCasesGivesZeroResponse)
+{
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(1, 20, 1e-6));
+    ui.Clear();
+    ui.AnswerInput(true, "20");
+    ui.AnswerInput(true, "2"); // group 2 has no load cases
+    ASSERT_TRUE(core.RunTimeIntegration(0.1, 0.01));
+    int warnings = 0;
+    for (const auto& m : ui.Shown)
+        warnings += m.Text.find("Lastengroep 2") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    for (int32_t j = 0; j <= core.TimeStepCount(); ++j)
+        EXPECT_EQ(core.ModalCoordinate(1, j), 0.0);
+    // A prompt that is no number raises the conversion error for the caller to report.
+    ui.AnswerInput(true, "tien");
+    EXPECT_THROW(core.RunTimeIntegration(0.1, 0.01), std::exception);
+}
+
+TEST(TEigenVectorenTest, GeneralisedEigenpairsByDecreasingMagnitude)
+{
+    // A = [[2, -1], [-1, 2]], B = I: eigenvalues 3 (x = (1, -1)) and 1 (x = (1, 1)).
+    TMatrix A(2, 2), B(2, 2);
+    A.SetValue(1, 1, 2), A.SetValue(1, 2, -1), A.SetValue(2, 1, -1), A.SetValue(2, 2, 2);
+    B.SetValue(1, 1, 1), B.SetValue(2, 2, 1);
+    TEigenVectoren e(A, &B);
+    e.Compute();
+    EXPECT_NEAR(e.Eigenvalue(1), 3.0, 1e-12);
+    EXPECT_NEAR(e.Eigenvalue(2), 1.0, 1e-12);
+    // Largest component +1, the first of equal magnitudes.
+    EXPECT_NEAR(e.Component(1, 1), 1.0, 1e-12);
+    EXPECT_NEAR(e.Component(1, 2), -1.0, 1e-12);
+    EXPECT_NEAR(e.Component(2, 1), 1.0, 1e-12);
+    EXPECT_NEAR(e.Component(2, 2), 1.0, 1e-12);
+
+    // A diagonal problem with B = diag(2, 8): lambda = a / b = 5 and 0.5 (the case a power iteration
+    // with deflation cannot rebuild); order 1 gives L = C(1, 1) and X = (1).
+    TMatrix D(2, 2), M(2, 2);
+    D.SetValue(1, 1, 10), D.SetValue(2, 2, 4);
+    M.SetValue(1, 1, 2), M.SetValue(2, 2, 8);
+    TEigenVectoren d(D, &M);
+    d.Compute();
+    EXPECT_NEAR(d.Eigenvalue(1), 5.0, 1e-12);
+    EXPECT_NEAR(d.Eigenvalue(2), 0.5, 1e-12);
+    EXPECT_NEAR(d.Component(1, 1), 1.0, 1e-12);
+    EXPECT_NEAR(d.Component(1, 2), 0.0, 1e-12);
+    EXPECT_NEAR(d.Component(2, 2), 1.0, 1e-12);
+
+    TMatrix one(1, 1), mass(1, 1);
+    one.SetValue(1, 1, 9), mass.SetValue(1, 1, 4);
+    TEigenVectoren o(one, &mass);
+    o.Compute();
+    EXPECT_NEAR(o.Eigenvalue(1), 2.25, 1e-12);
+    EXPECT_EQ(o.Component(1, 1), 1.0);
+}
+
+TEST(TRekenhartModalTest, IterationVectorCounts)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{1, 2}, {8, 16}, {10, 18}, {40, 48}};
+    for (const auto& [p, q] : cases)
+        EXPECT_EQ(TRekenhart::IterationVectorCount(p), q) << p;
+}
+
+} // namespace
+} // namespace veltrik::test

@@ -1,0 +1,127 @@
+// The three forms of the dynamic analyses: the modal-mass table with its totals, the limits and the ini
+// values of the multimodal parameters, and the damping grid that takes only real changes.
+
+#include "analysis/forms/TModalForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <cstdlib>
+
+#include "TestEnvironment.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "base/MainWindowLink.h"
+#include "base/forms/TAdvStringGrid.h"
+#include "base/forms/TStringGrid.h"
+#include "model/ModelBlockSettings.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik {
+namespace {
+
+// Saves a picture of a form when VELTRIK_SCREENSHOTS names a folder.
+void Screenshot(QWidget& w, const char* name)
+{
+    if (const char* folder = std::getenv("VELTRIK_SCREENSHOTS")) {
+        w.show();
+        w.grab().save(QString::fromLatin1(folder) + "/" + name + ".png");
+        w.hide();
+    }
+}
+
+class TDiscardLink : public IMainWindowLink {
+public:
+    void DiscardResults(int mode, int32_t) override { Discards.push_back(mode); }
+    std::vector<int> Discards;
+};
+
+TEST(ModalForms, ModalMassTableListsEveryModeWithTheTotals)
+{
+    TResultatenDynamischeBerekening results;
+    results.SetModeCount(2);
+    results.SetFrequency(1, 1.234);
+    results.SetFrequency(2, 5.5);
+    const double masses[3][2] = {{0.6, 0.25}, {0.1, 0.2}, {0.0, 0.05}};
+    for (int d = 1; d <= 3; ++d)
+        for (int j = 1; j <= 2; ++j)
+            results.SetEffectiveModalMass(d, j, masses[d - 1][j - 1]);
+    TModalMassaForm form;
+    form.SetResults(&results);
+    form.FillGrid();
+    TStringGrid& g = *form.StringGrid1;
+    ASSERT_EQ(g.RowCount(), 5); // header, two modes, separator, totals
+    ASSERT_EQ(g.ColCount(), 5);
+    EXPECT_EQ(g.Cell(0, 1), "1");
+    EXPECT_EQ(g.Cell(1, 1), "1.23");
+    EXPECT_EQ(g.Cell(1, 2), "5.50");
+    EXPECT_EQ(g.Cell(2, 1), "60.00%");
+    EXPECT_EQ(g.Cell(2, 4), "85.00%");
+    EXPECT_EQ(g.Cell(3, 4), "30.00%");
+    EXPECT_EQ(g.Cell(4, 4), "5.00%");
+    Screenshot(form, "ModalMassaForm");
+}
+
+TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
+{
+    test::TTempFolder folder;
+    const std::string ini = folder.Path + "/Halbek.ini";
+    struct TCase { int Free; int Maximum; };
+    for (const TCase& c : {TCase{12, 6}, TCase{30, 22}, TCase{400, 40}}) {
+        TParametersMultiModaleAnalyseForm form(nullptr, ini, c.Free);
+        EXPECT_EQ(form.UpDown1->maximum(), c.Maximum) << c.Free;
+        EXPECT_EQ(form.ModeCount(), std::min(4, c.Maximum)); // the ini default 4
+    }
+    TParametersMultiModaleAnalyseForm form(nullptr, ini, 30);
+    form.Edit8->setText("tien");
+    form.Edit9->setText("0,05");
+    form.Edit2->setText("x");
+    EXPECT_EQ(form.MaxIterations(), 10);
+    EXPECT_DOUBLE_EQ(form.Accuracy(), 0.05);
+    EXPECT_DOUBLE_EQ(form.ModalDamping(), 0.4);
+    form.UpDown1->setValue(7);
+    form.Edit2->setText("3");
+    form.FormHide();
+    const TIniFile read(ini);
+    EXPECT_EQ(read.ReadInteger("Options calculation engine", "Number of eigenvectors", 0), 7);
+    EXPECT_EQ(read.ReadInteger("Options calculation engine", "Number of iterations for eigenvectors", 0), 10);
+    EXPECT_DOUBLE_EQ(read.ReadFloat("Options calculation engine", "Modal damping", 0), 3.0);
+    TParametersMultiModaleAnalyseForm again(nullptr, ini, 30);
+    EXPECT_EQ(again.ModeCount(), 7);
+    again.Label3->setVisible(false);
+    Screenshot(form, "ParametersMultiModaleAnalyseForm");
+}
+
+TEST(ModalForms, DampingGridTakesOnlyRealChanges)
+{
+    TDiscardLink link;
+    IMainWindowLink* previous = SetMainWindowLink(&link);
+    const std::vector<double> saved = ModalDampingRatios;
+    ModalDampingRatios = {0.02, 0.05};
+    TModaleDempingForm form;
+    form.FillGrid();
+    EXPECT_EQ(form.AdvStringGrid1->Cell(2, 1), "2.00");
+    EXPECT_EQ(form.AdvStringGrid1->Cell(2, 2), "5.00");
+    struct TCase { int Col, Row; const char* Text; double Expected; size_t Discards; };
+    const TCase cases[] = {
+        {2, 1, "2.0000001", 0.02, 0}, // below 1e-6 after the division by 100: nothing changes
+        {2, 1, "abc", 0.02, 0},       // no number
+        {1, 1, "3", 0.02, 0},         // the frequency column
+        {2, 1, "3,5", 0.035, 1},      // a comma is a decimal separator
+    };
+    for (const TCase& c : cases) {
+        QString text = QString::fromLatin1(c.Text);
+        form.AcceptEdit(c.Col, text, c.Row);
+        EXPECT_DOUBLE_EQ(ModalDampingRatios[0], c.Expected) << c.Text;
+        EXPECT_EQ(link.Discards.size(), c.Discards) << c.Text;
+    }
+    Screenshot(form, "ModaleDempingForm");
+    ModalDampingRatios = saved;
+    SetMainWindowLink(previous);
+}
+
+} // namespace
+} // namespace veltrik

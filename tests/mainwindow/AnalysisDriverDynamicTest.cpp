@@ -1,0 +1,128 @@
+// The dynamic branch of the analysis driver: the modes of a cantilever published from the tables, a
+// mechanism that leaves nothing behind, and the time-integration question.
+
+#include "AnalysisDriverFixture.h"
+
+#include <cmath>
+
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+
+namespace veltrik::test {
+
+namespace {
+
+constexpr double kE = 2.1e8; // kN/m2
+constexpr double kI = 8e-5;  // m4 (8e7 mm4)
+constexpr double kL = 4.0;   // m
+constexpr double kW = 2.0;   // kN/m: stored weight 200
+constexpr double kPi = 3.14159265358979323846;
+
+// A cantilever of four bars along x, fixed at x = 0 (with its rotations, or without them: a mechanism).
+void BuildCantilever(bool fixRotations)
+{
+    for (int i = 0; i <= 4; ++i)
+        AddModelNode(kL * i / 4, 0, 0);
+    Fix(1, fixRotations);
+    TTestSection s;
+    s.G = kW * 100;
+    s.It = 1.6e8; // torsion well above the first bending modes (the default section twists at 3.3 Hz)
+    for (int i = 1; i <= 4; ++i)
+        AddBar(i, i + 1, s);
+}
+
+// The self weight counts in full as mass.
+class TSelfWeightMass {
+public:
+    TSelfWeightMass() : FFactors(MassFactors), FMode(MassRuleMode)
+    {
+        MassRuleMode = 2;
+        MassFactors[0] = 1.0;
+    }
+    ~TSelfWeightMass()
+    {
+        MassFactors = FFactors;
+        MassRuleMode = FMode;
+    }
+
+private:
+    std::array<double, LoadGroupTableSize> FFactors;
+    int32_t FMode;
+};
+
+TAnalysisRequest DynamicHeadless()
+{
+    TAnalysisRequest r;
+    r.NoDialog = true;
+    r.KeepViews = true;
+    r.StatusMode = 3;
+    r.Dynamic = true;
+    r.DefaultEigenvectorCount = 2;
+    return r;
+}
+
+} // namespace
+
+TEST_F(AnalysisDriverTest, DynamicRunPublishesTheModesOfTheCantilever)
+{
+    BuildCantilever(true);
+    TSelfWeightMass mass;
+    RunAnalysis(DynamicHeadless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+    ASSERT_EQ(dyn.ModeCount(), 2);
+    // beta_1 L = 1.8751: f1 = 1.8751^2 / (2 pi L^2) sqrt(E I / m), m = w / g. The section is the same
+    // about both axes, so the first two modes share the frequency.
+    const double m = kW / 9.80665;
+    const double f1 = 1.8751 * 1.8751 / (2 * kPi * kL * kL) * std::sqrt(kE * kI / m);
+    EXPECT_NEAR(dyn.GetFrequency(1), f1, 0.005 * f1);
+    EXPECT_NEAR(dyn.GetFrequency(2), f1, 0.005 * f1);
+    ASSERT_NE(dyn.GetModeSeries(1), nullptr);
+    EXPECT_EQ(dyn.GetModeSeries(1)->BarCount(), 4);
+}
+
+TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)
+{
+    BuildCantilever(false);
+    TSelfWeightMass mass;
+    ModalDampingRatios = {0.02, 0.02};
+    RunAnalysis(DynamicHeadless());
+
+    EXPECT_TRUE(Ui.WasShown(187) || Ui.WasShown(189)); // the factorisation's own message
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(CheckResultsAvailable);
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 0);
+    EXPECT_TRUE(ModalDampingRatios.empty());
+    EXPECT_EQ(NodeCount, 5);
+    EXPECT_EQ(BarCount, 4);
+}
+
+TEST_F(AnalysisDriverTest, NoToTheTimeIntegrationKeepsTheModalResults)
+{
+    BuildCantilever(true);
+    TSelfWeightMass mass;
+    auto signal = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*signal);
+    signal->Name = "signal";
+    signal->Kind = ckDynamic;
+    CurrentCombinaties->DynamicList.push_back(std::move(signal));
+    SetAnalysisTypeDialogHook([](TAnalysisTypeChoice& c) {
+        c.Page = 1;
+        c.EigenvectorCount = 2;
+        c.Duration = 0.1;
+        c.TimeStep = 0.01;
+        return true;
+    });
+    Ui.Answer(mrNo);
+    TAnalysisRequest r = Headless();
+    r.NoDialog = false;
+    RunAnalysis(r);
+
+    ASSERT_TRUE(Ui.TextWasShown("Wenst u een dynamische berekening te maken met een tijdsintegratie?"));
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 2);
+    EXPECT_EQ(ModelResults->DynamicResults().TimeHistoryResults().GetHistory(1), nullptr);
+}
+
+} // namespace veltrik::test

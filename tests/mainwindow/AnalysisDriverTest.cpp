@@ -1,0 +1,214 @@
+// The analysis driver end to end: from the tables to published results, and the ways a run stops.
+
+#include "AnalysisDriverFixture.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "mainwindow/AnalysisFeed.h"
+#include "mainwindow/AnalysisRunChecks.h"
+
+namespace veltrik::test {
+
+namespace {
+
+constexpr double E = 2.1e8;   // kN/m2
+constexpr double I = 8e-5;    // m4 (8e7 mm4)
+constexpr double L = 4.0;     // m
+constexpr double P = 10.0;    // kN
+constexpr double W = 2.0;     // kN/m: stored weight 200
+constexpr double Tol = 1e-6;
+
+// A cantilever of two bars along x, fixed at x = 0: its tip is node 3.
+void BuildCantilever()
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(L / 2, 0, 0);
+    AddModelNode(L, 0, 0);
+    Fix(1);
+    TTestSection s;
+    s.G = W * 100;
+    AddBar(1, 2, s);
+    AddBar(2, 3, s);
+}
+
+} // namespace
+
+TEST_F(AnalysisDriverTest, CantileverUnderSelfWeightAndTipLoadGivesTheClosedFormDeflections)
+{
+    BuildCantilever();
+    AddNodeLoad(3, 1, 'p', 0, P, 0); // 10 kN downwards
+    LoadGroupTable[1].SetName("Q");
+    AddCombination("G", {{0, 1.0}});
+    AddCombination("G + 1.5 Q", {{0, 1.0}, {1, 1.5}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(CheckResultsAvailable);
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
+    // Cantilever tip: w L^4 / (8 E I) under a uniform load, P L^3 / (3 E I) under a tip load.
+    const double selfWeight = W * std::pow(L, 4) / (8 * E * I);
+    const double tipLoad = P * std::pow(L, 3) / (3 * E * I);
+    EXPECT_NEAR(BarDisplacementY(1, 2, 11), -selfWeight, Tol);
+    EXPECT_NEAR(BarDisplacementY(2, 2, 11), -(selfWeight + 1.5 * tipLoad), Tol);
+    // The support carries the whole load; a reaction is the force of the structure on its support.
+    EXPECT_NEAR(ReactionY(2, 1), -(W * L + 1.5 * P), 1e-6);
+    EXPECT_GE(AnalyseModel->SeriesNameCount(), 2);
+    EXPECT_TRUE(Ui.Shown.empty());
+}
+
+TEST_F(AnalysisDriverTest, BarWithoutStiffnessStopsTheFeedWithoutARun)
+{
+    BuildCantilever();
+    TTestSection broken;
+    broken.It = 0;
+    WriteSection(*BarTable[2], broken);
+    AddCombination("G", {{0, 1.0}});
+
+    RunAnalysis(Headless());
+
+    EXPECT_TRUE(Ui.WasShown(204));
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+}
+
+TEST_F(AnalysisDriverTest, CombinationsThatDoNotPairWithTheirSeriesLeaveBothFlagsFalse)
+{
+    BuildCantilever();
+    AddCombination("G", {{0, 1.0}});
+    // A combination of unknown limit state is never handed to the core: one series short.
+    AddCombination("read from text", {{0, 1.0}}, ckUnclassified);
+
+    EXPECT_THROW(RunAnalysis(Headless()), std::runtime_error);
+
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(CheckResultsAvailable);
+    EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+}
+
+TEST_F(AnalysisDriverTest, MenuCommandReportsAFailedRunInsteadOfThrowing)
+{
+    BuildCantilever();
+    AddCombination("G", {{0, 1.0}});
+    AddCombination("read from text", {{0, 1.0}}, ckUnclassified);
+    SetAnalysisTypeDialogHook([](TAnalysisTypeChoice&) { return true; });
+
+    EXPECT_NO_THROW(RunAnalysisCommand(false));
+
+    EXPECT_FALSE(ResultsAvailable);
+    ASSERT_FALSE(Ui.Shown.empty());
+}
+
+TEST_F(AnalysisDriverTest, WithoutCombinationsTheUserMayHaveThemMade)
+{
+    struct TCase {
+        const char* Name;
+        int Answer;
+        bool Runs;
+    };
+    for (const TCase& c : {TCase{"no", mrNo, false}, TCase{"yes", mrYes, true}}) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        Ui.Clear();
+        BuildCantilever();
+        Ui.Answer(c.Answer);
+        RunAnalysis(Headless());
+        EXPECT_TRUE(Ui.WasShown(302));
+        EXPECT_EQ(ResultsAvailable, c.Runs);
+        EXPECT_EQ(CurrentCombinaties->Count() > 0, c.Runs);
+    }
+}
+
+TEST_F(AnalysisDriverTest, CancelInTheDialogChangesNothing)
+{
+    BuildCantilever();
+    AddCombination("G", {{0, 1.0}});
+    ResultsAvailable = true;
+    bool asked = false;
+    SetAnalysisTypeDialogHook([&asked](TAnalysisTypeChoice& c) {
+        asked = true;
+        EXPECT_EQ(c.Page, 0);
+        return false;
+    });
+    TAnalysisRequest menu;
+    menu.KeepViews = true;
+
+    RunAnalysis(menu);
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+    EXPECT_EQ(AnalyseModel->QuasiHinges(), true);
+}
+
+TEST_F(AnalysisDriverTest, DialogChoicesReachTheRun)
+{
+    BuildCantilever();
+    AddNodeLoad(3, 1, 'p', 0, P, 0);
+    AddCombination("Q", {{1, 1.0}});
+    SetAnalysisTypeDialogHook([](TAnalysisTypeChoice& c) {
+        c.SecondOrder = false;
+        c.QuasiHinges = false;
+        c.ConnectionClassification = true;
+        return true;
+    });
+    TAnalysisRequest menu;
+    menu.KeepViews = true;
+
+    RunAnalysis(menu);
+
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(AnalyseModel->QuasiHinges());
+    EXPECT_TRUE(AnalyseModel->ConnectionClassification());
+    EXPECT_NEAR(BarDisplacementY(1, 2, 11), -P * std::pow(L, 3) / (3 * E * I), Tol);
+}
+
+TEST_F(AnalysisDriverTest, ScratchAndUnitLoadRunsPublishNothing)
+{
+    for (bool unitLoad : {false, true}) {
+        SCOPED_TRACE(unitLoad ? "unit load" : "scratch");
+        Reset();
+        InitializeModelResults();
+        BuildCantilever();
+        AddCombination("G", {{0, 1.0}});
+        TAnalysisRequest r = Headless();
+        r.ScratchRun = !unitLoad;
+        if (unitLoad) {
+            r.UnitLoadNode = 3;
+            r.UnitLoadY = -2.0;
+        }
+        RunAnalysis(r);
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_EQ(ModelResults->LimitStateResults().Count(), 0);
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+        if (unitLoad) { // a unit force along -y at the tip: P L^3 / (3 E I) with P = 1
+            EXPECT_NEAR(BarDisplacementY(1, 2, 11), -std::pow(L, 3) / (3 * E * I), Tol);
+        }
+    }
+}
+
+TEST_F(AnalysisDriverTest, ThirtyOneAlternatingItemsAlreadyOverflowThePatternCount)
+{
+    struct TCase {
+        int Items;
+        bool Overflow;
+    };
+    for (const TCase& c : {TCase{30, false}, TCase{31, true}, TCase{32, true}}) {
+        SCOPED_TRACE(c.Items);
+        Reset();
+        BuildCantilever();
+        for (int k = 0; k < c.Items; ++k)
+            AddNodeLoad(3, 1, 'p', 0, 1, 0);
+        TCombinatie& comb = AddCombination("Q", {{1, 1.5}});
+        comb.MinFactor[1] = 0.0;
+        comb.GroupModes[1] = gmPattern;
+        bool moving = false;
+        bool overflow = false;
+        PatternCasesForCore(CountAlternatingLoadCases(*CurrentCombinaties, moving), overflow);
+        EXPECT_EQ(overflow, c.Overflow);
+    }
+}
+
+} // namespace veltrik::test
