@@ -35,9 +35,8 @@ constexpr int TextGroup = 401;
 constexpr int MsgNotAWholeNumber = 128;
 constexpr int KindButtons[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 48, 49};
 // Short captions of the kind buttons, kinds 1..19.
-const char* const KindCaptions[] = {"ux", "uy", "uz", "N", "Vy", "Vz", "Mt", "My", "Mz", "\xcf\x83" "1",
-                                    "\xcf\x83" "2", "\xcf\x83" "3", "\xcf\x83" "4", "UC", "UC2", "As1", "As2", "As3",
-                                    "As4"};
+const char* const KindCaptions[] = {"ux", "uy", "uz", "N", "Vz", "Vy", "My", "Mz", "Mx", "\xcf\x83+y", "\xcf\x83-y",
+                                    "\xcf\x83+z", "\xcf\x83-z", "UC1", "UC2", "Ay", "Az", "Awy", "Awz"};
 
 int KindOfButton(int Item)
 {
@@ -203,8 +202,12 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     SetATItem(33, std::to_string(PlotMaxDeflectionPoints));
     SelectDialogItemText(33);
     for (int item : KindButtons)
-        if (auto* b = findChild<QToolButton*>(Name(item)))
-            b->setToolTip(QString::fromStdString(GetIndexedText(163, item)));
+        if (auto* b = findChild<QToolButton*>(Name(item))) {
+            std::string hint = GetIndexedText(163, item);
+            if (hint.empty())
+                hint = FormatResultTitle(KindOfButton(item), FWork, false, false, 0);
+            b->setToolTip(QString::fromStdString(hint));
+        }
     ShowKindButton();
     help->setVisible(HasHelpFor(objectName().toStdString(), CurrentLanguage));
     FReady = true;
