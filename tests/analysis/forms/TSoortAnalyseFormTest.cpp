@@ -19,6 +19,7 @@
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
 namespace veltrik::test {
@@ -29,6 +30,9 @@ class SoortAnalyseForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program's ini file (the driver's path) lives in this test's own folder.
+        FSavedFolder = PreferenceFolder;
+        PreferenceFolder = Folder.Path;
         ResetStructureModel();
         // 4 nodes, one fixed: 18 free directions, so up to 10 modes.
         for (int k = 0; k < 4; ++k)
@@ -36,10 +40,15 @@ protected:
         for (int d = 0; d < 6; ++d)
             NodeTable[1]->Support[d] = -1.0;
     }
-    void TearDown() override { ResetStructureModel(); }
+    void TearDown() override
+    {
+        ResetStructureModel();
+        PreferenceFolder = FSavedFolder;
+    }
     std::string Ini() const { return Folder.File("Halbek.ini"); }
 
     TTempFolder Folder;
+    std::string FSavedFolder;
 };
 
 } // namespace
