@@ -19,6 +19,7 @@
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
+    InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
@@ -175,6 +177,7 @@ int main(int argc, char* argv[])
     SetPreviewWindowShow(nullptr);
     SetPrinter(nullptr);
     SetStatusWindowMaker(nullptr);
+    UninstallTimberCheckDialogs();
     SetDesktop(nullptr);
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);

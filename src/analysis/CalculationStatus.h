@@ -38,6 +38,8 @@ public:
     virtual void SetStop(bool Continue) = 0;
     // "Bar Current of Total" with the bar counter's progress; Current -1 empties the counter.
     virtual void SetBarCounter(int Current, int Total, int Position) = 0;
+    // Text other than "-1": the bar counter's line; Position other than -1: its progress bar.
+    virtual void SetBarProgress(int /*Position*/, const std::string& /*Text*/) {}
 };
 
 // What the calculation core asks of its status window.

@@ -9,6 +9,7 @@
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TEC3Norm.h"
+#include "codes/TimberResultBlock.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -137,15 +138,6 @@ void SetStationRatios(int32_t Bar, double Value)
     }
 }
 
-void ZeroEngineStationArrays(int32_t Bar)
-{
-    double* block = BarResultBlocks ? BarResultBlock(Bar) : nullptr;
-    if (!block)
-        return;
-    for (const auto& range : kEngineStationRanges)
-        std::fill(block + range[0], block + range[1] + 1, 0.0);
-}
-
 // The check object of the bar for this code: the one in the list when it is of the code's class, else a
 // new one (an object of another class is freed first).
 TCheckNorm& CheckObjectOf(int32_t Bar, const TSteelCheckClass& cls)
@@ -163,6 +155,15 @@ TCheckNorm& CheckObjectOf(int32_t Bar, const TSteelCheckClass& cls)
 }
 
 } // namespace
+
+void ZeroEngineStationArrays(int32_t Bar)
+{
+    double* block = BarResultBlocks ? BarResultBlock(Bar) : nullptr;
+    if (!block)
+        return;
+    for (const auto& range : kEngineStationRanges)
+        std::fill(block + range[0], block + range[1] + 1, 0.0);
+}
 
 const TSteelCheckClass* SteelCheckClassOf(uint8_t Code)
 {
@@ -295,6 +296,8 @@ void ClearSteelDesignResults()
 {
     BarCheckList.clear();
     ResetSteelDesignState();
+    // The timber objects sit in the same list; their blocks go with them.
+    ResetTimberDesignState();
 }
 
 } // namespace veltrik

@@ -64,7 +64,11 @@ bool IsSymmetricGeneralShape(const TFixedSectionRecord& Section);
 // BarWorkBlocks. Raises what a check object or the class table raises; the design run reports it.
 void RunSteelChecksForCombination(int32_t Index, int32_t BarNo);
 
-// Frees every check object and the steel result table (the design results are gone).
+// Zeroes the bar's per-station design arrays of BarResultBlocks (the sixteen series of eleven stations that
+// the engines of code 0 and of timber keep).
+void ZeroEngineStationArrays(int32_t Bar);
+
+// Frees every check object, the steel and the timber result tables (the design results are gone).
 void ClearSteelDesignResults();
 
 } // namespace veltrik

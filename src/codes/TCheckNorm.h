@@ -27,6 +27,7 @@
 namespace veltrik {
 
 class BlockFile;
+struct TOptimisationSetting;
 
 constexpr int CheckCount = 24;
 constexpr int SectionCheckCount = 14;
@@ -160,6 +161,11 @@ public:
     void PrepareFromWorkBlock();
     void PrepareFromGoverning(bool SectionForces);
     void SaveBaseToStream(BlockFile& F, int32_t Version, bool Flag) const;
+    // The section optimiser's search for this bar (SectionOptimiser.cpp): the section of its library family,
+    // or the stepped parametric section, that comes closest below Target; the result in OptimalSection.
+    // False when no larger or smaller section was left to try.
+    bool EstimateOptimalSection(uint8_t Criterion, const TOptimisationSetting& Setting, bool& AskUp, bool& AskDown,
+                                double Target);
     void LoadBaseFromStream(BlockFile& F, int32_t Version);
 
     // Per stability check 14 + k, the largest ratio at each station (index 1..11; 0 unused).

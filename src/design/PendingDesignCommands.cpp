@@ -35,6 +35,12 @@ void RunBucklingLengthCalculation(int32_t /*Bar*/, int32_t /*Direction*/, int32_
     VELTRIK_PENDING("the buckling-length calculation");
 }
 
+bool ComputeBarBucklingLengths(int32_t /*Bar*/, double& /*Ly*/, double& /*Lz*/)
+{
+    VELTRIK_PENDING("the automatic buckling lengths of a bar");
+    return false;
+}
+
 void SelectMostLoadedBars()
 {
     VELTRIK_PENDING("the selection of the most loaded bars");

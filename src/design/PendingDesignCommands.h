@@ -14,6 +14,9 @@ void ShowSteelSettingsDialog();
 void ShowTimberSettingsDialog();
 void ShowStructureErrorsDialog();
 void RunBucklingLengthCalculation(int32_t Bar, int32_t Direction, int32_t Mode);
+// The automatic buckling lengths (m) of the bar about y and z, computed without changing the bar; false
+// when none were computed.
+bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
 void SelectMostLoadedBars();
 void ShowMaterialEstimate();
 void ShowReinforcementSketch();

@@ -5,6 +5,7 @@
 
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
+#include "codes/TimberCheckEC5.h"
 #include "files/ModelObjectBlock.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
@@ -18,7 +19,6 @@ namespace {
 using R = TFixedSectionRecord;
 constexpr int16_t kSteel = 1;
 constexpr int16_t kConcrete = 2;
-constexpr int16_t kTimber = 3;
 // From this version a doubly symmetric general section (shape 5) is checked like the rolled shapes.
 constexpr int32_t kSymmetricGeneralFrom = 521;
 // The check code that checks every steel section (lighting columns).
@@ -87,8 +87,7 @@ bool IsCheckableSteelBar(const TBarData& bar, int32_t V)
 
 bool IsTimberBar(const TBarData& bar)
 {
-    const int16_t shape = Shape(bar);
-    return MaterialKind(bar) == kTimber && shape >= 1 && shape <= 11;
+    return IsTimberSectionCheckable(bar.Section);
 }
 
 bool IsConcreteBar(const TBarData& bar)

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "base/LanguageTable.h"
-#include "base/Pending.h"
 #include "base/ReportFileError.h"
 #include "files/FileCommandSettings.h"
 #include "files/ModelMaterials.h"
@@ -147,10 +146,9 @@ void EditSectionLibraryCommand()
     if (!EnsureSectionLibraryFile())
         return;
     const TLibraryCommandHost* host = LibraryCommandHost();
-    if (!host || !host->EditSectionLibrary) {
-        VELTRIK_PENDING("the section library editor");
+    // Without the editor (a headless run) the command counts as cancelled.
+    if (!host || !host->EditSectionLibrary)
         return;
-    }
     TSektieBibliotheek library(CurrentLanguage);
     library.SetFileName(SectionLibraryFileName);
     try {
@@ -202,10 +200,9 @@ void EditMaterialLibraryCommand()
     if (!EnsureMaterialLibraryFile())
         return;
     const TLibraryCommandHost* host = LibraryCommandHost();
-    if (!host || !host->EditMaterialRecords) {
-        VELTRIK_PENDING("the material library dialog");
+    // Without the dialog (a headless run) the command counts as cancelled.
+    if (!host || !host->EditMaterialRecords)
         return;
-    }
     const std::string path = MaterialLibraryFileName;
     TFixedMaterialPart part;
     try {

@@ -6,8 +6,9 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "base/BlockFile.h"
-#include "base/Pending.h"
 #include "codes/SteelCheckRun.h"
+#include "codes/TEC5Norm.h"
+#include "codes/TimberCheckEC5.h"
 #include "files/DesignData.h"
 #include "files/ModelBlock.h"
 #include "model/FileState.h"
@@ -46,13 +47,17 @@ TCheckNorm* ObjectOfCodeInForce(int32_t bar)
     return check;
 }
 
-bool AnyTimberBar()
+// The live timber check object of a bar.
+TCheckNorm* TimberObjectOf(int32_t bar)
 {
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (IsTimberBar(*BarTable[b]))
-            return true;
-    return false;
+    TCheckNorm* check = FindBarCheck(bar);
+    if (!check || std::string(check->ClassName()) != TEC5NormClassName)
+        return nullptr;
+    return check;
 }
+
+// Timber records of blocks up to this version lack the last four reals.
+constexpr int32_t kLastShortTimberRecord = 522;
 
 // Creating a check object clears the bar's station ratios; while a block is read the work arrays are
 // still those of the model in use, so they are set aside meanwhile.
@@ -71,8 +76,9 @@ private:
 
 bool MemberCheckDataWritable()
 {
-    if (AnyTimberBar())
-        return false;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (IsTimberBar(*BarTable[b]) && !TimberObjectOf(b))
+            return false;
     for (int32_t b = 1; b <= BarCount; ++b)
         if (IsCheckableSteelBar(*BarTable[b], FileVersion) && !ObjectOfCodeInForce(b))
             return false;
@@ -103,7 +109,25 @@ void WriteMemberCheckData(BlockFile& F)
         const TSteelResultRecordImage image = SteelResultRecordImage(block ? *block : TSteelResultBlock{});
         WriteBlockChecked(F, static_cast<int32_t>(image.size()), image.data());
     }
-    // Timber bars: MemberCheckDataWritable admits none, so their objects and records are empty runs.
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsTimberBar(*BarTable[b]))
+            continue;
+        TCheckNorm* check = TimberObjectOf(b);
+        if (!check)
+            throw EModelBlockError("A checked timber bar has no check object.");
+        check->SaveToStream(F, FileVersion, true);
+        const double* values = BarResultBlocks ? BarResultBlock(b) : none;
+        for (int32_t base : timberstation::Stored)
+            for (int j = 1; j <= StationCount; ++j)
+                WriteDoubleToFile(F, values ? values[base + j] : 0.0);
+    }
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsTimberBar(*BarTable[b]))
+            continue;
+        const TTimberResultBlock* block = TimberBlockOf(b);
+        const TTimberResultRecordImage image = TimberResultRecordImage(block ? *block : TTimberResultBlock{});
+        WriteBlockChecked(F, static_cast<int32_t>(image.size()), image.data());
+    }
 }
 
 void ReadMemberCheckData(BlockFile& F, int32_t Version, TReadMemberChecks& Data)
@@ -145,9 +169,32 @@ void ReadMemberCheckData(BlockFile& F, int32_t Version, TReadMemberChecks& Data)
         if (b <= SteelResultTableSize)
             (*Data.ResultTable)[b] = std::move(block);
     }
-    if (AnyTimberBar()) {
-        VELTRIK_PENDING("timber member-check results");
-        throw EModelBlockError("The model holds timber member-check results, which this build cannot read yet.");
+    bool anyTimberBar = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsTimberBar(*BarTable[b]))
+            continue;
+        auto check = std::make_unique<TEC5Norm>(b);
+        check->LoadFromStream(F, Version);
+        Data.Objects.push_back(std::move(check));
+        TReadMemberChecks::TTimberValues values;
+        values.Bar = b;
+        for (double& v : values.Values)
+            ReadDoubleFromFile(F, v);
+        Data.TimberStationValues.push_back(values);
+        anyTimberBar = true;
+    }
+    if (anyTimberBar)
+        Data.TimberTable = std::make_unique<TTimberResultTable>();
+    const size_t recordSize = Version > kLastShortTimberRecord ? TimberResultRecordSize : TimberResultRecordSizeBefore523;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsTimberBar(*BarTable[b]))
+            continue;
+        TTimberResultRecordImage image{};
+        ReadBlockChecked(F, static_cast<int32_t>(recordSize), image.data());
+        auto block = std::make_unique<TTimberResultBlock>();
+        ReadTimberResultRecordImage(image, recordSize, *block);
+        if (b <= TimberResultTableSize)
+            (*Data.TimberTable)[b] = std::move(block);
     }
 }
 
@@ -159,6 +206,28 @@ void InstallMemberChecks(TReadMemberChecks* Data)
     SetDesignResultsDiscardHook(&ClearSteelDesignResults);
     BarCheckList = std::move(Data->Objects);
     SteelDesign.SteelResultTable = std::move(Data->ResultTable);
+    TimberDesign.TimberResultTable = std::move(Data->TimberTable);
+    // The design strengths are not stored: they follow from the timber settings read with the model.
+    TimberDesign.TimberDesignStrengths = ComputeTimberDesignStrengths(TimberSettings());
+    for (const TReadMemberChecks::TTimberValues& v : Data->TimberStationValues) {
+        double* block = BarResultBlocks ? BarResultBlock(v.Bar) : nullptr;
+        if (!block)
+            continue;
+        int i = 0;
+        for (int32_t base : timberstation::Stored)
+            for (int j = 1; j <= StationCount; ++j)
+                block[base + j] = v.Values[static_cast<size_t>(i++)];
+        // M_z of the buckling case and M_y of the lateral-torsional case are not stored; a re-check of the
+        // stability after reading takes them from the forces that governed the station's stability, which
+        // the check object keeps, rather than from zeros.
+        const TCheckNorm* check = TimberObjectOf(v.Bar);
+        if (!check)
+            continue;
+        for (int j = 1; j <= StationCount; ++j) {
+            block[timberstation::BucklingMz + j] = check->StabilityGoverningForce[5][j] / 1e6;
+            block[timberstation::LtbMy + j] = check->StabilityGoverningForce[4][j] / 1e6;
+        }
+    }
     for (const TReadMemberChecks::TBarValues& v : Data->StationValues) {
         double* block = BarResultBlocks ? BarResultBlock(v.Bar) : nullptr;
         if (!block)

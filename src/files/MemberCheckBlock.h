@@ -11,6 +11,7 @@
 
 #include "codes/SteelResultBlock.h"
 #include "codes/TCheckNorm.h"
+#include "codes/TimberResultBlock.h"
 
 namespace veltrik {
 
@@ -18,6 +19,8 @@ class BlockFile;
 
 // Station values stored per steel bar: four series of 11 stations in each of four groups.
 constexpr int MemberCheckStationValueCount = 176;
+// Station values stored per timber bar: five series of 11 stations (TimberCheckEC5.h names them).
+constexpr int TimberStationValueCount = 55;
 
 struct TReadMemberChecks {
     struct TBarValues {
@@ -28,15 +31,21 @@ struct TReadMemberChecks {
     std::vector<std::unique_ptr<TCheckNorm>> Objects;
     std::vector<TBarValues> StationValues;
     std::unique_ptr<TSteelResultTable> ResultTable;
+    struct TTimberValues {
+        int32_t Bar = 0;
+        std::array<double, TimberStationValueCount> Values{};
+    };
+    std::vector<TTimberValues> TimberStationValues;
+    std::unique_ptr<TTimberResultTable> TimberTable;
 };
 
 // Whether the live design results can be written: every checkable steel bar has a check object of the
-// class in force, and no timber bar needs a timber object (not in this build).
+// class in force, and every timber bar a timber check object.
 bool MemberCheckDataWritable();
 // The data behind the flag (the caller wrote the flag and checked MemberCheckDataWritable).
 void WriteMemberCheckData(BlockFile& F);
 // Reads the data behind the flag of a block of version Version into Data. Raises EModelBlockError for data
-// this build cannot read (a check class or the timber check not in this build).
+// this build cannot read (a check class not in this build).
 void ReadMemberCheckData(BlockFile& F, int32_t Version, TReadMemberChecks& Data);
 // Makes Data the live design results: the check objects, the result table and the station values (into
 // the work arrays when they are allocated). Without data the live design results are emptied.

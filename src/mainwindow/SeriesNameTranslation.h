@@ -1,16 +1,13 @@
 #pragma once
-// Result-series names that the program composes from its texts (a limit-state word and a combination
-// word) follow the language: a name composed in any language column is given again in the current one.
+// The result-series names of the whole project follow the language and the load-group names.
 
-#include <string>
+#include "analysis/ResultSeriesNames.h"
 
 namespace veltrik {
 
-// Name in the current language when it is one of the composed limit-state series names in any language
-// column (the earliest matching candidate of the first matching column counts), else empty.
-std::string TranslateSeriesName(const std::string& Name);
-// Every limit-state series of every structure of the project that carries a composed name gets it in
-// the current language; so does the result-series choice of each structure.
+// Every structure's load-group combinations and their series take their group's name, every limit-state
+// series that carries a composed name gets it in the current language, and so does the result-series
+// choice of each structure.
 void TranslateProjectSeriesNames();
 
 } // namespace veltrik

@@ -32,7 +32,7 @@ void SetPieceEnds(const TBarRecord& b, TBarRecord& piece, int32_t outer, int bEn
 }
 
 // Splits bar B at node N (on B); true when both pieces were made.
-bool SplitAtCut(int32_t B, int32_t N)
+bool SplitAtCut(int32_t B, int32_t N, bool LoadsFromUndo)
 {
     const int32_t s = BarTable[B]->StartNode;
     const int32_t e = BarTable[B]->EndNode;
@@ -46,7 +46,10 @@ bool SplitAtCut(int32_t B, int32_t N)
         ++made;
         const TBarRecord& b = *BarTable[B];
         TBarRecord& p = *BarTable[piece];
-        CarryUndoBarLoadsToPiece(B, piece);
+        if (LoadsFromUndo)
+            CarryUndoBarLoadsToPiece(B, piece);
+        else
+            CarryBarLoadsToPiece(B, piece);
         p.Tapered = b.Tapered;
         p.TieRod = 0;
         const double l = BarLength(piece);
@@ -75,7 +78,7 @@ bool PointOnBothSegments(const TVector3& A1, const TVector3& A2, const TVector3&
            std::fabs(Distance3D(B1, P) + Distance3D(B2, P) - Distance3D(B1, B2)) < kCrossingTolerance;
 }
 
-TCutResult CutTwoBarsAtIntersectionReport(int32_t BarA, int32_t BarB, bool CheckOnly)
+TCutResult CutTwoBarsAtIntersectionReport(int32_t BarA, int32_t BarB, bool CheckOnly, bool LoadsFromUndo)
 {
     TCutResult result;
     if (BarA < 1 || BarA > BarCount || BarB < 1 || BarB > BarCount || BarA == BarB)
@@ -91,8 +94,8 @@ TCutResult CutTwoBarsAtIntersectionReport(int32_t BarA, int32_t BarB, bool Check
     const int32_t n = FindOrAddNode(p, 0);
     if (n == 0)
         return result;
-    result.PiecesA = SplitAtCut(BarA, n);
-    result.PiecesB = SplitAtCut(BarB, n);
+    result.PiecesA = SplitAtCut(BarA, n, LoadsFromUndo);
+    result.PiecesB = SplitAtCut(BarB, n, LoadsFromUndo);
     return result;
 }
 

@@ -23,8 +23,10 @@ bool PointOnBothSegments(const TVector3& A1, const TVector3& A2, const TVector3&
                          const TVector3& P);
 
 // True when BarA and BarB cross inside both; unless CheckOnly, also makes the node at the crossing (an
-// existing node within the length resolution is reused) and the pieces. BarA and BarB stay.
+// existing node within the length resolution is reused) and the pieces. BarA and BarB stay. The pieces
+// take their bar's loads as the undo snapshot holds them, or with LoadsFromUndo false as the bar holds
+// them now.
 bool CutTwoBarsAtIntersection(int32_t BarA, int32_t BarB, bool CheckOnly);
-TCutResult CutTwoBarsAtIntersectionReport(int32_t BarA, int32_t BarB, bool CheckOnly);
+TCutResult CutTwoBarsAtIntersectionReport(int32_t BarA, int32_t BarB, bool CheckOnly, bool LoadsFromUndo = true);
 
 } // namespace veltrik

@@ -1,6 +1,8 @@
 #include "project/TBeam.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "base/PackedFields.h"
 #include "model/BarOrientation.h"
@@ -25,9 +27,57 @@ uint8_t ConnectionKindByte(int32_t value)
 
 // ---- TCrossSection -----------------------------------------------------------------------------------
 
-TCrossSection::TCrossSection() : FSectie(std::make_unique<TSectie>()) {}
+namespace {
+
+// The section object of a bar that holds none yet; never changed (Sectie() copies it first).
+const std::shared_ptr<TSectie>& EmptySectie()
+{
+    static const std::shared_ptr<TSectie> empty = std::make_shared<TSectie>();
+    return empty;
+}
+
+// The section objects made from fixed records, by the bytes of the record, while a bar holds them.
+struct TSharedSection {
+    std::weak_ptr<TSectie> Sectie;
+    std::weak_ptr<const TFixedSectionRecord> Record;
+};
+
+void SharedSection(const TFixedSectionRecord& Source, std::shared_ptr<TSectie>& Sectie,
+                   std::shared_ptr<const TFixedSectionRecord>& Record)
+{
+    static std::unordered_map<std::string, TSharedSection> made;
+    std::string key(reinterpret_cast<const char*>(Source.Bytes.data()), Source.Bytes.size());
+    TSharedSection& entry = made[key];
+    Sectie = entry.Sectie.lock();
+    Record = entry.Record.lock();
+    if (Sectie && Record)
+        return;
+    Sectie = std::make_shared<TSectie>();
+    Sectie->FromFixedRecord(Source);
+    Record = std::make_shared<const TFixedSectionRecord>(Sectie->ToFixedRecord());
+    entry = {Sectie, Record};
+    // Sections no bar holds any more are forgotten now and then.
+    constexpr size_t kPruneAbove = 4096;
+    if (made.size() > kPruneAbove)
+        std::erase_if(made, [](const auto& e) { return e.second.Sectie.expired(); });
+}
+
+} // namespace
+
+TCrossSection::TCrossSection() : FSectie(EmptySectie()) {}
 
 TCrossSection::~TCrossSection() = default;
+
+TSectie& TCrossSection::Sectie()
+{
+    if (FSectie.use_count() > 1) {
+        auto own = std::make_shared<TSectie>();
+        own->Assign(FSectie.get());
+        FSectie = std::move(own);
+    }
+    FRecord.reset();
+    return *FSectie;
+}
 
 void TCrossSection::Clear()
 {
@@ -43,7 +93,8 @@ void TCrossSection::Assign(const TCrossSection& Source)
     Tapered = Source.Tapered;
     TaperStart = Source.TaperStart;
     TaperEnd = Source.TaperEnd;
-    FSectie->Assign(Source.FSectie.get());
+    FSectie = Source.FSectie;
+    FRecord = Source.FRecord;
     FHasSection = Source.FHasSection;
 }
 
@@ -53,7 +104,7 @@ void TCrossSection::LoadFromRecord(const TBarRecord& Record)
     Tapered = Record.Tapered;
     TaperStart = Record.TaperStart;
     TaperEnd = Record.TaperEnd;
-    FSectie->FromFixedRecord(Record.Section);
+    SharedSection(Record.Section, FSectie, FRecord);
     FHasSection = true;
 }
 
@@ -63,7 +114,7 @@ void TCrossSection::SaveToRecord(TBarRecord& Record) const
     Record.Tapered = Tapered;
     Record.TaperStart = TaperStart;
     Record.TaperEnd = TaperEnd;
-    Record.Section = FSectie->ToFixedRecord();
+    Record.Section = FRecord ? *FRecord : FSectie->ToFixedRecord();
     Record.Section.Bytes[TFixedSectionRecord::kImposedClassY] = 0;
     Record.Section.Bytes[TFixedSectionRecord::kImposedClassZ] = 0;
     Record.SectionObject = nullptr;

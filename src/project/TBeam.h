@@ -21,7 +21,9 @@ struct TBeamLoad {
 };
 
 // The section of a bar: the mirror flag, the taper fields and the section object made from the fixed
-// record.
+// record. Bars whose records hold the same section share one section object (and the record it gives
+// back) until one of them is changed through Sectie(): a structure of many bars is stored without making
+// a section object per bar.
 class TCrossSection {
 public:
     TCrossSection();
@@ -35,7 +37,8 @@ public:
     void LoadFromRecord(const TBarRecord& Record);
     void SaveToRecord(TBarRecord& Record) const;
     const TSectie& Sectie() const { return *FSectie; }
-    TSectie& Sectie() { return *FSectie; }
+    // The bar's own section object (a shared one is copied first).
+    TSectie& Sectie();
     // The section object holds a bar's section (it was loaded or copied since the last reset).
     bool HasSection() const { return FHasSection; }
 
@@ -45,7 +48,9 @@ public:
     double TaperEnd = 0.0;   // double 84
 
 private:
-    std::unique_ptr<TSectie> FSectie;
+    std::shared_ptr<TSectie> FSectie;
+    // The fixed record the section object gives, while the object is unchanged.
+    std::shared_ptr<const TFixedSectionRecord> FRecord;
     bool FHasSection = false;
 };
 

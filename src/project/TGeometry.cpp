@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/ResultSeriesNames.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "concrete/ConcreteDesignSettings.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -141,7 +143,13 @@ void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
 } // namespace
 
 struct TGeometry::TContents {
-    explicit TContents(bool owns) : OwnsObjects(owns) {}
+    explicit TContents(bool owns) : OwnsObjects(owns), BarGroups(std::make_unique<TStavenGroeperenDoorbuiging>())
+    {
+        if (owns) {
+            Results = std::make_shared<TResultaten>();
+            Combinations = std::make_unique<TCombinaties>();
+        }
+    }
 
     std::string Name;
     int32_t Orientation = 0;
@@ -156,6 +164,7 @@ struct TGeometry::TContents {
     // code-check lists and design buffers are not part of this build.
     std::shared_ptr<TResultaten> Results;
     bool OwnsObjects;
+    std::unique_ptr<TStavenGroeperenDoorbuiging> BarGroups;
     // What the refresh of the main window asks of a stored structure on every command, kept until the
     // stored nodes and bars change: the material kinds of its bars (bit k for kind k, -1 unknown) and
     // whether its orientation is known.
@@ -194,8 +203,6 @@ void TGeometry::Clear()
     c.UndoNodes.clear();
     c.UndoBars.clear();
     c.DesignTypes.clear();
-    c.Combinations.reset();
-    c.Results.reset();
     c.HasResults = false;
     c.ResultsSecondOrder = false;
     c.HasReinforcementResults = false;
@@ -211,8 +218,15 @@ void TGeometry::Clear()
 
 void TGeometry::FreeContents()
 {
-    // The result data a snapshot could hold are only its flags in this build, so no live model needs
-    // to be lent to free them.
+    TContents& c = *FContents;
+    // The results container holds its own series, so they are cleared in place: no live model needs to be
+    // lent, and the active window's message lines stay as they are. The result work arrays belong to the
+    // live structure; a container that is not live leaves them alone.
+    if (c.HasResults && c.Results) {
+        if (c.Results != ModelResults)
+            c.Results->SetWorkArraysAllocated(false);
+        c.Results->Clear(ClearResults, true, c.Results == ModelResults, false);
+    }
     Clear();
 }
 
@@ -245,6 +259,7 @@ void TGeometry::Assign(const TGeometry& Source)
     c.Fck = s.Fck;
     c.Fyk = s.Fyk;
     c.Cover = s.Cover;
+    c.BarGroups->Assign(*s.BarGroups);
 }
 
 void TGeometry::StoreFromModel()
@@ -270,7 +285,8 @@ void TGeometry::StoreFromModel()
     c.Fck = ConcreteFck;
     c.Fyk = ReinforcementFyk;
     c.Cover = ConcreteCover;
-    // The combinations change hands: the structure keeps the live ones, the live model gets empty ones.
+    // The combinations change hands: the structure keeps the live ones, the live model gets empty ones
+    // until the next structure is made live.
     c.Combinations = std::move(CurrentCombinaties);
     CurrentCombinaties = std::make_unique<TCombinaties>();
     // Worked out now, while the bars just taken are at hand, rather than by the next refresh.
@@ -280,9 +296,15 @@ void TGeometry::StoreFromModel()
     // model block, and TimberClass stays 0.
 }
 
+void TGeometry::UpdateFromModel()
+{
+    StoreFromModel();
+    CurrentCombinaties = std::move(FContents->Combinations);
+}
+
 void TGeometry::RestoreToModel()
 {
-    const TContents& c = *FContents;
+    TContents& c = *FContents;
     FreeTableRecords(NodeTable, veltrik::NodeCount);
     FreeTableRecords(BarTable, veltrik::BarCount);
     SaveNodes(c.Nodes, NodeTable, veltrik::NodeCount);
@@ -314,10 +336,12 @@ void TGeometry::RestoreToModel()
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
-    if (!CurrentCombinaties)
-        CurrentCombinaties = std::make_unique<TCombinaties>();
+    // The structure's combinations become the live ones (by pointer). A snapshot without them (one that
+    // owns none, or one restored again while live) leaves the live ones in place.
     if (c.Combinations)
-        CurrentCombinaties->Assign(*c.Combinations);
+        CurrentCombinaties = std::move(c.Combinations);
+    else if (!CurrentCombinaties)
+        CurrentCombinaties = std::make_unique<TCombinaties>();
 }
 
 const std::string& TGeometry::GetName() const
@@ -365,9 +389,80 @@ TResultaten* TGeometry::Results() const
     return FContents->Results.get();
 }
 
+const std::shared_ptr<TResultaten>& TGeometry::SharedResults() const
+{
+    return FContents->Results;
+}
+
+void TGeometry::SetResultaten(std::shared_ptr<TResultaten> Results)
+{
+    FContents->Results = std::move(Results);
+}
+
 const TCombinaties* TGeometry::StoredCombinations() const
 {
     return FContents->Combinations.get();
+}
+
+TCombinaties* TGeometry::Combinaties() const
+{
+    return FContents->Combinations.get();
+}
+
+void TGeometry::SetCombinaties(std::unique_ptr<TCombinaties> Combinations)
+{
+    FContents->Combinations = std::move(Combinations);
+}
+
+std::unique_ptr<TCombinaties> TGeometry::TakeCombinaties()
+{
+    return std::move(FContents->Combinations);
+}
+
+void TGeometry::SetDeflectionCombination(uint8_t Kind)
+{
+    DeflectionCombination = Kind;
+}
+
+TStavenGroeperenDoorbuiging& TGeometry::BarGroups() const
+{
+    return *FContents->BarGroups;
+}
+
+void TGeometry::RefreshSeriesNames()
+{
+    const TContents& c = *FContents;
+    constexpr double kActiveFactor = 0.001;
+    constexpr int32_t kLastLoadGroup = 50;
+    if (c.Combinations) {
+        for (int32_t i = 1; i <= c.Combinations->Count(); ++i) {
+            TCombinatie* comb = c.Combinations->StaticCombinations[static_cast<size_t>(i - 1)].get();
+            if (!comb || comb->Kind != ckLoadGroup)
+                continue;
+            int32_t group = -1;
+            int32_t active = 0;
+            for (int32_t g = 0; g <= kLastLoadGroup; ++g)
+                if (std::fabs(comb->MaxFactor[static_cast<size_t>(g)]) > kActiveFactor) {
+                    group = g;
+                    ++active;
+                }
+            if (active != 1)
+                continue;
+            comb->Name = LoadGroupTable[group].GetName();
+            if (comb->Name.empty())
+                comb->Name = std::to_string(group);
+            if (c.Results && i <= c.Results->CombinationResults().Count())
+                if (TResultatenReeks* series = c.Results->CombinationResults().GetSeries(i, false))
+                    series->SetName(comb->Name);
+        }
+    }
+    if (!c.Results)
+        return;
+    TResultatenGrenstoestanden& limits = c.Results->LimitStateResults();
+    for (int32_t j = 1; j <= limits.Count(); ++j)
+        if (TResultatenReeks* series = limits.GetSeries(j, false))
+            if (const std::string name = TranslateSeriesName(series->GetName()); !name.empty())
+                series->SetName(name);
 }
 
 bool TGeometry::HasReinforcementResults() const
@@ -455,7 +550,8 @@ void TGeometry::WriteDesignSettings(BlockFile& F) const
 
 void TGeometry::ReadDesignSettings(BlockFile& F)
 {
-    // The bar groups of the deflection check are not part of this build; there is nothing to empty.
+    // The bar groups are worked out again once the whole project is read.
+    FContents->BarGroups->Clear();
     int32_t version = 0;
     ReadIntegerFromFile(F, version);
     ReadIntegerFromFile(F, StructureKind);

@@ -19,6 +19,7 @@ class TNode;
 class TBeam;
 class TCombinaties;
 class TResultaten;
+class TStavenGroeperenDoorbuiging;
 
 enum TStructureKind : int32_t {
     SingleStructure = 1,
@@ -48,6 +49,9 @@ public:
     // Takes the live model into this snapshot / makes this snapshot the live model.
     void StoreFromModel();
     void RestoreToModel();
+    // Takes the live model's nodes, bars and flags into the snapshot of the structure that stays live (its
+    // combinations stay the live ones).
+    void UpdateFromModel();
 
     const std::string& GetName() const;
     void SetName(const std::string& Name);
@@ -57,10 +61,24 @@ public:
     const TBeam* GetBar(int32_t Index) const;
 
     bool HasResults() const;
-    // The structure's results container and, while another structure is live, its combinations (nullptr
-    // while it is live itself: the live combinations are CurrentCombinaties).
+    // The structure's results container (while the structure is live, also ModelResults) and, while
+    // another structure is live, its combinations (nullptr while it is live itself: the live combinations
+    // are CurrentCombinaties). Both change hands by pointer; a snapshot that owns its objects starts with
+    // empty ones of its own.
     TResultaten* Results() const;
+    const std::shared_ptr<TResultaten>& SharedResults() const;
+    void SetResultaten(std::shared_ptr<TResultaten> Results);
     const TCombinaties* StoredCombinations() const;
+    TCombinaties* Combinaties() const;
+    void SetCombinaties(std::unique_ptr<TCombinaties> Combinations);
+    std::unique_ptr<TCombinaties> TakeCombinaties();
+    // The serviceability combination of the deflection check: 0 characteristic, 1 quasi-permanent.
+    void SetDeflectionCombination(uint8_t Kind);
+    // The bar groups of the deflection check and the buckling members.
+    TStavenGroeperenDoorbuiging& BarGroups() const;
+    // Gives every load-group combination (one group with a factor) the name of its group, and its result
+    // series that name too; the limit-state series get their names in the current language.
+    void RefreshSeriesNames();
     bool HasReinforcementResults() const;
     bool HasMemberCheckResults() const;
     bool HasSteelBars() const;

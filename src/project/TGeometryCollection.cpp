@@ -1,10 +1,12 @@
 #include "project/TGeometryCollection.h"
 
+#include "analysis/TResultaten.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 
 namespace veltrik {
@@ -57,6 +59,7 @@ void TGeometryCollection::AppendStructure(const std::string& Name)
     const int32_t number = Count();
     std::unique_ptr<TStructureW> window = StructureWindowFactory().CreateStructureWindow(number);
     window->SetStructureNumber(number);
+    window->GetStructureCheck().SetGeometry(GetGeometry(number));
     FWindows.push_back(std::move(window));
 }
 
@@ -94,6 +97,7 @@ void TGeometryCollection::AddStructure(const std::string& Name)
     MakeLive(FActiveIndex);
     std::unique_ptr<TStructureW> window = StructureWindowFactory().CreateStructureWindow(FActiveIndex);
     window->SetStructureNumber(FActiveIndex);
+    window->GetStructureCheck().SetGeometry(ActiveGeometry());
     FWindows.push_back(std::move(window));
 
     TStructureW* active = ActiveWindow();
@@ -141,6 +145,7 @@ void TGeometryCollection::CopyStructure(int32_t Source, int32_t Position, const 
 
     std::unique_ptr<TStructureW> made = StructureWindowFactory().CreateStructureWindow(Position);
     TStructureW* window = made.get();
+    window->GetStructureCheck().SetGeometry(copy);
     FWindows.insert(FWindows.begin() + (Position - 1), std::move(made));
     for (int32_t i = Position + 1; i <= static_cast<int32_t>(FWindows.size()); ++i)
         FWindows[static_cast<size_t>(i - 1)]->SetStructureNumber(i);
@@ -268,11 +273,47 @@ void TGeometryCollection::RepaintAll()
         window->FormPaint();
 }
 
+void TGeometryCollection::RefreshSeriesNames(bool UseLive)
+{
+    TGeometry* active = UseLive && FActiveIndex > 0 ? ActiveGeometry() : nullptr;
+    if (active) {
+        // The live structure's objects are lent to its snapshot for the renaming and handed back after.
+        active->SetCombinaties(std::move(CurrentCombinaties));
+        active->SetResultaten(ModelResults);
+    }
+    const auto handBack = [&] {
+        if (!active)
+            return;
+        CurrentCombinaties = active->TakeCombinaties();
+        if (!CurrentCombinaties)
+            CurrentCombinaties = std::make_unique<TCombinaties>();
+        ModelResults = active->SharedResults();
+    };
+    try {
+        for (const auto& g : FGeometries)
+            g->RefreshSeriesNames();
+    } catch (...) {
+        handBack();
+        throw;
+    }
+    handBack();
+}
+
 TGeometryCollection& GetGeometryCollection()
 {
     if (!Collection)
         InitProjectStructures();
     return *Collection;
+}
+
+TGeometryCollection* FindGeometryCollection()
+{
+    return Collection.get();
+}
+
+bool IsLiveGeometry(const TGeometry* Geometry)
+{
+    return Geometry && Collection && Collection->ActiveGeometry() == Geometry;
 }
 
 void InitProjectStructures()

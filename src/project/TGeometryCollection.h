@@ -47,6 +47,9 @@ public:
     bool AnyHasReinforcementResults() const;
     bool AnyHasMemberCheckResults() const;
     void RepaintAll();
+    // Renames the load-group combinations and the result series of every structure (TGeometry::
+    // RefreshSeriesNames); with UseLive the live structure's combinations and results are renamed too.
+    void RefreshSeriesNames(bool UseLive);
 
 private:
     void StoreActive();
@@ -63,6 +66,10 @@ std::string DefaultStructureName(int32_t Number);
 // The one collection of the running program (the main window's). Created by InitProjectStructures, which
 // also resets it to one structure; FreeProjectStructures ends it (tests).
 TGeometryCollection& GetGeometryCollection();
+// The collection when there is one (nullptr before InitProjectStructures and after FreeProjectStructures).
+TGeometryCollection* FindGeometryCollection();
+// Whether Geometry is the live structure's snapshot (false while there is no collection).
+bool IsLiveGeometry(const TGeometry* Geometry);
 void InitProjectStructures();
 void FreeProjectStructures();
 

@@ -3,6 +3,7 @@
 #include "model/StructureTables.h"
 #include "model/TGeometriePunten.h"
 #include "platform/ServiceSlot.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
@@ -10,7 +11,38 @@ namespace {
 
 TServiceSlot<IStructureWindowFactory> Slot;
 
+// The line a window shows while the structure check has an open marker.
+const char* const kCheckMessageLine = "[STR]751[\\STR]";
+
 } // namespace
+
+TStructureW::TStructureW() : FCheck(std::make_unique<TControleerStructuur>(nullptr)) {}
+
+TStructureW::~TStructureW() = default;
+
+std::unique_ptr<IHintMarkerImage> TStructureW::CreateMarkerImage(THintStructuurControle& /*Marker*/, int32_t /*X*/,
+                                                                 int32_t /*Y*/)
+{
+    return nullptr;
+}
+
+bool TStructureW::ShowStructureCheck(bool Recheck)
+{
+    const bool open = FCheck->ShowMarkers(*this, Recheck);
+    if (!IsLiveGeometry(FCheck->GetGeometry()))
+        return false;
+    const bool showing = FSettings.LineCount() == 1 && FSettings.GetLine(1) == kCheckMessageLine;
+    if (open && !showing) {
+        FSettings.SetLineCount(1);
+        FSettings.SetLine(1, kCheckMessageLine);
+        return true;
+    }
+    if (!open && showing) {
+        FSettings.SetLineCount(0);
+        return true;
+    }
+    return false;
+}
 
 std::unique_ptr<TStructureW> IStructureWindowFactory::CreateStructureWindow(int32_t Number)
 {

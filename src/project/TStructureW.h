@@ -7,14 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "project/TControleerStructuur.h"
 #include "report/TScreensettings.h"
 
 namespace veltrik {
 
 class TStructureW {
 public:
-    TStructureW() = default;
-    virtual ~TStructureW() = default;
+    TStructureW();
+    virtual ~TStructureW();
     TStructureW(const TStructureW&) = delete;
     TStructureW& operator=(const TStructureW&) = delete;
 
@@ -32,6 +33,16 @@ public:
     uint8_t RenderSavedBlackBackground = 0;
     uint8_t RenderSavedDisplayOption = 0;
 
+    // The window's structure check, bound to its structure's snapshot.
+    TControleerStructuur& GetStructureCheck() { return *FCheck; }
+    // The picture control of Marker at pixel (X, Y) of the window's first view; nothing without a window
+    // system.
+    virtual std::unique_ptr<IHintMarkerImage> CreateMarkerImage(THintStructuurControle& Marker, int32_t X, int32_t Y);
+    // Shows the check's markers (re-checking first). The live structure's window also shows the message
+    // line that says a marker is open, and takes exactly that line away again once none is; true when its
+    // message lines changed.
+    bool ShowStructureCheck(bool Recheck);
+
     // The window becomes the active one / repaints itself. No-ops without a window system.
     virtual void FormActivate() {}
     virtual void FormPaint() {}
@@ -44,6 +55,7 @@ private:
     std::string FCaption;
     bool FRecalculating = false;
     TScreensettings FSettings;
+    std::unique_ptr<TControleerStructuur> FCheck;
 };
 
 // Makes the structure windows. The main window installs a factory that makes real windows; the default

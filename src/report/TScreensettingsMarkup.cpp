@@ -130,23 +130,53 @@ std::string ExpandUnitTags(std::string text)
     return text;
 }
 
-} // namespace
+// Argument i of n passes through n - i more formatting steps, each of which halves its percent signs: it
+// goes in with every "%" written 2^(n - i) times, so that it comes out as it was written.
+std::string ProtectPercents(const std::string& Argument, int Steps)
+{
+    if (Argument.find('%') == std::string::npos || Steps <= 0)
+        return Argument;
+    const std::string percents(size_t{1} << Steps, '%');
+    std::string out;
+    for (const char c : Argument) {
+        if (c == '%')
+            out += percents;
+        else
+            out += c;
+    }
+    return out;
+}
 
-std::string TScreensettings::ExpandMarkup(const std::string& Line)
+std::string ExpandMarkupOrThrow(const std::string& Line)
 {
     std::string text = Line;
     while (HasTagged(text, "[FRM", "[\\FRM]")) {
         const TTagged t = ExtractTaggedText(text, "[FRM", "[\\FRM]");
         const int count = StrictDecimal(t.Inner.substr(0, 1));
+        if (count < 1 || count > 9)
+            throw EConvertError("'" + t.Inner.substr(0, 1) + "' is not a valid argument count");
         std::string rest = t.Inner.size() > 2 ? t.Inner.substr(2) : std::string(); // after "n]"
         std::string format = ExpandTextTags(TakeTabField(rest));
         for (int i = 1; i <= count; ++i) {
             const std::string argument = i < count ? TakeTabField(rest) : rest;
-            format = FormatOneString(format, ExpandUnitTags(ExpandTextTags(argument)));
+            format = FormatOneString(format, ProtectPercents(ExpandUnitTags(ExpandTextTags(argument)), count - i));
         }
         text = t.Before + format + t.After;
     }
     return ExpandUnitTags(ExpandTextTags(text));
+}
+
+} // namespace
+
+std::string TScreensettings::ExpandMarkup(const std::string& Line)
+{
+    // The lines are shown while a window paints: a line that cannot be expanded is shown as it is stored
+    // rather than stopping the paint.
+    try {
+        return ExpandMarkupOrThrow(Line);
+    } catch (...) {
+        return Line;
+    }
 }
 
 std::string EncodeMarkupValue(double Value)

@@ -15,6 +15,9 @@
 #include "model/ByteImage.h"
 #include "model/TFixedSectionRecord.h"
 #include "files/MemberCheckBlock.h"
+#include "codes/TEC5Norm.h"
+#include "codes/TimberResultBlock.h"
+#include "model/ModelBlockSettings.h"
 #include "library/LibraryFiles.h"
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
@@ -941,6 +944,116 @@ TEST_F(ModelBlockWithChecks, BlocksBefore518HoldOnlyTheStationSectionAndStabilit
     EXPECT_EQ(BarResultBlock(2)[681], 221);
     EXPECT_EQ(BarResultBlock(2)[846 + 44 + 11], 5);
     EXPECT_EQ((*SteelDesign.SteelResultTable)[2]->TensionGroup.Combination, 2);
+}
+
+// Bar 3 made a C24 rectangle: a timber bar with its check object, station values and result block.
+class ModelBlockWithTimber : public ModelBlockWithChecks {
+protected:
+    void SetUp() override
+    {
+        ModelBlockWithChecks::SetUp();
+        using R = TFixedSectionRecord;
+        test::SetSteelSection(*BarTable[3], 1, 240);
+        byteimage::PutShortString(BarTable[3]->Section.Bytes, R::kMaterial, 20, "C24");
+        byteimage::Put(BarTable[3]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{3});
+        MemberDesignSettings.Timber = {0.8, 1.3, 14.5, 21, 24, 4.0, 11e6, 690e3};
+        auto check = std::make_unique<TEC5Norm>(3);
+        check->GoverningRatio[0] = 0.375;
+        check->GoverningCaption[0] = "Combinatie 2";
+        check->StabilityGoverningForce[0][4] = -60e3;
+        check->StabilityGoverningForce[4][2] = 5e6;  // M_y and M_z (Nmm) that governed station 2
+        check->StabilityGoverningForce[5][2] = 1.5e6;
+        BarCheckList.push_back(std::move(check));
+        TimberDesign.TimberResultTable = std::make_unique<TTimberResultTable>();
+        auto block = std::make_unique<TTimberResultBlock>();
+        TTimberCheckGroup& ltb = block->Group[tgLateralTorsional];
+        ltb.Ratio = 0.8;
+        ltb.Station = 4;
+        ltb.Combination = 2;
+        ltb.Value[timber::vLtbKcZ] = 0.5;
+        block->Group[tgFlexuralBuckling].Value[timber::vBuckKcZ] = 0.25;
+        block->Group[tgTension].Ratio = 0.125;
+        (*TimberDesign.TimberResultTable)[3] = std::move(block);
+        BarResultBlock(3)[747 + 5] = 3.14;  // C1, stored
+        BarResultBlock(3)[824 + 11] = -6.5; // M_y of the buckling case, stored
+        BarResultBlock(3)[857 + 2] = 7;     // M_z of the buckling case, not stored
+        BarResultBlock(3)[802 + 2] = 6;     // M_y of the lateral-torsional case, not stored
+    }
+    void TearDown() override
+    {
+        MemberDesignSettings.Timber = {};
+        ModelBlockWithChecks::TearDown();
+    }
+};
+
+TEST_F(ModelBlockWithTimber, TimberBarsKeepTheirObjectsStationValuesAndBlocks)
+{
+    const TTimberResultBlock written = *(*TimberDesign.TimberResultTable)[3];
+    const std::string bytes = Write("timber.tv3");
+    ResetAll();
+    ClearSteelDesignResults();
+    ASSERT_EQ(ReadFrom(Dir.File("timber.tv3")), TModelBlockStatus::Read) << (Ui.Shown.empty() ? "" : Ui.Shown.back().Text);
+    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(bytes.size()));
+    EXPECT_TRUE(MemberChecksDone);
+    ASSERT_EQ(BarCheckList.size(), 3u);
+    const TCheckNorm* timber = FindBarCheck(3);
+    ASSERT_NE(timber, nullptr);
+    EXPECT_STREQ(timber->ClassName(), "TEC5Norm");
+    EXPECT_EQ(timber->GoverningRatio[0], 0.375);
+    EXPECT_EQ(timber->GoverningCaption[0], "Combinatie 2");
+    EXPECT_EQ(timber->StabilityGoverningForce[0][4], -60e3);
+    ASSERT_TRUE(TimberDesign.TimberResultTable);
+    ASSERT_TRUE((*TimberDesign.TimberResultTable)[3]);
+    EXPECT_EQ(*(*TimberDesign.TimberResultTable)[3], written);
+    EXPECT_EQ(BarResultBlock(3)[747 + 5], 3.14);
+    EXPECT_EQ(BarResultBlock(3)[824 + 11], -6.5);
+    // Not stored: taken from the forces that governed the station's stability in the check object.
+    EXPECT_EQ(BarResultBlock(3)[857 + 2], 1.5);
+    EXPECT_EQ(BarResultBlock(3)[802 + 2], 5.0);
+    EXPECT_EQ(BarResultBlock(3)[857 + 3], 0.0);
+    // The design strengths follow from the settings read: f_m,d = 0.8 x 24 / 1.3.
+    EXPECT_DOUBLE_EQ(TimberDesign.TimberDesignStrengths.Fmd, 0.8 * 24 / 1.3);
+    EXPECT_EQ(FirstDifference(Write("again.tv3"), bytes), -1);
+}
+
+TEST_F(ModelBlockWithTimber, ABlockOfVersion522TakesTheLateralTorsionalFillIn)
+{
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("v522.bin"));
+        for (int32_t b = 1; b <= 2; ++b) {
+            FindBarCheck(b)->SaveToStream(f, 522, true);
+            for (int i = 0; i < MemberCheckStationValueCount; ++i)
+                WriteDoubleToFile(f, 0.0);
+        }
+        const TSteelResultRecordImage steel = SteelResultRecordImage(*(*SteelDesign.SteelResultTable)[1]);
+        for (int b = 1; b <= 2; ++b)
+            WriteBlockChecked(f, static_cast<int32_t>(steel.size()), steel.data());
+        FindBarCheck(3)->SaveToStream(f, 522, true);
+        for (int i = 0; i < TimberStationValueCount; ++i)
+            WriteDoubleToFile(f, i);
+        const TTimberResultRecordImage image = TimberResultRecordImage(*(*TimberDesign.TimberResultTable)[3]);
+        WriteBlockChecked(f, static_cast<int32_t>(TimberResultRecordSizeBefore523), image.data());
+    }
+    TReadMemberChecks data;
+    {
+        BlockFile f;
+        f.OpenRead(Dir.File("v522.bin"));
+        ReadMemberCheckData(f, 522, data);
+        EXPECT_EQ(f.Remaining(), 0);
+    }
+    ASSERT_TRUE(data.TimberTable);
+    const TTimberResultBlock& read = *(*data.TimberTable)[3];
+    EXPECT_EQ(read.Group[tgTension].Ratio, 0.125);
+    EXPECT_EQ(read.Group[tgLateralTorsional].Ratio, (*TimberDesign.TimberResultTable)[3]->Group[tgLateralTorsional].Ratio);
+    // k_c,z of the lateral-torsional group is not in such a block: it takes the flexural-buckling one.
+    EXPECT_EQ(read.Group[tgLateralTorsional].Value[timber::vLtbKcZ], 0.25);
+    InstallMemberChecks(&data);
+    // Series 1 to 5 in order: the section ratios, the stability ratios, C1, N and M_y of the buckling case.
+    EXPECT_EQ(BarResultBlock(3)[659 + 1], 0);
+    EXPECT_EQ(BarResultBlock(3)[670 + 11], 21);
+    EXPECT_EQ(BarResultBlock(3)[747 + 1], 22);
+    EXPECT_EQ(BarResultBlock(3)[824 + 11], 54);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/UndoSnapshot.h"
+#include "analysis/ResultSeriesNames.h"
+#include "analysis/TResultaten.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
 #include "project/TBeam.h"
 
 namespace veltrik {
@@ -498,6 +501,170 @@ TEST_F(ProjectList, RestoringNamesTheUndoItem)
         EXPECT_EQ(window.Enabled, c.enabled);
         EXPECT_EQ(UndoAvailable, c.action != 0 ? 1 : 0);
     }
+}
+
+TEST_F(ProjectList, EachStructureKeepsItsOwnResultsAndCombinationObjects)
+{
+    BuildStructure(1);
+    ModelResults->SetHasResults();
+    ResultsAvailable = true;
+    TResultaten* first = ModelResults.get();
+    TCombinaties* firstCombinations = CurrentCombinaties.get();
+    List().AddStructure("B");
+    BuildStructure(2);
+    TResultaten* second = ModelResults.get();
+    TCombinaties* secondCombinations = CurrentCombinaties.get();
+    ASSERT_NE(second, first);
+    ASSERT_NE(secondCombinations, firstCombinations);
+    EXPECT_FALSE(ResultsAvailable);
+    ModelResults->SetHasResults();
+    ResultsAvailable = true;
+    for (int k : {1, 2, 1, 1, 2}) {
+        SCOPED_TRACE(k);
+        List().SwitchTo(k, false);
+        EXPECT_EQ(ModelResults.get(), k == 1 ? first : second);
+        EXPECT_EQ(CurrentCombinaties.get(), k == 1 ? firstCombinations : secondCombinations);
+        EXPECT_TRUE(ResultsAvailable);
+        EXPECT_EQ(List().GetGeometry(k)->Results(), ModelResults.get());
+        // The structure that is not live holds its objects while the live one holds its own.
+        EXPECT_EQ(List().GetGeometry(3 - k)->Results(), k == 1 ? second : first);
+        EXPECT_EQ(List().GetGeometry(3 - k)->StoredCombinations(), k == 1 ? secondCombinations : firstCombinations);
+    }
+}
+
+TEST_F(ProjectList, DeletingAStructureWithResultsLeavesTheActiveWindowsMessageLines)
+{
+    BuildStructure(1);
+    List().AddStructure("B");
+    BuildStructure(2);
+    ModelResults->SetHasResults();
+    ResultsAvailable = true;
+    TResultaten* second = ModelResults.get();
+    List().SwitchTo(1, false);
+    TScreensettings& settings = List().ActiveWindow()->GetScreensettings();
+    settings.ShowMessageLine("[STR]751[\\STR]", nullptr);
+    settings.ShowMessageLine("now", nullptr);
+    List().DeleteStructure(2);
+    ASSERT_EQ(List().Count(), 1);
+    ExpectStructure(1);
+    EXPECT_NE(ModelResults.get(), second);
+    ASSERT_EQ(settings.LineCount(), 1);
+    EXPECT_EQ(settings.GetLine(1), "now");
+    settings.RestoreMessageLines(nullptr);
+    EXPECT_EQ(settings.GetLine(1), "[STR]751[\\STR]");
+}
+
+TEST_F(ProjectList, ACopyHasNeitherResultsNorCombinationsNorItsSourcesObjects)
+{
+    BuildStructure(2);
+    auto c = std::make_unique<TCombinatie>();
+    c->Name = "mine";
+    CurrentCombinaties->AddCombination(std::move(c), false, false, false);
+    ModelResults->LoadCaseResults().SetCount(1, true);
+    ModelResults->LoadCaseResults().SetSeries(1, std::make_unique<TResultatenReeks>("G"));
+    ModelResults->SetHasResults();
+    ResultsAvailable = true;
+    TResultaten* source = ModelResults.get();
+    auto groups = std::make_unique<TStaafgroep>();
+    groups->InitFromBar(1);
+    groups->AddBar(2, false);
+    List().ActiveGeometry()->BarGroups().AddGroup(2, std::move(groups));
+
+    List().CopyStructure(1, 2, "Copy");
+    EXPECT_EQ(List().ActiveIndex(), 2);
+    EXPECT_NE(ModelResults.get(), source);
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_FALSE(ModelResults->HoldsAnyResults());
+    EXPECT_EQ(CurrentCombinaties->Count(), 0);
+    ASSERT_EQ(List().ActiveGeometry()->BarGroups().GroupCount(2), 1);
+    EXPECT_TRUE(List().ActiveGeometry()->BarGroups().Group(2, 1)->ContainsBar(2));
+    List().SwitchTo(1, false);
+    EXPECT_EQ(ModelResults.get(), source);
+    EXPECT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 1);
+
+    // Assign empties a target's own results in place; the copy's container is its own.
+    TGeometry target(true);
+    target.SharedResults()->LoadCaseResults().SetCount(2, true);
+    target.StoreFromModel();
+    ASSERT_EQ(target.Results(), source);
+    TGeometry copy(true);
+    TResultaten* own = copy.Results();
+    copy.Assign(target);
+    EXPECT_EQ(copy.Results(), own);
+    EXPECT_FALSE(copy.HasResults());
+    EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 1) << "the source keeps its results";
+    (void)target.TakeCombinaties();
+}
+
+TEST_F(ProjectList, FreeingAStoredStructureLeavesTheLiveWorkArraysAndSeries)
+{
+    BuildStructure(1);
+    ModelResults->LoadCaseResults().SetCount(1, true);
+    ModelResults->LoadCaseResults().SetSeries(1, std::make_unique<TResultatenReeks>("G"));
+    ModelResults->SetHasResults();
+    ModelResults->SetWorkArraysAllocated(true);
+    ResultsAvailable = true;
+    {
+        TGeometry stored(false);
+        stored.StoreFromModel();
+        stored.SetResultaten(std::make_shared<TResultaten>());
+        stored.Results()->SetWorkArraysAllocated(true);
+        stored.FreeContents();
+    }
+    EXPECT_TRUE(ModelResults->WorkArraysAllocated());
+    EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 1);
+    CurrentCombinaties = std::make_unique<TCombinaties>();
+}
+
+TEST_F(ProjectList, LoadGroupCombinationsAndTheirSeriesTakeTheGroupNames)
+{
+    BuildStructure(1);
+    const auto addCombination = [](const char* name, uint8_t kind, std::initializer_list<int> groups) {
+        auto c = std::make_unique<TCombinatie>();
+        c->Name = name;
+        c->Kind = kind;
+        for (int g : groups)
+            c->MaxFactor[static_cast<size_t>(g)] = 1.0;
+        CurrentCombinaties->StaticCombinations.push_back(std::move(c));
+    };
+    addCombination("old", ckLoadGroup, {3});
+    addCombination("unnamed group", ckLoadGroup, {7});
+    addCombination("two groups", ckLoadGroup, {1, 2});
+    addCombination("ultimate", ckUltimate, {4});
+    ModelResults->CombinationResults().SetCount(4, true);
+    for (int i = 1; i <= 4; ++i)
+        ModelResults->CombinationResults().SetSeries(i, std::make_unique<TResultatenReeks>("s"));
+    const std::string ultimate = GetLanguageText(0, 444, CurrentLanguage) + " " + GetLanguageText(0, 168, CurrentLanguage);
+    ModelResults->LimitStateResults().SetCount(1, true);
+    ModelResults->LimitStateResults().SetSeries(1, std::make_unique<TResultatenReeks>(ultimate));
+    TResultaten* live = ModelResults.get();
+    List().AddStructure("B");
+    List().SwitchTo(1, false);
+
+    const std::string previousName = LoadGroupTable[3].GetName();
+    const std::string previousName7 = LoadGroupTable[7].GetName();
+    LoadGroupTable[3].SetName("Snow");
+    LoadGroupTable[7].SetName("");
+    const int language = CurrentLanguage;
+    CurrentLanguage = lngDutch;
+    List().RefreshSeriesNames(true);
+    CurrentLanguage = language;
+    LoadGroupTable[3].SetName(previousName);
+    LoadGroupTable[7].SetName(previousName7);
+
+    EXPECT_EQ(ModelResults.get(), live);
+    ASSERT_NE(CurrentCombinaties, nullptr);
+    ASSERT_EQ(CurrentCombinaties->Count(), 4);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "Snow");
+    EXPECT_EQ(CurrentCombinaties->GetCombination(2)->Name, "7");
+    EXPECT_EQ(CurrentCombinaties->GetCombination(3)->Name, "two groups");
+    EXPECT_EQ(CurrentCombinaties->GetCombination(4)->Name, "ultimate");
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(1, false)->GetName(), "Snow");
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(3, false)->GetName(), "s");
+    EXPECT_EQ(ModelResults->LimitStateResults().GetSeries(1, false)->GetName(),
+              GetLanguageText(0, 444, lngDutch) + " " + GetLanguageText(0, 168, lngDutch));
+    EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), nullptr) << "the live combinations went back";
 }
 
 } // namespace

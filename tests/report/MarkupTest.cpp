@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/Errors.h"
 #include "base/FormatText.h"
@@ -53,7 +54,8 @@ TEST_F(Markup, TextTags)
     EXPECT_EQ(TScreensettings::ExpandMarkup("a [STR]145[\\STR] b [STR]394[\\STR] c"),
               "a " + Text(145) + " b " + Text(394) + " c");
     EXPECT_EQ(TScreensettings::ExpandMarkup("plain"), "plain");
-    EXPECT_THROW(TScreensettings::ExpandMarkup("[STR]x1[\\STR]"), EConvertError);
+    // A line that cannot be expanded is shown as it is stored.
+    EXPECT_EQ(TScreensettings::ExpandMarkup("[STR]x1[\\STR]"), "[STR]x1[\\STR]");
 }
 
 TEST_F(Markup, UnitTags)
@@ -77,8 +79,49 @@ TEST_F(Markup, FormatTags)
     // keeps its TABs.
     EXPECT_EQ(TScreensettings::ExpandMarkup("<[FRM2]%s and %%s\tone\ttwo\tthree[\\FRM]>"), "<one and two\tthree>");
     EXPECT_EQ(TScreensettings::ExpandMarkup("[FRM1]%s[\\FRM]-[FRM1]%s![\\FRM]"), "-!");
-    EXPECT_THROW(TScreensettings::ExpandMarkup("[FRM1]%d\tx[\\FRM]"), EConvertError);
-    EXPECT_THROW(TScreensettings::ExpandMarkup("[FRMx]%s\tx[\\FRM]"), EConvertError);
+}
+
+TEST_F(Markup, PercentSignsInArgumentsStayAsWritten)
+{
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[FRM2]%s and %%s\t50%\tx[\\FRM]", "50% and x"},
+        {"[FRM2]%s and %%s\tx\t50%[\\FRM]", "x and 50%"},
+        {"[FRM3]%s/%%s/%%%%s\t1%\t2%%\t3%[\\FRM]", "1%/2%%/3%"},
+        {"[FRM1]%s!\t100%[\\FRM]", "100%!"},
+        // An argument that looks like a specifier is not read as one.
+        {"[FRM2]%s %%s\t%d\ty[\\FRM]", "%d y"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TScreensettings::ExpandMarkup(c.line), c.expected) << c.line;
+}
+
+TEST_F(Markup, LinesThatCannotBeExpandedShowAsStored)
+{
+    for (const char* line : {"[FRM1]%d\ta[\\FRM]", "[FRMx]%s\tx[\\FRM]", "[FRM0]%s\tx[\\FRM]",
+                             "[FRM1]%s %s\tx[\\FRM]", "a [EENH0x]$000000003FF00000[\\EENH]",
+                             "[EENH02]$00[\\EENH]"})
+        EXPECT_EQ(TScreensettings::ExpandMarkup(line), line);
+}
+
+TEST_F(Markup, MemoShowsEveryLineAndGoesOnPastOneThatCannotBeExpanded)
+{
+    struct Memo : IMessageMemo {
+        std::vector<std::string> lines;
+        void ClearLines() override { lines.clear(); }
+        void AddLine(const std::string& text) override { lines.push_back(text); }
+        void SetCaretToStart() override {}
+    } memo;
+    TScreensettings s;
+    s.SetLineCount(3);
+    s.SetLine(1, "[FRM1]%d\ta[\\FRM]");
+    s.SetLine(2, "[STR]145[\\STR]");
+    s.SetLine(3, "[FRM1]%s%%\t7[\\FRM]");
+    s.FillMemo(memo);
+    EXPECT_EQ(memo.lines, (std::vector<std::string>{"[FRM1]%d\ta[\\FRM]", Text(145), "7%"}));
 }
 
 TEST(FormatOneString, Specifiers)

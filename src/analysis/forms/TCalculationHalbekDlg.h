@@ -18,7 +18,7 @@ public:
     // the overall bar. Both given: the bar counter's progress and the details start again.
     void SetPhase(int Position, const std::string& Text);
     // Text other than "-1": the bar counter; Position other than -1: its progress bar.
-    void SetBarProgress(int Position, const std::string& Text);
+    void SetBarProgress(int Position, const std::string& Text) override;
     void ResetDetails();
 
     QLabel* Label3;

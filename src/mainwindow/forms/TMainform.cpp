@@ -46,6 +46,8 @@
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
 #include "library/UsedNames.h"
+#include "library/forms/TDlgID_340.h"
+#include "library/forms/TDlgID_394.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/CodeMenus.h"
 #include "mainwindow/ResultsTable.h"
@@ -279,6 +281,8 @@ void TMainform::InstallLinks()
         if (QAction* a = Action(QString("ID_%1").arg(item)))
             a->setText(QString::fromStdString(caption));
     };
+    FLibraryHost.EditSectionLibrary = EditSectionLibraryDialog;
+    FLibraryHost.EditMaterialRecords = EditMaterialRecordsDialog;
     FLibraryHost.IgnoreNextClick = [] {
         if (auto* w = dynamic_cast<TStructureWindow*>(GetGeometryCollection().ActiveWindow()))
             if (TStructureView* view = w->View())

@@ -3,8 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 
+#include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
+#include "project/forms/THintMarkerControl.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
@@ -21,6 +24,39 @@ void TStructureView::PaintInactive(QPainter& painter)
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromStdString(geometry->GetName()) +
                          QString("\n%1 nodes, %2 bars").arg(geometry->NodeCount()).arg(geometry->BarCount()));
+}
+
+void TStructureView::paintEvent(QPaintEvent* Event)
+{
+    TStructureViewWidget::paintEvent(Event);
+    if (FCheckQueued || !IsActiveView())
+        return;
+    FCheckQueued = true;
+    QTimer::singleShot(0, this, [this] { ShowStructureCheck(); });
+}
+
+void TStructureView::ShowStructureCheck()
+{
+    FCheckQueued = false;
+    if (!FindGeometryCollection())
+        return; // the program is ending
+    TGeometryCollection& project = *FindGeometryCollection();
+    TStructureW* window = project.GetWindow(Number);
+    if (!window || window != project.ActiveWindow() || !IsActiveView())
+        return;
+    TControleerStructuur& check = window->GetStructureCheck();
+    if (!check.GetGeometry())
+        check.SetGeometry(project.ActiveGeometry());
+    const uint64_t fingerprint = LiveGeometryFingerprint();
+    bool recheck = !FChecked || fingerprint != FCheckedFingerprint;
+    if (!check.IsActive()) {
+        check.Check();
+        recheck = false;
+    }
+    FChecked = true;
+    FCheckedFingerprint = fingerprint;
+    if (window->ShowStructureCheck(recheck))
+        MainWindowLink().UpdateControls();
 }
 
 TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number) : FArea(Area)
@@ -63,6 +99,12 @@ void TStructureWindow::FormActivate()
         FView->Activate();
     if (FArea && FSub && FArea->activeSubWindow() != FSub)
         FArea->setActiveSubWindow(FSub);
+}
+
+std::unique_ptr<IHintMarkerImage> TStructureWindow::CreateMarkerImage(THintStructuurControle& Marker, int32_t X,
+                                                                     int32_t Y)
+{
+    return CreateHintMarkerImage(FView, Marker, X, Y);
 }
 
 void TStructureWindow::FormPaint()

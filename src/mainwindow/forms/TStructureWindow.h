@@ -23,6 +23,15 @@ public:
 
 protected:
     void PaintInactive(QPainter& Painter) override;
+    // After the live structure's window painted, its structure check shows its markers (checking again
+    // when the structure changed) once the paint is over.
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    void ShowStructureCheck();
+    bool FCheckQueued = false;
+    bool FChecked = false;
+    uint64_t FCheckedFingerprint = 0;
 };
 
 class TStructureWindow : public TStructureW {
@@ -33,6 +42,7 @@ public:
     void SetCaption(const std::string& Caption) override;
     void FormActivate() override;
     void FormPaint() override;
+    std::unique_ptr<IHintMarkerImage> CreateMarkerImage(THintStructuurControle& Marker, int32_t X, int32_t Y) override;
     QMdiSubWindow* SubWindow() const { return FSub; }
     TStructureView* View() const { return FView; }
 

@@ -1,0 +1,71 @@
+#pragma once
+// The section optimiser: for each checked bar the section that uses the bar best within a target unity
+// ratio, found by re-checking trial sections on the bar's check object with its stored governing forces
+// (no new analysis). A library section steps through the sections of its library group ordered by I_y; a
+// parametric section ("@P@") steps one dimension.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/TFixedSectionRecord.h"
+
+namespace veltrik {
+
+class TCheckNorm;
+
+// The parametric setting of one section kind.
+struct TOptimisationSetting {
+    bool KeepProportions = false; // kept for the dialog; the search does not read it
+    double Minimum = -1;          // mm; -1 none
+    double Maximum = -1;          // mm; -1 none
+    double Step = 0;              // mm
+    uint8_t DimensionChoice = 0;  // 1 width, 2 height, 3 web thickness, 4 flange thickness
+};
+// Kinds 1 to 13 (index kind - 1).
+using TOptimisationSettings = std::array<TOptimisationSetting, 13>;
+
+// Criterion: the larger of both ratios, the section ratio, the stability ratio.
+enum : uint8_t { ocBoth = 0, ocSection = 1, ocStability = 2 };
+// Scope: all bars, the selected, the visible.
+enum : uint8_t { osAll = 1, osSelected = 2, osVisible = 3 };
+
+// The section kind (1..13) of a shape code; 0 for a shape without one.
+int SectionKindOf(int Shape);
+
+// One bounded step: Value + Delta, kept within Lower and Upper (-1: no bound) and above 0; Free false when a
+// bound stopped it.
+void StepDimension(double& Value, bool& Free, double Delta, double Upper, double Lower);
+
+// The sections of one library group, in library order.
+struct TSectionFamily {
+    std::string GroupName;
+    std::vector<TFixedSectionRecord> Sections;
+    bool Loaded = false;
+};
+extern TSectionFamily SectionFamily;
+// Reads the group of the current section library file; false when the file or the group is missing.
+bool LoadSectionFamily(const std::string& GroupName);
+void FreeSectionFamily();
+
+// The next larger (Up) or smaller section: by I_y within the family, or a dimension step of a parametric
+// section by Setting (its properties computed again when its compute flag is set). Done false when no step
+// was possible; Failed when the section's group is not the family's (text 127 shown).
+void StepSection(bool Up, const TFixedSectionRecord& Current, bool& Done, TFixedSectionRecord& Next, bool& Failed,
+                 const TOptimisationSetting& Setting);
+
+// Result := A when B's I_y is smaller than A's, else B.
+void KeepLargerSection(const TFixedSectionRecord& A, const TFixedSectionRecord& B, TFixedSectionRecord& Result);
+void GetOptimalSection(const TCheckNorm& Check, TFixedSectionRecord& Section);
+
+// Runs the search for every check object of BarCheckList in scope; writes the results into the bars
+// (ReplaceAutomatically) or leaves them in OptimalSection. True when a bar was optimised or no search
+// failed, and the user did not stop.
+bool OptimiseStructure(uint8_t Criterion, uint8_t Scope, const TOptimisationSettings& Settings,
+                       bool ReplaceAutomatically, bool SameSectionPerType, bool KeepEqualSections, double Target);
+
+// "%.0f %" of Ratio x 100; "INF %" when that is not a finite number of at most 15 digits.
+std::string RatioPercentText(double Ratio);
+
+} // namespace veltrik

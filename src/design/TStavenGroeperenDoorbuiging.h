@@ -1,0 +1,64 @@
+#pragma once
+// The bar groups of one structure for the deflection check: per direction (1 horizontal drift along
+// global X, 2 vertical deflection along global Y) runs of collinear bars from a start node to an end node,
+// with a flag per end telling whether that end is held. Each structure of a project owns one; copying a
+// structure copies its groups, and reading a project empties them until they are worked out again.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace veltrik {
+
+class TStaafgroep {
+public:
+    void Clear();
+    void Assign(const TStaafgroep& Other);
+    // Bar alone: its two end nodes, both ends not held.
+    void InitFromBar(int32_t Bar);
+    // Insert at the front or append; nothing when already present.
+    void AddBar(int32_t Bar, bool AtFront);
+    void AddNode(int32_t Node, bool AtFront);
+    bool ContainsBar(int32_t Bar) const;
+    // 1-based; 0 out of range.
+    int32_t Bar(int32_t I) const;
+    int32_t Node(int32_t I) const;
+    int32_t BarCount() const { return static_cast<int32_t>(FBars.size()); }
+    int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
+    // Minimum and maximum x, y, z of the nodes (all 0 for a group without nodes).
+    const std::array<double, 6>& GetBox() const { return FBox; }
+    void ComputeBox();
+
+    int32_t StartNode = 0;
+    int32_t EndNode = 0;
+    int32_t StartHeld = 0;
+    int32_t EndHeld = 0;
+
+private:
+    std::vector<int32_t> FBars;
+    std::vector<int32_t> FNodes;
+    std::array<double, 6> FBox{};
+};
+
+class TStavenGroeperenDoorbuiging {
+public:
+    void Clear();
+    void Assign(const TStavenGroeperenDoorbuiging& Other);
+    // Direction 1 or 2; 0 groups / nullptr otherwise. I is 1-based.
+    int32_t GroupCount(int32_t Dir) const;
+    TStaafgroep* Group(int32_t Dir, int32_t I) const;
+    // The last group of the direction whose bars contain Bar; nullptr when none.
+    TStaafgroep* FindGroupOfBar(int32_t Dir, int32_t Bar) const;
+    // Appends Group to direction Dir (1 or 2; otherwise it is dropped) and returns it.
+    TStaafgroep* AddGroup(int32_t Dir, std::unique_ptr<TStaafgroep> Group);
+    void DeleteGroup(int32_t Dir, int32_t I);
+    bool Busy = false;
+
+private:
+    std::vector<std::unique_ptr<TStaafgroep>>* List(int32_t Dir);
+    const std::vector<std::unique_ptr<TStaafgroep>>* List(int32_t Dir) const;
+    std::vector<std::unique_ptr<TStaafgroep>> FGroups[2];
+};
+
+} // namespace veltrik

@@ -1,0 +1,152 @@
+#include "library/SectionDialogValues.h"
+
+#include <cmath>
+#include <exception>
+
+#include "library/SectionDialogRules.h"
+#include "model/BarSectionRecord.h"
+#include "model/ByteImage.h"
+#include "model/EffectiveProperties.h"
+#include "model/ImperfectionFactors.h"
+#include "model/ShapeCentroid.h"
+#include "model/TSectie.h"
+#include "model/TorsionModulus.h"
+
+namespace veltrik {
+
+namespace {
+
+using R = TFixedSectionRecord;
+
+// Below this area (mm²) a section has no usable shape: nothing is derived from it.
+constexpr double kSmallestArea = 1e-6;
+
+std::optional<TImperfectionFactors> Imperfection(const R& rec)
+{
+    try {
+        TImperfectionFactors f;
+        if (ComputeImperfectionFactors(rec, TSectionPosition{}, f))
+            return f;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<double> TorsionModulus(const R& rec)
+{
+    try {
+        double wt = NAN;
+        ComputeRecordTorsionModulus(RecordShape(rec), RecordDimensions(rec), false, wt, 0, 0);
+        if (std::isfinite(wt))
+            return wt;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<TEffectiveProperties> Effective(const R& rec, bool aboutZ)
+{
+    try {
+        TEffectiveProperties p = GrossEffectiveProperties(rec, aboutZ);
+        const bool ok = aboutZ ? ComputeEffectivePropertiesZ(rec, TSectionPosition{}, p)
+                               : ComputeEffectivePropertiesY(rec, TSectionPosition{}, p);
+        if (ok)
+            return p;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// The shear centre measured from the centroid; the height passed on is D2.
+void ShearCentre(int shape, const TShapeDimensions& dims, double& y, double& z)
+{
+    const Real48 height = dims[1];
+    double c1 = 0, c2 = 0;
+    ComputeCentroid(shape, dims, false, height, c1, c2);
+    ComputeShearCentre(shape, dims, true, height, std::nullopt, c1, c2, y, z);
+}
+
+} // namespace
+
+TSectionDialogValues ComputeSectionDialogValues(const TSectionDialogInput& in)
+{
+    TSectionDialogValues v;
+    v.Properties = ComputeShapeProperties(in.Shape, in.Dimensions, false, Real48{}, 1);
+    const double A = v.Properties.A;
+    v.G = in.UnitWeight * A / 10000;
+
+    // The routines read shape, dimensions, grade, fabrication kind, A, Wy and Wz of a working record.
+    R rec;
+    byteimage::Put(rec.Bytes, R::kShape, static_cast<int16_t>(in.Shape));
+    for (size_t k = 0; k < in.Dimensions.size(); ++k)
+        byteimage::PutReal48(rec.Bytes, R::kDimensions + 6 * k, in.Dimensions[k]);
+    byteimage::Put(rec.Bytes, R::kSteelGrade, static_cast<int16_t>(in.SteelGrade));
+    SetRecordReal(rec, sectionfield::kSS, in.FabricationKind);
+    SetRecordReal(rec, R::kA, A);
+    SetRecordReal(rec, sectionfield::kWy, v.Properties.Wy);
+    SetRecordReal(rec, sectionfield::kWz, v.Properties.Wz);
+
+    if (InImperfectionSet(in.Shape) && A > kSmallestArea) {
+        if (const auto f = Imperfection(rec)) {
+            v.AlphaY = f->AlphaY;
+            v.AlphaZ = f->AlphaZ;
+        }
+        v.Twm = TorsionModulus(rec);
+    }
+    const bool effective =
+        (InEffectiveSet(in.Shape) || (in.Shape == 5 && GeneralShapeIsSymmetric(DimensionValues(in.Dimensions)))) &&
+        in.SteelPanel && A > kSmallestArea;
+    if (effective) {
+        if (const auto y = Effective(rec, false)) {
+            v.WeffY = y->Weff;
+            v.eNY = y->eM;
+        }
+        if (const auto z = Effective(rec, true)) {
+            v.AeffC = z->AceffC;
+            v.WeffZ = z->Weff;
+            v.eNZ = z->eM;
+        }
+    }
+    if (InShearCentreSet(in.Shape) && A > kSmallestArea)
+        ShearCentre(in.Shape, in.Dimensions, v.ShearCentreY, v.ShearCentreZ);
+    return v;
+}
+
+void ComputeDerivedSectionValues(TSectie& section)
+{
+    if (!section.GetCompute())
+        return;
+    const R rec = section.ToFixedRecord();
+    const int shape = section.GetShape();
+    const double A = section.GetArea();
+    section.SetAlphaY(-1);
+    section.SetAlphaZ(-1);
+    section.SetTWM(-1);
+    if (InImperfectionSet(shape) && A > kSmallestArea) {
+        if (const auto f = Imperfection(rec)) {
+            section.SetAlphaY(f->AlphaY);
+            section.SetAlphaZ(f->AlphaZ);
+        }
+        if (const auto wt = TorsionModulus(rec))
+            section.SetTWM(*wt);
+    }
+    // Shape 5 without the dialog's symmetry test: the rules take the smaller of both signs of moment.
+    if ((InEffectiveSet(shape) || shape == 5) && A > kSmallestArea) {
+        if (const auto y = Effective(rec, false)) {
+            section.SetAceffC(y->AceffC);
+            section.SetWeffY(y->Weff);
+            section.SetEMy(y->eM);
+        }
+        if (const auto z = Effective(rec, true)) {
+            section.SetWeffZ(z->Weff);
+            section.SetEMz(z->eM);
+        }
+    }
+    double y = 0, z = 0;
+    if (InShearCentreSet(shape) && A > kSmallestArea)
+        ShearCentre(shape, RecordDimensions(rec), y, z);
+    section.SetShearCentreY(y);
+    section.SetShearCentreZ(z);
+}
+
+} // namespace veltrik

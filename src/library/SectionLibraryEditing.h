@@ -1,0 +1,58 @@
+#pragma once
+// What the section library editor does to the bars of the live structure. The editor changes the library
+// at once, but the bars only when the user confirms: section renames are kept per bar until then, group
+// renames per group position, and on confirmation the bars take both and are offered the library's data
+// for every library section they use with other data.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/TFixedSectionRecord.h"
+
+namespace veltrik {
+
+class TSektieBibliotheek;
+class TSectie;
+
+class TSectionLibraryBarUpdate {
+public:
+    // Takes the section names of the bars as they stand.
+    TSectionLibraryBarUpdate();
+
+    // A library section was changed in the section dialog: every bar whose pending section name is
+    // OldName (exact, whatever its group) takes NewName.
+    void RenameSection(const std::string& oldName, const std::string& newName);
+    // The pending section name of bar B (1-based), as the bars will take it.
+    const std::string& PendingSectionName(int32_t b) const;
+
+    // The rename dialog opened on group position G with the group's name, and closed with the group's
+    // name at that moment. A position keeps the first name it had.
+    void GroupRenameOpened(int g, const std::string& name);
+    void GroupRenameClosed(int g, const std::string& name);
+    const std::vector<std::string>& OldGroupNames() const { return FOldGroupNames; }
+    const std::vector<std::string>& NewGroupNames() const { return FNewGroupNames; }
+
+    // The question "may the bars of group, section take the library's data?"; true for Yes.
+    using TAskUpdate = std::function<bool(const std::string& group, const std::string& section)>;
+    // The confirmed close: the bars take their pending section names, then each bar's group follows the
+    // first renamed position whose old name was its group (once), then for each library section the first
+    // bar that carries its group and name is compared with it and, when they differ and Ask says yes,
+    // every bar of that group and name takes the library's data. True when any bar took library data.
+    bool Confirm(const TSektieBibliotheek& library, const TAskUpdate& ask);
+
+private:
+    void SizeGroupLists(int groups);
+
+    std::vector<std::string> FPendingNames;  // [0] unused
+    std::vector<std::string> FOldGroupNames; // [0] unused
+    std::vector<std::string> FNewGroupNames;
+};
+
+// Every bar whose group and section name equal those of Record (exact) takes the whole record; such a bar
+// keeps no section object, except a user polygon (shape 12), which gets a copy of Section registered with
+// the analysis model.
+void UpdateBarsFromLibrarySection(const TSectie& section, const TFixedSectionRecord& record);
+
+} // namespace veltrik

@@ -1,0 +1,166 @@
+#include "library/forms/TDlgID_340.h"
+
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "LibraryFormsFixture.h"
+#include "library/MaterialLibraryEditing.h"
+#include "library/SectionDialogRules.h"
+
+namespace veltrik {
+namespace {
+
+using R = TFixedSectionRecord;
+using test::AppendBar;
+using test::BarSection;
+using test::Material;
+using test::Section;
+
+class MaterialLibraryDialog : public test::LibraryFormsTest {
+protected:
+    static void List(std::initializer_list<const char*> names)
+    {
+        FreeMaterialRecords();
+        for (const char* name : names)
+            MaterialRecordList.push_back(Material(name, 2.1e8, 0.3, 78.5, 1.2e-5, 1));
+        MaterialRecordCount = static_cast<int32_t>(MaterialRecordList.size());
+    }
+    static std::vector<std::string> ListedNames(TDlgID_340& d)
+    {
+        std::vector<std::string> names;
+        auto* list = qobject_cast<QListWidget*>(d.DialogItem(3));
+        for (int i = 0; i < list->count(); ++i)
+            names.push_back(list->item(i)->text().toStdString());
+        return names;
+    }
+    std::unique_ptr<TDlgID_340> Open()
+    {
+        auto d = std::make_unique<TDlgID_340>();
+        d->show();
+        return d;
+    }
+    // The questions that offered library values to the bars.
+    int BarQuestions() const
+    {
+        int n = 0;
+        for (const auto& m : Messages.Shown)
+            n += m.Caption == GetLanguageText(0, 564, CurrentLanguage) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(MaterialLibraryDialog, NewMaterialsGoInByNameAndAreSelected)
+{
+    struct TCase {
+        QString Name;
+        std::vector<std::string> Listed;
+        int Selected;
+    };
+    const TCase cases[] = {
+        {"Zinc", {"Aluminium", "Steel", "Zinc", "beech"}, 2},
+        {"zinc", {"Aluminium", "Steel", "beech", "zinc"}, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        List({"Aluminium", "Steel", "beech"});
+        auto d = Open();
+        OnNextModal([&c](QWidget* modal) {
+            Type(modal->findChild<QWidget*>("ID_4"), c.Name);
+            Click(modal->findChild<QWidget*>("ID_1"));
+        });
+        Click(d->DialogItem(6));
+        EXPECT_EQ(ListedNames(*d), c.Listed);
+        EXPECT_EQ(d->SelectedMaterialIndex(), c.Selected);
+        EXPECT_EQ(qobject_cast<QListWidget*>(d->DialogItem(3))->currentRow(), c.Selected);
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(d->DialogItem(19))->isChecked());
+        d->close();
+    }
+}
+
+TEST_F(MaterialLibraryDialog, ANameInUseIsRefusedAndANewNameHoldsTwentyCharacters)
+{
+    List({"Steel"});
+    auto d = Open();
+    OnNextModal([](QWidget* modal) {
+        Type(modal->findChild<QWidget*>("ID_4"), "Steel");
+        Click(modal->findChild<QWidget*>("ID_1"));
+        EXPECT_TRUE(modal->isVisible());
+        Type(modal->findChild<QWidget*>("ID_4"), "A name of twenty-five ch");
+        EXPECT_EQ(static_cast<TDlgID_341*>(modal)->NewMaterialName(), "A name of twenty-fiv");
+        Click(modal->findChild<QWidget*>("ID_1"));
+    });
+    Click(d->DialogItem(6));
+    EXPECT_TRUE(Messages.WasShown(130));
+    EXPECT_EQ(ListedNames(*d), (std::vector<std::string>{"A name of twenty-fiv", "Steel"}));
+    d->close();
+}
+
+TEST_F(MaterialLibraryDialog, DeletingTheThirdOfFiveSelectsTheSecond)
+{
+    List({"M1", "M2", "M3", "M4", "M5"});
+    auto d = Open();
+    auto* list = qobject_cast<QListWidget*>(d->DialogItem(3));
+    list->setCurrentRow(2);
+    EXPECT_EQ(d->SelectedMaterialIndex(), 2);
+    Click(d->DialogItem(7));
+    EXPECT_EQ(ListedNames(*d), (std::vector<std::string>{"M1", "M2", "M4", "M5"}));
+    EXPECT_EQ(d->SelectedMaterialIndex(), 1);
+    EXPECT_EQ(list->currentRow(), 1);
+    d->close();
+}
+
+TEST_F(MaterialLibraryDialog, ValuesAreStoredInTheBaseUnitAsTheyAreTyped)
+{
+    UnitTable[31].Choice = 8; // N/mm²
+    LoadUnitLabels();
+    List({"S235"});
+    auto d = Open();
+    Type(d->DialogItem(9), "210000");
+    EXPECT_DOUBLE_EQ(MaterialValue(MaterialRecordList[0], 1), 2.1e8); // kN/m²
+    Type(d->DialogItem(10), "0,3");
+    EXPECT_NEAR(MaterialValue(MaterialRecordList[0], 2), 0.3, 1e-11); // as a six-byte real
+    Messages.Clear();
+    Type(d->DialogItem(11), "1e5");
+    EXPECT_GT(Messages.Beeps, 0);
+    EXPECT_DOUBLE_EQ(MaterialValue(MaterialRecordList[0], 3), 1); // "1" as typed first, then refused
+    Click(d->DialogItem(1));
+    EXPECT_TRUE(Messages.WasShown(129));
+    EXPECT_TRUE(d->isVisible());
+    Click(qobject_cast<QRadioButton*>(d->DialogItem(20)));
+    EXPECT_EQ(MaterialKind(MaterialRecordList[0]), 2);
+    Type(d->DialogItem(11), "");
+    EXPECT_EQ(MaterialValue(MaterialRecordList[0], 3), 0);
+    Click(d->DialogItem(1));
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+TEST_F(MaterialLibraryDialog, CancelStillOffersTheNewValuesOncePerMaterial)
+{
+    MaterialRecordList = {Material("C25/30", 3.1e7, 0.2, 25, 1e-5, 2), Material("staal", 2.1e8, 0.3, 78.5, 1.2e-5, 1)};
+    MaterialRecordCount = 2;
+    auto withArea = [](TFixedSectionRecord rec, double A) {
+        SetRecordReal(rec, R::kA, A);
+        return rec;
+    };
+    const int c1 = AppendBar(withArea(Section("@P@", "B1", 1, {200, 400}, MaterialRecordList[0]), 80000));
+    const int c2 = AppendBar(withArea(Section("@P@", "B2", 1, {200, 500}, MaterialRecordList[0]), 100000));
+    const int s = AppendBar(withArea(Section("@P@", "S", 1, {100, 200}, MaterialRecordList[1]), 20000));
+    auto d = Open();
+    Type(d->DialogItem(11), "24"); // C25/30: 24 kN/m³
+    qobject_cast<QListWidget*>(d->DialogItem(3))->setCurrentRow(1);
+    Type(d->DialogItem(11), "77"); // staal: 77 kN/m³
+    Messages.Answer(mrYes);
+    Messages.Answer(mrNo);
+    Click(d->DialogItem(2));
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_EQ(BarQuestions(), 2);
+    // Yes for C25/30: G = A x unit weight / 10000 in 0.01 kN/m.
+    EXPECT_NEAR(RecordReal(BarSection(c1), R::kG), 80000 * 24 / 10000.0, 1e-9);
+    EXPECT_NEAR(RecordReal(BarSection(c2), R::kG), 100000 * 24 / 10000.0, 1e-9);
+    EXPECT_DOUBLE_EQ(RecordUnitWeight(BarSection(c2)), 24);
+    // No for staal.
+    EXPECT_DOUBLE_EQ(RecordUnitWeight(BarSection(s)), 78.5);
+}
+
+} // namespace
+} // namespace veltrik

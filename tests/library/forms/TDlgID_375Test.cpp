@@ -1,0 +1,237 @@
+#include "library/forms/TDlgID_375.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+
+#include "LibraryFormsFixture.h"
+#include "TestEnvironment.h"
+#include "base/Streams.h"
+#include "library/SectionDialogRules.h"
+
+namespace veltrik {
+namespace {
+
+using R = TFixedSectionRecord;
+using test::Material;
+using test::Section;
+
+TFixedMaterialRecord Concrete()
+{
+    return Material("beton", 3e7, 0.2, 25, 1e-5, 2);
+}
+
+class SectionDialog : public test::LibraryFormsTest {
+protected:
+    static std::string Text(const TDlgID_375& d, int item)
+    {
+        std::string text;
+        const_cast<TDlgID_375&>(d).GetATItem(item, text);
+        return text;
+    }
+    static double Shown(const TDlgID_375& d, int item, int code) { return TextToQuantity(code, Text(d, item)); }
+    static QWidget* Item(TDlgID_375& d, int item) { return d.DialogItem(item); }
+    // The dialog open on Record, with the steel and concrete of a library.
+    std::unique_ptr<TDlgID_375> Open(const TFixedSectionRecord& record)
+    {
+        auto d = std::make_unique<TDlgID_375>(record, std::vector<TFixedMaterialRecord>{test::Steel(), Concrete()});
+        d->show();
+        return d;
+    }
+};
+
+TEST_F(SectionDialog, OkWaitsForAChangeAndCancelReturnsTheRecordByteForByte)
+{
+    auto record = Section("HEA", "HEA 200", 4, {200, 190, 6.5, 10, 18});
+    record.Bytes[R::kObjectSlot - 1] = 0x5A; // a class-4 value's last byte: the record comes back whole
+    auto d = Open(record);
+    auto* ok = qobject_cast<QPushButton*>(Item(*d, 1));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(qobject_cast<QPushButton*>(Item(*d, 2))->isDefault());
+    Type(Item(*d, 12), "200");
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(ok->isDefault());
+    Click(Item(*d, 2));
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_TRUE(d->EditedRecord() == record);
+}
+
+TEST_F(SectionDialog, ARectangleShowsItsClosedFormPropertiesAndStoresThemOnOk)
+{
+    // b 100, h 200: A = bh, Iy = bh³/12, Wy = bh²/6, Wpl,y = bh²/4; G = 78.5 kN/m³ x A / 10000.
+    auto d = Open(Section("R", "R200*100", 1, {100, 200}));
+    EXPECT_NEAR(Shown(*d, 39, 10021), 20000, 0.01);
+    EXPECT_NEAR(Shown(*d, 43, 10032), 100 * 8e6 / 12, 1);
+    EXPECT_NEAR(Shown(*d, 44, 10033), 100 * 40000 / 6.0, 1);
+    EXPECT_NEAR(Shown(*d, 45, 10033), 100 * 40000 / 4.0, 1);
+    EXPECT_EQ(Text(*d, 39).find("???"), std::string::npos);
+    // Steel: the effective values of a rectangle cannot be formed, its buckling factors can.
+    EXPECT_EQ(Text(*d, 107), "???");
+    EXPECT_NE(Text(*d, 113), "???");
+    EXPECT_FALSE(Item(*d, 39)->isEnabled());
+
+    Type(Item(*d, 83), "R1");
+    Click(Item(*d, 1));
+    ASSERT_EQ(d->result(), QDialog::Accepted) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+    const R& rec = d->EditedRecord();
+    EXPECT_NEAR(RecordReal(rec, R::kA), 20000, 1e-6);
+    EXPECT_NEAR(RecordReal(rec, sectionfield::kIy), 100 * 8e6 / 12, 1e-3);
+    EXPECT_NEAR(RecordReal(rec, R::kG), 157, 1e-9);
+    EXPECT_EQ(RecordSectionName(rec), "R1");
+    EXPECT_EQ(RecordGroupName(rec), "R");
+    EXPECT_EQ(RecordReal(rec, sectionfield::kSS), 0);
+}
+
+TEST_F(SectionDialog, AxisNamesFollowTheLocalAxes)
+{
+    auto d = Open(Section("R", "R", 1, {100, 200}));
+    EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 63))->text(), "Iy");
+    EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 59))->text(), "Avz");
+    EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 81))->text(), "sterke as y-y :");
+}
+
+TEST_F(SectionDialog, OkRefusesWhatCannotBeStored)
+{
+    struct TCase {
+        const char* Name;
+        TFixedSectionRecord Record;
+        std::vector<std::pair<int, QString>> Typed; // item, text
+        int Message;                                // 0: closes
+    };
+    const TCase cases[] = {
+        {"shape 20 with 2 (t + r) = B",
+         Section("T", "T1", 20, {}, Concrete()),
+         {{9, "100"}, {15, "20"}, {18, "30"}},
+         129},
+        {"shape 20 with 2 (t + r) < B",
+         Section("T", "T1", 20, {}, Concrete()),
+         {{9, "100"}, {15, "20"}, {18, "29"}},
+         0},
+        {"steel without buckling factors", Section("R", "R1", 1, {}), {{83, "R2"}}, 129},
+        {"a new section keeps the name ?", Section("R", "?", 1, {100, 200}, Concrete()), {{9, "120"}}, 148},
+        {"a dimension that is no number", Section("R", "R1", 1, {100, 200}, Concrete()), {{9, "1e5"}}, 129},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.Clear();
+        auto d = Open(c.Record);
+        for (const auto& [item, text] : c.Typed)
+            Type(Item(*d, item), text);
+        Click(Item(*d, 1));
+        if (c.Message == 0) {
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+            EXPECT_TRUE(Messages.Shown.empty());
+        } else {
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(Messages.WasShown(c.Message));
+        }
+    }
+}
+
+TEST_F(SectionDialog, TypedPropertiesAreCheckedWhenNotComputed)
+{
+    auto record = Section("R", "R1", 1, {100, 200}, Concrete());
+    record.Bytes[R::kCompute] = 0;
+    auto d = Open(record);
+    EXPECT_TRUE(Item(*d, 43)->isEnabled());
+    Type(Item(*d, 9), "120");
+    Click(Item(*d, 1));
+    EXPECT_TRUE(Messages.WasShown(134)); // Iy of 0
+    EXPECT_TRUE(d->isVisible());
+    // Computing fills the fields; clearing it again keeps the numbers, now editable.
+    Click(Item(*d, 52));
+    EXPECT_NEAR(Shown(*d, 43, 10032), 120 * 8e6 / 12, 1);
+    Click(Item(*d, 52));
+    EXPECT_TRUE(Item(*d, 43)->isEnabled());
+    EXPECT_NEAR(Shown(*d, 43, 10032), 120 * 8e6 / 12, 1);
+}
+
+TEST_F(SectionDialog, ChangingTheShapeClearsTheDimensionsAndMaterialChoiceSwitchesTheSteelPanel)
+{
+    auto d = Open(Section("R", "R1", 4, {200, 300, 10, 15, 0}));
+    auto* shapes = qobject_cast<QComboBox*>(Item(*d, 4));
+    EXPECT_EQ(shapes->count(), 13);
+    shapes->setCurrentIndex(ListIndexOfShape(13));
+    emit shapes->activated(shapes->currentIndex());
+    EXPECT_EQ(d->CurrentShape(), 13);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(Real48ToDouble(d->WorkDimensions()[static_cast<size_t>(k)]), 0);
+    EXPECT_FALSE(Item(*d, 12)->isVisible()); // row 2 hidden; H in row 3
+    EXPECT_TRUE(Item(*d, 15)->isVisible());
+    EXPECT_TRUE(Item(*d, 30)->isVisible()); // t2 in row 8
+    Type(Item(*d, 15), "300");
+    EXPECT_EQ(Real48ToDouble(d->WorkDimensions()[1]), 300);
+    EXPECT_TRUE(d->DimensionsChanged());
+
+    auto* materials = qobject_cast<QComboBox*>(Item(*d, 6));
+    auto* panel = d->findChild<QWidget*>("Panel4");
+    materials->setCurrentIndex(1);
+    emit materials->activated(1);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(Item(*d, 93)->isVisible());
+    materials->setCurrentIndex(0);
+    emit materials->activated(0);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(qobject_cast<QComboBox*>(Item(*d, 93))->currentIndex(), 0);
+}
+
+TEST_F(SectionDialog, ZoomAllProposesASystematicNameAndABarOfThatNameMustAgree)
+{
+    ZoomAllStart = true;
+    auto record = Section("HEA", "HEA 400", 4, {200, 400, 8.6, 13.5, 27});
+    {
+        auto d = Open(record);
+        Type(Item(*d, 12), "390");
+        Messages.Answer(mrNo);
+        Click(Item(*d, 1));
+        ASSERT_FALSE(Messages.Shown.empty());
+        EXPECT_TRUE(Messages.TextWasShown("HEA 390-9-14*200"));
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(RecordSectionName(d->EditedRecord()), "HEA 400");
+    }
+    // Yes takes the proposal, which an unselected project bar of other dimensions already carries.
+    test::AppendBar(Section("@P@", "HEA 390-9-14*200", 4, {200, 400, 8.6, 13.5, 27}));
+    Messages.Clear();
+    auto d = Open(record);
+    Type(Item(*d, 12), "390");
+    Messages.Answer(mrYes);
+    Click(Item(*d, 1));
+    EXPECT_TRUE(Messages.WasShown(182));
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(SectionDialog, OpeningReadsTheMaterialLibraryAndCancelLeavesTheRecord)
+{
+    test::TTempFolder folder;
+    MaterialLibraryFileName = folder.File("MatBib.tvm");
+    {
+        TMemoryStream stream;
+        const int16_t marker = 523, count = 2;
+        stream.Write(&marker, 2);
+        const std::array<uint8_t, 64> header{};
+        stream.Write(header.data(), 64);
+        stream.Write(&count, 2);
+        WriteFixedMaterialRecord(stream, test::Steel());
+        WriteFixedMaterialRecord(stream, Concrete());
+        QFile file(QString::fromStdString(MaterialLibraryFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(stream.Data().data()), static_cast<qint64>(stream.Size()));
+    }
+    auto record = Section("R", "R1", 1, {100, 200}, Concrete());
+    const auto original = record;
+    int materials = -1;
+    OnNextModal([&](QWidget* modal) {
+        materials = qobject_cast<QComboBox*>(modal->findChild<QWidget*>("ID_6"))->count();
+        Type(modal->findChild<QWidget*>("ID_9"), "150");
+        Click(modal->findChild<QWidget*>("ID_2"));
+    });
+    EXPECT_FALSE(OpenSectionDialog(record));
+    EXPECT_EQ(materials, 2);
+    EXPECT_TRUE(record == original);
+    EXPECT_EQ(MaterialRecordCount, 0);
+    MaterialLibraryFileName.clear();
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,212 @@
+#include "project/forms/THerhalendeStructuurLabelDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "TestEnvironment.h"
+
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
+#include "project/TGeometry.h"
+
+namespace veltrik {
+namespace {
+
+constexpr int kBadCount = 643;
+constexpr int kBadWidth = 642;
+
+class RepeatingStructureDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A preference folder with a language file for the forms that holds no translations.
+        FOldFolder = PreferenceFolder;
+        PreferenceFolder = FFolder.Path;
+        std::ofstream(FFolder.File("TaalStr.Txt")) << "";
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        // Widths typed in metres.
+        UnitTable[1].Factor = 1.0;
+        UnitTable[1].Label = "m";
+        UnitTable[1].Decimals = 3;
+        ResultsAvailable = false;
+    }
+    void TearDown() override
+    {
+        ResultsAvailable = false;
+        ResetUnitTable();
+        PreferenceFolder = FOldFolder;
+    }
+    test::TTempFolder FFolder;
+    std::string FOldFolder;
+    // Types Count and Width into a shown dialog and presses OK; true when the dialog closed with OK.
+    static bool PressOk(THerhalendeStructuurLabelDlg& d, const char* Count, const char* Width)
+    {
+        d.show();
+        d.Edit1->setText(Count);
+        d.Edit2->setText(Width);
+        d.Button1->click();
+        return !d.isVisible() && d.result() == QDialog::Accepted;
+    }
+    static std::string Text(int n) { return GetLanguageText(0, n, CurrentLanguage); }
+};
+
+TEST_F(RepeatingStructureDialog, OkTakesOnlyAWholeCountOfAtLeastOneAndAPositiveWidth)
+{
+    struct Case {
+        const char* count;
+        const char* width;
+        int error; // 0: accepted
+        int32_t expectedCount;
+        double expectedWidth;
+    };
+    const Case cases[] = {
+        {"3", "4.5", 0, 3, 4.5},
+        {"3", "4,5", 0, 3, 4.5}, // a comma as decimal separator
+        {" 12 ", "0.001", 0, 12, 0.001},
+        {"0", "4.5", kBadCount, 0, 0},
+        {"-3", "4.5", kBadCount, 0, 0},
+        {"abc", "4.5", kBadCount, 0, 0},
+        {"", "4.5", kBadCount, 0, 0},
+        {"1.5", "4.5", kBadCount, 0, 0},
+        {"99999999999", "4.5", kBadCount, 0, 0},
+        {"2", "0", kBadWidth, 0, 0},
+        {"2", "-3", kBadWidth, 0, 0},
+        {"2", "abc", kBadWidth, 0, 0},
+        {"2", "", kBadWidth, 0, 0},
+        {"0", "0", kBadCount, 0, 0}, // the first fault is shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " / " + c.width);
+        TRecordingMessageUi messages;
+        THerhalendeStructuurLabelDlg d;
+        d.SetupRepeat(2, 5.0);
+        const bool accepted = PressOk(d, c.count, c.width);
+        EXPECT_EQ(accepted, c.error == 0);
+        if (c.error != 0) {
+            ASSERT_EQ(messages.Shown.size(), 1u);
+            EXPECT_EQ(messages.Shown[0].Number, c.error);
+            EXPECT_FALSE(messages.Shown[0].Text.empty());
+            EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+            d.Button2->click();
+            EXPECT_EQ(d.result(), QDialog::Rejected) << "Cancel always closes";
+            continue;
+        }
+        EXPECT_TRUE(messages.Shown.empty()) << (messages.Shown.empty() ? "" : messages.Shown[0].Text);
+        int32_t count = 0;
+        double width = 0;
+        d.GetValues(count, width);
+        EXPECT_EQ(count, c.expectedCount);
+        EXPECT_DOUBLE_EQ(width, c.expectedWidth);
+    }
+}
+
+TEST_F(RepeatingStructureDialog, OkWritesBackAndAWidthChangeDiscardsTheResults)
+{
+    struct Case {
+        const char* name;
+        const char* count;
+        const char* width;
+        bool resultsStay;
+    };
+    const Case cases[] = {
+        {"count only", "7", "5", true},
+        {"width within 1e-5", "2", "5.000009", true},
+        {"width by more than 1e-5", "2", "5.00002", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGeometry g(true);
+        g.StructureKind = RepeatingStructure;
+        g.RepeatCount = 2;
+        g.RepeatSpacing = 5.0;
+        ResultsAvailable = true;
+        THerhalendeStructuurLabelDlg d;
+        d.SetupRepeat(g.RepeatCount, g.RepeatSpacing);
+        EXPECT_EQ(d.Edit1->text(), "2");
+        ASSERT_TRUE(PressOk(d, c.count, c.width));
+        ApplyRepeatingStructure(d, g);
+        EXPECT_EQ(g.RepeatCount, std::atoi(c.count));
+        EXPECT_DOUBLE_EQ(g.RepeatSpacing, std::atof(c.width));
+        EXPECT_EQ(ResultsAvailable, c.resultsStay);
+    }
+    // A slab keeps its results whatever the width.
+    TGeometry slab(true);
+    slab.StructureKind = ConcreteSlab;
+    ResultsAvailable = true;
+    THerhalendeStructuurLabelDlg d;
+    d.SetupSlab(slab.RepeatSpacing);
+    ASSERT_TRUE(PressOk(d, "", "3"));
+    ApplyRepeatingStructure(d, slab);
+    EXPECT_EQ(slab.RepeatSpacing, 3.0);
+    EXPECT_EQ(slab.RepeatCount, 2);
+    EXPECT_TRUE(ResultsAvailable);
+}
+
+TEST_F(RepeatingStructureDialog, ASlabShowsOneFieldUnderItsOwnCaption)
+{
+    THerhalendeStructuurLabelDlg d;
+    d.SetupSlab(2.5);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.SlabMode());
+    EXPECT_FALSE(d.Edit1->isVisible());
+    EXPECT_FALSE(d.Label1->isVisible());
+    EXPECT_TRUE(d.Edit2->isVisible());
+    EXPECT_EQ(d.windowTitle().toStdString(), Text(648)) << "kept after the translation on activation";
+    EXPECT_EQ(d.Label2->text().toStdString(), Text(647));
+    EXPECT_EQ(d.Label3->text().toStdString(), "m");
+    EXPECT_EQ(d.Edit2->text(), "2.500");
+    // The width takes the place of the count.
+    EXPECT_LT(d.Edit2->y(), d.Edit1->y() + d.Edit1->height());
+    const QImage picture = d.grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    if (const char* folder = std::getenv("VELTRIK_SCREENSHOTS"))
+        picture.save(QString(folder) + "/repeating-structure-slab.png");
+
+    THerhalendeStructuurLabelDlg r;
+    r.SetupRepeat(4, 6.0);
+    r.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(r.Edit1->isVisible());
+    EXPECT_EQ(r.Label1->text().toStdString(), Text(639));
+    EXPECT_EQ(r.Label2->text().toStdString(), Text(640));
+    if (const char* folder = std::getenv("VELTRIK_SCREENSHOTS"))
+        r.grab().toImage().save(QString(folder) + "/repeating-structure.png");
+}
+
+TEST_F(RepeatingStructureDialog, OnlyRepeatingStructuresAndSlabsOpenIt)
+{
+    TGeometry g(true);
+    g.StructureKind = SingleStructure;
+    THerhalendeStructuurLabelDlg d;
+    EXPECT_FALSE(EditRepeatingStructure(d, g));
+    EXPECT_FALSE(d.isVisible());
+    g.StructureKind = RepeatingStructure;
+    QTimer::singleShot(0, &d, [&] {
+        d.Edit1->setText("5");
+        d.Button1->click();
+    });
+    EXPECT_TRUE(EditRepeatingStructure(d, g));
+    EXPECT_EQ(g.RepeatCount, 5);
+}
+
+} // namespace
+} // namespace veltrik
