@@ -1,6 +1,7 @@
 #include "analysis/forms/TDlgID_402.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -147,7 +148,9 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     ownMaximum->hide();
     scale->addWidget(ownMaximum, 1, 2);
     scale->addWidget(radio(28, ""), 2, 1);
-    scale->addWidget(label(29, "rel. doorbuiging, max : 1 /"), 2, 2);
+    QLabel* relative = label(29, "rel. doorbuiging, max : 1 /");
+    relative->installEventFilter(this); // a click on the label chooses its radio button's basis
+    scale->addWidget(relative, 2, 2);
     auto* deflectionLimit = new QLineEdit(this);
     deflectionLimit->setObjectName(Name(30));
     deflectionLimit->hide();
@@ -386,6 +389,13 @@ void TDlgID_402::Behandel(int Item)
     FReady = true;
     if (FCloseAllowed)
         done(FAccepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool TDlgID_402::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonRelease && Watched->objectName() == Name(29))
+        Behandel(29);
+    return TMyDialog::eventFilter(Watched, Event);
 }
 
 void TDlgID_402::done(int Result)

@@ -40,6 +40,7 @@ public:
 
 protected:
     void done(int Result) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     int16_t Field(int Offset) const;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,6 +115,11 @@ TEST_F(PlotChoiceDialog, TheScaleBasisAndTheColouringSwitch)
     EXPECT_EQ(WorkField(d, 7, TDlgID_402::ScaleModeField), 0);
     EXPECT_FALSE(Item<QCheckBox>(d, 22)->isChecked());
     EXPECT_TRUE(Item<QRadioButton>(d, 26)->isChecked()); // until the items are rebuilt
+    // A displacement kind offers the relative deflection; its label chooses it too.
+    Item<QToolButton>(d, 4)->click();
+    QTest::mouseClick(Item<QLabel>(d, 29), Qt::LeftButton);
+    EXPECT_EQ(WorkField(d, 2, TDlgID_402::ScaleModeField), 3);
+    EXPECT_TRUE(Item<QRadioButton>(d, 28)->isChecked());
 }
 
 TEST_F(PlotChoiceDialog, OkTakesOnlyAWholeNumberOfScreenPoints)
