@@ -32,6 +32,7 @@
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "input/forms/InstallInputDialogs.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[])
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
+    InstallInputDialogs();
     InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();

@@ -19,7 +19,10 @@ int CurrentFontIndex = 0;
 int CurrentFontSize = 0;
 TRect GlobalClipRect;
 TRegion GlobalClipRegion;
-std::array<TColor, 16> ColorTable{};
+const std::array<TColor, 16> DefaultColorTable{clBlack, clMaroon, clGreen, clOlive, clNavy,   clPurple,
+                                                clTeal,  clGray,   clSilver, clRed,  clLime,   clYellow,
+                                                clBlue,  clFuchsia, clAqua,  clWhite};
+std::array<TColor, 16> ColorTable = DefaultColorTable;
 std::array<TColor, 16> ProgramPalette{};
 
 namespace {
@@ -75,7 +78,7 @@ void ResetDrawingDevice()
     CurrentFontSize = 0;
     GlobalClipRect = {};
     GlobalClipRegion = TRegion();
-    ColorTable.fill(0);
+    ColorTable = DefaultColorTable;
     ProgramPalette.fill(0);
 }
 

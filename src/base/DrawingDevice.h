@@ -28,7 +28,10 @@ extern int CurrentFontSize;  // ... and its size in points
 // GlobalClipRegion, and every clip of the device stays inside it.
 extern TRect GlobalClipRect;
 extern TRegion GlobalClipRegion;
-extern std::array<TColor, 16> ColorTable; // the program's 16 colours
+// The program's 16 colours: the sixteen standard colours (black, maroon, green, olive, navy, purple, teal,
+// gray, silver, red, lime, yellow, blue, fuchsia, aqua, white) until the user changes them.
+extern std::array<TColor, 16> ColorTable;
+extern const std::array<TColor, 16> DefaultColorTable;
 // The 16 colours as a palette, system colours resolved. Displays have no palettes any more, so the
 // palette is only kept, never selected: the palette operations below change nothing on the canvas.
 extern std::array<TColor, 16> ProgramPalette;

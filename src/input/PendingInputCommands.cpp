@@ -29,9 +29,4 @@ void ShowAllElements()
     VELTRIK_PENDING("showing every hidden element");
 }
 
-void EditPlotOptions(int32_t /*Mode*/)
-{
-    VELTRIK_PENDING("the plot-data dialog");
-}
-
 } // namespace veltrik

@@ -1,6 +1,6 @@
 #pragma once
 // Editing commands of the main window whose dialogs and operations belong to model input: grouping
-// bars, hiding and showing elements, and the plot-data dialog.
+// bars and hiding and showing elements.
 // Not in this build yet: each reports so through the message layer and does nothing else.
 
 #include <cstdint>
@@ -12,6 +12,5 @@ void UngroupSelectedBars();
 void HideSelected(int32_t View);
 void HideUnselected(int32_t View);
 void ShowAllElements();
-void EditPlotOptions(int32_t Mode);
 
 } // namespace veltrik

@@ -22,13 +22,16 @@
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
+#include "input/GraphDefinitionsCommand.h"
 #include "input/PendingInputCommands.h"
+#include "input/PlotOptionsEditing.h"
 #include "library/LibraryFiles.h"
 #include "files/LibraryCommands.h"
 #include "model/FileState.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/StartupState.h"
 #include "model/ByteImage.h"
+#include "model/DesignTypes.h"
 #include "model/EditBookkeeping.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
@@ -566,7 +569,7 @@ void ExecuteMenuCommand(int32_t Family, int32_t Item)
         if (Item == 1)
             ShowDisplayOptionsDialog(0);
         else if (Item == 2)
-            EditPlotOptions(0);
+            EditPlotOptions(0, PlotOptions);
         CurrentView = 1;
         return;
     case 133: AnalysisCommand(Item); return;
@@ -594,7 +597,7 @@ void ExecuteMenuCommand(int32_t Family, int32_t Item)
     case 146: AnnexCommand(Item); return;
     case 147:
         if (Item == 1) ShowReportListsDialog();
-        else if (Item == 2) ShowReportGraphsDialog();
+        else if (Item == 2) ShowGraphDefinitionsDialog();
         return;
     default:
         return; // 135, 144 and every family outside 128..147

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "base/Pending.h"
 #include "model/StructureTables.h"
-#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -118,12 +116,6 @@ void RepositionChainNodes(int32_t FixedNode, int32_t SkippedMember)
             }
         }
     }
-}
-
-int ShowDesignTypeDialog()
-{
-    VELTRIK_PENDING("the design-type dialog");
-    return mrCancel;
 }
 
 } // namespace veltrik

@@ -13,7 +13,5 @@ namespace veltrik {
 void RepositionChainNodes(int32_t FixedNode, int32_t SkippedMember);
 // True when any node has its work flag set.
 bool AnyNodeFlagged();
-// Shows the design-type dialog modally and returns its modal result.
-int ShowDesignTypeDialog();
 
 } // namespace veltrik

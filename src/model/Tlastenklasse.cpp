@@ -203,16 +203,25 @@ void EraseRow(Table& t, int32_t row)
 void Tlastenklasse::RemoveBarRow(int32_t bar) { EraseRow(FBars, bar); }
 void Tlastenklasse::RemoveNodeRow(int32_t node) { EraseRow(FNodes, node); }
 
-void Tlastenklasse::RemoveBarItem(int32_t bar, int32_t group, int32_t item)
+namespace {
+template <typename Table>
+void RemoveItemEntry(Table& t, int32_t row, int32_t group, int32_t item)
 {
-    if (bar < 1 || bar > static_cast<int32_t>(FBars.size()))
+    if (row < 1 || row > static_cast<int32_t>(t.size()))
         return;
-    auto& r = FBars[bar - 1];
+    auto& r = t[static_cast<size_t>(row - 1)];
     if (group < 1 || group > static_cast<int32_t>(r.size()))
         return;
-    auto& entries = r[group - 1];
+    auto& entries = r[static_cast<size_t>(group - 1)];
     if (item >= 1 && item <= static_cast<int32_t>(entries.size()))
         entries.erase(entries.begin() + (item - 1));
+}
+} // namespace
+
+void Tlastenklasse::RemoveBarItem(int32_t bar, int32_t group, int32_t item) { RemoveItemEntry(FBars, bar, group, item); }
+void Tlastenklasse::RemoveNodeItem(int32_t node, int32_t group, int32_t item)
+{
+    RemoveItemEntry(FNodes, node, group, item);
 }
 
 namespace {

@@ -12,10 +12,29 @@ namespace veltrik {
 
 class BlockFile;
 
+// One row of a load-descent composition: a material with its weights (kN/m³, kN/m²) and the part's
+// dimensions (m), and the length the total is spread over (0 for a point load). A composition without
+// rows holds one sentinel record (LoadDescentSentinelName, height -1).
 struct TBelastingLastendaling {
     std::string Name;
     std::array<double, 6> Values{};
+
+    double VolumeWeight() const { return Values[0]; }
+    double SurfaceWeight() const { return Values[1]; }
+    double Width() const { return Values[2]; }
+    double Length() const { return Values[3]; }
+    double Height() const { return Values[4]; }
+    double DistributionLength() const { return Values[5]; }
+    void SetVolumeWeight(double v) { Values[0] = v; }
+    void SetSurfaceWeight(double v) { Values[1] = v; }
+    void SetWidth(double v) { Values[2] = v; }
+    void SetLength(double v) { Values[3] = v; }
+    void SetHeight(double v) { Values[4] = v; }
+    void SetDistributionLength(double v) { Values[5] = v; }
 };
+
+inline constexpr char LoadDescentSentinelName[] = "//§§";
+constexpr double LoadDescentSentinelHeight = -1.0;
 
 void ClearLoadDescentRecord(TBelastingLastendaling& record);
 
@@ -66,6 +85,7 @@ public:
     void RemoveNodeRow(int32_t node);
     // After item Item of the chain of Group left bar Bar: its entry goes, the entries behind it move up.
     void RemoveBarItem(int32_t bar, int32_t group, int32_t item);
+    void RemoveNodeItem(int32_t node, int32_t group, int32_t item);
     // After the chain of Group of a bar (node) was freed: its entries go.
     void ClearBarChainEntries(int32_t bar, int32_t group);
     void ClearNodeChainEntries(int32_t node, int32_t group);

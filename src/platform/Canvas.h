@@ -67,6 +67,14 @@ public:
     virtual void LineTo(int32_t x, int32_t y) = 0; // moves the current position too
     virtual TPoint PenPos() const = 0;
     virtual void Polyline(const std::vector<TPoint>& points) = 0;
+    // Separate lines, one from each even-numbered point to the next; the pen ends at the last point.
+    virtual void Lines(const std::vector<TPoint>& ends)
+    {
+        for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+            MoveTo(ends[i].X, ends[i].Y);
+            LineTo(ends[i + 1].X, ends[i + 1].Y);
+        }
+    }
     // Filled with the brush (winding rule) and outlined with the pen.
     virtual void Polygon(const std::vector<TPoint>& points) = 0;
     // Filled with the brush, without outline; right and bottom excluded.

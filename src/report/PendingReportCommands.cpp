@@ -19,9 +19,4 @@ void ShowReportListsDialog()
     VELTRIK_PENDING("the report lists set-up");
 }
 
-void ShowReportGraphsDialog()
-{
-    VELTRIK_PENDING("the report graphs set-up");
-}
-
 } // namespace veltrik

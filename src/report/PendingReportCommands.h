@@ -1,5 +1,5 @@
 #pragma once
-// Printing from the main window: the active window, the calculation report and its set-up.
+// Printing from the main window: the active window, the calculation report and its lists.
 // Not in this build yet: each reports so through the message layer and does nothing else.
 
 #include <cstdint>
@@ -9,6 +9,5 @@ namespace veltrik {
 void PrintActiveWindow();
 void PrintCalculationReport();
 void ShowReportListsDialog();
-void ShowReportGraphsDialog();
 
 } // namespace veltrik

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
+#include "analysis/TResultatenGrenstoestanden.h"
 #include "base/DrawingDevice.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
@@ -12,6 +16,7 @@
 #include "model/MemberLength.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TCombinatie.h"
@@ -20,7 +25,9 @@
 #include "model/TRaster.h"
 #include "report/TScreensettings.h"
 #include "views/DiaphragmDrawing.h"
+#include "views/LoadPictures.h"
 #include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
@@ -671,6 +678,60 @@ void DrawStructureModel(int View)
         }
 }
 
+namespace {
+
+// Whether the text of the result-series list names a series of the results.
+bool ShownSeriesExists()
+{
+    if (!ModelResults)
+        return false;
+    const std::string shown = MainWindowLink().ResultSeriesText();
+    for (const TResultatenLastenReeksen* list :
+         {static_cast<const TResultatenLastenReeksen*>(&ModelResults->LoadCaseResults()),
+          static_cast<const TResultatenLastenReeksen*>(&ModelResults->CombinationResults()),
+          static_cast<const TResultatenLastenReeksen*>(&ModelResults->LimitStateResults())})
+        for (int32_t i = 1; i <= list->Count(); ++i)
+            if (const TResultatenReeks* s = list->GetSeries(i, false); s && s->GetName() == shown)
+                return true;
+    return false;
+}
+
+// What the view shows beside the structure: the loads picture in view 2; in view 3 the result diagrams
+// or the reactions when results are present, the structure alone in the design step. The design
+// drawing of member sizes is not part of this build: its view shows the structure.
+void DrawViewContent(const TStructureViewPass& Pass)
+{
+    const int View = Pass.View;
+    if (View == 1) {
+        DrawStructureModel(1);
+        return;
+    }
+    if (View == 2) {
+        DrawStructureModel(2);
+        DrawLoadsPicture();
+        return;
+    }
+    const bool sizing = Pass.OnScreen ? MainWindowLink().GetCurrentStep() == 3 : Pass.SizingWhenPrinting;
+    if (!ResultsAvailable || sizing) {
+        if (sizing)
+            DrawStructureModel(3);
+        return;
+    }
+    const bool checks = ShownResultKind >= 14 && ShownResultKind <= 19;
+    if (!ShownSeriesExists() && !checks) {
+        DrawStructureModel(3);
+        return;
+    }
+    if (ShownResultKind == 21 || ShownResultKind == 22) {
+        DrawStructureModel(3);
+        DrawReactionArrows();
+        return;
+    }
+    DrawResultPlot();
+}
+
+} // namespace
+
 void DrawStructureView(const TStructureViewPass& Pass)
 {
     const int View = Pass.View;
@@ -727,9 +788,7 @@ void DrawStructureView(const TStructureViewPass& Pass)
                 g->Draw(*DeviceCanvas, View, !Pass.OnScreen);
     ComputeSupportAngles(View);
     DevSetColor(clBlack);
-    // The loads of view 2 and the results and design drawing of view 3 are passes of their own; until
-    // they are in this build the structure is drawn alone.
-    DrawStructureModel(View);
+    DrawViewContent(Pass);
     PassInverted = false;
     if (!Pass.OnScreen && Instellingen)
         Instellingen->SetBlackBackground(View, savedBlack);

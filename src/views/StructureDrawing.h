@@ -82,10 +82,11 @@ struct TStructureViewPass {
     bool OnScreen = true;
     bool Inverted = false;
     TRect Rect;
+    bool SizingWhenPrinting = false; // off screen: view 3 as the design drawing
 };
-// Draws the whole view (axes, grid points, model grids, structure; the passes of loads, results and the
-// design drawing draw nothing yet). On screen, views 2 and 3 first take view 1's state; off screen the
-// drawn view's state is copied into the other two.
+// Draws the whole view (axes, grid points, model grids, structure, and the loads picture of view 2 or the
+// results of view 3). On screen, views 2 and 3 first take view 1's state; off screen the drawn view's
+// state is copied into the other two.
 void DrawStructureView(const TStructureViewPass& Pass);
 
 } // namespace veltrik

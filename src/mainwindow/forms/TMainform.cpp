@@ -43,6 +43,7 @@
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "input/PendingInputCommands.h"
+#include "input/forms/LoadPaletteActions.h"
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
 #include "library/UsedNames.h"
@@ -1179,6 +1180,8 @@ void TMainform::PaletteClick(const QString& Name)
             RunSnowPaletteAction(button, CurrentView - 1);
             return;
         }
+        if (RunLoadPaletteAction(LoadsAction(n)))
+            return;
         if (window)
             ExecuteStructureAction(window, LoadsAction(n));
         return;

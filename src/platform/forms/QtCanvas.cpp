@@ -1,5 +1,7 @@
 #include "platform/forms/QtCanvas.h"
 
+#include <cstdlib>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -279,8 +281,8 @@ void TQtCanvas::ApplyFont()
         FFont.setPointSize(FFontSize);
     } else {
         const int dpi = FFontResolution > 0 ? FFontResolution
-                        : FPainter.device()    ? FPainter.device()->logicalDpiY()
-                                               : 96;
+                        : FPainter.device() ? FPainter.device()->logicalDpiY()
+                                            : 96;
         SetQFontSize(FFont, FFontSize, dpi, FPainter.device());
     }
     FPainter.setFont(FFont);
@@ -346,9 +348,64 @@ void TQtCanvas::LineTo(int32_t x, int32_t y)
     FPenPos = {x, y};
 }
 
+namespace {
+
+// Whether a solid line two pixels wide can be drawn as two one-pixel lines side by side: on a raster
+// device without transform or antialiasing, where it gives the same pixels without the cost of stroking
+// an outline (the thousands of short heavy segments of result diagrams).
+bool TwoPixelLinesAsPairs(QPainter& Painter, int Width, TPenStyle Style)
+{
+    const bool raster = Painter.paintEngine() && Painter.paintEngine()->type() == QPaintEngine::Raster;
+    return Width == 2 && Style == TPenStyle::Solid && raster && Painter.transform().isIdentity() &&
+           !Painter.testRenderHint(QPainter::Antialiasing);
+}
+
+// Each line and its twin one pixel beside it across its main direction, in a one-pixel pen.
+void DrawLinePairs(QPainter& Painter, const QVector<QLine>& Lines)
+{
+    QVector<QLine> pairs;
+    pairs.reserve(2 * Lines.size());
+    for (const QLine& l : Lines) {
+        const bool flat = std::abs(l.dx()) >= std::abs(l.dy());
+        pairs.push_back(l);
+        pairs.push_back(l.translated(flat ? 0 : 1, flat ? 1 : 0));
+    }
+    const QPen wide = Painter.pen();
+    QPen thin = wide;
+    thin.setWidth(1);
+    thin.setCapStyle(Qt::SquareCap);
+    Painter.setPen(thin);
+    Painter.drawLines(pairs);
+    Painter.setPen(wide);
+}
+
+} // namespace
+
 void TQtCanvas::Polyline(const std::vector<TPoint>& points)
 {
-    FPainter.drawPolyline(ToQPolygon(points));
+    if (!TwoPixelLinesAsPairs(FPainter, FPenWidth, FPenStyle) || points.size() < 2) {
+        FPainter.drawPolyline(ToQPolygon(points));
+        return;
+    }
+    QVector<QLine> lines;
+    lines.reserve(static_cast<qsizetype>(points.size() - 1));
+    for (size_t i = 1; i < points.size(); ++i)
+        lines.push_back(QLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y));
+    DrawLinePairs(FPainter, lines);
+}
+
+void TQtCanvas::Lines(const std::vector<TPoint>& ends)
+{
+    QVector<QLine> lines;
+    lines.reserve(static_cast<qsizetype>(ends.size() / 2));
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+        lines.push_back(QLine(ends[i].X, ends[i].Y, ends[i + 1].X, ends[i + 1].Y));
+    if (TwoPixelLinesAsPairs(FPainter, FPenWidth, FPenStyle))
+        DrawLinePairs(FPainter, lines);
+    else
+        FPainter.drawLines(lines);
+    if (!ends.empty())
+        FPenPos = {ends.back().X, ends.back().Y};
 }
 
 void TQtCanvas::Polygon(const std::vector<TPoint>& points)

@@ -41,6 +41,7 @@ public:
     void LineTo(int32_t x, int32_t y) override;
     TPoint PenPos() const override { return FPenPos; }
     void Polyline(const std::vector<TPoint>& points) override;
+    void Lines(const std::vector<TPoint>& ends) override;
     void Polygon(const std::vector<TPoint>& points) override;
     void FillRect(const TRect& r) override;
     void Ellipse(const TRect& r) override;
@@ -87,7 +88,7 @@ private:
     TBackgroundMode FBackgroundMode = TBackgroundMode::Opaque;
     TPoint FPenPos;
     int FFontResolution = 0;
-    QString FBitmapFile;  // the last picture drawn, kept decoded
+    QString FBitmapFile; // the last picture drawn, kept decoded
     QImage FBitmap;
 };
 

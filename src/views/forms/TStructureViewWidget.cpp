@@ -20,6 +20,7 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/LoadSymbols.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
@@ -47,6 +48,7 @@ void StartViews()
         StartDrawingDevice();
     InstallViewLink();
     RegisterSymbolPictures();
+    RegisterLoadAndResultPictures();
     ViewInvalidateHook = [](int32_t) {
         if (ActiveWidget)
             ActiveWidget->Invalidate();

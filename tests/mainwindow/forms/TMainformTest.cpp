@@ -98,14 +98,14 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
     const TCommandCase cases[] = {
         {"ID_12901", 'S'}, {"ID_12902", 'A'}, {"ID_12903", 'S'}, {"ID_12905", 'A'}, {"ID_12906", 'A'},
         {"ID_12908", 'A'}, {"ID_12909", 'A'}, {"ID_12911", 'A'}, {"ID_12918", 'P'}, {"ID_12913", 'P'},
-        {"ID_14701", 'P'}, {"ID_14702", 'P'}, {"ID_12915", 'P'}, {"ID_13001", 'S'}, {"ID_13003", 'S'},
+        {"ID_14701", 'P'}, {"ID_14702", 'S'}, {"ID_12915", 'P'}, {"ID_13001", 'S'}, {"ID_13003", 'S'},
         {"ID_13004", 'P'}, {"ID_13005", 'S'}, {"ID_13006", 'S'}, {"ID_13601", 'S'}, {"ID_13602", 'S'},
         {"ID_13603", 'S'}, {"ID_13604", 'S'}, {"ID_13605", 'S'}, {"ID_13608", 'S'}, {"ID_14001", 'P'},
         {"ID_14002", 'P'}, {"ID_14003", 'P'}, {"ID_13701", 'S'}, {"ID_13702", 'S'}, {"ID_13703", 'S'},
         {"ID_13801", 'S'}, {"ID_13802", 'S'}, {"ID_13803", 'S'}, {"Globaleinstellingen1", 'A'},
         {"ID_13101", 'S'}, {"ID_13102", 'S'}, {"ID_13103", 'S'}, {"ID_13104", 'S'}, {"ID_13106", 'P'},
         {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'P'}, {"ID_13112", 'P'},
-        {"ID_13114", 'P'}, {"ID_13115", 'P'}, {"ID_13117", 'P'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
+        {"ID_13114", 'P'}, {"ID_13115", 'P'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
         {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
         {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'P'}, {"ID_14501", 'S'},
         {"ID_14509", 'S'}, {"ID_14511", 'S'}, {"ID_14600", 'S'}, {"ID_14601", 'S'}, {"ID_14602", 'S'},
@@ -165,19 +165,27 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         Messages.Clear();
         ModelChanged = false;
         Window->ToolbuttonClick(n);
-        const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 12 && n <= 15) || n >= 19;
+        // 16 opens the analysis-type dialog; 21 the design-type dialog, whose opener the program installs at
+        // start-up.
+        const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 12 && n <= 15) || n == 19 || n == 20;
         if (pending)
             EXPECT_TRUE(PendingShown());
     }
     // The palettes: geometry, loads and analysis start the structure window's actions; the results
     // palette chooses the result kind.
     for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo03", "ButtonGeo04", "ButtonGeo05", "ButtonGeo06",
-                             "ButtonLoa02", "ButtonLoa03", "ButtonLoa04", "ButtonLoa07", "ButtonAna01",
-                             "ButtonAna02", "ButtonAna03"}) {
+                             "ButtonLoa07", "ButtonAna01", "ButtonAna02", "ButtonAna03"}) {
         SCOPED_TRACE(name);
         Messages.Clear();
         Window->PaletteClick(name);
         EXPECT_TRUE(PendingShown());
+    }
+    // The load tools open their dialogs, here with nothing flagged for a load: no dialog, no message.
+    for (const char* name : {"ButtonLoa02", "ButtonLoa03", "ButtonLoa04"}) {
+        SCOPED_TRACE(name);
+        Messages.Clear();
+        Window->PaletteClick(name);
+        EXPECT_TRUE(Messages.Shown.empty());
     }
     // The snow button runs the snow command at once: without a selected frame it says so, and comes up.
     Messages.Clear();

@@ -1,0 +1,79 @@
+#pragma once
+// "Toevoegen van een nieuwe combinatie": adds or edits one load combination in place: its name, its type
+// (limit state, load group, dynamic or multimodal) and per load group the combination coefficient psi,
+// the largest and least partial factor and the mark that takes the loads one at a time; for a dynamic
+// combination the time-dependent factor of each group; for a multimodal one the direction, ground class,
+// behaviour factor and ground acceleration. The combination changes only on OK.
+
+#include <QDialog>
+
+#include "input/CombinationWindowCommands.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QWidget;
+
+namespace veltrik {
+
+class TAdvStringGrid;
+class TCombinatie;
+
+class TCombinatieToevoegenForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCombinatieToevoegenForm(QWidget* parent = nullptr);
+
+    // Edit: the caption and the OK button say "change" instead of "add".
+    void SetEditMode(bool Edit);
+    // The combination the form works on (not owned); the form shows it when it activates.
+    void SetCombination(TCombinatie* Comb) { FComb = Comb; }
+
+    void FormActivate();
+    // OK: false (the form stays open) for an empty name.
+    bool BitBtn1Click();
+    void LastRadioButtonClick();
+    void SpeedButton1Click(); // every factor 1
+    void SpeedButton2Click(); // every factor 0
+    void SpeedButton4Click(); // every dynamic factor cleared
+    // The mark column of a group row was clicked (or Enter pressed on it).
+    void MarkCellClick(int Row);
+    // What a typed factor becomes: the cell text as it is stored.
+    QString AcceptFactorEdit(int Col, int Row, const QString& Text);
+    void EditDynamicCoefficient(int Row);
+    void LayoutColumns();
+
+    bool ShowPsiColumn = true;
+    TAdvStringGrid* AdvStringGrid1;
+    TAdvStringGrid* AdvStringGrid2;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QSpinBox* Edit4;
+    QComboBox* ComboBox1;
+    QPushButton* BitBtn1;
+    QWidget* StatischeCombinatiePanel;
+    QWidget* DynamischeCombinatiePanel;
+    QWidget* MultiModalPanel;
+    QWidget* PaintBox1;
+    // In the order of TCombinationTypeButton.
+    QRadioButton* TypeButtons[9];
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FillGrids();
+    TCombinationTypeButton CheckedType() const;
+
+    TCombinatie* FComb = nullptr;
+    bool FEditMode = false;
+    bool FActivated = false;
+};
+
+} // namespace veltrik

@@ -1,0 +1,218 @@
+#include "input/forms/TDlgID_1020.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/DialogItems.h"
+#include "base/LanguageTable.h"
+#include "base/NumberFieldText.h"
+#include "base/forms/TPaintSpeedButton.h"
+#include "input/forms/LoadDialogParts.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kTextGroup = 1020;
+constexpr int kCaptionText = 961;
+constexpr int kNotANumber = 129;
+constexpr int kBeepType = 5;
+constexpr int kLoadFlag = 2;
+constexpr double kStartMagnitude = 10;
+constexpr QuantityCode kForceCode = 10011;
+constexpr QuantityCode kMomentCode = 10013;
+const char* const kFormName = "DlgID_1020";
+
+} // namespace
+
+TDlgID_1020::TDlgID_1020(QWidget* parent) : TLoadDialogBase(parent)
+{
+    setObjectName(kFormName);
+    setWindowTitle("Globale puntlast op staaf");
+    BuildLayout();
+    FormCreate();
+}
+
+void TDlgID_1020::BuildLayout()
+{
+    auto* length = new QLabel(this);
+    length->setObjectName("Label1");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MakeDirectionButton(5, [](ICanvas& c, const TRect& r) { DrawAxisArrow(c, r, 1); }));
+    buttons->addWidget(MakeDirectionButton(6, [](ICanvas& c, const TRect& r) { DrawAxisArrow(c, r, 2); }));
+    buttons->addWidget(MakeDirectionButton(7, [](ICanvas& c, const TRect& r) { DrawMomentArrow(c, r); }));
+    for (int item : {5, 6, 7})
+        connect(qobject_cast<QAbstractButton*>(DialogItem(item)), &QAbstractButton::clicked, this,
+                [this, item] { Behandel(item); });
+    buttons->addStretch();
+    auto* descent = new QPushButton("Lastendaling", this);
+    descent->setObjectName(ItemName(15));
+    descent->setAutoDefault(false);
+    connect(descent, &QPushButton::clicked, this, [this] { Behandel(15); });
+    buttons->addWidget(descent);
+
+    auto* grid = new QGridLayout;
+    const char* labels[] = {"Grootte", "Afstand tot uiteinde 1"};
+    const char* units[] = {"@10011", "@10001"};
+    for (int r = 0; r < 2; ++r) {
+        auto* label = new QLabel(labels[r], this);
+        label->setObjectName(ItemName(13 + r));
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(ItemName(8 + r));
+        edit->setAlignment(Qt::AlignRight);
+        auto* unit = new QLabel(units[r], this);
+        unit->setObjectName(ItemName(10 + r));
+        unit->setMinimumWidth(60);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(edit, r, 1);
+        grid->addWidget(unit, r, 2);
+    }
+    connect(qobject_cast<QLineEdit*>(DialogItem(8)), &QLineEdit::textEdited, this, [this] { Behandel(8); });
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(length);
+    main->addLayout(buttons);
+    main->addLayout(grid);
+    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    SetOkDefault();
+}
+
+std::string TDlgID_1020::UnitLabel(QuantityCode code) const
+{
+    std::string label = UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label;
+    if (LoadsPerMetreWidth())
+        label += "/m";
+    return label;
+}
+
+void TDlgID_1020::FormCreate()
+{
+    DialogTextItems = MakeDialogItemSet({0, 1, 2, 13, 14, 15});
+    SetTaalStrings(kTextGroup);
+    DialogUnitItems = MakeDialogItemSet({10, 11});
+    SetEenhedenItems();
+    setWindowTitle(QString::fromStdString(GetLanguageText(0, kCaptionText, CurrentLanguage)));
+    SetATItem(10, UnitLabel(kForceCode));
+    findChild<QLabel*>("Label1")->setText(QString::fromStdString(SoleBarLengthText(kLoadFlag)));
+    SetARItemE(8, kForceCode, kStartMagnitude);
+    SetATItem(9, "L/2");
+    const int type = ViewTwoType();
+    if (type == 2 || type == 4)
+        HideDialogItem(5);
+    if (type == 5 || type == 6)
+        HideDialogItem(6);
+    SetDirection(type == 5 || type == 6 ? 1 : 2);
+    SelectDialogItemText(8);
+    FReady = true;
+}
+
+void TDlgID_1020::SetDirection(int direction)
+{
+    FIn.Direction = direction;
+    qobject_cast<QAbstractButton*>(DialogItem(direction + 4))->setChecked(true);
+    const int type = ViewTwoType();
+    const bool vertical = (type == 5 || type == 6) ? direction == 1 : direction == 2;
+    HiliteControl(15, vertical ? 0 : kDimmed);
+    const QuantityCode code = direction == 3 ? kMomentCode : kForceCode;
+    SetATItem(10, UnitLabel(code));
+    SetARItemE(8, code, kStartMagnitude);
+}
+
+void TDlgID_1020::Behandel(int itemNr)
+{
+    if (!FReady || FBusy)
+        return;
+    FBusy = true;
+    bool close = false;
+    std::string text;
+    switch (itemNr) {
+    case 1: {
+        GetATItem(8, text);
+        if (text.empty() || !IsRealTextShort(text)) {
+            ShowErrorNr(kNotANumber);
+            SelectDialogItemText(8);
+            break;
+        }
+        GetARItemE(8, FIn.Direction == 3 ? kMomentCode : kForceCode, FIn.Magnitude);
+        GetATItem(9, text);
+        switch (ReadPointPlace(text, FIn.Distance, FIn.Place)) {
+        case TPointPlaceText::Length:
+            // A length must lie on every flagged bar; a load beyond a bar would be lost at the next edit.
+            if (PointDistanceFits(FIn.Distance)) {
+                close = true;
+            } else {
+                SystemBeep(kBeepType);
+                SelectDialogItemText(9);
+            }
+            break;
+        case TPointPlaceText::Fraction:
+            close = true;
+            break;
+        case TPointPlaceText::FractionBelowOne:
+            SystemBeep(kBeepType);
+            close = true;
+            break;
+        case TPointPlaceText::Invalid:
+            SystemBeep(kBeepType);
+            SelectDialogItemText(9);
+            break;
+        }
+        FAccepted = close;
+        break;
+    }
+    case 2:
+        close = true;
+        FAccepted = false;
+        break;
+    case 5:
+    case 6:
+    case 7:
+        SetDirection(itemNr - 4);
+        break;
+    case 8:
+        GetATItem(8, text);
+        if (!IsRealTextShort(text))
+            SystemBeep(kBeepType);
+        break;
+    case 15:
+        if (RunLoadDescent(true, text)) {
+            SetATItem(8, text);
+            DisableDItem(8);
+            for (int item : {5, 6, 7})
+                if (item != FIn.Direction + 4)
+                    HideDialogItem(item);
+        }
+        break;
+    default:
+        break;
+    }
+    FBusy = false;
+    if (close)
+        done(FAccepted ? mrOk : mrCancel);
+}
+
+void TDlgID_1020::done(int result)
+{
+    const bool apply = FAccepted && result == mrOk;
+    FAccepted = false;
+    FIn.Composition = Composition();
+    TMyDialog::done(apply ? mrOk : mrCancel);
+    if (apply)
+        ApplyBarPointLoad(FIn);
+}
+
+int ShowBarPointLoadDialog()
+{
+    TDlgID_1020 dialog(QApplication::activeWindow());
+    return dialog.exec();
+}
+
+} // namespace veltrik

@@ -1,0 +1,31 @@
+#pragma once
+// "Lokale verdeelde last op staaf :": a trapezoidal line load along one of the local axes of every flagged
+// bar; the item is added also when both intensities are 0.
+
+#include "input/LoadDialogCommands.h"
+#include "input/forms/TLoadDialogBase.h"
+
+namespace veltrik {
+
+class TDlgID_1032 : public TLoadDialogBase {
+    Q_OBJECT
+public:
+    explicit TDlgID_1032(QWidget* parent = nullptr);
+
+    const TBarLocalLineLoadInput& Input() const { return FIn; }
+    // OK (1), Cancel (2), the local directions (5..7), the fields 9..12.
+    void Behandel(int itemNr);
+
+protected:
+    void done(int result) override;
+
+private:
+    void BuildLayout();
+    void FormCreate();
+
+    TBarLocalLineLoadInput FIn;
+};
+
+int ShowBarLocalLineLoadDialog();
+
+} // namespace veltrik

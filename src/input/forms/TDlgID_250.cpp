@@ -1,0 +1,162 @@
+#include "input/forms/TDlgID_250.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/DialogItems.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "input/forms/LoadDialogParts.h"
+#include "model/NodeBarGeometry.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kTextGroup = 250;
+constexpr int kNotANumber = 129;
+constexpr int kBeepType = 5;
+constexpr QuantityCode kLengthCode = 10001;
+constexpr int32_t kUndoNodeDialog = 24;
+const char* const kFormName = "DlgID_250";
+
+} // namespace
+
+TDlgID_250::TDlgID_250(int32_t Node, QWidget* parent) : TMyDialog(parent), FNode(Node)
+{
+    setObjectName(kFormName);
+    setWindowTitle("Knoop");
+    BuildLayout();
+    FormCreate();
+}
+
+void TDlgID_250::BuildLayout()
+{
+    auto* grid = new QGridLayout;
+    for (int r = 0; r < 3; ++r) {
+        auto* axis = new QLabel(this);
+        axis->setObjectName(ItemName(6 + r));
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(ItemName(3 + r));
+        edit->setAlignment(Qt::AlignRight);
+        auto* unit = new QLabel("@10001", this);
+        unit->setObjectName(ItemName(9 + r));
+        grid->addWidget(axis, r, 0);
+        grid->addWidget(edit, r, 1);
+        grid->addWidget(unit, r, 2);
+        const int item = 3 + r;
+        connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
+    }
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addSpacing(8);
+    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
+    main->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TDlgID_250::FormCreate()
+{
+    DialogTextItems = MakeDialogItemSet({0, 1, 2});
+    SetTaalStrings(kTextGroup);
+    setWindowTitle(windowTitle() + " " + QString::number(FNode));
+    DialogUnitItems = MakeDialogItemSet({9, 10, 11});
+    SetEenhedenItems();
+    const TGlobaleAs& axes = Instellingen->GlobaleAs();
+    const TNodeRecord& node = *NodeTable[FNode];
+    SetARItemE(3, kLengthCode, node.X * axes.XSign());
+    SetARItemE(4, kLengthCode, node.Y * axes.YSign());
+    SetARItemE(5, kLengthCode, node.Z * axes.ZSign());
+    SetATItem(6, axes.XName());
+    SetATItem(7, axes.YName());
+    SetATItem(8, axes.ZName());
+    auto* ok = qobject_cast<QPushButton*>(DialogItem(1));
+    auto* cancel = qobject_cast<QPushButton*>(DialogItem(2));
+    ok->setEnabled(false);
+    ok->setDefault(false);
+    cancel->setDefault(true);
+    // The dialog edits x and y; z is written back as shown.
+    for (int item : {5, 8, 11}) {
+        HideDialogItem(item);
+        DisableDItem(item);
+    }
+    SelectDialogItemText(3);
+    FReady = true;
+}
+
+void TDlgID_250::Behandel(int itemNr)
+{
+    if (!FReady || FBusy)
+        return;
+    FBusy = true;
+    bool close = false;
+    int bad = 0;
+    if (itemNr == 1) {
+        if (checkReal(3, 5, bad)) {
+            close = true;
+            FAccepted = true;
+        } else {
+            ShowErrorNr(kNotANumber);
+            SelectDialogItemText(bad);
+        }
+    } else if (itemNr == 2) {
+        close = true;
+        FAccepted = false;
+    } else if (itemNr >= 3 && itemNr <= 5) {
+        if (!checkReal(3, 5, bad))
+            SystemBeep(kBeepType);
+        auto* ok = qobject_cast<QPushButton*>(DialogItem(1));
+        ok->setEnabled(true);
+        ok->setDefault(true);
+        qobject_cast<QPushButton*>(DialogItem(2))->setDefault(false);
+    }
+    FBusy = false;
+    if (close)
+        done(FAccepted ? mrOk : mrCancel);
+}
+
+void TDlgID_250::CloseWithApply()
+{
+    UndoActionCode = kUndoNodeDialog;
+    SaveUndoSnapshot();
+    const TGlobaleAs& axes = Instellingen->GlobaleAs();
+    double x = 0, y = 0, z = 0;
+    GetARItemE(3, kLengthCode, x);
+    GetARItemE(4, kLengthCode, y);
+    GetARItemE(5, kLengthCode, z);
+    TNodeRecord& node = *NodeTable[FNode];
+    node.X = x * axes.XSign();
+    node.Y = y * axes.YSign();
+    node.Z = z * axes.ZSign();
+    ApplyNodeMove(FNode, -1);
+    MainWindowLink().RedrawWindow(1);
+    MainWindowLink().RedrawWindow(2);
+    MainWindowLink().DiscardResults(0, -1);
+}
+
+void TDlgID_250::done(int result)
+{
+    // Closing by the frame or Escape counts as Cancel; the model changes only after OK.
+    const bool apply = FAccepted && result == mrOk;
+    FAccepted = false;
+    TMyDialog::done(apply ? mrOk : mrCancel);
+    if (apply)
+        CloseWithApply();
+}
+
+int ShowNodeDialog(int32_t N)
+{
+    if (N < 1 || N > NodeCount)
+        return mrCancel;
+    TDlgID_250 dialog(N, QApplication::activeWindow());
+    return dialog.exec();
+}
+
+} // namespace veltrik

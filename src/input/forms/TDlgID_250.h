@@ -1,0 +1,33 @@
+#pragma once
+// "Knoop": the coordinates of one node, retyped. OK with three numbers moves the node under one undo
+// snapshot and repairs the model around it (merges, zero-length bars, splits).
+
+#include "base/forms/TMyDialog.h"
+
+namespace veltrik {
+
+class TDlgID_250 : public TMyDialog {
+    Q_OBJECT
+public:
+    explicit TDlgID_250(int32_t Node, QWidget* parent = nullptr);
+
+protected:
+    void done(int result) override;
+
+private:
+    void BuildLayout();
+    void FormCreate();
+    // OK (1), Cancel (2), or a change of the fields 3..5.
+    void Behandel(int itemNr);
+    void CloseWithApply();
+
+    int32_t FNode;
+    bool FReady = false;
+    bool FBusy = false;
+    bool FAccepted = false;
+};
+
+// Shows the node dialog for N modally; the modal result (1 OK).
+int ShowNodeDialog(int32_t N);
+
+} // namespace veltrik

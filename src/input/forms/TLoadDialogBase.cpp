@@ -1,0 +1,72 @@
+#include "input/forms/TLoadDialogBase.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+#include "base/forms/TPaintSpeedButton.h"
+#include "input/LoadDialogCommands.h"
+#include "input/forms/TDlgLastenDaling.h"
+#include "model/ModelBlockSettings.h"
+#include "model/Tlastenklasse.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+TLoadDialogBase::TLoadDialogBase(QWidget* parent) : TMyDialog(parent) {}
+
+TLoadDialogBase::~TLoadDialogBase() = default;
+
+TPaintSpeedButton* TLoadDialogBase::MakeDirectionButton(int itemNr, std::function<void(ICanvas&, const TRect&)> paint)
+{
+    auto* group = findChild<QButtonGroup*>("DirectionButtons");
+    if (!group) {
+        group = new QButtonGroup(this);
+        group->setObjectName("DirectionButtons");
+        group->setExclusive(true);
+    }
+    auto* b = new TPaintSpeedButton(this);
+    b->setObjectName(QStringLiteral("ID_%1").arg(itemNr));
+    b->setCheckable(true);
+    b->setFixedSize(44, 44);
+    group->addButton(b);
+    b->OnPaint = [b, paint](TPaintSpeedButton*, int dx, int dy, ICanvas& canvas) {
+        paint(canvas, TRect{5 + dx, 5 + dy, b->width() - 5 + dx, b->height() - 5 + dy});
+    };
+    return b;
+}
+
+bool TLoadDialogBase::RunLoadDescent(bool pointMode, std::string& text)
+{
+    TDlgLastenDaling dialog(this);
+    if (LoadsPerMetreWidth())
+        dialog.FixedWidth = 1.0;
+    if (!FComposition)
+        FComposition = std::make_unique<TLastendaling>();
+    if (pointMode)
+        dialog.SetPointMode();
+    dialog.SetEntry(FComposition.get());
+    if (FCompositionAccepted)
+        dialog.LoadFromEntry(0, 0, 0);
+    if (dialog.exec() != mrOk) {
+        // A composition accepted earlier in this showing stays.
+        if (!FCompositionAccepted)
+            FComposition.reset();
+        return false;
+    }
+    FCompositionAccepted = true;
+    text = pointMode ? dialog.TotalWeightText() : dialog.DistributedLoadText();
+    return true;
+}
+
+void TLoadDialogBase::SetOkDefault()
+{
+    if (auto* ok = qobject_cast<QPushButton*>(DialogItem(1)))
+        ok->setDefault(true);
+}
+
+int TLoadDialogBase::ViewTwoType()
+{
+    return ModelViewState.ViewProjectionTypes[1];
+}
+
+} // namespace veltrik

@@ -1,0 +1,81 @@
+#include "model/DesignTypes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/DrawingDevice.h"
+#include "base/ShortString.h"
+#include "model/StructureTables.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+std::string DesignTypeNameOf(const TDesignTypeRecord& Type)
+{
+    const size_t length = std::min<size_t>(Type.Name[0], DesignTypeNameLength);
+    return std::string(reinterpret_cast<const char*>(Type.Name + 1), length);
+}
+
+void SetDesignTypeNameOf(TDesignTypeRecord& Type, const std::string& Name)
+{
+    const std::string cut = CutToBytes(Name, DesignTypeNameLength);
+    std::memset(Type.Name, 0, sizeof Type.Name);
+    Type.Name[0] = static_cast<uint8_t>(cut.size());
+    std::memcpy(Type.Name + 1, cut.data(), cut.size());
+}
+
+std::string ReplacePointsByUnderscores(std::string Text)
+{
+    std::replace(Text.begin(), Text.end(), '.', '_');
+    return Text;
+}
+
+int32_t FirstSelectedDesignType()
+{
+    for (int32_t i = 1; i <= BarCount; ++i)
+        if (BarTable[i]->Selected[0] && BarTable[i]->DesignType != 0)
+            return BarTable[i]->DesignType;
+    return 0;
+}
+
+void ApplyDesignTypeEdits(const std::vector<int32_t>& Deleted, int32_t CurrentType)
+{
+    for (int32_t d : Deleted)
+        for (int32_t i = 1; i <= BarCount; ++i) {
+            const int32_t type = BarTable[i]->DesignType; // a packed field: by value
+            if (type == d)
+                BarTable[i]->DesignType = 0;
+            else if (type > d)
+                BarTable[i]->DesignType = type - 1;
+        }
+    for (TDesignTypeRecord& t : MemberDesignSettings.DesignTypes) {
+        const int16_t index = t.TypeNumber;
+        if (index >= 1 && index <= DesignTypeColourCount)
+            t.Colour = static_cast<int32_t>(ColorTable[static_cast<size_t>(index - 1)]);
+    }
+    for (int32_t i = 1; i <= BarCount; ++i)
+        if (BarTable[i]->Selected[0])
+            BarTable[i]->DesignType = CurrentType;
+}
+
+namespace {
+
+std::function<int()>& DesignTypeDialogOpener()
+{
+    static std::function<int()> opener;
+    return opener;
+}
+
+} // namespace
+
+void SetDesignTypeDialogOpener(std::function<int()> Opener)
+{
+    DesignTypeDialogOpener() = std::move(Opener);
+}
+
+int ShowDesignTypeDialog()
+{
+    return DesignTypeDialogOpener() ? DesignTypeDialogOpener()() : mrCancel;
+}
+
+} // namespace veltrik

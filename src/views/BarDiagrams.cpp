@@ -1,0 +1,701 @@
+// Bar diagrams of forces, stresses, check ratios and reinforcement, and the drawing of one bar's diagram
+// that the displacement diagrams follow too.
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/DrawingDevice.h"
+#include "base/PackedFields.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/TimberCheckEC5.h"
+#include "model/BarGeometry.h"
+#include "model/BarOrientation.h"
+#include "model/BarReinforcement.h"
+#include "model/BarSectionRecord.h"
+#include "model/ByteImage.h"
+#include "model/SectionAtStation.h"
+#include "model/StructureTables.h"
+#include "views/ResultDiagramParts.h"
+#include "views/ResultDiagrams.h"
+#include "views/ViewProjection.h"
+#include "views/ViewText.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kSteel = 1, kConcrete = 2, kTimber = 3;
+constexpr int kFailedReinforcementBitmap = 138;
+// A shear design below this marks a station that found no solution.
+constexpr double kFailedShear = -0.001;
+constexpr double kStressPerKiloPascal = 1000.0; // kN/m² to N/mm²
+
+// Force slot q (1 N .. 6 Mz) and fibre-stress slots 7..10 as stored quantities.
+TBarResultQuantity SlotQuantity(int q)
+{
+    constexpr TBarResultQuantity slots[] = {
+        brqN,           brqN, brqVy, brqVz, brqMt, brqMy, brqMz, brqStressMyMinus, brqStressMzPlus, brqStressMzMinus,
+        brqStressMyPlus};
+    return slots[q];
+}
+
+int ForceSlotOf(char Quantity)
+{
+    switch (Quantity) {
+    case 'N':
+        return 1;
+    case 'D':
+        return 2;
+    case 'W':
+        return 3;
+    case 'X':
+        return 4;
+    case 'Y':
+        return 5;
+    case 'Z':
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+// The first set (0-based row) of the pair a result-set field chooses; -1 for none.
+int PairRow(int16_t ResultSet)
+{
+    switch (ResultSet) {
+    case 1:
+        return 4;
+    case 2:
+        return 0;
+    case 3:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+int MaterialKind(int32_t Bar)
+{
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes,
+                                   TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+}
+
+TStationValues Negated(TStationValues v)
+{
+    for (double& x : v)
+        x = -x;
+    return v;
+}
+
+TStationValues Times(TStationValues v, double k)
+{
+    for (double& x : v)
+        x *= k;
+    return v;
+}
+
+// The lower and upper arrays of one bar and of its chain neighbours.
+struct TBarArrays {
+    TStationValues Lower{}, Upper{};
+};
+
+template <typename F>
+void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical)
+{
+    for (int32_t b : Bars) {
+        TValueLabelData d;
+        d.Bar = b;
+        d.Letter = Letter;
+        TBarArrays own = arrays(b);
+        TBarArrays start = own, end = own;
+        if (ShowValueLabels) {
+            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
+            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
+            if (d.StartNeighbour)
+                start = arrays(d.StartNeighbour);
+            if (d.EndNeighbour)
+                end = arrays(d.EndNeighbour);
+        }
+        // N, Vy and Vz of a bar drawn from top to bottom: negated, the lower array on the upper side.
+        const bool mirrored = MirrorVertical && BarDrawnDownwards(b);
+        if (mirrored) {
+            own = {Negated(own.Upper), Negated(own.Lower)};
+            start = {Negated(start.Upper), Negated(start.Lower)};
+            end = {Negated(end.Upper), Negated(end.Lower)};
+        }
+        BeginBarDiagram(b);
+        DrawBarDiagramMinSide(b, own.Lower, Axis);
+        DrawBarDiagramMaxSide(b, own.Upper, Axis);
+        if (ShowValueLabels) {
+            d.Lower = own.Lower;
+            d.Upper = own.Upper;
+            d.StartLower = start.Lower;
+            d.StartUpper = start.Upper;
+            d.EndLower = end.Lower;
+            d.EndUpper = end.Upper;
+            DrawValueLabels(d);
+        }
+        SetDiagramColour();
+    }
+}
+
+std::vector<int32_t> BarsWhere(bool (*Take)(int32_t))
+{
+    std::vector<int32_t> bars;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b]->Visible && BarResultBlock(b) && Take(b))
+            bars.push_back(b);
+    return bars;
+}
+
+bool AnyBar(int32_t)
+{
+    return true;
+}
+bool SteelOrTimber(int32_t b)
+{
+    const int k = MaterialKind(b);
+    return k == kSteel || k == kTimber;
+}
+bool NotConcrete(int32_t b)
+{
+    return MaterialKind(b) != kConcrete;
+}
+bool Checkable(int32_t b)
+{
+    return IsSteelSectionCheckable(BarTable[b]->Section, b) || IsTimberSectionCheckable(BarTable[b]->Section);
+}
+bool ReinforcedShape(int32_t b)
+{
+    constexpr int shapes[] = {1, 2, 3, 5, 7, 9, 10, 11};
+    return MaterialKind(b) == kConcrete &&
+           std::find(std::begin(shapes), std::end(shapes), RecordShape(BarTable[b]->Section)) != std::end(shapes);
+}
+
+// The area at station k (mm²) for the percentages of reinforcement.
+double StationArea(int32_t Bar, int k)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    if (!b.Tapered)
+        return RecordStoredValues(b.Section).A;
+    double A = 0, Wy = 0, Wy2 = 0, Wz = 0, Wz2 = 0, IT = 0, Iy = 0, Iz = 0;
+    ComputeBarSectionAt(Bar, k, false, A, Wy, Wy2, Wz, Wz2, IT, Iy, Iz);
+    return A * 1e6;
+}
+
+// Concrete bars that cannot be drawn: the failed-design picture, or "??" for a shape without a rule.
+void MarkConcreteBars()
+{
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (!bar.Visible || MaterialKind(b) != kConcrete)
+            continue;
+        const TPoint s{NodeTable[bar.StartNode]->ScreenPoint[2][0], NodeTable[bar.StartNode]->ScreenPoint[2][1]};
+        const TPoint e{NodeTable[bar.EndNode]->ScreenPoint[2][0], NodeTable[bar.EndNode]->ScreenPoint[2][1]};
+        const int32_t x = (s.X + e.X) / 2, y = (s.Y + e.Y) / 2;
+        if (!ReinforcedShape(b)) {
+            if (DeviceCanvas)
+                DeviceCanvas->SetBackgroundMode(TBackgroundMode::Opaque);
+            DrawTextCentredBoth(false, x, y, "??", false);
+            if (DeviceCanvas)
+                DeviceCanvas->SetBackgroundMode(TBackgroundMode::Transparent);
+            continue;
+        }
+        if (BarReinforcementResults().IsBarReinforcementValid(b))
+            continue;
+        if (const auto picture = LoadBitmapNr(kFailedReinforcementBitmap))
+            DevDrawBitmap(*picture, {x - 10, y - 16, x + 11, y + 15});
+    }
+}
+
+} // namespace
+
+// ---- block access
+double StationValue(int32_t Bar, int32_t Position)
+{
+    const double* block = BarResultBlock(Bar);
+    return block && Position >= 0 && Position < BarResultBlockSize ? block[Position] : 0.0;
+}
+
+TStationValues StationArray(int32_t Bar, int32_t FirstPosition)
+{
+    TStationValues v{};
+    const double* block = BarResultBlock(Bar);
+    if (!block || FirstPosition < 0 || FirstPosition + 11 > BarResultBlockSize)
+        return v;
+    for (int k = 0; k < 11; ++k)
+        v[k] = block[FirstPosition + k];
+    return v;
+}
+
+TStationValues SlotArray(int32_t Bar, int Slot, int Row)
+{
+    return StationArray(Bar, BarResultPosition(SlotQuantity(Slot), Row, 1));
+}
+
+bool BarDrawnDownwards(int32_t Bar)
+{
+    double plan = 0;
+    const double slope = BarSlopeAndPlanLength(Bar, plan);
+    return std::fabs(std::cos(slope)) < 1e-7 && slope < 0;
+}
+
+// ---- the plots
+void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
+{
+    const int slot = ForceSlotOf(Quantity);
+    const int row = PairRow(ResultSet);
+    PlotMax = 0;
+    if (slot == 0 || row < 0)
+        return;
+    const std::vector<int32_t> bars = BarsWhere(AnyBar);
+    for (int32_t b : bars) {
+        MaxAbsOfStations(SlotArray(b, slot, row));
+        MaxAbsOfStations(SlotArray(b, slot, row + 1));
+    }
+    ComputePlotScale();
+    if (DiagramColouring)
+        UpdatePlotMaximum();
+    const auto arrays = [&](int32_t b) { return TBarArrays{SlotArray(b, slot, row), SlotArray(b, slot, row + 1)}; };
+    DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3);
+    FlushDiagramLines();
+    DevSetColor(0x0000FF);
+}
+
+void DrawForcePlotSecondOrder(char Quantity, char Axis)
+{
+    const int q = ForceSlotOf(Quantity);
+    PlotMax = 0;
+    if (q == 0)
+        return;
+    const auto sets = [q](int32_t b) {
+        std::array<TStationValues, 8> s{};
+        for (int m = 1; m <= 8; ++m)
+            s[m - 1] = StationArray(b, 825 + 88 * q + 11 * m);
+        return s;
+    };
+    const std::vector<int32_t> bars = BarsWhere(SteelOrTimber);
+    for (int32_t b : bars)
+        for (const TStationValues& s : sets(b))
+            MaxAbsOfStations(s);
+    ComputePlotScale();
+    if (DiagramColouring)
+        UpdatePlotMaximum();
+    const auto arrays = [&](int32_t b) {
+        TBarArrays a;
+        const auto s = sets(b);
+        StationwiseMin8(a.Lower, s);
+        StationwiseMax8(a.Upper, s);
+        return a;
+    };
+    DrawBarsWithLabels(Quantity, bars, arrays, Axis, q <= 3);
+    FlushDiagramLines();
+    DevSetColor(0x0000FF);
+}
+
+namespace {
+
+// Fibre stresses of the two faces: compression from the lower sets, tension from the upper; the second
+// face negated so that the two faces lie on opposite sides of the bar.
+void DrawFibrePlot(char Sense, const std::vector<int32_t>& bars, char Letter, char Axis,
+                   const std::function<TBarArrays(int32_t)>& fibres)
+{
+    PlotMax = 0;
+    for (int32_t b : bars) {
+        const TBarArrays f = fibres(b);
+        if (Sense == 'D') {
+            MinOfStations(f.Lower);
+            MinOfStations(f.Upper);
+        } else {
+            MaxOfStations(f.Lower);
+            MaxOfStations(f.Upper);
+        }
+    }
+    PlotMax = std::fabs(PlotMax / kStressPerKiloPascal);
+    ComputePlotScale();
+    if (DiagramColouring)
+        UpdatePlotMaximum();
+    const auto arrays = [&](int32_t b) {
+        const TBarArrays f = fibres(b);
+        const double k = 1 / kStressPerKiloPascal;
+        if (Sense == 'D')
+            return TBarArrays{Times(f.Lower, k), Times(f.Upper, -k)};
+        return TBarArrays{Times(f.Lower, -k), Times(f.Upper, k)};
+    };
+    DrawBarsWithLabels(Letter, bars, arrays, Axis, false);
+    FlushDiagramLines();
+    DevSetColor(0x0000FF);
+}
+
+} // namespace
+
+void DrawStressPlot(char Sense, char Plane, int16_t ResultSet, char Axis)
+{
+    const int row = PairRow(ResultSet);
+    PlotMax = 0;
+    if (row < 0)
+        return;
+    const int first = Plane == 'B' ? 7 : 9, second = Plane == 'B' ? 10 : 8;
+    // Compression reads the lower sets of both fibres, tension the upper.
+    const int r = Sense == 'D' ? row : row + 1;
+    DrawFibrePlot(Sense, BarsWhere(NotConcrete), Plane, Axis, [=](int32_t b) {
+        return TBarArrays{SlotArray(b, first, r), SlotArray(b, second, r)};
+    });
+}
+
+void DrawStressPlotSecondOrder(char Sense, char Plane, char Axis)
+{
+    // The eight second-order fibre arrays: plane B compression 1 and 7, tension 2 and 8; plane L
+    // compression 5 and 3, tension 6 and 4.
+    int j1 = 0, j2 = 0;
+    if (Plane == 'B') {
+        j1 = Sense == 'D' ? 1 : 2;
+        j2 = Sense == 'D' ? 7 : 8;
+    } else {
+        j1 = Sense == 'D' ? 5 : 6;
+        j2 = Sense == 'D' ? 3 : 4;
+    }
+    DrawFibrePlot(Sense, BarsWhere(SteelOrTimber), Plane, Axis, [=](int32_t b) {
+        return TBarArrays{StationArray(b, 1528 + 11 * j1 + 1), StationArray(b, 1528 + 11 * j2 + 1)};
+    });
+}
+
+void DrawCheckRatioPlot(int Which)
+{
+    PlotMax = 0;
+    const std::vector<int32_t> bars = BarsWhere(Checkable);
+    const auto ratios = [Which](int32_t b) { return StationArray(b, 648 + 11 * Which + 1); };
+    for (int32_t b : bars)
+        MaxAbsOfStations(Times(ratios(b), 100));
+    ComputePlotScale();
+    if (DiagramColouring)
+        UpdatePlotMaximum();
+    for (int32_t b : bars) {
+        // Ratios are drawn along local z of the bar without its roll.
+        TBarRecord& bar = *BarTable[b];
+        const double roll = bar.RotationAngle;
+        const std::array<double, 3> point = LoadPacked(bar, &TBarData::OrientationPoint);
+        bar.RotationAngle = 0;
+        BeginBarDiagram(b);
+        bar.RotationAngle = roll;
+        StorePacked(bar, &TBarData::OrientationPoint, point);
+        const bool down = BarDrawnDownwards(b);
+        const TStationValues v = Times(ratios(b), down ? 100 : -100);
+        if (down)
+            DrawBarDiagramMaxSide(b, v, 'Z');
+        else
+            DrawBarDiagramMinSide(b, v, 'Z');
+        if (ShowValueLabels) {
+            TValueLabelData d;
+            d.Bar = b;
+            d.Letter = 'S';
+            d.Lower = d.Upper = d.StartLower = d.StartUpper = d.EndLower = d.EndUpper = v;
+            DrawValueLabels(d);
+        }
+        SetDiagramColour();
+    }
+    FlushDiagramLines();
+    DevSetColor(0x0000FF);
+}
+
+namespace {
+
+// Reinforcement of the two faces of one axis in both passes: the first-pass arrays thin, the final ones
+// heavy with labels. Shear reinforcement hands minus its magnitude to both sides.
+void DrawReinforcementPasses(char Axis, bool PercentMode, bool Shear)
+{
+    const int d = Axis == 'Y' ? 1 : 2;
+    const int f1 = Axis == 'Z' ? 1 : 2, f2 = Axis == 'Z' ? 4 : 3;
+    const std::vector<int32_t> bars = BarsWhere(ReinforcedShape);
+    const auto value = [&](int32_t b, int position, int k) {
+        const double v = StationValue(b, position + k);
+        return PercentMode ? v * 100 / std::max(StationArea(b, k), 1e-12) : v;
+    };
+    const auto array = [&](int32_t b, int firstPosition) {
+        TStationValues v{};
+        for (int k = 1; k <= 11; ++k)
+            v[k - 1] = value(b, firstPosition, k);
+        return v;
+    };
+    const auto faces = [&](int32_t b, int base) -> TBarArrays {
+        if (Shear) {
+            const int arrayNr = base == 648 ? d + 2 : d;
+            TStationValues v = array(b, 780 + 11 * arrayNr);
+            for (double& x : v)
+                x = -std::fabs(x);
+            return {v, v};
+        }
+        return {Negated(array(b, base + 11 * f1)), array(b, base + 11 * f2)};
+    };
+    PlotMax = 0;
+    for (int32_t b : bars) {
+        if (Shear) {
+            MaxOfStations(Negated(faces(b, 714).Lower));
+        } else {
+            MaxOfStations(array(b, 714 + 11 * f1));
+            MaxOfStations(array(b, 714 + 11 * f2));
+        }
+    }
+    PlotMax = std::fabs(PlotMax);
+    ComputePlotScale();
+    if (DiagramColouring)
+        UpdatePlotMaximum();
+    ThinLines = true;
+    for (int32_t b : bars) {
+        const TBarArrays a = faces(b, 648);
+        BeginBarDiagram(b);
+        DrawBarDiagramMinSide(b, a.Lower, Axis);
+        DrawBarDiagramMaxSide(b, a.Upper, Axis);
+    }
+    ThinLines = false;
+    if (Shear) {
+        // A failed shear design shows at its stations.
+        for (int32_t b : bars) {
+            for (int k = 1; k <= 11; ++k)
+                StationMarks[k - 1] = StationValue(b, 780 + 11 * d + k) < kFailedShear;
+            DrawBarsWithLabels(
+                Axis, {b}, [&](int32_t bb) { return faces(bb, 714); }, Axis, false);
+            StationMarks.fill(false);
+        }
+    } else {
+        DrawBarsWithLabels(
+            Axis, bars, [&](int32_t b) { return faces(b, 714); }, Axis, false);
+    }
+    FlushDiagramLines();
+    MarkConcreteBars();
+    FlushDiagramLines();
+    DevSetColor(0x0000FF);
+}
+
+} // namespace
+
+void DrawReinforcementPlot(char Axis, bool PercentMode)
+{
+    DrawReinforcementPasses(Axis, PercentMode, false);
+}
+
+void DrawShearReinforcementPlot(char Axis, bool PercentMode)
+{
+    DrawReinforcementPasses(Axis, PercentMode, true);
+}
+
+// ---- one bar's diagram
+
+TMatrix4 DiagramBarTransform;
+std::array<bool, 11> StationMarks{};
+
+namespace {
+
+// The bar being drawn: its axis points and, with an affine projection, the plane vectors of its local
+// axes, so that a diagram point is its axis point plus the ordinate times that vector.
+struct TBarScratch {
+    int32_t Bar = 0;
+    bool Affine = false;
+    std::array<TDiagramPoint, 11> Axis;
+    TPoint2D Local[3];
+} g_Bar;
+
+} // namespace
+
+void BeginBarDiagram(int32_t Bar)
+{
+    DiagramBarTransform = BarTransform(Bar, {0, 0, 0});
+    g_Bar.Bar = Bar;
+    for (int k = 1; k <= 11; ++k)
+        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationPoint(Bar, k));
+    g_Bar.Affine = DiagramProjectionAffine();
+    if (!g_Bar.Affine)
+        return;
+    const TMatrix4& m = DiagramBarTransform;
+    for (int i = 0; i < 3; ++i)
+        g_Bar.Local[i] = DiagramPlaneVector({m(1, i + 1), m(2, i + 1), m(3, i + 1)});
+}
+
+TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
+{
+    const TMatrix4& m = DiagramBarTransform;
+    return {m(1, 1) * Local.x + m(1, 2) * Local.y + m(1, 3) * Local.z + Station.x,
+            m(2, 1) * Local.x + m(2, 2) * Local.y + m(2, 3) * Local.z + Station.y,
+            m(3, 1) * Local.x + m(3, 2) * Local.y + m(3, 3) * Local.z + Station.z};
+}
+
+TVector3 StationPoint(int32_t Bar, int k)
+{
+    const TNodeRecord& s = *NodeTable[BarTable[Bar]->StartNode];
+    const TNodeRecord& e = *NodeTable[BarTable[Bar]->EndNode];
+    const double t = (k - 1) / 10.0;
+    return {s.X + t * (e.X - s.X), s.Y + t * (e.Y - s.Y), s.Z + t * (e.Z - s.Z)};
+}
+
+TPoint NodePixel3(int32_t Node)
+{
+    return {NodeTable[Node]->ScreenPoint[2][0], NodeTable[Node]->ScreenPoint[2][1]};
+}
+
+namespace {
+
+int HeavyWidth()
+{
+    return ThinLines ? 1 : 2;
+}
+
+void SetWidth(int w)
+{
+    DiagramPenWidth(w);
+}
+
+void LineOrColoured(const TDiagramPoint& from, const TDiagramPoint& to, double v1, double v2)
+{
+    if (DiagramColouring) {
+        DrawColouredSegment(from.Plane, to.Plane, v1, v2);
+        SetDiagramColour();
+        return;
+    }
+    DiagramLineTo(to.Pixel.X, to.Pixel.Y);
+}
+
+void AxisLine(const TDiagramPoint& d, const TDiagramPoint& axis)
+{
+    DiagramLineTo(axis.Pixel.X, axis.Pixel.Y);
+    DiagramMoveTo(d.Pixel.X, d.Pixel.Y);
+}
+
+} // namespace
+
+// One side of a diagram: Sign -1 for the lower envelope (heavy where negative), +1 for the upper (heavy
+// where positive). D and S are the diagram and the axis points of the 11 stations.
+void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array<TDiagramPoint, 11>& D,
+                     const std::array<TDiagramPoint, 11>& S, int Sign, bool AlwaysClose)
+{
+    const auto unfavourable = [Sign](double v) { return Sign * v > 0; };
+    const TPoint start = NodePixel3(BarTable[Bar]->StartNode), end = NodePixel3(BarTable[Bar]->EndNode);
+    SetDiagramColour();
+    SetWidth(1);
+    DiagramMoveTo(start.X, start.Y);
+    if (unfavourable(Values[0]) || ShowFavourable || AlwaysClose)
+        DiagramLineTo(D[0].Pixel.X, D[0].Pixel.Y);
+    else
+        DiagramMoveTo(D[0].Pixel.X, D[0].Pixel.Y);
+    SetWidth(unfavourable(Values[0]) ? HeavyWidth() : 1);
+    const auto markStation = [&](int i, TColor colour, int width) {
+        if (!StationMarks[i])
+            return;
+        SetWidth(width);
+        DiagramPenColour(colour);
+        AxisLine(D[i], S[i]);
+        SetWidth(HeavyWidth());
+        SetDiagramColour();
+    };
+    markStation(0, 0x0000FF, 3);
+    bool previousLight = !unfavourable(Values[0]);
+    for (int i = 1; i < 11; ++i) {
+        const double c = Values[i - 1], g = Values[i];
+        const bool uc = unfavourable(c), ug = unfavourable(g);
+        if (!uc && !ug) {
+            SetWidth(1);
+            if (ShowFavourable)
+                LineOrColoured(D[i - 1], D[i], std::fabs(c), std::fabs(g));
+            else
+                DiagramMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
+            previousLight = true;
+            continue;
+        }
+        if (uc && ug) {
+            SetWidth(HeavyWidth());
+            LineOrColoured(D[i - 1], D[i], std::fabs(c), std::fabs(g));
+            if (Hatching) {
+                SetWidth(1);
+                SetDiagramColour();
+                AxisLine(D[i], S[i]);
+                SetWidth(HeavyWidth());
+            }
+            markStation(i, 0x0000FF, 3);
+            previousLight = false;
+            continue;
+        }
+        // The sign changes: split at the zero point on the bar axis.
+        const double f = std::fabs(c) / (std::fabs(c) + std::fabs(g));
+        TDiagramPoint Z;
+        Z.Plane = {S[i - 1].Plane.x + f * (S[i].Plane.x - S[i - 1].Plane.x),
+                   S[i - 1].Plane.y + f * (S[i].Plane.y - S[i - 1].Plane.y)};
+        Z.Pixel = DiagramPixel(Z.Plane);
+        if (previousLight && !ShowFavourable)
+            DiagramMoveTo(Z.Pixel.X, Z.Pixel.Y);
+        else
+            LineOrColoured(D[i - 1], Z, std::fabs(c), 0.0);
+        if (ug) {
+            SetWidth(HeavyWidth());
+            LineOrColoured(Z, D[i], 0.0, std::fabs(g));
+            if (Hatching) {
+                SetWidth(1);
+                SetDiagramColour();
+                AxisLine(D[i], S[i]);
+                SetWidth(HeavyWidth());
+            }
+            if (StationMarks[i]) {
+                SetWidth(1);
+                DiagramPenColour(clBlack);
+                AxisLine(D[i], S[i]);
+                SetWidth(HeavyWidth());
+                SetDiagramColour();
+            }
+            previousLight = false;
+        } else {
+            SetWidth(1);
+            if (ShowFavourable)
+                LineOrColoured(Z, D[i], 0.0, std::fabs(g));
+            else
+                DiagramMoveTo(D[i].Pixel.X, D[i].Pixel.Y);
+            previousLight = true;
+        }
+    }
+    SetWidth(1);
+    SetDiagramColour();
+    if (unfavourable(Values[10]) || ShowFavourable || AlwaysClose)
+        DiagramLineTo(end.X, end.Y);
+}
+
+namespace {
+
+void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, int Sign)
+{
+    std::array<TDiagramPoint, 11> D, S;
+    if (g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine()) {
+        S = g_Bar.Axis;
+        const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
+        for (int k = 0; k < 11; ++k) {
+            const double o = -Values[k] * PlotScale;
+            D[k].Plane = {S[k].Plane.x + o * l.x, S[k].Plane.y + o * l.y};
+            D[k].Pixel = DiagramPixel(D[k].Plane);
+        }
+    } else {
+        for (int k = 1; k <= 11; ++k) {
+            const TVector3 station = StationPoint(Bar, k);
+            const double o = -Values[k - 1] * PlotScale;
+            const TVector3 local{Axis == 'X' ? o : 0, Axis == 'Y' ? o : 0, Axis == 'Z' ? o : 0};
+            D[k - 1] = ProjectDiagramPoint(BarLocalToWorld(local, station));
+            S[k - 1] = ProjectDiagramPoint(station);
+        }
+    }
+    TDiagramPixels& px = DiagramPixels[Sign < 0 ? 0 : 1];
+    for (int i = 0; i < 11; ++i) {
+        px.Diagram[i] = D[i].Pixel;
+        px.Axis[i] = S[i].Pixel;
+    }
+    DrawDiagramSide(Bar, Values, D, S, Sign);
+}
+
+} // namespace
+
+void DrawBarDiagramMinSide(int32_t Bar, const TStationValues& Values, char Axis)
+{
+    DrawBarDiagramSide(Bar, Values, Axis, -1);
+}
+
+void DrawBarDiagramMaxSide(int32_t Bar, const TStationValues& Values, char Axis)
+{
+    DrawBarDiagramSide(Bar, Values, Axis, +1);
+}
+
+} // namespace veltrik

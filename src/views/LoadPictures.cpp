@@ -1,0 +1,451 @@
+#include "views/LoadPictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/DrawingDevice.h"
+#include "model/CraneRunwayPaths.h"
+#include "model/LoadGroupFlags.h"
+#include "model/LoadMasses.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ShownResults.h"
+#include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
+#include "views/LoadArrays.h"
+#include "views/LoadSymbols.h"
+#include "views/StructureDrawing.h"
+
+namespace veltrik {
+
+namespace {
+
+// Groups too weakly factored in a combination to be drawn.
+constexpr double kNegligibleFactor = 1e-6;
+// Reactions of this size or less are not drawn.
+constexpr double kNegligibleReaction = 1e-6;
+// A bar whose end nodes differ by less than this in every coordinate draws no self weight (m).
+constexpr double kShortBar = 0.01;
+
+// Flagged groups take part in no combination; their loads are drawn grey in the load-group view.
+bool GroupFlagged(int32_t g)
+{
+    return LoadGroupExcluded[g] != 0;
+}
+
+// The loads of one node and of one bar, gathered and merged.
+struct TNodeLoads {
+    TArrayPuntLast Forces, Moments;
+    TNodeLoadEntry MomentSum{'m'}, DisplacementSum{'v'};
+};
+
+void CollectNodeItem(TNodeLoads& n, TNodeLoadEntry e, double factor)
+{
+    e.C1 *= factor;
+    e.C2 *= factor;
+    e.C3 *= factor;
+    switch (e.Kind) {
+    case 'p':
+        AddNodePointLoad(n.Forces, e);
+        break;
+    case 'm':
+        AddNodePointLoad(n.Moments, e);
+        AccumulateNodeLoad(n.MomentSum, e);
+        break;
+    case 'v':
+        AccumulateNodeLoad(n.DisplacementSum, e);
+        break;
+    default:
+        break;
+    }
+}
+
+void CollectNodeGroup(TNodeLoads& n, int32_t Node, int32_t g, double factor)
+{
+    for (const TNodeLoadItem* it = NodeTable[Node]->LoadChain[g - 1]; it; it = it->Next)
+        CollectNodeItem(n, NodeLoadEntryOf(*it), factor);
+}
+
+void CollectBarGroup(TBarLoadClasses& classes, int32_t Bar, int32_t g, double factor)
+{
+    for (const TBarLoadItem* it = BarTable[Bar]->LoadChain[g - 1]; it; it = it->Next) {
+        TBarLoadEntry e = BarLoadEntryOf(*it);
+        e.V3 *= factor;
+        e.V4 *= factor;
+        e.V5 *= factor;
+        AddBarLoadToClass(classes, e);
+    }
+}
+
+double Magnitude(const TNodeLoadEntry& e)
+{
+    return std::sqrt(e.C1 * e.C1 + e.C2 * e.C2 + e.C3 * e.C3);
+}
+
+void ScaleByNode(const TNodeLoads& n)
+{
+    for (const TNodeLoadEntry& e : n.Forces)
+        MaxLoadValue = std::max(MaxLoadValue, Magnitude(e));
+    for (const TNodeLoadEntry& e : n.Moments)
+        MaxLoadValue = std::max(MaxLoadValue, Magnitude(e));
+}
+
+void ScaleByBar(const TBarLoadClasses& classes)
+{
+    for (int c = 1; c <= 18; ++c) // fire loads (class 19) carry no value
+        for (const TBarLoadEntry& e : classes[c])
+            MaxLoadValue = std::max({MaxLoadValue, std::fabs(e.V3), std::fabs(e.V4), std::fabs(e.V5)});
+}
+
+void DrawNodeLoads(int32_t Node, const TNodeLoads& n)
+{
+    for (const TNodeLoadEntry& e : n.Forces)
+        DrawNodeForce(Node, e, 2, false);
+    const double moment[3] = {n.MomentSum.C1, n.MomentSum.C2, n.MomentSum.C3};
+    const double displacement[3] = {n.DisplacementSum.C1, n.DisplacementSum.C2, n.DisplacementSum.C3};
+    for (int i = 0; i < 3; ++i) {
+        if (moment[i] != 0) {
+            TNodeLoadEntry e{'m'};
+            (i == 0 ? e.C1 : i == 1 ? e.C2 : e.C3) = moment[i];
+            DrawNodeMoment(Node, e, 2, false);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (displacement[i] != 0) {
+            TNodeLoadEntry e{'v'};
+            (i == 0 ? e.C1 : i == 1 ? e.C2 : e.C3) = displacement[i];
+            DrawNodeDisplacement(Node, e);
+        }
+    }
+}
+
+// Class by class: point loads, moments, line loads, temperatures and strains, end forces, torsion, fire.
+void DrawBarLoads(int32_t Bar, const TBarLoadClasses& classes, TColor colour, TColor thermalColour)
+{
+    for (int c = 1; c <= BarLoadClassCount; ++c) {
+        const bool thermal = (c >= 14 && c <= 17) || c == 19;
+        for (const TBarLoadEntry& e : classes[c]) {
+            if (thermal)
+                DevSetColor(thermalColour);
+            if (c <= 2)
+                DrawBarPointLoad(Bar, e);
+            else if (c <= 4)
+                DrawBarMoment(Bar, e);
+            else if (c <= 13)
+                DrawBarLineLoad(Bar, e);
+            else if (c <= 16)
+                DrawBarTemperatureLoad(Bar, e);
+            else if (c == 17)
+                DrawBarEndForcePair(Bar, e);
+            else if (c == 18)
+                DrawBarTorsionLoad(Bar, e);
+            else
+                DrawBarFireSymbols(Bar, e);
+            if (thermal)
+                DevSetColor(colour);
+        }
+    }
+}
+
+bool NodeVisible(int32_t n)
+{
+    return NodeTable[n]->Visible != 0;
+}
+bool BarVisible(int32_t b)
+{
+    return BarTable[b]->Visible != 0;
+}
+
+// The factor of group g in combination Combination: the product of its two per-group factors.
+double CombinationFactor(const TCombinatie& c, int32_t g)
+{
+    return c.MaxFactor[g] * c.PsiFactor[g];
+}
+
+// The self weight of a bar as a 'Y' line load over the whole bar.
+TBarLoadEntry SelfWeightEntry(int32_t Bar, double factor)
+{
+    double qs = 0, qe = 0;
+    BarSelfWeightLineLoad(Bar, qs, qe);
+    return {'Y', 0, 0, qs * factor, qe * factor, 0};
+}
+
+double MaxWheelValue(int32_t Group)
+{
+    double m = 0;
+    for (const TKraanbaanPad& p : CraneRunwayPathsOf(Group))
+        for (const std::vector<double>* a : {&p.Force1, &p.Force2, &p.Force3, &p.Moment1, &p.Moment2, &p.Moment3})
+            for (double v : *a)
+                m = std::max(m, std::fabs(v));
+    return m;
+}
+
+// Draws every wheel of every path of Group at position S with its values times Factor.
+void DrawMovingLoadPosition(int32_t Group, int32_t S, double Factor)
+{
+    std::vector<int32_t> entry, bars;
+    for (const TKraanbaanPad& p : CraneRunwayPathsOf(Group)) {
+        CraneRunwayPathToLists(p, &entry, &bars);
+        const double first = FirstWheelDistance(p, CraneRunwayPathLength(p), S);
+        for (int32_t w = 1; w <= p.WheelCount(); ++w) {
+            const size_t i = static_cast<size_t>(w - 1);
+            double distance = 0;
+            int32_t bar = 0;
+            LocateOnCraneRunwayPath(entry, bars, distance, bar, first + CraneRunwayPathOffset(p, w));
+            if (bar < 1 || bar > BarCount)
+                continue; // a path without bars places no wheel
+            const auto at = [&](const std::vector<double>& a) { return i < a.size() ? a[i] * Factor : 0.0; };
+            const bool local = p.WheelKinds[i] == 'P';
+            DrawBarPointLoad(bar, {local ? 'P' : 'p', distance, 0, at(p.Force1), at(p.Force2), at(p.Force3)});
+            DrawBarMoment(bar, {local ? 'M' : 'm', distance, 0, at(p.Moment1), at(p.Moment2), at(p.Moment3)});
+        }
+    }
+}
+
+// The moving-load rule: green the first position, red the last, grey the others; values on the first
+// and the last only.
+void DrawMovingLoadPositions(int32_t Group, double Factor)
+{
+    const std::vector<TKraanbaanPad>& paths = CraneRunwayPathsOf(Group);
+    if (paths.empty())
+        return;
+    const int32_t n = std::max(paths.front().Positions, 1);
+    const bool valuesShown = LoadValuesShown();
+    for (int32_t s = 1; s <= n; ++s) {
+        const bool first = s == 1, last = s == n;
+        DevSetColor(first ? FirstPositionColour : last ? LastPositionColour : OtherPositionColour);
+        SetLoadValuesShown(valuesShown && (first || last));
+        DrawMovingLoadPosition(Group, s, Factor);
+    }
+    SetLoadValuesShown(valuesShown);
+}
+
+} // namespace
+
+void DrawLoadGroupLoads()
+{
+    RemoveLoadsOutsideBars();
+    const int32_t g = CurrentLoadGroup;
+    if (g < 1 || g > LoadGroupChainCount)
+        return;
+    MaxLoadValue = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeVisible(n)) {
+            TNodeLoads loads;
+            CollectNodeGroup(loads, n, g, 1.0);
+            ScaleByNode(loads);
+        }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b)) {
+            TBarLoadClasses classes;
+            CollectBarGroup(classes, b, g, 1.0);
+            ScaleByBar(classes);
+        }
+    SetLoadScale(2);
+    const bool flagged = GroupFlagged(g);
+    const TColor colour = flagged ? FlaggedLoadColour : LoadColour;
+    DevSetColor(colour);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeVisible(n)) {
+            TNodeLoads loads;
+            CollectNodeGroup(loads, n, g, 1.0);
+            DrawNodeLoads(n, loads);
+        }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b)) {
+            TBarLoadClasses classes;
+            CollectBarGroup(classes, b, g, 1.0);
+            DrawBarLoads(b, classes, colour, flagged ? FlaggedLoadColour : ThermalLoadColour);
+        }
+    DevSetColor(clBlack);
+}
+
+void DrawCombinationLoads()
+{
+    RemoveLoadsOutsideBars();
+    const TCombinatie* c = CurrentCombinaties ? CurrentCombinaties->GetCombination(ShownCombination) : nullptr;
+    if (!c)
+        return;
+    const int32_t savedGroup = CurrentLoadGroup;
+    const double selfWeightFactor = GroupFlagged(0) ? 0.0 : CombinationFactor(*c, 0);
+    std::vector<TNodeLoads> nodes(static_cast<size_t>(NodeCount) + 1);
+    std::vector<TBarLoadClasses> bars(static_cast<size_t>(BarCount) + 1);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b))
+            AddBarLoadToClass(bars[b], SelfWeightEntry(b, selfWeightFactor));
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g) {
+        if (GroupFlagged(g))
+            continue;
+        CurrentLoadGroup = g;
+        const double f = CombinationFactor(*c, g);
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            if (NodeVisible(n))
+                CollectNodeGroup(nodes[n], n, g, f);
+        if (std::fabs(f) <= kNegligibleFactor)
+            continue;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (BarVisible(b))
+                CollectBarGroup(bars[b], b, g, f);
+    }
+    CurrentLoadGroup = savedGroup;
+
+    MaxLoadValue = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        ScaleByNode(nodes[n]);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        ScaleByBar(bars[b]);
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
+        if (LoadGroupKinds[g] == MovingLoadGroupKind && !GroupFlagged(g))
+            MaxLoadValue = std::max(MaxLoadValue, MaxWheelValue(g) * std::fabs(CombinationFactor(*c, g)));
+    SetLoadScale(2);
+    DevSetColor(LoadColour);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeVisible(n))
+            DrawNodeLoads(n, nodes[n]);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b))
+            DrawBarLoads(b, bars[b], LoadColour, ThermalLoadColour);
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
+        if (LoadGroupKinds[g] == MovingLoadGroupKind && !GroupFlagged(g) && !CraneRunwayPathsOf(g).empty())
+            DrawMovingLoadPositions(g, CombinationFactor(*c, g));
+    DevSetColor(clBlack);
+}
+
+void DrawSelfWeightLoads()
+{
+    MaxLoadValue = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b)) {
+            const TBarLoadEntry e = SelfWeightEntry(b, 1.0);
+            MaxLoadValue = std::max({MaxLoadValue, std::fabs(e.V3), std::fabs(e.V4)});
+        }
+    SetLoadScale(2);
+    DevSetColor(GroupFlagged(0) ? FlaggedLoadColour : LoadColour);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (!bar.Visible || bar.TieRod)
+            continue;
+        const TNodeRecord &s = *NodeTable[bar.StartNode], &e = *NodeTable[bar.EndNode];
+        const bool shortBar =
+            std::fabs(s.X - e.X) < kShortBar && std::fabs(s.Y - e.Y) < kShortBar && std::fabs(s.Z - e.Z) < kShortBar;
+        if (!shortBar)
+            DrawBarLineLoad(b, SelfWeightEntry(b, 1.0));
+    }
+    DevSetColor(clBlack);
+}
+
+void DrawMassLoads()
+{
+    MaxLoadValue = 0;
+    std::vector<double> nodeMass(static_cast<size_t>(NodeCount) + 1);
+    std::vector<std::pair<double, double>> barMass(static_cast<size_t>(BarCount) + 1);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeVisible(n)) {
+            nodeMass[n] = NodeMass(n);
+            MaxLoadValue = std::max(MaxLoadValue, std::fabs(nodeMass[n]));
+        }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b)) {
+            BarMass(b, barMass[b].first, barMass[b].second);
+            MaxLoadValue = std::max({MaxLoadValue, std::fabs(barMass[b].first), std::fabs(barMass[b].second)});
+        }
+    SetLoadScale(2);
+    DevSetColor(LoadColour);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeVisible(n))
+            DrawNodeMass(n, nodeMass[n]);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarVisible(b))
+            DrawBarMassLine(b, barMass[b].first, barMass[b].second);
+    DevSetColor(clBlack);
+}
+
+void DrawMovingLoadGroup(int32_t Group)
+{
+    RemoveLoadsOutsideBars();
+    MaxLoadValue = MaxWheelValue(Group);
+    SetLoadScale(2);
+    DrawMovingLoadPositions(Group, 1.0);
+    DevSetColor(clBlack);
+}
+
+void DrawReactionArrows()
+{
+    if (!NodeResultBlocks)
+        return;
+    const bool upper = ShownResultKind == 21;
+    const auto nodeOf = [](int32_t d) { return (d + 5) / 6; };
+    const auto visible = [](int32_t n) { return n >= 1 && n <= NodeCount && NodeTable[n]->Visible; };
+    MaxLoadValue = 0;
+    for (const TNodeReactionEntry& e : *NodeResultBlocks)
+        if (visible(nodeOf(e.Key)))
+            MaxLoadValue = std::max(
+                {MaxLoadValue, std::fabs(Real48ToDouble(e.Pairs[0][0])), std::fabs(Real48ToDouble(e.Pairs[0][1]))});
+    SetLoadScale(3);
+    DevSetColor(LoadColour);
+    for (const TNodeReactionEntry& e : *NodeResultBlocks) {
+        const int32_t node = nodeOf(e.Key);
+        const int freedom = e.Key - 6 * (node - 1);
+        const double value = Real48ToDouble(e.Pairs[0][upper ? 1 : 0]);
+        if (!visible(node) || std::fabs(value) <= kNegligibleReaction)
+            continue;
+        TNodeLoadEntry item{freedom <= 3 ? 'p' : 'm'};
+        switch (freedom) {
+        case 1:
+            item.C1 = -value;
+            break; // the arrow shows the force on the structure
+        case 2:
+            item.C2 = value;
+            break;
+        case 3:
+            item.C3 = -value;
+            break;
+        case 4:
+            item.C1 = value;
+            break;
+        case 5:
+            item.C2 = value;
+            break;
+        case 6:
+            item.C3 = value;
+            break;
+        default:
+            continue;
+        }
+        if (freedom <= 3)
+            DrawNodeForce(node, item, 3, true);
+        else
+            DrawNodeMoment(node, item, 3, true);
+    }
+    DevSetColor(clBlack);
+}
+
+void DrawLoadsPicture()
+{
+    const int32_t g = CurrentLoadGroup;
+    if (g == 0 && LoadGroupKinds[0] < 4) {
+        DrawSelfWeightLoads();
+        return;
+    }
+    if (ShownCombination != 0) {
+        DrawCombinationLoads();
+        return;
+    }
+    if (g < 0 || g > LoadGroupChainCount)
+        return;
+    const int16_t kind = LoadGroupKinds[g];
+    if (kind == 4 || kind == 5) {
+        DrawMassLoads();
+        if (kind == 4 && CurrentCombinaties && CurrentCombinaties->MultimodalCount() > 0)
+            DrawSeismicDirectionSymbol(2, MassRuleMode != 4 && MassRuleMode != 5);
+        return;
+    }
+    if (kind == MovingLoadGroupKind) {
+        DrawMovingLoadGroup(g);
+        return;
+    }
+    DrawLoadGroupLoads();
+}
+
+} // namespace veltrik

@@ -1,0 +1,472 @@
+#include "views/LoadSymbols.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
+#include "platform/BuiltInBitmaps.h"
+#include "model/BarGeometry.h"
+#include "model/BarOrientation.h"
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
+#include "views/BarAxes.h"
+#include "views/ViewProjection.h"
+#include "views/ViewText.h"
+
+namespace veltrik {
+
+double MaxLoadValue = 0.0;
+double ArrowLength = 0.0;
+double LoadScale = 0.0;
+
+namespace {
+
+constexpr double kPi = 3.1415926535898;
+// Symbols whose drawn size vanishes are skipped: the summed absolute scaled components ...
+constexpr double kVanishingVector = 1e-4;
+// ... a moment's value, and a scale.
+constexpr double kVanishingMoment = 1e-5;
+constexpr double kVanishingScale = 1e-20;
+constexpr int kLoadValuesOption = 39;
+constexpr int kFireBitmap = 178;
+
+TVector3 Add(const TVector3& a, const TVector3& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+TVector3 Scaled(const TVector3& a, double k)
+{
+    return {a.x * k, a.y * k, a.z * k};
+}
+double AbsSum(const TVector3& v)
+{
+    return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
+}
+double Length(const TVector3& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+// The drawn offset of a load vector: (X, -Y, Z).
+TVector3 Drawn(const TVector3& v)
+{
+    return {v.x, -v.y, v.z};
+}
+
+TVector3 NodeWorld(int32_t Node)
+{
+    const TNodeRecord& n = *NodeTable[Node];
+    return {n.X, n.Y, n.Z};
+}
+
+// The world point at distance D along bar Bar of length L.
+TVector3 AlongBar(int32_t Bar, double D, double L)
+{
+    const TVector3 s = NodeWorld(BarTable[Bar]->StartNode), e = NodeWorld(BarTable[Bar]->EndNode);
+    const double t = L > 0 ? D / L : 0.0;
+    return {s.x + t * (e.x - s.x), s.y + t * (e.y - s.y), s.z + t * (e.z - s.z)};
+}
+
+TPoint Midpoint(TPoint a, TPoint b)
+{
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
+}
+
+TColor CurrentColour()
+{
+    return DeviceCanvas ? DeviceCanvas->PenColor() : clBlack;
+}
+
+// A closed triangle at Tip pointing away from Tail.
+void DrawClosedHead(TPoint Tip, TPoint Tail, double HalfWidth, double HeadLength)
+{
+    const double dx = Tip.X - Tail.X, dy = Tip.Y - Tail.Y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    const double k = len > 0.001 ? 1.0 : 0.0;
+    if (!DeviceCanvas || k == 0.0)
+        return;
+    const double ux = dx / len, uy = dy / len;
+    const double bx = Tip.X - ux * HeadLength * k, by = Tip.Y - uy * HeadLength * k;
+    const TPoint p1{RoundHalfEven(bx - uy * HalfWidth * k), RoundHalfEven(by + ux * HalfWidth * k)};
+    const TPoint p2{RoundHalfEven(bx + uy * HalfWidth * k), RoundHalfEven(by - ux * HalfWidth * k)};
+    const TColor brush = DeviceCanvas->BrushColor();
+    const TBrushStyle style = DeviceCanvas->BrushStyle();
+    DeviceCanvas->SetBrushColor(CurrentColour());
+    DeviceCanvas->SetBrushStyle(TBrushStyle::Solid);
+    DeviceCanvas->Polygon({DevMapPoint(Tip.X, Tip.Y), DevMapPoint(p1.X, p1.Y), DevMapPoint(p2.X, p2.Y)});
+    DeviceCanvas->SetBrushColor(brush);
+    DeviceCanvas->SetBrushStyle(style);
+    DevMoveTo(Tip.X, Tip.Y);
+}
+
+// A value text beyond Base on the line from Tip through Base.
+void DrawValueBeyond(int Quantity, double Value, TPoint Base, TPoint Tip)
+{
+    TPoint centre;
+    TextCentreBeyondPoint(FormatQuantityShort(Quantity, Value), Base, Tip, centre);
+    DrawQuantityCentredBoth(Quantity, false, centre.X, centre.Y, false, Value);
+}
+
+TVector3 Turned(const TMatrix4& M, const TVector3& v)
+{
+    double x = v.x, y = v.y, z = v.z;
+    MapBarLocalVector(M, x, y, z, {}, 0);
+    return {x, y, z};
+}
+
+// Axis and value of a moment given as three components: the last component above 1e-5 in magnitude
+// names the axis, and the value is their sum.
+bool MomentAxisAndValue(double C1, double C2, double C3, int& Axis, double& Value)
+{
+    Axis = 0;
+    const double c[3] = {C1, C2, C3};
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(c[i]) > kVanishingMoment)
+            Axis = i + 1;
+    Value = C1 + C2 + C3;
+    return Axis != 0 && std::fabs(Value) > kVanishingMoment;
+}
+
+// The line-load picture from world point A to B with the scaled vectors VA and VB: end arrows, nine
+// arrows between, the line through the tails and the value texts.
+void DrawLineLoadDiagram(const TVector3& A, const TVector3& B, TVector3 VA, TVector3 VB, int Quantity, double TextA,
+                         double TextB)
+{
+    if (AbsSum(VA) + AbsSum(VB) <= kVanishingVector)
+        return;
+    if (AbsSum(VA) < kVanishingVector)
+        VA = Scaled(VB, 0.1);
+    else if (AbsSum(VB) < kVanishingVector)
+        VB = Scaled(VA, 0.1);
+    const bool oneText = std::fabs(TextA - TextB) <= kVanishingMoment;
+    TPoint tailA, tailB, tail;
+    DrawLoadArrow(A, oneText ? 0 : Quantity, 2, VA.x, VA.y, VA.z, TextA, 3, 6, true, false, tailA);
+    DrawLoadArrow(B, oneText ? 0 : Quantity, 2, VB.x, VB.y, VB.z, TextB, 3, 6, true, false, tailB);
+    for (int i = 1; i <= 9; ++i) {
+        const double t = i / 10.0;
+        const TVector3 p{A.x + t * (B.x - A.x), A.y + t * (B.y - A.y), A.z + t * (B.z - A.z)};
+        const TVector3 v{VA.x + t * (VB.x - VA.x), VA.y + t * (VB.y - VA.y), VA.z + t * (VB.z - VA.z)};
+        DrawLoadArrow(p, 0, 2, v.x, v.y, v.z, 0, 3, 6, false, false, tail);
+    }
+    DevMoveTo(tailA.X, tailA.Y);
+    DevLineTo(tailB.X, tailB.Y);
+    if (oneText && LoadValuesShown()) {
+        const TVector3 mid{(A.x + B.x) / 2, (A.y + B.y) / 2, (A.z + B.z) / 2};
+        DrawValueBeyond(Quantity, TextA, WorldPixel(2, mid), Midpoint(tailA, tailB));
+    }
+}
+
+} // namespace
+
+void SetLoadScale(int View)
+{
+    ArrowLength = std::fabs(ScaledScreenXToPlane(View, 25) - ScaledScreenXToPlane(View, 0));
+    LoadScale = MaxLoadValue <= kVanishingScale ? 0.0 : ArrowLength / MaxLoadValue;
+}
+
+bool LoadValuesShown()
+{
+    return ModelViewState.DisplayOptions[kLoadValuesOption] != 0;
+}
+
+void SetLoadValuesShown(bool Shown)
+{
+    ModelViewState.DisplayOptions[kLoadValuesOption] = Shown ? 1 : 0;
+}
+
+TPoint WorldPixel(int View, const TVector3& W)
+{
+    TPoint2D p;
+    double depth = 0;
+    ProjectPointToView(View, W, p, depth);
+    TPoint s{};
+    ViewPlaneToScreen(View, p, s);
+    return s;
+}
+
+TVector3 BarLoadVectorToGlobal(int32_t Bar, const TVector3& Local)
+{
+    const TVector3 g = Turned(BarTransform(Bar, {0, 0, 0}), {-Local.x, Local.y, Local.z});
+    return {-g.x, g.y, -g.z};
+}
+
+void DrawLoadArrow(const TVector3& Point, int QuantityCode, int View, double X, double Y, double Z, double Value,
+                   double HeadHalfWidth, double HeadLength, bool DrawHead, bool MinimumLength, TPoint& Tail)
+{
+    const TPoint tip = WorldPixel(View, Point);
+    const TVector3 v{X, Y, Z};
+    const TPoint rawTail = WorldPixel(View, Add(Point, Scaled(Drawn(v), -1.0)));
+    const double len = Length(v);
+    if (MinimumLength && len > 0) {
+        // The true-scale part in the current colour, the rest up to the full arrow length in silver.
+        const TPoint fullTail = WorldPixel(View, Add(Point, Scaled(Drawn(v), -ArrowLength / len)));
+        const TColor colour = CurrentColour();
+        DevSetColor(clSilver);
+        DevMoveTo(fullTail.X, fullTail.Y);
+        DevLineTo(rawTail.X, rawTail.Y);
+        DevSetColor(colour);
+        Tail = fullTail;
+    } else {
+        DevMoveTo(rawTail.X, rawTail.Y);
+        Tail = rawTail;
+    }
+    DevMoveTo(rawTail.X, rawTail.Y);
+    DevLineTo(tip.X, tip.Y);
+    if (DrawHead)
+        DrawClosedHead(tip, Tail, HeadHalfWidth, HeadLength);
+    if (QuantityCode >= 1 && LoadValuesShown())
+        DrawValueBeyond(QuantityCode, Value, tip, Tail);
+}
+
+void DrawMomentSymbol(char Kind, int32_t Bar, const TVector3& Point, int Axis, double Value, int View,
+                      bool MinimumLength, TPoint& ArcPoint)
+{
+    double r = Value * LoadScale;
+    if (MinimumLength)
+        r = 0.75 * r + std::copysign(0.25 * ArrowLength, r);
+    TMatrix4 M;
+    if (Kind == 'M')
+        M = BarTransform(Bar, {0, 0, 0});
+    std::array<TPoint, 9> p;
+    for (int i = 0; i < 9; ++i) {
+        const double a = (-30.0 + 30.0 * i) * kPi / 180;
+        const double s = r * std::sin(a), c = r * std::cos(a);
+        TVector3 o = Axis == 1 ? TVector3{0, s, c} : Axis == 2 ? TVector3{s, 0, -c} : TVector3{-c, s, 0};
+        if (Kind == 'M')
+            o = Turned(M, o);
+        p[i] = WorldPixel(View, Add(Point, o));
+    }
+    DevMoveTo(p[0].X, p[0].Y);
+    for (int i = 1; i < 9; ++i)
+        DevLineTo(p[i].X, p[i].Y);
+    // The arrowhead shows the sense: the 210-degree end for a positive value; the text at the other end.
+    const bool positive = Value >= 0;
+    if (positive)
+        DrawArrow(p[7], p[8], 3, 6);
+    else
+        DrawArrow(p[1], p[0], 3, 6);
+    if (LoadValuesShown())
+        DrawValueBeyond(QuantityMoment, std::fabs(Value), positive ? p[0] : p[8], positive ? p[1] : p[7]);
+    ArcPoint = p[4];
+}
+
+void DrawNodeForce(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength)
+{
+    const TVector3 c{Item.C1, Item.C2, Item.C3};
+    const TVector3 v = Scaled(c, LoadScale);
+    if (AbsSum(v) <= kVanishingVector)
+        return;
+    TPoint tail;
+    DrawLoadArrow(NodeWorld(Node), QuantityForce, View, v.x, v.y, v.z, Length(c), 4, 8, true, MinimumLength, tail);
+}
+
+void DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength)
+{
+    int axis = 0;
+    double value = 0;
+    if (!MomentAxisAndValue(Item.C1, Item.C2, Item.C3, axis, value))
+        return;
+    TPoint arc;
+    DrawMomentSymbol('m', 0, NodeWorld(Node), axis, value, View, MinimumLength, arc);
+}
+
+void DrawNodeDisplacement(int32_t Node, const TNodeLoadEntry& Item)
+{
+    const auto part = [](double c) { return std::fabs(c) > kVanishingVector ? std::copysign(ArrowLength, c) : 0.0; };
+    const TVector3 v{part(Item.C1), part(Item.C2), part(Item.C3)};
+    if (AbsSum(v) <= kVanishingVector)
+        return;
+    const TVector3 node = NodeWorld(Node);
+    const TPoint p0 = WorldPixel(2, node);
+    const TPoint p3 = WorldPixel(2, Add(node, Scaled(Drawn(v), 0.6)));
+    const TPoint p4 = WorldPixel(2, Add(node, Scaled(Drawn(v), 0.8)));
+    DevMoveTo(p0.X, p0.Y);
+    DevLineTo(p3.X, p3.Y);
+    DrawClosedHead(p3, p0, 4, 8);
+    DevMoveTo(p3.X, p3.Y);
+    DevLineTo(p4.X, p4.Y);
+    DevFrameRect({p4.X - 1, p4.Y - 1, p4.X + 2, p4.Y + 2});
+    if (LoadValuesShown())
+        DrawValueBeyond(QuantityLength, Length({Item.C1, Item.C2, Item.C3}), p4, p0);
+}
+
+void DrawBarPointLoad(int32_t Bar, const TBarLoadEntry& Item)
+{
+    const double L = BarLength(Bar);
+    TVector3 v = Scaled({Item.V3, Item.V4, Item.V5}, LoadScale);
+    if (Item.Kind == 'P')
+        v = BarLoadVectorToGlobal(Bar, v);
+    if (AbsSum(v) <= kVanishingVector)
+        return;
+    TPoint tail;
+    DrawLoadArrow(AlongBar(Bar, Item.V1, L), QuantityForce, 2, v.x, v.y, v.z, Length({Item.V3, Item.V4, Item.V5}), 4, 8,
+                  true, false, tail);
+}
+
+void DrawBarMoment(int32_t Bar, const TBarLoadEntry& Item)
+{
+    int axis = 0;
+    double value = 0;
+    if (!MomentAxisAndValue(Item.V3, Item.V4, Item.V5, axis, value))
+        return;
+    if (Item.Kind == 'M') {
+        // In bar axes the senses about local x and y are turned over.
+        if (Item.V3 != 0)
+            value = -value;
+        if (Item.V4 != 0)
+            value = -value;
+    }
+    TPoint arc;
+    DrawMomentSymbol(Item.Kind, Bar, AlongBar(Bar, Item.V1, BarLength(Bar)), axis, value, 2, false, arc);
+}
+
+void DrawBarLineLoad(int32_t Bar, const TBarLoadEntry& Item)
+{
+    const double L = BarLength(Bar);
+    const TVector3 A = AlongBar(Bar, Item.V1, L), B = AlongBar(Bar, L - Item.V2, L);
+    TVector3 dir{};
+    double k = 1.0;
+    bool local = false;
+    switch (Item.Kind) {
+    case 'X':
+        dir = {1, 0, 0};
+        break;
+    case 'Y':
+        dir = {0, 1, 0};
+        break;
+    case 'Z':
+        dir = {0, 0, 1};
+        break;
+    case 'x':
+        dir = {1, 0, 0};
+        k = std::cos(BarSlopeFromYZ(Bar));
+        break;
+    case 'y':
+        dir = {0, 1, 0};
+        k = std::cos(BarSlopeFromXZ(Bar));
+        break;
+    case 'z':
+        dir = {0, 0, 1};
+        k = std::cos(BarSlopeFromXY(Bar));
+        break;
+    case 'U':
+        dir = {1, 0, 0};
+        local = true;
+        break;
+    case 'V':
+        dir = {0, 1, 0};
+        local = true;
+        break;
+    case 'W':
+        dir = {0, 0, 1};
+        local = true;
+        break;
+    default:
+        return;
+    }
+    TVector3 va = Scaled(dir, Item.V3 * LoadScale * k), vb = Scaled(dir, Item.V4 * LoadScale * k);
+    if (local) {
+        va = BarLoadVectorToGlobal(Bar, va);
+        vb = BarLoadVectorToGlobal(Bar, vb);
+    }
+    const bool noScale = std::fabs(LoadScale) <= kVanishingScale;
+    const double ta = noScale ? 0.0 : Length(va) / LoadScale, tb = noScale ? 0.0 : Length(vb) / LoadScale;
+    DrawLineLoadDiagram(A, B, va, vb, QuantityLineLoad, std::fabs(ta), std::fabs(tb));
+}
+
+void DrawBarTemperatureLoad(int32_t Bar, const TBarLoadEntry& Item)
+{
+    const double L = BarLength(Bar);
+    const TVector3 mid = AlongBar(Bar, L / 2, L);
+    const TPoint m = WorldPixel(2, mid);
+    if (Item.Kind == 't') {
+        if (LoadValuesShown())
+            DrawQuantityCentredBoth(QuantityTemperature, false, m.X, m.Y, false, Item.V3);
+        return;
+    }
+    // A line across the bar as long as the difference, an arrowhead at each end, and the temperatures of
+    // the two faces: the difference split at the centroid, half and half for a symmetric section.
+    const TVector3 local =
+        Item.Kind == 'e' ? TVector3{0, Item.V3 * LoadScale / 2, 0} : TVector3{0, 0, Item.V3 * LoadScale / 2};
+    const TVector3 half = Turned(BarTransform(Bar, {0, 0, 0}), local);
+    const TPoint p1 = WorldPixel(2, Add(mid, half)), p2 = WorldPixel(2, Add(mid, Scaled(half, -1)));
+    DrawArrow(p2, p1, 3, 6);
+    DrawArrow(p1, p2, 3, 6);
+    if (LoadValuesShown()) {
+        const double share = Item.V3 / 2;
+        DrawValueBeyond(QuantityTemperature, share, p1, m);
+        DrawValueBeyond(QuantityTemperature, share - Item.V3, p2, m);
+    }
+}
+
+void DrawBarEndForcePair(int32_t Bar, const TBarLoadEntry& Item)
+{
+    const TVector3 v = BarLoadVectorToGlobal(Bar, Scaled({Item.V3, Item.V4, Item.V5}, LoadScale));
+    if (AbsSum(v) <= kVanishingVector)
+        return;
+    const double value = Length({Item.V3, Item.V4, Item.V5});
+    TPoint tail;
+    DrawLoadArrow(NodeWorld(BarTable[Bar]->EndNode), QuantityForce, 2, v.x, v.y, v.z, value, 4, 8, true, false, tail);
+    DrawLoadArrow(NodeWorld(BarTable[Bar]->StartNode), QuantityForce, 2, -v.x, -v.y, -v.z, value, 4, 8, true, false,
+                  tail);
+}
+
+void DrawBarTorsionLoad(int32_t Bar, const TBarLoadEntry& Item)
+{
+    const double L = BarLength(Bar);
+    const double k = LoadScale * std::cos(BarSlopeFromXZ(Bar));
+    if (std::fabs(Item.V3 * k) + std::fabs(Item.V4 * k) <= kVanishingVector)
+        return;
+    // Two arcs about the bar axis with the start value: at the start and at the middle of the loaded part.
+    const double a = Item.V1, b = L - Item.V2;
+    TPoint arc;
+    DrawMomentSymbol('M', Bar, AlongBar(Bar, a, L), 1, Item.V3, 2, false, arc);
+    DrawMomentSymbol('M', Bar, AlongBar(Bar, (a + b) / 2, L), 1, Item.V3, 2, false, arc);
+}
+
+void DrawBarFireSymbols(int32_t Bar, const TBarLoadEntry& /*Item*/)
+{
+    const std::optional<TDeviceBitmap> fire = LoadBitmapNr(kFireBitmap);
+    if (!fire)
+        return;
+    const double L = BarLength(Bar);
+    for (const double t : {1.0 / 3, 2.0 / 3}) {
+        const TPoint c = WorldPixel(2, AlongBar(Bar, t * L, L));
+        DevDrawBitmap(*fire, {c.X - 4, c.Y - 6, c.X + 4, c.Y + 6});
+    }
+}
+
+void DrawNodeMass(int32_t Node, double Mass)
+{
+    if (std::fabs(Mass * LoadScale) <= kVanishingVector)
+        return;
+    TPoint tail;
+    DrawLoadArrow(NodeWorld(Node), QuantityWeight, 2, 0, Mass * LoadScale, 0, Mass / KiloNewton * StandardGravity, 4, 8,
+                  true, false, tail);
+}
+
+void DrawBarMassLine(int32_t Bar, double MassStart, double MassEnd)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    // Masses per length are shown as line weights (daN/m).
+    DrawLineLoadDiagram(NodeWorld(b.StartNode), NodeWorld(b.EndNode), {0, MassStart * LoadScale, 0},
+                        {0, MassEnd * LoadScale, 0}, QuantityLineWeight, MassStart * StandardGravity / 10,
+                        MassEnd * StandardGravity / 10);
+}
+
+void RegisterLoadAndResultPictures()
+{
+    // A flame, 8 x 12.
+    const std::vector<std::string> flame = {"...#....", "...##...", "..###...", "..####..", ".#####..", ".######.",
+                                            "########", "###..###", "##....##", "##....##", ".##..##.", "..####.."};
+    // A warning sign: an exclamation mark in a frame, 7 x 10.
+    const std::vector<std::string> warning = {"#######", "#..#..#", "#..#..#", "#..#..#", "#..#..#",
+                                              "#..#..#", "#.....#", "#..#..#", "#.....#", "#######"};
+    RegisterBuiltInBitmap(kFireBitmap, flame);
+    RegisterBuiltInBitmap(138, warning);
+    RegisterBuiltInBitmap(1138, warning);
+}
+
+} // namespace veltrik

@@ -1,0 +1,64 @@
+#pragma once
+// The symbols of loads, masses and reactions in the structure views: the load arrow, the moment arc, the
+// displacement symbol, the line-load diagram, the temperature and end-force symbols, the fire pictures
+// and the mass arrows and lines. All share one scale: the largest value of a picture is drawn
+// ArrowLength long (25 pixels with the default settings) and every other value to the same scale.
+// Load vectors are drawn ending at the load point along (X, -Y, Z): a positive Y load points down.
+
+#include <cstdint>
+
+#include "base/GeometryMath.h"
+#include "platform/GraphicsTypes.h"
+#include "views/LoadArrays.h"
+
+namespace veltrik {
+
+// The scale state, set by each picture before it draws.
+extern double MaxLoadValue; // the largest absolute value of the scaling pass
+extern double ArrowLength;  // model length of the longest arrow in the view drawn
+extern double LoadScale;    // ArrowLength / MaxLoadValue; 0 when MaxLoadValue <= 1e-20
+// Sets ArrowLength for View (2 loads, 3 reactions) and LoadScale from MaxLoadValue.
+void SetLoadScale(int View);
+
+// Quantity codes of the value texts.
+constexpr int QuantityLength = 10001;
+constexpr int QuantityForce = 10011;
+constexpr int QuantityLineLoad = 10012;
+constexpr int QuantityMoment = 10013;
+constexpr int QuantityTemperature = 10014;
+constexpr int QuantityLineWeight = 10022;
+constexpr int QuantityWeight = 10026;
+
+// Whether the value texts of loads, arrows and reactions are shown (the last display option byte).
+bool LoadValuesShown();
+void SetLoadValuesShown(bool Shown);
+
+// The pixel of world point W in View.
+TPoint WorldPixel(int View, const TVector3& W);
+// A vector given in bar axes in global axes, as point loads, end forces and local line loads take it:
+// local x negated, turned with the bar's matrix, then X and Z negated.
+TVector3 BarLoadVectorToGlobal(int32_t Bar, const TVector3& Local);
+
+// An arrow ending at Point, starting at Point - (X, -Y, Z); see the .cpp for minimum length and texts.
+void DrawLoadArrow(const TVector3& Point, int QuantityCode, int View, double X, double Y, double Z, double Value,
+                   double HeadHalfWidth, double HeadLength, bool DrawHead, bool MinimumLength, TPoint& Tail);
+// An arc of nine points about Axis (1..3) at Point; kind 'M' turns it into bar Bar's axes.
+void DrawMomentSymbol(char Kind, int32_t Bar, const TVector3& Point, int Axis, double Value, int View,
+                      bool MinimumLength, TPoint& ArcPoint);
+
+void DrawNodeForce(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength);
+void DrawNodeMoment(int32_t Node, const TNodeLoadEntry& Item, int View, bool MinimumLength);
+void DrawNodeDisplacement(int32_t Node, const TNodeLoadEntry& Item);
+void DrawBarPointLoad(int32_t Bar, const TBarLoadEntry& Item);
+void DrawBarMoment(int32_t Bar, const TBarLoadEntry& Item);
+void DrawBarLineLoad(int32_t Bar, const TBarLoadEntry& Item);
+void DrawBarTemperatureLoad(int32_t Bar, const TBarLoadEntry& Item);
+void DrawBarEndForcePair(int32_t Bar, const TBarLoadEntry& Item);
+void DrawBarTorsionLoad(int32_t Bar, const TBarLoadEntry& Item);
+void DrawBarFireSymbols(int32_t Bar, const TBarLoadEntry& Item);
+void DrawNodeMass(int32_t Node, double Mass);
+// The pictures of fire loads (178) and of a failed reinforcement design (138), carried in the code.
+void RegisterLoadAndResultPictures();
+void DrawBarMassLine(int32_t Bar, double MassStart, double MassEnd);
+
+} // namespace veltrik

@@ -1,0 +1,65 @@
+#pragma once
+// What the result-diagram routines share among themselves: the per-bar scratch and the helpers that read
+// the station values of the series shown and place diagram points.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/GeometryMath.h"
+#include "platform/GraphicsTypes.h"
+#include "views/ResultDiagrams.h"
+
+namespace veltrik {
+
+// The bar's local-to-world matrix (origin at 0) of the bar being drawn.
+extern TMatrix4 DiagramBarTransform;
+// Stations marked on the bar being drawn (a failed shear design).
+extern std::array<bool, 11> StationMarks;
+
+// Value Position of Bar's block of the series shown; 0 without a block.
+double StationValue(int32_t Bar, int32_t Position);
+// The 11 values from FirstPosition on.
+TStationValues StationArray(int32_t Bar, int32_t FirstPosition);
+// Slot 1..10 (N, Vy, Vz, Mt, My, Mz and the four fibre stresses), 0-based set Row.
+TStationValues SlotArray(int32_t Bar, int Slot, int Row);
+// A vertical bar whose end lies below its start.
+bool BarDrawnDownwards(int32_t Bar);
+
+struct TDiagramPoint {
+    TPoint2D Plane;
+    TPoint Pixel{};
+};
+
+// The pen of the diagrams: the lines are gathered per width and colour and reach the device together at
+// FlushDiagramLines (at the end of a plot), followed by the value labels, which are kept until then.
+void DiagramPenWidth(int W);
+void DiagramPenColour(TColor C);
+void DiagramMoveTo(int32_t X, int32_t Y);
+void DiagramLineTo(int32_t X, int32_t Y);
+void FlushDiagramLines();
+// Keeps a value label until the lines are drawn / draws the labels kept.
+void KeepValueLabel(const std::string& Text, TPoint Centre);
+void DrawPendingValueLabels();
+// The projection of diagram points into view 3, prepared once per plot (affine unless the free view is
+// in perspective).
+void PrepareDiagramProjection();
+void EndDiagramProjection();
+// With an affine projection prepared: the plane vector of a world vector, and the pixel of a plane point
+// (ViewPlaneToScreen of view 3 otherwise).
+bool DiagramProjectionAffine();
+TPoint2D DiagramPlaneVector(const TVector3& V);
+TPoint DiagramPixel(const TPoint2D& P);
+void BeginBarDiagram(int32_t Bar);
+TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station);
+TDiagramPoint ProjectDiagramPoint(const TVector3& World);
+// Station k (1..11) of Bar in world coordinates.
+TVector3 StationPoint(int32_t Bar, int k);
+TPoint NodePixel3(int32_t Node);
+// Draws one side of a diagram through its diagram points D and axis points S (see BarDiagrams.cpp). With
+// AlwaysClose the lines from the end nodes to the first and last diagram points are always drawn.
+void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array<TDiagramPoint, 11>& D,
+                     const std::array<TDiagramPoint, 11>& S, int Sign, bool AlwaysClose = false);
+
+} // namespace veltrik

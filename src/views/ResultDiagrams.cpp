@@ -1,0 +1,444 @@
+#include "views/ResultDiagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "analysis/ResultsState.h"
+#include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
+#include "files/StructureCaptions.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/PlotColours.h"
+#include "model/ShownResults.h"
+#include "model/StructureTables.h"
+#include "model/TInstellingen.h"
+#include "model/TPlotOptions.h"
+#include "views/ProgramWindows.h"
+#include "views/ResultDiagramParts.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewProjection.h"
+#include "views/ViewText.h"
+#include "views/ViewZoom.h"
+
+namespace veltrik {
+
+double PlotMax = 0;
+double SavedPlotMax = 0;
+double PlotMin = 0;
+int32_t PlotUnitCode = 0;
+double LabelThreshold = 0;
+double PlotScale = 0;
+bool DiagramColouring = false;
+bool ShowValueLabels = false;
+bool ShowFavourable = false;
+bool Hatching = false;
+bool ThinLines = false;
+int32_t DiagramColourIndex = 1;
+std::vector<int32_t> BarChainNumbers;
+std::array<TDiagramPixels, 2> DiagramPixels{};
+
+namespace {
+
+constexpr int kBands = PlotColourCount;
+// A maximum below this is no maximum: the scale takes 0.001 in its place.
+constexpr double kNoMaximum = 1e-20;
+constexpr double kZeroMaximum = 0.001;
+constexpr double kSmallestScaledValue = 1e-5;
+constexpr double kNoDeflectionLimit = 1e-10;
+constexpr int kLegendRoom = 90;
+
+// The byte offsets of a slot's extra value: N of the deflection limit 1/N (kinds 1..3) and the reference
+// of the reinforcement kinds (16..19).
+constexpr int kDeflectionLimitOffset = 28;
+constexpr int kReferenceOffset = 24;
+
+double SlotDouble(int32_t Kind, int Offset)
+{
+    const int slot = PlotSlotOffset(Kind);
+    if (slot < 0)
+        return 0;
+    double v = 0;
+    std::memcpy(&v, PlotOptions.Bytes.data() + slot + Offset, sizeof v);
+    return v;
+}
+
+// The reference of colour mode 3: 1/N of the deflection limit, or the reinforcement reference.
+double ModeThreeReference(int32_t Kind)
+{
+    if ((Kind >= 1 && Kind <= 3) || Kind == 20) {
+        const double N = SlotDouble(Kind == 20 ? 2 : Kind, kDeflectionLimitOffset);
+        return N > kNoDeflectionLimit ? 1.0 / N : PlotMax;
+    }
+    if (Kind >= 16 && Kind <= 19)
+        return SlotDouble(Kind, kReferenceOffset);
+    return 0;
+}
+
+bool BlackResultsBackground()
+{
+    return Instellingen && Instellingen->GetBlackBackground(3) != 0;
+}
+
+TRect SwappedEdges(TRect R)
+{
+    if (R.Left > R.Right)
+        std::swap(R.Left, R.Right);
+    if (R.Top > R.Bottom)
+        std::swap(R.Top, R.Bottom);
+    if (R.Right == R.Left)
+        R.Right = R.Left + 1;
+    if (R.Bottom == R.Top)
+        R.Bottom = R.Top + 1;
+    return R;
+}
+
+std::string DeflectionText(double Value)
+{
+    return "1/" + std::to_string(RoundHalfEven(1.0 / Value));
+}
+
+// The routine of the shown kind with the stored fields of its entry.
+void DrawKind(int32_t Kind, const TResultPlotEntry& e)
+{
+    const bool first = e.Order == 1;
+    switch (Kind) {
+    case 1:
+        DrawDisplacementPlot('X', e.ResultSet, e.Order, e.ColourMode == 3);
+        break;
+    case 2:
+        DrawDisplacementPlot('Y', e.ResultSet, e.Order, e.ColourMode == 3);
+        break;
+    case 3:
+        DrawDisplacementPlot('Z', e.ResultSet, e.Order, e.ColourMode == 3);
+        break;
+    case 20:
+        DrawDisplacementPlot('A', e.ResultSet, e.Order, e.ColourMode == 3);
+        break;
+    case 4:
+        first ? DrawForcePlot('N', e.ResultSet, 'Z') : DrawForcePlotSecondOrder('N', 'Z');
+        break;
+    case 5:
+        first ? DrawForcePlot('W', e.ResultSet, 'Z') : DrawForcePlotSecondOrder('W', 'Z');
+        break;
+    case 6:
+        first ? DrawForcePlot('D', e.ResultSet, 'Y') : DrawForcePlotSecondOrder('D', 'Y');
+        break;
+    case 7:
+        first ? DrawForcePlot('Y', e.ResultSet, 'Z') : DrawForcePlotSecondOrder('Y', 'Z');
+        break;
+    case 8:
+        first ? DrawForcePlot('Z', e.ResultSet, 'Y') : DrawForcePlotSecondOrder('Z', 'Y');
+        break;
+    case 9:
+        first ? DrawForcePlot('X', e.ResultSet, 'Z') : DrawForcePlotSecondOrder('X', 'Z');
+        break;
+    case 10:
+        first ? DrawStressPlot('D', 'B', e.ResultSet, 'Z') : DrawStressPlotSecondOrder('D', 'B', 'Z');
+        break;
+    case 11:
+        first ? DrawStressPlot('T', 'B', e.ResultSet, 'Z') : DrawStressPlotSecondOrder('T', 'B', 'Z');
+        break;
+    case 12:
+        first ? DrawStressPlot('D', 'L', e.ResultSet, 'Y') : DrawStressPlotSecondOrder('D', 'L', 'Y');
+        break;
+    case 13:
+        first ? DrawStressPlot('T', 'L', e.ResultSet, 'Y') : DrawStressPlotSecondOrder('T', 'L', 'Y');
+        break;
+    case 14:
+        DrawCheckRatioPlot(1);
+        break;
+    case 15:
+        DrawCheckRatioPlot(2);
+        break;
+    case 16:
+        DrawReinforcementPlot('Z', e.ColourMode == 3);
+        break;
+    case 17:
+        DrawReinforcementPlot('Y', e.ColourMode == 3);
+        break;
+    case 18:
+        DrawShearReinforcementPlot('Y', e.ColourMode == 3);
+        break;
+    case 19:
+        DrawShearReinforcementPlot('Z', e.ColourMode == 3);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ResultsOfKindAvailable(int32_t Kind)
+{
+    if (Kind == 14 || Kind == 15)
+        return MemberChecksDone;
+    if (Kind >= 16 && Kind <= 19)
+        return ReinforcementDesignDone;
+    return ResultsAvailable;
+}
+
+} // namespace
+
+TResultPlotEntry ResultPlotEntry(int32_t Kind)
+{
+    TPlotQuantityStyle s;
+    GetResultPlotEntry(Kind, PlotOptions, s);
+    TResultPlotEntry e;
+    e.ResultSet = s.W(0);
+    e.Order = s.W(2);
+    e.ValueLabels = s.W(4);
+    e.Favourable = s.W(6);
+    e.ColourMode = s.W(8);
+    std::memcpy(&e.OwnMaximum, s.Bytes + 12, sizeof e.OwnMaximum);
+    e.Hatching = s.W(20);
+    return e;
+}
+
+int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode)
+{
+    if ((Kind >= 1 && Kind <= 3) || Kind == 20)
+        return 10002;
+    if (Kind == 4 || Kind == 5 || Kind == 6)
+        return 10011;
+    if (Kind >= 7 && Kind <= 9)
+        return 10013;
+    if (Kind >= 10 && Kind <= 13)
+        return 10041;
+    if (Kind == 16 || Kind == 17)
+        return ColourMode == 3 ? 10000 : 10042;
+    if (Kind == 18 || Kind == 19)
+        return ColourMode == 3 ? 10000 : 10043;
+    return 10000;
+}
+
+void DrawResultPlot()
+{
+    BuildCollinearChains();
+    PlotMin = 0;
+    const int32_t kind = ShownResultKind;
+    const TResultPlotEntry entry = ResultPlotEntry(kind);
+    PlotUnitCode = PlotUnitOfKind(kind, entry.ColourMode);
+    const TUnitEntry& unit = UnitTable[std::clamp(PlotUnitCode - kFirstQuantityCode, 0, kUnitEntryCount - 1)];
+    LabelThreshold = 0.5 * unit.Factor / std::pow(10.0, unit.Decimals);
+    if (!ResultsOfKindAvailable(kind)) {
+        DevSetColor(clBlack);
+        BarChainNumbers.clear();
+        return;
+    }
+    ThinLines = false;
+    DiagramColouring = entry.ColourMode >= 1;
+    DiagramColourIndex = 1;
+    ShowValueLabels = entry.ValueLabels == 1;
+    ShowFavourable = entry.Favourable == 1;
+    Hatching = entry.Hatching == 1;
+    PrepareDiagramProjection();
+    DrawKind(kind, entry);
+    FlushDiagramLines();
+    EndDiagramProjection();
+    DevSetPenSize(1, 1);
+    DevSetColor(clBlack);
+    DrawStructureModel(3);
+    if (DiagramColouring)
+        DrawColourLegend();
+    DevSetColor(clBlack);
+    BarChainNumbers.clear();
+}
+
+void ComputePlotScale()
+{
+    if (PlotMax < kNoMaximum)
+        PlotMax = kZeroMaximum;
+    double minX = 1e15, maxX = -1e15, minY = 1e15, maxY = -1e15;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const double u = NodeTable[n]->ViewPlane[2][0], v = NodeTable[n]->ViewPlane[2][1];
+        minX = std::min(minX, u);
+        maxX = std::max(maxX, u);
+        minY = std::min(minY, v);
+        maxY = std::max(maxY, v);
+    }
+    if (NodeCount == 0) {
+        minX = minY = -5;
+        maxX = maxY = 20;
+    }
+    TRect R = WindowRects[3];
+    const int32_t P = std::abs(ModelViewState.MaxDisplacementPoints);
+    const double w = R.Right - R.Left, h = R.Bottom - R.Top;
+    int32_t m = 0;
+    if (ScreenWorkWidth > 0 && ScreenWorkHeight > 0)
+        m = RoundHalfEven(std::max((w - P) / ScreenWorkWidth * P, (h - P) / ScreenWorkHeight * P));
+    if (DiagramColouring)
+        R.Right -= kLegendRoom;
+    const int32_t inset = std::max(m, ModelViewState.MaxReactionPoints) + 3 * TextLineHeight;
+    InsetRectLimited(R, inset, inset);
+    R = SwappedEdges(R);
+    const double rx = (R.Right - R.Left) / double(PlaneXToScreen(3, maxX) + 1 - PlaneXToScreen(3, minX));
+    const double ry = (R.Bottom - R.Top) / double(PlaneYToScreen(3, minY) + 1 - PlaneYToScreen(3, maxY));
+    const double fitScale = ViewScale(3, ViewProjectionType(3)) / std::min(rx, ry);
+    double a = PlotMax;
+    while (a < kSmallestScaledValue && a > kNoMaximum)
+        a *= 10;
+    PlotScale = a < kSmallestScaledValue ? 0.0 : ModelViewState.MaxDisplacementPoints * fitScale / a;
+}
+
+void UpdatePlotMaximum()
+{
+    SavedPlotMax = PlotMax;
+    const TResultPlotEntry entry = ResultPlotEntry(ShownResultKind);
+    double r = 0;
+    if (entry.ColourMode == 2)
+        r = entry.OwnMaximum;
+    else if (entry.ColourMode == 3)
+        r = ModeThreeReference(ShownResultKind);
+    else
+        return;
+    // A reference below the maximum falls on the lower edge of the top band, which takes all above it.
+    PlotMax = r > PlotMax ? r : r / (kBands - 1) * kBands;
+}
+
+void SetDiagramColour()
+{
+    if (DiagramColouring) {
+        DevSetPaletteColor(PlotOutlineColour);
+        return;
+    }
+    switch (DiagramColourIndex) {
+    case 1:
+        DevSetColor(0x0000FF);
+        break;
+    case 2:
+        DevSetColor(0xFF0000);
+        break;
+    case 3:
+        DevSetColor(0x008000);
+        break;
+    default:
+        break;
+    }
+}
+
+int32_t ColourBandOf(double Value)
+{
+    if (Value < PlotMin)
+        return 0;
+    int32_t band = 1;
+    for (int32_t i = 1; i <= kBands; ++i)
+        if (PlotMin + (i - 1) * (PlotMax - PlotMin) / kBands <= Value)
+            band = i;
+    return band;
+}
+
+void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, double V2)
+{
+    TPoint s{};
+    ViewPlaneToScreen(3, P1, s);
+    DiagramMoveTo(s.X, s.Y);
+    int32_t b1 = std::max(ColourBandOf(V1), 1), b2 = std::max(ColourBandOf(V2), 1);
+    const double step = (PlotMax - PlotMin) / kBands;
+    while (b1 != b2) {
+        DiagramPenColour(PlotColours[b1]);
+        double t = 0;
+        if (b1 > b2) {
+            t = PlotMin + step * (b1 - 1);
+            --b1;
+            t = std::max(t, V2);
+        } else {
+            ++b1;
+            t = PlotMin + step * (b1 - 1);
+            t = std::min(t, V2);
+        }
+        const double f = V2 != V1 ? (t - V1) / (V2 - V1) : 0.0;
+        ViewPlaneToScreen(3, {P1.x + f * (P2.x - P1.x), P1.y + f * (P2.y - P1.y)}, s);
+        DiagramLineTo(s.X, s.Y);
+    }
+    DiagramPenColour(PlotColours[b2]);
+    ViewPlaneToScreen(3, P2, s);
+    DiagramLineTo(s.X, s.Y);
+}
+
+void MaxAbsOfStations(const TStationValues& Values)
+{
+    for (double v : Values)
+        PlotMax = std::max(PlotMax, std::fabs(v));
+}
+
+void MaxOfStations(const TStationValues& Values)
+{
+    for (double v : Values)
+        PlotMax = std::max(PlotMax, v);
+}
+
+void MinOfStations(const TStationValues& Values)
+{
+    for (double v : Values)
+        PlotMax = std::min(PlotMax, v);
+}
+
+void StationwiseMin8(TStationValues& Target, const std::array<TStationValues, 8>& Sets)
+{
+    for (size_t k = 0; k < Target.size(); ++k) {
+        Target[k] = Sets[0][k];
+        for (const TStationValues& s : Sets)
+            Target[k] = std::min(Target[k], s[k]);
+    }
+}
+
+void StationwiseMax8(TStationValues& Target, const std::array<TStationValues, 8>& Sets)
+{
+    for (size_t k = 0; k < Target.size(); ++k) {
+        Target[k] = Sets[0][k];
+        for (const TStationValues& s : Sets)
+            Target[k] = std::max(Target[k], s[k]);
+    }
+}
+
+void DrawColourLegend()
+{
+    const int32_t kind = ShownResultKind;
+    const TResultPlotEntry entry = ResultPlotEntry(kind);
+    const int mode = kind == 20 ? 1 : entry.ColourMode;
+    const bool deflection = mode == 3 && kind >= 1 && kind <= 3;
+    const bool reference = mode == 3 && kind >= 16 && kind <= 19;
+    const int32_t TH = TextLineHeight;
+    const TRect R = WindowRects[3];
+    const std::string header = deflection ? "1/" + std::to_string(RoundHalfEven(kBands / PlotMax))
+                                          : FormatQuantityShort(PlotUnitCode, PlotMax);
+    const int32_t W = DevTextWidth(header);
+    TRect band{R.Right - 55, 2 * TH + 1, R.Right - 25, 3 * TH + 1};
+    TRect box{R.Right - 55 - W - 10, R.Top + TH - 4, R.Right - 19, R.Top + 3 * TH + 1 + kBands * (TH + 1) + 4};
+    DevEraseRect({box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2});
+    DevSetColor(clBlack);
+    const int32_t x = band.Left - 3;
+    const auto baseline = [&] { return band.Bottom - TH / 2 - 2; };
+    // The header: the largest value found, unless the reference lies above it.
+    if (deflection) {
+        const double r = ModeThreeReference(kind);
+        DrawTextRight(false, x, baseline(), DeflectionText(r < SavedPlotMax ? SavedPlotMax : PlotMax), false);
+    } else {
+        const double r = reference ? ModeThreeReference(kind) : entry.OwnMaximum;
+        const bool found = (reference || mode == 2) && r < SavedPlotMax;
+        DrawQuantityRight(PlotUnitCode, false, x, baseline(), false, found ? SavedPlotMax : PlotMax);
+    }
+    const bool black = BlackResultsBackground();
+    for (int32_t r = kBands; r >= 1; --r) {
+        // On a black background the band is filled inverted, so that the inverting copy shows its colour.
+        const TColor c = PlotColours[r] & 0x00FFFFFF;
+        DevFillRect(band, black ? c ^ 0x00FFFFFF : c);
+        band.Top += TH + 1;
+        band.Bottom += TH + 1;
+        DevSetColor(clBlack);
+        if (r == 1)
+            continue;
+        const double edge = (PlotMax - PlotMin) * (r - 1) / kBands + PlotMin;
+        if (deflection)
+            DrawTextRight(false, x, baseline(), DeflectionText(edge), false);
+        else
+            DrawQuantityRight(PlotUnitCode, false, x, baseline(), false, edge);
+    }
+    box.Bottom = band.Bottom + 4;
+    DevFrameRect(box);
+}
+
+} // namespace veltrik

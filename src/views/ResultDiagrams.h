@@ -1,0 +1,109 @@
+#pragma once
+// The result diagrams of the results view (view 3): displacements, internal forces and moments,
+// extreme-fibre stresses, check ratios and reinforcement drawn along the bars from the 11 station values
+// of the series shown, with one scale for the whole picture, optional colouring by value with its legend,
+// and value labels at the extremes of every straight line of bars.
+//
+// Station values come in pairs of sets: the first of a pair holds the lower envelope (minimum), the
+// second the upper (maximum); for one load case or combination both are equal. The lower side of a
+// diagram is drawn heavy where it is negative, the upper side where it is positive.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/GeometryMath.h"
+#include "platform/GraphicsTypes.h"
+
+namespace veltrik {
+
+using TStationValues = std::array<double, 11>; // stations 1..11 at index 0..10
+
+// ---- drawing state of one result plot
+extern double PlotMax;      // largest value coloured or scaled
+extern double SavedPlotMax; // PlotMax as found over the bars, before colour modes 2 and 3 changed it
+extern double PlotMin;      // lower end of the colour scale; 0
+extern int32_t PlotUnitCode;
+extern double LabelThreshold; // half a unit of the last digit shown: smaller values get no label
+extern double PlotScale;      // world length per value unit of the ordinates
+extern bool DiagramColouring;
+extern bool ShowValueLabels;
+extern bool ShowFavourable;
+extern bool Hatching;
+extern bool ThinLines;
+extern int32_t DiagramColourIndex;           // plain diagrams: 1 red, 2 blue, 3 green
+extern std::vector<int32_t> BarChainNumbers; // by bar number: its chain of collinear bars, 0 for hidden
+
+// The settings entry of a result kind.
+struct TResultPlotEntry {
+    int16_t ResultSet = 0;
+    int16_t Order = 0;
+    int16_t ValueLabels = 0;
+    int16_t Favourable = 0;
+    int16_t ColourMode = 0; // 0 none, 1 to the maximum, 2 to the own maximum, 3 to a reference
+    double OwnMaximum = 0;
+    int16_t Hatching = 0;
+};
+TResultPlotEntry ResultPlotEntry(int32_t Kind);
+// The unit of the values of a result kind (kinds 16..19 in percent mode have none).
+int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode);
+
+// ---- the plot (results view)
+void DrawResultPlot();
+void ComputePlotScale();
+void UpdatePlotMaximum();
+void DrawColourLegend();
+void SetDiagramColour();
+int32_t ColourBandOf(double Value);
+void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, double V2);
+void MaxAbsOfStations(const TStationValues& Values);
+void MaxOfStations(const TStationValues& Values);
+void MinOfStations(const TStationValues& Values);
+void StationwiseMin8(TStationValues& Target, const std::array<TStationValues, 8>& Sets);
+void StationwiseMax8(TStationValues& Target, const std::array<TStationValues, 8>& Sets);
+
+// ---- bar diagrams of forces, stresses, check ratios and reinforcement
+void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis);
+void DrawForcePlotSecondOrder(char Quantity, char Axis);
+void DrawStressPlot(char Sense, char Plane, int16_t ResultSet, char Axis);
+void DrawStressPlotSecondOrder(char Sense, char Plane, char Axis);
+void DrawCheckRatioPlot(int Which);
+void DrawReinforcementPlot(char Axis, bool PercentMode);
+void DrawShearReinforcementPlot(char Axis, bool PercentMode);
+// One bar's diagram from the lower / upper envelope, ordinates along local Axis ('X', 'Y', 'Z').
+void DrawBarDiagramMinSide(int32_t Bar, const TStationValues& Values, char Axis);
+void DrawBarDiagramMaxSide(int32_t Bar, const TStationValues& Values, char Axis);
+
+// ---- displacements
+void DrawDisplacementPlot(char Letter, int16_t ResultSet, int16_t Order, bool RelativeMode);
+void DrawDeflectedBar3D(int32_t Bar, const TStationValues& DX, const TStationValues& DY, const TStationValues& DZ);
+void DrawDisplacementMinSide(int32_t Bar, const TStationValues& Values, char Letter);
+void DrawDisplacementMaxSide(int32_t Bar, const TStationValues& Values, char Letter);
+double MaxRelativeDeflection(int32_t Bar, int32_t Set, int32_t Direction);
+void OrderStationPairs(TStationValues& Lower, TStationValues& Upper);
+
+// ---- value labels and chains of collinear bars
+struct TValueLabelData {
+    int32_t Bar = 0;
+    int32_t StartNeighbour = 0, EndNeighbour = 0;
+    bool StartSameDirection = false, EndSameDirection = false;
+    char Letter = 0;
+    bool RelativeMode = false;
+    bool Displacement = false;
+    TStationValues Lower{}, Upper{}, StartLower{}, StartUpper{}, EndLower{}, EndUpper{};
+};
+void BuildCollinearChains();
+int32_t FindChainNeighbourAtStart(int32_t Bar, bool& SameDirection);
+int32_t FindChainNeighbourAtEnd(int32_t Bar, bool& SameDirection);
+bool BarsCollinear(int32_t Bar, int32_t Other);
+bool PointOnLine3D(int32_t P, int32_t A, int32_t B);
+void DrawValueLabels(const TValueLabelData& Data);
+
+// The pixels of the last bar diagram drawn, per side (0 lower, 1 upper), stations 1..11 at 0..10: the
+// diagram points and the points on the bar axis. The labels are placed by them.
+struct TDiagramPixels {
+    std::array<TPoint, 11> Diagram{}, Axis{};
+};
+extern std::array<TDiagramPixels, 2> DiagramPixels;
+
+} // namespace veltrik

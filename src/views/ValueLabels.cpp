@@ -1,0 +1,310 @@
+// Value labels of result diagrams: the extremes of the lower and the upper side, judged along the whole
+// straight line of bars a bar belongs to, so that a continuous beam split into bars shows each extreme
+// once; and the chains of collinear bars that this needs.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
+#include "model/BarGeometry.h"
+#include "model/ShownResults.h"
+#include "model/StructureTables.h"
+#include "views/ResultDiagramParts.h"
+#include "views/ResultDiagrams.h"
+#include "views/ViewProjection.h"
+#include "views/ViewText.h"
+
+namespace veltrik {
+
+namespace {
+
+// Products of world coordinates (m²) closer than this are equal.
+constexpr double kCollinearTolerance = 0.001;
+constexpr double kVertical = 1e-7;
+// A deflection this small has no 1/N.
+constexpr double kNoDeflection = 1e-5;
+constexpr double kExtremeFactor = 0.999999;
+constexpr double kSameValue = 0.001;
+
+// The bars at each node, in bar order, for the neighbour searches of one plot.
+std::vector<std::vector<int32_t>> g_BarsAtNode;
+
+const TValueLabelData* g_Label = nullptr;
+
+bool NearlyEqual(double a, double b)
+{
+    return std::fabs(a - b) < kCollinearTolerance;
+}
+
+double Slope(int32_t Bar)
+{
+    double plan = 0;
+    return BarSlopeAndPlanLength(Bar, plan);
+}
+
+bool Vertical(int32_t Bar)
+{
+    return std::fabs(std::cos(Slope(Bar))) < kVertical;
+}
+
+std::string RelativeText(double v)
+{
+    return "1/" + std::to_string(RoundHalfEven(1.0 / std::fabs(v)));
+}
+
+void DrawSideLabel(int Side, const std::string& Text, double Position)
+{
+    const TDiagramPixels& px = DiagramPixels[Side];
+    const int k = static_cast<int>(std::trunc(Position));
+    TPoint anchor = px.Diagram[k - 1], reference = px.Axis[k - 1];
+    if (RoundHalfEven(2 * Position) % 2 != 0 && k < 11) {
+        anchor = {(px.Diagram[k - 1].X + px.Diagram[k].X) / 2, (px.Diagram[k - 1].Y + px.Diagram[k].Y) / 2};
+        reference = {(px.Axis[k - 1].X + px.Axis[k].X) / 2, (px.Axis[k - 1].Y + px.Axis[k].Y) / 2};
+    }
+    TPoint centre;
+    TextCentreBeyondPoint(Text, anchor, reference, centre);
+    KeepValueLabel(Text, centre);
+}
+
+struct TPendingLabel {
+    std::string Text;
+    TPoint Centre;
+};
+std::vector<TPendingLabel> g_PendingLabels;
+
+void DrawMinSideLabel(const std::string& Text, double Position)
+{
+    DrawSideLabel(0, Text, Position);
+}
+void DrawMaxSideLabel(const std::string& Text, double Position)
+{
+    DrawSideLabel(1, Text, Position);
+}
+
+void LabelValue(int Side, double Value, double Position)
+{
+    const TValueLabelData& d = *g_Label;
+    if (d.RelativeMode) {
+        if (std::fabs(Value) > kNoDeflection)
+            DrawSideLabel(Side, RelativeText(Value), Position);
+        return;
+    }
+    if (std::fabs(Value) <= LabelThreshold)
+        return;
+    // Normal forces keep their stored sign on a bar drawn from top to bottom, whose diagram is mirrored.
+    if (d.Letter == 'N' && BarDrawnDownwards(d.Bar))
+        Value = -Value;
+    DrawSideLabel(Side, FormatQuantityShort(PlotUnitCode, Value), Position);
+}
+
+void LabelMinValue(double Value, double Position)
+{
+    LabelValue(0, Value, Position);
+}
+void LabelMaxValue(double Value, double Position)
+{
+    LabelValue(1, Value, Position);
+}
+
+// The end label of a displacement diagram at an end without neighbour.
+void LabelDisplacementEnd(int End)
+{
+    const TValueLabelData& d = *g_Label;
+    const double lower = d.Lower[End - 1], upper = d.Upper[End - 1];
+    const bool magnitudes = ShownResultKind == 1 || ShownResultKind == 3;
+    const auto label = [&](int side, double v) {
+        if (d.RelativeMode) {
+            if (std::fabs(v) > kNoDeflection)
+                DrawSideLabel(side, RelativeText(v), End);
+            return;
+        }
+        if (magnitudes) {
+            if (std::fabs(v) > LabelThreshold)
+                DrawSideLabel(side, FormatQuantityShort(PlotUnitCode, std::fabs(v)), End);
+            return;
+        }
+        LabelValue(side, v, End);
+    };
+    if (lower < 0)
+        label(0, lower);
+    if (upper > 0)
+        label(1, upper);
+}
+
+// One end (station 1 or 11) of one side, judged with the chain neighbour at that end.
+void LabelEnd(bool LowerSide, bool AtStart)
+{
+    const TValueLabelData& d = *g_Label;
+    const TStationValues& own = LowerSide ? d.Lower : d.Upper;
+    const int e = AtStart ? 0 : 10, inward = AtStart ? 1 : 9;
+    const double v = own[e];
+    const bool candidate = LowerSide ? (v < 0 || (d.Displacement && std::fabs(v) < kNoDeflection)) : v > 0;
+    if (!candidate)
+        return;
+    const int32_t neighbour = AtStart ? d.StartNeighbour : d.EndNeighbour;
+    const double position = AtStart ? 1 : 11;
+    if (neighbour == 0) {
+        LabelValue(LowerSide ? 0 : 1, v, position);
+        return;
+    }
+    const double length = d.RelativeMode ? BarLength(d.Bar) : 1.0;
+    if (!d.Displacement && std::fabs(v) * length <= LabelThreshold)
+        return;
+    const bool same = AtStart ? d.StartSameDirection : d.EndSameDirection;
+    const TStationValues& nLower = AtStart ? d.StartLower : d.EndLower;
+    const TStationValues& nUpper = AtStart ? d.StartUpper : d.EndUpper;
+    // The neighbour's station at the shared node and the next one inward.
+    const int shared = AtStart ? (same ? 10 : 0) : (same ? 0 : 10);
+    const int next = AtStart ? (same ? 9 : 1) : (same ? 1 : 9);
+    TStationValues source = LowerSide ? nLower : nUpper;
+    // A vertical neighbour running the other way has its local axes turned over.
+    const bool turnedLetter = d.Letter == 'B' || d.Letter == 'L' || d.Letter == 'Y' || d.Letter == 'Z';
+    const double sn = Slope(neighbour), sb = Slope(d.Bar);
+    const bool opposite = (sn > 0 && sb < 0) || (sn < 0 && sb > 0);
+    if (!d.Displacement && turnedLetter && Vertical(neighbour) && opposite) {
+        source = LowerSide ? nUpper : nLower;
+        for (double& x : source)
+            x = -x;
+    }
+    double w = source[shared];
+    if (kSameValue * std::max(std::fabs(w), std::fabs(v)) > std::fabs(w - v))
+        w = source[next]; // the bars continue with the same value: compare with the next station
+    const bool extreme =
+        LowerSide ? (kExtremeFactor * v < w && v <= own[inward]) : (kExtremeFactor * v > w && v >= own[inward]);
+    if (extreme)
+        LabelValue(LowerSide ? 0 : 1, v, position);
+}
+
+} // namespace
+
+bool PointOnLine3D(int32_t P, int32_t A, int32_t B)
+{
+    const TNodeRecord &p = *NodeTable[P], &a = *NodeTable[A], &b = *NodeTable[B];
+    return NearlyEqual((p.Y - a.Y) * (b.X - a.X), (p.X - a.X) * (b.Y - a.Y)) &&
+           NearlyEqual((b.X - a.X) * (p.Z - a.Z), (p.X - a.X) * (b.Z - a.Z)) &&
+           NearlyEqual((b.Y - a.Y) * (p.Z - a.Z), (p.Y - a.Y) * (b.Z - a.Z));
+}
+
+bool BarsCollinear(int32_t Bar, int32_t Other)
+{
+    const TBarRecord &b = *BarTable[Bar], &o = *BarTable[Other];
+    return PointOnLine3D(o.StartNode, b.StartNode, b.EndNode) && PointOnLine3D(o.EndNode, b.StartNode, b.EndNode);
+}
+
+void BuildCollinearChains()
+{
+    BarChainNumbers.assign(static_cast<size_t>(BarCount) + 1, 0);
+    g_BarsAtNode.assign(static_cast<size_t>(NodeCount) + 1, {});
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (!bar.Visible)
+            continue;
+        for (int32_t n : {bar.StartNode, bar.EndNode})
+            if (n >= 1 && n <= NodeCount && (g_BarsAtNode[n].empty() || g_BarsAtNode[n].back() != b))
+                g_BarsAtNode[n].push_back(b);
+    }
+    // Each chain grows from its first bar through shared nodes; every member is compared with the first
+    // bar, so that a chain keeps to one straight line.
+    int32_t chain = 0;
+    std::vector<int32_t> pending;
+    for (int32_t j = 1; j <= BarCount; ++j) {
+        if (!BarTable[j]->Visible || BarChainNumbers[j] != 0)
+            continue;
+        BarChainNumbers[j] = ++chain;
+        pending.assign(1, j);
+        while (!pending.empty()) {
+            const int32_t m = pending.back();
+            pending.pop_back();
+            for (int32_t n : {BarTable[m]->StartNode, BarTable[m]->EndNode}) {
+                if (n < 1 || n > NodeCount)
+                    continue;
+                for (int32_t k : g_BarsAtNode[n])
+                    if (BarChainNumbers[k] == 0 && BarsCollinear(j, k)) {
+                        BarChainNumbers[k] = chain;
+                        pending.push_back(k);
+                    }
+            }
+        }
+    }
+}
+
+namespace {
+
+int32_t FindChainNeighbour(int32_t Bar, int32_t Node, bool AtStart, bool& SameDirection)
+{
+    SameDirection = false;
+    if (Bar < 1 || Bar >= static_cast<int32_t>(BarChainNumbers.size()) || Node < 1 ||
+        Node >= static_cast<int32_t>(g_BarsAtNode.size()))
+        return 0;
+    const int32_t chain = BarChainNumbers[Bar];
+    for (int32_t k : g_BarsAtNode[Node]) {
+        if (k == Bar || BarChainNumbers[k] != chain || chain == 0)
+            continue;
+        const TBarRecord& o = *BarTable[k];
+        // At the start: a bar ending there runs the same way; one starting there runs against.
+        if ((AtStart ? o.EndNode : o.StartNode) == Node) {
+            SameDirection = true;
+            return k;
+        }
+        if ((AtStart ? o.StartNode : o.EndNode) == Node)
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+int32_t FindChainNeighbourAtStart(int32_t Bar, bool& SameDirection)
+{
+    return FindChainNeighbour(Bar, BarTable[Bar]->StartNode, true, SameDirection);
+}
+
+int32_t FindChainNeighbourAtEnd(int32_t Bar, bool& SameDirection)
+{
+    return FindChainNeighbour(Bar, BarTable[Bar]->EndNode, false, SameDirection);
+}
+
+void KeepValueLabel(const std::string& Text, TPoint Centre)
+{
+    g_PendingLabels.push_back({Text, Centre});
+}
+
+void DrawPendingValueLabels()
+{
+    if (g_PendingLabels.empty())
+        return;
+    DevSetColor(clBlack);
+    for (const TPendingLabel& l : g_PendingLabels)
+        DrawTextCentredBoth(false, l.Centre.X, l.Centre.Y, l.Text, false);
+    g_PendingLabels.clear();
+}
+
+void DrawValueLabels(const TValueLabelData& Data)
+{
+    g_Label = &Data;
+    const TStationValues &L = Data.Lower, &U = Data.Upper;
+    const double length = Data.RelativeMode ? BarLength(Data.Bar) : 1.0;
+    for (int k = 2; k <= 10; ++k) {
+        const int i = k - 1;
+        if (L[i] < 0 && std::fabs(L[i]) * length > LabelThreshold && kExtremeFactor * L[i] < L[i - 1] &&
+            L[i] <= L[i + 1])
+            LabelMinValue(L[i], L[i] < L[i + 1] ? k : k + 0.5);
+        if (U[i] > 0 && std::fabs(U[i]) * length > LabelThreshold && kExtremeFactor * U[i] > U[i - 1] &&
+            U[i] >= U[i + 1])
+            LabelMaxValue(U[i], U[i] > U[i + 1] ? k : k + 0.5);
+    }
+    for (const bool atStart : {true, false}) {
+        const int32_t neighbour = atStart ? Data.StartNeighbour : Data.EndNeighbour;
+        if (Data.Displacement && neighbour == 0) {
+            LabelDisplacementEnd(atStart ? 1 : 11);
+            continue;
+        }
+        LabelEnd(true, atStart);
+        LabelEnd(false, atStart);
+    }
+    g_Label = nullptr;
+}
+
+} // namespace veltrik

@@ -1,0 +1,545 @@
+#include "input/forms/TCombinatiesForm.h"
+#include "input/PlotOptionsEditing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "TestEnvironment.h"
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "base/forms/TAdvStringGrid.h"
+#include "files/Preferences.h"
+#include "input/forms/TCombinatieFilterForm.h"
+#include "input/forms/TCombinatieToevoegenForm.h"
+#include "input/forms/TFilterCriteriaForm.h"
+#include "input/forms/TSoortCombinatieForm.h"
+#include "platform/PreferenceFolder.h"
+#include "input/forms/TDlgID_600.h"
+#include "input/forms/TDlgID_6002.h"
+#include "model/DesignTypes.h"
+#include "model/LoadGroupFlags.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureModel.h"
+#include "model/TCombinaties.h"
+#include "model/TableEditing.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+void Shot(QWidget& w, const char* name)
+{
+    if (const char* dir = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
+        w.show();
+        QApplication::processEvents();
+        w.grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+    }
+}
+
+std::unique_ptr<TCombinatie> Comb(const std::string& name, uint8_t kind, uint8_t ls, double g, double q)
+{
+    auto c = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*c);
+    c->Name = name;
+    c->Kind = kind;
+    c->LimitState = ls;
+    c->MaxFactor[0] = g;
+    c->MinFactor[0] = g == 1.35 ? 1.0 : g;
+    c->PsiFactor[0] = 1.0;
+    for (int k = 1; k <= 4; ++k) {
+        c->MaxFactor[k] = c->MinFactor[k] = q;
+        c->PsiFactor[k] = 1.0;
+    }
+    return c;
+}
+
+std::unique_ptr<TResultatenReeks> Series(const std::string& name, double stress)
+{
+    auto s = std::make_unique<TResultatenReeks>(name);
+    s->SetBarCount(1);
+    auto bar = std::make_unique<TResultatenStaaf>();
+    bar->SetStressMyPlus(6, stress);
+    bar->SetDisplacement2(6, stress / 1e5);
+    s->SetBar(1, std::move(bar));
+    return s;
+}
+
+// A frame with a node load in each of the groups 1..4 (four load groups beside the self weight), four
+// static combinations with a result series each and two dynamic combinations.
+class CombinationWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        InitializeStructureModel();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        SetDefaultUnits();
+        LoadUnitLabels();
+        FOldCode = SteelCodeId;
+        FOldSeismic = SeismicCode;
+        SteelCodeId = 0;
+        std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
+        const char* names[5] = {"Eigen gewicht", "Permanent", "Nuttig", "Sneeuw", "Wind"};
+        for (int g = 0; g <= 4; ++g)
+            LoadGroupTable[g].SetName(names[g]);
+        const int32_t n = AddModelNode(0, 0, 0);
+        for (int g = 1; g <= 4; ++g) {
+            auto* item = new TNodeLoadItem();
+            item->Kind = 'p';
+            NodeTable[n]->LoadChain[g - 1] = item;
+        }
+        TCombinaties& c = *CurrentCombinaties;
+        c.StaticCombinations.push_back(Comb("G", ckLoadGroup, 0, 1.0, 0.0));
+        c.StaticCombinations.push_back(Comb("ULS 1", ckUltimate, lsFundamental, 1.35, 1.5));
+        c.StaticCombinations.push_back(Comb("SLS 1", ckServiceability, lsCharacteristic, 1.0, 1.0));
+        c.StaticCombinations.push_back(Comb("QP 1", ckServiceability, lsQuasiPermanent, 1.0, 0.3));
+        c.DynamicList.push_back(Comb("Dyn A", ckDynamic, 0, 0, 0));
+        c.DynamicList.push_back(Comb("Dyn B", ckDynamic, 0, 0, 0));
+        FinalizeModelResults();
+        TResultaten& r = InitializeModelResults();
+        r.CombinationResults().SetCount(4, true);
+        const double stresses[4] = {10.0, 100.0, 85.0, 30.0};
+        for (int i = 1; i <= 4; ++i)
+            r.CombinationResults().SetSeries(i, Series(c.GetCombination(i)->Name, stresses[i - 1]));
+        r.SetHasResults();
+    }
+    void TearDown() override
+    {
+        FinalizeModelResults();
+        ResetStructureModel();
+        SteelCodeId = FOldCode;
+        SeismicCode = FOldSeismic;
+    }
+    uint8_t FOldCode = 0;
+    int32_t FOldSeismic = 0;
+};
+
+TEST_F(CombinationWindows, EditorFactorsTypesAndGroundClasses)
+{
+    TCombinatie comb;
+    TCombinaties::ResetCombination(comb);
+    comb.Name = "New";
+    TCombinatieToevoegenForm editor;
+    editor.SetEditMode(false);
+    editor.SetCombination(&comb);
+    editor.FormActivate();
+    Shot(editor, "TCombinatieToevoegenForm");
+    // "2*0.6" in a maximum cell: 1.20 in both factor cells; a minimum above the maximum reverts.
+    // (The grid stores what the accept handler returns.)
+    editor.AdvStringGrid1->SetCell(3, 3, editor.AcceptFactorEdit(3, 3, "2*0.6"));
+    EXPECT_EQ(editor.AdvStringGrid1->Cell(3, 3).toStdString(), "1.20");
+    EXPECT_EQ(editor.AdvStringGrid1->Cell(4, 3).toStdString(), "1.20");
+    EXPECT_EQ(editor.AcceptFactorEdit(4, 3, "1.5").toStdString(), "1.20");
+    EXPECT_EQ(editor.AcceptFactorEdit(4, 3, "0.9").toStdString(), "0.90");
+    editor.AdvStringGrid1->SetCell(4, 3, "0.90");
+    // Group 2 is of kind 3 under this code family: the mark makes it separate.
+    LoadGroupKinds[2] = 3;
+    editor.MarkCellClick(3);
+    EXPECT_EQ(editor.AdvStringGrid1->Cell(5, 3).toStdString(), "*");
+    // Enter on the mark cell acts as a click: the mark goes, and comes back.
+    editor.AdvStringGrid1->SetCurrentCell(5, 3);
+    QTest::keyClick(editor.AdvStringGrid1, Qt::Key_Return);
+    EXPECT_TRUE(editor.AdvStringGrid1->Cell(5, 3).isEmpty());
+    QTest::keyClick(editor.AdvStringGrid1, Qt::Key_Return);
+    EXPECT_EQ(editor.AdvStringGrid1->Cell(5, 3).toStdString(), "*");
+    editor.MarkCellClick(1); // the self weight takes no mark
+    EXPECT_TRUE(editor.AdvStringGrid1->Cell(5, 1).isEmpty());
+    editor.TypeButtons[ctbFundamental]->setChecked(true);
+    ASSERT_TRUE(editor.BitBtn1Click());
+    EXPECT_EQ(comb.Kind, ckUltimate);
+    EXPECT_EQ(comb.LimitState, lsFundamental);
+    EXPECT_DOUBLE_EQ(comb.MaxFactor[2], 1.2);
+    EXPECT_DOUBLE_EQ(comb.MinFactor[2], 0.9);
+    EXPECT_EQ(comb.GroupModes[2], gmSeparate);
+
+    // An empty name keeps the editor open with message 420.
+    TRecordingMessageUi ui;
+    editor.Edit1->setText("");
+    EXPECT_FALSE(editor.BitBtn1Click());
+    EXPECT_TRUE(ui.WasShown(420));
+}
+
+TEST_F(CombinationWindows, UnderAsceThePsiColumnIsHiddenAndANewCombinationKeepsPsiOne)
+{
+    SteelCodeId = 5;
+    TCombinatiesForm window;
+    TCombinatie* added = nullptr;
+    window.RunEditor = [&](TCombinatieToevoegenForm& e) {
+        e.FormActivate();
+        EXPECT_FALSE(e.ShowPsiColumn);
+        EXPECT_EQ(e.AdvStringGrid1->ColWidth(2), 0);
+        EXPECT_TRUE(e.TypeButtons[ctbFrequent]->isHidden());
+        EXPECT_TRUE(e.TypeButtons[ctbQuasiPermanent]->isHidden());
+        EXPECT_TRUE(e.TypeButtons[ctbSeismic]->isHidden());
+        EXPECT_FALSE(e.TypeButtons[ctbFire]->isHidden());
+        e.TypeButtons[ctbFundamental]->setChecked(true);
+        return e.BitBtn1Click();
+    };
+    const int32_t before = CurrentCombinaties->Count();
+    window.NieuweCombinatieExecute();
+    ASSERT_EQ(CurrentCombinaties->Count(), before + 1);
+    for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+        if (CurrentCombinaties->GetCombination(i)->Name == "Combination 7")
+            added = CurrentCombinaties->GetCombination(i);
+    ASSERT_NE(added, nullptr); // named by text 165 with the count of static and dynamic ones plus one
+    EXPECT_EQ(added->PsiFactor[3], 1.0);
+    EXPECT_EQ(added->MaxFactor[3], 1.0);
+    EXPECT_FALSE(ResultsAvailable);
+}
+
+TEST_F(CombinationWindows, MultimodalGroundClassesSurviveOpenAndOk)
+{
+    struct TCase {
+        const char* Name;
+        int32_t Code, Class, Chosen, Stored;
+    };
+    const TCase cases[] = {
+        {"EN ground type 5 kept", scEN1998, 5, -2, 5},
+        {"ASCE class 4 kept", scASCE710, 4, -2, 4},
+        {"ASCE Grondklasse C stores 2", scASCE710, 0, 2, 2},
+        {"EN Grondklasse B stores 2", scEN1998, 1, 1, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SeismicCode = c.Code;
+        TCombinatie comb;
+        TCombinaties::ResetCombination(comb);
+        comb.Name = "MM";
+        comb.Kind = ckMultimodal;
+        comb.GroundClass = c.Class;
+        comb.MultimodalDirection = 3.1415926535898 / 2;
+        TCombinatieToevoegenForm editor;
+        editor.SetEditMode(true);
+        editor.SetCombination(&comb);
+        editor.FormActivate();
+        EXPECT_FALSE(editor.MultiModalPanel->isHidden());
+        EXPECT_EQ(editor.Edit4->value(), 90);
+        if (c.Chosen >= -1)
+            editor.ComboBox1->setCurrentIndex(c.Chosen);
+        ASSERT_TRUE(editor.BitBtn1Click());
+        EXPECT_EQ(comb.GroundClass, c.Stored);
+    }
+}
+
+TEST_F(CombinationWindows, WindowDeletesEditsAndKeepsFiles)
+{
+    TRecordingMessageUi ui;
+    TCombinatiesForm window;
+    Shot(window, "TCombinatiesForm");
+    // Columns: number, name, limit state and the five groups.
+    EXPECT_EQ(window.ShownGroups(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(window.AdvStringGrid1->ColCount(), 8);
+    EXPECT_EQ(window.AdvStringGrid1->RowCount(), 1 + 4 + 2);
+    EXPECT_EQ(window.AdvStringGrid1->Cell(3, 2).toStdString(), "1.00 x (1.35 ~ 1.00)");
+    EXPECT_EQ(window.AdvStringGrid1->Cell(4, 2).toStdString(), "1.00 x 1.50");
+
+    // Deleting rows 1..3 asks once (text 229) and deletes the last row first, with the series.
+    ui.Answer(mrYes);
+    window.SelectRows(1, 3);
+    window.Button5Click();
+    ASSERT_EQ(ui.Shown.size(), 1u);
+    EXPECT_EQ(ui.Shown[0].Number, 229);
+    EXPECT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "QP 1");
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(1, false)->GetName(), "QP 1");
+    EXPECT_TRUE(window.EnvelopesStale());
+
+    // Editing dynamic combination 1: its name is made unique against the static names.
+    window.RunEditor = [](TCombinatieToevoegenForm& e) {
+        e.FormActivate();
+        EXPECT_FALSE(e.DynamischeCombinatiePanel->isHidden());
+        e.Edit1->setText("qP 1");
+        return e.BitBtn1Click();
+    };
+    window.SelectRows(2, 2); // after the delete: dynamic combination 1
+    window.Button4Click();
+    EXPECT_EQ(CurrentCombinaties->GetDynamic(1)->Name, "qP 1 (1)");
+    EXPECT_EQ(CurrentCombinaties->GetDynamic(1)->Kind, ckDynamic);
+
+    // Save and read back the ".tvc" file; reading asks first while static combinations exist.
+    test::TTempFolder dir;
+    TScriptedFileDialogs files;
+    files.Choose(dir.File("set.tvc"), 1);
+    window.OpslaanCombinatiesExecute();
+    files.Choose(dir.File("set.txt"), 2);
+    window.OpslaanCombinatiesExecute();
+    CurrentCombinaties->StaticCombinations.push_back(Comb("extra", ckUltimate, lsFundamental, 1, 1));
+    ui.Clear();
+    ui.Answer(mrNo);
+    window.InlezenCombinatiesExecute();
+    EXPECT_TRUE(ui.WasShown(315));
+    EXPECT_EQ(CurrentCombinaties->Count(), 2); // "no" changes nothing
+    ui.Answer(mrYes);
+    files.Choose(dir.File("set.tvc"), 1);
+    window.InlezenCombinatiesExecute();
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "QP 1");
+    EXPECT_DOUBLE_EQ(CurrentCombinaties->GetCombination(1)->MaxFactor[3], 0.3);
+    window.accept(); // closing rebuilds what the deletes left stale
+}
+
+TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactors)
+{
+    // EN 1990 Table A1.1 and A1.2(B): permanent 1.35 / 1.00, variable 1.50 / 0; psi0 imposed (category
+    // B) 0.7, snow 0.5, wind 0.6.
+    struct TGroup {
+        double UlsMax, UlsMin, Psi0;
+    };
+    const TGroup groups[5] = {{1.35, 1.0, 1.0}, {1.35, 1.0, 1.0}, {1.5, 0.0, 0.7}, {1.5, 0.0, 0.5}, {1.5, 0.0, 0.6}};
+    for (int g = 0; g <= 4; ++g) {
+        LastCC& e = LoadGroupTable[g];
+        e.GammaUnfavourable = groups[g].UlsMax;
+        e.GammaFavourable = groups[g].UlsMin;
+        e.ServiceFactor = 1.0;
+        e.ExtraFactor = groups[g].UlsMin == 0.0 ? 0.0 : 1.0;
+        e.Psi0 = groups[g].Psi0;
+        e.Psi1 = e.Psi2 = groups[g].Psi0 == 1.0 ? 1.0 : 0.2;
+        LoadGroupKinds[g] = 1;
+    }
+    CurrentCombinaties->Clear(true);
+    test::TTempFolder dir;
+    PreferenceFolder = dir.Path;
+    TRecordingMessageUi ui;
+    {
+        TCombinatiesForm window;
+        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
+            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
+                d.findChild<QCheckBox*>(box)->setChecked(false);
+            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
+            d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        window.GenereerCombinatiesActionExecute();
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        // (6.10) led by the imposed load (the fifth column is group 2): 1.35 G1 + 1.35 G2 + 1.5 Q + 1.5 x 0.5 S +
+        // 1.5 x 0.6 W; the variants put each permanent group at its favourable 1.00 too.
+        auto hasRow = [&](const std::vector<std::string>& wanted) {
+            for (int r = 1; r < window.AdvStringGrid1->RowCount(); ++r) {
+                std::vector<std::string> cells;
+                for (int k = 3; k <= 7; ++k)
+                    cells.push_back(window.AdvStringGrid1->Cell(k, r).toStdString());
+                if (cells == wanted)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(hasRow({"1.00 x 1.35", "1.00 x 1.35", "1.00 x 1.50", "0.50 x 1.50", "0.60 x 1.50"}));
+        EXPECT_TRUE(hasRow({"1.00 x 1.00", "1.00 x 1.35", "1.00 x 1.50", "0.50 x 1.50", "0.60 x 1.50"}));
+        // Led by the snow: 1.5 x 0.7 Q + 1.5 S + 1.5 x 0.6 W.
+        EXPECT_TRUE(hasRow({"1.00 x 1.35", "1.00 x 1.35", "0.70 x 1.50", "1.00 x 1.50", "0.60 x 1.50"}));
+        EXPECT_TRUE(ui.Shown.empty());
+        window.show();
+        window.AdvStringGrid1->SetColWidth(3, 77);
+        window.hide(); // the column widths are kept in the ini file
+    }
+    TCombinatiesForm again;
+    EXPECT_EQ(again.AdvStringGrid1->ColWidth(3), 77);
+    PreferenceFolder.clear();
+}
+
+TEST_F(CombinationWindows, FilterRemovesEachCombinationOnceAndTheWindowDeletesThem)
+{
+    TRecordingMessageUi ui;
+    TCombinatieFilterForm filter(nullptr, *CurrentCombinaties, ModelResults.get());
+    filter.SetResultKind(ResultKindStress);
+    Shot(filter, "TCombinatieFilterForm");
+    ASSERT_EQ(filter.CheckListBox1->count(), 4);
+    EXPECT_DOUBLE_EQ(filter.Maximum(), 100.0);
+    // Check entries 2 and 4 and remove them, then remove the unchecked ones except... all the rest.
+    filter.CheckListBox1->item(1)->setCheckState(Qt::Checked);
+    filter.CheckListBox1->item(3)->setCheckState(Qt::Checked);
+    ui.Answer(mrYes);
+    filter.RemoveEntries(true);
+    EXPECT_TRUE(ui.WasShown(405));
+    EXPECT_EQ(filter.CheckListBox1->count(), 2);
+    EXPECT_EQ(filter.RemovedCount(), 2);
+    EXPECT_EQ(filter.RemovedCombinationIndex(1), 4); // walked from the last entry
+    EXPECT_EQ(filter.RemovedCombinationIndex(2), 2);
+    filter.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    ui.Answer(mrYes);
+    filter.RemoveEntries(false);
+    EXPECT_EQ(filter.RemovedCount(), 3);
+    EXPECT_EQ(filter.RemovedCombinationIndex(3), 3);
+    EXPECT_EQ(filter.RemovedCombinationIndex(4), -1);
+
+    // Criteria 0..30 % with load groups left out check only "QP 1" (30 %), never adding a removed one.
+    TCombinatieFilterForm second(nullptr, *CurrentCombinaties, ModelResults.get());
+    second.SetResultKind(ResultKindStress);
+    second.Data().SetLowerBound(0);
+    second.Data().SetUpperBound(30);
+    second.Data().SetExclusions(1, 0, 0, 0, 0);
+    second.Data().ApplyCriteria(ResultKindStress, second.Maximum(), *CurrentCombinaties);
+    second.CheckMatches();
+    EXPECT_EQ(second.CheckListBox1->item(3)->checkState(), Qt::Checked);
+    EXPECT_EQ(second.CheckListBox1->item(0)->checkState(), Qt::Unchecked); // a load group, 10 %
+
+    {
+        TFilterCriteriaForm criteria(nullptr, second.Data(), *CurrentCombinaties);
+        criteria.SetResultKindName("Stresses");
+        criteria.SetMaximumText(second.MaximumText());
+        criteria.SetResultKind(ResultKindStress);
+        criteria.SetMaximum(second.Maximum());
+        criteria.SetExclusions(1, 0, 0, 0, 0);
+        criteria.FormActivate();
+        EXPECT_TRUE(criteria.StatusText->text().endsWith("1"));
+        criteria.SetUpperBound(100); // every change of a bound updates the count
+        EXPECT_TRUE(criteria.StatusText->text().endsWith("3"));
+        Shot(criteria, "TFilterCriteriaForm");
+    }
+
+    // The window deletes what the filter removed, with the series.
+    TCombinatiesForm window;
+    window.RunFilter = [&](TCombinatieFilterForm& f) {
+        f.SetResultKind(ResultKindStress);
+        f.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+        f.CheckListBox1->item(2)->setCheckState(Qt::Checked);
+        ui.Answer(mrYes); // OK: remove what is still checked?
+        ui.Answer(mrYes); // the removal's own confirmation
+        f.OkClick();
+        return true;
+    };
+    window.FilterButtonClick();
+    ASSERT_EQ(CurrentCombinaties->Count(), 2);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "ULS 1");
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(2, false)->GetName(), "QP 1");
+    EXPECT_TRUE(window.EnvelopesStale());
+    EXPECT_FALSE(ModelResults->LimitStateResults().HasSeries()); // cleared by the filter's OK
+    window.accept();                                             // closing rebuilds the envelopes from what is left
+    EXPECT_TRUE(ModelResults->LimitStateResults().Uls());
+    EXPECT_TRUE(ModelResults->LimitStateResults().SlsQuasiPermanent());
+    EXPECT_FALSE(ModelResults->LimitStateResults().SlsCharacteristic());
+}
+
+TEST_F(CombinationWindows, FilterWithStaleResultsShowsTheErrorAndAnEmptyList)
+{
+    TRecordingMessageUi ui;
+    CurrentCombinaties->StaticCombinations.push_back(Comb("extra", ckUltimate, lsFundamental, 1, 1));
+    TCombinatieFilterForm filter(nullptr, *CurrentCombinaties, ModelResults.get());
+    EXPECT_TRUE(ui.WasShown(399));
+    EXPECT_EQ(filter.CheckListBox1->count(), 0);
+    EXPECT_EQ(filter.Maximum(), 0.0);
+}
+
+TEST_F(CombinationWindows, GraphDefinitionsDialog)
+{
+    Prefs.GraphDefinitions.assign(2, {});
+    TGraphDefinition a{}, c{};
+    SetGraphDefinitionName(a, "Alpha");
+    SetGraphDefinitionName(c, "Gamma");
+    Prefs.GraphDefinitions = {a, c};
+    Prefs.ChosenGraphDefinition = 2;
+    TRecordingMessageUi ui;
+    TDlgID_6002 dialog;
+    Shot(dialog, "TDlgID_6002");
+    dialog.AskName = [](int number) { return number == 6004 ? std::string("Beta") : std::string("Beta"); };
+    dialog.Behandel(6); // new "Beta" from the current "Gamma"
+    EXPECT_EQ(dialog.Working().Count(), 3);
+    EXPECT_EQ(dialog.Working().Current, 2);
+    // "Instellen plotgegevens...": the plot dialog of mode 1 edits the current working definition.
+    SetPlotDialogOpener(1, [] {
+        EXPECT_EQ(PlotOptionsMode, 1);
+        PlotOptionsWorkingCopy.SetW(0, 11);
+        return int{mrOk};
+    });
+    dialog.Behandel(13);
+    SetPlotDialogOpener(1, {});
+    EXPECT_EQ(GraphPlotOptions(dialog.Working().Items[1]).W(0), 11);
+    EXPECT_EQ(GraphPlotOptions(Prefs.GraphDefinitions[1]).W(0), 0); // the table itself waits for OK
+    dialog.Behandel(8);                                             // renamed to its own name: taken
+    EXPECT_EQ(GraphDefinitionName(dialog.Working().Items[1]), "Beta");
+    dialog.Behandel(1);
+    ASSERT_EQ(Prefs.GraphDefinitions.size(), 3u);
+    EXPECT_EQ(Prefs.ChosenGraphDefinition, 2);
+    EXPECT_EQ(GraphDefinitionName(ActiveGraphDefinition), "Beta");
+    EXPECT_EQ(GraphPlotOptions(ActiveGraphDefinition).W(0), 11);
+
+    // Cancel keeps the table; deleting the last of one beeps.
+    Prefs.GraphDefinitions = {a};
+    Prefs.ChosenGraphDefinition = 1;
+    TDlgID_6002 second;
+    second.Behandel(7);
+    EXPECT_EQ(ui.Beeps, 1);
+    second.Behandel(2);
+    EXPECT_EQ(Prefs.GraphDefinitions.size(), 1u);
+}
+
+TEST_F(CombinationWindows, DesignTypeDialog)
+{
+    MemberDesignSettings.DesignTypes.assign(2, TDesignTypeRecord{});
+    SetDesignTypeNameOf(MemberDesignSettings.DesignTypes[0], "Kolom");
+    SetDesignTypeNameOf(MemberDesignSettings.DesignTypes[1], "HE_200");
+    MemberDesignSettings.DesignTypes[0].TypeNumber = 4;
+    for (int i = 0; i < 2; ++i)
+        BarTable[BarCount + 1] = new TBarRecord(), ++BarCount;
+    BarTable[1]->Selected[0] = 1;
+    BarTable[1]->DesignType = 1;
+    TRecordingMessageUi ui;
+    {
+        TDlgID_600 dialog;
+        Shot(dialog, "TDlgID_600");
+        EXPECT_EQ(dialog.CurrentType(), 1);
+        // A typed point becomes an underscore; the duplicate test compares the typed text.
+        dialog.AskName = [] { return std::string("HE.200"); };
+        dialog.Behandel(25);
+        ASSERT_EQ(MemberDesignSettings.DesignTypes.size(), 3u);
+        EXPECT_EQ(DesignTypeNameOf(MemberDesignSettings.DesignTypes[2]), "HE_200");
+        EXPECT_EQ(dialog.CurrentType(), 3);
+        dialog.Behandel(9 + 4); // colour box 13: index 5
+        EXPECT_EQ(MemberDesignSettings.DesignTypes[2].TypeNumber, 5);
+        dialog.Behandel(1);
+        EXPECT_EQ(BarTable[1]->DesignType, 3);
+    }
+    {
+        TDlgID_600 dialog;
+        dialog.ChooseType(0); // "<nihil>"
+        dialog.Behandel(26);  // nothing current: a beep
+        EXPECT_EQ(ui.Beeps, 1);
+        dialog.Behandel(1);
+        EXPECT_EQ(BarTable[1]->DesignType, 0);
+    }
+    {
+        TDlgID_600 dialog;
+        dialog.ChooseType(1);
+        dialog.Behandel(26);
+        EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 2u);
+        dialog.Behandel(2); // Cancel restores the table
+        EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), 3u);
+    }
+    {
+        TDlgID_601 name;
+        name.findChild<QLineEdit*>("ID_4")->setText("Kolom");
+        name.Behandel(1);
+        EXPECT_TRUE(ui.WasShown(139));
+        EXPECT_EQ(name.result(), 0);
+        // The typed text is compared: "HE.200" is no duplicate of the stored "HE_200".
+        ui.Clear();
+        name.findChild<QLineEdit*>("ID_4")->setText("HE.200");
+        name.Behandel(1);
+        EXPECT_TRUE(ui.Shown.empty());
+        EXPECT_EQ(name.result(), mrOk);
+        EXPECT_EQ(name.Name(), "HE.200");
+    }
+}
+
+} // namespace
+} // namespace veltrik

@@ -1,0 +1,233 @@
+#include "input/forms/TDlgID_1010.h"
+#include "input/forms/TDlgID_1020.h"
+#include "input/forms/TDlgID_1022_Halbek.h"
+#include "input/forms/TDlgID_1032.h"
+#include "input/forms/TDlgLastenDaling.h"
+#include "input/forms/LoadPaletteActions.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "LoadFormsFixture.h"
+#include "model/BarLoadTransfer.h"
+#include "TestEnvironment.h"
+#include "model/ModelBlockSettings.h"
+#include "model/SelectionCounts.h"
+#include "model/ShownResults.h"
+#include "platform/PreferenceFolder.h"
+
+namespace veltrik {
+namespace {
+
+class LoadDialogsTest : public test::LoadFormsFixture {
+protected:
+    void SetUp() override
+    {
+        LoadFormsFixture::SetUp();
+        ResetModelBlockSettings();
+        for (int v = 0; v < 3; ++v)
+            ModelViewState.ViewProjectionTypes[v] = 3;
+    }
+    void TearDown() override
+    {
+        ResetModelBlockSettings();
+        LoadFormsFixture::TearDown();
+    }
+};
+
+TEST_F(LoadDialogsTest, PointLoadDistanceBeyondTheShortestBarIsRefused)
+{
+    const int32_t bar = FlaggedBar(0, 0, 6, 0);
+    TDlgID_1020 d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Puntlasten op staven");
+    EXPECT_EQ(Text(&d, 9), "L/2");
+    EXPECT_EQ(d.Direction(), 2);
+    Type(&d, 9, "700"); // 7 m on a 6 m bar
+    Messages.Clear();
+    Click(&d, 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Messages.Beeps, 1);
+    EXPECT_EQ(BarTable[bar]->LoadChain[0], nullptr);
+    Type(&d, 9, "L/");
+    Click(&d, 1);
+    EXPECT_TRUE(d.isVisible());
+    Type(&d, 9, "600");
+    Click(&d, 1);
+    EXPECT_FALSE(d.isVisible());
+    const auto items = test::BarLoads(bar, 1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(LoadValue(items[0], 1), 6);
+    EXPECT_EQ(LoadValue(items[0], 2), -1);
+    EXPECT_NEAR(LoadValue(items[0], 4), 10, 1e-9); // the starting magnitude, 10 kN
+}
+
+TEST_F(LoadDialogsTest, PointLoadDirectionsFollowViewTwo)
+{
+    FlaggedBar(0, 0, 6, 0);
+    struct Case {
+        int type;
+        bool xShown, yShown;
+        int direction;
+    };
+    for (const Case& c : {Case{3, true, true, 2}, Case{2, false, true, 2}, Case{6, true, false, 1}}) {
+        SCOPED_TRACE(c.type);
+        ModelViewState.ViewProjectionTypes[1] = c.type;
+        TDlgID_1020 d;
+        EXPECT_EQ(d.DialogItem(5)->isHidden(), !c.xShown);
+        EXPECT_EQ(d.DialogItem(6)->isHidden(), !c.yShown);
+        EXPECT_EQ(d.Direction(), c.direction);
+        EXPECT_TRUE(d.DialogItem(15)->isEnabled());
+    }
+    ModelViewState.ViewProjectionTypes[1] = 3;
+    TDlgID_1020 d;
+    d.show();
+    Click(&d, 7);
+    EXPECT_EQ(d.Direction(), 3);
+    EXPECT_FALSE(d.DialogItem(15)->isEnabled());
+    Click(&d, 1);
+    EXPECT_EQ(BarTable[1]->LoadChain[0]->Kind, 'm');
+}
+
+TEST_F(LoadDialogsTest, GlobalLineLoadDialog)
+{
+    const int32_t bar = FlaggedBar(0, 0, 4, 0);
+    TDlgID_1022_Halbek d;
+    test::LoadFormsFixture::Shot(&d, "TDlgID_1022_Halbek");
+    d.show();
+    // Side 1 is copied into side 2 while typing.
+    Type(&d, 8, "-3");
+    EXPECT_EQ(Text(&d, 9), "-3");
+    // The distances must leave part of the shortest bar loaded: 2 m + 2 m on a 4 m bar is refused.
+    Type(&d, 10, "200");
+    Type(&d, 11, "200");
+    Click(&d, 1);
+    EXPECT_TRUE(Messages.WasShown(162));
+    EXPECT_TRUE(d.isVisible());
+    Type(&d, 11, "100");
+    Click(&d, 22);
+    Click(&d, 1);
+    EXPECT_FALSE(d.isVisible());
+    const auto items = test::BarLoads(bar, 1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Kind, 'y');
+    EXPECT_NEAR(LoadValue(items[0], 1), 2, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 2), 1, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 3), -3, 1e-12);
+    EXPECT_EQ(UndoActionCode, 23);
+}
+
+TEST_F(LoadDialogsTest, ZeroIntensitiesAddNothingGloballyButAnItemLocally)
+{
+    const int32_t bar = FlaggedBar(0, 0, 4, 0);
+    {
+        TDlgID_1022_Halbek d;
+        d.show();
+        Type(&d, 8, "0");
+        Click(&d, 1);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(BarTable[bar]->LoadChain[0], nullptr);
+    }
+    {
+        TDlgID_1032 d;
+        d.show();
+        Type(&d, 9, "0");
+        EXPECT_EQ(Text(&d, 10), "0");
+        Click(&d, 1);
+        EXPECT_FALSE(d.isVisible());
+        ASSERT_NE(BarTable[bar]->LoadChain[0], nullptr);
+        EXPECT_EQ(BarTable[bar]->LoadChain[0]->Kind, 'W');
+        EXPECT_NE(AnalyseModel->LoadDescent().BarEntry(bar, 1, 1), nullptr);
+    }
+}
+
+TEST_F(LoadDialogsTest, NodeMomentWithTheZAxisReversed)
+{
+    AddModelNode(0, 0, 0);
+    NodeTable[1]->Selected[1] = 1;
+    Instellingen->GlobaleAs().SetZSign(-1);
+    TDlgID_1010 d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Puntlasten op knopen");
+    Type(&d, 8, "3");
+    Click(&d, 1);
+    EXPECT_FALSE(d.isVisible());
+    ASSERT_NE(NodeTable[1]->LoadChain[0], nullptr);
+    EXPECT_EQ(NodeTable[1]->LoadChain[0]->Kind, 'm');
+    EXPECT_EQ(Real48ToDouble(NodeTable[1]->LoadChain[0]->ValueZ), -3);
+    EXPECT_EQ(NodeTable[1]->LoadChain[0]->Next, nullptr);
+    Instellingen->GlobaleAs().SetZSign(1);
+}
+
+TEST_F(LoadDialogsTest, NodeLoadFromALoadDescent)
+{
+    test::TTempFolder prefs;
+    const std::string saved = PreferenceFolder;
+    PreferenceFolder = prefs.Path;
+    AddModelNode(0, 0, 0);
+    NodeTable[1]->Selected[1] = 1;
+    TDlgID_1010 d;
+    d.show();
+    // In the load-descent dialog: a concrete block 2 m × 1 m × 0.5 m of the library's first material
+    // (2500 kg/m³, 24.516625 kN/m³) weighs 24.516625 kN.
+    QTimer::singleShot(0, [] {
+        auto* ld = qobject_cast<TDlgLastenDaling*>(QApplication::activeModalWidget());
+        ASSERT_NE(ld, nullptr);
+        ld->Behandel(24); // the first library row is current
+        auto& c = const_cast<TLoadDescentComposition&>(ld->Composition());
+        c.SetCell(0, TLoadDescentComposition::ColLength, FormatQuantity(10001, 2));
+        c.SetCell(0, TLoadDescentComposition::ColWidth, FormatQuantity(10001, 1));
+        c.SetCell(0, TLoadDescentComposition::ColHeight, FormatQuantity(10001, 0.5));
+        ld->Behandel(1);
+    });
+    Click(&d, 23);
+    EXPECT_EQ(Text(&d, 7).toStdString(), FormatQuantityShort(10011, 24.516625));
+    EXPECT_FALSE(d.DialogItem(7)->isEnabled());
+    Click(&d, 1);
+    ASSERT_NE(NodeTable[1]->LoadChain[0], nullptr);
+    EXPECT_NEAR(Real48ToDouble(NodeTable[1]->LoadChain[0]->ValueY), std::stod(FormatQuantityShort(10011, 24.516625)),
+                1e-9);
+    const TLastendaling* entry = AnalyseModel->LoadDescent().NodeEntry(1, 1, 1);
+    ASSERT_NE(entry, nullptr);
+    TBelastingLastendaling r;
+    entry->GetRecord(1, r);
+    EXPECT_EQ(r.Name, "Gewapend beton");
+    EXPECT_NEAR(r.Height(), 0.5, 1e-12);
+    EXPECT_EQ(r.DistributionLength(), 0); // a point load
+    PreferenceFolder = saved;
+}
+
+TEST_F(LoadDialogsTest, PaletteActionsOpenTheirDialogOnlyWithSomethingFlagged)
+{
+    EXPECT_FALSE(RunLoadPaletteAction("PaletLastWind"));
+    FlaggedBar(0, 0, 4, 0);
+    SelectedBarCounts[1] = 0;
+    EXPECT_TRUE(RunLoadPaletteAction("PaletLastLijn")); // nothing flagged: no dialog
+    SelectedBarCounts[1] = 1;
+    ShownCombination = 1;
+    EXPECT_TRUE(RunLoadPaletteAction("PaletLastLijn")); // a combination shown: no dialog
+    ShownCombination = 0;
+    struct Case {
+        const char* action;
+        const char* dialog;
+    };
+    for (const Case& c : {Case{"PaletLastPuntOpLijn", "DlgID_1020"}, Case{"PaletLastLijn", "DlgID_1022_Halbek"},
+                          Case{"PaletLastLijnLokaal", "DlgID_1032"}}) {
+        SCOPED_TRACE(c.action);
+        std::string opened;
+        QTimer::singleShot(0, [&opened] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            opened = w->objectName().toStdString();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        EXPECT_TRUE(RunLoadPaletteAction(c.action));
+        EXPECT_EQ(opened, c.dialog);
+    }
+    SelectedBarCounts[1] = 0;
+    EXPECT_EQ(BarTable[1]->LoadChain[0], nullptr);
+}
+
+} // namespace
+} // namespace veltrik

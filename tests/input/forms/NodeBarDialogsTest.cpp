@@ -1,0 +1,119 @@
+#include "input/forms/TDlgID_250.h"
+#include "input/forms/TDlgID_251.h"
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include <cmath>
+
+#include "LoadFormsFixture.h"
+#include "model/BarGeometry.h"
+
+namespace veltrik {
+namespace {
+
+class NodeBarDialogsTest : public test::LoadFormsFixture {};
+
+TEST_F(NodeBarDialogsTest, NodeDialogChecksItsFieldsAndMovesTheNode)
+{
+    AddModelNode(1, 2, 0.004);
+    AddModelNode(5, 2, 0);
+    NewBar(1, 2);
+    TDlgID_250 d(1);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Knoop 1");
+    EXPECT_FALSE(d.DialogItem(1)->isEnabled());
+    EXPECT_TRUE(d.DialogItem(5)->isHidden());
+    Type(&d, 3, "x");
+    EXPECT_GT(Messages.Beeps, 0);
+    EXPECT_TRUE(d.DialogItem(1)->isEnabled());
+    Click(&d, 1);
+    EXPECT_TRUE(Messages.WasShown(129));
+    EXPECT_TRUE(d.isVisible());
+    Type(&d, 3, "300"); // cm, the default length unit
+    Click(&d, 1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(UndoActionCode, 24);
+    EXPECT_NEAR(NodeTable[1]->X, 3, 1e-12);
+    EXPECT_NEAR(NodeTable[1]->Y, 2, 1e-12);
+    // z is written back as shown: 0.4 cm rounds to 0 at the display decimals.
+    EXPECT_EQ(NodeTable[1]->Z, 0);
+    EXPECT_FALSE(Window.Discards.empty());
+}
+
+TEST_F(NodeBarDialogsTest, VerticalBarShowsInfinityInPercent)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, 5, 0);
+    AddModelNode(0, 10, 0);
+    NewBar(1, 2);
+    NewBar(3, 2); // stored 2 -> 3: both point up
+    for (int32_t b : {1, 2}) {
+        const int32_t start = BarTable[b]->StartNode;
+        TDlgID_251 d(b, TPoint{NodeTable[start]->ScreenPoint[0][0], NodeTable[start]->ScreenPoint[0][1]});
+        d.show();
+        QTest::mouseClick(d.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+        EXPECT_TRUE(d.PercentMode());
+        EXPECT_EQ(Text(&d, 4).toStdString(), TDlgID_251::PlusInfinity());
+        QTest::mouseClick(d.findChild<QRadioButton*>("RadioButton1"), Qt::LeftButton);
+        EXPECT_FALSE(d.PercentMode());
+    }
+    // Seen from the end node (a double click near it) the bar points down.
+    TDlgID_251 d(1, TPoint{NodeTable[2]->ScreenPoint[0][0], NodeTable[2]->ScreenPoint[0][1]});
+    d.show();
+    QTest::mouseClick(d.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+    EXPECT_EQ(Text(&d, 4).toStdString(), TDlgID_251::MinusInfinity());
+}
+
+TEST_F(NodeBarDialogsTest, LengthTypedAsProjection)
+{
+    const double t30 = std::tan(M_PI / 6);
+    AddModelNode(0, 0, 0);
+    AddModelNode(3, 3 * t30, 0);
+    NewBar(1, 2);
+    TDlgID_251 d(1, TPoint{NodeTable[1]->ScreenPoint[0][0], NodeTable[1]->ScreenPoint[0][1]});
+    Shot(&d, "TDlgID_251");
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Staaf 1");
+    Click(&d, 16);
+    EXPECT_TRUE(d.DialogItem(16)->isHidden());
+    EXPECT_FALSE(d.DialogItem(17)->isHidden());
+    Type(&d, 3, "500");
+    Click(&d, 1);
+    EXPECT_EQ(UndoActionCode, 25);
+    // 5 m typed as the horizontal run of a 30° bar: 5 / cos 30° = 5.7735 m.
+    EXPECT_NEAR(BarLength(1), 5 / std::cos(M_PI / 6), 1e-9);
+}
+
+TEST_F(NodeBarDialogsTest, TypedSlopeInPercentTurnsTheBar)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    NewBar(1, 2);
+    TDlgID_251 d(1, TPoint{NodeTable[1]->ScreenPoint[0][0], NodeTable[1]->ScreenPoint[0][1]});
+    d.show();
+    QTest::mouseClick(d.findChild<QRadioButton*>("RadioButton2"), Qt::LeftButton);
+    Type(&d, 4, "75");
+    Click(&d, 1);
+    // A rise of 75 % over the 4 m bar, length kept: run 3.2 m, rise 2.4 m.
+    EXPECT_NEAR(NodeTable[2]->X, 3.2, 1e-9);
+    EXPECT_NEAR(NodeTable[2]->Y, 2.4, 1e-9);
+}
+
+TEST_F(NodeBarDialogsTest, CancelChangesNothing)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    NewBar(1, 2);
+    UndoActionCode = 0;
+    TDlgID_251 d(1, TPoint{NodeTable[1]->ScreenPoint[0][0], NodeTable[1]->ScreenPoint[0][1]});
+    d.show();
+    Type(&d, 3, "900");
+    Click(&d, 2);
+    EXPECT_NEAR(BarLength(1), 4, 1e-12);
+    EXPECT_EQ(UndoActionCode, 0);
+}
+
+} // namespace
+} // namespace veltrik

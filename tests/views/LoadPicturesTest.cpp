@@ -1,0 +1,339 @@
+#include "views/LoadPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "ViewFixture.h"
+#include "analysis/ResultWorkArrays.h"
+#include "model/CraneRunwayPaths.h"
+#include "model/LoadGroupFlags.h"
+#include "model/LoadMasses.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ShownResults.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
+#include "views/LoadSymbols.h"
+
+namespace veltrik::test {
+namespace {
+
+// The loads view as a front view at 0.1 m per pixel, the plane origin at pixel (100, 500): the longest
+// arrow is 25 pixels, 2.5 m.
+class LoadPictures : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        RegisterLoadAndResultPictures();
+        ClearCraneRunwayPaths();
+        ResetMassSettings();
+        ModelViewState.MaxLoadPoints = 20;
+        ModelViewState.MaxReactionPoints = 20;
+        SetLoadValuesShown(true);
+        PlaneView(2, 3, 0.1, {100, 500});
+        PlaneView(3, 3, 0.1, {100, 500});
+        CurrentLoadGroup = 1;
+        ShownCombination = 0;
+    }
+    void TearDown() override
+    {
+        ClearCraneRunwayPaths();
+        ResetMassSettings();
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            LoadGroupExcluded[g] = 0;
+            LoadGroupKinds[g] = 0;
+        }
+        FreeResultWorkArrays();
+        NodeResultBlocks.reset();
+        ShownResultKind = 0;
+        CurrentLoadGroup = 1;
+        ViewFixture::TearDown();
+    }
+    static void NodeLoad(int32_t n, int32_t g, char kind, double x, double y, double z)
+    {
+        TNodeLoadItemData d{};
+        d.Kind = kind;
+        d.ValueX = DoubleToReal48(x);
+        d.ValueY = DoubleToReal48(y);
+        d.ValueZ = DoubleToReal48(z);
+        AppendToChain(NodeTable[n]->LoadChain[g - 1], d);
+    }
+    static void BarLoad(int32_t b, int32_t g, char kind, double v1, double v2, double v3, double v4, double v5 = 0)
+    {
+        TBarLoadItemData d{};
+        d.Kind = kind;
+        d.Value1 = DoubleToReal48(v1);
+        d.Value2 = DoubleToReal48(v2);
+        d.Value3 = DoubleToReal48(v3);
+        d.Value4 = DoubleToReal48(v4);
+        d.Value5 = DoubleToReal48(v5);
+        AppendToChain(BarTable[b]->LoadChain[g - 1], d);
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const TCanvasCall& c : Canvas.Calls)
+            if (c.Kind == TCanvasCall::TextOut)
+                out.push_back(c.Text);
+        return out;
+    }
+    // Every line drawn, as (from, to), with the pen colour it was drawn in.
+    struct TLine {
+        TPoint From, To;
+        TColor Colour;
+    };
+    std::vector<TLine> Lines() const
+    {
+        std::vector<TLine> out;
+        TPoint pos{};
+        TColor colour = 0;
+        for (const TCanvasCall& c : Canvas.Calls) {
+            if (c.Kind == TCanvasCall::SetPenColor)
+                colour = static_cast<TColor>(c.Args[0]);
+            if (c.Kind == TCanvasCall::MoveTo)
+                pos = {static_cast<int32_t>(c.Args[0]), static_cast<int32_t>(c.Args[1])};
+            if (c.Kind == TCanvasCall::LineTo) {
+                const TPoint to{static_cast<int32_t>(c.Args[0]), static_cast<int32_t>(c.Args[1])};
+                out.push_back({pos, to, colour});
+                pos = to;
+            }
+        }
+        return out;
+    }
+    int Count(TCanvasCall::TKind kind) const
+    {
+        int n = 0;
+        for (const TCanvasCall& c : Canvas.Calls)
+            n += c.Kind == kind;
+        return n;
+    }
+};
+
+TEST_F(LoadPictures, TwoEqualNodeForcesAreOneArrowOfTheirSum)
+{
+    const int32_t n = AddNode(2, 0, 0); // pixel (120, 500)
+    NodeLoad(n, 1, 'p', 0, 10, 0);      // 10 kN downwards, twice
+    NodeLoad(n, 1, 'p', 0, 10, 0);
+    DrawLoadGroupLoads();
+    EXPECT_DOUBLE_EQ(MaxLoadValue, 20.0);
+    EXPECT_DOUBLE_EQ(ArrowLength, 2.5);
+    const std::vector<TLine> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    // The largest load at the full arrow length, ending at the node from above.
+    EXPECT_EQ(lines[0].From, (TPoint{120, 475}));
+    EXPECT_EQ(lines[0].To, (TPoint{120, 500}));
+    EXPECT_EQ(lines[0].Colour, LoadColour);
+    EXPECT_EQ(Count(TCanvasCall::Polygon), 1); // one closed head
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(QuantityForce, 20.0)});
+}
+
+TEST_F(LoadPictures, OppositeNodeForcesStayTwoArrows)
+{
+    const int32_t n = AddNode(2, 0, 0);
+    NodeLoad(n, 1, 'p', 0, 10, 0);
+    NodeLoad(n, 1, 'p', 0, -5, 0);
+    DrawLoadGroupLoads();
+    const std::vector<TLine> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].From, (TPoint{120, 475})); // 10 kN down: 25 pixels
+    EXPECT_EQ(lines[1].From, (TPoint{120, 512})); // 5 kN up: 12.5 pixels, halves to even
+    EXPECT_EQ(lines[1].To, (TPoint{120, 500}));
+}
+
+TEST_F(LoadPictures, FlaggedGroupsAreGreyAndMissFromCombinations)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 0, 0);
+    const int32_t b = AddBar(1, 2);
+    BarLoad(b, 1, 'Y', 0, 0, 5, 5);
+    BarLoad(b, 1, 't', 0, 0, 30, 0); // a temperature: red unless the group is flagged
+    LoadGroupExcluded[1] = 1;
+    DrawLoadGroupLoads();
+    for (const TLine& l : Lines())
+        EXPECT_EQ(l.Colour, FlaggedLoadColour);
+
+    // In a combination the flagged group is left out; another group counts with its factor.
+    BarLoad(b, 2, 'Y', 0, 0, 2, 2);
+    CurrentCombinaties = std::make_unique<TCombinaties>();
+    auto c = std::make_unique<TCombinatie>();
+    c->MaxFactor.fill(1.0);
+    c->PsiFactor.fill(1.0);
+    c->MaxFactor[2] = 1.5;
+    c->MaxFactor[0] = 0.0; // no self weight
+    CurrentCombinaties->StaticCombinations.push_back(std::move(c));
+    ShownCombination = 1;
+    Canvas.Clear();
+    DrawCombinationLoads();
+    EXPECT_DOUBLE_EQ(MaxLoadValue, 3.0); // 1.5 x 2 kN/m
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(QuantityLineLoad, 3.0)});
+    for (const TLine& l : Lines())
+        EXPECT_EQ(l.Colour, LoadColour);
+    EXPECT_EQ(CurrentLoadGroup, 1); // restored after the collection
+    ShownCombination = 0;
+    CurrentCombinaties.reset();
+}
+
+TEST_F(LoadPictures, OnlyFireLoadsGiveScaleZeroAndStillTheirPictures)
+{
+    AddNode(0, 0, 0);
+    AddNode(6, 0, 0); // pixels 100 and 160: the pictures at 120 and 140
+    const int32_t b = AddBar(1, 2);
+    BarLoad(b, 1, 'F', 0, 0, 0, 0);
+    DrawLoadGroupLoads();
+    EXPECT_EQ(LoadScale, 0.0);
+    std::vector<std::string> pictures;
+    for (const TCanvasCall& c : Canvas.Calls)
+        if (c.Kind == TCanvasCall::StretchBitmap)
+            pictures.push_back(c.Describe());
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0].find("116,494,124,506"), std::string::npos) << pictures[0];
+    EXPECT_NE(pictures[1].find("136,494,144,506"), std::string::npos) << pictures[1];
+}
+
+TEST_F(LoadPictures, ALineLoadFromZeroShowsATenthAtItsZeroEnd)
+{
+    AddNode(0, 0, 0);
+    AddNode(10, 0, 0); // pixels 100 .. 200
+    const int32_t b = AddBar(1, 2);
+    BarLoad(b, 1, 'Y', 0, 0, 0, 8); // 0 at the start, 8 kN/m at the end
+    DrawLoadGroupLoads();
+    const std::vector<TLine> lines = Lines();
+    // End arrows first: the zero end drawn with a tenth of the other end (2.5 pixels), the far end full.
+    ASSERT_GE(lines.size(), 12u);
+    EXPECT_EQ(lines[0].To, (TPoint{100, 500}));
+    EXPECT_EQ(lines[0].From, (TPoint{100, 498}));
+    EXPECT_EQ(lines[1].From, (TPoint{200, 475}));
+    // The line through the tails closes the picture.
+    EXPECT_EQ(lines.back().From, (TPoint{100, 498}));
+    EXPECT_EQ(lines.back().To, (TPoint{200, 475}));
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], FormatQuantityShort(QuantityLineLoad, 8.0));
+}
+
+TEST_F(LoadPictures, DrawingTheLoadsRemovesLoadsOfAShortenedBar)
+{
+    AddNode(0, 0, 0);
+    AddNode(3, 0, 0); // the bar was 5 m long when its loads were given
+    const int32_t b = AddBar(1, 2);
+    BarLoad(b, 1, 'Y', 2, 3, 1, 1);    // no loaded length left
+    BarLoad(b, 1, 'p', 4, 0, 0, 2, 0); // beyond the end
+    BarLoad(b, 1, 'Y', 0, 0, 1, 1);    // stays
+    DrawLoadGroupLoads();
+    EXPECT_EQ(ChainLength(BarTable[b]->LoadChain[0]), 1);
+}
+
+TEST_F(LoadPictures, MomentArrowheadAndTextChangeEndsWithTheSign)
+{
+    const int32_t n = AddNode(2, 0, 0);
+    for (const double m : {5.0, -5.0}) {
+        SCOPED_TRACE(m);
+        NodeTable[n]->ClearChain(1);
+        NodeLoad(n, 1, 'm', 0, 0, m); // about Z: the arc lies in the view
+        Canvas.Clear();
+        DrawLoadGroupLoads();
+        // Arc points at angle a of signed radius r = 2.5 m (25 pixels): (-r cos a, r sin a) in the plane.
+        // The head sits on the 210-degree end for a positive moment, on the -30-degree end for a negative
+        // one; the text beyond the other end. With the sign of r both land at the right and the left.
+        const std::vector<TLine> lines = Lines();
+        ASSERT_GE(lines.size(), 9u);
+        const TLine head = lines[8]; // the shaft the arrowhead sits on
+        EXPECT_NEAR(head.To.X, 141.65, 1);
+        EXPECT_NEAR(head.To.Y, m > 0 ? 512.5 : 487.5, 1);
+        int32_t textX = 0;
+        for (const TCanvasCall& c : Canvas.Calls)
+            if (c.Kind == TCanvasCall::TextOut)
+                textX = static_cast<int32_t>(c.Args[0]);
+        EXPECT_LT(textX, 100);
+    }
+}
+
+TEST_F(LoadPictures, AMovingLoadShowsItsPositionsGreenGreyAndRed)
+{
+    AddNode(0, 0, 0);
+    AddNode(8, 0, 0);
+    AddBar(1, 2);
+    const int32_t g = 3;
+    LoadGroupKinds[g] = MovingLoadGroupKind;
+    TKraanbaanPad p;
+    p.EntryNodes = {1};
+    p.Bars = {1};
+    p.WheelKinds = {'p'};
+    p.Force1 = {0};
+    p.Force2 = {10};
+    p.Force3 = {0};
+    p.Moment1 = p.Moment2 = p.Moment3 = {0};
+    p.Spacings = {0};
+    p.Positions = 5;
+    CraneRunwayPaths.resize(g + 1);
+    CraneRunwayPaths[g] = {p};
+    CurrentLoadGroup = g;
+    DrawLoadsPicture();
+    // Five arrows at 0, 2, 4, 6 and 8 m: pixels 100, 120, ..., 180.
+    const std::vector<TLine> lines = Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    const TColor expected[] = {FirstPositionColour, OtherPositionColour, OtherPositionColour, OtherPositionColour,
+                               LastPositionColour};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(lines[i].To, (TPoint{100 + 20 * i, 500}));
+        EXPECT_EQ(lines[i].Colour, expected[i]) << i;
+    }
+    // Values only on the first and the last position; the option comes back.
+    EXPECT_EQ(Texts().size(), 2u);
+    EXPECT_TRUE(LoadValuesShown());
+}
+
+TEST_F(LoadPictures, TheMassesViewShowsNodeMassesAsWeights)
+{
+    const int32_t n = AddNode(2, 0, 0);
+    NodeLoad(n, 1, 'p', 0, 10, 0); // 10 kN down: 1019.716 kg
+    MassRuleMode = 2;
+    LoadGroupKinds[2] = 5; // a mass group shown
+    CurrentLoadGroup = 2;
+    DrawLoadsPicture();
+    EXPECT_NEAR(MaxLoadValue, 1019.716, 5e-4);
+    const std::vector<TLine> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].From, (TPoint{120, 475}));
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(QuantityWeight, 10.0)});
+}
+
+TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
+{
+    // Spans L = 4 under q = 10 kN/m: end reactions 3qL/8 = 15 kN, middle 5qL/4 = 50 kN.
+    for (double x : {0.0, 4.0, 8.0})
+        AddNode(x, 0, 0);
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    const double R[] = {15, 50, 15};
+    for (int32_t n = 1; n <= 3; ++n) {
+        TNodeReactionEntry e;
+        e.Key = 6 * (n - 1) + 2;
+        for (auto& pair : e.Pairs) {
+            pair[0] = DoubleToReal48(R[n - 1]);
+            pair[1] = DoubleToReal48(R[n - 1]);
+        }
+        NodeResultBlocks->push_back(e);
+    }
+    ShownResultKind = 21;
+    DrawReactionArrows();
+    EXPECT_DOUBLE_EQ(MaxLoadValue, 50.0);
+    // Every arrow is drawn at the full length; the true-scale part of 15 kN is 15/50 of 25 pixels.
+    std::vector<TLine> coloured, silver;
+    for (const TLine& l : Lines())
+        (l.Colour == clSilver ? silver : coloured).push_back(l);
+    ASSERT_EQ(coloured.size(), 3u);
+    ASSERT_EQ(silver.size(), 3u);
+    EXPECT_EQ(coloured[0].From, (TPoint{100, 492})); // 7.5 pixels, halves to even
+    EXPECT_EQ(silver[0].From, (TPoint{100, 475}));
+    EXPECT_EQ(coloured[1].From, (TPoint{140, 475}));
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], FormatQuantityShort(QuantityForce, 15.0));
+    EXPECT_EQ(texts[1], FormatQuantityShort(QuantityForce, 50.0));
+    EXPECT_EQ(texts[2], FormatQuantityShort(QuantityForce, 15.0));
+}
+
+} // namespace
+} // namespace veltrik::test

@@ -1,0 +1,510 @@
+#include "views/ResultDiagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ViewFixture.h"
+#include "views/LoadSymbols.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
+#include "model/PlotColours.h"
+#include "model/ShownResults.h"
+#include "model/TPlotOptions.h"
+
+namespace veltrik::test {
+namespace {
+
+// The results view as a front view at 0.01 m per pixel with the plane origin at pixel (100, 300).
+class ResultDiagramsTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        ModelViewState.MaxDisplacementPoints = 40;
+        ModelViewState.MaxReactionPoints = 20;
+        PlotOptions = TPlotOptions{};
+        ResetPlotColours();
+        RegisterLoadAndResultPictures();
+        DiagramColouring = false;
+    }
+    void TearDown() override
+    {
+        FreeResultWorkArrays();
+        ResultsAvailable = false;
+        MemberChecksDone = false;
+        ShownResultKind = 0;
+        PlotOptions = TPlotOptions{};
+        DiagramColouring = false;
+        ViewFixture::TearDown();
+    }
+    void Project() { PlaneView(3, 3, 0.01, {100, 300}); }
+    static void SetEntry(int32_t kind, int16_t set, int16_t labels, int16_t favourable, int16_t colourMode,
+                         double ownMax = 0)
+    {
+        const int o = PlotSlotOffset(kind);
+        PlotOptions.SetW(o + 0, set);
+        PlotOptions.SetW(o + 2, 1);
+        PlotOptions.SetW(o + 4, labels);
+        PlotOptions.SetW(o + 6, favourable);
+        PlotOptions.SetW(o + 8, colourMode);
+        std::memcpy(PlotOptions.Bytes.data() + o + 12, &ownMax, sizeof ownMax);
+    }
+    // Quantity Q of bar B, the same values in all six sets.
+    static void Fill(int32_t B, TBarResultQuantity Q, const TStationValues& v)
+    {
+        double* block = BarResultBlock(B);
+        for (int r = 0; r < 6; ++r)
+            for (int k = 1; k <= 11; ++k)
+                block[BarResultPosition(Q, r, k)] = v[k - 1];
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const TCanvasCall& c : Canvas.Calls)
+            if (c.Kind == TCanvasCall::TextOut)
+                out.push_back(c.Text);
+        return out;
+    }
+    struct TLine {
+        TPoint From, To;
+        int Width;
+        TColor Colour;
+    };
+    std::vector<TLine> Lines() const
+    {
+        std::vector<TLine> out;
+        TPoint pos{};
+        int width = 1;
+        TColor colour = 0;
+        for (const TCanvasCall& c : Canvas.Calls) {
+            if (c.Kind == TCanvasCall::SetPenWidth)
+                width = static_cast<int>(c.Args[0]);
+            if (c.Kind == TCanvasCall::SetPenColor)
+                colour = static_cast<TColor>(c.Args[0]);
+            if (c.Kind == TCanvasCall::MoveTo)
+                pos = {static_cast<int32_t>(c.Args[0]), static_cast<int32_t>(c.Args[1])};
+            if (c.Kind == TCanvasCall::LineTo) {
+                const TPoint to{static_cast<int32_t>(c.Args[0]), static_cast<int32_t>(c.Args[1])};
+                out.push_back({pos, to, width, colour});
+                pos = to;
+            }
+            // The diagrams reach the device as polylines of one width and colour.
+            if (c.Kind == TCanvasCall::Polyline)
+                for (size_t i = 1; i < c.Points.size(); ++i)
+                    out.push_back({c.Points[i - 1], c.Points[i], width, colour});
+        }
+        return out;
+    }
+};
+
+TEST_F(ResultDiagramsTest, PlotScaleFitsTheLargestValueToTheDiagramPixels)
+{
+    AddNode(0, 0, 0);
+    AddNode(8, 0, 0);
+    Project(); // the nodes at pixels 100 and 900 on row 300
+    PlotMax = 20;
+    ComputePlotScale();
+    // By hand: margin Round(max(760 / 1024 x 40, 560 / 768 x 40)) = Round(29.69) = 30; inset
+    // max(30, 20) + 3 x 18 = 84 on each side of 800 x 600: 632 x 432. rx = 632 / (900 + 1 - 100),
+    // ry = 432 / 1, fit scale 0.01 / rx; PlotScale = 40 x fit scale / 20.
+    const double rx = 632.0 / 801.0;
+    EXPECT_NEAR(PlotScale, 40 * (0.01 / rx) / 20, 1e-12);
+
+    // Colouring keeps 90 pixels for the legend: 542 wide.
+    DiagramColouring = true;
+    ComputePlotScale();
+    EXPECT_NEAR(PlotScale, 40 * (0.01 / (542.0 / 801.0)) / 20, 1e-12);
+    DiagramColouring = false;
+
+    // A structure without nodes scales as if it spanned -5 to 20 m: the fit of the plane pixels 50..300.
+    FreeModelTables();
+    PlotMax = 20;
+    ComputePlotScale();
+    const double rxEmpty = 632.0 / (PlaneXToScreen(3, 20) + 1 - PlaneXToScreen(3, -5));
+    const double ryEmpty = 432.0 / (PlaneYToScreen(3, -5) + 1 - PlaneYToScreen(3, 20));
+    EXPECT_NEAR(PlotScale, 40 * (0.01 / std::min(rxEmpty, ryEmpty)) / 20, 1e-12);
+}
+
+TEST_F(ResultDiagramsTest, AnAllZeroResultRunsTheLegendFrom0To0001)
+{
+    AddNode(0, 0, 0);
+    AddNode(8, 0, 0);
+    AddBar(1, 2);
+    Project();
+    AllocateResultWorkArrays(BarCount);
+    ResultsAvailable = true;
+    ShownResultKind = 7;
+    SetEntry(7, 2, 1, 0, 1);
+    DrawResultPlot();
+    EXPECT_DOUBLE_EQ(PlotMax, 0.001);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 16u); // the header and the lower edges of bands 16 .. 2
+    EXPECT_EQ(texts[0], FormatQuantityShort(10013, 0.001));
+    EXPECT_EQ(texts[1], FormatQuantityShort(10013, 0.001 * 15 / 16));
+    // Zero values never give a heavy segment: nothing drawn wider than 1.
+    for (const TLine& l : Lines())
+        EXPECT_EQ(l.Width, 1);
+}
+
+TEST_F(ResultDiagramsTest, ColourBandsAndTheOwnMaximum)
+{
+    PlotMin = 0;
+    PlotMax = 16;
+    struct TCase {
+        double value;
+        int32_t band;
+    };
+    for (const TCase c : {TCase{-0.1, 0}, {0, 1}, {0.999, 1}, {1, 2}, {7.5, 8}, {15, 16}, {16, 16}, {100, 16}})
+        EXPECT_EQ(ColourBandOf(c.value), c.band) << c.value;
+
+    // Colour mode 2 with an own maximum below the maximum found: the own maximum becomes the lower edge of
+    // band 16; above the maximum found it replaces it.
+    ShownResultKind = 7;
+    SetEntry(7, 2, 0, 0, 2, 60.0);
+    PlotMax = 100;
+    UpdatePlotMaximum();
+    EXPECT_DOUBLE_EQ(SavedPlotMax, 100);
+    EXPECT_DOUBLE_EQ(PlotMax, 64);
+    EXPECT_DOUBLE_EQ(PlotMin + (PlotMax - PlotMin) * 15 / 16, 60);
+    EXPECT_EQ(ColourBandOf(99), 16);
+    SetEntry(7, 2, 0, 0, 2, 120.0);
+    PlotMax = 100;
+    UpdatePlotMaximum();
+    EXPECT_DOUBLE_EQ(PlotMax, 120);
+
+    // The legend of mode 2: the true maximum at the top, the own maximum at band 16's edge.
+    SetEntry(7, 2, 0, 0, 2, 60.0);
+    PlotMax = 100;
+    PlotUnitCode = 10013;
+    UpdatePlotMaximum();
+    DrawColourLegend();
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], FormatQuantityShort(10013, 100.0));
+    EXPECT_EQ(texts[1], FormatQuantityShort(10013, 60.0));
+    // Band 16 is filled in red first.
+    for (const TCanvasCall& c : Canvas.Calls)
+        if (c.Kind == TCanvasCall::SetBrushColor && c.Args[0] != static_cast<int64_t>(clWhite)) {
+            EXPECT_EQ(c.Args[0], 0x0000FF);
+            break;
+        }
+
+    // Mode 3 of a displacement kind without a deflection limit keeps the maximum found.
+    ShownResultKind = 2;
+    SetEntry(2, 2, 0, 0, 3);
+    PlotMax = 0.02;
+    UpdatePlotMaximum();
+    EXPECT_DOUBLE_EQ(PlotMax, 0.02 / 15 * 16);
+}
+
+// A two-span continuous beam, spans L = 4 m under q = 10 kN/m, in two bars meeting at the middle support:
+// M(x) = 3qLx/8 - qx²/2 with x from the end support; -qL²/8 = -20 kNm at the middle support and
+// 0.07qL² = 11.2 kNm at 0.4L, next to the true maximum 9qL²/128 between the stations.
+class TwoSpanBeam : public ResultDiagramsTest {
+protected:
+    static constexpr double q = 10, L = 4;
+    static double M(double x) { return 3 * q * L * x / 8 - q * x * x / 2; }
+    void SetUp() override
+    {
+        ResultDiagramsTest::SetUp();
+        AddNode(0, 0, 0);
+        AddNode(L, 0, 0);
+        AddNode(2 * L, 0, 0);
+        AddBar(1, 2);
+        AddBar(2, 3);
+        Project(); // pixels 100, 500 and 900 on row 300
+        AllocateResultWorkArrays(BarCount);
+        TStationValues m1{}, m2{};
+        for (int k = 1; k <= 11; ++k) {
+            m1[k - 1] = M((k - 1) * L / 10);
+            m2[k - 1] = M(L - (k - 1) * L / 10);
+        }
+        Fill(1, brqMy, m1);
+        Fill(2, brqMy, m2);
+        ResultsAvailable = true;
+        ShownResultKind = 7;
+        SetEntry(7, 2, 1, 0, 0);
+    }
+};
+
+TEST_F(TwoSpanBeam, OneLoadCaseIsDrawnHeavySplitAtTheZeroPoint)
+{
+    DrawResultPlot();
+    const std::vector<TLine> lines = Lines();
+    // Every diagram segment is heavy; only the closing lines between the diagram and the node of the
+    // middle support are light.
+    int heavy = 0;
+    for (const TLine& l : lines) {
+        if (l.Colour != 0x0000FF)
+            continue; // the structure drawn over it
+        if (l.Width == 2) {
+            ++heavy;
+            continue;
+        }
+        EXPECT_TRUE(l.To == (TPoint{500, 300}) || l.From == (TPoint{500, 300})) << l.From.X << "," << l.From.Y;
+    }
+    EXPECT_GE(heavy, 20);
+    // Bar 1 changes sign between 0.7L and 0.8L (M = 0.0175qL² and -0.02qL²): the zero point on the axis
+    // at 0.7L + 0.0175 / 0.0375 x 0.1L = 0.74667L, pixel 100 + 298.67.
+    const TPoint zero{399, 300};
+    bool reached = false, left = false;
+    for (const TLine& l : lines) {
+        reached = reached || (l.To == zero && l.Width == 2);
+        left = left || (l.From == zero && l.Width == 2);
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(left);
+}
+
+TEST_F(TwoSpanBeam, LabelsAtTheMiddleSupportAndAtTheStationsNextToTheSpanMaxima)
+{
+    DrawResultPlot();
+    const std::string support = FormatQuantityShort(10013, -q * L * L / 8);
+    const std::string span = FormatQuantityShort(10013, 0.07 * q * L * L);
+    std::vector<TPoint> supportAt, spanAt;
+    for (const TCanvasCall& c : Canvas.Calls) {
+        if (c.Kind != TCanvasCall::TextOut)
+            continue;
+        const TPoint p{static_cast<int32_t>(c.Args[0]), static_cast<int32_t>(c.Args[1])};
+        if (c.Text == support)
+            supportAt.push_back(p);
+        else if (c.Text == span)
+            spanAt.push_back(p);
+        else
+            ADD_FAILURE() << "unexpected label " << c.Text;
+    }
+    // The two bars end on the same value at the support: each compares with the neighbour's next
+    // station, so the one label is drawn by each bar at the same place.
+    ASSERT_FALSE(supportAt.empty());
+    for (const TPoint& p : supportAt)
+        EXPECT_EQ(p, supportAt[0]);
+    EXPECT_NEAR(supportAt[0].X, 500, 40);
+    // 0.07qL² at 0.4L from each end: pixels 260 and 740.
+    ASSERT_EQ(spanAt.size(), 2u);
+    EXPECT_NEAR(spanAt[0].X, 260, 40);
+    EXPECT_NEAR(spanAt[1].X, 740, 40);
+}
+
+TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
+{
+    // The minimum a fifth of the moments, the maximum the moments: the lower side is heavy only where the
+    // minimum is negative, the upper only where the maximum is positive.
+    double* block = BarResultBlock(1);
+    for (int k = 1; k <= 11; ++k)
+        block[BarResultPosition(brqMy, 0, k)] *= 0.2;
+    DrawResultPlot();
+    int lightDiagram = 0;
+    for (const TLine& l : Lines())
+        lightDiagram += l.Colour == 0x0000FF && l.Width == 1 && l.To != TPoint{500, 300} && l.From != TPoint{500, 300};
+    EXPECT_EQ(lightDiagram, 0);
+    SetEntry(7, 2, 0, 1, 0); // favourable side on: the rest drawn thin
+    Canvas.Clear();
+    DrawResultPlot();
+    lightDiagram = 0;
+    for (const TLine& l : Lines())
+        lightDiagram += l.Colour == 0x0000FF && l.Width == 1;
+    EXPECT_GE(lightDiagram, 10);
+}
+
+TEST_F(ResultDiagramsTest, CheckRatiosOfHandFilledBlocksOnCheckableBars)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 0, 0);
+    AddNode(4, 4, 0);
+    AddNode(8, 4, 0);
+    AddBar(1, 2); // steel, checkable
+    AddBar(3, 4); // concrete: no check-ratio diagram whatever its values
+    using R = TFixedSectionRecord;
+    byteimage::Put<R::kSize, int16_t>(BarTable[1]->Section.Bytes, R::kShape, 4);
+    byteimage::Put<R::kSize, int16_t>(BarTable[1]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, 1);
+    byteimage::Put<R::kSize, int16_t>(BarTable[2]->Section.Bytes, R::kShape, 4);
+    byteimage::Put<R::kSize, int16_t>(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, 2);
+    Project();
+    AllocateResultWorkArrays(BarCount);
+    for (int32_t b = 1; b <= 2; ++b)
+        for (int k = 1; k <= 11; ++k)
+            BarResultBlock(b)[648 + 11 * 1 + k] = 0.85;
+    ShownResultKind = 14;
+    SetEntry(14, 0, 1, 0, 0);
+    DrawResultPlot(); // no check results: nothing but black
+    EXPECT_TRUE(Texts().empty());
+    MemberChecksDone = true;
+    Canvas.Clear();
+    DrawResultPlot();
+    EXPECT_DOUBLE_EQ(PlotMax, 85);
+    // Drawn and labelled as the plain number -85, once (a plateau over the whole bar is labelled at its
+    // ends only when they are extremes).
+    for (const std::string& t : Texts())
+        EXPECT_EQ(t, FormatQuantityShort(10000, -85.0));
+    int diagramLines = 0;
+    for (const TLine& l : Lines())
+        diagramLines += l.Colour == 0x0000FF && l.From.Y < 300 + 1 && l.From.X <= 500; // only the first bar
+    EXPECT_GT(diagramLines, 0);
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// A cantilever along X from (0, 0) to (4, 0), clamped at node 1: pixels 100 and 500 on row 300.
+class Displacements : public ResultDiagramsTest {
+protected:
+    void SetUp() override
+    {
+        ResultDiagramsTest::SetUp();
+        AddNode(0, 0, 0);
+        AddNode(4, 0, 0);
+        AddBar(1, 2);
+        Project();
+        AllocateResultWorkArrays(BarCount);
+        ResultsAvailable = true;
+    }
+    // Direction q (1..3), 0-based set row r.
+    static void Set(int q, int r, const TStationValues& v)
+    {
+        for (int k = 1; k <= 11; ++k)
+            BarResultBlock(1)[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + q - 1), r, k)] =
+                v[k - 1];
+    }
+    static TStationValues Ramp(double end)
+    {
+        TStationValues v{};
+        for (int k = 0; k < 11; ++k)
+            v[k] = end * k / 10.0;
+        return v;
+    }
+};
+
+TEST_F(Displacements, KindOneMovesTheBarOnlyInGlobalX)
+{
+    for (int r = 0; r < 6; ++r)
+        Set(1, r, Ramp(0.01));
+    ShownResultKind = 1;
+    SetEntry(1, 2, 1, 0, 0);
+    DrawResultPlot();
+    // Every diagram point stays on the bar's row: an axial displacement is a shift along the bar.
+    int diagram = 0;
+    for (const TLine& l : Lines())
+        if (l.Colour == 0x0000FF) {
+            ++diagram;
+            EXPECT_EQ(l.From.Y, 300);
+            EXPECT_EQ(l.To.Y, 300);
+        }
+    EXPECT_GT(diagram, 0);
+    // The free end has no neighbour: Dx is labelled with its magnitude.
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, 0.01)});
+    for (int r = 0; r < 6; ++r)
+        Set(1, r, Ramp(-0.01));
+    Canvas.Clear();
+    DrawResultPlot();
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, 0.01)});
+}
+
+TEST_F(Displacements, KindTwoKeepsTheSignAndClosesOnTheSupportedEnd)
+{
+    for (int r = 0; r < 6; ++r)
+        Set(2, r, Ramp(-0.02));
+    ShownResultKind = 2;
+    SetEntry(2, 2, 1, 0, 0);
+    DrawResultPlot();
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, -0.02)});
+    // The line from the clamped node to the first displaced point is drawn, also with nothing to close.
+    bool closes = false;
+    for (const TLine& l : Lines())
+        closes = closes || (l.From == TPoint{100, 300} && l.Colour == 0x0000FF);
+    EXPECT_TRUE(closes);
+    // Downwards: the displaced free end lies below the node, PlotScale x 0.02 m further down.
+    const int32_t drop = RoundHalfEven(0.02 * PlotScale / 0.01);
+    bool reachesEnd = false;
+    for (const TLine& l : Lines())
+        reachesEnd = reachesEnd || l.To == TPoint{500, 300 + drop};
+    EXPECT_TRUE(reachesEnd) << drop;
+}
+
+TEST_F(Displacements, TheDeflectedShapeOfAnEnvelopeTakesXFromTheLowerAndYFromTheUpperSet)
+{
+    Set(1, 0, Ramp(0.01));
+    Set(1, 1, Ramp(0.05));
+    Set(2, 0, Ramp(0.0));
+    Set(2, 1, Ramp(-0.02));
+    ShownResultKind = 20;
+    SetEntry(2, 2, 0, 0, 0);
+    DrawResultPlot();
+    // PlotMax is the largest resultant of both sets: the upper one at the end, sqrt(0.05² + 0.02²).
+    const double end = PlotScale;
+    const TPoint tip{RoundHalfEven((4 + 0.01 * end) / 0.01) + 100, 300 - RoundHalfEven(-0.02 * end / 0.01)};
+    bool reached = false;
+    for (const TLine& l : Lines())
+        reached = reached || l.To == tip;
+    EXPECT_TRUE(reached) << tip.X << "," << tip.Y;
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+TEST_F(ResultDiagramsTest, ReinforcementOfHandFilledBlocksInTwoPasses)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 0, 0);
+    AddNode(4, 2, 0);
+    AddNode(8, 2, 0);
+    AddBar(1, 2); // a concrete rectangle
+    AddBar(3, 4); // a concrete I-section: no rule for its reinforcement
+    using R = TFixedSectionRecord;
+    for (const auto& [b, shape] : {std::pair{1, 1}, std::pair{2, 4}}) {
+        byteimage::Put<R::kSize, int16_t>(BarTable[b]->Section.Bytes, R::kShape, static_cast<int16_t>(shape));
+        byteimage::Put<R::kSize, int16_t>(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, 2);
+    }
+    Project();
+    AllocateResultWorkArrays(BarCount);
+    for (int k = 1; k <= 11; ++k) {
+        double* block = BarResultBlock(1);
+        block[648 + 11 * 1 + k] = 400; // first pass, faces 1 and 4
+        block[648 + 11 * 4 + k] = 200;
+        block[714 + 11 * 1 + k] = 500; // final
+        block[714 + 11 * 4 + k] = 300;
+    }
+    ReinforcementDesignDone = true;
+    ShownResultKind = 16; // Ay: faces 1 and 4
+    SetEntry(16, 0, 1, 0, 0);
+    DrawResultPlot();
+    ReinforcementDesignDone = false;
+    EXPECT_DOUBLE_EQ(PlotMax, 500);
+    // The first pass thin, the final heavy; the negated face labelled with its minus sign, at the two
+    // ends of the plateau.
+    int thin = 0, heavy = 0;
+    for (const TLine& l : Lines())
+        if (l.Colour == 0x0000FF)
+            (l.Width == 1 ? thin : heavy) += 1;
+    EXPECT_GE(thin, 20);
+    EXPECT_GE(heavy, 20);
+    std::vector<std::string> texts = Texts();
+    std::sort(texts.begin(), texts.end());
+    const std::vector<std::string> expected = [] {
+        std::vector<std::string> e = {"??", FormatQuantityShort(10042, -500.0), FormatQuantityShort(10042, -500.0),
+                                      FormatQuantityShort(10042, 300.0), FormatQuantityShort(10042, 300.0)};
+        std::sort(e.begin(), e.end());
+        return e;
+    }();
+    EXPECT_EQ(texts, expected);
+    // No design found for the rectangle: the warning picture at its middle (pixel 300, 300).
+    bool warned = false;
+    for (const TCanvasCall& c : Canvas.Calls)
+        warned = warned ||
+                 (c.Kind == TCanvasCall::StretchBitmap && c.Describe().find("290,284,311,315") != std::string::npos);
+    EXPECT_TRUE(warned);
+}
+
+} // namespace
+} // namespace veltrik::test
