@@ -9,6 +9,7 @@
 #include "base/MainWindowLink.h"
 #include "base/ViewLink.h"
 #include "mainwindow/AnalysisDriver.h"
+#include "mainwindow/ResultsTable.h"
 #include "base/UnitTable.h"
 #include "model/ConcreteStrength.h"
 #include "concrete/PendingConcreteCommands.h"
@@ -502,8 +503,10 @@ void HideCommand(int32_t Item)
     }
     RedrawWindow(1);
     RedrawWindow(2);
-    if (ResultsAvailable)
+    if (ResultsAvailable) {
         RedrawWindow(3);
+        RefreshResultsTable(true);
+    }
 }
 
 } // namespace

@@ -10,5 +10,7 @@ namespace veltrik {
 extern int32_t ShownCombination;
 // The result kind shown in the results step (1..23; 0 none).
 extern int32_t ShownResultKind;
+// The largest deflection the views draw, in screen points.
+extern int32_t PlotMaxDeflectionPoints;
 
 } // namespace veltrik

@@ -13,6 +13,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
@@ -157,8 +158,9 @@ protected:
         r.StatusMode = 3;
         return r;
     }
+public:
     // Series Index of the combination results (a failed test when it is missing).
-    static const TResultatenReeks& CombinationSeries(int32_t Index)
+    static const TResultatenReeks& CombinationSeriesOf(int32_t Index)
     {
         static const TResultatenReeks none("", false);
         const TResultatenReeks* s = ModelResults->CombinationResults().GetSeries(Index, false);
@@ -168,16 +170,18 @@ protected:
     // The displacement along y (m) at station 1..11 of a bar, and the vertical reaction (kN) of a node.
     static double BarDisplacementY(int32_t Series, int32_t Bar, int32_t Station)
     {
-        const TResultatenStaaf* b = CombinationSeries(Series).GetBar(Bar);
+        const TResultatenStaaf* b = CombinationSeriesOf(Series).GetBar(Bar);
         EXPECT_NE(b, nullptr);
         return b ? b->GetDisplacement2(Station) : 0.0;
     }
     static double ReactionY(int32_t Series, int32_t Node)
     {
-        const TResultatenKnoop* n = CombinationSeries(Series).GetNode(Node);
+        const TResultatenKnoop* n = CombinationSeriesOf(Series).GetNode(Node);
         EXPECT_NE(n, nullptr);
         return n ? n->GetReactionY() : 0.0;
     }
+
+protected:
 
     TTempFolder Folder;
     TRecordingMessageUi Ui;

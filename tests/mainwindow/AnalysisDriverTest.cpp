@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "mainwindow/AnalysisFeed.h"
+#include "base/BlockFile.h"
+#include "files/ProjectFile.h"
 #include "mainwindow/AnalysisRunChecks.h"
 
 namespace veltrik::test {
@@ -209,6 +211,82 @@ TEST_F(AnalysisDriverTest, ThirtyOneAlternatingItemsAlreadyOverflowThePatternCou
         PatternCasesForCore(CountAlternatingLoadCases(*CurrentCombinaties, moving), overflow);
         EXPECT_EQ(overflow, c.Overflow);
     }
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+namespace {
+
+double SumOfReactions(int32_t Series, int Component)
+{
+    double sum = 0.0;
+    const TResultatenReeks& s = AnalysisDriverTest::CombinationSeriesOf(Series);
+    for (int32_t n = 1; n <= s.NodeCount(); ++n)
+        if (const TResultatenKnoop* k = s.GetNode(n))
+            sum += k->GetReactionComponent(Component);
+    return sum;
+}
+
+} // namespace
+
+TEST_F(AnalysisDriverTest, TwoStoreyFrameIsPublishedAndKeptThroughTheProjectFile)
+{
+    // Two storeys of 3.5 m, one bay of 6 m, fixed bases.
+    const double X[] = {0, 6, 0, 6, 0, 6}, Y[] = {0, 0, 3.5, 3.5, 7, 7};
+    for (int k = 0; k < 6; ++k)
+        AddModelNode(X[k], Y[k], 0);
+    Fix(1);
+    Fix(2);
+    TTestSection s;
+    s.G = 200; // 2 kN/m
+    for (auto [a, b] : {std::pair{1, 3}, {3, 5}, {2, 4}, {4, 6}, {3, 4}, {5, 6}})
+        AddBar(a, b, s);
+    const double totalLength = 4 * 3.5 + 2 * 6;
+    LoadGroupTable[1].SetName("Wind");
+    AddNodeLoad(3, 1, 'p', 4, 0, 0);
+    AddNodeLoad(5, 1, 'p', 6, 0, 0);
+    LoadGroupTable[2].SetName("Vloer");
+    AddBarLoad(5, 2, 'Y', 0, 0, 5, 5);
+    AddBarLoad(6, 2, 'Y', 0, 0, 3, 3);
+    AddCombination("1.35 G + 1.5 W", {{0, 1.35}, {1, 1.5}});
+    TCombinatie& floors = AddCombination("1.35 G + 1.5 Q", {{0, 1.35}, {2, 1.5}});
+    floors.MinFactor[2] = 0.0;
+    floors.GroupModes[2] = gmSeparate;
+    AddCombination("G + W", {{0, 1.0}, {1, 1.0}}, ckServiceability, lsCharacteristic);
+
+    RunAnalysisWithoutDialog();
+
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(CheckResultsAvailable);
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 3);
+    EXPECT_GE(ModelResults->LimitStateResults().Count(), 2);
+    EXPECT_TRUE(ModelResults->CombinationResults().IsEnvelopeSeries(2)); // the floors one at a time
+    EXPECT_FALSE(ModelResults->CombinationResults().IsEnvelopeSeries(1));
+    EXPECT_GE(AnalyseModel->SeriesNameCount(), 3);
+    // Equilibrium of "G + W": the supports take the 10 kN of wind and the whole self weight.
+    EXPECT_NEAR(SumOfReactions(3, 1), 10.0, 1e-6);
+    EXPECT_NEAR(SumOfReactions(3, 2), -2.0 * totalLength, 1e-6);
+    const double storedMoment = CombinationSeriesOf(1).GetBar(1)->GetMz(1);
+    EXPECT_NE(storedMoment, 0.0);
+    EXPECT_TRUE(Ui.Shown.empty());
+
+    const std::string path = Folder.File("frame.hbk");
+    WriteProjectContainerFile(path, true);
+    FreeProjectStructures();
+    ResetStructureModel();
+    InitProjectStructures();
+    ResultsAvailable = false;
+    BlockFile F;
+    F.OpenRead(path);
+    ReadProjectContainer(F, true, false);
+    F.Close();
+
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 3);
+    EXPECT_DOUBLE_EQ(CombinationSeriesOf(1).GetBar(1)->GetMz(1), storedMoment);
+    EXPECT_NEAR(SumOfReactions(3, 2), -2.0 * totalLength, 1e-6);
 }
 
 } // namespace veltrik::test

@@ -316,3 +316,34 @@ TEST_F(AnalysisDriverTest, AUnitLoadRunHasOneUnitForce)
 }
 
 } // namespace veltrik::test
+
+namespace veltrik::test {
+
+TEST_F(AnalysisDriverTest, EarlierSeismicDirectionsGetAQuasiStaticCorrectionGroupEach)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(3, 0, 0);
+    Fix(1);
+    AddBar(1, 2);
+    LoadGroupExcluded[0] = 1;
+    for (int32_t g = 1; g <= 12; ++g)
+        AddNodeLoad(2, g, 'p', 0, g, 0);
+    TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    dynamic.SetModeCount(1);
+    for (int32_t d = 1; d <= 3; ++d)
+        dynamic.SetEffectiveModalMass(d, 1, 0.5);
+    ASSERT_EQ(dynamic.DirectionCount(), 3);
+
+    TFed f = Feed(12 + 3);
+    for (int32_t d = 1; d <= 3; ++d) {
+        SCOPED_TRACE(d);
+        const TLayoutBelastingsGroep group = f.Core->GetLoadGroupLayout(12 + d);
+        EXPECT_EQ(group.Name, "Quasi Statische Correctie Richting " + std::to_string(d));
+        EXPECT_EQ(group.CaseCount, 1);
+        EXPECT_EQ(group.FirstCase, 12 + d);
+        EXPECT_EQ(f.Core->GetLoadCaseLayout(12 + d).LoadGroup, 12 + d);
+        EXPECT_TRUE(f.Core->NodeForces(12 + d).empty());
+    }
+}
+
+} // namespace veltrik::test

@@ -53,6 +53,7 @@
 #include "library/forms/TDlgID_394.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/CodeMenus.h"
+#include "mainwindow/ResultsTable.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MainFormRefresh.h"
 #include "mainwindow/MenuCommands.h"
@@ -1378,6 +1379,11 @@ void TMainform::FillResultSeriesCombo()
     const TStructureW* window = GetGeometryCollection().ActiveWindow();
     if (choice.Changed && !(window && window->GetRecalculating()))
         ButtonRes03Change(false);
+}
+
+void TMainform::RefreshResultsTable()
+{
+    veltrik::RefreshResultsTable(true);
 }
 
 void TMainform::SetFirstSeriesButtons(bool Envelope)

@@ -144,6 +144,7 @@ public:
 
     // IFileMenuLink
     void SetSaveItemEnabled(bool Enabled) override;
+    void RefreshResultsTable() override;
     void SetSaveButtonImage(int Image) override;
     void RebuildRecentFileMenu() override;
     void UpdateMainFormControls() override;

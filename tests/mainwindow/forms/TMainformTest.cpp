@@ -165,7 +165,8 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         Messages.Clear();
         ModelChanged = false;
         Window->ToolbuttonClick(n);
-        // 21 opens the design-type dialog, whose opener the program installs at start-up; 16 runs the analysis.
+        // 16 opens the analysis-type dialog; 21 the design-type dialog, whose opener the program installs at
+        // start-up.
         const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 12 && n <= 15) || n == 19 || n == 20;
         if (pending)
             EXPECT_TRUE(PendingShown());

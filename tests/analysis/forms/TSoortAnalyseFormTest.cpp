@@ -1,0 +1,199 @@
+#include "analysis/forms/TSoortAnalyseForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ModelTableFixtures.h"
+#include "TestEnvironment.h"
+#include "mainwindow/AnalysisDriver.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TCombinaties.h"
+#include "model/TableEditing.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik::test {
+
+namespace {
+
+class SoortAnalyseForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The program's ini file (the driver's path) lives in this test's own folder.
+        FSavedFolder = PreferenceFolder;
+        PreferenceFolder = Folder.Path;
+        ResetStructureModel();
+        // 4 nodes, one fixed: 18 free directions, so up to 10 modes.
+        for (int k = 0; k < 4; ++k)
+            AddModelNode(k, 0, 0);
+        for (int d = 0; d < 6; ++d)
+            NodeTable[1]->Support[d] = -1.0;
+    }
+    void TearDown() override
+    {
+        ResetStructureModel();
+        PreferenceFolder = FSavedFolder;
+    }
+    std::string Ini() const { return Folder.File("Halbek.ini"); }
+
+    TTempFolder Folder;
+    std::string FSavedFolder;
+};
+
+} // namespace
+
+TEST(TimeIntegrationDefaultsTest, StepAndDurationFollowTheLongestSignal)
+{
+    struct TCase {
+        double T, Duration, Step;
+    };
+    for (const TCase& c : {TCase{12.3, 26, 0.006}, TCase{1.0, 2.2, 0.0005}, TCase{250, 520, 0.1}}) {
+        SCOPED_TRACE(c.T);
+        double duration = 0, step = 0;
+        ASSERT_TRUE(TimeIntegrationDefaults(c.T, duration, step));
+        EXPECT_NEAR(duration, c.Duration, 1e-9);
+        EXPECT_NEAR(step, c.Step, 1e-12);
+    }
+    double duration = 7, step = 7;
+    EXPECT_FALSE(TimeIntegrationDefaults(0, duration, step));
+    EXPECT_EQ(duration, 7);
+}
+
+TEST_F(SoortAnalyseForm, OpensWithItsDefaultsWithoutAnIniFile)
+{
+    TSoortAnalyseForm form(nullptr, Ini());
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Analyseer...");
+    EXPECT_TRUE(form.SpeedButton1->isChecked());
+    EXPECT_FALSE(form.SecondOrder());
+    EXPECT_EQ(form.MaxIterations(), 8);
+    EXPECT_EQ(form.Edit2->text(), "0.0001");
+    EXPECT_FALSE(form.Imperfections());
+    EXPECT_EQ(form.EigenvectorCount(), 4);
+    EXPECT_EQ(form.UpDown2->maximum(), 10);
+    EXPECT_EQ(form.Edit8->text(), "10");
+    EXPECT_EQ(form.Edit9->text(), "0.1");
+    EXPECT_TRUE(form.QuasiHinges());
+    EXPECT_TRUE(form.QuasiStaticCorrection());
+    EXPECT_FALSE(form.ConnectionClassification());
+    EXPECT_TRUE(form.CheckBox2->isHidden());
+    EXPECT_TRUE(form.TimeGroup->isHidden()); // no dynamic combinations
+    // First order: the iteration fields are off and the first-order picture shows.
+    EXPECT_FALSE(form.Edit2->isEnabled());
+    EXPECT_TRUE(form.EersteOrdeImage->isVisible());
+    form.SpeedButton2->click();
+    EXPECT_TRUE(form.Edit2->isEnabled());
+    EXPECT_TRUE(form.UpDown1->isEnabled());
+    EXPECT_TRUE(form.TweedeOrdeImage->isVisible());
+    EXPECT_FALSE(form.EersteOrdeImage->isVisible());
+}
+
+TEST_F(SoortAnalyseForm, FewFreeDirectionsLimitTheModes)
+{
+    // 1 node free in 5 directions: 5 div 2 = 2 modes at most.
+    ResetStructureModel();
+    AddModelNode(0, 0, 0);
+    NodeTable[1]->Support[0] = -1.0;
+    TSoortAnalyseForm form(nullptr, Ini());
+    form.show();
+    EXPECT_EQ(form.UpDown2->maximum(), 2);
+    EXPECT_EQ(form.EigenvectorCount(), 2);
+}
+
+TEST_F(SoortAnalyseForm, KeepsItsSettingsInTheIniFileAlsoAfterAnnuleer)
+{
+    {
+        TSoortAnalyseForm form(nullptr, Ini());
+        form.show();
+        form.SpeedButton2->click();
+        form.UpDown1->setValue(15);
+        form.Edit2->setText("0,5");
+        form.CheckBox1->click();
+        form.CheckBox6->click();
+        form.Edit8->setText("abc"); // no whole number: 10 is written
+        form.Edit9->setText("0.25");
+        form.Button2->click();
+        EXPECT_FALSE(form.isVisible());
+    }
+    const TIniFile ini(Ini());
+    EXPECT_FALSE(ini.ReadBool("Options calculation engine", "First order analysis", true));
+    EXPECT_EQ(ini.ReadInteger("Options calculation engine", "Number of iterations for eigenvectors", 0), 10);
+    TSoortAnalyseForm again(nullptr, Ini());
+    EXPECT_TRUE(again.SecondOrder());
+    EXPECT_EQ(again.MaxIterations(), 15);
+    EXPECT_DOUBLE_EQ(again.NormalForceAccuracy(), 0.5);
+    EXPECT_TRUE(again.Imperfections());
+    EXPECT_FALSE(again.QuasiHinges());
+    EXPECT_FALSE(again.CheckBox7->isChecked()); // the dynamic-tab twin follows
+    EXPECT_DOUBLE_EQ(again.EigenAccuracy(), 0.25);
+}
+
+TEST_F(SoortAnalyseForm, AnInvalidAccuracyKeepsTheDialogOpen)
+{
+    TSoortAnalyseForm form(nullptr, Ini());
+    form.show();
+    form.SpeedButton2->click();
+    form.Edit2->setText("-1");
+    EXPECT_FALSE(form.CanClose());
+    form.Button2->click();
+    EXPECT_TRUE(form.isVisible());
+    form.Edit2->setText("0.01");
+    form.Button2->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(SoortAnalyseForm, DynamicCombinationsPresetTheTimeIntegration)
+{
+    auto c = std::make_unique<TCombinatie>();
+    c->Kind = ckDynamic;
+    c->Name = "Signaal";
+    c->DynamicCoefficients[1].AddInterval(1.0, 12.3, 0.0);
+    CurrentCombinaties->DynamicList.push_back(std::move(c));
+    ASSERT_NEAR(CurrentCombinaties->MaxDynamicDuration(), 12.3, 1e-12);
+    TSoortAnalyseForm form(nullptr, Ini());
+    form.show();
+    EXPECT_FALSE(form.TimeGroup->isHidden());
+    EXPECT_EQ(form.Edit4->text(), "26");
+    EXPECT_EQ(form.Edit5->text(), "0.006");
+    EXPECT_DOUBLE_EQ(form.Duration(), 26);
+    EXPECT_TRUE(form.HasTimeSignals());
+}
+
+TEST_F(SoortAnalyseForm, ChooseHandsTheChoicesBackOnOk)
+{
+    TAnalysisTypeChoice choice;
+    choice.Page = 1;
+    choice.EigenvectorCount = 3;
+    choice.EigenIterations = 12;
+    choice.EigenAccuracy = 0.05;
+    QTimer::singleShot(0, [] {
+        auto* form = qobject_cast<TSoortAnalyseForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+        EXPECT_EQ(form->EigenvectorCount(), 3);
+        EXPECT_EQ(form->Edit8->text(), "12");
+        form->CheckBox5->click(); // the dynamic tab's twin of the classification box
+        EXPECT_TRUE(form->CheckBox4->isChecked());
+        form->Button1->click();
+    });
+    ASSERT_TRUE(TSoortAnalyseForm::Choose(nullptr, choice));
+    EXPECT_EQ(choice.Page, 1);
+    EXPECT_EQ(choice.EigenvectorCount, 3);
+    EXPECT_EQ(choice.EigenIterations, 12);
+    EXPECT_DOUBLE_EQ(choice.EigenAccuracy, 0.05);
+    EXPECT_TRUE(choice.ConnectionClassification);
+    EXPECT_FALSE(choice.SplitBars);
+}
+
+} // namespace veltrik::test
