@@ -35,7 +35,8 @@
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
-#include "input/forms/InstallInputDialogs.h"
+#include "analysis/forms/TDlgID_402.h"
+#include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
@@ -106,6 +107,8 @@ int main(int argc, char* argv[])
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallInputDialogs();
+    // The plot-choice dialog edits the working copy of the plot options.
+    SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();

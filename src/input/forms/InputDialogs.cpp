@@ -1,4 +1,8 @@
 #include "input/forms/InputDialogs.h"
+#include "input/GraphDefinitionsCommand.h"
+#include "input/forms/TDlgID_600.h"
+#include "input/forms/TDlgID_6002.h"
+#include "model/DesignTypes.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,6 +50,8 @@ bool AnyBarSelected()
 
 void InstallInputDialogs()
 {
+    SetDesignTypeDialogOpener(ShowDesignTypeWindow);
+    SetGraphDefinitionsDialogOpener(ShowGraphDefinitionsWindow);
     TViewDialogHooks views;
     views.Grid = &ShowGridDialogForm;
     views.Depth = &ShowDrawingDepthDialogForm;
