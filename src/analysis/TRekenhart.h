@@ -250,6 +250,10 @@ public:
     // --- Storing results -----------------------------------------------------------------------------
     bool StoreLoadCaseResults(int32_t First, int32_t Last);
     void StoreCombinationResults(int32_t Index, const std::string& Name);
+    // First order: stores combination Index as the factored sum of its stored load-case series, which the
+    // work column would give up to rounding. False, storing nothing, where that sum would not be what the
+    // work column gives (variant groups, tension-only bars, a load case not stored).
+    bool StoreSuperposedCombination(int32_t Index, const TCombinatie& W);
 
     // --- Variant load cases --------------------------------------------------------------------------
     void AddLoadCases(int32_t Count);

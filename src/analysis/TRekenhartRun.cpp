@@ -377,7 +377,8 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
                     s->SetPrescribedForce(d, work, f);
                 }
             FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgStoringCombination));
-            StoreCombinationResults(S, W.Name);
+            if (!StoreSuperposedCombination(S, W))
+                StoreCombinationResults(S, W.Name);
             TResultatenLastenReeksen& cases = InitializeModelResults().LoadCaseResults();
             TResultatenReeks* target = InitializeModelResults().CombinationResults().GetSeries(S, false);
             for (int32_t g = 0; g < CoreLoadGroupCount && target; ++g) {

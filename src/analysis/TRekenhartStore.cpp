@@ -8,10 +8,13 @@
 
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
+#include "analysis/TVakwerkStaaf.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
 
@@ -125,6 +128,42 @@ void TRekenhart::StoreCombinationResults(int32_t Index, const std::string& Name)
 {
     auto series = BuildSeries(WorkColumn(), Name, false);
     InitializeModelResults().CombinationResults().SetSeries(Index, std::move(series));
+}
+
+bool TRekenhart::StoreSuperposedCombination(int32_t Index, const TCombinatie& W)
+{
+    // A tension-only bar reads zero where it is compressed: not a linear result, so it is not summed.
+    for (const auto& e : FElements)
+        if (e->Kind() == TElementKind::ekTruss && static_cast<const TVakwerkStaaf&>(*e).IsTensionOnly())
+            return false;
+    TResultatenLastenReeksen& cases = InitializeModelResults().LoadCaseResults();
+    std::vector<std::pair<const TResultatenReeks*, double>> terms;
+    for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
+        const double zg = W.MaxFactor[g] * W.PsiFactor[g];
+        if (zg == 0.0 || FGroupLayouts[g].CaseCount <= 0 || W.SubCaseIndex[g] == 0)
+            continue;
+        const uint8_t type = W.GroupModes[g], kind = FGroupLayouts[g].Kind;
+        if ((type != gkPlain && type != gkSeparate) || (kind != gkPlain && kind != gkSeparate))
+            return false;
+        const int32_t c = W.SubCaseIndex[g];
+        const TResultatenReeks* series =
+            c >= 1 && c <= cases.Count() ? cases.GetSeries(c, false) : nullptr;
+        if (!series || series->IsEnvelope() || series->BarCount() != veltrik::BarCount ||
+            series->NodeCount() != veltrik::NodeCount)
+            return false;
+        terms.emplace_back(series, zg);
+    }
+    auto sum = std::make_unique<TResultatenReeks>(W.Name, false);
+    sum->SetBarCount(veltrik::BarCount);
+    sum->SetNodeCount(veltrik::NodeCount);
+    for (const auto& [series, factor] : terms)
+        sum->AddScaled(*series, factor);
+    // Bars no load case reaches hold zeros, as the work column gives them.
+    for (int32_t b = 1; b <= veltrik::BarCount; ++b)
+        if (!sum->GetBar(b))
+            sum->SetBar(b, std::make_unique<TResultatenStaaf>());
+    InitializeModelResults().CombinationResults().SetSeries(Index, std::move(sum));
+    return true;
 }
 
 // --- Variant load cases ------------------------------------------------------------------------------------

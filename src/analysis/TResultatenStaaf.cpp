@@ -3,6 +3,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include "analysis/ResultTexts.h"
 #include "base/BlockFile.h"
@@ -12,6 +16,51 @@ namespace veltrik {
 static_assert(std::endian::native == std::endian::little, "records are stored as little-endian doubles");
 
 namespace {
+
+// Fixed-size slots taken from large blocks; a freed slot goes on a free list for the next record. The
+// blocks stay for the life of the program and serve the next run.
+class TRecordPool {
+public:
+    void* Take()
+    {
+        std::lock_guard lock(FMutex);
+        if (!FFree) {
+            FBlocks.emplace_back(new TSlot[SlotsPerBlock]); // the records zero themselves
+            TSlot* block = FBlocks.back().get();
+            for (size_t i = SlotsPerBlock; i-- > 0;) {
+                block[i].Next = FFree;
+                FFree = &block[i];
+            }
+        }
+        TSlot* slot = FFree;
+        FFree = slot->Next;
+        return slot;
+    }
+    void Give(void* Record) noexcept
+    {
+        std::lock_guard lock(FMutex);
+        auto* slot = static_cast<TSlot*>(Record);
+        slot->Next = FFree;
+        FFree = slot;
+    }
+
+private:
+    union TSlot {
+        TSlot* Next;
+        alignas(TResultatenStaaf) std::byte Record[sizeof(TResultatenStaaf)];
+    };
+    static constexpr size_t SlotsPerBlock = 4096;
+    std::mutex FMutex;
+    std::vector<std::unique_ptr<TSlot[]>> FBlocks;
+    TSlot* FFree = nullptr;
+};
+
+TRecordPool& RecordPool()
+{
+    // Never destroyed: records freed during static destruction still find their pool.
+    static auto* pool = new TRecordPool;
+    return *pool;
+}
 
 bool ValidStation(int32_t Station)
 {
@@ -81,6 +130,24 @@ void TResultatenStaaf::LoadFromFile(BlockFile& F)
         F.ReadExact(block.data(), kBlockSize);
         row = block;
     }
+}
+
+void* TResultatenStaaf::operator new(std::size_t Size)
+{
+    if (Size != sizeof(TResultatenStaaf))
+        return ::operator new(Size);
+    return RecordPool().Take();
+}
+
+void TResultatenStaaf::operator delete(void* Record, std::size_t Size) noexcept
+{
+    if (!Record)
+        return;
+    if (Size != sizeof(TResultatenStaaf)) {
+        ::operator delete(Record);
+        return;
+    }
+    RecordPool().Give(Record);
 }
 
 } // namespace veltrik

@@ -4,6 +4,7 @@
 // 3..12 the section forces (kN, kNm) and the four fibre stresses (kN/m²) of the element.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace veltrik {
@@ -85,6 +86,12 @@ public:
     void LoadFromFile(BlockFile& F);
 
     bool operator==(const TResultatenStaaf&) const = default;
+
+    // A series holds one record per bar, and a run stores many series of tens of thousands of bars: the
+    // records come from a pool of their own, so that storing does not wait on the general heap, whose
+    // search for blocks of this size grows with the number of blocks already handed out and given back.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Record, std::size_t Size) noexcept;
 
 private:
     std::array<std::array<double, StationCount>, QuantityCount> FValues{};

@@ -202,6 +202,65 @@ TEST(TRekenhartIterationTest, TensionOnlyBraceDropsItsCompressedDiagonal)
         ASSERT_NEAR(K.BandData()[t], F.BandData()[t], 1e-9 * (1.0 + std::fabs(F.BandData()[t]))) << t;
 }
 
+TEST(TRekenhartIterationTest, TensionOnlyDiagonalCarriesForceInTheCasesThatStretchIt)
+{
+    // The bay with both tension-only diagonals, pushed right in load case 1 and left in load case 2. Each
+    // diagonal is zero only where it is compressed. Hand value: the diagonals (EA/L cos²45 = 18,562 kN/m)
+    // are over 200 times stiffer in sway than the slender posts, so the stretched one takes nearly all of
+    // the 50 kN: N = 50 / cos 45° = 70.71 kN, within 1 %.
+    const double expected = 50.0 * std::numbers::sqrt2;
+    auto build = [](TRekenhart& core, bool combinations) {
+        BuildBay(core, 3, true, false);
+        core.AddNodeForce(3, 2, -50, 0, 0, 0, 0, 0, 0, 0, 0);
+        PlainGroup(core, 1, 2);
+        if (combinations)
+            AddCombination(core, "Left", {0.0, 1.0});
+    };
+    // Bar 4 runs from node 1 to node 4 (stretched by a push to the right), bar 5 from node 2 to node 3.
+    struct Row {
+        int32_t Bar, Case;
+        bool Stretched;
+    };
+    const Row rows[] = {{4, 1, true}, {5, 1, false}, {4, 2, false}, {5, 2, true}};
+
+    // Load cases of a solved system: every bar is in, the compressed one reads zero.
+    {
+        TRecordingMessageUi ui;
+        TRekenhart core(2, 0);
+        build(core, false);
+        ASSERT_TRUE(SolveAll(core));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << "bar " << row.Bar << " case " << row.Case);
+            TElementStationForces f{};
+            core.ElementSectionForces(row.Bar, row.Case, f);
+            if (row.Stretched)
+                EXPECT_GT(f[0][svN], 0.0);
+            else
+                for (const auto& station : f)
+                    EXPECT_EQ(station[svN], 0.0);
+        }
+    }
+
+    // The static run: the combinations "Right" and "Left" drop the compressed diagonal, and the stored
+    // series show the stretched one at the hand value along its whole length.
+    TRecordingMessageUi ui;
+    TStoreGuard guard(5, 4, 0, 0);
+    TRekenhart core(2, 0);
+    build(core, true);
+    ASSERT_TRUE(core.RunStatic(false));
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "bar " << row.Bar << " combination " << row.Case);
+        const TResultatenStaaf* bar = Combination(row.Case).GetBar(row.Bar);
+        ASSERT_NE(bar, nullptr);
+        for (int32_t s : {1, 6, 11})
+            if (row.Stretched)
+                EXPECT_NEAR(bar->GetN(s), expected, 0.01 * expected);
+            else
+                EXPECT_EQ(bar->GetN(s), 0.0);
+    }
+}
+
 TEST(TRekenhartIterationTest, NoUpliftSupportLiftsOffAndTheClampCarriesTheLoad)
 {
     // A cantilever of 4 m propped at its tip by a support that cannot pull: lifted by 10 kN it lets go,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,6 +114,69 @@ TEST(TRekenhartRunStaticTest, FirstOrderCombinationIsTheFactoredSumOfItsLoadCase
     EXPECT_NEAR(Sway(*b, 1, 6), 0.5 * UniformLoadLine(q, x), 1e-6 * tipH);
     // The base carries the whole horizontal load.
     EXPECT_NEAR(std::fabs(NodeValue(*a, 1, TResultatenKnoop::PosReactionX)), 1.35 * H + 1.5 * q * kL, 1e-6);
+}
+
+TEST(TRekenhartRunStaticTest, SuperposedCombinationEqualsTheSeriesOfItsWorkColumn)
+{
+    // A first-order combination is stored as the factored sum of its stored load-case series. After the
+    // run the work column still holds the last combination (its summed displacements and its scaled
+    // element loads): the series built from it must match the stored one in every value, to rounding.
+    TRecordingMessageUi ui;
+    TStoreGuard guard(2, 3, 0, 0);
+    TRekenhart core(3, 0);
+    BuildColumn(core);
+    core.AddNodeForce(3, 1, 10.0, -40.0, 0, 0, 0, 0, 0, 0, 0);
+    for (int32_t e = 1; e <= 2; ++e)
+        core.AddLineLoad(e, 2, 1, 0, 0, 2.0, 3.0, 0, 0, 0, 0, {});
+    core.AddNodeForce(2, 3, -7.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    SetGroup(core, 0, "G", gkPlain, 1, 1);
+    SetGroup(core, 1, "Q", gkPlain, 2, 1);
+    SetGroup(core, 2, "W", gkPlain, 3, 1);
+    TCombinatie c;
+    c.Name = "ULS";
+    c.MaxFactor[0] = 1.35, c.PsiFactor[0] = 1.0;
+    c.MaxFactor[1] = 1.5, c.PsiFactor[1] = 0.7;
+    c.MaxFactor[2] = -1.5, c.PsiFactor[2] = 0.6; // a negative factor turns the wind round
+    core.AddCombination(c);
+
+    ASSERT_TRUE(core.RunStatic(false));
+    const TResultatenReeks* stored = ModelResults->CombinationResults().GetSeries(1, true);
+    ASSERT_TRUE(stored);
+    TResultatenReeks summed("ULS", false);
+    summed.Assign(*stored);
+    core.StoreCombinationResults(1, "ULS");
+    const TResultatenReeks* rebuilt = ModelResults->CombinationResults().GetSeries(1, true);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_FALSE(summed.IsEnvelope());
+    ASSERT_EQ(summed.BarCount(), rebuilt->BarCount());
+    // Rounding is measured against the largest value of the same kind: displacements, section forces,
+    // stresses (a component that is zero in effect reads 1e-33 in one and -1e-33 in the other).
+    auto family = [](int q) { return q < brqN ? 0 : q < brqStressMyMinus ? 1 : 2; };
+    std::array<double, 3> scale{};
+    for (int32_t b = 1; b <= rebuilt->BarCount(); ++b)
+        for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                scale[family(q)] = std::max(scale[family(q)], std::fabs(rebuilt->GetBar(b)->At(q, s)));
+    for (double v : scale)
+        ASSERT_GT(v, 0.0);
+    for (int32_t b = 1; b <= rebuilt->BarCount(); ++b) {
+        const TResultatenStaaf *x = summed.GetBar(b), *y = rebuilt->GetBar(b);
+        ASSERT_TRUE(x && y) << b;
+        for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                EXPECT_NEAR(x->At(q, s), y->At(q, s), 1e-12 * scale[family(q)]) << "bar " << b << " quantity " << q;
+    }
+    // The clamped foot: reactions and rotations; the other nodes carry no record in either.
+    ASSERT_EQ(summed.NodeCount(), rebuilt->NodeCount());
+    for (int32_t n = 1; n <= rebuilt->NodeCount(); ++n) {
+        const TResultatenKnoop *x = summed.GetNode(n), *y = rebuilt->GetNode(n);
+        ASSERT_EQ(x != nullptr, y != nullptr) << n;
+        if (!x)
+            continue;
+        for (int k = 0; k < TResultatenKnoop::ValueCount; ++k)
+            EXPECT_NEAR(x->At(k), y->At(k), 1e-12 * (1.0 + std::fabs(y->At(k)))) << "node " << n << " value " << k;
+    }
+    EXPECT_NE(NodeValue(summed, 1, TResultatenKnoop::PosReactionX), 0.0);
 }
 
 TEST(TRekenhartRunStaticTest, SeparateGroupExpandsIntoCopiesThatMergeIntoOneEnvelope)
