@@ -18,6 +18,13 @@ struct TNbnSnowValues {
     std::array<int32_t, 3> LoadCase{1, 1, 1};
 };
 
+// The BS 6399-3 snow entries kept between runs (beside the shared width).
+struct TBsSnowValues {
+    double GroundSnowLoad = 0.4; // Sb, kN/m2
+    double Altitude = 100;       // m
+    int32_t WindCase = 1;        // 1 none, 2 from the left, 3 from the right
+};
+
 class IClimaticSettings {
 public:
     virtual ~IClimaticSettings() = default;
@@ -27,6 +34,8 @@ public:
     virtual void SetSnowWidth(double Width) { FSnowWidth = Width; }
     virtual TNbnSnowValues NbnSnowValues() { return FNbn; }
     virtual void SetNbnSnowValues(const TNbnSnowValues& Values) { FNbn = Values; }
+    virtual TBsSnowValues BsSnowValues() { return FBs; }
+    virtual void SetBsSnowValues(const TBsSnowValues& Values) { FBs = Values; }
     virtual double BaseLevel() { return FBaseLevel; }
     virtual void SetBaseLevel(double Level) { FBaseLevel = Level; }
 
@@ -35,6 +44,7 @@ private:
     double FSnowWidth = 1.0;
     double FBaseLevel = 0;
     TNbnSnowValues FNbn;
+    TBsSnowValues FBs;
 };
 
 IClimaticSettings& ClimaticSettings();

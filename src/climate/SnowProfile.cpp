@@ -68,15 +68,17 @@ int32_t MergedRowOfBar(double xa, double ya, double xb, double yb, const TOutlin
     return 0;
 }
 
+void EvaluateShapeOnBar(const TSnowGenerator& Generator, const TSnowBarPlace& place, const TSnowLoadParameters& P,
+                        const TSnowShape& shape, TSnowPieceRecord& V);
+
 } // namespace
 
-void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSnowLoadParameters& P,
-                         const TSnowShapeRoutine& Shape, TSnowPieceRecord& V)
+bool WithMergedRowOfBar(const TSnowGenerator& Generator, int32_t Bar,
+                        const std::function<void(const TSnowBarPlace&)>& Use)
 {
-    V.fill(0);
     const int32_t r = Generator.FindOutlineRow(Bar);
     if (r == 0 || OutlineTable.Row(r).X2 - kSame <= OutlineTable.Row(r).X1)
-        return; // a column, or a row that runs backwards
+        return false; // a column, or a row that runs backwards
     const TBarRecord& bar = *BarTable[Bar];
     double xa, ya, xb, yb;
     Generator.FrameCoordinates(bar.StartNode, xa, ya);
@@ -105,9 +107,28 @@ void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSn
     MergeCollinearRows(OutlineTable);
     const int32_t s = MergedRowOfBar(xa, ya, xb, yb, own);
     if (s == 0)
-        return;
+        return false;
+    Use(TSnowBarPlace{s, own, xa0, xb0});
+    return true;
+}
 
-    const TSnowShape shape = Shape(s);
+void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSnowLoadParameters& P,
+                         const TSnowShapeRoutine& Shape, TSnowPieceRecord& V)
+{
+    V.fill(0);
+    WithMergedRowOfBar(Generator, Bar, [&](const TSnowBarPlace& place) {
+        EvaluateShapeOnBar(Generator, place, P, Shape(place.MergedRow), V);
+    });
+}
+
+namespace {
+
+void EvaluateShapeOnBar(const TSnowGenerator& Generator, const TSnowBarPlace& place, const TSnowLoadParameters& P,
+                        const TSnowShape& shape, TSnowPieceRecord& V)
+{
+    const int32_t s = place.MergedRow;
+    const TOutlineRow& own = place.Own;
+    const double xa0 = place.SA, xb0 = place.SB;
     const TOutlineRow& seg = OutlineTable.Row(s);
     const double X1 = seg.X1, X2 = seg.X2;
     const double Ls = Generator.OutlineRowLength(s);
@@ -229,5 +250,7 @@ void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSn
             V[8] = P.Width * shape.OverhangLoad;
     }
 }
+
+} // namespace
 
 } // namespace veltrik

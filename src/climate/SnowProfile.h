@@ -34,6 +34,20 @@ struct TSnowLoadParameters {
 // which holds the merged outline during the call.
 using TSnowShapeRoutine = std::function<TSnowShape(int32_t MergedRow)>;
 
+// Where a bar lies on the merged outline: the merged row that holds it, its own unmerged row and the
+// frame S of its first and second node as they came.
+struct TSnowBarPlace {
+    int32_t MergedRow = 0;
+    TOutlineRow Own;
+    double SA = 0, SB = 0;
+};
+
+// Merges OutlineTable, finds the merged row of Bar and calls Use while the merged outline is in place;
+// the unmerged outline is put back on every path. False (Use not called) for a column, a row that runs
+// backwards, or a bar on no merged row.
+bool WithMergedRowOfBar(const TSnowGenerator& Generator, int32_t Bar,
+                        const std::function<void(const TSnowBarPlace&)>& Use);
+
 // Fills the nine values of Bar (all 0 when it carries no snow). The line loads are
 // s = mu * Ce * Ct * sk (EN 1991-1-3 (5.7)) times the width, in N/m on the plan length. OutlineTable is
 // left as it was on every path.

@@ -217,6 +217,27 @@ public:
         for (int i = 0; i < 3; ++i)
             Put<int32_t>(run.Bytes.data(), 33 + 4 * i, v.LoadCase[static_cast<size_t>(i)]);
     }
+    // Sb, the altitude (doubles) and the wind case (int32).
+    TBsSnowValues BsSnowValues() override
+    {
+        TBsSnowValues v;
+        const TFieldRun& run = Prefs.SnowBs;
+        if (run.Bytes.size() < kSnowBsSize)
+            return v;
+        v.GroundSnowLoad = Get<double>(run, 0);
+        v.Altitude = Get<double>(run, 8);
+        v.WindCase = Get<int32_t>(run, 16);
+        return v;
+    }
+    void SetBsSnowValues(const TBsSnowValues& v) override
+    {
+        TFieldRun& run = Prefs.SnowBs;
+        if (run.Bytes.size() < kSnowBsSize)
+            return;
+        Put<double>(run.Bytes.data(), 0, v.GroundSnowLoad);
+        Put<double>(run.Bytes.data(), 8, v.Altitude);
+        Put<int32_t>(run.Bytes.data(), 16, v.WindCase);
+    }
     double BaseLevel() override { return Get<double>(Prefs.GeneratorPart76, kBaseLevelAt); }
     void SetBaseLevel(double Level) override { Put<double>(Prefs.GeneratorPart76, kBaseLevelAt, Level); }
 
@@ -224,6 +245,7 @@ private:
     static constexpr int kSnowWidthAt = 0;
     static constexpr int kBaseLevelAt = 68;
     static constexpr size_t kSnowCommonSize = 45; // "DDDDBLLL"
+    static constexpr size_t kSnowBsSize = 20;     // "DDL"
     template <typename T>
     static T Get(const uint8_t* bytes, int offset)
     {
