@@ -25,6 +25,19 @@ struct TBsSnowValues {
     int32_t WindCase = 1;        // 1 none, 2 from the left, 3 from the right
 };
 
+// The Règles NV 65 snow entries kept between runs (beside the shared width).
+struct TNv65SnowValues {
+    int32_t Region = 1;
+    double Altitude = 100;
+    double Increase = 0;    // %
+    double SnowLoad = 0.35; // Pn, kN/m2
+    int32_t LoadCase = 1;
+    bool SnowGuards = false;
+    bool SlideBarrier = false;
+    int32_t LoadKind = 1;
+    double SnowGuardHeight = 0;
+};
+
 class IClimaticSettings {
 public:
     virtual ~IClimaticSettings() = default;
@@ -36,6 +49,8 @@ public:
     virtual void SetNbnSnowValues(const TNbnSnowValues& Values) { FNbn = Values; }
     virtual TBsSnowValues BsSnowValues() { return FBs; }
     virtual void SetBsSnowValues(const TBsSnowValues& Values) { FBs = Values; }
+    virtual TNv65SnowValues Nv65SnowValues() { return FNv65; }
+    virtual void SetNv65SnowValues(const TNv65SnowValues& Values) { FNv65 = Values; }
     virtual double BaseLevel() { return FBaseLevel; }
     virtual void SetBaseLevel(double Level) { FBaseLevel = Level; }
 
@@ -45,6 +60,7 @@ private:
     double FBaseLevel = 0;
     TNbnSnowValues FNbn;
     TBsSnowValues FBs;
+    TNv65SnowValues FNv65;
 };
 
 IClimaticSettings& ClimaticSettings();

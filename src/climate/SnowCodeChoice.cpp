@@ -7,6 +7,7 @@
 #include "climate/ClimaticSettings.h"
 #include "climate/TSnowGeneratorB.h"
 #include "climate/TSnowGeneratorEC.h"
+#include "climate/TSnowGeneratorFNV65.h"
 #include "climate/TSnowGeneratorGB.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -30,6 +31,13 @@ std::unique_ptr<TSnowGenerator> CreateSnowGeneratorGB()
     return g;
 }
 
+std::unique_ptr<TSnowGenerator> CreateSnowGeneratorFNV65()
+{
+    auto g = std::make_unique<TSnowGeneratorFNV65>();
+    SnowGeneratorFNV65 = g.get();
+    return g;
+}
+
 std::unique_ptr<TSnowGenerator> CreateSnowGeneratorNL()
 {
     VELTRIK_PENDING("the NEN 6702 snow generator");
@@ -46,6 +54,7 @@ std::unique_ptr<TSnowGenerator> CreateSnowGeneratorEC()
 const TSnowCodeRow kRows[] = {
     {"RadioButton1", "NBN ENV 1991-2-3 (B)", 1, &CreateSnowGeneratorB},
     {"RadioButton2", "BS 6399 Part 3 (UK)", 2, &CreateSnowGeneratorGB},
+    {"RadioButton4", "Règles NV 65 (F)", 4, &CreateSnowGeneratorFNV65},
     {"RadioButton3", "NEN 6702 (NL)", 5, &CreateSnowGeneratorNL},
     {"RadioButton7", "EN 1991-1-3", 7, &CreateSnowGeneratorEC},
 };
@@ -85,8 +94,8 @@ int32_t SnowCodeRowForMode(int Mode)
 {
     switch (Mode) {
     case 1:
-    case 4: return 2;
-    case 2: return 3;
+    case 4: return 3;
+    case 2: return 4;
     default: return 0;
     }
 }

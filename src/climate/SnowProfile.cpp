@@ -1,6 +1,8 @@
 #include "climate/SnowProfile.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 #include <cmath>
 
 #include "model/StructureTables.h"
@@ -252,5 +254,56 @@ void EvaluateShapeOnBar(const TSnowGenerator& Generator, const TSnowBarPlace& pl
 }
 
 } // namespace
+
+void PiecesFromPolyline(const TSnowBarPlace& Place, const TOutlineRow& Plane, const TSnowPolyline& Profile,
+                        double Factor, TSnowPieceRecord& Loads)
+{
+    Loads.fill(0);
+    if (Profile.size() < 2)
+        return;
+    const double SL = Place.Own.X1, SR = Place.Own.X2;
+    // The value at s coming from the left (FromLeft) or from the right, so that a jump (two points at
+    // one S) gives each side its own value.
+    const auto mu = [&](double s, bool FromLeft) {
+        const size_t n = Profile.size();
+        for (size_t i = 1; i < n; ++i) {
+            const auto& [sa, ma] = Profile[i - 1];
+            const auto& [sb, mb] = Profile[i];
+            if (sb - sa <= 1e-12)
+                continue;
+            const bool inside = FromLeft ? (s > sa + 1e-12 && s <= sb + 1e-12) : (s >= sa - 1e-12 && s < sb - 1e-12);
+            if (inside)
+                return ma + (mb - ma) * (s - sa) / (sb - sa);
+        }
+        return s <= Profile.front().first + 1e-12 ? Profile.front().second : Profile.back().second;
+    };
+    std::vector<double> cuts{SL};
+    for (const auto& [s, m] : Profile)
+        if (s > SL + kSame && s < SR - kSame && s > cuts.back() + kSame)
+            cuts.push_back(s);
+    cuts.push_back(SR);
+    const size_t pieces = std::min<size_t>(cuts.size() - 1, 3);
+
+    const bool level = std::fabs(Place.Own.Y2 - Place.Own.Y1) < kSame;
+    const bool fromLeft = level || Place.Own.Y2 > Place.Own.Y1; // the lower end, or the left on a level bar
+    const bool node1Left = Place.SA < Place.SB;
+    const double ca = Plane.X2 != Plane.X1 ? std::cos(std::atan((Plane.Y2 - Plane.Y1) / (Plane.X2 - Plane.X1))) : 0;
+
+    bool any = false;
+    for (size_t i = 0; i < pieces; ++i) {
+        // Piece i counted from the reference end.
+        const size_t j = fromLeft ? i : pieces - 1 - i;
+        const double p = cuts[j], q = cuts[j + 1];
+        const double vp = Factor * mu(p, false), vq = Factor * mu(q, true);
+        any = any || vp != 0 || vq != 0;
+        const double toward1 = node1Left ? vp : vq, toward2 = node1Left ? vq : vp;
+        Loads[2 * i] = level ? toward2 : toward1;
+        Loads[2 * i + 1] = level ? toward1 : toward2;
+        if (i < 2 && i + 1 < pieces)
+            Loads[6 + i] = (fromLeft ? q - SL : SR - p) / ca;
+    }
+    if (!any)
+        Loads.fill(0);
+}
 
 } // namespace veltrik

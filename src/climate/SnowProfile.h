@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "climate/TSnowGenerator.h"
 
@@ -53,5 +55,17 @@ bool WithMergedRowOfBar(const TSnowGenerator& Generator, int32_t Bar,
 // left as it was on every path.
 void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSnowLoadParameters& Parameters,
                          const TSnowShapeRoutine& Shape, TSnowPieceRecord& Values);
+
+// A coefficient profile along a merged row as (S, mu) points in ascending S; two points at one S make a
+// jump.
+using TSnowPolyline = std::vector<std::pair<double, double>>;
+
+// The nine values of the bar at Place from the coefficient profile of its plane: up to three linear
+// pieces split where the profile bends inside the bar, each Factor * mu (N/m). Piece 1 lies at the
+// reference end (the lower end of a sloping bar, the left end of a level one), Loads 7 and 8 are the
+// piece ends along the bar from it; a piece's values are (toward node 1, toward node 2) on a slope and
+// the other way round on a level bar. All zero when no piece carries load.
+void PiecesFromPolyline(const TSnowBarPlace& Place, const TOutlineRow& Plane, const TSnowPolyline& Profile,
+                        double Factor, TSnowPieceRecord& Loads);
 
 } // namespace veltrik

@@ -265,49 +265,4 @@ TSnowPolyline BsSnowProfile(const TOutlineRow& Plane, const TBsSegmentCoefficien
     }
 }
 
-void PiecesFromPolyline(const TSnowBarPlace& Place, const TOutlineRow& Plane, const TSnowPolyline& Profile,
-                        double Factor, TSnowPieceRecord& Loads)
-{
-    Loads.fill(0);
-    if (Profile.size() < 2)
-        return;
-    const double SL = Place.Own.X1, SR = Place.Own.X2;
-    const auto mu = [&](double s) {
-        for (size_t i = 1; i < Profile.size(); ++i) {
-            const auto& [sa, ma] = Profile[i - 1];
-            const auto& [sb, mb] = Profile[i];
-            if (s <= sb + 1e-12 || i + 1 == Profile.size())
-                return sb - sa > 1e-12 ? ma + (mb - ma) * (s - sa) / (sb - sa) : mb;
-        }
-        return Profile.back().second;
-    };
-    std::vector<double> cuts{SL};
-    for (const auto& [s, m] : Profile)
-        if (s > SL + kSame && s < SR - kSame && s > cuts.back() + kSame)
-            cuts.push_back(s);
-    cuts.push_back(SR);
-    const size_t pieces = std::min<size_t>(cuts.size() - 1, 3);
-
-    const bool level = std::fabs(Place.Own.Y2 - Place.Own.Y1) < kSame;
-    const bool fromLeft = level || Place.Own.Y2 > Place.Own.Y1; // the lower end, or the left on a level bar
-    const bool node1Left = Place.SA < Place.SB;
-    const double ca = std::cos(SlopeDegrees(Plane) * kPi / 180);
-
-    bool any = false;
-    for (size_t i = 0; i < pieces; ++i) {
-        // Piece i counted from the reference end.
-        const size_t j = fromLeft ? i : pieces - 1 - i;
-        const double p = cuts[j], q = cuts[j + 1];
-        const double vp = Factor * mu(p), vq = Factor * mu(q);
-        any = any || vp != 0 || vq != 0;
-        const double toward1 = node1Left ? vp : vq, toward2 = node1Left ? vq : vp;
-        Loads[2 * i] = level ? toward2 : toward1;
-        Loads[2 * i + 1] = level ? toward1 : toward2;
-        if (i < 2 && i + 1 < pieces)
-            Loads[6 + i] = (fromLeft ? q - SL : SR - p) / ca;
-    }
-    if (!any)
-        Loads.fill(0);
-}
-
 } // namespace veltrik

@@ -4,9 +4,6 @@
 // coefficients, and the coefficient profile along the plane.
 
 #include <cstdint>
-#include <utility>
-#include <vector>
-
 #include "climate/SnowProfile.h"
 
 namespace veltrik {
@@ -59,12 +56,6 @@ double PlainSnowMuGB(double Beta);
 double AsymmetricSnowMuGB(double Beta);
 
 // The coefficient profile of a merged row from X1 to X2 as a polyline of (S, mu) points in ascending S.
-using TSnowPolyline = std::vector<std::pair<double, double>>;
 TSnowPolyline BsSnowProfile(const TOutlineRow& Plane, const TBsSegmentCoefficients& C);
-
-// The nine values of the bar at Place from a coefficient polyline of its plane: up to three linear
-// pieces split where the polyline bends inside the bar, each Factor * mu (N/m).
-void PiecesFromPolyline(const TSnowBarPlace& Place, const TOutlineRow& Plane, const TSnowPolyline& Profile,
-                        double Factor, TSnowPieceRecord& Loads);
 
 } // namespace veltrik
