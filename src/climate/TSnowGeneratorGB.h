@@ -4,6 +4,7 @@
 // profile.
 
 #include <functional>
+#include <string>
 
 #include "climate/SnowShapeGB.h"
 #include "climate/TSnowGenerator.h"
@@ -31,5 +32,16 @@ extern TSnowGeneratorGB* SnowGeneratorGB;
 
 using TSnowGBFormRunner = std::function<void(TSnowGeneratorGB&)>;
 void SetSnowGBFormRunner(TSnowGBFormRunner Runner);
+
+// The dialog's entries as typed: width and altitude in the user's length unit, Sb in the surface-load
+// unit; WindCase 1..3.
+struct TSnowGBEntries {
+    std::string Width, GroundSnowLoad, Altitude;
+    int32_t WindCase = 1;
+};
+// The dialog's OK: every entry read before any is stored (false after the conversion message); a width
+// not above 0 becomes 1.0 m, a negative Sb or altitude 0. Then the generation, the redraw and the
+// discarded results.
+bool StoreSnowGBEntriesAndGenerate(TSnowGeneratorGB& Generator, const TSnowGBEntries& Entries);
 
 } // namespace veltrik
