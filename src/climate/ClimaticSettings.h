@@ -18,6 +18,26 @@ struct TNbnSnowValues {
     std::array<int32_t, 3> LoadCase{1, 1, 1};
 };
 
+// The BS 6399-3 snow entries kept between runs (beside the shared width).
+struct TBsSnowValues {
+    double GroundSnowLoad = 0.4; // Sb, kN/m2
+    double Altitude = 100;       // m
+    int32_t WindCase = 1;        // 1 none, 2 from the left, 3 from the right
+};
+
+// The Règles NV 65 snow entries kept between runs (beside the shared width).
+struct TNv65SnowValues {
+    int32_t Region = 1;
+    double Altitude = 100;
+    double Increase = 0;    // %
+    double SnowLoad = 0.35; // Pn, kN/m2
+    int32_t LoadCase = 1;
+    bool SnowGuards = false;
+    bool SlideBarrier = false;
+    int32_t LoadKind = 1;
+    double SnowGuardHeight = 0;
+};
+
 class IClimaticSettings {
 public:
     virtual ~IClimaticSettings() = default;
@@ -27,6 +47,10 @@ public:
     virtual void SetSnowWidth(double Width) { FSnowWidth = Width; }
     virtual TNbnSnowValues NbnSnowValues() { return FNbn; }
     virtual void SetNbnSnowValues(const TNbnSnowValues& Values) { FNbn = Values; }
+    virtual TBsSnowValues BsSnowValues() { return FBs; }
+    virtual void SetBsSnowValues(const TBsSnowValues& Values) { FBs = Values; }
+    virtual TNv65SnowValues Nv65SnowValues() { return FNv65; }
+    virtual void SetNv65SnowValues(const TNv65SnowValues& Values) { FNv65 = Values; }
     virtual double BaseLevel() { return FBaseLevel; }
     virtual void SetBaseLevel(double Level) { FBaseLevel = Level; }
 
@@ -35,6 +59,8 @@ private:
     double FSnowWidth = 1.0;
     double FBaseLevel = 0;
     TNbnSnowValues FNbn;
+    TBsSnowValues FBs;
+    TNv65SnowValues FNv65;
 };
 
 IClimaticSettings& ClimaticSettings();

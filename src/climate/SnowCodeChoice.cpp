@@ -7,6 +7,8 @@
 #include "climate/ClimaticSettings.h"
 #include "climate/TSnowGeneratorB.h"
 #include "climate/TSnowGeneratorEC.h"
+#include "climate/TSnowGeneratorFNV65.h"
+#include "climate/TSnowGeneratorGB.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "platform/Messages.h"
@@ -19,6 +21,20 @@ std::unique_ptr<TSnowGenerator> CreateSnowGeneratorB()
 {
     auto g = std::make_unique<TSnowGeneratorB>();
     SnowGeneratorB = g.get();
+    return g;
+}
+
+std::unique_ptr<TSnowGenerator> CreateSnowGeneratorGB()
+{
+    auto g = std::make_unique<TSnowGeneratorGB>();
+    SnowGeneratorGB = g.get();
+    return g;
+}
+
+std::unique_ptr<TSnowGenerator> CreateSnowGeneratorFNV65()
+{
+    auto g = std::make_unique<TSnowGeneratorFNV65>();
+    SnowGeneratorFNV65 = g.get();
     return g;
 }
 
@@ -37,6 +53,8 @@ std::unique_ptr<TSnowGenerator> CreateSnowGeneratorEC()
 
 const TSnowCodeRow kRows[] = {
     {"RadioButton1", "NBN ENV 1991-2-3 (B)", 1, &CreateSnowGeneratorB},
+    {"RadioButton2", "BS 6399 Part 3 (UK)", 2, &CreateSnowGeneratorGB},
+    {"RadioButton4", "Règles NV 65 (F)", 4, &CreateSnowGeneratorFNV65},
     {"RadioButton3", "NEN 6702 (NL)", 5, &CreateSnowGeneratorNL},
     {"RadioButton7", "EN 1991-1-3", 7, &CreateSnowGeneratorEC},
 };
@@ -76,15 +94,26 @@ int32_t SnowCodeRowForMode(int Mode)
 {
     switch (Mode) {
     case 1:
-    case 4: return 1;
-    case 2: return 2;
+    case 4: return 3;
+    case 2: return 4;
     default: return 0;
     }
 }
 
 void RunSnowCodeChoice(int ViewIndex)
 {
-    const TSnowCodeRow& row = kRows[SnowCodeRowForMode(NationalCodeMode)];
+    RunSnowCode(kRows[SnowCodeRowForMode(NationalCodeMode)].CodeNumber, ViewIndex);
+}
+
+void RunSnowCode(int32_t CodeNumber, int ViewIndex)
+{
+    const TSnowCodeRow* found = nullptr;
+    for (const TSnowCodeRow& r : kRows)
+        if (r.CodeNumber == CodeNumber)
+            found = &r;
+    if (found == nullptr)
+        return;
+    const TSnowCodeRow& row = *found;
     try {
         RunRow(row, ViewIndex);
     } catch (const std::exception&) {

@@ -20,12 +20,15 @@ struct TSnowCodeRow {
 
 // The table of the snow codes in the order the choice examines them.
 const TSnowCodeRow* SnowCodeRows(int32_t& Count);
-// The row the national code mode checks: modes 0 and 3 the first, 1 and 4 the second, 2 the third; any
-// other mode the first.
+// The row the national code mode checks: modes 0 and 3 NBN ENV 1991-2-3, 1 and 4 NEN 6702, 2 EN 1991-1-3;
+// any other mode the first row.
 int32_t SnowCodeRowForMode(int Mode);
 
 // Runs the code of NationalCodeMode on the bars selected in structure view ViewIndex (0..2). Any failure
 // while the generator is made, fed, traced or shown (also no bar selected) shows text 397.
 void RunSnowCodeChoice(int ViewIndex);
+// The same for the code with number CodeNumber (nothing when no row has it): the codes no national mode
+// picks are reached this way.
+void RunSnowCode(int32_t CodeNumber, int ViewIndex);
 
 } // namespace veltrik

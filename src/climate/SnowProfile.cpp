@@ -1,6 +1,8 @@
 #include "climate/SnowProfile.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 #include <cmath>
 
 #include "model/StructureTables.h"
@@ -68,15 +70,17 @@ int32_t MergedRowOfBar(double xa, double ya, double xb, double yb, const TOutlin
     return 0;
 }
 
+void EvaluateShapeOnBar(const TSnowGenerator& Generator, const TSnowBarPlace& place, const TSnowLoadParameters& P,
+                        const TSnowShape& shape, TSnowPieceRecord& V);
+
 } // namespace
 
-void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSnowLoadParameters& P,
-                         const TSnowShapeRoutine& Shape, TSnowPieceRecord& V)
+bool WithMergedRowOfBar(const TSnowGenerator& Generator, int32_t Bar,
+                        const std::function<void(const TSnowBarPlace&)>& Use)
 {
-    V.fill(0);
     const int32_t r = Generator.FindOutlineRow(Bar);
     if (r == 0 || OutlineTable.Row(r).X2 - kSame <= OutlineTable.Row(r).X1)
-        return; // a column, or a row that runs backwards
+        return false; // a column, or a row that runs backwards
     const TBarRecord& bar = *BarTable[Bar];
     double xa, ya, xb, yb;
     Generator.FrameCoordinates(bar.StartNode, xa, ya);
@@ -105,9 +109,28 @@ void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSn
     MergeCollinearRows(OutlineTable);
     const int32_t s = MergedRowOfBar(xa, ya, xb, yb, own);
     if (s == 0)
-        return;
+        return false;
+    Use(TSnowBarPlace{s, own, xa0, xb0});
+    return true;
+}
 
-    const TSnowShape shape = Shape(s);
+void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSnowLoadParameters& P,
+                         const TSnowShapeRoutine& Shape, TSnowPieceRecord& V)
+{
+    V.fill(0);
+    WithMergedRowOfBar(Generator, Bar, [&](const TSnowBarPlace& place) {
+        EvaluateShapeOnBar(Generator, place, P, Shape(place.MergedRow), V);
+    });
+}
+
+namespace {
+
+void EvaluateShapeOnBar(const TSnowGenerator& Generator, const TSnowBarPlace& place, const TSnowLoadParameters& P,
+                        const TSnowShape& shape, TSnowPieceRecord& V)
+{
+    const int32_t s = place.MergedRow;
+    const TOutlineRow& own = place.Own;
+    const double xa0 = place.SA, xb0 = place.SB;
     const TOutlineRow& seg = OutlineTable.Row(s);
     const double X1 = seg.X1, X2 = seg.X2;
     const double Ls = Generator.OutlineRowLength(s);
@@ -228,6 +251,59 @@ void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSn
         if ((Near(seg.Y1, own.Y1) && thetaS > 0) || (Near(seg.Y2, own.Y2) && thetaS < 0))
             V[8] = P.Width * shape.OverhangLoad;
     }
+}
+
+} // namespace
+
+void PiecesFromPolyline(const TSnowBarPlace& Place, const TOutlineRow& Plane, const TSnowPolyline& Profile,
+                        double Factor, TSnowPieceRecord& Loads)
+{
+    Loads.fill(0);
+    if (Profile.size() < 2)
+        return;
+    const double SL = Place.Own.X1, SR = Place.Own.X2;
+    // The value at s coming from the left (FromLeft) or from the right, so that a jump (two points at
+    // one S) gives each side its own value.
+    const auto mu = [&](double s, bool FromLeft) {
+        const size_t n = Profile.size();
+        for (size_t i = 1; i < n; ++i) {
+            const auto& [sa, ma] = Profile[i - 1];
+            const auto& [sb, mb] = Profile[i];
+            if (sb - sa <= 1e-12)
+                continue;
+            const bool inside = FromLeft ? (s > sa + 1e-12 && s <= sb + 1e-12) : (s >= sa - 1e-12 && s < sb - 1e-12);
+            if (inside)
+                return ma + (mb - ma) * (s - sa) / (sb - sa);
+        }
+        return s <= Profile.front().first + 1e-12 ? Profile.front().second : Profile.back().second;
+    };
+    std::vector<double> cuts{SL};
+    for (const auto& [s, m] : Profile)
+        if (s > SL + kSame && s < SR - kSame && s > cuts.back() + kSame)
+            cuts.push_back(s);
+    cuts.push_back(SR);
+    const size_t pieces = std::min<size_t>(cuts.size() - 1, 3);
+
+    const bool level = std::fabs(Place.Own.Y2 - Place.Own.Y1) < kSame;
+    const bool fromLeft = level || Place.Own.Y2 > Place.Own.Y1; // the lower end, or the left on a level bar
+    const bool node1Left = Place.SA < Place.SB;
+    const double ca = Plane.X2 != Plane.X1 ? std::cos(std::atan((Plane.Y2 - Plane.Y1) / (Plane.X2 - Plane.X1))) : 0;
+
+    bool any = false;
+    for (size_t i = 0; i < pieces; ++i) {
+        // Piece i counted from the reference end.
+        const size_t j = fromLeft ? i : pieces - 1 - i;
+        const double p = cuts[j], q = cuts[j + 1];
+        const double vp = Factor * mu(p, false), vq = Factor * mu(q, true);
+        any = any || vp != 0 || vq != 0;
+        const double toward1 = node1Left ? vp : vq, toward2 = node1Left ? vq : vp;
+        Loads[2 * i] = level ? toward2 : toward1;
+        Loads[2 * i + 1] = level ? toward1 : toward2;
+        if (i < 2 && i + 1 < pieces)
+            Loads[6 + i] = (fromLeft ? q - SL : SR - p) / ca;
+    }
+    if (!any)
+        Loads.fill(0);
 }
 
 } // namespace veltrik

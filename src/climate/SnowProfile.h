@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "climate/TSnowGenerator.h"
 
@@ -34,10 +36,36 @@ struct TSnowLoadParameters {
 // which holds the merged outline during the call.
 using TSnowShapeRoutine = std::function<TSnowShape(int32_t MergedRow)>;
 
+// Where a bar lies on the merged outline: the merged row that holds it, its own unmerged row and the
+// frame S of its first and second node as they came.
+struct TSnowBarPlace {
+    int32_t MergedRow = 0;
+    TOutlineRow Own;
+    double SA = 0, SB = 0;
+};
+
+// Merges OutlineTable, finds the merged row of Bar and calls Use while the merged outline is in place;
+// the unmerged outline is put back on every path. False (Use not called) for a column, a row that runs
+// backwards, or a bar on no merged row.
+bool WithMergedRowOfBar(const TSnowGenerator& Generator, int32_t Bar,
+                        const std::function<void(const TSnowBarPlace&)>& Use);
+
 // Fills the nine values of Bar (all 0 when it carries no snow). The line loads are
 // s = mu * Ce * Ct * sk (EN 1991-1-3 (5.7)) times the width, in N/m on the plan length. OutlineTable is
 // left as it was on every path.
 void EvaluateSnowProfile(const TSnowGenerator& Generator, int32_t Bar, const TSnowLoadParameters& Parameters,
                          const TSnowShapeRoutine& Shape, TSnowPieceRecord& Values);
+
+// A coefficient profile along a merged row as (S, mu) points in ascending S; two points at one S make a
+// jump.
+using TSnowPolyline = std::vector<std::pair<double, double>>;
+
+// The nine values of the bar at Place from the coefficient profile of its plane: up to three linear
+// pieces split where the profile bends inside the bar, each Factor * mu (N/m). Piece 1 lies at the
+// reference end (the lower end of a sloping bar, the left end of a level one), Loads 7 and 8 are the
+// piece ends along the bar from it; a piece's values are (toward node 1, toward node 2) on a slope and
+// the other way round on a level bar. All zero when no piece carries load.
+void PiecesFromPolyline(const TSnowBarPlace& Place, const TOutlineRow& Plane, const TSnowPolyline& Profile,
+                        double Factor, TSnowPieceRecord& Loads);
 
 } // namespace veltrik

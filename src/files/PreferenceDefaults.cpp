@@ -217,6 +217,61 @@ public:
         for (int i = 0; i < 3; ++i)
             Put<int32_t>(run.Bytes.data(), 33 + 4 * i, v.LoadCase[static_cast<size_t>(i)]);
     }
+    // Sb, the altitude (doubles) and the wind case (int32).
+    TBsSnowValues BsSnowValues() override
+    {
+        TBsSnowValues v;
+        const TFieldRun& run = Prefs.SnowBs;
+        if (run.Bytes.size() < kSnowBsSize)
+            return v;
+        v.GroundSnowLoad = Get<double>(run, 0);
+        v.Altitude = Get<double>(run, 8);
+        v.WindCase = Get<int32_t>(run, 16);
+        return v;
+    }
+    void SetBsSnowValues(const TBsSnowValues& v) override
+    {
+        TFieldRun& run = Prefs.SnowBs;
+        if (run.Bytes.size() < kSnowBsSize)
+            return;
+        Put<double>(run.Bytes.data(), 0, v.GroundSnowLoad);
+        Put<double>(run.Bytes.data(), 8, v.Altitude);
+        Put<int32_t>(run.Bytes.data(), 16, v.WindCase);
+    }
+    // Region, altitude, increase, Pn, load case, guards, barrier, load kind, guard height ("LDDDLBBLD").
+    TNv65SnowValues Nv65SnowValues() override
+    {
+        TNv65SnowValues v;
+        const TFieldRun& run = Prefs.SnowNv65;
+        if (run.Bytes.size() < kSnowNv65Size)
+            return v;
+        v.Region = Get<int32_t>(run, 0);
+        v.Altitude = Get<double>(run, 4);
+        v.Increase = Get<double>(run, 12);
+        v.SnowLoad = Get<double>(run, 20);
+        v.LoadCase = Get<int32_t>(run, 28);
+        v.SnowGuards = run.Bytes[32] != 0;
+        v.SlideBarrier = run.Bytes[33] != 0;
+        v.LoadKind = Get<int32_t>(run, 34);
+        v.SnowGuardHeight = Get<double>(run, 38);
+        return v;
+    }
+    void SetNv65SnowValues(const TNv65SnowValues& v) override
+    {
+        TFieldRun& run = Prefs.SnowNv65;
+        if (run.Bytes.size() < kSnowNv65Size)
+            return;
+        uint8_t* b = run.Bytes.data();
+        Put<int32_t>(b, 0, v.Region);
+        Put<double>(b, 4, v.Altitude);
+        Put<double>(b, 12, v.Increase);
+        Put<double>(b, 20, v.SnowLoad);
+        Put<int32_t>(b, 28, v.LoadCase);
+        b[32] = v.SnowGuards ? 1 : 0;
+        b[33] = v.SlideBarrier ? 1 : 0;
+        Put<int32_t>(b, 34, v.LoadKind);
+        Put<double>(b, 38, v.SnowGuardHeight);
+    }
     double BaseLevel() override { return Get<double>(Prefs.GeneratorPart76, kBaseLevelAt); }
     void SetBaseLevel(double Level) override { Put<double>(Prefs.GeneratorPart76, kBaseLevelAt, Level); }
 
@@ -224,6 +279,8 @@ private:
     static constexpr int kSnowWidthAt = 0;
     static constexpr int kBaseLevelAt = 68;
     static constexpr size_t kSnowCommonSize = 45; // "DDDDBLLL"
+    static constexpr size_t kSnowBsSize = 20;     // "DDL"
+    static constexpr size_t kSnowNv65Size = 46;   // "LDDDLBBLD"
     template <typename T>
     static T Get(const uint8_t* bytes, int offset)
     {

@@ -258,7 +258,7 @@ TEST(SnowCodeChoice, TheNationalModePicksTheCode)
     const TCase cases[] = {{0, 1}, {3, 1}, {1, 5}, {4, 5}, {2, 7}, {7, 1}};
     int32_t count = 0;
     const TSnowCodeRow* rows = SnowCodeRows(count);
-    ASSERT_EQ(count, 3);
+    ASSERT_EQ(count, 5);
     for (const TCase& c : cases)
         EXPECT_EQ(rows[SnowCodeRowForMode(c.Mode)].CodeNumber, c.Code) << c.Mode;
 }

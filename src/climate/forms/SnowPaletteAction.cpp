@@ -6,7 +6,9 @@
 #include "climate/SnowCodeChoice.h"
 #include "climate/TSnowGeneratorB.h"
 #include "climate/TSnowGeneratorEC.h"
+#include "climate/TSnowGeneratorGB.h"
 #include "climate/forms/TSnowGeneratorECForm.h"
+#include "climate/forms/TSnowGeneratorGBForm.h"
 
 namespace veltrik {
 
@@ -27,11 +29,16 @@ public:
             TSnowGeneratorBForm form(g, QApplication::activeWindow());
             form.exec();
         });
+        SetSnowGBFormRunner([](TSnowGeneratorGB& g) {
+            TSnowGeneratorGBForm form(g, QApplication::activeWindow());
+            form.exec();
+        });
     }
     ~TSnowRunScope()
     {
         SetSnowECFormRunner(nullptr);
         SetSnowBFormRunner(nullptr);
+        SetSnowGBFormRunner(nullptr);
         if (FButton)
             FButton->setChecked(false);
     }
