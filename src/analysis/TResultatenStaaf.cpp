@@ -132,9 +132,22 @@ void TResultatenStaaf::LoadFromFile(BlockFile& F)
     }
 }
 
+// Under AddressSanitizer the records come from the global allocator, so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolRecords = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolRecords = false;
+#else
+constexpr bool kPoolRecords = true;
+#endif
+#else
+constexpr bool kPoolRecords = true;
+#endif
+
 void* TResultatenStaaf::operator new(std::size_t Size)
 {
-    if (Size != sizeof(TResultatenStaaf))
+    if (!kPoolRecords || Size != sizeof(TResultatenStaaf))
         return ::operator new(Size);
     return RecordPool().Take();
 }
@@ -143,7 +156,7 @@ void TResultatenStaaf::operator delete(void* Record, std::size_t Size) noexcept
 {
     if (!Record)
         return;
-    if (Size != sizeof(TResultatenStaaf)) {
+    if (!kPoolRecords || Size != sizeof(TResultatenStaaf)) {
         ::operator delete(Record);
         return;
     }
