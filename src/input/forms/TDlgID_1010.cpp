@@ -26,11 +26,6 @@ constexpr QuantityCode kForceCode = 10011;
 constexpr QuantityCode kMomentCode = 10013;
 const char* const kFormName = "DlgID_1010";
 
-bool IsNumber(const std::string& s)
-{
-    return !s.empty() && IsRealTextShort(s);
-}
-
 } // namespace
 
 TDlgID_1010::TDlgID_1010(QWidget* parent) : TLoadDialogBase(parent)
@@ -127,12 +122,7 @@ void TDlgID_1010::Behandel(int itemNr)
     std::string text;
     switch (itemNr) {
     case 1: {
-        int bad = 0;
-        for (int item = 6; item <= 8 && bad == 0; ++item) {
-            GetATItem(item, text);
-            if (!IsNumber(text))
-                bad = item;
-        }
+        const int bad = FirstItemNotANumber(6, 8);
         if (bad != 0) {
             ShowErrorNr(kNotANumber);
             SelectDialogItemText(bad);

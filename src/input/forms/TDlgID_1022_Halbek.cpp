@@ -30,11 +30,6 @@ constexpr QuantityCode kLengthCode = 10001;
 constexpr QuantityCode kLineLoadCode = 10012;
 const char* const kFormName = "DlgID_1022_Halbek";
 
-bool IsNumber(const std::string& s)
-{
-    return !s.empty() && IsRealTextShort(s);
-}
-
 // A bar across the area with the load perpendicular to it.
 void DrawPerpendicularLoad(ICanvas& c, const TRect& r)
 {
@@ -195,12 +190,7 @@ void TDlgID_1022_Halbek::Behandel(int itemNr)
     std::string text;
     switch (itemNr) {
     case 1: {
-        int bad = 0;
-        for (int item = 8; item <= 11 && bad == 0; ++item) {
-            GetATItem(item, text);
-            if (!IsNumber(text))
-                bad = item;
-        }
+        const int bad = FirstItemNotANumber(8, 11);
         if (bad != 0) {
             ShowErrorNr(kNotANumber);
             SelectDialogItemText(bad);

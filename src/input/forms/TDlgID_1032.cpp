@@ -29,11 +29,6 @@ constexpr QuantityCode kLengthCode = 10001;
 constexpr QuantityCode kLineLoadCode = 10012;
 const char* const kFormName = "DlgID_1032";
 
-bool IsNumber(const std::string& s)
-{
-    return !s.empty() && IsRealTextShort(s);
-}
-
 // The bar drawn level with its local axis Direction: 1 along it, 2 across it in the plane, 3 out of it.
 void DrawLocalDirection(ICanvas& c, const TRect& r, int direction)
 {
@@ -142,12 +137,7 @@ void TDlgID_1032::Behandel(int itemNr)
     std::string text;
     switch (itemNr) {
     case 1: {
-        int bad = 0;
-        for (int item = 9; item <= 12 && bad == 0; ++item) {
-            GetATItem(item, text);
-            if (!IsNumber(text))
-                bad = item;
-        }
+        const int bad = FirstItemNotANumber(9, 12);
         if (bad != 0) {
             ShowErrorNr(kNotANumber);
             SelectDialogItemText(bad);

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 
+#include "base/NumberFieldText.h"
 #include "base/forms/TPaintSpeedButton.h"
 #include "input/LoadDialogCommands.h"
 #include "input/forms/TDlgLastenDaling.h"
@@ -67,6 +68,22 @@ void TLoadDialogBase::SetOkDefault()
 int TLoadDialogBase::ViewTwoType()
 {
     return ModelViewState.ViewProjectionTypes[1];
+}
+
+bool TLoadDialogBase::IsNumber(const std::string& text)
+{
+    return !text.empty() && IsRealTextShort(text);
+}
+
+int TLoadDialogBase::FirstItemNotANumber(int first, int last) const
+{
+    std::string text;
+    for (int item = first; item <= last; ++item) {
+        GetATItem(item, text);
+        if (!IsNumber(text))
+            return item;
+    }
+    return 0;
 }
 
 } // namespace veltrik

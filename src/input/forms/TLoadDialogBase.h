@@ -32,6 +32,10 @@ protected:
     void SetOkDefault();
     // The projection type of structure view 2.
     static int ViewTwoType();
+    // A field's text reads as a real number (an empty field does not).
+    static bool IsNumber(const std::string& text);
+    // The first of items First..Last whose text is no real number, or 0 when all are.
+    int FirstItemNotANumber(int first, int last) const;
 
     // Set by the handler: OK accepted (apply on close) or the dialog leaves.
     bool FReady = false;
