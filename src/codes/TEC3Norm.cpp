@@ -8,6 +8,7 @@
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/SectionRecordShapeValues.h"
 #include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
 
@@ -20,41 +21,6 @@ using RecordOffsets = TFixedSectionRecord;
 // Station elements (base + s) of the stability ratio and of the kept forces the re-check reads.
 constexpr int32_t kKeptStationBases[8] = {670, 725, 736, 791, 802, 813, 824, 857};
 enum { kRatio, kPsiY, kPsiZ, kBucklingN, kLtbMy, kInteractionN, kInteractionMy, kInteractionMz };
-
-// The seventeen shape values in the order of TShapeProperties and where the record keeps each.
-constexpr size_t kPropertyOffsets[17] = {
-    RecordOffsets::kA,
-    RecordOffsets::kProperties + 6 * 0,  // Iy
-    RecordOffsets::kProperties + 6 * 1,  // Wy
-    RecordOffsets::kProperties + 6 * 2,  // WplY
-    RecordOffsets::kProperties + 6 * 3,  // iiY
-    RecordOffsets::kProperties + 6 * 4,  // AVZ
-    RecordOffsets::kProperties + 6 * 5,  // Iz
-    RecordOffsets::kProperties + 6 * 6,  // Wz
-    RecordOffsets::kProperties + 6 * 7,  // WplZ
-    RecordOffsets::kProperties + 6 * 8,  // iiZ
-    RecordOffsets::kProperties + 6 * 9,  // AVY
-    RecordOffsets::kProperties + 6 * 11, // IT
-    RecordOffsets::kProperties + 6 * 12, // IW
-    RecordOffsets::kIU,
-    RecordOffsets::kiiU,
-    RecordOffsets::kIV,
-    RecordOffsets::kiiV,
-};
-
-TShapePropertyArray StoredShapeValues(const TFixedSectionRecord& r)
-{
-    TShapePropertyArray a{};
-    for (size_t k = 0; k < a.size(); ++k)
-        a[k] = Real48ToDouble(byteimage::GetReal48(r.Bytes, kPropertyOffsets[k]));
-    return a;
-}
-
-void StoreShapeValues(TFixedSectionRecord& r, const TShapePropertyArray& a)
-{
-    for (size_t k = 0; k < a.size(); ++k)
-        byteimage::PutReal48(r.Bytes, kPropertyOffsets[k], DoubleToReal48(a[k]));
-}
 
 } // namespace
 

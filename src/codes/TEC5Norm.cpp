@@ -6,6 +6,7 @@
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/SectionRecordShapeValues.h"
 #include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
 
@@ -15,48 +16,6 @@ namespace {
 
 using RecordOffsets = TFixedSectionRecord;
 namespace st = timberstation;
-
-// The seventeen shape values in the order of TShapeProperties and where the record keeps each.
-constexpr size_t kPropertyOffsets[17] = {
-    RecordOffsets::kA,
-    RecordOffsets::kProperties + 6 * 0,  // Iy
-    RecordOffsets::kProperties + 6 * 1,  // Wy
-    RecordOffsets::kProperties + 6 * 2,  // WplY
-    RecordOffsets::kProperties + 6 * 3,  // iiY
-    RecordOffsets::kProperties + 6 * 4,  // AVZ
-    RecordOffsets::kProperties + 6 * 5,  // Iz
-    RecordOffsets::kProperties + 6 * 6,  // Wz
-    RecordOffsets::kProperties + 6 * 7,  // WplZ
-    RecordOffsets::kProperties + 6 * 8,  // iiZ
-    RecordOffsets::kProperties + 6 * 9,  // AVY
-    RecordOffsets::kProperties + 6 * 11, // IT
-    RecordOffsets::kProperties + 6 * 12, // IW
-    RecordOffsets::kIU,
-    RecordOffsets::kiiU,
-    RecordOffsets::kIV,
-    RecordOffsets::kiiV,
-};
-
-TShapePropertyArray StoredShapeValues(const TFixedSectionRecord& r)
-{
-    TShapePropertyArray a{};
-    for (size_t k = 0; k < a.size(); ++k)
-        a[k] = Real48ToDouble(byteimage::GetReal48(r.Bytes, kPropertyOffsets[k]));
-    return a;
-}
-
-// Each value on its own: one that has no six-byte form leaves 0 and the others are still written.
-void StoreShapeValues(TFixedSectionRecord& r, const TShapePropertyArray& a)
-{
-    for (size_t k = 0; k < a.size(); ++k) {
-        Real48 value{};
-        try {
-            value = DoubleToReal48(a[k]);
-        } catch (const EOverflow&) {
-        }
-        byteimage::PutReal48(r.Bytes, kPropertyOffsets[k], value);
-    }
-}
 
 // The station values check 14 overwrites, in this order.
 constexpr int32_t kKeptStationBases[5] = {st::LtbMy, st::BucklingN, st::BucklingMy, st::BucklingMz, st::StabilityRatio};
@@ -134,7 +93,7 @@ void TEC5Norm::PreparePosition()
         values = StoredShapeValues(Section);
     }
     TFixedSectionRecord record = Section;
-    StoreShapeValues(record, values);
+    StoreShapeValuesEachOnItsOwn(record, values);
     bar->Section = record;
 }
 
