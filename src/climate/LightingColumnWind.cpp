@@ -449,7 +449,8 @@ bool TLightingColumnWind::GenerateWindLoads(const TLightingDirections& Direction
     bool any = false;
     for (int k = 0; k < kLightingDirectionCount; ++k)
         any = any || (Directions.Checked[k] && Directions.Groups[k] > 0);
-    if (!any)
+    // Above 100 m the size factor would turn the wind round: such a column gets nothing.
+    if (!any || ColumnHeight() >= kMaxLightingColumnHeight)
         return false;
     // One undo step removes every load of the run; the static results no longer hold, the modes do.
     UndoActionCode = kWindUndoAction;

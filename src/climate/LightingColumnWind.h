@@ -134,7 +134,8 @@ public:
     void GenerateLampLoads(const TLightingDirections& Directions) const;
     void GenerateColumnLoads(const TLightingDirections& Directions) const;
     // One undo step (action 23): the snapshot, the lamp and the column loads, then the static results
-    // discarded (the modes stay). False, with nothing done, when no direction can write.
+    // discarded (the modes stay). False, with nothing done, when no direction can write or the column is
+    // 100 m tall or more.
     bool GenerateWindLoads(const TLightingDirections& Directions) const;
 
     // The parameters in section "WindOnLightingColumnsForm_PREF" of the ini file; a stored value that its

@@ -427,9 +427,16 @@ TEST_F(LightingColumnFixture, ConnectionAndHeightRefusals)
     NodeTable[3]->Y = 100;
     EXPECT_NEAR(W.ColumnHeight(), 100, 1e-12);
     EXPECT_FALSE(W.CanGenerate());
+    TLightingDirections one;
+    one.Checked[0] = true;
+    one.Groups[0] = 1;
+    EXPECT_FALSE(W.GenerateWindLoads(one));
+    EXPECT_EQ(BarTable[1]->LoadChain[0], nullptr);
     NodeTable[2]->Y = 99.9;
     NodeTable[3]->Y = 99.9;
     EXPECT_TRUE(W.CanGenerate());
+    // Just below 100 m the size factor is small but still positive.
+    EXPECT_GT(W.WindPressure(10), 0);
 }
 
 TEST_F(LightingColumnFixture, SketchAndLampPicking)
