@@ -186,7 +186,13 @@ void TEC3_2Norm::ResetCheckResults()
     ClearStationStabilityRatios();
     std::fill(std::begin(GoverningRatio), std::end(GoverningRatio), NotChecked);
     std::fill(std::begin(NotComputableSeen), std::end(NotComputableSeen), false);
+    std::fill(std::begin(FireGoverning), std::end(FireGoverning), false);
+    std::fill(std::begin(FireValueA), std::end(FireValueA), 0.0);
+    std::fill(std::begin(FireMinimum), std::end(FireMinimum), 10000.0);
+    std::fill(std::begin(FireValueB), std::end(FireValueB), 0.0);
 }
+
+void TEC3_2Norm::FireCheckHook(uint8_t /*CheckNo*/, double& /*ValueA*/, double& /*ValueMin*/, double& /*ValueB*/) const {}
 
 std::unique_ptr<TCheckDetail> TEC3_2Norm::NewDetail() const
 {

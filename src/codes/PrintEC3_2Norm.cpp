@@ -1253,7 +1253,9 @@ long double TPrintEC3_2Norm::PrintStrengthSummary()
         {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
         {5, Format1(100, z)},     {4, Format1(101, y)},     {6, NoteText(74)},        {7, Format2(972, y, z)},
         {8, Format2(972, z, y)},  {11, NoteText(106)},      {12, NoteText(903)}};
-    return WriteSummary(*this, rows, false);
+    const long double end = WriteSummary(*this, rows, false);
+    SummaryHook(1);
+    return end;
 }
 
 long double TPrintEC3_2Norm::PrintStabilitySummary()
@@ -1261,7 +1263,11 @@ long double TPrintEC3_2Norm::PrintStabilitySummary()
     const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
     const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
                                            {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
-    return WriteSummary(*this, rows, true);
+    const long double end = WriteSummary(*this, rows, true);
+    SummaryHook(0);
+    return end;
 }
+
+void TPrintEC3_2Norm::SummaryHook(uint8_t /*Kind*/) {}
 
 } // namespace veltrik

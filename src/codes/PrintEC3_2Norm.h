@@ -43,6 +43,8 @@ public:
     bool PrintLateralTorsionalBucklingBiaxial() override;
     long double PrintStrengthSummary() override;
     long double PrintStabilitySummary() override;
+    // Called after the strength (Kind 1) and the stability (Kind 0) summary table; writes nothing.
+    void SummaryHook(uint8_t Kind);
 
     std::string StrengthTitle() const override;
     std::string StabilityTitle() const override;

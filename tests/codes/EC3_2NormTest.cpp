@@ -244,6 +244,39 @@ TEST_F(EC3_2NormTest, ATaperedBarBucklesLaterallyWithTheSectionAtItsMeanHeight)
     EXPECT_NEAR(iw[0] / (izFlanges * 389.3 * 389.3 / 4), 1.0, 0.02);
 }
 
+TEST_F(EC3_2NormTest, AResetLeavesNoResultAndTheFireValuesAtTheirStart)
+{
+    const int32_t b = Member(4, Hea200());
+    TEC3_2Norm c(b);
+    const auto fresh = [&] {
+        for (double g : c.GoverningRatio)
+            EXPECT_EQ(g, NotChecked);
+        for (int k = 0; k < TEC3_2Norm::FireCheckCount; ++k) {
+            EXPECT_FALSE(c.FireGoverning[k]);
+            EXPECT_EQ(c.FireValueA[k], 0);
+            EXPECT_EQ(c.FireMinimum[k], 10000);
+            EXPECT_EQ(c.FireValueB[k], 0);
+        }
+        for (bool w : c.NotComputableSeen)
+            EXPECT_FALSE(w);
+    };
+    fresh();
+    c.GoverningRatio[3] = 0.7;
+    c.NotComputableSeen[22] = true;
+    c.FireGoverning[2] = true;
+    c.FireMinimum[2] = 5;
+    c.ResetCheckResults();
+    fresh();
+    c.ResetCheckResults(); // a second reset changes nothing
+    fresh();
+    EXPECT_FALSE(c.FireDesign);
+    double a = 1.5, m = 2.5, v = 3.5;
+    c.FireCheckHook(4, a, m, v);
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(m, 2.5);
+    EXPECT_EQ(v, 3.5);
+}
+
 TEST_F(EC3_2NormTest, MomentFactorC1OfEndMomentsAndSpecialCases)
 {
     const int32_t b = Member(4, Hea200());
