@@ -214,6 +214,14 @@ void TPrintEC3_2Norm::Fixed2(const std::string& Formula, double V)
     WriteText(FormatQuantity(2, false, V));
 }
 
+void TPrintEC3_2Norm::Fixed1(const std::string& Formula, double V)
+{
+    WriteFormula(false, Formula, false);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.1f", V);
+    WriteText(buffer);
+}
+
 // ---- single section checks ----
 
 bool TPrintEC3_2Norm::PrintTension()
@@ -1151,9 +1159,29 @@ bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
     Value("f$uyd$n = ", kStress, g.Fyd);
     NewLine();
     const std::string first = AboutY ? y : z;
-    Fixed2("k$u" + first + y + "$n = ", g.K1);
-    GoToColumn1();
-    Fixed2("k$u" + first + z + "$n = ", g.K2);
+    if (en->NoteVariant == 3) {
+        // The CTE form of the interaction factors: k_y, k_z and the factor alpha.
+        if (AboutY) {
+            Fixed2("k$u" + y + "$n = ", g.CteBracket1);
+            GoToColumn1();
+            Fixed2("k$u" + z + "$n = ", g.CteBracketZ);
+            GoToColumn3();
+            Fixed1("$Ga$u" + z + "$n = ", g.CteFactor);
+        } else {
+            const bool lateral = g.CteFactor == 1;
+            Fixed2("k$u" + y + (lateral ? "LT" : "") + "$n = ", g.CteBracket1);
+            GoToColumn1();
+            Fixed2("k$u" + z + "$n = ", g.CteBracketZ);
+            if (!lateral) {
+                GoToColumn3();
+                Fixed1("$Ga$u" + y + "$n = ", g.CteFactor);
+            }
+        }
+    } else {
+        Fixed2("k$u" + first + y + "$n = ", g.K1);
+        GoToColumn1();
+        Fixed2("k$u" + first + z + "$n = ", g.K2);
+    }
     BlankLine();
     Fixed2("C$um" + y + "$n = ", g.Cmy);
     GoToColumn1();

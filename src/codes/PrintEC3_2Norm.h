@@ -67,6 +67,7 @@ private:
     // The formula in mark-up followed by the value: «value, quantity».
     void Value(const std::string& Formula, int Code, double V);
     void Fixed2(const std::string& Formula, double V);
+    void Fixed1(const std::string& Formula, double V);
     bool FlexuralBuckling(bool AboutY);
     bool InteractionPage(bool AboutY);
 };
