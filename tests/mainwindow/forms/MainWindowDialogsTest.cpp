@@ -24,12 +24,16 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/forms/TModalForms.h"
+#include "base/forms/TAdvStringGrid.h"
 #include "files/ProjectTestSupport.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/forms/TGlobaleInstellingen_HalbekForm.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TRamingDlg.h"
 #include "mainwindow/forms/TVersionInfoDlg.h"
+#include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
 #include "platform/Messages.h"
@@ -391,6 +395,56 @@ TEST_F(MainWindowDialogs, TheDisplacementWarningAndTheDesignCommandsThatNeedResu
     Window->ID_22Click();
     ASSERT_EQ(Messages.Shown.size(), 1u);
     EXPECT_EQ(Messages.Shown[0].Text, GetLanguageText(0, 90, lngEnglish));
+}
+
+TEST_F(MainWindowDialogs, TheModalTableButtonsFollowTheModesAndTheDampingValues)
+{
+    auto* mass = Window->findChild<QToolButton*>("Toolbutton47");
+    auto* damping = Window->findChild<QToolButton*>("ToolbarButton51");
+    ASSERT_NE(mass, nullptr);
+    ASSERT_NE(damping, nullptr);
+    EXPECT_FALSE(mass->isEnabled());
+    EXPECT_FALSE(damping->isEnabled());
+
+    // The runs switch them on through the window's link ...
+    MainWindowLink().SetModalMassButtonEnabled(true);
+    MainWindowLink().SetModalDampingButtonEnabled(true);
+    EXPECT_TRUE(mass->isEnabled());
+    EXPECT_TRUE(damping->isEnabled());
+    // ... and every refresh sets them from what there is to show.
+    ModalDampingRatios.clear();
+    Window->UpdateMenusByBarTypes();
+    EXPECT_FALSE(mass->isEnabled());
+    EXPECT_FALSE(damping->isEnabled());
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    dynamic.SetModeCount(2);
+    dynamic.SetFrequency(1, 2.5);
+    dynamic.SetFrequency(2, 7.25);
+    ModalDampingRatios = {0.02, 0.05};
+    Window->UpdateMenusByBarTypes();
+    EXPECT_TRUE(mass->isEnabled());
+    EXPECT_TRUE(damping->isEnabled());
+
+    // A click shows the damping table of the two modes.
+    int rows = 0;
+    QTimer::singleShot(0, [&rows] {
+        if (auto* form = qobject_cast<TModaleDempingForm*>(QApplication::activeModalWidget())) {
+            rows = form->AdvStringGrid1->RowCount();
+            form->reject();
+        }
+    });
+    damping->click();
+    EXPECT_EQ(rows, 3);
+    // Without damping values the click shows nothing.
+    ModalDampingRatios.clear();
+    Window->ToolbarButton51Click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // A change of the model that keeps the modes (mode 1) leaves the mass button as it was; others
+    // disable it.
+    Window->ResultsDiscarded(1);
+    EXPECT_TRUE(mass->isEnabled());
+    Window->ResultsDiscarded(2);
+    EXPECT_FALSE(mass->isEnabled());
 }
 
 } // namespace
