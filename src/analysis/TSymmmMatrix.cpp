@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Messages.h"
 
@@ -93,6 +94,20 @@ void TSymmmMatrix::SetRhs(int32_t Row, int32_t Col, double Value)
         return;
     }
     FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)] = Value;
+}
+
+const double* TSymmmMatrix::RhsColumn(int32_t Col) const
+{
+    if (Col < 1 || Col > FC) {
+        ShowMessage(kRhsOutOfRange);
+        return nullptr;
+    }
+    return FRhs.data() + static_cast<size_t>(Col - 1) * FN;
+}
+
+double* TSymmmMatrix::RhsColumn(int32_t Col)
+{
+    return const_cast<double*>(std::as_const(*this).RhsColumn(Col));
 }
 
 void TSymmmMatrix::Clear(int32_t FirstCol, int32_t LastCol)

@@ -35,6 +35,10 @@ public:
     // Row outside 1..N: 0 / ignored silently; Col outside 1..C: "Variabele gaat buiten bereik !!!".
     double GetRhs(int32_t Row, int32_t Col) const;
     void SetRhs(int32_t Row, int32_t Col, double Value);
+    // The N values of right-hand side Col, for loops over whole columns; Col outside 1..C: the message of
+    // GetRhs and nullptr.
+    double* RhsColumn(int32_t Col);
+    const double* RhsColumn(int32_t Col) const;
     // Zeroes the band and the right-hand-side columns FirstCol..LastCol.
     void Clear(int32_t FirstCol, int32_t LastCol);
     // Sum of (I, J)^2 for J = max(1, I - W + 1) .. I - 1; 0 for I outside 1..N.
