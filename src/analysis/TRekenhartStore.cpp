@@ -177,8 +177,7 @@ bool TRekenhart::StoreSuperposedCombination(int32_t Index, const TCombinatie& W)
     auto sum = std::make_unique<TResultatenReeks>(W.Name, false);
     sum->SetBarCount(veltrik::BarCount);
     sum->SetNodeCount(veltrik::NodeCount);
-    for (const auto& [series, factor] : terms)
-        sum->AddScaled(*series, factor);
+    sum->AddScaledSum(terms);
     // Bars no load case reaches hold zeros, as the work column gives them.
     for (int32_t b = 1; b <= veltrik::BarCount; ++b)
         if (!sum->GetBar(b))
