@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analysis/ElementLoads.h"
@@ -174,7 +175,10 @@ private:
     TLoadCaseStore& Store(int LoadCase);
     const TLoadCaseStore& Store(int LoadCase) const;
 
-    std::vector<TLoadCaseStore> FLoadCases; // N + 1 entries; load case k at index k - 1
+    // N + 1 entries; load case k at index k - 1. Most load cases of a bar carry nothing on it (the
+    // iteration columns of a modal run, a wind case on the beams): a store is made on its first write,
+    // and an absent one reads as zeros.
+    std::vector<std::unique_ptr<TLoadCaseStore>> FLoadCases;
 };
 
 } // namespace veltrik
