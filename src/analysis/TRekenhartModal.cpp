@@ -429,13 +429,18 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         auto Mr = BlockProduct(Xp, MX, N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
+        std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
+        for (int32_t j = 1; j <= q; ++j)
+            for (int32_t i = 1; i <= q; ++i)
+                components[static_cast<size_t>(j - 1) * q + (i - 1)] = eigen.Component(j, i);
         for (int32_t r = 0; r < N; ++r) {
             const double* xp = Xp.data() + static_cast<size_t>(r) * q;
             double* x = X.data() + static_cast<size_t>(r) * q;
             for (int32_t j = 1; j <= q; ++j) {
+                const double* component = components.data() + static_cast<size_t>(j - 1) * q;
                 double s = 0.0;
                 for (int32_t i = 1; i <= q; ++i)
-                    s += xp[i - 1] * eigen.Component(j, i);
+                    s += xp[i - 1] * component[i - 1];
                 x[j - 1] = s;
             }
         }
