@@ -478,7 +478,8 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             FStatus->ProcessEvents();
             // M-orthonormal by modified Gram-Schmidt, columns 1..q in order. x_l^T M x_c is taken as
             // (M x_l)^T x_c with M x_l kept for every finished column: one product with M per column.
-            std::vector<std::vector<double>> finished;
+            // The finished columns are also kept whole, so that each pass over one reads it in order.
+            std::vector<std::vector<double>> finished, columns;
             std::vector<double> xc(N);
             for (int32_t c = 0; c < q; ++c) {
                 for (int32_t r = 0; r < N; ++r)
@@ -487,17 +488,20 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
                     double t = 0.0;
                     for (int32_t r = 0; r < N; ++r)
                         t += finished[l][r] * xc[r];
+                    const double* xl = columns[l].data();
                     for (int32_t r = 0; r < N; ++r)
-                        xc[r] -= t * X[static_cast<size_t>(r) * q + l];
+                        xc[r] -= t * xl[r];
                 }
                 std::vector<double> mx = MassProduct(xc);
                 const double m = Dot(xc, mx);
                 const double scale = m > 0.0 ? 1.0 / std::sqrt(m) : 1.0;
+                std::vector<double> column(N);
                 for (int32_t r = 0; r < N; ++r) {
-                    X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
+                    column[r] = X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
                     mx[r] *= scale;
                 }
                 finished.push_back(std::move(mx));
+                columns.push_back(std::move(column));
             }
         }
         ++k;
