@@ -22,6 +22,7 @@
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
+#include "analysis/TVakwerkStaaf.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/LoadGroupFlags.h"
@@ -703,37 +704,76 @@ void TRekenhart::StoreModeSectionForces()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t p = dynamic.ModeCount(), last = FFactor.RhsCount();
+    auto store = [](TResultatenStaaf& record, const TElementStationForces& f) {
+        for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+            const TStationForceRecord& r = f[s - 1];
+            record.SetN(s, r[svN]);
+            record.SetVy(s, r[svVy]);
+            record.SetVz(s, r[svVz]);
+            record.SetMt(s, r[svMt]);
+            record.SetMy(s, r[svMy]);
+            record.SetMz(s, r[svMz]);
+            record.SetStressMyMinus(s, r[svStress7]);
+            record.SetStressMyPlus(s, r[svStress8]);
+            record.SetStressMzPlus(s, r[svStress9]);
+            record.SetStressMzMinus(s, r[svStress10]);
+        }
+    };
+    // Each mode is evaluated as in the last column, which carries no element loads. Bar by bar, so that a
+    // bar's local stiffness serves all its modes; the last column ends holding the last mode, as it would
+    // after storing the modes one after the other.
+    int32_t lastStored = 0;
+    for (int32_t w = 1; w <= p; ++w)
+        if (dynamic.GetModeSeries(w))
+            lastStored = w;
+    if (lastStored == 0)
+        return;
     TElementStationForces f{};
-    for (int32_t w = 1; w <= p; ++w) {
-        TResultatenReeks* series = dynamic.GetModeSeries(w);
-        if (!series)
-            continue;
-        CopySolutionToLastColumn(w);
-        for (int32_t e = 1; e <= ElementCount() && e <= series->BarCount(); ++e) {
+    TMatrix1212 K;
+    for (int32_t e = 1; e <= ElementCount(); ++e) {
+        TConstructieBalk& bar = ElementAt(e);
+        // Springs have section forces of their own; frame and truss bars share those of the base class.
+        const bool shared = bar.Kind() != TElementKind::ekSpring;
+        bool haveK = false;
+        for (int32_t w = 1; w <= p; ++w) {
+            TResultatenReeks* series = dynamic.GetModeSeries(w);
+            if (!series || e > series->BarCount())
+                continue;
             TResultatenStaaf* record = series->GetBar(e);
             if (!record)
                 continue;
             try {
-                ElementSectionForces(e, last, f);
+                if (!shared) {
+                    CopySolutionToLastColumn(w);
+                    ElementSectionForces(e, last, f);
+                } else {
+                    FCurrentElement = e;
+                    for (auto& station : f)
+                        station.fill(0.0);
+                    if (bar.IsActiveInLoadCase(last)) {
+                        if (!haveK) {
+                            bar.LocalStiffness(K);
+                            haveK = true;
+                        }
+                        TEndVector d{};
+                        const std::array<int32_t, 12> eq = ElementEquations(bar);
+                        for (int i = 0; i < 12; ++i)
+                            d[i] = FFactor.GetRhs(eq[i], w);
+                        bar.SectionForcesFromLocalStiffness(last, f, d, K);
+                        if (bar.Kind() == TElementKind::ekTruss && static_cast<TVakwerkStaaf&>(bar).IsTensionOnly() &&
+                            f[0][svN] < 0.0)
+                            for (auto& station : f)
+                                station.fill(0.0);
+                    }
+                }
             } catch (const std::exception& ex) {
                 ShowMessage(std::string(ex.what()) + " bar " + std::to_string(e));
                 continue;
             }
-            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
-                const TStationForceRecord& r = f[s - 1];
-                record->SetN(s, r[svN]);
-                record->SetVy(s, r[svVy]);
-                record->SetVz(s, r[svVz]);
-                record->SetMt(s, r[svMt]);
-                record->SetMy(s, r[svMy]);
-                record->SetMz(s, r[svMz]);
-                record->SetStressMyMinus(s, r[svStress7]);
-                record->SetStressMyPlus(s, r[svStress8]);
-                record->SetStressMzPlus(s, r[svStress9]);
-                record->SetStressMzMinus(s, r[svStress10]);
-            }
+            store(*record, f);
         }
     }
+    CopySolutionToLastColumn(lastStored);
 }
 
 void TRekenhart::StoreModeReactions()
