@@ -524,7 +524,7 @@ void TBendingLength::ClearAnalysisResults()
         ModelResults->Clear(ClearResults, true, false, false);
 }
 
-bool TBendingLength::RunMemberAnalysis(bool FirstRun)
+bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
 {
     if (AnalyseModel) {
         AnalyseModel->SetAnalysisOrder(0);
@@ -538,6 +538,11 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun)
         return false;
     TBucklingAnalysisCall call;
     call.FirstRun = FirstRun;
+    call.Scratch = Scratch;
+    // A scratch run leaves what stood in the container: nothing of an earlier member may be read as this
+    // member's results.
+    if (Scratch)
+        ClearAnalysisResults();
     if (FUseDialog) {
         call.StatusMode = FDialog ? 2 : 0;
         call.Progress = FDialog;
@@ -554,6 +559,11 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun)
     } catch (const std::exception& e) {
         ResultsAvailable = false;
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        return false;
+    }
+    if (Scratch) {
+        const int32_t expected = CurrentCombinaties ? CurrentCombinaties->Count() : 0;
+        ResultsAvailable = ModelResults && expected > 0 && ModelResults->CombinationResults().Count() == expected;
     }
     return ResultsAvailable;
 }
@@ -948,7 +958,7 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
         ShowProgress(K, N, static_cast<int>(std::nearbyint(K * 80.0 / N + 10)));
         RemoveTemporaryLoads();
         PlaceMemberLoads(m);
-        if (RunMemberAnalysis(false)) {
+        if (RunMemberAnalysis(false, true)) {
             ComputeMemberBucklingLengths(m, Mode, DoZ, DoY);
         } else {
             FFailedBar = GetMemberBars(m).front().Bar;
@@ -1077,7 +1087,7 @@ bool TBendingLength::ComputeDeflectionResults(TResultaten& Results)
         }
         LoadGroupExcluded[BucklingGroupZ] = 0;
         LoadGroupExcluded[BucklingGroupY] = 0;
-        if (RunMemberAnalysis(false) && ModelResults) {
+        if (RunMemberAnalysis(false, true) && ModelResults) {
             Results.Assign(*ModelResults);
             ok = true;
         }

@@ -43,6 +43,9 @@ using TBarNumberArray = std::vector<TBarNumberEntry>;
 // analysis of the live model. Installed with the analysis driver; without it no analysis gives results.
 struct TBucklingAnalysisCall {
     bool FirstRun = false;
+    // The results stay in the results container without being published (no envelopes, no series shown,
+    // nothing discarded first): the member runs, whose results only the run itself reads.
+    bool Scratch = false;
     // 0 no progress; 1 the buckling-length form; 2 the caller's calculation dialog.
     int32_t StatusMode = 0;
     ICalculationDialog* Progress = nullptr;
@@ -83,8 +86,9 @@ public:
     void RestoreResults();
     void SaveReinforcementRecords();
     void RestoreReinforcementRecords();
-    // One first-order analysis of the live model; true when it gave results.
-    bool RunMemberAnalysis(bool FirstRun);
+    // One first-order analysis of the live model; true when it gave results. Scratch: see
+    // TBucklingAnalysisCall; success then means a result series per combination.
+    bool RunMemberAnalysis(bool FirstRun, bool Scratch = false);
 
     void SaveMemberGroups();
     void ClearMemberGroups();

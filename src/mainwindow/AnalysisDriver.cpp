@@ -433,6 +433,7 @@ void InstallAnalysisDriver()
         request.NoDialog = true;
         request.KeepViews = true;
         request.QuietChecks = true;
+        request.ScratchRun = Call.Scratch;
         request.StatusMode = Call.StatusMode == 0 ? 3 : Call.StatusMode;
         request.ProgressForm = Call.Progress;
         RunAnalysis(request);
