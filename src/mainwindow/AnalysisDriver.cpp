@@ -11,6 +11,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "design/PreCalculationChecks.h"
+#include "design/TBendingLength.h"
 #include "files/FileCommandSettings.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureCaptions.h"
@@ -424,6 +425,21 @@ void RunAnalysisWithoutDialog()
 void InstallAnalysisDriver()
 {
     SetAnalysisAfterReadHook(&RunAnalysisWithoutDialog);
+    TBucklingAnalysisServices buckling = BucklingAnalysisServices();
+    buckling.CheckStructures = &CheckAllStructures;
+    // The buckling and deflection runs analyse to first order with the settings they placed in the
+    // analysis model, without the dialog, the views or the checks' questions.
+    buckling.RunAnalysis = [](const TBucklingAnalysisCall& Call) {
+        TAnalysisRequest request;
+        request.NoDialog = true;
+        request.KeepViews = true;
+        request.QuietChecks = true;
+        request.ScratchRun = Call.Scratch;
+        request.StatusMode = Call.StatusMode == 0 ? 3 : Call.StatusMode;
+        request.ProgressForm = Call.Progress;
+        RunAnalysis(request);
+    };
+    SetBucklingAnalysisServices(std::move(buckling));
 }
 
 } // namespace veltrik
