@@ -621,21 +621,20 @@ TOutputState BeginOutput(ICanvas& Canvas, int32_t Resolution, int32_t PageWidth,
     Canvas.SetBrushStyle(TBrushStyle::Clear);
     DevSetCanvas(&Canvas);
     DeviceScale = double(Resolution) / std::max(1, ReportScreenPixelsPerInch);
+    // The page canvases here (printer and preview page alike) know their resolution and take font sizes
+    // in points as they are: a size scaled by the page's scale would come out that much too large.
     ScaleFontSizes = true;
-    KeepFontSizes = false;
+    KeepFontSizes = true;
     CurrentFontIndex = ReportFontIndex;
     CurrentFontSize = ReportFontSize;
     DevSetFont(ReportFontIndex);
     DevSetFontSize(ReportFontSize);
     const int32_t height = std::abs(Canvas.TextExtent("Wg").Cy);
-    ReportLineHeight = static_cast<int32_t>(std::nearbyint(std::fabs(height / DeviceScale))) + 5;
     ReportUnscaledFonts = DirectToPrinter;
-    if (DirectToPrinter) {
-        KeepFontSizes = true;
-        DevSetFontSize(ReportFontSize);
-        const int32_t h = std::abs(Canvas.TextExtent("Wg").Cy);
-        ReportLineHeight = static_cast<int32_t>(std::nearbyint((h + 5) / DeviceScale));
-    }
+    if (DirectToPrinter)
+        ReportLineHeight = static_cast<int32_t>(std::nearbyint((height + 5) / DeviceScale));
+    else
+        ReportLineHeight = static_cast<int32_t>(std::nearbyint(std::fabs(height / DeviceScale))) + 5;
     TextLineHeight = ReportLineHeight;
     DevSetPenSize(1, 1);
     // Page geometry in report units.

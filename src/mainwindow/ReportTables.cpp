@@ -510,6 +510,8 @@ void PrintLoadDescentTables(int32_t& LineNo, int32_t LinesPerPage, int32_t LeftM
         LineNo = 1;
         BeginReportPage(true);
     }
+    // At the top of a page the title band starts on the first line, not one line above it in the header.
+    LineNo = std::max(LineNo, 1);
     const std::string title = ReportProject().Info(StructureNo).Name + ": " + TableText(0);
     DevSetOrigin(-LeftMargin, -(TopMargin + (LineNo - 1) * LineHeight));
     DrawReportTitleBand(title, TitleHeight);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analysis/ResultsState.h"
-#include "base/MainWindowLink.h"
+#include "base/LanguageTable.h"
 #include "base/NumberText.h"
 #include "base/Real48.h"
 #include "base/UnitTable.h"
@@ -50,7 +50,7 @@ std::function<double(int32_t)>& BarSurfaceSource()
 
 std::string Text(int n)
 {
-    return MainWindowLink().GetMessageText(n);
+    return GetLanguageText(0, n, CurrentLanguage);
 }
 
 std::string UnitLabel(int code)
@@ -352,7 +352,8 @@ bool MergeEstimateTotal(TEstimateGrid& Rows, size_t Start, size_t Row, bool Stee
         if (Rows[t][1] != Rows[Row][1])
             continue;
         Rows[t][4] = GeneralFloatText(CellValue(Rows[t][4]) + CellValue(Rows[Row][4]));
-        if (Steel)
+        // A surface that could not be computed stays empty in the total too.
+        if (Steel && !(Rows[t][5].empty() && Rows[Row][5].empty()))
             Rows[t][5] = GeneralFloatText(CellValue(Rows[t][5]) + CellValue(Rows[Row][5]));
         return true;
     }

@@ -56,6 +56,7 @@ protected:
         FLanguage = CurrentLanguage;
         CurrentLanguage = 4; // English
         ResetUnitTable();
+        SetDefaultUnits();
         LoadUnitLabels();
         ResetReportSettings();
         FPrevious = SetReportProject(&project);

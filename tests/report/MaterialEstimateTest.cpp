@@ -6,7 +6,7 @@
 
 #include "../model/ModelFixture.h"
 #include "analysis/ResultsState.h"
-#include "base/MainWindowLink.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "model/BarReinforcement.h"
@@ -16,19 +16,6 @@
 
 namespace veltrik {
 namespace {
-
-// Main-window text n reads "<n>".
-class TNumberedTexts : public IMainWindowLink {
-public:
-    TNumberedTexts() { FPrevious = SetMainWindowLink(this); }
-    ~TNumberedTexts() override { SetMainWindowLink(FPrevious); }
-    TNumberedTexts(const TNumberedTexts&) = delete;
-    TNumberedTexts& operator=(const TNumberedTexts&) = delete;
-    std::string GetMessageText(int number) override { return "<" + std::to_string(number) + ">"; }
-
-private:
-    IMainWindowLink* FPrevious;
-};
 
 // One structure whose model is the test's live model.
 class TOneStructure : public IReportProject {
@@ -47,7 +34,12 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = 4; // English
         ResetUnitTable();
+        SetDefaultUnits();
         LoadUnitLabels();
         ResultsAvailable = true;
         VisibilityMode = 1;
@@ -57,6 +49,7 @@ protected:
         ResultsAvailable = false;
         SetDesignIncompleteTest(nullptr);
         SetBarSurfaceSource(nullptr);
+        CurrentLanguage = FLanguage;
         ModelFixture::TearDown();
     }
     // A bar of L metres along x with section S of material Kind.
@@ -82,7 +75,7 @@ protected:
     }
     double x = 0;
     TOneStructure project;
-    TNumberedTexts texts;
+    int FLanguage = 0;
 };
 
 TEST_F(MaterialEstimate, HandValuesOfTheReinforcementRules)
@@ -111,7 +104,7 @@ TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
     TEstimateGrid rows;
     CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0][0], texts.GetMessageText(604));
+    EXPECT_EQ(rows[0][0], GetLanguageText(0, 604, 4));
     EXPECT_EQ(rows[1][0], "Hal");
     EXPECT_EQ(rows[1][2], "RECTA");
     EXPECT_EQ(rows[1][3], FormatQuantity(10001, 5.0));
@@ -123,7 +116,7 @@ TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
 
     AddEstimateTotals(rows, true);
     ASSERT_EQ(rows.size(), 4u); // one grade: one total row
-    EXPECT_EQ(rows[3][0], texts.GetMessageText(628));
+    EXPECT_EQ(rows[3][0], "Total");
     EXPECT_EQ(rows[3][1], rows[1][1]);
     EXPECT_DOUBLE_EQ(std::stod(rows[3][4]), std::stod(rows[1][4]) + std::stod(rows[2][4]));
     EXPECT_TRUE(rows[3][3].empty()); // lengths are not totalled
@@ -232,7 +225,7 @@ TEST_F(MaterialEstimate, TotalsPerGradeAcrossRows)
                        {"S2", "C20/25", "A", "1", "0.3"}};
     AddEstimateTotals(rows, false);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[4][0], texts.GetMessageText(628));
+    EXPECT_EQ(rows[4][0], "Total");
     EXPECT_EQ(rows[4][1], "C20/25");
     EXPECT_EQ(rows[4][4], "0.4");
     EXPECT_TRUE(rows[5][0].empty());
