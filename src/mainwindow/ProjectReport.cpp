@@ -12,6 +12,7 @@
 #include "base/LanguageTable.h"
 #include "base/Pending.h"
 #include "base/TPrintPreviewBox.h"
+#include "base/UnitTable.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
@@ -22,6 +23,8 @@
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
 #include "model/TFixedMaterialRecord.h"
 #include "model/TPlotOptions.h"
 #include "report/GoverningBars.h"
@@ -213,6 +216,33 @@ void SetViewProjection(int32_t View, int32_t Type)
     ZoomToFit(View, false, 1);
 }
 
+std::string TitleText(int n)
+{
+    return GetIndexedText(n / 50, n % 50);
+}
+
+// The title of a report drawing: 1 geometry, 2 loads (the load group or the shown combination with the
+// units of the load values, per metre for repeating structures and slabs), 4 the rendered view.
+std::string BuildDrawingTitle(int Kind, const TReportStructureInfo& Structure)
+{
+    if (Kind == 1)
+        return TitleText(7501);
+    if (Kind == 4)
+        return TitleText(7507);
+    const bool perMetre = Structure.StructureKind == 2 || Structure.StructureKind == 3;
+    std::string title = TitleText(perMetre ? 7509 : 7502);
+    if (ShownCombination != 0 && CurrentCombinaties) {
+        if (const TCombinatie* c = CurrentCombinaties->GetCombination(ShownCombination))
+            title += " " + c->Name;
+    } else if (CurrentLoadGroup >= 0 && CurrentLoadGroup < LoadGroupTableSize) {
+        const std::string name = LoadGroupTable[CurrentLoadGroup].GetName();
+        title += " - " + (name.empty() ? std::to_string(CurrentLoadGroup) : name);
+    }
+    const std::string m = perMetre ? "/m" : "";
+    const auto unit = [&](int code) { return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label + m; };
+    return title + " (" + unit(10011) + ", " + unit(10013) + ", " + unit(10012) + ")";
+}
+
 // The drawing of the current view of one item on its slot of the page.
 void PlaceDrawing(TReportRun& run, int32_t View, int32_t Projection, const std::string& Title)
 {
@@ -277,7 +307,8 @@ void PrepareDrawingView(TReportRun& run, int32_t View, int32_t FitKind)
 void PrintStructureDrawings(TReportRun& run, int32_t Structure)
 {
     const TPrintAlgemeneGegevens& O = run.R.Options;
-    const std::string name = run.Project.Info(Structure).Name + ": ";
+    const TReportStructureInfo info = run.Project.Info(Structure);
+    const std::string name = info.Name + ": ";
     struct TKind {
         bool Enabled;
         int32_t View, Fit;
@@ -297,7 +328,7 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
                       savedCombination = ShownCombination;
         const TPlotOptions savedPlot = PlotOptions;
         if (k == 0) {
-            PlaceDrawing(run, view, ProjectionGeometry(O), name + GetLanguageText(150, 1, CurrentLanguage));
+            PlaceDrawing(run, view, ProjectionGeometry(O), name + BuildDrawingTitle(1, info));
         } else if (k == 1) {
             const auto& combos = O.FurtherLoadEntries;
             for (int32_t c = 0; c <= 50 + static_cast<int32_t>(combos.size()); ++c) {
@@ -307,14 +338,14 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
                     ShownCombination = 0;
                     if (!O.PrintLoadGroups[static_cast<size_t>(c)] || !LoadGroupHasLoads(c))
                         continue;
-                    title = LoadGroupTable[c].GetName();
+                    title = BuildDrawingTitle(2, info);
                 } else {
                     const int32_t p = c - 50;
                     CurrentLoadGroup = -1;
                     ShownCombination = p;
                     if (!combos[static_cast<size_t>(p - 1)])
                         continue;
-                    title = GetLanguageText(150, 2, CurrentLanguage) + " " + std::to_string(p);
+                    title = BuildDrawingTitle(2, info);
                 }
                 PlaceDrawing(run, view, ProjectionLoads(O), name + title);
             }
@@ -363,7 +394,7 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
             ShownResultKind = 0;
             CurrentLoadGroup = 0;
             PlotOptions = PrintPlotOptions;
-            PlaceDrawing(run, view, ProjectionLoads(O), name + GetLanguageText(150, 4, CurrentLanguage));
+            PlaceDrawing(run, view, ProjectionLoads(O), name + BuildDrawingTitle(4, info));
         }
         ShownResultKind = savedKind;
         CurrentLoadGroup = savedGroup;

@@ -29,6 +29,7 @@
 #include "platform/forms/QtMetafile.h"
 #include "platform/forms/QtPrinter.h"
 #include "report/ReportProject.h"
+#include "views/ViewProjection.h"
 
 namespace veltrik {
 namespace {
@@ -156,10 +157,15 @@ TEST_F(ProjectReportPdf, TheFullReportRunsIntoAPdfAndLeavesTheScreenAsItWas)
     BarTable[2]->Selected[0] = 1;
     TProjectReportRequest request;
     request.Options.PrintCombinations = 1;
+    request.Options.PrintGeometry = 1;
+    request.Options.PrintLoads = 1;
+    request.Options.PrintLoadGroups[1] = 1;
     request.ProjectOptions.PrintLoadDescent = 1;
     request.ProjectOptions.PrintQuantities = 1;
     request.ProjectOptions.StructureSelection = {1};
     ICanvas* screen = DeviceCanvas;
+    SetViewDefaults();
+    ReportStructureDrawings = true;
 
     TPrintPreviewBox box;
     box.OnMakePreview = [&](TPreviewDocument&, ICanvas& canvas, int32_t resolution) {
@@ -191,8 +197,9 @@ TEST_F(ProjectReportPdf, TheFullReportRunsIntoAPdfAndLeavesTheScreenAsItWas)
     });
     box.Execute();
     ReportPreviewBox = nullptr;
+    ReportStructureDrawings = false;
 
-    EXPECT_GE(pages, 1);
+    EXPECT_GE(pages, 4);
     QFile file(QString::fromStdString(pdf));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
