@@ -312,3 +312,61 @@ TEST_F(ProjectReport, SummaryModesPrintOnlyTheirKind)
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ProjectReport, SketchesFollowEachOtherPerMemberGroup)
+{
+    AddLine(4);
+    BarTable[1]->MemberNumber = 1;
+    BarTable[2]->MemberNumber = 1;
+    BarTable[3]->MemberNumber = 3; // group 2 has no bar
+    std::vector<std::pair<int32_t, int32_t>> drawn; // (group, Y)
+    ReportSectionHooks().DrawReinforcementSketch = [&](int32_t& Y, int32_t&, int32_t& Group, int32_t&, int32_t,
+                                                       int32_t, int32_t, int32_t, int32_t, double, bool, int32_t) {
+        drawn.emplace_back(Group, Y);
+        if (Group != 2)
+            Y += 400; // a sketch that took room
+    };
+    TProjectReportRequest request;
+    request.Mode = ReportModeSketches;
+    request.SketchesWanted = true;
+    request.ProjectOptions.StructureSelection = {1};
+    TRecordingCanvas page;
+    int32_t state = 0;
+    PrintProjectReport(state, request, page, 600, 4960, 7016);
+    ReportSectionHooks().DrawReinforcementSketch = nullptr;
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0], std::make_pair(1, 0));
+    EXPECT_EQ(drawn[1], std::make_pair(2, 530)); // 400 + the gap of 130
+    EXPECT_EQ(drawn[2], std::make_pair(3, 530)); // group 2 took no room: no gap
+    const auto texts = Texts(page);
+    EXPECT_LT(Find(texts, GetLanguageText(0, 953, 4)), texts.size());
+    EXPECT_EQ(Find(texts, "Hal: Load combinations"), texts.size());
+}
+
+TEST_F(ProjectReport, GoverningBarsForTablesLeaveVisibilityAsItWas)
+{
+    AddLine(5);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Visible = b != 3;
+    ResultsAvailable = true;
+    TProjectReportRequest request;
+    request.Options.Option5 = 1;  // result tables
+    request.Options.Value23 = 2;  // bars by their visibility
+    request.Options.Option25 = 1; // governing bars only
+    request.Options.Value26 = 1;
+    request.DrawingSeries[0] = {true};
+    request.TableSeries[1] = {true}; // per-bar displacements
+    request.SeriesNames = {"LC1"};
+    TRecordingCanvas page;
+    int32_t state = 0;
+    PrintProjectReport(state, request, page, 600, 4960, 7016);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(BarTable[b]->Visible, b != 3) << b;
+    EXPECT_EQ(VisibilityMode, 2);
+}
+
+} // namespace
+} // namespace veltrik
