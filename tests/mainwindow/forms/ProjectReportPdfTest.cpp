@@ -225,3 +225,29 @@ TEST_F(ProjectReportPdf, TheCheckNotePreviewSpeaksTheUsersLanguage)
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ProjectReportPdf, TheEstimatePrintShowsOneSummaryAndKeepsTheVisibilityMode)
+{
+    BuildFrame();
+    VisibilityMode = 2;
+    std::vector<std::string> texts;
+    SetPreviewWindowShow([&](TPreviewDocument& document) {
+        for (int32_t p = 0; p < document.PageCount(); ++p)
+            for (const TCanvasCall& call : document.Pages[p]->Calls)
+                if (call.Kind == TCanvasCall::TextOut)
+                    texts.push_back(call.Text);
+    });
+    PrintMaterialEstimate(1, {true}, false);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Estimate of steel"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Portaal (3x)"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Portaal: Load combinations"), texts.end());
+    EXPECT_EQ(VisibilityMode, 1); // the estimate window counts every bar
+    EXPECT_FALSE(ReportStructureDrawings);
+    VisibilityMode = 1;
+}
+
+} // namespace
+} // namespace veltrik
