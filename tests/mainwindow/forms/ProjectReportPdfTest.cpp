@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 
 #include <cstring>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "base/UnitTable.h"
 #include "base/forms/PdfExport.h"
 #include "mainwindow/ReportPage.h"
+#include "mainwindow/forms/TVoortgangpreview.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
@@ -247,6 +250,31 @@ TEST_F(ProjectReportPdf, TheEstimatePrintShowsOneSummaryAndKeepsTheVisibilityMod
     EXPECT_EQ(VisibilityMode, 1); // the estimate window counts every bar
     EXPECT_FALSE(ReportStructureDrawings);
     VisibilityMode = 1;
+}
+
+} // namespace
+} // namespace veltrik
+
+
+namespace veltrik {
+namespace {
+
+TEST(ReportProgressWindow, CountsAndBar)
+{
+    TVoortgangpreview window;
+    window.SetProgress(0, 0, 0, 0);
+    EXPECT_EQ(window.Label4->text(), "0 / 0");
+    EXPECT_EQ(window.Label7->text(), "0 / 0");
+    EXPECT_EQ(window.ProgressBar1->value(), 100);
+    window.SetProgress(3, 1, 6, 2);
+    EXPECT_EQ(window.Label4->text(), "3 / 6");
+    EXPECT_EQ(window.ProgressBar1->value(), 50);
+    window.show();
+    const QString folder = qEnvironmentVariable("VELTRIK_PREVIEW_IMAGES");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath("progress-window.png"));
+    window.SetProgress(9, 9, 6, 2); // past the totals: full
+    EXPECT_EQ(window.ProgressBar1->value(), 100);
 }
 
 } // namespace
