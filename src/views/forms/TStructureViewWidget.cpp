@@ -23,6 +23,7 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/TRendering.h"
 #include "views/LoadSymbols.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
@@ -38,6 +39,8 @@ namespace {
 QPointer<TStructureViewWidget> ActiveWidget;
 // The scroll bars' width and the arrow keys' step.
 constexpr int kBar = 15;
+// The light of the rendered view, in world axes.
+constexpr TVector3 kRenderLight{20, 30, 10};
 constexpr int kPanStep = 10;
 
 void StartViews()
@@ -233,6 +236,24 @@ void TStructureViewWidget::Compose()
     const int view = ShownView();
     ProjectView(1);
     const bool black = Instellingen && Instellingen->GetBlackBackground(view);
+    // The rendered view of view 1 fills its faces into a bitmap of its own, which then stands for the
+    // whole picture; the lines drawn meanwhile are not shown.
+    const bool rendered = view == 1 && Instellingen && Instellingen->GetRenderedView() != 0;
+    QImage shaded;
+    TRenderBitmap shadedBits;
+    TRendering renderer;
+    // The renderer lives only for this picture, also when the drawing fails.
+    struct TRendererReset {
+        ~TRendererReset() { ActiveRendering = nullptr; }
+    } rendererReset;
+    if (rendered) {
+        shaded = QImage(w, h, QImage::Format_RGB32);
+        shaded.fill(Qt::white);
+        shadedBits = {w, h, shaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(shaded.bits())};
+        renderer.SetBitmap(&shadedBits);
+        renderer.SetLightDirection(kRenderLight);
+        ActiveRendering = &renderer;
+    }
     OnPicture([&] {
         TStructureViewPass pass;
         pass.View = view;
@@ -243,8 +264,12 @@ void TStructureViewWidget::Compose()
         DrawStructureView(pass);
         DeviceCanvas->SetClipRegion(nullptr);
     });
-    if (black)
+    if (rendered) {
+        ActiveRendering = nullptr;
+        FPicture = std::move(shaded);
+    } else if (black) {
         FPicture.invertPixels();
+    }
     FDirty = false;
 }
 

@@ -15,6 +15,7 @@
 #include "base/UnitTable.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
+#include "model/OutlineSectionHelpers.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "model/TableEditing.h"
@@ -464,6 +465,64 @@ TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
         drawOffScreen(canvas);
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(StructureWindowTest, FrameInWireHiddenLineAndShadedStyle)
+{
+    OpenFrame();
+    // IPE 300 columns, a rectangular hollow beam, a tapered rafter over the bay, and a free 3D view.
+    for (int32_t b : {1, 3, 5})
+        BarTable[b]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    BarTable[2]->Section = test::MakeShape(9, {200, 300, 10, 10})->ToFixedRecord();
+    BarTable[4]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    BarTable[4]->Tapered = 1;
+    BarTable[4]->TaperStart = 600;
+    BarTable[4]->TaperEnd = 300;
+    ModelViewState.DisplayOptions[3 * doFullDrawing] = 1;
+    ModelViewState.DisplayOptions[3 * doNodeNumbers] = 0;
+    ModelViewState.DisplayOptions[3 * doBarNumbers] = 0;
+    SetViewProjectionType(1, 1);
+    SetViewAngles(1, 35, 20);
+    SetUpViewTransform(1);
+    ProjectView(1);
+    ZoomToFit(1, false, 0);
+    auto redraw = [&] {
+        View->Invalidate();
+        View->repaint();
+        QApplication::processEvents();
+        return View->Picture();
+    };
+    auto greys = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 100 && qRed(p) <= 220;
+            }
+        return n;
+    };
+    auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 80;
+        return n;
+    };
+    Instellingen->DrawHiddenLines = 1;
+    const QImage wire = redraw();
+    Save("solid-wire.png");
+    Instellingen->DrawHiddenLines = 0;
+    const QImage hidden = redraw();
+    Save("solid-hidden-lines.png");
+    Instellingen->DrawHiddenLines = 1;
+    Instellingen->SetRenderedView(1);
+    const QImage shaded = redraw();
+    Save("solid-shaded.png");
+    Instellingen->SetRenderedView(0);
+    EXPECT_GT(dark(wire), dark(hidden));
+    EXPECT_GT(dark(hidden), 500);
+    EXPECT_GT(greys(shaded), 2000);
+    EXPECT_LT(greys(wire), greys(shaded) / 10);
 }
 
 } // namespace
