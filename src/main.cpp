@@ -120,6 +120,7 @@ int main(int argc, char* argv[])
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
+    fileDialogs.PreviewPaint = [form = window.get()](TPreviewOpenDialog* Sender) { form->OpenDialog2Paint(Sender); };
     ProgramFileDate = QFileInfo(QApplication::applicationFilePath()).lastModified().date().toString("dd-MM-yyyy").toStdString();
 
     {
