@@ -406,8 +406,13 @@ private:
         case kTextOut: {
             const size_t n = U(r, 0);
             const size_t after = 1 + (n + 1) / 2;
+            // An opaque text cell takes the background colour, which the canvas takes from its brush.
+            if (FOpaque)
+                c.SetBrushColor(FBkColor);
             c.TextOut(X(S(r, after + 1)), Y(S(r, after)), Text(r.At + 2, n),
                       FBaseline ? TTextAnchor::Baseline : TTextAnchor::Top);
+            if (FOpaque)
+                c.SetBrushColor(FBrush.Color);
             break;
         }
         case kExtTextOut: {

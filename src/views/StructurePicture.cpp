@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kScrollBar = 15;
 constexpr int32_t kLabelGap = 10;
+constexpr int kGeometryFitMode = 1;
 // A view without a window yet (a project saved before any window was shown): a picture of this size.
 constexpr TRect kDefaultViewRect{0, 0, 655, 495};
 
@@ -117,7 +118,9 @@ void DrawStructurePicture(ICanvas& Canvas, const TStructurePictureOptions& Optio
     // The drawing moves down by two text lines and a gap: room for the label above it.
     DevSetOrigin(0, -(2 * TextLineHeight + kLabelGap));
     ProjectViewOne();
-    ZoomToFit(1, false, 0);
+    // Fitted with the geometry view's margin: fitted edge to edge, the structure would lose its right and
+    // bottom edges to the scroll bars' strips and the room for the label.
+    ZoomToFit(1, false, kGeometryFitMode);
     TStructureViewPass pass;
     pass.View = 1;
     pass.OnScreen = false;
