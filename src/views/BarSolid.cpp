@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <limits>
 
 #include "base/DrawingDevice.h"
@@ -171,18 +172,6 @@ template <typename Points> void ClosedLine(int View, const Points& P, int First,
     LineTo(View, P, First);
 }
 
-template <typename Points> TPolygoon RenderPolygon(int View, const Points& P, std::initializer_list<int> Corners)
-{
-    TPolygoon f;
-    for (int k : Corners) {
-        const TNodeData& p = P[static_cast<size_t>(k)];
-        f.Points.push_back(ScreenOf(View, p));
-        f.Depths.push_back(p.ViewDepth[View - 1]);
-        f.Coordinates.push_back({p.X, p.Y, p.Z});
-    }
-    return f;
-}
-
 template <typename Points> void AddRenderPoint(int View, const Points& P, int k, TPolygoon& f)
 {
     const TNodeData& p = P[static_cast<size_t>(k)];
@@ -191,16 +180,36 @@ template <typename Points> void AddRenderPoint(int View, const Points& P, int k,
     f.Coordinates.push_back({p.X, p.Y, p.Z});
 }
 
+// One face rendered alone. Its list is kept between calls, so that the many thousands of faces of a
+// redraw reuse the same memory.
+TPolygonen& FaceList()
+{
+    static thread_local TPolygonen faces(1);
+    return faces;
+}
+
+TPolygoon& ScratchFace()
+{
+    TPolygoon& f = FaceList()[0];
+    f.Points.clear();
+    f.Depths.clear();
+    f.Coordinates.clear();
+    f.HoleOf = 0;
+    return f;
+}
+
+void RenderScratchFace(bool Flip) { ActiveRendering->RenderPolygons(FaceList(), Flip); }
+
 // One end outline: a face in the shaded style, else its lines by the shape.
 template <typename Points> void DrawSectionEnd(int View, int Shape, const Points& P, int Count, bool Flip, bool Shaded)
 {
     if (Count <= 0)
         return;
     if (Shaded) {
-        TPolygoon f;
+        TPolygoon& f = ScratchFace();
         for (int k = 1; k <= Count; ++k)
             AddRenderPoint(View, P, k, f);
-        ActiveRendering->RenderPolygons({f}, Flip);
+        RenderScratchFace(Flip);
         return;
     }
     switch (Shape) {
@@ -260,11 +269,59 @@ void FastOutlineAt(int View, int32_t Bar, double t, int Mode, int& Count, TFastO
     PlaceOutline(View, OutlineTransform(Bar, t), Count, P);
 }
 
+// The local outlines of the bars of one redraw. Building one makes a section object and integrates its
+// outline; most bars share a few sections, so each outline is built once. A section object (polygon
+// sections) is not keyed by its content and is always built afresh.
+std::unordered_map<std::string, TPuntArray>& OutlineCache()
+{
+    static std::unordered_map<std::string, TPuntArray> cache;
+    return cache;
+}
+constexpr size_t kOutlineCacheLimit = 512;
+
+std::string OutlineKey(int32_t Bar, int Mode)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    std::string key(reinterpret_cast<const char*>(b.Section.Bytes.data()), b.Section.Bytes.size());
+    auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
+    add(Mode);
+    add(static_cast<uint8_t>(b.Tapered));
+    add(static_cast<double>(b.TaperStart));
+    add(static_cast<double>(b.TaperEnd));
+    add(static_cast<double>(b.EccentricityY));
+    add(static_cast<double>(b.EccentricityZ));
+    add(static_cast<uint8_t>(b.Mirrored));
+    add(static_cast<uint8_t>(BarIsVertical(Bar)));
+    return key;
+}
+
+void LocalPolygonOutline(int32_t Bar, int Mode, int& Count, TPuntArray& P)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    if (ShapeOf(b) == kPolygonShape) {
+        BuildPolygonOutline(Bar, Count, P, Mode);
+        return;
+    }
+    auto& cache = OutlineCache();
+    const std::string key = OutlineKey(Bar, Mode);
+    if (const auto it = cache.find(key); it != cache.end()) {
+        P = it->second;
+        Count = P.empty() ? 0 : static_cast<int>(P.size()) - 1;
+        return;
+    }
+    BuildPolygonOutline(Bar, Count, P, Mode);
+    if (static_cast<size_t>(Count) + 1 != P.size())
+        return;
+    if (cache.size() >= kOutlineCacheLimit)
+        cache.clear();
+    cache.emplace(key, P);
+}
+
 void PolygonOutlineAt(int View, int32_t Bar, double t, int Mode, int& Count, TPuntArray& P)
 {
     Count = 0;
     P.clear();
-    BuildPolygonOutline(Bar, Count, P, Mode);
+    LocalPolygonOutline(Bar, Mode, Count, P);
     if (static_cast<size_t>(Count) >= P.size())
         Count = P.empty() ? 0 : static_cast<int>(P.size()) - 1;
     PlaceOutline(View, OutlineTransform(Bar, t), Count, P);
@@ -458,12 +515,12 @@ void ParametricPrism(int View, int32_t Bar, const TSolidStyle& style)
             next = 1;
         else if (twoRings && i == 24)
             next = 13;
-        TPolygoon f;
+        TPolygoon& f = ScratchFace();
         AddRenderPoint(View, start, i, f);
         AddRenderPoint(View, end, i, f);
         AddRenderPoint(View, end, next, f);
         AddRenderPoint(View, start, next, f);
-        ActiveRendering->RenderPolygons({f}, b.Mirrored != 0);
+        RenderScratchFace(b.Mirrored != 0);
     }
 }
 
@@ -579,7 +636,7 @@ bool PolygonPrismShaded(int View, int32_t Bar)
         const size_t count = std::min(nearPoly.Points.size(), farPoly.Points.size());
         for (size_t j = 0; j < count; ++j) {
             const size_t w = (j + 1) % count;
-            TPolygoon f;
+            TPolygoon& f = ScratchFace();
             auto corner = [&f](const TPolygoon& p, size_t i) {
                 f.Points.push_back(p.Points[i]);
                 f.Depths.push_back(p.Depths[i]);
@@ -596,7 +653,7 @@ bool PolygonPrismShaded(int View, int32_t Bar)
                 corner(farPoly, w);
                 corner(nearPoly, w);
             }
-            ActiveRendering->RenderPolygons({f}, false);
+            RenderScratchFace(false);
         }
     }
     return true;
@@ -661,6 +718,8 @@ void PolygonOrientationOutlines(int View, int32_t Bar)
 }
 
 } // namespace
+
+void ClearSolidOutlineCache() { OutlineCache().clear(); }
 
 void InsertionPointOffset(int Code, double W, double H, double& dz, double& dy)
 {

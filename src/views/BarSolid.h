@@ -24,6 +24,10 @@ bool EyeBeyondBarEnd(int View, int32_t Bar);
 // a section W wide and H high (m).
 void InsertionPointOffset(int Code, double W, double H, double& dz, double& dy);
 
+// Forgets the section outlines built for earlier bars: every redraw of the model starts with it, so that
+// an edited section is drawn as it now is.
+void ClearSolidOutlineCache();
+
 // Set while a mouse drag runs in the first structure window: the bars are then drawn as lines only.
 extern bool SolidDrawingSuspended;
 

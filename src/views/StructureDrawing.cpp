@@ -659,6 +659,7 @@ void DrawSeismicDirectionSymbol(int View, bool WithVerticalArm)
 
 void DrawStructureModel(int View)
 {
+    ClearSolidOutlineCache();
     if (AnalyseModel && View != 3 && DeviceCanvas)
         DrawDiaphragms(*DeviceCanvas, AnalyseModel->Diaphragms(), View, PassInverted && BlackBackground(View));
     const int v = View - 1;

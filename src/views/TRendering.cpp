@@ -1,6 +1,8 @@
 #include "views/TRendering.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <numbers>
 
 namespace veltrik {
@@ -65,8 +67,8 @@ void RowCrossings(const TLijstPunten& V, int32_t y, std::vector<TPoint>& Out)
     const size_t n = V.size();
     for (size_t i = 0; i < n; ++i) {
         const TPoint& v = V[i];
-        const TPoint& next = V[(i + 1) % n];
-        const TPoint& prev = V[(i + n - 1) % n];
+        const TPoint& next = V[i + 1 == n ? 0 : i + 1];
+        const TPoint& prev = V[i == 0 ? n - 1 : i - 1];
         if (v.Y == y) {
             if (next.Y == y) {
                 Out.push_back(v);
@@ -104,10 +106,19 @@ void SortByX(std::vector<TPoint>& C)
 
 } // namespace
 
+void TRendering::TFree::operator()(double* p) const { std::free(p); }
+
 void TRendering::SetBitmap(TRenderBitmap* Bitmap)
 {
+    FDepths.reset();
+    FBitmap = nullptr;
+    if (!Bitmap || Bitmap->Width <= 0 || Bitmap->Height <= 0)
+        return;
+    const size_t cells = static_cast<size_t>(Bitmap->Width) * static_cast<size_t>(Bitmap->Height);
+    FDepths.reset(static_cast<double*>(std::calloc(cells, sizeof(double))));
+    if (!FDepths)
+        throw std::bad_alloc();
     FBitmap = Bitmap;
-    FDepths.assign(Bitmap ? static_cast<size_t>(Bitmap->Width) * static_cast<size_t>(Bitmap->Height) : 0, 0.0);
 }
 
 double TRendering::StoredDepth(int32_t X, int32_t Y) const
@@ -182,7 +193,7 @@ void TRendering::RenderOne(const TPolygonen& Polygons, size_t Index, bool Flip)
             if (hole.HoleOf == owner)
                 RowCrossings(hole.Points, y, FCrossings);
         SortByX(FCrossings);
-        double* row = FDepths.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        double* row = FDepths.get() + static_cast<size_t>(y) * static_cast<size_t>(width);
         for (size_t j = 0; j + 1 < FCrossings.size(); j += 2) {
             const int32_t x0 = std::max(FCrossings[j].X, 1);
             const int32_t x1 = std::min(FCrossings[j + 1].X, width - 1);

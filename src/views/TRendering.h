@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/GeometryMath.h"
@@ -84,7 +85,12 @@ private:
 
     TVector3 FLightDirection;
     TRenderBitmap* FBitmap = nullptr;
-    std::vector<double> FDepths; // [row * width + column]; 0 means nothing drawn yet
+    // [row * width + column]; 0 means nothing drawn yet. Zeroed memory from the system, so that a large
+    // grid costs nothing for the rows no face reaches.
+    struct TFree {
+        void operator()(double* p) const;
+    };
+    std::unique_ptr<double[], TFree> FDepths;
     std::vector<TPoint> FCrossings;
 };
 
