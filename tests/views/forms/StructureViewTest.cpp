@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 
 #include <fstream>
 #include <iterator>
@@ -632,6 +635,27 @@ TEST_F(StructureWindowTest, OpenDialogDrawsTheFirstStructureOfAnArchiveWithoutPi
     EXPECT_EQ(NodeCount, 0); // what the preview read is gone again
     EXPECT_FALSE(ModelChanged);
     dialog.close();
+}
+
+TEST_F(StructureWindowTest, DroppedProjectIsOpenedAndLeavesTheRecentList)
+{
+    OpenFrame();
+    Window->MenuClick("ID_12903"); // close: an empty project
+    ASSERT_EQ(NodeCount, 0);
+    RecentFiles = {"/elsewhere/a.hqx", File};
+    auto* view = qobject_cast<TStructureView*>(WindowForms[1].data());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(File))});
+    // What a drop on the window hands over.
+    EXPECT_TRUE(view->OpenDroppedFile(&data));
+    QApplication::processEvents();
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_EQ(RecentFiles, (std::vector<std::string>{"/elsewhere/a.hqx"}));
+    // A file that is not there changes nothing.
+    Window->OpenFileByName(Dir.File("missing.hqx"));
+    EXPECT_EQ(NodeCount, 6);
 }
 
 } // namespace
