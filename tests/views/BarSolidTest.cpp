@@ -273,5 +273,56 @@ TEST_F(BarSolid, EyeBeyondBarEnd)
     EXPECT_TRUE(EyeBeyondBarEnd(1, along));
 }
 
+TEST_F(BarSolid, EveryStyleDrawsTheIBeamTheHollowSectionAndTheTaperedBar)
+{
+    struct Case {
+        const char* name;
+        TSectionShape shape;
+        std::initializer_list<double> dims;
+        bool tapered;
+    };
+    const Case cases[] = {
+        {"IPE 300", 4, {150, 300, 7.1, 10.7, 15}, false},
+        {"RHS 200x100x8", 9, {100, 200, 8, 8}, false},
+        {"tapered IPE 600-300", 4, {150, 300, 7.1, 10.7, 15}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeModelTables();
+        const int32_t b = Bar(c.shape, c.dims);
+        if (c.tapered) {
+            BarTable[b]->Tapered = 1;
+            BarTable[b]->TaperStart = 600;
+            BarTable[b]->TaperEnd = 300;
+        }
+        FreeView();
+        Canvas.Clear();
+        Instellingen->DrawHiddenLines = 1;
+        DrawBarSolid(1, b);
+        const int wire = Count(TCanvasCall::LineTo);
+        Canvas.Clear();
+        Instellingen->DrawHiddenLines = 0;
+        DrawBarSolid(1, b);
+        const int hidden = Count(TCanvasCall::LineTo);
+        EXPECT_GT(wire, 0);
+        EXPECT_GT(hidden, 4);
+        EXPECT_LT(hidden, wire);
+        Canvas.Clear();
+        Instellingen->DrawHiddenLines = 1;
+        std::vector<uint32_t> pixels(800 * 600, 0);
+        TRenderBitmap bitmap{800, 600, 800, pixels.data()};
+        TRendering renderer;
+        renderer.SetBitmap(&bitmap);
+        renderer.SetLightDirection({20, 30, 10});
+        ActiveRendering = &renderer;
+        Instellingen->SetRenderedView(1);
+        DrawBarSolid(1, b);
+        ActiveRendering = nullptr;
+        Instellingen->SetRenderedView(0);
+        EXPECT_EQ(Count(TCanvasCall::LineTo), 0);
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != 0; }), 200);
+    }
+}
+
 } // namespace
 } // namespace veltrik::test

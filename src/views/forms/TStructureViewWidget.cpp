@@ -23,6 +23,7 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/BarSolid.h"
 #include "views/TRendering.h"
 #include "views/LoadSymbols.h"
 #include "views/SupportSymbols.h"
@@ -261,7 +262,10 @@ void TStructureViewWidget::Compose()
         pass.Inverted = black;
         pass.Rect = {0, 0, width(), height()};
         DevClipRect({0, 0, w, h});
+        // While the view is dragged along, bars are drawn as lines only.
+        SolidDrawingSuspended = FDrag == TDrag::Pan;
         DrawStructureView(pass);
+        SolidDrawingSuspended = false;
         DeviceCanvas->SetClipRegion(nullptr);
     });
     if (rendered) {
@@ -421,6 +425,8 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     }
     const TDrag drag = FDrag;
     FDrag = TDrag::None;
+    if (drag == TDrag::Pan)
+        Invalidate(); // the sections, left out while the view moved
     if (drag == TDrag::DrawBar) {
         if (FRubberShown) {
             ToggleRubberLine();
