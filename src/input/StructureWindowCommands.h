@@ -1,0 +1,43 @@
+#pragma once
+// Commands of the structure window that work on the live structure without a dialog: deleting the loads
+// and the diaphragms of the selection, making a plane frame's out-of-plane supports for a plane
+// analysis, the click rules of the mouse, and which dropped file opens as a project.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/GraphicsTypes.h"
+
+namespace veltrik {
+
+// A click is not moved when the horizontal plus the vertical distance between press and release is less
+// than 4 pixels.
+bool ClickNotMoved(TPoint Press, TPoint Release);
+// A right click opens the popup menu when each distance alone is less than 4 pixels.
+bool RightClickNotMoved(TPoint Press, TPoint Release);
+
+// Removes every selected diaphragm of the analysis model (searching again after each removal, AfterEach
+// called after each); answers how many went.
+int32_t DeleteSelectedDiaphragms(const std::function<void()>& AfterEach = {});
+
+// "Verwijder lasten": with no combination shown, a current load group and a node or bar selected in the
+// loads view, undo step 17 and the loads of the current group of every selected node and bar go; answers
+// whether anything was done.
+bool DeleteSelectedLoads(int32_t ShownCombination);
+
+// Makes every node's out-of-plane freedoms (Z, rotations about X and Y) fit a frame in the XY plane: a
+// node without support in X, Y and rotation about Z gets them free when it has at most one bar or all its
+// bars belong to one member, restrained when its bars belong to two or more members; a supported node
+// gets them restrained. The members are grouped afresh by RegroupMembers for this (the bars' member
+// numbers are put back afterwards, also on failure). No undo step; the results stay.
+void MakeStructure2D(const std::function<void()>& RegroupMembers);
+// The member grouping MakeStructure2D uses (installed by the member-design subsystem).
+void SetMemberRegroupHook(std::function<void()> Hook);
+const std::function<void()>& MemberRegroupHook();
+
+// The first dropped name whose extension is exactly ".hqx" or ".hq!" (case counts); empty when none.
+std::string FirstDroppedProject(const std::vector<std::string>& Names);
+
+} // namespace veltrik
