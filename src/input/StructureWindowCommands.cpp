@@ -6,6 +6,7 @@
 
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -138,6 +139,26 @@ void MakeStructure2D(const std::function<void()>& RegroupMembers)
             outOfPlane = 0; // a free end or a node inside one member
         node.Support[kZ] = node.Support[kRotX] = node.Support[kRotY] = outOfPlane;
     }
+}
+
+namespace {
+TResultDoubleClick& ResultDoubleClickSlot()
+{
+    static TResultDoubleClick hook;
+    return hook;
+}
+} // namespace
+
+void SetResultDoubleClickHook(TResultDoubleClick Hook) { ResultDoubleClickSlot() = std::move(Hook); }
+
+void RunResultDoubleClick(int Step, int32_t Bar, TPoint Press)
+{
+    if (ResultDoubleClickSlot()) {
+        ResultDoubleClickSlot()(Step, Bar, Press);
+        return;
+    }
+    if (MemberChecksDone)
+        VELTRIK_PENDING("the reinforcement and member-check dialogs of a bar's double click");
 }
 
 std::string FirstDroppedProject(const std::vector<std::string>& Names)

@@ -37,6 +37,12 @@ void MakeStructure2D(const std::function<void()>& RegroupMembers);
 void SetMemberRegroupHook(std::function<void()> Hook);
 const std::function<void()>& MemberRegroupHook();
 
+// The double click on bar Bar in the analysis (3) or results (4) step opens the reinforcement, member-check
+// or buckling dialog that the design subsystems install here.
+using TResultDoubleClick = std::function<void(int Step, int32_t Bar, TPoint Press)>;
+void SetResultDoubleClickHook(TResultDoubleClick Hook);
+void RunResultDoubleClick(int Step, int32_t Bar, TPoint Press);
+
 // The first dropped name whose extension is exactly ".hqx" or ".hq!" (case counts); empty when none.
 std::string FirstDroppedProject(const std::vector<std::string>& Names);
 

@@ -278,6 +278,15 @@ void TMainform::InstallLinks()
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
+    TStructureViewWidget::ToolButtonDownHook = [this](int N) {
+        QToolButton* b = Button(QString("ToolButton%1").arg(N));
+        return b && b->isChecked();
+    };
+    TStructureViewWidget::ReleaseToolButtonHook = [this](int N) {
+        if (QToolButton* b = Button(QString("ToolButton%1").arg(N)))
+            b->setChecked(false);
+    };
+    InstallStructureWindowActions(this);
     InstallAnalysisDriver();
     SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
@@ -306,6 +315,9 @@ void TMainform::RemoveLinks()
     if (!FLinksInstalled)
         return;
     TStructureViewWidget::CurrentToolHook = {};
+    TStructureViewWidget::ToolButtonDownHook = {};
+    TStructureViewWidget::ReleaseToolButtonHook = {};
+    RemoveStructureWindowActions();
     if (&MainWindowLink() == this)
         SetMainWindowLink(nullptr);
     if (&FileMenuLink() == this)
@@ -1099,6 +1111,22 @@ void TMainform::OpenRecentFile(const std::string& FileName)
     RedrawAllWindows();
 }
 
+void TMainform::OpenFileByName(const std::string& FileName)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(FileName, error))
+        return;
+    if (ModelChanged) {
+        bool go = false;
+        AskSaveChanges(go);
+        if (!go)
+            return;
+    }
+    LoadProjectFile(FileName);
+    PlaceViewScrollBars();
+    RedrawAllWindows();
+}
+
 // ---- step bar ----
 
 void TMainform::UpdateStepBar()
@@ -1766,7 +1794,7 @@ void TMainform::RunLater(std::function<void()> Work)
 
 std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 {
-    return std::make_unique<TStructureWindow>(FMdi, Number);
+    return std::make_unique<TStructureWindow>(FMdi, Number, this);
 }
 
 void TMainform::Cascade()

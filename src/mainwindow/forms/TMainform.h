@@ -68,6 +68,9 @@ public:
     void SaveModelAs();
     void Knoppenbalkherstellen1Click();
     void OpenRecentFile(const std::string& FileName);
+    // Opens the project file FileName as the open command does (a question about unsaved changes first);
+    // a missing or unreadable file leaves the open project as it is.
+    void OpenFileByName(const std::string& FileName);
 
     QAction* Action(const QString& Name) const;
     QToolButton* Button(const QString& Name) const;

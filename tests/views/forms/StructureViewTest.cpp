@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
 
 #include "files/ProjectTestSupport.h"
 #include "base/forms/WindowForms.h"
@@ -15,6 +21,12 @@
 #include "base/UnitTable.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
+#include "model/SelectionCounts.h"
+#include "model/ShownResults.h"
+#include "model/TAnalyseModel.h"
+#include "model/TDiafragma.h"
+#include "model/TSectie.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "model/TableEditing.h"
@@ -266,24 +278,38 @@ TEST_F(StructureWindowTest, FitZoomPanTurnAndPickWithTheMouse)
     EXPECT_FALSE(View->StatusText().isEmpty());
     EXPECT_TRUE(View->StatusText().contains("x = 0.000")) << View->StatusText().toStdString();
 
-    // A right-button drag zooms to its rectangle: the scale drops.
+    // The zoom-window tool zooms to the rectangle of the next left drag and ends: the scale drops.
     const double before = ViewScale(1, 3);
-    QTest::mousePress(View, Qt::RightButton, {}, QPoint(a.X - 10, a.Y - 100));
+    Window->ToolButtonStradClick(17);
+    ASSERT_TRUE(Window->Button("ToolButton17")->isChecked());
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(a.X - 10, a.Y - 100));
     QTest::mouseMove(View, QPoint(a.X + 100, a.Y + 10));
-    QTest::mouseRelease(View, Qt::RightButton, {}, QPoint(a.X + 100, a.Y + 10));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(a.X + 100, a.Y + 10));
     EXPECT_LT(ViewScale(1, 3), before / 2);
-    // Page Down zooms out by two; the arrows pan by 10 pixels.
+    EXPECT_FALSE(Window->Button("ToolButton17")->isChecked());
+    EXPECT_EQ(NodeTable[1]->Selected[0], 0) << "the tool's drag selects nothing";
+    // Page Down zooms out by two; the arrows scroll by 10 pixels (Right moves the picture left).
     const double zoomed = ViewScale(1, 3);
     QTest::keyClick(View, Qt::Key_PageDown);
     EXPECT_DOUBLE_EQ(ViewScale(1, 3), 2 * zoomed);
     const TPoint o = ViewOrigin(1, 3);
     QTest::keyClick(View, Qt::Key_Right);
-    EXPECT_EQ(ViewOrigin(1, 3).X, o.X + 10);
+    EXPECT_EQ(ViewOrigin(1, 3).X, o.X - 10);
+    QTest::keyClick(View, Qt::Key_Up);
+    EXPECT_EQ(ViewOrigin(1, 3).Y, o.Y + 10);
     // A middle-button drag pans by the drag.
     QTest::mousePress(View, Qt::MiddleButton, {}, QPoint(300, 300));
     QTest::mouseMove(View, QPoint(330, 280));
     QTest::mouseRelease(View, Qt::MiddleButton, {}, QPoint(330, 280));
-    EXPECT_EQ(ViewOrigin(1, 3), (TPoint{o.X + 40, o.Y - 20}));
+    EXPECT_EQ(ViewOrigin(1, 3), (TPoint{o.X + 20, o.Y - 10}));
+    // The pan tool pans with the next left drag and ends.
+    Window->ToolButtonStradClick(19);
+    const TPoint o2 = ViewOrigin(1, 3);
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(View, QPoint(310, 320));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(310, 320));
+    EXPECT_EQ(ViewOrigin(1, 3), (TPoint{o2.X + 10, o2.Y + 20}));
+    EXPECT_FALSE(Window->Button("ToolButton19")->isChecked());
     QTest::keyClick(View, Qt::Key_Home);
 
     // The free view: its rotation bar turns it.
@@ -391,6 +417,236 @@ TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
     wheel(at, 120);
     wheel(at, -120);
     EXPECT_DOUBLE_EQ(ViewScale(1, type), ModelExtentTolerance());
+}
+
+// Records the object name of every modal dialog that opens and closes it.
+class TModalRecorder {
+public:
+    TModalRecorder()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Opened.push_back(std::string(modal->metaObject()->className()));
+                modal->close();
+            }
+        });
+        FTimer.start(10);
+    }
+    std::vector<std::string> Opened;
+
+private:
+    QTimer FTimer;
+};
+
+class StructureWindowEditingTest : public StructureWindowTest {
+protected:
+    TStructureView* StructureView() const { return qobject_cast<TStructureView*>(View); }
+    void DoubleClickAt(TPoint press, TPoint release)
+    {
+        const QPoint p(press.X, press.Y), r(release.X, release.Y);
+        QTest::mousePress(View, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(View, Qt::LeftButton, {}, r);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(r), QPointF(View->mapToGlobal(r)), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &second);
+        QTest::mouseRelease(View, Qt::LeftButton, {}, r);
+        QApplication::processEvents();
+    }
+    void RightClick(TPoint at, TPoint release)
+    {
+        QTest::mousePress(View, Qt::RightButton, {}, QPoint(at.X, at.Y));
+        QTest::mouseMove(View, QPoint(release.X, release.Y));
+        QTest::mouseRelease(View, Qt::RightButton, {}, QPoint(release.X, release.Y));
+        QApplication::processEvents();
+    }
+    QAction* MenuItem(const char* menu, const char* item) const
+    {
+        auto* m = View->findChild<QMenu*>(menu);
+        return m ? m->findChild<QAction*>(item) : nullptr;
+    }
+    void CloseMenus()
+    {
+        for (auto* m : View->findChildren<QMenu*>())
+            m->hide();
+    }
+};
+
+TEST_F(StructureWindowEditingTest, RightButtonClicksOpenTheMenuAndDragsZoom)
+{
+    OpenFrame();
+    ASSERT_NE(StructureView(), nullptr);
+    auto* menu1 = View->findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(menu1, nullptr);
+    const TPoint at{300, 250};
+    const double scale = ViewScale(1, 3);
+    struct Case {
+        int Dx, Dy;
+        bool Menu;
+    } cases[] = {{0, 0, true}, {3, 0, true}, {3, 3, true}, {4, 0, false}, {0, -4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Dx) + "," + std::to_string(c.Dy));
+        SetViewScale(1, 3, scale);
+        RightClick(at, {at.X + c.Dx, at.Y + c.Dy});
+        EXPECT_EQ(menu1->isVisible(), c.Menu);
+        EXPECT_FALSE(View->IsDragging());
+        CloseMenus();
+    }
+    // A drag of 100 pixels down doubles the scale about the press point: its world point stays.
+    SetViewScale(1, 3, scale);
+    UpdateViewWorldWindow(1, 3);
+    TPoint2D before, after;
+    ScreenToViewPlane(1, at, before);
+    QTest::mousePress(View, Qt::RightButton, {}, QPoint(at.X, at.Y));
+    QTest::mouseMove(View, QPoint(at.X, at.Y + 50));
+    EXPECT_TRUE(View->IsDragging());
+    QTest::mouseMove(View, QPoint(at.X, at.Y + 100));
+    QTest::mouseRelease(View, Qt::RightButton, {}, QPoint(at.X, at.Y + 100));
+    EXPECT_NEAR(ViewScale(1, 3), 2 * scale, 1e-12);
+    ScreenToViewPlane(1, at, after);
+    EXPECT_NEAR(after.x, before.x, 2 * ViewScale(1, 3));
+    EXPECT_NEAR(after.y, before.y, 2 * ViewScale(1, 3));
+    EXPECT_FALSE(menu1->isVisible());
+    // In the results step a right click opens no menu.
+    Window->StradStaticTextClick(4);
+    RightClick(at, at);
+    EXPECT_FALSE(menu1->isVisible());
+    EXPECT_FALSE(View->findChild<QMenu*>("PopupMenu2")->isVisible());
+}
+
+TEST_F(StructureWindowEditingTest, CopyAndPasteThroughThePopupMenus)
+{
+    OpenFrame();
+    // Bar 2 (the beam) gets a section of its own; copied onto the right column.
+    auto s = std::make_unique<TSectie>();
+    s->SetGroupName("HEA");
+    s->SetName("HEA 200");
+    s->SetShape(shape::kRectangle);
+    s->SetDimension(1, 200);
+    s->SetDimension(2, 190);
+    s->SetArea(5380);
+    BarTable[2]->Section = s->ToFixedRecord();
+    TSectie* raw = s.release();
+    BarTable[2]->SectionObject = raw;
+    AnalyseModel->AddSection(raw, 2, true);
+    const TPoint beam{(PixelOf(2).X + PixelOf(3).X) / 2, PixelOf(2).Y};
+    QTest::mouseClick(View, Qt::LeftButton, {}, QPoint(beam.X, beam.Y));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    RightClick(beam, beam);
+    ASSERT_TRUE(MenuItem("PopupMenu1", "Kopieersectie1")->isEnabled());
+    EXPECT_FALSE(MenuItem("PopupMenu1", "Plakkensectie1")->isEnabled());
+    MenuItem("PopupMenu1", "Kopieersectie1")->trigger();
+    CloseMenus();
+    const TPoint column{PixelOf(3).X, (PixelOf(3).Y + PixelOf(4).Y) / 2};
+    QTest::mouseClick(View, Qt::LeftButton, {}, QPoint(column.X, column.Y));
+    ASSERT_EQ(BarTable[3]->Selected[0], 1);
+    RightClick(column, column);
+    QAction* paste = MenuItem("PopupMenu1", "Plakkensectie1");
+    ASSERT_TRUE(paste->isEnabled());
+    EXPECT_TRUE(paste->text().endsWith(" - HEA-HEA 200")) << paste->text().toStdString();
+    Save("structure-popup-menu.png");
+    paste->trigger();
+    CloseMenus();
+    EXPECT_EQ(UndoActionCode, 13);
+    ASSERT_NE(BarTable[3]->SectionObject, nullptr);
+    EXPECT_EQ(BarTable[3]->SectionObject->GetName(), "HEA 200");
+    // Activating the window again drops the held section.
+    GetGeometryCollection().ActiveWindow()->FormActivate();
+    EXPECT_EQ(StructureView()->Clipboard.Flags(), 0);
+}
+
+TEST_F(StructureWindowEditingTest, DoubleClicksOpenWhatThePressPicked)
+{
+    OpenFrame();
+    TModalRecorder modals;
+    const TPoint node2 = PixelOf(2);
+    struct Case {
+        TPoint Release;
+        bool Opens;
+    } cases[] = {{{node2.X + 2, node2.Y + 1}, true}, {{node2.X + 3, node2.Y + 1}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Opens ? "2 + 1 pixels" : "3 + 1 pixels");
+        modals.Opened.clear();
+        DoubleClickAt(node2, c.Release);
+        EXPECT_EQ(!modals.Opened.empty(), c.Opens) << (modals.Opened.empty() ? "" : modals.Opened.front());
+        if (c.Opens)
+            EXPECT_EQ(modals.Opened.front(), "veltrik::TDlgID_250");
+    }
+    // A diaphragm selected in the geometry step opens in the diaphragm form.
+    auto* d = new TDiafragma();
+    d->AddNode(1);
+    d->AddNode(2);
+    d->AddNode(3);
+    AnalyseModel->Diaphragms().AddDiaphragm(d);
+    modals.Opened.clear();
+    // Inside the triangle of nodes 1, 2 and 3, away from its bars: the press selects the diaphragm.
+    const TPoint inside{PixelOf(1).X + (PixelOf(3).X - PixelOf(1).X) / 6, PixelOf(1).Y + (PixelOf(2).Y - PixelOf(1).Y) * 3 / 4};
+    DoubleClickAt(inside, inside);
+    EXPECT_TRUE(d->Selected());
+    ASSERT_FALSE(modals.Opened.empty());
+    EXPECT_EQ(modals.Opened.back(), "veltrik::TDiafragmaForm");
+    // In the loads step a node without loads in the current group opens nothing.
+    Window->StradStaticTextClick(2);
+    modals.Opened.clear();
+    DoubleClickAt(PixelOf(5), PixelOf(5));
+    EXPECT_TRUE(modals.Opened.empty());
+}
+
+TEST_F(StructureWindowEditingTest, KeysAndTheWheel)
+{
+    OpenFrame();
+    // A in the results step takes the draw-bars tool of the geometry palette.
+    Window->StradStaticTextClick(4);
+    QTest::keyClick(View, Qt::Key_A);
+    EXPECT_EQ(Window->GetCurrentStep(), 1);
+    EXPECT_EQ(Window->StepBar().GetCurrentTool(), 12);
+    QTest::keyClick(View, Qt::Key_P);
+    EXPECT_EQ(Window->StepBar().GetCurrentTool(), 11);
+    // Delete in step 1 removes the selected bars and both selected diaphragms.
+    for (int i = 0; i < 3; ++i) {
+        auto* d = new TDiafragma();
+        for (int32_t n : {1, 2, 3})
+            d->AddNode(n);
+        AnalyseModel->Diaphragms().AddDiaphragm(d);
+    }
+    AnalyseModel->Diaphragm(1)->SetSelected(true);
+    AnalyseModel->Diaphragm(3)->SetSelected(true);
+    QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(PixelOf(5).X, (PixelOf(5).Y + PixelOf(6).Y) / 2));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    QTest::keyClick(View, Qt::Key_Delete);
+    EXPECT_EQ(AnalyseModel->DiaphragmCount(), 1);
+    EXPECT_EQ(BarCount, 4);
+    EXPECT_EQ(UndoActionCode, 2);
+    // Ctrl with the arrows turns the free view by the scroll bars; the plain wheel tilts it by 5.
+    SetViewProjectionType(1, 1);
+    View->Activate();
+    const int rotation = View->RotationBar()->value(), elevation = View->ElevationBar()->value();
+    QTest::keyClick(View, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(View->RotationBar()->value(), rotation + 10);
+    QTest::keyClick(View, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(View->ElevationBar()->value(), elevation - 10);
+    QWheelEvent down(QPointF(200, 200), QPointF(View->mapToGlobal(QPoint(200, 200))), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View, &down);
+    EXPECT_EQ(View->ElevationBar()->value(), elevation - 5);
+    EXPECT_DOUBLE_EQ(ViewElevation(1), 90 - (elevation - 5));
+}
+
+TEST_F(StructureWindowEditingTest, ADroppedProjectOpensByItsExactExtension)
+{
+    OpenFrame();
+    const std::string other = Dir.File("other.hq!");
+    const std::string capitals = Dir.File("CAPS.HQX");
+    std::filesystem::copy_file(File, other);
+    std::filesystem::copy_file(File, capitals);
+    const std::string notes = Dir.File("notes.txt");
+    std::ofstream(notes) << "not a project";
+    StructureView()->DropFiles({capitals});
+    EXPECT_EQ(CurrentFileName, File) << "capitals are not a project's extension";
+    ModelChanged = false;
+    StructureView()->DropFiles({notes, other});
+    EXPECT_NE(CurrentFileName.find("other"), std::string::npos) << CurrentFileName;
+    EXPECT_EQ(NodeCount, 6);
 }
 
 TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
