@@ -145,8 +145,6 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
 
 void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& SelectedBefore)
 {
-    UndoActionCode = 5;
-    SaveUndoSnapshot();
     const int type = ViewProjectionType(1);
     TVector3 move;
     if (type == 1) {
@@ -163,6 +161,13 @@ void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& Sel
         default: move = {D.x, 0, -D.y}; break;
         }
     }
+    MoveSelectedNodes(move, SelectedBefore);
+}
+
+void MoveSelectedNodes(const TVector3& move, const std::vector<uint8_t>& SelectedBefore)
+{
+    UndoActionCode = 5;
+    SaveUndoSnapshot();
     for (int32_t n = 1; n <= NodeCount; ++n) {
         TNodeRecord& node = *NodeTable[n];
         const bool before = static_cast<size_t>(n) < SelectedBefore.size() && SelectedBefore[static_cast<size_t>(n)];
@@ -181,6 +186,67 @@ void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& Sel
     StoreLiveStructure();
     MainWindowLink().DiscardResults(0, -1);
     MainWindowLink().UpdateControls();
+}
+
+TVector3 DisplacementInViewAxes(const TVector3& D, int Type)
+{
+    const bool x = Type == 1 || Type == 3 || Type == 5 || Type == 6;
+    const bool y = Type >= 1 && Type <= 4;
+    const bool z = Type == 1 || Type == 2 || Type == 4 || Type == 5 || Type == 6;
+    return {x ? D.x : 0, y ? D.y : 0, z ? D.z : 0};
+}
+
+TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, bool PlaneUsable)
+{
+    if (!Start.Snapped || !End.Snapped)
+        return TDrawBarResult::Nothing;
+    if (ScreenPointsNear(Start.Pixel, End.Pixel) && !(Start.Node && Start.Node == End.Node))
+        return TDrawBarResult::Nothing;
+    const bool startHeld = Start.Node || Start.Bar, endHeld = End.Node || End.Bar;
+    if (!PlaneUsable && !(startHeld && endHeld))
+        return TDrawBarResult::Nothing;
+    if (Start.Node && Start.Node == End.Node)
+        return SystemBeep(0), TDrawBarResult::Beeped;
+    // The capacity is tested before anything is made or recorded: a half-made bar would leave orphan nodes.
+    if (NodeCount > MaxNodeCountForNewBar || BarCount > MaxBarCountForNewBar) {
+        ShowErrorNr(145);
+        return TDrawBarResult::Full;
+    }
+    UndoActionCode = 1;
+    SaveUndoSnapshot();
+    auto nodeFor = [PlaneUsable](const TSnappedEnd& e) {
+        if (e.Node)
+            return e.Node;
+        if (e.Bar || PlaneUsable)
+            return AddModelNode(e.World);
+        return 0;
+    };
+    const int32_t startNode = nodeFor(Start);
+    const int32_t endNode = nodeFor(End);
+    if (!startNode || !endNode || startNode == endNode) {
+        SystemBeep(0);
+        return TDrawBarResult::Beeped;
+    }
+    int32_t bar = 0;
+    if (!AddBar(startNode, endNode, 0, bar, true))
+        return TDrawBarResult::Nothing;
+    StoreLiveStructure();
+    int32_t startBar = Start.Node ? 0 : Start.Bar, endBar = End.Node ? 0 : End.Bar;
+    if (startBar)
+        SplitBarAtNode(startBar, startNode, true);
+    if (endBar) {
+        if (startBar && endBar > startBar)
+            --endBar;
+        SplitBarAtNode(endBar, endNode, true);
+    }
+    if (startBar || endBar) {
+        StoreLiveStructure();
+        MainWindowLink().DiscardResults(0, -1);
+    }
+    MainWindowLink().RedrawWindow(1);
+    RebuildUsedSectionsMenu();
+    RebuildUsedMaterialsMenu();
+    return TDrawBarResult::Added;
 }
 
 } // namespace veltrik

@@ -38,6 +38,54 @@ TEST(RubberAngleLock, ShiftSnapsByTheAngleAgainstTheHorizontal)
     }
 }
 
+TEST(SnappedDrag, MovesOnlyAlongTheAxesOfTheView)
+{
+    const TVector3 d{1, 2, 3};
+    struct Case {
+        int Type;
+        TVector3 Expected;
+    } cases[] = {{1, {1, 2, 3}}, {2, {0, 2, 3}}, {3, {1, 2, 0}}, {4, {0, 2, 3}}, {5, {1, 0, 3}}, {6, {1, 0, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        const TVector3 m = DisplacementInViewAxes(d, c.Type);
+        EXPECT_EQ(m.x, c.Expected.x);
+        EXPECT_EQ(m.y, c.Expected.y);
+        EXPECT_EQ(m.z, c.Expected.z);
+    }
+}
+
+TEST_F(StructureMouseEditingTest, SnappedEndsMakeBarsOnlyWhenBothSnapped)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    AddModelNode(2, 3, 0);
+    NewBar(1, 2);
+    TSnappedEnd node3{true, 3, 0, {2, 3, 0}, PixelOf(3)};
+    TSnappedEnd onBar{true, 0, 1, {1, 0, 0}, {PixelOf(1).X + 100, PixelOf(1).Y}};
+    TSnappedEnd nowhere;
+    UndoActionCode = 0;
+    EXPECT_EQ(DrawSnappedBar(node3, nowhere, true), TDrawBarResult::Nothing);
+    EXPECT_EQ(UndoActionCode, 0) << "an end that did not snap makes nothing, not even an undo step";
+    TRecordingMessageUi ui;
+    EXPECT_EQ(DrawSnappedBar(node3, node3, true), TDrawBarResult::Beeped);
+    EXPECT_EQ(ui.Beeps, 1);
+    ASSERT_EQ(DrawSnappedBar(node3, onBar, true), TDrawBarResult::Added);
+    EXPECT_EQ(UndoActionCode, 1);
+    ASSERT_EQ(NodeCount, 4);
+    EXPECT_DOUBLE_EQ(NodeTable[4]->X, 1);
+    EXPECT_EQ(BarCount, 3) << "the bar snapped onto is split at the new node";
+    // A full table: message 145, no node, no undo step.
+    UndoActionCode = 0;
+    while (NodeCount <= MaxNodeCountForNewBar)
+        AddModelNode(1000, 1000, 0);
+    const int32_t full = NodeCount;
+    TSnappedEnd free1{true, 0, 0, {5, 5, 0}, {10, 10}}, free2{true, 0, 0, {6, 6, 0}, {60, 60}};
+    EXPECT_EQ(DrawSnappedBar(free1, free2, true), TDrawBarResult::Full);
+    EXPECT_TRUE(ui.WasShown(145));
+    EXPECT_EQ(NodeCount, full);
+    EXPECT_EQ(UndoActionCode, 0);
+}
+
 TEST_F(StructureMouseEditingTest, ANodeToTheMiddleOfABarGivesThreeBarsInOneUndoStep)
 {
     AddModelNode(0, 0, 0);

@@ -16,6 +16,7 @@
 #include "base/forms/WindowForms.h"
 #include "files/Preferences.h"
 #include "analysis/ResultsState.h"
+#include "input/MouseSnapping.h"
 #include "input/StructureMouseEditing.h"
 #include "input/StructureWindowCommands.h"
 #include "model/TAnalyseModel.h"
@@ -336,6 +337,36 @@ constexpr int kPanButton = 19;
 // A right drag zooms once the mouse left this square about the press point.
 constexpr int kDragStart = 3;
 
+// Object snapping is in force: "Snap naar objecten" on and the view not rendered.
+bool SnapInForce() { return Instellingen && Instellingen->SnapActive(1); }
+
+// Bars end only at nodes in the free view when the settings say so.
+bool NodesOnlyInView() { return ViewProjectionType(1) == 1 && Instellingen && Instellingen->BarsOnlyBetweenNodes; }
+
+TSnappedEnd SnapEnd(TPoint Mouse, const TSnappedEnd* From, bool Shift)
+{
+    TSnapArgs a;
+    a.View = 1;
+    a.Mouse = Mouse;
+    a.NoBars = NodesOnlyInView();
+    a.ToSelected = true;
+    if (From) {
+        a.AngleLock = true;
+        a.LockAllowed = Shift;
+        a.PrevPixel = From->Pixel;
+        ScreenToViewPlane(1, From->Pixel, a.PrevPlanePoint);
+        a.PrevWorldPoint = From->World;
+    }
+    SnapMousePoint(a);
+    TSnappedEnd e;
+    e.Snapped = a.Found;
+    e.Node = a.SnappedNode;
+    e.Bar = a.SnappedBar;
+    e.World = a.WorldPoint;
+    e.Pixel = a.Mouse;
+    return e;
+}
+
 } // namespace
 
 void TStructureViewWidget::mousePressEvent(QMouseEvent* Event)
@@ -435,7 +466,17 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         return;
     }
     if (FDrag == TDrag::DrawBar) {
-        const TPoint end = (Event->modifiers() & Qt::ShiftModifier) ? LockRubberAngle(FPress, p) : p;
+        const bool shift = Event->modifiers() & Qt::ShiftModifier;
+        TPoint end = shift ? LockRubberAngle(FPress, p) : p;
+        if (SnapInForce()) {
+            const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
+            const TSnappedEnd to = SnapEnd(p, &from, shift);
+            if (to.Snapped) {
+                FEndSnapped = true;
+                FLastSnappedMouse = p;
+                end = to.Pixel;
+            }
+        }
         if (FRubberShown && end.X == FRubberEnd.X && end.Y == FRubberEnd.Y)
             return;
         if (FDirty)
@@ -513,11 +554,18 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
             ToggleRubberLine();
             FRubberShown = false;
         }
-        const TPoint end = (Event->modifiers() & Qt::ShiftModifier) ? LockRubberAngle(FPress, release) : release;
+        const bool shift = Event->modifiers() & Qt::ShiftModifier;
         // Free ends need a drawing plane: the plane views have one; the free view draws between nodes and bars.
         const bool planeUsable = ViewProjectionType(1) != 1;
-        const bool nodesOnly = ViewProjectionType(1) == 1 && Instellingen && Instellingen->BarsOnlyBetweenNodes;
-        DrawBarFromScreen(FPress, end, planeUsable, nodesOnly);
+        if (SnapInForce()) {
+            // Both ends are snapped again: the start where it was pressed, the end where it last snapped.
+            const TSnappedEnd start = SnapEnd(FPress, nullptr, false);
+            const TSnappedEnd end = SnapEnd(FEndSnapped ? FLastSnappedMouse : FRubberEnd, &start, shift);
+            DrawSnappedBar(start, end, planeUsable);
+        } else {
+            const TPoint end = shift ? LockRubberAngle(FPress, release) : release;
+            DrawBarFromScreen(FPress, end, planeUsable, NodesOnlyInView());
+        }
         ProjectAllViews();
         RecountSelectionAndRepaint();
         MainWindowLink().UpdateControls();
@@ -562,8 +610,18 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
     const int step = MainWindowLink().GetCurrentStep();
     const bool geometryStep = step == 1;
     if (geometryStep && CurrentTool() == 12) {
-        FDrag = TDrag::DrawBar;
         FRubberShown = false;
+        FEndSnapped = false;
+        if (SnapInForce()) {
+            // Only a press that snaps starts a bar; the rubber line starts at the snapped point.
+            const TSnappedEnd start = SnapEnd(FPress, nullptr, false);
+            if (!start.Snapped) {
+                FDrag = TDrag::None;
+                return;
+            }
+            FPress = start.Pixel;
+        }
+        FDrag = TDrag::DrawBar;
         return;
     }
     FDrag = TDrag::Select;
@@ -625,8 +683,27 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
         MainWindowLink().UpdateControls();
         return;
     }
-    if (picked && moved > 3 && step == 1 && ViewProjectionType(1) != 1 &&
-        (!Instellingen || Instellingen->DragEnabled)) {
+    if (picked && moved > 3 && step == 1 && SnapInForce() && (!Instellingen || Instellingen->DragEnabled)) {
+        // The snapped displacement, only along the axes the view shows.
+        const TSnappedEnd from = SnapEnd(mouseDown, nullptr, false);
+        TSnapArgs a;
+        a.View = 1;
+        a.Mouse = Release;
+        a.AngleLock = true;
+        a.LockAllowed = m & Qt::ShiftModifier;
+        a.PrevPixel = from.Pixel;
+        ScreenToViewPlane(1, from.Pixel, a.PrevPlanePoint);
+        a.PrevWorldPoint = from.World;
+        SnapMousePoint(a); // not onto the selection that moves
+        if (from.Snapped && a.Found) {
+            const TVector3 d{a.WorldPoint.x - from.World.x, a.WorldPoint.y - from.World.y,
+                             a.WorldPoint.z - from.World.z};
+            MoveSelectedNodes(DisplacementInViewAxes(d, ViewProjectionType(1)), FSelectedBefore);
+        }
+        RecountSelectionAndRepaint();
+        Invalidate();
+    } else if (picked && moved > 3 && step == 1 && ViewProjectionType(1) != 1 &&
+               (!Instellingen || Instellingen->DragEnabled)) {
         TPoint2D a, b;
         ScreenToViewPlane(1, mouseDown, a);
         TPoint end = Release;

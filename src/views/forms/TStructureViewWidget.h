@@ -130,6 +130,9 @@ private:
     // Drawing a bar: its start pixel and the current (locked) end of the rubber line.
     TPoint FRubberEnd;
     bool FRubberShown = false;
+    // With object snapping: the end of the bar being drawn snapped at least once, where the mouse was then.
+    bool FEndSnapped = false;
+    TPoint FLastSnappedMouse;
     // The object picked at the last left press, and the view-1 node selection before that press.
     int32_t FPickedNode = 0;
     int32_t FPickedBar = 0;

@@ -346,6 +346,7 @@ TEST_F(StructureWindowTest, FitZoomPanTurnAndPickWithTheMouse)
 TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
 {
     OpenFrame();
+    Instellingen->SnapToObjects = 0; // the plain handlers
     auto drag = [this](TPoint from, TPoint to, Qt::KeyboardModifiers m = {}) {
         QTest::mouseMove(View, QPoint(from.X, from.Y));
         QTest::mousePress(View, Qt::LeftButton, m, QPoint(from.X, from.Y));
@@ -417,6 +418,70 @@ TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
     wheel(at, 120);
     wheel(at, -120);
     EXPECT_DOUBLE_EQ(ViewScale(1, type), ModelExtentTolerance());
+}
+
+TEST_F(StructureWindowTest, DrawAndDragWithObjectSnapping)
+{
+    OpenFrame();
+    Instellingen->SnapToObjects = 1;
+    ASSERT_TRUE(Instellingen->SnapActive(1));
+    auto drag = [this](TPoint from, TPoint to) {
+        QTest::mouseMove(View, QPoint(from.X, from.Y));
+        QTest::mousePress(View, Qt::LeftButton, {}, QPoint(from.X, from.Y));
+        QTest::mouseMove(View, QPoint((from.X + to.X) / 2, (from.Y + to.Y) / 2));
+        QTest::mouseMove(View, QPoint(to.X, to.Y));
+        QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(to.X, to.Y));
+        QApplication::processEvents();
+    };
+    Window->PaletteClick("ButtonGeo02");
+    // Between two nodes near the mouse: the ends snap onto them, no new node.
+    drag({PixelOf(2).X + 3, PixelOf(2).Y + 2}, {PixelOf(4).X - 2, PixelOf(4).Y - 3});
+    ASSERT_EQ(BarCount, 6);
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_TRUE((BarTable[6]->StartNode == 2 && BarTable[6]->EndNode == 4) ||
+                (BarTable[6]->StartNode == 4 && BarTable[6]->EndNode == 2));
+    // An end that snapped onto the middle of the beam gets a node there and splits it.
+    const TPoint beam{(PixelOf(2).X + PixelOf(3).X) / 2 + 7, PixelOf(2).Y + 2};
+    drag(PixelOf(1), beam);
+    ASSERT_EQ(NodeCount, 7);
+    EXPECT_NEAR(NodeTable[7]->Y, 4, 1e-9) << "on the beam's line";
+    EXPECT_EQ(BarCount, 8);
+
+    // The selection tool in the XY view: a node dragged onto the middle of a bar that lies 2 m behind
+    // moves by the snapped displacement in X and Y (the drag itself leaves Z; the node then lies on the
+    // bar on screen, and the bar is split at it, which puts it on the bar).
+    const int32_t b1 = AddModelNode(3, 6, 2), b2 = AddModelNode(3, 8, 2);
+    int32_t behind = 0;
+    ASSERT_TRUE(AddBar(b1, b2, 0, behind, true));
+    ProjectAllViews();
+    View->Invalidate();
+    QApplication::processEvents();
+    Window->PaletteClick("ButtonGeo01");
+    ASSERT_EQ(ViewProjectionType(1), 3);
+    const TNodeRecord* moved = NodeTable[5];
+    const int32_t barsBefore = BarCount;
+    drag(PixelOf(5), {PixelOf(b1).X, (PixelOf(b1).Y + PixelOf(b2).Y) / 2});
+    EXPECT_EQ(UndoActionCode, 5);
+    int found = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        found += NodeTable[n] == moved;
+    ASSERT_EQ(found, 1);
+    EXPECT_DOUBLE_EQ(moved->X, 3);
+    EXPECT_NEAR(moved->Y, 7, 0.05);
+    EXPECT_EQ(BarCount, barsBefore + 1);
+
+    // In the free view without a grid a press in empty space snaps to nothing and starts no bar.
+    SetViewProjectionType(1, 1);
+    View->Activate();
+    QTest::keyClick(View, Qt::Key_Home);
+    QApplication::processEvents();
+    Window->PaletteClick("ButtonGeo02");
+    const int32_t bars = BarCount, nodes = NodeCount;
+    UndoActionCode = 0;
+    drag({20, 20}, {60, 30});
+    EXPECT_EQ(BarCount, bars);
+    EXPECT_EQ(NodeCount, nodes);
+    EXPECT_EQ(UndoActionCode, 0);
 }
 
 // Records the object name of every modal dialog that opens and closes it.
