@@ -34,6 +34,7 @@
 #include "project/PendingStructureActions.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
+#include "project/TLiveModelLoan.h"
 #include "project/forms/THerhalendeStructuurLabelDlg.h"
 #include "project/forms/THintMarkerControl.h"
 #include "views/Picking.h"
@@ -238,6 +239,15 @@ void TStructureView::DropFiles(const std::vector<std::string>& Names)
 
 void TStructureView::PaintInactive(QPainter& painter)
 {
+    // The window borrows the live model for the paint and gives it back, also when drawing throws.
+    if (TGeometryCollection* project = FindGeometryCollection())
+        if (TStructureW* window = project->GetWindow(Number)) {
+            const TLiveModelLoan loan(*window);
+            if (loan.Borrowed()) {
+                PaintLent(painter);
+                return;
+            }
+        }
     painter.fillRect(rect(), Qt::white);
     const TGeometry* geometry = GetGeometryCollection().GetGeometry(Number);
     if (!geometry)

@@ -258,6 +258,32 @@ void TStructureViewWidget::Compose()
 
 void TStructureViewWidget::PaintInactive(QPainter& Painter) { Painter.fillRect(rect(), Qt::white); }
 
+void TStructureViewWidget::PaintLent(QPainter& Painter)
+{
+    const auto forms = WindowForms;
+    const auto rects = WindowRects;
+    for (int w = 1; w <= 3; ++w) {
+        WindowForms[static_cast<size_t>(w)] = this;
+        WindowRects[static_cast<size_t>(w)] = {0, 0, width(), height()};
+    }
+    for (int v = 1; v <= 3; ++v) {
+        if (ViewProjectionType(v) < 1 || ViewProjectionType(v) > 6)
+            SetViewDefaults();
+        SetUpViewTransform(v);
+    }
+    if (ViewScale(1, ViewProjectionType(1)) == 0) {
+        ZoomAll(1, false, 1);
+        ZoomToFit(1, false, 1);
+    }
+    ResetEditState();
+    Compose();
+    WindowForms = forms;
+    WindowRects = rects;
+    Painter.drawImage(0, 0, FPicture);
+    Painter.fillRect(QRect(width() - kBar, 0, kBar, height()), palette().window());
+    Painter.fillRect(QRect(0, height() - kBar, width(), kBar), palette().window());
+}
+
 void TStructureViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -64,6 +64,9 @@ public:
     int32_t PickedBar() const { return FPickedBar; }
     // Forgets the drawing, dragging and picking under way (the window lent its model).
     void ResetEditState();
+    // Paints the live structure as this window's own, for a window that is not the active one while its
+    // structure is lent to the globals; the program windows' slots are as before afterwards.
+    void PaintLent(QPainter& Painter);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

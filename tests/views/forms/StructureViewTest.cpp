@@ -21,6 +21,7 @@
 #include "base/UnitTable.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
+#include "project/TGeometryCollection.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/TAnalyseModel.h"
@@ -482,6 +483,55 @@ TEST_F(StructureWindowTest, DrawAndDragWithObjectSnapping)
     EXPECT_EQ(BarCount, bars);
     EXPECT_EQ(NodeCount, nodes);
     EXPECT_EQ(UndoActionCode, 0);
+}
+
+TEST_F(StructureWindowTest, AnInactiveWindowPaintsItsOwnStructureOnLoan)
+{
+    OpenFrame();
+    TGeometryCollection& project = GetGeometryCollection();
+    auto* first = dynamic_cast<TStructureWindow*>(project.GetWindow(1));
+    ASSERT_NE(first, nullptr);
+    // A second structure: a single bar, drawn in its own window.
+    project.AddStructure("Tweede");
+    ASSERT_EQ(project.ActiveIndex(), 2);
+    AddModelNode(0, 0, 0);
+    AddModelNode(5, 2, 0);
+    int32_t bar = 0;
+    ASSERT_TRUE(AddBar(1, 2, 0, bar, true));
+    auto* second = dynamic_cast<TStructureWindow*>(project.GetWindow(2));
+    ASSERT_NE(second, nullptr);
+    if (auto* sub = second->SubWindow())
+        sub->resize(400, 300);
+    QApplication::processEvents();
+    QTest::keyClick(second->View(), Qt::Key_Home);
+    // The first structure active again.
+    project.SwitchTo(1, false);
+    QApplication::processEvents();
+    ASSERT_EQ(project.ActiveIndex(), 1);
+    ASSERT_EQ(NodeCount, 6);
+    const double scale = ViewScale(1, ViewProjectionType(1));
+    const TPoint origin = ViewOrigin(1, ViewProjectionType(1));
+    const TPoint pixel = PixelOf(3);
+
+    // Painting the second window borrows its structure and gives the first back.
+    const QImage picture = second->View()->grab().toImage();
+    EXPECT_EQ(project.ActiveIndex(), 1);
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_EQ(BarCount, 5);
+    EXPECT_DOUBLE_EQ(ViewScale(1, ViewProjectionType(1)), scale);
+    EXPECT_EQ(ViewOrigin(1, ViewProjectionType(1)), origin);
+    EXPECT_EQ(PixelOf(3), pixel);
+    EXPECT_EQ(WindowForms[1], first->View());
+    EXPECT_TRUE(first->View()->IsActiveView());
+    // It shows its bar: dark pixels on the white picture.
+    int dark = 0;
+    for (int y = 0; y < picture.height() - 20; ++y)
+        for (int x = 0; x < picture.width() - 20; ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50);
+    Save("structure-two-windows.png");
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    picture.save((folder.isEmpty() ? Scratch.path() : folder) + "/structure-inactive-window.png");
 }
 
 // Records the object name of every modal dialog that opens and closes it.
