@@ -4,9 +4,11 @@
 #include <map>
 #include <set>
 
+#include "base/GeneralHelpers.h"
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
 #include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -14,6 +16,11 @@
 #include "model/TableEditing.h"
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
+#include "project/TControleerStructuur.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
 
 namespace veltrik {
 
@@ -159,6 +166,69 @@ void RunResultDoubleClick(int Step, int32_t Bar, TPoint Press)
     }
     if (MemberChecksDone)
         VELTRIK_PENDING("the reinforcement and member-check dialogs of a bar's double click");
+}
+
+namespace {
+TDesignDialogHook& DesignDialogSlot()
+{
+    static TDesignDialogHook hook;
+    return hook;
+}
+const char* const kCheckRefusedLine = "[STR]751[\\STR]";
+} // namespace
+
+bool StructureCheckAllowsDesign(TStructureW& Window)
+{
+    TGeometryCollection* project = FindGeometryCollection();
+    TControleerStructuur& check = Window.GetStructureCheck();
+    if (project && project->ActiveGeometry())
+        check.SetGeometry(project->ActiveGeometry());
+    if (check.Check())
+        return true; // every marker ignored (or none)
+    check.ShowMarkers(Window, false);
+    IMainWindowLink& main = MainWindowLink();
+    const int32_t answer =
+        MessageDlgCaptions(main.GetMessageText(743), main.GetMessageText(744), TMsgDlgType::mtInformation,
+                           {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {main.GetMessageText(223), main.GetMessageText(224)}, 0);
+    if (answer != mrYes)
+        return true;
+    TScreensettings& settings = Window.GetScreensettings();
+    settings.SetLineCount(1);
+    settings.SetLine(1, kCheckRefusedLine);
+    main.UpdateControls(); // refills the message memo
+    return false;
+}
+
+std::string DesignStartLine(TDesignStart Kind, int NationalCode)
+{
+    const bool dutch = NationalCode == 1 || NationalCode == 4;
+    if (Kind == TDesignStart::Concrete)
+        return dutch ? "[STR]870[\\STR]" : "[STR]736[\\STR]";
+    return dutch ? "[STR]869[\\STR]" : "[STR]737[\\STR]";
+}
+
+void SetDesignDialogHook(TDesignDialogHook Hook) { DesignDialogSlot() = std::move(Hook); }
+
+void StartDesign(TStructureW& Window, TDesignStart Kind)
+{
+    if (!StructureCheckAllowsDesign(Window))
+        return;
+    if (!DesignDialogSlot()) {
+        VELTRIK_PENDING("the design dialogs of the palette's design runs");
+        return;
+    }
+    TGeometryCollection* project = FindGeometryCollection();
+    const TGeometry* geometry = project ? project->ActiveGeometry() : nullptr;
+    int32_t kind = geometry ? geometry->StructureKind : SingleStructure;
+    // Steel and timber know the repeating structure; concrete also the slab.
+    if (kind == ConcreteSlab && Kind != TDesignStart::Concrete)
+        kind = SingleStructure;
+    TScreensettings& settings = Window.GetScreensettings();
+    settings.ShowMessageLine(DesignStartLine(Kind, NationalCodeMode), nullptr);
+    MainWindowLink().UpdateControls();
+    if (!DesignDialogSlot()(Kind, kind))
+        settings.RestoreMessageLines(nullptr);
+    MainWindowLink().UpdateControls();
 }
 
 std::string FirstDroppedProject(const std::vector<std::string>& Names)

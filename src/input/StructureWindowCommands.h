@@ -43,6 +43,26 @@ using TResultDoubleClick = std::function<void(int Step, int32_t Bar, TPoint Pres
 void SetResultDoubleClickHook(TResultDoubleClick Hook);
 void RunResultDoubleClick(int Step, int32_t Bar, TPoint Press);
 
+class TStructureW;
+
+// The design runs the palette starts (steel, concrete, timber).
+enum class TDesignStart { Steel, Concrete, Timber };
+
+// The structure check before a design run: the check of Window's structure runs; when a marker is not
+// ignored the markers are shown and the user is asked (texts 743 and 744, buttons 223 and 224). On Yes
+// the window's message lines become the single line "[STR]751[\STR]" and the answer is false (the design
+// does not start).
+bool StructureCheckAllowsDesign(TStructureW& Window);
+// The mark-up line a design run shows while its dialog is open.
+std::string DesignStartLine(TDesignStart Kind, int NationalCode);
+// Opens the design dialog of Kind for the structure kind given (the design subsystem installs it) and
+// answers whether it closed with OK.
+using TDesignDialogHook = std::function<bool(TDesignStart Kind, int32_t StructureKind)>;
+void SetDesignDialogHook(TDesignDialogHook Hook);
+// The whole design start: the check, the line while the dialog is open, the dialog, the lines back when
+// it did not close with OK.
+void StartDesign(TStructureW& Window, TDesignStart Kind);
+
 // The first dropped name whose extension is exactly ".hqx" or ".hq!" (case counts); empty when none.
 std::string FirstDroppedProject(const std::vector<std::string>& Names);
 

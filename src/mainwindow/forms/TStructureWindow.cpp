@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +25,8 @@
 #include "input/forms/TLastenOpPunt.h"
 #include "mainwindow/forms/TMainform.h"
 #include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/TInstellingen.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
@@ -351,8 +354,12 @@ void TStructureWindow::FormPaint()
 
 namespace {
 
-const char* const kWindowActions[] = {"PaletPijltje", "PaletTekenStaven", "PaletVerwijderstaven", "PaletVerdelenStaven",
-                                      "PaletVerwijderLasten", "MakeStructure2D", "Zicht2D", "Zicht3D"};
+const char* const kWindowActions[] = {"PaletPijltje",        "PaletTekenStaven",     "PaletVerwijderstaven",
+                                      "PaletVerdelenStaven", "PaletVerwijderLasten", "MakeStructure2D",
+                                      "Zicht2D",             "Zicht3D",              "Render",
+                                      "StartStaalberekening", "StartBetonBerekening", "StartHoutBerekening"};
+// Display option 8 of view 1, which the rendered view switches on.
+constexpr size_t kRenderedDisplayByte = 3 * 7;
 
 // Zicht2D and Zicht3D: the current view becomes the plane view (3) or the free view (1).
 void SetViewKind(TStructureW* Window, int Type)
@@ -374,7 +381,6 @@ void SetViewKind(TStructureW* Window, int Type)
 
 void InstallStructureWindowActions(TMainform* Main)
 {
-    (void)Main;
     SetStructureActionHandler("PaletPijltje", [](TStructureW*) {
         if (TStructureView* v = ActiveStructureView())
             v->setCursor(Qt::CrossCursor);
@@ -407,6 +413,42 @@ void InstallStructureWindowActions(TMainform* Main)
     SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(MemberRegroupHook()); });
     SetStructureActionHandler("Zicht2D", [](TStructureW* w) { SetViewKind(w, 3); });
     SetStructureActionHandler("Zicht3D", [](TStructureW* w) { SetViewKind(w, 1); });
+    SetStructureActionHandler("Render", [Main](TStructureW* w) {
+        if (!Instellingen || !w)
+            return;
+        const bool on = !Instellingen->GetRenderedView();
+        Instellingen->SetRenderedView(on ? 1 : 0);
+        if (Main && Main->Button("ToolButton30"))
+            Main->Button("ToolButton30")->setChecked(on);
+        uint8_t& option = ModelViewState.DisplayOptions[kRenderedDisplayByte];
+        if (on) {
+            // Rendering shows on black with its own display option; both come back when it ends.
+            w->RenderSavedBlackBackground = Instellingen->GetBlackBackground(1);
+            w->RenderSavedDisplayOption = option;
+            Instellingen->SetBlackBackground(1, 1);
+            option = 1;
+        } else {
+            Instellingen->SetBlackBackground(1, w->RenderSavedBlackBackground);
+            option = w->RenderSavedDisplayOption;
+        }
+        w->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
+        MainWindowLink().UpdateViewButtons();
+        MainWindowLink().RedrawWindow(1);
+        if (TStructureView* v = ActiveStructureView())
+            v->Invalidate();
+    });
+    SetStructureActionHandler("StartStaalberekening", [](TStructureW* w) {
+        if (w)
+            StartDesign(*w, TDesignStart::Steel);
+    });
+    SetStructureActionHandler("StartBetonBerekening", [](TStructureW* w) {
+        if (w)
+            StartDesign(*w, TDesignStart::Concrete);
+    });
+    SetStructureActionHandler("StartHoutBerekening", [](TStructureW* w) {
+        if (w)
+            StartDesign(*w, TDesignStart::Timber);
+    });
 }
 
 void RemoveStructureWindowActions()

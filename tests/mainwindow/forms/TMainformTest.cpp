@@ -142,7 +142,7 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     const TCommandCase tools[] = {
         {"ToolButton14", 'P'}, {"ToolButton16", 'P'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
         {"ToolButton20", 'S'}, {"ToolButton22", 'S'}, {"ToolButton24", 'P'}, {"ToolButton25", 'P'},
-        {"ToolButton26", 'P'}, {"ToolButton28", 'S'}, {"ToolButton29", 'S'}, {"ToolButton30", 'P'},
+        {"ToolButton26", 'P'}, {"ToolButton28", 'S'}, {"ToolButton29", 'S'}, {"ToolButton30", 'S'},
         {"ToolButton35", 'P'}, {"ToolButton36", 'P'}, {"ToolButton38", 'P'}, {"ToolButton9", 'S'},
         {"ToolButton31", 'S'},
     };

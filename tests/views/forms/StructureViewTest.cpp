@@ -22,6 +22,9 @@
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "project/TGeometryCollection.h"
+#include "project/PendingStructureActions.h"
+#include "input/StructureWindowCommands.h"
+#include "project/TGeometry.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/TAnalyseModel.h"
@@ -532,6 +535,63 @@ TEST_F(StructureWindowTest, AnInactiveWindowPaintsItsOwnStructureOnLoan)
     Save("structure-two-windows.png");
     const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
     picture.save((folder.isEmpty() ? Scratch.path() : folder) + "/structure-inactive-window.png");
+}
+
+TEST_F(StructureWindowTest, DesignStartsAskWhenTheStructureCheckFoundAFault)
+{
+    OpenFrame();
+    TGeometryCollection& project = GetGeometryCollection();
+    TStructureW* window = project.ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    window->GetScreensettings().SetLineCount(2);
+    window->GetScreensettings().SetLine(1, "first");
+    window->GetScreensettings().SetLine(2, "second");
+    int opened = 0;
+    SetDesignDialogHook([&](TDesignStart Kind, int32_t StructureKind) {
+        ++opened;
+        EXPECT_EQ(Kind, TDesignStart::Steel);
+        EXPECT_EQ(StructureKind, SingleStructure);
+        EXPECT_EQ(window->GetScreensettings().LineCount(), 1) << "the run's line while the dialog is open";
+        return false;
+    });
+    TRecordingMessageUi ui;
+    // A sound structure: no question; a cancelled dialog puts the lines back.
+    ExecuteStructureAction(window, "StartStaalberekening");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(ui.Shown.empty());
+    EXPECT_EQ(window->GetScreensettings().LineCount(), 2);
+    // A node in the middle of the beam that does not split it: the check asks; Yes stops the run.
+    AddModelNode(3, 4, 0);
+    ui.Answer(mrYes);
+    ExecuteStructureAction(window, "StartStaalberekening");
+    EXPECT_EQ(opened, 1);
+    ASSERT_FALSE(ui.Shown.empty());
+    ASSERT_EQ(window->GetScreensettings().LineCount(), 1);
+    EXPECT_EQ(window->GetScreensettings().GetLine(1), "[STR]751[\\STR]");
+    // No goes on with the run.
+    ui.Answer(mrNo);
+    ExecuteStructureAction(window, "StartStaalberekening");
+    EXPECT_EQ(opened, 2);
+    SetDesignDialogHook({});
+}
+
+TEST_F(StructureWindowTest, TheRenderedViewKeepsTheBackgroundItChanged)
+{
+    OpenFrame();
+    TStructureW* window = GetGeometryCollection().ActiveWindow();
+    Instellingen->SetBlackBackground(1, 0);
+    Window->ToolButtonStradClick(30);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 1);
+    EXPECT_EQ(Instellingen->GetBlackBackground(1), 1);
+    EXPECT_TRUE(Window->Button("ToolButton30")->isChecked());
+    Window->ToolButtonStradClick(30);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 0);
+    EXPECT_EQ(Instellingen->GetBlackBackground(1), 0);
+    EXPECT_FALSE(Window->Button("ToolButton30")->isChecked());
+    // The 3D view twice: the second changes nothing, not even the stored settings.
+    Window->ToolButtonStradClick(29);
+    EXPECT_EQ(ViewProjectionType(1), 1);
+    (void)window;
 }
 
 // Records the object name of every modal dialog that opens and closes it.
