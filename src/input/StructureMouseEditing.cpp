@@ -1,9 +1,12 @@
 #include "input/StructureMouseEditing.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "model/TInstellingen.h"
 #include "base/MainWindowLink.h"
 #include "base/ViewLink.h"
 #include "input/DrawingPlane.h"
@@ -61,6 +64,49 @@ void StoreLiveStructure()
 }
 
 } // namespace
+
+namespace {
+
+std::string AxisName(char Axis)
+{
+    if (Instellingen) {
+        TGlobaleAs& axes = Instellingen->GlobaleAs();
+        return Axis == 'X' ? axes.XName() : Axis == 'Y' ? axes.YName() : axes.ZName();
+    }
+    return std::string(1, static_cast<char>(Axis - 'A' + 'a'));
+}
+
+void OrderedHint(char AxisA, double DistanceA, char AxisB, double DistanceB, std::string& Line1, std::string& Line2)
+{
+    const std::string a = "d" + AxisName(AxisA) + " = " + FormatQuantityShort(10001, std::fabs(DistanceA));
+    const std::string b = "d" + AxisName(AxisB) + " = " + FormatQuantityShort(10001, std::fabs(DistanceB));
+    Line1 = std::min(a, b);
+    Line2 = std::max(a, b);
+}
+
+} // namespace
+
+void DistanceHintTexts(const TPoint2D& A, const TPoint2D& B, int Type, std::string& Line1, std::string& Line2)
+{
+    const double du = B.x - A.x, dv = B.y - A.y;
+    switch (Type) {
+    case 2:
+    case 4: OrderedHint('Y', dv, 'Z', du, Line1, Line2); break;
+    case 3: OrderedHint('X', du, 'Y', dv, Line1, Line2); break;
+    default: OrderedHint('X', du, 'Z', dv, Line1, Line2); break;
+    }
+}
+
+void DistanceHintTexts3D(const TVector3& A, const TVector3& B, int GridOrientation, std::string& Line1,
+                         std::string& Line2)
+{
+    const double dx = B.x - A.x, dy = B.y - A.y, dz = B.z - A.z;
+    switch (GridOrientation) {
+    case 1: OrderedHint('X', dx, 'Y', dy, Line1, Line2); break;
+    case 2: OrderedHint('Y', dy, 'Z', dz, Line1, Line2); break;
+    default: OrderedHint('X', dx, 'Z', dz, Line1, Line2); break;
+    }
+}
 
 TPoint LockRubberAngle(TPoint Start, TPoint End)
 {

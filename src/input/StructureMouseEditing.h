@@ -4,6 +4,7 @@
 // the rubber line, and a drag of the selected nodes.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/GeometryMath.h"
@@ -56,6 +57,14 @@ TVector3 DisplacementInViewAxes(const TVector3& D, int Type);
 // Moves every node selected in view 1 or before the press by the world displacement Move (undo step 5
 // and the bookkeeping of MoveSelectedNodesInPlane).
 void MoveSelectedNodes(const TVector3& Move, const std::vector<uint8_t>& SelectedBefore);
+
+// The two lines of the distance hint beside the cursor: for each of the view's two axes "d" + axis name +
+// " = " + the distance along it as a length in the user's unit, in ascending order. For plane points of a
+// view of projection Type 2..6; for world points (type 1) the axes follow the active grid orientation
+// (0: X and Z, 1: X and Y, 2: Y and Z).
+void DistanceHintTexts(const TPoint2D& A, const TPoint2D& B, int Type, std::string& Line1, std::string& Line2);
+void DistanceHintTexts3D(const TVector3& A, const TVector3& B, int GridOrientation, std::string& Line1,
+                         std::string& Line2);
 
 // Moves every node that is selected in view 1 or was selected before the press (SelectedBefore, indexed by
 // node number, may be empty) by the plane displacement D of view 1's projection; undo step 5, chain nodes

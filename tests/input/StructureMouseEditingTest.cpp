@@ -3,6 +3,7 @@
 #include "InputFixture.h"
 
 #include "input/StructureMouseEditing.h"
+#include "base/UnitTable.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "views/ViewProjection.h"
@@ -36,6 +37,30 @@ TEST(RubberAngleLock, ShiftSnapsByTheAngleAgainstTheHorizontal)
         EXPECT_EQ(end.X, c.Expected.X) << c.Name;
         EXPECT_EQ(end.Y, c.Expected.Y) << c.Name;
     }
+}
+
+TEST_F(StructureMouseEditingTest, TheDistanceHintNamesTheAxesOfTheViewInOrder)
+{
+    std::string l1, l2;
+    struct Case {
+        int Type;
+        const char* First;
+        const char* Second;
+    } cases[] = {{3, "dx = ", "dy = "}, {2, "dy = ", "dz = "}, {4, "dy = ", "dz = "}, {5, "dx = ", "dz = "},
+                 {6, "dx = ", "dz = "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        DistanceHintTexts({1, 1}, {-2, 5}, c.Type, l1, l2);
+        EXPECT_EQ(l1.rfind(c.First, 0), 0u) << l1;
+        EXPECT_EQ(l2.rfind(c.Second, 0), 0u) << l2;
+    }
+    // Distances without sign: along the first plane axis 3, the second 4.
+    DistanceHintTexts({1, 1}, {-2, 5}, 3, l1, l2);
+    EXPECT_EQ(l1, "dx = " + FormatQuantityShort(10001, 3.0));
+    EXPECT_EQ(l2, "dy = " + FormatQuantityShort(10001, 4.0));
+    DistanceHintTexts3D({0, 0, 0}, {1, 2, 3}, 2, l1, l2);
+    EXPECT_EQ(l1, "dy = " + FormatQuantityShort(10001, 2.0));
+    EXPECT_EQ(l2, "dz = " + FormatQuantityShort(10001, 3.0));
 }
 
 TEST(SnappedDrag, MovesOnlyAlongTheAxesOfTheView)

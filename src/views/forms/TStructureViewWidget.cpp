@@ -179,6 +179,7 @@ void TStructureViewWidget::Activate()
 void TStructureViewWidget::Invalidate()
 {
     FDirty = true;
+    FDistanceHint.Reset(); // the next picture is drawn without it
     FCrosshairShown = false;
     FZoomRectShown = false;
     update();
@@ -521,6 +522,11 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
             ScreenToViewPlane(1, FPress, a);
             ScreenToViewPlane(1, end, b);
             ShowCursorPlaneDelta(a, b);
+            if (Instellingen && Instellingen->ShowCursorDistances) {
+                std::string l1, l2;
+                DistanceHintTexts(a, b, ViewProjectionType(1), l1, l2);
+                ShowDistanceHint(end, FPress, l1, l2);
+            }
         }
         update();
         return;
@@ -576,6 +582,7 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
         FRelease = release;
     switch (drag) {
     case TDrag::DrawBar: {
+        HideDistanceHint();
         if (FRubberShown) {
             ToggleRubberLine();
             FRubberShown = false;
@@ -623,6 +630,26 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
         break;
     }
     update();
+}
+
+void TStructureViewWidget::ShowDistanceHint(TPoint Cursor, TPoint Anchor, const std::string& Line1,
+                                            const std::string& Line2)
+{
+    if (FPicture.isNull())
+        return;
+    if (FDistanceHint.IsShown())
+        FDistanceHint.Redraw(FPicture, font());
+    FHintLine1 = QString::fromStdString(Line1);
+    FHintLine2 = QString::fromStdString(Line2);
+    FDistanceHint.SetHint(Cursor, Anchor, FHintLine1, FHintLine2);
+    FDistanceHint.Draw(FPicture, font(), FHintLine1, FHintLine2, Cursor, Anchor);
+}
+
+void TStructureViewWidget::HideDistanceHint()
+{
+    if (FDistanceHint.IsShown() && !FPicture.isNull())
+        FDistanceHint.Redraw(FPicture, font());
+    FDistanceHint.Reset();
 }
 
 void TStructureViewWidget::ToggleRubberLine()

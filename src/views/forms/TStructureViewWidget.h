@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/GraphicsTypes.h"
+#include "views/forms/THintVoorMuisCoordinaten.h"
 
 class QLabel;
 
@@ -44,6 +45,8 @@ public:
     TMouseEventScrollBar* RotationBar() const { return FRotation; }
     TMouseEventScrollBar* ElevationBar() const { return FElevation; }
     QString StatusText() const;
+    // The two lines of the distance hint shown beside the cursor (empty when none is shown).
+    QString DistanceHintText() const { return FDistanceHint.IsShown() ? FHintLine1 + "\n" + FHintLine2 : QString(); }
 
     // With 1: the next mouse move or release does not act, so that the click closing a dialog that
     // stood over the view does not select or zoom; cleared at every press. Other values do nothing.
@@ -107,6 +110,8 @@ private:
     void MoveRight(TPoint P);
     void ReleaseRight(QMouseEvent* Event, TPoint Release);
     void SelectDiaphragmAt(TPoint P, bool Shift);
+    void ShowDistanceHint(TPoint Cursor, TPoint Anchor, const std::string& Line1, const std::string& Line2);
+    void HideDistanceHint();
 
     QImage FPicture;
     bool FDirty = true;
@@ -135,6 +140,8 @@ private:
     bool FRubberShown = false;
     // With object snapping: the end of the bar being drawn snapped at least once, where the mouse was then.
     bool FEndSnapped = false;
+    THintVoorMuisCoordinaten FDistanceHint;
+    QString FHintLine1, FHintLine2;
     TPoint FLastSnappedMouse;
     // The object picked at the last left press, and the view-1 node selection before that press.
     int32_t FPickedNode = 0;

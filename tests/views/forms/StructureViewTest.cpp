@@ -373,6 +373,19 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     drag(PixelOf(4), {PixelOf(4).X + 2, PixelOf(4).Y + 1});
     EXPECT_EQ(ui.Beeps, 1);
     EXPECT_EQ(BarCount, 7);
+    // The distance hint follows the rubber line while cursor distances are shown, and goes with the release.
+    Instellingen->ShowCursorDistances = 1;
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(PixelOf(1).X, PixelOf(1).Y));
+    QTest::mouseMove(View, QPoint(PixelOf(1).X + 50, PixelOf(1).Y - 30));
+    EXPECT_TRUE(View->DistanceHintText().startsWith("dx = ")) << View->DistanceHintText().toStdString();
+    EXPECT_TRUE(View->DistanceHintText().contains("\ndy = "));
+    QTest::keyClick(View, Qt::Key_Escape);
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(PixelOf(1).X + 50, PixelOf(1).Y - 30));
+    EXPECT_TRUE(View->DistanceHintText().isEmpty());
+    Instellingen->ShowCursorDistances = 0;
+    ASSERT_EQ(BarCount, 8);
+    TakeUndoStep(); // the bar of that drag
+    ASSERT_EQ(BarCount, 7);
     // A free post beside the frame, Shift locking a steep line to the vertical: two new nodes, one bar.
     const TPoint base{PixelOf(6).X + 40, PixelOf(6).Y};
     drag(base, {base.X + 8, base.Y - 120}, Qt::ShiftModifier);
