@@ -11,6 +11,7 @@
 #include "model/TSectie.h"
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
+#include "project/TStructureW.h"
 
 namespace veltrik {
 
@@ -23,21 +24,8 @@ constexpr int kUndoPasteSection = 13;
 constexpr int kUndoNodeLoads = 26;
 constexpr int kUndoBarLoads = 27;
 
-int32_t FirstSelectedNode()
-{
-    for (int32_t n = 1; n <= NodeCount; ++n)
-        if (NodeTable[n]->Selected[kGeometryView])
-            return n;
-    return 0;
-}
-
-int32_t FirstSelectedBar()
-{
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[kGeometryView])
-            return b;
-    return 0;
-}
+int32_t FirstSelectedNode() { return TStructureW::FirstSelected('p'); }
+int32_t FirstSelectedBar() { return TStructureW::FirstSelected('s'); }
 
 bool ValidGroup(int32_t g) { return g >= 1 && g <= LoadGroupChainCount; }
 
