@@ -105,16 +105,24 @@ TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
     FElevation->setRange(0, 180);
     FElevation->setPageStep(30);
     connect(FRotation, &QScrollBar::valueChanged, this, [this](int v) {
-        if (IsActiveView() && v != ModelViewState.ScrollHorizontal[0])
-            ApplyViewRotationScroll(1, v);
+        if (!IsActiveView() || v == ModelViewState.ScrollHorizontal[0])
+            return;
+        BareLinesWhileTurning();
+        ApplyViewRotationScroll(1, v);
+        FStatus2->hide();
     });
     connect(FElevation, &QScrollBar::valueChanged, this, [this](int v) {
-        if (IsActiveView() && v != ModelViewState.ScrollVertical[0])
-            ApplyViewElevationScroll(1, v);
+        if (!IsActiveView() || v == ModelViewState.ScrollVertical[0])
+            return;
+        BareLinesWhileTurning();
+        ApplyViewElevationScroll(1, v);
     });
     auto takeFocus = [this](TMouseEventScrollBar*) { setFocus(); };
     FRotation->SetOnBarMouseDown(takeFocus);
     FElevation->SetOnBarMouseDown(takeFocus);
+    auto released = [this](TMouseEventScrollBar*) { RenderAgainAfterTurning(); };
+    FRotation->SetOnBarMouseUp(released);
+    FElevation->SetOnBarMouseUp(released);
     PlaceBars();
 }
 
@@ -330,6 +338,26 @@ void TStructureViewWidget::FollowCursor(TPoint P)
     update();
 }
 
+void TStructureViewWidget::BareLinesWhileTurning()
+{
+    // In the geometry step the structure turns as bare lines; the rendered flag comes back at the release.
+    if (MainWindowLink().GetCurrentStep() != 1 || !Instellingen)
+        return;
+    if (FFirstScroll)
+        FSavedRendered = Instellingen->GetRenderedView() != 0;
+    FFirstScroll = false;
+    Instellingen->SetRenderedView(0);
+}
+
+void TStructureViewWidget::RenderAgainAfterTurning()
+{
+    if (MainWindowLink().GetCurrentStep() == 1 && Instellingen && ToolButtonDownHook && ToolButtonDownHook(30)) {
+        Instellingen->SetRenderedView(FSavedRendered ? 1 : 0);
+        Invalidate();
+    }
+    FFirstScroll = true;
+}
+
 void TStructureViewWidget::IgnoreNextClick(uint8_t Value)
 {
     if (Value == 1)
@@ -454,6 +482,10 @@ void TStructureViewWidget::MoveRight(TPoint p)
 {
     if (!FZoomDragging && std::abs(p.X - FLast.X) <= kDragStart && std::abs(p.Y - FLast.Y) <= kDragStart)
         return;
+    if (!FZoomDragging) {
+        FFirstScroll = true;
+        BareLinesWhileTurning(); // the zoom drag shows bare lines too
+    }
     FZoomDragging = true;
     // Dragging down zooms out, up zooms in, about the press point: 100 pixels change the scale by one
     // start scale.
@@ -553,6 +585,7 @@ void TStructureViewWidget::ReleaseRight(QMouseEvent* Event, TPoint Release)
 {
     if (FZoomDragging) {
         FZoomDragging = false;
+        RenderAgainAfterTurning();
         Invalidate();
         return;
     }
@@ -818,6 +851,7 @@ void TStructureViewWidget::wheelEvent(QWheelEvent* Event)
     }
     // The plain wheel tilts the view: down raises the elevation bar by 5, up lowers it.
     FElevation->setValue(FElevation->value() + (delta < 0 ? 5 : -5));
+    RenderAgainAfterTurning();
     Invalidate();
     Event->accept();
 }

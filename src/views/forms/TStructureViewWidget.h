@@ -110,6 +110,8 @@ private:
     void MoveRight(TPoint P);
     void ReleaseRight(QMouseEvent* Event, TPoint Release);
     void SelectDiaphragmAt(TPoint P, bool Shift);
+    void BareLinesWhileTurning();
+    void RenderAgainAfterTurning();
     void ShowDistanceHint(TPoint Cursor, TPoint Anchor, const std::string& Line1, const std::string& Line2);
     void HideDistanceHint();
 
@@ -140,6 +142,9 @@ private:
     bool FRubberShown = false;
     // With object snapping: the end of the bar being drawn snapped at least once, where the mouse was then.
     bool FEndSnapped = false;
+    // The rendered flag before the first change of a scroll bar since it was last released.
+    bool FFirstScroll = true;
+    bool FSavedRendered = false;
     THintVoorMuisCoordinaten FDistanceHint;
     QString FHintLine1, FHintLine2;
     TPoint FLastSnappedMouse;

@@ -601,10 +601,23 @@ TEST_F(StructureWindowTest, TheRenderedViewKeepsTheBackgroundItChanged)
     EXPECT_EQ(Instellingen->GetRenderedView(), 0);
     EXPECT_EQ(Instellingen->GetBlackBackground(1), 0);
     EXPECT_FALSE(Window->Button("ToolButton30")->isChecked());
-    // The 3D view twice: the second changes nothing, not even the stored settings.
+    // In the free view a turn with the rendered view on shows bare lines, rendered again on release.
+    Window->ToolButtonStradClick(29);
+    ASSERT_EQ(ViewProjectionType(1), 1);
+    Window->ToolButtonStradClick(30);
+    ASSERT_EQ(Instellingen->GetRenderedView(), 1);
+    View->RotationBar()->setValue(View->RotationBar()->value() + 20);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 0);
+    QTest::mouseRelease(View->RotationBar(), Qt::LeftButton);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 1);
+    Window->ToolButtonStradClick(30);
+    // The 3D view twice: the second changes nothing, not even the stored screen settings.
+    TScreensettings& settings = window->GetScreensettings();
+    settings.SaveFromGlobals(BarTable, BarCount, false, false);
+    const double before = ViewRotation(1);
     Window->ToolButtonStradClick(29);
     EXPECT_EQ(ViewProjectionType(1), 1);
-    (void)window;
+    EXPECT_DOUBLE_EQ(ViewRotation(1), before);
 }
 
 // Records the object name of every modal dialog that opens and closes it.
