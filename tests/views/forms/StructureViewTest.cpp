@@ -848,6 +848,16 @@ TEST_F(StructureWindowEditingTest, ADroppedProjectOpensByItsExactExtension)
     StructureView()->DropFiles({notes, other});
     EXPECT_NE(CurrentFileName.find("other"), std::string::npos) << CurrentFileName;
     EXPECT_EQ(NodeCount, 6);
+    // A damaged project: a message, and the open project stays.
+    const std::string bad = Dir.File("bad.hqx");
+    std::ofstream(bad, std::ios::binary) << "not a project at all";
+    const std::string open = CurrentFileName;
+    ModelChanged = false;
+    TRecordingMessageUi ui;
+    StructureView()->DropFiles({bad});
+    EXPECT_FALSE(ui.Shown.empty());
+    EXPECT_EQ(CurrentFileName, open);
+    EXPECT_EQ(NodeCount, 6);
 }
 
 TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
