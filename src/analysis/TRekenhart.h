@@ -74,7 +74,7 @@ constexpr int MsgIterationPass = 197;
 constexpr int MsgNegativeBarStiffness = 357; // caption 358
 constexpr int MsgNegativeBarStiffnessCaption = 358;
 // The dynamic runs.
-constexpr int MsgModesNotVectorCount = 207;
+constexpr int MsgModesNotVectorCount = 209;
 constexpr int MsgNotDynamic = 387;
 constexpr int MsgModeName = 388; // "%d"
 constexpr int MsgModalIteration = 389; // "%d"

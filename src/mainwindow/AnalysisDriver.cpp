@@ -18,6 +18,7 @@
 #include "mainwindow/AnalysisDriverDynamic.h"
 #include "mainwindow/AnalysisFeed.h"
 #include "mainwindow/AnalysisRunChecks.h"
+#include "mainwindow/EigenmodeRuns.h"
 #include "mainwindow/MainFormHost.h"
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/ModelBlockSettings.h"
@@ -37,8 +38,6 @@ constexpr int MsgCreateCombinationsCaption = 303;
 constexpr int MsgSeriesCountMismatch = 207;
 // The largest number of modes the dialog offers.
 constexpr int32_t MaxEigenvectors = 40;
-// A structure kind for which the out-of-plane reset changes nothing (after a multimodal pre-analysis).
-constexpr int32_t StructureKindAfterPreAnalysis = 10;
 // Two iteration counts or accuracies closer than this count as unchanged.
 constexpr double UnchangedTolerance = 0.001;
 
@@ -321,9 +320,11 @@ void RunAnalysis(const TAnalysisRequest& Request)
     if (!EnsureCombinations(combinations, R.Dynamic))
         return;
 
-    // 9. The eigenmode runs the multimodal and harmonic groups need come first.
-    if (!R.Dynamic && MainWindowLink().RunEigenmodeAnalyses())
-        outOfPlane.Kind = StructureKindAfterPreAnalysis;
+    // 9. The eigenmode runs the multimodal and harmonic groups need come first. They are dynamic runs,
+    // which neither add nor take away temporary springs: the springs of step 3 stay for the static run
+    // and go at the end of this call, as after a run without them.
+    if (!R.Dynamic)
+        RunEigenmodeAnalyses();
 
     // 10. A default multimodal combination for a run that needs one and has none.
     bool addedMultimodal = false;
