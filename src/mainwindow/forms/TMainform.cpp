@@ -283,6 +283,15 @@ void TMainform::InstallLinks()
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
+    TStructureViewWidget::ToolButtonDownHook = [this](int N) {
+        QToolButton* b = Button(QString("ToolButton%1").arg(N));
+        return b && b->isChecked();
+    };
+    TStructureViewWidget::ReleaseToolButtonHook = [this](int N) {
+        if (QToolButton* b = Button(QString("ToolButton%1").arg(N)))
+            b->setChecked(false);
+    };
+    InstallStructureWindowActions(this);
     InstallAnalysisDriver();
     SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
     SetEigenvalueParameterFormMaker([this] { return MakeEigenvalueParameterForm(this); });
@@ -312,6 +321,9 @@ void TMainform::RemoveLinks()
     if (!FLinksInstalled)
         return;
     TStructureViewWidget::CurrentToolHook = {};
+    TStructureViewWidget::ToolButtonDownHook = {};
+    TStructureViewWidget::ReleaseToolButtonHook = {};
+    RemoveStructureWindowActions();
     if (&MainWindowLink() == this)
         SetMainWindowLink(nullptr);
     if (&FileMenuLink() == this)
@@ -1816,7 +1828,7 @@ void TMainform::RunLater(std::function<void()> Work)
 
 std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 {
-    return std::make_unique<TStructureWindow>(FMdi, Number);
+    return std::make_unique<TStructureWindow>(FMdi, Number, this);
 }
 
 void TMainform::Cascade()

@@ -161,7 +161,8 @@ public:
     bool SaveStructurePicture(const std::string& FileName) override;
     // The open dialog's preview of its current file: the stored picture, else the first structure drawn.
     void OpenDialog2Paint(TPreviewOpenDialog* Sender);
-    // Opens a project by name (a file dropped on a structure window); nothing when it does not exist.
+    // Opens the project file FileName as the open command does (a question about unsaved changes first,
+    // the file leaves the recent list); a missing or unreadable file leaves the open project as it is.
     void OpenFileByName(const std::string& FileName);
 
     // IMainFormHost

@@ -142,7 +142,7 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     const TCommandCase tools[] = {
         {"ToolButton14", 'P'}, {"ToolButton16", 'P'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
         {"ToolButton20", 'S'}, {"ToolButton22", 'S'}, {"ToolButton24", 'P'}, {"ToolButton25", 'P'},
-        {"ToolButton26", 'P'}, {"ToolButton28", 'P'}, {"ToolButton29", 'P'}, {"ToolButton30", 'P'},
+        {"ToolButton26", 'P'}, {"ToolButton28", 'S'}, {"ToolButton29", 'S'}, {"ToolButton30", 'S'},
         {"ToolButton35", 'P'}, {"ToolButton36", 'P'}, {"ToolButton38", 'P'}, {"ToolButton9", 'S'},
         {"ToolButton31", 'S'},
     };
@@ -173,12 +173,19 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     }
     // The palettes: geometry, loads and analysis start the structure window's actions; the results
     // palette chooses the result kind.
-    for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo03", "ButtonGeo04", "ButtonGeo05", "ButtonGeo06",
-                             "ButtonLoa07", "ButtonAna01", "ButtonAna02", "ButtonAna03"}) {
+    for (const char* name : {"ButtonGeo03", "ButtonGeo05", "ButtonGeo06", "ButtonLoa07", "ButtonAna01", "ButtonAna02",
+                             "ButtonAna03"}) {
         SCOPED_TRACE(name);
         Messages.Clear();
         Window->PaletteClick(name);
         EXPECT_TRUE(PendingShown());
+    }
+    // The window's own tools, and dividing bars with no bar selected: nothing to say.
+    for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo04"}) {
+        SCOPED_TRACE(name);
+        Messages.Clear();
+        Window->PaletteClick(name);
+        EXPECT_TRUE(Messages.Shown.empty());
     }
     // The load tools open their dialogs, here with nothing flagged for a load: no dialog, no message.
     for (const char* name : {"ButtonLoa02", "ButtonLoa03", "ButtonLoa04"}) {
