@@ -16,6 +16,8 @@
 #include "codes/TimberCheckTexts.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
+#include "model/MemberLength.h"
+#include "model/TInstellingen.h"
 #include "model/StructureTables.h"
 #include "platform/AtomicFile.h"
 #include "platform/Messages.h"
@@ -85,6 +87,35 @@ std::string EnvTitle(std::string title)
     return title;
 }
 
+// A stored length of 0 or more is metres; a negative one is a factor on the system length of kind Kind.
+double PrintedLength(int32_t bar, int kind, double stored)
+{
+    return stored >= 0 ? stored : -stored * MemberLength(bar, kind);
+}
+
+void WriteLengthLines(TRtfFile& w, int32_t bar, bool steel)
+{
+    const TBarRecord& b = *BarTable[bar];
+    w.ResetParagraph();
+    w.WriteText(Text(20822) + " " + Quantity(kLength, PrintedLength(bar, 1, b.BucklingLengthY)) + "\t" +
+                Text(20823) + " " + Quantity(kLength, PrintedLength(bar, 2, b.BucklingLengthZ)));
+    w.NewParagraph();
+    const std::string z = Instellingen ? Instellingen->LokaleAs().ZName() : "z";
+    const struct {
+        const char* sign;
+        int kind;
+        double stored;
+    } restraints[] = {{"'>0) :", 3, b.LateralLengthPositive}, {"'<0) :", 4, b.LateralLengthNegative}};
+    for (const auto& r : restraints) {
+        w.WriteText(Text(20826) + "(" + z + r.sign + " " + FormatQuantityShort(kLength, PrintedLength(bar, r.kind, r.stored)) + " ");
+        if (steel)
+            w.WriteText("\t(k = " + FormatQuantityShort(10000, b.LateralFactorK) +
+                        ", kw = " + FormatQuantityShort(10000, b.LateralFactorKw) + ")");
+        w.NewParagraph();
+    }
+    w.NewParagraph();
+}
+
 struct TFamily {
     bool Section;
     std::vector<int> SteelLines;
@@ -111,7 +142,10 @@ void WritePage(TRtfFile& w, int32_t bar, const TFamily& f)
     if (steel)
         w.WriteText("\t" + Text(20674) + " " + YieldText(bar));
     w.NewParagraph();
-    w.NewParagraph();
+    if (f.Section)
+        w.NewParagraph();
+    else
+        WriteLengthLines(w, bar, steel);
 
     BuildCheckKindLabels(steel, f.Section);
     auto ratios = [&] {

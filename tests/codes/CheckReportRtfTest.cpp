@@ -8,6 +8,7 @@
 
 #include "base/LanguageTable.h"
 #include "base/RtfDocument.h"
+#include "base/UnitTable.h"
 #include "codes/CheckReportRtf.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/SteelResultBlock.h"
@@ -78,7 +79,7 @@ TEST(RtfEscapeTest, NamesFromAModelShowLiterally)
     const std::string rtf = doc.Bytes();
     EXPECT_TRUE(BracesBalance(rtf));
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
-    EXPECT_EQ(Count(rtf, "\\par c"), 0u);
+    EXPECT_NE(rtf.find("a\\{b\\}\\\\par c"), std::string::npos);
 }
 
 class CheckReportRtfTest : public CheckFixture {
@@ -126,6 +127,8 @@ protected:
 TEST_F(CheckReportRtfTest, SteelReportHoldsSevenStrengthAndFiveStabilityBlocksAndEscapesTheSection)
 {
     SteelBar("HEA\\200}");
+    BarTable[1]->BucklingLengthY = -0.7; // a factor on the 5 m member: 3.5 m
+    BarTable[1]->BucklingLengthZ = 1.25;
     SteelCheckTexts.CheckDetailLines[1] = "kept";
     const std::string rtf = CheckReportRtfBytes(1);
     EXPECT_TRUE(BracesBalance(rtf));
@@ -135,6 +138,8 @@ TEST_F(CheckReportRtfTest, SteelReportHoldsSevenStrengthAndFiveStabilityBlocksAn
     // The labels and the ratio of the compression check the dialogs show.
     EXPECT_NE(rtf.find(RtfEscape(SteelCheckTexts.CheckKindLabels[1])), std::string::npos);
     EXPECT_NE(rtf.find("40"), std::string::npos);
+    EXPECT_NE(rtf.find(" " + FormatQuantityShort(10001, 3.5) + " "), std::string::npos);
+    EXPECT_NE(rtf.find(" " + FormatQuantityShort(10001, 1.25) + " "), std::string::npos);
     // The open dialog's texts are back.
     EXPECT_EQ(SteelCheckTexts.CheckDetailLines[1], "kept");
 }
