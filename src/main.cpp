@@ -39,6 +39,7 @@
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
@@ -128,6 +129,12 @@ int main(int argc, char* argv[])
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
+    fileDialogs.PreviewPaint = [form = window.get()](TPreviewOpenDialog* Sender) { form->OpenDialog2Paint(Sender); };
+    try {
+        SeedUserLibraries();
+    } catch (const std::exception&) {
+        // The connection program's user libraries stay as they are; the program itself does not need them.
+    }
     ProgramFileDate = QFileInfo(QApplication::applicationFilePath()).lastModified().date().toString("dd-MM-yyyy").toStdString();
 
     {

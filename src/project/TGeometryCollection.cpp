@@ -10,6 +10,7 @@
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
+#include "project/CollectionReportProject.h"
 
 namespace veltrik {
 
@@ -330,6 +331,7 @@ void InitProjectStructures()
     });
     Collection = std::make_unique<TGeometryCollection>();
     Collection->Reset();
+    SetReportProject(&CollectionReportProject());
 }
 
 void FreeProjectStructures()

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -917,10 +918,13 @@ void TMainform::PreferenceCommand(int Which)
     host.ChooseFile = [this](bool save, int title) -> std::optional<std::string> {
         const QString caption = QString::fromStdString(MainText(title));
         const QString folder = QString::fromStdString(StoredDialogFolder());
-        const QString file = save ? QFileDialog::getSaveFileName(this, caption, folder, "Preference file (*.prf)")
-                                  : QFileDialog::getOpenFileName(this, caption, folder, "Preference file (*.prf)");
+        QString file = save ? QFileDialog::getSaveFileName(this, caption, folder, "Preference file (*.prf)")
+                            : QFileDialog::getOpenFileName(this, caption, folder, "Preference file (*.prf)");
         if (file.isEmpty())
             return std::nullopt;
+        // A name typed without extension gets the preference files' own.
+        if (save && QFileInfo(file).suffix().isEmpty())
+            file += ".prf";
         return file.toStdString();
     };
     if (Which == 0)

@@ -37,6 +37,8 @@ class QWidget;
 
 namespace veltrik {
 
+class TPreviewOpenDialog;
+
 class TMainform : public QMainWindow,
                   public IMainWindowLink,
                   public IFileMenuLink,
@@ -155,6 +157,12 @@ public:
     void UpdateMainFormControls() override;
     void UpdateStepBar() override;
     void InitLoadGroupDefaults() override;
+    // View 1 of the active structure, fitted, as a placeable metafile (the picture of a saved project).
+    bool SaveStructurePicture(const std::string& FileName) override;
+    // The open dialog's preview of its current file: the stored picture, else the first structure drawn.
+    void OpenDialog2Paint(TPreviewOpenDialog* Sender);
+    // Opens a project by name (a file dropped on a structure window); nothing when it does not exist.
+    void OpenFileByName(const std::string& FileName);
 
     // IMainFormHost
     void ShowAboutBox() override;

@@ -1,18 +1,60 @@
 #include "mainwindow/forms/TStructureWindow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTimer>
 
 #include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
+#include "mainwindow/forms/TMainform.h"
 #include "project/forms/THintMarkerControl.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
-TStructureView::TStructureView(QWidget* Parent) : TStructureViewWidget(Parent) {}
+TStructureView::TStructureView(QWidget* Parent) : TStructureViewWidget(Parent) { setAcceptDrops(true); }
+
+namespace {
+
+// The first local file of a drop; empty when it carries none.
+std::string DroppedFile(const QMimeData* Data)
+{
+    if (!Data || !Data->hasUrls())
+        return {};
+    for (const QUrl& url : Data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile().toStdString();
+    return {};
+}
+
+} // namespace
+
+void TStructureView::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (!DroppedFile(Event->mimeData()).empty())
+        Event->acceptProposedAction();
+}
+
+void TStructureView::dropEvent(QDropEvent* Event)
+{
+    if (OpenDroppedFile(Event->mimeData()))
+        Event->acceptProposedAction();
+}
+
+bool TStructureView::OpenDroppedFile(const QMimeData* Data)
+{
+    const std::string file = DroppedFile(Data);
+    if (file.empty())
+        return false;
+    if (auto* form = dynamic_cast<TMainform*>(window()))
+        form->OpenFileByName(file);
+    return true;
+}
 
 void TStructureView::PaintInactive(QPainter& painter)
 {

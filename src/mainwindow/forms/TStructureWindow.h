@@ -11,6 +11,7 @@
 #include "views/forms/TStructureViewWidget.h"
 
 class QMdiArea;
+class QMimeData;
 
 
 namespace veltrik {
@@ -20,12 +21,17 @@ class TStructureView : public TStructureViewWidget {
 public:
     explicit TStructureView(QWidget* Parent = nullptr);
     int32_t Number = 0;
+    // Opens the first local file Data carries as the project; false when it carries none.
+    bool OpenDroppedFile(const QMimeData* Data);
 
 protected:
     void PaintInactive(QPainter& Painter) override;
     // After the live structure's window painted, its structure check shows its markers (checking again
     // when the structure changed) once the paint is over.
     void paintEvent(QPaintEvent* Event) override;
+    // A project file dropped on the window is opened as the project.
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
     void ShowStructureCheck();

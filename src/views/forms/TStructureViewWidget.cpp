@@ -23,6 +23,8 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/BarSolid.h"
+#include "views/TRendering.h"
 #include "views/LoadSymbols.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
@@ -38,6 +40,8 @@ namespace {
 QPointer<TStructureViewWidget> ActiveWidget;
 // The scroll bars' width and the arrow keys' step.
 constexpr int kBar = 15;
+// The light of the rendered view, in world axes.
+constexpr TVector3 kRenderLight{20, 30, 10};
 constexpr int kPanStep = 10;
 
 void StartViews()
@@ -233,6 +237,24 @@ void TStructureViewWidget::Compose()
     const int view = ShownView();
     ProjectView(1);
     const bool black = Instellingen && Instellingen->GetBlackBackground(view);
+    // The rendered view of view 1 fills its faces into a bitmap of its own, which then stands for the
+    // whole picture; the lines drawn meanwhile are not shown.
+    const bool rendered = view == 1 && Instellingen && Instellingen->GetRenderedView() != 0;
+    QImage shaded;
+    TRenderBitmap shadedBits;
+    TRendering renderer;
+    // The renderer lives only for this picture, also when the drawing fails.
+    struct TRendererReset {
+        ~TRendererReset() { ActiveRendering = nullptr; }
+    } rendererReset;
+    if (rendered) {
+        shaded = QImage(w, h, QImage::Format_RGB32);
+        shaded.fill(Qt::white);
+        shadedBits = {w, h, shaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(shaded.bits())};
+        renderer.SetBitmap(&shadedBits);
+        renderer.SetLightDirection(kRenderLight);
+        ActiveRendering = &renderer;
+    }
     OnPicture([&] {
         TStructureViewPass pass;
         pass.View = view;
@@ -240,11 +262,18 @@ void TStructureViewWidget::Compose()
         pass.Inverted = black;
         pass.Rect = {0, 0, width(), height()};
         DevClipRect({0, 0, w, h});
+        // While the view is dragged along, bars are drawn as lines only.
+        SolidDrawingSuspended = FDrag == TDrag::Pan;
         DrawStructureView(pass);
+        SolidDrawingSuspended = false;
         DeviceCanvas->SetClipRegion(nullptr);
     });
-    if (black)
+    if (rendered) {
+        ActiveRendering = nullptr;
+        FPicture = std::move(shaded);
+    } else if (black) {
         FPicture.invertPixels();
+    }
     FDirty = false;
 }
 
@@ -396,6 +425,8 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     }
     const TDrag drag = FDrag;
     FDrag = TDrag::None;
+    if (drag == TDrag::Pan)
+        Invalidate(); // the sections, left out while the view moved
     if (drag == TDrag::DrawBar) {
         if (FRubberShown) {
             ToggleRubberLine();

@@ -113,7 +113,7 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_13411", 'S'}, {"ID_13412", 'S'}, {"ID_13413", 'S'}, {"MMZoom", 'S'}, {"MMZoom", 'S'},
         {"strad1", 'S'}, {"strad3", 'S'}, {"ID_12802", 'A'}, {"ID_12801", 'A'},
         {"Strad32", 'S'}, {"StradA", 'S'}, {"ID_13320", 'S'}, {"LandCode3", 'S'}, {"ID_133212", 'S'},
-        {"ID_13312", 'A'}, {"ID_13313", 'A'}, {"ID_13314", 'A'}, {"Raming", 'P'}, {"Keuzelokaalassenstelsel1", 'A'},
+        {"ID_13312", 'A'}, {"ID_13313", 'A'}, {"ID_13314", 'A'}, {"Raming", 'A'}, {"Keuzelokaalassenstelsel1", 'A'},
     };
     TModalCloser closer;
     for (const TCommandCase& c : cases) {

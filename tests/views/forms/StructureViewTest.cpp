@@ -8,13 +8,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
+
+#include <fstream>
+#include <iterator>
 
 #include "files/ProjectTestSupport.h"
+#include "base/forms/TPreviewOpenDialog.h"
+#include "base/WrappedArchive.h"
+#include "platform/ZipArchive.h"
+#include "platform/WmfPlayer.h"
 #include "base/forms/WindowForms.h"
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
+#include "model/OutlineSectionHelpers.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "model/TableEditing.h"
@@ -37,6 +48,8 @@
 #include "views/forms/THintVoorMuisCoordinaten.h"
 #include "views/forms/TMouseEventScrollBar.h"
 #include "views/forms/TStructureViewWidget.h"
+#include "views/StructurePicture.h"
+#include "files/NewModel.h"
 
 namespace veltrik {
 namespace {
@@ -464,6 +477,185 @@ TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
         drawOffScreen(canvas);
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(StructureWindowTest, FrameInWireHiddenLineAndShadedStyle)
+{
+    OpenFrame();
+    // IPE 300 columns, a rectangular hollow beam, a tapered rafter over the bay, and a free 3D view.
+    for (int32_t b : {1, 3, 5})
+        BarTable[b]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    BarTable[2]->Section = test::MakeShape(9, {200, 300, 10, 10})->ToFixedRecord();
+    BarTable[4]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    BarTable[4]->Tapered = 1;
+    BarTable[4]->TaperStart = 600;
+    BarTable[4]->TaperEnd = 300;
+    ModelViewState.DisplayOptions[3 * doFullDrawing] = 1;
+    ModelViewState.DisplayOptions[3 * doNodeNumbers] = 0;
+    ModelViewState.DisplayOptions[3 * doBarNumbers] = 0;
+    SetViewProjectionType(1, 1);
+    SetViewAngles(1, 35, 20);
+    SetUpViewTransform(1);
+    ProjectView(1);
+    ZoomToFit(1, false, 0);
+    auto redraw = [&] {
+        View->Invalidate();
+        View->repaint();
+        QApplication::processEvents();
+        return View->Picture();
+    };
+    auto greys = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 100 && qRed(p) <= 220;
+            }
+        return n;
+    };
+    auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 80;
+        return n;
+    };
+    Instellingen->DrawHiddenLines = 1;
+    const QImage wire = redraw();
+    Save("solid-wire.png");
+    Instellingen->DrawHiddenLines = 0;
+    const QImage hidden = redraw();
+    Save("solid-hidden-lines.png");
+    Instellingen->DrawHiddenLines = 1;
+    Instellingen->SetRenderedView(1);
+    const QImage shaded = redraw();
+    Save("solid-shaded.png");
+    Instellingen->SetRenderedView(0);
+    EXPECT_GT(dark(wire), dark(hidden));
+    EXPECT_GT(dark(hidden), 500);
+    EXPECT_GT(greys(shaded), 2000);
+    EXPECT_LT(greys(wire), greys(shaded) / 10);
+}
+
+TEST_F(StructureWindowTest, SavedProjectCarriesItsPictureAndTheOpenDialogShowsIt)
+{
+    OpenFrame();
+    // The saved archive holds the picture of view 1 beside the project.
+    std::vector<uint8_t> picture;
+    {
+        TZipReader archive(File, IsZipFile(File) ? 0 : kWrappedArchiveHeaderSize);
+        const auto& names = archive.EntryNames();
+        const auto it = std::find(names.begin(), names.end(), "frame.wmf");
+        ASSERT_NE(it, names.end());
+        const std::string extracted = Dir.File("extracted.wmf");
+        archive.Extract(static_cast<int32_t>(it - names.begin()), extracted);
+        std::ifstream in(extracted, std::ios::binary);
+        picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const TWmfFile wmf = ReadWmf(AsString(picture));
+    // The size of view 1's window when it was saved, two text lines taller for the label.
+    EXPECT_GT(wmf.Right, 200);
+    EXPECT_GT(wmf.Bottom, 200);
+    EXPECT_GE(std::count_if(wmf.Records.begin(), wmf.Records.end(), [](const TWmfRecord& r) { return r.Function == 0x0213; }), 5);
+
+    {
+        QImage played(wmf.Right, wmf.Bottom, QImage::Format_RGB32);
+        played.fill(Qt::white);
+        QPainter painter(&played);
+        TQtCanvas canvas(painter);
+        EXPECT_TRUE(PlayWmf(picture, canvas, {0, 0, wmf.Right, wmf.Bottom}));
+        painter.end();
+        const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+        played.save((folder.isEmpty() ? Scratch.path() : folder) + "/project-picture.png");
+    }
+
+    // The open dialog shows it without reading the model.
+    TPreviewOpenDialog dialog;
+    dialog.OnPaint = [this](TPreviewOpenDialog* d) { Window->OpenDialog2Paint(d); };
+    dialog.resize(900, 500);
+    dialog.setDirectory(QString::fromStdString(Dir.Path));
+    dialog.show();
+    QApplication::processEvents();
+    dialog.selectFile(QString::fromStdString(File));
+    emit dialog.currentChanged(QString::fromStdString(File));
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.FileName().toStdString(), File);
+    FreeModelTables(true);
+    dialog.PaintPreview();
+    EXPECT_EQ(NodeCount, 0);
+    dialog.PaintBox()->repaint();
+    QApplication::processEvents();
+    auto darkPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    };
+    const QImage shown = dialog.PaintBox()->grab().toImage();
+    EXPECT_GT(darkPixels(shown), 30);
+    {
+        const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+        dialog.grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/open-dialog-preview.png");
+    }
+    dialog.close();
+}
+
+TEST_F(StructureWindowTest, OpenDialogDrawsTheFirstStructureOfAnArchiveWithoutPicture)
+{
+    OpenFrame();
+    const std::string container = Dir.File("container.bin");
+    {
+        BlockFile F;
+        F.OpenWrite(container);
+        WriteProjectContainer(F, false);
+        F.Close();
+    }
+    const std::string archive = Dir.File("nopicture.hqx");
+    CreateZipArchive(archive, {{"nopicture.hqx", container}});
+    WrapArchiveFile(archive);
+    FreeModelTables(true);
+    TPreviewOpenDialog dialog;
+    dialog.OnPaint = [this](TPreviewOpenDialog* d) { Window->OpenDialog2Paint(d); };
+    dialog.resize(900, 500);
+    dialog.setDirectory(QString::fromStdString(Dir.Path));
+    dialog.show();
+    QApplication::processEvents();
+    dialog.selectFile(QString::fromStdString(archive));
+    emit dialog.currentChanged(QString::fromStdString(archive));
+    QApplication::processEvents();
+    dialog.PaintPreview();
+    dialog.PaintBox()->repaint();
+    const QImage shown = dialog.PaintBox()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 30);
+    EXPECT_EQ(NodeCount, 0); // what the preview read is gone again
+    EXPECT_FALSE(ModelChanged);
+    dialog.close();
+}
+
+TEST_F(StructureWindowTest, DroppedProjectIsOpenedAndLeavesTheRecentList)
+{
+    OpenFrame();
+    Window->MenuClick("ID_12903"); // close: an empty project
+    ASSERT_EQ(NodeCount, 0);
+    RecentFiles = {"/elsewhere/a.hqx", File};
+    auto* view = qobject_cast<TStructureView*>(WindowForms[1].data());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(File))});
+    // What a drop on the window hands over.
+    EXPECT_TRUE(view->OpenDroppedFile(&data));
+    QApplication::processEvents();
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_EQ(RecentFiles, (std::vector<std::string>{"/elsewhere/a.hqx"}));
+    // A file that is not there changes nothing.
+    Window->OpenFileByName(Dir.File("missing.hqx"));
+    EXPECT_EQ(NodeCount, 6);
 }
 
 } // namespace
