@@ -24,6 +24,7 @@
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "input/forms/InputDialogs.h"
+#include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
+    SetCheckReportIniFile([] { return ProgramIniFileName(); });
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();

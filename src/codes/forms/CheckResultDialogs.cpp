@@ -1,6 +1,8 @@
 #include "codes/forms/CheckResultDialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +15,13 @@
 #include <cmath>
 
 #include "base/ContextHelp.h"
+#include "base/DialogFolder.h"
 #include "base/DialogItems.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
+#include "codes/CheckReportRtf.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
@@ -146,6 +150,53 @@ QToolButton* PreviewButton(QWidget* parent)
     return b;
 }
 
+TCheckReportSaveDialog& SaveDialogSlot()
+{
+    static TCheckReportSaveDialog slot;
+    return slot;
+}
+
+std::function<std::string()>& IniFileSlot()
+{
+    static std::function<std::string()> slot;
+    return slot;
+}
+
+const char* const kRtfFilter = "Rich Text Format (Word >2000) (*.RTF *.rtf);;Rich Text Format (*.RTF *.rtf)";
+const char* const kFolderSection = "Open dialogs";
+const char* const kFolderKey = "AllFiles";
+
+// The save dialog of the program: the folder and filter of the last save, default extension "RTF".
+bool QtSaveDialog(QWidget* parent, TCheckReportSaveChoice& choice)
+{
+    const std::string ini = IniFileSlot() ? IniFileSlot()() : std::string();
+    QFileDialog dialog(parent);
+    dialog.setObjectName("SaveDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("RTF");
+    const QStringList filters = QString::fromUtf8(kRtfFilter).split(";;");
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[choice.FirstFilter ? 0 : 1]);
+    if (!ini.empty())
+        dialog.setDirectory(QString::fromStdString(
+            LoadDialogFolder(ini, kFolderSection, kFolderKey, "", "", QDir::currentPath().toStdString())));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    choice.FileName = dialog.selectedFiles().first().toStdString();
+    choice.FirstFilter = dialog.selectedNameFilter() == filters[0];
+    if (!ini.empty())
+        SaveDialogFolder(ini, kFolderSection, kFolderKey, "", "", choice.FileName);
+    return true;
+}
+
+QToolButton* SaveRtfButton(QWidget* parent, int32_t bar)
+{
+    QToolButton* b = ToolButton(parent, "SpeedButtonRtf", "Berekeningsnota opslaan als RTF-file");
+    b->setToolTip(b->text());
+    QObject::connect(b, &QToolButton::clicked, parent, [parent, bar] { SaveCheckReportFromDialog(parent, bar); });
+    return b;
+}
+
 QToolButton* HelpButton(QWidget* parent, const std::string& name)
 {
     QToolButton* help = ToolButton(parent, "SBHelp", "?");
@@ -168,6 +219,29 @@ int RowOfClick(int Y, int h, const TCheckListLayout& layout)
 }
 
 } // namespace
+
+bool RtfFirstFilterChosen = true;
+
+void SetCheckReportSaveDialog(TCheckReportSaveDialog Dialog)
+{
+    SaveDialogSlot() = std::move(Dialog);
+}
+
+void SetCheckReportIniFile(std::function<std::string()> IniFile)
+{
+    IniFileSlot() = std::move(IniFile);
+}
+
+bool SaveCheckReportFromDialog(QWidget* Parent, int32_t Bar)
+{
+    TCheckReportSaveChoice choice;
+    choice.FirstFilter = RtfFirstFilterChosen;
+    const bool chosen = SaveDialogSlot() ? SaveDialogSlot()(Parent, choice) : QtSaveDialog(Parent, choice);
+    if (!chosen || choice.FileName.empty())
+        return false;
+    RtfFirstFilterChosen = choice.FirstFilter;
+    return SaveCheckReportRtf(choice.FileName, Bar) == TCheckReportSave::Saved;
+}
 
 namespace checkdialog {
 
@@ -227,6 +301,7 @@ TSectionCheckDialogBase::TSectionCheckDialogBase(int32_t Bar, const char* Name, 
         top->addWidget(Label(this, item, text));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PreviewButton(this));
+    buttons->addWidget(SaveRtfButton(this, Bar));
     buttons->addWidget(HelpButton(this, Name));
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -359,6 +434,7 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
     hidden->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PreviewButton(this));
+    buttons->addWidget(SaveRtfButton(this, Bar));
     buttons->addWidget(HelpButton(this, Name));
     buttons->addWidget(recheck);
     buttons->addStretch();

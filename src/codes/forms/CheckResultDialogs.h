@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,23 @@ private:
     TLengths FCurrent;
     TLengths FOpening;
 };
+
+// Saving the checked bar's calculation note from a result dialog: the save dialog gives the file name and
+// whether the first filter ("Rich Text Format (Word >2000)") was chosen; it starts on the filter chosen
+// last time in the program and in the folder remembered for all files.
+struct TCheckReportSaveChoice {
+    std::string FileName;
+    bool FirstFilter = true;
+};
+// False when the user cancelled. Without one installed the program's file dialog asks.
+using TCheckReportSaveDialog = std::function<bool(QWidget* Parent, TCheckReportSaveChoice& Choice)>;
+void SetCheckReportSaveDialog(TCheckReportSaveDialog Dialog);
+// The program's ini file that remembers the folder (installed by the program; none: the current folder).
+void SetCheckReportIniFile(std::function<std::string()> IniFile);
+// The filter chosen in the last save, program-wide.
+extern bool RtfFirstFilterChosen;
+// The button's action: ask for the file, then save the bar's report. True when a file was written.
+bool SaveCheckReportFromDialog(QWidget* Parent, int32_t Bar);
 
 namespace checkdialog {
 // "^0", "^1", "^2" := bar, begin node, end node.

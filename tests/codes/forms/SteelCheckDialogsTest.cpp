@@ -9,6 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <cstdlib>
 
@@ -19,6 +24,7 @@
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/SteelResultDialogs.h"
+#include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
@@ -205,6 +211,54 @@ TEST_F(SteelCheckDialogsTest, OpenersFollowTheSteelCode)
     EXPECT_EQ(stability, 0);
     SteelCheckCode = code;
     SetEnvSteelCheckDialogOpeners(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace veltrik::test
+
+namespace veltrik::test {
+namespace {
+
+// The button of both dialogs saves the bar's note under the name the save dialog gives, with ".rtf";
+// the filter choice is remembered program-wide and a cancelled dialog writes nothing.
+TEST_F(SteelCheckDialogsTest, TheRtfButtonSavesTheNoteUnderTheChosenName)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("veltrik_dlg_rtf_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<bool> offered;
+    std::string answer;
+    SetCheckReportSaveDialog([&](QWidget*, TCheckReportSaveChoice& c) {
+        offered.push_back(c.FirstFilter);
+        c.FileName = answer;
+        c.FirstFilter = false;
+        return !answer.empty();
+    });
+    RtfFirstFilterChosen = true;
+    {
+        TDlgID_5004 d(1);
+        auto* button = d.findChild<QToolButton*>("SpeedButtonRtf");
+        ASSERT_NE(button, nullptr);
+        answer = (dir / "nota.RTF.doc").string();
+        button->click();
+        EXPECT_TRUE(fs::exists(dir / "nota.RTF.rtf"));
+        answer.clear();
+        button->click();
+    }
+    {
+        TDlgID_5005 d(1);
+        auto* button = d.findChild<QToolButton*>("SpeedButtonRtf");
+        ASSERT_NE(button, nullptr);
+        answer = (dir / "stab").string();
+        button->click();
+        EXPECT_TRUE(fs::exists(dir / "stab.rtf"));
+    }
+    EXPECT_EQ(offered, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(RtfFirstFilterChosen);
+    SetCheckReportSaveDialog(nullptr);
+    RtfFirstFilterChosen = true;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 } // namespace
