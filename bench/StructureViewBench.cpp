@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include "LargeModel.h"
 #include "base/DrawingDevice.h"
@@ -35,6 +36,16 @@ QApplication& Application()
 }
 
 constexpr int kWidth = 1920, kHeight = 1080;
+
+// With VELTRIK_BENCH_PICTURES naming a folder, each benchmark leaves its last picture there as
+// Name.png, so that a change made for speed can be checked to give the same pixels.
+void KeepPicture(const QImage& picture, const QString& Name)
+{
+    const QByteArray folder = qgetenv("VELTRIK_BENCH_PICTURES");
+    if (folder.isEmpty())
+        return;
+    picture.save(QString::fromUtf8(folder) + "/" + Name + ".png");
+}
 
 // The large model, view 1 as a front view (or the free view) fitted into the window.
 void SetUpViews(int Type, bool NodeNumbers)
@@ -79,6 +90,7 @@ void BM_RedrawView1(benchmark::State& state)
         Redraw(picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
+    KeepPicture(picture, QString("RedrawView1_%1").arg(state.range(0)));
 }
 BENCHMARK(BM_RedrawView1)->Arg(0)->Arg(1)->ArgName("node_numbers")->Unit(benchmark::kMillisecond);
 
