@@ -136,6 +136,30 @@ void BM_TurnAndRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_TurnAndRedraw)->Unit(benchmark::kMillisecond);
 
+// The canvas alone: the 16000 node numbers of the large frame written at the places of its nodes, in the
+// font and colour the views use, as measuring and then writing each.
+void BM_NumberLabels(benchmark::State& state)
+{
+    SetUpViews(3, true);
+    QImage picture(kWidth - 15, kHeight - 15, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        TQtCanvas canvas(painter);
+        canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+        canvas.SetFontName("Arial");
+        canvas.SetFontSize(-10);
+        canvas.SetFontColor(clBlack);
+        for (int32_t n = 1; n <= NodeCount; ++n) {
+            const std::string label = std::to_string(n);
+            const int32_t x = NodeTable[n]->ScreenPoint[0][0], y = NodeTable[n]->ScreenPoint[0][1];
+            canvas.TextOut(x - canvas.TextExtent(label).Cx, y, label, TTextAnchor::Baseline);
+        }
+    }
+    KeepPicture(picture, "NumberLabels");
+}
+BENCHMARK(BM_NumberLabels)->Unit(benchmark::kMillisecond);
+
 void BM_ClickPick(benchmark::State& state)
 {
     SetUpViews(3, false);
