@@ -517,9 +517,14 @@ std::optional<TDirectPixels> DirectPixels(QPainter& Painter, TPenStyle Style)
     return d;
 }
 
-// Floor of N / D for D > 0.
+// Floor of N / D for D > 0; in 64 bits where N and D allow it (the division of 128 bits is a call).
 inline __int128 FloorDiv128(__int128 N, __int128 D)
 {
+    constexpr __int128 limit = __int128(1) << 61;
+    if (N > -limit && N < limit && D < limit) {
+        const int64_t n = static_cast<int64_t>(N), d = static_cast<int64_t>(D);
+        return n >= 0 ? n / d : -((-n + d - 1) / d);
+    }
     return N >= 0 ? N / D : -((-N + D - 1) / D);
 }
 
@@ -542,12 +547,25 @@ void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, i
     const int64_t uFirst = flat ? D.Left : D.Top, uEnd = flat ? D.Right : D.Bottom;
     const int64_t vFirst = flat ? D.Top : D.Left, vEnd = flat ? D.Bottom : D.Right;
     const int64_t from = std::max<int64_t>(u0, uFirst), to = std::min<int64_t>(u1, uEnd - 1);
+    if (from > to)
+        return;
+    // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
+    // fixed-point stepping does: v0 + floor((32 (u - u0) dv + du) / (32 du)). The quotient and its
+    // remainder are carried from pixel to pixel; only the first needs the wide division.
+    const int64_t den = 32 * std::max<int64_t>(du, 1);
+    const __int128 first = du == 0 ? 0 : __int128(32) * (from - u0) * dv + du;
+    int64_t q = static_cast<int64_t>(FloorDiv128(first, den));
+    int64_t r = static_cast<int64_t>(first - __int128(q) * den);
+    const int64_t step = du == 0 ? 0 : 32 * dv;
+    const int64_t stepQ = static_cast<int64_t>(FloorDiv128(step, den)), stepR = step - stepQ * den;
     for (int64_t u = from; u <= to; ++u) {
-        // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
-        // fixed-point stepping does.
-        const int64_t v = du == 0 ? v0
-                                  : v0 + static_cast<int64_t>(FloorDiv128(__int128(32) * (u - u0) * dv + du,
-                                                                          __int128(32) * du));
+        const int64_t v = v0 + q;
+        q += stepQ;
+        r += stepR;
+        if (r >= den) {
+            ++q;
+            r -= den;
+        }
         if (v < vFirst || v >= vEnd)
             continue;
         const int64_t x = flat ? u : v, y = flat ? v : u;

@@ -95,6 +95,53 @@ TEST(QtCanvasLinesTest, ThinLinesLightThePixelsThePainterLights)
     }
 }
 
+// Each pixel of a thin line sits at the cross position rounded as the painter's fixed-point stepping
+// rounds it, v0 + floor((32 (u - u0) dv + du) / (32 du)) along the main direction u, however long the
+// line and however far outside the picture its ends lie.
+TEST(QtCanvasLinesTest, ThinLinesFollowTheRoundingOfTheExactLine)
+{
+    uint64_t seed = 12345;
+    auto next = [&](int64_t range) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>(static_cast<int64_t>((seed >> 33) % uint64_t(2 * range + 1)) - range);
+    };
+    // Lines whose main extent is a multiple of 32 land exactly on whole pixels part way along.
+    std::vector<std::pair<TPoint, TPoint>> lines = {{{2, 10}, {66, 12}}, {{2, 10}, {98, 13}}, {{96, 70}, {0, 67}},
+                                                    {{10, 2}, {12, 66}}, {{5, 5}, {69, -27}}};
+    for (int i = 0; i < 400; ++i) {
+        const int64_t range = i < 200 ? 150 : i < 300 ? 100000 : 2000000000;
+        lines.push_back({{next(range) + 50, next(range) + 40}, {next(i % 3 == 0 ? 150 : range) + 50, next(range) + 40}});
+    }
+    for (const auto& [A, B] : lines) {
+        QImage image(100, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TQtCanvas canvas(p);
+            canvas.SetPenColor(clBlack);
+            canvas.Lines({A, B});
+        }
+        QImage expected(100, 80, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const bool flat = std::abs(int64_t(B.X) - A.X) >= std::abs(int64_t(B.Y) - A.Y);
+        int64_t u0 = flat ? A.X : A.Y, v0 = flat ? A.Y : A.X, u1 = flat ? B.X : B.Y, v1 = flat ? B.Y : B.X;
+        if (u1 < u0) {
+            std::swap(u0, u1);
+            std::swap(v0, v1);
+        }
+        const int64_t du = u1 - u0, dv = v1 - v0;
+        for (int64_t u = std::max<int64_t>(u0, 0); u <= std::min<int64_t>(u1, flat ? 99 : 79); ++u) {
+            __int128 n = __int128(32) * (u - u0) * dv + du, d = __int128(32) * du;
+            const int64_t v = du == 0 ? v0 : v0 + static_cast<int64_t>(n >= 0 ? n / d : -((-n + d - 1) / d));
+            const int64_t x = flat ? u : v, y = flat ? v : u;
+            if (x >= 0 && x < 100 && y >= 0 && y < 80)
+                expected.setPixel(static_cast<int>(x), static_cast<int>(y), 0xff000000u);
+        }
+        SCOPED_TRACE(testing::Message() << A.X << "," << A.Y << " to " << B.X << "," << B.Y);
+        EXPECT_EQ(image, expected);
+    }
+}
+
 // A clip of one rectangle bounds the lines set directly; a clip of several leaves them to the painter.
 TEST(QtCanvasLinesTest, ThinLinesStayInsideTheClip)
 {
