@@ -477,7 +477,8 @@ std::optional<TDirectPixels> DirectTarget(QPainter& Painter)
     if (!Painter.paintEngine() || Painter.paintEngine()->type() != QPaintEngine::Raster ||
         Painter.testRenderHint(QPainter::Antialiasing) ||
         Painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        !Painter.combinedTransform().isIdentity())
+        !Painter.worldTransform().isIdentity() ||
+        (Painter.viewTransformEnabled() && !Painter.combinedTransform().isIdentity()))
         return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     const QImage::Format f = image->format();
@@ -511,7 +512,7 @@ std::optional<TDirectPixels> DirectPixels(QPainter& Painter, TPenStyle Style)
         return std::nullopt;
     std::optional<TDirectPixels> d = DirectTarget(Painter);
     const QPen& pen = Painter.pen();
-    if (!d || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
+    if (!d || pen.style() != Qt::SolidLine || !pen.isSolid() || pen.color().alpha() != 255)
         return std::nullopt;
     d->Colour = pen.color().rgba();
     return d;
