@@ -14,14 +14,17 @@
 #include "analysis/TResultaten.h"
 #include "analysis/forms/TStatusRekenhartForm.h"
 #include "analysis/forms/TModalForms.h"
+#include "analysis/forms/TBendingLengthForm.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
+#include "design/forms/TBendingLengthFormInfo.h"
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "input/forms/InputDialogs.h"
+#include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -110,6 +113,7 @@ int main(int argc, char* argv[])
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();
+    InstallSteelCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
@@ -117,6 +121,8 @@ int main(int argc, char* argv[])
     SetFileDialogs(&fileDialogs);
     InstallSaveChangesDialog();
     InstallProjectReadProgressWindow();
+    InstallBucklingLengthDialogs();
+    InstallBendingLengthForm();
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
@@ -190,6 +196,7 @@ int main(int argc, char* argv[])
     SetStatusWindowMaker(nullptr);
     SetModalForms(nullptr);
     UninstallTimberCheckDialogs();
+    UninstallSteelCheckDialogs();
     SetDesktop(nullptr);
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);
