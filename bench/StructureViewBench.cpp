@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include "LargeModel.h"
 #include "base/DrawingDevice.h"
@@ -35,6 +36,16 @@ QApplication& Application()
 }
 
 constexpr int kWidth = 1920, kHeight = 1080;
+
+// With VELTRIK_BENCH_PICTURES naming a folder, each benchmark leaves its last picture there as
+// Name.png, so that a change made for speed can be checked to give the same pixels.
+void KeepPicture(const QImage& picture, const QString& Name)
+{
+    const QByteArray folder = qgetenv("VELTRIK_BENCH_PICTURES");
+    if (folder.isEmpty())
+        return;
+    picture.save(QString::fromUtf8(folder) + "/" + Name + ".png");
+}
 
 // The large model, view 1 as a front view (or the free view) fitted into the window.
 void SetUpViews(int Type, bool NodeNumbers)
@@ -79,6 +90,7 @@ void BM_RedrawView1(benchmark::State& state)
         Redraw(picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
+    KeepPicture(picture, QString("RedrawView1_%1").arg(state.range(0)));
 }
 BENCHMARK(BM_RedrawView1)->Arg(0)->Arg(1)->ArgName("node_numbers")->Unit(benchmark::kMillisecond);
 
@@ -123,6 +135,30 @@ void BM_TurnAndRedraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TurnAndRedraw)->Unit(benchmark::kMillisecond);
+
+// The canvas alone: the 16000 node numbers of the large frame written at the places of its nodes, in the
+// font and colour the views use, as measuring and then writing each.
+void BM_NumberLabels(benchmark::State& state)
+{
+    SetUpViews(3, true);
+    QImage picture(kWidth - 15, kHeight - 15, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        TQtCanvas canvas(painter);
+        canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+        canvas.SetFontName("Arial");
+        canvas.SetFontSize(-10);
+        canvas.SetFontColor(clBlack);
+        for (int32_t n = 1; n <= NodeCount; ++n) {
+            const std::string label = std::to_string(n);
+            const int32_t x = NodeTable[n]->ScreenPoint[0][0], y = NodeTable[n]->ScreenPoint[0][1];
+            canvas.TextOut(x - canvas.TextExtent(label).Cx, y, label, TTextAnchor::Baseline);
+        }
+    }
+    KeepPicture(picture, "NumberLabels");
+}
+BENCHMARK(BM_NumberLabels)->Unit(benchmark::kMillisecond);
 
 void BM_ClickPick(benchmark::State& state)
 {

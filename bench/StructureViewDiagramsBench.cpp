@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include <cmath>
 
@@ -17,6 +18,7 @@
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
 #include "model/ShownResults.h"
 #include "model/StructureModel.h"
 #include "model/TPlotOptions.h"
@@ -45,6 +47,16 @@ QApplication& Application()
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
+// With VELTRIK_BENCH_PICTURES naming a folder, each benchmark leaves its last picture there as
+// Name.png, so that a change made for speed can be checked to give the same pixels.
+void KeepPicture(const QImage& picture, const QString& Name)
+{
+    const QByteArray folder = qgetenv("VELTRIK_BENCH_PICTURES");
+    if (folder.isEmpty())
+        return;
+    picture.save(QString::fromUtf8(folder) + "/" + Name + ".png");
+}
+
 // The large model fitted into view 1 as a front view, with a series whose moments My run as a parabola
 // over every bar (a sign change in each), shown as result kind 7.
 void SetUpResults(bool Labels, bool Colouring)
@@ -58,6 +70,10 @@ void SetUpResults(bool Labels, bool Colouring)
     RegisterSymbolPictures();
     RegisterLoadAndResultPictures();
     StartDrawingDevice();
+    // The units as a new project has them, so that value labels read as numbers an engineer sees.
+    ResetUnitTable();
+    SetDefaultUnits();
+    LoadUnitLabels();
     WindowRects[1] = WindowRects[2] = WindowRects[3] = {0, 0, kWidth, kHeight};
     CurrentView = 1;
     SetViewProjectionType(1, 3);
@@ -109,6 +125,7 @@ void BM_MomentDiagramRedraw(benchmark::State& state)
         Redraw(picture, 3);
         benchmark::DoNotOptimize(picture.constBits());
     }
+    KeepPicture(picture, QString("MomentDiagramRedraw_%1_%2").arg(state.range(0)).arg(state.range(1)));
 }
 BENCHMARK(BM_MomentDiagramRedraw)
     ->Args({0, 0})
@@ -126,6 +143,7 @@ void BM_LoadGroupRedraw(benchmark::State& state)
         Redraw(picture, 2);
         benchmark::DoNotOptimize(picture.constBits());
     }
+    KeepPicture(picture, "LoadGroupRedraw");
 }
 BENCHMARK(BM_LoadGroupRedraw)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,7 @@ constexpr uint32_t kPatCopy = 0x00F00021;
 constexpr uint32_t kSrcCopy = 0x00CC0020;
 constexpr uint16_t kTransparent = 1, kOpaque = 2;
 constexpr uint16_t kWinding = 2;
-constexpr uint16_t kTaTop = 0, kTaBaseline = 24;
+constexpr uint16_t kTaTop = 0, kTaBaseline = 24, kTaCenter = 6;
 constexpr uint16_t kEtoClipped = 0x0004;
 constexpr uint16_t kBsSolid = 0, kBsNull = 1, kBsHatched = 2;
 constexpr uint16_t kPsNull = 5;
@@ -265,9 +265,9 @@ void TWmfWriter::UseBrush(const TBrushSpec& brush)
     FDcBrush = brush;
 }
 
-void TWmfWriter::UseFont()
+void TWmfWriter::UseFont(int Escapement)
 {
-    const TFontKey key{FFont.Name, FFont.Size, FFont.Style};
+    const TFontKey key{FFont.Name, FFont.Size, FFont.Style, Escapement};
     if (FDcFont == key)
         return;
     // A negative height asks for the characters' height, a positive one for the cell's, which is how the
@@ -277,8 +277,8 @@ void TWmfWriter::UseFont()
     std::vector<uint8_t> p;
     PutS16(p, points > 0 ? -pixels : pixels); // height
     PutS16(p, 0);                             // width: the face's own proportions
-    PutS16(p, 0);                             // escapement
-    PutS16(p, 0);                             // orientation
+    PutS16(p, Escapement);                    // escapement: the direction of the line of text
+    PutS16(p, Escapement);                    // orientation: the characters turned with it
     PutS16(p, (FFont.Style & fsBold) ? 700 : 400);
     p.push_back((FFont.Style & fsItalic) ? 1 : 0);
     p.push_back((FFont.Style & fsUnderline) ? 1 : 0);
@@ -437,6 +437,22 @@ void TWmfWriter::TextOut(int32_t x, int32_t y, const std::string& text, TTextAnc
 {
     UseFont();
     UseTextAlign(anchor == TTextAnchor::Baseline ? kTaBaseline : kTaTop);
+    UseTextColors(FBackgroundMode == TBackgroundMode::Opaque);
+    const std::string bytes = RecordText(text);
+    std::vector<uint8_t> p;
+    Put16(p, static_cast<uint16_t>(bytes.size()));
+    PutString(p, bytes);
+    PutS16(p, y);
+    PutS16(p, x);
+    RecordBytes(META_TEXTOUT, p);
+}
+
+void TWmfWriter::AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle)
+{
+    // The reference point of centred top-aligned text is the middle of its top edge, about which a font
+    // with an escapement turns the line.
+    UseFont(angle);
+    UseTextAlign(kTaTop | kTaCenter);
     UseTextColors(FBackgroundMode == TBackgroundMode::Opaque);
     const std::string bytes = RecordText(text);
     std::vector<uint8_t> p;

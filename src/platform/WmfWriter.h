@@ -62,6 +62,7 @@ public:
     void Ellipse(const TRect& r) override;
     void Arc(const TRect& bounds, TPoint start, TPoint end, bool clockwise) override;
     void TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor) override;
+    void AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle) override;
     void TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text) override;
     TSize TextExtent(const std::string& text) override;
     void FillRegion(const TRegion& region, TColor color) override;
@@ -90,6 +91,7 @@ private:
         std::string Name;
         int Size = 8;
         unsigned Style = 0;
+        int Escapement = 0; // tenths of a degree counter-clockwise
         friend bool operator==(const TFontKey&, const TFontKey&) = default;
     };
     void Record(uint16_t function, const std::vector<int16_t>& words);
@@ -99,7 +101,7 @@ private:
     void SelectObject(int index);
     void UsePen(const TPenSpec& pen);
     void UseBrush(const TBrushSpec& brush);
-    void UseFont();
+    void UseFont(int Escapement = 0);
     void UseTextColors(bool opaque);
     void UseTextAlign(uint16_t align);
     void UseBackgroundMode(bool opaque);

@@ -105,8 +105,9 @@ void DrawClosedHead(TPoint Tip, TPoint Tail, double HalfWidth, double HeadLength
 void DrawValueBeyond(int Quantity, double Value, TPoint Base, TPoint Tip)
 {
     TPoint centre;
-    TextCentreBeyondPoint(FormatQuantityShort(Quantity, Value), Base, Tip, centre);
-    DrawQuantityCentredBoth(Quantity, false, centre.X, centre.Y, false, Value);
+    const std::string text = FormatQuantityShort(Quantity, Value);
+    TextCentreBeyondPoint(text, Base, Tip, centre);
+    DrawTextCentredBoth(false, centre.X, centre.Y, text, false);
 }
 
 TVector3 Turned(const TMatrix4& M, const TVector3& v)

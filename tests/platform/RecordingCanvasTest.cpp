@@ -26,6 +26,7 @@ void DrawEverything(ICanvas& c)
     c.Ellipse({0, 0, 10, 20});
     c.Arc({0, 0, 10, 20}, {5, 0}, {10, 10}, true);
     c.TextOut(5, 6, "hé", TTextAnchor::Baseline);
+    c.AngledTextOut(40, 30, "turned", 900);
     c.TextRect({0, 0, 50, 20}, 2, 2, "cell");
     const TRegion rgn = TRegion::Rect(0, 0, 8, 8);
     c.FillRegion(rgn, clGreen);
@@ -39,11 +40,12 @@ TEST(RecordingCanvasTest, ReplayReproducesEveryCall)
 {
     TRecordingCanvas first;
     DrawEverything(first);
-    EXPECT_EQ(first.Calls.size(), 24u);
+    EXPECT_EQ(first.Calls.size(), 25u);
     TRecordingCanvas second;
     ReplayCanvasCalls(first.Calls, second);
     EXPECT_EQ(second.Log(), first.Log());
-    EXPECT_TRUE(second.Calls[19].Region.SameAs(TRegion::Rect(0, 0, 8, 8)));
+    EXPECT_TRUE(second.Calls[20].Region.SameAs(TRegion::Rect(0, 0, 8, 8)));
+    EXPECT_EQ(first.Calls[18].Describe(), "AngledTextOut(40,30,900,\"turned\")");
 }
 
 TEST(RecordingCanvasTest, KeepsTheStateItAnswers)

@@ -137,6 +137,32 @@ TEST(WmfWriterTest, TextIsWrittenInWindows1252WithFontColoursAndAlignment)
     EXPECT_EQ(text.Params, (std::vector<uint8_t>{3, 0, 0xE9, 0x80, 'x', 0, 20, 0, 10, 0}));
 }
 
+// Turned text: a font whose escapement and orientation are the angle, centred on the middle of the top
+// edge (about which the line turns), and the level font again for level text.
+TEST(WmfWriterTest, TurnedTextUsesAFontWithTheAngleAboutTheMiddleOfItsTopEdge)
+{
+    TWmfWriter w(200, 100, 96);
+    w.SetFontName("Arial");
+    w.SetBackgroundMode(TBackgroundMode::Transparent);
+    w.AngledTextOut(50, 40, "12.5", 450);
+    w.TextOut(10, 20, "x", TTextAnchor::Top);
+    const auto f = ReadWmf(AsString(w.PlaceableBytes()));
+    std::vector<int> escapements;
+    for (const auto& r : f.Records)
+        if (r.Function == 0x02FB) {
+            escapements.push_back(r.S(2));
+            EXPECT_EQ(r.S(3), r.S(2));
+        }
+    EXPECT_EQ(escapements, (std::vector<int>{450, 0}));
+    const auto at = [&](const std::string& line) {
+        return std::find(f.Lines.begin(), f.Lines.end(), line) - f.Lines.begin();
+    };
+    EXPECT_LT(at("TextAlign(6)"), at("TextOut(50,40,\"12.5\")"));
+    EXPECT_LT(at("TextOut(50,40,\"12.5\")"), at("TextAlign(0)"));
+    EXPECT_LT(at("TextAlign(0)"), at("TextOut(10,20,\"x\")"));
+    EXPECT_LT(at("TextOut(10,20,\"x\")"), static_cast<long>(f.Lines.size()));
+}
+
 TEST(WmfWriterTest, FontHeightFollowsPointsAndResolution)
 {
     struct TCase {

@@ -18,6 +18,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/BuiltInBitmaps.h"
 #include "platform/ScreenFonts.h"
 
@@ -106,6 +110,78 @@ double ArcParameter(double cx, double cy, double rx, double ry, TPoint p)
 }
 
 } // namespace
+
+namespace {
+
+// The characters of numbers: they are laid out one after another by their advances (no kerning among
+// them), so a number can be set character by character from glyphs rendered once.
+constexpr char kNumberCharacters[] = "0123456789-+., ";
+
+bool IsNumberText(const std::string& Text)
+{
+    if (Text.empty() || Text.size() > 32)
+        return false;
+    for (const char c : Text)
+        if (static_cast<unsigned char>(c) > 127 || c == 0 || !std::strchr(kNumberCharacters, c))
+            return false;
+    return true;
+}
+
+// A number text of up to 16 characters as one integer, four bits a character (none of them 0); 0 for
+// any other text.
+uint64_t NumberKey(const std::string& Text)
+{
+    if (Text.empty() || Text.size() > 16)
+        return 0;
+    uint64_t key = 0;
+    for (const char c : Text) {
+        const char* at = c == 0 ? nullptr : std::strchr(kNumberCharacters, c);
+        if (!at)
+            return 0;
+        key = key << 4 | static_cast<uint64_t>(at - kNumberCharacters + 1);
+    }
+    return key;
+}
+
+} // namespace
+
+const int* TNumberWidths::Find(uint64_t Key) const
+{
+    if (FSlots.empty())
+        return nullptr;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = Slot(Key) & mask;; i = (i + 1) & mask) {
+        if (FSlots[i].first == Key)
+            return &FSlots[i].second;
+        if (FSlots[i].first == 0)
+            return nullptr;
+    }
+}
+
+void TNumberWidths::Insert(uint64_t Key, int Width)
+{
+    if (2 * (FUsed + 1) > FSlots.size()) {
+        std::vector<std::pair<uint64_t, int>> old(std::max<size_t>(64, 2 * FSlots.size()));
+        old.swap(FSlots);
+        FUsed = 0;
+        for (const auto& [k, w] : old)
+            if (k != 0)
+                Insert(k, w);
+    }
+    const size_t mask = FSlots.size() - 1;
+    size_t i = Slot(Key) & mask;
+    while (FSlots[i].first != 0 && FSlots[i].first != Key)
+        i = (i + 1) & mask;
+    if (FSlots[i].first == 0)
+        ++FUsed;
+    FSlots[i] = {Key, Width};
+}
+
+size_t TNumberWidths::Slot(uint64_t Key)
+{
+    // Fibonacci hashing spreads the nibbles of neighbouring numbers over the table.
+    return static_cast<size_t>((Key * 0x9E3779B97F4A7C15ull) >> 20);
+}
 
 QColor ToQColor(TColor color)
 {
@@ -296,6 +372,8 @@ void TQtCanvas::ApplyFont()
     FMetrics.reset();
     FFontKey.clear();
     FLastWidth = -1;
+    FWidths.reset();
+    FGlyphs.reset();
 }
 
 const QString& TQtCanvas::FontKey()
@@ -305,23 +383,35 @@ const QString& TQtCanvas::FontKey()
     return FFontKey;
 }
 
-int TQtCanvas::Advance(const QString& text)
+int TQtCanvas::Advance(const std::string& text)
 {
     // Measuring shapes the text; the widths are kept per font and text, as the views measure the same
-    // numbers at every redraw.
-    static QHash<QString, int> widths;
+    // numbers at every redraw. The canvas holds the table of its current font.
+    static QHash<QString, std::shared_ptr<TTextWidths>> tables;
     // A text is often measured again right after it was drawn.
     if (FLastWidth >= 0 && text == FLastMeasured)
         return FLastWidth;
-    const QString key = FontKey() + QChar(0) + text;
-    const auto it = widths.constFind(key);
+    if (!FWidths) {
+        auto& table = tables[FontKey()];
+        if (!table)
+            table = std::make_shared<TTextWidths>();
+        FWidths = table;
+    }
     FLastMeasured = text;
-    if (it != widths.constEnd())
-        return FLastWidth = *it;
-    if (widths.size() > 100000)
-        widths.clear();
-    const int w = Metrics().horizontalAdvance(text);
-    widths.insert(key, w);
+    const uint64_t number = NumberKey(text);
+    if (number != 0) {
+        if (const int* w = FWidths->Numbers.Find(number))
+            return FLastWidth = *w;
+    } else if (const auto it = FWidths->Texts.find(text); it != FWidths->Texts.end()) {
+        return FLastWidth = it->second;
+    }
+    if (FWidths->Texts.size() + FWidths->Numbers.Size() > 100000)
+        *FWidths = TTextWidths();
+    const int w = Metrics().horizontalAdvance(ToQString(text));
+    if (number != 0)
+        FWidths->Numbers.Insert(number, w);
+    else
+        FWidths->Texts.emplace(text, w);
     return FLastWidth = w;
 }
 
@@ -387,7 +477,8 @@ std::optional<TDirectPixels> DirectTarget(QPainter& Painter)
     if (!Painter.paintEngine() || Painter.paintEngine()->type() != QPaintEngine::Raster ||
         Painter.testRenderHint(QPainter::Antialiasing) ||
         Painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        !Painter.combinedTransform().isIdentity())
+        !Painter.worldTransform().isIdentity() ||
+        (Painter.viewTransformEnabled() && !Painter.combinedTransform().isIdentity()))
         return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     const QImage::Format f = image->format();
@@ -421,15 +512,20 @@ std::optional<TDirectPixels> DirectPixels(QPainter& Painter, TPenStyle Style)
         return std::nullopt;
     std::optional<TDirectPixels> d = DirectTarget(Painter);
     const QPen& pen = Painter.pen();
-    if (!d || pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
+    if (!d || pen.style() != Qt::SolidLine || !pen.isSolid() || pen.color().alpha() != 255)
         return std::nullopt;
     d->Colour = pen.color().rgba();
     return d;
 }
 
-// Floor of N / D for D > 0.
+// Floor of N / D for D > 0; in 64 bits where N and D allow it (the division of 128 bits is a call).
 inline __int128 FloorDiv128(__int128 N, __int128 D)
 {
+    constexpr __int128 limit = __int128(1) << 61;
+    if (N > -limit && N < limit && D < limit) {
+        const int64_t n = static_cast<int64_t>(N), d = static_cast<int64_t>(D);
+        return n >= 0 ? n / d : -((-n + d - 1) / d);
+    }
     return N >= 0 ? N / D : -((-N + D - 1) / D);
 }
 
@@ -452,12 +548,25 @@ void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, i
     const int64_t uFirst = flat ? D.Left : D.Top, uEnd = flat ? D.Right : D.Bottom;
     const int64_t vFirst = flat ? D.Top : D.Left, vEnd = flat ? D.Bottom : D.Right;
     const int64_t from = std::max<int64_t>(u0, uFirst), to = std::min<int64_t>(u1, uEnd - 1);
+    if (from > to)
+        return;
+    // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
+    // fixed-point stepping does: v0 + floor((32 (u - u0) dv + du) / (32 du)). The quotient and its
+    // remainder are carried from pixel to pixel; only the first needs the wide division.
+    const int64_t den = 32 * std::max<int64_t>(du, 1);
+    const __int128 first = du == 0 ? 0 : __int128(32) * (from - u0) * dv + du;
+    int64_t q = static_cast<int64_t>(FloorDiv128(first, den));
+    int64_t r = static_cast<int64_t>(first - __int128(q) * den);
+    const int64_t step = du == 0 ? 0 : 32 * dv;
+    const int64_t stepQ = static_cast<int64_t>(FloorDiv128(step, den)), stepR = step - stepQ * den;
     for (int64_t u = from; u <= to; ++u) {
-        // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
-        // fixed-point stepping does.
-        const int64_t v = du == 0 ? v0
-                                  : v0 + static_cast<int64_t>(FloorDiv128(__int128(32) * (u - u0) * dv + du,
-                                                                          __int128(32) * du));
+        const int64_t v = v0 + q;
+        q += stepQ;
+        r += stepR;
+        if (r >= den) {
+            ++q;
+            r -= den;
+        }
         if (v < vFirst || v >= vEnd)
             continue;
         const int64_t x = flat ? u : v, y = flat ? v : u;
@@ -610,45 +719,37 @@ void TQtCanvas::Arc(const TRect& b, TPoint start, TPoint end, bool clockwise)
     p.restore();
 }
 
-namespace {
-
 // One character of a font in one colour, as the painter renders it with its left end on the origin and
-// the top of its cell at 0: the pixels it covers, premultiplied by how much of each it covers.
+// the top of its cell at 0: the box that holds the pixels it covers, each premultiplied by how much of it
+// the character covers, row by row. Pixels it leaves are 0, which leave a picture as it is when laid
+// over it; the box is widened to whole groups of four for laying four pixels at a time.
 struct TGlyphPixels {
     int Advance = 0;
-    std::vector<std::pair<QPoint, QRgb>> Pixels;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    std::vector<uint32_t> Box;
 };
 
-// The characters of numbers: they are laid out one after another by their advances (no kerning among
-// them), so a number can be set character by character from glyphs rendered once.
-constexpr char kNumberCharacters[] = "0123456789-+., ";
+struct TNumberGlyphs {
+    std::array<TGlyphPixels, 128> Glyphs;
+};
 
-bool IsNumberText(const QString& Text)
+namespace {
+
+std::shared_ptr<const TNumberGlyphs> NumberGlyphs(const QString& FontKey, const QFont& Font, QRgb Colour,
+                                                  bool Antialiased)
 {
-    if (Text.isEmpty() || Text.size() > 32)
-        return false;
-    for (const QChar c : Text)
-        if (c.unicode() > 127 || !std::strchr(kNumberCharacters, static_cast<char>(c.unicode())))
-            return false;
-    return true;
-}
-
-using TGlyphSet = std::array<TGlyphPixels, 128>;
-
-const TGlyphSet& NumberGlyphs(const QString& FontKey, const QFont& Font, QRgb Colour, bool Antialiased)
-{
-    static QHash<QString, std::shared_ptr<TGlyphSet>> sets;
+    static QHash<QString, std::shared_ptr<const TNumberGlyphs>> sets;
     const QString key = FontKey + QChar(0) + QString::number(Colour, 16) + (Antialiased ? "a" : "n");
     auto it = sets.constFind(key);
     if (it != sets.constEnd())
-        return **it;
+        return *it;
     if (sets.size() > 256)
         sets.clear();
-    auto set = std::make_shared<TGlyphSet>();
+    auto set = std::make_shared<TNumberGlyphs>();
     const QFontMetrics fm(Font);
     constexpr int margin = 8;
     for (const char* c = kNumberCharacters; *c; ++c) {
-        TGlyphPixels& g = (*set)[static_cast<unsigned char>(*c)];
+        TGlyphPixels& g = set->Glyphs[static_cast<unsigned char>(*c)];
         const QString one(QChar::fromLatin1(*c));
         g.Advance = fm.horizontalAdvance(one);
         QImage cell(g.Advance + 2 * margin, fm.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
@@ -663,12 +764,23 @@ const TGlyphSet& NumberGlyphs(const QString& FontKey, const QFont& Font, QRgb Co
             t.prepare(QTransform(), Font);
             p.drawStaticText(margin, margin, t);
         }
+        QRect ink;
         for (int y = 0; y < cell.height(); ++y)
             for (int x = 0; x < cell.width(); ++x)
-                if (const QRgb px = cell.pixel(x, y); qAlpha(px) != 0)
-                    g.Pixels.push_back({QPoint(x - margin, y - margin), px});
+                if (qAlpha(cell.pixel(x, y)) != 0)
+                    ink |= QRect(x, y, 1, 1);
+        if (ink.isEmpty())
+            continue;
+        g.Left = ink.left() - margin;
+        g.Top = ink.top() - margin;
+        g.Width = (ink.width() + 3) / 4 * 4;
+        g.Height = ink.height();
+        g.Box.assign(static_cast<size_t>(g.Width * g.Height), 0);
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                g.Box[static_cast<size_t>(y * g.Width + x)] = cell.pixel(ink.left() + x, ink.top() + y);
     }
-    return **sets.insert(key, set);
+    return *sets.insert(key, set);
 }
 
 // Source over destination for a premultiplied source pixel.
@@ -685,35 +797,91 @@ inline uint32_t Over(uint32_t Src, uint32_t Dst)
     return Src + (rb2 | ag2);
 }
 
-} // namespace
-
-void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const QString& text)
+// Over for N pixels, N a multiple of four. Each channel d of the destination becomes s + d (255 - a) / 255
+// rounded as Over rounds it (t = d (255 - a) + 128, (t + t / 256) / 256), which for a = 255 and for a
+// pixel left empty gives what Over gives.
+inline void OverRow(uint32_t* Dst, const uint32_t* Src, int N)
 {
-    const QFontMetrics& fm = Metrics();
-    if (FBackgroundMode == TBackgroundMode::Opaque)
-        FPainter.fillRect(QRect(x, top, Advance(text), fm.height()), ToQColor(FBrushColor));
-    if (IsNumberText(text)) {
-        // Numbers on a picture in memory: the node and bar numbers and diagram values of a large frame
-        // are set from glyphs rendered once per font and colour.
-        const std::optional<TDirectPixels> d = DirectTarget(FPainter);
-        if (d && d->Format != QImage::Format_ARGB32) {
-            const TGlyphSet& glyphs = NumberGlyphs(FontKey(), FFont, ToQColor(FFontColor).rgba(),
-                                                   FPainter.testRenderHint(QPainter::TextAntialiasing));
-            int32_t at = x;
-            for (const QChar c : text) {
-                const TGlyphPixels& g = glyphs[c.unicode()];
-                for (const auto& [p, px] : g.Pixels) {
-                    const int64_t gx = int64_t(at) + p.x(), gy = int64_t(top) + p.y();
-                    if (gx < d->Left || gy < d->Top || gx >= d->Right || gy >= d->Bottom)
-                        continue;
-                    auto* dst = reinterpret_cast<uint32_t*>(d->Bits + gy * d->Stride) + gx;
-                    *dst = Over(px, *dst);
-                }
-                at += g.Advance;
-            }
-            return;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+    for (int i = 0; i < N; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dst + i));
+        auto blend = [&](__m128i s16, __m128i d16) {
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+            const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), half);
+            return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        };
+        const __m128i lo = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Dst + i), _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
+    }
+#else
+    for (int i = 0; i < N; ++i)
+        Dst[i] = Over(Src[i], Dst[i]);
+#endif
+}
+
+// One glyph with its origin at (X, Top). A glyph whose box lies wholly inside the pixels that may be set
+// is laid row by row; one the edge or the clip cuts, pixel by pixel.
+void SetGlyphPixels(const TDirectPixels& D, const TGlyphPixels& G, int64_t X, int64_t Top)
+{
+    const int64_t left = X + G.Left, top = Top + G.Top;
+    if (G.Width == 0 || left + G.Width <= D.Left || left >= D.Right || top + G.Height <= D.Top ||
+        top >= D.Bottom)
+        return;
+    const uint32_t* src = G.Box.data();
+    if (left >= D.Left && left + G.Width <= D.Right && top >= D.Top && top + G.Height <= D.Bottom) {
+        for (int y = 0; y < G.Height; ++y, src += G.Width)
+            OverRow(reinterpret_cast<uint32_t*>(D.Bits + (top + y) * D.Stride) + left, src, G.Width);
+        return;
+    }
+    for (int y = 0; y < G.Height; ++y, src += G.Width) {
+        const int64_t gy = top + y;
+        if (gy < D.Top || gy >= D.Bottom)
+            continue;
+        auto* row = reinterpret_cast<uint32_t*>(D.Bits + gy * D.Stride);
+        for (int x = 0; x < G.Width; ++x) {
+            const int64_t gx = left + x;
+            if (src[x] != 0 && gx >= D.Left && gx < D.Right)
+                row[gx] = Over(src[x], row[gx]);
         }
     }
+}
+
+} // namespace
+
+bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
+{
+    if (!IsNumberText(text))
+        return false;
+    // Numbers on a picture in memory: the node and bar numbers and diagram values of a large frame are
+    // set from glyphs rendered once per font and colour.
+    const std::optional<TDirectPixels> d = DirectTarget(FPainter);
+    if (!d || d->Format == QImage::Format_ARGB32)
+        return false;
+    const bool antialiased = FPainter.testRenderHint(QPainter::TextAntialiasing);
+    if (!FGlyphs || FGlyphsColour != FFontColor || FGlyphsAntialiased != antialiased) {
+        FGlyphs = NumberGlyphs(FontKey(), FFont, ToQColor(FFontColor).rgba(), antialiased);
+        FGlyphsColour = FFontColor;
+        FGlyphsAntialiased = antialiased;
+    }
+    int64_t at = x;
+    for (const char c : text) {
+        const TGlyphPixels& g = FGlyphs->Glyphs[static_cast<unsigned char>(c)];
+        SetGlyphPixels(*d, g, at, top);
+        at += g.Advance;
+    }
+    return true;
+}
+
+void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const std::string& utf8)
+{
+    if (FBackgroundMode == TBackgroundMode::Opaque)
+        FPainter.fillRect(QRect(x, top, Advance(utf8), Metrics().height()), ToQColor(FBrushColor));
+    if (DrawNumberAt(x, top, utf8))
+        return;
+    const QString text = ToQString(utf8);
     const QPen pen = FPainter.pen();
     FPainter.setPen(ToQColor(FFontColor));
     if (FPainter.paintEngine() && FPainter.paintEngine()->type() == QPaintEngine::Raster) {
@@ -732,7 +900,7 @@ void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const QString& text)
         }
         FPainter.drawStaticText(x, top, *it);
     } else {
-        FPainter.drawText(x, top + fm.ascent(), text);
+        FPainter.drawText(x, top + Metrics().ascent(), text);
     }
     FPainter.setPen(pen);
 }
@@ -740,7 +908,7 @@ void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const QString& text)
 void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor)
 {
     const QFontMetrics& fm = Metrics();
-    DrawTextAt(x, anchor == TTextAnchor::Baseline ? y - fm.ascent() : y, ToQString(text));
+    DrawTextAt(x, anchor == TTextAnchor::Baseline ? y - fm.ascent() : y, text);
 }
 
 void TQtCanvas::AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle)
@@ -767,7 +935,7 @@ void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::str
     ClipChanged();
     const TBackgroundMode saved = FBackgroundMode;
     FBackgroundMode = TBackgroundMode::Transparent; // the cell is already filled
-    DrawTextAt(x, y, ToQString(text));
+    DrawTextAt(x, y, text);
     FBackgroundMode = saved;
     FPainter.restore();
     ClipChanged();
@@ -775,7 +943,7 @@ void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::str
 
 TSize TQtCanvas::TextExtent(const std::string& text)
 {
-    return {Advance(ToQString(text)), Metrics().height()};
+    return {Advance(text), Metrics().height()};
 }
 
 void TQtCanvas::FillRegion(const TRegion& region, TColor color)

@@ -10,7 +10,12 @@
 #include <QPen>
 #include <QRegion>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -18,6 +23,28 @@ class QPainter;
 class QPaintDevice;
 
 namespace veltrik {
+
+struct TNumberGlyphs;
+
+// The widths of number texts of one font, under their texts packed into one integer (never 0): the
+// node and bar numbers of a large frame are measured at every redraw.
+class TNumberWidths {
+public:
+    const int* Find(uint64_t Key) const;
+    void Insert(uint64_t Key, int Width);
+    size_t Size() const { return FUsed; }
+
+private:
+    static size_t Slot(uint64_t Key);
+    std::vector<std::pair<uint64_t, int>> FSlots; // open addressing; a power of two long, key 0 free
+    size_t FUsed = 0;
+};
+
+// The widths of the texts measured in one font.
+struct TTextWidths {
+    TNumberWidths Numbers;
+    std::unordered_map<std::string, int> Texts;
+};
 
 class TQtCanvas : public ICanvas {
 public:
@@ -67,8 +94,9 @@ private:
     void ApplyFont();
     const QFontMetrics& Metrics();
     const QString& FontKey();
-    int Advance(const QString& text);
-    void DrawTextAt(int32_t x, int32_t top, const QString& text);
+    int Advance(const std::string& text);
+    void DrawTextAt(int32_t x, int32_t top, const std::string& text);
+    bool DrawNumberAt(int32_t x, int32_t top, const std::string& text);
 
     QPainter& FPainter;
     TColor FPenColor = clBlack;
@@ -83,8 +111,12 @@ private:
     std::optional<QFontMetrics> FMetrics;
     QString FFontKey;
     std::string FFontName;
-    QString FLastMeasured;
+    std::string FLastMeasured;
     int FLastWidth = -1;
+    std::shared_ptr<TTextWidths> FWidths;           // of the current font
+    std::shared_ptr<const TNumberGlyphs> FGlyphs; // of the current font in FGlyphsColour
+    TColor FGlyphsColour = clBlack;
+    bool FGlyphsAntialiased = false;
     TBackgroundMode FBackgroundMode = TBackgroundMode::Opaque;
     TPoint FPenPos;
     int FFontResolution = 0;

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 #include "base/DrawingDevice.h"
 #include "platform/ScreenFonts.h"
 
@@ -93,6 +95,53 @@ TEST(QtCanvasLinesTest, ThinLinesLightThePixelsThePainterLights)
     }
 }
 
+// Each pixel of a thin line sits at the cross position rounded as the painter's fixed-point stepping
+// rounds it, v0 + floor((32 (u - u0) dv + du) / (32 du)) along the main direction u, however long the
+// line and however far outside the picture its ends lie.
+TEST(QtCanvasLinesTest, ThinLinesFollowTheRoundingOfTheExactLine)
+{
+    uint64_t seed = 12345;
+    auto next = [&](int64_t range) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>(static_cast<int64_t>((seed >> 33) % uint64_t(2 * range + 1)) - range);
+    };
+    // Lines whose main extent is a multiple of 32 land exactly on whole pixels part way along.
+    std::vector<std::pair<TPoint, TPoint>> lines = {{{2, 10}, {66, 12}}, {{2, 10}, {98, 13}}, {{96, 70}, {0, 67}},
+                                                    {{10, 2}, {12, 66}}, {{5, 5}, {69, -27}}};
+    for (int i = 0; i < 400; ++i) {
+        const int64_t range = i < 200 ? 150 : i < 300 ? 100000 : 2000000000;
+        lines.push_back({{next(range) + 50, next(range) + 40}, {next(i % 3 == 0 ? 150 : range) + 50, next(range) + 40}});
+    }
+    for (const auto& [A, B] : lines) {
+        QImage image(100, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TQtCanvas canvas(p);
+            canvas.SetPenColor(clBlack);
+            canvas.Lines({A, B});
+        }
+        QImage expected(100, 80, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        const bool flat = std::abs(int64_t(B.X) - A.X) >= std::abs(int64_t(B.Y) - A.Y);
+        int64_t u0 = flat ? A.X : A.Y, v0 = flat ? A.Y : A.X, u1 = flat ? B.X : B.Y, v1 = flat ? B.Y : B.X;
+        if (u1 < u0) {
+            std::swap(u0, u1);
+            std::swap(v0, v1);
+        }
+        const int64_t du = u1 - u0, dv = v1 - v0;
+        for (int64_t u = std::max<int64_t>(u0, 0); u <= std::min<int64_t>(u1, flat ? 99 : 79); ++u) {
+            __int128 n = __int128(32) * (u - u0) * dv + du, d = __int128(32) * du;
+            const int64_t v = du == 0 ? v0 : v0 + static_cast<int64_t>(n >= 0 ? n / d : -((-n + d - 1) / d));
+            const int64_t x = flat ? u : v, y = flat ? v : u;
+            if (x >= 0 && x < 100 && y >= 0 && y < 80)
+                expected.setPixel(static_cast<int>(x), static_cast<int>(y), 0xff000000u);
+        }
+        SCOPED_TRACE(testing::Message() << A.X << "," << A.Y << " to " << B.X << "," << B.Y);
+        EXPECT_EQ(image, expected);
+    }
+}
+
 // A clip of one rectangle bounds the lines set directly; a clip of several leaves them to the painter.
 TEST(QtCanvasLinesTest, ThinLinesStayInsideTheClip)
 {
@@ -171,6 +220,88 @@ TEST(QtCanvasLinesTest, NumbersLookAsThePainterWritesThem)
         EXPECT_EQ(boxDirect.top(), boxReference.top());
         EXPECT_EQ(boxDirect.bottom(), boxReference.bottom());
     }
+}
+
+// A number is laid glyph after glyph: written whole it must give, pixel for pixel, what its characters
+// give written one by one at their advances, on a picture with lines under it, where the picture's edge
+// or a clip cuts it, and on either side of the clip.
+TEST(QtCanvasLinesTest, NumbersAreTheirCharactersPixelForPixel)
+{
+    const std::string texts[] = {"16000", "-12.375", "1 234,5+", "8"};
+    const TPoint places[] = {{40, 20}, {-4, 12}, {105, 30}, {30, -3}, {50, 44}};
+    const std::optional<TRegion> clips[] = {std::nullopt, TRegion::Rect(10, 8, 90, 40)};
+    for (const std::string& text : texts)
+        for (const TPoint at : places) {
+            QImage unclipped; // the first clip is none
+            for (const auto& clip : clips) {
+                QImage whole(120, 48, QImage::Format_RGB32), single(120, 48, QImage::Format_RGB32),
+                    lines(120, 48, QImage::Format_RGB32);
+                for (QImage* image : {&whole, &single, &lines}) {
+                    image->fill(Qt::white);
+                    QPainter p(image);
+                    TQtCanvas canvas(p);
+                    canvas.SetPenColor(clBlue);
+                    canvas.Lines({{0, 5}, {119, 40}, {0, 20}, {119, 20}, {60, 0}, {60, 47}});
+                    if (image == &lines)
+                        continue;
+                    if (clip)
+                        canvas.SetClipRegion(&*clip);
+                    canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+                    canvas.SetFontName("Arial");
+                    canvas.SetFontSize(-12);
+                    canvas.SetFontColor(clRed);
+                    if (image == &whole) {
+                        canvas.TextOut(at.X, at.Y, text, TTextAnchor::Baseline);
+                        continue;
+                    }
+                    int32_t x = at.X;
+                    for (const char c : text) {
+                        const std::string one(1, c);
+                        canvas.TextOut(x, at.Y, one, TTextAnchor::Baseline);
+                        x += canvas.TextExtent(one).Cx;
+                    }
+                }
+                SCOPED_TRACE(testing::Message() << text << " at " << at.X << "," << at.Y << (clip ? " clipped" : ""));
+                int differing = 0, inked = 0;
+                for (int y = 0; y < 48; ++y)
+                    for (int x = 0; x < 120; ++x) {
+                        differing += whole.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
+                        inked += qRed(whole.pixel(x, y)) > 128 && qGreen(whole.pixel(x, y)) < 128 ? 1 : 0;
+                        // Glyphs the clip cuts are set pixel by pixel, the others whole.
+                        const QRgb expected = !clip                  ? whole.pixel(x, y)
+                                              : clip->Contains(x, y) ? unclipped.pixel(x, y)
+                                                                     : lines.pixel(x, y);
+                        if (whole.pixel(x, y) != expected)
+                            ADD_FAILURE() << "at " << x << "," << y;
+                    }
+                EXPECT_EQ(differing, 0);
+                if (at.X > 0 && at.X < 60 && at.Y > 15 && !clip)
+                    EXPECT_GT(inked, 5);
+                if (!clip)
+                    unclipped = whole;
+            }
+        }
+}
+
+// The widths of numbers are kept per font; they stay those the font measures, over many numbers and in
+// two fonts in turn.
+TEST(QtCanvasLinesTest, NumberWidthsAreTheFontsWidths)
+{
+    QImage image(50, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    TQtCanvas canvas(p);
+    canvas.SetFontName("Arial");
+    for (int round = 0; round < 2; ++round)
+        for (const int size : {-10, -17}) {
+            canvas.SetFontSize(size);
+            QFont font = p.font();
+            const QFontMetrics fm(font, &image);
+            for (int n = -300; n <= 3000; n += (round == 0 ? 1 : 7)) {
+                const std::string text = n % 5 == 0 ? std::to_string(n) + ".5" : std::to_string(n);
+                ASSERT_EQ(canvas.TextExtent(text).Cx, fm.horizontalAdvance(QString::fromStdString(text))) << text;
+            }
+            EXPECT_EQ(canvas.TextExtent("12 kN").Cx, fm.horizontalAdvance("12 kN"));
+        }
 }
 
 TEST_F(QtCanvasTest, FillRectExcludesRightAndBottom)
