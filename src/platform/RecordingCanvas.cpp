@@ -59,6 +59,8 @@ const char* KindName(TCanvasCall::TKind kind)
         return "StretchBitmap";
     case TCanvasCall::SetPenMode:
         return "SetPenMode";
+    case TCanvasCall::RotatedTextOut:
+        return "RotatedTextOut";
     }
     return "?";
 }
@@ -93,7 +95,7 @@ std::string TCanvasCall::Describe() const
         sep();
         out << '(' << p.X << ',' << p.Y << ')';
     }
-    if (Kind == TextOut || Kind == TextRect || Kind == SetFontName) {
+    if (Kind == TextOut || Kind == RotatedTextOut || Kind == TextRect || Kind == SetFontName) {
         sep();
         out << '"' << Text << '"';
     }
@@ -224,6 +226,11 @@ void TRecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& text, TT
     Add(TCanvasCall::TextOut, {x, y, static_cast<int>(anchor)}).Text = text;
 }
 
+void TRecordingCanvas::RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle)
+{
+    Add(TCanvasCall::RotatedTextOut, {x, y, angle}).Text = text;
+}
+
 void TRecordingCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text)
 {
     Add(TCanvasCall::TextRect, {clip.Left, clip.Top, clip.Right, clip.Bottom, x, y}).Text = text;
@@ -331,6 +338,9 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
             break;
         case TCanvasCall::TextOut:
             target.TextOut(i(0), i(1), c.Text, static_cast<TTextAnchor>(a[2]));
+            break;
+        case TCanvasCall::RotatedTextOut:
+            target.RotatedTextOut(i(0), i(1), c.Text, i(2));
             break;
         case TCanvasCall::TextRect:
             target.TextRect(rect(0), i(4), i(5), c.Text);

@@ -36,12 +36,13 @@ struct TCanvasCall {
         SetClipRegion,
         ClearClipRegion,
         StretchBitmap,
-        SetPenMode
+        SetPenMode,
+        RotatedTextOut
     };
     TKind Kind;
     std::vector<int64_t> Args;  // the integer arguments in the order of the operation
     std::vector<TPoint> Points; // Polyline, Polygon
-    std::string Text;           // TextOut, TextRect, SetFontName
+    std::string Text;           // TextOut, RotatedTextOut, TextRect, SetFontName
     TRegion Region;             // FillRegion, FrameRegion, SetClipRegion
     TDeviceBitmap Bitmap;       // StretchBitmap
 
@@ -74,6 +75,7 @@ public:
     void Ellipse(const TRect& r) override;
     void Arc(const TRect& bounds, TPoint start, TPoint end, bool clockwise) override;
     void TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor) override;
+    void RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle) override;
     void TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text) override;
     TSize TextExtent(const std::string& text) override;
     void FillRegion(const TRegion& region, TColor color) override;

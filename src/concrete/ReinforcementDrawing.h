@@ -1,0 +1,67 @@
+#pragma once
+// Pictures of the reinforcement chosen for a concrete bar, drawn through the drawing device so that one
+// routine serves the screen, the print preview and the printer: the cross-section with its stirrups,
+// bends, hooks, bars and labels, and the primitives the other reinforcement pictures share.
+
+#include <cstdint>
+#include <string>
+
+#include "concrete/StationDesign.h"
+#include "model/BarReinforcement.h"
+#include "platform/Canvas.h"
+#include "platform/GraphicsTypes.h"
+
+namespace veltrik {
+
+// (X, Y) turned about (CX, CY) by Angle (radians); with y pointing down a positive angle turns clockwise
+// on the screen.
+void RotatePoint(double& OutX, double& OutY, double X, double Y, double CX, double CY, double Angle);
+
+// Text with the left end of its baseline at P (drawing units), turned counter-clockwise by Angle
+// (radians), never upside down; KeepUpright turns text that would read downwards to read upwards.
+void DrawRotatedText(ICanvas& Canvas, const TPoint& P, const std::string& Text, bool KeepUpright, double Angle);
+
+// A solid dot on the device canvas in the pen colour (drawing units).
+void DevBarDot(double X, double Y, double Radius);
+// A solid ellipse in a rectangle of drawing units: at least 3 pixels wide and high, nothing beyond the
+// coordinate limit of the graphics system.
+void DevSolidEllipse(double X1, double Y1, double X2, double Y2);
+
+// What the section picture shows.
+struct TReinforcementSectionInput {
+    // Fill Background (R when empty) with the button face colour first and draw the group of ActivePage
+    // (0 top, 1 bottom, 2 side bars, 3 stirrups) in red.
+    bool FillBackground = false;
+    TRect Background{};
+    int32_t ActivePage = -1;
+    TRect R{};           // the section in pixels of the unturned picture, its proportions
+    double Length = 0;   // bar length, m
+    double Width = 0;    // mm; the diameter of a round bar
+    double Depth = 0;    // mm
+    double Cover = 0;    // to the bar centres, mm
+    TReinforcementRecord Rec{}; // the chosen bars and the stirrup spacing
+    double AsTop = 0, AsBottom = 0, AsSide = 0, AsStirrups = 0; // the requirement, mm² and mm²/m
+    double VMax = 0, NMin = 0;  // kN
+    double OriginX = 0, OriginY = 0; // centre of rotation, pixels
+    double Angle = 0;                // radians
+    bool HideTexts = false;
+    int32_t ShapeCode = 1; // 1 rectangle, 10 round bar; any other draws only the check
+    int TextHeight = 12;   // the text line height, pixels
+    TColor TextColor = clBlack;
+};
+
+// The section with its reinforcement and, when the chosen bars do not cover the requirement, a red cross
+// over it. Settings give the code, the stirrup steel and whether the bar belongs to a slab.
+void DrawReinforcementSection(ICanvas& Canvas, const TStationDesignSettings& Settings,
+                              const TReinforcementSectionInput& In);
+
+// The labels of the picture.
+std::string BarGroupLabel(int32_t Count1, int32_t Diam1, int32_t Count2, int32_t Diam2, bool Slab);
+std::string SideBarLabel(int32_t Count, int32_t Diam);
+// Stirrups along a bar of Length m: without a requirement the spacing is reduced to 0.6 s over a length
+// of the larger section size at both ends.
+int32_t StirrupCountAlongBar(double Length, double Spacing, double Width, double Depth, double AsStirrups);
+std::string StirrupLabel(double Length, double Spacing, double Width, double Depth, double AsStirrups,
+                         int32_t StirrupDiam, int32_t StirrupCount);
+
+} // namespace veltrik

@@ -1,0 +1,387 @@
+#include "concrete/ReinforcementDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
+#include "concrete/BarStatusHint.h"
+#include "concrete/StationDesign.h"
+#include "model/NationalCodeDefaults.h"
+#include "platform/RecordingCanvas.h"
+
+namespace veltrik {
+namespace {
+
+using namespace rebarfield;
+constexpr double kPi = 3.14159265358979323846;
+
+TStationDesignSettings EnSettings()
+{
+    TStationDesignSettings s;
+    s.Ctx.DesignCodeNumber = 10;
+    s.Ctx.ConcreteFck = 30;
+    s.Ctx.ConcreteFcd = 20;
+    s.StirrupFywk = 500;
+    s.StirrupFywd = 500 / 1.15;
+    return s;
+}
+
+class ReinforcementDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetDrawingDevice();
+        StartDrawingDevice();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        SetDefaultUnits();
+        UnitTable[30].Choice = 1; // mm
+        LoadUnitLabels();
+    }
+    void TearDown() override
+    {
+        ResetDrawingDevice();
+        ResetUnitTable();
+        ResetLanguageTable();
+    }
+
+    // A 300 x 400 section drawn one pixel per millimetre at (100, 50).
+    static TReinforcementSectionInput Section()
+    {
+        TReinforcementSectionInput in;
+        in.R = {100, 50, 400, 450};
+        in.Length = 3;
+        in.Width = 300;
+        in.Depth = 400;
+        in.Cover = 40;
+        in.OriginX = 250;
+        in.OriginY = 250;
+        in.Rec.SetField(TopDiam1, 16);
+        in.Rec.SetField(TopCount1, 3);
+        in.Rec.SetField(BottomDiam1, 16);
+        in.Rec.SetField(BottomCount1, 3);
+        in.Rec.SetField(StirrupDiam, 8);
+        in.Rec.SetField(StirrupCount, 1);
+        in.Rec.SetStirrupSpacing(200);
+        return in;
+    }
+
+    std::vector<TCanvasCall> Calls(TCanvasCall::TKind Kind) const
+    {
+        std::vector<TCanvasCall> out;
+        for (const TCanvasCall& c : FCanvas.Calls)
+            if (c.Kind == Kind)
+                out.push_back(c);
+        return out;
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const TCanvasCall& c : Calls(TCanvasCall::RotatedTextOut))
+            out.push_back(c.Text);
+        return out;
+    }
+    bool HasText(const std::string& S) const
+    {
+        const auto t = Texts();
+        return std::find(t.begin(), t.end(), S) != t.end();
+    }
+    void Draw(const TReinforcementSectionInput& In, TStationDesignSettings Settings = EnSettings())
+    {
+        FCanvas.Clear();
+        DrawReinforcementSection(FCanvas, Settings, In);
+    }
+
+    TRecordingCanvas FCanvas;
+};
+
+TEST_F(ReinforcementDrawing, BendRadiiAndHooksFollowTheStirrupDiameter)
+{
+    // Bend 4 d / 2 below ø20 and 7 d / 2 from ø20 on with fywk 500; hooks 50 mm below ø10, 5 d above.
+    struct Case {
+        int diam;
+        int radius, hook;
+    };
+    for (const Case c : {Case{8, 16, 50}, Case{12, 24, 60}, Case{20, 70, 100}}) {
+        SCOPED_TRACE(c.diam);
+        auto in = Section();
+        in.Rec.SetField(StirrupDiam, c.diam);
+        Draw(in);
+        const auto arcs = Calls(TCanvasCall::Arc);
+        ASSERT_EQ(arcs.size(), 4u);
+        for (const auto& a : arcs)
+            EXPECT_EQ(a.Args[2] - a.Args[0], 2 * c.radius);
+        // The hooks follow the top-right bend: two lines of the hook length.
+        std::vector<double> lengths;
+        TPoint from{};
+        for (const TCanvasCall& call : FCanvas.Calls) {
+            if (call.Kind == TCanvasCall::MoveTo)
+                from = {int32_t(call.Args[0]), int32_t(call.Args[1])};
+            if (call.Kind == TCanvasCall::LineTo)
+                lengths.push_back(std::hypot(call.Args[0] - from.X, call.Args[1] - from.Y));
+        }
+        EXPECT_EQ(std::count_if(lengths.begin(), lengths.end(), [&](double l) { return std::abs(l - c.hook) < 1.5; }),
+                  2);
+    }
+}
+
+TEST_F(ReinforcementDrawing, FirstLayerPlacesGroupOneOutsideAndTheOddBarInTheMiddle)
+{
+    auto in = Section();
+    in.Rec.SetField(TopCount1, 3);
+    in.Rec.SetField(TopDiam2, 12);
+    in.Rec.SetField(TopCount2, 2);
+    in.Rec.SetField(StirrupDiam, 0);
+    in.Rec.SetField(StirrupCount, 0);
+    auto diameters = [&] {
+        std::vector<std::pair<int64_t, int64_t>> dots; // centre x, width, on the top layer
+        for (const auto& e : Calls(TCanvasCall::Ellipse))
+            if ((e.Args[1] + e.Args[3]) / 2 == 50 + 40)
+                dots.push_back({(e.Args[0] + e.Args[2]) / 2, e.Args[2] - e.Args[0]});
+        std::sort(dots.begin(), dots.end());
+        std::vector<int64_t> out;
+        for (auto [x, w] : dots)
+            out.push_back(w);
+        return out;
+    };
+    Draw(in);
+    EXPECT_EQ(diameters(), (std::vector<int64_t>{16, 12, 16, 12, 16}));
+    EXPECT_TRUE(HasText("3ø16 + 2ø12"));
+
+    // Both groups odd: no position twice, the innermost pair one bar of each, group 1 on the left.
+    in.Rec.SetField(TopCount2, 3);
+    Draw(in);
+    EXPECT_EQ(diameters(), (std::vector<int64_t>{16, 12, 16, 12, 12, 16}));
+}
+
+TEST_F(ReinforcementDrawing, StirrupLabelCountsTheReducedEndSpacing)
+{
+    // 3 m, 300 x 400, s 200 without a requirement: e = 2 (trunc(400 / 120) + 1) = 8 and
+    // n = trunc((3000 - 960) / 200) + 8 + 1 = 19.
+    EXPECT_EQ(StirrupCountAlongBar(3, 200, 300, 400, 0), 19);
+    EXPECT_EQ(StirrupCountAlongBar(3, 200, 300, 400, 300), 16);
+    EXPECT_EQ(StirrupCountAlongBar(0.9, 200, 300, 400, 0), 8); // short: trunc(900 / 120) + 1
+    auto in = Section();
+    Draw(in);
+    EXPECT_TRUE(HasText("19 stirrups ø8 120/200/120")) << ::testing::PrintToString(Texts());
+    in.AsStirrups = 300;
+    in.Rec.SetField(StirrupCount, 2);
+    Draw(in);
+    EXPECT_TRUE(HasText("16 x 2 stirrups ø8 200")) << ::testing::PrintToString(Texts());
+    in.HideTexts = true;
+    Draw(in);
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(ReinforcementDrawing, LanguageTextOfTheStirrupsIsFilledWithoutTrustingIt)
+{
+    // An edited text with a stray specifier keeps it as it stands.
+    LanguageTable = {"0\t593\t%x bars %d %s %%\t\t\t%x bars %d %s %%"};
+    EXPECT_EQ(StirrupLabel(1, 200, 300, 400, 100, 8, 1), "6 %x bars 8  % 200");
+}
+
+TEST_F(ReinforcementDrawing, RedCrossOnlyWhenTheBarsDoNotCover)
+{
+    auto in = Section();
+    in.AsTop = 500; // 3ø16 = 603 mm²
+    in.AsBottom = 500;
+    in.Rec.SetStirrupSpacing(150); // at most 12 x 16 mm without a requirement
+    Draw(in);
+    auto red = [&] {
+        int n = 0;
+        for (const auto& c : Calls(TCanvasCall::SetPenColor))
+            n += c.Args[0] == clRed;
+        return n;
+    };
+    EXPECT_EQ(red(), 0);
+    in.AsBottom = 700;
+    in.HideTexts = true;
+    Draw(in);
+    EXPECT_EQ(red(), 1);
+    const std::string log = FCanvas.Log();
+    EXPECT_NE(log.find("MoveTo(100,50)\nLineTo(400,450)"), std::string::npos);
+    EXPECT_NE(log.find("MoveTo(400,50)\nLineTo(100,450)"), std::string::npos);
+    // Any other shape draws only the check.
+    in.ShapeCode = 2;
+    Draw(in);
+    EXPECT_TRUE(Calls(TCanvasCall::Ellipse).empty());
+    EXPECT_EQ(red(), 1);
+}
+
+TEST_F(ReinforcementDrawing, ActiveGroupInRedOnlyOverAFilledBackground)
+{
+    auto in = Section();
+    in.AsTop = in.AsBottom = 100;
+    in.ActivePage = 0;
+    Draw(in);
+    for (const auto& c : Calls(TCanvasCall::SetBrushColor))
+        EXPECT_NE(c.Args[0], clRed);
+    in.FillBackground = true;
+    Draw(in);
+    EXPECT_EQ(Calls(TCanvasCall::FillRect).size(), 1u);
+    int redDots = 0;
+    TColor brush = clWhite;
+    for (const auto& c : FCanvas.Calls) {
+        if (c.Kind == TCanvasCall::SetBrushColor)
+            brush = TColor(c.Args[0]);
+        if (c.Kind == TCanvasCall::Ellipse && brush == clRed)
+            ++redDots;
+    }
+    EXPECT_EQ(redDots, 3);
+}
+
+TEST_F(ReinforcementDrawing, TurnedBendsStayArcsAndRoundOutlineStaysACircle)
+{
+    for (double angle : {kPi / 3, -kPi / 2, kPi / 2, 0.0}) {
+        SCOPED_TRACE(angle);
+        auto in = Section();
+        in.Angle = angle;
+        Draw(in);
+        // An arc whose ends coincide would be a whole ellipse.
+        for (const auto& a : Calls(TCanvasCall::Arc))
+            EXPECT_FALSE(a.Args[4] == a.Args[6] && a.Args[5] == a.Args[7]) << a.Describe();
+        EXPECT_EQ(Calls(TCanvasCall::Arc).size(), 4u);
+
+        in.ShapeCode = 10;
+        in.Depth = in.Width = 300;
+        in.R = {100, 50, 400, 350};
+        in.Rec.SetField(StirrupCount, 0);
+        Draw(in);
+        const auto arcs = Calls(TCanvasCall::Arc);
+        ASSERT_EQ(arcs.size(), 2u);
+        // The two halves meet: the end of one is the start of the other.
+        EXPECT_EQ(arcs[0].Args[6], arcs[1].Args[4]);
+        EXPECT_EQ(arcs[0].Args[7], arcs[1].Args[5]);
+        EXPECT_EQ(arcs[1].Args[6], arcs[0].Args[4]);
+        EXPECT_EQ(arcs[1].Args[7], arcs[0].Args[5]);
+    }
+}
+
+TEST_F(ReinforcementDrawing, TextsTurnWithThePictureAndNeverReadUpsideDown)
+{
+    struct Case {
+        double angle;
+        int tenths;
+    };
+    for (const Case c : {Case{0, 0}, Case{kPi, 3600}, Case{-kPi / 2, 900}, Case{3 * kPi / 2, 900}, Case{kPi / 3, 600},
+                         Case{2 * kPi / 3, 3000}}) {
+        FCanvas.Clear();
+        DrawRotatedText(FCanvas, {10, 20}, "a", true, c.angle);
+        ASSERT_EQ(FCanvas.Calls.size(), 1u);
+        EXPECT_EQ(FCanvas.Calls[0].Args, (std::vector<int64_t>{10, 20, c.tenths})) << c.angle;
+    }
+    // Standing on end, the labels go beyond the left face; the extra bars one line below the stirrups.
+    auto in = Section();
+    in.Angle = kPi / 2;
+    in.AsStirrups = -500;
+    in.TextHeight = 12;
+    Draw(in);
+    const auto texts = Calls(TCanvasCall::RotatedTextOut);
+    const auto find = [&](const std::string& s) {
+        for (const auto& t : texts)
+            if (t.Text == s)
+                return t;
+        ADD_FAILURE() << s << " in " << ::testing::PrintToString(Texts());
+        return TCanvasCall{};
+    };
+    // Depth 400 - 2 (40 - 8) = 336 over s 200: two segments, one level of 2 bars per stirrup.
+    const TCanvasCall stirrups = find("16 stirrups ø8 200");
+    const TCanvasCall bars = find("2ø8");
+    ASSERT_EQ(stirrups.Args.size(), 3u);
+    ASSERT_EQ(bars.Args.size(), 3u);
+    EXPECT_EQ(stirrups.Args[2], 900);
+    // Anchors (95, 250) and (95, 262) turned by 90 degrees about (250, 250).
+    EXPECT_EQ(stirrups.Args[0], 250);
+    EXPECT_EQ(stirrups.Args[1], 95);
+    EXPECT_EQ(bars.Args[0], 238);
+    EXPECT_EQ(bars.Args[1], 95);
+}
+
+TEST_F(ReinforcementDrawing, SlabSidesDottedAndBarsPerMetre)
+{
+    auto in = Section();
+    auto settings = EnSettings();
+    settings.Ctx.ConcreteSlab = true;
+    in.Rec.SetField(StirrupDiam, 0);
+    in.Rec.SetField(StirrupCount, 0);
+    in.Rec.SetStirrupSpacing(0);
+    Draw(in, settings);
+    EXPECT_EQ(std::count_if(FCanvas.Calls.begin(), FCanvas.Calls.end(),
+                            [](const TCanvasCall& c) {
+                                return c.Kind == TCanvasCall::SetPenStyle && c.Args[0] == int(TPenStyle::Dot);
+                            }),
+              2);
+    EXPECT_TRUE(HasText("3ø16 /m"));
+    EXPECT_TRUE(Calls(TCanvasCall::Arc).empty()); // no stirrups, no stirrup label
+    EXPECT_EQ(Texts().size(), 2u);
+}
+
+TEST_F(ReinforcementDrawing, SolidEllipseKeepsThreePixelsAndTheCoordinateLimit)
+{
+    DevSetCanvas(&FCanvas);
+    DevSolidEllipse(10, 10, 11, 20);
+    DevSolidEllipse(10, 10, 20, 20);
+    DevSolidEllipse(31990, 0, 32010, 10);
+    DevSolidEllipse(-32010, 0, -31990, 10);
+    ASSERT_EQ(FCanvas.Calls.size(), 2u);
+    EXPECT_EQ(FCanvas.Calls[0].Args, (std::vector<int64_t>{9, 10, 12, 20}));
+    EXPECT_EQ(FCanvas.Calls[1].Args, (std::vector<int64_t>{10, 10, 20, 20}));
+    FCanvas.Clear();
+    FCanvas.SetPenColor(clBlue);
+    FCanvas.SetBrushColor(clWhite);
+    DevBarDot(50, 50, 4);
+    EXPECT_EQ(FCanvas.Log(), "SetPenColor(" + std::to_string(clBlue) + ")\nSetBrushColor(" + std::to_string(clWhite) +
+                                 ")\nSetBrushColor(" + std::to_string(clBlue) + ")\nEllipse(46,46,54,54)\nSetBrushColor(" +
+                                 std::to_string(clWhite) + ")\n");
+}
+
+// The main window's texts, each its number in brackets.
+struct TNumberedTexts : IMainWindowLink {
+    TNumberedTexts() { SetMainWindowLink(this); }
+    ~TNumberedTexts() override { SetMainWindowLink(nullptr); }
+    std::string GetMessageText(int number) override { return "[" + std::to_string(number) + "]"; }
+};
+
+TEST_F(ReinforcementDrawing, StatusHintTellsTheLowestFailedCheck)
+{
+    TNumberedTexts captions;
+    SteelCodeId = 10;
+    LanguageTable = {"0\t367\tA %s\t\t\tfails: %s", "0\t368\t\t\t\tstress: %s", "0\t370\t\t\t\tslender",
+                     "0\t371\t\t\t\tstruts"};
+    auto clear = [](std::initializer_list<int> bits) {
+        uint8_t f = 0xFF;
+        for (int b : bits)
+            ClearStatusBit(f, b);
+        return f;
+    };
+    struct Case {
+        std::initializer_list<int> bits;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {{}, "unchanged"},
+        {{1, 4}, "fails: [444] [168]"},
+        {{6, 1}, "fails: [444] [883]"},
+        {{2}, "stress: [169]"},
+        {{3, 5}, "stress: [170]"},
+        {{4, 5}, "slender"},
+        {{5, 8}, "struts"},
+        {{7}, "?"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "unchanged";
+        GetBarStatusHint(clear(c.bits), text);
+        EXPECT_EQ(text, c.hint);
+    }
+    ResetNationalCodeDefaults();
+}
+
+} // namespace
+} // namespace veltrik
