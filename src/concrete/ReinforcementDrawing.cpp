@@ -23,7 +23,9 @@ constexpr int32_t kCoordinateLimit = 32000;
 // Nearest integer, halves to even (the default rounding mode).
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-using F = int; // rebarfield index
+struct TDxfPoint {
+    double X = 0, Y = 0;
+};
 
 // The device canvas and the canvas state come back whatever happens while drawing.
 class TCanvasStateGuard {
@@ -57,109 +59,91 @@ private:
     ICanvas* FDevice = nullptr;
 };
 
-// The section picture: millimetres from the faces become pixels of R, turned about the origin.
-class TSectionPainter {
+// What the section and the DXF variant share: the requirement, the chosen bars and the geometry of the
+// stirrups, bars and labels in millimetres from the faces. The output maps them and draws them.
+struct TSectionData {
+    TReinforcementRecord Rec{};
+    double Length = 0, Width = 0, Depth = 0, Cover = 0;
+    double AsTop = 0, AsBottom = 0, AsSide = 0, AsStirrups = 0, VMax = 0, NMin = 0;
+    double OriginX = 0, OriginY = 0, Angle = 0;
+    int32_t ShapeCode = 1;
+    // The frame of the section in output units: left, top, right, bottom; Down is 1 where y grows
+    // downwards and -1 where it grows upwards.
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Down = 1;
+};
+
+enum class TLabel { TopLayer1, TopLayer2, BottomLayer1, BottomLayer2, Stirrups, StirrupsWithExtraBars, ExtraBars, SideBars };
+
+class TSectionGeometry {
 public:
-    TSectionPainter(ICanvas& Canvas, const TStationDesignSettings& Settings, const TReinforcementSectionInput& In)
-        : FCanvas(Canvas), FSettings(Settings), In(In), FRec(In.Rec)
+    TSectionGeometry(const TStationDesignSettings& Settings, const TSectionData& D)
+        : FSettings(Settings), D(D), FRec(D.Rec)
     {
-        const TRect& r = In.R;
-        FScale = (In.Width > 0 && In.Depth > 0)
-                     ? ((r.Right - r.Left) / In.Width + (r.Bottom - r.Top) / In.Depth) / 2
+        FScale = (D.Width > 0 && D.Depth > 0)
+                     ? (std::fabs(D.X2 - D.X1) / D.Width + std::fabs(D.Y2 - D.Y1) / D.Depth) / 2
                      : 0;
-        FTurned90 = std::fabs(In.Angle - kPi / 2) < 1e-5;
+        FTurned90 = std::fabs(D.Angle - kPi / 2) < 1e-5;
         FSlab = Settings.Ctx.ConcreteSlab;
-        FTh = In.TextHeight;
-        FHalf = In.TextHeight / 2;
-        FMid = (r.Top + r.Bottom) / 2;
     }
+    virtual ~TSectionGeometry() = default;
 
     void Draw()
     {
-        if (In.FillBackground) {
-            const TRect& b = In.Background;
-            DevFillRect(b.Right > b.Left && b.Bottom > b.Top ? b : In.R, clBtnFace);
-        }
-        if (FScale > 0 && In.ShapeCode == 1)
+        if (FScale > 0 && D.ShapeCode == 1)
             DrawRectangle();
-        else if (FScale > 0 && In.ShapeCode == 10)
+        else if (FScale > 0 && D.ShapeCode == 10)
             DrawRound();
-        DrawCheck();
+        if (!IsReinforcementSufficient(FSettings, FRec, D.AsTop, D.AsBottom, D.AsSide, D.AsStirrups, D.Width, D.Depth,
+                                       D.Cover, D.VMax, D.NMin, FSlab))
+            Cross();
     }
+
+protected:
+    // Outputs. Offsets are in output units, from a face; Snap rounds them where the output is in pixels.
+    virtual double Snap(double v) const = 0;
+    virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    virtual void Arc(double x1, double y1, double x2, double y2, int Start, int Sweep) = 0;
+    virtual void Dot(double x, double y, double Radius) = 0;
+    virtual void Label(TLabel Kind, const std::string& Text) = 0;
+    virtual void RectangleOutline() = 0;
+    virtual void RoundOutline() = 0;
+    virtual void Group(int Page) = 0;
+    virtual void Cross() = 0;
+    virtual bool ShowsReinforcement() const { return true; }
+
+    int32_t Field(int i) const { return FRec.Field(i); }
+    double Left(double x) const { return D.X1 + Snap(x * FScale); }
+    double Right(double x) const { return D.X2 - Snap(x * FScale); }
+    double Top(double y) const { return D.Y1 + D.Down * Snap(y * FScale); }
+    double Bottom(double y) const { return D.Y2 - D.Down * Snap(y * FScale); }
+    // The same without rounding: the centres of bars.
+    double ExactLeft(double x) const { return D.X1 + x * FScale; }
+    double ExactRight(double x) const { return D.X2 - x * FScale; }
+    double ExactTop(double y) const { return D.Y1 + D.Down * y * FScale; }
+    double ExactBottom(double y) const { return D.Y2 - D.Down * y * FScale; }
+
+    // Round sections "as the frame"; everything else "along the turned picture".
+    void Circle(double x1, double y1, double x2, double y2)
+    {
+        Arc(x1, y1, x2, y2, 0, 180);
+        Arc(x1, y1, x2, y2, 180, 180);
+    }
+
+    const TStationDesignSettings& FSettings;
+    const TSectionData& D;
+    TReinforcementRecord FRec;
+    double FScale = 0;
+    bool FTurned90 = false;
+    bool FSlab = false;
+    bool FRound = false;
 
 private:
-    int32_t Field(F i) const { return FRec.Field(i); }
-
-    TColor GroupColor(int Page) const { return In.FillBackground && In.ActivePage == Page ? clRed : In.TextColor; }
-
-    // Pixels of the unturned picture.
-    int32_t Left(double x) const { return In.R.Left + Round(x * FScale); }
-    int32_t Right(double x) const { return In.R.Right - Round(x * FScale); }
-    int32_t Top(double y) const { return In.R.Top + Round(y * FScale); }
-    int32_t Bottom(double y) const { return In.R.Bottom - Round(y * FScale); }
-
-    TPoint Turn(double x, double y) const
-    {
-        double tx, ty;
-        RotatePoint(tx, ty, x, y, In.OriginX, In.OriginY, In.Angle);
-        return {Round(tx), Round(ty)};
-    }
-    void MoveTo(double x, double y) const
-    {
-        const TPoint p = Turn(x, y);
-        DevMoveTo(p.X, p.Y);
-    }
-    void LineTo(double x, double y) const
-    {
-        const TPoint p = Turn(x, y);
-        DevLineTo(p.X, p.Y);
-    }
-    void Line(double x1, double y1, double x2, double y2) const
-    {
-        MoveTo(x1, y1);
-        LineTo(x2, y2);
-    }
-    // An arc of the ellipse in the pixel rectangle, angles in degrees (0 at the top, clockwise). The arc is
-    // drawn in the square around the turned centre and always over its own sweep.
-    void Arc(double x1, double y1, double x2, double y2, int Start, int Sweep) const
-    {
-        double cx, cy;
-        RotatePoint(cx, cy, (x1 + x2) / 2, (y1 + y2) / 2, In.OriginX, In.OriginY, In.Angle);
-        const double r = ((x2 - x1) + (y2 - y1)) / 4;
-        const TRect square{Round(cx - r), Round(cy - r), Round(cx + r), Round(cy + r)};
-        // Ends that meet on the device would read as the whole ellipse: an arc that short is not drawn.
-        const double chord = 2 * r * DeviceScale * std::sin(std::min(std::abs(Sweep), 180) * kPi / 360);
-        if (Sweep == 0 || chord < 1)
-            return;
-        DevFrameArc(square, Start + Round(In.Angle * 180 / kPi), Sweep);
-    }
-    // A dot of a bar: its centre turned, not rounded.
-    void Dot(double x, double y, double Radius) const
-    {
-        double tx, ty;
-        RotatePoint(tx, ty, x, y, In.OriginX, In.OriginY, In.Angle);
-        DevBarDot(tx, ty, Radius);
-    }
-    void Text(int32_t x, int32_t y, const std::string& S) const
-    {
-        if (In.HideTexts || S.empty())
-            return;
-        DrawRotatedText(FCanvas, Turn(x, y), S, true, -In.Angle);
-    }
-    // The label anchor: beside the right face, or beyond the left face when the picture stands on end.
-    void Label(int32_t NormalY, int32_t TurnedY, const std::string& S) const
-    {
-        if (FTurned90)
-            Text(In.R.Left - 5, TurnedY, S);
-        else
-            Text(In.R.Right + 5, NormalY, S);
-    }
-
     double LargestDiameter() const
     {
         double d = 0;
-        for (F i : {rebarfield::TopDiam1, rebarfield::TopDiam2, rebarfield::TopDiam3, rebarfield::BottomDiam1,
-                    rebarfield::BottomDiam2, rebarfield::BottomDiam3})
+        for (int i : {rebarfield::TopDiam1, rebarfield::TopDiam2, rebarfield::TopDiam3, rebarfield::BottomDiam1,
+                      rebarfield::BottomDiam2, rebarfield::BottomDiam3})
             if (Field(i + 1) >= 1 && Field(i) > d)
                 d = Field(i);
         return d;
@@ -167,93 +151,57 @@ private:
 
     bool HasStirrups() const { return Field(rebarfield::StirrupDiam) * FRec.StirrupSpacing() > 0.001; }
 
-    // Bars of the stirrup diameter along the legs, where the struts are overloaded: the number of
-    // segments of the stirrup legs, 0 without.
+    // Where the struts are overloaded, bars of the stirrup diameter stand along the legs: the number of
+    // segments of a leg, 0 without.
     int32_t LegSegments(double InnerCover) const
     {
         const double s = FRec.StirrupSpacing();
-        if (In.AsStirrups >= 0 || s <= 0)
+        if (D.AsStirrups >= 0 || s <= 0)
             return 0;
-        const double height = In.Depth - 2 * InnerCover;
-        int32_t n = static_cast<int32_t>(std::ceil(height / s - 1e-9));
+        const int32_t n = static_cast<int32_t>(std::ceil((D.Depth - 2 * InnerCover) / s - 1e-9));
         return std::max(n, 0);
     }
 
-    void StirrupLabels(int32_t Segments) const
+    void StirrupLabels(int32_t Segments)
     {
         const int32_t diam = Field(rebarfield::StirrupDiam), count = Field(rebarfield::StirrupCount);
         if (count * diam <= 0 || FRec.StirrupSpacing() <= 0)
             return;
         const std::string text =
-            StirrupLabel(In.Length, FRec.StirrupSpacing(), In.Width, In.Depth, In.AsStirrups, diam, count);
-        const bool extra = In.AsStirrups < 0 && Segments > 1;
-        if (!extra) {
-            Label(FMid + FHalf, FMid - FHalf, text);
+            StirrupLabel(D.Length, FRec.StirrupSpacing(), D.Width, D.Depth, D.AsStirrups, diam, count);
+        if (!(D.AsStirrups < 0 && Segments > 1)) {
+            Label(TLabel::Stirrups, text);
             return;
         }
-        Label(FMid - FTh, FMid, text);
-        const std::string bars = std::to_string((Segments - 1) * count * 2) + "ø" + std::to_string(diam);
-        // Standing on end, the extra bars go one line below the stirrups instead of over them.
-        Label(FMid + FTh, FMid + FTh, bars);
+        Label(TLabel::StirrupsWithExtraBars, text);
+        Label(TLabel::ExtraBars, std::to_string((Segments - 1) * count * 2) + "ø" + std::to_string(diam));
     }
 
-    void LayerLabels(bool IsTop, F First)
+    void LayerLabels(bool IsTop, int First)
     {
-        const std::string first =
-            BarGroupLabel(Field(First + 1), Field(First), Field(First + 3), Field(First + 2), FSlab);
-        const std::string second = BarGroupLabel(Field(First + 5), Field(First + 4), 0, 0, FSlab);
-        const TRect& r = In.R;
-        if (IsTop) {
-            Label(r.Top + FHalf, r.Top - FTh + FHalf, first);
-            Label(r.Top + FHalf + FTh, r.Top + FHalf, second);
-        } else {
-            Label(r.Bottom + FHalf, r.Bottom - FTh + FHalf, first);
-            Label(r.Bottom - FHalf, r.Bottom - FTh - FHalf, second);
-        }
+        Label(IsTop ? TLabel::TopLayer1 : TLabel::BottomLayer1,
+              BarGroupLabel(Field(First + 1), Field(First), Field(First + 3), Field(First + 2), FSlab));
+        Label(IsTop ? TLabel::TopLayer2 : TLabel::BottomLayer2,
+              BarGroupLabel(Field(First + 5), Field(First + 4), 0, 0, FSlab));
     }
 
     void SideLabel()
     {
-        Label(FMid + 2 * FTh, FMid - 2 * FTh,
-              SideBarLabel(Field(rebarfield::SideCount), Field(rebarfield::SideDiam)));
+        Label(TLabel::SideBars, SideBarLabel(Field(rebarfield::SideCount), Field(rebarfield::SideDiam)));
     }
 
     // Rectangle --------------------------------------------------------------------------------------
 
     void DrawRectangle()
     {
-        const TRect& r = In.R;
-        DevSetColor(In.TextColor);
-        DevSetPenSize(2, 2);
-        MoveTo(r.Left, r.Top);
-        LineTo(r.Right, r.Top);
-        if (FSlab)
-            Dotted([&] { LineTo(r.Right, r.Bottom); });
-        else
-            LineTo(r.Right, r.Bottom);
-        LineTo(r.Left, r.Bottom);
-        if (FSlab)
-            Dotted([&] { LineTo(r.Left, r.Top); });
-        else
-            LineTo(r.Left, r.Top);
-        DevSetPenSize(1, 1);
-
-        DevSetColor(GroupColor(3));
-        const double inner = In.Cover - LargestDiameter() / 2;
+        RectangleOutline();
+        Group(3);
+        const double inner = D.Cover - LargestDiameter() / 2;
         if (HasStirrups())
             RectangleStirrups(inner);
         RectangleFace(true);
         RectangleFace(false);
         RectangleSides();
-    }
-
-    template <class Fn> void Dotted(Fn Edge)
-    {
-        DevSetPenSize(1, 1);
-        FCanvas.SetPenStyle(TPenStyle::Dot);
-        Edge();
-        FCanvas.SetPenStyle(TPenStyle::Solid);
-        DevSetPenSize(2, 2);
     }
 
     void RectangleStirrups(double c)
@@ -267,31 +215,33 @@ private:
             k = diam >= 20 ? 5 : 2.5;
         const double r = k * diam / 2;
         const double hook = diam >= 10 ? 5.0 * diam : 50.0;
-        const double w = count >= 1 ? (In.Width - 2 * c) / (2 * count - 1) : 0;
+        const double w = count >= 1 ? (D.Width - 2 * c) / (2 * count - 1) : 0;
         const double cos30 = std::cos(kAngle30), sin30 = std::sin(kAngle30);
-        for (int32_t i = 1; i <= count; ++i) {
-            const double x1 = c + (i - 1) * w, x2 = c + (i - 1 + count) * w;
-            Line(Left(x1 + r), Top(c), Left(x2 - r), Top(c));
-            Arc(Left(x2 - 2 * r), Top(c), Left(x2), Top(c + 2 * r), -60, 210);
-            const double bx = x2 - r, by = c + r;
-            const double h1x = bx - r * cos30, h1y = by - r * sin30;
-            Line(Left(h1x), Top(h1y), Left(h1x - hook * sin30), Top(h1y + hook * cos30));
-            const double h2x = bx + r * sin30, h2y = by + r * cos30;
-            Line(Left(h2x), Top(h2y), Left(h2x - hook * cos30), Top(h2y + hook * sin30));
-            Line(Left(x2), Top(c + r), Left(x2), Bottom(c + r));
-            Arc(Left(x2 - 2 * r), Bottom(c + 2 * r), Left(x2), Bottom(c), 90, 90);
-            Line(Left(x2 - r), Bottom(c), Left(x1 + r), Bottom(c));
-            Arc(Left(x1), Bottom(c + 2 * r), Left(x1 + 2 * r), Bottom(c), 180, 90);
-            Line(Left(x1), Bottom(c + r), Left(x1), Top(c + r));
-            Arc(Left(x1), Top(c), Left(x1 + 2 * r), Top(c + 2 * r), 270, 90);
-        }
         const int32_t segments = LegSegments(c);
-        for (int32_t s = 1; s < segments; ++s) {
-            const double y = c + s * (In.Depth - 2 * c) / segments;
-            for (int32_t j = 1; j <= count; ++j) {
-                const double x = c + (j - 1) * w + diam / 2.0;
-                Dot(In.R.Left + x * FScale, In.R.Top + y * FScale, diam * FScale / 2);
-                Dot(In.R.Right - x * FScale, In.R.Top + y * FScale, diam * FScale / 2);
+        if (ShowsReinforcement()) {
+            for (int32_t i = 1; i <= count; ++i) {
+                const double x1 = c + (i - 1) * w, x2 = c + (i - 1 + count) * w;
+                Line(Left(x1 + r), Top(c), Left(x2 - r), Top(c));
+                Arc(Left(x2 - 2 * r), Top(c), Left(x2), Top(c + 2 * r), -60, 210);
+                const double bx = x2 - r, by = c + r;
+                const double h1x = bx - r * cos30, h1y = by - r * sin30;
+                Line(Left(h1x), Top(h1y), Left(h1x - hook * sin30), Top(h1y + hook * cos30));
+                const double h2x = bx + r * sin30, h2y = by + r * cos30;
+                Line(Left(h2x), Top(h2y), Left(h2x - hook * cos30), Top(h2y + hook * sin30));
+                Line(Left(x2), Top(c + r), Left(x2), Bottom(c + r));
+                Arc(Left(x2 - 2 * r), Bottom(c + 2 * r), Left(x2), Bottom(c), 90, 90);
+                Line(Left(x2 - r), Bottom(c), Left(x1 + r), Bottom(c));
+                Arc(Left(x1), Bottom(c + 2 * r), Left(x1 + 2 * r), Bottom(c), 180, 90);
+                Line(Left(x1), Bottom(c + r), Left(x1), Top(c + r));
+                Arc(Left(x1), Top(c), Left(x1 + 2 * r), Top(c + 2 * r), 270, 90);
+            }
+            for (int32_t s = 1; s < segments; ++s) {
+                const double y = c + s * (D.Depth - 2 * c) / segments;
+                for (int32_t j = 1; j <= count; ++j) {
+                    const double x = c + (j - 1) * w + diam / 2.0;
+                    Dot(ExactLeft(x), ExactTop(y), diam * FScale / 2);
+                    Dot(ExactRight(x), ExactTop(y), diam * FScale / 2);
+                }
             }
         }
         StirrupLabels(segments);
@@ -300,56 +250,56 @@ private:
     // One face of a rectangle: the first layer at the cover, the second at twice the cover.
     void RectangleFace(bool IsTop)
     {
-        const F first = IsTop ? rebarfield::TopDiam1 : rebarfield::BottomDiam1;
-        DevSetColor(GroupColor(IsTop ? 0 : 1));
-        const double cover = In.Cover;
-        auto y = [&](double depth) {
-            return IsTop ? In.R.Top + depth * FScale : In.R.Bottom - depth * FScale;
-        };
-        const double middle = (In.R.Left + In.R.Right) / 2.0;
-        auto pair = [&](double x, double LeftDiam, double RightDiam, double yy) {
-            Dot(In.R.Left + x * FScale, yy, LeftDiam * FScale / 2);
-            Dot(In.R.Right - x * FScale, yy, RightDiam * FScale / 2);
-        };
+        const int first = IsTop ? rebarfield::TopDiam1 : rebarfield::BottomDiam1;
+        Group(IsTop ? 0 : 1);
+        if (ShowsReinforcement()) {
+            const double cover = D.Cover;
+            auto y = [&](double depth) { return IsTop ? ExactTop(depth) : ExactBottom(depth); };
+            const double middle = (D.X1 + D.X2) / 2;
+            auto pair = [&](double x, double LeftDiam, double RightDiam, double yy) {
+                Dot(ExactLeft(x), yy, LeftDiam * FScale / 2);
+                Dot(ExactRight(x), yy, RightDiam * FScale / 2);
+            };
 
-        const int32_t d1 = Field(first), c1 = Field(first + 1), d2 = Field(first + 2), c2 = Field(first + 3);
-        const int32_t n = c1 + c2;
-        const double y1 = y(cover);
-        const bool bothOdd = c1 % 2 != 0 && c2 % 2 != 0;
-        if (!bothOdd) {
-            if (c1 % 2 != 0)
-                Dot(middle, y1, d1 * FScale / 2);
-            if (c2 % 2 != 0)
-                Dot(middle, y1, d2 * FScale / 2);
-        }
-        const double pitch = n > 1 ? (In.Width - 2 * cover) / (n - 1) : 0;
-        int32_t pairs1 = 0, pairs2 = 0;
-        bool flag = true;
-        for (int32_t i = 1; i <= n / 2; ++i) {
-            const double x = cover + (i - 1) * pitch;
-            if (bothOdd && i == n / 2) {
-                // Both groups odd: the innermost pair takes the odd bar of each, group 1 on the left.
-                pair(x, d1, d2, y1);
-            } else if (pairs1 < c1 / 2 && flag) {
-                pair(x, d1, d1, y1);
-                ++pairs1;
-            } else if (pairs2 < c2 / 2) {
-                pair(x, d2, d2, y1);
-                ++pairs2;
-                flag = !flag;
-            } else {
-                pair(x, d1, d1, y1);
-                ++pairs1;
+            const int32_t d1 = Field(first), c1 = Field(first + 1), d2 = Field(first + 2), c2 = Field(first + 3);
+            const int32_t n = c1 + c2;
+            const double y1 = y(cover);
+            const bool bothOdd = c1 % 2 != 0 && c2 % 2 != 0;
+            if (!bothOdd) {
+                if (c1 % 2 != 0)
+                    Dot(middle, y1, d1 * FScale / 2);
+                if (c2 % 2 != 0)
+                    Dot(middle, y1, d2 * FScale / 2);
             }
-        }
+            const double pitch = n > 1 ? (D.Width - 2 * cover) / (n - 1) : 0;
+            int32_t pairs1 = 0, pairs2 = 0;
+            bool flag = true;
+            for (int32_t i = 1; i <= n / 2; ++i) {
+                const double x = cover + (i - 1) * pitch;
+                if (bothOdd && i == n / 2) {
+                    // Both groups odd: the innermost pair takes the odd bar of each, group 1 on the left.
+                    pair(x, d1, d2, y1);
+                } else if (pairs1 < c1 / 2 && flag) {
+                    pair(x, d1, d1, y1);
+                    ++pairs1;
+                } else if (pairs2 < c2 / 2) {
+                    pair(x, d2, d2, y1);
+                    ++pairs2;
+                    flag = !flag;
+                } else {
+                    pair(x, d1, d1, y1);
+                    ++pairs1;
+                }
+            }
 
-        const int32_t d3 = Field(first + 4), c3 = Field(first + 5);
-        const double y2 = y(2 * cover);
-        if (c3 % 2 != 0)
-            Dot(middle, y2, d3 * FScale / 2);
-        const double pitch3 = c3 > 1 ? (In.Width - 2 * cover) / (c3 - 1) : 0;
-        for (int32_t i = 1; i <= c3 / 2; ++i)
-            pair(cover + (i - 1) * pitch3, d3, d3, y2);
+            const int32_t d3 = Field(first + 4), c3 = Field(first + 5);
+            const double y2 = y(2 * cover);
+            if (c3 % 2 != 0)
+                Dot(middle, y2, d3 * FScale / 2);
+            const double pitch3 = c3 > 1 ? (D.Width - 2 * cover) / (c3 - 1) : 0;
+            for (int32_t i = 1; i <= c3 / 2; ++i)
+                pair(cover + (i - 1) * pitch3, d3, d3, y2);
+        }
         LayerLabels(IsTop, first);
     }
 
@@ -358,12 +308,14 @@ private:
         const int32_t d = Field(rebarfield::SideDiam), count = Field(rebarfield::SideCount);
         if (count * d <= 0)
             return;
-        DevSetColor(GroupColor(2));
-        const double x = In.Cover + Field(rebarfield::StirrupDiam) / 2.0;
-        for (int32_t i = 1; i <= count; ++i) {
-            const double y = In.Cover + i * (In.Depth - 2 * In.Cover) / (count + 1);
-            Dot(In.R.Left + x * FScale, In.R.Top + y * FScale, d * FScale / 2);
-            Dot(In.R.Right - x * FScale, In.R.Top + y * FScale, d * FScale / 2);
+        Group(2);
+        if (ShowsReinforcement()) {
+            const double x = D.Cover + Field(rebarfield::StirrupDiam) / 2.0;
+            for (int32_t i = 1; i <= count; ++i) {
+                const double y = D.Cover + i * (D.Depth - 2 * D.Cover) / (count + 1);
+                Dot(ExactLeft(x), ExactTop(y), d * FScale / 2);
+                Dot(ExactRight(x), ExactTop(y), d * FScale / 2);
+            }
         }
         SideLabel();
     }
@@ -372,20 +324,18 @@ private:
 
     void DrawRound()
     {
-        const TRect& r = In.R;
-        const double D = In.Width;
-        const double xc = (r.Left + r.Right) / 2.0, yc = (r.Top + r.Bottom) / 2.0;
-        DevSetColor(In.TextColor);
-        DevSetPenSize(2, 2);
-        Circle(r.Left, r.Top, r.Right, r.Bottom);
-        DevSetPenSize(1, 1);
+        FRound = true;
+        const double Dm = D.Width;
+        const double xc = (D.X1 + D.X2) / 2, yc = (D.Y1 + D.Y2) / 2;
+        const double up = -D.Down; // towards the top face
+        RoundOutline();
 
-        DevSetColor(GroupColor(3));
-        const double c = In.Cover - Field(rebarfield::TopDiam1) / 2.0;
+        Group(3);
+        const double c = D.Cover - Field(rebarfield::TopDiam1) / 2.0;
         if (HasStirrups()) {
             const int32_t diam = Field(rebarfield::StirrupDiam), count = Field(rebarfield::StirrupCount);
-            const double bend = (D - 2 * c) / 10 * FScale;
-            const double rho = (D / 2 - c) * FScale - bend;
+            const double bend = (Dm - 2 * c) / 10 * FScale;
+            const double rho = (Dm / 2 - c) * FScale - bend;
             if (count > 0)
                 Circle(Left(c), Top(c), Right(c), Bottom(c));
             for (int32_t i = 1; i < count; ++i) {
@@ -395,32 +345,32 @@ private:
                 Line(xc + e + bend, yc - e, xc + e + bend, yc + e);
                 Line(xc - e - bend, yc - e, xc - e - bend, yc + e);
                 auto arc = [&](double cx, double cy, int start, int sweep) {
-                    Arc(cx - bend, cy - bend, cx + bend, cy + bend, start, sweep);
+                    Arc(cx - bend, cy - D.Down * bend, cx + bend, cy + D.Down * bend, start, sweep);
                 };
-                arc(xc + e, yc - e, 90 - a, a);
-                arc(xc + e, yc + e, 90, a);
-                arc(xc - e, yc - e, 270, a);
-                arc(xc - e, yc + e, 270, -a);
+                arc(xc + e, yc + up * e, 90 - a, a);
+                arc(xc + e, yc - up * e, 90, a);
+                arc(xc - e, yc + up * e, 270, a);
+                arc(xc - e, yc - up * e, 270, -a);
             }
             const int32_t segments = LegSegments(c);
             for (int32_t s = 1; s < segments; ++s) {
-                const double y = r.Top + (c + s * (In.Depth - 2 * c) / segments) * FScale;
-                const double x = (c + diam / 2.0) * FScale;
-                Dot(r.Left + x, y, diam * FScale / 2);
-                Dot(r.Right - x, y, diam * FScale / 2);
+                const double y = ExactTop(c + s * (D.Depth - 2 * c) / segments);
+                const double x = c + diam / 2.0;
+                Dot(ExactLeft(x), y, diam * FScale / 2);
+                Dot(ExactRight(x), y, diam * FScale / 2);
             }
             StirrupLabels(segments);
         }
 
-        const double r1 = (D / 2 - In.Cover) * FScale, r2 = (D / 2 - 2 * In.Cover) * FScale;
+        const double r1 = (Dm / 2 - D.Cover) * FScale, r2 = (Dm / 2 - 2 * D.Cover) * FScale;
         for (bool top : {true, false}) {
-            const F first = top ? rebarfield::TopDiam1 : rebarfield::BottomDiam1;
-            DevSetColor(GroupColor(top ? 0 : 1));
-            const double sign = top ? -1 : 1;
+            const int first = top ? rebarfield::TopDiam1 : rebarfield::BottomDiam1;
+            Group(top ? 0 : 1);
+            const double towards = top ? up : -up;
             auto ring = [&](int32_t n, double diam, double radius) {
                 for (int32_t i = 1; i <= n; ++i) {
                     const double th = (n - 2 * i + 1) * kPi / (4 * n);
-                    Dot(xc - radius * std::sin(th), yc + sign * radius * std::cos(th), diam * FScale / 2);
+                    Dot(xc - radius * std::sin(th), yc + towards * radius * std::cos(th), diam * FScale / 2);
                 }
             };
             ring(Field(first + 1) + Field(first + 3), Field(first), r1);
@@ -430,28 +380,125 @@ private:
 
         const int32_t sd = Field(rebarfield::SideDiam), sc = Field(rebarfield::SideCount);
         if (sc * sd > 0) {
-            DevSetColor(GroupColor(2));
+            Group(2);
             for (int32_t i = 1; i <= sc; ++i) {
                 const double phi = 3 * kPi / 4 - (2 * i - 1) * kPi / (4 * sc);
-                Dot(xc - r1 * std::sin(phi), yc - r1 * std::cos(phi), sd * FScale / 2);
-                Dot(xc + r1 * std::sin(phi), yc - r1 * std::cos(phi), sd * FScale / 2);
+                Dot(xc - r1 * std::sin(phi), yc + up * r1 * std::cos(phi), sd * FScale / 2);
+                Dot(xc + r1 * std::sin(phi), yc + up * r1 * std::cos(phi), sd * FScale / 2);
             }
             SideLabel();
         }
     }
+};
 
-    // A full circle at every rotation: two half arcs.
-    void Circle(double x1, double y1, double x2, double y2) const
+// The section on a canvas through the drawing device, in pixels of R.
+class TSectionPainter : public TSectionGeometry {
+public:
+    TSectionPainter(ICanvas& Canvas, const TStationDesignSettings& Settings, const TReinforcementSectionInput& In,
+                    const TSectionData& Data)
+        : TSectionGeometry(Settings, Data), FCanvas(Canvas), In(In)
     {
-        Arc(x1, y1, x2, y2, 0, 180);
-        Arc(x1, y1, x2, y2, 180, 180);
+        FTh = In.TextHeight;
+        FHalf = In.TextHeight / 2;
+        FMid = (In.R.Top + In.R.Bottom) / 2;
     }
 
-    void DrawCheck()
+    void Paint()
     {
-        if (IsReinforcementSufficient(FSettings, FRec, In.AsTop, In.AsBottom, In.AsSide, In.AsStirrups, In.Width,
-                                      In.Depth, In.Cover, In.VMax, In.NMin, FSlab))
+        if (In.FillBackground) {
+            const TRect& b = In.Background;
+            DevFillRect(b.Right > b.Left && b.Bottom > b.Top ? b : In.R, clBtnFace);
+        }
+        Draw();
+    }
+
+protected:
+    double Snap(double v) const override { return Round(v); }
+
+    TPoint Turn(double x, double y) const
+    {
+        double tx, ty;
+        RotatePoint(tx, ty, x, y, D.OriginX, D.OriginY, D.Angle);
+        return {Round(tx), Round(ty)};
+    }
+    void MoveTo(double x, double y) const
+    {
+        const TPoint p = Turn(x, y);
+        DevMoveTo(p.X, p.Y);
+    }
+    void LineTo(double x, double y) const
+    {
+        const TPoint p = Turn(x, y);
+        DevLineTo(p.X, p.Y);
+    }
+    void Line(double x1, double y1, double x2, double y2) override
+    {
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+    }
+    // Drawn in the square around the turned centre of its rectangle, always over its own sweep.
+    void Arc(double x1, double y1, double x2, double y2, int Start, int Sweep) override
+    {
+        double cx, cy;
+        RotatePoint(cx, cy, (x1 + x2) / 2, (y1 + y2) / 2, D.OriginX, D.OriginY, D.Angle);
+        const double r = (std::fabs(x2 - x1) + std::fabs(y2 - y1)) / 4;
+        const TRect square{Round(cx - r), Round(cy - r), Round(cx + r), Round(cy + r)};
+        // Ends that meet on the device would read as the whole ellipse: an arc that short is not drawn.
+        const double chord = 2 * r * DeviceScale * std::sin(std::min(std::abs(Sweep), 180) * kPi / 360);
+        if (Sweep == 0 || chord < 1)
             return;
+        DevFrameArc(square, Start + Round(D.Angle * 180 / kPi), Sweep);
+    }
+    // A dot of a bar: its centre turned, not rounded.
+    void Dot(double x, double y, double Radius) override
+    {
+        double tx, ty;
+        RotatePoint(tx, ty, x, y, D.OriginX, D.OriginY, D.Angle);
+        DevBarDot(tx, ty, Radius);
+    }
+    void Label(TLabel Kind, const std::string& S) override
+    {
+        if (In.HideTexts || S.empty())
+            return;
+        const TRect& r = In.R;
+        int32_t y = 0, turned = 0;
+        switch (Kind) {
+        case TLabel::TopLayer1: y = r.Top + FHalf, turned = r.Top - FTh + FHalf; break;
+        case TLabel::TopLayer2: y = r.Top + FHalf + FTh, turned = r.Top + FHalf; break;
+        case TLabel::BottomLayer1: y = r.Bottom + FHalf, turned = r.Bottom - FTh + FHalf; break;
+        case TLabel::BottomLayer2: y = r.Bottom - FHalf, turned = r.Bottom - FTh - FHalf; break;
+        case TLabel::Stirrups: y = FMid + FHalf, turned = FMid - FHalf; break;
+        case TLabel::StirrupsWithExtraBars: y = FMid - FTh, turned = FMid; break;
+        // Standing on end, the extra bars go one line below the stirrups instead of over them.
+        case TLabel::ExtraBars: y = FMid + FTh, turned = FMid + FTh; break;
+        case TLabel::SideBars: y = FMid + 2 * FTh, turned = FMid - 2 * FTh; break;
+        }
+        const TPoint at = FTurned90 ? Turn(r.Left - 5, turned) : Turn(r.Right + 5, y);
+        DrawRotatedText(FCanvas, at, S, true, -D.Angle);
+    }
+    void RectangleOutline() override
+    {
+        const TRect& r = In.R;
+        DevSetColor(In.TextColor);
+        DevSetPenSize(2, 2);
+        MoveTo(r.Left, r.Top);
+        LineTo(r.Right, r.Top);
+        SideEdge(r.Right, r.Bottom);
+        LineTo(r.Left, r.Bottom);
+        SideEdge(r.Left, r.Top);
+        DevSetPenSize(1, 1);
+    }
+    void RoundOutline() override
+    {
+        const TRect& r = In.R;
+        DevSetColor(In.TextColor);
+        DevSetPenSize(2, 2);
+        Circle(r.Left, r.Top, r.Right, r.Bottom);
+        DevSetPenSize(1, 1);
+    }
+    void Group(int Page) override { DevSetColor(In.FillBackground && In.ActivePage == Page ? clRed : In.TextColor); }
+    void Cross() override
+    {
         const TRect& r = In.R;
         DevSetColor(clRed);
         DevSetPenSize(2, 2);
@@ -460,14 +507,129 @@ private:
         DevSetPenSize(1, 1);
     }
 
+private:
+    // The sides of a slab's strip are dotted: the slab goes on beyond them.
+    void SideEdge(int32_t x, int32_t y)
+    {
+        if (!FSlab) {
+            LineTo(x, y);
+            return;
+        }
+        DevSetPenSize(1, 1);
+        FCanvas.SetPenStyle(TPenStyle::Dot);
+        LineTo(x, y);
+        FCanvas.SetPenStyle(TPenStyle::Solid);
+        DevSetPenSize(2, 2);
+    }
+
     ICanvas& FCanvas;
-    const TStationDesignSettings& FSettings;
     const TReinforcementSectionInput& In;
-    TReinforcementRecord FRec;
-    double FScale = 0;
-    bool FTurned90 = false;
-    bool FSlab = false;
     int32_t FTh = 12, FHalf = 6, FMid = 0;
+};
+
+// The section as DXF primitives: drawing units, y upwards, unrounded, on the layers of the export.
+class TSectionDxfWriter : public TSectionGeometry {
+public:
+    TSectionDxfWriter(const TStationDesignSettings& Settings, const TReinforcementSectionDxfInput& In,
+                      const TDxfSectionCallbacks& Out, const TSectionData& Data)
+        : TSectionGeometry(Settings, Data), In(In), Out(Out)
+    {
+    }
+
+protected:
+    double Snap(double v) const override { return v; }
+    bool ShowsReinforcement() const override { return FRound || In.ShowReinforcement; }
+
+    void Emit(const TDxfCallback& Fn, int32_t Extra, int32_t Layer, double A, double B, double C, double Dd,
+              const std::string& Text) const
+    {
+        if (Fn)
+            Fn(Extra, Layer, A, B, C, Dd, Text);
+    }
+    TDxfPoint Turn(double x, double y) const
+    {
+        TDxfPoint p;
+        RotatePoint(p.X, p.Y, x, y, D.OriginX, D.OriginY, D.Angle);
+        return p;
+    }
+    void LineOn(int32_t Layer, double x1, double y1, double x2, double y2, const std::string& Type) const
+    {
+        const TDxfPoint a = Turn(x1, y1), b = Turn(x2, y2);
+        Emit(Out.Line, 0, Layer, a.X, a.Y, b.X, b.Y, Type);
+    }
+    void Line(double x1, double y1, double x2, double y2) override { LineOn(kDxfReinforcementLayer, x1, y1, x2, y2, ""); }
+    // The start decreases by the rotation: with y upwards a positive angle turns counter-clockwise.
+    void Arc(double x1, double y1, double x2, double y2, int Start, int Sweep) override
+    {
+        const TDxfPoint c = Turn((x1 + x2) / 2, (y1 + y2) / 2);
+        const double r = (std::fabs(x2 - x1) + std::fabs(y2 - y1)) / 4;
+        Emit(Out.Circle, Sweep, kDxfReinforcementLayer, c.X, c.Y, r, Round(Start - D.Angle * 180 / kPi), "");
+    }
+    // Bars are open circles.
+    void Dot(double x, double y, double Radius) override
+    {
+        const TDxfPoint c = Turn(x, y);
+        Emit(Out.Circle, 0, kDxfReinforcementLayer, c.X, c.Y, Radius, 0, "");
+    }
+    void Label(TLabel Kind, const std::string& S) override
+    {
+        if ((!FRound && !In.ShowTexts) || S.empty())
+            return;
+        const double T = In.TextHeight, G = In.TextGap, mid = (D.Y1 + D.Y2) / 2;
+        const double y1 = D.Y1, y2 = D.Y2;
+        double y = 0, turned = 0;
+        switch (Kind) {
+        case TLabel::TopLayer1: y = y1 + T / 2, turned = y1 - T / 2; break;
+        case TLabel::TopLayer2:
+            y = FRound ? y1 + 3 * T / 2 : y1 - T / 2, turned = FRound ? y1 + T / 2 : y1 - 3 * T / 2;
+            break;
+        case TLabel::BottomLayer1: y = y2 + T / 2, turned = y2 - T / 2; break;
+        case TLabel::BottomLayer2:
+            y = FRound ? y2 - T / 2 : y2 + 3 * T / 2, turned = FRound ? y2 - 3 * T / 2 : y2 + T / 2;
+            break;
+        case TLabel::Stirrups: y = mid + T / 2, turned = mid - T / 2; break;
+        case TLabel::StirrupsWithExtraBars: y = mid + T, turned = mid; break;
+        // Standing on end, the extra bars go one line below the stirrups instead of over them.
+        case TLabel::ExtraBars: y = mid - T, turned = mid - T; break;
+        case TLabel::SideBars:
+            y = FRound ? mid + 2 * T : mid - 2 * T, turned = FRound ? mid - 2 * T : mid + 2 * T;
+            break;
+        }
+        const TDxfPoint at = FTurned90 ? Turn(D.X1 - G, turned) : Turn(D.X2 + G, y);
+        Emit(Out.Text, 0, kDxfTextLayer, at.X, at.Y, D.Angle, 0, DxfLabelText(S));
+    }
+    void RectangleOutline() override
+    {
+        if (!In.ShowOutline)
+            return;
+        if (FSlab) {
+            LineOn(kDxfOutlineLayer, D.X1, D.Y1, D.X2, D.Y1, "");
+            LineOn(kDxfOutlineLayer, D.X2, D.Y1, D.X2, D.Y2, "psDot");
+            LineOn(kDxfOutlineLayer, D.X2, D.Y2, D.X1, D.Y2, "");
+            LineOn(kDxfOutlineLayer, D.X1, D.Y2, D.X1, D.Y1, "psDot");
+            return;
+        }
+        Emit(Out.BeginPolyline, 0, kDxfOutlineLayer, 0, 0, 0, 0, "");
+        for (auto [x, y] : {std::pair{D.X1, D.Y1}, {D.X2, D.Y1}, {D.X2, D.Y2}, {D.X1, D.Y2}}) {
+            const TDxfPoint p = Turn(x, y);
+            Emit(Out.Vertex, 0, kDxfOutlineLayer, p.X, p.Y, 0, 0, "");
+        }
+        Emit(Out.EndPolyline, 0, kDxfOutlineLayer, 0, 0, 0, 0, "");
+    }
+    // A round section ignores the layer switches; its outline goes with the other arcs.
+    void RoundOutline() override { Circle(D.X1, D.Y1, D.X2, D.Y2); }
+    void Group(int) override {}
+    void Cross() override
+    {
+        if (!In.ShowReinforcement)
+            return;
+        Line(D.X1, D.Y1, D.X2, D.Y2);
+        Line(D.X2, D.Y1, D.X1, D.Y2);
+    }
+
+private:
+    const TReinforcementSectionDxfInput& In;
+    const TDxfSectionCallbacks& Out;
 };
 
 } // namespace
@@ -541,7 +703,40 @@ void DrawReinforcementSection(ICanvas& Canvas, const TStationDesignSettings& Set
                               const TReinforcementSectionInput& In)
 {
     TCanvasStateGuard guard(Canvas, In.TextColor);
-    TSectionPainter(Canvas, Settings, In).Draw();
+    TSectionData d;
+    d.Rec = In.Rec;
+    d.Length = In.Length, d.Width = In.Width, d.Depth = In.Depth, d.Cover = In.Cover;
+    d.AsTop = In.AsTop, d.AsBottom = In.AsBottom, d.AsSide = In.AsSide, d.AsStirrups = In.AsStirrups;
+    d.VMax = In.VMax, d.NMin = In.NMin;
+    d.OriginX = In.OriginX, d.OriginY = In.OriginY, d.Angle = In.Angle;
+    d.ShapeCode = In.ShapeCode;
+    d.X1 = In.R.Left, d.Y1 = In.R.Top, d.X2 = In.R.Right, d.Y2 = In.R.Bottom;
+    d.Down = 1;
+    TSectionPainter(Canvas, Settings, In, d).Paint();
+}
+
+void DrawReinforcementSectionDxf(const TStationDesignSettings& Settings, const TReinforcementSectionDxfInput& In,
+                                 const TDxfSectionCallbacks& Out)
+{
+    TSectionData d;
+    d.Rec = In.Rec;
+    d.Length = In.Length, d.Width = In.Width, d.Depth = In.Depth, d.Cover = In.Cover;
+    d.AsTop = In.AsTop, d.AsBottom = In.AsBottom, d.AsSide = In.AsSide, d.AsStirrups = In.AsStirrups;
+    d.VMax = In.VMax, d.NMin = In.NMin;
+    d.OriginX = In.OriginX, d.OriginY = In.OriginY, d.Angle = In.Angle;
+    d.ShapeCode = In.ShapeCode;
+    d.X1 = In.X1, d.Y1 = In.Y1, d.X2 = In.X2, d.Y2 = In.Y2;
+    d.Down = -1;
+    TSectionDxfWriter(Settings, In, Out, d).Draw();
+}
+
+std::string DxfLabelText(const std::string& Text)
+{
+    std::string out = Text;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return out;
 }
 
 std::string BarGroupLabel(int32_t Count1, int32_t Diam1, int32_t Count2, int32_t Diam2, bool Slab)

@@ -4,6 +4,7 @@
 // bends, hooks, bars and labels, and the primitives the other reinforcement pictures share.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "concrete/StationDesign.h"
@@ -54,6 +55,41 @@ struct TReinforcementSectionInput {
 // over it. Settings give the code, the stirrup steel and whether the bar belongs to a slab.
 void DrawReinforcementSection(ICanvas& Canvas, const TStationDesignSettings& Settings,
                               const TReinforcementSectionInput& In);
+
+// The same section as DXF primitives handed to the export. Every callback takes (Extra, Layer, A, B, C, D,
+// Text); see TDxfSectionCallbacks.
+using TDxfCallback = std::function<void(int32_t Extra, int32_t Layer, double A, double B, double C, double D,
+                                        const std::string& Text)>;
+// The layers of the export: the outline, the stirrups, bars and check cross, and the labels.
+constexpr int32_t kDxfOutlineLayer = 3;
+constexpr int32_t kDxfReinforcementLayer = 4;
+constexpr int32_t kDxfTextLayer = 5;
+struct TDxfSectionCallbacks {
+    TDxfCallback Line;          // A, B to C, D; Text the line type: empty solid, "psDot" dotted
+    TDxfCallback BeginPolyline; // all zero
+    TDxfCallback Vertex;        // A, B
+    TDxfCallback EndPolyline;   // all zero
+    TDxfCallback Circle;        // Extra the sweep in degrees (0: full circle); centre A, B, radius C, start D
+    TDxfCallback Text;          // anchor A, B, rotation C (radians), Text
+};
+
+struct TReinforcementSectionDxfInput {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // left, top, right, bottom; y upwards (Y1 > Y2)
+    TReinforcementRecord Rec{};
+    double Length = 0, Width = 0, Depth = 0, Cover = 0;
+    double AsTop = 0, AsBottom = 0, AsSide = 0, AsStirrups = 0, VMax = 0, NMin = 0;
+    double OriginX = 0, OriginY = 0;
+    double Angle = 0; // radians, counter-clockwise
+    double TextHeight = 0, TextGap = 0;
+    // The export's layers 3, 4 and 5; a round section is written whole whatever they say.
+    bool ShowOutline = true, ShowReinforcement = true, ShowTexts = true;
+    int32_t ShapeCode = 1;
+};
+
+void DrawReinforcementSectionDxf(const TStationDesignSettings& Settings, const TReinforcementSectionDxfInput& In,
+                                 const TDxfSectionCallbacks& Out);
+// A label for a DXF text entity: control characters (CR, LF and the rest) become blanks.
+std::string DxfLabelText(const std::string& Text);
 
 // The labels of the picture.
 std::string BarGroupLabel(int32_t Count1, int32_t Diam1, int32_t Count2, int32_t Diam2, bool Slab);

@@ -383,5 +383,128 @@ TEST_F(ReinforcementDrawing, StatusHintTellsTheLowestFailedCheck)
     ResetNationalCodeDefaults();
 }
 
+// The DXF variant: every callback recorded with its arguments.
+struct TDxfCall {
+    std::string Kind;
+    int32_t Extra, Layer;
+    double A, B, C, D;
+    std::string Text;
+};
+
+class ReinforcementDrawingDxf : public ReinforcementDrawing {
+protected:
+    TDxfSectionCallbacks Callbacks()
+    {
+        auto make = [this](const char* kind) {
+            return [this, kind](int32_t e, int32_t l, double a, double b, double c, double d, const std::string& t) {
+                FDxf.push_back({kind, e, l, a, b, c, d, t});
+            };
+        };
+        return {make("Line"), make("Begin"), make("Vertex"), make("End"), make("Circle"), make("Text")};
+    }
+    // A 300 x 400 section, one unit per millimetre, its bottom-left corner at (1000, 2000).
+    static TReinforcementSectionDxfInput Section()
+    {
+        TReinforcementSectionDxfInput in;
+        in.X1 = 1000, in.Y1 = 2400, in.X2 = 1300, in.Y2 = 2000;
+        in.Length = 3, in.Width = 300, in.Depth = 400, in.Cover = 40;
+        in.OriginX = 1000, in.OriginY = 2000;
+        in.TextHeight = 20, in.TextGap = 10;
+        in.Rec.SetField(TopDiam1, 16);
+        in.Rec.SetField(TopCount1, 5);
+        return in;
+    }
+    void Write(const TReinforcementSectionDxfInput& In, TStationDesignSettings Settings = EnSettings())
+    {
+        FDxf.clear();
+        DrawReinforcementSectionDxf(Settings, In, Callbacks());
+    }
+    std::vector<TDxfCall> Of(const std::string& Kind, int Layer = 0) const
+    {
+        std::vector<TDxfCall> out;
+        for (const auto& c : FDxf)
+            if (c.Kind == Kind && (Layer == 0 || c.Layer == Layer))
+                out.push_back(c);
+        return out;
+    }
+    std::vector<TDxfCall> FDxf;
+};
+
+TEST_F(ReinforcementDrawingDxf, BarsAreOpenCirclesAndTheOutlineAPolyline)
+{
+    auto in = Section();
+    Write(in);
+    const auto circles = Of("Circle");
+    ASSERT_EQ(circles.size(), 5u);
+    for (const auto& c : circles) {
+        EXPECT_EQ(c.Extra, 0);
+        EXPECT_EQ(c.Layer, 4);
+        EXPECT_DOUBLE_EQ(c.C, 8);
+        EXPECT_DOUBLE_EQ(c.B, 2400 - 40); // y upwards: the top layer lies below the top face
+    }
+    ASSERT_EQ(Of("Vertex", 3).size(), 4u);
+    EXPECT_EQ(Of("Begin", 3).size(), 1u);
+    EXPECT_EQ(Of("End", 3).size(), 1u);
+    const auto texts = Of("Text", 5);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, "5ø16");
+    EXPECT_DOUBLE_EQ(texts[0].A, 1310);
+    EXPECT_DOUBLE_EQ(texts[0].B, 2410);
+
+    in.ShowOutline = false;
+    Write(in);
+    EXPECT_TRUE(Of("Vertex").empty());
+    in.ShapeCode = 10;
+    in.Depth = 300, in.Y1 = 2300;
+    Write(in);
+    EXPECT_EQ(Of("Circle", 4).size(), 2u + 5u); // the outline in two halves and the bars
+}
+
+TEST_F(ReinforcementDrawingDxf, SlabStripHasDottedSidesAndBarsPerMetre)
+{
+    auto in = Section();
+    in.Rec.SetField(BottomDiam1, 12);
+    in.Rec.SetField(BottomCount1, 4);
+    auto settings = EnSettings();
+    settings.Ctx.ConcreteSlab = true;
+    Write(in, settings);
+    const auto lines = Of("Line", 3);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const TDxfCall& c) { return c.Text == "psDot"; }), 2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const TDxfCall& c) { return c.Text.empty(); }), 2);
+    EXPECT_TRUE(Of("Vertex").empty());
+    const auto texts = Of("Text", 5);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Text, "5ø16 /m");
+    EXPECT_EQ(texts[1].Text, "4ø12 /m");
+}
+
+TEST_F(ReinforcementDrawingDxf, TurnedByNinetyDegreesTheLabelsGoLeftOfTheFrame)
+{
+    auto in = Section();
+    in.Angle = kPi / 2;
+    Write(in);
+    const auto texts = Of("Text", 5);
+    ASSERT_EQ(texts.size(), 1u);
+    // (X1 - G, Y1 - T/2) = (990, 2390) turned counter-clockwise about (1000, 2000): (610, 1990).
+    EXPECT_NEAR(texts[0].A, 610, 1e-9);
+    EXPECT_NEAR(texts[0].B, 1990, 1e-9);
+    EXPECT_DOUBLE_EQ(texts[0].C, kPi / 2);
+}
+
+TEST_F(ReinforcementDrawingDxf, CrossOnlyWithTheReinforcementLayer)
+{
+    auto in = Section();
+    in.AsBottom = 500; // no bottom bars
+    Write(in);
+    EXPECT_EQ(Of("Line", 4).size(), 2u);
+    in.ShowReinforcement = false;
+    Write(in);
+    EXPECT_TRUE(Of("Line", 4).empty());
+    EXPECT_TRUE(Of("Circle").empty());
+    EXPECT_EQ(DxfLabelText("a\r\nb\tc\x7f" "ø"), "a  b c ø");
+}
+
+
 } // namespace
 } // namespace veltrik
