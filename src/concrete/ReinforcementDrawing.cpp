@@ -774,8 +774,15 @@ int32_t StirrupCountAlongBar(double Length, double Spacing, double Width, double
 std::string StirrupLabel(double Length, double Spacing, double Width, double Depth, double AsStirrups,
                          int32_t StirrupDiam, int32_t StirrupCount)
 {
+    return StirrupLabelOfCount(StirrupCountAlongBar(Length, Spacing, Width, Depth, AsStirrups), Length, Spacing,
+                               Width, Depth, AsStirrups, StirrupDiam, StirrupCount);
+}
+
+std::string StirrupLabelOfCount(int32_t Count, double Length, double Spacing, double Width, double Depth,
+                                double AsStirrups, int32_t StirrupDiam, int32_t StirrupCount)
+{
     const double L = Length * 1000, s = Spacing, M = std::max(Width, Depth);
-    std::string text = std::to_string(StirrupCountAlongBar(Length, Spacing, Width, Depth, AsStirrups));
+    std::string text = std::to_string(Count);
     if (StirrupCount > 1)
         text += " x " + std::to_string(StirrupCount);
     text += " " +
@@ -790,6 +797,199 @@ std::string StirrupLabel(double Length, double Spacing, double Width, double Dep
     else
         text += size(0.6 * s);
     return text;
+}
+
+namespace {
+
+constexpr int kTextBar = 955;
+constexpr QuantityCode kLength = 10001;
+
+// The elevation: turned in whole pixels about its top-left corner, or its bottom-left corner for a member
+// that rises.
+class TElevationPainter {
+public:
+    TElevationPainter(ICanvas& Canvas, const TStationDesignSettings& Settings, const TReinforcementElevationInput& In)
+        : FCanvas(Canvas), FSettings(Settings), In(In), FRec(In.Rec)
+    {
+        FH = In.R.Bottom - In.R.Top;
+        FScale = (In.Width > 0 && In.Depth > 0)
+                     ? ((In.R.Right - In.R.Left) / In.Width + (In.R.Bottom - In.R.Top) / In.Depth) / 2
+                     : 0;
+        FC = Round(In.Cover * FScale);
+        FY0 = In.Y0;
+        FPivotY = In.Angle > 0 ? FY0 + FH : FY0;
+    }
+
+    int32_t Draw()
+    {
+        const int32_t x0 = kX0, y0 = FY0, h = FH, len = In.PixLen;
+        DevSetColor(In.TextColor);
+        DevSetPenSize(1, 1);
+        FCanvas.SetPenStyle(TPenStyle::Dot);
+        Line(x0, y0, x0 + len, y0);
+        Line(x0, y0 + h, x0 + len, y0 + h);
+        FCanvas.SetPenStyle(TPenStyle::Dash);
+        Line(x0, y0 - 30, x0, y0 + h + 30);
+        Line(x0 + len, y0 - 30, x0 + len, y0 + h + 30);
+        FCanvas.SetPenStyle(TPenStyle::DashDot);
+        Axes(In.StartAngles, x0, 70);
+        Axes(In.EndAngles, x0 + len, 80);
+        FCanvas.SetPenStyle(TPenStyle::Solid);
+        DevSetPenSize(2, 2);
+        Text(x0, y0 - 35, GetLanguageText(0, kTextBar, CurrentLanguage) + " [" + std::to_string(In.Bar) + "]");
+
+        const bool slab = FSettings.Ctx.ConcreteSlab;
+        auto field = [&](int i) { return FRec.Field(i); };
+        auto layer = [&](int first, int32_t y, bool both) {
+            const bool shown = field(first + 1) * field(first) > 0 || (both && field(first + 3) * field(first + 2) > 0);
+            if (!shown)
+                return;
+            Line(x0, y, x0 + len, y);
+            const std::string label = both ? BarGroupLabel(field(first + 1), field(first), field(first + 3),
+                                                            field(first + 2), slab)
+                                            : BarGroupLabel(field(first + 1), field(first), 0, 0, slab);
+            Text(x0 + len + 5, y + (first < rebarfield::BottomDiam1 ? 5 : 0), label);
+        };
+        layer(rebarfield::TopDiam1, y0 + FC, true);
+        layer(rebarfield::TopDiam3, y0 + 2 * FC, false);
+        layer(rebarfield::BottomDiam1, y0 + h - FC, true);
+        layer(rebarfield::BottomDiam3, y0 + h - 2 * FC, false);
+
+        DevSetPenSize(1, 1);
+        Line(x0, y0 - 20, x0 + len, y0 - 20);
+        for (int32_t x : {x0, x0 + len})
+            Line(x - 3, y0 - 15, x + 3, y0 - 25);
+        Text(len / 2 + 70, y0 - 25, LengthText(In.DimLength));
+
+        Stirrups();
+
+        const int32_t sd = field(rebarfield::SideDiam), sc = field(rebarfield::SideCount);
+        if (sc * sd > 0) {
+            for (int32_t i = 1; i <= sc; ++i) {
+                const int32_t y = Round(y0 + (In.Cover + i * (In.Depth - 2 * In.Cover) / (sc + 1)) * FScale);
+                Line(x0, y, x0 + len, y);
+            }
+            Text(x0 + len + 5, y0 + h / 2, SideBarLabel(sc, sd));
+        }
+        DevSetPenSize(1, 1);
+        return y0 + h + 30;
+    }
+
+private:
+    static constexpr int32_t kX0 = 80;
+
+    static std::string LengthText(double Metres)
+    {
+        return FormatQuantity(kLength, Metres) + UnitTable[kLength - kFirstQuantityCode].Label;
+    }
+
+    TPoint Turn(double x, double y) const
+    {
+        const double dx = Round(x - kX0), dy = Round(y - FPivotY);
+        const double c = std::cos(In.Angle), s = std::sin(In.Angle);
+        return {Round(kX0 + c * dx - s * dy), Round(FPivotY + s * dx + c * dy)};
+    }
+    void Line(double x1, double y1, double x2, double y2) const
+    {
+        const TPoint a = Turn(x1, y1), b = Turn(x2, y2);
+        DevMoveTo(a.X, a.Y);
+        DevLineTo(b.X, b.Y);
+    }
+    void Text(double x, double y, const std::string& S) const
+    {
+        if (!S.empty())
+            DrawRotatedText(FCanvas, Turn(x, y), S, true, -In.Angle);
+    }
+    // The axis of each member meeting the end, through the end's mid-height point.
+    void Axes(const std::vector<double>& Angles, int32_t X, int32_t Half) const
+    {
+        const TPoint a = Turn(X, FY0 + FH / 2);
+        for (double angle : Angles) {
+            double x1, y1, x2, y2;
+            RotatePoint(x1, y1, a.X - Half, a.Y, a.X, a.Y, angle);
+            RotatePoint(x2, y2, a.X + Half, a.Y, a.X, a.Y, angle);
+            DevMoveTo(Round(x1), Round(y1));
+            DevLineTo(Round(x2), Round(y2));
+        }
+    }
+
+    void Stirrups() const
+    {
+        const int32_t x0 = kX0, y0 = FY0, h = FH, len = In.PixLen;
+        const int32_t diam = FRec.Field(rebarfield::StirrupDiam), count = FRec.Field(rebarfield::StirrupCount);
+        const double s = FRec.StirrupSpacing(), L = In.Length * 1000, M = std::max(In.Width, In.Depth);
+        int32_t n = 0, nEnd = 0, nMid = 0;
+        if (count * diam > 0 && s > 0) {
+            if (std::fabs(In.AsStirrups) < 0.001) {
+                if (L < 2 * M + s) {
+                    n = static_cast<int32_t>(std::trunc(L / (0.6 * s))) + 1;
+                } else {
+                    nEnd = static_cast<int32_t>(std::trunc((M - 50) / (0.6 * s))) + 1;
+                    nMid = static_cast<int32_t>(std::trunc((L - 2 * M) / s));
+                    n = 2 * nEnd + nMid;
+                }
+            } else {
+                n = static_cast<int32_t>(std::trunc(L / s)) + 1;
+            }
+        }
+        const bool zones = nEnd > 0 && nMid > 0;
+        auto stirrup = [&](double x) { Line(Round(x), y0 + 4, Round(x), y0 + h - 4); };
+        if (n == 1) {
+            stirrup(x0 + 5);
+        } else if (zones && L > 0) {
+            // One stirrup per end zone stands alone at 50 mm from the end: no pitch to divide.
+            const double pEnd = nEnd > 1 ? len * ((M - 50) / (nEnd - 1)) / L : 0;
+            double x = x0 + len * 50 / L;
+            for (int32_t k = 0; k < nEnd; ++k)
+                stirrup(x + k * pEnd);
+            x += Round((nEnd - 1) * pEnd);
+            const double pMid = len * ((L - 2 * M) / (nMid + 1)) / L;
+            for (int32_t k = 1; k <= nMid; ++k)
+                stirrup(x + k * pMid);
+            x += Round((nMid + 1) * pMid);
+            for (int32_t k = 0; k < nEnd; ++k)
+                stirrup(x + k * pEnd);
+        } else if (n > 1) {
+            const double pitch = double(len - 10) / (n - 1);
+            for (int32_t k = 1; k <= n; ++k)
+                stirrup(x0 + 5 + Round((k - 1) * pitch));
+        }
+
+        const int32_t yd = y0 + h + 20;
+        Line(x0 + 5, yd, x0 + len - 5, yd);
+        auto tick = [&](int32_t x) { Line(x - 3, yd + 5, x + 3, yd - 5); };
+        tick(x0 + 5);
+        tick(x0 + len - 5);
+        if (zones && L > 0) {
+            const int32_t z = Round(M * len / L);
+            tick(x0 + z);
+            tick(x0 + len - z);
+            Text(x0 + z / 2 - 10, yd, LengthText(M / 1000 - 0.05));
+            Text((x0 + len) / 2, yd, LengthText(In.DimLength - 2 * M / 1000));
+            Text(x0 + len - z / 2 - 10, yd, LengthText(M / 1000 - 0.05));
+        } else {
+            Text((x0 + len) / 2, yd, LengthText(In.DimLength - 0.1));
+        }
+        if (count * diam > 0 && s > 0)
+            Text((x0 + len) / 2, yd + 2 * In.TextHeight,
+                 StirrupLabelOfCount(n, In.Length, s, In.Width, In.Depth, In.AsStirrups, diam, count));
+    }
+
+    ICanvas& FCanvas;
+    const TStationDesignSettings& FSettings;
+    const TReinforcementElevationInput& In;
+    TReinforcementRecord FRec;
+    int32_t FH = 0, FC = 0, FY0 = 0, FPivotY = 0;
+    double FScale = 0;
+};
+
+} // namespace
+
+int32_t DrawReinforcementElevation(ICanvas& Canvas, const TStationDesignSettings& Settings,
+                                   const TReinforcementElevationInput& In)
+{
+    TCanvasStateGuard guard(Canvas, In.TextColor);
+    return TElevationPainter(Canvas, Settings, In).Draw();
 }
 
 } // namespace veltrik

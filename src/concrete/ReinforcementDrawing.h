@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "concrete/StationDesign.h"
 #include "model/BarReinforcement.h"
@@ -91,12 +92,35 @@ void DrawReinforcementSectionDxf(const TStationDesignSettings& Settings, const T
 // A label for a DXF text entity: control characters (CR, LF and the rest) become blanks.
 std::string DxfLabelText(const std::string& Text);
 
+// The longitudinal view of a member on the reinforcement sketch: outline, ends, the axes of the members
+// meeting it, its bars, stirrups with their end zones, dimensions and labels.
+struct TReinforcementElevationInput {
+    int32_t Bar = 0;
+    TRect R{}; // the member's cross-section on the sheet: its height is the elevation's, with its width the scale
+    double Length = 0, Width = 0, Depth = 0, Cover = 0; // m; mm
+    TReinforcementRecord Rec{};                         // the chosen bars and the stirrup spacing
+    double AsStirrups = 0;
+    int32_t Y0 = 0;       // top of the elevation; it starts at x = 80
+    double Angle = 0;     // the member's angle on the sheet, radians
+    double DimLength = 0; // the length the dimensions show, m
+    int32_t PixLen = 0;   // drawn length, pixels
+    std::vector<double> StartAngles, EndAngles; // members meeting the member at its ends, radians
+    int TextHeight = 12;
+    TColor TextColor = clBlack;
+};
+// Returns the first free y below the elevation.
+int32_t DrawReinforcementElevation(ICanvas& Canvas, const TStationDesignSettings& Settings,
+                                   const TReinforcementElevationInput& In);
+
 // The labels of the picture.
 std::string BarGroupLabel(int32_t Count1, int32_t Diam1, int32_t Count2, int32_t Diam2, bool Slab);
 std::string SideBarLabel(int32_t Count, int32_t Diam);
 // Stirrups along a bar of Length m: without a requirement the spacing is reduced to 0.6 s over a length
 // of the larger section size at both ends.
 int32_t StirrupCountAlongBar(double Length, double Spacing, double Width, double Depth, double AsStirrups);
+// The label with a given number of stirrups along the bar.
+std::string StirrupLabelOfCount(int32_t Count, double Length, double Spacing, double Width, double Depth,
+                                double AsStirrups, int32_t StirrupDiam, int32_t StirrupCount);
 std::string StirrupLabel(double Length, double Spacing, double Width, double Depth, double AsStirrups,
                          int32_t StirrupDiam, int32_t StirrupCount);
 

@@ -506,5 +506,96 @@ TEST_F(ReinforcementDrawingDxf, CrossOnlyWithTheReinforcementLayer)
 }
 
 
+// The elevation of a 300 x 500 member, R 60 x 100 pixels (0.2 pixel per mm), 400 pixels long.
+TReinforcementElevationInput Elevation(double Length, double Width, double Depth, double Spacing)
+{
+    TReinforcementElevationInput in;
+    in.Bar = 7;
+    in.R = {0, 0, int32_t(Width / 5), int32_t(Depth / 5)};
+    in.Length = Length;
+    in.Width = Width;
+    in.Depth = Depth;
+    in.Cover = 40;
+    in.Y0 = 100;
+    in.DimLength = Length;
+    in.PixLen = 400;
+    in.Rec.SetField(TopDiam1, 16);
+    in.Rec.SetField(TopCount1, 2);
+    in.Rec.SetField(BottomDiam1, 20);
+    in.Rec.SetField(BottomCount1, 3);
+    in.Rec.SetField(StirrupDiam, 8);
+    in.Rec.SetField(StirrupCount, 1);
+    in.Rec.SetStirrupSpacing(Spacing);
+    return in;
+}
+
+TEST_F(ReinforcementDrawing, ElevationDrawsEndZonesOfReducedSpacing)
+{
+    auto stirrupXs = [&](const TReinforcementElevationInput& in) {
+        std::vector<int64_t> xs;
+        const int64_t top = in.Y0 + 4, bottom = in.Y0 + (in.R.Bottom - in.R.Top) - 4;
+        for (size_t i = 0; i + 1 < FCanvas.Calls.size(); ++i) {
+            const auto& a = FCanvas.Calls[i];
+            const auto& b = FCanvas.Calls[i + 1];
+            if (a.Kind == TCanvasCall::MoveTo && b.Kind == TCanvasCall::LineTo && a.Args[1] == top &&
+                b.Args[1] == bottom && a.Args[0] == b.Args[0])
+                xs.push_back(a.Args[0]);
+        }
+        return xs;
+    };
+    // 4 m, 300 x 500, s 250, minimum stirrups: 4 + 12 + 4, the first 50 mm from the end (5 pixels).
+    auto in = Elevation(4, 300, 500, 250);
+    FCanvas.Clear();
+    EXPECT_EQ(DrawReinforcementElevation(FCanvas, EnSettings(), in), 100 + 100 + 30);
+    const auto xs = stirrupXs(in);
+    ASSERT_EQ(xs.size(), 20u);
+    EXPECT_EQ(xs.front(), 85);
+    EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+    const std::string end = FormatQuantity(10001, 0.45) + UnitTable[1].Label;
+    const std::string middle = FormatQuantity(10001, 3.0) + UnitTable[1].Label;
+    const auto texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), end), 2) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(HasText(middle));
+    EXPECT_TRUE(HasText("Bar [7]"));
+    EXPECT_TRUE(HasText("20 stirrups ø8 150/250/150"));
+    EXPECT_TRUE(HasText("2ø16"));
+    EXPECT_TRUE(HasText("3ø20"));
+
+    // One stirrup per end zone (250 mm < 0.6 x 500): it stands alone, no division by zero.
+    in = Elevation(3, 300, 300, 500);
+    FCanvas.Clear();
+    DrawReinforcementElevation(FCanvas, EnSettings(), in);
+    EXPECT_EQ(stirrupXs(in).size(), 1u + 4u + 1u);
+
+    // No stirrups: the lower dimension with DimLength - 0.1 all the same.
+    in.Rec.SetField(StirrupDiam, 0);
+    FCanvas.Clear();
+    DrawReinforcementElevation(FCanvas, EnSettings(), in);
+    EXPECT_TRUE(stirrupXs(in).empty());
+    EXPECT_TRUE(HasText(FormatQuantity(10001, 2.9) + UnitTable[1].Label));
+}
+
+TEST_F(ReinforcementDrawing, RisingMemberTurnsAboutTheBottomOfItsElevation)
+{
+    auto in = Elevation(4, 300, 500, 250);
+    in.Angle = kPi / 2;
+    FCanvas.Clear();
+    DrawReinforcementElevation(FCanvas, EnSettings(), in);
+    // The dotted top edge starts at (80, 100); turned about (80, 200) by 90 degrees it lands at (180, 200).
+    const std::string log = FCanvas.Log();
+    EXPECT_NE(log.find("MoveTo(180,200)"), std::string::npos) << log.substr(0, 400);
+    in.Angle = -kPi / 2;
+    FCanvas.Clear();
+    DrawReinforcementElevation(FCanvas, EnSettings(), in);
+    // About the top-left corner (80, 100): the bottom edge's start (80, 200) goes to (180, 100).
+    EXPECT_NE(FCanvas.Log().find("MoveTo(180,100)"), std::string::npos);
+    // The axes of members meeting the ends: one line each.
+    in.Angle = 0;
+    in.StartAngles = {kPi / 2};
+    FCanvas.Clear();
+    DrawReinforcementElevation(FCanvas, EnSettings(), in);
+    EXPECT_NE(FCanvas.Log().find("MoveTo(80,80)\nLineTo(80,220)"), std::string::npos);
+}
+
 } // namespace
 } // namespace veltrik
