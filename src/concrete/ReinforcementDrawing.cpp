@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <vector>
 
 #include "base/DrawingDevice.h"
@@ -990,6 +992,44 @@ int32_t DrawReinforcementElevation(ICanvas& Canvas, const TStationDesignSettings
 {
     TCanvasStateGuard guard(Canvas, In.TextColor);
     return TElevationPainter(Canvas, Settings, In).Draw();
+}
+
+void DrawReinforcementLegend(ICanvas& Canvas, const TReinforcementLegendInput& In)
+{
+    constexpr QuantityCode kVolume = 10025, kWeight = 10026;
+    constexpr int kTextVolume = 956, kTextWeight = 957, kTextFck = 958, kTextFyk = 959;
+    TCanvasStateGuard guard(Canvas, In.TextColor);
+    const int32_t th = In.TextHeight;
+    auto text = [&](int32_t x, int32_t y, const std::string& s) {
+        double tx, ty;
+        RotatePoint(tx, ty, x, y, In.CX, In.CY, In.Angle);
+        DrawRotatedText(Canvas, {Round(tx), Round(ty)}, s, true, -In.Angle);
+    };
+    auto unit = [](QuantityCode code) { return UnitTable[code - kFirstQuantityCode].Label; };
+    auto general = [](double v) {
+        std::ostringstream out;
+        out << std::setprecision(15) << v;
+        return out.str();
+    };
+    DevSetColor(In.TextColor);
+    if (!In.Title.empty()) {
+        Canvas.SetFontSize(Round(1.75 * In.FontSize));
+        Canvas.SetFontStyle(fsBold | fsUnderline);
+        text(In.R.Left, In.R.Top - 2 * th, In.Title);
+        Canvas.SetFontSize(In.FontSize);
+        Canvas.SetFontStyle(0);
+    }
+    if (In.OmitLines)
+        return;
+    const bool placeholder = In.GroupName == "@P@" || In.GroupName == "@S@";
+    text(In.R.Left + 2, In.R.Bottom + 2 * th, placeholder ? In.SectionName : In.GroupName + "-" + In.SectionName);
+    auto line = [&](int k, int number, const std::string& value) {
+        text(In.R.Right + 40, In.R.Top + k * th, GetLanguageText(0, number, CurrentLanguage) + " " + value);
+    };
+    line(1, kTextVolume, FormatQuantity(kVolume, In.SectionArea * In.ConcreteLength * 1e-6) + unit(kVolume));
+    line(3, kTextWeight, FormatQuantity(kWeight, In.SteelWeight) + unit(kWeight));
+    line(5, kTextFck, general(In.Fck) + " N/mm²");
+    line(7, kTextFyk, general(In.Fyk) + " N/mm²");
 }
 
 } // namespace veltrik

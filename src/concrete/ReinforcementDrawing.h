@@ -112,6 +112,27 @@ struct TReinforcementElevationInput {
 int32_t DrawReinforcementElevation(ICanvas& Canvas, const TStationDesignSettings& Settings,
                                    const TReinforcementElevationInput& In);
 
+// The legend block beside a member's cross-section on the reinforcement sketch: a title, the section's
+// name and the member's concrete volume, steel weight and material strengths.
+struct TReinforcementLegendInput {
+    TRect R{}; // the cross-section on the sheet
+    int32_t Bar = 0;
+    double ConcreteLength = 0; // m, of the member's bars
+    double SteelWeight = 0;    // kN
+    double Angle = 0;
+    int32_t CY = 0, CX = 0; // centre of rotation
+    std::string Title;
+    bool OmitLines = false;
+    // Of the bar's section: its group and name, and its area (mm²); of the materials fck and fyk (N/mm²).
+    std::string GroupName, SectionName;
+    double SectionArea = 0;
+    double Fck = 0, Fyk = 0;
+    int TextHeight = 12;
+    int FontSize = 8;
+    TColor TextColor = clBlack;
+};
+void DrawReinforcementLegend(ICanvas& Canvas, const TReinforcementLegendInput& In);
+
 // The labels of the picture.
 std::string BarGroupLabel(int32_t Count1, int32_t Diam1, int32_t Count2, int32_t Diam2, bool Slab);
 std::string SideBarLabel(int32_t Count, int32_t Diam);

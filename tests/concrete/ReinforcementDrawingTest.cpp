@@ -597,5 +597,39 @@ TEST_F(ReinforcementDrawing, RisingMemberTurnsAboutTheBottomOfItsElevation)
     EXPECT_NE(FCanvas.Log().find("MoveTo(80,80)\nLineTo(80,220)"), std::string::npos);
 }
 
+TEST_F(ReinforcementDrawing, LegendNamesTheSectionAndItsQuantities)
+{
+    TReinforcementLegendInput in;
+    in.R = {100, 100, 160, 200};
+    in.GroupName = "@P@";
+    in.SectionName = "R300x500";
+    in.SectionArea = 150000;
+    in.ConcreteLength = 4;
+    in.SteelWeight = 1.5;
+    in.Fck = 30;
+    in.Fyk = 500;
+    FCanvas.Clear();
+    DrawReinforcementLegend(FCanvas, in);
+    EXPECT_TRUE(HasText("R300x500"));
+    // 150000 mm² x 4 m = 0.6 m³.
+    EXPECT_TRUE(HasText("Concrete volume: " + FormatQuantity(10025, 0.6) + UnitTable[25].Label));
+    EXPECT_TRUE(HasText("Concrete fck: 30 N/mm²"));
+    EXPECT_TRUE(HasText("Steel fyk: 500 N/mm²"));
+    in.GroupName = "Rect";
+    FCanvas.Clear();
+    DrawReinforcementLegend(FCanvas, in);
+    EXPECT_TRUE(HasText("Rect-R300x500"));
+    // No title and no lines: nothing at all.
+    in.OmitLines = true;
+    FCanvas.Clear();
+    DrawReinforcementLegend(FCanvas, in);
+    EXPECT_TRUE(Texts().empty());
+    in.Title = "Frame A";
+    FCanvas.Clear();
+    DrawReinforcementLegend(FCanvas, in);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Frame A"});
+    EXPECT_NE(FCanvas.Log().find("SetFontSize(14)"), std::string::npos);
+}
+
 } // namespace
 } // namespace veltrik
