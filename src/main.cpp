@@ -14,11 +14,13 @@
 #include "analysis/TResultaten.h"
 #include "analysis/forms/TStatusRekenhartForm.h"
 #include "analysis/forms/TModalForms.h"
+#include "analysis/forms/TBendingLengthForm.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
+#include "design/forms/TBendingLengthFormInfo.h"
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "input/forms/InputDialogs.h"
@@ -119,6 +121,8 @@ int main(int argc, char* argv[])
     SetFileDialogs(&fileDialogs);
     InstallSaveChangesDialog();
     InstallProjectReadProgressWindow();
+    InstallBucklingLengthDialogs();
+    InstallBendingLengthForm();
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "design/BucklingLengthRun.h"
+
 namespace veltrik {
 
 // The design runs of the analysis menu and the analysis palette (the three arguments 0: every bar of
@@ -16,13 +18,6 @@ void ShowSteelSettingsDialog();
 void SetTimberSettingsDialogHook(std::function<int()> Hook);
 void ShowTimberSettingsDialog();
 void ShowStructureErrorsDialog();
-void RunBucklingLengthCalculation(int32_t Bar, int32_t Direction, int32_t Mode);
-// The automatic buckling lengths (m) of the bar about y and z, computed without changing the bar; false
-// when none were computed.
-bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
-// Until the buckling-length calculation is in this build a stand-in may be installed (tests).
-using TBarBucklingLengthsHook = std::function<bool(int32_t Bar, double& Ly, double& Lz)>;
-TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook);
 void SelectMostLoadedBars();
 // Re-runs the check of one bar over all ultimate-limit-state combinations after its section or lengths
 // changed, replacing its stored results; an error is raised to the caller. Until the design run is in

@@ -1,6 +1,9 @@
 #include "files/PendingProjectServices.h"
 
 #include "base/Pending.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
@@ -21,7 +24,9 @@ void RunAnalysisAfterRead(TProjectReadProgress&)
 
 void RecalculateDeflectionGroups()
 {
-    VELTRIK_PENDING("deflection bar groups");
+    // The structure just read is the live one.
+    if (TGeometry* geometry = GetGeometryCollection().ActiveGeometry())
+        geometry->BarGroups().Recalculate();
 }
 
 void CalculateSteelAndTimber(TProjectReadProgress&)

@@ -26,6 +26,9 @@
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/forms/TModalForms.h"
 #include "analysis/forms/TSoortAnalyseForm.h"
 #include "base/ContextHelp.h"
 #include "base/Pending.h"
@@ -66,6 +69,7 @@
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "base/forms/WindowForms.h"
 #include "model/CraneRunwayPaths.h"
+#include "model/ModelBlockSettings.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -280,6 +284,7 @@ void TMainform::InstallLinks()
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
     InstallAnalysisDriver();
     SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
+    SetEigenvalueParameterFormMaker([this] { return MakeEigenvalueParameterForm(this); });
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
     FLibraryHost.SetMenuCaption = [this](int item, const std::string& caption) {
         if (QAction* a = Action(QString("ID_%1").arg(item)))
@@ -318,6 +323,7 @@ void TMainform::RemoveLinks()
         SetLibraryCommandHost(nullptr);
     SetUnitsChangedHook(nullptr);
     SetAnalysisTypeDialogHook(nullptr);
+    SetEigenvalueParameterFormMaker(nullptr);
     FLinksInstalled = false;
 }
 
@@ -493,6 +499,15 @@ void TMainform::CreateToolBars()
                 button->setText(QString::number(n));
                 connect(button, &QToolButton::clicked, this, [this, n] { ToolButton40Click(n); });
             }
+        if (b == 7) {
+            // The modal tables: enabled once there is something to show.
+            QToolButton* mass = addButton(bar, {"Toolbutton47", "47", none});
+            connect(mass, &QToolButton::clicked, this, [this] { ToolButton47Click(); });
+            QToolButton* damping = addButton(bar, {"ToolbarButton51", "51", none});
+            connect(damping, &QToolButton::clicked, this, [this] { ToolbarButton51Click(); });
+            for (QToolButton* button : {mass, damping})
+                button->setEnabled(false);
+        }
         bar->hide();
     }
 
@@ -1440,6 +1455,8 @@ void TMainform::UpdateMenusByBarTypes()
     Action("ID_13315")->setEnabled(true);
     Action("ID_13331")->setEnabled(false); // the connection library is not in this build
     Action("Meestbelastestaven1")->setEnabled(ResultsAvailable);
+    SetModalMassButtonEnabled(ModelResults && ModelResults->DynamicResults().ModeCount() > 0);
+    SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
     for (auto [name, on] : {std::pair{"ID_18", steelOrTimber}, std::pair{"ID_17", kinds.Concrete}})
         if (QToolButton* b = Button(name))
             b->setEnabled(on);
@@ -1543,6 +1560,35 @@ void TMainform::LowerCraneRunwayPathNodes(int32_t Node)
 void TMainform::DiscardResults(int Mode, int32_t BarCountForRefresh)
 {
     veltrik::DiscardResults(Mode, BarCountForRefresh);
+}
+
+void TMainform::SetModalMassButtonEnabled(bool Enabled)
+{
+    if (QToolButton* b = Button("Toolbutton47"))
+        b->setEnabled(Enabled);
+}
+
+void TMainform::SetModalDampingButtonEnabled(bool Enabled)
+{
+    if (QToolButton* b = Button("ToolbarButton51"))
+        b->setEnabled(Enabled);
+}
+
+void TMainform::ToolButton47Click()
+{
+    TModalMassaForm form(this);
+    form.UseModelResults();
+    form.FillGrid(false);
+    form.exec();
+}
+
+void TMainform::ToolbarButton51Click()
+{
+    if (ModalDampingRatios.empty())
+        return;
+    TModaleDempingForm form(this);
+    form.FillGrid();
+    form.exec();
 }
 
 void TMainform::ResultsDiscarded(int Mode)

@@ -61,6 +61,10 @@ public:
     void ToolbuttonClick(int N);
     void ToolButtonStradClick(int N);
     void ToolButton40Click(int N);
+    // "Modale massa": the modal-mass table of the results; the damping button: the modal-damping table
+    // while damping values exist.
+    void ToolButton47Click();
+    void ToolbarButton51Click();
     void PaletteClick(const QString& Name);
     void StradStaticTextClick(int Step);
     void StradSpeedButtonUpClick(int Step, bool Open);
@@ -104,7 +108,6 @@ public:
     void CheckNewVersionAtStart();
     // After an analysis: warns when the displacements exceed the structure's size.
     void CheckDisplacementPlausibility() override;
-    bool RunEigenmodeAnalyses() override;
     void UpdateToolbarCaptions();
 
     // IMainWindowLink
@@ -112,6 +115,8 @@ public:
     void SetCurrentStep(int Step) override;
     void UpdateControls() override;
     void UpdateMenusByBarTypes() override;
+    void SetModalMassButtonEnabled(bool Enabled) override;
+    void SetModalDampingButtonEnabled(bool Enabled) override;
     void RedrawWindow(int N) override;
     void RedrawAllWindows() override;
     void DiscardResults(int Mode, int32_t BarCountForRefresh) override;
