@@ -125,7 +125,7 @@ protected:
     double ExactTop(double y) const { return D.Y1 + D.Down * y * FScale; }
     double ExactBottom(double y) const { return D.Y2 - D.Down * y * FScale; }
 
-    // Round sections "as the frame"; everything else "along the turned picture".
+    // A full circle at every rotation: two half arcs.
     void Circle(double x1, double y1, double x2, double y2)
     {
         Arc(x1, y1, x2, y2, 0, 180);
