@@ -79,4 +79,26 @@ std::string FormatOneString(const std::string& Fmt, const std::string& Arg)
     return out;
 }
 
+std::string FormatCheckedArguments(const std::string& Fmt, const std::vector<std::string>& Args)
+{
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < Fmt.size(); ++i) {
+        const char c = Fmt[i];
+        const char n = i + 1 < Fmt.size() ? Fmt[i + 1] : '\0';
+        if (c == '%' && n == '%') {
+            out += '%';
+            ++i;
+        } else if (c == '%' && (n == 's' || n == 'd')) {
+            if (next < Args.size())
+                out += Args[next];
+            ++next;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace veltrik

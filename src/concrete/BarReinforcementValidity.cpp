@@ -8,6 +8,7 @@
 #include "model/BarReinforcement.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
+#include "model/TMaterialProperties.h"
 
 namespace veltrik {
 
@@ -33,13 +34,9 @@ public:
             std::memset(&record, 0, sizeof(record));
             return false;
         }
-        const TFixedSectionRecord& section = BarTable[bar]->Section;
-        const int shape = byteimage::Get<int16_t>(section.Bytes, R::kShape);
-        auto dimension = [&](int k) {
-            return Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kDimensions + 6 * (k - 1)));
-        };
+        int shape = 0;
         TConcreteBarDesignData d;
-        GetConcreteBarDesignData(block, shape, dimension(1), dimension(2), d);
+        GetBarReinforcementDesignData(bar, shape, d);
         const TStationDesignSettings settings = StationDesignSettingsFromGlobals();
         const bool ok = FillReinforcementRecord(settings, shape, record, d.AsTop, d.AsBottom, d.AsSide, d.AsStirrups,
                                                 d.Width, d.Depth, settings.Ctx.ConcreteCover, d.VMax, d.NMin,
@@ -56,6 +53,27 @@ public:
 TBlockReinforcementResults Results;
 
 } // namespace
+
+bool GetBarReinforcementDesignData(int32_t Bar, int& Shape, TConcreteBarDesignData& Data)
+{
+    const double* block = BarResultBlock(Bar);
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar] || !block)
+        return false;
+    const TFixedSectionRecord& section = BarTable[Bar]->Section;
+    Shape = byteimage::Get<int16_t>(section.Bytes, R::kShape);
+    auto dimension = [&](int k) {
+        return Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kDimensions + 6 * (k - 1)));
+    };
+    return GetConcreteBarDesignData(block, Shape, dimension(1), dimension(2), Data);
+}
+
+bool IsConcreteBar(int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    const TFixedSectionRecord& section = BarTable[Bar]->Section;
+    return byteimage::Get<int16_t>(section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind) == kMaterialConcrete;
+}
 
 void InstallBarReinforcementValidity() { SetBarReinforcementResults(&Results); }
 

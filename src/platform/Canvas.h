@@ -92,6 +92,12 @@ public:
     {
         TextOut(x - TextExtent(text).Cx / 2, y, text, TTextAnchor::Top);
     }
+    // The text turned counter-clockwise by Angle (tenths of a degree) about the left end of its baseline,
+    // which lies at (X, Y). A canvas that cannot turn text writes it level from that point.
+    virtual void RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle)
+    {
+        TextOut(x, y, text, TTextAnchor::Baseline);
+    }
     // Fills Clip with the brush (unless the brush is clear) and draws the text with its top-left corner at
     // (X, Y), cut off at Clip.
     virtual void TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text) = 0;

@@ -61,6 +61,8 @@ const char* KindName(TCanvasCall::TKind kind)
         return "SetPenMode";
     case TCanvasCall::AngledTextOut:
         return "AngledTextOut";
+    case TCanvasCall::RotatedTextOut:
+        return "RotatedTextOut";
     }
     return "?";
 }
@@ -95,7 +97,7 @@ std::string TCanvasCall::Describe() const
         sep();
         out << '(' << p.X << ',' << p.Y << ')';
     }
-    if (Kind == TextOut || Kind == AngledTextOut || Kind == TextRect || Kind == SetFontName) {
+    if (Kind == TextOut || Kind == AngledTextOut || Kind == RotatedTextOut || Kind == TextRect || Kind == SetFontName) {
         sep();
         out << '"' << Text << '"';
     }
@@ -229,6 +231,9 @@ void TRecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& text, TT
 void TRecordingCanvas::AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle)
 {
     Add(TCanvasCall::AngledTextOut, {x, y, angle}).Text = text;
+void TRecordingCanvas::RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle)
+{
+    Add(TCanvasCall::RotatedTextOut, {x, y, angle}).Text = text;
 }
 
 void TRecordingCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text)
@@ -341,6 +346,8 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
             break;
         case TCanvasCall::AngledTextOut:
             target.AngledTextOut(i(0), i(1), c.Text, i(2));
+        case TCanvasCall::RotatedTextOut:
+            target.RotatedTextOut(i(0), i(1), c.Text, i(2));
             break;
         case TCanvasCall::TextRect:
             target.TextRect(rect(0), i(4), i(5), c.Text);

@@ -37,12 +37,13 @@ struct TCanvasCall {
         ClearClipRegion,
         StretchBitmap,
         SetPenMode,
-        AngledTextOut
+        AngledTextOut,
+        RotatedTextOut
     };
     TKind Kind;
     std::vector<int64_t> Args;  // the integer arguments in the order of the operation
     std::vector<TPoint> Points; // Polyline, Polygon
-    std::string Text;           // TextOut, AngledTextOut, TextRect, SetFontName
+    std::string Text;           // TextOut, AngledTextOut, RotatedTextOut, TextRect, SetFontName
     TRegion Region;             // FillRegion, FrameRegion, SetClipRegion
     TDeviceBitmap Bitmap;       // StretchBitmap
 
@@ -76,6 +77,7 @@ public:
     void Arc(const TRect& bounds, TPoint start, TPoint end, bool clockwise) override;
     void TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor) override;
     void AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle) override;
+    void RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle) override;
     void TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text) override;
     TSize TextExtent(const std::string& text) override;
     void FillRegion(const TRegion& region, TColor color) override;

@@ -927,6 +927,22 @@ void TQtCanvas::AngledTextOut(int32_t x, int32_t y, const std::string& text, int
     FPainter.restore();
 }
 
+void TQtCanvas::RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle)
+{
+    const QString q = ToQString(text);
+    const QFontMetrics& fm = Metrics();
+    FPainter.save();
+    FPainter.translate(x, y);
+    FPainter.rotate(-angle / 10.0);
+    const int w = fm.horizontalAdvance(q);
+    if (FBackgroundMode == TBackgroundMode::Opaque)
+        FPainter.fillRect(QRect(0, -fm.ascent(), w, fm.height()), ToQColor(FBrushColor));
+    FPainter.setPen(ToQColor(FFontColor));
+    FPainter.setFont(FFont);
+    FPainter.drawText(0, 0, q);
+    FPainter.restore();
+}
+
 void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text)
 {
     FillRect(clip);

@@ -75,6 +75,7 @@ public:
     void Arc(const TRect& bounds, TPoint start, TPoint end, bool clockwise) override;
     void TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor) override;
     void AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle) override;
+    void RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle) override;
     void TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text) override;
     TSize TextExtent(const std::string& text) override;
     void FillRegion(const TRegion& region, TColor color) override;
