@@ -33,6 +33,7 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "design/forms/PreCalculationDialogs.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "analysis/forms/TDlgID_402.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallInputDialogs();
+    InstallPreCalculationDialogs();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();

@@ -8,7 +8,6 @@
 namespace veltrik {
 
 namespace {
-TRecheckBarHook g_RecheckBar;
 TBarBucklingLengthsHook g_BucklingLengths;
 }
 
@@ -16,31 +15,6 @@ TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook)
 {
     std::swap(Hook, g_BucklingLengths);
     return Hook;
-}
-
-void RecheckBarAllCombinations(int32_t Bar)
-{
-    if (g_RecheckBar) {
-        g_RecheckBar(Bar);
-        return;
-    }
-    VELTRIK_PENDING("the re-check of a bar over all combinations");
-}
-
-TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook)
-{
-    std::swap(Hook, g_RecheckBar);
-    return Hook;
-}
-
-void CalculateReinforcement(int32_t /*Bar*/, int32_t /*Group*/, int32_t /*Mode*/)
-{
-    VELTRIK_PENDING("the reinforcement design run");
-}
-
-void CalculateSteelAndTimber(int32_t /*Bar*/, int32_t /*Group*/, int32_t /*Mode*/)
-{
-    VELTRIK_PENDING("the steel and timber design run");
 }
 
 void ShowSteelSettingsDialog()

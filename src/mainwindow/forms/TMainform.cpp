@@ -1210,9 +1210,9 @@ void TMainform::PaletteClick(const QString& Name)
             ExecuteStructureAction(window, "MakeStructure2D");
         if (CheckAllStructures()) {
             if (n == 2)
-                CalculateReinforcement(0, 0, 0);
+                CalculateReinforcement();
             else
-                CalculateSteelAndTimber(0, 0, 0);
+                CalculateSteelAndTimber();
         }
         button->setChecked(false); // the analysis palette never stays pressed
         FStepBar.Pressed[2].clear();
