@@ -33,6 +33,7 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "design/forms/DesignRunWindows.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
@@ -109,6 +110,7 @@ int main(int argc, char* argv[])
     InstallEC3_2ResultDialog();
     InstallInputDialogs();
     InstallPreCalculationDialogs();
+    InstallDesignRunWindows();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();

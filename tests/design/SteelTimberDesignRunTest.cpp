@@ -13,6 +13,8 @@
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "design/DesignRunProgress.h"
+#include "files/PendingProjectServices.h"
+#include "files/ProjectReadProgress.h"
 #include "model/FileState.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
@@ -223,6 +225,18 @@ TEST_F(SteelTimberDesignRunTest, AFailedRecheckLeavesTheBarNotComputable)
         EXPECT_EQ(block[670 + st], -2.0);
     }
     EXPECT_EQ(BarResultBlock(1)[660], 0.0);
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+TEST_F(SteelTimberDesignRunTest, AProjectReadIsCheckedInTheReadingDialog)
+{
+    AddCombination("ULS 1", ckUltimate, lsFundamental, false);
+    AddCombination("ULS 2", ckUltimate, lsFundamental, false);
+    TProjectReadProgress reading;
+    CalculateSteelAndTimber(reading);
+    EXPECT_EQ(SteelCalls.size(), 2u);
+    EXPECT_TRUE(MemberChecksDone);
+    EXPECT_EQ(reading.Bar2Position, 100);
     EXPECT_TRUE(Messages.Shown.empty());
 }
 

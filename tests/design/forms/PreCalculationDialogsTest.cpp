@@ -81,3 +81,39 @@ TEST_F(PreCalculationDialogsTest, SupportDialogTakesTheReinforcementTextsOnReque
 
 } // namespace
 } // namespace veltrik::test
+
+#include "design/DesignRunProgress.h"
+#include "design/forms/DesignRunWindows.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+namespace veltrik::test {
+namespace {
+
+TEST(DesignRunWindowsTest, ReinforcementWindowShowsBarAndRunProgress)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    TDlgID_5025 dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Halbek is designing the reinforcement....");
+    InstallDesignRunWindows();
+    auto window = CreateDesignWindow(TDesignWindow::Reinforcement);
+    window->SetMessage("Bar 3");
+    window->SetProgress(33.4);
+    window->SetBarProgress(45, "-1");
+    TDlgID_5025* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TDlgID_5025*>(w); d && d != &dialog)
+            shown = d;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->findChild<QLabel*>("ID_3")->text(), "Bar 3");
+    EXPECT_EQ(shown->Overall->value(), 33);
+    EXPECT_EQ(shown->ProgressBar1->value(), 45);
+    window.reset();
+    SetDesignWindowFactory(nullptr);
+}
+
+} // namespace
+} // namespace veltrik::test
