@@ -23,7 +23,7 @@
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "input/GraphDefinitionsCommand.h"
-#include "input/PendingInputCommands.h"
+#include "input/VisibilityAndGrouping.h"
 #include "input/PlotOptionsEditing.h"
 #include "library/LibraryFiles.h"
 #include "files/LibraryCommands.h"

@@ -43,7 +43,7 @@
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
-#include "input/PendingInputCommands.h"
+#include "input/VisibilityAndGrouping.h"
 #include "input/forms/InputDialogs.h"
 #include "input/forms/LoadPaletteActions.h"
 #include "input/forms/TDlgID_201.h"
