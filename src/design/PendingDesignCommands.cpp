@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Pending.h"
+#include "design/MostLoadedBars.h"
 #include "codes/SteelSettings.h"
 
 namespace veltrik {
@@ -66,7 +67,7 @@ bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
 
 void SelectMostLoadedBars()
 {
-    VELTRIK_PENDING("the selection of the most loaded bars");
+    ShowSelectMostLoadedDialog();
 }
 
 void ShowMaterialEstimate()
