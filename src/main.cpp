@@ -35,6 +35,7 @@
 #include "files/forms/TDlgID_202_Halbek.h"
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/PreCalculationDialogs.h"
+#include "design/forms/TSelectMeestBelastDlg.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "analysis/forms/TDlgID_402.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     InstallInputDialogs();
     InstallPreCalculationDialogs();
     InstallDesignRunWindows();
+    InstallMostLoadedDialog();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();

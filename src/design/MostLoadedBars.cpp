@@ -286,8 +286,15 @@ bool MostLoadedQuantityAvailable(int32_t Quantity)
     return false;
 }
 
-void RunMostLoadedSelection(const TMostLoadedChoice& Choice, int32_t View, int32_t MainSeries)
+void RunMostLoadedSelection(const TMostLoadedChoice& Choice, int32_t View, int32_t MainSeries,
+                            const TMakeSeriesCurrent& MakeCurrent)
 {
+    const auto makeCurrent = [&MakeCurrent](int32_t Position) {
+        if (MakeCurrent)
+            MakeCurrent(Position);
+        else
+            MakeSeriesCurrent(Position);
+    };
     if (View < 1 || View > 3)
         return;
     const size_t v = static_cast<size_t>(View - 1);
@@ -305,9 +312,9 @@ void RunMostLoadedSelection(const TMostLoadedChoice& Choice, int32_t View, int32
     // The check ratios and reinforcement areas belong to the first series.
     if (c.Quantity >= 14 && c.Quantity <= 19)
         c.Series = 1;
-    MakeSeriesCurrent(c.Series);
+    makeCurrent(c.Series);
     RankAndSelect(c, View, saved);
-    MakeSeriesCurrent(MainSeries);
+    makeCurrent(MainSeries);
     // A node that ends a selected bar is selected; one that only ends unselected bars is not.
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord& bar = *BarTable[b];

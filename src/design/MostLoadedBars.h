@@ -5,6 +5,7 @@
 // in a structure view.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,12 @@ double MostLoadedLimit(int32_t Quantity, const std::string& Text);
 bool MostLoadedQuantityAvailable(int32_t Quantity);
 
 // The run of the dialog's OK: selects in View (1..3) and recounts the view's selection; MainSeries is the
-// series the main window shows, made current again afterwards.
-void RunMostLoadedSelection(const TMostLoadedChoice& Choice, int32_t View, int32_t MainSeries);
+// series the main window shows, made current again afterwards. MakeCurrent makes the series at a
+// position of the list current (filling the result work arrays); without it the position counts over
+// every series of the results (LocateResultSeries).
+using TMakeSeriesCurrent = std::function<void(int32_t Position)>;
+void RunMostLoadedSelection(const TMostLoadedChoice& Choice, int32_t View, int32_t MainSeries,
+                            const TMakeSeriesCurrent& MakeCurrent = {});
 
 // One entry of the ranking, and the sort the ranking uses: the classic recursive quicksort (middle pivot)
 // in ascending order of value; equal values stay in the order it leaves them.
