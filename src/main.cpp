@@ -36,6 +36,7 @@
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
+#include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "analysis/forms/TDlgID_402.h"
@@ -113,6 +114,7 @@ int main(int argc, char* argv[])
     InstallPreCalculationDialogs();
     InstallDesignRunWindows();
     InstallMostLoadedDialog();
+    InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();
