@@ -22,6 +22,7 @@
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "input/forms/InputDialogs.h"
+#include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -118,6 +119,7 @@ int main(int argc, char* argv[])
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();
+    InstallSteelCheckDialogs();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
@@ -198,6 +200,7 @@ int main(int argc, char* argv[])
     SetStatusWindowMaker(nullptr);
     SetModalForms(nullptr);
     UninstallTimberCheckDialogs();
+    UninstallSteelCheckDialogs();
     SetDesktop(nullptr);
     SetTextCollator(nullptr);
     SetRunMonitor(nullptr);

@@ -25,6 +25,13 @@ struct TBsSnowValues {
     int32_t WindCase = 1;        // 1 none, 2 from the left, 3 from the right
 };
 
+// The NEN 6702 snow entries kept between runs (beside the shared width).
+struct TNenSnowValues {
+    double GroundSnowLoad = 0.7; // Psn, kN/m2
+    bool WindFromLeft = true;
+    bool ExposedToWind = false;
+};
+
 // The Règles NV 65 snow entries kept between runs (beside the shared width).
 struct TNv65SnowValues {
     int32_t Region = 1;
@@ -49,6 +56,8 @@ public:
     virtual void SetNbnSnowValues(const TNbnSnowValues& Values) { FNbn = Values; }
     virtual TBsSnowValues BsSnowValues() { return FBs; }
     virtual void SetBsSnowValues(const TBsSnowValues& Values) { FBs = Values; }
+    virtual TNenSnowValues NenSnowValues() { return FNen; }
+    virtual void SetNenSnowValues(const TNenSnowValues& Values) { FNen = Values; }
     virtual TNv65SnowValues Nv65SnowValues() { return FNv65; }
     virtual void SetNv65SnowValues(const TNv65SnowValues& Values) { FNv65 = Values; }
     virtual double BaseLevel() { return FBaseLevel; }
@@ -60,6 +69,7 @@ private:
     double FBaseLevel = 0;
     TNbnSnowValues FNbn;
     TBsSnowValues FBs;
+    TNenSnowValues FNen;
     TNv65SnowValues FNv65;
 };
 

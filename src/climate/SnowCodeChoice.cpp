@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "base/LanguageTable.h"
-#include "base/Pending.h"
 #include "climate/ClimaticSettings.h"
 #include "climate/TSnowGeneratorB.h"
 #include "climate/TSnowGeneratorEC.h"
 #include "climate/TSnowGeneratorFNV65.h"
 #include "climate/TSnowGeneratorGB.h"
+#include "climate/TSnowGeneratorNL.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "platform/Messages.h"
@@ -40,8 +40,9 @@ std::unique_ptr<TSnowGenerator> CreateSnowGeneratorFNV65()
 
 std::unique_ptr<TSnowGenerator> CreateSnowGeneratorNL()
 {
-    VELTRIK_PENDING("the NEN 6702 snow generator");
-    return nullptr;
+    auto g = std::make_unique<TSnowGeneratorNL>();
+    SnowGeneratorNL = g.get();
+    return g;
 }
 
 std::unique_ptr<TSnowGenerator> CreateSnowGeneratorEC()

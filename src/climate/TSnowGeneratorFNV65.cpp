@@ -4,7 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Errors.h"
+#include "base/NumberText.h"
+#include "base/UnitTable.h"
 #include "climate/ClimaticSettings.h"
+#include "climate/TSnowGeneratorEC.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -106,6 +111,44 @@ void TSnowGeneratorFNV65::GenerateExtra(int32_t Bar, TSnowPieceRecord& Loads)
         Loads[1] = node1Low ? high : low;
         Loads[6] = cut ? (tZone - tLow) / ca : 0;
     });
+}
+
+double Nv65ShownSnowLoad(int32_t Region, int32_t LoadKind, double Altitude, double Increase, bool& Refused)
+{
+    return Nv65SnowLoad(Region, LoadKind, Altitude, Refused) * (1 + Increase / 100);
+}
+
+bool StoreSnowNV65EntriesAndGenerate(TSnowGeneratorFNV65& Generator, const TSnowNV65Entries& Entries)
+{
+    constexpr QuantityCode kLength = 10001;
+    double altitude, increase, width, guardHeight;
+    try {
+        altitude = TextToQuantity(kLength, Entries.Altitude.substr(0, 255));
+        increase = TextToReal(Entries.Increase);
+        width = TextToQuantity(kLength, Entries.Width.substr(0, 255));
+        guardHeight = TextToQuantity(kLength, Entries.SnowGuardHeight.substr(0, 255));
+    } catch (const EConvertError& e) {
+        // Nothing is stored from a half-read dialog: the values offered next time stay those of the last
+        // generation.
+        ShowMessage(e.what());
+        return false;
+    }
+    TParametreNeigeFNV65& p = Generator.Params();
+    const int32_t kind = std::clamp<int32_t>(Entries.LoadKind, kNv65Normal, kNv65Accidental);
+    if (kind == kNv65Accidental)
+        p.SetLoadCase(kNv65Uniform); // accidental snow is never redistributed by wind
+    p.SetRegion(std::clamp(Entries.Region, 1, 6));
+    p.SetAltitude(std::max(altitude, 0.0));
+    p.SetIncrease(increase);
+    p.SetSnowLoad(std::max(Entries.SnowLoad, 0.0));
+    p.SetFrameWidth(width > 0 ? width : 1.0);
+    p.SetSnowGuards(Entries.SnowGuards);
+    p.SetSlideBarrier(Entries.SlideBarrier);
+    p.SetLoadKind(kind);
+    p.SetSnowGuardHeight(std::max(guardHeight, 0.0));
+    RunSnowGeneration(Generator);
+    FinishSnowGeneration();
+    return true;
 }
 
 } // namespace veltrik

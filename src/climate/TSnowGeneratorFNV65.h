@@ -5,6 +5,7 @@
 // of snow guards or a slide barrier.
 
 #include <functional>
+#include <string>
 
 #include "climate/SnowShapeNV65.h"
 #include "climate/TSnowGenerator.h"
@@ -32,5 +33,30 @@ extern TSnowGeneratorFNV65* SnowGeneratorFNV65;
 
 using TSnowNV65FormRunner = std::function<void(TSnowGeneratorFNV65&)>;
 void SetSnowNV65FormRunner(TSnowNV65FormRunner Runner);
+
+// The number of the message shown when accidental loads do not hold at the site.
+constexpr int kNv65AccidentalRefusedText = 457;
+
+// The snow load Pn the dialog shows (kN/m2): the site load of Region 1..6 at Altitude (m) for LoadKind,
+// raised by Increase percent. When accidental loads do not hold at the site, Refused is set and the normal
+// load is taken.
+double Nv65ShownSnowLoad(int32_t Region, int32_t LoadKind, double Altitude, double Increase, bool& Refused);
+
+// The dialog's entries as typed: altitude, width and guard height in the user's length unit, the increase
+// in percent; Region 1..6; LoadKind 0..2. SnowLoad is the Pn the dialog computed (kN/m2), not its shown
+// text: the text is rounded to the unit's decimals (0.35 shows as 0.3 with one decimal).
+struct TSnowNV65Entries {
+    int32_t Region = 1;
+    int32_t LoadKind = kNv65Normal;
+    double SnowLoad = 0;
+    std::string Altitude, Increase, Width, SnowGuardHeight;
+    bool SnowGuards = false;
+    bool SlideBarrier = false;
+};
+// The dialog's OK: every entry read before any is stored (false after the conversion message, nothing
+// stored); accidental loads take the uniform load case; a negative altitude, Pn or guard height becomes 0,
+// a width not above 0 becomes 1.0 m. Then the generation (one undo step), the redraw and the discarded
+// results.
+bool StoreSnowNV65EntriesAndGenerate(TSnowGeneratorFNV65& Generator, const TSnowNV65Entries& Entries);
 
 } // namespace veltrik

@@ -62,6 +62,13 @@ std::string AxisZ()
     return Instellingen ? Instellingen->LokaleAs().ZName() : "z";
 }
 
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 std::string& Line(int i)
 {
     return SteelCheckTexts.CheckDetailLines[i];
@@ -217,10 +224,7 @@ void BuildSteelSectionDetailText(int32_t Bar)
         const bool shifted = std::max(g.ClassY, g.ClassZ) == 4 && compressed;
         Line(3) = "N = " + Force(g.N) + " (" + GetIndexedText(460, compressed ? 9 : 10) + "), M" + y + " = " +
                   Moment(g.My) + (shifted ? ", eN" + y + " = " + Size(g.ENy) : "");
-        std::string upper = y;
-        for (char& c : upper)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        Line(4) = FormatOneString(GetIndexedText(459, 6), upper) + " " + std::to_string(g.ClassY);
+        Line(4) = FormatOneString(GetIndexedText(459, 6), Upper(y)) + " " + std::to_string(g.ClassY);
         Line(5) = (shifted ? "Aeff = " : "A = ") + Area(g.Area) + ", " + ModulusLabel(g.ClassY, y) + Modulus(g.Wy);
         Line(6) =
             (shifted ? "Nc.Rd = " : "Npl.Rd = ") + Force(g.NRd) + ", " + ResistanceLabel(g.ClassY, y) + Moment(g.MyRd);
@@ -257,6 +261,157 @@ void BuildSteelSectionRatioTexts(int32_t Bar)
     for (int k = 1; k <= 11; ++k) {
         const double r = HeadOf(b, k).Ratio;
         SteelCheckTexts.CheckRatioLines[k] = Number(r * 100) + " %";
+        if (r > largest) {
+            largest = r;
+            governing = k;
+        }
+    }
+    SteelCheckTexts.GoverningCheckKind = governing;
+    SteelCheckTexts.CheckDetailKind = governing;
+}
+
+namespace {
+
+// The stability group k (1..5): ratio, station, combination, class.
+TGroupHead StabilityHeadOf(const TSteelResultBlock& b, int k)
+{
+    switch (k) {
+    case 1: return {b.BucklingYGroup.Ratio, b.BucklingYGroup.Station, b.BucklingYGroup.Combination, b.BucklingYGroup.Class};
+    case 2: return {b.BucklingZGroup.Ratio, b.BucklingZGroup.Station, b.BucklingZGroup.Combination, b.BucklingZGroup.Class};
+    case 3: {
+        const auto& g = b.LateralTorsionalGroup;
+        return {g.Ratio, g.Station, g.Combination, g.ClassY};
+    }
+    case 4: {
+        const auto& g = b.BucklingInteractionGroup;
+        return {g.Ratio, g.Station, g.Combination, g.ClassY};
+    }
+    default: {
+        const auto& g = b.LtbInteractionGroup;
+        return {g.Ratio, g.Station, g.Combination, g.ClassY};
+    }
+    }
+}
+
+// A check the engine could not compute stores a ratio below this.
+constexpr double kNoResult = -0.9;
+
+// Lines 3 to 5 of the two interaction checks: forces with their sense, the classes, areas and moduli.
+void InteractionForceLines(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ, bool& Shifted)
+{
+    const std::string y = AxisY(), z = AxisZ();
+    const bool compressed = v.N > 0;
+    Shifted = std::max(ClassY, ClassZ) == 4 && compressed;
+    Line(3) = "N = " + Force(v.N) + " (" + GetIndexedText(460, compressed ? 9 : 10) + "), M" + y + " = " + Moment(v.My) +
+              ", M" + z + " = " + Moment(v.Mz) +
+              (Shifted ? ", eN" + y + " = " + Size(v.ENy) + ", eN" + z + " = " + Size(v.ENz) : "");
+    Line(4) = FormatOneString(GetIndexedText(459, 6), Upper(y)) + " " + std::to_string(ClassY) + ", " +
+              FormatOneString(GetIndexedText(459, 7), Upper(z)) + " " + std::to_string(ClassZ);
+    Line(5) = (Shifted ? "Aeff = " : "A = ") + Area(v.Aeff) + ", " + ModulusLabel(ClassY, y) + Modulus(v.Wy) + ", " +
+              ModulusLabel(ClassZ, z) + Modulus(v.Wz);
+}
+
+std::string InteractionResistanceLine(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ, bool Shifted)
+{
+    return (Shifted ? "Nc.Rd = " : "Npl.Rd = ") + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, AxisY()) +
+           Moment(v.MyRd) + ", " + ResistanceLabel(ClassZ, AxisZ()) + Moment(v.MzRd);
+}
+
+} // namespace
+
+void BuildSteelStabilityDetailText(int32_t Bar)
+{
+    for (auto& l : SteelCheckTexts.CheckDetailLines)
+        l.clear();
+    if (SteelCheckTexts.CheckRatiosStale)
+        return;
+    const int k = SteelCheckTexts.CheckDetailKind;
+    if (k < 1 || k > 5)
+        return;
+    const TSteelResultBlock& b = BlockOf(Bar);
+    const TGroupHead head = StabilityHeadOf(b, k);
+    static const double threshold[6] = {0, 0.01, 0.01, 0.00001, 0.01, 0.01};
+    static const int emptyText[6] = {0, 2, 2, 23, 27, 23};
+    if (head.Ratio <= threshold[k]) {
+        if (head.Ratio < kNoResult) {
+            Line(1) = GetIndexedText(460, 30);
+            return;
+        }
+        Line(1) = GetIndexedText(460, emptyText[k]);
+        if (k == 3 || k == 5)
+            Line(2) = "lambdaLTS <= 0.40";
+        return;
+    }
+    BuildSteelPositionLine(Bar, head.Station);
+    BuildSteelCombinationLine(head.Combination);
+    const std::string y = AxisY(), z = AxisZ(), Y = Upper(y), Z = Upper(z);
+    switch (k) {
+    case 1:
+    case 2: {
+        const auto& g = k == 1 ? b.BucklingYGroup : b.BucklingZGroup;
+        Line(3) = "N = " + Force(g.N);
+        BuildSectionClassLine(g.Class);
+        Line(5) = (g.Class == 4 ? "Aeffc = " : "A = ") + Area(g.Aeff);
+        Line(6) = "alfa = " + Number(g.Alpha) + ", lambdaS = " + Number(g.LambdaRel) + ", chi = " + Number(g.Chi);
+        Line(7) = "Nb.Rd = " + Force(g.NbRd);
+        break;
+    }
+    case 3: {
+        const auto& g = b.LateralTorsionalGroup;
+        Line(3) = "M" + y + " = " + Moment(g.My);
+        BuildSectionClassLine(g.ClassY);
+        Line(5) = (g.ClassY == 4 ? "Weff" : g.ClassY == 3 ? "Wel" : "Wpl") + y + " = " + Modulus(g.BetaWWplY);
+        Line(6) = "C1 = " + Number(g.C1) + ", Mcr = " + Moment(g.Mcr);
+        Line(7) = "lambdaLTS = " + Number(g.LambdaLT) + ", sigmaLT = " + Number(g.AlphaLT) + ", chiLt = " +
+                  Number(g.ChiLT);
+        Line(8) = "Mb.Rd = " + Moment(g.MbRd);
+        break;
+    }
+    case 4: {
+        const auto& g = b.BucklingInteractionGroup;
+        const TSteelInteractionValues& v = g.Values;
+        bool shifted = false;
+        InteractionForceLines(v, g.ClassY, g.ClassZ, shifted);
+        Line(6) = "alfa" + Y + " = " + Number(v.AlphaY) + ", alfa" + Z + " = " + Number(v.AlphaZ) + ", lambdaS" + Y +
+                  " = " + Number(v.LambdaRelY) + ", lambdaS" + Z + " = " + Number(v.LambdaRelZ) + ", chi" + Y + " = " +
+                  Number(v.ChiY) + ", chi" + Z + " = " + Number(v.ChiZ);
+        Line(7) = "mu" + y + " = " + Number(v.MuY) + ", k" + y + " = " + Number(v.KY) + ", mu" + z + " = " +
+                  Number(v.MuZ) + ", k" + z + " = " + Number(v.KZ);
+        Line(8) = InteractionResistanceLine(v, g.ClassY, g.ClassZ, shifted);
+        break;
+    }
+    default: {
+        const auto& g = b.LtbInteractionGroup;
+        const TSteelInteractionValues& v = g.Values;
+        bool shifted = false;
+        InteractionForceLines(v, g.ClassY, g.ClassZ, shifted);
+        Line(6) = "C1 = " + Number(g.C1) + ", Mcr = " + Moment(g.Mcr) + ", lambdaLTS = " + Number(g.LambdaLT) +
+                  ", sigmaLT = " + Number(g.AlphaLT);
+        Line(7) = "alfa" + Y + " = " + Number(v.AlphaY) + ", alfa" + Z + " = " + Number(v.AlphaZ) + ", lambdaS" + Y +
+                  " = " + Number(v.LambdaRelY) + ", lambdaS" + Z + " = " + Number(v.LambdaRelZ) + ", chiLT = " +
+                  Number(g.ChiLT) + ", chi" + Z + " = " + Number(v.ChiZ);
+        Line(8) = "kLT = " + Number(g.KLT) + ", mu" + z + " = " + Number(v.MuZ) + ", k" + z + " = " + Number(v.KZ);
+        Line(9) = InteractionResistanceLine(v, g.ClassY, g.ClassZ, shifted);
+        break;
+    }
+    }
+}
+
+void BuildSteelStabilityRatioTexts(int32_t Bar)
+{
+    if (SteelCheckTexts.CheckRatiosStale) {
+        for (int k = 1; k <= 5; ++k)
+            SteelCheckTexts.CheckRatioLines[k] = "? %";
+        SteelCheckTexts.CheckDetailKind = 0;
+        SteelCheckTexts.GoverningCheckKind = 0;
+        return;
+    }
+    const TSteelResultBlock& b = BlockOf(Bar);
+    int32_t governing = 1;
+    double largest = StabilityHeadOf(b, 1).Ratio;
+    for (int k = 1; k <= 5; ++k) {
+        const double r = StabilityHeadOf(b, k).Ratio;
+        SteelCheckTexts.CheckRatioLines[k] = r < kNoResult ? "?? %" : Number(r * 100) + " %";
         if (r > largest) {
             largest = r;
             governing = k;

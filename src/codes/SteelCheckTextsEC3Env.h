@@ -30,5 +30,12 @@ void BuildSectionClassLine(int32_t SectionClass);
 void BuildSteelSectionDetailText(int32_t Bar);
 // Ratio lines 1..11 in percent; GoverningCheckKind and CheckDetailKind := the first largest.
 void BuildSteelSectionRatioTexts(int32_t Bar);
+// The detail lines of stability check CheckDetailKind (1..5: buckling about y and z, lateral-torsional
+// buckling, buckling with bending, lateral-torsional buckling with axial force); nothing while the
+// ratios are stale.
+void BuildSteelStabilityDetailText(int32_t Bar);
+// Ratio lines 1..5 ("? %" for all while stale, "?? %" for a check without a computable result);
+// GoverningCheckKind and CheckDetailKind := the first largest (0 while stale).
+void BuildSteelStabilityRatioTexts(int32_t Bar);
 
 } // namespace veltrik

@@ -238,6 +238,27 @@ public:
         Put<double>(run.Bytes.data(), 8, v.Altitude);
         Put<int32_t>(run.Bytes.data(), 16, v.WindCase);
     }
+    // Psn (double), wind from the left and exposed (booleans) ("DBB").
+    TNenSnowValues NenSnowValues() override
+    {
+        TNenSnowValues v;
+        const TFieldRun& run = Prefs.SnowNen;
+        if (run.Bytes.size() < kSnowNenSize)
+            return v;
+        v.GroundSnowLoad = Get<double>(run, 0);
+        v.WindFromLeft = run.Bytes[8] != 0;
+        v.ExposedToWind = run.Bytes[9] != 0;
+        return v;
+    }
+    void SetNenSnowValues(const TNenSnowValues& v) override
+    {
+        TFieldRun& run = Prefs.SnowNen;
+        if (run.Bytes.size() < kSnowNenSize)
+            return;
+        Put<double>(run.Bytes.data(), 0, v.GroundSnowLoad);
+        run.Bytes[8] = v.WindFromLeft ? 1 : 0;
+        run.Bytes[9] = v.ExposedToWind ? 1 : 0;
+    }
     // Region, altitude, increase, Pn, load case, guards, barrier, load kind, guard height ("LDDDLBBLD").
     TNv65SnowValues Nv65SnowValues() override
     {
@@ -281,6 +302,7 @@ private:
     static constexpr size_t kSnowCommonSize = 45; // "DDDDBLLL"
     static constexpr size_t kSnowBsSize = 20;     // "DDL"
     static constexpr size_t kSnowNv65Size = 46;   // "LDDDLBBLD"
+    static constexpr size_t kSnowNenSize = 10;    // "DBB"
     template <typename T>
     static T Get(const uint8_t* bytes, int offset)
     {

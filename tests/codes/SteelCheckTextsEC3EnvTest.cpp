@@ -25,6 +25,12 @@ protected:
             Instellingen = std::make_unique<TInstellingen>();
     }
     TSteelResultBlock& Block() { return *(*SteelDesign.SteelResultTable)[1]; }
+    std::string& L(int i) { return SteelCheckTexts.CheckDetailLines[i]; }
+    void Stability(int kind)
+    {
+        SteelCheckTexts.CheckDetailKind = kind;
+        BuildSteelStabilityDetailText(1);
+    }
     std::string Detail(int kind)
     {
         SteelCheckTexts.CheckDetailKind = kind;
@@ -112,6 +118,106 @@ TEST_F(SteelCheckTextsEC3EnvTest, TheFirstLargestRatioGoverns)
     EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 2);
     EXPECT_EQ(SteelCheckTexts.CheckRatioLines[2], FormatQuantityShort(10000, 80) + " %");
     EXPECT_EQ(SteelCheckTexts.CheckRatioLines[11], FormatQuantityShort(10000, -100) + " %");
+}
+
+TEST_F(SteelCheckTextsEC3EnvTest, StabilityChecksWithoutAGoverningCase)
+{
+    SteelCheckTexts.CheckRatiosStale = false;
+    struct TCase {
+        int Kind;
+        double Ratio;
+        int Text;     // 460/Text in line 1
+        bool Lambda;  // "lambdaLTS <= 0.40" in line 2
+    };
+    // Thresholds: 0.01 for buckling and interaction, 0.00001 for lateral-torsional buckling; below -0.9
+    // the check had no computable result.
+    const TCase cases[] = {{3, 0, 23, true},   {3, 0.000005, 23, true}, {1, 0.005, 2, false},
+                           {1, -1, 30, false}, {4, 0.009, 27, false},   {5, 0, 23, true}};
+    for (const TCase& c : cases) {
+        Block() = TSteelResultBlock{};
+        auto set = [&](auto& g) { g.Ratio = c.Ratio; };
+        switch (c.Kind) {
+        case 1: set(Block().BucklingYGroup); break;
+        case 3: set(Block().LateralTorsionalGroup); break;
+        case 4: set(Block().BucklingInteractionGroup); break;
+        default: set(Block().LtbInteractionGroup); break;
+        }
+        Stability(c.Kind);
+        EXPECT_EQ(L(1), GetIndexedText(460, c.Text)) << c.Kind << " " << c.Ratio;
+        EXPECT_EQ(L(2), c.Lambda ? "lambdaLTS <= 0.40" : "") << c.Kind << " " << c.Ratio;
+        EXPECT_TRUE(L(3).empty());
+    }
+    // Just above the lateral-torsional threshold the details are shown.
+    Block().LateralTorsionalGroup.Ratio = 0.00002;
+    Block().LateralTorsionalGroup.Station = 1;
+    Block().LateralTorsionalGroup.ClassY = 1;
+    Stability(3);
+    EXPECT_EQ(L(3).rfind("My = ", 0), 0u);
+    EXPECT_EQ(L(5).rfind("Wply = ", 0), 0u);
+    EXPECT_EQ(L(6).rfind("C1 = ", 0), 0u);
+    EXPECT_EQ(L(7).rfind("lambdaLTS = ", 0), 0u);
+    EXPECT_EQ(L(8).rfind("Mb.Rd = ", 0), 0u);
+}
+
+TEST_F(SteelCheckTextsEC3EnvTest, InteractionLabelsFollowClassesAndSense)
+{
+    SteelCheckTexts.CheckRatiosStale = false;
+    auto& g = Block().BucklingInteractionGroup;
+    g.Ratio = 0.7;
+    g.Station = 1;
+    g.Combination = 1;
+    g.ClassY = 4;
+    g.ClassZ = 3;
+    g.Values.N = 200e3; // compression
+    Stability(4);
+    EXPECT_NE(L(3).find(", eNy = "), std::string::npos);
+    EXPECT_NE(L(3).find(", eNz = "), std::string::npos);
+    EXPECT_EQ(L(5).rfind("Aeff = ", 0), 0u);
+    EXPECT_NE(L(5).find(", Weffy =" + FormatQuantityShort(10033, 0)), std::string::npos); // no blank after "="
+    EXPECT_NE(L(5).find(", Welz = "), std::string::npos);
+    EXPECT_EQ(L(8).rfind("Nc.Rd = ", 0), 0u);
+    EXPECT_NE(L(6).find("alfaY = "), std::string::npos);
+
+    auto& h = Block().LtbInteractionGroup;
+    h.Ratio = 0.5;
+    h.Station = 1;
+    h.Combination = 1;
+    h.ClassY = 1;
+    h.ClassZ = 1;
+    h.Values.N = -50e3; // tension
+    Stability(5);
+    EXPECT_EQ(L(3).find("eN"), std::string::npos);
+    EXPECT_NE(L(3).find("(" + GetIndexedText(460, 10) + ")"), std::string::npos);
+    EXPECT_EQ(L(5).rfind("A = ", 0), 0u);
+    EXPECT_EQ(L(9).rfind("Npl.Rd = ", 0), 0u);
+    EXPECT_NE(L(9).find(", Mply.rd = "), std::string::npos);
+    EXPECT_NE(L(9).find(", Mplz.rd = "), std::string::npos);
+    EXPECT_EQ(L(8).rfind("kLT = ", 0), 0u);
+}
+
+TEST_F(SteelCheckTextsEC3EnvTest, StabilityRatiosStaleAndUncomputable)
+{
+    Block().BucklingYGroup.Ratio = 0.6;
+    Block().BucklingZGroup.Ratio = 0.9;
+    Block().LateralTorsionalGroup.Ratio = 0.9;
+    Block().LtbInteractionGroup.Ratio = -1;
+    SteelCheckTexts.CheckRatiosStale = false;
+    BuildSteelStabilityRatioTexts(1);
+    EXPECT_EQ(SteelCheckTexts.GoverningCheckKind, 2);
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 2);
+    EXPECT_EQ(SteelCheckTexts.CheckRatioLines[5], "?? %");
+    EXPECT_EQ(SteelCheckTexts.CheckRatioLines[1], FormatQuantityShort(10000, 60) + " %");
+    SteelCheckTexts.CheckRatiosStale = true;
+    BuildSteelStabilityRatioTexts(1);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(SteelCheckTexts.CheckRatioLines[k], "? %");
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 0);
+    EXPECT_EQ(SteelCheckTexts.GoverningCheckKind, 0);
+    SteelCheckTexts.CheckDetailKind = 1;
+    BuildSteelStabilityDetailText(1);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(L(i).empty());
+    SteelCheckTexts.CheckRatiosStale = false;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "base/forms/QtWindowTexts.h"
 #include "climate/WindMapChoices.h"
+#include "climate/WindSiteReference.h"
 #include "climate/forms/WindFormHelpers.h"
 #include "climate/forms/WindMapPicture.h"
 
@@ -621,6 +622,67 @@ bool ChooseTerrainCategory(int& Category, bool CodeNENEN, QWidget* parent)
         return false;
     Category = dialog.GetCategory();
     return true;
+}
+
+std::optional<double> ChooseCountryWindSpeed(int Pays, double CurrentSpeed, bool CodeNENEN, QWidget* parent)
+{
+    if (const auto fixed = FixedCountryWindSpeed(Pays))
+        return fixed;
+    const double v0 = CurrentSpeed;
+    double v = 0;
+    switch (Pays) {
+    case wcFrance: {
+        TCarteVentFranceForm map(parent);
+        if (map.exec() == QDialog::Accepted && FrenchZoneWindSpeed(map.GetZone(), v))
+            return v;
+        return std::nullopt;
+    }
+    case wcGermany: {
+        TCarteVentAllemagneForm map(parent);
+        map.SetFromWindSpeed(v0);
+        if (map.exec() == QDialog::Accepted && GermanZoneWindSpeed(map.GetZone(), v))
+            return v;
+        return std::nullopt;
+    }
+    case wcGreece: {
+        TCarteVentGreceForm map(parent);
+        map.SetFromWindSpeed(v0);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcIreland: {
+        TCarteVentIrlandeForm map(parent);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcItaly: {
+        TCarteVentItalieForm map(parent);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcNetherlands: {
+        TCarteVentPaysBasForm map(parent);
+        map.SetCodeNENEN(CodeNENEN);
+        map.SetFromWindSpeed(v0);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcPortugal: {
+        TCarteVentPortugalForm map(parent);
+        map.SetFromWindSpeed(v0);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcSweden: {
+        TCarteVentSuedeForm map(parent);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcSwitzerland: {
+        TCarteVentSuisseForm map(parent);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    case wcUnitedKingdom: {
+        TCarteVentRoyaumeUniForm map(parent);
+        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace veltrik

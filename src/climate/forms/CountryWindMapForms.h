@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -197,5 +198,10 @@ private:
 
 // Shows the chooser with row Category checked; on OK Category := the row chosen. False after cancel.
 bool ChooseTerrainCategory(int& Category, bool CodeNENEN, QWidget* parent = nullptr);
+
+// The reference wind speed of country Pays (1..14): the fixed speed of a country without a map, or the
+// speed chosen on its map (the maps that can start from a speed start from CurrentSpeed; the Dutch map
+// in the NEN-EN set when CodeNENEN). None when the map was cancelled or gave no zone.
+std::optional<double> ChooseCountryWindSpeed(int Pays, double CurrentSpeed, bool CodeNENEN, QWidget* parent);
 
 } // namespace veltrik

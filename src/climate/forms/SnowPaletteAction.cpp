@@ -6,9 +6,13 @@
 #include "climate/SnowCodeChoice.h"
 #include "climate/TSnowGeneratorB.h"
 #include "climate/TSnowGeneratorEC.h"
+#include "climate/TSnowGeneratorFNV65.h"
 #include "climate/TSnowGeneratorGB.h"
+#include "climate/TSnowGeneratorNL.h"
 #include "climate/forms/TSnowGeneratorECForm.h"
+#include "climate/forms/TSnowGeneratorFNV65Form.h"
 #include "climate/forms/TSnowGeneratorGBForm.h"
+#include "climate/forms/TSnowGeneratorNLForm.h"
 
 namespace veltrik {
 
@@ -33,12 +37,22 @@ public:
             TSnowGeneratorGBForm form(g, QApplication::activeWindow());
             form.exec();
         });
+        SetSnowNLFormRunner([](TSnowGeneratorNL& g) {
+            TSnowGeneratorNLForm form(g, QApplication::activeWindow());
+            form.exec();
+        });
+        SetSnowNV65FormRunner([](TSnowGeneratorFNV65& g) {
+            TSnowGeneratorFNV65Form form(g, QApplication::activeWindow());
+            form.exec();
+        });
     }
     ~TSnowRunScope()
     {
         SetSnowECFormRunner(nullptr);
         SetSnowBFormRunner(nullptr);
         SetSnowGBFormRunner(nullptr);
+        SetSnowNV65FormRunner(nullptr);
+        SetSnowNLFormRunner(nullptr);
         if (FButton)
             FButton->setChecked(false);
     }

@@ -88,4 +88,24 @@ void TSnowFrameSketch::paintEvent(QPaintEvent*)
     painter.drawPolyline(chain);
 }
 
+QPixmap WindTreesPicture(int Bend)
+{
+    QPixmap pm(78, 42);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::gray, 2));
+    p.drawLine(2, 38, 76, 38);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 15 + 24 * i;
+        const double top = x + 7 * Bend;
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(QPointF(x, 38), QPointF(top, 18));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::gray);
+        p.drawEllipse(QPointF(top + 2 * Bend, 13), 8 - std::abs(Bend), 8);
+    }
+    return pm;
+}
+
 } // namespace veltrik

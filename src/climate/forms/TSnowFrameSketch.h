@@ -2,6 +2,7 @@
 // The sketch of the frame being loaded in a snow or wind generator dialog: the selected bars thin and
 // grey, the frame chain thick and black, scaled to fit the box.
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace veltrik {
@@ -16,6 +17,10 @@ struct TSketchFit {
     QPoint Map(double u, double v) const;
 };
 TSketchFit FitFrameSketch(const TSnowGenerator& Generator, int Width, int Height);
+
+// Three trees on the ground, upright (Bend 0) or bent by the wind (Bend > 0 blowing to the right, < 0 to
+// the left): the pictures of the wind-side buttons.
+QPixmap WindTreesPicture(int Bend);
 
 class TSnowFrameSketch : public QWidget {
     Q_OBJECT

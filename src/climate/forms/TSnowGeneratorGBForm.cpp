@@ -27,27 +27,6 @@ constexpr QuantityCode kSurfaceLoad = 10015;
 
 QString FromStd(const std::string& s) { return QString::fromStdString(s); }
 
-// Three trees on the ground, upright (Bend 0) or bent by the wind (Bend > 0 to the right, < 0 to the left).
-QPixmap TreesPicture(int Bend)
-{
-    QPixmap pm(78, 42);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::gray, 2));
-    p.drawLine(2, 38, 76, 38);
-    for (int i = 0; i < 3; ++i) {
-        const double x = 15 + 24 * i;
-        const double top = x + 7 * Bend;
-        p.setPen(QPen(Qt::black, 2));
-        p.drawLine(QPointF(x, 38), QPointF(top, 18));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::gray);
-        p.drawEllipse(QPointF(top + 2 * Bend, 13), 8 - std::abs(Bend), 8);
-    }
-    return pm;
-}
-
 } // namespace
 
 TSnowGeneratorGBForm::TSnowGeneratorGBForm(TSnowGeneratorGB& Generator, QWidget* Parent)
@@ -96,7 +75,7 @@ TSnowGeneratorGBForm::TSnowGeneratorGBForm(TSnowGeneratorGB& Generator, QWidget*
         b->setObjectName(name);
         b->setToolTip(hint);
         b->setCheckable(true);
-        b->setIcon(TreesPicture(bend));
+        b->setIcon(WindTreesPicture(bend));
         b->setIconSize(QSize(78, 42));
         FWind->addButton(b, id);
         return b;

@@ -485,63 +485,7 @@ void TTerrainEurope::Button3Click()
 
 std::optional<double> TTerrainEurope::CountrySpeed(int Pays)
 {
-    if (const auto fixed = FixedCountryWindSpeed(Pays))
-        return fixed;
-    const double v0 = Terrain.GetVRef0();
-    double v = 0;
-    switch (Pays) {
-    case wcFrance: {
-        TCarteVentFranceForm map(this);
-        if (map.exec() == QDialog::Accepted && FrenchZoneWindSpeed(map.GetZone(), v))
-            return v;
-        return std::nullopt;
-    }
-    case wcGermany: {
-        TCarteVentAllemagneForm map(this);
-        map.SetFromWindSpeed(v0);
-        if (map.exec() == QDialog::Accepted && GermanZoneWindSpeed(map.GetZone(), v))
-            return v;
-        return std::nullopt;
-    }
-    case wcGreece: {
-        TCarteVentGreceForm map(this);
-        map.SetFromWindSpeed(v0);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcIreland: {
-        TCarteVentIrlandeForm map(this);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcItaly: {
-        TCarteVentItalieForm map(this);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcNetherlands: {
-        TCarteVentPaysBasForm map(this);
-        map.SetCodeNENEN(CodeNENEN);
-        map.SetFromWindSpeed(v0);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcPortugal: {
-        TCarteVentPortugalForm map(this);
-        map.SetFromWindSpeed(v0);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcSweden: {
-        TCarteVentSuedeForm map(this);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcSwitzerland: {
-        TCarteVentSuisseForm map(this);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    case wcUnitedKingdom: {
-        TCarteVentRoyaumeUniForm map(this);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
+    return ChooseCountryWindSpeed(Pays, Terrain.GetVRef0(), CodeNENEN, this);
 }
 
 void TTerrainEurope::ComboBox1Change()

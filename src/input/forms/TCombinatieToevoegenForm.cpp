@@ -156,10 +156,10 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     AdvStringGrid1->setObjectName("AdvStringGrid1");
     auto* one = new QPushButton(QStringLiteral("1"), StatischeCombinatiePanel);
     one->setObjectName("SpeedButton1");
-    one->setToolTip(QString::fromUtf8("Alle co\xC3\xABffici\xC3\xABnten op \xC3\xA9\xC3\xA9n."));
+    one->setToolTip(QString::fromUtf8("Alle coëfficiënten op één."));
     auto* zero = new QPushButton(QStringLiteral("0"), StatischeCombinatiePanel);
     zero->setObjectName("SpeedButton2");
-    zero->setToolTip(QString::fromUtf8("Alle co\xC3\xABffici\xC3\xABnten op nul."));
+    zero->setToolTip(QString::fromUtf8("Alle coëfficiënten op nul."));
     connect(one, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(zero, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     auto* staticButtons = new QVBoxLayout;
@@ -177,7 +177,7 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     AdvStringGrid2->setObjectName("AdvStringGrid2");
     auto* dynZero = new QPushButton(QStringLiteral("0"), DynamischeCombinatiePanel);
     dynZero->setObjectName("SpeedButton4");
-    dynZero->setToolTip(QString::fromUtf8("Alle co\xC3\xABffici\xC3\xABnten op nul."));
+    dynZero->setToolTip(QString::fromUtf8("Alle coëfficiënten op nul."));
     connect(dynZero, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
     auto* dynLayout = new QHBoxLayout(DynamischeCombinatiePanel);
     dynLayout->setContentsMargins(0, 0, 0, 0);
@@ -211,7 +211,7 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     mm->addWidget(Edit2, 1, 1);
     mm->addWidget(new QLabel(QStringLiteral("Grond versnelling"), MultiModalPanel), 2, 0);
     mm->addWidget(Edit3, 2, 1);
-    mm->addWidget(new QLabel(QString::fromUtf8("m/s\xC2\xB2"), MultiModalPanel), 2, 2);
+    mm->addWidget(new QLabel(QString::fromUtf8("m/s²"), MultiModalPanel), 2, 2);
     mm->addWidget(new QLabel(QStringLiteral("Richting"), MultiModalPanel), 3, 0);
     mm->addWidget(Edit4, 3, 1);
     auto* mmLayout = new QHBoxLayout(MultiModalPanel);
@@ -375,7 +375,7 @@ void TCombinatieToevoegenForm::FillGrids()
         const uint8_t mode = FComb->GroupModes[g];
         AdvStringGrid1->SetCell(5, r,
                                 QString::fromUtf8(mode == gmSeparate    ? "*"
-                                                  : mode == gmTrainLoad ? "\xC2\xB0\xC2\xB0"
+                                                  : mode == gmTrainLoad ? "°°"
                                                                         : ""));
         std::string text;
         FComb->DynamicCoefficients[g].Describe(text);

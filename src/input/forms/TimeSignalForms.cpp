@@ -135,7 +135,7 @@ TWisselendeBelastingForm::TWisselendeBelastingForm(QWidget* parent) : QDialog(pa
     form->addRow("Minimale amplitude", Edit2);
     form->addRow("Aantal periodes", Edit3);
     form->addRow("Tijd per periode [s]", Edit4);
-    form->addRow(QString::fromUtf8("Start tijdstip 1\xC2\xB0 periode [s]"), Edit5);
+    form->addRow(QString::fromUtf8("Start tijdstip 1° periode [s]"), Edit5);
     main->addLayout(form);
     AddButtons(this, main, [this] { Button2Click(); });
 }
@@ -306,7 +306,7 @@ TDynamischeLastenCoefficientForm::TDynamischeLastenCoefficientForm(QWidget* pare
     : QDialog(parent), WorkingCoefficient(std::make_unique<TDynamischeLastenCoefficient>())
 {
     setObjectName("DynamischeLastenCoefficientForm");
-    setWindowTitle(QString::fromUtf8("Verloop dynamische lastenco\xC3\xABfficient"));
+    setWindowTitle(QString::fromUtf8("Verloop dynamische lastencoëfficient"));
     Label4 = new QLabel(this);
     Label4->setObjectName("Label4");
     Label4->setWordWrap(true);
@@ -331,7 +331,7 @@ TDynamischeLastenCoefficientForm::TDynamischeLastenCoefficientForm(QWidget* pare
     auto* zoomOut = button("SpeedButton2", ":2", "Verklein het detail in horizontale ricthing 2 keer");
     auto* clear = button("SpeedButton3", "Verwijder alles", "Verwijder het huidige verloop");
     Button1 = button("Button1", "Aanvullen huidig verloop",
-                     "Vul het huidige lastenco\xC3\xABfficient verloop aan met een extra stuk.");
+                     "Vul het huidige lastencoëfficient verloop aan met een extra stuk.");
     Button1->setDefault(true);
     SaveButton = button("Button2", "Opslaan", "Bewaar dit verloop in de dynamische combinatie.");
     auto* cancel = button("Button3", "Annuleer", "");

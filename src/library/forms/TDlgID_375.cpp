@@ -727,8 +727,10 @@ void TDlgID_375::SpinEditChange(int axis)
         if (InEffectiveSet(FCurrentShape) || FCurrentShape == 5) {
             RoepBereken(SteelPanelShown());
         } else {
-            for (int item : axis == 1 ? std::initializer_list<int>{kAceffItem, kWeffYItem, keNYItem}
-                                      : std::initializer_list<int>{kAceffItem, kWeffZItem, keNZItem})
+            // Named arrays: a list picked by ?: would outlive the array behind it.
+            const int yItems[] = {kAceffItem, kWeffYItem, keNYItem};
+            const int zItems[] = {kAceffItem, kWeffZItem, keNZItem};
+            for (int item : axis == 1 ? yItems : zItems)
                 SetATItem(item, kNotComputed);
         }
     }

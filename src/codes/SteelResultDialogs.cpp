@@ -1,0 +1,46 @@
+#include "codes/SteelResultDialogs.h"
+
+#include <utility>
+
+#include "codes/EC3_2Norm.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/SteelCheckTextsEC3Env.h"
+#include "codes/TCheckNorm.h"
+#include "model/NationalCodeDefaults.h"
+
+namespace veltrik {
+
+namespace {
+
+TBarDialogOpener gSection, gStability;
+
+void Show(int32_t BarNo, int Kind)
+{
+    SteelCheckTexts.CheckDialogBar = BarNo;
+    const uint8_t code = SteelCheckCode;
+    if (code == steelcode::scEC3) {
+        const TBarDialogOpener& open = Kind == 1 ? gSection : gStability;
+        if (open)
+            open(BarNo);
+        return;
+    }
+    if (code == steelcode::scEN1993 || code == steelcode::scCTE || code == steelcode::scEAE) {
+        // A checked cast: an object left by another code's run opens nothing.
+        if (auto* check = dynamic_cast<TEC3_2Norm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    // The other codes' result dialogs are not in this build: nothing opens.
+}
+
+} // namespace
+
+void SetEnvSteelCheckDialogOpeners(TBarDialogOpener Section, TBarDialogOpener Stability)
+{
+    gSection = std::move(Section);
+    gStability = std::move(Stability);
+}
+
+void ShowSectionCheckDialog(int32_t BarNo) { Show(BarNo, 1); }
+void ShowBucklingCheckDialog(int32_t BarNo) { Show(BarNo, 2); }
+
+} // namespace veltrik

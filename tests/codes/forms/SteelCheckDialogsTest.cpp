@@ -1,0 +1,211 @@
+// The two result dialogs of the first-edition Eurocode 3 check on an IPE beam: which rows they list and
+// which check a click selects, stale ratios while lengths and end factors are edited, and that Annuleer
+// gives the bar back its lengths, factors and ratios; the openers by steel code.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+
+#include "codes/CheckFixtures.h"
+#include "base/DialogTestState.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "codes/SteelCheckTextsEC3Env.h"
+#include "codes/SteelResultBlock.h"
+#include "codes/SteelResultDialogs.h"
+#include "codes/forms/SteelCheckDialogs.h"
+#include "codes/forms/TCheckListBox.h"
+#include "design/PendingDesignCommands.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
+
+namespace veltrik::test {
+namespace {
+
+class SteelCheckDialogsTest : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        ResetDialogState();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngDutch;
+        ResetUnitTable();
+        LoadUnitLabels();
+        if (!Instellingen)
+            Instellingen = std::make_unique<TInstellingen>();
+        AddModelNode(0, 0, 0);
+        AddModelNode(6, 0, 0);
+        Bar(1, 2, IpeSection());
+        TBarRecord& b = *BarTable[1];
+        b.BucklingLengthY = b.BucklingLengthZ = 6;
+        b.LateralLengthPositive = b.LateralLengthNegative = 6;
+        b.LateralFactorK = 1;
+        b.LateralFactorKw = 0.5;
+        AddCombination("ULS 1");
+        SteelDesign.SteelResultTable = std::make_unique<TSteelResultTable>();
+        (*SteelDesign.SteelResultTable)[1] = std::make_unique<TSteelResultBlock>();
+        TSteelResultBlock& r = *(*SteelDesign.SteelResultTable)[1];
+        r.DesignYieldStrength = 235;
+        const auto head = [](auto& g, double ratio) {
+            g.Ratio = ratio;
+            g.Station = 6;
+            g.Combination = 1;
+        };
+        head(r.CompressionGroup, 0.3);
+        head(r.BendingYGroup, 0.7);
+        head(r.BendingShearYGroup, 0.5);
+        head(r.BucklingYGroup, 0.4);
+        head(r.LateralTorsionalGroup, 0.8);
+        Rechecks = 0;
+        FPrevious = SetRecheckBarHook([this](int32_t bar) {
+            ++Rechecks;
+            // The stand-in engine: the ratio follows the spacing the bar now has.
+            (*SteelDesign.SteelResultTable)[bar]->LateralTorsionalGroup.Ratio = BarTable[bar]->LateralLengthPositive / 7.5;
+        });
+    }
+    void TearDown() override
+    {
+        SetRecheckBarHook(FPrevious);
+        SteelCheckTexts = TSteelCheckTextState{};
+        SteelDesign.SteelResultTable.reset();
+        ResetDialogState();
+        CheckFixture::TearDown();
+    }
+    static void Type(TMyDialog& d, int item, const std::string& text)
+    {
+        auto* e = qobject_cast<QLineEdit*>(d.DialogItem(item));
+        ASSERT_NE(e, nullptr) << item;
+        e->setText(QString::fromStdString(text));
+        emit e->textEdited(e->text());
+    }
+    // A check box's click area ends with its text: click() rather than a mouse click at the widget's centre.
+    static void Click(TMyDialog& d, int item) { qobject_cast<QAbstractButton*>(d.DialogItem(item))->click(); }
+    static std::string Text(TMyDialog& d, int item)
+    {
+        std::string s;
+        d.GetATItem(item, s);
+        return s;
+    }
+    static void Shot(QWidget& w, const char* name)
+    {
+        if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
+            QApplication::processEvents();
+            w.grab().save(QString::fromUtf8(shots) + "/" + name + ".png");
+        }
+    }
+    static std::string Length(double m) { return FormatQuantity(10001, m); }
+    int Rechecks = 0;
+    TRecheckBarHook FPrevious;
+};
+
+TEST_F(SteelCheckDialogsTest, TheSectionDialogRowsAndClicks)
+{
+    TDlgID_5004 d(1);
+    d.resize(640, 520);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_NE(d.windowTitle().toStdString().find("1 (knoop 1 - knoop 2)"), std::string::npos);
+    EXPECT_NE(Text(d, 5).find(FormatQuantityShort(10041, 235)), std::string::npos);
+    EXPECT_EQ(SteelCheckTexts.GoverningCheckKind, 3); // bending about y, 70 %
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 3);
+    EXPECT_FALSE(SteelCheckTexts.CheckKindLabels[1].empty());
+    Shot(d, "TDlgID_5004");
+    // A box 242 units high has rows of (242 - 12) div 23 = 10: y = 45 selects row 5, check 7.
+    d.ID_6->setFixedHeight(242);
+    d.ClickList(45);
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 7);
+    EXPECT_EQ(SteelCheckTexts.CheckDetailLines[3].rfind("Vz = ", 0), 0u);
+    d.ClickList(5); // row 1: tension, without a governing case
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 1);
+    EXPECT_EQ(SteelCheckTexts.CheckDetailLines[1], GetIndexedText(460, 1));
+    d.ClickList(10 * 8 + 1); // row 9 lies below the checks: nothing changes
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 1);
+}
+
+TEST_F(SteelCheckDialogsTest, StaleRatiosRecheckAndAnnuleerRestoresLengthsAndFactors)
+{
+    TDlgID_5005 d(1);
+    d.show();
+    EXPECT_EQ(SteelCheckTexts.GoverningCheckKind, 3);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(d.DialogItem(17))->isChecked());  // k 1
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(d.DialogItem(18))->isChecked()); // kw 0.5
+    EXPECT_FALSE(d.DialogItem(19)->isEnabled());
+    Shot(d, "TDlgID_5005");
+    // 0.005 m off the opening spacing: not stale; 0.02 m: stale.
+    Type(d, 11, Length(6.005));
+    EXPECT_FALSE(d.Stale());
+    Type(d, 11, Length(6.02));
+    EXPECT_TRUE(d.Stale());
+    EXPECT_EQ(SteelCheckTexts.CheckRatioLines[3], "? %");
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 0);
+    d.ClickList(40); // a click on the stale list does nothing
+    EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 0);
+    // Recheck with a 3 m spacing and both ends free to warp: written into the bar, checked again.
+    Type(d, 11, Length(3));
+    Click(d, 18);
+    Click(d, 19);
+    EXPECT_FALSE(d.Stale());
+    EXPECT_EQ(Rechecks, 1);
+    EXPECT_EQ(double(BarTable[1]->LateralLengthPositive), 3.0);
+    EXPECT_EQ(double(BarTable[1]->LateralFactorKw), 1.0);
+    EXPECT_NEAR(double((*SteelDesign.SteelResultTable)[1]->LateralTorsionalGroup.Ratio), 0.4, 1e-9);
+    // Annuleer: the opening values go back and the bar is checked again with them.
+    Click(d, 2);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(double(BarTable[1]->LateralLengthPositive), 6.0);
+    EXPECT_EQ(double(BarTable[1]->LateralFactorKw), 0.5);
+    EXPECT_EQ(Rechecks, 2);
+    EXPECT_NEAR(double((*SteelDesign.SteelResultTable)[1]->LateralTorsionalGroup.Ratio), 0.8, 1e-9);
+}
+
+TEST_F(SteelCheckDialogsTest, OkWritesLengthsFactorsAndOneUndoStep)
+{
+    TDlgID_5005 d(1);
+    d.show();
+    Type(d, 9, "150");
+    EXPECT_EQ(double(BarTable[1]->BucklingLengthY), 6.0); // typing changes the bar only on OK or recheck
+    Click(d, 17);                                          // k 1 -> 0.5
+    Click(d, 1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(UndoActionCode, 28);
+    EXPECT_EQ(double(BarTable[1]->LateralFactorK), 0.5);
+    EXPECT_EQ(Rechecks, 1);
+    // Without a unit caption beginning with "%" the number is a length in the length unit.
+    EXPECT_NEAR(double(BarTable[1]->BucklingLengthY), 150 * UnitTable[1].Factor, 1e-9);
+}
+
+TEST_F(SteelCheckDialogsTest, OpenersFollowTheSteelCode)
+{
+    int section = 0, stability = 0;
+    SetEnvSteelCheckDialogOpeners([&](int32_t b) { return section = b; }, [&](int32_t b) { return stability = b; });
+    const uint8_t code = SteelCheckCode;
+    SteelCheckCode = 0;
+    ShowSectionCheckDialog(1);
+    EXPECT_EQ(section, 1);
+    EXPECT_EQ(SteelCheckTexts.CheckDialogBar, 1);
+    ShowBucklingCheckDialog(1);
+    EXPECT_EQ(stability, 1);
+    // Code 9 with no check object for the bar, and a code whose dialogs are not built: nothing opens.
+    section = stability = 0;
+    for (uint8_t c : {uint8_t{9}, uint8_t{5}}) {
+        SteelCheckCode = c;
+        ShowSectionCheckDialog(1);
+        ShowBucklingCheckDialog(1);
+    }
+    EXPECT_EQ(section, 0);
+    EXPECT_EQ(stability, 0);
+    SteelCheckCode = code;
+    SetEnvSteelCheckDialogOpeners(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace veltrik::test
