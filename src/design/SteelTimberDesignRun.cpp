@@ -177,7 +177,7 @@ void ReportCombination(IDesignRunProgress& Progress, const std::string& Text)
     }
 }
 
-// The combination loop of the run; false when it stopped on an error.
+// The combination loop of the run; an error clears MemberChecksDone.
 void CheckAllCombinations(IDesignRunProgress& Progress, int32_t Total)
 {
     int32_t counter = 0;
