@@ -14,11 +14,13 @@
 #include "analysis/TResultaten.h"
 #include "analysis/forms/TStatusRekenhartForm.h"
 #include "analysis/forms/TModalForms.h"
+#include "analysis/forms/TBendingLengthForm.h"
 #include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/forms/TPreviewForm.h"
 #include "codes/SteelSectionRoutinesEN2003.h"
 #include "concrete/BarReinforcementValidity.h"
+#include "design/forms/TBendingLengthFormInfo.h"
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "input/forms/InputDialogs.h"
@@ -40,6 +42,7 @@
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
@@ -127,9 +130,17 @@ int main(int argc, char* argv[])
     SetFileDialogs(&fileDialogs);
     InstallSaveChangesDialog();
     InstallProjectReadProgressWindow();
+    InstallBucklingLengthDialogs();
+    InstallBendingLengthForm();
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
+    fileDialogs.PreviewPaint = [form = window.get()](TPreviewOpenDialog* Sender) { form->OpenDialog2Paint(Sender); };
+    try {
+        SeedUserLibraries();
+    } catch (const std::exception&) {
+        // The connection program's user libraries stay as they are; the program itself does not need them.
+    }
     ProgramFileDate = QFileInfo(QApplication::applicationFilePath()).lastModified().date().toString("dd-MM-yyyy").toStdString();
 
     {

@@ -6,6 +6,14 @@ namespace veltrik {
 
 void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces& Stations, const TEndVector& d)
 {
+    TMatrix1212 K;
+    LocalStiffness(K);
+    SectionForcesFromLocalStiffness(LoadCase, Stations, d, K);
+}
+
+void TConstructieBalk::SectionForcesFromLocalStiffness(int LoadCase, TElementStationForces& Stations,
+                                                       const TEndVector& d, const TMatrix1212& K)
+{
     ComputeLocalAxes();
     TVec3 temperature;
     GetLoadCaseTemperatures(LoadCase, temperature);
@@ -27,8 +35,6 @@ void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces&
     const TVec3 eAl = LocalAxes.ToLocal(eA), eBl = LocalAxes.ToLocal(eB);
 
     // End forces on the element from its own stiffness between its ends, in local axes.
-    TMatrix1212 K;
-    LocalStiffness(K);
     double S[12];
     for (int i = 0; i < 12; ++i) {
         double s = 0.0;

@@ -37,7 +37,7 @@ TConstructieBalk::TConstructieBalk(TKnoop* nodeA, TKnoop* nodeB, int loadCaseCou
     AxisAngle = axisAngle;
     Length = Norm(EndPoint - StartPoint);
     LoadCaseCount = loadCaseCount;
-    FLoadCases.assign(static_cast<size_t>(loadCaseCount) + 1, TLoadCaseStore{});
+    FLoadCases.resize(static_cast<size_t>(loadCaseCount) + 1);
     ComputeLocalAxes();
 
     // The offset lies in the section plane: EccentricityY along local y plus EccentricityZ along local z.
@@ -135,13 +135,18 @@ void TConstructieBalk::ComputeLocalAxes()
 TConstructieBalk::TLoadCaseStore& TConstructieBalk::Store(int LoadCase)
 {
     assert(LoadCase >= 1 && LoadCase <= LoadCaseCount + 1 && "load case outside 1..N + 1");
-    return FLoadCases[static_cast<size_t>(LoadCase) - 1];
+    std::unique_ptr<TLoadCaseStore>& store = FLoadCases[static_cast<size_t>(LoadCase) - 1];
+    if (!store)
+        store = std::make_unique<TLoadCaseStore>();
+    return *store;
 }
 
 const TConstructieBalk::TLoadCaseStore& TConstructieBalk::Store(int LoadCase) const
 {
     assert(LoadCase >= 1 && LoadCase <= LoadCaseCount + 1 && "load case outside 1..N + 1");
-    return FLoadCases[static_cast<size_t>(LoadCase) - 1];
+    static const TLoadCaseStore empty{};
+    const TLoadCaseStore* store = FLoadCases[static_cast<size_t>(LoadCase) - 1].get();
+    return store ? *store : empty;
 }
 
 int TConstructieBalk::LineIndex(char Letter, int Order)
@@ -169,7 +174,7 @@ int TConstructieBalk::FlagIndex(int Line)
 
 void TConstructieBalk::SetLoadCaseCount(int N)
 {
-    FLoadCases.resize(static_cast<size_t>(N) + 1, TLoadCaseStore{});
+    FLoadCases.resize(static_cast<size_t>(N) + 1);
     LoadCaseCount = N;
 }
 
@@ -248,7 +253,8 @@ void TConstructieBalk::AddLoadCaseTemperature(int LoadCase, const TVec3& Tempera
 
 void TConstructieBalk::ClearLoadCase(int LoadCase)
 {
-    Store(LoadCase) = TLoadCaseStore{};
+    assert(LoadCase >= 1 && LoadCase <= LoadCaseCount + 1 && "load case outside 1..N + 1");
+    FLoadCases[static_cast<size_t>(LoadCase) - 1].reset();
 }
 
 void TConstructieBalk::ClearSpareLoadCase()

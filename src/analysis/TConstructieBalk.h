@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analysis/ElementLoads.h"
@@ -49,6 +50,13 @@ public:
     // displacements of the nodes (global axes).
     virtual void ComputeSectionForces(int LoadCase, TElementStationForces& Stations,
                                       const TEndVector& EndDisplacements);
+    // The stiffness between the element ends in local axes, as the section forces need it; leaves the
+    // stored global matrix alone.
+    virtual void LocalStiffness(TMatrix1212& K) const = 0;
+    // The same as this class's ComputeSectionForces from the element's local stiffness K (LocalStiffness),
+    // for a caller that takes the forces of one element for many sets of end displacements.
+    void SectionForcesFromLocalStiffness(int LoadCase, TElementStationForces& Stations, const TEndVector& d,
+                                         const TMatrix1212& K);
     virtual void ComputeDisplacementLine(int LoadCase, const TVec3& TranslationA, const TVec3& TranslationB,
                                          const TVec3& RotationA, const TVec3& RotationB,
                                          std::array<TVec3, StationCount>& Line) = 0;
@@ -135,9 +143,6 @@ protected:
                           double modulusYStart, double modulusY2Start, double modulusYEnd, double modulusY2End,
                           double modulusZStart, double modulusZ2Start, double modulusZEnd, double modulusZ2End);
 
-    // The stiffness between the element ends in local axes, as the section forces need it; leaves the
-    // stored global matrix alone.
-    virtual void LocalStiffness(TMatrix1212& K) const = 0;
 
     double MeanArea() const { return (AreaStart + AreaEnd) / 2.0; }
     double MeanTorsion() const { return (TorsionStart + TorsionEnd) / 2.0; }
@@ -174,7 +179,10 @@ private:
     TLoadCaseStore& Store(int LoadCase);
     const TLoadCaseStore& Store(int LoadCase) const;
 
-    std::vector<TLoadCaseStore> FLoadCases; // N + 1 entries; load case k at index k - 1
+    // N + 1 entries; load case k at index k - 1. Most load cases of a bar carry nothing on it (the
+    // iteration columns of a modal run, a wind case on the beams): a store is made on its first write,
+    // and an absent one reads as zeros.
+    std::vector<std::unique_ptr<TLoadCaseStore>> FLoadCases;
 };
 
 } // namespace veltrik

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analysis/CalculationStatus.h"
@@ -74,7 +75,7 @@ constexpr int MsgIterationPass = 197;
 constexpr int MsgNegativeBarStiffness = 357; // caption 358
 constexpr int MsgNegativeBarStiffnessCaption = 358;
 // The dynamic runs.
-constexpr int MsgModesNotVectorCount = 207;
+constexpr int MsgModesNotVectorCount = 209;
 constexpr int MsgNotDynamic = 387;
 constexpr int MsgModeName = 388; // "%d"
 constexpr int MsgModalIteration = 389; // "%d"
@@ -248,11 +249,16 @@ public:
     void ElementDisplacements(int32_t Element, int32_t Case, std::array<TVec3, 11>& Points);
 
     // --- Storing results -----------------------------------------------------------------------------
-    bool StoreLoadCaseResults(int32_t First, int32_t Last);
+    // Columns up to KeepThrough that already hold a series keep it: nothing their series is built from
+    // has changed since it was stored.
+    bool StoreLoadCaseResults(int32_t First, int32_t Last, int32_t KeepThrough = 0);
     void StoreCombinationResults(int32_t Index, const std::string& Name);
-    // First order: stores combination Index as the factored sum of its stored load-case series, which the
-    // work column would give up to rounding. False, storing nothing, where that sum would not be what the
-    // work column gives (variant groups, tension-only bars, a load case not stored).
+    // First order: whether combination W is the factored sum of its stored load-case series, which the
+    // work column would give up to rounding. Not where that sum would differ from what the work column
+    // gives (variant groups, tension-only bars, a load case not stored), nor for a combination with a
+    // factor on a variant group, whose loads the work column must build.
+    bool CanSuperposeCombination(const TCombinatie& W);
+    // Stores combination Index as that sum; false, storing nothing, where it cannot be.
     bool StoreSuperposedCombination(int32_t Index, const TCombinatie& W);
 
     // --- Variant load cases --------------------------------------------------------------------------
@@ -415,6 +421,9 @@ private:
                         std::array<double, 12>& F);
     void AddToRhs(const TConstructieBalk& Element, int32_t Case, const std::array<double, 12>& F);
     std::unique_ptr<TResultatenReeks> BuildSeries(int32_t Column, const std::string& Name, bool Guarded);
+    // The stored load-case series of a first-order combination with their factors, in group order; false
+    // where the combination is not their sum.
+    bool SuperposedTerms(const TCombinatie& W, std::vector<std::pair<const TResultatenReeks*, double>>& Terms);
     // The dynamic runs.
     std::vector<double> MassProduct(const std::vector<double>& x);
     std::vector<const TKnoop*> NodePointers() const;

@@ -22,6 +22,7 @@
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
+#include "analysis/TVakwerkStaaf.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/LoadGroupFlags.h"
@@ -429,13 +430,18 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         auto Mr = BlockProduct(Xp, MX, N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
+        std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
+        for (int32_t j = 1; j <= q; ++j)
+            for (int32_t i = 1; i <= q; ++i)
+                components[static_cast<size_t>(j - 1) * q + (i - 1)] = eigen.Component(j, i);
         for (int32_t r = 0; r < N; ++r) {
             const double* xp = Xp.data() + static_cast<size_t>(r) * q;
             double* x = X.data() + static_cast<size_t>(r) * q;
             for (int32_t j = 1; j <= q; ++j) {
+                const double* component = components.data() + static_cast<size_t>(j - 1) * q;
                 double s = 0.0;
                 for (int32_t i = 1; i <= q; ++i)
-                    s += xp[i - 1] * eigen.Component(j, i);
+                    s += xp[i - 1] * component[i - 1];
                 x[j - 1] = s;
             }
         }
@@ -473,7 +479,8 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             FStatus->ProcessEvents();
             // M-orthonormal by modified Gram-Schmidt, columns 1..q in order. x_l^T M x_c is taken as
             // (M x_l)^T x_c with M x_l kept for every finished column: one product with M per column.
-            std::vector<std::vector<double>> finished;
+            // The finished columns are also kept whole, so that each pass over one reads it in order.
+            std::vector<std::vector<double>> finished, columns;
             std::vector<double> xc(N);
             for (int32_t c = 0; c < q; ++c) {
                 for (int32_t r = 0; r < N; ++r)
@@ -482,17 +489,20 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
                     double t = 0.0;
                     for (int32_t r = 0; r < N; ++r)
                         t += finished[l][r] * xc[r];
+                    const double* xl = columns[l].data();
                     for (int32_t r = 0; r < N; ++r)
-                        xc[r] -= t * X[static_cast<size_t>(r) * q + l];
+                        xc[r] -= t * xl[r];
                 }
                 std::vector<double> mx = MassProduct(xc);
                 const double m = Dot(xc, mx);
                 const double scale = m > 0.0 ? 1.0 / std::sqrt(m) : 1.0;
+                std::vector<double> column(N);
                 for (int32_t r = 0; r < N; ++r) {
-                    X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
+                    column[r] = X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
                     mx[r] *= scale;
                 }
                 finished.push_back(std::move(mx));
+                columns.push_back(std::move(column));
             }
         }
         ++k;
@@ -694,37 +704,76 @@ void TRekenhart::StoreModeSectionForces()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t p = dynamic.ModeCount(), last = FFactor.RhsCount();
+    auto store = [](TResultatenStaaf& record, const TElementStationForces& f) {
+        for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+            const TStationForceRecord& r = f[s - 1];
+            record.SetN(s, r[svN]);
+            record.SetVy(s, r[svVy]);
+            record.SetVz(s, r[svVz]);
+            record.SetMt(s, r[svMt]);
+            record.SetMy(s, r[svMy]);
+            record.SetMz(s, r[svMz]);
+            record.SetStressMyMinus(s, r[svStress7]);
+            record.SetStressMyPlus(s, r[svStress8]);
+            record.SetStressMzPlus(s, r[svStress9]);
+            record.SetStressMzMinus(s, r[svStress10]);
+        }
+    };
+    // Each mode is evaluated as in the last column, which carries no element loads. Bar by bar, so that a
+    // bar's local stiffness serves all its modes; the last column ends holding the last mode, as it would
+    // after storing the modes one after the other.
+    int32_t lastStored = 0;
+    for (int32_t w = 1; w <= p; ++w)
+        if (dynamic.GetModeSeries(w))
+            lastStored = w;
+    if (lastStored == 0)
+        return;
     TElementStationForces f{};
-    for (int32_t w = 1; w <= p; ++w) {
-        TResultatenReeks* series = dynamic.GetModeSeries(w);
-        if (!series)
-            continue;
-        CopySolutionToLastColumn(w);
-        for (int32_t e = 1; e <= ElementCount() && e <= series->BarCount(); ++e) {
+    TMatrix1212 K;
+    for (int32_t e = 1; e <= ElementCount(); ++e) {
+        TConstructieBalk& bar = ElementAt(e);
+        // Springs have section forces of their own; frame and truss bars share those of the base class.
+        const bool shared = bar.Kind() != TElementKind::ekSpring;
+        bool haveK = false;
+        for (int32_t w = 1; w <= p; ++w) {
+            TResultatenReeks* series = dynamic.GetModeSeries(w);
+            if (!series || e > series->BarCount())
+                continue;
             TResultatenStaaf* record = series->GetBar(e);
             if (!record)
                 continue;
             try {
-                ElementSectionForces(e, last, f);
+                if (!shared) {
+                    CopySolutionToLastColumn(w);
+                    ElementSectionForces(e, last, f);
+                } else {
+                    FCurrentElement = e;
+                    for (auto& station : f)
+                        station.fill(0.0);
+                    if (bar.IsActiveInLoadCase(last)) {
+                        if (!haveK) {
+                            bar.LocalStiffness(K);
+                            haveK = true;
+                        }
+                        TEndVector d{};
+                        const std::array<int32_t, 12> eq = ElementEquations(bar);
+                        for (int i = 0; i < 12; ++i)
+                            d[i] = FFactor.GetRhs(eq[i], w);
+                        bar.SectionForcesFromLocalStiffness(last, f, d, K);
+                        if (bar.Kind() == TElementKind::ekTruss && static_cast<TVakwerkStaaf&>(bar).IsTensionOnly() &&
+                            f[0][svN] < 0.0)
+                            for (auto& station : f)
+                                station.fill(0.0);
+                    }
+                }
             } catch (const std::exception& ex) {
                 ShowMessage(std::string(ex.what()) + " bar " + std::to_string(e));
                 continue;
             }
-            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
-                const TStationForceRecord& r = f[s - 1];
-                record->SetN(s, r[svN]);
-                record->SetVy(s, r[svVy]);
-                record->SetVz(s, r[svVz]);
-                record->SetMt(s, r[svMt]);
-                record->SetMy(s, r[svMy]);
-                record->SetMz(s, r[svMz]);
-                record->SetStressMyMinus(s, r[svStress7]);
-                record->SetStressMyPlus(s, r[svStress8]);
-                record->SetStressMzPlus(s, r[svStress9]);
-                record->SetStressMzMinus(s, r[svStress10]);
-            }
+            store(*record, f);
         }
     }
+    CopySolutionToLastColumn(lastStored);
 }
 
 void TRekenhart::StoreModeReactions()

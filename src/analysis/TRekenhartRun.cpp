@@ -4,9 +4,12 @@
 
 #include "analysis/TRekenhart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TResultaten.h"
@@ -211,9 +214,11 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             const int number = FStatus->ContinueRun() ? MsgVariantsFailed : MsgCalculationStopped;
             return fail(number, CoreText(number));
         }
+        // The given load cases keep the series of step 10: their columns, loads and supports are as they
+        // were, so storing them again would give the same values.
         {
             TResultatenLastenReeksen& cases = InitializeModelResults().LoadCaseResults();
-            for (int32_t c = 1; c <= std::min(FLoadCaseCount, cases.Count()); ++c)
+            for (int32_t c = given + 1; c <= std::min(FLoadCaseCount, cases.Count()); ++c)
                 if (!FCaseLayouts[c].Stored)
                     cases.FreeSeries(c);
         }
@@ -222,7 +227,7 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
         InitializeModelResults().LoadCaseResults().SetCount(FStoredCount, false);
         FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgStoringLoadCases));
         try {
-            if (!StoreLoadCaseResults(1, FStoredCount))
+            if (!StoreLoadCaseResults(1, FStoredCount, given))
                 return false;
         } catch (const std::exception& e) {
             ShowCoreMessage(0, std::string("Error while storing the results of the loadgroups.\n\r") + e.what());
@@ -247,18 +252,24 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             InitializeModelResults().CombinationResults().SetCount(C, true);
         for (int32_t S = 1; S <= C; ++S) {
             TCombinatie& W = *FCombinations[S - 1];
+            // A first-order sum of stored series needs no loads in the work column; the last combination
+            // still builds them, so that the work column ends holding the last combination.
+            const bool superposed = !iterate && CanSuperposeCombination(W);
+            const bool loadWork = !superposed || S == C;
             // a. An empty work column.
-            ClearLoadCaseLoads(work);
+            if (loadWork)
+                ClearLoadCaseLoads(work);
             for (auto& s : FSupports)
                 for (int d = 0; d < 3; ++d)
                     s->SetPrescribedForce(d, work, 0.0);
             for (const auto* list : {&FElements, &FSecondElements})
                 for (const auto& e : *list)
-                    e->ClearLoadCase(work);
+                    if (loadWork)
+                        e->ClearLoadCase(work);
 
             // b. The loads of every group at its factor, on the elements of the work column.
             std::array<double, 12> F{};
-            for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
+            for (int32_t g = 0; g < CoreLoadGroupCount && loadWork; ++g) {
                 const double zg = GroupFactor(W, g);
                 if (zg == 0.0)
                     continue;
@@ -354,17 +365,24 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             ActivateAllTrussBars(work);
             ActivateAllSupports(work);
             ResetAxialForces();
-            for (int32_t r = 1; r <= rows; ++r) {
-                double u = 0.0;
+            {
+                // The solved columns at their factors, in group order.
+                std::vector<std::pair<const double*, double>> terms;
                 for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
                     const double zg = GroupFactor(W, g);
                     const uint8_t type = W.GroupModes[g];
                     if (zg == 0.0 || FGroupLayouts[g].CaseCount <= 0 || W.SubCaseIndex[g] == 0)
                         continue;
                     if (type == gkPlain || type == gkSeparate || type > gkEachAlone)
-                        u += FFactor.GetRhs(r, W.SubCaseIndex[g]) * zg;
+                        terms.emplace_back(FFactor.RhsColumn(W.SubCaseIndex[g]), zg);
                 }
-                FFactor.SetRhs(r, work, u);
+                double* u = FFactor.RhsColumn(work);
+                for (int32_t r = 0; u && r < std::min(rows, FFactor.RowCount()); ++r) {
+                    double sum = 0.0;
+                    for (const auto& [x, zg] : terms)
+                        sum += (x ? x[r] : 0.0) * zg;
+                    u[r] = sum;
+                }
             }
             for (auto& s : FSupports)
                 for (int d = 0; d < 3; ++d) {

@@ -106,13 +106,16 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
     return series;
 }
 
-bool TRekenhart::StoreLoadCaseResults(int32_t First, int32_t Last)
+bool TRekenhart::StoreLoadCaseResults(int32_t First, int32_t Last, int32_t KeepThrough)
 {
+    TResultatenLastenReeksen& stored = InitializeModelResults().LoadCaseResults();
     for (int32_t c = First; c <= Last; ++c) {
         if (First != Last)
             FStatus->SetBarPosition(TStatusBar::ProgressBar1,
                                     static_cast<int>(std::lround(100.0 * (c - First + 1) / (Last - First + 1))));
         if (c < 1 || c > FLoadCaseCount + 1 || FCaseLayouts[c].Stored)
+            continue;
+        if (c <= KeepThrough && c <= stored.Count() && stored.GetSeries(c, false))
             continue;
         auto series = BuildSeries(c, FCaseLayouts[c].Name, true);
         try {
@@ -130,14 +133,14 @@ void TRekenhart::StoreCombinationResults(int32_t Index, const std::string& Name)
     InitializeModelResults().CombinationResults().SetSeries(Index, std::move(series));
 }
 
-bool TRekenhart::StoreSuperposedCombination(int32_t Index, const TCombinatie& W)
+bool TRekenhart::SuperposedTerms(const TCombinatie& W, std::vector<std::pair<const TResultatenReeks*, double>>& Terms)
 {
+    Terms.clear();
     // A tension-only bar reads zero where it is compressed: not a linear result, so it is not summed.
     for (const auto& e : FElements)
         if (e->Kind() == TElementKind::ekTruss && static_cast<const TVakwerkStaaf&>(*e).IsTensionOnly())
             return false;
     TResultatenLastenReeksen& cases = InitializeModelResults().LoadCaseResults();
-    std::vector<std::pair<const TResultatenReeks*, double>> terms;
     for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
         const double zg = W.MaxFactor[g] * W.PsiFactor[g];
         if (zg == 0.0 || FGroupLayouts[g].CaseCount <= 0 || W.SubCaseIndex[g] == 0)
@@ -151,13 +154,30 @@ bool TRekenhart::StoreSuperposedCombination(int32_t Index, const TCombinatie& W)
         if (!series || series->IsEnvelope() || series->BarCount() != veltrik::BarCount ||
             series->NodeCount() != veltrik::NodeCount)
             return false;
-        terms.emplace_back(series, zg);
+        Terms.emplace_back(series, zg);
     }
+    return true;
+}
+
+bool TRekenhart::CanSuperposeCombination(const TCombinatie& W)
+{
+    // A factor on a variant group rebuilds its variants for the factor while the work column is loaded.
+    for (int32_t g = 0; g < CoreLoadGroupCount; ++g)
+        if (W.MaxFactor[g] * W.PsiFactor[g] != 0.0 && W.GroupModes[g] != gkPlain && W.GroupModes[g] != gkSeparate)
+            return false;
+    std::vector<std::pair<const TResultatenReeks*, double>> terms;
+    return SuperposedTerms(W, terms);
+}
+
+bool TRekenhart::StoreSuperposedCombination(int32_t Index, const TCombinatie& W)
+{
+    std::vector<std::pair<const TResultatenReeks*, double>> terms;
+    if (!SuperposedTerms(W, terms))
+        return false;
     auto sum = std::make_unique<TResultatenReeks>(W.Name, false);
     sum->SetBarCount(veltrik::BarCount);
     sum->SetNodeCount(veltrik::NodeCount);
-    for (const auto& [series, factor] : terms)
-        sum->AddScaled(*series, factor);
+    sum->AddScaledSum(terms);
     // Bars no load case reaches hold zeros, as the work column gives them.
     for (int32_t b = 1; b <= veltrik::BarCount; ++b)
         if (!sum->GetBar(b))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "analysis/TKnoop.h"
 #include "base/BlockFile.h"
@@ -54,6 +55,16 @@ int32_t PositionIn(const TResultatenDynamischeBerekening::TNodeList& list, const
 {
     const auto it = std::find(list.begin(), list.end(), node);
     return it == list.end() ? -1 : static_cast<int32_t>(it - list.begin());
+}
+
+// Every node of a list with its first position, for look-ups by node.
+std::unordered_map<const TKnoop*, int32_t> Positions(const TResultatenDynamischeBerekening::TNodeList& list)
+{
+    std::unordered_map<const TKnoop*, int32_t> positions;
+    positions.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        positions.emplace(list[i], static_cast<int32_t>(i));
+    return positions;
 }
 
 } // namespace
@@ -276,15 +287,20 @@ std::unique_ptr<TMatrix> TResultatenDynamischeBerekening::ModeShapeMatrix(const 
                                                                           const TNodeList& Order) const
 {
     auto matrix = std::make_unique<TMatrix>(6 * static_cast<int32_t>(Nodes.size()), FModeCount);
+    // The block of rows of every node (-1: an auxiliary node or one outside the order), found once.
+    const auto aux = Positions(AuxNodes);
+    const auto order = Positions(Order);
+    std::vector<int32_t> blocks(Nodes.size(), -1);
+    for (size_t j = 0; j < Nodes.size(); ++j)
+        if (!aux.contains(Nodes[j]))
+            if (const auto it = order.find(Nodes[j]); it != order.end())
+                blocks[j] = it->second;
     for (int32_t i = 1; i <= FModeCount; ++i) {
         const TResultatenReeks* series = GetModeSeries(i);
         if (!series)
             continue;
         for (int32_t j = 1; j <= static_cast<int32_t>(Nodes.size()); ++j) {
-            const TKnoop* P = Nodes[j - 1];
-            if (PositionIn(AuxNodes, P) >= 0)
-                continue;
-            const int32_t b = PositionIn(Order, P);
+            const int32_t b = blocks[static_cast<size_t>(j - 1)];
             if (b < 0 || j > series->NodeCount())
                 continue;
             const TResultatenKnoop* record = series->GetNode(j);

@@ -332,6 +332,48 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
     }
 }
 
+void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultatenReeks*, double>>& Terms)
+{
+    bool plain = !FIsEnvelope;
+    for (const auto& [series, factor] : Terms)
+        plain = plain && series && !series->FIsEnvelope && series->BarCount() == BarCount() &&
+                series->NodeCount() == NodeCount();
+    if (!plain) {
+        for (const auto& [series, factor] : Terms)
+            if (series)
+                AddScaled(*series, factor);
+        return;
+    }
+    if (Terms.empty())
+        return;
+    SetEnvelope(false);
+    // Each value takes its terms in the order of Terms, as the calls of AddScaled would add them.
+    for (int32_t i = 1; i <= BarCount(); ++i) {
+        if (!FBars[i - 1])
+            FBars[i - 1] = std::make_unique<TResultatenStaaf>();
+        TResultatenStaaf& S = *FBars[i - 1];
+        for (const auto& [series, factor] : Terms) {
+            const TResultatenStaaf* A = series->BarAt(i);
+            if (!A)
+                continue;
+            for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+                for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                    S.At(q, s) += factor * A->At(q, s);
+        }
+    }
+    for (int32_t j = 1; j <= NodeCount(); ++j)
+        for (const auto& [series, factor] : Terms) {
+            const TResultatenKnoop* A = series->NodeAt(j);
+            if (!A)
+                continue;
+            if (!FNodes[j - 1])
+                FNodes[j - 1] = std::make_unique<TResultatenKnoop>();
+            TResultatenKnoop& S = *FNodes[j - 1];
+            for (int k = kFirstCombinedNodeValue; k < TResultatenKnoop::ValueCount; ++k)
+                S.At(k) += factor * A->At(k);
+        }
+}
+
 void TResultatenReeks::Assign(const TResultatenReeks& Other)
 {
     if (&Other == this)

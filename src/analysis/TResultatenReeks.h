@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/TResultatenKnoop.h"
@@ -69,6 +70,10 @@ public:
     // Other with a negative Factor, the first set takes Factor x Other's maxima and the second Factor x
     // Other's minima, so the first set stays the lower bound.
     void AddScaled(const TResultatenReeks& Other, double Factor);
+    // Adds every (series, factor) of Terms in turn, as AddScaled one after the other does, to the value.
+    // Plain (not envelope) series of this series' counts onto a plain series are summed bar by bar in one
+    // pass over the records.
+    void AddScaledSum(const std::vector<std::pair<const TResultatenReeks*, double>>& Terms);
     // A deep copy of Other; the name is kept when Other's is empty.
     void Assign(const TResultatenReeks& Other);
     // Every value changes sign; an envelope then exchanges its two sets.

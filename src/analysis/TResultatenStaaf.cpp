@@ -10,6 +10,7 @@
 
 #include "analysis/ResultTexts.h"
 #include "base/BlockFile.h"
+#include "platform/LargeBlockAllocator.h"
 
 namespace veltrik {
 
@@ -17,24 +18,27 @@ static_assert(std::endian::native == std::endian::little, "records are stored as
 
 namespace {
 
-// Fixed-size slots taken from large blocks; a freed slot goes on a free list for the next record. The
-// blocks stay for the life of the program and serve the next run.
+// Fixed-size slots taken in turn from large blocks; a freed slot goes on a free list for the next record.
+// The blocks are large enough for huge pages, so that the first touch of a new block's memory costs a
+// handful of page faults instead of thousands, and a slot's memory is first touched when its record is
+// made. The blocks stay for the life of the program and serve the next run.
 class TRecordPool {
 public:
     void* Take()
     {
         std::lock_guard lock(FMutex);
-        if (!FFree) {
-            FBlocks.emplace_back(new TSlot[SlotsPerBlock]); // the records zero themselves
-            TSlot* block = FBlocks.back().get();
-            for (size_t i = SlotsPerBlock; i-- > 0;) {
-                block[i].Next = FFree;
-                FFree = &block[i];
-            }
+        if (FFree) {
+            TSlot* slot = FFree;
+            FFree = slot->Next;
+            return slot;
         }
-        TSlot* slot = FFree;
-        FFree = slot->Next;
-        return slot;
+        if (FUnused == FEnd) {
+            void* block = AllocateLargeBlock(BlockBytes);
+            FBlocks.push_back(block);
+            FUnused = static_cast<TSlot*>(block);
+            FEnd = FUnused + BlockBytes / sizeof(TSlot);
+        }
+        return FUnused++;
     }
     void Give(void* Record) noexcept
     {
@@ -49,10 +53,13 @@ private:
         TSlot* Next;
         alignas(TResultatenStaaf) std::byte Record[sizeof(TResultatenStaaf)];
     };
-    static constexpr size_t SlotsPerBlock = 4096;
+    static constexpr size_t BlockBytes = size_t(8) << 20;
+    static_assert(BlockBytes >= LargeBlockBytes && BlockBytes / sizeof(TSlot) > 0);
     std::mutex FMutex;
-    std::vector<std::unique_ptr<TSlot[]>> FBlocks;
+    std::vector<void*> FBlocks;
     TSlot* FFree = nullptr;
+    TSlot* FUnused = nullptr;
+    TSlot* FEnd = nullptr;
 };
 
 TRecordPool& RecordPool()

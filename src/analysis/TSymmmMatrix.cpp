@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Messages.h"
 
@@ -22,16 +23,21 @@ bool TSymmmMatrix::SetSize(int32_t N, int32_t W, int32_t C)
     C = std::max(C, 0);
     try {
         if (N != FN || W != FW) {
-            TBlock band(static_cast<size_t>(N) * static_cast<size_t>(W), 0.0);
+            if (static_cast<size_t>(W) != 0 && static_cast<size_t>(N) > static_cast<size_t>(-1) / sizeof(double) / static_cast<size_t>(W))
+                throw std::bad_alloc();
+            TBlock band(static_cast<size_t>(N) * static_cast<size_t>(W));
             const int32_t rows = std::min(N, FN);
             const int32_t keep = std::min(W, FW); // diagonals that exist in both layouts
             for (int32_t i = 1; i <= rows; ++i)
                 for (int32_t d = 0; d < keep && d < i; ++d)
                     band[static_cast<size_t>(i - 1) * W + (W - 1 - d)] = FBand[static_cast<size_t>(i - 1) * FW + (FW - 1 - d)];
             FBand = std::move(band);
+            FBandZero = FBandZero || rows == 0 || keep == 0;
         }
         if (N != FN || C != FC) {
-            TBlock rhs(static_cast<size_t>(N) * static_cast<size_t>(C), 0.0);
+            if (static_cast<size_t>(C) != 0 && static_cast<size_t>(N) > static_cast<size_t>(-1) / sizeof(double) / static_cast<size_t>(C))
+                throw std::bad_alloc();
+            TBlock rhs(static_cast<size_t>(N) * static_cast<size_t>(C));
             for (int32_t c = 0; c < std::min(C, FC); ++c)
                 for (int32_t r = 0; r < std::min(N, FN); ++r)
                     rhs[static_cast<size_t>(c) * N + r] = FRhs[static_cast<size_t>(c) * FN + r];
@@ -67,6 +73,7 @@ void TSymmmMatrix::SetValue(int32_t I, int32_t J, double Value)
     }
     if (!InBand(I, J))
         return;
+    FBandZero = false;
     if (I >= J)
         FBand[BandOffset(I, J)] = Value;
     else
@@ -95,9 +102,25 @@ void TSymmmMatrix::SetRhs(int32_t Row, int32_t Col, double Value)
     FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)] = Value;
 }
 
+const double* TSymmmMatrix::RhsColumn(int32_t Col) const
+{
+    if (Col < 1 || Col > FC) {
+        ShowMessage(kRhsOutOfRange);
+        return nullptr;
+    }
+    return FRhs.data() + static_cast<size_t>(Col - 1) * FN;
+}
+
+double* TSymmmMatrix::RhsColumn(int32_t Col)
+{
+    return const_cast<double*>(std::as_const(*this).RhsColumn(Col));
+}
+
 void TSymmmMatrix::Clear(int32_t FirstCol, int32_t LastCol)
 {
-    std::fill(FBand.begin(), FBand.end(), 0.0);
+    if (!FBandZero)
+        std::fill(FBand.begin(), FBand.end(), 0.0);
+    FBandZero = true;
     for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, FC); ++c)
         std::fill_n(FRhs.begin() + static_cast<std::ptrdiff_t>(c - 1) * FN, FN, 0.0);
 }

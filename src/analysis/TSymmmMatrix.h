@@ -10,7 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 #include "platform/LargeBlockAllocator.h"
 
@@ -35,6 +35,10 @@ public:
     // Row outside 1..N: 0 / ignored silently; Col outside 1..C: "Variabele gaat buiten bereik !!!".
     double GetRhs(int32_t Row, int32_t Col) const;
     void SetRhs(int32_t Row, int32_t Col, double Value);
+    // The N values of right-hand side Col, for loops over whole columns; Col outside 1..C: the message of
+    // GetRhs and nullptr.
+    double* RhsColumn(int32_t Col);
+    const double* RhsColumn(int32_t Col) const;
     // Zeroes the band and the right-hand-side columns FirstCol..LastCol.
     void Clear(int32_t FirstCol, int32_t LastCol);
     // Sum of (I, J)^2 for J = max(1, I - W + 1) .. I - 1; 0 for I outside 1..N.
@@ -43,7 +47,11 @@ public:
     double DotRows(int32_t I, int32_t J) const;
 
     // The band block (N x W) and the right-hand sides (C columns of N), for a factorisation in place.
-    double* BandData() { return FBand.data(); }
+    double* BandData()
+    {
+        FBandZero = false;
+        return FBand.data();
+    }
     double* RhsData() { return FRhs.data(); }
 
 private:
@@ -55,10 +63,47 @@ private:
     }
     double Entry(int32_t I, int32_t J) const { return I >= J ? FBand[BandOffset(I, J)] : FBand[BandOffset(J, I)]; }
 
-    // Bands of a large structure run to hundreds of megabytes: they come from the large-block allocator.
-    using TBlock = std::vector<double, TLargeBlockAllocator<double>>;
+    // Bands of a large structure run to hundreds of megabytes: they come from the large-block allocator,
+    // zeroed as the kernel maps them, so that a new band is not written over once more before use.
+    class TBlock {
+    public:
+        TBlock() = default;
+        explicit TBlock(size_t Count) : FData(static_cast<double*>(AllocateLargeBlock(Count * sizeof(double)))), FCount(Count)
+        {
+        }
+        TBlock(TBlock&& Other) noexcept : FData(std::exchange(Other.FData, nullptr)), FCount(std::exchange(Other.FCount, 0)) {}
+        TBlock& operator=(TBlock&& Other) noexcept
+        {
+            if (this != &Other) {
+                Release();
+                FData = std::exchange(Other.FData, nullptr);
+                FCount = std::exchange(Other.FCount, 0);
+            }
+            return *this;
+        }
+        ~TBlock() { Release(); }
+        double* data() { return FData; }
+        const double* data() const { return FData; }
+        double& operator[](size_t I) { return FData[I]; }
+        double operator[](size_t I) const { return FData[I]; }
+        double* begin() { return FData; }
+        double* end() { return FData + FCount; }
+
+    private:
+        void Release() noexcept
+        {
+            if (FData)
+                FreeLargeBlock(FData, FCount * sizeof(double));
+            FData = nullptr;
+            FCount = 0;
+        }
+        double* FData = nullptr;
+        size_t FCount = 0;
+    };
     TBlock FBand;
     TBlock FRhs;
+    // The band holds zeros only: it is new, or cleared, and nothing has written to it since.
+    bool FBandZero = true;
     int32_t FN = 0;
     int32_t FW = 0;
     int32_t FC = 0;

@@ -95,9 +95,7 @@ public:
     // After results were discarded: the active structure window drops its message lines, the Save item
     // is enabled again, the modal-result buttons stay enabled only for Mode 1.
     virtual void ResultsDiscarded(int mode) {}
-    // The analysis driver's hooks: the eigenmode runs the combinations ask for before the ordinary
-    // analysis (true when one was started), and the plausibility warning after a run.
-    virtual bool RunEigenmodeAnalyses() { return false; }
+    // The analysis driver's hook: the plausibility warning after a run.
     virtual void CheckDisplacementPlausibility() {}
 };
 

@@ -74,4 +74,22 @@ void ResetOutlineTable(TOutlineTable& Table)
     Table.OutlineCount = 0;
 }
 
+double OutlineRowSlope(const TOutlineRow& Row)
+{
+    const double dx = Row.X2 - Row.X1;
+    if (std::fabs(dx) < 1e-12)
+        return Row.Y2 > Row.Y1 ? 90 : -90;
+    return std::atan((Row.Y2 - Row.Y1) / dx) * 180 / 3.14159265358979323846;
+}
+
+double OutlineNeighbourSlope(int32_t K)
+{
+    if (K < 1 || K > OutlineTable.OutlineCount)
+        return NoNeighbourRow;
+    const TOutlineRow& r = OutlineTable.Row(K);
+    if (r.X2 < r.X1)
+        return BackwardsRow;
+    return OutlineRowSlope(r);
+}
+
 } // namespace veltrik

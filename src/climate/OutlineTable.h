@@ -35,6 +35,14 @@ extern TOutlineTable OutlineTable;
 double OutlineRowLengthOf(const TOutlineRow& Row);
 // Direction in degrees in (-180, 180]; 200 for a row shorter than 0.01 (no direction).
 double OutlineRowAngle(const TOutlineRow& Row);
+// Slope of a row in degrees: +90 or -90 for a vertical row (by the direction of its height change), else
+// the arc tangent of its rise over its run.
+double OutlineRowSlope(const TOutlineRow& Row);
+// How the roof rules read the slope of row K of OutlineTable as a neighbour: NoNeighbourRow when it does
+// not exist, BackwardsRow when it runs backwards (X2 < X1), else its slope.
+constexpr double NoNeighbourRow = 1000;
+constexpr double BackwardsRow = 500;
+double OutlineNeighbourSlope(int32_t K);
 // Rows 1..80 cleared; header and count untouched.
 void ClearOutlineRows(TOutlineTable& Table);
 // Consecutive rows within 1 degree of the first row of their run become one row.

@@ -16,12 +16,7 @@ constexpr double kMeetingTolerance = 1e-12;
 
 bool Eq(double a, double b) { return std::fabs(a - b) < kSame; }
 
-double Slope(const TOutlineRow& r)
-{
-    if (r.X2 == r.X1)
-        return r.Y2 > r.Y1 ? 90 : -90;
-    return std::atan((r.Y2 - r.Y1) / (r.X2 - r.X1)) * 180 / kPi;
-}
+double Slope(const TOutlineRow& r) { return OutlineRowSlope(r); }
 
 double HalfMu1(double x) { return SnowMu1B(x) / 2; }
 

@@ -9,32 +9,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSame = 0.001;
-constexpr double kMissing = 1000;  // no neighbouring plane
-constexpr double kBackwards = 500; // a neighbour that runs backwards
+constexpr double kMissing = NoNeighbourRow;
+constexpr double kBackwards = BackwardsRow;
 constexpr double kMinStep = 0.001; // m: a lower step raises no drift
 // degrees: a slope drawn at 15 degrees stays at 15 through the arctangent
 constexpr double kAngleTolerance = 1e-9;
 
 bool Eq(double a, double b) { return std::fabs(a - b) < kSame; }
 
-double SlopeDegrees(const TOutlineRow& r)
-{
-    const double dx = r.X2 - r.X1;
-    if (std::fabs(dx) < 1e-12)
-        return r.Y2 > r.Y1 ? 90 : -90;
-    return std::atan((r.Y2 - r.Y1) / dx) * 180 / kPi;
-}
-
-// The slope of a neighbour: missing and backwards planes get their marker values.
-double NeighbourSlope(int32_t k)
-{
-    if (k < 1 || k > OutlineTable.OutlineCount)
-        return kMissing;
-    const TOutlineRow& r = OutlineTable.Row(k);
-    if (r.X2 < r.X1)
-        return kBackwards;
-    return SlopeDegrees(r);
-}
+double SlopeDegrees(const TOutlineRow& r) { return OutlineRowSlope(r); }
+double NeighbourSlope(int32_t k) { return OutlineNeighbourSlope(k); }
 
 double Cos(double degrees) { return std::cos(degrees * kPi / 180); }
 

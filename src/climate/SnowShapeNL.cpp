@@ -10,30 +10,15 @@ namespace veltrik {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kMissing = 1000;  // no neighbouring plane
-constexpr double kBackwards = 500; // a neighbour that runs backwards
+constexpr double kMissing = NoNeighbourRow;
+constexpr double kBackwards = BackwardsRow;
 constexpr double kMinStep = 0.001; // m: a lower step raises no drift
 constexpr double kBase = 0.8;      // the coefficient beside a drift
 
 bool Eq(double a, double b) { return std::fabs(a - b) < 0.001; }
 
-double SlopeDegrees(const TOutlineRow& r)
-{
-    const double dx = r.X2 - r.X1;
-    if (std::fabs(dx) < 1e-12)
-        return r.Y2 > r.Y1 ? 90 : -90;
-    return std::atan((r.Y2 - r.Y1) / dx) * 180 / kPi;
-}
-
-double NeighbourSlope(int32_t k)
-{
-    if (k < 1 || k > OutlineTable.OutlineCount)
-        return kMissing;
-    const TOutlineRow& r = OutlineTable.Row(k);
-    if (r.X2 < r.X1)
-        return kBackwards;
-    return SlopeDegrees(r);
-}
+double SlopeDegrees(const TOutlineRow& r) { return OutlineRowSlope(r); }
+double NeighbourSlope(int32_t k) { return OutlineNeighbourSlope(k); }
 
 // The plain coefficient is that of the other codes of this family: 0.8 up to 30 degrees, 0 at 60.
 double Plain(double Beta) { return PlainSnowMuGB(Beta); }

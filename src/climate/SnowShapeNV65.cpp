@@ -14,12 +14,7 @@ constexpr double kBackwards = 500;
 
 bool Eq(double a, double b) { return std::fabs(a - b) < kSame; }
 
-double SlopeDegrees(const TOutlineRow& r)
-{
-    if (r.X2 == r.X1)
-        return r.Y2 > r.Y1 ? 90 : -90;
-    return std::atan((r.Y2 - r.Y1) / (r.X2 - r.X1)) * 180 / kPi;
-}
+double SlopeDegrees(const TOutlineRow& r) { return OutlineRowSlope(r); }
 
 // The slope of a neighbour, or its marker: missing, or running backwards (signed by the side it is on).
 double Neighbour(int32_t k, bool Previous)

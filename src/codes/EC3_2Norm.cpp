@@ -16,9 +16,11 @@
 #include "codes/SectionClassificationEN.h"
 #include "model/BarGeometry.h"
 #include "model/BarOrientation.h"
+#include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ShapeCentroid.h"
+#include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -184,7 +186,13 @@ void TEC3_2Norm::ResetCheckResults()
     ClearStationStabilityRatios();
     std::fill(std::begin(GoverningRatio), std::end(GoverningRatio), NotChecked);
     std::fill(std::begin(NotComputableSeen), std::end(NotComputableSeen), false);
+    std::fill(std::begin(FireGoverning), std::end(FireGoverning), false);
+    std::fill(std::begin(FireValueA), std::end(FireValueA), 0.0);
+    std::fill(std::begin(FireMinimum), std::end(FireMinimum), 10000.0);
+    std::fill(std::begin(FireValueB), std::end(FireValueB), 0.0);
 }
+
+void TEC3_2Norm::FireCheckHook(uint8_t /*CheckNo*/, double& /*ValueA*/, double& /*ValueMin*/, double& /*ValueB*/) const {}
 
 std::unique_ptr<TCheckDetail> TEC3_2Norm::NewDetail() const
 {
@@ -255,8 +263,17 @@ void TEC3_2Norm::PreparePosition()
     const double poisson = Real(Section, Rec::kMaterial + TFixedMaterialRecord::kValues + 6);
     ModulusE = modulus / 1000;
     ModulusG = ModulusE / ((poisson + 1) * 2);
-    InertiaZLtb = Iz;
-    WarpingLtb = Iw;
+    if (Tapered) {
+        // Lateral-torsional buckling concerns the member as a whole: a tapered bar takes I_z and I_w of the
+        // section at its mean height, whatever the position checked.
+        const TShapeProperties mean = ComputeShapeProperties(RecordShape(Section), DimensionValues(RecordDimensions(Section)),
+                                                             true, (bar.TaperStart + bar.TaperEnd) / 2, Position);
+        InertiaZLtb = mean.Iz;
+        WarpingLtb = mean.IW;
+    } else {
+        InertiaZLtb = Iz;
+        WarpingLtb = Iw;
+    }
     const double iu = Real(Section, Rec::kIU), iv = Real(Section, Rec::kIV);
     InertiaU = iu > 0 && !Tapered ? std::max(iu, iv) : std::max(Iy, Iz);
     InertiaV = iu > 0 && !Tapered ? std::min(iu, iv) : std::min(Iy, Iz);

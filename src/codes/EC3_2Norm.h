@@ -187,7 +187,8 @@ public:
     // any other Kind shows the dialog on the page it opens with.
     void ShowResultDialog(int Kind);
 
-    // Clears the station ratios, sets every governing ratio to NotChecked and clears NotComputableSeen.
+    // Clears the station ratios, sets every governing ratio to NotChecked, clears NotComputableSeen and
+    // the fire flags, and sets the fire values to 0 (FireMinimum 10000, above any value met).
     void ResetCheckResults();
 
     // C1 of lateral-torsional buckling from the moment diagram of the combination (general rule).
@@ -205,7 +206,17 @@ public:
     TGovTorsionalStability GovTorsionalStability;
     TGovLateralTorsional GovLateralTorsional;
     TGovInteraction GovLateralTorsionalAxial, GovLateralTorsionalBiaxial;
-    bool NotComputableSeen[CheckCount] = {};
+    bool NotComputableSeen[CheckCount] = {}; // the note of the check prints a warning line
+    // Fire design: the check objects of this system never run in it (FireDesign stays false), so the fire
+    // values are kept only in their reset state, as the notes expect them.
+    static constexpr int FireCheckCount = 17; // the implemented checks
+    bool FireDesign = false;
+    bool FireGoverning[FireCheckCount] = {};
+    double FireValueA[FireCheckCount] = {};
+    double FireMinimum[FireCheckCount] = {};
+    double FireValueB[FireCheckCount] = {};
+    // Called by each implemented check in fire design with its values; changes nothing.
+    void FireCheckHook(uint8_t CheckNo, double& ValueA, double& ValueMin, double& ValueB) const;
     double StabilityPositionTable[15][StationCount + 1] = {};
     double SlendernessVY = 0, SlendernessVZ = 0, SlendernessPrincipalU = 0, SlendernessPrincipalV = 0;
     double ModulusE = 0, ModulusG = 0;

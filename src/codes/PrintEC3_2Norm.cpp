@@ -214,6 +214,14 @@ void TPrintEC3_2Norm::Fixed2(const std::string& Formula, double V)
     WriteText(FormatQuantity(2, false, V));
 }
 
+void TPrintEC3_2Norm::Fixed1(const std::string& Formula, double V)
+{
+    WriteFormula(false, Formula, false);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.1f", V);
+    WriteText(buffer);
+}
+
 // ---- single section checks ----
 
 bool TPrintEC3_2Norm::PrintTension()
@@ -1151,9 +1159,29 @@ bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
     Value("f$uyd$n = ", kStress, g.Fyd);
     NewLine();
     const std::string first = AboutY ? y : z;
-    Fixed2("k$u" + first + y + "$n = ", g.K1);
-    GoToColumn1();
-    Fixed2("k$u" + first + z + "$n = ", g.K2);
+    if (en->NoteVariant == 3) {
+        // The CTE form of the interaction factors: k_y, k_z and the factor alpha.
+        if (AboutY) {
+            Fixed2("k$u" + y + "$n = ", g.CteBracket1);
+            GoToColumn1();
+            Fixed2("k$u" + z + "$n = ", g.CteBracketZ);
+            GoToColumn3();
+            Fixed1("$Ga$u" + z + "$n = ", g.CteFactor);
+        } else {
+            const bool lateral = g.CteFactor == 1;
+            Fixed2("k$u" + y + (lateral ? "LT" : "") + "$n = ", g.CteBracket1);
+            GoToColumn1();
+            Fixed2("k$u" + z + "$n = ", g.CteBracketZ);
+            if (!lateral) {
+                GoToColumn3();
+                Fixed1("$Ga$u" + y + "$n = ", g.CteFactor);
+            }
+        }
+    } else {
+        Fixed2("k$u" + first + y + "$n = ", g.K1);
+        GoToColumn1();
+        Fixed2("k$u" + first + z + "$n = ", g.K2);
+    }
     BlankLine();
     Fixed2("C$um" + y + "$n = ", g.Cmy);
     GoToColumn1();
@@ -1253,7 +1281,9 @@ long double TPrintEC3_2Norm::PrintStrengthSummary()
         {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
         {5, Format1(100, z)},     {4, Format1(101, y)},     {6, NoteText(74)},        {7, Format2(972, y, z)},
         {8, Format2(972, z, y)},  {11, NoteText(106)},      {12, NoteText(903)}};
-    return WriteSummary(*this, rows, false);
+    const long double end = WriteSummary(*this, rows, false);
+    SummaryHook(1);
+    return end;
 }
 
 long double TPrintEC3_2Norm::PrintStabilitySummary()
@@ -1261,7 +1291,11 @@ long double TPrintEC3_2Norm::PrintStabilitySummary()
     const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
     const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
                                            {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
-    return WriteSummary(*this, rows, true);
+    const long double end = WriteSummary(*this, rows, true);
+    SummaryHook(0);
+    return end;
 }
+
+void TPrintEC3_2Norm::SummaryHook(uint8_t /*Kind*/) {}
 
 } // namespace veltrik

@@ -43,6 +43,8 @@ public:
     bool PrintLateralTorsionalBucklingBiaxial() override;
     long double PrintStrengthSummary() override;
     long double PrintStabilitySummary() override;
+    // Called after the strength (Kind 1) and the stability (Kind 0) summary table; writes nothing.
+    void SummaryHook(uint8_t Kind);
 
     std::string StrengthTitle() const override;
     std::string StabilityTitle() const override;
@@ -65,6 +67,7 @@ private:
     // The formula in mark-up followed by the value: «value, quantity».
     void Value(const std::string& Formula, int Code, double V);
     void Fixed2(const std::string& Formula, double V);
+    void Fixed1(const std::string& Formula, double V);
     bool FlexuralBuckling(bool AboutY);
     bool InteractionPage(bool AboutY);
 };

@@ -8,16 +8,6 @@
 
 namespace veltrik {
 
-namespace {
-TBarBucklingLengthsHook g_BucklingLengths;
-}
-
-TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook)
-{
-    std::swap(Hook, g_BucklingLengths);
-    return Hook;
-}
-
 void ShowSteelSettingsDialog()
 {
     ShowDefaultSteelGradeDialog();
@@ -52,18 +42,6 @@ void ShowStructureErrorsDialog()
     ShowStructureImperfectionDialog();
 }
 
-void RunBucklingLengthCalculation(int32_t /*Bar*/, int32_t /*Direction*/, int32_t /*Mode*/)
-{
-    VELTRIK_PENDING("the buckling-length calculation");
-}
-
-bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
-{
-    if (g_BucklingLengths)
-        return g_BucklingLengths(Bar, Ly, Lz);
-    VELTRIK_PENDING("the automatic buckling lengths of a bar");
-    return false;
-}
 
 void SelectMostLoadedBars()
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "design/BucklingLengthRun.h"
 // The design runs of the analysis menu and the analysis palette, and the re-check of one bar.
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
@@ -16,13 +17,6 @@ void ShowSteelSettingsDialog();
 void SetTimberSettingsDialogHook(std::function<int()> Hook);
 void ShowTimberSettingsDialog();
 void ShowStructureErrorsDialog();
-void RunBucklingLengthCalculation(int32_t Bar, int32_t Direction, int32_t Mode);
-// The automatic buckling lengths (m) of the bar about y and z, computed without changing the bar; false
-// when none were computed.
-bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
-// Until the buckling-length calculation is in this build a stand-in may be installed (tests).
-using TBarBucklingLengthsHook = std::function<bool(int32_t Bar, double& Ly, double& Lz)>;
-TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook);
 void SelectMostLoadedBars();
 void ShowMaterialEstimate();
 void ShowReinforcementSketch();

@@ -11,6 +11,8 @@
 
 namespace veltrik {
 
+class TResultaten;
+
 class TStaafgroep {
 public:
     void Clear();
@@ -26,6 +28,15 @@ public:
     int32_t Node(int32_t I) const;
     int32_t BarCount() const { return static_cast<int32_t>(FBars.size()); }
     int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
+    // The first bar (0 for an empty group).
+    int32_t FirstBar() const { return FBars.empty() ? 0 : FBars.front(); }
+    // The first bar (-1 when empty) and its station at the group's start node (1 or 11); the last bar and
+    // its station at the group's end node.
+    int32_t FirstBarAndStation(int32_t& Station) const;
+    int32_t LastBarAndStation(int32_t& Station) const;
+    // Cuts the group at node position K (1 < K < NodeCount): Tail gets nodes K..n and bars K..n-1 from node
+    // K (held) to the old end; this group keeps nodes 1..K and ends at node K, held.
+    void SplitAt(int32_t K, TStaafgroep& Tail);
     // Minimum and maximum x, y, z of the nodes (all 0 for a group without nodes).
     const std::array<double, 6>& GetBox() const { return FBox; }
     void ComputeBox();
@@ -43,6 +54,11 @@ private:
 
 class TStavenGroeperenDoorbuiging {
 public:
+    TStavenGroeperenDoorbuiging();
+    ~TStavenGroeperenDoorbuiging();
+    TStavenGroeperenDoorbuiging(const TStavenGroeperenDoorbuiging&) = delete;
+    TStavenGroeperenDoorbuiging& operator=(const TStavenGroeperenDoorbuiging&) = delete;
+
     void Clear();
     void Assign(const TStavenGroeperenDoorbuiging& Other);
     // Direction 1 or 2; 0 groups / nullptr otherwise. I is 1-based.
@@ -53,9 +69,21 @@ public:
     // Appends Group to direction Dir (1 or 2; otherwise it is dropped) and returns it.
     TStaafgroep* AddGroup(int32_t Dir, std::unique_ptr<TStaafgroep> Group);
     void DeleteGroup(int32_t Dir, int32_t I);
+    // The displacement component Dir (1 X, 2 Y, 3 Z; 0 otherwise) at a station of Bar under the auxiliary
+    // loads: in global X (Kind 1: combination series 2), in global Y (Kind 2: series 1); another Kind names
+    // the series itself.
+    double GroupDisplacement(int32_t Dir, int32_t Bar, int32_t Kind, int32_t Station) const;
+    // The largest magnitude of GroupDisplacement over every bar and station (0 when none).
+    double MaxDisplacement(int32_t Dir, int32_t Kind) const;
+    // Rebuilds the groups of the live structure from an auxiliary first-order analysis, which is taken
+    // back. False when a recalculation is under way or the analysis gave no results (no groups then).
+    bool Recalculate();
     bool Busy = false;
 
 private:
+    void BuildDirection(int32_t Dir);
+    void Merge(int32_t Dir, TStaafgroep& Into, const TStaafgroep& Other, bool AtStart);
+    std::shared_ptr<TResultaten> FResults;
     std::vector<std::unique_ptr<TStaafgroep>>* List(int32_t Dir);
     const std::vector<std::unique_ptr<TStaafgroep>>* List(int32_t Dir) const;
     std::vector<std::unique_ptr<TStaafgroep>> FGroups[2];

@@ -5,6 +5,9 @@
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
 #include "files/ProjectReadProgress.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
@@ -25,7 +28,9 @@ void RunAnalysisAfterRead(TProjectReadProgress&)
 
 void RecalculateDeflectionGroups()
 {
-    VELTRIK_PENDING("deflection bar groups");
+    // The structure just read is the live one.
+    if (TGeometry* geometry = GetGeometryCollection().ActiveGeometry())
+        geometry->BarGroups().Recalculate();
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "input/StructureMouseEditing.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "model/TInstellingen.h"
 #include "base/MainWindowLink.h"
 #include "base/ViewLink.h"
 #include "input/DrawingPlane.h"
@@ -61,6 +64,49 @@ void StoreLiveStructure()
 }
 
 } // namespace
+
+namespace {
+
+std::string AxisName(char Axis)
+{
+    if (Instellingen) {
+        TGlobaleAs& axes = Instellingen->GlobaleAs();
+        return Axis == 'X' ? axes.XName() : Axis == 'Y' ? axes.YName() : axes.ZName();
+    }
+    return std::string(1, static_cast<char>(Axis - 'A' + 'a'));
+}
+
+void OrderedHint(char AxisA, double DistanceA, char AxisB, double DistanceB, std::string& Line1, std::string& Line2)
+{
+    const std::string a = "d" + AxisName(AxisA) + " = " + FormatQuantityShort(10001, std::fabs(DistanceA));
+    const std::string b = "d" + AxisName(AxisB) + " = " + FormatQuantityShort(10001, std::fabs(DistanceB));
+    Line1 = std::min(a, b);
+    Line2 = std::max(a, b);
+}
+
+} // namespace
+
+void DistanceHintTexts(const TPoint2D& A, const TPoint2D& B, int Type, std::string& Line1, std::string& Line2)
+{
+    const double du = B.x - A.x, dv = B.y - A.y;
+    switch (Type) {
+    case 2:
+    case 4: OrderedHint('Y', dv, 'Z', du, Line1, Line2); break;
+    case 3: OrderedHint('X', du, 'Y', dv, Line1, Line2); break;
+    default: OrderedHint('X', du, 'Z', dv, Line1, Line2); break;
+    }
+}
+
+void DistanceHintTexts3D(const TVector3& A, const TVector3& B, int GridOrientation, std::string& Line1,
+                         std::string& Line2)
+{
+    const double dx = B.x - A.x, dy = B.y - A.y, dz = B.z - A.z;
+    switch (GridOrientation) {
+    case 1: OrderedHint('X', dx, 'Y', dy, Line1, Line2); break;
+    case 2: OrderedHint('Y', dy, 'Z', dz, Line1, Line2); break;
+    default: OrderedHint('X', dx, 'Z', dz, Line1, Line2); break;
+    }
+}
 
 TPoint LockRubberAngle(TPoint Start, TPoint End)
 {
@@ -145,8 +191,6 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
 
 void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& SelectedBefore)
 {
-    UndoActionCode = 5;
-    SaveUndoSnapshot();
     const int type = ViewProjectionType(1);
     TVector3 move;
     if (type == 1) {
@@ -163,6 +207,13 @@ void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& Sel
         default: move = {D.x, 0, -D.y}; break;
         }
     }
+    MoveSelectedNodes(move, SelectedBefore);
+}
+
+void MoveSelectedNodes(const TVector3& move, const std::vector<uint8_t>& SelectedBefore)
+{
+    UndoActionCode = 5;
+    SaveUndoSnapshot();
     for (int32_t n = 1; n <= NodeCount; ++n) {
         TNodeRecord& node = *NodeTable[n];
         const bool before = static_cast<size_t>(n) < SelectedBefore.size() && SelectedBefore[static_cast<size_t>(n)];
@@ -181,6 +232,67 @@ void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& Sel
     StoreLiveStructure();
     MainWindowLink().DiscardResults(0, -1);
     MainWindowLink().UpdateControls();
+}
+
+TVector3 DisplacementInViewAxes(const TVector3& D, int Type)
+{
+    const bool x = Type == 1 || Type == 3 || Type == 5 || Type == 6;
+    const bool y = Type >= 1 && Type <= 4;
+    const bool z = Type == 1 || Type == 2 || Type == 4 || Type == 5 || Type == 6;
+    return {x ? D.x : 0, y ? D.y : 0, z ? D.z : 0};
+}
+
+TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, bool PlaneUsable)
+{
+    if (!Start.Snapped || !End.Snapped)
+        return TDrawBarResult::Nothing;
+    if (ScreenPointsNear(Start.Pixel, End.Pixel) && !(Start.Node && Start.Node == End.Node))
+        return TDrawBarResult::Nothing;
+    const bool startHeld = Start.Node || Start.Bar, endHeld = End.Node || End.Bar;
+    if (!PlaneUsable && !(startHeld && endHeld))
+        return TDrawBarResult::Nothing;
+    if (Start.Node && Start.Node == End.Node)
+        return SystemBeep(0), TDrawBarResult::Beeped;
+    // The capacity is tested before anything is made or recorded: a half-made bar would leave orphan nodes.
+    if (NodeCount > MaxNodeCountForNewBar || BarCount > MaxBarCountForNewBar) {
+        ShowErrorNr(145);
+        return TDrawBarResult::Full;
+    }
+    UndoActionCode = 1;
+    SaveUndoSnapshot();
+    auto nodeFor = [PlaneUsable](const TSnappedEnd& e) {
+        if (e.Node)
+            return e.Node;
+        if (e.Bar || PlaneUsable)
+            return AddModelNode(e.World);
+        return 0;
+    };
+    const int32_t startNode = nodeFor(Start);
+    const int32_t endNode = nodeFor(End);
+    if (!startNode || !endNode || startNode == endNode) {
+        SystemBeep(0);
+        return TDrawBarResult::Beeped;
+    }
+    int32_t bar = 0;
+    if (!AddBar(startNode, endNode, 0, bar, true))
+        return TDrawBarResult::Nothing;
+    StoreLiveStructure();
+    int32_t startBar = Start.Node ? 0 : Start.Bar, endBar = End.Node ? 0 : End.Bar;
+    if (startBar)
+        SplitBarAtNode(startBar, startNode, true);
+    if (endBar) {
+        if (startBar && endBar > startBar)
+            --endBar;
+        SplitBarAtNode(endBar, endNode, true);
+    }
+    if (startBar || endBar) {
+        StoreLiveStructure();
+        MainWindowLink().DiscardResults(0, -1);
+    }
+    MainWindowLink().RedrawWindow(1);
+    RebuildUsedSectionsMenu();
+    RebuildUsedMaterialsMenu();
+    return TDrawBarResult::Added;
 }
 
 } // namespace veltrik

@@ -4,6 +4,7 @@
 // the rubber line, and a drag of the selected nodes.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/GeometryMath.h"
@@ -32,6 +33,38 @@ TPoint LockRubberAngle(TPoint Start, TPoint End);
 // when PlaneUsable. Records undo step 1 before it changes anything; stores the live structure into the
 // active structure afterwards.
 TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes);
+
+// One end of a bar drawn with object snapping: the node or bar it snapped to (0 when none), and its
+// world point; Snapped false when the snap found no point at all.
+struct TSnappedEnd {
+    bool Snapped = false;
+    int32_t Node = 0;
+    int32_t Bar = 0;
+    TVector3 World;
+    TPoint Pixel;
+};
+
+// Draws a bar between two snapped ends: an end on a node takes it, an end on a bar gets a new node there
+// and splits the bar, a free end gets a new node at its world point when PlaneUsable. Nothing is made
+// (and nothing sounds) when an end did not snap. The same refusals, undo step and bookkeeping as
+// DrawBarFromScreen.
+TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, bool PlaneUsable);
+
+// The part of a snapped world displacement D that a drag in a view of projection Type may make: X in
+// types 1, 3, 5 and 6, Y in types 1 to 4, Z in types 1, 2, 4, 5 and 6.
+TVector3 DisplacementInViewAxes(const TVector3& D, int Type);
+
+// Moves every node selected in view 1 or before the press by the world displacement Move (undo step 5
+// and the bookkeeping of MoveSelectedNodesInPlane).
+void MoveSelectedNodes(const TVector3& Move, const std::vector<uint8_t>& SelectedBefore);
+
+// The two lines of the distance hint beside the cursor: for each of the view's two axes "d" + axis name +
+// " = " + the distance along it as a length in the user's unit, in ascending order. For plane points of a
+// view of projection Type 2..6; for world points (type 1) the axes follow the active grid orientation
+// (0: X and Z, 1: X and Y, 2: Y and Z).
+void DistanceHintTexts(const TPoint2D& A, const TPoint2D& B, int Type, std::string& Line1, std::string& Line2);
+void DistanceHintTexts3D(const TVector3& A, const TVector3& B, int GridOrientation, std::string& Line1,
+                         std::string& Line2);
 
 // Moves every node that is selected in view 1 or was selected before the press (SelectedBefore, indexed by
 // node number, may be empty) by the plane displacement D of view 1's projection; undo step 5, chain nodes

@@ -14,6 +14,7 @@
 #include "design/DynamicLoadGroupCheck.h"
 #include "design/SteelTimberDesignRun.h"
 #include "design/PreCalculationChecks.h"
+#include "design/TBendingLength.h"
 #include "files/FileCommandSettings.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureCaptions.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/AnalysisDriverDynamic.h"
 #include "mainwindow/AnalysisFeed.h"
 #include "mainwindow/AnalysisRunChecks.h"
+#include "mainwindow/EigenmodeRuns.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/MainWindowServices.h"
 #include "model/FreeDegreesOfFreedom.h"
@@ -41,8 +43,6 @@ constexpr int MsgCreateCombinationsCaption = 303;
 constexpr int MsgSeriesCountMismatch = 207;
 // The largest number of modes the dialog offers.
 constexpr int32_t MaxEigenvectors = 40;
-// A structure kind for which the out-of-plane reset changes nothing (after a multimodal pre-analysis).
-constexpr int32_t StructureKindAfterPreAnalysis = 10;
 // Two iteration counts or accuracies closer than this count as unchanged.
 constexpr double UnchangedTolerance = 0.001;
 
@@ -325,9 +325,11 @@ void RunAnalysis(const TAnalysisRequest& Request)
     if (!EnsureCombinations(combinations, R.Dynamic))
         return;
 
-    // 9. The eigenmode runs the multimodal and harmonic groups need come first.
-    if (!R.Dynamic && MainWindowLink().RunEigenmodeAnalyses())
-        outOfPlane.Kind = StructureKindAfterPreAnalysis;
+    // 9. The eigenmode runs the multimodal and harmonic groups need come first. They are dynamic runs,
+    // which neither add nor take away temporary springs: the springs of step 3 stay for the static run
+    // and go at the end of this call, as after a run without them.
+    if (!R.Dynamic)
+        RunEigenmodeAnalyses();
 
     // 10. A default multimodal combination for a run that needs one and has none.
     bool addedMultimodal = false;
@@ -450,6 +452,21 @@ void InstallAnalysisDriver()
     });
     SetDesignCaptionsHook(&UpdateStructureCaptions);
     SetCriticalTemperatureReader(&ReadCriticalTemperatureMethod);
+    TBucklingAnalysisServices buckling = BucklingAnalysisServices();
+    buckling.CheckStructures = &CheckAllStructures;
+    // The buckling and deflection runs analyse to first order with the settings they placed in the
+    // analysis model, without the dialog, the views or the checks' questions.
+    buckling.RunAnalysis = [](const TBucklingAnalysisCall& Call) {
+        TAnalysisRequest request;
+        request.NoDialog = true;
+        request.KeepViews = true;
+        request.QuietChecks = true;
+        request.ScratchRun = Call.Scratch;
+        request.StatusMode = Call.StatusMode == 0 ? 3 : Call.StatusMode;
+        request.ProgressForm = Call.Progress;
+        RunAnalysis(request);
+    };
+    SetBucklingAnalysisServices(std::move(buckling));
 }
 
 } // namespace veltrik

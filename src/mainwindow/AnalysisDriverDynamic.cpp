@@ -5,6 +5,7 @@
 #include "analysis/TRekenhart.h"
 #include "analysis/TResultaten.h"
 #include "base/LanguageTable.h"
+#include "design/CheckToolWindow.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "mainwindow/MainFormHost.h"
 #include "model/TCombinaties.h"
@@ -66,7 +67,10 @@ void ShowFirstDynamicSeries(TDynamicRunContext&)
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     dynamic.ShowSeries(1);
-    MainFormHost().SetFirstSeriesButtons(dynamic.IsEnvelopeSeries(1));
+    const bool envelope = dynamic.IsEnvelopeSeries(1);
+    MainFormHost().SetFirstSeriesButtons(envelope);
+    if (ICheckToolWindow* window = CheckToolWindow())
+        window->DynamicResultsPresent(envelope);
 }
 
 } // namespace veltrik

@@ -172,10 +172,10 @@ std::vector<TEigenmodeRun> PlanEigenmodeRuns(TCombinaties& Combinations)
     return runs;
 }
 
-void LengthenModalDamping(std::vector<double>& Ratios, int32_t Eigenvectors, double DampingPercent)
+void LengthenModalDamping(std::vector<double>& Ratios, int32_t Eigenvectors, double Damping)
 {
     if (Eigenvectors > static_cast<int32_t>(Ratios.size()))
-        Ratios.resize(static_cast<size_t>(Eigenvectors), DampingPercent / 100.0);
+        Ratios.resize(static_cast<size_t>(Eigenvectors), Damping);
 }
 
 double LargestDisplacement(const TResultaten& Results)

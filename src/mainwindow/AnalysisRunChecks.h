@@ -41,9 +41,9 @@ struct TEigenmodeRun {
     bool Multimodal = false;
 };
 std::vector<TEigenmodeRun> PlanEigenmodeRuns(TCombinaties& Combinations);
-// The modal damping per mode (fractions) is lengthened to Eigenvectors entries, the new ones DampingPercent
-// / 100; the entries held keep their values.
-void LengthenModalDamping(std::vector<double>& Ratios, int32_t Eigenvectors, double DampingPercent);
+// The modal damping per mode (fractions) is lengthened to Eigenvectors entries, the new ones Damping (a
+// fraction); the entries held keep their values.
+void LengthenModalDamping(std::vector<double>& Ratios, int32_t Eigenvectors, double Damping);
 
 // The largest translation of any node in the result series that count (the limit-state envelopes when
 // there are any, else the load-group and combination series), and the largest extent of the structure

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analysis/PendingAnalysisCommands.h"
 #include "analysis/ResultsState.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"

@@ -43,6 +43,22 @@ double CylinderToCubeStrength(double fck)
     return fck + 10;
 }
 
+double ConcreteCubeStrength(double fck)
+{
+    switch (static_cast<int>(std::nearbyint(fck))) {
+    case 20:
+        return 25;
+    case 25:
+        return 30;
+    case 30:
+        return 37;
+    case 35:
+        return 45;
+    default:
+        return fck + 5.0;
+    }
+}
+
 double CubeToCylinderStrength(double cube)
 {
     if (DesignCodeNumber == ConcreteCodeDin1045) {

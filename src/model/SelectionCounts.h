@@ -8,5 +8,8 @@ namespace veltrik {
 
 extern int32_t SelectedNodeCounts[3];
 extern int32_t SelectedBarCounts[3];
+// Which bars the results view and the report items show: 1 every bar, 2 the bars whose Visible flag is
+// set, 3 the bars that carry the table mark; any other value none.
+extern int32_t VisibilityMode;
 
 } // namespace veltrik

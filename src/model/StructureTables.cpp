@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/BlockFile.h"
+#include "model/TopologySerial.h"
 
 namespace veltrik {
 
@@ -13,6 +14,7 @@ TNodeRecord* NodeTable[MaxNodes + 1] = {};
 TBarRecord* BarTable[MaxBars + 1] = {};
 int32_t NodeCount = 0;
 int32_t BarCount = 0;
+uint32_t TopologySerial = 0;
 TNodeRecord* UndoNodeTable[MaxNodes + 1] = {};
 TBarRecord* UndoBarTable[MaxBars + 1] = {};
 int32_t UndoNodeCount = 0;
@@ -219,6 +221,7 @@ void LastCC::SetName(const std::string& name)
 
 void FreeModelTables()
 {
+    RaiseTopologySerial();
     FreeTable(NodeTable, NodeCount);
     FreeTable(BarTable, BarCount);
     FreeTable(UndoNodeTable, UndoNodeCount);
@@ -341,6 +344,7 @@ void InstallNodesAndBars(TReadRecords&& records)
         delete BarTable[i];
         BarTable[i] = nullptr;
     }
+    RaiseTopologySerial();
     NodeCount = static_cast<int32_t>(records.Nodes.size());
     BarCount = static_cast<int32_t>(records.Bars.size());
     for (int32_t i = 1; i <= NodeCount; ++i)

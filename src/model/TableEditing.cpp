@@ -20,6 +20,7 @@
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "model/TFixedSectionRecord.h"
+#include "model/TopologySerial.h"
 
 namespace veltrik {
 
@@ -100,6 +101,7 @@ int32_t AddModelNode(const TVector3& P)
     n->Y = P.y;
     n->Z = P.z;
     NodeTable[++NodeCount] = n;
+    RaiseTopologySerial();
     ProjectNodeToViews(NodeCount);
     return NodeCount;
 }
@@ -147,6 +149,7 @@ int32_t FindOrAddNode(const TVector3& P, int32_t Template)
     n->WorkFlag = 0;
     n->WorkCounter = 0;
     NodeTable[++NodeCount] = n;
+    RaiseTopologySerial();
     ProjectNodeToViews(NodeCount);
     return NodeCount;
 }
@@ -196,6 +199,7 @@ bool AddBar(int32_t A, int32_t B, int32_t Template, int32_t& NewBar, bool Discar
     bar->EndNode = end;
     std::memset(bar->Selected, 0, sizeof bar->Selected);
     BarTable[++BarCount] = bar;
+    RaiseTopologySerial();
     NewBar = BarCount;
     if (!withTemplate)
         bar->Mirrored = MirrorFromDirection(BarCount) ? 1 : 0;

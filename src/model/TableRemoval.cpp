@@ -7,6 +7,7 @@
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TopologySerial.h"
 
 namespace veltrik {
 
@@ -83,6 +84,7 @@ void RemoveBarRecord(int32_t Bar)
     std::memmove(&BarTable[Bar], &BarTable[Bar + 1], sizeof(TBarRecord*) * static_cast<size_t>(BarCount - Bar));
     BarTable[BarCount] = nullptr;
     --BarCount;
+    RaiseTopologySerial();
     TDiafragmaList& list = AnalyseModel->Diaphragms();
     for (int32_t i = 1; i <= list.DiaphragmCount(); ++i) {
         TDiafragma* d = list.Diaphragm(i);
@@ -102,6 +104,7 @@ void RemoveNodeRecord(int32_t Node)
     std::memmove(&NodeTable[Node], &NodeTable[Node + 1], sizeof(TNodeRecord*) * static_cast<size_t>(NodeCount - Node));
     NodeTable[NodeCount] = nullptr;
     --NodeCount;
+    RaiseTopologySerial();
     TDiafragmaList& list = AnalyseModel->Diaphragms();
     for (int32_t i = 1; i <= list.DiaphragmCount(); ++i) {
         TDiafragma* d = list.Diaphragm(i);

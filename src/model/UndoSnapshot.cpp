@@ -12,6 +12,7 @@
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TConnectionLibrary.h"
+#include "model/TopologySerial.h"
 
 namespace veltrik {
 
@@ -116,6 +117,7 @@ void TakeUndoStep()
     if (!UndoAvailable)
         return; // nothing to exchange: the live model would be swapped for an empty one
     IMainWindowLink& window = MainWindowLink();
+    RaiseTopologySerial();
     std::swap(BarCount, UndoBarCount);
     std::swap(NodeCount, UndoNodeCount);
     std::swap(NodeTable, UndoNodeTable);

@@ -1,8 +1,9 @@
 #pragma once
 // An allocator for the large numeric blocks of the solver (stiffness bands of hundreds of megabytes). A
-// block of at least LargeBlockBytes is aligned to 2 MB and offered to the kernel for transparent huge
-// pages, which cuts the page faults of its first touch by a factor of 512; smaller blocks come from the
-// ordinary heap.
+// block of at least LargeBlockBytes is mapped on its own, aligned to 2 MB and offered to the kernel for
+// transparent huge pages, which cuts the page faults of its first touch by a factor of 512; smaller blocks
+// come from the ordinary heap. Every block comes zeroed: a large one as the kernel maps it, without a pass
+// of its own over the memory.
 
 #include <cstddef>
 #include <new>
@@ -11,7 +12,7 @@ namespace veltrik {
 
 constexpr std::size_t LargeBlockBytes = std::size_t(4) << 20;
 
-// Raw storage of Bytes bytes (throws std::bad_alloc) and its release.
+// Raw zeroed storage of Bytes bytes (throws std::bad_alloc) and its release with the same Bytes.
 void* AllocateLargeBlock(std::size_t Bytes);
 void FreeLargeBlock(void* Block, std::size_t Bytes) noexcept;
 

@@ -4,10 +4,13 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "design/RelativeDeflection.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
+#include "project/CollectionReportProject.h"
 
 namespace veltrik {
 
@@ -318,8 +321,17 @@ bool IsLiveGeometry(const TGeometry* Geometry)
 
 void InitProjectStructures()
 {
+    // The relative deflections read the bar groups of the project's structures.
+    SetDeflectionGroupsLookup([](int32_t Structure) -> TStavenGroeperenDoorbuiging* {
+        const TGeometryCollection* project = FindGeometryCollection();
+        if (!project)
+            return nullptr;
+        const TGeometry* geometry = Structure == -1 ? project->ActiveGeometry() : project->GetGeometry(Structure);
+        return geometry ? &geometry->BarGroups() : nullptr;
+    });
     Collection = std::make_unique<TGeometryCollection>();
     Collection->Reset();
+    SetReportProject(&CollectionReportProject());
 }
 
 void FreeProjectStructures()

@@ -66,6 +66,55 @@ bool TStructureW::SelectedBarsInOnePlane() const
     return points.IsCoplanar();
 }
 
+bool TStructureW::HintRectAt(int32_t X, int32_t Y, int32_t& Index) const
+{
+    Index = -1;
+    for (size_t i = 0; i < FHintRects.size(); ++i) {
+        const TRect& r = FHintRects[i].Rect;
+        if (X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom)
+            Index = static_cast<int32_t>(i);
+    }
+    return Index >= 0;
+}
+
+uint8_t TStructureW::HintRectKind(int32_t Index) const
+{
+    return Index >= 0 && static_cast<size_t>(Index) < FHintRects.size() ? FHintRects[static_cast<size_t>(Index)].Kind : 0;
+}
+
+int32_t TStructureW::FirstSelected(char Kind)
+{
+    if (Kind == 'p') {
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            if (NodeTable[n]->Selected[0])
+                return n;
+        return 0;
+    }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b]->Selected[0])
+            return b;
+    return 0;
+}
+
+void TStructureW::CopySelectionToOtherViews(int32_t Index)
+{
+    auto copy = [](uint8_t* flags) { flags[1] = flags[2] = flags[0]; };
+    if (Index > 0) {
+        if (Index <= NodeCount)
+            copy(NodeTable[Index]->Selected);
+        return;
+    }
+    if (Index < 0) {
+        if (-Index <= BarCount)
+            copy(BarTable[-Index]->Selected);
+        return;
+    }
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        copy(NodeTable[n]->Selected);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        copy(BarTable[b]->Selected);
+}
+
 IStructureWindowFactory& StructureWindowFactory() { return Slot.Get(); }
 
 IStructureWindowFactory* SetStructureWindowFactory(IStructureWindowFactory* Factory) { return Slot.Set(Factory); }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/GraphicsTypes.h"
 #include "project/TControleerStructuur.h"
 #include "report/TScreensettings.h"
 
@@ -50,7 +52,26 @@ public:
     // loads are laid on a plane). False when no bar is selected.
     bool SelectedBarsInOnePlane() const;
 
+    // The screen rectangles of the result markers drawn on bars in the analysis and results steps, each
+    // with the bar's marker kind; the drawing empties them before it draws and adds each marker it draws.
+    void AddHintRect(const TRect& R, uint8_t Kind) { FHintRects.push_back({R, Kind}); }
+    void ClearHintRects() { FHintRects.clear(); }
+    // The last marker whose rectangle holds (X, Y): its index, -1 when none.
+    bool HintRectAt(int32_t X, int32_t Y, int32_t& Index) const;
+    uint8_t HintRectKind(int32_t Index) const;
+    // The 1-based number of the first node (Kind 'p') or bar (any other Kind) selected in view 1; 0 when
+    // none.
+    static int32_t FirstSelected(char Kind);
+    // Copies the view-1 selection into views 2 and 3: of node Index (Index >= 1), of bar -Index (Index < 0)
+    // or of every node and bar (0); an index out of range does nothing.
+    static void CopySelectionToOtherViews(int32_t Index);
+
 private:
+    struct THintRect {
+        TRect Rect;
+        uint8_t Kind;
+    };
+    std::vector<THintRect> FHintRects;
     int32_t FNumber = 0;
     std::string FCaption;
     bool FRecalculating = false;

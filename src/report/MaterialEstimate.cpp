@@ -1,20 +1,402 @@
 #include "report/MaterialEstimate.h"
 
-#include "base/Pending.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/NumberText.h"
+#include "base/Real48.h"
+#include "base/UnitTable.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "model/BarGeometry.h"
+#include "model/BarReinforcement.h"
+#include "model/BarSectionRecord.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/LibraryTextForm.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TimberClasses.h"
 
 namespace veltrik {
 
-void FillMaterialEstimateGrid(int32_t /*ActiveIndex*/, int32_t /*Material*/, TEstimateGrid& Grid, int32_t /*Scope*/,
-                              const std::vector<bool>& /*Flags*/)
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGravity = 9.80665;
+constexpr double kNoSpacing = 1e-5;
+constexpr int kSteel = 1, kConcrete = 2, kTimber = 3;
+constexpr int kTotalLabelText = 628;
+
+constexpr int kLengthCode = 10001, kAreaCode = 10021, kVolumeCode = 10025, kWeightCode = 10026;
+
+std::function<bool()>& DesignIncompleteTest()
 {
-    // What the table shows when no structure contributes: one empty row.
-    Grid.assign(1, std::vector<std::string>(1));
-    VELTRIK_PENDING("the quantities of the material estimate");
+    static std::function<bool()> test;
+    return test;
 }
 
-void PrintMaterialEstimate(int32_t /*Material*/, const std::vector<bool>& /*Flags*/, bool /*DirectToPrinter*/)
+std::function<double(int32_t)>& BarSurfaceSource()
 {
-    VELTRIK_PENDING("the printed material estimate");
+    static std::function<double(int32_t)> source;
+    return source;
+}
+
+std::string Text(int n)
+{
+    return GetLanguageText(0, n, CurrentLanguage);
+}
+
+std::string UnitLabel(int code)
+{
+    return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label;
+}
+
+int MaterialKind(const TBarRecord& bar)
+{
+    return byteimage::Get<int16_t>(bar.Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+}
+
+double SectionValue(const TBarRecord& bar, size_t offset)
+{
+    return Real48ToDouble(byteimage::GetReal48(bar.Section.Bytes, offset));
+}
+
+// A table while it is collected: the key texts and the exact sums of the number columns.
+struct TCollectRow {
+    std::array<std::string, 3> Key;
+    std::array<double, 3> Values{};
+};
+
+struct TCollectTable {
+    int32_t Material = 1;
+    bool HasHeader = false;
+    std::vector<TCollectRow> Rows;
+
+    int NumberColumns() const { return Material == 1 ? 3 : 2; }
+
+    void Add(const std::array<std::string, 3>& Key, const std::array<double, 3>& Values)
+    {
+        HasHeader = true;
+        for (TCollectRow& row : Rows)
+            if (row.Key == Key) {
+                for (int c = 0; c < NumberColumns(); ++c)
+                    row.Values[static_cast<size_t>(c)] += Values[static_cast<size_t>(c)];
+                return;
+            }
+        Rows.push_back({Key, Values});
+    }
+};
+
+std::vector<std::string> HeaderRow(int32_t Material)
+{
+    const std::string length = Text(607) + "(" + UnitLabel(kLengthCode) + ")";
+    switch (Material) {
+    case 1:
+        return {Text(604), Text(605), Text(606), length, Text(608) + "(" + UnitLabel(kWeightCode) + ")",
+                Text(609) + "(" + UnitLabel(kAreaCode) + ")"};
+    case 4:
+        return {Text(604), Text(605), Text(614) + "(mm)", length, Text(608) + "(" + UnitLabel(kWeightCode) + ")"};
+    default:
+        return {Text(604), Text(605), Text(606), length, Text(613) + "(" + UnitLabel(kVolumeCode) + ")"};
+    }
+}
+
+std::string SteelGradeName(const TBarRecord& bar)
+{
+    const int grade = byteimage::Get<int16_t>(bar.Section.Bytes, TFixedSectionRecord::kSteelGrade);
+    if (grade < 1 || grade > SteelGradeCount)
+        return {};
+    const TSteelGradeRecord& r = SteelGradeTable[grade - 1];
+    const size_t n = std::min<size_t>(r.Name[0], sizeof r.Name - 1);
+    return std::string(reinterpret_cast<const char*>(r.Name + 1), n);
+}
+
+std::string TimberClassLabel()
+{
+    THoutKarakteristieken values;
+    const uint8_t index = FindTimberClass(values);
+    if (!values.Name.empty())
+        return values.Name;
+    const char* name = TimberClassName(index);
+    return name ? name : "";
+}
+
+std::string SectionName(const TBarRecord& bar)
+{
+    return byteimage::GetShortString(bar.Section.Bytes, TFixedSectionRecord::kName,
+                                     TFixedSectionRecord::kNameLength);
+}
+
+std::string SectionGroupName(const TBarRecord& bar)
+{
+    return byteimage::GetShortString(bar.Section.Bytes, TFixedSectionRecord::kGroupName,
+                                     TFixedSectionRecord::kGroupNameLength);
+}
+
+// Rows of one reinforcement group: Count bars of diameter D, each LengthPerBar metres long.
+void AddRebarGroup(TCollectTable& table, const std::string& label, const std::string& grade, int32_t D,
+                   double Count, double LengthPerBar, double M)
+{
+    const double length = Count * LengthPerBar * M;
+    const double weight = kPi * D * D / 4 * 1e-6 * RebarDensity * kGravity * 0.001 * LengthPerBar * Count * M;
+    table.Add({label, grade, std::to_string(D)}, {length, weight, 0});
+}
+
+void AddReinforcement(TCollectTable& table, int32_t b, const std::string& label, double M)
+{
+    const TBarRecord& bar = *BarTable[b];
+    const double L = BarLength(b);
+    TReinforcementRecord r{};
+    if (AnalyseModel)
+        AnalyseModel->GetReinforcementRecord(b, r);
+    const std::string grade = "S" + GeneralFloatText(ReinforcementFyk);
+    table.HasHeader = true;
+    using namespace rebarfield;
+    const int diameters[7] = {TopDiam1, TopDiam2, TopDiam3, BottomDiam1, BottomDiam2, BottomDiam3, SideDiam};
+    int32_t largest = 0;
+    for (int g = 0; g < 7; ++g) {
+        const int32_t d = r.Field(diameters[g]);
+        const int32_t n = r.Field(diameters[g] + 1);
+        if (n <= 0)
+            continue;
+        largest = std::max(largest, d);
+        // The side bars stand on both sides of the section.
+        AddRebarGroup(table, label, grade, d, g == 6 ? 2.0 * n : n, L, M);
+    }
+    const double spacing = r.StirrupSpacing();
+    if (std::fabs(spacing) <= kNoSpacing)
+        return;
+    const double b0 = RecordDimension(bar.Section, 1), h0 = RecordDimension(bar.Section, 2);
+    const int32_t sd = r.Field(StirrupDiam);
+    const double length = StirrupLength(b0, h0, ConcreteCover, largest, sd, r.Field(rebarfield::StirrupCount));
+    AddRebarGroup(table, label, grade, sd, StirrupsAlong(L, spacing), length, M);
+}
+
+void AddBar(TCollectTable& table, int32_t b, const std::string& label, double M, bool slab)
+{
+    const TBarRecord& bar = *BarTable[b];
+    const double L = BarLength(b);
+    const double area = SectionValue(bar, TFixedSectionRecord::kA);
+    switch (table.Material) {
+    case 1: {
+        const double G = SectionValue(bar, TFixedSectionRecord::kG); // 0.01 kN/m
+        const auto& surface = BarSurfaceSource();
+        table.Add({label, SteelGradeName(bar), SectionGroupName(bar) + SectionName(bar)},
+                  {L * M, G * L * 0.01 * M, surface ? surface(b) * M : 0.0});
+        break;
+    }
+    case 2:
+        table.Add({label, TimberClassLabel(), SectionName(bar)}, {L * M, area * L * 1e-6 * M, 0});
+        break;
+    case 3: {
+        const std::string cls =
+            "C" + GeneralFloatText(ConcreteFck) + "/" + GeneralFloatText(ConcreteCubeStrength(ConcreteFck));
+        const std::string section =
+            slab ? "d = " + GeneralFloatText(RecordDimension(bar.Section, 2)) : SectionName(bar);
+        table.Add({label, cls, section}, {slab ? L : L * M, area * L * 1e-6 * M, 0});
+        break;
+    }
+    default:
+        AddReinforcement(table, b, label, M);
+        break;
+    }
+}
+
+int KindOfMaterial(int32_t Material)
+{
+    switch (Material) {
+    case 1:
+        return kSteel;
+    case 2:
+        return kTimber;
+    default:
+        return kConcrete;
+    }
+}
+
+void CollectStructure(TCollectTable& table, const TReportStructureInfo& info)
+{
+    if (IsDesignIncomplete())
+        return;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->WorkFlag = VisibilityMode == 1 ? 1 : BarTable[b]->Visible; // the report mark
+    double M = 1;
+    const std::string label = EstimateStructureLabel(info, M);
+    const bool slab = info.StructureKind == 3;
+    const int kind = KindOfMaterial(table.Material);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (bar.WorkFlag && MaterialKind(bar) == kind)
+            AddBar(table, b, label, M, slab);
+    }
+}
+
+} // namespace
+
+double RebarWeightPerMetre(double D)
+{
+    return kPi * D * D / 4 * 1e-6 * RebarDensity * kGravity * 0.001;
+}
+
+double StirrupLength(double b, double h, double AxisDistance, double LargestD, double StirrupD, int32_t N)
+{
+    const double a = AxisDistance - LargestD / 2 - StirrupD;
+    if (N < 2)
+        return (b - 2 * a + h - 2 * a + 80) * 2 / 1000;
+    const double s = (b - 2 * a) / (2.0 * N - 1);
+    return (h - 2 * a + N * s + 80) * 2 * N / 1000;
+}
+
+int32_t StirrupsAlong(double L, double Spacing)
+{
+    return static_cast<int32_t>(std::trunc(L * 1000 / Spacing)) + 1;
+}
+
+std::string EstimateStructureLabel(const TReportStructureInfo& Info, double& Multiplier)
+{
+    switch (Info.StructureKind) {
+    case 2:
+        Multiplier = Info.RepeatCount;
+        return Info.Name + " (" + std::to_string(Info.RepeatCount) + "x" + ")";
+    case 3:
+        Multiplier = Info.RepeatSpacing;
+        return Info.Name + " (" + FormatQuantity(kLengthCode, Info.RepeatSpacing) + UnitLabel(kLengthCode) + ")";
+    default:
+        Multiplier = 1;
+        return Info.Name;
+    }
+}
+
+void SetDesignIncompleteTest(std::function<bool()> Test)
+{
+    DesignIncompleteTest() = std::move(Test);
+}
+
+bool IsDesignIncomplete()
+{
+    if (!ResultsAvailable)
+        return true;
+    const auto& test = DesignIncompleteTest();
+    return test ? test() : false;
+}
+
+void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source)
+{
+    BarSurfaceSource() = std::move(Source);
+}
+
+void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
+                             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project)
+{
+    Rows.clear();
+    TCollectTable table;
+    table.Material = Material;
+    for (int32_t s = 1; s <= Project.Count(); ++s) {
+        const TReportStructureInfo info = Project.Info(s);
+        if (!info.HasResults)
+            continue;
+        if (Scope == 2 && (static_cast<size_t>(s) > Flags.size() || !Flags[static_cast<size_t>(s - 1)]))
+            continue;
+        Project.Restore(s);
+        struct TStoreBack {
+            IReportProject& P;
+            int32_t S;
+            ~TStoreBack() { P.Store(S); }
+        } storeBack{Project, s};
+        CollectStructure(table, info);
+    }
+    const std::vector<std::string> header = HeaderRow(Material);
+    if (table.Rows.empty()) {
+        // A concrete bar opens the reinforcement table even when it holds no bar group.
+        if (HeaderIfEmpty || table.HasHeader)
+            Rows.push_back(header);
+        if (HeaderIfEmpty && AddEmptyRow)
+            Rows.emplace_back(header.size());
+        return;
+    }
+    Rows.push_back(header);
+    const int codes[3] = {kLengthCode, Material == 1 || Material == 4 ? kWeightCode : kVolumeCode, kAreaCode};
+    const bool noSurface = Material == 1 && !BarSurfaceSource();
+    for (const TCollectRow& r : table.Rows) {
+        std::vector<std::string> row(r.Key.begin(), r.Key.end());
+        for (int c = 0; c < table.NumberColumns(); ++c)
+            row.push_back(c == 2 && noSurface ? std::string()
+                                               : FormatQuantity(codes[c], r.Values[static_cast<size_t>(c)]));
+        Rows.push_back(std::move(row));
+    }
+}
+
+namespace {
+
+bool IsRowEmpty(const std::vector<std::string>& row)
+{
+    return std::all_of(row.begin(), row.end(), [](const std::string& t) { return t.empty(); });
+}
+
+double CellValue(const std::string& text)
+{
+    return text.empty() ? 0.0 : TextToReal(text);
+}
+
+// Adds row Row's quantities into the total row of its class among the rows from Start on; false when none.
+bool MergeEstimateTotal(TEstimateGrid& Rows, size_t Start, size_t Row, bool Steel)
+{
+    for (size_t t = Start; t < Rows.size(); ++t) {
+        if (Rows[t][1] != Rows[Row][1])
+            continue;
+        Rows[t][4] = GeneralFloatText(CellValue(Rows[t][4]) + CellValue(Rows[Row][4]));
+        // A surface that could not be computed stays empty in the total too.
+        if (Steel && !(Rows[t][5].empty() && Rows[Row][5].empty()))
+            Rows[t][5] = GeneralFloatText(CellValue(Rows[t][5]) + CellValue(Rows[Row][5]));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AddEstimateTotals(TEstimateGrid& Rows, bool Steel, bool SkipEmptyRows)
+{
+    const size_t n = Rows.size();
+    const size_t width = Steel ? 6 : 5;
+    bool first = true;
+    for (size_t i = 1; i < n; ++i) {
+        Rows[i].resize(width);
+        if (SkipEmptyRows && IsRowEmpty(Rows[i]))
+            continue;
+        if (!first && MergeEstimateTotal(Rows, n, i, Steel))
+            continue;
+        std::vector<std::string> total(width);
+        total[0] = first ? Text(kTotalLabelText) : std::string();
+        total[1] = Rows[i][1];
+        total[4] = Rows[i][4];
+        if (Steel)
+            total[5] = Rows[i][5];
+        Rows.push_back(std::move(total));
+        first = false;
+    }
+}
+
+void FillMaterialEstimateGrid(int32_t ActiveIndex, int32_t Material, TEstimateGrid& Grid, int32_t Scope,
+                              const std::vector<bool>& Flags)
+{
+    IReportProject& project = ReportProject();
+    project.Store(ActiveIndex);
+    try {
+        CollectMaterialEstimate(Material, Grid, Scope, Flags, true, true, project);
+    } catch (...) {
+        project.Restore(ActiveIndex);
+        throw;
+    }
+    project.Restore(ActiveIndex);
+    AddEstimateTotals(Grid, Material == 1);
 }
 
 } // namespace veltrik

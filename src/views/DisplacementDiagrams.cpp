@@ -36,7 +36,11 @@ TStationValues RelativeDeflections(int32_t Bar, int Set, int Direction)
 {
     TStationValues v{};
     for (int k = 1; k <= 11; ++k)
-        v[k - 1] = RelativeDeflectionAt(Bar, Set, k, Direction);
+    {
+        // A station without a relative deflection (no held end) is drawn on the bar.
+        const TRelativeDeflection r = BarRelativeDeflection(Bar, Set, k, Direction);
+        v[k - 1] = r.Applicable ? r.Value : 0.0;
+    }
     return v;
 }
 
@@ -120,14 +124,6 @@ void DrawDeflectedBar3D(int32_t Bar, const TStationValues& DX, const TStationVal
     DiagramLineTo(end.X, end.Y);
 }
 
-double MaxRelativeDeflection(int32_t Bar, int32_t Set, int32_t Direction)
-{
-    double m = 0;
-    for (double v : RelativeDeflections(Bar, Set, Direction))
-        m = std::max(m, std::fabs(v));
-    return m;
-}
-
 void OrderStationPairs(TStationValues& Lower, TStationValues& Upper)
 {
     for (size_t k = 0; k < Lower.size(); ++k)
@@ -159,7 +155,7 @@ void DrawDisplacementPlot(char Letter, int16_t /*ResultSet*/, int16_t Order, boo
         PlotMax = 0;
         for (int32_t b : bars)
             for (int m = 1; m <= 2; ++m)
-                PlotMax = std::max(PlotMax, MaxRelativeDeflection(b, m, q));
+                PlotMax = std::max(PlotMax, MaxBarRelativeDeflection(b, m, q));
     }
     ComputePlotScale();
     if (DiagramColouring)

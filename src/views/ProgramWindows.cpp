@@ -11,6 +11,7 @@ int32_t CurrentView = 1;
 std::array<bool, 6> WindowShownOnce{};
 double MaxViewScale = 1200.0 / 1024.0;
 uint8_t ShiftKeyState = 0;
+TRect RepeatingStructureLabelRect{};
 std::array<TRect, 6> WindowRects{};
 int32_t ScreenWorkWidth = 1024;
 int32_t ScreenWorkHeight = 768;
@@ -67,6 +68,7 @@ void ResetProgramWindows()
     WindowShownOnce = {};
     MaxViewScale = 1200.0 / 1024.0;
     ShiftKeyState = 0;
+    RepeatingStructureLabelRect = {};
     WindowRects = {};
     ScreenWorkWidth = 1024;
     ScreenWorkHeight = 768;

@@ -29,6 +29,9 @@ extern std::function<void(int32_t View)> ViewInvalidateHook;
 void InvalidateViewArea(int32_t View);
 // Bit 0 set while Shift is held (kept by the windows' key handlers).
 extern uint8_t ShiftKeyState;
+// Where the drawing put the label of a repeating structure or a concrete slab in view 1 (the label's
+// double click opens its values); empty when none is drawn.
+extern TRect RepeatingStructureLabelRect;
 
 // Repaints window N; nothing when it does not exist.
 void RedrawWindow(int32_t N);

@@ -79,7 +79,6 @@ void DrawDisplacementPlot(char Letter, int16_t ResultSet, int16_t Order, bool Re
 void DrawDeflectedBar3D(int32_t Bar, const TStationValues& DX, const TStationValues& DY, const TStationValues& DZ);
 void DrawDisplacementMinSide(int32_t Bar, const TStationValues& Values, char Letter);
 void DrawDisplacementMaxSide(int32_t Bar, const TStationValues& Values, char Letter);
-double MaxRelativeDeflection(int32_t Bar, int32_t Set, int32_t Direction);
 void OrderStationPairs(TStationValues& Lower, TStationValues& Upper);
 
 // ---- value labels and chains of collinear bars

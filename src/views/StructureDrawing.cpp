@@ -24,6 +24,7 @@
 #include "model/TInstellingen.h"
 #include "model/TRaster.h"
 #include "report/TScreensettings.h"
+#include "views/BarSolid.h"
 #include "views/DiaphragmDrawing.h"
 #include "views/LoadPictures.h"
 #include "views/ProgramWindows.h"
@@ -334,6 +335,10 @@ void DrawBarLine(int View, int32_t Bar)
     DevLineTo(e.X, e.Y);
 }
 
+namespace {
+void DrawBarLabelLines(int View, int32_t Bar, TPoint S, TPoint E);
+}
+
 void DrawBar(int View, int32_t Bar)
 {
     const TBarRecord* b = BarTable[Bar];
@@ -362,7 +367,17 @@ void DrawBar(int View, int32_t Bar)
     DevSetColor(clBlack);
     if (DisplayOptionOn(doHinges, View))
         DrawBarEndReleases(View, Bar);
+    DrawBarLabelLines(View, Bar, S, E);
+    const bool solid = DisplayOptionOn(doOrientations, View) || DisplayOptionOn(doFullDrawing, View) ||
+                       (Instellingen && Instellingen->GetLocalAxesShown(View));
+    if (solid && !SolidDrawingSuspended)
+        DrawBarSolid(View, Bar);
+}
 
+namespace {
+
+void DrawBarLabelLines(int View, int32_t Bar, TPoint S, TPoint E)
+{
     if (!AnyBarLabel(View))
         return;
     std::string line1, line2;
@@ -398,6 +413,8 @@ void DrawBar(int View, int32_t Bar)
         DevSetTextMode(1);
     }
 }
+
+} // namespace
 
 void DrawBarWithNodes(int View, int32_t Bar)
 {
@@ -642,6 +659,7 @@ void DrawSeismicDirectionSymbol(int View, bool WithVerticalArm)
 
 void DrawStructureModel(int View)
 {
+    ClearSolidOutlineCache();
     if (AnalyseModel && View != 3 && DeviceCanvas)
         DrawDiaphragms(*DeviceCanvas, AnalyseModel->Diaphragms(), View, PassInverted && BlackBackground(View));
     const int v = View - 1;

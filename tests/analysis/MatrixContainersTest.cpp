@@ -72,6 +72,36 @@ TEST(TSymmmMatrix, ResizingKeepsWhatStaysInRange)
     EXPECT_EQ(m.GetRhs(4, 2), 0.0);
 }
 
+TEST(TSymmmMatrix, ClearZeroesWhateverWasWrittenSinceTheBandWasNew)
+{
+    // Small bands come from the heap, large ones (here 6 MB) are mapped on their own: both start zeroed,
+    // and a clear must still zero what SetValue or a factorisation through BandData wrote.
+    for (int32_t n : {6, 100000}) {
+        SCOPED_TRACE(n);
+        TSymmmMatrix m;
+        ASSERT_TRUE(m.SetSize(n, 8, 1));
+        EXPECT_EQ(m.GetValue(n, n), 0.0);
+        EXPECT_EQ(m.GetValue(n, n - 7), 0.0);
+        EXPECT_EQ(m.GetRhs(n, 1), 0.0);
+        m.Clear(1, 1); // nothing written yet
+        m.SetValue(n, n - 1, 2.0);
+        m.Clear(1, 1);
+        EXPECT_EQ(m.GetValue(n, n - 1), 0.0);
+        m.BandData()[0] = 3.0;
+        m.BandData()[static_cast<size_t>(n) * 8 - 1] = 4.0; // (n, n)
+        EXPECT_EQ(m.GetValue(n, n), 4.0);
+        m.Clear(1, 1);
+        EXPECT_EQ(m.BandData()[0], 0.0);
+        EXPECT_EQ(m.GetValue(n, n), 0.0);
+        // A wider band keeps the values that stay in it, and a clear after that zeroes them.
+        m.SetValue(2, 1, 5.0);
+        ASSERT_TRUE(m.SetSize(n, 9, 1));
+        EXPECT_EQ(m.GetValue(2, 1), 5.0);
+        m.Clear(1, 1);
+        EXPECT_EQ(m.GetValue(2, 1), 0.0);
+    }
+}
+
 TEST(TSymmmMatrix, RowSumsForTheFactorisation)
 {
     TSymmmMatrix m;

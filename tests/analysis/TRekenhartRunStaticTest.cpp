@@ -116,41 +116,21 @@ TEST(TRekenhartRunStaticTest, FirstOrderCombinationIsTheFactoredSumOfItsLoadCase
     EXPECT_NEAR(std::fabs(NodeValue(*a, 1, TResultatenKnoop::PosReactionX)), 1.35 * H + 1.5 * q * kL, 1e-6);
 }
 
-TEST(TRekenhartRunStaticTest, SuperposedCombinationEqualsTheSeriesOfItsWorkColumn)
+// Stores combination Index again from the work column and compares it with the series the run stored, to
+// rounding measured against the largest value of the same kind: displacements, section forces, stresses (a
+// component that is zero in effect reads 1e-33 in one and -1e-33 in the other).
+void ExpectWorkColumnGivesStoredSeries(TRekenhart& core, int32_t Index, const std::string& Name)
 {
-    // A first-order combination is stored as the factored sum of its stored load-case series. After the
-    // run the work column still holds the last combination (its summed displacements and its scaled
-    // element loads): the series built from it must match the stored one in every value, to rounding.
-    TRecordingMessageUi ui;
-    TStoreGuard guard(2, 3, 0, 0);
-    TRekenhart core(3, 0);
-    BuildColumn(core);
-    core.AddNodeForce(3, 1, 10.0, -40.0, 0, 0, 0, 0, 0, 0, 0);
-    for (int32_t e = 1; e <= 2; ++e)
-        core.AddLineLoad(e, 2, 1, 0, 0, 2.0, 3.0, 0, 0, 0, 0, {});
-    core.AddNodeForce(2, 3, -7.0, 0, 0, 0, 0, 0, 0, 0, 0);
-    SetGroup(core, 0, "G", gkPlain, 1, 1);
-    SetGroup(core, 1, "Q", gkPlain, 2, 1);
-    SetGroup(core, 2, "W", gkPlain, 3, 1);
-    TCombinatie c;
-    c.Name = "ULS";
-    c.MaxFactor[0] = 1.35, c.PsiFactor[0] = 1.0;
-    c.MaxFactor[1] = 1.5, c.PsiFactor[1] = 0.7;
-    c.MaxFactor[2] = -1.5, c.PsiFactor[2] = 0.6; // a negative factor turns the wind round
-    core.AddCombination(c);
-
-    ASSERT_TRUE(core.RunStatic(false));
-    const TResultatenReeks* stored = ModelResults->CombinationResults().GetSeries(1, true);
+    const TResultatenReeks* stored = ModelResults->CombinationResults().GetSeries(Index, true);
     ASSERT_TRUE(stored);
-    TResultatenReeks summed("ULS", false);
+    EXPECT_EQ(stored->GetName(), Name);
+    TResultatenReeks summed(Name, false);
     summed.Assign(*stored);
-    core.StoreCombinationResults(1, "ULS");
-    const TResultatenReeks* rebuilt = ModelResults->CombinationResults().GetSeries(1, true);
+    core.StoreCombinationResults(Index, Name);
+    const TResultatenReeks* rebuilt = ModelResults->CombinationResults().GetSeries(Index, true);
     ASSERT_TRUE(rebuilt);
     EXPECT_FALSE(summed.IsEnvelope());
     ASSERT_EQ(summed.BarCount(), rebuilt->BarCount());
-    // Rounding is measured against the largest value of the same kind: displacements, section forces,
-    // stresses (a component that is zero in effect reads 1e-33 in one and -1e-33 in the other).
     auto family = [](int q) { return q < brqN ? 0 : q < brqStressMyMinus ? 1 : 2; };
     std::array<double, 3> scale{};
     for (int32_t b = 1; b <= rebuilt->BarCount(); ++b)
@@ -177,6 +157,61 @@ TEST(TRekenhartRunStaticTest, SuperposedCombinationEqualsTheSeriesOfItsWorkColum
             EXPECT_NEAR(x->At(k), y->At(k), 1e-12 * (1.0 + std::fabs(y->At(k)))) << "node " << n << " value " << k;
     }
     EXPECT_NE(NodeValue(summed, 1, TResultatenKnoop::PosReactionX), 0.0);
+}
+
+// The column of BuildColumn with a node force, a trapezoidal line load and a wind force in three groups.
+void LoadColumnInThreeGroups(TRekenhart& core)
+{
+    BuildColumn(core);
+    core.AddNodeForce(3, 1, 10.0, -40.0, 0, 0, 0, 0, 0, 0, 0);
+    for (int32_t e = 1; e <= 2; ++e)
+        core.AddLineLoad(e, 2, 1, 0, 0, 2.0, 3.0, 0, 0, 0, 0, {});
+    core.AddNodeForce(2, 3, -7.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    SetGroup(core, 0, "G", gkPlain, 1, 1);
+    SetGroup(core, 1, "Q", gkPlain, 2, 1);
+    SetGroup(core, 2, "W", gkPlain, 3, 1);
+}
+
+TEST(TRekenhartRunStaticTest, SuperposedCombinationEqualsTheSeriesOfItsWorkColumn)
+{
+    // A first-order combination is stored as the factored sum of its stored load-case series. After the
+    // run the work column still holds the last combination (its summed displacements and its scaled
+    // element loads): the series built from it must match the stored one in every value, to rounding.
+    TRecordingMessageUi ui;
+    TStoreGuard guard(2, 3, 0, 0);
+    TRekenhart core(3, 0);
+    LoadColumnInThreeGroups(core);
+    TCombinatie c;
+    c.Name = "ULS";
+    c.MaxFactor[0] = 1.35, c.PsiFactor[0] = 1.0;
+    c.MaxFactor[1] = 1.5, c.PsiFactor[1] = 0.7;
+    c.MaxFactor[2] = -1.5, c.PsiFactor[2] = 0.6; // a negative factor turns the wind round
+    core.AddCombination(c);
+
+    ASSERT_TRUE(core.RunStatic(false));
+    ExpectWorkColumnGivesStoredSeries(core, 1, "ULS");
+}
+
+TEST(TRekenhartRunStaticTest, TheWorkColumnEndsHoldingTheLastOfSeveralCombinations)
+{
+    // The combinations before the last are only summed; the last one still loads the work column.
+    TRecordingMessageUi ui;
+    TStoreGuard guard(2, 3, 0, 0);
+    TRekenhart core(3, 0);
+    LoadColumnInThreeGroups(core);
+    for (int k = 0; k < 3; ++k) {
+        TCombinatie c;
+        c.Name = "C" + std::to_string(k + 1);
+        c.MaxFactor[0] = 1.2 + 0.1 * k, c.PsiFactor[0] = 1.0;
+        c.MaxFactor[1] = 1.5 - 0.5 * k, c.PsiFactor[1] = 1.0;
+        c.MaxFactor[2] = k == 1 ? 1.5 : -1.5, c.PsiFactor[2] = 0.6;
+        core.AddCombination(c);
+    }
+
+    ASSERT_TRUE(core.RunStatic(false));
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 3);
+    EXPECT_TRUE(ui.Shown.empty());
+    ExpectWorkColumnGivesStoredSeries(core, 3, "C3");
 }
 
 TEST(TRekenhartRunStaticTest, SeparateGroupExpandsIntoCopiesThatMergeIntoOneEnvelope)

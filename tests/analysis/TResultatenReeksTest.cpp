@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -298,6 +301,95 @@ TEST(TResultatenReeks, CorruptCountsAreRefusedBeforeAnythingIsAllocated)
         SCOPED_TRACE(c.name);
         TResultatenReeks series;
         EXPECT_THROW(test::ReadBlockBytes(c.block, [&](BlockFile& f) { series.LoadFromFile(f, 107); }), EInOutError);
+    }
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// A series of 5 bars and 4 nodes whose values differ everywhere (so that the order of the additions shows
+// in the last bit); bar Hole and node Hole are left empty.
+std::unique_ptr<TResultatenReeks> Varied(double seed, int32_t hole, bool envelope = false)
+{
+    auto series = std::make_unique<TResultatenReeks>("V", envelope);
+    series->SetBarCount(5);
+    series->SetNodeCount(4);
+    double x = seed;
+    auto next = [&x] { return x = std::fmod(x * 1.618033988749895 + 0.1234567, 7.0) - 3.1; };
+    for (int32_t b = 1; b <= 5; ++b) {
+        if (b == hole)
+            continue;
+        for (bool high : {false, true}) {
+            if (high && !envelope)
+                continue;
+            auto record = std::make_unique<TResultatenStaaf>();
+            for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
+                for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                    record->At(q, s) = next() / 3.0;
+            high ? series->SetBarMax(b, std::move(record)) : series->SetBar(b, std::move(record));
+        }
+    }
+    for (int32_t n = 1; n <= 4; ++n) {
+        if (n == hole)
+            continue;
+        auto record = std::make_unique<TResultatenKnoop>();
+        for (int k = 0; k < TResultatenKnoop::ValueCount; ++k)
+            record->At(k) = next() / 7.0;
+        series->SetNode(n, std::move(record));
+        if (envelope)
+            series->SetNodeMax(n, test::FlatNode(1.0));
+    }
+    return series;
+}
+
+void ExpectSameBits(const TResultatenReeks& a, const TResultatenReeks& b)
+{
+    ASSERT_EQ(a.IsEnvelope(), b.IsEnvelope());
+    ASSERT_EQ(a.BarCount(), b.BarCount());
+    ASSERT_EQ(a.NodeCount(), b.NodeCount());
+    for (int32_t i = 1; i <= a.BarCount(); ++i)
+        for (bool high : {false, true}) {
+            const TResultatenStaaf* x = high ? a.GetBarMax(i) : a.GetBar(i);
+            const TResultatenStaaf* y = high ? b.GetBarMax(i) : b.GetBar(i);
+            ASSERT_EQ(x == nullptr, y == nullptr) << "bar " << i;
+            if (x)
+                EXPECT_EQ(0, std::memcmp(x, y, sizeof(TResultatenStaaf))) << "bar " << i << " high " << high;
+        }
+    for (int32_t j = 1; j <= a.NodeCount(); ++j)
+        for (bool high : {false, true}) {
+            const TResultatenKnoop* x = high ? a.GetNodeMax(j) : a.GetNode(j);
+            const TResultatenKnoop* y = high ? b.GetNodeMax(j) : b.GetNode(j);
+            ASSERT_EQ(x == nullptr, y == nullptr) << "node " << j;
+            if (x)
+                for (int k = 0; k < TResultatenKnoop::ValueCount; ++k)
+                    EXPECT_EQ(std::bit_cast<uint64_t>(x->At(k)), std::bit_cast<uint64_t>(y->At(k))) << j << " " << k;
+        }
+}
+
+TEST(TResultatenReeks, AddScaledSumGivesTheBitsOfAddScaledTermByTerm)
+{
+    // Plain terms go through the one-pass sum; an envelope term sends all of them through AddScaled.
+    for (bool withEnvelope : {false, true}) {
+        SCOPED_TRACE(withEnvelope);
+        auto a = Varied(0.3, 2), b = Varied(1.7, 4), c = Varied(2.9, 0, withEnvelope);
+        const std::vector<std::pair<const TResultatenReeks*, double>> terms{
+            {a.get(), 1.35}, {b.get(), -1.5 * 0.6}, {c.get(), 0.7}};
+        TResultatenReeks fused("F", false), stepwise("F", false);
+        for (TResultatenReeks* s : {&fused, &stepwise}) {
+            s->SetBarCount(5);
+            s->SetNodeCount(4);
+        }
+        fused.AddScaledSum(terms);
+        for (const auto& [series, factor] : terms)
+            stepwise.AddScaled(*series, factor);
+        ExpectSameBits(fused, stepwise);
+        // A second sum onto values already there adds to them the same way.
+        fused.AddScaledSum({{a.get(), 0.1}});
+        stepwise.AddScaled(*a, 0.1);
+        ExpectSameBits(fused, stepwise);
     }
 }
 

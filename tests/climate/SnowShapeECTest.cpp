@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SnowFixtures.h"
+
 #include <cmath>
 #include <vector>
 
@@ -9,20 +11,6 @@
 
 namespace veltrik::test {
 namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180;
-
-// An outline walked as a polyline through the points, from (0, 0) up the first column.
-void Outline(const std::vector<std::pair<double, double>>& points)
-{
-    ResetOutlineTable(OutlineTable);
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        TOutlineRow& r = OutlineTable.Row(static_cast<int32_t>(i + 1));
-        r.X1 = points[i].first, r.Y1 = points[i].second;
-        r.X2 = points[i + 1].first, r.Y2 = points[i + 1].second;
-    }
-    OutlineTable.OutlineCount = static_cast<int32_t>(points.size() - 1);
-}
 
 // A duopitch portal of span 10 and eaves 4 m high with slopes of Alpha degrees.
 void Duopitch(double alpha)

@@ -14,7 +14,6 @@
 namespace veltrik::test {
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180;
 
 // Runs the snow command in national code mode 2; the dialog is answered with Entries (or left alone).
 class SnowGeneration : public SnowFixture {

@@ -13,20 +13,6 @@
 namespace veltrik::test {
 namespace {
 
-constexpr double kDeg = 3.14159265358979323846 / 180;
-using TPoints = std::vector<std::pair<double, double>>;
-
-void Outline(const TPoints& points)
-{
-    ResetOutlineTable(OutlineTable);
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        TOutlineRow& r = OutlineTable.Row(static_cast<int32_t>(i + 1));
-        r.X1 = points[i].first, r.Y1 = points[i].second;
-        r.X2 = points[i + 1].first, r.Y2 = points[i + 1].second;
-    }
-    OutlineTable.OutlineCount = static_cast<int32_t>(points.size() - 1);
-}
-
 // A duo-pitch roof of span 10 m on 5 m walls.
 TPoints DuoPitch(double degrees)
 {

@@ -217,6 +217,66 @@ TEST_F(EC3_2NormTest, LateralTorsionalBucklingOfASimplySupportedIpeUnderUniformL
     EXPECT_GE(c.CheckLateralTorsionalBuckling(d), 0.0L);
 }
 
+TEST_F(EC3_2NormTest, ATaperedBarBucklesLaterallyWithTheSectionAtItsMeanHeight)
+{
+    const int32_t b = Member(6, Ipe300());
+    BarTable[b]->Tapered = 1;
+    BarTable[b]->TaperStart = 300;
+    BarTable[b]->TaperEnd = 500;
+    TEC3_2Norm c(b);
+    double iz[2] = {}, iw[2] = {}, iyAtPosition[2] = {};
+    const int positions[2] = {1, 11};
+    for (int k = 0; k < 2; ++k) {
+        c.Position = positions[k];
+        Set(c, 0, 50e6, 0, 50e6, 0);
+        iz[k] = c.InertiaZLtb;
+        iw[k] = c.WarpingLtb;
+        iyAtPosition[k] = c.Iy;
+    }
+    // The section checks follow the position (300 mm and 500 mm deep), the lateral-torsional values do not.
+    EXPECT_LT(iyAtPosition[0], iyAtPosition[1]);
+    EXPECT_DOUBLE_EQ(iz[0], iz[1]);
+    EXPECT_DOUBLE_EQ(iw[0], iw[1]);
+    // At the mean height of 400 mm: I_z of two 150 x 10.7 flanges, 2 x 10.7 x 150³ / 12 = 6.019e6 mm⁴ (the
+    // web and fillets add under 1 %), I_w = I_z,flanges (h - t_f)² / 4 = 6.019e6 x 389.3² / 4 = 2.281e11 mm⁶.
+    const double izFlanges = 2 * 10.7 * 150.0 * 150 * 150 / 12;
+    EXPECT_NEAR(iz[0] / izFlanges, 1.0, 0.01);
+    EXPECT_NEAR(iw[0] / (izFlanges * 389.3 * 389.3 / 4), 1.0, 0.02);
+}
+
+TEST_F(EC3_2NormTest, AResetLeavesNoResultAndTheFireValuesAtTheirStart)
+{
+    const int32_t b = Member(4, Hea200());
+    TEC3_2Norm c(b);
+    const auto fresh = [&] {
+        for (double g : c.GoverningRatio)
+            EXPECT_EQ(g, NotChecked);
+        for (int k = 0; k < TEC3_2Norm::FireCheckCount; ++k) {
+            EXPECT_FALSE(c.FireGoverning[k]);
+            EXPECT_EQ(c.FireValueA[k], 0);
+            EXPECT_EQ(c.FireMinimum[k], 10000);
+            EXPECT_EQ(c.FireValueB[k], 0);
+        }
+        for (bool w : c.NotComputableSeen)
+            EXPECT_FALSE(w);
+    };
+    fresh();
+    c.GoverningRatio[3] = 0.7;
+    c.NotComputableSeen[22] = true;
+    c.FireGoverning[2] = true;
+    c.FireMinimum[2] = 5;
+    c.ResetCheckResults();
+    fresh();
+    c.ResetCheckResults(); // a second reset changes nothing
+    fresh();
+    EXPECT_FALSE(c.FireDesign);
+    double a = 1.5, m = 2.5, v = 3.5;
+    c.FireCheckHook(4, a, m, v);
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(m, 2.5);
+    EXPECT_EQ(v, 3.5);
+}
+
 TEST_F(EC3_2NormTest, MomentFactorC1OfEndMomentsAndSpecialCases)
 {
     const int32_t b = Member(4, Hea200());

@@ -365,6 +365,31 @@ TEST_F(PrintEC3_2NormTest, InteractionPagesOfBothAnnexesAndTheirEarlyEnds)
                                     "TextOut(0,38,0,\"<78>\")\n");
 }
 
+TEST_F(PrintEC3_2NormTest, InteractionPagesOfTheCteVariant)
+{
+    auto c = BeamColumn();
+    c->NoteVariant = 3;
+    TGovInteraction& y = c->GovLateralTorsionalAxial;
+    y.CteBracket1 = 1.234, y.CteBracketZ = 0.987, y.CteFactor = 0.6;
+    TGovInteraction& z = c->GovLateralTorsionalBiaxial;
+    z.CteBracket1 = 1.111, z.CteBracketZ = 0.555, z.CteFactor = 1;
+    const std::string page22 = Record(*c, {22});
+    // k_y, k_z and alpha_z in place of k_yy and k_yz.
+    EXPECT_TRUE(Contains(page22, "\"1.23\"")) << page22;
+    EXPECT_TRUE(Contains(page22, "\"0.99\"")) << page22;
+    EXPECT_TRUE(Contains(page22, "\"0.6\"")) << page22;
+    EXPECT_FALSE(Contains(page22, "\"yy\"")) << page22;
+    // Check 23 with alpha_y = 1: k with the subscript yLT and no alpha cell.
+    const std::string page23 = Record(*c, {23});
+    EXPECT_TRUE(Contains(page23, "\"yLT\"")) << page23;
+    EXPECT_TRUE(Contains(page23, "\"1.11\"")) << page23;
+    EXPECT_FALSE(Contains(page23, "\"1.0\"")) << page23;
+    z.CteFactor = 0.8;
+    const std::string other = Record(*c, {23});
+    EXPECT_FALSE(Contains(other, "\"yLT\"")) << other;
+    EXPECT_TRUE(Contains(other, "\"0.8\"")) << other;
+}
+
 TEST_F(PrintEC3_2NormTest, InteractionPageInTheClassFourCase)
 {
     auto c = BeamColumn();

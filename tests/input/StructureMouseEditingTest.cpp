@@ -3,6 +3,7 @@
 #include "InputFixture.h"
 
 #include "input/StructureMouseEditing.h"
+#include "base/UnitTable.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "views/ViewProjection.h"
@@ -36,6 +37,78 @@ TEST(RubberAngleLock, ShiftSnapsByTheAngleAgainstTheHorizontal)
         EXPECT_EQ(end.X, c.Expected.X) << c.Name;
         EXPECT_EQ(end.Y, c.Expected.Y) << c.Name;
     }
+}
+
+TEST_F(StructureMouseEditingTest, TheDistanceHintNamesTheAxesOfTheViewInOrder)
+{
+    std::string l1, l2;
+    struct Case {
+        int Type;
+        const char* First;
+        const char* Second;
+    } cases[] = {{3, "dx = ", "dy = "}, {2, "dy = ", "dz = "}, {4, "dy = ", "dz = "}, {5, "dx = ", "dz = "},
+                 {6, "dx = ", "dz = "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        DistanceHintTexts({1, 1}, {-2, 5}, c.Type, l1, l2);
+        EXPECT_EQ(l1.rfind(c.First, 0), 0u) << l1;
+        EXPECT_EQ(l2.rfind(c.Second, 0), 0u) << l2;
+    }
+    // Distances without sign: along the first plane axis 3, the second 4.
+    DistanceHintTexts({1, 1}, {-2, 5}, 3, l1, l2);
+    EXPECT_EQ(l1, "dx = " + FormatQuantityShort(10001, 3.0));
+    EXPECT_EQ(l2, "dy = " + FormatQuantityShort(10001, 4.0));
+    DistanceHintTexts3D({0, 0, 0}, {1, 2, 3}, 2, l1, l2);
+    EXPECT_EQ(l1, "dy = " + FormatQuantityShort(10001, 2.0));
+    EXPECT_EQ(l2, "dz = " + FormatQuantityShort(10001, 3.0));
+}
+
+TEST(SnappedDrag, MovesOnlyAlongTheAxesOfTheView)
+{
+    const TVector3 d{1, 2, 3};
+    struct Case {
+        int Type;
+        TVector3 Expected;
+    } cases[] = {{1, {1, 2, 3}}, {2, {0, 2, 3}}, {3, {1, 2, 0}}, {4, {0, 2, 3}}, {5, {1, 0, 3}}, {6, {1, 0, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        const TVector3 m = DisplacementInViewAxes(d, c.Type);
+        EXPECT_EQ(m.x, c.Expected.x);
+        EXPECT_EQ(m.y, c.Expected.y);
+        EXPECT_EQ(m.z, c.Expected.z);
+    }
+}
+
+TEST_F(StructureMouseEditingTest, SnappedEndsMakeBarsOnlyWhenBothSnapped)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    AddModelNode(2, 3, 0);
+    NewBar(1, 2);
+    TSnappedEnd node3{true, 3, 0, {2, 3, 0}, PixelOf(3)};
+    TSnappedEnd onBar{true, 0, 1, {1, 0, 0}, {PixelOf(1).X + 100, PixelOf(1).Y}};
+    TSnappedEnd nowhere;
+    UndoActionCode = 0;
+    EXPECT_EQ(DrawSnappedBar(node3, nowhere, true), TDrawBarResult::Nothing);
+    EXPECT_EQ(UndoActionCode, 0) << "an end that did not snap makes nothing, not even an undo step";
+    TRecordingMessageUi ui;
+    EXPECT_EQ(DrawSnappedBar(node3, node3, true), TDrawBarResult::Beeped);
+    EXPECT_EQ(ui.Beeps, 1);
+    ASSERT_EQ(DrawSnappedBar(node3, onBar, true), TDrawBarResult::Added);
+    EXPECT_EQ(UndoActionCode, 1);
+    ASSERT_EQ(NodeCount, 4);
+    EXPECT_DOUBLE_EQ(NodeTable[4]->X, 1);
+    EXPECT_EQ(BarCount, 3) << "the bar snapped onto is split at the new node";
+    // A full table: message 145, no node, no undo step.
+    UndoActionCode = 0;
+    while (NodeCount <= MaxNodeCountForNewBar)
+        AddModelNode(1000, 1000, 0);
+    const int32_t full = NodeCount;
+    TSnappedEnd free1{true, 0, 0, {5, 5, 0}, {10, 10}}, free2{true, 0, 0, {6, 6, 0}, {60, 60}};
+    EXPECT_EQ(DrawSnappedBar(free1, free2, true), TDrawBarResult::Full);
+    EXPECT_TRUE(ui.WasShown(145));
+    EXPECT_EQ(NodeCount, full);
+    EXPECT_EQ(UndoActionCode, 0);
 }
 
 TEST_F(StructureMouseEditingTest, ANodeToTheMiddleOfABarGivesThreeBarsInOneUndoStep)

@@ -4,7 +4,9 @@
 #include "AnalysisDriverFixture.h"
 
 #include <cmath>
+#include <vector>
 
+#include "design/CheckToolWindow.h"
 #include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ModelBlockSettings.h"
@@ -81,6 +83,23 @@ TEST_F(AnalysisDriverTest, DynamicRunPublishesTheModesOfTheCantilever)
     EXPECT_NEAR(dyn.GetFrequency(2), f1, 0.005 * f1);
     ASSERT_NE(dyn.GetModeSeries(1), nullptr);
     EXPECT_EQ(dyn.GetModeSeries(1)->BarCount(), 4);
+}
+
+TEST_F(AnalysisDriverTest, TheMemberCheckToolWindowIsToldOfTheDynamicResults)
+{
+    struct TWindow : ICheckToolWindow {
+        void DynamicResultsPresent(bool Envelope) override { Told.push_back(Envelope); }
+        std::vector<bool> Told;
+    } window;
+    BuildCantilever(true);
+    TSelfWeightMass mass;
+    // Without the window the run goes as before; with it the window hears once, of a single series.
+    RunAnalysis(DynamicHeadless());
+    ASSERT_TRUE(ResultsAvailable);
+    ICheckToolWindow* previous = SetCheckToolWindow(&window);
+    RunAnalysis(DynamicHeadless());
+    SetCheckToolWindow(previous);
+    EXPECT_EQ(window.Told, std::vector<bool>{false});
 }
 
 TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)

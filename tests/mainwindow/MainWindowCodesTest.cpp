@@ -334,9 +334,9 @@ TEST_F(AnalysisCounts, EigenmodeRunsAndTheirModalDamping)
 
     // Eight eigenvectors with six stored ratios: two new ones at the damping asked, the six kept.
     std::vector<double> ratios = {0.01, 0.02, 0.03, 0.04, 0.05, 0.06};
-    LengthenModalDamping(ratios, 8, 5.0);
+    LengthenModalDamping(ratios, 8, 0.05);
     EXPECT_EQ(ratios, (std::vector<double>{0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.05, 0.05}));
-    LengthenModalDamping(ratios, 4, 2.0);
+    LengthenModalDamping(ratios, 4, 0.02);
     EXPECT_EQ(ratios.size(), 8u);
 }
 

@@ -7,6 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "design/TBendingLength.h"
+
 namespace veltrik {
 
 TBendingLengthForm::TBendingLengthForm(QWidget* parent) : TCalculationDialogBase(parent)
@@ -29,6 +33,17 @@ TBendingLengthForm::TBendingLengthForm(QWidget* parent) : TCalculationDialogBase
     outer->addLayout(row);
     outer->addWidget(Berekening);
     ConnectStop(false);
+}
+
+void InstallBendingLengthForm()
+{
+    TBucklingAnalysisServices services = BucklingAnalysisServices();
+    services.CreateProgressForm = []() -> std::unique_ptr<ICalculationDialog> {
+        auto form = std::make_unique<TBendingLengthForm>();
+        form->show();
+        return form;
+    };
+    SetBucklingAnalysisServices(std::move(services));
 }
 
 } // namespace veltrik

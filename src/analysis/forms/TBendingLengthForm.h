@@ -13,4 +13,7 @@ public:
     QLabel* LabelKnik;
 };
 
+// Makes this form the own progress window of the buckling-length runs (installed at start-up).
+void InstallBendingLengthForm();
+
 } // namespace veltrik

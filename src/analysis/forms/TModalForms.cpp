@@ -20,11 +20,13 @@
 #include "base/MainWindowLink.h"
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
+#include "base/CellText.h"
 #include "base/forms/QtWindowTexts.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "base/forms/TStringGrid.h"
 #include "files/FileCommandSettings.h"
 #include "mainwindow/AnalysisDriver.h"
+#include "mainwindow/EigenmodeRuns.h"
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TInstellingen.h"
@@ -66,7 +68,35 @@ void Translate(TQtTaalBox* Box)
         Box->Translate(CurrentLanguage, PreferenceFolder);
 }
 
+void DrawModalGridCell(TStringGrid* Grid, int Col, int Row, const TRect& Rect, unsigned State, ICanvas& Canvas,
+                       bool TotalsBelow)
+{
+    Canvas.SetBrushStyle(TBrushStyle::Solid);
+    Canvas.SetBrushColor(ModalGridCellColour(Row, Grid->RowCount(), (State & gdFixed) != 0, TotalsBelow));
+    Canvas.FillRect(Rect);
+    Canvas.SetFontColor(clBlack);
+    Canvas.SetFontStyle(ModalGridCellBold(Col, Row) ? fsBold : 0);
+    DrawCellText(Canvas, Rect, Grid->Cell(Col, Row).toStdString(), 2);
+    Canvas.SetFontStyle(0);
+}
+
 } // namespace
+
+TColor ModalGridCellColour(int Row, int RowCount, bool Fixed, bool TotalsBelow)
+{
+    if (Fixed)
+        return clBtnFace;
+    if (TotalsBelow && Row == RowCount - 1)
+        return clBtnFace;
+    if (TotalsBelow && Row == RowCount - 2)
+        return clWindow;
+    return Row % 2 == 1 ? clWindow : clBtnFace;
+}
+
+bool ModalGridCellBold(int Col, int Row)
+{
+    return Row == 0 || Col != 0;
+}
 
 // --- Modal masses ----------------------------------------------------------------------------------------
 
@@ -78,6 +108,10 @@ TModalMassaForm::TModalMassaForm(QWidget* Parent) : QDialog(Parent)
     auto* layout = new QVBoxLayout(this);
     StringGrid1 = new TStringGrid(this);
     StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->DefaultDrawing = false;
+    StringGrid1->OnDrawCell = [](TStringGrid* g, int col, int row, const TRect& r, unsigned state, ICanvas& c) {
+        DrawModalGridCell(g, col, row, r, state, c, true);
+    };
     layout->addWidget(StringGrid1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -207,29 +241,17 @@ int TParametersMultiModaleAnalyseForm::ModeCount() const { return UpDown1->value
 
 int TParametersMultiModaleAnalyseForm::MaxIterations() const
 {
-    try {
-        return TextToIntegerStrict(Edit8->text().toStdString());
-    } catch (const std::exception&) {
-        return 10;
-    }
+    return EigenIterationsFromText(Edit8->text().toStdString());
 }
 
 double TParametersMultiModaleAnalyseForm::Accuracy() const
 {
-    try {
-        return TextToReal(Edit9->text().toStdString());
-    } catch (const std::exception&) {
-        return 0.1;
-    }
+    return EigenAccuracyFromText(Edit9->text().toStdString());
 }
 
 double TParametersMultiModaleAnalyseForm::ModalDamping() const
 {
-    try {
-        return TextToReal(Edit2->text().toStdString()) * 0.01;
-    } catch (const std::exception&) {
-        return 0.4;
-    }
+    return ModalDampingFromText(Edit2->text().toStdString());
 }
 
 void TParametersMultiModaleAnalyseForm::ShowDampingOnly()
@@ -270,6 +292,25 @@ void TParametersMultiModaleAnalyseForm::hideEvent(QHideEvent* Event)
     QDialog::hideEvent(Event);
 }
 
+std::unique_ptr<IEigenvalueParameterForm> MakeEigenvalueParameterForm(QWidget* Parent)
+{
+    class TForm : public IEigenvalueParameterForm {
+    public:
+        explicit TForm(QWidget* Parent) : FForm(Parent) {}
+        int32_t ModeCount() const override { return FForm.ModeCount(); }
+        int32_t MaxIterations() const override { return FForm.MaxIterations(); }
+        double Accuracy() const override { return FForm.Accuracy(); }
+        double ModalDamping() const override { return FForm.ModalDamping(); }
+        void ShowFull() override { FForm.exec(); }
+        void ShowDampingOnly() override { FForm.ShowDampingOnly(); }
+        void ShowWithoutDamping() override { FForm.ShowWithoutDamping(); }
+
+    private:
+        TParametersMultiModaleAnalyseForm FForm;
+    };
+    return std::make_unique<TForm>(Parent);
+}
+
 // --- Modal damping ---------------------------------------------------------------------------------------
 
 TModaleDempingForm::TModaleDempingForm(QWidget* Parent) : QDialog(Parent)
@@ -280,6 +321,10 @@ TModaleDempingForm::TModaleDempingForm(QWidget* Parent) : QDialog(Parent)
     auto* layout = new QVBoxLayout(this);
     AdvStringGrid1 = new TAdvStringGrid(this);
     AdvStringGrid1->setObjectName("AdvStringGrid1");
+    AdvStringGrid1->DefaultDrawing = false;
+    AdvStringGrid1->OnDrawCell = [](TStringGrid* g, int col, int row, const TRect& r, unsigned state, ICanvas& c) {
+        DrawModalGridCell(g, col, row, r, state, c, false);
+    };
     layout->addWidget(AdvStringGrid1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

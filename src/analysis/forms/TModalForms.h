@@ -5,9 +5,12 @@
 // the ini file; "Modale demping" lets the user edit the damping ratio of every mode.
 
 #include <QDialog>
+#include <memory>
 #include <string>
 
 #include "analysis/ModalForms.h"
+#include "platform/GraphicsTypes.h"
+#include "mainwindow/EigenmodeRuns.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +24,13 @@ class TAdvStringGrid;
 class TQtTaalBox;
 class TResultatenDynamischeBerekening;
 class TStringGrid;
+
+// The cells of the modal tables: fixed cells in the button-face colour, data rows alternating (odd rows
+// in the window colour, even ones in the button-face colour); with TotalsBelow the last row (the totals)
+// is button-face and the thin separator row above it keeps the window colour. The text is black and
+// centred, bold in the header row and in every column but the first.
+TColor ModalGridCellColour(int Row, int RowCount, bool Fixed, bool TotalsBelow);
+bool ModalGridCellBold(int Col, int Row);
 
 class TModalMassaForm : public QDialog {
     Q_OBJECT
@@ -81,6 +91,9 @@ protected:
 private:
     std::string FIniFileName;
 };
+
+// The parameter form as the eigenmode runs ask it (created with Parent, freed with the answer).
+std::unique_ptr<IEigenvalueParameterForm> MakeEigenvalueParameterForm(QWidget* Parent);
 
 class TModaleDempingForm : public QDialog {
     Q_OBJECT

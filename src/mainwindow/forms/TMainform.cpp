@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,9 @@
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/forms/TModalForms.h"
 #include "analysis/forms/TSoortAnalyseForm.h"
 #include "base/ContextHelp.h"
 #include "base/Pending.h"
@@ -66,6 +70,7 @@
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "base/forms/WindowForms.h"
 #include "model/CraneRunwayPaths.h"
+#include "model/ModelBlockSettings.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -278,8 +283,18 @@ void TMainform::InstallLinks()
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
+    TStructureViewWidget::ToolButtonDownHook = [this](int N) {
+        QToolButton* b = Button(QString("ToolButton%1").arg(N));
+        return b && b->isChecked();
+    };
+    TStructureViewWidget::ReleaseToolButtonHook = [this](int N) {
+        if (QToolButton* b = Button(QString("ToolButton%1").arg(N)))
+            b->setChecked(false);
+    };
+    InstallStructureWindowActions(this);
     InstallAnalysisDriver();
     SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
+    SetEigenvalueParameterFormMaker([this] { return MakeEigenvalueParameterForm(this); });
     FLibraryHost.ChooseMaterialLibraryFile = ChooseMaterialLibraryFileByDialog;
     FLibraryHost.SetMenuCaption = [this](int item, const std::string& caption) {
         if (QAction* a = Action(QString("ID_%1").arg(item)))
@@ -306,6 +321,9 @@ void TMainform::RemoveLinks()
     if (!FLinksInstalled)
         return;
     TStructureViewWidget::CurrentToolHook = {};
+    TStructureViewWidget::ToolButtonDownHook = {};
+    TStructureViewWidget::ReleaseToolButtonHook = {};
+    RemoveStructureWindowActions();
     if (&MainWindowLink() == this)
         SetMainWindowLink(nullptr);
     if (&FileMenuLink() == this)
@@ -318,6 +336,7 @@ void TMainform::RemoveLinks()
         SetLibraryCommandHost(nullptr);
     SetUnitsChangedHook(nullptr);
     SetAnalysisTypeDialogHook(nullptr);
+    SetEigenvalueParameterFormMaker(nullptr);
     FLinksInstalled = false;
 }
 
@@ -493,6 +512,15 @@ void TMainform::CreateToolBars()
                 button->setText(QString::number(n));
                 connect(button, &QToolButton::clicked, this, [this, n] { ToolButton40Click(n); });
             }
+        if (b == 7) {
+            // The modal tables: enabled once there is something to show.
+            QToolButton* mass = addButton(bar, {"Toolbutton47", "47", none});
+            connect(mass, &QToolButton::clicked, this, [this] { ToolButton47Click(); });
+            QToolButton* damping = addButton(bar, {"ToolbarButton51", "51", none});
+            connect(damping, &QToolButton::clicked, this, [this] { ToolbarButton51Click(); });
+            for (QToolButton* button : {mass, damping})
+                button->setEnabled(false);
+        }
         bar->hide();
     }
 
@@ -902,10 +930,13 @@ void TMainform::PreferenceCommand(int Which)
     host.ChooseFile = [this](bool save, int title) -> std::optional<std::string> {
         const QString caption = QString::fromStdString(MainText(title));
         const QString folder = QString::fromStdString(StoredDialogFolder());
-        const QString file = save ? QFileDialog::getSaveFileName(this, caption, folder, "Preference file (*.prf)")
-                                  : QFileDialog::getOpenFileName(this, caption, folder, "Preference file (*.prf)");
+        QString file = save ? QFileDialog::getSaveFileName(this, caption, folder, "Preference file (*.prf)")
+                            : QFileDialog::getOpenFileName(this, caption, folder, "Preference file (*.prf)");
         if (file.isEmpty())
             return std::nullopt;
+        // A name typed without extension gets the preference files' own.
+        if (save && QFileInfo(file).suffix().isEmpty())
+            file += ".prf";
         return file.toStdString();
     };
     if (Which == 0)
@@ -1440,6 +1471,8 @@ void TMainform::UpdateMenusByBarTypes()
     Action("ID_13315")->setEnabled(true);
     Action("ID_13331")->setEnabled(false); // the connection library is not in this build
     Action("Meestbelastestaven1")->setEnabled(ResultsAvailable);
+    SetModalMassButtonEnabled(ModelResults && ModelResults->DynamicResults().ModeCount() > 0);
+    SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
     for (auto [name, on] : {std::pair{"ID_18", steelOrTimber}, std::pair{"ID_17", kinds.Concrete}})
         if (QToolButton* b = Button(name))
             b->setEnabled(on);
@@ -1543,6 +1576,35 @@ void TMainform::LowerCraneRunwayPathNodes(int32_t Node)
 void TMainform::DiscardResults(int Mode, int32_t BarCountForRefresh)
 {
     veltrik::DiscardResults(Mode, BarCountForRefresh);
+}
+
+void TMainform::SetModalMassButtonEnabled(bool Enabled)
+{
+    if (QToolButton* b = Button("Toolbutton47"))
+        b->setEnabled(Enabled);
+}
+
+void TMainform::SetModalDampingButtonEnabled(bool Enabled)
+{
+    if (QToolButton* b = Button("ToolbarButton51"))
+        b->setEnabled(Enabled);
+}
+
+void TMainform::ToolButton47Click()
+{
+    TModalMassaForm form(this);
+    form.UseModelResults();
+    form.FillGrid(false);
+    form.exec();
+}
+
+void TMainform::ToolbarButton51Click()
+{
+    if (ModalDampingRatios.empty())
+        return;
+    TModaleDempingForm form(this);
+    form.FillGrid();
+    form.exec();
 }
 
 void TMainform::ResultsDiscarded(int Mode)
@@ -1766,7 +1828,7 @@ void TMainform::RunLater(std::function<void()> Work)
 
 std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 {
-    return std::make_unique<TStructureWindow>(FMdi, Number);
+    return std::make_unique<TStructureWindow>(FMdi, Number, this);
 }
 
 void TMainform::Cascade()

@@ -37,6 +37,8 @@ class QWidget;
 
 namespace veltrik {
 
+class TPreviewOpenDialog;
+
 class TMainform : public QMainWindow,
                   public IMainWindowLink,
                   public IFileMenuLink,
@@ -61,6 +63,10 @@ public:
     void ToolbuttonClick(int N);
     void ToolButtonStradClick(int N);
     void ToolButton40Click(int N);
+    // "Modale massa": the modal-mass table of the results; the damping button: the modal-damping table
+    // while damping values exist.
+    void ToolButton47Click();
+    void ToolbarButton51Click();
     void PaletteClick(const QString& Name);
     void StradStaticTextClick(int Step);
     void StradSpeedButtonUpClick(int Step, bool Open);
@@ -104,7 +110,6 @@ public:
     void CheckNewVersionAtStart();
     // After an analysis: warns when the displacements exceed the structure's size.
     void CheckDisplacementPlausibility() override;
-    bool RunEigenmodeAnalyses() override;
     void UpdateToolbarCaptions();
 
     // IMainWindowLink
@@ -112,6 +117,8 @@ public:
     void SetCurrentStep(int Step) override;
     void UpdateControls() override;
     void UpdateMenusByBarTypes() override;
+    void SetModalMassButtonEnabled(bool Enabled) override;
+    void SetModalDampingButtonEnabled(bool Enabled) override;
     void RedrawWindow(int N) override;
     void RedrawAllWindows() override;
     void DiscardResults(int Mode, int32_t BarCountForRefresh) override;
@@ -150,6 +157,13 @@ public:
     void UpdateMainFormControls() override;
     void UpdateStepBar() override;
     void InitLoadGroupDefaults() override;
+    // View 1 of the active structure, fitted, as a placeable metafile (the picture of a saved project).
+    bool SaveStructurePicture(const std::string& FileName) override;
+    // The open dialog's preview of its current file: the stored picture, else the first structure drawn.
+    void OpenDialog2Paint(TPreviewOpenDialog* Sender);
+    // Opens the project file FileName as the open command does (a question about unsaved changes first,
+    // the file leaves the recent list); a missing or unreadable file leaves the open project as it is.
+    void OpenFileByName(const std::string& FileName);
 
     // IMainFormHost
     void ShowAboutBox() override;

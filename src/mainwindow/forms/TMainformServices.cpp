@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "analysis/PendingAnalysisCommands.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/LanguageTable.h"
@@ -355,16 +354,6 @@ void TMainform::CheckNewVersionAtStart()
     std::string version;
     if (dialog.CheckForNewVersion("Halbek", release, version))
         FNewVersionBar->show();
-}
-
-bool TMainform::RunEigenmodeAnalyses()
-{
-    if (ModelResults)
-        ModelResults->DynamicResults().Clear();
-    bool started = false;
-    for (const TEigenmodeRun& run : PlanEigenmodeRuns(*CurrentCombinaties))
-        started = RunEigenmodeAnalysis(run.Group, run.Multimodal) || started;
-    return started;
 }
 
 void TMainform::CheckDisplacementPlausibility()

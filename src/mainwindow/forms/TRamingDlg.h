@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/ProjectReport.h"
 #include "report/MaterialEstimate.h"
 
 class QListWidget;

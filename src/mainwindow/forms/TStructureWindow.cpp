@@ -1,21 +1,256 @@
 #include "mainwindow/forms/TStructureWindow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
 
 #include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
-#include "project/forms/THintMarkerControl.h"
+#include "exchange/DataExchange.h"
+#include "input/StructureWindowCommands.h"
+#include "input/forms/TDiafragmaForm.h"
+#include "input/forms/TDlgID_250.h"
+#include "input/forms/TDlgID_251.h"
+#include "input/forms/TDlgID_270.h"
+#include "input/forms/TLastenOpPunt.h"
+#include "mainwindow/forms/TMainform.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/TInstellingen.h"
+#include "model/SelectionCounts.h"
+#include "model/ShownResults.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TDiafragma.h"
+#include "model/TableRemoval.h"
+#include "model/UndoSnapshot.h"
+#include "project/PendingStructureActions.h"
+#include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
+#include "project/TLiveModelLoan.h"
+#include "project/forms/THerhalendeStructuurLabelDlg.h"
+#include "project/forms/THintMarkerControl.h"
+#include "views/Picking.h"
+#include "views/ProgramWindows.h"
+#include "views/ViewProjection.h"
+#include "views/ViewZoom.h"
 
 namespace veltrik {
 
-TStructureView::TStructureView(QWidget* Parent) : TStructureViewWidget(Parent) {}
+namespace {
+
+constexpr int kSelectionTool = 11;
+constexpr int kUndoDeleteBars = 2;
+
+QAction* AddItem(QMenu* Menu, const char* Name, const char* Caption)
+{
+    QAction* a = Menu->addAction(QString::fromUtf8(Caption));
+    a->setObjectName(Name);
+    return a;
+}
+
+QAction* Item(QMenu* Menu, const char* Name) { return Menu->findChild<QAction*>(Name); }
+
+bool ContainsPoint(const TRect& R, TPoint P)
+{
+    return R.Right > R.Left && R.Bottom > R.Top && P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
+}
+
+TStructureView* ActiveStructureView()
+{
+    TGeometryCollection* project = FindGeometryCollection();
+    auto* window = project ? dynamic_cast<TStructureWindow*>(project->ActiveWindow()) : nullptr;
+    return window ? window->View() : nullptr;
+}
+
+} // namespace
+
+TStructureView::TStructureView(QWidget* Parent) : TStructureViewWidget(Parent)
+{
+    setAcceptDrops(true);
+    MakeMenus();
+}
+
+void TStructureView::MakeMenus()
+{
+    FPopup1 = new QMenu(this);
+    FPopup1->setObjectName("PopupMenu1");
+    AddItem(FPopup1, "Kopieersectie1", "Kopieer sectie");
+    AddItem(FPopup1, "Kopieersteunpunt1", "Kopieer steunpunt");
+    FPopup1->addSeparator();
+    AddItem(FPopup1, "Plakkensectie1", "Plakken sectie");
+    AddItem(FPopup1, "Plakkensteunpunt1", "Plakken steunpunt");
+    FPopup2 = new QMenu(this);
+    FPopup2->setObjectName("PopupMenu2");
+    AddItem(FPopup2, "Kopieerlasten1", "Kopieer last(en)");
+    FPopup2->addSeparator();
+    AddItem(FPopup2, "Plaklasten1", "Plak last(en)");
+    connect(Item(FPopup1, "Kopieersectie1"), &QAction::triggered, this, [this] { Clipboard.CopySection(); });
+    connect(Item(FPopup1, "Kopieersteunpunt1"), &QAction::triggered, this, [this] { Clipboard.CopySupport(); });
+    connect(Item(FPopup1, "Plakkensectie1"), &QAction::triggered, this, [this] {
+        Clipboard.PasteSection();
+        Invalidate();
+    });
+    connect(Item(FPopup1, "Plakkensteunpunt1"), &QAction::triggered, this, [this] {
+        Clipboard.PasteSupport();
+        Invalidate();
+    });
+    connect(Item(FPopup2, "Kopieerlasten1"), &QAction::triggered, this, [this] { Clipboard.CopyLoads(); });
+    connect(Item(FPopup2, "Plaklasten1"), &QAction::triggered, this, [this] {
+        Clipboard.PasteLoads();
+        Invalidate();
+    });
+}
+
+void TStructureView::ShowPopupMenu(const QPoint& Global)
+{
+    QAction* copyLoads = Item(FPopup2, "Kopieerlasten1");
+    QAction* pasteLoads = Item(FPopup2, "Plaklasten1");
+    const TClipboardMenuState s =
+        Clipboard.MenuState(MainWindowLink().GetMessageText(277), copyLoads->isEnabled(), pasteLoads->isEnabled());
+    if (MainWindowLink().GetCurrentStep() == 1) {
+        Item(FPopup1, "Kopieersectie1")->setEnabled(s.CopySection);
+        Item(FPopup1, "Kopieersteunpunt1")->setEnabled(s.CopySupport);
+        QAction* paste = Item(FPopup1, "Plakkensectie1");
+        paste->setEnabled(s.PasteSection);
+        if (!s.PasteSectionCaption.empty())
+            paste->setText(QString::fromStdString(s.PasteSectionCaption));
+        Item(FPopup1, "Plakkensteunpunt1")->setEnabled(s.PasteSupport);
+        FPopup1->popup(Global);
+        return;
+    }
+    copyLoads->setEnabled(s.CopyLoads);
+    pasteLoads->setEnabled(s.PasteLoads);
+    FPopup2->popup(Global);
+}
+
+void TStructureView::DoubleClick()
+{
+    const TPoint press = PressPoint(), release = ReleasePoint();
+    const bool notMoved = ClickNotMoved(press, release);
+    const int step = MainWindowLink().GetCurrentStep();
+    TGeometryCollection* project = FindGeometryCollection();
+    TGeometry* geometry = project ? project->ActiveGeometry() : nullptr;
+    if (geometry && (geometry->StructureKind == RepeatingStructure || geometry->StructureKind == ConcreteSlab) &&
+        notMoved && ContainsPoint(RepeatingStructureLabelRect, press)) {
+        EditActiveRepeatingStructure(window());
+        MainWindowLink().RedrawAllWindows();
+        return;
+    }
+    if (step != 1)
+        IgnoreNextMouse();
+    const int32_t node = PickedNode(), bar = PickedBar();
+    const bool selectionTool = !CurrentToolHook || CurrentToolHook() == kSelectionTool;
+    if (step == 1 && selectionTool && notMoved) {
+        if (node)
+            ShowNodeDialog(node);
+        if (bar)
+            ShowBarDialog(bar, press);
+        for (int32_t d = 1; AnalyseModel && d <= AnalyseModel->DiaphragmCount(); ++d) {
+            TDiafragma* diaphragm = AnalyseModel->Diaphragm(d);
+            if (!diaphragm->Selected())
+                continue;
+            TDiafragmaForm form(window());
+            form.LoadDiaphragm(diaphragm);
+            form.SetEditFlag(1);
+            form.exec();
+            break;
+        }
+    }
+    const bool groupOpen = ShownCombination == 0 && CurrentLoadGroup >= 1 && CurrentLoadGroup <= LoadGroupChainCount;
+    if (step == 2 && groupOpen && notMoved) {
+        const size_t g = static_cast<size_t>(CurrentLoadGroup - 1);
+        if (node >= 1 && node <= NodeCount && NodeTable[node]->LoadChain[g])
+            ShowLoadsOnNode(node);
+        if (bar >= 1 && bar <= BarCount && BarTable[bar]->LoadChain[g])
+            ShowLoadsOnBar(bar);
+    }
+    if ((step == 3 || step == 4) && notMoved && bar)
+        RunResultDoubleClick(step, bar, press);
+    Invalidate();
+}
+
+bool TStructureView::KeyCommand(QKeyEvent* Event)
+{
+    const int step = MainWindowLink().GetCurrentStep();
+    TStructureW* window = FindGeometryCollection() ? FindGeometryCollection()->GetWindow(Number) : nullptr;
+    switch (Event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (step == 1) {
+            ExecuteStructureAction(window, "PaletVerwijderstaven");
+            if (DeleteSelectedDiaphragms([] { MainWindowLink().UpdateControls(); }) > 0)
+                MainWindowLink().RedrawAllWindows();
+            Invalidate();
+        } else if (step == 2) {
+            ExecuteStructureAction(window, "PaletVerwijderLasten");
+            Invalidate();
+        }
+        return true;
+    case Qt::Key_D:
+        if (!(Event->modifiers() & Qt::ControlModifier))
+            return false;
+        if (step == 3 && !CurrentFileName.empty())
+            ExportSizingDxf(std::filesystem::path(CurrentFileName).replace_extension(".dxf").string(), false);
+        return true;
+    case Qt::Key_A:
+        if (Main)
+            Main->PaletteClick("ButtonGeo02");
+        return true;
+    case Qt::Key_P:
+        if (Main)
+            Main->PaletteClick("ButtonGeo01");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TStructureView::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (Event->mimeData()->hasUrls())
+        Event->acceptProposedAction();
+}
+
+void TStructureView::dropEvent(QDropEvent* Event)
+{
+    // Outside input: only local files are taken, and only by name through the main window's open command.
+    std::vector<std::string> names;
+    for (const QUrl& url : Event->mimeData()->urls())
+        if (url.isLocalFile())
+            names.push_back(url.toLocalFile().toStdString());
+    Event->acceptProposedAction();
+    DropFiles(names);
+}
+
+void TStructureView::DropFiles(const std::vector<std::string>& Names)
+{
+    const std::string file = FirstDroppedProject(Names);
+    if (!file.empty() && Main)
+        Main->OpenFileByName(file);
+}
 
 void TStructureView::PaintInactive(QPainter& painter)
 {
+    // The window borrows the live model for the paint and gives it back, also when drawing throws.
+    if (TGeometryCollection* project = FindGeometryCollection())
+        if (TStructureW* window = project->GetWindow(Number)) {
+            const TLiveModelLoan loan(*window);
+            if (loan.Borrowed()) {
+                PaintLent(painter);
+                return;
+            }
+        }
     painter.fillRect(rect(), Qt::white);
     const TGeometry* geometry = GetGeometryCollection().GetGeometry(Number);
     if (!geometry)
@@ -59,9 +294,10 @@ void TStructureView::ShowStructureCheck()
         MainWindowLink().UpdateControls();
 }
 
-TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number) : FArea(Area)
+TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Main) : FArea(Area)
 {
     FView = new TStructureView;
+    FView->Main = Main;
     FView->setObjectName("StructureW");
     FView->Number = Number;
     FSub = Area->addSubWindow(FView);
@@ -95,8 +331,11 @@ void TStructureWindow::SetCaption(const std::string& Caption)
 
 void TStructureWindow::FormActivate()
 {
-    if (FView)
+    if (FView) {
+        // A held section or support is dropped on every activation.
+        FView->Clipboard.DropSectionAndSupport();
         FView->Activate();
+    }
     if (FArea && FSub && FArea->activeSubWindow() != FSub)
         FArea->setActiveSubWindow(FSub);
 }
@@ -111,6 +350,111 @@ void TStructureWindow::FormPaint()
 {
     if (FView)
         FView->Invalidate();
+}
+
+namespace {
+
+const char* const kWindowActions[] = {"PaletPijltje",        "PaletTekenStaven",     "PaletVerwijderstaven",
+                                      "PaletVerdelenStaven", "PaletVerwijderLasten", "MakeStructure2D",
+                                      "Zicht2D",             "Zicht3D",              "Render",
+                                      "StartStaalberekening", "StartBetonBerekening", "StartHoutBerekening"};
+// Display option 8 of view 1, which the rendered view switches on.
+constexpr size_t kRenderedDisplayByte = 3 * 7;
+
+// Zicht2D and Zicht3D: the current view becomes the plane view (3) or the free view (1).
+void SetViewKind(TStructureW* Window, int Type)
+{
+    const int view = CurrentView >= 1 && CurrentView <= 3 ? CurrentView : 1;
+    if (ViewProjectionType(view) == Type)
+        return; // not even the stored screen settings change
+    SetViewProjectionType(view, Type);
+    SetUpViewTransform(view);
+    ProjectAllViews();
+    if (TStructureView* v = ActiveStructureView())
+        v->Activate(); // places or hides the rotation and elevation bars
+    if (Window)
+        Window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
+    MainWindowLink().UpdateControls();
+}
+
+} // namespace
+
+void InstallStructureWindowActions(TMainform* Main)
+{
+    SetStructureActionHandler("PaletPijltje", [](TStructureW*) {
+        if (TStructureView* v = ActiveStructureView())
+            v->setCursor(Qt::CrossCursor);
+    });
+    SetStructureActionHandler("PaletTekenStaven", [](TStructureW*) {
+        // The window's own cross-hair shows where the bar goes.
+        if (TStructureView* v = ActiveStructureView())
+            v->setCursor(Qt::BlankCursor);
+    });
+    SetStructureActionHandler("PaletVerwijderstaven", [](TStructureW*) {
+        UndoActionCode = kUndoDeleteBars;
+        SaveUndoSnapshot();
+        DeleteSelectedBars();
+        MainWindowLink().UpdateControls();
+        FileMenuLink().RefreshDataWindow();
+        if (TStructureView* v = ActiveStructureView())
+            v->Invalidate();
+    });
+    SetStructureActionHandler("PaletVerdelenStaven", [](TStructureW*) {
+        if (SelectedBarCounts[0] <= 0)
+            return;
+        ShowDivideBarsDialog();
+        RecountSelectionAndRepaint();
+        MainWindowLink().UpdateControls();
+    });
+    SetStructureActionHandler("PaletVerwijderLasten", [](TStructureW*) {
+        DeleteSelectedLoads(ShownCombination);
+        MainWindowLink().UpdateControls();
+    });
+    SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(MemberRegroupHook()); });
+    SetStructureActionHandler("Zicht2D", [](TStructureW* w) { SetViewKind(w, 3); });
+    SetStructureActionHandler("Zicht3D", [](TStructureW* w) { SetViewKind(w, 1); });
+    SetStructureActionHandler("Render", [Main](TStructureW* w) {
+        if (!Instellingen || !w)
+            return;
+        const bool on = !Instellingen->GetRenderedView();
+        Instellingen->SetRenderedView(on ? 1 : 0);
+        if (Main && Main->Button("ToolButton30"))
+            Main->Button("ToolButton30")->setChecked(on);
+        uint8_t& option = ModelViewState.DisplayOptions[kRenderedDisplayByte];
+        if (on) {
+            // Rendering shows on black with its own display option; both come back when it ends.
+            w->RenderSavedBlackBackground = Instellingen->GetBlackBackground(1);
+            w->RenderSavedDisplayOption = option;
+            Instellingen->SetBlackBackground(1, 1);
+            option = 1;
+        } else {
+            Instellingen->SetBlackBackground(1, w->RenderSavedBlackBackground);
+            option = w->RenderSavedDisplayOption;
+        }
+        w->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
+        MainWindowLink().UpdateViewButtons();
+        MainWindowLink().RedrawWindow(1);
+        if (TStructureView* v = ActiveStructureView())
+            v->Invalidate();
+    });
+    SetStructureActionHandler("StartStaalberekening", [](TStructureW* w) {
+        if (w)
+            StartDesign(*w, TDesignStart::Steel);
+    });
+    SetStructureActionHandler("StartBetonBerekening", [](TStructureW* w) {
+        if (w)
+            StartDesign(*w, TDesignStart::Concrete);
+    });
+    SetStructureActionHandler("StartHoutBerekening", [](TStructureW* w) {
+        if (w)
+            StartDesign(*w, TDesignStart::Timber);
+    });
+}
+
+void RemoveStructureWindowActions()
+{
+    for (const char* action : kWindowActions)
+        SetStructureActionHandler(action, {});
 }
 
 } // namespace veltrik

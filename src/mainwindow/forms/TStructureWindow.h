@@ -7,28 +7,53 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
+#include "input/StructureClipboard.h"
 #include "project/TStructureW.h"
 #include "views/forms/TStructureViewWidget.h"
 
+class QAction;
 class QMdiArea;
+class QMenu;
 
 
 namespace veltrik {
+
+class TMainform;
 
 class TStructureView : public TStructureViewWidget {
     Q_OBJECT
 public:
     explicit TStructureView(QWidget* Parent = nullptr);
     int32_t Number = 0;
+    // The main window whose palette the keys press (none in a bare window).
+    QPointer<TMainform> Main;
+    // The window's own copy and paste (not shared between structure windows).
+    TStructureClipboard Clipboard;
+    // "PopupMenu1" of the geometry step and "PopupMenu2" of the loads step.
+    QMenu* PopupMenu1() const { return FPopup1; }
+    QMenu* PopupMenu2() const { return FPopup2; }
+    // The first dropped local file named ".hqx" or ".hq!" opens as a project through the main window.
+    void DropFiles(const std::vector<std::string>& Names);
 
 protected:
     void PaintInactive(QPainter& Painter) override;
     // After the live structure's window painted, its structure check shows its markers (checking again
     // when the structure changed) once the paint is over.
     void paintEvent(QPaintEvent* Event) override;
+    void ShowPopupMenu(const QPoint& Global) override;
+    void DoubleClick() override;
+    bool KeyCommand(QKeyEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
+    void MakeMenus();
     void ShowStructureCheck();
+    QMenu* FPopup1 = nullptr;
+    QMenu* FPopup2 = nullptr;
     bool FCheckQueued = false;
     bool FChecked = false;
     uint64_t FCheckedFingerprint = 0;
@@ -36,7 +61,7 @@ private:
 
 class TStructureWindow : public TStructureW {
 public:
-    TStructureWindow(QMdiArea* Area, int32_t Number);
+    TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Main = nullptr);
     ~TStructureWindow() override;
     void SetStructureNumber(int32_t Number) override;
     void SetCaption(const std::string& Caption) override;
@@ -51,5 +76,11 @@ private:
     QPointer<QMdiSubWindow> FSub;
     QPointer<TStructureView> FView;
 };
+
+// The palette actions of the structure windows that need no other subsystem's dialog (selection and
+// draw-bars tools, deleting bars and loads, dividing bars, the plane supports, the 2D and 3D views);
+// installed and removed with the main window's links.
+void InstallStructureWindowActions(TMainform* Main);
+void RemoveStructureWindowActions();
 
 } // namespace veltrik

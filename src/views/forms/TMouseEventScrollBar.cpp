@@ -22,4 +22,11 @@ void TMouseEventScrollBar::mousePressEvent(QMouseEvent* Event)
         FOnBarMouseDown(this);
 }
 
+void TMouseEventScrollBar::mouseReleaseEvent(QMouseEvent* Event)
+{
+    QScrollBar::mouseReleaseEvent(Event);
+    if (FOnBarMouseUp)
+        FOnBarMouseUp(this);
+}
+
 } // namespace veltrik

@@ -1,6 +1,7 @@
 #include "views/forms/TStructureViewWidget.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -14,7 +15,12 @@
 #include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
 #include "files/Preferences.h"
+#include "analysis/ResultsState.h"
+#include "input/MouseSnapping.h"
 #include "input/StructureMouseEditing.h"
+#include "input/StructureWindowCommands.h"
+#include "model/TAnalyseModel.h"
+#include "model/TDiafragma.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
@@ -23,6 +29,8 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/BarSolid.h"
+#include "views/TRendering.h"
 #include "views/LoadSymbols.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
@@ -38,6 +46,8 @@ namespace {
 QPointer<TStructureViewWidget> ActiveWidget;
 // The scroll bars' width and the arrow keys' step.
 constexpr int kBar = 15;
+// The light of the rendered view, in world axes.
+constexpr TVector3 kRenderLight{20, 30, 10};
 constexpr int kPanStep = 10;
 
 void StartViews()
@@ -65,6 +75,8 @@ int CurrentTool() { return TStructureViewWidget::CurrentToolHook ? TStructureVie
 } // namespace
 
 std::function<int()> TStructureViewWidget::CurrentToolHook;
+std::function<bool(int)> TStructureViewWidget::ToolButtonDownHook;
+std::function<void(int)> TStructureViewWidget::ReleaseToolButtonHook;
 
 TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
 {
@@ -97,16 +109,24 @@ TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
     FElevation->setRange(0, 180);
     FElevation->setPageStep(30);
     connect(FRotation, &QScrollBar::valueChanged, this, [this](int v) {
-        if (IsActiveView() && v != ModelViewState.ScrollHorizontal[0])
-            ApplyViewRotationScroll(1, v);
+        if (!IsActiveView() || v == ModelViewState.ScrollHorizontal[0])
+            return;
+        BareLinesWhileTurning();
+        ApplyViewRotationScroll(1, v);
+        FStatus2->hide();
     });
     connect(FElevation, &QScrollBar::valueChanged, this, [this](int v) {
-        if (IsActiveView() && v != ModelViewState.ScrollVertical[0])
-            ApplyViewElevationScroll(1, v);
+        if (!IsActiveView() || v == ModelViewState.ScrollVertical[0])
+            return;
+        BareLinesWhileTurning();
+        ApplyViewElevationScroll(1, v);
     });
     auto takeFocus = [this](TMouseEventScrollBar*) { setFocus(); };
     FRotation->SetOnBarMouseDown(takeFocus);
     FElevation->SetOnBarMouseDown(takeFocus);
+    auto released = [this](TMouseEventScrollBar*) { RenderAgainAfterTurning(); };
+    FRotation->SetOnBarMouseUp(released);
+    FElevation->SetOnBarMouseUp(released);
     PlaceBars();
 }
 
@@ -171,6 +191,7 @@ void TStructureViewWidget::Activate()
 void TStructureViewWidget::Invalidate()
 {
     FDirty = true;
+    FDistanceHint.Reset(); // the next picture is drawn without it
     FCrosshairShown = false;
     FZoomRectShown = false;
     update();
@@ -233,6 +254,24 @@ void TStructureViewWidget::Compose()
     const int view = ShownView();
     ProjectView(1);
     const bool black = Instellingen && Instellingen->GetBlackBackground(view);
+    // The rendered view of view 1 fills its faces into a bitmap of its own, which then stands for the
+    // whole picture; the lines drawn meanwhile are not shown.
+    const bool rendered = view == 1 && Instellingen && Instellingen->GetRenderedView() != 0;
+    QImage shaded;
+    TRenderBitmap shadedBits;
+    TRendering renderer;
+    // The renderer lives only for this picture, also when the drawing fails.
+    struct TRendererReset {
+        ~TRendererReset() { ActiveRendering = nullptr; }
+    } rendererReset;
+    if (rendered) {
+        shaded = QImage(w, h, QImage::Format_RGB32);
+        shaded.fill(Qt::white);
+        shadedBits = {w, h, shaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(shaded.bits())};
+        renderer.SetBitmap(&shadedBits);
+        renderer.SetLightDirection(kRenderLight);
+        ActiveRendering = &renderer;
+    }
     OnPicture([&] {
         TStructureViewPass pass;
         pass.View = view;
@@ -240,15 +279,48 @@ void TStructureViewWidget::Compose()
         pass.Inverted = black;
         pass.Rect = {0, 0, width(), height()};
         DevClipRect({0, 0, w, h});
+        // While the view is dragged along, bars are drawn as lines only.
+        SolidDrawingSuspended = FDrag == TDrag::Pan;
         DrawStructureView(pass);
+        SolidDrawingSuspended = false;
         DeviceCanvas->SetClipRegion(nullptr);
     });
-    if (black)
+    if (rendered) {
+        ActiveRendering = nullptr;
+        FPicture = std::move(shaded);
+    } else if (black) {
         FPicture.invertPixels();
+    }
     FDirty = false;
 }
 
 void TStructureViewWidget::PaintInactive(QPainter& Painter) { Painter.fillRect(rect(), Qt::white); }
+
+void TStructureViewWidget::PaintLent(QPainter& Painter)
+{
+    const auto forms = WindowForms;
+    const auto rects = WindowRects;
+    for (int w = 1; w <= 3; ++w) {
+        WindowForms[static_cast<size_t>(w)] = this;
+        WindowRects[static_cast<size_t>(w)] = {0, 0, width(), height()};
+    }
+    for (int v = 1; v <= 3; ++v) {
+        if (ViewProjectionType(v) < 1 || ViewProjectionType(v) > 6)
+            SetViewDefaults();
+        SetUpViewTransform(v);
+    }
+    if (ViewScale(1, ViewProjectionType(1)) == 0) {
+        ZoomAll(1, false, 1);
+        ZoomToFit(1, false, 1);
+    }
+    ResetEditState();
+    Compose();
+    WindowForms = forms;
+    WindowRects = rects;
+    Painter.drawImage(0, 0, FPicture);
+    Painter.fillRect(QRect(width() - kBar, 0, kBar, height()), palette().window());
+    Painter.fillRect(QRect(0, height() - kBar, width(), kBar), palette().window());
+}
 
 void TStructureViewWidget::paintEvent(QPaintEvent*)
 {
@@ -295,32 +367,169 @@ void TStructureViewWidget::FollowCursor(TPoint P)
     update();
 }
 
+void TStructureViewWidget::BareLinesWhileTurning()
+{
+    // In the geometry step the structure turns as bare lines; the rendered flag comes back at the release.
+    if (MainWindowLink().GetCurrentStep() != 1 || !Instellingen)
+        return;
+    if (FFirstScroll)
+        FSavedRendered = Instellingen->GetRenderedView() != 0;
+    FFirstScroll = false;
+    Instellingen->SetRenderedView(0);
+}
+
+void TStructureViewWidget::RenderAgainAfterTurning()
+{
+    if (MainWindowLink().GetCurrentStep() == 1 && Instellingen && ToolButtonDownHook && ToolButtonDownHook(30)) {
+        Instellingen->SetRenderedView(FSavedRendered ? 1 : 0);
+        Invalidate();
+    }
+    FFirstScroll = true;
+}
+
 void TStructureViewWidget::IgnoreNextClick(uint8_t Value)
 {
     if (Value == 1)
         FIgnoreNextMouse = true;
 }
 
+void TStructureViewWidget::ResetEditState()
+{
+    FDrag = TDrag::None;
+    FZoomDragging = false;
+    FPickedNode = FPickedBar = 0;
+    FPress = FRelease = FLast = {-1, -1};
+    FSelectedBefore.clear();
+    FRubberShown = FZoomRectShown = FCrosshairShown = false;
+}
+
+namespace {
+
+bool ToolDown(int button)
+{
+    return TStructureViewWidget::ToolButtonDownHook && TStructureViewWidget::ToolButtonDownHook(button);
+}
+
+void EndTool(int button)
+{
+    if (TStructureViewWidget::ReleaseToolButtonHook)
+        TStructureViewWidget::ReleaseToolButtonHook(button);
+}
+
+constexpr int kZoomWindowButton = 17;
+constexpr int kPanButton = 19;
+// A right drag zooms once the mouse left this square about the press point.
+constexpr int kDragStart = 3;
+
+// Object snapping is in force: "Snap naar objecten" on and the view not rendered.
+bool SnapInForce() { return Instellingen && Instellingen->SnapActive(1); }
+
+// Bars end only at nodes in the free view when the settings say so.
+bool NodesOnlyInView() { return ViewProjectionType(1) == 1 && Instellingen && Instellingen->BarsOnlyBetweenNodes; }
+
+TSnappedEnd SnapEnd(TPoint Mouse, const TSnappedEnd* From, bool Shift)
+{
+    TSnapArgs a;
+    a.View = 1;
+    a.Mouse = Mouse;
+    a.NoBars = NodesOnlyInView();
+    a.ToSelected = true;
+    if (From) {
+        a.AngleLock = true;
+        a.LockAllowed = Shift;
+        a.PrevPixel = From->Pixel;
+        ScreenToViewPlane(1, From->Pixel, a.PrevPlanePoint);
+        a.PrevWorldPoint = From->World;
+    }
+    SnapMousePoint(a);
+    TSnappedEnd e;
+    e.Snapped = a.Found;
+    e.Node = a.SnappedNode;
+    e.Bar = a.SnappedBar;
+    e.World = a.WorldPoint;
+    e.Pixel = a.Mouse;
+    return e;
+}
+
+} // namespace
+
 void TStructureViewWidget::mousePressEvent(QMouseEvent* Event)
 {
     FIgnoreNextMouse = false;
     if (!IsActiveView())
         return;
-    FPress = FLast = ToPoint(Event->position().toPoint());
+    const TPoint p = ToPoint(Event->position().toPoint());
     switch (Event->button()) {
     case Qt::LeftButton:
+        FPress = FLast = p;
+        if (ToolDown(kZoomWindowButton)) {
+            FDrag = TDrag::ZoomWindow;
+            return;
+        }
+        if (ToolDown(kPanButton)) {
+            FDrag = TDrag::PanTool;
+            return;
+        }
         PressLeft(Event);
         break;
-    case Qt::RightButton:
-        FDrag = TDrag::Zoom;
+    case Qt::RightButton: {
+        // Remembered for a zoom drag; nothing else happens yet.
+        FLast = p;
+        const int type = ViewProjectionType(1);
+        FStartScale = ViewScale(1, type);
+        FOriginAtPress = ViewOrigin(1, type);
+        FZoomDragging = false;
+        FDrag = TDrag::RightPress;
         break;
+    }
     case Qt::MiddleButton:
+        FLast = p;
         FDrag = TDrag::Pan;
         break;
     default:
         FDrag = TDrag::None;
         break;
     }
+}
+
+void TStructureViewWidget::mouseDoubleClickEvent(QMouseEvent* Event)
+{
+    FIgnoreNextMouse = false;
+    if (!IsActiveView())
+        return;
+    if (Event->button() != Qt::LeftButton) {
+        mousePressEvent(Event);
+        return;
+    }
+    // The second press of a double click neither picks nor drags: the double click acts on what the
+    // first press picked, with its press and release points.
+    FDrag = TDrag::None;
+    DoubleClick();
+}
+
+void TStructureViewWidget::MoveRight(TPoint p)
+{
+    if (!FZoomDragging && std::abs(p.X - FLast.X) <= kDragStart && std::abs(p.Y - FLast.Y) <= kDragStart)
+        return;
+    if (!FZoomDragging) {
+        FFirstScroll = true;
+        BareLinesWhileTurning(); // the zoom drag shows bare lines too
+    }
+    FZoomDragging = true;
+    // Dragging down zooms out, up zooms in, about the press point: 100 pixels change the scale by one
+    // start scale.
+    const double factor = (p.Y - FLast.Y) / 100.0 + 1;
+    const double scale = FStartScale * factor;
+    if (!(scale < MaxViewScale && scale > ModelExtentTolerance()))
+        return;
+    const int type = ViewProjectionType(1);
+    SetViewScale(1, type, scale);
+    SetViewOrigin(1, type,
+                  {static_cast<int32_t>(std::lround(FLast.X + (FOriginAtPress.X - FLast.X) / factor)),
+                   static_cast<int32_t>(std::lround(FLast.Y + (FOriginAtPress.Y - FLast.Y) / factor))});
+    UpdateViewWorldWindow(1, type);
+    UpdateNodeScreenPositions(1);
+    Invalidate();
 }
 
 void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
@@ -333,13 +542,29 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     if (!IsActiveView())
         return;
     const TPoint p = ToPoint(Event->position().toPoint());
-    if (FDrag == TDrag::Pan) {
+    if (FDrag == TDrag::RightPress) {
+        MoveRight(p);
+        return;
+    }
+    if (FDrag == TDrag::Pan || FDrag == TDrag::PanTool) {
+        if (p.X == FLast.X && p.Y == FLast.Y)
+            return;
         PanView({p.X - FLast.X, p.Y - FLast.Y});
         FLast = p;
         return;
     }
     if (FDrag == TDrag::DrawBar) {
-        const TPoint end = (Event->modifiers() & Qt::ShiftModifier) ? LockRubberAngle(FPress, p) : p;
+        const bool shift = Event->modifiers() & Qt::ShiftModifier;
+        TPoint end = shift ? LockRubberAngle(FPress, p) : p;
+        if (SnapInForce()) {
+            const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
+            const TSnappedEnd to = SnapEnd(p, &from, shift);
+            if (to.Snapped) {
+                FEndSnapped = true;
+                FLastSnappedMouse = p;
+                end = to.Pixel;
+            }
+        }
         if (FRubberShown && end.X == FRubberEnd.X && end.Y == FRubberEnd.Y)
             return;
         if (FDirty)
@@ -358,11 +583,16 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
             ScreenToViewPlane(1, FPress, a);
             ScreenToViewPlane(1, end, b);
             ShowCursorPlaneDelta(a, b);
+            if (Instellingen && Instellingen->ShowCursorDistances) {
+                std::string l1, l2;
+                DistanceHintTexts(a, b, ViewProjectionType(1), l1, l2);
+                ShowDistanceHint(end, FPress, l1, l2);
+            }
         }
         update();
         return;
     }
-    if (FDrag == TDrag::Select || FDrag == TDrag::Zoom) {
+    if (FDrag == TDrag::Select || FDrag == TDrag::ZoomWindow) {
         if (FDirty)
             Compose();
         if (FCrosshairShown) {
@@ -380,11 +610,25 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     FollowCursor(p);
 }
 
+void TStructureViewWidget::ReleaseRight(QMouseEvent* Event, TPoint Release)
+{
+    if (FZoomDragging) {
+        FZoomDragging = false;
+        RenderAgainAfterTurning();
+        Invalidate();
+        return;
+    }
+    const int step = MainWindowLink().GetCurrentStep();
+    if ((step == 1 || step == 2) && RightClickNotMoved(FLast, Release))
+        ShowPopupMenu(Event->globalPosition().toPoint());
+}
+
 void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
 {
     if (FIgnoreNextMouse) {
         FIgnoreNextMouse = false;
         FDrag = TDrag::None;
+        FZoomDragging = false;
         return;
     }
     if (!IsActiveView())
@@ -396,29 +640,80 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     }
     const TDrag drag = FDrag;
     FDrag = TDrag::None;
-    if (drag == TDrag::DrawBar) {
+    if (drag == TDrag::Pan)
+        Invalidate(); // the sections, left out while the view moved
+    if (Event->button() == Qt::LeftButton)
+        FRelease = release;
+    switch (drag) {
+    case TDrag::DrawBar: {
+        HideDistanceHint();
         if (FRubberShown) {
             ToggleRubberLine();
             FRubberShown = false;
         }
-        const TPoint end = (Event->modifiers() & Qt::ShiftModifier) ? LockRubberAngle(FPress, release) : release;
+        const bool shift = Event->modifiers() & Qt::ShiftModifier;
         // Free ends need a drawing plane: the plane views have one; the free view draws between nodes and bars.
         const bool planeUsable = ViewProjectionType(1) != 1;
-        const bool nodesOnly = ViewProjectionType(1) == 1 && Instellingen && Instellingen->BarsOnlyBetweenNodes;
-        DrawBarFromScreen(FPress, end, planeUsable, nodesOnly);
+        if (SnapInForce()) {
+            // Both ends are snapped again: the start where it was pressed, the end where it last snapped.
+            const TSnappedEnd start = SnapEnd(FPress, nullptr, false);
+            const TSnappedEnd end = SnapEnd(FEndSnapped ? FLastSnappedMouse : FRubberEnd, &start, shift);
+            DrawSnappedBar(start, end, planeUsable);
+        } else {
+            const TPoint end = shift ? LockRubberAngle(FPress, release) : release;
+            DrawBarFromScreen(FPress, end, planeUsable, NodesOnlyInView());
+        }
         ProjectAllViews();
         RecountSelectionAndRepaint();
         MainWindowLink().UpdateControls();
         Invalidate();
-    } else if (drag == TDrag::Select) {
+        break;
+    }
+    case TDrag::Select:
         ReleaseSelection(Event, release);
-    } else if (drag == TDrag::Zoom) {
-        TRect r;
-        RectFromPoints(FPress, release, r);
-        ZoomToRect(r);
-        Invalidate();
+        break;
+    case TDrag::RightPress:
+        ReleaseRight(Event, release);
+        break;
+    case TDrag::ZoomWindow: {
+        // A rectangle narrower or lower than the zoom accepts changes nothing, but the tool ends.
+        if (release.X != FPress.X && release.Y != FPress.Y) {
+            TRect r;
+            RectFromPoints(FPress, release, r);
+            ZoomToRect(r);
+            UpdateNodeScreenPositions(1);
+            Invalidate();
+        }
+        EndTool(kZoomWindowButton);
+        break;
+    }
+    case TDrag::PanTool:
+        EndTool(kPanButton);
+        break;
+    default:
+        break;
     }
     update();
+}
+
+void TStructureViewWidget::ShowDistanceHint(TPoint Cursor, TPoint Anchor, const std::string& Line1,
+                                            const std::string& Line2)
+{
+    if (FPicture.isNull())
+        return;
+    if (FDistanceHint.IsShown())
+        FDistanceHint.Redraw(FPicture, font());
+    FHintLine1 = QString::fromStdString(Line1);
+    FHintLine2 = QString::fromStdString(Line2);
+    FDistanceHint.SetHint(Cursor, Anchor, FHintLine1, FHintLine2);
+    FDistanceHint.Draw(FPicture, font(), FHintLine1, FHintLine2, Cursor, Anchor);
+}
+
+void TStructureViewWidget::HideDistanceHint()
+{
+    if (FDistanceHint.IsShown() && !FPicture.isNull())
+        FDistanceHint.Redraw(FPicture, font());
+    FDistanceHint.Reset();
 }
 
 void TStructureViewWidget::ToggleRubberLine()
@@ -429,23 +724,69 @@ void TStructureViewWidget::ToggleRubberLine()
 void TStructureViewWidget::PressLeft(QMouseEvent* Event)
 {
     FPickedNode = FPickedBar = 0;
-    const bool geometryStep = MainWindowLink().GetCurrentStep() == 1;
+    const int step = MainWindowLink().GetCurrentStep();
+    const bool geometryStep = step == 1;
     if (geometryStep && CurrentTool() == 12) {
-        FDrag = TDrag::DrawBar;
         FRubberShown = false;
+        FEndSnapped = false;
+        if (SnapInForce()) {
+            // Only a press that snaps starts a bar; the rubber line starts at the snapped point.
+            const TSnappedEnd start = SnapEnd(FPress, nullptr, false);
+            if (!start.Snapped) {
+                FDrag = TDrag::None;
+                return;
+            }
+            FPress = start.Pixel;
+        }
+        FDrag = TDrag::DrawBar;
         return;
     }
     FDrag = TDrag::Select;
-    if (!geometryStep || CurrentTool() != 11 || Event->type() == QEvent::MouseButtonDblClick)
+    const Qt::KeyboardModifiers m = Event->modifiers();
+    if (!geometryStep) {
+        // The loads and analysis steps, and the results step with results, pick at the press.
+        if (step == 2 || step == 3 || (step == 4 && ResultsAvailable))
+            PickAndSelect(FPickedNode, FPickedBar, m & Qt::ShiftModifier, m & Qt::AltModifier,
+                          m & Qt::ControlModifier, FPress, FPress);
+        return;
+    }
+    if (CurrentTool() != 11)
         return;
     // The selection before the press moves along when the picked object is dragged.
     FSelectedBefore.assign(static_cast<size_t>(NodeCount) + 1, 0);
     for (int32_t n = 1; n <= NodeCount; ++n)
         FSelectedBefore[static_cast<size_t>(n)] = NodeTable[n]->Selected[0];
-    const Qt::KeyboardModifiers m = Event->modifiers();
+    if (!(m & Qt::ShiftModifier) && AnalyseModel)
+        for (int32_t d = 1; d <= AnalyseModel->DiaphragmCount(); ++d)
+            AnalyseModel->Diaphragm(d)->SetSelected(false);
     PickAndSelect(FPickedNode, FPickedBar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, FPress,
                   FPress);
     FLast = ToPoint(Event->position().toPoint());
+}
+
+void TStructureViewWidget::SelectDiaphragmAt(TPoint P, bool Shift)
+{
+    if (!AnalyseModel)
+        return;
+    // The regions in window pixels: the device at scale 1 without an origin while they are made.
+    const double scale = DeviceScale;
+    const TPoint origin = DeviceOrigin;
+    DeviceScale = 1;
+    DeviceOrigin = {};
+    std::vector<std::optional<TRegion>> regions;
+    for (int32_t d = 1; d <= AnalyseModel->DiaphragmCount(); ++d)
+        regions.push_back(AnalyseModel->Diaphragm(d)->Region(1));
+    DeviceScale = scale;
+    DeviceOrigin = origin;
+    for (int32_t d = 1; d <= AnalyseModel->DiaphragmCount(); ++d) {
+        TDiafragma* diaphragm = AnalyseModel->Diaphragm(d);
+        const std::optional<TRegion>& region = regions[static_cast<size_t>(d - 1)];
+        if (!region || !region->Contains(P.X, P.Y))
+            continue;
+        diaphragm->SetSelected(Shift ? !diaphragm->Selected() : true);
+        Invalidate();
+        return;
+    }
 }
 
 void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
@@ -454,8 +795,32 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
     const TPoint mouseDown = FLast;
     const int moved = std::abs(Release.X - mouseDown.X) + std::abs(Release.Y - mouseDown.Y);
     const bool picked = FPickedNode || FPickedBar;
-    if (picked && moved > 3 && MainWindowLink().GetCurrentStep() == 1 && ViewProjectionType(1) != 1 &&
-        (!Instellingen || Instellingen->DragEnabled)) {
+    const int step = MainWindowLink().GetCurrentStep();
+    if (step == 4 && !ResultsAvailable) {
+        MainWindowLink().UpdateControls();
+        return;
+    }
+    if (picked && moved > 3 && step == 1 && SnapInForce() && (!Instellingen || Instellingen->DragEnabled)) {
+        // The snapped displacement, only along the axes the view shows.
+        const TSnappedEnd from = SnapEnd(mouseDown, nullptr, false);
+        TSnapArgs a;
+        a.View = 1;
+        a.Mouse = Release;
+        a.AngleLock = true;
+        a.LockAllowed = m & Qt::ShiftModifier;
+        a.PrevPixel = from.Pixel;
+        ScreenToViewPlane(1, from.Pixel, a.PrevPlanePoint);
+        a.PrevWorldPoint = from.World;
+        SnapMousePoint(a); // not onto the selection that moves
+        if (from.Snapped && a.Found) {
+            const TVector3 d{a.WorldPoint.x - from.World.x, a.WorldPoint.y - from.World.y,
+                             a.WorldPoint.z - from.World.z};
+            MoveSelectedNodes(DisplacementInViewAxes(d, ViewProjectionType(1)), FSelectedBefore);
+        }
+        RecountSelectionAndRepaint();
+        Invalidate();
+    } else if (picked && moved > 3 && step == 1 && ViewProjectionType(1) != 1 &&
+               (!Instellingen || Instellingen->DragEnabled)) {
         TPoint2D a, b;
         ScreenToViewPlane(1, mouseDown, a);
         TPoint end = Release;
@@ -471,7 +836,9 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
         RecountSelectionAndRepaint();
         Invalidate();
     } else if (picked || moved < 4) {
-        if (!picked) {
+        if (!picked && step == 1)
+            SelectDiaphragmAt(mouseDown, m & Qt::ShiftModifier);
+        else if (!picked) {
             int32_t node = 0, bar = 0;
             PickAndSelect(node, bar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, Release,
                           mouseDown);
@@ -483,7 +850,6 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
                       mouseDown);
         RecountSelectionAndRepaint();
     }
-    FPickedNode = FPickedBar = 0;
     MainWindowLink().UpdateControls();
 }
 
@@ -493,7 +859,9 @@ void TStructureViewWidget::wheelEvent(QWheelEvent* Event)
         return;
     CurrentView = 1;
     const int delta = Event->angleDelta().y();
-    if ((Event->modifiers() & Qt::ControlModifier) && delta != 0) {
+    if (delta == 0)
+        return;
+    if (Event->modifiers() & Qt::ControlModifier) {
         // Ctrl zooms about the mouse: the world point under it stays put. No zoom once the scale (metres
         // per pixel) has come down to the pick tolerance.
         const int type = ViewProjectionType(1);
@@ -512,12 +880,11 @@ void TStructureViewWidget::wheelEvent(QWheelEvent* Event)
         Invalidate();
         return;
     }
-    if (delta > 0) {
-        if (ViewScale(1, ViewProjectionType(1)) > ModelExtentTolerance())
-            ZoomIn();
-    } else if (delta < 0) {
-        ZoomOut();
-    }
+    // The plain wheel tilts the view: down raises the elevation bar by 5, up lowers it.
+    FElevation->setValue(FElevation->value() + (delta < 0 ? 5 : -5));
+    RenderAgainAfterTurning();
+    Invalidate();
+    Event->accept();
 }
 
 void TStructureViewWidget::keyPressEvent(QKeyEvent* Event)
@@ -526,7 +893,11 @@ void TStructureViewWidget::keyPressEvent(QKeyEvent* Event)
         QWidget::keyPressEvent(Event);
         return;
     }
+    ShiftKeyState = (Event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    if (KeyCommand(Event))
+        return;
     CurrentView = 1;
+    const bool ctrl = Event->modifiers() & Qt::ControlModifier;
     switch (Event->key()) {
     case Qt::Key_Home:
         ZoomAll(1, true, MainWindowLink().GetCurrentStep());
@@ -537,22 +908,37 @@ void TStructureViewWidget::keyPressEvent(QKeyEvent* Event)
     case Qt::Key_PageDown:
         ZoomOut();
         break;
+    // The arrows move the picture the other way round, as a scroll of the view; with Ctrl they turn it.
     case Qt::Key_Left:
-        PanView({-kPanStep, 0});
+        if (ctrl)
+            FRotation->setValue(FRotation->value() - kPanStep);
+        else
+            PanView({kPanStep, 0});
         break;
     case Qt::Key_Right:
-        PanView({kPanStep, 0});
+        if (ctrl)
+            FRotation->setValue(FRotation->value() + kPanStep);
+        else
+            PanView({-kPanStep, 0});
         break;
     case Qt::Key_Up:
-        PanView({0, -kPanStep});
+        if (ctrl)
+            FElevation->setValue(FElevation->value() - kPanStep);
+        else
+            PanView({0, kPanStep});
         break;
     case Qt::Key_Down:
-        PanView({0, kPanStep});
+        if (ctrl)
+            FElevation->setValue(FElevation->value() + kPanStep);
+        else
+            PanView({0, -kPanStep});
         break;
     default:
         QWidget::keyPressEvent(Event);
         return;
     }
+    Invalidate();
+    MainWindowLink().UpdateControls();
 }
 
 void TStructureViewWidget::leaveEvent(QEvent*)

@@ -4,7 +4,10 @@
 // and elevation scroll bars of the free view, the status line, and the mouse, wheel and keys: a click or
 // a dragged rectangle selects (Shift toggles, Alt takes the member, Ctrl the design category), a drag with
 // the right button zooms to its rectangle, with the middle button pans, the wheel and Page Up/Down zoom,
-// the arrows pan and Home fits; the cross-hair and the coordinate readout follow the mouse.
+// the arrows pan and Home fits; the cross-hair and the coordinate readout follow the mouse. A drag with
+// the right button zooms about its press point, a right click opens the window's popup menu; the zoom
+// window and pan tools act on the next left drag; the wheel tilts, Ctrl with the wheel zooms about the
+// mouse.
 
 #include <QImage>
 #include <QPointer>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "platform/GraphicsTypes.h"
+#include "views/forms/THintVoorMuisCoordinaten.h"
 
 class QLabel;
 
@@ -41,6 +45,8 @@ public:
     TMouseEventScrollBar* RotationBar() const { return FRotation; }
     TMouseEventScrollBar* ElevationBar() const { return FElevation; }
     QString StatusText() const;
+    // The two lines of the distance hint shown beside the cursor (empty when none is shown).
+    QString DistanceHintText() const { return FDistanceHint.IsShown() ? FHintLine1 + "\n" + FHintLine2 : QString(); }
 
     // With 1: the next mouse move or release does not act, so that the click closing a dialog that
     // stood over the view does not select or zoom; cleared at every press. Other values do nothing.
@@ -48,6 +54,22 @@ public:
     // The pressed tool of the workflow step (11 selection, 12 drawing bars in step 1); the main window
     // installs it.
     static std::function<int()> CurrentToolHook;
+    // Whether the main window's zoom-window (17) or pan (19) tool button is down, and its release when
+    // the tool ended; the main window installs both.
+    static std::function<bool(int Button)> ToolButtonDownHook;
+    static std::function<void(int Button)> ReleaseToolButtonHook;
+    // A zoom drag with the right button is under way.
+    bool IsDragging() const { return FZoomDragging; }
+    // The points of the last left press and release, and what the press picked (0 when nothing).
+    TPoint PressPoint() const { return FPress; }
+    TPoint ReleasePoint() const { return FRelease; }
+    int32_t PickedNode() const { return FPickedNode; }
+    int32_t PickedBar() const { return FPickedBar; }
+    // Forgets the drawing, dragging and picking under way (the window lent its model).
+    void ResetEditState();
+    // Paints the live structure as this window's own, for a window that is not the active one while its
+    // structure is lent to the globals; the program windows' slots are as before afterwards.
+    void PaintLent(QPainter& Painter);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -55,14 +77,26 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     // What a structure window that is not the active one shows.
     virtual void PaintInactive(QPainter& Painter);
+    // What the structure window adds: the popup menu of a right click at Global (steps 1 and 2), the
+    // double click on what the last press picked, and the keys of the palette (true when handled).
+    virtual void ShowPopupMenu(const QPoint& Global) { (void)Global; }
+    virtual void DoubleClick() {}
+    virtual bool KeyCommand(QKeyEvent* Event)
+    {
+        (void)Event;
+        return false;
+    }
+    // Sets IgnoreNextMouse: the next move or release does not act.
+    void IgnoreNextMouse() { FIgnoreNextMouse = true; }
 
 private:
-    enum class TDrag { None, Select, Zoom, Pan, DrawBar };
+    enum class TDrag { None, Select, RightPress, Pan, DrawBar, ZoomWindow, PanTool };
     void Compose();
     void PlaceBars();
     // Draws a transient figure onto the picture with the device pointed at it.
@@ -73,6 +107,13 @@ private:
     void ToggleRubberLine();
     void PressLeft(QMouseEvent* Event);
     void ReleaseSelection(QMouseEvent* Event, TPoint Release);
+    void MoveRight(TPoint P);
+    void ReleaseRight(QMouseEvent* Event, TPoint Release);
+    void SelectDiaphragmAt(TPoint P, bool Shift);
+    void BareLinesWhileTurning();
+    void RenderAgainAfterTurning();
+    void ShowDistanceHint(TPoint Cursor, TPoint Anchor, const std::string& Line1, const std::string& Line2);
+    void HideDistanceHint();
 
     QImage FPicture;
     bool FDirty = true;
@@ -86,7 +127,12 @@ private:
     TDrag FDrag = TDrag::None;
     bool FIgnoreNextMouse = false;
     TPoint FPress;
+    TPoint FRelease;
     TPoint FLast;
+    // The right press: the view's scale and origin then, and whether the zoom drag started.
+    double FStartScale = 0;
+    TPoint FOriginAtPress;
+    bool FZoomDragging = false;
     bool FCrosshairShown = false;
     TPoint FCrosshair;
     bool FZoomRectShown = false;
@@ -94,6 +140,14 @@ private:
     // Drawing a bar: its start pixel and the current (locked) end of the rubber line.
     TPoint FRubberEnd;
     bool FRubberShown = false;
+    // With object snapping: the end of the bar being drawn snapped at least once, where the mouse was then.
+    bool FEndSnapped = false;
+    // The rendered flag before the first change of a scroll bar since it was last released.
+    bool FFirstScroll = true;
+    bool FSavedRendered = false;
+    THintVoorMuisCoordinaten FDistanceHint;
+    QString FHintLine1, FHintLine2;
+    TPoint FLastSnappedMouse;
     // The object picked at the last left press, and the view-1 node selection before that press.
     int32_t FPickedNode = 0;
     int32_t FPickedBar = 0;

@@ -65,6 +65,27 @@ TEST(ModalForms, ModalMassTableListsEveryModeWithTheTotals)
     Screenshot(form, "ModalMassaForm");
 }
 
+TEST(ModalForms, RowsAlternateAndTheTotalsStandApart)
+{
+    // Mass table of two modes: header, modes 1 and 2, separator, totals (five rows).
+    struct TCase { int Row; bool Fixed; bool Totals; TColor Colour; };
+    const TCase cases[] = {
+        {0, true, true, clBtnFace},  // header
+        {1, true, true, clBtnFace},  // the fixed mode-number column
+        {1, false, true, clWindow},  // odd row
+        {2, false, true, clBtnFace}, // even row
+        {3, false, true, clWindow},  // separator
+        {4, false, true, clBtnFace}, // totals
+        {3, false, false, clWindow}, // the damping grid has no totals: rows just alternate
+        {4, false, false, clBtnFace},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ModalGridCellColour(c.Row, 5, c.Fixed, c.Totals), c.Colour) << c.Row << " " << c.Fixed << c.Totals;
+    EXPECT_TRUE(ModalGridCellBold(0, 0));
+    EXPECT_FALSE(ModalGridCellBold(0, 3));
+    EXPECT_TRUE(ModalGridCellBold(2, 3));
+}
+
 TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
 {
     test::TTempFolder folder;

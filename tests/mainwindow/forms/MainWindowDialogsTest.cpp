@@ -21,17 +21,30 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/forms/TModalForms.h"
+#include "base/forms/TAdvStringGrid.h"
 #include "files/ProjectTestSupport.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/forms/TGlobaleInstellingen_HalbekForm.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TRamingDlg.h"
 #include "mainwindow/forms/TVersionInfoDlg.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/ShownResults.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
+#include "platform/LocalCommandChannel.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
 
@@ -391,6 +404,108 @@ TEST_F(MainWindowDialogs, TheDisplacementWarningAndTheDesignCommandsThatNeedResu
     Window->ID_22Click();
     ASSERT_EQ(Messages.Shown.size(), 1u);
     EXPECT_EQ(Messages.Shown[0].Text, GetLanguageText(0, 90, lngEnglish));
+}
+
+TEST_F(MainWindowDialogs, TheModalTableButtonsFollowTheModesAndTheDampingValues)
+{
+    auto* mass = Window->findChild<QToolButton*>("Toolbutton47");
+    auto* damping = Window->findChild<QToolButton*>("ToolbarButton51");
+    ASSERT_NE(mass, nullptr);
+    ASSERT_NE(damping, nullptr);
+    EXPECT_FALSE(mass->isEnabled());
+    EXPECT_FALSE(damping->isEnabled());
+
+    // The runs switch them on through the window's link ...
+    MainWindowLink().SetModalMassButtonEnabled(true);
+    MainWindowLink().SetModalDampingButtonEnabled(true);
+    EXPECT_TRUE(mass->isEnabled());
+    EXPECT_TRUE(damping->isEnabled());
+    // ... and every refresh sets them from what there is to show.
+    ModalDampingRatios.clear();
+    Window->UpdateMenusByBarTypes();
+    EXPECT_FALSE(mass->isEnabled());
+    EXPECT_FALSE(damping->isEnabled());
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    dynamic.SetModeCount(2);
+    dynamic.SetFrequency(1, 2.5);
+    dynamic.SetFrequency(2, 7.25);
+    ModalDampingRatios = {0.02, 0.05};
+    Window->UpdateMenusByBarTypes();
+    EXPECT_TRUE(mass->isEnabled());
+    EXPECT_TRUE(damping->isEnabled());
+
+    // A click shows the damping table of the two modes.
+    int rows = 0;
+    QTimer::singleShot(0, [&rows] {
+        if (auto* form = qobject_cast<TModaleDempingForm*>(QApplication::activeModalWidget())) {
+            rows = form->AdvStringGrid1->RowCount();
+            form->reject();
+        }
+    });
+    damping->click();
+    EXPECT_EQ(rows, 3);
+    // Without damping values the click shows nothing.
+    ModalDampingRatios.clear();
+    Window->ToolbarButton51Click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // A change of the model that keeps the modes (mode 1) leaves the mass button as it was; others
+    // disable it.
+    Window->ResultsDiscarded(1);
+    EXPECT_TRUE(mass->isEnabled());
+    Window->ResultsDiscarded(2);
+    EXPECT_FALSE(mass->isEnabled());
+}
+
+TEST_F(MainWindowDialogs, IntegrationCommandsArriveOverTheWindowsSocket)
+{
+    TTempFolder runtime;
+    const QByteArray keptRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.Path.c_str());
+    AddRowToLiveModel(9, 0.0); // nodes 1..9, bars 1..8
+    IntegrationMode = true;
+    CurrentFileName = "/data/Hall.hqx";
+    HasFileName = true;
+    ModelChanged = false;
+    Window->StartCommandServer();
+    const std::string socket =
+        CommandSocketFolder() + "/" + MainWindowClassName + "." + std::to_string(getpid());
+
+    // The sender works from a thread of its own, the window answers from its event loop.
+    const std::vector<std::string> texts = {"SELECT:NONE", "SELECT:3", "SELECT:7", "SHOWRESULTS:7",
+                                            "CURRENTFILE:/DATA/hall.HQX", "select:none", "SELECT:99999"};
+    std::vector<int32_t> answers;
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        for (const std::string& text : texts)
+            answers.push_back(SendCommandText(socket, "", text, 5000, 5000));
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    sender.join();
+    QApplication::processEvents();
+    ResetStartupState();
+    qputenv("XDG_RUNTIME_DIR", keptRuntime);
+
+    ASSERT_EQ(answers.size(), texts.size());
+    EXPECT_EQ(answers[4], 1); // the open file in other letter case
+    EXPECT_EQ(answers[5], 0); // lower case is no command
+    EXPECT_EQ(answers[6], 0); // no such bar
+    std::vector<int> bars, nodes;
+    for (int32_t i = 1; i <= BarCount; ++i)
+        if (BarTable[i]->Visible)
+            bars.push_back(i);
+    for (int32_t i = 1; i <= NodeCount; ++i)
+        if (NodeTable[i]->Visible)
+            nodes.push_back(i);
+    EXPECT_EQ(bars, (std::vector<int>{3, 7}));
+    EXPECT_EQ(nodes, (std::vector<int>{3, 4, 7, 8}));
+    EXPECT_EQ(ShownResultKind, 7);
+    EXPECT_EQ(NodeCount, 9); // nothing was read again
+    EXPECT_EQ(CurrentFileName, "/data/Hall.hqx");
 }
 
 } // namespace

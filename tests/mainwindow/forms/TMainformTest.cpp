@@ -107,13 +107,13 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'A'}, {"ID_13112", 'P'},
         {"ID_13114", 'S'}, {"ID_13115", 'S'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
         {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
-        {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'P'}, {"ID_14501", 'S'},
+        {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'S'}, {"ID_14501", 'S'},
         {"ID_14509", 'S'}, {"ID_14511", 'S'}, {"ID_14600", 'S'}, {"ID_14601", 'S'}, {"ID_14602", 'S'},
         {"ID_14101", 'P'}, {"ID_14102", 'P'}, {"ID_13307", 'P'}, {"ID_13308", 'P'}, {"ID_13309", 'P'},
         {"ID_13411", 'S'}, {"ID_13412", 'S'}, {"ID_13413", 'S'}, {"MMZoom", 'S'}, {"MMZoom", 'S'},
         {"strad1", 'S'}, {"strad3", 'S'}, {"ID_12802", 'A'}, {"ID_12801", 'A'},
         {"Strad32", 'S'}, {"StradA", 'S'}, {"ID_13320", 'S'}, {"LandCode3", 'S'}, {"ID_133212", 'S'},
-        {"ID_13312", 'A'}, {"ID_13313", 'A'}, {"ID_13314", 'A'}, {"Raming", 'P'}, {"Keuzelokaalassenstelsel1", 'A'},
+        {"ID_13312", 'A'}, {"ID_13313", 'A'}, {"ID_13314", 'A'}, {"Raming", 'A'}, {"Keuzelokaalassenstelsel1", 'A'},
     };
     TModalCloser closer;
     for (const TCommandCase& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     const TCommandCase tools[] = {
         {"ToolButton14", 'P'}, {"ToolButton16", 'P'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
         {"ToolButton20", 'S'}, {"ToolButton22", 'S'}, {"ToolButton24", 'P'}, {"ToolButton25", 'P'},
-        {"ToolButton26", 'P'}, {"ToolButton28", 'P'}, {"ToolButton29", 'P'}, {"ToolButton30", 'P'},
+        {"ToolButton26", 'P'}, {"ToolButton28", 'S'}, {"ToolButton29", 'S'}, {"ToolButton30", 'S'},
         {"ToolButton35", 'S'}, {"ToolButton36", 'S'}, {"ToolButton38", 'S'}, {"ToolButton9", 'S'},
         {"ToolButton31", 'S'},
     };
@@ -173,12 +173,19 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     }
     // The palettes: geometry, loads and analysis start the structure window's actions; the results
     // palette chooses the result kind.
-    for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo03", "ButtonGeo04", "ButtonGeo05", "ButtonGeo06",
-                             "ButtonLoa07", "ButtonAna01", "ButtonAna02", "ButtonAna03"}) {
+    for (const char* name : {"ButtonGeo03", "ButtonGeo05", "ButtonGeo06", "ButtonLoa07", "ButtonAna01", "ButtonAna02",
+                             "ButtonAna03"}) {
         SCOPED_TRACE(name);
         Messages.Clear();
         Window->PaletteClick(name);
         EXPECT_TRUE(PendingShown());
+    }
+    // The window's own tools, and dividing bars with no bar selected: nothing to say.
+    for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo04"}) {
+        SCOPED_TRACE(name);
+        Messages.Clear();
+        Window->PaletteClick(name);
+        EXPECT_TRUE(Messages.Shown.empty());
     }
     // The load tools open their dialogs, here with nothing flagged for a load: no dialog, no message.
     for (const char* name : {"ButtonLoa02", "ButtonLoa03", "ButtonLoa04"}) {

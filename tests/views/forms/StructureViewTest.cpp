@@ -8,13 +8,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "files/ProjectTestSupport.h"
+#include "base/forms/TPreviewOpenDialog.h"
+#include "base/WrappedArchive.h"
+#include "platform/ZipArchive.h"
+#include "platform/WmfPlayer.h"
 #include "base/forms/WindowForms.h"
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
+#include "model/OutlineSectionHelpers.h"
+#include "project/TGeometryCollection.h"
+#include "project/PendingStructureActions.h"
+#include "input/StructureWindowCommands.h"
+#include "project/TGeometry.h"
+#include "model/SelectionCounts.h"
+#include "model/ShownResults.h"
+#include "model/TAnalyseModel.h"
+#include "model/TDiafragma.h"
+#include "model/TSectie.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "model/TableEditing.h"
@@ -37,6 +59,8 @@
 #include "views/forms/THintVoorMuisCoordinaten.h"
 #include "views/forms/TMouseEventScrollBar.h"
 #include "views/forms/TStructureViewWidget.h"
+#include "views/StructurePicture.h"
+#include "files/NewModel.h"
 
 namespace veltrik {
 namespace {
@@ -266,24 +290,38 @@ TEST_F(StructureWindowTest, FitZoomPanTurnAndPickWithTheMouse)
     EXPECT_FALSE(View->StatusText().isEmpty());
     EXPECT_TRUE(View->StatusText().contains("x = 0.000")) << View->StatusText().toStdString();
 
-    // A right-button drag zooms to its rectangle: the scale drops.
+    // The zoom-window tool zooms to the rectangle of the next left drag and ends: the scale drops.
     const double before = ViewScale(1, 3);
-    QTest::mousePress(View, Qt::RightButton, {}, QPoint(a.X - 10, a.Y - 100));
+    Window->ToolButtonStradClick(17);
+    ASSERT_TRUE(Window->Button("ToolButton17")->isChecked());
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(a.X - 10, a.Y - 100));
     QTest::mouseMove(View, QPoint(a.X + 100, a.Y + 10));
-    QTest::mouseRelease(View, Qt::RightButton, {}, QPoint(a.X + 100, a.Y + 10));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(a.X + 100, a.Y + 10));
     EXPECT_LT(ViewScale(1, 3), before / 2);
-    // Page Down zooms out by two; the arrows pan by 10 pixels.
+    EXPECT_FALSE(Window->Button("ToolButton17")->isChecked());
+    EXPECT_EQ(NodeTable[1]->Selected[0], 0) << "the tool's drag selects nothing";
+    // Page Down zooms out by two; the arrows scroll by 10 pixels (Right moves the picture left).
     const double zoomed = ViewScale(1, 3);
     QTest::keyClick(View, Qt::Key_PageDown);
     EXPECT_DOUBLE_EQ(ViewScale(1, 3), 2 * zoomed);
     const TPoint o = ViewOrigin(1, 3);
     QTest::keyClick(View, Qt::Key_Right);
-    EXPECT_EQ(ViewOrigin(1, 3).X, o.X + 10);
+    EXPECT_EQ(ViewOrigin(1, 3).X, o.X - 10);
+    QTest::keyClick(View, Qt::Key_Up);
+    EXPECT_EQ(ViewOrigin(1, 3).Y, o.Y + 10);
     // A middle-button drag pans by the drag.
     QTest::mousePress(View, Qt::MiddleButton, {}, QPoint(300, 300));
     QTest::mouseMove(View, QPoint(330, 280));
     QTest::mouseRelease(View, Qt::MiddleButton, {}, QPoint(330, 280));
-    EXPECT_EQ(ViewOrigin(1, 3), (TPoint{o.X + 40, o.Y - 20}));
+    EXPECT_EQ(ViewOrigin(1, 3), (TPoint{o.X + 20, o.Y - 10}));
+    // The pan tool pans with the next left drag and ends.
+    Window->ToolButtonStradClick(19);
+    const TPoint o2 = ViewOrigin(1, 3);
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(View, QPoint(310, 320));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(310, 320));
+    EXPECT_EQ(ViewOrigin(1, 3), (TPoint{o2.X + 10, o2.Y + 20}));
+    EXPECT_FALSE(Window->Button("ToolButton19")->isChecked());
     QTest::keyClick(View, Qt::Key_Home);
 
     // The free view: its rotation bar turns it.
@@ -320,6 +358,7 @@ TEST_F(StructureWindowTest, FitZoomPanTurnAndPickWithTheMouse)
 TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
 {
     OpenFrame();
+    Instellingen->SnapToObjects = 0; // the plain handlers
     auto drag = [this](TPoint from, TPoint to, Qt::KeyboardModifiers m = {}) {
         QTest::mouseMove(View, QPoint(from.X, from.Y));
         QTest::mousePress(View, Qt::LeftButton, m, QPoint(from.X, from.Y));
@@ -342,6 +381,19 @@ TEST_F(StructureWindowTest, DrawBarsAndDragNodesWithTheMouse)
     drag(PixelOf(4), {PixelOf(4).X + 2, PixelOf(4).Y + 1});
     EXPECT_EQ(ui.Beeps, 1);
     EXPECT_EQ(BarCount, 7);
+    // The distance hint follows the rubber line while cursor distances are shown, and goes with the release.
+    Instellingen->ShowCursorDistances = 1;
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(PixelOf(1).X, PixelOf(1).Y));
+    QTest::mouseMove(View, QPoint(PixelOf(1).X + 50, PixelOf(1).Y - 30));
+    EXPECT_TRUE(View->DistanceHintText().startsWith("dx = ")) << View->DistanceHintText().toStdString();
+    EXPECT_TRUE(View->DistanceHintText().contains("\ndy = "));
+    QTest::keyClick(View, Qt::Key_Escape);
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(PixelOf(1).X + 50, PixelOf(1).Y - 30));
+    EXPECT_TRUE(View->DistanceHintText().isEmpty());
+    Instellingen->ShowCursorDistances = 0;
+    ASSERT_EQ(BarCount, 8);
+    TakeUndoStep(); // the bar of that drag
+    ASSERT_EQ(BarCount, 7);
     // A free post beside the frame, Shift locking a steep line to the vertical: two new nodes, one bar.
     const TPoint base{PixelOf(6).X + 40, PixelOf(6).Y};
     drag(base, {base.X + 8, base.Y - 120}, Qt::ShiftModifier);
@@ -391,6 +443,429 @@ TEST_F(StructureWindowTest, CtrlWheelZoomsAboutTheMouseDownToThePickTolerance)
     wheel(at, 120);
     wheel(at, -120);
     EXPECT_DOUBLE_EQ(ViewScale(1, type), ModelExtentTolerance());
+}
+
+TEST_F(StructureWindowTest, DrawAndDragWithObjectSnapping)
+{
+    OpenFrame();
+    Instellingen->SnapToObjects = 1;
+    ASSERT_TRUE(Instellingen->SnapActive(1));
+    auto drag = [this](TPoint from, TPoint to) {
+        QTest::mouseMove(View, QPoint(from.X, from.Y));
+        QTest::mousePress(View, Qt::LeftButton, {}, QPoint(from.X, from.Y));
+        QTest::mouseMove(View, QPoint((from.X + to.X) / 2, (from.Y + to.Y) / 2));
+        QTest::mouseMove(View, QPoint(to.X, to.Y));
+        QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(to.X, to.Y));
+        QApplication::processEvents();
+    };
+    Window->PaletteClick("ButtonGeo02");
+    // Between two nodes near the mouse: the ends snap onto them, no new node.
+    drag({PixelOf(2).X + 3, PixelOf(2).Y + 2}, {PixelOf(4).X - 2, PixelOf(4).Y - 3});
+    ASSERT_EQ(BarCount, 6);
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_TRUE((BarTable[6]->StartNode == 2 && BarTable[6]->EndNode == 4) ||
+                (BarTable[6]->StartNode == 4 && BarTable[6]->EndNode == 2));
+    // An end that snapped onto the middle of the beam gets a node there and splits it.
+    const TPoint beam{(PixelOf(2).X + PixelOf(3).X) / 2 + 7, PixelOf(2).Y + 2};
+    drag(PixelOf(1), beam);
+    ASSERT_EQ(NodeCount, 7);
+    EXPECT_NEAR(NodeTable[7]->Y, 4, 1e-9) << "on the beam's line";
+    EXPECT_EQ(BarCount, 8);
+
+    // The selection tool in the XY view: a node dragged onto the middle of a bar that lies 2 m behind
+    // moves by the snapped displacement in X and Y (the drag itself leaves Z; the node then lies on the
+    // bar on screen, and the bar is split at it, which puts it on the bar).
+    const int32_t b1 = AddModelNode(3, 6, 2), b2 = AddModelNode(3, 8, 2);
+    int32_t behind = 0;
+    ASSERT_TRUE(AddBar(b1, b2, 0, behind, true));
+    ProjectAllViews();
+    View->Invalidate();
+    QApplication::processEvents();
+    Window->PaletteClick("ButtonGeo01");
+    ASSERT_EQ(ViewProjectionType(1), 3);
+    const TNodeRecord* moved = NodeTable[5];
+    const int32_t barsBefore = BarCount;
+    drag(PixelOf(5), {PixelOf(b1).X, (PixelOf(b1).Y + PixelOf(b2).Y) / 2});
+    EXPECT_EQ(UndoActionCode, 5);
+    int found = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        found += NodeTable[n] == moved;
+    ASSERT_EQ(found, 1);
+    EXPECT_DOUBLE_EQ(moved->X, 3);
+    EXPECT_NEAR(moved->Y, 7, 0.05);
+    EXPECT_EQ(BarCount, barsBefore + 1);
+
+    // In the free view without a grid a press in empty space snaps to nothing and starts no bar.
+    SetViewProjectionType(1, 1);
+    View->Activate();
+    QTest::keyClick(View, Qt::Key_Home);
+    QApplication::processEvents();
+    Window->PaletteClick("ButtonGeo02");
+    const int32_t bars = BarCount, nodes = NodeCount;
+    UndoActionCode = 0;
+    drag({20, 20}, {60, 30});
+    EXPECT_EQ(BarCount, bars);
+    EXPECT_EQ(NodeCount, nodes);
+    EXPECT_EQ(UndoActionCode, 0);
+}
+
+TEST_F(StructureWindowTest, AnInactiveWindowPaintsItsOwnStructureOnLoan)
+{
+    OpenFrame();
+    TGeometryCollection& project = GetGeometryCollection();
+    auto* first = dynamic_cast<TStructureWindow*>(project.GetWindow(1));
+    ASSERT_NE(first, nullptr);
+    // A second structure: a single bar, drawn in its own window.
+    project.AddStructure("Tweede");
+    ASSERT_EQ(project.ActiveIndex(), 2);
+    AddModelNode(0, 0, 0);
+    AddModelNode(5, 2, 0);
+    int32_t bar = 0;
+    ASSERT_TRUE(AddBar(1, 2, 0, bar, true));
+    auto* second = dynamic_cast<TStructureWindow*>(project.GetWindow(2));
+    ASSERT_NE(second, nullptr);
+    if (auto* sub = second->SubWindow())
+        sub->resize(400, 300);
+    QApplication::processEvents();
+    QTest::keyClick(second->View(), Qt::Key_Home);
+    // The first structure active again.
+    project.SwitchTo(1, false);
+    QApplication::processEvents();
+    ASSERT_EQ(project.ActiveIndex(), 1);
+    ASSERT_EQ(NodeCount, 6);
+    const double scale = ViewScale(1, ViewProjectionType(1));
+    const TPoint origin = ViewOrigin(1, ViewProjectionType(1));
+    const TPoint pixel = PixelOf(3);
+
+    // Painting the second window borrows its structure and gives the first back.
+    const QImage picture = second->View()->grab().toImage();
+    EXPECT_EQ(project.ActiveIndex(), 1);
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_EQ(BarCount, 5);
+    EXPECT_DOUBLE_EQ(ViewScale(1, ViewProjectionType(1)), scale);
+    EXPECT_EQ(ViewOrigin(1, ViewProjectionType(1)), origin);
+    EXPECT_EQ(PixelOf(3), pixel);
+    EXPECT_EQ(WindowForms[1], first->View());
+    EXPECT_TRUE(first->View()->IsActiveView());
+    // It shows its bar: dark pixels on the white picture.
+    int dark = 0;
+    for (int y = 0; y < picture.height() - 20; ++y)
+        for (int x = 0; x < picture.width() - 20; ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50);
+    Save("structure-two-windows.png");
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    picture.save((folder.isEmpty() ? Scratch.path() : folder) + "/structure-inactive-window.png");
+}
+
+TEST_F(StructureWindowTest, DesignStartsAskWhenTheStructureCheckFoundAFault)
+{
+    OpenFrame();
+    TGeometryCollection& project = GetGeometryCollection();
+    TStructureW* window = project.ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    window->GetScreensettings().SetLineCount(2);
+    window->GetScreensettings().SetLine(1, "first");
+    window->GetScreensettings().SetLine(2, "second");
+    int opened = 0;
+    SetDesignDialogHook([&](TDesignStart Kind, int32_t StructureKind) {
+        ++opened;
+        EXPECT_EQ(Kind, TDesignStart::Steel);
+        EXPECT_EQ(StructureKind, SingleStructure);
+        EXPECT_EQ(window->GetScreensettings().LineCount(), 1) << "the run's line while the dialog is open";
+        return false;
+    });
+    TRecordingMessageUi ui;
+    // A sound structure: no question; a cancelled dialog puts the lines back.
+    ExecuteStructureAction(window, "StartStaalberekening");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(ui.Shown.empty());
+    EXPECT_EQ(window->GetScreensettings().LineCount(), 2);
+    // A node in the middle of the beam that does not split it: the check asks; Yes stops the run.
+    AddModelNode(3, 4, 0);
+    ui.Answer(mrYes);
+    ExecuteStructureAction(window, "StartStaalberekening");
+    EXPECT_EQ(opened, 1);
+    ASSERT_FALSE(ui.Shown.empty());
+    ASSERT_EQ(window->GetScreensettings().LineCount(), 1);
+    EXPECT_EQ(window->GetScreensettings().GetLine(1), "[STR]751[\\STR]");
+    // No goes on with the run.
+    ui.Answer(mrNo);
+    ExecuteStructureAction(window, "StartStaalberekening");
+    EXPECT_EQ(opened, 2);
+    SetDesignDialogHook({});
+}
+
+TEST_F(StructureWindowTest, TheRenderedViewKeepsTheBackgroundItChanged)
+{
+    OpenFrame();
+    TStructureW* window = GetGeometryCollection().ActiveWindow();
+    Instellingen->SetBlackBackground(1, 0);
+    Window->ToolButtonStradClick(30);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 1);
+    EXPECT_EQ(Instellingen->GetBlackBackground(1), 1);
+    EXPECT_TRUE(Window->Button("ToolButton30")->isChecked());
+    Window->ToolButtonStradClick(30);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 0);
+    EXPECT_EQ(Instellingen->GetBlackBackground(1), 0);
+    EXPECT_FALSE(Window->Button("ToolButton30")->isChecked());
+    // In the free view a turn with the rendered view on shows bare lines, rendered again on release.
+    Window->ToolButtonStradClick(29);
+    ASSERT_EQ(ViewProjectionType(1), 1);
+    Window->ToolButtonStradClick(30);
+    ASSERT_EQ(Instellingen->GetRenderedView(), 1);
+    View->RotationBar()->setValue(View->RotationBar()->value() + 20);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 0);
+    QTest::mouseRelease(View->RotationBar(), Qt::LeftButton);
+    EXPECT_EQ(Instellingen->GetRenderedView(), 1);
+    Window->ToolButtonStradClick(30);
+    // The 3D view twice: the second changes nothing, not even the stored screen settings.
+    TScreensettings& settings = window->GetScreensettings();
+    settings.SaveFromGlobals(BarTable, BarCount, false, false);
+    const double before = ViewRotation(1);
+    Window->ToolButtonStradClick(29);
+    EXPECT_EQ(ViewProjectionType(1), 1);
+    EXPECT_DOUBLE_EQ(ViewRotation(1), before);
+}
+
+// Records the object name of every modal dialog that opens and closes it.
+class TModalRecorder {
+public:
+    TModalRecorder()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Opened.push_back(std::string(modal->metaObject()->className()));
+                modal->close();
+            }
+        });
+        FTimer.start(10);
+    }
+    std::vector<std::string> Opened;
+
+private:
+    QTimer FTimer;
+};
+
+class StructureWindowEditingTest : public StructureWindowTest {
+protected:
+    TStructureView* StructureView() const { return qobject_cast<TStructureView*>(View); }
+    void DoubleClickAt(TPoint press, TPoint release)
+    {
+        const QPoint p(press.X, press.Y), r(release.X, release.Y);
+        QTest::mousePress(View, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(View, Qt::LeftButton, {}, r);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(r), QPointF(View->mapToGlobal(r)), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &second);
+        QTest::mouseRelease(View, Qt::LeftButton, {}, r);
+        QApplication::processEvents();
+    }
+    void RightClick(TPoint at, TPoint release)
+    {
+        QTest::mousePress(View, Qt::RightButton, {}, QPoint(at.X, at.Y));
+        QTest::mouseMove(View, QPoint(release.X, release.Y));
+        QTest::mouseRelease(View, Qt::RightButton, {}, QPoint(release.X, release.Y));
+        QApplication::processEvents();
+    }
+    QAction* MenuItem(const char* menu, const char* item) const
+    {
+        auto* m = View->findChild<QMenu*>(menu);
+        return m ? m->findChild<QAction*>(item) : nullptr;
+    }
+    void CloseMenus()
+    {
+        for (auto* m : View->findChildren<QMenu*>())
+            m->hide();
+    }
+};
+
+TEST_F(StructureWindowEditingTest, RightButtonClicksOpenTheMenuAndDragsZoom)
+{
+    OpenFrame();
+    ASSERT_NE(StructureView(), nullptr);
+    auto* menu1 = View->findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(menu1, nullptr);
+    const TPoint at{300, 250};
+    const double scale = ViewScale(1, 3);
+    struct Case {
+        int Dx, Dy;
+        bool Menu;
+    } cases[] = {{0, 0, true}, {3, 0, true}, {3, 3, true}, {4, 0, false}, {0, -4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Dx) + "," + std::to_string(c.Dy));
+        SetViewScale(1, 3, scale);
+        RightClick(at, {at.X + c.Dx, at.Y + c.Dy});
+        EXPECT_EQ(menu1->isVisible(), c.Menu);
+        EXPECT_FALSE(View->IsDragging());
+        CloseMenus();
+    }
+    // A drag of 100 pixels down doubles the scale about the press point: its world point stays.
+    SetViewScale(1, 3, scale);
+    UpdateViewWorldWindow(1, 3);
+    TPoint2D before, after;
+    ScreenToViewPlane(1, at, before);
+    QTest::mousePress(View, Qt::RightButton, {}, QPoint(at.X, at.Y));
+    QTest::mouseMove(View, QPoint(at.X, at.Y + 50));
+    EXPECT_TRUE(View->IsDragging());
+    QTest::mouseMove(View, QPoint(at.X, at.Y + 100));
+    QTest::mouseRelease(View, Qt::RightButton, {}, QPoint(at.X, at.Y + 100));
+    EXPECT_NEAR(ViewScale(1, 3), 2 * scale, 1e-12);
+    ScreenToViewPlane(1, at, after);
+    EXPECT_NEAR(after.x, before.x, 2 * ViewScale(1, 3));
+    EXPECT_NEAR(after.y, before.y, 2 * ViewScale(1, 3));
+    EXPECT_FALSE(menu1->isVisible());
+    // In the results step a right click opens no menu.
+    Window->StradStaticTextClick(4);
+    RightClick(at, at);
+    EXPECT_FALSE(menu1->isVisible());
+    EXPECT_FALSE(View->findChild<QMenu*>("PopupMenu2")->isVisible());
+}
+
+TEST_F(StructureWindowEditingTest, CopyAndPasteThroughThePopupMenus)
+{
+    OpenFrame();
+    // Bar 2 (the beam) gets a section of its own; copied onto the right column.
+    auto s = std::make_unique<TSectie>();
+    s->SetGroupName("HEA");
+    s->SetName("HEA 200");
+    s->SetShape(shape::kRectangle);
+    s->SetDimension(1, 200);
+    s->SetDimension(2, 190);
+    s->SetArea(5380);
+    BarTable[2]->Section = s->ToFixedRecord();
+    TSectie* raw = s.release();
+    BarTable[2]->SectionObject = raw;
+    AnalyseModel->AddSection(raw, 2, true);
+    const TPoint beam{(PixelOf(2).X + PixelOf(3).X) / 2, PixelOf(2).Y};
+    QTest::mouseClick(View, Qt::LeftButton, {}, QPoint(beam.X, beam.Y));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    RightClick(beam, beam);
+    ASSERT_TRUE(MenuItem("PopupMenu1", "Kopieersectie1")->isEnabled());
+    EXPECT_FALSE(MenuItem("PopupMenu1", "Plakkensectie1")->isEnabled());
+    MenuItem("PopupMenu1", "Kopieersectie1")->trigger();
+    CloseMenus();
+    const TPoint column{PixelOf(3).X, (PixelOf(3).Y + PixelOf(4).Y) / 2};
+    QTest::mouseClick(View, Qt::LeftButton, {}, QPoint(column.X, column.Y));
+    ASSERT_EQ(BarTable[3]->Selected[0], 1);
+    RightClick(column, column);
+    QAction* paste = MenuItem("PopupMenu1", "Plakkensectie1");
+    ASSERT_TRUE(paste->isEnabled());
+    EXPECT_TRUE(paste->text().endsWith(" - HEA-HEA 200")) << paste->text().toStdString();
+    Save("structure-popup-menu.png");
+    paste->trigger();
+    CloseMenus();
+    EXPECT_EQ(UndoActionCode, 13);
+    ASSERT_NE(BarTable[3]->SectionObject, nullptr);
+    EXPECT_EQ(BarTable[3]->SectionObject->GetName(), "HEA 200");
+    // Activating the window again drops the held section.
+    GetGeometryCollection().ActiveWindow()->FormActivate();
+    EXPECT_EQ(StructureView()->Clipboard.Flags(), 0);
+}
+
+TEST_F(StructureWindowEditingTest, DoubleClicksOpenWhatThePressPicked)
+{
+    OpenFrame();
+    TModalRecorder modals;
+    const TPoint node2 = PixelOf(2);
+    struct Case {
+        TPoint Release;
+        bool Opens;
+    } cases[] = {{{node2.X + 2, node2.Y + 1}, true}, {{node2.X + 3, node2.Y + 1}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Opens ? "2 + 1 pixels" : "3 + 1 pixels");
+        modals.Opened.clear();
+        DoubleClickAt(node2, c.Release);
+        EXPECT_EQ(!modals.Opened.empty(), c.Opens) << (modals.Opened.empty() ? "" : modals.Opened.front());
+        if (c.Opens)
+            EXPECT_EQ(modals.Opened.front(), "veltrik::TDlgID_250");
+    }
+    // A diaphragm selected in the geometry step opens in the diaphragm form.
+    auto* d = new TDiafragma();
+    d->AddNode(1);
+    d->AddNode(2);
+    d->AddNode(3);
+    AnalyseModel->Diaphragms().AddDiaphragm(d);
+    modals.Opened.clear();
+    // Inside the triangle of nodes 1, 2 and 3, away from its bars: the press selects the diaphragm.
+    const TPoint inside{PixelOf(1).X + (PixelOf(3).X - PixelOf(1).X) / 6, PixelOf(1).Y + (PixelOf(2).Y - PixelOf(1).Y) * 3 / 4};
+    DoubleClickAt(inside, inside);
+    EXPECT_TRUE(d->Selected());
+    ASSERT_FALSE(modals.Opened.empty());
+    EXPECT_EQ(modals.Opened.back(), "veltrik::TDiafragmaForm");
+    // In the loads step a node without loads in the current group opens nothing.
+    Window->StradStaticTextClick(2);
+    modals.Opened.clear();
+    DoubleClickAt(PixelOf(5), PixelOf(5));
+    EXPECT_TRUE(modals.Opened.empty());
+}
+
+TEST_F(StructureWindowEditingTest, KeysAndTheWheel)
+{
+    OpenFrame();
+    // A in the results step takes the draw-bars tool of the geometry palette.
+    Window->StradStaticTextClick(4);
+    QTest::keyClick(View, Qt::Key_A);
+    EXPECT_EQ(Window->GetCurrentStep(), 1);
+    EXPECT_EQ(Window->StepBar().GetCurrentTool(), 12);
+    QTest::keyClick(View, Qt::Key_P);
+    EXPECT_EQ(Window->StepBar().GetCurrentTool(), 11);
+    // Delete in step 1 removes the selected bars and both selected diaphragms.
+    for (int i = 0; i < 3; ++i) {
+        auto* d = new TDiafragma();
+        for (int32_t n : {1, 2, 3})
+            d->AddNode(n);
+        AnalyseModel->Diaphragms().AddDiaphragm(d);
+    }
+    AnalyseModel->Diaphragm(1)->SetSelected(true);
+    AnalyseModel->Diaphragm(3)->SetSelected(true);
+    QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(PixelOf(5).X, (PixelOf(5).Y + PixelOf(6).Y) / 2));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    QTest::keyClick(View, Qt::Key_Delete);
+    EXPECT_EQ(AnalyseModel->DiaphragmCount(), 1);
+    EXPECT_EQ(BarCount, 4);
+    EXPECT_EQ(UndoActionCode, 2);
+    // Ctrl with the arrows turns the free view by the scroll bars; the plain wheel tilts it by 5.
+    SetViewProjectionType(1, 1);
+    View->Activate();
+    const int rotation = View->RotationBar()->value(), elevation = View->ElevationBar()->value();
+    QTest::keyClick(View, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(View->RotationBar()->value(), rotation + 10);
+    QTest::keyClick(View, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(View->ElevationBar()->value(), elevation - 10);
+    QWheelEvent down(QPointF(200, 200), QPointF(View->mapToGlobal(QPoint(200, 200))), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(View, &down);
+    EXPECT_EQ(View->ElevationBar()->value(), elevation - 5);
+    EXPECT_DOUBLE_EQ(ViewElevation(1), 90 - (elevation - 5));
+}
+
+TEST_F(StructureWindowEditingTest, ADroppedProjectOpensByItsExactExtension)
+{
+    OpenFrame();
+    const std::string other = Dir.File("other.hq!");
+    const std::string capitals = Dir.File("CAPS.HQX");
+    std::filesystem::copy_file(File, other);
+    std::filesystem::copy_file(File, capitals);
+    const std::string notes = Dir.File("notes.txt");
+    std::ofstream(notes) << "not a project";
+    StructureView()->DropFiles({capitals});
+    EXPECT_EQ(CurrentFileName, File) << "capitals are not a project's extension";
+    ModelChanged = false;
+    StructureView()->DropFiles({notes, other});
+    EXPECT_NE(CurrentFileName.find("other"), std::string::npos) << CurrentFileName;
+    EXPECT_EQ(NodeCount, 6);
+    // A damaged project: a message, and the open project stays.
+    const std::string bad = Dir.File("bad.hqx");
+    std::ofstream(bad, std::ios::binary) << "not a project at all";
+    const std::string open = CurrentFileName;
+    ModelChanged = false;
+    TRecordingMessageUi ui;
+    StructureView()->DropFiles({bad});
+    EXPECT_FALSE(ui.Shown.empty());
+    EXPECT_EQ(CurrentFileName, open);
+    EXPECT_EQ(NodeCount, 6);
 }
 
 TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
@@ -464,6 +939,183 @@ TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
         drawOffScreen(canvas);
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(StructureWindowTest, FrameInWireHiddenLineAndShadedStyle)
+{
+    OpenFrame();
+    // IPE 300 columns, a rectangular hollow beam, a tapered rafter over the bay, and a free 3D view.
+    for (int32_t b : {1, 3, 5})
+        BarTable[b]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    BarTable[2]->Section = test::MakeShape(9, {200, 300, 10, 10})->ToFixedRecord();
+    BarTable[4]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    BarTable[4]->Tapered = 1;
+    BarTable[4]->TaperStart = 600;
+    BarTable[4]->TaperEnd = 300;
+    ModelViewState.DisplayOptions[3 * doFullDrawing] = 1;
+    ModelViewState.DisplayOptions[3 * doNodeNumbers] = 0;
+    ModelViewState.DisplayOptions[3 * doBarNumbers] = 0;
+    SetViewProjectionType(1, 1);
+    SetViewAngles(1, 35, 20);
+    SetUpViewTransform(1);
+    ProjectView(1);
+    ZoomToFit(1, false, 0);
+    auto redraw = [&] {
+        View->Invalidate();
+        View->repaint();
+        QApplication::processEvents();
+        return View->Picture();
+    };
+    auto greys = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 100 && qRed(p) <= 220;
+            }
+        return n;
+    };
+    auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 80;
+        return n;
+    };
+    Instellingen->DrawHiddenLines = 1;
+    const QImage wire = redraw();
+    Save("solid-wire.png");
+    Instellingen->DrawHiddenLines = 0;
+    const QImage hidden = redraw();
+    Save("solid-hidden-lines.png");
+    Instellingen->DrawHiddenLines = 1;
+    Instellingen->SetRenderedView(1);
+    const QImage shaded = redraw();
+    Save("solid-shaded.png");
+    Instellingen->SetRenderedView(0);
+    EXPECT_GT(dark(wire), dark(hidden));
+    EXPECT_GT(dark(hidden), 500);
+    EXPECT_GT(greys(shaded), 2000);
+    EXPECT_LT(greys(wire), greys(shaded) / 10);
+}
+
+TEST_F(StructureWindowTest, SavedProjectCarriesItsPictureAndTheOpenDialogShowsIt)
+{
+    OpenFrame();
+    // The saved archive holds the picture of view 1 beside the project.
+    std::vector<uint8_t> picture;
+    {
+        TZipReader archive(File, IsZipFile(File) ? 0 : kWrappedArchiveHeaderSize);
+        const auto& names = archive.EntryNames();
+        const auto it = std::find(names.begin(), names.end(), "frame.wmf");
+        ASSERT_NE(it, names.end());
+        const std::string extracted = Dir.File("extracted.wmf");
+        archive.Extract(static_cast<int32_t>(it - names.begin()), extracted);
+        std::ifstream in(extracted, std::ios::binary);
+        picture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const TWmfFile wmf = ReadWmf(AsString(picture));
+    // The size of view 1's window when it was saved, two text lines taller for the label.
+    EXPECT_GT(wmf.Right, 200);
+    EXPECT_GT(wmf.Bottom, 200);
+    EXPECT_GE(std::count_if(wmf.Records.begin(), wmf.Records.end(), [](const TWmfRecord& r) { return r.Function == 0x0213; }), 5);
+
+    {
+        QImage played(wmf.Right, wmf.Bottom, QImage::Format_RGB32);
+        played.fill(Qt::white);
+        QPainter painter(&played);
+        TQtCanvas canvas(painter);
+        EXPECT_TRUE(PlayWmf(picture, canvas, {0, 0, wmf.Right, wmf.Bottom}));
+        painter.end();
+        const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+        played.save((folder.isEmpty() ? Scratch.path() : folder) + "/project-picture.png");
+    }
+
+    // The open dialog shows it without reading the model.
+    TPreviewOpenDialog dialog;
+    dialog.OnPaint = [this](TPreviewOpenDialog* d) { Window->OpenDialog2Paint(d); };
+    dialog.resize(900, 500);
+    dialog.setDirectory(QString::fromStdString(Dir.Path));
+    dialog.show();
+    QApplication::processEvents();
+    dialog.selectFile(QString::fromStdString(File));
+    emit dialog.currentChanged(QString::fromStdString(File));
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.FileName().toStdString(), File);
+    FreeModelTables(true);
+    dialog.PaintPreview();
+    EXPECT_EQ(NodeCount, 0);
+    dialog.PaintBox()->repaint();
+    QApplication::processEvents();
+    auto darkPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    };
+    const QImage shown = dialog.PaintBox()->grab().toImage();
+    EXPECT_GT(darkPixels(shown), 30);
+    {
+        const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+        dialog.grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/open-dialog-preview.png");
+    }
+    dialog.close();
+}
+
+TEST_F(StructureWindowTest, OpenDialogDrawsTheFirstStructureOfAnArchiveWithoutPicture)
+{
+    OpenFrame();
+    const std::string container = Dir.File("container.bin");
+    {
+        BlockFile F;
+        F.OpenWrite(container);
+        WriteProjectContainer(F, false);
+        F.Close();
+    }
+    const std::string archive = Dir.File("nopicture.hqx");
+    CreateZipArchive(archive, {{"nopicture.hqx", container}});
+    WrapArchiveFile(archive);
+    FreeModelTables(true);
+    TPreviewOpenDialog dialog;
+    dialog.OnPaint = [this](TPreviewOpenDialog* d) { Window->OpenDialog2Paint(d); };
+    dialog.resize(900, 500);
+    dialog.setDirectory(QString::fromStdString(Dir.Path));
+    dialog.show();
+    QApplication::processEvents();
+    dialog.selectFile(QString::fromStdString(archive));
+    emit dialog.currentChanged(QString::fromStdString(archive));
+    QApplication::processEvents();
+    dialog.PaintPreview();
+    dialog.PaintBox()->repaint();
+    const QImage shown = dialog.PaintBox()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 30);
+    EXPECT_EQ(NodeCount, 0); // what the preview read is gone again
+    EXPECT_FALSE(ModelChanged);
+    dialog.close();
+}
+
+TEST_F(StructureWindowTest, DroppedProjectIsOpenedAndLeavesTheRecentList)
+{
+    OpenFrame();
+    Window->MenuClick("ID_12903"); // close: an empty project
+    ASSERT_EQ(NodeCount, 0);
+    RecentFiles = {"/elsewhere/a.hqx", File};
+    auto* view = qobject_cast<TStructureView*>(WindowForms[1].data());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->acceptDrops());
+    // What a drop on the window hands over.
+    view->DropFiles({File});
+    QApplication::processEvents();
+    EXPECT_EQ(NodeCount, 6);
+    EXPECT_EQ(RecentFiles, (std::vector<std::string>{"/elsewhere/a.hqx"}));
+    // A file that is not there changes nothing.
+    Window->OpenFileByName(Dir.File("missing.hqx"));
+    EXPECT_EQ(NodeCount, 6);
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+#pragma once
+// Automatic buckling lengths from the stiffness of the frame around each member. The bars are grouped
+// into members (chains of collinear bars joined rigidly end to end); each member in turn is loaded alone
+// with a small uniform load, the whole structure is analysed to first order, and from the member's end
+// forces and displacements a rotational and a translational spring is derived at each end. The buckling
+// length is the length at which a column with those four end springs becomes unstable. Everything else
+// the run changes (member groups, load groups 49 and 50, combinations, results, design results, flags,
+// analysis settings but the order) is put back.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/BarReinforcement.h"
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+class ICalculationDialog;
+class TCombinaties;
+class TLogBestand;
+class TResultaten;
+struct TSavedAnalysisState;
+
+// The two temporary load groups of the buckling and deflection runs and their combinations.
+constexpr int32_t BucklingGroupZ = 49; // "Bending Length Z": local y loads, buckling about z
+constexpr int32_t BucklingGroupY = 50; // "Bending Length Y": local z loads, buckling about y
+// The intensity of the temporary uniform loads (kN/m).
+constexpr double BucklingLoadIntensity = 0.01;
+
+// One bar of a member, in member order.
+struct TBarNumberEntry {
+    int32_t Bar = 0;
+    int32_t StartNode = 0;
+    int32_t EndNode = 0;
+    bool Forward = true; // the bar runs in the member's direction
+};
+using TBarNumberArray = std::vector<TBarNumberEntry>;
+
+// What the run asks of the layers above it: the structure check of the project and one first-order
+// analysis of the live model. Installed with the analysis driver; without it no analysis gives results.
+struct TBucklingAnalysisCall {
+    bool FirstRun = false;
+    // The results stay in the results container without being published (no envelopes, no series shown,
+    // nothing discarded first): the member runs, whose results only the run itself reads.
+    bool Scratch = false;
+    // 0 no progress; 1 the buckling-length form; 2 the caller's calculation dialog.
+    int32_t StatusMode = 0;
+    ICalculationDialog* Progress = nullptr;
+};
+struct TBucklingAnalysisServices {
+    std::function<bool()> CheckStructures;
+    std::function<void(const TBucklingAnalysisCall&)> RunAnalysis;
+    // The own progress window of a run without the caller's dialog (nullptr: none).
+    std::function<std::unique_ptr<ICalculationDialog>()> CreateProgressForm;
+};
+void SetBucklingAnalysisServices(TBucklingAnalysisServices Services);
+const TBucklingAnalysisServices& BucklingAnalysisServices();
+
+// Set while a buckling or deflection run analyses the model.
+extern bool BucklingRunActive;
+
+class TBendingLength {
+public:
+    TBendingLength();
+    ~TBendingLength();
+    TBendingLength(const TBendingLength&) = delete;
+    TBendingLength& operator=(const TBendingLength&) = delete;
+
+    // Mode 1 unbraced structure with first-order analysis, 2 braced and/or second order (translational
+    // end springs become 0 or rigid); other values behave as 1. KeepResults: the caller saved the results
+    // and the reinforcement records already. False when a member's analysis gave no results: the members
+    // done keep their new lengths, the others their old ones, and one message names the member.
+    bool Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalculationDialog* Dialog, bool KeepResults);
+
+    // 0 all bars, 1 the bars added, -1 the selected bars, -2..-4 the bars with marking flag 2..4.
+    void SetSelectionMode(int32_t Mode) { FSelectionMode = Mode; }
+    void AddBar(int32_t Bar) { FBarList.push_back(Bar); }
+    bool IsBarInRun(int32_t Bar) const;
+    // Marks the object as using a caller's dialog (possibly none) for its analyses.
+    void UseCallerDialog(ICalculationDialog* Dialog);
+
+    void SaveResults();
+    void RestoreResults();
+    void SaveReinforcementRecords();
+    void RestoreReinforcementRecords();
+    // One first-order analysis of the live model; true when it gave results. Scratch: see
+    // TBucklingAnalysisCall; success then means a result series per combination.
+    bool RunMemberAnalysis(bool FirstRun, bool Scratch = false);
+
+    void SaveMemberGroups();
+    void ClearMemberGroups();
+    // Strict: a member ends at a hinge, a tie rod, a supported or flagged node and where more than two
+    // bars meet. Loose: only collinearity (and the axis rotation when growing from the start) decides.
+    void BuildMembers(bool Loose);
+    void RestoreMemberGroups();
+    void GroupMembersLoose();
+
+    void SaveModelFlags();
+    void ClearModelFlags();
+    void RestoreModelFlags();
+    void SaveTemporaryLoadGroups();
+    void RestoreTemporaryLoadGroups();
+    void DetachTemporaryLoads();
+    void RemoveTemporaryLoads();
+    void SaveCombinations();
+    void RestoreCombinations();
+    void CreateBucklingCombinations();
+    void ClearAnalysisResults();
+    // Maximum iterations, normal-force accuracy and sway imperfection as they were when the object was
+    // made; the analysis order stays first order.
+    void RestoreAnalysisSettings();
+
+    // The auxiliary analysis of the deflection bar groups: uniform loads in global X (group 49) and Y
+    // (group 50); its results are copied into Results. The model is as before afterwards.
+    bool ComputeDeflectionResults(TResultaten& Results);
+
+    // The bars of member Member in member order.
+    TBarNumberArray GetMemberBars(int32_t Member) const;
+    void PlaceMemberLoads(int32_t Member);
+    void ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY);
+
+    // The critical length (m) of a column of length L with bending stiffness E I and, at its two ends,
+    // translational springs vk and rotational springs rk. FirstBar names the member in the message of a
+    // search that does not end.
+    static double FindCriticalLength(double E, double I, double L, double vk2, double rk2, double vk1, double rk1,
+                                     int32_t FirstBar = 0);
+    // The end rotations of a member under the uniform load q from its start values (cantilever relations).
+    static void ComputeEndRotations(double M, double V, double u1, double u2, double L, double EI, double q,
+                                    double& PhiStart, double& PhiEnd);
+
+    void ShowProgress(int K, int N, int Position);
+    bool MayContinue();
+    void SetContinue(bool Flag);
+    // The first bar of the member whose analysis gave no results (0: none).
+    int32_t FailedMemberBar() const { return FFailedBar; }
+
+private:
+    bool Grow(int32_t Bar, int32_t Node, bool FromStart, bool Loose);
+    bool EndContinues(int32_t Bar, int32_t Node, bool Loose) const;
+    double SignedValue(int Q, int32_t Bar, int32_t Station, const TBarNumberArray& Member, bool IsEndDisplacement,
+                       int32_t Series) const;
+    void RunMembers(int32_t Mode, bool DoY, bool DoZ);
+
+    std::vector<int32_t> FSavedMemberGroups;
+    int16_t FSavedMemberGroupCount = 0;
+    bool FMemberGroupsSaved = false;
+    std::array<std::vector<TBarLoadItem*>, 2> FSavedBarChains;
+    std::array<std::vector<TNodeLoadItem*>, 2> FSavedNodeChains;
+    std::array<uint8_t, 2> FSavedExcluded{};
+    bool FLoadGroupsSaved = false;
+    std::unique_ptr<TCombinaties> FCombinations;
+    bool FCombinationsSaved = false;
+    std::unique_ptr<TSavedAnalysisState> FResults;
+    std::vector<uint8_t> FSavedTieRods;
+    std::vector<std::array<uint8_t, 6>> FSavedOneSided;
+    bool FFlagsSaved = false;
+    int32_t FSavedMaxIterations = 0;
+    double FSavedAccuracy = 0;
+    uint8_t FSavedSway = 0;
+    std::unique_ptr<ICalculationDialog> FOwnForm;
+    bool FUseDialog = false;
+    ICalculationDialog* FDialog = nullptr;
+    bool FContinue = true;
+    int32_t FSelectionMode = 0;
+    std::vector<int32_t> FBarList;
+    bool FReinforcementSaved = false;
+    std::vector<TReinforcementRecord> FSavedReinforcement;
+    std::unique_ptr<TLogBestand> FLog;
+    int32_t FFailedBar = 0;
+};
+
+// Leaves the loose member grouping in every bar (the design dialogs after a buckling run).
+void GroupBarsIntoMembers();
+// The strict member grouping of a structure made plane: every bar gets the number of its member.
+void GroupBarsIntoMembersStrict();
+
+} // namespace veltrik

@@ -1,0 +1,218 @@
+#include "input/StructureClipboard.h"
+
+#include "base/MainWindowLink.h"
+#include "library/LibraryFiles.h"
+#include "library/SectionDialogRules.h"
+#include "model/BarLoadTransfer.h"
+#include "model/SelectionCounts.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TopologySerial.h"
+#include "model/TSectie.h"
+#include "model/TableRemoval.h"
+#include "model/UndoSnapshot.h"
+#include "project/TStructureW.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kGeometryView = 0; // view 1
+constexpr int kLoadsView = 1;    // view 2
+constexpr int kUndoPasteSupport = 11;
+constexpr int kUndoPasteSection = 13;
+constexpr int kUndoNodeLoads = 26;
+constexpr int kUndoBarLoads = 27;
+
+int32_t FirstSelectedNode() { return TStructureW::FirstSelected('p'); }
+int32_t FirstSelectedBar() { return TStructureW::FirstSelected('s'); }
+
+bool ValidGroup(int32_t g) { return g >= 1 && g <= LoadGroupChainCount; }
+
+void TakeUndoSnapshot(int Code)
+{
+    UndoActionCode = Code;
+    SaveUndoSnapshot();
+}
+
+} // namespace
+
+TStructureClipboard::TStructureClipboard() = default;
+TStructureClipboard::~TStructureClipboard() = default;
+
+void TStructureClipboard::DropSectionAndSupport()
+{
+    FFlags = 0;
+    FSectionObject.reset();
+}
+
+void TStructureClipboard::ResetLoadSource() { FSourceNode = FSourceBar = FSourceGroup = -1; }
+
+bool TStructureClipboard::HasNodeSource() const
+{
+    return FSourceNode >= 1 && FSourceNode <= NodeCount && FSourceSerial == TopologySerial && ValidGroup(FSourceGroup);
+}
+
+bool TStructureClipboard::HasBarSource() const
+{
+    return FSourceBar >= 1 && FSourceBar <= BarCount && FSourceSerial == TopologySerial && ValidGroup(FSourceGroup);
+}
+
+void TStructureClipboard::CopySection()
+{
+    const int32_t b = FirstSelectedBar();
+    if (!b)
+        return;
+    const TBarRecord& bar = *BarTable[b];
+    FSection = bar.Section;
+    FSectionObject.reset();
+    if (bar.SectionObject) {
+        FSectionObject = std::make_unique<TSectie>();
+        FSectionObject->Assign(bar.SectionObject);
+    }
+    FFlags |= 1;
+}
+
+void TStructureClipboard::PasteSection()
+{
+    TakeUndoSnapshot(kUndoPasteSection);
+    if (!(FFlags & 1))
+        return;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        TBarRecord& bar = *BarTable[b];
+        if (!bar.Selected[kGeometryView])
+            continue;
+        bar.Section = FSection;
+        bar.SectionObject = nullptr;
+        if (!FSectionObject || !AnalyseModel)
+            continue;
+        // Each bar gets its own copy; the model joins equal ones.
+        auto* copy = new TSectie();
+        copy->Assign(FSectionObject.get());
+        AnalyseModel->AddSection(copy, b, true);
+    }
+    if (AnalyseModel)
+        AnalyseModel->RebuildSectionUsage(true);
+    RebuildUsedMaterialsMenu();
+    RebuildUsedSectionsMenu();
+    MainWindowLink().DiscardResults(-1, -1);
+}
+
+void TStructureClipboard::CopySupport()
+{
+    const int32_t n = FirstSelectedNode();
+    if (!n)
+        return;
+    for (int i = 0; i < 6; ++i) {
+        FSupport[i] = NodeTable[n]->Support[i];
+        FOneSided[i] = NodeTable[n]->OneSided[i];
+    }
+    FFlags |= 2;
+}
+
+void TStructureClipboard::PasteSupport()
+{
+    TakeUndoSnapshot(kUndoPasteSupport);
+    if (!(FFlags & 2))
+        return;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        TNodeRecord& node = *NodeTable[n];
+        if (!node.Selected[kGeometryView])
+            continue;
+        for (int i = 0; i < 6; ++i) {
+            node.Support[i] = FSupport[i];
+            node.OneSided[i] = FOneSided[i];
+        }
+    }
+    MainWindowLink().DiscardResults(-1, -1);
+}
+
+void TStructureClipboard::CopyLoads()
+{
+    FSourceNode = FSourceBar = -1;
+    if (SelectedNodeCounts[kLoadsView] == 1)
+        FSourceNode = FirstSelectedNode();
+    else if (SelectedBarCounts[kLoadsView] == 1)
+        FSourceBar = FirstSelectedBar();
+    if (FSourceNode == 0)
+        FSourceNode = -1;
+    if (FSourceBar == 0)
+        FSourceBar = -1;
+    if (SelectedNodeCounts[kLoadsView] == 1 || SelectedBarCounts[kLoadsView] == 1) {
+        FSourceGroup = CurrentLoadGroup;
+        FSourceSerial = TopologySerial;
+    }
+}
+
+void TStructureClipboard::PasteNodeLoads(int32_t Node)
+{
+    if (!HasNodeSource() || Node < 1 || Node > NodeCount || !ValidGroup(CurrentLoadGroup))
+        return;
+    if (Node == FSourceNode && CurrentLoadGroup == FSourceGroup)
+        return; // its own chain
+    TNodeLoadItem* copy = CopyChain(NodeTable[FSourceNode]->LoadChain[static_cast<size_t>(FSourceGroup - 1)]);
+    DeleteNodeLoads(Node, CurrentLoadGroup);
+    NodeTable[Node]->LoadChain[static_cast<size_t>(CurrentLoadGroup - 1)] = copy;
+}
+
+void TStructureClipboard::PasteBarLoads(int32_t Bar)
+{
+    if (!HasBarSource() || Bar < 1 || Bar > BarCount || !ValidGroup(CurrentLoadGroup))
+        return;
+    if (Bar == FSourceBar && CurrentLoadGroup == FSourceGroup)
+        return;
+    TBarLoadItem* copy = CopyChain(BarTable[FSourceBar]->LoadChain[static_cast<size_t>(FSourceGroup - 1)]);
+    DeleteBarLoads(Bar, CurrentLoadGroup);
+    BarTable[Bar]->LoadChain[static_cast<size_t>(CurrentLoadGroup - 1)] = copy;
+}
+
+void TStructureClipboard::PasteLoads()
+{
+    // The source is judged before the snapshot: the snapshot itself changes nothing of the tables.
+    const bool nodes = HasNodeSource(), bars = HasBarSource();
+    TakeUndoSnapshot(FSourceNode != -1 ? kUndoNodeLoads : kUndoBarLoads);
+    if (nodes)
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            if (NodeTable[n]->Selected[kLoadsView])
+                PasteNodeLoads(n);
+    if (bars)
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (BarTable[b]->Selected[kLoadsView]) {
+                PasteBarLoads(b);
+                UpdateBarPointLoadPositions(b);
+            }
+    MainWindowLink().DiscardResults(-1, -1);
+    MainWindowLink().DrawStructureView(1, 0);
+}
+
+TClipboardMenuState TStructureClipboard::MenuState(const std::string& PasteText, bool CopyLoadsNow,
+                                                   bool PasteLoadsNow) const
+{
+    TClipboardMenuState s;
+    s.CopySection = SelectedBarCounts[kGeometryView] == 1;
+    s.PasteSection = (FFlags & 1) != 0;
+    if (s.PasteSection) {
+        const std::string group = RawRecordGroupName(FSection), name = RawRecordSectionName(FSection);
+        s.PasteSectionCaption = group == "@P@" || group == "@S@" ? PasteText + " - " + name
+                                                                 : PasteText + " - " + group + "-" + name;
+    }
+    s.CopySupport = SelectedNodeCounts[kGeometryView] == 1;
+    s.PasteSupport = (FFlags & 2) != 0;
+    const int32_t group = CurrentLoadGroup;
+    s.CopyLoads = CopyLoadsNow;
+    if (SelectedNodeCounts[kGeometryView] == 1) {
+        const int32_t n = FirstSelectedNode();
+        s.CopyLoads = n && ValidGroup(group) && NodeTable[n]->LoadChain[static_cast<size_t>(group - 1)];
+    } else if (SelectedBarCounts[kGeometryView] == 1) {
+        const int32_t b = FirstSelectedBar();
+        s.CopyLoads = b && ValidGroup(group) && BarTable[b]->LoadChain[static_cast<size_t>(group - 1)];
+    }
+    s.PasteLoads = PasteLoadsNow;
+    if (SelectedNodeCounts[kGeometryView] > 0)
+        s.PasteLoads = HasNodeSource();
+    if (SelectedBarCounts[kGeometryView] > 0)
+        s.PasteLoads = HasBarSource();
+    return s;
+}
+
+} // namespace veltrik

@@ -1,0 +1,80 @@
+#pragma once
+// The private copy and paste of a structure window: the section of one bar onto many bars, the support of
+// one node onto many nodes, and the loads of one node or bar onto many. What is held belongs to the window
+// and is not shared between windows.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/TFixedSectionRecord.h"
+
+namespace veltrik {
+
+class TSectie;
+
+// What the two popup menus offer, from the selection and what the window holds.
+struct TClipboardMenuState {
+    bool CopySection = false, PasteSection = false, CopySupport = false, PasteSupport = false;
+    std::string PasteSectionCaption; // empty: the menu keeps its own caption
+    bool CopyLoads = false, PasteLoads = false;
+};
+
+class TStructureClipboard {
+public:
+    TStructureClipboard();
+    ~TStructureClipboard();
+    TStructureClipboard(const TStructureClipboard&) = delete;
+    TStructureClipboard& operator=(const TStructureClipboard&) = delete;
+
+    // Bit 0: a section is held; bit 1: a support is held.
+    uint8_t Flags() const { return FFlags; }
+    // Drops the held section and support (every activation of the window); the loads source stays.
+    void DropSectionAndSupport();
+    // Forgets the loads source (the window's editing state is reset).
+    void ResetLoadSource();
+    int32_t LoadSourceNode() const { return FSourceNode; }
+    int32_t LoadSourceBar() const { return FSourceBar; }
+    int32_t LoadSourceGroup() const { return FSourceGroup; }
+    // The source is held and still names the object it was copied from: any insertion or removal of
+    // nodes or bars since the copy (or an undo) leaves no source.
+    bool HasNodeSource() const;
+    bool HasBarSource() const;
+
+    // "Kopieer sectie": the lowest selected bar (view 1) gives its section. The section object is copied
+    // into one the clipboard owns, so deleting the bar leaves the held section whole.
+    void CopySection();
+    // "Plakken sectie": undo step 13, then every selected bar receives the held section, each with a copy
+    // of its own section object registered with the analysis model.
+    void PasteSection();
+    // "Kopieer steunpunt" / "Plakken steunpunt" (undo step 11): the six support values and the six
+    // one-sided flags of the first selected node onto every selected node.
+    void CopySupport();
+    void PasteSupport();
+    // "Kopieer last(en)": exactly one node (else exactly one bar) selected in the loads view becomes the
+    // source, with the current load group.
+    void CopyLoads();
+    // "Plak last(en)": undo step 26 (node source) or 27; every selected node (bar) of the loads view gets
+    // a copy of the source's chain of the source group in the current group, the source itself only when
+    // the groups differ.
+    void PasteLoads();
+    void PasteNodeLoads(int32_t Node);
+    void PasteBarLoads(int32_t Bar);
+
+    // The menus' states with the selection counts of view 1 (Held* from the menus' present state for the
+    // two load items, which keep it when the counts say nothing). PasteText is language text 277.
+    TClipboardMenuState MenuState(const std::string& PasteText, bool CopyLoadsNow, bool PasteLoadsNow) const;
+
+    const TFixedSectionRecord& Section() const { return FSection; }
+
+private:
+    uint8_t FFlags = 0;
+    TFixedSectionRecord FSection{};
+    std::unique_ptr<TSectie> FSectionObject;
+    double FSupport[6] = {};
+    uint8_t FOneSided[6] = {};
+    int32_t FSourceNode = -1, FSourceBar = -1, FSourceGroup = -1;
+    uint32_t FSourceSerial = 0;
+};
+
+} // namespace veltrik

@@ -1,0 +1,221 @@
+// The buckling-length dialogs: the lengths of several bars with their three ways of entry, a concrete
+// bar's lengths with the automatic computation, and the choice of the buckling-length command.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+
+#include "ModelTableFixtures.h"
+#include "base/UnitTable.h"
+#include "design/BucklingLengthRun.h"
+#include "design/forms/TBendingLengthFormInfo.h"
+#include "design/forms/TDlgBetonKnik.h"
+#include "design/forms/TDlgKnikKip.h"
+#include "model/MemberLength.h"
+#include "model/OptionBits.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TableEditing.h"
+#include "platform/Messages.h"
+
+namespace veltrik::test {
+
+namespace {
+
+constexpr QuantityCode kNumber = 10000, kLength = 10001;
+
+void Shot(QWidget& w, const char* name)
+{
+    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
+        QApplication::processEvents();
+        w.grab().save(QString::fromUtf8(shots) + "/" + name + ".png");
+    }
+}
+
+class BucklingLengthDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        // Three separate bars of 4, 6 and 5 m, each its own member.
+        const double lengths[3] = {4, 6, 5};
+        for (int k = 0; k < 3; ++k) {
+            const int32_t a = AddModelNode(10.0 * k, 0, 0), b = AddModelNode(10.0 * k, lengths[k], 0);
+            const int32_t bar = AppendBarRecord(a, b);
+            BarTable[bar]->MemberNumber = bar;
+        }
+    }
+    void TearDown() override { ResetStructureModel(); }
+    static std::string Text(QLineEdit* e) { return e->text().toStdString(); }
+    TRecordingMessageUi Ui;
+};
+
+} // namespace
+
+TEST_F(BucklingLengthDialogsTest, AMixedRowOfThreeBarsIsLeftAsItWasByOk)
+{
+    // The first two at 0.7 times their system length, the third at 5.0 m.
+    BarTable[1]->BucklingLengthY = -0.7;
+    BarTable[2]->BucklingLengthY = -0.7;
+    BarTable[3]->BucklingLengthY = 5.0;
+    for (int32_t b = 1; b <= 3; ++b) {
+        BarTable[b]->BucklingLengthZ = 2.5;
+        BarTable[b]->Selected[0] = 1;
+    }
+    TDlgKnikKip f;
+    f.LoadFromBars();
+    f.show();
+    // Row y: every way differs between the bars; the first bar's values in the inactive colour.
+    for (int w = 0; w < 3; ++w)
+        EXPECT_TRUE(f.IsMixed(0, w)) << w;
+    EXPECT_TRUE(f.Radio[0][0]->isChecked());
+    EXPECT_EQ(Text(f.Edit[0][0]), FormatQuantity(kLength, 2.8));
+    EXPECT_EQ(Text(f.Edit[0][1]), FormatQuantity(kNumber, 70));
+    EXPECT_NE(f.Edit[0][0]->palette().color(QPalette::Base), f.palette().color(QPalette::Base));
+    EXPECT_TRUE(f.Edit[0][0]->isEnabled());
+    EXPECT_FALSE(f.Edit[0][1]->isEnabled());
+    // Row z: 2.5 m everywhere agrees as an absolute length only.
+    EXPECT_FALSE(f.IsMixed(1, 0));
+    EXPECT_TRUE(f.Radio[1][0]->isChecked());
+    Shot(f, "TDlgKnikKip_mixed");
+    f.ApplyToBars();
+    EXPECT_EQ(BarTable[1]->BucklingLengthY, -0.7);
+    EXPECT_EQ(BarTable[2]->BucklingLengthY, -0.7);
+    EXPECT_EQ(BarTable[3]->BucklingLengthY, 5.0);
+    EXPECT_EQ(BarTable[3]->BucklingLengthZ, 2.5);
+    // Clicking the group radio of row y makes its edit count: 100 % of each bar's group.
+    QTest::mouseClick(f.Radio[0][2], Qt::LeftButton);
+    EXPECT_FALSE(f.IsMixed(0, 2));
+    f.Edit[0][2]->setText(QString::fromStdString(FormatQuantity(kNumber, 100)));
+    f.ApplyToBars();
+    for (int32_t b = 1; b <= 3; ++b) {
+        EXPECT_EQ(BarTable[b]->BucklingLengthY, -1.0);
+        EXPECT_TRUE(IsOptionBitSet(BarTable[b]->LengthBasis, 1));
+        EXPECT_FALSE(IsOptionBitSet(BarTable[b]->LengthBasis, 2));
+    }
+}
+
+TEST_F(BucklingLengthDialogsTest, OneBarsFactorIsShownInAllThreeWaysAndReadBackWithItsBit)
+{
+    // -0.5 on the system length (4 m): 50 %, 2 m, and 2 m of the member group.
+    BarTable[1]->BucklingLengthY = -0.5;
+    BarTable[1]->LateralLengthPositive = 1.25;
+    TDlgKnikKip f;
+    f.SetTargetBar(1);
+    f.LoadFromBars();
+    EXPECT_TRUE(f.Radio[0][1]->isChecked());
+    EXPECT_EQ(Text(f.Edit[0][1]), FormatQuantity(kNumber, 50));
+    EXPECT_EQ(Text(f.Edit[0][0]), FormatQuantity(kLength, 0.5 * MemberLength(1, 1, 0)));
+    EXPECT_EQ(Text(f.Edit[0][2]), FormatQuantity(kNumber, 100 * 2.0 / MemberLength(1, 1, 1)));
+    EXPECT_FALSE(f.IsMixed(0, 1));
+    // The group radio with 80 in its edit: -0.8 with the bit of the length set.
+    f.Radio[0][2]->setChecked(true);
+    f.Edit[0][2]->setText(QString::fromStdString(FormatQuantity(kNumber, 80)));
+    double ly = 0, lz = 0, lp = 0, ln = 0;
+    int32_t mask = 0x30;
+    f.ReadValues(ly, lz, mask, lp, ln);
+    EXPECT_DOUBLE_EQ(ly, -0.8);
+    EXPECT_TRUE(IsOptionBitSet(mask, 1));
+    EXPECT_EQ(mask & 0x30, 0x30); // bits above the four lengths stay
+    EXPECT_DOUBLE_EQ(lp, 1.25);
+    // The bar itself is unchanged by reading.
+    EXPECT_EQ(BarTable[1]->BucklingLengthY, -0.5);
+}
+
+TEST_F(BucklingLengthDialogsTest, ConcreteDialogShowsAStoredZeroAsPercentAndCancelKeepsTheBar)
+{
+    BarTable[2]->BucklingLengthY = 0.0;
+    BarTable[2]->BucklingLengthZ = -0.5;
+    SetOptionBit(BarTable[2]->LengthBasis, 2, true);
+    const TBarBucklingLengthsHook previous = SetBarBucklingLengthsHook([](int32_t, double& ly, double& lz) {
+        ly = 4.2;
+        lz = 3.1;
+        return true;
+    });
+    {
+        TDlgBetonKnik f(2);
+        f.show();
+        auto* y = f.findChild<QLineEdit*>("ID_9");
+        auto* z = f.findChild<QLineEdit*>("ID_10");
+        auto* uy = f.findChild<QLabel*>("ID_12");
+        auto* uz = f.findChild<QLabel*>("ID_13");
+        ASSERT_TRUE(y && z && uy && uz);
+        EXPECT_EQ(Text(y), FormatQuantity(kLength, 0.0));
+        EXPECT_EQ(uy->text().toStdString(), "%L");
+        EXPECT_EQ(Text(z), FormatQuantity(kNumber, 50));
+        EXPECT_EQ(uz->text().toStdString(), "%G");
+        Shot(f, "TDlgBetonKnik");
+        QTest::mouseClick(f.BendingLengthButton, Qt::LeftButton);
+        EXPECT_EQ(Text(y), FormatQuantity(kLength, 4.2));
+        EXPECT_EQ(Text(z), FormatQuantity(kLength, 3.1));
+        EXPECT_NE(uz->text().toStdString().front(), '%');
+        QTest::mouseClick(f.findChild<QPushButton*>("ID_2"), Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(BarTable[2]->BucklingLengthY, 0.0);
+    EXPECT_EQ(BarTable[2]->BucklingLengthZ, -0.5);
+    {
+        // OK after the computation stores absolute lengths; the option bits stay.
+        TDlgBetonKnik f(2);
+        f.show();
+        QTest::mouseClick(f.BendingLengthButton, Qt::LeftButton);
+        QTest::mouseClick(f.findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_NEAR(BarTable[2]->BucklingLengthY, 4.2, 1e-9);
+    EXPECT_NEAR(BarTable[2]->BucklingLengthZ, 3.1, 1e-9);
+    EXPECT_TRUE(IsOptionBitSet(BarTable[2]->LengthBasis, 2));
+    {
+        // Confirming a stored 0 shown as 0 %L stores -0 / 100, which reads as 0 again.
+        BarTable[2]->BucklingLengthY = 0.0;
+        TDlgBetonKnik f(2);
+        f.show();
+        QTest::mouseClick(f.findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+    }
+    EXPECT_EQ(BarTable[2]->BucklingLengthY, 0.0);
+    SetBarBucklingLengthsHook(previous);
+}
+
+TEST_F(BucklingLengthDialogsTest, AnInvalidLengthKeepsTheConcreteDialogOpen)
+{
+    TDlgBetonKnik f(1);
+    f.show();
+    auto* y = f.findChild<QLineEdit*>("ID_9");
+    y->setText("x1");
+    QTest::mouseClick(f.findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_FALSE(Ui.Shown.empty());
+    EXPECT_EQ(Ui.Shown.back().Number, 129);
+    EXPECT_EQ(BarTable[1]->BucklingLengthY, -1.0);
+}
+
+TEST_F(BucklingLengthDialogsTest, ChoiceOfTheCommand)
+{
+    {
+        TBendingLengthFormInfo f;
+        EXPECT_FALSE(f.RadioButton2->isEnabled()); // nothing selected
+        EXPECT_EQ(f.BarChoice(), 0);
+        EXPECT_EQ(f.ModeChoice(), 1);
+    }
+    BarTable[2]->Selected[0] = 1;
+    TBendingLengthFormInfo f;
+    ASSERT_TRUE(f.RadioButton2->isEnabled());
+    f.RadioButton2->setChecked(true);
+    f.RadioButton4->setChecked(true);
+    EXPECT_EQ(f.BarChoice(), 1);
+    EXPECT_EQ(f.ModeChoice(), 2);
+    f.show();
+    Shot(f, "TBendingLengthFormInfo");
+}
+
+} // namespace veltrik::test

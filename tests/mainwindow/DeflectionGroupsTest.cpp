@@ -1,0 +1,227 @@
+// The bar groups of the deflection check from a whole auxiliary analysis, and the relative deflection
+// L/n measured on them.
+
+#include "AnalysisDriverFixture.h"
+
+#include <cmath>
+
+#include "analysis/ResultWorkArrays.h"
+#include "design/RelativeDeflection.h"
+#include "design/TBendingLength.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
+#include "report/RelativeDeflectionText.h"
+
+namespace veltrik::test {
+
+namespace {
+
+constexpr double E = 2.1e8;    // kN/m2
+constexpr double I = 8.356e-5; // m4
+constexpr double Span = 6.0;
+
+TTestSection Section()
+{
+    TTestSection s;
+    s.Iy = s.Iz = I * 1e12;
+    return s;
+}
+
+class DeflectionGroupsTest : public AnalysisDriverTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisDriverTest::SetUp();
+        InstallAnalysisDriver();
+    }
+    static TStavenGroeperenDoorbuiging& Groups() { return GetGeometryCollection().ActiveGeometry()->BarGroups(); }
+    // A simply supported beam of three 2 m bars along x (nodes 1..4), held out of its plane.
+    static void BuildBeam()
+    {
+        for (int k = 0; k <= 3; ++k)
+            AddModelNode(Span * k / 3, 0, 0);
+        for (int k = 0; k < 5; ++k)
+            NodeTable[1]->Support[static_cast<size_t>(k)] = SupportRestrained;
+        NodeTable[4]->Support[1] = NodeTable[4]->Support[2] = SupportRestrained;
+        for (int k = 1; k <= 3; ++k)
+            AddBar(k, k + 1, Section());
+    }
+    // Station values of one bar in the work arrays: displacement component d of sets 1 and 2.
+    static void SetDisplacement(int32_t Bar, int d, int32_t Station, double v)
+    {
+        for (int set = 0; set < 2; ++set)
+            BarResultBlock(Bar)[BarResultPosition(static_cast<TBarResultQuantity>(brqDisplacement1 + d - 1), set, Station)] = v;
+    }
+};
+
+} // namespace
+
+TEST_F(DeflectionGroupsTest, BeamIsOneGroupHeldAtBothEndsAndAColumnOnItIsHeldAtItsFoot)
+{
+    BuildBeam();
+    const int32_t top = AddModelNode(2, 3, 0);
+    const int32_t column = AddBar(2, top, Section());
+    AddCombination("G", {{0, 1.0}});
+    ASSERT_TRUE(Groups().Recalculate());
+    const TStaafgroep* beam = Groups().FindGroupOfBar(2, 1);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->BarCount(), 3);
+    EXPECT_TRUE(beam->ContainsBar(2) && beam->ContainsBar(3));
+    EXPECT_EQ(beam->StartNode, 1);
+    EXPECT_EQ(beam->EndNode, 4);
+    EXPECT_EQ(beam->StartHeld, 1);
+    EXPECT_EQ(beam->EndHeld, 1);
+    EXPECT_EQ(beam->Node(2), 2);
+    const TStaafgroep* post = Groups().FindGroupOfBar(1, column);
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->StartNode, 2);
+    EXPECT_EQ(post->StartHeld, 1);
+    EXPECT_EQ(post->EndHeld, 0);
+    // The auxiliary analysis is taken back.
+    EXPECT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_FALSE(ResultsAvailable);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        for (int g : {49, 50})
+            EXPECT_EQ(BarTable[b]->LoadChain[static_cast<size_t>(g - 1)], nullptr);
+    EXPECT_TRUE(Ui.Shown.empty());
+}
+
+TEST_F(DeflectionGroupsTest, SimplySupportedBeamUnderItsCharacteristicLoadIsLOver624)
+{
+    BuildBeam();
+    for (int32_t b = 1; b <= 3; ++b)
+        AddBarLoad(b, 1, 'Y', 0, 0, 10, 10); // 10 kN/m downwards
+    AddCombination("Q", {{1, 1.0}}, ckServiceability, lsCharacteristic);
+    AddCombination("1.5 Q", {{1, 1.5}});
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(Groups().Recalculate());
+    ASSERT_TRUE(ResultsAvailable);
+    // delta = 5 q L^4 / 384 E I = 9.617 mm at mid-span; L / delta = 623.9.
+    const double delta = 5 * 10 * std::pow(Span, 4) / (384 * E * I);
+    EXPECT_NEAR(delta, 0.009617, 5e-7);
+    TMaxRelativeDeflection found;
+    ASSERT_TRUE(FindMaxRelativeDeflection(lsCharacteristic, found));
+    EXPECT_EQ(found.N, 624.0);
+    EXPECT_EQ(found.Bar, 2);
+    EXPECT_EQ(found.Station, 6);
+    EXPECT_EQ(found.Direction, 2);
+    EXPECT_EQ(found.Combination, 1);
+    EXPECT_NEAR(found.ReferenceLength, Span, 1e-12);
+    EXPECT_NEAR(found.LargestDisplacement, delta, 1e-6);
+    std::string shown, n;
+    EXPECT_TRUE(FormatMaxRelativeDeflection(lsCharacteristic, shown, n));
+    EXPECT_EQ(n, "624");
+    EXPECT_EQ(shown.rfind("[EENH02A]", 0), 0u);
+    // Nothing of the quasi-permanent type: n 10000, no bar.
+    EXPECT_FALSE(FindMaxRelativeDeflection(lsQuasiPermanent, found));
+    EXPECT_EQ(found.N, 10000.0);
+    EXPECT_EQ(found.Bar, -1);
+    EXPECT_FALSE(FormatMaxRelativeDeflection(lsQuasiPermanent, shown, n));
+    EXPECT_EQ(n, "?");
+}
+
+TEST_F(DeflectionGroupsTest, RelativeDeflectionAgainstTheChordOfTheHeldEnds)
+{
+    BuildBeam();
+    AllocateResultWorkArrays(BarCount);
+    auto beam = std::make_unique<TStaafgroep>();
+    beam->InitFromBar(1);
+    beam->AddBar(2, false), beam->AddNode(3, false);
+    beam->AddBar(3, false), beam->AddNode(4, false);
+    beam->EndNode = 4;
+    beam->StartHeld = beam->EndHeld = 1;
+    TStaafgroep* g = Groups().AddGroup(2, std::move(beam));
+    // -20 mm at mid-span (bar 2, station 6), ends not moving: -0.020 / 6 = L/300.
+    SetDisplacement(2, 2, 6, -0.020);
+    TRelativeDeflection r = BarRelativeDeflection(2, 1, 6, 2);
+    ASSERT_TRUE(r.Applicable);
+    EXPECT_NEAR(r.Value, -0.020 / 6, 1e-15);
+    EXPECT_EQ(std::nearbyint(1 / std::fabs(r.Value)), 300.0);
+    // The chord of moving ends: start 10 mm up, end 4 mm up; at 3 m the chord is 7 mm up.
+    SetDisplacement(1, 2, 1, 0.010);
+    SetDisplacement(3, 2, 11, 0.004);
+    EXPECT_NEAR(BarRelativeDeflection(2, 1, 6, 2).Value, (-0.020 - 0.007) / 6, 1e-15);
+    // Held only at the start / only at the end: measured from that end's displacement.
+    g->EndHeld = 0;
+    EXPECT_NEAR(BarRelativeDeflection(2, 1, 6, 2).Value, (-0.020 - 0.010) / 6, 1e-15);
+    g->StartHeld = 0, g->EndHeld = 1;
+    EXPECT_NEAR(BarRelativeDeflection(2, 1, 6, 2).Value, (-0.020 - 0.004) / 6, 1e-15);
+    // Neither end held: not applicable, and no search takes it.
+    g->EndHeld = 0;
+    EXPECT_FALSE(BarRelativeDeflection(2, 1, 6, 2).Applicable);
+    EXPECT_EQ(MaxBarRelativeDeflection(2, 1, 2), 0.0);
+    // A bar in no group of the direction; a horizontal group measured in direction 1 has no height.
+    EXPECT_FALSE(BarRelativeDeflection(2, 1, 6, 1).Applicable);
+    g->StartHeld = 1;
+    auto flat = std::make_unique<TStaafgroep>();
+    flat->InitFromBar(2);
+    flat->StartHeld = 1;
+    Groups().AddGroup(1, std::move(flat));
+    r = BarRelativeDeflection(2, 1, 6, 1);
+    EXPECT_TRUE(r.Applicable);
+    EXPECT_EQ(r.Value, 0.0);
+}
+
+TEST_F(DeflectionGroupsTest, ASpanUnderOneDegreeToTheChordIsNoSpan)
+{
+    // A steep group from (0, 0) to (l, 1): its span l is compared with its chord.
+    struct TCase {
+        double Share;
+        bool Zero;
+    } cases[] = {{0.017, true}, {0.018, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Share);
+        ResetStructureModel();
+        GetGeometryCollection().Reset();
+        // span / chord = Share: span = Share / sqrt(1 - Share^2) for a rise of 1.
+        const double span = c.Share / std::sqrt(1 - c.Share * c.Share);
+        AddModelNode(0, 0, 0);
+        AddModelNode(span, 1, 0);
+        AddBar(1, 2, Section());
+        AllocateResultWorkArrays(BarCount);
+        SetDisplacement(1, 2, 6, -0.001);
+        auto g = std::make_unique<TStaafgroep>();
+        g->InitFromBar(1);
+        g->StartHeld = g->EndHeld = 1;
+        Groups().AddGroup(2, std::move(g));
+        double reference = -1;
+        const TRelativeDeflection r = GroupRelativeDeflection(1, 1, 6, 2, -1, reference);
+        ASSERT_TRUE(r.Applicable);
+        if (c.Zero) {
+            EXPECT_EQ(reference, 0.0);
+            EXPECT_EQ(r.Value, 0.0);
+        } else {
+            EXPECT_NEAR(reference, span, 1e-12);
+            EXPECT_NEAR(r.Value, -0.001 / span, 1e-12);
+        }
+    }
+}
+
+TEST_F(DeflectionGroupsTest, StationVectorsAndTheSplitOfAValue)
+{
+    BuildBeam();
+    AllocateResultWorkArrays(BarCount);
+    // No displacement: the zero vector, also for the split.
+    const TVector3 none = SplitAlongDisplacement(1, 1, 6, 5.0);
+    EXPECT_EQ(none.x, 0.0);
+    EXPECT_EQ(none.y, 0.0);
+    EXPECT_EQ(none.z, 0.0);
+    SetDisplacement(1, 1, 4, 0.003);
+    SetDisplacement(1, 2, 4, -0.004);
+    SetDisplacement(1, 2, 9, -0.0045);
+    const TVector3 v = StationDisplacementVector(1, 1, -1, 0);
+    EXPECT_EQ(v.x, 0.003); // station 4: length 5 mm beats 4.5 mm
+    EXPECT_EQ(v.y, -0.004);
+    const TVector3 y = StationDisplacementVector(1, 1, -1, 2);
+    EXPECT_EQ(y.x, 0.0);
+    EXPECT_EQ(y.y, -0.0045);
+    const TVector3 s = SplitAlongDisplacement(1, 1, 4, -10.0);
+    EXPECT_NEAR(s.x, 6.0, 1e-12);
+    EXPECT_NEAR(s.y, -8.0, 1e-12);
+    EXPECT_NEAR(MaxStationDisplacement(1, 1), 0.005, 1e-15);
+    const TVector3 p = BarStationPoint(1, 1, 4, 1);
+    EXPECT_NEAR(p.x, 0.6 + 0.003, 1e-15);
+    EXPECT_EQ(p.y, 0.0);
+}
+
+} // namespace veltrik::test

@@ -1,0 +1,249 @@
+// The eigenmode runs before a static analysis: what the parameter form is asked to show, how the modal
+// damping grows, and that the runs really go through the driver (spectrum and harmonic results present
+// afterwards, the static results published, the temporary springs of the structure taken away again).
+
+#include "AnalysisDriverFixture.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "mainwindow/EigenmodeRuns.h"
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
+
+namespace veltrik::test {
+
+namespace {
+
+// The self weight counts in full as mass.
+class TSelfWeightMass {
+public:
+    TSelfWeightMass() : FFactors(MassFactors), FMode(MassRuleMode)
+    {
+        MassRuleMode = 2;
+        MassFactors[0] = 1.0;
+    }
+    ~TSelfWeightMass()
+    {
+        MassFactors = FFactors;
+        MassRuleMode = FMode;
+    }
+
+private:
+    std::array<double, LoadGroupTableSize> FFactors;
+    int32_t FMode;
+};
+
+// A parameter form that answers fixed values and notes how it was shown.
+struct TFormLog {
+    int Created = 0;
+    std::vector<std::string> Shown;
+};
+
+class TFakeForm : public IEigenvalueParameterForm {
+public:
+    TFakeForm(TFormLog& Log, int32_t Modes, double Damping) : FLog(Log), FModes(Modes), FDamping(Damping)
+    {
+        ++FLog.Created;
+    }
+    int32_t ModeCount() const override { return FModes; }
+    int32_t MaxIterations() const override { return 20; }
+    double Accuracy() const override { return 1e-4; }
+    double ModalDamping() const override { return FDamping; }
+    void ShowFull() override { FLog.Shown.push_back("full"); }
+    void ShowDampingOnly() override { FLog.Shown.push_back("damping only"); }
+    void ShowWithoutDamping() override { FLog.Shown.push_back("without damping"); }
+
+private:
+    TFormLog& FLog;
+    int32_t FModes;
+    double FDamping;
+};
+
+// A combination in which Group takes part in mode Mode.
+void UseGroupAs(int32_t Group, uint8_t Mode)
+{
+    TCombinatie& c = AddCombination("group " + std::to_string(Group), {{0, 1.0}, {Group, 1.0}});
+    c.GroupModes[static_cast<size_t>(Group)] = Mode;
+}
+
+class EigenmodeRunsTest : public AnalysisDriverTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisDriverTest::SetUp();
+        Mass = std::make_unique<TSelfWeightMass>();
+        std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), FKinds.begin());
+        SetEigenvalueParameterFormMaker([this] { return std::make_unique<TFakeForm>(Log, Modes, Damping); });
+        ModalDampingRatios.clear();
+    }
+    void TearDown() override
+    {
+        SetEigenvalueParameterFormMaker(nullptr);
+        std::copy(FKinds.begin(), FKinds.end(), std::begin(LoadGroupKinds));
+        for (int32_t g : {1, 2, 3})
+            LoadGroupTable[g].PathData1.clear(), LoadGroupTable[g].PathData2.clear(), LoadGroupTable[g].PathData3.clear();
+        ModalDampingRatios.clear();
+        Mass.reset();
+        AnalysisDriverTest::TearDown();
+    }
+
+    // A beam of 6 m in four bars along x, fixed at its start and pinned at its end, loaded at midspan in
+    // groups 1 to 3. With Pinned both ends are pins: the rotation about x is then free at every node, and
+    // a static run gives the two supports temporary springs for its duration.
+    static void BuildBeam(bool Pinned = false)
+    {
+        for (int i = 0; i <= 4; ++i)
+            AddModelNode(1.5 * i, 0, 0);
+        Fix(1, !Pinned);
+        Fix(5, false);
+        TTestSection s;
+        s.G = 200; // 2 kN/m
+        s.It = 1.6e8;
+        for (int i = 1; i <= 4; ++i)
+            AddBar(i, i + 1, s);
+        for (int32_t g : {1, 2, 3})
+            AddNodeLoad(3, g, 'P', 0, -10, 0);
+    }
+    // Group G as a harmonic group: a unit sine far below the first mode.
+    static void MakeHarmonic(int32_t G)
+    {
+        LoadGroupKinds[G] = 6;
+        LoadGroupTable[G].PathData1 = {1.0};
+        LoadGroupTable[G].PathData2 = {0.5}; // Hz
+        LoadGroupTable[G].PathData3 = {0.0};
+        UseGroupAs(G, gmDynamicEvent);
+    }
+
+    TFormLog Log;
+    int32_t Modes = 2;
+    double Damping = 0.05;
+    std::unique_ptr<TSelfWeightMass> Mass;
+
+private:
+    std::array<int16_t, LoadGroupTableSize> FKinds{};
+};
+
+} // namespace
+
+TEST_F(EigenmodeRunsTest, WithoutEigenmodeGroupsNothingRunsAndNoFormIsMade)
+{
+    BuildBeam();
+    AddCombination("ULS", {{0, 1.35}, {1, 1.5}});
+    EXPECT_FALSE(RunEigenmodeAnalyses());
+    EXPECT_EQ(Log.Created, 0);
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 0);
+}
+
+TEST_F(EigenmodeRunsTest, TwoMultimodalGroupsStartOneSpectrumRunBeforeTheStaticRun)
+{
+    BuildBeam();
+    UseGroupAs(1, gmSeismic);
+    UseGroupAs(3, gmSeismic);
+    RunAnalysis(Headless());
+
+    // One form, asked without the damping (no damped group is used), for the first multimodal group.
+    EXPECT_EQ(Log.Created, 1);
+    EXPECT_EQ(Log.Shown, std::vector<std::string>{"without damping"});
+    EXPECT_TRUE(ModalDampingRatios.empty());
+    // The spectrum ran on the form's modes ...
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    EXPECT_EQ(dynamic.ModeCount(), 2);
+    EXPECT_GT(dynamic.DirectionCount(), 0);
+    // ... and the static run after it published its series, one per combination.
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(ModelResults->CombinationResults().Count(), CurrentCombinaties->Count());
+    // The default spectrum combination the runs added is gone again.
+    EXPECT_EQ(CurrentCombinaties->MultimodalCount(), 0);
+}
+
+TEST_F(EigenmodeRunsTest, TheTemporarySpringsGoAlsoAfterAnEigenmodeRun)
+{
+    // On two pins the beam turns about its axis against the temporary springs alone, so the modal run
+    // stops with its message; whatever the eigenmode runs did, the springs the static run added are
+    // taken away at its end (after an eigenmode run they were left in the supports for good).
+    for (uint8_t mode : {gmSeismic, gmDynamicEvent}) {
+        SCOPED_TRACE(mode);
+        Reset();
+        InitializeModelResults();
+        BuildBeam(true);
+        if (mode == gmSeismic)
+            UseGroupAs(1, gmSeismic);
+        else
+            MakeHarmonic(1);
+        Log = {};
+        RunAnalysis(Headless());
+        EXPECT_EQ(Log.Created, 1);
+        for (int32_t n : {1, 5})
+            for (int k = 3; k < 6; ++k)
+                EXPECT_EQ(NodeTable[n]->Support[k], 0.0) << n << " " << k;
+    }
+}
+
+TEST_F(EigenmodeRunsTest, AMultimodalRunAsksTheMissingDampingWhenADampedGroupIsUsed)
+{
+    BuildBeam();
+    LoadGroupKinds[2] = 6;
+    UseGroupAs(1, gmSeismic);
+    AddCombination("with the damped group", {{0, 1.0}, {2, 1.0}});
+    ModalDampingRatios = {0.01};
+    RunAnalysis(Headless());
+
+    EXPECT_EQ(Log.Shown, std::vector<std::string>{"full"});
+    // The stored value stays; the new mode gets the damping asked.
+    EXPECT_EQ(ModalDampingRatios, (std::vector<double>{0.01, 0.05}));
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 2);
+}
+
+TEST_F(EigenmodeRunsTest, EveryDynamicGroupHasItsOwnHarmonicRunInGroupOrder)
+{
+    BuildBeam();
+    for (int32_t g : {1, 3})
+        MakeHarmonic(g);
+    ModalDampingRatios = {0.2, 0.2, 0.2};
+    RunAnalysis(Headless());
+
+    // The first run finds no modes: the whole form, and every mode gets the damping asked (the three
+    // stored values make way for the form's two). The second finds the modes and the damping complete.
+    EXPECT_EQ(Log.Created, 2);
+    EXPECT_EQ(Log.Shown, std::vector<std::string>{"full"});
+    EXPECT_EQ(ModalDampingRatios, (std::vector<double>{0.05, 0.05}));
+    const TDynamicResponseResults& responses = ModelResults->DynamicResults().ResponseResults();
+    ASSERT_GE(responses.Count(), 3);
+    EXPECT_NE(responses.GetSeries(1, false), nullptr);
+    EXPECT_EQ(responses.GetSeries(2, false), nullptr);
+    EXPECT_NE(responses.GetSeries(3, false), nullptr);
+    EXPECT_TRUE(ResultsAvailable);
+}
+
+TEST_F(EigenmodeRunsTest, ADynamicRunWithModesPresentAsksOnlyTheMissingDamping)
+{
+    BuildBeam();
+    for (int32_t g : {1, 2})
+        MakeHarmonic(g);
+    // The first group's form asks two modes; the second's three: one value is missing then.
+    int made = 0;
+    SetEigenvalueParameterFormMaker([this, &made] {
+        ++made;
+        return std::make_unique<TFakeForm>(Log, made == 1 ? 2 : 3, made == 1 ? 0.05 : 0.03);
+    });
+    EXPECT_TRUE(RunEigenmodeAnalyses());
+    EXPECT_EQ(Log.Shown, (std::vector<std::string>{"full", "damping only"}));
+    EXPECT_EQ(ModalDampingRatios, (std::vector<double>{0.05, 0.05, 0.03}));
+}
+
+TEST(EigenvalueParameterTexts, FieldsThatAreNoNumbersGiveTheFormsDefaults)
+{
+    EXPECT_EQ(EigenIterationsFromText("25"), 25);
+    EXPECT_EQ(EigenIterationsFromText("2.5"), 10);
+    EXPECT_EQ(EigenIterationsFromText("abc"), 10);
+    EXPECT_DOUBLE_EQ(EigenAccuracyFromText("0.01"), 0.01);
+    EXPECT_DOUBLE_EQ(EigenAccuracyFromText("x"), 0.1);
+    EXPECT_DOUBLE_EQ(ModalDampingFromText("5"), 0.05);
+    EXPECT_DOUBLE_EQ(ModalDampingFromText("2,5"), 0.025);
+    EXPECT_DOUBLE_EQ(ModalDampingFromText("two"), 0.4);
+}
+
+} // namespace veltrik::test

@@ -1,0 +1,372 @@
+#include "mainwindow/ProjectReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../model/ModelFixture.h"
+#include "analysis/ResultsState.h"
+#include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "mainwindow/ReportPage.h"
+#include "mainwindow/ReportProgress.h"
+#include "mainwindow/ReportTables.h"
+#include "model/SelectionCounts.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
+#include "model/Tlastenklasse.h"
+#include "platform/RecordingCanvas.h"
+#include "report/MaterialEstimate.h"
+#include "report/ReportProject.h"
+
+namespace veltrik {
+namespace {
+
+// One structure: the test's live model.
+class TOneStructure : public IReportProject {
+public:
+    TReportStructureInfo Structure{"Hal", 1, 1, 0, true};
+    int32_t Active = 1;
+    int Restores = 0, Stores = 0;
+    int32_t Count() const override { return 1; }
+    TReportStructureInfo Info(int32_t) const override { return Structure; }
+    int32_t ActiveIndex() const override { return Active; }
+    void SetActiveIndex(int32_t I) override { Active = I; }
+    void Restore(int32_t) override { ++Restores; }
+    void Store(int32_t) override { ++Stores; }
+};
+
+class TRecordedProgress : public IReportProgress {
+public:
+    bool Shown = false, Hidden = false;
+    std::vector<std::array<int32_t, 4>> Calls;
+    void ShowProgress() override { Shown = true; }
+    void HideProgress() override { Hidden = true; }
+    void SetProgress(int32_t a, int32_t b, int32_t c, int32_t d) override { Calls.push_back({a, b, c, d}); }
+};
+
+class ProjectReport : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = 4; // English
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        ResetReportSettings();
+        FPrevious = SetReportProject(&project);
+        StartDrawingDevice();
+        DevSetCanvas(&canvas);
+        ReportPageWidth = 1000;
+        ReportPageHeight = 1400;
+        ReportLineHeight = 20;
+        ReportLeftMargin = ReportTopMargin = 50;
+        ReportPreviewBox = nullptr;
+        ReportPageCounter = 0;
+    }
+    void TearDown() override
+    {
+        SetReportProject(FPrevious);
+        ResultsAvailable = false;
+        VisibilityMode = 1;
+        CurrentLanguage = FLanguage;
+        ResetDrawingDevice();
+        ModelFixture::TearDown();
+    }
+    // Texts written, in order.
+    std::vector<std::string> Texts(const TRecordingCanvas& c) const
+    {
+        std::vector<std::string> texts;
+        for (const TCanvasCall& call : c.Calls)
+            if (call.Kind == TCanvasCall::TextOut)
+                texts.push_back(call.Text);
+        return texts;
+    }
+    static size_t Find(const std::vector<std::string>& texts, const std::string& t)
+    {
+        return static_cast<size_t>(std::find(texts.begin(), texts.end(), t) - texts.begin());
+    }
+    TCombinatie& AddCombination(const std::string& name)
+    {
+        auto c = std::make_unique<TCombinatie>();
+        c->Name = name;
+        TCombinatie& ref = *c;
+        CurrentCombinaties->StaticCombinations.push_back(std::move(c));
+        return ref;
+    }
+    TOneStructure project;
+    TRecordingCanvas canvas;
+    IReportProject* FPrevious = nullptr;
+    int FLanguage = 0;
+};
+
+TEST_F(ProjectReport, CombinationCellsFollowTheFactors)
+{
+    TCombinatie c;
+    struct TCase {
+        double u, v, w;
+        uint8_t mode;
+        const char* text;
+    } cases[] = {
+        {1.35, 1.35, 1.0, 0, "1.00 x 1.35"},        {1.35, 1.0, 0.7, 0, "0.70 x (1.35 ~ 1.00)"},
+        {0.0, 1.0, 1.0, 0, "0.00"},                 {1.5, 0.0, 0.0, 0, "0.00"},
+        {1.5, 1.5, 1.0, gmSeparate, "1.00 x 1.50*"}, {1.5, 0.0, 1.0, gmTrainLoad, "1.00 x (1.50 ~ 0.00)>>"},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.text);
+        c.MaxFactor[3] = k.u;
+        c.MinFactor[3] = k.v;
+        c.PsiFactor[3] = k.w;
+        c.GroupModes[3] = k.mode;
+        EXPECT_EQ(CombinationFactorCell(c, 3), k.text);
+    }
+}
+
+TEST_F(ProjectReport, AllZeroFactorColumnsAreHiddenButTheBandsKeepTheFullWidth)
+{
+    ReportPageWidth = 6000;
+    for (int i = 1; i <= 30; ++i) {
+        TCombinatie& c = AddCombination("C" + std::to_string(i));
+        c.MaxFactor[0] = c.MinFactor[0] = 1.35;
+        c.PsiFactor[0] = 1.0;
+    }
+    int32_t line = 0;
+    PrintCombinationTable(line, 20, ReportLeftMargin, ReportTopMargin, ReportLineHeight, ReportLineHeight, 1);
+    const auto texts = Texts(canvas);
+    EXPECT_LT(Find(texts, "Hal: Load combinations"), texts.size());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.00"), 0);  // groups 1..8 hidden
+    EXPECT_EQ(Find(texts, GetLanguageText(0, 318, 4)), texts.size()); // their headers too
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.00 x 1.35"), 30);
+    // The table is far narrower than the page: it continues in further bands with the header repeated.
+    const auto headers = std::count(texts.begin(), texts.end(), GetLanguageText(0, 629, 4));
+    EXPECT_GE(headers, 2);
+    EXPECT_EQ(ReportPageCounter, 0) << "the bands fit on the page";
+}
+
+TEST_F(ProjectReport, AWideTableContinuesOnANewPageWithItsTitle)
+{
+    ReportPageWidth = 300; // one band only
+    for (int i = 1; i <= 30; ++i) {
+        TCombinatie& c = AddCombination("C" + std::to_string(i));
+        c.MaxFactor[0] = c.MinFactor[0] = c.PsiFactor[0] = 1.0;
+    }
+    int32_t line = 0;
+    PrintCombinationTable(line, 10, ReportLeftMargin, ReportTopMargin, ReportLineHeight, ReportLineHeight, 1);
+    const auto texts = Texts(canvas);
+    EXPECT_GE(ReportPageCounter, 2);
+    EXPECT_GE(std::count(texts.begin(), texts.end(), "Hal: Load combinations"), 3);
+}
+
+TEST_F(ProjectReport, EqualLoadDescentsGiveOneTableNamingEveryBar)
+{
+    AddLine(4); // bars 1..3
+    const auto give = [](int32_t bar, int32_t group, double weight) {
+        TBarLoadItemData item{};
+        item.Kind = 'q';
+        AppendToChain(BarTable[bar]->LoadChain[static_cast<size_t>(group - 1)], item);
+        AnalyseModel->LoadDescent().SyncBarRow(bar);
+        auto d = std::make_unique<TLastendaling>();
+        d->SetCount(1);
+        TBelastingLastendaling r;
+        r.Name = "Beton";
+        r.Values = {weight, 0, 0.2, 1.0, 0.5, 4.0};
+        d->SetRecord(r, 1);
+        AnalyseModel->LoadDescent().SetBarEntry(bar, group, 1, std::move(d));
+    };
+    give(1, 1, 25);
+    give(2, 1, 25);
+    give(3, 2, 24); // another descent
+    const auto blocks = CollectLoadDescentBlocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].Numbers, "1, 2");
+    EXPECT_EQ(blocks[1].Numbers, "3");
+    ASSERT_EQ(blocks[0].Rows.size(), 3u); // header, the record, the total
+    // 1.0 × 0.2 × 0.5 m × 25 kN/m³ = 2.5 kN; one record: its text is the total
+    EXPECT_EQ(blocks[0].Rows[1][6], FormatQuantityShort(10026, 2.5));
+    EXPECT_EQ(blocks[0].Rows[2][6], blocks[0].Rows[1][6]);
+    EXPECT_DOUBLE_EQ(blocks[0].SpreadLength, 4.0);
+}
+
+TEST_F(ProjectReport, LoadDescentLoadsByVolumeOrArea)
+{
+    // The dimension cells as the table prints them, in the user's length unit.
+    const auto len = [](double m) { return FormatQuantity(10001, m); };
+    const auto row = [](const std::string& w, const std::string& s, const std::string& a, const std::string& b,
+                        const std::string& c) { return std::vector<std::string>{"x", w, s, a, b, c, ""}; };
+    auto volume = row("25", "0", len(2), len(0.5), len(0.2));
+    ComputeLoadDescentLoad(volume, 25, 0);
+    EXPECT_EQ(volume[6], FormatQuantityShort(10026, 2 * 0.5 * 0.2 * 25.0));
+    auto area = row("0", "3", len(2), len(0.5), len(0));
+    ComputeLoadDescentLoad(area, 0, 3);
+    EXPECT_EQ(area[6], FormatQuantityShort(10026, 2 * 0.5 * 3.0));
+    auto both = row("25", "3", len(2), len(0.5), "abc"); // not a number: 0, so area × surface load
+    ComputeLoadDescentLoad(both, 25, 3);
+    EXPECT_EQ(both[5], "0");
+    EXPECT_EQ(both[6], FormatQuantityShort(10026, 2 * 0.5 * 3.0));
+    auto bothHigh = row("25", "3", len(2), len(0.5), len(0.2)); // a height: volume × unit weight
+    ComputeLoadDescentLoad(bothHigh, 25, 3);
+    EXPECT_EQ(bothHigh[6], FormatQuantityShort(10026, 2 * 0.5 * 0.2 * 25.0));
+    auto none = row("25", "3", len(2), "", len(1));
+    ComputeLoadDescentLoad(none, 25, 3);
+    EXPECT_TRUE(none[6].empty());
+}
+
+TEST_F(ProjectReport, ProgressBarPosition)
+{
+    EXPECT_EQ(ReportProgressPosition(0, 0, 0, 0), 100);
+    EXPECT_EQ(ReportProgressCount(0, 0), "0 / 0");
+    EXPECT_EQ(ReportProgressPosition(1, 1, 2, 2), 50);
+    EXPECT_EQ(ReportProgressPosition(5, 5, 2, 2), 100); // past the totals the bar stays full
+    EXPECT_EQ(ReportProgressPosition(1, 0, 3, 0), 33);
+}
+
+TEST_F(ProjectReport, SectionsComeInTheirOrderAndTheFlagsStayAsTheyWere)
+{
+    AddLine(3);
+    BarTable[1]->Visible = 1;
+    BarTable[1]->Selected[2] = 1;
+    BarTable[2]->WorkFlag = 1;
+    NodeTable[2]->Selected[0] = 1;
+    TCombinatie& c = AddCombination("ULS");
+    c.MaxFactor[0] = c.MinFactor[0] = c.PsiFactor[0] = 1.0;
+    ResultsAvailable = true;
+    TBarLoadItemData item{};
+    item.Kind = 'P';
+    AppendToChain(BarTable[1]->LoadChain[0], item);
+    AnalyseModel->LoadDescent().SyncBarRow(1);
+    auto d = std::make_unique<TLastendaling>();
+    d->SetCount(1);
+    TBelastingLastendaling r;
+    r.Name = "Vloer";
+    r.Values = {0, 5, 0, 2, 3, 0};
+    d->SetRecord(r, 1);
+    AnalyseModel->LoadDescent().SetBarEntry(1, 1, 1, std::move(d));
+
+    TProjectReportRequest request;
+    request.Options.PrintCombinations = 1;
+    request.Options.Value23 = 2; // the table bar mode
+    request.ProjectOptions.PrintLoadDescent = 1;
+    request.ProjectOptions.PrintQuantities = 1;
+    request.ProjectOptions.StructureSelection = {1};
+    TRecordedProgress progress;
+    request.Progress = &progress;
+    std::vector<uint8_t> before;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        before.insert(before.end(), {BarTable[b]->Visible, BarTable[b]->Selected[2], BarTable[b]->WorkFlag});
+    TRecordingCanvas page;
+    int32_t state = 0;
+    PrintProjectReport(state, request, page, 600, 4960, 7016);
+
+    const auto texts = Texts(page);
+    const size_t descent = Find(texts, "Hal: Load descent");
+    const size_t combinations = Find(texts, "Hal: Load combinations");
+    ASSERT_LT(descent, texts.size());
+    ASSERT_LT(combinations, texts.size());
+    EXPECT_LT(descent, combinations);
+    EXPECT_LT(Find(texts, "Bar 1"), combinations);
+    std::vector<uint8_t> after;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        after.insert(after.end(), {BarTable[b]->Visible, BarTable[b]->Selected[2], BarTable[b]->WorkFlag});
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(NodeTable[2]->Selected[0], 1);
+    EXPECT_EQ(VisibilityMode, 2);
+    EXPECT_EQ(DeviceCanvas, &canvas) << "the screen's canvas is back";
+    EXPECT_EQ(DeviceScale, 1);
+    EXPECT_TRUE(progress.Shown);
+    EXPECT_TRUE(progress.Hidden);
+    ASSERT_FALSE(progress.Calls.empty());
+    // Totals: the load descent, the combinations and the summary are lists; no drawing is counted.
+    EXPECT_EQ(progress.Calls.front(), (std::array<int32_t, 4>{0, 0, 0, 3}));
+    EXPECT_EQ(project.Active, 1);
+}
+
+TEST_F(ProjectReport, SummaryModesPrintOnlyTheirKind)
+{
+    auto steel = test::MakeRectangle("A", 100, 200);
+    AddNode(0);
+    AddNode(3);
+    AddBar(1, 2, steel.get());
+    BarTable[1]->Visible = 1;
+    ResultsAvailable = true;
+    for (int32_t mode : {1, 3}) {
+        SCOPED_TRACE(mode);
+        TProjectReportRequest request;
+        request.Mode = mode;
+        request.ProjectOptions.StructureSelection = {1};
+        TRecordedProgress progress;
+        TRecordingCanvas page;
+        int32_t state = 0;
+        PrintProjectReport(state, request, page, 600, 4960, 7016);
+        const auto texts = Texts(page);
+        const bool steelTitle = Find(texts, GetLanguageText(0, 610, 4)) < texts.size();
+        EXPECT_EQ(steelTitle, mode == 1);
+        EXPECT_EQ(Find(texts, "Hal: Load combinations"), texts.size());
+        EXPECT_TRUE(progress.Calls.empty());
+    }
+}
+
+} // namespace
+} // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+TEST_F(ProjectReport, SketchesFollowEachOtherPerMemberGroup)
+{
+    AddLine(4);
+    BarTable[1]->MemberNumber = 1;
+    BarTable[2]->MemberNumber = 1;
+    BarTable[3]->MemberNumber = 3; // group 2 has no bar
+    std::vector<std::pair<int32_t, int32_t>> drawn; // (group, Y)
+    ReportSectionHooks().DrawReinforcementSketch = [&](int32_t& Y, int32_t&, int32_t& Group, int32_t&, int32_t,
+                                                       int32_t, int32_t, int32_t, int32_t, double, bool, int32_t) {
+        drawn.emplace_back(Group, Y);
+        if (Group != 2)
+            Y += 400; // a sketch that took room
+    };
+    TProjectReportRequest request;
+    request.Mode = ReportModeSketches;
+    request.SketchesWanted = true;
+    request.ProjectOptions.StructureSelection = {1};
+    TRecordingCanvas page;
+    int32_t state = 0;
+    PrintProjectReport(state, request, page, 600, 4960, 7016);
+    ReportSectionHooks().DrawReinforcementSketch = nullptr;
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0], std::make_pair(1, 0));
+    EXPECT_EQ(drawn[1], std::make_pair(2, 530)); // 400 + the gap of 130
+    EXPECT_EQ(drawn[2], std::make_pair(3, 530)); // group 2 took no room: no gap
+    const auto texts = Texts(page);
+    EXPECT_LT(Find(texts, GetLanguageText(0, 953, 4)), texts.size());
+    EXPECT_EQ(Find(texts, "Hal: Load combinations"), texts.size());
+}
+
+TEST_F(ProjectReport, GoverningBarsForTablesLeaveVisibilityAsItWas)
+{
+    AddLine(5);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Visible = b != 3;
+    ResultsAvailable = true;
+    TProjectReportRequest request;
+    request.Options.Option5 = 1;  // result tables
+    request.Options.Value23 = 2;  // bars by their visibility
+    request.Options.Option25 = 1; // governing bars only
+    request.Options.Value26 = 1;
+    request.DrawingSeries[0] = {true};
+    request.TableSeries[1] = {true}; // per-bar displacements
+    request.SeriesNames = {"LC1"};
+    TRecordingCanvas page;
+    int32_t state = 0;
+    PrintProjectReport(state, request, page, 600, 4960, 7016);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(BarTable[b]->Visible, b != 3) << b;
+    EXPECT_EQ(VisibilityMode, 2);
+}
+
+} // namespace
+} // namespace veltrik

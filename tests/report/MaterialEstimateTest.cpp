@@ -1,0 +1,236 @@
+#include "report/MaterialEstimate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../model/ModelFixture.h"
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "model/BarReinforcement.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/SelectionCounts.h"
+
+namespace veltrik {
+namespace {
+
+// One structure whose model is the test's live model.
+class TOneStructure : public IReportProject {
+public:
+    TReportStructureInfo Structure{"Hal", 1, 1, 0, true};
+    int Restores = 0, Stores = 0;
+    int32_t Count() const override { return 1; }
+    TReportStructureInfo Info(int32_t) const override { return Structure; }
+    int32_t ActiveIndex() const override { return 1; }
+    void Restore(int32_t) override { ++Restores; }
+    void Store(int32_t) override { ++Stores; }
+};
+
+class MaterialEstimate : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = 4; // English
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        ResultsAvailable = true;
+        VisibilityMode = 1;
+    }
+    void TearDown() override
+    {
+        ResultsAvailable = false;
+        SetDesignIncompleteTest(nullptr);
+        SetBarSurfaceSource(nullptr);
+        CurrentLanguage = FLanguage;
+        ModelFixture::TearDown();
+    }
+    // A bar of L metres along x with section S of material Kind.
+    int32_t Bar(double L, TSectie* S, int16_t Kind)
+    {
+        const int32_t a = AddNode(x), b = AddNode(x + L);
+        x += L + 1;
+        S->GetMaterial().SetKind(Kind);
+        const int32_t bar = AddBar(a, b, S);
+        BarTable[bar]->Visible = 1;
+        return bar;
+    }
+    std::unique_ptr<TSectie> Steel(const std::string& name, double Gdan)
+    {
+        auto s = test::MakeRectangle(name, 100, 200);
+        s->SetSteelGrade(1);
+        s->SetG(Gdan);
+        return s;
+    }
+    static void SetG(int32_t bar, double Gdan)
+    {
+        byteimage::PutReal48(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kG, DoubleToReal48(Gdan));
+    }
+    double x = 0;
+    TOneStructure project;
+    int FLanguage = 0;
+};
+
+TEST_F(MaterialEstimate, HandValuesOfTheReinforcementRules)
+{
+    // pi 12² / 4 · 1e-6 m² · 7850 kg/m³ · 9.80665e-3 kN/kg
+    EXPECT_NEAR(RebarWeightPerMetre(12), 0.008706, 5e-7);
+    EXPECT_EQ(StirrupsAlong(5, 150), 34); // 33 intervals of 150 mm and one more
+    EXPECT_EQ(StirrupsAlong(3, 150), 21);
+    // b 300, h 500, axis 35, Ø16, Ø8: a = 35 - 8 - 8 = 19
+    EXPECT_NEAR(StirrupLength(300, 500, 35, 16, 8, 1), (262 + 462 + 80) * 2 / 1000.0, 1e-12); // 1.608
+    EXPECT_NEAR(StirrupLength(300, 500, 35, 16, 8, 2), 2.8667, 5e-5);
+    EXPECT_EQ(ConcreteCubeStrength(30.4), 37);
+    EXPECT_EQ(ConcreteCubeStrength(40), 45);
+    EXPECT_EQ(ConcreteCubeStrength(22.5), 27.5);
+    EXPECT_EQ(ConcreteCubeStrength(20), 25);
+}
+
+TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
+{
+    auto a = Steel("A", 0), b = Steel("B", 0);
+    const int32_t b1 = Bar(2, a.get(), 1), b2 = Bar(3, a.get(), 1), b3 = Bar(4, b.get(), 1);
+    SetG(b1, 50); // 0.50 kN/m
+    SetG(b2, 50);
+    SetG(b3, 20);
+    SetBarSurfaceSource([](int32_t bar) { return 1000.0 * bar; });
+    TEstimateGrid rows;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], GetLanguageText(0, 604, 4));
+    EXPECT_EQ(rows[1][0], "Hal");
+    EXPECT_EQ(rows[1][2], "RECTA");
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 5.0));
+    EXPECT_EQ(rows[1][4], FormatQuantity(10026, 0.5 * 5)); // G · L
+    EXPECT_EQ(rows[1][5], FormatQuantity(10021, 1000.0 + 2000.0));
+    EXPECT_EQ(rows[2][4], FormatQuantity(10026, 0.2 * 4));
+    EXPECT_EQ(project.Restores, 1);
+    EXPECT_EQ(project.Stores, 1);
+
+    AddEstimateTotals(rows, true);
+    ASSERT_EQ(rows.size(), 4u); // one grade: one total row
+    EXPECT_EQ(rows[3][0], "Total");
+    EXPECT_EQ(rows[3][1], rows[1][1]);
+    EXPECT_DOUBLE_EQ(std::stod(rows[3][4]), std::stod(rows[1][4]) + std::stod(rows[2][4]));
+    EXPECT_TRUE(rows[3][3].empty()); // lengths are not totalled
+}
+
+TEST_F(MaterialEstimate, RepeatingStructureIsTripledAndLabelled)
+{
+    auto a = Steel("A", 0);
+    SetG(Bar(2, a.get(), 1), 10);
+    project.Structure = {"Spant", 2, 3, 0, true};
+    TEstimateGrid rows;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], "Spant (3x)");
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 6.0));
+    EXPECT_EQ(rows[1][4], FormatQuantity(10026, 0.1 * 2 * 3));
+}
+
+TEST_F(MaterialEstimate, ConcreteSlabIsKeyedByThicknessAndKeepsItsLength)
+{
+    auto s = test::MakeRectangle("R", 1000, 200);
+    Bar(4, s.get(), 2);
+    ConcreteFck = 30;
+    project.Structure = {"Vloer", 3, 1, 2.5, true};
+    TEstimateGrid rows;
+    CollectMaterialEstimate(3, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][1], "C30/37");
+    EXPECT_EQ(rows[1][2], "d = 200");
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 4.0)); // not times the width
+    EXPECT_EQ(rows[1][4], FormatQuantity(10025, 1000 * 200 * 4 * 1e-6 * 2.5));
+}
+
+TEST_F(MaterialEstimate, ReinforcementCountsSideBarsTwiceAndAddsStirrups)
+{
+    auto s = test::MakeRectangle("R", 300, 500);
+    const int32_t bar = Bar(5, s.get(), 2);
+    ReinforcementFyk = 500;
+    ConcreteCover = 35;
+    AnalyseModel->SetReinforcementRecordCount(BarCount);
+    TReinforcementRecord r{};
+    using namespace rebarfield;
+    r.SetField(TopDiam1, 16);
+    r.SetField(TopCount1, 3);
+    r.SetField(SideDiam, 12);
+    r.SetField(SideCount, 1);
+    r.SetField(StirrupDiam, 8);
+    r.SetField(StirrupCount, 1);
+    r.SetStirrupSpacing(150);
+    AnalyseModel->SetReinforcementRecord(bar, r);
+    TEstimateGrid rows;
+    CollectMaterialEstimate(4, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1][1], "S500");
+    EXPECT_EQ(rows[1][2], "16");
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 15.0));
+    EXPECT_EQ(rows[2][2], "12");
+    EXPECT_EQ(rows[2][3], FormatQuantity(10001, 10.0)); // one bar each side
+    EXPECT_EQ(rows[2][4], FormatQuantity(10026, RebarWeightPerMetre(12) * 10));
+    EXPECT_EQ(rows[3][2], "8");
+    EXPECT_EQ(rows[3][3], FormatQuantity(10001, 34 * 1.608)); // 34 stirrups of 1.608 m
+}
+
+TEST_F(MaterialEstimate, StructuresThatDoNotQualifyAddNothing)
+{
+    auto a = Steel("A", 0);
+    Bar(2, a.get(), 1);
+    TEstimateGrid rows;
+    project.Structure.HasResults = false;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(project.Restores, 0);
+
+    project.Structure.HasResults = true;
+    SetDesignIncompleteTest([] { return true; });
+    CollectMaterialEstimate(1, rows, 1, {}, true, true, project);
+    ASSERT_EQ(rows.size(), 2u); // header and one empty row
+    EXPECT_TRUE(rows[1][0].empty());
+    AddEstimateTotals(rows, true);
+    EXPECT_EQ(rows.size(), 2u); // no total row for an empty table
+
+    SetDesignIncompleteTest(nullptr);
+    CollectMaterialEstimate(1, rows, 2, {false}, false, true, project);
+    EXPECT_EQ(rows.size(), 1u); // not chosen: the header alone
+}
+
+TEST_F(MaterialEstimate, HiddenBarsAreLeftOutUnlessEveryBarCounts)
+{
+    auto a = Steel("A", 0);
+    Bar(2, a.get(), 1);
+    BarTable[Bar(3, a.get(), 1)]->Visible = 0;
+    TEstimateGrid rows;
+    VisibilityMode = 2;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 2.0));
+    VisibilityMode = 1;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 5.0));
+}
+
+TEST_F(MaterialEstimate, TotalsPerGradeAcrossRows)
+{
+    TEstimateGrid rows{{"h1", "h2", "h3", "h4", "h5"},
+                       {"S1", "C20/25", "A", "1", "0.1"},
+                       {"S1", "C30/37", "B", "1", "0.2"},
+                       {"S2", "C20/25", "A", "1", "0.3"}};
+    AddEstimateTotals(rows, false);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[4][0], "Total");
+    EXPECT_EQ(rows[4][1], "C20/25");
+    EXPECT_EQ(rows[4][4], "0.4");
+    EXPECT_TRUE(rows[5][0].empty());
+    EXPECT_EQ(rows[5][4], "0.2"); // a single row keeps its text
+}
+
+} // namespace
+} // namespace veltrik
