@@ -253,6 +253,15 @@ void DesignBars(IDesignRunProgress* ProgressOwner, int32_t Count)
     ReinforcementDesignDone = true;
 }
 
+void DesignOneBar(int32_t b)
+{
+    BarTable[b]->RebarState = kAllInOrder;
+    Core().BeginBar(b);
+    for (int32_t s = 1; s <= kStations; ++s)
+        Core().DesignStation(b, s);
+    Core().FinishBar(b);
+}
+
 void RefreshAtEnd()
 {
     MainWindowLink().RedrawWindow(3);
@@ -283,6 +292,15 @@ bool IsDesignableConcreteBar(int32_t Bar)
     case 11: return true;
     default: return IsExtraConcreteShape(s);
     }
+}
+
+void RedesignBarReinforcement(int32_t Bar)
+{
+    if (!ReinforcementDesignDone || !ResultsAvailable || !IsDesignableConcreteBar(Bar))
+        return;
+    TPartialFactorGuard factors;
+    DeriveMaterialValues();
+    DesignOneBar(Bar);
 }
 
 IReinforcementCore* SetReinforcementCore(IReinforcementCore* Installed)

@@ -15,6 +15,10 @@ struct TFixedSectionRecord;
 // of an earlier one stand (ReinforcementDesignDone) only beeps.
 void CalculateReinforcement(IDesignRunProgress* ProgressOwner = nullptr);
 
+// Designs the reinforcement of one bar again (after its buckling data changed), as the run does, when
+// the run's results stand; nothing otherwise.
+void RedesignBarReinforcement(int32_t Bar);
+
 // Shapes beyond the designable ones (1, 2, 3, 5, 7, 9, 10, 11) that the concrete design also takes: none.
 bool IsExtraConcreteShape(const TFixedSectionRecord& Section);
 // A concrete bar (material kind 2) whose shape the design takes.
