@@ -37,6 +37,10 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "design/forms/DesignRunWindows.h"
+#include "design/forms/PreCalculationDialogs.h"
+#include "design/forms/TSelectMeestBelastDlg.h"
+#include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/UserLibrarySeeding.h"
@@ -112,6 +116,10 @@ int main(int argc, char* argv[])
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallInputDialogs();
+    InstallPreCalculationDialogs();
+    InstallDesignRunWindows();
+    InstallMostLoadedDialog();
+    InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
     InstallTimberCheckDialogs();

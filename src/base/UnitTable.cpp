@@ -159,6 +159,9 @@ double TextToQuantity(QuantityCode code, const std::string& s)
     const double number = TextToRealShort(s);
     if (ShowsFahrenheitScale(code))
         return static_cast<double>((number - kFahrenheitZero) / kFahrenheitPerKelvin);
+    // Code 10000 is a plain number (percentages, factors): shown and read unchanged.
+    if (code == kFirstQuantityCode)
+        return number;
     return number * entry.Factor;
 }
 

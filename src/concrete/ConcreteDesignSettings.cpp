@@ -27,6 +27,7 @@ double MinReinforcementRatio = 0.0015;
 double MaxReinforcementRatio = 0.04;
 double SteelStressLimitFactor = 0.8;
 double ConcreteCover = 35.0;
+double ConcreteFctm = 0.3 * 8.5498797333834; // 0.3 x 25^(2/3)
 bool LimitConcreteStressRare = true;
 bool RareStressAfterCreep = true;
 bool LimitConcreteStressQuasiPermanent = true;
@@ -89,6 +90,19 @@ void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover)
     MaxConcreteStressQuasiPermanent = 0.45 * Fck;
     ConcreteShearContribution = 100.0;
     CrackEnvironment = 0;
+}
+
+double ConcreteMeanTensileStrength(int16_t Code, double Fck)
+{
+    constexpr int16_t kBael91 = 2;
+    constexpr double kHighStrength = 50.0; // N/mm²: EN 1992-1-1 Table 3.1 changes its formula above C50/60
+    if (Code == kBael91)
+        return (0.06 * Fck + 0.6) / 0.7;
+    if (Code == kCodeFamily9)
+        return (0.05 * Fck + 1.05) * 0.98;
+    if (Code == kCodeFamily10 && Fck > kHighStrength)
+        return 2.12 * std::log((Fck + 8.0) / 10.0 + 1.0);
+    return 0.3 * std::pow(Fck, 2.0 / 3.0);
 }
 
 void ResetConcreteDesignSettings()

@@ -25,6 +25,8 @@ extern double MinReinforcementRatio;
 extern double MaxReinforcementRatio;
 extern double SteelStressLimitFactor; // a factor of fyk
 extern double ConcreteCover;
+// The mean tensile strength the reinforcement run derives before it designs (N/mm²).
+extern double ConcreteFctm;
 extern bool LimitConcreteStressRare;
 extern bool RareStressAfterCreep;
 extern bool LimitConcreteStressQuasiPermanent;
@@ -35,6 +37,10 @@ extern int16_t CrackEnvironment;
 // Takes fck, fyk and the cover and sets every value that follows from them, as accepting the concrete
 // settings does; the concrete code number follows the national code mode first.
 void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover);
+// The mean tensile strength by concrete code: (0.06 fck + 0.6) / 0.7 under B.A.E.L. 91 (code 2),
+// (0.05 fck + 1.05) x 0.98 under NEN 6720 (code 9), 2.12 ln(1 + fcm / 10) above C50/60 under EN 1992-1-1
+// (code 10, Table 3.1), and 0.3 fck^(2/3) otherwise.
+double ConcreteMeanTensileStrength(int16_t Code, double Fck);
 // Back to the values of a program start (tests).
 void ResetConcreteDesignSettings();
 

@@ -145,16 +145,26 @@ TBarStationDesigner::TBarStationDesigner(const TStationDesignSettings& Settings,
 
 void TBarStationDesigner::DesignBar()
 {
+    for (int st = 1; st <= kStationCount; ++st)
+        DesignStation(st);
+    FinishBar();
+}
+
+void TBarStationDesigner::DesignStation(int st)
+{
     const bool din = FCtx.DesignCodeNumber == concretecode::kDin1045;
-    for (int st = 1; st <= kStationCount; ++st) {
-        FCtx.ModularRatio = din ? 10.0
-                                : (FSettings.Ctx.ConcreteModulus > 0
-                                       ? FSettings.Ctx.ReinforcementModulus / FSettings.Ctx.ConcreteModulus
-                                       : 0.0);
-        DesignSectionReinforcement(st);
-        if (din)
-            ComputeStationShearStress(st);
-    }
+    FCtx.ModularRatio = din ? 10.0
+                            : (FSettings.Ctx.ConcreteModulus > 0
+                                   ? FSettings.Ctx.ReinforcementModulus / FSettings.Ctx.ConcreteModulus
+                                   : 0.0);
+    DesignSectionReinforcement(st);
+    if (din)
+        ComputeStationShearStress(st);
+}
+
+void TBarStationDesigner::FinishBar()
+{
+    const bool din = FCtx.DesignCodeNumber == concretecode::kDin1045;
     if (!din)
         return;
     for (int p = 1; p <= 2; ++p) {

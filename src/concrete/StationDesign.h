@@ -115,6 +115,10 @@ public:
 
     // The whole bar: every station, and under DIN 1045 the shear-stress, zone, stirrup and torsion steps.
     void DesignBar();
+    // The same in its two parts, for a run that reports progress per station: one station (with its
+    // DIN 1045 shear stresses), then, after all eleven, the DIN 1045 zone, stirrup and torsion steps.
+    void DesignStation(int Station);
+    void FinishBar();
 
     // Longitudinal steel of a station, ending with its stirrups (except under DIN 1045).
     void DesignSectionReinforcement(int Station);

@@ -3,38 +3,10 @@
 #include <utility>
 
 #include "base/Pending.h"
+#include "design/MostLoadedBars.h"
 #include "codes/SteelSettings.h"
 
 namespace veltrik {
-
-namespace {
-TRecheckBarHook g_RecheckBar;
-}
-
-void RecheckBarAllCombinations(int32_t Bar)
-{
-    if (g_RecheckBar) {
-        g_RecheckBar(Bar);
-        return;
-    }
-    VELTRIK_PENDING("the re-check of a bar over all combinations");
-}
-
-TRecheckBarHook SetRecheckBarHook(TRecheckBarHook Hook)
-{
-    std::swap(Hook, g_RecheckBar);
-    return Hook;
-}
-
-void CalculateReinforcement(int32_t /*Bar*/, int32_t /*Group*/, int32_t /*Mode*/)
-{
-    VELTRIK_PENDING("the reinforcement design run");
-}
-
-void CalculateSteelAndTimber(int32_t /*Bar*/, int32_t /*Group*/, int32_t /*Mode*/)
-{
-    VELTRIK_PENDING("the steel and timber design run");
-}
 
 void ShowSteelSettingsDialog()
 {
@@ -73,7 +45,7 @@ void ShowStructureErrorsDialog()
 
 void SelectMostLoadedBars()
 {
-    VELTRIK_PENDING("the selection of the most loaded bars");
+    ShowSelectMostLoadedDialog();
 }
 
 void ShowMaterialEstimate()

@@ -1,6 +1,10 @@
 #include "files/PendingProjectServices.h"
 
 #include "base/Pending.h"
+#include "design/DesignRunProgress.h"
+#include "design/ReinforcementDesignRun.h"
+#include "design/SteelTimberDesignRun.h"
+#include "files/ProjectReadProgress.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
@@ -29,14 +33,31 @@ void RecalculateDeflectionGroups()
         geometry->BarGroups().Recalculate();
 }
 
-void CalculateSteelAndTimber(TProjectReadProgress&)
+namespace {
+
+// The reading dialog as the progress of a design run: only its second bar moves.
+class TReadingProgress : public IDesignRunProgress {
+public:
+    explicit TReadingProgress(TProjectReadProgress& Dialog) : FDialog(Dialog) {}
+    TDesignProgressKind Kind() const override { return TDesignProgressKind::ReadingDialog; }
+    void SetBarProgress(int Position, const std::string& Text) override { FDialog.SetSubProgress(Position, Text); }
+
+private:
+    TProjectReadProgress& FDialog;
+};
+
+} // namespace
+
+void CalculateSteelAndTimber(TProjectReadProgress& Progress)
 {
-    VELTRIK_PENDING("steel and timber design run after reading");
+    TReadingProgress reading(Progress);
+    CalculateSteelAndTimber(&reading);
 }
 
-void CalculateReinforcement(TProjectReadProgress&)
+void CalculateReinforcement(TProjectReadProgress& Progress)
 {
-    VELTRIK_PENDING("reinforcement design run after reading");
+    TReadingProgress reading(Progress);
+    CalculateReinforcement(&reading);
 }
 
 void AddDeflectionSummaryLines(TScreensettings&)

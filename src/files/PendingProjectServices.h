@@ -16,6 +16,7 @@ void RunAnalysisAfterRead(TProjectReadProgress& Progress);
 void SetAnalysisAfterReadHook(void (*Hook)());
 // Recomputes the deflection bar groups of the active structure.
 void RecalculateDeflectionGroups();
+// The design runs after a read, their progress in the reading dialog.
 void CalculateSteelAndTimber(TProjectReadProgress& Progress);
 void CalculateReinforcement(TProjectReadProgress& Progress);
 void AddDeflectionSummaryLines(TScreensettings& Settings);

@@ -10,6 +10,9 @@
 #include "analysis/TResultaten.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "design/DesignRunProgress.h"
+#include "design/DynamicLoadGroupCheck.h"
+#include "design/SteelTimberDesignRun.h"
 #include "design/PreCalculationChecks.h"
 #include "design/TBendingLength.h"
 #include "files/FileCommandSettings.h"
@@ -21,6 +24,7 @@
 #include "mainwindow/AnalysisRunChecks.h"
 #include "mainwindow/EigenmodeRuns.h"
 #include "mainwindow/MainFormHost.h"
+#include "mainwindow/MainWindowServices.h"
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
@@ -291,7 +295,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
     }
 
     // 2. Checks.
-    if (!RunPreCalculationChecks(!R.QuietChecks) || !CheckSignalLoadGroups())
+    if (!RunPreCalculationChecks(!R.QuietChecks) || !CheckDynamicLoadGroups())
         return;
 
     // 3. The structure kind, with the out-of-plane reset at the end of the call.
@@ -425,6 +429,29 @@ void RunAnalysisWithoutDialog()
 void InstallAnalysisDriver()
 {
     SetAnalysisAfterReadHook(&RunAnalysisWithoutDialog);
+    // The analysis a design run starts when results are missing.
+    SetDesignAnalysisHook([](TDesignProgressKind Kind, ICalculationDialog* StatusWindow) {
+        if (Kind == TDesignProgressKind::OwnWindow) {
+            RunAnalysisCommand(false);
+            return;
+        }
+        TAnalysisRequest r;
+        r.NoDialog = true;
+        r.KeepViews = true;
+        if (Kind == TDesignProgressKind::CalculationDialog && StatusWindow) {
+            r.StatusMode = 2;
+            r.ProgressForm = StatusWindow;
+        } else {
+            r.StatusMode = 3;
+        }
+        try {
+            RunAnalysis(r);
+        } catch (const std::exception& e) {
+            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        }
+    });
+    SetDesignCaptionsHook(&UpdateStructureCaptions);
+    SetCriticalTemperatureReader(&ReadCriticalTemperatureMethod);
     TBucklingAnalysisServices buckling = BucklingAnalysisServices();
     buckling.CheckStructures = &CheckAllStructures;
     // The buckling and deflection runs analyse to first order with the settings they placed in the

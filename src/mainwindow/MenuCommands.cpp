@@ -22,7 +22,7 @@
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "input/GraphDefinitionsCommand.h"
-#include "input/PendingInputCommands.h"
+#include "input/VisibilityAndGrouping.h"
 #include "input/PlotOptionsEditing.h"
 #include "library/LibraryFiles.h"
 #include "files/LibraryCommands.h"
@@ -449,11 +449,11 @@ void AnalysisCommand(int32_t Item)
     }
     switch (Item) {
     case 1: RunAnalysisCommand(false); return;
-    case 5: CalculateReinforcement(0, 0, 0); return;
+    case 5: CalculateReinforcement(); return;
     case 7: ShowSteelSettingsDialog(); return;
     case 8: ShowTimberSettingsDialog(); return;
     case 9: ShowStructureErrorsDialog(); return;
-    case 10: CalculateSteelAndTimber(0, 0, 0); return;
+    case 10: CalculateSteelAndTimber(); return;
     case 15: RunAnalysisCommand(true); return;
     default: return;
     }

@@ -1,11 +1,13 @@
 #include "model/TableEditing.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -43,6 +45,24 @@ int32_t FindBarFromTo(int32_t start, int32_t end)
 int16_t& MemberGroupCounter()
 {
     return MemberDesignSettings.MemberGroupCount;
+}
+
+int32_t NextMemberGroupNumber()
+{
+    int16_t& counter = MemberGroupCounter();
+    if (counter < INT16_MAX)
+        return ++counter;
+    // The counter cannot grow: the numbers in use leave a gap somewhere below BarCount + 2.
+    std::vector<bool> used(static_cast<size_t>(BarCount) + 2, false);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t m = BarTable[b]->MemberNumber;
+        if (m >= 1 && m < static_cast<int32_t>(used.size()))
+            used[static_cast<size_t>(m)] = true;
+    }
+    int32_t free = 1;
+    while (used[static_cast<size_t>(free)])
+        ++free;
+    return free;
 }
 
 void SetEmptyFixedSection(TFixedSectionRecord& record)
@@ -173,7 +193,7 @@ bool AddBar(int32_t A, int32_t B, int32_t Template, int32_t& NewBar, bool Discar
     } else {
         bar = new TBarRecord();
         SetEmptyFixedSection(bar->Section);
-        bar->MemberNumber = ++MemberGroupCounter();
+        bar->MemberNumber = NextMemberGroupNumber();
     }
     bar->StartNode = start;
     bar->EndNode = end;

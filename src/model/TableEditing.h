@@ -22,6 +22,10 @@ constexpr int32_t NearScreenPixels = 3;
 // The highest member (chain) number handed out, as the design settings of the model file hold it; a bar
 // made without a template takes the next one.
 int16_t& MemberGroupCounter();
+// The member number a bar that starts a member of its own takes: the counter plus one while that fits
+// the counter's 16 bits; once the counter stands at 32767, the smallest positive number no bar of the
+// live structure uses (the counter stays).
+int32_t NextMemberGroupNumber();
 
 // Adds a node at a world point (m) and returns its number, the new NodeCount. The node is projected into
 // the three views. 0 with message 145 when the table is full.

@@ -70,9 +70,28 @@ void ShowDisplayOptionsDialog(int32_t Mode)
     Hooks().Display(Mode);
 }
 
+namespace {
+
+std::function<void()>& CopyHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetViewCopyHook(std::function<void()> Hook)
+{
+    CopyHook() = std::move(Hook);
+}
+
 void CopyWindowToClipboard()
 {
-    VELTRIK_PENDING("copying a structure view to the clipboard");
+    if (!CopyHook()) {
+        VELTRIK_PENDING("copying a structure view to the clipboard");
+        return;
+    }
+    CopyHook()();
 }
 
 void ApplyViewRotationScroll(int32_t View)

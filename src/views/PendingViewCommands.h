@@ -1,8 +1,8 @@
 #pragma once
 // Commands of the structure views that the main window's menus and tool bars call: zooming, the grid,
 // drawing-depth, perspective and display-option dialogs, and the copy of a view to the clipboard.
-// The dialogs are installed by the forms layer at start-up (SetViewDialogHooks); without them, and for the
-// clipboard copy, each reports through the message layer that it is not in this build and does nothing else. The zoom commands are those of views/ViewZoom.h in the menus' own terms.
+// The dialogs and the clipboard copy are installed by the forms layer at start-up; without them each
+// reports through the message layer that it is not in this build and does nothing else. The zoom commands are those of views/ViewZoom.h in the menus' own terms.
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +23,9 @@ void ShowGridDialog();
 void ShowDrawingDepthDialog();
 void ShowPerspectiveDialog();
 void ShowDisplayOptionsDialog(int32_t Mode);
+// Copies the active structure view to the clipboard ("Kopieer"); the forms install the copy.
 void CopyWindowToClipboard();
+void SetViewCopyHook(std::function<void()> Hook);
 // Turns view View by the position of its rotation scroll bar.
 void ApplyViewRotationScroll(int32_t View);
 

@@ -8,6 +8,7 @@
 
 #include "design/CheckToolWindow.h"
 #include "model/LoadMasses.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/ModelBlockSettings.h"
 
 namespace veltrik::test {
@@ -104,6 +105,9 @@ TEST_F(AnalysisDriverTest, TheMemberCheckToolWindowIsToldOfTheDynamicResults)
 TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)
 {
     BuildCantilever(false);
+    // Two pinned nodes hold six freedoms, so the checks before the run let it through; the line of
+    // bars still turns freely about its own axis.
+    Fix(2, false);
     TSelfWeightMass mass;
     ModalDampingRatios = {0.02, 0.02};
     RunAnalysis(DynamicHeadless());
@@ -115,6 +119,32 @@ TEST_F(AnalysisDriverTest, MechanismInADynamicRunLeavesNothingBehind)
     EXPECT_TRUE(ModalDampingRatios.empty());
     EXPECT_EQ(NodeCount, 5);
     EXPECT_EQ(BarCount, 4);
+}
+
+// The checks before the run refuse a structure held by three freedoms and a dynamic group without
+// values, before anything is built.
+TEST_F(AnalysisDriverTest, TheChecksBeforeTheRunStopIt)
+{
+    BuildCantilever(false);
+    AddCombination("ULS", {{0, 1.0}});
+    RunAnalysis(Headless());
+    EXPECT_TRUE(Ui.WasShown(5006));
+    EXPECT_FALSE(ResultsAvailable);
+
+    Ui.Clear();
+    Fix(1, true);
+    const int16_t kept = LoadGroupKinds[3];
+    LoadGroupKinds[3] = 7;
+    LoadGroupTable[3].PathData1 = {0.0};
+    AddNodeLoad(3, 3, 'p', 0, -1, 0);
+    RunAnalysis(Headless());
+    EXPECT_TRUE(Ui.WasShown(740));
+    EXPECT_FALSE(ResultsAvailable);
+    LoadGroupKinds[3] = kept;
+    LoadGroupTable[3].PathData1.clear();
+    NodeTable[3]->ClearChain(3);
+    RunAnalysis(Headless());
+    EXPECT_TRUE(ResultsAvailable);
 }
 
 TEST_F(AnalysisDriverTest, NoToTheTimeIntegrationKeepsTheModalResults)

@@ -186,6 +186,9 @@ TEST_F(EigenmodeRunsTest, AMultimodalRunAsksTheMissingDampingWhenADampedGroupIsU
 {
     BuildBeam();
     LoadGroupKinds[2] = 6;
+    // A harmonic group without values would stop the analysis before it starts.
+    LoadGroupTable[2].PathData1 = {1.0};
+    LoadGroupTable[2].PathData2 = {0.5};
     UseGroupAs(1, gmSeismic);
     AddCombination("with the damped group", {{0, 1.0}, {2, 1.0}});
     ModalDampingRatios = {0.01};

@@ -211,7 +211,7 @@ TEST_F(MenuCommandsTest, UnlistedCommandsDoNothingAndMissingOnesSaySo)
     }
     EXPECT_EQ(NodeCount, 2);
     EXPECT_FALSE(ModelChanged);
-    for (auto [family, item] : {std::pair{131, 6}, {132, 1}, {133, 7}, {140, 1}, {141, 2}, {147, 1}}) {
+    for (auto [family, item] : {std::pair{131, 6}, {132, 1}, {133, 7}, {141, 2}, {147, 1}}) {
         Messages.Clear();
         ExecuteMenuCommand(family, item);
         ASSERT_EQ(Messages.Shown.size(), 1u) << family << "/" << item;

@@ -1,5 +1,7 @@
 #include "codes/forms/SteelCheckDialogs.h"
 
+#include <exception>
+
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
@@ -8,6 +10,7 @@
 #include "codes/SteelResultDialogs.h"
 #include "design/PendingDesignCommands.h"
 #include "model/BarGeometry.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -71,7 +74,16 @@ TDlgID_5005::TDlgID_5005(int32_t Bar, QWidget* parent)
 void TDlgID_5005::BuildLabels() { BuildCheckKindLabels(true, false); }
 void TDlgID_5005::BuildRatioTexts() { BuildSteelStabilityRatioTexts(Bar()); }
 void TDlgID_5005::BuildDetailText() { BuildSteelStabilityDetailText(Bar()); }
-void TDlgID_5005::Recheck() { RecheckBarAllCombinations(Bar()); }
+void TDlgID_5005::Recheck()
+{
+    // A failed re-check leaves the bar's ratios "not computable"; the error is shown here, inside the
+    // dialog's own event.
+    try {
+        RecheckBarAllCombinations(Bar());
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+}
 
 void InstallSteelCheckDialogs()
 {

@@ -249,7 +249,7 @@ void TDlgBetonKnik::done(int Result)
 void TDlgBetonKnik::ReinforceBar(int32_t Bar)
 {
     // The reinforcement design of one bar is the design run's, limited to this bar.
-    CalculateReinforcement(Bar, 0, 1);
+    RedesignBarReinforcement(Bar);
 }
 
 void ShowConcreteBucklingDialog(int32_t Bar)

@@ -47,7 +47,7 @@
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
-#include "input/PendingInputCommands.h"
+#include "input/VisibilityAndGrouping.h"
 #include "input/forms/InputDialogs.h"
 #include "input/forms/LoadPaletteActions.h"
 #include "input/forms/TDlgID_201.h"
@@ -1241,9 +1241,9 @@ void TMainform::PaletteClick(const QString& Name)
             ExecuteStructureAction(window, "MakeStructure2D");
         if (CheckAllStructures()) {
             if (n == 2)
-                CalculateReinforcement(0, 0, 0);
+                CalculateReinforcement();
             else
-                CalculateSteelAndTimber(0, 0, 0);
+                CalculateSteelAndTimber();
         }
         button->setChecked(false); // the analysis palette never stays pressed
         FStepBar.Pressed[2].clear();

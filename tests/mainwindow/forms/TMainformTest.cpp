@@ -100,12 +100,12 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_12908", 'A'}, {"ID_12909", 'A'}, {"ID_12911", 'A'}, {"ID_12918", 'P'}, {"ID_12913", 'P'},
         {"ID_14701", 'P'}, {"ID_14702", 'S'}, {"ID_12915", 'P'}, {"ID_13001", 'S'}, {"ID_13003", 'S'},
         {"ID_13004", 'P'}, {"ID_13005", 'S'}, {"ID_13006", 'S'}, {"ID_13601", 'S'}, {"ID_13602", 'S'},
-        {"ID_13603", 'S'}, {"ID_13604", 'S'}, {"ID_13605", 'S'}, {"ID_13608", 'S'}, {"ID_14001", 'P'},
-        {"ID_14002", 'P'}, {"ID_14003", 'P'}, {"ID_13701", 'S'}, {"ID_13702", 'S'}, {"ID_13703", 'S'},
+        {"ID_13603", 'S'}, {"ID_13604", 'S'}, {"ID_13605", 'S'}, {"ID_13608", 'S'}, {"ID_14001", 'S'},
+        {"ID_14002", 'S'}, {"ID_14003", 'S'}, {"ID_13701", 'S'}, {"ID_13702", 'S'}, {"ID_13703", 'S'},
         {"ID_13801", 'S'}, {"ID_13802", 'S'}, {"ID_13803", 'S'}, {"Globaleinstellingen1", 'A'},
         {"ID_13101", 'S'}, {"ID_13102", 'S'}, {"ID_13103", 'S'}, {"ID_13104", 'S'}, {"ID_13106", 'P'},
         {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'A'}, {"ID_13112", 'P'},
-        {"ID_13114", 'P'}, {"ID_13115", 'P'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
+        {"ID_13114", 'S'}, {"ID_13115", 'S'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
         {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
         {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'S'}, {"ID_14501", 'S'},
         {"ID_14509", 'S'}, {"ID_14511", 'S'}, {"ID_14600", 'S'}, {"ID_14601", 'S'}, {"ID_14602", 'S'},
@@ -143,7 +143,7 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         {"ToolButton14", 'P'}, {"ToolButton16", 'P'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
         {"ToolButton20", 'S'}, {"ToolButton22", 'S'}, {"ToolButton24", 'P'}, {"ToolButton25", 'P'},
         {"ToolButton26", 'P'}, {"ToolButton28", 'S'}, {"ToolButton29", 'S'}, {"ToolButton30", 'S'},
-        {"ToolButton35", 'P'}, {"ToolButton36", 'P'}, {"ToolButton38", 'P'}, {"ToolButton9", 'S'},
+        {"ToolButton35", 'S'}, {"ToolButton36", 'S'}, {"ToolButton38", 'S'}, {"ToolButton9", 'S'},
         {"ToolButton31", 'S'},
     };
     TModalCloser closer;
@@ -167,7 +167,7 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         Window->ToolbuttonClick(n);
         // 16 opens the analysis-type dialog; 21 the design-type dialog, whose opener the program installs at
         // start-up.
-        const bool pending = n == 4 || (n >= 5 && n <= 7) || (n >= 12 && n <= 15) || n == 19 || n == 20;
+        const bool pending = n == 4 || (n >= 12 && n <= 15);
         if (pending)
             EXPECT_TRUE(PendingShown());
     }

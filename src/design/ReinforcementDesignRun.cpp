@@ -1,0 +1,356 @@
+#include "design/ReinforcementDesignRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenGrenstoestanden.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/Real48.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "concrete/StationDesign.h"
+#include "design/DesignRunProgress.h"
+#include "design/PreCalculationChecks.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/MemberLength.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
+#include "model/StructureTables.h"
+#include "model/TorsionModulus.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+using R = TFixedSectionRecord;
+
+constexpr int kTextMissingEnvelopes = 256;
+constexpr int kTextMissingCaption = 258;
+constexpr int kTextOk = 227;
+constexpr int kTextBarPrefix = 777;
+constexpr int kTextPolygonBars = 936;
+constexpr int kProgressDialog = 5025;
+constexpr int kProgressBarItem = 3;
+constexpr int kBeepType = 5;
+constexpr int16_t kConcrete = 2;
+constexpr int kRectangle = 1;
+constexpr int kRound = 10;
+constexpr int kPolygon = 12;
+constexpr int32_t kStations = 11;
+constexpr uint8_t kAllInOrder = 255;
+constexpr int16_t kBael91 = 2;
+constexpr int16_t kAci318 = 6;
+constexpr int16_t kDin1045 = 7;
+constexpr int16_t kBs8110 = 8;
+constexpr int16_t kNen6720 = 9;
+constexpr const char* kLineBreak = "\n\r";
+
+std::string Text(int Number)
+{
+    return GetLanguageText(0, Number, CurrentLanguage);
+}
+
+int16_t MaterialKind(const TFixedSectionRecord& Section)
+{
+    return byteimage::Get<int16_t>(Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind);
+}
+
+int16_t Shape(const TFixedSectionRecord& Section)
+{
+    return byteimage::Get<int16_t>(Section.Bytes, R::kShape);
+}
+
+double Dimension(const TFixedSectionRecord& Section, int K)
+{
+    return Real48ToDouble(byteimage::GetReal48(Section.Bytes, R::kDimensions + 6 * static_cast<size_t>(K - 1)));
+}
+
+bool IsConcrete(int32_t Bar)
+{
+    return MaterialKind(BarTable[Bar]->Section) == kConcrete;
+}
+
+// The section core of the concrete design, one designer per bar.
+class TSectionCore : public IReinforcementCore {
+public:
+    void BeginBar(int32_t Bar) override
+    {
+        FDesigner.reset();
+        double* block = BarResultBlock(Bar);
+        if (!block)
+            return;
+        TBarRecord& bar = *BarTable[Bar];
+        const TFixedSectionRecord& section = bar.Section;
+        TConcreteBarInput input;
+        input.Shape = Shape(section);
+        for (int k = 1; k <= 10; ++k)
+            input.Dims[static_cast<size_t>(k - 1)] = Dimension(section, k);
+        input.Tapered = bar.Tapered != 0;
+        input.TaperStart = bar.TaperStart;
+        input.TaperEnd = bar.TaperEnd;
+        input.BucklingLengthY = bar.BucklingLengthY;
+        input.BucklingLengthZ = bar.BucklingLengthZ;
+        input.MemberLengthY = MemberLength(Bar, 1);
+        input.MemberLengthZ = MemberLength(Bar, 2);
+        input.RecordArea = Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kA));
+        double wt = 0;
+        ComputeTorsionModulus(Bar, 1, wt);
+        input.TorsionModulus = wt;
+        FSettings = StationDesignSettingsFromGlobals();
+        // The mean tensile strength the run derived for the code in force.
+        FSettings.Ctx.ConcreteFctm = ConcreteFctm;
+        FDesigner = std::make_unique<TBarStationDesigner>(FSettings, input, block, bar.RebarState);
+    }
+    void DesignStation(int32_t, int32_t Station) override
+    {
+        if (FDesigner)
+            FDesigner->DesignStation(Station);
+    }
+    void FinishBar(int32_t) override
+    {
+        if (FDesigner)
+            FDesigner->FinishBar();
+        FDesigner.reset();
+    }
+
+private:
+    TStationDesignSettings FSettings;
+    std::unique_ptr<TBarStationDesigner> FDesigner;
+};
+
+TSectionCore SectionCore;
+IReinforcementCore* InstalledCore = nullptr;
+
+IReinforcementCore& Core()
+{
+    return InstalledCore ? *InstalledCore : SectionCore;
+}
+
+// The envelope check: the list of the missing envelopes' captions ("/" between them); empty when the
+// code has what it needs.
+std::string MissingEnvelopes(const TResultatenGrenstoestanden& LimitStates)
+{
+    const int16_t code = DesignCodeNumber;
+    const bool ultimate = LimitStates.HasEnvelope(1, 0) || code == kDin1045;
+    const bool rare = LimitStates.HasEnvelope(0, 0) ||
+                      (!LimitConcreteStressRare && code != kBael91 && code != kDin1045) || code == kAci318 ||
+                      code == kBs8110 || code == kNen6720;
+    const bool quasiPermanent = LimitStates.HasEnvelope(0, 1) || !LimitConcreteStressQuasiPermanent ||
+                                code == kBael91 || code == kAci318 || code == kDin1045 || code == kBs8110 ||
+                                code == kNen6720;
+    std::string list;
+    const bool present[3] = {ultimate, rare, quasiPermanent};
+    for (int q = 1; q <= 3; ++q) {
+        if (present[q - 1])
+            continue;
+        if (!list.empty())
+            list += "/";
+        list += ResultCaption(q, SteelCodeId, false);
+    }
+    return list;
+}
+
+// The designable bars, or -1 when a rectangle or a circle leaves no concrete inside twice the cover.
+int32_t CountDesignableBars()
+{
+    int32_t count = 0;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsDesignableConcreteBar(b))
+            continue;
+        const TFixedSectionRecord& s = BarTable[b]->Section;
+        const int16_t shape = Shape(s);
+        const double twoCovers = 2 * ConcreteCover;
+        if ((shape == kRectangle && (Dimension(s, 1) <= twoCovers || Dimension(s, 2) <= twoCovers)) ||
+            (shape == kRound && Dimension(s, 1) <= twoCovers))
+            return -1;
+        ++count;
+    }
+    return count;
+}
+
+// The partial factors of ACI 318 are 1.0 during a run (strength reduction factors take their place) and
+// return to their values on every way out.
+class TPartialFactorGuard {
+public:
+    TPartialFactorGuard() : FActive(DesignCodeNumber == kAci318)
+    {
+        if (!FActive)
+            return;
+        FConcrete = ConcretePartialFactor;
+        FSteel = ReinforcementPartialFactor;
+        ConcretePartialFactor = 1.0;
+        ReinforcementPartialFactor = 1.0;
+    }
+    ~TPartialFactorGuard()
+    {
+        if (!FActive)
+            return;
+        ConcretePartialFactor = FConcrete;
+        ReinforcementPartialFactor = FSteel;
+    }
+    TPartialFactorGuard(const TPartialFactorGuard&) = delete;
+    TPartialFactorGuard& operator=(const TPartialFactorGuard&) = delete;
+
+private:
+    bool FActive;
+    double FConcrete = 0, FSteel = 0;
+};
+
+void DeriveMaterialValues()
+{
+    ReinforcementModulus = DesignCodeNumber == kDin1045 ? 210000.0 : 200000.0;
+    ConcreteFcd = ConcreteFck / ConcretePartialFactor;
+    ReinforcementFyd = ReinforcementFyk / ReinforcementPartialFactor;
+    ShearReinforcementFyd = ShearReinforcementFyk / ReinforcementPartialFactor;
+    ConcreteFctm = ConcreteMeanTensileStrength(DesignCodeNumber, ConcreteFck);
+}
+
+void DesignBars(IDesignRunProgress* ProgressOwner, int32_t Count)
+{
+    std::unique_ptr<IDesignRunProgress> ownWindow;
+    IDesignRunProgress* progress = ProgressOwner;
+    std::string prefix = Text(kTextBarPrefix);
+    if (!progress) {
+        ownWindow = CreateDesignWindow(TDesignWindow::Reinforcement);
+        progress = ownWindow.get();
+        progress->SetProgress(0);
+        prefix = GetLanguageText(kProgressDialog, kProgressBarItem, CurrentLanguage);
+    }
+    const bool own = ProgressOwner == nullptr;
+    const int32_t totalSteps = Count * kStations;
+    int32_t step = 0;
+    TPartialFactorGuard factors;
+    DeriveMaterialValues();
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsDesignableConcreteBar(b))
+            continue;
+        const std::string text = prefix + " " + std::to_string(b);
+        if (own) {
+            progress->SetMessage(text);
+            progress->SetBarProgress(0, "-1");
+        } else {
+            progress->SetBarProgress(0, text);
+        }
+        BarTable[b]->RebarState = kAllInOrder;
+        Core().BeginBar(b);
+        for (int32_t s = 1; s <= kStations; ++s) {
+            Core().DesignStation(b, s);
+            ++step;
+            if (own)
+                progress->SetProgress(std::min(100.0, std::nearbyint(100.0 * step / totalSteps)));
+            progress->SetBarProgress(s * 100 / kStations, "-1");
+        }
+        Core().FinishBar(b);
+    }
+    ReinforcementDesignDone = true;
+}
+
+void DesignOneBar(int32_t b)
+{
+    BarTable[b]->RebarState = kAllInOrder;
+    Core().BeginBar(b);
+    for (int32_t s = 1; s <= kStations; ++s)
+        Core().DesignStation(b, s);
+    Core().FinishBar(b);
+}
+
+void RefreshAtEnd()
+{
+    MainWindowLink().RedrawWindow(3);
+    MainWindowLink().UpdateControls();
+    UpdateCaptionsAfterDesign();
+}
+
+} // namespace
+
+bool IsExtraConcreteShape(const TFixedSectionRecord&)
+{
+    return false;
+}
+
+bool IsDesignableConcreteBar(int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount || !IsConcrete(Bar))
+        return false;
+    const TFixedSectionRecord& s = BarTable[Bar]->Section;
+    switch (Shape(s)) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 9:
+    case 10:
+    case 11: return true;
+    default: return IsExtraConcreteShape(s);
+    }
+}
+
+void RedesignBarReinforcement(int32_t Bar)
+{
+    if (!ReinforcementDesignDone || !ResultsAvailable || !IsDesignableConcreteBar(Bar))
+        return;
+    TPartialFactorGuard factors;
+    DeriveMaterialValues();
+    DesignOneBar(Bar);
+}
+
+IReinforcementCore* SetReinforcementCore(IReinforcementCore* Installed)
+{
+    std::swap(Installed, InstalledCore);
+    return Installed;
+}
+
+void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
+{
+    if (ReinforcementDesignDone) {
+        SystemBeep(kBeepType);
+        return;
+    }
+    if (!ResultsAvailable)
+        RunAnalysisForDesign(ProgressOwner);
+    if (ModelResults) {
+        const TResultatenGrenstoestanden& limitStates = ModelResults->LimitStateResults();
+        const std::string missing = MissingEnvelopes(limitStates);
+        if (!missing.empty()) {
+            TMessageRequest warning;
+            warning.Number = kTextMissingEnvelopes;
+            warning.Text = FormatOneString(Text(kTextMissingEnvelopes) + kLineBreak, missing);
+            warning.Caption = Text(kTextMissingCaption);
+            warning.Type = TMsgDlgType::mtWarning;
+            warning.ButtonCaptions = {Text(kTextOk)};
+            // However the box is closed, nothing can be designed without the envelopes.
+            MessageUi().Show(warning);
+            return;
+        }
+        limitStates.ShowEnvelopes();
+    }
+    if (!ResultsAvailable) {
+        RefreshAtEnd();
+        return;
+    }
+    const int32_t count = CountDesignableBars();
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (IsConcrete(b) && Shape(BarTable[b]->Section) == kPolygon) {
+            TMessageRequest message;
+            message.Number = kTextPolygonBars;
+            message.Text = Text(kTextPolygonBars);
+            MessageUi().Show(message);
+            break;
+        }
+    if (count > 0)
+        DesignBars(ProgressOwner, count);
+    else if (count < 0)
+        ShowTooManyFreedomsDialog(true);
+    RefreshAtEnd();
+}
+
+} // namespace veltrik

@@ -1,0 +1,40 @@
+#pragma once
+// The reinforcement design run: every concrete bar designed at its eleven stations from the limit-state
+// envelopes, running the analysis first when results are missing, after a check that the envelopes the
+// concrete code needs exist.
+
+#include <cstdint>
+
+namespace veltrik {
+
+class IDesignRunProgress;
+struct TFixedSectionRecord;
+
+// The run. ProgressOwner nullptr: the run shows its own window (dialog 5025) and starts a missing
+// analysis as the menu does; otherwise the progress goes to the caller's window. A run while the results
+// of an earlier one stand (ReinforcementDesignDone) only beeps.
+void CalculateReinforcement(IDesignRunProgress* ProgressOwner = nullptr);
+
+// Designs the reinforcement of one bar again (after its buckling data changed), as the run does, when
+// the run's results stand; nothing otherwise.
+void RedesignBarReinforcement(int32_t Bar);
+
+// Shapes beyond the designable ones (1, 2, 3, 5, 7, 9, 10, 11) that the concrete design also takes: none.
+bool IsExtraConcreteShape(const TFixedSectionRecord& Section);
+// A concrete bar (material kind 2) whose shape the design takes.
+bool IsDesignableConcreteBar(int32_t Bar);
+
+// The design of one bar as the run drives it: the bar, then its eleven stations, then what follows the
+// stations. The run designs with the section core of the concrete design; tests may install a stand-in.
+class IReinforcementCore {
+public:
+    virtual ~IReinforcementCore() = default;
+    // The bar's status byte is 255 (all in order) when this is called.
+    virtual void BeginBar(int32_t Bar) = 0;
+    virtual void DesignStation(int32_t Bar, int32_t Station) = 0;
+    virtual void FinishBar(int32_t Bar) = 0;
+};
+// Installs a core (not owned); nullptr restores the section core. Returns the previous one.
+IReinforcementCore* SetReinforcementCore(IReinforcementCore* Core);
+
+} // namespace veltrik
