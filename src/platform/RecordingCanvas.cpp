@@ -231,6 +231,8 @@ void TRecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& text, TT
 void TRecordingCanvas::AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle)
 {
     Add(TCanvasCall::AngledTextOut, {x, y, angle}).Text = text;
+}
+
 void TRecordingCanvas::RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle)
 {
     Add(TCanvasCall::RotatedTextOut, {x, y, angle}).Text = text;
@@ -346,6 +348,7 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
             break;
         case TCanvasCall::AngledTextOut:
             target.AngledTextOut(i(0), i(1), c.Text, i(2));
+            break;
         case TCanvasCall::RotatedTextOut:
             target.RotatedTextOut(i(0), i(1), c.Text, i(2));
             break;
