@@ -115,9 +115,10 @@ int SelectConcreteClass(double Fck)
     return std::clamp(static_cast<int>(std::nearbyint((Fck - 20.0) / 5.0)), 0, 8);
 }
 
-void SetConcreteDesignParameters(double Fck, double Fyk, double Cover)
+void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool KeepValues)
 {
-    ApplyConcreteDesignValues(Fck, Fyk, Cover);
+    if (!KeepValues)
+        ApplyConcreteDesignValues(Fck, Fyk, Cover);
     const int32_t selected = CountSelected();
     for (int32_t b = 1; b <= BarCount; ++b)
         if (InScope(b, selected))

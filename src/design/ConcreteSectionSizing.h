@@ -37,8 +37,9 @@ double ConcreteClassFck(int Index);
 int SelectConcreteClass(double Fck);
 
 // The concrete design values from fck, fyk and cover (N/mm², mm), and the E-modulus of the material of
-// every bar in scope.
-void SetConcreteDesignParameters(double Fck, double Fyk, double Cover);
+// every bar in scope. KeepValues: the values in force stay (they are shared with bars outside the scope)
+// and only the bars in scope get the modulus in force.
+void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool KeepValues = false);
 
 // Minimum + Step x (Round((Maximum - Minimum) / Step) div 2), Minimum and Maximum swapped first when
 // reversed: the middle of the grid.

@@ -31,6 +31,7 @@
 #include "design/TBendingLength.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "design/WorkflowProgress.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureChecks.h"
 #include "input/CombinationCommands.h"
@@ -191,6 +192,8 @@ void SetWorkflowDialogOpener(TDesignStart Kind, TWorkflowDialogOpener Opener)
 
 void InstallDesignWorkflowDialogs()
 {
+    SetWorkflowDialogOpener(TDesignStart::Concrete,
+                            [](int32_t StructureKind) { return Tq7_HalbekBetonAnalyseDlg::Execute(StructureKind); });
     SetDesignDialogHook([](TDesignStart Kind, int32_t StructureKind) {
         const TWorkflowDialogOpener& opener = OpenerSlots()[static_cast<size_t>(Kind)];
         if (!opener) {
@@ -522,6 +525,8 @@ void TDesignWorkflowDialog::RepeatDeflectionResize(TDeflectionResizeRequest Requ
 
 void TDesignWorkflowDialog::RunDesign()
 {
+    if (!CheckBeforeRun())
+        return;
     hide();
     UndoActionCode = 0;
     SaveUndoSnapshot(); // resets the undo controls only

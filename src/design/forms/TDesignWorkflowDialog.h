@@ -146,6 +146,8 @@ protected:
 
     // "Bereken": the common start, RunSteps, and the clean-up on every exit.
     void RunDesign();
+    // Called by "Bereken" before anything changes: false keeps the dialog open (the dialog has shown why).
+    virtual bool CheckBeforeRun() { return true; }
     // The dialog's own steps, from the combinations on. Return false to end the run at once (no results).
     virtual bool RunSteps() = 0;
 
