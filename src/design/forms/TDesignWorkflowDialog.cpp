@@ -32,6 +32,7 @@
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureChecks.h"
 #include "input/CombinationCommands.h"
@@ -194,6 +195,8 @@ void InstallDesignWorkflowDialogs()
 {
     SetWorkflowDialogOpener(TDesignStart::Concrete,
                             [](int32_t StructureKind) { return Tq7_HalbekBetonAnalyseDlg::Execute(StructureKind); });
+    SetWorkflowDialogOpener(TDesignStart::Timber,
+                            [](int32_t StructureKind) { return Tq7_HalbekHoutAnalyseDlg::Execute(StructureKind); });
     SetDesignDialogHook([](TDesignStart Kind, int32_t StructureKind) {
         const TWorkflowDialogOpener& opener = OpenerSlots()[static_cast<size_t>(Kind)];
         if (!opener) {
