@@ -40,6 +40,7 @@
 #include "analysis/forms/TCalculationHalbekDlg.h"
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/TDlgID_5101.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "views/forms/ViewClipboardCopyForm.h"
@@ -122,6 +123,7 @@ int main(int argc, char* argv[])
     InstallDesignRunWindows();
     InstallWorkflowProgressDialog();
     InstallDesignWorkflowDialogs();
+    InstallConcreteSettingsDialogs();
     InstallMostLoadedDialog();
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
