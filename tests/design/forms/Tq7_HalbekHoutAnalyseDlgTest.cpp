@@ -169,17 +169,21 @@ TEST_F(TimberDialogTest, CustomValuesSurviveAndAClassLoadsItsValues)
     EXPECT_EQ(MemberDesignSettings.Timber[4], custom[4]);
     EXPECT_EQ(MemberDesignSettings.Timber[0], 0.6) << "kmod read with the comma";
 
-    LoadTimberClass(4); // C24
     {
         Tq7_HalbekHoutAnalyseDlg dlg;
-        EXPECT_EQ(dlg.ComboBoxStaalkwal->currentText(), "C24");
-        dlg.ComboBoxStaalkwal->setCurrentIndex(0); // C14
+        dlg.ComboBoxStaalkwal->setCurrentIndex(4); // C24
         dlg.RadioButton1->setChecked(true);
         dlg.Button4->click();
     }
     THoutKarakteristieken now;
-    EXPECT_EQ(FindTimberClass(now), 0);
-    EXPECT_EQ(now.Name, "C14");
+    EXPECT_EQ(FindTimberClass(now), 4);
+    EXPECT_EQ(now.Name, "C24");
+    {
+        SCOPED_TRACE("C14 is class 0, told from no match by its values");
+        LoadTimberClass(0);
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        EXPECT_EQ(dlg.ComboBoxStaalkwal->currentText(), "C14");
+    }
 }
 
 TEST_F(TimberDialogTest, ReversedRangeTrialBelowTheMinimumAndTheRangeAsTyped)
