@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
 #include "base/UnitTable.h"
+#include "base/forms/QtWindowTexts.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "design/PreCalculationChecks.h"
@@ -315,6 +317,22 @@ TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* I
 }
 
 TDesignWorkflowDialog::~TDesignWorkflowDialog() = default;
+
+void TDesignWorkflowDialog::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (FTranslated)
+        return;
+    FTranslated = true;
+    // The form's translation, when the language files hold one; the texts set at run time come after it.
+    auto* box = findChild<TQtTaalBox*>(QStringLiteral("TaalBox1"), Qt::FindDirectChildrenOnly);
+    if (!box)
+        box = new TQtTaalBox(this);
+    std::error_code ec;
+    if (!PreferenceFolder.empty() && std::filesystem::exists(PreferenceFolder + box->TranslationFile(), ec))
+        box->Translate(CurrentLanguage, PreferenceFolder);
+    ApplyRunTimeTexts();
+}
 
 void TDesignWorkflowDialog::HelpClicked() { ShowHelpFor(FFormName, CurrentLanguage); }
 

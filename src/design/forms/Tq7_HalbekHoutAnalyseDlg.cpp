@@ -306,15 +306,7 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
     SetEditValue(Edit3, kSize, ini.ReadFloat(kSection, "Dimension3", 400));
     SetEditValue(Edit7, kSize, ini.ReadFloat(kSection, "Dimension4", 100));
     ReadCommonIni(ini, true);
-    if (NationalCodeMode == 1 || NationalCodeMode == 4) {
-        RadioZC->setText("GGT IC");
-        RadioQP->setText("GGT MC");
-    } else {
-        const std::string sls = Text(459, "GGT");
-        RadioZC->setText(Q(sls + " " + Text(169, "karakteristiek")));
-        RadioQP->setText(Q(sls + " " + Text(170, "quasi-blijvend")));
-    }
-    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+    ApplyRunTimeTexts();
 
     for (QRadioButton* r : {RadioButton7, RadioButton8, RadioButton9})
         connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
@@ -344,6 +336,16 @@ bool Tq7_HalbekHoutAnalyseDlg::Execute(int32_t StructureKind, QWidget* parent)
 }
 
 bool Tq7_HalbekHoutAnalyseDlg::OnLibraryPage() const { return PageIndex1->currentIndex() == 0; }
+
+void Tq7_HalbekHoutAnalyseDlg::ApplyRunTimeTexts()
+{
+    // The combinations of the deflection check, by the names of the national code in force.
+    const bool dutch = NationalCodeMode == 1 || NationalCodeMode == 4;
+    const std::string sls = Text(459, "GGT");
+    RadioZC->setText(Q(sls + " " + (dutch ? Text(445, "zeldzaam") : Text(169, "karakteristiek"))));
+    RadioQP->setText(Q(sls + " " + (dutch ? Text(446, "quasi-blijvend") : Text(170, "quasi-blijvend"))));
+    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+}
 
 bool Tq7_HalbekHoutAnalyseDlg::SizingChosen() const
 {

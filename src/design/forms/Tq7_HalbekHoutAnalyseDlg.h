@@ -81,6 +81,7 @@ public:
 
 protected:
     bool CheckBeforeRun() override;
+    void ApplyRunTimeTexts() override;
     bool RunSteps() override;
     void WriteOwnIni(TIniFile& Ini) const override;
 
