@@ -172,11 +172,14 @@ void ApplyLibrarySection(const TSectie& Section, double UnitWeight)
         bar.SectionObject = nullptr;
         bar.Tapered = 0;
         if (polygon && AnalyseModel) {
-            // A polygon is described by its object: every bar gets one of its own.
+            // A polygon is described by its object: every bar gets one of its own, listed even where an
+            // equal one is listed already.
             auto* own = new TSectie;
             own->Assign(&Section);
-            // Registered for the bar; an equal section already listed takes its place (the copy goes).
+            const uint8_t keep = AnalyseModel->KeepDuplicates();
+            AnalyseModel->SetKeepDuplicates(1);
             AnalyseModel->AddSection(own, b, true);
+            AnalyseModel->SetKeepDuplicates(keep);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "TestEnvironment.h"
 #include "design/TimberDesignSections.h"
 #include "model/ModelBlockSettings.h"
+#include "model/TAnalyseModel.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
 #include "model/TimberClasses.h"
@@ -151,6 +152,16 @@ TEST_F(TimberDesignSectionsTest, TrialSectionsReachTheBarsInScope)
                   5.0);
         EXPECT_EQ(BarTable[b]->SectionObject, nullptr);
     }
+
+    // A polygon: every bar gets a section object of its own.
+    auto polygon = Section("Vormen", "P 1", 3);
+    polygon->SetShape(shape::kUserPolygon);
+    ApplyLibrarySection(*polygon, 5.0);
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    EXPECT_NE(BarTable[1]->SectionObject, BarTable[2]->SectionObject);
+    EXPECT_NE(BarTable[2]->SectionObject, BarTable[3]->SectionObject);
+    EXPECT_EQ(BarTable[3]->SectionObject->GetName(), "P 1");
+    EXPECT_EQ(AnalyseModel->KeepDuplicates(), 0);
 }
 
 } // namespace veltrik::test
