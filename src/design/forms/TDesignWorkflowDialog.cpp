@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -332,6 +333,15 @@ void TDesignWorkflowDialog::showEvent(QShowEvent* Event)
     if (!PreferenceFolder.empty() && std::filesystem::exists(PreferenceFolder + box->TranslationFile(), ec))
         box->Translate(CurrentLanguage, PreferenceFolder);
     ApplyRunTimeTexts();
+}
+
+void TDesignWorkflowDialog::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
+        HelpClicked();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }
 
 void TDesignWorkflowDialog::HelpClicked() { ShowHelpFor(FFormName, CurrentLanguage); }

@@ -151,6 +151,8 @@ protected:
     // The texts the dialog sets itself; called again after the form's translation (first showing).
     virtual void ApplyRunTimeTexts() {}
     void showEvent(QShowEvent* Event) override;
+    // F1 opens the dialog's help.
+    void keyPressEvent(QKeyEvent* Event) override;
     // The dialog's own steps, from the combinations on. Return false to end the run at once (no results).
     virtual bool RunSteps() = 0;
 
