@@ -244,14 +244,13 @@ TIntegral SteelIntegral(const TConcreteSection& s, const TConcreteDesignContext&
         const int n = s.RebarLineCounts[g];
         if (n < 2)
             continue;
-        const double length = RebarLineLength(s, g);
-        if (length <= 0)
-            continue;
         const WCoordon& w = s.RebarLines[g];
-        double force = 0, moment = 0;
+        // The line's length is summed along the way, in the order RebarLineLength sums it.
+        double force = 0, moment = 0, length = 0;
         for (int i = 1; i < n; ++i) {
             const double za = w.Z[i], zb = w.Z[i + 1];
             const double seg = std::hypot(w.Y[i + 1] - w.Y[i], zb - za);
+            length += seg;
             const double e1 = strainAt(za), e2 = strainAt(zb);
             double cuts[5] = {0.0, 1.0, 1.0, 1.0, 1.0};
             int count = 1;
@@ -275,6 +274,8 @@ TIntegral SteelIntegral(const TConcreteSection& s, const TConcreteDesignContext&
                 moment += l * (2 * s1 * z1 + s1 * z2 + s2 * z1 + 2 * s2 * z2) / 6;
             }
         }
+        if (length <= 0)
+            continue;
         total.Force += force * w.A / length;
         total.Moment += moment * w.A / length;
     }
