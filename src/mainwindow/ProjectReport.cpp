@@ -14,6 +14,7 @@
 #include "base/TPrintPreviewBox.h"
 #include "base/UnitTable.h"
 #include "files/StructureCaptions.h"
+#include "mainwindow/CheckDetailPrint.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
 #include "mainwindow/ReportTables.h"
@@ -43,7 +44,21 @@ int32_t ReportScreenPixelsPerInch = 96;
 
 TReportSectionHooks& ReportSectionHooks()
 {
-    static TReportSectionHooks hooks;
+    static TReportSectionHooks hooks = [] {
+        TReportSectionHooks h;
+        // The check pages: Mode 1 is one bar with every check's detail.
+        h.PrintSteelCheckTableA = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens& o, int32_t item,
+                                     int32_t mode) {
+            PrintStrengthCheckPages(a.PagePosition, a.Capacity, a.LeftMargin, a.TopMargin, a.LineHeight,
+                                    a.TitleHeight, o, item, mode == 1);
+        };
+        h.PrintSteelCheckTableB = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens& o, int32_t item,
+                                     int32_t mode) {
+            PrintStabilityCheckPages(a.PagePosition, a.Capacity, a.LeftMargin, a.TopMargin, a.LineHeight,
+                                     a.TitleHeight, o, item, mode == 1);
+        };
+        return h;
+    }();
     return hooks;
 }
 

@@ -12,6 +12,7 @@
 #include "concrete/ConcreteDesignSettings.h"
 #include "model/BarGeometry.h"
 #include "model/BarReinforcement.h"
+#include "model/BarSurfaceArea.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
@@ -42,9 +43,16 @@ std::function<bool()>& DesignIncompleteTest()
     return test;
 }
 
+// The outer surface of a steel bar (mm²): the section outline times the length, as the quantity lists
+// count it. Tests put a stand-in here.
+double OwnBarSurface(int32_t Bar)
+{
+    return BarSurfaceArea(Bar);
+}
+
 std::function<double(int32_t)>& BarSurfaceSource()
 {
-    static std::function<double(int32_t)> source;
+    static std::function<double(int32_t)> source = OwnBarSurface;
     return source;
 }
 
@@ -289,7 +297,7 @@ bool IsDesignIncomplete()
 
 void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source)
 {
-    BarSurfaceSource() = std::move(Source);
+    BarSurfaceSource() = Source ? std::move(Source) : std::function<double(int32_t)>(OwnBarSurface);
 }
 
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,

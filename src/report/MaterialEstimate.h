@@ -37,8 +37,8 @@ std::string EstimateStructureLabel(const TReportStructureInfo& Info, double& Mul
 // design runs install the test; until then a structure with results counts as complete.
 void SetDesignIncompleteTest(std::function<bool()> Test);
 bool IsDesignIncomplete();
-// The outer surface of a bar (mm², the outer perimeter times its length) for the steel estimate; the
-// solid views install it. Without it the surface column stays empty.
+// The outer surface of a bar (mm², the outer perimeter times its length) for the steel estimate: the
+// bar's surface area unless a test puts a stand-in here (nullptr restores it).
 void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source);
 
 // Collects the table of Material over the structures of Scope. HeaderIfEmpty: without any detail row the

@@ -122,6 +122,19 @@ TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
     EXPECT_TRUE(rows[3][3].empty()); // lengths are not totalled
 }
 
+TEST_F(MaterialEstimate, SteelSurfaceIsTheOutlineTimesTheLength)
+{
+    // Without a stand-in the column holds the bars' own outer surface: a 100 × 200 rectangle has an
+    // outline of 2 (100 + 200) = 600 mm; 5 m and 2 m of it are 600 × 7000 = 4.2e6 mm².
+    auto a = Steel("A", 10);
+    Bar(5, a.get(), 1);
+    Bar(2, a.get(), 1);
+    TEstimateGrid rows;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][5], FormatQuantity(10021, 4.2e6));
+}
+
 TEST_F(MaterialEstimate, RepeatingStructureIsTripledAndLabelled)
 {
     auto a = Steel("A", 0);
