@@ -3,6 +3,7 @@
 // belongs to the report; the notes only need these operations, so that they can write into any RTF
 // target (and tests into a recording one).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,36 @@ public:
     virtual void WritePicture(const TDeviceBitmap& Bitmap, int Flags) = 0;
     // A heading of style 0 plain, 1 underlined, 2 boxed, 3 bold, after BlankParagraphs empty paragraphs.
     virtual void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) = 0;
+    // A table with thin borders, every cell right-aligned: column c ends RightEdges[c] cm from the left
+    // margin, Gap cm between the cells' texts; rows from BoldFromRow on (0: none) in bold. A writer
+    // without tables writes the rows as lines of tab-separated cells.
+    virtual void WriteTable(const std::vector<std::vector<std::string>>& Rows, const std::vector<double>& RightEdges,
+                            double Gap, size_t BoldFromRow)
+    {
+        (void)RightEdges;
+        (void)Gap;
+        for (size_t r = 0; r < Rows.size(); ++r) {
+            std::string line;
+            for (size_t c = 0; c < Rows[r].size(); ++c)
+                line += (c ? "\t" : "") + Rows[r][c];
+            if (BoldFromRow > 0 && r >= BoldFromRow)
+                WriteBold(line, 1);
+            else
+                WriteText(line);
+            NewParagraph();
+        }
+    }
+    // The next Paragraphs paragraphs stay on one page with the one after them.
+    virtual void KeepWithNext(int Paragraphs) { (void)Paragraphs; }
+    // A metafile picture (the bytes without the placeable header) of Width × Height units, Inch units to
+    // the inch, in a centred paragraph of its own.
+    virtual void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch)
+    {
+        (void)Bytes;
+        (void)Width;
+        (void)Height;
+        (void)Inch;
+    }
 };
 
 } // namespace veltrik
