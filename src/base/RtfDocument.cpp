@@ -84,27 +84,29 @@ void TRtfDocument::KeepWithNext(int Paragraphs)
         FBody += "\\keepn ";
 }
 
-void TRtfDocument::WriteTable(const std::vector<std::vector<std::string>>& Rows, const std::vector<double>& RightEdges,
-                              double Gap, size_t BoldFromRow)
+void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold)
 {
-    if (Rows.empty() || RightEdges.empty())
+    if (Cells.empty())
         return;
     const std::string border = "\\brdrs\\brdrw10";
-    std::string rowHead = "\\trowd\\trgaph" + std::to_string(Twips(Gap / 2));
-    for (const double edge : RightEdges)
-        rowHead += "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border +
-                   "\\cellx" + std::to_string(Twips(edge));
-    FBody += "\\par\n";
-    for (size_t r = 0; r < Rows.size(); ++r) {
-        FBody += rowHead + "\n";
-        const bool bold = BoldFromRow > 0 && r >= BoldFromRow;
-        for (size_t c = 0; c < RightEdges.size(); ++c) {
-            const std::string text = c < Rows[r].size() ? Rows[r][c] : std::string();
-            FBody += "\\pard\\intbl\\qr\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + (bold ? "\\b " : " ") +
-                     RtfEscape(text) + "\\cell\n";
-        }
-        FBody += "\\row\n";
+    std::string row = "\\trowd\\trgaph" + std::to_string(Twips(Gap / 2));
+    for (const TRtfCell& c : Cells) {
+        row += c.Merge == 1 ? "\\clvmgf" : (c.Merge == 2 ? "\\clvmrg" : "");
+        if (c.VerticalCentre)
+            row += "\\clvertalc";
+        row += "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border +
+               "\\cellx" + std::to_string(Twips(c.RightEdge));
     }
+    FBody += row + "\n";
+    static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
+    for (const TRtfCell& c : Cells)
+        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f0\\fs" +
+                 std::to_string(2 * FFontSize) + (Bold ? "\\b " : " ") + RtfEscape(c.Text) + "\\cell\n";
+    FBody += "\\row\n";
+}
+
+void TRtfDocument::EndTable()
+{
     FBody += PlainParagraph();
 }
 

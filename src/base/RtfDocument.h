@@ -34,8 +34,8 @@ public:
     // Pictures are not embedded by this writer.
     void WritePicture(const TDeviceBitmap& Bitmap, int Flags) override;
     void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) override;
-    void WriteTable(const std::vector<std::vector<std::string>>& Rows, const std::vector<double>& RightEdges,
-                    double Gap, size_t BoldFromRow) override;
+    void WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold) override;
+    void EndTable() override;
     void KeepWithNext(int Paragraphs) override;
     void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch) override;
 

@@ -15,6 +15,7 @@
 #include "base/UnitTable.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/CheckDetailPrint.h"
+#include "mainwindow/MaterialSections.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
 #include "mainwindow/ReportTables.h"
@@ -56,6 +57,15 @@ TReportSectionHooks& ReportSectionHooks()
                                      int32_t mode) {
             PrintStabilityCheckPages(a.PagePosition, a.Capacity, a.LeftMargin, a.TopMargin, a.LineHeight,
                                      a.TitleHeight, o, item, mode == 1);
+        };
+        // The material sections of steel and timber over the chosen structures.
+        h.PrintSteelCheckDetails = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens_Halbek& p, int32_t active) {
+            PrintSteelMaterialPage(a.PagePosition, a.Capacity, a.LeftMargin, active, p, 2, a.TitleHeight,
+                                   a.LineHeight, a.TopMargin);
+        };
+        h.PrintTimberCheckDetails = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens_Halbek& p, int32_t active) {
+            PrintTimberMaterialPage(a.PagePosition, a.Capacity, a.LeftMargin, active, p, 2, a.TitleHeight,
+                                    a.LineHeight, a.TopMargin);
         };
         return h;
     }();

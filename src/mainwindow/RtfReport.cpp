@@ -12,6 +12,7 @@
 #include "base/Pending.h"
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
+#include "mainwindow/MaterialSections.h"
 #include "mainwindow/ProjectReport.h"
 #include "mainwindow/ReportTables.h"
 #include "model/SelectionCounts.h"
@@ -187,9 +188,9 @@ void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
         if (O.PrintConcrete)
             VELTRIK_PENDING("the concrete material section of the RTF report");
         if (O.PrintSteel)
-            VELTRIK_PENDING("the steel material section of the RTF report");
+            WriteSteelMaterialPageRtf(Writer, 2, P, active);
         if (O.PrintTimber)
-            VELTRIK_PENDING("the timber material section of the RTF report");
+            WriteTimberMaterialPageRtf(Writer, 2, P, active);
         if (P.PrintQuantities)
             VELTRIK_PENDING("the quantity estimate of the RTF report");
     }

@@ -18,7 +18,7 @@ bool WellFormed(const std::string& rtf, std::string& unknown)
         "ul",     "sub",    "super",   "qc",      "qr",      "box",     "brdrs",  "brdrw",   "brsp",   "tab",
         "line",   "tx",     "tqr",     "tqc",     "tqdec",   "tldot",   "trowd",  "trgaph",  "clbrdrt", "clbrdrl",
         "clbrdrb", "clbrdrr", "cellx", "intbl",   "cell",    "row",     "keepn",  "pict",    "wmetafile", "picw",
-        "pich",   "picwgoal", "pichgoal"};
+        "pich",   "picwgoal", "pichgoal", "ql", "clvmgf", "clvmrg", "clvertalc"};
     int depth = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
@@ -61,6 +61,8 @@ size_t Count(const std::string& text, const std::string& part)
 TEST(RtfDocumentTest, TablesHoldEscapedCellsAndBoldTotalRows)
 {
     TRtfDocument doc;
+    doc.WriteText("x");
+    doc.NewParagraph();
     doc.WriteTable({{"Name", "kN"}, {"a{b}\\par c", "2.50"}, {"Total", "2.50"}}, {2.0, 4.5}, 0.19, 2);
     const std::string rtf = doc.Bytes();
     std::string unknown;
