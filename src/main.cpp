@@ -40,6 +40,8 @@
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
+#include "mainwindow/RtfReport.h"
+#include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
@@ -125,6 +127,7 @@ int main(int argc, char* argv[])
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
+    SetRtfPictureTextMeasure(QtTextMeasure());
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();

@@ -16,7 +16,12 @@
 #include "mainwindow/ProjectReport.h"
 #include "mainwindow/ReportTables.h"
 #include "model/SelectionCounts.h"
+#include "platform/WmfWriter.h"
+#include "views/ProgramWindows.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewZoom.h"
 #include "model/StructureTables.h"
+#include "report/MaterialEstimate.h"
 #include "report/ReportProject.h"
 
 namespace veltrik {
@@ -79,6 +84,80 @@ private:
     int32_t FScope;
 };
 
+TTextMeasure& PictureMeasure()
+{
+    static TTextMeasure measure;
+    return measure;
+}
+
+// The report's pictures are drawn 25 times finer than the screen, into metafiles that are as wide as the
+// text (1440 × 1.7 units to the inch).
+constexpr double kPictureScale = 25;
+constexpr int kPictureInch = 2448;
+
+void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t Structure)
+{
+    const TReportPictureSource source{Request.Options, Request.ProjectOptions, Request.SeriesNames,
+                                      Request.DrawingSeries};
+    const double width = Request.PaperWidth - (PageMargins[0] + PageMargins[1]) / 10.0;
+    const double height = Request.PaperHeight - (PageMargins[2] + PageMargins[3]) / 10.0;
+    const auto prepare = [&](int32_t View, int32_t Fit) {
+        CurrentView = View;
+        WindowRects[static_cast<size_t>(View)] = {
+            0, 0, static_cast<int32_t>(std::lround(width * 567 / (kPictureScale / 1.7))),
+            static_cast<int32_t>(std::lround(height / 2 * 567 / (kPictureScale / 1.45)))};
+        LayoutViewArea(View, 0, 0, true);
+        ZoomToFit(View, false, Fit);
+    };
+    const auto place = [&](int32_t View, int32_t Projection, const std::string& Title) {
+        try {
+            SetReportViewProjection(View, Projection);
+            const TRect r = WindowRects[static_cast<size_t>(View)];
+            const int32_t w = static_cast<int32_t>(std::lround((r.Right - r.Left) * kPictureScale));
+            const int32_t h = static_cast<int32_t>(std::lround((r.Bottom - r.Top) * kPictureScale));
+            TWmfWriter wmf(w, h, kPictureInch, PictureMeasure());
+            ICanvas* kept = nullptr;
+            DevGetCanvas(kept);
+            const double keptScale = DeviceScale;
+            const bool keptScaleFonts = ScaleFontSizes, keptKeepFonts = KeepFontSizes;
+            struct TRestore {
+                ICanvas* Canvas;
+                double Scale;
+                bool ScaleFonts, KeepFonts;
+                ~TRestore()
+                {
+                    DevSetOrigin(0, 0);
+                    DeviceScale = Scale;
+                    ScaleFontSizes = ScaleFonts;
+                    KeepFontSizes = KeepFonts;
+                    if (Canvas)
+                        DevSetCanvas(Canvas);
+                    DevSetPenSize(1, 1);
+                }
+            } restore{kept, keptScale, keptScaleFonts, keptKeepFonts};
+            DevSetCanvas(&wmf);
+            DeviceScale = kPictureScale;
+            // The metafile turns points into its own units: sizes stay in points.
+            ScaleFontSizes = true;
+            KeepFontSizes = true;
+            DevSetOrigin(0, 0);
+            DevSetFontSize(ReportFontSize > 0 ? ReportFontSize : 10);
+            DevSetPenSize(1, 1);
+            TStructureViewPass pass;
+            pass.View = View;
+            pass.OnScreen = false;
+            pass.Rect = r;
+            DrawStructureView(pass);
+            Writer.KeepWithNext(3);
+            Writer.WriteHeading(Title, 2, 0);
+            Writer.WriteMetafile(wmf.MetafileBytes(), w, h, kPictureInch);
+        } catch (...) {
+            // A picture that fails is left out; the report goes on.
+        }
+    };
+    WalkReportPictures(source, Structure, true, prepare, place);
+}
+
 bool Chosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure)
 {
     return Structure >= 1 && static_cast<size_t>(Structure) <= P.StructureSelection.size() &&
@@ -86,6 +165,11 @@ bool Chosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure)
 }
 
 } // namespace
+
+void SetRtfPictureTextMeasure(TTextMeasure Measure)
+{
+    PictureMeasure() = std::move(Measure);
+}
 
 double ScreenPixelsToRtfCm(int32_t Pixels)
 {
@@ -157,6 +241,35 @@ void WriteCombinationList(TRtfFile& Writer, int32_t Structure)
     Writer.WriteTable(rows, RtfColumnEdges(rows, 8, 15), kCellGap, 0);
 }
 
+void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options)
+{
+    std::vector<bool> flags;
+    for (const uint8_t f : Options.StructureSelection)
+        flags.push_back(f != 0);
+    // Steel, concrete, reinforcing steel, timber: heading, the line above the table, the table.
+    const struct {
+        int32_t Material;
+        int Heading, Line;
+    } tables[] = {{1, 610, 0}, {3, 611, 20423}, {4, 0, 20424}, {2, 612, 0}};
+    for (const auto& t : tables) {
+        TEstimateGrid rows;
+        CollectQuantityEstimate(t.Material, rows, flags, ReportProject());
+        if (rows.size() < 2)
+            continue;
+        const size_t dataEnd = rows.size();
+        AddEstimateTotals(rows, t.Material == 1);
+        if (t.Heading) {
+            Writer.WriteHeading(Text(t.Heading), 2, 1);
+            Writer.NewParagraph();
+        }
+        if (t.Line) {
+            Writer.WriteText(GetIndexedText(t.Line / 50, t.Line % 50));
+            Writer.NewParagraph();
+        }
+        Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 20), kCellGap, dataEnd);
+    }
+}
+
 void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
 {
     const TPrintAlgemeneGegevens& O = Request.Options;
@@ -167,6 +280,14 @@ void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
     if (active >= 1)
         project.Store(active);
     int32_t last = 0;
+    // Pictures: per chosen structure.
+    for (int32_t s = 1; s <= project.Count(); ++s) {
+        if (!Chosen(P, s))
+            continue;
+        const TReportStructureSwap live(project, s, false);
+        const TKeepMarks marks;
+        WritePictures(Writer, Request, s);
+    }
     {
         // Lists: per chosen structure its load descents and its combination factors.
         for (int32_t s = 1; s <= project.Count(); ++s) {
@@ -192,7 +313,7 @@ void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
         if (O.PrintTimber)
             WriteTimberMaterialPageRtf(Writer, 2, P, active);
         if (P.PrintQuantities)
-            VELTRIK_PENDING("the quantity estimate of the RTF report");
+            WriteQuantityEstimate(Writer, P);
     }
     if (P.PrintReinforcementSketch)
         VELTRIK_PENDING("the reinforcement sketches of the RTF report");

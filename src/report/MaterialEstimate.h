@@ -47,6 +47,12 @@ void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source);
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
                              bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project);
 
+// The tables of the calculation report's quantity estimate over the flagged structures: as above, but a
+// stirrup is as long as the section's outline, round(L · 1000 / spacing) of them, and the side bars count
+// once.
+void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::vector<bool>& Flags,
+                             IReportProject& Project);
+
 // Appends a total row per class (text 2) below the detail rows: weight or volume (text 5) and for steel
 // the surface (text 6) summed, the first total row labelled with text 628. SkipEmptyRows: rows of empty
 // texts count for nothing (the dialog); the printed summary passes false.

@@ -13,7 +13,11 @@
 #include "model/TCombinaties.h"
 #include "model/Tlastenklasse.h"
 #include "platform/RecordingCanvas.h"
+#include "report/MaterialEstimate.h"
+#include "views/ProgramWindows.h"
+#include "views/ViewProjection.h"
 #include "report/ReportProject.h"
+#include "model/TSectie.h"
 
 namespace veltrik {
 namespace {
@@ -128,8 +132,9 @@ TEST_F(RtfReport, ListsOfTheChosenStructuresInOrderWithTheModelsNamesEscaped)
     EXPECT_NE(rtf.find(FormatQuantity(10026, 2.5)), std::string::npos);
     EXPECT_NE(rtf.find(": " + FormatQuantity(10012, 0.625) + " "), std::string::npos);
     EXPECT_EQ(Count(rtf, "\\trowd"), 3u /* header, record, total */ + 2u /* header, one combination */);
-    // The structure was made live and stored back; the active one is live again; the marks are the user's.
-    EXPECT_EQ(project.Restored, (std::vector<int32_t>{1, 1}));
+    // The structure was made live and stored back (pictures, lists); the active one is live again after
+    // each; the marks are the user's.
+    EXPECT_EQ(project.Restored, (std::vector<int32_t>{1, 1, 1, 1}));
     EXPECT_EQ(project.Active, 1);
     EXPECT_EQ(BarTable[2]->Visible, 0);
     EXPECT_EQ(BarTable[1]->WorkFlag, 1);
@@ -151,6 +156,52 @@ TEST_F(RtfReport, NothingChosenWritesNoLists)
     request.ProjectOptions.StructureSelection = {1, 1};
     request.ProjectOptions.PrintLoadDescent = 0;
     EXPECT_EQ(Count(RtfReportBytes(request), "\\trowd"), 0u);
+}
+
+TEST_F(RtfReport, TheEstimateLeavesOutAStructureWhoseDesignFails)
+{
+    auto s = test::MakeRectangle("HEA 200", 200, 190);
+    s->SetSteelGrade(1);
+    s->GetMaterial().SetKind(1);
+    AddNode(0);
+    AddNode(4);
+    BarTable[AddBar(1, 2, s.get())]->Visible = 1;
+    ResultsAvailable = true;
+    TRtfReportRequest request;
+    request.ProjectOptions.PrintQuantities = 1;
+    request.ProjectOptions.StructureSelection = {1, 0};
+    const std::string rtf = RtfReportBytes(request);
+    EXPECT_NE(rtf.find(RtfEscape(GetLanguageText(0, 610, CurrentLanguage))), std::string::npos);
+    EXPECT_NE(rtf.find(FormatQuantity(10001, 4.0)), std::string::npos);
+    EXPECT_EQ(Count(rtf, "\\trowd"), 3u); // header, the section, the total
+    EXPECT_EQ(Count(rtf, "\\b " + RtfEscape(GetLanguageText(0, 628, CurrentLanguage))), 1u);
+
+    SetDesignIncompleteTest([] { return true; });
+    EXPECT_EQ(Count(RtfReportBytes(request), "\\trowd"), 0u);
+    SetDesignIncompleteTest(nullptr);
+}
+
+TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
+{
+    AddLine(3);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Visible = 1;
+    SetViewDefaults();
+    const int32_t view = CurrentView;
+    const TRect rect = WindowRects[1];
+    TRtfReportRequest request;
+    request.Options.PrintGeometry = 1;
+    request.ProjectOptions.StructureSelection = {0, 1};
+    const std::string rtf = RtfReportBytes(request);
+    EXPECT_EQ(Count(rtf, "{\\pict\\wmetafile8"), 1u);
+    EXPECT_NE(rtf.find(RtfEscape("Luifel: " + GetIndexedText(7501 / 50, 7501 % 50))), std::string::npos);
+    EXPECT_EQ(rtf.find("Hal"), std::string::npos);
+    // The picture follows its title on the same page; the views are as they were.
+    EXPECT_LT(rtf.find("\\keepn"), rtf.find("{\\pict"));
+    EXPECT_EQ(CurrentView, view);
+    EXPECT_EQ(WindowRects[1].Right, rect.Right);
+    EXPECT_EQ(WindowRects[1].Bottom, rect.Bottom);
+    EXPECT_EQ(DeviceScale, 1);
 }
 
 } // namespace
