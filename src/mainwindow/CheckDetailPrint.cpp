@@ -187,8 +187,7 @@ void PrintPages(bool strength, int32_t& LineNo, int32_t Capacity, int32_t Left, 
                 int32_t HalfTitle, const TPrintAlgemeneGegevens& Options, int32_t BarNo, bool SingleFlag)
 {
     DevSetOrigin(0, 0);
-    DevClipRect(TRect{0, 0, Round(ReportPhysicalPageWidth() / std::max(1e-9, DeviceScale)),
-                      Round(ReportPhysicalPageHeight() / std::max(1e-9, DeviceScale))});
+    DevClipRect(TRect{0, 0, ReportPhysicalPageWidth(), ReportPhysicalPageHeight()});
     if (BarNo > BarCount)
         BarNo = -1;
     TCheckReportScope scope;

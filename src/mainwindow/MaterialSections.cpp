@@ -5,6 +5,7 @@
 
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
+#include "base/Real48.h"
 #include "base/RtfFile.h"
 #include "base/UnitTable.h"
 #include "mainwindow/ReportPage.h"
@@ -14,7 +15,6 @@
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "model/TFixedSectionRecord.h"
-#include "model/TMateriaal.h"
 #include "report/ReportProject.h"
 #include "views/ViewText.h"
 
@@ -55,17 +55,16 @@ void SetReportFlags()
             BarTable[b]->WorkFlag = VisibilityMode == 1 ? 1 : BarTable[b]->Visible;
 }
 
+// The material record of the bar's section as stored (the values in the units of their quantities, as
+// the library shows them and the load masses use them).
 TReportMaterial MaterialOf(int32_t b)
 {
-    TFixedMaterialRecord record;
-    std::copy_n(BarTable[b]->Section.Bytes.begin() + TFixedSectionRecord::kMaterial, TFixedMaterialRecord::kSize,
-                record.Bytes.begin());
-    TMateriaal m;
-    m.FromFixedRecord(record, true);
+    const auto& bytes = BarTable[b]->Section.Bytes;
+    const size_t at = TFixedSectionRecord::kMaterial;
     TReportMaterial r;
-    r.Name = m.GetName();
-    for (int k = 0; k < 4; ++k)
-        r.Values[static_cast<size_t>(k)] = m.GetValue(k + 1);
+    r.Name = byteimage::GetShortString(bytes, at + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength);
+    for (size_t k = 0; k < 4; ++k)
+        r.Values[k] = Real48ToDouble(byteimage::GetReal48(bytes, at + TFixedMaterialRecord::kValues + 6 * k));
     return r;
 }
 
@@ -180,9 +179,8 @@ struct TSectionCursor {
 void PageSetUp()
 {
     DevSetOrigin(0, 0);
-    const double scale = DeviceScale > 0 ? DeviceScale : 1.0;
-    DevClipRect({0, 0, static_cast<int32_t>(std::lround(ReportPhysicalPageWidth() / scale)),
-                 static_cast<int32_t>(std::lround(ReportPhysicalPageHeight() / scale))});
+    // The page in report units: the drawing may use all of it.
+    DevClipRect({0, 0, ReportPhysicalPageWidth(), ReportPhysicalPageHeight()});
 }
 
 void Left(int32_t x, int32_t y, const std::string& s, bool bold = false)
