@@ -43,6 +43,8 @@
 #include "design/forms/TDlgID_5101.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
+#include "mainwindow/RtfReport.h"
+#include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
@@ -131,6 +133,7 @@ int main(int argc, char* argv[])
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
+    SetRtfPictureTextMeasure(QtTextMeasure());
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();
