@@ -43,6 +43,9 @@ struct TPrintAlgemeneGegevens {
     std::array<uint8_t, 6> Options29To34{};
     uint8_t Option35 = 0; // model block only, from version 507
     uint8_t Option36 = 0; // model block only, from version 509
+    // Four further options kept in memory and in print settings files only (the fire curve, one without
+    // a key, the section after fire and the fire picture).
+    std::array<uint8_t, 4> FurtherOptions{};
     bool operator==(const TPrintAlgemeneGegevens&) const = default;
 };
 
@@ -93,6 +96,14 @@ extern std::vector<std::string> AdvancedFooterLines;
 extern bool UseAdvancedFooter;
 extern int32_t ReportFontIndex;
 extern int32_t ReportFontSize;
+// The page size of RTF reports in cm (program ini section "RTFFile", keys "Width_cm" and "Height_cm").
+extern double RtfPageWidth;
+extern double RtfPageHeight;
+// The report's maxima table, handed unchanged to the report drivers; print settings files store it.
+constexpr std::array<int32_t, 14> DefaultReportMaxValues{1, 2, 1, 1, 1, 4, 1, 10, 1, 16, 1, 14, 14, 14};
+extern std::array<int32_t, 14> ReportMaxValues;
+// The list definition the printed report reads (120 bytes: name as a short string of 30, then switches).
+extern std::array<uint8_t, 120> ActiveListDefinition;
 // The print dialog's own choices that a single-structure file keeps: print with the current plot options
 // (the print command then copies PlotOptions into PrintPlotOptions), its 18 further selection arrays and
 // the plot options used for printing.
