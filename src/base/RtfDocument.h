@@ -11,7 +11,8 @@
 
 namespace veltrik {
 
-// Text as RTF: "\", "{" and "}" escaped, tabs as \tab, line ends as \line, bytes above 127 as \'hh.
+// Text as RTF: "\", "{" and "}" escaped, tabs as \tab, line ends as \line, characters beyond ASCII as
+// \uN? (UTF-8 decoded; a byte that is no valid UTF-8 is taken as Windows-1252 and written \'hh).
 std::string RtfEscape(const std::string& Text);
 
 class TRtfDocument : public TRtfFile {
@@ -37,6 +38,21 @@ public:
 
     // Text and paragraph end.
     void WriteLine(const std::string& Text);
+    // RTF written as it stands: only for control words and fields the caller builds (a page-number
+    // field); every text goes through WriteText or RtfEscape.
+    void WriteRaw(const std::string& Rtf);
+    // The page header and footer groups, at the document's font size.
+    void BeginHeader();
+    void EndHeader();
+    void BeginFooter();
+    void EndFooter();
+    void AlignCentre();
+    // Text at SizeFactor times the document size, then back to the document size.
+    void WriteSized(const std::string& Text, double SizeFactor);
+    // A horizontal drawing-object line across the text width, anchored to the column and the paragraph:
+    // LineWidth in cm, black.
+    void DrawHorizontalRule(double LineWidth);
+    int FontSize() const { return FFontSize; }
     // The whole document, closed.
     std::string Bytes() const;
 
