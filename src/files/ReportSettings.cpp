@@ -21,7 +21,6 @@ int32_t ReportFontSize = 0;
 double RtfPageWidth = 21.0;
 double RtfPageHeight = 29.7;
 std::array<int32_t, 14> ReportMaxValues = DefaultReportMaxValues;
-std::array<uint8_t, 120> ActiveListDefinition{};
 uint8_t PrintWithCurrentPlotOptions = 0;
 std::array<std::vector<uint8_t>, PrintSelectionCount> PrintSelections;
 TPlotOptions PrintPlotOptions;
@@ -205,7 +204,6 @@ void ResetReportSettings()
     RtfPageWidth = 21.0;
     RtfPageHeight = 29.7;
     ReportMaxValues = DefaultReportMaxValues;
-    ActiveListDefinition = {};
     PrintWithCurrentPlotOptions = 0;
     for (auto& a : PrintSelections)
         a.clear();

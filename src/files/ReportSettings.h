@@ -102,8 +102,6 @@ extern double RtfPageHeight;
 // The report's maxima table, handed unchanged to the report drivers; print settings files store it.
 constexpr std::array<int32_t, 14> DefaultReportMaxValues{1, 2, 1, 1, 1, 4, 1, 10, 1, 16, 1, 14, 14, 14};
 extern std::array<int32_t, 14> ReportMaxValues;
-// The list definition the printed report reads (120 bytes: name as a short string of 30, then switches).
-extern std::array<uint8_t, 120> ActiveListDefinition;
 // The print dialog's own choices that a single-structure file keeps: print with the current plot options
 // (the print command then copies PlotOptions into PrintPlotOptions), its 18 further selection arrays and
 // the plot options used for printing.
