@@ -1,8 +1,15 @@
 #include "base/RtfDocument.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <exception>
+#include <filesystem>
 #include <cstdint>
 #include <cstdio>
+
+#include "platform/AtomicFile.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -225,6 +232,38 @@ void TRtfDocument::DrawHorizontalRule(double LineWidth)
     FBody += "{\\*\\do\\dobxcolumn\\dobypara\\dodhgt10\\dpline\\dpptx0\\dppty0\\dpptx" + w +
              "\\dppty0\\dpx0\\dpy0\\dpxsize" + w + "\\dpysize0\\dplinew" + std::to_string(Twips(LineWidth)) +
              "\\dplinecor0\\dplinecog0\\dplinecob0\\dplinesolid}";
+}
+
+std::string RtfTargetFileName(const std::string& ChosenName)
+{
+    const std::filesystem::path p(ChosenName);
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".rtf")
+        return ChosenName;
+    if (p.has_extension())
+        return std::filesystem::path(p).replace_extension(".rtf").string();
+    return ChosenName + ".rtf";
+}
+
+TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::string()>& MakeBytes)
+{
+    const std::string target = RtfTargetFileName(ChosenName);
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec)) {
+        const int answer = ShowMessageBox("Het bestand \"" + target + "\" bestaat al. Vervangen?", "Veltrik",
+                                          TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
+        if (answer != mrYes)
+            return TRtfSave::Kept;
+    }
+    try {
+        AtomicWriteFile(target, MakeBytes());
+    } catch (const std::exception& e) {
+        ShowMessageBox("Het bestand \"" + target + "\" kon niet worden opgeslagen.\n" + e.what(), "Veltrik",
+                       TMsgDlgType::mtError);
+        return TRtfSave::Failed;
+    }
+    return TRtfSave::Saved;
 }
 
 std::string TRtfDocument::Bytes() const { return FHead + FBody + "\\par\n}\n"; }
