@@ -50,6 +50,8 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/CodeMenus.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TSplash.h"
 #include "model/FileState.h"
@@ -116,6 +118,7 @@ int main(int argc, char* argv[])
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallInputDialogs();
+    InstallReportDialogs();
     InstallPreCalculationDialogs();
     InstallDesignRunWindows();
     InstallMostLoadedDialog();
@@ -157,6 +160,7 @@ int main(int argc, char* argv[])
             CurrentLanguage = lngEnglish;
 
         ReadFileCommandSettings();
+        ReadRtfPageSize();
         LanguageTableFileName = DefaultLanguageTableFileName();
         if (!LoadLanguageTable()) {
             ShowMessage("Translation file (" + LanguageTableFileName + ") cannot be found.");
@@ -204,6 +208,11 @@ int main(int argc, char* argv[])
     FreeProjectStructures();
     window->RemoveLinks();
     window.reset();
+    try {
+        WriteRtfPageSize();
+    } catch (const std::exception&) {
+        // The program ends: an ini that cannot be written keeps its old page size.
+    }
     FinalizeModelResults();
     FinalizeStructureModel();
     SetFileDialogs(nullptr);

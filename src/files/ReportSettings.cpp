@@ -2,6 +2,8 @@
 
 #include "base/BlockFile.h"
 #include "files/FieldIo.h"
+#include "files/FileCommandSettings.h"
+#include "platform/TIniFile.h"
 
 namespace veltrik {
 
@@ -183,6 +185,20 @@ void WritePageSettings(BlockFile& F)
     WriteBooleanToFile(F, UseAdvancedFooter);
     WriteIntegerToFile(F, ReportFontIndex);
     WriteIntegerToFile(F, ReportFontSize);
+}
+
+void ReadRtfPageSize()
+{
+    const TIniFile ini(ProgramIniFileName());
+    RtfPageWidth = ini.ReadFloat("RTFFile", "Width_cm", 21.0);
+    RtfPageHeight = ini.ReadFloat("RTFFile", "Height_cm", 29.7);
+}
+
+void WriteRtfPageSize()
+{
+    TIniFile ini(ProgramIniFileName());
+    ini.WriteFloat("RTFFile", "Width_cm", RtfPageWidth);
+    ini.WriteFloat("RTFFile", "Height_cm", RtfPageHeight);
 }
 
 void ResetReportSettings()

@@ -130,6 +130,11 @@ void ReadByteArrays(BlockFile& F, std::vector<uint8_t>* arrays, int count);
 // and footer, the advanced header and footer lines with their switches, and the report font.
 void WritePageSettings(BlockFile& F);
 
+// The RTF page size from and into the program ini (section "RTFFile"): read at start, written when the
+// main window closes. A missing or unreadable value keeps 21.0 × 29.7 cm.
+void ReadRtfPageSize();
+void WriteRtfPageSize();
+
 // Back to the state at program start (tests).
 void ResetReportSettings();
 

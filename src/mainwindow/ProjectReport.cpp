@@ -135,6 +135,8 @@ bool HasNonConcreteBars()
     return false;
 }
 
+} // namespace
+
 bool LoadGroupHasLoads(int32_t Group)
 {
     if (Group == 0)
@@ -149,6 +151,8 @@ bool LoadGroupHasLoads(int32_t Group)
             return true;
     return false;
 }
+
+namespace {
 
 // Whether result kind K can be drawn now.
 bool ResultKindDrawable(int32_t K)

@@ -58,6 +58,9 @@ int32_t ProjectionResults(const TPrintAlgemeneGegevens& O, int32_t Kind);
 bool StructureChosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure);
 } // namespace reportoptions
 
+// Whether load group Group of the live structure holds loads (group 0, the self weight, always does).
+bool LoadGroupHasLoads(int32_t Group);
+
 // The totals of a full report for its progress window: drawings and lists.
 void CountReportItems(const TProjectReportRequest& Request, int32_t& Drawings, int32_t& Lists);
 

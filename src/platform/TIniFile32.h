@@ -31,6 +31,13 @@ public:
     // The shortest text that reads back to the same double, with a point.
     void WriteFloat(const std::string& Section, const std::string& Key, double Value);
 
+    // Drops every line: a save then writes only what is written after it.
+    void Clear()
+    {
+        FLines.clear();
+        FSectionCache = 0;
+        FModified = true;
+    }
     // Writes the list to the file (temporary file, then renamed over it). Raises EInOutError.
     void Save();
     bool Modified() const { return FModified; }
