@@ -55,6 +55,8 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/CodeMenus.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TSplash.h"
 #include "model/FileState.h"
@@ -121,6 +123,7 @@ int main(int argc, char* argv[])
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallInputDialogs();
+    InstallReportDialogs();
     InstallPreCalculationDialogs();
     InstallDesignRunWindows();
     InstallWorkflowProgressDialog();
@@ -166,6 +169,7 @@ int main(int argc, char* argv[])
             CurrentLanguage = lngEnglish;
 
         ReadFileCommandSettings();
+        ReadRtfPageSize();
         LanguageTableFileName = DefaultLanguageTableFileName();
         if (!LoadLanguageTable()) {
             ShowMessage("Translation file (" + LanguageTableFileName + ") cannot be found.");
@@ -213,6 +217,11 @@ int main(int argc, char* argv[])
     FreeProjectStructures();
     window->RemoveLinks();
     window.reset();
+    try {
+        WriteRtfPageSize();
+    } catch (const std::exception&) {
+        // The program ends: an ini that cannot be written keeps its old page size.
+    }
     FinalizeModelResults();
     FinalizeStructureModel();
     SetFileDialogs(nullptr);
