@@ -50,6 +50,7 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/CodeMenus.h"
+#include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TSplash.h"
 #include "model/FileState.h"
@@ -111,29 +112,10 @@ int main(int argc, char* argv[])
     SetStatusWindowMaker(&statusWindows);
     TQtModalForms modalForms;
     SetModalForms(&modalForms);
-    InstallPreviewWindow();
-    InstallUnitsDialog();
-    InstallSteelSettingsDialogs();
-    InstallEC3_2ResultDialog();
-    InstallInputDialogs();
-    InstallPreCalculationDialogs();
-    InstallDesignRunWindows();
-    InstallMostLoadedDialog();
-    InstallViewCopy();
-    // The plot-choice dialog edits the working copy of the plot options.
-    SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
-    InstallTimberCheckDialogs();
-    InstallSteelCheckDialogs();
-    SetCheckReportIniFile([] { return ProgramIniFileName(); });
-    InstallSteelSectionRoutinesEN();
-    InstallBarReinforcementValidity();
+    InstallProgramDialogs();
     InitPreferenceFolder();
     TQtFileDialogs fileDialogs;
     SetFileDialogs(&fileDialogs);
-    InstallSaveChangesDialog();
-    InstallProjectReadProgressWindow();
-    InstallBucklingLengthDialogs();
-    InstallBendingLengthForm();
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
