@@ -29,8 +29,18 @@
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "analysis/TResultatenLastenReeksen.h"
+#include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "base/forms/WindowForms.h"
+#include "files/FileCommandSettings.h"
+#include "files/NewModel.h"
+#include "files/Preferences.h"
+#include "files/PreferencesFile.h"
+#include "files/SaveCommands.h"
+#include "files/StructureCaptions.h"
+#include "mainwindow/CodeMenus.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
@@ -70,6 +80,9 @@ struct THandFrame {
 struct THandResult {
     std::vector<double> D;                        // displacements
     std::vector<std::array<double, 3>> Reactions; // per node: Rx, Ry, M
+    // Per bar the bending moment at its start, middle and end, sagging (tension on the local -y side)
+    // positive.
+    std::vector<std::array<double, 3>> Moments;
 };
 
 // Local stiffness of a bar with optional end hinges (the hinge's rotation condensed out), and its fixed-end
@@ -190,6 +203,29 @@ THandResult SolveFrame(const THandFrame& F)
     R.D.assign(n, 0);
     for (size_t i = 0; i < m; ++i)
         R.D[size_t(freeDof[i])] = A[i][m] / A[i][i];
+    for (size_t b = 0; b < F.Bars.size(); ++b) {
+        const TBarState& st = states[b];
+        const THandBar& bar = F.Bars[b];
+        const double T[6][6] = {{st.c, st.s, 0, 0, 0, 0}, {-st.s, st.c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
+                                {0, 0, 0, st.c, st.s, 0}, {0, 0, 0, -st.s, st.c, 0}, {0, 0, 0, 0, 0, 1}};
+        const size_t dof[6] = {3 * size_t(bar.A), 3 * size_t(bar.A) + 1, 3 * size_t(bar.A) + 2,
+                               3 * size_t(bar.B), 3 * size_t(bar.B) + 1, 3 * size_t(bar.B) + 2};
+        double d[6], f[6];
+        for (int i = 0; i < 6; ++i) {
+            d[i] = 0;
+            for (int j = 0; j < 6; ++j)
+                d[i] += T[i][j] * R.D[dof[j]];
+        }
+        for (int i = 0; i < 6; ++i) {
+            f[i] = -st.f[i];
+            for (int j = 0; j < 6; ++j)
+                f[i] += st.k[i][j] * d[j];
+        }
+        // End forces on the bar: shear f[1] and moment f[2] at the start; the transverse load w along local y.
+        const double w = -bar.Q * st.c, L = st.L;
+        auto moment = [&](double x) { return -f[2] + f[1] * x + w * x * x / 2; };
+        R.Moments.push_back({moment(0), moment(L / 2), moment(L)});
+    }
     R.Reactions.assign(F.Nodes.size(), {0, 0, 0});
     for (size_t i = 0; i < n; ++i) {
         if (!F.Fixed[i / 3][i % 3])
@@ -268,8 +304,18 @@ protected:
         ResetProgramWindows();
         Window = std::make_unique<TMainform>();
         Window->InstallLinks();
-        GetGeometryCollection().Reset();
+        // The program's start, from an empty preference folder.
+        ReadFileCommandSettings();
+        InitializeStructureModel();
+        InitializeModelResults();
+        InitPreferencesFileName();
+        ReadPreferencesFile();
         Window->ApplyLanguageAndSettings();
+        ReadDesignCodeSetting();
+        InitProjectStructures();
+        RemoveSaveLeftovers("");
+        ResetModelState();
+        UpdateStructureCaptions();
         SetDefaultUnits();
         UnitTable[1].Choice = 3; // lengths in m
         UnitTable[1].Decimals = 3;
@@ -530,6 +576,9 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     Click(PixelOf(3, 2));
     Shot("8-loads");
+    // The window's caption names the load group shown.
+    const QString caption = View()->parentWidget()->windowTitle();
+    EXPECT_TRUE(caption.contains("Wind 1")) << caption.toStdString();
     ASSERT_NE(BarTable[4]->LoadChain[1], nullptr);
     ASSERT_NE(BarTable[5]->LoadChain[1], nullptr);
     ASSERT_NE(NodeTable[2]->LoadChain[4], nullptr);
@@ -572,6 +621,78 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     ASSERT_TRUE(ResultsAvailable);
     const auto results = Reactions();
     ExpectPortalReactions(results);
+
+    // The moment diagram: the results step's moment button; its numbers are those of the bars' result
+    // series. The imposed load's moments of both beams against the hand calculation (one sign for all:
+    // the program's convention for the moment of a beam).
+    Window->Button("ButtonRes09")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownResultKind, 7);
+    {
+        const THandResult hand = SolveFrame(Portal(2));
+        const TResultatenReeks* imposed = ModelResults->CombinationResults().GetSeries(2, false);
+        ASSERT_NE(imposed, nullptr);
+        double largest = 0;
+        for (const auto& m : hand.Moments)
+            for (double v : m)
+                largest = std::max(largest, std::fabs(v));
+        const double sign = imposed->GetBar(4)->GetMy(6) * hand.Moments[3][1] < 0 ? -1 : 1;
+        for (int32_t b = 1; b <= 5; ++b) {
+            const TResultatenStaaf* bar = imposed->GetBar(b);
+            ASSERT_NE(bar, nullptr);
+            const int stations[3] = {1, 6, 11};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(sign * bar->GetMy(stations[k]), hand.Moments[size_t(b - 1)][size_t(k)], 0.005 * largest)
+                    << "bar " << b << " station " << stations[k];
+        }
+        // The hinge carries no moment; the left beam's span moment is below the simply supported qL²/8.
+        EXPECT_NEAR(imposed->GetBar(5)->GetMy(11), 0.0, 1e-3 * largest);
+        EXPECT_LT(std::fabs(imposed->GetBar(4)->GetMy(6)), 10 * 6 * 6 / 8.0);
+    }
+    // The governing combinations: the envelope of the ultimate limit state, chosen in the palette's series
+    // list; the moment over the middle column is its largest of the ultimate combinations.
+    auto* series = Window->findChild<QComboBox*>("ButtonRes03");
+    ASSERT_NE(series, nullptr);
+    const int at = series->findText("ULS fundamental");
+    ASSERT_GE(at, 0);
+    series->setCurrentIndex(at);
+    emit series->activated(at);
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    Shot("10-moment-diagram");
+
+    // Saved, closed and opened again: the same numbers.
+    Window->MenuClick("ID_12905");
+    EXPECT_FALSE(ModelChanged);
+    Window->MenuClick("ID_12903");
+    ASSERT_EQ(NodeCount, 0);
+    files.Choose(file);
+    Window->MenuClick("ID_12902");
+    QApplication::processEvents();
+    ASSERT_EQ(NodeCount, 6);
+    ASSERT_EQ(BarCount, 5);
+    ASSERT_TRUE(ResultsAvailable);
+    const auto again = Reactions();
+    for (size_t s = 0; s < 3; ++s)
+        for (size_t f = 0; f < 3; ++f)
+            for (size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(again[s][f][c], results[s][f][c], 1e-9 * (1 + std::fabs(results[s][f][c])));
+    ExpectPortalReactions(again);
+    Window->Button("ButtonRes09")->click();
+    const int reopenedAt = series->findText("ULS fundamental");
+    ASSERT_GE(reopenedAt, 0);
+    series->setCurrentIndex(reopenedAt);
+    emit series->activated(reopenedAt);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    Shot("11-reopened");
+    std::printf("group names after reopening: '%s' '%s' list '%s'\n", LoadGroupTable[0].GetName().c_str(),
+                LoadGroupTable[2].GetName().c_str(), groups->itemText(0).toUtf8().constData());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+
 }
 
 } // namespace
