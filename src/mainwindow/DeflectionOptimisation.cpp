@@ -38,6 +38,8 @@ constexpr char kHandMadeGroup[] = "@P@";
 constexpr double kSameValue = 1e-10;
 constexpr double kAtBarEnd = 1e-10;
 constexpr double kNoCandidate = 1e100;
+// A bound on the steps of one search: a library group or a dimension range is never that long.
+constexpr int kMaxSearchSteps = 100000;
 constexpr int kTextNotDesignedMaterial = 41;
 constexpr int kTextStepFailedA = 42;
 constexpr int kTextStepFailedB = 43;
@@ -191,9 +193,10 @@ bool StepSection(TFixedSectionRecord& Current, bool Up, const TStepRules& Rules)
         if (value <= 0 || (Up && Rules.Maximum >= 0 && value > Rules.Maximum) ||
             (!Up && Rules.Minimum >= 0 && value < Rules.Minimum))
             return false;
+        const TFixedSectionRecord before = Current;
         SetRecordDimension(Current, k, value);
         RecomputeSectionRecordProperties(Current);
-        return true;
+        return !(Current == before);
     }
     if (!Rules.Library || Rules.Group < 1)
         return false;
@@ -202,7 +205,9 @@ bool StepSection(TFixedSectionRecord& Current, bool Up, const TStepRules& Rules)
     double distance = kNoCandidate;
     for (int s = 1; s <= Rules.Library->GetSectionCount(Rules.Group); ++s) {
         const TSectie* candidate = Rules.Library->GetSection(Rules.Group, s);
-        const double d = Up ? candidate->GetIy() - iy : iy - candidate->GetIy();
+        // Compared as the record holds it, so that the section itself is never its own neighbour.
+        const double candidateIy = Real48ToDouble(DoubleToReal48(candidate->GetIy()));
+        const double d = Up ? candidateIy - iy : iy - candidateIy;
         if (d > 0 && d < distance) {
             distance = d;
             found = candidate;
@@ -214,6 +219,8 @@ bool StepSection(TFixedSectionRecord& Current, bool Up, const TStepRules& Rules)
     // The bar keeps its grade and its material.
     std::copy_n(Current.Bytes.begin() + R::kSteelGrade, 2, next.Bytes.begin() + R::kSteelGrade);
     std::copy_n(Current.Bytes.begin() + R::kMaterial, TFixedMaterialRecord::kSize, next.Bytes.begin() + R::kMaterial);
+    if (next == Current)
+        return false; // a step that changes nothing ends the search
     Current = next;
     return true;
 }
@@ -361,7 +368,9 @@ bool EnlargeSection(TGewijzigdProfiel& Entry, double Q, const std::string& Libra
         TFixedSectionRecord best = old, current = old;
         double bestRatio = 0.0;
         bool passed = false;
-        for (;;) {
+        for (int steps = 0;; ++steps) {
+            if (steps > kMaxSearchSteps)
+                return false;
             const double r = IyOf(current) / oldIy;
             if (r > Q && r > bestRatio) {
                 best = current;
@@ -379,7 +388,10 @@ bool EnlargeSection(TGewijzigdProfiel& Entry, double Q, const std::string& Libra
             if (!found)
                 return false; // nothing further: the entry keeps its section
         }
-        RecomputeSectionRecordProperties(best);
+        // Shapes without a closed form keep the values they were given.
+        const int shape = RecordShape(best);
+        if ((shape >= 1 && shape <= 11) || shape == 13 || shape == 20)
+            RecomputeSectionRecordProperties(best);
         Entry.NewSection = best;
         return true;
     } catch (...) {
