@@ -37,7 +37,9 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "analysis/forms/TCalculationHalbekDlg.h"
 #include "design/forms/DesignRunWindows.h"
+#include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "views/forms/ViewClipboardCopyForm.h"
@@ -118,6 +120,8 @@ int main(int argc, char* argv[])
     InstallInputDialogs();
     InstallPreCalculationDialogs();
     InstallDesignRunWindows();
+    InstallWorkflowProgressDialog();
+    InstallDesignWorkflowDialogs();
     InstallMostLoadedDialog();
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
