@@ -560,4 +560,11 @@ bool OptimiseGoverningDeflection(uint8_t Combination, uint8_t Option, const std:
                                  0.9, Option, Step, Maximum, Minimum, LibraryFile, SelectedOnly ? 1 : 0);
 }
 
+bool DeflectionResize(const TDeflectionResizeRequest& Request)
+{
+    return OptimiseGoverningDeflection(Request.DeflectionByte, static_cast<uint8_t>(Request.Mode), Request.LibraryPath,
+                                       Request.LimitN, Request.Step, Request.Maximum, Request.Minimum,
+                                       Request.OnlySelected);
+}
+
 } // namespace veltrik

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "design/DeflectionResize.h"
 #include "model/TFixedSectionRecord.h"
 
 namespace veltrik {
@@ -84,5 +85,9 @@ bool OptimiseForDeflection(int32_t Bar, const double Direction[3], int32_t Combi
 // OptimiseForDeflection on its bar, station and direction. False when nothing was changed.
 bool OptimiseGoverningDeflection(uint8_t Combination, uint8_t Option, const std::string& LibraryFile,
                                  double Limit, double Step, double Maximum, double Minimum, bool SelectedOnly);
+
+// The design dialogs' request: OptimiseGoverningDeflection with their mode as the hand-made option.
+// True when it changed a section.
+bool DeflectionResize(const TDeflectionResizeRequest& Request);
 
 } // namespace veltrik
