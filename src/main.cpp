@@ -45,6 +45,8 @@
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
+#include "design/forms/TDlgID_401.h"
+#include "mainwindow/forms/TWapeningsSchets.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
@@ -122,6 +124,8 @@ int main(int argc, char* argv[])
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
+    InstallPlotDataDialog();
+    InstallReinforcementSketchWindow();
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
