@@ -23,6 +23,7 @@
 #include "base/UnitTable.h"
 #include "codes/SectionOptimiser.h"
 #include "design/ConcreteSectionSizing.h"
+#include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
 #include "files/LibraryCommands.h"
 #include "library/LibraryFiles.h"
@@ -94,10 +95,9 @@ TTimberDesignServices DefaultTimberServices()
 {
     TTimberDesignServices s;
     s.NewOptimisationHistory = []() -> std::function<bool()> {
-        return [] {
-            VELTRIK_PENDING("the history of the optimisation rounds");
-            return true; // without it the rounds do not start
-        };
+        // One history per run: it stops the rounds on a repeated assignment and puts the best round back.
+        auto history = std::make_shared<TOptimalisatieControle>();
+        return [history] { return history->CheckRound(BarCount); };
     };
     s.Optimise = [](const TTimberDesignServices::TOptimiseCall& Call) {
         TOptimisationSettings settings{};
