@@ -16,6 +16,7 @@
 #include "mainwindow/ProjectReport.h"
 #include "mainwindow/ReportTables.h"
 #include "model/SelectionCounts.h"
+#include "platform/ScreenFonts.h"
 #include "platform/WmfWriter.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
@@ -321,7 +322,11 @@ void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
 
 std::string RtfReportBytes(const TRtfReportRequest& Request)
 {
-    TRtfDocument doc("Arial", ReportFontSize > 0 ? ReportFontSize : 10, Request.PaperWidth, Request.PaperHeight,
+    const auto& fonts = ScreenFonts();
+    const std::string font = ReportFontIndex >= 0 && static_cast<size_t>(ReportFontIndex) < fonts.size()
+                                 ? fonts[static_cast<size_t>(ReportFontIndex)]
+                                 : std::string("Arial");
+    TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, Request.PaperWidth, Request.PaperHeight,
                      PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
     WriteRtfReport(doc, Request);
     return doc.Bytes();
