@@ -45,6 +45,23 @@ size_t Count(const std::string& text, const std::string& part)
     return n;
 }
 
+// Every group closed again; escaped braces do not count.
+bool BracesBalance(const std::string& rtf)
+{
+    int depth = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 class RtfReport : public test::ModelFixture {
 protected:
     void SetUp() override
@@ -116,6 +133,7 @@ TEST_F(RtfReport, ListsOfTheChosenStructuresInOrderWithTheModelsNamesEscaped)
     request.ProjectOptions.StructureSelection = {1, 0};
     const std::string rtf = RtfReportBytes(request);
 
+    EXPECT_TRUE(BracesBalance(rtf));
     // Structure 1 only: its load descent, then its combinations.
     const size_t descent = rtf.find(RtfEscape("Hal{1}: " + GetLanguageText(701, 0, CurrentLanguage)));
     const size_t combinations = rtf.find(RtfEscape("Hal{1}: " + GetLanguageText(0, 233, CurrentLanguage)));
@@ -193,6 +211,7 @@ TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
     request.Options.PrintGeometry = 1;
     request.ProjectOptions.StructureSelection = {0, 1};
     const std::string rtf = RtfReportBytes(request);
+    EXPECT_TRUE(BracesBalance(rtf));
     EXPECT_EQ(Count(rtf, "{\\pict\\wmetafile8"), 1u);
     EXPECT_NE(rtf.find(RtfEscape("Luifel: " + GetIndexedText(7501 / 50, 7501 % 50))), std::string::npos);
     EXPECT_EQ(rtf.find("Hal"), std::string::npos);
