@@ -166,15 +166,6 @@ void WritePages(TRtfFile& w, const TCheckReportScope& scope, int32_t barNo, bool
     }
 }
 
-bool EndsWithRtf(const std::string& name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".rtf";
-}
-
 } // namespace
 
 std::string CheckPageLengthUnit()
@@ -401,32 +392,12 @@ std::string CheckReportRtfBytes(int32_t Bar)
 
 std::string CheckReportFileName(const std::string& ChosenName)
 {
-    if (EndsWithRtf(ChosenName))
-        return ChosenName;
-    const std::filesystem::path p(ChosenName);
-    if (p.has_extension())
-        return std::filesystem::path(p).replace_extension(".rtf").string();
-    return ChosenName + ".rtf";
+    return RtfTargetFileName(ChosenName);
 }
 
 TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar)
 {
-    const std::string target = CheckReportFileName(ChosenName);
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec)) {
-        const int answer = ShowMessageBox("Het bestand \"" + target + "\" bestaat al. Vervangen?", "Veltrik",
-                                          TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
-        if (answer != mrYes)
-            return TCheckReportSave::Kept;
-    }
-    try {
-        AtomicWriteFile(target, CheckReportRtfBytes(Bar));
-    } catch (const std::exception& e) {
-        ShowMessageBox("Het bestand \"" + target + "\" kon niet worden opgeslagen.\n" + e.what(), "Veltrik",
-                       TMsgDlgType::mtError);
-        return TCheckReportSave::Failed;
-    }
-    return TCheckReportSave::Saved;
+    return SaveRtfFile(ChosenName, [Bar] { return CheckReportRtfBytes(Bar); });
 }
 
 } // namespace veltrik

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "base/RtfDocument.h"
+
 namespace veltrik {
 
 class ICanvas;
@@ -95,7 +97,7 @@ std::string CheckReportRtfBytes(int32_t Bar);
 // any letter case is kept).
 std::string CheckReportFileName(const std::string& ChosenName);
 
-enum class TCheckReportSave { Saved, Kept, Failed };
+using TCheckReportSave = TRtfSave;
 // Saves Bar's report under CheckReportFileName(ChosenName). An existing file of that name is replaced
 // only when the user agrees; the file is written in one step, so a failed save shows a message and leaves
 // the old file as it was.

@@ -160,6 +160,8 @@ bool HasNonConcreteBars()
     return false;
 }
 
+} // namespace
+
 bool LoadGroupHasLoads(int32_t Group)
 {
     if (Group == 0)
@@ -174,6 +176,8 @@ bool LoadGroupHasLoads(int32_t Group)
             return true;
     return false;
 }
+
+namespace {
 
 // Whether result kind K can be drawn now.
 bool ResultKindDrawable(int32_t K)

@@ -74,6 +74,9 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
 // Puts View into projection Type (1..6) and fits it, unless it shows that projection already.
 void SetReportViewProjection(int32_t View, int32_t Type);
 
+// Whether load group Group of the live structure holds loads (group 0, the self weight, always does).
+bool LoadGroupHasLoads(int32_t Group);
+
 // The totals of a full report for its progress window: drawings and lists.
 void CountReportItems(const TProjectReportRequest& Request, int32_t& Drawings, int32_t& Lists);
 

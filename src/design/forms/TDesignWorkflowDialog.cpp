@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
 #include "base/UnitTable.h"
+#include "base/forms/QtWindowTexts.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "design/PreCalculationChecks.h"
@@ -32,15 +34,19 @@
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureChecks.h"
 #include "input/CombinationCommands.h"
 #include "mainwindow/AnalysisDriver.h"
+#include "mainwindow/DeflectionOptimisation.h"
 #include "model/ByteImage.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/UndoSnapshot.h"
+#include "project/DeflectionSummary.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
@@ -194,6 +200,10 @@ void InstallDesignWorkflowDialogs()
 {
     SetWorkflowDialogOpener(TDesignStart::Concrete,
                             [](int32_t StructureKind) { return Tq7_HalbekBetonAnalyseDlg::Execute(StructureKind); });
+    SetWorkflowDialogOpener(TDesignStart::Timber,
+                            [](int32_t StructureKind) { return Tq7_HalbekHoutAnalyseDlg::Execute(StructureKind); });
+    SetWorkflowDialogOpener(TDesignStart::Steel,
+                            [](int32_t StructureKind) { return Tq7_HalbekStaalAnalyseDlg::Execute(StructureKind); });
     SetDesignDialogHook([](TDesignStart Kind, int32_t StructureKind) {
         const TWorkflowDialogOpener& opener = OpenerSlots()[static_cast<size_t>(Kind)];
         if (!opener) {
@@ -312,6 +322,22 @@ TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* I
 }
 
 TDesignWorkflowDialog::~TDesignWorkflowDialog() = default;
+
+void TDesignWorkflowDialog::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (FTranslated)
+        return;
+    FTranslated = true;
+    // The form's translation, when the language files hold one; the texts set at run time come after it.
+    auto* box = findChild<TQtTaalBox*>(QStringLiteral("TaalBox1"), Qt::FindDirectChildrenOnly);
+    if (!box)
+        box = new TQtTaalBox(this);
+    std::error_code ec;
+    if (!PreferenceFolder.empty() && std::filesystem::exists(PreferenceFolder + box->TranslationFile(), ec))
+        box->Translate(CurrentLanguage, PreferenceFolder);
+    ApplyRunTimeTexts();
+}
 
 void TDesignWorkflowDialog::HelpClicked() { ShowHelpFor(FFormName, CurrentLanguage); }
 
