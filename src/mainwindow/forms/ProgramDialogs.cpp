@@ -14,6 +14,7 @@
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/TDlgID_5101.h"
+#include "design/forms/TDlgID_401.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TBendingLengthFormInfo.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
@@ -25,6 +26,7 @@
 #include "input/forms/InputDialogs.h"
 #include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
+#include "mainwindow/forms/TWapeningsSchets.h"
 #include "platform/forms/QtMetafile.h"
 #include "platform/Messages.h"
 #include "views/forms/ViewClipboardCopyForm.h"
@@ -48,6 +50,8 @@ void InstallProgramDialogs()
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
+    InstallPlotDataDialog();
+    InstallReinforcementSketchWindow();
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
