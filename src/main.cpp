@@ -41,6 +41,7 @@
 #include "design/forms/DesignRunWindows.h"
 #include "design/forms/TDesignWorkflowDialog.h"
 #include "design/forms/PreCalculationDialogs.h"
+#include "design/forms/TID_700.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[])
     InstallWorkflowProgressDialog();
     InstallDesignWorkflowDialogs();
     InstallMostLoadedDialog();
+    InstallOptimisationForms();
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
