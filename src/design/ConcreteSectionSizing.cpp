@@ -76,8 +76,8 @@ std::string Decimal(double Value) { return std::to_string(static_cast<long long>
 
 std::string RectangleName(double B, double H) { return Decimal(B) + "x" + Decimal(H); }
 
-TFixedSectionRecord MakeDesignRecord(const std::string& Name, int16_t Shape, double D1, double D2,
-                                     const TFixedMaterialRecord& Material)
+TFixedSectionRecord MakeRecord(const std::string& Name, int16_t Shape, double D1, double D2,
+                               const TFixedMaterialRecord& Material)
 {
     TFixedSectionRecord r{};
     byteimage::PutShortString(r.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
@@ -86,13 +86,19 @@ TFixedSectionRecord MakeDesignRecord(const std::string& Name, int16_t Shape, dou
     byteimage::Put(r.Bytes, R::kShape, Shape);
     SetDimension(r, 1, D1);
     SetDimension(r, 2, D2);
-    TFixedMaterialRecord m = Material;
-    byteimage::PutReal48(m.Bytes, TFixedMaterialRecord::kValues, DoubleToReal48(ConcreteModulus * kModulusToKnPerM2));
-    std::fill(m.Bytes.begin() + 48, m.Bytes.end(), uint8_t{0});
-    std::copy(m.Bytes.begin(), m.Bytes.end(), r.Bytes.begin() + R::kMaterial);
+    std::copy(Material.Bytes.begin(), Material.Bytes.end(), r.Bytes.begin() + R::kMaterial);
     // Properties from shape and dimensions, the weight from the area and the unit weight.
     RecomputeSectionRecordProperties(r);
     return r;
+}
+
+TFixedSectionRecord MakeDesignRecord(const std::string& Name, int16_t Shape, double D1, double D2,
+                                     const TFixedMaterialRecord& Material)
+{
+    TFixedMaterialRecord m = Material;
+    byteimage::PutReal48(m.Bytes, TFixedMaterialRecord::kValues, DoubleToReal48(ConcreteModulus * kModulusToKnPerM2));
+    std::fill(m.Bytes.begin() + 48, m.Bytes.end(), uint8_t{0});
+    return MakeRecord(Name, Shape, D1, D2, m);
 }
 
 void Swap(double& Minimum, double& Maximum)
@@ -125,11 +131,17 @@ void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool Keep
             SetMaterialModulus(BarTable[b]->Section, ConcreteModulus * kModulusToKnPerM2);
 }
 
-double TrialSize(double Minimum, double Maximum, double Step)
+double TrialSize(double Minimum, double Maximum, double Step, bool SwapReversed)
 {
-    Swap(Minimum, Maximum);
+    if (SwapReversed)
+        Swap(Minimum, Maximum);
     const auto steps = static_cast<long long>(std::nearbyint((Maximum - Minimum) / Step));
     return Minimum + Step * static_cast<double>(steps / 2);
+}
+
+TFixedSectionRecord MakeDesignRectangle(double B, double H, const TFixedMaterialRecord& Material)
+{
+    return MakeRecord(RectangleName(B, H), 1, B, H, Material);
 }
 
 TFixedSectionRecord MakeConcreteRectangle(double B, double H, const TFixedMaterialRecord& Material)

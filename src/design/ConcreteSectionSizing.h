@@ -42,8 +42,10 @@ int SelectConcreteClass(double Fck);
 void SetConcreteDesignParameters(double Fck, double Fyk, double Cover, bool KeepValues = false);
 
 // Minimum + Step x (Round((Maximum - Minimum) / Step) div 2), Minimum and Maximum swapped first when
-// reversed: the middle of the grid.
-double TrialSize(double Minimum, double Maximum, double Step);
+// reversed (unless Swap is false): the middle of the grid.
+double TrialSize(double Minimum, double Maximum, double Step, bool Swap = true);
+// A rectangle of the design dialogs ("@P@", named "BxH", computed from its shape) with Material as given.
+TFixedSectionRecord MakeDesignRectangle(double B, double H, const TFixedMaterialRecord& Material);
 // A section record of the design dialogs: group "@P@", computed from its shape; the rectangle named
 // "BxH", the round section "ø" + D. Material is the first concrete material of the library, whose modulus
 // becomes that of the design parameters.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
 #include "base/UnitTable.h"
+#include "base/forms/QtWindowTexts.h"
 #include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "design/PreCalculationChecks.h"
@@ -32,6 +34,7 @@
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureChecks.h"
@@ -197,6 +200,8 @@ void InstallDesignWorkflowDialogs()
 {
     SetWorkflowDialogOpener(TDesignStart::Concrete,
                             [](int32_t StructureKind) { return Tq7_HalbekBetonAnalyseDlg::Execute(StructureKind); });
+    SetWorkflowDialogOpener(TDesignStart::Timber,
+                            [](int32_t StructureKind) { return Tq7_HalbekHoutAnalyseDlg::Execute(StructureKind); });
     SetWorkflowDialogOpener(TDesignStart::Steel,
                             [](int32_t StructureKind) { return Tq7_HalbekStaalAnalyseDlg::Execute(StructureKind); });
     SetDesignDialogHook([](TDesignStart Kind, int32_t StructureKind) {
@@ -317,6 +322,22 @@ TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* I
 }
 
 TDesignWorkflowDialog::~TDesignWorkflowDialog() = default;
+
+void TDesignWorkflowDialog::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (FTranslated)
+        return;
+    FTranslated = true;
+    // The form's translation, when the language files hold one; the texts set at run time come after it.
+    auto* box = findChild<TQtTaalBox*>(QStringLiteral("TaalBox1"), Qt::FindDirectChildrenOnly);
+    if (!box)
+        box = new TQtTaalBox(this);
+    std::error_code ec;
+    if (!PreferenceFolder.empty() && std::filesystem::exists(PreferenceFolder + box->TranslationFile(), ec))
+        box->Translate(CurrentLanguage, PreferenceFolder);
+    ApplyRunTimeTexts();
+}
 
 void TDesignWorkflowDialog::HelpClicked() { ShowHelpFor(FFormName, CurrentLanguage); }
 

@@ -148,6 +148,9 @@ protected:
     void RunDesign();
     // Called by "Bereken" before anything changes: false keeps the dialog open (the dialog has shown why).
     virtual bool CheckBeforeRun() { return true; }
+    // The texts the dialog sets itself; called again after the form's translation (first showing).
+    virtual void ApplyRunTimeTexts() {}
+    void showEvent(QShowEvent* Event) override;
     // The dialog's own steps, from the combinations on. Return false to end the run at once (no results).
     virtual bool RunSteps() = 0;
 
@@ -190,6 +193,7 @@ private:
     bool FLoadsScaled = false;
     double FScaleWidth = 0.0;
     bool FIniWritten = false;
+    bool FTranslated = false;
 };
 
 } // namespace veltrik

@@ -195,15 +195,7 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     SetEditValue(Edit3, kSize, ini.ReadFloat(kSection, "Dimension3", 400));
     SetEditValue(Edit7, kSize, ini.ReadFloat(kSection, "Dimension4", 100));
     ReadCommonIni(ini, false);
-    if (NationalCodeMode == 1 || NationalCodeMode == 4) {
-        RadioZC->setText("GGT IC");
-        RadioQP->setText("GGT MC");
-    } else {
-        const std::string sls = Text(459, "GGT");
-        RadioZC->setText(Q(sls + " " + Text(169, "karakteristiek")));
-        RadioQP->setText(Q(sls + " " + Text(170, "quasi-blijvend")));
-    }
-    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+    ApplyRunTimeTexts();
 
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7})
         connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
@@ -250,6 +242,18 @@ void Tq7_HalbekBetonAnalyseDlg::SetSlabMode(bool Slab)
     Show(RadioButton3, false);
     Show(RadioButton7, false);
     ModeClicked(RadioButton6->isChecked() ? RadioButton6 : RadioButton2);
+}
+
+void Tq7_HalbekBetonAnalyseDlg::ApplyRunTimeTexts()
+{
+    if (FSlabMode)
+        ApplySlabCaptions();
+    // The combinations of the deflection check, by the names of the national code in force.
+    const bool dutch = NationalCodeMode == 1 || NationalCodeMode == 4;
+    const std::string sls = Text(459, "GGT");
+    RadioZC->setText(Q(sls + " " + (dutch ? Text(445, "zeldzaam") : Text(169, "karakteristiek"))));
+    RadioQP->setText(Q(sls + " " + (dutch ? Text(446, "quasi-blijvend") : Text(170, "quasi-blijvend"))));
+    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
 }
 
 bool Tq7_HalbekBetonAnalyseDlg::SizingChosen() const { return RadioButton2->isChecked() || RadioButton3->isChecked(); }

@@ -57,6 +57,7 @@ public:
 protected:
     bool RunSteps() override;
     bool CheckBeforeRun() override;
+    void ApplyRunTimeTexts() override;
     void WriteOwnIni(TIniFile& Ini) const override;
     void keyPressEvent(QKeyEvent* Event) override;
 

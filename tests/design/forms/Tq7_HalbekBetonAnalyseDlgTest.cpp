@@ -26,20 +26,6 @@ namespace {
 
 using R = TFixedSectionRecord;
 
-// The phases of the runs, kept after the progress dialog is gone.
-class TPhaseRecorder : public TWorkflowProgressLog {
-public:
-    explicit TPhaseRecorder(std::vector<int>& Percents) : FPercents(Percents) {}
-    void SetPhase(int Position, const std::string& Text) override
-    {
-        TWorkflowProgressLog::SetPhase(Position, Text);
-        FPercents.push_back(Position);
-    }
-
-private:
-    std::vector<int>& FPercents;
-};
-
 std::string SectionName(int32_t Bar)
 {
     return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kName, R::kNameLength);
@@ -52,38 +38,11 @@ double Height(int32_t Bar)
 
 void SetText(QLineEdit* Edit, double Mm) { Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm))); }
 
-class ConcreteDialogTest : public WorkflowDialogFixture {
+class ConcreteDialogTest : public StubbedWorkflowFixture {
 protected:
     void SetUp() override
     {
-        WorkflowDialogFixture::SetUp();
-        SetWorkflowProgressFactory([this] { return std::make_unique<TPhaseRecorder>(Percents); });
-        TDesignWorkflowServices s;
-        s.MakeCombinations = [this](ICalculationDialog&) { Calls.push_back("combinations"); };
-        s.RunAnalysis = [this](ICalculationDialog&) {
-            Calls.push_back("analysis");
-            ResultsAvailable = AnalysisGivesResults;
-            if (AfterAnalysis)
-                AfterAnalysis();
-        };
-        s.BucklingLengths = [this](ICalculationDialog&) {
-            Calls.push_back("buckling");
-            return true;
-        };
-        s.RebuildMemberGroups = [this] { Calls.push_back("members"); };
-        s.CalculateReinforcement = [this](IDesignRunProgress&) { Calls.push_back("reinforcement"); };
-        s.FillReinforcementRecords = [this] { Calls.push_back("records"); };
-        s.CalculateSteelAndTimber = [this](IDesignRunProgress&) { Calls.push_back("steel and timber"); };
-        s.DeflectionResize = [this](const TDeflectionResizeRequest& Request) {
-            Calls.push_back("deflection");
-            Deflection = Request;
-            return true; // always enlarges: the step stops after six
-        };
-        s.RecalculateDeflectionGroups = [](TGeometry&) {};
-        s.AddDeflectionSummaryLines = [] {};
-        s.ShowResultSeries = [] {};
-        s.RefreshAfterRun = [] {};
-        SetDesignWorkflowServices(s);
+        StubbedWorkflowFixture::SetUp();
         FCode = DesignCodeNumber;
         FMode = NationalCodeMode;
         // Every bar of concrete.
@@ -95,22 +54,8 @@ protected:
         ResetConcreteDesignSettings();
         DesignCodeNumber = FCode;
         NationalCodeMode = FMode;
-        WorkflowDialogFixture::TearDown();
+        StubbedWorkflowFixture::TearDown();
     }
-    int Count(const std::string& Call) const
-    {
-        return static_cast<int>(std::count(Calls.begin(), Calls.end(), Call));
-    }
-    int PhaseCount(int Percent) const
-    {
-        return static_cast<int>(std::count(Percents.begin(), Percents.end(), Percent));
-    }
-
-    std::vector<std::string> Calls;
-    std::vector<int> Percents;
-    bool AnalysisGivesResults = true;
-    std::function<void()> AfterAnalysis;
-    TDeflectionResizeRequest Deflection;
 
 private:
     int16_t FCode = 0;

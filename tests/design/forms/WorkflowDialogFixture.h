@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "design/PreCalculationChecks.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/TDesignWorkflowDialog.h"
+#include "model/FileState.h"
 #include "model/UndoSnapshot.h"
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometry.h"
@@ -84,6 +89,78 @@ protected:
     std::string FOldFolder;
     TDesignWorkflowServices FOldServices;
     TWorkflowProgressFactory FOldFactory;
+};
+
+// The phases of the runs, kept after the progress dialog is gone.
+class TPhaseRecorder : public TWorkflowProgressLog {
+public:
+    explicit TPhaseRecorder(std::vector<int>& Percents) : FPercents(Percents) {}
+    void SetPhase(int Position, const std::string& Text) override
+    {
+        TWorkflowProgressLog::SetPhase(Position, Text);
+        FPercents.push_back(Position);
+    }
+
+private:
+    std::vector<int>& FPercents;
+};
+
+// The fixture with every later service stubbed: the calls are listed in order, the phases' percentages kept.
+class StubbedWorkflowFixture : public WorkflowDialogFixture {
+protected:
+    void SetUp() override
+    {
+        WorkflowDialogFixture::SetUp();
+        SetWorkflowProgressFactory([this] { return std::make_unique<TPhaseRecorder>(Percents); });
+        TDesignWorkflowServices s;
+        s.MakeCombinations = [this](ICalculationDialog&) { Calls.push_back("combinations"); };
+        s.RunAnalysis = [this](ICalculationDialog&) {
+            Calls.push_back("analysis");
+            ResultsAvailable = AnalysisGivesResults;
+            if (AfterAnalysis)
+                AfterAnalysis();
+        };
+        s.BucklingLengths = [this](ICalculationDialog&) {
+            Calls.push_back("buckling");
+            return true;
+        };
+        s.RebuildMemberGroups = [this] { Calls.push_back("members"); };
+        s.CalculateReinforcement = [this](IDesignRunProgress&) { Calls.push_back("reinforcement"); };
+        s.FillReinforcementRecords = [this] { Calls.push_back("records"); };
+        s.CalculateSteelAndTimber = [this](IDesignRunProgress&) {
+            Calls.push_back("steel and timber");
+            MemberChecksDone = true;
+        };
+        s.DeflectionResize = [this](const TDeflectionResizeRequest& Request) {
+            Calls.push_back("deflection");
+            Deflection = Request;
+            return true; // always enlarges: the step stops after six
+        };
+        s.RecalculateDeflectionGroups = [](TGeometry&) {};
+        s.AddDeflectionSummaryLines = [] {};
+        s.ShowResultSeries = [] {};
+        s.RefreshAfterRun = [] {};
+        SetDesignWorkflowServices(s);
+    }
+    void TearDown() override
+    {
+        MemberChecksDone = false;
+        WorkflowDialogFixture::TearDown();
+    }
+    int Count(const std::string& Call) const
+    {
+        return static_cast<int>(std::count(Calls.begin(), Calls.end(), Call));
+    }
+    int PhaseCount(int Percent) const
+    {
+        return static_cast<int>(std::count(Percents.begin(), Percents.end(), Percent));
+    }
+
+    std::vector<std::string> Calls;
+    std::vector<int> Percents;
+    bool AnalysisGivesResults = true;
+    std::function<void()> AfterAnalysis;
+    TDeflectionResizeRequest Deflection;
 };
 
 } // namespace veltrik::test
