@@ -88,7 +88,8 @@ void FillChart(QChartView* View, const TUtilisationCounts::TTable& Counts, const
         for (size_t j = 0; j < bars.size(); ++j)
             *set << (i == j ? bars[i].Value : 0);
         set->setColor(bars[i].Colour);
-        set->setBorderColor(bars[i].Colour);
+        // An outline keeps a bar in a light colour of the table (white) visible on the white chart.
+        set->setBorderColor(Qt::black);
         series->append(set);
         categories << bars[i].Label;
         largest = std::max(largest, bars[i].Value);
@@ -103,6 +104,10 @@ void FillChart(QChartView* View, const TUtilisationCounts::TTable& Counts, const
     auto* values = new QValueAxis;
     values->setRange(0, std::max(largest, 1));
     values->setLabelFormat("%d");
+    // Whole counts: ticks at whole steps.
+    values->setTickType(QValueAxis::TicksDynamic);
+    values->setTickAnchor(0);
+    values->setTickInterval(std::max(1.0, std::ceil(std::max(largest, 1) / 5.0)));
     values->setTitleText(Title);
     chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(values);
