@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   liblapack-dev libblas-dev libopenblas0-serial

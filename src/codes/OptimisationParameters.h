@@ -31,4 +31,8 @@ inline int SectionTypeIndex(int Shape)
     return SectionKindOf(Shape);
 }
 
+// The dimension (1..10) of a hand-made section of shape Shape that option V varies (1 width, 2 height,
+// 3 web thickness, 4 flange thickness); 0 when the shape has none for V.
+int VariedDimensionNumber(int Shape, int V);
+
 } // namespace veltrik

@@ -74,14 +74,38 @@ void ShowReinforcementSketch()
         SketchHook()();
 }
 
+namespace {
+
+std::function<void()>& OptimisationHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& HistogramHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetOptimisationDialogHooks(std::function<void()> Optimisation, std::function<void()> Histogram)
+{
+    OptimisationHook() = std::move(Optimisation);
+    HistogramHook() = std::move(Histogram);
+}
+
 void ShowOptimisationDialog()
 {
-    VELTRIK_PENDING("the optimisation of the structure");
+    if (OptimisationHook())
+        OptimisationHook()();
 }
 
 void ShowLoadLevelHistogram()
 {
-    VELTRIK_PENDING("the histogram of load levels");
+    if (HistogramHook())
+        HistogramHook()();
 }
 
 void ShowConnectionLink()

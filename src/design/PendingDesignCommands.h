@@ -26,6 +26,8 @@ void ShowReinforcementSketch();
 // with the connection program for the selected bars and the connection library.
 void ShowOptimisationDialog();
 void ShowLoadLevelHistogram();
+// The two windows of those commands, installed by the forms at start-up (without them nothing opens).
+void SetOptimisationDialogHooks(std::function<void()> Optimisation, std::function<void()> Histogram);
 void ShowConnectionLink();
 void ShowConnectionLibrary();
 

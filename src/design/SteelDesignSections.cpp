@@ -27,17 +27,25 @@ std::string Lower(std::string s)
     return s;
 }
 
+// The file names of Folder with extension Ext (compared without regard to case), as they are on disk, in
+// the order of their lower-case names.
 std::vector<std::string> FilesWithExtension(const std::string& Folder, const std::string& Ext)
 {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(Folder.empty() ? "." : Folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > Ext.size() && Lower(name.substr(name.size() - Ext.size())) == Ext)
-            names.push_back(Lower(name));
+        if (!it->is_regular_file(ec))
+            continue;
+        if (Lower(it->path().extension().string()) == Ext)
+            names.push_back(it->path().filename().string());
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), [](const std::string& A, const std::string& B) { return Lower(A) < Lower(B); });
     return names;
+}
+
+std::string Stem(const std::string& Name)
+{
+    return Lower(fs::path(Name).stem().string());
 }
 
 int32_t CountSelected()
@@ -68,13 +76,15 @@ std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, 
     std::string folder = Folder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
-    std::vector<std::string> files = FilesWithExtension(Folder, ".mvl");
-    const std::vector<std::string> newer = files;
-    for (const std::string& tvs : FilesWithExtension(Folder, ".tvs")) {
-        const std::string twin = tvs.substr(0, tvs.size() - 4) + ".mvl";
-        if (std::find(newer.begin(), newer.end(), twin) == newer.end())
+    // A file's name is kept as it is on disk (the file system tells case apart); names are compared and
+    // shown in lower case.
+    std::vector<std::string> files = FilesWithExtension(folder, ".mvl");
+    std::vector<std::string> newer;
+    for (const std::string& mvl : files)
+        newer.push_back(Stem(mvl));
+    for (const std::string& tvs : FilesWithExtension(folder, ".tvs"))
+        if (std::find(newer.begin(), newer.end(), Stem(tvs)) == newer.end())
             files.push_back(tvs);
-    }
     std::vector<SectionClassEntry> entries;
     for (const std::string& file : files) {
         TSektieBibliotheek library(Language);
@@ -94,8 +104,8 @@ std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, 
                     twin = &e;
             SectionClassEntry entry{name, "", folder + file};
             if (twin) {
-                twin->Suffix = " (" + fs::path(twin->LibraryFile).filename().string() + ")";
-                entry.Suffix = " (" + file + ")";
+                twin->Suffix = " (" + Lower(fs::path(twin->LibraryFile).filename().string()) + ")";
+                entry.Suffix = " (" + Lower(file) + ")";
             }
             entries.push_back(std::move(entry));
         }

@@ -1,6 +1,6 @@
 #pragma once
-// The sections of the workflow's steel design: the section classes (library groups) of the section
-// libraries in a folder, and the section of a class or a chosen section given to every bar in scope.
+// The section classes (library groups) of the section libraries in a folder, which the steel and timber
+// design dialogs offer, and the steel design's section of a class or chosen section for every bar in scope.
 
 #include <cstdint>
 #include <string>
@@ -17,8 +17,8 @@ struct SectionClassEntry {
     std::string LibraryFile; // full path
 };
 
-// Every "*.mvl" of Folder, then every "*.tvs" without a "*.mvl" of the same base name (names in lower
-// case, in name order); of each, every group that holds sections whose first section has MaterialKind.
+// Every "*.mvl" of Folder, then every "*.tvs" without a "*.mvl" of the same base name (in the order of
+// their lower-case names; the paths keep the names as they are on disk); of each, every group that holds sections whose first section has MaterialKind.
 // A group named like an earlier entry (without regard to case) gives the last such entry and itself the
 // file suffix.
 std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, int Language, int16_t MaterialKind);

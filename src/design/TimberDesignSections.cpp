@@ -8,6 +8,7 @@
 
 #include "base/Real48.h"
 #include "design/ConcreteSectionSizing.h"
+#include "design/SteelDesignSections.h"
 #include "model/ByteImage.h"
 #include "model/ModelBlockSettings.h"
 #include "model/SelectionCounts.h"
@@ -29,38 +30,6 @@ namespace fs = std::filesystem;
 constexpr size_t kKmodValue = 0;
 constexpr size_t kModulusValue = 6;
 constexpr int16_t kTimberKind = 3;
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Upper(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
-// The file names of Folder with extension Ext (compared without regard to case), in the order of their
-// lower-case names.
-std::vector<std::string> FilesWithExtension(const std::string& Folder, const std::string& Ext)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(Folder.empty() ? "." : Folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec))
-            continue;
-        const std::string name = it->path().filename().string();
-        if (Lower(it->path().extension().string()) == Ext)
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& A, const std::string& B) { return Lower(A) < Lower(B); });
-    return names;
-}
-
-// The file name as the class list shows it: in lower case (the files are found without regard to case).
-std::string FileNamePart(const std::string& Path) { return Lower(fs::path(Path).filename().string()); }
 
 int32_t CountSelected()
 {
@@ -84,49 +53,9 @@ void SetUnitWeight(TFixedSectionRecord& Section, double UnitWeight)
 
 std::vector<TimberClassEntry> CollectTimberClasses(const std::string& Folder, int Language)
 {
-    std::string folder = Folder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    std::vector<std::string> files;
-    std::vector<std::string> mvlStems; // lower case
-    for (const std::string& name : FilesWithExtension(folder, ".mvl")) {
-        files.push_back(folder + name);
-        mvlStems.push_back(Lower(fs::path(name).stem().string()));
-    }
-    for (const std::string& name : FilesWithExtension(folder, ".tvs")) {
-        const std::string stem = Lower(fs::path(name).stem().string());
-        if (std::find(mvlStems.begin(), mvlStems.end(), stem) == mvlStems.end())
-            files.push_back(folder + name);
-    }
     std::vector<TimberClassEntry> classes;
-    for (const std::string& path : files) {
-        TSektieBibliotheek library(Language);
-        try {
-            library.LoadFromFile(true, path);
-        } catch (const std::exception&) {
-            continue; // a damaged library offers no classes
-        }
-        for (int g = 1; g <= library.GetGroupCount(); ++g) {
-            if (library.GetSectionCount(g) < 1)
-                continue;
-            const TSectie* first = library.GetSection(g, 1);
-            if (!first)
-                continue;
-            const TFixedSectionRecord record = first->ToFixedRecord();
-            if (byteimage::Get<int16_t>(record.Bytes, R::kMaterial + TFixedMaterialRecord::kKind) != kTimberKind)
-                continue;
-            TimberClassEntry entry{library.GetGroupName(g), "", path};
-            // Two libraries with a group of one name: both entries name their library.
-            for (auto it = classes.rbegin(); it != classes.rend(); ++it) {
-                if (Upper(it->GroupName) != Upper(entry.GroupName))
-                    continue;
-                it->Suffix = " (" + FileNamePart(it->LibraryPath) + ")";
-                entry.Suffix = " (" + FileNamePart(path) + ")";
-                break;
-            }
-            classes.push_back(entry);
-        }
-    }
+    for (SectionClassEntry& e : CollectSectionClasses(Folder, Language, kTimberKind))
+        classes.push_back({std::move(e.GroupName), std::move(e.Suffix), std::move(e.LibraryFile)});
     return classes;
 }
 

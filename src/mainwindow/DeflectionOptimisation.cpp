@@ -14,6 +14,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
+#include "codes/OptimisationParameters.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "design/RelativeDeflection.h"
 #include "mainwindow/AnalysisDriver.h"
@@ -158,23 +159,6 @@ void ShowChosenSeriesAgain()
     main.RedrawWindow(1);
 }
 
-// The dimension that hand-made section option V (1 width, 2 height, 3 web, 4 flange) varies; 0 none.
-int VariedDimension(int Shape, int V)
-{
-    if (V < 1 || V > 4)
-        return 0;
-    const size_t v = static_cast<size_t>(V - 1);
-    switch (Shape) {
-    case 1: case 4: case 8: case 9: return std::array{1, 2, 3, 4}[v];
-    case 2: case 3: return std::array{3, 2, 1, 4}[v];
-    case 6: return std::array{1, 2, 3, 3}[v];
-    case 10: return 1;
-    case 11: case 20: return std::array{1, 1, 2, 2}[v];
-    case 13: return std::array{1, 2, 4, 3}[v];
-    default: return 0;
-    }
-}
-
 struct TStepRules {
     const TSektieBibliotheek* Library = nullptr;
     int Group = -1;
@@ -186,7 +170,7 @@ struct TStepRules {
 bool StepSection(TFixedSectionRecord& Current, bool Up, const TStepRules& Rules)
 {
     if (GroupNameOf(Current) == kHandMadeGroup) {
-        const int k = VariedDimension(RecordShape(Current), Rules.Option);
+        const int k = VariedDimensionNumber(RecordShape(Current), Rules.Option);
         if (k == 0 || Rules.Step <= 0)
             return false;
         const double value = RecordDimension(Current, k) + (Up ? Rules.Step : -Rules.Step);

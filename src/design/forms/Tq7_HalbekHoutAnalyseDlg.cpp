@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"

@@ -17,6 +17,7 @@
 #include "design/forms/TDlgID_401.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TBendingLengthFormInfo.h"
+#include "design/forms/TID_700.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "files/FileCommandSettings.h"
 #include "files/forms/TDlgID_10000.h"
@@ -47,6 +48,7 @@ void InstallProgramDialogs()
     InstallDesignWorkflowDialogs();
     InstallConcreteSettingsDialogs();
     InstallMostLoadedDialog();
+    InstallOptimisationForms();
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
     SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });

@@ -3,6 +3,9 @@
 
 #include "WorkflowDialogFixture.h"
 
+#include <cstdlib>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,6 +51,14 @@ void WriteLibrary(const std::string& Folder, const std::string& Name,
             library.AddSection(g, SteelSection(group, std::string(group) + " " + std::to_string(k), 100.0 * k, kind));
     }
     library.Save(Folder + Name);
+}
+
+void Shot(QWidget& w, const char* name)
+{
+    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
+        QApplication::processEvents();
+        w.grab().save(QString::fromUtf8(shots) + "/" + name + ".png");
+    }
 }
 
 std::string SectionName(int32_t Bar)
@@ -154,6 +165,7 @@ TEST_F(SteelDialogTest, WithoutIniBerekenAtOnceLeavesTheDialogOpenAndTheModelAsI
     EXPECT_TRUE(dlg.Label10->isChecked());
     EXPECT_EQ(dlg.Edit4->text(), "200");
     EXPECT_FALSE(dlg.RadioButton1->isEnabled()); // bars without a section
+    Shot(dlg, "steel-design-dialog");
     const std::vector<uint8_t> loads = LoadBytes();
     dlg.Button4->click();
     EXPECT_TRUE(dlg.isVisible());
@@ -228,6 +240,8 @@ TEST_F(SteelDialogTest, ARepeatingStructureGetsItsLoadsBackAfterAFailedAnalysis)
     Tq7_HalbekStaalAnalyseDlg dlg;
     dlg.SetStructureKind(RepeatingStructure);
     dlg.ComboBox1->setCurrentIndex(0);
+    dlg.show();
+    Shot(dlg, "steel-design-dialog-repeating");
     dlg.Button4->click();
     EXPECT_EQ(LoadBytes(), loads);
     EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "analysis"), 1);
