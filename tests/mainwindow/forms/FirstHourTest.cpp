@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "files/ProjectTestSupport.h"
@@ -35,6 +37,7 @@
 #include "base/UnitTable.h"
 #include "base/forms/WindowForms.h"
 #include "files/FileCommandSettings.h"
+#include "files/StructureChecks.h"
 #include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -363,12 +366,35 @@ protected:
         QTest::mouseClick(View(), Qt::LeftButton, m, at);
         QApplication::processEvents();
     }
-    // Runs Act on the next modal dialog, then lets Open show it.
+    // Lets Open show a modal dialog and runs Act on it once it is up (waiting through other event loops that
+    // may run first); a dialog Act left open is cancelled. Act gets nullptr when none came within 5 s.
     static void WithDialog(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open)
     {
-        test::WhenShown(Act);
+        auto* poll = new QTimer;
+        auto done = std::make_shared<bool>(false);
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, done, waited, Act] {
+            if (*done)
+                return;
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w && ++*waited < 250)
+                return;
+            *done = true;
+            poll->stop();
+            Act(w);
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->reject();
+        });
+        poll->start(20);
         Open();
         QApplication::processEvents();
+        if (!*done) {
+            // Open returned without a dialog.
+            *done = true;
+            poll->stop();
+            Act(nullptr);
+        }
+        poll->deleteLater();
     }
 
     // The support reactions (Rx, Ry, Mz) of the three feet in the first three result series, the load-group
@@ -689,10 +715,135 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
     Shot("11-reopened");
-    std::printf("group names after reopening: '%s' '%s' list '%s'\n", LoadGroupTable[0].GetName().c_str(),
-                LoadGroupTable[2].GetName().c_str(), groups->itemText(0).toUtf8().constData());
+    // The example project of the README is this portal as the program saved it.
+    if (const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES"); !examples.isEmpty()) {
+        std::filesystem::create_directories(examples.toStdString());
+        std::filesystem::copy_file(file, examples.toStdString() + "/portal.hqx",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
 
+}
+
+// A frame of three storeys (3.5 m) and two bays (6 m), clamped feet, HEA 200 columns and IPE 300 beams;
+// 10 kN/m imposed on every beam and 10 kN of wind at each floor; combinations by EN 1990. Saved by the
+// program as an example project (only when VELTRIK_WRITE_EXAMPLES names the folder). This build analyses
+// plane structures only: a frame out of one plane is refused by the structure check.
+TEST_F(FirstHourTest, WritesTheThreeStoreyExample)
+{
+    const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES");
+    if (examples.isEmpty())
+        GTEST_SKIP() << "VELTRIK_WRITE_EXAMPLES names no folder";
+    Window->MenuClick("ID_12901");
+    int32_t node[4][3] = {};
+    for (int level = 0; level <= 3; ++level)
+        for (int c = 0; c < 3; ++c)
+            node[level][c] = AddModelNode(6.0 * c, 3.5 * level, 0);
+    for (int c = 0; c < 3; ++c)
+        test::Fix(node[0][c]);
+    for (int level = 1; level <= 3; ++level) {
+        for (int c = 0; c < 3; ++c)
+            GiveSection(AppendBarRecord(node[level - 1][c], node[level][c]), kHea200);
+        for (int c = 0; c < 2; ++c) {
+            const int32_t beam = AppendBarRecord(node[level][c], node[level][c + 1]);
+            GiveSection(beam, kIpe300);
+            test::AddBarLoad(beam, 2, 'y', 0, 0, 10, 10);
+        }
+        test::AddNodeLoad(node[level][0], 5, 'p', 10, 0, 0);
+    }
+    ModelChanged = true;
+    Window->MenuClick("strad3");
+    Window->MenuClick("Strad30");
+    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
+    ASSERT_GT(CurrentCombinaties->Count(), 3);
+    TScriptedFileDialogs files;
+    const std::string file = Dir.File("three-storey-frame.hqx");
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::create_directories(examples.toStdString());
+    std::filesystem::copy_file(file, examples.toStdString() + "/three-storey-frame.hqx",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// The example projects the README names open, analyse and give the reactions a hand calculation gives.
+TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
+{
+    const std::string examples = VELTRIK_DATA "/examples/";
+    const std::string portalBytes = test::ReadAll(examples + "portal.hqx");
+    const std::string frameBytes = test::ReadAll(examples + "three-storey-frame.hqx");
+    TScriptedFileDialogs files;
+    // Closing an analysed example asks whether to save it; "Nee" leaves the shipped file as it is.
+    auto closeWithoutSaving = [this] {
+        bool asked = false;
+        WithDialog(
+            [&asked](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                asked = d->objectName() == "DlgID_10000";
+                ClickItem(d, 2);
+            },
+            [this] { Window->MenuClick("ID_12903"); });
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(NodeCount, 0);
+    };
+    auto analyse = [this] {
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [this] { Window->MenuClick("ID_13301"); });
+    };
+
+    files.Choose(examples + "portal.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 6);
+    ASSERT_TRUE(ResultsAvailable); // saved with its results
+    ExpectPortalReactions(Reactions());
+    analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    ExpectPortalReactions(Reactions());
+    closeWithoutSaving();
+
+    files.Choose(examples + "three-storey-frame.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 12);
+    ASSERT_EQ(BarCount, 15);
+    ASSERT_GT(CurrentCombinaties->Count(), 3);
+    analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    // The series list names the series the views draw after the run: the first envelope.
+    auto* list = Window->findChild<QComboBox*>("ButtonRes03");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText().toStdString(), ModelResults->FirstSeriesName());
+    EXPECT_EQ(list->currentText(), "ULS fundamental");
+    // The feet carry the load of each load group: the weight of 31.5 m of columns and 36 m of beams,
+    // 10 kN/m on 36 m of beams, 30 kN of wind.
+    const double weight = 31.5 * kHea200.Weight + 36 * kIpe300.Weight;
+    const double expected[3][2] = {{0, -weight}, {0, -360}, {30, 0}};
+    for (int s = 0; s < 3; ++s) {
+        const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(s + 1, false);
+        ASSERT_NE(series, nullptr);
+        double fx = 0, fy = 0;
+        for (int32_t n = 1; n <= 3; ++n) {
+            fx += series->GetNode(n)->GetReactionComponent(1);
+            fy += series->GetNode(n)->GetReactionComponent(2);
+        }
+        EXPECT_NEAR(fx, expected[s][0], 1e-6 + 1e-9 * std::fabs(expected[s][0])) << "series " << s + 1;
+        EXPECT_NEAR(fy, expected[s][1], 1e-6 + 1e-9 * std::fabs(expected[s][1])) << "series " << s + 1;
+    }
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    Window->MenuClick("ID_13104");
+    Window->Button("ButtonRes09")->click();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    QApplication::processEvents();
+    Shot("12-three-storey-frame");
+    closeWithoutSaving();
+    EXPECT_EQ(test::ReadAll(examples + "portal.hqx"), portalBytes);
+    EXPECT_EQ(test::ReadAll(examples + "three-storey-frame.hqx"), frameBytes);
 }
 
 } // namespace
