@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -723,6 +724,115 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     }
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
 
+}
+
+// Bad input on the way: a mechanism analysed, a close with unsaved changes, a save into a read-only folder.
+TEST_F(FirstHourTest, AMechanismAndARefusedSaveLoseNothing)
+{
+    Window->MenuClick("ID_12901");
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    // A column on a hinged foot carrying a beam hinged at both ends, its far end free.
+    Window->Button("ButtonGeo02")->click();
+    Drag(PixelOf(0, 0), PixelOf(0, 4));
+    Drag(PixelOf(0, 4), PixelOf(6, 4));
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    Window->Button("ButtonGeo01")->click();
+    Click(PixelOf(0, 0));
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ClickItem(d, 4); // pinned
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonGeo05")->click(); });
+    Click(PixelOf(3, 4));
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ClickItem(d, 7); // hinged at both ends
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonGeo06")->click(); });
+    GiveSection(1, kHea200);
+    GiveSection(2, kIpe300);
+    TScriptedFileDialogs files;
+    const std::string file = Dir.File("mechanism.hqx");
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    const std::string saved = test::ReadAll(file);
+    ASSERT_FALSE(saved.empty());
+    std::vector<std::array<double, 6>> supports;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        supports.push_back({NodeTable[n]->Support[0], NodeTable[n]->Support[1], NodeTable[n]->Support[2],
+                            NodeTable[n]->Support[3], NodeTable[n]->Support[4], NodeTable[n]->Support[5]});
+
+    // The analysis says the structure can move freely (its checks count the restrained freedoms) and
+    // publishes nothing.
+    Messages.Clear();
+    QString said;
+    WithDialog(
+        [this, &said](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName(), "DlgID_5006");
+            for (QLabel* l : d->findChildren<QLabel*>())
+                said += l->text() + " ";
+            Shot("13-mechanism-message", d);
+            ClickItem(d, 1);
+        },
+        [this] { Window->MenuClick("ID_13301"); });
+    std::printf("mechanism: %s\n", said.toUtf8().constData());
+    EXPECT_FALSE(said.trimmed().isEmpty());
+    EXPECT_FALSE(ResultsAvailable);
+    Shot("13-mechanism");
+    // The model and the saved file are as they were.
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(NodeTable[n]->Support[k], supports[size_t(n - 1)][size_t(k)]) << n << " " << k;
+    EXPECT_EQ(test::ReadAll(file), saved);
+    // The window stays usable: the next drawn bar is made.
+    Window->Button("ButtonGeo02")->click();
+    Drag(PixelOf(6, 4), PixelOf(6, 0));
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_TRUE(ModelChanged);
+
+    // Closing with the change unsaved asks; "Terug" keeps the model open.
+    bool asked = false;
+    WithDialog(
+        [&asked](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            asked = d->objectName() == "DlgID_10000";
+            ClickItem(d, 3);
+        },
+        [this] { Window->MenuClick("ID_12903"); });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(BarCount, 3);
+
+    // A save into a folder that takes no new file says so and loses nothing: the model stays, changed.
+    Messages.Clear();
+    files.Choose("/proc/mechanism.hqx", 0);
+    Window->MenuClick("ID_12906");
+    for (const auto& m : Messages.Shown)
+        std::printf("refused save message %d: %s\n", m.Number, m.Text.c_str());
+    EXPECT_FALSE(Messages.Shown.empty());
+    EXPECT_FALSE(std::filesystem::exists("/proc/mechanism.hqx"));
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(test::ReadAll(file), saved);
+    // Saved where it may be, it is all there.
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    EXPECT_FALSE(ModelChanged);
+    Window->MenuClick("ID_12903");
+    files.Choose(file);
+    Window->MenuClick("ID_12902");
+    EXPECT_EQ(BarCount, 3);
 }
 
 // A frame of three storeys (3.5 m) and two bays (6 m), clamped feet, HEA 200 columns and IPE 300 beams;
