@@ -30,6 +30,7 @@
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
@@ -240,6 +241,141 @@ THandResult SolveFrame(const THandFrame& F)
         R.Reactions[i / 3][i % 3] = r;
     }
     return R;
+}
+
+// The first natural frequency (Hz) of a frame whose bars carry Mass[b] tonnes per metre: every bar cut into
+// Pieces elements with the consistent mass of a uniform beam (axial and transverse), inverse iteration on
+// K x = lambda M x. A hinge keeps its condensed stiffness; its piece takes the plain consistent mass.
+double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int Pieces)
+{
+    THandFrame fine;
+    fine.Nodes = F.Nodes;
+    fine.Fixed = F.Fixed;
+    std::vector<std::pair<size_t, double>> pieceMass; // (bar piece index, mass per length)
+    for (size_t b = 0; b < F.Bars.size(); ++b) {
+        const THandBar& bar = F.Bars[b];
+        int previous = bar.A;
+        for (int k = 1; k <= Pieces; ++k) {
+            int next = bar.B;
+            if (k < Pieces) {
+                const double t = double(k) / Pieces;
+                fine.Nodes.push_back({F.Nodes[size_t(bar.A)][0] + t * (F.Nodes[size_t(bar.B)][0] - F.Nodes[size_t(bar.A)][0]),
+                                      F.Nodes[size_t(bar.A)][1] + t * (F.Nodes[size_t(bar.B)][1] - F.Nodes[size_t(bar.A)][1])});
+                fine.Fixed.push_back({false, false, false});
+                next = int(fine.Nodes.size()) - 1;
+            }
+            THandBar piece{previous, next, bar.E, bar.A_, bar.I};
+            piece.HingeA = k == 1 && bar.HingeA;
+            piece.HingeB = k == Pieces && bar.HingeB;
+            fine.Bars.push_back(piece);
+            pieceMass.push_back({fine.Bars.size() - 1, Mass[b]});
+            previous = next;
+        }
+    }
+    const size_t n = fine.Nodes.size() * 3;
+    std::vector<std::vector<double>> K(n, std::vector<double>(n, 0)), M(n, std::vector<double>(n, 0));
+    for (const auto& [index, m] : pieceMass) {
+        const THandBar& b = fine.Bars[index];
+        const double dx = fine.Nodes[size_t(b.B)][0] - fine.Nodes[size_t(b.A)][0];
+        const double dy = fine.Nodes[size_t(b.B)][1] - fine.Nodes[size_t(b.A)][1];
+        const double L = std::hypot(dx, dy), c = dx / L, s = dy / L;
+        double k[6][6], f[6];
+        BarMatrices(b, L, 0, k, f);
+        double ml[6][6] = {};
+        const double a = m * L;
+        ml[0][0] = ml[3][3] = a / 3;
+        ml[0][3] = ml[3][0] = a / 6;
+        const double t[4][4] = {{156, 22 * L, 54, -13 * L},
+                                {22 * L, 4 * L * L, 13 * L, -3 * L * L},
+                                {54, 13 * L, 156, -22 * L},
+                                {-13 * L, -3 * L * L, -22 * L, 4 * L * L}};
+        const int map[4] = {1, 2, 4, 5};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                ml[map[i]][map[j]] = a / 420 * t[i][j];
+        const double T[6][6] = {{c, s, 0, 0, 0, 0}, {-s, c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
+                                {0, 0, 0, c, s, 0}, {0, 0, 0, -s, c, 0}, {0, 0, 0, 0, 0, 1}};
+        const size_t dof[6] = {3 * size_t(b.A), 3 * size_t(b.A) + 1, 3 * size_t(b.A) + 2,
+                               3 * size_t(b.B), 3 * size_t(b.B) + 1, 3 * size_t(b.B) + 2};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j) {
+                double vk = 0, vm = 0;
+                for (int p = 0; p < 6; ++p)
+                    for (int q = 0; q < 6; ++q) {
+                        vk += T[p][i] * k[p][q] * T[q][j];
+                        vm += T[p][i] * ml[p][q] * T[q][j];
+                    }
+                K[dof[i]][dof[j]] += vk;
+                M[dof[i]][dof[j]] += vm;
+            }
+    }
+    std::vector<size_t> freeDof;
+    for (size_t i = 0; i < n; ++i)
+        if (!fine.Fixed[i / 3][i % 3] && std::fabs(K[i][i]) > 1e-9)
+            freeDof.push_back(i);
+    const size_t m = freeDof.size();
+    // LU of K over the free dofs (partial pivoting), then inverse iteration.
+    std::vector<std::vector<double>> A(m, std::vector<double>(m));
+    std::vector<std::vector<double>> B(m, std::vector<double>(m));
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j < m; ++j) {
+            A[i][j] = K[freeDof[i]][freeDof[j]];
+            B[i][j] = M[freeDof[i]][freeDof[j]];
+        }
+    std::vector<size_t> perm(m);
+    for (size_t i = 0; i < m; ++i)
+        perm[i] = i;
+    for (size_t col = 0; col < m; ++col) {
+        size_t p = col;
+        for (size_t r = col + 1; r < m; ++r)
+            if (std::fabs(A[r][col]) > std::fabs(A[p][col]))
+                p = r;
+        std::swap(A[col], A[p]);
+        std::swap(perm[col], perm[p]);
+        for (size_t r = col + 1; r < m; ++r) {
+            A[r][col] /= A[col][col];
+            for (size_t j = col + 1; j < m; ++j)
+                A[r][j] -= A[r][col] * A[col][j];
+        }
+    }
+    auto solve = [&](const std::vector<double>& rhs) {
+        std::vector<double> y(m);
+        for (size_t i = 0; i < m; ++i) {
+            y[i] = rhs[perm[i]];
+            for (size_t j = 0; j < i; ++j)
+                y[i] -= A[i][j] * y[j];
+        }
+        for (size_t i = m; i-- > 0;) {
+            for (size_t j = i + 1; j < m; ++j)
+                y[i] -= A[i][j] * y[j];
+            y[i] /= A[i][i];
+        }
+        return y;
+    };
+    auto times = [&](const std::vector<std::vector<double>>& X, const std::vector<double>& v) {
+        std::vector<double> r(m, 0);
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < m; ++j)
+                r[i] += X[i][j] * v[j];
+        return r;
+    };
+    std::vector<double> x(m, 1.0);
+    double lambda = 0;
+    for (int pass = 0; pass < 100; ++pass) {
+        const std::vector<double> bx = times(B, x);
+        const std::vector<double> y = solve(bx); // K y = M x
+        const std::vector<double> my = times(B, y);
+        double num = 0, den = 0;
+        for (size_t i = 0; i < m; ++i) {
+            num += y[i] * bx[i];
+            den += y[i] * my[i];
+        }
+        lambda = num / den; // the Rayleigh quotient y'Ky / y'My
+        const double norm = std::sqrt(den);
+        for (size_t i = 0; i < m; ++i)
+            x[i] = y[i] / norm;
+    }
+    return std::sqrt(lambda) / (2 * 3.14159265358979);
 }
 
 // Section values from the steel tables (Euronorm 19-57 and 53-62): mm², mm⁴, kN/m.
@@ -484,8 +620,6 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     View()->setFocus();
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
-    std::printf("scale %g origin %d %d p00 %d %d p124 %d %d\n", ViewScale(1, 3), ViewOrigin(1, 3).X, ViewOrigin(1, 3).Y,
-                PixelOf(0, 0).x(), PixelOf(0, 0).y(), PixelOf(12, 4).x(), PixelOf(12, 4).y());
     Shot("1-grid");
 
     // Free points go to the drawing grid while object snapping is off: "Algemene instellingen".
@@ -510,10 +644,6 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
     Shot("2-drawn");
-    for (int32_t n = 1; n <= NodeCount; ++n)
-        std::printf("node %d %g %g %g\n", n, NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z);
-    for (int32_t b = 1; b <= BarCount; ++b)
-        std::printf("bar %d %d %d\n", b, BarTable[b]->StartNode, BarTable[b]->EndNode);
     ASSERT_EQ(NodeCount, 6);
     ASSERT_EQ(BarCount, 5);
     const double grid[6][2] = {{0, 0}, {0, 4}, {6, 0}, {6, 4}, {12, 0}, {12, 4}};
@@ -540,9 +670,7 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(NodeTable[n]->Support[k], -1.0) << n << " " << k;
     // One hinge: the right beam hinged where it meets the right column.
-    std::printf("before: nodes %d bars %d px %d %d active %d\n", SelectedNodeCounts[0], SelectedBarCounts[0], PixelOf(9, 4).x(), PixelOf(9, 4).y(), View()->IsActiveView());
     Click(PixelOf(9, 4));
-    std::printf("after: nodes %d bars %d sel5 %d n1 %d n3 %d\n", SelectedNodeCounts[0], SelectedBarCounts[0], BarTable[5]->Selected[0], NodeTable[1]->Selected[0], NodeTable[3]->Selected[0]);
     ASSERT_EQ(SelectedBarCounts[0], 1);
     WithDialog(
         [this](QWidget* d) {
@@ -552,9 +680,10 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
             ClickItem(d, 1);
         },
         [this] { Window->Button("ButtonGeo06")->click(); });
-    for (int32_t b = 1; b <= 5; ++b)
-        std::printf("bar %d releases %g %g / %g %g\n", b, BarTable[b]->BendingReleaseZ[0], BarTable[b]->BendingReleaseZ[1],
-                    BarTable[b]->BendingReleaseY[0], BarTable[b]->BendingReleaseY[1]);
+    for (int32_t b = 1; b <= 4; ++b)
+        EXPECT_EQ(BarTable[b]->BendingReleaseY[1], 1e21) << b; // rigid
+    EXPECT_EQ(BarTable[5]->BendingReleaseY[0], 1e21);
+    EXPECT_EQ(BarTable[5]->BendingReleaseY[1], 0.0); // hinged where it meets the right column
     Click(PixelOf(3, 2)); // nothing: the selection goes
     Shot("5-supports-and-hinge");
 
@@ -617,13 +746,20 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     ASSERT_GT(CurrentCombinaties->Count(), 0);
-    for (int32_t c = 1; c <= CurrentCombinaties->Count(); ++c) {
+    // One combination per load group first (their series are the load groups' results), then the
+    // combinations of the limit states; the first ultimate one is 1.35 G + 1.5 Q + 1.5 W.
+    const int groupOf[3] = {0, 2, 5};
+    for (int32_t c = 1; c <= 3; ++c) {
         const TCombinatie& k = *CurrentCombinaties->GetCombination(c);
-        std::printf("comb %d %s kind %d ls %d:", c, k.Name.c_str(), k.Kind, k.LimitState);
+        EXPECT_EQ(k.Kind, 3) << c;
         for (size_t g = 0; g <= 5; ++g)
-            std::printf(" %g/%g", k.MaxFactor[g], k.MinFactor[g]);
-        std::printf("\n");
+            EXPECT_EQ(k.MaxFactor[g], int(g) == groupOf[c - 1] ? 1.0 : 0.0) << c << " " << g;
     }
+    const TCombinatie& uls = *CurrentCombinaties->GetCombination(4);
+    EXPECT_EQ(uls.Kind, 1);
+    EXPECT_DOUBLE_EQ(uls.MaxFactor[0], 1.35);
+    EXPECT_DOUBLE_EQ(uls.MaxFactor[2], 1.5);
+    EXPECT_DOUBLE_EQ(uls.MaxFactor[5], 1.5);
 
     // Saved under a name ("Bewaar als"), as the analysis asks of a changed project.
     TScriptedFileDialogs files;
@@ -643,8 +779,7 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
             QTest::mouseClick(ok, Qt::LeftButton);
         },
         [this] { Window->MenuClick("ID_13301"); });
-    for (const auto& m : Messages.Shown)
-        std::printf("message %d %s\n", m.Number, m.Text.c_str());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     ASSERT_TRUE(ResultsAvailable);
     const auto results = Reactions();
     ExpectPortalReactions(results);
@@ -716,6 +851,43 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
     Shot("11-reopened");
+    // A modal run of the same portal ("Analyseer dynamisch"): its first frequency against the consistent-mass
+    // calculation above, with the masses of the default rule: the self weight and the quasi-permanent
+    // share (psi2 = 0.3, EN 1990 table A1.1, category A) of the imposed load on the beams.
+    ASSERT_DOUBLE_EQ(LoadGroupTable[2].Psi2, 0.3);
+    WithDialog(
+        [this](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            Shot("14-dynamic-analysis-dialog", d);
+            auto* ok = d->findChild<QPushButton*>("Button1");
+            ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("ID_13315"); });
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenDynamischeBerekening& modes = ModelResults->DynamicResults();
+    ASSERT_GE(modes.ModeCount(), 1);
+    {
+        const double g = 9.80665;
+        const std::vector<double> mass = {kHea200.Weight / g, kHea200.Weight / g, kHea200.Weight / g,
+                                          (kIpe300.Weight + 0.3 * 10) / g, (kIpe300.Weight + 0.3 * 10) / g};
+        const double f1 = FirstFrequency(Portal(-1), mass, 8);
+        // The run is spatial: the unbraced frame sways out of its plane first. The first mode that moves the
+        // top of the left column in the plane of the frame is the sway the hand calculation gives.
+        int32_t inPlane = 0;
+        for (int32_t k = 1; k <= modes.ModeCount() && !inPlane; ++k) {
+            const TResultatenReeks* shape = modes.GetModeSeries(k);
+            ASSERT_NE(shape, nullptr);
+            const TResultatenKnoop* top = shape->GetNode(2);
+            ASSERT_NE(top, nullptr);
+            if (std::fabs(top->GetDisplacementX()) > 10 * std::fabs(top->GetDisplacementZ()))
+                inPlane = k;
+        }
+        ASSERT_GT(inPlane, 0);
+        EXPECT_NEAR(modes.GetFrequency(inPlane), f1, 0.01 * f1);
+    }
+
     // The example project of the README is this portal as the program saved it.
     if (const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES"); !examples.isEmpty()) {
         std::filesystem::create_directories(examples.toStdString());
@@ -785,7 +957,6 @@ TEST_F(FirstHourTest, AMechanismAndARefusedSaveLoseNothing)
             ClickItem(d, 1);
         },
         [this] { Window->MenuClick("ID_13301"); });
-    std::printf("mechanism: %s\n", said.toUtf8().constData());
     EXPECT_FALSE(said.trimmed().isEmpty());
     EXPECT_FALSE(ResultsAvailable);
     Shot("13-mechanism");
@@ -818,9 +989,8 @@ TEST_F(FirstHourTest, AMechanismAndARefusedSaveLoseNothing)
     Messages.Clear();
     files.Choose("/proc/mechanism.hqx", 0);
     Window->MenuClick("ID_12906");
-    for (const auto& m : Messages.Shown)
-        std::printf("refused save message %d: %s\n", m.Number, m.Text.c_str());
-    EXPECT_FALSE(Messages.Shown.empty());
+    ASSERT_FALSE(Messages.Shown.empty());
+    EXPECT_NE(Messages.Shown.back().Text.find("could not be saved"), std::string::npos) << Messages.Shown.back().Text;
     EXPECT_FALSE(std::filesystem::exists("/proc/mechanism.hqx"));
     EXPECT_EQ(BarCount, 3);
     EXPECT_TRUE(ModelChanged);
