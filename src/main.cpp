@@ -37,19 +37,28 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "analysis/forms/TCalculationHalbekDlg.h"
 #include "design/forms/DesignRunWindows.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/TDlgID_5101.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
+#include "mainwindow/RtfReport.h"
+#include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
+#include "design/forms/TDlgID_401.h"
+#include "mainwindow/forms/TWapeningsSchets.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/CodeMenus.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TSplash.h"
@@ -139,6 +148,7 @@ int main(int argc, char* argv[])
             CurrentLanguage = lngEnglish;
 
         ReadFileCommandSettings();
+        ReadRtfPageSize();
         LanguageTableFileName = DefaultLanguageTableFileName();
         if (!LoadLanguageTable()) {
             ShowMessage("Translation file (" + LanguageTableFileName + ") cannot be found.");
@@ -186,6 +196,11 @@ int main(int argc, char* argv[])
     FreeProjectStructures();
     window->RemoveLinks();
     window.reset();
+    try {
+        WriteRtfPageSize();
+    } catch (const std::exception&) {
+        // The program ends: an ini that cannot be written keeps its old page size.
+    }
     FinalizeModelResults();
     FinalizeStructureModel();
     SetFileDialogs(nullptr);

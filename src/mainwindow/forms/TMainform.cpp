@@ -83,7 +83,7 @@
 #include "project/PendingStructureActions.h"
 #include "project/forms/RepaintAllWindows.h"
 #include "project/TGeometryCollection.h"
-#include "report/PendingReportCommands.h"
+#include "mainwindow/ReportCommands.h"
 #include "views/PendingViewCommands.h"
 #include "views/ProgramWindows.h"
 
