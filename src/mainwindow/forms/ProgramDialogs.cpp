@@ -24,7 +24,6 @@
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/InputDialogs.h"
-#include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TWapeningsSchets.h"
 #include "platform/forms/QtMetafile.h"
@@ -55,7 +54,7 @@ void InstallProgramDialogs()
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
-    SetRtfPictureTextMeasure(QtTextMeasure());
+    InstallRtfPictureTextMeasure();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InstallSaveChangesDialog();

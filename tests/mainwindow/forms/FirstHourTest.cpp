@@ -396,12 +396,12 @@ THandFrame Portal(int Group)
     for (int n : {0, 2, 4})
         f.Fixed[size_t(n)] = {true, true, true};
     f.NodeLoads.assign(6, {0, 0, 0});
-    const double hea = kE, ipe = kE;
-    f.Bars = {{0, 1, hea, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
-              {2, 3, hea, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
-              {4, 5, hea, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
-              {1, 3, ipe, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12},
-              {3, 5, ipe, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12, false, true}};
+    // Areas in m², second moments in m⁴.
+    f.Bars = {{0, 1, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {2, 3, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {4, 5, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {1, 3, kE, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12},
+              {3, 5, kE, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12, false, true}};
     switch (Group) {
     case 0: // self weight
         for (int b = 0; b < 3; ++b)
@@ -669,9 +669,15 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     for (int32_t n : {1, 3, 5})
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(NodeTable[n]->Support[k], -1.0) << n << " " << k;
+    // The dialog done, the palette is back on the selection tool, and a click without Shift starts a new
+    // selection: the right beam with its two end nodes, the feet no longer.
+    EXPECT_TRUE(Window->Button("ButtonGeo01")->isChecked());
+    EXPECT_FALSE(Window->Button("ButtonGeo05")->isChecked());
     // One hinge: the right beam hinged where it meets the right column.
     Click(PixelOf(9, 4));
     ASSERT_EQ(SelectedBarCounts[0], 1);
+    EXPECT_EQ(SelectedNodeCounts[0], 2);
+    EXPECT_EQ(NodeTable[1]->Selected[0], 0);
     WithDialog(
         [this](QWidget* d) {
             ASSERT_NE(d, nullptr);
