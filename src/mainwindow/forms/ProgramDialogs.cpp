@@ -24,6 +24,7 @@
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/InputDialogs.h"
+#include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TWapeningsSchets.h"
 #include "platform/forms/QtMetafile.h"
@@ -54,7 +55,10 @@ void InstallProgramDialogs()
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
-    InstallRtfPictureTextMeasure();
+    SetRtfPictureTextMeasure(QtTextMeasure());
+    SetRtfReportWriter([](TRtfDocument& Writer, const TRtfReportRequest& Request) {
+        WriteCalculationReportRtf(Writer, Request);
+    });
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InstallSaveChangesDialog();

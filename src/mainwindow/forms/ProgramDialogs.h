@@ -6,8 +6,5 @@
 namespace veltrik {
 
 void InstallProgramDialogs();
-// The RTF report's pictures measure their texts with the fonts of the screen (its own unit: the report's
-// request and the print dialog's are two types of one name).
-void InstallRtfPictureTextMeasure();
 
 } // namespace veltrik
