@@ -112,6 +112,16 @@ void TResultaten::ShowFirstSeries()
         FCombinationResults->ShowSeries(1, nullptr);
 }
 
+std::string TResultaten::FirstSeriesName() const
+{
+    const TResultatenLastenReeksen* shown =
+        FLimitStatesFirst && FLimitStateResults->HasSeries()
+            ? static_cast<const TResultatenLastenReeksen*>(FLimitStateResults.get())
+            : static_cast<const TResultatenLastenReeksen*>(FCombinationResults.get());
+    const TResultatenReeks* first = shown->Count() >= 1 ? shown->GetSeries(1, false) : nullptr;
+    return first ? first->GetName() : std::string();
+}
+
 bool TResultaten::ShowSeriesNamed(const std::string& Name, bool Probe, bool& Envelope)
 {
     TResultatenLastenReeksen* found = nullptr;

@@ -60,6 +60,8 @@ public:
     // Shows the first limit-state envelope when the envelopes come first and there is one, else the
     // first combination series.
     void ShowFirstSeries();
+    // The name of the series ShowFirstSeries shows (empty when there is none).
+    std::string FirstSeriesName() const;
     // Searches the series named Name (exact comparison): the load cases, then the combinations, then the
     // limit states; of several matches the last one counts. When found, its collection shows it (unless
     // only Probe is asked) and Envelope tells whether it is an envelope. False when no series has the name.

@@ -262,6 +262,7 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
     }
     results.ShowFirstSeries();
     MainFormHost().SetFirstSeriesButtons(results.CombinationResults().IsEnvelopeSeries(1));
+    MainFormHost().SelectShownSeries(results.FirstSeriesName());
     return true;
 }
 

@@ -45,6 +45,9 @@ public:
     // After a static run: the reactions button shows the bounds of an envelope (and its second bound
     // button appears), and combined displacements are offered only for a plain first series.
     virtual void SetFirstSeriesButtons(bool Envelope) {}
+    // After a run has shown its first series: the result-series list names that series, so that the list,
+    // the captions and the drawn results agree.
+    virtual void SelectShownSeries(const std::string& Name) {}
 };
 
 IMainFormHost& MainFormHost();

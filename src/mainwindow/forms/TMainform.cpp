@@ -1426,6 +1426,17 @@ void TMainform::SetFirstSeriesButtons(bool Envelope)
     Button("ButtonRes06")->setEnabled(!Envelope);
 }
 
+void TMainform::SelectShownSeries(const std::string& Name)
+{
+    const int at = FSeries->findText(QString::fromStdString(Name), Qt::MatchExactly);
+    if (at < 0 || at == FSeries->currentIndex())
+        return;
+    // The list changes only its shown name: the series is already the one the views draw.
+    const QSignalBlocker quiet(FSeries);
+    FSeries->setCurrentIndex(at);
+    UpdateStructureCaptions();
+}
+
 void TMainform::ButtonRes03Change(bool FromList)
 {
     if (FromList && GetCurrentStep() != 4)

@@ -184,6 +184,7 @@ public:
     void RaiseMainWindow() override;
     void RunLater(std::function<void()> Work) override;
     void SetFirstSeriesButtons(bool Envelope) override;
+    void SelectShownSeries(const std::string& Name) override;
 
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "files/ProjectTestSupport.h"
@@ -27,6 +30,7 @@
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
@@ -35,6 +39,7 @@
 #include "base/UnitTable.h"
 #include "base/forms/WindowForms.h"
 #include "files/FileCommandSettings.h"
+#include "files/StructureChecks.h"
 #include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -238,6 +243,141 @@ THandResult SolveFrame(const THandFrame& F)
     return R;
 }
 
+// The first natural frequency (Hz) of a frame whose bars carry Mass[b] tonnes per metre: every bar cut into
+// Pieces elements with the consistent mass of a uniform beam (axial and transverse), inverse iteration on
+// K x = lambda M x. A hinge keeps its condensed stiffness; its piece takes the plain consistent mass.
+double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int Pieces)
+{
+    THandFrame fine;
+    fine.Nodes = F.Nodes;
+    fine.Fixed = F.Fixed;
+    std::vector<std::pair<size_t, double>> pieceMass; // (bar piece index, mass per length)
+    for (size_t b = 0; b < F.Bars.size(); ++b) {
+        const THandBar& bar = F.Bars[b];
+        int previous = bar.A;
+        for (int k = 1; k <= Pieces; ++k) {
+            int next = bar.B;
+            if (k < Pieces) {
+                const double t = double(k) / Pieces;
+                fine.Nodes.push_back({F.Nodes[size_t(bar.A)][0] + t * (F.Nodes[size_t(bar.B)][0] - F.Nodes[size_t(bar.A)][0]),
+                                      F.Nodes[size_t(bar.A)][1] + t * (F.Nodes[size_t(bar.B)][1] - F.Nodes[size_t(bar.A)][1])});
+                fine.Fixed.push_back({false, false, false});
+                next = int(fine.Nodes.size()) - 1;
+            }
+            THandBar piece{previous, next, bar.E, bar.A_, bar.I};
+            piece.HingeA = k == 1 && bar.HingeA;
+            piece.HingeB = k == Pieces && bar.HingeB;
+            fine.Bars.push_back(piece);
+            pieceMass.push_back({fine.Bars.size() - 1, Mass[b]});
+            previous = next;
+        }
+    }
+    const size_t n = fine.Nodes.size() * 3;
+    std::vector<std::vector<double>> K(n, std::vector<double>(n, 0)), M(n, std::vector<double>(n, 0));
+    for (const auto& [index, m] : pieceMass) {
+        const THandBar& b = fine.Bars[index];
+        const double dx = fine.Nodes[size_t(b.B)][0] - fine.Nodes[size_t(b.A)][0];
+        const double dy = fine.Nodes[size_t(b.B)][1] - fine.Nodes[size_t(b.A)][1];
+        const double L = std::hypot(dx, dy), c = dx / L, s = dy / L;
+        double k[6][6], f[6];
+        BarMatrices(b, L, 0, k, f);
+        double ml[6][6] = {};
+        const double a = m * L;
+        ml[0][0] = ml[3][3] = a / 3;
+        ml[0][3] = ml[3][0] = a / 6;
+        const double t[4][4] = {{156, 22 * L, 54, -13 * L},
+                                {22 * L, 4 * L * L, 13 * L, -3 * L * L},
+                                {54, 13 * L, 156, -22 * L},
+                                {-13 * L, -3 * L * L, -22 * L, 4 * L * L}};
+        const int map[4] = {1, 2, 4, 5};
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                ml[map[i]][map[j]] = a / 420 * t[i][j];
+        const double T[6][6] = {{c, s, 0, 0, 0, 0}, {-s, c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
+                                {0, 0, 0, c, s, 0}, {0, 0, 0, -s, c, 0}, {0, 0, 0, 0, 0, 1}};
+        const size_t dof[6] = {3 * size_t(b.A), 3 * size_t(b.A) + 1, 3 * size_t(b.A) + 2,
+                               3 * size_t(b.B), 3 * size_t(b.B) + 1, 3 * size_t(b.B) + 2};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j) {
+                double vk = 0, vm = 0;
+                for (int p = 0; p < 6; ++p)
+                    for (int q = 0; q < 6; ++q) {
+                        vk += T[p][i] * k[p][q] * T[q][j];
+                        vm += T[p][i] * ml[p][q] * T[q][j];
+                    }
+                K[dof[i]][dof[j]] += vk;
+                M[dof[i]][dof[j]] += vm;
+            }
+    }
+    std::vector<size_t> freeDof;
+    for (size_t i = 0; i < n; ++i)
+        if (!fine.Fixed[i / 3][i % 3] && std::fabs(K[i][i]) > 1e-9)
+            freeDof.push_back(i);
+    const size_t m = freeDof.size();
+    // LU of K over the free dofs (partial pivoting), then inverse iteration.
+    std::vector<std::vector<double>> A(m, std::vector<double>(m));
+    std::vector<std::vector<double>> B(m, std::vector<double>(m));
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j < m; ++j) {
+            A[i][j] = K[freeDof[i]][freeDof[j]];
+            B[i][j] = M[freeDof[i]][freeDof[j]];
+        }
+    std::vector<size_t> perm(m);
+    for (size_t i = 0; i < m; ++i)
+        perm[i] = i;
+    for (size_t col = 0; col < m; ++col) {
+        size_t p = col;
+        for (size_t r = col + 1; r < m; ++r)
+            if (std::fabs(A[r][col]) > std::fabs(A[p][col]))
+                p = r;
+        std::swap(A[col], A[p]);
+        std::swap(perm[col], perm[p]);
+        for (size_t r = col + 1; r < m; ++r) {
+            A[r][col] /= A[col][col];
+            for (size_t j = col + 1; j < m; ++j)
+                A[r][j] -= A[r][col] * A[col][j];
+        }
+    }
+    auto solve = [&](const std::vector<double>& rhs) {
+        std::vector<double> y(m);
+        for (size_t i = 0; i < m; ++i) {
+            y[i] = rhs[perm[i]];
+            for (size_t j = 0; j < i; ++j)
+                y[i] -= A[i][j] * y[j];
+        }
+        for (size_t i = m; i-- > 0;) {
+            for (size_t j = i + 1; j < m; ++j)
+                y[i] -= A[i][j] * y[j];
+            y[i] /= A[i][i];
+        }
+        return y;
+    };
+    auto times = [&](const std::vector<std::vector<double>>& X, const std::vector<double>& v) {
+        std::vector<double> r(m, 0);
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < m; ++j)
+                r[i] += X[i][j] * v[j];
+        return r;
+    };
+    std::vector<double> x(m, 1.0);
+    double lambda = 0;
+    for (int pass = 0; pass < 100; ++pass) {
+        const std::vector<double> bx = times(B, x);
+        const std::vector<double> y = solve(bx); // K y = M x
+        const std::vector<double> my = times(B, y);
+        double num = 0, den = 0;
+        for (size_t i = 0; i < m; ++i) {
+            num += y[i] * bx[i];
+            den += y[i] * my[i];
+        }
+        lambda = num / den; // the Rayleigh quotient y'Ky / y'My
+        const double norm = std::sqrt(den);
+        for (size_t i = 0; i < m; ++i)
+            x[i] = y[i] / norm;
+    }
+    return std::sqrt(lambda) / (2 * 3.14159265358979);
+}
+
 // Section values from the steel tables (Euronorm 19-57 and 53-62): mm², mm⁴, kN/m.
 struct TTableSection {
     const char* Name;
@@ -256,12 +396,12 @@ THandFrame Portal(int Group)
     for (int n : {0, 2, 4})
         f.Fixed[size_t(n)] = {true, true, true};
     f.NodeLoads.assign(6, {0, 0, 0});
-    const double hea = kE, ipe = kE;
-    f.Bars = {{0, 1, hea, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
-              {2, 3, hea, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
-              {4, 5, hea, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
-              {1, 3, ipe, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12},
-              {3, 5, ipe, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12, false, true}};
+    // Areas in m², second moments in m⁴.
+    f.Bars = {{0, 1, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {2, 3, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {4, 5, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {1, 3, kE, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12},
+              {3, 5, kE, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12, false, true}};
     switch (Group) {
     case 0: // self weight
         for (int b = 0; b < 3; ++b)
@@ -363,12 +503,35 @@ protected:
         QTest::mouseClick(View(), Qt::LeftButton, m, at);
         QApplication::processEvents();
     }
-    // Runs Act on the next modal dialog, then lets Open show it.
+    // Lets Open show a modal dialog and runs Act on it once it is up (waiting through other event loops that
+    // may run first); a dialog Act left open is cancelled. Act gets nullptr when none came within 5 s.
     static void WithDialog(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open)
     {
-        test::WhenShown(Act);
+        auto* poll = new QTimer;
+        auto done = std::make_shared<bool>(false);
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, done, waited, Act] {
+            if (*done)
+                return;
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w && ++*waited < 250)
+                return;
+            *done = true;
+            poll->stop();
+            Act(w);
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->reject();
+        });
+        poll->start(20);
         Open();
         QApplication::processEvents();
+        if (!*done) {
+            // Open returned without a dialog.
+            *done = true;
+            poll->stop();
+            Act(nullptr);
+        }
+        poll->deleteLater();
     }
 
     // The support reactions (Rx, Ry, Mz) of the three feet in the first three result series, the load-group
@@ -457,8 +620,6 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     View()->setFocus();
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
-    std::printf("scale %g origin %d %d p00 %d %d p124 %d %d\n", ViewScale(1, 3), ViewOrigin(1, 3).X, ViewOrigin(1, 3).Y,
-                PixelOf(0, 0).x(), PixelOf(0, 0).y(), PixelOf(12, 4).x(), PixelOf(12, 4).y());
     Shot("1-grid");
 
     // Free points go to the drawing grid while object snapping is off: "Algemene instellingen".
@@ -483,10 +644,6 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
     Shot("2-drawn");
-    for (int32_t n = 1; n <= NodeCount; ++n)
-        std::printf("node %d %g %g %g\n", n, NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z);
-    for (int32_t b = 1; b <= BarCount; ++b)
-        std::printf("bar %d %d %d\n", b, BarTable[b]->StartNode, BarTable[b]->EndNode);
     ASSERT_EQ(NodeCount, 6);
     ASSERT_EQ(BarCount, 5);
     const double grid[6][2] = {{0, 0}, {0, 4}, {6, 0}, {6, 4}, {12, 0}, {12, 4}};
@@ -512,11 +669,15 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     for (int32_t n : {1, 3, 5})
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(NodeTable[n]->Support[k], -1.0) << n << " " << k;
+    // The dialog done, the palette is back on the selection tool, and a click without Shift starts a new
+    // selection: the right beam with its two end nodes, the feet no longer.
+    EXPECT_TRUE(Window->Button("ButtonGeo01")->isChecked());
+    EXPECT_FALSE(Window->Button("ButtonGeo05")->isChecked());
     // One hinge: the right beam hinged where it meets the right column.
-    std::printf("before: nodes %d bars %d px %d %d active %d\n", SelectedNodeCounts[0], SelectedBarCounts[0], PixelOf(9, 4).x(), PixelOf(9, 4).y(), View()->IsActiveView());
     Click(PixelOf(9, 4));
-    std::printf("after: nodes %d bars %d sel5 %d n1 %d n3 %d\n", SelectedNodeCounts[0], SelectedBarCounts[0], BarTable[5]->Selected[0], NodeTable[1]->Selected[0], NodeTable[3]->Selected[0]);
     ASSERT_EQ(SelectedBarCounts[0], 1);
+    EXPECT_EQ(SelectedNodeCounts[0], 2);
+    EXPECT_EQ(NodeTable[1]->Selected[0], 0);
     WithDialog(
         [this](QWidget* d) {
             ASSERT_NE(d, nullptr);
@@ -525,9 +686,10 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
             ClickItem(d, 1);
         },
         [this] { Window->Button("ButtonGeo06")->click(); });
-    for (int32_t b = 1; b <= 5; ++b)
-        std::printf("bar %d releases %g %g / %g %g\n", b, BarTable[b]->BendingReleaseZ[0], BarTable[b]->BendingReleaseZ[1],
-                    BarTable[b]->BendingReleaseY[0], BarTable[b]->BendingReleaseY[1]);
+    for (int32_t b = 1; b <= 4; ++b)
+        EXPECT_EQ(BarTable[b]->BendingReleaseY[1], 1e21) << b; // rigid
+    EXPECT_EQ(BarTable[5]->BendingReleaseY[0], 1e21);
+    EXPECT_EQ(BarTable[5]->BendingReleaseY[1], 0.0); // hinged where it meets the right column
     Click(PixelOf(3, 2)); // nothing: the selection goes
     Shot("5-supports-and-hinge");
 
@@ -590,13 +752,20 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     ASSERT_GT(CurrentCombinaties->Count(), 0);
-    for (int32_t c = 1; c <= CurrentCombinaties->Count(); ++c) {
+    // One combination per load group first (their series are the load groups' results), then the
+    // combinations of the limit states; the first ultimate one is 1.35 G + 1.5 Q + 1.5 W.
+    const int groupOf[3] = {0, 2, 5};
+    for (int32_t c = 1; c <= 3; ++c) {
         const TCombinatie& k = *CurrentCombinaties->GetCombination(c);
-        std::printf("comb %d %s kind %d ls %d:", c, k.Name.c_str(), k.Kind, k.LimitState);
+        EXPECT_EQ(k.Kind, 3) << c;
         for (size_t g = 0; g <= 5; ++g)
-            std::printf(" %g/%g", k.MaxFactor[g], k.MinFactor[g]);
-        std::printf("\n");
+            EXPECT_EQ(k.MaxFactor[g], int(g) == groupOf[c - 1] ? 1.0 : 0.0) << c << " " << g;
     }
+    const TCombinatie& uls = *CurrentCombinaties->GetCombination(4);
+    EXPECT_EQ(uls.Kind, 1);
+    EXPECT_DOUBLE_EQ(uls.MaxFactor[0], 1.35);
+    EXPECT_DOUBLE_EQ(uls.MaxFactor[2], 1.5);
+    EXPECT_DOUBLE_EQ(uls.MaxFactor[5], 1.5);
 
     // Saved under a name ("Bewaar als"), as the analysis asks of a changed project.
     TScriptedFileDialogs files;
@@ -616,8 +785,7 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
             QTest::mouseClick(ok, Qt::LeftButton);
         },
         [this] { Window->MenuClick("ID_13301"); });
-    for (const auto& m : Messages.Shown)
-        std::printf("message %d %s\n", m.Number, m.Text.c_str());
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     ASSERT_TRUE(ResultsAvailable);
     const auto results = Reactions();
     ExpectPortalReactions(results);
@@ -689,10 +857,279 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     QTest::keyClick(View(), Qt::Key_Home);
     QApplication::processEvents();
     Shot("11-reopened");
-    std::printf("group names after reopening: '%s' '%s' list '%s'\n", LoadGroupTable[0].GetName().c_str(),
-                LoadGroupTable[2].GetName().c_str(), groups->itemText(0).toUtf8().constData());
+    // A modal run of the same portal ("Analyseer dynamisch"): its first frequency against the consistent-mass
+    // calculation above, with the masses of the default rule: the self weight and the quasi-permanent
+    // share (psi2 = 0.3, EN 1990 table A1.1, category A) of the imposed load on the beams.
+    ASSERT_DOUBLE_EQ(LoadGroupTable[2].Psi2, 0.3);
+    WithDialog(
+        [this](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            Shot("14-dynamic-analysis-dialog", d);
+            auto* ok = d->findChild<QPushButton*>("Button1");
+            ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+            QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("ID_13315"); });
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenDynamischeBerekening& modes = ModelResults->DynamicResults();
+    ASSERT_GE(modes.ModeCount(), 1);
+    {
+        const double g = 9.80665;
+        const std::vector<double> mass = {kHea200.Weight / g, kHea200.Weight / g, kHea200.Weight / g,
+                                          (kIpe300.Weight + 0.3 * 10) / g, (kIpe300.Weight + 0.3 * 10) / g};
+        const double f1 = FirstFrequency(Portal(-1), mass, 8);
+        // The run is spatial: the unbraced frame sways out of its plane first. The first mode that moves the
+        // top of the left column in the plane of the frame is the sway the hand calculation gives.
+        int32_t inPlane = 0;
+        for (int32_t k = 1; k <= modes.ModeCount() && !inPlane; ++k) {
+            const TResultatenReeks* shape = modes.GetModeSeries(k);
+            ASSERT_NE(shape, nullptr);
+            const TResultatenKnoop* top = shape->GetNode(2);
+            ASSERT_NE(top, nullptr);
+            if (std::fabs(top->GetDisplacementX()) > 10 * std::fabs(top->GetDisplacementZ()))
+                inPlane = k;
+        }
+        ASSERT_GT(inPlane, 0);
+        EXPECT_NEAR(modes.GetFrequency(inPlane), f1, 0.01 * f1);
+    }
+
+    // The example project of the README is this portal as the program saved it.
+    if (const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES"); !examples.isEmpty()) {
+        std::filesystem::create_directories(examples.toStdString());
+        std::filesystem::copy_file(file, examples.toStdString() + "/portal.hqx",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
 
+}
+
+// Bad input on the way: a mechanism analysed, a close with unsaved changes, a save into a read-only folder.
+TEST_F(FirstHourTest, AMechanismAndARefusedSaveLoseNothing)
+{
+    Window->MenuClick("ID_12901");
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    // A column on a hinged foot carrying a beam hinged at both ends, its far end free.
+    Window->Button("ButtonGeo02")->click();
+    Drag(PixelOf(0, 0), PixelOf(0, 4));
+    Drag(PixelOf(0, 4), PixelOf(6, 4));
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    Window->Button("ButtonGeo01")->click();
+    Click(PixelOf(0, 0));
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ClickItem(d, 4); // pinned
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonGeo05")->click(); });
+    Click(PixelOf(3, 4));
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ClickItem(d, 7); // hinged at both ends
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonGeo06")->click(); });
+    GiveSection(1, kHea200);
+    GiveSection(2, kIpe300);
+    TScriptedFileDialogs files;
+    const std::string file = Dir.File("mechanism.hqx");
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    const std::string saved = test::ReadAll(file);
+    ASSERT_FALSE(saved.empty());
+    std::vector<std::array<double, 6>> supports;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        supports.push_back({NodeTable[n]->Support[0], NodeTable[n]->Support[1], NodeTable[n]->Support[2],
+                            NodeTable[n]->Support[3], NodeTable[n]->Support[4], NodeTable[n]->Support[5]});
+
+    // The analysis says the structure can move freely (its checks count the restrained freedoms) and
+    // publishes nothing.
+    Messages.Clear();
+    QString said;
+    WithDialog(
+        [this, &said](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName(), "DlgID_5006");
+            for (QLabel* l : d->findChildren<QLabel*>())
+                said += l->text() + " ";
+            Shot("13-mechanism-message", d);
+            ClickItem(d, 1);
+        },
+        [this] { Window->MenuClick("ID_13301"); });
+    EXPECT_FALSE(said.trimmed().isEmpty());
+    EXPECT_FALSE(ResultsAvailable);
+    Shot("13-mechanism");
+    // The model and the saved file are as they were.
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(NodeTable[n]->Support[k], supports[size_t(n - 1)][size_t(k)]) << n << " " << k;
+    EXPECT_EQ(test::ReadAll(file), saved);
+    // The window stays usable: the next drawn bar is made.
+    Window->Button("ButtonGeo02")->click();
+    Drag(PixelOf(6, 4), PixelOf(6, 0));
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_TRUE(ModelChanged);
+
+    // Closing with the change unsaved asks; "Terug" keeps the model open.
+    bool asked = false;
+    WithDialog(
+        [&asked](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            asked = d->objectName() == "DlgID_10000";
+            ClickItem(d, 3);
+        },
+        [this] { Window->MenuClick("ID_12903"); });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(BarCount, 3);
+
+    // A save into a folder that takes no new file says so and loses nothing: the model stays, changed.
+    Messages.Clear();
+    files.Choose("/proc/mechanism.hqx", 0);
+    Window->MenuClick("ID_12906");
+    ASSERT_FALSE(Messages.Shown.empty());
+    EXPECT_NE(Messages.Shown.back().Text.find("could not be saved"), std::string::npos) << Messages.Shown.back().Text;
+    EXPECT_FALSE(std::filesystem::exists("/proc/mechanism.hqx"));
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(test::ReadAll(file), saved);
+    // Saved where it may be, it is all there.
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    EXPECT_FALSE(ModelChanged);
+    Window->MenuClick("ID_12903");
+    files.Choose(file);
+    Window->MenuClick("ID_12902");
+    EXPECT_EQ(BarCount, 3);
+}
+
+// A frame of three storeys (3.5 m) and two bays (6 m), clamped feet, HEA 200 columns and IPE 300 beams;
+// 10 kN/m imposed on every beam and 10 kN of wind at each floor; combinations by EN 1990. Saved by the
+// program as an example project (only when VELTRIK_WRITE_EXAMPLES names the folder). This build analyses
+// plane structures only: a frame out of one plane is refused by the structure check.
+TEST_F(FirstHourTest, WritesTheThreeStoreyExample)
+{
+    const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES");
+    if (examples.isEmpty())
+        GTEST_SKIP() << "VELTRIK_WRITE_EXAMPLES names no folder";
+    Window->MenuClick("ID_12901");
+    int32_t node[4][3] = {};
+    for (int level = 0; level <= 3; ++level)
+        for (int c = 0; c < 3; ++c)
+            node[level][c] = AddModelNode(6.0 * c, 3.5 * level, 0);
+    for (int c = 0; c < 3; ++c)
+        test::Fix(node[0][c]);
+    for (int level = 1; level <= 3; ++level) {
+        for (int c = 0; c < 3; ++c)
+            GiveSection(AppendBarRecord(node[level - 1][c], node[level][c]), kHea200);
+        for (int c = 0; c < 2; ++c) {
+            const int32_t beam = AppendBarRecord(node[level][c], node[level][c + 1]);
+            GiveSection(beam, kIpe300);
+            test::AddBarLoad(beam, 2, 'y', 0, 0, 10, 10);
+        }
+        test::AddNodeLoad(node[level][0], 5, 'p', 10, 0, 0);
+    }
+    ModelChanged = true;
+    Window->MenuClick("strad3");
+    Window->MenuClick("Strad30");
+    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
+    ASSERT_GT(CurrentCombinaties->Count(), 3);
+    TScriptedFileDialogs files;
+    const std::string file = Dir.File("three-storey-frame.hqx");
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::create_directories(examples.toStdString());
+    std::filesystem::copy_file(file, examples.toStdString() + "/three-storey-frame.hqx",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// The example projects the README names open, analyse and give the reactions a hand calculation gives.
+TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
+{
+    const std::string examples = VELTRIK_DATA "/examples/";
+    const std::string portalBytes = test::ReadAll(examples + "portal.hqx");
+    const std::string frameBytes = test::ReadAll(examples + "three-storey-frame.hqx");
+    TScriptedFileDialogs files;
+    // Closing an analysed example asks whether to save it; "Nee" leaves the shipped file as it is.
+    auto closeWithoutSaving = [this] {
+        bool asked = false;
+        WithDialog(
+            [&asked](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                asked = d->objectName() == "DlgID_10000";
+                ClickItem(d, 2);
+            },
+            [this] { Window->MenuClick("ID_12903"); });
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(NodeCount, 0);
+    };
+    auto analyse = [this] {
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [this] { Window->MenuClick("ID_13301"); });
+    };
+
+    files.Choose(examples + "portal.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 6);
+    ASSERT_TRUE(ResultsAvailable); // saved with its results
+    ExpectPortalReactions(Reactions());
+    analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    ExpectPortalReactions(Reactions());
+    closeWithoutSaving();
+
+    files.Choose(examples + "three-storey-frame.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 12);
+    ASSERT_EQ(BarCount, 15);
+    ASSERT_GT(CurrentCombinaties->Count(), 3);
+    analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    // The series list names the series the views draw after the run: the first envelope.
+    auto* list = Window->findChild<QComboBox*>("ButtonRes03");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText().toStdString(), ModelResults->FirstSeriesName());
+    EXPECT_EQ(list->currentText(), "ULS fundamental");
+    // The feet carry the load of each load group: the weight of 31.5 m of columns and 36 m of beams,
+    // 10 kN/m on 36 m of beams, 30 kN of wind.
+    const double weight = 31.5 * kHea200.Weight + 36 * kIpe300.Weight;
+    const double expected[3][2] = {{0, -weight}, {0, -360}, {30, 0}};
+    for (int s = 0; s < 3; ++s) {
+        const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(s + 1, false);
+        ASSERT_NE(series, nullptr);
+        double fx = 0, fy = 0;
+        for (int32_t n = 1; n <= 3; ++n) {
+            fx += series->GetNode(n)->GetReactionComponent(1);
+            fy += series->GetNode(n)->GetReactionComponent(2);
+        }
+        EXPECT_NEAR(fx, expected[s][0], 1e-6 + 1e-9 * std::fabs(expected[s][0])) << "series " << s + 1;
+        EXPECT_NEAR(fy, expected[s][1], 1e-6 + 1e-9 * std::fabs(expected[s][1])) << "series " << s + 1;
+    }
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    Window->MenuClick("ID_13104");
+    Window->Button("ButtonRes09")->click();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    QApplication::processEvents();
+    Shot("12-three-storey-frame");
+    closeWithoutSaving();
+    EXPECT_EQ(test::ReadAll(examples + "portal.hqx"), portalBytes);
+    EXPECT_EQ(test::ReadAll(examples + "three-storey-frame.hqx"), frameBytes);
 }
 
 } // namespace
