@@ -97,10 +97,10 @@ constexpr int kPictureInch = 2448;
 
 void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t Structure)
 {
-    const TReportPictureSource source{Request.Options, Request.ProjectOptions, Request.SeriesNames,
-                                      Request.DrawingSeries};
-    const double width = Request.PaperWidth - (PageMargins[0] + PageMargins[1]) / 10.0;
-    const double height = Request.PaperHeight - (PageMargins[2] + PageMargins[3]) / 10.0;
+    const TReportPictureSource source{Request.Report.Options, Request.Report.ProjectOptions,
+                                      Request.Report.SeriesNames, Request.Report.DrawingSeries};
+    const double width = Request.PageWidth - (PageMargins[0] + PageMargins[1]) / 10.0;
+    const double height = Request.PageHeight - (PageMargins[2] + PageMargins[3]) / 10.0;
     const auto prepare = [&](int32_t View, int32_t Fit) {
         CurrentView = View;
         WindowRects[static_cast<size_t>(View)] = {
@@ -270,10 +270,10 @@ void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek
     }
 }
 
-void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
+void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Request)
 {
-    const TPrintAlgemeneGegevens& O = Request.Options;
-    const TPrintAlgemeneGegevens_Halbek& P = Request.ProjectOptions;
+    const TPrintAlgemeneGegevens& O = Request.Report.Options;
+    const TPrintAlgemeneGegevens_Halbek& P = Request.Report.ProjectOptions;
     IReportProject& project = ReportProject();
     // The live model goes into its structure first; every swap below makes it live again afterwards.
     const int32_t active = project.ActiveIndex();
@@ -317,14 +317,6 @@ void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
     }
     if (P.PrintReinforcementSketch)
         VELTRIK_PENDING("the reinforcement sketches of the RTF report");
-}
-
-std::string RtfReportBytes(const TRtfReportRequest& Request)
-{
-    TRtfDocument doc("Arial", ReportFontSize > 0 ? ReportFontSize : 10, Request.PaperWidth, Request.PaperHeight,
-                     PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
-    WriteRtfReport(doc, Request);
-    return doc.Bytes();
 }
 
 } // namespace veltrik

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/ReportSettings.h"
+#include "mainwindow/PrintDialogRun.h"
 #include "platform/Metafile.h"
 
 namespace veltrik {
@@ -31,18 +32,10 @@ void WriteCombinationList(TRtfFile& Writer, int32_t Structure);
 // is complete, with totals per class.
 void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options);
 
-struct TRtfReportRequest {
-    TPrintAlgemeneGegevens Options;
-    TPrintAlgemeneGegevens_Halbek ProjectOptions;
-    std::vector<std::string> SeriesNames;            // entry s - 1 names result series s
-    std::array<std::vector<bool>, 22> DrawingSeries; // per result kind 1..22: series s drawn
-    double PaperWidth = 21.0, PaperHeight = 29.7;    // cm
-};
+// The calculation report of the print dialog's request into Writer (the page frame is the caller's):
+// pictures, lists, design sections and the quantity estimate. The print dialog's RTF export calls it.
+void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Request);
 // How the pictures measure their texts (the forms layer installs its fonts' measure at start).
 void SetRtfPictureTextMeasure(TTextMeasure Measure);
-// The document (fonts, paper and margins of the print settings) with the list pass over the chosen
-// structures and the design pass; the live structure and the bars' marks are as before afterwards.
-std::string RtfReportBytes(const TRtfReportRequest& Request);
-void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request);
 
 } // namespace veltrik

@@ -293,6 +293,7 @@ TEST_F(ProjectReport, SummaryModesPrintOnlyTheirKind)
     AddBar(1, 2, steel.get());
     BarTable[1]->Visible = 1;
     ResultsAvailable = true;
+    SetDesignIncompleteTest([] { return false; }); // the bar passes its design
     for (int32_t mode : {1, 3}) {
         SCOPED_TRACE(mode);
         TProjectReportRequest request;
@@ -308,6 +309,7 @@ TEST_F(ProjectReport, SummaryModesPrintOnlyTheirKind)
         EXPECT_EQ(Find(texts, "Hal: Load combinations"), texts.size());
         EXPECT_TRUE(progress.Calls.empty());
     }
+    SetDesignIncompleteTest(nullptr);
 }
 
 } // namespace

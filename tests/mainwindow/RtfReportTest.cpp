@@ -45,6 +45,31 @@ size_t Count(const std::string& text, const std::string& part)
     return n;
 }
 
+// Every group closed again; escaped braces do not count.
+bool BracesBalance(const std::string& rtf)
+{
+    int depth = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+// The report's body as a document of its own.
+std::string Bytes(const TRtfReportRequest& Request)
+{
+    TRtfDocument doc;
+    WriteCalculationReportRtf(doc, Request);
+    return doc.Bytes();
+}
+
 class RtfReport : public test::ModelFixture {
 protected:
     void SetUp() override
@@ -111,11 +136,12 @@ TEST_F(RtfReport, ListsOfTheChosenStructuresInOrderWithTheModelsNamesEscaped)
     BarTable[2]->Visible = 0;
     BarTable[1]->WorkFlag = 1;
     TRtfReportRequest request;
-    request.ProjectOptions.PrintLoadDescent = 1;
-    request.Options.PrintCombinations = 1;
-    request.ProjectOptions.StructureSelection = {1, 0};
-    const std::string rtf = RtfReportBytes(request);
+    request.Report.ProjectOptions.PrintLoadDescent = 1;
+    request.Report.Options.PrintCombinations = 1;
+    request.Report.ProjectOptions.StructureSelection = {1, 0};
+    const std::string rtf = Bytes(request);
 
+    EXPECT_TRUE(BracesBalance(rtf));
     // Structure 1 only: its load descent, then its combinations.
     const size_t descent = rtf.find(RtfEscape("Hal{1}: " + GetLanguageText(701, 0, CurrentLanguage)));
     const size_t combinations = rtf.find(RtfEscape("Hal{1}: " + GetLanguageText(0, 233, CurrentLanguage)));
@@ -146,16 +172,16 @@ TEST_F(RtfReport, NothingChosenWritesNoLists)
     Combination("ULS");
     ResultsAvailable = true;
     TRtfReportRequest request;
-    request.ProjectOptions.PrintLoadDescent = 1;
-    request.Options.PrintCombinations = 1;
-    request.ProjectOptions.StructureSelection = {0, 0};
-    const std::string rtf = RtfReportBytes(request);
+    request.Report.ProjectOptions.PrintLoadDescent = 1;
+    request.Report.Options.PrintCombinations = 1;
+    request.Report.ProjectOptions.StructureSelection = {0, 0};
+    const std::string rtf = Bytes(request);
     EXPECT_EQ(Count(rtf, "\\trowd"), 0u);
     // Without results the combination list is left out.
     ResultsAvailable = false;
-    request.ProjectOptions.StructureSelection = {1, 1};
-    request.ProjectOptions.PrintLoadDescent = 0;
-    EXPECT_EQ(Count(RtfReportBytes(request), "\\trowd"), 0u);
+    request.Report.ProjectOptions.StructureSelection = {1, 1};
+    request.Report.ProjectOptions.PrintLoadDescent = 0;
+    EXPECT_EQ(Count(Bytes(request), "\\trowd"), 0u);
 }
 
 TEST_F(RtfReport, TheEstimateLeavesOutAStructureWhoseDesignFails)
@@ -168,16 +194,17 @@ TEST_F(RtfReport, TheEstimateLeavesOutAStructureWhoseDesignFails)
     BarTable[AddBar(1, 2, s.get())]->Visible = 1;
     ResultsAvailable = true;
     TRtfReportRequest request;
-    request.ProjectOptions.PrintQuantities = 1;
-    request.ProjectOptions.StructureSelection = {1, 0};
-    const std::string rtf = RtfReportBytes(request);
+    request.Report.ProjectOptions.PrintQuantities = 1;
+    request.Report.ProjectOptions.StructureSelection = {1, 0};
+    SetDesignIncompleteTest([] { return false; }); // the bar passes its design
+    const std::string rtf = Bytes(request);
     EXPECT_NE(rtf.find(RtfEscape(GetLanguageText(0, 610, CurrentLanguage))), std::string::npos);
     EXPECT_NE(rtf.find(FormatQuantity(10001, 4.0)), std::string::npos);
     EXPECT_EQ(Count(rtf, "\\trowd"), 3u); // header, the section, the total
     EXPECT_EQ(Count(rtf, "\\b " + RtfEscape(GetLanguageText(0, 628, CurrentLanguage))), 1u);
 
     SetDesignIncompleteTest([] { return true; });
-    EXPECT_EQ(Count(RtfReportBytes(request), "\\trowd"), 0u);
+    EXPECT_EQ(Count(Bytes(request), "\\trowd"), 0u);
     SetDesignIncompleteTest(nullptr);
 }
 
@@ -190,9 +217,10 @@ TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
     const int32_t view = CurrentView;
     const TRect rect = WindowRects[1];
     TRtfReportRequest request;
-    request.Options.PrintGeometry = 1;
-    request.ProjectOptions.StructureSelection = {0, 1};
-    const std::string rtf = RtfReportBytes(request);
+    request.Report.Options.PrintGeometry = 1;
+    request.Report.ProjectOptions.StructureSelection = {0, 1};
+    const std::string rtf = Bytes(request);
+    EXPECT_TRUE(BracesBalance(rtf));
     EXPECT_EQ(Count(rtf, "{\\pict\\wmetafile8"), 1u);
     EXPECT_NE(rtf.find(RtfEscape("Luifel: " + GetIndexedText(7501 / 50, 7501 % 50))), std::string::npos);
     EXPECT_EQ(rtf.find("Hal"), std::string::npos);

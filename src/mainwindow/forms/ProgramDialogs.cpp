@@ -56,6 +56,9 @@ void InstallProgramDialogs()
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
     SetRtfPictureTextMeasure(QtTextMeasure());
+    SetRtfReportWriter([](TRtfDocument& Writer, const TRtfReportRequest& Request) {
+        WriteCalculationReportRtf(Writer, Request);
+    });
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InstallSaveChangesDialog();

@@ -31,6 +31,7 @@
 #include "model/Tlastenklasse.h"
 #include "platform/forms/QtMetafile.h"
 #include "platform/forms/QtPrinter.h"
+#include "report/MaterialEstimate.h"
 #include "report/ReportProject.h"
 #include "views/ViewProjection.h"
 
@@ -238,6 +239,7 @@ TEST_F(ProjectReportPdf, TheEstimatePrintShowsOneSummaryAndKeepsTheVisibilityMod
 {
     BuildFrame();
     VisibilityMode = 2;
+    SetDesignIncompleteTest([] { return false; }); // the frame passes its design
     std::vector<std::string> texts;
     SetPreviewWindowShow([&](TPreviewDocument& document) {
         for (int32_t p = 0; p < document.PageCount(); ++p)
@@ -246,6 +248,7 @@ TEST_F(ProjectReportPdf, TheEstimatePrintShowsOneSummaryAndKeepsTheVisibilityMod
                     texts.push_back(call.Text);
     });
     PrintMaterialEstimate(1, {true}, false);
+    SetDesignIncompleteTest(nullptr);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Estimate of steel"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Portaal (3x)"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Portaal: Load combinations"), texts.end());
