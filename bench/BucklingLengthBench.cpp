@@ -8,6 +8,7 @@
 #include "analysis/TResultaten.h"
 #include "base/Real48.h"
 #include "design/BucklingLengthRun.h"
+#include "design/TBendingLength.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "model/ByteImage.h"
 #include "model/StructureModel.h"
@@ -106,5 +107,37 @@ void BM_BucklingLengthRun(benchmark::State& state)
     FreeProjectStructures();
 }
 BENCHMARK(BM_BucklingLengthRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same run as the buckling-length command makes it, with (argument 1) and without (0) the one
+// factorisation the member runs share: the second is the reference figure of a factorisation per member.
+void BM_BucklingLengthMembers(benchmark::State& state)
+{
+    TRecordingMessageUi ui;
+    InstallAnalysisDriver();
+    BuildFrame();
+    int32_t factorisations = 0, reuses = 0;
+    for (auto _ : state) {
+        TBendingLength run;
+        run.UseCallerDialog(nullptr);
+        run.RunMemberAnalysis(true);
+        run.SetSelectionMode(0);
+        run.SetShareFactorisation(state.range(0) != 0);
+        if (!run.Run(1, true, true, false, nullptr, false)) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        factorisations = run.MemberFactorisations();
+        reuses = run.MemberFactorReuses();
+    }
+    state.counters["factorisations"] = factorisations;
+    state.counters["reuses"] = reuses;
+    state.counters["messages"] = static_cast<double>(ui.Shown.size());
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    CurrentResultSeries = nullptr;
+    ResetStructureModel();
+    FreeProjectStructures();
+}
+BENCHMARK(BM_BucklingLengthMembers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "analysis/TRaamwerkStaaf.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "base/Errors.h"
 #include "base/MathHelpers.h"
@@ -30,11 +31,10 @@ struct TBendingTerms {
     double s, m1, m2, r11, r22, r12;
 };
 
-TBendingTerms BendingTerms(double E, double L, double L2, double L3, double I1, double I2)
+// a1, a2 and b1, b2: the powers 1/3 and 2/3 of I1 and I2.
+TBendingTerms BendingTerms(double E, double L, double L2, double L3, double I1, double I2, double a1, double a2,
+                           double b1, double b2)
 {
-    // All powers first: a negative inertia throws here, before the matrix is touched.
-    const double a1 = PowerReal(I1, 1.0 / 3.0), a2 = PowerReal(I1, 2.0 / 3.0);
-    const double b1 = PowerReal(I2, 1.0 / 3.0), b2 = PowerReal(I2, 2.0 / 3.0);
     const double a3 = I1, b3 = I2, a2b = a2 * b1, ab2 = a1 * b2;
     TBendingTerms t;
     t.s = 3.0 * E / (5.0 * L3) * (7 * a3 + 3 * a2b + 3 * ab2 + 7 * b3);
@@ -48,11 +48,31 @@ TBendingTerms BendingTerms(double E, double L, double L2, double L3, double I1, 
 
 } // namespace
 
+double TRaamwerkStaaf::MemoPower(TPowerMemo& Memo, double Base, double Exponent) const
+{
+    // Compared by bits, so that -0.0 and 0.0 or two NaNs never stand in for one another.
+    if (!Memo.Set || std::memcmp(&Memo.Base, &Base, sizeof Base) != 0 ||
+        std::memcmp(&Memo.Exponent, &Exponent, sizeof Exponent) != 0) {
+        const double value = PowerReal(Base, Exponent); // may throw: then nothing is kept
+        Memo.Base = Base;
+        Memo.Exponent = Exponent;
+        Memo.Value = value;
+        Memo.Set = true;
+    }
+    return Memo.Value;
+}
+
 void TRaamwerkStaaf::FillStiffness(const TAxes3& R, TMatrix1212& K) const
 {
-    const double L = Length, L2 = L * L, L3 = PowerReal(L, 3.0), E = ElasticModulus;
-    const TBendingTerms y = BendingTerms(E, L, L2, L3, InertiaZStart, InertiaZEnd); // x-y plane
-    const TBendingTerms z = BendingTerms(E, L, L2, L3, InertiaYStart, InertiaYEnd); // x-z plane
+    // All powers first: a negative inertia throws here, before the matrix is touched.
+    const double L = Length, L2 = L * L, L3 = MemoPower(FPowers[8], L, 3.0), E = ElasticModulus;
+    constexpr double third = 1.0 / 3.0, twoThirds = 2.0 / 3.0;
+    const double zs1 = MemoPower(FPowers[0], InertiaZStart, third), zs2 = MemoPower(FPowers[1], InertiaZStart, twoThirds);
+    const double ze1 = MemoPower(FPowers[2], InertiaZEnd, third), ze2 = MemoPower(FPowers[3], InertiaZEnd, twoThirds);
+    const double ys1 = MemoPower(FPowers[4], InertiaYStart, third), ys2 = MemoPower(FPowers[5], InertiaYStart, twoThirds);
+    const double ye1 = MemoPower(FPowers[6], InertiaYEnd, third), ye2 = MemoPower(FPowers[7], InertiaYEnd, twoThirds);
+    const TBendingTerms y = BendingTerms(E, L, L2, L3, InertiaZStart, InertiaZEnd, zs1, zs2, ze1, ze2); // x-y plane
+    const TBendingTerms z = BendingTerms(E, L, L2, L3, InertiaYStart, InertiaYEnd, ys1, ys2, ye1, ye2); // x-z plane
     const double kN = E * (AreaStart + AreaEnd) / (2.0 * L);
     const double kT = ShearModulus * (TorsionStart + TorsionEnd) / (2.0 * L);
     // Geometric terms of the compression P: integrals of P Ni' Nj' with the same shape functions.
@@ -102,9 +122,26 @@ void TRaamwerkStaaf::ComputeGlobalStiffness()
     FillStiffness(LocalAxes, Stiffness);
 }
 
+std::array<double, 12> TRaamwerkStaaf::StiffnessInputs() const
+{
+    return {Length,        ElasticModulus, ShearModulus,  AreaStart,    AreaEnd,      InertiaYStart,
+            InertiaYEnd,   InertiaZStart,  InertiaZEnd,   TorsionStart, TorsionEnd,   AxialCompression};
+}
+
 void TRaamwerkStaaf::LocalStiffness(TMatrix1212& K) const
 {
+    const std::array<double, 12> inputs = StiffnessInputs();
+    // Compared by bits: the memo stands in only for exactly the values it was computed from.
+    if (FLocal && std::memcmp(FLocal->Inputs.data(), inputs.data(), sizeof(double) * inputs.size()) == 0) {
+        K = FLocal->K;
+        return;
+    }
     FillStiffness(TAxes3{}, K);
+    // A copy of the element (its pieces) gets a memo of its own.
+    if (!FLocal || FLocal.use_count() > 1)
+        FLocal = std::make_shared<TLocalMemo>();
+    FLocal->Inputs = inputs;
+    FLocal->K = K;
 }
 
 void TRaamwerkStaaf::BuildStiffnessMatrix(bool ApplyOffsets)

@@ -4,7 +4,11 @@
 // of its axial compression for the second-order analysis. End releases are not part of the element: the
 // core joins a released end to its node through a spring element.
 
+#include <array>
+#include <memory>
+
 #include "analysis/TConstructieBalk.h"
+#include "analysis/TMatrix1212.h"
 
 namespace veltrik {
 
@@ -38,6 +42,27 @@ protected:
 private:
     // Writes the stiffness for the axes R into K (all 78 upper entries, mirrored).
     void FillStiffness(const TAxes3& R, TMatrix1212& K) const;
+
+public:
+    // A power of a value (an end inertia, the length) as last computed: the section forces of every load
+    // case ask for the stiffness again, and the powers are its costly part. Same input, same bits.
+    struct TPowerMemo {
+        double Base = 0.0, Exponent = 0.0, Value = 0.0;
+        bool Set = false;
+    };
+
+private:
+    double MemoPower(TPowerMemo& Memo, double Base, double Exponent) const;
+    // Cube roots and their squares of the four end inertias, and the cube of the length.
+    mutable std::array<TPowerMemo, 9> FPowers{};
+    // The local stiffness as last computed, with the values it was computed from: the section forces of
+    // every load case ask for it again.
+    struct TLocalMemo {
+        std::array<double, 12> Inputs{};
+        TMatrix1212 K;
+    };
+    std::array<double, 12> StiffnessInputs() const;
+    mutable std::shared_ptr<TLocalMemo> FLocal;
 };
 
 } // namespace veltrik

@@ -32,6 +32,7 @@
 
 namespace veltrik {
 
+class TBandFactorCache;
 class TConstructieBalk;
 class TCombinatie;
 class TMatrix;
@@ -170,6 +171,8 @@ public:
     bool SetDynamic(bool Flag) { return FDynamic = Flag; }
     void SetSplitBars(bool Flag);
     bool SetSilent(bool Flag) { return FSilent = Flag; }
+    // A factor kept across runs of one structure (not owned; nullptr: every solve factorises).
+    void SetFactorCache(TBandFactorCache* Cache) { FFactorCache = Cache; }
     ICalculationStatus& GetStatusForm() const { return *FStatus; }
     // The status the core reports to from now on (not owned); nullptr: its own again.
     void SetStatusForm(ICalculationStatus* Form) { FStatus = Form ? Form : FOwnStatus.get(); }
@@ -487,6 +490,7 @@ private:
     bool FSplitBars = false;
     int32_t FPiecesPerBar = 1;
     bool FSilent = false;
+    TBandFactorCache* FFactorCache = nullptr;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;

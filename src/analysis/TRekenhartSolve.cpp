@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "analysis/BandCholesky.h"
+#include "analysis/BandFactorCache.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TRaamwerkStaaf.h"
 #include "analysis/TVakwerkStaaf.h"
@@ -41,16 +42,32 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
     if (!AllCases)
         for (int32_t c = std::max(1, first); c <= std::min(last, FFactor.RhsCount()); ++c)
             std::fill_n(FFactor.RhsData() + static_cast<size_t>(c - 1) * n, n, 0.0);
-    if (n > 0)
-        std::memcpy(FFactor.BandData(), FSystem.BandData(), sizeof(double) * static_cast<size_t>(n) * w);
+    const size_t bandValues = static_cast<size_t>(n) * static_cast<size_t>(w);
     FStatus->SetBarPosition(TStatusBar::Progress, kProgressStart);
 
-    const TBandFactorOutcome outcome = FactoriseBand(FFactor.BandData(), n, w, [&](int32_t rowsDone) {
-        FStatus->SetBarPosition(
-            TStatusBar::Progress,
-            static_cast<int>(std::lround(static_cast<double>(rowsDone) / n * kProgressFactorisation)) + kProgressStart);
-        return FStatus->ContinueRun();
-    });
+    TBandFactorOutcome outcome;
+    // The band the substitutions read: the own factor, or the kept one when K is the kept factor's K (its
+    // factor is the one factorising would give). Only a static core takes the kept factor: the modal
+    // iteration reads the own factor band itself.
+    const double* factor = FFactor.BandData();
+    if (n > 0 && FFactorCache && !FDynamic && FFactorCache->Matches(FSystem.BandData(), n, w)) {
+        factor = FFactorCache->Factor();
+        FFactorCache->CountReuse();
+    } else {
+        if (n > 0)
+            std::memcpy(FFactor.BandData(), FSystem.BandData(), sizeof(double) * bandValues);
+        outcome = FactoriseBand(FFactor.BandData(), n, w, [&](int32_t rowsDone) {
+            FStatus->SetBarPosition(TStatusBar::Progress,
+                                    static_cast<int>(std::lround(static_cast<double>(rowsDone) / n * kProgressFactorisation)) +
+                                        kProgressStart);
+            return FStatus->ContinueRun();
+        });
+        // Only the K of the load cases is kept: the iterated systems of the combinations change with them.
+        if (FFactorCache && !FDynamic && n > 0 && first == 1 && outcome.Result == TBandFactorResult::Ok) {
+            FFactorCache->Keep(FSystem.BandData(), FFactor.BandData(), n, w);
+            FFactorCache->CountFactorisation();
+        }
+    }
     bool ok = outcome.Result == TBandFactorResult::Ok;
     switch (outcome.Result) {
     case TBandFactorResult::Ok:
@@ -90,13 +107,13 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
                 static_cast<int>(std::lround(static_cast<double>(c) / FLoadCaseCount * kProgressSubstitution +
                                              kProgressSubstitutionStart)));
         double* x = FFactor.RhsData() + static_cast<size_t>(c - 1) * n;
-        SubstituteBand(FFactor.BandData(), n, w, true, x);
+        SubstituteBand(factor, n, w, true, x);
         if (!AllFinite(x, n)) {
             ShowCoreMessage(MsgForwardSubstitution, CoreText(MsgForwardSubstitution));
             ok = false;
             break;
         }
-        SubstituteBand(FFactor.BandData(), n, w, false, x);
+        SubstituteBand(factor, n, w, false, x);
         if (!AllFinite(x, n)) {
             ShowCoreMessage(MsgBackSubstitution, CoreText(MsgBackSubstitution));
             ok = false;

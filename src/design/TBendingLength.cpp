@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/BandFactorCache.h"
 #include "analysis/CalculationStatus.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -539,6 +540,7 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
     TBucklingAnalysisCall call;
     call.FirstRun = FirstRun;
     call.Scratch = Scratch;
+    call.FactorCache = FFactorCache;
     // A scratch run leaves what stood in the container: nothing of an earlier member may be read as this
     // member's results.
     if (Scratch)
@@ -949,6 +951,14 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
             ++N;
         }
     }
+    // Nothing in the loop changes the stiffness: the first member's factor serves the others (a member
+    // whose assembled stiffness differs is factorised anew).
+    TBandFactorCache cache;
+    FFactorCache = FShareFactorisation ? &cache : nullptr;
+    struct TDetach {
+        TBandFactorCache*& Pointer;
+        ~TDetach() { Pointer = nullptr; }
+    } detach{FFactorCache};
     int32_t K = 0;
     for (int32_t b = 1; b <= BarCount && MayContinue(); ++b) {
         const int32_t m = BarTable[b]->MemberNumber;
@@ -966,6 +976,8 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
         }
         done[static_cast<size_t>(m)] = true;
     }
+    FMemberFactorisations = cache.Factorisations();
+    FMemberFactorReuses = cache.Reuses();
 }
 
 bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalculationDialog* Dialog, bool KeepResults)

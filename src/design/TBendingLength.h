@@ -19,6 +19,7 @@
 namespace veltrik {
 
 class ICalculationDialog;
+class TBandFactorCache;
 class TCombinaties;
 class TLogBestand;
 class TResultaten;
@@ -49,6 +50,8 @@ struct TBucklingAnalysisCall {
     // 0 no progress; 1 the buckling-length form; 2 the caller's calculation dialog.
     int32_t StatusMode = 0;
     ICalculationDialog* Progress = nullptr;
+    // The factor the member runs share (not owned; nullptr: each run factorises).
+    TBandFactorCache* FactorCache = nullptr;
 };
 struct TBucklingAnalysisServices {
     std::function<bool()> CheckStructures;
@@ -81,6 +84,12 @@ public:
     bool IsBarInRun(int32_t Bar) const;
     // Marks the object as using a caller's dialog (possibly none) for its analyses.
     void UseCallerDialog(ICalculationDialog* Dialog);
+    // The member runs change only the loads, so by default they share one factorisation of the stiffness;
+    // off, each member's analysis factorises anew (the reference the shared factor is measured against).
+    void SetShareFactorisation(bool Flag) { FShareFactorisation = Flag; }
+    // The factorisations and reuses of the last member loop (0 when it did not share).
+    int32_t MemberFactorisations() const { return FMemberFactorisations; }
+    int32_t MemberFactorReuses() const { return FMemberFactorReuses; }
 
     void SaveResults();
     void RestoreResults();
@@ -170,6 +179,10 @@ private:
     std::vector<TReinforcementRecord> FSavedReinforcement;
     std::unique_ptr<TLogBestand> FLog;
     int32_t FFailedBar = 0;
+    bool FShareFactorisation = true;
+    TBandFactorCache* FFactorCache = nullptr;
+    int32_t FMemberFactorisations = 0;
+    int32_t FMemberFactorReuses = 0;
 };
 
 // Leaves the loose member grouping in every bar (the design dialogs after a buckling run).

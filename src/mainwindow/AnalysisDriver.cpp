@@ -373,6 +373,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
         core.SetSplitBars(O.SplitBars);
         if (R.SilentSolver)
             core.SetSilent(true);
+        core.SetFactorCache(R.FactorCache);
 
         TBarElementMap map;
         const bool valid = FeedStructure(core, map);
@@ -465,6 +466,7 @@ void InstallAnalysisDriver()
         request.ScratchRun = Call.Scratch;
         request.StatusMode = Call.StatusMode == 0 ? 3 : Call.StatusMode;
         request.ProgressForm = Call.Progress;
+        request.FactorCache = Call.FactorCache;
         RunAnalysis(request);
     };
     SetBucklingAnalysisServices(std::move(buckling));

@@ -11,6 +11,7 @@
 namespace veltrik {
 
 class ICalculationDialog;
+class TBandFactorCache;
 
 // The arguments of one call; the defaults are what the analysis menu passes.
 struct TAnalysisRequest {
@@ -33,6 +34,9 @@ struct TAnalysisRequest {
     bool QuietChecks = false;  // the pre-calculation checks without their dialogs
     bool SilentSolver = false; // the core's solver messages suppressed
     bool QuietStatus = false;  // the core's status window stays hidden
+    // A factor kept across the calls of one caller (not owned): a run whose stiffness equals the kept one
+    // solves with it instead of factorising again.
+    TBandFactorCache* FactorCache = nullptr;
 };
 
 // The options of one run.

@@ -3,7 +3,9 @@
 
 #include "AnalysisDriverFixture.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "design/BucklingLengthRun.h"
 #include "design/TBendingLength.h"
@@ -200,6 +202,59 @@ TEST_F(BucklingLengthRunTest, OneBarsLengthsLeaveTheBarAsItWas)
     EXPECT_EQ(BarTable[2]->BucklingLengthZ, 3.0);
     // Only bar 2 was in the run.
     EXPECT_EQ(BarTable[1]->BucklingLengthY, -1.0); // a new bar's factor 1 on its system length
+}
+
+TEST_F(BucklingLengthRunTest, SharedFactorisationGivesTheLengthsOfOneFactorisationPerMember)
+{
+    // A portal of two bays: three columns of four bars (the middle foot pinned), two beams of three bars.
+    // Every member run loads only its own member, so the stiffness is the same in all of them: one
+    // factorisation serves them all, and the lengths are those of a run that factorises per member.
+    const int32_t left = BuildColumn(0.0), middle = BuildColumn(6.0), right = BuildColumn(12.0);
+    NodeTable[6]->Support[5] = 0.0; // the middle foot turns freely in the plane
+    const auto beam = [](int32_t a, int32_t b) {
+        const TNodeRecord A = *NodeTable[a], B = *NodeTable[b];
+        int32_t previous = a;
+        for (int k = 1; k <= 3; ++k) {
+            const int32_t next = k == 3 ? b : AddModelNode(A.X + (B.X - A.X) * k / 3, A.Y, 0);
+            AddBar(previous, next, Section());
+            previous = next;
+        }
+    };
+    beam(left, middle);
+    beam(middle, right);
+    const auto lengths = [](bool share, int32_t& factorisations, int32_t& reuses) {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
+        TBendingLength run;
+        run.UseCallerDialog(nullptr);
+        EXPECT_TRUE(run.RunMemberAnalysis(true));
+        run.SetSelectionMode(0);
+        run.SetShareFactorisation(share);
+        EXPECT_TRUE(run.Run(1, true, true, true, nullptr, false));
+        factorisations = run.MemberFactorisations();
+        reuses = run.MemberFactorReuses();
+        std::vector<std::array<double, 2>> out;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            out.push_back({BarTable[b]->BucklingLengthY, BarTable[b]->BucklingLengthZ});
+        return out;
+    };
+    int32_t fShared = 0, rShared = 0, fOwn = 0, rOwn = 0;
+    const auto own = lengths(false, fOwn, rOwn);
+    const auto shared = lengths(true, fShared, rShared);
+    EXPECT_EQ(fOwn + rOwn, 0); // nothing shared
+    EXPECT_EQ(fShared, 1);
+    EXPECT_EQ(rShared, 4); // five members: 3 columns, 2 beams
+    ASSERT_EQ(own.size(), shared.size());
+    for (size_t b = 0; b < own.size(); ++b)
+        for (size_t axis = 0; axis < 2; ++axis) {
+            SCOPED_TRACE(testing::Message() << "bar " << b + 1 << " axis " << axis);
+            EXPECT_GT(own[b][axis], 0.0);
+            EXPECT_NEAR(shared[b][axis], own[b][axis], 1e-9 * std::fabs(own[b][axis]));
+        }
+    // The columns are restrained by the beams: shorter than the free cantilever's 2 H.
+    EXPECT_LT(own[0][0], 2 * H);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
 }
 
 TEST(NodeSupportKind, FromTheSupportsInThePlane)
