@@ -37,21 +37,27 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "analysis/forms/TCalculationHalbekDlg.h"
 #include "design/forms/DesignRunWindows.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/TDlgID_5101.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
+#include "mainwindow/RtfReport.h"
+#include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
-#include "design/forms/TDlgID_401.h"
-#include "mainwindow/forms/TWapeningsSchets.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/CodeMenus.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/forms/TDlgPrint_Halbek.h"
+#include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TSplash.h"
 #include "model/FileState.h"
@@ -113,31 +119,10 @@ int main(int argc, char* argv[])
     SetStatusWindowMaker(&statusWindows);
     TQtModalForms modalForms;
     SetModalForms(&modalForms);
-    InstallPreviewWindow();
-    InstallUnitsDialog();
-    InstallSteelSettingsDialogs();
-    InstallEC3_2ResultDialog();
-    InstallInputDialogs();
-    InstallPreCalculationDialogs();
-    InstallDesignRunWindows();
-    InstallMostLoadedDialog();
-    InstallViewCopy();
-    // The plot-choice dialog edits the working copy of the plot options.
-    SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
-    InstallPlotDataDialog();
-    InstallReinforcementSketchWindow();
-    InstallTimberCheckDialogs();
-    InstallSteelCheckDialogs();
-    SetCheckReportIniFile([] { return ProgramIniFileName(); });
-    InstallSteelSectionRoutinesEN();
-    InstallBarReinforcementValidity();
+    InstallProgramDialogs();
     InitPreferenceFolder();
     TQtFileDialogs fileDialogs;
     SetFileDialogs(&fileDialogs);
-    InstallSaveChangesDialog();
-    InstallProjectReadProgressWindow();
-    InstallBucklingLengthDialogs();
-    InstallBendingLengthForm();
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();
@@ -161,6 +146,7 @@ int main(int argc, char* argv[])
             CurrentLanguage = lngEnglish;
 
         ReadFileCommandSettings();
+        ReadRtfPageSize();
         LanguageTableFileName = DefaultLanguageTableFileName();
         if (!LoadLanguageTable()) {
             ShowMessage("Translation file (" + LanguageTableFileName + ") cannot be found.");
@@ -208,6 +194,11 @@ int main(int argc, char* argv[])
     FreeProjectStructures();
     window->RemoveLinks();
     window.reset();
+    try {
+        WriteRtfPageSize();
+    } catch (const std::exception&) {
+        // The program ends: an ini that cannot be written keeps its old page size.
+    }
     FinalizeModelResults();
     FinalizeStructureModel();
     SetFileDialogs(nullptr);

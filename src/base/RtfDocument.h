@@ -4,6 +4,7 @@
 // model file ("{", "}", "\" or characters beyond ASCII) shows literally and can never close a group or
 // start a control word or field; only the writer's own control words go in raw.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,20 @@
 
 namespace veltrik {
 
-// Text as RTF: "\", "{" and "}" escaped, tabs as \tab, line ends as \line, bytes above 127 as \'hh.
+// Text as RTF: "\", "{" and "}" escaped, tabs as \tab, line ends as \line, characters beyond ASCII as
+// \uN? (UTF-8 decoded; a byte that is no valid UTF-8 is taken as Windows-1252 and written \'hh).
 std::string RtfEscape(const std::string& Text);
+
+// The file an RTF document chosen as ChosenName is saved under: the name with the extension ".rtf" (an
+// extension ".rtf" in any letter case is kept; another one is replaced).
+std::string RtfTargetFileName(const std::string& ChosenName);
+
+enum class TRtfSave { Saved, Kept, Failed };
+// The one save of every RTF document: under RtfTargetFileName(ChosenName); an existing file of that name
+// is replaced only when the user agrees (the question names that file). The bytes are made and written
+// in one step through a temporary file, so a failure while making or writing them shows a message and
+// leaves the old file as it was.
+TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::string()>& MakeBytes);
 
 class TRtfDocument : public TRtfFile {
 public:
@@ -34,19 +47,41 @@ public:
     // Pictures are not embedded by this writer.
     void WritePicture(const TDeviceBitmap& Bitmap, int Flags) override;
     void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) override;
+    void WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold) override;
+    void EndTable() override;
+    void KeepWithNext(int Paragraphs) override;
+    void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch) override;
 
     // Text and paragraph end.
     void WriteLine(const std::string& Text);
+    // RTF written as it stands: only for control words and fields the caller builds (a page-number
+    // field); every text goes through WriteText or RtfEscape.
+    void WriteRaw(const std::string& Rtf);
+    // The page header and footer groups, at the document's font size.
+    void BeginHeader();
+    void EndHeader();
+    void BeginFooter();
+    void EndFooter();
+    void AlignCentre();
+    // Text at SizeFactor times the document size, then back to the document size.
+    void WriteSized(const std::string& Text, double SizeFactor);
+    // A horizontal drawing-object line across the text width, anchored to the column and the paragraph:
+    // LineWidth in cm, black.
+    void DrawHorizontalRule(double LineWidth);
+    int FontSize() const { return FFontSize; }
     // The whole document, closed.
     std::string Bytes() const;
 
 private:
     int HalfPoints(double SizeFactor) const;
+    // The plain paragraph settings, with \keepn while paragraphs are to be kept with the next.
+    std::string PlainParagraph() const;
 
     std::string FHead;
     std::string FBody;
     int FFontSize;
     double FTextWidth;
+    int FKeepWithNext = 0;
 };
 
 } // namespace veltrik

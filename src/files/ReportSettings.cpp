@@ -2,6 +2,8 @@
 
 #include "base/BlockFile.h"
 #include "files/FieldIo.h"
+#include "files/FileCommandSettings.h"
+#include "platform/TIniFile.h"
 
 namespace veltrik {
 
@@ -18,6 +20,9 @@ std::vector<std::string> AdvancedFooterLines;
 bool UseAdvancedFooter = false;
 int32_t ReportFontIndex = 0;
 int32_t ReportFontSize = 0;
+double RtfPageWidth = 21.0;
+double RtfPageHeight = 29.7;
+std::array<int32_t, 14> ReportMaxValues = DefaultReportMaxValues;
 uint8_t PrintWithCurrentPlotOptions = 0;
 std::array<std::vector<uint8_t>, PrintSelectionCount> PrintSelections;
 TPlotOptions PrintPlotOptions;
@@ -182,6 +187,20 @@ void WritePageSettings(BlockFile& F)
     WriteIntegerToFile(F, ReportFontSize);
 }
 
+void ReadRtfPageSize()
+{
+    const TIniFile ini(ProgramIniFileName());
+    RtfPageWidth = ini.ReadFloat("RTFFile", "Width_cm", 21.0);
+    RtfPageHeight = ini.ReadFloat("RTFFile", "Height_cm", 29.7);
+}
+
+void WriteRtfPageSize()
+{
+    TIniFile ini(ProgramIniFileName());
+    ini.WriteFloat("RTFFile", "Width_cm", RtfPageWidth);
+    ini.WriteFloat("RTFFile", "Height_cm", RtfPageHeight);
+}
+
 void ResetReportSettings()
 {
     GeneralReportOptions = {};
@@ -198,6 +217,9 @@ void ResetReportSettings()
     UseAdvancedFooter = false;
     ReportFontIndex = 0;
     ReportFontSize = 0;
+    RtfPageWidth = 21.0;
+    RtfPageHeight = 29.7;
+    ReportMaxValues = DefaultReportMaxValues;
     PrintWithCurrentPlotOptions = 0;
     for (auto& a : PrintSelections)
         a.clear();

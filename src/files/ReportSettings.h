@@ -43,6 +43,9 @@ struct TPrintAlgemeneGegevens {
     std::array<uint8_t, 6> Options29To34{};
     uint8_t Option35 = 0; // model block only, from version 507
     uint8_t Option36 = 0; // model block only, from version 509
+    // Four further options kept in memory and in print settings files only (the fire curve, one without
+    // a key, the section after fire and the fire picture).
+    std::array<uint8_t, 4> FurtherOptions{};
     bool operator==(const TPrintAlgemeneGegevens&) const = default;
 };
 
@@ -93,6 +96,12 @@ extern std::vector<std::string> AdvancedFooterLines;
 extern bool UseAdvancedFooter;
 extern int32_t ReportFontIndex;
 extern int32_t ReportFontSize;
+// The page size of RTF reports in cm (program ini section "RTFFile", keys "Width_cm" and "Height_cm").
+extern double RtfPageWidth;
+extern double RtfPageHeight;
+// The report's maxima table, handed unchanged to the report drivers; print settings files store it.
+constexpr std::array<int32_t, 14> DefaultReportMaxValues{1, 2, 1, 1, 1, 4, 1, 10, 1, 16, 1, 14, 14, 14};
+extern std::array<int32_t, 14> ReportMaxValues;
 // The print dialog's own choices that a single-structure file keeps: print with the current plot options
 // (the print command then copies PlotOptions into PrintPlotOptions), its 18 further selection arrays and
 // the plot options used for printing.
@@ -120,6 +129,11 @@ void ReadByteArrays(BlockFile& F, std::vector<uint8_t>* arrays, int count);
 // The page settings as both the model block and the project file store them: the margins, page header
 // and footer, the advanced header and footer lines with their switches, and the report font.
 void WritePageSettings(BlockFile& F);
+
+// The RTF page size from and into the program ini (section "RTFFile"): read at start, written when the
+// main window closes. A missing or unreadable value keeps 21.0 × 29.7 cm.
+void ReadRtfPageSize();
+void WriteRtfPageSize();
 
 // Back to the state at program start (tests).
 void ResetReportSettings();

@@ -40,7 +40,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
-#include "report/PendingReportCommands.h"
+#include "mainwindow/ReportCommands.h"
 #include "views/PendingViewCommands.h"
 #include "views/ProgramWindows.h"
 

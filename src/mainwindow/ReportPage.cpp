@@ -111,6 +111,15 @@ std::string VersionLine()
     return format.substr(0, at) + number + format.substr(end + 1);
 }
 
+} // namespace
+
+std::string ReportVersionLine()
+{
+    return VersionLine();
+}
+
+namespace {
+
 int32_t PageSize(bool width)
 {
     int32_t pixels = width ? ReportPrinterPageWidth : ReportPrinterPageHeight;

@@ -39,6 +39,9 @@ bool HasPageFooter();
 // "&[Date]", "&[Page" + four-digit offset + "]", "&[File]", "&[FileN]".
 std::string ExpandPageFieldLine(const std::string& Line, int Part);
 
+// The centred line under every page's footer: text 6502 with the program version.
+std::string ReportVersionLine();
+
 // The page size in report units (the preview box's page, else the printer's).
 int32_t ReportPhysicalPageWidth();
 int32_t ReportPhysicalPageHeight();

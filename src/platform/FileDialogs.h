@@ -22,6 +22,9 @@ struct TFileDialogRequest {
     std::string DefaultExt; // without the point
     std::string InitialDir;
     std::string FileName; // on a choice, the chosen file
+    // Save: the dialog asks before a chosen file that exists is replaced. A caller that changes the chosen
+    // name (an extension it adds) clears it and asks about the file it will really write.
+    bool ConfirmOverwrite = true;
 };
 
 class IFileDialogs {

@@ -21,6 +21,7 @@ public:
     ICanvas& BeginDoc(const std::string&) override { throw std::runtime_error("No printer is installed."); }
     ICanvas& NewPage() override { throw std::runtime_error("No printer is installed."); }
     void EndDoc() override {}
+    void AbortDoc() override {}
     void DrawMetafile(const TMetafile&, const TRect&) override {}
 };
 

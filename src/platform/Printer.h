@@ -47,6 +47,8 @@ public:
     virtual ICanvas& BeginDoc(const std::string& title) = 0;
     virtual ICanvas& NewPage() = 0;
     virtual void EndDoc() = 0;
+    // Drops the open document: nothing of it is printed.
+    virtual void AbortDoc() = 0;
     // Plays Picture onto the current page, stretched into Dst (device pixels).
     virtual void DrawMetafile(const TMetafile& picture, const TRect& dst) = 0;
 };

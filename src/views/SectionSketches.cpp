@@ -45,8 +45,6 @@ constexpr double kVerticalTolerance = 1e-5;
 constexpr double kUprightTolerance = 0.001;
 constexpr double kFailingRatio = 1.0;
 constexpr int32_t kStations = 11;
-constexpr int32_t kSectionRatioBase = 659;   // station s at base + s of a bar's result block
-constexpr int32_t kStabilityRatioBase = 670;
 constexpr int16_t kSteel = 1, kConcrete = 2, kTimber = 3;
 constexpr int32_t kConcreteSlab = 3;         // structure type
 constexpr QuantityCode kSectionDimension = 10030;
@@ -189,7 +187,7 @@ double LargestBarCheckRatio(int32_t Bar)
         return 0;
     double v = 0;
     for (int32_t s = 1; s <= kStations; ++s)
-        v = std::max({v, block[kSectionRatioBase + s], block[kStabilityRatioBase + s]});
+        v = std::max({v, block[BarSectionRatioBase + s], block[BarStabilityRatioBase + s]});
     return v;
 }
 

@@ -52,6 +52,7 @@ public:
         return PageCanvas;
     }
     void EndDoc() override { Log += " end"; }
+    void AbortDoc() override { Log += " abort"; }
     void DrawMetafile(const TMetafile& picture, const TRect& dst) override
     {
         Log += " draw(" + picture.Calls.back().Text + "," + std::to_string(dst.Left) + "," + std::to_string(dst.Top) +

@@ -46,6 +46,7 @@ bool TQtFileDialogs::Execute(TFileDialogRequest& Request)
     if (Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size())
         dialog->selectNameFilter(filters[Request.FilterIndex - 1]);
     dialog->setDefaultSuffix(QString::fromStdString(Request.DefaultExt));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !Request.ConfirmOverwrite);
     if (!Request.InitialDir.empty())
         dialog->setDirectory(QString::fromStdString(Request.InitialDir));
     if (!Request.FileName.empty())

@@ -83,7 +83,7 @@
 #include "project/PendingStructureActions.h"
 #include "project/forms/RepaintAllWindows.h"
 #include "project/TGeometryCollection.h"
-#include "report/PendingReportCommands.h"
+#include "mainwindow/ReportCommands.h"
 #include "views/PendingViewCommands.h"
 #include "views/ProgramWindows.h"
 
@@ -1283,6 +1283,8 @@ void TMainform::LoadGroupChosen(int Index)
     RedrawWindow(2);
     UpdateControls();
     RedrawStructureWindows();
+    // The loads window's caption names the load group it shows.
+    UpdateStructureCaptions();
 }
 
 // ---- refresh ----

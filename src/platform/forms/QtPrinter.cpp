@@ -105,6 +105,16 @@ void TQtPrinter::EndDoc()
     FPainter.reset();
 }
 
+void TQtPrinter::AbortDoc()
+{
+    FCanvas.reset();
+    if (FPainter && FPainter->isActive())
+        FPrinter->abort();
+    if (FPainter && FPainter->isActive())
+        FPainter->end();
+    FPainter.reset();
+}
+
 void TQtPrinter::DrawMetafile(const TMetafile& picture, const TRect& dst)
 {
     if (!FPainter || !FPainter->isActive())

@@ -26,6 +26,7 @@ public:
     ICanvas& BeginDoc(const std::string& title) override;
     ICanvas& NewPage() override;
     void EndDoc() override;
+    void AbortDoc() override;
     void DrawMetafile(const TMetafile& picture, const TRect& dst) override;
 
 private:

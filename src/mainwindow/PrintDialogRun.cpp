@@ -1,0 +1,302 @@
+#include "mainwindow/PrintDialogRun.h"
+
+#include <algorithm>
+
+#include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenGrenstoestanden.h"
+#include "analysis/TResultatenLastenReeksen.h"
+#include "analysis/TResultatenReeks.h"
+#include "base/Pending.h"
+#include "base/TPrintPreviewBox.h"
+#include "base/LanguageTable.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/ReportPage.h"
+#include "mainwindow/RtfPageFrame.h"
+#include "model/ListDefinition.h"
+#include "model/SelectionCounts.h"
+#include "model/TPlotOptions.h"
+#include "platform/ScreenFonts.h"
+#include "report/ReportProject.h"
+
+namespace veltrik {
+
+namespace {
+
+TRtfReportWriter& RtfWriter()
+{
+    static TRtfReportWriter writer;
+    return writer;
+}
+
+void AddSeries(TPrintSeriesList& list, const std::string& name, bool envelope)
+{
+    const auto at = std::find(list.Names.begin(), list.Names.end(), name);
+    if (at == list.Names.end()) {
+        list.Names.push_back(name);
+        list.Marks.push_back(envelope ? EnvelopeSeriesMark : 0);
+        return;
+    }
+    if (envelope)
+        list.Marks[static_cast<size_t>(at - list.Names.begin())] = EnvelopeSeriesMark;
+}
+
+// Runs Each with every structure of the project live in turn (the live one itself when there is no
+// project); the structure that was live comes back.
+template <typename F> void ForEachStructure(F&& Each)
+{
+    IReportProject& project = ReportProject();
+    if (project.Count() < 1) {
+        Each(1);
+        return;
+    }
+    const int32_t active = project.ActiveIndex();
+    if (active >= 1)
+        project.Store(active);
+    for (int32_t i = 1; i <= project.Count(); ++i) {
+        TReportStructureSwap swap(project, i, false);
+        Each(i);
+    }
+}
+
+std::vector<bool> Bools(const std::vector<uint8_t>& v)
+{
+    std::vector<bool> b;
+    b.reserve(v.size());
+    for (uint8_t x : v)
+        b.push_back(x != 0);
+    return b;
+}
+
+// The settings a run changes and puts back: the plot settings and display switches of printing, the
+// visibility mode, the structure drawings switch, the list definition in force.
+struct TRunKeep {
+    TPlotOptions Plot = PrintPlotOptions;
+    std::array<uint8_t, DisplayOptionBytes> Display = PrintDisplayOptions;
+    int32_t Visibility = VisibilityMode;
+    bool Drawings = ReportStructureDrawings;
+    TListDefinition List = ActiveListDefinition;
+    ~TRunKeep()
+    {
+        PrintPlotOptions = Plot;
+        PrintDisplayOptions = Display;
+        VisibilityMode = Visibility;
+        ReportStructureDrawings = Drawings;
+        ActiveListDefinition = List;
+    }
+};
+
+void PrepareRun(const TPrintSettingsWork& Work)
+{
+    ActiveListDefinition = ReportListDefinition(ActiveListDefinition);
+    PrintDisplayOptions = Work.DisplaySwitches;
+    PrintPlotOptions = Work.PlotSettings;
+    ReportStructureDrawings = true;
+}
+
+} // namespace
+
+TPrintSeriesList BuildPrintSeriesList()
+{
+    TPrintSeriesList list;
+    std::vector<std::pair<std::string, bool>> envelopes;
+    ForEachStructure([&](int32_t) {
+        if (!ResultsAvailable || !ModelResults)
+            return;
+        const TResultatenLastenReeksen& c = ModelResults->CombinationResults();
+        for (int32_t i = 1; i <= c.Count(); ++i)
+            if (const TResultatenReeks* r = c.GetSeries(i, false))
+                AddSeries(list, r->GetName(), c.IsEnvelopeSeries(i));
+        const TResultatenLastenReeksen& g = ModelResults->LimitStateResults();
+        for (int32_t i = 1; i <= g.Count(); ++i)
+            if (const TResultatenReeks* r = g.GetSeries(i, false))
+                envelopes.emplace_back(r->GetName(), g.IsEnvelopeSeries(i));
+    });
+    // The limit-state envelopes follow the combinations of every structure.
+    for (const auto& [name, envelope] : envelopes)
+        AddSeries(list, name, envelope);
+    return list;
+}
+
+bool AnyStructureHasResults()
+{
+    IReportProject& project = ReportProject();
+    if (project.Count() < 1)
+        return ResultsAvailable;
+    for (int32_t i = 1; i <= project.Count(); ++i)
+        if (project.Info(i).HasResults)
+            return true;
+    return false;
+}
+
+std::vector<int32_t> PrintLoadListGroups()
+{
+    std::array<bool, 10> has{};
+    ForEachStructure([&](int32_t) {
+        for (int32_t g = 0; g <= 9; ++g)
+            has[static_cast<size_t>(g)] = has[static_cast<size_t>(g)] || LoadGroupHasLoads(g);
+    });
+    std::vector<int32_t> groups;
+    for (int32_t g = 0; g <= 9; ++g)
+        if (has[static_cast<size_t>(g)])
+            groups.push_back(g);
+    return groups;
+}
+
+void StoreSeriesList(std::array<std::vector<uint8_t>, PlotSelectionCount>& Lists, int32_t Quantity,
+                     std::vector<uint8_t> Shown, const TPrintSeriesList& Series)
+{
+    if (Quantity < 1 || Quantity > PlotSelectionCount)
+        return;
+    Shown.resize(Series.Names.size(), 0);
+    if (Quantity == 20)
+        for (size_t i = 0; i < Shown.size(); ++i)
+            if (Series.IsEnvelope(i))
+                Shown[i] = 0;
+    Lists[static_cast<size_t>(Quantity - 1)] = Shown;
+    // Quantities 14 to 19 count only their first entry.
+    for (int32_t q = 14; q <= 19; ++q) {
+        auto& l = Lists[static_cast<size_t>(q - 1)];
+        for (size_t i = 1; i < l.size(); ++i)
+            l[i] = 0;
+    }
+    // The minimum and maximum reactions keep their non-envelope entries equal.
+    if (Quantity == 21 || Quantity == 22) {
+        auto& other = Lists[static_cast<size_t>(Quantity == 21 ? 21 : 20)];
+        other.resize(Shown.size(), 0);
+        for (size_t i = 0; i < Shown.size(); ++i)
+            if (!Series.IsEnvelope(i))
+                other[i] = Shown[i];
+    }
+}
+
+TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool ForRtf)
+{
+    TProjectReportRequest r;
+    r.SeriesNames = Series.Names;
+    for (int q = 0; q < PlotSelectionCount; ++q)
+        r.DrawingSeries[static_cast<size_t>(q)] = Bools(Work.SeriesLists[static_cast<size_t>(q)]);
+    for (int t = 0; t < PrintSelectionCount; ++t)
+        r.TableSeries[static_cast<size_t>(t)] = Bools(Work.ResultLists[static_cast<size_t>(t)]);
+    for (size_t i = 0; i < r.DrawingSeries[21].size(); ++i)
+        if (!Series.IsEnvelope(i))
+            r.DrawingSeries[21][i] = false;
+    for (size_t i = 0; i < r.DrawingSeries[19].size(); ++i)
+        if (Series.IsEnvelope(i))
+            r.DrawingSeries[19][i] = false;
+    if (!ForRtf)
+        std::fill(r.DrawingSeries[17].begin(), r.DrawingSeries[17].end(), false);
+    r.Options = Work.Content;
+    r.ProjectOptions = Work.StructureChoice;
+    const int32_t structures = std::max<int32_t>(1, ReportProject().Count());
+    auto& chosen = r.ProjectOptions.StructureSelection;
+    chosen.resize(static_cast<size_t>(structures), 0);
+    if (r.ProjectOptions.PrintAllStructures)
+        std::fill(chosen.begin(), chosen.end(), uint8_t{1});
+    r.TableItemCodes = ReportMaxValues;
+    return r;
+}
+
+void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,
+                      IReportProgress* Progress)
+{
+    IReportProject& project = ReportProject();
+    const int32_t active = project.ActiveIndex();
+    if (active >= 1)
+        project.Store(active);
+    TRunKeep keep;
+    PrepareRun(Work);
+    TProjectReportRequest request = MakePrintRequest(Work, Series, false);
+    request.Progress = Progress;
+    request.DirectToPrinter = PrintDirect;
+    TPrintPreviewBox box;
+    box.Language = PreviewLanguageOf(CurrentLanguage);
+    box.PrintWithoutPreview = PrintDirect;
+    box.OnMakePreview = [&](TPreviewDocument&, ICanvas& canvas, int32_t resolution) {
+        int32_t pageState = 0;
+        PrintProjectReport(pageState, request, canvas, resolution, box.PageWidth(), box.PageHeight());
+    };
+    TPrintPreviewBox* previousBox = ReportPreviewBox;
+    ReportPreviewBox = &box;
+    try {
+        box.Execute();
+    } catch (...) {
+        ReportPreviewBox = previousBox;
+        if (active >= 1)
+            project.Restore(active);
+        throw;
+    }
+    ReportPreviewBox = previousBox;
+    if (active >= 1)
+        project.Restore(active);
+}
+
+void SetRtfReportWriter(TRtfReportWriter Writer)
+{
+    RtfWriter() = std::move(Writer);
+}
+
+bool RtfReportAvailable()
+{
+    return static_cast<bool>(RtfWriter());
+}
+
+void ReportRtfReportPending()
+{
+    VELTRIK_PENDING("the calculation report as RTF");
+}
+
+void WriteRtfReport(TRtfDocument& Writer, const TRtfReportRequest& Request)
+{
+    if (!RtfWriter()) {
+        ReportRtfReportPending();
+        return;
+    }
+    RtfWriter()(Writer, Request);
+}
+
+TRtfSave ExportRtfReport(const std::string& ChosenName, bool FirstFilter, const TPrintSettingsWork& Work,
+                         const TPrintSeriesList& Series, IReportProgress* Progress)
+{
+    if (!RtfReportAvailable()) {
+        ReportRtfReportPending();
+        return TRtfSave::Kept;
+    }
+    IReportProject& project = ReportProject();
+    const int32_t active = project.ActiveIndex();
+    if (active >= 1)
+        project.Store(active);
+    const auto makeBytes = [&] {
+        TRunKeep keep;
+        PrepareRun(Work);
+        TRtfReportRequest request;
+        request.Report = MakePrintRequest(Work, Series, true);
+        request.Report.Progress = Progress;
+        request.PageWidth = RtfPageWidth;
+        request.PageHeight = RtfPageHeight;
+        request.PictureFitting = FirstFilter;
+        const auto& fonts = ScreenFonts();
+        const std::string font = ReportFontIndex >= 0 && static_cast<size_t>(ReportFontIndex) < fonts.size()
+                                     ? fonts[static_cast<size_t>(ReportFontIndex)]
+                                     : std::string("Arial");
+        // Margins are kept in mm; the document takes cm.
+        TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, RtfPageWidth, RtfPageHeight,
+                         PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
+        WriteRtfPageFrame(doc);
+        WriteRtfReport(doc, request);
+        return doc.Bytes();
+    };
+    TRtfSave result;
+    try {
+        result = SaveRtfFile(ChosenName, makeBytes);
+    } catch (...) {
+        if (active >= 1)
+            project.Restore(active);
+        throw;
+    }
+    if (active >= 1)
+        project.Restore(active);
+    return result;
+}
+
+} // namespace veltrik

@@ -1,0 +1,69 @@
+#pragma once
+// What the print dialog of the calculation report does besides showing its controls: the list of result
+// series it offers, the rows of its load list, the rules of the series lists, and the runs it starts
+// (preview or print through the printed report, RTF through the RTF report), each leaving the live
+// structure, the view state, the plot settings and the lists as it found them.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/RtfDocument.h"
+#include "files/PrintSettingsFile.h"
+#include "mainwindow/ProjectReport.h"
+
+namespace veltrik {
+
+class IReportProgress;
+
+constexpr int16_t EnvelopeSeriesMark = 1024;
+
+// The series the dialog offers: names without doubles over every structure with results (the series of
+// the load combinations, then the limit-state envelopes), with the envelope mark per entry.
+struct TPrintSeriesList {
+    std::vector<std::string> Names;
+    std::vector<int16_t> Marks;
+    bool IsEnvelope(size_t i) const { return i < Marks.size() && Marks[i] == EnvelopeSeriesMark; }
+};
+TPrintSeriesList BuildPrintSeriesList();
+bool AnyStructureHasResults();
+// The load groups 0 to 9 that hold loads in at least one structure.
+std::vector<int32_t> PrintLoadListGroups();
+
+// Stores Shown as the list of plot quantity Quantity (1..22) with the rules of the lists: quantities 14 to
+// 19 count only their first entry, 20 never takes an envelope, and 21 and 22 (reactions) keep their
+// non-envelope entries equal.
+void StoreSeriesList(std::array<std::vector<uint8_t>, PlotSelectionCount>& Lists, int32_t Quantity,
+                     std::vector<uint8_t> Shown, const TPrintSeriesList& Series);
+
+// The report request of the dialog's working state: the quantity 22 list without its non-envelope
+// entries, quantity 20 without envelopes, quantity 18 empty (not for RTF), and every structure chosen
+// when "all structures" is.
+TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool ForRtf);
+
+// Preview (PrintDirect false) or print of the report from the dialog's state.
+void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,
+                      IReportProgress* Progress);
+
+// The RTF report: its writer is installed by the subsystem that builds it.
+struct TRtfReportRequest {
+    TProjectReportRequest Report;
+    double PageWidth = 21.0, PageHeight = 29.7; // cm
+    bool PictureFitting = true;
+};
+using TRtfReportWriter = std::function<void(TRtfDocument& Writer, const TRtfReportRequest& Request)>;
+void SetRtfReportWriter(TRtfReportWriter Writer);
+bool RtfReportAvailable();
+// Says through the message layer that the RTF report is not in this build.
+void ReportRtfReportPending();
+// Writes the report's body into Writer; reports that it is not in this build when no writer is installed.
+void WriteRtfReport(TRtfDocument& Writer, const TRtfReportRequest& Request);
+
+// The RTF export of the dialog: saved through SaveRtfFile under ChosenName with ".rtf"; FirstFilter is the
+// "Word >2000" filter (pictures fitted to the page). The live structure comes back also on failure.
+TRtfSave ExportRtfReport(const std::string& ChosenName, bool FirstFilter, const TPrintSettingsWork& Work,
+                         const TPrintSeriesList& Series, IReportProgress* Progress);
+
+} // namespace veltrik

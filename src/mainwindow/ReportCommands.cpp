@@ -1,0 +1,262 @@
+#include "mainwindow/ReportCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/DrawingDevice.h"
+#include "base/Pending.h"
+#include "base/TPrintPreviewBox.h"
+#include "files/Preferences.h"
+#include "mainwindow/MainFormHost.h"
+#include "mainwindow/ReportPage.h"
+#include "mainwindow/ResultsTable.h"
+#include "platform/Messages.h"
+#include "platform/Printer.h"
+#include "views/ProgramWindows.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewZoom.h"
+
+namespace veltrik {
+
+namespace {
+
+std::function<void()>& PrintDialogOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
+std::function<int()>& ListDialogOpener()
+{
+    static std::function<int()> opener;
+    return opener;
+}
+
+TPrintedWindowLookup& WindowLookup()
+{
+    static TPrintedWindowLookup lookup;
+    return lookup;
+}
+
+constexpr int32_t kDataWindow = 4, kResultsWindow = 5;
+// The page margins of a printed window, in screen pixels.
+constexpr int32_t kLeft = 50, kTop = 25, kRight = 40, kBottom = 20;
+constexpr int32_t kTitleGap = 10;
+
+int32_t RoundToInt(double x)
+{
+    return static_cast<int32_t>(std::nearbyint(x));
+}
+
+// The device state that printing a window changes, put back on every way out.
+struct TDeviceKeep {
+    ICanvas* Canvas = nullptr;
+    double Scale = 1;
+    TPoint Origin{};
+    int32_t LineHeight = 0;
+    int32_t View = 0;
+    int32_t RectView = 0; // the structure view whose rectangle was replaced; 0 none
+    TRect Rect{};
+    bool Active = false;
+
+    void Take()
+    {
+        DevGetCanvas(Canvas);
+        Scale = DeviceScale;
+        Origin = DeviceOrigin;
+        LineHeight = ReportLineHeight;
+        View = CurrentView;
+        Active = true;
+    }
+    void Restore()
+    {
+        if (!Active)
+            return;
+        Active = false;
+        DeviceScale = Scale;
+        DeviceOrigin = Origin;
+        ReportLineHeight = LineHeight;
+        if (RectView > 0) {
+            WindowRects[static_cast<size_t>(RectView)] = Rect;
+            LayoutViewArea(RectView, 0, 0, true);
+        }
+        if (Canvas)
+            DevSetCanvas(Canvas);
+        else
+            DeviceCanvas = nullptr;
+        DevSetPenSize(1, 1);
+        CurrentView = View;
+    }
+};
+
+// The structure view that follows the workflow step: geometry, loads, analysis and design alike view 3.
+int32_t ViewOfStep(int step)
+{
+    return step <= 1 ? 1 : step == 2 ? 2 : 3;
+}
+
+void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, int32_t H, int32_t linesPerPage,
+                        TDeviceKeep& keep)
+{
+    if (window == kDataWindow) {
+        VELTRIK_PENDING("printing the data window");
+        return;
+    }
+    if (window == kResultsWindow) {
+        int32_t line = 0;
+        PrintResultsTable(false, 0, page.Caption, line, linesPerPage, ReportLineHeight);
+        return;
+    }
+    const int step = MainFormHost().GetCurrentStep();
+    const int32_t view = ViewOfStep(step);
+    TRect& r = WindowRects[static_cast<size_t>(view)];
+    keep.RectView = view;
+    keep.Rect = r;
+    r = FitPrintedViewRect(keep.Rect, W, H - 2 * ReportLineHeight - kTitleGap);
+    LayoutViewArea(view, 0, 0, true);
+    TStructureViewPass pass;
+    pass.View = view;
+    pass.OnScreen = false;
+    pass.Rect = r;
+    pass.SizingWhenPrinting = step >= 4;
+    DrawStructureView(pass);
+}
+
+} // namespace
+
+TRect FitPrintedViewRect(const TRect& Window, int32_t Width, int32_t Height)
+{
+    TRect r{0, 0, Width, Height};
+    const double w = Window.Width(), h = Window.Height();
+    if (w <= 0 || h <= 0 || Width <= 0 || Height <= 0)
+        return r;
+    if (w / Width <= h / Height)
+        r.Right = RoundToInt(w / h * Height);
+    else
+        r.Bottom = RoundToInt(h / w * Width);
+    return r;
+}
+
+void SetPrintDialogOpener(std::function<void()> Opener)
+{
+    PrintDialogOpener() = std::move(Opener);
+}
+
+void PrintCalculationReport()
+{
+    if (PrintDialogOpener())
+        PrintDialogOpener()();
+}
+
+TListDefinitionTable LoadListDefinitionTable()
+{
+    TListDefinitionTable t;
+    const size_t n = std::min<size_t>(Prefs.ListDefinitions.size(), MaxListDefinitions);
+    t.Items.assign(Prefs.ListDefinitions.begin(), Prefs.ListDefinitions.begin() + static_cast<std::ptrdiff_t>(n));
+    if (t.Items.empty())
+        t.Items.emplace_back();
+    t.Current = std::clamp(Prefs.ChosenListDefinition, 1, t.Count());
+    return t;
+}
+
+void StoreListDefinitionTable(const TListDefinitionTable& Table)
+{
+    Prefs.ListDefinitions.assign(Table.Items.begin(), Table.Items.end());
+    Prefs.ChosenListDefinition = Table.Current;
+    if (Table.Current >= 1 && Table.Current <= Table.Count())
+        ActiveListDefinition = Table.Items[static_cast<size_t>(Table.Current - 1)];
+}
+
+void SetListDefinitionsDialogOpener(std::function<int()> Opener)
+{
+    ListDialogOpener() = std::move(Opener);
+}
+
+int ShowReportListsDialog()
+{
+    return ListDialogOpener() ? ListDialogOpener()() : mrCancel;
+}
+
+void SetPrintedWindowLookup(TPrintedWindowLookup Lookup)
+{
+    WindowLookup() = std::move(Lookup);
+}
+
+void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInch, int32_t PageWidth,
+                       int32_t PageHeight)
+{
+    const int32_t window = CurrentView;
+    TPrintedWindow page;
+    if (window < 1 || window > 5 || !WindowLookup() || !WindowLookup()(window, page))
+        return;
+    ReportToPreview = Preview;
+    if (Preview && !Canvas)
+        return;
+    IPrinter& printer = Printer();
+    if (!Preview) {
+        TPrintChoice choice;
+        if (!printer.PrintDialog(TPrintDialogOptions{}, choice))
+            return;
+    }
+    ReportLeftMargin = kLeft;
+    ReportTopMargin = kTop;
+    ReportRightMargin = kRight;
+    ReportBottomMargin = kBottom;
+    const int32_t screenInch = std::max(1, page.PixelsPerInch);
+
+    TDeviceKeep keep;
+    keep.Take();
+    bool documentOpen = false;
+    try {
+        if ((window == kDataWindow || window == kResultsWindow) && page.RowHeight > 0)
+            ReportLineHeight = page.RowHeight;
+        if (Preview) {
+            DevSetCanvas(Canvas);
+            DeviceScale = double(TargetPixelsPerInch) / screenInch;
+        } else {
+            ICanvas& c = printer.BeginDoc(page.Caption);
+            documentOpen = true;
+            DevSetCanvas(&c);
+            DeviceScale = double(std::max(1, printer.DotsPerInchX())) / screenInch;
+        }
+        DevSetPenSize(1, 1);
+        DevSetOrigin(-kLeft, -kTop);
+        int32_t pageWidth = PageWidth, pageHeight = PageHeight;
+        if (!Preview) {
+            if (!printer.PageSize(pageWidth, pageHeight))
+                pageWidth = FallbackPageWidth, pageHeight = FallbackPageHeight;
+        } else if (PageWidth < 0 || PageHeight < 0) {
+            const TPrintPreviewBox box;
+            pageWidth = box.PageWidth();
+            pageHeight = box.PageHeight();
+        }
+        if (ReportLineHeight == 0)
+            ReportLineHeight = std::abs(DeviceCanvas->TextExtent("Wg").Cy) + 5;
+        const int32_t W = RoundToInt(pageWidth / DeviceScale) - kLeft - kRight;
+        const int32_t H = RoundToInt(pageHeight / DeviceScale) - kTop - kBottom - 2 * ReportLineHeight;
+        ReportPageWidth = W;
+        ReportPageHeight = H;
+        const int32_t linesPerPage = (H - 2 * ReportLineHeight - kTitleGap) / std::max(1, ReportLineHeight);
+        DrawReportTitleBand(page.Caption.substr(0, 255), ReportLineHeight);
+        DevSetOrigin(-kLeft, -(kTop + 2 * ReportLineHeight) - kTitleGap);
+        DrawWindowContents(window, page, W, H, linesPerPage, keep);
+        if (documentOpen) {
+            documentOpen = false;
+            printer.EndDoc();
+        }
+    } catch (...) {
+        if (documentOpen)
+            printer.AbortDoc();
+        keep.Restore();
+        throw;
+    }
+    keep.Restore();
+}
+
+void PrintActiveWindow()
+{
+    PrintActiveWindow(false, nullptr, 0, 0, 0);
+}
+
+} // namespace veltrik

@@ -1,0 +1,199 @@
+#include "mainwindow/forms/TDlgPrint_Halbek.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "../../model/ModelFixture.h"
+#include "FileTestHelpers.h"
+#include "TestEnvironment.h"
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/PrintDialogRun.h"
+#include "model/ShownResults.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+#include "platform/ScreenFonts.h"
+
+namespace veltrik {
+namespace {
+
+void Screenshot(QWidget& W, const QString& Name)
+{
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    W.show();
+    QApplication::processEvents();
+    if (!folder.isEmpty())
+        W.grab().save(folder + "/" + Name + ".png");
+}
+
+class PrintDialog : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = lngEnglish;
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        ResetReportSettings();
+        SetScreenFonts({"Courier", "Helvetica", "Arial"});
+        ReportFontIndex = 2;
+        ReportFontSize = 10;
+        PageMargins = {25, 15, 15, 15};
+        series.Names = {"ULS 1", "ULS 2", "Omhullende UGT"};
+        series.Marks = {0, 0, EnvelopeSeriesMark};
+    }
+    void TearDown() override
+    {
+        SetRtfReportWriter({});
+        ResultsAvailable = false;
+        ShownResultKind = 0;
+        CurrentLanguage = FLanguage;
+        ResetReportSettings();
+        SetScreenFonts({});
+        ModelFixture::TearDown();
+    }
+    static void Click(QListWidget* list, int row, bool on)
+    {
+        list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    TPrintSeriesList series;
+    TRecordingMessageUi ui;
+    int FLanguage = 0;
+};
+
+TEST_F(PrintDialog, WithoutResultsThePlotCannotBeChosen)
+{
+    GeneralReportOptions.PrintPlots = 1;
+    ShownResultKind = 0; // outside 1..22: the dialog opens on "Dx"
+    TDlgPrint_Halbek d(nullptr, &series);
+    auto* plot = d.findChild<QCheckBox*>("CheckBox25");
+    EXPECT_FALSE(plot->isEnabled());
+    EXPECT_FALSE(plot->isChecked());
+    EXPECT_EQ(d.CurrentQuantity(), 1);
+    EXPECT_TRUE(d.findChild<QToolButton*>("ID_1001")->isChecked());
+    QTest::mouseClick(d.findChild<QPushButton*>("ID_999"), Qt::LeftButton);
+    EXPECT_EQ(GeneralReportOptions.PrintPlots, 0);
+}
+
+TEST_F(PrintDialog, SeriesListsFollowTheirQuantitysRules)
+{
+    ResultsAvailable = true;
+    ShownResultKind = 22;
+    TDlgPrint_Halbek d(nullptr, &series);
+    EXPECT_TRUE(d.findChild<QCheckBox*>("CheckBox25")->isEnabled());
+    d.findChild<QCheckBox*>("CheckBox25")->setChecked(true);
+    auto* list = d.findChild<QListWidget*>("CheckListBox2");
+    ASSERT_EQ(list->count(), 3);
+    // "R min" mirrors "R max" for the non-envelope entries, not for the envelope.
+    d.ChooseQuantity(21);
+    Click(list, 0, true);
+    Click(list, 2, true);
+    EXPECT_EQ(d.Work().SeriesLists[20], (std::vector<uint8_t>{1, 0, 1}));
+    EXPECT_EQ(d.Work().SeriesLists[21], (std::vector<uint8_t>{1, 0, 0}));
+    d.ChooseQuantity(22);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    Click(list, 1, true);
+    EXPECT_EQ(d.Work().SeriesLists[20][1], 1);
+
+    // "knik" shows its one-entry list, and only the first flag is kept.
+    d.ChooseQuantity(15);
+    auto* one = d.findChild<QListWidget*>("CheckListBox2Fictief");
+    EXPECT_FALSE(one->isHidden());
+    EXPECT_TRUE(list->isHidden());
+    ASSERT_EQ(one->count(), 1);
+    Click(one, 0, true);
+    EXPECT_EQ(d.Work().SeriesLists[14], (std::vector<uint8_t>{1, 0, 0}));
+
+    // "Dxyz" never takes an envelope.
+    d.ChooseQuantity(20);
+    EXPECT_FALSE(list->item(2)->flags() & Qt::ItemIsEnabled);
+    QTest::mouseClick(d.findChild<QPushButton*>("Button10"), Qt::LeftButton);
+    EXPECT_EQ(d.Work().SeriesLists[19], (std::vector<uint8_t>{1, 1, 0}));
+
+    // Cancel keeps the lists as they were; what a run applied stays.
+    d.findChild<QLineEdit*>("Edit2")->setText("31");
+    d.ApplyControls();
+    QTest::mouseClick(d.findChild<QPushButton*>("ID_102"), Qt::LeftButton);
+    EXPECT_TRUE(PlotSelections[20].empty());
+    EXPECT_EQ(PageMargins[0], 31);
+}
+
+TEST_F(PrintDialog, RtfExportAddsItsExtensionBeforeAskingAndKeepsTheTypedFile)
+{
+    test::TTempFolder dir;
+    test::WriteAll(dir.File("report.doc"), "the engineer's letter");
+    test::WriteAll(dir.File("report.rtf"), "an older report");
+    SetRtfReportWriter([](TRtfDocument& w, const TRtfReportRequest& r) {
+        w.WriteLine("stand-in report of " + std::to_string(r.Report.SeriesNames.size()) + " series");
+    });
+    TScriptedFileDialogs dialogs;
+    dialogs.Choose(dir.File("report.doc"), 1);
+    ui.Answer(mrYes);
+    TDlgPrint_Halbek d(nullptr, &series);
+    d.findChild<QLineEdit*>("EditKLa")->setText("a{b}");
+    d.ExportRtf();
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_FALSE(dialogs.Requests[0].ConfirmOverwrite);
+    EXPECT_EQ(dialogs.Requests[0].Filter, "Rich Text Format (Word >2000)|*.RTF|Rich Text Format|*.RTF");
+    ASSERT_EQ(ui.Shown.size(), 1u);
+    EXPECT_NE(ui.Shown[0].Text.find("report.rtf"), std::string::npos) << ui.Shown[0].Text;
+    EXPECT_EQ(ui.Shown[0].Text.find("report.doc"), std::string::npos);
+    EXPECT_EQ(test::ReadAll(dir.File("report.doc")), "the engineer's letter");
+    const std::string rtf = test::ReadAll(dir.File("report.rtf"));
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.find("stand-in report of 3 series"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\footer"), std::string::npos);
+
+    // Declining the question keeps the old report.
+    test::WriteAll(dir.File("report.rtf"), "an older report");
+    dialogs.Choose(dir.File("report.doc"), 2);
+    ui.Answer(mrNo);
+    d.ExportRtf();
+    EXPECT_EQ(test::ReadAll(dir.File("report.rtf")), "an older report");
+}
+
+TEST_F(PrintDialog, SettingsFileSavesAndLoadsThroughTheDialog)
+{
+    test::TTempFolder dir;
+    test::WriteAll(dir.File("setup.ini"), "[Old]\nKept=1\n");
+    TScriptedFileDialogs dialogs;
+    TDlgPrint_Halbek d(nullptr, &series);
+    d.findChild<QLineEdit*>("Edit3")->setText("22");
+    dialogs.Choose(dir.File("setup.ini"));
+    d.SaveSettingsFile();
+    const std::string saved = test::ReadAll(dir.File("setup.ini"));
+    EXPECT_EQ(saved.find("[Old]"), std::string::npos) << "the file starts from nothing";
+    EXPECT_NE(saved.find("MargeBM=22"), std::string::npos);
+    PageMargins[2] = 5;
+    dialogs.Choose(dir.File("setup.ini"));
+    d.LoadSettingsFile();
+    EXPECT_EQ(PageMargins[2], 22);
+    EXPECT_EQ(d.findChild<QLineEdit*>("Edit3")->text(), "22");
+}
+
+TEST_F(PrintDialog, Pages)
+{
+    ResultsAvailable = true;
+    TDlgPrint_Halbek d(nullptr, &series);
+    for (int p = 0; p < d.Pages->count(); ++p) {
+        d.Pages->setCurrentIndex(p);
+        Screenshot(d, QStringLiteral("print-dialog-page%1").arg(p + 1));
+    }
+}
+
+} // namespace
+} // namespace veltrik
