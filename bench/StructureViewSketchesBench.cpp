@@ -14,6 +14,7 @@
 #include "base/DrawingDevice.h"
 #include "model/FileState.h"
 #include "model/StructureModel.h"
+#include "model/TInstellingen.h"
 #include "model/TSectie.h"
 #include "platform/forms/QtCanvas.h"
 #include "project/TGeometryCollection.h"
@@ -58,9 +59,11 @@ TFixedSectionRecord Section(int i)
 void SetUp()
 {
     Application();
-    bench::BuildLargeModel();
+    // The project first: it makes an empty structure live.
+    Instellingen = std::make_unique<TInstellingen>();
     InitializeStructureModel();
     InitProjectStructures();
+    bench::BuildLargeModel();
     ResetProgramWindows();
     SetViewDefaults();
     InstallViewLink();

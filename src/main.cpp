@@ -50,8 +50,6 @@
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
-#include "design/forms/TDlgID_401.h"
-#include "mainwindow/forms/TWapeningsSchets.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"

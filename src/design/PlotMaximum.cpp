@@ -23,8 +23,6 @@ namespace veltrik {
 namespace {
 
 constexpr int32_t kStations = 11;
-constexpr int32_t kSectionRatioBase = 659;
-constexpr int32_t kStabilityRatioBase = 670;
 constexpr int32_t kFinalSteelRow = 66; // faces 1..4 at rows 66..69
 constexpr int32_t kStirrupRow1 = 72, kStirrupRow2 = 73;
 constexpr double kNoRelative = 1e-20;
@@ -164,7 +162,7 @@ TPlotMaximum FindPlotMaximum(int32_t Kind, const TPlotOptions& Options, const st
             if (!BarTable[b] || !BarTable[b]->Visible || !block || !ChecksSteelOrTimber(b))
                 continue;
             for (int32_t s = 1; s <= kStations; ++s) {
-                const double v = std::fabs(block[(Kind == 14 ? kSectionRatioBase : kStabilityRatioBase) + s]);
+                const double v = std::fabs(block[(Kind == 14 ? BarSectionRatioBase : BarStabilityRatioBase) + s]);
                 if (v > value) {
                     value = v;
                     M.Bar = b;

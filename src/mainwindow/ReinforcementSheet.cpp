@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "mainwindow/ProjectReport.h"
 #include "mainwindow/ReinforcementSketchPages.h"
@@ -158,6 +159,9 @@ void PrintReinforcementSheet(const TSketchSheetChoice& Choice, bool DirectToPrin
     ReportStructureDrawings = false;
     TPrintPreviewBox box;
     box.PrintWithoutPreview = DirectToPrinter;
+    // The preview speaks the user's language where it has it.
+    if (CurrentLanguage >= 1 && CurrentLanguage <= 4)
+        box.Language = PreviewLanguageOf(CurrentLanguage);
     box.OnMakePreview = [&](TPreviewDocument&, ICanvas& canvas, int32_t resolution) {
         int32_t pageState = 0;
         PrintProjectReport(pageState, request, canvas, resolution, box.PageWidth(), box.PageHeight());

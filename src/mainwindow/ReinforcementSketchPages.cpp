@@ -302,8 +302,10 @@ void PrintMemberGroupReinforcement(int32_t& Y, int32_t& Extent, int32_t& Group, 
                 }
                 std::vector<double> left, other;
                 CollectEndAngles(b, left, other);
-                const TBarRecord& bar = *BarTable[b];
-                const double drawnAngle = vertical ? LineAngle(Screen(bar.EndNode), Screen(bar.StartNode)) : angle;
+                // Room for a vertical bar was made above Y, so it is drawn upwards from Y whichever of its
+                // ends comes first; taken from its second to its first point, a column given from the top
+                // down would run down over the sketches below it.
+                const double drawnAngle = vertical ? -std::atan2(1.0, 0.0) : angle;
                 if (draw.DrawReinforcementElevation)
                     Y = draw.DrawReinforcementElevation(*canvas, b, rect, left, other, set.Rec, data, Y, drawnAngle, L,
                                                         Le);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -43,8 +45,6 @@ constexpr double kVerticalTolerance = 1e-5;
 constexpr double kUprightTolerance = 0.001;
 constexpr double kFailingRatio = 1.0;
 constexpr int32_t kStations = 11;
-constexpr int32_t kSectionRatioBase = 659;   // station s at base + s of a bar's result block
-constexpr int32_t kStabilityRatioBase = 670;
 constexpr int16_t kSteel = 1, kConcrete = 2, kTimber = 3;
 constexpr int32_t kConcreteSlab = 3;         // structure type
 constexpr QuantityCode kSectionDimension = 10030;
@@ -62,9 +62,16 @@ struct TKeptOutline {
     TSketchOutline Outline;
 };
 
-std::unordered_map<std::string, TKeptOutline>& KeptOutlines()
+// Looked up by the record's bytes without making a key string on every hit.
+struct TRecordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TKeptOutlines = std::unordered_map<std::string, TKeptOutline, TRecordHash, std::equal_to<>>;
+
+TKeptOutlines& KeptOutlines()
 {
-    static std::unordered_map<std::string, TKeptOutline> kept;
+    static TKeptOutlines kept;
     return kept;
 }
 
@@ -154,12 +161,11 @@ bool ViewBlack(int View) { return Instellingen && Instellingen->GetBlackBackgrou
 const TSketchOutline& SketchOutlineOfBar(int32_t Bar)
 {
     const TBarRecord& b = *BarTable[Bar];
-    std::string key(reinterpret_cast<const char*>(b.Section.Bytes.data()), b.Section.Bytes.size());
+    const std::string_view bytes(reinterpret_cast<const char*>(b.Section.Bytes.data()), b.Section.Bytes.size());
     auto& kept = KeptOutlines();
-    if (auto it = kept.find(key); it != kept.end())
+    if (auto it = kept.find(bytes); it != kept.end())
         return it->second.Outline;
-    if (kept.size() >= kMaxKeptOutlines)
-        kept.clear();
+    std::string key(bytes);
     TKeptOutline k;
     k.Section = std::make_unique<TSectie>();
     k.Section->FromFixedRecord(b.Section);
@@ -181,7 +187,7 @@ double LargestBarCheckRatio(int32_t Bar)
         return 0;
     double v = 0;
     for (int32_t s = 1; s <= kStations; ++s)
-        v = std::max({v, block[kSectionRatioBase + s], block[kStabilityRatioBase + s]});
+        v = std::max({v, block[BarSectionRatioBase + s], block[BarStabilityRatioBase + s]});
     return v;
 }
 
@@ -213,13 +219,20 @@ void DrawSectionSketches(int32_t StructureIndex)
     canvas.SetFontColor(copyMode && ViewBlack(1) ? clWhite : clBlack);
 
     // 1. The scale: the largest outline extent of the sketched bars onto the section height.
+    // The kept outlines stay bounded; the outlines of this drawing are kept while it lasts.
+    if (KeptOutlines().size() > kMaxKeptOutlines)
+        ClearSketchOutlines();
     double largest = 0;
+    std::vector<const TSketchOutline*> outlines(static_cast<size_t>(BarCount) + 1, nullptr);
     for (int32_t b = 1; b <= BarCount; ++b) {
         if (!BarTable[b] || !IsSketched(*BarTable[b]))
             continue;
         const TSketchOutline& o = SketchOutlineOfBar(b);
+        outlines[static_cast<size_t>(b)] = &o;
         largest = std::max({largest, o.YMax - o.YMin, o.ZMax - o.ZMin});
     }
+    // The label of a section and its width, measured once per section in this drawing.
+    std::unordered_map<const TSketchOutline*, std::pair<std::string, TSize>> labels;
     const double sketchScale = (Instellingen ? Instellingen->SectionHeight : 75) / std::max(1.0, largest);
 
     const std::optional<TDeviceBitmap> marker = LoadBitmapNr(kMarkerBitmap);
@@ -231,12 +244,12 @@ void DrawSectionSketches(int32_t StructureIndex)
 
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord* bar = BarTable[b];
-        if (!bar || !IsSketched(*bar))
+        if (!outlines[static_cast<size_t>(b)])
             continue;
         const TPoint P1 = ScreenPoint(bar->StartNode, 0), P2 = ScreenPoint(bar->EndNode, 0);
         const TPoint M{(P1.X + P2.X) / 2 + 1, (P1.Y + P2.Y) / 2 - 1};
         int32_t u = M.X, w = M.Y;
-        const TSketchOutline& o = SketchOutlineOfBar(b);
+        const TSketchOutline& o = *outlines[static_cast<size_t>(b)];
         const int32_t r = Round((o.YMax - o.YMin) * sketchScale);
         const int32_t q = Round((o.ZMax - o.ZMin) * sketchScale);
         const int32_t s = BarSideOfStructure(b, cx, cy);
@@ -265,6 +278,10 @@ void DrawSectionSketches(int32_t StructureIndex)
             d.Rotation = angle;
             d.CentreX = centre.X;
             d.CentreY = centre.Y;
+            // The outline in the pen's colour: sections rebuilt from a bar's record carry no material
+            // colour, and an unfilled sketch keeps the label and a timber hatching readable.
+            d.Filled = false;
+            d.Colour = static_cast<int64_t>(canvas.PenColor());
             d.PenColour = canvas.PenColor();
             o.Section->DrawScaled(d);
         }
@@ -272,20 +289,27 @@ void DrawSectionSketches(int32_t StructureIndex)
             HatchRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, kHatchStep, M, angle, RotateAboutCentre);
 
         // g. The label.
-        std::string label;
-        if (structureType == kConcreteSlab) {
-            const double d2 = Real48ToDouble(byteimage::GetReal48(bar->Section.Bytes, R::kDimensions + 6));
-            label = "d = " + FormatQuantityShort(kSectionDimension, d2) + " " + UnitTable[kSectionDimension - kFirstQuantityCode].Label;
-        } else {
-            const std::string group = RecordText(*bar, R::kGroupName, R::kGroupNameLength);
-            const std::string name = RecordText(*bar, R::kName, R::kNameLength);
-            label = group == "@P@" || group == "@S@" ? name : group + "-" + name;
+        auto known = labels.find(&o);
+        if (known == labels.end()) {
+            std::string text;
+            if (structureType == kConcreteSlab) {
+                const double d2 = Real48ToDouble(byteimage::GetReal48(bar->Section.Bytes, R::kDimensions + 6));
+                text = "d = " + FormatQuantityShort(kSectionDimension, d2) + " " +
+                       UnitTable[kSectionDimension - kFirstQuantityCode].Label;
+            } else {
+                const std::string group = RecordText(*bar, R::kGroupName, R::kGroupNameLength);
+                const std::string name = RecordText(*bar, R::kName, R::kNameLength);
+                text = group == "@P@" || group == "@S@" ? name : group + "-" + name;
+            }
+            const TSize size = canvas.TextExtent(text);
+            known = labels.emplace(&o, std::make_pair(std::move(text), size)).first;
         }
+        const std::string& label = known->second.first;
+        const TSize extent = known->second.second;
         canvas.SetBackgroundMode(TBackgroundMode::Transparent);
         const TColor labelColour = copyMode && ViewBlack(3) ? clWhite : clBlack;
         canvas.SetFontColor(labelColour);
         canvas.SetBrushStyle(TBrushStyle::Clear);
-        const TSize extent = canvas.TextExtent(label);
         if (!X.Slope) {
             const int32_t x = Round(u * X.Scale) + DeviceOrigin.X - extent.Cx / 2;
             const int32_t y = Round((w + q / 2 + kGap) * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy);

@@ -12,8 +12,9 @@ class TSectie;
 // StructureIndex: the structure of the project (its type and its window's hint markers); -1 the active one.
 void DrawSectionSketches(int32_t StructureIndex);
 
-// The outline of a bar's section, built once per distinct section record and kept while that record is in
-// use: the section object and its outline extents (mm).
+// The outline of a bar's section, built once per distinct section record and kept until the sketches find
+// more records kept than they need (a section changed many times) or ClearSketchOutlines: the section
+// object and its outline extents (mm). The reference stays valid until then.
 struct TSketchOutline {
     TSectie* Section = nullptr;
     double YMin = 0, YMax = 0, ZMin = 0, ZMax = 0;

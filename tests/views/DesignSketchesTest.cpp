@@ -119,7 +119,7 @@ TEST_F(DesignSketches, ASteelBarGetsAMarkerOnlyAboveARatioOfOne)
         MemberChecksDone = true;
         DrawSectionSketches(-1);
         EXPECT_EQ(Count(TCanvasCall::StretchBitmap), c.markers);
-        EXPECT_EQ(Count(TCanvasCall::Polygon), 1); // the outline
+        EXPECT_EQ(Count(TCanvasCall::Polyline), 1); // the outline
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(DesignSketches, WithoutSketchedBarsNothingIsDrawn)
     const int32_t hidden = ScreenBar({100, 100}, {500, 100}, Rectangle("200x400", 200, 400, 1));
     BarTable[hidden]->Visible = 0;
     DrawSectionSketches(-1);
-    EXPECT_EQ(Count(TCanvasCall::Polygon), 0);
+    EXPECT_EQ(Count(TCanvasCall::Polyline), 0);
     EXPECT_EQ(Count(TCanvasCall::TextOut), 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(DesignSketches, AConcreteBarBeforeTheDesignShowsItsOutlineAndNoMarker)
                                                                double, double) { ++sections; };
     ScreenBar({100, 300}, {500, 300}, Rectangle("300x500", 300, 500, 2));
     DrawSectionSketches(-1);
-    EXPECT_EQ(Count(TCanvasCall::Polygon), 1);
+    EXPECT_EQ(Count(TCanvasCall::Polyline), 1);
     EXPECT_EQ(Count(TCanvasCall::StretchBitmap), 0);
     EXPECT_EQ(sections, 0);
 }
