@@ -246,7 +246,7 @@ void ReportRtfReportPending()
     VELTRIK_PENDING("the calculation report as RTF");
 }
 
-void WriteRtfReport(TRtfDocument& Writer, const TRtfExportRequest& Request)
+void WriteRtfReport(TRtfDocument& Writer, const TRtfReportRequest& Request)
 {
     if (!RtfWriter()) {
         ReportRtfReportPending();
@@ -269,7 +269,7 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, bool FirstFilter, const 
     const auto makeBytes = [&] {
         TRunKeep keep;
         PrepareRun(Work);
-        TRtfExportRequest request;
+        TRtfReportRequest request;
         request.Report = MakePrintRequest(Work, Series, true);
         request.Report.Progress = Progress;
         request.PageWidth = RtfPageWidth;

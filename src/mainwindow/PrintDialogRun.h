@@ -48,18 +48,18 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
                       IReportProgress* Progress);
 
 // The RTF report: its writer is installed by the subsystem that builds it.
-struct TRtfExportRequest {
+struct TRtfReportRequest {
     TProjectReportRequest Report;
     double PageWidth = 21.0, PageHeight = 29.7; // cm
     bool PictureFitting = true;
 };
-using TRtfReportWriter = std::function<void(TRtfDocument& Writer, const TRtfExportRequest& Request)>;
+using TRtfReportWriter = std::function<void(TRtfDocument& Writer, const TRtfReportRequest& Request)>;
 void SetRtfReportWriter(TRtfReportWriter Writer);
 bool RtfReportAvailable();
 // Says through the message layer that the RTF report is not in this build.
 void ReportRtfReportPending();
 // Writes the report's body into Writer; reports that it is not in this build when no writer is installed.
-void WriteRtfReport(TRtfDocument& Writer, const TRtfExportRequest& Request);
+void WriteRtfReport(TRtfDocument& Writer, const TRtfReportRequest& Request);
 
 // The RTF export of the dialog: saved through SaveRtfFile under ChosenName with ".rtf"; FirstFilter is the
 // "Word >2000" filter (pictures fitted to the page). The live structure comes back also on failure.

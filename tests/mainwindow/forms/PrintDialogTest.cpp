@@ -137,7 +137,7 @@ TEST_F(PrintDialog, RtfExportAddsItsExtensionBeforeAskingAndKeepsTheTypedFile)
     test::TTempFolder dir;
     test::WriteAll(dir.File("report.doc"), "the engineer's letter");
     test::WriteAll(dir.File("report.rtf"), "an older report");
-    SetRtfReportWriter([](TRtfDocument& w, const TRtfExportRequest& r) {
+    SetRtfReportWriter([](TRtfDocument& w, const TRtfReportRequest& r) {
         w.WriteLine("stand-in report of " + std::to_string(r.Report.SeriesNames.size()) + " series");
     });
     TScriptedFileDialogs dialogs;
