@@ -188,7 +188,15 @@ TEST_F(PrintDialog, SettingsFileSavesAndLoadsThroughTheDialog)
 TEST_F(PrintDialog, Pages)
 {
     ResultsAvailable = true;
+    GeneralReportOptions.PrintPlots = 1;
+    GeneralReportOptions.PrintLoads = 1;
+    GeneralReportOptions.PrintGeometry = 1;
+    PlotSelections[0] = {1, 0, 1};
+    PageHeader.Fields[0] = {1, {}, 4, 1, {}};
+    PageHeader.Fields[2] = {1, {}, 3, 1, {}};
     TDlgPrint_Halbek d(nullptr, &series);
+    EXPECT_FALSE(d.findChild<QToolButton*>("ID_1021")->isHidden());
+    EXPECT_TRUE(d.findChild<QToolButton*>("ID_1020")->isHidden());
     for (int p = 0; p < d.Pages->count(); ++p) {
         d.Pages->setCurrentIndex(p);
         Screenshot(d, QStringLiteral("print-dialog-page%1").arg(p + 1));
