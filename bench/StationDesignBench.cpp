@@ -4,13 +4,11 @@
 // same rows and status bytes bit for bit.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <vector>
 
-#include "concrete/StationDesign.h"
+#include "concrete/BarDesignPool.h"
 
 namespace veltrik {
 namespace {
@@ -66,6 +64,7 @@ std::vector<double> Blocks(int bars)
     return all;
 }
 
+// The run's own pool: every bar by one worker with a designer of its own.
 void DesignAll(const TStationDesignSettings& settings, std::vector<double>& blocks, std::vector<uint8_t>& states,
                int threads)
 {
@@ -74,21 +73,13 @@ void DesignAll(const TStationDesignSettings& settings, std::vector<double>& bloc
     bar.Dims = {300, 500};
     bar.RecordArea = 150000;
     bar.BucklingLengthY = bar.BucklingLengthZ = 6.0;
-    const int count = static_cast<int>(states.size());
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int b = next++; b < count; b = next++) {
-            states[b] = 255;
-            TBarStationDesigner d(settings, bar, blocks.data() + static_cast<size_t>(b) * 2090, states[b]);
-            d.DesignBar();
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (auto& t : pool)
-        t.join();
+    std::vector<TBarDesignJob> jobs(states.size());
+    for (size_t b = 0; b < jobs.size(); ++b) {
+        jobs[b].Input = bar;
+        jobs[b].Block = blocks.data() + b * 2090;
+        jobs[b].State = &states[b];
+    }
+    DesignBarsInParallel(settings, jobs, threads);
 }
 
 void Design(benchmark::State& state, bool everyCheck)
@@ -104,7 +95,12 @@ void Design(benchmark::State& state, bool everyCheck)
         DesignAll(settings, blocks, states, threads);
         benchmark::DoNotOptimize(blocks.data());
     }
-    // One thread and several give the same rows and status bytes.
+    // One thread and several give the same rows and status bytes (checked on the smaller runs only: the
+    // large one would take minutes on one thread).
+    if (threads == 1 || bars > 2000) {
+        state.counters["bars/s"] = benchmark::Counter(bars, benchmark::Counter::kIsIterationInvariantRate);
+        return;
+    }
     std::vector<double> single = start;
     std::vector<uint8_t> singleStates(bars);
     DesignAll(settings, single, singleStates, 1);
@@ -116,8 +112,15 @@ void Design(benchmark::State& state, bool everyCheck)
 void UltimateMinimumAndStirrups(benchmark::State& state) { Design(state, false); }
 void EveryCheck(benchmark::State& state) { Design(state, true); }
 
-BENCHMARK(UltimateMinimumAndStirrups)->Args({400, 1})->Args({400, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EveryCheck)->Args({400, 1})->Args({400, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The goals are for 16000 bars on 8 cores: under 5 s for the ultimate design with minimum steel and
+// stirrups, under 20 s with every check, and 8 threads at least 6 times as fast as one.
+BENCHMARK(UltimateMinimumAndStirrups)
+    ->Args({400, 1})
+    ->Args({400, 8})
+    ->Args({16000, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(EveryCheck)->Args({400, 1})->Args({400, 8})->Args({16000, 8})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace veltrik

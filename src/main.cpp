@@ -37,9 +37,14 @@
 #include "files/StructureCaptions.h"
 #include "files/forms/TDlgID_10000.h"
 #include "files/forms/TDlgID_202_Halbek.h"
+#include "analysis/forms/TCalculationHalbekDlg.h"
 #include "design/forms/DesignRunWindows.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/TDlgID_5101.h"
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
+#include "mainwindow/RtfReport.h"
+#include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
@@ -121,6 +126,9 @@ int main(int argc, char* argv[])
     InstallReportDialogs();
     InstallPreCalculationDialogs();
     InstallDesignRunWindows();
+    InstallWorkflowProgressDialog();
+    InstallDesignWorkflowDialogs();
+    InstallConcreteSettingsDialogs();
     InstallMostLoadedDialog();
     InstallViewCopy();
     // The plot-choice dialog edits the working copy of the plot options.
@@ -128,6 +136,7 @@ int main(int argc, char* argv[])
     InstallTimberCheckDialogs();
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
+    SetRtfPictureTextMeasure(QtTextMeasure());
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InitPreferenceFolder();

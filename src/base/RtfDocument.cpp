@@ -129,9 +129,76 @@ int TRtfDocument::HalfPoints(double SizeFactor) const
 
 void TRtfDocument::WriteText(const std::string& Text) { FBody += RtfEscape(Text); }
 
-void TRtfDocument::NewParagraph() { FBody += "\\par\n"; }
+std::string TRtfDocument::PlainParagraph() const
+{
+    return "\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + (FKeepWithNext > 0 ? "\\keepn " : " ");
+}
 
-void TRtfDocument::ResetParagraph() { FBody += "\\par\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " "; }
+void TRtfDocument::NewParagraph()
+{
+    FBody += "\\par\n";
+    if (FKeepWithNext > 0)
+        --FKeepWithNext;
+}
+
+void TRtfDocument::ResetParagraph()
+{
+    NewParagraph();
+    FBody += PlainParagraph();
+}
+
+void TRtfDocument::KeepWithNext(int Paragraphs)
+{
+    FKeepWithNext = Paragraphs > 0 ? Paragraphs : 0;
+    if (FKeepWithNext > 0)
+        FBody += "\\keepn ";
+}
+
+void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold)
+{
+    if (Cells.empty())
+        return;
+    const std::string border = "\\brdrs\\brdrw10";
+    std::string row = "\\trowd\\trgaph" + std::to_string(Twips(Gap / 2));
+    for (const TRtfCell& c : Cells) {
+        row += c.Merge == 1 ? "\\clvmgf" : (c.Merge == 2 ? "\\clvmrg" : "");
+        if (c.VerticalCentre)
+            row += "\\clvertalc";
+        row += "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border +
+               "\\cellx" + std::to_string(Twips(c.RightEdge));
+    }
+    FBody += row + "\n";
+    static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
+    for (const TRtfCell& c : Cells)
+        FBody += "\\pard\\intbl" + std::string(kAlign[c.Align >= 0 && c.Align <= 2 ? c.Align : 1]) + "\\plain\\f0\\fs" +
+                 std::to_string(2 * FFontSize) + (Bold ? "\\b " : " ") + RtfEscape(c.Text) + "\\cell\n";
+    FBody += "\\row\n";
+}
+
+void TRtfDocument::EndTable()
+{
+    FBody += PlainParagraph();
+}
+
+void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch)
+{
+    if (Bytes.empty() || Width <= 0 || Height <= 0 || Inch <= 0)
+        return;
+    // Sizes in 0.01 mm (picw, pich) and in twips (the size it is shown at).
+    const auto hundredthsMm = [&](int v) { return std::to_string(std::lround(v * 2540.0 / Inch)); };
+    const auto twips = [&](int v) { return std::to_string(std::lround(v * 1440.0 / Inch)); };
+    FBody += "\\pard\\qc" + std::string(FKeepWithNext > 0 ? "\\keepn" : "") + "{\\pict\\wmetafile8\\picw" + hundredthsMm(Width) + "\\pich" + hundredthsMm(Height) +
+             "\\picwgoal" + twips(Width) + "\\pichgoal" + twips(Height) + "\n";
+    static const char* const kHex = "0123456789abcdef";
+    for (size_t i = 0; i < Bytes.size(); ++i) {
+        FBody += kHex[Bytes[i] >> 4];
+        FBody += kHex[Bytes[i] & 15];
+        if (i % 64 == 63)
+            FBody += '\n';
+    }
+    FBody += "}";
+    ResetParagraph();
+}
 
 void TRtfDocument::SetTabs(const std::vector<TRtfTab>& Tabs)
 {
@@ -181,25 +248,28 @@ void TRtfDocument::WritePicture(const TDeviceBitmap&, int) {}
 // the sides, followed by one empty paragraph; the other styles are a plain paragraph.
 void TRtfDocument::WriteHeading(const std::string& Text, int Style, int BlankParagraphs)
 {
-    FBody += "\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
+    const std::string Size = std::to_string(2 * FFontSize);
+    const std::string Keep = FKeepWithNext > 0 ? "\\keepn" : "";
+    FBody += "\\plain\\f0\\fs" + Size + " ";
     if (Style != 2)
         FBody += "\\pard ";
     for (int i = 0; i < BlankParagraphs; ++i)
         FBody += "\\par\n";
     if (Style == 2) {
-        FBody += "\\pard\\qc\\brdrt\\brdrs\\brdrw10\\brsp113\\brdrb\\brdrs\\brdrw10\\brsp113"
+        FBody += "\\pard\\qc" + Keep + "\\brdrt\\brdrs\\brdrw10\\brsp113\\brdrb\\brdrs\\brdrw10\\brsp113"
                  "\\brdrl\\brdrs\\brdrw10\\brsp0\\brdrr\\brdrs\\brdrw10\\brsp0 ";
         WriteText(Text);
         FBody += "\\par\n\\pard \\par\n";
         return;
     }
+    FBody += "\\pard\\plain\\f0\\fs" + Size + Keep + ' ';
     if (Style == 1)
         WriteUnderlined(Text, 1.0);
     else if (Style == 3)
         WriteBold(Text, 1.0);
     else
         WriteText(Text);
-    FBody += "\\par\n";
+    ResetParagraph();
 }
 
 void TRtfDocument::WriteLine(const std::string& Text)

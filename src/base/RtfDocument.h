@@ -47,6 +47,10 @@ public:
     // Pictures are not embedded by this writer.
     void WritePicture(const TDeviceBitmap& Bitmap, int Flags) override;
     void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) override;
+    void WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold) override;
+    void EndTable() override;
+    void KeepWithNext(int Paragraphs) override;
+    void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch) override;
 
     // Text and paragraph end.
     void WriteLine(const std::string& Text);
@@ -70,11 +74,14 @@ public:
 
 private:
     int HalfPoints(double SizeFactor) const;
+    // The plain paragraph settings, with \keepn while paragraphs are to be kept with the next.
+    std::string PlainParagraph() const;
 
     std::string FHead;
     std::string FBody;
     int FFontSize;
     double FTextWidth;
+    int FKeepWithNext = 0;
 };
 
 } // namespace veltrik

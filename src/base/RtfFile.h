@@ -3,6 +3,7 @@
 // belongs to the report; the notes only need these operations, so that they can write into any RTF
 // target (and tests into a recording one).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ inline TRtfTab MakeRtfTab(int Alignment, int Leader, double Position)
 {
     return TRtfTab{Alignment, Leader, Position};
 }
+
+// One cell of a table row: its text, the right edge in cm from the left margin, the alignment (0 left,
+// 1 right, 2 centred), a vertical merge (0 none, 1 the first cell, 2 a cell merged into the one above) and
+// vertical centring.
+struct TRtfCell {
+    std::string Text;
+    double RightEdge = 0;
+    int Align = 1;
+    int Merge = 0;
+    bool VerticalCentre = false;
+};
 
 class TRtfFile {
 public:
@@ -42,6 +54,46 @@ public:
     virtual void WritePicture(const TDeviceBitmap& Bitmap, int Flags) = 0;
     // A heading of style 0 plain, 1 underlined, 2 boxed, 3 bold, after BlankParagraphs empty paragraphs.
     virtual void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) = 0;
+    // A table with thin borders, every cell right-aligned: column c ends RightEdges[c] cm from the left
+    // margin, Gap cm between the cells' texts; rows from BoldFromRow on (0: none) in bold.
+    void WriteTable(const std::vector<std::vector<std::string>>& Rows, const std::vector<double>& RightEdges,
+                    double Gap, size_t BoldFromRow)
+    {
+        for (size_t r = 0; r < Rows.size(); ++r) {
+            std::vector<TRtfCell> cells;
+            for (size_t c = 0; c < RightEdges.size(); ++c)
+                cells.push_back({c < Rows[r].size() ? Rows[r][c] : std::string(), RightEdges[c]});
+            WriteTableRow(cells, Gap, BoldFromRow > 0 && r >= BoldFromRow);
+        }
+        EndTable();
+    }
+    // One row of a table; the paragraph before the table has ended. A writer without tables writes the
+    // cells as one line of tab-separated texts.
+    virtual void WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold)
+    {
+        (void)Gap;
+        std::string line;
+        for (size_t c = 0; c < Cells.size(); ++c)
+            line += (c ? "\t" : "") + Cells[c].Text;
+        if (Bold)
+            WriteBold(line, 1);
+        else
+            WriteText(line);
+        NewParagraph();
+    }
+    // After the last row: back to plain paragraphs.
+    virtual void EndTable() {}
+    // The next Paragraphs paragraphs stay on one page with the one after them.
+    virtual void KeepWithNext(int Paragraphs) { (void)Paragraphs; }
+    // A metafile picture (the bytes without the placeable header) of Width × Height units, Inch units to
+    // the inch, in a centred paragraph of its own.
+    virtual void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch)
+    {
+        (void)Bytes;
+        (void)Width;
+        (void)Height;
+        (void)Inch;
+    }
 };
 
 } // namespace veltrik

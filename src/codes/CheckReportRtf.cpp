@@ -11,12 +11,18 @@
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
+#include "codes/PrintEC3_2Norm.h"
+#include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/SteelResultBlock.h"
+#include "codes/TCheckNorm.h"
+#include "codes/TimberCheckEC5.h"
 #include "codes/TimberCheckTexts.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/MemberLength.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "model/StructureTables.h"
 #include "platform/AtomicFile.h"
@@ -61,7 +67,7 @@ std::string SectionText(int32_t bar)
     const std::string name = byteimage::GetShortString(r.Bytes, R::kName, R::kNameLength);
     if (group == "@P@" || group == "@S@")
         return name;
-    return (group + "-").substr(0, 11) + name;
+    return ((group + "-").substr(0, 11) + name).substr(0, 31);
 }
 
 std::string YieldText(int32_t bar)
@@ -93,130 +99,288 @@ double PrintedLength(int32_t bar, int kind, double stored)
     return stored >= 0 ? stored : -stored * MemberLength(bar, kind);
 }
 
-void WriteLengthLines(TRtfFile& w, int32_t bar, bool steel)
-{
-    const TBarRecord& b = *BarTable[bar];
-    w.ResetParagraph();
-    w.WriteText(Text(20822) + " " + Quantity(kLength, PrintedLength(bar, 1, b.BucklingLengthY)) + "\t" +
-                Text(20823) + " " + Quantity(kLength, PrintedLength(bar, 2, b.BucklingLengthZ)));
-    w.NewParagraph();
-    const std::string z = Instellingen ? Instellingen->LokaleAs().ZName() : "z";
-    const struct {
-        const char* sign;
-        int kind;
-        double stored;
-    } restraints[] = {{"'>0) :", 3, b.LateralLengthPositive}, {"'<0) :", 4, b.LateralLengthNegative}};
-    for (const auto& r : restraints) {
-        w.WriteText(Text(20826) + "(" + z + r.sign + " " + FormatQuantityShort(kLength, PrintedLength(bar, r.kind, r.stored)) + " ");
-        if (steel)
-            w.WriteText("\t(k = " + FormatQuantityShort(10000, b.LateralFactorK) +
-                        ", kw = " + FormatQuantityShort(10000, b.LateralFactorKw) + ")");
-        w.NewParagraph();
-    }
-    w.NewParagraph();
-}
+constexpr QuantityCode kNumber = 10000;
 
 struct TFamily {
-    bool Section;
-    std::vector<int> SteelLines;
-    std::vector<int> TimberLines;
+    int Criterion;             // the ranking of the maxima selection
+    std::vector<int> SteelList, TimberList;         // the result list of the RTF page
+    std::vector<int> SteelPrinted, TimberPrinted;   // the result list of the printed page
+    std::vector<int> SteelDetails, TimberDetails;   // the detail blocks of one bar
 };
 
-void WritePage(TRtfFile& w, int32_t bar, const TFamily& f)
+const TFamily& Family(bool strength)
 {
-    const int kind = MaterialKind(bar);
-    const bool steel = kind == kSteelKind;
-    std::string title = Text(f.Section ? 7570 + kind : 7571 + kind);
-    if (steel)
-        title = EnvTitle(title);
-    w.WriteHeading(Text(7505) + " - " + title + " " + std::to_string(bar), 2, 1);
+    static const TFamily kStrength{501,
+                                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                   {1, 2, 3, 4, 5, 6, 7},
+                                   {1, 2, 3, 5, 7, 9, 10},
+                                   {1, 2, 3, 4, 6, 7},
+                                   {1, 2, 3, 5, 7, 9, 10},
+                                   {1, 2, 3, 4, 6, 7}};
+    static const TFamily kStability{502, {1, 2, 3, 4, 5}, {1, 2}, {1, 2, 3, 4, 5}, {1, 2}, {1, 2, 3, 4, 5}, {1, 2}};
+    return strength ? kStrength : kStability;
+}
 
-    std::vector<TRtfTab> tabs{MakeRtfTab(0, 0, 3), MakeRtfTab(0, 0, 3)};
-    if (!f.Section)
-        tabs.push_back(MakeRtfTab(0, 0, 3));
-    w.SetTabs(tabs);
-    w.WriteText(Text(20660) + " " + SectionText(bar));
-    if (!f.Section)
-        w.WriteText("\t" + Text(20821) + " " + Quantity(kLength, BarLength(bar)));
-    w.WriteText("\t" + Text(20673) + " " + Quantity(kAngle, BarTable[bar]->RotationAngle));
-    if (steel)
-        w.WriteText("\t" + Text(20674) + " " + YieldText(bar));
-    w.NewParagraph();
-    if (f.Section)
-        w.NewParagraph();
-    else
-        WriteLengthLines(w, bar, steel);
+// The saved check texts go back in force however the call ends.
+class TKeepCheckTexts {
+public:
+    TKeepCheckTexts() : FSaved(SteelCheckTexts) {}
+    ~TKeepCheckTexts() { SteelCheckTexts = FSaved; }
+    TKeepCheckTexts(const TKeepCheckTexts&) = delete;
+    TKeepCheckTexts& operator=(const TKeepCheckTexts&) = delete;
 
-    BuildCheckKindLabels(steel, f.Section);
-    auto ratios = [&] {
-        if (steel)
-            f.Section ? BuildSteelSectionRatioTexts(bar) : BuildSteelStabilityRatioTexts(bar);
-        else
-            f.Section ? BuildTimberSectionRatioTexts(bar) : BuildTimberStabilityRatioTexts(bar);
-    };
-    auto detail = [&] {
-        if (steel)
-            f.Section ? BuildSteelSectionDetailText(bar) : BuildSteelStabilityDetailText(bar);
-        else
-            f.Section ? BuildTimberSectionDetailText(bar) : BuildTimberStabilityDetailText(bar);
-    };
-    ratios();
-    const std::vector<int>& lines = steel ? f.SteelLines : f.TimberLines;
-    auto& texts = SteelCheckTexts;
+private:
+    TSteelCheckTextState FSaved;
+};
 
-    w.ResetParagraph();
-    w.SetTabs({MakeRtfTab(0, 0, 0.5), MakeRtfTab(3, 0, 8)});
-    for (const int s : lines) {
-        const std::string& name = texts.CheckKindLabels[s];
-        const std::string& ratio = texts.CheckRatioLines[s];
-        if (name.empty() || ratio.empty())
+void WritePages(TRtfFile& w, const TCheckReportScope& scope, int32_t barNo, bool strength)
+{
+    if (barNo > BarCount)
+        barNo = -1;
+    if (!MarkCheckReportBars(barNo, strength, scope))
+        return;
+    const bool single = barNo >= 1;
+    const TKeepCheckTexts kept;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b] || !BarTable[b]->WorkFlag)
             continue;
-        if (s == texts.GoverningCheckKind) {
-            // The governing check stands out in bold (the marker of the dialog's list).
-            w.WriteText("\t");
-            w.WriteBold(name, 1);
-            w.WriteText("\t");
-            w.WriteBold(ratio, 1);
-        } else {
-            w.WriteText("\t" + name + "\t" + ratio);
+        switch (CheckPageFormOf(b, strength)) {
+        case TCheckPageForm::BuiltIn:
+            WriteCheckPageRtf(w, BuildCheckPage(b, strength, single, false));
+            break;
+        case TCheckPageForm::Note: {
+            std::unique_ptr<TPrintNorm> note = MakeCheckNoteWriter(b, nullptr, 1.0, 21, 30, 1, 1, 1, 1);
+            if (!note)
+                break;
+            note->SetRtfMode(true);
+            note->SetRtfFile(&w);
+            if (strength)
+                note->PrintStrengthNote(b, single);
+            else
+                note->PrintStabilityNote(b, single);
+            break;
         }
-        w.NewParagraph();
-    }
-    w.ResetParagraph();
-
-    for (const int s : lines) {
-        texts.CheckDetailKind = s;
-        detail();
-        w.NewParagraph();
-        w.WriteBold(Text(23012) + " : " + texts.CheckKindLabels[s], 1);
-        w.NewParagraph();
-        for (int i = 1; i <= 10; ++i)
-            if (!texts.CheckDetailLines[i].empty()) {
-                w.WriteText(texts.CheckDetailLines[i]);
-                w.NewParagraph();
-            }
+        case TCheckPageForm::None:
+            break;
+        }
     }
 }
 
 } // namespace
 
+std::string CheckPageLengthUnit()
+{
+    return Unit(kLength);
+}
+
+bool IsCheckableBar(int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    const TFixedSectionRecord& r = BarTable[Bar]->Section;
+    return IsSteelSectionCheckable(r, Bar) || IsTimberSectionCheckable(r);
+}
+
+TCheckPage BuildCheckPage(int32_t Bar, bool Strength, bool SingleBar, bool PrintedList)
+{
+    TCheckPage page;
+    const TBarRecord& b = *BarTable[Bar];
+    const int kind = MaterialKind(Bar);
+    page.Steel = kind == kSteelKind;
+    page.Stability = !Strength;
+    std::string title = Text(Strength ? 7570 + kind : 7571 + kind);
+    if (page.Steel)
+        title = EnvTitle(title);
+    page.Title = Text(7505) + " - " + title + " " + std::to_string(Bar);
+
+    page.DataParts.push_back(Text(20660) + " " + SectionText(Bar));
+    if (!Strength)
+        page.DataParts.push_back(Text(20821) + " " + Quantity(kLength, BarLength(Bar)));
+    page.DataParts.push_back(Text(20673) + " " + Quantity(kAngle, b.RotationAngle));
+    if (page.Steel)
+        page.DataParts.push_back(Text(20674) + " " + YieldText(Bar));
+    if (!Strength) {
+        page.BucklingParts = {Text(20822) + " " + Quantity(kLength, PrintedLength(Bar, 1, b.BucklingLengthY)),
+                              Text(20823) + " " + Quantity(kLength, PrintedLength(Bar, 2, b.BucklingLengthZ))};
+        const std::string z = Instellingen ? Instellingen->LokaleAs().ZName() : "z";
+        page.RestraintParts = {
+            Text(20826) + "(" + z + "'>0) : " + FormatQuantityShort(kLength, PrintedLength(Bar, 3, b.LateralLengthPositive)),
+            Text(20826) + "(" + z + "'<0) : " + FormatQuantityShort(kLength, PrintedLength(Bar, 4, b.LateralLengthNegative))};
+        if (page.Steel)
+            page.RestraintFactors = "(k = " + FormatQuantityShort(kNumber, b.LateralFactorK) +
+                                    ", kw = " + FormatQuantityShort(kNumber, b.LateralFactorKw) + ")";
+    }
+
+    BuildCheckKindLabels(page.Steel, Strength);
+    auto detail = [&] {
+        if (page.Steel)
+            Strength ? BuildSteelSectionDetailText(Bar) : BuildSteelStabilityDetailText(Bar);
+        else
+            Strength ? BuildTimberSectionDetailText(Bar) : BuildTimberStabilityDetailText(Bar);
+    };
+    if (page.Steel)
+        Strength ? BuildSteelSectionRatioTexts(Bar) : BuildSteelStabilityRatioTexts(Bar);
+    else
+        Strength ? BuildTimberSectionRatioTexts(Bar) : BuildTimberStabilityRatioTexts(Bar);
+    detail();
+
+    const TFamily& f = Family(Strength);
+    auto& texts = SteelCheckTexts;
+    const std::vector<int>& list =
+        PrintedList ? (page.Steel ? f.SteelPrinted : f.TimberPrinted) : (page.Steel ? f.SteelList : f.TimberList);
+    for (const int s : list) {
+        const std::string& name = texts.CheckKindLabels[static_cast<size_t>(s)];
+        const std::string& ratio = texts.CheckRatioLines[static_cast<size_t>(s)];
+        if (!name.empty() && !ratio.empty())
+            page.Rows.push_back({name, ratio, s == texts.GoverningCheckKind});
+    }
+
+    auto block = [&] {
+        const int k = texts.CheckDetailKind;
+        TCheckPageBlock blk;
+        blk.Heading = Text(23012) + " : " + texts.CheckKindLabels[static_cast<size_t>(k)];
+        for (int i = 1; i <= 10; ++i)
+            if (!texts.CheckDetailLines[static_cast<size_t>(i)].empty())
+                blk.Lines.push_back(texts.CheckDetailLines[static_cast<size_t>(i)]);
+        page.Blocks.push_back(std::move(blk));
+    };
+    if (SingleBar) {
+        for (const int s : page.Steel ? f.SteelDetails : f.TimberDetails) {
+            texts.CheckDetailKind = s;
+            detail();
+            block();
+        }
+    } else if (texts.CheckDetailKind >= 1 && texts.CheckDetailKind <= 12) {
+        // Several bars: only the governing check's detail; a bar where no check governs (stale or not
+        // computable ratios) has none to show.
+        block();
+    }
+    return page;
+}
+
+void WriteCheckPageRtf(TRtfFile& w, const TCheckPage& page)
+{
+    w.WriteHeading(page.Title, 2, 1);
+    std::vector<TRtfTab> tabs{MakeRtfTab(0, 0, 3), MakeRtfTab(0, 0, 3)};
+    if (page.Stability)
+        tabs.push_back(MakeRtfTab(0, 0, 3));
+    w.SetTabs(tabs);
+    for (size_t i = 0; i < page.DataParts.size(); ++i)
+        w.WriteText((i ? "\t" : "") + page.DataParts[i]);
+    w.NewParagraph();
+    if (!page.Stability) {
+        w.NewParagraph();
+    } else {
+        w.ResetParagraph();
+        w.WriteText(page.BucklingParts[0] + "\t" + page.BucklingParts[1]);
+        w.NewParagraph();
+        for (const std::string& r : page.RestraintParts) {
+            w.WriteText(r + " ");
+            if (page.Steel)
+                w.WriteText("\t" + page.RestraintFactors);
+            w.NewParagraph();
+        }
+        w.NewParagraph();
+    }
+
+    w.ResetParagraph();
+    w.SetTabs({MakeRtfTab(0, 0, 0.5), MakeRtfTab(3, 0, 8)});
+    for (const TCheckPageRow& row : page.Rows) {
+        if (row.Governing) {
+            // The governing check stands out in bold (the marker of the dialog's list).
+            w.WriteText("\t");
+            w.WriteBold(row.Name, 1);
+            w.WriteText("\t");
+            w.WriteBold(row.Ratio, 1);
+        } else {
+            w.WriteText("\t" + row.Name + "\t" + row.Ratio);
+        }
+        w.NewParagraph();
+    }
+    w.ResetParagraph();
+
+    for (const TCheckPageBlock& blk : page.Blocks) {
+        w.NewParagraph();
+        w.WriteBold(blk.Heading, 1);
+        w.NewParagraph();
+        for (const std::string& line : blk.Lines) {
+            w.WriteText(line);
+            w.NewParagraph();
+        }
+    }
+}
+
+TCheckPageForm CheckPageFormOf(int32_t Bar, bool /*Strength*/)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return TCheckPageForm::None;
+    const int kind = MaterialKind(Bar);
+    if (SteelCheckCode != steelcode::scEC3 && kind != kTimberKind) {
+        // Only the EN 1993-1-1 codes have a note writer here; every one of them writes both pages.
+        const bool en = SteelCheckCode >= steelcode::scEN1993 && SteelCheckCode <= steelcode::scEAE;
+        return kind == kSteelKind && en ? TCheckPageForm::Note : TCheckPageForm::None;
+    }
+    return IsCheckableBar(Bar) ? TCheckPageForm::BuiltIn : TCheckPageForm::None;
+}
+
+std::unique_ptr<TPrintNorm> MakeCheckNoteWriter(int32_t Bar, ICanvas* Canvas, double Scale, int32_t PageWidth,
+                                                int32_t PageHeight, int32_t LeftMargin, int32_t RightMargin,
+                                                int32_t VerticalMargin, int32_t StartY)
+{
+    if (CheckPageFormOf(Bar, true) != TCheckPageForm::Note)
+        return nullptr;
+    return std::make_unique<TPrintEC3_2Norm>(FindBarCheck(Bar), Canvas, Scale, PageWidth, PageHeight, LeftMargin,
+                                             RightMargin, VerticalMargin, StartY, "Arial", 12);
+}
+
+bool MarkCheckReportBars(int32_t BarNo, bool Strength, const TCheckReportScope& Scope)
+{
+    if (BarNo > BarCount)
+        BarNo = -1;
+    bool any = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b])
+            continue;
+        BarTable[b]->WorkFlag = 0;
+        bool mark = false;
+        if (BarNo >= 1)
+            mark = b == BarNo && IsCheckableBar(b);
+        else
+            mark = IsCheckableBar(b) && (VisibilityMode == 1 || BarTable[b]->Visible);
+        if (mark) {
+            BarTable[b]->WorkFlag = 1;
+            any = true;
+        }
+    }
+    if (Scope.Maxima && Scope.MarkMaxima) {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (BarTable[b])
+                BarTable[b]->WorkFlag = 0;
+        // The ranking leaves the bar scope at "visible bars only"; the scope is the user's and stays.
+        const int32_t scope = VisibilityMode;
+        Scope.MarkMaxima(Family(Strength).Criterion, Scope.MaximaCount);
+        VisibilityMode = scope;
+    }
+    return any;
+}
+
+void WriteStrengthCheckPagesRtf(TRtfFile& Writer, const TCheckReportScope& Scope, int32_t BarNo)
+{
+    WritePages(Writer, Scope, BarNo, true);
+}
+
+void WriteStabilityCheckPagesRtf(TRtfFile& Writer, const TCheckReportScope& Scope, int32_t BarNo)
+{
+    WritePages(Writer, Scope, BarNo, false);
+}
+
 void WriteCheckReportDocument(TRtfFile& Writer, int32_t Bar)
 {
     if (Bar < 1 || Bar > BarCount || Bar > MaxBars || !BarTable[Bar])
         return;
-    const int kind = MaterialKind(Bar);
-    if (kind != kSteelKind && kind != kTimberKind)
-        return;
-    // The dialog that asked for the note shows these texts; it gets them back unchanged.
-    const TSteelCheckTextState saved = SteelCheckTexts;
-    try {
-        WritePage(Writer, Bar, {true, {1, 2, 3, 5, 7, 9, 10}, {1, 2, 3, 4, 6, 7}});
-        WritePage(Writer, Bar, {false, {1, 2, 3, 4, 5}, {1, 2}});
-    } catch (...) {
-        SteelCheckTexts = saved;
-        throw;
-    }
-    SteelCheckTexts = saved;
+    const TCheckReportScope scope;
+    WriteStrengthCheckPagesRtf(Writer, scope, Bar);
+    WriteStabilityCheckPagesRtf(Writer, scope, Bar);
 }
 
 std::string CheckReportRtfBytes(int32_t Bar)

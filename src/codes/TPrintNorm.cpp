@@ -191,8 +191,10 @@ int32_t TPrintNorm::Scaled(double V) const
 
 void TPrintNorm::SetFontHeight(int32_t LayoutHeight)
 {
+    // Our canvases take font sizes in points and turn them into pixels at their own resolution: a printer
+    // or preview page must not get the page scale a second time (the text would be that much too large).
     if (Canvas)
-        Canvas->SetFontSize(-static_cast<int>(std::nearbyint(LayoutHeight * Scale)));
+        Canvas->SetFontSize(-LayoutHeight);
 }
 
 int32_t TPrintNorm::TextWidth(const std::string& Text)

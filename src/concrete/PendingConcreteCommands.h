@@ -1,11 +1,13 @@
 #pragma once
-// The concrete and reinforcing-steel settings dialogs of the analysis menu.
-// Not in this build yet: each reports so through the message layer and does nothing else.
+// The concrete and reinforcing-steel settings dialogs of the analysis menu. The forms install them;
+// without them each command reports that it is not in this build and does nothing else.
 
 #include <cstdint>
+#include <functional>
 
 namespace veltrik {
 
+void SetConcreteSettingsDialogs(std::function<void()> Concrete, std::function<void()> ReinforcingSteel);
 void ShowConcreteSettingsDialog();
 void ShowReinforcingSteelDialog();
 

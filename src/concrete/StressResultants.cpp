@@ -16,6 +16,13 @@ constexpr double kStrainTolerance = 1e-8;
 constexpr double kVanishingForce = 1e-9;
 constexpr double kVanishingDepth = 1e-24;
 
+// The length of a segment of a bar line. Its coordinates are section millimetres, far from where the
+// plain sum of squares could overflow or lose its digits, so the slower library hypot buys nothing.
+double SegmentLength(double Dy, double Dz)
+{
+    return std::sqrt(Dy * Dy + Dz * Dz);
+}
+
 char Upper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -244,14 +251,13 @@ TIntegral SteelIntegral(const TConcreteSection& s, const TConcreteDesignContext&
         const int n = s.RebarLineCounts[g];
         if (n < 2)
             continue;
-        const double length = RebarLineLength(s, g);
-        if (length <= 0)
-            continue;
         const WCoordon& w = s.RebarLines[g];
-        double force = 0, moment = 0;
+        // The line's length is summed along the way, in the order RebarLineLength sums it.
+        double force = 0, moment = 0, length = 0;
         for (int i = 1; i < n; ++i) {
             const double za = w.Z[i], zb = w.Z[i + 1];
-            const double seg = std::hypot(w.Y[i + 1] - w.Y[i], zb - za);
+            const double seg = SegmentLength(w.Y[i + 1] - w.Y[i], zb - za);
+            length += seg;
             const double e1 = strainAt(za), e2 = strainAt(zb);
             double cuts[5] = {0.0, 1.0, 1.0, 1.0, 1.0};
             int count = 1;
@@ -275,6 +281,8 @@ TIntegral SteelIntegral(const TConcreteSection& s, const TConcreteDesignContext&
                 moment += l * (2 * s1 * z1 + s1 * z2 + s2 * z1 + 2 * s2 * z2) / 6;
             }
         }
+        if (length <= 0)
+            continue;
         total.Force += force * w.A / length;
         total.Moment += moment * w.A / length;
     }
@@ -345,7 +353,7 @@ double RebarLineLength(const TConcreteSection& s, int Group)
     const int n = s.RebarLineCounts[Group];
     double length = 0;
     for (int i = 1; i < n; ++i)
-        length += std::hypot(w.Y[i + 1] - w.Y[i], w.Z[i + 1] - w.Z[i]);
+        length += SegmentLength(w.Y[i + 1] - w.Y[i], w.Z[i + 1] - w.Z[i]);
     return length;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -13,6 +14,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
+#include "concrete/BarDesignPool.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/StationDesign.h"
 #include "design/DesignRunProgress.h"
@@ -78,6 +80,38 @@ bool IsConcrete(int32_t Bar)
     return MaterialKind(BarTable[Bar]->Section) == kConcrete;
 }
 
+// What the design needs of a bar, read from the live tables (also the member lengths that negative
+// buckling lengths refer to), so that the design itself reads no global.
+TConcreteBarInput DesignInputOf(int32_t Bar)
+{
+    const TBarRecord& bar = *BarTable[Bar];
+    const TFixedSectionRecord& section = bar.Section;
+    TConcreteBarInput input;
+    input.Shape = Shape(section);
+    for (int k = 1; k <= 10; ++k)
+        input.Dims[static_cast<size_t>(k - 1)] = Dimension(section, k);
+    input.Tapered = bar.Tapered != 0;
+    input.TaperStart = bar.TaperStart;
+    input.TaperEnd = bar.TaperEnd;
+    input.BucklingLengthY = bar.BucklingLengthY;
+    input.BucklingLengthZ = bar.BucklingLengthZ;
+    input.MemberLengthY = MemberLength(Bar, 1);
+    input.MemberLengthZ = MemberLength(Bar, 2);
+    input.RecordArea = Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kA));
+    double wt = 0;
+    ComputeTorsionModulus(Bar, 1, wt);
+    input.TorsionModulus = wt;
+    return input;
+}
+
+// The settings of the run, with the mean tensile strength the run derived for the code in force.
+TStationDesignSettings RunDesignSettings()
+{
+    TStationDesignSettings settings = StationDesignSettingsFromGlobals();
+    settings.Ctx.ConcreteFctm = ConcreteFctm;
+    return settings;
+}
+
 // The section core of the concrete design, one designer per bar.
 class TSectionCore : public IReinforcementCore {
 public:
@@ -87,27 +121,8 @@ public:
         double* block = BarResultBlock(Bar);
         if (!block)
             return;
-        TBarRecord& bar = *BarTable[Bar];
-        const TFixedSectionRecord& section = bar.Section;
-        TConcreteBarInput input;
-        input.Shape = Shape(section);
-        for (int k = 1; k <= 10; ++k)
-            input.Dims[static_cast<size_t>(k - 1)] = Dimension(section, k);
-        input.Tapered = bar.Tapered != 0;
-        input.TaperStart = bar.TaperStart;
-        input.TaperEnd = bar.TaperEnd;
-        input.BucklingLengthY = bar.BucklingLengthY;
-        input.BucklingLengthZ = bar.BucklingLengthZ;
-        input.MemberLengthY = MemberLength(Bar, 1);
-        input.MemberLengthZ = MemberLength(Bar, 2);
-        input.RecordArea = Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kA));
-        double wt = 0;
-        ComputeTorsionModulus(Bar, 1, wt);
-        input.TorsionModulus = wt;
-        FSettings = StationDesignSettingsFromGlobals();
-        // The mean tensile strength the run derived for the code in force.
-        FSettings.Ctx.ConcreteFctm = ConcreteFctm;
-        FDesigner = std::make_unique<TBarStationDesigner>(FSettings, input, block, bar.RebarState);
+        FSettings = RunDesignSettings();
+        FDesigner = std::make_unique<TBarStationDesigner>(FSettings, DesignInputOf(Bar), block, BarTable[Bar]->RebarState);
     }
     void DesignStation(int32_t, int32_t Station) override
     {
@@ -213,43 +228,113 @@ void DeriveMaterialValues()
     ConcreteFctm = ConcreteMeanTensileStrength(DesignCodeNumber, ConcreteFck);
 }
 
-void DesignBars(IDesignRunProgress* ProgressOwner, int32_t Count)
-{
-    std::unique_ptr<IDesignRunProgress> ownWindow;
-    IDesignRunProgress* progress = ProgressOwner;
-    std::string prefix = Text(kTextBarPrefix);
-    if (!progress) {
-        ownWindow = CreateDesignWindow(TDesignWindow::Reinforcement);
-        progress = ownWindow.get();
-        progress->SetProgress(0);
-        prefix = GetLanguageText(kProgressDialog, kProgressBarItem, CurrentLanguage);
+// The progress of a run in its own window (dialog 5025) or in the caller's: the bar being designed, its
+// stations and, in its own window, the whole run.
+class TRunProgress {
+public:
+    TRunProgress(IDesignRunProgress* ProgressOwner, int32_t Count) : FTotalSteps(Count * kStations)
+    {
+        FProgress = ProgressOwner;
+        FPrefix = Text(kTextBarPrefix);
+        if (!FProgress) {
+            FOwnWindow = CreateDesignWindow(TDesignWindow::Reinforcement);
+            FProgress = FOwnWindow.get();
+            FProgress->SetProgress(0);
+            FPrefix = GetLanguageText(kProgressDialog, kProgressBarItem, CurrentLanguage);
+        }
     }
-    const bool own = ProgressOwner == nullptr;
-    const int32_t totalSteps = Count * kStations;
-    int32_t step = 0;
-    TPartialFactorGuard factors;
-    DeriveMaterialValues();
+    void BeginBar(int32_t Bar)
+    {
+        const std::string text = FPrefix + " " + std::to_string(Bar);
+        if (FOwnWindow) {
+            FProgress->SetMessage(text);
+            FProgress->SetBarProgress(0, "-1");
+        } else {
+            FProgress->SetBarProgress(0, text);
+        }
+    }
+    // Steps: the stations designed in the whole run; Station: those of the bar shown.
+    void Stations(int64_t Steps, int32_t Station)
+    {
+        if (FOwnWindow && FTotalSteps > 0)
+            FProgress->SetProgress(std::min(100.0, std::nearbyint(100.0 * static_cast<double>(Steps) / FTotalSteps)));
+        FProgress->SetBarProgress(Station * 100 / kStations, "-1");
+    }
+
+private:
+    std::unique_ptr<IDesignRunProgress> FOwnWindow;
+    IDesignRunProgress* FProgress = nullptr;
+    std::string FPrefix;
+    int32_t FTotalSteps;
+};
+
+// The bars one after the other through an installed core, as the run drives any core.
+void DesignBarsInTurn(TRunProgress& Progress)
+{
+    int64_t step = 0;
     for (int32_t b = 1; b <= BarCount; ++b) {
         if (!IsDesignableConcreteBar(b))
             continue;
-        const std::string text = prefix + " " + std::to_string(b);
-        if (own) {
-            progress->SetMessage(text);
-            progress->SetBarProgress(0, "-1");
-        } else {
-            progress->SetBarProgress(0, text);
-        }
+        Progress.BeginBar(b);
         BarTable[b]->RebarState = kAllInOrder;
         Core().BeginBar(b);
         for (int32_t s = 1; s <= kStations; ++s) {
             Core().DesignStation(b, s);
-            ++step;
-            if (own)
-                progress->SetProgress(std::min(100.0, std::nearbyint(100.0 * step / totalSteps)));
-            progress->SetBarProgress(s * 100 / kStations, "-1");
+            Progress.Stations(++step, s);
         }
         Core().FinishBar(b);
     }
+}
+
+// The bars of the section core on a pool of workers: every bar's input is read first, the workers write
+// only their bar's rows and status byte, and the progress is shown from this thread while they run.
+void DesignBarsOnPool(TRunProgress& Progress)
+{
+    std::vector<TBarDesignJob> jobs;
+    std::vector<int32_t> barOfJob;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsDesignableConcreteBar(b))
+            continue;
+        BarTable[b]->RebarState = kAllInOrder;
+        double* block = BarResultBlock(b);
+        if (!block)
+            continue;
+        TBarDesignJob& job = jobs.emplace_back();
+        job.Input = DesignInputOf(b);
+        job.Block = block;
+        job.State = &BarTable[b]->RebarState;
+        barOfJob.push_back(b);
+    }
+    int32_t shownJob = -1;
+    DesignBarsInParallel(RunDesignSettings(), jobs, DefaultBarDesignThreads(), [&](const TBarDesignProgress& p) {
+        if (p.LastStartedJob < 0)
+            return;
+        if (p.LastStartedJob != shownJob) {
+            shownJob = p.LastStartedJob;
+            Progress.BeginBar(barOfJob[static_cast<size_t>(shownJob)]);
+        }
+        Progress.Stations(p.StationsDone, p.StationsOfLastJob);
+    });
+}
+
+void DesignBars(IDesignRunProgress* ProgressOwner, int32_t Count)
+{
+    TRunProgress progress(ProgressOwner, Count);
+    TPartialFactorGuard factors;
+    DeriveMaterialValues();
+    // A concrete bar the design does not take never shows a valid 0: -1 in its rows, bit 6 cleared.
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!IsConcrete(b) || IsDesignableConcreteBar(b))
+            continue;
+        uint8_t state = kAllInOrder;
+        if (double* block = BarResultBlock(b))
+            MarkBarNotDesigned(block, state);
+        BarTable[b]->RebarState = state;
+    }
+    if (InstalledCore)
+        DesignBarsInTurn(progress);
+    else
+        DesignBarsOnPool(progress);
     ReinforcementDesignDone = true;
 }
 

@@ -160,12 +160,8 @@ void SetResultDoubleClickHook(TResultDoubleClick Hook) { ResultDoubleClickSlot()
 
 void RunResultDoubleClick(int Step, int32_t Bar, TPoint Press)
 {
-    if (ResultDoubleClickSlot()) {
+    if (ResultDoubleClickSlot())
         ResultDoubleClickSlot()(Step, Bar, Press);
-        return;
-    }
-    if (MemberChecksDone)
-        VELTRIK_PENDING("the reinforcement and member-check dialogs of a bar's double click");
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include "base/TPrintPreviewBox.h"
 #include "base/UnitTable.h"
 #include "files/StructureCaptions.h"
+#include "mainwindow/CheckDetailPrint.h"
+#include "mainwindow/MaterialSections.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
 #include "mainwindow/ReportTables.h"
@@ -43,7 +45,30 @@ int32_t ReportScreenPixelsPerInch = 96;
 
 TReportSectionHooks& ReportSectionHooks()
 {
-    static TReportSectionHooks hooks;
+    static TReportSectionHooks hooks = [] {
+        TReportSectionHooks h;
+        // The check pages: Mode 1 is one bar with every check's detail.
+        h.PrintSteelCheckTableA = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens& o, int32_t item,
+                                     int32_t mode) {
+            PrintStrengthCheckPages(a.PagePosition, a.Capacity, a.LeftMargin, a.TopMargin, a.LineHeight,
+                                    a.TitleHeight, o, item, mode == 1);
+        };
+        h.PrintSteelCheckTableB = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens& o, int32_t item,
+                                     int32_t mode) {
+            PrintStabilityCheckPages(a.PagePosition, a.Capacity, a.LeftMargin, a.TopMargin, a.LineHeight,
+                                     a.TitleHeight, o, item, mode == 1);
+        };
+        // The material sections of steel and timber over the chosen structures.
+        h.PrintSteelCheckDetails = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens_Halbek& p, int32_t active) {
+            PrintSteelMaterialPage(a.PagePosition, a.Capacity, a.LeftMargin, active, p, 2, a.TitleHeight,
+                                   a.LineHeight, a.TopMargin);
+        };
+        h.PrintTimberCheckDetails = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens_Halbek& p, int32_t active) {
+            PrintTimberMaterialPage(a.PagePosition, a.Capacity, a.LeftMargin, active, p, 2, a.TitleHeight,
+                                    a.LineHeight, a.TopMargin);
+        };
+        return h;
+    }();
     return hooks;
 }
 
@@ -310,8 +335,20 @@ void PrepareDrawingView(TReportRun& run, int32_t View, int32_t FitKind)
 
 void PrintStructureDrawings(TReportRun& run, int32_t Structure)
 {
-    const TPrintAlgemeneGegevens& O = run.R.Options;
-    const TReportStructureInfo info = run.Project.Info(Structure);
+    const TReportPictureSource source{run.R.Options, run.R.ProjectOptions, run.R.SeriesNames, run.R.DrawingSeries};
+    WalkReportPictures(
+        source, Structure, false, [&](int32_t View, int32_t Fit) { PrepareDrawingView(run, View, Fit); },
+        [&](int32_t View, int32_t Projection, const std::string& Title) { PlaceDrawing(run, View, Projection, Title); });
+}
+
+} // namespace
+
+void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, bool SeriesInEveryTitle,
+                        const std::function<void(int32_t View, int32_t FitKind)>& Prepare,
+                        const std::function<void(int32_t View, int32_t Projection, const std::string& Title)>& Place)
+{
+    const TPrintAlgemeneGegevens& O = Source.Options;
+    const TReportStructureInfo info = ReportProject().Info(Structure);
     const std::string name = info.Name + ": ";
     struct TKind {
         bool Enabled;
@@ -320,19 +357,19 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
     const TKind kinds[4] = {{O.PrintGeometry != 0, 1, 1},
                             {O.PrintLoads != 0, 2, 2},
                             {O.PrintPlots != 0, 3, 4},
-                            {run.R.ProjectOptions.PrintDimensions != 0, 3, 3}};
+                            {Source.ProjectOptions.PrintDimensions != 0, 3, 3}};
     const int32_t savedView = CurrentView;
     for (int k = 0; k < 4; ++k) {
         if (!kinds[k].Enabled)
             continue;
         const int32_t view = kinds[k].View;
         const TRect savedRect = WindowRects[static_cast<size_t>(view)];
-        PrepareDrawingView(run, view, kinds[k].Fit);
+        Prepare(view, kinds[k].Fit);
         const int32_t savedKind = ShownResultKind, savedGroup = CurrentLoadGroup,
                       savedCombination = ShownCombination;
         const TPlotOptions savedPlot = PlotOptions;
         if (k == 0) {
-            PlaceDrawing(run, view, ProjectionGeometry(O), name + BuildDrawingTitle(1, info));
+            Place(view, ProjectionGeometry(O), name + BuildDrawingTitle(1, info));
         } else if (k == 1) {
             const auto& combos = O.FurtherLoadEntries;
             for (int32_t c = 0; c <= 50 + static_cast<int32_t>(combos.size()); ++c) {
@@ -351,14 +388,14 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
                         continue;
                     title = BuildDrawingTitle(2, info);
                 }
-                PlaceDrawing(run, view, ProjectionLoads(O), name + title);
+                Place(view, ProjectionLoads(O), name + title);
             }
         } else if (k == 2) {
             PlotOptions = PrintPlotOptions;
             for (int32_t index = 1; index <= 22; ++index) {
                 const int32_t kind = ReportResultKindForIndex(index);
                 ShownResultKind = kind;
-                const auto& series = run.R.DrawingSeries[static_cast<size_t>(kind - 1)];
+                const auto& series = Source.DrawingSeries[static_cast<size_t>(kind - 1)];
                 for (int32_t s = 1; s <= static_cast<int32_t>(series.size()); ++s) {
                     if (!series[static_cast<size_t>(s - 1)] || !ResultKindDrawable(kind))
                         continue;
@@ -367,9 +404,9 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
                         PlotOptions.SetW(static_cast<size_t>(slot), 2);
                         PlotOptions.SetW(static_cast<size_t>(slot) + 2, 1);
                     }
-                    if (!ModelResults || static_cast<size_t>(s) > run.R.SeriesNames.size())
+                    if (!ModelResults || static_cast<size_t>(s) > Source.SeriesNames.size())
                         continue;
-                    const std::string& wanted = run.R.SeriesNames[static_cast<size_t>(s - 1)];
+                    const std::string& wanted = Source.SeriesNames[static_cast<size_t>(s - 1)];
                     TResultatenLastenReeksen* found = nullptr;
                     int32_t foundIndex = 0;
                     bool envelope = false;
@@ -389,16 +426,16 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
                         continue;
                     found->ShowSeries(foundIndex);
                     std::string title = FormatResultTitle(kind, PlotOptions, true, false, Structure);
-                    if (kind <= 13 || kind >= 20)
+                    if (SeriesInEveryTitle || kind <= 13 || kind >= 20)
                         title = wanted + "-" + title;
-                    PlaceDrawing(run, view, ProjectionResults(O, kind), name + title);
+                    Place(view, ProjectionResults(O, kind), name + title);
                 }
             }
         } else if (ResultsAvailable) {
             ShownResultKind = 0;
             CurrentLoadGroup = 0;
             PlotOptions = PrintPlotOptions;
-            PlaceDrawing(run, view, ProjectionLoads(O), name + BuildDrawingTitle(4, info));
+            Place(view, ProjectionLoads(O), name + BuildDrawingTitle(4, info));
         }
         ShownResultKind = savedKind;
         CurrentLoadGroup = savedGroup;
@@ -409,6 +446,13 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
     }
     CurrentView = savedView;
 }
+
+void SetReportViewProjection(int32_t View, int32_t Type)
+{
+    SetViewProjection(View, Type);
+}
+
+namespace {
 
 // ---- result tables ----
 

@@ -58,6 +58,22 @@ int32_t ProjectionResults(const TPrintAlgemeneGegevens& O, int32_t Kind);
 bool StructureChosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure);
 } // namespace reportoptions
 
+// The pictures of one structure in report order: geometry, loads per load group and per combination, the
+// result plots per kind and series, the dimensions. Prepare(View, FitKind) lays a view out for its kind
+// of picture, Place(View, Projection, Title) makes one picture; the views' state is as before afterwards.
+// SeriesInEveryTitle: every plot title names its series (else only those of kinds 1 to 13 and 20 to 22).
+struct TReportPictureSource {
+    const TPrintAlgemeneGegevens& Options;
+    const TPrintAlgemeneGegevens_Halbek& ProjectOptions;
+    const std::vector<std::string>& SeriesNames;
+    const std::array<std::vector<bool>, 22>& DrawingSeries;
+};
+void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, bool SeriesInEveryTitle,
+                        const std::function<void(int32_t View, int32_t FitKind)>& Prepare,
+                        const std::function<void(int32_t View, int32_t Projection, const std::string& Title)>& Place);
+// Puts View into projection Type (1..6) and fits it, unless it shows that projection already.
+void SetReportViewProjection(int32_t View, int32_t Type);
+
 // Whether load group Group of the live structure holds loads (group 0, the self weight, always does).
 bool LoadGroupHasLoads(int32_t Group);
 

@@ -82,6 +82,12 @@ uint8_t TStructureW::HintRectKind(int32_t Index) const
     return Index >= 0 && static_cast<size_t>(Index) < FHintRects.size() ? FHintRects[static_cast<size_t>(Index)].Kind : 0;
 }
 
+TRect TStructureW::HintRect(int32_t Index) const
+{
+    return Index >= 0 && static_cast<size_t>(Index) < FHintRects.size() ? FHintRects[static_cast<size_t>(Index)].Rect
+                                                                         : TRect{};
+}
+
 int32_t TStructureW::FirstSelected(char Kind)
 {
     if (Kind == 'p') {

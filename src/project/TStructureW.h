@@ -59,6 +59,7 @@ public:
     // The last marker whose rectangle holds (X, Y): its index, -1 when none.
     bool HintRectAt(int32_t X, int32_t Y, int32_t& Index) const;
     uint8_t HintRectKind(int32_t Index) const;
+    TRect HintRect(int32_t Index) const; // empty for an index out of range
     // The 1-based number of the first node (Kind 'p') or bar (any other Kind) selected in view 1; 0 when
     // none.
     static int32_t FirstSelected(char Kind);

@@ -12,6 +12,7 @@
 #include "concrete/ConcreteDesignSettings.h"
 #include "model/BarGeometry.h"
 #include "model/BarReinforcement.h"
+#include "model/BarSurfaceArea.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
@@ -42,9 +43,16 @@ std::function<bool()>& DesignIncompleteTest()
     return test;
 }
 
+// The outer surface of a steel bar (mm²): the section outline times the length, as the quantity lists
+// count it. Tests put a stand-in here.
+double OwnBarSurface(int32_t Bar)
+{
+    return BarSurfaceArea(Bar);
+}
+
 std::function<double(int32_t)>& BarSurfaceSource()
 {
-    static std::function<double(int32_t)> source;
+    static std::function<double(int32_t)> source = OwnBarSurface;
     return source;
 }
 
@@ -76,6 +84,7 @@ struct TCollectRow {
 
 struct TCollectTable {
     int32_t Material = 1;
+    bool ReportRules = false; // the calculation report's own reinforcement rules
     bool HasHeader = false;
     std::vector<TCollectRow> Rows;
 
@@ -167,12 +176,19 @@ void AddReinforcement(TCollectTable& table, int32_t b, const std::string& label,
         if (n <= 0)
             continue;
         largest = std::max(largest, d);
-        // The side bars stand on both sides of the section.
-        AddRebarGroup(table, label, grade, d, g == 6 ? 2.0 * n : n, L, M);
+        // The side bars stand on both sides of the section (the calculation report counts the group once).
+        AddRebarGroup(table, label, grade, d, g == 6 && !table.ReportRules ? 2.0 * n : n, L, M);
     }
     const double spacing = r.StirrupSpacing();
     if (std::fabs(spacing) <= kNoSpacing)
         return;
+    if (table.ReportRules) {
+        // One stirrup per spacing along the bar, each as long as the section's outline.
+        const double count = std::round(L * 1000 / spacing);
+        if (count > 0)
+            AddRebarGroup(table, label, grade, r.Field(StirrupDiam), count, SectionPerimeter(bar.Section) / 1000, M);
+        return;
+    }
     const double b0 = RecordDimension(bar.Section, 1), h0 = RecordDimension(bar.Section, 2);
     const int32_t sd = r.Field(StirrupDiam);
     const double length = StirrupLength(b0, h0, ConcreteCover, largest, sd, r.Field(rebarfield::StirrupCount));
@@ -289,15 +305,40 @@ bool IsDesignIncomplete()
 
 void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source)
 {
-    BarSurfaceSource() = std::move(Source);
+    BarSurfaceSource() = Source ? std::move(Source) : std::function<double(int32_t)>(OwnBarSurface);
 }
+
+namespace {
+
+void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
+             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project);
+
+} // namespace
 
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
                              bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project)
 {
-    Rows.clear();
     TCollectTable table;
     table.Material = Material;
+    Collect(table, Rows, Scope, Flags, AddEmptyRow, HeaderIfEmpty, Project);
+}
+
+void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::vector<bool>& Flags,
+                             IReportProject& Project)
+{
+    TCollectTable table;
+    table.Material = Material;
+    table.ReportRules = true;
+    Collect(table, Rows, 2, Flags, false, false, Project);
+}
+
+namespace {
+
+void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
+             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project)
+{
+    Rows.clear();
+    const int32_t Material = table.Material;
     for (int32_t s = 1; s <= Project.Count(); ++s) {
         const TReportStructureInfo info = Project.Info(s);
         if (!info.HasResults)
@@ -332,8 +373,6 @@ void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scop
         Rows.push_back(std::move(row));
     }
 }
-
-namespace {
 
 bool IsRowEmpty(const std::vector<std::string>& row)
 {

@@ -37,8 +37,8 @@ std::string EstimateStructureLabel(const TReportStructureInfo& Info, double& Mul
 // design runs install the test; until then a structure with results counts as complete.
 void SetDesignIncompleteTest(std::function<bool()> Test);
 bool IsDesignIncomplete();
-// The outer surface of a bar (mm², the outer perimeter times its length) for the steel estimate; the
-// solid views install it. Without it the surface column stays empty.
+// The outer surface of a bar (mm², the outer perimeter times its length) for the steel estimate: the
+// bar's surface area unless a test puts a stand-in here (nullptr restores it).
 void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source);
 
 // Collects the table of Material over the structures of Scope. HeaderIfEmpty: without any detail row the
@@ -46,6 +46,12 @@ void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source);
 // structure afterwards is the last one collected: callers restore the one they want.
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
                              bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project);
+
+// The tables of the calculation report's quantity estimate over the flagged structures: as above, but a
+// stirrup is as long as the section's outline, round(L · 1000 / spacing) of them, and the side bars count
+// once.
+void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::vector<bool>& Flags,
+                             IReportProject& Project);
 
 // Appends a total row per class (text 2) below the detail rows: weight or volume (text 5) and for steel
 // the surface (text 6) summed, the first total row labelled with text 628. SkipEmptyRows: rows of empty

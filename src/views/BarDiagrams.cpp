@@ -204,8 +204,12 @@ void MarkConcreteBars()
         }
         if (BarReinforcementResults().IsBarReinforcementValid(b))
             continue;
+        const TRect marker{x - 10, y - 16, x + 11, y + 15};
         if (const auto picture = LoadBitmapNr(kFailedReinforcementBitmap))
-            DevDrawBitmap(*picture, {x - 10, y - 16, x + 11, y + 15});
+            DevDrawBitmap(*picture, marker);
+        // The hover text tells what failed, from the bar's design status byte.
+        if (ResultMarkers)
+            ResultMarkers->AddMarker(marker, bar.RebarState);
     }
 }
 

@@ -26,6 +26,7 @@
 
 namespace veltrik {
 
+IResultMarkerSink* ResultMarkers = nullptr;
 double PlotMax = 0;
 double SavedPlotMax = 0;
 double PlotMin = 0;

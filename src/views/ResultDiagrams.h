@@ -34,6 +34,17 @@ extern bool ThinLines;
 extern int32_t DiagramColourIndex;           // plain diagrams: 1 red, 2 blue, 3 green
 extern std::vector<int32_t> BarChainNumbers; // by bar number: its chain of collinear bars, 0 for hidden
 
+// Where the drawing on screen records the markers it puts on bars whose result needs a word (the
+// structure window keeps them for its hover text): emptied before every drawing of a view, then one
+// screen rectangle and the bar's kind byte per marker drawn. None while printing.
+class IResultMarkerSink {
+public:
+    virtual ~IResultMarkerSink() = default;
+    virtual void ClearMarkers() = 0;
+    virtual void AddMarker(const TRect& R, uint8_t Kind) = 0;
+};
+extern IResultMarkerSink* ResultMarkers; // set by DrawStructureView for its pass
+
 // The settings entry of a result kind.
 struct TResultPlotEntry {
     int16_t ResultSet = 0;

@@ -790,6 +790,14 @@ void DrawStructureView(const TStructureViewPass& Pass)
         Instellingen->SetBlackBackground(View, 0);
     }
     PassInverted = Pass.OnScreen && Pass.Inverted;
+    // The markers of this drawing replace those of the last one; a printed view records none.
+    IResultMarkerSink* const markers = Pass.OnScreen ? Pass.Markers : nullptr;
+    if (markers)
+        markers->ClearMarkers();
+    struct TMarkersOfPass {
+        explicit TMarkersOfPass(IResultMarkerSink* Sink) { ResultMarkers = Sink; }
+        ~TMarkersOfPass() { ResultMarkers = nullptr; }
+    } markersOfPass(markers);
     const TRect R = Pass.Rect;
     DevClipRect({R.Left, R.Top, R.Right - 15, R.Bottom - 15});
     DevSetColor(clBlack);

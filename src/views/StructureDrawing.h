@@ -14,6 +14,8 @@
 
 namespace veltrik {
 
+class IResultMarkerSink;
+
 // The display options of the views, by their row r in the display-options table; option r of view v is
 // byte 3 r + v - 1 of the stored options.
 enum TDisplayOption {
@@ -83,6 +85,8 @@ struct TStructureViewPass {
     bool Inverted = false;
     TRect Rect;
     bool SizingWhenPrinting = false; // off screen: view 3 as the design drawing
+    // On screen: where the result markers drawn on bars are recorded (the window's hint markers).
+    IResultMarkerSink* Markers = nullptr;
 };
 // Draws the whole view (axes, grid points, model grids, structure, and the loads picture of view 2 or the
 // results of view 3). On screen, views 2 and 3 first take view 1's state; off screen the drawn view's

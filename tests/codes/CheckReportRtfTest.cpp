@@ -14,7 +14,9 @@
 #include "codes/SteelResultBlock.h"
 #include "codes/TimberCheckTexts.h"
 #include "codes/TimberResultBlock.h"
+#include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
+#include "RecordingRtfFile.h"
 
 namespace veltrik::test {
 namespace {
@@ -93,6 +95,7 @@ protected:
         if (!Instellingen)
             Instellingen = std::make_unique<TInstellingen>();
         SteelCheckTexts = TSteelCheckTextState{};
+        SteelCheckCode = scEC3; // the steel blocks here are the first-edition check's
         FDir = fs::temp_directory_path() / ("veltrik_rtf_" + std::to_string(::getpid()));
         fs::create_directories(FDir);
     }
@@ -104,19 +107,25 @@ protected:
         SteelCheckTexts = TSteelCheckTextState{};
         CheckFixture::TearDown();
     }
-    void SteelBar(const std::string& sectionName)
+    // Steel bar n from node n to node n + 1 (the nodes made as needed), compression at Ratio.
+    int32_t SteelBar(const std::string& sectionName, const std::string& group = "@P@", double ratio = 0.4)
     {
         TFixedSectionRecord r = IpeSection();
-        byteimage::PutShortString(r.Bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength, "@P@");
+        byteimage::PutShortString(r.Bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength, group);
         byteimage::PutShortString(r.Bytes, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength, sectionName);
-        Bar(1, 2, r);
-        SteelDesign.SteelResultTable = std::make_unique<TSteelResultTable>();
-        (*SteelDesign.SteelResultTable)[1] = std::make_unique<TSteelResultBlock>();
-        auto& g = (*SteelDesign.SteelResultTable)[1]->CompressionGroup;
-        g.Ratio = 0.4;
+        const int32_t n = BarCount + 1;
+        while (NodeCount < n + 1)
+            AddModelNode(5.0 * NodeCount, 0, 0);
+        Bar(n, n + 1, r);
+        if (!SteelDesign.SteelResultTable)
+            SteelDesign.SteelResultTable = std::make_unique<TSteelResultTable>();
+        (*SteelDesign.SteelResultTable)[n] = std::make_unique<TSteelResultBlock>();
+        auto& g = (*SteelDesign.SteelResultTable)[n]->CompressionGroup;
+        g.Ratio = ratio;
         g.Station = 1;
         g.Combination = 1;
         g.Class = 1;
+        return n;
     }
     // The bold heading that opens one check's detail block.
     static std::string BlockHeading() { return "{\\b\\fs20 " + RtfEscape(GetIndexedText(460, 12)) + " : "; }
@@ -155,6 +164,110 @@ TEST_F(CheckReportRtfTest, TimberReportHoldsSixStrengthAndTwoStabilityBlocks)
     const std::string rtf = CheckReportRtfBytes(1);
     EXPECT_TRUE(BracesBalance(rtf));
     EXPECT_EQ(Count(rtf, BlockHeading()), 8u);
+}
+
+TEST_F(CheckReportRtfTest, EveryReportedBarGetsItsGoverningDetailOnlyAndTheScopeDecidesWhichBars)
+{
+    SteelBar("A");
+    SteelBar("B");
+    SteelBar("C");
+    BarTable[2]->Visible = 0;
+    auto titles = [](const TRecordingRtfFile& f) {
+        std::vector<std::string> t;
+        for (const std::string& l : f.Log)
+            if (l.rfind("heading2:", 0) == 0)
+                t.push_back(l.substr(l.rfind(' ') + 1));
+        return t;
+    };
+    auto blocks = [](const TRecordingRtfFile& f) {
+        size_t n = 0;
+        for (const std::string& l : f.Log)
+            n += l.rfind("bold:" + GetIndexedText(460, 12) + " : ", 0) == 0;
+        return n;
+    };
+    const struct {
+        int32_t BarNo, Scope;
+        std::vector<std::string> Bars;
+        size_t Blocks;
+    } cases[] = {
+        {-1, 1, {"1", "2", "3"}, 3},  // every checkable bar, each with its governing check
+        {0, 2, {"1", "3"}, 2},        // only the visible bars
+        {99, 2, {"1", "3"}, 2},       // a number beyond the table: every bar
+        {2, 2, {"2"}, 7},             // one bar, hidden or not, with every check's detail
+    };
+    for (const auto& c : cases) {
+        VisibilityMode = c.Scope;
+        TRecordingRtfFile rtf;
+        WriteStrengthCheckPagesRtf(rtf, {}, c.BarNo);
+        EXPECT_EQ(titles(rtf), c.Bars) << c.BarNo;
+        EXPECT_EQ(blocks(rtf), c.Blocks) << c.BarNo;
+    }
+    VisibilityMode = 1;
+}
+
+TEST_F(CheckReportRtfTest, MaximaReportTheRankedBarsAndLeaveTheBarScope)
+{
+    SteelBar("A");
+    SteelBar("B");
+    VisibilityMode = 1;
+    TCheckReportScope scope;
+    scope.Maxima = true;
+    scope.MaximaCount = 1;
+    std::vector<std::pair<int32_t, int32_t>> asked;
+    scope.MarkMaxima = [&](int32_t criterion, int32_t n) {
+        asked.emplace_back(criterion, n);
+        BarTable[2]->WorkFlag = 1;
+        VisibilityMode = 2; // what the ranking does
+    };
+    TRecordingRtfFile rtf;
+    WriteStrengthCheckPagesRtf(rtf, scope, 1); // a single-bar request reports the maxima instead
+    WriteStabilityCheckPagesRtf(rtf, scope, -1);
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{501, 1}, {502, 1}}));
+    EXPECT_EQ(VisibilityMode, 1);
+    size_t pages = 0;
+    for (const std::string& l : rtf.Log)
+        if (l.rfind("heading2:", 0) == 0) {
+            ++pages;
+            EXPECT_EQ(l.substr(l.size() - 2), " 2") << l;
+        }
+    EXPECT_EQ(pages, 2u);
+}
+
+TEST_F(CheckReportRtfTest, SectionNamesAndBarsWithoutACheck)
+{
+    SteelBar("HEA200", "HEA");
+    SteelBar("X", "@S@");
+    EXPECT_EQ(BuildCheckPage(1, true, true, false).DataParts[0], GetIndexedText(413, 10) + " HEA-HEA200");
+    EXPECT_EQ(BuildCheckPage(2, true, true, false).DataParts[0], GetIndexedText(413, 10) + " X");
+    // The printed list shows the checks with a detail block only; the RTF list every check of the page.
+    for (const TCheckPageRow& row : BuildCheckPage(1, true, true, true).Rows)
+        EXPECT_NE(row.Name, SteelCheckTexts.CheckKindLabels[4]);
+
+    Bar(1, 3, SectionRecord(1, {300, 500}, kConcreteKind));
+    TRecordingRtfFile rtf;
+    WriteStrengthCheckPagesRtf(rtf, {}, 3);
+    WriteStabilityCheckPagesRtf(rtf, {}, 3);
+    EXPECT_TRUE(rtf.Log.empty());
+}
+
+TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
+{
+    SteelBar("IPE 300");
+    Bar(1, 2, SectionRecord(1, {100, 200}, kTimberKind));
+    TimberDesign.TimberResultTable = std::make_unique<TTimberResultTable>();
+    (*TimberDesign.TimberResultTable)[2] = std::make_unique<TTimberResultBlock>();
+    const struct {
+        TSteelCheckCode Code;
+        size_t Notes; // pages with the message that the bar has no check object
+    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 0}, {scAISC360, 0}};
+    for (const auto& c : cases) {
+        SteelCheckCode = c.Code;
+        const std::string rtf = CheckReportRtfBytes(1);
+        EXPECT_TRUE(BracesBalance(rtf));
+        EXPECT_EQ(Count(rtf, "<396>"), c.Notes) << int(c.Code);
+        // The timber bar keeps its own pages whatever the steel code.
+        EXPECT_EQ(Count(CheckReportRtfBytes(2), BlockHeading()), 8u) << int(c.Code);
+    }
 }
 
 TEST_F(CheckReportRtfTest, TheRtfExtensionComesFirstAndAnOtherFileOfTheChosenNameSurvives)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenGrenstoestanden.h"
 #include "concrete/ConcreteDesignSettings.h"
+#include "concrete/StationDesign.h"
 #include "design/DesignRunProgress.h"
 #include "design/PreCalculationChecks.h"
 #include "model/ConcreteStrength.h"
@@ -239,6 +241,48 @@ TEST_F(ReinforcementDesignRunTest, ASecondStartOnlyBeepsAndPolygonsAreNamed)
     CalculateReinforcement(nullptr);
     EXPECT_EQ(Messages.Beeps, 1);
     EXPECT_EQ(Core.Bars.size(), 2u);
+}
+
+
+TEST_F(ReinforcementDesignRunTest, TheSectionCoreDesignsOnThePoolAsOneBarAtATime)
+{
+    SetReinforcementCore(nullptr);
+    MakeConcrete(3, 12, 0, 0); // a polygon: a concrete bar the design does not take
+    // Ultimate envelopes: bending about y growing along the bar, some shear and compression.
+    for (int32_t b = 1; b <= 3; ++b) {
+        double* block = BarResultBlock(b);
+        ASSERT_NE(block, nullptr);
+        for (int s = 1; s <= 11; ++s) {
+            const double m = 20.0 * b * s;
+            block[11 * (rebarrow::kMy + 4) + s - 1] = -m;
+            block[11 * (rebarrow::kMy + 5) + s - 1] = m;
+            block[11 * (rebarrow::kVz + 4) + s - 1] = -60;
+            block[11 * (rebarrow::kVz + 5) + s - 1] = 60;
+            block[11 * (rebarrow::kN + 4) + s - 1] = -200;
+            block[11 * (rebarrow::kN + 5) + s - 1] = -100;
+        }
+    }
+    const auto blockOf = [](int32_t b) { return std::vector<double>(BarResultBlock(b), BarResultBlock(b) + 2090); };
+    const std::vector<double> envelopes[2] = {blockOf(1), blockOf(2)};
+    CalculateReinforcement(nullptr);
+    ASSERT_TRUE(ReinforcementDesignDone);
+    const std::vector<double> run[2] = {blockOf(1), blockOf(2)};
+    const uint8_t states[2] = {BarTable[1]->RebarState, BarTable[2]->RebarState};
+    EXPECT_GT(run[0][11 * 63 + 10], 0.0); // steel in the bottom face of bar 1 at its last station
+    // The polygon: -1 in rows 60-77 at every station and bit 6 cleared, never a valid 0.
+    for (int r = 60; r <= 77; ++r)
+        for (int s = 1; s <= 11; ++s)
+            EXPECT_EQ(BarResultBlock(3)[11 * r + s - 1], -1.0) << r << " " << s;
+    EXPECT_EQ(BarTable[3]->RebarState, 255 - 32);
+
+    // Each bar again on its own through the same core, from the same envelopes: the same rows bit for bit.
+    for (int32_t b = 1; b <= 2; ++b) {
+        std::copy(envelopes[b - 1].begin(), envelopes[b - 1].end(), BarResultBlock(b));
+        RedesignBarReinforcement(b);
+        EXPECT_EQ(std::memcmp(BarResultBlock(b), run[b - 1].data(), 2090 * sizeof(double)), 0) << b;
+    }
+    EXPECT_EQ(BarTable[1]->RebarState, states[0]);
+    EXPECT_EQ(BarTable[2]->RebarState, states[1]);
 }
 
 } // namespace

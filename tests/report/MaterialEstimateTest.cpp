@@ -122,6 +122,19 @@ TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
     EXPECT_TRUE(rows[3][3].empty()); // lengths are not totalled
 }
 
+TEST_F(MaterialEstimate, SteelSurfaceIsTheOutlineTimesTheLength)
+{
+    // Without a stand-in the column holds the bars' own outer surface: a 100 × 200 rectangle has an
+    // outline of 2 (100 + 200) = 600 mm; 5 m and 2 m of it are 600 × 7000 = 4.2e6 mm².
+    auto a = Steel("A", 10);
+    Bar(5, a.get(), 1);
+    Bar(2, a.get(), 1);
+    TEstimateGrid rows;
+    CollectMaterialEstimate(1, rows, 1, {}, false, false, project);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][5], FormatQuantity(10021, 4.2e6));
+}
+
 TEST_F(MaterialEstimate, RepeatingStructureIsTripledAndLabelled)
 {
     auto a = Steel("A", 0);
@@ -178,6 +191,43 @@ TEST_F(MaterialEstimate, ReinforcementCountsSideBarsTwiceAndAddsStirrups)
     EXPECT_EQ(rows[2][4], FormatQuantity(10026, RebarWeightPerMetre(12) * 10));
     EXPECT_EQ(rows[3][2], "8");
     EXPECT_EQ(rows[3][3], FormatQuantity(10001, 34 * 1.608)); // 34 stirrups of 1.608 m
+}
+
+TEST_F(MaterialEstimate, TheCalculationReportsRulesForStirrupsAndSideBars)
+{
+    auto s = test::MakeRectangle("R", 300, 500);
+    const int32_t bar = Bar(5, s.get(), 2);
+    ReinforcementFyk = 500;
+    ConcreteCover = 35;
+    AnalyseModel->SetReinforcementRecordCount(BarCount);
+    TReinforcementRecord r{};
+    using namespace rebarfield;
+    r.SetField(TopDiam1, 12);
+    r.SetField(TopCount1, 4);
+    r.SetField(SideDiam, 10);
+    r.SetField(SideCount, 1);
+    r.SetField(StirrupDiam, 8);
+    r.SetField(StirrupCount, 1);
+    r.SetStirrupSpacing(150);
+    AnalyseModel->SetReinforcementRecord(bar, r);
+    TEstimateGrid rows;
+    CollectQuantityEstimate(4, rows, {true}, project);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1][3], FormatQuantity(10001, 20.0)); // 4 × 5 m
+    // π 12² / 4 · 1e-6 m² · 7850 kg/m³ · 9.80665e-3 kN/kg = 0.0087065 kN/m
+    EXPECT_EQ(rows[1][4], FormatQuantity(10026, 20 * 0.0087065));
+    EXPECT_EQ(rows[2][3], FormatQuantity(10001, 5.0)); // the side group once
+    // round(5000 / 150) = 33 stirrups, each the outline 2 (300 + 500) = 1.6 m long
+    EXPECT_EQ(rows[3][2], "8");
+    EXPECT_EQ(rows[3][3], FormatQuantity(10001, 33 * 1.6));
+    EXPECT_EQ(rows[3][4], FormatQuantity(10026, 33 * 1.6 * 3.14159265358979 * 64 / 4 * 1e-6 * 7850 * 9.80665e-3));
+    // 300 × 500 mm over 5 m: 0.75 m³
+    CollectQuantityEstimate(3, rows, {true}, project);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][4], FormatQuantity(10025, 0.75));
+    // A structure that is not chosen adds nothing.
+    CollectQuantityEstimate(3, rows, {false}, project);
+    EXPECT_TRUE(rows.empty());
 }
 
 TEST_F(MaterialEstimate, StructuresThatDoNotQualifyAddNothing)

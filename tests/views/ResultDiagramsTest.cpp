@@ -475,11 +475,32 @@ TEST_F(ResultDiagramsTest, ReinforcementOfHandFilledBlocksInTwoPasses)
         block[714 + 11 * 1 + k] = 500; // final
         block[714 + 11 * 4 + k] = 300;
     }
+    // Row 72 (stirrups) failed at a station: the rectangle's reinforcement is not valid.
+    BarResultBlock(1)[11 * 72 + 4] = -1;
+    BarTable[1]->RebarState = 255 - 16;
     ReinforcementDesignDone = true;
     ShownResultKind = 16; // Ay: faces 1 and 4
     SetEntry(16, 0, 1, 0, 0);
+    struct TMarkers : IResultMarkerSink {
+        void ClearMarkers() override { Kinds.clear(); }
+        void AddMarker(const TRect& R, uint8_t Kind) override
+        {
+            Rects.push_back(R);
+            Kinds.push_back(Kind);
+        }
+        std::vector<TRect> Rects;
+        std::vector<uint8_t> Kinds;
+    } markers;
+    ResultMarkers = &markers;
     DrawResultPlot();
+    ResultMarkers = nullptr;
     ReinforcementDesignDone = false;
+    // The warning picture is the bar's hover spot, with its status byte (the I-section gets "??" only).
+    ASSERT_EQ(markers.Kinds, (std::vector<uint8_t>{255 - 16}));
+    EXPECT_EQ(markers.Rects[0].Left, 290);
+    EXPECT_EQ(markers.Rects[0].Top, 284);
+    EXPECT_EQ(markers.Rects[0].Right, 311);
+    EXPECT_EQ(markers.Rects[0].Bottom, 315);
     EXPECT_DOUBLE_EQ(PlotMax, 500);
     // The first pass thin, the final heavy; the negated face labelled with its minus sign, at the two
     // ends of the plateau.

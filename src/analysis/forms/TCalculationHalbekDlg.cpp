@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/forms/TStatusPanel.h"
+#include "design/WorkflowProgress.h"
 
 namespace veltrik {
 
@@ -92,6 +93,31 @@ void TCalculationHalbekDlg::SetBarProgress(int Position, const std::string& Text
 void TCalculationHalbekDlg::ResetDetails()
 {
     Panel->ResetDetails();
+}
+
+namespace {
+
+class TWorkflowProgressDialog : public IWorkflowProgress {
+public:
+    ICalculationDialog& Dialog() override { return FDialog; }
+    void SetPhase(int Position, const std::string& Text) override { FDialog.SetPhase(Position, Text); }
+    void Show() override
+    {
+        FDialog.show();
+        FDialog.ProcessEvents();
+    }
+
+private:
+    TCalculationHalbekDlg FDialog;
+};
+
+} // namespace
+
+void InstallWorkflowProgressDialog()
+{
+    SetWorkflowProgressFactory([]() -> std::unique_ptr<IWorkflowProgress> {
+        return std::make_unique<TWorkflowProgressDialog>();
+    });
 }
 
 } // namespace veltrik

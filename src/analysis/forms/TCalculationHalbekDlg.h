@@ -28,4 +28,7 @@ public:
     QPushButton* SpeedButton2;
 };
 
+// Makes this dialog the progress dialog of the workflow's design runs.
+void InstallWorkflowProgressDialog();
+
 } // namespace veltrik

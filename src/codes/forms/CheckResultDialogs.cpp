@@ -25,6 +25,7 @@
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
+#include "mainwindow/ProjectReport.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/FileState.h"
@@ -142,11 +143,10 @@ QPushButton* OkButton(QWidget* parent)
     return ok;
 }
 
-QToolButton* PreviewButton(QWidget* parent)
+QToolButton* PreviewButton(QWidget* parent, int32_t bar)
 {
-    // The print preview of the check report belongs to the reports, not in this build yet.
     QToolButton* b = ToolButton(parent, "SpeedButton1", "Afdruk...");
-    b->setEnabled(false);
+    QObject::connect(b, &QToolButton::clicked, parent, [bar] { PreviewCheckReport(bar, true, true); });
     return b;
 }
 
@@ -300,7 +300,7 @@ TSectionCheckDialogBase::TSectionCheckDialogBase(int32_t Bar, const char* Name, 
     for (const auto& [item, text] : TextItems)
         top->addWidget(Label(this, item, text));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PreviewButton(this));
+    buttons->addWidget(PreviewButton(this, Bar));
     buttons->addWidget(SaveRtfButton(this, Bar));
     buttons->addWidget(HelpButton(this, Name));
     buttons->addStretch();
@@ -433,7 +433,7 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
     QToolButton* hidden = ToolButton(this, "SpeedButton2", "Wijzigen Knik en Kip-lengtes");
     hidden->setVisible(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PreviewButton(this));
+    buttons->addWidget(PreviewButton(this, Bar));
     buttons->addWidget(SaveRtfButton(this, Bar));
     buttons->addWidget(HelpButton(this, Name));
     buttons->addWidget(recheck);

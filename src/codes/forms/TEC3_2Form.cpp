@@ -22,7 +22,9 @@
 #include "base/UnitTable.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/PrintEC3_2Norm.h"
+#include "codes/forms/CheckResultDialogs.h"
 #include "design/PendingDesignCommands.h"
+#include "mainwindow/ProjectReport.h"
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
@@ -231,6 +233,17 @@ TEC3_2Form::TEC3_2Form(QWidget* parent) : TMyDialog(parent)
     top->addLayout(body, 1);
 
     auto* bottom = new QHBoxLayout;
+    auto* preview = new QToolButton(this);
+    preview->setObjectName("SpeedButton2");
+    preview->setText("Afdruk...");
+    connect(preview, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    bottom->addWidget(preview);
+    auto* rtf = new QToolButton(this);
+    rtf->setObjectName("SpeedButton14");
+    rtf->setText("RTF");
+    rtf->setToolTip("Berekeningsnota opslaan als RTF-file");
+    connect(rtf, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+    bottom->addWidget(rtf);
     bottom->addStretch(1);
     Button1 = new QPushButton("OK", this);
     Button1->setObjectName("Button1");
@@ -504,6 +517,18 @@ void TEC3_2Form::BendingLengthButtonClick()
     ely->setText(QString::fromStdString(FormatQuantity(kLength, ly)));
     elz->setText(QString::fromStdString(FormatQuantity(kLength, lz)));
     elyChange();
+}
+
+void TEC3_2Form::SpeedButton2Click()
+{
+    if (Norm)
+        PreviewCheckReport(Norm->BarNo, true, true);
+}
+
+void TEC3_2Form::SpeedButton14Click()
+{
+    if (Norm)
+        SaveCheckReportFromDialog(this, Norm->BarNo);
 }
 
 void TEC3_2Form::done(int result)

@@ -64,6 +64,9 @@ public:
     void Button1Click();
     // Fills ely and elz with the bar's computed buckling lengths; they take effect when applied.
     void BendingLengthButtonClick();
+    // The print preview and the RTF export of the bar's check report.
+    void SpeedButton2Click();
+    void SpeedButton14Click();
 
     // Controls by their names.
     QLabel *lStaafNr, *lBeginknoopnr, *lEindknoopnr, *lLengte, *lOr, *lfy, *Label17;

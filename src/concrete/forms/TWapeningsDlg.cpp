@@ -16,12 +16,16 @@
 
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
+#include "base/DrawingDevice.h"
+#include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
+#include "base/forms/QtWindowTexts.h"
 #include "concrete/BarArrangement.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/ReinforcementDrawing.h"
 #include "model/BarGeometry.h"
 #include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/forms/QtCanvas.h"
 
 namespace veltrik {
@@ -155,6 +159,13 @@ TWapeningsDlg::TWapeningsDlg(QWidget* parent) : TMyDialog(parent)
     FPages->addTab(SidePage(), "Flankwapening");
     FPages->addTab(StirrupPage(), "Beugels");
     FPages->setCurrentIndex(kStirrupPage);
+    // The language file reaches a control by its name: the pages and every fixed text get one.
+    for (int p = 0; p < FPages->count(); ++p)
+        FPages->widget(p)->setObjectName(QString("TabSheet%1").arg(p + 1));
+    int label = 0;
+    for (QLabel* l : FPages->findChildren<QLabel*>())
+        if (l->objectName().isEmpty())
+            l->setObjectName(QString("Label%1").arg(++label));
     FSketch = new TReinforcementSketch(this);
 
     auto* top = new QHBoxLayout;
@@ -184,6 +195,7 @@ TWapeningsDlg::TWapeningsDlg(QWidget* parent) : TMyDialog(parent)
     connect(FPages, &QTabWidget::currentChanged, this, [this] { ID_4Change(); });
     for (QLineEdit* e : findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textChanged, this, [this] { ID_4Change(); });
+    FTaalBox = new TQtTaalBox(this);
     Settings = StationDesignSettingsFromGlobals();
     Cover = Settings.Ctx.ConcreteCover;
     DialogUnitItems = MakeDialogItemSet({14, 15, 16, 17, 18, 64, 65, 67, 68, 114, 115, 116, 117, 118, 215, 216, 217, 218});
@@ -248,6 +260,9 @@ void TWapeningsDlg::FormActivate()
     const bool slab = Settings.Ctx.ConcreteSlab;
     FPages->setTabVisible(kSidePage, !slab);
     FPages->setTabVisible(kStirrupPage, !slab);
+    // Without a language file the Dutch texts of the layout stay.
+    if (FileExists(PreferenceFolder + FTaalBox->TranslationFile()))
+        FTaalBox->Translate(CurrentLanguage, PreferenceFolder);
     Activated = false;
     for (int f = 0; f < 2; ++f) {
         if (Count[f][0] * Diam[f][0] + Count[f][1] * Diam[f][1] + Count[f][2] * Diam[f][2] == 0 &&
@@ -380,6 +395,28 @@ void TWapeningsDlg::PaintSketch(QWidget& Box)
         return;
     QPainter painter(&Box);
     TQtCanvas canvas(painter);
+    // The sketch is drawn in the box's own pixels, whatever the drawing device was last set up for (a
+    // printed page leaves its scale and origin behind); they come back afterwards.
+    struct TScreenPixels {
+        TScreenPixels() : Scale(DeviceScale), Origin(DeviceOrigin), Clip(GlobalClipRect), Region(GlobalClipRegion)
+        {
+            DeviceScale = 1;
+            DeviceOrigin = {};
+            GlobalClipRect = NoClipRect;
+            GlobalClipRegion = {};
+        }
+        ~TScreenPixels()
+        {
+            DeviceScale = Scale;
+            DeviceOrigin = Origin;
+            GlobalClipRect = Clip;
+            GlobalClipRegion = Region;
+        }
+        double Scale;
+        TPoint Origin;
+        TRect Clip;
+        TRegion Region;
+    } pixels;
     const double x = std::min(200 / Depth, 100 / Width);
     TReinforcementSectionInput in;
     in.FillBackground = true;

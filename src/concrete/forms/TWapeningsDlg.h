@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace veltrik {
 
+class TQtTaalBox;
 class TWapeningsDlg;
 
 // The section sketch of the dialog.
@@ -74,6 +75,7 @@ private:
 
     QTabWidget* FPages = nullptr;
     TReinforcementSketch* FSketch = nullptr;
+    TQtTaalBox* FTaalBox = nullptr; // "TaalBox1", language file "TaalStr.Txt"
 };
 
 // Opens the dialog for the bar with its design values; true (Rec holds the chosen bars) on OK.

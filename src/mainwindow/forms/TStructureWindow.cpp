@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -12,10 +13,20 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
+#include "concrete/BarStatusHint.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/SteelResultDialogs.h"
+#include "codes/TimberCheckEC5.h"
+#include "codes/TimberCheckTexts.h"
+#include "concrete/BarReinforcementValidity.h"
+#include "concrete/forms/TWapeningsDlg.h"
+#include "design/ReinforcementDesignRun.h"
+#include "design/forms/TDlgBetonKnik.h"
 #include "exchange/DataExchange.h"
 #include "input/StructureWindowCommands.h"
 #include "input/forms/TDiafragmaForm.h"
@@ -24,6 +35,8 @@
 #include "input/forms/TDlgID_270.h"
 #include "input/forms/TLastenOpPunt.h"
 #include "mainwindow/forms/TMainform.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TInstellingen.h"
@@ -50,6 +63,7 @@ namespace veltrik {
 namespace {
 
 constexpr int kSelectionTool = 11;
+constexpr int kMarkerHintWidth = 200;
 constexpr int kUndoDeleteBars = 2;
 
 QAction* AddItem(QMenu* Menu, const char* Name, const char* Caption)
@@ -71,6 +85,54 @@ TStructureView* ActiveStructureView()
     TGeometryCollection* project = FindGeometryCollection();
     auto* window = project ? dynamic_cast<TStructureWindow*>(project->ActiveWindow()) : nullptr;
     return window ? window->View() : nullptr;
+}
+
+void RepaintActiveView()
+{
+    if (TStructureView* v = ActiveStructureView())
+        v->Invalidate();
+}
+
+// The double click on a bar in the analysis (3) and results (4) steps opens the dialog of its design
+// result: in step 3 the reinforcement of a rectangular or round concrete bar; in step 4 the section or
+// buckling check of a steel or timber bar (result kinds 14 and 15) and the buckling check of a designed
+// concrete column (kinds 15 to 19).
+void OpenBarResultDialog(int Step, int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return;
+    const TFixedSectionRecord& section = BarTable[Bar]->Section;
+    const int16_t shape = byteimage::Get<int16_t>(section.Bytes, TFixedSectionRecord::kShape);
+    if (Step == 3) {
+        if (!ReinforcementDesignDone || !AnalyseModel || !IsConcreteBar(Bar) || (shape != 1 && shape != 10))
+            return;
+        TReinforcementRecord record;
+        AnalyseModel->GetReinforcementRecord(Bar, record);
+        if (EditBarReinforcement(Bar, record))
+            AnalyseModel->SetReinforcementRecord(Bar, record);
+        RepaintActiveView();
+        return;
+    }
+    if (Step != 4)
+        return;
+    if (MemberChecksDone && ShownResultKind == 14) {
+        if (IsSteelSectionCheckable(section, Bar))
+            ShowSectionCheckDialog(Bar);
+        if (IsTimberSectionCheckable(section))
+            ShowTimberSectionCheckDialog(Bar);
+    }
+    if (MemberChecksDone && ShownResultKind == 15) {
+        if (IsSteelSectionCheckable(section, Bar))
+            ShowBucklingCheckDialog(Bar);
+        if (IsTimberSectionCheckable(section))
+            ShowTimberStabilityCheckDialog(Bar);
+        FileMenuLink().UpdateStepBar();
+    }
+    if (ReinforcementDesignDone && ShownResultKind >= 15 && ShownResultKind <= 19 && IsDesignableConcreteBar(Bar)) {
+        ShowConcreteBucklingDialog(Bar);
+        FileMenuLink().UpdateStepBar();
+    }
+    RepaintActiveView();
 }
 
 } // namespace
@@ -240,6 +302,72 @@ void TStructureView::DropFiles(const std::vector<std::string>& Names)
         Main->OpenFileByName(file);
 }
 
+TStructureW* TStructureView::StructureWindow() const
+{
+    TGeometryCollection* project = FindGeometryCollection();
+    return project ? project->GetWindow(Number) : nullptr;
+}
+
+void TStructureView::TWindowMarkers::ClearMarkers()
+{
+    if (TStructureW* window = FView.StructureWindow())
+        window->ClearHintRects();
+}
+
+void TStructureView::TWindowMarkers::AddMarker(const TRect& R, uint8_t Kind)
+{
+    if (TStructureW* window = FView.StructureWindow())
+        window->AddHintRect(R, Kind);
+}
+
+QString TStructureView::MarkerHintText() const
+{
+    return FMarkerHint && FMarkerHint->isVisible() ? FMarkerHint->text() : QString();
+}
+
+void TStructureView::HoverAt(TPoint P)
+{
+    const int step = MainWindowLink().GetCurrentStep();
+    const TStructureW* window = StructureWindow();
+    int32_t index = -1;
+    if ((step == 3 || step == 4) && window && window->HintRectAt(P.X, P.Y, index)) {
+        if (index == FMarkerHintIndex && FMarkerHint && FMarkerHint->isVisible())
+            return;
+        std::string text;
+        GetBarStatusHint(window->HintRectKind(index), text);
+        if (!text.empty()) {
+            if (!FMarkerHint) {
+                FMarkerHint = new QLabel(this, Qt::ToolTip);
+                FMarkerHint->setObjectName("MarkerHintWindow");
+                FMarkerHint->setMargin(2);
+                FMarkerHint->setFrameShape(QFrame::Box);
+                FMarkerHint->setAutoFillBackground(true);
+                FMarkerHint->setBackgroundRole(QPalette::ToolTipBase);
+                FMarkerHint->setForegroundRole(QPalette::ToolTipText);
+            }
+            // One line when it fits in 200 pixels, else wrapped at that width.
+            const QString line = QString::fromStdString(text);
+            FMarkerHint->setText(line);
+            const QMargins frame = FMarkerHint->contentsMargins();
+            const int wanted = FMarkerHint->fontMetrics().horizontalAdvance(line) + 2 * FMarkerHint->margin() +
+                               frame.left() + frame.right() + 1;
+            FMarkerHint->setWordWrap(wanted > kMarkerHintWidth);
+            FMarkerHint->setFixedWidth(std::min(wanted, kMarkerHintWidth));
+            FMarkerHint->setFixedHeight(FMarkerHint->wordWrap() ? FMarkerHint->heightForWidth(kMarkerHintWidth)
+                                                                : FMarkerHint->sizeHint().height());
+            // Below the marker, from its left edge.
+            const TRect r = window->HintRect(index);
+            FMarkerHint->move(mapToGlobal(QPoint(r.Left, r.Bottom)));
+            FMarkerHint->show();
+            FMarkerHintIndex = index;
+            return;
+        }
+    }
+    if (FMarkerHint)
+        FMarkerHint->hide();
+    FMarkerHintIndex = -1;
+}
+
 void TStructureView::PaintInactive(QPainter& painter)
 {
     // The window borrows the live model for the paint and gives it back, also when drawing throws.
@@ -381,6 +509,7 @@ void SetViewKind(TStructureW* Window, int Type)
 
 void InstallStructureWindowActions(TMainform* Main)
 {
+    SetResultDoubleClickHook([](int Step, int32_t Bar, TPoint) { OpenBarResultDialog(Step, Bar); });
     SetStructureActionHandler("PaletPijltje", [](TStructureW*) {
         if (TStructureView* v = ActiveStructureView())
             v->setCursor(Qt::CrossCursor);
@@ -455,6 +584,7 @@ void RemoveStructureWindowActions()
 {
     for (const char* action : kWindowActions)
         SetStructureActionHandler(action, {});
+    SetResultDoubleClickHook({});
 }
 
 } // namespace veltrik

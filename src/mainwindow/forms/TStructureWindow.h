@@ -12,9 +12,11 @@
 
 #include "input/StructureClipboard.h"
 #include "project/TStructureW.h"
+#include "views/ResultDiagrams.h"
 #include "views/forms/TStructureViewWidget.h"
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMenu;
 
@@ -37,6 +39,10 @@ public:
     QMenu* PopupMenu2() const { return FPopup2; }
     // The first dropped local file named ".hqx" or ".hq!" opens as a project through the main window.
     void DropFiles(const std::vector<std::string>& Names);
+    // The text of the result-marker hint shown beside a marker (empty when none is shown).
+    QString MarkerHintText() const;
+    // The structure window of this view's structure (nullptr in a bare view).
+    TStructureW* StructureWindow() const;
 
 protected:
     void PaintInactive(QPainter& Painter) override;
@@ -48,8 +54,25 @@ protected:
     bool KeyCommand(QKeyEvent* Event) override;
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
+    IResultMarkerSink* ResultMarkerSink() override { return &FMarkers; }
+    // Steps 3 and 4: over a result marker the text of the bar's design status, in a hint window at most
+    // 200 pixels wide below the marker; elsewhere the hint goes.
+    void HoverAt(TPoint P) override;
 
 private:
+    // The markers the drawing records go to the structure window's hint markers.
+    class TWindowMarkers : public IResultMarkerSink {
+    public:
+        explicit TWindowMarkers(TStructureView& View) : FView(View) {}
+        void ClearMarkers() override;
+        void AddMarker(const TRect& R, uint8_t Kind) override;
+
+    private:
+        TStructureView& FView;
+    };
+    TWindowMarkers FMarkers{*this};
+    QLabel* FMarkerHint = nullptr;
+    int32_t FMarkerHintIndex = -1;
     void MakeMenus();
     void ShowStructureCheck();
     QMenu* FPopup1 = nullptr;

@@ -278,6 +278,7 @@ void TStructureViewWidget::Compose()
         pass.OnScreen = true;
         pass.Inverted = black;
         pass.Rect = {0, 0, width(), height()};
+        pass.Markers = ResultMarkerSink();
         DevClipRect({0, 0, w, h});
         // While the view is dragged along, bars are drawn as lines only.
         SolidDrawingSuspended = FDrag == TDrag::Pan;
@@ -608,6 +609,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         return;
     }
     FollowCursor(p);
+    HoverAt(p);
 }
 
 void TStructureViewWidget::ReleaseRight(QMouseEvent* Event, TPoint Release)
@@ -943,6 +945,7 @@ void TStructureViewWidget::keyPressEvent(QKeyEvent* Event)
 
 void TStructureViewWidget::leaveEvent(QEvent*)
 {
+    HoverAt({-1, -1});
     if (FCrosshairShown && IsActiveView()) {
         ToggleCrosshair(FCrosshair);
         FCrosshairShown = false;

@@ -24,6 +24,7 @@ class QLabel;
 
 namespace veltrik {
 
+class IResultMarkerSink;
 class TMouseEventScrollBar;
 
 class TStructureViewWidget : public QWidget {
@@ -92,6 +93,10 @@ protected:
         (void)Event;
         return false;
     }
+    // Where the composed picture records the result markers it draws on bars (none by default), and what
+    // the window shows while the mouse rests at P without a drag (P (-1, -1): the mouse left the view).
+    virtual IResultMarkerSink* ResultMarkerSink() { return nullptr; }
+    virtual void HoverAt(TPoint P) { (void)P; }
     // Sets IgnoreNextMouse: the next move or release does not act.
     void IgnoreNextMouse() { FIgnoreNextMouse = true; }
 

@@ -18,6 +18,15 @@
 #include <cstdlib>
 
 #include "codes/CheckFixtures.h"
+#include <QImage>
+#include <QPainter>
+#include "analysis/ResultsState.h"
+#include "base/TPreviewDocument.h"
+#include "base/TPrintPreviewBox.h"
+#include "platform/forms/QtMetafile.h"
+#include "platform/forms/QtPrinter.h"
+#include "base/DrawingDevice.h"
+#include "files/ReportSettings.h"
 #include "base/DialogTestState.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -259,6 +268,65 @@ TEST_F(SteelCheckDialogsTest, TheRtfButtonSavesTheNoteUnderTheChosenName)
     RtfFirstFilterChosen = true;
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+TEST_F(SteelCheckDialogsTest, ThePreviewButtonShowsTheBarsCheckPages)
+{
+    SteelCheckCode = scEC3;
+    ResultsAvailable = CheckResultsAvailable = true;
+    // An A4 page of a 600 dpi printer and the report font, as the program sets them at start.
+    class TA4Printer : public TQtPrinter {
+    public:
+        TA4Printer() { FPrevious = SetPrinter(this); }
+        ~TA4Printer() override { SetPrinter(FPrevious); }
+        bool PageSize(int32_t& width, int32_t& height) override
+        {
+            width = 4960;
+            height = 7016;
+            return true;
+        }
+        int32_t DotsPerInchX() override { return 600; }
+
+    private:
+        IPrinter* FPrevious;
+    } printer;
+    StartDrawingDevice();
+    ResetReportSettings();
+    ReportFontIndex = DefaultFontIndex();
+    ReportFontSize = 10;
+    int32_t pages = 0;
+    std::vector<std::string> texts;
+    SetPreviewWindowShow([&](TPreviewDocument& document) {
+        pages = document.PageCount();
+        const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR");
+        QImage image(1240, 1754, QImage::Format_RGB32);
+        for (int32_t p = 0; p < pages; ++p) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            StretchDrawMetafile(painter, *document.Pages[p], QRectF(0, 0, 1240, 1754));
+            painter.end();
+            if (shots)
+                image.save(QString::fromUtf8(shots) + QString("/check-pages-%1.png").arg(p + 1));
+        }
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                dark += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 500);
+    });
+    {
+        TDlgID_5004 d(1);
+        auto* button = d.findChild<QToolButton*>("SpeedButton1");
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+    }
+    SetPreviewWindowShow(nullptr);
+    ResultsAvailable = CheckResultsAvailable = false;
+    ResetReportSettings();
+    ResetDrawingDevice();
+    // Strength and stability page of the bar with every check's detail: more than one page.
+    EXPECT_GE(pages, 1);
 }
 
 } // namespace

@@ -16,8 +16,15 @@
 #include <QToolButton>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "base/TPreviewDocument.h"
+#include "base/TPrintPreviewBox.h"
+#include "codes/forms/CheckResultDialogs.h"
 #include "base/DialogTestState.h"
 #include "base/UnitTable.h"
 #include "codes/CheckFixtures.h"
@@ -30,6 +37,11 @@
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/forms/QtCanvas.h"
+#include "platform/forms/QtMetafile.h"
+#include "platform/forms/QtPrinter.h"
+#include "base/DrawingDevice.h"
+#include "files/ReportSettings.h"
+#include <QImage>
 
 namespace veltrik::test {
 namespace {
@@ -355,6 +367,87 @@ TEST_F(TEC3_2FormTest, APrintedNotePageOnAQtCanvas)
     EXPECT_LT(w.NextLineY(), 1500 - 40);
     if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
         page.save(QString::fromUtf8(shots) + "/EC3_2_note_page.png");
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+TEST_F(TEC3_2FormTest, TheRtfAndPreviewButtonsWriteAndShowTheBarsNote)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("veltrik_ec3_rtf_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "nota.doc") << "word";
+    SetCheckReportSaveDialog([&](QWidget*, TCheckReportSaveChoice& c) {
+        c.FileName = (dir / "nota.doc").string();
+        return true;
+    });
+    TEC3_2Form f;
+    f.Norm = FNorm;
+    auto* rtf = f.findChild<QToolButton*>("SpeedButton14");
+    ASSERT_NE(rtf, nullptr);
+    rtf->click();
+    std::ifstream in(dir / "nota.rtf", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.rfind("{\\rtf1", 0), 0u);
+    // The EN note of the bar: both pages with their headings, not the message of a missing check.
+    EXPECT_EQ(Count(bytes, "\\box"), 2u) << bytes.substr(0, 400);
+    EXPECT_EQ(bytes.find("<396>"), std::string::npos);
+    std::ifstream doc(dir / "nota.doc");
+    std::string word;
+    doc >> word;
+    EXPECT_EQ(word, "word");
+    SetCheckReportSaveDialog(nullptr);
+
+    // An A4 page of a 600 dpi printer and the report font, as the program sets them at start.
+    class TA4Printer : public TQtPrinter {
+    public:
+        TA4Printer() { FPrevious = SetPrinter(this); }
+        ~TA4Printer() override { SetPrinter(FPrevious); }
+        bool PageSize(int32_t& width, int32_t& height) override
+        {
+            width = 4960;
+            height = 7016;
+            return true;
+        }
+        int32_t DotsPerInchX() override { return 600; }
+
+    private:
+        IPrinter* FPrevious;
+    } printer;
+    StartDrawingDevice();
+    ResetReportSettings();
+    ReportFontIndex = DefaultFontIndex();
+    ReportFontSize = 10;
+    int32_t pages = 0;
+    ResultsAvailable = CheckResultsAvailable = true;
+    SetPreviewWindowShow([&](TPreviewDocument& d) {
+        pages = d.PageCount();
+        const QString folder = qEnvironmentVariable("VELTRIK_PREVIEW_IMAGES");
+        for (int32_t p = 0; p < pages && !folder.isEmpty(); ++p) {
+            QImage image(1240, 1754, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            StretchDrawMetafile(painter, *d.Pages[p], QRectF(0, 0, 1240, 1754));
+            painter.end();
+            image.save(folder + QString("/EC3_2-check-report-page%1.png").arg(p + 1));
+        }
+    });
+    f.findChild<QToolButton*>("SpeedButton2")->click();
+    SetPreviewWindowShow(nullptr);
+    ResultsAvailable = CheckResultsAvailable = false;
+    ResetReportSettings();
+    ResetDrawingDevice();
+    // Strength and stability note of one bar: a few pages.
+    EXPECT_GE(pages, 1);
+    EXPECT_LE(pages, 6);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 } // namespace

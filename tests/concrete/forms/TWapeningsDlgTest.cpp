@@ -9,7 +9,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <fstream>
+
+#include "TestEnvironment.h"
 #include "analysis/ResultWorkArrays.h"
+#include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -19,6 +23,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "platform/PreferenceFolder.h"
 
 namespace veltrik {
 namespace {
@@ -216,6 +221,73 @@ TEST_F(WapeningsDlg, OnlyADesignedRectangularOrRoundConcreteBarOpensIt)
     SetBarReinforcementResults(previous);
     FreeResultWorkArrays();
     ResetStructureModel();
+}
+
+TEST_F(WapeningsDlg, TheLanguageFileTranslatesItsTexts)
+{
+    test::TTempFolder folder;
+    const std::string savedFolder = PreferenceFolder;
+    const int savedLanguage = CurrentLanguage;
+    TWapeningsDlg d;
+    Fill(d, 1000, 0, 0, 0);
+    // The fixed texts are reached by their names; find the name of the top page's "Geplaatst =".
+    QString placed;
+    for (QLabel* l : d.PageControl()->widget(0)->findChildren<QLabel*>())
+        if (l->text() == "Geplaatst =")
+            placed = l->objectName();
+    ASSERT_FALSE(placed.isEmpty());
+    auto line = [](const std::string& name, const char* dutch, const char* english) {
+        return "WapeningsDlg|" + name + "\tCaption\t" + dutch + "\t*\t*\t" + english + "\t*\t*\t*\t*\t*\t*\r\n";
+    };
+    std::ofstream(folder.File("TaalStr.Txt"), std::ios::binary)
+        << "WapeningsDlg|\t\t*\t*\t*\t*\t*\t*\t*\t*\t*\t*\r\n"
+        << line("WapeningsDlg", "Wapeningskeuze", "Choice of reinforcement") << line("TabSheet1", "Boven", "Top")
+        << line(placed.toStdString(), "Geplaatst =", "Placed =");
+    PreferenceFolder = folder.Path;
+    CurrentLanguage = 4;
+    d.PageControl()->setCurrentIndex(0);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Choice of reinforcement");
+    EXPECT_EQ(d.PageControl()->tabText(0).toStdString(), "Top");
+    EXPECT_EQ(d.findChild<QLabel*>(placed)->text().toStdString(), "Placed =");
+    if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
+        d.grab().save(shots + "/reinforcement-dialog-translated.png");
+    d.close();
+    PreferenceFolder = savedFolder;
+    CurrentLanguage = savedLanguage;
+    EXPECT_EQ(d.PageControl()->tabText(1).toStdString(), "Onder"); // not in the file: Dutch stays
+    EXPECT_EQ(Item(d, 17), "mm²");
+}
+
+TEST_F(WapeningsDlg, TheSketchIsDrawnInItsOwnPixelsWhateverTheDeviceWasSetUpFor)
+{
+    TWapeningsDlg d;
+    Fill(d, 1000, 600, 0, 300);
+    d.show();
+    QApplication::processEvents();
+    const double savedScale = DeviceScale;
+    const TPoint savedOrigin = DeviceOrigin;
+    auto sketch = [&](double scale, TPoint origin) {
+        DeviceScale = scale;
+        DeviceOrigin = origin;
+        const QImage image = d.PaintBox()->grab().toImage();
+        EXPECT_EQ(DeviceScale, scale);
+        EXPECT_EQ(DeviceOrigin.X, origin.X);
+        return image;
+    };
+    const QImage screen = sketch(1, {});
+    int dark = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            dark += qGray(screen.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 300); // the outline, the stirrup and the bars
+    // What a printed page (600 dpi) or a device never started leaves behind changes nothing.
+    EXPECT_EQ(sketch(6.25, {120, 80}), screen);
+    EXPECT_EQ(sketch(0, {}), screen);
+    DeviceScale = savedScale;
+    DeviceOrigin = savedOrigin;
+    d.close();
 }
 
 } // namespace

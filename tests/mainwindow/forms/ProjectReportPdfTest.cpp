@@ -166,6 +166,8 @@ TEST_F(ProjectReportPdf, TheFullReportRunsIntoAPdfAndLeavesTheScreenAsItWas)
     request.ProjectOptions.PrintLoadDescent = 1;
     request.ProjectOptions.PrintQuantities = 1;
     request.ProjectOptions.StructureSelection = {1};
+    request.Options.PrintDesignParameters = 1;
+    request.Options.PrintSteel = 1; // the steel grades of the frame
     ICanvas* screen = DeviceCanvas;
     SetViewDefaults();
     ReportStructureDrawings = true;

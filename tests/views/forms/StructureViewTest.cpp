@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QTimer>
@@ -16,6 +17,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "concrete/BarReinforcementValidity.h"
+#include "model/BarReinforcement.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "files/ProjectTestSupport.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/WrappedArchive.h"
@@ -798,6 +807,102 @@ TEST_F(StructureWindowEditingTest, DoubleClicksOpenWhatThePressPicked)
     modals.Opened.clear();
     DoubleClickAt(PixelOf(5), PixelOf(5));
     EXPECT_TRUE(modals.Opened.empty());
+}
+
+TEST_F(StructureWindowEditingTest, AConcreteBarsMarkerTellsWhatFailedAndItsDoubleClickOpensItsDialogs)
+{
+    OpenFrame();
+    // The beam (bar 2) becomes a 300 x 500 concrete rectangle whose stirrup design failed at a station.
+    using R = TFixedSectionRecord;
+    TFixedSectionRecord& section = BarTable[2]->Section;
+    byteimage::Put(section.Bytes, R::kShape, int16_t{1});
+    byteimage::Put(section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{2});
+    byteimage::PutReal48(section.Bytes, R::kDimensions, DoubleToReal48(300));
+    byteimage::PutReal48(section.Bytes, R::kDimensions + 6, DoubleToReal48(500));
+    IBarReinforcementResults* previous = SetBarReinforcementResults(nullptr);
+    InstallBarReinforcementValidity();
+    AllocateResultWorkArrays(BarCount);
+    double* block = BarResultBlock(2);
+    for (int k = 1; k <= 11; ++k) {
+        block[11 * 66 + k - 1] = 300; // steel of the four faces, stirrups of both planes
+        block[11 * 67 + k - 1] = 300;
+        block[11 * 68 + k - 1] = 300;
+        block[11 * 69 + k - 1] = 600;
+        block[11 * 72 + k - 1] = 300;
+        block[11 * 73 + k - 1] = 300;
+    }
+    block[11 * 73 + 4] = -1;
+    BarTable[2]->RebarState = 255 - 16;
+    ResultsAvailable = true;
+    ReinforcementDesignDone = true;
+    ShownResultKind = 16;
+    AnalyseModel->SetReinforcementRecordCount(BarCount);
+    struct TCleanUp {
+        IBarReinforcementResults* Previous;
+        ~TCleanUp()
+        {
+            ResultsAvailable = false;
+            ReinforcementDesignDone = false;
+            ShownResultKind = 0;
+            FreeResultWorkArrays();
+            SetBarReinforcementResults(Previous);
+        }
+    } cleanUp{previous};
+
+    // The results view draws the warning picture on the beam and keeps it as the window's marker.
+    Window->StradStaticTextClick(4);
+    View->Invalidate();
+    View->repaint();
+    QApplication::processEvents();
+    TStructureW* window = GetGeometryCollection().ActiveWindow();
+    const TPoint mid{(NodeTable[2]->ScreenPoint[2][0] + NodeTable[3]->ScreenPoint[2][0]) / 2,
+                     (NodeTable[2]->ScreenPoint[2][1] + NodeTable[3]->ScreenPoint[2][1]) / 2};
+    int32_t index = -1;
+    ASSERT_TRUE(window->HintRectAt(mid.X, mid.Y, index));
+    EXPECT_EQ(window->HintRectKind(index), 255 - 16);
+    // Resting on it shows what failed; away from it the hint goes.
+    QTest::mouseMove(View, QPoint(mid.X, mid.Y));
+    QTest::mouseMove(View, QPoint(mid.X + 1, mid.Y));
+    EXPECT_EQ(StructureView()->MarkerHintText().toStdString(), GetLanguageText(0, 371, CurrentLanguage));
+    Save("structure-marker-hint.png");
+    auto* hint = View->findChild<QLabel*>("MarkerHintWindow");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_LE(hint->width(), 200);
+    const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    hint->grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/structure-marker-hint-window.png");
+    QTest::mouseMove(View, QPoint(mid.X, mid.Y + 40));
+    EXPECT_TRUE(StructureView()->MarkerHintText().isEmpty());
+
+    // With a valid design, a double click on the beam opens its reinforcement in the analysis step and
+    // its column buckling check in the results step; a steel bar opens nothing.
+    block[11 * 73 + 4] = 300;
+    BarTable[2]->RebarState = 255;
+    TReinforcementRecord before{};
+    AnalyseModel->GetReinforcementRecord(2, before);
+    TModalRecorder modals;
+    const TPoint beam{(PixelOf(2).X + PixelOf(3).X) / 2, PixelOf(2).Y};
+    struct TCase {
+        int Step;
+        TPoint At;
+        const char* Opens;
+    } cases[] = {{3, beam, "veltrik::TWapeningsDlg"},
+                 {4, beam, "veltrik::TDlgBetonKnik"},
+                 {3, {PixelOf(1).X, (PixelOf(1).Y + PixelOf(2).Y) / 2}, nullptr}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Step) + (c.Opens ? c.Opens : " steel"));
+        Window->StradStaticTextClick(c.Step);
+        QApplication::processEvents();
+        modals.Opened.clear();
+        DoubleClickAt(c.At, c.At);
+        if (c.Opens)
+            EXPECT_EQ(modals.Opened, std::vector<std::string>{c.Opens});
+        else
+            EXPECT_TRUE(modals.Opened.empty());
+    }
+    // Closed without OK: the record stays.
+    TReinforcementRecord after{};
+    AnalyseModel->GetReinforcementRecord(2, after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
 }
 
 TEST_F(StructureWindowEditingTest, KeysAndTheWheel)

@@ -1,0 +1,44 @@
+#pragma once
+// The sections of the workflow's timber design: the timber classes of the section libraries in the
+// program folder, the unit weight of a strength class, the timber design values, and the trial sections
+// (a library section or a rectangle) for every bar in scope.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/TFixedMaterialRecord.h"
+
+namespace veltrik {
+
+class TSectie;
+
+// A timber section class: a library group whose first section is of timber.
+struct TimberClassEntry {
+    std::string GroupName;
+    std::string Suffix; // " (" + library file name + ")" when two libraries hold a group of that name
+    std::string LibraryPath;
+};
+
+// Every "*.mvl" of Folder, then every "*.tvs" whose base name has no "*.mvl" (names in lower case, in
+// name order); of each, every group that holds sections and whose first section is of timber.
+std::vector<TimberClassEntry> CollectTimberClasses(const std::string& Folder, int Language);
+
+// Unit weight (kN/m³) of strength class Index (C14 .. GL36); 3.7 for any other index.
+double TimberClassUnitWeight(int Index);
+
+// The timber values of strength class Index (none when Index < 0: the values in force stay), kmod, and
+// the E-modulus of the material of every bar in scope.
+void SetTimberDesignParameters(int ClassIndex, double Kmod);
+double TimberKmod();
+double TimberModulus(); // kN/m²
+
+// Every bar in scope gets a copy of Section's fixed record (compute flag 0 for a "@S@" section, unit
+// weight UnitWeight), untapered; a polygon section also a section object of its own, registered with
+// the analysis model.
+void ApplyLibrarySection(const TSectie& Section, double UnitWeight);
+// Every bar in scope gets the rectangle B x H of timber: Material with the timber modulus in force and
+// unit weight UnitWeight.
+void ApplyTimberRectangle(double B, double H, const TFixedMaterialRecord& Material, double UnitWeight);
+
+} // namespace veltrik

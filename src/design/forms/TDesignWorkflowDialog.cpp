@@ -1,0 +1,605 @@
+#include "design/forms/TDesignWorkflowDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "analysis/ResultsState.h"
+#include "base/ContextHelp.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/Pending.h"
+#include "base/UnitTable.h"
+#include "base/forms/QtWindowTexts.h"
+#include "design/BucklingLengthRun.h"
+#include "design/DesignRunProgress.h"
+#include "design/PreCalculationChecks.h"
+#include "design/ReinforcementDesignRun.h"
+#include "design/SteelTimberDesignRun.h"
+#include "design/TBendingLength.h"
+#include "design/TStavenGroeperenDoorbuiging.h"
+#include "design/WorkflowProgress.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "files/PendingProjectServices.h"
+#include "files/StructureChecks.h"
+#include "input/CombinationCommands.h"
+#include "mainwindow/AnalysisDriver.h"
+#include "model/ByteImage.h"
+#include "model/SelectionCounts.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kLengthQuantity = 10001;
+constexpr int kDefaultDeflectionLimit = 200;
+// The analysis of a design run: first order, one iteration, normal-force accuracy 0.01, no imperfection.
+constexpr int32_t kFirstOrder = 0;
+constexpr double kRunNormalForceAccuracy = 0.01;
+// Texts of the repeating-structure panel.
+constexpr int kCountText = 639, kWidthText = 640, kSlabWidthText = 647;
+
+TDesignWorkflowServices& ServicesSlot()
+{
+    static TDesignWorkflowServices slot = DefaultDesignWorkflowServices();
+    return slot;
+}
+
+std::string MainTextOr(int Number, const char* Fallback)
+{
+    std::string s = MainWindowLink().GetMessageText(Number);
+    if (s.empty())
+        s = GetLanguageText(0, Number, CurrentLanguage);
+    return s.empty() ? Fallback : s;
+}
+
+TGeometry* ActiveGeometry()
+{
+    TGeometryCollection* project = FindGeometryCollection();
+    return project ? project->ActiveGeometry() : nullptr;
+}
+
+TStructureW* ActiveWindow()
+{
+    TGeometryCollection* project = FindGeometryCollection();
+    return project ? project->ActiveWindow() : nullptr;
+}
+
+// A whole number as Delphi's StrToInt reads it (blanks around allowed); anything else throws.
+int32_t StrToInt(const std::string& Text)
+{
+    const char* begin = Text.c_str();
+    while (*begin == ' ')
+        ++begin;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(begin, &end, 10);
+    while (end && *end == ' ')
+        ++end;
+    if (end == begin || !end || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
+        throw std::invalid_argument("'" + Text + "' is not a valid integer value");
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+TDesignWorkflowServices DefaultDesignWorkflowServices()
+{
+    TDesignWorkflowServices s;
+    s.MakeCombinations = [](ICalculationDialog& Dialog) {
+        RegenerateDefaultCombinations([&Dialog](const std::string& Text, int Position) {
+            Dialog.SetBarProgress(Position, Text);
+        });
+    };
+    s.RunAnalysis = [](ICalculationDialog& Dialog) {
+        if (!CheckAllStructures())
+            return;
+        TAnalysisRequest request;
+        request.NoDialog = true;
+        request.KeepViews = true;
+        request.StatusMode = 2;
+        request.ProgressForm = &Dialog;
+        request.DefaultEigenvectorCount = 6;
+        request.DefaultEigenIterations = 10;
+        request.DefaultEigenAccuracy = 0.1;
+        try {
+            veltrik::RunAnalysis(request);
+        } catch (const std::exception& e) {
+            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        }
+    };
+    s.BucklingLengths = [](ICalculationDialog& Dialog) { return RunBucklingLengthCalculation(0, 1, true, &Dialog); };
+    s.RebuildMemberGroups = [] { GroupBarsIntoMembers(); };
+    s.CalculateReinforcement = [](IDesignRunProgress& Progress) { CalculateReinforcement(&Progress); };
+    s.FillReinforcementRecords = [] {
+        if (AnalyseModel)
+            AnalyseModel->FillReinforcementRecords();
+    };
+    s.CalculateSteelAndTimber = [](IDesignRunProgress& Progress) { CalculateSteelAndTimber(&Progress); };
+    s.DeflectionResize = [](const TDeflectionResizeRequest& Request) { return DeflectionResize(Request); };
+    s.RecalculateDeflectionGroups = [](TGeometry& Geometry) { Geometry.BarGroups().Recalculate(); };
+    s.AddDeflectionSummaryLines = [] {
+        if (TStructureW* w = ActiveWindow())
+            veltrik::AddDeflectionSummaryLines(w->GetScreensettings());
+    };
+    s.ShowResultSeries = [] { MainWindowLink().FillResultSeriesCombo(); };
+    s.RefreshAfterRun = [] {
+        MainWindowLink().UpdateControls();
+        MainWindowLink().RedrawWindow(1);
+    };
+    return s;
+}
+
+TDesignWorkflowServices SetDesignWorkflowServices(TDesignWorkflowServices Services)
+{
+    const TDesignWorkflowServices defaults = DefaultDesignWorkflowServices();
+    auto fill = [](auto& member, const auto& fallback) {
+        if (!member)
+            member = fallback;
+    };
+    fill(Services.MakeCombinations, defaults.MakeCombinations);
+    fill(Services.RunAnalysis, defaults.RunAnalysis);
+    fill(Services.BucklingLengths, defaults.BucklingLengths);
+    fill(Services.RebuildMemberGroups, defaults.RebuildMemberGroups);
+    fill(Services.CalculateReinforcement, defaults.CalculateReinforcement);
+    fill(Services.FillReinforcementRecords, defaults.FillReinforcementRecords);
+    fill(Services.CalculateSteelAndTimber, defaults.CalculateSteelAndTimber);
+    fill(Services.DeflectionResize, defaults.DeflectionResize);
+    fill(Services.RecalculateDeflectionGroups, defaults.RecalculateDeflectionGroups);
+    fill(Services.AddDeflectionSummaryLines, defaults.AddDeflectionSummaryLines);
+    fill(Services.ShowResultSeries, defaults.ShowResultSeries);
+    fill(Services.RefreshAfterRun, defaults.RefreshAfterRun);
+    return std::exchange(ServicesSlot(), std::move(Services));
+}
+
+const TDesignWorkflowServices& DesignWorkflowServices() { return ServicesSlot(); }
+
+namespace {
+
+std::array<TWorkflowDialogOpener, 3>& OpenerSlots()
+{
+    static std::array<TWorkflowDialogOpener, 3> openers;
+    return openers;
+}
+
+} // namespace
+
+void SetWorkflowDialogOpener(TDesignStart Kind, TWorkflowDialogOpener Opener)
+{
+    OpenerSlots()[static_cast<size_t>(Kind)] = std::move(Opener);
+}
+
+void InstallDesignWorkflowDialogs()
+{
+    SetWorkflowDialogOpener(TDesignStart::Concrete,
+                            [](int32_t StructureKind) { return Tq7_HalbekBetonAnalyseDlg::Execute(StructureKind); });
+    SetWorkflowDialogOpener(TDesignStart::Timber,
+                            [](int32_t StructureKind) { return Tq7_HalbekHoutAnalyseDlg::Execute(StructureKind); });
+    SetDesignDialogHook([](TDesignStart Kind, int32_t StructureKind) {
+        const TWorkflowDialogOpener& opener = OpenerSlots()[static_cast<size_t>(Kind)];
+        if (!opener) {
+            VELTRIK_PENDING("the design dialog of this material");
+            return false;
+        }
+        return opener(StructureKind);
+    });
+}
+
+TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* IniSection, QWidget* parent)
+    : QDialog(parent), FFormName(FormName), FIniSection(IniSection)
+{
+    setObjectName(QString::fromUtf8(FormName));
+    auto* main = new QVBoxLayout(this);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    FPanel1Layout = new QVBoxLayout(Panel1);
+    FPanel1Layout->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(Panel1);
+
+    // The two rows share a panel of their own, so that they exclude each other only.
+    auto* alike = new QWidget(this);
+    auto* alikeLayout = new QVBoxLayout(alike);
+    alikeLayout->setContentsMargins(0, 0, 0, 0);
+    RadioButton4 = new QRadioButton("Allen in zelfde profiel", alike);
+    RadioButton4->setObjectName("RadioButton4");
+    RadioButton5 = new QRadioButton("Staven in elkaars verlengde in zelfde profiel", alike);
+    RadioButton5->setObjectName("RadioButton5");
+    RadioButton4->setChecked(true);
+    alikeLayout->addWidget(RadioButton4);
+    alikeLayout->addWidget(RadioButton5);
+    main->addWidget(alike);
+
+    auto* deflection = new QWidget(this);
+    auto* row = new QHBoxLayout(deflection);
+    row->setContentsMargins(0, 0, 0, 0);
+    Label10 = new QCheckBox("Maximale relatieve doorbuiging : ", deflection);
+    Label10->setObjectName("Label10");
+    Label15 = new QLabel("1 /", deflection);
+    Label15->setObjectName("Label15");
+    Edit4 = new QLineEdit(QString::number(kDefaultDeflectionLimit), deflection);
+    Edit4->setObjectName("Edit4");
+    Edit4->setMaximumWidth(70);
+    LabelVoorOmhullende = new QLabel("voor omhullende:", deflection);
+    LabelVoorOmhullende->setObjectName("LabelVoorOmhullende");
+    auto* combination = new QWidget(deflection);
+    auto* combinationRow = new QHBoxLayout(combination);
+    combinationRow->setContentsMargins(0, 0, 0, 0);
+    RadioZC = new QRadioButton("GGT ZC", combination);
+    RadioZC->setObjectName("RadioZC");
+    RadioQP = new QRadioButton("GGT QP", combination);
+    RadioQP->setObjectName("RadioQP");
+    RadioZC->setChecked(true);
+    combinationRow->addWidget(RadioZC);
+    combinationRow->addWidget(RadioQP);
+    row->addWidget(Label10);
+    row->addWidget(Label15);
+    row->addWidget(Edit4);
+    row->addSpacing(12);
+    row->addWidget(LabelVoorOmhullende);
+    row->addWidget(combination);
+    row->addStretch(1);
+    main->addWidget(deflection);
+
+    PanelStructuren = new QWidget(this);
+    PanelStructuren->setObjectName("PanelStructuren");
+    auto* grid = new QGridLayout(PanelStructuren);
+    grid->setContentsMargins(0, 0, 0, 0);
+    LabelAantalStructuren = new QLabel("Aantal structuren : ", PanelStructuren);
+    LabelAantalStructuren->setObjectName("LabelAantalStructuren");
+    EditAantalStructuren = new QLineEdit(PanelStructuren);
+    EditAantalStructuren->setObjectName("EditAantalStructuren");
+    LabelTussenAfstand = new QLabel("Op te nemen breedte per spant:", PanelStructuren);
+    LabelTussenAfstand->setObjectName("LabelTussenAfstand");
+    EditTussenAfstand = new QLineEdit(PanelStructuren);
+    EditTussenAfstand->setObjectName("EditTussenAfstand");
+    LabelTussenAfstandUnit = new QLabel(PanelStructuren);
+    LabelTussenAfstandUnit->setObjectName("LabelTussenAfstandUnit");
+    grid->addWidget(LabelAantalStructuren, 0, 0);
+    grid->addWidget(EditAantalStructuren, 0, 1);
+    grid->addWidget(LabelTussenAfstand, 1, 0);
+    grid->addWidget(EditTussenAfstand, 1, 1);
+    grid->addWidget(LabelTussenAfstandUnit, 1, 2);
+    grid->setColumnStretch(3, 1);
+    PanelStructuren->hide();
+    main->addWidget(PanelStructuren);
+
+    Materials = new QWidget(this);
+    Materials->setObjectName("Materials");
+    FMaterialsLayout = new QVBoxLayout(Materials);
+    FMaterialsLayout->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(Materials);
+
+    auto* buttons = new QHBoxLayout;
+    SBHelp = new QToolButton(this);
+    SBHelp->setObjectName("SBHelp");
+    SBHelp->setText("?");
+    SBHelp->setAutoRaise(true);
+    SBHelp->setVisible(HasHelpFor(FFormName, CurrentLanguage));
+    Button4 = new QPushButton("Bereken", this);
+    Button4->setObjectName("Button4");
+    Button4->setDefault(true);
+    Button3 = new QPushButton("Annuleren", this);
+    Button3->setObjectName("Button3");
+    buttons->addWidget(SBHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(Button4);
+    buttons->addWidget(Button3);
+    main->addLayout(buttons);
+
+    connect(SBHelp, &QToolButton::clicked, this, [this] { HelpClicked(); });
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button4, &QPushButton::clicked, this, [this] { RunDesign(); });
+}
+
+TDesignWorkflowDialog::~TDesignWorkflowDialog() = default;
+
+void TDesignWorkflowDialog::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (FTranslated)
+        return;
+    FTranslated = true;
+    // The form's translation, when the language files hold one; the texts set at run time come after it.
+    auto* box = findChild<TQtTaalBox*>(QStringLiteral("TaalBox1"), Qt::FindDirectChildrenOnly);
+    if (!box)
+        box = new TQtTaalBox(this);
+    std::error_code ec;
+    if (!PreferenceFolder.empty() && std::filesystem::exists(PreferenceFolder + box->TranslationFile(), ec))
+        box->Translate(CurrentLanguage, PreferenceFolder);
+    ApplyRunTimeTexts();
+}
+
+void TDesignWorkflowDialog::HelpClicked() { ShowHelpFor(FFormName, CurrentLanguage); }
+
+void TDesignWorkflowDialog::done(int r)
+{
+    // The settings are written once, whichever way the dialog ends.
+    if (!FIniWritten) {
+        FIniWritten = true;
+        try {
+            TIniFile ini = OpenIni();
+            WriteOwnIni(ini);
+            WriteCommonIni(ini);
+        } catch (const std::exception&) {
+            // An ini file that cannot be written keeps the old settings; the run itself is done.
+        }
+    }
+    QDialog::done(r);
+}
+
+TIniFile TDesignWorkflowDialog::OpenIni() const { return TIniFile(PreferenceFolder + ProgramIniName); }
+
+void TDesignWorkflowDialog::ReadCommonIni(const TIniFile& Ini, bool ZCDefault)
+{
+    // Without the key the second row is checked: the two rows share one panel.
+    const bool allSame = Ini.ReadBool(FIniSection, "AllSame", false);
+    RadioButton4->setChecked(allSame);
+    RadioButton5->setChecked(!allSame);
+    Edit4->setText(QString::number(Ini.ReadInteger(FIniSection, "Doorbuiging", kDefaultDeflectionLimit)));
+    const bool zc = Ini.ReadBool(FIniSection, "ZCOrQP", ZCDefault);
+    RadioZC->setChecked(zc);
+    RadioQP->setChecked(!zc);
+    Label10->setChecked(Ini.ReadBool(FIniSection, "DoorbuigingToepassen", true));
+}
+
+void TDesignWorkflowDialog::WriteCommonIni(TIniFile& Ini) const
+{
+    Ini.WriteBool(FIniSection, "AllSame", RadioButton4->isChecked());
+    try {
+        Ini.WriteInteger(FIniSection, "Doorbuiging", DeflectionLimitN());
+    } catch (const std::invalid_argument&) {
+        // text that is no whole number is not kept
+    }
+    Ini.WriteBool(FIniSection, "ZCOrQP", RadioZC->isChecked());
+    Ini.WriteBool(FIniSection, "DoorbuigingToepassen", Label10->isChecked());
+}
+
+void TDesignWorkflowDialog::SetStructureKind(int32_t Kind)
+{
+    FStructureKind = Kind;
+    if (Kind != RepeatingStructure && Kind != ConcreteSlab)
+        return;
+    const TGeometry* geometry = ActiveGeometry();
+    EditAantalStructuren->setText(QString::number(geometry ? geometry->RepeatCount : 0));
+    SetEditValue(EditTussenAfstand, kLengthQuantity, geometry ? geometry->RepeatSpacing : 0.0);
+    const std::string unit = UnitTable[kLengthQuantity - kFirstQuantityCode].Label;
+    LabelTussenAfstandUnit->setText(QString::fromStdString(unit.empty() ? "m" : unit));
+    LabelAantalStructuren->setText(QString::fromStdString(MainTextOr(kCountText, "Aantal structuren : ")));
+    LabelTussenAfstand->setText(QString::fromStdString(MainTextOr(kWidthText, "Op te nemen breedte per spant:")));
+    if (Kind == ConcreteSlab) {
+        LabelTussenAfstand->setText(QString::fromStdString(MainTextOr(kSlabWidthText, "Op te nemen breedte : ")));
+        LabelAantalStructuren->hide();
+        EditAantalStructuren->hide();
+    }
+    PanelStructuren->show();
+}
+
+void TDesignWorkflowDialog::StoreRepeatData()
+{
+    TGeometry* geometry = ActiveGeometry();
+    if (!geometry)
+        return;
+    if (FStructureKind == RepeatingStructure)
+        geometry->RepeatCount = StrToInt(EditAantalStructuren->text().toStdString());
+    geometry->RepeatSpacing = EditValue(EditTussenAfstand, kLengthQuantity);
+}
+
+int32_t TDesignWorkflowDialog::CountSelectedBars()
+{
+    int32_t n = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b]->Selected[0] != 0)
+            ++n;
+    for (int32_t& c : SelectedBarCounts)
+        c = n;
+    return n;
+}
+
+bool TDesignWorkflowDialog::BarInScope(int32_t Bar, int32_t SelectedCount)
+{
+    return SelectedCount == 0 || BarTable[Bar]->Selected[0] != 0;
+}
+
+bool TDesignWorkflowDialog::HasPlaceholderSection(int32_t Bar)
+{
+    using R = TFixedSectionRecord;
+    const TFixedSectionRecord& r = BarTable[Bar]->Section;
+    return byteimage::GetShortString(r.Bytes, R::kGroupName, R::kGroupNameLength) == "@P@" &&
+           byteimage::GetShortString(r.Bytes, R::kName, R::kNameLength) == "?";
+}
+
+int32_t TDesignWorkflowDialog::MaterialKindOfBar(int32_t Bar)
+{
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+}
+
+void TDesignWorkflowDialog::SelectPlaceholderBars()
+{
+    int32_t n = CountSelectedBars();
+    if (n == 0 || n == BarCount)
+        return;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        TBarData& bar = *BarTable[b];
+        if (bar.Selected[0] != 0 || !HasPlaceholderSection(b))
+            continue;
+        bar.Selected[0] = bar.Selected[1] = bar.Selected[2] = 1;
+        ++n;
+    }
+    for (int32_t& c : SelectedBarCounts)
+        c = n;
+}
+
+int32_t TDesignWorkflowDialog::DeflectionLimitN() const { return StrToInt(Edit4->text().toStdString()); }
+
+bool TDesignWorkflowDialog::DeflectionLimitApplies() const
+{
+    if (!Label10->isChecked())
+        return false;
+    return DeflectionLimitN() > 0;
+}
+
+void TDesignWorkflowDialog::UpdateSizingRows(bool SizingChosen)
+{
+    RadioButton4->setEnabled(SizingChosen);
+    RadioButton5->setEnabled(SizingChosen);
+    Label10->setEnabled(SizingChosen);
+    const bool limit = SizingChosen && Label10->isChecked();
+    Label15->setEnabled(limit);
+    Edit4->setEnabled(limit);
+    RadioZC->setEnabled(limit);
+    RadioQP->setEnabled(limit);
+    LabelVoorOmhullende->setEnabled(limit);
+}
+
+double TDesignWorkflowDialog::EditValue(const QLineEdit* Edit, int Quantity)
+{
+    return TextToQuantity(Quantity, Edit->text().toStdString());
+}
+
+void TDesignWorkflowDialog::SetEditValue(QLineEdit* Edit, int Quantity, double Value)
+{
+    Edit->setText(QString::fromStdString(FormatQuantity(Quantity, Value)));
+}
+
+void TDesignWorkflowDialog::SetPhase(int TextNr, int Percent)
+{
+    if (!FProgress)
+        return;
+    FProgress->SetPhase(Percent, TextNr < 0 ? std::string() : MainTextOr(TextNr, ""));
+}
+
+IDesignRunProgress& TDesignWorkflowDialog::RunProgress()
+{
+    if (!FRunProgress)
+        FRunProgress = std::make_unique<TCalculationDialogProgress>(FProgress->Dialog());
+    return *FRunProgress;
+}
+
+void TDesignWorkflowDialog::Analyse()
+{
+    if (AnalyseModel) {
+        AnalyseModel->SetAnalysisOrder(kFirstOrder);
+        AnalyseModel->SetMaxIterations(1);
+        AnalyseModel->SetNormalForceAccuracy(kRunNormalForceAccuracy);
+        AnalyseModel->SetSwayImperfection(0);
+    }
+    DesignWorkflowServices().RunAnalysis(FProgress->Dialog());
+}
+
+void TDesignWorkflowDialog::RunBucklingLengths() { DesignWorkflowServices().BucklingLengths(FProgress->Dialog()); }
+
+void TDesignWorkflowDialog::TakeSizingUndoSnapshot()
+{
+    if (FLoadsScaled)
+        FLoads.RestoreLoads();
+    UndoActionCode = kUndoDesignSizing;
+    SaveUndoSnapshot();
+    if (FLoadsScaled) {
+        FLoads.SaveLoads();
+        FLoads.ScaleLoads(FScaleWidth);
+    }
+}
+
+void TDesignWorkflowDialog::ApplyDeflectionSettings()
+{
+    TGeometry* geometry = ActiveGeometry();
+    if (!geometry)
+        return;
+    geometry->DeflectionLimit = Label10->isChecked() ? DeflectionLimitN() : -1.0;
+    geometry->SetDeflectionCombination(RadioZC->isChecked() ? 0 : 1);
+    DesignWorkflowServices().RecalculateDeflectionGroups(*geometry);
+}
+
+void TDesignWorkflowDialog::RepeatDeflectionResize(TDeflectionResizeRequest Request)
+{
+    if (const TGeometry* geometry = ActiveGeometry())
+        Request.DeflectionByte = geometry->DeflectionCombination;
+    for (int round = 0; round < kMaxSizingRounds; ++round)
+        if (!DesignWorkflowServices().DeflectionResize(Request))
+            break;
+}
+
+void TDesignWorkflowDialog::RunDesign()
+{
+    if (!CheckBeforeRun())
+        return;
+    hide();
+    UndoActionCode = 0;
+    SaveUndoSnapshot(); // resets the undo controls only
+    TStructureW* window = ActiveWindow();
+    TGeometry* geometry = ActiveGeometry();
+    bool reachedEnd = false;
+    {
+        // Whatever ends the run (no results, a conversion error, an exception of a service), the progress
+        // dialog goes, the loads of a repeating structure come back exactly and the window is free again.
+        struct TCleanUp {
+            TDesignWorkflowDialog& Dialog;
+            TStructureW* Window;
+            ~TCleanUp()
+            {
+                Dialog.FRunProgress.reset();
+                Dialog.FProgress.reset();
+                if (Dialog.FLoadsScaled) {
+                    Dialog.FLoads.RestoreLoads();
+                    Dialog.FLoadsScaled = false;
+                }
+                PreCalculationRepairsBlocked = false;
+                if (Window)
+                    Window->SetRecalculating(false);
+                DesignWorkflowServices().ShowResultSeries();
+            }
+        } cleanUp{*this, window};
+        try {
+            if (window)
+                window->SetRecalculating(true);
+            if (FStructureKind == RepeatingStructure || FStructureKind == ConcreteSlab)
+                StoreRepeatData();
+            if (FStructureKind == RepeatingStructure && geometry) {
+                FScaleWidth = geometry->RepeatSpacing;
+                FLoads.SaveLoads();
+                // A repair of the model would change the node and bar counts under the saved loads.
+                PreCalculationRepairsBlocked = true;
+                FLoads.ScaleLoads(FScaleWidth);
+                FLoadsScaled = true;
+            }
+            FProgress = CreateWorkflowProgress();
+            FProgress->Show();
+            reachedEnd = RunSteps();
+        } catch (const std::exception& e) {
+            reachedEnd = false;
+            ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
+        }
+    }
+    if (reachedEnd) {
+        DesignWorkflowServices().RefreshAfterRun();
+        show();
+    }
+    accept();
+}
+
+} // namespace veltrik

@@ -1,0 +1,455 @@
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "design/WorkflowProgress.h"
+#include "files/LibraryCommands.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureTables.h"
+#include "platform/Desktop.h"
+#include "platform/Messages.h"
+#include "platform/TIniFile.h"
+#include "project/TGeometry.h"
+
+namespace veltrik {
+
+const char* const SupportMailAddress = "";
+
+namespace {
+
+constexpr int kSize = 10030;   // mm
+constexpr int kStress = 10041; // N/mm²
+constexpr int kClassCount = 12;
+constexpr const char* kSection = "Analysis Concrete";
+// The three keypad digits of the support mail shortcut.
+constexpr const char* kMailSequence = "573";
+constexpr int kStepText = 574;
+constexpr int kInvalidValueText = 129;
+constexpr int kSlabTexts[5] = {634, 635, 636, 637, 638};
+
+std::string Text(int Number, const char* Fallback)
+{
+    std::string s = MainWindowLink().GetMessageText(Number);
+    if (s.empty())
+        s = GetLanguageText(0, Number, CurrentLanguage);
+    return s.empty() ? Fallback : s;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string UnitLabel(int Quantity) { return UnitTable[static_cast<size_t>(Quantity - kFirstQuantityCode)].Label; }
+
+QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent)
+{
+    auto* l = new QLabel(Text, Parent);
+    l->setObjectName(Name);
+    return l;
+}
+
+QLineEdit* NamedEdit(const char* Name, QWidget* Parent)
+{
+    auto* e = new QLineEdit(Parent);
+    e->setObjectName(Name);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
+    r->setObjectName(Name);
+    return r;
+}
+
+void Show(QWidget* W, bool On)
+{
+    W->setVisible(On);
+    W->setEnabled(On);
+}
+
+} // namespace
+
+Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
+    : TDesignWorkflowDialog("q7_HalbekBetonAnalyseDlg", kSection, parent)
+{
+    setWindowTitle("Berekening Betonstructuur");
+    QWidget* p = Panel1;
+    RadioButton1 = NamedRadio("RadioButton1", "Huidige profielen", p);
+    RadioButton2 = NamedRadio("RadioButton2", "Vaste breedte - Variabele hoogte ", p);
+    RadioButton3 = NamedRadio("RadioButton3", "Vaste hoogte - Variabele breedte", p);
+    RadioButton6 = NamedRadio("RadioButton6", "Vaste hoogte - Vaste breedte", p);
+    RadioButton7 = NamedRadio("RadioButton7", "Ronde sectie", p);
+    RadioButton2->setChecked(true);
+    auto* modes = new QVBoxLayout;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7})
+        modes->addWidget(r);
+
+    const QString size = Q(UnitLabel(kSize).empty() ? "mm" : UnitLabel(kSize));
+    Edit1 = NamedEdit("Edit1", p);
+    Edit2 = NamedEdit("Edit2", p);
+    Edit3 = NamedEdit("Edit3", p);
+    Edit7 = NamedEdit("Edit7", p);
+    Label5 = NamedLabel("Label5", "B =", p);
+    Label6 = NamedLabel("Label6", "Hmin =", p);
+    Label7 = NamedLabel("Label7", "Hmax =", p);
+    Label13 = NamedLabel("Label13", Q(Text(kStepText, "Stap :")), p);
+    Label2 = NamedLabel("Label2", size, p);
+    Label3 = NamedLabel("Label3", size, p);
+    Label4 = NamedLabel("Label4", size, p);
+    Label14 = NamedLabel("Label14", size, p);
+    auto* sizes = new QGridLayout;
+    const std::array<std::array<QWidget*, 3>, 4> rows = {{{Label5, Edit1, Label2},
+                                                          {Label6, Edit2, Label3},
+                                                          {Label7, Edit3, Label4},
+                                                          {Label13, Edit7, Label14}}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            sizes->addWidget(rows[static_cast<size_t>(r)][static_cast<size_t>(c)], r, c);
+    sizes->setRowStretch(4, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(modes, 1);
+    top->addLayout(sizes);
+    Panel1Layout()->addLayout(top);
+
+    QWidget* m = Materials;
+    auto* materials = new QGridLayout;
+    ComboBox1 = new QComboBox(m);
+    ComboBox1->setObjectName("ComboBox1");
+    const char* classes[kClassCount] = {"C 20 / 25", "C 25 / 30", "C 30 / 37", "C 35 / 45", "C 40 / 50", "C 45 / 55",
+                                        "C 50 / 60", "C 55 / 67", "C 60 / 75", "C 70 / 85", "C 80 / 95", "C 90 / 105"};
+    for (const char* c : classes)
+        ComboBox1->addItem(c);
+    Edit5 = NamedEdit("Edit5", m);
+    Edit6 = NamedEdit("Edit6", m);
+    ComboBox3 = new QComboBox(m);
+    ComboBox3->setObjectName("ComboBox3");
+    ComboBox3->hide();
+    materials->addWidget(NamedLabel("Label8", "Betonkwaliteit :", m), 0, 0);
+    materials->addWidget(ComboBox1, 0, 1);
+    materials->addWidget(NamedLabel("Label9", "Staalkwaliteit (fyk) =", m), 1, 0);
+    materials->addWidget(Edit5, 1, 1);
+    materials->addWidget(NamedLabel("Label11", Q(UnitLabel(kStress).empty() ? "N/mm²" : UnitLabel(kStress)), m), 1, 2);
+    materials->addWidget(NamedLabel("Label12", "Wapeningsdekking =", m), 2, 0);
+    materials->addWidget(Edit6, 2, 1);
+    materials->addWidget(NamedLabel("Label16", size, m), 2, 2);
+    materials->setColumnStretch(3, 1);
+    MaterialsLayout()->addLayout(materials);
+
+    // 1. Defaults and the material values in force.
+    SetEditValue(Edit1, kSize, 200);
+    SetEditValue(Edit2, kSize, 200);
+    SetEditValue(Edit3, kSize, 400);
+    SetEditValue(Edit7, kSize, 100);
+    SetEditValue(Edit5, kStress, ReinforcementFyk);
+    SetEditValue(Edit6, kSize, ConcreteCover);
+    ComboBox1->setCurrentIndex(SelectConcreteClass(ConcreteFck));
+
+    // 2. Placeholder bars outside a partial selection join it.
+    SelectPlaceholderBars();
+    const int32_t selected = CountSelectedBars();
+    // 3. Sections all real, bars all of concrete.
+    bool allReal = true, allConcrete = true, unselectedConcrete = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarInScope(b, selected)) {
+            unselectedConcrete = unselectedConcrete || MaterialKindOfBar(b) == 2;
+            continue;
+        }
+        allReal = allReal && !HasPlaceholderSection(b);
+        allConcrete = allConcrete && MaterialKindOfBar(b) == 2;
+    }
+    RadioButton1->setEnabled(allReal);
+    if (allReal && allConcrete)
+        RadioButton1->setChecked(true);
+    // 4. The material values are shared with bars outside the scope.
+    FMaterialsShared = selected > 0 && selected < BarCount && unselectedConcrete;
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Edit5, Edit6})
+        w->setEnabled(!FMaterialsShared);
+
+    // 5. The ini values.
+    const TIniFile ini = OpenIni();
+    if (!allReal) {
+        switch (ini.ReadInteger(kSection, "Mode", 0)) {
+        case 2: RadioButton2->setChecked(true); break;
+        case 3: RadioButton3->setChecked(true); break;
+        case 4: RadioButton6->setChecked(true); break;
+        case 5: RadioButton7->setChecked(true); break;
+        default: break;
+        }
+    }
+    SetEditValue(Edit1, kSize, ini.ReadFloat(kSection, "Dimension1", 200));
+    SetEditValue(Edit2, kSize, ini.ReadFloat(kSection, "Dimension2", 200));
+    SetEditValue(Edit3, kSize, ini.ReadFloat(kSection, "Dimension3", 400));
+    SetEditValue(Edit7, kSize, ini.ReadFloat(kSection, "Dimension4", 100));
+    ReadCommonIni(ini, false);
+    ApplyRunTimeTexts();
+
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton6, RadioButton7})
+        connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
+            if (on)
+                ModeClicked(r);
+        });
+    connect(Label10, &QCheckBox::toggled, this, [this] { UpdateEnabledRows(); });
+    ModeClicked(RadioButton1->isChecked() ? RadioButton1
+                : RadioButton3->isChecked() ? RadioButton3
+                : RadioButton6->isChecked() ? RadioButton6
+                : RadioButton7->isChecked() ? RadioButton7
+                                            : RadioButton2);
+}
+
+bool Tq7_HalbekBetonAnalyseDlg::Execute(int32_t StructureKind, QWidget* parent)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg(parent);
+    if (StructureKind == ConcreteSlab) {
+        dlg.SetSlabMode(true);
+        dlg.SetStructureKind(ConcreteSlab);
+    } else if (StructureKind == RepeatingStructure) {
+        dlg.SetStructureKind(RepeatingStructure);
+    }
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void Tq7_HalbekBetonAnalyseDlg::ApplySlabCaptions()
+{
+    QAbstractButton* captioned[5] = {RadioButton1, RadioButton2, RadioButton6, RadioButton4, RadioButton5};
+    const char* fallback[5] = {"Huidige plaatdiktes", "Variabele plaatdikte", "Vaste plaatdikte",
+                               "Overal dezelfde plaatdikte", "Stroken in elkaars verlengde zelfde dikte"};
+    for (int i = 0; i < 5; ++i)
+        captioned[i]->setText(Q(Text(kSlabTexts[i], fallback[i])));
+}
+
+void Tq7_HalbekBetonAnalyseDlg::SetSlabMode(bool Slab)
+{
+    FSlabMode = Slab;
+    if (!Slab)
+        return;
+    if (RadioButton3->isChecked() || RadioButton7->isChecked())
+        RadioButton2->setChecked(true);
+    ApplySlabCaptions();
+    Show(RadioButton3, false);
+    Show(RadioButton7, false);
+    ModeClicked(RadioButton6->isChecked() ? RadioButton6 : RadioButton2);
+}
+
+void Tq7_HalbekBetonAnalyseDlg::ApplyRunTimeTexts()
+{
+    if (FSlabMode)
+        ApplySlabCaptions();
+    // The combinations of the deflection check, by the names of the national code in force.
+    const bool dutch = NationalCodeMode == 1 || NationalCodeMode == 4;
+    const std::string sls = Text(459, "GGT");
+    RadioZC->setText(Q(sls + " " + (dutch ? Text(445, "zeldzaam") : Text(169, "karakteristiek"))));
+    RadioQP->setText(Q(sls + " " + (dutch ? Text(446, "quasi-blijvend") : Text(170, "quasi-blijvend"))));
+    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+}
+
+bool Tq7_HalbekBetonAnalyseDlg::SizingChosen() const { return RadioButton2->isChecked() || RadioButton3->isChecked(); }
+
+void Tq7_HalbekBetonAnalyseDlg::UpdateEnabledRows() { UpdateSizingRows(SizingChosen()); }
+
+void Tq7_HalbekBetonAnalyseDlg::ModeClicked(QRadioButton* Sender)
+{
+    const bool varied = Sender == RadioButton2 || Sender == RadioButton3;
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5, Label13, Label14, Edit7})
+        Show(w, varied);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit3, Label3, Label4, Label6, Label7})
+        Show(w, Sender != RadioButton1);
+    if (Sender == RadioButton2) {
+        Label5->setText("B =");
+        Label6->setText("Hmin =");
+        Label7->setText("Hmax =");
+        Label13->setText(Q(Text(kStepText, "Stap :")));
+        if (FSlabMode) {
+            // A slab strip of 1 m width: only the thickness varies.
+            SetEditValue(Edit1, kSize, 1000);
+            for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5})
+                Show(w, false);
+            Label6->setText("Dmin =");
+            Label7->setText("Dmax =");
+        }
+    } else if (Sender == RadioButton3) {
+        Label5->setText("H =");
+        Label6->setText("Bmin =");
+        Label7->setText("Bmax =");
+        Label13->setText(Q(Text(kStepText, "Stap :")));
+    } else if (Sender == RadioButton6) {
+        Label6->setText("B =");
+        Label7->setText("H =");
+        if (FSlabMode) {
+            SetEditValue(Edit2, kSize, 1000);
+            for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Label6, Label3})
+                Show(w, false);
+            Label7->setText("D =");
+        }
+    } else if (Sender == RadioButton7) {
+        Label6->setText("D =");
+        for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label4, Edit3})
+            Show(w, false);
+    }
+    UpdateEnabledRows();
+}
+
+TConcreteSizingInput Tq7_HalbekBetonAnalyseDlg::SizingInput() const
+{
+    TConcreteSizingInput in;
+    in.Mode = RadioButton1->isChecked()   ? TConcreteSectionMode::Current
+              : RadioButton3->isChecked() ? TConcreteSectionMode::VariedWidth
+              : RadioButton6->isChecked() ? TConcreteSectionMode::FixedRectangle
+              : RadioButton7->isChecked() ? TConcreteSectionMode::Round
+                                          : TConcreteSectionMode::VariedHeight;
+    in.Fixed = EditValue(Edit1, kSize);
+    in.Minimum = EditValue(Edit2, kSize);
+    in.Maximum = EditValue(Edit3, kSize);
+    in.Step = EditValue(Edit7, kSize);
+    in.AllSame = RadioButton4->isChecked();
+    return in;
+}
+
+double Tq7_HalbekBetonAnalyseDlg::SelectedFck() const { return ConcreteClassFck(ComboBox1->currentIndex()); }
+
+void Tq7_HalbekBetonAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
+{
+    const int mode = static_cast<int>(SizingInput().Mode);
+    Ini.WriteInteger(kSection, "Mode", mode);
+    Ini.WriteFloat(kSection, "Dimension1", EditValue(Edit1, kSize));
+    Ini.WriteFloat(kSection, "Dimension2", EditValue(Edit2, kSize));
+    Ini.WriteFloat(kSection, "Dimension3", EditValue(Edit3, kSize));
+    Ini.WriteFloat(kSection, "Dimension4", EditValue(Edit7, kSize));
+    Ini.WriteFloat(kSection, "fck", SelectedFck());
+    Ini.WriteFloat(kSection, "fyk", EditValue(Edit5, kStress));
+    Ini.WriteFloat(kSection, "Dekking", EditValue(Edit6, kSize));
+}
+
+bool Tq7_HalbekBetonAnalyseDlg::CheckBeforeRun()
+{
+    // The grid rules divide by the step: a step that is not positive is refused like a bad number.
+    if (SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
+        ShowMessageBox(Text(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik", TMsgDlgType::mtError,
+                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        Edit7->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Tq7_HalbekBetonAnalyseDlg::DeflectionStep()
+{
+    CountSelectedBars();
+    const TConcreteSizingInput in = SizingInput();
+    TDeflectionResizeRequest request;
+    request.Mode = in.Mode == TConcreteSectionMode::VariedHeight ? 2 : 1;
+    request.OnlySelected = CountSelectedBars() > 0;
+    request.Step = in.Step;
+    request.Minimum = std::min(in.Minimum, in.Maximum);
+    request.Maximum = std::max(in.Minimum, in.Maximum);
+    request.LimitN = DeflectionLimitN();
+    RepeatDeflectionResize(request);
+}
+
+bool Tq7_HalbekBetonAnalyseDlg::RunSteps()
+{
+    const TDesignWorkflowServices& s = DesignWorkflowServices();
+    const TConcreteSizingInput in = SizingInput();
+    SetPhase(581, 0);
+    s.MakeCombinations(Progress()->Dialog());
+    if (FMaterialsShared)
+        SetConcreteDesignParameters(ConcreteFck, ReinforcementFyk, ConcreteCover, true);
+    else
+        SetConcreteDesignParameters(SelectedFck(), EditValue(Edit5, kStress), EditValue(Edit6, kSize));
+    if (in.Mode != TConcreteSectionMode::Current) {
+        SetPhase(582, 5);
+        TFixedMaterialRecord material;
+        FirstLibraryMaterialOfKind(2, material);
+        ApplyTrialSection(in, material);
+    }
+    SetPhase(583, 10);
+    Analyse();
+    if (!ResultsAvailable)
+        return false;
+    SetPhase(584, 15);
+    RunBucklingLengths();
+    SetPhase(585, 45);
+    s.RebuildMemberGroups();
+    SetPhase(586, 50);
+    Analyse();
+    if (ResultsAvailable && SizingChosen()) {
+        SetPhase(587, 60);
+        TakeSizingUndoSnapshot();
+        for (int round = 1; round <= kMaxSizingRounds; ++round) {
+            SetPhase(36, 60);
+            if (!ResizeSections(in))
+                break;
+            SetPhase(588, 70);
+            RunBucklingLengths();
+            SetPhase(589, 85);
+            Analyse();
+        }
+    }
+    ApplyDeflectionSettings();
+    if (SizingChosen() && DeflectionLimitApplies()) {
+        SetPhase(687, 88);
+        DeflectionStep();
+    }
+    SetPhase(591, 90);
+    if (ResultsAvailable)
+        s.CalculateReinforcement(RunProgress());
+    SetPhase(592, 95);
+    if (ResultsAvailable)
+        s.FillReinforcementRecords();
+    SetPhase(-1, 100);
+    // Mixed structures: the steel and timber bars are checked too.
+    bool mixed = false;
+    for (int32_t b = 1; b <= BarCount && !mixed; ++b)
+        mixed = MaterialKindOfBar(b) == 1 || MaterialKindOfBar(b) == 3;
+    if (mixed)
+        s.CalculateSteelAndTimber(RunProgress());
+    s.AddDeflectionSummaryLines();
+    return true;
+}
+
+std::string Tq7_HalbekBetonAnalyseDlg::MailKey(int Key, bool CtrlAlt, bool Keypad)
+{
+    if (Key == Qt::Key_Control || Key == Qt::Key_Alt)
+        return {};
+    if (!CtrlAlt || !Keypad || Key < Qt::Key_0 || Key > Qt::Key_9) {
+        FKeyBuffer.clear();
+        return {};
+    }
+    FKeyBuffer += static_cast<char>('0' + (Key - Qt::Key_0));
+    if (FKeyBuffer != kMailSequence)
+        return {};
+    FKeyBuffer.clear();
+    if (std::string(SupportMailAddress).empty())
+        return {};
+    auto line = [](const char* label, int value) { return std::string(label) + std::to_string(value) + "%0D%0A"; };
+    const std::string body = "Dialoog%20Berekening%20Betonstructuur%20:%20%0D%0A%0D%0A" +
+                             line("ClientWidth%20=%20", width()) + line("ClientHeight%20=%20", height()) +
+                             line("Button4Left%20=%20", Button4->x()) + line("Button4Top%20=%20", Button4->y()) +
+                             line("Button4Height%20=%20", Button4->height()) +
+                             line("Button4Width%20=%20", Button4->width());
+    const std::string url = std::string("mailto:") + SupportMailAddress + "?subject=Halbek&body=" + body;
+    Desktop().Open(url);
+    return url;
+}
+
+void Tq7_HalbekBetonAnalyseDlg::keyPressEvent(QKeyEvent* Event)
+{
+    const Qt::KeyboardModifiers m = Event->modifiers();
+    MailKey(Event->key(), (m & Qt::ControlModifier) && (m & Qt::AltModifier), (m & Qt::KeypadModifier) != 0);
+    TDesignWorkflowDialog::keyPressEvent(Event);
+}
+
+} // namespace veltrik

@@ -1,0 +1,79 @@
+#pragma once
+// "Berekening Betonstructuur": the one-button design of a concrete structure. The user chooses how the
+// sections are found (the current ones, a rectangle with a varied height or width, one fixed rectangle, a
+// round section), the concrete class, the reinforcement steel and cover, whether the bars share one
+// section, and the deflection limit; "Bereken" runs combinations, analysis, buckling lengths, sizing
+// rounds, the deflection step, the reinforcement and, for mixed structures, the steel and timber check.
+
+#include <string>
+
+#include "design/ConcreteSectionSizing.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+
+class QComboBox;
+
+namespace veltrik {
+
+class Tq7_HalbekBetonAnalyseDlg : public TDesignWorkflowDialog {
+    Q_OBJECT
+public:
+    explicit Tq7_HalbekBetonAnalyseDlg(QWidget* parent = nullptr);
+
+    // A concrete slab: the modes read as slab thicknesses; the width and round modes go.
+    void SetSlabMode(bool Slab);
+    // Opens the dialog for the structure kind and answers whether it closed with OK.
+    static bool Execute(int32_t StructureKind, QWidget* parent = nullptr);
+
+    // What the edits hold (mm), and the mode of the checked radio.
+    TConcreteSizingInput SizingInput() const;
+    double SelectedFck() const;
+
+    // The support mail shortcut: keypad digits with Ctrl and Alt; answers the mailto address opened, or
+    // empty (the support address is a constant of ours; while it is empty nothing opens).
+    std::string MailKey(int Key, bool CtrlAlt, bool Keypad);
+
+    QRadioButton* RadioButton1; // "Huidige profielen"
+    QRadioButton* RadioButton2; // "Vaste breedte - Variabele hoogte "
+    QRadioButton* RadioButton3; // "Vaste hoogte - Variabele breedte"
+    QRadioButton* RadioButton6; // "Vaste hoogte - Vaste breedte"
+    QRadioButton* RadioButton7; // "Ronde sectie"
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit7;
+    QLabel* Label2; // unit of Edit1
+    QLabel* Label3; // unit of Edit2
+    QLabel* Label4; // unit of Edit3
+    QLabel* Label5; // "B ="
+    QLabel* Label6; // "Hmin ="
+    QLabel* Label7; // "Hmax ="
+    QLabel* Label13; // step
+    QLabel* Label14; // unit of the step
+    QComboBox* ComboBox1; // concrete class
+    QLineEdit* Edit5;     // fyk
+    QLineEdit* Edit6;     // cover
+    QComboBox* ComboBox3; // hidden, unused
+
+protected:
+    bool RunSteps() override;
+    bool CheckBeforeRun() override;
+    void ApplyRunTimeTexts() override;
+    void WriteOwnIni(TIniFile& Ini) const override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    void ModeClicked(QRadioButton* Sender);
+    void UpdateEnabledRows();
+    bool SizingChosen() const;
+    void DeflectionStep();
+        void ApplySlabCaptions();
+
+    bool FSlabMode = false;
+    bool FMaterialsShared = false; // class, fyk and cover are shared with bars outside the scope
+    std::string FKeyBuffer;
+};
+
+// The address the mail shortcut writes to (empty: the shortcut does nothing).
+extern const char* const SupportMailAddress;
+
+} // namespace veltrik

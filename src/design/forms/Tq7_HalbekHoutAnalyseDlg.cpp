@@ -1,0 +1,623 @@
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <filesystem>
+
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/NumberText.h"
+#include "base/Pending.h"
+#include "base/UnitTable.h"
+#include "codes/SectionOptimiser.h"
+#include "design/ConcreteSectionSizing.h"
+#include "design/WorkflowProgress.h"
+#include "files/LibraryCommands.h"
+#include "library/LibraryFiles.h"
+#include "model/ByteImage.h"
+#include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureTables.h"
+#include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
+#include "model/TimberClasses.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/SharedLibrary.h"
+#include "platform/TIniFile.h"
+#include "project/TGeometry.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kSize = 10030; // mm
+constexpr const char* kSection = "Analysis Timber";
+constexpr int kStepText = 574;
+constexpr int kInvalidValueText = 129;
+// The section library program and its section choice.
+constexpr const char* kSectionLibraryProgram = "libprofbank.so";
+constexpr const char* kChooseSectionFunction = "DLLKiesSectieUitBibliotheekExFixedMaterial";
+constexpr int kTimberKind = 3;
+
+std::string Text(int Number, const char* Fallback)
+{
+    std::string s = MainWindowLink().GetMessageText(Number);
+    if (s.empty())
+        s = GetLanguageText(0, Number, CurrentLanguage);
+    return s.empty() ? Fallback : s;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent)
+{
+    auto* l = new QLabel(Text, Parent);
+    l->setObjectName(Name);
+    return l;
+}
+
+QLineEdit* NamedEdit(const char* Name, QWidget* Parent)
+{
+    auto* e = new QLineEdit(Parent);
+    e->setObjectName(Name);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
+    r->setObjectName(Name);
+    return r;
+}
+
+void Show(QWidget* W, bool On)
+{
+    W->setVisible(On);
+    W->setEnabled(On);
+}
+
+TTimberDesignServices DefaultTimberServices()
+{
+    TTimberDesignServices s;
+    s.NewOptimisationHistory = []() -> std::function<bool()> {
+        return [] {
+            VELTRIK_PENDING("the history of the optimisation rounds");
+            return true; // without it the rounds do not start
+        };
+    };
+    s.Optimise = [](const TTimberDesignServices::TOptimiseCall& Call) {
+        TOptimisationSettings settings{};
+        if (Call.Rectangle) {
+            TOptimisationSetting& rectangle = settings[static_cast<size_t>(SectionKindOf(1) - 1)];
+            rectangle.Minimum = Call.Minimum;
+            rectangle.Maximum = Call.Maximum;
+            rectangle.Step = Call.Step;
+            rectangle.DimensionChoice = static_cast<uint8_t>(Call.VariedDimension);
+        }
+        // Bars in line share a section through their design category, which holds the member number
+        // during the rounds; bars that had one section keep one section.
+        return OptimiseStructure(ocBoth, Call.SelectedOnly ? osSelected : osAll, settings, true, Call.BarsInLine,
+                                 Call.EqualSections, Call.Target);
+    };
+    s.ChooseSection = [](std::unique_ptr<TSectie>&) {
+        // Loaded from the program folder by its full path, never by a bare name.
+        TSharedLibrary library;
+        if (!library.Open(ProgramFolder() + kSectionLibraryProgram) || !library.Symbol(kChooseSectionFunction))
+            return 0; // a missing library or function does nothing
+        VELTRIK_PENDING("the section choice of the section library program");
+        return 0;
+    };
+    return s;
+}
+
+TTimberDesignServices& TimberSlot()
+{
+    static TTimberDesignServices slot = DefaultTimberServices();
+    return slot;
+}
+
+std::string DecimalText(double Value)
+{
+    return QString::number(Value, 'g', 15).toStdString();
+}
+
+} // namespace
+
+TTimberDesignServices SetTimberDesignServices(TTimberDesignServices Services)
+{
+    const TTimberDesignServices defaults = DefaultTimberServices();
+    if (!Services.NewOptimisationHistory)
+        Services.NewOptimisationHistory = defaults.NewOptimisationHistory;
+    if (!Services.Optimise)
+        Services.Optimise = defaults.Optimise;
+    if (!Services.ChooseSection)
+        Services.ChooseSection = defaults.ChooseSection;
+    return std::exchange(TimberSlot(), std::move(Services));
+}
+
+const TTimberDesignServices& TimberDesignServices() { return TimberSlot(); }
+
+Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
+    : TDesignWorkflowDialog("q7_HalbekHoutAnalyseDlg", kSection, parent)
+{
+    setWindowTitle("Berekening Houtstructuur");
+    PageIndex1 = new QTabWidget(Panel1);
+    PageIndex1->setObjectName("PageIndex1");
+    auto* bib = new QWidget;
+    bib->setObjectName("Bib");
+    auto* typevorm = new QWidget;
+    typevorm->setObjectName("Typevorm");
+    PageIndex1->addTab(bib, "Profielen uit de bibliotheek");
+    PageIndex1->addTab(typevorm, "Rechthoekige secties");
+    Panel1Layout()->addWidget(PageIndex1);
+
+    RadioButton1 = NamedRadio("RadioButton1", "Huidige profielen", bib);
+    RadioButton2 = NamedRadio("RadioButton2", "Voor alle staven profiel :", bib);
+    Button1 = new QPushButton("Kies profiel", bib);
+    Button1->setObjectName("Button1");
+    RadioButton3 = NamedRadio("RadioButton3", "Alle staven van dezelfde profielklasse:", bib);
+    ComboBox1 = new QComboBox(bib);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setMinimumContentsLength(18);
+    auto* bibLayout = new QGridLayout(bib);
+    bibLayout->addWidget(RadioButton1, 0, 0);
+    bibLayout->addWidget(RadioButton2, 1, 0);
+    bibLayout->addWidget(Button1, 1, 1);
+    bibLayout->addWidget(RadioButton3, 2, 0);
+    bibLayout->addWidget(ComboBox1, 2, 1);
+    bibLayout->setRowStretch(3, 1);
+
+    RadioButton7 = NamedRadio("RadioButton7", "Vaste breedte - Variabele hoogte ", typevorm);
+    RadioButton8 = NamedRadio("RadioButton8", "Vaste hoogte - Variabele breedte", typevorm);
+    RadioButton9 = NamedRadio("RadioButton9", "Vaste hoogte - Vaste breedte", typevorm);
+    RadioButton7->setChecked(true);
+    const std::string unit = UnitTable[static_cast<size_t>(kSize - kFirstQuantityCode)].Label;
+    const QString size = Q(unit.empty() ? "mm" : unit);
+    Edit1 = NamedEdit("Edit1", typevorm);
+    Edit2 = NamedEdit("Edit2", typevorm);
+    Edit3 = NamedEdit("Edit3", typevorm);
+    Edit7 = NamedEdit("Edit7", typevorm);
+    Label5 = NamedLabel("Label5", "B =", typevorm);
+    Label6 = NamedLabel("Label6", "Hmin =", typevorm);
+    Label7 = NamedLabel("Label7", "Hmax =", typevorm);
+    Label13 = NamedLabel("Label13", Q(Text(kStepText, "Stap :")), typevorm);
+    Label2 = NamedLabel("Label2", size, typevorm);
+    Label3 = NamedLabel("Label3", size, typevorm);
+    Label4 = NamedLabel("Label4", size, typevorm);
+    Label14 = NamedLabel("Label14", size, typevorm);
+    auto* typeLayout = new QHBoxLayout(typevorm);
+    auto* modes = new QVBoxLayout;
+    for (QRadioButton* r : {RadioButton7, RadioButton8, RadioButton9})
+        modes->addWidget(r);
+    modes->addStretch(1);
+    auto* sizes = new QGridLayout;
+    const QWidget* rows[4][3] = {{Label5, Edit1, Label2}, {Label6, Edit2, Label3}, {Label7, Edit3, Label4},
+                                 {Label13, Edit7, Label14}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            sizes->addWidget(const_cast<QWidget*>(rows[r][c]), r, c);
+    typeLayout->addLayout(modes, 1);
+    typeLayout->addLayout(sizes);
+
+    QWidget* m = Materials;
+    auto* materials = new QGridLayout;
+    ComboBoxStaalkwal = new QComboBox(m);
+    ComboBoxStaalkwal->setObjectName("ComboBoxStaalkwal");
+    for (int i = 0; i < TimberClassCount; ++i)
+        ComboBoxStaalkwal->addItem(TimberClassName(i));
+    ID_8 = NamedEdit("ID_8", m);
+    materials->addWidget(NamedLabel("Label1", "Karakteristieke sterkte  :", m), 0, 0);
+    materials->addWidget(ComboBoxStaalkwal, 0, 1);
+    auto* kmodLabel = NamedLabel("ID_12", "Faktor voor de vochtigheidsgraad en langdurigheid van de lasten :", m);
+    kmodLabel->setWordWrap(true);
+    materials->addWidget(kmodLabel, 1, 0);
+    materials->addWidget(ID_8, 1, 1);
+    materials->setColumnStretch(0, 1);
+    MaterialsLayout()->addLayout(materials);
+
+    // 1. The timber classes of the libraries beside the program.
+    FClasses = CollectTimberClasses(ProgramFolder(), CurrentLanguage);
+    for (const TimberClassEntry& c : FClasses)
+        ComboBox1->addItem(Q(c.GroupName + c.Suffix));
+    ComboBox1->setCurrentIndex(-1);
+    // 2. The strength class of the values in force: none is chosen when no built-in class matches.
+    THoutKarakteristieken values;
+    const uint8_t found = FindTimberClass(values);
+    ComboBoxStaalkwal->setCurrentIndex(values.Name.empty() ? -1 : found);
+    ID_8->setText(Q(DecimalText(TimberKmod())));
+    SetEditValue(Edit1, kSize, 200);
+    SetEditValue(Edit2, kSize, 200);
+    SetEditValue(Edit3, kSize, 400);
+    SetEditValue(Edit7, kSize, 100);
+
+    // 3. The scope.
+    SelectPlaceholderBars();
+    const int32_t selected = CountSelectedBars();
+    bool allReal = true, allTimber = true, unselectedTimber = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarInScope(b, selected)) {
+            unselectedTimber = unselectedTimber || MaterialKindOfBar(b) == kTimberKind;
+            continue;
+        }
+        allReal = allReal && !HasPlaceholderSection(b);
+        allTimber = allTimber && MaterialKindOfBar(b) == kTimberKind;
+    }
+    RadioButton1->setEnabled(allReal);
+    RadioButton2->setChecked(true);
+    if (allReal && allTimber)
+        RadioButton1->setChecked(true);
+    if (selected > 0 && selected < BarCount && unselectedTimber) {
+        ComboBoxStaalkwal->setEnabled(false);
+        ID_8->setEnabled(false);
+    }
+
+    // 4. The section chosen last time.
+    const TIniFile ini = OpenIni();
+    const std::string group = ini.ReadString(kSection, "ProfileN1", "");
+    const std::string name = ini.ReadString(kSection, "ProfileN2", "");
+    const std::string libraryName = ini.ReadString(kSection, "ProfileBibName", "");
+    if (!group.empty() && !name.empty() && !libraryName.empty()) {
+        TSektieBibliotheek library(CurrentLanguage);
+        try {
+            library.LoadFromFile(true, libraryName);
+            const int g = library.FindGroup(group);
+            if (const TSectie* section = g >= 0 ? library.FindSection(g, name) : nullptr) {
+                FChosenSection = std::make_unique<TSectie>();
+                FChosenSection->Assign(section);
+                FChosenSection->SetLibraryName(libraryName);
+                ShowChosenSection();
+            }
+        } catch (const std::exception&) {
+            // a library that no longer reads leaves no chosen section
+        }
+    }
+
+    // 5. The ini values.
+    if (!(allReal && allTimber)) {
+        switch (ini.ReadInteger(kSection, "Mode", 0)) {
+        case 2: RadioButton2->setChecked(true); break;
+        case 3: RadioButton3->setChecked(true); break;
+        case 7: RadioButton7->setChecked(true); break;
+        case 8: RadioButton8->setChecked(true); break;
+        case 9: RadioButton9->setChecked(true); break;
+        default: break;
+        }
+        const int mode = ini.ReadInteger(kSection, "Mode", 0);
+        PageIndex1->setCurrentIndex(mode >= 7 && mode <= 9 ? 1 : 0);
+    }
+    const QString className = Q(ini.ReadString(kSection, "ClassName", ""));
+    ComboBox1->setCurrentIndex(className.isEmpty() ? -1 : ComboBox1->findText(className, Qt::MatchExactly));
+    SetEditValue(Edit1, kSize, ini.ReadFloat(kSection, "Dimension1", 200));
+    SetEditValue(Edit2, kSize, ini.ReadFloat(kSection, "Dimension2", 200));
+    SetEditValue(Edit3, kSize, ini.ReadFloat(kSection, "Dimension3", 400));
+    SetEditValue(Edit7, kSize, ini.ReadFloat(kSection, "Dimension4", 100));
+    ReadCommonIni(ini, true);
+    ApplyRunTimeTexts();
+
+    for (QRadioButton* r : {RadioButton7, RadioButton8, RadioButton9})
+        connect(r, &QRadioButton::toggled, this, [this, r](bool on) {
+            if (on)
+                RectangleClicked(r);
+        });
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        connect(r, &QRadioButton::toggled, this, [this] { UpdateEnabledRows(); });
+    connect(PageIndex1, &QTabWidget::currentChanged, this, [this] { UpdateEnabledRows(); });
+    connect(Label10, &QCheckBox::toggled, this, [this] { UpdateEnabledRows(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { ChooseSection(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] {
+        RadioButton3->setChecked(true);
+        UpdateEnabledRows();
+    });
+    RectangleClicked(RadioButton8->isChecked() ? RadioButton8 : RadioButton9->isChecked() ? RadioButton9 : RadioButton7);
+}
+
+Tq7_HalbekHoutAnalyseDlg::~Tq7_HalbekHoutAnalyseDlg() = default;
+
+bool Tq7_HalbekHoutAnalyseDlg::Execute(int32_t StructureKind, QWidget* parent)
+{
+    Tq7_HalbekHoutAnalyseDlg dlg(parent);
+    if (StructureKind == RepeatingStructure)
+        dlg.SetStructureKind(RepeatingStructure);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool Tq7_HalbekHoutAnalyseDlg::OnLibraryPage() const { return PageIndex1->currentIndex() == 0; }
+
+void Tq7_HalbekHoutAnalyseDlg::ApplyRunTimeTexts()
+{
+    // The combinations of the deflection check, by the names of the national code in force.
+    const bool dutch = NationalCodeMode == 1 || NationalCodeMode == 4;
+    const std::string sls = Text(459, "GGT");
+    RadioZC->setText(Q(sls + " " + (dutch ? Text(445, "zeldzaam") : Text(169, "karakteristiek"))));
+    RadioQP->setText(Q(sls + " " + (dutch ? Text(446, "quasi-blijvend") : Text(170, "quasi-blijvend"))));
+    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+}
+
+bool Tq7_HalbekHoutAnalyseDlg::SizingChosen() const
+{
+    if (OnLibraryPage())
+        return RadioButton3->isChecked();
+    return RadioButton7->isChecked() || RadioButton8->isChecked();
+}
+
+void Tq7_HalbekHoutAnalyseDlg::UpdateEnabledRows() { UpdateSizingRows(SizingChosen()); }
+
+void Tq7_HalbekHoutAnalyseDlg::RectangleClicked(QRadioButton* Sender)
+{
+    const bool varied = Sender == RadioButton7 || Sender == RadioButton8;
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5, Label13, Label14, Edit7})
+        Show(w, varied);
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit3, Label3, Label4, Label6, Label7})
+        Show(w, true);
+    if (Sender == RadioButton7) {
+        Label5->setText("B =");
+        Label6->setText("Hmin =");
+        Label7->setText("Hmax =");
+    } else if (Sender == RadioButton8) {
+        Label5->setText("H =");
+        Label6->setText("Bmin =");
+        Label7->setText("Bmax =");
+    } else {
+        Label6->setText("B =");
+        Label7->setText("H =");
+    }
+    Label13->setText(Q(Text(kStepText, "Stap :")));
+    UpdateEnabledRows();
+}
+
+void Tq7_HalbekHoutAnalyseDlg::ShowChosenSection()
+{
+    if (FChosenSection)
+        Button1->setText(Q(FChosenSection->GetGroupName() + " " + FChosenSection->GetName()));
+}
+
+void Tq7_HalbekHoutAnalyseDlg::ChooseSection()
+{
+    RadioButton2->setChecked(true);
+    std::unique_ptr<TSectie> section;
+    if (FChosenSection) {
+        section = std::make_unique<TSectie>();
+        section->Assign(FChosenSection.get());
+    }
+    int result = 0;
+    try {
+        result = TimberDesignServices().ChooseSection(section);
+    } catch (const std::exception& e) {
+        ShowMessageBox(std::string("DLL error : ") + e.what(), "Veltrik", TMsgDlgType::mtError);
+        result = 0;
+    }
+    if (result != 1 || !section)
+        return;
+    FChosenSection = std::make_unique<TSectie>();
+    FChosenSection->Assign(section.get());
+    ShowChosenSection();
+}
+
+double Tq7_HalbekHoutAnalyseDlg::Kmod() const { return TextToReal(ID_8->text().toStdString()); }
+
+void Tq7_HalbekHoutAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
+{
+    int mode = 1;
+    if (OnLibraryPage())
+        mode = RadioButton2->isChecked() ? 2 : RadioButton3->isChecked() ? 3 : 1;
+    else
+        mode = RadioButton8->isChecked() ? 8 : RadioButton9->isChecked() ? 9 : 7;
+    Ini.WriteInteger(kSection, "Mode", mode);
+    if (FChosenSection) {
+        Ini.WriteString(kSection, "ProfileN1", FChosenSection->GetGroupName());
+        Ini.WriteString(kSection, "ProfileN2", FChosenSection->GetName());
+        Ini.WriteString(kSection, "ProfileBibName", FChosenSection->GetLibraryName());
+    }
+    if (ComboBox1->currentIndex() >= 0)
+        Ini.WriteString(kSection, "ClassName", ComboBox1->currentText().toStdString());
+    Ini.WriteFloat(kSection, "Dimension1", EditValue(Edit1, kSize));
+    Ini.WriteFloat(kSection, "Dimension2", EditValue(Edit2, kSize));
+    Ini.WriteFloat(kSection, "Dimension3", EditValue(Edit3, kSize));
+    Ini.WriteFloat(kSection, "Dimension4", EditValue(Edit7, kSize));
+    Ini.WriteInteger(kSection, "TimberIndex", ComboBoxStaalkwal->currentIndex());
+}
+
+bool Tq7_HalbekHoutAnalyseDlg::CheckBeforeRun()
+{
+    if (OnLibraryPage() && ((RadioButton3->isChecked() && ComboBox1->currentIndex() < 0) ||
+                            (RadioButton2->isChecked() && !FChosenSection))) {
+        accept(); // nothing to design with: the dialog just closes
+        return false;
+    }
+    if (!OnLibraryPage() && SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
+        ShowMessageBox(Text(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik", TMsgDlgType::mtError,
+                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        Edit7->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
+{
+    if (!OnLibraryPage()) {
+        double B = EditValue(Edit1, kSize), H = 0.0;
+        const double minimum = EditValue(Edit2, kSize), maximum = EditValue(Edit3, kSize);
+        const double step = EditValue(Edit7, kSize);
+        // The trial size of the timber rectangles keeps the range as typed.
+        if (RadioButton7->isChecked()) {
+            H = TrialSize(minimum, maximum, step, false);
+        } else if (RadioButton8->isChecked()) {
+            H = B;
+            B = TrialSize(minimum, maximum, step, false);
+        } else {
+            B = minimum;
+            H = maximum;
+        }
+        TFixedMaterialRecord material;
+        FirstLibraryMaterialOfKind(kTimberKind, material);
+        ApplyTimberRectangle(B, H, material, FClassUnitWeight);
+        return;
+    }
+    const int classIndex = ComboBox1->currentIndex();
+    if (RadioButton3->isChecked() && classIndex >= 0) {
+        const TimberClassEntry& entry = FClasses[static_cast<size_t>(classIndex)];
+        TSektieBibliotheek library(CurrentLanguage);
+        library.LoadFromFile(true, entry.LibraryPath);
+        const int g = library.FindGroup(entry.GroupName);
+        const int count = g >= 0 ? library.GetSectionCount(g) : 0;
+        if (const TSectie* middle = count > 0 ? library.GetSection(g, count / 2 + 1) : nullptr) {
+            if (!FChosenSection)
+                FChosenSection = std::make_unique<TSectie>();
+            FChosenSection->Assign(middle);
+            FChosenSection->SetLibraryName(entry.LibraryPath);
+        }
+    }
+    if (!FChosenSection)
+        return;
+    // The optimiser walks the library of the chosen section, beside the program.
+    SectionLibraryFileName = ProgramFolder() + std::filesystem::path(FChosenSection->GetLibraryName()).filename().string();
+    ApplyLibrarySection(*FChosenSection, FClassUnitWeight);
+}
+
+void Tq7_HalbekHoutAnalyseDlg::DeflectionStep()
+{
+    TDeflectionResizeRequest request;
+    request.OnlySelected = CountSelectedBars() > 0;
+    request.LimitN = DeflectionLimitN();
+    if (OnLibraryPage()) {
+        request.Mode = 0;
+        const int classIndex = ComboBox1->currentIndex();
+        if (classIndex >= 0)
+            request.LibraryPath = FClasses[static_cast<size_t>(classIndex)].LibraryPath;
+    } else {
+        request.Mode = RadioButton7->isChecked() ? 2 : 1;
+        const double minimum = EditValue(Edit2, kSize), maximum = EditValue(Edit3, kSize);
+        request.Minimum = std::min(minimum, maximum);
+        request.Maximum = std::max(minimum, maximum);
+        request.Step = EditValue(Edit7, kSize);
+    }
+    RepeatDeflectionResize(request);
+}
+
+bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
+{
+    const TDesignWorkflowServices& s = DesignWorkflowServices();
+    SetPhase(581, 0);
+    s.MakeCombinations(Progress()->Dialog());
+    // No strength class chosen (custom values in force): the values stay.
+    const int strengthClass = ComboBoxStaalkwal->currentIndex();
+    SetTimberDesignParameters(strengthClass, Kmod());
+    FClassUnitWeight = TimberClassUnitWeight(strengthClass);
+    if (!OnLibraryPage() || !RadioButton1->isChecked()) {
+        SetPhase(582, 5);
+        ApplyTrialSection();
+    }
+    SetPhase(583, 10);
+    Analyse();
+    if (!ResultsAvailable)
+        return false;
+    SetPhase(584, 15);
+    RunBucklingLengths();
+    SetPhase(585, 45);
+    s.RebuildMemberGroups();
+    SetPhase(586, 50);
+    Analyse();
+    SetPhase(296, 55);
+    if (ResultsAvailable)
+        s.CalculateSteelAndTimber(RunProgress());
+
+    const std::function<bool()> history = TimberDesignServices().NewOptimisationHistory();
+    if (ResultsAvailable && MemberChecksDone && SizingChosen() && !history()) {
+        SetPhase(587, 60);
+        TTimberDesignServices::TOptimiseCall call;
+        call.SelectedOnly = CountSelectedBars() > 0;
+        call.EqualSections = RadioButton4->isChecked();
+        call.BarsInLine = RadioButton5->isChecked();
+        call.Target = 100.0 / 100.0;
+        if (!OnLibraryPage()) {
+            call.Rectangle = true;
+            call.Minimum = EditValue(Edit2, kSize);
+            call.Maximum = EditValue(Edit3, kSize);
+            call.Step = EditValue(Edit7, kSize);
+            call.VariedDimension = RadioButton7->isChecked() ? 2 : 1;
+        }
+        TakeSizingUndoSnapshot();
+        // Each bar's design category holds its member number during the rounds; the categories come back
+        // whichever way the rounds end.
+        struct TCategories {
+            std::vector<int32_t> Saved;
+            ~TCategories()
+            {
+                for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) < Saved.size(); ++b)
+                    BarTable[b]->DesignType = Saved[static_cast<size_t>(b)];
+            }
+        } categories;
+        categories.Saved.assign(static_cast<size_t>(BarCount) + 1, 0);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            categories.Saved[static_cast<size_t>(b)] = BarTable[b]->DesignType;
+            BarTable[b]->DesignType = BarTable[b]->MemberNumber;
+        }
+        bool changed = false;
+        do {
+            SetPhase(36, 60);
+            changed = TimberDesignServices().Optimise(call);
+            SetPhase(588, 70);
+            RunBucklingLengths();
+            SetPhase(589, 85);
+            Analyse();
+            Progress()->SetPhase(95, Text(590, "Na optimalisatie :") + " " + Text(296, "Controle van de staven"));
+            if (ResultsAvailable)
+                s.CalculateSteelAndTimber(RunProgress());
+        } while (changed && !history());
+        if (changed) {
+            MainWindowLink().RebuildUsedMaterialsMenu();
+            MainWindowLink().RebuildUsedSectionsMenu();
+        }
+        if (!OnLibraryPage()) {
+            const int32_t selected = CountSelectedBars();
+            for (int32_t b = 1; b <= BarCount; ++b) {
+                if (!BarInScope(b, selected))
+                    continue;
+                using R = TFixedSectionRecord;
+                TFixedSectionRecord& section = BarTable[b]->Section;
+                auto dimension = [&section](int k) {
+                    return Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kDimensions + 6 * static_cast<size_t>(k)));
+                };
+                const std::string name = std::to_string(static_cast<long long>(std::nearbyint(dimension(0)))) + "x" +
+                                         std::to_string(static_cast<long long>(std::nearbyint(dimension(1))));
+                byteimage::PutShortString(section.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
+                byteimage::PutShortString(section.Bytes, R::kName, R::kNameLength, name);
+            }
+        }
+    }
+    ApplyDeflectionSettings();
+    if (SizingChosen() && DeflectionLimitApplies()) {
+        SetPhase(687, 98);
+        DeflectionStep();
+        if (ResultsAvailable)
+            s.CalculateSteelAndTimber(RunProgress());
+    }
+    SetPhase(-1, 100);
+    bool concrete = false;
+    for (int32_t b = 1; b <= BarCount && !concrete; ++b)
+        concrete = MaterialKindOfBar(b) == 2;
+    if (concrete) {
+        s.CalculateReinforcement(RunProgress());
+        if (ResultsAvailable)
+            s.FillReinforcementRecords();
+    }
+    s.AddDeflectionSummaryLines();
+    return true;
+}
+
+} // namespace veltrik

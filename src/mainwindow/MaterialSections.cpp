@@ -1,0 +1,560 @@
+#include "mainwindow/MaterialSections.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "base/RtfFile.h"
+#include "base/UnitTable.h"
+#include "mainwindow/ReportPage.h"
+#include "model/ByteImage.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
+#include "model/StructureTables.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TFixedSectionRecord.h"
+#include "report/ReportProject.h"
+#include "views/ViewText.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kSteelKind = 1, kTimberKind = 3;
+constexpr int kPlain = 10000, kModulus = 10031, kUnitWeight = 10023, kExpansion = 10024, kStress = 10041;
+constexpr double kSameValue = 1e-5;
+
+std::string Text(int n)
+{
+    return GetIndexedText(n / 50, n % 50);
+}
+
+std::string UnitLabel(int code)
+{
+    return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)].Label;
+}
+
+int MaterialKindOf(int32_t b)
+{
+    return byteimage::Get<int16_t>(BarTable[b]->Section.Bytes,
+                                   TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+}
+
+bool Reported(int32_t b, int kind)
+{
+    return BarTable[b] && BarTable[b]->WorkFlag && MaterialKindOf(b) == kind;
+}
+
+// Every bar reported when the bar scope is 1, else the visible ones.
+void SetReportFlags()
+{
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b])
+            BarTable[b]->WorkFlag = VisibilityMode == 1 ? 1 : BarTable[b]->Visible;
+}
+
+// The material record of the bar's section as stored (the values in the units of their quantities, as
+// the library shows them and the load masses use them).
+TReportMaterial MaterialOf(int32_t b)
+{
+    const auto& bytes = BarTable[b]->Section.Bytes;
+    const size_t at = TFixedSectionRecord::kMaterial;
+    TReportMaterial r;
+    r.Name = byteimage::GetShortString(bytes, at + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength);
+    for (size_t k = 0; k < 4; ++k)
+        r.Values[k] = Real48ToDouble(byteimage::GetReal48(bytes, at + TFixedMaterialRecord::kValues + 6 * k));
+    return r;
+}
+
+void AddMaterial(std::vector<TReportMaterial>& list, int32_t b)
+{
+    const TReportMaterial m = MaterialOf(b);
+    for (const TReportMaterial& e : list) {
+        bool same = true;
+        for (size_t k = 0; k < 4; ++k)
+            same = same && std::fabs(e.Values[k] - m.Values[k]) <= kSameValue;
+        if (same)
+            return;
+    }
+    list.push_back(m);
+}
+
+// The walk over the structures: the live one stored first, each chosen one made live with its bars
+// flagged, stored back, and the live one made live again at the end.
+template <typename Visit>
+void WalkStructures(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& P, int32_t ActiveIndex, Visit visit)
+{
+    IReportProject& project = ReportProject();
+    if (ActiveIndex >= 1)
+        project.Store(ActiveIndex);
+    for (int32_t j = 1; j <= project.Count(); ++j) {
+        const bool chosen = Scope == 1 || (static_cast<size_t>(j) <= P.StructureSelection.size() &&
+                                           P.StructureSelection[static_cast<size_t>(j - 1)] != 0);
+        if (!chosen) {
+            visit(j, false);
+            continue;
+        }
+        const TReportStructureSwap live(project, j, false);
+        SetReportFlags();
+        visit(j, true);
+    }
+    if (ActiveIndex >= 1)
+        project.Restore(ActiveIndex);
+}
+
+std::string GradeName(int grade)
+{
+    return SteelGradeTable[grade - 1].GetName();
+}
+
+const TSteelGradeRecord& Grade(int grade)
+{
+    return SteelGradeTable[grade - 1];
+}
+
+bool InList(const std::vector<int>& grades, int g)
+{
+    return std::find(grades.begin(), grades.end(), g) != grades.end();
+}
+
+// The four value lines of the timber classes: label text, value, quantity (plain for the factors).
+struct TTimberLine {
+    int Text;
+    double THoutKarakteristieken::*Value;
+    int Code;
+};
+constexpr TTimberLine kTimberLines[8] = {
+    {20503, &THoutKarakteristieken::Tension, kStress},   {20504, &THoutKarakteristieken::Compression, kStress},
+    {20505, &THoutKarakteristieken::Bending, kStress},   {20506, &THoutKarakteristieken::Shear, kStress},
+    {20507, &THoutKarakteristieken::E, kModulus},        {20508, &THoutKarakteristieken::G, kModulus},
+    {20509, &THoutKarakteristieken::Kmod, kPlain},       {20510, &THoutKarakteristieken::GammaM, kPlain}};
+
+// ---- printed layout ----
+
+// The running position of a printed section: the report's line, the row under the title box and the
+// title box drawn again at the top of every further page.
+struct TSectionCursor {
+    int32_t& LineNo;
+    int32_t Left, Top, L, HalfTitle;
+    std::string Title;
+    int32_t Row = 1;
+
+    int32_t Y() const { return Row * L - ReportTextHeight; }
+    void TitleBox() const
+    {
+        const TRect band{0, 0, ReportPageWidth, 2 * HalfTitle - 2};
+        DevEraseRect(band);
+        DevFrameRect(band);
+        DrawTextCentredBoth(false, ReportPageWidth / 2, HalfTitle - 1 - ReportTextHeight / 2, Title, true);
+    }
+    void Start()
+    {
+        DevSetOrigin(-Left, -(Top + (LineNo - 1) * L));
+        TitleBox();
+        DevSetOrigin(-Left, -(2 * HalfTitle + Top + (LineNo - 1) * L));
+        Row = 1;
+    }
+    void PageBreak()
+    {
+        BeginReportPage(true);
+        LineNo = 1;
+        Row = 1;
+        DevSetOrigin(-Left, -Top);
+        TitleBox();
+        DevSetOrigin(-Left, -(2 * HalfTitle + Top));
+    }
+    // Rows further; a new page first when the line passes Limit.
+    void Next(int32_t Rows, int32_t Limit)
+    {
+        Row += Rows;
+        LineNo += Rows;
+        if (LineNo > Limit)
+            PageBreak();
+    }
+    int32_t TitleLines() const { return (2 * HalfTitle + L - 1) / std::max(1, L); }
+};
+
+void PageSetUp()
+{
+    DevSetOrigin(0, 0);
+    // The page in report units: the drawing may use all of it.
+    DevClipRect({0, 0, ReportPhysicalPageWidth(), ReportPhysicalPageHeight()});
+}
+
+void Left(int32_t x, int32_t y, const std::string& s, bool bold = false)
+{
+    DrawTextLeft(false, x, y, s, bold);
+}
+
+// A subscript in the report font two points smaller, a little below the line; returns its width.
+int32_t Subscript(int32_t x, int32_t y, const std::string& s)
+{
+    const int size = CurrentFontSize;
+    CurrentFontSize = std::max(1, size - 2);
+    Left(x, y + 2, s);
+    const int32_t w = DevTextWidth(s);
+    CurrentFontSize = size;
+    return w;
+}
+
+// The material block: heading, then per material its name (with more than one) and four value lines.
+void PrintMaterialBlock(TSectionCursor& c, int32_t Capacity, const std::vector<TReportMaterial>& list)
+{
+    Left(0, c.Y(), Text(20311) + " :");
+    static const int kCodes[4] = {kModulus, kPlain, kUnitWeight, kExpansion};
+    for (const TReportMaterial& m : list) {
+        for (int k = list.size() > 1 ? 0 : 1; k <= 4; ++k) {
+            c.Next(1, Capacity - 2);
+            if (k == 0) {
+                Left(0, c.Y(), m.Name + " : ");
+                continue;
+            }
+            const std::string label = Text(20306 + k) + " = ";
+            const int code = kCodes[k - 1];
+            const std::string value = FormatQuantity(code, m.Values[static_cast<size_t>(k - 1)]);
+            const int32_t w = DevTextWidth(label);
+            Left(0, c.Y(), label);
+            Left(w, c.Y(), value);
+            if (k != 2)
+                Left(w + DevTextWidth(value) + 5, c.Y(), UnitLabel(code));
+        }
+        c.Next(2, 1 << 30);
+    }
+}
+
+} // namespace
+
+TSteelSectionData CollectSteelSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+                                      int32_t ActiveIndex)
+{
+    TSteelSectionData data;
+    WalkStructures(Scope, Options, ActiveIndex, [&](int32_t, bool chosen) {
+        if (!chosen)
+            return;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            if (!Reported(b, kSteelKind))
+                continue;
+            const int g = byteimage::Get<int16_t>(BarTable[b]->Section.Bytes, TFixedSectionRecord::kSteelGrade);
+            if (!InList(data.Grades, g))
+                data.Grades.push_back(g);
+            AddMaterial(data.Materials, b);
+        }
+    });
+    return data;
+}
+
+TTimberSectionData CollectTimberSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+                                        int32_t ActiveIndex)
+{
+    TTimberSectionData data;
+    WalkStructures(Scope, Options, ActiveIndex, [&](int32_t j, bool chosen) {
+        data.Classes.resize(static_cast<size_t>(j)); // "no class" until one is found
+        if (!chosen)
+            return;
+        THoutKarakteristieken c;
+        FindTimberClass(c);
+        bool any = false;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (Reported(b, kTimberKind)) {
+                any = true;
+                AddMaterial(data.Materials, b);
+            }
+        if (!any)
+            return;
+        for (const THoutKarakteristieken& e : data.Classes)
+            if (!e.Name.empty() && e.Name == c.Name)
+                return;
+        // A class is named by its values; values of no built-in class are listed under the code's own name.
+        if (c.Name.empty())
+            c.Name = "-";
+        data.Classes[static_cast<size_t>(j - 1)] = c;
+        data.Any = true;
+    });
+    return data;
+}
+
+std::string SteelCodeTitle(int Code, int Country, bool Printed)
+{
+    static const char* const kTitles[14] = {"ENV 1993-1-1", "NEN 6770 / 6771", "DIN 18800",    "CM 66",
+                                            "EA-95",        "AISC - LRFD (1993)", "BS 5950",  "CM 66",
+                                            "NBN EN 40-3-3", "EN 1993-1-1",   "CTE",          "EAE",
+                                            "ANSI/AISC 360-10", "NSR-10"};
+    if (Code < 0 || Code > 13)
+        return {};
+    if (Printed && Code == 9) {
+        switch (Country) {
+        case 1: return "NBN EN 1993-1-1";
+        case 3: return "EN 1993-1-1 Annex A";
+        case 4: return "EN 1993-1-1 Annex B";
+        case 5: return "NEN EN 1993-1-1";
+        default: break;
+        }
+    }
+    return kTitles[Code];
+}
+
+void WriteSteelMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+                               int32_t ActiveIndex)
+{
+    const TSteelSectionData data = CollectSteelSection(Scope, Options, ActiveIndex);
+    if (data.Grades.empty())
+        return;
+    Writer.WriteHeading(Text(7504) + " - " + Text(20451), 2, 1);
+    Writer.WriteText(Text(20458) + " " + SteelCodeTitle(SteelCheckCode, SteelCheckCountry, false));
+    Writer.NewParagraph();
+    Writer.WriteText(Text(20452) + " (" + UnitLabel(kStress) + ") :");
+    Writer.NewParagraph();
+    constexpr double kGap = 0.19;
+    Writer.WriteTableRow({{Text(20453), 2.0, 2, 1, true}, {"t <= 40", 5.0, 2}, {"40 < t <= 100", 8.0, 2}}, kGap,
+                         false);
+    Writer.WriteTableRow({{"", 2.0, 2, 2, true}, {"fy", 3.5, 2}, {"fu", 5.0, 2}, {"fy", 6.5, 2}, {"fu", 8.0, 2}},
+                         kGap, false);
+    bool row = false;
+    for (int g = 1; g <= SteelGradeCount; ++g) {
+        if (!InList(data.Grades, g))
+            continue;
+        const TSteelGradeRecord& r = Grade(g);
+        Writer.WriteTableRow({{GradeName(g), 2.0, 0},
+                              {FormatQuantity(kStress, r.Fy1), 3.5},
+                              {FormatQuantity(kStress, r.Fu1), 5.0},
+                              {FormatQuantity(kStress, r.Fy2), 6.5},
+                              {FormatQuantity(kStress, r.Fu2), 8.0}},
+                             kGap, false);
+        row = true;
+    }
+    if (!row) // the data row stands open before any grade is written
+        Writer.WriteTableRow({{"", 2.0, 0}, {"", 3.5}, {"", 5.0}, {"", 6.5}, {"", 8.0}}, kGap, false);
+    Writer.EndTable();
+    Writer.WriteText(Text(20454));
+    Writer.ResetParagraph();
+    Writer.SetTabs({{0, 0, 0.5}});
+    const bool nen = SteelCheckCode == 1;
+    for (int k = 1; k <= (nen ? 1 : 2); ++k) {
+        Writer.WriteText("\t");
+        if (!nen)
+            Writer.WriteText(Text(20454 + k) + " : ");
+        Writer.SetFont(2, 0);
+        Writer.WriteText("g");
+        Writer.SetFont(0, 0);
+        Writer.WriteSubscript(nen ? "M" : (k == 1 ? "M0" : "M1"));
+        Writer.WriteText(" = " + FormatQuantity(kPlain, SteelPartialFactors[k]));
+        Writer.NewParagraph();
+    }
+}
+
+void WriteTimberMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+                                int32_t ActiveIndex)
+{
+    const TTimberSectionData data = CollectTimberSection(Scope, Options, ActiveIndex);
+    if (!data.Any)
+        return;
+    Writer.WriteHeading(Text(7504) + " - " + Text(20501), 2, 1);
+    Writer.WriteText(Text(20511) + " Eurocode 5");
+    Writer.NewParagraph();
+    Writer.WriteText(Text(20502));
+    Writer.NewParagraph();
+    for (const THoutKarakteristieken& c : data.Classes) {
+        if (c.Name.empty())
+            continue;
+        Writer.ResetParagraph();
+        Writer.SetTabs({{0, 0, 0.5}});
+        Writer.NewParagraph();
+        Writer.WriteText(c.Name);
+        Writer.NewParagraph();
+        for (int i = 0; i < 6; ++i) {
+            const TTimberLine& l = kTimberLines[i];
+            Writer.WriteText("\t" + Text(l.Text) + " = " + FormatQuantity(l.Code, c.*l.Value) + " " +
+                             UnitLabel(l.Code));
+            Writer.NewParagraph();
+        }
+        Writer.ResetParagraph();
+        for (int i = 6; i < 8; ++i) {
+            const TTimberLine& l = kTimberLines[i];
+            Writer.WriteText(Text(l.Text) + " ");
+            if (i == 6) {
+                Writer.WriteText("k");
+            } else {
+                Writer.SetFont(2, 0);
+                Writer.WriteText("g");
+                Writer.SetFont(0, 0);
+            }
+            Writer.WriteSubscript(i == 6 ? "MOD" : "M");
+            Writer.WriteText(" = " + FormatQuantity(kPlain, c.*l.Value));
+            Writer.NewParagraph();
+        }
+    }
+}
+
+void PrintSteelMaterialPage(int32_t& LineNo, int32_t Capacity, int32_t LeftEdge, int32_t ActiveIndex,
+                            const TPrintAlgemeneGegevens_Halbek& Options, int32_t Scope, int32_t HalfTitle,
+                            int32_t LineHeight, int32_t Top)
+{
+    PageSetUp();
+    const TSteelSectionData data = CollectSteelSection(Scope, Options, ActiveIndex);
+    SetReportFlags();
+    if (data.Grades.empty())
+        return;
+    ++LineNo;
+    if (LineNo > Capacity + 1) {
+        BeginReportPage(true);
+        LineNo = 1;
+    }
+    TSectionCursor c{LineNo, LeftEdge, Top, LineHeight, HalfTitle, Text(7504) + " - " + Text(20451)};
+    c.Start();
+    Left(0, c.Y(), Text(20458) + " " + SteelCodeTitle(SteelCheckCode, SteelCheckCountry, true));
+    c.Row += 2;
+    LineNo += 2;
+    PrintMaterialBlock(c, Capacity, data.Materials);
+    if (LineNo > Capacity - 1)
+        c.PageBreak();
+    Left(0, c.Y(), Text(20452) + " (" + UnitLabel(kStress) + ") :");
+    c.Row += 1;
+    LineNo += 1;
+
+    // Column widths: the grade column and four equal value columns.
+    int32_t u = DevTextWidth(Text(20453));
+    int32_t v = 0;
+    for (int g = 1; g <= SteelGradeCount; ++g) {
+        u = std::max(u, DevTextWidth(GradeName(g)));
+        const TSteelGradeRecord& r = Grade(g);
+        for (const double x : {r.Fy1, r.Fu1, r.Fy2, r.Fu2})
+            v = std::max(v, DevTextWidth(FormatQuantity(kStress, x)));
+    }
+    u += 5;
+    v += 5;
+    const int32_t wide = DevTextWidth("40 < t <= 100") + 5;
+    if (2 * v < wide)
+        v = wide / 2 + 1;
+    const auto line = [](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        DevMoveTo(x1, y1);
+        DevLineTo(x2, y2);
+    };
+    const auto header = [&] {
+        DevSetColor(clBlack);
+        const int32_t top = (c.Row - 1) * c.L, mid = c.Row * c.L, bottom = (c.Row + 1) * c.L;
+        line(0, top, u + 4 * v, top);
+        line(u, mid, u + 4 * v, mid);
+        line(0, bottom, u + 4 * v, bottom);
+        for (const int32_t x : {0, u, u + 2 * v, u + 4 * v})
+            line(x, top, x, bottom);
+        for (const int32_t x : {u + v, u + 3 * v})
+            line(x, mid, x, bottom);
+        DrawTextCentred(false, u / 2, (c.Row + 1) * c.L - c.L / 2 - ReportTextHeight, Text(20453), false);
+        DrawTextCentred(false, u + v, c.Y(), "t <= 40", false);
+        DrawTextCentred(false, u + 3 * v, c.Y(), "40 < t <= 100", false);
+        for (int k = 0; k < 4; ++k)
+            DrawTextCentred(false, u + v / 2 + k * v, c.Y() + c.L, k % 2 ? "fu" : "fy", false);
+        c.Row += 1;
+        LineNo += 1;
+    };
+    header();
+    for (int g = 1; g <= SteelGradeCount; ++g) {
+        if (!InList(data.Grades, g))
+            continue;
+        c.Row += 1;
+        LineNo += 1;
+        if (LineNo > Capacity) {
+            c.PageBreak();
+            header();
+            c.Row = LineNo = 3;
+        }
+        const TSteelGradeRecord& r = Grade(g);
+        Left(3, c.Y(), GradeName(g));
+        const double values[4] = {r.Fy1, r.Fu1, r.Fy2, r.Fu2};
+        for (int k = 1; k <= 4; ++k)
+            DrawTextRight(false, u + k * v - 3, c.Y(), FormatQuantity(kStress, values[k - 1]), false);
+        DevSetColor(clSilver);
+        const int32_t bottom = c.Row * c.L;
+        line(0, bottom, u + 4 * v, bottom);
+        for (const int32_t x : {0, u, u + v, u + 2 * v, u + 3 * v, u + 4 * v})
+            line(x, bottom - c.L, x, bottom);
+        DevSetColor(clBlack);
+    }
+    int32_t T = c.TitleLines();
+    int32_t capacity = Capacity;
+    c.Row += 1;
+    LineNo += 1;
+    if (LineNo > capacity - 1) {
+        c.PageBreak();
+        T -= 2;
+        capacity += 2;
+    }
+    Left(0, c.Y(), Text(20454));
+    const bool nen = SteelCheckCode == 1;
+    for (int k = 1; k <= (nen ? 1 : 2); ++k) {
+        c.Row += 1;
+        LineNo += 1;
+        if (LineNo > capacity) {
+            c.PageBreak();
+            T -= 2;
+            capacity += 2;
+        }
+        const std::string label = nen ? std::string() : Text(20454 + k) + " : ";
+        int32_t x = 10;
+        Left(x, c.Y(), label);
+        x += DevTextWidth(label);
+        const std::string gamma = "γ";
+        Left(x, c.Y(), gamma);
+        x += DevTextWidth(gamma);
+        const std::string sub = nen ? "M" : (k == 1 ? "M0" : "M1");
+        x += Subscript(x, c.Y(), sub);
+        const std::string rest = " = " + FormatQuantity(kPlain, SteelPartialFactors[k]);
+        Left(x, c.Y(), rest);
+    }
+    LineNo += T + 3;
+}
+
+void PrintTimberMaterialPage(int32_t& LineNo, int32_t Capacity, int32_t LeftEdge, int32_t ActiveIndex,
+                             const TPrintAlgemeneGegevens_Halbek& Options, int32_t Scope, int32_t HalfTitle,
+                             int32_t LineHeight, int32_t Top)
+{
+    PageSetUp();
+    const TTimberSectionData data = CollectTimberSection(Scope, Options, ActiveIndex);
+    if (!data.Any)
+        return;
+    ++LineNo;
+    if (LineNo > Capacity) {
+        BeginReportPage(true);
+        LineNo = 1;
+    }
+    TSectionCursor c{LineNo, LeftEdge, Top, LineHeight, HalfTitle, Text(7504) + " - " + Text(20501)};
+    c.Start();
+    Left(0, c.Y(), Text(20511) + " EN 1995-1-1");
+    c.Next(2, Capacity - 1);
+    PrintMaterialBlock(c, Capacity, data.Materials);
+    Left(0, c.Y(), Text(20502));
+    for (const THoutKarakteristieken& k : data.Classes) {
+        if (k.Name.empty())
+            continue;
+        c.Row += 2;
+        LineNo += 2;
+        Left(0, c.Y(), k.Name + ":");
+        for (int i = 0; i < 8; ++i) {
+            c.Next(1, Capacity);
+            const TTimberLine& l = kTimberLines[i];
+            const std::string value = FormatQuantity(l.Code, k.*l.Value);
+            if (i < 6) {
+                const std::string label = Text(l.Text) + " = ";
+                Left(10, c.Y(), label);
+                const int32_t x = 10 + DevTextWidth(label);
+                Left(x, c.Y(), value);
+                Left(x + DevTextWidth(value) + 5, c.Y(), UnitLabel(l.Code));
+                continue;
+            }
+            const std::string label = Text(l.Text);
+            Left(0, c.Y(), label);
+            int32_t x = DevTextWidth(label) + 5;
+            const std::string symbol = i == 6 ? "k" : "γ";
+            Left(x, c.Y(), symbol);
+            x += DevTextWidth(symbol);
+            const std::string sub = i == 6 ? "MOD" : "M";
+            x += Subscript(x, c.Y(), sub);
+            Left(x, c.Y(), " = " + value);
+        }
+    }
+    LineNo += c.TitleLines() + 3;
+}
+
+} // namespace veltrik

@@ -1,0 +1,330 @@
+#include "mainwindow/RtfReport.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "analysis/ResultsState.h"
+#include "base/DrawingDevice.h"
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+#include "base/NumberText.h"
+#include "base/Pending.h"
+#include "base/RtfDocument.h"
+#include "base/UnitTable.h"
+#include "mainwindow/MaterialSections.h"
+#include "mainwindow/ProjectReport.h"
+#include "mainwindow/ReportTables.h"
+#include "model/SelectionCounts.h"
+#include "platform/WmfWriter.h"
+#include "views/ProgramWindows.h"
+#include "views/StructureDrawing.h"
+#include "views/ViewZoom.h"
+#include "model/StructureTables.h"
+#include "report/MaterialEstimate.h"
+#include "report/ReportProject.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr double kNoLength = 1e-5;
+constexpr double kCellGap = 0.19;
+constexpr int kLengthCode = 10001, kLineLoadCode = 10012, kWeightCode = 10026;
+
+std::string Text(int n)
+{
+    return GetLanguageText(0, n, CurrentLanguage);
+}
+
+std::string TableText(int n)
+{
+    return GetLanguageText(701, n, CurrentLanguage);
+}
+
+const TUnitEntry& Unit(int code)
+{
+    return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)];
+}
+
+std::string StructureName(int32_t Structure)
+{
+    return ReportProject().Info(Structure).Name;
+}
+
+// The flags the sections use as working marks, put back as they were.
+class TKeepMarks {
+public:
+    TKeepMarks()
+    {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (BarTable[b])
+                FBars.push_back({BarTable[b]->Visible, BarTable[b]->WorkFlag, BarTable[b]->Selected[0],
+                                 BarTable[b]->Selected[1], BarTable[b]->Selected[2]});
+        FScope = VisibilityMode;
+    }
+    ~TKeepMarks()
+    {
+        size_t i = 0;
+        for (int32_t b = 1; b <= BarCount && i < FBars.size(); ++b)
+            if (BarTable[b]) {
+                const auto& m = FBars[i++];
+                BarTable[b]->Visible = m[0];
+                BarTable[b]->WorkFlag = m[1];
+                for (int k = 0; k < 3; ++k)
+                    BarTable[b]->Selected[k] = m[static_cast<size_t>(2 + k)];
+            }
+        VisibilityMode = FScope;
+    }
+    TKeepMarks(const TKeepMarks&) = delete;
+    TKeepMarks& operator=(const TKeepMarks&) = delete;
+
+private:
+    std::vector<std::array<uint8_t, 5>> FBars;
+    int32_t FScope;
+};
+
+TTextMeasure& PictureMeasure()
+{
+    static TTextMeasure measure;
+    return measure;
+}
+
+// The report's pictures are drawn 25 times finer than the screen, into metafiles that are as wide as the
+// text (1440 × 1.7 units to the inch).
+constexpr double kPictureScale = 25;
+constexpr int kPictureInch = 2448;
+
+void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t Structure)
+{
+    const TReportPictureSource source{Request.Options, Request.ProjectOptions, Request.SeriesNames,
+                                      Request.DrawingSeries};
+    const double width = Request.PaperWidth - (PageMargins[0] + PageMargins[1]) / 10.0;
+    const double height = Request.PaperHeight - (PageMargins[2] + PageMargins[3]) / 10.0;
+    const auto prepare = [&](int32_t View, int32_t Fit) {
+        CurrentView = View;
+        WindowRects[static_cast<size_t>(View)] = {
+            0, 0, static_cast<int32_t>(std::lround(width * 567 / (kPictureScale / 1.7))),
+            static_cast<int32_t>(std::lround(height / 2 * 567 / (kPictureScale / 1.45)))};
+        LayoutViewArea(View, 0, 0, true);
+        ZoomToFit(View, false, Fit);
+    };
+    const auto place = [&](int32_t View, int32_t Projection, const std::string& Title) {
+        try {
+            SetReportViewProjection(View, Projection);
+            const TRect r = WindowRects[static_cast<size_t>(View)];
+            const int32_t w = static_cast<int32_t>(std::lround((r.Right - r.Left) * kPictureScale));
+            const int32_t h = static_cast<int32_t>(std::lround((r.Bottom - r.Top) * kPictureScale));
+            TWmfWriter wmf(w, h, kPictureInch, PictureMeasure());
+            ICanvas* kept = nullptr;
+            DevGetCanvas(kept);
+            const double keptScale = DeviceScale;
+            const bool keptScaleFonts = ScaleFontSizes, keptKeepFonts = KeepFontSizes;
+            struct TRestore {
+                ICanvas* Canvas;
+                double Scale;
+                bool ScaleFonts, KeepFonts;
+                ~TRestore()
+                {
+                    DevSetOrigin(0, 0);
+                    DeviceScale = Scale;
+                    ScaleFontSizes = ScaleFonts;
+                    KeepFontSizes = KeepFonts;
+                    if (Canvas)
+                        DevSetCanvas(Canvas);
+                    DevSetPenSize(1, 1);
+                }
+            } restore{kept, keptScale, keptScaleFonts, keptKeepFonts};
+            DevSetCanvas(&wmf);
+            DeviceScale = kPictureScale;
+            // The metafile turns points into its own units: sizes stay in points.
+            ScaleFontSizes = true;
+            KeepFontSizes = true;
+            DevSetOrigin(0, 0);
+            DevSetFontSize(ReportFontSize > 0 ? ReportFontSize : 10);
+            DevSetPenSize(1, 1);
+            TStructureViewPass pass;
+            pass.View = View;
+            pass.OnScreen = false;
+            pass.Rect = r;
+            DrawStructureView(pass);
+            Writer.KeepWithNext(3);
+            Writer.WriteHeading(Title, 2, 0);
+            Writer.WriteMetafile(wmf.MetafileBytes(), w, h, kPictureInch);
+        } catch (...) {
+            // A picture that fails is left out; the report goes on.
+        }
+    };
+    WalkReportPictures(source, Structure, true, prepare, place);
+}
+
+bool Chosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure)
+{
+    return Structure >= 1 && static_cast<size_t>(Structure) <= P.StructureSelection.size() &&
+           P.StructureSelection[static_cast<size_t>(Structure - 1)] != 0;
+}
+
+} // namespace
+
+void SetRtfPictureTextMeasure(TTextMeasure Measure)
+{
+    PictureMeasure() = std::move(Measure);
+}
+
+double ScreenPixelsToRtfCm(int32_t Pixels)
+{
+    return Pixels * 2.54 / std::max(1, ReportScreenPixelsPerInch) * 10.0 / 8.0;
+}
+
+std::vector<double> RtfColumnEdges(const std::vector<std::vector<std::string>>& Rows, size_t Columns, int32_t Extra)
+{
+    std::vector<double> edges;
+    int32_t at = 0;
+    for (size_t c = 0; c < Columns; ++c) {
+        int32_t widest = 0;
+        for (const auto& row : Rows)
+            if (c < row.size())
+                widest = std::max(widest, DevTextWidth(row[c]));
+        at += widest + Extra + 1;
+        edges.push_back(ScreenPixelsToRtfCm(at));
+    }
+    return edges;
+}
+
+void WriteLoadDescentTables(TRtfFile& Writer, int32_t Structure)
+{
+    const std::vector<TLoadDescentBlock> blocks = CollectLoadDescentBlocks();
+    if (blocks.empty())
+        return;
+    Writer.WriteHeading(StructureName(Structure) + ": " + TableText(0), 2, 1);
+    bool first = true;
+    for (const TLoadDescentBlock& block : blocks) {
+        if (!first)
+            Writer.NewParagraph();
+        first = false;
+        const int textNr = block.Bar ? (block.Numbers.size() < 2 ? 625 : 624) : (block.Numbers.size() < 2 ? 627 : 626);
+        std::string title;
+        try {
+            title = FormatOneString(Text(textNr), block.Numbers);
+        } catch (...) {
+            title = block.Numbers;
+        }
+        Writer.WriteText(title);
+        Writer.NewParagraph();
+        Writer.WriteTable(block.Rows, RtfColumnEdges(block.Rows, 7, 15), kCellGap, block.Rows.size() - 1);
+        if (!block.Bar || block.SpreadLength < kNoLength)
+            continue;
+        const double total = TextToReal(block.Rows.back()[6]);
+        std::string line1;
+        try {
+            line1 = FormatOneString(FormatOneString(Text(623), FormatQuantity(kLengthCode, block.SpreadLength)),
+                                    Unit(kLengthCode).Label);
+        } catch (...) {
+            line1 = FormatQuantity(kLengthCode, block.SpreadLength) + " " + Unit(kLengthCode).Label;
+        }
+        Writer.WriteBold(line1, 1);
+        Writer.NewParagraph();
+        const double q = total * Unit(kWeightCode).Factor / block.SpreadLength;
+        Writer.WriteBold(Text(600) + ": " + FormatQuantity(kLineLoadCode, q) + " " + Unit(kLineLoadCode).Label, 1);
+        Writer.NewParagraph();
+        Writer.NewParagraph();
+    }
+}
+
+void WriteCombinationList(TRtfFile& Writer, int32_t Structure)
+{
+    Writer.WriteHeading(StructureName(Structure) + ": " + Text(233), 2, 1);
+    // The name and the first seven load groups of the factor table.
+    std::vector<std::vector<std::string>> rows = CombinationTableCells();
+    for (auto& row : rows)
+        row.resize(std::min<size_t>(row.size(), 8));
+    Writer.WriteTable(rows, RtfColumnEdges(rows, 8, 15), kCellGap, 0);
+}
+
+void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options)
+{
+    std::vector<bool> flags;
+    for (const uint8_t f : Options.StructureSelection)
+        flags.push_back(f != 0);
+    // Steel, concrete, reinforcing steel, timber: heading, the line above the table, the table.
+    const struct {
+        int32_t Material;
+        int Heading, Line;
+    } tables[] = {{1, 610, 0}, {3, 611, 20423}, {4, 0, 20424}, {2, 612, 0}};
+    for (const auto& t : tables) {
+        TEstimateGrid rows;
+        CollectQuantityEstimate(t.Material, rows, flags, ReportProject());
+        if (rows.size() < 2)
+            continue;
+        const size_t dataEnd = rows.size();
+        AddEstimateTotals(rows, t.Material == 1);
+        if (t.Heading) {
+            Writer.WriteHeading(Text(t.Heading), 2, 1);
+            Writer.NewParagraph();
+        }
+        if (t.Line) {
+            Writer.WriteText(GetIndexedText(t.Line / 50, t.Line % 50));
+            Writer.NewParagraph();
+        }
+        Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 20), kCellGap, dataEnd);
+    }
+}
+
+void WriteRtfReport(TRtfFile& Writer, const TRtfReportRequest& Request)
+{
+    const TPrintAlgemeneGegevens& O = Request.Options;
+    const TPrintAlgemeneGegevens_Halbek& P = Request.ProjectOptions;
+    IReportProject& project = ReportProject();
+    // The live model goes into its structure first; every swap below makes it live again afterwards.
+    const int32_t active = project.ActiveIndex();
+    if (active >= 1)
+        project.Store(active);
+    int32_t last = 0;
+    // Pictures: per chosen structure.
+    for (int32_t s = 1; s <= project.Count(); ++s) {
+        if (!Chosen(P, s))
+            continue;
+        const TReportStructureSwap live(project, s, false);
+        const TKeepMarks marks;
+        WritePictures(Writer, Request, s);
+    }
+    {
+        // Lists: per chosen structure its load descents and its combination factors.
+        for (int32_t s = 1; s <= project.Count(); ++s) {
+            if (!Chosen(P, s))
+                continue;
+            const TReportStructureSwap live(project, s, false);
+            const TKeepMarks marks;
+            if (P.PrintLoadDescent)
+                WriteLoadDescentTables(Writer, s);
+            if (O.PrintCombinations && ResultsAvailable)
+                WriteCombinationList(Writer, s);
+            last = s;
+        }
+    }
+    // Design: the material sections and the quantity estimate over the chosen structures.
+    (void)last;
+    if (O.PrintDesignParameters || O.PrintCombinations || P.PrintQuantities) {
+        const TKeepMarks marks;
+        if (O.PrintConcrete)
+            VELTRIK_PENDING("the concrete material section of the RTF report");
+        if (O.PrintSteel)
+            WriteSteelMaterialPageRtf(Writer, 2, P, active);
+        if (O.PrintTimber)
+            WriteTimberMaterialPageRtf(Writer, 2, P, active);
+        if (P.PrintQuantities)
+            WriteQuantityEstimate(Writer, P);
+    }
+    if (P.PrintReinforcementSketch)
+        VELTRIK_PENDING("the reinforcement sketches of the RTF report");
+}
+
+std::string RtfReportBytes(const TRtfReportRequest& Request)
+{
+    TRtfDocument doc("Arial", ReportFontSize > 0 ? ReportFontSize : 10, Request.PaperWidth, Request.PaperHeight,
+                     PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
+    WriteRtfReport(doc, Request);
+    return doc.Bytes();
+}
+
+} // namespace veltrik

@@ -1,0 +1,206 @@
+// The frame of the one-button design dialogs: the loads of a repeating structure come back exactly on
+// every exit, the undo snapshot of a sizing run holds the user's loads, the common ini keys, the scope of
+// bars and the repeating-structure panel.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "WorkflowDialogFixture.h"
+#include "analysis/ResultsState.h"
+#include "base/UnitTable.h"
+#include "design/PreCalculationChecks.h"
+#include "design/WorkflowProgress.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+#include "model/SelectionCounts.h"
+#include "model/UndoSnapshot.h"
+#include "platform/PreferenceFolder.h"
+#include "platform/TIniFile.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
+
+namespace veltrik::test {
+
+namespace {
+
+// A dialog whose own steps are a function of the test.
+class TTestWorkflowDialog : public TDesignWorkflowDialog {
+public:
+    TTestWorkflowDialog() : TDesignWorkflowDialog("TestWorkflowDlg", "Analysis Test", nullptr) {}
+    std::function<bool(TTestWorkflowDialog&)> Steps;
+    using TDesignWorkflowDialog::ReadCommonIni;
+    using TDesignWorkflowDialog::RunDesign;
+    using TDesignWorkflowDialog::TakeSizingUndoSnapshot;
+    using TDesignWorkflowDialog::UpdateSizingRows;
+    using TDesignWorkflowDialog::OpenIni;
+
+protected:
+    bool RunSteps() override { return Steps ? Steps(*this) : true; }
+    void WriteOwnIni(TIniFile& Ini) const override { Ini.WriteInteger(IniSection(), "Own", 7); }
+};
+
+class DesignWorkflowDialogTest : public WorkflowDialogFixture {};
+
+} // namespace
+
+TEST_F(DesignWorkflowDialogTest, RepeatingStructureGetsItsLoadsBackOnEveryExit)
+{
+    struct TCase {
+        const char* name;
+        std::function<bool(TTestWorkflowDialog&)> steps;
+    };
+    const std::vector<TCase> cases = {
+        {"reaches its end", [](TTestWorkflowDialog&) { return true; }},
+        {"ends early without results", [](TTestWorkflowDialog&) { return false; }},
+        {"a service throws", [](TTestWorkflowDialog&) -> bool { throw std::runtime_error("boom"); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Geometry().StructureKind = RepeatingStructure;
+        Geometry().RepeatSpacing = 5.0;
+        const std::vector<uint8_t> before = LoadBytes();
+        TTestWorkflowDialog dlg;
+        dlg.SetStructureKind(RepeatingStructure);
+        dlg.EditTussenAfstand->setText(LengthText(0.5));
+        double seen = 0.0;
+        bool blocked = false;
+        dlg.Steps = [&](TTestWorkflowDialog& d) {
+            seen = NodeLoadY(2);
+            blocked = PreCalculationRepairsBlocked;
+            return c.steps(d);
+        };
+        dlg.RunDesign();
+        EXPECT_DOUBLE_EQ(seen, -10.0 * 0.5) << "the run sees the loads times the width per frame";
+        EXPECT_TRUE(blocked) << "no repair while the loads are scaled";
+        EXPECT_FALSE(PreCalculationRepairsBlocked);
+        EXPECT_EQ(LoadBytes(), before) << "bit for bit";
+        EXPECT_DOUBLE_EQ(Geometry().RepeatSpacing, 0.5) << "the width typed is stored";
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(DesignWorkflowDialogTest, WidthZeroMakesEveryLoadZeroDuringTheRun)
+{
+    Geometry().StructureKind = RepeatingStructure;
+    const std::vector<uint8_t> before = LoadBytes();
+    TTestWorkflowDialog dlg;
+    dlg.SetStructureKind(RepeatingStructure);
+    dlg.EditTussenAfstand->setText(LengthText(0));
+    double seen = 1.0;
+    dlg.Steps = [&](TTestWorkflowDialog&) {
+        seen = NodeLoadY(2);
+        return true;
+    };
+    dlg.RunDesign();
+    EXPECT_EQ(seen, 0.0);
+    EXPECT_EQ(LoadBytes(), before);
+}
+
+TEST_F(DesignWorkflowDialogTest, UndoOfASizingRunGivesTheUsersLoadsAndSections)
+{
+    Geometry().StructureKind = RepeatingStructure;
+    const std::vector<uint8_t> loads = LoadBytes();
+    const TFixedSectionRecord section = BarTable[1]->Section;
+    TTestWorkflowDialog dlg;
+    dlg.SetStructureKind(RepeatingStructure);
+    dlg.EditTussenAfstand->setText(LengthText(5));
+    dlg.Steps = [](TTestWorkflowDialog& d) {
+        d.TakeSizingUndoSnapshot();
+        EXPECT_DOUBLE_EQ(NodeLoadY(2), -50.0) << "scaled again after the snapshot";
+        SetSectionName(1, "HEA 300"); // the sizing changes a section
+        return true;
+    };
+    dlg.RunDesign();
+    EXPECT_EQ(UndoActionCode, kUndoDesignSizing);
+    TakeUndoStep();
+    EXPECT_EQ(LoadBytes(), loads);
+    EXPECT_TRUE(BarTable[1]->Section == section);
+}
+
+TEST_F(DesignWorkflowDialogTest, CommonIniKeys)
+{
+    {
+        SCOPED_TRACE("without the key the bars in line share a section");
+        TTestWorkflowDialog dlg;
+        dlg.ReadCommonIni(dlg.OpenIni(), false);
+        EXPECT_TRUE(dlg.RadioButton5->isChecked());
+        EXPECT_FALSE(dlg.RadioButton4->isChecked());
+        EXPECT_EQ(dlg.Edit4->text(), "200");
+        EXPECT_TRUE(dlg.RadioQP->isChecked()) << "ZCOrQP default false";
+        EXPECT_TRUE(dlg.Label10->isChecked());
+        dlg.ReadCommonIni(dlg.OpenIni(), true);
+        EXPECT_TRUE(dlg.RadioZC->isChecked()) << "ZCOrQP default true";
+    }
+    {
+        TTestWorkflowDialog dlg;
+        dlg.RadioButton4->setChecked(true);
+        dlg.Edit4->setText("300");
+        dlg.RadioQP->setChecked(true);
+        dlg.Label10->setChecked(false);
+        dlg.reject(); // written on every close
+    }
+    TIniFile ini(PreferenceFolder + ProgramIniName);
+    EXPECT_TRUE(ini.ReadBool("Analysis Test", "AllSame", false));
+    EXPECT_EQ(ini.ReadInteger("Analysis Test", "Doorbuiging", 0), 300);
+    EXPECT_FALSE(ini.ReadBool("Analysis Test", "ZCOrQP", true));
+    EXPECT_FALSE(ini.ReadBool("Analysis Test", "DoorbuigingToepassen", true));
+    EXPECT_EQ(ini.ReadInteger("Analysis Test", "Own", 0), 7);
+    TTestWorkflowDialog again;
+    again.ReadCommonIni(again.OpenIni(), true);
+    EXPECT_TRUE(again.RadioButton4->isChecked());
+    EXPECT_EQ(again.Edit4->text(), "300");
+    EXPECT_TRUE(again.RadioQP->isChecked());
+}
+
+TEST_F(DesignWorkflowDialogTest, ScopeAndPlaceholderSweep)
+{
+    using R = TFixedSectionRecord;
+    byteimage::PutShortString(BarTable[3]->Section.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
+    SetSectionName(3, "?");
+    EXPECT_EQ(TDesignWorkflowDialog::CountSelectedBars(), 0);
+    EXPECT_TRUE(TDesignWorkflowDialog::BarInScope(2, 0)) << "no selection: every bar";
+    BarTable[1]->Selected[0] = 1;
+    TDesignWorkflowDialog::SelectPlaceholderBars();
+    EXPECT_EQ(SelectedBarCounts[0], 2);
+    EXPECT_EQ(SelectedBarCounts[2], 2);
+    EXPECT_EQ(BarTable[3]->Selected[1], 1);
+    EXPECT_FALSE(TDesignWorkflowDialog::BarInScope(2, 2));
+    EXPECT_TRUE(TDesignWorkflowDialog::BarInScope(3, 2));
+}
+
+TEST_F(DesignWorkflowDialogTest, RowsFollowTheSizingChoiceAndTheCheckBox)
+{
+    TTestWorkflowDialog dlg;
+    dlg.Label10->setChecked(true);
+    dlg.UpdateSizingRows(false);
+    EXPECT_FALSE(dlg.RadioButton4->isEnabled());
+    EXPECT_FALSE(dlg.Edit4->isEnabled());
+    dlg.UpdateSizingRows(true);
+    EXPECT_TRUE(dlg.RadioButton5->isEnabled());
+    EXPECT_TRUE(dlg.Edit4->isEnabled());
+    EXPECT_TRUE(dlg.RadioQP->isEnabled());
+    dlg.Label10->setChecked(false);
+    dlg.UpdateSizingRows(true);
+    EXPECT_TRUE(dlg.Label10->isEnabled());
+    EXPECT_FALSE(dlg.Edit4->isEnabled());
+    EXPECT_FALSE(dlg.RadioZC->isEnabled());
+}
+
+TEST_F(DesignWorkflowDialogTest, SlabPanelShowsTheWidthOnly)
+{
+    Geometry().RepeatSpacing = 2.5;
+    TTestWorkflowDialog dlg;
+    dlg.SetStructureKind(ConcreteSlab);
+    EXPECT_FALSE(dlg.PanelStructuren->isHidden());
+    EXPECT_TRUE(dlg.EditAantalStructuren->isHidden());
+    EXPECT_EQ(dlg.EditTussenAfstand->text(), LengthText(2.5));
+}
+
+} // namespace veltrik::test

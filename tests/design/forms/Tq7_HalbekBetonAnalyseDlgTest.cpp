@@ -1,0 +1,336 @@
+// The concrete design dialog: the chain of a run with the later services stubbed, the sizing rounds, the
+// ini keys, the repeating structure's loads and undo, the opening states and the slab mode.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+#include "WorkflowDialogFixture.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik::test {
+
+namespace {
+
+using R = TFixedSectionRecord;
+
+std::string SectionName(int32_t Bar)
+{
+    return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kName, R::kNameLength);
+}
+
+double Height(int32_t Bar)
+{
+    return Real48ToDouble(byteimage::GetReal48(BarTable[Bar]->Section.Bytes, R::kDimensions + 6));
+}
+
+void SetText(QLineEdit* Edit, double Mm) { Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm))); }
+
+class ConcreteDialogTest : public StubbedWorkflowFixture {
+protected:
+    void SetUp() override
+    {
+        StubbedWorkflowFixture::SetUp();
+        FCode = DesignCodeNumber;
+        FMode = NationalCodeMode;
+        // Every bar of concrete.
+        for (int32_t b = 1; b <= BarCount; ++b)
+            byteimage::Put(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{2});
+    }
+    void TearDown() override
+    {
+        ResetConcreteDesignSettings();
+        DesignCodeNumber = FCode;
+        NationalCodeMode = FMode;
+        StubbedWorkflowFixture::TearDown();
+    }
+
+private:
+    int16_t FCode = 0;
+    decltype(NationalCodeMode) FMode{};
+};
+
+} // namespace
+
+TEST_F(ConcreteDialogTest, ARunWithoutResultsSizesToTheMinimumAndStopsWhenNothingChanges)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.RadioButton2->setChecked(true);
+    SetText(dlg.Edit1, 300);
+    SetText(dlg.Edit2, 250);
+    SetText(dlg.Edit3, 650);
+    SetText(dlg.Edit7, 50);
+    dlg.Label10->setChecked(false);
+    dlg.Button4->click();
+
+    // The trial section is the middle of the grid; without model results every requirement is -1 and
+    // snaps to the minimum: round 1 changes every bar, round 2 nothing.
+    EXPECT_EQ(SectionName(1), "300x250");
+    EXPECT_EQ(Height(2), 250);
+    const std::vector<std::string> expected = {"combinations", "analysis", "buckling", "members", "analysis",
+                                               "buckling",     "analysis", "reinforcement", "records"};
+    EXPECT_EQ(Calls, expected);
+    EXPECT_EQ(PhaseCount(60), 3) << "phase 587 and two sizing rounds";
+    EXPECT_EQ(Percents.back(), 100);
+    EXPECT_EQ(UndoActionCode, kUndoDesignSizing);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(ConcreteDialogTest, ARoundThatChangesNothingRunsNoSecondAnalysis)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.RadioButton3->setChecked(true);
+    SetText(dlg.Edit1, 400);
+    SetText(dlg.Edit2, 300);
+    SetText(dlg.Edit3, 300); // minimum = trial size
+    SetText(dlg.Edit7, 50);
+    dlg.Label10->setChecked(false);
+    dlg.Button4->click();
+    EXPECT_EQ(SectionName(3), "300x400");
+    EXPECT_EQ(Count("analysis"), 2);
+    EXPECT_EQ(Count("buckling"), 1);
+}
+
+TEST_F(ConcreteDialogTest, AtMostSixSizingRoundsAndSixDeflectionSteps)
+{
+    // Every analysis moves the heights off the grid again, so every round changes something.
+    AfterAnalysis = [] {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            byteimage::PutReal48(BarTable[b]->Section.Bytes, R::kDimensions + 6, DoubleToReal48(999.0));
+    };
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.RadioButton2->setChecked(true);
+    SetText(dlg.Edit2, 400);
+    SetText(dlg.Edit3, 200); // reversed: swapped
+    SetText(dlg.Edit7, 100);
+    dlg.Label10->setChecked(true);
+    dlg.Edit4->setText("250");
+    dlg.RadioQP->setChecked(true);
+    dlg.Button4->click();
+    EXPECT_EQ(Count("analysis"), 2 + 6);
+    EXPECT_EQ(Count("deflection"), 6);
+    EXPECT_EQ(Deflection.Mode, 2) << "varied height";
+    EXPECT_EQ(Deflection.Minimum, 200);
+    EXPECT_EQ(Deflection.Maximum, 400);
+    EXPECT_EQ(Deflection.LimitN, 250);
+    EXPECT_FALSE(Deflection.OnlySelected);
+    EXPECT_EQ(Geometry().DeflectionLimit, 250);
+    EXPECT_EQ(Geometry().DeflectionCombination, 1);
+}
+
+TEST_F(ConcreteDialogTest, NoResultsAfterTheFirstAnalysisEndsTheRun)
+{
+    AnalysisGivesResults = false;
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.Button4->click();
+    const std::vector<std::string> expected = {"combinations", "analysis"};
+    EXPECT_EQ(Calls, expected);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(ConcreteDialogTest, CurrentSectionsRunNoSizingButTheRestAndMixedBarsAreChecked)
+{
+    byteimage::Put(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{1});
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    ASSERT_TRUE(dlg.RadioButton1->isEnabled());
+    dlg.RadioButton1->setChecked(true);
+    EXPECT_FALSE(dlg.RadioButton4->isEnabled());
+    EXPECT_FALSE(dlg.Edit7->isVisible() && dlg.Edit7->isEnabled());
+    dlg.Button4->click();
+    EXPECT_EQ(SectionName(1), "HEA 200");
+    const std::vector<std::string> expected = {"combinations",  "analysis", "buckling",        "members",
+                                               "analysis",      "reinforcement", "records", "steel and timber"};
+    EXPECT_EQ(Calls, expected);
+}
+
+TEST_F(ConcreteDialogTest, AStepThatIsNotPositiveIsRefusedBeforeTheRun)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.RadioButton2->setChecked(true);
+    SetText(dlg.Edit7, 0);
+    dlg.Button4->click();
+    EXPECT_TRUE(Calls.empty());
+    EXPECT_TRUE(Messages.WasShown(129));
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(ConcreteDialogTest, IniKeysRestoreAndSave)
+{
+    {
+        SCOPED_TRACE("first opening");
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        EXPECT_TRUE(dlg.RadioButton5->isChecked()) << "without AllSame the bars in line share a section";
+        EXPECT_TRUE(dlg.RadioButton1->isChecked()) << "all bars real and of concrete";
+        EXPECT_TRUE(dlg.RadioQP->isChecked());
+        dlg.RadioButton4->setChecked(true);
+        dlg.RadioButton3->setChecked(true);
+        SetText(dlg.Edit1, 350);
+        SetText(dlg.Edit7, 25);
+        dlg.ComboBox1->setCurrentIndex(2);
+        SetText(dlg.Edit5, 400);
+        SetText(dlg.Edit6, 40);
+        dlg.reject();
+    }
+    TIniFile ini(PreferenceFolder + ProgramIniName);
+    EXPECT_EQ(ini.ReadInteger("Analysis Concrete", "Mode", 0), 3);
+    EXPECT_EQ(ini.ReadFloat("Analysis Concrete", "Dimension1", 0), 350);
+    EXPECT_EQ(ini.ReadFloat("Analysis Concrete", "Dimension4", 0), 25);
+    EXPECT_EQ(ini.ReadFloat("Analysis Concrete", "fck", 0), 30);
+    EXPECT_EQ(ini.ReadFloat("Analysis Concrete", "fyk", 0), 400);
+    EXPECT_EQ(ini.ReadFloat("Analysis Concrete", "Dekking", 0), 40);
+    EXPECT_TRUE(ini.ReadBool("Analysis Concrete", "AllSame", false));
+
+    {
+        SCOPED_TRACE("the mode is read only while a bar has a placeholder section");
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        EXPECT_TRUE(dlg.RadioButton1->isChecked());
+        EXPECT_TRUE(dlg.RadioButton4->isChecked());
+        EXPECT_EQ(dlg.Edit1->text(), QString::fromStdString(FormatQuantity(10030, 350)));
+    }
+    byteimage::PutShortString(BarTable[1]->Section.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
+    byteimage::PutShortString(BarTable[1]->Section.Bytes, R::kName, R::kNameLength, "?");
+    {
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        EXPECT_FALSE(dlg.RadioButton1->isEnabled());
+        EXPECT_TRUE(dlg.RadioButton3->isChecked());
+    }
+    ini.WriteInteger("Analysis Concrete", "Mode", 1);
+    {
+        SCOPED_TRACE("Mode 1 with placeholder sections keeps the default");
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        EXPECT_TRUE(dlg.RadioButton2->isChecked());
+    }
+}
+
+TEST_F(ConcreteDialogTest, MaterialsSharedWithBarsOutsideTheScopeAreDisabledAndKept)
+{
+    ConcreteFck = 27.0; // no class of the list
+    ReinforcementFyk = 450;
+    BarTable[1]->Selected[0] = 1;
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    EXPECT_FALSE(dlg.ComboBox1->isEnabled());
+    EXPECT_FALSE(dlg.Edit5->isEnabled());
+    EXPECT_FALSE(dlg.Edit6->isEnabled());
+    dlg.RadioButton6->setChecked(true);
+    dlg.Button4->click();
+    EXPECT_EQ(ConcreteFck, 27.0);
+    EXPECT_EQ(ReinforcementFyk, 450);
+    EXPECT_EQ(SectionName(1), "200x400");
+    EXPECT_EQ(SectionName(2), "HEA 200") << "outside the scope";
+}
+
+TEST_F(ConcreteDialogTest, RepeatingStructureWithAShortBarGetsItsLoadsBackAndUndoGivesTheUsersModel)
+{
+    // A 0.5 mm bar: the short-bar check would offer to delete it, which would change the bar count under
+    // the saved loads. While the loads are scaled no repair is offered.
+    AddModelNode(4.0005, 3, 0);
+    AddSectionBar(3, 5);
+    byteimage::Put(BarTable[4]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{2});
+    TPreCalculationDialogs dialogs;
+    std::vector<bool> offered;
+    dialogs.ShortBar = [&offered](int32_t, double&, bool Offer) {
+        offered.push_back(Offer);
+        return mrYes;
+    };
+    const TPreCalculationDialogs old = SetPreCalculationDialogs(dialogs);
+    AfterAnalysis = [this] { ResultsAvailable = RunPreCalculationChecks(false) && AnalysisGivesResults; };
+    Geometry().StructureKind = RepeatingStructure;
+    const std::vector<uint8_t> loads = LoadBytes();
+    const int32_t bars = BarCount;
+    {
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        dlg.SetStructureKind(RepeatingStructure);
+        dlg.EditTussenAfstand->setText(LengthText(0.5));
+        dlg.Button4->click();
+    }
+    SetPreCalculationDialogs(old);
+    ASSERT_FALSE(offered.empty());
+    EXPECT_FALSE(offered.front());
+    EXPECT_EQ(BarCount, bars);
+    EXPECT_EQ(LoadBytes(), loads) << "bit for bit";
+
+    // Width 5 with results: the sizing snapshot holds the user's loads and the trial sections.
+    AfterAnalysis = {};
+    BarTable[4]->Selected[0] = 0;
+    Calls.clear();
+    {
+        Tq7_HalbekBetonAnalyseDlg dlg;
+        dlg.SetStructureKind(RepeatingStructure);
+        dlg.EditTussenAfstand->setText(LengthText(5));
+        dlg.RadioButton2->setChecked(true);
+        SetText(dlg.Edit1, 300);
+        SetText(dlg.Edit2, 200);
+        SetText(dlg.Edit3, 600);
+        SetText(dlg.Edit7, 100);
+        dlg.Label10->setChecked(false);
+        dlg.Button4->click();
+    }
+    EXPECT_EQ(SectionName(1), "300x200");
+    EXPECT_EQ(LoadBytes(), loads);
+    TakeUndoStep();
+    EXPECT_EQ(LoadBytes(), loads) << "the undo snapshot holds the loads the user typed";
+    EXPECT_EQ(SectionName(1), "300x400") << "the sections before the sizing rounds";
+}
+
+TEST_F(ConcreteDialogTest, SlabModeAndPanels)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    dlg.RadioButton3->setChecked(true);
+    dlg.SetSlabMode(true);
+    dlg.SetStructureKind(ConcreteSlab);
+    EXPECT_TRUE(dlg.RadioButton2->isChecked());
+    EXPECT_TRUE(dlg.RadioButton3->isHidden());
+    EXPECT_TRUE(dlg.RadioButton7->isHidden());
+    EXPECT_TRUE(dlg.Edit1->isHidden());
+    EXPECT_EQ(dlg.Edit1->text(), QString::fromStdString(FormatQuantity(10030, 1000)));
+    EXPECT_EQ(dlg.Label6->text(), "Dmin =");
+    EXPECT_TRUE(dlg.EditAantalStructuren->isHidden());
+    dlg.RadioButton6->setChecked(true);
+    EXPECT_EQ(dlg.Label7->text(), "D =");
+    EXPECT_TRUE(dlg.Edit2->isHidden());
+}
+
+TEST_F(ConcreteDialogTest, MailShortcutNeedsItsSequenceAndAnAddress)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    EXPECT_EQ(dlg.MailKey(Qt::Key_5, true, true), "");
+    EXPECT_EQ(dlg.MailKey(Qt::Key_Control, false, false), "") << "Ctrl and Alt alone leave the buffer";
+    EXPECT_EQ(dlg.MailKey(Qt::Key_7, true, true), "");
+    EXPECT_EQ(dlg.MailKey(Qt::Key_3, true, true), "") << "the support address is empty: nothing opens";
+}
+
+TEST_F(ConcreteDialogTest, TheStructureWindowsConcreteButtonOpensTheDialog)
+{
+    InstallDesignWorkflowDialogs();
+    int32_t seenKind = 0;
+    SetWorkflowDialogOpener(TDesignStart::Concrete, [&seenKind](int32_t Kind) {
+        seenKind = Kind;
+        return true;
+    });
+    Geometry().StructureKind = ConcreteSlab;
+    TStructureW window;
+    StartDesign(window, TDesignStart::Concrete);
+    EXPECT_EQ(seenKind, ConcreteSlab);
+    SetWorkflowDialogOpener(TDesignStart::Timber, [&seenKind](int32_t Kind) {
+        seenKind = -Kind;
+        return true;
+    });
+    StartDesign(window, TDesignStart::Timber);
+    EXPECT_EQ(seenKind, -SingleStructure) << "timber knows no slab";
+    InstallDesignWorkflowDialogs();
+    SetDesignDialogHook({});
+}
+
+} // namespace veltrik::test

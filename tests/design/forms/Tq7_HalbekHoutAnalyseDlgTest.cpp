@@ -1,0 +1,248 @@
+// The timber design dialog: the optimiser rounds and what stops them, the design categories on every
+// exit, the strength class and kmod, the rectangles' trial size and range, the ini keys and the cases
+// where "Bereken" closes without a run.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "WorkflowDialogFixture.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "model/ModelBlockSettings.h"
+#include "model/TimberClasses.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik::test {
+
+namespace {
+
+using R = TFixedSectionRecord;
+
+void SetText(QLineEdit* Edit, double Mm) { Edit->setText(QString::fromStdString(FormatQuantity(10030, Mm))); }
+
+std::string SectionName(int32_t Bar)
+{
+    return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kName, R::kNameLength);
+}
+
+class TimberDialogTest : public StubbedWorkflowFixture {
+protected:
+    void SetUp() override
+    {
+        StubbedWorkflowFixture::SetUp();
+        FTimber = MemberDesignSettings.Timber;
+        TTimberDesignServices t;
+        t.NewOptimisationHistory = [this] {
+            return [this] {
+                ++HistoryCalls;
+                return HistoryCalls >= StopAtHistoryCall;
+            };
+        };
+        t.Optimise = [this](const TTimberDesignServices::TOptimiseCall& Call) {
+            Calls.push_back("optimise");
+            LastCall = Call;
+            for (int32_t b = 1; b <= BarCount; ++b)
+                CategoriesSeen.push_back(BarTable[b]->DesignType);
+            if (OptimiseThrows)
+                throw std::runtime_error("optimiser failed");
+            const bool changed = Changes > 0;
+            --Changes;
+            return changed;
+        };
+        FOld = SetTimberDesignServices(t);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            byteimage::Put(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{3});
+            BarTable[b]->DesignType = 10 + b;
+            BarTable[b]->MemberNumber = b == 3 ? 2 : 1;
+        }
+    }
+    void TearDown() override
+    {
+        SetTimberDesignServices(FOld);
+        MemberDesignSettings.Timber = FTimber;
+        StubbedWorkflowFixture::TearDown();
+    }
+    // Page 1, varied height 100 x (200..400 by 50), no deflection step.
+    static void Rectangles(Tq7_HalbekHoutAnalyseDlg& Dlg)
+    {
+        Dlg.PageIndex1->setCurrentIndex(1);
+        Dlg.RadioButton7->setChecked(true);
+        SetText(Dlg.Edit1, 100);
+        SetText(Dlg.Edit2, 200);
+        SetText(Dlg.Edit3, 400);
+        SetText(Dlg.Edit7, 50);
+        Dlg.Label10->setChecked(false);
+    }
+
+    int HistoryCalls = 0;
+    int StopAtHistoryCall = 1000;
+    int Changes = 0;
+    bool OptimiseThrows = false;
+    TTimberDesignServices::TOptimiseCall LastCall;
+    std::vector<int32_t> CategoriesSeen;
+
+private:
+    TTimberDesignServices FOld;
+    std::array<double, 8> FTimber{};
+};
+
+} // namespace
+
+TEST_F(TimberDialogTest, RoundsStopWhenNothingChanges)
+{
+    Changes = 2; // two rounds change, the third does not
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    Rectangles(dlg);
+    dlg.Button4->click();
+    EXPECT_EQ(Count("optimise"), 3);
+    EXPECT_EQ(Count("analysis"), 2 + 3);
+    EXPECT_EQ(Count("steel and timber"), 1 + 3);
+    EXPECT_EQ(HistoryCalls, 1 + 2) << "once before the rounds, then after every round that changed";
+    EXPECT_EQ(UndoActionCode, kUndoDesignSizing);
+    EXPECT_EQ(SectionName(1), "100x300") << "the trial rectangle, renamed after the rounds";
+    // During the rounds the design categories held the member numbers; afterwards they are back.
+    EXPECT_EQ(CategoriesSeen[0], 1);
+    EXPECT_EQ(CategoriesSeen[2], 2);
+    EXPECT_EQ(BarTable[1]->DesignType, 11);
+    EXPECT_EQ(BarTable[3]->DesignType, 13);
+    EXPECT_TRUE(LastCall.Rectangle);
+    EXPECT_EQ(LastCall.VariedDimension, 2);
+    EXPECT_DOUBLE_EQ(LastCall.Target, 1.0);
+}
+
+TEST_F(TimberDialogTest, RoundsStopOnTheRepeatGuard)
+{
+    Changes = 100; // every round changes
+    StopAtHistoryCall = 3;
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    Rectangles(dlg);
+    dlg.Button4->click();
+    EXPECT_EQ(Count("optimise"), 2);
+}
+
+TEST_F(TimberDialogTest, AHistoryThatStopsAtOnceRunsNoRound)
+{
+    StopAtHistoryCall = 1;
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    Rectangles(dlg);
+    dlg.Button4->click();
+    EXPECT_EQ(Count("optimise"), 0);
+    EXPECT_EQ(Count("analysis"), 2);
+}
+
+TEST_F(TimberDialogTest, AThrowingOptimiserLeavesTheDesignCategories)
+{
+    OptimiseThrows = true;
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    Rectangles(dlg);
+    dlg.Button4->click();
+    EXPECT_EQ(Count("optimise"), 1);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(BarTable[b]->DesignType, 10 + b) << b;
+    EXPECT_TRUE(Messages.TextWasShown("optimiser failed"));
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(TimberDialogTest, CustomValuesSurviveAndAClassLoadsItsValues)
+{
+    MemberDesignSettings.Timber = {0.8, 1.3, 14.5, 21.5, 24.5, 4.0, 1.15e7, 7.2e5};
+    const std::array<double, 8> custom = MemberDesignSettings.Timber;
+    {
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        EXPECT_EQ(dlg.ComboBoxStaalkwal->currentIndex(), -1) << "no built-in class matches";
+        EXPECT_EQ(dlg.ID_8->text(), "0.8");
+        dlg.ID_8->setText("0,6");
+        dlg.RadioButton1->setChecked(true);
+        dlg.Button4->click();
+    }
+    EXPECT_EQ(MemberDesignSettings.Timber[6], custom[6]);
+    EXPECT_EQ(MemberDesignSettings.Timber[4], custom[4]);
+    EXPECT_EQ(MemberDesignSettings.Timber[0], 0.6) << "kmod read with the comma";
+
+    {
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        dlg.ComboBoxStaalkwal->setCurrentIndex(4); // C24
+        dlg.RadioButton1->setChecked(true);
+        dlg.Button4->click();
+    }
+    THoutKarakteristieken now;
+    EXPECT_EQ(FindTimberClass(now), 4);
+    EXPECT_EQ(now.Name, "C24");
+    {
+        SCOPED_TRACE("C14 is class 0, told from no match by its values");
+        LoadTimberClass(0);
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        EXPECT_EQ(dlg.ComboBoxStaalkwal->currentText(), "C14");
+    }
+}
+
+TEST_F(TimberDialogTest, ReversedRangeTrialBelowTheMinimumAndTheRangeAsTyped)
+{
+    Changes = 0;
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    Rectangles(dlg);
+    SetText(dlg.Edit2, 400);
+    SetText(dlg.Edit3, 200);
+    dlg.Button4->click();
+    // Not swapped: 400 + 50 x (Round(-4) div 2) = 300, below the minimum typed.
+    EXPECT_EQ(SectionName(1), "100x300");
+    EXPECT_EQ(LastCall.Minimum, 400);
+    EXPECT_EQ(LastCall.Maximum, 200);
+}
+
+TEST_F(TimberDialogTest, NothingToDesignWithClosesTheDialog)
+{
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    dlg.PageIndex1->setCurrentIndex(0);
+    dlg.RadioButton3->setChecked(true);
+    dlg.ComboBox1->setCurrentIndex(-1);
+    dlg.Button4->click();
+    EXPECT_TRUE(Calls.empty());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+
+    Tq7_HalbekHoutAnalyseDlg second;
+    second.PageIndex1->setCurrentIndex(0);
+    second.RadioButton2->setChecked(true); // no section chosen
+    second.Button4->click();
+    EXPECT_TRUE(Calls.empty());
+}
+
+TEST_F(TimberDialogTest, IniKeys)
+{
+    {
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        EXPECT_TRUE(dlg.RadioZC->isChecked()) << "ZCOrQP defaults to true here";
+        EXPECT_TRUE(dlg.RadioButton5->isChecked());
+        Rectangles(dlg);
+        dlg.RadioButton8->setChecked(true);
+        SetText(dlg.Edit7, 25);
+        dlg.ComboBoxStaalkwal->setCurrentIndex(17);
+        dlg.reject();
+    }
+    TIniFile ini(PreferenceFolder + ProgramIniName);
+    EXPECT_EQ(ini.ReadInteger("Analysis Timber", "Mode", 0), 8);
+    EXPECT_EQ(ini.ReadFloat("Analysis Timber", "Dimension4", 0), 25);
+    EXPECT_EQ(ini.ReadInteger("Analysis Timber", "TimberIndex", 0), 17);
+    EXPECT_FALSE(ini.ValueExists("Analysis Timber", "ClassName"));
+    EXPECT_FALSE(ini.ValueExists("Analysis Timber", "ProfileN1"));
+    {
+        SCOPED_TRACE("the mode is read while not every bar is real and of timber");
+        byteimage::Put(BarTable[2]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{1});
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        EXPECT_EQ(dlg.PageIndex1->currentIndex(), 1);
+        EXPECT_TRUE(dlg.RadioButton8->isChecked());
+        EXPECT_EQ(dlg.Label5->text(), "H =");
+    }
+}
+
+} // namespace veltrik::test

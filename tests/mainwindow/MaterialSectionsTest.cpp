@@ -1,0 +1,205 @@
+#include "mainwindow/MaterialSections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../model/ModelFixture.h"
+#include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
+#include "base/RtfDocument.h"
+#include "base/UnitTable.h"
+#include "mainwindow/ReportPage.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
+#include "model/TimberClasses.h"
+#include "platform/RecordingCanvas.h"
+#include "report/ReportProject.h"
+
+namespace veltrik {
+namespace {
+
+class TTwoStructures : public IReportProject {
+public:
+    int32_t Count() const override { return 2; }
+    TReportStructureInfo Info(int32_t i) const override { return {i == 1 ? "Hal" : "Luifel", 1, 1, 0, true}; }
+    int32_t ActiveIndex() const override { return 1; }
+    void Restore(int32_t i) override { Restored.push_back(i); }
+    std::vector<int32_t> Restored;
+};
+
+std::string Text(int n)
+{
+    return GetIndexedText(n / 50, n % 50);
+}
+
+class MaterialSections : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = 4;
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        FPrevious = SetReportProject(&project);
+        StartDrawingDevice();
+        DevSetCanvas(&canvas);
+        ReportPageWidth = 1000;
+        ReportPageHeight = 1400;
+        ReportTextHeight = 4;
+        ReportPreviewBox = nullptr;
+        VisibilityMode = 2;
+        FillSteelGradeRecord("S235", SteelGradeTable[0], 235, 360, 215, 340);
+        FillSteelGradeRecord("S355", SteelGradeTable[1], 355, 490, 335, 470);
+        FillSteelGradeRecord("S460", SteelGradeTable[2], 460, 540, 430, 540);
+        FCode = SteelCheckCode;
+        FCountry = SteelCheckCountry;
+    }
+    void TearDown() override
+    {
+        SetReportProject(FPrevious);
+        SteelCheckCode = FCode;
+        SteelCheckCountry = FCountry;
+        VisibilityMode = 1;
+        CurrentLanguage = FLanguage;
+        ResetDrawingDevice();
+        ModelFixture::TearDown();
+    }
+    int32_t Bar(int16_t kind, int16_t grade, bool visible = true)
+    {
+        sections.push_back(test::MakeRectangle("R", 100, 200));
+        TSectie* s = sections.back().get();
+        s->GetMaterial().SetKind(kind);
+        s->SetSteelGrade(grade);
+        const int32_t a = AddNode(x), b = AddNode(x + 1);
+        x += 2;
+        const int32_t bar = AddBar(a, b, s);
+        BarTable[bar]->Visible = visible;
+        return bar;
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> t;
+        for (const TCanvasCall& c : canvas.Calls)
+            if (c.Kind == TCanvasCall::TextOut)
+                t.push_back(c.Text);
+        return t;
+    }
+    bool Drawn(const std::string& s) const
+    {
+        const auto t = Texts();
+        return std::find(t.begin(), t.end(), s) != t.end();
+    }
+    TTwoStructures project;
+    TRecordingCanvas canvas;
+    IReportProject* FPrevious = nullptr;
+    std::vector<std::unique_ptr<TSectie>> sections;
+    double x = 0;
+    int FLanguage = 0;
+    uint8_t FCode = 0;
+    int32_t FCountry = 0;
+};
+
+TEST_F(MaterialSections, SteelGradesOfTheReportedBarsInGradeOrder)
+{
+    Bar(1, 2);
+    Bar(3, 0);        // timber: no grade
+    Bar(1, 1);
+    Bar(1, 3, false); // hidden: only visible bars are reported
+    Bar(2, 0);
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 0};
+    const TSteelSectionData data = CollectSteelSection(2, options, 1);
+    EXPECT_EQ(data.Grades, (std::vector<int>{2, 1}));
+    ASSERT_EQ(data.Materials.size(), 1u); // both steel bars have the one test material
+    EXPECT_EQ(project.Restored, (std::vector<int32_t>{1, 1, 1})); // structure 1 live, then the active again
+
+    SteelCheckCode = 9;
+    SteelCheckCountry = 5;
+    TRtfDocument doc;
+    WriteSteelMaterialPageRtf(doc, 2, options, 1);
+    const std::string rtf = doc.Bytes();
+    EXPECT_NE(rtf.find(RtfEscape(Text(20458) + " EN 1993-1-1")), std::string::npos);
+    EXPECT_EQ(rtf.find("NEN EN"), std::string::npos);
+    const size_t s235 = rtf.find("S235"), s355 = rtf.find("S355");
+    ASSERT_NE(s235, std::string::npos);
+    ASSERT_NE(s355, std::string::npos);
+    EXPECT_LT(s235, s355); // grade order, not the order met
+    EXPECT_EQ(rtf.find("S460"), std::string::npos);
+    EXPECT_NE(rtf.find(FormatQuantity(10041, 335)), std::string::npos);
+    EXPECT_NE(rtf.find("\\clvmgf"), std::string::npos);
+    EXPECT_NE(rtf.find("\\clvmrg"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\sub M0}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\sub M1}"), std::string::npos);
+
+    // The printed section names the national choice and draws the same grades.
+    int32_t line = 0;
+    PrintSteelMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+    EXPECT_TRUE(Drawn(Text(20458) + " NEN EN 1993-1-1"));
+    EXPECT_TRUE(Drawn("S235"));
+    EXPECT_TRUE(Drawn("S355"));
+    EXPECT_FALSE(Drawn("S460"));
+    EXPECT_TRUE(Drawn(FormatQuantity(10041, 490)));
+    EXPECT_GT(line, 10);
+}
+
+TEST_F(MaterialSections, NothingWithoutAReportedBarOfTheKind)
+{
+    Bar(1, 1, false);
+    Bar(2, 0);
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 1};
+    TRtfDocument doc;
+    const std::string empty = doc.Bytes();
+    WriteSteelMaterialPageRtf(doc, 2, options, 1);
+    WriteTimberMaterialPageRtf(doc, 2, options, 1);
+    EXPECT_EQ(doc.Bytes(), empty);
+    int32_t line = 5;
+    PrintSteelMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+    PrintTimberMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+    EXPECT_EQ(line, 5);
+    EXPECT_TRUE(Texts().empty());
+    // No structure chosen: nothing either, and no structure is made live but the active one.
+    options.StructureSelection = {0, 0};
+    project.Restored.clear();
+    Bar(1, 1);
+    EXPECT_TRUE(CollectSteelSection(2, options, 1).Grades.empty());
+    EXPECT_EQ(project.Restored, (std::vector<int32_t>{1}));
+}
+
+TEST_F(MaterialSections, TimberClassOncePerNameWithItsValues)
+{
+    Bar(3, 0);
+    LoadTimberClass(3);
+    THoutKarakteristieken c;
+    FindTimberClass(c);
+    ASSERT_FALSE(c.Name.empty());
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 1}; // the same live model twice: one class
+    const TTimberSectionData data = CollectTimberSection(2, options, 1);
+    EXPECT_TRUE(data.Any);
+    ASSERT_EQ(data.Classes.size(), 2u);
+    EXPECT_EQ(data.Classes[0].Name, c.Name);
+    EXPECT_TRUE(data.Classes[1].Name.empty());
+
+    TRtfDocument doc;
+    WriteTimberMaterialPageRtf(doc, 2, options, 1);
+    const std::string rtf = doc.Bytes();
+    EXPECT_NE(rtf.find(RtfEscape(Text(20511) + " Eurocode 5")), std::string::npos);
+    EXPECT_EQ(rtf.find(RtfEscape(c.Name + ":")), std::string::npos);
+    EXPECT_NE(rtf.find(RtfEscape(Text(20505) + " = " + FormatQuantity(10041, c.Bending))), std::string::npos);
+    EXPECT_NE(rtf.find("{\\sub MOD}"), std::string::npos);
+
+    int32_t line = 0;
+    PrintTimberMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
+    EXPECT_TRUE(Drawn(Text(20511) + " EN 1995-1-1"));
+    EXPECT_TRUE(Drawn(c.Name + ":"));
+    EXPECT_TRUE(Drawn(FormatQuantity(10041, c.Tension)));
+}
+
+} // namespace
+} // namespace veltrik

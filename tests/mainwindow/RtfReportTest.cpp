@@ -1,0 +1,208 @@
+#include "mainwindow/RtfReport.h"
+
+#include <gtest/gtest.h>
+
+#include "../model/ModelFixture.h"
+#include "analysis/ResultsState.h"
+#include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
+#include "base/RtfDocument.h"
+#include "base/UnitTable.h"
+#include "model/SelectionCounts.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
+#include "model/Tlastenklasse.h"
+#include "platform/RecordingCanvas.h"
+#include "report/MaterialEstimate.h"
+#include "views/ProgramWindows.h"
+#include "views/ViewProjection.h"
+#include "report/ReportProject.h"
+#include "model/TSectie.h"
+
+namespace veltrik {
+namespace {
+
+class TTwoStructures : public IReportProject {
+public:
+    int32_t Active = 1;
+    std::vector<int32_t> Restored, Stored;
+    int32_t Count() const override { return 2; }
+    TReportStructureInfo Info(int32_t i) const override
+    {
+        return {i == 1 ? "Hal{1}" : "Luifel", 1, 1, 0, true};
+    }
+    int32_t ActiveIndex() const override { return Active; }
+    void SetActiveIndex(int32_t I) override { Active = I; }
+    void Restore(int32_t i) override { Restored.push_back(i); }
+    void Store(int32_t i) override { Stored.push_back(i); }
+};
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+class RtfReport : public test::ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FLanguage = CurrentLanguage;
+        CurrentLanguage = 4; // English
+        ResetUnitTable();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        FPrevious = SetReportProject(&project);
+        StartDrawingDevice();
+        DevSetCanvas(&canvas);
+        VisibilityMode = 1;
+    }
+    void TearDown() override
+    {
+        SetReportProject(FPrevious);
+        ResultsAvailable = false;
+        CurrentLanguage = FLanguage;
+        ResetDrawingDevice();
+        ModelFixture::TearDown();
+    }
+    // A load descent "HEA\200" of 1.0 × 0.2 × 0.5 m at 25 kN/m³ (2.5 kN) spread over 4 m, on bars 1 and 2.
+    void LoadDescents()
+    {
+        AddLine(3); // bars 1 and 2
+        for (int32_t bar = 1; bar <= 2; ++bar) {
+            TBarLoadItemData item{};
+            item.Kind = 'q';
+            AppendToChain(BarTable[bar]->LoadChain[0], item);
+            AnalyseModel->LoadDescent().SyncBarRow(bar);
+            auto d = std::make_unique<TLastendaling>();
+            d->SetCount(1);
+            TBelastingLastendaling r;
+            r.Name = "HEA\\200";
+            r.Values = {25, 0, 0.2, 1.0, 0.5, 4.0};
+            d->SetRecord(r, 1);
+            AnalyseModel->LoadDescent().SetBarEntry(bar, 1, 1, std::move(d));
+        }
+    }
+    void Combination(const std::string& name)
+    {
+        auto c = std::make_unique<TCombinatie>();
+        c->Name = name;
+        c->MaxFactor[0] = 1.35;
+        c->MinFactor[0] = 1.0;
+        c->PsiFactor[0] = 1.0;
+        CurrentCombinaties->StaticCombinations.push_back(std::move(c));
+    }
+    TTwoStructures project;
+    TRecordingCanvas canvas;
+    IReportProject* FPrevious = nullptr;
+    int FLanguage = 0;
+};
+
+TEST_F(RtfReport, ListsOfTheChosenStructuresInOrderWithTheModelsNamesEscaped)
+{
+    LoadDescents();
+    Combination("a{b}\\par c");
+    ResultsAvailable = true;
+    BarTable[2]->Visible = 0;
+    BarTable[1]->WorkFlag = 1;
+    TRtfReportRequest request;
+    request.ProjectOptions.PrintLoadDescent = 1;
+    request.Options.PrintCombinations = 1;
+    request.ProjectOptions.StructureSelection = {1, 0};
+    const std::string rtf = RtfReportBytes(request);
+
+    // Structure 1 only: its load descent, then its combinations.
+    const size_t descent = rtf.find(RtfEscape("Hal{1}: " + GetLanguageText(701, 0, CurrentLanguage)));
+    const size_t combinations = rtf.find(RtfEscape("Hal{1}: " + GetLanguageText(0, 233, CurrentLanguage)));
+    ASSERT_NE(descent, std::string::npos);
+    ASSERT_NE(combinations, std::string::npos);
+    EXPECT_LT(descent, combinations);
+    EXPECT_EQ(rtf.find("Luifel"), std::string::npos);
+    // One table for both bars (same descent) and the combination table.
+    EXPECT_EQ(Count(rtf, RtfEscape("HEA\\200")), 1u);
+    EXPECT_EQ(rtf.find("HEA\\200"), std::string::npos);
+    EXPECT_NE(rtf.find("a\\{b\\}\\\\par c"), std::string::npos);
+    EXPECT_NE(rtf.find("1.00 x (1.35 ~ 1.00)"), std::string::npos);
+    // Load: 1.0 × 0.2 × 0.5 × 25 = 2.5 kN, over 4 m: 0.625 kN/m.
+    EXPECT_NE(rtf.find(FormatQuantity(10026, 2.5)), std::string::npos);
+    EXPECT_NE(rtf.find(": " + FormatQuantity(10012, 0.625) + " "), std::string::npos);
+    EXPECT_EQ(Count(rtf, "\\trowd"), 3u /* header, record, total */ + 2u /* header, one combination */);
+    // The structure was made live and stored back (pictures, lists); the active one is live again after
+    // each; the marks are the user's.
+    EXPECT_EQ(project.Restored, (std::vector<int32_t>{1, 1, 1, 1}));
+    EXPECT_EQ(project.Active, 1);
+    EXPECT_EQ(BarTable[2]->Visible, 0);
+    EXPECT_EQ(BarTable[1]->WorkFlag, 1);
+}
+
+TEST_F(RtfReport, NothingChosenWritesNoLists)
+{
+    LoadDescents();
+    Combination("ULS");
+    ResultsAvailable = true;
+    TRtfReportRequest request;
+    request.ProjectOptions.PrintLoadDescent = 1;
+    request.Options.PrintCombinations = 1;
+    request.ProjectOptions.StructureSelection = {0, 0};
+    const std::string rtf = RtfReportBytes(request);
+    EXPECT_EQ(Count(rtf, "\\trowd"), 0u);
+    // Without results the combination list is left out.
+    ResultsAvailable = false;
+    request.ProjectOptions.StructureSelection = {1, 1};
+    request.ProjectOptions.PrintLoadDescent = 0;
+    EXPECT_EQ(Count(RtfReportBytes(request), "\\trowd"), 0u);
+}
+
+TEST_F(RtfReport, TheEstimateLeavesOutAStructureWhoseDesignFails)
+{
+    auto s = test::MakeRectangle("HEA 200", 200, 190);
+    s->SetSteelGrade(1);
+    s->GetMaterial().SetKind(1);
+    AddNode(0);
+    AddNode(4);
+    BarTable[AddBar(1, 2, s.get())]->Visible = 1;
+    ResultsAvailable = true;
+    TRtfReportRequest request;
+    request.ProjectOptions.PrintQuantities = 1;
+    request.ProjectOptions.StructureSelection = {1, 0};
+    const std::string rtf = RtfReportBytes(request);
+    EXPECT_NE(rtf.find(RtfEscape(GetLanguageText(0, 610, CurrentLanguage))), std::string::npos);
+    EXPECT_NE(rtf.find(FormatQuantity(10001, 4.0)), std::string::npos);
+    EXPECT_EQ(Count(rtf, "\\trowd"), 3u); // header, the section, the total
+    EXPECT_EQ(Count(rtf, "\\b " + RtfEscape(GetLanguageText(0, 628, CurrentLanguage))), 1u);
+
+    SetDesignIncompleteTest([] { return true; });
+    EXPECT_EQ(Count(RtfReportBytes(request), "\\trowd"), 0u);
+    SetDesignIncompleteTest(nullptr);
+}
+
+TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
+{
+    AddLine(3);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Visible = 1;
+    SetViewDefaults();
+    const int32_t view = CurrentView;
+    const TRect rect = WindowRects[1];
+    TRtfReportRequest request;
+    request.Options.PrintGeometry = 1;
+    request.ProjectOptions.StructureSelection = {0, 1};
+    const std::string rtf = RtfReportBytes(request);
+    EXPECT_EQ(Count(rtf, "{\\pict\\wmetafile8"), 1u);
+    EXPECT_NE(rtf.find(RtfEscape("Luifel: " + GetIndexedText(7501 / 50, 7501 % 50))), std::string::npos);
+    EXPECT_EQ(rtf.find("Hal"), std::string::npos);
+    // The picture follows its title on the same page; the views are as they were.
+    EXPECT_LT(rtf.find("\\keepn"), rtf.find("{\\pict"));
+    EXPECT_EQ(CurrentView, view);
+    EXPECT_EQ(WindowRects[1].Right, rect.Right);
+    EXPECT_EQ(WindowRects[1].Bottom, rect.Bottom);
+    EXPECT_EQ(DeviceScale, 1);
+}
+
+} // namespace
+} // namespace veltrik
