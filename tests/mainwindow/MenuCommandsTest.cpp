@@ -205,13 +205,14 @@ TEST_F(MenuCommandsTest, UnlistedCommandsDoNothingAndMissingOnesSaySo)
     AddRowToLiveModel(2, 0.0);
     ModelChanged = false;
     for (auto [family, item] : {std::pair{128, 2}, {135, 1}, {144, 3}, {129, 4}, {134, 8}, {150, 1}, {127, 1}, {136, 6},
-                                {137, 1}, {138, 2}}) { // the library dialogs cancelled
+                                {137, 1}, {138, 2}, {147, 1}}) {
+        // the library dialogs cancelled; no list definitions dialog installed
         ExecuteMenuCommand(family, item);
         EXPECT_TRUE(Messages.Shown.empty()) << family << "/" << item;
     }
     EXPECT_EQ(NodeCount, 2);
     EXPECT_FALSE(ModelChanged);
-    for (auto [family, item] : {std::pair{131, 6}, {132, 1}, {133, 7}, {141, 2}, {147, 1}}) {
+    for (auto [family, item] : {std::pair{131, 6}, {132, 1}, {133, 7}, {141, 2}}) {
         Messages.Clear();
         ExecuteMenuCommand(family, item);
         ASSERT_EQ(Messages.Shown.size(), 1u) << family << "/" << item;
