@@ -50,6 +50,8 @@
 #include "files/forms/TQtFileDialogs.h"
 #include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
+#include "design/forms/TDlgID_401.h"
+#include "mainwindow/forms/TWapeningsSchets.h"
 #include "input/PlotOptionsEditing.h"
 #include "mainwindow/InterProcessCommands.h"
 #include "mainwindow/MenuCommands.h"
@@ -57,6 +59,7 @@
 #include "mainwindow/CodeMenus.h"
 #include "files/ReportSettings.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
+#include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TSplash.h"
 #include "model/FileState.h"
@@ -118,34 +121,10 @@ int main(int argc, char* argv[])
     SetStatusWindowMaker(&statusWindows);
     TQtModalForms modalForms;
     SetModalForms(&modalForms);
-    InstallPreviewWindow();
-    InstallUnitsDialog();
-    InstallSteelSettingsDialogs();
-    InstallEC3_2ResultDialog();
-    InstallInputDialogs();
-    InstallReportDialogs();
-    InstallPreCalculationDialogs();
-    InstallDesignRunWindows();
-    InstallWorkflowProgressDialog();
-    InstallDesignWorkflowDialogs();
-    InstallConcreteSettingsDialogs();
-    InstallMostLoadedDialog();
-    InstallViewCopy();
-    // The plot-choice dialog edits the working copy of the plot options.
-    SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
-    InstallTimberCheckDialogs();
-    InstallSteelCheckDialogs();
-    SetCheckReportIniFile([] { return ProgramIniFileName(); });
-    SetRtfPictureTextMeasure(QtTextMeasure());
-    InstallSteelSectionRoutinesEN();
-    InstallBarReinforcementValidity();
+    InstallProgramDialogs();
     InitPreferenceFolder();
     TQtFileDialogs fileDialogs;
     SetFileDialogs(&fileDialogs);
-    InstallSaveChangesDialog();
-    InstallProjectReadProgressWindow();
-    InstallBucklingLengthDialogs();
-    InstallBendingLengthForm();
 
     auto window = std::make_unique<TMainform>();
     window->InstallLinks();

@@ -47,6 +47,11 @@ int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station);
 // BarWorkBlocks positions of the six internal forces (base + s): N, Vy, Vz, Mt, My, Mz.
 constexpr int32_t BarWorkForceBase[6] = {129, 228, 327, 426, 525, 624};
 
+// BarResultBlocks positions of the member checks' section and stability ratio of station s (base + s);
+// a ratio below 0 means no check (-1) or not computable (-2).
+constexpr int32_t BarSectionRatioBase = 659;
+constexpr int32_t BarStabilityRatioBase = 670;
+
 // The block of Bar, or nullptr when none is allocated for it.
 double* BarResultBlock(int32_t Bar);
 double* BarWorkBlock(int32_t Bar);

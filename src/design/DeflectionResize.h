@@ -18,7 +18,7 @@ struct TDeflectionResizeRequest {
     double LimitN = 0.0;  // the limit L/n
 };
 
-// True when it changed a section.
-bool DeflectionResize(const TDeflectionResizeRequest& Request);
+// The enlargement itself runs analyses and lives with the analysis driver: DeflectionResize in
+// mainwindow/DeflectionOptimisation.h.
 
 } // namespace veltrik

@@ -53,9 +53,25 @@ void ShowMaterialEstimate()
     VELTRIK_PENDING("the material estimate");
 }
 
+namespace {
+
+std::function<void()>& SketchHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetReinforcementSketchHook(std::function<void()> Hook)
+{
+    SketchHook() = std::move(Hook);
+}
+
 void ShowReinforcementSketch()
 {
-    VELTRIK_PENDING("the reinforcement sketch");
+    if (SketchHook())
+        SketchHook()();
 }
 
 void ShowOptimisationDialog()

@@ -19,6 +19,8 @@ void ShowTimberSettingsDialog();
 void ShowStructureErrorsDialog();
 void SelectMostLoadedBars();
 void ShowMaterialEstimate();
+// The reinforcement sketch window, installed by the forms layer at start-up.
+void SetReinforcementSketchHook(std::function<void()> Hook);
 void ShowReinforcementSketch();
 // The optimisation dialog and the histogram of load levels (both need member-check results), the link
 // with the connection program for the selected bars and the connection library.

@@ -1,6 +1,5 @@
 #include "files/PendingProjectServices.h"
 
-#include "base/Pending.h"
 #include "design/DesignRunProgress.h"
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
@@ -58,11 +57,6 @@ void CalculateReinforcement(TProjectReadProgress& Progress)
 {
     TReadingProgress reading(Progress);
     CalculateReinforcement(&reading);
-}
-
-void AddDeflectionSummaryLines(TScreensettings&)
-{
-    VELTRIK_PENDING("deflection summary lines");
 }
 
 bool CombinationsUltimateFactorsValid()

@@ -1,14 +1,13 @@
 #pragma once
 // What reading a project asks of subsystems this build does not hold yet: the re-analysis of old projects
 // that carry results, the design runs that bring member checks and reinforcement up to date after a read,
-// the deflection bar groups and their summary lines, and the projection of the structure views. The
+// the deflection bar groups, and the projection of the structure views. The
 // analysis and design runs are only asked for when a structure was read with results, which this build
 // never takes from a file (the results block is refused when it is not empty).
 
 namespace veltrik {
 
 class TProjectReadProgress;
-class TScreensettings;
 
 // A linear static analysis of the live structure without its dialog, its status hidden. The analysis
 // driver lives above this layer and installs itself; without it nothing runs.
@@ -19,7 +18,6 @@ void RecalculateDeflectionGroups();
 // The design runs after a read, their progress in the reading dialog.
 void CalculateSteelAndTimber(TProjectReadProgress& Progress);
 void CalculateReinforcement(TProjectReadProgress& Progress);
-void AddDeflectionSummaryLines(TScreensettings& Settings);
 // Whether the combinations of the live structure have valid ultimate factors.
 bool CombinationsUltimateFactorsValid();
 

@@ -20,6 +20,7 @@
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "platform/Messages.h"
+#include "project/DeflectionSummary.h"
 #include "project/TGeometryCollection.h"
 #include "project/TSpecialCalculationChangeLoads.h"
 

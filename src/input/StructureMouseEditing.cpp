@@ -125,6 +125,15 @@ TPoint LockRubberAngle(TPoint Start, TPoint End)
     return End;
 }
 
+// A free end drawn in a plane view lands on the drawing grid while one is in use.
+void FreeEndPlanePoint(TPoint Pixel, TPoint2D& Plane)
+{
+    if (ViewProjectionType(1) != 1 && (SimpleGridActive() || AnyGridActive()))
+        SnapScreenPointToPlane(1, Pixel, Plane);
+    else
+        ViewLink().ScreenToViewPlane(1, Pixel, Plane);
+}
+
 TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes)
 {
     int32_t startNode = NodeNear(Start), endNode = NodeNear(End);
@@ -152,6 +161,10 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
     TPoint2D startPlane, endPlane;
     ViewLink().ScreenToViewPlane(1, Start, startPlane);
     ViewLink().ScreenToViewPlane(1, End, endPlane);
+    if (!startHeld)
+        FreeEndPlanePoint(Start, startPlane);
+    if (!endHeld)
+        FreeEndPlanePoint(End, endPlane);
     if (!startNode && startBar)
         startNode = AddNodeOnBar(startPlane, startBar);
     else if (!startNode && PlaneUsable)

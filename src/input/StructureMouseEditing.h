@@ -30,9 +30,12 @@ TPoint LockRubberAngle(TPoint Start, TPoint End);
 
 // Draws a bar in view 1 from pixel Start to pixel End. An end near a visible node takes that node; an end on
 // a visible bar gets a new node there and splits the bar; a free end gets a new node in the drawing plane
-// when PlaneUsable. Records undo step 1 before it changes anything; stores the live structure into the
+// when PlaneUsable, on the drawing grid's nearest point in a plane view while a grid is in use. Records undo step 1 before it changes anything; stores the live structure into the
 // active structure afterwards.
 TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes);
+// The plane point of view 1 that a free bar end at Pixel gets: rounded to the drawing grid in a plane view
+// while a grid is in use, else the plane point under the pixel.
+void FreeEndPlanePoint(TPoint Pixel, TPoint2D& Plane);
 
 // One end of a bar drawn with object snapping: the node or bar it snapped to (0 when none), and its
 // world point; Snapped false when the snap found no point at all.

@@ -7,8 +7,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr char Section[] = "Raming";
-
 std::string IniFileName()
 {
     return PreferenceFolder + ProgramIniName;
@@ -16,7 +14,7 @@ std::string IniFileName()
 
 } // namespace
 
-TEstimateChoices ReadEstimateChoices(const std::vector<std::string>& Names)
+TEstimateChoices ReadEstimateChoices(const std::vector<std::string>& Names, const std::string& Section)
 {
     TEstimateChoices c;
     c.Ticks.assign(Names.size(), false);
@@ -38,7 +36,8 @@ TEstimateChoices ReadEstimateChoices(const std::vector<std::string>& Names)
     return c;
 }
 
-void WriteEstimateChoices(int32_t Scope, const std::vector<std::string>& Names, const std::vector<bool>& Ticks)
+void WriteEstimateChoices(int32_t Scope, const std::vector<std::string>& Names, const std::vector<bool>& Ticks,
+                          const std::string& Section)
 {
     try {
         TIniFile ini(IniFileName());

@@ -16,6 +16,7 @@
 #include "files/StructureCaptions.h"
 #include "mainwindow/CheckDetailPrint.h"
 #include "mainwindow/MaterialSections.h"
+#include "mainwindow/ReinforcementSketchPages.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
 #include "mainwindow/ReportTables.h"
@@ -614,6 +615,16 @@ int32_t SketchExtent()
     return std::max(maxX - minX, maxY - minY);
 }
 
+void DrawMemberGroupSketchOnPage(int32_t& Y, int32_t& Extent, int32_t& Group, int32_t& PagePosition, int32_t Rows,
+                                 int32_t LeftMargin, int32_t TopMargin, int32_t LineHeight, int32_t BandLineHeight,
+                                 double StructureWidth, bool SelectedOnly, int32_t Structure)
+{
+    if (!DeviceCanvas)
+        return;
+    PrintMemberGroupReinforcement(Y, Extent, Group, PagePosition, Rows, LeftMargin, TopMargin, LineHeight,
+                                  BandLineHeight, *DeviceCanvas, StructureWidth, SelectedOnly, Structure, true);
+}
+
 void PrintReinforcementSketches(TReportRun& run, int32_t Rows)
 {
     const int32_t LH = run.TitleHeight;
@@ -625,7 +636,10 @@ void PrintReinforcementSketches(TReportRun& run, int32_t Rows)
     DrawReportTitleBand(GetLanguageText(0, kSketchTitleText, CurrentLanguage), LH);
     DevSetOrigin(-ReportLeftMargin + 50, -(2 * LH + ReportTopMargin));
     int32_t Y = 0, X = 720;
-    const TSketchDrawer& draw = ReportSectionHooks().DrawReinforcementSketch;
+    // The sketches are those of the sketch window, with page breaks; a test may put its own drawer in.
+    const TSketchDrawer draw = ReportSectionHooks().DrawReinforcementSketch
+                                   ? ReportSectionHooks().DrawReinforcementSketch
+                                   : TSketchDrawer(DrawMemberGroupSketchOnPage);
     for (int32_t i = 1; i <= run.Project.Count(); ++i) {
         if (!StructureChosen(run.R.ProjectOptions, i))
             continue;
@@ -637,10 +651,6 @@ void PrintReinforcementSketches(TReportRun& run, int32_t Rows)
             groups = std::max(groups, BarTable[b]->MemberNumber);
         bool moved = false;
         for (int32_t g = 1; g <= groups; ++g) {
-            if (!draw) {
-                Pending("the reinforcement sketch");
-                return;
-            }
             if (moved)
                 Y += 130;
             const int savedType = ViewProjectionType(1);

@@ -45,18 +45,18 @@ double CylinderToCubeStrength(double fck)
 
 double ConcreteCubeStrength(double fck)
 {
-    switch (static_cast<int>(std::nearbyint(fck))) {
-    case 20:
-        return 25;
-    case 25:
-        return 30;
-    case 30:
-        return 37;
-    case 35:
-        return 45;
-    default:
-        return fck + 5.0;
-    }
+    // The strength classes of EN 1992-1-1 Table 3.1 (fck / fck,cube).
+    struct TClass {
+        int Cylinder;
+        double Cube;
+    };
+    static constexpr TClass classes[] = {{12, 15}, {16, 20}, {20, 25}, {25, 30}, {30, 37}, {35, 45}, {40, 50},
+                                         {45, 55}, {50, 60}, {55, 67}, {60, 75}, {70, 85}, {80, 95}, {90, 105}};
+    const double rounded = std::nearbyint(fck);
+    for (const TClass& c : classes)
+        if (rounded == c.Cylinder)
+            return c.Cube;
+    return fck + 5.0;
 }
 
 double CubeToCylinderStrength(double cube)

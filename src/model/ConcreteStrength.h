@@ -9,8 +9,8 @@ constexpr int ConcreteCodeDin1045 = 7;
 
 double CylinderToCubeStrength(double fck);
 double CubeToCylinderStrength(double cube);
-// The cube strength that names a concrete class beside its cylinder strength ("C30/37"): the usual
-// classes by the cylinder strength rounded to an integer, any other fck + 5.
+// The cube strength that names a concrete class beside its cylinder strength ("C30/37"): the classes of
+// EN 1992-1-1 Table 3.1 by the cylinder strength rounded to an integer, any other fck + 5.
 double ConcreteCubeStrength(double fck);
 
 // True while reinforcement design results of the live structure are present.

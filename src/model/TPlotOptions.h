@@ -37,6 +37,40 @@ constexpr int PlotSlotOffset(int32_t K)
 constexpr int PlotStyleSize = 24;
 static_assert(PlotSlotOffset(19) + 32 == static_cast<int>(TPlotOptions::kSize));
 
+// The fields of a slot's 24-byte style, at their byte offsets in the slot: the limit-state choice (0),
+// first or second order (2), the tri-state flags "show the extreme values" (4) and "also the favourable
+// state" (6), the colour scale mode (8: 0 none, 1 to the maximum, 2 to an own maximum, 3 to a limit), two
+// bytes of padding, the own maximum (12, a double), hatching (20), two bytes of padding.
+struct TPlotStyleValues {
+    int16_t LimitStateChoice = 0;
+    int16_t ResultOrder = 0;
+    int16_t ShowMaxValues = 0;
+    int16_t ShowFavourable = 0;
+    int16_t ScaleMode = 0;
+    double OwnMaximum = 0;
+    int16_t Hatching = 0;
+    bool operator==(const TPlotStyleValues&) const = default;
+};
+namespace plotstyle {
+constexpr int kLimitStateChoice = 0;
+constexpr int kResultOrder = 2;
+constexpr int kShowMaxValues = 4;
+constexpr int kShowFavourable = 6;
+constexpr int kScaleMode = 8;
+constexpr int kOwnMaximum = 12;
+constexpr int kHatching = 20;
+} // namespace plotstyle
+
+// Field-by-field access to the style of result kind K (1..20; 20 is kind 2's slot); the padding bytes are
+// never touched. Kinds without a slot read zeros and write nothing.
+TPlotStyleValues ReadPlotStyle(const TPlotOptions& Options, int32_t K);
+void WritePlotStyle(TPlotOptions& Options, int32_t K, const TPlotStyleValues& Style);
+// Whether kind K keeps a limit beside its style: n of the deflection limit L/n for kinds 1 to 3 (and 20),
+// -1 meaning "the structure's own largest relative deflection"; the limit value for kinds 16 to 19.
+bool PlotKindHasLimit(int32_t K);
+double ReadPlotLimit(const TPlotOptions& Options, int32_t K);
+void WritePlotLimit(TPlotOptions& Options, int32_t K, double Limit);
+
 // The live structure's record.
 extern TPlotOptions PlotOptions;
 

@@ -10,6 +10,7 @@
 #include "base/Real48.h"
 #include "base/UnitTable.h"
 #include "concrete/ConcreteDesignSettings.h"
+#include "design/DesignStatus.h"
 #include "model/BarGeometry.h"
 #include "model/BarReinforcement.h"
 #include "model/BarSurfaceArea.h"
@@ -297,10 +298,8 @@ void SetDesignIncompleteTest(std::function<bool()> Test)
 
 bool IsDesignIncomplete()
 {
-    if (!ResultsAvailable)
-        return true;
     const auto& test = DesignIncompleteTest();
-    return test ? test() : false;
+    return test ? test() : AnyBarFailsDesign();
 }
 
 void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source)

@@ -33,8 +33,8 @@ int32_t StirrupsAlong(double L, double Spacing);
 // structure "(3x)" times its count; a concrete slab "(width unit)" times its width.
 std::string EstimateStructureLabel(const TReportStructureInfo& Info, double& Multiplier);
 
-// The live structure's design is not complete and satisfied (then it adds nothing to an estimate). The
-// design runs install the test; until then a structure with results counts as complete.
+// The live structure's design is not complete and satisfied (then it adds nothing to an estimate):
+// AnyBarFailsDesign, unless a test installed a stand-in (nullptr removes it).
 void SetDesignIncompleteTest(std::function<bool()> Test);
 bool IsDesignIncomplete();
 // The outer surface of a bar (mm², the outer perimeter times its length) for the steel estimate: the

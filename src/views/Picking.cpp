@@ -228,6 +228,18 @@ void SelectHitOrRectangle(int32_t& NodeHit, int32_t& BarHit, bool Toggle, bool W
     FinishPick(View);
 }
 
+void ClearSelection()
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        for (int v = 0; v < 3; ++v)
+            NodeTable[n]->Selected[v] = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        for (int v = 0; v < 3; ++v)
+            BarTable[b]->Selected[v] = 0;
+    for (int v = 0; v < 3; ++v)
+        SelectedNodeCounts[v] = SelectedBarCounts[v] = 0;
+}
+
 void RecountSelectionAndRepaint()
 {
     int32_t nodes = 0, bars = 0;

@@ -34,5 +34,7 @@ void SelectHitOrRectangle(int32_t& NodeHit, int32_t& BarHit, bool Toggle, bool W
                           TPoint Release, TPoint Press, int32_t HitBar, int32_t HitNode, uint8_t HitKind);
 // Recounts the selection of view 1 into all three counts and repaints the structure view.
 void RecountSelectionAndRepaint();
+// Deselects every node and bar in the three views and zeroes their selection counts.
+void ClearSelection();
 
 } // namespace veltrik

@@ -29,6 +29,8 @@
 #include "views/LoadPictures.h"
 #include "views/ProgramWindows.h"
 #include "views/ResultDiagrams.h"
+#include "views/SectionSketches.h"
+#include "views/StructureLegends.h"
 #include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
 #include "views/ViewText.h"
@@ -715,8 +717,8 @@ bool ShownSeriesExists()
 }
 
 // What the view shows beside the structure: the loads picture in view 2; in view 3 the result diagrams
-// or the reactions when results are present, the structure alone in the design step. The design
-// drawing of member sizes is not part of this build: its view shows the structure.
+// or the reactions when results are present, and in the design step the structure with the section
+// sketches of its bars once there are results.
 void DrawViewContent(const TStructureViewPass& Pass)
 {
     const int View = Pass.View;
@@ -733,6 +735,8 @@ void DrawViewContent(const TStructureViewPass& Pass)
     if (!ResultsAvailable || sizing) {
         if (sizing)
             DrawStructureModel(3);
+        if (sizing && ResultsAvailable)
+            DrawSectionSketches(-1);
         return;
     }
     const bool checks = ShownResultKind >= 14 && ShownResultKind <= 19;
@@ -815,6 +819,12 @@ void DrawStructureView(const TStructureViewPass& Pass)
     ComputeSupportAngles(View);
     DevSetColor(clBlack);
     DrawViewContent(Pass);
+    // The legend of a repeated frame or slab and the deflection warning; view 1 keeps the legend's place,
+    // where a double click opens its values.
+    TRect legend;
+    DrawStructureLegends(View, Pass.OnScreen, Pass.SizingWhenPrinting, legend, -1);
+    if (View == 1)
+        RepeatingStructureLabelRect = legend;
     PassInverted = false;
     if (!Pass.OnScreen && Instellingen)
         Instellingen->SetBlackBackground(View, savedBlack);

@@ -43,6 +43,8 @@ protected:
         LoadUnitLabels();
         ResultsAvailable = true;
         VisibilityMode = 1;
+        // The design verdict is not what these tests look at: every design counts as complete.
+        SetDesignIncompleteTest([] { return false; });
     }
     void TearDown() override
     {
@@ -87,10 +89,11 @@ TEST_F(MaterialEstimate, HandValuesOfTheReinforcementRules)
     // b 300, h 500, axis 35, Ø16, Ø8: a = 35 - 8 - 8 = 19
     EXPECT_NEAR(StirrupLength(300, 500, 35, 16, 8, 1), (262 + 462 + 80) * 2 / 1000.0, 1e-12); // 1.608
     EXPECT_NEAR(StirrupLength(300, 500, 35, 16, 8, 2), 2.8667, 5e-5);
-    EXPECT_EQ(ConcreteCubeStrength(30.4), 37);
-    EXPECT_EQ(ConcreteCubeStrength(40), 45);
-    EXPECT_EQ(ConcreteCubeStrength(22.5), 27.5);
-    EXPECT_EQ(ConcreteCubeStrength(20), 25);
+    // EN 1992-1-1 Table 3.1 classes; any other strength names fck + 5.
+    const std::pair<double, double> classes[] = {{30.4, 37}, {40, 50}, {22.5, 27.5}, {20, 25}, {12, 15},
+                                                 {16, 20}, {90, 105}, {55, 67}, {35, 45}, {65, 70}};
+    for (const auto& [fck, cube] : classes)
+        EXPECT_EQ(ConcreteCubeStrength(fck), cube) << fck;
 }
 
 TEST_F(MaterialEstimate, SteelRowsSumPerSectionAndTotalPerGrade)
@@ -248,7 +251,7 @@ TEST_F(MaterialEstimate, StructuresThatDoNotQualifyAddNothing)
     AddEstimateTotals(rows, true);
     EXPECT_EQ(rows.size(), 2u); // no total row for an empty table
 
-    SetDesignIncompleteTest(nullptr);
+    SetDesignIncompleteTest([] { return false; });
     CollectMaterialEstimate(1, rows, 2, {false}, false, true, project);
     EXPECT_EQ(rows.size(), 1u); // not chosen: the header alone
 }

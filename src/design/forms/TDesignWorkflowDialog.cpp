@@ -35,15 +35,18 @@
 #include "design/WorkflowProgress.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/PendingProjectServices.h"
 #include "files/StructureChecks.h"
 #include "input/CombinationCommands.h"
 #include "mainwindow/AnalysisDriver.h"
+#include "mainwindow/DeflectionOptimisation.h"
 #include "model/ByteImage.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/UndoSnapshot.h"
+#include "project/DeflectionSummary.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
@@ -199,6 +202,8 @@ void InstallDesignWorkflowDialogs()
                             [](int32_t StructureKind) { return Tq7_HalbekBetonAnalyseDlg::Execute(StructureKind); });
     SetWorkflowDialogOpener(TDesignStart::Timber,
                             [](int32_t StructureKind) { return Tq7_HalbekHoutAnalyseDlg::Execute(StructureKind); });
+    SetWorkflowDialogOpener(TDesignStart::Steel,
+                            [](int32_t StructureKind) { return Tq7_HalbekStaalAnalyseDlg::Execute(StructureKind); });
     SetDesignDialogHook([](TDesignStart Kind, int32_t StructureKind) {
         const TWorkflowDialogOpener& opener = OpenerSlots()[static_cast<size_t>(Kind)];
         if (!opener) {

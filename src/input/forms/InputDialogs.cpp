@@ -1,4 +1,6 @@
 #include "input/forms/InputDialogs.h"
+
+#include "base/MainWindowLink.h"
 #include "input/GraphDefinitionsCommand.h"
 #include "input/forms/TDlgID_600.h"
 #include "input/forms/TDlgID_6002.h"
@@ -63,16 +65,25 @@ void InstallInputDialogs()
     SetTimberSettingsDialogHook(&ShowTimberSettingsDialogForm);
     SetNumberPromptHook(&AskNumberForm);
     SetProjectSectionDialogHook(&ChooseProjectSection);
-    // The geometry palette: supports while a node or a bar is selected, hinges while a bar is.
+    // The geometry palette: supports while a node or a bar is selected, hinges while a bar is. Each ends
+    // with the main window's refresh, which also releases the palette button and gives back the selection
+    // tool.
     SetStructureActionHandler("PaletSteunpunten", [](TStructureW*) {
-        if (AnyNodeSelected() || AnyBarSelected())
+        if (AnyNodeSelected() || AnyBarSelected()) {
             ShowSupportsDialog();
+            MainWindowLink().UpdateControls();
+        }
     });
     SetStructureActionHandler("PaletStaafscharnieren", [](TStructureW*) {
-        if (AnyBarSelected())
+        if (AnyBarSelected()) {
             ShowHingesDialog();
+            MainWindowLink().UpdateControls();
+        }
     });
-    SetStructureActionHandler("PaletGenereerstructuur", [](TStructureW*) { ShowStandardStructuresDialog(); });
+    SetStructureActionHandler("PaletGenereerstructuur", [](TStructureW*) {
+        ShowStandardStructuresDialog();
+        MainWindowLink().UpdateControls();
+    });
 }
 
 void ScreenAreaBesideTaskBar(QScreen* Screen, int& Left, int& Top, int& Width, int& Height)

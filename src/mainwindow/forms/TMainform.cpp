@@ -1283,6 +1283,8 @@ void TMainform::LoadGroupChosen(int Index)
     RedrawWindow(2);
     UpdateControls();
     RedrawStructureWindows();
+    // The loads window's caption names the load group it shows.
+    UpdateStructureCaptions();
 }
 
 // ---- refresh ----

@@ -28,6 +28,8 @@
 #include "design/ReinforcementDesignRun.h"
 #include "design/forms/TDlgBetonKnik.h"
 #include "exchange/DataExchange.h"
+#include "files/PreferenceDefaults.h"
+#include "input/CombinationCommands.h"
 #include "input/StructureWindowCommands.h"
 #include "input/forms/TDiafragmaForm.h"
 #include "input/forms/TDlgID_250.h"
@@ -485,7 +487,8 @@ namespace {
 const char* const kWindowActions[] = {"PaletPijltje",        "PaletTekenStaven",     "PaletVerwijderstaven",
                                       "PaletVerdelenStaven", "PaletVerwijderLasten", "MakeStructure2D",
                                       "Zicht2D",             "Zicht3D",              "Render",
-                                      "StartStaalberekening", "StartBetonBerekening", "StartHoutBerekening"};
+                                      "StartStaalberekening", "StartBetonBerekening", "StartHoutBerekening",
+                                      "MaakCombinaties"};
 // Display option 8 of view 1, which the rendered view switches on.
 constexpr size_t kRenderedDisplayByte = 3 * 7;
 
@@ -565,6 +568,14 @@ void InstallStructureWindowActions(TMainform* Main)
         MainWindowLink().RedrawWindow(1);
         if (TStructureView* v = ActiveStructureView())
             v->Invalidate();
+    });
+    // The load combinations made anew for the code in force, from the default load-group definitions,
+    // without showing the combinations window (the design runs start with it).
+    SetStructureActionHandler("MaakCombinaties", [](TStructureW*) {
+        ResetLoadGroupDefaults();
+        FileMenuLink().InitLoadGroupDefaults();
+        RegenerateDefaultCombinations();
+        MainWindowLink().UpdateControls();
     });
     SetStructureActionHandler("StartStaalberekening", [](TStructureW* w) {
         if (w)

@@ -746,7 +746,10 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
     FDrag = TDrag::Select;
     const Qt::KeyboardModifiers m = Event->modifiers();
     if (!geometryStep) {
-        // The loads and analysis steps, and the results step with results, pick at the press.
+        // The loads and analysis steps, and the results step with results, pick at the press; a press
+        // without Shift starts a new selection.
+        if (!(m & Qt::ShiftModifier))
+            ClearSelection();
         if (step == 2 || step == 3 || (step == 4 && ResultsAvailable))
             PickAndSelect(FPickedNode, FPickedBar, m & Qt::ShiftModifier, m & Qt::AltModifier,
                           m & Qt::ControlModifier, FPress, FPress);
@@ -758,9 +761,11 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
     FSelectedBefore.assign(static_cast<size_t>(NodeCount) + 1, 0);
     for (int32_t n = 1; n <= NodeCount; ++n)
         FSelectedBefore[static_cast<size_t>(n)] = NodeTable[n]->Selected[0];
-    if (!(m & Qt::ShiftModifier) && AnalyseModel)
-        for (int32_t d = 1; d <= AnalyseModel->DiaphragmCount(); ++d)
+    if (!(m & Qt::ShiftModifier)) {
+        ClearSelection();
+        for (int32_t d = 1; AnalyseModel && d <= AnalyseModel->DiaphragmCount(); ++d)
             AnalyseModel->Diaphragm(d)->SetSelected(false);
+    }
     PickAndSelect(FPickedNode, FPickedBar, m & Qt::ShiftModifier, m & Qt::AltModifier, m & Qt::ControlModifier, FPress,
                   FPress);
     FLast = ToPoint(Event->position().toPoint());

@@ -1,0 +1,421 @@
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/Pending.h"
+#include "codes/OptimisationParameters.h"
+#include "codes/SectionOptimiser.h"
+#include "design/TOptimalisatieControle.h"
+#include "design/WorkflowProgress.h"
+#include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureTables.h"
+#include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/TIniFile.h"
+#include "project/TGeometry.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr const char* kSection = "Analysis Steel";
+constexpr int16_t kSteel = 1;
+constexpr int kFabricationList = 200;
+
+std::string Text(int Number, const char* Fallback)
+{
+    std::string s = MainWindowLink().GetMessageText(Number);
+    if (s.empty())
+        s = GetLanguageText(0, Number, CurrentLanguage);
+    return s.empty() ? Fallback : s;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
+    r->setObjectName(Name);
+    return r;
+}
+
+Tq7_HalbekStaalAnalyseDlg::TOptimiseRound& RoundSlot()
+{
+    static Tq7_HalbekStaalAnalyseDlg::TOptimiseRound round;
+    return round;
+}
+
+bool DefaultOptimiseRound(bool KeepEqualSections, bool SameSectionPerGroup, bool SelectedOnly)
+{
+    const TOptimisationParameters& p = OptimisationParameters;
+    return OptimiseStructure(p.Mode, SelectedOnly ? osSelected : osAll, p.TypeSettings, true, SameSectionPerGroup,
+                             KeepEqualSections, p.TargetPercent / 100);
+}
+
+} // namespace
+
+Tq7_HalbekStaalAnalyseDlg::TOptimiseRound Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound(TOptimiseRound Round)
+{
+    return std::exchange(RoundSlot(), std::move(Round));
+}
+
+Tq7_HalbekStaalAnalyseDlg::~Tq7_HalbekStaalAnalyseDlg() = default;
+
+Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
+    : TDesignWorkflowDialog("q7_HalbekStaalAnalyse", kSection, parent)
+{
+    setWindowTitle("Berekening Staalstructuur");
+    // The steel form names its deflection row Label2 / Edit2.
+    Label10->setObjectName("Label2");
+    Edit4->setObjectName("Edit2");
+    QWidget* p = Panel1;
+    RadioButton1 = NamedRadio("RadioButton1", "Huidige profielen", p);
+    RadioButton2 = NamedRadio("RadioButton2", "Voor alle staven profiel :", p);
+    RadioButton3 = NamedRadio("RadioButton3", "Alle staven van dezelfde profielklasse:", p);
+    RadioButton3->setChecked(true);
+    Button1 = new QPushButton("Kies profiel", p);
+    Button1->setObjectName("Button1");
+    ComboBox1 = new QComboBox(p);
+    ComboBox1->setObjectName("ComboBox1");
+    auto* grid = new QGridLayout;
+    grid->addWidget(RadioButton1, 0, 0, 1, 2);
+    grid->addWidget(RadioButton2, 1, 0);
+    grid->addWidget(Button1, 1, 1);
+    grid->addWidget(RadioButton3, 2, 0);
+    grid->addWidget(ComboBox1, 2, 1);
+    grid->setColumnStretch(1, 1);
+    Panel1Layout()->insertLayout(0, grid);
+
+    QWidget* m = Materials;
+    Label1 = new QLabel("Staalkwaliteit :", m);
+    Label1->setObjectName("Label1");
+    ComboBoxStaalkwal = new QComboBox(m);
+    ComboBoxStaalkwal->setObjectName("ComboBoxStaalkwal");
+    ComboBox2 = new QComboBox(m);
+    ComboBox2->setObjectName("ComboBox2");
+    auto* materials = new QHBoxLayout;
+    materials->addWidget(Label1);
+    materials->addWidget(ComboBoxStaalkwal);
+    materials->addWidget(ComboBox2);
+    materials->addStretch(1);
+    MaterialsLayout()->addLayout(materials);
+
+    // 1. Grades (three outside the modes that know five) and fabrication kinds.
+    const int grades = (NationalCodeMode == 0 || NationalCodeMode == 2 || NationalCodeMode == 3) ? 3 : SteelGradeCount;
+    for (int g = 0; g < grades; ++g)
+        ComboBoxStaalkwal->addItem(Q(SteelGradeTable[g].GetName()));
+    ComboBoxStaalkwal->setCurrentIndex(0);
+    for (int k = 71; k <= 73; ++k)
+        ComboBox2->addItem(Q(GetIndexedText(kFabricationList, k)));
+    ComboBox2->setCurrentIndex(0);
+    // 2. The section classes of the libraries beside the program.
+    FClasses = CollectSectionClasses(ProgramFolder(), CurrentLanguage, kSteel);
+    for (const SectionClassEntry& e : FClasses)
+        ComboBox1->addItem(Q(e.GroupName + e.Suffix));
+    ComboBox1->setCurrentIndex(-1);
+    // 3. Placeholder bars outside a partial selection join it; 4. what the bars in scope hold.
+    SelectPlaceholderBars();
+    const int32_t selected = CountSelectedBars();
+    bool allDefined = true, allSteel = true;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarInScope(b, selected))
+            continue;
+        allDefined = allDefined && !HasPlaceholderSection(b);
+        allSteel = allSteel && MaterialKindOfBar(b) == kSteel;
+    }
+    RadioButton1->setEnabled(allDefined);
+    // 5. The ini keys.
+    const TIniFile ini = OpenIni();
+    if (!allDefined) {
+        switch (ini.ReadInteger(kSection, "Mode", 0)) {
+        case 2: RadioButton2->setChecked(true); break;
+        case 3: RadioButton3->setChecked(true); break;
+        default: break;
+        }
+    }
+    if (allDefined && allSteel)
+        RadioButton1->setChecked(true);
+    const std::string group = ini.ReadString(kSection, "ProfileN1", "");
+    const std::string name = ini.ReadString(kSection, "ProfileN2", "");
+    const std::string file = ini.ReadString(kSection, "ProfileBibName", "");
+    if (!group.empty() && !name.empty() && !file.empty()) {
+        try {
+            TSektieBibliotheek library(CurrentLanguage);
+            library.SetFileName(file);
+            library.LoadFromFile(true);
+            const int g = library.FindGroup(group);
+            if (const TSectie* s = g > 0 ? library.FindSection(g, name) : nullptr) {
+                auto chosen = std::make_unique<TSectie>();
+                chosen->Assign(s);
+                chosen->SetLibraryName(file);
+                SetChosenSection(std::move(chosen));
+            }
+        } catch (...) {
+            // a library that is gone leaves no chosen section
+        }
+    }
+    ComboBox1->setCurrentIndex(ComboBox1->findText(Q(ini.ReadString(kSection, "ClassName", "")), Qt::MatchExactly));
+    ReadCommonIni(ini, true);
+    const bool allSame = ini.ReadBool(kSection, "AllSame", true);
+    RadioButton4->setChecked(allSame);
+    RadioButton5->setChecked(!allSame);
+    const int grade = ini.ReadInteger(kSection, "IndexStaal", 0);
+    ComboBoxStaalkwal->setCurrentIndex(grade >= 0 && grade < ComboBoxStaalkwal->count() ? grade : 0);
+    const int fabrication = ini.ReadInteger(kSection, "Index2", 0);
+    ComboBox2->setCurrentIndex(fabrication >= 0 && fabrication < ComboBox2->count() ? fabrication : 0);
+
+    const bool national = NationalCodeMode == 1 || NationalCodeMode == 4;
+    const std::string sls = Text(459, "GGT");
+    RadioZC->setText(Q(sls + " " + Text(national ? 445 : 169, "karakteristiek")));
+    RadioQP->setText(Q(sls + " " + Text(national ? 446 : 170, "quasi-blijvend")));
+    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        connect(r, &QRadioButton::toggled, this, [this] { UpdateEnabledStates(); });
+    connect(Label10, &QCheckBox::toggled, this, [this] { UpdateEnabledStates(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] {
+        RadioButton3->setChecked(true);
+        UpdateEnabledStates();
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { ChooseSection(); });
+    UpdateEnabledStates();
+}
+
+bool Tq7_HalbekStaalAnalyseDlg::Execute(int32_t StructureKind, QWidget* parent)
+{
+    Tq7_HalbekStaalAnalyseDlg dlg(parent);
+    if (StructureKind == RepeatingStructure)
+        dlg.SetStructureKind(RepeatingStructure);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void Tq7_HalbekStaalAnalyseDlg::SetChosenSection(std::unique_ptr<TSectie> Section)
+{
+    FChosenSection = std::move(Section);
+    if (FChosenSection)
+        Button1->setText(Q(FChosenSection->GetGroupName() + FChosenSection->GetName()));
+}
+
+void Tq7_HalbekStaalAnalyseDlg::UpdateEnabledStates() { UpdateSizingRows(RadioButton3->isChecked()); }
+
+void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
+{
+    RadioButton2->setChecked(true);
+    UpdateEnabledStates();
+    VELTRIK_PENDING("the section choice of the section library");
+}
+
+bool Tq7_HalbekStaalAnalyseDlg::DeflectionLimitValid() const
+{
+    try {
+        return DeflectionLimitN() >= 1;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+bool Tq7_HalbekStaalAnalyseDlg::CheckBeforeRun()
+{
+    // Nothing to design with: the dialog stays open and nothing changes.
+    const bool noClass = RadioButton3->isChecked() && ComboBox1->currentIndex() < 0;
+    const bool noSection = RadioButton2->isChecked() && !FChosenSection;
+    if (noClass || noSection) {
+        MessageUi().Beep();
+        (noClass ? static_cast<QWidget*>(ComboBox1) : Button1)->setFocus();
+        return false;
+    }
+    if (RadioButton3->isChecked() && Label10->isChecked() && !DeflectionLimitValid()) {
+        MessageUi().Beep();
+        Edit4->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Tq7_HalbekStaalAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
+{
+    Ini.WriteInteger(kSection, "Mode", RadioButton1->isChecked() ? 1 : RadioButton2->isChecked() ? 2 : 3);
+    if (FChosenSection) {
+        Ini.WriteString(kSection, "ProfileN1", FChosenSection->GetGroupName());
+        Ini.WriteString(kSection, "ProfileN2", FChosenSection->GetName());
+        Ini.WriteString(kSection, "ProfileBibName", FChosenSection->GetLibraryName());
+    }
+    if (ComboBox1->currentIndex() >= 0)
+        Ini.WriteString(kSection, "ClassName", ComboBox1->currentText().toStdString());
+    Ini.WriteInteger(kSection, "IndexStaal", ComboBoxStaalkwal->currentIndex());
+    Ini.WriteInteger(kSection, "Index2", ComboBox2->currentIndex());
+}
+
+bool Tq7_HalbekStaalAnalyseDlg::AssignChosenSections()
+{
+    if (RadioButton3->isChecked()) {
+        const int index = ComboBox1->currentIndex();
+        if (index < 0 || index >= static_cast<int>(FClasses.size()))
+            return false;
+        const SectionClassEntry& entry = FClasses[static_cast<size_t>(index)];
+        try {
+            TSektieBibliotheek library(CurrentLanguage);
+            library.SetFileName(entry.LibraryFile);
+            library.LoadFromFile(true);
+            const int g = library.FindGroup(entry.GroupName);
+            const TSectie* s = g > 0 ? library.GetSection(g, ClassStartSection(library.GetSectionCount(g))) : nullptr;
+            if (!s)
+                return false;
+            auto chosen = std::make_unique<TSectie>();
+            chosen->Assign(s);
+            chosen->SetLibraryName(entry.LibraryFile);
+            SetChosenSection(std::move(chosen));
+        } catch (...) {
+            return false;
+        }
+    }
+    if (!FChosenSection)
+        return false;
+    ApplySteelSection(*FChosenSection, static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1),
+                      ComboBox2->currentIndex());
+    return true;
+}
+
+void Tq7_HalbekStaalAnalyseDlg::OptimisationRounds()
+{
+    const TDesignWorkflowServices& s = DesignWorkflowServices();
+    TOptimalisatieControle history;
+    if (history.CheckRound(BarCount))
+        return;
+    const bool selectedOnly = CountSelectedBars() > 0;
+    OptimisationParameters.TargetPercent = 100;
+    OptimisationParameters.Mode = ocBoth;
+    OptimisationParameters.Scope = selectedOnly ? osSelected : osAll;
+    OptimisationParameters.KeepEqualSections = RadioButton4->isChecked();
+    OptimisationParameters.SameSectionPerGroup = RadioButton5->isChecked();
+    OptimisationParameters.ReplaceAutomatically = true;
+    TakeSizingUndoSnapshot();
+    // For the rounds a bar's design category is its member: bars in line share a section.
+    struct TCategories {
+        std::vector<int32_t> Saved;
+        TCategories()
+        {
+            for (int32_t b = 1; b <= BarCount; ++b) {
+                Saved.push_back(BarTable[b]->DesignType);
+                BarTable[b]->DesignType = BarTable[b]->MemberNumber;
+            }
+        }
+        ~TCategories()
+        {
+            for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) <= Saved.size(); ++b)
+                BarTable[b]->DesignType = Saved[static_cast<size_t>(b - 1)];
+        }
+    } categories;
+    const TOptimiseRound& round = RoundSlot() ? RoundSlot() : TOptimiseRound(&DefaultOptimiseRound);
+    SetPhase(587, 60);
+    bool changed = false;
+    for (;;) {
+        SetPhase(36, 60);
+        changed = round(RadioButton4->isChecked(), RadioButton5->isChecked(), selectedOnly);
+        SetPhase(588, 70);
+        if (!s.BucklingLengths(Progress()->Dialog()))
+            ResultsAvailable = false;
+        SetPhase(589, 85);
+        Analyse();
+        SetPhase(590, 95);
+        if (ResultsAvailable)
+            s.CalculateSteelAndTimber(RunProgress());
+        if (!changed || history.CheckRound(BarCount))
+            break;
+    }
+    // The sections may have gone back to an earlier round: its forces and checks once more.
+    if (s.BucklingLengths(Progress()->Dialog()))
+        Analyse();
+    else
+        ResultsAvailable = false;
+    if (ResultsAvailable)
+        s.CalculateSteelAndTimber(RunProgress());
+    if (changed) {
+        MainWindowLink().RebuildUsedMaterialsMenu();
+        MainWindowLink().RebuildUsedSectionsMenu();
+    }
+}
+
+void Tq7_HalbekStaalAnalyseDlg::DeflectionRounds()
+{
+    TDeflectionResizeRequest request;
+    request.Mode = 0;
+    const int index = ComboBox1->currentIndex();
+    if (index >= 0 && index < static_cast<int>(FClasses.size()))
+        request.LibraryPath = FClasses[static_cast<size_t>(index)].LibraryFile;
+    request.OnlySelected = CountSelectedBars() > 0;
+    request.LimitN = DeflectionLimitN();
+    RepeatDeflectionResize(request);
+}
+
+void Tq7_HalbekStaalAnalyseDlg::DesignReinforcementIfConcrete()
+{
+    const TDesignWorkflowServices& s = DesignWorkflowServices();
+    bool concrete = false;
+    for (int32_t b = 1; b <= BarCount && !concrete; ++b)
+        concrete = MaterialKindOfBar(b) == 2;
+    if (!concrete)
+        return;
+    s.CalculateReinforcement(RunProgress());
+    if (ResultsAvailable)
+        s.FillReinforcementRecords();
+}
+
+bool Tq7_HalbekStaalAnalyseDlg::RunSteps()
+{
+    const TDesignWorkflowServices& s = DesignWorkflowServices();
+    SetPhase(581, 0);
+    s.MakeCombinations(Progress()->Dialog());
+    SetPhase(582, 5);
+    if (RadioButton1->isChecked())
+        ApplySteelGrade(static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1), ComboBox2->currentIndex());
+    else
+        AssignChosenSections();
+    SetPhase(583, 10);
+    Analyse();
+    if (!ResultsAvailable)
+        return false;
+    SetPhase(584, 15);
+    // A buckling run without results counts as a failed analysis.
+    if (!s.BucklingLengths(Progress()->Dialog()))
+        return false;
+    SetPhase(585, 45);
+    s.RebuildMemberGroups();
+    SetPhase(586, 50);
+    Analyse();
+    SetPhase(296, 55);
+    if (ResultsAvailable)
+        s.CalculateSteelAndTimber(RunProgress());
+    if (ResultsAvailable && MemberChecksDone && RadioButton3->isChecked())
+        OptimisationRounds();
+    ApplyDeflectionSettings();
+    if (RadioButton3->isChecked() && DeflectionLimitApplies()) {
+        SetPhase(687, 98);
+        DeflectionRounds();
+        if (ResultsAvailable)
+            s.CalculateSteelAndTimber(RunProgress());
+    }
+    SetPhase(-1, 100);
+    DesignReinforcementIfConcrete();
+    s.AddDeflectionSummaryLines();
+    return true;
+}
+
+} // namespace veltrik

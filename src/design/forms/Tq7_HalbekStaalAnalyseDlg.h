@@ -1,0 +1,66 @@
+#pragma once
+// "Berekening Staalstructuur": the one-button steel design. The bars keep their sections, all get one
+// chosen section, or all get a section of one class that the optimiser then refines in rounds guarded by
+// the optimisation history; the steel grade, the fabrication kind and the deflection limit complete it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/SteelDesignSections.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+
+class QComboBox;
+
+namespace veltrik {
+
+class TSectie;
+
+class Tq7_HalbekStaalAnalyseDlg : public TDesignWorkflowDialog {
+    Q_OBJECT
+public:
+    explicit Tq7_HalbekStaalAnalyseDlg(QWidget* parent = nullptr);
+    ~Tq7_HalbekStaalAnalyseDlg() override;
+
+    // Opens the dialog for the structure kind and answers whether it closed with OK.
+    static bool Execute(int32_t StructureKind, QWidget* parent = nullptr);
+
+    // One optimisation round of the class mode: true when a bar got another section. The default is the
+    // section optimiser against a target ratio of 1.0; tests put a stand-in in (empty: the default).
+    using TOptimiseRound = std::function<bool(bool KeepEqualSections, bool SameSectionPerGroup, bool SelectedOnly)>;
+    static TOptimiseRound SetOptimiseRound(TOptimiseRound Round);
+
+    const std::vector<SectionClassEntry>& SectionClasses() const { return FClasses; }
+    const TSectie* ChosenSection() const { return FChosenSection.get(); }
+    void SetChosenSection(std::unique_ptr<TSectie> Section);
+
+    QRadioButton* RadioButton1; // "Huidige profielen"
+    QRadioButton* RadioButton2; // "Voor alle staven profiel :"
+    QPushButton* Button1;       // "Kies profiel"
+    QRadioButton* RadioButton3; // "Alle staven van dezelfde profielklasse:"
+    QComboBox* ComboBox1;       // the section classes
+    QLabel* Label1;             // "Staalkwaliteit :"
+    QComboBox* ComboBoxStaalkwal;
+    QComboBox* ComboBox2; // fabrication kind
+
+protected:
+    bool RunSteps() override;
+    bool CheckBeforeRun() override;
+    void WriteOwnIni(TIniFile& Ini) const override;
+
+private:
+    void UpdateEnabledStates();
+    void ChooseSection();
+    // The class's section (class mode) or the chosen one for every bar in scope; false when none.
+    bool AssignChosenSections();
+    void OptimisationRounds();
+    void DeflectionRounds();
+    void DesignReinforcementIfConcrete();
+    bool DeflectionLimitValid() const;
+
+    std::vector<SectionClassEntry> FClasses;
+    std::unique_ptr<TSectie> FChosenSection;
+};
+
+} // namespace veltrik

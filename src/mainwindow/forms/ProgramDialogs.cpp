@@ -1,0 +1,67 @@
+#include "mainwindow/forms/ProgramDialogs.h"
+
+#include "analysis/forms/TDlgID_402.h"
+#include "analysis/forms/TBendingLengthForm.h"
+#include "analysis/forms/TCalculationHalbekDlg.h"
+#include "base/forms/TPreviewForm.h"
+#include "codes/SteelSectionRoutinesEN2003.h"
+#include "codes/forms/CheckResultDialogs.h"
+#include "codes/forms/SteelCheckDialogs.h"
+#include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TEC3_2Form.h"
+#include "codes/forms/TimberCheckDialogs.h"
+#include "concrete/BarReinforcementValidity.h"
+#include "design/forms/DesignRunWindows.h"
+#include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/TDlgID_5101.h"
+#include "design/forms/TDlgID_401.h"
+#include "design/forms/PreCalculationDialogs.h"
+#include "design/forms/TBendingLengthFormInfo.h"
+#include "design/forms/TSelectMeestBelastDlg.h"
+#include "files/FileCommandSettings.h"
+#include "files/forms/TDlgID_10000.h"
+#include "files/forms/TDlgID_202_Halbek.h"
+#include "files/forms/TInlezenBestandHqDlg.h"
+#include "input/PlotOptionsEditing.h"
+#include "input/forms/InputDialogs.h"
+#include "mainwindow/RtfReport.h"
+#include "mainwindow/forms/TDlgPrint_Halbek.h"
+#include "mainwindow/forms/TWapeningsSchets.h"
+#include "platform/forms/QtMetafile.h"
+#include "platform/Messages.h"
+#include "views/forms/ViewClipboardCopyForm.h"
+
+namespace veltrik {
+
+void InstallProgramDialogs()
+{
+    InstallPreviewWindow();
+    InstallUnitsDialog();
+    InstallSteelSettingsDialogs();
+    InstallEC3_2ResultDialog();
+    InstallInputDialogs();
+    InstallReportDialogs();
+    InstallPreCalculationDialogs();
+    InstallDesignRunWindows();
+    InstallWorkflowProgressDialog();
+    InstallDesignWorkflowDialogs();
+    InstallConcreteSettingsDialogs();
+    InstallMostLoadedDialog();
+    InstallViewCopy();
+    // The plot-choice dialog edits the working copy of the plot options.
+    SetPlotDialogOpener(1, [] { return TDlgID_402::Edit(PlotOptionsWorkingCopy) ? mrOk : mrCancel; });
+    InstallPlotDataDialog();
+    InstallReinforcementSketchWindow();
+    InstallTimberCheckDialogs();
+    InstallSteelCheckDialogs();
+    SetCheckReportIniFile([] { return ProgramIniFileName(); });
+    SetRtfPictureTextMeasure(QtTextMeasure());
+    InstallSteelSectionRoutinesEN();
+    InstallBarReinforcementValidity();
+    InstallSaveChangesDialog();
+    InstallProjectReadProgressWindow();
+    InstallBucklingLengthDialogs();
+    InstallBendingLengthForm();
+}
+
+} // namespace veltrik

@@ -1,0 +1,341 @@
+#include "views/SectionSketches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
+#include "base/ViewLink.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "model/BarGeometry.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
+#include "model/DesignDrawingHelpers.h"
+#include "model/SectionDrawing.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TInstellingen.h"
+#include "model/TSectie.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
+#include "views/ReinforcementDrawingCalls.h"
+#include "views/StructureDrawing.h"
+
+namespace veltrik {
+
+namespace {
+
+using R = TFixedSectionRecord;
+
+constexpr int32_t kGap = 4;            // drawing units between a bar and its sketch
+constexpr double kLineFactor = 1.5;    // text lines along a sloped bar
+constexpr int kOutlineSegments = 8;    // per quarter arc
+constexpr int kMarkerBitmap = 138;     // the warning marker
+constexpr int32_t kHatchStep = 10;
+constexpr double kVerticalTolerance = 1e-5;
+constexpr double kUprightTolerance = 0.001;
+constexpr double kFailingRatio = 1.0;
+constexpr int32_t kStations = 11;
+constexpr int32_t kSectionRatioBase = 659;   // station s at base + s of a bar's result block
+constexpr int32_t kStabilityRatioBase = 670;
+constexpr int16_t kSteel = 1, kConcrete = 2, kTimber = 3;
+constexpr int32_t kConcreteSlab = 3;         // structure type
+constexpr QuantityCode kSectionDimension = 10030;
+// The bar texts of view 3 that run along the bars: bar numbers, lengths, section names, orientations,
+// material, steel grade and the three buckling and restraint lengths.
+constexpr int kBarTextOptions[] = {doBarNumbers,   doLengths,          doSectionNames,
+                                   doOrientations, doMaterial,         doSteelGrade,
+                                   doBucklingInPlane, doBucklingOutOfPlane, doLateralRestraints};
+constexpr size_t kMaxKeptOutlines = 4096;
+
+int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+struct TKeptOutline {
+    std::unique_ptr<TSectie> Section;
+    TSketchOutline Outline;
+};
+
+std::unordered_map<std::string, TKeptOutline>& KeptOutlines()
+{
+    static std::unordered_map<std::string, TKeptOutline> kept;
+    return kept;
+}
+
+int16_t MaterialKind(const TBarRecord& b) { return byteimage::Get<int16_t>(b.Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind); }
+
+std::string RecordText(const TBarRecord& b, size_t Offset, size_t Length)
+{
+    return byteimage::GetShortString(b.Section.Bytes, Offset, Length);
+}
+
+bool IsSketched(const TBarRecord& b)
+{
+    return b.Visible && RecordText(b, R::kName, R::kNameLength) != "?";
+}
+
+bool ShowsReinforcement(int32_t Bar)
+{
+    return MaterialKind(*BarTable[Bar]) == kConcrete && ReinforcementDesignDone &&
+           BarReinforcementResults().IsBarReinforcementValid(Bar);
+}
+
+TPoint ScreenPoint(int32_t Node, int Set)
+{
+    return {NodeTable[Node]->ScreenPoint[Set][0], NodeTable[Node]->ScreenPoint[Set][1]};
+}
+
+// The move of the sketch centre away from the structure (step "moves the centre" of the sketches), in
+// drawing units; also used for the warning marker.
+struct TMove {
+    int32_t du = 0, dw = 0;
+};
+
+struct TSketchContext {
+    bool Slope = false;
+    double C = 0;       // the line factor
+    double Th = 0;      // text height in device pixels
+    double Scale = 1;   // device scale
+};
+
+TMove MoveAway(const TSketchContext& X, int32_t s, const TPoint& P1, const TPoint& P2, int32_t r, int32_t q,
+               bool& Swap)
+{
+    Swap = false;
+    const int32_t textUp = Round(X.Th / X.Scale);
+    const int32_t textC1 = Round(X.Th * (X.C + 1) / X.Scale);
+    const int32_t textC = Round(X.Th * X.C / X.Scale);
+    if (!X.Slope) {
+        switch (s) {
+        case 1: return {0, -(q / 2 + textUp + 2 * kGap)};
+        case 2: return {0, q / 2 + kGap};
+        case 3: return {-(r / 2 + kGap), 0};
+        case 4: return {r / 2 + kGap, 0};
+        default: return {};
+        }
+    }
+    const bool vertical = P1.X == P2.X;
+    if (vertical && P2.Y < P1.Y && (s == 3 || s == 4))
+        return s == 3 ? TMove{0, -(q / 2 + textC1 + 2 * kGap)} : TMove{0, q / 2 + kGap + textC};
+    if (vertical && P1.Y < P2.Y && (s == 3 || s == 4)) {
+        Swap = true;
+        return s == 3 ? TMove{0, q / 2 + textC1 + 2 * kGap} : TMove{0, -(q / 2 + kGap + textC)};
+    }
+    if (s == 1 || s == 4)
+        return {0, -(q / 2 + textC1 + 2 * kGap)};
+    if (s == 2 || s == 3)
+        return {0, q / 2 + kGap + textC};
+    return {};
+}
+
+void DrawMarker(const std::optional<TDeviceBitmap>& Marker, const TPoint& Centre, const TPoint& M, double Angle,
+                bool Slope, TStructureW* Window, const TBarRecord* HintBar)
+{
+    TPoint p = Centre;
+    if (Slope)
+        RotatePoint(Centre, M, Angle, p);
+    const TRect r{p.X - 10, p.Y - 16, p.X + 11, p.Y + 15};
+    if (Marker)
+        DevDrawBitmap(*Marker, r);
+    if (Window && HintBar)
+        Window->AddHintRect(r, HintBar->RebarState);
+}
+
+bool ViewBlack(int View) { return Instellingen && Instellingen->GetBlackBackground(View) != 0; }
+
+} // namespace
+
+const TSketchOutline& SketchOutlineOfBar(int32_t Bar)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    std::string key(reinterpret_cast<const char*>(b.Section.Bytes.data()), b.Section.Bytes.size());
+    auto& kept = KeptOutlines();
+    if (auto it = kept.find(key); it != kept.end())
+        return it->second.Outline;
+    if (kept.size() >= kMaxKeptOutlines)
+        kept.clear();
+    TKeptOutline k;
+    k.Section = std::make_unique<TSectie>();
+    k.Section->FromFixedRecord(b.Section);
+    k.Section->BuildOutline(true, kOutlineSegments, false, false);
+    k.Outline.Section = k.Section.get();
+    k.Outline.YMin = k.Section->GetExtent(true, true, false);
+    k.Outline.YMax = k.Section->GetExtent(true, false, false);
+    k.Outline.ZMin = k.Section->GetExtent(false, true, false);
+    k.Outline.ZMax = k.Section->GetExtent(false, false, false);
+    return kept.emplace(std::move(key), std::move(k)).first->second.Outline;
+}
+
+void ClearSketchOutlines() { KeptOutlines().clear(); }
+
+double LargestBarCheckRatio(int32_t Bar)
+{
+    const double* block = BarResultBlock(Bar);
+    if (!block)
+        return 0;
+    double v = 0;
+    for (int32_t s = 1; s <= kStations; ++s)
+        v = std::max({v, block[kSectionRatioBase + s], block[kStabilityRatioBase + s]});
+    return v;
+}
+
+void DrawSectionSketches(int32_t StructureIndex)
+{
+    if (!DeviceCanvas)
+        return;
+    ICanvas& canvas = *DeviceCanvas;
+    // Without a project (a lone model) there is no structure type and no window to keep hints.
+    TGeometryCollection* project = FindGeometryCollection();
+    const int32_t index = !project ? -1 : StructureIndex == -1 ? project->ActiveIndex() : StructureIndex;
+    const TGeometry* geometry = project ? project->GetGeometry(index) : nullptr;
+    TStructureW* window = project ? project->GetWindow(index) : nullptr;
+    if (window)
+        window->ClearHintRects();
+    const int32_t structureType = geometry ? geometry->StructureKind : 1;
+
+    TSketchContext X;
+    X.Slope = Instellingen && Instellingen->InfoAlongBarSlope != 0;
+    X.Scale = DeviceScale > 0 ? DeviceScale : 1;
+    bool anyText = false;
+    for (int o : kBarTextOptions)
+        anyText = anyText || DisplayOptionOn(o, 3);
+    X.C = X.Slope && anyText ? kLineFactor : 0;
+
+    const bool copyMode = canvas.PenMode() == TPenMode::Copy;
+    DevSetColor(clBlack);
+    canvas.SetBackgroundMode(TBackgroundMode::Opaque);
+    canvas.SetFontColor(copyMode && ViewBlack(1) ? clWhite : clBlack);
+
+    // 1. The scale: the largest outline extent of the sketched bars onto the section height.
+    double largest = 0;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b] || !IsSketched(*BarTable[b]))
+            continue;
+        const TSketchOutline& o = SketchOutlineOfBar(b);
+        largest = std::max({largest, o.YMax - o.YMin, o.ZMax - o.ZMin});
+    }
+    const double sketchScale = (Instellingen ? Instellingen->SectionHeight : 75) / std::max(1.0, largest);
+
+    const std::optional<TDeviceBitmap> marker = LoadBitmapNr(kMarkerBitmap);
+    DevSetFont(CurrentFontIndex);
+    DevSetFontSize(CurrentFontSize);
+    X.Th = std::abs(canvas.TextExtent("blablabla").Cy);
+    double cx = 1e30, cy = 1e30;
+    const TReinforcementDrawingCalls& drawings = ReinforcementDrawingCalls();
+
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord* bar = BarTable[b];
+        if (!bar || !IsSketched(*bar))
+            continue;
+        const TPoint P1 = ScreenPoint(bar->StartNode, 0), P2 = ScreenPoint(bar->EndNode, 0);
+        const TPoint M{(P1.X + P2.X) / 2 + 1, (P1.Y + P2.Y) / 2 - 1};
+        int32_t u = M.X, w = M.Y;
+        const TSketchOutline& o = SketchOutlineOfBar(b);
+        const int32_t r = Round((o.YMax - o.YMin) * sketchScale);
+        const int32_t q = Round((o.ZMax - o.ZMin) * sketchScale);
+        const int32_t s = BarSideOfStructure(b, cx, cy);
+        bool swap = false;
+        const TMove move = MoveAway(X, s, P1, P2, r, q, swap);
+        u += move.du;
+        w += move.dw;
+        const double angle = X.Slope ? LineAngle(P1, P2) : 0.0;
+        const TRect rect{u - r / 2, w - q / 2, u - r / 2 + r, w - q / 2 + q};
+        const int16_t kind = MaterialKind(*bar);
+        const bool reinforced = ShowsReinforcement(b);
+
+        if (!reinforced && o.Section) {
+            TSectionDrawOptions d;
+            d.Canvas = &canvas;
+            d.Width = Round(r * X.Scale);
+            d.Height = Round(q * X.Scale);
+            const TPoint corner = DevMapPoint(rect.Left, rect.Top);
+            d.Dx = corner.X;
+            d.Dy = corner.Y;
+            d.YMin = swap ? o.YMax : o.YMin;
+            d.YMax = swap ? o.YMin : o.YMax;
+            d.ZMin = swap ? o.ZMax : o.ZMin;
+            d.ZMax = swap ? o.ZMin : o.ZMax;
+            const TPoint centre = DevMapPoint(M.X, M.Y);
+            d.Rotation = angle;
+            d.CentreX = centre.X;
+            d.CentreY = centre.Y;
+            d.PenColour = canvas.PenColor();
+            o.Section->DrawScaled(d);
+        }
+        if (kind == kTimber)
+            HatchRectangle(rect.Left, rect.Top, rect.Right, rect.Bottom, kHatchStep, M, angle, RotateAboutCentre);
+
+        // g. The label.
+        std::string label;
+        if (structureType == kConcreteSlab) {
+            const double d2 = Real48ToDouble(byteimage::GetReal48(bar->Section.Bytes, R::kDimensions + 6));
+            label = "d = " + FormatQuantityShort(kSectionDimension, d2) + " " + UnitTable[kSectionDimension - kFirstQuantityCode].Label;
+        } else {
+            const std::string group = RecordText(*bar, R::kGroupName, R::kGroupNameLength);
+            const std::string name = RecordText(*bar, R::kName, R::kNameLength);
+            label = group == "@P@" || group == "@S@" ? name : group + "-" + name;
+        }
+        canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+        const TColor labelColour = copyMode && ViewBlack(3) ? clWhite : clBlack;
+        canvas.SetFontColor(labelColour);
+        canvas.SetBrushStyle(TBrushStyle::Clear);
+        const TSize extent = canvas.TextExtent(label);
+        if (!X.Slope) {
+            const int32_t x = Round(u * X.Scale) + DeviceOrigin.X - extent.Cx / 2;
+            const int32_t y = Round((w + q / 2 + kGap) * X.Scale) + DeviceOrigin.Y + std::abs(extent.Cy);
+            canvas.TextOut(x, y, label, TTextAnchor::Baseline);
+        } else {
+            double a = -angle;
+            if (std::fabs(std::fabs(angle) - std::atan2(1.0, 0.0)) < kUprightTolerance)
+                a = std::atan2(1.0, 0.0);
+            TPoint anchor;
+            if (std::fabs(angle - std::atan2(1.0, 0.0)) < kVerticalTolerance)
+                anchor = {u, w - q / 2 - 2 * kGap};
+            else
+                anchor = {u, w + q / 2 + kGap + Round(std::abs(extent.Cy) / X.Scale) / 2};
+            TPoint turned;
+            RotatePoint(anchor, M, angle, turned);
+            ViewLink().DrawAngledText(canvas, DevMapPoint(turned.X, turned.Y), label, true, true, true,
+                                      labelColour, a);
+        }
+
+        // h, i. Reinforcement and the failure markers.
+        const TPoint third{(ScreenPoint(bar->StartNode, 2).X + ScreenPoint(bar->EndNode, 2).X) / 2,
+                           (ScreenPoint(bar->StartNode, 2).Y + ScreenPoint(bar->EndNode, 2).Y) / 2};
+        const TPoint markerAt{third.X + move.du, third.Y + move.dw};
+        if (kind == kConcrete && ReinforcementDesignDone) {
+            if (reinforced) {
+                TRect rr{u - r / 2, w - q / 2, u + r / 2, w + q / 2};
+                if (X.Slope) {
+                    TPoint corner;
+                    RotatePoint({rr.Left, rr.Top}, M, angle, corner);
+                    rr = {corner.X, corner.Y, corner.X + (rr.Right - rr.Left), corner.Y + (rr.Bottom - rr.Top)};
+                }
+                TReinforcementRecord rec{};
+                if (AnalyseModel)
+                    AnalyseModel->GetReinforcementRecord(b, rec);
+                TSketchDesignData data;
+                if (drawings.GetConcreteBarDesignData)
+                    drawings.GetConcreteBarDesignData(b, index, data);
+                if (drawings.DrawReinforcementSection)
+                    drawings.DrawReinforcementSection(canvas, b, rr, rec, data, ConcreteCover, angle);
+            } else {
+                DrawMarker(marker, markerAt, M, angle, X.Slope, window, bar);
+            }
+        } else if ((kind == kSteel || kind == kTimber) && MemberChecksDone) {
+            if (LargestBarCheckRatio(b) > kFailingRatio)
+                DrawMarker(marker, markerAt, M, angle, X.Slope, nullptr, nullptr);
+        }
+        canvas.SetBackgroundMode(TBackgroundMode::Opaque);
+    }
+    canvas.SetFontColor(clBlack);
+    canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+}
+
+} // namespace veltrik

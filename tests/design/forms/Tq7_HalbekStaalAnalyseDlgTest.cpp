@@ -1,0 +1,237 @@
+// The steel design dialog: the section classes of the libraries, a run refused without a class or with a
+// bad limit, and the optimisation rounds that stop at a repeat with the best passing round.
+
+#include "WorkflowDialogFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "analysis/ResultWorkArrays.h"
+#include "design/SteelDesignSections.h"
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "model/FileState.h"
+#include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
+#include "platform/Folders.h"
+#include "platform/TIniFile.h"
+
+namespace veltrik::test {
+
+namespace {
+
+using R = TFixedSectionRecord;
+
+std::unique_ptr<TSectie> SteelSection(const std::string& Group, const std::string& Name, double Iy, int16_t Kind = 1)
+{
+    auto s = std::make_unique<TSectie>();
+    s->SetGroupName(Group);
+    s->SetName(Name);
+    s->SetIy(Iy);
+    s->SetDimension(1, Iy / 10); // the history tells sections apart by their dimensions
+    s->GetMaterial().SetKind(Kind);
+    return s;
+}
+
+// A library file Name in Folder with the groups given (name, section count, material kind).
+void WriteLibrary(const std::string& Folder, const std::string& Name,
+                  std::initializer_list<std::tuple<const char*, int, int16_t>> Groups)
+{
+    TSektieBibliotheek library(CurrentLanguage);
+    int g = 0;
+    for (const auto& [group, count, kind] : Groups) {
+        library.AddGroup(group);
+        ++g;
+        for (int k = 1; k <= count; ++k)
+            library.AddSection(g, SteelSection(group, std::string(group) + " " + std::to_string(k), 100.0 * k, kind));
+    }
+    library.Save(Folder + Name);
+}
+
+std::string SectionName(int32_t Bar)
+{
+    return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, R::kName, R::kNameLength);
+}
+
+class SteelDialogTest : public WorkflowDialogFixture {
+protected:
+    void SetUp() override
+    {
+        WorkflowDialogFixture::SetUp();
+        FProgramFolder = ProgramFolder();
+        SetProgramFolder(Folder.Path + "/");
+        // Bars without a section: the dialog opens in class mode.
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            byteimage::PutShortString(BarTable[b]->Section.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
+            byteimage::PutShortString(BarTable[b]->Section.Bytes, R::kName, R::kNameLength, "?");
+        }
+        TDesignWorkflowServices s;
+        s.MakeCombinations = [this](ICalculationDialog&) { Calls.push_back("combinations"); };
+        s.RunAnalysis = [this](ICalculationDialog&) {
+            Calls.push_back("analysis");
+            ResultsAvailable = AnalysisGivesResults;
+        };
+        s.BucklingLengths = [this](ICalculationDialog&) {
+            Calls.push_back("buckling");
+            return true;
+        };
+        s.RebuildMemberGroups = [this] { Calls.push_back("members"); };
+        s.CalculateReinforcement = [this](IDesignRunProgress&) { Calls.push_back("reinforcement"); };
+        s.FillReinforcementRecords = [] {};
+        s.CalculateSteelAndTimber = [this](IDesignRunProgress&) {
+            Calls.push_back("checks");
+            MemberChecksDone = true;
+            // The ratio of a bar follows its section: "K 1" 0.95, "K 2" 1.10, anything else 1.20.
+            AllocateResultWorkArrays(BarCount);
+            for (int32_t b = 1; b <= BarCount; ++b) {
+                const std::string n = SectionName(b);
+                const double r = n == "K 1" ? 0.95 : n == "K 2" ? 1.10 : 1.20;
+                for (int st = 1; st <= 11; ++st)
+                    BarResultBlock(b)[BarSectionRatioBase + st] = r;
+            }
+        };
+        s.DeflectionResize = [this](const TDeflectionResizeRequest&) {
+            Calls.push_back("deflection");
+            return false;
+        };
+        s.RecalculateDeflectionGroups = [](TGeometry&) {};
+        s.AddDeflectionSummaryLines = [this] { Calls.push_back("summary"); };
+        s.ShowResultSeries = [] {};
+        s.RefreshAfterRun = [] {};
+        SetDesignWorkflowServices(s);
+    }
+    void TearDown() override
+    {
+        Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound({});
+        SetProgramFolder(FProgramFolder);
+        MemberChecksDone = false;
+        FreeResultWorkArrays();
+        WorkflowDialogFixture::TearDown();
+    }
+    std::string IniValue(const std::string& Key)
+    {
+        TIniFile ini(PreferenceFolder + "Halbek.ini");
+        return ini.ReadString("Analysis Steel", Key, "<none>");
+    }
+    std::vector<std::string> Calls;
+    bool AnalysisGivesResults = true;
+
+private:
+    std::string FProgramFolder;
+};
+
+} // namespace
+
+TEST_F(SteelDialogTest, ClassesOfTheLibrariesWithTheirSuffixesAndStartSections)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"IPE", 1, 1}, {"HEA", 4, 1}, {"GL", 3, 3}});
+    WriteLibrary(Folder.Path, "b.mvl", {{"ipe", 5, 1}});
+    WriteLibrary(Folder.Path, "b.tvs", {{"OLD", 2, 1}}); // the older twin of b.mvl is not read
+    WriteLibrary(Folder.Path, "c.tvs", {{"UPE", 2, 1}});
+    const std::vector<SectionClassEntry> classes = CollectSectionClasses(Folder.Path, CurrentLanguage, 1);
+    ASSERT_EQ(classes.size(), 4u);
+    EXPECT_EQ(classes[0].GroupName + classes[0].Suffix, "IPE (a.mvl)");
+    EXPECT_EQ(classes[1].GroupName + classes[1].Suffix, "HEA");
+    EXPECT_EQ(classes[2].GroupName + classes[2].Suffix, "ipe (b.mvl)");
+    EXPECT_EQ(classes[3].GroupName + classes[3].Suffix, "UPE");
+    EXPECT_EQ(classes[3].LibraryFile, Folder.Path + "c.tvs");
+    // The section a class run starts from: of 1 the first, of 4 and of 5 the second.
+    EXPECT_EQ(ClassStartSection(1), 1);
+    EXPECT_EQ(ClassStartSection(4), 2);
+    EXPECT_EQ(ClassStartSection(5), 2);
+}
+
+TEST_F(SteelDialogTest, WithoutIniBerekenAtOnceLeavesTheDialogOpenAndTheModelAsItWas)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 3, 1}});
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    dlg.show();
+    EXPECT_TRUE(dlg.RadioButton3->isChecked());
+    EXPECT_TRUE(dlg.RadioButton4->isChecked());
+    EXPECT_TRUE(dlg.RadioZC->isChecked());
+    EXPECT_TRUE(dlg.Label10->isChecked());
+    EXPECT_EQ(dlg.Edit4->text(), "200");
+    EXPECT_FALSE(dlg.RadioButton1->isEnabled()); // bars without a section
+    const std::vector<uint8_t> loads = LoadBytes();
+    dlg.Button4->click();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), 0);
+    EXPECT_EQ(Messages.Beeps, 1);
+    EXPECT_TRUE(Calls.empty());
+    EXPECT_EQ(SectionName(1), "?");
+    EXPECT_EQ(LoadBytes(), loads);
+}
+
+TEST_F(SteelDialogTest, ABadLimitIsRefusedAndClosingKeepsTheStoredLimit)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 3, 1}});
+    {
+        TIniFile ini(PreferenceFolder + "Halbek.ini");
+        ini.WriteInteger("Analysis Steel", "Doorbuiging", 300);
+    }
+    {
+        Tq7_HalbekStaalAnalyseDlg dlg;
+        dlg.show();
+        EXPECT_EQ(dlg.Edit4->objectName(), "Edit2");
+        dlg.ComboBox1->setCurrentIndex(0);
+        for (const char* bad : {"abc", "0", "2.5"}) {
+            SCOPED_TRACE(bad);
+            dlg.Edit4->setText(bad);
+            dlg.Button4->click();
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(Calls.empty());
+        }
+        EXPECT_EQ(Messages.Beeps, 3);
+        dlg.Button3->click();
+    }
+    EXPECT_EQ(IniValue("Doorbuiging"), "300");
+    EXPECT_EQ(IniValue("ClassName"), "K");
+    EXPECT_EQ(IniValue("Mode"), "3");
+}
+
+TEST_F(SteelDialogTest, RoundsThatAlternateStopAtTheRepeatWithTheBetterPassingRound)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 5, 1}});
+    int rounds = 0;
+    // The optimiser's stand-in gives every bar "K 1" and "K 2" in turn.
+    Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound([&rounds](bool, bool, bool) {
+        TSektieBibliotheek library(CurrentLanguage);
+        library.SetFileName(ProgramFolder() + "a.mvl");
+        library.LoadFromFile(true);
+        const TFixedSectionRecord record = library.GetSection(1, rounds % 2 == 0 ? 1 : 2)->ToFixedRecord();
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Section = record;
+        ++rounds;
+        return true;
+    });
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    dlg.ComboBox1->setCurrentIndex(0);
+    dlg.Label10->setChecked(false);
+    dlg.Button4->click();
+    // Start "K 2" (of five, 1.10), then "K 1" (0.95), "K 2" again: a repeat. "K 1" is the one that passes.
+    EXPECT_EQ(rounds, 2);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(SectionName(b), "K 1");
+    EXPECT_EQ(Calls.back(), "summary");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(SteelDialogTest, ARepeatingStructureGetsItsLoadsBackAfterAFailedAnalysis)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 3, 1}});
+    Geometry().StructureKind = RepeatingStructure;
+    Geometry().RepeatSpacing = 5.0;
+    const std::vector<uint8_t> loads = LoadBytes();
+    AnalysisGivesResults = false;
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    dlg.SetStructureKind(RepeatingStructure);
+    dlg.ComboBox1->setCurrentIndex(0);
+    dlg.Button4->click();
+    EXPECT_EQ(LoadBytes(), loads);
+    EXPECT_EQ(std::count(Calls.begin(), Calls.end(), "analysis"), 1);
+    EXPECT_EQ(SectionName(1), "K 1"); // of three, the first: the sections stay assigned
+}
+
+} // namespace veltrik::test

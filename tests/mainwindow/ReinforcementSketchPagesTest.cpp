@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "base/LanguageTable.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "mainwindow/ReinforcementSketchPages.h"
+#include "mainwindow/ReportPage.h"
+#include "model/ConcreteStrength.h"
+#include "model/TSectie.h"
+#include "project/TGeometryCollection.h"
+#include "report/MaterialEstimate.h"
+#include "views/ReinforcementDrawingCalls.h"
+#include "views/SectionSketches.h"
+#include "views/ViewFixture.h"
+
+namespace veltrik::test {
+namespace {
+
+TFixedSectionRecord Concrete(double b, double h)
+{
+    TSectie s;
+    s.SetGroupName("RECT");
+    s.SetName(std::to_string(int(b)) + "x" + std::to_string(int(h)));
+    s.SetShape(shape::kRectangle);
+    s.SetDimension(1, b);
+    s.SetDimension(2, h);
+    s.GetMaterial().SetName("C25/30");
+    s.GetMaterial().SetKind(2);
+    return s.ToFixedRecord();
+}
+
+TReinforcementRecord Record(double Spacing, double Requirement = 0)
+{
+    using namespace rebarfield;
+    TReinforcementRecord r{};
+    r.SetField(TopDiam1, 16);
+    r.SetField(TopCount1, 3);
+    r.SetField(BottomDiam1, 16);
+    r.SetField(BottomCount1, 3);
+    r.SetField(SideDiam, 12);
+    r.SetField(SideCount, 1);
+    r.SetField(StirrupDiam, 8);
+    r.SetField(StirrupCount, 2);
+    r.SetStirrupSpacing(Spacing);
+    r.SetAsStirrups(Requirement);
+    return r;
+}
+
+class AllValid : public IBarReinforcementResults {
+public:
+    bool IsBarReinforcementValid(int32_t bar) override { return std::find(Invalid.begin(), Invalid.end(), bar) == Invalid.end(); }
+    std::vector<int32_t> Invalid;
+};
+
+struct TRecorded {
+    std::string What;
+    int32_t Bar;
+    TRect R;
+    int32_t Y;
+    double Weight;
+    std::string Title;
+};
+
+class SketchPages : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
+        InitProjectStructures();
+        ClearSketchOutlines();
+        FPrevious = SetBarReinforcementResults(&Valid);
+        ReinforcementDesignDone = true;
+        ConcreteCover = 35;
+        auto& calls = ReinforcementDrawingCalls();
+        calls.GetConcreteBarDesignData = [](int32_t, int32_t, TSketchDesignData&) { return true; };
+        calls.DrawReinforcementSection = [this](ICanvas&, int32_t Bar, const TRect& R, const TReinforcementRecord&,
+                                                const TSketchDesignData&, double, double) {
+            Log.push_back({"section", Bar, R, 0, 0, {}});
+        };
+        calls.DrawReinforcementTextBlock = [this](ICanvas&, const TRect& R, int32_t Bar, bool Short,
+                                                  const std::string& Title, double Weight, double,
+                                                  const TReinforcementRecord&) {
+            Log.push_back({Short ? "short" : "text", Bar, R, 0, Weight, Title});
+        };
+        calls.DrawReinforcementElevation = [this](ICanvas&, int32_t Bar, const TRect& R, const std::vector<double>&,
+                                                  const std::vector<double>&, const TReinforcementRecord&,
+                                                  const TSketchDesignData&, int32_t Y, double, double, int32_t) {
+            Log.push_back({"elevation", Bar, R, Y, 0, {}});
+            return Y + 100;
+        };
+    }
+    void TearDown() override
+    {
+        SetBarReinforcementResults(FPrevious);
+        ReinforcementDesignDone = false;
+        ResetReinforcementDrawingCalls();
+        ClearSketchOutlines();
+        FreeProjectStructures();
+        ResetLanguageTable();
+        ViewFixture::TearDown();
+    }
+    // A concrete bar of member group 1 from world (x1, y1, z1) to (x2, y2, z2) drawn from screen a to b.
+    int32_t Bar(TPoint a, TPoint b, double x1, double y1, double z1, double x2, double y2, double z2,
+                const TReinforcementRecord& rec, const TFixedSectionRecord& section)
+    {
+        const int32_t n1 = AddNode(x1, y1, z1), n2 = AddNode(x2, y2, z2);
+        NodeTable[n1]->ScreenPoint[0][0] = a.X;
+        NodeTable[n1]->ScreenPoint[0][1] = a.Y;
+        NodeTable[n2]->ScreenPoint[0][0] = b.X;
+        NodeTable[n2]->ScreenPoint[0][1] = b.Y;
+        const int32_t bar = AddBar(n1, n2);
+        BarTable[bar]->Section = section;
+        BarTable[bar]->Visible = 1;
+        BarTable[bar]->MemberNumber = 1;
+        AnalyseModel->SetReinforcementRecordCount(BarCount);
+        AnalyseModel->SetReinforcementRecord(bar, rec);
+        return bar;
+    }
+    void Run(int32_t& Y, int32_t& Extent, bool Paginate = false, double Factor = 0, int32_t Lines = 1000,
+             int32_t Counter = 0)
+    {
+        int32_t group = 1;
+        PrintMemberGroupReinforcement(Y, Extent, group, Counter, Lines, 40, 40, 18, 18, Canvas, Factor, false, -1,
+                                      Paginate);
+    }
+    std::vector<int32_t> Elevations() const
+    {
+        std::vector<int32_t> bars;
+        for (const TRecorded& r : Log)
+            if (r.What == "elevation")
+                bars.push_back(r.Bar);
+        return bars;
+    }
+
+    AllValid Valid;
+    IBarReinforcementResults* FPrevious = nullptr;
+    std::vector<TRecorded> Log;
+};
+
+TEST(SketchWeights, ReinforcingBarWeighsItsSteel)
+{
+    // Ø10: pi x 5² mm² x 1e-6 m²/mm² x 7850 kg/m³ x 9.80665e-3 kN/kg = 0.0060460 kN/m.
+    EXPECT_NEAR(RebarWeightPerMetre(10), 0.006046, 5e-7);
+    EXPECT_NEAR(RebarWeightPerMetre(10), std::numbers::pi * 25 * 1e-6 * 7850 * 9.80665e-3, 1e-12);
+    EXPECT_NEAR(RebarWeightPerMetre(16), 0.015478, 5e-7);
+}
+
+TEST_F(SketchPages, SetWeightCountsSideBarsTwiceAndTheStirrupsOfEveryBar)
+{
+    const int32_t b = Bar({0, 100}, {500, 100}, 0, 0, 0, 5, 0, 0, Record(150), Concrete(300, 500));
+    TSketchSet set{{}, Record(150), {b}};
+    // Longitudinal: 6 Ø16 and 2 x 1 Ø12 over 5 m.
+    const double w16 = 0.0154782, w12 = 0.0087065, w8 = 0.0038695;
+    const double bars = 6 * w16 * 5 + 2 * w12 * 5;
+    // Stirrups: a = 35 - 16/2 - 8 = 19 mm; e = (300 - 38) / 3 = 87.333; a stirrup of two legs is
+    // ((500 - 38) + 2 x 87.333 + 80) x 4 = 2866.67 mm; 5000 / 150 + 1 = 34.333 of them.
+    const double stirrups = 34.3333333 * w8 * 2.8666667;
+    EXPECT_NEAR(SketchSetSteelWeight(set, 5, 0), bars + stirrups, 2e-5);
+    EXPECT_NEAR(SketchSetSteelWeight(set, 5, -1), bars + stirrups, 2e-5); // a factor <= 0 leaves it
+    EXPECT_NEAR(SketchSetSteelWeight(set, 5, 2.5), 2.5 * (bars + stirrups), 5e-5);
+    set.Rec.SetStirrupSpacing(0);
+    EXPECT_NEAR(SketchSetSteelWeight(set, 5, 0), bars, 1e-6);
+    // A single leg pair: ((500 - 38) + (300 - 38) + 80) x 2 = 1608 mm.
+    set.Rec.SetStirrupSpacing(150);
+    set.Rec.SetField(rebarfield::StirrupCount, 1);
+    EXPECT_NEAR(SketchSetSteelWeight(set, 5, 0), bars + 34.3333333 * w8 * 1.608, 2e-5);
+}
+
+TEST_F(SketchPages, SetsAreToldApartByExactSpacingAndNearlyEqualRequirement)
+{
+    const std::array<double, 4> e{-150, -250, 150, 250};
+    std::vector<TSketchSet> sets{{e, Record(150, 2.0), {1}}};
+    struct Case {
+        const char* name;
+        std::array<double, 4> extents;
+        TReinforcementRecord rec;
+        int32_t found;
+    } cases[] = {
+        {"same", e, Record(150, 2.0), 1},
+        {"spacing 150.000001", e, Record(150.000001, 2.0), 0},
+        {"requirement 1e-6 apart", e, Record(150, 2.000001), 1},
+        {"requirement 2e-5 apart", e, Record(150, 2.00002), 0},
+        {"other extents", {-150, -250, 150, 250.0001}, Record(150, 2.0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FindSketchSet(c.rec, c.extents, sets), c.found);
+    }
+    TReinforcementRecord other = Record(150, 2.0);
+    other.SetField(rebarfield::TopCount1, 4);
+    EXPECT_EQ(FindSketchSet(other, e, sets), 0);
+}
+
+TEST_F(SketchPages, EqualPositionsStillGiveEveryBarItsOwnPlace)
+{
+    const TFixedSectionRecord s = Concrete(300, 500);
+    const TReinforcementRecord r = Record(150);
+    // Three identical beams along global Z (same x and y everywhere), drawn as points side by side, and two
+    // coincident bars.
+    const int32_t a = Bar({0, 0}, {100, 0}, 0, 0, 2, 0, 0, 3, r, s);
+    const int32_t b = Bar({0, 0}, {100, 0}, 0, 0, 0, 0, 0, 1, r, s);
+    const int32_t c = Bar({0, 0}, {100, 0}, 0, 0, 1, 0, 0, 2, r, s);
+    const int32_t d = Bar({0, 50}, {100, 50}, 1, 0, 0, 2, 0, 0, r, s);
+    const int32_t e = Bar({0, 50}, {100, 50}, 1, 0, 0, 2, 0, 0, r, s);
+    EXPECT_EQ(OrderSketchSet({a, b, c}), (std::vector<int32_t>{b, c, a}));
+    EXPECT_EQ(OrderSketchSet({e, d}), (std::vector<int32_t>{d, e}));
+    // Columns (vertical on the screen) go by the global y of their nodes.
+    const int32_t up = Bar({0, 100}, {0, 0}, 5, 3, 0, 5, 6, 0, r, s);
+    const int32_t down = Bar({10, 100}, {10, 0}, 0, 0, 0, 0, 3, 0, r, s);
+    EXPECT_EQ(OrderSketchSet({up, down}), (std::vector<int32_t>{down, up}));
+    // Drawn through the pages, every bar of the set gets exactly one elevation.
+    Log.clear();
+    FreeModelTables();
+    AnalyseModel->SetReinforcementRecordCount(0);
+    for (int i = 0; i < 3; ++i)
+        Bar({0, 0}, {100, 0}, 0, 0, i, 0, 0, i + 1, r, s);
+    int32_t Y = 0, Extent = 0;
+    Run(Y, Extent);
+    EXPECT_EQ(Elevations(), (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(SketchPages, LaysOutTheSetsOfAGroup)
+{
+    const TFixedSectionRecord s = Concrete(300, 500); // W = 90, H = 150
+    const int32_t b1 = Bar({0, 100}, {400, 100}, 0, 0, 0, 4, 0, 0, Record(150), s);
+    const int32_t b2 = Bar({400, 100}, {800, 100}, 4, 0, 0, 8, 0, 0, Record(200), s);
+    int32_t Y = 10, Extent = 0;
+    Run(Y, Extent);
+    // Height: 10 + per set (50 + 150 + 80) + per bar (150 + 30 + 0), + 20; Extent below it: total + 10.
+    EXPECT_EQ(Extent, 10 + 2 * 280 + 2 * 180 + 20 + 10);
+    ASSERT_EQ(Log.size(), 6u);
+    EXPECT_EQ(Log[0].What, "section");
+    EXPECT_EQ(Log[0].R, (TRect{50, 60, 140, 210}));
+    EXPECT_EQ(Log[1].What, "text");
+    EXPECT_EQ(Log[1].Title, GetGeometryCollection().ActiveGeometry()->GetName() + ": member group 1");
+    EXPECT_EQ(Log[2].What, "elevation");
+    EXPECT_EQ(Log[2].Y, 10 + 150 + 130);
+    // The second set begins 130 below where the first ended, its title empty.
+    EXPECT_EQ(Log[3].R.Top, 390 + 130);
+    EXPECT_EQ(Log[4].Title, "");
+    EXPECT_EQ(Log[5].Y, 390 + 150 + 210);
+    EXPECT_EQ(Y, 750 + 100);
+    (void)b1;
+    (void)b2;
+}
+
+TEST_F(SketchPages, AnEmptyGroupLeavesYAndSetsTheExtent)
+{
+    struct Case {
+        int32_t extent, expected;
+    } cases[] = {{0, 100 + 30}, {119, 100 + 30}, {120, 719}, {800, 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extent);
+        int32_t Y = 100, Extent = c.extent;
+        Run(Y, Extent);
+        EXPECT_EQ(Y, 100);
+        EXPECT_EQ(Extent, c.expected);
+    }
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(SketchPages, WithoutPaginateNoPageBegins)
+{
+    const TFixedSectionRecord s = Concrete(300, 500);
+    for (int i = 0; i < 6; ++i)
+        Bar({0, 100 * i}, {400, 100 * i}, 0, i, 0, 4, i, 0, Record(100 + 10 * i), s);
+    const int32_t pages = ReportPageCounter;
+    int32_t Y = 0, Extent = 0;
+    Run(Y, Extent, false, 0, 1, 500);
+    EXPECT_EQ(ReportPageCounter, pages);
+    EXPECT_EQ(Elevations().size(), 6u);
+}
+
+TEST_F(SketchPages, ABarWithoutSolutionGetsOnlyTheShortBlockWhenFirst)
+{
+    const TFixedSectionRecord s = Concrete(300, 500);
+    const int32_t b1 = Bar({0, 100}, {400, 100}, 0, 0, 0, 4, 0, 0, Record(150), s);
+    Bar({0, 200}, {400, 200}, 0, 1, 0, 4, 1, 0, Record(150), s);
+    Valid.Invalid = {b1};
+    int32_t Y = 0, Extent = 0;
+    Run(Y, Extent);
+    ASSERT_GE(Log.size(), 1u);
+    EXPECT_EQ(Log[0].What, "short");
+    EXPECT_EQ(Log[0].R, (TRect{50, 50, 140, 200}));
+    // The second bar of the set is drawn in full, without a section of its own.
+    EXPECT_EQ(Elevations(), (std::vector<int32_t>{2}));
+}
+
+} // namespace
+} // namespace veltrik::test
+
+#include "mainwindow/ReinforcementSheet.h"
+#include "views/ViewProjection.h"
+
+namespace veltrik::test {
+namespace {
+
+TEST(SketchSheetChoice, TellsWhichStructuresAreDrawn)
+{
+    TSketchSheetChoice c;
+    c.Checked = {true, false, true};
+    struct Case {
+        TSketchScope scope;
+        std::vector<bool> drawn; // structures 1..3 with structure 2 active
+    } cases[] = {{TSketchScope::AllStructures, {true, true, true}},
+                 {TSketchScope::ActiveStructure, {false, true, false}},
+                 {TSketchScope::SelectedBars, {false, true, false}},
+                 {TSketchScope::CheckedStructures, {true, false, true}}};
+    for (const Case& cs : cases) {
+        c.Scope = cs.scope;
+        for (int32_t i = 1; i <= 3; ++i)
+            EXPECT_EQ(SketchStructureDrawn(c, i, 2), cs.drawn[static_cast<size_t>(i - 1)]) << i;
+    }
+    c.Scope = TSketchScope::CheckedStructures;
+    c.Checked = {false, false, false};
+    for (int32_t i = 1; i <= 3; ++i)
+        EXPECT_FALSE(SketchStructureDrawn(c, i, 2));
+}
+
+class SketchSheet : public SketchPages {
+protected:
+    // Structure 1: bars of member groups 1 and 3; structure 2 (live, active): three bars of group 1.
+    void TwoStructures()
+    {
+        const TFixedSectionRecord s = Concrete(300, 500);
+        Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), s);
+        const int32_t third = Bar({0, 0}, {100, 0}, 4, 0, 0, 8, 0, 0, Record(200), s);
+        BarTable[third]->MemberNumber = 3;
+        GetGeometryCollection().AddStructure("B");
+        for (int i = 0; i < 3; ++i)
+            Bar({0, 0}, {100, 0}, 0, i, 0, 4, i, 0, Record(150), s);
+    }
+};
+
+TEST_F(SketchSheet, GroupsThatDrewAreSeparatedBy130)
+{
+    TwoStructures();
+    TSketchSheetChoice c;
+    c.Scope = TSketchScope::CheckedStructures;
+    c.Checked = {true, false};
+    int32_t extent = 719;
+    DrawReinforcementSheet(c, Canvas, extent);
+    std::vector<int32_t> tops;
+    for (const TRecorded& r : Log)
+        if (r.What == "section")
+            tops.push_back(r.R.Top);
+    // Group 1 ends at 0 + 150 + 130 + 100; group 2 draws nothing, so group 3 starts only 130 lower.
+    EXPECT_EQ(tops, (std::vector<int32_t>{50, 380 + 130 + 50}));
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(BarCount, 3);
+}
+
+TEST_F(SketchSheet, TheLiveStructureIsBackAfterAGroupDrawingThrows)
+{
+    TwoStructures();
+    const int savedProjection = ViewProjectionType(1);
+    ReinforcementDrawingCalls().DrawReinforcementElevation =
+        [](ICanvas&, int32_t, const TRect&, const std::vector<double>&, const std::vector<double>&,
+           const TReinforcementRecord&, const TSketchDesignData&, int32_t, double, double, int32_t) -> int32_t {
+        throw std::runtime_error("drawing failed");
+    };
+    TSketchSheetChoice c;
+    c.Scope = TSketchScope::AllStructures;
+    int32_t extent = 719;
+    EXPECT_THROW(DrawReinforcementSheet(c, Canvas, extent), std::runtime_error);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_EQ(ViewProjectionType(1), savedProjection);
+    // Structure 1 kept its bars.
+    GetGeometryCollection().SwitchTo(1, false);
+    EXPECT_EQ(BarCount, 2);
+}
+
+} // namespace
+} // namespace veltrik::test
