@@ -7,7 +7,6 @@
 #include "analysis/TResultatenGrenstoestanden.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
-#include "base/Pending.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/LanguageTable.h"
 #include "files/ReportSettings.h"
@@ -22,12 +21,6 @@
 namespace veltrik {
 
 namespace {
-
-TRtfReportWriter& RtfWriter()
-{
-    static TRtfReportWriter writer;
-    return writer;
-}
 
 void AddSeries(TPrintSeriesList& list, const std::string& name, bool envelope)
 {
@@ -123,8 +116,10 @@ bool AnyStructureHasResults()
     IReportProject& project = ReportProject();
     if (project.Count() < 1)
         return ResultsAvailable;
+    // The live structure answers for itself: its stored copy is brought up to date only when it is stored.
+    const int32_t active = project.ActiveIndex();
     for (int32_t i = 1; i <= project.Count(); ++i)
-        if (project.Info(i).HasResults)
+        if (i == active ? ResultsAvailable : project.Info(i).HasResults)
             return true;
     return false;
 }
@@ -231,37 +226,22 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
         project.Restore(active);
 }
 
-void SetRtfReportWriter(TRtfReportWriter Writer)
+TRtfReportRequest MakeRtfRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series)
 {
-    RtfWriter() = std::move(Writer);
+    const TProjectReportRequest r = MakePrintRequest(Work, Series, true);
+    TRtfReportRequest request;
+    request.Options = r.Options;
+    request.ProjectOptions = r.ProjectOptions;
+    request.SeriesNames = r.SeriesNames;
+    request.DrawingSeries = r.DrawingSeries;
+    request.PaperWidth = RtfPageWidth;
+    request.PaperHeight = RtfPageHeight;
+    return request;
 }
 
-bool RtfReportAvailable()
+TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork& Work, const TPrintSeriesList& Series,
+                         const TRtfReportBody& Body)
 {
-    return static_cast<bool>(RtfWriter());
-}
-
-void ReportRtfReportPending()
-{
-    VELTRIK_PENDING("the calculation report as RTF");
-}
-
-void WriteRtfReport(TRtfDocument& Writer, const TRtfReportRequest& Request)
-{
-    if (!RtfWriter()) {
-        ReportRtfReportPending();
-        return;
-    }
-    RtfWriter()(Writer, Request);
-}
-
-TRtfSave ExportRtfReport(const std::string& ChosenName, bool FirstFilter, const TPrintSettingsWork& Work,
-                         const TPrintSeriesList& Series, IReportProgress* Progress)
-{
-    if (!RtfReportAvailable()) {
-        ReportRtfReportPending();
-        return TRtfSave::Kept;
-    }
     IReportProject& project = ReportProject();
     const int32_t active = project.ActiveIndex();
     if (active >= 1)
@@ -269,21 +249,19 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, bool FirstFilter, const 
     const auto makeBytes = [&] {
         TRunKeep keep;
         PrepareRun(Work);
-        TRtfReportRequest request;
-        request.Report = MakePrintRequest(Work, Series, true);
-        request.Report.Progress = Progress;
-        request.PageWidth = RtfPageWidth;
-        request.PageHeight = RtfPageHeight;
-        request.PictureFitting = FirstFilter;
+        const TRtfReportRequest request = MakeRtfRequest(Work, Series);
         const auto& fonts = ScreenFonts();
         const std::string font = ReportFontIndex >= 0 && static_cast<size_t>(ReportFontIndex) < fonts.size()
                                      ? fonts[static_cast<size_t>(ReportFontIndex)]
                                      : std::string("Arial");
         // Margins are kept in mm; the document takes cm.
-        TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, RtfPageWidth, RtfPageHeight,
+        TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, request.PaperWidth, request.PaperHeight,
                          PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
         WriteRtfPageFrame(doc);
-        WriteRtfReport(doc, request);
+        if (Body)
+            Body(doc, request);
+        else
+            WriteRtfReport(doc, request);
         return doc.Bytes();
     };
     TRtfSave result;

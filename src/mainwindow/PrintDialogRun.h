@@ -13,6 +13,7 @@
 #include "base/RtfDocument.h"
 #include "files/PrintSettingsFile.h"
 #include "mainwindow/ProjectReport.h"
+#include "mainwindow/RtfReport.h"
 
 namespace veltrik {
 
@@ -47,23 +48,15 @@ TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPr
 void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,
                       IReportProgress* Progress);
 
-// The RTF report: its writer is installed by the subsystem that builds it.
-struct TRtfReportRequest {
-    TProjectReportRequest Report;
-    double PageWidth = 21.0, PageHeight = 29.7; // cm
-    bool PictureFitting = true;
-};
-using TRtfReportWriter = std::function<void(TRtfDocument& Writer, const TRtfReportRequest& Request)>;
-void SetRtfReportWriter(TRtfReportWriter Writer);
-bool RtfReportAvailable();
-// Says through the message layer that the RTF report is not in this build.
-void ReportRtfReportPending();
-// Writes the report's body into Writer; reports that it is not in this build when no writer is installed.
-void WriteRtfReport(TRtfDocument& Writer, const TRtfReportRequest& Request);
+// What goes into the RTF document after its page frame: the RTF report (tests put in a stand-in).
+using TRtfReportBody = std::function<void(TRtfDocument& Writer, const TRtfReportRequest& Request)>;
+// The RTF request of the dialog's working state: the lists as for printing (quantity 18 kept) and the
+// RTF page size.
+TRtfReportRequest MakeRtfRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series);
 
-// The RTF export of the dialog: saved through SaveRtfFile under ChosenName with ".rtf"; FirstFilter is the
-// "Word >2000" filter (pictures fitted to the page). The live structure comes back also on failure.
-TRtfSave ExportRtfReport(const std::string& ChosenName, bool FirstFilter, const TPrintSettingsWork& Work,
-                         const TPrintSeriesList& Series, IReportProgress* Progress);
+// The RTF export of the dialog: the page frame and Body (the RTF report when empty), saved through
+// SaveRtfFile under ChosenName with ".rtf". The live structure comes back also on failure.
+TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork& Work, const TPrintSeriesList& Series,
+                         const TRtfReportBody& Body = {});
 
 } // namespace veltrik

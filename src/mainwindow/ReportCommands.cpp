@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/ViewText.h"
 #include "views/ViewZoom.h"
 
 namespace veltrik {
@@ -79,7 +80,7 @@ struct TDeviceKeep {
         ReportLineHeight = LineHeight;
         if (RectView > 0) {
             WindowRects[static_cast<size_t>(RectView)] = Rect;
-            LayoutViewArea(RectView, 0, 0, true);
+            LayoutViewArea(RectView, 0, TextLineHeight, true);
         }
         if (Canvas)
             DevSetCanvas(Canvas);
@@ -114,7 +115,8 @@ void DrawWindowContents(int32_t window, const TPrintedWindow& page, int32_t W, i
     keep.RectView = view;
     keep.Rect = r;
     r = FitPrintedViewRect(keep.Rect, W, H - 2 * ReportLineHeight - kTitleGap);
-    LayoutViewArea(view, 0, 0, true);
+    // The margin the window keeps on the screen, so that the page shows what the window shows.
+    LayoutViewArea(view, 0, TextLineHeight, true);
     TStructureViewPass pass;
     pass.View = view;
     pass.OnScreen = false;

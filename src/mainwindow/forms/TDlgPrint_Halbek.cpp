@@ -641,10 +641,6 @@ std::string TDlgPrint_Halbek::DialogFolder() const
 void TDlgPrint_Halbek::ExportRtf()
 {
     ApplyControls();
-    if (!RtfReportAvailable()) {
-        ReportRtfReportPending();
-        return;
-    }
     TFileDialogRequest request;
     request.Kind = TFileDialogKind::Save;
     request.Filter = kRtfFilter;
@@ -658,9 +654,8 @@ void TDlgPrint_Halbek::ExportRtf()
         return;
     SaveDialogFolder(ProgramIniFileName(), kFolderSection, kFolderKey, "", "", request.FileName);
     ApplyLists();
-    TVoortgangpreview progress(this);
     try {
-        ExportRtfReport(request.FileName, request.FilterIndex == 1, FWork, FSeries, &progress);
+        ExportRtfReport(request.FileName, FWork, FSeries, RtfBody);
     } catch (const std::exception& e) {
         ShowError(e);
     }

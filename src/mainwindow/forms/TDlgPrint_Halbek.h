@@ -51,6 +51,8 @@ public:
 
     // The header and footer text dialog on Lines; true on OK (tests replace it).
     std::function<bool(int Mode, std::vector<std::string>& Lines)> EditLines;
+    // The body of the RTF export: the RTF report when empty (tests put in a stand-in).
+    TRtfReportBody RtfBody;
 
     QTabWidget* Pages = nullptr;
 

@@ -396,7 +396,7 @@ TEST_F(TEC3_2FormTest, TheRtfAndPreviewButtonsWriteAndShowTheBarsNote)
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes.rfind("{\\rtf1", 0), 0u);
     // The EN note of the bar: both pages with their headings, not the message of a missing check.
-    EXPECT_EQ(Count(bytes, "\\pard\\qc"), 2u) << bytes.substr(0, 400); // the two boxed headings
+    EXPECT_EQ(Count(bytes, "\\brdrt\\brdrs\\brdrw10\\brsp113"), 2u) << bytes.substr(0, 400);
     EXPECT_EQ(bytes.find("<396>"), std::string::npos);
     std::ifstream doc(dir / "nota.doc");
     std::string word;

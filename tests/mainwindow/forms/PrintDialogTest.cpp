@@ -23,6 +23,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
+#include "project/TGeometryCollection.h"
+#include "report/ReportProject.h"
 
 namespace veltrik {
 namespace {
@@ -36,11 +38,21 @@ void Screenshot(QWidget& W, const QString& Name)
         W.grab().save(folder + "/" + Name + ".png");
 }
 
+// One structure, live.
+class TOneStructure : public IReportProject {
+public:
+    int32_t Count() const override { return 1; }
+    TReportStructureInfo Info(int32_t) const override { return {"Hal", 1, 1, 0, false}; }
+    int32_t ActiveIndex() const override { return 1; }
+};
+
 class PrintDialog : public test::ModelFixture {
 protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
+        // The project exists before the dialog, as in the program (made on first use, it starts a new model).
+        GetGeometryCollection();
         LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
         ASSERT_TRUE(LoadLanguageTable());
         FLanguage = CurrentLanguage;
@@ -55,10 +67,11 @@ protected:
         PageMargins = {25, 15, 15, 15};
         series.Names = {"ULS 1", "ULS 2", "Omhullende UGT"};
         series.Marks = {0, 0, EnvelopeSeriesMark};
+        FProject = SetReportProject(&project);
     }
     void TearDown() override
     {
-        SetRtfReportWriter({});
+        SetReportProject(FProject);
         ResultsAvailable = false;
         ShownResultKind = 0;
         CurrentLanguage = FLanguage;
@@ -71,6 +84,8 @@ protected:
         list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     TPrintSeriesList series;
+    TOneStructure project;
+    IReportProject* FProject = nullptr;
     TRecordingMessageUi ui;
     int FLanguage = 0;
 };
@@ -137,13 +152,13 @@ TEST_F(PrintDialog, RtfExportAddsItsExtensionBeforeAskingAndKeepsTheTypedFile)
     test::TTempFolder dir;
     test::WriteAll(dir.File("report.doc"), "the engineer's letter");
     test::WriteAll(dir.File("report.rtf"), "an older report");
-    SetRtfReportWriter([](TRtfDocument& w, const TRtfReportRequest& r) {
-        w.WriteLine("stand-in report of " + std::to_string(r.Report.SeriesNames.size()) + " series");
-    });
     TScriptedFileDialogs dialogs;
     dialogs.Choose(dir.File("report.doc"), 1);
     ui.Answer(mrYes);
     TDlgPrint_Halbek d(nullptr, &series);
+    d.RtfBody = [](TRtfDocument& w, const TRtfReportRequest& r) {
+        w.WriteLine("stand-in report of " + std::to_string(r.SeriesNames.size()) + " series");
+    };
     d.findChild<QLineEdit*>("EditKLa")->setText("a{b}");
     d.ExportRtf();
     ASSERT_EQ(dialogs.Requests.size(), 1u);
@@ -188,7 +203,15 @@ TEST_F(PrintDialog, SettingsFileSavesAndLoadsThroughTheDialog)
 TEST_F(PrintDialog, Pages)
 {
     ResultsAvailable = true;
+    GeneralReportOptions.PrintPlots = 1;
+    GeneralReportOptions.PrintLoads = 1;
+    GeneralReportOptions.PrintGeometry = 1;
+    PlotSelections[0] = {1, 0, 1};
+    PageHeader.Fields[0] = {1, {}, 4, 1, {}};
+    PageHeader.Fields[2] = {1, {}, 3, 1, {}};
     TDlgPrint_Halbek d(nullptr, &series);
+    EXPECT_FALSE(d.findChild<QToolButton*>("ID_1021")->isHidden());
+    EXPECT_TRUE(d.findChild<QToolButton*>("ID_1020")->isHidden());
     for (int p = 0; p < d.Pages->count(); ++p) {
         d.Pages->setCurrentIndex(p);
         Screenshot(d, QStringLiteral("print-dialog-page%1").arg(p + 1));

@@ -97,8 +97,8 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
 {
     const TCommandCase cases[] = {
         {"ID_12901", 'S'}, {"ID_12902", 'A'}, {"ID_12903", 'S'}, {"ID_12905", 'A'}, {"ID_12906", 'A'},
-        {"ID_12908", 'A'}, {"ID_12909", 'A'}, {"ID_12911", 'A'}, {"ID_12918", 'P'}, {"ID_12913", 'P'},
-        {"ID_14701", 'P'}, {"ID_14702", 'S'}, {"ID_12915", 'P'}, {"ID_13001", 'S'}, {"ID_13003", 'S'},
+        {"ID_12908", 'A'}, {"ID_12909", 'A'}, {"ID_12911", 'A'}, {"ID_12918", 'S'}, {"ID_12913", 'S'},
+        {"ID_14701", 'S'}, {"ID_14702", 'S'}, {"ID_12915", 'S'}, {"ID_13001", 'S'}, {"ID_13003", 'S'},
         {"ID_13004", 'P'}, {"ID_13005", 'S'}, {"ID_13006", 'S'}, {"ID_13601", 'S'}, {"ID_13602", 'S'},
         {"ID_13603", 'S'}, {"ID_13604", 'S'}, {"ID_13605", 'S'}, {"ID_13608", 'S'}, {"ID_14001", 'S'},
         {"ID_14002", 'S'}, {"ID_14003", 'S'}, {"ID_13701", 'S'}, {"ID_13702", 'S'}, {"ID_13703", 'S'},
@@ -140,7 +140,7 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
 TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
 {
     const TCommandCase tools[] = {
-        {"ToolButton14", 'P'}, {"ToolButton16", 'P'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
+        {"ToolButton14", 'S'}, {"ToolButton16", 'S'}, {"ToolButton17", 'S'}, {"ToolButton19", 'S'},
         {"ToolButton20", 'S'}, {"ToolButton22", 'S'}, {"ToolButton24", 'P'}, {"ToolButton25", 'P'},
         {"ToolButton26", 'P'}, {"ToolButton28", 'S'}, {"ToolButton29", 'S'}, {"ToolButton30", 'S'},
         {"ToolButton35", 'S'}, {"ToolButton36", 'S'}, {"ToolButton38", 'S'}, {"ToolButton9", 'S'},
@@ -167,7 +167,7 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         Window->ToolbuttonClick(n);
         // 16 opens the analysis-type dialog; 21 the design-type dialog, whose opener the program installs at
         // start-up.
-        const bool pending = n == 4 || (n >= 12 && n <= 15);
+        const bool pending = n >= 12 && n <= 15;
         if (pending)
             EXPECT_TRUE(PendingShown());
     }
