@@ -11,6 +11,7 @@
 #include "base/LanguageTable.h"
 #include "files/ReportSettings.h"
 #include "mainwindow/ReportPage.h"
+#include "mainwindow/RtfReport.h"
 #include "mainwindow/RtfPageFrame.h"
 #include "model/ListDefinition.h"
 #include "model/SelectionCounts.h"
@@ -228,14 +229,10 @@ void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Se
 
 TRtfReportRequest MakeRtfRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series)
 {
-    const TProjectReportRequest r = MakePrintRequest(Work, Series, true);
     TRtfReportRequest request;
-    request.Options = r.Options;
-    request.ProjectOptions = r.ProjectOptions;
-    request.SeriesNames = r.SeriesNames;
-    request.DrawingSeries = r.DrawingSeries;
-    request.PaperWidth = RtfPageWidth;
-    request.PaperHeight = RtfPageHeight;
+    request.Report = MakePrintRequest(Work, Series, true);
+    request.PageWidth = RtfPageWidth;
+    request.PageHeight = RtfPageHeight;
     return request;
 }
 
@@ -255,13 +252,13 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork
                                      ? fonts[static_cast<size_t>(ReportFontIndex)]
                                      : std::string("Arial");
         // Margins are kept in mm; the document takes cm.
-        TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, request.PaperWidth, request.PaperHeight,
+        TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, request.PageWidth, request.PageHeight,
                          PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
         WriteRtfPageFrame(doc);
         if (Body)
             Body(doc, request);
         else
-            WriteRtfReport(doc, request);
+            WriteCalculationReportRtf(doc, request);
         return doc.Bytes();
     };
     TRtfSave result;

@@ -13,7 +13,6 @@
 #include "base/RtfDocument.h"
 #include "files/PrintSettingsFile.h"
 #include "mainwindow/ProjectReport.h"
-#include "mainwindow/RtfReport.h"
 
 namespace veltrik {
 
@@ -48,6 +47,12 @@ TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPr
 void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,
                       IReportProgress* Progress);
 
+// What the RTF report is written from: the print dialog's report request and the RTF page (cm).
+struct TRtfReportRequest {
+    TProjectReportRequest Report;
+    double PageWidth = 21.0, PageHeight = 29.7;
+    bool PictureFitting = true;
+};
 // What goes into the RTF document after its page frame: the RTF report (tests put in a stand-in).
 using TRtfReportBody = std::function<void(TRtfDocument& Writer, const TRtfReportRequest& Request)>;
 // The RTF request of the dialog's working state: the lists as for printing (quantity 18 kept) and the

@@ -58,9 +58,6 @@ void InstallProgramDialogs()
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
     SetRtfPictureTextMeasure(QtTextMeasure());
-    SetRtfReportWriter([](TRtfDocument& Writer, const TRtfReportRequest& Request) {
-        WriteCalculationReportRtf(Writer, Request);
-    });
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InstallSaveChangesDialog();

@@ -157,7 +157,7 @@ TEST_F(PrintDialog, RtfExportAddsItsExtensionBeforeAskingAndKeepsTheTypedFile)
     ui.Answer(mrYes);
     TDlgPrint_Halbek d(nullptr, &series);
     d.RtfBody = [](TRtfDocument& w, const TRtfReportRequest& r) {
-        w.WriteLine("stand-in report of " + std::to_string(r.SeriesNames.size()) + " series");
+        w.WriteLine("stand-in report of " + std::to_string(r.Report.SeriesNames.size()) + " series");
     };
     d.findChild<QLineEdit*>("EditKLa")->setText("a{b}");
     d.ExportRtf();
