@@ -11,6 +11,7 @@
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "base/Real48.h"
+#include "design/DesignScope.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/ConcreteMaterialLaws.h"
@@ -44,18 +45,9 @@ constexpr double kBlockFactorEn = 0.81;
 constexpr double kBlockFactorOther = 0.688;
 constexpr double kCentroidFactor = 0.416;
 
-int32_t CountSelected()
-{
-    int32_t n = 0;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[0] != 0)
-            ++n;
-    for (int32_t& c : SelectedBarCounts)
-        c = n;
-    return n;
-}
+int32_t CountSelected() { return CountSelectedDesignBars(); }
 
-bool InScope(int32_t Bar, int32_t Selected) { return Selected == 0 || BarTable[Bar]->Selected[0] != 0; }
+bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScope(Bar, Selected); }
 
 double Dimension(const TFixedSectionRecord& Section, int Index)
 {

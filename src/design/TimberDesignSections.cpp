@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/Real48.h"
+#include "design/DesignScope.h"
 #include "design/ConcreteSectionSizing.h"
 #include "design/SteelDesignSections.h"
 #include "model/ByteImage.h"
@@ -31,18 +32,9 @@ constexpr size_t kKmodValue = 0;
 constexpr size_t kModulusValue = 6;
 constexpr int16_t kTimberKind = 3;
 
-int32_t CountSelected()
-{
-    int32_t n = 0;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[0] != 0)
-            ++n;
-    for (int32_t& c : SelectedBarCounts)
-        c = n;
-    return n;
-}
+int32_t CountSelected() { return CountSelectedDesignBars(); }
 
-bool InScope(int32_t Bar, int32_t Selected) { return Selected == 0 || BarTable[Bar]->Selected[0] != 0; }
+bool InScope(int32_t Bar, int32_t Selected) { return BarInDesignScope(Bar, Selected); }
 
 void SetUnitWeight(TFixedSectionRecord& Section, double UnitWeight)
 {

@@ -32,6 +32,7 @@
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
 #include "design/TBendingLength.h"
+#include "design/DesignScope.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
@@ -424,20 +425,11 @@ void TDesignWorkflowDialog::StoreRepeatData()
     geometry->RepeatSpacing = EditValue(EditTussenAfstand, kLengthQuantity);
 }
 
-int32_t TDesignWorkflowDialog::CountSelectedBars()
-{
-    int32_t n = 0;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[0] != 0)
-            ++n;
-    for (int32_t& c : SelectedBarCounts)
-        c = n;
-    return n;
-}
+int32_t TDesignWorkflowDialog::CountSelectedBars() { return CountSelectedDesignBars(); }
 
 bool TDesignWorkflowDialog::BarInScope(int32_t Bar, int32_t SelectedCount)
 {
-    return SelectedCount == 0 || BarTable[Bar]->Selected[0] != 0;
+    return BarInDesignScope(Bar, SelectedCount);
 }
 
 bool TDesignWorkflowDialog::HasPlaceholderSection(int32_t Bar)
