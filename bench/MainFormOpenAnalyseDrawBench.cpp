@@ -5,13 +5,14 @@
 // analysed in first order with "Analyseer" (the analysis-type dialog answered OK) with the status window
 // the program shows, and its moment diagram drawn in the structure view by the results step's moment button.
 //
-// Besides the total, each step's wall time is a counter, and so is the longest time the window took no
-// event (a repeating timer of 1 ms that only fires while the event loop runs).
+// Besides the total, each step's wall and processor time is a counter (the processor time of the whole
+// process, the solver's threads included), and so is the longest time the window took no event (a
+// repeating timer of 1 ms that only fires while the event loop runs). The machine may be shared: read the
+// load average the benchmark prints with the figures.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -61,6 +63,15 @@ namespace {
 
 using namespace veltrik;
 using Clock = std::chrono::steady_clock;
+Clock::time_point gStart; // the Open command of the iteration
+
+// With VELTRIK_BENCH_FREEZES set, every stretch of more than 100 ms without an event loop pass is printed
+// with its place after the Open command, to find the step that holds the window.
+bool FreezeReport()
+{
+    static const bool report = qEnvironmentVariableIsSet("VELTRIK_BENCH_FREEZES");
+    return report;
+}
 
 QApplication& Application()
 {
@@ -282,6 +293,9 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const auto now = Clock::now();
         longestFreeze = std::max(longestFreeze, Ms(now - lastTick));
+        if (FreezeReport() && Ms(now - lastTick) > 100)
+            fprintf(stderr, "freeze of %.0f ms, %.0f to %.0f ms after Open\n", Ms(now - lastTick),
+                    Ms(lastTick - gStart), Ms(now - gStart));
         lastTick = now;
     });
 
@@ -300,11 +314,14 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
         state.ResumeTiming();
 
         const auto t0 = Clock::now();
+        gStart = t0;
         const double c0 = CpuMs();
         dialogs.Choose(file);
         window->MenuClick("ID_12902"); // "Open"
         QApplication::processEvents();
         const auto t1 = Clock::now();
+        if (FreezeReport())
+            fprintf(stderr, "opened at %.0f ms\n", Ms(t1 - t0));
         const double c1 = CpuMs();
         // The opened project's window made as large as the work area, as one looks at a large frame: not
         // measured.
@@ -317,6 +334,8 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
         window->MenuClick("ID_13301"); // "Analyseer"
         QApplication::processEvents();
         const auto t2 = Clock::now();
+        if (FreezeReport())
+            fprintf(stderr, "analysed from %.0f to %.0f ms\n", Ms(t1b - t0), Ms(t2 - t0));
         const double c2 = CpuMs();
         QWidget* view = WindowForms[1].data();
         TPaintCounter counter;

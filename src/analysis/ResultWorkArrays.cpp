@@ -1,8 +1,8 @@
 #include "analysis/ResultWorkArrays.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
+
+#include "platform/LargeBlockAllocator.h"
 
 namespace veltrik {
 
@@ -44,24 +44,22 @@ double* BlockOf(const std::unique_ptr<TBarBlockTable>& table, int32_t Bar)
 TBarBlockTable::TBarBlockTable(int32_t Bars, int32_t BlockSize)
     : FBars(std::max(Bars, 0)), FBlockSize(std::max(BlockSize, 0))
 {
-    const size_t count = static_cast<size_t>(FBars) * static_cast<size_t>(FBlockSize);
-    if (count == 0)
-        return;
-    FData.reset(static_cast<double*>(std::calloc(count, sizeof(double))));
-    if (!FData)
-        throw std::bad_alloc();
+    FBytes = static_cast<size_t>(FBars) * static_cast<size_t>(FBlockSize) * sizeof(double);
+    if (FBytes > 0)
+        FData = static_cast<double*>(AllocateLargeBlock(FBytes));
 }
 
-void TBarBlockTable::TFree::operator()(double* p) const
+TBarBlockTable::~TBarBlockTable()
 {
-    std::free(p);
+    if (FData)
+        FreeLargeBlock(FData, FBytes);
 }
 
 double* TBarBlockTable::Block(int32_t Bar) const
 {
     if (!FData || Bar < 1 || Bar > FBars)
         return nullptr;
-    return FData.get() + static_cast<size_t>(Bar - 1) * static_cast<size_t>(FBlockSize);
+    return FData + static_cast<size_t>(Bar - 1) * static_cast<size_t>(FBlockSize);
 }
 
 int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station)

@@ -22,22 +22,21 @@ constexpr int32_t WorkBlockTableSize = 16000;
 // Rows of one quantity in a BarResultBlocks block: three (first set, second set) pairs.
 constexpr int BarResultRows = 6;
 
-// The blocks of bars 1..Bars, BlockSize doubles each, in one zeroed allocation. A large zeroed allocation
-// comes straight from the operating system, whose pages are zero and cost nothing until written: the
-// analysis of a large model allocates hundreds of megabytes here, of which the views write only a part.
+// The blocks of bars 1..Bars, BlockSize doubles each, in one zeroed allocation. A large model needs
+// hundreds of megabytes here: mapped as one block in huge pages (the large-block allocator), its first
+// touch costs a few hundred page faults instead of one per 4 KB page, and it needs no zeroing pass.
 class TBarBlockTable {
 public:
     TBarBlockTable(int32_t Bars, int32_t BlockSize);
+    ~TBarBlockTable();
     TBarBlockTable(const TBarBlockTable&) = delete;
     TBarBlockTable& operator=(const TBarBlockTable&) = delete;
     // The block of Bar (1..Bars), or nullptr.
     double* Block(int32_t Bar) const;
 
 private:
-    struct TFree {
-        void operator()(double* p) const;
-    };
-    std::unique_ptr<double[], TFree> FData;
+    double* FData = nullptr;
+    size_t FBytes = 0;
     int32_t FBars = 0;
     int32_t FBlockSize = 0;
 };
