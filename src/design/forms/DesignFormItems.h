@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace veltrik {
 
@@ -43,6 +45,14 @@ inline void ShowEnabled(QWidget* W, bool On)
 {
     W->setVisible(On);
     W->setEnabled(On);
+}
+
+// Checks the button stored for Mode; a mode without a button leaves the choice as it is.
+inline void CheckButtonOfMode(int Mode, std::initializer_list<std::pair<int, QRadioButton*>> Buttons)
+{
+    for (const auto& [m, b] : Buttons)
+        if (m == Mode)
+            b->setChecked(true);
 }
 
 } // namespace veltrik

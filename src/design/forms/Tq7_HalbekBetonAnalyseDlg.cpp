@@ -151,22 +151,8 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     // 5. The ini values.
     const TIniFile ini = OpenIni();
     if (!allReal) {
-        switch (ini.ReadInteger(kSection, "Mode", 0)) {
-        case 2:
-            RadioButton2->setChecked(true);
-            break;
-        case 3:
-            RadioButton3->setChecked(true);
-            break;
-        case 4:
-            RadioButton6->setChecked(true);
-            break;
-        case 5:
-            RadioButton7->setChecked(true);
-            break;
-        default:
-            break;
-        }
+        CheckButtonOfMode(ini.ReadInteger(kSection, "Mode", 0),
+                          {{2, RadioButton2}, {3, RadioButton3}, {4, RadioButton6}, {5, RadioButton7}});
     }
     SetEditValue(Edit1, kSize, ini.ReadFloat(kSection, "Dimension1", 200));
     SetEditValue(Edit2, kSize, ini.ReadFloat(kSection, "Dimension2", 200));

@@ -260,25 +260,9 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
 
     // 5. The ini values.
     if (!(allReal && allTimber)) {
-        switch (ini.ReadInteger(kSection, "Mode", 0)) {
-        case 2:
-            RadioButton2->setChecked(true);
-            break;
-        case 3:
-            RadioButton3->setChecked(true);
-            break;
-        case 7:
-            RadioButton7->setChecked(true);
-            break;
-        case 8:
-            RadioButton8->setChecked(true);
-            break;
-        case 9:
-            RadioButton9->setChecked(true);
-            break;
-        default:
-            break;
-        }
+        CheckButtonOfMode(
+            ini.ReadInteger(kSection, "Mode", 0),
+            {{2, RadioButton2}, {3, RadioButton3}, {7, RadioButton7}, {8, RadioButton8}, {9, RadioButton9}});
         const int mode = ini.ReadInteger(kSection, "Mode", 0);
         PageIndex1->setCurrentIndex(mode >= 7 && mode <= 9 ? 1 : 0);
     }

@@ -133,16 +133,7 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     // 5. The ini keys.
     const TIniFile ini = OpenIni();
     if (!allDefined) {
-        switch (ini.ReadInteger(kSection, "Mode", 0)) {
-        case 2:
-            RadioButton2->setChecked(true);
-            break;
-        case 3:
-            RadioButton3->setChecked(true);
-            break;
-        default:
-            break;
-        }
+        CheckButtonOfMode(ini.ReadInteger(kSection, "Mode", 0), {{2, RadioButton2}, {3, RadioButton3}});
     }
     if (allDefined && allSteel)
         RadioButton1->setChecked(true);
