@@ -386,6 +386,7 @@ void WriteCheckReportDocument(TRtfFile& Writer, int32_t Bar)
 std::string CheckReportRtfBytes(int32_t Bar)
 {
     TRtfDocument doc;
+    doc.SetLanguage(RtfLanguageCode(CurrentLanguage));
     WriteCheckReportDocument(doc, Bar);
     return doc.Bytes();
 }

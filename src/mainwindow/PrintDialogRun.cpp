@@ -254,6 +254,7 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork
         // Margins are kept in mm; the document takes cm.
         TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, request.PageWidth, request.PageHeight,
                          PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
+        doc.SetLanguage(RtfLanguageCode(CurrentLanguage));
         WriteRtfPageFrame(doc);
         if (Body)
             Body(doc, request);

@@ -379,3 +379,70 @@ TEST_F(SketchSheet, TheLiveStructureIsBackAfterAGroupDrawingThrows)
 
 } // namespace
 } // namespace veltrik::test
+
+#include "base/RtfDocument.h"
+#include "mainwindow/ProjectReport.h"
+#include "mainwindow/RtfReport.h"
+#include "RtfWellFormed.h"
+
+namespace veltrik::test {
+namespace {
+
+std::string Hex(const std::string& s)
+{
+    static const char* const kHex = "0123456789abcdef";
+    std::string h;
+    for (unsigned char c : s) {
+        h += kHex[c >> 4];
+        h += kHex[c & 15];
+    }
+    return h;
+}
+
+TEST_F(SketchSheet, TheRtfReportEmbedsOnePicturePerGroupThatDrew)
+{
+    TwoStructures();
+    // The section drawing leaves a mark in the picture.
+    ReinforcementDrawingCalls().DrawReinforcementSection = [](ICanvas& C, int32_t, const TRect& R,
+                                                              const TReinforcementRecord&, const TSketchDesignData&,
+                                                              double, double) { C.TextOut(R.Left, R.Top, "MARK", {}); };
+    const int savedProjection = ViewProjectionType(1);
+    ICanvas* before = nullptr;
+    DevGetCanvas(before);
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 0};
+    TRtfDocument doc;
+    WriteReinforcementSketches(doc, options);
+    const std::string rtf = doc.Bytes();
+    std::string unknown;
+    EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
+    EXPECT_NE(rtf.find(RtfEscape(GetLanguageText(0, 953, CurrentLanguage))), std::string::npos);
+    // Structure 1 only: groups 1 and 3 (group 2 has no bar). One bar a group: the height is
+    // (50 + 150 + 80) + (150 + 30) + 20 = 480, with its margin 490 screen pixels; 700 wide. At 96 pixels to
+    // the inch: 700 x 15 = 10500 and 490 x 15 = 7350 twips, 18521 and 12965 hundredths of a millimetre.
+    size_t pictures = 0;
+    for (size_t at = rtf.find("{\\pict\\wmetafile8"); at != std::string::npos;
+         at = rtf.find("{\\pict\\wmetafile8", at + 1)) {
+        ++pictures;
+        const std::string head = "{\\pict\\wmetafile8\\picw18521\\pich12965\\picwgoal10500\\pichgoal7350\n";
+        EXPECT_EQ(rtf.compare(at, head.size(), head), 0) << rtf.substr(at, 80);
+    }
+    EXPECT_EQ(pictures, 2u);
+    EXPECT_EQ(Log.size(), 2u * 2u); // text block and elevation of each group (the section hook is the mark's)
+    // The sketch is in the picture; the live structure, the view and the device are as they were.
+    std::string flat;
+    for (char c : rtf)
+        if (c != '\n')
+            flat += c;
+    EXPECT_NE(flat.find(Hex("MARK")), std::string::npos);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_EQ(ViewProjectionType(1), savedProjection);
+    ICanvas* after = nullptr;
+    DevGetCanvas(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(DeviceScale, 1);
+}
+
+} // namespace
+} // namespace veltrik::test
