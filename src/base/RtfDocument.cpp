@@ -119,7 +119,7 @@ TRtfDocument::TRtfDocument(const std::string& FontName, int FontSize, double Pag
     FHead += "\\paperw" + std::to_string(Twips(PageWidth)) + "\\paperh" + std::to_string(Twips(PageHeight)) +
              "\\margt" + std::to_string(Twips(MarginTop)) + "\\margb" + std::to_string(Twips(MarginBottom)) +
              "\\margl" + std::to_string(Twips(MarginLeft)) + "\\margr" + std::to_string(Twips(MarginRight)) +
-             "\\pgnstart1";
+             (PageWidth > PageHeight ? "\\landscape" : "") + "\\pgnstart1";
     FStart = "\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
 }
 
