@@ -380,6 +380,7 @@ TEST_F(SketchSheet, TheLiveStructureIsBackAfterAGroupDrawingThrows)
 } // namespace
 } // namespace veltrik::test
 
+#include "analysis/ResultsState.h"
 #include "base/RtfDocument.h"
 #include "mainwindow/ProjectReport.h"
 #include "mainwindow/RtfReport.h"
@@ -442,6 +443,58 @@ TEST_F(SketchSheet, TheRtfReportEmbedsOnePicturePerGroupThatDrew)
     DevGetCanvas(after);
     EXPECT_EQ(after, before);
     EXPECT_EQ(DeviceScale, 1);
+}
+
+
+TEST_F(SketchSheet, TheCalculationReportWritesItsDesignSectionsInOrder)
+{
+    // Structure 1 a concrete beam, structure 2 (live, active) a steel beam, both analysed.
+    ResultsAvailable = true;
+    Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), Concrete(300, 500));
+    GetGeometryCollection().AddStructure("B");
+    ResultsAvailable = true;
+    TSectie steel;
+    steel.SetGroupName("HEA");
+    steel.SetName("HEA\\200");
+    steel.SetShape(shape::kRectangle);
+    steel.SetDimension(1, 200);
+    steel.SetDimension(2, 190);
+    steel.GetMaterial().SetKind(1);
+    steel.SetSteelGrade(1);
+    const int32_t s = Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), steel.ToFixedRecord());
+    BarTable[s]->MemberNumber = 0;
+    SetDesignIncompleteTest([] { return false; });
+    TRtfReportRequest request;
+    request.Report.Options.PrintDesignParameters = 1;
+    request.Report.Options.PrintConcrete = 1;
+    request.Report.Options.PrintSteel = 1;
+    request.Report.ProjectOptions.PrintQuantities = 1;
+    request.Report.ProjectOptions.PrintReinforcementSketch = 1;
+    request.Report.ProjectOptions.StructureSelection = {1, 1};
+    TRtfDocument doc;
+    WriteCalculationReportRtf(doc, request);
+    SetDesignIncompleteTest(nullptr);
+    ResultsAvailable = false;
+    const std::string rtf = doc.Bytes();
+    std::string unknown;
+    EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
+    const auto at = [&](int n) { return rtf.find(RtfEscape(GetLanguageText(0, n, CurrentLanguage))); };
+    const size_t concrete = rtf.find(RtfEscape(GetIndexedText(150, 4) + " - " + GetIndexedText(408, 1)));
+    const size_t steelSection = rtf.find(RtfEscape(GetIndexedText(150, 4) + " - " + GetIndexedText(409, 1)));
+    const size_t estimate = at(610), sketches = at(953);
+    ASSERT_NE(concrete, std::string::npos);
+    ASSERT_NE(steelSection, std::string::npos);
+    ASSERT_NE(estimate, std::string::npos);
+    ASSERT_NE(sketches, std::string::npos);
+    EXPECT_LT(concrete, steelSection);
+    EXPECT_LT(steelSection, estimate);
+    EXPECT_LT(estimate, sketches);
+    EXPECT_NE(rtf.find("HEA\\\\200"), std::string::npos); // the section's name escaped in the estimate
+    // One sketch: the concrete beam's member group.
+    EXPECT_EQ(rtf.find("{\\pict"), rtf.rfind("{\\pict"));
+    EXPECT_GT(rtf.find("{\\pict"), sketches);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(BarCount, 1);
 }
 
 } // namespace
