@@ -541,6 +541,7 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
     call.FirstRun = FirstRun;
     call.Scratch = Scratch;
     call.FactorCache = FFactorCache;
+    call.StoredBars = FStoreMemberEnds ? &FStoredBars : nullptr;
     // A scratch run leaves what stood in the container: nothing of an earlier member may be read as this
     // member's results.
     if (Scratch)
@@ -955,10 +956,16 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
     // whose assembled stiffness differs is factorised anew).
     TBandFactorCache cache;
     FFactorCache = FShareFactorisation ? &cache : nullptr;
+    FStoreMemberEnds = true;
     struct TDetach {
         TBandFactorCache*& Pointer;
-        ~TDetach() { Pointer = nullptr; }
-    } detach{FFactorCache};
+        bool& StoreEnds;
+        ~TDetach()
+        {
+            Pointer = nullptr;
+            StoreEnds = false;
+        }
+    } detach{FFactorCache, FStoreMemberEnds};
     int32_t K = 0;
     for (int32_t b = 1; b <= BarCount && MayContinue(); ++b) {
         const int32_t m = BarTable[b]->MemberNumber;
@@ -968,6 +975,11 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
         ShowProgress(K, N, static_cast<int>(std::nearbyint(K * 80.0 / N + 10)));
         RemoveTemporaryLoads();
         PlaceMemberLoads(m);
+        // The lengths read the results of the member's first and last bar alone.
+        const TBarNumberArray order = GetMemberBars(m);
+        FStoredBars.clear();
+        if (!order.empty())
+            FStoredBars = {order.front().Bar, order.back().Bar};
         if (RunMemberAnalysis(false, true)) {
             ComputeMemberBucklingLengths(m, Mode, DoZ, DoY);
         } else {

@@ -52,6 +52,8 @@ struct TBucklingAnalysisCall {
     ICalculationDialog* Progress = nullptr;
     // The factor the member runs share (not owned; nullptr: each run factorises).
     TBandFactorCache* FactorCache = nullptr;
+    // The bars whose results the caller reads (not owned; nullptr: all bars and nodes are stored).
+    const std::vector<int32_t>* StoredBars = nullptr;
 };
 struct TBucklingAnalysisServices {
     std::function<bool()> CheckStructures;
@@ -181,6 +183,9 @@ private:
     int32_t FFailedBar = 0;
     bool FShareFactorisation = true;
     TBandFactorCache* FFactorCache = nullptr;
+    // The member runs store only the end bars of the member whose lengths they compute.
+    std::vector<int32_t> FStoredBars;
+    bool FStoreMemberEnds = false;
     int32_t FMemberFactorisations = 0;
     int32_t FMemberFactorReuses = 0;
 };
