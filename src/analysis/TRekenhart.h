@@ -504,6 +504,9 @@ private:
     bool FSilent = false;
     TBandFactorCache* FFactorCache = nullptr;
     const std::vector<int32_t>* FStoredBars = nullptr;
+    // The group layouts the combinations were expanded with, kept by ClearLoads: new loads are solved in
+    // this core only when they lay out the same load cases.
+    std::array<TLayoutBelastingsGroep, CoreLoadGroupCount> FSolvedLayouts;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;

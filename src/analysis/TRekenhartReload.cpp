@@ -15,8 +15,20 @@
 
 namespace veltrik {
 
+namespace {
+bool SameCases(const TLayoutBelastingsGroep& a, const TLayoutBelastingsGroep& b)
+{
+    return a.Name == b.Name && a.Kind == b.Kind && a.CaseCount == b.CaseCount && a.FirstCase == b.FirstCase &&
+           a.LastCase == b.LastCase && a.VariantCount == b.VariantCount && a.FirstVariant == b.FirstVariant &&
+           a.LastVariant == b.LastVariant;
+}
+} // namespace
+
 void TRekenhart::ClearLoads()
 {
+    // The feeding lays the groups out anew; a group without loads is not laid out at all.
+    FSolvedLayouts = FGroupLayouts;
+    FGroupLayouts = {};
     const int32_t n = FSystem.RowCount();
     for (int32_t c = 1; c <= FLoadCaseCount + 1; ++c) {
         CaseList(FNodeForces, c).clear();
@@ -38,8 +50,12 @@ bool TRekenhart::SolveNewLoads()
     if (FDynamic || FSecondOrder || FImperfection || FVariantCount != 0 || FStoredCount != FLoadCaseCount ||
         FSystem.RowCount() == 0 || FCombinations.empty())
         return false;
+    // The combinations were expanded for the load cases of the first run: the new loads must fill the
+    // same ones.
     for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
         const TLayoutBelastingsGroep& layout = FGroupLayouts[g];
+        if (!SameCases(layout, FSolvedLayouts[g]))
+            return false;
         if (layout.CaseCount > 0 && layout.Kind != gkPlain && layout.Kind != gkSeparate)
             return false;
     }
