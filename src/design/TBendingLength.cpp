@@ -952,8 +952,9 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
             ++N;
         }
     }
-    // Nothing in the loop changes the stiffness: the first member's factor serves the others (a member
-    // whose assembled stiffness differs is factorised anew).
+    // Nothing in the loop changes but the loads of groups 49 and 50: the first member's fed core and its
+    // factor serve the others, which feed and solve only their own loads (a run the kept core cannot
+    // serve gets a core of its own, and a stiffness that differs is factorised anew).
     TBandFactorCache cache;
     FFactorCache = FShareFactorisation ? &cache : nullptr;
     FStoreMemberEnds = true;
