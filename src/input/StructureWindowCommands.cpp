@@ -7,6 +7,7 @@
 #include "base/GeneralHelpers.h"
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
+#include "model/BarLoadTransfer.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
@@ -100,12 +101,8 @@ bool DeleteSelectedLoads(int32_t ShownCombination)
         return false;
     UndoActionCode = kUndoDeleteLoads;
     SaveUndoSnapshot();
-    for (int32_t n = 1; n <= NodeCount; ++n)
-        if (NodeTable[n]->Selected[kLoadsView])
-            DeleteNodeLoads(n, CurrentLoadGroup);
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[kLoadsView])
-            DeleteBarLoads(b, CurrentLoadGroup);
+    // The loads of the current group; a mass group also takes the selected nodes' added masses.
+    DeleteLoadsOfSelection();
     IMainWindowLink& window = MainWindowLink();
     window.RedrawWindow(2);
     window.RedrawWindow(4);

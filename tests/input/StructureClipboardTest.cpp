@@ -5,6 +5,7 @@
 
 #include "input/StructureClipboard.h"
 #include "input/StructureWindowCommands.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/BarSectionRecord.h"
 #include "model/SelectionCounts.h"
 #include "model/TDiafragma.h"
@@ -266,12 +267,25 @@ TEST_F(StructureClipboardTest, DeletingLoadsAndDiaphragmsOfTheSelection)
     EXPECT_EQ(UndoActionCode, 0);
     SelectNodes({1});
     SelectBars({2});
+    NodeTable[1]->Mass = 250;
+    NodeTable[3]->Mass = 100;
     EXPECT_FALSE(DeleteSelectedLoads(3)) << "a combination is shown";
     EXPECT_TRUE(DeleteSelectedLoads(0));
     EXPECT_EQ(UndoActionCode, 17);
     EXPECT_EQ(NodeLoads(1, 2), 0);
     EXPECT_EQ(BarLoads(2, 2), 0);
     EXPECT_EQ(BarLoads(2, 1), 1) << "only the current group";
+    EXPECT_EQ(NodeTable[1]->Mass, 250) << "a load group of an ordinary kind leaves the added mass";
+    // A mass group (kinds 4 and 5) also takes the added mass of the selected nodes, of no other node.
+    const int16_t kind = LoadGroupKinds[CurrentLoadGroup];
+    for (const int16_t massKind : {4, 5}) {
+        LoadGroupKinds[CurrentLoadGroup] = massKind;
+        NodeTable[1]->Mass = 250;
+        EXPECT_TRUE(DeleteSelectedLoads(0));
+        EXPECT_EQ(NodeTable[1]->Mass, 0) << massKind;
+        EXPECT_EQ(NodeTable[3]->Mass, 100) << massKind;
+    }
+    LoadGroupKinds[CurrentLoadGroup] = kind;
 
     // Two of three diaphragms selected: both go.
     TDiafragmaList& list = AnalyseModel->Diaphragms();

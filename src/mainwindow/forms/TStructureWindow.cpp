@@ -23,6 +23,8 @@
 #include "codes/SteelResultDialogs.h"
 #include "codes/TimberCheckEC5.h"
 #include "codes/TimberCheckTexts.h"
+#include "climate/WindGenerationCommand.h"
+#include "climate/forms/TWindGeneratorForm.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/forms/TWapeningsDlg.h"
 #include "design/ReinforcementDesignRun.h"
@@ -46,6 +48,7 @@
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TConnectionLibrary.h"
 #include "model/TDiafragma.h"
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
@@ -231,6 +234,8 @@ void TStructureView::DoubleClick()
             break;
         }
     }
+    if (step == 1)
+        RevalidateConnectionAssignments();
     const bool groupOpen = ShownCombination == 0 && CurrentLoadGroup >= 1 && CurrentLoadGroup <= LoadGroupChainCount;
     if (step == 2 && groupOpen && notMoved) {
         const size_t g = static_cast<size_t>(CurrentLoadGroup - 1);
@@ -488,7 +493,7 @@ const char* const kWindowActions[] = {"PaletPijltje",        "PaletTekenStaven",
                                       "PaletVerdelenStaven", "PaletVerwijderLasten", "MakeStructure2D",
                                       "Zicht2D",             "Zicht3D",              "Render",
                                       "StartStaalberekening", "StartBetonBerekening", "StartHoutBerekening",
-                                      "MaakCombinaties"};
+                                      "MaakCombinaties",      "PaletLastWind"};
 // Display option 8 of view 1, which the rendered view switches on.
 constexpr size_t kRenderedDisplayByte = 3 * 7;
 
@@ -539,8 +544,23 @@ void InstallStructureWindowActions(TMainform* Main)
         MainWindowLink().UpdateControls();
     });
     SetStructureActionHandler("PaletVerwijderLasten", [](TStructureW*) {
-        DeleteSelectedLoads(ShownCombination);
+        if (DeleteSelectedLoads(ShownCombination))
+            FileMenuLink().RefreshDataWindow();
         MainWindowLink().UpdateControls();
+    });
+    // The wind button stays down while the generator of the national code mode runs on the selection.
+    SetStructureActionHandler("PaletLastWind", [Main](TStructureW*) {
+        struct TButtonDown {
+            QPointer<QToolButton> Button;
+            ~TButtonDown()
+            {
+                if (Button)
+                    Button->setChecked(false);
+            }
+        } down{Main ? Main->Button("ButtonLoa07") : nullptr};
+        if (down.Button)
+            down.Button->setChecked(true);
+        RunWindGeneration(EurocodeWindDialog);
     });
     SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(MemberRegroupHook()); });
     SetStructureActionHandler("Zicht2D", [](TStructureW* w) { SetViewKind(w, 3); });
