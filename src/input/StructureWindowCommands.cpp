@@ -7,6 +7,7 @@
 #include "base/GeneralHelpers.h"
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
+#include "design/TBendingLength.h"
 #include "model/BarLoadTransfer.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
@@ -30,12 +31,6 @@ namespace {
 constexpr int kLoadsView = 1; // view 2
 constexpr int kUndoDeleteLoads = 17;
 constexpr int kClickLimit = 4; // pixels
-
-std::function<void()>& RegroupSlot()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 // Restores the bars' member numbers and the member count when it goes out of scope.
 class TMemberNumbersKept {
@@ -110,21 +105,16 @@ bool DeleteSelectedLoads(int32_t ShownCombination)
     return true;
 }
 
-void SetMemberRegroupHook(std::function<void()> Hook) { RegroupSlot() = std::move(Hook); }
-
-const std::function<void()>& MemberRegroupHook() { return RegroupSlot(); }
-
 void MakeStructure2D(const std::function<void()>& RegroupMembers)
 {
-    if (!RegroupMembers) {
-        VELTRIK_PENDING("the automatic member grouping for the plane supports");
-        return;
-    }
     const TMemberNumbersKept kept;
     for (int32_t b = 1; b <= BarCount; ++b)
         BarTable[b]->MemberNumber = 0;
     MemberGroupCounter() = 0;
-    RegroupMembers();
+    if (RegroupMembers)
+        RegroupMembers();
+    else
+        GroupBarsIntoMembersStrict(); // bars that continue each other form one member
     // The members meeting at each node.
     std::vector<std::set<int32_t>> members(static_cast<size_t>(NodeCount) + 1);
     std::vector<int32_t> bars(static_cast<size_t>(NodeCount) + 1, 0);

@@ -562,7 +562,7 @@ void InstallStructureWindowActions(TMainform* Main)
             down.Button->setChecked(true);
         RunWindGeneration(EurocodeWindDialog);
     });
-    SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(MemberRegroupHook()); });
+    SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(); });
     SetStructureActionHandler("Zicht2D", [](TStructureW* w) { SetViewKind(w, 3); });
     SetStructureActionHandler("Zicht3D", [](TStructureW* w) { SetViewKind(w, 1); });
     SetStructureActionHandler("Render", [Main](TStructureW* w) {
