@@ -31,6 +31,7 @@
 #include "design/forms/TDlgBetonKnik.h"
 #include "exchange/DataExchange.h"
 #include "files/PreferenceDefaults.h"
+#include "files/Preferences.h"
 #include "input/CombinationCommands.h"
 #include "input/StructureWindowCommands.h"
 #include "input/forms/TDiafragmaForm.h"
@@ -429,6 +430,44 @@ void TStructureView::ShowStructureCheck()
         MainWindowLink().UpdateControls();
 }
 
+namespace {
+
+// The structure windows share one size and position, kept with the preferences as those of program
+// window 1 with its state (0 normal, 1 minimised, 2 maximised): a new window takes them, and every
+// resize or move of a structure window stores them; the size and position only while it is normal, so
+// that minimising or maximising keeps the normal placement.
+class TPlacementKeeper : public QObject {
+public:
+    explicit TPlacementKeeper(QMdiSubWindow* Sub) : QObject(Sub), FSub(Sub) { Sub->installEventFilter(this); }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == FSub && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move ||
+                                Event->type() == QEvent::WindowStateChange))
+            Store();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Store() const
+    {
+        if (!FSub->isVisible())
+            return;
+        const Qt::WindowStates state = FSub->windowState();
+        const uint8_t code = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
+        Prefs.WindowStates[1] = code;
+        if (code != 0)
+            return;
+        const QRect r = FSub->geometry();
+        Prefs.WindowPos[0][0] = r.left();
+        Prefs.WindowPos[0][1] = r.top();
+        Prefs.WindowSize[0][0] = r.width();
+        Prefs.WindowSize[0][1] = r.height();
+    }
+    QMdiSubWindow* FSub;
+};
+
+} // namespace
+
 TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Main) : FArea(Area)
 {
     FView = new TStructureView;
@@ -437,8 +476,17 @@ TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Ma
     FView->Number = Number;
     FSub = Area->addSubWindow(FView);
     FSub->setAttribute(Qt::WA_DeleteOnClose, false);
-    FSub->resize(520, 380);
-    FSub->show();
+    const int32_t width = Prefs.WindowSize[0][0], height = Prefs.WindowSize[0][1];
+    if (width > 0 && height > 0)
+        FSub->setGeometry(Prefs.WindowPos[0][0], Prefs.WindowPos[0][1], width, height);
+    else
+        FSub->resize(520, 380);
+    switch (Prefs.WindowStates[1]) {
+    case 1: FSub->showMinimized(); break;
+    case 2: FSub->showMaximized(); break;
+    default: FSub->show(); break;
+    }
+    new TPlacementKeeper(FSub);
     TStructureW::SetStructureNumber(Number);
 }
 

@@ -25,6 +25,7 @@
 #include "model/BarReinforcement.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
+#include "files/Preferences.h"
 #include "files/ProjectTestSupport.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/WrappedArchive.h"
@@ -1390,6 +1391,70 @@ TEST_F(StructureWindowEditingTest, TheWindButtonOpensTheGeneratorOnTheSelectedFr
     EXPECT_TRUE(modals.Opened.empty());
     EXPECT_TRUE(ui.TextWasShown(GetLanguageText(0, 641, CurrentLanguage)));
     EXPECT_FALSE(wind->isChecked());
+}
+
+TEST_F(StructureWindowEditingTest, StructureWindowsShareTheirSizePositionAndState)
+{
+    const TPreferences kept = Prefs;
+    OpenFrame();
+    TGeometryCollection& project = GetGeometryCollection();
+    auto* first = dynamic_cast<TStructureWindow*>(project.GetWindow(1));
+    ASSERT_NE(first, nullptr);
+    QMdiSubWindow* sub = first->SubWindow();
+    sub->setGeometry(30, 20, 600, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(Prefs.WindowPos[0][0], 30);
+    EXPECT_EQ(Prefs.WindowPos[0][1], 20);
+    EXPECT_EQ(Prefs.WindowSize[0][0], 600);
+    EXPECT_EQ(Prefs.WindowSize[0][1], 400);
+    EXPECT_EQ(Prefs.WindowStates[1], 0);
+    // Minimised: state 1, the normal size and position stay.
+    sub->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(Prefs.WindowStates[1], 1);
+    EXPECT_EQ(Prefs.WindowSize[0][0], 600);
+    EXPECT_EQ(Prefs.WindowPos[0][0], 30);
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Prefs.WindowStates[1], 0);
+    // A new structure's window opens with the shared size and position.
+    project.AddStructure("Tweede");
+    auto* second = dynamic_cast<TStructureWindow*>(project.GetWindow(2));
+    ASSERT_NE(second, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(second->SubWindow()->size(), QSize(600, 400));
+    EXPECT_EQ(second->SubWindow()->pos(), QPoint(30, 20));
+    Prefs = kept;
+}
+
+TEST_F(StructureWindowEditingTest, TheRepeatingStructuresLabelOpensItsValues)
+{
+    OpenFrame();
+    TGeometry* geometry = GetGeometryCollection().ActiveGeometry();
+    ASSERT_NE(geometry, nullptr);
+    geometry->StructureKind = RepeatingStructure;
+    geometry->RepeatCount = 4;
+    geometry->RepeatSpacing = 6;
+    View->Invalidate();
+    View->repaint();
+    QApplication::processEvents();
+    // The view draws the label in the lower left corner and keeps its place.
+    const TRect label = RepeatingStructureLabelRect;
+    ASSERT_GT(label.Right, label.Left);
+    ASSERT_GT(label.Bottom, label.Top);
+    EXPECT_LT(label.Left, View->width() / 2);
+    EXPECT_GT(label.Top, View->height() / 2);
+    Save("structure-repeating-label.png");
+    TModalRecorder modals;
+    const TPoint inside{(label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2};
+    DoubleClickAt(inside, {inside.X + 2, inside.Y + 1});
+    EXPECT_EQ(modals.Opened, std::vector<std::string>{"veltrik::THerhalendeStructuurLabelDlg"});
+    // Moved 3 + 1 pixels the double click is not on the label: nothing opens there.
+    modals.Opened.clear();
+    DoubleClickAt(inside, {inside.X + 3, inside.Y + 1});
+    EXPECT_TRUE(std::find(modals.Opened.begin(), modals.Opened.end(), "veltrik::THerhalendeStructuurLabelDlg") ==
+                modals.Opened.end());
+    geometry->StructureKind = SingleStructure;
 }
 
 } // namespace
