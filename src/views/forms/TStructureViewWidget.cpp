@@ -563,7 +563,7 @@ void TStructureViewWidget::ShowDragDistance(TPoint End)
         ShowDistanceHint(End, FLast, l1, l2);
 }
 
-void TStructureViewWidget::MoveDragImage(TPoint End, bool)
+void TStructureViewWidget::MoveDragImage(TPoint End)
 {
     if (FDirty)
         Compose();
@@ -586,8 +586,7 @@ void TStructureViewWidget::MoveDragImage(TPoint End, bool)
 
 void TStructureViewWidget::UpdateStatusPanel2()
 {
-    if (MainWindowLink().GetCurrentStep() != 1)
-        return;
+    // The tools are numbered by step: 11 and 12 exist only in the geometry step.
     const int tool = CurrentTool();
     const bool shown = ViewProjectionType(1) == 1 && CanDrawInView() && (tool == 11 || tool == 12);
     FStatusPanel2->setVisible(shown);
@@ -782,7 +781,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
             Invalidate();
         }
         if (FMoveStarted) {
-            MoveDragImage(DragEndPixel(p, shift), shift);
+            MoveDragImage(DragEndPixel(p, shift));
             return;
         }
     }

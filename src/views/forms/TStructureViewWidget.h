@@ -126,7 +126,7 @@ private:
     // view; snapped with object snapping), and its image: every bar with a selected end drawn moved.
     bool DragAllowed() const;
     TPoint DragEndPixel(TPoint Mouse, bool Shift) const;
-    void MoveDragImage(TPoint End, bool Shift);
+    void MoveDragImage(TPoint End);
     void ToggleDraggedBars();
     void ShowDragDistance(TPoint End);
     // StatusPanel2 shows in the geometry step only in the free view with a drawing plane and the
