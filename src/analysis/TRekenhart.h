@@ -234,6 +234,21 @@ public:
 
     // --- Solution ------------------------------------------------------------------------------------
     bool FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t LastCase);
+    // While set, the next factorisations may take the stiffness band itself for the factor instead of a
+    // copy: for runs that read K no more once it is factorised. The stiffness band then reads zero until
+    // the system is assembled again.
+    void SetStiffnessReleasable(bool Flag) { FStiffnessReleasable = Flag; }
+    // Releasable for the life of the object, off again after it.
+    class TReleasableStiffness {
+    public:
+        TReleasableStiffness(TRekenhart& Core, bool Flag) : FCore(Core) { Core.SetStiffnessReleasable(Flag); }
+        ~TReleasableStiffness() { FCore.SetStiffnessReleasable(false); }
+        TReleasableStiffness(const TReleasableStiffness&) = delete;
+        TReleasableStiffness& operator=(const TReleasableStiffness&) = delete;
+
+    private:
+        TRekenhart& FCore;
+    };
     double GetNodeUx(int32_t Node, int32_t Case) const { return Solution(Node, 1, Case); }
     double GetNodeUy(int32_t Node, int32_t Case) const { return Solution(Node, 2, Case); }
     double GetNodeUz(int32_t Node, int32_t Case) const { return Solution(Node, 3, Case); }
@@ -281,6 +296,9 @@ public:
     // A nonlinear effect is on: second order, imperfection, a compressed tension-only bar or a lifted
     // no-uplift support in some load case.
     bool NeedsIteration() const;
+    // A nonlinear effect may come on: second order, imperfection, a tension-only bar or a no-uplift support.
+    // Without one no load case or combination is iterated.
+    bool MayNeedIteration() const;
     // The responses of the combination's multimodal and harmonic groups added to its series.
     void AddDynamicContributions(const TCombinatie& W, int32_t Index);
 
@@ -491,6 +509,7 @@ private:
     int32_t FPiecesPerBar = 1;
     bool FSilent = false;
     TBandFactorCache* FFactorCache = nullptr;
+    bool FStiffnessReleasable = false;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;
@@ -498,6 +517,7 @@ private:
 
     // Modal analysis.
     std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
+    std::shared_ptr<TBandRows> FStiffnessRows; // those of K, taken before K is factorised in place
     bool FModalDone = false;
     bool FTimeIntegrationFollows = false;
     int32_t FModeCount = 0;       // p

@@ -319,6 +319,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         if (!AssembleSystem())
             return false;
         FMassRows.reset();
+        FStiffnessRows.reset();
         FModeCount = p;
         FModalDone = true;
         return true;
@@ -393,10 +394,15 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     FMassRows = std::make_shared<TBandRows>(FMass);
     const TBandRows& massRows = *FMassRows;
 
-    // K is factorised once; its factor serves every iteration.
-    if (!FactoriseAndSolve(false, 1, 0)) {
-        restoreLoads();
-        return false;
+    // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
+    // entries: they are kept, and K's band becomes the factor without a copy.
+    FStiffnessRows = std::make_shared<TBandRows>(FSystem);
+    {
+        const TReleasableStiffness release(*this, true);
+        if (!FactoriseAndSolve(false, 1, 0)) {
+            restoreLoads();
+            return false;
+        }
     }
 
     // 11. The iteration.
@@ -675,7 +681,9 @@ void TRekenhart::ComputeModalStiffness()
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t n = dynamic.ModeCount(), N = FFactor.RowCount();
     auto matrix = std::make_unique<TMatrix>(n, n);
-    const TBandRows stiffness(FSystem);
+    if (!FStiffnessRows)
+        FStiffnessRows = std::make_shared<TBandRows>(FSystem);
+    const TBandRows& stiffness = *FStiffnessRows;
     std::vector<double> phi(N);
     for (int32_t j = 1; j <= n; ++j) {
         std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());

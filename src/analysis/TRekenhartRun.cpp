@@ -57,6 +57,19 @@ bool TRekenhart::NeedsIteration() const
     return false;
 }
 
+bool TRekenhart::MayNeedIteration() const
+{
+    if (FSecondOrder || FImperfection)
+        return true;
+    for (const auto& e : FElements)
+        if (e->Kind() == TElementKind::ekTruss && static_cast<const TVakwerkStaaf&>(*e).IsTensionOnly())
+            return true;
+    for (const auto& s : FSupports)
+        if (s->Supported[1] && s->NoUplift)
+            return true;
+    return false;
+}
+
 bool TRekenhart::ExpandCombinations()
 {
     for (auto& W : FCombinations)
@@ -159,8 +172,12 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
         if (!SizeStiffnessSystem() || !AssembleSystem())
             return false;
         FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgSolving));
-        if (!FactoriseAndSolve(false, 1, FLoadCaseCount))
-            return false;
+        // Without nonlinear effects K is not read again in this run: the factor takes its band.
+        {
+            const TReleasableStiffness release(*this, !MayNeedIteration());
+            if (!FactoriseAndSolve(false, 1, FLoadCaseCount))
+                return false;
+        }
 
         // 7.-9. Nonlinear effects and the variant load cases they allow.
         const bool iterate = NeedsIteration();
