@@ -304,6 +304,8 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
                 const int32_t column = W.SubCaseIndex[g];
                 if (layout.CaseCount <= 0 || layout.Kind == gkMultimodal || layout.Kind == gkHarmonic || column == 0)
                     continue;
+                FLineLoads[work].reserve(FLineLoads[work].size() + FLineLoads.at(column).size());
+                FPointLoads[work].reserve(FPointLoads[work].size() + FPointLoads.at(column).size());
                 for (const TLijnLast& load : std::vector<TLijnLast>(FLineLoads.at(column))) {
                     const TLijnLast scaled = CopyLineLoadScaled(load, z);
                     ApplyLineLoad(LoadElement(load.Element), work, scaled, F);
