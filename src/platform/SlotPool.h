@@ -9,6 +9,7 @@
 // so that a use after free is still caught.
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -92,6 +93,28 @@ template <class T> struct TPooledAllocation {
         }
         Pool().Give(Object);
     }
+};
+
+// An allocator that takes single objects from the pool of their type, for std::allocate_shared (whose
+// object and counts share one allocation); arrays come from the global allocator.
+template <class T> struct TSlotPoolAllocator {
+    using value_type = T;
+    TSlotPoolAllocator() = default;
+    template <class U> TSlotPoolAllocator(const TSlotPoolAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        if (n == 1)
+            return static_cast<T*>(TPooledAllocation<T>::New(sizeof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n == 1)
+            TPooledAllocation<T>::Delete(p, sizeof(T));
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U> bool operator==(const TSlotPoolAllocator<U>&) const noexcept { return true; }
 };
 
 } // namespace veltrik
