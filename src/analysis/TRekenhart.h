@@ -420,7 +420,13 @@ public:
     TConstructieBalk& LoadElement(int32_t Number) const;
 
 private:
-    int32_t NodeNumber(const TKnoop* Node) const { return FNodeNumber.at(Node); }
+    // The number of one of this core's nodes; std::out_of_range for another node.
+    int32_t NodeNumber(const TKnoop* Node) const
+    {
+        if (!Node || Node->Owner != this)
+            throw std::out_of_range("node of another structure");
+        return Node->Number;
+    }
     TVec3 NodePoint(int32_t Node) const;
     // The list of a load case; a case outside 1..N + 1 throws std::out_of_range.
     template <class T> std::vector<T>& CaseList(std::vector<std::vector<T>>& Lists, int32_t Case)
@@ -467,7 +473,6 @@ private:
     TSymmmMatrix FMass;
 
     std::vector<std::unique_ptr<TKnoop>> FNodes;
-    std::unordered_map<const TKnoop*, int32_t> FNodeNumber;
     std::vector<int32_t> FCreatedNodes;
     std::vector<int32_t> FOrder;    // node numbers by renumbered position
     std::vector<int32_t> FPosition; // renumbered position by node (index node - 1)
