@@ -7,6 +7,7 @@
 #include "analysis/TExtraDoorbuigingVoorLast.h"
 #include "analysis/TKnoop.h"
 #include "analysis/TVeerElement.h"
+#include "platform/SlotPool.h"
 
 namespace veltrik {
 
@@ -131,6 +132,16 @@ void TConstructieBalk::ComputeLocalAxes()
 }
 
 // --- Per-load-case stores ---------------------------------------------------------------------------------
+
+void* TConstructieBalk::TLoadCaseStore::operator new(std::size_t Size)
+{
+    return TPooledAllocation<TLoadCaseStore>::New(Size);
+}
+
+void TConstructieBalk::TLoadCaseStore::operator delete(void* Store, std::size_t Size) noexcept
+{
+    TPooledAllocation<TLoadCaseStore>::Delete(Store, Size);
+}
 
 TConstructieBalk::TLoadCaseStore& TConstructieBalk::Store(int LoadCase)
 {

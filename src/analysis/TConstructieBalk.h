@@ -11,6 +11,7 @@
 // N + 1 that the core uses as its work column.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -172,6 +173,9 @@ private:
         TVec3 Temperature;
         std::array<bool, 8> Flags{};
         std::array<TStationRow, 9> Lines{};
+        // Made per bar and load case, by the ten thousand in a run: from a pool of slots.
+        static void* operator new(std::size_t Size);
+        static void operator delete(void* Store, std::size_t Size) noexcept;
     };
     // Index of a span line and of its flag (-1 for F2 and for combinations that do not exist).
     static int LineIndex(char Letter, int Order);

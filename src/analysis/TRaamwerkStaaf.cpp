@@ -5,6 +5,7 @@
 
 #include "base/Errors.h"
 #include "base/MathHelpers.h"
+#include "platform/SlotPool.h"
 
 namespace veltrik {
 
@@ -139,7 +140,7 @@ void TRaamwerkStaaf::LocalStiffness(TMatrix1212& K) const
     FillStiffness(TAxes3{}, K);
     // A copy of the element (its pieces) gets a memo of its own.
     if (!FLocal || FLocal.use_count() > 1)
-        FLocal = std::make_shared<TLocalMemo>();
+        FLocal = std::allocate_shared<TLocalMemo>(TSlotPoolAllocator<TLocalMemo>()); // one per bar: pooled
     FLocal->Inputs = inputs;
     FLocal->K = K;
 }

@@ -81,7 +81,8 @@ void TRekenhart::AddNode(double X, double Y, double Z, double Mass)
 {
     auto node = std::make_unique<TKnoop>();
     node->X = X, node->Y = Y, node->Z = Z, node->Mass = Mass;
-    FNodeNumber[node.get()] = static_cast<int32_t>(FNodes.size()) + 1;
+    node->Number = static_cast<int32_t>(FNodes.size()) + 1;
+    node->Owner = this;
     FNodes.push_back(std::move(node));
 }
 

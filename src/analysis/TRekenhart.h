@@ -237,6 +237,21 @@ public:
 
     // --- Solution ------------------------------------------------------------------------------------
     bool FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t LastCase);
+    // While set, the next factorisations may take the stiffness band itself for the factor instead of a
+    // copy: for runs that read K no more once it is factorised. The stiffness band then reads zero until
+    // the system is assembled again.
+    void SetStiffnessReleasable(bool Flag) { FStiffnessReleasable = Flag; }
+    // Releasable for the life of the object, off again after it.
+    class TReleasableStiffness {
+    public:
+        TReleasableStiffness(TRekenhart& Core, bool Flag) : FCore(Core) { Core.SetStiffnessReleasable(Flag); }
+        ~TReleasableStiffness() { FCore.SetStiffnessReleasable(false); }
+        TReleasableStiffness(const TReleasableStiffness&) = delete;
+        TReleasableStiffness& operator=(const TReleasableStiffness&) = delete;
+
+    private:
+        TRekenhart& FCore;
+    };
     double GetNodeUx(int32_t Node, int32_t Case) const { return Solution(Node, 1, Case); }
     double GetNodeUy(int32_t Node, int32_t Case) const { return Solution(Node, 2, Case); }
     double GetNodeUz(int32_t Node, int32_t Case) const { return Solution(Node, 3, Case); }
@@ -291,6 +306,9 @@ public:
     // A nonlinear effect is on: second order, imperfection, a compressed tension-only bar or a lifted
     // no-uplift support in some load case.
     bool NeedsIteration() const;
+    // A nonlinear effect may come on: second order, imperfection, a tension-only bar or a no-uplift support.
+    // Without one no load case or combination is iterated.
+    bool MayNeedIteration() const;
     // The responses of the combination's multimodal and harmonic groups added to its series.
     void AddDynamicContributions(const TCombinatie& W, int32_t Index);
 
@@ -412,7 +430,13 @@ public:
     TConstructieBalk& LoadElement(int32_t Number) const;
 
 private:
-    int32_t NodeNumber(const TKnoop* Node) const { return FNodeNumber.at(Node); }
+    // The number of one of this core's nodes; std::out_of_range for another node.
+    int32_t NodeNumber(const TKnoop* Node) const
+    {
+        if (!Node || Node->Owner != this)
+            throw std::out_of_range("node of another structure");
+        return Node->Number;
+    }
     TVec3 NodePoint(int32_t Node) const;
     // The list of a load case; a case outside 1..N + 1 throws std::out_of_range.
     template <class T> std::vector<T>& CaseList(std::vector<std::vector<T>>& Lists, int32_t Case)
@@ -461,7 +485,6 @@ private:
     TSymmmMatrix FMass;
 
     std::vector<std::unique_ptr<TKnoop>> FNodes;
-    std::unordered_map<const TKnoop*, int32_t> FNodeNumber;
     std::vector<int32_t> FCreatedNodes;
     std::vector<int32_t> FOrder;    // node numbers by renumbered position
     std::vector<int32_t> FPosition; // renumbered position by node (index node - 1)
@@ -507,6 +530,7 @@ private:
     // The group layouts the combinations were expanded with, kept by ClearLoads: new loads are solved in
     // this core only when they lay out the same load cases.
     std::array<TLayoutBelastingsGroep, CoreLoadGroupCount> FSolvedLayouts;
+    bool FStiffnessReleasable = false;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;
@@ -514,6 +538,7 @@ private:
 
     // Modal analysis.
     std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
+    std::shared_ptr<TBandRows> FStiffnessRows; // those of K, taken before K is factorised in place
     bool FModalDone = false;
     bool FTimeIntegrationFollows = false;
     int32_t FModeCount = 0;       // p

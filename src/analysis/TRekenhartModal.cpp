@@ -201,22 +201,29 @@ struct TBandRows {
             Start.push_back(static_cast<int64_t>(Column.size()));
         }
     }
+    int32_t RowCount() const { return static_cast<int32_t>(Start.size()) - 1; }
     // y = A x for q columns stored row after row.
     void Multiply(const std::vector<double>& x, std::vector<double>& y, int32_t q) const
     {
-        const int32_t n = static_cast<int32_t>(Start.size()) - 1;
-        y.assign(static_cast<size_t>(n) * q, 0.0);
+        y.resize(static_cast<size_t>(RowCount()) * q);
+        Multiply(x.data(), y.data(), q);
+    }
+    // The same into y's n q values, which need not be zero.
+    void Multiply(const double* x, double* y, int32_t q) const
+    {
+        const int32_t n = RowCount();
+        std::fill_n(y, static_cast<size_t>(n) * q, 0.0);
         for (int32_t i = 0; i < n; ++i) {
-            double* yi = y.data() + static_cast<size_t>(i) * q;
-            const double* xi = x.data() + static_cast<size_t>(i) * q;
+            double* yi = y + static_cast<size_t>(i) * q;
+            const double* xi = x + static_cast<size_t>(i) * q;
             for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
                 const int32_t j = Column[k];
                 const double a = Value[k];
-                const double* xj = x.data() + static_cast<size_t>(j) * q;
+                const double* xj = x + static_cast<size_t>(j) * q;
                 for (int32_t c = 0; c < q; ++c)
                     yi[c] += a * xj[c];
                 if (j != i) {
-                    double* yj = y.data() + static_cast<size_t>(j) * q;
+                    double* yj = y + static_cast<size_t>(j) * q;
                     for (int32_t c = 0; c < q; ++c)
                         yj[c] += a * xi[c];
                 }
@@ -319,6 +326,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         if (!AssembleSystem())
             return false;
         FMassRows.reset();
+        FStiffnessRows.reset();
         FModeCount = p;
         FModalDone = true;
         return true;
@@ -383,7 +391,9 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
     // the first solution (those rows are often held by supports) and make the projected mass singular;
     // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
-    std::vector<double> X(static_cast<size_t>(N) * q, 0.0), Y, MX;
+    // X the iteration vectors, Xp = K^-1 M X, Y = M X and then M Xp: three blocks of N q values that every
+    // pass reuses, and that the orthonormalisation at the end takes over.
+    std::vector<double> X(static_cast<size_t>(N) * q, 0.0), Y, Xp;
     uint32_t seed = 12345u;
     for (double& x : X) {
         seed = seed * 1664525u + 1013904223u;
@@ -393,10 +403,15 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     FMassRows = std::make_shared<TBandRows>(FMass);
     const TBandRows& massRows = *FMassRows;
 
-    // K is factorised once; its factor serves every iteration.
-    if (!FactoriseAndSolve(false, 1, 0)) {
-        restoreLoads();
-        return false;
+    // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
+    // entries: they are kept, and K's band becomes the factor without a copy.
+    FStiffnessRows = std::make_shared<TBandRows>(FSystem);
+    {
+        const TReleasableStiffness release(*this, true);
+        if (!FactoriseAndSolve(false, 1, 0)) {
+            restoreLoads();
+            return false;
+        }
     }
 
     // 11. The iteration.
@@ -412,7 +427,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         v = 1e-30;
         massRows.Multiply(X, Y, q);
         int stage = 0;
-        std::vector<double> Xp = Y;
+        Xp.assign(Y.begin(), Y.end());
         if (!BandSolveBlock(FFactor, Xp, q, stage)) {
             const int number = stage == 1 ? MsgForwardSubstitution : MsgBackSubstitution;
             ShowCoreMessage(number, CoreText(number));
@@ -426,8 +441,8 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         }
         // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
         auto Kr = BlockProduct(Xp, Y, N, q);
-        massRows.Multiply(Xp, MX, q);
-        auto Mr = BlockProduct(Xp, MX, N, q);
+        massRows.Multiply(Xp, Y, q); // M X'
+        auto Mr = BlockProduct(Xp, Y, N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
         std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
@@ -459,13 +474,18 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         }
         // Each vector shrinks by its eigenvalue per iteration; keeping the largest component at 1 keeps
         // long iterations away from underflow and changes no direction.
-        for (int32_t j = 0; j < q; ++j) {
-            double largest = 0.0;
-            for (int32_t r = 0; r < N; ++r)
-                largest = std::max(largest, std::fabs(X[static_cast<size_t>(r) * q + j]));
-            if (largest > 0.0)
-                for (int32_t r = 0; r < N; ++r)
-                    X[static_cast<size_t>(r) * q + j] /= largest;
+        // All columns in one pass over the rows.
+        std::vector<double> largest(q, 0.0);
+        for (int32_t r = 0; r < N; ++r) {
+            const double* x = X.data() + static_cast<size_t>(r) * q;
+            for (int32_t j = 0; j < q; ++j)
+                largest[j] = std::max(largest[j], std::fabs(x[j]));
+        }
+        for (int32_t r = 0; r < N; ++r) {
+            double* x = X.data() + static_cast<size_t>(r) * q;
+            for (int32_t j = 0; j < q; ++j)
+                if (largest[j] > 0.0)
+                    x[j] /= largest[j];
         }
         for (int32_t j = 1; j <= q; ++j) {
             const double lambda = eigen.Eigenvalue(j);
@@ -479,30 +499,34 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             FStatus->ProcessEvents();
             // M-orthonormal by modified Gram-Schmidt, columns 1..q in order. x_l^T M x_c is taken as
             // (M x_l)^T x_c with M x_l kept for every finished column: one product with M per column.
-            // The finished columns are also kept whole, so that each pass over one reads it in order.
-            std::vector<std::vector<double>> finished, columns;
+            // The finished columns are also kept whole, so that each pass over one reads it in order. Both
+            // go to blocks this pass reads no more: M x_l to Xp's, x_l to Y's, column l at l N.
+            double* const finished = Xp.data();
+            double* const columns = Y.data();
             std::vector<double> xc(N);
             for (int32_t c = 0; c < q; ++c) {
                 for (int32_t r = 0; r < N; ++r)
                     xc[r] = X[static_cast<size_t>(r) * q + c];
                 for (int32_t l = 0; l < c; ++l) {
+                    const double* ml = finished + static_cast<size_t>(l) * N;
                     double t = 0.0;
                     for (int32_t r = 0; r < N; ++r)
-                        t += finished[l][r] * xc[r];
-                    const double* xl = columns[l].data();
+                        t += ml[r] * xc[r];
+                    const double* xl = columns + static_cast<size_t>(l) * N;
                     for (int32_t r = 0; r < N; ++r)
                         xc[r] -= t * xl[r];
                 }
-                std::vector<double> mx = MassProduct(xc);
-                const double m = Dot(xc, mx);
+                double* mx = finished + static_cast<size_t>(c) * N;
+                massRows.Multiply(xc.data(), mx, 1);
+                double m = 0.0;
+                for (int32_t r = 0; r < N; ++r)
+                    m += xc[r] * mx[r];
                 const double scale = m > 0.0 ? 1.0 / std::sqrt(m) : 1.0;
-                std::vector<double> column(N);
+                double* column = columns + static_cast<size_t>(c) * N;
                 for (int32_t r = 0; r < N; ++r) {
                     column[r] = X[static_cast<size_t>(r) * q + c] = xc[r] * scale;
                     mx[r] *= scale;
                 }
-                finished.push_back(std::move(mx));
-                columns.push_back(std::move(column));
             }
         }
         ++k;
@@ -675,7 +699,9 @@ void TRekenhart::ComputeModalStiffness()
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t n = dynamic.ModeCount(), N = FFactor.RowCount();
     auto matrix = std::make_unique<TMatrix>(n, n);
-    const TBandRows stiffness(FSystem);
+    if (!FStiffnessRows)
+        FStiffnessRows = std::make_shared<TBandRows>(FSystem);
+    const TBandRows& stiffness = *FStiffnessRows;
     std::vector<double> phi(N);
     for (int32_t j = 1; j <= n; ++j) {
         std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());

@@ -57,6 +57,19 @@ bool TRekenhart::NeedsIteration() const
     return false;
 }
 
+bool TRekenhart::MayNeedIteration() const
+{
+    if (FSecondOrder || FImperfection)
+        return true;
+    for (const auto& e : FElements)
+        if (e->Kind() == TElementKind::ekTruss && static_cast<const TVakwerkStaaf&>(*e).IsTensionOnly())
+            return true;
+    for (const auto& s : FSupports)
+        if (s->Supported[1] && s->NoUplift)
+            return true;
+    return false;
+}
+
 bool TRekenhart::ExpandCombinations()
 {
     for (auto& W : FCombinations)
@@ -159,8 +172,12 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
         if (!SizeStiffnessSystem() || !AssembleSystem())
             return false;
         FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgSolving));
-        if (!FactoriseAndSolve(false, 1, FLoadCaseCount))
-            return false;
+        // Without nonlinear effects K is not read again in this run: the factor takes its band.
+        {
+            const TReleasableStiffness release(*this, !MayNeedIteration());
+            if (!FactoriseAndSolve(false, 1, FLoadCaseCount))
+                return false;
+        }
 
         // 7.-9. Nonlinear effects and the variant load cases they allow.
         const bool iterate = NeedsIteration();
@@ -287,6 +304,8 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
                 const int32_t column = W.SubCaseIndex[g];
                 if (layout.CaseCount <= 0 || layout.Kind == gkMultimodal || layout.Kind == gkHarmonic || column == 0)
                     continue;
+                FLineLoads[work].reserve(FLineLoads[work].size() + FLineLoads.at(column).size());
+                FPointLoads[work].reserve(FPointLoads[work].size() + FPointLoads.at(column).size());
                 for (const TLijnLast& load : std::vector<TLijnLast>(FLineLoads.at(column))) {
                     const TLijnLast scaled = CopyLineLoadScaled(load, z);
                     ApplyLineLoad(LoadElement(load.Element), work, scaled, F);

@@ -49,12 +49,14 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
     // The band the substitutions read: the own factor, or the kept one when K is the kept factor's K (its
     // factor is the one factorising would give). Only a static core takes the kept factor: the modal
     // iteration reads the own factor band itself.
-    const double* factor = FFactor.BandData();
+    const double* factor = nullptr;
     if (n > 0 && FFactorCache && !FDynamic && FFactorCache->Matches(FSystem.BandData(), n, w)) {
         factor = FFactorCache->Factor();
         FFactorCache->CountReuse();
     } else {
-        if (n > 0)
+        // K itself becomes the factor when nothing reads K afterwards (and no kept factor compares with it).
+        const bool moved = n > 0 && FStiffnessReleasable && !FFactorCache && FSystem.MoveBandTo(FFactor);
+        if (n > 0 && !moved)
             std::memcpy(FFactor.BandData(), FSystem.BandData(), sizeof(double) * bandValues);
         outcome = FactoriseBand(FFactor.BandData(), n, w, [&](int32_t rowsDone) {
             FStatus->SetBarPosition(TStatusBar::Progress,
@@ -68,6 +70,8 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
             FFactorCache->CountFactorisation();
         }
     }
+    if (!factor)
+        factor = FFactor.BandData();
     bool ok = outcome.Result == TBandFactorResult::Ok;
     switch (outcome.Result) {
     case TBandFactorResult::Ok:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/BlockFile.h"
+#include "platform/SlotPool.h"
 
 namespace veltrik {
 
@@ -53,6 +54,16 @@ void TResultatenKnoop::LoadFromFile(BlockFile& F, int32_t Version)
         return;
     for (int i = PosDisplacementX; i < PosReactionX; ++i)
         ReadDoubleFromFile(F, FValues[i]);
+}
+
+void* TResultatenKnoop::operator new(std::size_t Size)
+{
+    return TPooledAllocation<TResultatenKnoop>::New(Size);
+}
+
+void TResultatenKnoop::operator delete(void* Record, std::size_t Size) noexcept
+{
+    TPooledAllocation<TResultatenKnoop>::Delete(Record, Size);
 }
 
 } // namespace veltrik

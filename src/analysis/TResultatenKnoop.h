@@ -3,6 +3,7 @@
 // support reactions RX, RY, RZ (kN) and support moments MX, MY, MZ (kNm), in that order.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace veltrik {
@@ -72,6 +73,10 @@ public:
     void LoadFromFile(BlockFile& F, int32_t Version);
 
     bool operator==(const TResultatenKnoop&) const = default;
+
+    // Made per node and series, by the ten thousand in a run: from a pool of slots.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Record, std::size_t Size) noexcept;
 
 private:
     std::array<double, ValueCount> FValues{};

@@ -125,6 +125,26 @@ void TSymmmMatrix::Clear(int32_t FirstCol, int32_t LastCol)
         std::fill_n(FRhs.begin() + static_cast<std::ptrdiff_t>(c - 1) * FN, FN, 0.0);
 }
 
+bool TSymmmMatrix::MoveBandTo(TSymmmMatrix& Target)
+{
+    if (&Target == this || Target.FN != FN || Target.FW != FW)
+        return false;
+    TBlock left;
+    if (Target.FBandZero)
+        left = std::move(Target.FBand);
+    else
+        try {
+            left = TBlock(static_cast<size_t>(FN) * static_cast<size_t>(FW));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    Target.FBand = std::move(FBand);
+    Target.FBandZero = FBandZero;
+    FBand = std::move(left);
+    FBandZero = true;
+    return true;
+}
+
 double TSymmmMatrix::RowSquareSum(int32_t I) const
 {
     if (I < 1 || I > FN)

@@ -53,6 +53,11 @@ public:
         return FBand.data();
     }
     double* RhsData() { return FRhs.data(); }
+    // Hands the band over to Target, of the same N and W, without copying it (the band of a large structure
+    // runs to hundreds of megabytes). This band is left zero: Target's former band when that held zeros only,
+    // else a new one, which costs nothing until it is written. False (nothing changed) when the sizes differ
+    // or no memory is left for the new band.
+    bool MoveBandTo(TSymmmMatrix& Target);
 
 private:
     bool InBand(int32_t I, int32_t J) const { return (I >= J ? I - J : J - I) < FW; }

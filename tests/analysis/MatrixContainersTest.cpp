@@ -102,6 +102,35 @@ TEST(TSymmmMatrix, ClearZeroesWhateverWasWrittenSinceTheBandWasNew)
     }
 }
 
+TEST(TSymmmMatrix, MovingTheBandLeavesZeroBehindAndKeepsTheColumns)
+{
+    TRecordingMessageUi ui;
+    TSymmmMatrix K, L;
+    ASSERT_TRUE(K.SetSize(5, 2, 1));
+    ASSERT_TRUE(L.SetSize(5, 2, 1));
+    K.SetValue(3, 2, -4.0);
+    K.SetValue(3, 3, 9.0);
+    K.SetRhs(3, 1, 1.5);
+    // Onto an unwritten band, then onto a written one (the left band is then a new one).
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(K.MoveBandTo(L));
+        EXPECT_EQ(L.GetValue(2, 3), -4.0);
+        EXPECT_EQ(L.GetValue(3, 3), 9.0);
+        for (int32_t i = 1; i <= 5; ++i)
+            for (int32_t j = 1; j <= 5; ++j)
+                EXPECT_EQ(K.GetValue(i, j), 0.0) << i << ", " << j;
+        EXPECT_EQ(K.GetRhs(3, 1), 1.5);
+        EXPECT_EQ(L.GetRhs(3, 1), 0.0);
+        K.SetValue(3, 2, -4.0);
+        K.SetValue(3, 3, 9.0);
+    }
+    TSymmmMatrix other;
+    ASSERT_TRUE(other.SetSize(5, 3, 1));
+    EXPECT_FALSE(K.MoveBandTo(other));
+    EXPECT_EQ(K.GetValue(3, 3), 9.0);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
 TEST(TSymmmMatrix, RowSumsForTheFactorisation)
 {
     TSymmmMatrix m;

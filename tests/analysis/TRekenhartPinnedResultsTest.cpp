@@ -1,0 +1,164 @@
+// Results of a multi-storey plane frame pinned to the values the core gave when they were checked, to
+// 1e-12 relative: any change in the static or modal path that moves a number beyond rounding shows up
+// here. The frame is large enough that the factorisation works in panels and the block solve of the
+// modal iteration in matrix products, as for real structures.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "RekenhartTestSupport.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "model/TCombinatie.h"
+#include "platform/Messages.h"
+
+namespace veltrik::test {
+namespace {
+
+constexpr int kBays = 4, kStoreys = 5, kCuts = 4;
+
+// Fixed feet, every member cut into kCuts bars; case 1 self-weight, 2 a floor load on the beams, 3 wind at
+// the left posts. Every node above the feet is held out of the plane.
+void FeedFrame(TRekenhart& core, bool heldOutOfPlane)
+{
+    const auto column = Prismatic(1.5e-2, 2.5e-4, 2.1e8, 78.5), beam = Prismatic(1.2e-2, 3.0e-4, 2.1e8, 78.5);
+    auto grid = [](int i, int j) { return j * (kBays + 1) + i + 1; };
+    for (int j = 0; j <= kStoreys; ++j)
+        for (int i = 0; i <= kBays; ++i)
+            core.AddNode(6.0 * i, 3.5 * j, 0, 0);
+    auto member = [&](int a, int b, const TRekenhart::TBarSection& s, bool isBeam) {
+        const TKnoop &pa = core.GetNode(a), &pb = core.GetNode(b);
+        const double ax = pa.X, ay = pa.Y, bx = pb.X, by = pb.Y;
+        int32_t previous = a;
+        for (int k = 1; k <= kCuts; ++k) {
+            int32_t next = b;
+            if (k < kCuts) {
+                const double t = static_cast<double>(k) / kCuts;
+                core.AddNode(ax + t * (bx - ax), ay + t * (by - ay), 0, 0);
+                next = core.NodeCount();
+            }
+            Frame(core, previous, next, s);
+            const int32_t bar = core.ElementCount();
+            core.AddLineLoad(bar, 1, 1, 0, 0, 0, 0, -0.785, -0.785, 0, 0, {});
+            if (isBeam)
+                core.AddLineLoad(bar, 2, 1, 0, 0, 0, 0, -15, -15, 0, 0, {});
+            previous = next;
+        }
+    };
+    for (int j = 0; j < kStoreys; ++j)
+        for (int i = 0; i <= kBays; ++i)
+            member(grid(i, j), grid(i, j + 1), column, false);
+    for (int j = 1; j <= kStoreys; ++j)
+        for (int i = 0; i < kBays; ++i)
+            member(grid(i, j), grid(i + 1, j), beam, true);
+    for (int i = 0; i <= kBays; ++i)
+        FixAll(core, grid(i, 0));
+    for (int j = 1; j <= kStoreys; ++j)
+        core.AddNodeForce(grid(0, j), 3, 5.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    if (heldOutOfPlane)
+        for (int32_t n = kBays + 2; n <= core.NodeCount(); ++n)
+            core.AddSupport(n, false, 0, 0, -1, -1, -1, 0, false);
+}
+
+struct TPinned {
+    const char* What;
+    double Value;
+    double Expected;
+};
+
+void ExpectPinned(const std::vector<TPinned>& values)
+{
+    for (const TPinned& v : values) {
+        EXPECT_NEAR(v.Value, v.Expected, 1e-12 * std::fabs(v.Expected)) << v.What;
+    }
+}
+
+double Bar(const TResultatenReeks& s, int32_t bar, TBarResultQuantity q, int32_t station)
+{
+    return s.GetBar(bar)->Get(q, station);
+}
+
+double Node(const TResultatenReeks& s, int32_t node, int position)
+{
+    const TResultatenKnoop* r = s.GetNode(node);
+    return r ? r->At(position) : 0.0;
+}
+
+TEST(TRekenhartPinnedResultsTest, FirstOrderCombinationsOfAMultiStoreyFrame)
+{
+    TRecordingMessageUi ui;
+    TRekenhart core(3, 0);
+    FeedFrame(core, true);
+    TStoreGuard guard(core.ElementCount(), core.NodeCount(), 0, 0);
+    for (int32_t g = 0; g < 3; ++g) {
+        TLayoutBelastingsGroep layout;
+        layout.Name = "G" + std::to_string(g + 1);
+        layout.CaseCount = 1;
+        layout.FirstCase = layout.LastCase = g + 1;
+        core.SetLoadGroupLayout(g, layout);
+        TLayoutBelastingsGeval caseLayout;
+        caseLayout.Name = layout.Name;
+        caseLayout.LoadGroup = g;
+        core.SetLoadCaseLayout(g + 1, caseLayout);
+    }
+    for (int k = 0; k < 3; ++k) {
+        TCombinatie c;
+        c.Name = "C" + std::to_string(k + 1);
+        c.MaxFactor[0] = 1.2 + 0.015 * k, c.PsiFactor[0] = 1.0;
+        c.MaxFactor[1] = 1.5 - 0.1 * k, c.PsiFactor[1] = 1.0;
+        c.MaxFactor[2] = k % 2 ? 1.5 : -1.5, c.PsiFactor[2] = 0.6;
+        core.AddCombination(c);
+    }
+    ASSERT_TRUE(core.RunStatic(false));
+    ASSERT_TRUE(ui.Shown.empty());
+    const TResultatenReeks& c1 = *ModelResults->CombinationResults().GetSeries(1, false);
+    const TResultatenReeks& c3 = *ModelResults->CombinationResults().GetSeries(3, false);
+    // Bar 1 is the foot of the left post, the last bar the end of the top right beam.
+    const int32_t last = core.ElementCount();
+    ExpectPinned({
+        {"C1 N foot left", Bar(c1, 1, brqN, 1), -368.94363266134366},
+        {"C1 My foot left", Bar(c1, 1, brqMy, 1), 22.179180346430321},
+        {"C1 Vz foot left", Bar(c1, 1, brqVz, 1), -14.781149217395086},
+        {"C1 sway top left", Bar(c1, kStoreys * kCuts, brqDisplacement1, 11), -0.00048323349369824782},
+        {"C1 My mid beam", Bar(c1, last, brqMy, 6), -6.8473583319770128},
+        {"C1 deflection mid beam", Bar(c1, last, brqDisplacement2, 6), -0.0019216396289175935},
+        {"C1 reaction Y foot 3", Node(c1, 3, TResultatenKnoop::PosReactionX + 1), -720.32704860731326},
+        {"C3 N foot right", Bar(c3, kStoreys * kCuts * kBays + 1, brqN, 1), -62.089341304636889},
+        {"C3 My foot right", Bar(c3, kStoreys * kCuts * kBays + 1, brqMy, 1), 33.480870272649021},
+        {"C3 sway top left", Bar(c3, kStoreys * kCuts, brqDisplacement1, 11), -0.00048783965078497376},
+        {"C3 reaction X foot 1", Node(c3, 1, TResultatenKnoop::PosReactionX), -13.409139456858986},
+    });
+}
+
+TEST(TRekenhartPinnedResultsTest, ModesOfAMultiStoreyFrame)
+{
+    TRecordingMessageUi ui;
+    TRekenhart core(3, 0);
+    core.SetDynamic(true);
+    FeedFrame(core, false);
+    TStoreGuard guard(core.ElementCount(), core.NodeCount(), 0, 0);
+    ModelResults->Clear(ClearResults, true, true, true);
+    ASSERT_TRUE(core.RunModal(4, 10, 1e-4));
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    ASSERT_EQ(dynamic.ModeCount(), 4);
+    const TResultatenReeks& mode1 = *dynamic.GetModeSeries(1);
+    const TResultatenReeks& mode4 = *dynamic.GetModeSeries(4);
+    ExpectPinned({
+        {"f1", core.GetModeFrequency(1), 0.75132892996965461},
+        {"f2", core.GetModeFrequency(2), 1.6578889186665222},
+        {"f3", core.GetModeFrequency(3), 3.9432868229558764},
+        {"f4", core.GetModeFrequency(4), 4.2564298411567618},
+        {"mode 1 out of plane top left", Bar(mode1, kStoreys * kCuts, brqDisplacement3, 11), 0.023534071611217587},
+        {"mode 1 Mz foot left", Bar(mode1, 1, brqMz, 1), -219.67997451983678},
+        {"mode 3 sway top left", Bar(*dynamic.GetModeSeries(3), kStoreys * kCuts, brqDisplacement1, 11), 0.062450447473909869},
+        {"mode 4 out of plane top left", Bar(mode4, kStoreys * kCuts, brqDisplacement3, 11), 0.061231420021047554},
+        {"participation x mode 3", dynamic.GetParticipation(1, 3), 4.1952496653312972},
+    });
+    ModelResults->Clear(ClearResults, true, true, true);
+}
+
+} // namespace
+} // namespace veltrik::test
