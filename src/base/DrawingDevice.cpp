@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "base/MathHelpers.h"
 #include "platform/BuiltInBitmaps.h"
 #include "platform/Folders.h"
 #include "platform/ScreenFonts.h"
@@ -35,7 +36,7 @@ constexpr double ScreenScaleTolerance = 0.001;
 
 int32_t Round32(double v)
 {
-    return static_cast<int32_t>(std::nearbyint(v));
+    return RoundNearestEven32(v);
 }
 
 int32_t MapX(int32_t x)

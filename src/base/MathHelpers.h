@@ -2,6 +2,7 @@
 // Small numeric helpers with exact comparison rules that the whole program shares. The tie rules (which
 // argument wins when both are equal, strict or inclusive bounds) are part of the contract.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -28,5 +29,17 @@ bool SameWithin(double Value, double Target, double Tolerance);
 // limited to the values given; the list must not be empty.
 int32_t MinOfIntegers(std::span<const int32_t> Values, int32_t Count);
 int32_t MaxOfIntegers(std::span<const int32_t> Values, int32_t Count);
+
+// V rounded to the nearest integer, halves to the even neighbour, as std::nearbyint rounds it in the
+// default rounding mode, but without its library call: the views round hundreds of thousands of points
+// at every redraw. Adding 1.5 x 2^52 leaves no fraction bits, so the addition itself rounds V.
+inline int32_t RoundNearestEven32(double V)
+{
+    constexpr double kShift = 6755399441055744.0; // 1.5 x 2^52
+    constexpr double kExactBelow = 2251799813685248.0; // 2^51
+    if (std::fabs(V) < kExactBelow)
+        return static_cast<int32_t>((V + kShift) - kShift);
+    return static_cast<int32_t>(std::nearbyint(V));
+}
 
 } // namespace veltrik

@@ -22,7 +22,6 @@ constexpr std::array<double, LoadGroupTableSize> UnitFactors()
 
 std::array<double, LoadGroupTableSize> MassFactors = UnitFactors();
 std::array<uint8_t, LoadGroupTableSize> MassExcluded = {};
-int32_t MassRuleMode = 0;
 
 namespace {
 
@@ -63,7 +62,7 @@ void ResetMassSettings()
 {
     MassFactors = UnitFactors();
     MassExcluded.fill(0);
-    MassRuleMode = 0;
+    MassRuleMode = scENV1998;
 }
 
 TMassSettings CurrentMassSettings()

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/LoadGroupFlags.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -18,8 +19,12 @@ constexpr double KiloNewton = 1000.0;       // N per kN
 // alone, otherwise with the mass factor times the group's quasi-permanent factor psi2 (EN 1998-1 3.2.4).
 extern std::array<double, LoadGroupTableSize> MassFactors;
 extern std::array<uint8_t, LoadGroupTableSize> MassExcluded;
-extern int32_t MassRuleMode;
-// Factors 1, nothing excluded, rule 0.
+// The mass rule is the seismic code of the load combinations (the combination standard the model file
+// and the preferences store): EN 1998-1 and ENV 1998-1 (0 and 1) combine the masses with psi2, the
+// other codes take the mass factors as they stand; ASCE 7-10 and NSR-10 (4 and 5) have no vertical
+// seismic direction.
+inline int32_t& MassRuleMode = SeismicCode;
+// Factors 1, nothing excluded, the rule of a new model (ENV 1998-1).
 void ResetMassSettings();
 // The settings above as the node-mass rule of the tables takes them.
 TMassSettings CurrentMassSettings();

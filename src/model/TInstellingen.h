@@ -44,6 +44,9 @@ public:
     bool SnapActive(int kind) const;
     bool WindowShown(int n) const { return n >= 0 && n <= 255 && ShownWindows.test(static_cast<size_t>(n)); }
     void MarkOptimised() { Optimised = 1; }
+    // The three views follow each other's viewing direction: the settings block stores this as
+    // SamePerspectiveAllViews.
+    bool ViewsCoupled() const { return SamePerspectiveAllViews != 0; }
 
     TLokaleAs& LokaleAs() { return LocalAxes; }
     TGlobaleAs& GlobaleAs() { return GlobalAxes; }

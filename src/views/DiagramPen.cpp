@@ -26,6 +26,8 @@ TColor g_Colour = 0x0000FF;
 TPoint g_Position{};
 std::vector<TPenBatch> g_Batches;
 size_t g_Current = 0; // the batch of the current pen, when valid
+// The point lists of batches drawn, emptied but keeping their room for the next plot.
+std::vector<std::vector<TPoint>> g_SpareEnds;
 
 TPenBatch& CurrentBatch()
 {
@@ -35,7 +37,12 @@ TPenBatch& CurrentBatch()
     for (g_Current = 0; g_Current < g_Batches.size(); ++g_Current)
         if (g_Batches[g_Current].Width == g_Width && g_Batches[g_Current].Colour == g_Colour)
             return g_Batches[g_Current];
-    g_Batches.push_back({g_Width, g_Colour, {}});
+    std::vector<TPoint> ends;
+    if (!g_SpareEnds.empty()) {
+        ends = std::move(g_SpareEnds.back());
+        g_SpareEnds.pop_back();
+    }
+    g_Batches.push_back({g_Width, g_Colour, std::move(ends)});
     return g_Batches.back();
 }
 
@@ -68,8 +75,8 @@ void DiagramMoveTo(int32_t X, int32_t Y)
 void DiagramLineTo(int32_t X, int32_t Y)
 {
     std::vector<TPoint>& ends = CurrentBatch().Ends;
-    ends.push_back(DevMapPoint(g_Position.X, g_Position.Y));
-    ends.push_back(DevMapPoint(X, Y));
+    const TPoint from = DevMapPoint(g_Position.X, g_Position.Y), to = DevMapPoint(X, Y);
+    ends.insert(ends.end(), {from, to});
     g_Position = {X, Y};
 }
 
@@ -81,6 +88,10 @@ void FlushDiagramLines()
         DevSetPenSize(b.Width, b.Width);
         DevSetPaletteColor(b.Colour);
         DeviceCanvas->Lines(b.Ends);
+    }
+    for (TPenBatch& b : g_Batches) {
+        b.Ends.clear();
+        g_SpareEnds.push_back(std::move(b.Ends));
     }
     g_Batches.clear();
     g_Current = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/DrawingDevice.h"
+#include "base/MathHelpers.h"
 #include "base/ViewLink.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
@@ -70,7 +71,7 @@ void PlaneSpacings(int Type, double& H, double& K)
 
 } // namespace
 
-int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t RoundHalfEven(double v) { return RoundNearestEven32(v); }
 
 void SetViewProjectionType(int View, int Type)
 {

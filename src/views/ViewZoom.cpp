@@ -246,11 +246,14 @@ int32_t ElevationScrollPosition(int View) { return 90 - RoundHalfEven(ViewElevat
 
 namespace {
 
+// A view turned by its scroll bars; coupled views take its direction along.
 void Turned(int View)
 {
     SetUpViewTransform(View);
     ProjectView(View);
     InvalidateViewArea(View);
+    if (Instellingen && Instellingen->ViewsCoupled())
+        SyncCoupledViews(View);
 }
 
 } // namespace

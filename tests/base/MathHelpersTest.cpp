@@ -103,5 +103,23 @@ TEST(MathHelpers, MinAndMaxOfIntegers)
     }
 }
 
+// Halves go to the even neighbour and every value rounds as std::nearbyint rounds it.
+TEST(MathHelpers, RoundNearestEven32)
+{
+    struct Case {
+        double V;
+        int32_t Expected;
+    };
+    for (const Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                         {2.4999999999999996, 2}, {-7.6, -8}, {1234567.5, 1234568}, {-2147483648.0, -2147483647 - 1},
+                         {2147483647.4, 2147483647}, {0.49999999999999994, 0}}) {
+        SCOPED_TRACE(c.V);
+        EXPECT_EQ(RoundNearestEven32(c.V), c.Expected);
+        EXPECT_EQ(RoundNearestEven32(c.V), static_cast<int32_t>(std::nearbyint(c.V)));
+    }
+    for (double v = -1000.0; v <= 1000.0; v += 0.125)
+        ASSERT_EQ(RoundNearestEven32(v), static_cast<int32_t>(std::nearbyint(v))) << v;
+}
+
 } // namespace
 } // namespace veltrik

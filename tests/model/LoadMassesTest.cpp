@@ -78,6 +78,27 @@ TEST_F(LoadMassesTest, NodeMassFromDownwardForces)
     EXPECT_NEAR(NodeMass(n), 50.0, 1e-12);
 }
 
+// The mass rule follows the seismic code the model stores: the Eurocode pair combines the masses with
+// psi2 (EN 1998-1 3.2.4), the other codes take the mass factor alone.
+TEST_F(LoadMassesTest, MassRuleIsTheStoredSeismicCode)
+{
+    LoadGroupTable[3].Psi2 = 0.6;
+    MassFactors[3] = 0.8;
+    struct Case {
+        int32_t Code;
+        double Factor;
+    };
+    for (const Case c : {Case{scEN1998, 0.48}, {scENV1998, 0.48}, {scPS92, 0.8}, {scNCSE02, 0.8},
+                         {scASCE710, 0.8}, {scNSR10, 0.8}}) {
+        SCOPED_TRACE(c.Code);
+        SeismicCode = c.Code;
+        EXPECT_EQ(MassRuleMode, c.Code);
+        EXPECT_NEAR(MassGroupFactor(3), c.Factor, 1e-12);
+    }
+    ResetMassSettings();
+    EXPECT_EQ(SeismicCode, scENV1998);
+}
+
 TEST_F(LoadMassesTest, BarMassOfSelfWeightAndVerticalLoads)
 {
     // IPE 300: A = 5381 mm², 42.2 kg/m stored as 42.2 x 9.80665 / 10 daN/m.

@@ -230,5 +230,29 @@ TEST_F(Zoom, CoupledViewsTakeTheDirection)
     EXPECT_EQ(ViewProjectionType(3), 5);
 }
 
+// The scroll bars of a turned view carry the other views along only while the settings couple them
+// (the stored same-perspective setting).
+TEST_F(Zoom, TurningACoupledViewTurnsTheOthers)
+{
+    AddNode(1, 2, 3);
+    for (const bool coupled : {false, true}) {
+        SCOPED_TRACE(coupled);
+        Instellingen->SamePerspectiveAllViews = coupled ? 1 : 0;
+        SetViewProjectionType(1, 1);
+        SetViewAngles(1, 40, 20);
+        SetUpViewTransform(1);
+        PlaneView(2, 3, 0.1, {0, 0});
+        ApplyViewRotationScroll(1, 250);
+        ApplyViewElevationScroll(1, 60);
+        EXPECT_EQ(ViewProjectionType(2), coupled ? 1 : 3);
+        if (coupled) {
+            EXPECT_EQ(ViewMatrix(2).Elements, ViewMatrix(1).Elements);
+            EXPECT_EQ(ModelViewState.ScrollHorizontal[1], 250);
+            EXPECT_EQ(ModelViewState.ScrollVertical[1], 60);
+        }
+    }
+    Instellingen->SamePerspectiveAllViews = 0;
+}
+
 } // namespace
 } // namespace veltrik::test

@@ -84,6 +84,7 @@
 #include "project/forms/RepaintAllWindows.h"
 #include "project/TGeometryCollection.h"
 #include "mainwindow/ReportCommands.h"
+#include "views/CursorOverlays.h"
 #include "views/PendingViewCommands.h"
 #include "views/ProgramWindows.h"
 
@@ -291,6 +292,13 @@ void TMainform::InstallLinks()
         if (QToolButton* b = Button(QString("ToolButton%1").arg(N)))
             b->setChecked(false);
     };
+    // With the zoom-window or pan tool down the 3D cross-hair keeps to screen lines.
+    ZoomToolDown = [this] {
+        for (const char* tool : {"ToolButton17", "ToolButton19"})
+            if (QToolButton* b = Button(tool); b && b->isChecked())
+                return true;
+        return false;
+    };
     InstallStructureWindowActions(this);
     InstallAnalysisDriver();
     SetAnalysisTypeDialogHook([this](TAnalysisTypeChoice& Choice) { return TSoortAnalyseForm::Choose(this, Choice); });
@@ -323,6 +331,7 @@ void TMainform::RemoveLinks()
     TStructureViewWidget::CurrentToolHook = {};
     TStructureViewWidget::ToolButtonDownHook = {};
     TStructureViewWidget::ReleaseToolButtonHook = {};
+    ZoomToolDown = {};
     RemoveStructureWindowActions();
     if (&MainWindowLink() == this)
         SetMainWindowLink(nullptr);

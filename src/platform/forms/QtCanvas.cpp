@@ -13,6 +13,7 @@
 #include <QPaintEngine>
 #include <QStaticText>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "platform/BuiltInBitmaps.h"
@@ -235,7 +239,7 @@ TQtCanvas::TQtCanvas(QPainter& painter) : FPainter(painter), FFont(painter.font(
     FPainter.setRenderHint(QPainter::Antialiasing, false);
     FPainter.setRenderHint(QPainter::TextAntialiasing, true);
     FPainter.setPen(MakePen());
-    FPainter.setBrush(MakeBrush());
+    SyncBrush();
 }
 
 QPen TQtCanvas::MakePen() const
@@ -294,14 +298,26 @@ void TQtCanvas::SetPenStyle(TPenStyle style)
 
 void TQtCanvas::SetBrushColor(TColor color)
 {
+    // A fill sets its colour and puts the old one back; the painter's brush follows only when a figure
+    // is filled with it.
+    if (color != FBrushColor)
+        FBrushSynced = false;
     FBrushColor = color;
-    FPainter.setBrush(MakeBrush());
 }
 
 void TQtCanvas::SetBrushStyle(TBrushStyle style)
 {
+    if (style != FBrushStyle)
+        FBrushSynced = false;
     FBrushStyle = style;
+}
+
+void TQtCanvas::SyncBrush()
+{
+    if (FBrushSynced)
+        return;
     FPainter.setBrush(MakeBrush());
+    FBrushSynced = true;
 }
 
 void TQtCanvas::SetFontName(const std::string& name)
@@ -370,6 +386,7 @@ void TQtCanvas::ApplyFont()
     FPainter.setFont(FFont);
     FFontApplied = true;
     FMetrics.reset();
+    FAscent = FCellHeight = -1;
     FFontKey.clear();
     FLastWidth = -1;
     FWidths.reset();
@@ -413,6 +430,20 @@ int TQtCanvas::Advance(const std::string& text)
     else
         FWidths->Texts.emplace(text, w);
     return FLastWidth = w;
+}
+
+int TQtCanvas::Ascent()
+{
+    if (FAscent < 0)
+        FAscent = Metrics().ascent();
+    return FAscent;
+}
+
+int TQtCanvas::CellHeight()
+{
+    if (FCellHeight < 0)
+        FCellHeight = Metrics().height();
+    return FCellHeight;
 }
 
 const QFontMetrics& TQtCanvas::Metrics()
@@ -554,11 +585,15 @@ void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, i
     // fixed-point stepping does: v0 + floor((32 (u - u0) dv + du) / (32 du)). The quotient and its
     // remainder are carried from pixel to pixel; only the first needs the wide division.
     const int64_t den = 32 * std::max<int64_t>(du, 1);
-    const __int128 first = du == 0 ? 0 : __int128(32) * (from - u0) * dv + du;
-    int64_t q = static_cast<int64_t>(FloorDiv128(first, den));
-    int64_t r = static_cast<int64_t>(first - __int128(q) * den);
+    int64_t q = 0, r = du;
+    if (from != u0) { // cut at the picture's edge
+        const __int128 first = du == 0 ? 0 : __int128(32) * (from - u0) * dv + du;
+        q = static_cast<int64_t>(FloorDiv128(first, den));
+        r = static_cast<int64_t>(first - __int128(q) * den);
+    }
+    // |dv| <= du along the main direction, so the step of 32 dv / den is -1, 0 or 1 with its remainder.
     const int64_t step = du == 0 ? 0 : 32 * dv;
-    const int64_t stepQ = static_cast<int64_t>(FloorDiv128(step, den)), stepR = step - stepQ * den;
+    const int64_t stepQ = step >= den ? 1 : step < 0 ? -1 : 0, stepR = step - stepQ * den;
     for (int64_t u = from; u <= to; ++u) {
         const int64_t v = v0 + q;
         q += stepQ;
@@ -679,17 +714,36 @@ void TQtCanvas::Lines(const std::vector<TPoint>& ends)
 
 void TQtCanvas::Polygon(const std::vector<TPoint>& points)
 {
+    SyncBrush();
     FPainter.drawPolygon(ToQPolygon(points), Qt::WindingFill);
 }
 
 void TQtCanvas::FillRect(const TRect& r)
 {
-    if (FBrushStyle != TBrushStyle::Clear)
-        FPainter.fillRect(ToQRect(r), MakeBrush());
+    if (FBrushStyle == TBrushStyle::Clear)
+        return;
+    // The node marks of a large frame are thousands of small squares: on a picture in memory an opaque
+    // plain fill sets the pixels the painter would set, without the painter's cost per call.
+    if (FBrushStyle == TBrushStyle::Solid && r.Right > r.Left && r.Bottom > r.Top) {
+        const std::optional<TDirectPixels> d = DirectTarget(FPainter);
+        const QColor colour = ToQColor(FBrushColor);
+        if (d && colour.alpha() == 255) {
+            const int64_t left = std::max<int64_t>(r.Left, d->Left), right = std::min<int64_t>(r.Right, d->Right);
+            const int64_t top = std::max<int64_t>(r.Top, d->Top), bottom = std::min<int64_t>(r.Bottom, d->Bottom);
+            const uint32_t pixel = colour.rgba();
+            for (int64_t y = top; y < bottom; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(d->Bits + y * d->Stride);
+                std::fill(row + left, row + std::max(left, right), pixel);
+            }
+            return;
+        }
+    }
+    FPainter.fillRect(ToQRect(r), MakeBrush());
 }
 
 void TQtCanvas::Ellipse(const TRect& r)
 {
+    SyncBrush();
     FPainter.drawEllipse(QRectF(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
 }
 
@@ -822,6 +876,56 @@ inline void OverRow(uint32_t* Dst, const uint32_t* Src, int N)
 #endif
 }
 
+// The rows of a glyph box laid wholly inside the picture: Rows rows of Width pixels (a multiple of four)
+// from Src onto the picture at (Left, Top).
+void LayGlyphRows(uchar* Bits, qsizetype Stride, int64_t Left, int64_t Top, const uint32_t* Src, int Width, int Rows)
+{
+    for (int y = 0; y < Rows; ++y, Src += Width)
+        OverRow(reinterpret_cast<uint32_t*>(Bits + (Top + y) * Stride) + Left, Src, Width);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same rows eight pixels at a time, on processors that have AVX2; each channel is computed as OverRow
+// computes it, so the pixels are the same.
+__attribute__((target("avx2"))) inline __m256i BlendAvx2(__m256i s16, __m256i d16)
+{
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(0x80);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a)), half);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) void LayGlyphRowsAvx2(uchar* Bits, qsizetype Stride, int64_t Left, int64_t Top,
+                                                      const uint32_t* Src, int Width, int Rows)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    for (int y = 0; y < Rows; ++y, Src += Width) {
+        uint32_t* dst = reinterpret_cast<uint32_t*>(Bits + (Top + y) * Stride) + Left;
+        int i = 0;
+        for (; i + 8 <= Width; i += 8) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Src + i));
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+            const __m256i lo = BlendAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+            const __m256i hi = BlendAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_add_epi8(s, _mm256_packus_epi16(lo, hi)));
+        }
+        if (i < Width)
+            OverRow(dst + i, Src + i, Width - i);
+    }
+}
+#endif
+
+using TLayGlyphRows = void (*)(uchar*, qsizetype, int64_t, int64_t, const uint32_t*, int, int);
+
+TLayGlyphRows GlyphRowLayer()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2"))
+        return LayGlyphRowsAvx2;
+#endif
+    return LayGlyphRows;
+}
+
 // One glyph with its origin at (X, Top). A glyph whose box lies wholly inside the pixels that may be set
 // is laid row by row; one the edge or the clip cuts, pixel by pixel.
 void SetGlyphPixels(const TDirectPixels& D, const TGlyphPixels& G, int64_t X, int64_t Top)
@@ -832,8 +936,8 @@ void SetGlyphPixels(const TDirectPixels& D, const TGlyphPixels& G, int64_t X, in
         return;
     const uint32_t* src = G.Box.data();
     if (left >= D.Left && left + G.Width <= D.Right && top >= D.Top && top + G.Height <= D.Bottom) {
-        for (int y = 0; y < G.Height; ++y, src += G.Width)
-            OverRow(reinterpret_cast<uint32_t*>(D.Bits + (top + y) * D.Stride) + left, src, G.Width);
+        static const TLayGlyphRows lay = GlyphRowLayer();
+        lay(D.Bits, D.Stride, left, top, src, G.Width, G.Height);
         return;
     }
     for (int y = 0; y < G.Height; ++y, src += G.Width) {
@@ -878,7 +982,7 @@ bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
 void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const std::string& utf8)
 {
     if (FBackgroundMode == TBackgroundMode::Opaque)
-        FPainter.fillRect(QRect(x, top, Advance(utf8), Metrics().height()), ToQColor(FBrushColor));
+        FPainter.fillRect(QRect(x, top, Advance(utf8), CellHeight()), ToQColor(FBrushColor));
     if (DrawNumberAt(x, top, utf8))
         return;
     const QString text = ToQString(utf8);
@@ -900,15 +1004,14 @@ void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const std::string& utf8)
         }
         FPainter.drawStaticText(x, top, *it);
     } else {
-        FPainter.drawText(x, top + Metrics().ascent(), text);
+        FPainter.drawText(x, top + Ascent(), text);
     }
     FPainter.setPen(pen);
 }
 
 void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text, TTextAnchor anchor)
 {
-    const QFontMetrics& fm = Metrics();
-    DrawTextAt(x, anchor == TTextAnchor::Baseline ? y - fm.ascent() : y, text);
+    DrawTextAt(x, anchor == TTextAnchor::Baseline ? y - Ascent() : y, text);
 }
 
 void TQtCanvas::AngledTextOut(int32_t x, int32_t y, const std::string& text, int angle)
@@ -959,7 +1062,7 @@ void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::str
 
 TSize TQtCanvas::TextExtent(const std::string& text)
 {
-    return {Advance(text), Metrics().height()};
+    return {Advance(text), CellHeight()};
 }
 
 void TQtCanvas::FillRegion(const TRegion& region, TColor color)

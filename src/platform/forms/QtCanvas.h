@@ -94,6 +94,12 @@ private:
     QBrush MakeBrush() const;
     void ApplyFont();
     const QFontMetrics& Metrics();
+    // The ascent and the cell height of the current font, asked of Qt once per font: every label of a
+    // view is measured and placed with them.
+    int Ascent();
+    int CellHeight();
+    // The painter takes the brush colour and style only when it draws with the brush.
+    void SyncBrush();
     const QString& FontKey();
     int Advance(const std::string& text);
     void DrawTextAt(int32_t x, int32_t top, const std::string& text);
@@ -110,6 +116,8 @@ private:
     QFont FFont;
     bool FFontApplied = false;
     std::optional<QFontMetrics> FMetrics;
+    int FAscent = -1, FCellHeight = -1;
+    bool FBrushSynced = false;
     QString FFontKey;
     std::string FFontName;
     std::string FLastMeasured;

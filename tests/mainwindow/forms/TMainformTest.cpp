@@ -20,6 +20,7 @@
 #include "files/ProjectTestSupport.h"
 #include "library/LibraryFiles.h"
 #include "model/ByteImage.h"
+#include "views/CursorOverlays.h"
 #include "model/TCombinaties.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/MenuCommands.h"
@@ -135,6 +136,24 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
     for (int i = 0; i < MainMenuTableSize; ++i)
         numbered += std::string(MainMenuTable[i].Name).rfind("ID_", 0) == 0;
     EXPECT_GT(numbered, 100);
+}
+
+// The structure views ask the main window whether its zoom-window or pan tool is down (the 3D
+// cross-hair then keeps to screen lines); the hook goes with the window's links.
+TEST_F(TMainformTest, ZoomToolsAnswerTheCrosshairHook)
+{
+    ASSERT_TRUE(static_cast<bool>(ZoomToolDown));
+    EXPECT_FALSE(ZoomToolDown());
+    for (const char* tool : {"ToolButton17", "ToolButton19"}) {
+        SCOPED_TRACE(tool);
+        Window->Button(tool)->setChecked(true);
+        EXPECT_TRUE(ZoomToolDown());
+        Window->Button(tool)->setChecked(false);
+        EXPECT_FALSE(ZoomToolDown());
+    }
+    Window->RemoveLinks();
+    EXPECT_FALSE(static_cast<bool>(ZoomToolDown));
+    Window->InstallLinks();
 }
 
 TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
