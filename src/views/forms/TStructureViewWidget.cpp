@@ -29,6 +29,7 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/StructureLegends.h"
 #include "views/BarSolid.h"
 #include "views/TRendering.h"
 #include "views/LoadSymbols.h"
@@ -289,6 +290,15 @@ void TStructureViewWidget::Compose()
     if (rendered) {
         ActiveRendering = nullptr;
         FPicture = std::move(shaded);
+        // The label of a repeated frame or slab stands over the shaded bars as over the lines, and keeps
+        // its place for the double click.
+        OnPicture([&] {
+            DevClipRect({0, 0, w, h});
+            TRect legend;
+            DrawStructureLegends(view, true, false, legend, -1);
+            RepeatingStructureLabelRect = legend;
+            DeviceCanvas->SetClipRegion(nullptr);
+        });
     } else if (black) {
         FPicture.invertPixels();
     }
