@@ -1171,6 +1171,20 @@ TEST_F(StructureWindowTest, SavedProjectCarriesItsPictureAndTheOpenDialogShowsIt
         TQtCanvas canvas(painter);
         EXPECT_TRUE(PlayWmf(picture, canvas, {0, 0, wmf.Right, wmf.Bottom}));
         painter.end();
+        // The support symbols are bitmaps in the picture: each shows where it was put.
+        int bitmaps = 0;
+        for (const TWmfRecord& r : wmf.Records) {
+            if (r.Function != 0x0F43)
+                continue;
+            ++bitmaps;
+            const QRect at(r.S(10), r.S(9), r.S(8), r.S(7));
+            int dark = 0;
+            for (int y = at.top(); y <= at.bottom(); ++y)
+                for (int x = at.left(); x <= at.right(); ++x)
+                    dark += played.rect().contains(x, y) && qGray(played.pixel(x, y)) < 100;
+            EXPECT_GT(dark, 2) << at.x() << "," << at.y();
+        }
+        EXPECT_GE(bitmaps, 3);
         const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
         played.save((folder.isEmpty() ? Scratch.path() : folder) + "/project-picture.png");
     }
