@@ -146,8 +146,8 @@ TRendering::~TRendering()
 
 void TRendering::ReleaseGrid()
 {
-    if (FDepths && FBitmap && FTop <= FBottom) {
-        const size_t width = static_cast<size_t>(FBitmap->Width);
+    if (FDepths && FTop <= FBottom) {
+        const size_t width = FGridWidth;
         std::fill(FDepths.get() + static_cast<size_t>(FTop) * width,
                   FDepths.get() + (static_cast<size_t>(FBottom) + 1) * width, 0.0);
     }
@@ -188,6 +188,7 @@ void TRendering::SetBitmap(TRenderBitmap* Bitmap)
         FCells = cells;
     }
     FBitmap = Bitmap;
+    FGridWidth = static_cast<size_t>(Bitmap->Width);
 }
 
 double TRendering::StoredDepth(int32_t X, int32_t Y) const

@@ -103,10 +103,12 @@ private:
     double FLightLength = 0;
     TRenderBitmap* FBitmap = nullptr;
     // [row * width + column]; 0 means nothing drawn yet. Zeroed memory of FCells cells, handed on to the
-    // next renderer when this one is done (see ReleaseGrid); rows FTop..FBottom may have been written.
+    // next renderer when this one is done (see ReleaseGrid), also when its bitmap is gone by then; rows
+    // FTop..FBottom may have been written.
     void ReleaseGrid();
     std::unique_ptr<double[], TFree> FDepths;
     size_t FCells = 0;
+    size_t FGridWidth = 0; // the bitmap's width when it was set: the grid's rows are this long
     int32_t FTop = 0, FBottom = -1;
     std::vector<int32_t> FCrossings; // the x of one row's crossings
 };
