@@ -258,17 +258,19 @@ void TStructureViewWidget::Compose()
     // The rendered view of view 1 fills its faces into a bitmap of its own, which then stands for the
     // whole picture; the lines drawn meanwhile are not shown.
     const bool rendered = view == 1 && Instellingen && Instellingen->GetRenderedView() != 0;
-    QImage shaded;
     TRenderBitmap shadedBits;
     TRendering renderer;
     // The renderer lives only for this picture, also when the drawing fails.
     struct TRendererReset {
         ~TRendererReset() { ActiveRendering = nullptr; }
     } rendererReset;
-    if (rendered) {
-        shaded = QImage(w, h, QImage::Format_RGB32);
-        shaded.fill(Qt::white);
-        shadedBits = {w, h, shaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(shaded.bits())};
+    if (!rendered) {
+        FShaded = QImage();
+    } else {
+        if (FShaded.size() != QSize(w, h))
+            FShaded = QImage(w, h, QImage::Format_RGB32);
+        FShaded.fill(Qt::white);
+        shadedBits = {w, h, FShaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(FShaded.bits())};
         renderer.SetBitmap(&shadedBits);
         renderer.SetLightDirection(kRenderLight);
         ActiveRendering = &renderer;
@@ -289,7 +291,7 @@ void TStructureViewWidget::Compose()
     });
     if (rendered) {
         ActiveRendering = nullptr;
-        FPicture = std::move(shaded);
+        FPicture.swap(FShaded);
         // The label of a repeated frame or slab stands over the shaded bars as over the lines, and keeps
         // its place for the double click.
         OnPicture([&] {
@@ -305,7 +307,10 @@ void TStructureViewWidget::Compose()
     FDirty = false;
 }
 
-void TStructureViewWidget::PaintInactive(QPainter& Painter) { Painter.fillRect(rect(), Qt::white); }
+void TStructureViewWidget::PaintInactive(QPainter& Painter)
+{
+    Painter.fillRect(rect(), Qt::white);
+}
 
 void TStructureViewWidget::PaintLent(QPainter& Painter)
 {
