@@ -4,82 +4,29 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
-#include "LargeModel.h"
-#include "base/DrawingDevice.h"
-#include "model/StructureModel.h"
+#include "StructureViewFixture.h"
 #include "platform/forms/QtCanvas.h"
 #include "views/Picking.h"
-#include "views/ProgramWindows.h"
-#include "views/StructureDrawing.h"
-#include "views/SupportSymbols.h"
-#include "views/ViewProjection.h"
-#include "views/ViewText.h"
-#include "views/ViewZoom.h"
 
 namespace {
 
 using namespace veltrik;
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-constexpr int kWidth = 1920, kHeight = 1080;
-
-// With VELTRIK_BENCH_PICTURES naming a folder, each benchmark leaves its last picture there as
-// Name.png, so that a change made for speed can be checked to give the same pixels.
-void KeepPicture(const QImage& picture, const QString& Name)
-{
-    const QByteArray folder = qgetenv("VELTRIK_BENCH_PICTURES");
-    if (folder.isEmpty())
-        return;
-    picture.save(QString::fromUtf8(folder) + "/" + Name + ".png");
-}
+using bench::KeepPicture;
+using bench::Redraw;
+constexpr int kWidth = bench::kViewWidth, kHeight = bench::kViewHeight;
 
 // The large model, view 1 as a front view (or the free view) fitted into the window.
 void SetUpViews(int Type, bool NodeNumbers)
 {
-    Application();
-    bench::BuildLargeModel();
-    InitializeStructureModel();
-    ResetProgramWindows();
-    SetViewDefaults();
-    InstallViewLink();
-    RegisterSymbolPictures();
-    StartDrawingDevice();
-    WindowRects[1] = WindowRects[2] = WindowRects[3] = {0, 0, kWidth, kHeight};
-    CurrentView = 1;
-    SetViewProjectionType(1, Type);
-    SetUpViewTransform(1);
+    bench::SetUpLargeModelViews(Type);
     ModelViewState.DisplayOptions[3 * doNodeNumbers] = NodeNumbers ? 1 : 0;
     ModelViewState.DisplayOptions[3 * doSupports] = 1;
     ModelViewState.DisplayOptions[3 * doHinges] = 1;
-    ZoomAll(1, false, 1);
-    ZoomToFit(1, false, 1);
-}
-
-// Composes view 1 as the structure window does: on white, then the passes.
-void Redraw(QImage& picture)
-{
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    TQtCanvas canvas(painter);
-    DevSetCanvas(&canvas);
-    TStructureViewPass pass;
-    pass.Rect = {0, 0, kWidth, kHeight};
-    DrawStructureView(pass);
-    DeviceCanvas = nullptr;
+    bench::FitView1();
 }
 
 void BM_RedrawView1(benchmark::State& state)

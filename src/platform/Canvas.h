@@ -38,6 +38,13 @@ struct TDeviceBitmap {
     friend bool operator==(const TDeviceBitmap&, const TDeviceBitmap&) = default;
 };
 
+// A decoded picture: Width × Height pixels 0xAARRGGBB, rows from the top.
+struct TDecodedBitmap {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint32_t> Pixels;
+};
+
 class ICanvas {
 public:
     virtual ~ICanvas() = default;
@@ -113,6 +120,12 @@ public:
 
     // Copies the Src part of the bitmap onto Dst, stretched; false when the bitmap cannot be drawn.
     virtual bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) = 0;
+    // The same for a picture given by its pixels (a bitmap inside a metafile); a canvas that cannot draw
+    // pixels draws nothing and answers false.
+    virtual bool StretchPixels(const TDecodedBitmap& /*picture*/, const TRect& /*src*/, const TRect& /*dst*/)
+    {
+        return false;
+    }
 
 private:
     TPenMode FPenMode = TPenMode::Copy;

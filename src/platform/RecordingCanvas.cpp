@@ -57,6 +57,8 @@ const char* KindName(TCanvasCall::TKind kind)
         return "ClearClipRegion";
     case TCanvasCall::StretchBitmap:
         return "StretchBitmap";
+    case TCanvasCall::StretchPixels:
+        return "StretchPixels";
     case TCanvasCall::SetPenMode:
         return "SetPenMode";
     case TCanvasCall::AngledTextOut:
@@ -109,6 +111,10 @@ std::string TCanvasCall::Describe() const
     if (Kind == StretchBitmap) {
         sep();
         out << "bitmap " << Bitmap.Number;
+    }
+    if (Kind == StretchPixels) {
+        sep();
+        out << "pixels " << Picture.Width << 'x' << Picture.Height;
     }
     out << ')';
     return out.str();
@@ -274,6 +280,13 @@ bool TRecordingCanvas::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& s
     return true;
 }
 
+bool TRecordingCanvas::StretchPixels(const TDecodedBitmap& picture, const TRect& src, const TRect& dst)
+{
+    Add(TCanvasCall::StretchPixels, {src.Left, src.Top, src.Right, src.Bottom, dst.Left, dst.Top, dst.Right, dst.Bottom})
+        .Picture = picture;
+    return true;
+}
+
 std::string TRecordingCanvas::Log() const
 {
     std::string log;
@@ -369,6 +382,9 @@ void ReplayCanvasCalls(const std::vector<TCanvasCall>& calls, ICanvas& target)
             break;
         case TCanvasCall::StretchBitmap:
             target.StretchBitmap(c.Bitmap, rect(0), rect(4));
+            break;
+        case TCanvasCall::StretchPixels:
+            target.StretchPixels(c.Picture, rect(0), rect(4));
             break;
         }
     }

@@ -38,7 +38,8 @@ struct TCanvasCall {
         StretchBitmap,
         SetPenMode,
         AngledTextOut,
-        RotatedTextOut
+        RotatedTextOut,
+        StretchPixels
     };
     TKind Kind;
     std::vector<int64_t> Args;  // the integer arguments in the order of the operation
@@ -46,6 +47,7 @@ struct TCanvasCall {
     std::string Text;           // TextOut, AngledTextOut, RotatedTextOut, TextRect, SetFontName
     TRegion Region;             // FillRegion, FrameRegion, SetClipRegion
     TDeviceBitmap Bitmap;       // StretchBitmap
+    TDecodedBitmap Picture;     // StretchPixels
 
     // "LineTo(18,30)", "TextOut(3,4,"abc",Baseline)": readable and unique per call.
     std::string Describe() const;
@@ -84,6 +86,7 @@ public:
     void FrameRegion(const TRegion& region, TColor color, int width, int height) override;
     void SetClipRegion(const TRegion* region) override;
     bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) override;
+    bool StretchPixels(const TDecodedBitmap& picture, const TRect& src, const TRect& dst) override;
 
     // Text is measured as CharWidth pixels per character and TextHeight pixels high, whatever the font,
     // so that layouts computed from extents are predictable in tests.

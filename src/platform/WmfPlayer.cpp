@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -52,10 +53,17 @@ constexpr uint16_t kTaBaseline = 24;
 constexpr uint16_t kEtoClipped = 0x0004, kEtoOpaque = 0x0002;
 constexpr int16_t kRopCopyPen = 13, kRopMergePenNot = 14, kRopNotXorPen = 10;
 constexpr uint16_t kOpaque = 2;
+constexpr uint32_t kSrcCopy = 0x00CC0020;
 constexpr size_t kFaceNameOffset = 18;
 
-uint16_t Word(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
-uint32_t DWord(const std::vector<uint8_t>& b, size_t at) { return Word(b, at) | (uint32_t(Word(b, at + 2)) << 16); }
+uint16_t Word(const std::vector<uint8_t>& b, size_t at)
+{
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+uint32_t DWord(const std::vector<uint8_t>& b, size_t at)
+{
+    return Word(b, at) | (uint32_t(Word(b, at + 2)) << 16);
+}
 
 struct TRecord {
     uint16_t Function = 0;
@@ -73,11 +81,34 @@ struct TParsed {
 bool Known(uint16_t f)
 {
     switch (f) {
-    case kEof: case kSaveDc: case kSetBkMode: case kSetRop2: case kSetPolyFillMode: case kRestoreDc:
-    case kSelectObject: case kSetTextAlign: case kDeleteObject: case kSetBkColor: case kSetTextColor:
-    case kSetWindowOrg: case kSetWindowExt: case kLineTo: case kMoveTo: case kCreatePen: case kCreateFont:
-    case kCreateBrush: case kPolygon: case kPolyline: case kExcludeClip: case kIntersectClip: case kEllipse:
-    case kTextOut: case kPatBlt: case kArc: case kExtTextOut: case kStretchDib:
+    case kEof:
+    case kSaveDc:
+    case kSetBkMode:
+    case kSetRop2:
+    case kSetPolyFillMode:
+    case kRestoreDc:
+    case kSelectObject:
+    case kSetTextAlign:
+    case kDeleteObject:
+    case kSetBkColor:
+    case kSetTextColor:
+    case kSetWindowOrg:
+    case kSetWindowExt:
+    case kLineTo:
+    case kMoveTo:
+    case kCreatePen:
+    case kCreateFont:
+    case kCreateBrush:
+    case kPolygon:
+    case kPolyline:
+    case kExcludeClip:
+    case kIntersectClip:
+    case kEllipse:
+    case kTextOut:
+    case kPatBlt:
+    case kArc:
+    case kExtTextOut:
+    case kStretchDib:
         return true;
     default:
         return false;
@@ -88,21 +119,44 @@ bool Known(uint16_t f)
 size_t MinimumBytes(uint16_t f)
 {
     switch (f) {
-    case kSetBkMode: case kSetRop2: case kSetPolyFillMode: case kRestoreDc: case kSelectObject:
-    case kSetTextAlign: case kDeleteObject:
+    case kSetBkMode:
+    case kSetRop2:
+    case kSetPolyFillMode:
+    case kRestoreDc:
+    case kSelectObject:
+    case kSetTextAlign:
+    case kDeleteObject:
         return 2;
-    case kSetBkColor: case kSetTextColor: case kSetWindowOrg: case kSetWindowExt: case kLineTo: case kMoveTo:
+    case kSetBkColor:
+    case kSetTextColor:
+    case kSetWindowOrg:
+    case kSetWindowExt:
+    case kLineTo:
+    case kMoveTo:
         return 4;
-    case kCreatePen: return 10;
-    case kCreateBrush: return 8;
-    case kCreateFont: return kFaceNameOffset;
-    case kPolygon: case kPolyline: return 2;
-    case kExcludeClip: case kIntersectClip: case kEllipse: return 8;
-    case kTextOut: return 2;
-    case kPatBlt: return 12;
-    case kArc: return 16;
-    case kExtTextOut: return 8;
-    default: return 0;
+    case kCreatePen:
+        return 10;
+    case kCreateBrush:
+        return 8;
+    case kCreateFont:
+        return kFaceNameOffset;
+    case kPolygon:
+    case kPolyline:
+        return 2;
+    case kExcludeClip:
+    case kIntersectClip:
+    case kEllipse:
+        return 8;
+    case kTextOut:
+        return 2;
+    case kPatBlt:
+        return 12;
+    case kArc:
+        return 16;
+    case kExtTextOut:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -220,8 +274,8 @@ private:
     }
     std::string Text(size_t at, size_t n) const
     {
-        return Windows1252ToUtf8(std::string(b.begin() + static_cast<ptrdiff_t>(at),
-                                             b.begin() + static_cast<ptrdiff_t>(at + n)));
+        return Windows1252ToUtf8(
+            std::string(b.begin() + static_cast<ptrdiff_t>(at), b.begin() + static_cast<ptrdiff_t>(at + n)));
     }
 
     int NewSlot()
@@ -318,7 +372,7 @@ private:
             TObject o;
             o.Kind = TObject::Pen;
             const uint16_t style = U(r, 0);
-            o.P.Style = style == 1 ? TPenStyle::Dash
+            o.P.Style = style == 1   ? TPenStyle::Dash
                         : style == 2 ? TPenStyle::Dot
                         : style == 3 ? TPenStyle::DashDot
                         : style == 5 ? TPenStyle::Clear
@@ -347,7 +401,8 @@ private:
             TObject o;
             o.Kind = TObject::Font;
             o.F.Height = S(r, 0);
-            o.F.Style = (S(r, 4) >= 700 ? fsBold : 0) | (b[r.At + 10] ? fsItalic : 0) | (b[r.At + 11] ? fsUnderline : 0);
+            o.F.Style =
+                (S(r, 4) >= 700 ? fsBold : 0) | (b[r.At + 10] ? fsItalic : 0) | (b[r.At + 11] ? fsUnderline : 0);
             std::string face;
             for (size_t i = r.At + kFaceNameOffset; i < r.At + r.Bytes && b[i]; ++i)
                 face += static_cast<char>(b[i]);
@@ -427,9 +482,58 @@ private:
             }
             break;
         }
-        default: // window origin and extent (the bounding box stands for them), fill mode, bitmaps
+        case kStretchDib:
+            StretchDib(r);
+            break;
+        default: // window origin and extent (the bounding box stands for them), fill mode
             break;
         }
+    }
+
+    // A device-independent bitmap copied onto a rectangle, as the writer lays it out: the raster
+    // operation, the colour use, the source rectangle (rows counted from the bitmap's bottom), the
+    // destination rectangle, then the bitmap itself. Pictures of 24 or 32 bits without compression are
+    // drawn; any other bitmap, or one whose sizes do not fit its record, is passed over.
+    void StretchDib(const TRecord& r)
+    {
+        constexpr size_t kHeader = 22, kInfo = 40;
+        if (r.Bytes < kHeader + kInfo || U32(r, 0) != kSrcCopy)
+            return;
+        const int srcH = S(r, 3), srcW = S(r, 4), srcY = S(r, 5), srcX = S(r, 6);
+        const int dstH = S(r, 7), dstW = S(r, 8), dstY = S(r, 9), dstX = S(r, 10);
+        const size_t info = r.At + kHeader;
+        const auto width = static_cast<int32_t>(DWord(b, info + 4));
+        const auto height = static_cast<int32_t>(DWord(b, info + 8));
+        const uint16_t bits = Word(b, info + 14);
+        const uint32_t compression = DWord(b, info + 16);
+        const uint32_t colours = DWord(b, info + 32);
+        if (DWord(b, info) != kInfo || width <= 0 || height == 0 || height == INT32_MIN || (bits != 24 && bits != 32) ||
+            compression != 0 || colours != 0 || srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0)
+            return;
+        const int64_t rows = std::abs(int64_t(height));
+        const int64_t rowBytes = (int64_t(width) * bits / 8 + 3) & ~int64_t(3);
+        const int64_t pixelBytes = int64_t(r.Bytes) - int64_t(kHeader + kInfo);
+        if (rows > pixelBytes / rowBytes)
+            return;
+        TDecodedBitmap picture;
+        picture.Width = width;
+        picture.Height = static_cast<int32_t>(rows);
+        picture.Pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
+        const bool bottomUp = height > 0;
+        const size_t pixels = info + kInfo;
+        for (int64_t row = 0; row < rows; ++row) {
+            const size_t from = pixels + static_cast<size_t>(row * rowBytes);
+            const int64_t y = bottomUp ? rows - 1 - row : row; // the picture's rows from the top
+            for (int64_t x = 0; x < width; ++x) {
+                const size_t at = from + static_cast<size_t>(x * (bits / 8));
+                picture.Pixels[static_cast<size_t>(y * width + x)] =
+                    0xFF000000u | (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 1]) << 8) | b[at];
+            }
+        }
+        // The source's rows count from the bottom of a bottom-up bitmap.
+        const int top = bottomUp ? static_cast<int>(rows) - srcY - srcH : srcY;
+        const TRect source{srcX, top, srcX + srcW, top + srcH};
+        c.StretchPixels(picture, source, {X(dstX), Y(dstY), X(dstX + dstW), Y(dstY + dstH)});
     }
 
     struct TSavedState {

@@ -1,8 +1,9 @@
 #pragma once
 // Plays a placeable Windows metafile onto a canvas: the records the metafile writer of this program emits
 // (lines, polylines, polygons, ellipses, arcs, pattern fills, texts, pens, brushes, fonts, raster
-// operations and clip rectangles). Embedded bitmaps are passed over. The whole file is checked before
-// anything is drawn: a file that is not such a metafile, or holds a record outside that set, draws nothing.
+// operations, clip rectangles and the bitmaps of 24 or 32 bits copied onto rectangles). The whole file is
+// checked before anything is drawn: a file that is not such a metafile, or holds a record outside that
+// set, draws nothing; a bitmap that cannot be read is passed over.
 
 #include <cstdint>
 #include <vector>

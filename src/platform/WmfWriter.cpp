@@ -569,7 +569,12 @@ void TWmfWriter::SetClipRegion(const TRegion* region)
 bool TWmfWriter::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst)
 {
     TDecodedBitmap image;
-    if (!FDecoder || !FDecoder(bitmap, image) || image.Width <= 0 || image.Height <= 0 ||
+    return FDecoder && FDecoder(bitmap, image) && StretchPixels(image, src, dst);
+}
+
+bool TWmfWriter::StretchPixels(const TDecodedBitmap& image, const TRect& src, const TRect& dst)
+{
+    if (image.Width <= 0 || image.Height <= 0 ||
         image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height))
         return false;
     // A bottom-up device-independent bitmap of 24 bits, transparency laid on white paper.

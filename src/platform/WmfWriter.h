@@ -23,12 +23,6 @@
 
 namespace veltrik {
 
-// A decoded picture: Width × Height pixels 0xAARRGGBB, rows from the top.
-struct TDecodedBitmap {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    std::vector<uint32_t> Pixels;
-};
 // Decodes a picture file of the program; false when it cannot. Pictures are written only when the writer
 // has a decoder (the picture files are PNG, which the core cannot read).
 using TBitmapDecoder = std::function<bool(const TDeviceBitmap& bitmap, TDecodedBitmap& decoded)>;
@@ -69,6 +63,7 @@ public:
     void FrameRegion(const TRegion& region, TColor color, int width, int height) override;
     void SetClipRegion(const TRegion* region) override;
     bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) override;
+    bool StretchPixels(const TDecodedBitmap& picture, const TRect& src, const TRect& dst) override;
 
     // The file as a .wmf file holds it: placeable header, bounding box (0, 0, Width, Height).
     std::vector<uint8_t> PlaceableBytes();

@@ -1,11 +1,14 @@
 #include "views/BarSolid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <limits>
+#include <optional>
 
 #include "base/DrawingDevice.h"
 #include "model/BarGeometry.h"
@@ -35,8 +38,8 @@ using rendering::TPolygoon;
 constexpr double kMillimetresPerMetre = 1000;
 constexpr double kVerticalBarCosine = 1e-6;
 constexpr double kRightAngleWithMargin = 1.5807963267949; // π/2 + 0.01
-constexpr double kDepthScale = 1000;                       // depths of the hidden-line lists, in integers
-constexpr int32_t kHiddenLineScale = 5;                    // the hidden-line test works in fifths of a pixel
+constexpr double kDepthScale = 1000;                      // depths of the hidden-line lists, in integers
+constexpr int32_t kHiddenLineScale = 5;                   // the hidden-line test works in fifths of a pixel
 constexpr int kPolygonShape = 12;
 
 // What one call reads of the display settings.
@@ -61,12 +64,15 @@ TSolidStyle StyleOf(int View)
     return s;
 }
 
-int ShapeOf(const TBarRecord& b) { return RecordShape(b.Section); }
+int ShapeOf(const TBarRecord& b)
+{
+    return RecordShape(b.Section);
+}
 
 void SetShapeOf(TBarRecord& b, int shape)
 {
     byteimage::Put<TFixedSectionRecord::kSize, int16_t>(b.Section.Bytes, TFixedSectionRecord::kShape,
-                                                          static_cast<int16_t>(shape));
+                                                        static_cast<int16_t>(shape));
 }
 
 bool BarIsVertical(int32_t Bar)
@@ -102,85 +108,155 @@ void InsertionExtents(const TBarRecord& b, double& w, double& h)
     }
 }
 
-// The local-to-world matrix of the outline at fraction t along the bar, its origin at the insertion point.
-TMatrix4 OutlineTransform(int32_t Bar, double t)
+// The bar's local axes with another origin: BarTransform is the same rotation wherever its origin lies.
+TMatrix4 WithOrigin(TMatrix4 M, const TVector3& O)
 {
-    const TBarRecord& b = *BarTable[Bar];
-    const TVector3 s = NodePoint(b.StartNode), e = NodePoint(b.EndNode);
-    TVector3 O = s;
-    if (t == 1)
-        O = e;
-    else if (t != 0)
-        O = {s.x + t * (e.x - s.x), s.y + t * (e.y - s.y), s.z + t * (e.z - s.z)};
-    TMatrix4 M = BarTransform(Bar, O);
-    double w = 0, h = 0, dz = 0, dy = 0;
-    InsertionExtents(b, w, h);
-    InsertionPointOffset(b.InsertionPoint, w, h, dz, dy);
-    if (b.Mirrored) {
-        if (BarIsVertical(Bar))
-            dz = -dz;
-        dy = -dy;
-    }
-    if (dz != 0 || dy != 0)
-        M = BarTransform(Bar, Apply(M, 0, dy, dz));
+    M(1, 4) = O.x;
+    M(2, 4) = O.y;
+    M(3, 4) = O.z;
     return M;
 }
 
-// Points 1..Count from the section plane to the world, then into the view.
-template <typename Points> void PlaceOutline(int View, const TMatrix4& M, int Count, Points& P)
+// The local-to-world matrices of outlines along the bar, their origins at the insertion point: the bar's
+// axes and the offset of its insertion point are worked out once for all its outlines.
+class TOutlinePlacing {
+public:
+    explicit TOutlinePlacing(int32_t Bar) : FBar(Bar)
+    {
+        const TBarRecord& b = *BarTable[Bar];
+        FStart = NodePoint(b.StartNode);
+        FEnd = NodePoint(b.EndNode);
+        FAxes = BarTransform(Bar, FStart);
+        double w = 0, h = 0;
+        InsertionExtents(b, w, h);
+        InsertionPointOffset(b.InsertionPoint, w, h, FDz, FDy);
+        if (b.Mirrored) {
+            if (BarIsVertical(Bar))
+                FDz = -FDz;
+            FDy = -FDy;
+        }
+    }
+    // The matrix of the outline at fraction t, 0 at the start node and 1 at the end node.
+    TMatrix4 At(double t) const
+    {
+        TVector3 O = FStart;
+        if (t == 1)
+            O = FEnd;
+        else if (t != 0)
+            O = {FStart.x + t * (FEnd.x - FStart.x), FStart.y + t * (FEnd.y - FStart.y),
+                 FStart.z + t * (FEnd.z - FStart.z)};
+        TMatrix4 M = t == 0 ? FAxes : WithOrigin(FAxes, O);
+        if (FDz != 0 || FDy != 0)
+            M = WithOrigin(M, Apply(M, 0, FDy, FDz));
+        return M;
+    }
+
+private:
+    int32_t FBar;
+    TVector3 FStart, FEnd;
+    TMatrix4 FAxes;
+    double FDz = 0, FDy = 0;
+};
+
+// A corner of a placed outline: its world point, its depth in the view (greater = nearer) and its pixel.
+struct TPlacedPoint {
+    TVector3 World;
+    double Depth = 0;
+    TPoint Screen{};
+};
+// Points 1..Count of an outline placed on the bar and projected; element 0 is not used, as in the section
+// outlines.
+using TPlacedOutline = std::vector<TPlacedPoint>;
+// An outline in the section plane (metres), points 1..Count.
+using TLocalOutline = std::vector<TVector3>;
+
+// Points 1..Count from the section plane to the world, then into the view, exactly as nodes are projected.
+void PlaceOutline(int View, const TMatrix4& M, const TLocalOutline& Local, int Count, TPlacedOutline& P)
 {
-    const int v = View - 1;
-    for (int k = 1; k <= Count && static_cast<size_t>(k) < P.size(); ++k) {
-        TNodeData& p = P[static_cast<size_t>(k)];
-        const TVector3 w = Apply(M, p.X, p.Y, p.Z);
-        p.X = w.x;
-        p.Y = w.y;
-        p.Z = w.z;
+    const TViewProjector projector(View);
+    const size_t n = Local.empty() ? 0 : std::min(static_cast<size_t>(std::max(Count, 0)), Local.size() - 1);
+    P.resize(n + 1);
+    for (size_t k = 1; k <= n; ++k) {
+        TPlacedPoint& p = P[k];
+        p.World = Apply(M, Local[k].x, Local[k].y, Local[k].z);
         TPoint2D plane;
-        double depth = 0;
-        ProjectPointToView(View, w, plane, depth);
-        p.ViewPlane[v][0] = plane.x;
-        p.ViewPlane[v][1] = plane.y;
-        p.ViewDepth[v] = depth;
-        TPoint s{};
-        ViewPlaneToScreen(View, plane, s);
-        p.ScreenPoint[v][0] = s.X;
-        p.ScreenPoint[v][1] = s.Y;
+        projector.Project(p.World, plane, p.Depth);
+        p.Screen = {};
+        projector.ToScreen(plane, p.Screen);
     }
 }
 
-TPoint ScreenOf(int View, const TNodeData& p) { return {p.ScreenPoint[View - 1][0], p.ScreenPoint[View - 1][1]}; }
-
-template <typename Points> void MoveTo(int View, const Points& P, int k)
+template <typename Points> void ToLocal(const Points& P, int Count, TLocalOutline& Local)
 {
-    const TPoint s = ScreenOf(View, P[static_cast<size_t>(k)]);
+    const size_t n = P.empty() ? 0 : std::min(static_cast<size_t>(std::max(Count, 0)), P.size() - 1);
+    Local.resize(n + 1);
+    for (size_t k = 1; k <= n; ++k)
+        Local[k] = {P[k].X, P[k].Y, P[k].Z};
+}
+
+void MoveTo(const TPlacedOutline& P, int k)
+{
+    const TPoint s = P[static_cast<size_t>(k)].Screen;
     DevMoveTo(s.X, s.Y);
 }
-template <typename Points> void LineTo(int View, const Points& P, int k)
+void LineTo(const TPlacedOutline& P, int k)
 {
-    const TPoint s = ScreenOf(View, P[static_cast<size_t>(k)]);
+    const TPoint s = P[static_cast<size_t>(k)].Screen;
     DevLineTo(s.X, s.Y);
 }
 // A closed line through points First..Last.
-template <typename Points> void ClosedLine(int View, const Points& P, int First, int Last)
+void ClosedLine(const TPlacedOutline& P, int First, int Last)
 {
     if (Last < First || static_cast<size_t>(Last) >= P.size())
         return;
-    MoveTo(View, P, First);
+    MoveTo(P, First);
     for (int k = First + 1; k <= Last; ++k)
-        LineTo(View, P, k);
-    LineTo(View, P, First);
+        LineTo(P, k);
+    LineTo(P, First);
 }
 
-template <typename Points> void AddRenderPoint(int View, const Points& P, int k, TPolygoon& f)
+void AddRenderPoint(const TPlacedPoint& p, TPolygoon& f)
 {
-    const TNodeData& p = P[static_cast<size_t>(k)];
-    f.Points.push_back(ScreenOf(View, p));
-    f.Depths.push_back(p.ViewDepth[View - 1]);
-    f.Coordinates.push_back({p.X, p.Y, p.Z});
+    f.Points.push_back(p.Screen);
+    f.Depths.push_back(p.Depth);
+    f.Coordinates.push_back(p.World);
 }
 
-// One face rendered alone. Its list is kept between calls, so that the many thousands of faces of a
+// The corners of one face, handed to the renderer without a list of their own.
+class TFaceCorners {
+public:
+    void Clear() { FCount = 0; }
+    void Add(const TPlacedPoint& p)
+    {
+        if (FCount == kMaxCorners)
+            return;
+        FPoints[FCount] = p.Screen;
+        FDepths[FCount] = p.Depth;
+        FCoordinates[FCount] = p.World;
+        ++FCount;
+    }
+    void Render(bool Flip) const
+    {
+        ActiveRendering->RenderFace(FPoints.data(), FDepths.data(), FCoordinates.data(), FCount, Flip);
+    }
+
+private:
+    static constexpr size_t kMaxCorners = kMaxFastOutlinePoints;
+    std::array<TPoint, kMaxCorners> FPoints{};
+    std::array<double, kMaxCorners> FDepths{};
+    std::array<TVector3, kMaxCorners> FCoordinates{};
+    size_t FCount = 0;
+};
+
+// The corners of the next face, emptied.
+TFaceCorners& FaceCorners()
+{
+    static thread_local TFaceCorners corners;
+    corners.Clear();
+    return corners;
+}
+
+// One face of a polygon prism rendered alone. Its list is kept between calls, so that the faces of a
 // redraw reuse the same memory.
 TPolygonen& FaceList()
 {
@@ -198,18 +274,21 @@ TPolygoon& ScratchFace()
     return f;
 }
 
-void RenderScratchFace(bool Flip) { ActiveRendering->RenderPolygons(FaceList(), Flip); }
+void RenderScratchFace(bool Flip)
+{
+    ActiveRendering->RenderPolygons(FaceList(), Flip);
+}
 
 // One end outline: a face in the shaded style, else its lines by the shape.
-template <typename Points> void DrawSectionEnd(int View, int Shape, const Points& P, int Count, bool Flip, bool Shaded)
+void DrawSectionEnd(int Shape, const TPlacedOutline& P, int Count, bool Flip, bool Shaded)
 {
     if (Count <= 0)
         return;
     if (Shaded) {
-        TPolygoon& f = ScratchFace();
+        TFaceCorners& f = FaceCorners();
         for (int k = 1; k <= Count; ++k)
-            AddRenderPoint(View, P, k, f);
-        RenderScratchFace(Flip);
+            f.Add(P[static_cast<size_t>(k)]);
+        f.Render(Flip);
         return;
     }
     switch (Shape) {
@@ -220,122 +299,196 @@ template <typename Points> void DrawSectionEnd(int View, int Shape, const Points
         const TColor kept = DeviceCanvas ? DeviceCanvas->PenColor() : clBlack;
         if (DeviceCanvas)
             DeviceCanvas->SetPenColor(clBlue);
-        MoveTo(View, P, 1);
-        LineTo(View, P, 2);
-        MoveTo(View, P, 3);
-        LineTo(View, P, 1);
-        LineTo(View, P, 4);
+        MoveTo(P, 1);
+        LineTo(P, 2);
+        MoveTo(P, 3);
+        LineTo(P, 1);
+        LineTo(P, 4);
         if (DeviceCanvas)
             DeviceCanvas->SetPenColor(clRed);
-        LineTo(View, P, 5);
-        LineTo(View, P, 6);
-        MoveTo(View, P, 7);
-        LineTo(View, P, 5);
+        LineTo(P, 5);
+        LineTo(P, 6);
+        MoveTo(P, 7);
+        LineTo(P, 5);
         if (DeviceCanvas)
             DeviceCanvas->SetPenColor(kept);
         return;
     }
     case 9:
-        ClosedLine(View, P, 1, 4);
-        ClosedLine(View, P, 5, 8);
+        ClosedLine(P, 1, 4);
+        ClosedLine(P, 5, 8);
         return;
     case 11:
     case 20:
-        ClosedLine(View, P, 1, 12);
-        ClosedLine(View, P, 13, 24);
+        ClosedLine(P, 1, 12);
+        ClosedLine(P, 13, 24);
         return;
     case 13: {
         const int half = Count / 2;
-        ClosedLine(View, P, 1, half);
-        ClosedLine(View, P, half + 1, Count);
+        ClosedLine(P, 1, half);
+        ClosedLine(P, half + 1, Count);
         return;
     }
     default:
         if ((Shape >= 1 && Shape <= 8) || Shape == 10)
-            ClosedLine(View, P, 1, Count);
+            ClosedLine(P, 1, Count);
         return;
     }
 }
 
-int ModeAtStart(const TBarRecord& b) { return b.Tapered ? 1 : 0; }
-int ModeAtEnd(const TBarRecord& b) { return b.Tapered ? 2 : 0; }
-
-// The parametric outline at fraction t, placed and projected; Count 0 when the shape has none.
-void FastOutlineAt(int View, int32_t Bar, double t, int Mode, int& Count, TFastOutlinePoints& P)
+int ModeAtStart(const TBarRecord& b)
 {
-    Count = 0;
-    P = {};
-    BuildSectionOutline(Bar, Count, P, Mode);
-    PlaceOutline(View, OutlineTransform(Bar, t), Count, P);
+    return b.Tapered ? 1 : 0;
+}
+int ModeAtEnd(const TBarRecord& b)
+{
+    return b.Tapered ? 2 : 0;
 }
 
-// The local outlines of the bars of one redraw. Building one makes a section object and integrates its
-// outline; most bars share a few sections, so each outline is built once. A section object (polygon
-// sections) is not keyed by its content and is always built afresh.
-std::unordered_map<std::string, TPuntArray>& OutlineCache()
+// The local outlines of the bars of one redraw. Building one takes the section's dimensions apart (and for
+// the full outlines makes a section object and integrates its outline); most bars share a few sections, so
+// each outline is built once. The full outline of a section object (polygon sections) is not keyed by its
+// content and is always built afresh, and so are the axis symbols, which follow the local-axis setting.
+class TOutlineCache {
+public:
+    static constexpr char kFast = 'f', kFull = 'p';
+
+    // The outline of Bar of the Kind for Mode, or null when it is not held yet.
+    const TLocalOutline* Find(char Kind, int32_t Bar, int Mode)
+    {
+        const TBarRecord& b = *BarTable[Bar];
+        MakeTail(Bar, Mode);
+        // Mostly the bar before had the same section: compared without a key.
+        if (FLast && FLastKind == Kind && FLastTail == FTail &&
+            std::equal(b.Section.Bytes.begin(), b.Section.Bytes.end(), FLastSection.begin(), FLastSection.end()))
+            return FLast;
+        FKey.assign(1, Kind);
+        FKey.append(reinterpret_cast<const char*>(b.Section.Bytes.data()), b.Section.Bytes.size());
+        FKey.append(FTail.begin(), FTail.end());
+        const auto it = FOutlines.find(FKey);
+        if (it == FOutlines.end())
+            return nullptr;
+        Remember(Kind, b, &it->second);
+        return &it->second;
+    }
+    // Keeps Outline for the bar of the last Find.
+    void Keep(int32_t Bar, const TLocalOutline& Outline)
+    {
+        if (FOutlines.size() >= kLimit)
+            Clear();
+        Remember(FKey[0], *BarTable[Bar], &FOutlines.emplace(FKey, Outline).first->second);
+    }
+    void Clear()
+    {
+        FOutlines.clear();
+        FLast = nullptr;
+    }
+
+private:
+    static constexpr size_t kLimit = 512;
+    // Mode, the taper flag, its two heights, the two eccentricities, the mirror and the vertical flag.
+    using TTail = std::array<char, sizeof(int) + sizeof(uint8_t) + 4 * sizeof(double) + 2 * sizeof(uint8_t)>;
+
+    // What the outline depends on besides the section record.
+    void MakeTail(int32_t Bar, int Mode)
+    {
+        const TBarRecord& b = *BarTable[Bar];
+        char* at = FTail.data();
+        auto add = [&at](const auto& v) {
+            std::memcpy(at, &v, sizeof(v));
+            at += sizeof(v);
+        };
+        add(Mode);
+        add(static_cast<uint8_t>(b.Tapered));
+        add(static_cast<double>(b.TaperStart));
+        add(static_cast<double>(b.TaperEnd));
+        add(static_cast<double>(b.EccentricityY));
+        add(static_cast<double>(b.EccentricityZ));
+        add(static_cast<uint8_t>(b.Mirrored));
+        // A mirrored outline turns about z on a vertical bar, about y on any other.
+        add(static_cast<uint8_t>(b.Mirrored && BarIsVertical(Bar)));
+    }
+    void Remember(char Kind, const TBarRecord& b, const TLocalOutline* Outline)
+    {
+        FLast = Outline;
+        FLastKind = Kind;
+        FLastTail = FTail;
+        FLastSection.assign(b.Section.Bytes.begin(), b.Section.Bytes.end());
+    }
+
+    std::unordered_map<std::string, TLocalOutline> FOutlines;
+    std::string FKey;
+    TTail FTail{}, FLastTail{};
+    std::vector<uint8_t> FLastSection;
+    char FLastKind = 0;
+    const TLocalOutline* FLast = nullptr;
+};
+
+TOutlineCache& OutlineCache()
 {
-    static std::unordered_map<std::string, TPuntArray> cache;
+    static TOutlineCache cache;
     return cache;
 }
-constexpr size_t kOutlineCacheLimit = 512;
 
-std::string OutlineKey(int32_t Bar, int Mode)
-{
-    const TBarRecord& b = *BarTable[Bar];
-    std::string key(reinterpret_cast<const char*>(b.Section.Bytes.data()), b.Section.Bytes.size());
-    auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
-    add(Mode);
-    add(static_cast<uint8_t>(b.Tapered));
-    add(static_cast<double>(b.TaperStart));
-    add(static_cast<double>(b.TaperEnd));
-    add(static_cast<double>(b.EccentricityY));
-    add(static_cast<double>(b.EccentricityZ));
-    add(static_cast<uint8_t>(b.Mirrored));
-    add(static_cast<uint8_t>(BarIsVertical(Bar)));
-    return key;
-}
-
-void LocalPolygonOutline(int32_t Bar, int Mode, int& Count, TPuntArray& P)
-{
-    const TBarRecord& b = *BarTable[Bar];
-    if (ShapeOf(b) == kPolygonShape) {
-        BuildPolygonOutline(Bar, Count, P, Mode);
-        return;
-    }
-    auto& cache = OutlineCache();
-    const std::string key = OutlineKey(Bar, Mode);
-    if (const auto it = cache.find(key); it != cache.end()) {
-        P = it->second;
-        Count = P.empty() ? 0 : static_cast<int>(P.size()) - 1;
-        return;
-    }
-    BuildPolygonOutline(Bar, Count, P, Mode);
-    if (static_cast<size_t>(Count) + 1 != P.size())
-        return;
-    if (cache.size() >= kOutlineCacheLimit)
-        cache.clear();
-    cache.emplace(key, P);
-}
-
-void PolygonOutlineAt(int View, int32_t Bar, double t, int Mode, int& Count, TPuntArray& P)
+// The parametric outline at fraction t, placed and projected; Count 0 when the shape has none.
+void FastOutlineAt(int View, int32_t Bar, const TOutlinePlacing& Placing, double t, int Mode, int& Count,
+                   TPlacedOutline& P)
 {
     Count = 0;
-    P.clear();
-    LocalPolygonOutline(Bar, Mode, Count, P);
-    if (static_cast<size_t>(Count) >= P.size())
-        Count = P.empty() ? 0 : static_cast<int>(P.size()) - 1;
-    PlaceOutline(View, OutlineTransform(Bar, t), Count, P);
+    const int shape = ShapeOf(*BarTable[Bar]);
+    const bool cached = shape != 0 && shape != kPolygonShape;
+    const TLocalOutline* local = cached ? OutlineCache().Find(TOutlineCache::kFast, Bar, Mode) : nullptr;
+    static thread_local TLocalOutline built;
+    if (!local) {
+        TFastOutlinePoints points;
+        int n = 0;
+        BuildSectionOutline(Bar, n, points, Mode);
+        ToLocal(points, n, built);
+        if (cached)
+            OutlineCache().Keep(Bar, built);
+        local = &built;
+    }
+    Count = static_cast<int>(local->size()) - 1;
+    PlaceOutline(View, Placing.At(t), *local, Count, P);
 }
 
-void ConnectedOutlineAt(int View, int32_t Bar, TSectie* Section, double t, int Mode, double Ys, double Zs, int& Count,
-                        TPuntArray& P)
+void PolygonOutlineAt(int View, int32_t Bar, const TOutlinePlacing& Placing, double t, int Mode, int& Count,
+                      TPlacedOutline& P)
 {
     Count = 0;
-    P.clear();
-    BuildSectionOutlineOf(Bar, Section, Count, Ys, Zs, P, Mode);
-    if (static_cast<size_t>(Count) >= P.size())
-        Count = P.empty() ? 0 : static_cast<int>(P.size()) - 1;
-    PlaceOutline(View, OutlineTransform(Bar, t), Count, P);
+    static thread_local TPuntArray points;
+    static thread_local TLocalOutline built;
+    const TLocalOutline* local = nullptr;
+    if (ShapeOf(*BarTable[Bar]) == kPolygonShape) {
+        points.clear();
+        int n = 0;
+        BuildPolygonOutline(Bar, n, points, Mode);
+        ToLocal(points, n, built);
+        local = &built;
+    } else if (!(local = OutlineCache().Find(TOutlineCache::kFull, Bar, Mode))) {
+        points.clear();
+        int n = 0;
+        BuildPolygonOutline(Bar, n, points, Mode);
+        ToLocal(points, n, built);
+        if (static_cast<size_t>(n) + 1 == points.size())
+            OutlineCache().Keep(Bar, built);
+        local = &built;
+    }
+    Count = static_cast<int>(local->size()) - 1;
+    PlaceOutline(View, Placing.At(t), *local, Count, P);
+}
+
+void ConnectedOutlineAt(int View, int32_t Bar, const TOutlinePlacing& Placing, TSectie* Section, double t, int Mode,
+                        double Ys, double Zs, int& Count, TPlacedOutline& P)
+{
+    Count = 0;
+    TPuntArray points;
+    int n = 0;
+    BuildSectionOutlineOf(Bar, Section, n, Ys, Zs, points, Mode);
+    TLocalOutline local;
+    ToLocal(points, n, local);
+    Count = static_cast<int>(local.size()) - 1;
+    PlaceOutline(View, Placing.At(t), local, Count, P);
 }
 
 // The offsets of a section's own parts: its reference point taken off.
@@ -348,59 +501,69 @@ void ReducedOffsets(const TSectie& Section, double Ys, double Zs, double& ys, do
 }
 
 // A connected section's outline as a line from point 1 by its own shape.
-void ConnectedOutlineLines(int View, int Shape, const TPuntArray& P, int Count)
+void ConnectedOutlineLines(int Shape, const TPlacedOutline& P, int Count)
 {
     if (Count <= 0)
         return;
     if ((Shape >= 1 && Shape <= 10) || Shape == kPolygonShape) {
-        ClosedLine(View, P, 1, Count);
+        ClosedLine(P, 1, Count);
     } else if (Shape == 13) {
         const int half = Count / 2;
-        ClosedLine(View, P, 1, half);
-        ClosedLine(View, P, half + 1, Count);
+        ClosedLine(P, 1, half);
+        ClosedLine(P, half + 1, Count);
     } else if (Shape == 20) {
-        ClosedLine(View, P, 1, 12);
-        ClosedLine(View, P, 13, 24);
+        ClosedLine(P, 1, 12);
+        ClosedLine(P, 13, 24);
     } else {
-        MoveTo(View, P, 1);
+        MoveTo(P, 1);
     }
 }
 
-void DrawConnectedSectionWire(int View, int32_t Bar, TSectie* Section, double Ys, double Zs)
+void DrawConnectedSectionWire(int View, int32_t Bar, const TOutlinePlacing& Placing, TSectie* Section, double Ys,
+                              double Zs)
 {
     const TBarRecord& b = *BarTable[Bar];
     int n1 = 0, n2 = 0;
-    TPuntArray start, end;
-    ConnectedOutlineAt(View, Bar, Section, 0, ModeAtStart(b), Ys, Zs, n1, start);
-    ConnectedOutlineAt(View, Bar, Section, 1, ModeAtEnd(b), Ys, Zs, n2, end);
-    ConnectedOutlineLines(View, Section->GetShape(), start, n1);
-    ConnectedOutlineLines(View, Section->GetShape(), end, n2);
+    TPlacedOutline start, end;
+    ConnectedOutlineAt(View, Bar, Placing, Section, 0, ModeAtStart(b), Ys, Zs, n1, start);
+    ConnectedOutlineAt(View, Bar, Placing, Section, 1, ModeAtEnd(b), Ys, Zs, n2, end);
+    ConnectedOutlineLines(Section->GetShape(), start, n1);
+    ConnectedOutlineLines(Section->GetShape(), end, n2);
     for (int k = 1; k <= std::min(n1, n2); ++k) {
-        MoveTo(View, start, k);
-        LineTo(View, end, k);
+        MoveTo(start, k);
+        LineTo(end, k);
     }
     double ys = 0, zs = 0;
     ReducedOffsets(*Section, Ys, Zs, ys, zs);
     for (int i = 1; i <= Section->GetConnectedSectionCount(); ++i)
         if (TSectie* part = Section->GetConnectedSection(i))
-            DrawConnectedSectionWire(View, Bar, part, ys, zs);
+            DrawConnectedSectionWire(View, Bar, Placing, part, ys, zs);
 }
 
-void DrawConnectedOutlineAt(int Kind, int View, int32_t Bar, double Ys, double Zs, TSectie* Section)
+void DrawConnectedOutlineAt(int Kind, int View, int32_t Bar, const TOutlinePlacing& Placing, double Ys, double Zs,
+                            TSectie* Section)
 {
     const double t = Kind == 1 ? 0.125 : Kind == 2 ? 0.875 : 0.5;
     int n = 0;
-    TPuntArray P;
-    ConnectedOutlineAt(View, Bar, Section, t, Kind, Ys, Zs, n, P);
-    ClosedLine(View, P, 1, n);
+    TPlacedOutline P;
+    ConnectedOutlineAt(View, Bar, Placing, Section, t, Kind, Ys, Zs, n, P);
+    ClosedLine(P, 1, n);
     double ys = 0, zs = 0;
     ReducedOffsets(*Section, Ys, Zs, ys, zs);
     for (int i = 1; i <= Section->GetConnectedSectionCount(); ++i)
         if (TSectie* part = Section->GetConnectedSection(i))
-            DrawConnectedOutlineAt(Kind, View, Bar, ys, zs, part);
+            DrawConnectedOutlineAt(Kind, View, Bar, Placing, ys, zs, part);
 }
 
 // ---- hidden-line lists
+
+// A point in drawing units on the device (DevMapPoint); at the screen's scale 1 it is only moved.
+TPoint DevicePoint(int32_t x, int32_t y)
+{
+    if (DeviceScale == 1)
+        return {x + DeviceOrigin.X, y + DeviceOrigin.Y};
+    return DevMapPoint(x, y);
+}
 
 int32_t DepthKey(double depth)
 {
@@ -409,61 +572,89 @@ int32_t DepthKey(double depth)
     return static_cast<int32_t>(std::isfinite(d) ? std::clamp(d, kMin, kMax) : 0);
 }
 
-void AddToLinePolygons(int View, const TPuntArray& P, int Count, TMeerderePolygonen& List)
-{
-    std::vector<TOmtrekPunt> poly;
-    for (int k = 1; k <= Count; ++k) {
-        const TNodeData& p = P[static_cast<size_t>(k)];
-        poly.push_back({p.ScreenPoint[View - 1][0], p.ScreenPoint[View - 1][1], DepthKey(p.ViewDepth[View - 1])});
-    }
-    List.push_back(std::move(poly));
-}
+// The near and far lists of the bar being drawn. They are kept from bar to bar with their polygons' memory:
+// a redraw of many thousands of bars then asks for none.
+struct TLineLists {
+    TMeerderePolygonen Near, Far;
+    std::vector<bool> Holes;
+    TMeerdereLijnen Lines;
 
-void AddConnectedLinePolygons(int View, int32_t Bar, TSectie* Section, double Ys, double Zs, TMeerderePolygonen& Near,
-                              TMeerderePolygonen& Far, bool StartNearer, std::vector<bool>& Holes)
+    void Clear()
+    {
+        for (TMeerderePolygonen* list : {&Near, &Far}) {
+            for (auto& poly : *list)
+                FSpare.push_back(std::move(poly));
+            list->clear();
+        }
+        Holes.clear();
+        Lines.clear();
+    }
+    // A new polygon at the end of List, in the hidden-line test's fifths of a pixel.
+    void Add(const TPlacedOutline& P, int Count, TMeerderePolygonen& List)
+    {
+        std::vector<TOmtrekPunt> poly;
+        if (!FSpare.empty()) {
+            poly = std::move(FSpare.back());
+            FSpare.pop_back();
+            poly.clear();
+        }
+        for (int k = 1; k <= Count; ++k) {
+            const TPlacedPoint& p = P[static_cast<size_t>(k)];
+            poly.push_back({p.Screen.X * kHiddenLineScale, p.Screen.Y * kHiddenLineScale, DepthKey(p.Depth)});
+        }
+        List.push_back(std::move(poly));
+    }
+
+private:
+    std::vector<std::vector<TOmtrekPunt>> FSpare;
+};
+
+void AddConnectedLinePolygons(int View, int32_t Bar, const TOutlinePlacing& Placing, TSectie* Section, double Ys,
+                              double Zs, TLineLists& Lists, bool StartNearer)
 {
     const TBarRecord& b = *BarTable[Bar];
     int n1 = 0, n2 = 0;
-    TPuntArray start, end;
-    ConnectedOutlineAt(View, Bar, Section, 0, ModeAtStart(b), Ys, Zs, n1, start);
-    ConnectedOutlineAt(View, Bar, Section, 1, ModeAtEnd(b), Ys, Zs, n2, end);
-    AddToLinePolygons(View, start, n1, StartNearer ? Near : Far);
-    AddToLinePolygons(View, end, n2, StartNearer ? Far : Near);
+    TPlacedOutline start, end;
+    ConnectedOutlineAt(View, Bar, Placing, Section, 0, ModeAtStart(b), Ys, Zs, n1, start);
+    ConnectedOutlineAt(View, Bar, Placing, Section, 1, ModeAtEnd(b), Ys, Zs, n2, end);
+    Lists.Add(start, n1, StartNearer ? Lists.Near : Lists.Far);
+    Lists.Add(end, n2, StartNearer ? Lists.Far : Lists.Near);
     const std::string& material = Section->GetMaterial().GetName();
-    Holes.push_back(!material.empty() && material[0] == '_');
+    Lists.Holes.push_back(!material.empty() && material[0] == '_');
     double ys = 0, zs = 0;
     ReducedOffsets(*Section, Ys, Zs, ys, zs);
     for (int i = 1; i <= Section->GetConnectedSectionCount(); ++i)
         if (TSectie* part = Section->GetConnectedSection(i))
-            AddConnectedLinePolygons(View, Bar, part, ys, zs, Near, Far, StartNearer, Holes);
+            AddConnectedLinePolygons(View, Bar, Placing, part, ys, zs, Lists, StartNearer);
 }
 
 // ---- shaded lists
 
-void AddToRenderPolygons(int View, const TPuntArray& P, int Count, int32_t HoleOf, TPolygonen& List)
+void AddToRenderPolygons(const TPlacedOutline& P, int Count, int32_t HoleOf, TPolygonen& List)
 {
     TPolygoon f;
     for (int k = 1; k <= Count; ++k)
-        AddRenderPoint(View, P, k, f);
+        AddRenderPoint(P[static_cast<size_t>(k)], f);
     f.HoleOf = HoleOf;
     List.push_back(std::move(f));
 }
 
 // A part that cannot be placed is dropped with everything it added; drawing goes on.
-void AddConnectedRenderPolygons(int View, int32_t Bar, TSectie* Section, double Ys, double Zs, TPolygonen& Near,
-                                TPolygonen& Far, bool StartNearer, std::vector<bool>& Holes)
+void AddConnectedRenderPolygons(int View, int32_t Bar, const TOutlinePlacing& Placing, TSectie* Section, double Ys,
+                                double Zs, TPolygonen& Near, TPolygonen& Far, bool StartNearer,
+                                std::vector<bool>& Holes)
 {
     const TBarRecord& b = *BarTable[Bar];
     int n1 = 0, n2 = 0;
-    TPuntArray start, end;
-    ConnectedOutlineAt(View, Bar, Section, 0, ModeAtStart(b), Ys, Zs, n1, start);
-    ConnectedOutlineAt(View, Bar, Section, 1, ModeAtEnd(b), Ys, Zs, n2, end);
+    TPlacedOutline start, end;
+    ConnectedOutlineAt(View, Bar, Placing, Section, 0, ModeAtStart(b), Ys, Zs, n1, start);
+    ConnectedOutlineAt(View, Bar, Placing, Section, 1, ModeAtEnd(b), Ys, Zs, n2, end);
     if (n1 != n2)
         throw std::runtime_error("part outlines differ");
     const std::string& material = Section->GetMaterial().GetName();
     const bool hole = !material.empty() && material[0] == '_';
-    AddToRenderPolygons(View, start, n1, hole ? 1 : 0, StartNearer ? Near : Far);
-    AddToRenderPolygons(View, end, n2, hole ? 1 : 0, StartNearer ? Far : Near);
+    AddToRenderPolygons(start, n1, hole ? 1 : 0, StartNearer ? Near : Far);
+    AddToRenderPolygons(end, n2, hole ? 1 : 0, StartNearer ? Far : Near);
     Holes.push_back(hole);
     double ys = 0, zs = 0;
     ReducedOffsets(*Section, Ys, Zs, ys, zs);
@@ -474,7 +665,7 @@ void AddConnectedRenderPolygons(int View, int32_t Bar, TSectie* Section, double 
         const TPolygonen nearKept = Near, farKept = Far;
         const std::vector<bool> holesKept = Holes;
         try {
-            AddConnectedRenderPolygons(View, Bar, part, ys, zs, Near, Far, StartNearer, Holes);
+            AddConnectedRenderPolygons(View, Bar, Placing, part, ys, zs, Near, Far, StartNearer, Holes);
         } catch (const std::exception&) {
             Near = nearKept;
             Far = farKept;
@@ -488,23 +679,34 @@ bool StartIsNearer(int View, const TBarRecord& b)
     return NodeTable[b.StartNode]->ViewDepth[View - 1] > NodeTable[b.EndNode]->ViewDepth[View - 1];
 }
 
+// The outlines at both ends of the bar being drawn, kept from bar to bar with their memory.
+struct TEndOutlines {
+    TPlacedOutline Start, End;
+};
+TEndOutlines& EndOutlines()
+{
+    static thread_local TEndOutlines ends;
+    return ends;
+}
+
 // ---- the stages
 
-void ParametricPrism(int View, int32_t Bar, const TSolidStyle& style)
+void ParametricPrism(int View, int32_t Bar, const TOutlinePlacing& Placing, const TSolidStyle& style)
 {
     const TBarRecord& b = *BarTable[Bar];
     const int shape = ShapeOf(b);
     int n1 = 0, n2 = 0;
-    TFastOutlinePoints start, end;
-    FastOutlineAt(View, Bar, 0, ModeAtStart(b), n1, start);
-    DrawSectionEnd(View, shape, start, n1, b.Mirrored != 0, style.Shaded);
-    FastOutlineAt(View, Bar, 1, ModeAtEnd(b), n2, end);
-    DrawSectionEnd(View, shape, end, n2, b.Mirrored == 0, style.Shaded);
+    TPlacedOutline& start = EndOutlines().Start;
+    TPlacedOutline& end = EndOutlines().End;
+    FastOutlineAt(View, Bar, Placing, 0, ModeAtStart(b), n1, start);
+    DrawSectionEnd(shape, start, n1, b.Mirrored != 0, style.Shaded);
+    FastOutlineAt(View, Bar, Placing, 1, ModeAtEnd(b), n2, end);
+    DrawSectionEnd(shape, end, n2, b.Mirrored == 0, style.Shaded);
     const int count = std::min(n1, n2);
     if (!style.Shaded) {
         for (int i = 1; i <= count; ++i) {
-            MoveTo(View, start, i);
-            LineTo(View, end, i);
+            MoveTo(start, i);
+            LineTo(end, i);
         }
         return;
     }
@@ -515,33 +717,34 @@ void ParametricPrism(int View, int32_t Bar, const TSolidStyle& style)
             next = 1;
         else if (twoRings && i == 24)
             next = 13;
-        TPolygoon& f = ScratchFace();
-        AddRenderPoint(View, start, i, f);
-        AddRenderPoint(View, end, i, f);
-        AddRenderPoint(View, end, next, f);
-        AddRenderPoint(View, start, next, f);
-        RenderScratchFace(b.Mirrored != 0);
+        TFaceCorners& f = FaceCorners();
+        f.Add(start[static_cast<size_t>(i)]);
+        f.Add(end[static_cast<size_t>(i)]);
+        f.Add(end[static_cast<size_t>(next)]);
+        f.Add(start[static_cast<size_t>(next)]);
+        f.Render(b.Mirrored != 0);
     }
 }
 
-void PolygonPrismWire(int View, int32_t Bar)
+void PolygonPrismWire(int View, int32_t Bar, const TOutlinePlacing& Placing)
 {
     const TBarRecord& b = *BarTable[Bar];
     int n1 = 0, n2 = 0;
-    TPuntArray start, end;
-    PolygonOutlineAt(View, Bar, 0, ModeAtStart(b), n1, start);
-    PolygonOutlineAt(View, Bar, 1, ModeAtEnd(b), n2, end);
-    ClosedLine(View, start, 1, n1);
-    ClosedLine(View, end, 1, n2);
+    TPlacedOutline& start = EndOutlines().Start;
+    TPlacedOutline& end = EndOutlines().End;
+    PolygonOutlineAt(View, Bar, Placing, 0, ModeAtStart(b), n1, start);
+    PolygonOutlineAt(View, Bar, Placing, 1, ModeAtEnd(b), n2, end);
+    ClosedLine(start, 1, n1);
+    ClosedLine(end, 1, n2);
     for (int i = 1; i <= std::min(n1, n2); ++i) {
-        MoveTo(View, start, i);
-        LineTo(View, end, i);
+        MoveTo(start, i);
+        LineTo(end, i);
     }
     TSectie* s = b.SectionObject;
     const double ys = s->GetYs(true, true, true), zs = s->GetZs(true, true, true);
     for (int i = 1; i <= s->GetConnectedSectionCount(); ++i)
         if (TSectie* part = s->GetConnectedSection(i))
-            DrawConnectedSectionWire(View, Bar, part, ys, zs);
+            DrawConnectedSectionWire(View, Bar, Placing, part, ys, zs);
 }
 
 bool NoEndFaceSeen(int View, int32_t Bar)
@@ -550,67 +753,67 @@ bool NoEndFaceSeen(int View, int32_t Bar)
 }
 
 // False when the bar has no outline: the call ends there.
-bool HiddenLinePrism(int View, int32_t Bar)
+bool HiddenLinePrism(int View, int32_t Bar, const TOutlinePlacing& Placing)
 {
     const TBarRecord& b = *BarTable[Bar];
     const bool noEndFace = NoEndFaceSeen(View, Bar);
     const bool startNearer = StartIsNearer(View, b);
     int n1 = 0, n2 = 0;
-    TPuntArray start, end;
-    PolygonOutlineAt(View, Bar, 0, ModeAtStart(b), n1, start);
+    TPlacedOutline& start = EndOutlines().Start;
+    TPlacedOutline& end = EndOutlines().End;
+    PolygonOutlineAt(View, Bar, Placing, 0, ModeAtStart(b), n1, start);
     if (n1 <= 0)
         return false;
-    PolygonOutlineAt(View, Bar, 1, ModeAtEnd(b), n2, end);
-    TMeerderePolygonen nearList, farList;
-    std::vector<bool> holes;
-    AddToLinePolygons(View, start, n1, startNearer ? nearList : farList);
-    AddToLinePolygons(View, end, n2, startNearer ? farList : nearList);
-    holes.push_back(false);
+    PolygonOutlineAt(View, Bar, Placing, 1, ModeAtEnd(b), n2, end);
+    static thread_local TLineLists lists;
+    lists.Clear();
+    lists.Add(start, n1, startNearer ? lists.Near : lists.Far);
+    lists.Add(end, n2, startNearer ? lists.Far : lists.Near);
+    lists.Holes.push_back(false);
     if (ShapeOf(b) == kPolygonShape && b.SectionObject) {
         TSectie* s = b.SectionObject;
         const double ys = s->GetYs(true, true, true), zs = s->GetZs(true, true, true);
         for (int i = 1; i <= s->GetConnectedSectionCount(); ++i)
             if (TSectie* part = s->GetConnectedSection(i))
-                AddConnectedLinePolygons(View, Bar, part, ys, zs, nearList, farList, startNearer, holes);
+                AddConnectedLinePolygons(View, Bar, Placing, part, ys, zs, lists, startNearer);
     }
-    TMeerdereLijnen lines;
-    TMeerderePolygonen nearFine = nearList, farFine = farList;
-    for (auto* list : {&nearFine, &farFine})
-        for (auto& poly : *list)
-            for (TOmtrekPunt& v : poly) {
-                v.x *= kHiddenLineScale;
-                v.y *= kHiddenLineScale;
-            }
-    if (HiddenLineOutlines(nearFine, farFine, lines, holes, noEndFace)) {
-        for (TLijn& l : lines)
-            l = {l.x1 / kHiddenLineScale, l.y1 / kHiddenLineScale, l.x2 / kHiddenLineScale, l.y2 / kHiddenLineScale};
-    } else {
-        OutlineEdgesToLines(nearList, lines);
-    }
+    // The test works in fifths of a pixel; its lines come back to pixels. The near outlines' edges, drawn
+    // when it fails, are whole pixels times five as well.
+    TMeerdereLijnen& lines = lists.Lines;
+    if (!HiddenLineOutlines(lists.Near, lists.Far, lines, lists.Holes, noEndFace))
+        OutlineEdgesToLines(lists.Near, lines);
+    // The bar's lines reach the device in one call.
+    if (!DeviceCanvas)
+        return true;
+    static thread_local std::vector<TPoint> ends;
+    ends.clear();
     for (const TLijn& l : lines) {
-        DevMoveTo(l.x1, l.y1);
-        DevLineTo(l.x2, l.y2);
+        ends.push_back(DevicePoint(l.x1 / kHiddenLineScale, l.y1 / kHiddenLineScale));
+        ends.push_back(DevicePoint(l.x2 / kHiddenLineScale, l.y2 / kHiddenLineScale));
     }
+    if (!ends.empty())
+        DeviceCanvas->Lines(ends);
     return true;
 }
 
 // False when the bar has no outline: the call ends there.
-bool PolygonPrismShaded(int View, int32_t Bar)
+bool PolygonPrismShaded(int View, int32_t Bar, const TOutlinePlacing& Placing)
 {
     const TBarRecord& b = *BarTable[Bar];
     const bool startNearer = StartIsNearer(View, b);
     int n1 = 0, n2 = 0;
-    TPuntArray start, end;
-    PolygonOutlineAt(View, Bar, 0, ModeAtStart(b), n1, start);
+    TPlacedOutline& start = EndOutlines().Start;
+    TPlacedOutline& end = EndOutlines().End;
+    PolygonOutlineAt(View, Bar, Placing, 0, ModeAtStart(b), n1, start);
     if (n1 <= 0)
         return false;
-    PolygonOutlineAt(View, Bar, 1, ModeAtEnd(b), n2, end);
+    PolygonOutlineAt(View, Bar, Placing, 1, ModeAtEnd(b), n2, end);
     if (n1 != n2)
         return false;
     TPolygonen nearList, farList;
     std::vector<bool> holes;
-    AddToRenderPolygons(View, start, n1, 0, startNearer ? nearList : farList);
-    AddToRenderPolygons(View, end, n2, 0, startNearer ? farList : nearList);
+    AddToRenderPolygons(start, n1, 0, startNearer ? nearList : farList);
+    AddToRenderPolygons(end, n2, 0, startNearer ? farList : nearList);
     holes.push_back(false);
     TSectie* s = b.SectionObject;
     const double ys = s->GetYs(true, true, true), zs = s->GetZs(true, true, true);
@@ -621,7 +824,7 @@ bool PolygonPrismShaded(int View, int32_t Bar)
         const TPolygonen nearKept = nearList, farKept = farList;
         const std::vector<bool> holesKept = holes;
         try {
-            AddConnectedRenderPolygons(View, Bar, part, ys, zs, nearList, farList, startNearer, holes);
+            AddConnectedRenderPolygons(View, Bar, Placing, part, ys, zs, nearList, farList, startNearer, holes);
         } catch (const std::exception&) {
             nearList = nearKept;
             farList = farKept;
@@ -682,59 +885,85 @@ void LocalAxisSymbols(int View, int32_t Bar)
         ~TShapeRestorer() { SetShapeOf(Bar, Shape); }
     } restore{b, shape};
     SetShapeOf(b, 0);
+    // Placed as a bar without a section: its insertion point goes by the record's first two dimensions.
+    const TOutlinePlacing placing(Bar);
+    TPlacedOutline P;
     for (const TOrientationPlace& at : OrientationPlaces(b)) {
         int n = 0;
-        TFastOutlinePoints P;
-        FastOutlineAt(View, Bar, at.t, at.Mode, n, P);
-        DrawSectionEnd(View, 0, P, n, false, false);
+        FastOutlineAt(View, Bar, placing, at.t, at.Mode, n, P);
+        DrawSectionEnd(0, P, n, false, false);
     }
 }
 
-void OrientationOutlines(int View, int32_t Bar)
+void OrientationOutlines(int View, int32_t Bar, const TOutlinePlacing& Placing)
 {
     const TBarRecord& b = *BarTable[Bar];
+    TPlacedOutline P;
     for (const TOrientationPlace& at : OrientationPlaces(b)) {
         int n = 0;
-        TFastOutlinePoints P;
-        FastOutlineAt(View, Bar, at.t, at.Mode, n, P);
-        DrawSectionEnd(View, ShapeOf(b), P, n, false, false);
+        FastOutlineAt(View, Bar, Placing, at.t, at.Mode, n, P);
+        DrawSectionEnd(ShapeOf(b), P, n, false, false);
     }
 }
 
-void PolygonOrientationOutlines(int View, int32_t Bar)
+void PolygonOrientationOutlines(int View, int32_t Bar, const TOutlinePlacing& Placing)
 {
     const TBarRecord& b = *BarTable[Bar];
     TSectie* s = b.SectionObject;
     const double ys = s->GetYs(true, true, true), zs = s->GetZs(true, true, true);
+    TPlacedOutline P;
     for (const TOrientationPlace& at : OrientationPlaces(b)) {
         int n = 0;
-        TPuntArray P;
-        PolygonOutlineAt(View, Bar, at.t, at.Mode, n, P);
-        ClosedLine(View, P, 1, n);
+        PolygonOutlineAt(View, Bar, Placing, at.t, at.Mode, n, P);
+        ClosedLine(P, 1, n);
         for (int i = 1; i <= s->GetConnectedSectionCount(); ++i)
             if (TSectie* part = s->GetConnectedSection(i))
-                DrawConnectedOutlineAt(at.Mode, View, Bar, ys, zs, part);
+                DrawConnectedOutlineAt(at.Mode, View, Bar, Placing, ys, zs, part);
     }
 }
 
 } // namespace
 
-void ClearSolidOutlineCache() { OutlineCache().clear(); }
+void ClearSolidOutlineCache()
+{
+    OutlineCache().Clear();
+}
 
 void InsertionPointOffset(int Code, double W, double H, double& dz, double& dy)
 {
     dz = 0;
     dy = 0;
     switch (Code) {
-    case 1: dz = H / 2; dy = -W / 2; break;
-    case 2: dz = H / 2; break;
-    case 3: dz = H / 2; dy = W / 2; break;
-    case 4: dy = -W / 2; break;
-    case 6: dy = W / 2; break;
-    case 7: dz = -H / 2; dy = -W / 2; break;
-    case 8: dz = -H / 2; break;
-    case 9: dz = -H / 2; dy = W / 2; break;
-    default: break;
+    case 1:
+        dz = H / 2;
+        dy = -W / 2;
+        break;
+    case 2:
+        dz = H / 2;
+        break;
+    case 3:
+        dz = H / 2;
+        dy = W / 2;
+        break;
+    case 4:
+        dy = -W / 2;
+        break;
+    case 6:
+        dy = W / 2;
+        break;
+    case 7:
+        dz = -H / 2;
+        dy = -W / 2;
+        break;
+    case 8:
+        dz = -H / 2;
+        break;
+    case 9:
+        dz = -H / 2;
+        dy = W / 2;
+        break;
+    default:
+        break;
     }
 }
 
@@ -751,7 +980,8 @@ bool EyeBeyondBarEnd(int View, int32_t Bar)
     const TVector3 s = NodePoint(BarTable[Bar]->StartNode), t = NodePoint(BarTable[Bar]->EndNode);
     auto angle = [](const TVector3& at, const TVector3& toA, const TVector3& toB) {
         const TVector3 u{toA.x - at.x, toA.y - at.y, toA.z - at.z}, v{toB.x - at.x, toB.y - at.y, toB.z - at.z};
-        const double lu = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z), lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        const double lu = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z),
+                     lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
         if (lu == 0 || lv == 0)
             return 0.0;
         return std::acos(std::clamp((u.x * v.x + u.y * v.y + u.z * v.z) / (lu * lv), -1.0, 1.0));
@@ -767,20 +997,23 @@ void DrawBarSolid(int View, int32_t Bar)
     const TBarRecord& b = *BarTable[Bar];
     const int shape = ShapeOf(b);
     const bool polygonObject = shape == kPolygonShape && b.SectionObject;
+    std::optional<TOutlinePlacing> placing;
+    if (style.Full || (!style.Shaded && style.Orient))
+        placing.emplace(Bar);
     if (style.Full && style.AllLines && shape != 0 && shape != kPolygonShape)
-        ParametricPrism(View, Bar, style);
+        ParametricPrism(View, Bar, *placing, style);
     if (style.Full && style.AllLines && !style.Shaded && polygonObject)
-        PolygonPrismWire(View, Bar);
-    if (style.Full && !style.AllLines && shape != 0 && !HiddenLinePrism(View, Bar))
+        PolygonPrismWire(View, Bar, *placing);
+    if (style.Full && !style.AllLines && shape != 0 && !HiddenLinePrism(View, Bar, *placing))
         return;
-    if (style.Full && style.AllLines && style.Shaded && polygonObject && !PolygonPrismShaded(View, Bar))
+    if (style.Full && style.AllLines && style.Shaded && polygonObject && !PolygonPrismShaded(View, Bar, *placing))
         return;
     if (!style.Shaded && style.Axes && (shape != 0 || !style.Orient))
         LocalAxisSymbols(View, Bar);
     if (!style.Shaded && style.Orient && shape != kPolygonShape)
-        OrientationOutlines(View, Bar);
+        OrientationOutlines(View, Bar, *placing);
     if (!style.Shaded && style.Orient && polygonObject)
-        PolygonOrientationOutlines(View, Bar);
+        PolygonOrientationOutlines(View, Bar, *placing);
 }
 
 } // namespace veltrik

@@ -24,7 +24,10 @@ int32_t Checked(double v)
         throw THiddenLineFault{};
     return static_cast<int32_t>(v);
 }
-int32_t RoundChecked(double v) { return Checked(std::nearbyint(v)); }
+int32_t RoundChecked(double v)
+{
+    return Checked(std::nearbyint(v));
+}
 
 using TPolygon = std::vector<TOmtrekPunt>;
 using TPoints = std::vector<TOmtrekPunt>;
@@ -36,7 +39,10 @@ const TOmtrekPunt& VertexAt(const TPolygon& p, size_t k)
     return p[k % p.size()];
 }
 
-bool SameXY(const TOmtrekPunt& a, const TOmtrekPunt& b) { return a.x == b.x && a.y == b.y; }
+bool SameXY(const TOmtrekPunt& a, const TOmtrekPunt& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
 double NormaliseAngle(double a)
 {
@@ -133,7 +139,10 @@ bool CrossingsWithLines(const TMeerdereLijnen& Lines, const TOmtrekPunt& P, cons
     return !Pts.empty();
 }
 
-double PointDistance(const TOmtrekPunt& P, const TOmtrekPunt& Q) { return std::hypot(double(Q.x - P.x), double(Q.y - P.y)); }
+double PointDistance(const TOmtrekPunt& P, const TOmtrekPunt& Q)
+{
+    return std::hypot(double(Q.x - P.x), double(Q.y - P.y));
+}
 
 TOmtrekPunt NearestCrossing(const TPoints& Pts, const TOmtrekPunt& P, bool AllowP)
 {
@@ -303,7 +312,9 @@ void ContourLines(const TMeerderePolygonen& Near, const TMeerderePolygonen& Far,
 {
     if (Near.empty() || Near[0].empty())
         return;
-    TMeerderePolygonen profile = Near;
+    // Kept from call to call with its memory: a redraw asks this of thousands of bars.
+    static thread_local TMeerderePolygonen profile;
+    profile = Near;
     if (WithEdges) {
         if (Far.empty() || Far[0].empty())
             throw THiddenLineFault{};
@@ -423,7 +434,10 @@ void GeneralCase(const TMeerderePolygonen& Near, const TMeerderePolygonen& Far, 
 
 } // namespace
 
-void AddLine(TMeerdereLijnen& Lines, const TOmtrekPunt& A, const TOmtrekPunt& B) { Lines.push_back({A.x, A.y, B.x, B.y}); }
+void AddLine(TMeerdereLijnen& Lines, const TOmtrekPunt& A, const TOmtrekPunt& B)
+{
+    Lines.push_back({A.x, A.y, B.x, B.y});
+}
 
 void OutlineEdgesToLines(const TMeerderePolygonen& Polygons, TMeerdereLijnen& Lines)
 {

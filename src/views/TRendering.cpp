@@ -1,7 +1,9 @@
 #include "views/TRendering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <numbers>
 
@@ -9,12 +11,23 @@ namespace veltrik {
 
 TRendering* ActiveRendering = nullptr;
 
-using rendering::TLijstPunten;
-using rendering::TPolygoon;
-using rendering::TPolygonen;
 using rendering::TLijstRuimteCoordinaten;
+using rendering::TPolygonen;
+using rendering::TPolygoon;
+
+// A face as the renderer reads it: Count screen corners, their depths and world points.
+struct TRendering::TFace {
+    const TPoint* Points = nullptr;
+    size_t Count = 0;
+    const double* Depths = nullptr;
+    size_t DepthCount = 0;
+    const TVector3* Coordinates = nullptr;
+    size_t CoordinateCount = 0;
+};
 
 namespace {
+
+using TFace = TRendering::TFace;
 
 constexpr double kEmptyCell = -1e200;  // what an untouched cell reads as
 constexpr double kOutsideCell = 1e200; // never overdrawn
@@ -24,14 +37,13 @@ constexpr double kShortEdge = 1e-10;
 // Depth plane d = A x + B y + C through the first corners of a face.
 struct TDepthPlane {
     double A = 0, B = 0, C = 0;
-    double At(int32_t x, int32_t y) const { return A * x + B * y + C; }
 };
 
-TDepthPlane FitDepthPlane(const TPolygoon& P)
+TDepthPlane FitDepthPlane(const TFace& P)
 {
     TDepthPlane plane;
-    const size_t n = P.Points.size();
-    if (n == 0 || P.Depths.size() < n)
+    const size_t n = P.Count;
+    if (n == 0 || P.DepthCount < n)
         return plane;
     const double x1 = P.Points[0].X, y1 = P.Points[0].Y, D1 = P.Depths[0];
     plane.C = D1;
@@ -59,66 +71,124 @@ TDepthPlane FitDepthPlane(const TPolygoon& P)
     return plane;
 }
 
-// The points where the closed outline meets row y, appended to Out. A vertex on the row counts twice when
-// it is a local extremum, once when the outline passes through it, and a horizontal edge on the row gives
-// both its ends.
-void RowCrossings(const TLijstPunten& V, int32_t y, std::vector<TPoint>& Out)
+// The x of the points where the closed outline meets row y, written from Out on; the new end is returned.
+// A vertex on the row counts twice when it is a local extremum, once when the outline passes through it,
+// and a horizontal edge on the row gives both its ends. At most two points per vertex.
+int32_t* RowCrossings(const TPoint* V, size_t n, int32_t y, int32_t* Out)
 {
-    const size_t n = V.size();
     for (size_t i = 0; i < n; ++i) {
         const TPoint& v = V[i];
         const TPoint& next = V[i + 1 == n ? 0 : i + 1];
-        const TPoint& prev = V[i == 0 ? n - 1 : i - 1];
         if (v.Y == y) {
+            const TPoint& prev = V[i == 0 ? n - 1 : i - 1];
             if (next.Y == y) {
-                Out.push_back(v);
-                Out.push_back(next);
+                *Out++ = v.X;
+                *Out++ = next.X;
             } else if ((prev.Y < y && next.Y < y) || (prev.Y > y && next.Y > y)) {
-                Out.push_back(v);
-                Out.push_back(v);
+                *Out++ = v.X;
+                *Out++ = v.X;
             } else if (prev.Y != y) {
-                Out.push_back(v);
+                *Out++ = v.X;
             }
             continue;
         }
         const bool between = (v.Y < y && y < next.Y) || (next.Y < y && y < v.Y);
         if (!between)
             continue;
-        const double x =
-            static_cast<double>(y - v.Y) / static_cast<double>(next.Y - v.Y) * (next.X - v.X) + v.X;
-        Out.push_back({static_cast<int32_t>(std::nearbyint(x)), y});
+        const double x = static_cast<double>(y - v.Y) / static_cast<double>(next.Y - v.Y) * (next.X - v.X) + v.X;
+        *Out++ = static_cast<int32_t>(std::nearbyint(x));
     }
+    return Out;
 }
 
-// Neighbour swaps until none is needed: equal x keep their order.
-void SortByX(std::vector<TPoint>& C)
+// Ascending. Only the x of a crossing counts, so crossings of equal x may come in any order.
+void SortAscending(int32_t* First, int32_t* Last)
 {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (size_t j = 1; j < C.size(); ++j)
-            if (C[j].X < C[j - 1].X) {
-                std::swap(C[j], C[j - 1]);
-                swapped = true;
-            }
+    for (int32_t* i = First + 1; i < Last; ++i) {
+        const int32_t x = *i;
+        int32_t* j = i;
+        for (; j > First && *(j - 1) > x; --j)
+            *j = *(j - 1);
+        *j = x;
     }
 }
 
 } // namespace
 
-void TRendering::TFree::operator()(double* p) const { std::free(p); }
+void TRendering::TFree::operator()(double* p) const
+{
+    std::free(p);
+}
+
+namespace {
+
+// The depth grid of the renderer before, all zeros, kept for the next one: the rendered view is drawn
+// again and again at one size, and a grid of fresh memory would be mapped in page by page at every
+// redraw. One grid is kept, the larger when two meet.
+struct TSpareGrid {
+    std::mutex Lock;
+    std::unique_ptr<double[], TRendering::TFree> Cells;
+    size_t Count = 0;
+};
+
+TSpareGrid& SpareGrid()
+{
+    static TSpareGrid spare;
+    return spare;
+}
+
+} // namespace
+
+TRendering::~TRendering()
+{
+    ReleaseGrid();
+}
+
+void TRendering::ReleaseGrid()
+{
+    if (FDepths && FTop <= FBottom) {
+        const size_t width = FGridWidth;
+        std::fill(FDepths.get() + static_cast<size_t>(FTop) * width,
+                  FDepths.get() + (static_cast<size_t>(FBottom) + 1) * width, 0.0);
+    }
+    FTop = 0;
+    FBottom = -1;
+    FBitmap = nullptr;
+    if (!FDepths)
+        return;
+    TSpareGrid& spare = SpareGrid();
+    const std::lock_guard<std::mutex> lock(spare.Lock);
+    if (FCells > spare.Count) {
+        spare.Cells = std::move(FDepths);
+        spare.Count = FCells;
+    }
+    FDepths.reset();
+    FCells = 0;
+}
 
 void TRendering::SetBitmap(TRenderBitmap* Bitmap)
 {
-    FDepths.reset();
-    FBitmap = nullptr;
+    ReleaseGrid();
     if (!Bitmap || Bitmap->Width <= 0 || Bitmap->Height <= 0)
         return;
     const size_t cells = static_cast<size_t>(Bitmap->Width) * static_cast<size_t>(Bitmap->Height);
-    FDepths.reset(static_cast<double*>(std::calloc(cells, sizeof(double))));
-    if (!FDepths)
-        throw std::bad_alloc();
+    {
+        TSpareGrid& spare = SpareGrid();
+        const std::lock_guard<std::mutex> lock(spare.Lock);
+        if (spare.Cells && spare.Count >= cells) {
+            FDepths = std::move(spare.Cells);
+            FCells = spare.Count;
+            spare.Count = 0;
+        }
+    }
+    if (!FDepths) {
+        FDepths.reset(static_cast<double*>(std::calloc(cells, sizeof(double))));
+        if (!FDepths)
+            throw std::bad_alloc();
+        FCells = cells;
+    }
     FBitmap = Bitmap;
+    FGridWidth = static_cast<size_t>(Bitmap->Width);
 }
 
 double TRendering::StoredDepth(int32_t X, int32_t Y) const
@@ -134,9 +204,15 @@ TVector3 TRendering::Cross(const TVector3& a, const TVector3& b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-double TRendering::Dot(const TVector3& a, const TVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double TRendering::Dot(const TVector3& a, const TVector3& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
-double TRendering::VectorLength(const TVector3& a) { return std::sqrt(Dot(a, a)); }
+double TRendering::VectorLength(const TVector3& a)
+{
+    return std::sqrt(Dot(a, a));
+}
 
 double TRendering::AngleBetween(const TVector3& a, const TVector3& b)
 {
@@ -148,7 +224,12 @@ double TRendering::AngleBetween(const TVector3& a, const TVector3& b)
 
 int TRendering::ShadeColour(const TLijstRuimteCoordinaten& C, int Dark, int Bright, bool Flip) const
 {
-    if (C.size() < 3)
+    return Shade(C.data(), C.size(), Dark, Bright, Flip);
+}
+
+int TRendering::Shade(const TVector3* C, size_t Count, int Dark, int Bright, bool Flip) const
+{
+    if (Count < 3)
         return Dark;
     const TVector3 u{C[2].x - C[1].x, C[2].y - C[1].y, C[2].z - C[1].z};
     const TVector3 v{C[0].x - C[1].x, C[0].y - C[1].y, C[0].z - C[1].z};
@@ -157,51 +238,105 @@ int TRendering::ShadeColour(const TLijstRuimteCoordinaten& C, int Dark, int Brig
     TVector3 n = Cross(u, v);
     if (Flip)
         n = {-n.x, -n.y, -n.z};
-    const double theta = AngleBetween(n, FLightDirection);
+    // AngleBetween (n, light), with the light's length taken once.
+    double theta = std::numbers::pi;
+    const double c = Dot(n, FLightDirection) / (VectorLength(n) * FLightLength);
+    if (std::isfinite(c) && c >= -1 && c <= 1)
+        theta = std::acos(c);
     return static_cast<int>(std::nearbyint((Bright - Dark) * (1 - std::fabs(theta) / std::numbers::pi) + Dark));
+}
+
+void TRendering::SetLightDirection(const TVector3& V)
+{
+    FLightDirection = V;
+    FLightLength = VectorLength(V);
 }
 
 void TRendering::RenderPolygons(const TPolygonen& Polygons, bool Flip)
 {
     if (!FBitmap || !FBitmap->Bits)
         return;
-    for (size_t i = 0; i < Polygons.size(); ++i)
-        if (Polygons[i].HoleOf == 0)
-            RenderOne(Polygons, i, Flip);
+    const bool holes = std::any_of(Polygons.begin(), Polygons.end(), [](const TPolygoon& p) { return p.HoleOf != 0; });
+    for (size_t i = 0; i < Polygons.size(); ++i) {
+        const TPolygoon& P = Polygons[i];
+        if (P.HoleOf != 0)
+            continue;
+        const TFace face{P.Points.data(), P.Points.size(),      P.Depths.data(),
+                         P.Depths.size(), P.Coordinates.data(), P.Coordinates.size()};
+        Fill(face, Flip, holes ? &Polygons : nullptr, static_cast<int32_t>(i + 1));
+    }
 }
 
-void TRendering::RenderOne(const TPolygonen& Polygons, size_t Index, bool Flip)
+void TRendering::RenderFace(const TPoint* Points, const double* Depths, const TVector3* Coordinates, size_t Count,
+                            bool Flip)
 {
-    const TPolygoon& P = Polygons[Index];
-    if (P.Points.empty())
+    if (!FBitmap || !FBitmap->Bits)
         return;
-    const TDepthPlane plane = FitDepthPlane(P);
-    const auto grey = static_cast<uint8_t>(ShadeColour(P.Coordinates, kDark, kBright, Flip));
-    int32_t ymin = P.Points[0].Y, ymax = ymin;
-    for (const TPoint& p : P.Points) {
-        ymin = std::min(ymin, p.Y);
-        ymax = std::max(ymax, p.Y);
+    Fill({Points, Count, Depths, Count, Coordinates, Count}, Flip, nullptr, 0);
+}
+
+void TRendering::Fill(const TFace& P, bool Flip, const TPolygonen* Holes, int32_t Owner)
+{
+    if (P.Count == 0)
+        return;
+    int32_t xmin = P.Points[0].X, xmax = xmin, ymin = P.Points[0].Y, ymax = ymin;
+    for (size_t k = 1; k < P.Count; ++k) {
+        xmin = std::min(xmin, P.Points[k].X);
+        xmax = std::max(xmax, P.Points[k].X);
+        ymin = std::min(ymin, P.Points[k].Y);
+        ymax = std::max(ymax, P.Points[k].Y);
     }
     const int32_t width = FBitmap->Width, height = FBitmap->Height;
     ymin = std::max(ymin, 1);
     ymax = std::min(ymax, height - 1);
-    const auto owner = static_cast<int32_t>(Index + 1);
+    // Every crossing lies between the corners: a face wholly left or right of the bitmap paints nothing.
+    // (The crossings of a hole are its own, so a face with holes is scanned in any case.)
+    if (ymin > ymax || (!Holes && (xmax < 1 || xmin > width - 1)))
+        return;
+    FTop = std::min(FTop <= FBottom ? FTop : ymin, ymin);
+    FBottom = std::max(FBottom, ymax);
+    const TDepthPlane plane = FitDepthPlane(P);
+    // Room for the crossings of one row: at most two per corner of the face and of its holes.
+    size_t room = 2 * P.Count;
+    if (Holes)
+        for (const TPolygoon& hole : *Holes)
+            if (hole.HoleOf == Owner)
+                room += 2 * hole.Points.size();
+    if (FCrossings.size() < room)
+        FCrossings.resize(room);
+    int32_t* const crossings = FCrossings.data();
+    // The grey is needed only once a pixel is painted: a face hidden by those before it goes without.
+    int grey = -1;
+    uint32_t colour = 0;
     for (int32_t y = ymin; y <= ymax; ++y) {
-        FCrossings.clear();
-        RowCrossings(P.Points, y, FCrossings);
-        for (const TPolygoon& hole : Polygons)
-            if (hole.HoleOf == owner)
-                RowCrossings(hole.Points, y, FCrossings);
-        SortByX(FCrossings);
+        int32_t* end = RowCrossings(P.Points, P.Count, y, crossings);
+        if (Holes)
+            for (const TPolygoon& hole : *Holes)
+                if (hole.HoleOf == Owner)
+                    end = RowCrossings(hole.Points.data(), hole.Points.size(), y, end);
+        const size_t count = static_cast<size_t>(end - crossings);
+        if (count > 2)
+            SortAscending(crossings, end);
+        else if (count == 2 && crossings[1] < crossings[0])
+            std::swap(crossings[0], crossings[1]);
         double* row = FDepths.get() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (size_t j = 0; j + 1 < FCrossings.size(); j += 2) {
-            const int32_t x0 = std::max(FCrossings[j].X, 1);
-            const int32_t x1 = std::min(FCrossings[j + 1].X, width - 1);
-            for (int32_t x = x0; x <= x1; ++x) {
-                const double d = plane.At(x, y);
+        uint32_t* pixels = FBitmap->Bits + static_cast<ptrdiff_t>(y - 1) * FBitmap->Stride;
+        // The plane's depth A x + B y + C, its row term taken once.
+        const double by = plane.B * y;
+        for (size_t j = 0; j + 1 < count; j += 2) {
+            const int32_t x0 = std::max(crossings[j], 1);
+            const int32_t x1 = std::min(crossings[j + 1], width - 1);
+            double xd = x0;
+            for (int32_t x = x0; x <= x1; ++x, xd += 1) {
+                const double d = plane.A * xd + by + plane.C;
                 const double stored = row[x] == 0 ? kEmptyCell : row[x];
                 if (stored < d) {
-                    FBitmap->SetPixel(y - 1, x - 1, grey, grey, grey);
+                    if (grey < 0) {
+                        grey = Shade(P.Coordinates, P.CoordinateCount, kDark, kBright, Flip);
+                        const auto g = static_cast<uint32_t>(static_cast<uint8_t>(grey));
+                        colour = 0xFF000000u | (g << 16) | (g << 8) | g;
+                    }
+                    pixels[x - 1] = colour;
                     row[x] = d;
                 }
             }

@@ -58,7 +58,12 @@ public:
     static constexpr int kDark = 100;
     static constexpr int kBright = 220;
 
-    void SetLightDirection(const TVector3& V) { FLightDirection = V; }
+    TRendering() = default;
+    TRendering(const TRendering&) = delete;
+    TRendering& operator=(const TRendering&) = delete;
+    ~TRendering();
+
+    void SetLightDirection(const TVector3& V);
     const TVector3& LightDirection() const { return FLightDirection; }
     // Not owned; it must outlive every RenderPolygons call. The depth grid starts empty.
     void SetBitmap(TRenderBitmap* Bitmap);
@@ -66,6 +71,9 @@ public:
 
     // Fills every polygon whose HoleOf is 0, in list order; Flip reverses the normals for the shading.
     void RenderPolygons(const TPolygonen& Polygons, bool Flip);
+    // The same for one face without holes, its Count corners given as plain arrays: the bars' faces go
+    // in this way, without a list of their own.
+    void RenderFace(const TPoint* Points, const double* Depths, const TVector3* Coordinates, size_t Count, bool Flip);
 
     // Stored depth of scan cell (x, y): 1e200 outside the grid (never overdrawn), -1e200 for an empty cell.
     double StoredDepth(int32_t X, int32_t Y) const;
@@ -80,18 +88,29 @@ public:
     // light, Bright along the light and Dark against it; Dark for a face without a plane.
     int ShadeColour(const TLijstRuimteCoordinaten& Coordinates, int Dark, int Bright, bool Flip) const;
 
-private:
-    void RenderOne(const TPolygonen& Polygons, size_t Index, bool Flip);
-
-    TVector3 FLightDirection;
-    TRenderBitmap* FBitmap = nullptr;
-    // [row * width + column]; 0 means nothing drawn yet. Zeroed memory from the system, so that a large
-    // grid costs nothing for the rows no face reaches.
+    struct TFace;
+    // Frees a depth grid.
     struct TFree {
         void operator()(double* p) const;
     };
+
+private:
+    // Fills face P; Holes, when given, is the list whose polygons with HoleOf = Owner cut it.
+    void Fill(const TFace& P, bool Flip, const TPolygonen* Holes, int32_t Owner);
+    int Shade(const TVector3* Coordinates, size_t Count, int Dark, int Bright, bool Flip) const;
+
+    TVector3 FLightDirection;
+    double FLightLength = 0;
+    TRenderBitmap* FBitmap = nullptr;
+    // [row * width + column]; 0 means nothing drawn yet. Zeroed memory of FCells cells, handed on to the
+    // next renderer when this one is done (see ReleaseGrid), also when its bitmap is gone by then; rows
+    // FTop..FBottom may have been written.
+    void ReleaseGrid();
     std::unique_ptr<double[], TFree> FDepths;
-    std::vector<TPoint> FCrossings;
+    size_t FCells = 0;
+    size_t FGridWidth = 0; // the bitmap's width when it was set: the grid's rows are this long
+    int32_t FTop = 0, FBottom = -1;
+    std::vector<int32_t> FCrossings; // the x of one row's crossings
 };
 
 // The renderer of the view being drawn in rendered mode; null outside such a redraw.

@@ -284,21 +284,54 @@ void SetUpViewTransform(int View)
     SetViewMatrix(View, m);
 }
 
-void ProjectPointToView(int View, const TVector3& World, TPoint2D& Plane, double& Depth)
+namespace {
+
+// The pixel of plane point P at Scale metres per pixel with the plane origin at pixel Origin.
+TPoint PlanePixel(const TPoint2D& P, double Scale, TPoint Origin)
 {
-    const TMatrix4 m = ViewMatrix(View);
-    const TVector3 c = ViewCentre(View);
-    const TVector3 d{World.x - c.x, World.y - c.y, World.z - c.z};
+    return {RoundHalfEven(P.x / Scale) + Origin.X, Origin.Y - RoundHalfEven(P.y / Scale)};
+}
+
+} // namespace
+
+TViewProjector::TViewProjector(int View)
+    : FMatrix(ViewMatrix(View)), FCentre(ViewCentre(View)),
+      FPerspective(ViewProjectionType(View) == 1 && PerspectiveOn()), FEyeDistance(ViewCameraDistance(View))
+{
+    if (!ValidView(View) || !WindowShownFor(View))
+        return;
+    const int type = ViewProjectionType(View);
+    FScale = ViewScale(View, type);
+    FOrigin = ViewOrigin(View, type);
+    FScreen = FScale != 0;
+}
+
+void TViewProjector::Project(const TVector3& World, TPoint2D& Plane, double& Depth) const
+{
+    const TMatrix4& m = FMatrix;
+    const TVector3 d{World.x - FCentre.x, World.y - FCentre.y, World.z - FCentre.z};
     double u = m(1, 1) * d.x + m(1, 2) * d.y + m(1, 3) * d.z + m(1, 4);
     double v = m(2, 1) * d.x + m(2, 2) * d.y + m(2, 3) * d.z + m(2, 4);
     const double depth = m(3, 1) * d.x + m(3, 2) * d.y + m(3, 3) * d.z + m(3, 4);
-    if (ViewProjectionType(View) == 1 && PerspectiveOn() && !BehindEye(View, depth)) {
-        const double f = std::fabs(depth / ViewCameraDistance(View));
+    // A point at or behind the eye keeps its parallel projection (BehindEye).
+    if (FPerspective && depth < -kEyePlaneShare * FEyeDistance) {
+        const double f = std::fabs(depth / FEyeDistance);
         u /= f;
         v /= f;
     }
     Plane = {u, v};
     Depth = depth;
+}
+
+void TViewProjector::ToScreen(const TPoint2D& P, TPoint& S) const
+{
+    if (FScreen)
+        S = PlanePixel(P, FScale, FOrigin);
+}
+
+void ProjectPointToView(int View, const TVector3& World, TPoint2D& Plane, double& Depth)
+{
+    TViewProjector(View).Project(World, Plane, Depth);
 }
 
 bool BehindEye(int View, double Depth)
@@ -379,8 +412,7 @@ void ViewPlaneToScreen(int View, const TPoint2D& P, TPoint& S)
     const double s = ViewScale(View, type);
     if (s == 0)
         return;
-    const TPoint o = ViewOrigin(View, type);
-    S = {RoundHalfEven(P.x / s) + o.X, o.Y - RoundHalfEven(P.y / s)};
+    S = PlanePixel(P, s, ViewOrigin(View, type));
 }
 
 int32_t PlaneXToScreenFor(int View, int Type, double U)

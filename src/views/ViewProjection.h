@@ -55,6 +55,24 @@ void CopyViewState(int From, int To);
 void SetUpViewTransform(int View);
 // Plane point and depth of a world point in View (the free view works relative to the view centre).
 void ProjectPointToView(int View, const TVector3& World, TPoint2D& Plane, double& Depth);
+// The projection and pixel scale of one view, read once for many points (the solid drawing places
+// thousands of section corners): the same results as ProjectPointToView and ViewPlaneToScreen.
+class TViewProjector {
+public:
+    explicit TViewProjector(int View);
+    void Project(const TVector3& World, TPoint2D& Plane, double& Depth) const;
+    // S is left as it is when the view's window is not shown or its scale is 0.
+    void ToScreen(const TPoint2D& P, TPoint& S) const;
+
+private:
+    TMatrix4 FMatrix;
+    TVector3 FCentre;
+    bool FPerspective = false;
+    double FEyeDistance = 0;
+    bool FScreen = false;
+    double FScale = 0;
+    TPoint FOrigin{};
+};
 // Fills the node's plane point and depth of View.
 void ProjectNodeToView(int View, TNodeRecord& Node);
 // A point of a perspective view at or behind the eye: it is left out of the drawing.

@@ -139,6 +139,54 @@ TEST_F(Renderer, GreyIsLinearInTheAngleToTheLight)
     EXPECT_DOUBLE_EQ(TRendering::AngleBetween({0, 0, 0}, {1, 0, 0}), std::numbers::pi);
 }
 
+TEST_F(Renderer, EveryRendererStartsWithAnEmptyGrid)
+{
+    // The grid's memory goes from one renderer to the next: what the one before wrote must not stay.
+    TPolygonen square{Face({{2, 2}, {12, 2}, {12, 12}, {2, 12}}, 7)};
+    R.RenderPolygons(square, false);
+    R.RenderFace(square[0].Points.data(), square[0].Depths.data(), square[0].Coordinates.data(), 4, false);
+    for (int w : {W, W - 3, W + 5}) {
+        SCOPED_TRACE(w);
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * H, kBlank);
+        TRenderBitmap bitmap{w, H, w, pixels.data()};
+        {
+            TRendering next;
+            next.SetBitmap(&bitmap);
+            for (int y = 1; y < H; ++y)
+                for (int x = 1; x < w; ++x)
+                    ASSERT_EQ(next.StoredDepth(x, y), -1e200) << x << "," << y;
+            // A farther face than the one before still paints.
+            TPolygonen farther{Face({{2, 2}, {12, 2}, {12, 12}, {2, 12}}, 1)};
+            next.RenderPolygons(farther, false);
+            EXPECT_NE(pixels[static_cast<size_t>(w) * 4 + 4], kBlank);
+        }
+        R.SetBitmap(&FBitmap); // the fixture's renderer starts again too
+        EXPECT_EQ(R.StoredDepth(5, 5), -1e200);
+        R.RenderPolygons(square, false);
+    }
+}
+
+TEST_F(Renderer, OneFaceFromArraysIsAListOfOne)
+{
+    const TPolygoon face = Face({{3, 2}, {14, 5}, {9, 13}, {2, 9}}, 2);
+    TPolygonen list{face};
+    list[0].Depths = {2, 3, 4, 2.5};
+    R.RenderPolygons(list, false);
+    const std::vector<uint32_t> fromList = FPixels;
+    std::vector<double> depths;
+    for (int y = 1; y < H; ++y)
+        for (int x = 1; x < W; ++x)
+            depths.push_back(R.StoredDepth(x, y));
+    FPixels.assign(W * H, kBlank);
+    R.SetBitmap(&FBitmap);
+    R.RenderFace(face.Points.data(), list[0].Depths.data(), face.Coordinates.data(), 4, false);
+    EXPECT_EQ(FPixels, fromList);
+    size_t k = 0;
+    for (int y = 1; y < H; ++y)
+        for (int x = 1; x < W; ++x)
+            EXPECT_EQ(R.StoredDepth(x, y), depths[k++]);
+}
+
 TEST_F(Renderer, WithoutABitmapNothingHappens)
 {
     TRendering none;

@@ -1107,4 +1107,16 @@ bool TQtCanvas::StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, con
     return true;
 }
 
+bool TQtCanvas::StretchPixels(const TDecodedBitmap& picture, const TRect& src, const TRect& dst)
+{
+    if (picture.Width <= 0 || picture.Height <= 0 ||
+        picture.Pixels.size() != static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height))
+        return false;
+    // The pixels as they stand, without a copy: 0xAARRGGBB is the image's own layout.
+    const QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width, picture.Height,
+                       picture.Width * 4, QImage::Format_ARGB32);
+    FPainter.drawImage(ToQRect(dst), image, ToQRect(src));
+    return true;
+}
+
 } // namespace veltrik

@@ -82,6 +82,7 @@ public:
     void FrameRegion(const TRegion& region, TColor color, int width, int height) override;
     void SetClipRegion(const TRegion* region) override;
     bool StretchBitmap(const TDeviceBitmap& bitmap, const TRect& src, const TRect& dst) override;
+    bool StretchPixels(const TDecodedBitmap& picture, const TRect& src, const TRect& dst) override;
 
     QPainter& Painter() { return FPainter; }
     // Font sizes in points are taken against Dpi pixels per inch rather than the device's own: a picture

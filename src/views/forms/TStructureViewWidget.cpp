@@ -32,6 +32,7 @@
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/StructureLegends.h"
 #include "views/BarSolid.h"
 #include "views/TRendering.h"
 #include "views/LoadSymbols.h"
@@ -273,17 +274,19 @@ void TStructureViewWidget::Compose()
     // The rendered view of view 1 fills its faces into a bitmap of its own, which then stands for the
     // whole picture; the lines drawn meanwhile are not shown.
     const bool rendered = view == 1 && Instellingen && Instellingen->GetRenderedView() != 0;
-    QImage shaded;
     TRenderBitmap shadedBits;
     TRendering renderer;
     // The renderer lives only for this picture, also when the drawing fails.
     struct TRendererReset {
         ~TRendererReset() { ActiveRendering = nullptr; }
     } rendererReset;
-    if (rendered) {
-        shaded = QImage(w, h, QImage::Format_RGB32);
-        shaded.fill(Qt::white);
-        shadedBits = {w, h, shaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(shaded.bits())};
+    if (!rendered) {
+        FShaded = QImage();
+    } else {
+        if (FShaded.size() != QSize(w, h))
+            FShaded = QImage(w, h, QImage::Format_RGB32);
+        FShaded.fill(Qt::white);
+        shadedBits = {w, h, FShaded.bytesPerLine() / 4, reinterpret_cast<uint32_t*>(FShaded.bits())};
         renderer.SetBitmap(&shadedBits);
         renderer.SetLightDirection(kRenderLight);
         ActiveRendering = &renderer;
@@ -304,14 +307,26 @@ void TStructureViewWidget::Compose()
     });
     if (rendered) {
         ActiveRendering = nullptr;
-        FPicture = std::move(shaded);
+        FPicture.swap(FShaded);
+        // The label of a repeated frame or slab stands over the shaded bars as over the lines, and keeps
+        // its place for the double click.
+        OnPicture([&] {
+            DevClipRect({0, 0, w, h});
+            TRect legend;
+            DrawStructureLegends(view, true, false, legend, -1);
+            RepeatingStructureLabelRect = legend;
+            DeviceCanvas->SetClipRegion(nullptr);
+        });
     } else if (black) {
         FPicture.invertPixels();
     }
     FDirty = false;
 }
 
-void TStructureViewWidget::PaintInactive(QPainter& Painter) { Painter.fillRect(rect(), Qt::white); }
+void TStructureViewWidget::PaintInactive(QPainter& Painter)
+{
+    Painter.fillRect(rect(), Qt::white);
+}
 
 void TStructureViewWidget::PaintLent(QPainter& Painter)
 {

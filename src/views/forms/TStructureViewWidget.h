@@ -134,6 +134,9 @@ private:
     void UpdateStatusPanel2();
 
     QImage FPicture;
+    // The second picture of the rendered view (the shaded bars, while the lines go into FPicture); the
+    // two change places after each drawing, so that a redraw finds both in memory.
+    QImage FShaded;
     bool FDirty = true;
     QWidget* FStatusPanel = nullptr;
     QLabel* FStatus1 = nullptr;

@@ -1049,6 +1049,45 @@ TEST_F(StructureWindowTest, OffScreenDrawingsShowWhatTheScreenShows)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
+TEST_F(StructureWindowTest, TheRenderedViewShowsTheLabelOfARepeatedFrame)
+{
+    OpenFrame();
+    TGeometry& structure = *GetGeometryCollection().ActiveGeometry();
+    structure.StructureKind = 2; // a frame repeated 4 times at 5 m
+    structure.RepeatCount = 4;
+    structure.RepeatSpacing = 5.0;
+    for (int32_t b = 1; b <= 5; ++b)
+        BarTable[b]->Section = test::MakeShape(4, {150, 300, 7.1, 10.7, 15})->ToFixedRecord();
+    ModelViewState.DisplayOptions[3 * doFullDrawing] = 1;
+    auto redraw = [&] {
+        RepeatingStructureLabelRect = {};
+        View->Invalidate();
+        View->repaint();
+        QApplication::processEvents();
+        return View->Picture();
+    };
+    const QImage lines = redraw();
+    const TRect plain = RepeatingStructureLabelRect;
+    ASSERT_GT(plain.Right - plain.Left, 20);
+    Instellingen->SetRenderedView(1);
+    const QImage shaded = redraw();
+    Save("solid-shaded-label.png");
+    Instellingen->SetRenderedView(0);
+    // The same box in the same place, framed in black on white, with its texts, over the shaded picture.
+    EXPECT_EQ(RepeatingStructureLabelRect, plain);
+    const QRect box(plain.Left, plain.Top, plain.Right - plain.Left, plain.Bottom - plain.Top);
+    EXPECT_EQ(qGray(shaded.pixel(box.left(), box.center().y())), 0);
+    EXPECT_EQ(qGray(shaded.pixel(box.center().x(), box.top())), 0);
+    int differ = 0, dark = 0;
+    for (int y = box.top(); y < box.bottom(); ++y)
+        for (int x = box.left(); x < box.right(); ++x) {
+            differ += shaded.pixel(x, y) != lines.pixel(x, y);
+            dark += qGray(shaded.pixel(x, y)) < 128;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(dark, 2 * box.width() + 40); // the frame and the texts
+}
+
 TEST_F(StructureWindowTest, FrameInWireHiddenLineAndShadedStyle)
 {
     OpenFrame();
@@ -1135,6 +1174,20 @@ TEST_F(StructureWindowTest, SavedProjectCarriesItsPictureAndTheOpenDialogShowsIt
         TQtCanvas canvas(painter);
         EXPECT_TRUE(PlayWmf(picture, canvas, {0, 0, wmf.Right, wmf.Bottom}));
         painter.end();
+        // The support symbols are bitmaps in the picture: each shows where it was put.
+        int bitmaps = 0;
+        for (const TWmfRecord& r : wmf.Records) {
+            if (r.Function != 0x0F43)
+                continue;
+            ++bitmaps;
+            const QRect at(r.S(10), r.S(9), r.S(8), r.S(7));
+            int dark = 0;
+            for (int y = at.top(); y <= at.bottom(); ++y)
+                for (int x = at.left(); x <= at.right(); ++x)
+                    dark += played.rect().contains(x, y) && qGray(played.pixel(x, y)) < 100;
+            EXPECT_GT(dark, 2) << at.x() << "," << at.y();
+        }
+        EXPECT_GE(bitmaps, 3);
         const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
         played.save((folder.isEmpty() ? Scratch.path() : folder) + "/project-picture.png");
     }
