@@ -108,8 +108,8 @@ void BM_BucklingLengthRun(benchmark::State& state)
 }
 BENCHMARK(BM_BucklingLengthRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same run as the buckling-length command makes it, with (argument 1) and without (0) the one
-// factorisation the member runs share: the second is the reference figure of a factorisation per member.
+// The same run as the buckling-length command makes it, with (argument 1) and without (0) the fed core
+// and factorisation the member runs share: the second is the reference figure of a core per member.
 void BM_BucklingLengthMembers(benchmark::State& state)
 {
     TRecordingMessageUi ui;

@@ -2,12 +2,21 @@
 // The Cholesky factor of one stiffness band, kept by a caller that runs several analyses of one structure
 // with other loads (the buckling-length run loads one member at a time). A solve whose assembled band
 // equals the kept stiffness bit for bit takes the kept factor, which is what factorising it again would
-// give; any other band is factorised as usual and its factor replaces the kept one.
+// give; any other band is factorised as usual and its factor replaces the kept one. The caller promises
+// that its runs change the loads alone: the driver may then keep the whole fed core as well.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace veltrik {
+
+// What a caller's runs keep beyond the factor: the analysis driver keeps its fed calculation core here,
+// so that runs which differ in their loads alone feed and solve only those.
+class TKeptCalculation {
+public:
+    virtual ~TKeptCalculation() = default;
+};
 
 class TBandFactorCache {
 public:
@@ -23,6 +32,9 @@ public:
     int32_t Reuses() const { return FReuses; }
     void CountFactorisation() { ++FFactorisations; }
     void CountReuse() { ++FReuses; }
+    // The kept calculation (nullptr: none); it goes with the cache.
+    TKeptCalculation* Kept() const { return FKept.get(); }
+    void SetKept(std::unique_ptr<TKeptCalculation> Kept) { FKept = std::move(Kept); }
 
 private:
     int32_t FN = 0;
@@ -31,6 +43,8 @@ private:
     std::vector<double> FFactor;
     int32_t FFactorisations = 0;
     int32_t FReuses = 0;
+    // Last: a kept core refers to this cache and goes first.
+    std::unique_ptr<TKeptCalculation> FKept;
 };
 
 } // namespace veltrik

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/LargeBlockAllocator.h"
+
 namespace veltrik {
 
 std::unique_ptr<TBarBlockTable> BarResultBlocks;
@@ -34,18 +36,31 @@ double* BlockOf(const std::unique_ptr<TBarBlockTable>& table, int32_t Bar)
 {
     if (!table || Bar < 1 || Bar > WorkBlockBarCount)
         return nullptr;
-    return (*table)[Bar].get();
-}
-
-std::unique_ptr<TBarBlockTable> NewTable(int32_t bars, int32_t blockSize)
-{
-    auto table = std::make_unique<TBarBlockTable>(WorkBlockTableSize + 1);
-    for (int32_t b = 1; b <= bars; ++b)
-        (*table)[b] = std::make_unique<double[]>(blockSize); // value-initialised: zeros
-    return table;
+    return table->Block(Bar);
 }
 
 } // namespace
+
+TBarBlockTable::TBarBlockTable(int32_t Bars, int32_t BlockSize)
+    : FBars(std::max(Bars, 0)), FBlockSize(std::max(BlockSize, 0))
+{
+    FBytes = static_cast<size_t>(FBars) * static_cast<size_t>(FBlockSize) * sizeof(double);
+    if (FBytes > 0)
+        FData = static_cast<double*>(AllocateLargeBlock(FBytes));
+}
+
+TBarBlockTable::~TBarBlockTable()
+{
+    if (FData)
+        FreeLargeBlock(FData, FBytes);
+}
+
+double* TBarBlockTable::Block(int32_t Bar) const
+{
+    if (!FData || Bar < 1 || Bar > FBars)
+        return nullptr;
+    return FData + static_cast<size_t>(Bar - 1) * static_cast<size_t>(FBlockSize);
+}
 
 int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station)
 {
@@ -66,8 +81,8 @@ void AllocateResultWorkArrays(int32_t BarCount)
 {
     FreeResultWorkArrays();
     const int32_t bars = std::clamp(BarCount, 0, WorkBlockTableSize);
-    BarResultBlocks = NewTable(bars, BarResultBlockSize);
-    BarWorkBlocks = NewTable(bars, BarWorkBlockSize);
+    BarResultBlocks = std::make_unique<TBarBlockTable>(bars, BarResultBlockSize);
+    BarWorkBlocks = std::make_unique<TBarBlockTable>(bars, BarWorkBlockSize);
     NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
     NodeResultCount = 0;
     WorkBlockBarCount = bars;

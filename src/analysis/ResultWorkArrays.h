@@ -22,7 +22,24 @@ constexpr int32_t WorkBlockTableSize = 16000;
 // Rows of one quantity in a BarResultBlocks block: three (first set, second set) pairs.
 constexpr int BarResultRows = 6;
 
-using TBarBlockTable = std::vector<std::unique_ptr<double[]>>;
+// The blocks of bars 1..Bars, BlockSize doubles each, in one zeroed allocation. A large model needs
+// hundreds of megabytes here: mapped as one block in huge pages (the large-block allocator), its first
+// touch costs a few hundred page faults instead of one per 4 KB page, and it needs no zeroing pass.
+class TBarBlockTable {
+public:
+    TBarBlockTable(int32_t Bars, int32_t BlockSize);
+    ~TBarBlockTable();
+    TBarBlockTable(const TBarBlockTable&) = delete;
+    TBarBlockTable& operator=(const TBarBlockTable&) = delete;
+    // The block of Bar (1..Bars), or nullptr.
+    double* Block(int32_t Bar) const;
+
+private:
+    double* FData = nullptr;
+    size_t FBytes = 0;
+    int32_t FBars = 0;
+    int32_t FBlockSize = 0;
+};
 
 // One non-zero support reaction component: Key 6 (node - 1) + c (c = 1 RX, 2 RY, 3 RZ, 4 MX, 5 MY, 6 MZ)
 // and four (first-set, second-set) pairs.
@@ -31,8 +48,7 @@ struct TNodeReactionEntry {
     Real48 Pairs[4][2]{};
 };
 
-// nullptr while not allocated; when allocated WorkBlockTableSize + 1 entries (entry 0 unused), with a
-// block (zeroed at allocation) for bars 1..WorkBlockBarCount.
+// nullptr while not allocated; when allocated a block (zeroed at allocation) for bars 1..WorkBlockBarCount.
 extern std::unique_ptr<TBarBlockTable> BarResultBlocks;
 extern std::unique_ptr<TBarBlockTable> BarWorkBlocks;
 extern int32_t WorkBlockBarCount;

@@ -173,6 +173,9 @@ public:
     bool SetSilent(bool Flag) { return FSilent = Flag; }
     // A factor kept across runs of one structure (not owned; nullptr: every solve factorises).
     void SetFactorCache(TBandFactorCache* Cache) { FFactorCache = Cache; }
+    // Only these bars' results are stored, and no node results (not owned; nullptr: everything). For a
+    // caller that reads a few bars of each series and nothing else.
+    void SetStoredBars(const std::vector<int32_t>* Bars) { FStoredBars = Bars; }
     ICalculationStatus& GetStatusForm() const { return *FStatus; }
     // The status the core reports to from now on (not owned); nullptr: its own again.
     void SetStatusForm(ICalculationStatus* Form) { FStatus = Form ? Form : FOwnStatus.get(); }
@@ -275,6 +278,13 @@ public:
     // Checks, numbers, assembles and solves every load case, stores them, builds the variant load cases
     // and forms every combination into ModelResults. False after the message of the failing step.
     bool RunStatic(bool QuasiStatic);
+    // A core kept after a completed static run, for runs of the same structure that differ in their loads
+    // alone: ClearLoads empties every load case, the caller feeds the new loads, and SolveNewLoads solves
+    // and stores them as RunStatic would, without numbering, assembling or factorising K again. False,
+    // with nothing stored, where the run is not a plain first-order one (variants, iteration, dynamic
+    // groups, a combination that is not the sum of its load cases): such a run needs a core of its own.
+    void ClearLoads();
+    bool SolveNewLoads();
     // Gives every combination copy one column per load group and inserts the copies its separate and
     // variant groups ask for. Always true.
     bool ExpandCombinations();
@@ -423,6 +433,8 @@ private:
     void ApplyPointLoad(TConstructieBalk& Element, int32_t Case, const TPuntLastopLijn& Load,
                         std::array<double, 12>& F);
     void AddToRhs(const TConstructieBalk& Element, int32_t Case, const std::array<double, 12>& F);
+    // The right-hand side of load case c from its node forces, quasi-static loads, line and point loads.
+    void AssembleLoadCase(int32_t c);
     std::unique_ptr<TResultatenReeks> BuildSeries(int32_t Column, const std::string& Name, bool Guarded);
     // The stored load-case series of a first-order combination with their factors, in group order; false
     // where the combination is not their sum.
@@ -491,6 +503,10 @@ private:
     int32_t FPiecesPerBar = 1;
     bool FSilent = false;
     TBandFactorCache* FFactorCache = nullptr;
+    const std::vector<int32_t>* FStoredBars = nullptr;
+    // The group layouts the combinations were expanded with, kept by ClearLoads: new loads are solved in
+    // this core only when they lay out the same load cases.
+    std::array<TLayoutBelastingsGroep, CoreLoadGroupCount> FSolvedLayouts;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;

@@ -54,7 +54,11 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
         series->SetBarCount(veltrik::BarCount);
         TElementStationForces forces{};
         std::array<TVec3, 11> points{};
-        for (int32_t b = 1; b <= veltrik::BarCount; ++b) {
+        for (int32_t k = 1, count = FStoredBars ? static_cast<int32_t>(FStoredBars->size()) : veltrik::BarCount;
+             k <= count; ++k) {
+            const int32_t b = FStoredBars ? (*FStoredBars)[static_cast<size_t>(k - 1)] : k;
+            if (b < 1 || b > veltrik::BarCount)
+                continue;
             auto record = std::make_unique<TResultatenStaaf>();
             const int32_t element = ElementOfBar(b);
             if (element == 0) {
@@ -84,6 +88,8 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
     };
     auto nodes = [&] {
         series->SetNodeCount(veltrik::NodeCount);
+        if (FStoredBars)
+            return;
         for (int32_t n = 1; n <= veltrik::NodeCount; ++n)
             if (auto record = NodeRecord(*this, n, Column))
                 series->SetNode(n, std::move(record));
@@ -177,9 +183,9 @@ bool TRekenhart::StoreSuperposedCombination(int32_t Index, const TCombinatie& W)
     auto sum = std::make_unique<TResultatenReeks>(W.Name, false);
     sum->SetBarCount(veltrik::BarCount);
     sum->SetNodeCount(veltrik::NodeCount);
-    sum->AddScaledSum(terms);
+    sum->AddScaledSum(terms, FStoredBars);
     // Bars no load case reaches hold zeros, as the work column gives them.
-    for (int32_t b = 1; b <= veltrik::BarCount; ++b)
+    for (int32_t b = 1; b <= veltrik::BarCount && !FStoredBars; ++b)
         if (!sum->GetBar(b))
             sum->SetBar(b, std::make_unique<TResultatenStaaf>());
     InitializeModelResults().CombinationResults().SetSeries(Index, std::move(sum));

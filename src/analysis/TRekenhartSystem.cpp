@@ -197,6 +197,39 @@ void TRekenhart::ApplyPointLoad(TConstructieBalk& Element, int32_t Case, const T
     Element.PointLoadVector(Case, Load.Kind, v, F);
 }
 
+void TRekenhart::AssembleLoadCase(int32_t c)
+{
+    std::array<double, 12> F{};
+    for (const TKnoopKracht& f : FNodeForces[c]) {
+        const std::array<double, 6> v{f.FX, f.FY, f.FZ, f.MX, f.MY, f.MZ};
+        for (int d = 0; d < 6; ++d)
+            if (v[d] != 0.0) {
+                const int32_t i = DofIndex(f.Node, d + 1);
+                FSystem.SetRhs(i, c, FSystem.GetRhs(i, c) + v[d]);
+            }
+    }
+    const std::string& name = FCaseLayouts[c].Name;
+    if (name.find(kQuasiStaticName) != std::string::npos) {
+        std::string digits = name.size() > kQuasiStaticDirectionAt
+                                 ? name.substr(kQuasiStaticDirectionAt, kQuasiStaticDirectionLength)
+                                 : std::string();
+        const int32_t direction = std::stoi(digits); // throws on a name without a number
+        const TResultatenDynamischeBerekening* dynamic = ModelResults ? &ModelResults->DynamicResults() : nullptr;
+        for (int32_t r = 1; r <= FSystem.RowCount(); ++r)
+            FSystem.SetRhs(r, c, dynamic ? dynamic->GetLoadVectorValue(direction, r) : 0.0);
+    }
+    for (const TLijnLast& load : FLineLoads[c]) {
+        TConstructieBalk& e = LoadElement(load.Element);
+        ApplyLineLoad(e, c, load, F);
+        AddToRhs(e, c, F);
+    }
+    for (const TPuntLastopLijn& load : FPointLoads[c]) {
+        TConstructieBalk& e = ElementAt(load.Element);
+        ApplyPointLoad(e, c, load, F);
+        AddToRhs(e, c, F);
+    }
+}
+
 bool TRekenhart::AssembleSystem()
 {
     FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgAssemblingSystem));
@@ -229,37 +262,8 @@ bool TRekenhart::AssembleSystem()
         largest = std::max(largest, std::fabs(FSystem.GetValue(i, i)));
     FPenalty = PenaltyFactor * largest;
 
-    std::array<double, 12> F{};
-    for (int32_t c = 1; c <= FLoadCaseCount; ++c) {
-        for (const TKnoopKracht& f : FNodeForces[c]) {
-            const std::array<double, 6> v{f.FX, f.FY, f.FZ, f.MX, f.MY, f.MZ};
-            for (int d = 0; d < 6; ++d)
-                if (v[d] != 0.0) {
-                    const int32_t i = DofIndex(f.Node, d + 1);
-                    FSystem.SetRhs(i, c, FSystem.GetRhs(i, c) + v[d]);
-                }
-        }
-        const std::string& name = FCaseLayouts[c].Name;
-        if (name.find(kQuasiStaticName) != std::string::npos) {
-            std::string digits = name.size() > kQuasiStaticDirectionAt
-                                     ? name.substr(kQuasiStaticDirectionAt, kQuasiStaticDirectionLength)
-                                     : std::string();
-            const int32_t direction = std::stoi(digits); // throws on a name without a number
-            const TResultatenDynamischeBerekening* dynamic = ModelResults ? &ModelResults->DynamicResults() : nullptr;
-            for (int32_t r = 1; r <= FSystem.RowCount(); ++r)
-                FSystem.SetRhs(r, c, dynamic ? dynamic->GetLoadVectorValue(direction, r) : 0.0);
-        }
-        for (const TLijnLast& load : FLineLoads[c]) {
-            TConstructieBalk& e = LoadElement(load.Element);
-            ApplyLineLoad(e, c, load, F);
-            AddToRhs(e, c, F);
-        }
-        for (const TPuntLastopLijn& load : FPointLoads[c]) {
-            TConstructieBalk& e = ElementAt(load.Element);
-            ApplyPointLoad(e, c, load, F);
-            AddToRhs(e, c, F);
-        }
-    }
+    for (int32_t c = 1; c <= FLoadCaseCount; ++c)
+        AssembleLoadCase(c);
 
     for (const auto& s : FSupports)
         for (int d = 0; d < TRandvoorwaarde::DirectionCount; ++d) {

@@ -332,7 +332,8 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
     }
 }
 
-void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultatenReeks*, double>>& Terms)
+void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultatenReeks*, double>>& Terms,
+                                    const std::vector<int32_t>* OnlyBars)
 {
     bool plain = !FIsEnvelope;
     for (const auto& [series, factor] : Terms)
@@ -348,7 +349,7 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
         return;
     SetEnvelope(false);
     // Each value takes its terms in the order of Terms, as the calls of AddScaled would add them.
-    for (int32_t i = 1; i <= BarCount(); ++i) {
+    const auto addBar = [&](int32_t i) {
         if (!FBars[i - 1])
             FBars[i - 1] = std::make_unique<TResultatenStaaf>();
         TResultatenStaaf& S = *FBars[i - 1];
@@ -360,7 +361,15 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
                 for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
                     S.At(q, s) += factor * A->At(q, s);
         }
+    };
+    if (OnlyBars) {
+        for (const int32_t i : *OnlyBars)
+            if (i >= 1 && i <= BarCount())
+                addBar(i);
+        return;
     }
+    for (int32_t i = 1; i <= BarCount(); ++i)
+        addBar(i);
     for (int32_t j = 1; j <= NodeCount(); ++j)
         for (const auto& [series, factor] : Terms) {
             const TResultatenKnoop* A = series->NodeAt(j);

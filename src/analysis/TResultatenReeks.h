@@ -73,7 +73,10 @@ public:
     // Adds every (series, factor) of Terms in turn, as AddScaled one after the other does, to the value.
     // Plain (not envelope) series of this series' counts onto a plain series are summed bar by bar in one
     // pass over the records.
-    void AddScaledSum(const std::vector<std::pair<const TResultatenReeks*, double>>& Terms);
+    // OnlyBars: the plain sum of these bars alone (records for them only, no nodes), for a caller that
+    // reads nothing else.
+    void AddScaledSum(const std::vector<std::pair<const TResultatenReeks*, double>>& Terms,
+                      const std::vector<int32_t>* OnlyBars = nullptr);
     // A deep copy of Other; the name is kept when Other's is empty.
     void Assign(const TResultatenReeks& Other);
     // Every value changes sign; an envelope then exchanges its two sets.

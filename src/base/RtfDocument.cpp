@@ -119,7 +119,27 @@ TRtfDocument::TRtfDocument(const std::string& FontName, int FontSize, double Pag
     FHead += "\\paperw" + std::to_string(Twips(PageWidth)) + "\\paperh" + std::to_string(Twips(PageHeight)) +
              "\\margt" + std::to_string(Twips(MarginTop)) + "\\margb" + std::to_string(Twips(MarginBottom)) +
              "\\margl" + std::to_string(Twips(MarginLeft)) + "\\margr" + std::to_string(Twips(MarginRight)) +
-             "\\pgnstart1\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
+             (PageWidth > PageHeight ? "\\landscape" : "") + "\\pgnstart1";
+    FStart = "\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
+}
+
+int RtfLanguageCode(int ProgramLanguage)
+{
+    switch (ProgramLanguage) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 4; // German and English are numbered the other way round
+    case 4: return 3;
+    case 5: return 5;
+    case 6: return 6;
+    default: return 0;
+    }
+}
+
+void TRtfDocument::SetLanguage(int Code)
+{
+    static const int kLanguageIds[] = {1043, 1036, 2057, 1031, 1034, 1045};
+    FLanguage = Code >= 1 && Code <= 6 ? "\\deflang" + std::to_string(kLanguageIds[Code - 1]) : std::string();
 }
 
 int TRtfDocument::HalfPoints(double SizeFactor) const
@@ -336,6 +356,6 @@ TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::str
     return TRtfSave::Saved;
 }
 
-std::string TRtfDocument::Bytes() const { return FHead + FBody + "\\par\n}\n"; }
+std::string TRtfDocument::Bytes() const { return FHead + FLanguage + FStart + FBody + "\\par\n}\n"; }
 
 } // namespace veltrik

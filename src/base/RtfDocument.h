@@ -20,6 +20,10 @@ std::string RtfEscape(const std::string& Text);
 // extension ".rtf" in any letter case is kept; another one is replaced).
 std::string RtfTargetFileName(const std::string& ChosenName);
 
+// The writer's language code of the program's language (1 Dutch, 2 French, 3 German, 4 English, 5 Spanish,
+// 6 Polish): 1 Dutch, 2 French, 3 English, 4 German, 5 Spanish, 6 Polish; 0 for any other.
+int RtfLanguageCode(int ProgramLanguage);
+
 enum class TRtfSave { Saved, Kept, Failed };
 // The one save of every RTF document: under RtfTargetFileName(ChosenName); an existing file of that name
 // is replaced only when the user agrees (the question names that file). The bytes are made and written
@@ -52,6 +56,9 @@ public:
     void KeepWithNext(int Paragraphs) override;
     void WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch) override;
 
+    // The document's default language by the writer's language code (RtfLanguageCode): \deflang 1043
+    // Dutch, 1036 French, 2057 English, 1031 German, 1034 Spanish, 1045 Polish; 0 (or another code): none.
+    void SetLanguage(int Code);
     // Text and paragraph end.
     void WriteLine(const std::string& Text);
     // RTF written as it stands: only for control words and fields the caller builds (a page-number
@@ -77,7 +84,9 @@ private:
     // The plain paragraph settings, with \keepn while paragraphs are to be kept with the next.
     std::string PlainParagraph() const;
 
-    std::string FHead;
+    std::string FHead;  // up to the page set-up
+    std::string FStart; // the plain paragraph the body starts in
+    std::string FLanguage;
     std::string FBody;
     int FFontSize;
     double FTextWidth;

@@ -383,11 +383,27 @@ void WriteCheckReportDocument(TRtfFile& Writer, int32_t Bar)
     WriteStabilityCheckPagesRtf(Writer, scope, Bar);
 }
 
+namespace {
+TCheckReportDocumentMaker& DocumentMaker()
+{
+    static TCheckReportDocumentMaker maker;
+    return maker;
+}
+} // namespace
+
+void SetCheckReportDocumentMaker(TCheckReportDocumentMaker Maker)
+{
+    DocumentMaker() = std::move(Maker);
+}
+
 std::string CheckReportRtfBytes(int32_t Bar)
 {
-    TRtfDocument doc;
-    WriteCheckReportDocument(doc, Bar);
-    return doc.Bytes();
+    std::unique_ptr<TRtfDocument> doc = DocumentMaker() ? DocumentMaker()() : nullptr;
+    if (!doc)
+        doc = std::make_unique<TRtfDocument>();
+    doc->SetLanguage(RtfLanguageCode(CurrentLanguage));
+    WriteCheckReportDocument(*doc, Bar);
+    return doc->Bytes();
 }
 
 std::string CheckReportFileName(const std::string& ChosenName)

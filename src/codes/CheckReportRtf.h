@@ -90,8 +90,12 @@ void WriteStabilityCheckPagesRtf(TRtfFile& Writer, const TCheckReportScope& Scop
 // The strength and then the stability pages of Bar into Writer. The dialogs' display texts are put back
 // as they were.
 void WriteCheckReportDocument(TRtfFile& Writer, int32_t Bar);
-// The whole document of Bar as RTF bytes.
+// The whole document of Bar as RTF bytes, in the document the installed maker opens (the report's font,
+// paper, margins and page frame), else in a plain A4 document; its language follows the program's.
 std::string CheckReportRtfBytes(int32_t Bar);
+// Installs what opens the check report's document (nullptr: the plain one).
+using TCheckReportDocumentMaker = std::function<std::unique_ptr<TRtfDocument>()>;
+void SetCheckReportDocumentMaker(TCheckReportDocumentMaker Maker);
 
 // The name the report is saved under: the chosen name with the extension ".rtf" (an extension ".rtf" in
 // any letter case is kept).

@@ -541,6 +541,7 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
     call.FirstRun = FirstRun;
     call.Scratch = Scratch;
     call.FactorCache = FFactorCache;
+    call.StoredBars = FStoreMemberEnds ? &FStoredBars : nullptr;
     // A scratch run leaves what stood in the container: nothing of an earlier member may be read as this
     // member's results.
     if (Scratch)
@@ -951,14 +952,21 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
             ++N;
         }
     }
-    // Nothing in the loop changes the stiffness: the first member's factor serves the others (a member
-    // whose assembled stiffness differs is factorised anew).
+    // Nothing in the loop changes but the loads of groups 49 and 50: the first member's fed core and its
+    // factor serve the others, which feed and solve only their own loads (a run the kept core cannot
+    // serve gets a core of its own, and a stiffness that differs is factorised anew).
     TBandFactorCache cache;
     FFactorCache = FShareFactorisation ? &cache : nullptr;
+    FStoreMemberEnds = true;
     struct TDetach {
         TBandFactorCache*& Pointer;
-        ~TDetach() { Pointer = nullptr; }
-    } detach{FFactorCache};
+        bool& StoreEnds;
+        ~TDetach()
+        {
+            Pointer = nullptr;
+            StoreEnds = false;
+        }
+    } detach{FFactorCache, FStoreMemberEnds};
     int32_t K = 0;
     for (int32_t b = 1; b <= BarCount && MayContinue(); ++b) {
         const int32_t m = BarTable[b]->MemberNumber;
@@ -968,6 +976,11 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
         ShowProgress(K, N, static_cast<int>(std::nearbyint(K * 80.0 / N + 10)));
         RemoveTemporaryLoads();
         PlaceMemberLoads(m);
+        // The lengths read the results of the member's first and last bar alone.
+        const TBarNumberArray order = GetMemberBars(m);
+        FStoredBars.clear();
+        if (!order.empty())
+            FStoredBars = {order.front().Bar, order.back().Bar};
         if (RunMemberAnalysis(false, true)) {
             ComputeMemberBucklingLengths(m, Mode, DoZ, DoY);
         } else {

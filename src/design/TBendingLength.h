@@ -52,6 +52,8 @@ struct TBucklingAnalysisCall {
     ICalculationDialog* Progress = nullptr;
     // The factor the member runs share (not owned; nullptr: each run factorises).
     TBandFactorCache* FactorCache = nullptr;
+    // The bars whose results the caller reads (not owned; nullptr: all bars and nodes are stored).
+    const std::vector<int32_t>* StoredBars = nullptr;
 };
 struct TBucklingAnalysisServices {
     std::function<bool()> CheckStructures;
@@ -84,8 +86,9 @@ public:
     bool IsBarInRun(int32_t Bar) const;
     // Marks the object as using a caller's dialog (possibly none) for its analyses.
     void UseCallerDialog(ICalculationDialog* Dialog);
-    // The member runs change only the loads, so by default they share one factorisation of the stiffness;
-    // off, each member's analysis factorises anew (the reference the shared factor is measured against).
+    // The member runs change only the loads, so by default they share one fed calculation core and its
+    // factorisation of the stiffness: each member feeds and solves only its own loads. Off, each member's
+    // analysis feeds and factorises a core of its own (the reference the shared one is measured against).
     void SetShareFactorisation(bool Flag) { FShareFactorisation = Flag; }
     // The factorisations and reuses of the last member loop (0 when it did not share).
     int32_t MemberFactorisations() const { return FMemberFactorisations; }
@@ -181,6 +184,9 @@ private:
     int32_t FFailedBar = 0;
     bool FShareFactorisation = true;
     TBandFactorCache* FFactorCache = nullptr;
+    // The member runs store only the end bars of the member whose lengths they compute.
+    std::vector<int32_t> FStoredBars;
+    bool FStoreMemberEnds = false;
     int32_t FMemberFactorisations = 0;
     int32_t FMemberFactorReuses = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/StructureTables.h"
 
@@ -72,8 +73,23 @@ void SnapNodeCoordinates()
         return;
     const double d = extent / kResolution;
     const int32_t decimals = d >= 1.0 ? 0 : 1 - static_cast<int32_t>(std::trunc(std::log10(d)));
+    // The bars at each node, in table order, so that each node looks at its own bars only (a scan of all
+    // bars per node is quadratic in a large model). The nodes are still taken in order, each tested with
+    // the coordinates its neighbours have at that moment, those before it already rounded.
+    std::vector<std::vector<int32_t>> barsAt(static_cast<size_t>(NodeCount) + 1);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (bar.StartNode >= 1 && bar.StartNode <= NodeCount)
+            barsAt[static_cast<size_t>(bar.StartNode)].push_back(b);
+        if (bar.EndNode != bar.StartNode && bar.EndNode >= 1 && bar.EndNode <= NodeCount)
+            barsAt[static_cast<size_t>(bar.EndNode)].push_back(b);
+    }
     for (int32_t i = 1; i <= NodeCount; ++i) {
-        if (!NodeOnAxisAlignedBar(i, decimals))
+        const auto& bars = barsAt[static_cast<size_t>(i)];
+        const bool aligned = std::any_of(bars.begin(), bars.end(), [&](int32_t b) {
+            return BarEndsAxisAligned(BarTable[b]->StartNode, BarTable[b]->EndNode, decimals);
+        });
+        if (!aligned)
             continue;
         TNodeRecord& n = *NodeTable[i];
         n.X = RoundToDecimals(decimals, n.X);

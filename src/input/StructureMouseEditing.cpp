@@ -16,6 +16,7 @@
 #include "model/BarSplitting.h"
 #include "model/EditBookkeeping.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 #include "model/TableEditing.h"
 #include "model/UndoSnapshot.h"
 #include "project/TGeometry.h"
@@ -132,6 +133,30 @@ void FreeEndPlanePoint(TPoint Pixel, TPoint2D& Plane)
         SnapScreenPointToPlane(1, Pixel, Plane);
     else
         ViewLink().ScreenToViewPlane(1, Pixel, Plane);
+}
+
+bool GridWorldPoint(TPoint Pixel, TVector3& World)
+{
+    if (!AnalyseModel || AnalyseModel->ActiveGridOrientation() < 0)
+        return false;
+    TPoint2D plane;
+    ViewLink().ScreenToViewPlane(1, Pixel, plane);
+    ViewPointToWorldOnGrid(1, AnalyseModel->ActiveGridOrientation(), plane, World,
+                           SimpleGridActive() || AnyGridActive(), AnalyseModel->ActiveGridLevel());
+    return true;
+}
+
+TPoint GridScreenPoint(TPoint Pixel)
+{
+    TVector3 world;
+    if (ViewProjectionType(1) != 1 || !GridWorldPoint(Pixel, world))
+        return Pixel;
+    TPoint2D plane;
+    double depth = 0;
+    ProjectPointToView(1, world, plane, depth);
+    TPoint out = Pixel;
+    ViewPlaneToScreen(1, plane, out);
+    return out;
 }
 
 TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, bool BarsOnlyBetweenNodes)

@@ -37,6 +37,12 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
 // while a grid is in use, else the plane point under the pixel.
 void FreeEndPlanePoint(TPoint Pixel, TPoint2D& Plane);
 
+// The free view works on the plane of the active grid: the world point on that plane under Pixel of
+// view 1 (on the drawing grid's nearest point while one is in use; false, World unchanged, without an
+// active grid), and the pixel of that point. In a plane view the pixel stays as it is.
+bool GridWorldPoint(TPoint Pixel, TVector3& World);
+TPoint GridScreenPoint(TPoint Pixel);
+
 // One end of a bar drawn with object snapping: the node or bar it snapped to (0 when none), and its
 // world point; Snapped false when the snap found no point at all.
 struct TSnappedEnd {

@@ -7,6 +7,8 @@
 #include "base/GeneralHelpers.h"
 #include "base/MainWindowLink.h"
 #include "base/Pending.h"
+#include "design/TBendingLength.h"
+#include "model/BarLoadTransfer.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
@@ -29,12 +31,6 @@ namespace {
 constexpr int kLoadsView = 1; // view 2
 constexpr int kUndoDeleteLoads = 17;
 constexpr int kClickLimit = 4; // pixels
-
-std::function<void()>& RegroupSlot()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 // Restores the bars' member numbers and the member count when it goes out of scope.
 class TMemberNumbersKept {
@@ -100,12 +96,8 @@ bool DeleteSelectedLoads(int32_t ShownCombination)
         return false;
     UndoActionCode = kUndoDeleteLoads;
     SaveUndoSnapshot();
-    for (int32_t n = 1; n <= NodeCount; ++n)
-        if (NodeTable[n]->Selected[kLoadsView])
-            DeleteNodeLoads(n, CurrentLoadGroup);
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[kLoadsView])
-            DeleteBarLoads(b, CurrentLoadGroup);
+    // The loads of the current group; a mass group also takes the selected nodes' added masses.
+    DeleteLoadsOfSelection();
     IMainWindowLink& window = MainWindowLink();
     window.RedrawWindow(2);
     window.RedrawWindow(4);
@@ -113,21 +105,16 @@ bool DeleteSelectedLoads(int32_t ShownCombination)
     return true;
 }
 
-void SetMemberRegroupHook(std::function<void()> Hook) { RegroupSlot() = std::move(Hook); }
-
-const std::function<void()>& MemberRegroupHook() { return RegroupSlot(); }
-
 void MakeStructure2D(const std::function<void()>& RegroupMembers)
 {
-    if (!RegroupMembers) {
-        VELTRIK_PENDING("the automatic member grouping for the plane supports");
-        return;
-    }
     const TMemberNumbersKept kept;
     for (int32_t b = 1; b <= BarCount; ++b)
         BarTable[b]->MemberNumber = 0;
     MemberGroupCounter() = 0;
-    RegroupMembers();
+    if (RegroupMembers)
+        RegroupMembers();
+    else
+        GroupBarsIntoMembersStrict(); // bars that continue each other form one member
     // The members meeting at each node.
     std::vector<std::set<int32_t>> members(static_cast<size_t>(NodeCount) + 1);
     std::vector<int32_t> bars(static_cast<size_t>(NodeCount) + 1, 0);

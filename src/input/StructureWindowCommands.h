@@ -30,12 +30,10 @@ bool DeleteSelectedLoads(int32_t ShownCombination);
 // Makes every node's out-of-plane freedoms (Z, rotations about X and Y) fit a frame in the XY plane: a
 // node without support in X, Y and rotation about Z gets them free when it has at most one bar or all its
 // bars belong to one member, restrained when its bars belong to two or more members; a supported node
-// gets them restrained. The members are grouped afresh by RegroupMembers for this (the bars' member
-// numbers are put back afterwards, also on failure). No undo step; the results stay.
-void MakeStructure2D(const std::function<void()>& RegroupMembers);
-// The member grouping MakeStructure2D uses (installed by the member-design subsystem).
-void SetMemberRegroupHook(std::function<void()> Hook);
-const std::function<void()>& MemberRegroupHook();
+// gets them restrained. The members are grouped afresh for this, by RegroupMembers when given, else by
+// the strict grouping of the buckling lengths (the bars' member numbers are put back afterwards, also on
+// failure). No undo step; the results stay.
+void MakeStructure2D(const std::function<void()>& RegroupMembers = {});
 
 // The double click on bar Bar in the analysis (3) or results (4) step opens the reinforcement, member-check
 // or buckling dialog that the design subsystems install here.

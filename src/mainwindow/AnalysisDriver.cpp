@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "analysis/BandFactorCache.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TRekenhart.h"
 #include "analysis/TResultaten.h"
@@ -189,6 +190,14 @@ struct TOutOfPlaneReset {
     }
 };
 
+// The fed core a caller keeps across runs that change the loads alone (see TBandFactorCache).
+struct TKeptCore : TKeptCalculation {
+    std::unique_ptr<TRekenhart> Core;
+    TBarElementMap Map;
+    int32_t LoadCases = 0;
+    int32_t PatternCases = 0;
+};
+
 // The core's status window put back as it was created.
 struct TStatusRestore {
     TRekenhart* Core = nullptr;
@@ -360,10 +369,35 @@ void RunAnalysis(const TAnalysisRequest& Request)
     // 12.
     InitializeModelResults().SetSecondOrder(O.SecondOrder);
 
-    // 13. The core of this call.
+    // 13. The core of this call. A caller whose runs change the loads alone keeps the first run's fed
+    // core: the later runs feed only the loads and solve them with its factor.
     bool completed = false;
-    {
-        TRekenhart core(loadCases, patternCases);
+    const bool keepable = R.FactorCache && R.ScratchRun && !R.Dynamic && R.UnitLoadNode == -1 && !R.Harmonic &&
+                          !R.Multimodal && !O.SecondOrder && !O.Imperfection && !patternOverflow;
+    bool reused = false;
+    if (keepable) {
+        auto* kept = dynamic_cast<TKeptCore*>(R.FactorCache->Kept());
+        if (kept && kept->LoadCases == loadCases && kept->PatternCases == patternCases) {
+            TRekenhart& core = *kept->Core;
+            TStatusRestore restore;
+            ConfigureStatus(core, R, restore);
+            core.SetSilent(R.SilentSolver);
+            core.SetStoredBars(R.StoredBars);
+            try {
+                core.ClearLoads();
+                FeedLoads(core, kept->Map, R);
+                reused = completed = core.SolveNewLoads();
+            } catch (const std::exception&) {
+                reused = completed = false;
+            }
+        }
+        // A kept core that could not serve this run goes; the run gets a core of its own.
+        if (!reused)
+            R.FactorCache->SetKept(nullptr);
+    }
+    if (!reused) {
+        auto owned = std::make_unique<TRekenhart>(loadCases, patternCases);
+        TRekenhart& core = *owned;
         TStatusRestore restore;
         ConfigureStatus(core, R, restore);
         core.SetTooManyPatterns(patternOverflow);
@@ -374,6 +408,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
         if (R.SilentSolver)
             core.SetSilent(true);
         core.SetFactorCache(R.FactorCache);
+        core.SetStoredBars(R.StoredBars);
 
         TBarElementMap map;
         const bool valid = FeedStructure(core, map);
@@ -383,6 +418,14 @@ void RunAnalysis(const TAnalysisRequest& Request)
             if (!R.Dynamic)
                 FeedCombinations(core, combinations, R);
             completed = RunAndPublish(core, R, O);
+        }
+        if (completed && valid && keepable) {
+            auto kept = std::make_unique<TKeptCore>();
+            kept->LoadCases = loadCases;
+            kept->PatternCases = patternCases;
+            kept->Map = std::move(map);
+            kept->Core = std::move(owned);
+            R.FactorCache->SetKept(std::move(kept));
         }
         if (completed && R.UnitLoadNode == -1 && !R.ScratchRun) {
             ResultsAvailable = true;
@@ -467,6 +510,7 @@ void InstallAnalysisDriver()
         request.StatusMode = Call.StatusMode == 0 ? 3 : Call.StatusMode;
         request.ProgressForm = Call.Progress;
         request.FactorCache = Call.FactorCache;
+        request.StoredBars = Call.StoredBars;
         RunAnalysis(request);
     };
     SetBucklingAnalysisServices(std::move(buckling));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace veltrik {
 
@@ -35,8 +36,12 @@ struct TAnalysisRequest {
     bool SilentSolver = false; // the core's solver messages suppressed
     bool QuietStatus = false;  // the core's status window stays hidden
     // A factor kept across the calls of one caller (not owned): a run whose stiffness equals the kept one
-    // solves with it instead of factorising again.
+    // solves with it instead of factorising again. The caller's runs change the loads alone: a first-order
+    // scratch run keeps its fed core there, and the next such run feeds and solves only its loads.
     TBandFactorCache* FactorCache = nullptr;
+    // Only these bars' results are stored, no node results (not owned; nullptr: all); a scratch run's caller
+    // that reads nothing else.
+    const std::vector<int32_t>* StoredBars = nullptr;
 };
 
 // The options of one run.

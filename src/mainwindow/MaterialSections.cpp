@@ -4,13 +4,18 @@
 #include <cmath>
 
 #include "base/DrawingDevice.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
 #include "base/RtfFile.h"
 #include "base/UnitTable.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "mainwindow/ReportPage.h"
 #include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
+#include "model/LibraryTextForm.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
@@ -22,8 +27,8 @@ namespace veltrik {
 
 namespace {
 
-constexpr int kSteelKind = 1, kTimberKind = 3;
-constexpr int kPlain = 10000, kModulus = 10031, kUnitWeight = 10023, kExpansion = 10024, kStress = 10041;
+constexpr int kSteelKind = 1, kConcreteKind = 2, kTimberKind = 3;
+constexpr int kPlain = 10000, kSize = 10030, kModulus = 10031, kUnitWeight = 10023, kExpansion = 10024, kStress = 10041;
 constexpr double kSameValue = 1e-5;
 
 std::string Text(int n)
@@ -555,6 +560,482 @@ void PrintTimberMaterialPage(int32_t& LineNo, int32_t Capacity, int32_t LeftEdge
         }
     }
     LineNo += c.TitleLines() + 3;
+}
+
+// ---- concrete ----
+
+namespace {
+
+// Concrete codes whose texts differ (the numbers of the concrete-code menu).
+constexpr int kBael = 2, kAci = 6, kDin = 7, kBs = 8, kNen = 9;
+constexpr double kModulusFactor = 1000.0; // N/mm² kept, kN/m² the modulus quantity's base unit
+
+// The strength symbols of the reinforcement as the code writes them.
+std::string SteelSymbols(std::string S, int Code, const char* Symbol)
+{
+    const char* to = Code == kDin ? "ßS" : Code == kAci ? "fy'" : Code == kNen ? "fsrep" : nullptr;
+    return to ? ReplaceAllText(S, Symbol, to) : S;
+}
+
+std::string Message(int n)
+{
+    return GetLanguageText(0, n, CurrentLanguage);
+}
+
+bool HasReportedConcreteBar()
+{
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (Reported(b, kConcreteKind))
+            return true;
+    return false;
+}
+
+void ClassLines(std::vector<TConcreteLine>& Lines, const TConcreteClassEntry& e)
+{
+    TConcreteLine cls;
+    cls.Kind = TConcreteLine::Class;
+    cls.Head = "C" + GeneralFloatText(e.Fck) + "/" + GeneralFloatText(ConcreteCubeStrength(e.Fck)) + " :";
+    Lines.push_back(cls);
+    const int code = e.CodeNumber;
+    const int n = code == kAci || code == kDin ? 1 : code == kBael ? 5 : code == kBs ? 4 : 7;
+    for (int p = 1; p <= n; ++p) {
+        TConcreteLine l;
+        l.Kind = TConcreteLine::Property;
+        std::string label = Text(p <= 5 ? 20403 + p : p == 6 ? 20408 : 20412);
+        if (p == 1 && (code == kAci || code == kDin || code == kBs || code == kNen))
+            label = Message(code == kAci ? 288 : code == kDin ? 287 : code == kBs ? 365 : 366);
+        const bool limit = p == 5 ? e.Limit1On : p == 6 ? e.Limit2On : true;
+        if (!limit)
+            label = Text(20427) + " " + label;
+        if (p == 5 || p == 6) {
+            label += " " + Text(20404 + p);
+            if (p == 5 ? e.Limit1Flag : e.Limit2Flag)
+                label += " " + Text(20411);
+        }
+        if (p == 4) {
+            l.Head = label;
+            l.Phi = true;
+        } else if (code == kDin) {
+            l.Head = label;
+        } else {
+            l.Head = label + (limit ? " = " : " ");
+        }
+        l.HasValue = limit;
+        switch (p) {
+        case 1:
+            if (code == kDin) {
+                l.Value = std::to_string(std::lround(CylinderToCubeStrength(e.Fck)));
+            } else {
+                l.Value = FormatQuantity(kStress, e.Fck);
+                l.Unit = UnitLabel(kStress);
+            }
+            break;
+        case 2: l.Value = FormatQuantity(kPlain, e.GammaC); break;
+        case 3:
+            l.Value = FormatQuantity(kModulus, e.Ecm * kModulusFactor);
+            l.Unit = UnitLabel(kModulus);
+            break;
+        case 4: l.Value = FormatQuantity(kPlain, e.Phi); break;
+        case 5:
+        case 6:
+            l.Value = FormatQuantity(kStress, p == 5 ? e.Limit1 : e.Limit2);
+            l.Unit = UnitLabel(kStress);
+            break;
+        default:
+            l.Value = FormatQuantity(kPlain, e.Value7);
+            l.Unit = Text(20413);
+            break;
+        }
+        Lines.push_back(l);
+    }
+    if (code == kBael || code == kBs) {
+        TConcreteLine l;
+        l.Kind = TConcreteLine::Extra;
+        l.Head = Text(20414) + " = " + Text(20415 + CrackEnvironment);
+        Lines.push_back(l);
+    }
+    TConcreteLine size;
+    size.Kind = TConcreteLine::Size;
+    if (CheckAccidentalEccentricity) {
+        size.Head = Text(20442) + " = ";
+        size.HasValue = true;
+        size.Value = FormatQuantity(kSize, e.SizeValue);
+        size.Unit = UnitLabel(kSize);
+    } else {
+        size.Head = Text(20443);
+    }
+    Lines.push_back(size);
+}
+
+void SteelLines(std::vector<TConcreteLine>& Lines, const TReinforcementSteelEntry& e, int32_t Index,
+                int32_t EntryCount, const std::string& StructureName)
+{
+    if (EntryCount != 1) {
+        TConcreteLine l;
+        l.Kind = TConcreteLine::Structure;
+        l.Head = "Structuur: \"" + StructureName + "\"";
+        Lines.push_back(l);
+    }
+    const int code = e.CodeNumber;
+    const bool several = EntryCount > 1;
+    for (int q = 1; q <= 6; ++q) {
+        if (q >= 4 && Index != EntryCount)
+            break;
+        if (q == 3 && (code == kAci || code == kDin)) {
+            if (several && !Lines.empty())
+                Lines.back().BlankAfter = true;
+            continue;
+        }
+        TConcreteLine l;
+        l.Kind = TConcreteLine::Steel;
+        l.HasValue = true;
+        switch (q) {
+        case 1:
+            l.Head = SteelSymbols(Text(20419), code, "fyk") + " ";
+            l.Value = FormatQuantity(kStress, e.Fyk);
+            l.Unit = UnitLabel(kStress);
+            break;
+        case 2:
+            l.Head = SteelSymbols(Text(20420), code, "fywk") + " ";
+            l.Value = FormatQuantity(kStress, e.Fywk);
+            l.Unit = UnitLabel(kStress);
+            break;
+        case 3:
+            l.Head = Text(20422) + " = ";
+            l.Value = FormatQuantity(kSize, e.BarSize);
+            l.Unit = UnitLabel(kSize);
+            break;
+        case 4:
+            l.Head = Text(20421) + " = ";
+            l.Value = FormatQuantity(kPlain, e.GammaS);
+            break;
+        default:
+            l.Head = Text(q == 5 ? 20425 : 20426) + " = ";
+            l.Value = FormatQuantity(kPlain, (q == 5 ? e.RatioMin : e.RatioMax) * 100);
+            l.Unit = "%";
+            break;
+        }
+        l.Head += " ";
+        l.UnitQuantity = q <= 3;
+        l.Indented = several && l.UnitQuantity;
+        l.BlankAfter = several && q == 3;
+        Lines.push_back(l);
+    }
+}
+
+} // namespace
+
+std::string ReplaceAllText(const std::string& S, const std::string& Old, const std::string& New)
+{
+    if (Old.empty())
+        return S;
+    std::string out;
+    size_t from = 0;
+    for (size_t at = S.find(Old); at != std::string::npos; at = S.find(Old, from)) {
+        out.append(S, from, at - from);
+        out += New;
+        from = at + Old.size();
+    }
+    out.append(S, from, std::string::npos);
+    return out;
+}
+
+std::string ConcreteCodeCaption(int Code)
+{
+    static const char* const kCaptions[11] = {"ENV 1992-1-1", "B.A.E.L. 91", "DIN 1045 E",   "NBN B15-002",
+                                              "NVN-ENV 1992-1-1 + NAD", "ACI 318", "DIN 1045", "BS 8110",
+                                              "NEN 6720",     "EN 1992-1-1", "EHE"};
+    return Code >= 1 && Code <= 11 ? kCaptions[Code - 1] : std::string();
+}
+
+TConcreteSectionData CollectConcreteSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+                                            int32_t ActiveIndex)
+{
+    TConcreteSectionData data;
+    WalkStructures(Scope, Options, ActiveIndex, [&](int32_t j, bool chosen) {
+        data.Classes.resize(static_cast<size_t>(j));
+        data.Steels.resize(static_cast<size_t>(j));
+        if (!chosen)
+            return;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (Reported(b, kConcreteKind))
+                AddMaterial(data.Materials, b);
+        if (!HasReportedConcreteBar())
+            return;
+        // The values the live structure designs with.
+        const bool newClass = std::none_of(data.Classes.begin(), data.Classes.end(),
+                                           [](const TConcreteClassEntry& e) { return e.Fck == ConcreteFck; });
+        if (newClass) {
+            TConcreteClassEntry& e = data.Classes[static_cast<size_t>(j - 1)];
+            e.CodeNumber = DesignCodeNumber;
+            e.Limit1On = LimitConcreteStressRare;
+            e.Limit2On = LimitConcreteStressQuasiPermanent;
+            e.Limit1Flag = RareStressAfterCreep;
+            e.Limit2Flag = QuasiPermanentStressAfterCreep;
+            e.Fck = ConcreteFck;
+            e.Value7 = ConcreteShearContribution;
+            e.GammaC = ConcretePartialFactor;
+            e.Ecm = ConcreteModulus;
+            e.Phi = CreepCoefficient;
+            e.Limit1 = MaxConcreteStressRare;
+            e.Limit2 = MaxConcreteStressQuasiPermanent;
+            e.SizeValue = AccidentalEccentricity;
+        }
+        const bool newSteel =
+            std::none_of(data.Steels.begin(), data.Steels.end(), [](const TReinforcementSteelEntry& e) {
+                return e.Fyk == ReinforcementFyk && e.BarSize == ConcreteCover;
+            });
+        if (newSteel) {
+            TReinforcementSteelEntry& e = data.Steels[static_cast<size_t>(j - 1)];
+            e.Fyk = ReinforcementFyk;
+            e.Fywk = ShearReinforcementFyk;
+            e.GammaS = ReinforcementPartialFactor;
+            e.BarSize = ConcreteCover;
+            e.RatioMin = MinReinforcementRatio;
+            e.RatioMax = MaxReinforcementRatio;
+            e.CodeNumber = DesignCodeNumber;
+            ++data.EntryCount;
+        }
+    });
+    return data;
+}
+
+std::vector<TConcreteLine> ConcreteSectionLines(const TConcreteSectionData& Data, bool Printed)
+{
+    std::vector<TConcreteLine> lines;
+    const auto add = [&](TConcreteLine::TKind Kind, const std::string& Head) {
+        TConcreteLine l;
+        l.Kind = Kind;
+        l.Head = Head;
+        lines.push_back(l);
+    };
+    bool any = false;
+    for (const TConcreteClassEntry& e : Data.Classes) {
+        if (e.Fck == -1)
+            continue;
+        if (!any) {
+            std::string caption = ConcreteCodeCaption(DesignCodeNumber);
+            if (Printed) {
+                caption = ReplaceAllText(caption, "&", "");
+                if (SteelCheckCode == 9 && (SteelCheckCountry == CountryBelgium || SteelCheckCountry == CountryNetherlands)) {
+                    std::string upper = caption;
+                    std::transform(upper.begin(), upper.end(), upper.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                    const std::string national = SteelCheckCountry == CountryBelgium ? "NBN EN 1992-1-1" : "NEN EN 1992-1-1";
+                    const std::string key = "EN 1992-1-1";
+                    std::string out;
+                    size_t from = 0;
+                    for (size_t at = upper.find(key); at != std::string::npos; at = upper.find(key, from)) {
+                        out.append(caption, from, at - from);
+                        out += national;
+                        from = at + key.size();
+                    }
+                    caption = out + caption.substr(from);
+                }
+            }
+            add(TConcreteLine::Code, Text(20402) + " " + caption);
+            add(TConcreteLine::Properties, Text(20403));
+            add(TConcreteLine::ClassCaption, Text(20423));
+        }
+        any = true;
+        ClassLines(lines, e);
+    }
+    if (!any)
+        return lines;
+    add(TConcreteLine::SteelCaption, Text(20424));
+    int32_t i = 0;
+    for (size_t j = 0; j < Data.Steels.size(); ++j) {
+        const TReinforcementSteelEntry& e = Data.Steels[j];
+        if (e.Fyk == -1)
+            continue;
+        ++i;
+        SteelLines(lines, e, i, Data.EntryCount, ReportProject().Info(static_cast<int32_t>(j + 1)).Name);
+    }
+    const int code = DesignCodeNumber;
+    if (code != kAci && code != kDin && code != kBs) {
+        std::string caption;
+        GetResultCaption(2, SteelCodeId, caption, false);
+        std::string head;
+        try {
+            head = FormatOneString(Text(20444), caption);
+        } catch (...) {
+            head = Text(20444) + " " + caption;
+        }
+        add(TConcreteLine::Limit,
+            head + " " + FormatQuantity(kPlain, SteelStressLimitFactor) + SteelSymbols("x fyk", code, "fyk"));
+    }
+    return lines;
+}
+
+void WriteConcreteMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+                                  int32_t ActiveIndex)
+{
+    const TConcreteSectionData data = CollectConcreteSection(Scope, Options, ActiveIndex);
+    const auto line = [&](const std::string& Text) {
+        Writer.WriteText(Text);
+        Writer.NewParagraph();
+    };
+    bool steel = false;
+    std::string limit;
+    for (const TConcreteLine& l : ConcreteSectionLines(data, false)) {
+        switch (l.Kind) {
+        case TConcreteLine::Code:
+            Writer.WriteHeading(Text(7504) + " - " + Text(20401), 2, 1);
+            line(l.Head);
+            break;
+        case TConcreteLine::Properties:
+            line(l.Head);
+            Writer.SetTabs({{0, 0, 0.5}});
+            break;
+        case TConcreteLine::ClassCaption:
+        case TConcreteLine::Structure:
+            line("\t" + l.Head);
+            break;
+        case TConcreteLine::Class:
+            Writer.ResetParagraph();
+            line("\t" + l.Head);
+            Writer.SetTabs({{0, 0, 1.0}});
+            break;
+        case TConcreteLine::Property:
+            Writer.WriteText("\t" + l.Head);
+            if (l.Phi) {
+                Writer.SetFont(2, 0);
+                Writer.WriteText(" f");
+                Writer.SetFont(0, 0);
+                Writer.WriteText("(t, t");
+                Writer.WriteSubscript("0");
+                Writer.WriteText(") = ");
+            }
+            if (l.HasValue)
+                Writer.WriteText(l.Value + " " + l.Unit);
+            Writer.NewParagraph();
+            break;
+        case TConcreteLine::Extra:
+        case TConcreteLine::Size:
+            line("\t" + l.Head + (l.HasValue ? l.Value + " " + l.Unit : std::string()));
+            break;
+        case TConcreteLine::SteelCaption:
+            steel = true;
+            Writer.ResetParagraph();
+            Writer.SetTabs({{0, 0, 0.5}});
+            line("\t" + l.Head);
+            Writer.ResetParagraph();
+            break;
+        case TConcreteLine::Steel:
+            line("\t" + std::string(l.Indented ? "     " : "") + l.Head + l.Value +
+                 (l.Unit.empty() ? std::string() : " " + l.Unit));
+            if (l.BlankAfter)
+                Writer.NewParagraph();
+            break;
+        case TConcreteLine::Limit:
+            limit = l.Head;
+            break;
+        }
+    }
+    // Without a class block the section is two empty paragraphs.
+    if (!steel)
+        Writer.ResetParagraph();
+    Writer.NewParagraph();
+    if (!limit.empty())
+        line(limit);
+}
+
+void PrintConcreteMaterialPage(int32_t& LineNo, int32_t Capacity, int32_t LeftEdge, int32_t ActiveIndex,
+                               const TPrintAlgemeneGegevens_Halbek& Options, int32_t Scope, int32_t HalfTitle,
+                               int32_t LineHeight, int32_t Top)
+{
+    PageSetUp();
+    const TConcreteSectionData data = CollectConcreteSection(Scope, Options, ActiveIndex);
+    const std::vector<TConcreteLine> lines = ConcreteSectionLines(data, true);
+    if (lines.empty())
+        return;
+    TSectionCursor c{LineNo, LeftEdge, Top, LineHeight, HalfTitle, Text(7504) + " - " + Text(20401)};
+    // A line of label, value and unit: the value where the label ends, the unit 5 units after the value.
+    const auto draw = [&](int32_t x, const TConcreteLine& l) {
+        const int32_t y = c.Y();
+        Left(x, y, l.Head);
+        x += DevTextWidth(l.Head);
+        if (l.Phi) {
+            for (const char* part : {" φ", "(t, t"}) {
+                Left(x, y, part);
+                x += DevTextWidth(part);
+            }
+            x += Subscript(x, y, "0");
+            Left(x, y, ") = ");
+            x += DevTextWidth(") = ");
+        }
+        if (!l.HasValue)
+            return;
+        Left(x, y, l.Value);
+        if (!l.Unit.empty())
+            Left(x + DevTextWidth(l.Value) + 5, y, l.Unit);
+    };
+    bool first = true;
+    for (const TConcreteLine& l : lines) {
+        switch (l.Kind) {
+        case TConcreteLine::Code:
+            break; // drawn with the first class block
+        case TConcreteLine::Properties:
+        case TConcreteLine::ClassCaption:
+            break;
+        case TConcreteLine::Class:
+            // Every class block starts a new page when it would not fit; only the first one has the title.
+            ++LineNo;
+            if (LineNo > Capacity) {
+                BeginReportPage(true);
+                LineNo = 1;
+                if (!first) {
+                    c.Row = 1;
+                    DevSetOrigin(-LeftEdge, -Top);
+                }
+            }
+            if (first) {
+                c.Start();
+                Left(0, c.Y(), lines[0].Head);
+                c.Next(2, Capacity);
+                PrintMaterialBlock(c, Capacity, data.Materials);
+                Left(0, c.Y(), lines[1].Head);
+                c.Next(1, Capacity);
+                Left(10, c.Y(), lines[2].Head);
+                first = false;
+            }
+            c.Next(2, Capacity);
+            Left(15, c.Y(), l.Head);
+            break;
+        case TConcreteLine::Property:
+            c.Next(1, Capacity);
+            draw(20, l);
+            break;
+        case TConcreteLine::Extra:
+            c.Next(2, Capacity);
+            draw(20, l);
+            break;
+        case TConcreteLine::Size:
+            c.Next(1, Capacity);
+            draw(20, l);
+            break;
+        case TConcreteLine::SteelCaption:
+            c.Next(1, Capacity);
+            Left(10, c.Y(), l.Head);
+            break;
+        case TConcreteLine::Structure:
+            c.Next(1, Capacity);
+            Left(15, c.Y(), l.Head);
+            break;
+        case TConcreteLine::Steel:
+            c.Next(1, Capacity);
+            draw(l.UnitQuantity ? 20 : 15, l);
+            break;
+        case TConcreteLine::Limit:
+            LineNo += c.TitleLines() + 1;
+            c.Row += 2;
+            LineNo += 2;
+            Left(20, c.Y(), l.Head);
+            break;
+        }
+    }
+    if (lines.back().Kind != TConcreteLine::Limit)
+        LineNo += c.TitleLines() + 1;
 }
 
 } // namespace veltrik

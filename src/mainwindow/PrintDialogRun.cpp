@@ -9,6 +9,7 @@
 #include "analysis/TResultatenReeks.h"
 #include "base/TPrintPreviewBox.h"
 #include "base/LanguageTable.h"
+#include "codes/CheckReportRtf.h"
 #include "files/ReportSettings.h"
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/RtfReport.h"
@@ -236,6 +237,29 @@ TRtfReportRequest MakeRtfRequest(const TPrintSettingsWork& Work, const TPrintSer
     return request;
 }
 
+std::unique_ptr<TRtfDocument> OpenReportRtfDocument(double PageWidth, double PageHeight)
+{
+    const auto& fonts = ScreenFonts();
+    const std::string font = ReportFontIndex >= 0 && static_cast<size_t>(ReportFontIndex) < fonts.size()
+                                 ? fonts[static_cast<size_t>(ReportFontIndex)]
+                                 : std::string("Arial");
+    // Margins are kept in mm; the document takes cm.
+    auto doc = std::make_unique<TRtfDocument>(font, ReportFontSize > 0 ? ReportFontSize : 10, PageWidth, PageHeight,
+                                              PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0,
+                                              PageMargins[1] / 10.0);
+    doc->SetLanguage(RtfLanguageCode(CurrentLanguage));
+    return doc;
+}
+
+void InstallCheckReportDocument()
+{
+    SetCheckReportDocumentMaker([] {
+        std::unique_ptr<TRtfDocument> doc = OpenReportRtfDocument(RtfPageWidth, RtfPageHeight);
+        WriteRtfPageFrame(*doc);
+        return doc;
+    });
+}
+
 TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork& Work, const TPrintSeriesList& Series,
                          const TRtfReportBody& Body)
 {
@@ -247,19 +271,13 @@ TRtfSave ExportRtfReport(const std::string& ChosenName, const TPrintSettingsWork
         TRunKeep keep;
         PrepareRun(Work);
         const TRtfReportRequest request = MakeRtfRequest(Work, Series);
-        const auto& fonts = ScreenFonts();
-        const std::string font = ReportFontIndex >= 0 && static_cast<size_t>(ReportFontIndex) < fonts.size()
-                                     ? fonts[static_cast<size_t>(ReportFontIndex)]
-                                     : std::string("Arial");
-        // Margins are kept in mm; the document takes cm.
-        TRtfDocument doc(font, ReportFontSize > 0 ? ReportFontSize : 10, request.PageWidth, request.PageHeight,
-                         PageMargins[2] / 10.0, PageMargins[3] / 10.0, PageMargins[0] / 10.0, PageMargins[1] / 10.0);
-        WriteRtfPageFrame(doc);
+        const std::unique_ptr<TRtfDocument> doc = OpenReportRtfDocument(request.PageWidth, request.PageHeight);
+        WriteRtfPageFrame(*doc);
         if (Body)
-            Body(doc, request);
+            Body(*doc, request);
         else
-            WriteCalculationReportRtf(doc, request);
-        return doc.Bytes();
+            WriteCalculationReportRtf(*doc, request);
+        return doc->Bytes();
     };
     TRtfSave result;
     try {

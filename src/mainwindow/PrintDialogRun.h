@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ using TRtfReportBody = std::function<void(TRtfDocument& Writer, const TRtfReport
 // The RTF request of the dialog's working state: the lists as for printing (quantity 18 kept) and the
 // RTF page size.
 TRtfReportRequest MakeRtfRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series);
+
+// A report document as the print settings open it: the report font and size, the page (cm), the print
+// margins and the program's language.
+std::unique_ptr<TRtfDocument> OpenReportRtfDocument(double PageWidth, double PageHeight);
+// Makes every member-check dialog's RTF note open on the RTF page of the print settings with the page frame.
+void InstallCheckReportDocument();
 
 // The RTF export of the dialog: the page frame and Body (the RTF report when empty), saved through
 // SaveRtfFile under ChosenName with ".rtf". The live structure comes back also on failure.

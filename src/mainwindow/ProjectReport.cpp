@@ -59,7 +59,12 @@ TReportSectionHooks& ReportSectionHooks()
             PrintStabilityCheckPages(a.PagePosition, a.Capacity, a.LeftMargin, a.TopMargin, a.LineHeight,
                                      a.TitleHeight, o, item, mode == 1);
         };
-        // The material sections of steel and timber over the chosen structures.
+        // The material sections over the chosen structures.
+        h.PrintConcreteDesignDetails = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens_Halbek& p,
+                                          int32_t active) {
+            PrintConcreteMaterialPage(a.PagePosition, a.Capacity, a.LeftMargin, active, p, 2, a.TitleHeight,
+                                      a.LineHeight, a.TopMargin);
+        };
         h.PrintSteelCheckDetails = [](TReportSectionArgs& a, const TPrintAlgemeneGegevens_Halbek& p, int32_t active) {
             PrintSteelMaterialPage(a.PagePosition, a.Capacity, a.LeftMargin, active, p, 2, a.TitleHeight,
                                    a.LineHeight, a.TopMargin);

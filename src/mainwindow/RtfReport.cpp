@@ -9,16 +9,19 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/NumberText.h"
-#include "base/Pending.h"
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
 #include "mainwindow/MaterialSections.h"
 #include "mainwindow/ProjectReport.h"
+#include "mainwindow/ReinforcementSketchPages.h"
+#include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportTables.h"
 #include "model/SelectionCounts.h"
 #include "platform/WmfWriter.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
+#include "views/ViewPlanes.h"
+#include "views/ViewProjection.h"
 #include "views/ViewZoom.h"
 #include "model/StructureTables.h"
 #include "report/MaterialEstimate.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr double kNoLength = 1e-5;
 constexpr double kCellGap = 0.19;
+constexpr int kSketchTitleText = 953;
 constexpr int kLengthCode = 10001, kLineLoadCode = 10012, kWeightCode = 10026;
 
 std::string Text(int n)
@@ -90,6 +94,32 @@ TTextMeasure& PictureMeasure()
     return measure;
 }
 
+// The device's canvas, scale and font flags, put back when a picture is drawn, also when drawing fails.
+class TDeviceKeep {
+public:
+    TDeviceKeep() : FScale(DeviceScale), FScaleFonts(ScaleFontSizes), FKeepFonts(KeepFontSizes)
+    {
+        DevGetCanvas(FCanvas);
+    }
+    ~TDeviceKeep()
+    {
+        DevSetOrigin(0, 0);
+        DeviceScale = FScale;
+        ScaleFontSizes = FScaleFonts;
+        KeepFontSizes = FKeepFonts;
+        if (FCanvas)
+            DevSetCanvas(FCanvas);
+        DevSetPenSize(1, 1);
+    }
+    TDeviceKeep(const TDeviceKeep&) = delete;
+    TDeviceKeep& operator=(const TDeviceKeep&) = delete;
+
+private:
+    ICanvas* FCanvas = nullptr;
+    double FScale;
+    bool FScaleFonts, FKeepFonts;
+};
+
 // The report's pictures are drawn 25 times finer than the screen, into metafiles that are as wide as the
 // text (1440 × 1.7 units to the inch).
 constexpr double kPictureScale = 25;
@@ -116,25 +146,7 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             const int32_t w = static_cast<int32_t>(std::lround((r.Right - r.Left) * kPictureScale));
             const int32_t h = static_cast<int32_t>(std::lround((r.Bottom - r.Top) * kPictureScale));
             TWmfWriter wmf(w, h, kPictureInch, PictureMeasure());
-            ICanvas* kept = nullptr;
-            DevGetCanvas(kept);
-            const double keptScale = DeviceScale;
-            const bool keptScaleFonts = ScaleFontSizes, keptKeepFonts = KeepFontSizes;
-            struct TRestore {
-                ICanvas* Canvas;
-                double Scale;
-                bool ScaleFonts, KeepFonts;
-                ~TRestore()
-                {
-                    DevSetOrigin(0, 0);
-                    DeviceScale = Scale;
-                    ScaleFontSizes = ScaleFonts;
-                    KeepFontSizes = KeepFonts;
-                    if (Canvas)
-                        DevSetCanvas(Canvas);
-                    DevSetPenSize(1, 1);
-                }
-            } restore{kept, keptScale, keptScaleFonts, keptKeepFonts};
+            const TDeviceKeep restore;
             DevSetCanvas(&wmf);
             DeviceScale = kPictureScale;
             // The metafile turns points into its own units: sizes stay in points.
@@ -163,6 +175,29 @@ bool Chosen(const TPrintAlgemeneGegevens_Halbek& P, int32_t Structure)
     return Structure >= 1 && static_cast<size_t>(Structure) <= P.StructureSelection.size() &&
            P.StructureSelection[static_cast<size_t>(Structure - 1)] != 0;
 }
+
+// View 1 in the plane projection the sketches are laid out in; back in its own projection afterwards.
+class TSketchProjection {
+public:
+    TSketchProjection() : FSaved(ViewProjectionType(1))
+    {
+        SetViewProjectionType(1, kSketchProjection);
+        SetUpViewTransform(1);
+        ProjectView(1);
+    }
+    ~TSketchProjection()
+    {
+        SetViewProjectionType(1, FSaved);
+        SetUpViewTransform(1);
+        ProjectView(1);
+    }
+    TSketchProjection(const TSketchProjection&) = delete;
+    TSketchProjection& operator=(const TSketchProjection&) = delete;
+
+private:
+    static constexpr int kSketchProjection = 3;
+    int FSaved;
+};
 
 } // namespace
 
@@ -270,6 +305,53 @@ void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek
     }
 }
 
+void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options)
+{
+    // The sketches are drawn in the sketch window's units, screen pixels, on a sheet large enough for any
+    // group, and copied into a picture 700 wide and as high as the group needed.
+    constexpr int32_t kSheet = 10000, kWidth = 700, kStartExtent = 72;
+    constexpr int32_t kConcreteSlab = 3;
+    const int32_t inch = std::max(1, ReportScreenPixelsPerInch);
+    Writer.WriteHeading(GetLanguageText(0, kSketchTitleText, CurrentLanguage), 2, 1);
+    IReportProject& project = ReportProject();
+    // The live model goes into its structure first, so that making the others live loses nothing.
+    if (project.ActiveIndex() >= 1)
+        project.Store(project.ActiveIndex());
+    for (int32_t s = 1; s <= project.Count(); ++s) {
+        if (!Chosen(Options, s))
+            continue;
+        const TReportStructureSwap live(project, s, false);
+        const TReportStructureInfo info = project.Info(s);
+        const double factor = info.StructureKind == kConcreteSlab ? info.RepeatSpacing : 0.0;
+        int32_t groups = 0;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (BarTable[b])
+                groups = std::max(groups, BarTable[b]->MemberNumber);
+        for (int32_t g = 1; g <= groups; ++g) {
+            TMetafile sheet(kSheet, kSheet, inch);
+            int32_t Y = 0, extent = kStartExtent, group = g, lines = 0;
+            {
+                TMetafileCanvas canvas(sheet, PictureMeasure());
+                const TDeviceKeep device;
+                DevSetCanvas(&canvas);
+                DeviceScale = 1;
+                DevSetOrigin(0, 0);
+                DevSetFontSize(ReportFontSize > 0 ? ReportFontSize : 10);
+                DevSetPenSize(1, 1);
+                const TSketchProjection projection;
+                const int32_t lh = std::max(1, ReportLineHeight);
+                PrintMemberGroupReinforcement(Y, extent, group, lines, 0, 0, 0, lh, lh, canvas, factor, false, s,
+                                              false);
+            }
+            if (Y <= 0)
+                continue;
+            TWmfWriter picture(kWidth, extent, inch, PictureMeasure());
+            ReplayCanvasCalls(sheet.Calls, picture);
+            Writer.WriteMetafile(picture.MetafileBytes(), kWidth, extent, inch);
+        }
+    }
+}
+
 void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Request)
 {
     const TPrintAlgemeneGegevens& O = Request.Report.Options;
@@ -307,7 +389,7 @@ void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Reques
     if (O.PrintDesignParameters || O.PrintCombinations || P.PrintQuantities) {
         const TKeepMarks marks;
         if (O.PrintConcrete)
-            VELTRIK_PENDING("the concrete material section of the RTF report");
+            WriteConcreteMaterialPageRtf(Writer, 2, P, active);
         if (O.PrintSteel)
             WriteSteelMaterialPageRtf(Writer, 2, P, active);
         if (O.PrintTimber)
@@ -316,7 +398,7 @@ void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Reques
             WriteQuantityEstimate(Writer, P);
     }
     if (P.PrintReinforcementSketch)
-        VELTRIK_PENDING("the reinforcement sketches of the RTF report");
+        WriteReinforcementSketches(Writer, P);
 }
 
 } // namespace veltrik

@@ -32,6 +32,10 @@ void WriteCombinationList(TRtfFile& Writer, int32_t Structure);
 // is complete, with totals per class.
 void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options);
 
+// The reinforcement sketches of every member group of the chosen structures, one embedded picture per
+// group that has something to show, under one heading.
+void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options);
+
 // The calculation report of the print dialog's request into Writer (the page frame is the caller's):
 // pictures, lists, design sections and the quantity estimate. The print dialog's RTF export calls it.
 void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Request);

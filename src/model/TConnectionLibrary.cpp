@@ -3,6 +3,7 @@
 #include "base/BlockFile.h"
 #include "base/Pending.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 
 namespace veltrik {
 
@@ -37,6 +38,12 @@ void TConnectionLibrary::ReadFromModelFile(bool& OK, BlockFile& F)
             BarTable[b]->StartConnection = BarTable[b]->EndConnection = BarTable[b]->ConnectionLink = 0;
     }
     readEmptyPart(4); // bar-end assignments
+}
+
+void RevalidateConnectionAssignments()
+{
+    if (AnalyseModel)
+        AnalyseModel->ConnectionLibrary().VerifyAssignments();
 }
 
 } // namespace veltrik

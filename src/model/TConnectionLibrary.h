@@ -37,9 +37,17 @@ public:
     // assignments (not readable in this build); a short file raises EInOutError.
     void ReadFromModelFile(bool& OK, BlockFile& F);
 
+    // Rebuilds every joint assigned to a node from the model as it now stands and drops the assignments
+    // that the model no longer forms. This build holds no joints and no assignments, so nothing changes.
+    void VerifyAssignments() {}
+
 private:
     int32_t FVersion = CurrentVersion;
     bool FUndoCopy = false;
 };
+
+// The check that ends every geometry edit of the structure window (mouse release and key release in the
+// geometry step, double click): the live structure's connection assignments are verified again.
+void RevalidateConnectionAssignments();
 
 } // namespace veltrik

@@ -11,6 +11,7 @@
 #include "model/TInstellingen.h"
 #include "model/TRaster.h"
 #include "model/TRasterList.h"
+#include "views/DrawingPlaneUse.h"
 #include "views/ViewText.h"
 
 namespace veltrik {
@@ -631,6 +632,7 @@ public:
     {
         SnapScreenPointToWorld(view, pixel, plane, world);
     }
+    bool IsViewNotEdgeOn(int view) override { return ActiveGridPlaneNotEdgeOn(view); }
     double ViewScale(int view) override { return veltrik::ViewScale(view, ViewProjectionType(view)); }
     int ViewFontSize() override { return CurrentFontSize > 0 ? CurrentFontSize : 10; }
     void DrawAngledText(ICanvas& canvas, TPoint point, const std::string& text, bool useCanvasFont, bool keepUpright,

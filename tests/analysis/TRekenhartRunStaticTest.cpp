@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RekenhartTestSupport.h"
 #include "analysis/TResultatenKnoop.h"
@@ -251,6 +255,154 @@ TEST(TRekenhartRunStaticTest, SeparateGroupExpandsIntoCopiesThatMergeIntoOneEnve
     const double m2 = NodeValue(*e, 1, TResultatenKnoop::PosMomentX + 2, true);
     EXPECT_NEAR(std::min(std::fabs(m1), std::fabs(m2)), std::fabs(G - 7.5) * kL, 1e-6);
     EXPECT_NEAR(std::max(std::fabs(m1), std::fabs(m2)), (G + 30.0) * kL, 1e-6);
+}
+
+// Loads of the column: a plain group G in case 1 and a group W whose cases 2 and 3 act one at a time.
+// Variant 0 and 1 are two different sets of loads in the same cases.
+void LoadColumnForReload(TRekenhart& core, int variant)
+{
+    const double f = variant == 0 ? 1.0 : -2.5;
+    core.AddNodeForce(3, 1, 4.0 * f, -3.0, 0, 0, 0, 0, 0, 0, 0);
+    core.AddLineLoad(variant == 0 ? 1 : 2, 2, 1, 0, 0, 2.0 * f, 2.0 * f, 0, 0, 0.3, 0.7, {});
+    core.AddPointLoadOnBar(1, 3, 0, 1.0, 1.0, 1.0, 0, 5.0 * f, 1.5, 0, 0, 0);
+    SetGroup(core, 0, "G", gkPlain, 1, 1);
+    SetGroup(core, 1, "W", gkSeparate, 2, 2);
+}
+
+void AddReloadCombinations(TRekenhart& core)
+{
+    TCombinatie c;
+    c.Name = "C";
+    c.MaxFactor[0] = 1.35, c.PsiFactor[0] = 1.0;
+    c.MaxFactor[1] = 1.5, c.PsiFactor[1] = 0.6, c.GroupModes[1] = gkSeparate;
+    core.AddCombination(c);
+    TCombinatie g;
+    g.Name = "G alone";
+    g.MaxFactor[0] = 1.0, g.PsiFactor[0] = 1.0;
+    core.AddCombination(g);
+}
+
+// Every stored value of the combination series, bit for bit (and the same records missing).
+void ExpectSameCombinationBits(const std::vector<std::unique_ptr<TResultatenReeks>>& want)
+{
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), static_cast<int32_t>(want.size()));
+    for (size_t k = 0; k < want.size(); ++k) {
+        const TResultatenReeks* got = ModelResults->CombinationResults().GetSeries(static_cast<int32_t>(k + 1), true);
+        ASSERT_TRUE(got);
+        const TResultatenReeks& w = *want[k];
+        EXPECT_EQ(got->GetName(), w.GetName());
+        ASSERT_EQ(got->IsEnvelope(), w.IsEnvelope());
+        for (int32_t b = 1; b <= 2; ++b)
+            for (bool high : {false, true}) {
+                const TResultatenStaaf* x = high ? got->GetBarMax(b) : got->GetBar(b);
+                const TResultatenStaaf* y = high ? w.GetBarMax(b) : w.GetBar(b);
+                ASSERT_EQ(x == nullptr, y == nullptr) << k << " bar " << b;
+                if (x)
+                    EXPECT_EQ(0, std::memcmp(x, y, sizeof(TResultatenStaaf))) << k << " bar " << b << " " << high;
+            }
+        for (int32_t n = 1; n <= 3; ++n)
+            for (bool high : {false, true}) {
+                const TResultatenKnoop* x = high ? got->GetNodeMax(n) : got->GetNode(n);
+                const TResultatenKnoop* y = high ? w.GetNodeMax(n) : w.GetNode(n);
+                ASSERT_EQ(x == nullptr, y == nullptr) << k << " node " << n;
+                for (int v = 0; x && v < TResultatenKnoop::ValueCount; ++v)
+                    EXPECT_EQ(std::bit_cast<uint64_t>(x->At(v)), std::bit_cast<uint64_t>(y->At(v))) << k << " " << n;
+            }
+    }
+}
+
+std::vector<std::unique_ptr<TResultatenReeks>> CopyCombinationSeries()
+{
+    std::vector<std::unique_ptr<TResultatenReeks>> out;
+    for (int32_t k = 1; k <= ModelResults->CombinationResults().Count(); ++k) {
+        auto copy = std::make_unique<TResultatenReeks>("", false);
+        copy->Assign(*ModelResults->CombinationResults().GetSeries(k, true));
+        out.push_back(std::move(copy));
+    }
+    return out;
+}
+
+TEST(TRekenhartRunStaticTest, NewLoadsOnAKeptCoreGiveTheBitsOfAFreshCore)
+{
+    TRecordingMessageUi ui;
+    TStoreGuard guard(2, 3, 0, 0);
+    // The reference: a core of its own for each set of loads.
+    std::vector<std::unique_ptr<TResultatenReeks>> fresh[2];
+    for (int variant : {0, 1}) {
+        TRekenhart core(3, 0);
+        BuildColumn(core);
+        LoadColumnForReload(core, variant);
+        AddReloadCombinations(core);
+        ASSERT_TRUE(core.RunStatic(false));
+        fresh[variant] = CopyCombinationSeries();
+    }
+    ASSERT_EQ(fresh[1].size(), 2u);
+    ASSERT_TRUE(fresh[1][0]->IsEnvelope()); // W's two cases merge into one envelope
+
+    TRekenhart kept(3, 0);
+    BuildColumn(kept);
+    LoadColumnForReload(kept, 0);
+    AddReloadCombinations(kept);
+    ASSERT_TRUE(kept.RunStatic(false));
+    ExpectSameCombinationBits(fresh[0]);
+    for (int variant : {1, 0}) {
+        SCOPED_TRACE(variant);
+        ModelResults->CombinationResults().SetCount(0, true);
+        kept.ClearLoads();
+        LoadColumnForReload(kept, variant);
+        ASSERT_TRUE(kept.SolveNewLoads());
+        ExpectSameCombinationBits(fresh[variant]);
+        EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 0);
+    }
+
+    // Only the bars asked for: bar 2's values as before, no other bar, no node.
+    const std::vector<int32_t> only{2};
+    kept.SetStoredBars(&only);
+    kept.ClearLoads();
+    LoadColumnForReload(kept, 1);
+    ASSERT_TRUE(kept.SolveNewLoads());
+    const TResultatenReeks* c = ModelResults->CombinationResults().GetSeries(2, true);
+    ASSERT_TRUE(c && c->GetBar(2));
+    EXPECT_EQ(0, std::memcmp(c->GetBar(2), fresh[1][1]->GetBar(2), sizeof(TResultatenStaaf)));
+    EXPECT_EQ(c->GetBar(1), nullptr);
+    for (int32_t n = 1; n <= 3; ++n)
+        EXPECT_EQ(c->GetNode(n), nullptr);
+    kept.SetStoredBars(nullptr);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+TEST(TRekenhartRunStaticTest, AKeptCoreRefusesLoadsThatLayOutOtherCases)
+{
+    // New loads that leave a group without loads (or lay a group out otherwise) no longer fit the
+    // combinations the first run expanded: the core solves nothing and stores nothing.
+    TRecordingMessageUi ui;
+    TStoreGuard guard(2, 3, 0, 0);
+    TRekenhart kept(3, 0);
+    BuildColumn(kept);
+    LoadColumnForReload(kept, 0);
+    AddReloadCombinations(kept);
+    ASSERT_TRUE(kept.RunStatic(false));
+
+    ModelResults->CombinationResults().SetCount(0, true);
+    kept.ClearLoads();
+    kept.AddNodeForce(3, 1, 4.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    SetGroup(kept, 0, "G", gkPlain, 1, 1); // W has no loads now
+    EXPECT_FALSE(kept.SolveNewLoads());
+    EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+
+    kept.ClearLoads();
+    kept.AddNodeForce(3, 1, 4.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    kept.AddNodeForce(3, 2, 4.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    SetGroup(kept, 0, "G", gkPlain, 1, 1);
+    SetGroup(kept, 1, "W", gkSeparate, 2, 1); // one case where there were two
+    EXPECT_FALSE(kept.SolveNewLoads());
+
+    // A prescribed settlement changes K: not a change of loads alone.
+    kept.ClearLoads();
+    LoadColumnForReload(kept, 0);
+    kept.AddNodeForce(1, 1, 0, 0, 0, 0, 0, 0, 0.001, 0, 0);
+    EXPECT_FALSE(kept.SolveNewLoads());
+    EXPECT_TRUE(ui.Shown.empty());
 }
 
 TEST(TRekenhartRunStaticTest, FaultyModelsEndTheRunBeforeAnythingIsStored)

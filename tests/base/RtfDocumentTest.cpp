@@ -2,53 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <set>
+#include "RtfWellFormed.h"
 
 namespace veltrik {
 namespace {
-
-// Every group closed, no brace left over (escaped braces do not count), and every control word one of
-// those the writer is meant to use.
-bool WellFormed(const std::string& rtf, std::string& unknown)
-{
-    static const std::set<std::string> known{
-        "rtf",    "ansi",   "ansicpg", "deff",    "fonttbl", "f",       "fswiss", "ftech",   "paperw", "paperh",
-        "margt",  "margb",  "margl",   "margr",   "pgnstart", "pard",   "plain",  "fs",      "par",    "b",
-        "ul",     "sub",    "super",   "qc",      "qr",      "box",     "brdrs",  "brdrw",   "brsp",   "tab",
-        "line",   "tx",     "tqr",     "tqc",     "tqdec",   "tldot",   "trowd",  "trgaph",  "clbrdrt", "clbrdrl",
-        "clbrdrb", "clbrdrr", "cellx", "intbl",   "cell",    "row",     "keepn",  "pict",    "wmetafile", "picw",
-        "pich",   "picwgoal", "pichgoal", "ql", "clvmgf", "clvmrg", "clvertalc", "brdrt", "brdrb", "brdrl", "brdrr"};
-    int depth = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        const char c = rtf[i];
-        if (c == '\\') {
-            const char n = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
-            if (n == '\\' || n == '{' || n == '}') {
-                ++i;
-                continue;
-            }
-            if (n == '\'') {
-                i += 3;
-                continue;
-            }
-            size_t j = i + 1;
-            while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
-                ++j;
-            const std::string word = rtf.substr(i + 1, j - i - 1);
-            if (!known.count(word)) {
-                unknown = word;
-                return false;
-            }
-            i = j - 1;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}' && --depth < 0) {
-            return false;
-        }
-    }
-    return depth == 0;
-}
 
 size_t Count(const std::string& text, const std::string& part)
 {
@@ -92,6 +49,34 @@ TEST(RtfDocumentTest, PicturesAndKeepWithNext)
     EXPECT_EQ(Count(rtf, "\\pict"), 1u);
     EXPECT_NE(rtf.find("\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\n010009ab}"), std::string::npos) << rtf;
     EXPECT_GE(Count(rtf, "\\keepn"), 1u);
+}
+
+TEST(RtfDocumentTest, TheDocumentLanguageFollowsTheProgramLanguage)
+{
+    // Program languages 1 Dutch, 2 French, 3 German, 4 English, 5 Spanish, 6 Polish.
+    const struct {
+        int Language;
+        const char* Tag;
+    } cases[] = {{1, "\\deflang1043"}, {2, "\\deflang1036"}, {3, "\\deflang1031"}, {4, "\\deflang2057"},
+                 {5, "\\deflang1034"}, {6, "\\deflang1045"}, {0, nullptr},          {7, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        TRtfDocument doc;
+        doc.SetLanguage(RtfLanguageCode(c.Language));
+        doc.WriteLine("x");
+        const std::string rtf = doc.Bytes();
+        std::string unknown;
+        EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
+        EXPECT_EQ(Count(rtf, "\\deflang"), c.Tag ? 1u : 0u);
+        if (c.Tag) {
+            // In the document's head, before its first paragraph.
+            EXPECT_NE(rtf.find(c.Tag), std::string::npos);
+            EXPECT_LT(rtf.find(c.Tag), rtf.find("\\pard"));
+        }
+    }
+    // German and English change places between the two numberings.
+    EXPECT_EQ(RtfLanguageCode(3), 4);
+    EXPECT_EQ(RtfLanguageCode(4), 3);
 }
 
 } // namespace

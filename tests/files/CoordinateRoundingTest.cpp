@@ -66,6 +66,25 @@ TEST_F(CoordinateRounding, AStructureLargerThanAMillionMetresRoundsToWholeMetres
     EXPECT_EQ(NodeTable[b]->X, 4.0);
 }
 
+// A node is rounded when any of its bars is axis-parallel, whatever the order of its bars in the table and
+// of the bars of other nodes before it; the end of a bar numbered before it counts as much as the start.
+TEST_F(CoordinateRounding, EachNodeLooksAtAllItsOwnBars)
+{
+    const int32_t foot = Node(0, 0, 0);
+    const int32_t top = Node(0, 4.00000003, 0);       // a column and a brace
+    const int32_t far = Node(6.00000002, 4, 0);       // the beam's end, and the brace's
+    const int32_t brace = Node(3.00000001, 2.5, 0.2); // only on sloping bars
+    Bar(foot, far);  // sloping
+    Bar(brace, top); // sloping
+    Bar(far, top);   // the beam, numbered after the sloping bars of both its ends
+    Bar(foot, top);
+    Bar(foot, brace);
+    SnapNodeCoordinates();
+    EXPECT_EQ(NodeTable[top]->Y, 4.0);
+    EXPECT_EQ(NodeTable[far]->X, 6.0);
+    EXPECT_EQ(NodeTable[brace]->X, 3.00000001);
+}
+
 TEST_F(CoordinateRounding, NodesAtOnePointAndAnEmptyModelAreLeftAlone)
 {
     SnapNodeCoordinates(); // no nodes

@@ -5,6 +5,7 @@
 
 #include "input/StructureClipboard.h"
 #include "input/StructureWindowCommands.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/BarSectionRecord.h"
 #include "model/SelectionCounts.h"
 #include "model/TDiafragma.h"
@@ -266,12 +267,25 @@ TEST_F(StructureClipboardTest, DeletingLoadsAndDiaphragmsOfTheSelection)
     EXPECT_EQ(UndoActionCode, 0);
     SelectNodes({1});
     SelectBars({2});
+    NodeTable[1]->Mass = 250;
+    NodeTable[3]->Mass = 100;
     EXPECT_FALSE(DeleteSelectedLoads(3)) << "a combination is shown";
     EXPECT_TRUE(DeleteSelectedLoads(0));
     EXPECT_EQ(UndoActionCode, 17);
     EXPECT_EQ(NodeLoads(1, 2), 0);
     EXPECT_EQ(BarLoads(2, 2), 0);
     EXPECT_EQ(BarLoads(2, 1), 1) << "only the current group";
+    EXPECT_EQ(NodeTable[1]->Mass, 250) << "a load group of an ordinary kind leaves the added mass";
+    // A mass group (kinds 4 and 5) also takes the added mass of the selected nodes, of no other node.
+    const int16_t kind = LoadGroupKinds[CurrentLoadGroup];
+    for (const int16_t massKind : {4, 5}) {
+        LoadGroupKinds[CurrentLoadGroup] = massKind;
+        NodeTable[1]->Mass = 250;
+        EXPECT_TRUE(DeleteSelectedLoads(0));
+        EXPECT_EQ(NodeTable[1]->Mass, 0) << massKind;
+        EXPECT_EQ(NodeTable[3]->Mass, 100) << massKind;
+    }
+    LoadGroupKinds[CurrentLoadGroup] = kind;
 
     // Two of three diaphragms selected: both go.
     TDiafragmaList& list = AnalyseModel->Diaphragms();
@@ -360,41 +374,40 @@ TEST_F(StructureClipboardTest, APlanePortalGetsItsOutOfPlaneSupportsFromItsMembe
     NewBar(kneeR, tip); // continues the right column: one member with it
     NodeTable[footL]->Support[0] = NodeTable[footL]->Support[1] = NodeTable[footL]->Support[5] = -1;
     NodeTable[footR]->Support[1] = -1;
-    NodeTable[mid]->Support[2] = -1; // whatever it had out of plane is replaced
-    for (int32_t b = 1; b <= BarCount; ++b)
-        BarTable[b]->MemberNumber = 40 + b;
-    MemberGroupCounter() = 45;
     UndoActionCode = 0;
-
-    MakeStructure2D(&GroupStraightRuns);
-    struct Expect {
-        int32_t Node;
-        double OutOfPlane;
-        const char* Why;
-    } expected[] = {
-        {footL, -1, "supported foot"},
-        {footR, -1, "supported foot (Y only)"},
-        {kneeL, -1, "column and beam are two members"},
-        {kneeR, -1, "beam and column"},
-        {mid, 0, "inside the beam"},
-        {tip, 0, "free cantilever end"},
-    };
-    for (const Expect& e : expected) {
-        SCOPED_TRACE(e.Why);
-        for (int f : {2, 3, 4})
-            EXPECT_EQ(NodeTable[e.Node]->Support[f], e.OutOfPlane) << f;
+    // The grouping of this test and the strict grouping of the buckling lengths give the same members.
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "straight runs" : "buckling-length members");
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->MemberNumber = 40 + b;
+        MemberGroupCounter() = 45;
+        NodeTable[mid]->Support[2] = -1; // whatever it had out of plane is replaced
+        if (own)
+            MakeStructure2D(&GroupStraightRuns);
+        else
+            MakeStructure2D();
+        struct Expect {
+            int32_t Node;
+            double OutOfPlane;
+            const char* Why;
+        } expected[] = {
+            {footL, -1, "supported foot"},
+            {footR, -1, "supported foot (Y only)"},
+            {kneeL, -1, "column and beam are two members"},
+            {kneeR, -1, "beam and column"},
+            {mid, 0, "inside the beam"},
+            {tip, 0, "free cantilever end"},
+        };
+        for (const Expect& e : expected) {
+            SCOPED_TRACE(e.Why);
+            for (int f : {2, 3, 4})
+                EXPECT_EQ(NodeTable[e.Node]->Support[f], e.OutOfPlane) << f;
+        }
+        for (int32_t b = 1; b <= BarCount; ++b)
+            EXPECT_EQ(BarTable[b]->MemberNumber, 40 + b) << "member numbers put back";
+        EXPECT_EQ(MemberGroupCounter(), 45);
+        EXPECT_EQ(UndoActionCode, 0) << "no undo step";
     }
-    for (int32_t b = 1; b <= BarCount; ++b)
-        EXPECT_EQ(BarTable[b]->MemberNumber, 40 + b) << "member numbers put back";
-    EXPECT_EQ(MemberGroupCounter(), 45);
-    EXPECT_EQ(UndoActionCode, 0) << "no undo step";
-
-    // Without a member grouping in this build: a seam, nothing changed.
-    TRecordingMessageUi ui;
-    NodeTable[mid]->Support[2] = -1;
-    MakeStructure2D({});
-    EXPECT_EQ(NodeTable[mid]->Support[2], -1);
-    EXPECT_FALSE(ui.Shown.empty());
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 
 #include "AnalysisDriverFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "design/BucklingLengthRun.h"
 #include "design/TBendingLength.h"
 #include "model/FileState.h"
+#include "platform/TIniFile.h"
 
 namespace veltrik::test {
 
@@ -253,6 +257,177 @@ TEST_F(BucklingLengthRunTest, SharedFactorisationGivesTheLengthsOfOneFactorisati
         }
     // The columns are restrained by the beams: shorter than the free cantilever's 2 H.
     EXPECT_LT(own[0][0], 2 * H);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+}
+
+namespace {
+
+// The frame of the buckling-length benchmark, built the same way: 10 bays of 6 m by 10 storeys of 3.5 m,
+// fixed bases, an HEA 300 (A 11250 mm2, Iy 1.826e8, Iz 6.31e7 mm4) throughout, every member in four bars;
+// columns first (storey by storey, left to right), then the beams: 210 members, member m is bars 4m-3..4m.
+void BuildBenchmarkFrame()
+{
+    constexpr int kBays = 10, kStoreys = 10, kBarsPerMember = 4;
+    TTestSection s;
+    s.Name = "HEA 300";
+    s.A = 11250, s.Iy = 1.826e8, s.Wy = 1.26e6, s.Iz = 6.31e7, s.Wz = 4.21e5, s.It = 8.5e5;
+    const auto member = [&s](int32_t A, int32_t B) {
+        const TNodeRecord a = *NodeTable[A], b = *NodeTable[B];
+        int32_t previous = A;
+        for (int k = 1; k <= kBarsPerMember; ++k) {
+            const double f = static_cast<double>(k) / kBarsPerMember;
+            const int32_t next =
+                k == kBarsPerMember ? B : AddModelNode(a.X + f * (b.X - a.X), a.Y + f * (b.Y - a.Y), 0);
+            int32_t bar = 0;
+            veltrik::AddBar(previous, next, 0, bar, false);
+            WriteSection(*BarTable[bar], s);
+            previous = next;
+        }
+    };
+    const auto grid = [](int i, int j) { return 1 + j * (kBays + 1) + i; };
+    for (int j = 0; j <= kStoreys; ++j)
+        for (int i = 0; i <= kBays; ++i)
+            AddModelNode(6.0 * i, 3.5 * j, 0);
+    for (int i = 0; i <= kBays; ++i)
+        Fix(grid(i, 0));
+    for (int j = 0; j < kStoreys; ++j)
+        for (int i = 0; i <= kBays; ++i)
+            member(grid(i, j), grid(i, j + 1));
+    for (int j = 1; j <= kStoreys; ++j)
+        for (int i = 0; i < kBays; ++i)
+            member(grid(i, j), grid(i + 1, j));
+    AddCombination("G", {{0, 1.0}});
+}
+
+// What the run's debug log holds of one member: its first bar and, per axis (Y, then Z), the end values
+// read from the analysis, the end rotations, the four springs and the length, in the log's order.
+struct TLoggedMember {
+    int32_t FirstBar = 0;
+    std::vector<std::pair<std::string, double>> Values;
+};
+
+std::vector<TLoggedMember> ReadBucklingLog(const std::string& File)
+{
+    std::vector<TLoggedMember> members;
+    std::ifstream in(File);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find(" = ");
+        if (eq == std::string::npos)
+            continue;
+        const std::string name = line.substr(0, eq);
+        const double value = std::stod(line.substr(eq + 3));
+        if (name == "BeginStaafNummer")
+            members.push_back({static_cast<int32_t>(value), {}});
+        else if (!members.empty() && (name.rfind("h", 0) == 0 || name == "Ur" || name.rfind("rk", 0) == 0 ||
+                                      name.rfind("vk", 0) == 0 || name.rfind("Kniklengte", 0) == 0))
+            members.back().Values.emplace_back(name, value);
+    }
+    return members;
+}
+
+} // namespace
+
+TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
+{
+    BuildBenchmarkFrame();
+    ASSERT_EQ(BarCount, 840);
+    TIniFile(Folder.File("Halbek.ini")).WriteString("KnikLengte", "Debug", Folder.Path);
+    {
+        TBendingLength run;
+        run.UseCallerDialog(nullptr);
+        ASSERT_TRUE(run.RunMemberAnalysis(true));
+        run.SetSelectionMode(0);
+        ASSERT_TRUE(run.Run(1, true, true, true, nullptr, false));
+    }
+    const std::vector<TLoggedMember> log = ReadBucklingLog(Folder.File("LogDebug.txt"));
+    ASSERT_EQ(log.size(), 210u);
+    // Per axis: start hM hV hU, end displacement Ur, end rotations, rk1 vk1; end hM hV hU, rk2 vk2; length.
+    const char* names[14] = {"hM", "hV", "hU", "Ur", "hPhiStart", "hPhiEnd", "rk1", "vk1", "hM", "hV", "hU", "rk2", "vk2"};
+    // The values of the run as it stood when the benchmark was first measured (the log's 15 digits). A
+    // translational spring is capped at 1e12 where it enters the length, and a displacement that a support
+    // holds (below 1e-12 m) is the penalty's round-off: those two are compared as the length uses them.
+    const struct {
+        int32_t Member;
+        std::array<double, 28> Values;
+    } pinned[] = {
+        {1,
+         {-0.0102755870072153, 0.017467736007304, -3.07927254770419e-19, 4.01599036528528e-09, -5.9345287164192e-09, 5.35751775126098e-09, 1731491.66483694,
+         5.67268266666666e+16, 0.00273226098167852, 3.22639927048847e-05, 4.01599036528528e-09, 509986.360947742, 8033.88199926441, 2.68686097386605,
+         -0.00893770199252955, 0.0176200122364907, -3.10611632482597e-19, -6.88905675256486e-07, 3.83127817958011e-07, -7.95848808066882e-09, 23328.2512352289,
+         5.67268266666666e+16, 0.000861409164839697, 0.000120012236481705, 6.88905675256486e-07, 108237.790407962, 174.20706606463, 4.01633182943436}},
+        {6,
+         {-0.0100706600225719, 0.0172890081702107, -3.04776579021472e-19, 4.58923281442333e-09, -6.26209583021544e-09, 1.48735733346104e-08, 1608193.21447934,
+         5.67268266666666e+16, 0.00315288142686188, 0.000210991829798262, 4.58923281442333e-09, 211978.746191757, 45975.4033691957, 1.84810612949142,
+         -0.010001524943921, 0.0177817817237623, -3.13463360611551e-19, -2.84412596786031e-07, 1.5198891597491e-07, -3.28833518529465e-08, 65804.304740038,
+         5.67268266666667e+16, 0.00135903891078046, 0.000281781723753344, 2.84412596786031e-07, 41329.0870364446, 990.74980130129, 3.41311756066058}},
+        {61,
+         {-0.00625947347707577, 0.0159441138183307, -1.96082985717603e-06, 2.03677519972099e-06, -1.04479886322314e-06, -1.15670640597015e-06, 5991.07990773044,
+         8131.30918013112, 0.00404882511294339, 0.00155588618167726, 2.03677519972099e-06, 3500.3049106031, 763.896861023443, 8.75447468271888,
+         0.0170903268400023, 0.0121246825072978, -0.000312114453304534, 0.00038534570128972, -0.000196497328242254, -0.000201223121840011, 86.9748560597848,
+         38.8469113779477, 0.00593296561546932, 0.00537531749276132, 0.00038534570128972, 29.4845123225279, 13.9493381521335, 43.5182342906329}},
+        {100,
+         {-0.00463549967514365, 0.0157545379343058, -3.81976553221644e-06, 3.8385872054476e-06, -2.02670696837934e-06, -2.25656047725346e-06, 2287.20764642677,
+         4124.47774645585, 0.00308836690509628, 0.00174546206570103, 3.8385872054476e-06, 1368.61694433966, 454.714709418072, 12.440289350816,
+         0.00632498782855427, 0.0136507117454689, -0.00489820436296532, 0.00573134674303835, -0.00303542420487633, -0.0030380119139932, 2.08372451481191,
+         2.78688081058442, 0.000508728936379673, 0.00384928825581188, 0.00573134674303835, 0.16745455606558, 0.671620201741844, 227.031919928941}},
+        {111,
+         {-0.0251789916051822, 0.0296018840181964, -4.4142363958265e-08, -4.55986754410722e-08, 3.15121175098271e-07, -2.5234251593708e-07, 79902.5695348149,
+         670600.334095923, 0.0275676874960961, 0.0303981159818343, 4.55986754410722e-08, 109247.097714481, 666644.714737782, 3.39484777858037,
+         -0.000237552787150347, 0.0275801318967082, -2.87369090179977e-05, -2.48451832010037e-05, 4.99383114874098e-06, -5.19536645278685e-06, 47.5692469518593,
+         959.74594482082, 0.0147567614069946, 0.0324198681033231, 2.48451832010037e-05, 2840.36969116566, 1304.87538936776, 6.17876165490669}},
+        {160,
+         {-0.0273910249283126, 0.0304103833537933, -2.13567363403339e-07, -2.22827983312699e-07, 2.69869346468027e-07, -3.30995171301868e-07, 101497.355245412,
+         142392.465165012, 0.0249287248056445, 0.0295896166462373, 2.22827983312699e-07, 75314.4666962812, 132791.295807375, 3.41884777858037,
+         -0.013289551485598, 0.0321859958367439, -0.00219388620220277, -0.00271464742548121, 9.15665596690147e-05, 8.10307045525857e-05, 145.135424260075,
+         14.6707681576317, 0.000173576464816527, 0.0278140041631088, 0.00271464742548121, 2.14210731320845, 10.2458993024401, 46.5986923211471}},
+        {210,
+         {-0.0260517644369132, 0.0308296519836785, -4.40700427354469e-07, -4.39847063058115e-07, 4.38563728683911e-07, -5.68663859193143e-07, 59402.460196816,
+         69956.0292436051, 0.0210738525349347, 0.0291703480163522, 4.39847063058115e-07, 37058.5402857071, 66319.2970155131, 3.71907839782379,
+         -0.0220925198936337, 0.033974859824756, -0.0170310367579253, -0.0205603704773105, 0.000591812324996591, 0.000582832447441402, 37.3302801589355,
+         1.9948791320027, 0.00175663905534318, 0.0260251401751788, 0.0205603704773105, 3.01396921714759, 1.26579140214905, 107.397410156826}},
+    };
+    const auto same = [](const std::string& name, double got, double want) {
+        if (name.rfind("vk", 0) == 0 || name.rfind("rk", 0) == 0)
+            got = std::min(std::fabs(got), 1e12), want = std::min(std::fabs(want), 1e12);
+        if (name == "hU" && std::fabs(want) < 1e-12)
+            return std::fabs(got - want) <= 1e-15;
+        return std::fabs(got - want) <= 1e-12 * std::fabs(want);
+    };
+    for (const auto& p : pinned) {
+        const TLoggedMember& m = log[static_cast<size_t>(p.Member - 1)];
+        EXPECT_EQ(m.FirstBar, 4 * p.Member - 3);
+        ASSERT_EQ(m.Values.size(), 28u);
+        for (size_t k = 0; k < 28; ++k) {
+            const std::string want = k % 14 == 13 ? (k < 14 ? "Kniklengte Y" : "Kniklengte Z") : names[k % 14];
+            SCOPED_TRACE(testing::Message() << "member " << p.Member << " value " << k << " " << want);
+            EXPECT_EQ(m.Values[k].first, want);
+            EXPECT_TRUE(same(want, m.Values[k].second, p.Values[k]))
+                << m.Values[k].second << " pinned " << p.Values[k];
+        }
+        // Every bar of the member carries the member's lengths.
+        for (int32_t b = 4 * p.Member - 3; b <= 4 * p.Member; ++b) {
+            EXPECT_EQ(BarTable[b]->BucklingLengthY, BarTable[4 * p.Member - 3]->BucklingLengthY);
+            EXPECT_NEAR(BarTable[b]->BucklingLengthY, p.Values[13], 1e-12 * p.Values[13]);
+            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, p.Values[27], 1e-12 * p.Values[27]);
+        }
+    }
+    // All members: the sums of the lengths (a length moves in steps of 0.001 L, far above 1e-12 of the
+    // sum) and of log(1 + spring) over the four capped springs of every axis.
+    double sumY = 0, sumZ = 0, springs = 0;
+    for (const TLoggedMember& m : log)
+        for (const auto& [name, value] : m.Values) {
+            if (name == "Kniklengte Y")
+                sumY += value;
+            else if (name == "Kniklengte Z")
+                sumZ += value;
+            else if (name.rfind("rk", 0) == 0 || name.rfind("vk", 0) == 0)
+                springs += std::log1p(std::min(std::fabs(value), 1e12));
+        }
+    EXPECT_NEAR(sumY, 1188.0082538403794, 1e-12 * 1188.0082538403794);
+    EXPECT_NEAR(sumZ, 9443.0966300688888, 1e-12 * 9443.0966300688888);
+    EXPECT_NEAR(springs, 12510.949910887517, 1e-11);
     for (const auto& m : Ui.Shown)
         ADD_FAILURE() << m.Number << " " << m.Text;
 }

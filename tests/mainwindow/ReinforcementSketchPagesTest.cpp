@@ -379,3 +379,123 @@ TEST_F(SketchSheet, TheLiveStructureIsBackAfterAGroupDrawingThrows)
 
 } // namespace
 } // namespace veltrik::test
+
+#include "analysis/ResultsState.h"
+#include "base/RtfDocument.h"
+#include "mainwindow/ProjectReport.h"
+#include "mainwindow/RtfReport.h"
+#include "RtfWellFormed.h"
+
+namespace veltrik::test {
+namespace {
+
+std::string Hex(const std::string& s)
+{
+    static const char* const kHex = "0123456789abcdef";
+    std::string h;
+    for (unsigned char c : s) {
+        h += kHex[c >> 4];
+        h += kHex[c & 15];
+    }
+    return h;
+}
+
+TEST_F(SketchSheet, TheRtfReportEmbedsOnePicturePerGroupThatDrew)
+{
+    TwoStructures();
+    // The section drawing leaves a mark in the picture.
+    ReinforcementDrawingCalls().DrawReinforcementSection = [](ICanvas& C, int32_t, const TRect& R,
+                                                              const TReinforcementRecord&, const TSketchDesignData&,
+                                                              double, double) { C.TextOut(R.Left, R.Top, "MARK", {}); };
+    const int savedProjection = ViewProjectionType(1);
+    ICanvas* before = nullptr;
+    DevGetCanvas(before);
+    TPrintAlgemeneGegevens_Halbek options;
+    options.StructureSelection = {1, 0};
+    TRtfDocument doc;
+    WriteReinforcementSketches(doc, options);
+    const std::string rtf = doc.Bytes();
+    std::string unknown;
+    EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
+    EXPECT_NE(rtf.find(RtfEscape(GetLanguageText(0, 953, CurrentLanguage))), std::string::npos);
+    // Structure 1 only: groups 1 and 3 (group 2 has no bar). One bar a group: the height is
+    // (50 + 150 + 80) + (150 + 30) + 20 = 480, with its margin 490 screen pixels; 700 wide. At 96 pixels to
+    // the inch: 700 x 15 = 10500 and 490 x 15 = 7350 twips, 18521 and 12965 hundredths of a millimetre.
+    size_t pictures = 0;
+    for (size_t at = rtf.find("{\\pict\\wmetafile8"); at != std::string::npos;
+         at = rtf.find("{\\pict\\wmetafile8", at + 1)) {
+        ++pictures;
+        const std::string head = "{\\pict\\wmetafile8\\picw18521\\pich12965\\picwgoal10500\\pichgoal7350\n";
+        EXPECT_EQ(rtf.compare(at, head.size(), head), 0) << rtf.substr(at, 80);
+    }
+    EXPECT_EQ(pictures, 2u);
+    EXPECT_EQ(Log.size(), 2u * 2u); // text block and elevation of each group (the section hook is the mark's)
+    // The sketch is in the picture; the live structure, the view and the device are as they were.
+    std::string flat;
+    for (char c : rtf)
+        if (c != '\n')
+            flat += c;
+    EXPECT_NE(flat.find(Hex("MARK")), std::string::npos);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(BarCount, 3);
+    EXPECT_EQ(ViewProjectionType(1), savedProjection);
+    ICanvas* after = nullptr;
+    DevGetCanvas(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(DeviceScale, 1);
+}
+
+
+TEST_F(SketchSheet, TheCalculationReportWritesItsDesignSectionsInOrder)
+{
+    // Structure 1 a concrete beam, structure 2 (live, active) a steel beam, both analysed.
+    ResultsAvailable = true;
+    Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), Concrete(300, 500));
+    GetGeometryCollection().AddStructure("B");
+    ResultsAvailable = true;
+    TSectie steel;
+    steel.SetGroupName("HEA");
+    steel.SetName("HEA\\200");
+    steel.SetShape(shape::kRectangle);
+    steel.SetDimension(1, 200);
+    steel.SetDimension(2, 190);
+    steel.GetMaterial().SetKind(1);
+    steel.SetSteelGrade(1);
+    const int32_t s = Bar({0, 0}, {100, 0}, 0, 0, 0, 4, 0, 0, Record(150), steel.ToFixedRecord());
+    BarTable[s]->MemberNumber = 0;
+    SetDesignIncompleteTest([] { return false; });
+    TRtfReportRequest request;
+    request.Report.Options.PrintDesignParameters = 1;
+    request.Report.Options.PrintConcrete = 1;
+    request.Report.Options.PrintSteel = 1;
+    request.Report.ProjectOptions.PrintQuantities = 1;
+    request.Report.ProjectOptions.PrintReinforcementSketch = 1;
+    request.Report.ProjectOptions.StructureSelection = {1, 1};
+    TRtfDocument doc;
+    WriteCalculationReportRtf(doc, request);
+    SetDesignIncompleteTest(nullptr);
+    ResultsAvailable = false;
+    const std::string rtf = doc.Bytes();
+    std::string unknown;
+    EXPECT_TRUE(WellFormed(rtf, unknown)) << unknown;
+    const auto at = [&](int n) { return rtf.find(RtfEscape(GetLanguageText(0, n, CurrentLanguage))); };
+    const size_t concrete = rtf.find(RtfEscape(GetIndexedText(150, 4) + " - " + GetIndexedText(408, 1)));
+    const size_t steelSection = rtf.find(RtfEscape(GetIndexedText(150, 4) + " - " + GetIndexedText(409, 1)));
+    const size_t estimate = at(610), sketches = at(953);
+    ASSERT_NE(concrete, std::string::npos);
+    ASSERT_NE(steelSection, std::string::npos);
+    ASSERT_NE(estimate, std::string::npos);
+    ASSERT_NE(sketches, std::string::npos);
+    EXPECT_LT(concrete, steelSection);
+    EXPECT_LT(steelSection, estimate);
+    EXPECT_LT(estimate, sketches);
+    EXPECT_NE(rtf.find("HEA\\\\200"), std::string::npos); // the section's name escaped in the estimate
+    // One sketch: the concrete beam's member group.
+    EXPECT_EQ(rtf.find("{\\pict"), rtf.rfind("{\\pict"));
+    EXPECT_GT(rtf.find("{\\pict"), sketches);
+    EXPECT_EQ(GetGeometryCollection().ActiveIndex(), 2);
+    EXPECT_EQ(BarCount, 1);
+}
+
+} // namespace
+} // namespace veltrik::test

@@ -234,3 +234,44 @@ TEST_F(RtfReport, PicturesOfTheChosenStructureAreEmbeddedUnderTheirTitles)
 
 } // namespace
 } // namespace veltrik
+
+#include "codes/CheckReportRtf.h"
+#include "files/ReportSettings.h"
+#include "mainwindow/PrintDialogRun.h"
+#include "mainwindow/ReportPage.h"
+
+namespace veltrik {
+namespace {
+
+TEST_F(RtfReport, TheCheckNoteOpensOnTheReportsPageWithItsFrameInTheProgramsLanguage)
+{
+    const double width = RtfPageWidth, height = RtfPageHeight;
+    const int size = ReportFontSize;
+    RtfPageWidth = 29.7;
+    RtfPageHeight = 21.0;
+    ReportFontSize = 12;
+    CurrentLanguage = lngGerman;
+    InstallCheckReportDocument();
+    const std::string rtf = CheckReportRtfBytes(0);
+    SetCheckReportDocumentMaker(nullptr);
+    RtfPageWidth = width;
+    RtfPageHeight = height;
+    ReportFontSize = size;
+    // 29.7 × 21 cm in twips, 12 pt in half-points, German, and the page frame's footer.
+    EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos) << rtf.substr(0, 300);
+    EXPECT_NE(rtf.find("\\landscape"), std::string::npos);
+    EXPECT_NE(rtf.find("\\fs24"), std::string::npos);
+    EXPECT_NE(rtf.find("\\deflang1031"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\footer"), std::string::npos);
+    EXPECT_TRUE(BracesBalance(rtf));
+    // Without the print settings' maker: the plain page, still in the program's language.
+    CurrentLanguage = lngDutch;
+    const std::string plain = CheckReportRtfBytes(0);
+    EXPECT_NE(plain.find("\\paperw11906\\paperh16838"), std::string::npos);
+    EXPECT_NE(plain.find("\\deflang1043"), std::string::npos);
+    EXPECT_EQ(plain.find("{\\footer"), std::string::npos);
+    EXPECT_EQ(plain.find("\\landscape"), std::string::npos);
+}
+
+} // namespace
+} // namespace veltrik

@@ -16,6 +16,8 @@
 #include <cstring>
 
 #include "analysis/ResultsState.h"
+#include "base/forms/TMyDialog.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -36,8 +38,9 @@ constexpr int TextGroup = 401;
 constexpr int MsgNotAWholeNumber = 128;
 constexpr int KindButtons[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 48, 49};
 // Short captions of the kind buttons, kinds 1..19.
-const char* const KindCaptions[] = {"ux", "uy", "uz", "N", "Vz", "Vy", "My", "Mz", "Mx", "\xcf\x83+y", "\xcf\x83-y",
-                                    "\xcf\x83+z", "\xcf\x83-z", "UC1", "UC2", "Ay", "Az", "Awy", "Awz"};
+const char* const KindCaptions[] = {"ux",  "uy", "uz",         "N",          "Vz",         "Vy",         "My",
+                                    "Mz",  "Mx", "\xcf\x83+y", "\xcf\x83-y", "\xcf\x83+z", "\xcf\x83-z", "UC1",
+                                    "UC2", "Ay", "Az",         "Awy",        "Awz"};
 
 int KindOfButton(int Item)
 {
@@ -55,11 +58,6 @@ int ButtonOfKind(int Kind)
     if (Kind >= 1 && Kind <= 17)
         return Kind + 2;
     return Kind == 18 ? 48 : Kind == 19 ? 49 : 0;
-}
-
-QString Name(int Item)
-{
-    return QStringLiteral("ID_%1").arg(Item);
 }
 
 bool IsDisplacementKind(int32_t K)
@@ -92,7 +90,7 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     int column = 0;
     for (int item : KindButtons) {
         auto* b = new QToolButton(this);
-        b->setObjectName(Name(item));
+        b->setObjectName(DialogItemName(item));
         b->setText(QString::fromUtf8(KindCaptions[KindOfButton(item) - 1]));
         b->setCheckable(true);
         b->setMinimumSize(33, 33);
@@ -102,17 +100,9 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     }
     outer->addLayout(kinds);
 
-    auto check = [this](int item, const char* caption) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), this);
-        box->setObjectName(Name(item));
-        connect(box, &QCheckBox::clicked, this, [this, item] { Behandel(item); });
-        return box;
-    };
-    auto label = [this](int item, const char* caption) {
-        auto* l = new QLabel(QString::fromUtf8(caption), this);
-        l->setObjectName(Name(item));
-        return l;
-    };
+    const TDialogItemMaker items(this, [this](int n) { Behandel(n); });
+    auto check = [&items](int item, const char* caption) { return items.Check(item, caption); };
+    auto label = [&items](int item, const char* caption) { return items.Label(item, caption); };
 
     auto* switchRow = new QHBoxLayout();
     switchRow->addWidget(check(35, ""));
@@ -134,17 +124,11 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     outer->addWidget(check(22, "met inkleuring en schaal"));
     auto* scale = new QGridLayout();
     auto* basis = new QButtonGroup(this);
-    auto radio = [this, basis](int item, const char* caption) {
-        auto* r = new QRadioButton(QString::fromUtf8(caption), this);
-        r->setObjectName(Name(item));
-        basis->addButton(r, item);
-        connect(r, &QRadioButton::clicked, this, [this, item] { Behandel(item); });
-        return r;
-    };
+    auto radio = [&items, basis](int item, const char* caption) { return items.Radio(item, caption, basis); };
     scale->addWidget(radio(23, "max."), 0, 1);
     scale->addWidget(radio(26, "eigen maximum waarde :"), 1, 1);
     auto* ownMaximum = new QLineEdit(this);
-    ownMaximum->setObjectName(Name(27));
+    ownMaximum->setObjectName(DialogItemName(27));
     ownMaximum->hide();
     scale->addWidget(ownMaximum, 1, 2);
     scale->addWidget(radio(28, ""), 2, 1);
@@ -152,7 +136,7 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     relative->installEventFilter(this); // a click on the label chooses its radio button's basis
     scale->addWidget(relative, 2, 2);
     auto* deflectionLimit = new QLineEdit(this);
-    deflectionLimit->setObjectName(Name(30));
+    deflectionLimit->setObjectName(DialogItemName(30));
     deflectionLimit->hide();
     scale->addWidget(deflectionLimit, 2, 3);
     scale->setColumnMinimumWidth(0, 16);
@@ -164,7 +148,7 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     auto* deflection = new QHBoxLayout();
     deflection->addWidget(label(32, "maximale uitwijking : "));
     auto* points = new QLineEdit(this);
-    points->setObjectName(Name(33));
+    points->setObjectName(DialogItemName(33));
     points->setMaximumWidth(80);
     deflection->addWidget(points);
     deflection->addWidget(label(34, "schermpunten"));
@@ -179,10 +163,10 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     buttons->addWidget(help);
     buttons->addStretch();
     auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
-    ok->setObjectName(Name(1));
+    ok->setObjectName(DialogItemName(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QString::fromUtf8("Annuleer"), this);
-    cancel->setObjectName(Name(2));
+    cancel->setObjectName(DialogItemName(2));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
@@ -205,7 +189,7 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     SetATItem(33, std::to_string(PlotMaxDeflectionPoints));
     SelectDialogItemText(33);
     for (int item : KindButtons)
-        if (auto* b = findChild<QToolButton*>(Name(item))) {
+        if (auto* b = findChild<QToolButton*>(DialogItemName(item))) {
             std::string hint = GetIndexedText(163, item);
             if (hint.empty())
                 hint = FormatResultTitle(KindOfButton(item), FWork, false, false, 0);
@@ -239,7 +223,7 @@ void TDlgID_402::StoreEntry()
 
 void TDlgID_402::ShowFlag(int Item, int16_t Value)
 {
-    auto* box = findChild<QCheckBox*>(Name(Item));
+    auto* box = findChild<QCheckBox*>(DialogItemName(Item));
     if (!box)
         return;
     box->setEnabled(Value != -1);
@@ -336,10 +320,22 @@ void TDlgID_402::Behandel(int Item)
         FAccepted = false;
         FCloseAllowed = true;
         break;
-    case 20: ShowFlag(20, toggle(ShowValuesField)); StoreEntry(); break;
-    case 21: ShowFlag(21, toggle(ShowFavourableField)); StoreEntry(); break;
-    case 22: ShowFlag(22, toggle(ScaleModeField)); StoreEntry(); break;
-    case 31: ShowFlag(31, toggle(HatchingField)); StoreEntry(); break;
+    case 20:
+        ShowFlag(20, toggle(ShowValuesField));
+        StoreEntry();
+        break;
+    case 21:
+        ShowFlag(21, toggle(ShowFavourableField));
+        StoreEntry();
+        break;
+    case 22:
+        ShowFlag(22, toggle(ScaleModeField));
+        StoreEntry();
+        break;
+    case 31:
+        ShowFlag(31, toggle(HatchingField));
+        StoreEntry();
+        break;
     case 23:
     case 26:
     case 28:
@@ -352,7 +348,10 @@ void TDlgID_402::Behandel(int Item)
         }
         break;
     }
-    case 35: SetACtl(35, toggle(EnvelopeDigitsField) != 0 ? 1 : 0); StoreEntry(); break;
+    case 35:
+        SetACtl(35, toggle(EnvelopeDigitsField) != 0 ? 1 : 0);
+        StoreEntry();
+        break;
     case 38:
     case 39:
     case 40: {
@@ -393,7 +392,7 @@ void TDlgID_402::Behandel(int Item)
 
 bool TDlgID_402::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && Watched->objectName() == Name(29))
+    if (Event->type() == QEvent::MouseButtonRelease && Watched->objectName() == DialogItemName(29))
         Behandel(29);
     return TMyDialog::eventFilter(Watched, Event);
 }
@@ -411,9 +410,9 @@ void TDlgID_402::done(int Result)
 void TDlgID_402::CloseAccepted()
 {
     ShownResultKind = FSelectedKind;
-    const bool redrawTable = FSelectedKind >= 16 && FSelectedKind <= 19 &&
-                             (ScaleModeOf(FRecord, 16) != ScaleModeOf(FWork, 16) ||
-                              ScaleModeOf(FRecord, 17) != ScaleModeOf(FWork, 17));
+    const bool redrawTable =
+        FSelectedKind >= 16 && FSelectedKind <= 19 &&
+        (ScaleModeOf(FRecord, 16) != ScaleModeOf(FWork, 16) || ScaleModeOf(FRecord, 17) != ScaleModeOf(FWork, 17));
     FRecord = FWork;
     if (ResultsAvailable)
         MainWindowLink().RedrawWindow(3);

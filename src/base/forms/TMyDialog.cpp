@@ -137,6 +137,11 @@ QGridLayout* GridOf(QWidget* w, int& row, int& column)
 
 TMyDialog::TMyDialog(QWidget* parent) : QDialog(parent) {}
 
+QString DialogItemName(int itemNr)
+{
+    return QStringLiteral("ID_%1").arg(itemNr);
+}
+
 QWidget* TMyDialog::FindControl(const QString& name) const
 {
     for (QWidget* w : findChildren<QWidget*>())
@@ -147,7 +152,7 @@ QWidget* TMyDialog::FindControl(const QString& name) const
 
 QWidget* TMyDialog::DialogItem(int itemNr) const
 {
-    return FindControl(QStringLiteral("ID_%1").arg(itemNr));
+    return FindControl(DialogItemName(itemNr));
 }
 
 void TMyDialog::GetDItemRect(int itemNr, TRect& r) const

@@ -29,6 +29,9 @@
 
 namespace veltrik {
 
+// The object name of dialog item n: "ID_" + n.
+QString DialogItemName(int itemNr);
+
 class TMyDialog : public QDialog, public TDialogItemHost {
     Q_OBJECT
 public:

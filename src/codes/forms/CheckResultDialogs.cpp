@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogFolder.h"
 #include "base/DialogItems.h"
@@ -58,11 +59,6 @@ constexpr int kEditItems[4] = {9, 10, 11, 21};
 constexpr int kUnitItems[4] = {12, 13, 16, 26};
 constexpr int kHingedEnds = 17, kFreeWarping = 18;
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 std::string Unit(QuantityCode code)
 {
     return UnitTable[code - kFirstQuantityCode].Label;
@@ -81,7 +77,7 @@ QLabel* Label(QWidget* parent, int itemNr, const char* text)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     if (itemNr > 0)
-        label->setObjectName(ItemName(itemNr));
+        label->setObjectName(DialogItemName(itemNr));
     return label;
 }
 
@@ -139,7 +135,7 @@ void DrawDetail(QPainter& p, int top, int h, int width, int count)
 QPushButton* OkButton(QWidget* parent)
 {
     auto* ok = new QPushButton("OK", parent);
-    ok->setObjectName(ItemName(1));
+    ok->setObjectName(DialogItemName(1));
     return ok;
 }
 
@@ -290,7 +286,7 @@ TSectionCheckDialogBase::TSectionCheckDialogBase(int32_t Bar, const char* Name, 
     setObjectName(Name);
     setWindowTitle(QString::fromUtf8("Weerstandskontrole staaf ^0 (knoop ^1 - knoop ^2) :"));
     FList = new TCheckListBox(this);
-    FList->setObjectName(ItemName(ListItem));
+    FList->setObjectName(DialogItemName(ListItem));
     FList->setMinimumSize(520, 18 * FLayout.RowDivisor + 12);
     FList->OnPaint = [this](QPainter& p) { Paint(p); };
     FList->OnMouseDown = [this](int y) { ClickList(y); };
@@ -318,7 +314,8 @@ void TSectionCheckDialogBase::AppendToItem(int Item, const std::string& Value)
     SetATItem(Item, text + " " + Value);
 }
 
-void TSectionCheckDialogBase::Open(int DialogNumber, const std::vector<int>& TranslatedItems, const std::string& Caption)
+void TSectionCheckDialogBase::Open(int DialogNumber, const std::vector<int>& TranslatedItems,
+                                   const std::string& Caption)
 {
     DialogTextItems = ItemSet(TranslatedItems);
     const QString design = windowTitle();
@@ -378,7 +375,7 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
     auto* grid = new QGridLayout;
     const auto edit = [this](int itemNr) {
         auto* e = new QLineEdit(this);
-        e->setObjectName(ItemName(itemNr));
+        e->setObjectName(DialogItemName(itemNr));
         e->setAlignment(Qt::AlignRight);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
         connect(e, &QLineEdit::textEdited, this, [this, itemNr] { Behandel(itemNr); });
@@ -408,7 +405,7 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
     if (FEndFactors) {
         const auto box = [this](int itemNr, const char* text) {
             auto* b = new QCheckBox(QString::fromUtf8(text), this);
-            b->setObjectName(ItemName(itemNr));
+            b->setObjectName(DialogItemName(itemNr));
             connect(b, &QCheckBox::clicked, this, [this, itemNr] { Behandel(itemNr); });
             return b;
         };
@@ -417,18 +414,18 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
     }
 
     FList = new TCheckListBox(this);
-    FList->setObjectName(ItemName(20));
+    FList->setObjectName(DialogItemName(20));
     FList->setMinimumSize(560, 18 * FLayout.RowDivisor + 12);
     FList->OnPaint = [this](QPainter& p) { Paint(p); };
     FList->OnMouseDown = [this](int y) { ClickList(y); };
 
     auto* recheck = new QPushButton(QString::fromUtf8("herbereken knikgevaar"), this);
-    recheck->setObjectName(ItemName(19));
+    recheck->setObjectName(DialogItemName(19));
     connect(recheck, &QPushButton::clicked, this, [this] { Behandel(19); });
     auto* ok = OkButton(this);
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(1); });
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(2));
+    cancel->setObjectName(DialogItemName(2));
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
     QToolButton* hidden = ToolButton(this, "SpeedButton2", "Wijzigen Knik en Kip-lengtes");
     hidden->setVisible(false);

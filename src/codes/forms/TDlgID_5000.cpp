@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -36,11 +37,6 @@ constexpr int kBadFactor = 134;
 constexpr int kBeepType = 5;
 const char* const kFormName = "DlgID_5000";
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 } // namespace
 
 TDlgID_5000::TDlgID_5000(QWidget* parent) : TMyDialog(parent)
@@ -62,18 +58,18 @@ void TDlgID_5000::BuildLayout()
     auto* radios = new QButtonGroup(this);
     for (int row = 1; row <= kRows; ++row) {
         auto* radio = new QRadioButton(this);
-        radio->setObjectName(ItemName(RadioItem(row)));
+        radio->setObjectName(DialogItemName(RadioItem(row)));
         radios->addButton(radio, row);
         connect(radio, &QRadioButton::clicked, this, [this, row] { Behandel(RadioItem(row)); });
         grid->addWidget(radio, row + 1, 0);
         auto* name = new QLineEdit(this);
-        name->setObjectName(ItemName(NameItem(row)));
+        name->setObjectName(DialogItemName(NameItem(row)));
         connect(name, &QLineEdit::textEdited, this, [this, row] { Behandel(NameItem(row)); });
         grid->addWidget(name, row + 1, 1);
         for (int k = 0; k < kStrengths; ++k) {
             auto* edit = new QLineEdit(this);
             const int item = StrengthItem(row, k);
-            edit->setObjectName(ItemName(item));
+            edit->setObjectName(DialogItemName(item));
             edit->setAlignment(Qt::AlignRight);
             edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 16);
             connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
@@ -83,17 +79,17 @@ void TDlgID_5000::BuildLayout()
 
     auto* factors = new QGridLayout;
     auto* factorsTitle = new QLabel(QStringLiteral("Veiligheidscoëfficiënten :"), this);
-    factorsTitle->setObjectName(ItemName(43));
+    factorsTitle->setObjectName(DialogItemName(43));
     factors->addWidget(factorsTitle, 0, 0, 1, 2);
     const char* factorLabels[kFactorCount] = {
         "sekties klasse 1, 2 en 3 :", "sekties klasse 4 en knikweerstand :", "weerstand netto-sektie bij gaten :"};
     for (int k = 0; k < kFactorCount; ++k) {
         auto* label = new QLabel(QString::fromUtf8(factorLabels[k]), this);
-        label->setObjectName(ItemName(44 + k));
+        label->setObjectName(DialogItemName(44 + k));
         factors->addWidget(label, k + 1, 0);
         auto* edit = new QLineEdit(this);
         const int item = FirstFactorItem + k;
-        edit->setObjectName(ItemName(item));
+        edit->setObjectName(DialogItemName(item));
         edit->setAlignment(Qt::AlignRight);
         edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 16);
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
@@ -101,9 +97,9 @@ void TDlgID_5000::BuildLayout()
     }
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");
     help->setAutoDefault(false);
@@ -144,9 +140,9 @@ void TDlgID_5000::FormCreate()
     const int grade = s.DefaultGrade >= 1 && s.DefaultGrade <= kRows ? s.DefaultGrade : 1;
     SetACtl(RadioItem(grade), 1);
     // OK waits for a change; Cancel is the default until then.
-    if (auto* ok = findChild<QPushButton*>(ItemName(kOkItem)))
+    if (auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem)))
         ok->setEnabled(false);
-    if (auto* cancel = findChild<QPushButton*>(ItemName(kCancelItem)))
+    if (auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem)))
         cancel->setDefault(true);
     if (QWidget* help = findChild<QWidget*>("SBHelp"))
         help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
@@ -167,8 +163,8 @@ int TDlgID_5000::SelectedRow() const
 
 void TDlgID_5000::EnableOk()
 {
-    auto* ok = findChild<QPushButton*>(ItemName(kOkItem));
-    auto* cancel = findChild<QPushButton*>(ItemName(kCancelItem));
+    auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem));
+    auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem));
     if (!ok || !cancel)
         return;
     ok->setEnabled(true);

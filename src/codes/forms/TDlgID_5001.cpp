@@ -12,6 +12,7 @@
 
 #include <limits>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -31,11 +32,6 @@ constexpr int kNotAWholeNumber = 128;
 constexpr int kBeepType = 5;
 const char* const kFormName = "DlgID_5001";
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 // A whole number of at least 1 that the stored 16-bit field can hold.
 std::optional<int32_t> StoredCount(const std::string& text)
 {
@@ -51,14 +47,14 @@ QLabel* Label(QWidget* parent, int itemNr, const char* text)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     if (itemNr > 0)
-        label->setObjectName(ItemName(itemNr));
+        label->setObjectName(DialogItemName(itemNr));
     return label;
 }
 
 QLineEdit* Edit(QWidget* parent, int itemNr)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(ItemName(itemNr));
+    edit->setObjectName(DialogItemName(itemNr));
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     return edit;
@@ -77,7 +73,7 @@ TDlgID_5001::TDlgID_5001(QWidget* parent) : TMyDialog(parent)
 void TDlgID_5001::BuildLayout()
 {
     auto* apply = new QCheckBox(QString::fromUtf8("Struktuurfouten (scheefstelling) in rekening brengen :"), this);
-    apply->setObjectName(ItemName(kApplyItem));
+    apply->setObjectName(DialogItemName(kApplyItem));
     apply->setVisible(false);
     connect(apply, &QCheckBox::clicked, this, [this] { Behandel(kApplyItem); });
     // The two forms; the list itself is not shown: the check code in force chooses.
@@ -115,13 +111,13 @@ void TDlgID_5001::BuildLayout()
     en->addWidget(Label(FENPanel, 67, "aantal kolommen in een rij, met Nsd > 50% van de gemiddelde last."), 4, 2);
 
     for (int item : {ENVPhi0Item, ENVCount1Item, ENVCount2Item, ENPhi0Item, ENCount1Item, ENCount2Item})
-        if (auto* edit = findChild<QLineEdit*>(ItemName(item)))
+        if (auto* edit = findChild<QLineEdit*>(DialogItemName(item)))
             connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");
     help->setAutoDefault(false);
@@ -168,9 +164,9 @@ void TDlgID_5001::FormCreate()
     FENPanel->setVisible(FENForm);
     GetATItem(ENVPhiLabel, FENVCaption);
     GetATItem(ENPhiLabel, FENCaption);
-    if (auto* ok = findChild<QPushButton*>(ItemName(kOkItem)))
+    if (auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem)))
         ok->setEnabled(false);
-    if (auto* cancel = findChild<QPushButton*>(ItemName(kCancelItem)))
+    if (auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem)))
         cancel->setDefault(true);
     if (QWidget* help = findChild<QWidget*>("SBHelp"))
         help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
@@ -192,8 +188,8 @@ void TDlgID_5001::ShowPhi()
 
 void TDlgID_5001::EnableOk()
 {
-    auto* ok = findChild<QPushButton*>(ItemName(kOkItem));
-    auto* cancel = findChild<QPushButton*>(ItemName(kCancelItem));
+    auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem));
+    auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem));
     if (!ok || !cancel)
         return;
     ok->setEnabled(true);

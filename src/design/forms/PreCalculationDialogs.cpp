@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -26,15 +27,10 @@ constexpr int kTextNo = 224;
 constexpr int kExtraDecimals = 3;
 const char* const kTestedLength = "0.01 m";
 
-QString ItemName(int Item)
-{
-    return QString("ID_%1").arg(Item);
-}
-
 QLabel* Label(QWidget* Parent, int Item, const QString& Text)
 {
     auto* l = new QLabel(Text, Parent);
-    l->setObjectName(ItemName(Item));
+    l->setObjectName(DialogItemName(Item));
     return l;
 }
 
@@ -53,7 +49,7 @@ TRepairQuestionDialog::TRepairQuestionDialog(int Group, int SentenceItem, int St
         main->addWidget(Label(this, 3, ""));
     auto* value = new QHBoxLayout;
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(ItemName(EditItem));
+    edit->setObjectName(DialogItemName(EditItem));
     value->addWidget(edit);
     value->addWidget(Label(this, 5, "@10001"));
     value->addStretch();
@@ -66,7 +62,7 @@ TRepairQuestionDialog::TRepairQuestionDialog(int Group, int SentenceItem, int St
     FYes = new QPushButton("Ja", this);
     FYes->setObjectName("ButtonJa");
     auto* no = new QPushButton("Neen", this);
-    no->setObjectName(ItemName(1));
+    no->setObjectName(DialogItemName(1));
     no->setDefault(true);
     buttons->addWidget(FYes);
     buttons->addWidget(no);
@@ -134,7 +130,7 @@ TCheckMessageDialog::TCheckMessageDialog(int Group, QWidget* parent) : TMyDialog
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(1));
+    ok->setObjectName(DialogItemName(1));
     ok->setDefault(true);
     buttons->addWidget(ok);
     main->addLayout(buttons);

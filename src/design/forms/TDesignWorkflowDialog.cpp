@@ -35,6 +35,7 @@
 #include "design/DesignScope.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "design/WorkflowProgress.h"
+#include "design/forms/DesignFormItems.h"
 #include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
@@ -74,14 +75,6 @@ TDesignWorkflowServices& ServicesSlot()
     return slot;
 }
 
-std::string MainTextOr(int Number, const char* Fallback)
-{
-    std::string s = MainWindowLink().GetMessageText(Number);
-    if (s.empty())
-        s = GetLanguageText(0, Number, CurrentLanguage);
-    return s.empty() ? Fallback : s;
-}
-
 TGeometry* ActiveGeometry()
 {
     TGeometryCollection* project = FindGeometryCollection();
@@ -112,13 +105,20 @@ int32_t StrToInt(const std::string& Text)
 
 } // namespace
 
+std::string MainTextOr(int Number, const char* Fallback)
+{
+    std::string s = MainWindowLink().GetMessageText(Number);
+    if (s.empty())
+        s = GetLanguageText(0, Number, CurrentLanguage);
+    return s.empty() ? Fallback : s;
+}
+
 TDesignWorkflowServices DefaultDesignWorkflowServices()
 {
     TDesignWorkflowServices s;
     s.MakeCombinations = [](ICalculationDialog& Dialog) {
-        RegenerateDefaultCombinations([&Dialog](const std::string& Text, int Position) {
-            Dialog.SetBarProgress(Position, Text);
-        });
+        RegenerateDefaultCombinations(
+            [&Dialog](const std::string& Text, int Position) { Dialog.SetBarProgress(Position, Text); });
     };
     s.RunAnalysis = [](ICalculationDialog& Dialog) {
         if (!CheckAllStructures())
@@ -181,7 +181,10 @@ TDesignWorkflowServices SetDesignWorkflowServices(TDesignWorkflowServices Servic
     return std::exchange(ServicesSlot(), std::move(Services));
 }
 
-const TDesignWorkflowServices& DesignWorkflowServices() { return ServicesSlot(); }
+const TDesignWorkflowServices& DesignWorkflowServices()
+{
+    return ServicesSlot();
+}
 
 namespace {
 
@@ -350,7 +353,10 @@ void TDesignWorkflowDialog::keyPressEvent(QKeyEvent* Event)
     QDialog::keyPressEvent(Event);
 }
 
-void TDesignWorkflowDialog::HelpClicked() { ShowHelpFor(FFormName, CurrentLanguage); }
+void TDesignWorkflowDialog::HelpClicked()
+{
+    ShowHelpFor(FFormName, CurrentLanguage);
+}
 
 void TDesignWorkflowDialog::done(int r)
 {
@@ -368,7 +374,10 @@ void TDesignWorkflowDialog::done(int r)
     QDialog::done(r);
 }
 
-TIniFile TDesignWorkflowDialog::OpenIni() const { return TIniFile(PreferenceFolder + ProgramIniName); }
+TIniFile TDesignWorkflowDialog::OpenIni() const
+{
+    return TIniFile(PreferenceFolder + ProgramIniName);
+}
 
 void TDesignWorkflowDialog::ReadCommonIni(const TIniFile& Ini, bool ZCDefault)
 {
@@ -425,7 +434,10 @@ void TDesignWorkflowDialog::StoreRepeatData()
     geometry->RepeatSpacing = EditValue(EditTussenAfstand, kLengthQuantity);
 }
 
-int32_t TDesignWorkflowDialog::CountSelectedBars() { return CountSelectedDesignBars(); }
+int32_t TDesignWorkflowDialog::CountSelectedBars()
+{
+    return CountSelectedDesignBars();
+}
 
 bool TDesignWorkflowDialog::BarInScope(int32_t Bar, int32_t SelectedCount)
 {
@@ -442,7 +454,8 @@ bool TDesignWorkflowDialog::HasPlaceholderSection(int32_t Bar)
 
 int32_t TDesignWorkflowDialog::MaterialKindOfBar(int32_t Bar)
 {
-    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes,
+                                   TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
 }
 
 void TDesignWorkflowDialog::SelectPlaceholderBars()
@@ -461,7 +474,10 @@ void TDesignWorkflowDialog::SelectPlaceholderBars()
         c = n;
 }
 
-int32_t TDesignWorkflowDialog::DeflectionLimitN() const { return StrToInt(Edit4->text().toStdString()); }
+int32_t TDesignWorkflowDialog::DeflectionLimitN() const
+{
+    return StrToInt(Edit4->text().toStdString());
+}
 
 bool TDesignWorkflowDialog::DeflectionLimitApplies() const
 {
@@ -518,7 +534,10 @@ void TDesignWorkflowDialog::Analyse()
     DesignWorkflowServices().RunAnalysis(FProgress->Dialog());
 }
 
-void TDesignWorkflowDialog::RunBucklingLengths() { DesignWorkflowServices().BucklingLengths(FProgress->Dialog()); }
+void TDesignWorkflowDialog::RunBucklingLengths()
+{
+    DesignWorkflowServices().BucklingLengths(FProgress->Dialog());
+}
 
 void TDesignWorkflowDialog::TakeSizingUndoSnapshot()
 {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
@@ -34,15 +35,10 @@ constexpr int kBeepType = 5;
 // The edits of the lengths about y and z and their unit labels.
 constexpr int kEditY = 9, kEditZ = 10, kUnitY = 12, kUnitZ = 13;
 
-QString ItemName(int itemNr)
-{
-    return QString("ID_%1").arg(itemNr);
-}
-
 QLabel* Label(QWidget* parent, int itemNr, const char* text)
 {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(ItemName(itemNr));
+    l->setObjectName(DialogItemName(itemNr));
     return l;
 }
 
@@ -91,7 +87,7 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
     auto* grid = new QGridLayout;
     const auto edit = [this](int itemNr) {
         auto* e = new QLineEdit(this);
-        e->setObjectName(ItemName(itemNr));
+        e->setObjectName(DialogItemName(itemNr));
         connect(e, &QLineEdit::textEdited, this, [this, itemNr] { Behandel(itemNr); });
         return e;
     };
@@ -114,11 +110,11 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
     hidden->setVisible(false);
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(1));
+    ok->setObjectName(DialogItemName(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(1); });
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(2));
+    cancel->setObjectName(DialogItemName(2));
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -127,7 +123,8 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label(this, 4, ("sektie : " + SectionText(Bar)).c_str()));
-    main->addWidget(Label(this, 5, ("lengte : " + FormatQuantityShort(kLength, BarLength(Bar)) + " " + LengthUnit()).c_str()));
+    main->addWidget(
+        Label(this, 5, ("lengte : " + FormatQuantityShort(kLength, BarLength(Bar)) + " " + LengthUnit()).c_str()));
     main->addLayout(grid);
     main->addLayout(buttons);
 
@@ -206,7 +203,8 @@ void TDlgBetonKnik::Behandel(int ItemNr)
         if (!HoldsNumber(ItemNr))
             SystemBeep(kBeepType);
         break;
-    default: break;
+    default:
+        break;
     }
     FArmed = true;
     if (FMayClose)

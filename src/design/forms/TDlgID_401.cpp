@@ -17,6 +17,8 @@
 #include <cmath>
 
 #include "analysis/ResultsState.h"
+#include "base/forms/TMyDialog.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/FormatText.h"
@@ -54,11 +56,11 @@ constexpr double kDefaultProposal = 200;
 constexpr int kAllKinds = 19;
 
 constexpr int kKindButtons[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 48, 49};
-const char* const kKindCaptions[] = {"Dx", "Dy", "Dz", "N", "Vz", "Vy", "My", "Mz", "Tx", "+xz",
+const char* const kKindCaptions[] = {"Dx",   "Dy",   "Dz",   "N",      "Vz",   "Vy", "My", "Mz",  "Tx", "+xz",
                                      "- xz", "+ yz", "- yz", "Weerst", "Knik", "Ay", "Az", "Awy", "Awz"};
 // The axis each kind's hint names, empty for none.
-const char* const kKindAxes[] = {"X", "Y", "Z", "", "z", "y", "y", "z", "", "x-z",
-                                 "x-z", "x-y", "x-y", "", "", "x-y", "x-z", "x-y", "x-z"};
+const char* const kKindAxes[] = {"X",   "Y",   "Z",   "", "z", "y",   "y",   "z",   "",   "x-z",
+                                 "x-z", "x-y", "x-y", "", "",  "x-y", "x-z", "x-y", "x-z"};
 // The out-of-plane kinds: hidden in a dialog that serves plane structures.
 constexpr int kHiddenKinds[] = {3, 6, 8, 9, 12, 13, 18};
 constexpr QuantityCode kKindCodes[] = {0,     10002, 10002, 10002, 10011, 10011, 10011, 10013, 10013, 10013,
@@ -71,12 +73,19 @@ int KindOfButton(int Item)
     return Item == 48 || Item == 49 ? Item - 30 : 0;
 }
 
-int ButtonOfKind(int Kind) { return Kind >= 18 ? Kind + 30 : Kind + 2; }
+int ButtonOfKind(int Kind)
+{
+    return Kind >= 18 ? Kind + 30 : Kind + 2;
+}
 
-QString Name(int Item) { return QStringLiteral("ID_%1").arg(Item); }
-
-bool IsDisplacement(int32_t K) { return K >= 1 && K <= 3; }
-bool HasLimitControls(int32_t K) { return IsDisplacement(K) || (K >= 16 && K <= 19); }
+bool IsDisplacement(int32_t K)
+{
+    return K >= 1 && K <= 3;
+}
+bool HasLimitControls(int32_t K)
+{
+    return IsDisplacement(K) || (K >= 16 && K <= 19);
+}
 
 std::string Lower(std::string s)
 {
@@ -108,7 +117,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     FKindButtons->setExclusive(true);
     for (int item : kKindButtons) {
         auto* b = new QToolButton(this);
-        b->setObjectName(Name(item));
+        b->setObjectName(DialogItemName(item));
         b->setText(QString::fromUtf8(kKindCaptions[KindOfButton(item) - 1]));
         b->setCheckable(true);
         b->setMinimumSize(33, 33);
@@ -117,7 +126,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
         connect(b, &QToolButton::clicked, this, [this, item] { Behandel(item); });
     }
     auto* all = new QToolButton(this);
-    all->setObjectName(Name(50));
+    all->setObjectName(DialogItemName(50));
     all->setCheckable(true);
     all->setMinimumSize(33, 33);
     FKindButtons->addButton(all, 50);
@@ -126,17 +135,9 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     connect(all, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
     outer->addLayout(kinds);
 
-    auto label = [this](int item, const char* caption) {
-        auto* l = new QLabel(QString::fromUtf8(caption), this);
-        l->setObjectName(Name(item));
-        return l;
-    };
-    auto check = [this](int item, const char* caption) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), this);
-        box->setObjectName(Name(item));
-        connect(box, &QCheckBox::clicked, this, [this, item] { Behandel(item); });
-        return box;
-    };
+    const TDialogItemMaker items(this, [this](int n) { Behandel(n); });
+    auto label = [&items](int item, const char* caption) { return items.Label(item, caption); };
+    auto check = [&items](int item, const char* caption) { return items.Check(item, caption); };
     outer->addWidget(label(47, ""));
     outer->addWidget(check(20, "resultaatwaarden maxima"));
     outer->addWidget(check(21, "gunstigste toestand ook afbeelden"));
@@ -144,18 +145,12 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
 
     auto* scale = new QGridLayout();
     FScaleButtons = new QButtonGroup(this);
-    auto radio = [this](int item, const char* caption) {
-        auto* r = new QRadioButton(QString::fromUtf8(caption), this);
-        r->setObjectName(Name(item));
-        FScaleButtons->addButton(r, item);
-        connect(r, &QRadioButton::clicked, this, [this, item] { Behandel(item); });
-        return r;
-    };
+    auto radio = [&items, this](int item, const char* caption) { return items.Radio(item, caption, FScaleButtons); };
     scale->setColumnMinimumWidth(0, 16);
     scale->addWidget(radio(23, "max."), 0, 1);
     scale->addWidget(radio(26, "eigen maximum waarde :"), 1, 1);
     auto* own = new QLineEdit(this);
-    own->setObjectName(Name(27));
+    own->setObjectName(DialogItemName(27));
     own->setMaximumWidth(100);
     connect(own, &QLineEdit::textEdited, this, [this] { Behandel(27); });
     scale->addWidget(own, 1, 2);
@@ -164,7 +159,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     relative->installEventFilter(this); // a click on the label chooses its basis
     scale->addWidget(relative, 2, 2);
     auto* limit = new QLineEdit(this);
-    limit->setObjectName(Name(30));
+    limit->setObjectName(DialogItemName(30));
     limit->setMaximumWidth(100);
     connect(limit, &QLineEdit::textEdited, this, [this] { Behandel(30); });
     scale->addWidget(limit, 2, 3);
@@ -198,7 +193,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     auto* points = new QHBoxLayout();
     points->addWidget(label(32, "maximale uitwijking : "));
     auto* pointsEdit = new QLineEdit(this);
-    pointsEdit->setObjectName(Name(33));
+    pointsEdit->setObjectName(DialogItemName(33));
     pointsEdit->setMaximumWidth(80);
     points->addWidget(pointsEdit);
     points->addWidget(label(34, "schermpunten"));
@@ -223,10 +218,10 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     buttons->addWidget(FSpeedButton2);
     buttons->addStretch();
     auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
-    ok->setObjectName(Name(1));
+    ok->setObjectName(DialogItemName(1));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QString::fromUtf8("Annuleer"), this);
-    cancel->setObjectName(Name(2));
+    cancel->setObjectName(DialogItemName(2));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
@@ -263,7 +258,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     SetATItem(33, std::to_string(PlotMaxDeflectionPoints));
     SelectDialogItemText(33);
     for (int item : kKindButtons) {
-        auto* b = findChild<QToolButton*>(Name(item));
+        auto* b = findChild<QToolButton*>(DialogItemName(item));
         const int kind = KindOfButton(item);
         std::string hint = GetIndexedText(163, item);
         if (!hint.empty() && kKindAxes[kind - 1][0] != '\0') {
@@ -280,7 +275,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     PressKindButton();
     help->setVisible(HasHelpFor(objectName().toStdString(), CurrentLanguage));
     for (int kind : kHiddenKinds)
-        findChild<QToolButton*>(Name(ButtonOfKind(kind)))->hide();
+        findChild<QToolButton*>(DialogItemName(ButtonOfKind(kind)))->hide();
 #ifndef NDEBUG
     // A developer build shows the developer windows.
     FSpeedButton1->show();
@@ -295,7 +290,10 @@ bool TDlgID_401::Edit(TPlotOptions& Record, QWidget* Parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QCheckBox* TDlgID_401::Box(int Item) const { return findChild<QCheckBox*>(Name(Item)); }
+QCheckBox* TDlgID_401::Box(int Item) const
+{
+    return findChild<QCheckBox*>(DialogItemName(Item));
+}
 
 void TDlgID_401::ShowFlag(int Item, int16_t Value)
 {
@@ -305,7 +303,10 @@ void TDlgID_401::ShowFlag(int Item, int16_t Value)
     box->setChecked(Value != -1 && Value != 0);
 }
 
-void TDlgID_401::StoreStyle() { WritePlotStyle(FWork, FKind, FStyle); }
+void TDlgID_401::StoreStyle()
+{
+    WritePlotStyle(FWork, FKind, FStyle);
+}
 
 void TDlgID_401::ClearPanelChoice()
 {
@@ -363,8 +364,8 @@ void TDlgID_401::FillKindControls()
         proposal = kDefaultProposal;
     const double limit = ReadPlotLimit(FWork, k);
     const bool own = std::fabs(limit - kNoLimit) < kLimitTolerance;
-    SetATItem(30, own ? std::to_string(static_cast<int64_t>(std::nearbyint(proposal)))
-                      : FormatQuantityShort(10000, limit));
+    SetATItem(30,
+              own ? std::to_string(static_cast<int64_t>(std::nearbyint(proposal))) : FormatQuantityShort(10000, limit));
     if (FStyle.ScaleMode == 3)
         (own ? FRadioButton2 : FRadioButton1)->setChecked(true);
 }
@@ -377,8 +378,8 @@ void TDlgID_401::ShowPlotMaximum()
     if (IsDisplacement(FKind)) {
         const std::string text = GetLanguageText(0, kRelativeText, CurrentLanguage);
         if (m.LargestRelative > kNoRelative)
-            FLabel1->setText(QString::fromStdString(text + " " +
-                                                     std::to_string(static_cast<int64_t>(std::nearbyint(1 / m.LargestRelative)))));
+            FLabel1->setText(QString::fromStdString(
+                text + " " + std::to_string(static_cast<int64_t>(std::nearbyint(1 / m.LargestRelative)))));
         else
             FLabel1->setText(QString::fromStdString(text + " ?"));
     }
@@ -397,10 +398,14 @@ void TDlgID_401::Behandel(int Item)
     const bool allKinds = FKind == 0;
     auto flagOf = [this](int item) -> int16_t& {
         switch (item) {
-        case 20: return FStyle.ShowMaxValues;
-        case 21: return FStyle.ShowFavourable;
-        case 22: return FStyle.ScaleMode;
-        default: return FStyle.Hatching;
+        case 20:
+            return FStyle.ShowMaxValues;
+        case 21:
+            return FStyle.ShowFavourable;
+        case 22:
+            return FStyle.ScaleMode;
+        default:
+            return FStyle.Hatching;
         }
     };
     switch (Item) {
@@ -610,7 +615,7 @@ void TDlgID_401::ApplyAllKindsChoices()
 
 bool TDlgID_401::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && Watched->objectName() == Name(29))
+    if (Event->type() == QEvent::MouseButtonRelease && Watched->objectName() == DialogItemName(29))
         Behandel(29);
     return TMyDialog::eventFilter(Watched, Event);
 }
@@ -640,8 +645,9 @@ void TDlgID_401::CloseAccepted()
         }
     }
     const bool reinforcementKind = ShownResultKind >= 16 && ShownResultKind <= 19;
-    const bool scaleChanged = reinforcementKind && (ReadPlotStyle(FRecord, 16).ScaleMode != ReadPlotStyle(FWork, 16).ScaleMode ||
-                                                    ReadPlotStyle(FRecord, 17).ScaleMode != ReadPlotStyle(FWork, 17).ScaleMode);
+    const bool scaleChanged =
+        reinforcementKind && (ReadPlotStyle(FRecord, 16).ScaleMode != ReadPlotStyle(FWork, 16).ScaleMode ||
+                              ReadPlotStyle(FRecord, 17).ScaleMode != ReadPlotStyle(FWork, 17).ScaleMode);
     FRecord = FWork;
     if (ResultsAvailable)
         MainWindowLink().RedrawWindow(3);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -29,33 +30,16 @@ constexpr int kNumber = 10000, kSize = 10030, kStress = 10041;
 constexpr int kInvalidNumberText = 134;
 constexpr double kPercent = 100.0;
 
-QString Name(int ItemNr) { return QString("ID_%1").arg(ItemNr); }
-
 } // namespace
 
 TDlgID_5100::TDlgID_5100(QWidget* parent) : TMyDialog(parent)
 {
     setObjectName("DlgID_5100");
     setWindowTitle("Wapeningsstaal");
-    auto label = [this](int n, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(Name(n));
-        return l;
-    };
-    auto edit = [this](int n) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(Name(n));
-        e->setMaximumWidth(90);
-        connect(e, &QLineEdit::textChanged, this, [this, n] { behandel(n); });
-        return e;
-    };
-    auto button = [this](int n, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(Name(n));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, n] { behandel(n); });
-        return b;
-    };
+    const TDialogItemMaker items(this, [this](int n) { behandel(n); });
+    auto label = [&items](int n, const char* text) { return items.Label(n, text); };
+    auto edit = [&items](int n) { return items.Edit(n); };
+    auto button = [&items](int n, const char* text) { return items.Button(n, text); };
     auto* grid = new QGridLayout;
     grid->addWidget(label(11, "langswapening : fyk ="), 0, 0);
     grid->addWidget(edit(3), 0, 1);
@@ -167,7 +151,9 @@ void TDlgID_5100::behandel(int ItemNr)
         ~TReady() { Flag = true; }
     } ready{FReady};
     switch (ItemNr) {
-    case 1: OkClicked(); return;
+    case 1:
+        OkClicked();
+        return;
     case 2:
         FCloseAllowed = true;
         FStoreOnClose = false;
@@ -187,7 +173,8 @@ void TDlgID_5100::behandel(int ItemNr)
         SetARItemE(7, kNumber, MinimumReinforcementRatioByCode(DesignCodeNumber, ConcreteFck, fyk) * kPercent);
         return;
     }
-    default: break;
+    default:
+        break;
     }
     if (ItemNr >= 3 && ItemNr <= 8) {
         std::string text;

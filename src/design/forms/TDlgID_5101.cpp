@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include "base/forms/TMyDialog.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -23,6 +25,7 @@
 #include "concrete/ConcreteMaterialLaws.h"
 #include "concrete/PendingConcreteCommands.h"
 #include "design/ConcreteSettingsRules.h"
+#include "design/forms/DesignFormItems.h"
 #include "design/forms/TDlgID_5100.h"
 #include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
@@ -41,47 +44,17 @@ constexpr double kModulusFactor = 1000.0; // N/mm² kept, kN/m² the quantity's 
 constexpr double kSameCube = 1e-6;
 constexpr double kRebarModulusDin = 210000.0, kRebarModulus = 200000.0;
 
-QString Name(int ItemNr) { return QString("ID_%1").arg(ItemNr); }
-
-std::string MainTextOr(int Number, const char* Fallback)
-{
-    std::string s = MainWindowLink().GetMessageText(Number);
-    if (s.empty())
-        s = GetLanguageText(0, Number, CurrentLanguage);
-    return s.empty() ? Fallback : s;
-}
-
 } // namespace
 
 TDlgID_5101::TDlgID_5101(QWidget* parent) : TMyDialog(parent)
 {
     setObjectName("DlgID_5101");
     setWindowTitle("Beton");
-    auto label = [this](int n, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(Name(n));
-        return l;
-    };
-    auto edit = [this](int n) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(Name(n));
-        e->setMaximumWidth(90);
-        connect(e, &QLineEdit::textChanged, this, [this, n] { behandel(n); });
-        return e;
-    };
-    auto check = [this](int n, const char* text) {
-        auto* c = new QCheckBox(QString::fromUtf8(text), this);
-        c->setObjectName(Name(n));
-        connect(c, &QCheckBox::clicked, this, [this, n] { behandel(n); });
-        return c;
-    };
-    auto button = [this](int n, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(Name(n));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, n] { behandel(n); });
-        return b;
-    };
+    const TDialogItemMaker items(this, [this](int n) { behandel(n); });
+    auto label = [&items](int n, const char* text) { return items.Label(n, text); };
+    auto edit = [&items](int n) { return items.Edit(n); };
+    auto check = [&items](int n, const char* text) { return items.Check(n, text); };
+    auto button = [&items](int n, const char* text) { return items.Button(n, text); };
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -145,7 +118,7 @@ TDlgID_5101::TDlgID_5101(QWidget* parent) : TMyDialog(parent)
     const char* cracks[3] = {"onschadelijk", "schadelijk", "zeer schadelijk"};
     for (int k = 0; k < 3; ++k) {
         auto* r = new QRadioButton(QString::fromUtf8(cracks[k]), this);
-        r->setObjectName(Name(47 + k));
+        r->setObjectName(DialogItemName(47 + k));
         connect(r, &QRadioButton::clicked, this, [this, k] { behandel(47 + k); });
         crack->addWidget(r);
     }
@@ -315,7 +288,9 @@ void TDlgID_5101::behandel(int ItemNr)
     } ready{FReady};
     double fck = 0.0;
     switch (ItemNr) {
-    case 1: OkClicked(); return;
+    case 1:
+        OkClicked();
+        return;
     case 2:
         FCloseAllowed = true;
         FStoreOnClose = false;
@@ -367,7 +342,8 @@ void TDlgID_5101::behandel(int ItemNr)
             SetACtl(19, 0);
         return;
     }
-    default: break;
+    default:
+        break;
     }
     if (ItemNr >= 3 && ItemNr <= 9) {
         std::string text;

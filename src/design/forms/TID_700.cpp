@@ -22,6 +22,7 @@
 #include "codes/OptimisationParameters.h"
 #include "codes/OptimisationProposals.h"
 #include "design/PendingDesignCommands.h"
+#include "design/forms/DesignFormItems.h"
 #include "design/forms/TBevestigingOptimalisatieForm.h"
 #include "design/forms/TGrafiekForm.h"
 #include "model/FileState.h"
@@ -50,14 +51,6 @@ template <class T> T* Named(const char* Name, const char* Caption, QWidget* Pare
     auto* w = new T(QString::fromUtf8(Caption), Parent);
     w->setObjectName(Name);
     return w;
-}
-
-QLineEdit* NamedEdit(const char* Name, QWidget* Parent)
-{
-    auto* e = new QLineEdit(Parent);
-    e->setObjectName(Name);
-    e->setMaximumWidth(90);
-    return e;
 }
 
 // A number with a comma or a point as decimal separator; false for anything else.
@@ -93,12 +86,20 @@ struct TOffered {
 TOffered OfferedDimensions(int Type)
 {
     switch (Type) {
-    case 1: return {true, true, false, false};
-    case 5: case 7: return {false, false, false, false};
-    case 6: return {true, true, true, false};
-    case 10: return {true, false, false, false};
-    case 11: case 13: return {true, false, true, false};
-    default: return {true, true, true, true};
+    case 1:
+        return {true, true, false, false};
+    case 5:
+    case 7:
+        return {false, false, false, false};
+    case 6:
+        return {true, true, true, false};
+    case 10:
+        return {true, false, false, false};
+    case 11:
+    case 13:
+        return {true, false, true, false};
+    default:
+        return {true, true, true, true};
     }
 }
 
@@ -206,8 +207,10 @@ TID_700::TID_700(QWidget* parent) : QDialog(parent)
     for (QRadioButton* r : {ID_31, ID_30, ID_32, ID_33})
         grid->addWidget(r, row++, 0, 1, 3);
     grid->addWidget(CheckBox1, row++, 0, 1, 3);
-    grid->addWidget(ID_38, row, 0), grid->addWidget(ID_36, row, 1), grid->addWidget(Named<QLabel>("Label1", "-", Panel3), row++, 2);
-    grid->addWidget(ID_39, row, 0), grid->addWidget(ID_35, row, 1), grid->addWidget(Named<QLabel>("Label3", "-", Panel3), row++, 2);
+    grid->addWidget(ID_38, row, 0), grid->addWidget(ID_36, row, 1),
+        grid->addWidget(Named<QLabel>("Label1", "-", Panel3), row++, 2);
+    grid->addWidget(ID_39, row, 0), grid->addWidget(ID_35, row, 1),
+        grid->addWidget(Named<QLabel>("Label3", "-", Panel3), row++, 2);
     grid->addWidget(new QLabel("Stap waarmee de afmeting wordt gevarieerd :", Panel3), row, 0);
     grid->addWidget(ID_37, row, 1), grid->addWidget(Named<QLabel>("Label4", "-", Panel3), row++, 2);
     for (const char* name : {"Label1", "Label3", "Label4"})
@@ -280,8 +283,14 @@ TID_700::TID_700(QWidget* parent) : QDialog(parent)
     resize(560, 400);
 }
 
-uint8_t TID_700::Scope() const { return ID_14->isChecked() ? osSelected : ID_15->isChecked() ? osVisible : osAll; }
-uint8_t TID_700::Mode() const { return ID_11->isChecked() ? ocSection : ID_12->isChecked() ? ocStability : ocBoth; }
+uint8_t TID_700::Scope() const
+{
+    return ID_14->isChecked() ? osSelected : ID_15->isChecked() ? osVisible : osAll;
+}
+uint8_t TID_700::Mode() const
+{
+    return ID_11->isChecked() ? ocSection : ID_12->isChecked() ? ocStability : ocBoth;
+}
 
 TOptimisationSetting* TID_700::Current()
 {
@@ -372,10 +381,10 @@ void TID_700::Start()
     }
     const bool replace = ID_60->isChecked();
     const TOptimiser& optimiser = OptimiserSlot();
-    const bool changed =
-        optimiser ? optimiser(Mode(), Scope(), FTypeSettings, target / 100, ID_22->isChecked(), ID_23->isChecked(), replace)
-                  : OptimiseStructure(Mode(), Scope(), FTypeSettings, replace, ID_23->isChecked(), ID_22->isChecked(),
-                                      target / 100);
+    const bool changed = optimiser ? optimiser(Mode(), Scope(), FTypeSettings, target / 100, ID_22->isChecked(),
+                                               ID_23->isChecked(), replace)
+                                   : OptimiseStructure(Mode(), Scope(), FTypeSettings, replace, ID_23->isChecked(),
+                                                       ID_22->isChecked(), target / 100);
     if (!changed) {
         reject();
         return;

@@ -17,6 +17,7 @@
 #include "base/UnitTable.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/WorkflowProgress.h"
+#include "design/forms/DesignFormItems.h"
 #include "files/LibraryCommands.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -41,44 +42,14 @@ constexpr int kStepText = 574;
 constexpr int kInvalidValueText = 129;
 constexpr int kSlabTexts[5] = {634, 635, 636, 637, 638};
 
-std::string Text(int Number, const char* Fallback)
+QString Q(const std::string& s)
 {
-    std::string s = MainWindowLink().GetMessageText(Number);
-    if (s.empty())
-        s = GetLanguageText(0, Number, CurrentLanguage);
-    return s.empty() ? Fallback : s;
+    return QString::fromStdString(s);
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::string UnitLabel(int Quantity) { return UnitTable[static_cast<size_t>(Quantity - kFirstQuantityCode)].Label; }
-
-QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent)
+std::string UnitLabel(int Quantity)
 {
-    auto* l = new QLabel(Text, Parent);
-    l->setObjectName(Name);
-    return l;
-}
-
-QLineEdit* NamedEdit(const char* Name, QWidget* Parent)
-{
-    auto* e = new QLineEdit(Parent);
-    e->setObjectName(Name);
-    e->setMaximumWidth(90);
-    return e;
-}
-
-QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
-    r->setObjectName(Name);
-    return r;
-}
-
-void Show(QWidget* W, bool On)
-{
-    W->setVisible(On);
-    W->setEnabled(On);
+    return UnitTable[static_cast<size_t>(Quantity - kFirstQuantityCode)].Label;
 }
 
 } // namespace
@@ -106,16 +77,14 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     Label5 = NamedLabel("Label5", "B =", p);
     Label6 = NamedLabel("Label6", "Hmin =", p);
     Label7 = NamedLabel("Label7", "Hmax =", p);
-    Label13 = NamedLabel("Label13", Q(Text(kStepText, "Stap :")), p);
+    Label13 = NamedLabel("Label13", Q(MainTextOr(kStepText, "Stap :")), p);
     Label2 = NamedLabel("Label2", size, p);
     Label3 = NamedLabel("Label3", size, p);
     Label4 = NamedLabel("Label4", size, p);
     Label14 = NamedLabel("Label14", size, p);
     auto* sizes = new QGridLayout;
-    const std::array<std::array<QWidget*, 3>, 4> rows = {{{Label5, Edit1, Label2},
-                                                          {Label6, Edit2, Label3},
-                                                          {Label7, Edit3, Label4},
-                                                          {Label13, Edit7, Label14}}};
+    const std::array<std::array<QWidget*, 3>, 4> rows = {
+        {{Label5, Edit1, Label2}, {Label6, Edit2, Label3}, {Label7, Edit3, Label4}, {Label13, Edit7, Label14}}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             sizes->addWidget(rows[static_cast<size_t>(r)][static_cast<size_t>(c)], r, c);
@@ -182,13 +151,8 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     // 5. The ini values.
     const TIniFile ini = OpenIni();
     if (!allReal) {
-        switch (ini.ReadInteger(kSection, "Mode", 0)) {
-        case 2: RadioButton2->setChecked(true); break;
-        case 3: RadioButton3->setChecked(true); break;
-        case 4: RadioButton6->setChecked(true); break;
-        case 5: RadioButton7->setChecked(true); break;
-        default: break;
-        }
+        CheckButtonOfMode(ini.ReadInteger(kSection, "Mode", 0),
+                          {{2, RadioButton2}, {3, RadioButton3}, {4, RadioButton6}, {5, RadioButton7}});
     }
     SetEditValue(Edit1, kSize, ini.ReadFloat(kSection, "Dimension1", 200));
     SetEditValue(Edit2, kSize, ini.ReadFloat(kSection, "Dimension2", 200));
@@ -203,7 +167,7 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
                 ModeClicked(r);
         });
     connect(Label10, &QCheckBox::toggled, this, [this] { UpdateEnabledRows(); });
-    ModeClicked(RadioButton1->isChecked() ? RadioButton1
+    ModeClicked(RadioButton1->isChecked()   ? RadioButton1
                 : RadioButton3->isChecked() ? RadioButton3
                 : RadioButton6->isChecked() ? RadioButton6
                 : RadioButton7->isChecked() ? RadioButton7
@@ -228,7 +192,7 @@ void Tq7_HalbekBetonAnalyseDlg::ApplySlabCaptions()
     const char* fallback[5] = {"Huidige plaatdiktes", "Variabele plaatdikte", "Vaste plaatdikte",
                                "Overal dezelfde plaatdikte", "Stroken in elkaars verlengde zelfde dikte"};
     for (int i = 0; i < 5; ++i)
-        captioned[i]->setText(Q(Text(kSlabTexts[i], fallback[i])));
+        captioned[i]->setText(Q(MainTextOr(kSlabTexts[i], fallback[i])));
 }
 
 void Tq7_HalbekBetonAnalyseDlg::SetSlabMode(bool Slab)
@@ -239,8 +203,8 @@ void Tq7_HalbekBetonAnalyseDlg::SetSlabMode(bool Slab)
     if (RadioButton3->isChecked() || RadioButton7->isChecked())
         RadioButton2->setChecked(true);
     ApplySlabCaptions();
-    Show(RadioButton3, false);
-    Show(RadioButton7, false);
+    ShowEnabled(RadioButton3, false);
+    ShowEnabled(RadioButton7, false);
     ModeClicked(RadioButton6->isChecked() ? RadioButton6 : RadioButton2);
 }
 
@@ -250,33 +214,39 @@ void Tq7_HalbekBetonAnalyseDlg::ApplyRunTimeTexts()
         ApplySlabCaptions();
     // The combinations of the deflection check, by the names of the national code in force.
     const bool dutch = NationalCodeMode == 1 || NationalCodeMode == 4;
-    const std::string sls = Text(459, "GGT");
-    RadioZC->setText(Q(sls + " " + (dutch ? Text(445, "zeldzaam") : Text(169, "karakteristiek"))));
-    RadioQP->setText(Q(sls + " " + (dutch ? Text(446, "quasi-blijvend") : Text(170, "quasi-blijvend"))));
-    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+    const std::string sls = MainTextOr(459, "GGT");
+    RadioZC->setText(Q(sls + " " + (dutch ? MainTextOr(445, "zeldzaam") : MainTextOr(169, "karakteristiek"))));
+    RadioQP->setText(Q(sls + " " + (dutch ? MainTextOr(446, "quasi-blijvend") : MainTextOr(170, "quasi-blijvend"))));
+    LabelVoorOmhullende->setText(Q(MainTextOr(735, "voor omhullende:")));
 }
 
-bool Tq7_HalbekBetonAnalyseDlg::SizingChosen() const { return RadioButton2->isChecked() || RadioButton3->isChecked(); }
+bool Tq7_HalbekBetonAnalyseDlg::SizingChosen() const
+{
+    return RadioButton2->isChecked() || RadioButton3->isChecked();
+}
 
-void Tq7_HalbekBetonAnalyseDlg::UpdateEnabledRows() { UpdateSizingRows(SizingChosen()); }
+void Tq7_HalbekBetonAnalyseDlg::UpdateEnabledRows()
+{
+    UpdateSizingRows(SizingChosen());
+}
 
 void Tq7_HalbekBetonAnalyseDlg::ModeClicked(QRadioButton* Sender)
 {
     const bool varied = Sender == RadioButton2 || Sender == RadioButton3;
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5, Label13, Label14, Edit7})
-        Show(w, varied);
+        ShowEnabled(w, varied);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit3, Label3, Label4, Label6, Label7})
-        Show(w, Sender != RadioButton1);
+        ShowEnabled(w, Sender != RadioButton1);
     if (Sender == RadioButton2) {
         Label5->setText("B =");
         Label6->setText("Hmin =");
         Label7->setText("Hmax =");
-        Label13->setText(Q(Text(kStepText, "Stap :")));
+        Label13->setText(Q(MainTextOr(kStepText, "Stap :")));
         if (FSlabMode) {
             // A slab strip of 1 m width: only the thickness varies.
             SetEditValue(Edit1, kSize, 1000);
             for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5})
-                Show(w, false);
+                ShowEnabled(w, false);
             Label6->setText("Dmin =");
             Label7->setText("Dmax =");
         }
@@ -284,20 +254,20 @@ void Tq7_HalbekBetonAnalyseDlg::ModeClicked(QRadioButton* Sender)
         Label5->setText("H =");
         Label6->setText("Bmin =");
         Label7->setText("Bmax =");
-        Label13->setText(Q(Text(kStepText, "Stap :")));
+        Label13->setText(Q(MainTextOr(kStepText, "Stap :")));
     } else if (Sender == RadioButton6) {
         Label6->setText("B =");
         Label7->setText("H =");
         if (FSlabMode) {
             SetEditValue(Edit2, kSize, 1000);
             for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Label6, Label3})
-                Show(w, false);
+                ShowEnabled(w, false);
             Label7->setText("D =");
         }
     } else if (Sender == RadioButton7) {
         Label6->setText("D =");
         for (QWidget* w : std::initializer_list<QWidget*>{Label7, Label4, Edit3})
-            Show(w, false);
+            ShowEnabled(w, false);
     }
     UpdateEnabledRows();
 }
@@ -318,7 +288,10 @@ TConcreteSizingInput Tq7_HalbekBetonAnalyseDlg::SizingInput() const
     return in;
 }
 
-double Tq7_HalbekBetonAnalyseDlg::SelectedFck() const { return ConcreteClassFck(ComboBox1->currentIndex()); }
+double Tq7_HalbekBetonAnalyseDlg::SelectedFck() const
+{
+    return ConcreteClassFck(ComboBox1->currentIndex());
+}
 
 void Tq7_HalbekBetonAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
 {
@@ -337,8 +310,8 @@ bool Tq7_HalbekBetonAnalyseDlg::CheckBeforeRun()
 {
     // The grid rules divide by the step: a step that is not positive is refused like a bad number.
     if (SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
-        ShowMessageBox(Text(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik", TMsgDlgType::mtError,
-                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        ShowMessageBox(MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik",
+                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kInvalidValueText);
         Edit7->setFocus();
         return false;
     }

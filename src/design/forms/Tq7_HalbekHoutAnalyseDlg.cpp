@@ -26,6 +26,7 @@
 #include "design/ConcreteSectionSizing.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
+#include "design/forms/DesignFormItems.h"
 #include "files/LibraryCommands.h"
 #include "library/LibraryFiles.h"
 #include "model/ByteImage.h"
@@ -54,42 +55,9 @@ constexpr const char* kSectionLibraryProgram = "libprofbank.so";
 constexpr const char* kChooseSectionFunction = "DLLKiesSectieUitBibliotheekExFixedMaterial";
 constexpr int kTimberKind = 3;
 
-std::string Text(int Number, const char* Fallback)
+QString Q(const std::string& s)
 {
-    std::string s = MainWindowLink().GetMessageText(Number);
-    if (s.empty())
-        s = GetLanguageText(0, Number, CurrentLanguage);
-    return s.empty() ? Fallback : s;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent)
-{
-    auto* l = new QLabel(Text, Parent);
-    l->setObjectName(Name);
-    return l;
-}
-
-QLineEdit* NamedEdit(const char* Name, QWidget* Parent)
-{
-    auto* e = new QLineEdit(Parent);
-    e->setObjectName(Name);
-    e->setMaximumWidth(90);
-    return e;
-}
-
-QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
-    r->setObjectName(Name);
-    return r;
-}
-
-void Show(QWidget* W, bool On)
-{
-    W->setVisible(On);
-    W->setEnabled(On);
+    return QString::fromStdString(s);
 }
 
 TTimberDesignServices DefaultTimberServices()
@@ -150,7 +118,10 @@ TTimberDesignServices SetTimberDesignServices(TTimberDesignServices Services)
     return std::exchange(TimberSlot(), std::move(Services));
 }
 
-const TTimberDesignServices& TimberDesignServices() { return TimberSlot(); }
+const TTimberDesignServices& TimberDesignServices()
+{
+    return TimberSlot();
+}
 
 Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
     : TDesignWorkflowDialog("q7_HalbekHoutAnalyseDlg", kSection, parent)
@@ -195,7 +166,7 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
     Label5 = NamedLabel("Label5", "B =", typevorm);
     Label6 = NamedLabel("Label6", "Hmin =", typevorm);
     Label7 = NamedLabel("Label7", "Hmax =", typevorm);
-    Label13 = NamedLabel("Label13", Q(Text(kStepText, "Stap :")), typevorm);
+    Label13 = NamedLabel("Label13", Q(MainTextOr(kStepText, "Stap :")), typevorm);
     Label2 = NamedLabel("Label2", size, typevorm);
     Label3 = NamedLabel("Label3", size, typevorm);
     Label4 = NamedLabel("Label4", size, typevorm);
@@ -206,8 +177,8 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
         modes->addWidget(r);
     modes->addStretch(1);
     auto* sizes = new QGridLayout;
-    const QWidget* rows[4][3] = {{Label5, Edit1, Label2}, {Label6, Edit2, Label3}, {Label7, Edit3, Label4},
-                                 {Label13, Edit7, Label14}};
+    const QWidget* rows[4][3] = {
+        {Label5, Edit1, Label2}, {Label6, Edit2, Label3}, {Label7, Edit3, Label4}, {Label13, Edit7, Label14}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             sizes->addWidget(const_cast<QWidget*>(rows[r][c]), r, c);
@@ -289,14 +260,9 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
 
     // 5. The ini values.
     if (!(allReal && allTimber)) {
-        switch (ini.ReadInteger(kSection, "Mode", 0)) {
-        case 2: RadioButton2->setChecked(true); break;
-        case 3: RadioButton3->setChecked(true); break;
-        case 7: RadioButton7->setChecked(true); break;
-        case 8: RadioButton8->setChecked(true); break;
-        case 9: RadioButton9->setChecked(true); break;
-        default: break;
-        }
+        CheckButtonOfMode(
+            ini.ReadInteger(kSection, "Mode", 0),
+            {{2, RadioButton2}, {3, RadioButton3}, {7, RadioButton7}, {8, RadioButton8}, {9, RadioButton9}});
         const int mode = ini.ReadInteger(kSection, "Mode", 0);
         PageIndex1->setCurrentIndex(mode >= 7 && mode <= 9 ? 1 : 0);
     }
@@ -323,7 +289,9 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
         RadioButton3->setChecked(true);
         UpdateEnabledRows();
     });
-    RectangleClicked(RadioButton8->isChecked() ? RadioButton8 : RadioButton9->isChecked() ? RadioButton9 : RadioButton7);
+    RectangleClicked(RadioButton8->isChecked()   ? RadioButton8
+                     : RadioButton9->isChecked() ? RadioButton9
+                                                 : RadioButton7);
 }
 
 Tq7_HalbekHoutAnalyseDlg::~Tq7_HalbekHoutAnalyseDlg() = default;
@@ -336,16 +304,19 @@ bool Tq7_HalbekHoutAnalyseDlg::Execute(int32_t StructureKind, QWidget* parent)
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool Tq7_HalbekHoutAnalyseDlg::OnLibraryPage() const { return PageIndex1->currentIndex() == 0; }
+bool Tq7_HalbekHoutAnalyseDlg::OnLibraryPage() const
+{
+    return PageIndex1->currentIndex() == 0;
+}
 
 void Tq7_HalbekHoutAnalyseDlg::ApplyRunTimeTexts()
 {
     // The combinations of the deflection check, by the names of the national code in force.
     const bool dutch = NationalCodeMode == 1 || NationalCodeMode == 4;
-    const std::string sls = Text(459, "GGT");
-    RadioZC->setText(Q(sls + " " + (dutch ? Text(445, "zeldzaam") : Text(169, "karakteristiek"))));
-    RadioQP->setText(Q(sls + " " + (dutch ? Text(446, "quasi-blijvend") : Text(170, "quasi-blijvend"))));
-    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+    const std::string sls = MainTextOr(459, "GGT");
+    RadioZC->setText(Q(sls + " " + (dutch ? MainTextOr(445, "zeldzaam") : MainTextOr(169, "karakteristiek"))));
+    RadioQP->setText(Q(sls + " " + (dutch ? MainTextOr(446, "quasi-blijvend") : MainTextOr(170, "quasi-blijvend"))));
+    LabelVoorOmhullende->setText(Q(MainTextOr(735, "voor omhullende:")));
 }
 
 bool Tq7_HalbekHoutAnalyseDlg::SizingChosen() const
@@ -355,15 +326,18 @@ bool Tq7_HalbekHoutAnalyseDlg::SizingChosen() const
     return RadioButton7->isChecked() || RadioButton8->isChecked();
 }
 
-void Tq7_HalbekHoutAnalyseDlg::UpdateEnabledRows() { UpdateSizingRows(SizingChosen()); }
+void Tq7_HalbekHoutAnalyseDlg::UpdateEnabledRows()
+{
+    UpdateSizingRows(SizingChosen());
+}
 
 void Tq7_HalbekHoutAnalyseDlg::RectangleClicked(QRadioButton* Sender)
 {
     const bool varied = Sender == RadioButton7 || Sender == RadioButton8;
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Label2, Label5, Label13, Label14, Edit7})
-        Show(w, varied);
+        ShowEnabled(w, varied);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit2, Edit3, Label3, Label4, Label6, Label7})
-        Show(w, true);
+        ShowEnabled(w, true);
     if (Sender == RadioButton7) {
         Label5->setText("B =");
         Label6->setText("Hmin =");
@@ -376,7 +350,7 @@ void Tq7_HalbekHoutAnalyseDlg::RectangleClicked(QRadioButton* Sender)
         Label6->setText("B =");
         Label7->setText("H =");
     }
-    Label13->setText(Q(Text(kStepText, "Stap :")));
+    Label13->setText(Q(MainTextOr(kStepText, "Stap :")));
     UpdateEnabledRows();
 }
 
@@ -408,7 +382,10 @@ void Tq7_HalbekHoutAnalyseDlg::ChooseSection()
     ShowChosenSection();
 }
 
-double Tq7_HalbekHoutAnalyseDlg::Kmod() const { return TextToReal(ID_8->text().toStdString()); }
+double Tq7_HalbekHoutAnalyseDlg::Kmod() const
+{
+    return TextToReal(ID_8->text().toStdString());
+}
 
 void Tq7_HalbekHoutAnalyseDlg::WriteOwnIni(TIniFile& Ini) const
 {
@@ -440,8 +417,8 @@ bool Tq7_HalbekHoutAnalyseDlg::CheckBeforeRun()
         return false;
     }
     if (!OnLibraryPage() && SizingChosen() && !(EditValue(Edit7, kSize) > 0.0)) {
-        ShowMessageBox(Text(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik", TMsgDlgType::mtError,
-                       {TMsgDlgBtn::mbOK}, kInvalidValueText);
+        ShowMessageBox(MainTextOr(kInvalidValueText, "Dit veld bevat geen geldige waarde."), "Veltrik",
+                       TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kInvalidValueText);
         Edit7->setFocus();
         return false;
     }
@@ -486,7 +463,8 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
     if (!FChosenSection)
         return;
     // The optimiser walks the library of the chosen section, beside the program.
-    SectionLibraryFileName = ProgramFolder() + std::filesystem::path(FChosenSection->GetLibraryName()).filename().string();
+    SectionLibraryFileName =
+        ProgramFolder() + std::filesystem::path(FChosenSection->GetLibraryName()).filename().string();
     ApplyLibrarySection(*FChosenSection, FClassUnitWeight);
 }
 
@@ -576,7 +554,8 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
             RunBucklingLengths();
             SetPhase(589, 85);
             Analyse();
-            Progress()->SetPhase(95, Text(590, "Na optimalisatie :") + " " + Text(296, "Controle van de staven"));
+            Progress()->SetPhase(95, MainTextOr(590, "Na optimalisatie :") + " " +
+                                         MainTextOr(296, "Controle van de staven"));
             if (ResultsAvailable)
                 s.CalculateSteelAndTimber(RunProgress());
         } while (changed && !history());
@@ -592,7 +571,8 @@ bool Tq7_HalbekHoutAnalyseDlg::RunSteps()
                 using R = TFixedSectionRecord;
                 TFixedSectionRecord& section = BarTable[b]->Section;
                 auto dimension = [&section](int k) {
-                    return Real48ToDouble(byteimage::GetReal48(section.Bytes, R::kDimensions + 6 * static_cast<size_t>(k)));
+                    return Real48ToDouble(
+                        byteimage::GetReal48(section.Bytes, R::kDimensions + 6 * static_cast<size_t>(k)));
                 };
                 const std::string name = std::to_string(static_cast<long long>(std::nearbyint(dimension(0)))) + "x" +
                                          std::to_string(static_cast<long long>(std::nearbyint(dimension(1))));

@@ -21,6 +21,7 @@
 #include "codes/SectionOptimiser.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
+#include "design/forms/DesignFormItems.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -39,21 +40,9 @@ constexpr const char* kSection = "Analysis Steel";
 constexpr int16_t kSteel = 1;
 constexpr int kFabricationList = 200;
 
-std::string Text(int Number, const char* Fallback)
+QString Q(const std::string& s)
 {
-    std::string s = MainWindowLink().GetMessageText(Number);
-    if (s.empty())
-        s = GetLanguageText(0, Number, CurrentLanguage);
-    return s.empty() ? Fallback : s;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
-    r->setObjectName(Name);
-    return r;
+    return QString::fromStdString(s);
 }
 
 Tq7_HalbekStaalAnalyseDlg::TOptimiseRound& RoundSlot()
@@ -144,11 +133,7 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     // 5. The ini keys.
     const TIniFile ini = OpenIni();
     if (!allDefined) {
-        switch (ini.ReadInteger(kSection, "Mode", 0)) {
-        case 2: RadioButton2->setChecked(true); break;
-        case 3: RadioButton3->setChecked(true); break;
-        default: break;
-        }
+        CheckButtonOfMode(ini.ReadInteger(kSection, "Mode", 0), {{2, RadioButton2}, {3, RadioButton3}});
     }
     if (allDefined && allSteel)
         RadioButton1->setChecked(true);
@@ -182,10 +167,10 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     ComboBox2->setCurrentIndex(fabrication >= 0 && fabrication < ComboBox2->count() ? fabrication : 0);
 
     const bool national = NationalCodeMode == 1 || NationalCodeMode == 4;
-    const std::string sls = Text(459, "GGT");
-    RadioZC->setText(Q(sls + " " + Text(national ? 445 : 169, "karakteristiek")));
-    RadioQP->setText(Q(sls + " " + Text(national ? 446 : 170, "quasi-blijvend")));
-    LabelVoorOmhullende->setText(Q(Text(735, "voor omhullende:")));
+    const std::string sls = MainTextOr(459, "GGT");
+    RadioZC->setText(Q(sls + " " + MainTextOr(national ? 445 : 169, "karakteristiek")));
+    RadioQP->setText(Q(sls + " " + MainTextOr(national ? 446 : 170, "quasi-blijvend")));
+    LabelVoorOmhullende->setText(Q(MainTextOr(735, "voor omhullende:")));
 
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
         connect(r, &QRadioButton::toggled, this, [this] { UpdateEnabledStates(); });
@@ -213,7 +198,10 @@ void Tq7_HalbekStaalAnalyseDlg::SetChosenSection(std::unique_ptr<TSectie> Sectio
         Button1->setText(Q(FChosenSection->GetGroupName() + FChosenSection->GetName()));
 }
 
-void Tq7_HalbekStaalAnalyseDlg::UpdateEnabledStates() { UpdateSizingRows(RadioButton3->isChecked()); }
+void Tq7_HalbekStaalAnalyseDlg::UpdateEnabledStates()
+{
+    UpdateSizingRows(RadioButton3->isChecked());
+}
 
 void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
 {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "files/SaveCommands.h"
 #include "model/FileState.h"
@@ -23,11 +24,6 @@ constexpr int kBackItem = 3;
 constexpr int kQuestionItem = 4;
 constexpr int kTitleItem = 5;
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 } // namespace
 
 TDlgID_10000::TDlgID_10000(QWidget* parent) : TMyDialog(parent)
@@ -38,20 +34,20 @@ TDlgID_10000::TDlgID_10000(QWidget* parent) : TMyDialog(parent)
 
     const TSaveChangesTexts defaults;
     auto* title = new QLabel(QString::fromStdString(defaults.Title), this);
-    title->setObjectName(ItemName(kTitleItem));
+    title->setObjectName(DialogItemName(kTitleItem));
     auto* question = new QLabel(QString::fromStdString(defaults.Question), this);
-    question->setObjectName(ItemName(kQuestionItem));
+    question->setObjectName(DialogItemName(kQuestionItem));
     question->setWordWrap(true);
     question->setMinimumWidth(300);
 
     auto* ok = new QPushButton(QString::fromStdString(defaults.Ok), this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* no = new QPushButton(QString::fromStdString(defaults.No), this);
-    no->setObjectName(ItemName(kNoItem));
+    no->setObjectName(DialogItemName(kNoItem));
     no->setAutoDefault(false);
     auto* back = new QPushButton(QString::fromStdString(defaults.Back), this);
-    back->setObjectName(ItemName(kBackItem));
+    back->setObjectName(DialogItemName(kBackItem));
     back->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(no, &QPushButton::clicked, this, [this] { done(mrNo); });

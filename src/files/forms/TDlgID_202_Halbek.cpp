@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -42,29 +43,41 @@ constexpr std::array<int, 8> kRightColumn{5, 9, 10, 11, 12, 13, 14, 15};
 const char* DefaultCaption(int labelItem)
 {
     switch (labelItem) {
-    case 4: return "Lengte";
-    case 7: return "Doorbuiging";
-    case 100: return "Hoeken";
-    case 13: return "Puntlast - kracht";
-    case 16: return "Verdeelde staaflast";
-    case 102: return "Verdeelde plaatlast";
-    case 22: return "Momenten";
-    case 28: return "Oppervlakte";
-    case 101: return "Densiteit";
-    case 40: return "Volume";
-    case 43: return "Gewicht";
-    case 46: return "Afmetingen";
-    case 67: return "Spanning";
-    case 70: return "Langswapening";
-    case 73: return "Dwarswapening";
-    case 113: return "Andere";
-    default: return "";
+    case 4:
+        return "Lengte";
+    case 7:
+        return "Doorbuiging";
+    case 100:
+        return "Hoeken";
+    case 13:
+        return "Puntlast - kracht";
+    case 16:
+        return "Verdeelde staaflast";
+    case 102:
+        return "Verdeelde plaatlast";
+    case 22:
+        return "Momenten";
+    case 28:
+        return "Oppervlakte";
+    case 101:
+        return "Densiteit";
+    case 40:
+        return "Volume";
+    case 43:
+        return "Gewicht";
+    case 46:
+        return "Afmetingen";
+    case 67:
+        return "Spanning";
+    case 70:
+        return "Langswapening";
+    case 73:
+        return "Dwarswapening";
+    case 113:
+        return "Andere";
+    default:
+        return "";
     }
-}
-
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
 }
 
 int RowOfDecimalsItem(int itemNr)
@@ -98,18 +111,19 @@ void TDlgID_202_Halbek::BuildLayout()
         for (int r : column) {
             const TUnitsDialogRow& row = rows[static_cast<size_t>(r)];
             auto* label = new QLabel(DefaultCaption(row.LabelItem), this);
-            label->setObjectName(ItemName(row.LabelItem));
+            label->setObjectName(DialogItemName(row.LabelItem));
             grid->addWidget(label, line, 0);
             if (row.ListItem != 0) {
                 auto* list = new QComboBox(this);
-                list->setObjectName(ItemName(row.ListItem));
+                list->setObjectName(DialogItemName(row.ListItem));
                 list->setEditable(false);
                 list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
                 grid->addWidget(list, line, 1);
             }
             auto* decimals = new QLineEdit(this);
-            decimals->setObjectName(ItemName(row.DecimalsItem));
-            decimals->setFixedWidth(decimalsWidth + 2 * decimals->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+            decimals->setObjectName(DialogItemName(row.DecimalsItem));
+            decimals->setFixedWidth(decimalsWidth + 2 * decimals->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                                    8);
             decimals->setAlignment(Qt::AlignRight);
             grid->addWidget(decimals, line, 2);
             label->setBuddy(row.ListItem != 0 ? DialogItem(row.ListItem) : decimals);
@@ -132,10 +146,10 @@ void TDlgID_202_Halbek::BuildLayout()
     columns->addLayout(addColumn(kRightColumn));
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     cancel->setAutoDefault(false);
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");

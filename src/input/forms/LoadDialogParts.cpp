@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
@@ -63,17 +64,12 @@ int AxisSign(int axis)
 
 } // namespace
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 QBoxLayout* MakeButtonRow(QDialog* dialog, const char* formName, const std::function<void(int)>& handler)
 {
     auto* ok = new QPushButton("OK", dialog);
-    ok->setObjectName(ItemName(1));
+    ok->setObjectName(DialogItemName(1));
     auto* cancel = new QPushButton("Annuleer", dialog);
-    cancel->setObjectName(ItemName(2));
+    cancel->setObjectName(DialogItemName(2));
     auto* help = new QPushButton("?", dialog);
     help->setObjectName("SBHelp");
     help->setAutoDefault(false);
@@ -152,8 +148,10 @@ void DrawAxisArrow(ICanvas& canvas, const TRect& area, int axis)
     if (dx == 0 && dy == 0)
         return;
     TDeviceOnCanvas device(canvas);
-    const TPoint from{static_cast<int32_t>(std::lround(cx - dx * half)), static_cast<int32_t>(std::lround(cy - dy * half))};
-    const TPoint to{static_cast<int32_t>(std::lround(cx + dx * half)), static_cast<int32_t>(std::lround(cy + dy * half))};
+    const TPoint from{static_cast<int32_t>(std::lround(cx - dx * half)),
+                      static_cast<int32_t>(std::lround(cy - dy * half))};
+    const TPoint to{static_cast<int32_t>(std::lround(cx + dx * half)),
+                    static_cast<int32_t>(std::lround(cy + dy * half))};
     DrawArrow(from, to, kArrowHalfWidth, kArrowLength);
 }
 
@@ -186,7 +184,8 @@ void DrawLineLoadArrows(ICanvas& canvas, const TRect& area, int axis)
         const double s = i == 0 ? -spread : spread;
         const double tipX = cx + px * s + dx * len / 2, tipY = cy + py * s + dy * len / 2;
         const TPoint tip{static_cast<int32_t>(std::lround(tipX)), static_cast<int32_t>(std::lround(tipY))};
-        tails[i] = {static_cast<int32_t>(std::lround(tipX - dx * len)), static_cast<int32_t>(std::lround(tipY - dy * len))};
+        tails[i] = {static_cast<int32_t>(std::lround(tipX - dx * len)),
+                    static_cast<int32_t>(std::lround(tipY - dy * len))};
         DrawArrow(tails[i], tip, kArrowHalfWidth, kArrowLength);
     }
     canvas.MoveTo(tails[0].X, tails[0].Y);

@@ -16,8 +16,6 @@ class QPushButton;
 
 namespace veltrik {
 
-QString ItemName(int itemNr);
-
 // OK (item 1), Cancel (item 2) and the help button of form FormName (shown only when help exists),
 // laid out in a row; Handler gets the item number of OK and Cancel.
 QBoxLayout* MakeButtonRow(QDialog* dialog, const char* formName, const std::function<void(int)>& handler);

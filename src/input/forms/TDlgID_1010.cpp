@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -42,13 +43,13 @@ void TDlgID_1010::BuildLayout()
     const char* units[] = {"@10011", "@10011", "@10013"};
     for (int r = 0; r < 3; ++r) {
         auto* bevel = new QFrame(this);
-        bevel->setObjectName(ItemName(13 + r));
+        bevel->setObjectName(DialogItemName(13 + r));
         bevel->setFrameShape(QFrame::Panel);
         bevel->setFrameShadow(QFrame::Sunken);
         auto* bevelLayout = new QVBoxLayout(bevel);
         bevelLayout->setContentsMargins(2, 2, 2, 2);
         auto* picture = new TPaintBox(bevel);
-        picture->setObjectName(ItemName(3 + r));
+        picture->setObjectName(DialogItemName(3 + r));
         picture->setFixedSize(36, 36);
         if (r < 2) {
             const int axis = r + 1;
@@ -62,19 +63,19 @@ void TDlgID_1010::BuildLayout()
         }
         bevelLayout->addWidget(picture);
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(6 + r));
+        edit->setObjectName(DialogItemName(6 + r));
         edit->setAlignment(Qt::AlignRight);
         const int item = 6 + r;
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(ItemName(9 + r));
+        unit->setObjectName(DialogItemName(9 + r));
         unit->setMinimumWidth(60);
         grid->addWidget(bevel, r, 0);
         grid->addWidget(edit, r, 1);
         grid->addWidget(unit, r, 2);
     }
     auto* descent = new QPushButton("Lastendaling", this);
-    descent->setObjectName(ItemName(23));
+    descent->setObjectName(DialogItemName(23));
     descent->setAutoDefault(false);
     connect(descent, &QPushButton::clicked, this, [this] { Behandel(23); });
     grid->addWidget(descent, 1, 3);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -53,7 +54,7 @@ void TDlgID_1020::BuildLayout()
                 [this, item] { Behandel(item); });
     buttons->addStretch();
     auto* descent = new QPushButton("Lastendaling", this);
-    descent->setObjectName(ItemName(15));
+    descent->setObjectName(DialogItemName(15));
     descent->setAutoDefault(false);
     connect(descent, &QPushButton::clicked, this, [this] { Behandel(15); });
     buttons->addWidget(descent);
@@ -63,12 +64,12 @@ void TDlgID_1020::BuildLayout()
     const char* units[] = {"@10011", "@10001"};
     for (int r = 0; r < 2; ++r) {
         auto* label = new QLabel(labels[r], this);
-        label->setObjectName(ItemName(13 + r));
+        label->setObjectName(DialogItemName(13 + r));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(8 + r));
+        edit->setObjectName(DialogItemName(8 + r));
         edit->setAlignment(Qt::AlignRight);
         auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(ItemName(10 + r));
+        unit->setObjectName(DialogItemName(10 + r));
         unit->setMinimumWidth(60);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r, 1);

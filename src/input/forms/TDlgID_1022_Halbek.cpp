@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -83,11 +84,11 @@ void TDlgID_1022_Halbek::BuildLayout()
     for (int k = 0; k < 2; ++k) {
         const int radioItem = 21 + k, pictureItem = 3 + k;
         auto* radio = new QRadioButton(this);
-        radio->setObjectName(ItemName(radioItem));
+        radio->setObjectName(DialogItemName(radioItem));
         radio->setAutoExclusive(false);
         connect(radio, &QRadioButton::clicked, this, [this, radioItem] { Behandel(radioItem); });
         auto* picture = new TPaintSpeedButton(this);
-        picture->setObjectName(ItemName(pictureItem));
+        picture->setObjectName(DialogItemName(pictureItem));
         picture->setAutoRaise(true);
         picture->setFixedSize(44, 44);
         const bool projected = k == 1;
@@ -100,7 +101,7 @@ void TDlgID_1022_Halbek::BuildLayout()
     }
     buttons->addStretch();
     auto* descent = new QPushButton("Lastendaling", this);
-    descent->setObjectName(ItemName(23));
+    descent->setObjectName(DialogItemName(23));
     descent->setAutoDefault(false);
     connect(descent, &QPushButton::clicked, this, [this] { Behandel(23); });
     buttons->addWidget(descent);
@@ -110,14 +111,14 @@ void TDlgID_1022_Halbek::BuildLayout()
     const char* units[] = {"@10012", "@10012", "@10001", "@10001"};
     for (int r = 0; r < 4; ++r) {
         auto* label = new QLabel(labels[r], this);
-        label->setObjectName(ItemName(17 + r));
+        label->setObjectName(DialogItemName(17 + r));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(8 + r));
+        edit->setObjectName(DialogItemName(8 + r));
         edit->setAlignment(Qt::AlignRight);
         const int item = 8 + r;
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(ItemName(12 + r));
+        unit->setObjectName(DialogItemName(12 + r));
         unit->setMinimumWidth(60);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r, 1);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -89,14 +90,14 @@ void TDlgID_1032::BuildLayout()
     const char* units[] = {"@10012", "@10012", "@10001", "@10001"};
     for (int r = 0; r < 4; ++r) {
         auto* label = new QLabel(labels[r], this);
-        label->setObjectName(ItemName(17 + r));
+        label->setObjectName(DialogItemName(17 + r));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(9 + r));
+        edit->setObjectName(DialogItemName(9 + r));
         edit->setAlignment(Qt::AlignRight);
         const int item = 9 + r;
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(ItemName(13 + r));
+        unit->setObjectName(DialogItemName(13 + r));
         unit->setMinimumWidth(60);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r, 1);

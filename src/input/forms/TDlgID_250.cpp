@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -43,12 +44,12 @@ void TDlgID_250::BuildLayout()
     auto* grid = new QGridLayout;
     for (int r = 0; r < 3; ++r) {
         auto* axis = new QLabel(this);
-        axis->setObjectName(ItemName(6 + r));
+        axis->setObjectName(DialogItemName(6 + r));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(3 + r));
+        edit->setObjectName(DialogItemName(3 + r));
         edit->setAlignment(Qt::AlignRight);
         auto* unit = new QLabel("@10001", this);
-        unit->setObjectName(ItemName(9 + r));
+        unit->setObjectName(DialogItemName(9 + r));
         grid->addWidget(axis, r, 0);
         grid->addWidget(edit, r, 1);
         grid->addWidget(unit, r, 2);

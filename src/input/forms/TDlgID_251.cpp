@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -73,19 +74,19 @@ void TDlgID_251::BuildLayout()
     auto* grid = new QGridLayout(sizes);
     auto addEdit = [this](int item) {
         auto* e = new QLineEdit(this);
-        e->setObjectName(ItemName(item));
+        e->setObjectName(DialogItemName(item));
         e->setAlignment(Qt::AlignRight);
         connect(e, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         return e;
     };
     auto addLabel = [this](int item, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(ItemName(item));
+        l->setObjectName(DialogItemName(item));
         return l;
     };
     auto addButton = [this](int item, const char* text) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(ItemName(item));
+        b->setObjectName(DialogItemName(item));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, item] { Behandel(item); });
         return b;
@@ -119,7 +120,7 @@ void TDlgID_251::BuildLayout()
     grid->addWidget(addLabel(20, "@10003"), 2, 2);
 
     auto* orientation = new QGroupBox(this);
-    orientation->setObjectName(ItemName(19));
+    orientation->setObjectName(DialogItemName(19));
     auto* o = new QGridLayout(orientation);
     o->addWidget(addLabel(11, "Oriëntatie"), 0, 0);
     o->addWidget(addEdit(14), 0, 1);
@@ -129,7 +130,7 @@ void TDlgID_251::BuildLayout()
     o->addWidget(addButton(13, "1"), 1, 2);
 
     FSketch = new TPaintBox(this);
-    FSketch->setObjectName(ItemName(10));
+    FSketch->setObjectName(DialogItemName(10));
     FSketch->setMinimumSize(220, 160);
     FSketch->OnPaint = [this](ICanvas& canvas, const TRect& client) { PaintSketch(canvas, client); };
 
@@ -333,8 +334,13 @@ void TDlgID_251::PaintSketch(ICanvas& canvas, const TRect& client)
     const TVector3 Mh{M.x, F.y, M.z};
     const double half = std::max(std::fabs(M.x - F.x), std::fabs(M.z - F.z));
     const double cx = (F.x + Mh.x) / 2, cz = (F.z + Mh.z) / 2;
-    const TVector3 world[7] = {F, M, Mh, {cx - half, F.y, cz - half}, {cx + half, F.y, cz - half},
-                               {cx + half, F.y, cz + half}, {cx - half, F.y, cz + half}};
+    const TVector3 world[7] = {F,
+                               M,
+                               Mh,
+                               {cx - half, F.y, cz - half},
+                               {cx + half, F.y, cz - half},
+                               {cx + half, F.y, cz + half},
+                               {cx - half, F.y, cz + half}};
     TPoint2D plane[7];
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (int i = 0; i < 7; ++i) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -29,11 +30,6 @@ const char* const kFormName = "DlgID_270";
 
 int StoredPieceCount = MinDivisionPieces;
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 } // namespace
 
 int TDlgID_270::PieceCount()
@@ -52,14 +48,14 @@ TDlgID_270::TDlgID_270(QWidget* parent) : TMyDialog(parent)
 void TDlgID_270::BuildLayout()
 {
     auto* before = new QLabel("Verdeel lijn(en) in", this);
-    before->setObjectName(ItemName(3));
+    before->setObjectName(DialogItemName(3));
     auto* count = new QLineEdit(this);
-    count->setObjectName(ItemName(kCountItem));
+    count->setObjectName(DialogItemName(kCountItem));
     count->setAlignment(Qt::AlignRight);
     count->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     before->setBuddy(count);
     auto* after = new QLabel("stukken", this);
-    after->setObjectName(ItemName(5));
+    after->setObjectName(DialogItemName(5));
     connect(count, &QLineEdit::textEdited, this, [this] { Behandel(kCountItem); });
 
     auto* row = new QHBoxLayout;
@@ -69,10 +65,10 @@ void TDlgID_270::BuildLayout()
     row->addStretch();
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     cancel->setAutoDefault(false);
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
+#include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/forms/TAdvStringGrid.h"
@@ -83,21 +85,12 @@ TDlgLastenDaling::TDlgLastenDaling(QWidget* parent) : TMyDialog(parent)
 
 void TDlgLastenDaling::BuildLayout()
 {
-    auto button = [this](int item, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(ItemName(item));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, item] { Behandel(item); });
-        return b;
-    };
-    auto label = [this](int item, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(ItemName(item));
-        return l;
-    };
+    const TDialogItemMaker items(this, [this](int n) { Behandel(n); });
+    auto button = [&items](int item, const char* text) { return items.Button(item, text); };
+    auto label = [&items](int item, const char* text) { return items.Label(item, text); };
 
     FLibraryGrid = new TAdvStringGrid(this);
-    FLibraryGrid->setObjectName(ItemName(18));
+    FLibraryGrid->setObjectName(DialogItemName(18));
     FLibraryGrid->SetFixedCols(0);
     FLibraryGrid->SetColCount(3);
     FLibraryGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -109,7 +102,7 @@ void TDlgLastenDaling::BuildLayout()
     };
 
     FCompositionGrid = new TAdvStringGrid(this);
-    FCompositionGrid->setObjectName(ItemName(19));
+    FCompositionGrid->setObjectName(DialogItemName(19));
     FCompositionGrid->SetFixedCols(0);
     FCompositionGrid->SetColCount(TLoadDescentComposition::ColumnCount);
     FCompositionGrid->setMinimumSize(720, 160);
@@ -142,7 +135,7 @@ void TDlgLastenDaling::BuildLayout()
     totals->addWidget(label(26, "Totaal gewicht:"), 0, 0);
     totals->addWidget(label(27, "Te verdelen over  een lengte van:"), 1, 0);
     auto* length = new QLineEdit(this);
-    length->setObjectName(ItemName(28));
+    length->setObjectName(DialogItemName(28));
     length->setAlignment(Qt::AlignRight);
     length->setMaximumWidth(100);
     connect(length, &QLineEdit::textEdited, this, [this] {
@@ -221,8 +214,10 @@ void TDlgLastenDaling::FillLibraryGrid()
     for (size_t i = 0; i < FLibrary.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         FLibraryGrid->SetCell(0, row, QString::fromStdString(FLibrary[i].Name));
-        FLibraryGrid->SetCell(1, row, QString::fromStdString(LibraryWeightText(kVolumeWeightCode, FLibrary[i].VolumeWeight)));
-        FLibraryGrid->SetCell(2, row, QString::fromStdString(LibraryWeightText(kSurfaceWeightCode, FLibrary[i].SurfaceWeight)));
+        FLibraryGrid->SetCell(1, row,
+                              QString::fromStdString(LibraryWeightText(kVolumeWeightCode, FLibrary[i].VolumeWeight)));
+        FLibraryGrid->SetCell(2, row,
+                              QString::fromStdString(LibraryWeightText(kSurfaceWeightCode, FLibrary[i].SurfaceWeight)));
         for (int c = 0; c < 3; ++c)
             FLibraryGrid->SetCellEditKind(c, row, kNoEdit);
     }
@@ -231,8 +226,8 @@ void TDlgLastenDaling::FillLibraryGrid()
 void TDlgLastenDaling::FillCompositionGrid(int keepCol, int keepRow)
 {
     FComposition.FixedWidth = FixedWidth;
-    static const char* const kHeaders[] = {"Materiaal", "@10023", "@10015", "Lengte @10001", "Breedte @10001",
-                                           "Hoogte @10001", "Gewicht @10026"};
+    static const char* const kHeaders[] = {"Materiaal",      "@10023",        "@10015",        "Lengte @10001",
+                                           "Breedte @10001", "Hoogte @10001", "Gewicht @10026"};
     const int rows = FComposition.RowCount() + 1;
     FCompositionGrid->SetRowCount(rows + 1);
     FCompositionGrid->ClearCellEditKinds();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
@@ -26,9 +27,9 @@ TDlgNieuwLasten::TDlgNieuwLasten(QWidget* parent) : TMyDialog(parent)
     const char* labels[] = {"Benaming", "@10023", "@10015"};
     for (int r = 0; r < 3; ++r) {
         auto* label = new QLabel(labels[r], this);
-        label->setObjectName(ItemName(3 + r));
+        label->setObjectName(DialogItemName(3 + r));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(6 + r));
+        edit->setObjectName(DialogItemName(6 + r));
         if (r > 0) {
             edit->setAlignment(Qt::AlignRight);
             const int item = 6 + r;

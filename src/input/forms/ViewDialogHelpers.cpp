@@ -8,11 +8,6 @@
 
 namespace veltrik {
 
-QString DialogItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 QLabel* AddItemLabel(QWidget* parent, int itemNr, const QString& text)
 {
     auto* l = new QLabel(text, parent);

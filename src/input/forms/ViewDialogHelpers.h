@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "base/forms/TMyDialog.h" // DialogItemName
+
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
@@ -12,7 +14,6 @@ class QWidget;
 
 namespace veltrik {
 
-QString DialogItemName(int itemNr);
 QLabel* AddItemLabel(QWidget* parent, int itemNr, const QString& text);
 QLineEdit* AddItemEdit(QWidget* parent, int itemNr);
 // A row of (label, edit, unit label) items in Grid at Row.

@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "analysis/ResultsState.h"
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/FormatText.h"
@@ -54,11 +55,6 @@ const char* const kFormName = "DlgID_340";
 // Quantity codes of E, Poisson's ratio, unit weight and thermal expansion.
 constexpr int kValueCodes[4] = {10031, 10000, 10023, 10024};
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 std::string Text(int number)
 {
     return GetLanguageText(0, number, CurrentLanguage);
@@ -67,7 +63,7 @@ std::string Text(int number)
 QLabel* Label(QWidget* parent, int itemNr, const QString& text)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(ItemName(itemNr));
+    label->setObjectName(DialogItemName(itemNr));
     return label;
 }
 
@@ -99,7 +95,7 @@ TDlgID_340::TDlgID_340(QWidget* parent) : TMyDialog(parent)
 void TDlgID_340::BuildLayout()
 {
     FList = new QListWidget(this);
-    FList->setObjectName(ItemName(kListItem));
+    FList->setObjectName(DialogItemName(kListItem));
     connect(FList, &QListWidget::currentRowChanged, this, [this] { Behandel(kListItem); });
 
     auto* values = new QGridLayout;
@@ -116,7 +112,7 @@ void TDlgID_340::BuildLayout()
     for (const auto& row : rows) {
         values->addWidget(Label(this, row.Caption, QString::fromUtf8(row.Text)), r, 0);
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(ItemName(row.Edit));
+        edit->setObjectName(DialogItemName(row.Edit));
         edit->setAlignment(Qt::AlignRight);
         const int item = row.Edit;
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
@@ -129,7 +125,7 @@ void TDlgID_340::BuildLayout()
     auto* kindRow = new QHBoxLayout;
     for (int item = kFirstKind; item <= kLastKind; ++item) {
         auto* radio = new QRadioButton(kinds[item - kFirstKind], this);
-        radio->setObjectName(ItemName(item));
+        radio->setObjectName(DialogItemName(item));
         // The dialog switches the kinds itself: a material of an unknown kind shows none.
         radio->setAutoExclusive(false);
         connect(radio, &QRadioButton::clicked, this, [this, item] { Behandel(item); });
@@ -138,10 +134,10 @@ void TDlgID_340::BuildLayout()
     values->addLayout(kindRow, r, 0, 1, 3);
 
     auto* newButton = new QPushButton("nieuw...", this);
-    newButton->setObjectName(ItemName(kNewItem));
+    newButton->setObjectName(DialogItemName(kNewItem));
     newButton->setAutoDefault(false);
     auto* deleteButton = new QPushButton("verwijder", this);
-    deleteButton->setObjectName(ItemName(kDeleteItem));
+    deleteButton->setObjectName(DialogItemName(kDeleteItem));
     deleteButton->setAutoDefault(false);
     connect(newButton, &QPushButton::clicked, this, [this] { Behandel(kNewItem); });
     connect(deleteButton, &QPushButton::clicked, this, [this] { Behandel(kDeleteItem); });
@@ -164,10 +160,10 @@ void TDlgID_340::BuildLayout()
     valueColumn->addStretch();
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");
     help->setFlat(true);
@@ -394,15 +390,15 @@ TDlgID_341::TDlgID_341(QWidget* parent) : TMyDialog(parent)
     setWindowTitle("Nieuw materiaal :");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(ItemName(kNameItem));
+    edit->setObjectName(DialogItemName(kNameItem));
     // A stored name holds 20 characters: the name tested for a duplicate is the name stored.
     edit->setMaxLength(static_cast<int>(MaterialNameLength));
     connect(edit, &QLineEdit::textChanged, this, [this] { Behandel(kNameItem); });
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
     auto* buttons = new QHBoxLayout;

@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/FormatText.h"
@@ -131,11 +132,6 @@ constexpr TSteelField kSteelFields[] = {
 constexpr int kComputedItems[] = {39, 40, 43,  44,  45,  46,  47,  48,  49,  50,  51,  84,
                                   87, 88, 107, 108, 109, 113, 117, 118, 119, 123, 124, 126};
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -151,7 +147,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text)
 QLineEdit* Edit(QWidget* parent, int itemNr, int chars = 10)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(ItemName(itemNr));
+    edit->setObjectName(DialogItemName(itemNr));
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars, QChar('0'))) + 12);
     return edit;
@@ -293,27 +289,27 @@ TDlgID_375::TDlgID_375(const TFixedSectionRecord& record, std::vector<TFixedMate
 void TDlgID_375::BuildLayout()
 {
     FShapeList = new QComboBox(this);
-    FShapeList->setObjectName(ItemName(kShapeItem));
+    FShapeList->setObjectName(DialogItemName(kShapeItem));
     connect(FShapeList, &QComboBox::activated, this, [this] { Behandel(kShapeItem); });
     auto* name = Edit(this, kNameItem, 18);
     name->setMaxLength(static_cast<int>(kNameLength));
     connect(name, &QLineEdit::textEdited, this, [this] { Behandel(kNameItem); });
     FMaterialList = new QComboBox(this);
-    FMaterialList->setObjectName(ItemName(kMaterialItem));
+    FMaterialList->setObjectName(DialogItemName(kMaterialItem));
     connect(FMaterialList, &QComboBox::activated, this, [this] { Behandel(kMaterialItem); });
     FFabricationList = new QComboBox(this);
-    FFabricationList->setObjectName(ItemName(kFabricationItem));
+    FFabricationList->setObjectName(DialogItemName(kFabricationItem));
     connect(FFabricationList, &QComboBox::activated, this, [this] { Behandel(kFabricationItem); });
     FGradeList = new QComboBox(this);
-    FGradeList->setObjectName(ItemName(kGradeItem));
+    FGradeList->setObjectName(DialogItemName(kGradeItem));
     connect(FGradeList, &QComboBox::activated, this, [this] { Behandel(kGradeItem); });
 
     auto* top = new QGridLayout;
-    top->addWidget(Label(this, ItemName(77), "vorm :"), 0, 0);
+    top->addWidget(Label(this, DialogItemName(77), "vorm :"), 0, 0);
     top->addWidget(FShapeList, 0, 1);
-    top->addWidget(Label(this, ItemName(58), "sektie :"), 0, 2);
+    top->addWidget(Label(this, DialogItemName(58), "sektie :"), 0, 2);
     top->addWidget(name, 0, 3);
-    top->addWidget(Label(this, ItemName(57), "materiaal :"), 1, 2);
+    top->addWidget(Label(this, DialogItemName(57), "materiaal :"), 1, 2);
     top->addWidget(FMaterialList, 1, 3);
     auto* steel = new QHBoxLayout;
     steel->addWidget(FFabricationList);
@@ -327,7 +323,7 @@ void TDlgID_375::BuildLayout()
     sketchColumn->addStretch();
 
     FComputeBox = new QCheckBox("berekenen", this);
-    FComputeBox->setObjectName(ItemName(kComputeItem));
+    FComputeBox->setObjectName(DialogItemName(kComputeItem));
     connect(FComputeBox, &QCheckBox::clicked, this, [this] { Behandel(kComputeItem); });
     auto* propertyColumn = new QVBoxLayout;
     propertyColumn->addWidget(FComputeBox);
@@ -341,9 +337,9 @@ void TDlgID_375::BuildLayout()
     middle->addLayout(propertyColumn);
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");
     help->setAutoDefault(false);
@@ -371,12 +367,16 @@ QWidget* TDlgID_375::BuildDimensionRows()
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int row = 1; row <= DimensionRowCount; ++row) {
-        grid->addWidget(Label(box, ItemName(DimensionCaptionItem(row)), row == 1 ? "B" : row == 2 ? "H" : ""), row, 0);
+        grid->addWidget(Label(box, DialogItemName(DimensionCaptionItem(row)),
+                              row == 1   ? "B"
+                              : row == 2 ? "H"
+                                         : ""),
+                        row, 0);
         auto* edit = Edit(box, DimensionEditItem(row));
         const int item = DimensionEditItem(row);
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         grid->addWidget(edit, row, 1);
-        grid->addWidget(Label(box, ItemName(DimensionUnitItem(row)), "@10030"), row, 2);
+        grid->addWidget(Label(box, DialogItemName(DimensionUnitItem(row)), "@10030"), row, 2);
     }
     return box;
 }
@@ -387,30 +387,30 @@ QWidget* TDlgID_375::BuildPropertyFields()
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     auto add = [this, box, grid](const TPropertyField& f, int row, int column) {
-        grid->addWidget(Label(box, ItemName(f.Caption), ""), row, column);
+        grid->addWidget(Label(box, DialogItemName(f.Caption), ""), row, column);
         auto* edit = Edit(box, f.Edit, 14);
         const int item = f.Edit;
         connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
         grid->addWidget(edit, row, column + 1);
-        grid->addWidget(Label(box, ItemName(f.Unit), QStringLiteral("@%1").arg(f.Code)), row, column + 2);
+        grid->addWidget(Label(box, DialogItemName(f.Unit), QStringLiteral("@%1").arg(f.Code)), row, column + 2);
     };
     add(kPropertyFields[0], 0, 0);
     add(kPropertyFields[1], 0, 3);
-    grid->addWidget(Label(box, ItemName(81), "sterke as y-y :"), 1, 0, 1, 3);
-    grid->addWidget(Label(box, ItemName(82), "zwakke as z-z :"), 1, 3, 1, 3);
+    grid->addWidget(Label(box, DialogItemName(81), "sterke as y-y :"), 1, 0, 1, 3);
+    grid->addWidget(Label(box, DialogItemName(82), "zwakke as z-z :"), 1, 3, 1, 3);
     for (int k = 0; k < 5; ++k) {
         add(kPropertyFields[2 + k], 2 + k, 0);
         add(kPropertyFields[7 + k], 2 + k, 3);
     }
     add(kPropertyFields[12], 7, 0);
     add(kPropertyFields[13], 7, 3);
-    if (auto* a = box->findChild<QLabel*>(ItemName(41)))
+    if (auto* a = box->findChild<QLabel*>(DialogItemName(41)))
         a->setText("opp.");
-    if (auto* g = box->findChild<QLabel*>(ItemName(42)))
+    if (auto* g = box->findChild<QLabel*>(DialogItemName(42)))
         g->setText("gew.");
-    if (auto* t = box->findChild<QLabel*>(ItemName(89)))
+    if (auto* t = box->findChild<QLabel*>(DialogItemName(89)))
         t->setText("IT");
-    if (auto* w = box->findChild<QLabel*>(ItemName(90)))
+    if (auto* w = box->findChild<QLabel*>(DialogItemName(90)))
         w->setText("Iw");
     return box;
 }
@@ -425,7 +425,7 @@ QWidget* TDlgID_375::BuildSteelPanel()
                               int code) {
         grid->addWidget(Label(FSteelPanel, labelName, caption), row, column);
         grid->addWidget(Edit(FSteelPanel, item), row, column + 1);
-        grid->addWidget(Label(FSteelPanel, unit > 0 ? ItemName(unit) : QString(),
+        grid->addWidget(Label(FSteelPanel, unit > 0 ? DialogItemName(unit) : QString(),
                               unit > 0 ? QStringLiteral("@%1").arg(code) : QString()),
                         row, column + 2);
     };
@@ -446,7 +446,7 @@ QWidget* TDlgID_375::BuildSteelPanel()
 
     auto classRow = [this, grid](int row, int column, int item, QSpinBox*& spin, const char* spinName, int axis) {
         auto* box = new QCheckBox("opgelegde klasse :", FSteelPanel);
-        box->setObjectName(ItemName(item));
+        box->setObjectName(DialogItemName(item));
         connect(box, &QCheckBox::clicked, this, [this, item] { Behandel(item); });
         spin = new QSpinBox(FSteelPanel);
         spin->setObjectName(spinName);
@@ -571,8 +571,8 @@ void TDlgID_375::FillFromRecord()
         ShowProperties();
     }
 
-    auto* ok = findChild<QPushButton*>(ItemName(kOkItem));
-    auto* cancel = findChild<QPushButton*>(ItemName(kCancelItem));
+    auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem));
+    auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem));
     ok->setEnabled(false);
     ok->setDefault(false);
     ok->setAutoDefault(false);
@@ -816,8 +816,8 @@ void TDlgID_375::ChooseMaterial(int index)
 
 void TDlgID_375::EnableOk()
 {
-    auto* ok = findChild<QPushButton*>(ItemName(kOkItem));
-    auto* cancel = findChild<QPushButton*>(ItemName(kCancelItem));
+    auto* ok = findChild<QPushButton*>(DialogItemName(kOkItem));
+    auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem));
     ok->setEnabled(true);
     cancel->setDefault(false);
     ok->setDefault(true);

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "analysis/ResultsState.h"
+#include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/FormatText.h"
@@ -63,11 +64,6 @@ const char* const kFormName = "DlgID_394";
 // The record through which a section goes to the section dialog and back; it keeps its content from one
 // action to the next, also over openings of the editor.
 TFixedSectionRecord EditRecord;
-
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
 
 std::string Text(int number)
 {
@@ -117,18 +113,18 @@ TDlgID_394::TDlgID_394(QWidget* parent) : TMyDialog(parent), EditSectionRecord(O
 void TDlgID_394::BuildLayout()
 {
     FGroups = new QListWidget(this);
-    FGroups->setObjectName(ItemName(kGroupList));
+    FGroups->setObjectName(DialogItemName(kGroupList));
     FSections = new QListWidget(this);
-    FSections->setObjectName(ItemName(kSectionList));
+    FSections->setObjectName(DialogItemName(kSectionList));
     connect(FGroups, &QListWidget::currentRowChanged, this, [this] { Behandel(kGroupList); });
     connect(FSections, &QListWidget::currentRowChanged, this, [this] { Behandel(kSectionList); });
     connect(FSections, &QListWidget::itemDoubleClicked, this, [this] { Behandel(kChangeSection); });
 
     auto* lists = new QGridLayout;
     auto* groupLabel = new QLabel("Groep :", this);
-    groupLabel->setObjectName(ItemName(13));
+    groupLabel->setObjectName(DialogItemName(13));
     auto* sectionLabel = new QLabel("Sektie :", this);
-    sectionLabel->setObjectName(ItemName(14));
+    sectionLabel->setObjectName(DialogItemName(14));
     lists->addWidget(groupLabel, 0, 0);
     lists->addWidget(sectionLabel, 0, 1);
     lists->addWidget(FGroups, 1, 0);
@@ -142,7 +138,7 @@ void TDlgID_394::BuildLayout()
     };
     for (const auto& [item, caption] : buttons) {
         auto* b = new QPushButton(caption, this);
-        b->setObjectName(ItemName(item));
+        b->setObjectName(DialogItemName(item));
         b->setAutoDefault(false);
         const int n = item;
         connect(b, &QPushButton::clicked, this, [this, n] { Behandel(n); });
@@ -151,14 +147,14 @@ void TDlgID_394::BuildLayout()
             actions->addSpacing(8);
     }
     auto* polygon = new QToolButton(this);
-    polygon->setObjectName(ItemName(kPolygon));
+    polygon->setObjectName(DialogItemName(kPolygon));
     polygon->setText(QString::fromUtf8("⬠"));
     polygon->setToolTip("Quarvex");
     connect(polygon, &QToolButton::clicked, this, [this] { Behandel(kPolygon); });
     auto* insert = new QRadioButton("voeg tussen", this);
-    insert->setObjectName(ItemName(kInsertMode));
+    insert->setObjectName(DialogItemName(kInsertMode));
     auto* append = new QRadioButton("voeg bij", this);
-    append->setObjectName(ItemName(kAppendMode));
+    append->setObjectName(DialogItemName(kAppendMode));
     connect(insert, &QRadioButton::clicked, this, [this] { Behandel(kInsertMode); });
     connect(append, &QRadioButton::clicked, this, [this] { Behandel(kAppendMode); });
     auto* exportButton = new QToolButton(this);
@@ -188,10 +184,10 @@ void TDlgID_394::BuildLayout()
     note->hide();
 
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     auto* help = new QPushButton("?", this);
     help->setObjectName("SBHelp");
     help->setAutoDefault(false);

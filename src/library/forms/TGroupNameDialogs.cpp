@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "model/ByteImage.h"
@@ -20,11 +21,6 @@ constexpr int kCancelItem = 2;
 constexpr size_t kGroupNameLength = 10;
 constexpr int kMsgGroupExists = 139;
 
-QString ItemName(int itemNr)
-{
-    return QStringLiteral("ID_%1").arg(itemNr);
-}
-
 } // namespace
 
 TGroupNameDialog::TGroupNameDialog(int editItem, QWidget* parent) : TMyDialog(parent), FEditItem(editItem)
@@ -35,10 +31,10 @@ TGroupNameDialog::TGroupNameDialog(int editItem, QWidget* parent) : TMyDialog(pa
 void TGroupNameDialog::BuildButtons(QLayout* layout)
 {
     auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(ItemName(kOkItem));
+    ok->setObjectName(DialogItemName(kOkItem));
     ok->setDefault(true);
     auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(ItemName(kCancelItem));
+    cancel->setObjectName(DialogItemName(kCancelItem));
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
     auto* row = new QHBoxLayout;
@@ -47,7 +43,7 @@ void TGroupNameDialog::BuildButtons(QLayout* layout)
     row->addWidget(cancel);
     if (auto* box = qobject_cast<QBoxLayout*>(layout))
         box->addLayout(row);
-    if (auto* edit = findChild<QLineEdit*>(ItemName(FEditItem)))
+    if (auto* edit = findChild<QLineEdit*>(DialogItemName(FEditItem)))
         connect(edit, &QLineEdit::textChanged, this, [this] { Behandel(FEditItem); });
 }
 
@@ -96,7 +92,7 @@ TDlgID_391::TDlgID_391(QWidget* parent) : TGroupNameDialog(4, parent)
     setObjectName("DlgID_391");
     setWindowTitle("Nieuwe groep :");
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(ItemName(4));
+    edit->setObjectName(DialogItemName(4));
     auto* main = new QVBoxLayout(this);
     main->addWidget(edit);
     BuildButtons(main);
@@ -112,9 +108,9 @@ TDlgID_392::TDlgID_392(QWidget* parent) : TGroupNameDialog(3, parent)
     setObjectName("DlgID_392");
     setWindowTitle("Nieuwe groepsnaam");
     auto* label = new QLabel("Nieuwe naam voor de groep", this);
-    label->setObjectName(ItemName(4));
+    label->setObjectName(DialogItemName(4));
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(ItemName(3));
+    edit->setObjectName(DialogItemName(3));
     auto* main = new QVBoxLayout(this);
     main->addWidget(label);
     main->addWidget(edit);

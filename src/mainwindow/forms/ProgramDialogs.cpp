@@ -25,6 +25,7 @@
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/InputDialogs.h"
+#include "mainwindow/PrintDialogRun.h"
 #include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TWapeningsSchets.h"
@@ -58,6 +59,7 @@ void InstallProgramDialogs()
     InstallSteelCheckDialogs();
     SetCheckReportIniFile([] { return ProgramIniFileName(); });
     SetRtfPictureTextMeasure(QtTextMeasure());
+    InstallCheckReportDocument();
     InstallSteelSectionRoutinesEN();
     InstallBarReinforcementValidity();
     InstallSaveChangesDialog();

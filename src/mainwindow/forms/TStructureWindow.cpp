@@ -23,12 +23,15 @@
 #include "codes/SteelResultDialogs.h"
 #include "codes/TimberCheckEC5.h"
 #include "codes/TimberCheckTexts.h"
+#include "climate/WindGenerationCommand.h"
+#include "climate/forms/TWindGeneratorForm.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/forms/TWapeningsDlg.h"
 #include "design/ReinforcementDesignRun.h"
 #include "design/forms/TDlgBetonKnik.h"
 #include "exchange/DataExchange.h"
 #include "files/PreferenceDefaults.h"
+#include "files/Preferences.h"
 #include "input/CombinationCommands.h"
 #include "input/StructureWindowCommands.h"
 #include "input/forms/TDiafragmaForm.h"
@@ -46,6 +49,7 @@
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TConnectionLibrary.h"
 #include "model/TDiafragma.h"
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
@@ -231,6 +235,8 @@ void TStructureView::DoubleClick()
             break;
         }
     }
+    if (step == 1)
+        RevalidateConnectionAssignments();
     const bool groupOpen = ShownCombination == 0 && CurrentLoadGroup >= 1 && CurrentLoadGroup <= LoadGroupChainCount;
     if (step == 2 && groupOpen && notMoved) {
         const size_t g = static_cast<size_t>(CurrentLoadGroup - 1);
@@ -424,6 +430,44 @@ void TStructureView::ShowStructureCheck()
         MainWindowLink().UpdateControls();
 }
 
+namespace {
+
+// The structure windows share one size and position, kept with the preferences as those of program
+// window 1 with its state (0 normal, 1 minimised, 2 maximised): a new window takes them, and every
+// resize or move of a structure window stores them; the size and position only while it is normal, so
+// that minimising or maximising keeps the normal placement.
+class TPlacementKeeper : public QObject {
+public:
+    explicit TPlacementKeeper(QMdiSubWindow* Sub) : QObject(Sub), FSub(Sub) { Sub->installEventFilter(this); }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == FSub && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move ||
+                                Event->type() == QEvent::WindowStateChange))
+            Store();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Store() const
+    {
+        if (!FSub->isVisible())
+            return;
+        const Qt::WindowStates state = FSub->windowState();
+        const uint8_t code = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
+        Prefs.WindowStates[1] = code;
+        if (code != 0)
+            return;
+        const QRect r = FSub->geometry();
+        Prefs.WindowPos[0][0] = r.left();
+        Prefs.WindowPos[0][1] = r.top();
+        Prefs.WindowSize[0][0] = r.width();
+        Prefs.WindowSize[0][1] = r.height();
+    }
+    QMdiSubWindow* FSub;
+};
+
+} // namespace
+
 TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Main) : FArea(Area)
 {
     FView = new TStructureView;
@@ -432,8 +476,17 @@ TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Ma
     FView->Number = Number;
     FSub = Area->addSubWindow(FView);
     FSub->setAttribute(Qt::WA_DeleteOnClose, false);
-    FSub->resize(520, 380);
-    FSub->show();
+    const int32_t width = Prefs.WindowSize[0][0], height = Prefs.WindowSize[0][1];
+    if (width > 0 && height > 0)
+        FSub->setGeometry(Prefs.WindowPos[0][0], Prefs.WindowPos[0][1], width, height);
+    else
+        FSub->resize(520, 380);
+    switch (Prefs.WindowStates[1]) {
+    case 1: FSub->showMinimized(); break;
+    case 2: FSub->showMaximized(); break;
+    default: FSub->show(); break;
+    }
+    new TPlacementKeeper(FSub);
     TStructureW::SetStructureNumber(Number);
 }
 
@@ -488,7 +541,7 @@ const char* const kWindowActions[] = {"PaletPijltje",        "PaletTekenStaven",
                                       "PaletVerdelenStaven", "PaletVerwijderLasten", "MakeStructure2D",
                                       "Zicht2D",             "Zicht3D",              "Render",
                                       "StartStaalberekening", "StartBetonBerekening", "StartHoutBerekening",
-                                      "MaakCombinaties"};
+                                      "MaakCombinaties",      "PaletLastWind"};
 // Display option 8 of view 1, which the rendered view switches on.
 constexpr size_t kRenderedDisplayByte = 3 * 7;
 
@@ -539,10 +592,25 @@ void InstallStructureWindowActions(TMainform* Main)
         MainWindowLink().UpdateControls();
     });
     SetStructureActionHandler("PaletVerwijderLasten", [](TStructureW*) {
-        DeleteSelectedLoads(ShownCombination);
+        if (DeleteSelectedLoads(ShownCombination))
+            FileMenuLink().RefreshDataWindow();
         MainWindowLink().UpdateControls();
     });
-    SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(MemberRegroupHook()); });
+    // The wind button stays down while the generator of the national code mode runs on the selection.
+    SetStructureActionHandler("PaletLastWind", [Main](TStructureW*) {
+        struct TButtonDown {
+            QPointer<QToolButton> Button;
+            ~TButtonDown()
+            {
+                if (Button)
+                    Button->setChecked(false);
+            }
+        } down{Main ? Main->Button("ButtonLoa07") : nullptr};
+        if (down.Button)
+            down.Button->setChecked(true);
+        RunWindGeneration(EurocodeWindDialog);
+    });
+    SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(); });
     SetStructureActionHandler("Zicht2D", [](TStructureW* w) { SetViewKind(w, 3); });
     SetStructureActionHandler("Zicht3D", [](TStructureW* w) { SetViewKind(w, 1); });
     SetStructureActionHandler("Render", [Main](TStructureW* w) {

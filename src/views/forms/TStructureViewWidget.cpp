@@ -23,9 +23,12 @@
 #include "model/TDiafragma.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
+#include "model/TConnectionLibrary.h"
 #include "model/TInstellingen.h"
 #include "platform/forms/QtCanvas.h"
+#include "project/TStructureW.h"
 #include "views/CursorOverlays.h"
+#include "views/DrawingPlaneUse.h"
 #include "views/Picking.h"
 #include "views/ProgramWindows.h"
 #include "views/StructureDrawing.h"
@@ -91,12 +94,23 @@ TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
     status->setContentsMargins(2, 0, 2, 0);
     FStatus1 = new QLabel(FStatusPanel);
     FStatus1->setObjectName("StatusLabel");
-    FStatus2 = new QLabel("StatusLabel2", FStatusPanel);
-    FStatus2->setObjectName("StatusLabel2");
-    FStatus2->hide(); // both labels carry the same readout; the second one is the window's spare
     status->addWidget(FStatus1);
-    status->addWidget(FStatus2);
     FStatusPanel->setAutoFillBackground(true);
+    // The second readout lies over the first in the free view while the mouse draws on the active grid;
+    // the mouse moving onto it puts it away.
+    FStatusPanel2 = new QWidget(FStatusPanel);
+    FStatusPanel2->setObjectName("StatusPanel2");
+    FStatusPanel2->setGeometry(104, 0, 193, 17);
+    FStatusPanel2->setAutoFillBackground(true);
+    FStatusPanel2->setBackgroundRole(QPalette::Base);
+    FStatus2 = new QLabel("StatusLabel2", FStatusPanel2);
+    FStatus2->setObjectName("StatusLabel2");
+    FStatus2->setGeometry(0, 0, 193, 17);
+    for (QWidget* w : {FStatusPanel2, static_cast<QWidget*>(FStatus2)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    FStatusPanel2->hide();
 
     FHorizontalPanel = new QWidget(this);
     FRotation = new TMouseEventScrollBar(Qt::Horizontal, FHorizontalPanel);
@@ -113,7 +127,8 @@ TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
             return;
         BareLinesWhileTurning();
         ApplyViewRotationScroll(1, v);
-        FStatus2->hide();
+        FStatusPanel2->hide();
+        FStatus1->show();
     });
     connect(FElevation, &QScrollBar::valueChanged, this, [this](int v) {
         if (!IsActiveView() || v == ModelViewState.ScrollVertical[0])
@@ -194,6 +209,7 @@ void TStructureViewWidget::Invalidate()
     FDistanceHint.Reset(); // the next picture is drawn without it
     FCrosshairShown = false;
     FZoomRectShown = false;
+    FDragImageShown = false;
     update();
 }
 
@@ -361,8 +377,11 @@ void TStructureViewWidget::FollowCursor(TPoint P)
         ToggleCrosshair(P);
     TPoint2D plane;
     ScreenToViewPlane(1, P, plane);
+    TVector3 onGrid;
     if (ViewProjectionType(1) != 1)
         ShowCursorPlanePosition(plane);
+    else if (CanDrawInView() && GridWorldPoint(P, onGrid))
+        ShowCursorWorldPosition(onGrid); // the point of the active grid's plane under the mouse
     else
         ClearCoordinateReadout();
     update();
@@ -401,6 +420,8 @@ void TStructureViewWidget::ResetEditState()
     FPickedNode = FPickedBar = 0;
     FPress = FRelease = FLast = {-1, -1};
     FSelectedBefore.clear();
+    FBarSelectedBefore.clear();
+    FMoveStarted = FDragImageShown = false;
     FRubberShown = FZoomRectShown = FCrosshairShown = false;
 }
 
@@ -452,7 +473,135 @@ TSnappedEnd SnapEnd(TPoint Mouse, const TSnappedEnd* From, bool Shift)
     return e;
 }
 
+// The snapped end of a selection drag from Down to Mouse: the press and the mouse snapped in view 1, the
+// mouse with the angle lock against the press and not onto the selection that moves.
+bool SnapDrag(TPoint Down, TPoint Mouse, bool Shift, TSnappedEnd& From, TSnapArgs& A)
+{
+    From = SnapEnd(Down, nullptr, false);
+    A = TSnapArgs();
+    A.View = 1;
+    A.Mouse = Mouse;
+    A.AngleLock = true;
+    A.LockAllowed = Shift;
+    A.PrevPixel = From.Pixel;
+    ScreenToViewPlane(1, From.Pixel, A.PrevPlanePoint);
+    A.PrevWorldPoint = From.World;
+    SnapMousePoint(A);
+    return From.Snapped && A.Found;
+}
+
+// Shift keeps a drag on the axis of its larger screen component.
+TPoint AlongLargerComponent(TPoint Down, TPoint P)
+{
+    if (std::abs(P.X - Down.X) >= std::abs(P.Y - Down.Y))
+        return {P.X, Down.Y};
+    return {Down.X, P.Y};
+}
+
+// The readout's pair of world axes for a drag on the active grid (1 X and Y, 2 Y and Z, 3 X and Z).
+int ReadoutMode(int Orientation) { return Orientation == 1 ? 1 : Orientation == 2 ? 2 : 3; }
+
 } // namespace
+
+bool TStructureViewWidget::DragAllowed() const
+{
+    return (FPickedNode || FPickedBar) && MainWindowLink().GetCurrentStep() == 1 && CurrentTool() == 11 &&
+           (!Instellingen || Instellingen->DragEnabled) && CanDrawInView();
+}
+
+TPoint TStructureViewWidget::DragEndPixel(TPoint Mouse, bool Shift) const
+{
+    if (SnapInForce()) {
+        TSnappedEnd from;
+        TSnapArgs a;
+        if (!SnapDrag(FLast, Mouse, Shift, from, a))
+            return FDragImageShown ? FDragEnd : FLast;
+        // The image moves by the snapped displacement from the snapped press.
+        return {FLast.X + a.Mouse.X - from.Pixel.X, FLast.Y + a.Mouse.Y - from.Pixel.Y};
+    }
+    const TPoint p = Shift ? AlongLargerComponent(FLast, Mouse) : Mouse;
+    return ViewProjectionType(1) == 1 ? GridScreenPoint(p) : p;
+}
+
+void TStructureViewWidget::ToggleDraggedBars()
+{
+    const TPoint from = ViewProjectionType(1) == 1 && !SnapInForce() ? GridScreenPoint(FLast) : FLast;
+    OnPicture([&] {
+        DeviceCanvas->SetPenMode(TPenMode::NotXor);
+        DeviceCanvas->SetPenStyle(TPenStyle::Solid);
+        DeviceCanvas->SetPenColor(clBlack);
+        DeviceCanvas->SetPenWidth(1);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const TBarRecord& bar = *BarTable[b];
+            if (bar.Visible && (NodeTable[bar.StartNode]->Selected[0] || NodeTable[bar.EndNode]->Selected[0]))
+                DrawDraggedBar(b, from, FDragEnd);
+        }
+    });
+}
+
+void TStructureViewWidget::ShowDragDistance(TPoint End)
+{
+    const bool hint = Instellingen && Instellingen->ShowCursorDistances;
+    std::string l1, l2;
+    if (ViewProjectionType(1) != 1) {
+        TPoint2D a, b;
+        ScreenToViewPlane(1, FLast, a);
+        ScreenToViewPlane(1, End, b);
+        ShowCursorPlaneDelta(a, b);
+        if (hint)
+            DistanceHintTexts(a, b, ViewProjectionType(1), l1, l2);
+    } else {
+        TVector3 a, b;
+        if (!GridWorldPoint(FLast, a) || !GridWorldPoint(End, b))
+            return;
+        const int orientation = AnalyseModel->ActiveGridOrientation();
+        ShowCursorWorldDelta(ReadoutMode(orientation), a, b);
+        if (hint)
+            DistanceHintTexts3D(a, b, orientation, l1, l2);
+    }
+    if (hint)
+        ShowDistanceHint(End, FLast, l1, l2);
+}
+
+void TStructureViewWidget::MoveDragImage(TPoint End)
+{
+    if (FDirty)
+        Compose();
+    if (FDragImageShown && End.X == FDragEnd.X && End.Y == FDragEnd.Y)
+        return;
+    if (FDragImageShown)
+        ToggleDraggedBars();
+    if (FCrosshairShown)
+        ToggleCrosshair(FCrosshair);
+    FDragEnd = End;
+    ToggleDraggedBars();
+    FDragImageShown = true;
+    FCrosshair = End;
+    FCrosshairShown = PointInViewArea(End);
+    if (FCrosshairShown)
+        ToggleCrosshair(End);
+    ShowDragDistance(End);
+    update();
+}
+
+void TStructureViewWidget::UpdateStatusPanel2()
+{
+    // The tools are numbered by step: 11 and 12 exist only in the geometry step.
+    const int tool = CurrentTool();
+    const bool shown = ViewProjectionType(1) == 1 && CanDrawInView() && (tool == 11 || tool == 12);
+    FStatusPanel2->setVisible(shown);
+    // Both labels carry the same readout: the one underneath would show its start beside the other.
+    FStatus1->setVisible(!shown);
+}
+
+bool TStructureViewWidget::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseMove && (Watched == FStatusPanel2 || Watched == FStatus2)) {
+        FStatusPanel2->hide();
+        FStatus1->show();
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
 
 void TStructureViewWidget::mousePressEvent(QMouseEvent* Event)
 {
@@ -543,6 +692,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     if (!IsActiveView())
         return;
     const TPoint p = ToPoint(Event->position().toPoint());
+    UpdateStatusPanel2();
     if (FDrag == TDrag::RightPress) {
         MoveRight(p);
         return;
@@ -557,6 +707,8 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
     if (FDrag == TDrag::DrawBar) {
         const bool shift = Event->modifiers() & Qt::ShiftModifier;
         TPoint end = shift ? LockRubberAngle(FPress, p) : p;
+        if (ViewProjectionType(1) == 1 && CanDrawInView() && !SnapInForce())
+            end = GridScreenPoint(end); // a free end lies on the active grid
         if (SnapInForce()) {
             const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
             const TSnappedEnd to = SnapEnd(p, &from, shift);
@@ -589,9 +741,49 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
                 DistanceHintTexts(a, b, ViewProjectionType(1), l1, l2);
                 ShowDistanceHint(end, FPress, l1, l2);
             }
+        } else if (CanDrawInView()) {
+            TVector3 a, b;
+            if (GridWorldPoint(FPress, a) && GridWorldPoint(end, b)) {
+                const int orientation = AnalyseModel->ActiveGridOrientation();
+                ShowCursorWorldDelta(ReadoutMode(orientation), a, b);
+                if (Instellingen && Instellingen->ShowCursorDistances) {
+                    std::string l1, l2;
+                    DistanceHintTexts3D(a, b, orientation, l1, l2);
+                    ShowDistanceHint(end, FPress, l1, l2);
+                }
+            }
         }
         update();
         return;
+    }
+    if (FDrag == TDrag::Select && DragAllowed()) {
+        const bool shift = Event->modifiers() & Qt::ShiftModifier;
+        if (!FMoveStarted && std::abs(p.X - FLast.X) + std::abs(p.Y - FLast.Y) > kDragStart) {
+            // The move starts: the earlier selection moves along with what the press picked; the image of
+            // the moved bars shows where they go, so the mouse cursor hides.
+            FMoveStarted = true;
+            setCursor(Qt::BlankCursor);
+            if (FZoomRectShown) {
+                ToggleZoomRect();
+                FZoomRectShown = false;
+            }
+            if (FCrosshairShown) {
+                ToggleCrosshair(FCrosshair);
+                FCrosshairShown = false;
+            }
+            for (int32_t n = 1; n <= NodeCount && static_cast<size_t>(n) < FSelectedBefore.size(); ++n)
+                if (FSelectedBefore[static_cast<size_t>(n)])
+                    NodeTable[n]->Selected[0] = 1;
+            for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) < FBarSelectedBefore.size(); ++b)
+                if (FBarSelectedBefore[static_cast<size_t>(b)])
+                    BarTable[b]->Selected[0] = 1;
+            TStructureW::CopySelectionToOtherViews(0);
+            Invalidate();
+        }
+        if (FMoveStarted) {
+            MoveDragImage(DragEndPixel(p, shift));
+            return;
+        }
     }
     if (FDrag == TDrag::Select || FDrag == TDrag::ZoomWindow) {
         if (FDirty)
@@ -631,6 +823,8 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
         FIgnoreNextMouse = false;
         FDrag = TDrag::None;
         FZoomDragging = false;
+        if (MainWindowLink().GetCurrentStep() == 1)
+            RevalidateConnectionAssignments();
         return;
     }
     if (!IsActiveView())
@@ -654,8 +848,9 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
             FRubberShown = false;
         }
         const bool shift = Event->modifiers() & Qt::ShiftModifier;
-        // Free ends need a drawing plane: the plane views have one; the free view draws between nodes and bars.
-        const bool planeUsable = ViewProjectionType(1) != 1;
+        // Free ends need a drawing plane: the plane views have one; the free view the active grid's plane
+        // while it is usable, else it draws between nodes and bars only.
+        const bool planeUsable = CanDrawInView();
         if (SnapInForce()) {
             // Both ends are snapped again: the start where it was pressed, the end where it last snapped.
             const TSnappedEnd start = SnapEnd(FPress, nullptr, false);
@@ -695,6 +890,9 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
     default:
         break;
     }
+    // Every geometry edit ends with the connection assignments checked again.
+    if (MainWindowLink().GetCurrentStep() == 1)
+        RevalidateConnectionAssignments();
     update();
 }
 
@@ -726,6 +924,7 @@ void TStructureViewWidget::ToggleRubberLine()
 void TStructureViewWidget::PressLeft(QMouseEvent* Event)
 {
     FPickedNode = FPickedBar = 0;
+    FMoveStarted = false;
     const int step = MainWindowLink().GetCurrentStep();
     const bool geometryStep = step == 1;
     if (geometryStep && CurrentTool() == 12) {
@@ -739,6 +938,8 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
                 return;
             }
             FPress = start.Pixel;
+        } else if (ViewProjectionType(1) == 1 && CanDrawInView()) {
+            FPress = GridScreenPoint(FPress); // the bar starts on the active grid
         }
         FDrag = TDrag::DrawBar;
         return;
@@ -761,6 +962,10 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
     FSelectedBefore.assign(static_cast<size_t>(NodeCount) + 1, 0);
     for (int32_t n = 1; n <= NodeCount; ++n)
         FSelectedBefore[static_cast<size_t>(n)] = NodeTable[n]->Selected[0];
+    FBarSelectedBefore.assign(static_cast<size_t>(BarCount) + 1, 0);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        FBarSelectedBefore[static_cast<size_t>(b)] = BarTable[b]->Selected[0];
+    FMoveStarted = false;
     if (!(m & Qt::ShiftModifier)) {
         ClearSelection();
         for (int32_t d = 1; AnalyseModel && d <= AnalyseModel->DiaphragmCount(); ++d)
@@ -807,38 +1012,44 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
         MainWindowLink().UpdateControls();
         return;
     }
-    if (picked && moved > 3 && step == 1 && SnapInForce() && (!Instellingen || Instellingen->DragEnabled)) {
+    // A drag of what the press picked moves it with the earlier selection once the mouse went more than 3
+    // pixels from the press (also when the release comes without the moves before it).
+    const bool dragged = DragAllowed() && (FMoveStarted || moved > 3) && !(Release == mouseDown);
+    if (FMoveStarted) {
+        setCursor(Qt::CrossCursor);
+        HideDistanceHint();
+    }
+    FMoveStarted = false;
+    const bool shift = m & Qt::ShiftModifier;
+    if (dragged) {
+        for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) < FBarSelectedBefore.size(); ++b)
+            if (FBarSelectedBefore[static_cast<size_t>(b)])
+                BarTable[b]->Selected[0] = 1;
+        TStructureW::CopySelectionToOtherViews(0);
+    }
+    if (dragged && SnapInForce()) {
         // The snapped displacement, only along the axes the view shows.
-        const TSnappedEnd from = SnapEnd(mouseDown, nullptr, false);
+        TSnappedEnd from;
         TSnapArgs a;
-        a.View = 1;
-        a.Mouse = Release;
-        a.AngleLock = true;
-        a.LockAllowed = m & Qt::ShiftModifier;
-        a.PrevPixel = from.Pixel;
-        ScreenToViewPlane(1, from.Pixel, a.PrevPlanePoint);
-        a.PrevWorldPoint = from.World;
-        SnapMousePoint(a); // not onto the selection that moves
-        if (from.Snapped && a.Found) {
+        if (SnapDrag(mouseDown, Release, shift, from, a)) {
             const TVector3 d{a.WorldPoint.x - from.World.x, a.WorldPoint.y - from.World.y,
                              a.WorldPoint.z - from.World.z};
             MoveSelectedNodes(DisplacementInViewAxes(d, ViewProjectionType(1)), FSelectedBefore);
         }
         RecountSelectionAndRepaint();
         Invalidate();
-    } else if (picked && moved > 3 && step == 1 && ViewProjectionType(1) != 1 &&
-               (!Instellingen || Instellingen->DragEnabled)) {
+    } else if (dragged && ViewProjectionType(1) == 1) {
+        // The free view moves on the plane of the active grid: the difference of the two points on it.
+        TVector3 a, b;
+        const TPoint end = shift ? AlongLargerComponent(mouseDown, Release) : Release;
+        if (GridWorldPoint(mouseDown, a) && GridWorldPoint(end, b))
+            MoveSelectedNodes({b.x - a.x, b.y - a.y, b.z - a.z}, FSelectedBefore);
+        RecountSelectionAndRepaint();
+        Invalidate();
+    } else if (dragged) {
         TPoint2D a, b;
         ScreenToViewPlane(1, mouseDown, a);
-        TPoint end = Release;
-        if (m & Qt::ShiftModifier) {
-            // Shift keeps the drag on the axis of its larger screen component.
-            if (std::abs(end.X - mouseDown.X) >= std::abs(end.Y - mouseDown.Y))
-                end.Y = mouseDown.Y;
-            else
-                end.X = mouseDown.X;
-        }
-        ScreenToViewPlane(1, end, b);
+        ScreenToViewPlane(1, shift ? AlongLargerComponent(mouseDown, Release) : Release, b);
         MoveSelectedNodesInPlane({b.x - a.x, b.y - a.y}, FSelectedBefore);
         RecountSelectionAndRepaint();
         Invalidate();
@@ -946,6 +1157,14 @@ void TStructureViewWidget::keyPressEvent(QKeyEvent* Event)
     }
     Invalidate();
     MainWindowLink().UpdateControls();
+}
+
+void TStructureViewWidget::keyReleaseEvent(QKeyEvent* Event)
+{
+    ShiftKeyState = (Event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+    if (IsActiveView() && MainWindowLink().GetCurrentStep() == 1)
+        RevalidateConnectionAssignments();
+    QWidget::keyReleaseEvent(Event);
 }
 
 void TStructureViewWidget::leaveEvent(QEvent*)

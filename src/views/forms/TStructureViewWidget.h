@@ -81,6 +81,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     // What a structure window that is not the active one shows.
     virtual void PaintInactive(QPainter& Painter);
@@ -119,12 +121,24 @@ private:
     void RenderAgainAfterTurning();
     void ShowDistanceHint(TPoint Cursor, TPoint Anchor, const std::string& Line1, const std::string& Line2);
     void HideDistanceHint();
+    // The selection drag of the geometry step: whether the press may move what it picked, the end pixel
+    // of the drag at the mouse (Shift: along the larger screen component; on the active grid in the free
+    // view; snapped with object snapping), and its image: every bar with a selected end drawn moved.
+    bool DragAllowed() const;
+    TPoint DragEndPixel(TPoint Mouse, bool Shift) const;
+    void MoveDragImage(TPoint End);
+    void ToggleDraggedBars();
+    void ShowDragDistance(TPoint End);
+    // StatusPanel2 shows in the geometry step only in the free view with a drawing plane and the
+    // selection or draw-bars tool.
+    void UpdateStatusPanel2();
 
     QImage FPicture;
     bool FDirty = true;
     QWidget* FStatusPanel = nullptr;
     QLabel* FStatus1 = nullptr;
     QLabel* FStatus2 = nullptr;
+    QWidget* FStatusPanel2 = nullptr;
     QWidget* FHorizontalPanel = nullptr;
     QWidget* FVerticalPanel = nullptr;
     TMouseEventScrollBar* FRotation = nullptr;
@@ -157,6 +171,12 @@ private:
     int32_t FPickedNode = 0;
     int32_t FPickedBar = 0;
     std::vector<uint8_t> FSelectedBefore;
+    std::vector<uint8_t> FBarSelectedBefore;
+    // The selection drag started (the mouse went more than 3 pixels from the press), and the end pixel
+    // its image shows (shown while FDragImageShown).
+    bool FMoveStarted = false;
+    bool FDragImageShown = false;
+    TPoint FDragEnd;
 };
 
 } // namespace veltrik

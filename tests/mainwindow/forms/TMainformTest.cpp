@@ -173,13 +173,21 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     }
     // The palettes: geometry, loads and analysis start the structure window's actions; the results
     // palette chooses the result kind.
-    for (const char* name : {"ButtonGeo03", "ButtonGeo05", "ButtonGeo06", "ButtonLoa07", "ButtonAna01", "ButtonAna02",
-                             "ButtonAna03"}) {
+    for (const char* name : {"ButtonGeo03", "ButtonGeo05", "ButtonGeo06"}) {
         SCOPED_TRACE(name);
         Messages.Clear();
         Window->PaletteClick(name);
         EXPECT_TRUE(PendingShown());
     }
+    // The analysis palette makes the structure plane and starts its run; the wind generator runs on the
+    // selected frame, and with none selected it says so.
+    for (const char* name : {"ButtonAna01", "ButtonAna02", "ButtonAna03", "ButtonLoa07"}) {
+        SCOPED_TRACE(name);
+        Messages.Clear();
+        Window->PaletteClick(name);
+        EXPECT_FALSE(PendingShown());
+    }
+    EXPECT_FALSE(Messages.Shown.empty());
     // The window's own tools, and dividing bars with no bar selected: nothing to say.
     for (const char* name : {"ButtonGeo01", "ButtonGeo02", "ButtonGeo04"}) {
         SCOPED_TRACE(name);

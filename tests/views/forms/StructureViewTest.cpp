@@ -25,6 +25,7 @@
 #include "model/BarReinforcement.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
+#include "files/Preferences.h"
 #include "files/ProjectTestSupport.h"
 #include "base/forms/TPreviewOpenDialog.h"
 #include "base/WrappedArchive.h"
@@ -45,6 +46,8 @@
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
 #include "model/TSectie.h"
+#include "model/TRaster.h"
+#include "model/TRasterList.h"
 #include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
@@ -1221,6 +1224,237 @@ TEST_F(StructureWindowTest, DroppedProjectIsOpenedAndLeavesTheRecentList)
     // A file that is not there changes nothing.
     Window->OpenFileByName(Dir.File("missing.hqx"));
     EXPECT_EQ(NodeCount, 6);
+}
+
+TEST_F(StructureWindowEditingTest, ADragShowsTheMovedBarsUntilTheRelease)
+{
+    OpenFrame();
+    Instellingen->SnapToObjects = 0;
+    Instellingen->ShowCursorDistances = 1;
+    Window->PaletteClick("ButtonGeo01");
+    // Node 5 selected before the press on node 3: the drag moves both.
+    QTest::mouseClick(View, Qt::LeftButton, {}, QPoint(PixelOf(5).X, PixelOf(5).Y));
+    ASSERT_EQ(NodeTable[5]->Selected[0], 1);
+    const TPoint from = PixelOf(3), foot = PixelOf(4);
+    QTest::mouseMove(View, QPoint(from.X, from.Y));
+    QTest::mousePress(View, Qt::LeftButton, {}, QPoint(from.X, from.Y));
+    EXPECT_EQ(NodeTable[5]->Selected[0], 0) << "the press without Shift starts a new selection";
+    QTest::mouseMove(View, QPoint(from.X + 2, from.Y + 1));
+    EXPECT_NE(View->cursor().shape(), Qt::BlankCursor) << "3 pixels: no move yet";
+    const QImage before = View->Picture().copy();
+    // 40 pixels to the right: the moved column from node 3 to its foot shows; the earlier selection is
+    // selected again and the distance hint tells the displacement.
+    QTest::mouseMove(View, QPoint(from.X + 40, from.Y));
+    EXPECT_EQ(View->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(NodeTable[5]->Selected[0], 1);
+    EXPECT_EQ(NodeTable[5]->Selected[2], 1);
+    EXPECT_TRUE(View->DistanceHintText().startsWith("dx = ")) << View->DistanceHintText().toStdString();
+    const QImage at40 = View->Picture().copy();
+    const QPoint onImage((from.X + 40 + foot.X) / 2, (from.Y + foot.Y) / 2);
+    EXPECT_LT(qGray(at40.pixel(onImage)), 128) << "the column's image";
+    EXPECT_GT(qGray(before.pixel(onImage)), 128);
+    Save("structure-dragging.png");
+    // Further and back again: the image drawn a second time is gone, nothing else changed.
+    QTest::mouseMove(View, QPoint(from.X + 60, from.Y));
+    EXPECT_NE(View->Picture(), at40);
+    QTest::mouseMove(View, QPoint(from.X + 40, from.Y));
+    EXPECT_EQ(View->Picture(), at40);
+    EXPECT_DOUBLE_EQ(NodeTable[3]->X, 6) << "nothing moves before the release";
+    QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(from.X + 40, from.Y));
+    QApplication::processEvents();
+    EXPECT_EQ(UndoActionCode, 5);
+    EXPECT_GT(NodeTable[3]->X, 6.5);
+    EXPECT_NEAR(NodeTable[5]->X - 9, NodeTable[3]->X - 6, 1e-9);
+    EXPECT_EQ(View->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(View->DistanceHintText().isEmpty());
+    Instellingen->ShowCursorDistances = 0;
+}
+
+TEST_F(StructureWindowEditingTest, TheFreeViewDrawsAndDragsOnTheActiveGrid)
+{
+    OpenFrame();
+    Instellingen->SnapToObjects = 0;
+    // A floor grid at the beams' level with points every metre.
+    auto* floor = new TRaster;
+    floor->Name = "Floor";
+    for (int i = 0; i <= 9; ++i)
+        floor->XPositions.push_back(i);
+    floor->YPositions = {4};
+    floor->ZPositions = {0, 1, 2, 3};
+    floor->Orientation = 0;
+    floor->Level = 4;
+    floor->Active = floor->Visible = true;
+    AnalyseModel->Grids().AddGrid(floor);
+    AnalyseModel->SetWorkOnGrids(1);
+    Instellingen->WorkOnActiveGrid = 1;
+    SetViewProjectionType(1, 1);
+    View->Activate();
+    View->RotationBar()->setValue(180 + 30);
+    View->ElevationBar()->setValue(90 - 30);
+    QTest::keyClick(View, Qt::Key_Home);
+    QApplication::processEvents();
+    auto pixel = [](const TVector3& w) {
+        TPoint2D plane;
+        double depth = 0;
+        ProjectPointToView(1, w, plane, depth);
+        TPoint p;
+        ViewPlaneToScreen(1, plane, p);
+        return QPoint(p.X, p.Y);
+    };
+    auto drag = [this](QPoint a, QPoint b) {
+        QTest::mouseMove(View, a);
+        QTest::mousePress(View, Qt::LeftButton, {}, a);
+        QTest::mouseMove(View, (a + b) / 2);
+        QTest::mouseMove(View, b);
+        QTest::mouseRelease(View, Qt::LeftButton, {}, b);
+        QApplication::processEvents();
+    };
+    // The second readout shows over the first while the mouse works on the grid with a tool of the step;
+    // the mouse on it puts it away.
+    auto* panel2 = View->findChild<QWidget*>("StatusPanel2");
+    ASSERT_NE(panel2, nullptr);
+    Window->PaletteClick("ButtonGeo02");
+    QTest::mouseMove(View, pixel({2, 4, 1}));
+    EXPECT_TRUE(panel2->isVisible());
+    QTest::mouseMove(panel2, QPoint(5, 5));
+    EXPECT_FALSE(panel2->isVisible());
+
+    // Two free ends: two new nodes on grid points of the floor, one bar, undo step 1.
+    drag(pixel({1, 4, 2}), pixel({3, 4, 2}));
+    ASSERT_EQ(NodeCount, 8);
+    ASSERT_EQ(BarCount, 6);
+    EXPECT_EQ(UndoActionCode, 1);
+    for (const auto& [n, x] : {std::pair{7, 1.0}, std::pair{8, 3.0}}) {
+        EXPECT_NEAR(NodeTable[n]->X, x, 1e-9);
+        EXPECT_NEAR(NodeTable[n]->Y, 4, 1e-9);
+        EXPECT_NEAR(NodeTable[n]->Z, 2, 1e-9);
+    }
+    Save("structure-drawn-on-the-grid.png");
+
+    // The selection tool drags node 3 over the floor from one grid point to another.
+    Window->PaletteClick("ButtonGeo01");
+    QTest::mouseMove(View, pixel({5, 4, 3}));
+    EXPECT_TRUE(panel2->isVisible());
+    EXPECT_TRUE(panel2->findChild<QLabel*>("StatusLabel2")->text().contains("x = 5.000"))
+        << panel2->findChild<QLabel*>("StatusLabel2")->text().toStdString();
+    Save("structure-grid-readout.png");
+    drag(pixel({6, 4, 0}), pixel({7, 4, 1}));
+    EXPECT_EQ(UndoActionCode, 5);
+    EXPECT_NEAR(NodeTable[3]->X, 7, 1e-9);
+    EXPECT_NEAR(NodeTable[3]->Y, 4, 1e-9);
+    EXPECT_NEAR(NodeTable[3]->Z, 1, 1e-9);
+
+    // Looking along the floor there is no drawing plane: free ends make nothing; the second readout goes.
+    View->ElevationBar()->setValue(90);
+    QApplication::processEvents();
+    Window->PaletteClick("ButtonGeo02");
+    const int32_t nodes = NodeCount, bars = BarCount;
+    drag({30, 30}, {90, 50});
+    EXPECT_EQ(NodeCount, nodes);
+    EXPECT_EQ(BarCount, bars);
+    EXPECT_FALSE(panel2->isVisible());
+    // A plane view shows the second readout neither.
+    View->ElevationBar()->setValue(60);
+    SetViewProjectionType(1, 3);
+    View->Activate();
+    QTest::mouseMove(View, QPoint(200, 200));
+    EXPECT_FALSE(panel2->isVisible());
+    Instellingen->WorkOnActiveGrid = 0;
+    AnalyseModel->SetWorkOnGrids(0);
+}
+
+TEST_F(StructureWindowEditingTest, TheWindButtonOpensTheGeneratorOnTheSelectedFrame)
+{
+    OpenFrame();
+    Window->StradStaticTextClick(2);
+    CurrentLoadGroup = 5;
+    // The left bay selected in the loads view: the Eurocode-family generator opens on its contour.
+    for (int32_t b : {1, 2, 3})
+        BarTable[b]->Selected[1] = 1;
+    SelectedBarCounts[1] = 3;
+    Window->UpdateControls();
+    QToolButton* wind = Window->Button("ButtonLoa07");
+    ASSERT_NE(wind, nullptr);
+    bool downWhileOpen = false;
+    TModalRecorder modals;
+    QTimer::singleShot(0, [&] { downWhileOpen = wind->isChecked(); });
+    Window->PaletteClick("ButtonLoa07");
+    ASSERT_EQ(modals.Opened, std::vector<std::string>{"veltrik::TWindGeneratorForm"});
+    EXPECT_TRUE(downWhileOpen);
+    EXPECT_FALSE(wind->isChecked());
+    // Nothing selected: text 641 and no dialog.
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[1] = 0;
+    modals.Opened.clear();
+    TRecordingMessageUi ui;
+    Window->PaletteClick("ButtonLoa07");
+    EXPECT_TRUE(modals.Opened.empty());
+    EXPECT_TRUE(ui.TextWasShown(GetLanguageText(0, 641, CurrentLanguage)));
+    EXPECT_FALSE(wind->isChecked());
+}
+
+TEST_F(StructureWindowEditingTest, StructureWindowsShareTheirSizePositionAndState)
+{
+    const TPreferences kept = Prefs;
+    OpenFrame();
+    TGeometryCollection& project = GetGeometryCollection();
+    auto* first = dynamic_cast<TStructureWindow*>(project.GetWindow(1));
+    ASSERT_NE(first, nullptr);
+    QMdiSubWindow* sub = first->SubWindow();
+    sub->setGeometry(30, 20, 600, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(Prefs.WindowPos[0][0], 30);
+    EXPECT_EQ(Prefs.WindowPos[0][1], 20);
+    EXPECT_EQ(Prefs.WindowSize[0][0], 600);
+    EXPECT_EQ(Prefs.WindowSize[0][1], 400);
+    EXPECT_EQ(Prefs.WindowStates[1], 0);
+    // Minimised: state 1, the normal size and position stay.
+    sub->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(Prefs.WindowStates[1], 1);
+    EXPECT_EQ(Prefs.WindowSize[0][0], 600);
+    EXPECT_EQ(Prefs.WindowPos[0][0], 30);
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Prefs.WindowStates[1], 0);
+    // A new structure's window opens with the shared size and position.
+    project.AddStructure("Tweede");
+    auto* second = dynamic_cast<TStructureWindow*>(project.GetWindow(2));
+    ASSERT_NE(second, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(second->SubWindow()->size(), QSize(600, 400));
+    EXPECT_EQ(second->SubWindow()->pos(), QPoint(30, 20));
+    Prefs = kept;
+}
+
+TEST_F(StructureWindowEditingTest, TheRepeatingStructuresLabelOpensItsValues)
+{
+    OpenFrame();
+    TGeometry* geometry = GetGeometryCollection().ActiveGeometry();
+    ASSERT_NE(geometry, nullptr);
+    geometry->StructureKind = RepeatingStructure;
+    geometry->RepeatCount = 4;
+    geometry->RepeatSpacing = 6;
+    View->Invalidate();
+    View->repaint();
+    QApplication::processEvents();
+    // The view draws the label in the lower left corner and keeps its place.
+    const TRect label = RepeatingStructureLabelRect;
+    ASSERT_GT(label.Right, label.Left);
+    ASSERT_GT(label.Bottom, label.Top);
+    EXPECT_LT(label.Left, View->width() / 2);
+    EXPECT_GT(label.Top, View->height() / 2);
+    Save("structure-repeating-label.png");
+    TModalRecorder modals;
+    const TPoint inside{(label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2};
+    DoubleClickAt(inside, {inside.X + 2, inside.Y + 1});
+    EXPECT_EQ(modals.Opened, std::vector<std::string>{"veltrik::THerhalendeStructuurLabelDlg"});
+    // Moved 3 + 1 pixels the double click is not on the label: nothing opens there.
+    modals.Opened.clear();
+    DoubleClickAt(inside, {inside.X + 3, inside.Y + 1});
+    EXPECT_TRUE(std::find(modals.Opened.begin(), modals.Opened.end(), "veltrik::THerhalendeStructuurLabelDlg") ==
+                modals.Opened.end());
+    geometry->StructureKind = SingleStructure;
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "base/forms/DialogItemMaker.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+#include "base/forms/TMyDialog.h"
+
+namespace veltrik {
+
+namespace {
+
+// Number boxes share one width so the columns of a dialog line up.
+constexpr int kEditWidth = 90;
+
+} // namespace
+
+TDialogItemMaker::TDialogItemMaker(QWidget* Dialog, std::function<void(int)> Handler)
+    : FDialog(Dialog), FHandler(std::move(Handler))
+{
+}
+
+QLabel* TDialogItemMaker::Label(int ItemNr, const char* Caption) const
+{
+    auto* l = new QLabel(QString::fromUtf8(Caption), FDialog);
+    l->setObjectName(DialogItemName(ItemNr));
+    return l;
+}
+
+QLineEdit* TDialogItemMaker::Edit(int ItemNr) const
+{
+    auto* e = new QLineEdit(FDialog);
+    e->setObjectName(DialogItemName(ItemNr));
+    e->setMaximumWidth(kEditWidth);
+    QObject::connect(e, &QLineEdit::textChanged, FDialog, [h = FHandler, ItemNr] { h(ItemNr); });
+    return e;
+}
+
+QPushButton* TDialogItemMaker::Button(int ItemNr, const char* Caption) const
+{
+    auto* b = new QPushButton(QString::fromUtf8(Caption), FDialog);
+    b->setObjectName(DialogItemName(ItemNr));
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, FDialog, [h = FHandler, ItemNr] { h(ItemNr); });
+    return b;
+}
+
+QCheckBox* TDialogItemMaker::Check(int ItemNr, const char* Caption) const
+{
+    auto* c = new QCheckBox(QString::fromUtf8(Caption), FDialog);
+    c->setObjectName(DialogItemName(ItemNr));
+    QObject::connect(c, &QCheckBox::clicked, FDialog, [h = FHandler, ItemNr] { h(ItemNr); });
+    return c;
+}
+
+QRadioButton* TDialogItemMaker::Radio(int ItemNr, const char* Caption, QButtonGroup* Group) const
+{
+    auto* r = new QRadioButton(QString::fromUtf8(Caption), FDialog);
+    r->setObjectName(DialogItemName(ItemNr));
+    if (Group)
+        Group->addButton(r, ItemNr);
+    QObject::connect(r, &QRadioButton::clicked, FDialog, [h = FHandler, ItemNr] { h(ItemNr); });
+    return r;
+}
+
+} // namespace veltrik

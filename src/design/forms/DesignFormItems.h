@@ -1,0 +1,58 @@
+#pragma once
+
+// Small builders shared by the design dialogs: named controls (tests and the dialog texts find them by
+// object name) and a message text with a fallback for a table that lacks it.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace veltrik {
+
+// The message text Number of the main window, else of the language table, else Fallback.
+std::string MainTextOr(int Number, const char* Fallback);
+
+inline QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent)
+{
+    auto* l = new QLabel(Text, Parent);
+    l->setObjectName(Name);
+    return l;
+}
+
+// Number boxes share one width so the columns of a dialog line up.
+inline QLineEdit* NamedEdit(const char* Name, QWidget* Parent)
+{
+    auto* e = new QLineEdit(Parent);
+    e->setObjectName(Name);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+inline QRadioButton* NamedRadio(const char* Name, const char* Caption, QWidget* Parent)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(Caption), Parent);
+    r->setObjectName(Name);
+    return r;
+}
+
+// A control that is hidden is also disabled, so keyboard focus and the validation pass skip it.
+inline void ShowEnabled(QWidget* W, bool On)
+{
+    W->setVisible(On);
+    W->setEnabled(On);
+}
+
+// Checks the button stored for Mode; a mode without a button leaves the choice as it is.
+inline void CheckButtonOfMode(int Mode, std::initializer_list<std::pair<int, QRadioButton*>> Buttons)
+{
+    for (const auto& [m, b] : Buttons)
+        if (m == Mode)
+            b->setChecked(true);
+}
+
+} // namespace veltrik

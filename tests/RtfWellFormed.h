@@ -1,0 +1,53 @@
+#pragma once
+// A check of the RTF the writer makes, shared by the tests of every RTF document.
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace veltrik {
+
+// Every group closed, no brace left over (escaped braces do not count), and every control word one of
+// those the writer is meant to use.
+inline bool WellFormed(const std::string& rtf, std::string& unknown)
+{
+    static const std::set<std::string> known{
+        "rtf",    "ansi",   "ansicpg", "deff",    "fonttbl", "f",       "fswiss", "ftech",   "paperw", "paperh",
+        "margt",  "margb",  "margl",   "margr",   "pgnstart", "pard",   "plain",  "fs",      "par",    "b",
+        "ul",     "sub",    "super",   "qc",      "qr",      "box",     "brdrs",  "brdrw",   "brsp",   "tab",
+        "line",   "tx",     "tqr",     "tqc",     "tqdec",   "tldot",   "trowd",  "trgaph",  "clbrdrt", "clbrdrl",
+        "clbrdrb", "clbrdrr", "cellx", "intbl",   "cell",    "row",     "keepn",  "pict",    "wmetafile", "picw",
+        "pich",   "picwgoal", "pichgoal", "ql", "clvmgf", "clvmrg", "clvertalc", "brdrt", "brdrb", "brdrl", "brdrr",
+        "deflang", "u",      "landscape"};
+    int depth = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '\\') {
+            const char n = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
+            if (n == '\\' || n == '{' || n == '}') {
+                ++i;
+                continue;
+            }
+            if (n == '\'') {
+                i += 3;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
+                ++j;
+            const std::string word = rtf.substr(i + 1, j - i - 1);
+            if (!known.count(word)) {
+                unknown = word;
+                return false;
+            }
+            i = j - 1;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
+} // namespace veltrik
