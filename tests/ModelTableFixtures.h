@@ -1,7 +1,7 @@
 #pragma once
 // Bars put straight into the live bar table, end nodes as given: the editing routine AddBar orders the
 // ends, refuses coincident nodes and reuses a bar that joins the same nodes, which tests of the tables
-// themselves must not go through. Nodes go through AddModelNode.
+// themselves must not go through. Nodes go through AddModelNode; Fix supports one.
 
 #include <cstdint>
 
@@ -17,6 +17,13 @@ inline int32_t AppendBarRecord(int32_t startNode, int32_t endNode)
     bar->EndNode = endNode;
     BarTable[++BarCount] = bar;
     return BarCount;
+}
+
+// Supports a node: the three translations always, the three rotations too when Rotations.
+inline void Fix(int32_t Node, bool Rotations = true)
+{
+    for (int k = 0; k < 6; ++k)
+        NodeTable[Node]->Support[k] = (k < 3 || Rotations) ? SupportRestrained : 0.0;
 }
 
 } // namespace veltrik::test

@@ -8,6 +8,7 @@
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "model/BarGeometry.h"
+#include "model/LoadMasses.h"
 #include "model/StructureTables.h"
 #include "model/Tlastenklasse.h"
 #include "platform/AtomicFile.h"
@@ -19,7 +20,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr double kStandardGravity = 9.80665; // m/s²
 constexpr double kShownAsEmptyWeight = 0.001;
 constexpr double kNoWeight = 1e-5;
 constexpr double kNoLength = 1e-5;
@@ -56,12 +56,12 @@ void TrimLineEnd(std::string& line)
 
 double LibraryMassToWeight(double kilograms)
 {
-    return kilograms * 0.001 * kStandardGravity;
+    return kilograms * 0.001 * StandardGravity;
 }
 
 int64_t LibraryWeightToMass(double kilonewtons)
 {
-    return static_cast<int64_t>(std::nearbyint(kilonewtons * 1000 / kStandardGravity));
+    return static_cast<int64_t>(std::nearbyint(kilonewtons * 1000 / StandardGravity));
 }
 
 std::string LoadDescentLibraryName()

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
+#include "base/GeneralHelpers.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
 
 namespace veltrik {
 
-const int32_t ProgramVersion = 201;
 std::string ProgramFileDate;
 bool IntegrationMode = false;
 bool IntegrationStart = false;

@@ -1,14 +1,12 @@
 #pragma once
-// The start-up globals of the program: the versions, the switches of the command line, and whether the
-// main window is closing.
+// The start-up globals of the program: the date of the program file, the switches of the command line and
+// whether the main window is closing. The program's version is ProgramVersion in base/GeneralHelpers.h.
 
 #include <cstdint>
 #include <string>
 
 namespace veltrik {
 
-// 201: the splash shows "v. 2.0".
-extern const int32_t ProgramVersion;
 // The date of the program file, set when the main window is made.
 extern std::string ProgramFileDate;
 // Started with a file name followed by "/TEKLA": the inter-process commands are accepted.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/StartupState.h"

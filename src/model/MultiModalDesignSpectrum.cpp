@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/LoadGroupFlags.h"
+#include "model/LoadMasses.h"
 #include "model/TCombinatie.h"
 
 namespace veltrik {

@@ -18,9 +18,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Standard gravity, for the codes whose accelerations are fractions of g.
-constexpr double StandardGravity = 9.80665;
-
 class TMultiModalDesignSpectrum {
 public:
     explicit TMultiModalDesignSpectrum(const TCombinatie& Parameters);

@@ -41,12 +41,6 @@ inline int32_t AddSectionBar(int32_t A, int32_t B)
     return bar;
 }
 
-inline void Fix(int32_t Node, bool Rotations)
-{
-    for (int k = 0; k < 6; ++k)
-        NodeTable[Node]->Support[k] = (k < 3 || Rotations) ? SupportRestrained : 0.0;
-}
-
 inline void AddPointLoad(int32_t Node, int32_t Group, double Fy = -10.0)
 {
     TNodeLoadItemData item{};

@@ -75,12 +75,6 @@ inline int32_t AddBar(int32_t A, int32_t B, const TTestSection& S = {})
     return n;
 }
 
-inline void Fix(int32_t Node, bool Rotations = true)
-{
-    for (int k = 0; k < 6; ++k)
-        NodeTable[Node]->Support[k] = (k < 3 || Rotations) ? SupportRestrained : 0.0;
-}
-
 inline void AddNodeLoad(int32_t Node, int32_t Group, char Kind, double X, double Y, double Z)
 {
     TNodeLoadItemData item{};
