@@ -531,6 +531,8 @@ private:
     // this core only when they lay out the same load cases.
     std::array<TLayoutBelastingsGroep, CoreLoadGroupCount> FSolvedLayouts;
     bool FStiffnessReleasable = false;
+    // K was handed to the factor: the band reads zero until the next assembly.
+    bool FStiffnessReleased = false;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;

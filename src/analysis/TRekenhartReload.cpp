@@ -50,6 +50,9 @@ bool TRekenhart::SolveNewLoads()
     if (FDynamic || FSecondOrder || FImperfection || FVariantCount != 0 || FStoredCount != FLoadCaseCount ||
         FSystem.RowCount() == 0 || FCombinations.empty())
         return false;
+    // A run without a factor cache handed K itself to its factor: there is no K left to factorise.
+    if (FStiffnessReleased)
+        return false;
     // The combinations were expanded for the load cases of the first run: the new loads must fill the
     // same ones.
     for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {

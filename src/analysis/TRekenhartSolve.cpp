@@ -56,6 +56,7 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
     } else {
         // K itself becomes the factor when nothing reads K afterwards (and no kept factor compares with it).
         const bool moved = n > 0 && FStiffnessReleasable && !FFactorCache && FSystem.MoveBandTo(FFactor);
+        FStiffnessReleased = FStiffnessReleased || moved;
         if (n > 0 && !moved)
             std::memcpy(FFactor.BandData(), FSystem.BandData(), sizeof(double) * bandValues);
         outcome = FactoriseBand(FFactor.BandData(), n, w, [&](int32_t rowsDone) {

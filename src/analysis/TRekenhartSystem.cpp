@@ -134,6 +134,7 @@ bool TRekenhart::SizeStiffnessSystem()
     if (!FSystem.SetSize(rows, FBandWidth, FLoadCaseCount + 1))
         return false;
     FSystem.Clear(1, FLoadCaseCount + 1);
+    FStiffnessReleased = false;
     FStiffnessRows.reset();
     if (FDynamic) {
         if (!FMass.SetSize(rows, FBandWidth, 0))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RekenhartTestSupport.h"
+#include "analysis/BandFactorCache.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
@@ -339,7 +340,23 @@ TEST(TRekenhartRunStaticTest, NewLoadsOnAKeptCoreGiveTheBitsOfAFreshCore)
     ASSERT_EQ(fresh[1].size(), 2u);
     ASSERT_TRUE(fresh[1][0]->IsEnvelope()); // W's two cases merge into one envelope
 
+    // A core whose run handed K to its factor (no factor cache) has no K left: it refuses new loads
+    // instead of factorising a zero band.
+    {
+        TRekenhart released(3, 0);
+        BuildColumn(released);
+        LoadColumnForReload(released, 0);
+        AddReloadCombinations(released);
+        ASSERT_TRUE(released.RunStatic(false));
+        released.ClearLoads();
+        LoadColumnForReload(released, 1);
+        EXPECT_FALSE(released.SolveNewLoads());
+    }
+
+    // The member runs keep their core with a factor cache, so K stays for the next loads.
+    TBandFactorCache cache;
     TRekenhart kept(3, 0);
+    kept.SetFactorCache(&cache);
     BuildColumn(kept);
     LoadColumnForReload(kept, 0);
     AddReloadCombinations(kept);
