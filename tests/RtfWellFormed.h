@@ -7,6 +7,23 @@
 
 namespace veltrik {
 
+// Every group closed again and no brace left over; escaped braces do not count.
+inline bool BracesBalance(const std::string& rtf)
+{
+    int depth = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
 // Every group closed, no brace left over (escaped braces do not count), and every control word one of
 // those the writer is meant to use.
 inline bool WellFormed(const std::string& rtf, std::string& unknown)

@@ -17,29 +17,13 @@
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
 #include "RecordingRtfFile.h"
+#include "RtfWellFormed.h"
 
 namespace veltrik::test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace timber;
-
-// True when every group opened is closed again and no brace is left over; escaped braces do not count.
-bool BracesBalance(const std::string& rtf)
-{
-    int depth = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;
-            continue;
-        }
-        if (rtf[i] == '{')
-            ++depth;
-        else if (rtf[i] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
 
 size_t Count(const std::string& text, const std::string& part)
 {

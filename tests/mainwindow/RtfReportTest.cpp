@@ -18,6 +18,7 @@
 #include "views/ViewProjection.h"
 #include "report/ReportProject.h"
 #include "model/TSectie.h"
+#include "RtfWellFormed.h"
 
 namespace veltrik {
 namespace {
@@ -43,23 +44,6 @@ size_t Count(const std::string& text, const std::string& part)
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++n;
     return n;
-}
-
-// Every group closed again; escaped braces do not count.
-bool BracesBalance(const std::string& rtf)
-{
-    int depth = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;
-            continue;
-        }
-        if (rtf[i] == '{')
-            ++depth;
-        else if (rtf[i] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
 }
 
 // The report's body as a document of its own.
