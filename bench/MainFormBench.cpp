@@ -21,22 +21,11 @@
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
+#include "OffscreenApplication.h"
 
 namespace {
 
 using namespace veltrik;
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own globals go before the static objects of this program are destroyed, and
-    // an application object destroyed after them crashes the program on exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::string TempFolder()
 {
@@ -82,7 +71,7 @@ void StopMainWindow(std::unique_ptr<TMainform>& window)
 
 void BM_StartToIdleMainWindow(benchmark::State& state)
 {
-    Application();
+    OffscreenApplication();
     TRecordingMessageUi messages;
     for (auto _ : state) {
         auto window = StartMainWindow();
@@ -95,7 +84,7 @@ BENCHMARK(BM_StartToIdleMainWindow)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_UpdateMainFormControls(benchmark::State& state)
 {
-    Application();
+    OffscreenApplication();
     TRecordingMessageUi messages;
     auto window = StartMainWindow();
     TGeometryCollection& project = GetGeometryCollection();

@@ -58,6 +58,7 @@
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
+#include "OffscreenApplication.h"
 
 namespace {
 
@@ -71,17 +72,6 @@ bool FreezeReport()
 {
     static const bool report = qEnvironmentVariableIsSet("VELTRIK_BENCH_FREEZES");
     return report;
-}
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: Qt's own globals go before the static objects of this program are destroyed.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
 }
 
 std::string TempFolder()
@@ -194,7 +184,7 @@ void BuildPlaneFrameModel()
 // The program's start (as main does it, without the splash), from an empty preference folder.
 std::unique_ptr<TMainform> StartProgram()
 {
-    Application();
+    OffscreenApplication();
     static TQtStatusWindowMaker statusWindows;
     SetStatusWindowMaker(&statusWindows);
     InstallProgramDialogs();
