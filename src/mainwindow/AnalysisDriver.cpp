@@ -421,10 +421,13 @@ void RunAnalysis(const TAnalysisRequest& Request)
         TBarElementMap map;
         const bool valid = FeedStructure(core, map);
         core.SetBarElements(map.Elements());
+        // Feeding a large structure takes a while: the window gets its events between the steps.
+        core.GetStatusForm().ProcessEvents();
         if (valid) {
             FeedLoads(core, map, R);
             if (!R.Dynamic)
                 FeedCombinations(core, combinations, R);
+            core.GetStatusForm().ProcessEvents();
             completed = RunAndPublish(core, R, O);
         }
         if (completed && valid && keepable) {
