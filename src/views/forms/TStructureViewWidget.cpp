@@ -704,13 +704,11 @@ void TStructureViewWidget::FollowGridMarker(TPoint Mouse)
     }
 }
 
-void TStructureViewWidget::MarkRubberEnd(TPoint End, TPoint Mouse, bool Shift)
+void TStructureViewWidget::MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped)
 {
     if (SnapInForce()) {
-        const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
-        const TSnappedEnd to = SnapEnd(Mouse, &from, Shift);
-        if (SnappedOnGrid(to))
-            MarkGridPoint(to.World);
+        if (SnappedOnGrid(Snapped))
+            MarkGridPoint(Snapped.World);
         else
             HideGridMarker();
         return;
@@ -871,9 +869,10 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         TPoint end = shift ? LockRubberAngle(FPress, p) : p;
         if (ViewProjectionType(1) == 1 && CanDrawInView() && !SnapInForce())
             end = GridScreenPoint(end); // a free end lies on the active grid
+        TSnappedEnd to;
         if (SnapInForce()) {
             const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
-            const TSnappedEnd to = SnapEnd(p, &from, shift);
+            to = SnapEnd(p, &from, shift);
             if (to.Snapped) {
                 FEndSnapped = true;
                 FLastSnappedMouse = p;
@@ -893,7 +892,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         FRubberEnd = end;
         FRubberShown = true;
         ToggleRubberLine();
-        MarkRubberEnd(end, p, shift);
+        MarkRubberEnd(end, to);
         if (ViewProjectionType(1) != 1) {
             TPoint2D a, b;
             ScreenToViewPlane(1, FPress, a);

@@ -27,6 +27,7 @@ namespace veltrik {
 
 class IResultMarkerSink;
 class TMouseEventScrollBar;
+struct TSnappedEnd;
 
 class TStructureViewWidget : public QWidget {
     Q_OBJECT
@@ -145,9 +146,10 @@ private:
     void HideGridMarker();
     void ToggleGridMarker();
     // Where the marker goes as the mouse moves without a button (Mouse), at the end of the rubber line of
-    // a bar being drawn (End: its pixel, Mouse: where the mouse is) and at the end of a selection drag.
+    // a bar being drawn (End: its pixel; Snapped: the end as object snapping found it) and at the end of a
+    // selection drag.
     void FollowGridMarker(TPoint Mouse);
-    void MarkRubberEnd(TPoint End, TPoint Mouse, bool Shift);
+    void MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped);
     void MarkDragEnd(TPoint Mouse, bool Shift);
 
     QImage FPicture;

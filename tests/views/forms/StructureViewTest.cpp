@@ -1545,6 +1545,23 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsTheGridPointAFreeBarEndTake
     EXPECT_FALSE(View->GridMarkerShown());
     EXPECT_NE(View->Picture().pixel(View->GridMarkerPoint().X + 4, View->GridMarkerPoint().Y),
               withMarker.pixel(View->GridMarkerPoint().X + 4, View->GridMarkerPoint().Y));
+
+    // With object snapping the end of the rubber line is marked while it snaps onto the drawing plane
+    // (where the mouse is), and not while it snaps onto a node.
+    Instellingen->SnapToObjects = 1;
+    const QPoint c = WorldPixel({4.6, 1.2, 0}), nearNode3 = WorldPixel({6, 4, 0}) + QPoint(2, 1);
+    move(a);
+    QTest::mousePress(View, Qt::LeftButton, {}, a);
+    QTest::mouseMove(View, (a + c) / 2);
+    QTest::mouseMove(View, c);
+    ASSERT_TRUE(View->GridMarkerShown());
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(c));
+    QTest::mouseMove(View, nearNode3);
+    EXPECT_FALSE(View->GridMarkerShown());
+    QTest::mouseRelease(View, Qt::LeftButton, {}, nearNode3);
+    QApplication::processEvents();
+    EXPECT_EQ(BarCount, 7);
+    Instellingen->SnapToObjects = 0;
 }
 
 TEST_F(StructureWindowEditingTest, TheGridMarkerShowsOnlyWhereTheMouseDrawsOnAGrid)
@@ -1627,6 +1644,33 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsOnlyWhereTheMouseDrawsOnAGr
             EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel(c.Marked)));
     }
     Save("structure-grid-marker-free-view.png");
+
+    // Dragging node 3 over the floor grid marks the grid point it goes to; it lands there.
+    Window->StradStaticTextClick(1);
+    Window->PaletteClick("ButtonGeo01");
+    Instellingen->SnapToObjects = 0;
+    freeView(true, 30);
+    const QPoint node3 = WorldPixel({6, 4, 0}), target = WorldPixel({7.2, 4, 0.9});
+    QTest::mouseMove(View, node3);
+    QTest::mousePress(View, Qt::LeftButton, {}, node3);
+    QTest::mouseMove(View, (node3 + target) / 2);
+    QTest::mouseMove(View, target);
+    ASSERT_TRUE(View->GridMarkerShown());
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({7, 4, 1})));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, target);
+    QApplication::processEvents();
+    EXPECT_NEAR(NodeTable[3]->X, 7, 1e-9);
+    EXPECT_NEAR(NodeTable[3]->Z, 1, 1e-9);
+    // A plane view drags by the plain mouse displacement, which takes no grid point: nothing is marked.
+    frontView();
+    const QPoint node5 = WorldPixel({9, 4, 0});
+    QTest::mouseMove(View, node5);
+    QTest::mousePress(View, Qt::LeftButton, {}, node5);
+    QTest::mouseMove(View, node5 + QPoint(20, 10));
+    QTest::mouseMove(View, node5 + QPoint(40, 20));
+    EXPECT_FALSE(View->GridMarkerShown());
+    QTest::mouseRelease(View, Qt::LeftButton, {}, node5 + QPoint(40, 20));
+    QApplication::processEvents();
     // A zoom tool waiting for its drag marks nothing.
     Window->StradStaticTextClick(1);
     Window->PaletteClick("ButtonGeo02");
