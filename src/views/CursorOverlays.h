@@ -1,9 +1,9 @@
 #pragma once
 // Transient figures over a finished structure view and the cursor readout: the dotted cross-hair, the
 // snap marker, the grid marker, the rubber-band line, the zoom rectangle, the marks of picked points and
-// the outline of dragged bars. Each figure sets the not-XOR pen, so that drawing it twice at the same place removes it,
-// and gives back the pen and brush it found. The readout writes the cursor's coordinates and its distance
-// from the last point into the structure window's status line.
+// the outline of dragged bars. Each figure sets the not-XOR pen, so that drawing it twice at the same
+// place removes it, and gives back the pen and brush it found. The readout writes the cursor's
+// coordinates and its distance from the last point into the structure window's status line.
 
 #include <cstdint>
 #include <functional>
