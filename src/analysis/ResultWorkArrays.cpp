@@ -44,8 +44,8 @@ struct TAhead {
 };
 TAhead& Ahead()
 {
-    static TAhead ahead;
-    return ahead;
+    static auto* ahead = new TAhead; // never destroyed: a thread left joinable at exit must not end the program
+    return *ahead;
 }
 
 // The table made ahead for Bars bars, or nullptr; the one made ahead is gone afterwards in either case.
