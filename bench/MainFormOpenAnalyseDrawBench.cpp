@@ -56,6 +56,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/RunMonitor.h"
+#include "platform/forms/QtRunMonitor.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "OffscreenApplication.h"
@@ -187,6 +189,8 @@ std::unique_ptr<TMainform> StartProgram()
     OffscreenApplication();
     static TQtStatusWindowMaker statusWindows;
     SetStatusWindowMaker(&statusWindows);
+    static TQtRunMonitor runMonitor;
+    SetRunMonitor(&runMonitor);
     InstallProgramDialogs();
     PreferenceFolder = TempFolder() + "pref/";
     auto window = std::make_unique<TMainform>();

@@ -33,6 +33,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
+#include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
 #include "views/PendingViewCommands.h"
 
@@ -227,6 +228,14 @@ void ConfigureStatus(TRekenhart& Core, const TAnalysisRequest& R, TStatusRestore
         Core.OwnStatus().SetHidden();
 }
 
+// A pass of the window's events between two steps of a run in the command's own status window; a run for a
+// caller with its own progress, or with a hidden status, keeps to the caller's rhythm.
+void PassEventsInOwnWindow(const TAnalysisRequest& R)
+{
+    if (R.StatusMode == 0 && !R.QuietStatus)
+        RunMonitor().ProcessEvents();
+}
+
 // The run stage and the publication. Returns whether the run completed without failing.
 bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisOptions& O)
 {
@@ -259,6 +268,9 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
                                                         &Core.GetStatusForm());
     if (!R.Harmonic && !R.Multimodal)
         results.FillSeriesNameList(R.Dynamic);
+    // The series of a large structure take a while to list and to show: the window gets its events between
+    // the two, as it does between the limit states collected above.
+    PassEventsInOwnWindow(R);
     if (R.Dynamic) {
         RunDynamicAnalysesStep(dynamic);
         ShowFirstDynamicSeries(dynamic);
@@ -309,6 +321,10 @@ void RunAnalysis(const TAnalysisRequest& Request)
     // 2. Checks.
     if (!RunPreCalculationChecks(!R.QuietChecks) || !CheckDynamicLoadGroups())
         return;
+
+    // The checks take a while on a large structure: the window gets its events before the structure kind
+    // adds its temporary springs and the core is fed.
+    PassEventsInOwnWindow(R);
 
     // 3. The structure kind, with the out-of-plane reset at the end of the call.
     TOutOfPlaneReset outOfPlane;

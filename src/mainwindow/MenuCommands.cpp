@@ -39,6 +39,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "platform/RunMonitor.h"
 #include "project/TGeometryCollection.h"
 #include "mainwindow/ReportCommands.h"
 #include "views/PendingViewCommands.h"
@@ -444,7 +445,11 @@ void ScreenCommand(int32_t Item)
 void AnalysisCommand(int32_t Item)
 {
     if (Item == 1 || Item == 5 || Item == 10) {
-        if (!CheckAllStructures() || !AskToSave())
+        if (!CheckAllStructures())
+            return;
+        // The checks of a large structure take a while: the window gets its events before the run goes on.
+        RunMonitor().ProcessEvents();
+        if (!AskToSave())
             return;
     }
     switch (Item) {

@@ -9,6 +9,7 @@
 #include "base/BlockFile.h"
 #include "files/ProjectFile.h"
 #include "mainwindow/AnalysisRunChecks.h"
+#include "platform/RunMonitor.h"
 
 namespace veltrik::test {
 
@@ -58,6 +59,49 @@ TEST_F(AnalysisDriverTest, CantileverUnderSelfWeightAndTipLoadGivesTheClosedForm
     EXPECT_NEAR(ReactionY(2, 1), -(W * L + 1.5 * P), 1e-6);
     EXPECT_GE(AnalyseModel->SeriesNameCount(), 2);
     EXPECT_TRUE(Ui.Shown.empty());
+}
+
+// Only a run in the command's own status window lets the window have its events between the steps before
+// the feed and between listing and showing the series; a run for a caller with its own progress or a
+// hidden status never does (the caller may hold data that an event must not see). The passes change no
+// number.
+TEST_F(AnalysisDriverTest, OnlyARunInItsOwnStatusWindowPassesEventsBetweenItsSteps)
+{
+    struct TCountingMonitor : TRecordingRunMonitor {
+        int Passes = 0;
+        void ProcessEvents() override { ++Passes; }
+    };
+    BuildCantilever();
+    AddNodeLoad(3, 1, 'p', 0, P, 0);
+    LoadGroupTable[1].SetName("Q");
+    AddCombination("G + 1.5 Q", {{0, 1.0}, {1, 1.5}});
+
+    TAnalysisRequest own;
+    own.NoDialog = true;
+    own.KeepViews = true;
+    TAnalysisRequest quiet = own;
+    quiet.QuietStatus = true;
+    struct TCase {
+        const char* Name;
+        TAnalysisRequest Request;
+        bool Passes;
+    };
+    const TCase cases[] = {{"hidden", Headless(), false}, {"quiet", quiet, false}, {"own window", own, true}};
+    double tip[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(cases[k].Name);
+        TCountingMonitor monitor;
+        RunAnalysis(cases[k].Request);
+        ASSERT_TRUE(ResultsAvailable);
+        if (cases[k].Passes)
+            EXPECT_GE(monitor.Passes, 2);
+        else
+            EXPECT_EQ(monitor.Passes, 0);
+        tip[k] = BarDisplacementY(1, 2, 11);
+    }
+    EXPECT_EQ(tip[2], tip[0]);
+    EXPECT_EQ(tip[1], tip[0]);
+    EXPECT_NEAR(tip[0], -(W * std::pow(L, 4) / (8 * E * I) + 1.5 * P * std::pow(L, 3) / (3 * E * I)), Tol);
 }
 
 TEST_F(AnalysisDriverTest, BarWithoutStiffnessStopsTheFeedWithoutARun)
