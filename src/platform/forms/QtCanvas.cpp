@@ -121,12 +121,22 @@ namespace {
 // them), so a number can be set character by character from glyphs rendered once.
 constexpr char kNumberCharacters[] = "0123456789-+., ";
 
+// Each character's place among the characters of numbers, from 1; 0 for any other character.
+constexpr std::array<uint8_t, 256> NumberCharacterPlaces()
+{
+    std::array<uint8_t, 256> places{};
+    for (int i = 0; kNumberCharacters[i] != 0; ++i)
+        places[static_cast<unsigned char>(kNumberCharacters[i])] = static_cast<uint8_t>(i + 1);
+    return places;
+}
+constexpr std::array<uint8_t, 256> kNumberPlace = NumberCharacterPlaces();
+
 bool IsNumberText(const std::string& Text)
 {
     if (Text.empty() || Text.size() > 32)
         return false;
     for (const char c : Text)
-        if (static_cast<unsigned char>(c) > 127 || c == 0 || !std::strchr(kNumberCharacters, c))
+        if (kNumberPlace[static_cast<unsigned char>(c)] == 0)
             return false;
     return true;
 }
@@ -139,12 +149,27 @@ uint64_t NumberKey(const std::string& Text)
         return 0;
     uint64_t key = 0;
     for (const char c : Text) {
-        const char* at = c == 0 ? nullptr : std::strchr(kNumberCharacters, c);
-        if (!at)
+        const uint8_t place = kNumberPlace[static_cast<unsigned char>(c)];
+        if (place == 0)
             return 0;
-        key = key << 4 | static_cast<uint64_t>(at - kNumberCharacters + 1);
+        key = key << 4 | place;
     }
     return key;
+}
+
+// The value of a plain whole number below TNumberWidths::WholeLimit (digits only, no leading zero but
+// "0" itself); -1 for any other text.
+int32_t WholeNumberValue(const std::string& Text)
+{
+    if (Text.empty() || Text.size() > 6 || (Text[0] == '0' && Text.size() > 1))
+        return -1;
+    int32_t value = 0;
+    for (const char c : Text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = 10 * value + (c - '0');
+    }
+    return value < TNumberWidths::WholeLimit ? value : -1;
 }
 
 } // namespace
@@ -179,6 +204,18 @@ void TNumberWidths::Insert(uint64_t Key, int Width)
     if (FSlots[i].first == 0)
         ++FUsed;
     FSlots[i] = {Key, Width};
+}
+
+void TNumberWidths::InsertWhole(int32_t Value, int Width)
+{
+    if (Value < 0 || Value >= WholeLimit || Width < 0)
+        return;
+    const size_t at = static_cast<size_t>(Value);
+    if (at >= FWhole.size())
+        FWhole.resize(std::max<size_t>(at + 1, std::min<size_t>(2 * FWhole.size(), WholeLimit)), -1);
+    if (FWhole[at] < 0)
+        ++FWholeUsed;
+    FWhole[at] = Width;
 }
 
 size_t TNumberWidths::Slot(uint64_t Key)
@@ -342,6 +379,11 @@ void TQtCanvas::SetFontSize(int points)
 
 void TQtCanvas::SetFontStyle(unsigned style)
 {
+    style &= fsBold | fsItalic | fsUnderline;
+    if (FFontApplied && FFontStyleSet && style == FFontStyle)
+        return;
+    FFontStyleSet = true;
+    FFontStyle = style;
     if (FFontApplied && FFont.bold() == bool(style & fsBold) && FFont.italic() == bool(style & fsItalic) &&
         FFont.underline() == bool(style & fsUnderline))
         return;
@@ -415,17 +457,25 @@ int TQtCanvas::Advance(const std::string& text)
         FWidths = table;
     }
     FLastMeasured = text;
-    const uint64_t number = NumberKey(text);
+    const int32_t whole = WholeNumberValue(text);
+    if (whole >= 0) {
+        if (const int w = FWidths->Numbers.FindWhole(whole); w >= 0)
+            return FLastWidth = w;
+    }
+    const uint64_t number = whole >= 0 ? 0 : NumberKey(text);
     if (number != 0) {
         if (const int* w = FWidths->Numbers.Find(number))
             return FLastWidth = *w;
-    } else if (const auto it = FWidths->Texts.find(text); it != FWidths->Texts.end()) {
-        return FLastWidth = it->second;
+    } else if (whole < 0) {
+        if (const auto it = FWidths->Texts.find(text); it != FWidths->Texts.end())
+            return FLastWidth = it->second;
     }
     if (FWidths->Texts.size() + FWidths->Numbers.Size() > 100000)
         *FWidths = TTextWidths();
     const int w = Metrics().horizontalAdvance(ToQString(text));
-    if (number != 0)
+    if (whole >= 0)
+        FWidths->Numbers.InsertWhole(whole, w);
+    else if (number != 0)
         FWidths->Numbers.Insert(number, w);
     else
         FWidths->Texts.emplace(text, w);
@@ -469,8 +519,6 @@ void TQtCanvas::MoveTo(int32_t x, int32_t y)
     FPenPos = {x, y};
 }
 
-namespace {
-
 // The 32-bit pixels of a picture in memory that thin solid lines can be set in directly. The result
 // diagrams of a large frame are hundreds of thousands of segments a few pixels long, where the painter's
 // cost per call outweighs the pixels; setting them here gives the pixels the painter's one-pixel pen sets.
@@ -481,6 +529,8 @@ struct TDirectPixels {
     uint32_t Colour = 0;
     QImage::Format Format = QImage::Format_RGB32;
 };
+
+namespace {
 
 // The painter's clip as the canvas set it, kept until the canvas sets another: asking the painter for it
 // costs more than setting a short line. Rectangular: the clip is one rectangle (or none), Box.
@@ -547,6 +597,30 @@ std::optional<TDirectPixels> DirectPixels(QPainter& Painter, TPenStyle Style)
         return std::nullopt;
     d->Colour = pen.color().rgba();
     return d;
+}
+
+// Rectangle R filled with one opaque pixel value, as the painter fills it: right and bottom excluded.
+void FillPixels(const TDirectPixels& D, int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Pixel)
+{
+    const int64_t left = std::max<int64_t>(Left, D.Left), right = std::min<int64_t>(Right, D.Right);
+    const int64_t top = std::max<int64_t>(Top, D.Top), bottom = std::min<int64_t>(Bottom, D.Bottom);
+    if (left >= right)
+        return;
+    const int64_t n = right - left;
+#if defined(__SSE2__)
+    // The cells under the labels of a large frame are millions of pixels: four at a time.
+    const __m128i four = _mm_set1_epi32(static_cast<int>(Pixel));
+#endif
+    for (int64_t y = top; y < bottom; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(D.Bits + y * D.Stride) + left;
+        int64_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+#endif
+        for (; i < n; ++i)
+            row[i] = Pixel;
+    }
 }
 
 // Floor of N / D for D > 0; in 64 bits where N and D allow it (the division of 128 bits is a call).
@@ -728,13 +802,7 @@ void TQtCanvas::FillRect(const TRect& r)
         const std::optional<TDirectPixels> d = DirectTarget(FPainter);
         const QColor colour = ToQColor(FBrushColor);
         if (d && colour.alpha() == 255) {
-            const int64_t left = std::max<int64_t>(r.Left, d->Left), right = std::min<int64_t>(r.Right, d->Right);
-            const int64_t top = std::max<int64_t>(r.Top, d->Top), bottom = std::min<int64_t>(r.Bottom, d->Bottom);
-            const uint32_t pixel = colour.rgba();
-            for (int64_t y = top; y < bottom; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(d->Bits + y * d->Stride);
-                std::fill(row + left, row + std::max(left, right), pixel);
-            }
+            FillPixels(*d, r.Left, r.Top, r.Right, r.Bottom, colour.rgba());
             return;
         }
     }
@@ -955,14 +1023,11 @@ void SetGlyphPixels(const TDirectPixels& D, const TGlyphPixels& G, int64_t X, in
 
 } // namespace
 
-bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
+bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text, const TDirectPixels& Direct)
 {
-    if (!IsNumberText(text))
-        return false;
     // Numbers on a picture in memory: the node and bar numbers and diagram values of a large frame are
     // set from glyphs rendered once per font and colour.
-    const std::optional<TDirectPixels> d = DirectTarget(FPainter);
-    if (!d || d->Format == QImage::Format_ARGB32)
+    if (Direct.Format == QImage::Format_ARGB32 || !IsNumberText(text))
         return false;
     const bool antialiased = FPainter.testRenderHint(QPainter::TextAntialiasing);
     if (!FGlyphs || FGlyphsColour != FFontColor || FGlyphsAntialiased != antialiased) {
@@ -973,7 +1038,7 @@ bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
     int64_t at = x;
     for (const char c : text) {
         const TGlyphPixels& g = FGlyphs->Glyphs[static_cast<unsigned char>(c)];
-        SetGlyphPixels(*d, g, at, top);
+        SetGlyphPixels(Direct, g, at, top);
         at += g.Advance;
     }
     return true;
@@ -981,9 +1046,17 @@ bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
 
 void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const std::string& utf8)
 {
-    if (FBackgroundMode == TBackgroundMode::Opaque)
-        FPainter.fillRect(QRect(x, top, Advance(utf8), CellHeight()), ToQColor(FBrushColor));
-    if (DrawNumberAt(x, top, utf8))
+    // On a picture in memory the cell under an opaque text is filled and a number is written without the
+    // painter, as the labels of a large frame are thousands of small texts.
+    const std::optional<TDirectPixels> direct = DirectTarget(FPainter);
+    if (FBackgroundMode == TBackgroundMode::Opaque) {
+        const QColor colour = ToQColor(FBrushColor);
+        if (direct && colour.alpha() == 255)
+            FillPixels(*direct, x, top, int64_t(x) + Advance(utf8), int64_t(top) + CellHeight(), colour.rgba());
+        else
+            FPainter.fillRect(QRect(x, top, Advance(utf8), CellHeight()), colour);
+    }
+    if (direct && DrawNumberAt(x, top, utf8, *direct))
         return;
     const QString text = ToQString(utf8);
     const QPen pen = FPainter.pen();
