@@ -530,6 +530,7 @@ struct TDirectPixels {
     int Left, Top, Right, Bottom; // where pixels may be set, right and bottom excluded
     uint32_t Colour;
     QImage::Format Format;
+    bool TextAntialiased; // the painter's hint for text
 };
 
 namespace {
@@ -558,8 +559,9 @@ bool DirectTarget(QPainter& Painter, TDirectPixels& D)
     QPaintDevice* device = Painter.device();
     if (!device || device->devType() != QInternal::Image)
         return false;
-    if (!Painter.paintEngine() || Painter.paintEngine()->type() != QPaintEngine::Raster ||
-        Painter.testRenderHint(QPainter::Antialiasing) ||
+    const QPaintEngine* engine = Painter.paintEngine();
+    const QPainter::RenderHints hints = Painter.renderHints();
+    if (!engine || engine->type() != QPaintEngine::Raster || hints.testFlag(QPainter::Antialiasing) ||
         Painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         !Painter.worldTransform().isIdentity() ||
         (Painter.viewTransformEnabled() && !Painter.combinedTransform().isIdentity()))
@@ -597,6 +599,7 @@ bool DirectTarget(QPainter& Painter, TDirectPixels& D)
     D.Bottom = bottom;
     D.Colour = 0;
     D.Format = f;
+    D.TextAntialiased = hints.testFlag(QPainter::TextAntialiasing);
     return true;
 }
 
@@ -1098,7 +1101,7 @@ bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text, co
     // set from glyphs rendered once per font and colour.
     if (Direct.Format == QImage::Format_ARGB32 || !IsNumberText(text))
         return false;
-    const bool antialiased = FPainter.testRenderHint(QPainter::TextAntialiasing);
+    const bool antialiased = Direct.TextAntialiased;
     if (!FGlyphs || FGlyphsColour != FFontColor || FGlyphsAntialiased != antialiased) {
         FGlyphs = NumberGlyphs(FontKey(), FFont, ToQColor(FFontColor).rgba(), antialiased);
         FGlyphsColour = FFontColor;
