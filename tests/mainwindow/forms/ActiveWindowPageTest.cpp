@@ -10,6 +10,7 @@
 
 #include "../../model/ModelFixture.h"
 #include "base/DrawingDevice.h"
+#include "base/ViewLink.h"
 #include "mainwindow/ReportPage.h"
 #include "platform/forms/QtCanvas.h"
 #include "views/ProgramWindows.h"
@@ -22,6 +23,15 @@ namespace {
 
 class ActiveWindowPage : public test::ModelFixture {
 protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        ResetProgramWindows();
+        // The page is laid out through the views' stand-in link (the plain x-y projection): a test before
+        // this one that made a structure window leaves the views' own link installed, with whatever
+        // projection its views were left in.
+        SetViewLink(nullptr);
+    }
     void TearDown() override
     {
         SetPrintedWindowLookup({});
