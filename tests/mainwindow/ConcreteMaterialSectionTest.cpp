@@ -231,8 +231,9 @@ TEST_F(ConcreteSection, ClassesAndReinforcingSteelOfTheChosenStructures)
     for (const TConcreteLine& l : ConcreteSectionLines(data, true)) {
         SCOPED_TRACE(l.Head);
         EXPECT_TRUE(TextDrawn(l.Head));
-        if (l.HasValue)
+        if (l.HasValue) {
             EXPECT_TRUE(TextDrawn(l.Value));
+        }
     }
     EXPECT_TRUE(TextDrawn(Text(20311) + " :")); // the material block
     EXPECT_TRUE(TextDrawn(FormatQuantity(10041, 18)));
@@ -298,8 +299,9 @@ TEST_F(ConcreteSection, EachCodeWritesItsOwnLinesAndSymbols)
         EXPECT_EQ(steel.size(), c.Cover ? 6u : 5u);
         const auto crack = Kind(lines, TConcreteLine::Extra);
         EXPECT_EQ(crack.size(), c.Crack ? 1u : 0u);
-        if (c.Crack)
+        if (c.Crack) {
             EXPECT_EQ(crack[0]->Head, Text(20414) + " = " + Text(20415));
+        }
         const auto limit = Kind(lines, TConcreteLine::Limit);
         ASSERT_EQ(limit.size(), c.Limit ? 1u : 0u);
         if (c.Limit) {

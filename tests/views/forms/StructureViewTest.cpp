@@ -789,8 +789,9 @@ TEST_F(StructureWindowEditingTest, DoubleClicksOpenWhatThePressPicked)
         modals.Opened.clear();
         DoubleClickAt(node2, c.Release);
         EXPECT_EQ(!modals.Opened.empty(), c.Opens) << (modals.Opened.empty() ? "" : modals.Opened.front());
-        if (c.Opens)
+        if (c.Opens) {
             EXPECT_EQ(modals.Opened.front(), "veltrik::TDlgID_250");
+        }
     }
     // A diaphragm selected in the geometry step opens in the diaphragm form.
     auto* d = new TDiafragma();
