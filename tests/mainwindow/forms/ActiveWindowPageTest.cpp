@@ -28,12 +28,13 @@ protected:
         ModelFixture::SetUp();
         ResetProgramWindows();
         // The page is laid out through the views' stand-in link (the plain x-y projection): a test before
-        // this one that made a structure window leaves the views' own link installed, with whatever
-        // projection its views were left in.
-        SetViewLink(nullptr);
+        // this one that made a structure window leaves the views' own link installed (for the rest of the
+        // run), with whatever projection its views were left in. It goes back when the test ends.
+        FViewLink = SetViewLink(nullptr);
     }
     void TearDown() override
     {
+        SetViewLink(FViewLink);
         SetPrintedWindowLookup({});
         ResetProgramWindows();
         TextLineHeight = 0;
@@ -41,6 +42,7 @@ protected:
         ModelFixture::TearDown();
     }
     std::vector<std::unique_ptr<TSectie>> sections;
+    IViewLink* FViewLink = nullptr;
 };
 
 // A portal frame printed from its geometry view onto an A4 page at 150 dpi: the page carries the boxed
