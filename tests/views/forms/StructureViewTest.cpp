@@ -1641,8 +1641,9 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsOnlyWhereTheMouseDrawsOnAGr
         QTest::mouseMove(View, p + QPoint(1, 1));
         QTest::mouseMove(View, p);
         EXPECT_EQ(View->GridMarkerShown(), c.Shown);
-        if (c.Shown && View->GridMarkerShown())
+        if (c.Shown && View->GridMarkerShown()) {
             EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel(c.Marked)));
+        }
     }
     Save("structure-grid-marker-free-view.png");
 
