@@ -74,15 +74,6 @@ struct TPendingLabel {
 };
 std::vector<TPendingLabel> g_PendingLabels;
 
-void DrawMinSideLabel(const std::string& Text, double Position)
-{
-    DrawSideLabel(0, Text, Position);
-}
-void DrawMaxSideLabel(const std::string& Text, double Position)
-{
-    DrawSideLabel(1, Text, Position);
-}
-
 void LabelValue(int Side, double Value, double Position)
 {
     const TValueLabelData& d = *g_Label;

@@ -275,8 +275,9 @@ TEST(QtCanvasLinesTest, NumbersAreTheirCharactersPixelForPixel)
                             ADD_FAILURE() << "at " << x << "," << y;
                     }
                 EXPECT_EQ(differing, 0);
-                if (at.X > 0 && at.X < 60 && at.Y > 15 && !clip)
+                if (at.X > 0 && at.X < 60 && at.Y > 15 && !clip) {
                     EXPECT_GT(inked, 5);
+                }
                 if (!clip)
                     unclipped = whole;
             }
