@@ -425,7 +425,9 @@ public:
     const std::vector<TPuntLastopLijn>& PointLoads(int32_t Case) const { return FPointLoads[Case]; }
     TSymmmMatrix& StiffnessSystem() { return FSystem; }
     TSymmmMatrix& FactorSystem() { return FFactor; }
-    TSymmmMatrix& MassSystem() { return FMass; }
+    // M as a band, built from its non-zero rows (the analysis keeps only those); empty before a dynamic
+    // assembly.
+    TSymmmMatrix& MassSystem();
     // The element a line load addresses (n >= 1 the element list, else position -n - 1 of the second).
     TConstructieBalk& LoadElement(int32_t Number) const;
 
@@ -482,7 +484,7 @@ private:
 
     TSymmmMatrix FSystem;
     TSymmmMatrix FFactor;
-    TSymmmMatrix FMass;
+    TSymmmMatrix FMass; // the band that MassSystem() shows
 
     std::vector<std::unique_ptr<TKnoop>> FNodes;
     std::vector<int32_t> FCreatedNodes;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "analysis/BandCholesky.h"
+#include "analysis/BandRows.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TEigenVectoren.h"
 #include "analysis/TMatrix.h"
@@ -182,70 +183,20 @@ public:
 
 } // namespace
 
-// The non-zero entries of a band, row after row (the lower half with the diagonal): most of the band of a
-// frame is zero, so the products of the iteration skip it.
-struct TBandRows {
-    explicit TBandRows(TSymmmMatrix& A)
-    {
-        const int32_t n = A.RowCount(), w = A.BandWidth();
-        const double* band = A.BandData();
-        Start.reserve(static_cast<size_t>(n) + 1);
-        Start.push_back(0);
-        for (int32_t i = 0; i < n; ++i) {
-            const double* row = band + static_cast<size_t>(i) * w;
-            for (int32_t d = std::min(w - 1, i); d >= 0; --d)
-                if (row[w - 1 - d] != 0.0) {
-                    Column.push_back(i - d);
-                    Value.push_back(row[w - 1 - d]);
-                }
-            Start.push_back(static_cast<int64_t>(Column.size()));
-        }
-    }
-    int32_t RowCount() const { return static_cast<int32_t>(Start.size()) - 1; }
-    // y = A x for q columns stored row after row.
-    void Multiply(const std::vector<double>& x, std::vector<double>& y, int32_t q) const
-    {
-        y.resize(static_cast<size_t>(RowCount()) * q);
-        Multiply(x.data(), y.data(), q);
-    }
-    // The same into y's n q values, which need not be zero.
-    void Multiply(const double* x, double* y, int32_t q) const
-    {
-        const int32_t n = RowCount();
-        std::fill_n(y, static_cast<size_t>(n) * q, 0.0);
-        for (int32_t i = 0; i < n; ++i) {
-            double* yi = y + static_cast<size_t>(i) * q;
-            const double* xi = x + static_cast<size_t>(i) * q;
-            for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
-                const int32_t j = Column[k];
-                const double a = Value[k];
-                const double* xj = x + static_cast<size_t>(j) * q;
-                for (int32_t c = 0; c < q; ++c)
-                    yi[c] += a * xj[c];
-                if (j != i) {
-                    double* yj = y + static_cast<size_t>(j) * q;
-                    for (int32_t c = 0; c < q; ++c)
-                        yj[c] += a * xi[c];
-                }
-            }
-        }
-    }
-    std::vector<double> Multiply(const std::vector<double>& x) const
-    {
-        std::vector<double> y;
-        Multiply(x, y, 1);
-        return y;
-    }
-    std::vector<int64_t> Start;
-    std::vector<int32_t> Column;
-    std::vector<double> Value;
-};
-
 std::vector<double> TRekenhart::MassProduct(const std::vector<double>& x)
 {
     if (!FMassRows)
-        FMassRows = std::make_shared<TBandRows>(FMass);
+        return std::vector<double>(x.size(), 0.0);
     return FMassRows->Multiply(x);
+}
+
+TSymmmMatrix& TRekenhart::MassSystem()
+{
+    if (FMassRows)
+        FMassRows->CopyToBand(FMass, FBandWidth);
+    else
+        FMass.SetSize(0, 0, 0);
+    return FMass;
 }
 
 TLayoutBelastingsGroep TRekenhart::FedLoadGroupLayout(int32_t Group) const
@@ -325,7 +276,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             return false;
         if (!AssembleSystem())
             return false;
-        FMassRows.reset();
         FStiffnessRows.reset();
         FModeCount = p;
         FModalDone = true;
@@ -400,7 +350,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
     }
 
-    FMassRows = std::make_shared<TBandRows>(FMass);
+    if (!FMassRows) {
+        restoreLoads();
+        return false;
+    }
     const TBandRows& massRows = *FMassRows;
 
     // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
@@ -830,7 +783,7 @@ void TRekenhart::StoreModeReactions()
 void TRekenhart::StoreEffectiveLoadVectors()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    const int32_t N = FMass.RowCount();
+    const int32_t N = FMassRows ? FMassRows->RowCount() : 0;
     dynamic.SetLoadVectorLength(N);
     // M times a unit translation of every node along x, y and z.
     for (int axis = 1; axis <= 3; ++axis) {
