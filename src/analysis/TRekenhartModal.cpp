@@ -56,7 +56,7 @@ std::string FormatInt(const std::string& Text, int32_t Value)
 // panel of rows i0 .. i1 - 1 the columns i1 - W .. i0 - 1 lie in the band of every row of the panel, so
 // their share is one matrix product (BLAS); the corner before them and the panel's own triangle are
 // done entry by entry.
-bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Stage)
+bool BandSolveBlock(TSymmmMatrix& L, double* X, int32_t q, int& Stage)
 {
     const int32_t n = L.RowCount(), w = L.BandWidth();
     const double* band = L.BandData();
@@ -64,7 +64,7 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
     const double* base = band + ld;
     auto at = [&](int32_t i, int32_t j) { return base[static_cast<size_t>(i) * ld + j]; };
     constexpr int32_t kPanel = 96;
-    double* X = x.data();
+    const size_t values = static_cast<size_t>(n) * q;
 
     // Forward: L y = b.
     for (int32_t i0 = 0; i0 < n; i0 += kPanel) {
@@ -97,8 +97,8 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
                 xi[c] /= d;
         }
     }
-    for (double v : x)
-        if (!std::isfinite(v)) {
+    for (size_t k = 0; k < values; ++k)
+        if (!std::isfinite(X[k])) {
             Stage = 1;
             return false;
         }
@@ -135,8 +135,8 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
             lapack::Gemm(false, true, q, i0 - jlo, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
                          base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(jlo) * q, q);
     }
-    for (double v : x)
-        if (!std::isfinite(v)) {
+    for (size_t k = 0; k < values; ++k)
+        if (!std::isfinite(X[k])) {
             Stage = 2;
             return false;
         }
@@ -144,13 +144,12 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
 }
 
 // A^T B of two blocks of q columns stored row after row (q x q).
-std::unique_ptr<TMatrix> BlockProduct(const std::vector<double>& A, const std::vector<double>& B, int32_t n,
-                                      int32_t q)
+std::unique_ptr<TMatrix> BlockProduct(const double* A, const double* B, int32_t n, int32_t q)
 {
     std::vector<double> sum(static_cast<size_t>(q) * q, 0.0);
     for (int32_t r = 0; r < n; ++r) {
-        const double* a = A.data() + static_cast<size_t>(r) * q;
-        const double* b = B.data() + static_cast<size_t>(r) * q;
+        const double* a = A + static_cast<size_t>(r) * q;
+        const double* b = B + static_cast<size_t>(r) * q;
         for (int32_t i = 0; i < q; ++i) {
             if (a[i] == 0.0)
                 continue;
@@ -173,6 +172,9 @@ double Dot(const std::vector<double>& a, const std::vector<double>& b)
         s += a[i] * b[i];
     return s;
 }
+
+// The blocks of the iteration vectors run to megabytes: whole pages of their own, reused in every pass.
+using TVectorBlock = TBandRows::TArray<double>;
 
 // The windows of the program stay disabled while the modes are computed.
 class TDisabledWindows {
@@ -335,7 +337,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         return false;
     const int32_t N = FSystem.RowCount();
     const size_t loadValues = static_cast<size_t>(N) * FLoadCaseCount;
-    std::vector<double> savedLoads(FSystem.RhsData(), FSystem.RhsData() + loadValues);
+    const TVectorBlock savedLoads(FSystem.RhsData(), FSystem.RhsData() + loadValues);
     auto restoreLoads = [&] { std::copy(savedLoads.begin(), savedLoads.end(), FSystem.RhsData()); };
 
     // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
@@ -343,7 +345,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
     // X the iteration vectors, Xp = K^-1 M X, Y = M X and then M Xp: three blocks of N q values that every
     // pass reuses, and that the orthonormalisation at the end takes over.
-    std::vector<double> X(static_cast<size_t>(N) * q, 0.0), Y, Xp;
+    TVectorBlock X(static_cast<size_t>(N) * q, 0.0), Y(X.size()), Xp(X.size());
     uint32_t seed = 12345u;
     for (double& x : X) {
         seed = seed * 1664525u + 1013904223u;
@@ -378,10 +380,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         std::snprintf(text, sizeof text, "%.1e", v);
         FStatus->SetText(TStatusItem::TweedeOrdeLabel, text);
         v = 1e-30;
-        massRows.Multiply(X, Y, q);
+        massRows.Multiply(X.data(), Y.data(), q);
         int stage = 0;
-        Xp.assign(Y.begin(), Y.end());
-        if (!BandSolveBlock(FFactor, Xp, q, stage)) {
+        std::copy(Y.begin(), Y.end(), Xp.begin());
+        if (!BandSolveBlock(FFactor, Xp.data(), q, stage)) {
             const int number = stage == 1 ? MsgForwardSubstitution : MsgBackSubstitution;
             ShowCoreMessage(number, CoreText(number));
             failed = true;
@@ -393,9 +395,9 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             break;
         }
         // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
-        auto Kr = BlockProduct(Xp, Y, N, q);
-        massRows.Multiply(Xp, Y, q); // M X'
-        auto Mr = BlockProduct(Xp, Y, N, q);
+        auto Kr = BlockProduct(Xp.data(), Y.data(), N, q);
+        massRows.Multiply(Xp.data(), Y.data(), q); // M X'
+        auto Mr = BlockProduct(Xp.data(), Y.data(), N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
         std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
