@@ -106,6 +106,20 @@ bool TBandRows::AddElementMatrix(const TMatrix1212& Me, const std::array<int32_t
     return all;
 }
 
+void TBandRows::TakeFromBand(TSymmmMatrix& A)
+{
+    const int32_t n = std::min(RowCount(), A.RowCount()), w = A.BandWidth();
+    const double* band = A.BandData();
+    for (int32_t i = 0; i < n; ++i) {
+        const double* row = band + static_cast<size_t>(i) * w;
+        for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
+            const int32_t d = i - Column[k];
+            Value[k] = d < w ? row[w - 1 - d] : 0.0;
+        }
+    }
+    DropZeros();
+}
+
 void TBandRows::DropZeros()
 {
     const int32_t n = RowCount();

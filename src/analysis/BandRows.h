@@ -30,6 +30,9 @@ struct TBandRows {
     // The upper triangle of an element matrix with its twelve equations, each entry added after the
     // ones before it as a band assembly adds them, non-zero terms only.
     bool AddElementMatrix(const TMatrix1212& Me, const std::array<int32_t, 12>& Eq);
+    // Takes the values of the layout's entries from a band of the same size (zero outside its width), then
+    // drops the zeros: the non-zero entries of the band when no entry outside the layout holds a value.
+    void TakeFromBand(TSymmmMatrix& A);
     // Removes the entries that are exactly zero: they add nothing to a product.
     void DropZeros();
     // The matrix as a band of half-bandwidth W (entries outside it are left out).

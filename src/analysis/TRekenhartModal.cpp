@@ -360,7 +360,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
 
     // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
     // entries: they are kept, and K's band becomes the factor without a copy.
-    FStiffnessRows = std::make_shared<TBandRows>(FSystem);
+    FStiffnessRows = StiffnessRowsOfBand();
     {
         const TReleasableStiffness release(*this, true);
         if (!FactoriseAndSolve(false, 1, 0)) {
@@ -655,7 +655,7 @@ void TRekenhart::ComputeModalStiffness()
     const int32_t n = dynamic.ModeCount(), N = FFactor.RowCount();
     auto matrix = std::make_unique<TMatrix>(n, n);
     if (!FStiffnessRows)
-        FStiffnessRows = std::make_shared<TBandRows>(FSystem);
+        FStiffnessRows = StiffnessRowsOfBand();
     const TBandRows& stiffness = *FStiffnessRows;
     std::vector<double> phi(N);
     for (int32_t j = 1; j <= n; ++j) {

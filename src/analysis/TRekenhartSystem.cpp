@@ -129,6 +129,27 @@ void TRekenhart::AssembleElementMatrix(TSymmmMatrix& System, const TMatrix1212& 
         }
 }
 
+std::vector<std::array<int32_t, 2>> TRekenhart::NodeCouples(bool MassOnly) const
+{
+    std::vector<std::array<int32_t, 2>> couples;
+    couples.reserve(FElements.size() + FSecondElements.size());
+    for (const auto* list : {&FElements, &FSecondElements})
+        for (const auto& e : *list)
+            if (list == &FElements || !MassOnly || e->Kind() != TElementKind::ekSpring)
+                couples.push_back({FPosition[NodeNumber(e->NodeA) - 1], FPosition[NodeNumber(e->NodeB) - 1]});
+    return couples;
+}
+
+std::shared_ptr<TBandRows> TRekenhart::StiffnessRowsOfBand()
+{
+    // Every entry of K off the diagonal comes from an element, so the couples of the elements' nodes hold
+    // all of them: only those places of the band are read.
+    auto rows = std::make_shared<TBandRows>();
+    rows->LayoutNodeBlocks(NodeCount(), NodeCouples(false));
+    rows->TakeFromBand(FSystem);
+    return rows;
+}
+
 bool TRekenhart::SizeStiffnessSystem()
 {
     const int32_t rows = 6 * NodeCount();
@@ -238,14 +259,8 @@ bool TRekenhart::AssembleSystem()
     auto carriesMass = [](const TConstructieBalk& e) { return e.Kind() != TElementKind::ekSpring; };
     TBandRows* mass = nullptr;
     if (FDynamic) {
-        std::vector<std::array<int32_t, 2>> couples;
-        couples.reserve(FElements.size() + FSecondElements.size());
-        for (const auto* list : {&FElements, &FSecondElements})
-            for (const auto& e : *list)
-                if (list == &FElements || carriesMass(*e))
-                    couples.push_back({FPosition[NodeNumber(e->NodeA) - 1], FPosition[NodeNumber(e->NodeB) - 1]});
         FMassRows = std::make_shared<TBandRows>();
-        FMassRows->LayoutNodeBlocks(NodeCount(), std::move(couples));
+        FMassRows->LayoutNodeBlocks(NodeCount(), NodeCouples(true));
         mass = FMassRows.get();
     }
     for (const auto& e : FElements) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -86,6 +87,14 @@ TEST(TBandRowsTest, StraightAssemblyEqualsTheNonZeroEntriesOfTheBand)
         EXPECT_EQ(rows.Value[k], fromBand.Value[k]) << k; // bit for bit
     // The cancelled block and node 5's coupling are gone; node 5's own block holds nothing either.
     EXPECT_EQ(rows.Start[6 * 4], rows.Start[6 * 5]);
+
+    // The layout's entries taken from the band: the same rows again.
+    TBandRows taken;
+    taken.LayoutNodeBlocks(nodes, couples);
+    taken.TakeFromBand(band);
+    EXPECT_EQ(std::vector<int32_t>(taken.Column.begin(), taken.Column.end()),
+              std::vector<int32_t>(fromBand.Column.begin(), fromBand.Column.end()));
+    EXPECT_TRUE(std::equal(taken.Value.begin(), taken.Value.end(), fromBand.Value.begin(), fromBand.Value.end()));
 
     // Back to a band: the same matrix.
     TSymmmMatrix copy;
