@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "analysis/BandCholesky.h"
 #include "analysis/BandRows.h"
@@ -48,15 +49,67 @@ std::string FormatInt(const std::string& Text, int32_t Value)
     return s;
 }
 
-// Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout.
-// False when a value is not finite (forward: 1, back: 2 in Stage).
+// The first column of each row of a band factor that is not zero. A row of the factor of a frame's K
+// starts where the row of K starts, so a third of the band is leading zeros that the solutions skip.
+std::vector<int32_t> LeadingColumns(TSymmmMatrix& L)
+{
+    const int32_t n = L.RowCount(), w = L.BandWidth();
+    const double* band = L.BandData();
+    std::vector<int32_t> first(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const double* row = band + static_cast<size_t>(i) * w + (w - 1) - i; // row[j] = L(i, j)
+        int32_t j = std::max(0, i - w + 1);
+        while (j < i && row[j] == 0.0)
+            ++j;
+        first[i] = j;
+    }
+    return first;
+}
+
+// x_i -= L(i, j) x_j for j = J0 .. J1 - 1 ascending, Li[j] = L(i, j), C columns summed in registers: each
+// column takes its terms in the same order, one rounding each, as a loop over one column would.
+template <int C>
+inline void SubtractRowTerms(const double* Li, int32_t J0, int32_t J1, const double* X, int32_t q, double* acc)
+{
+    for (int32_t j = J0; j < J1; ++j) {
+        const double l = Li[j];
+        if (l == 0.0)
+            continue;
+        const double* xj = X + static_cast<size_t>(j) * q;
+#pragma GCC unroll 8
+        for (int c = 0; c < C; ++c)
+            acc[c] -= l * xj[c];
+    }
+}
+
+// F(std::integral_constant<int, Size>, c0) for a Size of 1 .. C.
+template <int C, class F> inline void CallChunk(int32_t Size, int32_t c0, F& f)
+{
+    if constexpr (C > 1)
+        if (Size < C) {
+            CallChunk<C - 1>(Size, c0, f);
+            return;
+        }
+    f(std::integral_constant<int, C>{}, c0);
+}
+
+// F(std::integral_constant<int, C>, c0) for the chunks of q columns, C <= 8.
+template <class F> inline void ForColumnChunks(int32_t q, F&& f)
+{
+    for (int32_t c0 = 0; c0 < q; c0 += 8)
+        CallChunk<8>(std::min(8, q - c0), c0, f);
+}
+
+// Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout and
+// First its LeadingColumns. False when a value is not finite (forward: 1, back: 2 in Stage).
 //
 // Row i of the band holds L(i, j) for j = i - W + 1 .. i at i W + j - i + W - 1, that is at
 // (W - 1) + i (W - 1) + j: within the band the factor is a row-major matrix with row stride W - 1. For a
 // panel of rows i0 .. i1 - 1 the columns i1 - W .. i0 - 1 lie in the band of every row of the panel, so
-// their share is one matrix product (BLAS); the corner before them and the panel's own triangle are
-// done entry by entry.
-bool BandSolveBlock(TSymmmMatrix& L, double* X, int32_t q, int& Stage)
+// their share is one matrix product (BLAS), from the first column where a row of the panel starts; the
+// corner before them and the panel's own triangle are done entry by entry. Only zeros are left out, so
+// every value is the one the full band gives.
+bool BandSolveBlock(TSymmmMatrix& L, const std::vector<int32_t>& First, double* X, int32_t q, int& Stage)
 {
     const int32_t n = L.RowCount(), w = L.BandWidth();
     const double* band = L.BandData();
@@ -65,36 +118,36 @@ bool BandSolveBlock(TSymmmMatrix& L, double* X, int32_t q, int& Stage)
     auto at = [&](int32_t i, int32_t j) { return base[static_cast<size_t>(i) * ld + j]; };
     constexpr int32_t kPanel = 96;
     const size_t values = static_cast<size_t>(n) * q;
+    // The product's first column for the panel of rows i0 .. i1 - 1.
+    auto productStart = [&](int32_t i0, int32_t i1) {
+        int32_t lowest = i0;
+        for (int32_t i = i0; i < i1; ++i)
+            lowest = std::min(lowest, First[i]);
+        return std::max(std::max(0, i1 - w), lowest);
+    };
 
     // Forward: L y = b.
     for (int32_t i0 = 0; i0 < n; i0 += kPanel) {
         const int32_t i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
-        const int32_t jlo = std::max(0, i1 - w);
-        if (jlo < i0)
-            lapack::Gemm(false, false, q, nb, i0 - jlo, -1.0, X + static_cast<size_t>(jlo) * q, q,
-                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(i0) * q, q);
+        const int32_t jlo = std::max(0, i1 - w), from = productStart(i0, i1);
+        if (from < i0)
+            lapack::Gemm(false, false, q, nb, i0 - from, -1.0, X + static_cast<size_t>(from) * q, q,
+                         base + static_cast<size_t>(i0) * ld + from, ld, 1.0, X + static_cast<size_t>(i0) * q, q);
         for (int32_t i = i0; i < i1; ++i) {
             double* xi = X + static_cast<size_t>(i) * q;
-            const int32_t first = std::max(0, i - w + 1);
-            for (int32_t j = first; j < std::min(jlo, i0); ++j) { // the corner before the product
-                const double l = at(i, j);
-                if (l == 0.0)
-                    continue;
-                const double* xj = X + static_cast<size_t>(j) * q;
-                for (int32_t c = 0; c < q; ++c)
-                    xi[c] -= l * xj[c];
-            }
-            for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
-                const double l = at(i, j);
-                if (l == 0.0)
-                    continue;
-                const double* xj = X + static_cast<size_t>(j) * q;
-                for (int32_t c = 0; c < q; ++c)
-                    xi[c] -= l * xj[c];
-            }
+            const double* Li = base + static_cast<size_t>(i) * ld;
+            const int32_t first = std::max(First[i], i - w + 1);
             const double d = at(i, i);
-            for (int32_t c = 0; c < q; ++c)
-                xi[c] /= d;
+            ForColumnChunks(q, [&](auto chunk, int32_t c0) {
+                constexpr int C = decltype(chunk)::value;
+                double acc[C];
+                for (int c = 0; c < C; ++c)
+                    acc[c] = xi[c0 + c];
+                SubtractRowTerms<C>(Li, first, std::min(jlo, i0), X + c0, q, acc); // the corner
+                SubtractRowTerms<C>(Li, std::max(first, i0), i, X + c0, q, acc); // within the panel
+                for (int c = 0; c < C; ++c)
+                    xi[c0 + c] = acc[c] / d;
+            });
         }
     }
     for (size_t k = 0; k < values; ++k)
@@ -107,13 +160,13 @@ bool BandSolveBlock(TSymmmMatrix& L, double* X, int32_t q, int& Stage)
     const int32_t panels = (n + kPanel - 1) / kPanel;
     for (int32_t p = panels - 1; p >= 0; --p) {
         const int32_t i0 = p * kPanel, i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
-        const int32_t jlo = std::max(0, i1 - w);
+        const int32_t jlo = std::max(0, i1 - w), from = productStart(i0, i1);
         for (int32_t i = i1 - 1; i >= i0; --i) {
             double* xi = X + static_cast<size_t>(i) * q;
             const double d = at(i, i);
             for (int32_t c = 0; c < q; ++c)
                 xi[c] /= d;
-            const int32_t first = std::max(0, i - w + 1);
+            const int32_t first = std::max(First[i], i - w + 1);
             for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
                 const double l = at(i, j);
                 if (l == 0.0)
@@ -131,9 +184,9 @@ bool BandSolveBlock(TSymmmMatrix& L, double* X, int32_t q, int& Stage)
                     xj[c] -= l * xi[c];
             }
         }
-        if (jlo < i0)
-            lapack::Gemm(false, true, q, i0 - jlo, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
-                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(jlo) * q, q);
+        if (from < i0)
+            lapack::Gemm(false, true, q, i0 - from, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
+                         base + static_cast<size_t>(i0) * ld + from, ld, 1.0, X + static_cast<size_t>(from) * q, q);
     }
     for (size_t k = 0; k < values; ++k)
         if (!std::isfinite(X[k])) {
@@ -369,6 +422,8 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         }
     }
 
+    const std::vector<int32_t> leading = LeadingColumns(FFactor);
+
     // 11. The iteration.
     FFrequencyTable.fill(0.0);
     int32_t k = 0;
@@ -383,7 +438,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         massRows.Multiply(X.data(), Y.data(), q);
         int stage = 0;
         std::copy(Y.begin(), Y.end(), Xp.begin());
-        if (!BandSolveBlock(FFactor, Xp.data(), q, stage)) {
+        if (!BandSolveBlock(FFactor, leading, Xp.data(), q, stage)) {
             const int number = stage == 1 ? MsgForwardSubstitution : MsgBackSubstitution;
             ShowCoreMessage(number, CoreText(number));
             failed = true;
