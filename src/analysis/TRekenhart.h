@@ -466,7 +466,6 @@ private:
     // where the combination is not their sum.
     bool SuperposedTerms(const TCombinatie& W, std::vector<std::pair<const TResultatenReeks*, double>>& Terms);
     // The dynamic runs.
-    std::vector<double> MassProduct(const std::vector<double>& x);
     // The node positions of every element (MassOnly: of the elements that carry mass, springs carry none).
     std::vector<std::array<int32_t, 2>> NodeCouples(bool MassOnly) const;
     // The non-zero entries of K, read from its band before it is factorised.

@@ -218,16 +218,33 @@ std::unique_ptr<TMatrix> BlockProduct(const double* A, const double* B, int32_t 
     return m;
 }
 
-double Dot(const std::vector<double>& a, const std::vector<double>& b)
-{
-    double s = 0.0;
-    for (size_t i = 0; i < a.size(); ++i)
-        s += a[i] * b[i];
-    return s;
-}
-
 // The blocks of the iteration vectors run to megabytes: whole pages of their own, reused in every pass.
 using TVectorBlock = TBandRows::TArray<double>;
+
+// Solution columns 1 .. Count row after row (N x Count), so that one pass over a matrix's rows serves them
+// all; a product's column c is the one a product with that column alone gives.
+TVectorBlock SolutionRows(TSymmmMatrix& F, int32_t Count)
+{
+    const int32_t N = F.RowCount();
+    TVectorBlock rows(static_cast<size_t>(N) * Count);
+    for (int32_t c = 0; c < Count; ++c) {
+        const double* column = F.RhsData() + static_cast<size_t>(c) * N;
+        for (int32_t r = 0; r < N; ++r)
+            rows[static_cast<size_t>(r) * Count + c] = column[r];
+    }
+    return rows;
+}
+
+// x_c^T y_c of every column c of two such blocks, summed over the rows in order.
+std::vector<double> ColumnDots(const TVectorBlock& X, const TVectorBlock& Y, int32_t Count)
+{
+    std::vector<double> dots(Count, 0.0);
+    const size_t rows = Count > 0 ? X.size() / Count : 0;
+    for (size_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < Count; ++c)
+            dots[c] += X[r * Count + c] * Y[r * Count + c];
+    return dots;
+}
 
 // The windows of the program stay disabled while the modes are computed.
 class TDisabledWindows {
@@ -237,13 +254,6 @@ public:
 };
 
 } // namespace
-
-std::vector<double> TRekenhart::MassProduct(const std::vector<double>& x)
-{
-    if (!FMassRows)
-        return std::vector<double>(x.size(), 0.0);
-    return FMassRows->Multiply(x);
-}
 
 TSymmmMatrix& TRekenhart::MassSystem()
 {
@@ -596,12 +606,16 @@ bool TRekenhart::NormaliseModes()
 {
     if (FModalDone || !FDynamic)
         return true;
-    const int32_t N = FFactor.RowCount();
-    FModeScales.assign(FModeCount, 0.0);
-    std::vector<double> phi(N);
-    for (int32_t j = 1; j <= FModeCount; ++j) {
-        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        const double m = Dot(phi, MassProduct(phi));
+    const int32_t N = FFactor.RowCount(), p = std::max(FModeCount, 0);
+    FModeScales.assign(p, 0.0);
+    // The modal masses of all modes in one pass over M.
+    const TVectorBlock phi = SolutionRows(FFactor, p);
+    TVectorBlock y(phi.size(), 0.0);
+    if (FMassRows && FMassRows->RowCount() == N)
+        FMassRows->Multiply(phi.data(), y.data(), p);
+    const std::vector<double> masses = ColumnDots(phi, y, p);
+    for (int32_t j = 1; j <= p; ++j) {
+        const double m = masses[j - 1];
         if (m < 0.0) {
             TMessageRequest request;
             request.Number = MsgNegativeModalMass;
@@ -615,8 +629,9 @@ bool TRekenhart::NormaliseModes()
         if (m == 0.0)
             continue;
         const double scale = 1.0 / std::sqrt(m);
-        for (int32_t r = 1; r <= N; ++r)
-            FFactor.SetRhs(r, j, FFactor.GetRhs(r, j) * scale);
+        double* column = FFactor.RhsData() + static_cast<size_t>(j - 1) * N;
+        for (int32_t r = 0; r < N; ++r)
+            column[r] = column[r] * scale;
         FModeScales[j - 1] = scale;
     }
     return true;
@@ -689,15 +704,22 @@ void TRekenhart::ComputeParticipation()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t D = SeismicCode == 4 || SeismicCode == 5 ? 2 : 3;
-    const int32_t N = FFactor.RowCount();
-    std::vector<double> phi(N);
-    for (int32_t j = 1; j <= dynamic.ModeCount(); ++j) {
-        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        const std::vector<double> y = MassProduct(phi);
+    const int32_t N = FFactor.RowCount(), modes = std::max(dynamic.ModeCount(), 0);
+    // M phi of all modes in one pass over M; the coefficient of a direction depends on the equation's
+    // place in its node only.
+    const TVectorBlock phi = SolutionRows(FFactor, modes);
+    TVectorBlock y(phi.size(), 0.0);
+    if (FMassRows && FMassRows->RowCount() == N)
+        FMassRows->Multiply(phi.data(), y.data(), modes);
+    double coefficient[4][6] = {};
+    for (int32_t d = 1; d <= D; ++d)
+        for (int32_t s = 0; s < 6; ++s)
+            coefficient[d][s] = DirectionUnitCoefficient(d, s);
+    for (int32_t j = 1; j <= modes; ++j) {
         for (int32_t d = 1; d <= D; ++d) {
             double L = 0.0;
             for (int32_t r = 1; r <= N; ++r)
-                L += DirectionUnitCoefficient(d, r) * y[r - 1];
+                L += coefficient[d][r % 6] * y[static_cast<size_t>(r - 1) * modes + (j - 1)];
             // Signed: the direction of a combination turns the participations of x and z together.
             dynamic.SetParticipation(d, j, L);
         }
@@ -711,12 +733,15 @@ void TRekenhart::ComputeModalStiffness()
     auto matrix = std::make_unique<TMatrix>(n, n);
     if (!FStiffnessRows)
         FStiffnessRows = StiffnessRowsOfBand();
-    const TBandRows& stiffness = *FStiffnessRows;
-    std::vector<double> phi(N);
-    for (int32_t j = 1; j <= n; ++j) {
-        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        matrix->SetValue(j, j, Dot(phi, stiffness.Multiply(phi)));
-    }
+    // K phi of all modes in one pass over K.
+    const int32_t modes = std::max(n, 0);
+    const TVectorBlock phi = SolutionRows(FFactor, modes);
+    TVectorBlock y(phi.size(), 0.0);
+    if (N == FStiffnessRows->RowCount())
+        FStiffnessRows->Multiply(phi.data(), y.data(), modes);
+    const std::vector<double> stiffness = ColumnDots(phi, y, modes);
+    for (int32_t j = 1; j <= n; ++j)
+        matrix->SetValue(j, j, stiffness[j - 1]);
     dynamic.SetModalStiffness(std::move(matrix));
 }
 
@@ -842,15 +867,18 @@ void TRekenhart::StoreEffectiveLoadVectors()
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t N = FMassRows ? FMassRows->RowCount() : 0;
     dynamic.SetLoadVectorLength(N);
-    // M times a unit translation of every node along x, y and z.
-    for (int axis = 1; axis <= 3; ++axis) {
-        std::vector<double> unit(N, 0.0);
+    if (N == 0)
+        return;
+    // M times a unit translation of every node along x, y and z, the three in one pass over M.
+    TVectorBlock unit(static_cast<size_t>(N) * 3, 0.0), s(unit.size(), 0.0);
+    for (int axis = 1; axis <= 3; ++axis)
         for (int32_t r = axis; r <= N; r += 6)
-            unit[r - 1] = 1.0;
-        const std::vector<double> s = MassProduct(unit);
+            unit[static_cast<size_t>(r - 1) * 3 + (axis - 1)] = 1.0;
+    FMassRows->Multiply(unit.data(), s.data(), 3);
+    for (int axis = 1; axis <= 3; ++axis) {
         const int32_t direction = axis == 1 ? 1 : axis == 3 ? 2 : 3;
         for (int32_t r = 1; r <= N; ++r)
-            dynamic.SetLoadVectorValue(direction, r, -s[r - 1]);
+            dynamic.SetLoadVectorValue(direction, r, -s[static_cast<size_t>(r - 1) * 3 + (axis - 1)]);
     }
 }
 
