@@ -221,18 +221,17 @@ std::unique_ptr<TMatrix> BlockProduct(const double* A, const double* B, int32_t 
 // The blocks of the iteration vectors run to megabytes: whole pages of their own, reused in every pass.
 using TVectorBlock = TBandRows::TArray<double>;
 
-// Solution columns 1 .. Count row after row (N x Count), so that one pass over a matrix's rows serves them
-// all; a product's column c is the one a product with that column alone gives.
-TVectorBlock SolutionRows(TSymmmMatrix& F, int32_t Count)
+// Solution columns 1 .. Count row after row (N x Count) into Rows, so that one pass over a matrix's rows
+// serves them all; a product's column c is the one a product with that column alone gives.
+void SolutionRows(TSymmmMatrix& F, int32_t Count, TVectorBlock& Rows)
 {
     const int32_t N = F.RowCount();
-    TVectorBlock rows(static_cast<size_t>(N) * Count);
+    Rows.resize(static_cast<size_t>(N) * Count);
     for (int32_t c = 0; c < Count; ++c) {
         const double* column = F.RhsData() + static_cast<size_t>(c) * N;
         for (int32_t r = 0; r < N; ++r)
-            rows[static_cast<size_t>(r) * Count + c] = column[r];
+            Rows[static_cast<size_t>(r) * Count + c] = column[r];
     }
-    return rows;
 }
 
 // x_c^T y_c of every column c of two such blocks, summed over the rows in order.
@@ -254,6 +253,13 @@ public:
 };
 
 } // namespace
+
+TBandRows::TArray<double>& TRekenhart::ModalWork(int Block, size_t Size)
+{
+    TBandRows::TArray<double>& block = FModalWork[Block];
+    block.resize(Size);
+    return block;
+}
 
 TSymmmMatrix& TRekenhart::MassSystem()
 {
@@ -395,30 +401,27 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     FStatus->SetText(TStatusItem::BBLabel, std::to_string(FBandWidth));
     FStatus->ProcessEvents();
 
-    // 9. The load columns are kept aside and written back on every way out.
+    // 9. The load columns fed are assembled and stay as they are: the iteration works in blocks of its own.
     if (!AssembleSystem())
         return false;
     const int32_t N = FSystem.RowCount();
-    const size_t loadValues = static_cast<size_t>(N) * FLoadCaseCount;
-    const TVectorBlock savedLoads(FSystem.RhsData(), FSystem.RhsData() + loadValues);
-    auto restoreLoads = [&] { std::copy(savedLoads.begin(), savedLoads.end(), FSystem.RhsData()); };
 
     // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
     // the first solution (those rows are often held by supports) and make the projected mass singular;
     // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
     // X the iteration vectors, Xp = K^-1 M X, Y = M X and then M Xp: three blocks of N q values that every
-    // pass reuses, and that the orthonormalisation at the end takes over.
-    TVectorBlock X(static_cast<size_t>(N) * q, 0.0), Y(X.size()), Xp(X.size());
+    // pass reuses, and that the orthonormalisation at the end takes over. The core keeps them for the steps
+    // after the iteration: new memory is slow to come by, memory in use is not.
+    const size_t blockSize = static_cast<size_t>(N) * q;
+    TVectorBlock &X = ModalWork(0, blockSize), &Y = ModalWork(1, blockSize), &Xp = ModalWork(2, blockSize);
     uint32_t seed = 12345u;
     for (double& x : X) {
         seed = seed * 1664525u + 1013904223u;
         x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
     }
 
-    if (!FMassRows) {
-        restoreLoads();
+    if (!FMassRows)
         return false;
-    }
     const TBandRows& massRows = *FMassRows;
 
     // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
@@ -426,10 +429,8 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     FStiffnessRows = StiffnessRowsOfBand();
     {
         const TReleasableStiffness release(*this, true);
-        if (!FactoriseAndSolve(false, 1, 0)) {
-            restoreLoads();
+        if (!FactoriseAndSolve(false, 1, 0))
             return false;
-        }
     }
 
     const std::vector<int32_t> leading = LeadingColumns(FFactor);
@@ -523,7 +524,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             // go to blocks this pass reads no more: M x_l to Xp's, x_l to Y's, column l at l N.
             double* const finished = Xp.data();
             double* const columns = Y.data();
-            std::vector<double> xc(N);
+            TVectorBlock& xc = ModalWork(3, N);
             for (int32_t c = 0; c < q; ++c) {
                 for (int32_t r = 0; r < N; ++r)
                     xc[r] = X[static_cast<size_t>(r) * q + c];
@@ -554,7 +555,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
 
     // 13.
     if (failed) {
-        restoreLoads();
         FSolutionValid = false;
         return false;
     }
@@ -593,7 +593,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     ComputeModalStiffness();
     StoreAuxiliaryNodeModes();
     results.LoadCaseResults().Clear();
-    restoreLoads();
 
     // 18.-20.
     StoreModeSectionForces();
@@ -609,8 +608,9 @@ bool TRekenhart::NormaliseModes()
     const int32_t N = FFactor.RowCount(), p = std::max(FModeCount, 0);
     FModeScales.assign(p, 0.0);
     // The modal masses of all modes in one pass over M.
-    const TVectorBlock phi = SolutionRows(FFactor, p);
-    TVectorBlock y(phi.size(), 0.0);
+    TVectorBlock& phi = ModalWork(0, 0);
+    SolutionRows(FFactor, p, phi);
+    TVectorBlock& y = ModalWork(1, phi.size());
     if (FMassRows && FMassRows->RowCount() == N)
         FMassRows->Multiply(phi.data(), y.data(), p);
     const std::vector<double> masses = ColumnDots(phi, y, p);
@@ -707,8 +707,9 @@ void TRekenhart::ComputeParticipation()
     const int32_t N = FFactor.RowCount(), modes = std::max(dynamic.ModeCount(), 0);
     // M phi of all modes in one pass over M; the coefficient of a direction depends on the equation's
     // place in its node only.
-    const TVectorBlock phi = SolutionRows(FFactor, modes);
-    TVectorBlock y(phi.size(), 0.0);
+    TVectorBlock& phi = ModalWork(0, 0);
+    SolutionRows(FFactor, modes, phi);
+    TVectorBlock& y = ModalWork(1, phi.size());
     if (FMassRows && FMassRows->RowCount() == N)
         FMassRows->Multiply(phi.data(), y.data(), modes);
     double coefficient[4][6] = {};
@@ -735,8 +736,9 @@ void TRekenhart::ComputeModalStiffness()
         FStiffnessRows = StiffnessRowsOfBand();
     // K phi of all modes in one pass over K.
     const int32_t modes = std::max(n, 0);
-    const TVectorBlock phi = SolutionRows(FFactor, modes);
-    TVectorBlock y(phi.size(), 0.0);
+    TVectorBlock& phi = ModalWork(0, 0);
+    SolutionRows(FFactor, modes, phi);
+    TVectorBlock& y = ModalWork(1, phi.size());
     if (N == FStiffnessRows->RowCount())
         FStiffnessRows->Multiply(phi.data(), y.data(), modes);
     const std::vector<double> stiffness = ColumnDots(phi, y, modes);
@@ -870,7 +872,8 @@ void TRekenhart::StoreEffectiveLoadVectors()
     if (N == 0)
         return;
     // M times a unit translation of every node along x, y and z, the three in one pass over M.
-    TVectorBlock unit(static_cast<size_t>(N) * 3, 0.0), s(unit.size(), 0.0);
+    TVectorBlock &unit = ModalWork(0, static_cast<size_t>(N) * 3), &s = ModalWork(1, unit.size());
+    std::fill(unit.begin(), unit.end(), 0.0);
     for (int axis = 1; axis <= 3; ++axis)
         for (int32_t r = axis; r <= N; r += 6)
             unit[static_cast<size_t>(r - 1) * 3 + (axis - 1)] = 1.0;
