@@ -662,10 +662,10 @@ bool TRekenhart::StoreModeDisplacements(int32_t First, int32_t Last)
         for (int32_t b = 1; b <= veltrik::BarCount && b <= ElementCount(); ++b) {
             auto record = std::make_unique<TResultatenStaaf>();
             ElementDisplacements(b, last, points);
-            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
-                record->SetDisplacement1(s, points[s - 1].X);
-                record->SetDisplacement2(s, points[s - 1].Y);
-                record->SetDisplacement3(s, points[s - 1].Z);
+            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) { // stations in range: unchecked
+                record->At(brqDisplacement1, s) = points[s - 1].X;
+                record->At(brqDisplacement2, s) = points[s - 1].Y;
+                record->At(brqDisplacement3, s) = points[s - 1].Z;
             }
             series->SetBar(b, std::move(record));
         }
@@ -768,18 +768,18 @@ void TRekenhart::StoreModeSectionForces()
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t p = dynamic.ModeCount(), last = FFactor.RhsCount();
     auto store = [](TResultatenStaaf& record, const TElementStationForces& f) {
-        for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+        for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) { // stations in range: unchecked
             const TStationForceRecord& r = f[s - 1];
-            record.SetN(s, r[svN]);
-            record.SetVy(s, r[svVy]);
-            record.SetVz(s, r[svVz]);
-            record.SetMt(s, r[svMt]);
-            record.SetMy(s, r[svMy]);
-            record.SetMz(s, r[svMz]);
-            record.SetStressMyMinus(s, r[svStress7]);
-            record.SetStressMyPlus(s, r[svStress8]);
-            record.SetStressMzPlus(s, r[svStress9]);
-            record.SetStressMzMinus(s, r[svStress10]);
+            record.At(brqN, s) = r[svN];
+            record.At(brqVy, s) = r[svVy];
+            record.At(brqVz, s) = r[svVz];
+            record.At(brqMt, s) = r[svMt];
+            record.At(brqMy, s) = r[svMy];
+            record.At(brqMz, s) = r[svMz];
+            record.At(brqStressMyMinus, s) = r[svStress7];
+            record.At(brqStressMyPlus, s) = r[svStress8];
+            record.At(brqStressMzPlus, s) = r[svStress9];
+            record.At(brqStressMzMinus, s) = r[svStress10];
         }
     };
     // Each mode is evaluated as in the last column, which carries no element loads. Bar by bar, so that a
@@ -842,7 +842,7 @@ void TRekenhart::StoreModeSectionForces()
 void TRekenhart::StoreModeReactions()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    static const char* const names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    static const std::string names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
     for (int32_t w = 1; w <= dynamic.ModeCount(); ++w) {
         TResultatenReeks* series = dynamic.GetModeSeries(w);
         if (!series)
