@@ -466,7 +466,7 @@ private:
     // where the combination is not their sum.
     bool SuperposedTerms(const TCombinatie& W, std::vector<std::pair<const TResultatenReeks*, double>>& Terms);
     // The dynamic runs.
-    // Work block 0 .. 3 of the modal run, of Size values (the contents of a block kept are not cleared).
+    // Work block 0 .. 2 of the modal run, of Size values (the contents of a block kept are not cleared).
     std::vector<double, TLargeBlockAllocator<double>>& ModalWork(int Block, size_t Size);
     // The node positions of every element (MassOnly: of the elements that carry mass, springs carry none).
     std::vector<std::array<int32_t, 2>> NodeCouples(bool MassOnly) const;
@@ -548,7 +548,7 @@ private:
     // Modal analysis.
     std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
     std::shared_ptr<TBandRows> FStiffnessRows; // those of K, taken before K is factorised in place
-    std::array<std::vector<double, TLargeBlockAllocator<double>>, 4> FModalWork;
+    std::array<std::vector<double, TLargeBlockAllocator<double>>, 3> FModalWork;
     bool FModalDone = false;
     bool FTimeIntegrationFollows = false;
     int32_t FModeCount = 0;       // p

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -406,20 +407,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         return false;
     const int32_t N = FSystem.RowCount();
 
-    // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
-    // the first solution (those rows are often held by supports) and make the projected mass singular;
-    // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
-    // X the iteration vectors, Xp = K^-1 M X, Y = M X and then M Xp: three blocks of N q values that every
-    // pass reuses, and that the orthonormalisation at the end takes over. The core keeps them for the steps
-    // after the iteration: new memory is slow to come by, memory in use is not.
-    const size_t blockSize = static_cast<size_t>(N) * q;
-    TVectorBlock &X = ModalWork(0, blockSize), &Y = ModalWork(1, blockSize), &Xp = ModalWork(2, blockSize);
-    uint32_t seed = 12345u;
-    for (double& x : X) {
-        seed = seed * 1664525u + 1013904223u;
-        x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
-    }
-
     if (!FMassRows)
         return false;
     const TBandRows& massRows = *FMassRows;
@@ -434,6 +421,24 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     }
 
     const std::vector<int32_t> leading = LeadingColumns(FFactor);
+
+    // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
+    // the first solution (those rows are often held by supports) and make the projected mass singular;
+    // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
+    // X the iteration vectors, Xp = K^-1 M X, Y = M X and then M Xp: three blocks of N q values that every
+    // pass reuses, and that the orthonormalisation at the end takes over. New memory is slow to come by:
+    // X lies where the modes go in the end (the first q solution columns, which nothing reads before), and
+    // the core keeps Y and Xp for the steps after the iteration.
+    if (FFactor.RhsCount() < q)
+        return false;
+    const size_t blockSize = static_cast<size_t>(N) * q;
+    const std::span<double> X(FFactor.RhsData(), blockSize);
+    TVectorBlock &Y = ModalWork(1, blockSize), &Xp = ModalWork(2, blockSize);
+    uint32_t seed = 12345u;
+    for (double& x : X) {
+        seed = seed * 1664525u + 1013904223u;
+        x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
+    }
 
     // 11. The iteration.
     FFrequencyTable.fill(0.0);
@@ -524,7 +529,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             // go to blocks this pass reads no more: M x_l to Xp's, x_l to Y's, column l at l N.
             double* const finished = Xp.data();
             double* const columns = Y.data();
-            TVectorBlock& xc = ModalWork(3, N);
+            TVectorBlock& xc = ModalWork(0, N);
             for (int32_t c = 0; c < q; ++c) {
                 for (int32_t r = 0; r < N; ++r)
                     xc[r] = X[static_cast<size_t>(r) * q + c];
@@ -563,10 +568,13 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         ShowMessageBox(CoreText(MsgModalNotConverged), "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK},
                        MsgModalNotConverged);
 
-    // 14. Lowest mode first in the solution columns.
-    for (int32_t j = 1; j <= q; ++j)
-        for (int32_t r = 1; r <= N; ++r)
-            FFactor.SetRhs(r, q - j + 1, X[static_cast<size_t>(r - 1) * q + (j - 1)]);
+    // 14. Lowest mode first in the solution columns, which X occupies until then.
+    std::copy(X.begin(), X.end(), Xp.begin());
+    for (int32_t j = 1; j <= q; ++j) {
+        double* column = FFactor.RhsData() + static_cast<size_t>(q - j) * N;
+        for (int32_t r = 0; r < N; ++r)
+            column[r] = Xp[static_cast<size_t>(r) * q + (j - 1)];
+    }
     FSolutionValid = true;
     NormaliseModes();
     FModalDone = true;
@@ -608,7 +616,7 @@ bool TRekenhart::NormaliseModes()
     const int32_t N = FFactor.RowCount(), p = std::max(FModeCount, 0);
     FModeScales.assign(p, 0.0);
     // The modal masses of all modes in one pass over M.
-    TVectorBlock& phi = ModalWork(0, 0);
+    TVectorBlock& phi = ModalWork(2, 0);
     SolutionRows(FFactor, p, phi);
     TVectorBlock& y = ModalWork(1, phi.size());
     if (FMassRows && FMassRows->RowCount() == N)
@@ -707,7 +715,7 @@ void TRekenhart::ComputeParticipation()
     const int32_t N = FFactor.RowCount(), modes = std::max(dynamic.ModeCount(), 0);
     // M phi of all modes in one pass over M; the coefficient of a direction depends on the equation's
     // place in its node only.
-    TVectorBlock& phi = ModalWork(0, 0);
+    TVectorBlock& phi = ModalWork(2, 0);
     SolutionRows(FFactor, modes, phi);
     TVectorBlock& y = ModalWork(1, phi.size());
     if (FMassRows && FMassRows->RowCount() == N)
@@ -736,7 +744,7 @@ void TRekenhart::ComputeModalStiffness()
         FStiffnessRows = StiffnessRowsOfBand();
     // K phi of all modes in one pass over K.
     const int32_t modes = std::max(n, 0);
-    TVectorBlock& phi = ModalWork(0, 0);
+    TVectorBlock& phi = ModalWork(2, 0);
     SolutionRows(FFactor, modes, phi);
     TVectorBlock& y = ModalWork(1, phi.size());
     if (N == FStiffnessRows->RowCount())
@@ -872,7 +880,7 @@ void TRekenhart::StoreEffectiveLoadVectors()
     if (N == 0)
         return;
     // M times a unit translation of every node along x, y and z, the three in one pass over M.
-    TVectorBlock &unit = ModalWork(0, static_cast<size_t>(N) * 3), &s = ModalWork(1, unit.size());
+    TVectorBlock &unit = ModalWork(2, static_cast<size_t>(N) * 3), &s = ModalWork(1, unit.size());
     std::fill(unit.begin(), unit.end(), 0.0);
     for (int axis = 1; axis <= 3; ++axis)
         for (int32_t r = axis; r <= N; r += 6)
