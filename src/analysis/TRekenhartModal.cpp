@@ -145,7 +145,7 @@ bool BandSolveBlock(TSymmmMatrix& L, const std::vector<int32_t>& First, double* 
                 for (int c = 0; c < C; ++c)
                     acc[c] = xi[c0 + c];
                 SubtractRowTerms<C>(Li, first, std::min(jlo, i0), X + c0, q, acc); // the corner
-                SubtractRowTerms<C>(Li, std::max(first, i0), i, X + c0, q, acc); // within the panel
+                SubtractRowTerms<C>(Li, std::max(first, i0), i, X + c0, q, acc);   // within the panel
                 for (int c = 0; c < C; ++c)
                     xi[c0 + c] = acc[c] / d;
             });
@@ -215,7 +215,8 @@ std::unique_ptr<TMatrix> BlockProduct(const double* A, const double* B, int32_t 
     auto m = std::make_unique<TMatrix>(q, q);
     for (int32_t i = 0; i < q; ++i)
         for (int32_t j = 0; j < q; ++j)
-            m->SetValue(i + 1, j + 1, 0.5 * (sum[static_cast<size_t>(i) * q + j] + sum[static_cast<size_t>(j) * q + i]));
+            m->SetValue(i + 1, j + 1,
+                        0.5 * (sum[static_cast<size_t>(i) * q + j] + sum[static_cast<size_t>(j) * q + i]));
     return m;
 }
 
