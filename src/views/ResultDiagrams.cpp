@@ -299,25 +299,30 @@ void UpdatePlotMaximum()
     PlotMax = r > PlotMax ? r : r / (kBands - 1) * kBands;
 }
 
+// The colour of the diagram lines that follow: the gathered lines take it from the diagram pen, the
+// device keeps it for what is drawn directly.
 void SetDiagramColour()
 {
+    TColor colour = 0;
     if (DiagramColouring) {
-        DevSetPaletteColor(PlotOutlineColour);
-        return;
+        colour = PlotOutlineColour;
+    } else {
+        switch (DiagramColourIndex) {
+        case 1:
+            colour = 0x0000FF;
+            break;
+        case 2:
+            colour = 0xFF0000;
+            break;
+        case 3:
+            colour = 0x008000;
+            break;
+        default:
+            return;
+        }
     }
-    switch (DiagramColourIndex) {
-    case 1:
-        DevSetColor(0x0000FF);
-        break;
-    case 2:
-        DevSetColor(0xFF0000);
-        break;
-    case 3:
-        DevSetColor(0x008000);
-        break;
-    default:
-        break;
-    }
+    DiagramPenColour(colour);
+    DevSetPaletteColor(colour);
 }
 
 int32_t ColourBandOf(double Value)

@@ -312,6 +312,33 @@ TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
     EXPECT_GE(lightDiagram, 10);
 }
 
+TEST_F(TwoSpanBeam, ColouredDiagramsCloseAndHatchInTheOutlineColour)
+{
+    // Colour bands with hatching: the heavy segments take the band colours, while the thin lines between
+    // the diagram and the bar axis (the closing line at the middle support and the hatching at each
+    // station) keep the outline colour, whatever band the segment before them ended in.
+    const int o = PlotSlotOffset(7);
+    PlotOptions.SetW(o + 8, 1);
+    PlotOptions.SetW(o + 20, 1);
+    DrawResultPlot();
+    int thin = 0, banded = 0;
+    for (const TLine& l : Lines()) {
+        if (l.From.Y == 300 && l.To.Y == 300)
+            continue; // the bars drawn over it
+        if (l.Width == 2) {
+            banded += l.Colour != PlotOutlineColour;
+            continue;
+        }
+        if (l.From.Y != 300 && l.To.Y != 300)
+            continue;
+        ++thin;
+        EXPECT_EQ(l.Colour, PlotOutlineColour) << l.From.X << "," << l.From.Y << " to " << l.To.X << "," << l.To.Y;
+    }
+    // Eighteen hatched stations inside the spans and the closing lines at the middle support.
+    EXPECT_GE(thin, 18);
+    EXPECT_GE(banded, 20);
+}
+
 TEST_F(ResultDiagramsTest, CheckRatiosOfHandFilledBlocksOnCheckableBars)
 {
     AddNode(0, 0, 0);
