@@ -24,6 +24,9 @@ struct TPenBatch {
 int g_Width = 1;
 TColor g_Colour = 0x0000FF;
 TPoint g_Position{};
+// The device point of g_Position, when a line ended there: a polyline maps each point once.
+TPoint g_DevicePosition{};
+bool g_DevicePositionValid = false;
 std::vector<TPenBatch> g_Batches;
 size_t g_Current = 0; // the batch of the current pen, when valid
 // The point lists of batches drawn, emptied but keeping their room for the next plot.
@@ -46,15 +49,6 @@ TPenBatch& CurrentBatch()
     return g_Batches.back();
 }
 
-// The affine map from world points to plane points of view 3, when the view has one.
-struct TAffineProjection {
-    bool Valid = false;
-    TPoint2D Origin;
-    TPoint2D Column[3];
-    double Scale = 0; // metres per pixel
-    TPoint PixelOrigin{};
-} g_Projection;
-
 } // namespace
 
 void DiagramPenWidth(int W)
@@ -70,14 +64,19 @@ void DiagramPenColour(TColor C)
 void DiagramMoveTo(int32_t X, int32_t Y)
 {
     g_Position = {X, Y};
+    g_DevicePositionValid = false;
 }
 
 void DiagramLineTo(int32_t X, int32_t Y)
 {
     std::vector<TPoint>& ends = CurrentBatch().Ends;
-    const TPoint from = DevMapPoint(g_Position.X, g_Position.Y), to = DevMapPoint(X, Y);
-    ends.insert(ends.end(), {from, to});
+    const TPoint from = g_DevicePositionValid ? g_DevicePosition : DevMapPoint(g_Position.X, g_Position.Y);
+    const TPoint to = DevMapPoint(X, Y);
+    ends.push_back(from);
+    ends.push_back(to);
     g_Position = {X, Y};
+    g_DevicePosition = to;
+    g_DevicePositionValid = true;
 }
 
 void FlushDiagramLines()
@@ -95,69 +94,51 @@ void FlushDiagramLines()
     }
     g_Batches.clear();
     g_Current = 0;
+    g_DevicePositionValid = false;
     DrawPendingValueLabels();
 }
 
+TAffineDiagramProjection AffineDiagramProjection;
+
 void PrepareDiagramProjection()
 {
-    g_Projection.Valid = false;
+    TAffineDiagramProjection& a = AffineDiagramProjection;
+    a.Valid = false;
     const bool perspective = ViewProjectionType(3) == 1 && PerspectiveOn();
     const bool shown = !Instellingen || Instellingen->WindowShown(3);
     if (perspective || !shown || ViewScale(3, ViewProjectionType(3)) == 0)
         return;
     double depth = 0;
-    ProjectPointToView(3, {0, 0, 0}, g_Projection.Origin, depth);
+    ProjectPointToView(3, {0, 0, 0}, a.Origin, depth);
     const TVector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int i = 0; i < 3; ++i) {
         TPoint2D p;
         ProjectPointToView(3, axes[i], p, depth);
-        g_Projection.Column[i] = {p.x - g_Projection.Origin.x, p.y - g_Projection.Origin.y};
+        a.Column[i] = {p.x - a.Origin.x, p.y - a.Origin.y};
     }
-    g_Projection.Scale = ViewScale(3, ViewProjectionType(3));
-    g_Projection.PixelOrigin = ViewOrigin(3, ViewProjectionType(3));
-    g_Projection.Valid = true;
-}
-
-bool DiagramProjectionAffine()
-{
-    return g_Projection.Valid;
-}
-
-TPoint2D DiagramPlaneVector(const TVector3& V)
-{
-    const TAffineProjection& a = g_Projection;
-    return {a.Column[0].x * V.x + a.Column[1].x * V.y + a.Column[2].x * V.z,
-            a.Column[0].y * V.x + a.Column[1].y * V.y + a.Column[2].y * V.z};
-}
-
-TPoint DiagramPixel(const TPoint2D& P)
-{
-    if (!g_Projection.Valid) {
-        TPoint s{};
-        ViewPlaneToScreen(3, P, s);
-        return s;
-    }
-    const double s = g_Projection.Scale;
-    return {RoundHalfEven(P.x / s) + g_Projection.PixelOrigin.X, g_Projection.PixelOrigin.Y - RoundHalfEven(P.y / s)};
+    a.Scale = ViewScale(3, ViewProjectionType(3));
+    a.PixelOrigin = ViewOrigin(3, ViewProjectionType(3));
+    a.Valid = true;
 }
 
 void EndDiagramProjection()
 {
-    g_Projection.Valid = false;
+    AffineDiagramProjection.Valid = false;
 }
 
-TDiagramPoint ProjectDiagramPoint(const TVector3& World)
+TPoint ViewDiagramPixel(const TPoint2D& P)
+{
+    TPoint s{};
+    ViewPlaneToScreen(3, P, s);
+    return s;
+}
+
+TDiagramPoint ViewDiagramPoint(const TVector3& World)
 {
     TDiagramPoint p;
-    if (g_Projection.Valid) {
-        const TAffineProjection& a = g_Projection;
-        p.Plane = {a.Origin.x + a.Column[0].x * World.x + a.Column[1].x * World.y + a.Column[2].x * World.z,
-                   a.Origin.y + a.Column[0].y * World.x + a.Column[1].y * World.y + a.Column[2].y * World.z};
-    } else {
-        double depth = 0;
-        ProjectPointToView(3, World, p.Plane, depth);
-    }
-    p.Pixel = DiagramPixel(p.Plane);
+    double depth = 0;
+    ProjectPointToView(3, World, p.Plane, depth);
+    p.Pixel = ViewDiagramPixel(p.Plane);
     return p;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/GeometryMath.h"
+#include "base/MathHelpers.h"
 #include "platform/GraphicsTypes.h"
 #include "views/ResultDiagrams.h"
 
@@ -46,14 +47,55 @@ void DrawPendingValueLabels();
 // in perspective).
 void PrepareDiagramProjection();
 void EndDiagramProjection();
+
+// The affine map from world points to plane points of view 3 and on to its pixels, when the view has
+// one; kept here so that the hundreds of thousands of diagram points of a large frame are placed inline.
+struct TAffineDiagramProjection {
+    bool Valid = false;
+    TPoint2D Origin;
+    TPoint2D Column[3];
+    double Scale = 0; // metres per pixel
+    TPoint PixelOrigin{};
+};
+extern TAffineDiagramProjection AffineDiagramProjection;
+// The pixel and the point of the general projection (ViewPlaneToScreen and ProjectPointToView of view 3).
+TPoint ViewDiagramPixel(const TPoint2D& P);
+TDiagramPoint ViewDiagramPoint(const TVector3& World);
+
 // With an affine projection prepared: the plane vector of a world vector, and the pixel of a plane point
 // (ViewPlaneToScreen of view 3 otherwise).
-bool DiagramProjectionAffine();
-TPoint2D DiagramPlaneVector(const TVector3& V);
-TPoint DiagramPixel(const TPoint2D& P);
+inline bool DiagramProjectionAffine()
+{
+    return AffineDiagramProjection.Valid;
+}
+inline TPoint2D DiagramPlaneVector(const TVector3& V)
+{
+    const TAffineDiagramProjection& a = AffineDiagramProjection;
+    return {a.Column[0].x * V.x + a.Column[1].x * V.y + a.Column[2].x * V.z,
+            a.Column[0].y * V.x + a.Column[1].y * V.y + a.Column[2].y * V.z};
+}
+inline TPoint DiagramPixel(const TPoint2D& P)
+{
+    const TAffineDiagramProjection& a = AffineDiagramProjection;
+    if (!a.Valid)
+        return ViewDiagramPixel(P);
+    const double s = a.Scale;
+    return {RoundNearestEven32(P.x / s) + a.PixelOrigin.X, a.PixelOrigin.Y - RoundNearestEven32(P.y / s)};
+}
+inline TDiagramPoint ProjectDiagramPoint(const TVector3& World)
+{
+    const TAffineDiagramProjection& a = AffineDiagramProjection;
+    if (!a.Valid)
+        return ViewDiagramPoint(World);
+    TDiagramPoint p;
+    p.Plane = {a.Origin.x + a.Column[0].x * World.x + a.Column[1].x * World.y + a.Column[2].x * World.z,
+               a.Origin.y + a.Column[0].y * World.x + a.Column[1].y * World.y + a.Column[2].y * World.z};
+    p.Pixel = DiagramPixel(p.Plane);
+    return p;
+}
+
 void BeginBarDiagram(int32_t Bar);
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station);
-TDiagramPoint ProjectDiagramPoint(const TVector3& World);
 // Station k (1..11) of Bar in world coordinates.
 TVector3 StationPoint(int32_t Bar, int k);
 TPoint NodePixel3(int32_t Node);
