@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/DrawingDevice.h"
@@ -100,10 +104,33 @@ struct TBarArrays {
     TStationValues Lower{}, Upper{};
 };
 
-template <typename F>
-void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical)
+// Bars ahead of the one drawn whose values are asked for from memory.
+constexpr size_t kPrefetchAhead = 4;
+
+// Asks the memory for the Count values of Bar's block from FirstPosition on, a few bars before they are
+// read: the blocks of a large frame lie 16 KB apart, too far apart for the processor to foresee.
+void PrefetchStations(int32_t Bar, int32_t FirstPosition, int Count)
 {
-    for (int32_t b : Bars) {
+    const double* block = BarResultBlock(Bar);
+    if (!block || FirstPosition < 0 || Count < 1 || FirstPosition + Count > BarResultBlockSize)
+        return;
+    const char* first = reinterpret_cast<const char*>(block + FirstPosition);
+    const char* last = reinterpret_cast<const char*>(block + FirstPosition + Count - 1);
+    for (const char* p = first; p < last; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(last);
+}
+
+template <typename F, typename P = std::nullptr_t>
+void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical,
+                        P prefetch = nullptr)
+{
+    for (size_t i = 0; i < Bars.size(); ++i) {
+        if constexpr (!std::is_same_v<P, std::nullptr_t>) {
+            if (i + kPrefetchAhead < Bars.size())
+                prefetch(Bars[i + kPrefetchAhead]);
+        }
+        const int32_t b = Bars[i];
         TValueLabelData d;
         d.Bar = b;
         d.Letter = Letter;
@@ -254,15 +281,20 @@ void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
     if (slot == 0 || row < 0)
         return;
     const std::vector<int32_t> bars = BarsWhere(AnyBar);
-    for (int32_t b : bars) {
-        MaxAbsOfStations(SlotArray(b, slot, row));
-        MaxAbsOfStations(SlotArray(b, slot, row + 1));
+    // The two sets lie one after the other in a bar's block.
+    const int32_t first = BarResultPosition(SlotQuantity(slot), row, 1);
+    const auto prefetch = [first](int32_t b) { PrefetchStations(b, first, 22); };
+    for (size_t i = 0; i < bars.size(); ++i) {
+        if (i + kPrefetchAhead < bars.size())
+            prefetch(bars[i + kPrefetchAhead]);
+        MaxAbsOfStations(SlotArray(bars[i], slot, row));
+        MaxAbsOfStations(SlotArray(bars[i], slot, row + 1));
     }
     ComputePlotScale();
     if (DiagramColouring)
         UpdatePlotMaximum();
     const auto arrays = [&](int32_t b) { return TBarArrays{SlotArray(b, slot, row), SlotArray(b, slot, row + 1)}; };
-    DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3);
+    DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3, prefetch);
     FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
@@ -498,13 +530,45 @@ struct TBarScratch {
     bool Affine = false;
     std::array<TDiagramPoint, 11> Axis;
     TPoint2D Local[3];
+    // The points of the side being drawn, kept here so that each side fills them without clearing them.
+    std::array<TDiagramPoint, 11> Side, SideAxis;
 } g_Bar;
+
+} // namespace
+
+namespace {
+
+// The local axes of the bars drawn, by bar number, with the ends and roll they were computed from: a
+// redraw reuses them while those stay the same (compared bit for bit), and computes them again otherwise.
+struct TBarFrame {
+    std::array<double, 7> From{};
+    bool Valid = false;
+    TMatrix4 Transform;
+};
+std::vector<TBarFrame> g_Frames;
+
+const TMatrix4& BarFrame(int32_t Bar)
+{
+    const TBarRecord& bar = *BarTable[Bar];
+    const TNodeRecord& s = *NodeTable[bar.StartNode];
+    const TNodeRecord& e = *NodeTable[bar.EndNode];
+    const std::array<double, 7> from{s.X, s.Y, s.Z, e.X, e.Y, e.Z, bar.RotationAngle};
+    if (static_cast<size_t>(Bar) >= g_Frames.size())
+        g_Frames.resize(static_cast<size_t>(std::max(Bar, BarCount)) + 1);
+    TBarFrame& f = g_Frames[static_cast<size_t>(Bar)];
+    if (!f.Valid || std::memcmp(f.From.data(), from.data(), sizeof from) != 0) {
+        f.Transform = BarTransform(Bar, {0, 0, 0});
+        f.From = from;
+        f.Valid = true;
+    }
+    return f.Transform;
+}
 
 } // namespace
 
 void BeginBarDiagram(int32_t Bar)
 {
-    DiagramBarTransform = BarTransform(Bar, {0, 0, 0});
+    DiagramBarTransform = BarFrame(Bar);
     g_Bar.Bar = Bar;
     for (int k = 1; k <= 11; ++k)
         g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationPoint(Bar, k));
@@ -662,15 +726,19 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
 
 namespace {
 
+// The diagram and axis points of one side; the axis points are the bar's own when it was begun with an
+// affine projection.
 void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, int Sign)
 {
-    std::array<TDiagramPoint, 11> D, S;
+    std::array<TDiagramPoint, 11>& D = g_Bar.Side;
+    std::array<TDiagramPoint, 11>& S = g_Bar.SideAxis;
+    const std::array<TDiagramPoint, 11>* axis = &S;
     if (g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine()) {
-        S = g_Bar.Axis;
+        axis = &g_Bar.Axis;
         const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
         for (int k = 0; k < 11; ++k) {
             const double o = -Values[k] * PlotScale;
-            D[k].Plane = {S[k].Plane.x + o * l.x, S[k].Plane.y + o * l.y};
+            D[k].Plane = {g_Bar.Axis[k].Plane.x + o * l.x, g_Bar.Axis[k].Plane.y + o * l.y};
             D[k].Pixel = DiagramPixel(D[k].Plane);
         }
     } else {
@@ -685,9 +753,9 @@ void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, in
     TDiagramPixels& px = DiagramPixels[Sign < 0 ? 0 : 1];
     for (int i = 0; i < 11; ++i) {
         px.Diagram[i] = D[i].Pixel;
-        px.Axis[i] = S[i].Pixel;
+        px.Axis[i] = (*axis)[i].Pixel;
     }
-    DrawDiagramSide(Bar, Values, D, S, Sign);
+    DrawDiagramSide(Bar, Values, D, *axis, Sign);
 }
 
 } // namespace

@@ -217,10 +217,14 @@ int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode)
 
 void DrawResultPlot()
 {
-    BuildCollinearChains();
     PlotMin = 0;
     const int32_t kind = ShownResultKind;
     const TResultPlotEntry entry = ResultPlotEntry(kind);
+    // Only the value labels look along the chains of collinear bars.
+    if (entry.ValueLabels == 1)
+        BuildCollinearChains();
+    else
+        BarChainNumbers.clear();
     PlotUnitCode = PlotUnitOfKind(kind, entry.ColourMode);
     const TUnitEntry& unit = UnitTable[std::clamp(PlotUnitCode - kFirstQuantityCode, 0, kUnitEntryCount - 1)];
     LabelThreshold = 0.5 * unit.Factor / std::pow(10.0, unit.Decimals);
