@@ -121,11 +121,31 @@ void PrefetchStations(int32_t Bar, int32_t FirstPosition, int Count)
     __builtin_prefetch(last);
 }
 
+// The bar and node records bar I of Bars draws from, asked for ahead of their use: first the bar's
+// record (ends and roll), a few bars later its nodes (coordinates and pixels).
+void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
+{
+    if (I + 2 * kPrefetchAhead < Bars.size()) {
+        const char* bar = reinterpret_cast<const char*>(BarTable[Bars[I + 2 * kPrefetchAhead]]);
+        __builtin_prefetch(bar);
+        __builtin_prefetch(bar + offsetof(TBarData, RotationAngle));
+    }
+    if (I + kPrefetchAhead < Bars.size()) {
+        const TBarRecord& bar = *BarTable[Bars[I + kPrefetchAhead]];
+        for (const int32_t n : {bar.StartNode, bar.EndNode}) {
+            const char* node = reinterpret_cast<const char*>(NodeTable[n]);
+            __builtin_prefetch(node);
+            __builtin_prefetch(node + offsetof(TNodeData, ScreenPoint));
+        }
+    }
+}
+
 template <typename F, typename P = std::nullptr_t>
 void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical,
                         P prefetch = nullptr)
 {
     for (size_t i = 0; i < Bars.size(); ++i) {
+        PrefetchBarRecords(Bars, i);
         if constexpr (!std::is_same_v<P, std::nullptr_t>) {
             if (i + kPrefetchAhead < Bars.size())
                 prefetch(Bars[i + kPrefetchAhead]);

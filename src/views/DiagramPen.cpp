@@ -21,62 +21,35 @@ struct TPenBatch {
     std::vector<TPoint> Ends;
 };
 
-int g_Width = 1;
-TColor g_Colour = 0x0000FF;
-TPoint g_Position{};
-// The device point of g_Position, when a line ended there: a polyline maps each point once.
-TPoint g_DevicePosition{};
-bool g_DevicePositionValid = false;
 std::vector<TPenBatch> g_Batches;
-size_t g_Current = 0; // the batch of the current pen, when valid
+size_t g_Current = 0; // the batch last asked for
 // The point lists of batches drawn, emptied but keeping their room for the next plot.
 std::vector<std::vector<TPoint>> g_SpareEnds;
 
-TPenBatch& CurrentBatch()
-{
-    if (g_Current < g_Batches.size() && g_Batches[g_Current].Width == g_Width &&
-        g_Batches[g_Current].Colour == g_Colour)
-        return g_Batches[g_Current];
-    for (g_Current = 0; g_Current < g_Batches.size(); ++g_Current)
-        if (g_Batches[g_Current].Width == g_Width && g_Batches[g_Current].Colour == g_Colour)
-            return g_Batches[g_Current];
-    std::vector<TPoint> ends;
-    if (!g_SpareEnds.empty()) {
-        ends = std::move(g_SpareEnds.back());
-        g_SpareEnds.pop_back();
-    }
-    g_Batches.push_back({g_Width, g_Colour, std::move(ends)});
-    return g_Batches.back();
-}
-
 } // namespace
 
-void DiagramPenWidth(int W)
-{
-    g_Width = W;
-}
+TDiagramPenState DiagramPen;
 
-void DiagramPenColour(TColor C)
+std::vector<TPoint>& DiagramBatchEnds()
 {
-    g_Colour = C;
-}
-
-void DiagramMoveTo(int32_t X, int32_t Y)
-{
-    g_Position = {X, Y};
-    g_DevicePositionValid = false;
-}
-
-void DiagramLineTo(int32_t X, int32_t Y)
-{
-    std::vector<TPoint>& ends = CurrentBatch().Ends;
-    const TPoint from = g_DevicePositionValid ? g_DevicePosition : DevMapPoint(g_Position.X, g_Position.Y);
-    const TPoint to = DevMapPoint(X, Y);
-    ends.push_back(from);
-    ends.push_back(to);
-    g_Position = {X, Y};
-    g_DevicePosition = to;
-    g_DevicePositionValid = true;
+    const int w = DiagramPen.Width;
+    const TColor c = DiagramPen.Colour;
+    if (g_Current >= g_Batches.size() || g_Batches[g_Current].Width != w || g_Batches[g_Current].Colour != c) {
+        for (g_Current = 0; g_Current < g_Batches.size(); ++g_Current)
+            if (g_Batches[g_Current].Width == w && g_Batches[g_Current].Colour == c)
+                break;
+        if (g_Current == g_Batches.size()) {
+            std::vector<TPoint> ends;
+            if (!g_SpareEnds.empty()) {
+                ends = std::move(g_SpareEnds.back());
+                g_SpareEnds.pop_back();
+            }
+            g_Batches.push_back({w, c, std::move(ends)});
+        }
+    }
+    // Adding a batch moves the others: only the pointer to the latest is kept.
+    DiagramPen.Ends = &g_Batches[g_Current].Ends;
+    return *DiagramPen.Ends;
 }
 
 void FlushDiagramLines()
@@ -94,7 +67,8 @@ void FlushDiagramLines()
     }
     g_Batches.clear();
     g_Current = 0;
-    g_DevicePositionValid = false;
+    DiagramPen.Ends = nullptr;
+    DiagramPen.Mapped = false;
     DrawPendingValueLabels();
 }
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "base/DrawingDevice.h"
 #include "base/GeometryMath.h"
 #include "base/MathHelpers.h"
 #include "platform/GraphicsTypes.h"
@@ -34,11 +36,53 @@ struct TDiagramPoint {
 };
 
 // The pen of the diagrams: the lines are gathered per width and colour and reach the device together at
-// FlushDiagramLines (at the end of a plot), followed by the value labels, which are kept until then.
-void DiagramPenWidth(int W);
-void DiagramPenColour(TColor C);
-void DiagramMoveTo(int32_t X, int32_t Y);
-void DiagramLineTo(int32_t X, int32_t Y);
+// FlushDiagramLines (at the end of a plot), followed by the value labels, which are kept until then. The
+// pen is inline: a large frame draws hundreds of thousands of segments.
+struct TDiagramPenState {
+    int Width = 1;
+    TColor Colour = 0x0000FF;
+    TPoint Position{};
+    // The device point of Position, when a line ended there: a polyline maps each point once.
+    TPoint DevicePosition{};
+    bool Mapped = false;
+    // The device points of the batch of Width and Colour, once asked for.
+    std::vector<TPoint>* Ends = nullptr;
+};
+extern TDiagramPenState DiagramPen;
+// The batch of the pen's width and colour, made when the pen is first used.
+std::vector<TPoint>& DiagramBatchEnds();
+
+inline void DiagramPenWidth(int W)
+{
+    if (W != DiagramPen.Width) {
+        DiagramPen.Width = W;
+        DiagramPen.Ends = nullptr;
+    }
+}
+inline void DiagramPenColour(TColor C)
+{
+    if (C != DiagramPen.Colour) {
+        DiagramPen.Colour = C;
+        DiagramPen.Ends = nullptr;
+    }
+}
+inline void DiagramMoveTo(int32_t X, int32_t Y)
+{
+    DiagramPen.Position = {X, Y};
+    DiagramPen.Mapped = false;
+}
+inline void DiagramLineTo(int32_t X, int32_t Y)
+{
+    TDiagramPenState& p = DiagramPen;
+    std::vector<TPoint>& ends = p.Ends ? *p.Ends : DiagramBatchEnds();
+    const TPoint from = p.Mapped ? p.DevicePosition : DevMapPoint(p.Position.X, p.Position.Y);
+    const TPoint to = DevMapPoint(X, Y);
+    ends.push_back(from);
+    ends.push_back(to);
+    p.Position = {X, Y};
+    p.DevicePosition = to;
+    p.Mapped = true;
+}
 void FlushDiagramLines();
 // Keeps a value label until the lines are drawn / draws the labels kept.
 void KeepValueLabel(const std::string& Text, TPoint Centre);
