@@ -125,10 +125,11 @@ void PrefetchStations(int32_t Bar, int32_t FirstPosition, int Count)
 // record (ends and roll), a few bars later its nodes (coordinates and pixels).
 void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
 {
-    if (I + 2 * kPrefetchAhead < Bars.size()) {
-        const char* bar = reinterpret_cast<const char*>(BarTable[Bars[I + 2 * kPrefetchAhead]]);
+    if (I + 4 * kPrefetchAhead < Bars.size()) {
+        const char* bar = reinterpret_cast<const char*>(BarTable[Bars[I + 4 * kPrefetchAhead]]);
         __builtin_prefetch(bar);
         __builtin_prefetch(bar + offsetof(TBarData, RotationAngle));
+        __builtin_prefetch(bar + offsetof(TBarData, RotationAngle) + sizeof(double) - 1);
     }
     if (I + kPrefetchAhead < Bars.size()) {
         const TBarRecord& bar = *BarTable[Bars[I + kPrefetchAhead]];
@@ -552,6 +553,11 @@ struct TBarScratch {
     TPoint2D Local[3];
     // The points of the side being drawn, kept here so that each side fills them without clearing them.
     std::array<TDiagramPoint, 11> Side, SideAxis;
+    // What the affine Side was placed from: one load case gives both sides the same values.
+    bool SideValid = false;
+    char SideAxisLetter = 0;
+    double SideScale = 0;
+    TStationValues SideValues{};
 } g_Bar;
 
 } // namespace
@@ -590,6 +596,7 @@ void BeginBarDiagram(int32_t Bar)
 {
     DiagramBarTransform = BarFrame(Bar);
     g_Bar.Bar = Bar;
+    g_Bar.SideValid = false;
     for (int k = 1; k <= 11; ++k)
         g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationPoint(Bar, k));
     g_Bar.Affine = DiagramProjectionAffine();
@@ -755,13 +762,22 @@ void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, in
     const std::array<TDiagramPoint, 11>* axis = &S;
     if (g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine()) {
         axis = &g_Bar.Axis;
-        const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
-        for (int k = 0; k < 11; ++k) {
-            const double o = -Values[k] * PlotScale;
-            D[k].Plane = {g_Bar.Axis[k].Plane.x + o * l.x, g_Bar.Axis[k].Plane.y + o * l.y};
-            D[k].Pixel = DiagramPixel(D[k].Plane);
+        const bool same = g_Bar.SideValid && g_Bar.SideAxisLetter == Axis && g_Bar.SideScale == PlotScale &&
+                          std::memcmp(g_Bar.SideValues.data(), Values.data(), sizeof Values) == 0;
+        if (!same) {
+            const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
+            for (int k = 0; k < 11; ++k) {
+                const double o = -Values[k] * PlotScale;
+                D[k].Plane = {g_Bar.Axis[k].Plane.x + o * l.x, g_Bar.Axis[k].Plane.y + o * l.y};
+                D[k].Pixel = DiagramPixel(D[k].Plane);
+            }
+            g_Bar.SideValid = true;
+            g_Bar.SideAxisLetter = Axis;
+            g_Bar.SideScale = PlotScale;
+            g_Bar.SideValues = Values;
         }
     } else {
+        g_Bar.SideValid = false;
         for (int k = 1; k <= 11; ++k) {
             const TVector3 station = StationPoint(Bar, k);
             const double o = -Values[k - 1] * PlotScale;
