@@ -136,7 +136,7 @@ void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
         for (const int32_t n : {bar.StartNode, bar.EndNode}) {
             const char* node = reinterpret_cast<const char*>(NodeTable[n]);
             __builtin_prefetch(node);
-            __builtin_prefetch(node + offsetof(TNodeData, ScreenPoint));
+            __builtin_prefetch(node + offsetof(TNodeData, ScreenPoint) + sizeof(TNodeData::ScreenPoint[0]) * 2);
         }
     }
 }
@@ -305,9 +305,10 @@ void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
     // The two sets lie one after the other in a bar's block.
     const int32_t first = BarResultPosition(SlotQuantity(slot), row, 1);
     const auto prefetch = [first](int32_t b) { PrefetchStations(b, first, 22); };
+    // Reading the maximum takes little time per bar: the values are asked for further ahead.
     for (size_t i = 0; i < bars.size(); ++i) {
-        if (i + kPrefetchAhead < bars.size())
-            prefetch(bars[i + kPrefetchAhead]);
+        if (i + 4 * kPrefetchAhead < bars.size())
+            prefetch(bars[i + 4 * kPrefetchAhead]);
         MaxAbsOfStations(SlotArray(bars[i], slot, row));
         MaxAbsOfStations(SlotArray(bars[i], slot, row + 1));
     }
@@ -544,6 +545,13 @@ std::array<bool, 11> StationMarks{};
 
 namespace {
 
+// Station k (1..11) of the bar from S to E.
+TVector3 StationBetween(const TNodeRecord& S, const TNodeRecord& E, int k)
+{
+    const double t = (k - 1) / 10.0;
+    return {S.X + t * (E.X - S.X), S.Y + t * (E.Y - S.Y), S.Z + t * (E.Z - S.Z)};
+}
+
 // The bar being drawn: its axis points and, with an affine projection, the plane vectors of its local
 // axes, so that a diagram point is its axis point plus the ordinate times that vector.
 struct TBarScratch {
@@ -597,8 +605,10 @@ void BeginBarDiagram(int32_t Bar)
     DiagramBarTransform = BarFrame(Bar);
     g_Bar.Bar = Bar;
     g_Bar.SideValid = false;
+    const TNodeRecord& start = *NodeTable[BarTable[Bar]->StartNode];
+    const TNodeRecord& end = *NodeTable[BarTable[Bar]->EndNode];
     for (int k = 1; k <= 11; ++k)
-        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationPoint(Bar, k));
+        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationBetween(start, end, k));
     g_Bar.Affine = DiagramProjectionAffine();
     if (!g_Bar.Affine)
         return;
@@ -617,10 +627,7 @@ TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
 
 TVector3 StationPoint(int32_t Bar, int k)
 {
-    const TNodeRecord& s = *NodeTable[BarTable[Bar]->StartNode];
-    const TNodeRecord& e = *NodeTable[BarTable[Bar]->EndNode];
-    const double t = (k - 1) / 10.0;
-    return {s.X + t * (e.X - s.X), s.Y + t * (e.Y - s.Y), s.Z + t * (e.Z - s.Z)};
+    return StationBetween(*NodeTable[BarTable[Bar]->StartNode], *NodeTable[BarTable[Bar]->EndNode], k);
 }
 
 TPoint NodePixel3(int32_t Node)
