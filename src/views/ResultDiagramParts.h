@@ -86,6 +86,8 @@ inline void DiagramLineTo(int32_t X, int32_t Y)
 void FlushDiagramLines();
 // Keeps a value label until the lines are drawn / draws the labels kept.
 void KeepValueLabel(const std::string& Text, TPoint Centre);
+// Forgets the label texts formatted for the plot before (the units may have changed since).
+void ForgetValueLabelTexts();
 void DrawPendingValueLabels();
 // The projection of diagram points into view 3, prepared once per plot (affine unless the free view is
 // in perspective).

@@ -225,6 +225,7 @@ void DrawResultPlot()
         BuildCollinearChains();
     else
         BarChainNumbers.clear();
+    ForgetValueLabelTexts();
     PlotUnitCode = PlotUnitOfKind(kind, entry.ColourMode);
     const TUnitEntry& unit = UnitTable[std::clamp(PlotUnitCode - kFirstQuantityCode, 0, kUnitEntryCount - 1)];
     LabelThreshold = 0.5 * unit.Factor / std::pow(10.0, unit.Decimals);

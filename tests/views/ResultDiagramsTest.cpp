@@ -312,6 +312,21 @@ TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
     EXPECT_GE(lightDiagram, 10);
 }
 
+TEST_F(TwoSpanBeam, LabelsFollowTheUnitsOfEachDrawing)
+{
+    // -qL²/8 = -20 kNm at the middle support, drawn again after the moment unit's decimals changed: the
+    // labels are formatted anew, not taken from the drawing before.
+    TUnitEntry& moment = UnitTable[10013 - kFirstQuantityCode];
+    for (const int decimals : {1, 3, 0}) {
+        moment.Decimals = decimals;
+        Canvas.Clear();
+        DrawResultPlot();
+        const std::string support = FormatQuantityShort(10013, -q * L * L / 8);
+        const std::vector<std::string> texts = Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), support), texts.end()) << support;
+    }
+}
+
 TEST_F(TwoSpanBeam, ColouredDiagramsCloseAndHatchInTheOutlineColour)
 {
     // Colour bands with hatching: the heavy segments take the band colours, while the thin lines between
