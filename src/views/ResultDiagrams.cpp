@@ -1,6 +1,7 @@
 #include "views/ResultDiagrams.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -330,13 +331,49 @@ void SetDiagramColour()
     DevSetPaletteColor(colour);
 }
 
+namespace {
+
+// The lower edges of the colour bands for the range they were computed for: a coloured diagram of a
+// large frame asks for the band of a million values in one range.
+struct TBandEdges {
+    double Min = 0, Max = 0;
+    bool Valid = false;
+    std::array<double, kBands + 1> Lower{};
+} g_BandEdges;
+
+const std::array<double, kBands + 1>& BandEdges()
+{
+    TBandEdges& e = g_BandEdges;
+    if (!e.Valid || std::memcmp(&e.Min, &PlotMin, sizeof PlotMin) != 0 ||
+        std::memcmp(&e.Max, &PlotMax, sizeof PlotMax) != 0) {
+        for (int32_t i = 1; i <= kBands; ++i)
+            e.Lower[i] = PlotMin + (i - 1) * (PlotMax - PlotMin) / kBands;
+        e.Min = PlotMin;
+        e.Max = PlotMax;
+        e.Valid = true;
+    }
+    return e.Lower;
+}
+
+// The pixel of a plane point of view 3, as ViewPlaneToScreen places it (S kept where that sets nothing).
+void ColouredPixel(const TPoint2D& P, TPoint& S)
+{
+    if (DiagramProjectionAffine())
+        S = DiagramPixel(P);
+    else
+        ViewPlaneToScreen(3, P, S);
+}
+
+} // namespace
+
 int32_t ColourBandOf(double Value)
 {
     if (Value < PlotMin)
         return 0;
+    const std::array<double, kBands + 1>& lower = BandEdges();
     int32_t band = 1;
     for (int32_t i = 1; i <= kBands; ++i)
-        if (PlotMin + (i - 1) * (PlotMax - PlotMin) / kBands <= Value)
+        if (lower[i] <= Value)
             band = i;
     return band;
 }
@@ -344,7 +381,7 @@ int32_t ColourBandOf(double Value)
 void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, double V2)
 {
     TPoint s{};
-    ViewPlaneToScreen(3, P1, s);
+    ColouredPixel(P1, s);
     DiagramMoveTo(s.X, s.Y);
     int32_t b1 = std::max(ColourBandOf(V1), 1), b2 = std::max(ColourBandOf(V2), 1);
     const double step = (PlotMax - PlotMin) / kBands;
@@ -361,11 +398,11 @@ void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, doub
             t = std::min(t, V2);
         }
         const double f = V2 != V1 ? (t - V1) / (V2 - V1) : 0.0;
-        ViewPlaneToScreen(3, {P1.x + f * (P2.x - P1.x), P1.y + f * (P2.y - P1.y)}, s);
+        ColouredPixel({P1.x + f * (P2.x - P1.x), P1.y + f * (P2.y - P1.y)}, s);
         DiagramLineTo(s.X, s.Y);
     }
     DiagramPenColour(PlotColours[b2]);
-    ViewPlaneToScreen(3, P2, s);
+    ColouredPixel(P2, s);
     DiagramLineTo(s.X, s.Y);
 }
 
