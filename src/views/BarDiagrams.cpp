@@ -152,30 +152,28 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
                 prefetch(Bars[i + kPrefetchAhead]);
         }
         const int32_t b = Bars[i];
-        TValueLabelData d;
-        d.Bar = b;
-        d.Letter = Letter;
         TBarArrays own = arrays(b);
-        TBarArrays start = own, end = own;
-        if (ShowValueLabels) {
-            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
-            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
-            if (d.StartNeighbour)
-                start = arrays(d.StartNeighbour);
-            if (d.EndNeighbour)
-                end = arrays(d.EndNeighbour);
-        }
         // N, Vy and Vz of a bar drawn from top to bottom: negated, the lower array on the upper side.
         const bool mirrored = MirrorVertical && BarDrawnDownwards(b);
-        if (mirrored) {
+        if (mirrored)
             own = {Negated(own.Upper), Negated(own.Lower)};
-            start = {Negated(start.Upper), Negated(start.Lower)};
-            end = {Negated(end.Upper), Negated(end.Lower)};
-        }
         BeginBarDiagram(b);
         DrawBarDiagramMinSide(b, own.Lower, Axis);
         DrawBarDiagramMaxSide(b, own.Upper, Axis);
         if (ShowValueLabels) {
+            // The labels judge the bar's ends by the arrays of its chain neighbours, mirrored alike.
+            TValueLabelData d;
+            d.Bar = b;
+            d.Letter = Letter;
+            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
+            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
+            const auto neighbour = [&](int32_t n) {
+                if (n == 0)
+                    return own;
+                const TBarArrays a = arrays(n);
+                return mirrored ? TBarArrays{Negated(a.Upper), Negated(a.Lower)} : a;
+            };
+            const TBarArrays start = neighbour(d.StartNeighbour), end = neighbour(d.EndNeighbour);
             d.Lower = own.Lower;
             d.Upper = own.Upper;
             d.StartLower = start.Lower;
@@ -651,7 +649,7 @@ void LineOrColoured(const TDiagramPoint& from, const TDiagramPoint& to, double v
 {
     if (DiagramColouring) {
         DrawColouredSegment(from.Plane, to.Plane, v1, v2);
-        SetDiagramColour();
+        SetDiagramPenColour();
         return;
     }
     DiagramLineTo(to.Pixel.X, to.Pixel.Y);
@@ -672,7 +670,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
 {
     const auto unfavourable = [Sign](double v) { return Sign * v > 0; };
     const TPoint start = NodePixel3(BarTable[Bar]->StartNode), end = NodePixel3(BarTable[Bar]->EndNode);
-    SetDiagramColour();
+    SetDiagramPenColour();
     SetWidth(1);
     DiagramMoveTo(start.X, start.Y);
     if (unfavourable(Values[0]) || ShowFavourable || AlwaysClose)
@@ -687,7 +685,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
         DiagramPenColour(colour);
         AxisLine(D[i], S[i]);
         SetWidth(HeavyWidth());
-        SetDiagramColour();
+        SetDiagramPenColour();
     };
     markStation(0, 0x0000FF, 3);
     bool previousLight = !unfavourable(Values[0]);
@@ -708,7 +706,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             LineOrColoured(D[i - 1], D[i], std::fabs(c), std::fabs(g));
             if (Hatching) {
                 SetWidth(1);
-                SetDiagramColour();
+                SetDiagramPenColour();
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
             }
@@ -731,7 +729,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             LineOrColoured(Z, D[i], 0.0, std::fabs(g));
             if (Hatching) {
                 SetWidth(1);
-                SetDiagramColour();
+                SetDiagramPenColour();
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
             }
@@ -740,7 +738,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
                 DiagramPenColour(clBlack);
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
-                SetDiagramColour();
+                SetDiagramPenColour();
             }
             previousLight = false;
         } else {
@@ -753,7 +751,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
         }
     }
     SetWidth(1);
-    SetDiagramColour();
+    SetDiagramPenColour();
     if (unfavourable(Values[10]) || ShowFavourable || AlwaysClose)
         DiagramLineTo(end.X, end.Y);
 }

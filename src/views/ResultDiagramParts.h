@@ -84,6 +84,9 @@ inline void DiagramLineTo(int32_t X, int32_t Y)
     p.Mapped = true;
 }
 void FlushDiagramLines();
+// SetDiagramColour for the gathered lines alone, leaving the device as it is: the sides of a bar's
+// diagram draw nothing directly.
+void SetDiagramPenColour();
 // Keeps a value label until the lines are drawn / draws the labels kept.
 void KeepValueLabel(const std::string& Text, TPoint Centre);
 // Forgets the label texts formatted for the plot before (the units may have changed since).

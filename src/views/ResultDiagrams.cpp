@@ -305,30 +305,48 @@ void UpdatePlotMaximum()
     PlotMax = r > PlotMax ? r : r / (kBands - 1) * kBands;
 }
 
+namespace {
+
+// The colour of the diagram lines; false where the colour index names none.
+bool DiagramColourNow(TColor& Colour)
+{
+    if (DiagramColouring) {
+        Colour = PlotOutlineColour;
+        return true;
+    }
+    switch (DiagramColourIndex) {
+    case 1:
+        Colour = 0x0000FF;
+        return true;
+    case 2:
+        Colour = 0xFF0000;
+        return true;
+    case 3:
+        Colour = 0x008000;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 // The colour of the diagram lines that follow: the gathered lines take it from the diagram pen, the
 // device keeps it for what is drawn directly.
 void SetDiagramColour()
 {
     TColor colour = 0;
-    if (DiagramColouring) {
-        colour = PlotOutlineColour;
-    } else {
-        switch (DiagramColourIndex) {
-        case 1:
-            colour = 0x0000FF;
-            break;
-        case 2:
-            colour = 0xFF0000;
-            break;
-        case 3:
-            colour = 0x008000;
-            break;
-        default:
-            return;
-        }
-    }
+    if (!DiagramColourNow(colour))
+        return;
     DiagramPenColour(colour);
     DevSetPaletteColor(colour);
+}
+
+void SetDiagramPenColour()
+{
+    TColor colour = 0;
+    if (DiagramColourNow(colour))
+        DiagramPenColour(colour);
 }
 
 namespace {
