@@ -801,16 +801,83 @@ void DrawLinePairs(QPainter& Painter, const QVector<QLine>& Lines)
     Painter.setPen(wide);
 }
 
+// The line from A to B as SetLinePixels sets it and, with Twin, its twin one pixel further across the
+// main direction (one down when flat, one right when steep), in one walk: the twin has the same main
+// range and steps, so each of its pixels is the line's pixel moved by one across. The pixels are those
+// SetLinePixels sets for the two lines; where the walk stays inside the picture they are set without a
+// test per pixel (the diagrams of a large frame are millions of such pixels).
+template <bool Twin>
+void SetLineRun(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1)
+{
+    const bool flat = std::abs(int64_t(X1) - X0) >= std::abs(int64_t(Y1) - Y0);
+    const int64_t tx = Twin && !flat ? 1 : 0, ty = Twin && flat ? 1 : 0;
+    if ((std::max(X0, X1) + tx < D.Left) || (std::max(Y0, Y1) + ty < D.Top) || (std::min(X0, X1) >= D.Right) ||
+        (std::min(Y0, Y1) >= D.Bottom))
+        return;
+    int64_t u0 = flat ? X0 : Y0, v0 = flat ? Y0 : X0, u1 = flat ? X1 : Y1, v1 = flat ? Y1 : X1;
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        std::swap(v0, v1);
+    }
+    const int64_t du = u1 - u0, dv = v1 - v0;
+    const int64_t uFirst = flat ? D.Left : D.Top, uEnd = flat ? D.Right : D.Bottom;
+    const int64_t vFirst = flat ? D.Top : D.Left, vEnd = flat ? D.Bottom : D.Right;
+    const int64_t from = std::max<int64_t>(u0, uFirst), to = std::min<int64_t>(u1, uEnd - 1);
+    if (from > to)
+        return;
+    // The stepping of SetLinePixels.
+    const int64_t den = 32 * std::max<int64_t>(du, 1);
+    int64_t q = 0, r = du;
+    if (from != u0) {
+        const __int128 first = du == 0 ? 0 : __int128(32) * (from - u0) * dv + du;
+        q = static_cast<int64_t>(FloorDiv128(first, den));
+        r = static_cast<int64_t>(first - __int128(q) * den);
+    }
+    const int64_t step = du == 0 ? 0 : 32 * dv;
+    const int64_t stepQ = step >= den ? 1 : step < 0 ? -1 : 0, stepR = step - stepQ * den;
+    uint32_t* const bits = reinterpret_cast<uint32_t*>(D.Bits);
+    const int64_t row = D.Stride / int64_t(sizeof(uint32_t));
+    const int64_t uStep = flat ? 1 : row, vStep = flat ? row : 1;
+    // The walk's cross positions lie between v0 and v1.
+    if (std::min(v0, v1) >= vFirst && std::max(v0, v1) + (Twin ? 1 : 0) < vEnd) {
+        int64_t at = from * uStep + (v0 + q) * vStep;
+        const int64_t straight = uStep + stepQ * vStep;
+        for (int64_t n = to - from; n >= 0; --n) {
+            bits[at] = D.Colour;
+            if constexpr (Twin)
+                bits[at + vStep] = D.Colour;
+            at += straight;
+            r += stepR;
+            if (r >= den) {
+                at += vStep;
+                r -= den;
+            }
+        }
+        return;
+    }
+    for (int64_t u = from; u <= to; ++u) {
+        const int64_t v = v0 + q;
+        q += stepQ;
+        r += stepR;
+        if (r >= den) {
+            ++q;
+            r -= den;
+        }
+        if (v >= vFirst && v < vEnd)
+            bits[u * uStep + v * vStep] = D.Colour;
+        if (Twin && v + 1 >= vFirst && v + 1 < vEnd)
+            bits[u * uStep + (v + 1) * vStep] = D.Colour;
+    }
+}
+
 // A line in a pen one or two pixels wide; the second pixel sits beside the first across the main
 // direction, as the painter's pairs above.
 void SetLinePixelsWide(const TDirectPixels& D, int Width, TPoint A, TPoint B)
 {
-    SetLinePixels(D, A.X, A.Y, B.X, B.Y);
-    if (Width == 2) {
-        const bool flat = std::abs(int64_t(B.X) - A.X) >= std::abs(int64_t(B.Y) - A.Y);
-        const int32_t dx = flat ? 0 : 1, dy = flat ? 1 : 0;
-        SetLinePixels(D, A.X + dx, A.Y + dy, B.X + dx, B.Y + dy);
-    }
+    if (Width == 2)
+        SetLineRun<true>(D, A.X, A.Y, B.X, B.Y);
+    else
+        SetLineRun<false>(D, A.X, A.Y, B.X, B.Y);
 }
 
 } // namespace

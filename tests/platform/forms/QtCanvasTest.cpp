@@ -142,6 +142,42 @@ TEST(QtCanvasLinesTest, ThinLinesFollowTheRoundingOfTheExactLine)
     }
 }
 
+// A two-pixel line is its one-pixel line and the twin one pixel further across the main direction (down
+// when flat, right when steep), also where only the twin reaches into the picture or the edge cuts one.
+TEST(QtCanvasLinesTest, TwoPixelLinesAreTheLineAndItsTwin)
+{
+    uint64_t seed = 777;
+    auto next = [&](int64_t range) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>(static_cast<int64_t>((seed >> 33) % uint64_t(2 * range + 1)) - range);
+    };
+    // Along each edge: wholly outside but with the twin inside (top and left), and the twin just outside
+    // (bottom and right); a point; short lines through the corners.
+    std::vector<std::pair<TPoint, TPoint>> lines = {
+        {{10, -1}, {90, -1}}, {{-1, 5}, {-1, 70}}, {{10, 79}, {90, 79}}, {{99, 5}, {99, 70}}, {{20, 20}, {20, 20}},
+        {{-3, -2}, {3, 2}},   {{97, 78}, {103, 82}}, {{-1, 79}, {2, 76}}, {{10, -1}, {90, 0}}, {{-2, 5}, {-1, 70}}};
+    for (int i = 0; i < 400; ++i) {
+        const int64_t range = i < 250 ? 60 : i < 350 ? 100000 : 2000000000;
+        lines.push_back({{next(range) + 50, next(range) + 40}, {next(i % 2 == 0 ? 8 : range) + 50, next(range) + 40}});
+    }
+    for (const auto& [A, B] : lines) {
+        const auto draw = [](int Width, const std::vector<TPoint>& Ends) {
+            QImage image(100, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            TQtCanvas canvas(p);
+            canvas.SetPenColor(clBlack);
+            canvas.SetPenWidth(Width);
+            canvas.Lines(Ends);
+            return image;
+        };
+        const bool flat = std::abs(int64_t(B.X) - A.X) >= std::abs(int64_t(B.Y) - A.Y);
+        const int32_t dx = flat ? 0 : 1, dy = flat ? 1 : 0;
+        SCOPED_TRACE(testing::Message() << A.X << "," << A.Y << " to " << B.X << "," << B.Y);
+        EXPECT_EQ(draw(2, {A, B}), draw(1, {A, B, {A.X + dx, A.Y + dy}, {B.X + dx, B.Y + dy}}));
+    }
+}
+
 // A clip of one rectangle bounds the lines set directly; a clip of several leaves them to the painter.
 TEST(QtCanvasLinesTest, ThinLinesStayInsideTheClip)
 {
