@@ -81,7 +81,7 @@ void BuildFrame()
             AddMember(grid(i, j), grid(i + 1, j));
     auto c = std::make_unique<TCombinatie>();
     TCombinaties::ResetCombination(*c);
-    c->Name = "G";
+    c->Name.assign(1, 'G'); // not = "G": GCC 12 reports a false -Wrestrict for it
     c->MaxFactor[0] = c->MinFactor[0] = 1.0;
     CurrentCombinaties->StaticCombinations.push_back(std::move(c));
 }

@@ -425,7 +425,9 @@ public:
     const std::vector<TPuntLastopLijn>& PointLoads(int32_t Case) const { return FPointLoads[Case]; }
     TSymmmMatrix& StiffnessSystem() { return FSystem; }
     TSymmmMatrix& FactorSystem() { return FFactor; }
-    TSymmmMatrix& MassSystem() { return FMass; }
+    // M as a band, built from its non-zero rows (the analysis keeps only those); empty before a dynamic
+    // assembly.
+    TSymmmMatrix& MassSystem();
     // The element a line load addresses (n >= 1 the element list, else position -n - 1 of the second).
     TConstructieBalk& LoadElement(int32_t Number) const;
 
@@ -464,7 +466,12 @@ private:
     // where the combination is not their sum.
     bool SuperposedTerms(const TCombinatie& W, std::vector<std::pair<const TResultatenReeks*, double>>& Terms);
     // The dynamic runs.
-    std::vector<double> MassProduct(const std::vector<double>& x);
+    // Work block 0 .. 2 of the modal run, of Size values (the contents of a block kept are not cleared).
+    std::vector<double, TLargeBlockAllocator<double>>& ModalWork(int Block, size_t Size);
+    // The node positions of every element (MassOnly: of the elements that carry mass, springs carry none).
+    std::vector<std::array<int32_t, 2>> NodeCouples(bool MassOnly) const;
+    // The non-zero entries of K, read from its band before it is factorised.
+    std::shared_ptr<TBandRows> StiffnessRowsOfBand();
     std::vector<const TKnoop*> NodePointers() const;
     std::vector<const TKnoop*> AuxNodePointers() const;
     std::vector<const TKnoop*> OrderPointers() const;
@@ -482,7 +489,7 @@ private:
 
     TSymmmMatrix FSystem;
     TSymmmMatrix FFactor;
-    TSymmmMatrix FMass;
+    TSymmmMatrix FMass; // the band that MassSystem() shows
 
     std::vector<std::unique_ptr<TKnoop>> FNodes;
     std::vector<int32_t> FCreatedNodes;
@@ -541,6 +548,7 @@ private:
     // Modal analysis.
     std::shared_ptr<TBandRows> FMassRows; // the non-zero entries of M, once assembled
     std::shared_ptr<TBandRows> FStiffnessRows; // those of K, taken before K is factorised in place
+    std::array<std::vector<double, TLargeBlockAllocator<double>>, 3> FModalWork;
     bool FModalDone = false;
     bool FTimeIntegrationFollows = false;
     int32_t FModeCount = 0;       // p

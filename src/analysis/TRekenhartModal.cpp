@@ -12,9 +12,12 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <string>
+#include <type_traits>
 
 #include "analysis/BandCholesky.h"
+#include "analysis/BandRows.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TEigenVectoren.h"
 #include "analysis/TMatrix.h"
@@ -47,15 +50,67 @@ std::string FormatInt(const std::string& Text, int32_t Value)
     return s;
 }
 
-// Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout.
-// False when a value is not finite (forward: 1, back: 2 in Stage).
+// The first column of each row of a band factor that is not zero. A row of the factor of a frame's K
+// starts where the row of K starts, so a third of the band is leading zeros that the solutions skip.
+std::vector<int32_t> LeadingColumns(TSymmmMatrix& L)
+{
+    const int32_t n = L.RowCount(), w = L.BandWidth();
+    const double* band = L.BandData();
+    std::vector<int32_t> first(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const double* row = band + static_cast<size_t>(i) * w + (w - 1) - i; // row[j] = L(i, j)
+        int32_t j = std::max(0, i - w + 1);
+        while (j < i && row[j] == 0.0)
+            ++j;
+        first[i] = j;
+    }
+    return first;
+}
+
+// x_i -= L(i, j) x_j for j = J0 .. J1 - 1 ascending, Li[j] = L(i, j), C columns summed in registers: each
+// column takes its terms in the same order, one rounding each, as a loop over one column would.
+template <int C>
+inline void SubtractRowTerms(const double* Li, int32_t J0, int32_t J1, const double* X, int32_t q, double* acc)
+{
+    for (int32_t j = J0; j < J1; ++j) {
+        const double l = Li[j];
+        if (l == 0.0)
+            continue;
+        const double* xj = X + static_cast<size_t>(j) * q;
+#pragma GCC unroll 8
+        for (int c = 0; c < C; ++c)
+            acc[c] -= l * xj[c];
+    }
+}
+
+// F(std::integral_constant<int, Size>, c0) for a Size of 1 .. C.
+template <int C, class F> inline void CallChunk(int32_t Size, int32_t c0, F& f)
+{
+    if constexpr (C > 1)
+        if (Size < C) {
+            CallChunk<C - 1>(Size, c0, f);
+            return;
+        }
+    f(std::integral_constant<int, C>{}, c0);
+}
+
+// F(std::integral_constant<int, C>, c0) for the chunks of q columns, C <= 8.
+template <class F> inline void ForColumnChunks(int32_t q, F&& f)
+{
+    for (int32_t c0 = 0; c0 < q; c0 += 8)
+        CallChunk<8>(std::min(8, q - c0), c0, f);
+}
+
+// Solves L L^T x = b in place for q columns stored row after row, L the factor in the band layout and
+// First its LeadingColumns. False when a value is not finite (forward: 1, back: 2 in Stage).
 //
 // Row i of the band holds L(i, j) for j = i - W + 1 .. i at i W + j - i + W - 1, that is at
 // (W - 1) + i (W - 1) + j: within the band the factor is a row-major matrix with row stride W - 1. For a
 // panel of rows i0 .. i1 - 1 the columns i1 - W .. i0 - 1 lie in the band of every row of the panel, so
-// their share is one matrix product (BLAS); the corner before them and the panel's own triangle are
-// done entry by entry.
-bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Stage)
+// their share is one matrix product (BLAS), from the first column where a row of the panel starts; the
+// corner before them and the panel's own triangle are done entry by entry. Only zeros are left out, so
+// every value is the one the full band gives.
+bool BandSolveBlock(TSymmmMatrix& L, const std::vector<int32_t>& First, double* X, int32_t q, int& Stage)
 {
     const int32_t n = L.RowCount(), w = L.BandWidth();
     const double* band = L.BandData();
@@ -63,41 +118,41 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
     const double* base = band + ld;
     auto at = [&](int32_t i, int32_t j) { return base[static_cast<size_t>(i) * ld + j]; };
     constexpr int32_t kPanel = 96;
-    double* X = x.data();
+    const size_t values = static_cast<size_t>(n) * q;
+    // The product's first column for the panel of rows i0 .. i1 - 1.
+    auto productStart = [&](int32_t i0, int32_t i1) {
+        int32_t lowest = i0;
+        for (int32_t i = i0; i < i1; ++i)
+            lowest = std::min(lowest, First[i]);
+        return std::max(std::max(0, i1 - w), lowest);
+    };
 
     // Forward: L y = b.
     for (int32_t i0 = 0; i0 < n; i0 += kPanel) {
         const int32_t i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
-        const int32_t jlo = std::max(0, i1 - w);
-        if (jlo < i0)
-            lapack::Gemm(false, false, q, nb, i0 - jlo, -1.0, X + static_cast<size_t>(jlo) * q, q,
-                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(i0) * q, q);
+        const int32_t jlo = std::max(0, i1 - w), from = productStart(i0, i1);
+        if (from < i0)
+            lapack::Gemm(false, false, q, nb, i0 - from, -1.0, X + static_cast<size_t>(from) * q, q,
+                         base + static_cast<size_t>(i0) * ld + from, ld, 1.0, X + static_cast<size_t>(i0) * q, q);
         for (int32_t i = i0; i < i1; ++i) {
             double* xi = X + static_cast<size_t>(i) * q;
-            const int32_t first = std::max(0, i - w + 1);
-            for (int32_t j = first; j < std::min(jlo, i0); ++j) { // the corner before the product
-                const double l = at(i, j);
-                if (l == 0.0)
-                    continue;
-                const double* xj = X + static_cast<size_t>(j) * q;
-                for (int32_t c = 0; c < q; ++c)
-                    xi[c] -= l * xj[c];
-            }
-            for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
-                const double l = at(i, j);
-                if (l == 0.0)
-                    continue;
-                const double* xj = X + static_cast<size_t>(j) * q;
-                for (int32_t c = 0; c < q; ++c)
-                    xi[c] -= l * xj[c];
-            }
+            const double* Li = base + static_cast<size_t>(i) * ld;
+            const int32_t first = std::max(First[i], i - w + 1);
             const double d = at(i, i);
-            for (int32_t c = 0; c < q; ++c)
-                xi[c] /= d;
+            ForColumnChunks(q, [&](auto chunk, int32_t c0) {
+                constexpr int C = decltype(chunk)::value;
+                double acc[C];
+                for (int c = 0; c < C; ++c)
+                    acc[c] = xi[c0 + c];
+                SubtractRowTerms<C>(Li, first, std::min(jlo, i0), X + c0, q, acc); // the corner
+                SubtractRowTerms<C>(Li, std::max(first, i0), i, X + c0, q, acc);   // within the panel
+                for (int c = 0; c < C; ++c)
+                    xi[c0 + c] = acc[c] / d;
+            });
         }
     }
-    for (double v : x)
-        if (!std::isfinite(v)) {
+    for (size_t k = 0; k < values; ++k)
+        if (!std::isfinite(X[k])) {
             Stage = 1;
             return false;
         }
@@ -106,13 +161,13 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
     const int32_t panels = (n + kPanel - 1) / kPanel;
     for (int32_t p = panels - 1; p >= 0; --p) {
         const int32_t i0 = p * kPanel, i1 = std::min(n, i0 + kPanel), nb = i1 - i0;
-        const int32_t jlo = std::max(0, i1 - w);
+        const int32_t jlo = std::max(0, i1 - w), from = productStart(i0, i1);
         for (int32_t i = i1 - 1; i >= i0; --i) {
             double* xi = X + static_cast<size_t>(i) * q;
             const double d = at(i, i);
             for (int32_t c = 0; c < q; ++c)
                 xi[c] /= d;
-            const int32_t first = std::max(0, i - w + 1);
+            const int32_t first = std::max(First[i], i - w + 1);
             for (int32_t j = std::max(first, i0); j < i; ++j) { // within the panel
                 const double l = at(i, j);
                 if (l == 0.0)
@@ -130,12 +185,12 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
                     xj[c] -= l * xi[c];
             }
         }
-        if (jlo < i0)
-            lapack::Gemm(false, true, q, i0 - jlo, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
-                         base + static_cast<size_t>(i0) * ld + jlo, ld, 1.0, X + static_cast<size_t>(jlo) * q, q);
+        if (from < i0)
+            lapack::Gemm(false, true, q, i0 - from, nb, -1.0, X + static_cast<size_t>(i0) * q, q,
+                         base + static_cast<size_t>(i0) * ld + from, ld, 1.0, X + static_cast<size_t>(from) * q, q);
     }
-    for (double v : x)
-        if (!std::isfinite(v)) {
+    for (size_t k = 0; k < values; ++k)
+        if (!std::isfinite(X[k])) {
             Stage = 2;
             return false;
         }
@@ -143,13 +198,12 @@ bool BandSolveBlock(TSymmmMatrix& L, std::vector<double>& x, int32_t q, int& Sta
 }
 
 // A^T B of two blocks of q columns stored row after row (q x q).
-std::unique_ptr<TMatrix> BlockProduct(const std::vector<double>& A, const std::vector<double>& B, int32_t n,
-                                      int32_t q)
+std::unique_ptr<TMatrix> BlockProduct(const double* A, const double* B, int32_t n, int32_t q)
 {
     std::vector<double> sum(static_cast<size_t>(q) * q, 0.0);
     for (int32_t r = 0; r < n; ++r) {
-        const double* a = A.data() + static_cast<size_t>(r) * q;
-        const double* b = B.data() + static_cast<size_t>(r) * q;
+        const double* a = A + static_cast<size_t>(r) * q;
+        const double* b = B + static_cast<size_t>(r) * q;
         for (int32_t i = 0; i < q; ++i) {
             if (a[i] == 0.0)
                 continue;
@@ -161,16 +215,36 @@ std::unique_ptr<TMatrix> BlockProduct(const std::vector<double>& A, const std::v
     auto m = std::make_unique<TMatrix>(q, q);
     for (int32_t i = 0; i < q; ++i)
         for (int32_t j = 0; j < q; ++j)
-            m->SetValue(i + 1, j + 1, 0.5 * (sum[static_cast<size_t>(i) * q + j] + sum[static_cast<size_t>(j) * q + i]));
+            m->SetValue(i + 1, j + 1,
+                        0.5 * (sum[static_cast<size_t>(i) * q + j] + sum[static_cast<size_t>(j) * q + i]));
     return m;
 }
 
-double Dot(const std::vector<double>& a, const std::vector<double>& b)
+// The blocks of the iteration vectors run to megabytes: whole pages of their own, reused in every pass.
+using TVectorBlock = TBandRows::TArray<double>;
+
+// Solution columns 1 .. Count row after row (N x Count) into Rows, so that one pass over a matrix's rows
+// serves them all; a product's column c is the one a product with that column alone gives.
+void SolutionRows(TSymmmMatrix& F, int32_t Count, TVectorBlock& Rows)
 {
-    double s = 0.0;
-    for (size_t i = 0; i < a.size(); ++i)
-        s += a[i] * b[i];
-    return s;
+    const int32_t N = F.RowCount();
+    Rows.resize(static_cast<size_t>(N) * Count);
+    for (int32_t c = 0; c < Count; ++c) {
+        const double* column = F.RhsData() + static_cast<size_t>(c) * N;
+        for (int32_t r = 0; r < N; ++r)
+            Rows[static_cast<size_t>(r) * Count + c] = column[r];
+    }
+}
+
+// x_c^T y_c of every column c of two such blocks, summed over the rows in order.
+std::vector<double> ColumnDots(const TVectorBlock& X, const TVectorBlock& Y, int32_t Count)
+{
+    std::vector<double> dots(Count, 0.0);
+    const size_t rows = Count > 0 ? X.size() / Count : 0;
+    for (size_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < Count; ++c)
+            dots[c] += X[r * Count + c] * Y[r * Count + c];
+    return dots;
 }
 
 // The windows of the program stay disabled while the modes are computed.
@@ -182,70 +256,20 @@ public:
 
 } // namespace
 
-// The non-zero entries of a band, row after row (the lower half with the diagonal): most of the band of a
-// frame is zero, so the products of the iteration skip it.
-struct TBandRows {
-    explicit TBandRows(TSymmmMatrix& A)
-    {
-        const int32_t n = A.RowCount(), w = A.BandWidth();
-        const double* band = A.BandData();
-        Start.reserve(static_cast<size_t>(n) + 1);
-        Start.push_back(0);
-        for (int32_t i = 0; i < n; ++i) {
-            const double* row = band + static_cast<size_t>(i) * w;
-            for (int32_t d = std::min(w - 1, i); d >= 0; --d)
-                if (row[w - 1 - d] != 0.0) {
-                    Column.push_back(i - d);
-                    Value.push_back(row[w - 1 - d]);
-                }
-            Start.push_back(static_cast<int64_t>(Column.size()));
-        }
-    }
-    int32_t RowCount() const { return static_cast<int32_t>(Start.size()) - 1; }
-    // y = A x for q columns stored row after row.
-    void Multiply(const std::vector<double>& x, std::vector<double>& y, int32_t q) const
-    {
-        y.resize(static_cast<size_t>(RowCount()) * q);
-        Multiply(x.data(), y.data(), q);
-    }
-    // The same into y's n q values, which need not be zero.
-    void Multiply(const double* x, double* y, int32_t q) const
-    {
-        const int32_t n = RowCount();
-        std::fill_n(y, static_cast<size_t>(n) * q, 0.0);
-        for (int32_t i = 0; i < n; ++i) {
-            double* yi = y + static_cast<size_t>(i) * q;
-            const double* xi = x + static_cast<size_t>(i) * q;
-            for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
-                const int32_t j = Column[k];
-                const double a = Value[k];
-                const double* xj = x + static_cast<size_t>(j) * q;
-                for (int32_t c = 0; c < q; ++c)
-                    yi[c] += a * xj[c];
-                if (j != i) {
-                    double* yj = y + static_cast<size_t>(j) * q;
-                    for (int32_t c = 0; c < q; ++c)
-                        yj[c] += a * xi[c];
-                }
-            }
-        }
-    }
-    std::vector<double> Multiply(const std::vector<double>& x) const
-    {
-        std::vector<double> y;
-        Multiply(x, y, 1);
-        return y;
-    }
-    std::vector<int64_t> Start;
-    std::vector<int32_t> Column;
-    std::vector<double> Value;
-};
-
-std::vector<double> TRekenhart::MassProduct(const std::vector<double>& x)
+TBandRows::TArray<double>& TRekenhart::ModalWork(int Block, size_t Size)
 {
-    if (!FMassRows)
-        FMassRows = std::make_shared<TBandRows>(FMass);
-    return FMassRows->Multiply(x);
+    TBandRows::TArray<double>& block = FModalWork[Block];
+    block.resize(Size);
+    return block;
+}
+
+TSymmmMatrix& TRekenhart::MassSystem()
+{
+    if (FMassRows)
+        FMassRows->CopyToBand(FMass, FBandWidth);
+    else
+        FMass.SetSize(0, 0, 0);
+    return FMass;
 }
 
 TLayoutBelastingsGroep TRekenhart::FedLoadGroupLayout(int32_t Group) const
@@ -325,7 +349,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             return false;
         if (!AssembleSystem())
             return false;
-        FMassRows.reset();
         FStiffnessRows.reset();
         FModeCount = p;
         FModalDone = true;
@@ -380,38 +403,42 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     FStatus->SetText(TStatusItem::BBLabel, std::to_string(FBandWidth));
     FStatus->ProcessEvents();
 
-    // 9. The load columns are kept aside and written back on every way out.
+    // 9. The load columns fed are assembled and stay as they are: the iteration works in blocks of its own.
     if (!AssembleSystem())
         return false;
     const int32_t N = FSystem.RowCount();
-    const size_t loadValues = static_cast<size_t>(N) * FLoadCaseCount;
-    std::vector<double> savedLoads(FSystem.RhsData(), FSystem.RhsData() + loadValues);
-    auto restoreLoads = [&] { std::copy(savedLoads.begin(), savedLoads.end(), FSystem.RhsData()); };
+
+    if (!FMassRows)
+        return false;
+    const TBandRows& massRows = *FMassRows;
+
+    // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
+    // entries: they are kept, and K's band becomes the factor without a copy.
+    FStiffnessRows = StiffnessRowsOfBand();
+    {
+        const TReleasableStiffness release(*this, true);
+        if (!FactoriseAndSolve(false, 1, 0))
+            return false;
+    }
+
+    const std::vector<int32_t> leading = LeadingColumns(FFactor);
 
     // 10. Start vectors, row after row. Vectors that differ only in a few rows become one vector after
     // the first solution (those rows are often held by supports) and make the projected mass singular;
     // values of a fixed pseudo-random sequence keep the q vectors independent and every run repeatable.
     // X the iteration vectors, Xp = K^-1 M X, Y = M X and then M Xp: three blocks of N q values that every
-    // pass reuses, and that the orthonormalisation at the end takes over.
-    std::vector<double> X(static_cast<size_t>(N) * q, 0.0), Y, Xp;
+    // pass reuses, and that the orthonormalisation at the end takes over. New memory is slow to come by:
+    // X lies where the modes go in the end (the first q solution columns, which nothing reads before), and
+    // the core keeps Y and Xp for the steps after the iteration.
+    if (FFactor.RhsCount() < q)
+        return false;
+    const size_t blockSize = static_cast<size_t>(N) * q;
+    const std::span<double> X(FFactor.RhsData(), blockSize);
+    TVectorBlock &Y = ModalWork(1, blockSize), &Xp = ModalWork(2, blockSize);
     uint32_t seed = 12345u;
     for (double& x : X) {
         seed = seed * 1664525u + 1013904223u;
         x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
-    }
-
-    FMassRows = std::make_shared<TBandRows>(FMass);
-    const TBandRows& massRows = *FMassRows;
-
-    // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
-    // entries: they are kept, and K's band becomes the factor without a copy.
-    FStiffnessRows = std::make_shared<TBandRows>(FSystem);
-    {
-        const TReleasableStiffness release(*this, true);
-        if (!FactoriseAndSolve(false, 1, 0)) {
-            restoreLoads();
-            return false;
-        }
     }
 
     // 11. The iteration.
@@ -425,10 +452,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         std::snprintf(text, sizeof text, "%.1e", v);
         FStatus->SetText(TStatusItem::TweedeOrdeLabel, text);
         v = 1e-30;
-        massRows.Multiply(X, Y, q);
+        massRows.Multiply(X.data(), Y.data(), q);
         int stage = 0;
-        Xp.assign(Y.begin(), Y.end());
-        if (!BandSolveBlock(FFactor, Xp, q, stage)) {
+        std::copy(Y.begin(), Y.end(), Xp.begin());
+        if (!BandSolveBlock(FFactor, leading, Xp.data(), q, stage)) {
             const int number = stage == 1 ? MsgForwardSubstitution : MsgBackSubstitution;
             ShowCoreMessage(number, CoreText(number));
             failed = true;
@@ -440,9 +467,9 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             break;
         }
         // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
-        auto Kr = BlockProduct(Xp, Y, N, q);
-        massRows.Multiply(Xp, Y, q); // M X'
-        auto Mr = BlockProduct(Xp, Y, N, q);
+        auto Kr = BlockProduct(Xp.data(), Y.data(), N, q);
+        massRows.Multiply(Xp.data(), Y.data(), q); // M X'
+        auto Mr = BlockProduct(Xp.data(), Y.data(), N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
         std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
@@ -503,7 +530,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             // go to blocks this pass reads no more: M x_l to Xp's, x_l to Y's, column l at l N.
             double* const finished = Xp.data();
             double* const columns = Y.data();
-            std::vector<double> xc(N);
+            TVectorBlock& xc = ModalWork(0, N);
             for (int32_t c = 0; c < q; ++c) {
                 for (int32_t r = 0; r < N; ++r)
                     xc[r] = X[static_cast<size_t>(r) * q + c];
@@ -534,7 +561,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
 
     // 13.
     if (failed) {
-        restoreLoads();
         FSolutionValid = false;
         return false;
     }
@@ -543,10 +569,13 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         ShowMessageBox(CoreText(MsgModalNotConverged), "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK},
                        MsgModalNotConverged);
 
-    // 14. Lowest mode first in the solution columns.
-    for (int32_t j = 1; j <= q; ++j)
-        for (int32_t r = 1; r <= N; ++r)
-            FFactor.SetRhs(r, q - j + 1, X[static_cast<size_t>(r - 1) * q + (j - 1)]);
+    // 14. Lowest mode first in the solution columns, which X occupies until then.
+    std::copy(X.begin(), X.end(), Xp.begin());
+    for (int32_t j = 1; j <= q; ++j) {
+        double* column = FFactor.RhsData() + static_cast<size_t>(q - j) * N;
+        for (int32_t r = 0; r < N; ++r)
+            column[r] = Xp[static_cast<size_t>(r) * q + (j - 1)];
+    }
     FSolutionValid = true;
     NormaliseModes();
     FModalDone = true;
@@ -573,7 +602,6 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     ComputeModalStiffness();
     StoreAuxiliaryNodeModes();
     results.LoadCaseResults().Clear();
-    restoreLoads();
 
     // 18.-20.
     StoreModeSectionForces();
@@ -586,12 +614,17 @@ bool TRekenhart::NormaliseModes()
 {
     if (FModalDone || !FDynamic)
         return true;
-    const int32_t N = FFactor.RowCount();
-    FModeScales.assign(FModeCount, 0.0);
-    std::vector<double> phi(N);
-    for (int32_t j = 1; j <= FModeCount; ++j) {
-        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        const double m = Dot(phi, MassProduct(phi));
+    const int32_t N = FFactor.RowCount(), p = std::max(FModeCount, 0);
+    FModeScales.assign(p, 0.0);
+    // The modal masses of all modes in one pass over M.
+    TVectorBlock& phi = ModalWork(2, 0);
+    SolutionRows(FFactor, p, phi);
+    TVectorBlock& y = ModalWork(1, phi.size());
+    if (FMassRows && FMassRows->RowCount() == N)
+        FMassRows->Multiply(phi.data(), y.data(), p);
+    const std::vector<double> masses = ColumnDots(phi, y, p);
+    for (int32_t j = 1; j <= p; ++j) {
+        const double m = masses[j - 1];
         if (m < 0.0) {
             TMessageRequest request;
             request.Number = MsgNegativeModalMass;
@@ -605,8 +638,9 @@ bool TRekenhart::NormaliseModes()
         if (m == 0.0)
             continue;
         const double scale = 1.0 / std::sqrt(m);
-        for (int32_t r = 1; r <= N; ++r)
-            FFactor.SetRhs(r, j, FFactor.GetRhs(r, j) * scale);
+        double* column = FFactor.RhsData() + static_cast<size_t>(j - 1) * N;
+        for (int32_t r = 0; r < N; ++r)
+            column[r] = column[r] * scale;
         FModeScales[j - 1] = scale;
     }
     return true;
@@ -637,10 +671,10 @@ bool TRekenhart::StoreModeDisplacements(int32_t First, int32_t Last)
         for (int32_t b = 1; b <= veltrik::BarCount && b <= ElementCount(); ++b) {
             auto record = std::make_unique<TResultatenStaaf>();
             ElementDisplacements(b, last, points);
-            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
-                record->SetDisplacement1(s, points[s - 1].X);
-                record->SetDisplacement2(s, points[s - 1].Y);
-                record->SetDisplacement3(s, points[s - 1].Z);
+            for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) { // stations in range: unchecked
+                record->At(brqDisplacement1, s) = points[s - 1].X;
+                record->At(brqDisplacement2, s) = points[s - 1].Y;
+                record->At(brqDisplacement3, s) = points[s - 1].Z;
             }
             series->SetBar(b, std::move(record));
         }
@@ -679,15 +713,23 @@ void TRekenhart::ComputeParticipation()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t D = SeismicCode == 4 || SeismicCode == 5 ? 2 : 3;
-    const int32_t N = FFactor.RowCount();
-    std::vector<double> phi(N);
-    for (int32_t j = 1; j <= dynamic.ModeCount(); ++j) {
-        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        const std::vector<double> y = MassProduct(phi);
+    const int32_t N = FFactor.RowCount(), modes = std::max(dynamic.ModeCount(), 0);
+    // M phi of all modes in one pass over M; the coefficient of a direction depends on the equation's
+    // place in its node only.
+    TVectorBlock& phi = ModalWork(2, 0);
+    SolutionRows(FFactor, modes, phi);
+    TVectorBlock& y = ModalWork(1, phi.size());
+    if (FMassRows && FMassRows->RowCount() == N)
+        FMassRows->Multiply(phi.data(), y.data(), modes);
+    double coefficient[4][6] = {};
+    for (int32_t d = 1; d <= D; ++d)
+        for (int32_t s = 0; s < 6; ++s)
+            coefficient[d][s] = DirectionUnitCoefficient(d, s);
+    for (int32_t j = 1; j <= modes; ++j) {
         for (int32_t d = 1; d <= D; ++d) {
             double L = 0.0;
             for (int32_t r = 1; r <= N; ++r)
-                L += DirectionUnitCoefficient(d, r) * y[r - 1];
+                L += coefficient[d][r % 6] * y[static_cast<size_t>(r - 1) * modes + (j - 1)];
             // Signed: the direction of a combination turns the participations of x and z together.
             dynamic.SetParticipation(d, j, L);
         }
@@ -700,13 +742,17 @@ void TRekenhart::ComputeModalStiffness()
     const int32_t n = dynamic.ModeCount(), N = FFactor.RowCount();
     auto matrix = std::make_unique<TMatrix>(n, n);
     if (!FStiffnessRows)
-        FStiffnessRows = std::make_shared<TBandRows>(FSystem);
-    const TBandRows& stiffness = *FStiffnessRows;
-    std::vector<double> phi(N);
-    for (int32_t j = 1; j <= n; ++j) {
-        std::copy_n(FFactor.RhsData() + static_cast<size_t>(j - 1) * N, N, phi.begin());
-        matrix->SetValue(j, j, Dot(phi, stiffness.Multiply(phi)));
-    }
+        FStiffnessRows = StiffnessRowsOfBand();
+    // K phi of all modes in one pass over K.
+    const int32_t modes = std::max(n, 0);
+    TVectorBlock& phi = ModalWork(2, 0);
+    SolutionRows(FFactor, modes, phi);
+    TVectorBlock& y = ModalWork(1, phi.size());
+    if (N == FStiffnessRows->RowCount())
+        FStiffnessRows->Multiply(phi.data(), y.data(), modes);
+    const std::vector<double> stiffness = ColumnDots(phi, y, modes);
+    for (int32_t j = 1; j <= n; ++j)
+        matrix->SetValue(j, j, stiffness[j - 1]);
     dynamic.SetModalStiffness(std::move(matrix));
 }
 
@@ -731,18 +777,18 @@ void TRekenhart::StoreModeSectionForces()
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
     const int32_t p = dynamic.ModeCount(), last = FFactor.RhsCount();
     auto store = [](TResultatenStaaf& record, const TElementStationForces& f) {
-        for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
+        for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) { // stations in range: unchecked
             const TStationForceRecord& r = f[s - 1];
-            record.SetN(s, r[svN]);
-            record.SetVy(s, r[svVy]);
-            record.SetVz(s, r[svVz]);
-            record.SetMt(s, r[svMt]);
-            record.SetMy(s, r[svMy]);
-            record.SetMz(s, r[svMz]);
-            record.SetStressMyMinus(s, r[svStress7]);
-            record.SetStressMyPlus(s, r[svStress8]);
-            record.SetStressMzPlus(s, r[svStress9]);
-            record.SetStressMzMinus(s, r[svStress10]);
+            record.At(brqN, s) = r[svN];
+            record.At(brqVy, s) = r[svVy];
+            record.At(brqVz, s) = r[svVz];
+            record.At(brqMt, s) = r[svMt];
+            record.At(brqMy, s) = r[svMy];
+            record.At(brqMz, s) = r[svMz];
+            record.At(brqStressMyMinus, s) = r[svStress7];
+            record.At(brqStressMyPlus, s) = r[svStress8];
+            record.At(brqStressMzPlus, s) = r[svStress9];
+            record.At(brqStressMzMinus, s) = r[svStress10];
         }
     };
     // Each mode is evaluated as in the last column, which carries no element loads. Bar by bar, so that a
@@ -805,7 +851,7 @@ void TRekenhart::StoreModeSectionForces()
 void TRekenhart::StoreModeReactions()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    static const char* const names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    static const std::string names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
     for (int32_t w = 1; w <= dynamic.ModeCount(); ++w) {
         TResultatenReeks* series = dynamic.GetModeSeries(w);
         if (!series)
@@ -830,17 +876,21 @@ void TRekenhart::StoreModeReactions()
 void TRekenhart::StoreEffectiveLoadVectors()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    const int32_t N = FMass.RowCount();
+    const int32_t N = FMassRows ? FMassRows->RowCount() : 0;
     dynamic.SetLoadVectorLength(N);
-    // M times a unit translation of every node along x, y and z.
-    for (int axis = 1; axis <= 3; ++axis) {
-        std::vector<double> unit(N, 0.0);
+    if (N == 0)
+        return;
+    // M times a unit translation of every node along x, y and z, the three in one pass over M.
+    TVectorBlock &unit = ModalWork(2, static_cast<size_t>(N) * 3), &s = ModalWork(1, unit.size());
+    std::fill(unit.begin(), unit.end(), 0.0);
+    for (int axis = 1; axis <= 3; ++axis)
         for (int32_t r = axis; r <= N; r += 6)
-            unit[r - 1] = 1.0;
-        const std::vector<double> s = MassProduct(unit);
+            unit[static_cast<size_t>(r - 1) * 3 + (axis - 1)] = 1.0;
+    FMassRows->Multiply(unit.data(), s.data(), 3);
+    for (int axis = 1; axis <= 3; ++axis) {
         const int32_t direction = axis == 1 ? 1 : axis == 3 ? 2 : 3;
         for (int32_t r = 1; r <= N; ++r)
-            dynamic.SetLoadVectorValue(direction, r, -s[r - 1]);
+            dynamic.SetLoadVectorValue(direction, r, -s[static_cast<size_t>(r - 1) * 3 + (axis - 1)]);
     }
 }
 

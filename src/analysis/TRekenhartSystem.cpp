@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/BandRows.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TMatrix1212.h"
 #include "analysis/TRaamwerkStaaf.h"
@@ -128,6 +129,27 @@ void TRekenhart::AssembleElementMatrix(TSymmmMatrix& System, const TMatrix1212& 
         }
 }
 
+std::vector<std::array<int32_t, 2>> TRekenhart::NodeCouples(bool MassOnly) const
+{
+    std::vector<std::array<int32_t, 2>> couples;
+    couples.reserve(FElements.size() + FSecondElements.size());
+    for (const auto* list : {&FElements, &FSecondElements})
+        for (const auto& e : *list)
+            if (list == &FElements || !MassOnly || e->Kind() != TElementKind::ekSpring)
+                couples.push_back({FPosition[NodeNumber(e->NodeA) - 1], FPosition[NodeNumber(e->NodeB) - 1]});
+    return couples;
+}
+
+std::shared_ptr<TBandRows> TRekenhart::StiffnessRowsOfBand()
+{
+    // Every entry of K off the diagonal comes from an element, so the couples of the elements' nodes hold
+    // all of them: only those places of the band are read.
+    auto rows = std::make_shared<TBandRows>();
+    rows->LayoutNodeBlocks(NodeCount(), NodeCouples(false));
+    rows->TakeFromBand(FSystem);
+    return rows;
+}
+
 bool TRekenhart::SizeStiffnessSystem()
 {
     const int32_t rows = 6 * NodeCount();
@@ -136,11 +158,7 @@ bool TRekenhart::SizeStiffnessSystem()
     FSystem.Clear(1, FLoadCaseCount + 1);
     FStiffnessReleased = false;
     FStiffnessRows.reset();
-    if (FDynamic) {
-        if (!FMass.SetSize(rows, FBandWidth, 0))
-            return false;
-        FMass.Clear(1, 0);
-    }
+    FMassRows.reset();
     return true;
 }
 
@@ -237,26 +255,36 @@ bool TRekenhart::AssembleSystem()
     FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgAssemblingSystem));
     CopyLineLoadsToPieces();
 
+    // M goes straight into its non-zero rows: a band of it would be almost all zeros.
+    auto carriesMass = [](const TConstructieBalk& e) { return e.Kind() != TElementKind::ekSpring; };
+    TBandRows* mass = nullptr;
+    if (FDynamic) {
+        FMassRows = std::make_shared<TBandRows>();
+        FMassRows->LayoutNodeBlocks(NodeCount(), NodeCouples(true));
+        mass = FMassRows.get();
+    }
     for (const auto& e : FElements) {
-        if (FDynamic)
-            AssembleElementMatrix(FMass, e->MassMatrix(1), ElementEquations(*e));
+        if (mass)
+            mass->AddElementMatrix(e->MassMatrix(1), ElementEquations(*e));
         AssembleElementMatrix(FSystem, e->StiffnessMatrix(true), ElementEquations(*e));
     }
     for (const auto& e : FSecondElements) {
-        if (FDynamic && e->Kind() != TElementKind::ekSpring)
-            AssembleElementMatrix(FMass, e->MassMatrix(1), ElementEquations(*e));
+        if (mass && carriesMass(*e))
+            mass->AddElementMatrix(e->MassMatrix(1), ElementEquations(*e));
         AssembleElementMatrix(FSystem, e->StiffnessMatrix(true), ElementEquations(*e));
     }
-    if (FDynamic)
+    if (mass) {
         for (int32_t node = 1; node <= NodeCount(); ++node) {
-            const double mass = FNodes[node - 1]->Mass;
-            if (mass <= 0.0)
+            const double m = FNodes[node - 1]->Mass;
+            if (m <= 0.0)
                 continue;
             for (int d = 1; d <= 3; ++d) {
                 const int32_t i = DofIndex(node, d);
-                FMass.SetValue(i, i, FMass.GetValue(i, i) + mass / 1000.0); // kg to tonnes
+                mass->Add(i, i, m / 1000.0); // kg to tonnes
             }
         }
+        mass->DropZeros();
+    }
 
     // The penalty of a fixed direction: far above every stiffness of the structure.
     double largest = 0.0;

@@ -56,6 +56,16 @@ std::string Expand(std::string text, const std::string& s = {}, const std::strin
     return text;
 }
 
+// The marks of a line written for one axis: {m} the axis in question, {v} the other (as {y} and {z}).
+std::string ForAxis(std::string text, bool AboutY)
+{
+    const std::pair<const char*, const char*> marks[] = {{"{m}", AboutY ? "{y}" : "{z}"}, {"{v}", AboutY ? "{z}" : "{y}"}};
+    for (const auto& [mark, value] : marks)
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 3))
+            text.replace(at, 3, value);
+    return text;
+}
+
 std::string Suffix(int Class)
 {
     switch (Class) {
@@ -283,53 +293,63 @@ bool TPrintEC3_2Norm::PrintCompression()
     return true;
 }
 
-bool TPrintEC3_2Norm::PrintBendingY()
+bool TPrintEC3_2Norm::Bending(bool AboutY)
 {
     TEC3_2Norm* en = En();
     if (!en)
         return NoObject();
-    WriteBold(Format1(71, Axis(1)));
-    if (!CommonStart(2))
+    const int check = AboutY ? 2 : 3;
+    WriteBold(Format1(AboutY ? 71 : 72, Axis(AboutY ? 1 : 2)));
+    if (!CommonStart(check))
         return true;
-    const TGovBending& g = en->GovBendingY;
-    Percentage(2);
-    Warning(2);
-    PositionLine(2, g.Position);
+    const TGovBending& g = AboutY ? en->GovBendingY : en->GovBendingZ;
+    Percentage(check);
+    Warning(check);
+    PositionLine(check, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    ClassLine(898, Upper(Axis(AboutY ? 1 : 2)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
     BlankLine();
-    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MEd));
+    Value(Expand(ForAxis("M$u{m},Ed$n = ", AboutY)), kMoment, std::fabs(g.MEd));
     BlankLine();
-    Value(Expand("M$u{y},Rd$n = W$u{y},{s}$n . f$uyd$n = ", s), kMoment, g.McRd);
+    Value(Expand(ForAxis("M$u{m},Rd$n = W$u{m},{s}$n . f$uyd$n = ", AboutY), s), kMoment, g.McRd);
     BlankLine();
-    Value(Expand("W$u{y},{s}$n = ", s), kModulus, g.W);
+    Value(Expand(ForAxis("W$u{m},{s}$n = ", AboutY), s), kModulus, g.W);
     GoToColumn1();
     Value("f$uyd$n = ", kStress, g.Fyd);
     return true;
 }
 
+bool TPrintEC3_2Norm::PrintBendingY()
+{
+    return Bending(true);
+}
+
 bool TPrintEC3_2Norm::PrintBendingZ()
+{
+    return Bending(false);
+}
+
+// Check 4 is the shear force along y (note 5), check 5 the one along z (note 4).
+bool TPrintEC3_2Norm::Shear(bool AlongY)
 {
     TEC3_2Norm* en = En();
     if (!en)
         return NoObject();
-    WriteBold(Format1(72, Axis(2)));
-    if (!CommonStart(3))
+    const int check = AlongY ? 4 : 5;
+    WriteBold(Format1(AlongY ? 59 : 60, Upper(Axis(AlongY ? 1 : 2))));
+    if (!CommonStart(check))
         return true;
-    const TGovBending& g = en->GovBendingZ;
-    Percentage(3);
-    Warning(3);
-    PositionLine(3, g.Position);
-    NewLine();
-    ClassLine(898, Upper(Axis(2)), g.SectionClass);
-    const std::string s = Suffix(g.SectionClass);
+    const TGovShear& g = AlongY ? en->GovShearY : en->GovShearZ;
+    Percentage(check);
+    Warning(check);
+    PositionLine(check, g.Position);
     BlankLine();
-    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(g.MEd));
+    Value(Expand(ForAxis("V$u{m},Ed$n = ", AlongY)), kForce, std::fabs(g.VEd));
     BlankLine();
-    Value(Expand("M$u{z},Rd$n = W$u{z},{s}$n . f$uyd$n = ", s), kMoment, g.McRd);
+    Value(Expand(ForAxis("V$u{m},Rd$n = V$u{m},pl,Rd$n = A$uv{m}$n . f$uyd$n / $GÖ3$n = ", AlongY)), kForce, g.VplRd);
     BlankLine();
-    Value(Expand("W$u{z},{s}$n = ", s), kModulus, g.W);
+    Value(Expand(ForAxis("A$uv{m}$n = ", AlongY)), kArea, g.Av);
     GoToColumn1();
     Value("f$uyd$n = ", kStress, g.Fyd);
     return true;
@@ -337,50 +357,12 @@ bool TPrintEC3_2Norm::PrintBendingZ()
 
 bool TPrintEC3_2Norm::PrintShearZ()
 {
-    // Note 4 shows check 5, the shear force along z.
-    TEC3_2Norm* en = En();
-    if (!en)
-        return NoObject();
-    WriteBold(Format1(60, Upper(Axis(2))));
-    if (!CommonStart(5))
-        return true;
-    const TGovShear& g = en->GovShearZ;
-    Percentage(5);
-    Warning(5);
-    PositionLine(5, g.Position);
-    BlankLine();
-    Value(Expand("V$u{z},Ed$n = "), kForce, std::fabs(g.VEd));
-    BlankLine();
-    Value(Expand("V$u{z},Rd$n = V$u{z},pl,Rd$n = A$uv{z}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
-    BlankLine();
-    Value(Expand("A$uv{z}$n = "), kArea, g.Av);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
-    return true;
+    return Shear(false);
 }
 
 bool TPrintEC3_2Norm::PrintShearY()
 {
-    // Note 5 shows check 4, the shear force along y.
-    TEC3_2Norm* en = En();
-    if (!en)
-        return NoObject();
-    WriteBold(Format1(59, Upper(Axis(1))));
-    if (!CommonStart(4))
-        return true;
-    const TGovShear& g = en->GovShearY;
-    Percentage(4);
-    Warning(4);
-    PositionLine(4, g.Position);
-    BlankLine();
-    Value(Expand("V$u{y},Ed$n = "), kForce, std::fabs(g.VEd));
-    BlankLine();
-    Value(Expand("V$u{y},Rd$n = V$u{y},pl,Rd$n = A$uv{y}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
-    BlankLine();
-    Value(Expand("A$uv{y}$n = "), kArea, g.Av);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
-    return true;
+    return Shear(true);
 }
 
 bool TPrintEC3_2Norm::PrintTorsion()
@@ -433,39 +415,42 @@ TBendingShearLines BendingShearLines(bool AboutY, bool Nl, int Shape, bool Small
 }
 } // namespace
 
-bool TPrintEC3_2Norm::PrintBendingShearY()
+bool TPrintEC3_2Norm::BendingShear(bool AboutY)
 {
     TEC3_2Norm* en = En();
     if (!en)
         return NoObject();
-    WriteBold(Format2(972, Upper(Axis(1)), Upper(Axis(2))));
-    if (!CommonStart(7))
+    const int check = AboutY ? 7 : 8;
+    const int own = AboutY ? 1 : 2, other = AboutY ? 2 : 1;
+    WriteBold(Format2(972, Upper(Axis(own)), Upper(Axis(other))));
+    if (!CommonStart(check))
         return true;
-    const TGovBendingShear& g = en->GovBendingShearY;
-    Percentage(7);
-    Warning(7);
-    PositionLine(7, g.Position);
+    const TGovBendingShear& g = AboutY ? en->GovBendingShearY : en->GovBendingShearZ;
+    Percentage(check);
+    Warning(check);
+    PositionLine(check, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    ClassLine(898, Upper(Axis(own)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
     const int shape = Shape();
     const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
                     (shape == 4 || shape == 9 || shape == 11 || shape == 13);
     const bool small = 0.25 * g.VplRd >= std::fabs(g.VEd);
-    const TBendingShearLines lines = BendingShearLines(true, nl, shape, small);
+    const TBendingShearLines lines = BendingShearLines(AboutY, nl, shape, small);
+    const auto X = [AboutY](const std::string& t) { return ForAxis(t, AboutY); };
     BlankLine();
-    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MEd));
+    Value(Expand(X("M$u{m},Ed$n = ")), kMoment, std::fabs(g.MEd));
     NewLine();
-    Value(Expand("V$u{z},Ed$n = "), kForce, std::fabs(g.VEd));
+    Value(Expand(X("V$u{v},Ed$n = ")), kForce, std::fabs(g.VEd));
     BlankLine();
-    WriteFormula(false, Expand("M$uV{y},Rd$n " + lines.Formula + " = ", s), false);
+    WriteFormula(false, Expand(X("M$uV{m},Rd$n ") + lines.Formula + " = ", s), false);
     WriteText(FormatQuantity(kMoment, true, g.MVRd));
     NewLine();
-    Value(Expand("V$u{z},Rd$n = V$u{z},pl,Rd$n = A$uv{z}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
+    Value(Expand(X("V$u{v},Rd$n = V$u{v},pl,Rd$n = A$uv{v}$n . f$uyd$n / $GÖ3$n = ")), kForce, g.VplRd);
     BlankLine();
-    Value(Expand("W$u{y},{s}$n = ", s), kModulus, g.W);
+    Value(Expand(X("W$u{m},{s}$n = "), s), kModulus, g.W);
     GoToColumn1();
-    Value(Expand("A$uv{z}$n = "), kArea, g.Av);
+    Value(Expand(X("A$uv{v}$n = ")), kArea, g.Av);
     NewLine();
     Value("f$uyd$n = ", kStress, g.Fyd);
     if (!lines.Entry.empty()) {
@@ -475,46 +460,14 @@ bool TPrintEC3_2Norm::PrintBendingShearY()
     return true;
 }
 
+bool TPrintEC3_2Norm::PrintBendingShearY()
+{
+    return BendingShear(true);
+}
+
 bool TPrintEC3_2Norm::PrintBendingShearZ()
 {
-    TEC3_2Norm* en = En();
-    if (!en)
-        return NoObject();
-    WriteBold(Format2(972, Upper(Axis(2)), Upper(Axis(1))));
-    if (!CommonStart(8))
-        return true;
-    const TGovBendingShear& g = en->GovBendingShearZ;
-    Percentage(8);
-    Warning(8);
-    PositionLine(8, g.Position);
-    NewLine();
-    ClassLine(898, Upper(Axis(2)), g.SectionClass);
-    const std::string s = Suffix(g.SectionClass);
-    const int shape = Shape();
-    const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
-                    (shape == 4 || shape == 9 || shape == 11 || shape == 13);
-    const bool small = 0.25 * g.VplRd >= std::fabs(g.VEd);
-    const TBendingShearLines lines = BendingShearLines(false, nl, shape, small);
-    BlankLine();
-    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(g.MEd));
-    NewLine();
-    Value(Expand("V$u{y},Ed$n = "), kForce, std::fabs(g.VEd));
-    BlankLine();
-    WriteFormula(false, Expand("M$uV{z},Rd$n " + lines.Formula + " = ", s), false);
-    WriteText(FormatQuantity(kMoment, true, g.MVRd));
-    NewLine();
-    Value(Expand("V$u{y},Rd$n = V$u{y},pl,Rd$n = A$uv{y}$n . f$uyd$n / $GÖ3$n = "), kForce, g.VplRd);
-    BlankLine();
-    Value(Expand("W$u{z},{s}$n = ", s), kModulus, g.W);
-    GoToColumn1();
-    Value(Expand("A$uv{y}$n = "), kArea, g.Av);
-    NewLine();
-    Value("f$uyd$n = ", kStress, g.Fyd);
-    if (!lines.Entry.empty()) {
-        GoToColumn1();
-        Fixed2(Expand(lines.Entry), g.Rho);
-    }
-    return true;
+    return BendingShear(false);
 }
 
 // ---- bending with axial force ----

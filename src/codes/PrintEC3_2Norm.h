@@ -68,6 +68,9 @@ private:
     void Value(const std::string& Formula, int Code, double V);
     void Fixed2(const std::string& Formula, double V);
     void Fixed1(const std::string& Formula, double V);
+    bool Bending(bool AboutY);
+    bool Shear(bool AlongY);
+    bool BendingShear(bool AboutY);
     bool FlexuralBuckling(bool AboutY);
     bool InteractionPage(bool AboutY);
 };

@@ -34,7 +34,7 @@ void GetBarStatusHint(uint8_t Flags, std::string& Text)
             continue;
         switch (n) {
         case 7:
-        case 8: Text = "?"; break;
+        case 8: Text.assign(1, '?'); break; // not = "?": GCC 12 reports a false -Wrestrict for it
         case rebarstate::kUltimate: Text = CaptionText(kTextCheckFailed, 1); break;
         case rebarstate::kServiceRare: Text = CaptionText(kTextStressFailed, 12); break;
         case rebarstate::kServiceQuasiPermanent: Text = CaptionText(kTextStressFailed, 13); break;

@@ -108,12 +108,16 @@ void DrawReinforcementSheet(const TSketchSheetChoice& Choice, ICanvas& Canvas, i
     ICanvas* keptCanvas = nullptr;
     DevGetCanvas(keptCanvas);
     DevSetCanvas(&Canvas);
+    // Puts back whatever was current, also no canvas at all: Canvas may end with the caller's paint, and a
+    // device left on it would draw on a canvas that no longer exists.
     struct TCanvasBack {
         ICanvas* Kept;
         ~TCanvasBack()
         {
             if (Kept)
                 DevSetCanvas(Kept);
+            else
+                DeviceCanvas = nullptr;
         }
     } canvasBack{keptCanvas};
     int32_t Y = 0, lastStart = 0;

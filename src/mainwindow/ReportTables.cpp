@@ -44,13 +44,6 @@ const TUnitEntry& Unit(int code)
     return UnitTable[static_cast<size_t>(code - kFirstQuantityCode)];
 }
 
-std::string Fixed2(double v)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", v);
-    return buffer;
-}
-
 // Draws row R of Table at top Y from band edge X0, the columns from StartCol; returns the column the next
 // slice starts at (past the last column when everything fitted).
 size_t DrawBandedRow(const TBandedTable& Table, size_t R, bool Header, int32_t X0, int32_t Y, int32_t LineHeight,

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "model/NamedRecordTable.h"
 #include "model/TPlotOptions.h"
 
 namespace veltrik {
 
 constexpr int32_t GraphDefinitionRecordSize = 600;
 constexpr int32_t MaxGraphDefinitions = 20;
-constexpr size_t GraphNameLength = 30;
+constexpr size_t GraphNameLength = RecordNameLength;
 using TGraphDefinition = std::array<uint8_t, GraphDefinitionRecordSize>;
 
 // Byte offsets in a record.
@@ -38,20 +39,6 @@ std::array<uint8_t, GraphDisplayFlagsSize> GraphDisplayFlags(const TGraphDefinit
 void SetGraphDisplayFlags(TGraphDefinition& G, const std::array<uint8_t, GraphDisplayFlagsSize>& Flags);
 
 // The working copy of the graph-definitions dialog.
-struct TGraphDefinitionTable {
-    std::vector<TGraphDefinition> Items;
-    int32_t Current = 1; // 1-based
-
-    int32_t Count() const { return static_cast<int32_t>(Items.size()); }
-    TGraphDefinition& CurrentItem() { return Items[static_cast<size_t>(Current - 1)]; }
-    // Whether a definition other than the one at Skip (1-based; 0 none) has exactly this name.
-    bool NameExists(const std::string& Name, int32_t Skip) const;
-    // A copy of the current definition under Name, placed after the last name that sorts before it
-    // (CompareShortText), made current. False (nothing changes) with a full table.
-    bool AddCopyOfCurrent(const std::string& Name);
-    // Removes the current definition; when it was the last, the one before becomes current. False
-    // (nothing changes) when fewer than two are left.
-    bool DeleteCurrent();
-};
+struct TGraphDefinitionTable : TNamedRecordTable<GraphDefinitionRecordSize, MaxGraphDefinitions> {};
 
 } // namespace veltrik

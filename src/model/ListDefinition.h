@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "model/NamedRecordTable.h"
+
 namespace veltrik {
 
 constexpr int32_t ListDefinitionRecordSize = 120;
 constexpr int32_t MaxListDefinitions = 20;
-constexpr size_t ListNameLength = 30;
+constexpr size_t ListNameLength = RecordNameLength;
 using TListDefinition = std::array<uint8_t, ListDefinitionRecordSize>;
 
 // Byte offsets: the name is a short string of 30 (bytes 0..30); the switches follow.
@@ -31,21 +33,6 @@ void SetListDefinitionName(TListDefinition& L, const std::string& Name);
 TListDefinition ReportListDefinition(const TListDefinition& Base);
 
 // The working copy of the list-definitions dialog.
-struct TListDefinitionTable {
-    std::vector<TListDefinition> Items;
-    int32_t Current = 1; // 1-based
-
-    int32_t Count() const { return static_cast<int32_t>(Items.size()); }
-    TListDefinition& CurrentItem() { return Items[static_cast<size_t>(Current - 1)]; }
-    // Whether a definition other than the one at Skip (1-based; 0 none) has exactly this name.
-    bool NameExists(const std::string& Name, int32_t Skip) const;
-    // A new definition named Name, starting from the current one's switches, placed after the last
-    // definition whose name sorts lower (plain character comparison) and made current. False (nothing
-    // changes) with a full table.
-    bool AddCopyOfCurrent(const std::string& Name);
-    // Removes the current definition; when it was the last, the one before becomes current. False
-    // (nothing changes) when fewer than two are left.
-    bool DeleteCurrent();
-};
+struct TListDefinitionTable : TNamedRecordTable<ListDefinitionRecordSize, MaxListDefinitions> {};
 
 } // namespace veltrik

@@ -147,9 +147,8 @@ void TNodeRecord::ClearChains()
         FreeChain(head);
 }
 
-TBarRecord::TBarRecord()
+TBarRecord::TBarRecord() : TBarData{}
 {
-    std::memset(static_cast<TBarData*>(this), 0, sizeof(TBarData));
     Visible = 1;
     RebarState = 255;
     for (int e = 0; e < 2; ++e) {

@@ -122,7 +122,7 @@ std::string TCanvasCall::Describe() const
 
 TCanvasCall& TRecordingCanvas::Add(TCanvasCall::TKind kind, std::vector<int64_t> args)
 {
-    Calls.push_back(TCanvasCall{kind, std::move(args), {}, {}, {}, {}});
+    Calls.push_back(TCanvasCall{kind, std::move(args), {}, {}, {}, {}, {}});
     return Calls.back();
 }
 

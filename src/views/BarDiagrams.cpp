@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/DrawingDevice.h"
@@ -100,34 +104,76 @@ struct TBarArrays {
     TStationValues Lower{}, Upper{};
 };
 
-template <typename F>
-void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical)
+// Bars ahead of the one drawn whose values are asked for from memory.
+constexpr size_t kPrefetchAhead = 4;
+
+// Asks the memory for the Count values of Bar's block from FirstPosition on, a few bars before they are
+// read: the blocks of a large frame lie 16 KB apart, too far apart for the processor to foresee.
+void PrefetchStations(int32_t Bar, int32_t FirstPosition, int Count)
 {
-    for (int32_t b : Bars) {
-        TValueLabelData d;
-        d.Bar = b;
-        d.Letter = Letter;
-        TBarArrays own = arrays(b);
-        TBarArrays start = own, end = own;
-        if (ShowValueLabels) {
-            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
-            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
-            if (d.StartNeighbour)
-                start = arrays(d.StartNeighbour);
-            if (d.EndNeighbour)
-                end = arrays(d.EndNeighbour);
+    const double* block = BarResultBlock(Bar);
+    if (!block || FirstPosition < 0 || Count < 1 || FirstPosition + Count > BarResultBlockSize)
+        return;
+    const char* first = reinterpret_cast<const char*>(block + FirstPosition);
+    const char* last = reinterpret_cast<const char*>(block + FirstPosition + Count - 1);
+    for (const char* p = first; p < last; p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(last);
+}
+
+// The bar and node records bar I of Bars draws from, asked for ahead of their use: first the bar's
+// record (ends and roll), a few bars later its nodes (coordinates and pixels).
+void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
+{
+    if (I + 4 * kPrefetchAhead < Bars.size()) {
+        const char* bar = reinterpret_cast<const char*>(BarTable[Bars[I + 4 * kPrefetchAhead]]);
+        __builtin_prefetch(bar);
+        __builtin_prefetch(bar + offsetof(TBarData, RotationAngle));
+        __builtin_prefetch(bar + offsetof(TBarData, RotationAngle) + sizeof(double) - 1);
+    }
+    if (I + kPrefetchAhead < Bars.size()) {
+        const TBarRecord& bar = *BarTable[Bars[I + kPrefetchAhead]];
+        for (const int32_t n : {bar.StartNode, bar.EndNode}) {
+            const char* node = reinterpret_cast<const char*>(NodeTable[n]);
+            __builtin_prefetch(node);
+            __builtin_prefetch(node + offsetof(TNodeData, ScreenPoint) + sizeof(TNodeData::ScreenPoint[0]) * 2);
         }
+    }
+}
+
+template <typename F, typename P = std::nullptr_t>
+void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical,
+                        P prefetch = nullptr)
+{
+    for (size_t i = 0; i < Bars.size(); ++i) {
+        PrefetchBarRecords(Bars, i);
+        if constexpr (!std::is_same_v<P, std::nullptr_t>) {
+            if (i + kPrefetchAhead < Bars.size())
+                prefetch(Bars[i + kPrefetchAhead]);
+        }
+        const int32_t b = Bars[i];
+        TBarArrays own = arrays(b);
         // N, Vy and Vz of a bar drawn from top to bottom: negated, the lower array on the upper side.
         const bool mirrored = MirrorVertical && BarDrawnDownwards(b);
-        if (mirrored) {
+        if (mirrored)
             own = {Negated(own.Upper), Negated(own.Lower)};
-            start = {Negated(start.Upper), Negated(start.Lower)};
-            end = {Negated(end.Upper), Negated(end.Lower)};
-        }
         BeginBarDiagram(b);
         DrawBarDiagramMinSide(b, own.Lower, Axis);
         DrawBarDiagramMaxSide(b, own.Upper, Axis);
         if (ShowValueLabels) {
+            // The labels judge the bar's ends by the arrays of its chain neighbours, mirrored alike.
+            TValueLabelData d;
+            d.Bar = b;
+            d.Letter = Letter;
+            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
+            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
+            const auto neighbour = [&](int32_t n) {
+                if (n == 0)
+                    return own;
+                const TBarArrays a = arrays(n);
+                return mirrored ? TBarArrays{Negated(a.Upper), Negated(a.Lower)} : a;
+            };
+            const TBarArrays start = neighbour(d.StartNeighbour), end = neighbour(d.EndNeighbour);
             d.Lower = own.Lower;
             d.Upper = own.Upper;
             d.StartLower = start.Lower;
@@ -254,15 +300,21 @@ void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
     if (slot == 0 || row < 0)
         return;
     const std::vector<int32_t> bars = BarsWhere(AnyBar);
-    for (int32_t b : bars) {
-        MaxAbsOfStations(SlotArray(b, slot, row));
-        MaxAbsOfStations(SlotArray(b, slot, row + 1));
+    // The two sets lie one after the other in a bar's block.
+    const int32_t first = BarResultPosition(SlotQuantity(slot), row, 1);
+    const auto prefetch = [first](int32_t b) { PrefetchStations(b, first, 22); };
+    // Reading the maximum takes little time per bar: the values are asked for further ahead.
+    for (size_t i = 0; i < bars.size(); ++i) {
+        if (i + 4 * kPrefetchAhead < bars.size())
+            prefetch(bars[i + 4 * kPrefetchAhead]);
+        MaxAbsOfStations(SlotArray(bars[i], slot, row));
+        MaxAbsOfStations(SlotArray(bars[i], slot, row + 1));
     }
     ComputePlotScale();
     if (DiagramColouring)
         UpdatePlotMaximum();
     const auto arrays = [&](int32_t b) { return TBarArrays{SlotArray(b, slot, row), SlotArray(b, slot, row + 1)}; };
-    DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3);
+    DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3, prefetch);
     FlushDiagramLines();
     DevSetColor(0x0000FF);
 }
@@ -491,6 +543,13 @@ std::array<bool, 11> StationMarks{};
 
 namespace {
 
+// Station k (1..11) of the bar from S to E.
+TVector3 StationBetween(const TNodeRecord& S, const TNodeRecord& E, int k)
+{
+    const double t = (k - 1) / 10.0;
+    return {S.X + t * (E.X - S.X), S.Y + t * (E.Y - S.Y), S.Z + t * (E.Z - S.Z)};
+}
+
 // The bar being drawn: its axis points and, with an affine projection, the plane vectors of its local
 // axes, so that a diagram point is its axis point plus the ordinate times that vector.
 struct TBarScratch {
@@ -498,16 +557,56 @@ struct TBarScratch {
     bool Affine = false;
     std::array<TDiagramPoint, 11> Axis;
     TPoint2D Local[3];
+    // The points of the side being drawn, kept here so that each side fills them without clearing them.
+    std::array<TDiagramPoint, 11> Side, SideAxis;
+    // What the affine Side was placed from: one load case gives both sides the same values.
+    bool SideValid = false;
+    char SideAxisLetter = 0;
+    double SideScale = 0;
+    TStationValues SideValues{};
 } g_Bar;
+
+} // namespace
+
+namespace {
+
+// The local axes of the bars drawn, by bar number, with the ends and roll they were computed from: a
+// redraw reuses them while those stay the same (compared bit for bit), and computes them again otherwise.
+struct TBarFrame {
+    std::array<double, 7> From{};
+    bool Valid = false;
+    TMatrix4 Transform;
+};
+std::vector<TBarFrame> g_Frames;
+
+const TMatrix4& BarFrame(int32_t Bar)
+{
+    const TBarRecord& bar = *BarTable[Bar];
+    const TNodeRecord& s = *NodeTable[bar.StartNode];
+    const TNodeRecord& e = *NodeTable[bar.EndNode];
+    const std::array<double, 7> from{s.X, s.Y, s.Z, e.X, e.Y, e.Z, bar.RotationAngle};
+    if (static_cast<size_t>(Bar) >= g_Frames.size())
+        g_Frames.resize(static_cast<size_t>(std::max(Bar, BarCount)) + 1);
+    TBarFrame& f = g_Frames[static_cast<size_t>(Bar)];
+    if (!f.Valid || std::memcmp(f.From.data(), from.data(), sizeof from) != 0) {
+        f.Transform = BarTransform(Bar, {0, 0, 0});
+        f.From = from;
+        f.Valid = true;
+    }
+    return f.Transform;
+}
 
 } // namespace
 
 void BeginBarDiagram(int32_t Bar)
 {
-    DiagramBarTransform = BarTransform(Bar, {0, 0, 0});
+    DiagramBarTransform = BarFrame(Bar);
     g_Bar.Bar = Bar;
+    g_Bar.SideValid = false;
+    const TNodeRecord& start = *NodeTable[BarTable[Bar]->StartNode];
+    const TNodeRecord& end = *NodeTable[BarTable[Bar]->EndNode];
     for (int k = 1; k <= 11; ++k)
-        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationPoint(Bar, k));
+        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationBetween(start, end, k));
     g_Bar.Affine = DiagramProjectionAffine();
     if (!g_Bar.Affine)
         return;
@@ -526,10 +625,7 @@ TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
 
 TVector3 StationPoint(int32_t Bar, int k)
 {
-    const TNodeRecord& s = *NodeTable[BarTable[Bar]->StartNode];
-    const TNodeRecord& e = *NodeTable[BarTable[Bar]->EndNode];
-    const double t = (k - 1) / 10.0;
-    return {s.X + t * (e.X - s.X), s.Y + t * (e.Y - s.Y), s.Z + t * (e.Z - s.Z)};
+    return StationBetween(*NodeTable[BarTable[Bar]->StartNode], *NodeTable[BarTable[Bar]->EndNode], k);
 }
 
 TPoint NodePixel3(int32_t Node)
@@ -553,7 +649,7 @@ void LineOrColoured(const TDiagramPoint& from, const TDiagramPoint& to, double v
 {
     if (DiagramColouring) {
         DrawColouredSegment(from.Plane, to.Plane, v1, v2);
-        SetDiagramColour();
+        SetDiagramPenColour();
         return;
     }
     DiagramLineTo(to.Pixel.X, to.Pixel.Y);
@@ -574,7 +670,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
 {
     const auto unfavourable = [Sign](double v) { return Sign * v > 0; };
     const TPoint start = NodePixel3(BarTable[Bar]->StartNode), end = NodePixel3(BarTable[Bar]->EndNode);
-    SetDiagramColour();
+    SetDiagramPenColour();
     SetWidth(1);
     DiagramMoveTo(start.X, start.Y);
     if (unfavourable(Values[0]) || ShowFavourable || AlwaysClose)
@@ -589,7 +685,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
         DiagramPenColour(colour);
         AxisLine(D[i], S[i]);
         SetWidth(HeavyWidth());
-        SetDiagramColour();
+        SetDiagramPenColour();
     };
     markStation(0, 0x0000FF, 3);
     bool previousLight = !unfavourable(Values[0]);
@@ -610,7 +706,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             LineOrColoured(D[i - 1], D[i], std::fabs(c), std::fabs(g));
             if (Hatching) {
                 SetWidth(1);
-                SetDiagramColour();
+                SetDiagramPenColour();
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
             }
@@ -633,7 +729,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
             LineOrColoured(Z, D[i], 0.0, std::fabs(g));
             if (Hatching) {
                 SetWidth(1);
-                SetDiagramColour();
+                SetDiagramPenColour();
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
             }
@@ -642,7 +738,7 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
                 DiagramPenColour(clBlack);
                 AxisLine(D[i], S[i]);
                 SetWidth(HeavyWidth());
-                SetDiagramColour();
+                SetDiagramPenColour();
             }
             previousLight = false;
         } else {
@@ -655,25 +751,38 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
         }
     }
     SetWidth(1);
-    SetDiagramColour();
+    SetDiagramPenColour();
     if (unfavourable(Values[10]) || ShowFavourable || AlwaysClose)
         DiagramLineTo(end.X, end.Y);
 }
 
 namespace {
 
+// The diagram and axis points of one side; the axis points are the bar's own when it was begun with an
+// affine projection.
 void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, int Sign)
 {
-    std::array<TDiagramPoint, 11> D, S;
+    std::array<TDiagramPoint, 11>& D = g_Bar.Side;
+    std::array<TDiagramPoint, 11>& S = g_Bar.SideAxis;
+    const std::array<TDiagramPoint, 11>* axis = &S;
     if (g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine()) {
-        S = g_Bar.Axis;
-        const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
-        for (int k = 0; k < 11; ++k) {
-            const double o = -Values[k] * PlotScale;
-            D[k].Plane = {S[k].Plane.x + o * l.x, S[k].Plane.y + o * l.y};
-            D[k].Pixel = DiagramPixel(D[k].Plane);
+        axis = &g_Bar.Axis;
+        const bool same = g_Bar.SideValid && g_Bar.SideAxisLetter == Axis && g_Bar.SideScale == PlotScale &&
+                          std::memcmp(g_Bar.SideValues.data(), Values.data(), sizeof Values) == 0;
+        if (!same) {
+            const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
+            for (int k = 0; k < 11; ++k) {
+                const double o = -Values[k] * PlotScale;
+                D[k].Plane = {g_Bar.Axis[k].Plane.x + o * l.x, g_Bar.Axis[k].Plane.y + o * l.y};
+                D[k].Pixel = DiagramPixel(D[k].Plane);
+            }
+            g_Bar.SideValid = true;
+            g_Bar.SideAxisLetter = Axis;
+            g_Bar.SideScale = PlotScale;
+            g_Bar.SideValues = Values;
         }
     } else {
+        g_Bar.SideValid = false;
         for (int k = 1; k <= 11; ++k) {
             const TVector3 station = StationPoint(Bar, k);
             const double o = -Values[k - 1] * PlotScale;
@@ -685,9 +794,9 @@ void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, in
     TDiagramPixels& px = DiagramPixels[Sign < 0 ? 0 : 1];
     for (int i = 0; i < 11; ++i) {
         px.Diagram[i] = D[i].Pixel;
-        px.Axis[i] = S[i].Pixel;
+        px.Axis[i] = (*axis)[i].Pixel;
     }
-    DrawDiagramSide(Bar, Values, D, S, Sign);
+    DrawDiagramSide(Bar, Values, D, *axis, Sign);
 }
 
 } // namespace

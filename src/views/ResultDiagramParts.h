@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "base/DrawingDevice.h"
 #include "base/GeometryMath.h"
+#include "base/MathHelpers.h"
 #include "platform/GraphicsTypes.h"
 #include "views/ResultDiagrams.h"
 
@@ -33,27 +36,115 @@ struct TDiagramPoint {
 };
 
 // The pen of the diagrams: the lines are gathered per width and colour and reach the device together at
-// FlushDiagramLines (at the end of a plot), followed by the value labels, which are kept until then.
-void DiagramPenWidth(int W);
-void DiagramPenColour(TColor C);
-void DiagramMoveTo(int32_t X, int32_t Y);
-void DiagramLineTo(int32_t X, int32_t Y);
+// FlushDiagramLines (at the end of a plot), followed by the value labels, which are kept until then. The
+// pen is inline: a large frame draws hundreds of thousands of segments.
+struct TDiagramPenState {
+    int Width = 1;
+    TColor Colour = 0x0000FF;
+    TPoint Position{};
+    // The device point of Position, when a line ended there: a polyline maps each point once.
+    TPoint DevicePosition{};
+    bool Mapped = false;
+    // The device points of the batch of Width and Colour, once asked for.
+    std::vector<TPoint>* Ends = nullptr;
+};
+extern TDiagramPenState DiagramPen;
+// The batch of the pen's width and colour, made when the pen is first used.
+std::vector<TPoint>& DiagramBatchEnds();
+
+inline void DiagramPenWidth(int W)
+{
+    if (W != DiagramPen.Width) {
+        DiagramPen.Width = W;
+        DiagramPen.Ends = nullptr;
+    }
+}
+inline void DiagramPenColour(TColor C)
+{
+    if (C != DiagramPen.Colour) {
+        DiagramPen.Colour = C;
+        DiagramPen.Ends = nullptr;
+    }
+}
+inline void DiagramMoveTo(int32_t X, int32_t Y)
+{
+    DiagramPen.Position = {X, Y};
+    DiagramPen.Mapped = false;
+}
+inline void DiagramLineTo(int32_t X, int32_t Y)
+{
+    TDiagramPenState& p = DiagramPen;
+    std::vector<TPoint>& ends = p.Ends ? *p.Ends : DiagramBatchEnds();
+    const TPoint from = p.Mapped ? p.DevicePosition : DevMapPoint(p.Position.X, p.Position.Y);
+    const TPoint to = DevMapPoint(X, Y);
+    ends.push_back(from);
+    ends.push_back(to);
+    p.Position = {X, Y};
+    p.DevicePosition = to;
+    p.Mapped = true;
+}
 void FlushDiagramLines();
+// SetDiagramColour for the gathered lines alone, leaving the device as it is: the sides of a bar's
+// diagram draw nothing directly.
+void SetDiagramPenColour();
 // Keeps a value label until the lines are drawn / draws the labels kept.
 void KeepValueLabel(const std::string& Text, TPoint Centre);
+// Forgets the label texts formatted for the plot before (the units may have changed since).
+void ForgetValueLabelTexts();
 void DrawPendingValueLabels();
 // The projection of diagram points into view 3, prepared once per plot (affine unless the free view is
 // in perspective).
 void PrepareDiagramProjection();
 void EndDiagramProjection();
+
+// The affine map from world points to plane points of view 3 and on to its pixels, when the view has
+// one; kept here so that the hundreds of thousands of diagram points of a large frame are placed inline.
+struct TAffineDiagramProjection {
+    bool Valid = false;
+    TPoint2D Origin;
+    TPoint2D Column[3];
+    double Scale = 0; // metres per pixel
+    TPoint PixelOrigin{};
+};
+extern TAffineDiagramProjection AffineDiagramProjection;
+// The pixel and the point of the general projection (ViewPlaneToScreen and ProjectPointToView of view 3).
+TPoint ViewDiagramPixel(const TPoint2D& P);
+TDiagramPoint ViewDiagramPoint(const TVector3& World);
+
 // With an affine projection prepared: the plane vector of a world vector, and the pixel of a plane point
 // (ViewPlaneToScreen of view 3 otherwise).
-bool DiagramProjectionAffine();
-TPoint2D DiagramPlaneVector(const TVector3& V);
-TPoint DiagramPixel(const TPoint2D& P);
+inline bool DiagramProjectionAffine()
+{
+    return AffineDiagramProjection.Valid;
+}
+inline TPoint2D DiagramPlaneVector(const TVector3& V)
+{
+    const TAffineDiagramProjection& a = AffineDiagramProjection;
+    return {a.Column[0].x * V.x + a.Column[1].x * V.y + a.Column[2].x * V.z,
+            a.Column[0].y * V.x + a.Column[1].y * V.y + a.Column[2].y * V.z};
+}
+inline TPoint DiagramPixel(const TPoint2D& P)
+{
+    const TAffineDiagramProjection& a = AffineDiagramProjection;
+    if (!a.Valid)
+        return ViewDiagramPixel(P);
+    const double s = a.Scale;
+    return {RoundNearestEven32(P.x / s) + a.PixelOrigin.X, a.PixelOrigin.Y - RoundNearestEven32(P.y / s)};
+}
+inline TDiagramPoint ProjectDiagramPoint(const TVector3& World)
+{
+    const TAffineDiagramProjection& a = AffineDiagramProjection;
+    if (!a.Valid)
+        return ViewDiagramPoint(World);
+    TDiagramPoint p;
+    p.Plane = {a.Origin.x + a.Column[0].x * World.x + a.Column[1].x * World.y + a.Column[2].x * World.z,
+               a.Origin.y + a.Column[0].y * World.x + a.Column[1].y * World.y + a.Column[2].y * World.z};
+    p.Pixel = DiagramPixel(p.Plane);
+    return p;
+}
+
 void BeginBarDiagram(int32_t Bar);
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station);
-TDiagramPoint ProjectDiagramPoint(const TVector3& World);
 // Station k (1..11) of Bar in world coordinates.
 TVector3 StationPoint(int32_t Bar, int k);
 TPoint NodePixel3(int32_t Node);

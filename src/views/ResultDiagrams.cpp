@@ -1,6 +1,7 @@
 #include "views/ResultDiagrams.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -217,10 +218,15 @@ int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode)
 
 void DrawResultPlot()
 {
-    BuildCollinearChains();
     PlotMin = 0;
     const int32_t kind = ShownResultKind;
     const TResultPlotEntry entry = ResultPlotEntry(kind);
+    // Only the value labels look along the chains of collinear bars.
+    if (entry.ValueLabels == 1)
+        BuildCollinearChains();
+    else
+        BarChainNumbers.clear();
+    ForgetValueLabelTexts();
     PlotUnitCode = PlotUnitOfKind(kind, entry.ColourMode);
     const TUnitEntry& unit = UnitTable[std::clamp(PlotUnitCode - kFirstQuantityCode, 0, kUnitEntryCount - 1)];
     LabelThreshold = 0.5 * unit.Factor / std::pow(10.0, unit.Decimals);
@@ -299,34 +305,93 @@ void UpdatePlotMaximum()
     PlotMax = r > PlotMax ? r : r / (kBands - 1) * kBands;
 }
 
-void SetDiagramColour()
+namespace {
+
+// The colour of the diagram lines; false where the colour index names none.
+bool DiagramColourNow(TColor& Colour)
 {
     if (DiagramColouring) {
-        DevSetPaletteColor(PlotOutlineColour);
-        return;
+        Colour = PlotOutlineColour;
+        return true;
     }
     switch (DiagramColourIndex) {
     case 1:
-        DevSetColor(0x0000FF);
-        break;
+        Colour = 0x0000FF;
+        return true;
     case 2:
-        DevSetColor(0xFF0000);
-        break;
+        Colour = 0xFF0000;
+        return true;
     case 3:
-        DevSetColor(0x008000);
-        break;
+        Colour = 0x008000;
+        return true;
     default:
-        break;
+        return false;
     }
 }
+
+} // namespace
+
+// The colour of the diagram lines that follow: the gathered lines take it from the diagram pen, the
+// device keeps it for what is drawn directly.
+void SetDiagramColour()
+{
+    TColor colour = 0;
+    if (!DiagramColourNow(colour))
+        return;
+    DiagramPenColour(colour);
+    DevSetPaletteColor(colour);
+}
+
+void SetDiagramPenColour()
+{
+    TColor colour = 0;
+    if (DiagramColourNow(colour))
+        DiagramPenColour(colour);
+}
+
+namespace {
+
+// The lower edges of the colour bands for the range they were computed for: a coloured diagram of a
+// large frame asks for the band of a million values in one range.
+struct TBandEdges {
+    double Min = 0, Max = 0;
+    bool Valid = false;
+    std::array<double, kBands + 1> Lower{};
+} g_BandEdges;
+
+const std::array<double, kBands + 1>& BandEdges()
+{
+    TBandEdges& e = g_BandEdges;
+    if (!e.Valid || std::memcmp(&e.Min, &PlotMin, sizeof PlotMin) != 0 ||
+        std::memcmp(&e.Max, &PlotMax, sizeof PlotMax) != 0) {
+        for (int32_t i = 1; i <= kBands; ++i)
+            e.Lower[i] = PlotMin + (i - 1) * (PlotMax - PlotMin) / kBands;
+        e.Min = PlotMin;
+        e.Max = PlotMax;
+        e.Valid = true;
+    }
+    return e.Lower;
+}
+
+// The pixel of a plane point of view 3, as ViewPlaneToScreen places it (S kept where that sets nothing).
+void ColouredPixel(const TPoint2D& P, TPoint& S)
+{
+    if (DiagramProjectionAffine())
+        S = DiagramPixel(P);
+    else
+        ViewPlaneToScreen(3, P, S);
+}
+
+} // namespace
 
 int32_t ColourBandOf(double Value)
 {
     if (Value < PlotMin)
         return 0;
+    const std::array<double, kBands + 1>& lower = BandEdges();
     int32_t band = 1;
     for (int32_t i = 1; i <= kBands; ++i)
-        if (PlotMin + (i - 1) * (PlotMax - PlotMin) / kBands <= Value)
+        if (lower[i] <= Value)
             band = i;
     return band;
 }
@@ -334,7 +399,7 @@ int32_t ColourBandOf(double Value)
 void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, double V2)
 {
     TPoint s{};
-    ViewPlaneToScreen(3, P1, s);
+    ColouredPixel(P1, s);
     DiagramMoveTo(s.X, s.Y);
     int32_t b1 = std::max(ColourBandOf(V1), 1), b2 = std::max(ColourBandOf(V2), 1);
     const double step = (PlotMax - PlotMin) / kBands;
@@ -351,11 +416,11 @@ void DrawColouredSegment(const TPoint2D& P1, const TPoint2D& P2, double V1, doub
             t = std::min(t, V2);
         }
         const double f = V2 != V1 ? (t - V1) / (V2 - V1) : 0.0;
-        ViewPlaneToScreen(3, {P1.x + f * (P2.x - P1.x), P1.y + f * (P2.y - P1.y)}, s);
+        ColouredPixel({P1.x + f * (P2.x - P1.x), P1.y + f * (P2.y - P1.y)}, s);
         DiagramLineTo(s.X, s.Y);
     }
     DiagramPenColour(PlotColours[b2]);
-    ViewPlaneToScreen(3, P2, s);
+    ColouredPixel(P2, s);
     DiagramLineTo(s.X, s.Y);
 }
 

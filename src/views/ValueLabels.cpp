@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
@@ -74,13 +77,31 @@ struct TPendingLabel {
 };
 std::vector<TPendingLabel> g_PendingLabels;
 
-void DrawMinSideLabel(const std::string& Text, double Position)
+// The texts of the values labelled, by the bits of the value, with the unit they were formatted in:
+// the labels of a large frame repeat a few values thousands of times, and formatting a number costs
+// more than finding it.
+std::unordered_map<uint64_t, std::string> g_LabelTexts;
+struct TLabelTextUnit {
+    int32_t Code = 0;
+    double Factor = 0;
+    int32_t Decimals = 0;
+    bool operator==(const TLabelTextUnit&) const = default;
+} g_LabelTextUnit;
+constexpr size_t kMostLabelTexts = 100000;
+
+const std::string& QuantityLabelText(double Value)
 {
-    DrawSideLabel(0, Text, Position);
-}
-void DrawMaxSideLabel(const std::string& Text, double Position)
-{
-    DrawSideLabel(1, Text, Position);
+    const TUnitEntry& entry = UnitTable[std::clamp(PlotUnitCode - kFirstQuantityCode, 0, kUnitEntryCount - 1)];
+    const TLabelTextUnit unit{PlotUnitCode, entry.Factor, entry.Decimals};
+    if (!(unit == g_LabelTextUnit) || g_LabelTexts.size() >= kMostLabelTexts) {
+        g_LabelTexts.clear();
+        g_LabelTextUnit = unit;
+    }
+    uint64_t key = 0;
+    std::memcpy(&key, &Value, sizeof key);
+    if (const auto it = g_LabelTexts.find(key); it != g_LabelTexts.end())
+        return it->second;
+    return g_LabelTexts.emplace(key, FormatQuantityShort(PlotUnitCode, Value)).first->second;
 }
 
 void LabelValue(int Side, double Value, double Position)
@@ -96,7 +117,7 @@ void LabelValue(int Side, double Value, double Position)
     // Normal forces keep their stored sign on a bar drawn from top to bottom, whose diagram is mirrored.
     if (d.Letter == 'N' && BarDrawnDownwards(d.Bar))
         Value = -Value;
-    DrawSideLabel(Side, FormatQuantityShort(PlotUnitCode, Value), Position);
+    DrawSideLabel(Side, QuantityLabelText(Value), Position);
 }
 
 void LabelMinValue(double Value, double Position)
@@ -264,6 +285,11 @@ int32_t FindChainNeighbourAtStart(int32_t Bar, bool& SameDirection)
 int32_t FindChainNeighbourAtEnd(int32_t Bar, bool& SameDirection)
 {
     return FindChainNeighbour(Bar, BarTable[Bar]->EndNode, false, SameDirection);
+}
+
+void ForgetValueLabelTexts()
+{
+    g_LabelTexts.clear();
 }
 
 void KeepValueLabel(const std::string& Text, TPoint Centre)

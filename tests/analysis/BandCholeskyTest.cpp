@@ -142,8 +142,9 @@ TEST(BandCholeskyTest, FailuresAreReportedAtTheirRow)
         TSymmmMatrix band = ToBand(a, c.w);
         const TBandFactorOutcome out = FactoriseBand(band.BandData(), c.n, c.w, {});
         EXPECT_EQ(out.Result, c.result);
-        if (c.result != TBandFactorResult::Ok)
+        if (c.result != TBandFactorResult::Ok) {
             EXPECT_EQ(out.Row, c.failingRow);
+        }
     }
 }
 

@@ -195,8 +195,9 @@ TEST_F(DynamicResults, VersionsFrom105ReadAsTheyWereWritten)
         EXPECT_EQ(d.GetEffectiveModalMass(1, 1), 40.0);
         EXPECT_EQ(d.GetPeakResponse(1, 1), 1.75);
         EXPECT_EQ(d.LoadVectorLength(), version >= 106 ? 2 : 0);
-        if (version >= 106)
+        if (version >= 106) {
             EXPECT_EQ(d.GetLoadVectorValue(3, 2), 6.0);
+        }
     }
 }
 

@@ -210,8 +210,9 @@ TEST_F(TDynamicFixture, TimeIntegrationFollowsTheUndampedClosedForm)
             peak = std::max(peak, std::fabs(exact(t)));
             error = std::max(error, std::fabs(core.ModalCoordinate(r, j) - exact(t)));
         }
-        if (r == 1)
+        if (r == 1) {
             EXPECT_GT(peak, 0.0);
+        }
         EXPECT_LT(error, 1e-3 * peak + 1e-15) << "mode " << r;
         EXPECT_EQ(core.ModalCoordinate(r, 0), 0.0);
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "PlaneFrameFixture.h"
 #include "RekenhartTestSupport.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenReeks.h"
@@ -20,44 +21,12 @@ namespace {
 
 constexpr int kBays = 4, kStoreys = 5, kCuts = 4;
 
-// Fixed feet, every member cut into kCuts bars; case 1 self-weight, 2 a floor load on the beams, 3 wind at
-// the left posts. Every node above the feet is held out of the plane.
+// Case 1 self-weight, 2 a floor load on the beams, 3 wind at the left posts; every node above the feet
+// held out of the plane when asked.
 void FeedFrame(TRekenhart& core, bool heldOutOfPlane)
 {
-    const auto column = Prismatic(1.5e-2, 2.5e-4, 2.1e8, 78.5), beam = Prismatic(1.2e-2, 3.0e-4, 2.1e8, 78.5);
-    auto grid = [](int i, int j) { return j * (kBays + 1) + i + 1; };
-    for (int j = 0; j <= kStoreys; ++j)
-        for (int i = 0; i <= kBays; ++i)
-            core.AddNode(6.0 * i, 3.5 * j, 0, 0);
-    auto member = [&](int a, int b, const TRekenhart::TBarSection& s, bool isBeam) {
-        const TKnoop &pa = core.GetNode(a), &pb = core.GetNode(b);
-        const double ax = pa.X, ay = pa.Y, bx = pb.X, by = pb.Y;
-        int32_t previous = a;
-        for (int k = 1; k <= kCuts; ++k) {
-            int32_t next = b;
-            if (k < kCuts) {
-                const double t = static_cast<double>(k) / kCuts;
-                core.AddNode(ax + t * (bx - ax), ay + t * (by - ay), 0, 0);
-                next = core.NodeCount();
-            }
-            Frame(core, previous, next, s);
-            const int32_t bar = core.ElementCount();
-            core.AddLineLoad(bar, 1, 1, 0, 0, 0, 0, -0.785, -0.785, 0, 0, {});
-            if (isBeam)
-                core.AddLineLoad(bar, 2, 1, 0, 0, 0, 0, -15, -15, 0, 0, {});
-            previous = next;
-        }
-    };
-    for (int j = 0; j < kStoreys; ++j)
-        for (int i = 0; i <= kBays; ++i)
-            member(grid(i, j), grid(i, j + 1), column, false);
-    for (int j = 1; j <= kStoreys; ++j)
-        for (int i = 0; i < kBays; ++i)
-            member(grid(i, j), grid(i + 1, j), beam, true);
-    for (int i = 0; i <= kBays; ++i)
-        FixAll(core, grid(i, 0));
-    for (int j = 1; j <= kStoreys; ++j)
-        core.AddNodeForce(grid(0, j), 3, 5.0, 0, 0, 0, 0, 0, 0, 0, 0);
+    fixtures::FeedPlaneFrame(core, {kBays, kStoreys, kCuts}, Prismatic(1.5e-2, 2.5e-4, 2.1e8, 78.5),
+                             Prismatic(1.2e-2, 3.0e-4, 2.1e8, 78.5));
     if (heldOutOfPlane)
         for (int32_t n = kBays + 2; n <= core.NodeCount(); ++n)
             core.AddSupport(n, false, 0, 0, -1, -1, -1, 0, false);

@@ -298,8 +298,9 @@ void ExpectSameCombinationBits(const std::vector<std::unique_ptr<TResultatenReek
                 const TResultatenStaaf* x = high ? got->GetBarMax(b) : got->GetBar(b);
                 const TResultatenStaaf* y = high ? w.GetBarMax(b) : w.GetBar(b);
                 ASSERT_EQ(x == nullptr, y == nullptr) << k << " bar " << b;
-                if (x)
+                if (x) {
                     EXPECT_EQ(0, std::memcmp(x, y, sizeof(TResultatenStaaf))) << k << " bar " << b << " " << high;
+                }
             }
         for (int32_t n = 1; n <= 3; ++n)
             for (bool high : {false, true}) {

@@ -355,17 +355,19 @@ void ExpectSameBits(const TResultatenReeks& a, const TResultatenReeks& b)
             const TResultatenStaaf* x = high ? a.GetBarMax(i) : a.GetBar(i);
             const TResultatenStaaf* y = high ? b.GetBarMax(i) : b.GetBar(i);
             ASSERT_EQ(x == nullptr, y == nullptr) << "bar " << i;
-            if (x)
+            if (x) {
                 EXPECT_EQ(0, std::memcmp(x, y, sizeof(TResultatenStaaf))) << "bar " << i << " high " << high;
+            }
         }
     for (int32_t j = 1; j <= a.NodeCount(); ++j)
         for (bool high : {false, true}) {
             const TResultatenKnoop* x = high ? a.GetNodeMax(j) : a.GetNode(j);
             const TResultatenKnoop* y = high ? b.GetNodeMax(j) : b.GetNode(j);
             ASSERT_EQ(x == nullptr, y == nullptr) << "node " << j;
-            if (x)
+            if (x) {
                 for (int k = 0; k < TResultatenKnoop::ValueCount; ++k)
                     EXPECT_EQ(std::bit_cast<uint64_t>(x->At(k)), std::bit_cast<uint64_t>(y->At(k))) << j << " " << k;
+            }
         }
 }
 

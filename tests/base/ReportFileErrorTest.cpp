@@ -39,8 +39,9 @@ TEST(ReportFileErrorTest, KnownCodesShowTheirMessageOthersTheCode)
         EXPECT_EQ(ui.Shown[0].Number, c.Number);
         EXPECT_EQ(ui.Shown[0].Type, TMsgDlgType::mtError);
         EXPECT_FALSE(ui.Shown[0].Text.empty());
-        if (c.Text)
+        if (c.Text) {
             EXPECT_EQ(ui.Shown[0].Text, c.Text);
+        }
         EXPECT_EQ(ui.Beeps, 1);
     }
     ResetLanguageTable();

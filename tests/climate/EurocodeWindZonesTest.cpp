@@ -338,9 +338,10 @@ TEST_F(TWindZonesFixture, GenerationWritesTheCasesAsOneUndoStep)
     EXPECT_NEAR(Real48ToDouble(roof->Value2), 0, 1e-9);
     EXPECT_NEAR(Real48ToDouble(roof->Value3), qp * (-1.8 + 0.3) * 5, 1e-6);
     for (int g = 1; g <= LoadGroupChainCount; ++g)
-        if (g != 5 && g != 7)
+        if (g != 5 && g != 7) {
             for (int b = 1; b <= 3; ++b)
                 EXPECT_EQ(BarTable[b]->LoadChain[g - 1], nullptr) << g << " " << b;
+        }
     // One undo removes everything.
     TakeUndoStep();
     for (int g = 1; g <= LoadGroupChainCount; ++g)

@@ -314,9 +314,10 @@ TEST_F(TContourFixture, GenerateBarLoadsWritesLocalLineLoads)
     EXPECT_EQ(BarTable[3]->LoadChain[5], nullptr);
     // Every other chain stays empty; each item has its load-descent entry.
     for (int g = 1; g <= LoadGroupChainCount; ++g)
-        if (g != 5 && g != 6)
+        if (g != 5 && g != 6) {
             for (int b = 1; b <= 4; ++b)
                 EXPECT_EQ(BarTable[b]->LoadChain[g - 1], nullptr);
+        }
     const TLastendaling* entry = AnalyseModel->LoadDescent().BarEntry(1, 5, 1);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Count(), 1);

@@ -53,8 +53,9 @@ TEST_F(SteelCheckEC3EnvBarTest, ClassesOfAnIpe300FromTheClassification)
         OneBar(c.fy);
         const TSteelStationValues S = SteelStationValuesOfBar(1, 6, c.N, c.My, 0);
         EXPECT_EQ(std::max(S.ClassY, S.ClassZ), std::max(c.classY, c.classZ)) << c.fy << " " << c.N;
-        if (c.My != 0)
+        if (c.My != 0) {
             EXPECT_EQ(S.ClassY, c.classY) << c.fy;
+        }
         EXPECT_EQ(S.Fy, c.fy);
         ResetStructureModel();
         FreeResultWorkArrays();

@@ -253,7 +253,7 @@ TEST(BarArrangement, TheModelFillsTheRecordOfADesignedConcreteBar)
     using R = TFixedSectionRecord;
     for (int b = 1; b <= 2; ++b) {
         auto* bar = new TBarRecord();
-        byteimage::Put(bar->Section.Bytes, R::kShape, int16_t{b == 1 ? 1 : 2});
+        byteimage::Put(bar->Section.Bytes, R::kShape, static_cast<int16_t>(b == 1 ? 1 : 2));
         byteimage::Put(bar->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{2});
         byteimage::PutReal48(bar->Section.Bytes, R::kDimensions, DoubleToReal48(300));
         byteimage::PutReal48(bar->Section.Bytes, R::kDimensions + 6, DoubleToReal48(500));

@@ -90,13 +90,15 @@ protected:
             SCOPED_TRACE(x.Name);
             EXPECT_EQ(x.Name, y.Name);
             EXPECT_EQ(x.Kind, y.Kind);
-            if (x.Kind != ckLoadGroup)
+            if (x.Kind != ckLoadGroup) {
                 EXPECT_EQ(x.LimitState, y.LimitState);
+            }
             for (int32_t g = 0; g < 4; ++g) {
                 EXPECT_NEAR(x.MaxFactor[g] * x.PsiFactor[g], y.MaxFactor[g] * y.PsiFactor[g], 0.006) << g;
                 EXPECT_NEAR(x.MinFactor[g] * x.PsiFactor[g], y.MinFactor[g] * y.PsiFactor[g], 0.006) << g;
-                if (x.MaxFactor[g] != 0 && x.PsiFactor[g] != 0)
+                if (x.MaxFactor[g] != 0 && x.PsiFactor[g] != 0) {
                     EXPECT_EQ(x.GroupModes[g], y.GroupModes[g]) << g;
+                }
             }
         }
     }

@@ -396,8 +396,9 @@ TEST_F(KilledSave, EveryKillLeavesTheOldOrTheWholeNewProjectAndTheNextSaveClears
             leftOld += isNew ? 0 : 1;
             // The backup's name never goes empty: the earlier backup or the version this save replaced.
             EXPECT_TRUE(HoldsOneOf(Work("x.hq!"), {Keep("earlier"), replaced}));
-            if (kind.ResultsFreeCopy)
+            if (kind.ResultsFreeCopy) {
                 EXPECT_TRUE(HoldsOneOf(Work("x.hq0"), {Keep("old copy"), Keep("new copy")}));
+            }
             EXPECT_EQ(ForeignNames({"x.hqx", "x.hq!", "x.hq0"}), std::vector<std::string>{});
             // The program's reader opens what lies under the project's name: it is byte for byte (entry
             // for entry) a version that the reader opened after an earlier kill, or it is read now.

@@ -116,9 +116,9 @@ TEST_F(MouseSnappingTest, AngleLockByTheDirectionOfTheCursor)
         bool moved;
         TPoint2D expected; // from a previous point at (0, 0) and a cursor 1 m away along the direction
     };
-    const double c10 = std::cos(10 * GeoPi / 180), s10 = std::sin(10 * GeoPi / 180);
+    const double c10 = std::cos(10 * GeoPi / 180);
     const double c40 = std::cos(40 * GeoPi / 180), s40 = std::sin(40 * GeoPi / 180);
-    const double c80 = std::cos(80 * GeoPi / 180), s80 = std::sin(80 * GeoPi / 180);
+    const double s80 = std::sin(80 * GeoPi / 180);
     const double c20 = std::cos(20 * GeoPi / 180), s20 = std::sin(20 * GeoPi / 180);
     const Case cases[] = {
         {"10 degrees: horizontal", 10, true, {c10, 0}},

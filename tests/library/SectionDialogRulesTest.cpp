@@ -36,8 +36,9 @@ TEST(SectionDialogRules, EachDimensionHasItsRow)
         SCOPED_TRACE(c.Shape);
         for (int k = 1; k <= 10; ++k) {
             EXPECT_EQ(RowOfDimension(c.Shape, k), c.Rows[k - 1]) << "D" << k;
-            if (c.Rows[k - 1] > 0)
+            if (c.Rows[k - 1] > 0) {
                 EXPECT_EQ(DimensionOfRow(c.Shape, c.Rows[k - 1]), k);
+            }
         }
     }
     EXPECT_EQ(DimensionOfRow(13, 2), 0);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "../model/ModelFixture.h"
+#include "ReportFixture.h"
 #include "RtfWellFormed.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
@@ -73,25 +73,13 @@ size_t Count(const std::string& text, const std::string& part)
     return n;
 }
 
-class ConcreteSection : public test::ModelFixture {
+class ConcreteSection : public test::ReportFixture {
 protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
-        ASSERT_TRUE(LoadLanguageTable());
-        FLanguage = CurrentLanguage;
-        CurrentLanguage = lngEnglish;
-        ResetUnitTable();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        FPrevious = SetReportProject(&project);
-        StartDrawingDevice();
-        DevSetCanvas(&canvas);
-        ReportPageWidth = 1000;
-        ReportPageHeight = 1400;
-        ReportTextHeight = 4;
-        ReportPreviewBox = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartReport(project, lngEnglish));
+        UsePlainPage();
         VisibilityMode = 2;
         FCode = DesignCodeNumber;
         FMode = NationalCodeMode;
@@ -105,15 +93,13 @@ protected:
     }
     void TearDown() override
     {
-        SetReportProject(FPrevious);
         DesignCodeNumber = FCode;
         NationalCodeMode = FMode;
         SteelCheckCode = FSteelCode;
         SteelCheckCountry = FCountry;
         ResetConcreteDesignSettings();
         VisibilityMode = 1;
-        CurrentLanguage = FLanguage;
-        ResetDrawingDevice();
+        EndReport();
         ModelFixture::TearDown();
     }
     int32_t ConcreteBar(bool visible = true)
@@ -123,19 +109,6 @@ protected:
         const int32_t bar = AddBar(a, b, section.get());
         BarTable[bar]->Visible = visible;
         return bar;
-    }
-    std::vector<std::string> Drawn() const
-    {
-        std::vector<std::string> t;
-        for (const TCanvasCall& c : canvas.Calls)
-            if (c.Kind == TCanvasCall::TextOut)
-                t.push_back(c.Text);
-        return t;
-    }
-    bool WasDrawn(const std::string& s) const
-    {
-        const auto t = Drawn();
-        return std::find(t.begin(), t.end(), s) != t.end();
     }
     std::string Rtf(const TPrintAlgemeneGegevens_Halbek& options)
     {
@@ -152,11 +125,8 @@ protected:
         return found;
     }
     TConcreteStructures project;
-    TRecordingCanvas canvas;
-    IReportProject* FPrevious = nullptr;
     std::unique_ptr<TSectie> section;
     double x = 0;
-    int FLanguage = 0;
     int16_t FCode = 0;
     uint8_t FMode = 0;
     uint8_t FSteelCode = 0;
@@ -257,15 +227,16 @@ TEST_F(ConcreteSection, ClassesAndReinforcingSteelOfTheChosenStructures)
     int32_t line = 0;
     canvas.Calls.clear();
     PrintConcreteMaterialPage(line, 200, 50, 1, options, 2, 20, 20, 60);
-    EXPECT_TRUE(WasDrawn(Text(7504) + " - " + Text(20401)));
+    EXPECT_TRUE(TextDrawn(Text(7504) + " - " + Text(20401)));
     for (const TConcreteLine& l : ConcreteSectionLines(data, true)) {
         SCOPED_TRACE(l.Head);
-        EXPECT_TRUE(WasDrawn(l.Head));
-        if (l.HasValue)
-            EXPECT_TRUE(WasDrawn(l.Value));
+        EXPECT_TRUE(TextDrawn(l.Head));
+        if (l.HasValue) {
+            EXPECT_TRUE(TextDrawn(l.Value));
+        }
     }
-    EXPECT_TRUE(WasDrawn(Text(20311) + " :")); // the material block
-    EXPECT_TRUE(WasDrawn(FormatQuantity(10041, 18)));
+    EXPECT_TRUE(TextDrawn(Text(20311) + " :")); // the material block
+    EXPECT_TRUE(TextDrawn(FormatQuantity(10041, 18)));
     EXPECT_GT(line, 40);
 }
 
@@ -286,7 +257,7 @@ TEST_F(ConcreteSection, WithoutAReportedConcreteBarTwoEmptyParagraphsAndNoPrinte
     int32_t line = 5;
     PrintConcreteMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
     EXPECT_EQ(line, 5);
-    EXPECT_TRUE(Drawn().empty());
+    EXPECT_TRUE(DrawnTexts().empty());
     // Every bar reported (bar scope 1): the hidden bar counts.
     VisibilityMode = 1;
     EXPECT_EQ(CollectConcreteSection(2, options, 1).Classes[0].Fck, 30);
@@ -328,8 +299,9 @@ TEST_F(ConcreteSection, EachCodeWritesItsOwnLinesAndSymbols)
         EXPECT_EQ(steel.size(), c.Cover ? 6u : 5u);
         const auto crack = Kind(lines, TConcreteLine::Extra);
         EXPECT_EQ(crack.size(), c.Crack ? 1u : 0u);
-        if (c.Crack)
+        if (c.Crack) {
             EXPECT_EQ(crack[0]->Head, Text(20414) + " = " + Text(20415));
+        }
         const auto limit = Kind(lines, TConcreteLine::Limit);
         ASSERT_EQ(limit.size(), c.Limit ? 1u : 0u);
         if (c.Limit) {

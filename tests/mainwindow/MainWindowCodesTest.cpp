@@ -26,15 +26,6 @@ namespace veltrik {
 namespace {
 using namespace test;
 
-bool Checked(const TMenuChecks& Checks, const std::string& Item)
-{
-    for (const auto& [name, on] : Checks)
-        if (name == Item)
-            return on;
-    ADD_FAILURE() << "no item " << Item;
-    return false;
-}
-
 std::vector<std::string> CheckedItems(const TMenuChecks& Checks)
 {
     std::vector<std::string> items;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../model/ModelFixture.h"
+#include "ReportFixture.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
 #include "base/RtfDocument.h"
@@ -33,25 +33,13 @@ std::string Text(int n)
     return GetIndexedText(n / 50, n % 50);
 }
 
-class MaterialSections : public test::ModelFixture {
+class MaterialSections : public test::ReportFixture {
 protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
-        ASSERT_TRUE(LoadLanguageTable());
-        FLanguage = CurrentLanguage;
-        CurrentLanguage = 4;
-        ResetUnitTable();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        FPrevious = SetReportProject(&project);
-        StartDrawingDevice();
-        DevSetCanvas(&canvas);
-        ReportPageWidth = 1000;
-        ReportPageHeight = 1400;
-        ReportTextHeight = 4;
-        ReportPreviewBox = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartReport(project, lngEnglish));
+        UsePlainPage();
         VisibilityMode = 2;
         FillSteelGradeRecord("S235", SteelGradeTable[0], 235, 360, 215, 340);
         FillSteelGradeRecord("S355", SteelGradeTable[1], 355, 490, 335, 470);
@@ -61,12 +49,10 @@ protected:
     }
     void TearDown() override
     {
-        SetReportProject(FPrevious);
         SteelCheckCode = FCode;
         SteelCheckCountry = FCountry;
         VisibilityMode = 1;
-        CurrentLanguage = FLanguage;
-        ResetDrawingDevice();
+        EndReport();
         ModelFixture::TearDown();
     }
     int32_t Bar(int16_t kind, int16_t grade, bool visible = true)
@@ -81,25 +67,9 @@ protected:
         BarTable[bar]->Visible = visible;
         return bar;
     }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> t;
-        for (const TCanvasCall& c : canvas.Calls)
-            if (c.Kind == TCanvasCall::TextOut)
-                t.push_back(c.Text);
-        return t;
-    }
-    bool Drawn(const std::string& s) const
-    {
-        const auto t = Texts();
-        return std::find(t.begin(), t.end(), s) != t.end();
-    }
     TTwoStructures project;
-    TRecordingCanvas canvas;
-    IReportProject* FPrevious = nullptr;
     std::vector<std::unique_ptr<TSectie>> sections;
     double x = 0;
-    int FLanguage = 0;
     uint8_t FCode = 0;
     int32_t FCountry = 0;
 };
@@ -139,11 +109,11 @@ TEST_F(MaterialSections, SteelGradesOfTheReportedBarsInGradeOrder)
     // The printed section names the national choice and draws the same grades.
     int32_t line = 0;
     PrintSteelMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
-    EXPECT_TRUE(Drawn(Text(20458) + " NEN EN 1993-1-1"));
-    EXPECT_TRUE(Drawn("S235"));
-    EXPECT_TRUE(Drawn("S355"));
-    EXPECT_FALSE(Drawn("S460"));
-    EXPECT_TRUE(Drawn(FormatQuantity(10041, 490)));
+    EXPECT_TRUE(TextDrawn(Text(20458) + " NEN EN 1993-1-1"));
+    EXPECT_TRUE(TextDrawn("S235"));
+    EXPECT_TRUE(TextDrawn("S355"));
+    EXPECT_FALSE(TextDrawn("S460"));
+    EXPECT_TRUE(TextDrawn(FormatQuantity(10041, 490)));
     EXPECT_GT(line, 10);
 }
 
@@ -162,7 +132,7 @@ TEST_F(MaterialSections, NothingWithoutAReportedBarOfTheKind)
     PrintSteelMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
     PrintTimberMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
     EXPECT_EQ(line, 5);
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_TRUE(DrawnTexts().empty());
     // No structure chosen: nothing either, and no structure is made live but the active one.
     options.StructureSelection = {0, 0};
     project.Restored.clear();
@@ -196,9 +166,9 @@ TEST_F(MaterialSections, TimberClassOncePerNameWithItsValues)
 
     int32_t line = 0;
     PrintTimberMaterialPage(line, 60, 50, 1, options, 2, 20, 20, 60);
-    EXPECT_TRUE(Drawn(Text(20511) + " EN 1995-1-1"));
-    EXPECT_TRUE(Drawn(c.Name + ":"));
-    EXPECT_TRUE(Drawn(FormatQuantity(10041, c.Tension)));
+    EXPECT_TRUE(TextDrawn(Text(20511) + " EN 1995-1-1"));
+    EXPECT_TRUE(TextDrawn(c.Name + ":"));
+    EXPECT_TRUE(TextDrawn(FormatQuantity(10041, c.Tension)));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "../model/ModelFixture.h"
+#include "ReportFixture.h"
 #include "analysis/ResultsState.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
@@ -46,22 +46,13 @@ public:
     void SetProgress(int32_t a, int32_t b, int32_t c, int32_t d) override { Calls.push_back({a, b, c, d}); }
 };
 
-class ProjectReport : public test::ModelFixture {
+class ProjectReport : public test::ReportFixture {
 protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
-        ASSERT_TRUE(LoadLanguageTable());
-        FLanguage = CurrentLanguage;
-        CurrentLanguage = 4; // English
-        ResetUnitTable();
-        SetDefaultUnits();
-        LoadUnitLabels();
         ResetReportSettings();
-        FPrevious = SetReportProject(&project);
-        StartDrawingDevice();
-        DevSetCanvas(&canvas);
+        ASSERT_NO_FATAL_FAILURE(StartReport(project, lngEnglish));
         ReportPageWidth = 1000;
         ReportPageHeight = 1400;
         ReportLineHeight = 20;
@@ -71,11 +62,9 @@ protected:
     }
     void TearDown() override
     {
-        SetReportProject(FPrevious);
         ResultsAvailable = false;
         VisibilityMode = 1;
-        CurrentLanguage = FLanguage;
-        ResetDrawingDevice();
+        EndReport();
         ModelFixture::TearDown();
     }
     // Texts written, in order.
@@ -100,9 +89,6 @@ protected:
         return ref;
     }
     TOneStructure project;
-    TRecordingCanvas canvas;
-    IReportProject* FPrevious = nullptr;
-    int FLanguage = 0;
 };
 
 TEST_F(ProjectReport, CombinationCellsFollowTheFactors)

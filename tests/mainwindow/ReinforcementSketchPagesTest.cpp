@@ -356,6 +356,23 @@ TEST_F(SketchSheet, GroupsThatDrewAreSeparatedBy130)
     EXPECT_EQ(BarCount, 3);
 }
 
+// The sheet draws on the canvas it is given (a window's paint, gone when the paint ends) and puts the
+// device back as it found it: on the canvas that was current, or on none.
+TEST_F(SketchSheet, TheDeviceIsBackOnTheCanvasItHadAlsoWhenItHadNone)
+{
+    TwoStructures();
+    TSketchSheetChoice c;
+    c.Scope = TSketchScope::AllStructures;
+    TRecordingCanvas before;
+    for (ICanvas* kept : {static_cast<ICanvas*>(&before), static_cast<ICanvas*>(nullptr)}) {
+        SCOPED_TRACE(kept ? "a canvas" : "none");
+        DeviceCanvas = kept;
+        int32_t extent = 719;
+        DrawReinforcementSheet(c, Canvas, extent);
+        EXPECT_EQ(DeviceCanvas, kept);
+    }
+}
+
 TEST_F(SketchSheet, TheLiveStructureIsBackAfterAGroupDrawingThrows)
 {
     TwoStructures();

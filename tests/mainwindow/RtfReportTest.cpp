@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/ModelFixture.h"
+#include "ReportFixture.h"
 #include "analysis/ResultsState.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
@@ -54,29 +54,18 @@ std::string Bytes(const TRtfReportRequest& Request)
     return doc.Bytes();
 }
 
-class RtfReport : public test::ModelFixture {
+class RtfReport : public test::ReportFixture {
 protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
-        ASSERT_TRUE(LoadLanguageTable());
-        FLanguage = CurrentLanguage;
-        CurrentLanguage = 4; // English
-        ResetUnitTable();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        FPrevious = SetReportProject(&project);
-        StartDrawingDevice();
-        DevSetCanvas(&canvas);
+        ASSERT_NO_FATAL_FAILURE(StartReport(project, lngEnglish));
         VisibilityMode = 1;
     }
     void TearDown() override
     {
-        SetReportProject(FPrevious);
         ResultsAvailable = false;
-        CurrentLanguage = FLanguage;
-        ResetDrawingDevice();
+        EndReport();
         ModelFixture::TearDown();
     }
     // A load descent "HEA\200" of 1.0 × 0.2 × 0.5 m at 25 kN/m³ (2.5 kN) spread over 4 m, on bars 1 and 2.
@@ -107,9 +96,6 @@ protected:
         CurrentCombinaties->StaticCombinations.push_back(std::move(c));
     }
     TTwoStructures project;
-    TRecordingCanvas canvas;
-    IReportProject* FPrevious = nullptr;
-    int FLanguage = 0;
 };
 
 TEST_F(RtfReport, ListsOfTheChosenStructuresInOrderWithTheModelsNamesEscaped)

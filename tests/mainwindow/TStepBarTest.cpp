@@ -65,10 +65,12 @@ TEST(TStepBar, ExtraResultPalettesHangBelowTheResultsPalette)
         const int below = l.PaletteTops[spResults] + 161;
         EXPECT_EQ(l.PaletteShown[spStaal], c.Checks);
         EXPECT_EQ(l.PaletteShown[spBeton], c.Reinforcement);
-        if (c.Checks)
+        if (c.Checks) {
             EXPECT_EQ(l.PaletteTops[spStaal], below);
-        if (c.Reinforcement)
+        }
+        if (c.Reinforcement) {
             EXPECT_EQ(l.PaletteTops[spBeton], c.Checks ? below + 49 : below);
+        }
     }
     // With the results step closed the extra palettes go and the layout keeps its value.
     TStepBar bar;

@@ -41,8 +41,9 @@ TEST(DesignSpectrum, EN1998GroundTypeByHand)
     for (const auto& e : q15) {
         SCOPED_TRACE(e.T);
         EXPECT_NEAR(s.DesignSpectrumValue(false, e.T), e.expected, 5e-5);
-        if (e.T > 0)
+        if (e.T > 0) {
             EXPECT_NEAR(s.SpectralAcceleration(false, 1.0 / e.T), e.expected, 5e-5);
+        }
     }
     // Vertical, q 1.5 at 0.1 s: TB 0.05, TC 0.15, plateau 2·2.5/1.5 = 3.3333, times avg/ag 0.9 = 3.0.
     EXPECT_NEAR(s.SpectralAcceleration(true, 10.0), 3.0, 1e-9);

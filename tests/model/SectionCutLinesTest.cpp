@@ -184,10 +184,12 @@ TEST(ShearAreas, EveryShapeAgreesWithItsPropertyFormulas)
         EXPECT_NEAR(avz, p.AVZ, 1e-9 * std::fabs(p.AVZ));
         EXPECT_GT(avy, 0);
         EXPECT_GT(avz, 0);
-        if (!std::isnan(c.avy))
+        if (!std::isnan(c.avy)) {
             EXPECT_NEAR(avy, c.avy, 1e-9 * c.avy);
-        if (!std::isnan(c.avz))
+        }
+        if (!std::isnan(c.avz)) {
             EXPECT_NEAR(avz, c.avz, 1e-9 * c.avz);
+        }
     }
 }
 

@@ -12,11 +12,6 @@ namespace {
 
 using test::MakeShape;
 
-std::vector<TPolygonPoint> Points(const TSectie& s)
-{
-    return std::vector<TPolygonPoint>(s.GetOutline().begin(), s.GetOutline().end());
-}
-
 void ExpectPoints(const TSectie& s, const std::vector<TPolygonPoint>& expected)
 {
     ASSERT_EQ(s.GetOutlinePointCount(), static_cast<int>(expected.size()));

@@ -72,8 +72,9 @@ TEST(PlaneGeometry, PointsOnOneLine)
         EXPECT_EQ(g.Inclination(), 0);
         // Every point of the line satisfies the plane equation.
         for (const TVector3& p : c.points)
-            if (c.throughPoints)
+            if (c.throughPoints) {
                 EXPECT_NEAR(g.A() * p.x + g.B() * p.y + g.C() * p.z + g.D(), 0, 1e-12);
+            }
     }
 }
 

@@ -176,8 +176,9 @@ TEST(TMateriaal, RecordRoundTripsBitForBitInBothBuilds)
             EXPECT_EQ(MaterialBytes(read, build), bytes);
             EXPECT_EQ(read.GetStrength(), original.GetStrength());
             EXPECT_EQ(read.GetColor(), original.GetColor());
-            if (build == TRecordBuild::LibraryModule)
+            if (build == TRecordBuild::LibraryModule) {
                 EXPECT_TRUE(read.IsEqualTo(original, false));
+            }
         }
     }
 }

@@ -272,8 +272,9 @@ TEST_F(GridDrawing, LabelsPointAwayFromTheGrid)
     EXPECT_EQ(lines[8], (std::pair<TPoint, TPoint>{{100, 500}, {100, 500 + 4 * R}}));
     size_t circles = 0;
     for (const TCanvasCall& call : Canvas.Calls)
-        if (call.Kind == TCanvasCall::Ellipse && circles++ == 0)
+        if (call.Kind == TCanvasCall::Ellipse && circles++ == 0) {
             EXPECT_EQ(call.Args, (std::vector<int64_t>{100 - R, 500 + 4 * R, 100 + R, 500 + 6 * R}));
+        }
     EXPECT_EQ(circles, 5u);
     EXPECT_EQ(Canvas.BrushStyle(), TBrushStyle::Solid);
 

@@ -382,6 +382,7 @@ TEST(TSectieRecord, ConnectedSectionCountBeyondTheDataFails)
     // the old-values flag, the class-4 blocks and three doubles.
     const size_t fromEnd = 4 + 8 * 8 + 4 + 1 + 2 * (4 + 4 * 8) + 3 * 8;
     const int32_t huge = 100000;
+    ASSERT_GE(bytes.size(), fromEnd);
     std::memcpy(bytes.data() + bytes.size() - fromEnd, &huge, 4);
     TMemoryStream in(bytes);
     TSectie s;

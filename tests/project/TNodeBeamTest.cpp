@@ -251,8 +251,9 @@ TEST_F(BarSnapshot, HingeRulesAndOrientationPoint)
         EXPECT_EQ(back->OrientationPoint[0], px);
         EXPECT_EQ(back->OrientationPoint[1], py);
         EXPECT_EQ(back->OrientationPoint[2], pz);
-        if (c.zeroPoint)
+        if (c.zeroPoint) {
             EXPECT_FALSE(px == 0 && py == 0 && pz == 0);
+        }
     }
 }
 

@@ -312,6 +312,48 @@ TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
     EXPECT_GE(lightDiagram, 10);
 }
 
+TEST_F(TwoSpanBeam, LabelsFollowTheUnitsOfEachDrawing)
+{
+    // -qL²/8 = -20 kNm at the middle support, drawn again after the moment unit's decimals changed: the
+    // labels are formatted anew, not taken from the drawing before.
+    TUnitEntry& moment = UnitTable[10013 - kFirstQuantityCode];
+    for (const int decimals : {1, 3, 0}) {
+        moment.Decimals = decimals;
+        Canvas.Clear();
+        DrawResultPlot();
+        const std::string support = FormatQuantityShort(10013, -q * L * L / 8);
+        const std::vector<std::string> texts = Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), support), texts.end()) << support;
+    }
+}
+
+TEST_F(TwoSpanBeam, ColouredDiagramsCloseAndHatchInTheOutlineColour)
+{
+    // Colour bands with hatching: the heavy segments take the band colours, while the thin lines between
+    // the diagram and the bar axis (the closing line at the middle support and the hatching at each
+    // station) keep the outline colour, whatever band the segment before them ended in.
+    const int o = PlotSlotOffset(7);
+    PlotOptions.SetW(o + 8, 1);
+    PlotOptions.SetW(o + 20, 1);
+    DrawResultPlot();
+    int thin = 0, banded = 0;
+    for (const TLine& l : Lines()) {
+        if (l.From.Y == 300 && l.To.Y == 300)
+            continue; // the bars drawn over it
+        if (l.Width == 2) {
+            banded += l.Colour != PlotOutlineColour;
+            continue;
+        }
+        if (l.From.Y != 300 && l.To.Y != 300)
+            continue;
+        ++thin;
+        EXPECT_EQ(l.Colour, PlotOutlineColour) << l.From.X << "," << l.From.Y << " to " << l.To.X << "," << l.To.Y;
+    }
+    // Eighteen hatched stations inside the spans and the closing lines at the middle support.
+    EXPECT_GE(thin, 18);
+    EXPECT_GE(banded, 20);
+}
+
 TEST_F(ResultDiagramsTest, CheckRatiosOfHandFilledBlocksOnCheckableBars)
 {
     AddNode(0, 0, 0);

@@ -21,10 +21,9 @@
 #include "base/forms/QtWindowTexts.h"
 #include "climate/TSnowGeneratorB.h"
 #include "climate/TSnowGeneratorEC.h"
+#include "climate/forms/SnowFormParts.h"
 #include "climate/forms/TSnowFrameSketch.h"
 #include "platform/PreferenceFolder.h"
-#include "project/TGeometry.h"
-#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
@@ -161,25 +160,9 @@ TSnowParameterForm::TSnowParameterForm(const char* Name, TSnowFormBinding Bindin
     setWindowTitle("Sneeuwlastgenerator volgens de Eurocode");
     FTaalBox = new TQtTaalBox(this);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    PaintBox1 = new TSnowFrameSketch(*FBinding.Generator, panel);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(2, 2, 2, 2);
-    panelLayout->addWidget(PaintBox1);
-
-    const auto label = [this](const char* name, const char* text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        return l;
-    };
-    const auto edit = [this](const char* name, const char* text) {
-        auto* e = new QLineEdit(text, this);
-        e->setObjectName(name);
-        return e;
-    };
+    QFrame* panel = SketchPanel(this, *FBinding.Generator, PaintBox1);
+    const auto label = [this](const char* name, const char* text) { return NamedLabel(this, name, text); };
+    const auto edit = [this](const char* name, const char* text) { return NamedEdit(this, name, text); };
     Label5 = label("Label5", "Breedte op te nemen door de portiek");
     Edit4 = edit("Edit4", "1");
     Label6 = label("Label6", "m");
@@ -197,16 +180,11 @@ TSnowParameterForm::TSnowParameterForm(const char* Name, TSnowFormBinding Bindin
     auto* label4 = label("Label4", "Om het belastingsgeval te kiezen");
     Button3 = new QPushButton("&klik hier", this);
     Button3->setObjectName("Button3");
-    SBHelp = new QToolButton(this);
-    SBHelp->setObjectName("SBHelp");
-    SBHelp->setText("?");
-    SBHelp->setAutoRaise(true);
+    SBHelp = SnowHelpButton(this);
     SBHelp->setVisible(HasHelpFor(objectName().toStdString(), CurrentLanguage));
-    Button1 = new QPushButton("&OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton("&Annuleer", this);
-    Button2->setObjectName("Button2");
+    const TSnowFormButtons row = OkCancelRow(this, SBHelp);
+    Button1 = row.Ok;
+    Button2 = row.Cancel;
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label5, 0, 0);
@@ -222,18 +200,12 @@ TSnowParameterForm::TSnowParameterForm(const char* Name, TSnowFormBinding Bindin
     grid->addWidget(Edit2, 4, 1);
     grid->addWidget(label4, 5, 0);
     grid->addWidget(Button3, 5, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SBHelp);
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* main = new QVBoxLayout(this);
     main->addWidget(panel, 0, Qt::AlignHCenter);
     main->addLayout(grid);
-    main->addLayout(buttons);
+    main->addLayout(row.Row);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [this] {
         if (FLoadCases)
             FLoadCases->exec();
@@ -258,9 +230,7 @@ void TSnowParameterForm::FormActivate()
     Edit3->setText(FromStd(FormatQuantity(kSurfaceLoad, p.Sk)));
     CheckBox1->setChecked(p.Overhang);
     Label6->setText(FromStd(UnitTable[kLength - kFirstQuantityCode].Label));
-    // A repeating structure or a concrete slab is computed per metre of width.
-    const TGeometry* active = GetGeometryCollection().ActiveGeometry();
-    const bool perMetre = active && (active->StructureKind == RepeatingStructure || active->StructureKind == ConcreteSlab);
+    const bool perMetre = SnowWidthPerMetre();
     Edit4->setText(FromStd(FormatQuantity(kLength, perMetre ? 1.0 : p.Width)));
     for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
         w->setEnabled(!perMetre);

@@ -25,6 +25,7 @@
 #include "base/forms/QtWindowTexts.h"
 #include "climate/TParametreNeigeF.h"
 #include "climate/TSnowGeneratorFNV65.h"
+#include "climate/forms/SnowFormParts.h"
 #include "climate/forms/TSnowFrameSketch.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
@@ -54,35 +55,6 @@ QPixmap WindPicture(int Direction)
     p.drawLine(QPointF(to, 6), QPointF(to - 5 * Direction, 2));
     p.drawLine(QPointF(to, 6), QPointF(to - 5 * Direction, 10));
     return pm;
-}
-
-QLabel* NamedLabel(QWidget* Parent, const char* Name, const char* Text)
-{
-    auto* l = new QLabel(Text, Parent);
-    l->setObjectName(Name);
-    return l;
-}
-
-QLineEdit* NamedEdit(QWidget* Parent, const char* Name)
-{
-    auto* e = new QLineEdit(Parent);
-    e->setObjectName(Name);
-    return e;
-}
-
-QToolButton* NamedToolButton(QWidget* Parent, const char* Name)
-{
-    auto* b = new QToolButton(Parent);
-    b->setObjectName(Name);
-    b->setCheckable(true);
-    return b;
-}
-
-QPushButton* NamedButton(QWidget* Parent, const char* Name, const char* Text)
-{
-    auto* b = new QPushButton(Text, Parent);
-    b->setObjectName(Name);
-    return b;
 }
 
 } // namespace
@@ -280,18 +252,7 @@ TSnowGeneratorFNV65Form::TSnowGeneratorFNV65Form(TSnowGeneratorFNV65& Generator,
     for (QLabel* unit : {FLoadUnit, FLengthUnits[0], FLengthUnits[1], FLengthUnits[2], percent})
         unit->setProperty("Tag", -1); // units are not translated
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-    PaintBox1 = new TSnowFrameSketch(Generator, panel);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(2, 2, 2, 2);
-    panelLayout->addWidget(PaintBox1);
+    QFrame* panel = SketchPanel(this, Generator, PaintBox1, true);
 
     Button1 = NamedButton(this, "Button1", "&OK");
     Button1->setDefault(true);

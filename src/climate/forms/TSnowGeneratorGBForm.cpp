@@ -15,6 +15,7 @@
 #include "base/UnitTable.h"
 #include "base/forms/QtWindowTexts.h"
 #include "climate/TSnowGeneratorGB.h"
+#include "climate/forms/SnowFormParts.h"
 #include "climate/forms/TSnowFrameSketch.h"
 #include "platform/PreferenceFolder.h"
 
@@ -36,60 +37,31 @@ TSnowGeneratorGBForm::TSnowGeneratorGBForm(TSnowGeneratorGB& Generator, QWidget*
     setWindowTitle("Sneeuwlastgenerator volgens de Engelse norm");
     FTaalBox = new TQtTaalBox(this);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel1");
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    PaintBox1 = new TSnowFrameSketch(Generator, panel);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(2, 2, 2, 2);
-    panelLayout->addWidget(PaintBox1);
+    QFrame* panel = SketchPanel(this, Generator, PaintBox1);
 
-    const auto label = [this](const char* name, const char* text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        return l;
-    };
-    const auto edit = [this](const char* name, const char* text) {
-        auto* e = new QLineEdit(text, this);
-        e->setObjectName(name);
-        return e;
-    };
-    auto* label5 = label("Label5", "Breedte op te nemen door de portiek");
-    Edit1 = edit("Edit1", "1");
-    Label6 = label("Label6", "m");
-    auto* label3 = label("Label3", "Sneeuwbelasting op de grond (Sb) :");
-    Edit2 = edit("Edit2", "");
-    Label7 = label("Label7", "kN/m2");
-    auto* label1 = label("Label1", "Hoogte boven de zeespiegel :");
-    Edit3 = edit("Edit3", "");
-    Label2 = label("Label2", "m");
+    auto* label5 = NamedLabel(this, "Label5", "Breedte op te nemen door de portiek");
+    Edit1 = NamedEdit(this, "Edit1", "1");
+    Label6 = NamedLabel(this, "Label6", "m");
+    auto* label3 = NamedLabel(this, "Label3", "Sneeuwbelasting op de grond (Sb) :");
+    Edit2 = NamedEdit(this, "Edit2");
+    Label7 = NamedLabel(this, "Label7", "kN/m2");
+    auto* label1 = NamedLabel(this, "Label1", "Hoogte boven de zeespiegel :");
+    Edit3 = NamedEdit(this, "Edit3");
+    Label2 = NamedLabel(this, "Label2", "m");
     for (QLabel* unit : {Label6, Label7, Label2})
         unit->setProperty("Tag", -1); // unit labels are not translated
-    auto* label4 = label("Label4", "Keuze van de sneeuwbelasting volgens de wind");
+    auto* label4 = NamedLabel(this, "Label4", "Keuze van de sneeuwbelasting volgens de wind");
 
     FWind = new QButtonGroup(this);
     FWind->setExclusive(true);
-    const auto wind = [this](const char* name, const char* hint, int bend, int id) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setToolTip(hint);
-        b->setCheckable(true);
-        b->setIcon(WindTreesPicture(bend));
-        b->setIconSize(QSize(78, 42));
-        FWind->addButton(b, id);
-        return b;
-    };
-    SpeedButton1 = wind("SpeedButton1", "Geen wind", 0, 1);
-    SpeedButton2 = wind("SpeedButton2", "Wind van links", 1, 2);
-    SpeedButton3 = wind("SpeedButton3", "Wind van rechts", -1, 3);
+    SpeedButton1 = WindSideButton(this, "SpeedButton1", "Geen wind", 0, FWind, 1);
+    SpeedButton2 = WindSideButton(this, "SpeedButton2", "Wind van links", 1, FWind, 2);
+    SpeedButton3 = WindSideButton(this, "SpeedButton3", "Wind van rechts", -1, FWind, 3);
     SpeedButton1->setChecked(true);
 
-    Button1 = new QPushButton("&OK", this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton("&Annuleer", this);
-    Button2->setObjectName("Button2");
+    const TSnowFormButtons row = OkCancelRow(this);
+    Button1 = row.Ok;
+    Button2 = row.Cancel;
 
     auto* grid = new QGridLayout;
     grid->addWidget(label5, 0, 0);
@@ -106,19 +78,14 @@ TSnowGeneratorGBForm::TSnowGeneratorGBForm(TSnowGeneratorGB& Generator, QWidget*
     winds->addWidget(SpeedButton2);
     winds->addWidget(SpeedButton3);
     winds->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* main = new QVBoxLayout(this);
     main->addWidget(panel, 0, Qt::AlignHCenter);
     main->addLayout(grid);
     main->addWidget(label4);
     main->addLayout(winds);
-    main->addLayout(buttons);
+    main->addLayout(row.Row);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TSnowGeneratorGBForm::showEvent(QShowEvent* Event)

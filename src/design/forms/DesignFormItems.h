@@ -17,6 +17,16 @@ namespace veltrik {
 // The message text Number of the main window, else of the language table, else Fallback.
 std::string MainTextOr(int Number, const char* Fallback);
 
+class TMyDialog;
+
+// Whether item ItemNr of Dialog is there and not hidden.
+bool DialogItemShown(const TMyDialog& Dialog, int ItemNr);
+// While typing: a text of item ItemNr that reads as no number beeps (the field keeps it).
+void BeepUnlessNumber(const TMyDialog& Dialog, int ItemNr);
+// On OK: the first shown item of First..Last that holds no positive number, its message (134) shown and
+// its text selected; 0 when every shown item does. Hidden items keep their stored values unchecked.
+int RefuseFirstShownNonPositive(TMyDialog& Dialog, int First, int Last);
+
 inline QLabel* NamedLabel(const char* Name, const QString& Text, QWidget* Parent)
 {
     auto* l = new QLabel(Text, Parent);

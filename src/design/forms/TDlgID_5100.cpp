@@ -17,6 +17,7 @@
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/ConcreteMaterialLaws.h"
 #include "design/ConcreteSettingsRules.h"
+#include "design/forms/DesignFormItems.h"
 #include "model/NationalCodeDefaults.h"
 #include "platform/Messages.h"
 
@@ -101,8 +102,7 @@ void TDlgID_5100::Execute(QWidget* parent)
 
 bool TDlgID_5100::Visible(int ItemNr) const
 {
-    const QWidget* w = DialogItem(ItemNr);
-    return w && !w->isHidden();
+    return DialogItemShown(*this, ItemNr);
 }
 
 void TDlgID_5100::FillItems()
@@ -176,26 +176,15 @@ void TDlgID_5100::behandel(int ItemNr)
     default:
         break;
     }
-    if (ItemNr >= 3 && ItemNr <= 8) {
-        std::string text;
-        GetATItem(ItemNr, text);
-        if (!IsRealTextInRange(text, false, false, 0, 0))
-            SystemBeep(kBeepType);
-    }
+    if (ItemNr >= 3 && ItemNr <= 8)
+        BeepUnlessNumber(*this, ItemNr);
 }
 
 void TDlgID_5100::OkClicked()
 {
     // Only what the code in force shows is checked; hidden items keep their stored values.
-    for (int n = 3; n <= 8; ++n) {
-        int bad = 0;
-        if (!Visible(n) || checkPosReal(n, n, bad))
-            continue;
-        ShowMessageBox(GetLanguageText(0, kInvalidNumberText, CurrentLanguage), "Veltrik", TMsgDlgType::mtError,
-                       {TMsgDlgBtn::mbOK}, kInvalidNumberText);
-        SelectDialogItemText(n);
+    if (RefuseFirstShownNonPositive(*this, 3, 8) != 0)
         return;
-    }
     if (!Edit1->isHidden() && !IsRealTextInRange(Edit1->text().toStdString(), true, false, 0.0, 0.0)) {
         SystemBeep(kBeepType);
         Edit1->setFocus();

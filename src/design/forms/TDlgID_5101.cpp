@@ -38,7 +38,6 @@ namespace {
 constexpr int kGroup = 5101;
 constexpr int kBeepType = 5;
 constexpr int kNumber = 10000, kSize = 10030, kModulus = 10031, kStress = 10041;
-constexpr int kInvalidNumberText = 134;
 constexpr double kMinimumValue = 0.001;
 constexpr double kModulusFactor = 1000.0; // N/mm² kept, kN/m² the quantity's base unit
 constexpr double kSameCube = 1e-6;
@@ -171,8 +170,7 @@ void TDlgID_5101::HideRange(int First, int Last)
 
 bool TDlgID_5101::Visible(int ItemNr) const
 {
-    const QWidget* w = DialogItem(ItemNr);
-    return w && !w->isHidden();
+    return DialogItemShown(*this, ItemNr);
 }
 
 void TDlgID_5101::FillItems()
@@ -345,26 +343,15 @@ void TDlgID_5101::behandel(int ItemNr)
     default:
         break;
     }
-    if (ItemNr >= 3 && ItemNr <= 9) {
-        std::string text;
-        GetATItem(ItemNr, text);
-        if (!IsRealTextInRange(text, false, false, 0, 0))
-            SystemBeep(kBeepType);
-    }
+    if (ItemNr >= 3 && ItemNr <= 9)
+        BeepUnlessNumber(*this, ItemNr);
 }
 
 void TDlgID_5101::OkClicked()
 {
     // Only what the code in force shows is checked; hidden items keep their stored values.
-    for (int n = 3; n <= 9; ++n) {
-        int bad = 0;
-        if (!Visible(n) || checkPosReal(n, n, bad))
-            continue;
-        ShowMessageBox(GetLanguageText(0, kInvalidNumberText, CurrentLanguage), "Veltrik", TMsgDlgType::mtError,
-                       {TMsgDlgBtn::mbOK}, kInvalidNumberText);
-        SelectDialogItemText(n);
+    if (RefuseFirstShownNonPositive(*this, 3, 9) != 0)
         return;
-    }
     FStoreOnClose = true;
     FCloseAllowed = true;
     accept();

@@ -22,8 +22,6 @@ namespace veltrik {
 namespace {
 
 constexpr int kTextGroup = 1050;
-constexpr int kNotANumber = 129;
-constexpr int kTooLong = 162;
 constexpr int kBeepType = 5;
 constexpr int kLoadFlag = 2;
 constexpr double kStartIntensity = 10;
@@ -190,26 +188,12 @@ void TDlgID_1022_Halbek::Behandel(int itemNr)
     bool close = false;
     std::string text;
     switch (itemNr) {
-    case 1: {
-        const int bad = FirstItemNotANumber(8, 11);
-        if (bad != 0) {
-            ShowErrorNr(kNotANumber);
-            SelectDialogItemText(bad);
+    case 1:
+        if (!ReadLineLoadItems(8, FIn.Q1, FIn.Q2, FIn.A1, FIn.A2))
             break;
-        }
-        GetARItemE(8, kLineLoadCode, FIn.Q1);
-        GetARItemE(9, kLineLoadCode, FIn.Q2);
-        GetARItemE(10, kLengthCode, FIn.A1);
-        GetARItemE(11, kLengthCode, FIn.A2);
-        if (FIn.A1 + FIn.A2 >= ShortestFlaggedBarLength(kLoadFlag)) {
-            ShowErrorNr(kTooLong);
-            SelectDialogItemText(11);
-            break;
-        }
         close = true;
         FAccepted = true;
         break;
-    }
     case 2:
         close = true;
         FAccepted = false;

@@ -21,8 +21,6 @@ namespace veltrik {
 namespace {
 
 constexpr int kTextGroup = 1032;
-constexpr int kNotANumber = 129;
-constexpr int kTooLong = 162;
 constexpr int kBeepType = 5;
 constexpr int kLoadFlag = 2;
 constexpr double kStartIntensity = 10;
@@ -137,26 +135,12 @@ void TDlgID_1032::Behandel(int itemNr)
     bool close = false;
     std::string text;
     switch (itemNr) {
-    case 1: {
-        const int bad = FirstItemNotANumber(9, 12);
-        if (bad != 0) {
-            ShowErrorNr(kNotANumber);
-            SelectDialogItemText(bad);
+    case 1:
+        if (!ReadLineLoadItems(9, FIn.Q1, FIn.Q2, FIn.A1, FIn.A2))
             break;
-        }
-        GetARItemE(9, kLineLoadCode, FIn.Q1);
-        GetARItemE(10, kLineLoadCode, FIn.Q2);
-        GetARItemE(11, kLengthCode, FIn.A1);
-        GetARItemE(12, kLengthCode, FIn.A2);
-        if (FIn.A1 + FIn.A2 >= ShortestFlaggedBarLength(kLoadFlag)) {
-            ShowErrorNr(kTooLong);
-            SelectDialogItemText(12);
-            break;
-        }
         close = true;
         FAccepted = true;
         break;
-    }
     case 2:
         close = true;
         FAccepted = false;

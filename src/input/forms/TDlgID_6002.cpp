@@ -13,7 +13,6 @@
 #include "input/GraphDefinitionsCommand.h"
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/TDlgID_6004.h"
-#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -33,7 +32,8 @@ QPushButton* MakeItem(QWidget* parent, int item, const char* text)
 
 } // namespace
 
-TDlgID_6002::TDlgID_6002(QWidget* parent) : TMyDialog(parent)
+TDlgID_6002::TDlgID_6002(QWidget* parent)
+    : TDefinitionTableDialog(parent, {kNameBox, kNew, kDelete, kRename, 6004, 6006})
 {
     setObjectName("DlgID_6002");
     setWindowTitle(QStringLiteral("Instellen grafieken"));
@@ -85,26 +85,7 @@ TDlgID_6002::TDlgID_6002(QWidget* parent) : TMyDialog(parent)
     };
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     SetTaalStrings(6002);
-    FTable = LoadGraphDefinitionTable();
-    FillBox();
-    ShowChecks();
-    connect(box, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (FBusy || i < 0)
-            return;
-        StoreChecks();
-        FTable.Current = i + 1;
-        ShowChecks();
-    });
-}
-
-void TDlgID_6002::FillBox()
-{
-    auto* box = qobject_cast<QComboBox*>(DialogItem(kNameBox));
-    const QSignalBlocker block(box);
-    box->clear();
-    for (const TGraphDefinition& g : FTable.Items)
-        box->addItem(QString::fromStdString(GraphDefinitionName(g)));
-    box->setCurrentIndex(FTable.Current - 1);
+    StartTable(LoadGraphDefinitionTable());
 }
 
 void TDlgID_6002::StoreChecks()
@@ -122,72 +103,22 @@ void TDlgID_6002::ShowChecks()
         SetACtl(kFirstCheck + static_cast<int>(i), FTable.CurrentItem()[GraphOptionOffset + i] != 0 ? 1 : 0);
 }
 
-void TDlgID_6002::Behandel(int ItemNr)
+void TDlgID_6002::BehandelOther(int ItemNr)
 {
-    if (FBusy)
-        return;
-    FBusy = true;
-    switch (ItemNr) {
-    case kNew:
-        if (FTable.Count() >= MaxGraphDefinitions) {
-            MessageUi().Beep();
-            break;
-        }
-        StoreChecks();
-        if (const std::string name = AskName(6004); !name.empty() && FTable.AddCopyOfCurrent(name)) {
-            FillBox();
-            ShowChecks();
-        }
-        break;
-    case kDelete:
-        if (!FTable.DeleteCurrent()) {
-            MessageUi().Beep();
-            break;
-        }
-        FillBox();
-        ShowChecks();
-        break;
-    case kRename:
-        if (const std::string name = AskName(6006); !name.empty()) {
-            SetGraphDefinitionName(FTable.CurrentItem(), name);
-            FillBox();
-        }
-        break;
-    case kPlot: {
+    if (ItemNr == kPlot) {
         TPlotOptions options = GraphPlotOptions(FTable.CurrentItem());
         EditPlotOptions(1, options);
         SetGraphPlotOptions(FTable.CurrentItem(), options);
-        break;
-    }
-    case kDisplay: {
+    } else if (ItemNr == kDisplay) {
         auto flags = GraphDisplayFlags(FTable.CurrentItem());
         if (ShowDataDisplayDialog(1, flags) == mrOk)
             SetGraphDisplayFlags(FTable.CurrentItem(), flags);
-        break;
     }
-    case 1:
-        StoreChecks();
-        FAccepted = true;
-        FBusy = false;
-        done(mrOk);
-        return;
-    case 2:
-        FBusy = false;
-        done(mrCancel);
-        return;
-    default:
-        break;
-    }
-    FBusy = false;
 }
 
-void TDlgID_6002::done(int result)
+void TDlgID_6002::StoreTable(const TGraphDefinitionTable& Table)
 {
-    const bool accepted = FAccepted && result == mrOk;
-    FAccepted = false;
-    if (accepted)
-        StoreGraphDefinitionTable(FTable);
-    TMyDialog::done(accepted ? mrOk : mrCancel);
+    StoreGraphDefinitionTable(Table);
 }
 
 int ShowGraphDefinitionsWindow()

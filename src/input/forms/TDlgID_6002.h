@@ -3,36 +3,21 @@
 // of the table: new, delete, rename, and the four option boxes, the plot options and the display flags
 // of the current definition; OK writes the copy back and makes the current one the definition in force.
 
-#include "base/forms/TMyDialog.h"
+#include "base/forms/TDefinitionTableDialog.h"
 #include "model/GraphDefinition.h"
-
-#include <functional>
-#include <string>
 
 namespace veltrik {
 
-class TDlgID_6002 : public TMyDialog {
+class TDlgID_6002 : public TDefinitionTableDialog<TGraphDefinitionTable> {
     Q_OBJECT
 public:
     explicit TDlgID_6002(QWidget* parent = nullptr);
 
-    void Behandel(int ItemNr);
-    const TGraphDefinitionTable& Working() const { return FTable; }
-
-    // Asks a name with dialog 6004 or 6006; empty for Cancel (tests replace it).
-    std::function<std::string(int Number)> AskName;
-
 protected:
-    void done(int result) override;
-
-private:
-    void FillBox();
-    void StoreChecks();
-    void ShowChecks();
-
-    TGraphDefinitionTable FTable;
-    bool FBusy = false;
-    bool FAccepted = false;
+    void ShowChecks() override;
+    void StoreChecks() override;
+    void BehandelOther(int ItemNr) override;
+    void StoreTable(const TGraphDefinitionTable& Table) override;
 };
 
 // Shows the dialog modally over the active window; its modal result.

@@ -4,24 +4,16 @@
 // takes a text of at most 30 characters that is not empty and that no other definition has; anything
 // else beeps and keeps the dialog open.
 
-#include "base/forms/TMyDialog.h"
+#include "base/forms/TDefinitionTableDialog.h"
 #include "model/GraphDefinition.h"
 
 namespace veltrik {
 
-class TDlgID_6004 : public TMyDialog {
+class TDlgID_6004 : public TDefinitionNameDialog {
     Q_OBJECT
 public:
     // Number 6004 or 6006; Skip: the 1-based definition whose own name may be kept (0 none).
     TDlgID_6004(QWidget* parent, int Number, const TGraphDefinitionTable& Table, int32_t Skip);
-    std::string Name() const { return FName; }
-    void Behandel(int ItemNr);
-
-private:
-    const TGraphDefinitionTable& FTable;
-    int32_t FSkip;
-    std::string FName;
-    bool FBusy = false;
 };
 
 } // namespace veltrik

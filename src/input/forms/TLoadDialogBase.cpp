@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 
+#include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "base/forms/TPaintSpeedButton.h"
 #include "input/LoadDialogCommands.h"
@@ -73,6 +74,28 @@ int TLoadDialogBase::ViewTwoType()
 bool TLoadDialogBase::IsNumber(const std::string& text)
 {
     return !text.empty() && IsRealTextShort(text);
+}
+
+bool TLoadDialogBase::ReadLineLoadItems(int first, double& q1, double& q2, double& a1, double& a2)
+{
+    constexpr int kNotANumber = 129, kTooLong = 162;
+    constexpr int kLoadFlag = 2;
+    constexpr QuantityCode kLengthCode = 10001, kLineLoadCode = 10012;
+    if (const int bad = FirstItemNotANumber(first, first + 3); bad != 0) {
+        ShowErrorNr(kNotANumber);
+        SelectDialogItemText(bad);
+        return false;
+    }
+    GetARItemE(first, kLineLoadCode, q1);
+    GetARItemE(first + 1, kLineLoadCode, q2);
+    GetARItemE(first + 2, kLengthCode, a1);
+    GetARItemE(first + 3, kLengthCode, a2);
+    if (a1 + a2 >= ShortestFlaggedBarLength(kLoadFlag)) {
+        ShowErrorNr(kTooLong);
+        SelectDialogItemText(first + 3);
+        return false;
+    }
+    return true;
 }
 
 int TLoadDialogBase::FirstItemNotANumber(int first, int last) const

@@ -36,6 +36,10 @@ protected:
     static bool IsNumber(const std::string& text);
     // The first of items First..Last whose text is no real number, or 0 when all are.
     int FirstItemNotANumber(int first, int last) const;
+    // OK of a line-load dialog: the intensities at items First and First + 1 and the distances from the
+    // ends at First + 2 and First + 3, each a number and the two distances together shorter than the
+    // shortest loaded bar. False, with the message shown and the field at fault selected, otherwise.
+    bool ReadLineLoadItems(int first, double& q1, double& q2, double& a1, double& a2);
 
     // Set by the handler: OK accepted (apply on close) or the dialog leaves.
     bool FReady = false;

@@ -7,13 +7,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/DialogItems.h"
 #include "mainwindow/ReportCommands.h"
-#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -66,7 +64,8 @@ const std::vector<std::pair<int, int>>& TDlgID_6001::SwitchItems()
     return items;
 }
 
-TDlgID_6001::TDlgID_6001(QWidget* parent) : TMyDialog(parent)
+TDlgID_6001::TDlgID_6001(QWidget* parent)
+    : TDefinitionTableDialog(parent, {kNameBox, kNew, kDelete, kRename, 6003, 6005})
 {
     setObjectName("DlgID_6001");
     setWindowTitle(QStringLiteral("Instellen lijsten"));
@@ -157,26 +156,7 @@ TDlgID_6001::TDlgID_6001(QWidget* parent) : TMyDialog(parent)
         DisableDItem(item);
     for (int item : {40, 43})
         HideDialogItem(item);
-    FTable = LoadListDefinitionTable();
-    FillBox();
-    ShowChecks();
-    connect(box, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (FBusy || i < 0)
-            return;
-        StoreChecks();
-        FTable.Current = i + 1;
-        ShowChecks();
-    });
-}
-
-void TDlgID_6001::FillBox()
-{
-    auto* box = qobject_cast<QComboBox*>(DialogItem(kNameBox));
-    const QSignalBlocker block(box);
-    box->clear();
-    for (const TListDefinition& l : FTable.Items)
-        box->addItem(QString::fromStdString(ListDefinitionName(l)));
-    box->setCurrentIndex(FTable.Current - 1);
+    StartTable(LoadListDefinitionTable());
 }
 
 void TDlgID_6001::StoreChecks()
@@ -194,110 +174,30 @@ void TDlgID_6001::ShowChecks()
         SetACtl(item, FTable.CurrentItem()[static_cast<size_t>(byte)] != 0 ? 1 : 0);
 }
 
-void TDlgID_6001::Behandel(int ItemNr)
+void TDlgID_6001::StoreTable(const TListDefinitionTable& Table)
 {
-    if (FBusy)
-        return;
-    FBusy = true;
-    switch (ItemNr) {
-    case kNew:
-        if (FTable.Count() >= MaxListDefinitions) {
-            MessageUi().Beep();
-            break;
-        }
-        StoreChecks();
-        if (const std::string name = AskName(6003); !name.empty() && FTable.AddCopyOfCurrent(name)) {
-            FillBox();
-            ShowChecks();
-        }
-        break;
-    case kDelete:
-        if (!FTable.DeleteCurrent()) {
-            MessageUi().Beep();
-            break;
-        }
-        FillBox();
-        ShowChecks();
-        break;
-    case kRename:
-        if (const std::string name = AskName(6005); !name.empty()) {
-            SetListDefinitionName(FTable.CurrentItem(), name);
-            FillBox();
-        }
-        break;
-    case 1:
-        StoreChecks();
-        FAccepted = true;
-        FBusy = false;
-        done(mrOk);
-        return;
-    case 2:
-        FBusy = false;
-        done(mrCancel);
-        return;
-    default:
-        break;
-    }
-    FBusy = false;
+    StoreListDefinitionTable(Table);
 }
 
-void TDlgID_6001::done(int result)
+namespace {
+
+std::optional<std::string> CurrentName(int Number, const TListDefinitionTable& Table, int32_t Skip)
 {
-    const bool accepted = FAccepted && result == mrOk;
-    FAccepted = false;
-    if (accepted)
-        StoreListDefinitionTable(FTable);
-    TMyDialog::done(accepted ? mrOk : mrCancel);
+    if (Number == 6005 && Skip >= 1 && Skip <= Table.Count())
+        return ListDefinitionName(Table.Items[static_cast<size_t>(Skip - 1)]);
+    return std::nullopt;
 }
+
+} // namespace
 
 TDlgID_6003::TDlgID_6003(QWidget* parent, int Number, const TListDefinitionTable& Table, int32_t Skip)
-    : TMyDialog(parent), FTable(Table), FSkip(Skip)
+    : TDefinitionNameDialog(parent, Number,
+                            Number == 6005 ? QStringLiteral("Nieuwe naam voor de lijsten ^0 :")
+                                           : QStringLiteral("Nieuwe lijstdefinitie :"),
+                            static_cast<int>(ListNameLength),
+                            [&Table, Skip](const std::string& Name) { return Table.NameExists(Name, Skip); },
+                            CurrentName(Number, Table, Skip))
 {
-    setObjectName(QStringLiteral("DlgID_%1").arg(Number));
-    setWindowTitle(Number == 6005 ? QStringLiteral("Nieuwe naam voor de lijsten ^0 :")
-                                  : QStringLiteral("Nieuwe lijstdefinitie :"));
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName("ID_3");
-    edit->setMaxLength(static_cast<int>(ListNameLength));
-    edit->setMinimumWidth(260);
-    auto* ok = MakeButton(this, 1, "OK");
-    ok->setDefault(true);
-    auto* cancel = MakeButton(this, 2, "Annuleer");
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(1); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(edit);
-    main->addLayout(buttons);
-    DialogTextItems = MakeDialogItemSet({0, 1, 2});
-    SetTaalStrings(Number);
-    if (Number == 6005 && Skip >= 1 && Skip <= Table.Count()) {
-        const std::string current = ListDefinitionName(Table.Items[static_cast<size_t>(Skip - 1)]);
-        ParamText(0, current);
-        SetATItem(3, current);
-    }
-    SelectDialogItemText(3);
-}
-
-void TDlgID_6003::Behandel(int ItemNr)
-{
-    if (FBusy)
-        return;
-    if (ItemNr == 2) {
-        done(mrCancel);
-        return;
-    }
-    std::string text;
-    GetATItem(3, text);
-    if (text.empty() || FTable.NameExists(text, FSkip)) {
-        MessageUi().Beep();
-        return;
-    }
-    FName = text;
-    done(mrOk);
 }
 
 int ShowListDefinitionsWindow()

@@ -194,8 +194,8 @@ TEST_F(WapeningsDlg, OnlyADesignedRectangularOrRoundConcreteBarOpensIt)
     using R = TFixedSectionRecord;
     for (int b = 1; b <= 2; ++b) {
         auto* bar = new TBarRecord();
-        byteimage::Put(bar->Section.Bytes, R::kShape, int16_t{b == 1 ? 2 : 1});
-        byteimage::Put(bar->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, int16_t{b == 1 ? 2 : 1});
+        byteimage::Put(bar->Section.Bytes, R::kShape, static_cast<int16_t>(b == 1 ? 2 : 1));
+        byteimage::Put(bar->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind, static_cast<int16_t>(b == 1 ? 2 : 1));
         byteimage::PutReal48(bar->Section.Bytes, R::kDimensions, DoubleToReal48(300));
         byteimage::PutReal48(bar->Section.Bytes, R::kDimensions + 6, DoubleToReal48(500));
         BarTable[++BarCount] = bar;

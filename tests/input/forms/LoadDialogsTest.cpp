@@ -118,6 +118,41 @@ TEST_F(LoadDialogsTest, GlobalLineLoadDialog)
     EXPECT_EQ(UndoActionCode, 23);
 }
 
+// Both line-load dialogs refuse OK alike: a field that is no number, or distances from the ends that
+// leave nothing of the shortest loaded bar (4 m here); the dialog stays open and nothing is added.
+TEST_F(LoadDialogsTest, LineLoadDialogsRefuseANonNumberAndDistancesLongerThanTheBar)
+{
+    const int32_t bar = FlaggedBar(0, 0, 4, 0);
+    struct Case {
+        const char* What;
+        int First; // the first intensity item of the dialog
+        bool Local;
+        const char* A1;
+        const char* A2;
+        int Message;
+    } cases[] = {
+        {"global, not a number", 8, false, "100", "x", 129}, {"global, 2 m + 2 m", 8, false, "200", "200", 162},
+        {"local, not a number", 9, true, "x", "100", 129},   {"local, 3 m + 1 m", 9, true, "300", "100", 162},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Messages.Clear();
+        std::unique_ptr<TMyDialog> d;
+        if (c.Local)
+            d = std::make_unique<TDlgID_1032>();
+        else
+            d = std::make_unique<TDlgID_1022_Halbek>();
+        d->show();
+        Type(d.get(), c.First, "-3");
+        Type(d.get(), c.First + 2, c.A1);
+        Type(d.get(), c.First + 3, c.A2);
+        Click(d.get(), 1);
+        EXPECT_TRUE(Messages.WasShown(c.Message));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(BarTable[bar]->LoadChain[0], nullptr);
+    }
+}
+
 TEST_F(LoadDialogsTest, ZeroIntensitiesAddNothingGloballyButAnItemLocally)
 {
     const int32_t bar = FlaggedBar(0, 0, 4, 0);

@@ -10,6 +10,7 @@
 
 #include "../../model/ModelFixture.h"
 #include "base/DrawingDevice.h"
+#include "base/ViewLink.h"
 #include "mainwindow/ReportPage.h"
 #include "platform/forms/QtCanvas.h"
 #include "views/ProgramWindows.h"
@@ -22,8 +23,18 @@ namespace {
 
 class ActiveWindowPage : public test::ModelFixture {
 protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        ResetProgramWindows();
+        // The page is laid out through the views' stand-in link (the plain x-y projection): a test before
+        // this one that made a structure window leaves the views' own link installed (for the rest of the
+        // run), with whatever projection its views were left in. It goes back when the test ends.
+        FViewLink = SetViewLink(nullptr);
+    }
     void TearDown() override
     {
+        SetViewLink(FViewLink);
         SetPrintedWindowLookup({});
         ResetProgramWindows();
         TextLineHeight = 0;
@@ -31,6 +42,7 @@ protected:
         ModelFixture::TearDown();
     }
     std::vector<std::unique_ptr<TSectie>> sections;
+    IViewLink* FViewLink = nullptr;
 };
 
 // A portal frame printed from its geometry view onto an A4 page at 150 dpi: the page carries the boxed

@@ -28,6 +28,7 @@
 #include "files/ProjectTestSupport.h"
 #include "input/forms/DialogDriving.h"
 #include "mainwindow/AnalysisDriverFixture.h"
+#include "ProgramDialogStandIns.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
@@ -469,6 +470,7 @@ protected:
         FreeProjectStructures();
         Window->RemoveLinks();
         Window.reset();
+        TakeBackProgramDialogs();
         TProjectFixture::TearDown();
     }
     void Shot(const QString& name, QWidget* Of = nullptr) const

@@ -124,12 +124,15 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         QAction* action = Window->Action(c.Name);
         ASSERT_NE(action, nullptr);
         Window->MenuClick(c.Name);
-        if (c.Expect == 'P')
+        if (c.Expect == 'P') {
             EXPECT_TRUE(PendingShown());
-        if (c.Expect == 'S')
+        }
+        if (c.Expect == 'S') {
             EXPECT_TRUE(Messages.Shown.empty()) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
-        if (c.Expect == 'A')
+        }
+        if (c.Expect == 'A') {
             EXPECT_FALSE(PendingShown());
+        }
     }
     // Every numbered menu item of the table is one of the commands above, or hidden in this build.
     int numbered = 0;
@@ -173,10 +176,12 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         QToolButton* button = Window->Button(c.Name);
         ASSERT_NE(button, nullptr);
         button->click();
-        if (c.Expect == 'P')
+        if (c.Expect == 'P') {
             EXPECT_TRUE(PendingShown());
-        if (c.Expect == 'S')
+        }
+        if (c.Expect == 'S') {
             EXPECT_TRUE(Messages.Shown.empty());
+        }
     }
     // The numbered buttons of the hidden tool bars reach the commands of the dispatcher.
     for (int n = 1; n <= 21; ++n) {
@@ -187,8 +192,9 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
         // 16 opens the analysis-type dialog; 21 the design-type dialog, whose opener the program installs at
         // start-up.
         const bool pending = n >= 12 && n <= 15;
-        if (pending)
+        if (pending) {
             EXPECT_TRUE(PendingShown());
+        }
     }
     // The palettes: geometry, loads and analysis start the structure window's actions; the results
     // palette chooses the result kind.

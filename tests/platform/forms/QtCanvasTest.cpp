@@ -142,6 +142,42 @@ TEST(QtCanvasLinesTest, ThinLinesFollowTheRoundingOfTheExactLine)
     }
 }
 
+// A two-pixel line is its one-pixel line and the twin one pixel further across the main direction (down
+// when flat, right when steep), also where only the twin reaches into the picture or the edge cuts one.
+TEST(QtCanvasLinesTest, TwoPixelLinesAreTheLineAndItsTwin)
+{
+    uint64_t seed = 777;
+    auto next = [&](int64_t range) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int32_t>(static_cast<int64_t>((seed >> 33) % uint64_t(2 * range + 1)) - range);
+    };
+    // Along each edge: wholly outside but with the twin inside (top and left), and the twin just outside
+    // (bottom and right); a point; short lines through the corners.
+    std::vector<std::pair<TPoint, TPoint>> lines = {
+        {{10, -1}, {90, -1}}, {{-1, 5}, {-1, 70}}, {{10, 79}, {90, 79}}, {{99, 5}, {99, 70}}, {{20, 20}, {20, 20}},
+        {{-3, -2}, {3, 2}},   {{97, 78}, {103, 82}}, {{-1, 79}, {2, 76}}, {{10, -1}, {90, 0}}, {{-2, 5}, {-1, 70}}};
+    for (int i = 0; i < 400; ++i) {
+        const int64_t range = i < 250 ? 60 : i < 350 ? 100000 : 2000000000;
+        lines.push_back({{next(range) + 50, next(range) + 40}, {next(i % 2 == 0 ? 8 : range) + 50, next(range) + 40}});
+    }
+    for (const auto& [A, B] : lines) {
+        const auto draw = [](int Width, const std::vector<TPoint>& Ends) {
+            QImage image(100, 80, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            TQtCanvas canvas(p);
+            canvas.SetPenColor(clBlack);
+            canvas.SetPenWidth(Width);
+            canvas.Lines(Ends);
+            return image;
+        };
+        const bool flat = std::abs(int64_t(B.X) - A.X) >= std::abs(int64_t(B.Y) - A.Y);
+        const int32_t dx = flat ? 0 : 1, dy = flat ? 1 : 0;
+        SCOPED_TRACE(testing::Message() << A.X << "," << A.Y << " to " << B.X << "," << B.Y);
+        EXPECT_EQ(draw(2, {A, B}), draw(1, {A, B, {A.X + dx, A.Y + dy}, {B.X + dx, B.Y + dy}}));
+    }
+}
+
 // A clip of one rectangle bounds the lines set directly; a clip of several leaves them to the painter.
 TEST(QtCanvasLinesTest, ThinLinesStayInsideTheClip)
 {
@@ -275,8 +311,9 @@ TEST(QtCanvasLinesTest, NumbersAreTheirCharactersPixelForPixel)
                             ADD_FAILURE() << "at " << x << "," << y;
                     }
                 EXPECT_EQ(differing, 0);
-                if (at.X > 0 && at.X < 60 && at.Y > 15 && !clip)
+                if (at.X > 0 && at.X < 60 && at.Y > 15 && !clip) {
                     EXPECT_GT(inked, 5);
+                }
                 if (!clip)
                     unclipped = whole;
             }
@@ -302,6 +339,95 @@ TEST(QtCanvasLinesTest, NumberWidthsAreTheFontsWidths)
             }
             EXPECT_EQ(canvas.TextExtent("12 kN").Cx, fm.horizontalAdvance("12 kN"));
         }
+}
+
+// Whole numbers are measured from a list by their value; each must keep the width the font gives it,
+// next to texts that look like whole numbers but are not (a leading zero, too many digits).
+TEST(QtCanvasLinesTest, WholeNumberWidthsAreTheFontsWidths)
+{
+    QImage image(50, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    TQtCanvas canvas(p);
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(-13);
+    const QFontMetrics fm(p.font(), &image);
+    const std::string texts[] = {"0",      "00",     "07",      "7",       "70",      "131071", "131072",
+                                 "999999", "100000", "1000000", "16000",   "016000",  "1",      "11",
+                                 "111",    "1111",   "11111",   "111111",  "1111111", "7",      "07"};
+    for (int round = 0; round < 2; ++round) // the second round reads what the first kept
+        for (const std::string& text : texts)
+            EXPECT_EQ(canvas.TextExtent(text).Cx, fm.horizontalAdvance(QString::fromStdString(text))) << text;
+}
+
+// A text on an opaque background fills its cell in the brush colour before it is written; on a picture in
+// memory the cell is set without the painter. It must give what the painter's own fill gives under the
+// same text, where the picture's edge or a clip cuts the cell, and on a picture with an alpha channel.
+TEST(QtCanvasLinesTest, OpaqueTextCellsAreThePaintersFill)
+{
+    const std::string texts[] = {"16000", "-12.375", "kN/m", "8"};
+    const TPoint places[] = {{40, 20}, {-6, 12}, {100, 30}, {30, 4}, {50, 47}};
+    const std::optional<TRegion> clips[] = {std::nullopt, TRegion::Rect(10, 8, 90, 40)};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32})
+        for (const TColor brush : {clYellow, clWhite})
+            for (const std::string& text : texts)
+                for (const TPoint at : places)
+                    for (const auto& clip : clips) {
+                        QImage opaque(120, 48, format), painted(120, 48, format);
+                        for (QImage* image : {&opaque, &painted}) {
+                            image->fill(Qt::gray);
+                            QPainter p(image);
+                            TQtCanvas canvas(p);
+                            canvas.SetPenColor(clBlue);
+                            canvas.Lines({{0, 5}, {119, 40}, {0, 20}, {119, 20}});
+                            if (clip)
+                                canvas.SetClipRegion(&*clip);
+                            canvas.SetFontName("Arial");
+                            canvas.SetFontSize(-12);
+                            canvas.SetFontColor(clRed);
+                            canvas.SetBrushColor(brush);
+                            if (image == &opaque) {
+                                canvas.SetBackgroundMode(TBackgroundMode::Opaque);
+                            } else {
+                                const TSize cell = canvas.TextExtent(text);
+                                p.fillRect(QRect(at.X, at.Y, cell.Cx, cell.Cy), ToQColor(brush));
+                                canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+                            }
+                            canvas.TextOut(at.X, at.Y, text, TTextAnchor::Top);
+                        }
+                        SCOPED_TRACE(testing::Message() << text << " at " << at.X << "," << at.Y
+                                                        << (clip ? " clipped" : "") << " format " << format);
+                        int differing = 0;
+                        for (int y = 0; y < 48; ++y)
+                            for (int x = 0; x < 120; ++x)
+                                differing += opaque.pixel(x, y) != painted.pixel(x, y) ? 1 : 0;
+                        EXPECT_EQ(differing, 0);
+                    }
+}
+
+// The style is kept with the font: set again it changes nothing, and the first style set counts also
+// where the painter came with a bold font.
+TEST(QtCanvasLinesTest, FontStylesSetInTurnGiveTheirOwnWidths)
+{
+    QImage image(50, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    QFont bold = p.font();
+    bold.setBold(true);
+    p.setFont(bold);
+    TQtCanvas canvas(p);
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(-20);
+    QFont plainFont = p.font(), boldFont = p.font();
+    plainFont.setBold(false);
+    boldFont.setBold(true);
+    const int plain = QFontMetrics(plainFont, &image).horizontalAdvance("WWWWW");
+    const int heavy = QFontMetrics(boldFont, &image).horizontalAdvance("WWWWW");
+    ASSERT_NE(plain, heavy);
+    for (const unsigned style : {0u, 0u, fsBold, fsBold, 0u, fsBold | fsItalic, fsBold, 0u}) {
+        canvas.SetFontStyle(style);
+        EXPECT_EQ(canvas.TextExtent("WWWWW").Cx, (style & fsBold) ? heavy : plain) << style;
+        EXPECT_EQ(p.font().bold(), (style & fsBold) != 0);
+        EXPECT_EQ(p.font().italic(), (style & fsItalic) != 0);
+    }
 }
 
 TEST_F(QtCanvasTest, FillRectExcludesRightAndBottom)

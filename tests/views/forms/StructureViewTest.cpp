@@ -817,8 +817,9 @@ TEST_F(StructureWindowEditingTest, DoubleClicksOpenWhatThePressPicked)
         modals.Opened.clear();
         DoubleClickAt(node2, c.Release);
         EXPECT_EQ(!modals.Opened.empty(), c.Opens) << (modals.Opened.empty() ? "" : modals.Opened.front());
-        if (c.Opens)
+        if (c.Opens) {
             EXPECT_EQ(modals.Opened.front(), "veltrik::TDlgID_250");
+        }
     }
     // A diaphragm selected in the geometry step opens in the diaphragm form.
     auto* d = new TDiafragma();
@@ -1640,8 +1641,9 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsOnlyWhereTheMouseDrawsOnAGr
         QTest::mouseMove(View, p + QPoint(1, 1));
         QTest::mouseMove(View, p);
         EXPECT_EQ(View->GridMarkerShown(), c.Shown);
-        if (c.Shown && View->GridMarkerShown())
+        if (c.Shown && View->GridMarkerShown()) {
             EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel(c.Marked)));
+        }
     }
     Save("structure-grid-marker-free-view.png");
 

@@ -1,0 +1,45 @@
+#include "design/forms/DesignFormItems.h"
+
+#include "base/LanguageTable.h"
+#include "base/NumberText.h"
+#include "base/forms/TMyDialog.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int kBeepType = 5;
+constexpr int kInvalidNumberText = 134;
+
+} // namespace
+
+bool DialogItemShown(const TMyDialog& Dialog, int ItemNr)
+{
+    const QWidget* w = Dialog.DialogItem(ItemNr);
+    return w && !w->isHidden();
+}
+
+void BeepUnlessNumber(const TMyDialog& Dialog, int ItemNr)
+{
+    std::string text;
+    Dialog.GetATItem(ItemNr, text);
+    if (!IsRealTextInRange(text, false, false, 0, 0))
+        SystemBeep(kBeepType);
+}
+
+int RefuseFirstShownNonPositive(TMyDialog& Dialog, int First, int Last)
+{
+    for (int n = First; n <= Last; ++n) {
+        int bad = 0;
+        if (!DialogItemShown(Dialog, n) || Dialog.checkPosReal(n, n, bad))
+            continue;
+        ShowMessageBox(GetLanguageText(0, kInvalidNumberText, CurrentLanguage), "Veltrik", TMsgDlgType::mtError,
+                       {TMsgDlgBtn::mbOK}, kInvalidNumberText);
+        Dialog.SelectDialogItemText(n);
+        return n;
+    }
+    return 0;
+}
+
+} // namespace veltrik
