@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <cstdlib>
+
 #include "LargeModel.h"
 #include "base/DrawingDevice.h"
+#include "files/Preferences.h"
 #include "model/StructureModel.h"
 #include "platform/forms/QtCanvas.h"
 #include "views/ProgramWindows.h"
@@ -62,6 +65,22 @@ inline void SetUpLargeModelViews(int Type)
     CurrentView = 1;
     SetViewProjectionType(1, Type);
     SetUpViewTransform(1);
+    // The margins of a fit count in text lines. The window measures a line before its first fit; so does
+    // this set-up, or the first one of a program would fit without margins and every later one with them.
+    if (TextLineHeight == 0) {
+        QImage scratch(8, 8, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        TQtCanvas canvas(painter);
+        DevSetCanvas(&canvas);
+        if (Prefs.ScreenFontSize > 0) { // the views' font, as the redraw takes it
+            CurrentFontIndex = Prefs.ScreenFont;
+            CurrentFontSize = Prefs.ScreenFontSize;
+        }
+        DevSetFont(CurrentFontIndex);
+        DevSetFontSize(CurrentFontSize);
+        TextLineHeight = std::abs(canvas.TextExtent("Xg").Cy) + 5;
+        DeviceCanvas = nullptr;
+    }
 }
 
 // Zooms view 1 so that the whole structure fits the window.

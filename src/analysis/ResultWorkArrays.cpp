@@ -1,6 +1,10 @@
 #include "analysis/ResultWorkArrays.h"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
+
+#include <unistd.h>
 
 #include "platform/LargeBlockAllocator.h"
 
@@ -31,6 +35,30 @@ constexpr int32_t kRowBase[TResultatenStaaf::QuantityCount] = {
     461,  // N/A + Mz/Wz
     527,  // N/A - Mz/Wz
 };
+
+// The result table made ahead: the thread that makes it, and the bars it is for.
+struct TAhead {
+    std::thread Maker;
+    std::unique_ptr<TBarBlockTable> Table; // written by Maker alone until it is joined
+    int32_t Bars = 0;
+};
+TAhead& Ahead()
+{
+    static auto* ahead = new TAhead; // never destroyed: a thread left joinable at exit must not end the program
+    return *ahead;
+}
+
+// The table made ahead for Bars bars, or nullptr; the one made ahead is gone afterwards in either case.
+std::unique_ptr<TBarBlockTable> TakeAhead(int32_t Bars)
+{
+    TAhead& ahead = Ahead();
+    if (ahead.Maker.joinable())
+        ahead.Maker.join();
+    std::unique_ptr<TBarBlockTable> table = std::move(ahead.Table);
+    const bool fits = ahead.Bars == Bars;
+    ahead.Bars = 0;
+    return fits ? std::move(table) : nullptr;
+}
 
 double* BlockOf(const std::unique_ptr<TBarBlockTable>& table, int32_t Bar)
 {
@@ -81,11 +109,46 @@ void AllocateResultWorkArrays(int32_t BarCount)
 {
     FreeResultWorkArrays();
     const int32_t bars = std::clamp(BarCount, 0, WorkBlockTableSize);
-    BarResultBlocks = std::make_unique<TBarBlockTable>(bars, BarResultBlockSize);
+    BarResultBlocks = TakeAhead(bars);
+    if (!BarResultBlocks)
+        BarResultBlocks = std::make_unique<TBarBlockTable>(bars, BarResultBlockSize);
     BarWorkBlocks = std::make_unique<TBarBlockTable>(bars, BarWorkBlockSize);
     NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
     NodeResultCount = 0;
     WorkBlockBarCount = bars;
+}
+
+TResultTableAhead::TResultTableAhead(int32_t BarCount)
+{
+    TakeAhead(-1);
+    const int32_t bars = std::clamp(BarCount, 0, WorkBlockTableSize);
+    if (bars == 0)
+        return;
+    TAhead& ahead = Ahead();
+    ahead.Bars = bars;
+    try {
+        ahead.Maker = std::thread([&ahead, bars] {
+            try {
+                auto table = std::make_unique<TBarBlockTable>(bars, BarResultBlockSize);
+                // One write a page maps it in; the values stay the zeros the table comes with.
+                static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE)) / sizeof(double);
+                volatile double* first = table->Block(1);
+                const size_t count = static_cast<size_t>(bars) * BarResultBlockSize;
+                for (size_t i = 0; i < count; i += page)
+                    first[i] = 0.0;
+                ahead.Table = std::move(table);
+            } catch (const std::bad_alloc&) {
+                // No table made ahead: the allocation makes its own (and reports what it must).
+            }
+        });
+    } catch (const std::system_error&) {
+        ahead.Bars = 0; // no thread: the table is made when it is needed
+    }
+}
+
+TResultTableAhead::~TResultTableAhead()
+{
+    TakeAhead(-1);
 }
 
 void FreeResultWorkArrays()

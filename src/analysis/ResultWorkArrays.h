@@ -73,7 +73,21 @@ double* BarResultBlock(int32_t Bar);
 double* BarWorkBlock(int32_t Bar);
 
 // Allocates the tables and a zeroed block per bar of the structure (BarCount bars); frees what was there.
+// A result table made ahead for the same number of bars (TResultTableAhead) is taken instead of a new one.
 void AllocateResultWorkArrays(int32_t BarCount);
+
+// The result table of BarCount bars, made and its pages mapped in on a thread of its own while the caller
+// computes what will fill it (an analysis run): showing the first series of a large structure writes
+// nearly every page of it, and mapping in hundreds of megabytes can take longer than a second. The next
+// AllocateResultWorkArrays for that number of bars takes it (waiting for the thread if need be); when none
+// did by the end of the object's life, the table is released. One at a time: a second one replaces it.
+class TResultTableAhead {
+public:
+    explicit TResultTableAhead(int32_t BarCount);
+    ~TResultTableAhead();
+    TResultTableAhead(const TResultTableAhead&) = delete;
+    TResultTableAhead& operator=(const TResultTableAhead&) = delete;
+};
 // Releases everything; counts 0.
 void FreeResultWorkArrays();
 // Empties the reaction list / appends an entry (nothing when the list is not allocated).

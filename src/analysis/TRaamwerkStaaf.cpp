@@ -9,6 +9,16 @@
 
 namespace veltrik {
 
+void* TRaamwerkStaaf::operator new(std::size_t Size)
+{
+    return TPooledAllocation<TRaamwerkStaaf>::New(Size);
+}
+
+void TRaamwerkStaaf::operator delete(void* Bar, std::size_t Size) noexcept
+{
+    TPooledAllocation<TRaamwerkStaaf>::Delete(Bar, Size);
+}
+
 TRaamwerkStaaf::TRaamwerkStaaf(TKnoop* nodeA, TKnoop* nodeB, const TVec3& referencePoint, double axisAngle,
                                double eccentricityY, double eccentricityZ, double areaStart, double areaEnd,
                                double inertiaYStart, double inertiaYEnd, double inertiaZStart, double inertiaZEnd,

@@ -22,6 +22,10 @@ public:
                    double ModulusYStart, double ModulusY2Start, double ModulusYEnd, double ModulusY2End,
                    double ModulusZStart, double ModulusZ2Start, double ModulusZEnd, double ModulusZ2End,
                    int LoadCaseCount);
+    // Made per bar in a run, by the ten thousand and some kilobytes each: from a pool of slots, whose
+    // memory the next run uses again.
+    static void* operator new(std::size_t Size);
+    static void operator delete(void* Bar, std::size_t Size) noexcept;
 
     void BuildStiffnessMatrix(bool ApplyOffsets) override;
     TMatrix1212& StiffnessMatrix(bool Rebuild) override;

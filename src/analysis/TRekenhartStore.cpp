@@ -129,6 +129,8 @@ bool TRekenhart::StoreLoadCaseResults(int32_t First, int32_t Last, int32_t KeepT
         } catch (const std::exception& e) {
             ShowStorageException("Exception in Resultaten.GeefResultatenGroepen.StelResultatenReeks", e);
         }
+        // A large structure's series takes a good part of a second: the window gets its events between them.
+        FStatus->ProcessEvents();
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "analysis/BandFactorCache.h"
+#include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TRekenhart.h"
 #include "analysis/TResultaten.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/ModelBlockSettings.h"
+#include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
@@ -395,6 +397,12 @@ void RunAnalysis(const TAnalysisRequest& Request)
         if (!reused)
             R.FactorCache->SetKept(nullptr);
     }
+    // A static run that will publish its results shows its first series in a result table that is made
+    // meanwhile.
+    std::unique_ptr<TResultTableAhead> resultTable;
+    if (!reused && !R.Dynamic && R.UnitLoadNode == -1 && !R.ScratchRun &&
+        !(ModelResults && ModelResults->WorkArraysAllocated()))
+        resultTable = std::make_unique<TResultTableAhead>(BarCount);
     if (!reused) {
         auto owned = std::make_unique<TRekenhart>(loadCases, patternCases);
         TRekenhart& core = *owned;
@@ -413,10 +421,13 @@ void RunAnalysis(const TAnalysisRequest& Request)
         TBarElementMap map;
         const bool valid = FeedStructure(core, map);
         core.SetBarElements(map.Elements());
+        // Feeding a large structure takes a while: the window gets its events between the steps.
+        core.GetStatusForm().ProcessEvents();
         if (valid) {
             FeedLoads(core, map, R);
             if (!R.Dynamic)
                 FeedCombinations(core, combinations, R);
+            core.GetStatusForm().ProcessEvents();
             completed = RunAndPublish(core, R, O);
         }
         if (completed && valid && keepable) {

@@ -1,9 +1,15 @@
 #include "platform/LargeBlockAllocator.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace veltrik {
 
@@ -13,6 +19,102 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 std::size_t Rounded(std::size_t Bytes)
 {
     return (Bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// Freed blocks kept mapped for the next allocation. Where every first touch of a page traps into the
+// hypervisor, mapping in a few hundred megabytes afresh costs far more than zeroing the pages already
+// mapped: a run after the first (a changed load, the next project of the same size) finds the band and
+// the result tables of the run before. At most kKeptBytes in kKeptBlocks blocks stay; beyond that the
+// oldest go back.
+constexpr std::size_t kKeptBytes = std::size_t(1) << 30;
+constexpr std::size_t kKeptBlocks = 8;
+
+struct TKeptBlock {
+    void* Block = nullptr;
+    std::size_t Bytes = 0; // the mapped length (a multiple of the huge page)
+};
+
+struct TKeptBlocks {
+    TKeptBlocks() { Blocks.reserve(kKeptBlocks + 1); } // keeping a block allocates nothing
+    std::mutex Mutex;
+    std::vector<TKeptBlock> Blocks; // oldest first
+    std::size_t Bytes = 0;
+};
+
+TKeptBlocks& Kept()
+{
+    static auto* kept = new TKeptBlocks; // never destroyed: blocks are freed during static destruction too
+    return *kept;
+}
+
+// The smallest kept block of at least Bytes (a multiple of the huge page), cut to Bytes; nullptr if none.
+void* TakeKeptBlock(std::size_t Bytes)
+{
+    TKeptBlocks& kept = Kept();
+    std::lock_guard lock(kept.Mutex);
+    auto best = kept.Blocks.end();
+    for (auto it = kept.Blocks.begin(); it != kept.Blocks.end(); ++it)
+        if (it->Bytes >= Bytes && (best == kept.Blocks.end() || it->Bytes < best->Bytes))
+            best = it;
+    if (best == kept.Blocks.end())
+        return nullptr;
+    const TKeptBlock block = *best;
+    kept.Blocks.erase(best);
+    kept.Bytes -= block.Bytes;
+    if (block.Bytes > Bytes)
+        munmap(static_cast<char*>(block.Block) + Bytes, block.Bytes - Bytes);
+    return block.Block;
+}
+
+// Zeroes the first Bytes of a kept block: the pages still mapped are written over, the others are
+// dropped (a page the kernel moved out would otherwise come back with its old values), so that pages
+// the last owner never touched are not mapped in now.
+void ZeroKeptBlock(void* Block, std::size_t Bytes)
+{
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    auto* p = static_cast<unsigned char*>(Block);
+    const std::size_t pages = (Bytes + page - 1) / page;
+    std::vector<unsigned char> resident(pages);
+    if (mincore(p, pages * page, resident.data()) != 0) {
+        std::memset(p, 0, Bytes);
+        return;
+    }
+    for (std::size_t first = 0; first < pages;) {
+        const bool mapped = (resident[first] & 1) != 0;
+        std::size_t last = first + 1;
+        while (last < pages && ((resident[last] & 1) != 0) == mapped)
+            ++last;
+        const std::size_t from = first * page;
+        if (mapped)
+            std::memset(p + from, 0, std::min(last * page, Bytes) - from);
+        else if (madvise(p + from, (last - first) * page, MADV_DONTNEED) != 0)
+            std::memset(p + from, 0, std::min(last * page, Bytes) - from);
+        first = last;
+    }
+}
+
+// Keeps a freed block (Bytes its mapped length) or unmaps it; the oldest kept blocks go beyond the limits.
+void KeepBlock(void* Block, std::size_t Bytes)
+{
+    if (Bytes > kKeptBytes) {
+        munmap(Block, Bytes);
+        return;
+    }
+    std::array<TKeptBlock, kKeptBlocks + 1> released;
+    std::size_t count = 0;
+    {
+        TKeptBlocks& kept = Kept();
+        std::lock_guard lock(kept.Mutex);
+        kept.Blocks.push_back({Block, Bytes});
+        kept.Bytes += Bytes;
+        while (kept.Bytes > kKeptBytes || kept.Blocks.size() > kKeptBlocks) {
+            released[count++] = kept.Blocks.front();
+            kept.Bytes -= kept.Blocks.front().Bytes;
+            kept.Blocks.erase(kept.Blocks.begin());
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        munmap(released[i].Block, released[i].Bytes);
 }
 } // namespace
 
@@ -25,8 +127,12 @@ void* AllocateLargeBlock(std::size_t Bytes)
     }
     if (Bytes > static_cast<std::size_t>(-1) - 2 * kHugePage)
         throw std::bad_alloc();
-    // Mapped with one huge page to spare; the unaligned head and the tail beyond the block go back.
     const std::size_t rounded = Rounded(Bytes);
+    if (void* kept = TakeKeptBlock(rounded)) {
+        ZeroKeptBlock(kept, Bytes);
+        return kept;
+    }
+    // Mapped with one huge page to spare; the unaligned head and the tail beyond the block go back.
     void* mapped = mmap(nullptr, rounded + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
@@ -50,7 +156,7 @@ void FreeLargeBlock(void* Block, std::size_t Bytes) noexcept
     if (Bytes < LargeBlockBytes)
         std::free(Block);
     else
-        munmap(Block, Rounded(Bytes));
+        KeepBlock(Block, Rounded(Bytes));
 }
 
 } // namespace veltrik

@@ -2,8 +2,9 @@
 // An allocator for the large numeric blocks of the solver (stiffness bands of hundreds of megabytes). A
 // block of at least LargeBlockBytes is mapped on its own, aligned to 2 MB and offered to the kernel for
 // transparent huge pages, which cuts the page faults of its first touch by a factor of 512; smaller blocks
-// come from the ordinary heap. Every block comes zeroed: a large one as the kernel maps it, without a pass
-// of its own over the memory.
+// come from the ordinary heap. Every block comes zeroed: a new large one as the kernel maps it, without a
+// pass of its own over the memory. A freed large block stays mapped for a later allocation (up to a limit),
+// which zeroes only the pages of it that are still mapped.
 
 #include <cstddef>
 #include <new>

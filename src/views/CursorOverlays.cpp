@@ -250,6 +250,18 @@ void DrawSnapMarker(TPoint P, int SnapKind, double BarAngle)
     }
 }
 
+void DrawGridMarker(TPoint P)
+{
+    if (!DeviceCanvas)
+        return;
+    TPenKeeper keep;
+    Pen(TPenStyle::Solid, clBlue);
+    DeviceCanvas->SetBrushStyle(TBrushStyle::Clear);
+    // One closed outline on the canvas in its own pixels: four separate sides would meet at the corners,
+    // and a corner drawn twice in one figure would cancel itself.
+    DeviceCanvas->Polygon({{P.X - 4, P.Y - 4}, {P.X + 4, P.Y - 4}, {P.X + 4, P.Y + 4}, {P.X - 4, P.Y + 4}});
+}
+
 void DrawRubberBandLine(TPoint P1, TPoint P2)
 {
     if (!DeviceCanvas)

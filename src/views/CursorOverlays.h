@@ -1,9 +1,9 @@
 #pragma once
 // Transient figures over a finished structure view and the cursor readout: the dotted cross-hair, the
-// snap marker, the rubber-band line, the zoom rectangle, the marks of picked points and the outline of
-// dragged bars. Each figure sets the not-XOR pen, so that drawing it twice at the same place removes it,
-// and gives back the pen and brush it found. The readout writes the cursor's coordinates and its distance
-// from the last point into the structure window's status line.
+// snap marker, the grid marker, the rubber-band line, the zoom rectangle, the marks of picked points and
+// the outline of dragged bars. Each figure sets the not-XOR pen, so that drawing it twice at the same
+// place removes it, and gives back the pen and brush it found. The readout writes the cursor's
+// coordinates and its distance from the last point into the structure window's status line.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +20,8 @@ extern std::function<bool()> ZoomToolDown;
 // Snap kinds: 0 none, 1 node, 2 on a bar, 3 middle of a bar, 4 perpendicular foot.
 void DrawCursorCrosshair(TPoint P, const TRect& R, int SnapKind, double BarAngle);
 void DrawSnapMarker(TPoint P, int SnapKind, double BarAngle);
+// The grid marker: a blue square 9 pixels wide round the grid point P that a free end at the mouse takes.
+void DrawGridMarker(TPoint P);
 // The line through P1 and P2, cut to R.
 void DrawLineThroughPoints(TPoint P1, TPoint P2, const TRect& R);
 void DrawRubberBandLine(TPoint P1, TPoint P2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "analysis/ResultsState.h"
@@ -65,6 +66,14 @@ double BarLength(int32_t Bar)
 }
 
 bool BlackBackground(int View) { return Instellingen && Instellingen->GetBlackBackground(View) != 0; }
+
+// Asks for the cache lines of bytes From..To of a record ahead of their use.
+void PrefetchRecord(const void* Record, size_t From, size_t To)
+{
+    const char* p = static_cast<const char*>(Record);
+    for (size_t at = From; at < To + 64; at += 64)
+        __builtin_prefetch(p + (at < To ? at : To));
+}
 
 // Node View is seen from behind the eye of a perspective view.
 bool NodeHidden(int View, int32_t Node) { return BehindEye(View, NodeTable[Node]->ViewDepth[View - 1]); }
@@ -675,21 +684,34 @@ void DrawStructureModel(int View)
                 DrawBarLine(View, b);
     }
     DevSetColor(clBlack);
-    // The joint names of the node labels come from one index of the bars by node.
+    // The joint names of the node labels come from one index of the bars by node; without names shown
+    // the bars are not looked at.
     std::optional<TBarsAtNodes> index;
-    PassHasNoJoints = !AnyJointReference();
+    const bool names = Instellingen && Instellingen->GetNodeNamesShown(View) != 0;
+    PassHasNoJoints = !names || !AnyJointReference();
     if (!PassHasNoJoints) {
         index.emplace();
         PassBarsAtNodes = &*index;
     }
-    for (int32_t n = 1; n <= NodeCount; ++n)
+    // The records of a large frame lie apart in memory: while one node or bar is drawn, the parts of the
+    // record a few steps ahead that its drawing reads are asked for.
+    constexpr int32_t ahead = 8;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        if (n + ahead <= NodeCount)
+            PrefetchRecord(NodeTable[n + ahead], offsetof(TNodeData, ViewDepth), offsetof(TNodeData, WorkCounter) - 1);
         if (NodeTable[n]->Visible)
             DrawNode(View, n);
+    }
     PassBarsAtNodes = nullptr;
     PassHasNoJoints = false;
-    for (int32_t b = 1; b <= BarCount; ++b)
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (b + ahead <= BarCount) {
+            PrefetchRecord(BarTable[b + ahead], 0, offsetof(TBarData, ConnectionKind));
+            PrefetchRecord(BarTable[b + ahead], offsetof(TBarData, AxialRelease), offsetof(TBarData, OrientationPoint));
+        }
         if (BarTable[b]->Visible)
             DrawBar(View, b);
+    }
     if (DisplayOptionOn(doHinges, View))
         for (int32_t n = 1; n <= NodeCount; ++n) {
             const TNodeRecord* node = NodeTable[n];

@@ -251,6 +251,15 @@ void DrawRotationSpringSymbol(TPoint P)
 void DrawBarEndReleases(int View, int32_t Bar)
 {
     const TBarRecord* b = BarTable[Bar];
+    const bool startMark = EndNotRigid(b->BendingReleaseY[0]) || EndNotRigid(b->BendingReleaseZ[0]);
+    const bool endMark = EndNotRigid(b->BendingReleaseY[1]) || EndNotRigid(b->BendingReleaseZ[1]);
+    const bool startSpring =
+        EndNotRigid(b->AxialRelease[0]) || EndNotRigid(b->ShearReleaseY[0]) || EndNotRigid(b->ShearReleaseZ[0]);
+    const bool endSpring =
+        EndNotRigid(b->AxialRelease[1]) || EndNotRigid(b->ShearReleaseY[1]) || EndNotRigid(b->ShearReleaseZ[1]);
+    // Most bars of a large frame are rigid at both ends: the direction is worked out only for a mark.
+    if (!b->TieRod && !startMark && !endMark && !startSpring && !endSpring)
+        return;
     const TPoint S = ScreenPointOf(View, b->StartNode);
     const TPoint E = ScreenPointOf(View, b->EndNode);
     double theta = 0;
@@ -270,9 +279,9 @@ void DrawBarEndReleases(int View, int32_t Bar)
     }
     DrawReleaseMark(A, b->BendingReleaseY[0], b->BendingReleaseZ[0]);
     DrawReleaseMark(B, b->BendingReleaseY[1], b->BendingReleaseZ[1]);
-    if (EndNotRigid(b->AxialRelease[0]) || EndNotRigid(b->ShearReleaseY[0]) || EndNotRigid(b->ShearReleaseZ[0]))
+    if (startSpring)
         DrawScaledSpringSymbol(S, 2, theta + GeoHalfPi);
-    if (EndNotRigid(b->AxialRelease[1]) || EndNotRigid(b->ShearReleaseY[1]) || EndNotRigid(b->ShearReleaseZ[1]))
+    if (endSpring)
         DrawScaledSpringSymbol(E, 2, theta - GeoHalfPi);
 }
 

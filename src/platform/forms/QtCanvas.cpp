@@ -121,12 +121,22 @@ namespace {
 // them), so a number can be set character by character from glyphs rendered once.
 constexpr char kNumberCharacters[] = "0123456789-+., ";
 
+// Each character's place among the characters of numbers, from 1; 0 for any other character.
+constexpr std::array<uint8_t, 256> NumberCharacterPlaces()
+{
+    std::array<uint8_t, 256> places{};
+    for (int i = 0; kNumberCharacters[i] != 0; ++i)
+        places[static_cast<unsigned char>(kNumberCharacters[i])] = static_cast<uint8_t>(i + 1);
+    return places;
+}
+constexpr std::array<uint8_t, 256> kNumberPlace = NumberCharacterPlaces();
+
 bool IsNumberText(const std::string& Text)
 {
     if (Text.empty() || Text.size() > 32)
         return false;
     for (const char c : Text)
-        if (static_cast<unsigned char>(c) > 127 || c == 0 || !std::strchr(kNumberCharacters, c))
+        if (kNumberPlace[static_cast<unsigned char>(c)] == 0)
             return false;
     return true;
 }
@@ -139,12 +149,27 @@ uint64_t NumberKey(const std::string& Text)
         return 0;
     uint64_t key = 0;
     for (const char c : Text) {
-        const char* at = c == 0 ? nullptr : std::strchr(kNumberCharacters, c);
-        if (!at)
+        const uint8_t place = kNumberPlace[static_cast<unsigned char>(c)];
+        if (place == 0)
             return 0;
-        key = key << 4 | static_cast<uint64_t>(at - kNumberCharacters + 1);
+        key = key << 4 | place;
     }
     return key;
+}
+
+// The value of a plain whole number below TNumberWidths::WholeLimit (digits only, no leading zero but
+// "0" itself); -1 for any other text.
+int32_t WholeNumberValue(const std::string& Text)
+{
+    if (Text.empty() || Text.size() > 6 || (Text[0] == '0' && Text.size() > 1))
+        return -1;
+    int32_t value = 0;
+    for (const char c : Text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = 10 * value + (c - '0');
+    }
+    return value < TNumberWidths::WholeLimit ? value : -1;
 }
 
 } // namespace
@@ -179,6 +204,18 @@ void TNumberWidths::Insert(uint64_t Key, int Width)
     if (FSlots[i].first == 0)
         ++FUsed;
     FSlots[i] = {Key, Width};
+}
+
+void TNumberWidths::InsertWhole(int32_t Value, int Width)
+{
+    if (Value < 0 || Value >= WholeLimit || Width < 0)
+        return;
+    const size_t at = static_cast<size_t>(Value);
+    if (at >= FWhole.size())
+        FWhole.resize(std::max<size_t>(at + 1, std::min<size_t>(2 * FWhole.size(), WholeLimit)), -1);
+    if (FWhole[at] < 0)
+        ++FWholeUsed;
+    FWhole[at] = Width;
 }
 
 size_t TNumberWidths::Slot(uint64_t Key)
@@ -342,6 +379,11 @@ void TQtCanvas::SetFontSize(int points)
 
 void TQtCanvas::SetFontStyle(unsigned style)
 {
+    style &= fsBold | fsItalic | fsUnderline;
+    if (FFontApplied && FFontStyleSet && style == FFontStyle)
+        return;
+    FFontStyleSet = true;
+    FFontStyle = style;
     if (FFontApplied && FFont.bold() == bool(style & fsBold) && FFont.italic() == bool(style & fsItalic) &&
         FFont.underline() == bool(style & fsUnderline))
         return;
@@ -415,17 +457,25 @@ int TQtCanvas::Advance(const std::string& text)
         FWidths = table;
     }
     FLastMeasured = text;
-    const uint64_t number = NumberKey(text);
+    const int32_t whole = WholeNumberValue(text);
+    if (whole >= 0) {
+        if (const int w = FWidths->Numbers.FindWhole(whole); w >= 0)
+            return FLastWidth = w;
+    }
+    const uint64_t number = whole >= 0 ? 0 : NumberKey(text);
     if (number != 0) {
         if (const int* w = FWidths->Numbers.Find(number))
             return FLastWidth = *w;
-    } else if (const auto it = FWidths->Texts.find(text); it != FWidths->Texts.end()) {
-        return FLastWidth = it->second;
+    } else if (whole < 0) {
+        if (const auto it = FWidths->Texts.find(text); it != FWidths->Texts.end())
+            return FLastWidth = it->second;
     }
     if (FWidths->Texts.size() + FWidths->Numbers.Size() > 100000)
         *FWidths = TTextWidths();
     const int w = Metrics().horizontalAdvance(ToQString(text));
-    if (number != 0)
+    if (whole >= 0)
+        FWidths->Numbers.InsertWhole(whole, w);
+    else if (number != 0)
         FWidths->Numbers.Insert(number, w);
     else
         FWidths->Texts.emplace(text, w);
@@ -469,18 +519,21 @@ void TQtCanvas::MoveTo(int32_t x, int32_t y)
     FPenPos = {x, y};
 }
 
-namespace {
-
 // The 32-bit pixels of a picture in memory that thin solid lines can be set in directly. The result
 // diagrams of a large frame are hundreds of thousands of segments a few pixels long, where the painter's
 // cost per call outweighs the pixels; setting them here gives the pixels the painter's one-pixel pen sets.
+// Its fields are set by DirectTarget, field by field: the labels and lines of a large frame ask for it
+// hundreds of thousands of times, where clearing and copying the whole of it shows.
 struct TDirectPixels {
-    uchar* Bits = nullptr;
-    qsizetype Stride = 0;
-    int Left = 0, Top = 0, Right = 0, Bottom = 0; // where pixels may be set, right and bottom excluded
-    uint32_t Colour = 0;
-    QImage::Format Format = QImage::Format_RGB32;
+    uchar* Bits;
+    qsizetype Stride;
+    int Left, Top, Right, Bottom; // where pixels may be set, right and bottom excluded
+    uint32_t Colour;
+    QImage::Format Format;
+    bool TextAntialiased; // the painter's hint for text
 };
+
+namespace {
 
 // The painter's clip as the canvas set it, kept until the canvas sets another: asking the painter for it
 // costs more than setting a short line. Rectangular: the clip is one rectangle (or none), Box.
@@ -500,53 +553,146 @@ void ClipChanged()
 
 // The picture in memory that the painter paints on, where it paints plainly: no transform, antialiasing,
 // clipping other than one rectangle, or mixing other than painting over.
-std::optional<TDirectPixels> DirectTarget(QPainter& Painter)
+// Sets every field of D (Colour 0) when it is.
+bool DirectTarget(QPainter& Painter, TDirectPixels& D)
 {
     QPaintDevice* device = Painter.device();
     if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    if (!Painter.paintEngine() || Painter.paintEngine()->type() != QPaintEngine::Raster ||
-        Painter.testRenderHint(QPainter::Antialiasing) ||
+        return false;
+    const QPaintEngine* engine = Painter.paintEngine();
+    const QPainter::RenderHints hints = Painter.renderHints();
+    if (!engine || engine->type() != QPaintEngine::Raster || hints.testFlag(QPainter::Antialiasing) ||
         Painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
         !Painter.worldTransform().isIdentity() ||
         (Painter.viewTransformEnabled() && !Painter.combinedTransform().isIdentity()))
-        return std::nullopt;
+        return false;
     auto* image = static_cast<QImage*>(device);
     const QImage::Format f = image->format();
     if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
         image->devicePixelRatio() != 1.0)
-        return std::nullopt;
-    TDirectPixels d;
-    d.Format = f;
-    d.Bits = image->bits();
-    d.Stride = image->bytesPerLine();
-    QRect box(0, 0, image->width(), image->height());
+        return false;
+    int left = 0, top = 0, right = image->width(), bottom = image->height();
     if (Painter.hasClipping()) {
         if (ClipState.Painter != &Painter || ClipState.Generation != ClipGeneration) {
             const QRegion clip = Painter.clipRegion();
             ClipState = {&Painter, ClipGeneration, clip.rectCount() <= 1, clip.boundingRect()};
         }
         if (!ClipState.Rectangular)
-            return std::nullopt;
-        box &= ClipState.Box;
+            return false;
+        // The picture's box and the clip's; an empty clip leaves no pixel.
+        const QRect& c = ClipState.Box;
+        if (c.isEmpty()) {
+            right = left;
+            bottom = top;
+        } else {
+            left = std::max(left, c.left());
+            top = std::max(top, c.top());
+            right = std::max(left, std::min(right, c.left() + c.width()));
+            bottom = std::max(top, std::min(bottom, c.top() + c.height()));
+        }
     }
-    d.Left = box.left();
-    d.Top = box.top();
-    d.Right = box.left() + box.width();
-    d.Bottom = box.top() + box.height();
-    return d;
+    D.Bits = image->bits();
+    D.Stride = image->bytesPerLine();
+    D.Left = left;
+    D.Top = top;
+    D.Right = right;
+    D.Bottom = bottom;
+    D.Colour = 0;
+    D.Format = f;
+    D.TextAntialiased = hints.testFlag(QPainter::TextAntialiasing);
+    return true;
 }
 
-std::optional<TDirectPixels> DirectPixels(QPainter& Painter, TPenStyle Style)
+// DirectTarget for a solid opaque pen, whose colour D takes.
+bool DirectPixels(QPainter& Painter, TPenStyle Style, TDirectPixels& D)
 {
-    if (Style != TPenStyle::Solid)
-        return std::nullopt;
-    std::optional<TDirectPixels> d = DirectTarget(Painter);
+    if (Style != TPenStyle::Solid || !DirectTarget(Painter, D))
+        return false;
     const QPen& pen = Painter.pen();
-    if (!d || pen.style() != Qt::SolidLine || !pen.isSolid() || pen.color().alpha() != 255)
-        return std::nullopt;
-    d->Colour = pen.color().rgba();
-    return d;
+    if (pen.style() != Qt::SolidLine || !pen.isSolid() || pen.color().alpha() != 255)
+        return false;
+    D.Colour = pen.color().rgba();
+    return true;
+}
+
+// The pixel an opaque colour sets, as the painter sets it; false for a colour with transparency (a system
+// colour the palette gives so).
+bool OpaquePixel(TColor Colour, uint32_t& Pixel)
+{
+    if (!IsSystemColor(Colour)) {
+        Pixel = 0xFF000000u | uint32_t(RedOf(Colour)) << 16 | uint32_t(GreenOf(Colour)) << 8 | BlueOf(Colour);
+        return true;
+    }
+    const QColor c = ToQColor(Colour);
+    Pixel = c.rgba();
+    return c.alpha() == 255;
+}
+
+// Rows of N pixels, each set to Pixel, N at least 1. The cells under the labels of a large frame are
+// millions of pixels: four at a time, the last four of a row laid over those before them.
+void FillRows(uchar* Bits, qsizetype Stride, int64_t Left, int64_t Top, int64_t Rows, int64_t N, uint32_t Pixel)
+{
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(Pixel));
+#endif
+    for (int64_t y = 0; y < Rows; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(Bits + (Top + y) * Stride) + Left;
+        int64_t i = 0;
+#if defined(__SSE2__)
+        if (N >= 4) {
+            for (; i + 4 <= N; i += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+            if (i < N)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + N - 4), four);
+            continue;
+        }
+#endif
+        for (; i < N; ++i)
+            row[i] = Pixel;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same rows eight pixels at a time, on processors that have AVX2.
+__attribute__((target("avx2"))) void FillRowsAvx2(uchar* Bits, qsizetype Stride, int64_t Left, int64_t Top,
+                                                  int64_t Rows, int64_t N, uint32_t Pixel)
+{
+    if (N < 8) {
+        FillRows(Bits, Stride, Left, Top, Rows, N, Pixel);
+        return;
+    }
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(Pixel));
+    for (int64_t y = 0; y < Rows; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(Bits + (Top + y) * Stride) + Left;
+        int64_t i = 0;
+        for (; i + 8 <= N; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), eight);
+        if (i < N)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + N - 8), eight);
+    }
+}
+#endif
+
+using TFillRows = void (*)(uchar*, qsizetype, int64_t, int64_t, int64_t, int64_t, uint32_t);
+
+TFillRows RowFiller()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2"))
+        return FillRowsAvx2;
+#endif
+    return FillRows;
+}
+
+// Rectangle R filled with one opaque pixel value, as the painter fills it: right and bottom excluded.
+void FillPixels(const TDirectPixels& D, int64_t Left, int64_t Top, int64_t Right, int64_t Bottom, uint32_t Pixel)
+{
+    const int64_t left = std::max<int64_t>(Left, D.Left), right = std::min<int64_t>(Right, D.Right);
+    const int64_t top = std::max<int64_t>(Top, D.Top), bottom = std::min<int64_t>(Bottom, D.Bottom);
+    if (left >= right || top >= bottom)
+        return;
+    static const TFillRows fill = RowFiller();
+    fill(D.Bits, D.Stride, left, top, bottom - top, right - left, Pixel);
 }
 
 // Floor of N / D for D > 0; in 64 bits where N and D allow it (the division of 128 bits is a call).
@@ -614,8 +760,8 @@ void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, i
 void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
     if (FPenWidth <= 1) {
-        if (const auto direct = DirectPixels(FPainter, FPenStyle)) {
-            SetLinePixels(*direct, FPenPos.X, FPenPos.Y, x, y);
+        if (TDirectPixels direct; DirectPixels(FPainter, FPenStyle, direct)) {
+            SetLinePixels(direct, FPenPos.X, FPenPos.Y, x, y);
             FPenPos = {x, y};
             return;
         }
@@ -672,9 +818,9 @@ void SetLinePixelsWide(const TDirectPixels& D, int Width, TPoint A, TPoint B)
 void TQtCanvas::Polyline(const std::vector<TPoint>& points)
 {
     if (FPenWidth <= 2 && points.size() >= 2) {
-        if (const auto direct = DirectPixels(FPainter, FPenStyle)) {
+        if (TDirectPixels direct; DirectPixels(FPainter, FPenStyle, direct)) {
             for (size_t i = 1; i < points.size(); ++i)
-                SetLinePixelsWide(*direct, FPenWidth, points[i - 1], points[i]);
+                SetLinePixelsWide(direct, FPenWidth, points[i - 1], points[i]);
             return;
         }
     }
@@ -692,9 +838,9 @@ void TQtCanvas::Polyline(const std::vector<TPoint>& points)
 void TQtCanvas::Lines(const std::vector<TPoint>& ends)
 {
     if (FPenWidth <= 2) {
-        if (const auto direct = DirectPixels(FPainter, FPenStyle)) {
+        if (TDirectPixels direct; DirectPixels(FPainter, FPenStyle, direct)) {
             for (size_t i = 0; i + 1 < ends.size(); i += 2)
-                SetLinePixelsWide(*direct, FPenWidth, ends[i], ends[i + 1]);
+                SetLinePixelsWide(direct, FPenWidth, ends[i], ends[i + 1]);
             if (!ends.empty())
                 FPenPos = {ends.back().X, ends.back().Y};
             return;
@@ -725,16 +871,10 @@ void TQtCanvas::FillRect(const TRect& r)
     // The node marks of a large frame are thousands of small squares: on a picture in memory an opaque
     // plain fill sets the pixels the painter would set, without the painter's cost per call.
     if (FBrushStyle == TBrushStyle::Solid && r.Right > r.Left && r.Bottom > r.Top) {
-        const std::optional<TDirectPixels> d = DirectTarget(FPainter);
-        const QColor colour = ToQColor(FBrushColor);
-        if (d && colour.alpha() == 255) {
-            const int64_t left = std::max<int64_t>(r.Left, d->Left), right = std::min<int64_t>(r.Right, d->Right);
-            const int64_t top = std::max<int64_t>(r.Top, d->Top), bottom = std::min<int64_t>(r.Bottom, d->Bottom);
-            const uint32_t pixel = colour.rgba();
-            for (int64_t y = top; y < bottom; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(d->Bits + y * d->Stride);
-                std::fill(row + left, row + std::max(left, right), pixel);
-            }
+        TDirectPixels d;
+        uint32_t pixel = 0;
+        if (DirectTarget(FPainter, d) && OpaquePixel(FBrushColor, pixel)) {
+            FillPixels(d, r.Left, r.Top, r.Right, r.Bottom, pixel);
             return;
         }
     }
@@ -955,16 +1095,13 @@ void SetGlyphPixels(const TDirectPixels& D, const TGlyphPixels& G, int64_t X, in
 
 } // namespace
 
-bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
+bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text, const TDirectPixels& Direct)
 {
-    if (!IsNumberText(text))
-        return false;
     // Numbers on a picture in memory: the node and bar numbers and diagram values of a large frame are
     // set from glyphs rendered once per font and colour.
-    const std::optional<TDirectPixels> d = DirectTarget(FPainter);
-    if (!d || d->Format == QImage::Format_ARGB32)
+    if (Direct.Format == QImage::Format_ARGB32 || !IsNumberText(text))
         return false;
-    const bool antialiased = FPainter.testRenderHint(QPainter::TextAntialiasing);
+    const bool antialiased = Direct.TextAntialiased;
     if (!FGlyphs || FGlyphsColour != FFontColor || FGlyphsAntialiased != antialiased) {
         FGlyphs = NumberGlyphs(FontKey(), FFont, ToQColor(FFontColor).rgba(), antialiased);
         FGlyphsColour = FFontColor;
@@ -973,7 +1110,7 @@ bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
     int64_t at = x;
     for (const char c : text) {
         const TGlyphPixels& g = FGlyphs->Glyphs[static_cast<unsigned char>(c)];
-        SetGlyphPixels(*d, g, at, top);
+        SetGlyphPixels(Direct, g, at, top);
         at += g.Advance;
     }
     return true;
@@ -981,9 +1118,18 @@ bool TQtCanvas::DrawNumberAt(int32_t x, int32_t top, const std::string& text)
 
 void TQtCanvas::DrawTextAt(int32_t x, int32_t top, const std::string& utf8)
 {
-    if (FBackgroundMode == TBackgroundMode::Opaque)
-        FPainter.fillRect(QRect(x, top, Advance(utf8), CellHeight()), ToQColor(FBrushColor));
-    if (DrawNumberAt(x, top, utf8))
+    // On a picture in memory the cell under an opaque text is filled and a number is written without the
+    // painter, as the labels of a large frame are thousands of small texts.
+    TDirectPixels d;
+    const bool direct = DirectTarget(FPainter, d);
+    if (FBackgroundMode == TBackgroundMode::Opaque) {
+        uint32_t pixel = 0;
+        if (direct && OpaquePixel(FBrushColor, pixel))
+            FillPixels(d, x, top, int64_t(x) + Advance(utf8), int64_t(top) + CellHeight(), pixel);
+        else
+            FPainter.fillRect(QRect(x, top, Advance(utf8), CellHeight()), ToQColor(FBrushColor));
+    }
+    if (direct && DrawNumberAt(x, top, utf8, d))
         return;
     const QString text = ToQString(utf8);
     const QPen pen = FPainter.pen();

@@ -25,19 +25,30 @@ class QPaintDevice;
 namespace veltrik {
 
 struct TNumberGlyphs;
+struct TDirectPixels;
 
 // The widths of number texts of one font, under their texts packed into one integer (never 0): the
-// node and bar numbers of a large frame are measured at every redraw.
+// node and bar numbers of a large frame are measured at every redraw. Plain whole numbers below
+// WholeLimit are kept in a list by their value, which the node numbers of a view read in order.
 class TNumberWidths {
 public:
+    static constexpr int32_t WholeLimit = 1 << 17;
     const int* Find(uint64_t Key) const;
     void Insert(uint64_t Key, int Width);
-    size_t Size() const { return FUsed; }
+    // The width of whole number Value (0 <= Value < WholeLimit), -1 while it is not kept.
+    int FindWhole(int32_t Value) const
+    {
+        return static_cast<size_t>(Value) < FWhole.size() ? FWhole[static_cast<size_t>(Value)] : -1;
+    }
+    void InsertWhole(int32_t Value, int Width);
+    size_t Size() const { return FUsed + FWholeUsed; }
 
 private:
     static size_t Slot(uint64_t Key);
     std::vector<std::pair<uint64_t, int>> FSlots; // open addressing; a power of two long, key 0 free
     size_t FUsed = 0;
+    std::vector<int> FWhole; // by value, -1 where not kept
+    size_t FWholeUsed = 0;
 };
 
 // The widths of the texts measured in one font.
@@ -104,7 +115,7 @@ private:
     const QString& FontKey();
     int Advance(const std::string& text);
     void DrawTextAt(int32_t x, int32_t top, const std::string& text);
-    bool DrawNumberAt(int32_t x, int32_t top, const std::string& text);
+    bool DrawNumberAt(int32_t x, int32_t top, const std::string& text, const TDirectPixels& Direct);
 
     QPainter& FPainter;
     TColor FPenColor = clBlack;
@@ -116,6 +127,10 @@ private:
     int FFontSize = 8;
     QFont FFont;
     bool FFontApplied = false;
+    // The style last set, once SetFontStyle has set the font's own (the painter's font may have come with
+    // another): the labels of a view set it for every text.
+    bool FFontStyleSet = false;
+    unsigned FFontStyle = 0;
     std::optional<QFontMetrics> FMetrics;
     int FAscent = -1, FCellHeight = -1;
     bool FBrushSynced = false;

@@ -211,6 +211,7 @@ void TStructureViewWidget::Invalidate()
     FCrosshairShown = false;
     FZoomRectShown = false;
     FDragImageShown = false;
+    FGridMarkerShown = false;
     update();
 }
 
@@ -437,7 +438,7 @@ void TStructureViewWidget::ResetEditState()
     FSelectedBefore.clear();
     FBarSelectedBefore.clear();
     FMoveStarted = FDragImageShown = false;
-    FRubberShown = FZoomRectShown = FCrosshairShown = false;
+    FRubberShown = FZoomRectShown = FCrosshairShown = FGridMarkerShown = false;
 }
 
 namespace {
@@ -609,6 +610,150 @@ void TStructureViewWidget::UpdateStatusPanel2()
     FStatus1->setVisible(!shown);
 }
 
+namespace {
+
+// A drawing grid is in use: the simple grid, or the model's grids with one of them active.
+bool DrawingGridInUse() { return SimpleGridActive() || AnyGridActive(); }
+
+// A snapped point lies on the grid when it took neither a node nor a bar and the grid gave it: the drawing
+// grid of a plane view, or the active grid's plane of the free view while one can draw on it.
+bool SnappedOnGrid(const TSnappedEnd& S)
+{
+    if (!S.Snapped || S.Node || S.Bar)
+        return false;
+    return ViewProjectionType(1) == 1 ? CanDrawInView() : DrawingGridInUse();
+}
+
+} // namespace
+
+void TStructureViewWidget::ToggleGridMarker()
+{
+    OnPicture([&] { DrawGridMarker(FGridMarker); });
+}
+
+void TStructureViewWidget::MoveGridMarker(TPoint P)
+{
+    if (FGridMarkerShown && P == FGridMarker)
+        return;
+    if (FDirty)
+        Compose();
+    if (FGridMarkerShown)
+        ToggleGridMarker();
+    FGridMarker = P;
+    FGridMarkerShown = true;
+    ToggleGridMarker();
+    update();
+}
+
+void TStructureViewWidget::HideGridMarker()
+{
+    if (!FGridMarkerShown)
+        return;
+    ToggleGridMarker();
+    FGridMarkerShown = false;
+    update();
+}
+
+void TStructureViewWidget::ShowGridMarker(const TPoint2D& Plane)
+{
+    TPoint p = FGridMarker;
+    ViewPlaneToScreen(1, Plane, p);
+    MoveGridMarker(p);
+}
+
+void TStructureViewWidget::MarkGridPoint(const TVector3& World)
+{
+    TPoint2D plane;
+    double depth = 0;
+    ProjectPointToView(1, World, plane, depth);
+    ShowGridMarker(plane);
+}
+
+void TStructureViewWidget::FollowGridMarker(TPoint Mouse)
+{
+    // Only the geometry step draws, and not while a zoom or pan tool waits for its drag.
+    const bool drawing = MainWindowLink().GetCurrentStep() == 1 && !ToolDown(kZoomWindowButton) &&
+                         !ToolDown(kPanButton) && PointInViewArea(Mouse);
+    if (!drawing) {
+        HideGridMarker();
+        return;
+    }
+    const bool freeView = ViewProjectionType(1) == 1;
+    const bool drawBars = CurrentTool() == 12;
+    if (SnapInForce()) {
+        // The mouse snapped as a press would snap it: marked while it lies on the grid; with the
+        // draw-bars tool in the free view every snapped point on the drawing plane is.
+        const TSnappedEnd s = SnapEnd(Mouse, nullptr, false);
+        if (SnappedOnGrid(s) || (drawBars && freeView && s.Snapped && CanDrawInView()))
+            MarkGridPoint(s.World);
+        else
+            HideGridMarker();
+        return;
+    }
+    // Without snapping only the draw-bars tool marks where a bar would start: the drawing grid's point in
+    // a plane view, the point of the active grid under the mouse in the free view.
+    TVector3 world;
+    TPoint2D plane;
+    if (drawBars && !freeView && DrawingGridInUse()) {
+        FreeEndPlanePoint(Mouse, plane);
+        ShowGridMarker(plane);
+    } else if (drawBars && freeView && CanDrawInView() && GridWorldPoint(Mouse, world)) {
+        MarkGridPoint(world);
+    } else {
+        HideGridMarker();
+    }
+}
+
+void TStructureViewWidget::MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped)
+{
+    if (SnapInForce()) {
+        if (SnappedOnGrid(Snapped))
+            MarkGridPoint(Snapped.World);
+        else
+            HideGridMarker();
+        return;
+    }
+    // A free end takes the drawing grid's point in a plane view; in the free view the end is already the
+    // point of the active grid.
+    TVector3 world;
+    TPoint2D plane;
+    if (ViewProjectionType(1) != 1 && DrawingGridInUse()) {
+        FreeEndPlanePoint(End, plane);
+        ShowGridMarker(plane);
+    } else if (ViewProjectionType(1) == 1 && CanDrawInView() && GridWorldPoint(End, world)) {
+        MarkGridPoint(world);
+    } else {
+        HideGridMarker();
+    }
+}
+
+void TStructureViewWidget::MarkDragEnd(TPoint Mouse, bool Shift)
+{
+    if (SnapInForce()) {
+        TSnappedEnd from;
+        TSnapArgs a;
+        TSnappedEnd to;
+        if (SnapDrag(FLast, Mouse, Shift, from, a)) {
+            to.Snapped = a.Found;
+            to.Node = a.SnappedNode;
+            to.Bar = a.SnappedBar;
+            to.World = a.WorldPoint;
+        }
+        if (SnappedOnGrid(to))
+            MarkGridPoint(to.World);
+        else
+            HideGridMarker();
+        return;
+    }
+    // The free view drags from one point of the active grid to another. A plane view drags by the plain
+    // displacement of the mouse, which takes no grid point, so nothing is marked there.
+    TVector3 world;
+    if (ViewProjectionType(1) == 1 && GridWorldPoint(Shift ? AlongLargerComponent(FLast, Mouse) : Mouse, world))
+        MarkGridPoint(world);
+    else
+        HideGridMarker();
+}
+
 bool TStructureViewWidget::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::MouseMove && (Watched == FStatusPanel2 || Watched == FStatus2)) {
@@ -724,9 +869,10 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         TPoint end = shift ? LockRubberAngle(FPress, p) : p;
         if (ViewProjectionType(1) == 1 && CanDrawInView() && !SnapInForce())
             end = GridScreenPoint(end); // a free end lies on the active grid
+        TSnappedEnd to;
         if (SnapInForce()) {
             const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
-            const TSnappedEnd to = SnapEnd(p, &from, shift);
+            to = SnapEnd(p, &from, shift);
             if (to.Snapped) {
                 FEndSnapped = true;
                 FLastSnappedMouse = p;
@@ -746,6 +892,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         FRubberEnd = end;
         FRubberShown = true;
         ToggleRubberLine();
+        MarkRubberEnd(end, to);
         if (ViewProjectionType(1) != 1) {
             TPoint2D a, b;
             ScreenToViewPlane(1, FPress, a);
@@ -797,6 +944,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         }
         if (FMoveStarted) {
             MoveDragImage(DragEndPixel(p, shift));
+            MarkDragEnd(p, shift);
             return;
         }
     }
@@ -816,6 +964,7 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
         return;
     }
     FollowCursor(p);
+    FollowGridMarker(p);
     HoverAt(p);
 }
 
@@ -1185,6 +1334,8 @@ void TStructureViewWidget::keyReleaseEvent(QKeyEvent* Event)
 void TStructureViewWidget::leaveEvent(QEvent*)
 {
     HoverAt({-1, -1});
+    if (IsActiveView())
+        HideGridMarker();
     if (FCrosshairShown && IsActiveView()) {
         ToggleCrosshair(FCrosshair);
         FCrosshairShown = false;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/GeometryMath.h"
 #include "platform/GraphicsTypes.h"
 #include "views/forms/THintVoorMuisCoordinaten.h"
 
@@ -26,6 +27,7 @@ namespace veltrik {
 
 class IResultMarkerSink;
 class TMouseEventScrollBar;
+struct TSnappedEnd;
 
 class TStructureViewWidget : public QWidget {
     Q_OBJECT
@@ -66,6 +68,10 @@ public:
     TPoint ReleasePoint() const { return FRelease; }
     int32_t PickedNode() const { return FPickedNode; }
     int32_t PickedBar() const { return FPickedBar; }
+    // The grid marker: in the geometry step it marks the grid point that the mouse would take (shown while
+    // there is one, hidden otherwise), and where it stands (window pixels).
+    bool GridMarkerShown() const { return FGridMarkerShown; }
+    TPoint GridMarkerPoint() const { return FGridMarker; }
     // Forgets the drawing, dragging and picking under way (the window lent its model).
     void ResetEditState();
     // Paints the live structure as this window's own, for a window that is not the active one while its
@@ -132,6 +138,19 @@ private:
     // StatusPanel2 shows in the geometry step only in the free view with a drawing plane and the
     // selection or draw-bars tool.
     void UpdateStatusPanel2();
+    // The grid marker, one at a time and drawn a second time to remove it: ShowGridMarker marks a point of
+    // view 1's plane, MarkGridPoint a world point (on the active grid's plane in the free view).
+    void ShowGridMarker(const TPoint2D& Plane);
+    void MarkGridPoint(const TVector3& World);
+    void MoveGridMarker(TPoint P);
+    void HideGridMarker();
+    void ToggleGridMarker();
+    // Where the marker goes as the mouse moves without a button (Mouse), at the end of the rubber line of
+    // a bar being drawn (End: its pixel; Snapped: the end as object snapping found it) and at the end of a
+    // selection drag.
+    void FollowGridMarker(TPoint Mouse);
+    void MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped);
+    void MarkDragEnd(TPoint Mouse, bool Shift);
 
     QImage FPicture;
     // The second picture of the rendered view (the shaded bars, while the lines go into FPicture); the
@@ -180,6 +199,8 @@ private:
     bool FMoveStarted = false;
     bool FDragImageShown = false;
     TPoint FDragEnd;
+    bool FGridMarkerShown = false;
+    TPoint FGridMarker;
 };
 
 } // namespace veltrik

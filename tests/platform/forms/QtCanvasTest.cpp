@@ -304,6 +304,95 @@ TEST(QtCanvasLinesTest, NumberWidthsAreTheFontsWidths)
         }
 }
 
+// Whole numbers are measured from a list by their value; each must keep the width the font gives it,
+// next to texts that look like whole numbers but are not (a leading zero, too many digits).
+TEST(QtCanvasLinesTest, WholeNumberWidthsAreTheFontsWidths)
+{
+    QImage image(50, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    TQtCanvas canvas(p);
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(-13);
+    const QFontMetrics fm(p.font(), &image);
+    const std::string texts[] = {"0",      "00",     "07",      "7",       "70",      "131071", "131072",
+                                 "999999", "100000", "1000000", "16000",   "016000",  "1",      "11",
+                                 "111",    "1111",   "11111",   "111111",  "1111111", "7",      "07"};
+    for (int round = 0; round < 2; ++round) // the second round reads what the first kept
+        for (const std::string& text : texts)
+            EXPECT_EQ(canvas.TextExtent(text).Cx, fm.horizontalAdvance(QString::fromStdString(text))) << text;
+}
+
+// A text on an opaque background fills its cell in the brush colour before it is written; on a picture in
+// memory the cell is set without the painter. It must give what the painter's own fill gives under the
+// same text, where the picture's edge or a clip cuts the cell, and on a picture with an alpha channel.
+TEST(QtCanvasLinesTest, OpaqueTextCellsAreThePaintersFill)
+{
+    const std::string texts[] = {"16000", "-12.375", "kN/m", "8"};
+    const TPoint places[] = {{40, 20}, {-6, 12}, {100, 30}, {30, 4}, {50, 47}};
+    const std::optional<TRegion> clips[] = {std::nullopt, TRegion::Rect(10, 8, 90, 40)};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32})
+        for (const TColor brush : {clYellow, clWhite})
+            for (const std::string& text : texts)
+                for (const TPoint at : places)
+                    for (const auto& clip : clips) {
+                        QImage opaque(120, 48, format), painted(120, 48, format);
+                        for (QImage* image : {&opaque, &painted}) {
+                            image->fill(Qt::gray);
+                            QPainter p(image);
+                            TQtCanvas canvas(p);
+                            canvas.SetPenColor(clBlue);
+                            canvas.Lines({{0, 5}, {119, 40}, {0, 20}, {119, 20}});
+                            if (clip)
+                                canvas.SetClipRegion(&*clip);
+                            canvas.SetFontName("Arial");
+                            canvas.SetFontSize(-12);
+                            canvas.SetFontColor(clRed);
+                            canvas.SetBrushColor(brush);
+                            if (image == &opaque) {
+                                canvas.SetBackgroundMode(TBackgroundMode::Opaque);
+                            } else {
+                                const TSize cell = canvas.TextExtent(text);
+                                p.fillRect(QRect(at.X, at.Y, cell.Cx, cell.Cy), ToQColor(brush));
+                                canvas.SetBackgroundMode(TBackgroundMode::Transparent);
+                            }
+                            canvas.TextOut(at.X, at.Y, text, TTextAnchor::Top);
+                        }
+                        SCOPED_TRACE(testing::Message() << text << " at " << at.X << "," << at.Y
+                                                        << (clip ? " clipped" : "") << " format " << format);
+                        int differing = 0;
+                        for (int y = 0; y < 48; ++y)
+                            for (int x = 0; x < 120; ++x)
+                                differing += opaque.pixel(x, y) != painted.pixel(x, y) ? 1 : 0;
+                        EXPECT_EQ(differing, 0);
+                    }
+}
+
+// The style is kept with the font: set again it changes nothing, and the first style set counts also
+// where the painter came with a bold font.
+TEST(QtCanvasLinesTest, FontStylesSetInTurnGiveTheirOwnWidths)
+{
+    QImage image(50, 50, QImage::Format_RGB32);
+    QPainter p(&image);
+    QFont bold = p.font();
+    bold.setBold(true);
+    p.setFont(bold);
+    TQtCanvas canvas(p);
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(-20);
+    QFont plainFont = p.font(), boldFont = p.font();
+    plainFont.setBold(false);
+    boldFont.setBold(true);
+    const int plain = QFontMetrics(plainFont, &image).horizontalAdvance("WWWWW");
+    const int heavy = QFontMetrics(boldFont, &image).horizontalAdvance("WWWWW");
+    ASSERT_NE(plain, heavy);
+    for (const unsigned style : {0u, 0u, fsBold, fsBold, 0u, fsBold | fsItalic, fsBold, 0u}) {
+        canvas.SetFontStyle(style);
+        EXPECT_EQ(canvas.TextExtent("WWWWW").Cx, (style & fsBold) ? heavy : plain) << style;
+        EXPECT_EQ(p.font().bold(), (style & fsBold) != 0);
+        EXPECT_EQ(p.font().italic(), (style & fsItalic) != 0);
+    }
+}
+
 TEST_F(QtCanvasTest, FillRectExcludesRightAndBottom)
 {
     Canvas->SetBrushColor(clRed);

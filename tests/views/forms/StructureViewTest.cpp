@@ -122,6 +122,7 @@ TEST(StructureViewOverlays, AFigureDrawnTwiceIsGone)
         {"zoom rectangle", [] { DrawZoomRectangle({20, 30}, {220, 150}); }},
         {"rubber band", [] { DrawRubberBandLine({10, 10}, {250, 170}); }},
         {"picked points", [] { DrawPickedPointMarks({50, 50}, {90, 60}, {50, 50}); }},
+        {"grid marker", [] { DrawGridMarker({150, 100}); }},
     };
     for (const Case& c : cases) {
         QImage image = original;
@@ -139,6 +140,33 @@ TEST(StructureViewOverlays, AFigureDrawnTwiceIsGone)
         }
         EXPECT_NE(once, original) << c.Name;
     }
+}
+
+TEST(StructureViewOverlays, TheGridMarkerIsAWholeSquareOutline)
+{
+    // Drawn once on white: the 32 pixels of a square 9 pixels wide round the point turn blue, the corners
+    // too (a side drawn over another would cancel them), and nothing else changes.
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        StartDrawingDevice();
+        DevSetCanvas(&canvas);
+        DrawGridMarker({30, 20});
+        ResetDrawingDevice();
+    }
+    int changed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool outline = (std::abs(x - 30) == 4 && std::abs(y - 20) <= 4) ||
+                                 (std::abs(y - 20) == 4 && std::abs(x - 30) <= 4);
+            const QRgb want = outline ? qRgb(0, 0, 255) : qRgb(255, 255, 255);
+            if (image.pixel(x, y) != want)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+            changed += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    EXPECT_EQ(changed, 32);
 }
 
 TEST(StructureViewOverlays, TheCoordinateHintDrawnTwiceIsGone)
@@ -1412,6 +1440,247 @@ TEST_F(StructureWindowEditingTest, TheFreeViewDrawsAndDragsOnTheActiveGrid)
     View->Activate();
     QTest::mouseMove(View, QPoint(200, 200));
     EXPECT_FALSE(panel2->isVisible());
+    Instellingen->WorkOnActiveGrid = 0;
+    AnalyseModel->SetWorkOnGrids(0);
+}
+
+// The window pixel of a world point in view 1.
+QPoint WorldPixel(const TVector3& W)
+{
+    TPoint2D plane;
+    double depth = 0;
+    ProjectPointToView(1, W, plane, depth);
+    TPoint p;
+    ViewPlaneToScreen(1, plane, p);
+    return QPoint(p.X, p.Y);
+}
+
+TPoint AsPoint(const QPoint& P) { return {P.x(), P.y()}; }
+
+TEST_F(StructureWindowEditingTest, TheGridMarkerShowsTheGridPointAFreeBarEndTakes)
+{
+    OpenFrame();
+    Instellingen->SnapToObjects = 0;
+    ASSERT_EQ(ViewProjectionType(1), 3); // the front view: u = x, v = y
+    ModelViewState.DrawingPlane[2] = 0;
+    Window->PaletteClick("ButtonGeo02");
+    auto move = [this](QPoint p) {
+        // Also from a neighbouring pixel, so that the move is not dropped as no move at all.
+        QTest::mouseMove(View, p + QPoint(1, 0));
+        QTest::mouseMove(View, p);
+    };
+    // The marked point is the grid point nearest to the mouse (halves of the spacing away are not used:
+    // each mouse point lies at least 0.1 m from a boundary between two grid points).
+    struct Case {
+        double Spacing, X, Y, GridX, GridY;
+    };
+    const Case cases[] = {
+        {1.0, 2.3, 1.8, 2, 2},
+        {1.0, 7.6, 2.4, 8, 2},
+        {0.5, 2.3, 1.8, 2.5, 2},
+        {0.5, 0.7, 3.2, 0.5, 3},
+        {2.0, 4.9, 0.7, 4, 0},
+    };
+    ModelViewState.SimpleGridOn = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Spacing) + " " + std::to_string(c.X) + " " + std::to_string(c.Y));
+        ModelViewState.GridStep[0] = ModelViewState.GridStep[1] = ModelViewState.GridStep[2] = c.Spacing;
+        move(WorldPixel({c.X, c.Y, 0}));
+        ASSERT_TRUE(View->GridMarkerShown());
+        EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({c.GridX, c.GridY, 0})));
+    }
+    ModelViewState.GridStep[0] = ModelViewState.GridStep[1] = ModelViewState.GridStep[2] = 1.0;
+
+    // Without a drawing grid there is no grid point: nothing is marked.
+    const QPoint a = WorldPixel({2.3, 1.8, 0}), b = WorldPixel({7.6, 2.4, 0});
+    ModelViewState.SimpleGridOn = 0;
+    move(a);
+    EXPECT_FALSE(View->GridMarkerShown());
+    const QImage bare = View->Picture().copy();
+    // With the grid the marker shows; moved away and back, the picture is as it was (the marker drawn a
+    // second time at the old point is gone); with the grid off again it goes and leaves the bare picture.
+    ModelViewState.SimpleGridOn = 1;
+    move(a);
+    ASSERT_TRUE(View->GridMarkerShown());
+    const QImage marked = View->Picture().copy();
+    EXPECT_NE(marked, bare);
+    const TPoint m = View->GridMarkerPoint();
+    EXPECT_NE(marked.pixel(m.X - 4, m.Y - 4), bare.pixel(m.X - 4, m.Y - 4)) << "a corner of the square";
+    move(b);
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({8, 2, 0})));
+    EXPECT_EQ(View->Picture().pixel(m.X - 4, m.Y - 4), bare.pixel(m.X - 4, m.Y - 4));
+    move(a);
+    EXPECT_EQ(View->Picture(), marked);
+    ModelViewState.SimpleGridOn = 0;
+    move(a);
+    EXPECT_FALSE(View->GridMarkerShown());
+    EXPECT_EQ(View->Picture(), bare);
+
+    // While a bar is drawn the marker follows the end of the rubber line; the bar's free ends take the
+    // points that were marked.
+    ModelViewState.SimpleGridOn = 1;
+    move(a);
+    QTest::mousePress(View, Qt::LeftButton, {}, a);
+    QTest::mouseMove(View, (a + b) / 2);
+    QTest::mouseMove(View, b);
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({8, 2, 0})));
+    Save("structure-grid-marker-rubber-line.png");
+    QTest::mouseRelease(View, Qt::LeftButton, {}, b);
+    QApplication::processEvents();
+    ASSERT_EQ(NodeCount, 8);
+    EXPECT_EQ(BarCount, 6);
+    for (const auto& [n, x] : {std::pair{7, 2.0}, std::pair{8, 8.0}}) {
+        EXPECT_DOUBLE_EQ(NodeTable[n]->X, x);
+        EXPECT_DOUBLE_EQ(NodeTable[n]->Y, 2);
+        EXPECT_DOUBLE_EQ(NodeTable[n]->Z, 0);
+    }
+    // The new picture starts without it; the next move marks again, and leaving the view removes it.
+    EXPECT_FALSE(View->GridMarkerShown());
+    move(WorldPixel({3.1, 2.9, 0}));
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({3, 3, 0})));
+    Save("structure-grid-marker.png");
+    const QImage withMarker = View->Picture().copy();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(View, &leave);
+    EXPECT_FALSE(View->GridMarkerShown());
+    EXPECT_NE(View->Picture().pixel(View->GridMarkerPoint().X + 4, View->GridMarkerPoint().Y),
+              withMarker.pixel(View->GridMarkerPoint().X + 4, View->GridMarkerPoint().Y));
+
+    // With object snapping the end of the rubber line is marked while it snaps onto the drawing plane
+    // (where the mouse is), and not while it snaps onto a node.
+    Instellingen->SnapToObjects = 1;
+    const QPoint c = WorldPixel({4.6, 1.2, 0}), nearNode3 = WorldPixel({6, 4, 0}) + QPoint(2, 1);
+    move(a);
+    QTest::mousePress(View, Qt::LeftButton, {}, a);
+    QTest::mouseMove(View, (a + c) / 2);
+    QTest::mouseMove(View, c);
+    ASSERT_TRUE(View->GridMarkerShown());
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(c));
+    QTest::mouseMove(View, nearNode3);
+    EXPECT_FALSE(View->GridMarkerShown());
+    QTest::mouseRelease(View, Qt::LeftButton, {}, nearNode3);
+    QApplication::processEvents();
+    EXPECT_EQ(BarCount, 7);
+    Instellingen->SnapToObjects = 0;
+}
+
+TEST_F(StructureWindowEditingTest, TheGridMarkerShowsOnlyWhereTheMouseDrawsOnAGrid)
+{
+    OpenFrame();
+    ModelViewState.SimpleGridOn = 1;
+    ModelViewState.GridStep[0] = ModelViewState.GridStep[1] = ModelViewState.GridStep[2] = 1.0;
+    auto* floor = new TRaster;
+    floor->Name = "Floor";
+    for (int i = 0; i <= 9; ++i)
+        floor->XPositions.push_back(i);
+    floor->YPositions = {4};
+    floor->ZPositions = {0, 1, 2, 3};
+    floor->Orientation = 0;
+    floor->Level = 4;
+    floor->Active = floor->Visible = true;
+    AnalyseModel->Grids().AddGrid(floor);
+    auto frontView = [this] {
+        AnalyseModel->SetWorkOnGrids(0);
+        Instellingen->WorkOnActiveGrid = 0;
+        SetViewProjectionType(1, 3);
+        View->Activate();
+        QTest::keyClick(View, Qt::Key_Home);
+        QApplication::processEvents();
+    };
+    // The free view, turned so that it looks down on the floor grid at an angle, or along it.
+    auto freeView = [this](bool onGrid, int elevation) {
+        AnalyseModel->SetWorkOnGrids(onGrid ? 1 : 0);
+        Instellingen->WorkOnActiveGrid = onGrid ? 1 : 0;
+        SetViewProjectionType(1, 1);
+        View->Activate();
+        View->RotationBar()->setValue(180 + 30);
+        View->ElevationBar()->setValue(90 - elevation);
+        QTest::keyClick(View, Qt::Key_Home);
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Setup;
+        int Step;
+        const char* Tool;
+        int Snap;
+        TVector3 Mouse;
+        bool Shown;
+        TVector3 Marked; // when shown
+    };
+    const Case cases[] = {
+        {"front view, draw bars", frontView, 1, "ButtonGeo02", 0, {2.3, 1.8, 0}, true, {2, 2, 0}},
+        {"front view, selection tool", frontView, 1, "ButtonGeo01", 0, {2.3, 1.8, 0}, false, {}},
+        {"front view, loads step", frontView, 2, nullptr, 0, {2.3, 1.8, 0}, false, {}},
+        {"front view, loads step with snapping", frontView, 2, nullptr, 1, {2.3, 1.8, 0}, false, {}},
+        // With snapping a free point lies on the drawing plane where the mouse is; on a node it is the node.
+        {"front view, selection tool with snapping", frontView, 1, "ButtonGeo01", 1, {2.3, 1.8, 0}, true,
+         {2.3, 1.8, 0}},
+        {"front view, snapping onto node 3", frontView, 1, "ButtonGeo02", 1, {6, 4, 0}, false, {}},
+        {"free view on the floor grid", [&] { freeView(true, 30); }, 1, "ButtonGeo02", 0, {2.2, 4, 1.1}, true,
+         {2, 4, 1}},
+        {"free view without work on the grid", [&] { freeView(false, 30); }, 1, "ButtonGeo02", 0, {2.2, 4, 1.1},
+         false, {}},
+        {"free view along the floor grid", [&] { freeView(true, 0); }, 1, "ButtonGeo02", 0, {2.2, 4, 1.1}, false,
+         {}},
+        {"free view, snapping onto node 3", [&] { freeView(true, 30); }, 1, "ButtonGeo02", 1, {6, 4, 0}, true,
+         {6, 4, 0}},
+        {"free view, selection tool with snapping", [&] { freeView(true, 30); }, 1, "ButtonGeo01", 1,
+         {2.2, 4, 1.1}, true, {2, 4, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window->StradStaticTextClick(c.Step);
+        ASSERT_EQ(Window->GetCurrentStep(), c.Step);
+        if (c.Tool)
+            Window->PaletteClick(c.Tool);
+        Instellingen->SnapToObjects = static_cast<uint8_t>(c.Snap);
+        c.Setup();
+        const QPoint p = WorldPixel(c.Mouse);
+        QTest::mouseMove(View, p + QPoint(1, 1));
+        QTest::mouseMove(View, p);
+        EXPECT_EQ(View->GridMarkerShown(), c.Shown);
+        if (c.Shown && View->GridMarkerShown())
+            EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel(c.Marked)));
+    }
+    Save("structure-grid-marker-free-view.png");
+
+    // Dragging node 3 over the floor grid marks the grid point it goes to; it lands there.
+    Window->StradStaticTextClick(1);
+    Window->PaletteClick("ButtonGeo01");
+    Instellingen->SnapToObjects = 0;
+    freeView(true, 30);
+    const QPoint node3 = WorldPixel({6, 4, 0}), target = WorldPixel({7.2, 4, 0.9});
+    QTest::mouseMove(View, node3);
+    QTest::mousePress(View, Qt::LeftButton, {}, node3);
+    QTest::mouseMove(View, (node3 + target) / 2);
+    QTest::mouseMove(View, target);
+    ASSERT_TRUE(View->GridMarkerShown());
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({7, 4, 1})));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, target);
+    QApplication::processEvents();
+    EXPECT_NEAR(NodeTable[3]->X, 7, 1e-9);
+    EXPECT_NEAR(NodeTable[3]->Z, 1, 1e-9);
+    // A plane view drags by the plain mouse displacement, which takes no grid point: nothing is marked.
+    frontView();
+    const QPoint node5 = WorldPixel({9, 4, 0});
+    QTest::mouseMove(View, node5);
+    QTest::mousePress(View, Qt::LeftButton, {}, node5);
+    QTest::mouseMove(View, node5 + QPoint(20, 10));
+    QTest::mouseMove(View, node5 + QPoint(40, 20));
+    EXPECT_FALSE(View->GridMarkerShown());
+    QTest::mouseRelease(View, Qt::LeftButton, {}, node5 + QPoint(40, 20));
+    QApplication::processEvents();
+    // A zoom tool waiting for its drag marks nothing.
+    Window->StradStaticTextClick(1);
+    Window->PaletteClick("ButtonGeo02");
+    Instellingen->SnapToObjects = 0;
+    frontView();
+    Window->ToolButtonStradClick(17);
+    ASSERT_TRUE(Window->Button("ToolButton17")->isChecked());
+    QTest::mouseMove(View, WorldPixel({2.3, 1.8, 0}));
+    EXPECT_FALSE(View->GridMarkerShown());
+    Window->ToolButtonStradClick(17);
     Instellingen->WorkOnActiveGrid = 0;
     AnalyseModel->SetWorkOnGrids(0);
 }
