@@ -5,10 +5,15 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 # Let ccache share results between checkouts in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-# VELTRIK_BUILD_BENCH=OFF leaves the benchmarks out (CI does not run them).
+# VELTRIK_BUILD_BENCH=OFF leaves the benchmarks out (CI does not run them). A build folder made here compiles
+# in batches (VELTRIK_UNITY_BUILD, see CMakeLists.txt); VELTRIK_UNITY_BUILD=OFF compiles file by file.
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} -DVELTRIK_BUILD_BENCH=${VELTRIK_BUILD_BENCH:-ON}
-elif [ -n "${VELTRIK_BUILD_BENCH:-}" ]; then
-  cmake "$BUILD_DIR" -DVELTRIK_BUILD_BENCH=$VELTRIK_BUILD_BENCH >/dev/null
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} -DVELTRIK_BUILD_BENCH=${VELTRIK_BUILD_BENCH:-ON} \
+    -DVELTRIK_UNITY_BUILD=${VELTRIK_UNITY_BUILD:-ON}
+else
+  options=()
+  [ -n "${VELTRIK_BUILD_BENCH:-}" ] && options+=(-DVELTRIK_BUILD_BENCH=$VELTRIK_BUILD_BENCH)
+  [ -n "${VELTRIK_UNITY_BUILD:-}" ] && options+=(-DVELTRIK_UNITY_BUILD=$VELTRIK_UNITY_BUILD)
+  if [ ${#options[@]} -ne 0 ]; then cmake "$BUILD_DIR" "${options[@]}" >/dev/null; fi
 fi
 cmake --build "$BUILD_DIR" -j "$(nproc)"

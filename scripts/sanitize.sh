@@ -8,7 +8,7 @@ BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTRIK_CORE_ONLY=ON -DVELTRIK_SANITIZE=ON \
-    -DVELTRIK_BUILD_FUZZ=ON -DVELTRIK_BUILD_BENCH=OFF
+    -DVELTRIK_BUILD_FUZZ=ON -DVELTRIK_BUILD_BENCH=OFF -DVELTRIK_UNITY_BUILD=${VELTRIK_UNITY_BUILD:-ON}
 fi
 cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0}

@@ -23,7 +23,7 @@ constexpr int S235 = 1, S355 = 3;
 
 // A hand calculation of a section made of rectangles (y0..y1 by z0..z1; a negative sign takes one away):
 // area, centroid and the smaller elastic modulus about the horizontal centroidal axis.
-struct TRect {
+struct THandRect {
     double y0, y1, z0, z1;
     double sign = 1;
 };
@@ -32,11 +32,11 @@ struct THand {
     double A = 0, Zc = 0, W = 0;
 };
 
-THand ByRectangles(const std::vector<TRect>& rects)
+THand ByRectangles(const std::vector<THandRect>& rects)
 {
     double A = 0, S = 0;
     double zMin = 1e30, zMax = -1e30;
-    for (const TRect& r : rects) {
+    for (const THandRect& r : rects) {
         const double a = r.sign * (r.y1 - r.y0) * (r.z1 - r.z0);
         A += a;
         S += a * (r.z0 + r.z1) / 2;
@@ -47,7 +47,7 @@ THand ByRectangles(const std::vector<TRect>& rects)
     }
     const double zc = S / A;
     double I = 0;
-    for (const TRect& r : rects) {
+    for (const THandRect& r : rects) {
         const double h = r.z1 - r.z0, a = r.sign * (r.y1 - r.y0) * h;
         const double d = (r.z0 + r.z1) / 2 - zc;
         I += a * (h * h / 12 + d * d);
@@ -329,12 +329,12 @@ TEST_F(EffectiveSectionEN, ChannelShiftsOnlyAboutZ)
     // tips (psi = -0.25, lambda_p 0.649) and roots (psi = -3.98) keep all; the web keeps its centred hole, and
     // that section (back compressed) governs.
     const double hole = (1 - rw) * 384;
-    const std::vector<TRect> gross{{0, 400, 0, 5}, {0, 8, 5, 100}, {392, 400, 5, 100}};
+    const std::vector<THandRect> gross{{0, 400, 0, 5}, {0, 8, 5, 100}, {392, 400, 5, 100}};
     const THand uniform = ByRectangles({{0, 400, 0, 5},
                                         {0, 8, 5, 100 - (1 - rf) * 95},
                                         {392, 400, 5, 100 - (1 - rf) * 95},
                                         {200 - hole / 2, 200 + hole / 2, 0, 5, -1}});
-    std::vector<TRect> back = gross;
+    std::vector<THandRect> back = gross;
     back.push_back({200 - hole / 2, 200 + hole / 2, 0, 5, -1});
     const THand bending = ByRectangles(back);
     EXPECT_NEAR(z.EN, uniform.Zc - ByRectangles(gross).Zc, 1e-9);

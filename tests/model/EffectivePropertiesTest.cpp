@@ -33,24 +33,24 @@ double RhoByHand(double ratio, double eps, double k)
 }
 
 // A section of rectangles p0..p1 by q0..q1, solid (+1) or removed (-1), by the parallel-axis theorem.
-struct TRect {
+struct THandRect {
     double p0, p1, q0, q1;
     int sign = 1;
 };
 struct THandSection {
     double A = 0, Zc = 0, I = 0, W = 0;
 };
-THandSection HandSection(std::initializer_list<TRect> rects, double qMin, double qMax)
+THandSection HandSection(std::initializer_list<THandRect> rects, double qMin, double qMax)
 {
     THandSection s;
     double first = 0;
-    for (const TRect& r : rects) {
+    for (const THandRect& r : rects) {
         const double a = r.sign * (r.p1 - r.p0) * (r.q1 - r.q0);
         s.A += a;
         first += a * (r.q0 + r.q1) / 2;
     }
     s.Zc = first / s.A;
-    for (const TRect& r : rects) {
+    for (const THandRect& r : rects) {
         const double w = r.p1 - r.p0, h = r.q1 - r.q0, arm = (r.q0 + r.q1) / 2 - s.Zc;
         s.I += r.sign * (w * h * h * h / 12 + w * h * arm * arm);
     }
@@ -556,7 +556,7 @@ TEST_F(EffectiveProperties, GeneralSectionWithOutstandsByHand)
         ASSERT_LT(dEff, d);
         // Across: bottom outstands from y = 0, the web from d5 to d5 + tw.
         const double w0 = d5, w1 = d5 + tw;
-        const std::initializer_list<TRect> grossRects = {
+        const std::initializer_list<THandRect> grossRects = {
             {w0, w1, 0, h}, {w0 - d3, w0, h - d7, h}, {w1, w1 + d4, h - d8, h}, {0, w0, 0, d9}, {w1, w1 + d6, 0, d10}};
         const THandSection gross = HandSection(grossRects, 0, h);
         const double z0 = gross.Zc;
@@ -592,20 +592,20 @@ TEST_F(EffectiveProperties, GeneralSectionWithOutstandsByHand)
         const double rhoB = kB ? RhoByHand(d / tw, 1, *kB) : 1.0;
         const double bcB = d / (1 - psiB);
         const double be1B = 0.4 * rhoB * bcB, removedB = (1 - rhoB) * bcB;
-        std::vector<TRect> bRects(grossRects);
+        std::vector<THandRect> bRects(grossRects);
         if (removedB > 0)
             bRects.push_back({w0, w1, tBottom + be1B, tBottom + be1B + removedB, -1});
         THandSection caseB;
         {
             // HandSection takes a list; the bottom case has no outstand tips (the bottom outstands are stocky).
             double first = 0;
-            for (const TRect& r : bRects) {
+            for (const THandRect& r : bRects) {
                 const double a = r.sign * (r.p1 - r.p0) * (r.q1 - r.q0);
                 caseB.A += a;
                 first += a * (r.q0 + r.q1) / 2;
             }
             caseB.Zc = first / caseB.A;
-            for (const TRect& r : bRects) {
+            for (const THandRect& r : bRects) {
                 const double wd = r.p1 - r.p0, ht = r.q1 - r.q0, arm = (r.q0 + r.q1) / 2 - caseB.Zc;
                 caseB.I += r.sign * (wd * ht * ht * ht / 12 + wd * ht * arm * arm);
             }
