@@ -706,54 +706,8 @@ inline __int128 FloorDiv128(__int128 N, __int128 D)
     return N >= 0 ? N / D : -((-N + D - 1) / D);
 }
 
-// The pixels of the line from A to B, both ends included, one per step along the main direction with the
-// cross position rounded from the exact line. Each pixel depends on the line alone, so a line cut at the
-// picture's edge keeps the pixels it has inside.
-void SetLinePixels(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1)
-{
-    if ((X0 < D.Left && X1 < D.Left) || (Y0 < D.Top && Y1 < D.Top) || (X0 >= D.Right && X1 >= D.Right) ||
-        (Y0 >= D.Bottom && Y1 >= D.Bottom))
-        return;
-    const bool flat = std::abs(int64_t(X1) - X0) >= std::abs(int64_t(Y1) - Y0);
-    // Main direction u (x when flat), cross direction v; walk u upwards.
-    int64_t u0 = flat ? X0 : Y0, v0 = flat ? Y0 : X0, u1 = flat ? X1 : Y1, v1 = flat ? Y1 : X1;
-    if (u1 < u0) {
-        std::swap(u0, u1);
-        std::swap(v0, v1);
-    }
-    const int64_t du = u1 - u0, dv = v1 - v0;
-    const int64_t uFirst = flat ? D.Left : D.Top, uEnd = flat ? D.Right : D.Bottom;
-    const int64_t vFirst = flat ? D.Top : D.Left, vEnd = flat ? D.Bottom : D.Right;
-    const int64_t from = std::max<int64_t>(u0, uFirst), to = std::min<int64_t>(u1, uEnd - 1);
-    if (from > to)
-        return;
-    // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
-    // fixed-point stepping does: v0 + floor((32 (u - u0) dv + du) / (32 du)). The quotient and its
-    // remainder are carried from pixel to pixel; only the first needs the wide division.
-    const int64_t den = 32 * std::max<int64_t>(du, 1);
-    int64_t q = 0, r = du;
-    if (from != u0) { // cut at the picture's edge
-        const __int128 first = du == 0 ? 0 : __int128(32) * (from - u0) * dv + du;
-        q = static_cast<int64_t>(FloorDiv128(first, den));
-        r = static_cast<int64_t>(first - __int128(q) * den);
-    }
-    // |dv| <= du along the main direction, so the step of 32 dv / den is -1, 0 or 1 with its remainder.
-    const int64_t step = du == 0 ? 0 : 32 * dv;
-    const int64_t stepQ = step >= den ? 1 : step < 0 ? -1 : 0, stepR = step - stepQ * den;
-    for (int64_t u = from; u <= to; ++u) {
-        const int64_t v = v0 + q;
-        q += stepQ;
-        r += stepR;
-        if (r >= den) {
-            ++q;
-            r -= den;
-        }
-        if (v < vFirst || v >= vEnd)
-            continue;
-        const int64_t x = flat ? u : v, y = flat ? v : u;
-        reinterpret_cast<uint32_t*>(D.Bits + y * D.Stride)[x] = D.Colour;
-    }
-}
+template <bool Twin>
+void SetLineRun(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1);
 
 } // namespace
 
@@ -761,7 +715,7 @@ void TQtCanvas::LineTo(int32_t x, int32_t y)
 {
     if (FPenWidth <= 1) {
         if (TDirectPixels direct; DirectPixels(FPainter, FPenStyle, direct)) {
-            SetLinePixels(direct, FPenPos.X, FPenPos.Y, x, y);
+            SetLineRun<false>(direct, FPenPos.X, FPenPos.Y, x, y);
             FPenPos = {x, y};
             return;
         }
@@ -801,10 +755,12 @@ void DrawLinePairs(QPainter& Painter, const QVector<QLine>& Lines)
     Painter.setPen(wide);
 }
 
-// The line from A to B as SetLinePixels sets it and, with Twin, its twin one pixel further across the
-// main direction (one down when flat, one right when steep), in one walk: the twin has the same main
-// range and steps, so each of its pixels is the line's pixel moved by one across. The pixels are those
-// SetLinePixels sets for the two lines; where the walk stays inside the picture they are set without a
+// The pixels of the line from A to B, both ends included, one per step along the main direction with the
+// cross position rounded from the exact line. Each pixel depends on the line alone, so a line cut at the
+// picture's edge keeps the pixels it has inside.
+// With Twin, also its twin one pixel further across the main direction (one down when flat, one right
+// when steep), in the same walk: the twin has the same main range and steps, so each of its pixels is the
+// line's pixel moved by one across. Where the walk stays inside the picture the pixels are set without a
 // test per pixel (the diagrams of a large frame are millions of such pixels).
 template <bool Twin>
 void SetLineRun(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1)
@@ -825,7 +781,9 @@ void SetLineRun(const TDirectPixels& D, int32_t X0, int32_t Y0, int32_t X1, int3
     const int64_t from = std::max<int64_t>(u0, uFirst), to = std::min<int64_t>(u1, uEnd - 1);
     if (from > to)
         return;
-    // The stepping of SetLinePixels.
+    // v = v0 + (u - u0) dv / du, taken up to the next whole pixel from 1/32 below it, as the painter's
+    // fixed-point stepping does: v0 + floor((32 (u - u0) dv + du) / (32 du)). The quotient and its
+    // remainder are carried from pixel to pixel; only the first needs the wide division.
     const int64_t den = 32 * std::max<int64_t>(du, 1);
     int64_t q = 0, r = du;
     if (from != u0) {
