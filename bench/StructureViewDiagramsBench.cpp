@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -12,6 +11,8 @@
 #include <cmath>
 
 #include "LargeModel.h"
+#include "OffscreenApplication.h"
+#include "StructureViewFixture.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -35,33 +36,13 @@ namespace {
 
 using namespace veltrik;
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 constexpr int kWidth = 1920, kHeight = 1080;
-
-// With VELTRIK_BENCH_PICTURES naming a folder, each benchmark leaves its last picture there as
-// Name.png, so that a change made for speed can be checked to give the same pixels.
-void KeepPicture(const QImage& picture, const QString& Name)
-{
-    const QByteArray folder = qgetenv("VELTRIK_BENCH_PICTURES");
-    if (folder.isEmpty())
-        return;
-    picture.save(QString::fromUtf8(folder) + "/" + Name + ".png");
-}
 
 // The large model fitted into view 1 as a front view, with a series whose moments My run as a parabola
 // over every bar (a sign change in each), shown as result kind 7.
 void SetUpResults(bool Labels, bool Colouring)
 {
-    Application();
+    OffscreenApplication();
     bench::BuildLargeModel();
     InitializeStructureModel();
     ResetProgramWindows();
@@ -125,7 +106,7 @@ void BM_MomentDiagramRedraw(benchmark::State& state)
         Redraw(picture, 3);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    KeepPicture(picture, QString("MomentDiagramRedraw_%1_%2").arg(state.range(0)).arg(state.range(1)));
+    bench::KeepPicture(picture, QString("MomentDiagramRedraw_%1_%2").arg(state.range(0)).arg(state.range(1)));
 }
 BENCHMARK(BM_MomentDiagramRedraw)
     ->Args({0, 0})
@@ -143,7 +124,7 @@ void BM_LoadGroupRedraw(benchmark::State& state)
         Redraw(picture, 2);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    KeepPicture(picture, "LoadGroupRedraw");
+    bench::KeepPicture(picture, "LoadGroupRedraw");
 }
 BENCHMARK(BM_LoadGroupRedraw)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,6 @@
 // window, drawn off screen as the window composes it. Qt runs on the offscreen platform; the application
 // object is made once per program.
 
-#include <QApplication>
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <cstdlib>
 
 #include "LargeModel.h"
+#include "OffscreenApplication.h"
 #include "base/DrawingDevice.h"
 #include "files/Preferences.h"
 #include "model/StructureModel.h"
@@ -29,16 +29,6 @@ constexpr int kViewWidth = 1920, kViewHeight = 1080;
 // The picture of view 1: the window less its two scroll bars.
 constexpr int kPictureWidth = kViewWidth - 15, kPictureHeight = kViewHeight - 15;
 
-inline QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // With VELTRIK_BENCH_PICTURES naming a folder, a benchmark leaves its last picture there as Name.png, so
 // that a change made for speed can be checked to give the same pixels.
 inline void KeepPicture(const QImage& Picture, const QString& Name)
@@ -53,7 +43,7 @@ inline void KeepPicture(const QImage& Picture, const QString& Name)
 // sections set afterwards count once FitView1 has run.
 inline void SetUpLargeModelViews(int Type)
 {
-    Application();
+    OffscreenApplication();
     BuildLargeModel();
     InitializeStructureModel();
     ResetProgramWindows();

@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "LargeModel.h"
+#include "OffscreenApplication.h"
 #include "base/DrawingDevice.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
@@ -28,16 +28,6 @@ namespace {
 
 using namespace veltrik;
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 constexpr int kWidth = 1920, kHeight = 1080;
 
 void FitView1()
@@ -53,7 +43,7 @@ void FitView1()
 
 void BM_PaintInactiveLargeStructure(benchmark::State& state)
 {
-    Application();
+    OffscreenApplication();
     bench::TSilentUi ui;
     IMessageUi* previous = SetMessageUi(&ui);
     InitializeStructureModel();

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "LargeModel.h"
+#include "OffscreenApplication.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "base/DrawingDevice.h"
@@ -30,16 +30,6 @@ namespace {
 
 using namespace veltrik;
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 constexpr int kWidth = 1920, kHeight = 1080;
 
 TFixedSectionRecord Section(int i)
@@ -58,7 +48,7 @@ TFixedSectionRecord Section(int i)
 // The large model with four sections, every bar checked (every tenth failing), view 1 fitted.
 void SetUp()
 {
-    Application();
+    OffscreenApplication();
     // The project first: it makes an empty structure live.
     Instellingen = std::make_unique<TInstellingen>();
     InitializeStructureModel();
