@@ -690,14 +690,23 @@ void TStructureViewWidget::FollowGridMarker(TPoint Mouse)
             HideGridMarker();
         return;
     }
-    // Without snapping only the draw-bars tool marks where a bar would start: the drawing grid's point in
-    // a plane view, the point of the active grid under the mouse in the free view.
+    // Without snapping only the draw-bars tool marks where a bar would start.
+    if (drawBars)
+        MarkFreeEnd(Mouse);
+    else
+        HideGridMarker();
+}
+
+void TStructureViewWidget::MarkFreeEnd(TPoint End)
+{
+    // A free end takes the drawing grid's point in a plane view; in the free view the end is the point of
+    // the active grid under it.
     TVector3 world;
     TPoint2D plane;
-    if (drawBars && !freeView && DrawingGridInUse()) {
-        FreeEndPlanePoint(Mouse, plane);
+    if (ViewProjectionType(1) != 1 && DrawingGridInUse()) {
+        FreeEndPlanePoint(End, plane);
         ShowGridMarker(plane);
-    } else if (drawBars && freeView && CanDrawInView() && GridWorldPoint(Mouse, world)) {
+    } else if (ViewProjectionType(1) == 1 && CanDrawInView() && GridWorldPoint(End, world)) {
         MarkGridPoint(world);
     } else {
         HideGridMarker();
@@ -713,18 +722,7 @@ void TStructureViewWidget::MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped)
             HideGridMarker();
         return;
     }
-    // A free end takes the drawing grid's point in a plane view; in the free view the end is already the
-    // point of the active grid.
-    TVector3 world;
-    TPoint2D plane;
-    if (ViewProjectionType(1) != 1 && DrawingGridInUse()) {
-        FreeEndPlanePoint(End, plane);
-        ShowGridMarker(plane);
-    } else if (ViewProjectionType(1) == 1 && CanDrawInView() && GridWorldPoint(End, world)) {
-        MarkGridPoint(world);
-    } else {
-        HideGridMarker();
-    }
+    MarkFreeEnd(End);
 }
 
 void TStructureViewWidget::MarkDragEnd(TPoint Mouse, bool Shift)

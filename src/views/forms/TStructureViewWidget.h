@@ -151,6 +151,8 @@ private:
     void FollowGridMarker(TPoint Mouse);
     void MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped);
     void MarkDragEnd(TPoint Mouse, bool Shift);
+    // The grid point a free (not snapped) end at pixel End takes, or none.
+    void MarkFreeEnd(TPoint End);
 
     QImage FPicture;
     // The second picture of the rendered view (the shaded bars, while the lines go into FPicture); the
