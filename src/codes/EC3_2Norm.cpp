@@ -484,6 +484,36 @@ double ModulusByClass(int c, double Wpl, double Wel, double Weff)
     return Weff;
 }
 
+// The detail of a resistance check about or along one axis: the resistance, the section value it is made
+// of and f_yd.
+struct TAxisDetail {
+    double& Resistance;
+    double& SectionValue;
+    double& Fyd;
+};
+
+// Bending about one axis, 6.2.5: M_c,Rd = W f_y / γ_M0 with the modulus W of the class.
+long double BendingRatio(double M, double W, double Fy, double GammaM0, TAxisDetail d)
+{
+    const double McRd = W * Fy / GammaM0;
+    const long double ratio = Div(std::fabs(M), McRd);
+    d.Resistance = McRd;
+    d.SectionValue = McRd * GammaM0 / Fy;
+    d.Fyd = Fy / GammaM0;
+    return ratio;
+}
+
+// Shear along one axis, 6.2.6: V_pl,Rd = A_v f_y / (√3 γ_M0).
+long double ShearRatio(double V, double Av, double Fy, double GammaM0, TAxisDetail d)
+{
+    const double VplRd = Av * Fy / (std::sqrt(3.0) * GammaM0);
+    const long double ratio = Div(std::fabs(V), VplRd);
+    d.Resistance = VplRd;
+    d.SectionValue = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
+    d.Fyd = Fy / GammaM0;
+    return ratio;
+}
+
 // The national shear factor 1.03 sqrt(1 - (V / Vpl,Rd)²), capped at 1 where Capped; 1 when the root fails.
 double NationalShearFactor(double V, double VplRd, bool Capped)
 {
@@ -590,45 +620,27 @@ long double TEC3_2Norm::CheckCompression(TCheckDetail& Detail)
 long double TEC3_2Norm::CheckBendingY(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double McRd = ModulusByClass(ClassY, WplY, WelY, WeffY) * Fy / GammaM0;
-    const long double ratio = Div(std::fabs(My), McRd);
-    d.BendYMcRd = McRd;
-    d.BendYW = McRd * GammaM0 / Fy;
-    d.BendYFyd = Fy / GammaM0;
-    return ratio;
+    return BendingRatio(My, ModulusByClass(ClassY, WplY, WelY, WeffY), Fy, GammaM0,
+                        {d.BendYMcRd, d.BendYW, d.BendYFyd});
 }
 
 long double TEC3_2Norm::CheckBendingZ(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double McRd = ModulusByClass(ClassZ, WplZ, WelZ, WeffZ) * Fy / GammaM0;
-    const long double ratio = Div(std::fabs(Mz), McRd);
-    d.BendZMcRd = McRd;
-    d.BendZW = McRd * GammaM0 / Fy;
-    d.BendZFyd = Fy / GammaM0;
-    return ratio;
+    return BendingRatio(Mz, ModulusByClass(ClassZ, WplZ, WelZ, WeffZ), Fy, GammaM0,
+                        {d.BendZMcRd, d.BendZW, d.BendZFyd});
 }
 
 long double TEC3_2Norm::CheckShearY(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double VplRd = Avy * Fy / (std::sqrt(3.0) * GammaM0);
-    const long double ratio = Div(std::fabs(Vy), VplRd);
-    d.ShearYVplRd = VplRd;
-    d.ShearYAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-    d.ShearYFyd = Fy / GammaM0;
-    return ratio;
+    return ShearRatio(Vy, Avy, Fy, GammaM0, {d.ShearYVplRd, d.ShearYAv, d.ShearYFyd});
 }
 
 long double TEC3_2Norm::CheckShearZ(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double VplRd = Avz * Fy / (std::sqrt(3.0) * GammaM0);
-    const long double ratio = Div(std::fabs(Vz), VplRd);
-    d.ShearZVplRd = VplRd;
-    d.ShearZAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-    d.ShearZFyd = Fy / GammaM0;
-    return ratio;
+    return ShearRatio(Vz, Avz, Fy, GammaM0, {d.ShearZVplRd, d.ShearZAv, d.ShearZFyd});
 }
 
 long double TEC3_2Norm::CheckTorsion(TCheckDetail& Detail)
