@@ -358,11 +358,7 @@ void TPrintNorm::WriteBold(const std::string& Text)
             RtfFile->WriteBold(Text, 1);
         return;
     }
-    if (Canvas)
-        Canvas->SetFontStyle(fsBold);
-    WriteText(Text);
-    if (Canvas)
-        Canvas->SetFontStyle(0);
+    WriteInStyle(Text, fsBold);
 }
 
 void TPrintNorm::WriteUnderlined(const std::string& Text)
@@ -372,8 +368,13 @@ void TPrintNorm::WriteUnderlined(const std::string& Text)
             RtfFile->WriteUnderlined(Text, 1.0);
         return;
     }
+    WriteInStyle(Text, fsUnderline);
+}
+
+void TPrintNorm::WriteInStyle(const std::string& Text, unsigned Style)
+{
     if (Canvas)
-        Canvas->SetFontStyle(fsUnderline);
+        Canvas->SetFontStyle(Style);
     WriteText(Text);
     if (Canvas)
         Canvas->SetFontStyle(0);
@@ -386,8 +387,7 @@ void TPrintNorm::WriteSubscript(const std::string& Text)
             RtfFile->WriteSubscript(Text);
         return;
     }
-    DrawAt(CursorX, CursorY + Scaled(3), Text);
-    CursorX += TextWidth(Text);
+    DrawShifted(Text, Scaled(3));
 }
 
 void TPrintNorm::WriteSuperscript(const std::string& Text)
@@ -397,25 +397,34 @@ void TPrintNorm::WriteSuperscript(const std::string& Text)
             RtfFile->WriteSuperscript(Text, 1.0);
         return;
     }
-    DrawAt(CursorX, CursorY - Scaled(3), Text);
+    DrawShifted(Text, -Scaled(3));
+}
+
+void TPrintNorm::DrawShifted(const std::string& Text, int32_t Dy)
+{
+    DrawAt(CursorX, CursorY + Dy, Text);
     CursorX += TextWidth(Text);
+}
+
+template <class Write> void TPrintNorm::WriteRtfGreek(Write&& W)
+{
+    if (!RtfFile)
+        return;
+    RtfFile->SetFont(2, FontHeight);
+    W();
+    RtfFile->SetFont(0, FontHeight);
 }
 
 void TPrintNorm::WriteGreek(const std::string& Text)
 {
     const std::string greek = SymbolToUnicode(Text);
     if (RtfMode) {
-        if (RtfFile) {
-            RtfFile->SetFont(2, FontHeight);
-            RtfFile->WriteText(greek);
-            RtfFile->SetFont(0, FontHeight);
-        }
+        WriteRtfGreek([&] { RtfFile->WriteText(greek); });
         return;
     }
     // Two points larger, as the Greek letters of the notes stand beside the plain text.
     SetFontHeight(FontHeight + 2);
-    DrawAt(CursorX, CursorY - Scaled(3), greek);
-    CursorX += TextWidth(greek);
+    DrawShifted(greek, -Scaled(3));
     SetFontHeight(FontHeight);
 }
 
@@ -423,30 +432,20 @@ void TPrintNorm::WriteGreekSubscript(const std::string& Text)
 {
     const std::string greek = SymbolToUnicode(Text);
     if (RtfMode) {
-        if (RtfFile) {
-            RtfFile->SetFont(2, FontHeight);
-            RtfFile->WriteSubscript(greek);
-            RtfFile->SetFont(0, FontHeight);
-        }
+        WriteRtfGreek([&] { RtfFile->WriteSubscript(greek); });
         return;
     }
-    DrawAt(CursorX, CursorY + Scaled(3), greek);
-    CursorX += TextWidth(greek);
+    DrawShifted(greek, Scaled(3));
 }
 
 void TPrintNorm::WriteGreekSuperscript(const std::string& Text)
 {
     const std::string greek = SymbolToUnicode(Text);
     if (RtfMode) {
-        if (RtfFile) {
-            RtfFile->SetFont(2, FontHeight);
-            RtfFile->WriteSuperscript(greek, 1.0);
-            RtfFile->SetFont(0, FontHeight);
-        }
+        WriteRtfGreek([&] { RtfFile->WriteSuperscript(greek, 1.0); });
         return;
     }
-    DrawAt(CursorX, CursorY - Scaled(3), greek);
-    CursorX += TextWidth(greek);
+    DrawShifted(greek, -Scaled(3));
 }
 
 void TPrintNorm::WriteCentred(int32_t X, const std::string& Text)

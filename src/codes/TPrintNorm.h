@@ -176,6 +176,12 @@ protected:
 private:
     void MoveToTab(int K);
     void DrawAt(int32_t X, int32_t Y, const std::string& Text);
+    // Text at the cursor, Dy below the line (above for a negative Dy), and the cursor behind it.
+    void DrawShifted(const std::string& Text, int32_t Dy);
+    // Text on the canvas in the font style Style, then back to the plain style.
+    void WriteInStyle(const std::string& Text, unsigned Style);
+    // What Write writes goes to the RTF file in its Greek font (font 2), then the text font is back.
+    template <class Write> void WriteRtfGreek(Write&& W);
     void PrintNoteHeading(int32_t BarNo, bool PartB);
     bool PrintBarData(int32_t BarNo, bool PartB);
     void PrintHeaderFields(const std::array<TNoteReportPage::TField, 3>& Fields, int32_t Y);
