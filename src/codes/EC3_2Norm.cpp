@@ -514,6 +514,28 @@ long double ShearRatio(double V, double Av, double Fy, double GammaM0, TAxisDeta
     return ratio;
 }
 
+// The detail of bending with shear about one axis.
+struct TBendingShearDetail {
+    double &MVRd, &VplRd, &W, &Fyd, &Av, &Rho;
+};
+
+// Bending with shear about one axis, 6.2.8: the ratio to the reduced moment resistance M_V,Rd; not
+// computable without one. The detail takes the resistances, the modulus and shear area they come from, f_yd
+// and the reduction factor.
+long double BendingShearRatio(double M, double MVRd, double McRd, double VplRd, double Rho, double Fy, double GammaM0,
+                              TBendingShearDetail d)
+{
+    if (std::fabs(MVRd) < kNoResistance)
+        return NotComputable;
+    d.MVRd = MVRd;
+    d.VplRd = VplRd;
+    d.W = McRd * GammaM0 / Fy;
+    d.Fyd = Fy / GammaM0;
+    d.Av = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
+    d.Rho = Rho;
+    return std::fabs(M) / MVRd;
+}
+
 // The national shear factor 1.03 sqrt(1 - (V / Vpl,Rd)²), capped at 1 where Capped; 1 when the root fails.
 double NationalShearFactor(double V, double VplRd, bool Capped)
 {
@@ -683,15 +705,9 @@ long double TEC3_2Norm::CheckBendingShearY(TCheckDetail& Detail)
                 MVRd = std::max(0.0, rho * McRd);
             }
         }
-        if (std::fabs(MVRd) < kNoResistance)
-            return NotComputable;
-        d.BendShearYMVRd = MVRd;
-        d.BendShearYVplRd = VplRd;
-        d.BendShearYW = McRd * GammaM0 / Fy;
-        d.BendShearYFyd = Fy / GammaM0;
-        d.BendShearYAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-        d.BendShearYRho = rho;
-        return std::fabs(My) / MVRd;
+        return BendingShearRatio(
+            My, MVRd, McRd, VplRd, rho, Fy, GammaM0,
+            {d.BendShearYMVRd, d.BendShearYVplRd, d.BendShearYW, d.BendShearYFyd, d.BendShearYAv, d.BendShearYRho});
     } catch (const std::exception&) {
         return NotComputable;
     }
@@ -717,15 +733,9 @@ long double TEC3_2Norm::CheckBendingShearZ(TCheckDetail& Detail)
                 MVRd = std::max(0.0, McRd - b * b * t * (1 - rho) * Fy / (2 * GammaM0));
             }
         }
-        if (std::fabs(MVRd) < kNoResistance)
-            return NotComputable;
-        d.BendShearZMVRd = MVRd;
-        d.BendShearZVplRd = VplRd;
-        d.BendShearZW = McRd * GammaM0 / Fy;
-        d.BendShearZFyd = Fy / GammaM0;
-        d.BendShearZAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-        d.BendShearZRho = rho;
-        return std::fabs(Mz) / MVRd;
+        return BendingShearRatio(
+            Mz, MVRd, McRd, VplRd, rho, Fy, GammaM0,
+            {d.BendShearZMVRd, d.BendShearZVplRd, d.BendShearZW, d.BendShearZFyd, d.BendShearZAv, d.BendShearZRho});
     } catch (const std::exception&) {
         return NotComputable;
     }
