@@ -779,22 +779,60 @@ bool TPrintNorm::PrintBarData(int32_t BarNo, bool PartB)
     return true;
 }
 
+bool TPrintNorm::BeginNote()
+{
+    if (RtfMode)
+        return false;
+    InNote = true;
+    ValueColumn = Scaled(260);
+    if (Canvas)
+        Canvas->SetFontName("Arial");
+    FFontName = "Arial";
+    SetFontHeight(FontHeight);
+    LineHeight = TextHeight("WW") + Scaled(3);
+    return PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2;
+}
+
+long double TPrintNorm::PrintSummaryTable(bool Stability)
+{
+    if (RtfMode && RtfFile) {
+        SummaryRow = true;
+        RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
+    }
+    const long double governing = Stability ? PrintStabilitySummary() : PrintStrengthSummary();
+    if (RtfMode && RtfFile) {
+        SummaryRow = false;
+        NewLine();
+        RtfFile->ResetParagraph();
+        NewLine();
+        const double w = RtfFile->TextWidth();
+        RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
+                          MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
+    } else if (!RtfMode) {
+        BlankLine();
+    }
+    return governing;
+}
+
+void TPrintNorm::EndNote()
+{
+    if (RtfMode) {
+        NewLine();
+        if (RtfFile)
+            RtfFile->ResetParagraph();
+        NewLine();
+    } else {
+        InNote = false;
+    }
+}
+
 void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
 {
     WriteDebugLog("RekenNota 1");
-    if (!RtfMode) {
-        InNote = true;
-        ValueColumn = Scaled(260);
-        if (Canvas)
-            Canvas->SetFontName("Arial");
-        FFontName = "Arial";
-        SetFontHeight(FontHeight);
-        LineHeight = TextHeight("WW") + Scaled(3);
-        if (PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2) {
-            WriteDebugLog("RekenNota 1a");
-            NewPage();
-            WriteDebugLog("RekenNota 1b");
-        }
+    if (BeginNote()) {
+        WriteDebugLog("RekenNota 1a");
+        NewPage();
+        WriteDebugLog("RekenNota 1b");
     }
     WriteDebugLog("RekenNota 2");
     PrintNoteHeading(BarNo, false);
@@ -802,22 +840,7 @@ void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
     if (PrintBarData(BarNo, false)) {
         WriteDebugLog("RekenNota 4");
         NewLine();
-        if (RtfMode && RtfFile) {
-            SummaryRow = true;
-            RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
-        }
-        const long double governing = PrintStrengthSummary();
-        if (RtfMode && RtfFile) {
-            SummaryRow = false;
-            NewLine();
-            RtfFile->ResetParagraph();
-            NewLine();
-            const double w = RtfFile->TextWidth();
-            RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
-                              MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
-        } else if (!RtfMode) {
-            BlankLine();
-        }
+        const long double governing = PrintSummaryTable(false);
         static constexpr int kOrder[] = {0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13};
         if (PrintAll) {
             if (!RtfMode && CursorX != LineStartX)
@@ -837,49 +860,18 @@ void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
             }
         }
     }
-    if (RtfMode) {
-        NewLine();
-        if (RtfFile)
-            RtfFile->ResetParagraph();
-        NewLine();
-    } else {
-        InNote = false;
-    }
+    EndNote();
     WriteDebugLog("RekenNota 5");
 }
 
 void TPrintNorm::PrintStabilityNote(int32_t BarNo, bool PrintAll)
 {
-    if (!RtfMode) {
-        InNote = true;
-        ValueColumn = Scaled(260);
-        if (Canvas)
-            Canvas->SetFontName("Arial");
-        FFontName = "Arial";
-        SetFontHeight(FontHeight);
-        LineHeight = TextHeight("WW") + Scaled(3);
-        if (PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2)
-            NewPage();
-    }
+    if (BeginNote())
+        NewPage();
     PrintNoteHeading(BarNo, true);
     if (PrintBarData(BarNo, true)) {
         NewLine();
-        if (RtfMode && RtfFile) {
-            SummaryRow = true;
-            RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
-        }
-        const long double governing = PrintStabilitySummary();
-        if (RtfMode && RtfFile) {
-            SummaryRow = false;
-            NewLine();
-            RtfFile->ResetParagraph();
-            NewLine();
-            const double w = RtfFile->TextWidth();
-            RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
-                              MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
-        } else if (!RtfMode) {
-            BlankLine();
-        }
+        const long double governing = PrintSummaryTable(true);
         for (int k = 0; k < StabilityCheckCount; ++k) {
             long double r;
             try {
@@ -894,14 +886,7 @@ void TPrintNorm::PrintStabilityNote(int32_t BarNo, bool PrintAll)
             }
         }
     }
-    if (RtfMode) {
-        NewLine();
-        if (RtfFile)
-            RtfFile->ResetParagraph();
-        NewLine();
-    } else {
-        InNote = false;
-    }
+    EndNote();
 }
 
 } // namespace veltrik
