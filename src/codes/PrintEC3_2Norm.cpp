@@ -1,7 +1,6 @@
 #include "codes/PrintEC3_2Norm.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -9,9 +8,9 @@
 #include "base/FormatText.h"
 #include "base/UnitTable.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/LocalAxisNames.h"
 #include "model/BarSectionRecord.h"
 #include "model/NationalCodeDefaults.h"
-#include "model/TInstellingen.h"
 
 namespace veltrik {
 
@@ -26,28 +25,19 @@ constexpr int kInertia = 10035;
 constexpr int kStress = 10041;
 constexpr int kPlain = 10000;
 
-std::string Axis(int k)
-{
-    if (!Instellingen)
-        return k == 0 ? "x" : k == 1 ? "y" : "z";
-    TLokaleAs& a = Instellingen->LokaleAs();
-    return k == 0 ? a.XName() : k == 1 ? a.YName() : a.ZName();
-}
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Replaces {x}, {y}, {z}, {Y}, {Z}, {s}, {sy}, {sz} and {T} of a note line.
 std::string Expand(std::string text, const std::string& s = {}, const std::string& sy = {},
                    const std::string& sz = {}, const std::string& t = {})
 {
-    const std::pair<const char*, std::string> marks[] = {
-        {"{x}", Axis(0)}, {"{y}", Axis(1)}, {"{z}", Axis(2)}, {"{Y}", Upper(Axis(1))}, {"{Z}", Upper(Axis(2))},
-        {"{sy}", sy},     {"{sz}", sz},     {"{s}", s},       {"{T}", t}};
+    const std::pair<const char*, std::string> marks[] = {{"{x}", LocalAxisName(0)},
+                                                         {"{y}", LocalAxisName(1)},
+                                                         {"{z}", LocalAxisName(2)},
+                                                         {"{Y}", UpperCase(LocalAxisName(1))},
+                                                         {"{Z}", UpperCase(LocalAxisName(2))},
+                                                         {"{sy}", sy},
+                                                         {"{sz}", sz},
+                                                         {"{s}", s},
+                                                         {"{T}", t}};
     for (const auto& [mark, value] : marks) {
         const std::string m = mark;
         for (size_t at = text.find(m); at != std::string::npos; at = text.find(m, at + value.size()))
@@ -232,9 +222,9 @@ void TPrintEC3_2Norm::ClassLine(int Text, const std::string& AxisUpper, int Clas
 void TPrintEC3_2Norm::ClassLines(int ClassY, int ClassZ)
 {
     NewLine();
-    ClassLine(898, Upper(Axis(1)), ClassY);
+    ClassLine(898, UpperCase(LocalAxisName(1)), ClassY);
     GoToColumn2();
-    ClassLine(898, Upper(Axis(2)), ClassZ);
+    ClassLine(898, UpperCase(LocalAxisName(2)), ClassZ);
 }
 
 void TPrintEC3_2Norm::Value(const std::string& Formula, int Code, double V)
@@ -376,13 +366,13 @@ bool TPrintEC3_2Norm::Bending(bool AboutY)
     if (!en)
         return NoObject();
     const int check = AboutY ? 2 : 3;
-    WriteBold(Format1(AboutY ? 71 : 72, Axis(AboutY ? 1 : 2)));
+    WriteBold(Format1(AboutY ? 71 : 72, LocalAxisName(AboutY ? 1 : 2)));
     if (!CommonStart(check))
         return true;
     const TGovBending& g = AboutY ? en->GovBendingY : en->GovBendingZ;
     Heading(check, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(AboutY ? 1 : 2)), g.SectionClass);
+    ClassLine(898, UpperCase(LocalAxisName(AboutY ? 1 : 2)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
     ResistanceLines({Expand(ForAxis("M$u{m},Ed$n = ", AboutY)), kMoment, std::fabs(g.MEd)},
                     {Expand(ForAxis("M$u{m},Rd$n = W$u{m},{s}$n . f$uyd$n = ", AboutY), s), kMoment, g.McRd},
@@ -407,7 +397,7 @@ bool TPrintEC3_2Norm::Shear(bool AlongY)
     if (!en)
         return NoObject();
     const int check = AlongY ? 4 : 5;
-    WriteBold(Format1(AlongY ? 59 : 60, Upper(Axis(AlongY ? 1 : 2))));
+    WriteBold(Format1(AlongY ? 59 : 60, UpperCase(LocalAxisName(AlongY ? 1 : 2))));
     if (!CommonStart(check))
         return true;
     const TGovShear& g = AlongY ? en->GovShearY : en->GovShearZ;
@@ -479,13 +469,13 @@ bool TPrintEC3_2Norm::BendingShear(bool AboutY)
         return NoObject();
     const int check = AboutY ? 7 : 8;
     const int own = AboutY ? 1 : 2, other = AboutY ? 2 : 1;
-    WriteBold(Format2(972, Upper(Axis(own)), Upper(Axis(other))));
+    WriteBold(Format2(972, UpperCase(LocalAxisName(own)), UpperCase(LocalAxisName(other))));
     if (!CommonStart(check))
         return true;
     const TGovBendingShear& g = AboutY ? en->GovBendingShearY : en->GovBendingShearZ;
     Heading(check, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(own)), g.SectionClass);
+    ClassLine(898, UpperCase(LocalAxisName(own)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
     const int shape = Shape();
     const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
@@ -658,7 +648,7 @@ bool TPrintEC3_2Norm::PrintBendingAxialZ()
     TEC3_2Norm* en = En();
     if (!en)
         return NoObject();
-    WriteBold(Format2(156, Axis(1), Axis(2)));
+    WriteBold(Format2(156, LocalAxisName(1), LocalAxisName(2)));
     if (!CommonStart(12))
         return true;
     const TGovBiaxialAxialShear& g = en->GovBiaxialAxialShear;
@@ -951,7 +941,7 @@ bool TPrintEC3_2Norm::PrintLateralTorsionalBuckling()
     const TGovLateralTorsional& g = en->GovLateralTorsional;
     Heading(21, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    ClassLine(898, UpperCase(LocalAxisName(1)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
     ResistanceLines({Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd)},
                     {Expand("M$ub,Rd$n = $Gc$uLT$n . W$u{y},{s}$n . f$uyd$n = ", s), kMoment, g.MbRd},
@@ -995,7 +985,7 @@ bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
     if (!en)
         return NoObject();
     const int check = AboutY ? 22 : 23;
-    const std::string y = Axis(1), z = Axis(2);
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     WriteBold(Format2(AboutY ? 901 : 902, y, z));
     if (!StabilityStart(check)) {
         if (Norm->GoverningRatio[check] == NotComputable) {
@@ -1157,7 +1147,7 @@ static long double WriteSummary(TPrintEC3_2Norm& w, const std::vector<TSummaryRo
 
 long double TPrintEC3_2Norm::PrintStrengthSummary()
 {
-    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    const std::string y = UpperCase(LocalAxisName(1)), z = UpperCase(LocalAxisName(2));
     // Row 5 is the shear check of K 5 (shear force along z), row 6 that of K 4.
     const std::vector<TSummaryRow> rows = {
         {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
@@ -1170,7 +1160,7 @@ long double TPrintEC3_2Norm::PrintStrengthSummary()
 
 long double TPrintEC3_2Norm::PrintStabilitySummary()
 {
-    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    const std::string y = UpperCase(LocalAxisName(1)), z = UpperCase(LocalAxisName(2));
     const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
                                            {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
     const long double end = WriteSummary(*this, rows, true);
