@@ -4,21 +4,12 @@
 
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
+#include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckTextsEC3Env.h"
-#include "model/TInstellingen.h"
 
 namespace veltrik {
 
 namespace {
-
-std::string AxisY()
-{
-    return Instellingen ? Instellingen->LokaleAs().YName() : "y";
-}
-std::string AxisZ()
-{
-    return Instellingen ? Instellingen->LokaleAs().ZName() : "z";
-}
 
 std::string& Label(int k)
 {
@@ -36,7 +27,7 @@ std::string FormatTwo(const std::string& fmt, const std::string& a, const std::s
 
 void BuildCheckKindLabels(bool Steel, bool Section)
 {
-    const std::string y = AxisY(), z = AxisZ();
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     if (Steel && Section) {
         for (int k = 1; k <= 11; ++k)
             Label(k) = GetIndexedText(413, 10 + k);

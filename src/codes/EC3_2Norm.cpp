@@ -484,6 +484,58 @@ double ModulusByClass(int c, double Wpl, double Wel, double Weff)
     return Weff;
 }
 
+// The detail of a resistance check about or along one axis: the resistance, the section value it is made
+// of and f_yd.
+struct TAxisDetail {
+    double& Resistance;
+    double& SectionValue;
+    double& Fyd;
+};
+
+// Bending about one axis, 6.2.5: M_c,Rd = W f_y / γ_M0 with the modulus W of the class.
+long double BendingRatio(double M, double W, double Fy, double GammaM0, TAxisDetail d)
+{
+    const double McRd = W * Fy / GammaM0;
+    const long double ratio = Div(std::fabs(M), McRd);
+    d.Resistance = McRd;
+    d.SectionValue = McRd * GammaM0 / Fy;
+    d.Fyd = Fy / GammaM0;
+    return ratio;
+}
+
+// Shear along one axis, 6.2.6: V_pl,Rd = A_v f_y / (√3 γ_M0).
+long double ShearRatio(double V, double Av, double Fy, double GammaM0, TAxisDetail d)
+{
+    const double VplRd = Av * Fy / (std::sqrt(3.0) * GammaM0);
+    const long double ratio = Div(std::fabs(V), VplRd);
+    d.Resistance = VplRd;
+    d.SectionValue = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
+    d.Fyd = Fy / GammaM0;
+    return ratio;
+}
+
+// The detail of bending with shear about one axis.
+struct TBendingShearDetail {
+    double &MVRd, &VplRd, &W, &Fyd, &Av, &Rho;
+};
+
+// Bending with shear about one axis, 6.2.8: the ratio to the reduced moment resistance M_V,Rd; not
+// computable without one. The detail takes the resistances, the modulus and shear area they come from, f_yd
+// and the reduction factor.
+long double BendingShearRatio(double M, double MVRd, double McRd, double VplRd, double Rho, double Fy, double GammaM0,
+                              TBendingShearDetail d)
+{
+    if (std::fabs(MVRd) < kNoResistance)
+        return NotComputable;
+    d.MVRd = MVRd;
+    d.VplRd = VplRd;
+    d.W = McRd * GammaM0 / Fy;
+    d.Fyd = Fy / GammaM0;
+    d.Av = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
+    d.Rho = Rho;
+    return std::fabs(M) / MVRd;
+}
+
 // The national shear factor 1.03 sqrt(1 - (V / Vpl,Rd)²), capped at 1 where Capped; 1 when the root fails.
 double NationalShearFactor(double V, double VplRd, bool Capped)
 {
@@ -590,45 +642,27 @@ long double TEC3_2Norm::CheckCompression(TCheckDetail& Detail)
 long double TEC3_2Norm::CheckBendingY(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double McRd = ModulusByClass(ClassY, WplY, WelY, WeffY) * Fy / GammaM0;
-    const long double ratio = Div(std::fabs(My), McRd);
-    d.BendYMcRd = McRd;
-    d.BendYW = McRd * GammaM0 / Fy;
-    d.BendYFyd = Fy / GammaM0;
-    return ratio;
+    return BendingRatio(My, ModulusByClass(ClassY, WplY, WelY, WeffY), Fy, GammaM0,
+                        {d.BendYMcRd, d.BendYW, d.BendYFyd});
 }
 
 long double TEC3_2Norm::CheckBendingZ(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double McRd = ModulusByClass(ClassZ, WplZ, WelZ, WeffZ) * Fy / GammaM0;
-    const long double ratio = Div(std::fabs(Mz), McRd);
-    d.BendZMcRd = McRd;
-    d.BendZW = McRd * GammaM0 / Fy;
-    d.BendZFyd = Fy / GammaM0;
-    return ratio;
+    return BendingRatio(Mz, ModulusByClass(ClassZ, WplZ, WelZ, WeffZ), Fy, GammaM0,
+                        {d.BendZMcRd, d.BendZW, d.BendZFyd});
 }
 
 long double TEC3_2Norm::CheckShearY(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double VplRd = Avy * Fy / (std::sqrt(3.0) * GammaM0);
-    const long double ratio = Div(std::fabs(Vy), VplRd);
-    d.ShearYVplRd = VplRd;
-    d.ShearYAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-    d.ShearYFyd = Fy / GammaM0;
-    return ratio;
+    return ShearRatio(Vy, Avy, Fy, GammaM0, {d.ShearYVplRd, d.ShearYAv, d.ShearYFyd});
 }
 
 long double TEC3_2Norm::CheckShearZ(TCheckDetail& Detail)
 {
     auto& d = AsDetail(Detail);
-    const double VplRd = Avz * Fy / (std::sqrt(3.0) * GammaM0);
-    const long double ratio = Div(std::fabs(Vz), VplRd);
-    d.ShearZVplRd = VplRd;
-    d.ShearZAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-    d.ShearZFyd = Fy / GammaM0;
-    return ratio;
+    return ShearRatio(Vz, Avz, Fy, GammaM0, {d.ShearZVplRd, d.ShearZAv, d.ShearZFyd});
 }
 
 long double TEC3_2Norm::CheckTorsion(TCheckDetail& Detail)
@@ -671,15 +705,9 @@ long double TEC3_2Norm::CheckBendingShearY(TCheckDetail& Detail)
                 MVRd = std::max(0.0, rho * McRd);
             }
         }
-        if (std::fabs(MVRd) < kNoResistance)
-            return NotComputable;
-        d.BendShearYMVRd = MVRd;
-        d.BendShearYVplRd = VplRd;
-        d.BendShearYW = McRd * GammaM0 / Fy;
-        d.BendShearYFyd = Fy / GammaM0;
-        d.BendShearYAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-        d.BendShearYRho = rho;
-        return std::fabs(My) / MVRd;
+        return BendingShearRatio(
+            My, MVRd, McRd, VplRd, rho, Fy, GammaM0,
+            {d.BendShearYMVRd, d.BendShearYVplRd, d.BendShearYW, d.BendShearYFyd, d.BendShearYAv, d.BendShearYRho});
     } catch (const std::exception&) {
         return NotComputable;
     }
@@ -705,15 +733,9 @@ long double TEC3_2Norm::CheckBendingShearZ(TCheckDetail& Detail)
                 MVRd = std::max(0.0, McRd - b * b * t * (1 - rho) * Fy / (2 * GammaM0));
             }
         }
-        if (std::fabs(MVRd) < kNoResistance)
-            return NotComputable;
-        d.BendShearZMVRd = MVRd;
-        d.BendShearZVplRd = VplRd;
-        d.BendShearZW = McRd * GammaM0 / Fy;
-        d.BendShearZFyd = Fy / GammaM0;
-        d.BendShearZAv = VplRd * GammaM0 * std::sqrt(3.0) / Fy;
-        d.BendShearZRho = rho;
-        return std::fabs(Mz) / MVRd;
+        return BendingShearRatio(
+            Mz, MVRd, McRd, VplRd, rho, Fy, GammaM0,
+            {d.BendShearZMVRd, d.BendShearZVplRd, d.BendShearZW, d.BendShearZFyd, d.BendShearZAv, d.BendShearZRho});
     } catch (const std::exception&) {
         return NotComputable;
     }

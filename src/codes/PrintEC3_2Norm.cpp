@@ -1,7 +1,6 @@
 #include "codes/PrintEC3_2Norm.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -9,9 +8,9 @@
 #include "base/FormatText.h"
 #include "base/UnitTable.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/LocalAxisNames.h"
 #include "model/BarSectionRecord.h"
 #include "model/NationalCodeDefaults.h"
-#include "model/TInstellingen.h"
 
 namespace veltrik {
 
@@ -26,28 +25,19 @@ constexpr int kInertia = 10035;
 constexpr int kStress = 10041;
 constexpr int kPlain = 10000;
 
-std::string Axis(int k)
-{
-    if (!Instellingen)
-        return k == 0 ? "x" : k == 1 ? "y" : "z";
-    TLokaleAs& a = Instellingen->LokaleAs();
-    return k == 0 ? a.XName() : k == 1 ? a.YName() : a.ZName();
-}
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Replaces {x}, {y}, {z}, {Y}, {Z}, {s}, {sy}, {sz} and {T} of a note line.
 std::string Expand(std::string text, const std::string& s = {}, const std::string& sy = {},
                    const std::string& sz = {}, const std::string& t = {})
 {
-    const std::pair<const char*, std::string> marks[] = {
-        {"{x}", Axis(0)}, {"{y}", Axis(1)}, {"{z}", Axis(2)}, {"{Y}", Upper(Axis(1))}, {"{Z}", Upper(Axis(2))},
-        {"{sy}", sy},     {"{sz}", sz},     {"{s}", s},       {"{T}", t}};
+    const std::pair<const char*, std::string> marks[] = {{"{x}", LocalAxisName(0)},
+                                                         {"{y}", LocalAxisName(1)},
+                                                         {"{z}", LocalAxisName(2)},
+                                                         {"{Y}", UpperCase(LocalAxisName(1))},
+                                                         {"{Z}", UpperCase(LocalAxisName(2))},
+                                                         {"{sy}", sy},
+                                                         {"{sz}", sz},
+                                                         {"{s}", s},
+                                                         {"{T}", t}};
     for (const auto& [mark, value] : marks) {
         const std::string m = mark;
         for (size_t at = text.find(m); at != std::string::npos; at = text.find(m, at + value.size()))
@@ -200,6 +190,23 @@ bool TPrintEC3_2Norm::CommonStart(int Check, bool LateralTorsional)
     return true;
 }
 
+bool TPrintEC3_2Norm::StabilityStart(int Check)
+{
+    const double r = Norm->GoverningRatio[Check];
+    if (r != NotComputable && r != NoSuchCheck)
+        return true;
+    BlankLine();
+    WriteText(NoteText(r == NotComputable ? 52 : 78));
+    return false;
+}
+
+void TPrintEC3_2Norm::Heading(int Check, int Position, bool WithText)
+{
+    Percentage(Check);
+    Warning(Check);
+    PositionLine(Check, Position, WithText);
+}
+
 void TPrintEC3_2Norm::PositionLine(int Check, int Position, bool WithText)
 {
     BlankLine();
@@ -210,6 +217,14 @@ void TPrintEC3_2Norm::PositionLine(int Check, int Position, bool WithText)
 void TPrintEC3_2Norm::ClassLine(int Text, const std::string& AxisUpper, int Class)
 {
     WriteText((Text == 898 ? Format1(898, AxisUpper) : NoteText(Text)) + std::to_string(Class));
+}
+
+void TPrintEC3_2Norm::ClassLines(int ClassY, int ClassZ)
+{
+    NewLine();
+    ClassLine(898, UpperCase(LocalAxisName(1)), ClassY);
+    GoToColumn2();
+    ClassLine(898, UpperCase(LocalAxisName(2)), ClassZ);
 }
 
 void TPrintEC3_2Norm::Value(const std::string& Formula, int Code, double V)
@@ -232,6 +247,73 @@ void TPrintEC3_2Norm::Fixed1(const std::string& Formula, double V)
     WriteText(buffer);
 }
 
+void TPrintEC3_2Norm::Cell(const TNoteCell& C)
+{
+    if (C.Code == kTwoDecimals)
+        Fixed2(C.Formula, C.V);
+    else
+        Value(C.Formula, C.Code, C.V);
+}
+
+void TPrintEC3_2Norm::Row(std::initializer_list<TNoteCell> Cells)
+{
+    int column = 0;
+    for (const TNoteCell& c : Cells) {
+        if (column == 1)
+            GoToColumn1();
+        else if (column == 2)
+            GoToColumn3();
+        Cell(c);
+        ++column;
+    }
+}
+
+void TPrintEC3_2Norm::ResistanceLines(const TNoteCell& Ed, const TNoteCell& Rd, std::initializer_list<TNoteCell> Values)
+{
+    BlankLine();
+    Cell(Ed);
+    BlankLine();
+    Cell(Rd);
+    BlankLine();
+    Row(Values);
+}
+
+void TPrintEC3_2Norm::AxialForceLine(double NEd, bool Shifts, double ENy, double ENz)
+{
+    BlankLine();
+    Value("N$uEd$n = ", kForce, std::fabs(NEd));
+    if (!Shifts)
+        return;
+    GoToColumn1();
+    Value(Expand("e$u{y}$n = "), kSectionSize, ENy);
+    GoToColumn3();
+    Value(Expand("e$u{z}$n = "), kSectionSize, ENz);
+}
+
+void TPrintEC3_2Norm::MomentLines(double MyEd, double MzEd, bool Shifts, double DMy, double DMz)
+{
+    NewLine();
+    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(MyEd));
+    if (Shifts) {
+        GoToColumn1();
+        Value(Expand("$GD$nM$u{y}$n = "), kMoment, DMy);
+    }
+    NewLine();
+    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(MzEd));
+    if (Shifts) {
+        GoToColumn1();
+        Value(Expand("$GD$nM$u{z}$n = "), kMoment, DMz);
+    }
+}
+
+void TPrintEC3_2Norm::BetaLines(double MzEd, double MNzRd)
+{
+    const bool low = std::fabs(MzEd) / MNzRd <= 2.0 / 3;
+    WriteFormula(false, low ? "$Gb$u0$n = 1" : "$Gb$u0$n = 3/4", false);
+    GoToColumn1();
+    WriteFormula(false, low ? "$Gb$u1$n = 3/4" : "$Gb$u1$n = 1", false);
+}
+
 // ---- single section checks ----
 
 bool TPrintEC3_2Norm::PrintTension()
@@ -248,17 +330,9 @@ bool TPrintEC3_2Norm::PrintTension()
         WriteText(NoteText(55));
         return true;
     }
-    Percentage(0);
-    Warning(0);
-    PositionLine(0, g.Position);
-    BlankLine();
-    Value("N$uEd$n = ", kForce, g.NEd);
-    BlankLine();
-    Value("N$ut,Rd$n = ", kForce, g.NtRd);
-    BlankLine();
-    Value("A = ", kArea, g.A);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
+    Heading(0, g.Position);
+    ResistanceLines({"N$uEd$n = ", kForce, g.NEd}, {"N$ut,Rd$n = ", kForce, g.NtRd},
+                    {{"A = ", kArea, g.A}, {"f$uyd$n = ", kStress, g.Fyd}});
     return true;
 }
 
@@ -276,20 +350,13 @@ bool TPrintEC3_2Norm::PrintCompression()
         WriteText(NoteText(58));
         return true;
     }
-    Percentage(1);
-    Warning(1);
-    PositionLine(1, g.Position);
+    Heading(1, g.Position);
     NewLine();
     ClassLine(57, {}, g.SectionClass);
     const bool ef = g.SectionClass == 4;
-    BlankLine();
-    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
-    BlankLine();
-    Value(ef ? "N$uc,Rd$n = A$uef$n . f$uyd$n = " : "N$uc,Rd$n = A . f$uyd$n = ", kForce, g.NcRd);
-    BlankLine();
-    Value(ef ? "A$uef$n = " : "A = ", kArea, g.Area);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
+    ResistanceLines({"N$uEd$n = ", kForce, std::fabs(g.NEd)},
+                    {ef ? "N$uc,Rd$n = A$uef$n . f$uyd$n = " : "N$uc,Rd$n = A . f$uyd$n = ", kForce, g.NcRd},
+                    {{ef ? "A$uef$n = " : "A = ", kArea, g.Area}, {"f$uyd$n = ", kStress, g.Fyd}});
     return true;
 }
 
@@ -299,24 +366,17 @@ bool TPrintEC3_2Norm::Bending(bool AboutY)
     if (!en)
         return NoObject();
     const int check = AboutY ? 2 : 3;
-    WriteBold(Format1(AboutY ? 71 : 72, Axis(AboutY ? 1 : 2)));
+    WriteBold(Format1(AboutY ? 71 : 72, LocalAxisName(AboutY ? 1 : 2)));
     if (!CommonStart(check))
         return true;
     const TGovBending& g = AboutY ? en->GovBendingY : en->GovBendingZ;
-    Percentage(check);
-    Warning(check);
-    PositionLine(check, g.Position);
+    Heading(check, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(AboutY ? 1 : 2)), g.SectionClass);
+    ClassLine(898, UpperCase(LocalAxisName(AboutY ? 1 : 2)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
-    BlankLine();
-    Value(Expand(ForAxis("M$u{m},Ed$n = ", AboutY)), kMoment, std::fabs(g.MEd));
-    BlankLine();
-    Value(Expand(ForAxis("M$u{m},Rd$n = W$u{m},{s}$n . f$uyd$n = ", AboutY), s), kMoment, g.McRd);
-    BlankLine();
-    Value(Expand(ForAxis("W$u{m},{s}$n = ", AboutY), s), kModulus, g.W);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
+    ResistanceLines({Expand(ForAxis("M$u{m},Ed$n = ", AboutY)), kMoment, std::fabs(g.MEd)},
+                    {Expand(ForAxis("M$u{m},Rd$n = W$u{m},{s}$n . f$uyd$n = ", AboutY), s), kMoment, g.McRd},
+                    {{Expand(ForAxis("W$u{m},{s}$n = ", AboutY), s), kModulus, g.W}, {"f$uyd$n = ", kStress, g.Fyd}});
     return true;
 }
 
@@ -337,21 +397,15 @@ bool TPrintEC3_2Norm::Shear(bool AlongY)
     if (!en)
         return NoObject();
     const int check = AlongY ? 4 : 5;
-    WriteBold(Format1(AlongY ? 59 : 60, Upper(Axis(AlongY ? 1 : 2))));
+    WriteBold(Format1(AlongY ? 59 : 60, UpperCase(LocalAxisName(AlongY ? 1 : 2))));
     if (!CommonStart(check))
         return true;
     const TGovShear& g = AlongY ? en->GovShearY : en->GovShearZ;
-    Percentage(check);
-    Warning(check);
-    PositionLine(check, g.Position);
-    BlankLine();
-    Value(Expand(ForAxis("V$u{m},Ed$n = ", AlongY)), kForce, std::fabs(g.VEd));
-    BlankLine();
-    Value(Expand(ForAxis("V$u{m},Rd$n = V$u{m},pl,Rd$n = A$uv{m}$n . f$uyd$n / $GÖ3$n = ", AlongY)), kForce, g.VplRd);
-    BlankLine();
-    Value(Expand(ForAxis("A$uv{m}$n = ", AlongY)), kArea, g.Av);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
+    Heading(check, g.Position);
+    ResistanceLines(
+        {Expand(ForAxis("V$u{m},Ed$n = ", AlongY)), kForce, std::fabs(g.VEd)},
+        {Expand(ForAxis("V$u{m},Rd$n = V$u{m},pl,Rd$n = A$uv{m}$n . f$uyd$n / $GÖ3$n = ", AlongY)), kForce, g.VplRd},
+        {{Expand(ForAxis("A$uv{m}$n = ", AlongY)), kArea, g.Av}, {"f$uyd$n = ", kStress, g.Fyd}});
     return true;
 }
 
@@ -374,17 +428,10 @@ bool TPrintEC3_2Norm::PrintTorsion()
     if (!CommonStart(6))
         return true;
     const TGovTorsion& g = en->GovTorsion;
-    Percentage(6);
-    Warning(6);
-    PositionLine(6, g.Position, false);
-    BlankLine();
-    Value(Expand("M$u{x},Ed$n = "), kMoment, std::fabs(g.MtEd));
-    BlankLine();
-    Value(Expand("M$u{x},Rd$n = W$u{x},wr,el$n . f$uyd$n / $GÖ3$n = "), kMoment, g.TRd);
-    BlankLine();
-    Value(Expand("W$u{x},wr,el$n = "), kModulus, g.Wt);
-    GoToColumn1();
-    Value("f$uyd$n = ", kStress, g.Fyd);
+    Heading(6, g.Position, false);
+    ResistanceLines({Expand("M$u{x},Ed$n = "), kMoment, std::fabs(g.MtEd)},
+                    {Expand("M$u{x},Rd$n = W$u{x},wr,el$n . f$uyd$n / $GÖ3$n = "), kMoment, g.TRd},
+                    {{Expand("W$u{x},wr,el$n = "), kModulus, g.Wt}, {"f$uyd$n = ", kStress, g.Fyd}});
     BlankLine();
     Value("I$ut$n = ", kInertia, g.It);
     return true;
@@ -422,15 +469,13 @@ bool TPrintEC3_2Norm::BendingShear(bool AboutY)
         return NoObject();
     const int check = AboutY ? 7 : 8;
     const int own = AboutY ? 1 : 2, other = AboutY ? 2 : 1;
-    WriteBold(Format2(972, Upper(Axis(own)), Upper(Axis(other))));
+    WriteBold(Format2(972, UpperCase(LocalAxisName(own)), UpperCase(LocalAxisName(other))));
     if (!CommonStart(check))
         return true;
     const TGovBendingShear& g = AboutY ? en->GovBendingShearY : en->GovBendingShearZ;
-    Percentage(check);
-    Warning(check);
-    PositionLine(check, g.Position);
+    Heading(check, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(own)), g.SectionClass);
+    ClassLine(898, UpperCase(LocalAxisName(own)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
     const int shape = Shape();
     const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
@@ -481,39 +526,16 @@ bool TPrintEC3_2Norm::PrintBendingAxialY()
     if (!CommonStart(11))
         return true;
     const TGovBiaxialAxial& g = en->GovBiaxialAxial;
-    Percentage(11);
-    Warning(11);
-    PositionLine(11, g.Position);
-    NewLine();
-    ClassLine(898, Upper(Axis(1)), g.ClassY);
-    GoToColumn2();
-    ClassLine(898, Upper(Axis(2)), g.ClassZ);
+    Heading(11, g.Position);
+    ClassLines(g.ClassY, g.ClassZ);
     const std::string sy = Suffix(g.ClassY), sz = Suffix(g.ClassZ);
     // A class-4 section in compression: the shifts of the neutral axes and their additional moments, and
     // the effective area. Both follow the block's own N_Ed, so that the lines stand behind its ratio.
     const bool class4Compression = (g.ClassY == 4 || g.ClassZ == 4) && g.NEd < 0;
     const bool nl = Dutch() && g.NlGoverns;
     const int shape = Shape();
-    BlankLine();
-    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
-    if (class4Compression) {
-        GoToColumn1();
-        Value(Expand("e$u{y}$n = "), kSectionSize, g.ENy);
-        GoToColumn3();
-        Value(Expand("e$u{z}$n = "), kSectionSize, g.ENz);
-    }
-    NewLine();
-    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd));
-    if (class4Compression) {
-        GoToColumn1();
-        Value(Expand("$GD$nM$u{y}$n = "), kMoment, -g.ENy * g.NEd / 1000);
-    }
-    NewLine();
-    Value(Expand("M$u{z},Ed$n = "), kMoment, std::fabs(g.MzEd));
-    if (class4Compression) {
-        GoToColumn1();
-        Value(Expand("$GD$nM$u{z}$n = "), kMoment, -g.ENz * g.NEd / 1000);
-    }
+    AxialForceLine(g.NEd, class4Compression, g.ENy, g.ENz);
+    MomentLines(g.MyEd, g.MzEd, class4Compression, -g.ENy * g.NEd / 1000, -g.ENz * g.NEd / 1000);
     BlankLine();
     if (nl) {
         if (shape == 4) {
@@ -586,10 +608,7 @@ bool TPrintEC3_2Norm::PrintBendingAxialY()
             GoToColumn1();
             Value("$Ga$u2$n = ", kPlain, g.Beta);
             NewLine();
-            const bool low = std::fabs(g.MzEd) / g.MNzRd <= 2.0 / 3;
-            WriteFormula(false, low ? "$Gb$u0$n = 1" : "$Gb$u0$n = 3/4", false);
-            GoToColumn1();
-            WriteFormula(false, low ? "$Gb$u1$n = 3/4" : "$Gb$u1$n = 1", false);
+            BetaLines(g.MzEd, g.MNzRd);
         } else if (shape == 11) {
             Value("n = ", kPlain, g.NRel);
             GoToColumn1();
@@ -601,22 +620,40 @@ bool TPrintEC3_2Norm::PrintBendingAxialY()
     return true;
 }
 
+namespace {
+// The NL formulas of bending, axial force and shear in a tube that has a reduction for shear: M_VN,Rd and
+// N_V,Rd about y and z, then M_V,Rd about y and z. A rectangular tube takes the reduced shear areas of web
+// and flange out, a circular one scales by q.
+struct TTubeShearFormulas {
+    const char *MNy, *NVy, *MNz, *NVz, *MVy, *MVz;
+};
+constexpr TTubeShearFormulas kRectangularTubeShear = {
+    "M$uVN,{y},Rd$n = M$uV,{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n)) / (1 - 0,5a$u4{y}$n) = ",
+    "N$uV,{y},Rd$n = N$uRd$n - 2(1 - q$u{y}$n) . t$uw$n . h . f$uyd$n = ",
+    "M$uVN,{z},Rd$n = M$uV,{z},Rd$n . (1 - (N$uEd$n / N$uV,{z},Rd$n)) / (1 - 0,5a$u4{z}$n) = ",
+    "N$uV,{z},Rd$n = N$uRd$n - 2(1 - q$u{z}$n) . t$uw$n . b . f$uyd$n = ",
+    "M$uV,{y},Rd$n = M$u{y},Rd$n - (1 - q$u{y}$n) . (t$uw$n . h² . f$uyd$n) / 2 = ",
+    "M$uV,{z},Rd$n = M$u{z},Rd$n - (1 - q$u{z}$n) . (t$uf$n . b² . f$uyd$n) / 2 = "};
+constexpr TTubeShearFormulas kCircularTubeShear = {
+    "M$uVN,{y},Rd$n = 1,04 . M$uV{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n)$s1,7$n) = ",
+    "N$uV,{y},Rd$n = q$u{y}$n . N$uRd$n = ",
+    "M$uVN,{z},Rd$n = 1,04 . M$uV{z},Rd$n . (1 - (N$uEd$n / N$uV,{z},Rd$n)$s1,7$n) = ",
+    "N$uV,{z},Rd$n = q$u{z}$n . N$uRd$n = ",
+    "M$uV,{y},Rd$n = q$u{y}$n . M$u{y},Rd$n = ",
+    "M$uV,{z},Rd$n = q$u{z}$n . M$u{z},Rd$n = "};
+} // namespace
+
 bool TPrintEC3_2Norm::PrintBendingAxialZ()
 {
     TEC3_2Norm* en = En();
     if (!en)
         return NoObject();
-    WriteBold(Format2(156, Axis(1), Axis(2)));
+    WriteBold(Format2(156, LocalAxisName(1), LocalAxisName(2)));
     if (!CommonStart(12))
         return true;
     const TGovBiaxialAxialShear& g = en->GovBiaxialAxialShear;
-    Percentage(12);
-    Warning(12);
-    PositionLine(12, g.Position);
-    NewLine();
-    ClassLine(898, Upper(Axis(1)), g.ClassY);
-    GoToColumn2();
-    ClassLine(898, Upper(Axis(2)), g.ClassZ);
+    Heading(12, g.Position);
+    ClassLines(g.ClassY, g.ClassZ);
     const std::string sy = Suffix(g.ClassY), sz = Suffix(g.ClassZ);
     const bool class4Compression = (g.ClassY == 4 || g.ClassZ == 4) && g.NEd < 0;
     const bool nl = Dutch() && g.NlGoverns;
@@ -624,14 +661,7 @@ bool TPrintEC3_2Norm::PrintBendingAxialZ()
     const bool smallZ = 0.25 * g.VplZRd >= std::fabs(g.VzEd);
     const bool smallY = 0.25 * g.VplYRd >= std::fabs(g.VyEd);
     const auto X = [&](const std::string& t) { return Expand(t, {}, sy, sz); };
-    BlankLine();
-    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
-    if (class4Compression) {
-        GoToColumn1();
-        Value(X("e$u{y}$n = "), kSectionSize, g.ENy);
-        GoToColumn3();
-        Value(X("e$u{z}$n = "), kSectionSize, g.ENz);
-    }
+    AxialForceLine(g.NEd, class4Compression, g.ENy, g.ENz);
     NewLine();
     Value(X("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd));
     GoToColumn1();
@@ -729,41 +759,40 @@ bool TPrintEC3_2Norm::PrintBendingAxialZ()
         Fixed2("p = ", g.RhoY);
         if (!smallY)
             Fixed2("q = ", g.RhoZ);
-    } else if (shape == 9 || shape == 13) {
+    } else if (shape == 9 || shape == 13 || shape == 11) {
+        const TTubeShearFormulas& f = shape == 11 ? kCircularTubeShear : kRectangularTubeShear;
         if (g.MNyRd >= g.MyVNl) {
             Value(X("M$uVN,{y},Rd$n = M$uV{y},Rd$n = "), kMoment, g.MNyRd);
             NewLine();
         } else {
-            Value(X("M$uVN,{y},Rd$n = M$uV,{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n)) / (1 - 0,5a$u4{y}$n) = "), kMoment,
-                  g.MNyRd);
+            Value(X(f.MNy), kMoment, g.MNyRd);
             NewLine();
             if (smallZ)
                 Value(X("N$uV,{y},Rd$n = N$uRd$n = "), kForce, g.NVyRd);
             else
-                Value(X("N$uV,{y},Rd$n = N$uRd$n - 2(1 - q$u{y}$n) . t$uw$n . h . f$uyd$n = "), kForce, g.NVyRd);
+                Value(X(f.NVy), kForce, g.NVyRd);
             BlankLine();
         }
         if (g.MNzRd >= g.MzVNl) {
             Value(X("M$uVN,{z},Rd$n = M$uV{z},Rd$n = "), kMoment, g.MNzRd);
         } else {
-            Value(X("M$uVN,{z},Rd$n = M$uV,{z},Rd$n . (1 - (N$uEd$n / N$uV,{z},Rd$n)) / (1 - 0,5a$u4{z}$n) = "), kMoment,
-                  g.MNzRd);
+            Value(X(f.MNz), kMoment, g.MNzRd);
             NewLine();
             if (smallY)
                 Value(X("N$uV,{z},Rd$n = N$uRd$n = "), kForce, g.NVzRd);
             else
-                Value(X("N$uV,{z},Rd$n = N$uRd$n - 2(1 - q$u{z}$n) . t$uw$n . b . f$uyd$n = "), kForce, g.NVzRd);
+                Value(X(f.NVz), kForce, g.NVzRd);
         }
         BlankLine();
         if (smallZ)
             Value(X("M$uV,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MyVNl);
         else
-            Value(X("M$uV,{y},Rd$n = M$u{y},Rd$n - (1 - q$u{y}$n) . (t$uw$n . h² . f$uyd$n) / 2 = "), kMoment, g.MyVNl);
+            Value(X(f.MVy), kMoment, g.MyVNl);
         NewLine();
         if (smallY)
             Value(X("M$uV,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MzVNl);
         else
-            Value(X("M$uV,{z},Rd$n = M$u{z},Rd$n - (1 - q$u{z}$n) . (t$uf$n . b² . f$uyd$n) / 2 = "), kMoment, g.MzVNl);
+            Value(X(f.MVz), kMoment, g.MzVNl);
         BlankLine();
         sectionValues();
         if (!smallZ || !smallY) {
@@ -771,6 +800,10 @@ bool TPrintEC3_2Norm::PrintBendingAxialZ()
             Value(X("q$u{y}$n = "), kPlain, g.RhoY);
             GoToColumn1();
             Value(X("q$u{z}$n = "), kPlain, g.RhoZ);
+        }
+        if (shape == 11) {
+            exponents();
+            return true;
         }
         if (g.MNyRd < g.MyVNl || g.MNzRd < g.MzVNl) {
             NewLine();
@@ -780,52 +813,7 @@ bool TPrintEC3_2Norm::PrintBendingAxialZ()
         }
         exponents();
         NewLine();
-        const bool low = std::fabs(g.MzEd) / g.MNzRd <= 2.0 / 3;
-        WriteFormula(false, low ? "$Gb$u0$n = 1" : "$Gb$u0$n = 3/4", false);
-        GoToColumn1();
-        WriteFormula(false, low ? "$Gb$u1$n = 3/4" : "$Gb$u1$n = 1", false);
-    } else if (shape == 11) {
-        if (g.MNyRd >= g.MyVNl) {
-            Value(X("M$uVN,{y},Rd$n = M$uV{y},Rd$n = "), kMoment, g.MNyRd);
-            NewLine();
-        } else {
-            Value(X("M$uVN,{y},Rd$n = 1,04 . M$uV{y},Rd$n . (1 - (N$uEd$n / N$uV,{y},Rd$n)$s1,7$n) = "), kMoment, g.MNyRd);
-            NewLine();
-            if (smallZ)
-                Value(X("N$uV,{y},Rd$n = N$uRd$n = "), kForce, g.NVyRd);
-            else
-                Value(X("N$uV,{y},Rd$n = q$u{y}$n . N$uRd$n = "), kForce, g.NVyRd);
-            BlankLine();
-        }
-        if (g.MNzRd >= g.MzVNl) {
-            Value(X("M$uVN,{z},Rd$n = M$uV{z},Rd$n = "), kMoment, g.MNzRd);
-        } else {
-            Value(X("M$uVN,{z},Rd$n = 1,04 . M$uV{z},Rd$n . (1 - (N$uEd$n / N$uV,{z},Rd$n)$s1,7$n) = "), kMoment, g.MNzRd);
-            NewLine();
-            if (smallY)
-                Value(X("N$uV,{z},Rd$n = N$uRd$n = "), kForce, g.NVzRd);
-            else
-                Value(X("N$uV,{z},Rd$n = q$u{z}$n . N$uRd$n = "), kForce, g.NVzRd);
-        }
-        BlankLine();
-        if (smallZ)
-            Value(X("M$uV,{y},Rd$n = M$u{y},Rd$n = "), kMoment, g.MyVNl);
-        else
-            Value(X("M$uV,{y},Rd$n = q$u{y}$n . M$u{y},Rd$n = "), kMoment, g.MyVNl);
-        NewLine();
-        if (smallY)
-            Value(X("M$uV,{z},Rd$n = M$u{z},Rd$n = "), kMoment, g.MzVNl);
-        else
-            Value(X("M$uV,{z},Rd$n = q$u{z}$n . M$u{z},Rd$n = "), kMoment, g.MzVNl);
-        BlankLine();
-        sectionValues();
-        if (!smallZ || !smallY) {
-            NewLine();
-            Value(X("q$u{y}$n = "), kPlain, g.RhoY);
-            GoToColumn1();
-            Value(X("q$u{z}$n = "), kPlain, g.RhoZ);
-        }
-        exponents();
+        BetaLines(g.MzEd, g.MNzRd);
     }
     return true;
 }
@@ -839,45 +827,27 @@ bool TPrintEC3_2Norm::FlexuralBuckling(bool AboutY)
         return NoObject();
     const int check = AboutY ? 14 : 15;
     WriteBold(NoteText(AboutY ? 77 : 79));
-    const double r = Norm->GoverningRatio[check];
-    if (r == NotComputable) {
-        BlankLine();
-        WriteText(NoteText(52));
+    if (!StabilityStart(check))
         return true;
-    }
-    if (r == NoSuchCheck) {
-        BlankLine();
-        WriteText(NoteText(78));
-        return true;
-    }
     const TGovFlexuralBuckling& g = AboutY ? en->GovFlexuralBucklingY : en->GovFlexuralBucklingZ;
-    Percentage(check);
-    Warning(check);
-    PositionLine(check, g.Position);
+    Heading(check, g.Position);
     NewLine();
     ClassLine(57, {}, g.SectionClass);
     const std::string a = AboutY ? "{y}" : "{z}";
     const bool angle = Shape() == 6;
     const bool ef = g.SectionClass == 4;
     const std::string eff = angle ? ",eff" : "";
+    ResistanceLines({"N$uEd$n = ", kForce, std::fabs(g.NEd)},
+                    {Expand(std::string("N$ub,") + (AboutY ? "y" : "z") + ",Rd$n = $Gc$u" + a + eff + "$n . " +
+                            (ef ? "A$uef$n" : "A") + " . f$uyd$n = "),
+                     kForce, g.NbRd},
+                    {{Expand("$Gc$u" + a + eff + "$n = "), kTwoDecimals, g.Chi},
+                     {ef ? "A$uef$n = " : "A = ", kArea, g.Area},
+                     {"f$uyd$n = ", kStress, g.Fyd}});
     BlankLine();
-    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
-    BlankLine();
-    Value(Expand(std::string("N$ub,") + (AboutY ? "y" : "z") + ",Rd$n = $Gc$u" + a + eff + "$n . " +
-                 (ef ? "A$uef$n" : "A") + " . f$uyd$n = "),
-          kForce, g.NbRd);
-    BlankLine();
-    Fixed2(Expand("$Gc$u" + a + eff + "$n = "), g.Chi);
-    GoToColumn1();
-    Value(ef ? "A$uef$n = " : "A = ", kArea, g.Area);
-    GoToColumn3();
-    Value("f$uyd$n = ", kStress, g.Fyd);
-    BlankLine();
-    Fixed2(Expand("$GF$u" + a + eff + "$n = "), g.Phi);
-    GoToColumn1();
-    Fixed2(Expand("$Gl$u" + a + eff + ",rel$n = "), g.LambdaBar);
-    GoToColumn3();
-    Fixed2(Expand("$Ga$u" + a + "$n = "), g.Alpha);
+    Row({{Expand("$GF$u" + a + eff + "$n = "), kTwoDecimals, g.Phi},
+         {Expand("$Gl$u" + a + eff + ",rel$n = "), kTwoDecimals, g.LambdaBar},
+         {Expand("$Ga$u" + a + "$n = "), kTwoDecimals, g.Alpha}});
     BlankLine();
     Fixed2(Expand("$Gl$u" + a + "$n = "), g.Lambda);
     GoToColumn1();
@@ -916,37 +886,25 @@ bool TPrintEC3_2Norm::PrintTorsionalStability()
         WriteBold(NoteText(900));
     else if (flexural)
         WriteBold(NoteText(934));
-    const double r = Norm->GoverningRatio[19];
-    if (r == NotComputable || r == NoSuchCheck) {
-        BlankLine();
-        WriteText(NoteText(r == NotComputable ? 52 : 78));
+    if (!StabilityStart(19))
         return true;
-    }
     const TGovTorsionalStability& g = en->GovTorsionalStability;
     const std::string t = torsional ? "T" : flexural ? "TF" : "";
     const bool ef = g.SectionClass == 4;
     const auto X = [&](const std::string& s) { return Expand(s, {}, {}, {}, t); };
-    Percentage(19);
-    Warning(19);
-    PositionLine(19, g.Position);
+    Heading(19, g.Position);
     NewLine();
     ClassLine(57, {}, g.SectionClass);
+    ResistanceLines(
+        {"N$uEd$n = ", kForce, std::fabs(g.NEd)},
+        {X(std::string("N$ut,Rd$n = $Gc$u{T}$n . ") + (ef ? "A$uef$n" : "A") + " . f$uyd$n = "), kForce, g.NbRd},
+        {{X("$Gc$u{T}$n = "), kTwoDecimals, g.Chi},
+         {ef ? "A$uef$n = " : "A = ", kArea, g.Area},
+         {"f$uyd$n = ", kStress, g.Fyd}});
     BlankLine();
-    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
-    BlankLine();
-    Value(X(std::string("N$ut,Rd$n = $Gc$u{T}$n . ") + (ef ? "A$uef$n" : "A") + " . f$uyd$n = "), kForce, g.NbRd);
-    BlankLine();
-    Fixed2(X("$Gc$u{T}$n = "), g.Chi);
-    GoToColumn1();
-    Value(ef ? "A$uef$n = " : "A = ", kArea, g.Area);
-    GoToColumn3();
-    Value("f$uyd$n = ", kStress, g.Fyd);
-    BlankLine();
-    Fixed2(X("$GF$u{T}$n = "), g.Phi);
-    GoToColumn1();
-    Fixed2(X("$Gl$urel,{T}$n = "), g.LambdaBar);
-    GoToColumn3();
-    Fixed2(X("$Ga$u{z}$n = "), g.Alpha);
+    Row({{X("$GF$u{T}$n = "), kTwoDecimals, g.Phi},
+         {X("$Gl$urel,{T}$n = "), kTwoDecimals, g.LambdaBar},
+         {X("$Ga$u{z}$n = "), kTwoDecimals, g.Alpha}});
     BlankLine();
     const bool angle = shape == 6;
     Value(X(angle ? "N$ucr,u$n = " : "N$ucr,{y}$n = "), kForce, std::fabs(g.NcrY));
@@ -981,28 +939,19 @@ bool TPrintEC3_2Norm::PrintLateralTorsionalBuckling()
     if (!CommonStart(21, true))
         return true;
     const TGovLateralTorsional& g = en->GovLateralTorsional;
-    Percentage(21);
-    Warning(21);
-    PositionLine(21, g.Position);
+    Heading(21, g.Position);
     NewLine();
-    ClassLine(898, Upper(Axis(1)), g.SectionClass);
+    ClassLine(898, UpperCase(LocalAxisName(1)), g.SectionClass);
     const std::string s = Suffix(g.SectionClass);
+    ResistanceLines({Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd)},
+                    {Expand("M$ub,Rd$n = $Gc$uLT$n . W$u{y},{s}$n . f$uyd$n = ", s), kMoment, g.MbRd},
+                    {{"$Gc$uLT$n = ", kTwoDecimals, g.Chi},
+                     {Expand("W$u{y},{s}$n = ", s), kModulus, g.W},
+                     {"f$uyd$n = ", kStress, g.Fyd}});
     BlankLine();
-    Value(Expand("M$u{y},Ed$n = "), kMoment, std::fabs(g.MyEd));
-    BlankLine();
-    Value(Expand("M$ub,Rd$n = $Gc$uLT$n . W$u{y},{s}$n . f$uyd$n = ", s), kMoment, g.MbRd);
-    BlankLine();
-    Fixed2("$Gc$uLT$n = ", g.Chi);
-    GoToColumn1();
-    Value(Expand("W$u{y},{s}$n = ", s), kModulus, g.W);
-    GoToColumn3();
-    Value("f$uyd$n = ", kStress, g.Fyd);
-    BlankLine();
-    Fixed2("$GF$uLT$n = ", g.Phi);
-    GoToColumn1();
-    Fixed2("$Gl$uLT,rel$n = ", g.LambdaBar);
-    GoToColumn3();
-    Fixed2("$Ga$uLT$n = ", g.Alpha);
+    Row({{"$GF$uLT$n = ", kTwoDecimals, g.Phi},
+         {"$Gl$uLT,rel$n = ", kTwoDecimals, g.LambdaBar},
+         {"$Ga$uLT$n = ", kTwoDecimals, g.Alpha}});
     BlankLine();
     Value("M$ucr$n = ", kMoment, g.Mcr);
     const int shape = Shape();
@@ -1036,19 +985,13 @@ bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
     if (!en)
         return NoObject();
     const int check = AboutY ? 22 : 23;
-    const std::string y = Axis(1), z = Axis(2);
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     WriteBold(Format2(AboutY ? 901 : 902, y, z));
-    const double r = Norm->GoverningRatio[check];
-    if (r == NotComputable) {
-        BlankLine();
-        WriteText(NoteText(52));
-        NewLine();
-        WriteText(NoteText(910));
-        return true;
-    }
-    if (r == NoSuchCheck) {
-        BlankLine();
-        WriteText(NoteText(78));
+    if (!StabilityStart(check)) {
+        if (Norm->GoverningRatio[check] == NotComputable) {
+            NewLine();
+            WriteText(NoteText(910));
+        }
         return true;
     }
     const TGovInteraction& g = AboutY ? en->GovLateralTorsionalAxial : en->GovLateralTorsionalBiaxial;
@@ -1063,35 +1006,11 @@ bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
     const std::string eff = Shape() == 6 ? ",eff" : "";
     const std::string ef = class4 ? "$uef$n" : "";
     const std::string chiAxis = AboutY ? y : z;
-    Percentage(check);
-    Warning(check);
-    PositionLine(check, g.Position);
-    NewLine();
-    ClassLine(898, Upper(y), g.ClassY);
-    GoToColumn2();
-    ClassLine(898, Upper(z), g.ClassZ);
-    BlankLine();
-    Value("N$uEd$n = ", kForce, std::fabs(g.NEd));
-    if (class4) {
-        GoToColumn1();
-        Value("e$u" + y + "$n = ", kSectionSize, g.ENy);
-        GoToColumn3();
-        Value("e$u" + z + "$n = ", kSectionSize, g.ENz);
-    }
+    Heading(check, g.Position);
+    ClassLines(g.ClassY, g.ClassZ);
+    AxialForceLine(g.NEd, class4, g.ENy, g.ENz);
     // The additional moments follow the object's current axial force.
-    const bool shiftMoments = class4 && Norm->N < 0;
-    NewLine();
-    Value("M$u" + y + ",Ed$n = ", kMoment, std::fabs(g.MyEd));
-    if (shiftMoments) {
-        GoToColumn1();
-        Value("$GD$nM$u" + y + "$n = ", kMoment, -g.ENy * g.NEd * 0.001);
-    }
-    NewLine();
-    Value("M$u" + z + ",Ed$n = ", kMoment, std::fabs(g.MzEd));
-    if (shiftMoments) {
-        GoToColumn1();
-        Value("$GD$nM$u" + z + "$n = ", kMoment, -g.ENz * g.NEd * 0.001);
-    }
+    MomentLines(g.MyEd, g.MzEd, class4 && Norm->N < 0, -g.ENy * g.NEd * 0.001, -g.ENz * g.NEd * 0.001);
     BlankLine();
     Value("N$uc,Rd$n = $Gc$u" + chiAxis + eff + "$n . A" + ef + " . f$uyd$n = ", kForce, g.NbRd);
     BlankLine();
@@ -1228,7 +1147,7 @@ static long double WriteSummary(TPrintEC3_2Norm& w, const std::vector<TSummaryRo
 
 long double TPrintEC3_2Norm::PrintStrengthSummary()
 {
-    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    const std::string y = UpperCase(LocalAxisName(1)), z = UpperCase(LocalAxisName(2));
     // Row 5 is the shear check of K 5 (shear force along z), row 6 that of K 4.
     const std::vector<TSummaryRow> rows = {
         {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
@@ -1241,7 +1160,7 @@ long double TPrintEC3_2Norm::PrintStrengthSummary()
 
 long double TPrintEC3_2Norm::PrintStabilitySummary()
 {
-    const std::string y = Upper(Axis(1)), z = Upper(Axis(2));
+    const std::string y = UpperCase(LocalAxisName(1)), z = UpperCase(LocalAxisName(2));
     const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
                                            {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
     const long double end = WriteSummary(*this, rows, true);

@@ -25,13 +25,22 @@ double Root(double x)
     return std::sqrt(x);
 }
 
-void Update3(TSteelCheckGroup3& g, double r, int32_t station, int32_t comb, int32_t cls, double a, double b, double c)
+// True when r is larger than the group's ratio so far: the group then takes the ratio, station and
+// combination, and the caller stores the values of the case.
+template <class Group> bool Governs(Group& g, double r, int32_t station, int32_t comb)
 {
     if (!(r > g.Ratio))
-        return;
+        return false;
     g.Ratio = r;
     g.Station = station;
     g.Combination = comb;
+    return true;
+}
+
+void Update3(TSteelCheckGroup3& g, double r, int32_t station, int32_t comb, int32_t cls, double a, double b, double c)
+{
+    if (!Governs(g, r, station, comb))
+        return;
     g.Class = cls;
     g.Value[0] = a;
     g.Value[1] = b;
@@ -47,6 +56,22 @@ bool ReducesForShear(int16_t shape)
 double ModulusOfClass(int32_t cls, double wpl, double wel, double weff)
 {
     return cls <= 2 ? wpl : (cls == 3 ? wel : weff);
+}
+
+// The axial resistance of the bending-with-axial-force groups: the effective area, its resistance and the
+// shifts of the neutral axes when the effective section carries the compression, else the gross area.
+template <class Group>
+void StoreAxialResistance(Group& g, bool EffectiveN, const TSteelStationValues& S, double NeffRd, double Npl)
+{
+    if (EffectiveN) {
+        g.Area = S.Aeff;
+        g.NRd = NeffRd;
+        g.ENy = S.ENy;
+        g.ENz = S.ENz;
+    } else {
+        g.Area = S.A;
+        g.NRd = Npl;
+    }
 }
 
 } // namespace
@@ -128,58 +153,36 @@ double CheckSteelSectionValues(TSteelResultBlock& B, const TSteelStationValues& 
     R = std::max(R, rVy);
     Update3(B.ShearYGroup, rVy, st, comb, cy, S.AvY, Vy, VplyRd);
 
-    // Bending with shear (5.4.7): the shear area works at the reduced strength (1 − ρ) f_y.
+    // Bending with shear (5.4.7): the shear area works at the reduced strength (1 − ρ) f_y. The moment about
+    // one axis meets the shear along the other; t is the thickness of the plates that carry that shear.
     double rhoZ = 0, rhoY = 0, MVyRd = McyRd, MVzRd = MczRd;
-    if (rVz > 0.5) {
-        rhoZ = (2 * rVz - 1) * (2 * rVz - 1);
+    const auto bendingWithShear = [&](TSteelBendingShearGroup& g, double rV, int32_t cls, double t, double Av,
+                                      double Wpl, double V, double VplRd, double M, double& rho, double& MVRd) {
+        rho = (2 * rV - 1) * (2 * rV - 1);
         if (ReducesForShear(S.Shape)) {
-            const double t = S.Shape == 13 ? S.Dim4 : S.Dim3;
-            const double av2 = S.AvZ * S.AvZ;
-            rhoZ = std::min(rhoZ, Div(4 * S.WplY * t, av2) - 0.01);
-            MVyRd = (S.WplY - Div(rhoZ * av2, 4 * t)) * fy / g0;
+            const double av2 = Av * Av;
+            rho = std::min(rho, Div(4 * Wpl * t, av2) - 0.01);
+            MVRd = (Wpl - Div(rho * av2, 4 * t)) * fy / g0;
         }
-        const double r = Div(std::fabs(My), MVyRd);
+        const double r = Div(std::fabs(M), MVRd);
         R = std::max(R, r);
-        auto& g = B.BendingShearYGroup;
-        if (r > g.Ratio) {
-            g.Ratio = r;
-            g.Station = st;
-            g.Combination = comb;
-            g.Class = cy;
-            g.Av = S.AvZ;
-            g.V = Vz;
-            g.VplRd = VplzRd;
-            g.Rho = rhoZ;
-            g.Wpl = S.WplY;
-            g.M = My;
-            g.MVRd = MVyRd;
-        }
-    }
-    if (rVy > 0.5) {
-        rhoY = (2 * rVy - 1) * (2 * rVy - 1);
-        if (ReducesForShear(S.Shape)) {
-            const double t = S.Shape == 13 ? S.Dim3 : S.Dim4;
-            const double av2 = S.AvY * S.AvY;
-            rhoY = std::min(rhoY, Div(4 * S.WplZ * t, av2) - 0.01);
-            MVzRd = (S.WplZ - Div(rhoY * av2, 4 * t)) * fy / g0;
-        }
-        const double r = Div(std::fabs(Mz), MVzRd);
-        R = std::max(R, r);
-        auto& g = B.BendingShearZGroup;
-        if (r > g.Ratio) {
-            g.Ratio = r;
-            g.Station = st;
-            g.Combination = comb;
-            g.Class = cz;
-            g.Av = S.AvY;
-            g.V = Vy;
-            g.VplRd = VplyRd;
-            g.Rho = rhoY;
-            g.Wpl = S.WplZ;
-            g.M = Mz;
-            g.MVRd = MVzRd;
-        }
-    }
+        if (!Governs(g, r, st, comb))
+            return;
+        g.Class = cls;
+        g.Av = Av;
+        g.V = V;
+        g.VplRd = VplRd;
+        g.Rho = rho;
+        g.Wpl = Wpl;
+        g.M = M;
+        g.MVRd = MVRd;
+    };
+    if (rVz > 0.5)
+        bendingWithShear(B.BendingShearYGroup, rVz, cy, S.Shape == 13 ? S.Dim4 : S.Dim3, S.AvZ, S.WplY, Vz, VplzRd, My,
+                         rhoZ, MVyRd);
+    if (rVy > 0.5)
+        bendingWithShear(B.BendingShearZGroup, rVy, cz, S.Shape == 13 ? S.Dim3 : S.Dim4, S.AvY, S.WplZ, Vy, VplyRd, Mz,
+                         rhoY, MVzRd);
 
     // Axial force with bending (5.4.8): the linear criterion.
     const bool effectiveN = cmax == 4 && N > 0;
@@ -193,22 +196,11 @@ double CheckSteelSectionValues(TSteelResultBlock& B, const TSteelStationValues& 
         const double r = n + my + mz;
         R = std::max(R, r);
         auto& g = B.AxialBendingGroup;
-        if (r > g.Ratio) {
-            g.Ratio = r;
-            g.Station = st;
-            g.Combination = comb;
+        if (Governs(g, r, st, comb)) {
             g.ClassY = cy;
             g.ClassZ = cz;
             g.N = N;
-            if (effectiveN) {
-                g.Area = S.Aeff;
-                g.NRd = NeffRd;
-                g.ENy = S.ENy;
-                g.ENz = S.ENz;
-            } else {
-                g.Area = S.A;
-                g.NRd = Npl;
-            }
+            StoreAxialResistance(g, effectiveN, S, NeffRd, Npl);
             g.Wy = ModulusOfClass(cy, S.WplY, S.WelY, S.WeffY);
             g.My = My;
             g.MyRd = MyRes;
@@ -235,21 +227,10 @@ double CheckSteelSectionValues(TSteelResultBlock& B, const TSteelStationValues& 
         }
         R = std::max(R, r);
         auto& g = B.AxialBendingShearGroup;
-        if (r > g.Ratio) {
-            g.Ratio = r;
-            g.Station = st;
-            g.Combination = comb;
+        if (Governs(g, r, st, comb)) {
             g.Class = cmax;
             g.N = N;
-            if (effectiveN) {
-                g.Area = S.Aeff;
-                g.NRd = NeffRd;
-                g.ENy = S.ENy;
-                g.ENz = S.ENz;
-            } else {
-                g.Area = S.A;
-                g.NRd = Npl;
-            }
+            StoreAxialResistance(g, effectiveN, S, NeffRd, Npl);
             g.Avy = S.AvY;
             g.Vy = Vy;
             g.VplyRd = VplyRd;
@@ -273,10 +254,7 @@ double CheckSteelSectionValues(TSteelResultBlock& B, const TSteelStationValues& 
         const double r = std::fabs(Mt) / MtRd;
         R = std::max(R, r);
         auto& g = B.TorsionGroup;
-        if (r > g.Ratio) {
-            g.Ratio = r;
-            g.Station = st;
-            g.Combination = comb;
+        if (Governs(g, r, st, comb)) {
             g.Wt = S.Wt;
             g.Mt = Mt;
             g.MtRd = MtRd;
@@ -349,48 +327,32 @@ double CheckSteelStabilityValues(TSteelResultBlock& B, const TSteelStationValues
         const double lv = Div(Div(L, S.RadiusV), lambda1) * sqrtBetaA;
         return std::max(0.35 + 0.7 * lv, 0.5 + 0.7 * l);
     };
+    // The ratio of flexural buckling about one axis, 0 without compression.
+    const auto buckling = [&](TSteelBucklingGroup& g, double alpha, double lam, double chi, double NbRd) {
+        if (!(N > 1e-30))
+            return 0.0;
+        const double r = Div(N, NbRd);
+        R = std::max(R, r);
+        if (Governs(g, r, st, comb)) {
+            g.Class = cmax;
+            g.Aeff = S.Aeff;
+            g.Alpha = alpha;
+            g.LambdaRel = lam;
+            g.Chi = chi;
+            g.N = N;
+            g.NbRd = NbRd;
+        }
+        return r;
+    };
     const double lamY = slenderness(S.Ly, S.RadiusY);
     const double chiY = SteelReductionFactor(S.AlphaY, lamY);
     const double NbyRd = chiY * betaA * S.A * fy / g1;
-    double rY = 0, rZ = 0;
-    if (N > 1e-30) {
-        rY = Div(N, NbyRd);
-        R = std::max(R, rY);
-        auto& g = B.BucklingYGroup;
-        if (rY > g.Ratio) {
-            g.Ratio = rY;
-            g.Station = st;
-            g.Combination = comb;
-            g.Class = cmax;
-            g.Aeff = S.Aeff;
-            g.Alpha = S.AlphaY;
-            g.LambdaRel = lamY;
-            g.Chi = chiY;
-            g.N = N;
-            g.NbRd = NbyRd;
-        }
-        Out.Buckling = rY;
-    }
+    const double rY = buckling(B.BucklingYGroup, S.AlphaY, lamY, chiY, NbyRd);
+    Out.Buckling = rY;
     const double lamZ = slenderness(S.Lz, S.RadiusZ);
     const double chiZ = SteelReductionFactor(S.AlphaZ, lamZ);
     const double NbzRd = chiZ * betaA * S.A * fy / g1;
-    if (N > 1e-30) {
-        rZ = Div(N, NbzRd);
-        R = std::max(R, rZ);
-        auto& g = B.BucklingZGroup;
-        if (rZ > g.Ratio) {
-            g.Ratio = rZ;
-            g.Station = st;
-            g.Combination = comb;
-            g.Class = cmax;
-            g.Aeff = S.Aeff;
-            g.Alpha = S.AlphaZ;
-            g.LambdaRel = lamZ;
-            g.Chi = chiZ;
-            g.N = N;
-            g.NbRd = NbzRd;
-        }
-    }
+    const double rZ = buckling(B.BucklingZGroup, S.AlphaZ, lamZ, chiZ, NbzRd);
     N = -N; // tension positive again
 
     // Lateral-torsional buckling (5.5.2, M_cr of Annex F with C2 = C3 = 0).
@@ -409,10 +371,7 @@ double CheckSteelStabilityValues(TSteelResultBlock& B, const TSteelStationValues
         rLT = Div(std::fabs(My), MbRd);
         R = std::max(R, rLT);
         auto& g = B.LateralTorsionalGroup;
-        if (rLT > g.Ratio) {
-            g.Ratio = rLT;
-            g.Station = st;
-            g.Combination = comb;
+        if (Governs(g, rLT, st, comb)) {
             g.ClassY = cy;
             g.C1 = C1;
             g.LambdaLT = lamLT;
@@ -453,10 +412,7 @@ double CheckSteelStabilityValues(TSteelResultBlock& B, const TSteelStationValues
     const double r15 = std::max(ri, rY);
     {
         auto& g = B.BucklingInteractionGroup;
-        if (r15 > g.Ratio) {
-            g.Ratio = r15;
-            g.Station = st;
-            g.Combination = comb;
+        if (Governs(g, r15, st, comb)) {
             g.ClassY = cy;
             g.ClassZ = cz;
             StoreInteraction(g.Values, S, lamY, lamZ, muY, kY, muZ, kZ, chiY, chiZ, N, NbMin, MyRd * g1 / fy, My, MyRd,

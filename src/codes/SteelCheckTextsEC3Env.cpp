@@ -6,10 +6,10 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
+#include "codes/LocalAxisNames.h"
 #include "codes/SteelResultBlock.h"
 #include "model/BarGeometry.h"
 #include "model/StructureTables.h"
-#include "model/TInstellingen.h"
 
 namespace veltrik {
 
@@ -47,26 +47,6 @@ std::string Size(double s)
 std::string Number(double x)
 {
     return FormatQuantityShort(kNumber, x);
-}
-
-std::string AxisX()
-{
-    return Instellingen ? Instellingen->LokaleAs().XName() : "x";
-}
-std::string AxisY()
-{
-    return Instellingen ? Instellingen->LokaleAs().YName() : "y";
-}
-std::string AxisZ()
-{
-    return Instellingen ? Instellingen->LokaleAs().ZName() : "z";
-}
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string& Line(int i)
@@ -158,7 +138,7 @@ void BuildSteelSectionDetailText(int32_t Bar)
         return;
     const TSteelResultBlock& b = BlockOf(Bar);
     const TGroupHead head = HeadOf(b, k);
-    const std::string x = AxisX(), y = AxisY(), z = AxisZ();
+    const std::string x = LocalAxisName(0), y = LocalAxisName(1), z = LocalAxisName(2);
     if (head.Ratio <= 0.0001) {
         static const struct {
             int index;
@@ -224,7 +204,7 @@ void BuildSteelSectionDetailText(int32_t Bar)
         const bool shifted = std::max(g.ClassY, g.ClassZ) == 4 && compressed;
         Line(3) = "N = " + Force(g.N) + " (" + GetIndexedText(460, compressed ? 9 : 10) + "), M" + y + " = " +
                   Moment(g.My) + (shifted ? ", eN" + y + " = " + Size(g.ENy) : "");
-        Line(4) = FormatOneString(GetIndexedText(459, 6), Upper(y)) + " " + std::to_string(g.ClassY);
+        Line(4) = FormatOneString(GetIndexedText(459, 6), UpperCase(y)) + " " + std::to_string(g.ClassY);
         Line(5) = (shifted ? "Aeff = " : "A = ") + Area(g.Area) + ", " + ModulusLabel(g.ClassY, y) + Modulus(g.Wy);
         Line(6) =
             (shifted ? "Nc.Rd = " : "Npl.Rd = ") + Force(g.NRd) + ", " + ResistanceLabel(g.ClassY, y) + Moment(g.MyRd);
@@ -299,22 +279,22 @@ constexpr double kNoResult = -0.9;
 // Lines 3 to 5 of the two interaction checks: forces with their sense, the classes, areas and moduli.
 void InteractionForceLines(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ, bool& Shifted)
 {
-    const std::string y = AxisY(), z = AxisZ();
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     const bool compressed = v.N > 0;
     Shifted = std::max(ClassY, ClassZ) == 4 && compressed;
     Line(3) = "N = " + Force(v.N) + " (" + GetIndexedText(460, compressed ? 9 : 10) + "), M" + y + " = " + Moment(v.My) +
               ", M" + z + " = " + Moment(v.Mz) +
               (Shifted ? ", eN" + y + " = " + Size(v.ENy) + ", eN" + z + " = " + Size(v.ENz) : "");
-    Line(4) = FormatOneString(GetIndexedText(459, 6), Upper(y)) + " " + std::to_string(ClassY) + ", " +
-              FormatOneString(GetIndexedText(459, 7), Upper(z)) + " " + std::to_string(ClassZ);
+    Line(4) = FormatOneString(GetIndexedText(459, 6), UpperCase(y)) + " " + std::to_string(ClassY) + ", " +
+              FormatOneString(GetIndexedText(459, 7), UpperCase(z)) + " " + std::to_string(ClassZ);
     Line(5) = (Shifted ? "Aeff = " : "A = ") + Area(v.Aeff) + ", " + ModulusLabel(ClassY, y) + Modulus(v.Wy) + ", " +
               ModulusLabel(ClassZ, z) + Modulus(v.Wz);
 }
 
 std::string InteractionResistanceLine(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ, bool Shifted)
 {
-    return (Shifted ? "Nc.Rd = " : "Npl.Rd = ") + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, AxisY()) +
-           Moment(v.MyRd) + ", " + ResistanceLabel(ClassZ, AxisZ()) + Moment(v.MzRd);
+    return (Shifted ? "Nc.Rd = " : "Npl.Rd = ") + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, LocalAxisName(1)) +
+           Moment(v.MyRd) + ", " + ResistanceLabel(ClassZ, LocalAxisName(2)) + Moment(v.MzRd);
 }
 
 } // namespace
@@ -344,7 +324,7 @@ void BuildSteelStabilityDetailText(int32_t Bar)
     }
     BuildSteelPositionLine(Bar, head.Station);
     BuildSteelCombinationLine(head.Combination);
-    const std::string y = AxisY(), z = AxisZ(), Y = Upper(y), Z = Upper(z);
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2), Y = UpperCase(y), Z = UpperCase(z);
     switch (k) {
     case 1:
     case 2: {

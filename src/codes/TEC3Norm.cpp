@@ -5,18 +5,12 @@
 #include "analysis/ResultWorkArrays.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
-#include "model/BarSectionRecord.h"
-#include "model/ByteImage.h"
-#include "model/NationalCodeDefaults.h"
 #include "model/SectionRecordShapeValues.h"
-#include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
 
 namespace {
-
-using RecordOffsets = TFixedSectionRecord;
 
 // Station elements (base + s) of the stability ratio and of the kept forces the re-check reads.
 constexpr int32_t kKeptStationBases[8] = {670, 725, 736, 791, 802, 813, 824, 857};
@@ -79,28 +73,10 @@ long double TEC3Norm::CheckFlexuralBucklingY(TCheckDetail&)
     return ratio;
 }
 
-void TEC3Norm::PreparePosition()
+void TEC3Norm::StorePositionValues(TBarRecord& Bar, const TShapePropertyArray& Values)
 {
-    GammaM0 = SteelPartialFactors[0];
-    GammaM1 = SteelPartialFactors[1];
-    TBarRecord* bar = BarNo >= 1 && BarNo <= BarCount ? BarTable[BarNo] : nullptr;
-    if (!bar)
-        return;
-    Tapered = bar->Tapered != 0;
-    const int shape = RecordShape(Section);
-    TShapePropertyArray values;
-    if (Tapered) {
-        H = bar->TaperStart + (Position - 1) * (bar->TaperEnd - bar->TaperStart) / 10;
-        values = ToArray(ComputeShapeProperties(shape, DimensionValues(RecordDimensions(Section)), true, H, Position,
-                                                FromArray(StoredShapeValues(Section))));
-    } else if (Section.Bytes[RecordOffsets::kCompute] != 0) {
-        values = ToArray(ComputeShapeProperties(shape, DimensionValues(RecordDimensions(Section)), false, H, 1,
-                                                FromArray(StoredShapeValues(Section))));
-    } else {
-        values = StoredShapeValues(Section);
-    }
-    StoreShapeValues(Section, values);
-    bar->Section = Section;
+    StoreShapeValues(Section, Values);
+    Bar.Section = Section;
 }
 
 } // namespace veltrik

@@ -3,18 +3,13 @@
 #include "analysis/ResultWorkArrays.h"
 #include "codes/TimberCheckEC5.h"
 #include "codes/TimberResultBlock.h"
-#include "model/BarSectionRecord.h"
-#include "model/ByteImage.h"
-#include "model/NationalCodeDefaults.h"
 #include "model/SectionRecordShapeValues.h"
-#include "model/ShapeProperties.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
 
 namespace {
 
-using RecordOffsets = TFixedSectionRecord;
 namespace st = timberstation;
 
 // The station values check 14 overwrites, in this order.
@@ -71,30 +66,11 @@ long double TEC5Norm::CheckFlexuralBucklingY(TCheckDetail&)
     return ratio;
 }
 
-void TEC5Norm::PreparePosition()
+void TEC5Norm::StorePositionValues(TBarRecord& Bar, const TShapePropertyArray& Values)
 {
-    GammaM0 = SteelPartialFactors[0];
-    GammaM1 = SteelPartialFactors[1];
-    TBarRecord* bar = BarNo >= 1 && BarNo <= BarCount ? BarTable[BarNo] : nullptr;
-    if (!bar)
-        return;
-    Tapered = bar->Tapered != 0;
-    const int shape = RecordShape(Section);
-    TShapePropertyArray values;
-    if (Tapered) {
-        const double taperStart = bar->TaperStart, taperEnd = bar->TaperEnd;
-        H = taperStart + (Position - 1) * (taperEnd - taperStart) / 10;
-        values = ToArray(ComputeShapeProperties(shape, DimensionValues(RecordDimensions(Section)), true, H, Position,
-                                                FromArray(StoredShapeValues(Section))));
-    } else if (Section.Bytes[RecordOffsets::kCompute] != 0) {
-        values = ToArray(ComputeShapeProperties(shape, DimensionValues(RecordDimensions(Section)), false, H, 1,
-                                                FromArray(StoredShapeValues(Section))));
-    } else {
-        values = StoredShapeValues(Section);
-    }
     TFixedSectionRecord record = Section;
-    StoreShapeValuesEachOnItsOwn(record, values);
-    bar->Section = record;
+    StoreShapeValuesEachOnItsOwn(record, Values);
+    Bar.Section = record;
 }
 
 } // namespace veltrik

@@ -358,11 +358,7 @@ void TPrintNorm::WriteBold(const std::string& Text)
             RtfFile->WriteBold(Text, 1);
         return;
     }
-    if (Canvas)
-        Canvas->SetFontStyle(fsBold);
-    WriteText(Text);
-    if (Canvas)
-        Canvas->SetFontStyle(0);
+    WriteInStyle(Text, fsBold);
 }
 
 void TPrintNorm::WriteUnderlined(const std::string& Text)
@@ -372,8 +368,13 @@ void TPrintNorm::WriteUnderlined(const std::string& Text)
             RtfFile->WriteUnderlined(Text, 1.0);
         return;
     }
+    WriteInStyle(Text, fsUnderline);
+}
+
+void TPrintNorm::WriteInStyle(const std::string& Text, unsigned Style)
+{
     if (Canvas)
-        Canvas->SetFontStyle(fsUnderline);
+        Canvas->SetFontStyle(Style);
     WriteText(Text);
     if (Canvas)
         Canvas->SetFontStyle(0);
@@ -386,8 +387,7 @@ void TPrintNorm::WriteSubscript(const std::string& Text)
             RtfFile->WriteSubscript(Text);
         return;
     }
-    DrawAt(CursorX, CursorY + Scaled(3), Text);
-    CursorX += TextWidth(Text);
+    DrawShifted(Text, Scaled(3));
 }
 
 void TPrintNorm::WriteSuperscript(const std::string& Text)
@@ -397,25 +397,34 @@ void TPrintNorm::WriteSuperscript(const std::string& Text)
             RtfFile->WriteSuperscript(Text, 1.0);
         return;
     }
-    DrawAt(CursorX, CursorY - Scaled(3), Text);
+    DrawShifted(Text, -Scaled(3));
+}
+
+void TPrintNorm::DrawShifted(const std::string& Text, int32_t Dy)
+{
+    DrawAt(CursorX, CursorY + Dy, Text);
     CursorX += TextWidth(Text);
+}
+
+template <class Write> void TPrintNorm::WriteRtfGreek(Write&& W)
+{
+    if (!RtfFile)
+        return;
+    RtfFile->SetFont(2, FontHeight);
+    W();
+    RtfFile->SetFont(0, FontHeight);
 }
 
 void TPrintNorm::WriteGreek(const std::string& Text)
 {
     const std::string greek = SymbolToUnicode(Text);
     if (RtfMode) {
-        if (RtfFile) {
-            RtfFile->SetFont(2, FontHeight);
-            RtfFile->WriteText(greek);
-            RtfFile->SetFont(0, FontHeight);
-        }
+        WriteRtfGreek([&] { RtfFile->WriteText(greek); });
         return;
     }
     // Two points larger, as the Greek letters of the notes stand beside the plain text.
     SetFontHeight(FontHeight + 2);
-    DrawAt(CursorX, CursorY - Scaled(3), greek);
-    CursorX += TextWidth(greek);
+    DrawShifted(greek, -Scaled(3));
     SetFontHeight(FontHeight);
 }
 
@@ -423,30 +432,20 @@ void TPrintNorm::WriteGreekSubscript(const std::string& Text)
 {
     const std::string greek = SymbolToUnicode(Text);
     if (RtfMode) {
-        if (RtfFile) {
-            RtfFile->SetFont(2, FontHeight);
-            RtfFile->WriteSubscript(greek);
-            RtfFile->SetFont(0, FontHeight);
-        }
+        WriteRtfGreek([&] { RtfFile->WriteSubscript(greek); });
         return;
     }
-    DrawAt(CursorX, CursorY + Scaled(3), greek);
-    CursorX += TextWidth(greek);
+    DrawShifted(greek, Scaled(3));
 }
 
 void TPrintNorm::WriteGreekSuperscript(const std::string& Text)
 {
     const std::string greek = SymbolToUnicode(Text);
     if (RtfMode) {
-        if (RtfFile) {
-            RtfFile->SetFont(2, FontHeight);
-            RtfFile->WriteSuperscript(greek, 1.0);
-            RtfFile->SetFont(0, FontHeight);
-        }
+        WriteRtfGreek([&] { RtfFile->WriteSuperscript(greek, 1.0); });
         return;
     }
-    DrawAt(CursorX, CursorY - Scaled(3), greek);
-    CursorX += TextWidth(greek);
+    DrawShifted(greek, -Scaled(3));
 }
 
 void TPrintNorm::WriteCentred(int32_t X, const std::string& Text)
@@ -780,22 +779,60 @@ bool TPrintNorm::PrintBarData(int32_t BarNo, bool PartB)
     return true;
 }
 
+bool TPrintNorm::BeginNote()
+{
+    if (RtfMode)
+        return false;
+    InNote = true;
+    ValueColumn = Scaled(260);
+    if (Canvas)
+        Canvas->SetFontName("Arial");
+    FFontName = "Arial";
+    SetFontHeight(FontHeight);
+    LineHeight = TextHeight("WW") + Scaled(3);
+    return PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2;
+}
+
+long double TPrintNorm::PrintSummaryTable(bool Stability)
+{
+    if (RtfMode && RtfFile) {
+        SummaryRow = true;
+        RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
+    }
+    const long double governing = Stability ? PrintStabilitySummary() : PrintStrengthSummary();
+    if (RtfMode && RtfFile) {
+        SummaryRow = false;
+        NewLine();
+        RtfFile->ResetParagraph();
+        NewLine();
+        const double w = RtfFile->TextWidth();
+        RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
+                          MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
+    } else if (!RtfMode) {
+        BlankLine();
+    }
+    return governing;
+}
+
+void TPrintNorm::EndNote()
+{
+    if (RtfMode) {
+        NewLine();
+        if (RtfFile)
+            RtfFile->ResetParagraph();
+        NewLine();
+    } else {
+        InNote = false;
+    }
+}
+
 void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
 {
     WriteDebugLog("RekenNota 1");
-    if (!RtfMode) {
-        InNote = true;
-        ValueColumn = Scaled(260);
-        if (Canvas)
-            Canvas->SetFontName("Arial");
-        FFontName = "Arial";
-        SetFontHeight(FontHeight);
-        LineHeight = TextHeight("WW") + Scaled(3);
-        if (PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2) {
-            WriteDebugLog("RekenNota 1a");
-            NewPage();
-            WriteDebugLog("RekenNota 1b");
-        }
+    if (BeginNote()) {
+        WriteDebugLog("RekenNota 1a");
+        NewPage();
+        WriteDebugLog("RekenNota 1b");
     }
     WriteDebugLog("RekenNota 2");
     PrintNoteHeading(BarNo, false);
@@ -803,22 +840,7 @@ void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
     if (PrintBarData(BarNo, false)) {
         WriteDebugLog("RekenNota 4");
         NewLine();
-        if (RtfMode && RtfFile) {
-            SummaryRow = true;
-            RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
-        }
-        const long double governing = PrintStrengthSummary();
-        if (RtfMode && RtfFile) {
-            SummaryRow = false;
-            NewLine();
-            RtfFile->ResetParagraph();
-            NewLine();
-            const double w = RtfFile->TextWidth();
-            RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
-                              MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
-        } else if (!RtfMode) {
-            BlankLine();
-        }
+        const long double governing = PrintSummaryTable(false);
         static constexpr int kOrder[] = {0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13};
         if (PrintAll) {
             if (!RtfMode && CursorX != LineStartX)
@@ -838,49 +860,18 @@ void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
             }
         }
     }
-    if (RtfMode) {
-        NewLine();
-        if (RtfFile)
-            RtfFile->ResetParagraph();
-        NewLine();
-    } else {
-        InNote = false;
-    }
+    EndNote();
     WriteDebugLog("RekenNota 5");
 }
 
 void TPrintNorm::PrintStabilityNote(int32_t BarNo, bool PrintAll)
 {
-    if (!RtfMode) {
-        InNote = true;
-        ValueColumn = Scaled(260);
-        if (Canvas)
-            Canvas->SetFontName("Arial");
-        FFontName = "Arial";
-        SetFontHeight(FontHeight);
-        LineHeight = TextHeight("WW") + Scaled(3);
-        if (PageHeight - VerticalMargin < CursorY + 2 * LineHeight - 2)
-            NewPage();
-    }
+    if (BeginNote())
+        NewPage();
     PrintNoteHeading(BarNo, true);
     if (PrintBarData(BarNo, true)) {
         NewLine();
-        if (RtfMode && RtfFile) {
-            SummaryRow = true;
-            RtfFile->SetTabs({MakeRtfTab(0, 0, 0.25), MakeRtfTab(1, 0, RtfFile->TextWidth() - 4.75)});
-        }
-        const long double governing = PrintStabilitySummary();
-        if (RtfMode && RtfFile) {
-            SummaryRow = false;
-            NewLine();
-            RtfFile->ResetParagraph();
-            NewLine();
-            const double w = RtfFile->TextWidth();
-            RtfFile->SetTabs({MakeRtfTab(0, 0, w / 3), MakeRtfTab(0, 0, w / 6), MakeRtfTab(0, 0, w / 6),
-                              MakeRtfTab(0, 0, w / 8), MakeRtfTab(1, 0, 5 * w / 24)});
-        } else if (!RtfMode) {
-            BlankLine();
-        }
+        const long double governing = PrintSummaryTable(true);
         for (int k = 0; k < StabilityCheckCount; ++k) {
             long double r;
             try {
@@ -895,14 +886,7 @@ void TPrintNorm::PrintStabilityNote(int32_t BarNo, bool PrintAll)
             }
         }
     }
-    if (RtfMode) {
-        NewLine();
-        if (RtfFile)
-            RtfFile->ResetParagraph();
-        NewLine();
-    } else {
-        InNote = false;
-    }
+    EndNote();
 }
 
 } // namespace veltrik

@@ -176,6 +176,19 @@ protected:
 private:
     void MoveToTab(int K);
     void DrawAt(int32_t X, int32_t Y, const std::string& Text);
+    // Text at the cursor, Dy below the line (above for a negative Dy), and the cursor behind it.
+    void DrawShifted(const std::string& Text, int32_t Dy);
+    // Text on the canvas in the font style Style, then back to the plain style.
+    void WriteInStyle(const std::string& Text, unsigned Style);
+    // What Write writes goes to the RTF file in its Greek font (font 2), then the text font is back.
+    template <class Write> void WriteRtfGreek(Write&& W);
+    // Canvas only: the note's font, line height and value column; true when its first two lines do not fit
+    // on the page.
+    bool BeginNote();
+    // The summary table of the strength or the stability checks between the RTF tab stops of its rows and of
+    // the notes below it (on the canvas a blank line after it); the governing ratio it gave.
+    long double PrintSummaryTable(bool Stability);
+    void EndNote();
     void PrintNoteHeading(int32_t BarNo, bool PartB);
     bool PrintBarData(int32_t BarNo, bool PartB);
     void PrintHeaderFields(const std::array<TNoteReportPage::TField, 3>& Fields, int32_t Y);

@@ -6,9 +6,9 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TimberResultBlock.h"
-#include "model/TInstellingen.h"
 
 namespace veltrik {
 
@@ -56,21 +56,6 @@ std::string Number(double x)
 std::string Percent(double ratio)
 {
     return FormatQuantityShort(kNumber, ratio * 100) + " %";
-}
-
-std::string AxisY()
-{
-    return Instellingen ? Instellingen->LokaleAs().YName() : "y";
-}
-std::string AxisZ()
-{
-    return Instellingen ? Instellingen->LokaleAs().ZName() : "z";
-}
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string& Line(int i)
@@ -128,7 +113,7 @@ void BuildTimberSectionDetailText(int32_t Bar)
     if (k < 1 || k > 7)
         return;
     const TTimberCheckGroup& g = BlockOf(Bar).Group[k - 1];
-    const std::string y = AxisY(), z = AxisZ();
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     if (!(double(g.Ratio) > kNoCase)) {
         Line(1) = k == 4 || k == 5 ? FormatOneString(GetIndexedText(461, k), y) : GetIndexedText(461, k);
         return;
@@ -194,7 +179,7 @@ void BuildTimberStabilityDetailText(int32_t Bar)
     if (kind != 1 && kind != 2)
         return;
     const TTimberCheckGroup& g = BlockOf(Bar).Group[kind == 1 ? tgFlexuralBuckling : tgLateralTorsional];
-    const std::string y = AxisY(), z = AxisZ();
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     const double ratio = g.Ratio;
     if (!(ratio > kNoCase)) {
         if (ratio < kNoCaseMark)
@@ -212,8 +197,8 @@ void BuildTimberStabilityDetailText(int32_t Bar)
         Line(4) = "A = " + Area(V(vBuckA)) + ", Wel" + y + " = " + Modulus(V(vBuckWy)) + ", Wel" + z + " = " +
                   Modulus(V(vBuckWz));
         Line(5) = "km = " + Number(V(vBuckKm));
-        Line(6) = "lambdaRel" + Upper(y) + " = " + Number(V(vBuckLambdaRelY)) + ", kc" + y + " = " +
-                  Number(V(vBuckKcY)) + ", lambdaRel" + Upper(z) + " = " + Number(V(vBuckLambdaRelZ)) + ", kc" + z +
+        Line(6) = "lambdaRel" + UpperCase(y) + " = " + Number(V(vBuckLambdaRelY)) + ", kc" + y + " = " +
+                  Number(V(vBuckKcY)) + ", lambdaRel" + UpperCase(z) + " = " + Number(V(vBuckLambdaRelZ)) + ", kc" + z +
                   " = " + Number(V(vBuckKcZ));
         Line(7) = "N.Rd = " + Force(V(vBuckNcRd)) + ", M" + y + ".Rd = " + Moment(V(vBuckMyRd)) + ", M" + z +
                   ".Rd = " + Moment(V(vBuckMzRd));

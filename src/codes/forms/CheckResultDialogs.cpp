@@ -23,6 +23,7 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "codes/CheckReportRtf.h"
+#include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
@@ -31,7 +32,6 @@
 #include "model/ByteImage.h"
 #include "model/FileState.h"
 #include "model/StructureTables.h"
-#include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 
@@ -62,15 +62,6 @@ constexpr int kHingedEnds = 17, kFreeWarping = 18;
 std::string Unit(QuantityCode code)
 {
     return UnitTable[code - kFirstQuantityCode].Label;
-}
-
-std::string AxisY()
-{
-    return Instellingen ? Instellingen->LokaleAs().YName() : "y";
-}
-std::string AxisZ()
-{
-    return Instellingen ? Instellingen->LokaleAs().ZName() : "z";
 }
 
 QLabel* Label(QWidget* parent, int itemNr, const char* text)
@@ -460,7 +451,7 @@ void TStabilityCheckDialogBase::Open(int DialogNumber, const std::vector<int>& T
     DialogTextItems = ItemSet(TranslatedItems);
     SetTaalStrings(DialogNumber);
     setWindowTitle(QString::fromStdString(checkdialog::BarCaption(Caption, FBar)));
-    const std::string y = AxisY(), z = AxisZ();
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     SetATItem(15, RestraintCaption + " :");
     SetATItem(8, FormatOneString(GetLanguageText(DialogNumber, 8, CurrentLanguage), y));
     SetATItem(14, FormatOneString(GetLanguageText(DialogNumber, 14, CurrentLanguage), z));

@@ -21,6 +21,7 @@
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/LocalAxisNames.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/forms/CheckResultDialogs.h"
 #include "design/PendingDesignCommands.h"
@@ -31,7 +32,6 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
-#include "model/TInstellingen.h"
 #include "platform/Messages.h"
 #include "platform/forms/QtCanvas.h"
 
@@ -55,20 +55,6 @@ constexpr TDetailEntry kDetails[] = {
     {"AY", 6, 5, 4},     {"T", 7, 6, 6},      {"BNDS", 8, 11, 11}, {"BNDZ", 9, 12, 12}, {"BDS", 11, 7, 7},
     {"BDZ", 12, 8, 8},   {"KY", 20, 14, 14},  {"KZ", 21, 15, 15},  {"TS", 22, 19, 19}, {"KSBN", 23, 22, 22},
     {"KS", 24, 21, 21},  {"KSDBN", 25, 23, 23}};
-
-std::string AxisName(int k)
-{
-    if (!Instellingen)
-        return k == 1 ? "y" : "z";
-    return k == 1 ? Instellingen->LokaleAs().YName() : Instellingen->LokaleAs().ZName();
-}
-
-std::string Upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 int16_t MaterialKind(const TBarRecord& bar)
 {
@@ -377,16 +363,16 @@ void TEC3_2Form::FormActivate()
         ID_k->hide();
         ID_kw->hide();
     }
-    const QString y = QString::fromStdString(Upper(AxisName(1)));
-    const QString z = QString::fromStdString(Upper(AxisName(2)));
+    const QString y = QString::fromStdString(UpperCase(LocalAxisName(1)));
+    const QString z = QString::fromStdString(UpperCase(LocalAxisName(2)));
     for (const char* b : {"BY", "AY", "KY", "KSBN"})
         Buttons[b]->setText(Buttons[b]->text().replace("%s", y));
     for (const char* b : {"BZ", "AZ", "KZ", "KSDBN"})
         Buttons[b]->setText(Buttons[b]->text().replace("%s", z));
     Buttons["BDS"]->setText(QString("Buiging %1 + V%2").arg(y, z));
     Buttons["BDZ"]->setText(QString("Buiging %1 + V%2").arg(z, y));
-    findChild<QLabel*>("Label3")->setText(QString::fromStdString(AxisName(1) + ";buc"));
-    findChild<QLabel*>("Label6")->setText(QString::fromStdString(Upper(AxisName(2)) + ";buc"));
+    findChild<QLabel*>("Label3")->setText(QString::fromStdString(LocalAxisName(1) + ";buc"));
+    findChild<QLabel*>("Label6")->setText(QString::fromStdString(UpperCase(LocalAxisName(2)) + ";buc"));
     QLabel* l8 = findChild<QLabel*>("Label8");
     l8->setText(l8->text().replace("M>0", z + "'>0"));
     QLabel* l11 = findChild<QLabel*>("Label11");
