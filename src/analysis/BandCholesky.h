@@ -18,9 +18,11 @@ namespace veltrik {
 enum class TBandFactorResult { Ok, ZeroPivot, NegativePivot, Stopped };
 
 // Called with the number of rows factorised so far: after the first panel, then whenever at least
-// CheckpointInterval of work has passed, and after the last row. False stops the factorisation.
+// CheckpointInterval of work has passed, and after the last row. False stops the factorisation. The
+// interval keeps the window answering well within a tenth of a second also on a busy machine; a
+// checkpoint (a progress bar and a pass of the window's events) costs a fraction of a millisecond.
 using TBandCheckpoint = std::function<bool(int32_t RowsDone)>;
-constexpr double CheckpointIntervalSeconds = 0.1;
+constexpr double CheckpointIntervalSeconds = 0.035;
 
 struct TBandFactorOutcome {
     TBandFactorResult Result = TBandFactorResult::Ok;

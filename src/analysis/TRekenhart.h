@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -233,6 +234,9 @@ public:
 
     // --- Assembly ------------------------------------------------------------------------------------
     bool AssembleSystem();
+    // A pass of the status window's events once the checkpoint interval has gone by since the last
+    // one: for the long loops over the core's own arrays, which nothing done in the window reaches.
+    void PassEventsWhenDue();
     double Penalty() const { return FPenalty; }
 
     // --- Solution ------------------------------------------------------------------------------------
@@ -543,6 +547,7 @@ private:
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;
+    std::chrono::steady_clock::time_point FLastEventPass{};
     bool FQuasiStatic = false;
 
     // Modal analysis.

@@ -112,7 +112,10 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
                 static_cast<int>(std::lround(static_cast<double>(c) / FLoadCaseCount * kProgressSubstitution +
                                              kProgressSubstitutionStart)));
         double* x = FFactor.RhsData() + static_cast<size_t>(c - 1) * n;
+        // A substitution on a large band takes as long as a checkpoint interval of the factorisation.
+        PassEventsWhenDue();
         SubstituteBand(factor, n, w, true, x);
+        PassEventsWhenDue();
         if (!AllFinite(x, n)) {
             ShowCoreMessage(MsgForwardSubstitution, CoreText(MsgForwardSubstitution));
             ok = false;

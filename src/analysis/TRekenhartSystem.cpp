@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/BandCholesky.h"
 #include "analysis/BandRows.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TMatrix1212.h"
@@ -250,6 +251,20 @@ void TRekenhart::AssembleLoadCase(int32_t c)
     }
 }
 
+void TRekenhart::PassEventsWhenDue()
+{
+    // A caller with its own progress or a hidden status keeps to its own rhythm: it may hold data that an
+    // event must not see.
+    if (FStatus != FOwnStatus.get() || FOwnStatus->IsHidden() || FOwnStatus->IsForwardingToBendingLengthForm() ||
+        FOwnStatus->IsForwardingToCalculationDlg())
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (std::chrono::duration<double>(now - FLastEventPass).count() < CheckpointIntervalSeconds)
+        return;
+    FLastEventPass = now;
+    FStatus->ProcessEvents();
+}
+
 bool TRekenhart::AssembleSystem()
 {
     FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgAssemblingSystem));
@@ -263,15 +278,23 @@ bool TRekenhart::AssembleSystem()
         FMassRows->LayoutNodeBlocks(NodeCount(), NodeCouples(true));
         mass = FMassRows.get();
     }
-    for (const auto& e : FElements) {
+    // A large structure takes a good part of a second: the window gets its events on the way.
+    constexpr size_t kElementsPerClockLook = 64;
+    for (size_t k = 0; k < FElements.size(); ++k) {
+        const auto& e = FElements[k];
         if (mass)
             mass->AddElementMatrix(e->MassMatrix(1), ElementEquations(*e));
         AssembleElementMatrix(FSystem, e->StiffnessMatrix(true), ElementEquations(*e));
+        if (k % kElementsPerClockLook == 0)
+            PassEventsWhenDue();
     }
-    for (const auto& e : FSecondElements) {
+    for (size_t k = 0; k < FSecondElements.size(); ++k) {
+        const auto& e = FSecondElements[k];
         if (mass && carriesMass(*e))
             mass->AddElementMatrix(e->MassMatrix(1), ElementEquations(*e));
         AssembleElementMatrix(FSystem, e->StiffnessMatrix(true), ElementEquations(*e));
+        if (k % kElementsPerClockLook == 0)
+            PassEventsWhenDue();
     }
     if (mass) {
         for (int32_t node = 1; node <= NodeCount(); ++node) {
@@ -292,8 +315,11 @@ bool TRekenhart::AssembleSystem()
         largest = std::max(largest, std::fabs(FSystem.GetValue(i, i)));
     FPenalty = PenaltyFactor * largest;
 
-    for (int32_t c = 1; c <= FLoadCaseCount; ++c)
+    PassEventsWhenDue();
+    for (int32_t c = 1; c <= FLoadCaseCount; ++c) {
         AssembleLoadCase(c);
+        PassEventsWhenDue();
+    }
 
     for (const auto& s : FSupports)
         for (int d = 0; d < TRandvoorwaarde::DirectionCount; ++d) {

@@ -201,6 +201,16 @@ struct TKeptCore : TKeptCalculation {
     int32_t PatternCases = 0;
 };
 
+// Runs under way (a run may start the eigenmode runs it needs).
+int RunsInProgress = 0;
+
+struct TRunInProgress {
+    TRunInProgress() { ++RunsInProgress; }
+    ~TRunInProgress() { --RunsInProgress; }
+    TRunInProgress(const TRunInProgress&) = delete;
+    TRunInProgress& operator=(const TRunInProgress&) = delete;
+};
+
 // The core's status window put back as it was created.
 struct TStatusRestore {
     TRekenhart* Core = nullptr;
@@ -296,6 +306,11 @@ void SetAnalysisTypeDialogHook(TAnalysisTypeDialogHook Hook)
     DialogHook() = std::move(Hook);
 }
 
+bool AnalysisRunInProgress()
+{
+    return RunsInProgress > 0;
+}
+
 int32_t EigenvectorLimit(int32_t FreeDegrees)
 {
     const int32_t k = FreeDegrees <= 16 ? FreeDegrees / 2 : FreeDegrees - 8;
@@ -306,6 +321,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
 {
     if (!AnalyseModel || !CurrentCombinaties)
         return;
+    const TRunInProgress running;
     TAnalysisRequest R = Request;
     TAnalysisOptions O;
 

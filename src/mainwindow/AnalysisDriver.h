@@ -90,6 +90,10 @@ void SetAnalysisTypeDialogHook(TAnalysisTypeDialogHook Hook);
 // out-of-plane values were reset.
 void RunAnalysis(const TAnalysisRequest& Request);
 
+// True while a run is under way. Its steps let the window have its events, so a command given meanwhile
+// must not start another run nor change the model the run reads and publishes for.
+bool AnalysisRunInProgress();
+
 // The analysis menu commands ("Analyseer", and with Dynamic "Analyseer dynamisch"): all defaults but
 // Dynamic. A failure that ends the run is shown here.
 void RunAnalysisCommand(bool Dynamic);

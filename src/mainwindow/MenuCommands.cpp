@@ -561,6 +561,10 @@ bool WindowButtonCommand(int32_t N, int32_t& Family, int32_t& Item)
 
 void ExecuteMenuCommand(int32_t Family, int32_t Item)
 {
+    // A command given while a run lets the window have its events could start a second run or change
+    // (or free) the model the run is reading and publishing for: it is not taken.
+    if (AnalysisRunInProgress())
+        return;
     switch (Family) {
     case 128:
         if (Item == 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/ResultSeriesNames.h"
 #include "analysis/ResultsState.h"
@@ -38,25 +39,21 @@ constexpr size_t kDesignTypeNameLength = 20;
 constexpr int kUndoTexts = 500;
 constexpr int kActionNames = 501;
 
-// Frees the records of a table with their chains; the count becomes 0.
-template <typename Record> void FreeTableRecords(Record** table, int32_t& count)
-{
-    for (int32_t i = 1; i <= count; ++i) {
-        delete table[i]; // the record frees its chains
-        table[i] = nullptr;
-    }
-    count = 0;
-}
-
+// The node and bar objects a snapshot already holds are loaded again rather than freed and made anew: a
+// large structure stored over and over (every check before a run) then keeps its memory. A loaded object
+// is the one a new object would load to, since loading clears it first; a bar without a record gets a new
+// object, as clearing keeps its section object.
 void LoadNodes(std::vector<std::unique_ptr<TNode>>& nodes, TNodeRecord* const* table, int32_t count)
 {
-    nodes.clear();
-    nodes.reserve(static_cast<size_t>(count));
+    nodes.resize(static_cast<size_t>(std::max<int32_t>(count, 0)));
     for (int32_t i = 1; i <= count; ++i) {
-        auto node = std::make_unique<TNode>();
+        std::unique_ptr<TNode>& node = nodes[static_cast<size_t>(i - 1)];
+        if (!node)
+            node = std::make_unique<TNode>();
         if (table[i])
             node->LoadFromRecord(*table[i]);
-        nodes.push_back(std::move(node));
+        else
+            node->Clear();
     }
 }
 
@@ -66,24 +63,68 @@ void LoadBars(std::vector<std::unique_ptr<TBeam>>& bars, TBarRecord* const* tabl
     const auto node = [&](int32_t n) -> const TNodeRecord* {
         return n >= 1 && n <= nodeCount ? nodeTable[n] : nullptr;
     };
-    bars.clear();
-    bars.reserve(static_cast<size_t>(count));
+    bars.resize(static_cast<size_t>(std::max<int32_t>(count, 0)));
     for (int32_t i = 1; i <= count; ++i) {
-        auto bar = std::make_unique<TBeam>();
-        if (const TBarRecord* r = table[i])
+        std::unique_ptr<TBeam>& bar = bars[static_cast<size_t>(i - 1)];
+        const TBarRecord* r = table[i];
+        if (!bar || !r)
+            bar = std::make_unique<TBeam>();
+        if (r)
             bar->LoadFromRecord(*r, node(r->StartNode), node(r->EndNode));
-        bars.push_back(std::move(bar));
     }
+}
+
+// Table entries 1..Count as new records (as InitNodeRecord / InitBarRecord make them) of a table that
+// held Held records: the records held are reset in place, the ones beyond Count freed.
+template <typename Record, typename Data>
+void FreshRecords(Record** table, int32_t held, int32_t count, const Record& fresh,
+                  void (*init)(Record**, int32_t))
+{
+    for (int32_t i = count + 1; i <= held; ++i) {
+        delete table[i];
+        table[i] = nullptr;
+    }
+    for (int32_t i = 1; i <= count; ++i) {
+        if (i > held || !table[i]) {
+            table[i] = nullptr;
+            init(table, i);
+            continue;
+        }
+        Record& r = *table[i];
+        r.ClearChains();
+        std::memcpy(static_cast<Data*>(&r), static_cast<const Data*>(&fresh), sizeof(Data));
+        if constexpr (requires { r.SectionObject; })
+            r.SectionObject = fresh.SectionObject;
+    }
+}
+
+const TNodeRecord& FreshNodeRecord()
+{
+    static const TNodeRecord* const fresh = [] {
+        TNodeRecord* table[2] = {nullptr, nullptr};
+        InitNodeRecord(table, 1);
+        return table[1];
+    }();
+    return *fresh;
+}
+
+const TBarRecord& FreshBarRecord()
+{
+    static const TBarRecord* const fresh = [] {
+        TBarRecord* table[2] = {nullptr, nullptr};
+        InitBarRecord(table, 1);
+        return table[1];
+    }();
+    return *fresh;
 }
 
 void SaveNodes(const std::vector<std::unique_ptr<TNode>>& nodes, TNodeRecord** table, int32_t& count)
 {
+    const int32_t held = count;
     count = static_cast<int32_t>(nodes.size());
-    for (int32_t i = 1; i <= count; ++i) {
-        table[i] = nullptr;
-        InitNodeRecord(table, i);
+    FreshRecords<TNodeRecord, TNodeData>(table, held, count, FreshNodeRecord(), &InitNodeRecord);
+    for (int32_t i = 1; i <= count; ++i)
         nodes[static_cast<size_t>(i - 1)]->SaveToRecord(*table[i]);
-    }
 }
 
 void SaveBars(const std::vector<std::unique_ptr<TBeam>>& bars, const std::vector<std::unique_ptr<TNode>>& nodes,
@@ -95,10 +136,10 @@ void SaveBars(const std::vector<std::unique_ptr<TBeam>>& bars, const std::vector
         const TNode& node = *nodes[static_cast<size_t>(n - 1)];
         return TVector3{node.X, node.Y, node.Z};
     };
+    const int32_t held = count;
     count = static_cast<int32_t>(bars.size());
+    FreshRecords<TBarRecord, TBarData>(table, held, count, FreshBarRecord(), &InitBarRecord);
     for (int32_t i = 1; i <= count; ++i) {
-        table[i] = nullptr;
-        InitBarRecord(table, i);
         const TBeam& bar = *bars[static_cast<size_t>(i - 1)];
         const TVector3 a = position(bar.StartNode());
         const TVector3 b = position(bar.EndNode());
@@ -274,8 +315,15 @@ void TGeometry::Assign(const TGeometry& Source)
 
 void TGeometry::StoreFromModel()
 {
-    Clear();
     TContents& c = *FContents;
+    // The objects of the last store are loaded again (see LoadNodes).
+    std::vector<std::unique_ptr<TNode>> nodes = std::move(c.Nodes), undoNodes = std::move(c.UndoNodes);
+    std::vector<std::unique_ptr<TBeam>> bars = std::move(c.Bars), undoBars = std::move(c.UndoBars);
+    Clear();
+    c.Nodes = std::move(nodes);
+    c.UndoNodes = std::move(undoNodes);
+    c.Bars = std::move(bars);
+    c.UndoBars = std::move(undoBars);
     LoadNodes(c.Nodes, NodeTable, veltrik::NodeCount);
     LoadBars(c.Bars, BarTable, veltrik::BarCount, NodeTable, veltrik::NodeCount);
     LoadNodes(c.UndoNodes, UndoNodeTable, UndoNodeCount);
@@ -318,12 +366,9 @@ void TGeometry::UpdateFromModel()
 void TGeometry::RestoreToModel()
 {
     TContents& c = *FContents;
-    FreeTableRecords(NodeTable, veltrik::NodeCount);
-    FreeTableRecords(BarTable, veltrik::BarCount);
+    // The records the tables hold are made new in place (see FreshRecords).
     SaveNodes(c.Nodes, NodeTable, veltrik::NodeCount);
     SaveBars(c.Bars, c.Nodes, BarTable, veltrik::BarCount);
-    FreeTableRecords(UndoNodeTable, UndoNodeCount);
-    FreeTableRecords(UndoBarTable, UndoBarCount);
     SaveNodes(c.UndoNodes, UndoNodeTable, UndoNodeCount);
     SaveBars(c.UndoBars, c.UndoNodes, UndoBarTable, UndoBarCount);
 

@@ -9,6 +9,8 @@
 #include "base/BlockFile.h"
 #include "files/ProjectFile.h"
 #include "mainwindow/AnalysisRunChecks.h"
+#include "mainwindow/MenuCommands.h"
+#include "model/FileState.h"
 #include "platform/RunMonitor.h"
 
 namespace veltrik::test {
@@ -102,6 +104,49 @@ TEST_F(AnalysisDriverTest, OnlyARunInItsOwnStatusWindowPassesEventsBetweenItsSte
     EXPECT_EQ(tip[2], tip[0]);
     EXPECT_EQ(tip[1], tip[0]);
     EXPECT_NEAR(tip[0], -(W * std::pow(L, 4) / (8 * E * I) + 1.5 * P * std::pow(L, 3) / (3 * E * I)), Tol);
+}
+
+// The window has its events during a run: a "New" or a second "Analyseer" given meanwhile is not taken, so
+// the run still reads and publishes for the model it started with. After the run the commands work again.
+TEST_F(AnalysisDriverTest, CommandsGivenWhileARunPassesEventsAreNotTaken)
+{
+    struct TCommandingMonitor : TRecordingRunMonitor {
+        int Passes = 0;
+        void ProcessEvents() override
+        {
+            ++Passes;
+            ExecuteMenuCommand(129, 1); // "New": would free the tables the run reads
+            ExecuteMenuCommand(133, 1); // "Analyseer": would start a run inside the run
+        }
+    };
+    BuildCantilever();
+    AddNodeLoad(3, 1, 'p', 0, P, 0);
+    LoadGroupTable[1].SetName("Q");
+    AddCombination("G + 1.5 Q", {{0, 1.0}, {1, 1.5}});
+    int dialogs = 0;
+    SetAnalysisTypeDialogHook([&dialogs](TAnalysisTypeChoice&) {
+        ++dialogs;
+        return true;
+    });
+    TAnalysisRequest own;
+    own.NoDialog = true;
+    own.KeepViews = true;
+    {
+        TCommandingMonitor monitor;
+        RunAnalysis(own);
+        EXPECT_GE(monitor.Passes, 2);
+    }
+    SetAnalysisTypeDialogHook(nullptr);
+    EXPECT_FALSE(AnalysisRunInProgress());
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_NEAR(BarDisplacementY(1, 2, 11),
+                -(W * std::pow(L, 4) / (8 * E * I) + 1.5 * P * std::pow(L, 3) / (3 * E * I)), Tol);
+    ModelChanged = false; // "New" asks nothing
+    ExecuteMenuCommand(129, 1);
+    EXPECT_EQ(NodeCount, 0);
 }
 
 TEST_F(AnalysisDriverTest, BarWithoutStiffnessStopsTheFeedWithoutARun)

@@ -325,6 +325,99 @@ TEST_F(ProjectList, OrientationOfTheNodes)
     }
 }
 
+namespace {
+// The tables as bytes: every record's file image, its section object and its load chains.
+std::vector<uint8_t> TableImage()
+{
+    std::vector<uint8_t> image;
+    auto put = [&image](const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        image.insert(image.end(), b, b + n);
+    };
+    put(&NodeCount, sizeof NodeCount);
+    for (int32_t i = 1; i <= NodeCount; ++i) {
+        put(static_cast<const TNodeData*>(NodeTable[i]), sizeof(TNodeData));
+        for (const TNodeLoadItem* chain : NodeTable[i]->LoadChain) {
+            for (const TNodeLoadItem* item = chain; item; item = item->Next)
+                put(static_cast<const TNodeLoadItemData*>(item), sizeof(TNodeLoadItemData));
+            image.push_back(0xEE);
+        }
+    }
+    put(&BarCount, sizeof BarCount);
+    for (int32_t i = 1; i <= BarCount; ++i) {
+        put(static_cast<const TBarData*>(BarTable[i]), sizeof(TBarData));
+        put(&BarTable[i]->SectionObject, sizeof(TSectie*));
+        for (const TBarLoadItem* chain : BarTable[i]->LoadChain) {
+            for (const TBarLoadItem* item = chain; item; item = item->Next)
+                put(static_cast<const TBarLoadItemData*>(item), sizeof(TBarLoadItemData));
+            image.push_back(0xEE);
+        }
+    }
+    return image;
+}
+
+// Structure k of BuildStructure with what else a store and restore carry: a bar load, springs, a tie rod,
+// a hinge, a one-sided support.
+void AddVariety(int k)
+{
+    TBarLoadItemData load{};
+    load.Kind = 'Y';
+    load.Value3 = DoubleToReal48(2.5 * k);
+    load.Value4 = DoubleToReal48(k);
+    AppendToChain(BarTable[1]->LoadChain[k], load);
+    NodeTable[k + 1]->Support[1] = 1234.5;
+    NodeTable[k + 1]->OneSided[2] = 1;
+    NodeTable[1]->Support[0] = SupportRestrained;
+    BarTable[k]->TieRod = 1;
+    BarTable[1]->BendingReleaseZ[1] = 0.0;
+    BarTable[1]->RotationAngle = 0.25 * k;
+}
+} // namespace
+
+// A store loads the objects the snapshot already holds, and a restore makes the records the tables hold
+// new in place: the tables come back exactly as stores and restores with new objects and records give them,
+// whatever the structures held before.
+TEST_F(ProjectList, StoresAndRestoresOverHeldObjectsGiveWhatNewOnesGive)
+{
+    for (const auto& [before, after] : std::vector<std::pair<int, int>>{{3, 2}, {2, 4}, {3, 3}}) {
+        SCOPED_TRACE(std::to_string(before) + " then " + std::to_string(after));
+        FreeModelTables();
+        BuildStructure(before);
+        AddVariety(before);
+        TGeometry reused(true), fresh(true);
+        reused.StoreFromModel();
+        reused.RestoreToModel(); // over the records the tables hold
+        FreeModelTables();
+        BuildStructure(after);
+        AddVariety(after);
+        const std::vector<uint8_t> built = TableImage();
+        reused.StoreFromModel(); // over the objects of the first store
+        reused.RestoreToModel();
+        const std::vector<uint8_t> overHeld = TableImage();
+        fresh.StoreFromModel();
+        FreeModelTables();
+        fresh.RestoreToModel(); // into empty tables: every record new
+        EXPECT_EQ(TableImage(), overHeld);
+        // Restoring the first structure over the second's records leaves no trace of the second.
+        FreeModelTables();
+        BuildStructure(before);
+        AddVariety(before);
+        const std::vector<uint8_t> first = TableImage();
+        TGeometry one(true);
+        one.StoreFromModel();
+        FreeModelTables();
+        one.RestoreToModel();
+        const std::vector<uint8_t> firstNew = TableImage();
+        FreeModelTables();
+        BuildStructure(after);
+        AddVariety(after);
+        one.RestoreToModel();
+        EXPECT_EQ(TableImage(), firstNew);
+        if (before != after)
+            EXPECT_NE(built, first);
+    }
+}
+
 TEST_F(ProjectList, StoreKeepsDesignTypesAndSetsDeflectionOkWithoutResults)
 {
     TDesignTypeRecord t{};

@@ -840,6 +840,9 @@ void TMainform::ToggleToolbar(const QString& ItemName)
 
 void TMainform::MenuClick(const QString& Name)
 {
+    // Nothing is taken while a run lets the window have its events (see AnalysisRunInProgress).
+    if (AnalysisRunInProgress())
+        return;
     UpdateMainFormControls();
     if (Name == "ID_12905") {
         SaveModel();
@@ -1122,6 +1125,8 @@ void TMainform::SaveModelAs()
 
 void TMainform::OpenRecentFile(const std::string& FileName)
 {
+    if (AnalysisRunInProgress())
+        return;
     if (!std::filesystem::exists(FileName)) {
         std::erase(RecentFiles, FileName);
         return;
@@ -1210,6 +1215,8 @@ void TMainform::SetCurrentStep(int Step)
 
 void TMainform::PaletteClick(const QString& Name)
 {
+    if (AnalysisRunInProgress())
+        return;
     QToolButton* button = Button(Name);
     const int n = Name.right(2).toInt();
     TStructureW* window = GetGeometryCollection().ActiveWindow();
