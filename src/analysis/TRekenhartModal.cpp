@@ -559,6 +559,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         ++k;
     } while (v >= Accuracy && k <= MaxIterations);
 
+    // The factor has served: the mode series stored next are larger than it, and their records take its
+    // pages, which are mapped in, instead of as much memory again.
+    FFactor.ReleaseBand();
+
     // 13.
     if (failed) {
         FSolutionValid = false;

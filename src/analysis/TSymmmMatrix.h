@@ -58,6 +58,14 @@ public:
     // else a new one, which costs nothing until it is written. False (nothing changed) when the sizes differ
     // or no memory is left for the new band.
     bool MoveBandTo(TSymmmMatrix& Target);
+    // Gives the band's memory back (half-bandwidth 0 then); the rows and right-hand sides stay. For a
+    // factor that nothing reads any more, so that the results stored after it take its memory.
+    void ReleaseBand()
+    {
+        FBand = TBlock();
+        FBandZero = true;
+        FW = 0;
+    }
 
 private:
     bool InBand(int32_t I, int32_t J) const { return (I >= J ? I - J : J - I) < FW; }

@@ -131,6 +131,31 @@ TEST(TSymmmMatrix, MovingTheBandLeavesZeroBehindAndKeepsTheColumns)
     EXPECT_TRUE(ui.Shown.empty());
 }
 
+// A released band reads zero (half-bandwidth 0) and keeps the columns; sizing it again gives a zero band
+// of the width asked, which takes values as a new one does.
+TEST(TSymmmMatrix, AReleasedBandIsSizedAgainAsANewOne)
+{
+    TRecordingMessageUi ui;
+    TSymmmMatrix L;
+    ASSERT_TRUE(L.SetSize(5, 2, 2));
+    L.SetValue(3, 2, -4.0);
+    L.SetValue(3, 3, 9.0);
+    L.SetRhs(4, 2, 2.5);
+    L.ReleaseBand();
+    EXPECT_EQ(L.BandWidth(), 0);
+    EXPECT_EQ(L.RowCount(), 5);
+    EXPECT_EQ(L.GetValue(3, 3), 0.0);
+    EXPECT_EQ(L.GetRhs(4, 2), 2.5);
+    ASSERT_TRUE(L.SetSize(5, 2, 2));
+    for (int32_t i = 1; i <= 5; ++i)
+        for (int32_t j = 1; j <= 5; ++j)
+            EXPECT_EQ(L.GetValue(i, j), 0.0) << i << ", " << j;
+    EXPECT_EQ(L.GetRhs(4, 2), 2.5);
+    L.SetValue(3, 2, -1.0);
+    EXPECT_EQ(L.GetValue(2, 3), -1.0);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
 TEST(TSymmmMatrix, RowSumsForTheFactorisation)
 {
     TSymmmMatrix m;
