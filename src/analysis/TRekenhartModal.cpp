@@ -21,6 +21,7 @@
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TEigenVectoren.h"
 #include "analysis/TMatrix.h"
+#include "analysis/TRaamwerkStaaf.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
@@ -806,11 +807,13 @@ void TRekenhart::StoreModeSectionForces()
         return;
     TElementStationForces f{};
     TMatrix1212 K;
+    TConstructieBalk::TSectionForceLoads loads;
     for (int32_t e = 1; e <= ElementCount(); ++e) {
         TConstructieBalk& bar = ElementAt(e);
         // Springs have section forces of their own; frame and truss bars share those of the base class.
         const bool shared = bar.Kind() != TElementKind::ekSpring;
         bool haveK = false;
+        std::array<int32_t, 12> eq{};
         for (int32_t w = 1; w <= p; ++w) {
             TResultatenReeks* series = dynamic.GetModeSeries(w);
             if (!series || e > series->BarCount())
@@ -827,15 +830,21 @@ void TRekenhart::StoreModeSectionForces()
                     for (auto& station : f)
                         station.fill(0.0);
                     if (bar.IsActiveInLoadCase(last)) {
+                        // The stiffness, the axes, the equations and what the last column holds of the
+                        // bar's loads serve all its modes.
                         if (!haveK) {
-                            bar.LocalStiffness(K);
+                            if (bar.Kind() == TElementKind::ekFrame)
+                                static_cast<const TRaamwerkStaaf&>(bar).LocalStiffnessOnce(K);
+                            else
+                                bar.LocalStiffness(K);
+                            loads = bar.SectionForceLoads(last);
+                            eq = ElementEquations(bar);
                             haveK = true;
                         }
                         TEndVector d{};
-                        const std::array<int32_t, 12> eq = ElementEquations(bar);
                         for (int i = 0; i < 12; ++i)
                             d[i] = FFactor.GetRhs(eq[i], w);
-                        bar.SectionForcesFromLocalStiffness(last, f, d, K);
+                        bar.SectionForcesFromLoads(loads, f, d, K);
                         if (bar.Kind() == TElementKind::ekTruss && static_cast<TVakwerkStaaf&>(bar).IsTensionOnly() &&
                             f[0][svN] < 0.0)
                             for (auto& station : f)
