@@ -39,7 +39,8 @@ public:
     // GetRhs and nullptr.
     double* RhsColumn(int32_t Col);
     const double* RhsColumn(int32_t Col) const;
-    // Zeroes the band and the right-hand-side columns FirstCol..LastCol.
+    // Zeroes the band and the right-hand-side columns FirstCol..LastCol (nothing is written where they are
+    // zero already: new, or cleared whole, and not written since).
     void Clear(int32_t FirstCol, int32_t LastCol);
     // Sum of (I, J)^2 for J = max(1, I - W + 1) .. I - 1; 0 for I outside 1..N.
     double RowSquareSum(int32_t I) const;
@@ -52,7 +53,11 @@ public:
         FBandZero = false;
         return FBand.data();
     }
-    double* RhsData() { return FRhs.data(); }
+    double* RhsData()
+    {
+        FRhsZero = false;
+        return FRhs.data();
+    }
     // Hands the band over to Target, of the same N and W, without copying it (the band of a large structure
     // runs to hundreds of megabytes). This band is left zero: Target's former band when that held zeros only,
     // else a new one, which costs nothing until it is written. False (nothing changed) when the sizes differ
@@ -117,6 +122,8 @@ private:
     TBlock FRhs;
     // The band holds zeros only: it is new, or cleared, and nothing has written to it since.
     bool FBandZero = true;
+    // The same for the right-hand sides: a clear of new columns does not write (and map in) them.
+    bool FRhsZero = true;
     int32_t FN = 0;
     int32_t FW = 0;
     int32_t FC = 0;

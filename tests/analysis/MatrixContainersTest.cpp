@@ -102,6 +102,33 @@ TEST(TSymmmMatrix, ClearZeroesWhateverWasWrittenSinceTheBandWasNew)
     }
 }
 
+// The right-hand sides likewise: whatever SetRhs, RhsData or RhsColumn wrote, or a resize kept, is zeroed
+// by a clear of its column; a clear of some columns leaves the others as they are.
+TEST(TSymmmMatrix, ClearZeroesWhateverWasWrittenToTheColumns)
+{
+    for (int32_t n : {6, 300000}) {
+        SCOPED_TRACE(n);
+        TSymmmMatrix m;
+        ASSERT_TRUE(m.SetSize(n, 2, 3));
+        m.Clear(1, 3); // nothing written yet
+        m.SetRhs(n, 2, 1.0);
+        m.Clear(1, 3);
+        EXPECT_EQ(m.GetRhs(n, 2), 0.0);
+        m.RhsData()[0] = 2.0;
+        m.RhsColumn(3)[1] = 3.0;
+        m.Clear(1, 2);
+        EXPECT_EQ(m.GetRhs(1, 1), 0.0);
+        EXPECT_EQ(m.GetRhs(2, 3), 3.0);
+        m.Clear(3, 3);
+        EXPECT_EQ(m.GetRhs(2, 3), 0.0);
+        m.SetRhs(1, 1, 4.0);
+        ASSERT_TRUE(m.SetSize(n, 2, 4)); // a column more: the values kept
+        EXPECT_EQ(m.GetRhs(1, 1), 4.0);
+        m.Clear(1, 4);
+        EXPECT_EQ(m.GetRhs(1, 1), 0.0);
+    }
+}
+
 TEST(TSymmmMatrix, MovingTheBandLeavesZeroBehindAndKeepsTheColumns)
 {
     TRecordingMessageUi ui;
