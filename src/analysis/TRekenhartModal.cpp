@@ -864,7 +864,7 @@ void TRekenhart::StoreModeSectionForces()
 void TRekenhart::StoreModeReactions()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    static const std::string names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    const int32_t column = FFactor.RhsCount();
     for (int32_t w = 1; w <= dynamic.ModeCount(); ++w) {
         TResultatenReeks* series = dynamic.GetModeSeries(w);
         if (!series)
@@ -873,9 +873,14 @@ void TRekenhart::StoreModeReactions()
             TResultatenKnoop* record = series->GetNode(node);
             if (!record)
                 continue;
+            // As ReactionForDisplacement: the mode's value goes to the last column, where the reaction
+            // is taken.
+            const TRandvoorwaarde* support = FindSupport(node);
             double reactions[6];
-            for (int d = 0; d < 6; ++d)
-                reactions[d] = ReactionForDisplacement(node, names[d], Solution(node, d + 1, w));
+            for (int d = 0; d < 6; ++d) {
+                FFactor.SetRhs(DofIndex(node, d + 1), column, Solution(node, d + 1, w));
+                reactions[d] = support ? SupportReaction(*support, node, d, column) : 0.0;
+            }
             record->SetReactionX(reactions[0]);
             record->SetReactionY(reactions[1]);
             record->SetReactionZ(reactions[2]);

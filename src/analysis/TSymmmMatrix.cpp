@@ -81,27 +81,11 @@ void TSymmmMatrix::SetValue(int32_t I, int32_t J, double Value)
         FBand[BandOffset(J, I)] = Value;
 }
 
-double TSymmmMatrix::GetRhs(int32_t Row, int32_t Col) const
+double TSymmmMatrix::RhsOutside(int32_t Row, int32_t Col) const
 {
-    if (Row < 1 || Row > FN)
-        return 0.0;
-    if (Col < 1 || Col > FC) {
+    if (Row >= 1 && Row <= FN && (Col < 1 || Col > FC))
         ShowMessage(kRhsOutOfRange);
-        return 0.0;
-    }
-    return FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)];
-}
-
-void TSymmmMatrix::SetRhs(int32_t Row, int32_t Col, double Value)
-{
-    if (Row < 1 || Row > FN)
-        return;
-    if (Col < 1 || Col > FC) {
-        ShowMessage(kRhsOutOfRange);
-        return;
-    }
-    FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)] = Value;
-    FRhsZero = false;
+    return 0.0;
 }
 
 const double* TSymmmMatrix::RhsColumn(int32_t Col) const

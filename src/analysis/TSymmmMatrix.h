@@ -33,8 +33,21 @@ public:
     // I, J outside 1..N: "Deze matrixpositie bestaat niet !!!"; outside the band dropped silently.
     void SetValue(int32_t I, int32_t J, double Value);
     // Row outside 1..N: 0 / ignored silently; Col outside 1..C: "Variabele gaat buiten bereik !!!".
-    double GetRhs(int32_t Row, int32_t Col) const;
-    void SetRhs(int32_t Row, int32_t Col, double Value);
+    double GetRhs(int32_t Row, int32_t Col) const
+    {
+        if (Row >= 1 && Row <= FN && Col >= 1 && Col <= FC)
+            return FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)];
+        return RhsOutside(Row, Col);
+    }
+    void SetRhs(int32_t Row, int32_t Col, double Value)
+    {
+        if (Row >= 1 && Row <= FN && Col >= 1 && Col <= FC) {
+            FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)] = Value;
+            FRhsZero = false;
+        } else {
+            RhsOutside(Row, Col);
+        }
+    }
     // The N values of right-hand side Col, for loops over whole columns; Col outside 1..C: the message of
     // GetRhs and nullptr.
     double* RhsColumn(int32_t Col);
@@ -73,6 +86,8 @@ public:
     }
 
 private:
+    // A right-hand-side position outside the matrix: the message of a column out of range, and 0.
+    double RhsOutside(int32_t Row, int32_t Col) const;
     bool InBand(int32_t I, int32_t J) const { return (I >= J ? I - J : J - I) < FW; }
     // Offset of (I, J), J <= I, in the band block.
     size_t BandOffset(int32_t I, int32_t J) const
