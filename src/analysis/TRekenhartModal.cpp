@@ -473,20 +473,23 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         auto Mr = BlockProduct(Xp.data(), Y.data(), N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
-        std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
+        std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (i - 1) q + j - 1
         for (int32_t j = 1; j <= q; ++j)
             for (int32_t i = 1; i <= q; ++i)
-                components[static_cast<size_t>(j - 1) * q + (i - 1)] = eigen.Component(j, i);
+                components[static_cast<size_t>(i - 1) * q + (j - 1)] = eigen.Component(j, i);
+        // Row r of X = X' Phi: the q sums side by side, each over i ascending as one sum alone would be.
+        std::vector<double> sums(q);
         for (int32_t r = 0; r < N; ++r) {
             const double* xp = Xp.data() + static_cast<size_t>(r) * q;
             double* x = X.data() + static_cast<size_t>(r) * q;
-            for (int32_t j = 1; j <= q; ++j) {
-                const double* component = components.data() + static_cast<size_t>(j - 1) * q;
-                double s = 0.0;
-                for (int32_t i = 1; i <= q; ++i)
-                    s += xp[i - 1] * component[i - 1];
-                x[j - 1] = s;
+            std::fill(sums.begin(), sums.end(), 0.0);
+            for (int32_t i = 0; i < q; ++i) {
+                const double xi = xp[i];
+                const double* component = components.data() + static_cast<size_t>(i) * q;
+                for (int32_t j = 0; j < q; ++j)
+                    sums[j] += xi * component[j];
             }
+            std::copy(sums.begin(), sums.end(), x);
         }
         // Without mass in the free directions the projected mass is singular and no mode exists: the
         // run ends instead of storing values that are no numbers.
