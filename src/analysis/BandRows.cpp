@@ -158,6 +158,23 @@ void TBandRows::Multiply(const double* x, double* y, int32_t q) const
 {
     const int32_t n = RowCount();
     std::fill_n(y, static_cast<size_t>(n) * q, 0.0);
+    if (q == 1) {
+        // One column: y_i is still zero when its row comes (the rows before add to lower columns only),
+        // so it is summed in a register, in the same order.
+        for (int32_t i = 0; i < n; ++i) {
+            const double xi = x[i];
+            double yi = y[i];
+            for (int64_t k = Start[i]; k < Start[i + 1]; ++k) {
+                const int32_t j = Column[k];
+                const double a = Value[k];
+                yi += a * x[j];
+                if (j != i)
+                    y[j] += a * xi;
+            }
+            y[i] = yi;
+        }
+        return;
+    }
     for (int32_t i = 0; i < n; ++i) {
         double* yi = y + static_cast<size_t>(i) * q;
         const double* xi = x + static_cast<size_t>(i) * q;

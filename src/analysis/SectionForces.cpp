@@ -14,15 +14,51 @@ void TConstructieBalk::ComputeSectionForces(int LoadCase, TElementStationForces&
 void TConstructieBalk::SectionForcesFromLocalStiffness(int LoadCase, TElementStationForces& Stations,
                                                        const TEndVector& d, const TMatrix1212& K)
 {
+    SectionForcesFromLoads(SectionForceLoads(LoadCase), Stations, d, K);
+}
+
+TConstructieBalk::TSectionForceLoads TConstructieBalk::SectionForceLoads(int LoadCase)
+{
     ComputeLocalAxes();
+    TSectionForceLoads loads;
     TVec3 temperature;
     GetLoadCaseTemperatures(LoadCase, temperature);
 
     // In the self-weight case the core turns the offsets of the line loads into moments itself, so the
     // displacements are taken at the nodes there.
-    TVec3 eA{OffsetX[0], OffsetY[0], OffsetZ[0]}, eB{OffsetX[1], OffsetY[1], OffsetZ[1]};
+    loads.eA = {OffsetX[0], OffsetY[0], OffsetZ[0]};
+    loads.eB = {OffsetX[1], OffsetY[1], OffsetZ[1]};
     if (LoadCase == 1)
-        eA = eB = TVec3{};
+        loads.eA = loads.eB = TVec3{};
+    loads.eAl = LocalAxes.ToLocal(loads.eA);
+    loads.eBl = LocalAxes.ToLocal(loads.eB);
+
+    // Restrained temperature strains; the gradients use the start section, whose two fibre distances
+    // I / W add up to the depth.
+    const double E = ElasticModulus, alpha = ThermalExpansion;
+    const double dT = temperature.X, dTy = temperature.Y, dTz = temperature.Z;
+    loads.Restrained[0] = dT != 0.0 ? dT * alpha * E * MeanArea() : 0.0;
+    loads.Restrained[1] =
+        dTy != 0.0 ? dTy * alpha * E * InertiaYStart / (InertiaYStart / ModulusYStart + InertiaYStart / ModulusY2Start)
+                   : 0.0;
+    loads.Restrained[2] =
+        dTz != 0.0 ? dTz * alpha * E * InertiaZStart / (InertiaZStart / ModulusZStart + InertiaZStart / ModulusZ2Start)
+                   : 0.0;
+
+    // The loads inside the span, through the station stiffness.
+    GetSpanLine(LoadCase, 'X', 1, loads.X1);
+    GetSpanLine(LoadCase, 'F', 2, loads.F2);
+    GetSpanLine(LoadCase, 'Y', 2, loads.Y2);
+    GetSpanLine(LoadCase, 'Y', 3, loads.Y3);
+    GetSpanLine(LoadCase, 'Z', 2, loads.Z2);
+    GetSpanLine(LoadCase, 'Z', 3, loads.Z3);
+    return loads;
+}
+
+void TConstructieBalk::SectionForcesFromLoads(const TSectionForceLoads& Loads, TElementStationForces& Stations,
+                                              const TEndVector& d, const TMatrix1212& K) const
+{
+    const TVec3 &eA = Loads.eA, &eB = Loads.eB, &eAl = Loads.eAl, &eBl = Loads.eBl;
 
     // Rigid offsets: the element end moves with the node's translation plus rotation x offset.
     const TVec3 uA{d[0], d[1], d[2]}, rA{d[3], d[4], d[5]}, uB{d[6], d[7], d[8]}, rB{d[9], d[10], d[11]};
@@ -32,7 +68,6 @@ void TConstructieBalk::SectionForcesFromLocalStiffness(int LoadCase, TElementSta
     for (int t = 0; t < 4; ++t)
         for (int k = 0; k < 3; ++k)
             u[3 * t + k] = vectors[t][k];
-    const TVec3 eAl = LocalAxes.ToLocal(eA), eBl = LocalAxes.ToLocal(eB);
 
     // End forces on the element from its own stiffness between its ends, in local axes.
     double S[12];
@@ -43,7 +78,7 @@ void TConstructieBalk::SectionForcesFromLocalStiffness(int LoadCase, TElementSta
         S[i] = s;
     }
 
-    const double E = ElasticModulus, G = ShearModulus, alpha = ThermalExpansion;
+    const double E = ElasticModulus, G = ShearModulus;
     TStationForceRecord& first = Stations[0];
     TStationForceRecord& last = Stations[StationCount - 1];
     first[svN] = -S[0], first[svVy] = S[1], first[svVz] = S[2];
@@ -51,33 +86,18 @@ void TConstructieBalk::SectionForcesFromLocalStiffness(int LoadCase, TElementSta
     last[svN] = S[6], last[svVy] = -S[7], last[svVz] = -S[8];
     last[svMt] = S[9], last[svMy] = -S[10], last[svMz] = S[11];
 
-    // Restrained temperature strains; the gradients use the start section, whose two fibre distances
-    // I / W add up to the depth.
-    const double dT = temperature.X, dTy = temperature.Y, dTz = temperature.Z;
-    const double restrained[3] = {
-        dT != 0.0 ? dT * alpha * E * MeanArea() : 0.0,
-        dTy != 0.0 ? dTy * alpha * E * InertiaYStart / (InertiaYStart / ModulusYStart + InertiaYStart / ModulusY2Start)
-                   : 0.0,
-        dTz != 0.0 ? dTz * alpha * E * InertiaZStart / (InertiaZStart / ModulusZStart + InertiaZStart / ModulusZ2Start)
-                   : 0.0};
     for (TStationForceRecord* end : {&first, &last}) {
-        (*end)[svN] -= restrained[0];
-        (*end)[svMy] -= restrained[1];
-        (*end)[svMz] -= restrained[2];
+        (*end)[svN] -= Loads.Restrained[0];
+        (*end)[svMy] -= Loads.Restrained[1];
+        (*end)[svMz] -= Loads.Restrained[2];
     }
 
     for (int i = 1; i < StationCount - 1; ++i)
         for (int v = svN; v <= svMz; ++v)
             Stations[i][v] = first[v] + (last[v] - first[v]) * i / 10.0;
 
-    // The loads inside the span, through the station stiffness.
-    TStationRow X1, F2, Y2, Y3, Z2, Z3;
-    GetSpanLine(LoadCase, 'X', 1, X1);
-    GetSpanLine(LoadCase, 'F', 2, F2);
-    GetSpanLine(LoadCase, 'Y', 2, Y2);
-    GetSpanLine(LoadCase, 'Y', 3, Y3);
-    GetSpanLine(LoadCase, 'Z', 2, Z2);
-    GetSpanLine(LoadCase, 'Z', 3, Z3);
+    const TStationRow &X1 = Loads.X1, &F2 = Loads.F2, &Y2 = Loads.Y2, &Y3 = Loads.Y3, &Z2 = Loads.Z2,
+                      &Z3 = Loads.Z3;
     const bool hasEz = eAl.Z != 0.0 || eBl.Z != 0.0, hasEy = eAl.Y != 0.0 || eBl.Y != 0.0;
     for (int i = 0; i < StationCount; ++i) {
         const double t = i / 10.0;

@@ -58,6 +58,18 @@ public:
     // for a caller that takes the forces of one element for many sets of end displacements.
     void SectionForcesFromLocalStiffness(int LoadCase, TElementStationForces& Stations, const TEndVector& d,
                                          const TMatrix1212& K);
+    // What those forces take from the element besides the end displacements and K: its axes (computed
+    // afresh), and the load case's end offsets, restrained temperature strains and span lines. Taken once,
+    // they serve every set of end displacements of the load case (SectionForcesFromLoads), with the values
+    // SectionForcesFromLocalStiffness gives.
+    struct TSectionForceLoads {
+        TVec3 eA, eB, eAl, eBl; // end offsets, global and local
+        double Restrained[3] = {};
+        TStationRow X1{}, F2{}, Y2{}, Y3{}, Z2{}, Z3{};
+    };
+    TSectionForceLoads SectionForceLoads(int LoadCase);
+    void SectionForcesFromLoads(const TSectionForceLoads& Loads, TElementStationForces& Stations, const TEndVector& d,
+                                const TMatrix1212& K) const;
     virtual void ComputeDisplacementLine(int LoadCase, const TVec3& TranslationA, const TVec3& TranslationB,
                                          const TVec3& RotationA, const TVec3& RotationB,
                                          std::array<TVec3, StationCount>& Line) = 0;

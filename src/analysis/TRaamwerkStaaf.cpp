@@ -155,6 +155,11 @@ void TRaamwerkStaaf::LocalStiffness(TMatrix1212& K) const
     FLocal->K = K;
 }
 
+void TRaamwerkStaaf::LocalStiffnessOnce(TMatrix1212& K) const
+{
+    FillStiffness(TAxes3{}, K);
+}
+
 void TRaamwerkStaaf::BuildStiffnessMatrix(bool ApplyOffsets)
 {
     ComputeGlobalStiffness();

@@ -39,6 +39,9 @@ public:
     // The closed-form 12 x 12 stiffness in global axes, geometric stiffness of AxialCompression included.
     // Throws EMathError for a negative end inertia, before anything is written.
     void ComputeGlobalStiffness();
+    // The local stiffness (LocalStiffness) without keeping it: for a caller that asks once per bar and
+    // uses it for all its sets of end displacements, where a memo per bar would only take memory.
+    void LocalStiffnessOnce(TMatrix1212& K) const;
 
 protected:
     void LocalStiffness(TMatrix1212& K) const override;

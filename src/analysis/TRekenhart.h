@@ -452,7 +452,14 @@ private:
         return Lists[Case];
     }
     TConstructieBalk& ElementAt(int32_t Element) const;
-    double Solution(int32_t Node, int Direction, int32_t Case) const;
+    // The reaction of support S of Node in Direction 0..5 (RX .. MZ) for Case, as GetReaction gives it.
+    double SupportReaction(const TRandvoorwaarde& S, int32_t Node, int Direction, int32_t Case) const;
+    double Solution(int32_t Node, int Direction, int32_t Case) const
+    {
+        if (Node < 1 || Node > NodeCount() || FPosition.empty())
+            return 0.0;
+        return FFactor.GetRhs(DofIndex(Node, Direction), Case);
+    }
     void ShowCoreMessage(int Number, const std::string& Text) const;
     std::string CoreText(int Number) const;
     void AppendElement(std::unique_ptr<TConstructieBalk> Element, bool Second);

@@ -21,6 +21,7 @@
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TEigenVectoren.h"
 #include "analysis/TMatrix.h"
+#include "analysis/TRaamwerkStaaf.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
@@ -472,20 +473,23 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         auto Mr = BlockProduct(Xp.data(), Y.data(), N, q);
         TEigenVectoren eigen(*Kr, Mr.get());
         eigen.Compute();
-        std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (j - 1) q + i - 1
+        std::vector<double> components(static_cast<size_t>(q) * q); // component i of vector j at (i - 1) q + j - 1
         for (int32_t j = 1; j <= q; ++j)
             for (int32_t i = 1; i <= q; ++i)
-                components[static_cast<size_t>(j - 1) * q + (i - 1)] = eigen.Component(j, i);
+                components[static_cast<size_t>(i - 1) * q + (j - 1)] = eigen.Component(j, i);
+        // Row r of X = X' Phi: the q sums side by side, each over i ascending as one sum alone would be.
+        std::vector<double> sums(q);
         for (int32_t r = 0; r < N; ++r) {
             const double* xp = Xp.data() + static_cast<size_t>(r) * q;
             double* x = X.data() + static_cast<size_t>(r) * q;
-            for (int32_t j = 1; j <= q; ++j) {
-                const double* component = components.data() + static_cast<size_t>(j - 1) * q;
-                double s = 0.0;
-                for (int32_t i = 1; i <= q; ++i)
-                    s += xp[i - 1] * component[i - 1];
-                x[j - 1] = s;
+            std::fill(sums.begin(), sums.end(), 0.0);
+            for (int32_t i = 0; i < q; ++i) {
+                const double xi = xp[i];
+                const double* component = components.data() + static_cast<size_t>(i) * q;
+                for (int32_t j = 0; j < q; ++j)
+                    sums[j] += xi * component[j];
             }
+            std::copy(sums.begin(), sums.end(), x);
         }
         // Without mass in the free directions the projected mass is singular and no mode exists: the
         // run ends instead of storing values that are no numbers.
@@ -558,6 +562,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         }
         ++k;
     } while (v >= Accuracy && k <= MaxIterations);
+
+    // The factor has served: the mode series stored next are larger than it, and their records take its
+    // pages, which are mapped in, instead of as much memory again.
+    FFactor.ReleaseBand();
 
     // 13.
     if (failed) {
@@ -802,11 +810,13 @@ void TRekenhart::StoreModeSectionForces()
         return;
     TElementStationForces f{};
     TMatrix1212 K;
+    TConstructieBalk::TSectionForceLoads loads;
     for (int32_t e = 1; e <= ElementCount(); ++e) {
         TConstructieBalk& bar = ElementAt(e);
         // Springs have section forces of their own; frame and truss bars share those of the base class.
         const bool shared = bar.Kind() != TElementKind::ekSpring;
         bool haveK = false;
+        std::array<int32_t, 12> eq{};
         for (int32_t w = 1; w <= p; ++w) {
             TResultatenReeks* series = dynamic.GetModeSeries(w);
             if (!series || e > series->BarCount())
@@ -823,15 +833,21 @@ void TRekenhart::StoreModeSectionForces()
                     for (auto& station : f)
                         station.fill(0.0);
                     if (bar.IsActiveInLoadCase(last)) {
+                        // The stiffness, the axes, the equations and what the last column holds of the
+                        // bar's loads serve all its modes.
                         if (!haveK) {
-                            bar.LocalStiffness(K);
+                            if (bar.Kind() == TElementKind::ekFrame)
+                                static_cast<const TRaamwerkStaaf&>(bar).LocalStiffnessOnce(K);
+                            else
+                                bar.LocalStiffness(K);
+                            loads = bar.SectionForceLoads(last);
+                            eq = ElementEquations(bar);
                             haveK = true;
                         }
                         TEndVector d{};
-                        const std::array<int32_t, 12> eq = ElementEquations(bar);
                         for (int i = 0; i < 12; ++i)
                             d[i] = FFactor.GetRhs(eq[i], w);
-                        bar.SectionForcesFromLocalStiffness(last, f, d, K);
+                        bar.SectionForcesFromLoads(loads, f, d, K);
                         if (bar.Kind() == TElementKind::ekTruss && static_cast<TVakwerkStaaf&>(bar).IsTensionOnly() &&
                             f[0][svN] < 0.0)
                             for (auto& station : f)
@@ -851,7 +867,7 @@ void TRekenhart::StoreModeSectionForces()
 void TRekenhart::StoreModeReactions()
 {
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    static const std::string names[6] = {"RX", "RY", "RZ", "MX", "MY", "MZ"};
+    const int32_t column = FFactor.RhsCount();
     for (int32_t w = 1; w <= dynamic.ModeCount(); ++w) {
         TResultatenReeks* series = dynamic.GetModeSeries(w);
         if (!series)
@@ -860,9 +876,14 @@ void TRekenhart::StoreModeReactions()
             TResultatenKnoop* record = series->GetNode(node);
             if (!record)
                 continue;
+            // As ReactionForDisplacement: the mode's value goes to the last column, where the reaction
+            // is taken.
+            const TRandvoorwaarde* support = FindSupport(node);
             double reactions[6];
-            for (int d = 0; d < 6; ++d)
-                reactions[d] = ReactionForDisplacement(node, names[d], Solution(node, d + 1, w));
+            for (int d = 0; d < 6; ++d) {
+                FFactor.SetRhs(DofIndex(node, d + 1), column, Solution(node, d + 1, w));
+                reactions[d] = support ? SupportReaction(*support, node, d, column) : 0.0;
+            }
             record->SetReactionX(reactions[0]);
             record->SetReactionY(reactions[1]);
             record->SetReactionZ(reactions[2]);

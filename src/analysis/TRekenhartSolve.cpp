@@ -133,13 +133,6 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
 
 // --- Displacements and reactions -------------------------------------------------------------------------
 
-double TRekenhart::Solution(int32_t Node, int Direction, int32_t Case) const
-{
-    if (Node < 1 || Node > NodeCount() || FPosition.empty())
-        return 0.0;
-    return FFactor.GetRhs(DofIndex(Node, Direction), Case);
-}
-
 TVec3 TRekenhart::GetNodeTranslation(int32_t Node, int32_t Case) const
 {
     return {GetNodeUx(Node, Case), GetNodeUy(Node, Case), GetNodeUz(Node, Case)};
@@ -172,11 +165,16 @@ double TRekenhart::GetReaction(int32_t Node, const std::string& Component, int32
         ShowCoreMessage(MsgUnknownReaction, Component + " : " + CoreText(MsgUnknownReaction));
         return 0.0;
     }
-    if (d == 1 && !s->IsActive(Case))
+    return SupportReaction(*s, Node, d, Case);
+}
+
+double TRekenhart::SupportReaction(const TRandvoorwaarde& S, int32_t Node, int Direction, int32_t Case) const
+{
+    if (Direction == 1 && !S.IsActive(Case))
         return 0.0;
     // Fixed directions carry the penalty stiffness, so one formula serves fixed and sprung directions.
-    const double force = d < 3 ? s->GetPrescribedForce(d, Case) : 0.0;
-    return Solution(Node, d + 1, Case) * s->GetStiffness(d, Case) - force;
+    const double force = Direction < 3 ? S.GetPrescribedForce(Direction, Case) : 0.0;
+    return Solution(Node, Direction + 1, Case) * S.GetStiffness(Direction, Case) - force;
 }
 
 double TRekenhart::ReactionForDisplacement(int32_t Node, const std::string& Component, double Value)

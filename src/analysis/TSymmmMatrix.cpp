@@ -42,6 +42,7 @@ bool TSymmmMatrix::SetSize(int32_t N, int32_t W, int32_t C)
                 for (int32_t r = 0; r < std::min(N, FN); ++r)
                     rhs[static_cast<size_t>(c) * N + r] = FRhs[static_cast<size_t>(c) * FN + r];
             FRhs = std::move(rhs);
+            FRhsZero = FRhsZero || std::min(C, FC) == 0 || std::min(N, FN) == 0;
         }
     } catch (const std::bad_alloc&) {
         ShowMessage(kNoMemory);
@@ -80,26 +81,11 @@ void TSymmmMatrix::SetValue(int32_t I, int32_t J, double Value)
         FBand[BandOffset(J, I)] = Value;
 }
 
-double TSymmmMatrix::GetRhs(int32_t Row, int32_t Col) const
+double TSymmmMatrix::RhsOutside(int32_t Row, int32_t Col) const
 {
-    if (Row < 1 || Row > FN)
-        return 0.0;
-    if (Col < 1 || Col > FC) {
+    if (Row >= 1 && Row <= FN && (Col < 1 || Col > FC))
         ShowMessage(kRhsOutOfRange);
-        return 0.0;
-    }
-    return FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)];
-}
-
-void TSymmmMatrix::SetRhs(int32_t Row, int32_t Col, double Value)
-{
-    if (Row < 1 || Row > FN)
-        return;
-    if (Col < 1 || Col > FC) {
-        ShowMessage(kRhsOutOfRange);
-        return;
-    }
-    FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)] = Value;
+    return 0.0;
 }
 
 const double* TSymmmMatrix::RhsColumn(int32_t Col) const
@@ -113,6 +99,7 @@ const double* TSymmmMatrix::RhsColumn(int32_t Col) const
 
 double* TSymmmMatrix::RhsColumn(int32_t Col)
 {
+    FRhsZero = false;
     return const_cast<double*>(std::as_const(*this).RhsColumn(Col));
 }
 
@@ -121,8 +108,11 @@ void TSymmmMatrix::Clear(int32_t FirstCol, int32_t LastCol)
     if (!FBandZero)
         std::fill(FBand.begin(), FBand.end(), 0.0);
     FBandZero = true;
+    if (FRhsZero)
+        return;
     for (int32_t c = std::max(FirstCol, 1); c <= std::min(LastCol, FC); ++c)
         std::fill_n(FRhs.begin() + static_cast<std::ptrdiff_t>(c - 1) * FN, FN, 0.0);
+    FRhsZero = FirstCol <= 1 && LastCol >= FC;
 }
 
 bool TSymmmMatrix::MoveBandTo(TSymmmMatrix& Target)

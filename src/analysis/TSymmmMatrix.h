@@ -33,13 +33,27 @@ public:
     // I, J outside 1..N: "Deze matrixpositie bestaat niet !!!"; outside the band dropped silently.
     void SetValue(int32_t I, int32_t J, double Value);
     // Row outside 1..N: 0 / ignored silently; Col outside 1..C: "Variabele gaat buiten bereik !!!".
-    double GetRhs(int32_t Row, int32_t Col) const;
-    void SetRhs(int32_t Row, int32_t Col, double Value);
+    double GetRhs(int32_t Row, int32_t Col) const
+    {
+        if (Row >= 1 && Row <= FN && Col >= 1 && Col <= FC)
+            return FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)];
+        return RhsOutside(Row, Col);
+    }
+    void SetRhs(int32_t Row, int32_t Col, double Value)
+    {
+        if (Row >= 1 && Row <= FN && Col >= 1 && Col <= FC) {
+            FRhs[static_cast<size_t>(Col - 1) * FN + (Row - 1)] = Value;
+            FRhsZero = false;
+        } else {
+            RhsOutside(Row, Col);
+        }
+    }
     // The N values of right-hand side Col, for loops over whole columns; Col outside 1..C: the message of
     // GetRhs and nullptr.
     double* RhsColumn(int32_t Col);
     const double* RhsColumn(int32_t Col) const;
-    // Zeroes the band and the right-hand-side columns FirstCol..LastCol.
+    // Zeroes the band and the right-hand-side columns FirstCol..LastCol (nothing is written where they are
+    // zero already: new, or cleared whole, and not written since).
     void Clear(int32_t FirstCol, int32_t LastCol);
     // Sum of (I, J)^2 for J = max(1, I - W + 1) .. I - 1; 0 for I outside 1..N.
     double RowSquareSum(int32_t I) const;
@@ -52,14 +66,28 @@ public:
         FBandZero = false;
         return FBand.data();
     }
-    double* RhsData() { return FRhs.data(); }
+    double* RhsData()
+    {
+        FRhsZero = false;
+        return FRhs.data();
+    }
     // Hands the band over to Target, of the same N and W, without copying it (the band of a large structure
     // runs to hundreds of megabytes). This band is left zero: Target's former band when that held zeros only,
     // else a new one, which costs nothing until it is written. False (nothing changed) when the sizes differ
     // or no memory is left for the new band.
     bool MoveBandTo(TSymmmMatrix& Target);
+    // Gives the band's memory back (half-bandwidth 0 then); the rows and right-hand sides stay. For a
+    // factor that nothing reads any more, so that the results stored after it take its memory.
+    void ReleaseBand()
+    {
+        FBand = TBlock();
+        FBandZero = true;
+        FW = 0;
+    }
 
 private:
+    // A right-hand-side position outside the matrix: the message of a column out of range, and 0.
+    double RhsOutside(int32_t Row, int32_t Col) const;
     bool InBand(int32_t I, int32_t J) const { return (I >= J ? I - J : J - I) < FW; }
     // Offset of (I, J), J <= I, in the band block.
     size_t BandOffset(int32_t I, int32_t J) const
@@ -109,6 +137,8 @@ private:
     TBlock FRhs;
     // The band holds zeros only: it is new, or cleared, and nothing has written to it since.
     bool FBandZero = true;
+    // The same for the right-hand sides: a clear of new columns does not write (and map in) them.
+    bool FRhsZero = true;
     int32_t FN = 0;
     int32_t FW = 0;
     int32_t FC = 0;

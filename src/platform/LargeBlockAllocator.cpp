@@ -25,9 +25,10 @@ std::size_t Rounded(std::size_t Bytes)
 // hypervisor, mapping in a few hundred megabytes afresh costs far more than zeroing the pages already
 // mapped: a run after the first (a changed load, the next project of the same size) finds the band and
 // the result tables of the run before. At most kKeptBytes in kKeptBlocks blocks stay; beyond that the
-// oldest go back.
+// oldest go back. The count is high enough for the blocks of the slot pools, which come back by the
+// dozen when a run's results are cleared.
 constexpr std::size_t kKeptBytes = std::size_t(1) << 30;
-constexpr std::size_t kKeptBlocks = 8;
+constexpr std::size_t kKeptBlocks = 64;
 
 struct TKeptBlock {
     void* Block = nullptr;
@@ -48,6 +49,8 @@ TKeptBlocks& Kept()
 }
 
 // The smallest kept block of at least Bytes (a multiple of the huge page), cut to Bytes; nullptr if none.
+// The rest of a larger block stays kept: the pools take their blocks one after the other out of a band
+// freed before them, whose pages are mapped in already.
 void* TakeKeptBlock(std::size_t Bytes)
 {
     TKeptBlocks& kept = Kept();
@@ -58,12 +61,15 @@ void* TakeKeptBlock(std::size_t Bytes)
             best = it;
     if (best == kept.Blocks.end())
         return nullptr;
-    const TKeptBlock block = *best;
-    kept.Blocks.erase(best);
-    kept.Bytes -= block.Bytes;
-    if (block.Bytes > Bytes)
-        munmap(static_cast<char*>(block.Block) + Bytes, block.Bytes - Bytes);
-    return block.Block;
+    void* const block = best->Block;
+    if (best->Bytes > Bytes) {
+        best->Block = static_cast<char*>(block) + Bytes;
+        best->Bytes -= Bytes;
+    } else {
+        kept.Blocks.erase(best);
+    }
+    kept.Bytes -= Bytes;
+    return block;
 }
 
 // Zeroes the first Bytes of a kept block: the pages still mapped are written over, the others are
@@ -93,10 +99,32 @@ void ZeroKeptBlock(void* Block, std::size_t Bytes)
     }
 }
 
+// Whether any page of a block is mapped in (asked in steps, so that freeing a block allocates nothing).
+bool AnyPageMapped(void* Block, std::size_t Bytes)
+{
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kStep = 4096;
+    unsigned char resident[kStep];
+    auto* p = static_cast<unsigned char*>(Block);
+    const std::size_t pages = Bytes / page;
+    for (std::size_t first = 0; first < pages; first += kStep) {
+        const std::size_t count = std::min(kStep, pages - first);
+        if (mincore(p + first * page, count * page, resident) != 0)
+            return true;
+        for (std::size_t i = 0; i < count; ++i)
+            if ((resident[i] & 1) != 0)
+                return true;
+    }
+    return false;
+}
+
 // Keeps a freed block (Bytes its mapped length) or unmaps it; the oldest kept blocks go beyond the limits.
+// A block none of whose pages was ever mapped in saves nothing when kept: it goes back at once, so that
+// it cannot stand in for a block whose pages are there. A block next to a kept one joins it, so that
+// the pieces a pool took out of a band make up the band again once the pool gives them back.
 void KeepBlock(void* Block, std::size_t Bytes)
 {
-    if (Bytes > kKeptBytes) {
+    if (Bytes > kKeptBytes || !AnyPageMapped(Block, Bytes)) {
         munmap(Block, Bytes);
         return;
     }
@@ -105,8 +133,21 @@ void KeepBlock(void* Block, std::size_t Bytes)
     {
         TKeptBlocks& kept = Kept();
         std::lock_guard lock(kept.Mutex);
-        kept.Blocks.push_back({Block, Bytes});
+        TKeptBlock block{Block, Bytes};
         kept.Bytes += Bytes;
+        for (auto it = kept.Blocks.begin(); it != kept.Blocks.end();) {
+            char* const start = static_cast<char*>(it->Block);
+            if (start + it->Bytes == block.Block) {
+                block = {start, it->Bytes + block.Bytes};
+            } else if (static_cast<char*>(block.Block) + block.Bytes == start) {
+                block.Bytes += it->Bytes;
+            } else {
+                ++it;
+                continue;
+            }
+            it = kept.Blocks.erase(it);
+        }
+        kept.Blocks.push_back(block);
         while (kept.Bytes > kKeptBytes || kept.Blocks.size() > kKeptBlocks) {
             released[count++] = kept.Blocks.front();
             kept.Bytes -= kept.Blocks.front().Bytes;
@@ -118,7 +159,7 @@ void KeepBlock(void* Block, std::size_t Bytes)
 }
 } // namespace
 
-void* AllocateLargeBlock(std::size_t Bytes)
+void* AllocateLargeBlock(std::size_t Bytes, bool Zeroed)
 {
     if (Bytes < LargeBlockBytes) {
         if (void* p = std::calloc(Bytes == 0 ? 1 : Bytes, 1))
@@ -129,7 +170,8 @@ void* AllocateLargeBlock(std::size_t Bytes)
         throw std::bad_alloc();
     const std::size_t rounded = Rounded(Bytes);
     if (void* kept = TakeKeptBlock(rounded)) {
-        ZeroKeptBlock(kept, Bytes);
+        if (Zeroed)
+            ZeroKeptBlock(kept, Bytes);
         return kept;
     }
     // Mapped with one huge page to spare; the unaligned head and the tail beyond the block go back.

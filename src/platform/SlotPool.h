@@ -3,7 +3,10 @@
 // load store per bar and load case). Slots are taken in turn from large blocks; a freed slot goes on a free
 // list for the next object. The blocks are large enough for huge pages, so that the first touch of a new
 // block's memory costs a handful of page faults instead of thousands, and a slot's memory is first touched
-// when its object is made. The blocks stay for the life of the program and serve the next run.
+// when its object is made. The blocks serve the next run; a pool of several blocks that empties gives
+// them back to the large-block allocator (which keeps them mapped), so that a band needed before the
+// next results are stored is made of them instead of new memory. A pool of one block keeps it: an object
+// made and freed over and over does not map and zero a block each time.
 //
 // Under AddressSanitizer the pools are off (SlotPoolsEnabled): objects then come from the global allocator,
 // so that a use after free is still caught.
@@ -37,14 +40,16 @@ public:
         if (FFree) {
             TSlot* slot = FFree;
             FFree = slot->Next;
+            ++FLive;
             return slot;
         }
         if (FUnused == FEnd) {
-            void* block = AllocateLargeBlock(BlockBytes);
+            void* block = AllocateLargeBlock(BlockBytes, false); // every object is constructed in its slot
             FBlocks.push_back(block);
             FUnused = static_cast<TSlot*>(block);
             FEnd = FUnused + BlockBytes / sizeof(TSlot);
         }
+        ++FLive;
         return FUnused++;
     }
     void Give(void* Object) noexcept
@@ -53,6 +58,12 @@ public:
         auto* slot = static_cast<TSlot*>(Object);
         slot->Next = FFree;
         FFree = slot;
+        if (--FLive == 0 && FBlocks.size() > 1) {
+            for (void* block : FBlocks)
+                FreeLargeBlock(block, BlockBytes);
+            FBlocks.clear();
+            FFree = FUnused = FEnd = nullptr;
+        }
     }
 
 private:
@@ -64,6 +75,7 @@ private:
     static_assert(BlockBytes >= LargeBlockBytes && BlockBytes / sizeof(TSlot) > 0);
     std::mutex FMutex;
     std::vector<void*> FBlocks;
+    std::size_t FLive = 0; // objects in the slots
     TSlot* FFree = nullptr;
     TSlot* FUnused = nullptr;
     TSlot* FEnd = nullptr;

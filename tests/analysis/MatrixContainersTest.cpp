@@ -102,6 +102,33 @@ TEST(TSymmmMatrix, ClearZeroesWhateverWasWrittenSinceTheBandWasNew)
     }
 }
 
+// The right-hand sides likewise: whatever SetRhs, RhsData or RhsColumn wrote, or a resize kept, is zeroed
+// by a clear of its column; a clear of some columns leaves the others as they are.
+TEST(TSymmmMatrix, ClearZeroesWhateverWasWrittenToTheColumns)
+{
+    for (int32_t n : {6, 300000}) {
+        SCOPED_TRACE(n);
+        TSymmmMatrix m;
+        ASSERT_TRUE(m.SetSize(n, 2, 3));
+        m.Clear(1, 3); // nothing written yet
+        m.SetRhs(n, 2, 1.0);
+        m.Clear(1, 3);
+        EXPECT_EQ(m.GetRhs(n, 2), 0.0);
+        m.RhsData()[0] = 2.0;
+        m.RhsColumn(3)[1] = 3.0;
+        m.Clear(1, 2);
+        EXPECT_EQ(m.GetRhs(1, 1), 0.0);
+        EXPECT_EQ(m.GetRhs(2, 3), 3.0);
+        m.Clear(3, 3);
+        EXPECT_EQ(m.GetRhs(2, 3), 0.0);
+        m.SetRhs(1, 1, 4.0);
+        ASSERT_TRUE(m.SetSize(n, 2, 4)); // a column more: the values kept
+        EXPECT_EQ(m.GetRhs(1, 1), 4.0);
+        m.Clear(1, 4);
+        EXPECT_EQ(m.GetRhs(1, 1), 0.0);
+    }
+}
+
 TEST(TSymmmMatrix, MovingTheBandLeavesZeroBehindAndKeepsTheColumns)
 {
     TRecordingMessageUi ui;
@@ -128,6 +155,31 @@ TEST(TSymmmMatrix, MovingTheBandLeavesZeroBehindAndKeepsTheColumns)
     ASSERT_TRUE(other.SetSize(5, 3, 1));
     EXPECT_FALSE(K.MoveBandTo(other));
     EXPECT_EQ(K.GetValue(3, 3), 9.0);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+// A released band reads zero (half-bandwidth 0) and keeps the columns; sizing it again gives a zero band
+// of the width asked, which takes values as a new one does.
+TEST(TSymmmMatrix, AReleasedBandIsSizedAgainAsANewOne)
+{
+    TRecordingMessageUi ui;
+    TSymmmMatrix L;
+    ASSERT_TRUE(L.SetSize(5, 2, 2));
+    L.SetValue(3, 2, -4.0);
+    L.SetValue(3, 3, 9.0);
+    L.SetRhs(4, 2, 2.5);
+    L.ReleaseBand();
+    EXPECT_EQ(L.BandWidth(), 0);
+    EXPECT_EQ(L.RowCount(), 5);
+    EXPECT_EQ(L.GetValue(3, 3), 0.0);
+    EXPECT_EQ(L.GetRhs(4, 2), 2.5);
+    ASSERT_TRUE(L.SetSize(5, 2, 2));
+    for (int32_t i = 1; i <= 5; ++i)
+        for (int32_t j = 1; j <= 5; ++j)
+            EXPECT_EQ(L.GetValue(i, j), 0.0) << i << ", " << j;
+    EXPECT_EQ(L.GetRhs(4, 2), 2.5);
+    L.SetValue(3, 2, -1.0);
+    EXPECT_EQ(L.GetValue(2, 3), -1.0);
     EXPECT_TRUE(ui.Shown.empty());
 }
 
