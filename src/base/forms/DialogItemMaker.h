@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -32,5 +33,17 @@ private:
     QWidget* FDialog;
     std::function<void(int)> FHandler;
 };
+
+// The closing buttons of a numbered dialog, right-aligned in Row in the order they are made: OK (item 1)
+// and "Annuleer" (item 2), which report their item number to the handler, and "?" (SBHelp, as wide as it
+// is high and never the default), which shows the help of the form and is shown only when it has help.
+struct TOkCancelHelp {
+    QBoxLayout* Row;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+    QPushButton* Help;
+};
+TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,
+                               bool FlatHelp = false);
 
 } // namespace veltrik

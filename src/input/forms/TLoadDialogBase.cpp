@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "base/forms/TPaintSpeedButton.h"
 #include "input/LoadDialogCommands.h"
-#include "input/forms/LoadDialogParts.h"
 #include "input/forms/TDlgLastenDaling.h"
 #include "model/ModelBlockSettings.h"
 #include "model/Tlastenklasse.h"
@@ -130,7 +130,7 @@ void TLoadDialogBase::FinishLayout(QLabel* length, QBoxLayout* buttons, QLayout*
     if (buttons)
         main->addLayout(buttons);
     main->addLayout(fields);
-    main->addLayout(MakeButtonRow(this, formName, [this](int item) { Behandel(item); }));
+    main->addLayout(MakeOkCancelHelp(this, formName, [this](int item) { Behandel(item); }).Row);
     main->setSizeConstraint(QLayout::SetFixedSize);
     SetOkDefault();
 }
