@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <string>
 #include <utility>
@@ -70,6 +71,17 @@ QRadioButton* TDialogItemMaker::Radio(int ItemNr, const char* Caption, QButtonGr
         Group->addButton(r, ItemNr);
     QObject::connect(r, &QRadioButton::clicked, FDialog, [h = FHandler, ItemNr] { h(ItemNr); });
     return r;
+}
+
+QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName)
+{
+    auto* help = new QToolButton(Dialog);
+    help->setObjectName("SBHelp");
+    help->setText("?");
+    help->setAutoRaise(true);
+    help->setVisible(HasHelpFor(FormName, CurrentLanguage));
+    QObject::connect(help, &QToolButton::clicked, Dialog, [FormName] { ShowHelpFor(FormName, CurrentLanguage); });
+    return help;
 }
 
 TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,

@@ -4,6 +4,7 @@
 // and its translated texts find it, and each control the user acts on reports its number to the handler.
 
 #include <functional>
+#include <string>
 
 class QBoxLayout;
 class QButtonGroup;
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QWidget;
 
 namespace veltrik {
@@ -43,6 +45,10 @@ struct TOkCancelHelp {
     QPushButton* Cancel;
     QPushButton* Help;
 };
+// "?" (SBHelp): a tool button that rises under the mouse and shows the help of form FormName; shown only
+// when the form has help.
+QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName);
+
 TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,
                                bool FlatHelp = false);
 
