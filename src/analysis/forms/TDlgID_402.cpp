@@ -156,11 +156,7 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     outer->addLayout(deflection);
 
     auto* buttons = new QHBoxLayout();
-    auto* help = new QToolButton(this);
-    help->setObjectName("SBHelp");
-    help->setText("?");
-    help->setAutoRaise(true);
-    buttons->addWidget(help);
+    buttons->addWidget(MakeHelpToolButton(this, objectName().toStdString()));
     buttons->addStretch();
     auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
     ok->setObjectName(DialogItemName(1));
@@ -172,7 +168,6 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     outer->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
-    connect(help, &QToolButton::clicked, this, [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
 
     // FormCreate.
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 20, 21, 22, 23, 26, 29, 31, 32, 34, 37, 38, 39, 40, 41, 42, 43, 44});
@@ -196,7 +191,6 @@ TDlgID_402::TDlgID_402(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
             b->setToolTip(QString::fromStdString(hint));
         }
     ShowKindButton();
-    help->setVisible(HasHelpFor(objectName().toStdString(), CurrentLanguage));
     FReady = true;
 }
 

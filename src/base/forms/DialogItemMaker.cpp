@@ -2,13 +2,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
+#include <string>
 #include <utility>
 
+#include "base/ContextHelp.h"
+#include "base/LanguageTable.h"
 #include "base/forms/TMyDialog.h"
 
 namespace veltrik {
@@ -66,6 +71,42 @@ QRadioButton* TDialogItemMaker::Radio(int ItemNr, const char* Caption, QButtonGr
         Group->addButton(r, ItemNr);
     QObject::connect(r, &QRadioButton::clicked, FDialog, [h = FHandler, ItemNr] { h(ItemNr); });
     return r;
+}
+
+QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName)
+{
+    auto* help = new QToolButton(Dialog);
+    help->setObjectName("SBHelp");
+    help->setText("?");
+    help->setAutoRaise(true);
+    help->setVisible(HasHelpFor(FormName, CurrentLanguage));
+    QObject::connect(help, &QToolButton::clicked, Dialog, [FormName] { ShowHelpFor(FormName, CurrentLanguage); });
+    return help;
+}
+
+TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,
+                               bool FlatHelp)
+{
+    auto* ok = new QPushButton("OK", Dialog);
+    ok->setObjectName(DialogItemName(1));
+    auto* cancel = new QPushButton("Annuleer", Dialog);
+    cancel->setObjectName(DialogItemName(2));
+    auto* help = new QPushButton("?", Dialog);
+    help->setObjectName("SBHelp");
+    help->setAutoDefault(false);
+    help->setFlat(FlatHelp);
+    help->setFixedWidth(help->sizeHint().height());
+    help->setVisible(HasHelpFor(FormName, CurrentLanguage));
+    QObject::connect(ok, &QPushButton::clicked, Dialog, [Handler] { Handler(1); });
+    QObject::connect(cancel, &QPushButton::clicked, Dialog, [Handler] { Handler(2); });
+    QObject::connect(help, &QPushButton::clicked, Dialog,
+                     [name = std::string(FormName)] { ShowHelpFor(name, CurrentLanguage); });
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    row->addWidget(help);
+    return {row, ok, cancel, help};
 }
 
 } // namespace veltrik

@@ -4,13 +4,16 @@
 // and its translated texts find it, and each control the user acts on reports its number to the handler.
 
 #include <functional>
+#include <string>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QWidget;
 
 namespace veltrik {
@@ -32,5 +35,21 @@ private:
     QWidget* FDialog;
     std::function<void(int)> FHandler;
 };
+
+// The closing buttons of a numbered dialog, right-aligned in Row in the order they are made: OK (item 1)
+// and "Annuleer" (item 2), which report their item number to the handler, and "?" (SBHelp, as wide as it
+// is high and never the default), which shows the help of the form and is shown only when it has help.
+struct TOkCancelHelp {
+    QBoxLayout* Row;
+    QPushButton* Ok;
+    QPushButton* Cancel;
+    QPushButton* Help;
+};
+// "?" (SBHelp): a tool button that rises under the mouse and shows the help of form FormName; shown only
+// when the form has help.
+QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName);
+
+TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,
+                               bool FlatHelp = false);
 
 } // namespace veltrik

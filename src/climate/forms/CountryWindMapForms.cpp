@@ -51,6 +51,13 @@ private:
     QRadioButton* FRadio;
 };
 
+// The speed a map gives after OK; none after cancel.
+template <class TMap>
+std::optional<double> SpeedAfterOk(TMap& map)
+{
+    return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+}
+
 } // namespace
 
 // ---- the family -------------------------------------------------------------------------------------
@@ -106,6 +113,16 @@ void TCarteVentForm::FinishLayout(QWidget* Extra, bool WithCancel)
     row->addStretch();
     row->addWidget(FCancel);
     main->addLayout(row);
+}
+
+TCarteVentSpeedForm::TCarteVentSpeedForm(const char* Name, const char* Caption, double StartSpeed, QWidget* parent)
+    : TCarteVentForm(Name, Caption, parent), FSpeed(StartSpeed)
+{
+}
+
+void TCarteVentSpeedForm::AddSpeedButton(const QString& Text, double X, double Y, double Speed)
+{
+    AddZoneButton(Text, X, Y, [this, Speed] { FSpeed = Speed; });
 }
 
 // ---- France -----------------------------------------------------------------------------------------
@@ -195,7 +212,8 @@ void TCarteVentAllemagneForm::SetFromWindSpeed(double Speed)
 
 // ---- Greece -----------------------------------------------------------------------------------------
 
-TCarteVentGreceForm::TCarteVentGreceForm(QWidget* parent) : TCarteVentForm("CarteVentGreceForm", "Griekenland", parent)
+TCarteVentGreceForm::TCarteVentGreceForm(QWidget* parent)
+    : TCarteVentSpeedForm("CarteVentGreceForm", "Griekenland", 0, parent)
 {
     auto* choices = new QWidget(this);
     RadioButton1 = new QRadioButton("Eilanden en alle streken minder dan 10 km van de zee", choices);
@@ -231,7 +249,7 @@ void TCarteVentGreceForm::SetFromWindSpeed(double Speed)
 // ---- Ireland ----------------------------------------------------------------------------------------
 
 TCarteVentIrlandeForm::TCarteVentIrlandeForm(QWidget* parent)
-    : TCarteVentForm("CarteVentIrlandeForm", "Windkaart van Ierland", parent)
+    : TCarteVentSpeedForm("CarteVentIrlandeForm", "Windkaart van Ierland", 27, parent)
 {
     const QPolygonF island = Poly({{0.40, 0.04},
                                    {0.66, 0.06},
@@ -252,10 +270,8 @@ TCarteVentIrlandeForm::TCarteVentIrlandeForm(QWidget* parent)
     });
     const double speeds[] = {27, 28, 29, 30, 31};
     const QPointF at[] = {{0.66, 0.76}, {0.56, 0.58}, {0.44, 0.44}, {0.32, 0.30}, {0.22, 0.18}};
-    for (int i = 0; i < 5; ++i) {
-        const double v = speeds[i];
-        AddZoneButton(QString("%1 m/s").arg(v), at[i].x(), at[i].y(), [this, v] { FSpeed = v; });
-    }
+    for (int i = 0; i < 5; ++i)
+        AddSpeedButton(QString("%1 m/s").arg(speeds[i]), at[i].x(), at[i].y(), speeds[i]);
     FinishLayout(nullptr, true);
 }
 
@@ -385,7 +401,7 @@ double TCarteVentPaysBasForm::GetWindSpeed() const
 // ---- Portugal ---------------------------------------------------------------------------------------
 
 TCarteVentPortugalForm::TCarteVentPortugalForm(QWidget* parent)
-    : TCarteVentForm("CarteVentPortugalForm", "Portugal", parent)
+    : TCarteVentSpeedForm("CarteVentPortugalForm", "Portugal", 0, parent)
 {
     auto* choices = new QWidget(this);
     RadioButton1 = new QRadioButton(choices);
@@ -429,7 +445,7 @@ void TCarteVentPortugalForm::SetFromWindSpeed(double Speed)
 // ---- Sweden, Switzerland, United Kingdom ------------------------------------------------------------
 
 TCarteVentSuedeForm::TCarteVentSuedeForm(QWidget* parent)
-    : TCarteVentForm("CarteVentSuedeForm", "Windkaart van Zweden", parent)
+    : TCarteVentSpeedForm("CarteVentSuedeForm", "Windkaart van Zweden", 27, parent)
 {
     const QPolygonF country = Poly({{0.56, 0.02},
                                     {0.72, 0.06},
@@ -452,16 +468,14 @@ TCarteVentSuedeForm::TCarteVentSuedeForm(QWidget* parent)
     const double speeds[] = {21, 22, 23, 24, 25, 26, 27};
     const QPointF at[] = {{0.56, 0.14}, {0.54, 0.30}, {0.46, 0.44}, {0.44, 0.58},
                           {0.40, 0.70}, {0.46, 0.80}, {0.34, 0.90}};
-    for (int i = 0; i < 7; ++i) {
-        const double v = speeds[i];
-        AddZoneButton(QString("%1 m/s").arg(v), at[i].x(), at[i].y(), [this, v] { FSpeed = v; });
-    }
+    for (int i = 0; i < 7; ++i)
+        AddSpeedButton(QString("%1 m/s").arg(speeds[i]), at[i].x(), at[i].y(), speeds[i]);
     FinishLayout(nullptr, true);
     CancelButton()->setFocus();
 }
 
 TCarteVentSuisseForm::TCarteVentSuisseForm(QWidget* parent)
-    : TCarteVentForm("CarteVentSuisseForm", "Windkaart van Zwitserland", parent)
+    : TCarteVentSpeedForm("CarteVentSuisseForm", "Windkaart van Zwitserland", 27.2, parent)
 {
     const QPolygonF country = Poly({{0.06, 0.52},
                                     {0.24, 0.30},
@@ -481,15 +495,13 @@ TCarteVentSuisseForm::TCarteVentSuisseForm(QWidget* parent)
     const char* texts[] = {"27.2 m/s", "30.0 m/s", "33.3 m/s"};
     const double speeds[] = {27.2, 30.0, 33.3};
     const QPointF at[] = {{0.44, 0.34}, {0.30, 0.60}, {0.58, 0.66}};
-    for (int i = 0; i < 3; ++i) {
-        const double v = speeds[i];
-        AddZoneButton(texts[i], at[i].x(), at[i].y(), [this, v] { FSpeed = v; });
-    }
+    for (int i = 0; i < 3; ++i)
+        AddSpeedButton(texts[i], at[i].x(), at[i].y(), speeds[i]);
     FinishLayout(nullptr, true);
 }
 
 TCarteVentRoyaumeUniForm::TCarteVentRoyaumeUniForm(QWidget* parent)
-    : TCarteVentForm("CarteVentRoyaumeUniForm", "Windkaart van Verenigd Koninkrijk", parent)
+    : TCarteVentSpeedForm("CarteVentRoyaumeUniForm", "Windkaart van Verenigd Koninkrijk", 20, parent)
 {
     const QPolygonF britain = Poly({{0.42, 0.02},
                                     {0.56, 0.06},
@@ -514,25 +526,23 @@ TCarteVentRoyaumeUniForm::TCarteVentRoyaumeUniForm(QWidget* parent)
     // Eleven contours, from the south-east (20 m/s) to the north of Scotland (30 m/s).
     const QPointF at[] = {{0.70, 0.84}, {0.62, 0.76}, {0.56, 0.68}, {0.52, 0.58}, {0.48, 0.50}, {0.46, 0.42},
                           {0.42, 0.34}, {0.40, 0.26}, {0.40, 0.18}, {0.44, 0.10}, {0.48, 0.04}};
-    for (int i = 0; i < 11; ++i) {
-        const double v = 20.0 + i;
-        AddZoneButton(QString(), at[i].x(), at[i].y(), [this, v] { FSpeed = v; });
-    }
+    for (int i = 0; i < 11; ++i)
+        AddSpeedButton(QString(), at[i].x(), at[i].y(), 20.0 + i);
     FinishLayout(nullptr, true);
 }
 
 // ---- Spain ------------------------------------------------------------------------------------------
 
 TCarteVentEspagneForm::TCarteVentEspagneForm(QWidget* parent)
-    : TCarteVentForm("CarteVentEspagneForm", "CarteVentEspagneForm", parent)
+    : TCarteVentSpeedForm("CarteVentEspagneForm", "CarteVentEspagneForm", 26, parent)
 {
     // Buttons on an empty area: the zones of the Spanish code, without a map.
     Picture()->setMinimumSize(300, 200);
-    AddZoneButton("Zone A", 0.25, 0.30, [this] { FSpeed = kSpanishZoneA; });
+    AddSpeedButton("Zone A", 0.25, 0.30, kSpanishZoneA);
     for (const QPointF& p : {QPointF(0.50, 0.30), QPointF(0.75, 0.30), QPointF(0.25, 0.55)})
-        AddZoneButton("Zone B", p.x(), p.y(), [this] { FSpeed = kSpanishZoneB; });
+        AddSpeedButton("Zone B", p.x(), p.y(), kSpanishZoneB);
     for (const QPointF& p : {QPointF(0.50, 0.55), QPointF(0.75, 0.55), QPointF(0.35, 0.80), QPointF(0.65, 0.80)})
-        AddZoneButton("Zone C", p.x(), p.y(), [this] { FSpeed = kSpanishZoneC; });
+        AddSpeedButton("Zone C", p.x(), p.y(), kSpanishZoneC);
     FinishLayout(nullptr, false);
 }
 
@@ -647,38 +657,38 @@ std::optional<double> ChooseCountryWindSpeed(int Pays, double CurrentSpeed, bool
     case wcGreece: {
         TCarteVentGreceForm map(parent);
         map.SetFromWindSpeed(v0);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcIreland: {
         TCarteVentIrlandeForm map(parent);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcItaly: {
         TCarteVentItalieForm map(parent);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcNetherlands: {
         TCarteVentPaysBasForm map(parent);
         map.SetCodeNENEN(CodeNENEN);
         map.SetFromWindSpeed(v0);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcPortugal: {
         TCarteVentPortugalForm map(parent);
         map.SetFromWindSpeed(v0);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcSweden: {
         TCarteVentSuedeForm map(parent);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcSwitzerland: {
         TCarteVentSuisseForm map(parent);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     case wcUnitedKingdom: {
         TCarteVentRoyaumeUniForm map(parent);
-        return map.exec() == QDialog::Accepted ? std::optional(map.GetWindSpeed()) : std::nullopt;
+        return SpeedAfterOk(map);
     }
     default:
         return std::nullopt;

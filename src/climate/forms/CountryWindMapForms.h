@@ -65,27 +65,36 @@ private:
     int FZone = 1;
 };
 
-class TCarteVentGreceForm : public TCarteVentForm {
+// A map whose choices give the speed itself (Greece, Ireland, Portugal, Sweden, Switzerland, the United
+// Kingdom, Spain): the speed starts at StartSpeed, the one a dialog left alone gives after OK.
+class TCarteVentSpeedForm : public TCarteVentForm {
+    Q_OBJECT
+public:
+    double GetWindSpeed() const { return FSpeed; }
+
+protected:
+    TCarteVentSpeedForm(const char* Name, const char* Caption, double StartSpeed, QWidget* parent);
+    // A zone button (as AddZoneButton) that chooses speed Speed.
+    void AddSpeedButton(const QString& Text, double X, double Y, double Speed);
+
+    double FSpeed;
+};
+
+class TCarteVentGreceForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentGreceForm(QWidget* parent = nullptr);
     void SetFromWindSpeed(double Speed);
-    double GetWindSpeed() const { return FSpeed; }
 
 private:
-    double FSpeed = 0;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
 };
 
-class TCarteVentIrlandeForm : public TCarteVentForm {
+class TCarteVentIrlandeForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentIrlandeForm(QWidget* parent = nullptr);
-    double GetWindSpeed() const { return FSpeed; }
-
-private:
-    double FSpeed = 27;
 };
 
 // IniFileName: the program ini file that keeps the altitude; empty: the one in the preference folder.
@@ -122,59 +131,40 @@ private:
     int FZone = 3;
 };
 
-class TCarteVentPortugalForm : public TCarteVentForm {
+class TCarteVentPortugalForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentPortugalForm(QWidget* parent = nullptr);
     void SetFromWindSpeed(double Speed);
-    double GetWindSpeed() const { return FSpeed; }
 
 private:
-    double FSpeed = 0;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
 };
 
-// A map whose buttons give speeds directly (Sweden, Switzerland, United Kingdom).
-class TCarteVentSuedeForm : public TCarteVentForm {
+class TCarteVentSuedeForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentSuedeForm(QWidget* parent = nullptr);
-    double GetWindSpeed() const { return FSpeed; }
-
-private:
-    double FSpeed = 27;
 };
 
-class TCarteVentSuisseForm : public TCarteVentForm {
+class TCarteVentSuisseForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentSuisseForm(QWidget* parent = nullptr);
-    double GetWindSpeed() const { return FSpeed; }
-
-private:
-    double FSpeed = 27.2;
 };
 
-class TCarteVentRoyaumeUniForm : public TCarteVentForm {
+class TCarteVentRoyaumeUniForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentRoyaumeUniForm(QWidget* parent = nullptr);
-    double GetWindSpeed() const { return FSpeed; }
-
-private:
-    double FSpeed = 20;
 };
 
 // SE-AE: zones A, B, C. No cancel button; closing the frame cancels.
-class TCarteVentEspagneForm : public TCarteVentForm {
+class TCarteVentEspagneForm : public TCarteVentSpeedForm {
     Q_OBJECT
 public:
     explicit TCarteVentEspagneForm(QWidget* parent = nullptr);
-    double GetWindSpeed() const { return FSpeed; }
-
-private:
-    double FSpeed = 26;
 };
 
 // "Terrein type": four worded rows; in NEN-EN mode the first three carry the NEN-EN wording (row 1 then

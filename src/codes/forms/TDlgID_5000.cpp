@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
@@ -96,22 +97,7 @@ void TDlgID_5000::BuildLayout()
         factors->addWidget(edit, k + 1, 1);
     }
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(DialogItemName(kOkItem));
-    auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(DialogItemName(kCancelItem));
-    auto* help = new QPushButton("?", this);
-    help->setObjectName("SBHelp");
-    help->setAutoDefault(false);
-    help->setFixedWidth(help->sizeHint().height());
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QBoxLayout* buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row;
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
@@ -144,8 +130,6 @@ void TDlgID_5000::FormCreate()
         ok->setEnabled(false);
     if (auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem)))
         cancel->setDefault(true);
-    if (QWidget* help = findChild<QWidget*>("SBHelp"))
-        help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     SelectDialogItemText(StrengthItem(grade, 0));
     FReady = true;
 }

@@ -12,6 +12,7 @@
 
 #include <limits>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
@@ -114,22 +115,7 @@ void TDlgID_5001::BuildLayout()
         if (auto* edit = findChild<QLineEdit*>(DialogItemName(item)))
             connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(DialogItemName(kOkItem));
-    auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(DialogItemName(kCancelItem));
-    auto* help = new QPushButton("?", this);
-    help->setObjectName("SBHelp");
-    help->setAutoDefault(false);
-    help->setFixedWidth(help->sizeHint().height());
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QBoxLayout* buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row;
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(apply);
@@ -168,8 +154,6 @@ void TDlgID_5001::FormCreate()
         ok->setEnabled(false);
     if (auto* cancel = findChild<QPushButton*>(DialogItemName(kCancelItem)))
         cancel->setDefault(true);
-    if (QWidget* help = findChild<QWidget*>("SBHelp"))
-        help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     ShowPhi();
     SelectDialogItemText(FENForm ? ENCount1Item : ENVCount1Item);
     FReady = true;

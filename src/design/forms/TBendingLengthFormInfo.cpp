@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "design/BucklingLengthRun.h"
@@ -52,14 +53,8 @@ TBendingLengthFormInfo::TBendingLengthFormInfo(QWidget* parent) : QDialog(parent
     auto* cancel = new QPushButton("Annuleren", this);
     cancel->setObjectName("Button2");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QToolButton(this);
-    help->setObjectName("SBHelp");
-    help->setText("?");
-    help->setAutoRaise(true);
-    help->setVisible(HasHelpFor("BendingLengthFormInfo", CurrentLanguage));
-    connect(help, &QToolButton::clicked, this, [] { ShowHelpFor("BendingLengthFormInfo", CurrentLanguage); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(help);
+    buttons->addWidget(MakeHelpToolButton(this, "BendingLengthFormInfo"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

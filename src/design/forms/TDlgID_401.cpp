@@ -201,11 +201,7 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     outer->addLayout(points);
 
     auto* buttons = new QHBoxLayout();
-    auto* help = new QToolButton(this);
-    help->setObjectName("SBHelp");
-    help->setText("?");
-    help->setAutoRaise(true);
-    buttons->addWidget(help);
+    buttons->addWidget(MakeHelpToolButton(this, objectName().toStdString()));
     FSpeedButton1 = new QToolButton(this);
     FSpeedButton1->setObjectName("SpeedButton1");
     FSpeedButton1->setText("L/n ?");
@@ -227,7 +223,6 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     outer->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
-    connect(help, &QToolButton::clicked, this, [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
     // The developer windows: the plot-data dialog steps aside while one is open.
     auto developerWindow = [this](auto open) {
         hide();
@@ -273,7 +268,6 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
         b->setToolTip(QString::fromStdString(hint));
     }
     PressKindButton();
-    help->setVisible(HasHelpFor(objectName().toStdString(), CurrentLanguage));
     for (int kind : kHiddenKinds)
         findChild<QToolButton*>(DialogItemName(ButtonOfKind(kind)))->hide();
 #ifndef NDEBUG

@@ -70,10 +70,7 @@ TDlgID_5100::TDlgID_5100(QWidget* parent) : TMyDialog(parent)
     grid->addWidget(label(22, "x fyk"), 6, 2);
 
     auto* buttons = new QHBoxLayout;
-    SBHelp = new QToolButton(this);
-    SBHelp->setObjectName("SBHelp");
-    SBHelp->setText("?");
-    SBHelp->setAutoRaise(true);
+    SBHelp = MakeHelpToolButton(this, "DlgID_5100");
     buttons->addWidget(SBHelp);
     buttons->addStretch(1);
     QPushButton* ok = button(1, "OK");
@@ -83,14 +80,12 @@ TDlgID_5100::TDlgID_5100(QWidget* parent) : TMyDialog(parent)
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addLayout(buttons);
-    connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor("DlgID_5100", CurrentLanguage); });
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 10, 11, 12, 13, 14, 16, 21});
     SetTaalStrings(kGroup);
     DialogUnitItems = MakeDialogItemSet({15, 19, 20, 30});
     SetEenhedenItems();
     FillItems();
-    SBHelp->setVisible(HasHelpFor("DlgID_5100", CurrentLanguage));
     FReady = true;
 }
 

@@ -125,10 +125,7 @@ TDlgID_5101::TDlgID_5101(QWidget* parent) : TMyDialog(parent)
     grid->addLayout(crack, row++, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
-    SBHelp = new QToolButton(this);
-    SBHelp->setObjectName("SBHelp");
-    SBHelp->setText("?");
-    SBHelp->setAutoRaise(true);
+    SBHelp = MakeHelpToolButton(this, "DlgID_5101");
     buttons->addWidget(SBHelp);
     buttons->addStretch(1);
     QPushButton* ok = button(1, "OK");
@@ -138,7 +135,6 @@ TDlgID_5101::TDlgID_5101(QWidget* parent) : TMyDialog(parent)
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addLayout(buttons);
-    connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor("DlgID_5101", CurrentLanguage); });
 
     // 1. Texts and units.
     DialogTextItems = MakeDialogItemSet({0, 1, 2, 13, 15, 16, 18, 19, 31, 32, 36, 37, 38, 42, 43, 44, 46, 47, 48, 49});
@@ -146,7 +142,6 @@ TDlgID_5101::TDlgID_5101(QWidget* parent) : TMyDialog(parent)
     DialogUnitItems = MakeDialogItemSet({27, 30, 33, 34, 35});
     SetEenhedenItems();
     FillItems();
-    SBHelp->setVisible(HasHelpFor("DlgID_5101", CurrentLanguage));
     FReady = true;
 }
 

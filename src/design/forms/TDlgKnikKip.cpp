@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -147,14 +148,8 @@ TDlgKnikKip::TDlgKnikKip(QWidget* parent) : QDialog(parent)
     auto* cancel = new QPushButton("Annuleren", this);
     cancel->setObjectName("Button1");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QToolButton(this);
-    help->setObjectName("SBHelp");
-    help->setText("?");
-    help->setAutoRaise(true);
-    help->setVisible(HasHelpFor("DlgKnikKip", CurrentLanguage));
-    connect(help, &QToolButton::clicked, this, [] { ShowHelpFor("DlgKnikKip", CurrentLanguage); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(help);
+    buttons->addWidget(MakeHelpToolButton(this, "DlgKnikKip"));
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

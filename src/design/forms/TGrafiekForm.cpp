@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DrawingDevice.h"
 #include "base/LanguageTable.h"
@@ -147,12 +148,7 @@ TGrafiekForm::TGrafiekForm(QWidget* parent) : QDialog(parent)
     f.setBold(true);
     heading->setFont(f);
     head->addWidget(heading, 1);
-    SBHelp = new QToolButton(this);
-    SBHelp->setObjectName("SBHelp");
-    SBHelp->setText("?");
-    SBHelp->setAutoRaise(true);
-    SBHelp->setVisible(HasHelpFor(kFormName, CurrentLanguage));
-    connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
+    SBHelp = MakeHelpToolButton(this, kFormName);
     head->addWidget(SBHelp);
     main->addLayout(head);
 

@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
@@ -145,30 +146,14 @@ void TDlgID_202_Halbek::BuildLayout()
     columns->addSpacing(6);
     columns->addLayout(addColumn(kRightColumn));
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(DialogItemName(kOkItem));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(DialogItemName(kCancelItem));
-    cancel->setAutoDefault(false);
-    auto* help = new QPushButton("?", this);
-    help->setObjectName("SBHelp");
-    help->setAutoDefault(false);
-    help->setFixedWidth(help->sizeHint().height());
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
-    connect(help, &QPushButton::clicked, this, &TDlgID_202_Halbek::SBHelpClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TOkCancelHelp buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); });
+    buttons.Ok->setDefault(true);
+    buttons.Cancel->setAutoDefault(false);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(columns);
     main->addSpacing(8);
-    main->addLayout(buttons);
+    main->addLayout(buttons.Row);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -197,8 +182,6 @@ void TDlgID_202_Halbek::FormCreate()
 
     SelectDialogItemText(kFirstDecimalsItem);
     FReady = true;
-    if (QWidget* help = findChild<QWidget*>("SBHelp"))
-        help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
 }
 
 bool TDlgID_202_Halbek::CheckDecimalItems(int first, int last, int& bad) const

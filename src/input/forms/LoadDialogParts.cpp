@@ -1,16 +1,10 @@
 #include "input/forms/LoadDialogParts.h"
 
-#include <QBoxLayout>
-#include <QDialog>
 #include <QPainter>
-#include <QPushButton>
 
 #include <cmath>
 
-#include "base/forms/TMyDialog.h"
-#include "base/ContextHelp.h"
 #include "base/DrawingDevice.h"
-#include "base/LanguageTable.h"
 #include "base/ViewLink.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TAnalyseModel.h"
@@ -63,29 +57,6 @@ int AxisSign(int axis)
 }
 
 } // namespace
-
-QBoxLayout* MakeButtonRow(QDialog* dialog, const char* formName, const std::function<void(int)>& handler)
-{
-    auto* ok = new QPushButton("OK", dialog);
-    ok->setObjectName(DialogItemName(1));
-    auto* cancel = new QPushButton("Annuleer", dialog);
-    cancel->setObjectName(DialogItemName(2));
-    auto* help = new QPushButton("?", dialog);
-    help->setObjectName("SBHelp");
-    help->setAutoDefault(false);
-    help->setFixedWidth(help->sizeHint().height());
-    help->setVisible(HasHelpFor(formName, CurrentLanguage));
-    const std::string name = formName;
-    QObject::connect(ok, &QPushButton::clicked, dialog, [handler] { handler(1); });
-    QObject::connect(cancel, &QPushButton::clicked, dialog, [handler] { handler(2); });
-    QObject::connect(help, &QPushButton::clicked, dialog, [name] { ShowHelpFor(name, CurrentLanguage); });
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    row->addWidget(help);
-    return row;
-}
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {

@@ -1,24 +1,14 @@
 #pragma once
-// What the node, bar and load dialogs share: item names, the button row, a paint box that draws through
-// the device canvas, and the pictures of a global direction as structure view 2 shows it.
+// What the node, bar and load dialogs share: a paint box that draws through the device canvas, and the
+// pictures of a global direction as structure view 2 shows it.
 
-#include <QString>
 #include <QWidget>
 
 #include <functional>
-#include <string>
 
 #include "platform/Canvas.h"
 
-class QBoxLayout;
-class QDialog;
-class QPushButton;
-
 namespace veltrik {
-
-// OK (item 1), Cancel (item 2) and the help button of form FormName (shown only when help exists),
-// laid out in a row; Handler gets the item number of OK and Cancel.
-QBoxLayout* MakeButtonRow(QDialog* dialog, const char* formName, const std::function<void(int)>& handler);
 
 // A plain child whose painting a form supplies, on a canvas.
 class TPaintBox : public QWidget {

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,28 +60,10 @@ void TDlgID_1010::BuildLayout()
             };
         }
         bevelLayout->addWidget(picture);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(DialogItemName(6 + r));
-        edit->setAlignment(Qt::AlignRight);
-        const int item = 6 + r;
-        connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
-        auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(DialogItemName(9 + r));
-        unit->setMinimumWidth(60);
-        grid->addWidget(bevel, r, 0);
-        grid->addWidget(edit, r, 1);
-        grid->addWidget(unit, r, 2);
+        AddValueRow(grid, r, bevel, 6 + r, 9 + r, units[r]);
     }
-    auto* descent = new QPushButton("Lastendaling", this);
-    descent->setObjectName(DialogItemName(23));
-    descent->setAutoDefault(false);
-    connect(descent, &QPushButton::clicked, this, [this] { Behandel(23); });
-    grid->addWidget(descent, 1, 3);
-    auto* main = new QVBoxLayout(this);
-    main->addLayout(grid);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
-    main->setSizeConstraint(QLayout::SetFixedSize);
-    SetOkDefault();
+    grid->addWidget(MakeDescentButton(23), 1, 3);
+    FinishLayout(nullptr, nullptr, grid, kFormName);
 }
 
 void TDlgID_1010::FormCreate()
@@ -114,32 +94,23 @@ void TDlgID_1010::FormCreate()
     FReady = true;
 }
 
-void TDlgID_1010::Behandel(int itemNr)
+bool TDlgID_1010::ReadInput()
 {
-    if (!FReady || FBusy)
-        return;
-    FBusy = true;
-    bool close = false;
+    if (const int bad = FirstItemNotANumber(6, 8); bad != 0) {
+        ShowErrorNr(kNotANumber);
+        SelectDialogItemText(bad);
+        return false;
+    }
+    GetARItemE(6, kForceCode, FIn.Fx);
+    GetARItemE(7, kForceCode, FIn.Fy);
+    GetARItemE(8, kMomentCode, FIn.M);
+    return true;
+}
+
+void TDlgID_1010::HandleItem(int itemNr)
+{
     std::string text;
     switch (itemNr) {
-    case 1: {
-        const int bad = FirstItemNotANumber(6, 8);
-        if (bad != 0) {
-            ShowErrorNr(kNotANumber);
-            SelectDialogItemText(bad);
-            break;
-        }
-        GetARItemE(6, kForceCode, FIn.Fx);
-        GetARItemE(7, kForceCode, FIn.Fy);
-        GetARItemE(8, kMomentCode, FIn.M);
-        close = true;
-        FAccepted = true;
-        break;
-    }
-    case 2:
-        close = true;
-        FAccepted = false;
-        break;
     case 6:
     case 7:
     case 8:
@@ -156,19 +127,12 @@ void TDlgID_1010::Behandel(int itemNr)
     default:
         break;
     }
-    FBusy = false;
-    if (close)
-        done(FAccepted ? mrOk : mrCancel);
 }
 
-void TDlgID_1010::done(int result)
+void TDlgID_1010::Apply()
 {
-    const bool apply = FAccepted && result == mrOk;
-    FAccepted = false;
     FIn.Composition = Composition();
-    TMyDialog::done(apply ? mrOk : mrCancel);
-    if (apply)
-        ApplyNodeLoad(FIn);
+    ApplyNodeLoad(FIn);
 }
 
 int ShowNodeLoadDialog()

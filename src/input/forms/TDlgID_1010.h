@@ -12,11 +12,11 @@ class TDlgID_1010 : public TLoadDialogBase {
 public:
     explicit TDlgID_1010(QWidget* parent = nullptr);
 
-    // OK (1), Cancel (2), the fields 6..8, load descent (23).
-    void Behandel(int itemNr);
-
 protected:
-    void done(int result) override;
+    bool ReadInput() override;
+    // The fields 6..8, load descent (23).
+    void HandleItem(int itemNr) override;
+    void Apply() override;
 
 private:
     void BuildLayout();

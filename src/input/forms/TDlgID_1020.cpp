@@ -1,13 +1,11 @@
 #include "input/forms/TDlgID_1020.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
@@ -43,47 +41,24 @@ TDlgID_1020::TDlgID_1020(QWidget* parent) : TLoadDialogBase(parent)
 
 void TDlgID_1020::BuildLayout()
 {
-    auto* length = new QLabel(this);
-    length->setObjectName("Label1");
+    QLabel* length = MakeBarLengthLabel();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeDirectionButton(5, [](ICanvas& c, const TRect& r) { DrawAxisArrow(c, r, 1); }));
     buttons->addWidget(MakeDirectionButton(6, [](ICanvas& c, const TRect& r) { DrawAxisArrow(c, r, 2); }));
     buttons->addWidget(MakeDirectionButton(7, [](ICanvas& c, const TRect& r) { DrawMomentArrow(c, r); }));
-    for (int item : {5, 6, 7})
-        connect(qobject_cast<QAbstractButton*>(DialogItem(item)), &QAbstractButton::clicked, this,
-                [this, item] { Behandel(item); });
     buttons->addStretch();
-    auto* descent = new QPushButton("Lastendaling", this);
-    descent->setObjectName(DialogItemName(15));
-    descent->setAutoDefault(false);
-    connect(descent, &QPushButton::clicked, this, [this] { Behandel(15); });
-    buttons->addWidget(descent);
+    buttons->addWidget(MakeDescentButton(15));
 
     auto* grid = new QGridLayout;
-    const char* labels[] = {"Grootte", "Afstand tot uiteinde 1"};
+    const char* captions[] = {"Grootte", "Afstand tot uiteinde 1"};
     const char* units[] = {"@10011", "@10001"};
     for (int r = 0; r < 2; ++r) {
-        auto* label = new QLabel(labels[r], this);
-        label->setObjectName(DialogItemName(13 + r));
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(DialogItemName(8 + r));
-        edit->setAlignment(Qt::AlignRight);
-        auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(DialogItemName(10 + r));
-        unit->setMinimumWidth(60);
-        grid->addWidget(label, r, 0);
-        grid->addWidget(edit, r, 1);
-        grid->addWidget(unit, r, 2);
+        auto* caption = new QLabel(captions[r], this);
+        caption->setObjectName(DialogItemName(13 + r));
+        // The distance is read on OK only: it may be a length or "L/" and a number.
+        AddValueRow(grid, r, caption, 8 + r, 10 + r, units[r], r == 0);
     }
-    connect(qobject_cast<QLineEdit*>(DialogItem(8)), &QLineEdit::textEdited, this, [this] { Behandel(8); });
-
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(length);
-    main->addLayout(buttons);
-    main->addLayout(grid);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
-    main->setSizeConstraint(QLayout::SetFixedSize);
-    SetOkDefault();
+    FinishLayout(length, buttons, grid, kFormName);
 }
 
 std::string TDlgID_1020::UnitLabel(QuantityCode code) const
@@ -127,52 +102,42 @@ void TDlgID_1020::SetDirection(int direction)
     SetARItemE(8, code, kStartMagnitude);
 }
 
-void TDlgID_1020::Behandel(int itemNr)
+bool TDlgID_1020::ReadInput()
 {
-    if (!FReady || FBusy)
-        return;
-    FBusy = true;
-    bool close = false;
+    std::string text;
+    GetATItem(8, text);
+    if (text.empty() || !IsRealTextShort(text)) {
+        ShowErrorNr(kNotANumber);
+        SelectDialogItemText(8);
+        return false;
+    }
+    GetARItemE(8, FIn.Direction == 3 ? kMomentCode : kForceCode, FIn.Magnitude);
+    GetATItem(9, text);
+    switch (ReadPointPlace(text, FIn.Distance, FIn.Place)) {
+    case TPointPlaceText::Length:
+        // A length must lie on every flagged bar; a load beyond a bar would be lost at the next edit.
+        if (PointDistanceFits(FIn.Distance))
+            return true;
+        SystemBeep(kBeepType);
+        SelectDialogItemText(9);
+        return false;
+    case TPointPlaceText::Fraction:
+        return true;
+    case TPointPlaceText::FractionBelowOne:
+        SystemBeep(kBeepType);
+        return true;
+    case TPointPlaceText::Invalid:
+        SystemBeep(kBeepType);
+        SelectDialogItemText(9);
+        return false;
+    }
+    return false;
+}
+
+void TDlgID_1020::HandleItem(int itemNr)
+{
     std::string text;
     switch (itemNr) {
-    case 1: {
-        GetATItem(8, text);
-        if (text.empty() || !IsRealTextShort(text)) {
-            ShowErrorNr(kNotANumber);
-            SelectDialogItemText(8);
-            break;
-        }
-        GetARItemE(8, FIn.Direction == 3 ? kMomentCode : kForceCode, FIn.Magnitude);
-        GetATItem(9, text);
-        switch (ReadPointPlace(text, FIn.Distance, FIn.Place)) {
-        case TPointPlaceText::Length:
-            // A length must lie on every flagged bar; a load beyond a bar would be lost at the next edit.
-            if (PointDistanceFits(FIn.Distance)) {
-                close = true;
-            } else {
-                SystemBeep(kBeepType);
-                SelectDialogItemText(9);
-            }
-            break;
-        case TPointPlaceText::Fraction:
-            close = true;
-            break;
-        case TPointPlaceText::FractionBelowOne:
-            SystemBeep(kBeepType);
-            close = true;
-            break;
-        case TPointPlaceText::Invalid:
-            SystemBeep(kBeepType);
-            SelectDialogItemText(9);
-            break;
-        }
-        FAccepted = close;
-        break;
-    }
-    case 2:
-        close = true;
-        FAccepted = false;
-        break;
     case 5:
     case 6:
     case 7:
@@ -195,19 +160,12 @@ void TDlgID_1020::Behandel(int itemNr)
     default:
         break;
     }
-    FBusy = false;
-    if (close)
-        done(FAccepted ? mrOk : mrCancel);
 }
 
-void TDlgID_1020::done(int result)
+void TDlgID_1020::Apply()
 {
-    const bool apply = FAccepted && result == mrOk;
-    FAccepted = false;
     FIn.Composition = Composition();
-    TMyDialog::done(apply ? mrOk : mrCancel);
-    if (apply)
-        ApplyBarPointLoad(FIn);
+    ApplyBarPointLoad(FIn);
 }
 
 int ShowBarPointLoadDialog()

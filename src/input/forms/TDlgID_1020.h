@@ -13,11 +13,12 @@ public:
     explicit TDlgID_1020(QWidget* parent = nullptr);
 
     int Direction() const { return FIn.Direction; }
-    // OK (1), Cancel (2), the direction buttons (5..7), the magnitude (8), load descent (15).
-    void Behandel(int itemNr);
 
 protected:
-    void done(int result) override;
+    bool ReadInput() override;
+    // The direction buttons (5..7), the magnitude (8), load descent (15).
+    void HandleItem(int itemNr) override;
+    void Apply() override;
 
 private:
     void BuildLayout();

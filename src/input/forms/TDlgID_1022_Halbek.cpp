@@ -1,13 +1,10 @@
 #include "input/forms/TDlgID_1022_Halbek.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
@@ -69,15 +66,11 @@ TDlgID_1022_Halbek::TDlgID_1022_Halbek(QWidget* parent) : TLoadDialogBase(parent
 
 void TDlgID_1022_Halbek::BuildLayout()
 {
-    auto* length = new QLabel(this);
-    length->setObjectName("Label1");
+    QLabel* length = MakeBarLengthLabel();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeDirectionButton(5, [](ICanvas& c, const TRect& r) { DrawLineLoadArrows(c, r, 1); }));
     buttons->addWidget(MakeDirectionButton(6, [](ICanvas& c, const TRect& r) { DrawLineLoadArrows(c, r, 2); }));
     buttons->addWidget(MakeDirectionButton(7, DrawPerpendicularLoad));
-    for (int item : {5, 6, 7})
-        connect(qobject_cast<QAbstractButton*>(DialogItem(item)), &QAbstractButton::clicked, this,
-                [this, item] { Behandel(item); });
     buttons->addSpacing(16);
     for (int k = 0; k < 2; ++k) {
         const int radioItem = 21 + k, pictureItem = 3 + k;
@@ -98,38 +91,8 @@ void TDlgID_1022_Halbek::BuildLayout()
         buttons->addWidget(picture);
     }
     buttons->addStretch();
-    auto* descent = new QPushButton("Lastendaling", this);
-    descent->setObjectName(DialogItemName(23));
-    descent->setAutoDefault(false);
-    connect(descent, &QPushButton::clicked, this, [this] { Behandel(23); });
-    buttons->addWidget(descent);
-
-    auto* grid = new QGridLayout;
-    const char* labels[] = {"Zijde 1", "Zijde 2", "Afstand tot uiteinde 1", "Afstand tot uiteinde 2"};
-    const char* units[] = {"@10012", "@10012", "@10001", "@10001"};
-    for (int r = 0; r < 4; ++r) {
-        auto* label = new QLabel(labels[r], this);
-        label->setObjectName(DialogItemName(17 + r));
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(DialogItemName(8 + r));
-        edit->setAlignment(Qt::AlignRight);
-        const int item = 8 + r;
-        connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
-        auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(DialogItemName(12 + r));
-        unit->setMinimumWidth(60);
-        grid->addWidget(label, r, 0);
-        grid->addWidget(edit, r, 1);
-        grid->addWidget(unit, r, 2);
-    }
-
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(length);
-    main->addLayout(buttons);
-    main->addLayout(grid);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
-    main->setSizeConstraint(QLayout::SetFixedSize);
-    SetOkDefault();
+    buttons->addWidget(MakeDescentButton(23));
+    FinishLayout(length, buttons, MakeLineLoadRows(8, 12), kFormName);
 }
 
 void TDlgID_1022_Halbek::FormCreate()
@@ -180,24 +143,15 @@ void TDlgID_1022_Halbek::SetProjection(int choice)
     SetACtl(22, choice == 2 ? 1 : 0);
 }
 
-void TDlgID_1022_Halbek::Behandel(int itemNr)
+bool TDlgID_1022_Halbek::ReadInput()
 {
-    if (!FReady || FBusy)
-        return;
-    FBusy = true;
-    bool close = false;
+    return ReadLineLoadItems(8, FIn.Q1, FIn.Q2, FIn.A1, FIn.A2);
+}
+
+void TDlgID_1022_Halbek::HandleItem(int itemNr)
+{
     std::string text;
     switch (itemNr) {
-    case 1:
-        if (!ReadLineLoadItems(8, FIn.Q1, FIn.Q2, FIn.A1, FIn.A2))
-            break;
-        close = true;
-        FAccepted = true;
-        break;
-    case 2:
-        close = true;
-        FAccepted = false;
-        break;
     case 3:
     case 21:
         SetProjection(1);
@@ -237,19 +191,12 @@ void TDlgID_1022_Halbek::Behandel(int itemNr)
     default:
         break;
     }
-    FBusy = false;
-    if (close)
-        done(FAccepted ? mrOk : mrCancel);
 }
 
-void TDlgID_1022_Halbek::done(int result)
+void TDlgID_1022_Halbek::Apply()
 {
-    const bool apply = FAccepted && result == mrOk;
-    FAccepted = false;
     FIn.Composition = Composition();
-    TMyDialog::done(apply ? mrOk : mrCancel);
-    if (apply)
-        ApplyBarLineLoad(FIn);
+    ApplyBarLineLoad(FIn);
 }
 
 int ShowBarLineLoadDialog()

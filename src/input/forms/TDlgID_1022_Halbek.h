@@ -13,12 +13,12 @@ public:
     explicit TDlgID_1022_Halbek(QWidget* parent = nullptr);
 
     const TBarLineLoadInput& Input() const { return FIn; }
-    // OK (1), Cancel (2), pictures 3 and 4, direction buttons 5..7, the fields 8..11, radio buttons 21 and
-    // 22, load descent (23).
-    void Behandel(int itemNr);
 
 protected:
-    void done(int result) override;
+    bool ReadInput() override;
+    // Pictures 3 and 4, direction buttons 5..7, the fields 8..11, radio buttons 21 and 22, load descent (23).
+    void HandleItem(int itemNr) override;
+    void Apply() override;
 
 private:
     void BuildLayout();

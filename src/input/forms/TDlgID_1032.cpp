@@ -1,11 +1,9 @@
 #include "input/forms/TDlgID_1032.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
@@ -72,42 +70,13 @@ TDlgID_1032::TDlgID_1032(QWidget* parent) : TLoadDialogBase(parent)
 
 void TDlgID_1032::BuildLayout()
 {
-    auto* length = new QLabel(this);
-    length->setObjectName("Label1");
+    QLabel* length = MakeBarLengthLabel();
     auto* buttons = new QHBoxLayout;
-    for (int d = 1; d <= 3; ++d) {
+    for (int d = 1; d <= 3; ++d)
         buttons->addWidget(
             MakeDirectionButton(4 + d, [d](ICanvas& c, const TRect& r) { DrawLocalDirection(c, r, d); }));
-        const int item = 4 + d;
-        connect(qobject_cast<QAbstractButton*>(DialogItem(item)), &QAbstractButton::clicked, this,
-                [this, item] { Behandel(item); });
-    }
     buttons->addStretch();
-    auto* grid = new QGridLayout;
-    const char* labels[] = {"Zijde 1", "Zijde 2", "Afstand tot uiteinde 1", "Afstand tot uiteinde 2"};
-    const char* units[] = {"@10012", "@10012", "@10001", "@10001"};
-    for (int r = 0; r < 4; ++r) {
-        auto* label = new QLabel(labels[r], this);
-        label->setObjectName(DialogItemName(17 + r));
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(DialogItemName(9 + r));
-        edit->setAlignment(Qt::AlignRight);
-        const int item = 9 + r;
-        connect(edit, &QLineEdit::textEdited, this, [this, item] { Behandel(item); });
-        auto* unit = new QLabel(units[r], this);
-        unit->setObjectName(DialogItemName(13 + r));
-        unit->setMinimumWidth(60);
-        grid->addWidget(label, r, 0);
-        grid->addWidget(edit, r, 1);
-        grid->addWidget(unit, r, 2);
-    }
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(length);
-    main->addLayout(buttons);
-    main->addLayout(grid);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
-    main->setSizeConstraint(QLayout::SetFixedSize);
-    SetOkDefault();
+    FinishLayout(length, buttons, MakeLineLoadRows(9, 13), kFormName);
 }
 
 void TDlgID_1032::FormCreate()
@@ -127,24 +96,15 @@ void TDlgID_1032::FormCreate()
     FReady = true;
 }
 
-void TDlgID_1032::Behandel(int itemNr)
+bool TDlgID_1032::ReadInput()
 {
-    if (!FReady || FBusy)
-        return;
-    FBusy = true;
-    bool close = false;
+    return ReadLineLoadItems(9, FIn.Q1, FIn.Q2, FIn.A1, FIn.A2);
+}
+
+void TDlgID_1032::HandleItem(int itemNr)
+{
     std::string text;
     switch (itemNr) {
-    case 1:
-        if (!ReadLineLoadItems(9, FIn.Q1, FIn.Q2, FIn.A1, FIn.A2))
-            break;
-        close = true;
-        FAccepted = true;
-        break;
-    case 2:
-        close = true;
-        FAccepted = false;
-        break;
     case 5:
     case 6:
     case 7:
@@ -166,18 +126,11 @@ void TDlgID_1032::Behandel(int itemNr)
     default:
         break;
     }
-    FBusy = false;
-    if (close)
-        done(FAccepted ? mrOk : mrCancel);
 }
 
-void TDlgID_1032::done(int result)
+void TDlgID_1032::Apply()
 {
-    const bool apply = FAccepted && result == mrOk;
-    FAccepted = false;
-    TMyDialog::done(apply ? mrOk : mrCancel);
-    if (apply)
-        ApplyBarLocalLineLoad(FIn);
+    ApplyBarLocalLineLoad(FIn);
 }
 
 int ShowBarLocalLineLoadDialog()

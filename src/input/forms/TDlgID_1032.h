@@ -13,11 +13,12 @@ public:
     explicit TDlgID_1032(QWidget* parent = nullptr);
 
     const TBarLocalLineLoadInput& Input() const { return FIn; }
-    // OK (1), Cancel (2), the local directions (5..7), the fields 9..12.
-    void Behandel(int itemNr);
 
 protected:
-    void done(int result) override;
+    bool ReadInput() override;
+    // The local directions (5..7), the fields 9..12.
+    void HandleItem(int itemNr) override;
+    void Apply() override;
 
 private:
     void BuildLayout();

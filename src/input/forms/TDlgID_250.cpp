@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -59,7 +60,7 @@ void TDlgID_250::BuildLayout()
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addSpacing(8);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
+    main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -138,7 +139,7 @@ void TDlgID_251::BuildLayout()
     main->addWidget(sizes);
     main->addWidget(orientation);
     main->addWidget(FSketch);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
+    main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
@@ -64,30 +65,14 @@ void TDlgID_270::BuildLayout()
     row->addWidget(after);
     row->addStretch();
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(DialogItemName(kOkItem));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(DialogItemName(kCancelItem));
-    cancel->setAutoDefault(false);
-    auto* help = new QPushButton("?", this);
-    help->setObjectName("SBHelp");
-    help->setAutoDefault(false);
-    help->setFixedWidth(help->sizeHint().height());
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TOkCancelHelp buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); });
+    buttons.Ok->setDefault(true);
+    buttons.Cancel->setAutoDefault(false);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(row);
     main->addSpacing(8);
-    main->addLayout(buttons);
+    main->addLayout(buttons.Row);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -97,8 +82,6 @@ void TDlgID_270::FormCreate()
     SetTaalStrings(kTextGroup);
     SetATItem(kCountItem, "2");
     SelectDialogItemText(kCountItem);
-    if (QWidget* help = findChild<QWidget*>("SBHelp"))
-        help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     FReady = true;
 }
 

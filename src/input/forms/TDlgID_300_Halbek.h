@@ -4,14 +4,14 @@
 
 #include <array>
 
-#include "base/forms/TMyDialog.h"
+#include "input/forms/TKindChoiceDialog.h"
 #include "input/SupportHingeSettings.h"
 
 class QPushButton;
 
 namespace veltrik {
 
-class TDlgID_300_Halbek : public TMyDialog {
+class TDlgID_300_Halbek : public TKindChoiceDialog {
     Q_OBJECT
 public:
     explicit TDlgID_300_Halbek(QWidget* parent = nullptr);
@@ -22,16 +22,14 @@ public:
     const TSupportValues& ValuesToApply() const { return FApply; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void KindClicked(int kind) override;
+    void Apply() override;
 
 private:
-    void KindClicked(int kind);
-    void Apply();
 
     TSupportValues FChosen{};
     TSupportValues FApply{};
     int FKind = 0;
-    bool FDoubleClicked = false;
 };
 
 // Shows the support dialog modally over the active window; the modal result (1 OK).

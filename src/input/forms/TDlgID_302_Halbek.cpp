@@ -1,7 +1,6 @@
 #include "input/forms/TDlgID_302_Halbek.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,47 +13,20 @@ namespace veltrik {
 namespace {
 
 constexpr int kTextGroup = 302;
-constexpr int kOkItem = 1;
-constexpr int kCancelItem = 2;
-
-QPushButton* MakeButton(QWidget* parent, int item, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QStringLiteral("ID_%1").arg(item));
-    return b;
-}
 
 } // namespace
 
-TDlgID_302_Halbek::TDlgID_302_Halbek(QWidget* parent) : TMyDialog(parent)
+TDlgID_302_Halbek::TDlgID_302_Halbek(QWidget* parent) : TKindChoiceDialog(parent)
 {
     setObjectName("DlgID_302_Halbek");
     setWindowTitle("Staaf scharnieren");
     auto* row = new QHBoxLayout;
     const char* captions[] = {"Star", "Scharnier links", "Scharnier rechts", "Scharnieren links en rechts"};
-    for (int kind = hkRigid; kind <= hkHingeBoth; ++kind) {
-        QPushButton* b = MakeButton(this, kind, captions[kind - hkRigid]);
-        b->setCheckable(true);
-        b->setAutoDefault(false);
-        b->setMinimumSize(96, 56);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, kind] { KindClicked(kind); });
-        row->addWidget(b);
-    }
-    QPushButton* ok = MakeButton(this, kOkItem, "OK");
-    QPushButton* cancel = MakeButton(this, kCancelItem, "Annuleer");
-    ok->setEnabled(false);
-    ok->setAutoDefault(false);
-    cancel->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { Apply(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    for (int kind = hkRigid; kind <= hkHingeBoth; ++kind)
+        row->addWidget(MakeKindButton(kind, captions[kind - hkRigid]));
     auto* main = new QVBoxLayout(this);
     main->addLayout(row);
-    main->addLayout(buttons);
+    main->addLayout(MakeCloseButtons());
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2});
@@ -86,21 +58,7 @@ void TDlgID_302_Halbek::KindClicked(int kind)
     } else if (auto* b = qobject_cast<QPushButton*>(DialogItem(kind))) {
         b->setChecked(true); // the kind shown stays pressed
     }
-    if (auto* ok = qobject_cast<QPushButton*>(DialogItem(kOkItem))) {
-        ok->setEnabled(true);
-        ok->setDefault(true);
-    }
-    if (FDoubleClicked) {
-        FDoubleClicked = false;
-        Apply();
-    }
-}
-
-bool TDlgID_302_Halbek::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick)
-        FDoubleClicked = true;
-    return TMyDialog::eventFilter(watched, event);
+    KindTaken();
 }
 
 void TDlgID_302_Halbek::Apply()

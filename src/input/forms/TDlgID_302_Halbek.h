@@ -3,12 +3,12 @@
 // from the left and right end as drawn. OK is enabled by the first kind button pressed; a double click
 // on a kind applies and closes.
 
-#include "base/forms/TMyDialog.h"
+#include "input/forms/TKindChoiceDialog.h"
 #include "input/SupportHingeSettings.h"
 
 namespace veltrik {
 
-class TDlgID_302_Halbek : public TMyDialog {
+class TDlgID_302_Halbek : public TKindChoiceDialog {
     Q_OBJECT
 public:
     explicit TDlgID_302_Halbek(QWidget* parent = nullptr);
@@ -19,15 +19,13 @@ public:
     const THingeValues& NewValues() const { return FNew; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void KindClicked(int kind) override;
+    void Apply() override;
 
 private:
-    void KindClicked(int kind);
-    void Apply();
 
     THingeValues FCurrent;
     THingeValues FNew;
-    bool FDoubleClicked = false;
 };
 
 int ShowHingesDialog();

@@ -160,7 +160,7 @@ void TDlgLastenDaling::BuildLayout()
     main->addWidget(FCompositionGrid, 1);
     main->addLayout(compositionButtons);
     main->addLayout(totals);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { Behandel(item); }));
+    main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }).Row);
     qobject_cast<QPushButton*>(DialogItem(1))->setDefault(true);
 }
 

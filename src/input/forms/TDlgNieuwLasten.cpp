@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -41,7 +42,7 @@ TDlgNieuwLasten::TDlgNieuwLasten(QWidget* parent) : TMyDialog(parent)
     grid->setColumnMinimumWidth(1, 180);
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
-    main->addLayout(MakeButtonRow(this, kFormName, [this](int item) { done(item == 1 ? mrOk : mrCancel); }));
+    main->addLayout(MakeOkCancelHelp(this, kFormName, [this](int item) { done(item == 1 ? mrOk : mrCancel); }).Row);
     qobject_cast<QPushButton*>(DialogItem(1))->setDefault(true);
     DialogUnitItems = MakeDialogItemSet({4, 5});
     SetEenhedenItems();

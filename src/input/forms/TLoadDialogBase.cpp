@@ -1,8 +1,13 @@
 #include "input/forms/TLoadDialogBase.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "base/forms/TPaintSpeedButton.h"
@@ -17,6 +22,39 @@ namespace veltrik {
 TLoadDialogBase::TLoadDialogBase(QWidget* parent) : TMyDialog(parent) {}
 
 TLoadDialogBase::~TLoadDialogBase() = default;
+
+void TLoadDialogBase::Behandel(int itemNr)
+{
+    if (!FReady || FBusy)
+        return;
+    FBusy = true;
+    bool close = false;
+    switch (itemNr) {
+    case 1:
+        FAccepted = ReadInput();
+        close = FAccepted;
+        break;
+    case 2:
+        FAccepted = false;
+        close = true;
+        break;
+    default:
+        HandleItem(itemNr);
+        break;
+    }
+    FBusy = false;
+    if (close)
+        done(FAccepted ? mrOk : mrCancel);
+}
+
+void TLoadDialogBase::done(int result)
+{
+    const bool apply = FAccepted && result == mrOk;
+    FAccepted = false;
+    TMyDialog::done(apply ? mrOk : mrCancel);
+    if (apply)
+        Apply();
+}
 
 TPaintSpeedButton* TLoadDialogBase::MakeDirectionButton(int itemNr, std::function<void(ICanvas&, const TRect&)> paint)
 {
@@ -34,7 +72,67 @@ TPaintSpeedButton* TLoadDialogBase::MakeDirectionButton(int itemNr, std::functio
     b->OnPaint = [b, paint](TPaintSpeedButton*, int dx, int dy, ICanvas& canvas) {
         paint(canvas, TRect{5 + dx, 5 + dy, b->width() - 5 + dx, b->height() - 5 + dy});
     };
+    connect(b, &QAbstractButton::clicked, this, [this, itemNr] { Behandel(itemNr); });
     return b;
+}
+
+QPushButton* TLoadDialogBase::MakeDescentButton(int itemNr)
+{
+    auto* descent = new QPushButton("Lastendaling", this);
+    descent->setObjectName(DialogItemName(itemNr));
+    descent->setAutoDefault(false);
+    connect(descent, &QPushButton::clicked, this, [this, itemNr] { Behandel(itemNr); });
+    return descent;
+}
+
+QLabel* TLoadDialogBase::MakeBarLengthLabel()
+{
+    auto* length = new QLabel(this);
+    length->setObjectName("Label1");
+    return length;
+}
+
+QLineEdit* TLoadDialogBase::AddValueRow(QGridLayout* grid, int row, QWidget* lead, int editItem, int unitItem,
+                                        const char* unit, bool notify)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(DialogItemName(editItem));
+    edit->setAlignment(Qt::AlignRight);
+    if (notify)
+        connect(edit, &QLineEdit::textEdited, this, [this, editItem] { Behandel(editItem); });
+    auto* unitLabel = new QLabel(unit, this);
+    unitLabel->setObjectName(DialogItemName(unitItem));
+    unitLabel->setMinimumWidth(60);
+    grid->addWidget(lead, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unitLabel, row, 2);
+    return edit;
+}
+
+QGridLayout* TLoadDialogBase::MakeLineLoadRows(int firstEdit, int firstUnit)
+{
+    auto* grid = new QGridLayout;
+    const char* captions[] = {"Zijde 1", "Zijde 2", "Afstand tot uiteinde 1", "Afstand tot uiteinde 2"};
+    const char* units[] = {"@10012", "@10012", "@10001", "@10001"};
+    for (int r = 0; r < 4; ++r) {
+        auto* caption = new QLabel(captions[r], this);
+        caption->setObjectName(DialogItemName(17 + r));
+        AddValueRow(grid, r, caption, firstEdit + r, firstUnit + r, units[r]);
+    }
+    return grid;
+}
+
+void TLoadDialogBase::FinishLayout(QLabel* length, QBoxLayout* buttons, QLayout* fields, const char* formName)
+{
+    auto* main = new QVBoxLayout(this);
+    if (length)
+        main->addWidget(length);
+    if (buttons)
+        main->addLayout(buttons);
+    main->addLayout(fields);
+    main->addLayout(MakeOkCancelHelp(this, formName, [this](int item) { Behandel(item); }).Row);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    SetOkDefault();
 }
 
 bool TLoadDialogBase::RunLoadDescent(bool pointMode, std::string& text)

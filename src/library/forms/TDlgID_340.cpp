@@ -13,6 +13,7 @@
 
 #include <exception>
 
+#include "base/forms/DialogItemMaker.h"
 #include "analysis/ResultsState.h"
 #include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
@@ -159,32 +160,15 @@ void TDlgID_340::BuildLayout()
     valueColumn->addWidget(note);
     valueColumn->addStretch();
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(DialogItemName(kOkItem));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(DialogItemName(kCancelItem));
-    auto* help = new QPushButton("?", this);
-    help->setObjectName("SBHelp");
-    help->setFlat(true);
-    help->setAutoDefault(false);
-    help->setFixedWidth(help->sizeHint().height());
-    help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    const TOkCancelHelp buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }, true);
+    buttons.Ok->setDefault(true);
 
     auto* top = new QHBoxLayout;
     top->addLayout(listColumn);
     top->addLayout(valueColumn);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
-    main->addLayout(buttons);
+    main->addLayout(buttons.Row);
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/forms/TMyDialog.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
@@ -336,23 +337,7 @@ void TDlgID_375::BuildLayout()
     middle->addSpacing(12);
     middle->addLayout(propertyColumn);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName(DialogItemName(kOkItem));
-    auto* cancel = new QPushButton("Annuleer", this);
-    cancel->setObjectName(DialogItemName(kCancelItem));
-    auto* help = new QPushButton("?", this);
-    help->setObjectName("SBHelp");
-    help->setAutoDefault(false);
-    help->setFlat(true);
-    help->setFixedWidth(help->sizeHint().height());
-    connect(ok, &QPushButton::clicked, this, [this] { Behandel(kOkItem); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Behandel(kCancelItem); });
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    QBoxLayout* buttons = MakeOkCancelHelp(this, kFormName, [this](int item) { Behandel(item); }, true).Row;
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
@@ -577,8 +562,6 @@ void TDlgID_375::FillFromRecord()
     ok->setDefault(false);
     ok->setAutoDefault(false);
     cancel->setDefault(true);
-    if (QWidget* help = findChild<QWidget*>("SBHelp"))
-        help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     FDimensionsChanged = false;
     FReady = true;
 }

@@ -177,6 +177,50 @@ TEST_F(LoadDialogsTest, ZeroIntensitiesAddNothingGloballyButAnItemLocally)
     }
 }
 
+// What each field of the node and local line-load dialogs becomes in the load item OK adds.
+TEST_F(LoadDialogsTest, NodeLoadAndLocalLineLoadCarryTheirFields)
+{
+    AddModelNode(0, 0, 0);
+    NodeTable[1]->Selected[1] = 1;
+    {
+        TDlgID_1010 d;
+        d.show();
+        Type(&d, 6, "2");
+        Type(&d, 7, "-3");
+        Type(&d, 8, "4");
+        Click(&d, 1);
+        EXPECT_FALSE(d.isVisible());
+    }
+    const TNodeLoadItem* force = NodeTable[1]->LoadChain[0];
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(force->Kind, 'p');
+    EXPECT_EQ(Real48ToDouble(force->ValueX), 2);
+    EXPECT_EQ(Real48ToDouble(force->ValueY), -3);
+    ASSERT_NE(force->Next, nullptr);
+    EXPECT_EQ(force->Next->Kind, 'm');
+    EXPECT_EQ(Real48ToDouble(force->Next->ValueZ), 4);
+
+    const int32_t bar = FlaggedBar(0, 0, 4, 0);
+    {
+        TDlgID_1032 d;
+        d.show();
+        Click(&d, 7); // out of the bar's plane
+        Type(&d, 9, "2");
+        Type(&d, 10, "4");
+        Type(&d, 11, "50");
+        Type(&d, 12, "100");
+        Click(&d, 1);
+        EXPECT_FALSE(d.isVisible());
+    }
+    const auto items = test::BarLoads(bar, 1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Kind, 'U');
+    EXPECT_NEAR(LoadValue(items[0], 1), 0.5, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 2), 1, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 3), 2, 1e-12);
+    EXPECT_NEAR(LoadValue(items[0], 4), 4, 1e-12);
+}
+
 TEST_F(LoadDialogsTest, NodeMomentWithTheZAxisReversed)
 {
     AddModelNode(0, 0, 0);
