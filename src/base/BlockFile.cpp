@@ -11,6 +11,30 @@ namespace veltrik {
 
 namespace {
 
+// A stream belongs to one BlockFile, used by one thread: the stream's lock is not needed on every transfer,
+// and a model of many records moves hundreds of thousands of small elements.
+size_t ReadStream(void* buffer, size_t size, std::FILE* file)
+{
+#if defined(__GLIBC__)
+    return fread_unlocked(buffer, 1, size, file);
+#elif defined(_WIN32)
+    return _fread_nolock(buffer, 1, size, file);
+#else
+    return std::fread(buffer, 1, size, file);
+#endif
+}
+
+size_t WriteStream(const void* buffer, size_t size, std::FILE* file)
+{
+#if defined(__GLIBC__)
+    return fwrite_unlocked(buffer, 1, size, file);
+#elif defined(_WIN32)
+    return _fwrite_nolock(buffer, 1, size, file);
+#else
+    return std::fwrite(buffer, 1, size, file);
+#endif
+}
+
 template <typename T> void WriteLE(BlockFile& F, T value)
 {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -111,7 +135,19 @@ void BlockFile::ReadExact(void* buffer, int64_t size)
         throw EInOutError(kFileNotOpen);
     if (size <= 0)
         return;
-    const size_t got = std::fread(buffer, 1, static_cast<size_t>(size), FFile);
+#if defined(__GLIBC__)
+    // Single bytes (the presence marks of the load chains, one per group and record) from the buffer.
+    if (size == 1) {
+        const int c = getc_unlocked(FFile);
+        if (c == EOF) {
+            std::clearerr(FFile);
+            throw EInOutError(kReadBeyondEndOfFile);
+        }
+        *static_cast<uint8_t*>(buffer) = static_cast<uint8_t>(c);
+        return;
+    }
+#endif
+    const size_t got = ReadStream(buffer, static_cast<size_t>(size), FFile);
     if (got != static_cast<size_t>(size)) {
         // The failure leaves no error state behind: the caller may go on with the file.
         std::clearerr(FFile);
@@ -125,7 +161,7 @@ void BlockFile::WriteExact(const void* buffer, int64_t size)
         throw EInOutError(kFileNotOpen);
     if (size <= 0)
         return;
-    const size_t put = std::fwrite(buffer, 1, static_cast<size_t>(size), FFile);
+    const size_t put = WriteStream(buffer, static_cast<size_t>(size), FFile);
     if (put != static_cast<size_t>(size)) {
         std::clearerr(FFile);
         throw EInOutError(kDiskFull);

@@ -229,11 +229,15 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     TGeometryCollection& project = GetGeometryCollection();
     TProjectReadResult result = TProjectReadResult::Read;
     bool discarded = false;
+    const TProjectReadScope reading;
     {
         std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
         progress->Start(N);
         for (int32_t i = 1; i <= N; ++i) {
             progress->Step(i);
+            // The window shows which structure is read before the read of its records holds it.
+            if (!PreviewOnly)
+                progress->PassEvents();
             if (i > 1)
                 project.AddStructure(DefaultStructureName(i));
             // The open commands show what was wrong in their one message about the failed read.
@@ -250,6 +254,10 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
             }
             ReadStructureTail(F, V, PreviewOnly);
             discarded = AfterStructureRead(V, NoRecalculation, *progress) || discarded;
+            // A large structure takes a while to read and to take into the project: the window gets its
+            // events between the two, with the structure whole.
+            if (!PreviewOnly)
+                progress->PassEvents();
         }
 
         if (!PreviewOnly) {
@@ -262,6 +270,7 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
             FileMenuLink().InitLoadGroupDefaults();
             FileMenuLink().FillResultSeriesCombo();
             FileMenuLink().UpdateStepBar();
+            progress->PassEvents();
         }
         if (!capped && result == TProjectReadResult::Read && V >= ContainerPrintBlockFrom && !NoRecalculation)
             ReadProjectPrintBlock(F, V);

@@ -1,6 +1,7 @@
 #include "files/ProjectReadProgress.h"
 
 #include "base/LanguageTable.h"
+#include "platform/RunMonitor.h"
 
 namespace veltrik {
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int kCaptionText = 660;
 constexpr int kLabelText = 661;
+
+int32_t ReadsInProgress = 0;
 
 TProjectReadProgressFactory& Factory()
 {
@@ -24,6 +27,21 @@ std::string TextOr(int number, const std::string& fallback)
 } // namespace
 
 TProjectReadProgress::TProjectReadProgress() = default;
+
+bool ProjectReadInProgress()
+{
+    return ReadsInProgress > 0;
+}
+
+TProjectReadScope::TProjectReadScope()
+{
+    ++ReadsInProgress;
+}
+
+TProjectReadScope::~TProjectReadScope()
+{
+    --ReadsInProgress;
+}
 
 std::string FormatStructureCount(const std::string& Pattern, int32_t Index, int32_t Count)
 {
@@ -76,6 +94,12 @@ void TProjectReadProgress::SetSubProgress(int32_t Value, const std::string& /*Te
         return;
     Bar2Position = Value;
     Paint();
+}
+
+void TProjectReadProgress::PassEvents()
+{
+    if (BlocksInput())
+        RunMonitor().ProcessEvents();
 }
 
 void SetProjectReadProgressFactory(TProjectReadProgressFactory NewFactory)

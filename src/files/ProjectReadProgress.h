@@ -24,6 +24,10 @@ public:
     void Step(int32_t Index);
     // Second bar at Value unless Value is -1; the text is not shown.
     void SetSubProgress(int32_t Value, const std::string& Text);
+    // Lets the program's pending events through between two steps of a read after which the model is
+    // whole, when this window keeps the user's input from the rest of the program meanwhile; otherwise
+    // nothing happens.
+    void PassEvents();
 
     std::string Caption = "Inlezen bestand";
     std::string Label = "Inlezen structuur %s van %s";
@@ -36,10 +40,25 @@ public:
 protected:
     // Shows the values; the form updates its widgets and paints at once.
     virtual void Repaint() {}
+    // Whether the window, while it is shown, keeps the user's input from the other windows.
+    virtual bool BlocksInput() const { return false; }
 
 private:
     void SetLabel(int32_t Index, int32_t Count);
     void Paint();
+};
+
+// Whether a project is being read. Events may pass between the steps of a read: a command that reaches
+// the model or the project's windows then does nothing, as the read would find its work undone.
+bool ProjectReadInProgress();
+
+// Marks a read for the life of the object; reads may nest.
+class TProjectReadScope {
+public:
+    TProjectReadScope();
+    ~TProjectReadScope();
+    TProjectReadScope(const TProjectReadScope&) = delete;
+    TProjectReadScope& operator=(const TProjectReadScope&) = delete;
 };
 
 // Text 661 with its placeholders ("%s", "%d") replaced by the two numbers in order.

@@ -246,6 +246,14 @@ void PassEventsInOwnWindow(const TAnalysisRequest& R)
         RunMonitor().ProcessEvents();
 }
 
+// The result-series list keeps its choice unshown for the life of the object (see HoldSeriesChoice).
+struct THeldSeriesChoice {
+    THeldSeriesChoice() { MainFormHost().HoldSeriesChoice(true); }
+    ~THeldSeriesChoice() { MainFormHost().HoldSeriesChoice(false); }
+    THeldSeriesChoice(const THeldSeriesChoice&) = delete;
+    THeldSeriesChoice& operator=(const THeldSeriesChoice&) = delete;
+};
+
 // The run stage and the publication. Returns whether the run completed without failing.
 bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisOptions& O)
 {
@@ -276,12 +284,12 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
     TResultaten& results = InitializeModelResults();
     results.LimitStateResults().CollectFromCombinations(*CurrentCombinaties, results.CombinationResults(),
                                                         &Core.GetStatusForm());
-    if (!R.Harmonic && !R.Multimodal)
-        results.FillSeriesNameList(R.Dynamic);
-    // The series of a large structure take a while to list and to show: the window gets its events between
-    // the two, as it does between the limit states collected above.
-    PassEventsInOwnWindow(R);
     if (R.Dynamic) {
+        if (!R.Harmonic && !R.Multimodal)
+            results.FillSeriesNameList(R.Dynamic);
+        // The series of a large structure take a while to list: the window gets its events before the
+        // dynamic analyses, as it does between the limit states collected above.
+        PassEventsInOwnWindow(R);
         RunDynamicAnalysesStep(dynamic);
         ShowFirstDynamicSeries(dynamic);
         return true;
@@ -293,8 +301,17 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
         MarkResultsInvalid();
         throw std::runtime_error(Text(MsgSeriesCountMismatch));
     }
+    // The first series is shown once, here: the list of series is filled without showing its own choice,
+    // and then names the series shown. Showing the series of a large structure takes a while: the window
+    // gets its events before and after, as it does between the limit states collected above.
+    PassEventsInOwnWindow(R);
     results.ShowFirstSeries();
-    MainFormHost().SetFirstSeriesButtons(results.CombinationResults().IsEnvelopeSeries(1));
+    if (!R.Harmonic && !R.Multimodal) {
+        const THeldSeriesChoice held;
+        results.FillSeriesNameList(false);
+    }
+    PassEventsInOwnWindow(R);
+    MainFormHost().FollowFirstSeries(results.CombinationResults().IsEnvelopeSeries(1));
     MainFormHost().SelectShownSeries(results.FirstSeriesName());
     return true;
 }

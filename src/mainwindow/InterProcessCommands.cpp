@@ -4,6 +4,7 @@
 
 #include "base/LanguageTable.h"
 #include "files/OpenCommands.h"
+#include "files/ProjectReadProgress.h"
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "model/FileState.h"
@@ -110,7 +111,8 @@ bool TextStartsWith(const std::string& Text, const std::string& Prefix, std::str
 
 int32_t HandleCommandText(const std::string& Text)
 {
-    if (!IntegrationMode)
+    // A command that arrives while a project is being read is refused: the read is not over yet.
+    if (!IntegrationMode || ProjectReadInProgress())
         return 0;
     int32_t answer = 0;
     std::string rest;

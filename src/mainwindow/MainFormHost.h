@@ -45,9 +45,15 @@ public:
     // After a static run: the reactions button shows the bounds of an envelope (and its second bound
     // button appears), and combined displacements are offered only for a plain first series.
     virtual void SetFirstSeriesButtons(bool Envelope) {}
-    // After a run has shown its first series: the result-series list names that series, so that the list,
-    // the captions and the drawn results agree.
+    // After a run has shown its first series: the result-series list names that series and keeps it as
+    // the chosen one, so that the list, the captions and the drawn results agree.
     virtual void SelectShownSeries(const std::string& Name) {}
+    // While held, a refill of the result-series list picks its entry without showing that series: the
+    // publication of a static run shows its first series itself, once.
+    virtual void HoldSeriesChoice(bool Hold) {}
+    // After a static run has shown its first series with the list's choice held: the result buttons, the
+    // controls and the structure windows follow that series as after a choice in the list.
+    virtual void FollowFirstSeries(bool Envelope) {}
 };
 
 IMainFormHost& MainFormHost();

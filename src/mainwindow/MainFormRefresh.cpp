@@ -187,6 +187,16 @@ bool ShowChosenSeries(const std::string& Name)
     return envelope;
 }
 
+void RecordChosenSeries(const std::string& Name)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    for (int32_t i = 1; i <= project.Count(); ++i) {
+        bool valid = false;
+        if (TResultaten* results = StructureResults(i, valid))
+            results->ChosenSeriesName = Name;
+    }
+}
+
 std::set<int> ResultButtonsAfterRefresh(const std::set<int>& Pressed, int32_t Kind)
 {
     // The three results palettes, each a group of its own.

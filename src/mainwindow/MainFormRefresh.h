@@ -43,6 +43,9 @@ TSeriesChoice KeepSeriesChoice(const std::vector<std::string>& Names, const std:
 // Makes the series Name the one shown in every structure that has a series of that name (the live one
 // at once, the others when they are made live again); true when one of them is an envelope.
 bool ShowChosenSeries(const std::string& Name);
+// Makes Name the chosen series of every structure without showing it (the live structure shows it
+// already); another structure shows it when it is made live again.
+void RecordChosenSeries(const std::string& Name);
 
 // The results buttons that stay pressed after a refresh shows result kind Kind: the kind's button is
 // pressed (releasing the others of its palette) and the buttons of palettes that do not go with the kind

@@ -36,8 +36,13 @@ void TInlezenBestandHqDlg::Repaint()
     ProgressBar1->setValue(Bar1Position);
     ProgressBar2->setRange(0, std::max(Bar2Max, 0));
     ProgressBar2->setValue(Bar2Position);
-    // No events are processed while a project is read: the window paints itself at once.
+    // Events pass only between whole steps of the read: the window paints itself at once.
     repaint();
+}
+
+bool TInlezenBestandHqDlg::BlocksInput() const
+{
+    return isVisible() && windowModality() == Qt::ApplicationModal;
 }
 
 void InstallProjectReadProgressWindow()
@@ -47,7 +52,7 @@ void InstallProjectReadProgressWindow()
         window->adjustSize();
         if (const QScreen* screen = window->screen())
             window->move(screen->availableGeometry().center() - window->rect().center());
-        window->setModal(false);
+        window->setWindowModality(Qt::ApplicationModal);
         window->show();
         return window;
     });

@@ -22,9 +22,12 @@ public:
 
 protected:
     void Repaint() override;
+    bool BlocksInput() const override;
 };
 
-// Makes the project reader show this window (owned by the application, shown modeless while it reads).
+// Makes the project reader show this window (owned by the application, shown while it reads). The window
+// is application-modal: while the reader lets events through between its steps, no input reaches the
+// main window or the structure windows.
 void InstallProjectReadProgressWindow();
 
 } // namespace veltrik

@@ -41,6 +41,7 @@
 #include "files/FileCommandSettings.h"
 #include "files/ModelBlock.h"
 #include "files/NewModel.h"
+#include "files/ProjectReadProgress.h"
 #include "files/OpenCommands.h"
 #include "files/PreferenceCommands.h"
 #include "files/Preferences.h"
@@ -840,8 +841,10 @@ void TMainform::ToggleToolbar(const QString& ItemName)
 
 void TMainform::MenuClick(const QString& Name)
 {
-    // Nothing is taken while a run lets the window have its events (see AnalysisRunInProgress).
-    if (AnalysisRunInProgress())
+    // Nothing is taken while a run or a read lets the window have its events (see AnalysisRunInProgress and
+    // ProjectReadInProgress): the read's window and the disabled main window keep the user's input away, this
+    // keeps the rest away.
+    if (AnalysisRunInProgress() || ProjectReadInProgress())
         return;
     UpdateMainFormControls();
     if (Name == "ID_12905") {
@@ -1426,7 +1429,7 @@ void TMainform::FillResultSeriesCombo()
         FSeries->addItem(QString::fromStdString(name));
     FSeries->setCurrentIndex(choice.Index);
     const TStructureW* window = GetGeometryCollection().ActiveWindow();
-    if (choice.Changed && !(window && window->GetRecalculating()))
+    if (choice.Changed && !FSeriesChoiceHeld && !(window && window->GetRecalculating()))
         ButtonRes03Change(false);
 }
 
@@ -1445,9 +1448,13 @@ void TMainform::SetFirstSeriesButtons(bool Envelope)
 void TMainform::SelectShownSeries(const std::string& Name)
 {
     const int at = FSeries->findText(QString::fromStdString(Name), Qt::MatchExactly);
-    if (at < 0 || at == FSeries->currentIndex())
+    if (at < 0)
         return;
-    // The list changes only its shown name: the series is already the one the views draw.
+    // The series is already the one the views draw: it becomes the list's choice, kept across switches of
+    // the live structure, without being shown again.
+    RecordChosenSeries(Name);
+    if (at == FSeries->currentIndex())
+        return;
     const QSignalBlocker quiet(FSeries);
     FSeries->setCurrentIndex(at);
     UpdateStructureCaptions();
@@ -1459,6 +1466,11 @@ void TMainform::ButtonRes03Change(bool FromList)
         StradStaticTextClick(4);
     const std::string name = FSeries->currentIndex() >= 0 ? FSeries->currentText().toStdString() : std::string();
     const bool envelope = !name.empty() && ShowChosenSeries(name);
+    FollowSeriesChoice(envelope);
+}
+
+void TMainform::FollowSeriesChoice(bool envelope)
+{
     QToolButton* combined = Button("ButtonRes06");
     if (combined->isChecked() && envelope) {
         Button("ButtonRes04")->setChecked(true);

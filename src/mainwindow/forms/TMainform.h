@@ -147,6 +147,9 @@ public:
     // The result-series list: its names from the results of every structure, and the choice of one.
     void FillResultSeriesCombo() override;
     void ButtonRes03Change(bool FromList);
+    // The result buttons, the controls, the structure windows and the captions after the series of the
+    // list's choice is shown; Envelope tells whether it is an envelope.
+    void FollowSeriesChoice(bool Envelope);
     QComboBox* ResultSeriesList() const { return FSeries; }
 
     // IFileMenuLink
@@ -185,6 +188,8 @@ public:
     void RunLater(std::function<void()> Work) override;
     void SetFirstSeriesButtons(bool Envelope) override;
     void SelectShownSeries(const std::string& Name) override;
+    void HoldSeriesChoice(bool Hold) override { FSeriesChoiceHeld = Hold; }
+    void FollowFirstSeries(bool Envelope) override { FollowSeriesChoice(Envelope); }
 
     // IStructureWindowFactory
     std::unique_ptr<TStructureW> CreateStructureWindow(int32_t Number) override;
@@ -250,6 +255,7 @@ private:
     QToolBar* FNewVersionBar = nullptr;
     bool FSettingsApplied = false;
     bool FSelectingStructure = false;
+    bool FSeriesChoiceHeld = false;
     bool FLinksInstalled = false;
     // The menu captions, the file dialogs and the structure-window hook of the library commands.
     TLibraryCommandHost FLibraryHost;

@@ -29,6 +29,7 @@
 #include "input/forms/DialogDriving.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "ProgramDialogStandIns.h"
+#include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
@@ -789,6 +790,14 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
         [this] { Window->MenuClick("ID_13301"); });
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
     ASSERT_TRUE(ResultsAvailable);
+    // The series the run shows is the one the series list names and the one kept as chosen, which a
+    // switch of the live structure shows again.
+    const std::string first = ModelResults->FirstSeriesName();
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(CurrentResultSeries, nullptr);
+    EXPECT_EQ(CurrentResultSeries->GetName(), first);
+    EXPECT_EQ(Window->ResultSeriesList()->currentText().toStdString(), first);
+    EXPECT_EQ(ModelResults->ChosenSeriesName, first);
     const auto results = Reactions();
     ExpectPortalReactions(results);
 

@@ -17,7 +17,9 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "files/ProjectReadProgress.h"
 #include "files/ProjectTestSupport.h"
+#include "files/forms/TInlezenBestandHqDlg.h"
 #include "library/LibraryFiles.h"
 #include "model/ByteImage.h"
 #include "views/CursorOverlays.h"
@@ -31,6 +33,7 @@
 #include "mainwindow/forms/TdlghqxCopy.h"
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "platform/FileDialogs.h"
+#include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
 #include "model/TableEditing.h"
 #include "views/ProgramWindows.h"
@@ -343,6 +346,92 @@ TEST_F(TMainformTest, AProjectIsSavedClosedAndOpenedAgainFromTheMenusAndTheToolB
     EXPECT_EQ(CurrentFileName, file);
     EXPECT_TRUE(std::find(RecentFiles.begin(), RecentFiles.end(), file) == RecentFiles.end());
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+}
+
+// The read's window keeps the user's input away while a read lets events through; whatever else reaches a
+// command meanwhile (a shortcut, a queued call) finds the command refused, and the project is read whole.
+class TCommandsDuringRead : public IRunMonitor {
+public:
+    explicit TCommandsDuringRead(TMainform& Window) : FWindow(Window), FPrevious(SetRunMonitor(this)) {}
+    ~TCommandsDuringRead() override { SetRunMonitor(FPrevious); }
+    void ProcessEvents() override
+    {
+        ++Passes;
+        ReadInProgress = ReadInProgress && ProjectReadInProgress();
+        FWindow.MenuClick("ID_12901"); // a new project over the one being read
+        FWindow.MenuClick("ID_12903"); // close it
+    }
+    int Passes = 0;
+    bool ReadInProgress = true;
+
+private:
+    TMainform& FWindow;
+    IRunMonitor* FPrevious;
+};
+
+class TInputBlockingProgress : public TProjectReadProgress {
+protected:
+    bool BlocksInput() const override { return true; }
+};
+
+TEST_F(TMainformTest, CommandsWaitWhileAProjectIsReadWithItsEventsPassing)
+{
+    TScriptedFileDialogs dialogs;
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(4, 0.0);
+    project.AddStructure("Second");
+    AddRowToLiveModel(2, 5.0);
+    const int32_t secondNodes = NodeCount;
+    ModelChanged = true;
+    const std::string file = Dir.File("read.hqx");
+    dialogs.Choose(file, 1);
+    Window->MenuClick("ID_12906");
+    Window->MenuClick("ID_12901");
+    ASSERT_EQ(NodeCount, 0);
+
+    SetProjectReadProgressFactory([] { return std::make_unique<TInputBlockingProgress>(); });
+    {
+        TCommandsDuringRead commands(*Window);
+        dialogs.Choose(file);
+        Window->MenuClick("ID_12902");
+        EXPECT_GE(commands.Passes, 3); // before and after each structure, and with the windows made
+        EXPECT_TRUE(commands.ReadInProgress);
+    }
+    SetProjectReadProgressFactory({});
+    EXPECT_FALSE(ProjectReadInProgress());
+    EXPECT_EQ(project.Count(), 2);
+    EXPECT_EQ(CurrentFileName, file);
+    EXPECT_EQ(NodeCount, secondNodes);
+    EXPECT_FALSE(ModelChanged);
+    // Once the read is over the commands run again.
+    Window->MenuClick("ID_12901");
+    EXPECT_EQ(project.Count(), 1);
+    EXPECT_EQ(NodeCount, 0);
+
+    // Without a window that blocks the input no events pass at all.
+    {
+        TCommandsDuringRead commands(*Window);
+        dialogs.Choose(file);
+        Window->MenuClick("ID_12902");
+        EXPECT_EQ(commands.Passes, 0);
+        EXPECT_EQ(project.Count(), 2);
+    }
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+}
+
+TEST_F(TMainformTest, TheReadWindowBlocksTheInputOfTheOtherWindowsWhileItIsShown)
+{
+    InstallProjectReadProgressWindow();
+    {
+        std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
+        auto* window = dynamic_cast<TInlezenBestandHqDlg*>(progress.get());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), window);
+    }
+    SetProjectReadProgressFactory({});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
