@@ -64,7 +64,10 @@ std::string ReadMember(const std::string& path)
 // 256 zero bytes and then Mark as a little-endian int16, written by hand.
 std::string Header(uint8_t low, uint8_t high)
 {
-    return std::string(256, '\0') + char(low) + char(high);
+    std::string header(256, '\0');
+    header.push_back(char(low));
+    header.push_back(char(high));
+    return header;
 }
 
 TEST(WrappedArchive, WrapThenUnwrapGivesTheArchiveBackExactly)

@@ -413,8 +413,9 @@ TEST_F(ProjectList, StoresAndRestoresOverHeldObjectsGiveWhatNewOnesGive)
         AddVariety(after);
         one.RestoreToModel();
         EXPECT_EQ(TableImage(), firstNew);
-        if (before != after)
+        if (before != after) {
             EXPECT_NE(built, first);
+        }
     }
 }
 

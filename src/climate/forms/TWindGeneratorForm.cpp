@@ -191,7 +191,8 @@ void TWindGeneratorForm::SetCodes(bool SeAe, bool En, bool NenEn)
 void TWindGeneratorForm::LoadFromIni()
 {
     const TIniFile ini(FIniFileName);
-    const std::string s = std::string(kName) + "_PREF";
+    std::string s = kName;
+    s += "_PREF";
     FaceLength = ini.ReadFloat(s, Key("_LongueurFaceAuVent"), 20);
     FrameSpacing = ini.ReadFloat(s, Key("_DistanceEntrePortique"), 5);
     for (int k = 0; k < 4; ++k)
@@ -202,7 +203,8 @@ void TWindGeneratorForm::LoadFromIni()
 void TWindGeneratorForm::SaveToIni() const
 {
     TIniFile ini(FIniFileName);
-    const std::string s = std::string(kName) + "_PREF";
+    std::string s = kName;
+    s += "_PREF";
     ini.WriteFloat(s, Key("_LongueurFaceAuVent"), FaceLength);
     ini.WriteFloat(s, Key("_DistanceEntrePortique"), FrameSpacing);
     for (int k = 0; k < 4; ++k)

@@ -301,7 +301,8 @@ double TWindInternPressureEurocodeForm::CpiForOpeningRatio(double Mu) const
 void TWindInternPressureEurocodeForm::LoadPreferences()
 {
     const TIniFile ini(FIniFileName);
-    const std::string s = std::string(kName) + "_PREF";
+    std::string s = kName;
+    s += "_PREF";
     for (int k = 0; k < 4; ++k) {
         Openings.P[k] = ini.ReadFloat(s, Key(("_OuvertureP" + std::to_string(k + 1)).c_str()), 0);
         Openings.T[k] = ini.ReadFloat(s, Key(("_OuvertureT" + std::to_string(k + 1)).c_str()), 0);
@@ -317,7 +318,8 @@ void TWindInternPressureEurocodeForm::LoadPreferences()
 void TWindInternPressureEurocodeForm::SavePreferences() const
 {
     TIniFile ini(FIniFileName);
-    const std::string s = std::string(kName) + "_PREF";
+    std::string s = kName;
+    s += "_PREF";
     for (int k = 0; k < 4; ++k)
         ini.WriteFloat(s, Key(("_OuvertureP" + std::to_string(k + 1)).c_str()), Openings.P[k]);
     for (int k = 0; k < 4; ++k)

@@ -44,6 +44,17 @@ constexpr int kDefaultColumnWidth = 120;
 const char* const kFormName = "CombinatiesForm";
 const char* const kGridName = "AdvStringGrid1";
 
+// The key under which a grid column's width is kept: form, grid and column number.
+std::string ColumnWidthKey(int Column)
+{
+    std::string key = kFormName;
+    key += '/';
+    key += kGridName;
+    key += '/';
+    key += std::to_string(Column);
+    return key;
+}
+
 QToolButton* MakeTool(QWidget* parent, const char* name, const char* text)
 {
     auto* b = new QToolButton(parent);
@@ -240,7 +251,7 @@ void TCombinatiesForm::RefreshGrid()
         int width = kDefaultColumnWidth;
         if (!ini.empty())
             width = TIniFile(ini).ReadInteger("Column widths",
-                                              std::string(kFormName) + "/" + kGridName + "/" + std::to_string(k),
+                                              ColumnWidthKey(k),
                                               kDefaultColumnWidth);
         AdvStringGrid1->SetColWidth(k, width);
     }
@@ -498,7 +509,7 @@ void TCombinatiesForm::hideEvent(QHideEvent* event)
         SaveFormPlacement(this, ini, "Position of dialogs");
         TIniFile file(ini);
         for (int k = 1; k < AdvStringGrid1->ColCount(); ++k)
-            file.WriteInteger("Column widths", std::string(kFormName) + "/" + kGridName + "/" + std::to_string(k),
+            file.WriteInteger("Column widths", ColumnWidthKey(k),
                               AdvStringGrid1->ColWidth(k));
     }
     QDialog::hideEvent(event);
