@@ -563,8 +563,9 @@ TVector3 StationBetween(const TNodeRecord& S, const TNodeRecord& E, int k)
 struct TBarScratch {
     int32_t Bar = 0;
     bool Affine = false;
-    std::array<TDiagramPoint, 11> Axis;
-    TPoint2D Local[3];
+    // With an affine projection: the bar's axis points and local axes as placed (g_Placed).
+    const std::array<TDiagramPoint, 11>* Axis = nullptr;
+    const TPoint2D* Local = nullptr;
     // The pixels of the bar's end nodes in view 3.
     TPoint Start{}, End{};
     // The points of the side being drawn, kept here so that each side fills them without clearing them.
@@ -636,8 +637,8 @@ void BeginBarDiagram(int32_t Bar)
     g_Bar.Affine = DiagramProjectionAffine();
     if (!g_Bar.Affine) {
         DiagramBarTransform = BarFrame(Bar);
-        for (int k = 1; k <= 11; ++k)
-            g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationBetween(start, end, k));
+        g_Bar.Axis = nullptr;
+        g_Bar.Local = nullptr;
         return;
     }
     const std::array<double, 7> from{start.X, start.Y, start.Z, end.X, end.Y, end.Z, bar.RotationAngle};
@@ -655,8 +656,9 @@ void BeginBarDiagram(int32_t Bar)
         p.From = from;
         p.Projection = projection;
     }
-    g_Bar.Axis = p.Axis;
-    std::copy(std::begin(p.Local), std::end(p.Local), std::begin(g_Bar.Local));
+    // g_Placed grows only here, so the pointers hold while the bar is drawn.
+    g_Bar.Axis = &p.Axis;
+    g_Bar.Local = p.Local;
 }
 
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
@@ -823,14 +825,14 @@ void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, in
     const std::array<TDiagramPoint, 11>* axis = &S;
     const bool begun = g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine();
     if (begun) {
-        axis = &g_Bar.Axis;
+        axis = g_Bar.Axis;
         const bool same = g_Bar.SideValid && g_Bar.SideAxisLetter == Axis && g_Bar.SideScale == PlotScale &&
                           std::memcmp(g_Bar.SideValues.data(), Values.data(), sizeof Values) == 0;
         if (!same) {
             const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
             for (int k = 0; k < 11; ++k) {
                 const double o = -Values[k] * PlotScale;
-                D[k].Plane = {g_Bar.Axis[k].Plane.x + o * l.x, g_Bar.Axis[k].Plane.y + o * l.y};
+                D[k].Plane = {(*axis)[k].Plane.x + o * l.x, (*axis)[k].Plane.y + o * l.y};
                 D[k].Pixel = DiagramPixel(D[k].Plane);
             }
             g_Bar.SideValid = true;
