@@ -547,10 +547,6 @@ namespace {
 // vectors of the local axes instead).
 TMatrix4 DiagramBarTransform;
 
-} // namespace
-
-namespace {
-
 // Station k (1..11) of the bar from S to E.
 TVector3 StationBetween(const TNodeRecord& S, const TNodeRecord& E, int k)
 {
@@ -606,10 +602,6 @@ const TMatrix4& BarFrame(int32_t Bar)
     }
     return f.Transform;
 }
-
-} // namespace
-
-namespace {
 
 // The stations of the bars drawn placed by the affine projection, by bar number, with the ends and roll
 // and the projection they were placed from: the frame's stations and local axes depend on those alone, so a

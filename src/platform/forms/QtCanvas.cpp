@@ -566,11 +566,9 @@ void PainterStateChanged()
     ++PainterGeneration;
 }
 
-// The picture in memory that the painter paints on, where it paints plainly: no transform, antialiasing,
-// clipping other than one rectangle, or mixing other than painting over.
-// Sets every field of D (Colour 0) when it is.
 bool FindDirectTarget(QPainter& Painter, QPaintDevice* device, TDirectPixels& D);
 
+// FindDirectTarget for the painter's device, as found last while nothing has changed since.
 bool DirectTarget(QPainter& Painter, TDirectPixels& D)
 {
     QPaintDevice* device = Painter.device();
@@ -595,6 +593,9 @@ bool DirectTarget(QPainter& Painter, TDirectPixels& D)
     return kept.Direct;
 }
 
+// The picture in memory that the painter paints on (its device), where it paints plainly: no transform,
+// antialiasing, clipping other than one rectangle, or mixing other than painting over.
+// Sets every field of D (Colour 0) when it is.
 bool FindDirectTarget(QPainter& Painter, QPaintDevice* device, TDirectPixels& D)
 {
     if (!device || device->devType() != QInternal::Image)
