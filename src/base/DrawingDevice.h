@@ -48,6 +48,14 @@ void DevSetCanvas(ICanvas* canvas); // nullptr is ignored
 void DevGetCanvas(ICanvas*& canvas);
 void DevSetOrigin(int32_t x, int32_t y); // drawing point (x, y) lands on device point (0, 0)
 TPoint DevMapPoint(int32_t x, int32_t y);
+// DevMapPoint inline: at scale 1 (the screen) the map is a shift, as Round(x * 1) is x. The diagrams of a
+// large frame map hundreds of thousands of points.
+inline TPoint DevMapPointInline(int32_t x, int32_t y)
+{
+    if (DeviceScale == 1.0)
+        return {x + DeviceOrigin.X, y + DeviceOrigin.Y};
+    return DevMapPoint(x, y);
+}
 TRect DevMapRect(const TRect& r);
 
 // Lines, shapes and fills, in drawing units.

@@ -538,10 +538,14 @@ void DrawShearReinforcementPlot(char Axis, bool PercentMode)
 
 // ---- one bar's diagram
 
-TMatrix4 DiagramBarTransform;
 std::array<bool, 11> StationMarks{};
 
 namespace {
+
+// The bar's local-to-world matrix (origin at 0) of the bar being drawn, for BarLocalToWorld: set by
+// BeginBarDiagram where the projection is not affine (the affine drawing places points by the plane
+// vectors of the local axes instead).
+TMatrix4 DiagramBarTransform;
 
 // Station k (1..11) of the bar from S to E.
 TVector3 StationBetween(const TNodeRecord& S, const TNodeRecord& E, int k)
@@ -555,8 +559,11 @@ TVector3 StationBetween(const TNodeRecord& S, const TNodeRecord& E, int k)
 struct TBarScratch {
     int32_t Bar = 0;
     bool Affine = false;
-    std::array<TDiagramPoint, 11> Axis;
-    TPoint2D Local[3];
+    // With an affine projection: the bar's axis points and local axes as placed (g_Placed).
+    const std::array<TDiagramPoint, 11>* Axis = nullptr;
+    const TPoint2D* Local = nullptr;
+    // The pixels of the bar's end nodes in view 3.
+    TPoint Start{}, End{};
     // The points of the side being drawn, kept here so that each side fills them without clearing them.
     std::array<TDiagramPoint, 11> Side, SideAxis;
     // What the affine Side was placed from: one load case gives both sides the same values.
@@ -596,23 +603,54 @@ const TMatrix4& BarFrame(int32_t Bar)
     return f.Transform;
 }
 
+// The stations of the bars drawn placed by the affine projection, by bar number, with the ends and roll
+// and the projection they were placed from: the frame's stations and local axes depend on those alone, so a
+// redraw in the same view of the same bars reuses them, and places them again once an end, the roll or the
+// view has changed (ends and roll compared bit for bit).
+struct TPlacedBar {
+    std::array<double, 7> From{};
+    uint64_t Projection = 0; // the projection's generation; 0: not placed
+    std::array<TDiagramPoint, 11> Axis;
+    TPoint2D Local[3];
+};
+std::vector<TPlacedBar> g_Placed;
+
 } // namespace
 
 void BeginBarDiagram(int32_t Bar)
 {
-    DiagramBarTransform = BarFrame(Bar);
+    const TBarRecord& bar = *BarTable[Bar];
+    const TNodeRecord& start = *NodeTable[bar.StartNode];
+    const TNodeRecord& end = *NodeTable[bar.EndNode];
     g_Bar.Bar = Bar;
     g_Bar.SideValid = false;
-    const TNodeRecord& start = *NodeTable[BarTable[Bar]->StartNode];
-    const TNodeRecord& end = *NodeTable[BarTable[Bar]->EndNode];
-    for (int k = 1; k <= 11; ++k)
-        g_Bar.Axis[k - 1] = ProjectDiagramPoint(StationBetween(start, end, k));
+    g_Bar.Start = {start.ScreenPoint[2][0], start.ScreenPoint[2][1]};
+    g_Bar.End = {end.ScreenPoint[2][0], end.ScreenPoint[2][1]};
     g_Bar.Affine = DiagramProjectionAffine();
-    if (!g_Bar.Affine)
+    if (!g_Bar.Affine) {
+        DiagramBarTransform = BarFrame(Bar);
+        g_Bar.Axis = nullptr;
+        g_Bar.Local = nullptr;
         return;
-    const TMatrix4& m = DiagramBarTransform;
-    for (int i = 0; i < 3; ++i)
-        g_Bar.Local[i] = DiagramPlaneVector({m(1, i + 1), m(2, i + 1), m(3, i + 1)});
+    }
+    const std::array<double, 7> from{start.X, start.Y, start.Z, end.X, end.Y, end.Z, bar.RotationAngle};
+    if (static_cast<size_t>(Bar) >= g_Placed.size())
+        g_Placed.resize(static_cast<size_t>(std::max(Bar, BarCount)) + 1);
+    TPlacedBar& p = g_Placed[static_cast<size_t>(Bar)];
+    const uint64_t projection = AffineDiagramProjection.Generation;
+    if (p.Projection != projection || std::memcmp(p.From.data(), from.data(), sizeof from) != 0) {
+        DiagramBarTransform = BarFrame(Bar);
+        for (int k = 1; k <= 11; ++k)
+            p.Axis[k - 1] = ProjectDiagramPoint(StationBetween(start, end, k));
+        const TMatrix4& m = DiagramBarTransform;
+        for (int i = 0; i < 3; ++i)
+            p.Local[i] = DiagramPlaneVector({m(1, i + 1), m(2, i + 1), m(3, i + 1)});
+        p.From = from;
+        p.Projection = projection;
+    }
+    // g_Placed grows only here, so the pointers hold while the bar is drawn.
+    g_Bar.Axis = &p.Axis;
+    g_Bar.Local = p.Local;
 }
 
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station)
@@ -663,13 +701,14 @@ void AxisLine(const TDiagramPoint& d, const TDiagramPoint& axis)
 
 } // namespace
 
-// One side of a diagram: Sign -1 for the lower envelope (heavy where negative), +1 for the upper (heavy
-// where positive). D and S are the diagram and the axis points of the 11 stations.
-void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array<TDiagramPoint, 11>& D,
-                     const std::array<TDiagramPoint, 11>& S, int Sign, bool AlwaysClose)
+namespace {
+
+// DrawDiagramSide for a bar whose end nodes lie on pixels Start and End.
+void DrawDiagramSideBetween(TPoint start, TPoint end, const TStationValues& Values,
+                            const std::array<TDiagramPoint, 11>& D, const std::array<TDiagramPoint, 11>& S, int Sign,
+                            bool AlwaysClose)
 {
     const auto unfavourable = [Sign](double v) { return Sign * v > 0; };
-    const TPoint start = NodePixel3(BarTable[Bar]->StartNode), end = NodePixel3(BarTable[Bar]->EndNode);
     SetDiagramPenColour();
     SetWidth(1);
     DiagramMoveTo(start.X, start.Y);
@@ -756,6 +795,17 @@ void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array
         DiagramLineTo(end.X, end.Y);
 }
 
+} // namespace
+
+// One side of a diagram: Sign -1 for the lower envelope (heavy where negative), +1 for the upper (heavy
+// where positive). D and S are the diagram and the axis points of the 11 stations.
+void DrawDiagramSide(int32_t Bar, const TStationValues& Values, const std::array<TDiagramPoint, 11>& D,
+                     const std::array<TDiagramPoint, 11>& S, int Sign, bool AlwaysClose)
+{
+    DrawDiagramSideBetween(NodePixel3(BarTable[Bar]->StartNode), NodePixel3(BarTable[Bar]->EndNode), Values, D, S,
+                           Sign, AlwaysClose);
+}
+
 namespace {
 
 // The diagram and axis points of one side; the axis points are the bar's own when it was begun with an
@@ -765,15 +815,16 @@ void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, in
     std::array<TDiagramPoint, 11>& D = g_Bar.Side;
     std::array<TDiagramPoint, 11>& S = g_Bar.SideAxis;
     const std::array<TDiagramPoint, 11>* axis = &S;
-    if (g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine()) {
-        axis = &g_Bar.Axis;
+    const bool begun = g_Bar.Bar == Bar && g_Bar.Affine && DiagramProjectionAffine();
+    if (begun) {
+        axis = g_Bar.Axis;
         const bool same = g_Bar.SideValid && g_Bar.SideAxisLetter == Axis && g_Bar.SideScale == PlotScale &&
                           std::memcmp(g_Bar.SideValues.data(), Values.data(), sizeof Values) == 0;
         if (!same) {
             const TPoint2D& l = g_Bar.Local[Axis == 'X' ? 0 : Axis == 'Y' ? 1 : 2];
             for (int k = 0; k < 11; ++k) {
                 const double o = -Values[k] * PlotScale;
-                D[k].Plane = {g_Bar.Axis[k].Plane.x + o * l.x, g_Bar.Axis[k].Plane.y + o * l.y};
+                D[k].Plane = {(*axis)[k].Plane.x + o * l.x, (*axis)[k].Plane.y + o * l.y};
                 D[k].Pixel = DiagramPixel(D[k].Plane);
             }
             g_Bar.SideValid = true;
@@ -796,7 +847,11 @@ void DrawBarDiagramSide(int32_t Bar, const TStationValues& Values, char Axis, in
         px.Diagram[i] = D[i].Pixel;
         px.Axis[i] = (*axis)[i].Pixel;
     }
-    DrawDiagramSide(Bar, Values, D, *axis, Sign);
+    // The end pixels read when the bar was begun.
+    if (begun)
+        DrawDiagramSideBetween(g_Bar.Start, g_Bar.End, Values, D, *axis, Sign, false);
+    else
+        DrawDiagramSide(Bar, Values, D, *axis, Sign);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // thousands of short segments of a large structure reach the device in few calls, and the projection of
 // diagram points, affine for every view but the free view in perspective.
 
+#include <cstring>
 #include <vector>
 
 #include "base/DrawingDevice.h"
@@ -93,6 +94,14 @@ void PrepareDiagramProjection()
     a.Scale = ViewScale(3, ViewProjectionType(3));
     a.PixelOrigin = ViewOrigin(3, ViewProjectionType(3));
     a.Valid = true;
+    // The number of the last projection prepared stays while the projection stays the same.
+    static TAffineDiagramProjection last;
+    const bool same = last.Generation != 0 && std::memcmp(&last.Origin, &a.Origin, sizeof a.Origin) == 0 &&
+                      std::memcmp(a.Column, last.Column, sizeof a.Column) == 0 &&
+                      std::memcmp(&last.Scale, &a.Scale, sizeof a.Scale) == 0 &&
+                      last.PixelOrigin.X == a.PixelOrigin.X && last.PixelOrigin.Y == a.PixelOrigin.Y;
+    a.Generation = same ? last.Generation : last.Generation + 1;
+    last = a;
 }
 
 void EndDiagramProjection()

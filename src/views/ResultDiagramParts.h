@@ -16,8 +16,6 @@
 
 namespace veltrik {
 
-// The bar's local-to-world matrix (origin at 0) of the bar being drawn.
-extern TMatrix4 DiagramBarTransform;
 // Stations marked on the bar being drawn (a failed shear design).
 extern std::array<bool, 11> StationMarks;
 
@@ -75,8 +73,8 @@ inline void DiagramLineTo(int32_t X, int32_t Y)
 {
     TDiagramPenState& p = DiagramPen;
     std::vector<TPoint>& ends = p.Ends ? *p.Ends : DiagramBatchEnds();
-    const TPoint from = p.Mapped ? p.DevicePosition : DevMapPoint(p.Position.X, p.Position.Y);
-    const TPoint to = DevMapPoint(X, Y);
+    const TPoint from = p.Mapped ? p.DevicePosition : DevMapPointInline(p.Position.X, p.Position.Y);
+    const TPoint to = DevMapPointInline(X, Y);
     ends.push_back(from);
     ends.push_back(to);
     p.Position = {X, Y};
@@ -105,6 +103,9 @@ struct TAffineDiagramProjection {
     TPoint2D Column[3];
     double Scale = 0; // metres per pixel
     TPoint PixelOrigin{};
+    // Numbers the projections prepared: a projection equal bit for bit to the one before keeps its number,
+    // so that points placed by it can be kept from one plot to the next.
+    uint64_t Generation = 0;
 };
 extern TAffineDiagramProjection AffineDiagramProjection;
 // The pixel and the point of the general projection (ViewPlaneToScreen and ProjectPointToView of view 3).
@@ -144,6 +145,7 @@ inline TDiagramPoint ProjectDiagramPoint(const TVector3& World)
 }
 
 void BeginBarDiagram(int32_t Bar);
+// Local to world by the axes of the bar begun, where the projection is not affine.
 TVector3 BarLocalToWorld(const TVector3& Local, const TVector3& Station);
 // Station k (1..11) of Bar in world coordinates.
 TVector3 StationPoint(int32_t Bar, int k);

@@ -33,7 +33,7 @@ namespace veltrik {
 
 namespace {
 
-void ClipChanged();
+void PainterStateChanged();
 
 QImage BuiltInQImage(int number)
 {
@@ -272,7 +272,7 @@ void InstallQtScreenFonts()
 
 TQtCanvas::TQtCanvas(QPainter& painter) : FPainter(painter), FFont(painter.font())
 {
-    ClipChanged();
+    PainterStateChanged();
     FPainter.setRenderHint(QPainter::Antialiasing, false);
     FPainter.setRenderHint(QPainter::TextAntialiasing, true);
     FPainter.setPen(MakePen());
@@ -325,6 +325,7 @@ void TQtCanvas::SetPenMode(TPenMode mode)
         FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         break;
     }
+    PainterStateChanged();
 }
 
 void TQtCanvas::SetPenStyle(TPenStyle style)
@@ -543,20 +544,60 @@ struct TClipState {
     bool Rectangular = false;
     QRect Box;
 };
-thread_local uint64_t ClipGeneration = 1;
+// Counts the changes the canvas makes to its painter's clip, mixing and transform, and the canvases made:
+// what was found of a painter stays true while the count stays (the painter is the canvas's to change
+// while the canvas lives).
+thread_local uint64_t PainterGeneration = 1;
 thread_local TClipState ClipState;
 
-void ClipChanged()
+// What DirectTarget found of a painter at a count: the nodes and bars of a large frame ask for it tens of
+// thousands of times, where asking the painter each time shows. Device is the painter's device then.
+struct TDirectState {
+    const QPainter* Painter = nullptr;
+    uint64_t Generation = 0;
+    const QPaintDevice* Device = nullptr;
+    bool Direct = false;
+    TDirectPixels Pixels;
+};
+thread_local TDirectState DirectState;
+
+void PainterStateChanged()
 {
-    ++ClipGeneration;
+    ++PainterGeneration;
 }
 
-// The picture in memory that the painter paints on, where it paints plainly: no transform, antialiasing,
-// clipping other than one rectangle, or mixing other than painting over.
-// Sets every field of D (Colour 0) when it is.
+bool FindDirectTarget(QPainter& Painter, QPaintDevice* device, TDirectPixels& D);
+
+// FindDirectTarget for the painter's device, as found last while nothing has changed since.
 bool DirectTarget(QPainter& Painter, TDirectPixels& D)
 {
     QPaintDevice* device = Painter.device();
+    TDirectState& kept = DirectState;
+    if (kept.Painter == &Painter && kept.Generation == PainterGeneration && kept.Device == device && device) {
+        if (!kept.Direct)
+            return false;
+        // The picture's pixels are still its own and where they were (a copy shares them until one is
+        // written, and writing here would change the copy too).
+        const auto* image = static_cast<const QImage*>(device);
+        if (image->isDetached() && image->constBits() == kept.Pixels.Bits) {
+            D = kept.Pixels;
+            return true;
+        }
+    }
+    kept.Painter = &Painter;
+    kept.Generation = PainterGeneration;
+    kept.Device = device;
+    kept.Direct = FindDirectTarget(Painter, device, kept.Pixels);
+    if (kept.Direct)
+        D = kept.Pixels;
+    return kept.Direct;
+}
+
+// The picture in memory that the painter paints on (its device), where it paints plainly: no transform,
+// antialiasing, clipping other than one rectangle, or mixing other than painting over.
+// Sets every field of D (Colour 0) when it is.
+bool FindDirectTarget(QPainter& Painter, QPaintDevice* device, TDirectPixels& D)
+{
     if (!device || device->devType() != QInternal::Image)
         return false;
     const QPaintEngine* engine = Painter.paintEngine();
@@ -573,9 +614,9 @@ bool DirectTarget(QPainter& Painter, TDirectPixels& D)
         return false;
     int left = 0, top = 0, right = image->width(), bottom = image->height();
     if (Painter.hasClipping()) {
-        if (ClipState.Painter != &Painter || ClipState.Generation != ClipGeneration) {
+        if (ClipState.Painter != &Painter || ClipState.Generation != PainterGeneration) {
             const QRegion clip = Painter.clipRegion();
-            ClipState = {&Painter, ClipGeneration, clip.rectCount() <= 1, clip.boundingRect()};
+            ClipState = {&Painter, PainterGeneration, clip.rectCount() <= 1, clip.boundingRect()};
         }
         if (!ClipState.Rectangular)
             return false;
@@ -936,6 +977,7 @@ void TQtCanvas::Arc(const TRect& b, TPoint start, TPoint end, bool clockwise)
     p.drawArc(QRectF(b.Left, b.Top, 2 * rx, 2 * ry), static_cast<int>(std::lround(a0 * 16)),
               static_cast<int>(std::lround(span * 16)));
     p.restore();
+    PainterStateChanged();
 }
 
 // One character of a font in one colour, as the painter renders it with its left end on the origin and
@@ -1199,6 +1241,7 @@ void TQtCanvas::AngledTextOut(int32_t x, int32_t y, const std::string& text, int
     FPainter.setFont(FFont);
     FPainter.drawText(-w / 2, fm.ascent(), q);
     FPainter.restore();
+    PainterStateChanged();
 }
 
 void TQtCanvas::RotatedTextOut(int32_t x, int32_t y, const std::string& text, int angle)
@@ -1215,6 +1258,7 @@ void TQtCanvas::RotatedTextOut(int32_t x, int32_t y, const std::string& text, in
     FPainter.setFont(FFont);
     FPainter.drawText(0, 0, q);
     FPainter.restore();
+    PainterStateChanged();
 }
 
 void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::string& text)
@@ -1222,13 +1266,13 @@ void TQtCanvas::TextRect(const TRect& clip, int32_t x, int32_t y, const std::str
     FillRect(clip);
     FPainter.save();
     FPainter.setClipRect(ToQRect(clip), FPainter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    ClipChanged();
+    PainterStateChanged();
     const TBackgroundMode saved = FBackgroundMode;
     FBackgroundMode = TBackgroundMode::Transparent; // the cell is already filled
     DrawTextAt(x, y, text);
     FBackgroundMode = saved;
     FPainter.restore();
-    ClipChanged();
+    PainterStateChanged();
 }
 
 TSize TQtCanvas::TextExtent(const std::string& text)
@@ -1256,7 +1300,7 @@ void TQtCanvas::FrameRegion(const TRegion& region, TColor color, int width, int 
 
 void TQtCanvas::SetClipRegion(const TRegion* region)
 {
-    ClipChanged();
+    PainterStateChanged();
     if (!region) {
         FPainter.setClipping(false);
         return;

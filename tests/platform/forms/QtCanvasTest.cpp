@@ -457,6 +457,33 @@ TEST_F(QtCanvasTest, ClipRegionRestrictsLaterDrawing)
     EXPECT_EQ(Count(QColor(0, 128, 0)), 50 * 10 + 100 * 10);
 }
 
+// The canvas keeps what it found of its picture (the pixels it may set directly) from one line to the next;
+// a clip or a pen mode it sets afterwards must count for the next line all the same.
+TEST_F(QtCanvasTest, ClipAndPenModeSetBetweenLinesCountForTheNextLine)
+{
+    Canvas->SetPenColor(clBlue);
+    Canvas->Lines({{0, 10}, {99, 10}});
+    const TRegion left = TRegion::Rect(0, 0, 40, 100);
+    Canvas->SetClipRegion(&left);
+    Canvas->Lines({{0, 20}, {99, 20}});
+    Canvas->SetClipRegion(nullptr);
+    Canvas->Lines({{0, 30}, {99, 30}});
+    // Not-xor in blue on white gives blue, and blue on blue gives white: drawn twice, the line is gone.
+    Canvas->SetPenMode(TPenMode::NotXor);
+    Canvas->Lines({{0, 40}, {99, 40}});
+    Canvas->Lines({{0, 40}, {99, 40}});
+    Canvas->SetPenMode(TPenMode::Copy);
+    Canvas->Lines({{0, 50}, {99, 50}});
+    const QColor blue(0, 0, 255), white(255, 255, 255);
+    EXPECT_EQ(Count(blue), 100 + 40 + 100 + 100);
+    EXPECT_EQ(At(99, 10), blue);
+    EXPECT_EQ(At(39, 20), blue);
+    EXPECT_EQ(At(40, 20), white);
+    EXPECT_EQ(At(99, 30), blue);
+    EXPECT_EQ(At(50, 40), white);
+    EXPECT_EQ(At(99, 50), blue);
+}
+
 TEST_F(QtCanvasTest, FrameRegionDrawsABorderInside)
 {
     Canvas->FrameRegion(TRegion::Rect(10, 10, 30, 30), clBlack, 2, 1);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
@@ -149,6 +150,43 @@ TEST_F(ResultDiagramPicture, DiagramsKeepTheirStoredPixels)
         EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
         if (differing)
             picture.save(QString("%1/%2-drawn.png").arg(QDir::tempPath(), c.Name));
+    }
+}
+
+// The stations and local axes of each bar stay placed from one drawing to the next. After the model or the
+// view changed and changed back, a drawing must give the stored pixels again, not those of the changed
+// state; the changed state itself must draw differently, or the case would show nothing.
+TEST_F(ResultDiagramPicture, KeptBarPlacesFollowModelAndViewChanges)
+{
+    struct TChange {
+        const char* Name;
+        std::function<void()> Apply, Undo;
+    };
+    const auto moveNode = [](double dy) {
+        NodeTable[5]->Y += dy;
+        ProjectView(3);
+    };
+    const TChange changes[] = {
+        {"beam node moved", [&] { moveNode(0.6); }, [&] { moveNode(-0.6); }},
+        {"column node moved sideways", [] { NodeTable[2]->X = 0.5; ProjectView(3); },
+         [] { NodeTable[2]->X = 0; ProjectView(3); }},
+        {"beam rolled", [] { BarTable[3]->RotationAngle = GeoHalfPi / 3; }, [] { BarTable[3]->RotationAngle = 0; }},
+        {"view shifted", [] { PlaneView(3, 3, 0.0135, {90, 430}); }, [] { PlaneView(3, 3, 0.0135, {60, 450}); }},
+        {"view zoomed", [] { PlaneView(3, 3, 0.011, {60, 450}); }, [] { PlaneView(3, 3, 0.0135, {60, 450}); }},
+    };
+    SetEntry(7, 1, 1, 0, 1);
+    ShownResultKind = 7;
+    const QImage stored =
+        QImage(VELTRIK_FIXTURES "/pictures/moment-labels-hatched-favourable.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(Draw(), stored) << "first drawing";
+    EXPECT_EQ(Draw(), stored) << "the same drawing again";
+    for (const TChange& c : changes) {
+        SCOPED_TRACE(c.Name);
+        c.Apply();
+        EXPECT_NE(Draw(), stored) << "the change shows in the picture";
+        c.Undo();
+        EXPECT_EQ(Draw(), stored) << "changed back";
     }
 }
 
