@@ -127,4 +127,16 @@ void TCalculationStatus::Stop()
     MainWindowLink().SetTopLevelWindowsEnabled(true, false);
 }
 
+TDisabledWindows::TDisabledWindows(bool Disable) : FDisabled(Disable)
+{
+    if (FDisabled)
+        MainWindowLink().SetTopLevelWindowsEnabled(false, false);
+}
+
+TDisabledWindows::~TDisabledWindows()
+{
+    if (FDisabled)
+        MainWindowLink().SetTopLevelWindowsEnabled(true, false);
+}
+
 } // namespace veltrik

@@ -155,4 +155,17 @@ public:
 IStatusWindowMaker& StatusWindowMaker();
 IStatusWindowMaker* SetStatusWindowMaker(IStatusWindowMaker* Maker); // not owned; nullptr: none
 
+// Keeps the main window and the program's other top-level windows disabled while a calculation runs, and
+// enables them again at every exit of the scope (a stop button enables them at once, earlier).
+class TDisabledWindows {
+public:
+    explicit TDisabledWindows(bool Disable = true);
+    ~TDisabledWindows();
+    TDisabledWindows(const TDisabledWindows&) = delete;
+    TDisabledWindows& operator=(const TDisabledWindows&) = delete;
+
+private:
+    bool FDisabled;
+};
+
 } // namespace veltrik

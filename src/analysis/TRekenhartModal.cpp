@@ -28,7 +28,6 @@
 #include "analysis/TResultatenStaaf.h"
 #include "analysis/TVakwerkStaaf.h"
 #include "base/LanguageTable.h"
-#include "base/MainWindowLink.h"
 #include "model/LoadGroupFlags.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
@@ -247,13 +246,6 @@ std::vector<double> ColumnDots(const TVectorBlock& X, const TVectorBlock& Y, int
             dots[c] += X[r * Count + c] * Y[r * Count + c];
     return dots;
 }
-
-// The windows of the program stay disabled while the modes are computed.
-class TDisabledWindows {
-public:
-    TDisabledWindows() { MainWindowLink().SetTopLevelWindowsEnabled(false, false); }
-    ~TDisabledWindows() { MainWindowLink().SetTopLevelWindowsEnabled(true, false); }
-};
 
 } // namespace
 

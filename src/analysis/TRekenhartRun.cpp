@@ -151,8 +151,12 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
         ShowCoreMessage(Number, Text);
         return false;
     };
+    FStatus->ShowSecondArea(false);
+    if (FStatus == FOwnStatus.get())
+        FOwnStatus->ShowWindow();
+    // The user must not edit or close the model while the run passes events; a hidden run passes none.
+    const TDisabledWindows disabled(!FOwnStatus->IsHidden());
     try {
-        FStatus->ShowSecondArea(false);
         ClearExpandedFlags();
 
         // 3. The model must be whole before anything is numbered.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RekenhartTestSupport.h"
+#include "RunWindowFixtures.h"
 #include "analysis/BandFactorCache.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenLastenReeksen.h"
@@ -457,6 +458,88 @@ TEST(TRekenhartRunStaticTest, FaultyModelsEndTheRunBeforeAnythingIsStored)
         ASSERT_EQ(ui.Shown.size(), 1u);
         EXPECT_NE(ui.Shown[0].Text.find(GetLanguageText(0, t.Second, CurrentLanguage)), std::string::npos);
         EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+    }
+}
+
+// While a static run lets the window have its events, the user must not edit or close the model: the main
+// window and the program's other windows are disabled for the run, at every exit enabled again, whether the
+// run ended, failed its checks or was stopped. The own status window shows the run; a hidden run shows
+// nothing and disables nothing, a run that forwards to the caller's progress dialog does not show the own
+// window but still keeps the windows disabled.
+TEST(TRekenhartRunStaticTest, WindowsAreDisabledForTheRunAndEnabledAtEveryExit)
+{
+    enum class TStatus { Own, Hidden, Forwarded };
+    struct TCase {
+        const char* What;
+        TStatus Status;
+        bool Support;
+        bool Stop;
+        bool Result;
+    };
+    const TCase cases[] = {
+        {"own window, normal end", TStatus::Own, true, false, true},
+        {"own window, no support", TStatus::Own, false, false, false},
+        {"own window, stopped", TStatus::Own, true, true, false},
+        {"hidden", TStatus::Hidden, true, false, true},
+        {"forwarded to the caller's dialog", TStatus::Forwarded, true, false, true},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.What);
+        TRecordingMessageUi ui;
+        TStoreGuard guard(2, 3, 0, 0);
+        TWindowStateLink link;
+        TStatusWindowLog log;
+        log.StopAtEvent = t.Stop;
+        TWatchingStatusWindowMaker maker(log, link);
+        TRecordingStatusDisplay dialog;
+        {
+            TRekenhart core(1, 0);
+            if (t.Status == TStatus::Hidden)
+                core.OwnStatus().SetHidden();
+            if (t.Status == TStatus::Forwarded)
+                core.OwnStatus().ForwardToCalculationDlg(&dialog);
+            core.AddNode(0, 0, 0, 0);
+            core.AddNode(0, kL / 2, 0, 0);
+            core.AddNode(0, kL, 0, 0);
+            if (t.Support)
+                FixAll(core, 1);
+            Frame(core, 1, 2, Prismatic(kA, kI));
+            Frame(core, 2, 3, Prismatic(kA, kI));
+            core.AddNodeForce(3, 1, 10.0, 0, 0, 0, 0, 0, 0, 0, 0);
+            SetGroup(core, 0, "G", gkPlain, 1, 1);
+            TCombinatie c;
+            c.Name = "C";
+            c.MaxFactor[0] = 1.0, c.PsiFactor[0] = 1.0;
+            core.AddCombination(c);
+
+            EXPECT_EQ(core.RunStatic(false), t.Result);
+            EXPECT_TRUE(link.Enabled);
+            if (t.Status == TStatus::Hidden) {
+                EXPECT_TRUE(link.Changes.empty());
+            } else {
+                ASSERT_GE(link.Changes.size(), 2u);
+                EXPECT_FALSE(link.Changes.front());
+                EXPECT_TRUE(link.Changes.back());
+                EXPECT_TRUE(link.AllWindows);
+            }
+            if (t.Status == TStatus::Own) {
+                EXPECT_GE(log.Shown, 1); // again after the message of a stopped run
+            } else {
+                EXPECT_EQ(log.Shown, 0);
+            }
+            EXPECT_EQ(log.Visible, t.Status == TStatus::Own);
+        }
+        EXPECT_FALSE(log.Visible); // the core hides its window when it goes
+        if (t.Status == TStatus::Own && t.Support) {
+            // The window wrote the run's texts, and let events through, with the windows disabled.
+            ASSERT_FALSE(log.EnabledSeen.empty());
+            EXPECT_FALSE(log.EnabledSeen.front());
+        }
+        if (t.Stop) {
+            EXPECT_TRUE(ui.WasShown(MsgCalculationStopped));
+        } else if (t.Support) {
+            EXPECT_TRUE(ui.Shown.empty());
+        }
     }
 }
 

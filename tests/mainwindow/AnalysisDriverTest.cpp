@@ -1,7 +1,9 @@
 // The analysis driver end to end: from the tables to published results, and the ways a run stops.
 
 #include "AnalysisDriverFixture.h"
+#include "RunWindowFixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -147,6 +149,68 @@ TEST_F(AnalysisDriverTest, CommandsGivenWhileARunPassesEventsAreNotTaken)
     ModelChanged = false; // "New" asks nothing
     ExecuteMenuCommand(129, 1);
     EXPECT_EQ(NodeCount, 0);
+}
+
+// A command's run in its own status window shows that window and keeps the program's windows disabled while
+// the core lets events through; they are enabled again however the run ends. A hidden run and a run for a
+// caller's progress dialog leave the own window unseen; only the hidden one leaves the windows alone.
+TEST_F(AnalysisDriverTest, ARunInItsOwnStatusWindowShowsItAndDisablesTheWindowsMeanwhile)
+{
+    TRecordingStatusDisplay dialog;
+    TAnalysisRequest own;
+    own.NoDialog = true;
+    own.KeepViews = true;
+    TAnalysisRequest forwarded = own;
+    forwarded.StatusMode = 2;
+    forwarded.ProgressForm = &dialog;
+    struct TCase {
+        const char* Name;
+        TAnalysisRequest Request;
+        bool Stop;
+        bool OwnWindow;
+        bool Disables;
+    };
+    const TCase cases[] = {
+        {"own window", own, false, true, true},
+        {"own window, stopped", own, true, true, true},
+        {"hidden", Headless(), false, false, false},
+        {"forwarded", forwarded, false, false, true},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Name);
+        Reset();
+        InitializeModelResults();
+        BuildCantilever();
+        AddNodeLoad(3, 1, 'p', 0, P, 0);
+        LoadGroupTable[1].SetName("Q");
+        AddCombination("G + 1.5 Q", {{0, 1.0}, {1, 1.5}});
+        TWindowStateLink link;
+        TStatusWindowLog log;
+        log.StopAtEvent = t.Stop;
+        {
+            TWatchingStatusWindowMaker maker(log, link);
+            RunAnalysis(t.Request);
+        }
+        EXPECT_EQ(ResultsAvailable, !t.Stop);
+        EXPECT_TRUE(link.Enabled);
+        EXPECT_FALSE(log.Visible);
+        if (t.OwnWindow) {
+            EXPECT_GE(log.Shown, 1);
+        } else {
+            EXPECT_EQ(log.Shown, 0);
+        }
+        if (t.Disables) {
+            ASSERT_GE(link.Changes.size(), 2u);
+            EXPECT_FALSE(link.Changes.front());
+            EXPECT_TRUE(link.Changes.back());
+        } else {
+            EXPECT_TRUE(link.Changes.empty());
+        }
+        if (t.OwnWindow) {
+            // The core wrote to its window with the windows disabled.
+            EXPECT_NE(std::find(log.EnabledSeen.begin(), log.EnabledSeen.end(), false), log.EnabledSeen.end());
+        }
+    }
 }
 
 TEST_F(AnalysisDriverTest, BarWithoutStiffnessStopsTheFeedWithoutARun)

@@ -1560,6 +1560,20 @@ void TMainform::UpdateViewButtons()
     Button("ToolButton30")->setChecked(settings.GetSettings().GetRenderedView() != 0);
 }
 
+void TMainform::SetTopLevelWindowsEnabled(bool Enabled, bool MainWindowOnly)
+{
+    // The structure windows live in the MDI area and follow this window. The tool bars and the help
+    // panel are windows of their own while they float; they are switched explicitly so that a dialog that
+    // enables the main window only leaves them as they are.
+    setEnabled(Enabled);
+    if (MainWindowOnly)
+        return;
+    for (QToolBar* bar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        bar->setEnabled(Enabled);
+    if (FMemoPanel)
+        FMemoPanel->setEnabled(Enabled);
+}
+
 void TMainform::RedrawWindow(int N)
 {
     if (N >= 1 && N <= 3) {

@@ -119,6 +119,9 @@ public:
     void UpdateMenusByBarTypes() override;
     void SetModalMassButtonEnabled(bool Enabled) override;
     void SetModalDampingButtonEnabled(bool Enabled) override;
+    // The main window with its structure windows, tool bars and help panel; the status windows are not
+    // its children and keep their stop buttons.
+    void SetTopLevelWindowsEnabled(bool Enabled, bool MainWindowOnly) override;
     void RedrawWindow(int N) override;
     void RedrawAllWindows() override;
     void DiscardResults(int Mode, int32_t BarCountForRefresh) override;

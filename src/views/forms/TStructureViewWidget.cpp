@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -353,6 +354,13 @@ void TStructureViewWidget::PaintLent(QPainter& Painter)
     Painter.drawImage(0, 0, FPicture);
     Painter.fillRect(QRect(width() - kBar, 0, kBar, height()), palette().window());
     Painter.fillRect(QRect(0, height() - kBar, width(), kBar), palette().window());
+}
+
+void TStructureViewWidget::changeEvent(QEvent* Event)
+{
+    if (Event->type() == QEvent::EnabledChange)
+        return;
+    QWidget::changeEvent(Event);
 }
 
 void TStructureViewWidget::paintEvent(QPaintEvent*)

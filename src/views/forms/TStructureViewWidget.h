@@ -80,6 +80,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    // The picture does not depend on whether the window takes input: switching a run's windows off and on
+    // asks for no redraw (of a large structure it would cost as much as the run's own steps).
+    void changeEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;

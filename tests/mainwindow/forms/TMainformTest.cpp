@@ -560,9 +560,6 @@ TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
     CurrentLanguage = kept;
 }
 
-} // namespace
-} // namespace veltrik
-
 namespace veltrik {
 namespace {
 
@@ -810,6 +807,47 @@ TEST_F(TMainformTest, TheSeriesListOffersTheResultsAndItsChoiceSetsTheResultButt
     FinalizeModelResults();
     FreeResultWorkArrays();
     CurrentResultSeries = nullptr;
+}
+
+} // namespace
+} // namespace veltrik
+
+// A run switches the program's windows off and on again through the link: the main window with its
+// structure windows, tool bars and help panel. A dialog that enables the main window only leaves the tool
+// bars off until the run enables everything.
+TEST_F(TMainformTest, ARunSwitchesTheMainWindowWithItsStructureWindowsAndToolBars)
+{
+    QWidget* structure = Window->MdiArea(); // the structure windows' area
+    const QList<QToolBar*> bars = Window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(bars.isEmpty());
+    // Switched off themselves, not only through the main window.
+    auto barsOff = [&bars] {
+        for (QToolBar* b : bars)
+            if (!b->testAttribute(Qt::WA_ForceDisabled))
+                return false;
+        return true;
+    };
+    auto barsEnabled = [&bars] {
+        for (QToolBar* b : bars)
+            if (!b->isEnabled())
+                return false;
+        return true;
+    };
+
+    MainWindowLink().SetTopLevelWindowsEnabled(false, false);
+    EXPECT_FALSE(Window->isEnabled());
+    EXPECT_FALSE(structure->isEnabled());
+    EXPECT_TRUE(barsOff());
+
+    MainWindowLink().SetTopLevelWindowsEnabled(true, true);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_TRUE(structure->isEnabled());
+    EXPECT_TRUE(barsOff());
+
+    MainWindowLink().SetTopLevelWindowsEnabled(true, false);
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_TRUE(structure->isEnabled());
+    EXPECT_TRUE(barsEnabled());
 }
 
 } // namespace
