@@ -68,12 +68,24 @@ using namespace veltrik;
 using Clock = std::chrono::steady_clock;
 Clock::time_point gStart; // the Open command of the iteration
 
-// With VELTRIK_BENCH_FREEZES set, every stretch of more than 100 ms without an event loop pass is printed
-// with its place after the Open command, to find the step that holds the window.
+// With VELTRIK_BENCH_FREEZES set, every stretch of more than 100 ms (or the number of milliseconds the
+// variable holds) without an event loop pass is printed with its place after the Open command and on the
+// steady clock (the clock a profiler can be told to stamp its samples with), to find the step that holds
+// the window.
 bool FreezeReport()
 {
     static const bool report = qEnvironmentVariableIsSet("VELTRIK_BENCH_FREEZES");
     return report;
+}
+
+double FreezeReportThreshold()
+{
+    static const double threshold = [] {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("VELTRIK_BENCH_FREEZES", &ok);
+        return ok && ms > 0 ? ms : 100.0;
+    }();
+    return threshold;
 }
 
 std::string TempFolder()
@@ -287,13 +299,17 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const auto now = Clock::now();
         longestFreeze = std::max(longestFreeze, Ms(now - lastTick));
-        if (FreezeReport() && Ms(now - lastTick) > 100)
-            fprintf(stderr, "freeze of %.0f ms, %.0f to %.0f ms after Open\n", Ms(now - lastTick),
-                    Ms(lastTick - gStart), Ms(now - gStart));
+        if (FreezeReport() && Ms(now - lastTick) > FreezeReportThreshold())
+            fprintf(stderr, "freeze of %.0f ms, %.0f to %.0f ms after Open (steady clock %.6f to %.6f s)\n",
+                    Ms(now - lastTick), Ms(lastTick - gStart), Ms(now - gStart),
+                    Ms(lastTick.time_since_epoch()) / 1000, Ms(now.time_since_epoch()) / 1000);
         lastTick = now;
     });
 
     double open = 0, analyse = 0, draw = 0, openCpu = 0, analyseCpu = 0, drawCpu = 0;
+    // The first iteration is the first analysis after the program's start, when no memory has been touched
+    // yet: its longest stretch is kept apart from the longest over all iterations.
+    double firstFreeze = -1, worstFreeze = 0;
     int nodes = 0, bars = 0, paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -322,6 +338,9 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
         state.PauseTiming();
         MaximiseStructureView();
         QApplication::processEvents();
+        // The maximised view's paint is the answer to that step, not to the command that follows: as a
+        // person clicks "Analyseer" after it, the stretch without events starts at the click.
+        lastTick = Clock::now();
         state.ResumeTiming();
         const auto t1b = Clock::now();
         const double c1b = CpuMs();
@@ -342,6 +361,9 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
 
         state.PauseTiming();
         ticker.stop();
+        if (firstFreeze < 0)
+            firstFreeze = longestFreeze;
+        worstFreeze = std::max(worstFreeze, longestFreeze);
         if (view)
             view->removeEventFilter(&counter);
         open += Ms(t1 - t0);
@@ -370,7 +392,8 @@ void BM_OpenAnalyseDrawMoments(benchmark::State& state)
     state.counters["open_cpu_ms"] = openCpu / n;
     state.counters["analyse_cpu_ms"] = analyseCpu / n;
     state.counters["draw_cpu_ms"] = drawCpu / n;
-    state.counters["longest_freeze_ms"] = longestFreeze;
+    state.counters["longest_freeze_ms"] = worstFreeze;
+    state.counters["first_freeze_ms"] = std::max(firstFreeze, 0.0);
     state.counters["nodes"] = nodes;
     state.counters["bars"] = bars;
     state.counters["paints"] = paints;

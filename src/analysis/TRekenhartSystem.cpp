@@ -239,15 +239,23 @@ void TRekenhart::AssembleLoadCase(int32_t c)
         for (int32_t r = 1; r <= FSystem.RowCount(); ++r)
             FSystem.SetRhs(r, c, dynamic ? dynamic->GetLoadVectorValue(direction, r) : 0.0);
     }
+    // A load case on every bar of a large frame takes a while, the more so in the first run, when the span
+    // lines' memory is new: the window gets its events between whole loads.
+    constexpr size_t kLoadsPerClockLook = 64;
+    size_t loads = 0;
     for (const TLijnLast& load : FLineLoads[c]) {
         TConstructieBalk& e = LoadElement(load.Element);
         ApplyLineLoad(e, c, load, F);
         AddToRhs(e, c, F);
+        if (++loads % kLoadsPerClockLook == 0)
+            PassEventsWhenDue();
     }
     for (const TPuntLastopLijn& load : FPointLoads[c]) {
         TConstructieBalk& e = ElementAt(load.Element);
         ApplyPointLoad(e, c, load, F);
         AddToRhs(e, c, F);
+        if (++loads % kLoadsPerClockLook == 0)
+            PassEventsWhenDue();
     }
 }
 
@@ -278,6 +286,7 @@ bool TRekenhart::AssembleSystem()
         FMassRows->LayoutNodeBlocks(NodeCount(), NodeCouples(true));
         mass = FMassRows.get();
     }
+    FSystem.TouchBand([this] { PassEventsWhenDue(); });
     // A large structure takes a good part of a second: the window gets its events on the way.
     constexpr size_t kElementsPerClockLook = 64;
     for (size_t k = 0; k < FElements.size(); ++k) {

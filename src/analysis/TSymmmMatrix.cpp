@@ -135,6 +135,20 @@ bool TSymmmMatrix::MoveBandTo(TSymmmMatrix& Target)
     return true;
 }
 
+void TSymmmMatrix::TouchBand(const std::function<void()>& Between)
+{
+    constexpr size_t kPage = 4096 / sizeof(double);
+    constexpr size_t kPagesBetween = 512; // 2 MB
+    volatile double* band = FBand.data();
+    const size_t count = static_cast<size_t>(FN) * static_cast<size_t>(FW);
+    size_t pages = 0;
+    for (size_t k = 0; k < count; k += kPage) {
+        band[k] = band[k];
+        if (++pages % kPagesBetween == 0 && Between)
+            Between();
+    }
+}
+
 double TSymmmMatrix::RowSquareSum(int32_t I) const
 {
     if (I < 1 || I > FN)

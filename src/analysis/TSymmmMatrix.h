@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "platform/LargeBlockAllocator.h"
@@ -76,6 +77,10 @@ public:
     // else a new one, which costs nothing until it is written. False (nothing changed) when the sizes differ
     // or no memory is left for the new band.
     bool MoveBandTo(TSymmmMatrix& Target);
+    // Writes every page of the band once with the value it holds, calling Between after each few megabytes. A
+    // new band's memory is mapped by the kernel as it is first written, a tenth of a second or more for a large
+    // structure wherever the writes fall: done here, the window gets its events on the way. Nothing changes.
+    void TouchBand(const std::function<void()>& Between);
     // Gives the band's memory back (half-bandwidth 0 then); the rows and right-hand sides stay. For a
     // factor that nothing reads any more, so that the results stored after it take its memory.
     void ReleaseBand()

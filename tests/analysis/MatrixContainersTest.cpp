@@ -1,6 +1,8 @@
 #include "analysis/TMatrix.h"
 #include "analysis/TSymmmMatrix.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/Messages.h"
@@ -180,6 +182,36 @@ TEST(TSymmmMatrix, AReleasedBandIsSizedAgainAsANewOne)
     EXPECT_EQ(L.GetRhs(4, 2), 2.5);
     L.SetValue(3, 2, -1.0);
     EXPECT_EQ(L.GetValue(2, 3), -1.0);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+// Touching the band's pages ahead of the assembly leaves every value as it was, also on the pages it writes
+// (the first of each 4 KB), and hands the window a turn after each 2 MB.
+TEST(TSymmmMatrix, TouchingTheBandChangesNothingAndCallsBetweenPerTwoMegabytes)
+{
+    TRecordingMessageUi ui;
+    TSymmmMatrix K;
+    const int32_t n = 3000, w = 200; // 600000 values: 1172 pages of 4 KB, two whole 2 MB stretches
+    ASSERT_TRUE(K.SetSize(n, w, 1));
+    auto value = [](int32_t i, int32_t j) { return 1.0 + i * 0.001 - j * 1e-7; };
+    for (int32_t i = 1; i <= n; ++i)
+        for (int32_t j = std::max(1, i - w + 1); j <= i; ++j)
+            K.SetValue(i, j, value(i, j));
+    int calls = 0;
+    K.TouchBand([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+    int wrong = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        for (int32_t j = std::max(1, i - w + 1); j <= i; ++j)
+            wrong += K.GetValue(i, j) != value(i, j);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(K.GetValue(1, 1 + w), 0.0); // outside the band
+    // A band not yet written stays zero.
+    TSymmmMatrix L;
+    ASSERT_TRUE(L.SetSize(n, w, 1));
+    L.TouchBand(nullptr);
+    EXPECT_EQ(L.GetValue(n, n), 0.0);
+    EXPECT_EQ(L.GetValue(1, 1), 0.0);
     EXPECT_TRUE(ui.Shown.empty());
 }
 
