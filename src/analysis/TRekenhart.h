@@ -235,8 +235,9 @@ public:
     // --- Assembly ------------------------------------------------------------------------------------
     bool AssembleSystem();
     // A pass of the status window's events once the checkpoint interval has gone by since the last
-    // one: for the long loops over the core's own arrays, which nothing done in the window reaches.
-    void PassEventsWhenDue();
+    // one: for the long loops over the core's own arrays, which nothing done in the window reaches. A loop
+    // over many small items gives the item's number: the clock is looked at for every 64th only.
+    void PassEventsWhenDue(size_t Item = 0);
     double Penalty() const { return FPenalty; }
 
     // --- Solution ------------------------------------------------------------------------------------

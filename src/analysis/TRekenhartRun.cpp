@@ -311,21 +311,18 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
                 FLineLoads[work].reserve(FLineLoads[work].size() + FLineLoads.at(column).size());
                 FPointLoads[work].reserve(FPointLoads[work].size() + FPointLoads.at(column).size());
                 // The loads of a large structure take a while: the window gets its events on the way.
-                constexpr size_t kLoadsPerClockLook = 64;
                 size_t applied = 0;
                 for (const TLijnLast& load : std::vector<TLijnLast>(FLineLoads.at(column))) {
                     const TLijnLast scaled = CopyLineLoadScaled(load, z);
                     ApplyLineLoad(LoadElement(load.Element), work, scaled, F);
                     FLineLoads[work].push_back(scaled);
-                    if (++applied % kLoadsPerClockLook == 0)
-                        PassEventsWhenDue();
+                    PassEventsWhenDue(++applied);
                 }
                 for (const TPuntLastopLijn& load : std::vector<TPuntLastopLijn>(FPointLoads.at(column))) {
                     const TPuntLastopLijn scaled = CopyPointLoadScaled(load, z);
                     ApplyPointLoad(ElementAt(load.Element), work, scaled, F);
                     FPointLoads[work].push_back(scaled);
-                    if (++applied % kLoadsPerClockLook == 0)
-                        PassEventsWhenDue();
+                    PassEventsWhenDue(++applied);
                 }
             }
 

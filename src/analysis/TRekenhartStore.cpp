@@ -86,8 +86,7 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
             series->SetBar(b, std::move(record));
             // The series is not published yet, so an event sees the results as they were; the first series
             // after the start also touches fresh memory.
-            if (k % 64 == 0)
-                PassEventsWhenDue();
+            PassEventsWhenDue(static_cast<size_t>(k));
         }
     };
     auto nodes = [&] {

@@ -241,26 +241,26 @@ void TRekenhart::AssembleLoadCase(int32_t c)
     }
     // A load case on every bar of a large frame takes a while, the more so in the first run, when the span
     // lines' memory is new: the window gets its events between whole loads.
-    constexpr size_t kLoadsPerClockLook = 64;
     size_t loads = 0;
     for (const TLijnLast& load : FLineLoads[c]) {
         TConstructieBalk& e = LoadElement(load.Element);
         ApplyLineLoad(e, c, load, F);
         AddToRhs(e, c, F);
-        if (++loads % kLoadsPerClockLook == 0)
-            PassEventsWhenDue();
+        PassEventsWhenDue(++loads);
     }
     for (const TPuntLastopLijn& load : FPointLoads[c]) {
         TConstructieBalk& e = ElementAt(load.Element);
         ApplyPointLoad(e, c, load, F);
         AddToRhs(e, c, F);
-        if (++loads % kLoadsPerClockLook == 0)
-            PassEventsWhenDue();
+        PassEventsWhenDue(++loads);
     }
 }
 
-void TRekenhart::PassEventsWhenDue()
+void TRekenhart::PassEventsWhenDue(size_t Item)
 {
+    constexpr size_t kItemsPerClockLook = 64;
+    if (Item % kItemsPerClockLook != 0)
+        return;
     // A caller with its own progress or a hidden status keeps to its own rhythm: it may hold data that an
     // event must not see.
     if (FStatus != FOwnStatus.get() || FOwnStatus->IsHidden() || FOwnStatus->IsForwardingToBendingLengthForm() ||
@@ -288,22 +288,19 @@ bool TRekenhart::AssembleSystem()
     }
     FSystem.TouchBand([this] { PassEventsWhenDue(); });
     // A large structure takes a good part of a second: the window gets its events on the way.
-    constexpr size_t kElementsPerClockLook = 64;
     for (size_t k = 0; k < FElements.size(); ++k) {
         const auto& e = FElements[k];
         if (mass)
             mass->AddElementMatrix(e->MassMatrix(1), ElementEquations(*e));
         AssembleElementMatrix(FSystem, e->StiffnessMatrix(true), ElementEquations(*e));
-        if (k % kElementsPerClockLook == 0)
-            PassEventsWhenDue();
+        PassEventsWhenDue(k);
     }
     for (size_t k = 0; k < FSecondElements.size(); ++k) {
         const auto& e = FSecondElements[k];
         if (mass && carriesMass(*e))
             mass->AddElementMatrix(e->MassMatrix(1), ElementEquations(*e));
         AssembleElementMatrix(FSystem, e->StiffnessMatrix(true), ElementEquations(*e));
-        if (k % kElementsPerClockLook == 0)
-            PassEventsWhenDue();
+        PassEventsWhenDue(k);
     }
     if (mass) {
         for (int32_t node = 1; node <= NodeCount(); ++node) {

@@ -333,8 +333,7 @@ bool FeedStructure(TRekenhart& Core, TBarElementMap& Map)
                 Map.Set(b, elementsBefore + 1);
             // The first run after the start touches the elements' memory for the first time, a good tenth of
             // a second on a large frame: the window gets its events between whole bars.
-            if (b % 64 == 0)
-                Core.PassEventsWhenDue();
+            Core.PassEventsWhenDue(static_cast<size_t>(b));
         } catch (const std::exception& ex) {
             ShowBarError(MsgBarFeedFailed, std::string(ex.what()) + "\n\r" + FormatWithNumber(Text(MsgBarFeedFailed), b));
             valid = false;
