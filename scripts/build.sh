@@ -2,18 +2,23 @@
 # Configures (once) and builds Veltrik with its tests and benchmarks in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/phase.sh
 BUILD_DIR=${BUILD_DIR:-build}
 # Let ccache share results between checkouts in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # VELTRIK_BUILD_BENCH=OFF leaves the benchmarks out (CI does not run them). A build folder made here compiles
 # in batches (VELTRIK_UNITY_BUILD, see CMakeLists.txt); VELTRIK_UNITY_BUILD=OFF compiles file by file.
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} -DVELTRIK_BUILD_BENCH=${VELTRIK_BUILD_BENCH:-ON} \
-    -DVELTRIK_UNITY_BUILD=${VELTRIK_UNITY_BUILD:-ON}
+  phase configure cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} \
+    -DVELTRIK_BUILD_BENCH=${VELTRIK_BUILD_BENCH:-ON} -DVELTRIK_UNITY_BUILD=${VELTRIK_UNITY_BUILD:-ON}
 else
   options=()
   [ -n "${VELTRIK_BUILD_BENCH:-}" ] && options+=(-DVELTRIK_BUILD_BENCH=$VELTRIK_BUILD_BENCH)
   [ -n "${VELTRIK_UNITY_BUILD:-}" ] && options+=(-DVELTRIK_UNITY_BUILD=$VELTRIK_UNITY_BUILD)
   if [ ${#options[@]} -ne 0 ]; then cmake "$BUILD_DIR" "${options[@]}" >/dev/null; fi
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# Timed by phases (scripts/ci-time.sh), the libraries and the program are built first, then the rest.
+if [ -n "${VELTRIK_PHASE_LOG:-}" ]; then
+  phase build-libraries cmake --build "$BUILD_DIR" -j "$(nproc)" --target veltrik
+fi
+phase build-tests cmake --build "$BUILD_DIR" -j "$(nproc)"

@@ -3,12 +3,15 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld python3
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   liblapack-dev libblas-dev libopenblas0-serial
   xvfb xauth
+  # The drawing tests measure text in "Liberation Sans", the metric twin of the "Arial" the program asks for,
+  # with its bold and italic faces.
+  fontconfig fonts-liberation2
   poppler-utils locales
 )
 

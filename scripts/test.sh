@@ -2,7 +2,9 @@
 # Installs what is missing, builds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-dependencies.sh
+source scripts/phase.sh
+phase install scripts/install-dependencies.sh
 scripts/build.sh
 cd "${BUILD_DIR:-build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
+export QT_QPA_PLATFORM=offscreen
+phase test-run ctest --output-on-failure -j "$(nproc)" --timeout 600

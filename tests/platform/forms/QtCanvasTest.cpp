@@ -405,7 +405,8 @@ TEST(QtCanvasLinesTest, OpaqueTextCellsAreThePaintersFill)
 }
 
 // The style is kept with the font: set again it changes nothing, and the first style set counts also
-// where the painter came with a bold font.
+// where the painter came with a bold font. The family is the one scripts/install-dependencies.sh installs
+// with its bold and italic faces (the metric twin of "Arial"), so that bold text is really wider.
 TEST(QtCanvasLinesTest, FontStylesSetInTurnGiveTheirOwnWidths)
 {
     QImage image(50, 50, QImage::Format_RGB32);
@@ -414,7 +415,7 @@ TEST(QtCanvasLinesTest, FontStylesSetInTurnGiveTheirOwnWidths)
     bold.setBold(true);
     p.setFont(bold);
     TQtCanvas canvas(p);
-    canvas.SetFontName("Arial");
+    canvas.SetFontName("Liberation Sans");
     canvas.SetFontSize(-20);
     QFont plainFont = p.font(), boldFont = p.font();
     plainFont.setBold(false);
