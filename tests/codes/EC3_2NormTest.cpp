@@ -348,6 +348,15 @@ TEST_F(EC3_2NormTest, MomentFactorC1OfTransverseLoadFromTheQuarterPoints)
     EXPECT_NEAR(c.LargestMomentY(), 80e6, 1e-3);
     EXPECT_NEAR(quarterPointC1(80, 0, 40, 40), 2.197, 5e-4);
     EXPECT_NEAR(c.MomentFactorC1, quarterPointC1(80, 0, 40, 40), 1e-9);
+    // A re-check from the kept forces of the stations has only the ends and the middle of the diagram: its
+    // quarter points come from the parabola through them, the same diagram here.
+    c.CheckAllPositions("C1");
+    c.Position = 1;
+    c.PrepareFromGoverning(false);
+    c.PreparePosition();
+    EXPECT_NEAR(c.MyQuarter, 0, 1e-3);
+    EXPECT_NEAR(c.MyThreeQuarter, 40e6, 1e-3);
+    EXPECT_NEAR(c.MomentFactorC1, quarterPointC1(80, 0, 40, 40), 1e-9);
 
     // Unequal end moments -60 and -20 kNm with q L² / 8 = 80 kNm: M(x) = -60 + 40 x + 320 x (1 - x), so
     // M_A = -60 + 10 + 60 = 10, M_B = -60 + 20 + 80 = 40, M_C = -60 + 30 + 60 = 30 and M_max = 60 (the
@@ -646,10 +655,17 @@ TEST_F(EC3_2StreamTest, ObjectsReadBackBitForBitAndOlderVersionsLackTheLaterItem
     c.CheckAllPositions("C1");
     c.NotComputableSeen[23] = true;
     c.GovLateralTorsional.Fy = 235; // a field the run leaves alone
+    // The diagram C1 was taken from (40 kNm falling to 0): M_A 30, M_max 40, M_C 10 kNm.
+    EXPECT_NEAR(c.GovLateralTorsional.MyQuarter, 30, 1e-9);
+    EXPECT_NEAR(c.GovLateralTorsional.MyMax, 40, 1e-9);
+    EXPECT_NEAR(c.GovLateralTorsional.MyThreeQuarter, 10, 1e-9);
     const std::vector<uint8_t> bytes = Write(c, 523, "a");
     TEC3_2Norm back(b);
     Read(back, 523, "a");
     EXPECT_EQ(Write(back, 523, "b"), bytes);
+    EXPECT_EQ(back.GovLateralTorsional.MyQuarter, c.GovLateralTorsional.MyQuarter);
+    EXPECT_EQ(back.GovLateralTorsional.MyMax, c.GovLateralTorsional.MyMax);
+    EXPECT_EQ(back.GovLateralTorsional.MyThreeQuarter, c.GovLateralTorsional.MyThreeQuarter);
     EXPECT_EQ(back.InteractionMethod, 2);
     EXPECT_EQ(back.NoteVariant, 2);
     EXPECT_EQ(back.NationalChoice, 4);
