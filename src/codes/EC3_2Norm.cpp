@@ -11,6 +11,7 @@
 #include "base/MathHelpers.h"
 #include "base/Pending.h"
 #include "analysis/ResultWorkArrays.h"
+#include "codes/BendingShearResistance.h"
 #include "codes/EffectiveSectionCheckEN.h"
 #include "codes/ImperfectionFactorsEC3.h"
 #include "codes/SectionClassificationEN.h"
@@ -418,6 +419,12 @@ void TEC3_2Norm::ComputeNationalMomentFactors(double& C1, double& C2) const
     C2 = -(H / 2) / (H / 2 - Tf / 2) * (R - (u - psi) / 0.5 * (R - R1));
 }
 
+double TEC3_2Norm::LargestMomentY() const
+{
+    return std::max({MyMaxAbs, std::fabs(MyStart), std::fabs(MyQuarter), std::fabs(MyMid), std::fabs(MyThreeQuarter),
+                     std::fabs(MyEnd)});
+}
+
 double TEC3_2Norm::ComputeC1() const
 {
     const TBarRecord& bar = *BarTable[BarNo];
@@ -439,11 +446,10 @@ double TEC3_2Norm::ComputeC1() const
         C1 = kEnd == 1 ? std::min(2.7, 1.88 - 1.40 * psi + 0.52 * psi * psi)
                        : std::min(3.1, 2.15 - 1.67 * psi + 0.52 * psi * psi);
     } else {
-        double Mmax = MyMaxAbs;
-        if (Mmax < 0) {
-            Mmax = std::max({std::fabs(M1), std::fabs(Mm), std::fabs(M2)});
-        }
-        const double Ma = (M1 + Mm) / 2, Mb = (Mm + M2) / 2;
+        // The quarter-point moments of the member's own diagram: a mean of the end and middle moments misses
+        // the curvature of the load and overstates C1 of a beam with end moments.
+        const double Ma = MyQuarter, Mb = MyThreeQuarter;
+        const double Mmax = LargestMomentY();
         try {
             const double A1 =
                 Div(Mmax * Mmax + 9 * k * Ma * Ma + 16 * Mm * Mm + 9 * k * Mb * Mb, Mmax * Mmax * (1 + 16 + 18 * k));
@@ -686,19 +692,23 @@ long double TEC3_2Norm::CheckBendingShearY(TCheckDetail& Detail)
         auto& d = AsDetail(Detail);
         const double McRd = ModulusByClass(ClassY, WplY, WelY, WeffY) * Fy / GammaM0;
         const double VplRd = Avz * Fy / (std::sqrt(3.0) * GammaM0);
-        double rho = ShearReduction(Vz, VplRd);
-        double MVRd = std::max(0.0, (1 - rho) * McRd);
         const int shape = ShapeOf(Section);
+        const bool plastic = ClassY == 1 || ClassY == 2;
+        // Only the web loses strength (the web between the flanges, without the root radii; both webs of a
+        // box): 6.2.8 (5) for I sections with equal flanges, the same as 6.2.8 (3) for a channel or a box.
+        TShearPlates web;
+        if (shape == 4 || shape == 8 || shape == 9 || shape == 13)
+            web = {(H - 2 * Tf) * Tw, Tw};
+        const TBendingShearResistance reduced =
+            MomentResistanceWithShear(McRd, plastic, WplY, web, ShearReduction(Vz, VplRd), Fy, GammaM0);
+        double rho = reduced.Rho;
+        double MVRd = reduced.MVRd;
         const bool strong = std::fabs(Vz) > 0.25 * VplRd && rho < 1;
-        if (NationalRules() && (ClassY == 1 || ClassY == 2)) {
-            const double dim2 = Dim(Section, 2), dim3 = Dim(Section, 3), dim4 = Dim(Section, 4);
-            if (shape == 4) {
-                // The web between the flanges, without the root radii.
-                const double tw = dim3, hw = dim2 - 2 * dim4, Aw = hw * tw;
-                MVRd = std::max(0.0, (WplY - rho * Aw * Aw / (4 * tw)) * Fy / GammaM0);
-            } else if ((shape == 9 || shape == 13) && strong) {
+        if (NationalRules() && plastic) {
+            const double dim2 = Dim(Section, 2), dim3 = Dim(Section, 3);
+            if ((shape == 9 || shape == 13) && strong) {
                 rho = NationalShearFactor(Vz, VplRd, true);
-                const double t = shape == 9 ? dim3 : dim4;
+                const double t = shape == 9 ? dim3 : Dim(Section, 4);
                 MVRd = std::max(0.0, McRd - dim2 * dim2 * t * (1 - rho) * Fy / (2 * GammaM0));
             } else if (shape == 11 && strong) {
                 rho = NationalShearFactor(Vz, VplRd, true);
@@ -1168,6 +1178,8 @@ long double TEC3_2Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
         d.LtbMbRd = MbRd, d.LtbFyd = Fy / GammaM1, d.LtbW = W, d.LtbLambdaBar = curve.Lambda, d.LtbPhi = curve.Phi;
         d.LtbChi = curve.Chi, d.LtbAlpha = alpha, d.LtbMcr = Mcr, d.LtbC1 = MomentFactorC1, d.LtbC2 = MomentFactorC2;
         d.LtbMyEd = My, d.LtbMyStart = MyStart, d.LtbMyMid = MyMid, d.LtbMyEnd = MyEnd;
+        d.LtbMyQuarter = MyQuarter, d.LtbMyThreeQuarter = MyThreeQuarter;
+        d.LtbMyMax = LargestMomentY();
         if (NationalRules())
             d.LtbNlXi = nl.Xi, d.LtbNlC = nl.C, d.LtbNlS = nl.S, d.LtbNlLg = nl.Lg, d.LtbNlKred = nl.Kred;
         return ratio;

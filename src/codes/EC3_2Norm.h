@@ -54,6 +54,8 @@ public:
     // 21
     double LtbMbRd = 0, LtbFyd = 0, LtbW = 0, LtbLambdaBar = 0, LtbPhi = 0, LtbChi = 0, LtbAlpha = 0, LtbMcr = 0,
            LtbC1 = 0, LtbC2 = 0, LtbMyEd = 0, LtbMyStart = 0, LtbMyMid = 0, LtbMyEnd = 0;
+    // The quarter-point moments and the largest |M_y| of the member that C1 was taken from.
+    double LtbMyQuarter = 0, LtbMyThreeQuarter = 0, LtbMyMax = 0;
     double LtbNlXi = 0, LtbNlC = 0, LtbNlS = 0, LtbNlLg = 0, LtbNlKred = 0;
 
     // 22 (about y, equation 6.61) and 23 (about z, equation 6.62) share one layout.
@@ -121,11 +123,13 @@ struct TGovTorsionalStability {
     double NbRd = 0, Area = 0, Phi = 0, Chi = 0, LambdaBar = 0, Alpha = 0, NcrY = 0, NcrZ = 0, NcrT = 0, NcrTF = 0,
            I0 = 0, Y0 = 0, Z0 = 0, Fyd = 0, NEd = 0;
 };
+// MyQuarter, MyMax and MyThreeQuarter: M_A, M_max and M_C of the moment factor C1 (kNm; all 0 in files
+// written before they were kept). M_B is the middle moment of the position's stability table.
 struct TGovLateralTorsional {
     uint8_t Position = 0, SectionClass = 0;
-    double MbRd = 0, LambdaBar = 0, L1 = 0, W = 0, Phi = 0, Chi = 0, Fyd = 0, Fy = 0, MyStart = 0, Reserved = 0,
-           MyEnd = 0, Mcr = 0, Lg = 0, C1 = 0, C2 = 0, Alpha = 0, MyEd = 0, NlXi = 0, NlC = 0, NlS = 0, NlLg = 0,
-           NlKred = 0;
+    double MbRd = 0, LambdaBar = 0, L1 = 0, W = 0, Phi = 0, Chi = 0, Fyd = 0, Fy = 0, MyQuarter = 0, MyMax = 0,
+           MyThreeQuarter = 0, Mcr = 0, Lg = 0, C1 = 0, C2 = 0, Alpha = 0, MyEd = 0, NlXi = 0, NlC = 0, NlS = 0,
+           NlLg = 0, NlKred = 0;
 };
 // Checks 22 (K1 = k_yy, K2 = k_yz, C1 = C_yy, C2 = C_yz, Bracket1 = the bracket of y) and 23 (K1 = k_zy,
 // K2 = k_zz, C1 = C_zy, C2 = C_zz, Bracket1 = B_1).
@@ -193,6 +197,8 @@ public:
 
     // C1 of lateral-torsional buckling from the moment diagram of the combination (general rule).
     double ComputeC1() const;
+    // M_max of C1: the largest |M_y| over the member (Nmm), never below a moment of the diagram C1 reads.
+    double LargestMomentY() const;
 
     TGovTension GovTension;
     TGovCompression GovCompression;

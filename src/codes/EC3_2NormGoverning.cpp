@@ -169,6 +169,7 @@ void TEC3_2Norm::FillGoverning(int K, const TEC3_2DetailResultatenPos& d)
         g.Chi = d.LtbChi, g.Fyd = d.LtbFyd, g.Mcr = d.LtbMcr / kNm, g.Lg = Lg, g.C1 = d.LtbC1, g.C2 = d.LtbC2;
         g.Alpha = d.LtbAlpha, g.MyEd = My / kNm, g.NlXi = d.LtbNlXi, g.NlC = d.LtbNlC, g.NlS = d.LtbNlS;
         g.NlLg = d.LtbNlLg, g.NlKred = d.LtbNlKred;
+        g.MyQuarter = d.LtbMyQuarter / kNm, g.MyMax = d.LtbMyMax / kNm, g.MyThreeQuarter = d.LtbMyThreeQuarter / kNm;
         break;
     }
     case 22:
@@ -286,7 +287,7 @@ template <class V> void VisitEC3_2Fields(TEC3_2Norm& c, V& v, int32_t Version)
     Bytes(v, {&lt.Position, &lt.SectionClass});
     Doubles(v, {&lt.Fyd, &lt.MbRd, &lt.LambdaBar, &lt.L1, &lt.W, &lt.Phi, &lt.Chi, &lt.Fy, &lt.Mcr});
     if (ext)
-        Doubles(v, {&lt.MyStart, &lt.Reserved, &lt.MyEnd});
+        Doubles(v, {&lt.MyQuarter, &lt.MyMax, &lt.MyThreeQuarter});
     Doubles(v, {&lt.Lg, &lt.C1, &lt.Alpha, &lt.MyEd});
     Interaction(v, c.GovLateralTorsionalAxial, ext);
     Interaction(v, c.GovLateralTorsionalBiaxial, ext);

@@ -442,17 +442,26 @@ namespace {
 struct TBendingShearLines {
     std::string Formula, Entry;
 };
-// The resistance formula and the reduction-factor entry of the bending-with-shear notes. The NL rule of an
-// I section about y takes the shear area out of the modulus: W - ρ A_w² / (4 t_w) (EN 1993-1-1 6.2.8(5)).
-TBendingShearLines BendingShearLines(bool AboutY, bool Nl, int Shape, bool SmallShear)
+// The resistance formula and the reduction-factor entry of the bending-with-shear notes, as the check took
+// them. About y a plastic section with webs takes the web area out of the modulus: W - ρ A_w² / (4 t_w)
+// (EN 1993-1-1 6.2.8 (5)); any other section works at (1 - ρ) f_y throughout.
+TBendingShearLines BendingShearLines(bool AboutY, bool Plastic, bool Nl, int Shape, bool SmallShear)
 {
     const std::string m = AboutY ? "{y}" : "{z}";
     const std::string v = AboutY ? "{z}" : "{y}";
-    if (!Nl)
-        return {"= W$u" + m + ",{s}$n . (1 - $Gr$u" + v + "$n) . f$uyd$n", "$Gr$u" + v + "$n = "};
+    const bool webs = AboutY && Plastic && (Shape == 4 || Shape == 8 || Shape == 9 || Shape == 13);
+    const auto webFormula = [](const std::string& rho) {
+        return "= [W$u{y},{s}$n - " + rho + " . A$uw$n² /(4 . t$uw$n)] . f$uyd$n";
+    };
+    if (!Nl) {
+        const std::string rho = "$Gr$u" + v + "$n";
+        if (webs)
+            return {webFormula(rho), rho + " = "};
+        return {"= W$u" + m + ",{s}$n . (1 - " + rho + ") . f$uyd$n", rho + " = "};
+    }
     const std::string plain = "= M$u" + m + ",{s},Rd$n";
     if (AboutY && Shape == 4)
-        return {"= [W$u{y},{s}$n - p . A$uw$n² /(4 . t$uw$n)] . f$uyd$n", "p = "};
+        return {webFormula("p"), "p = "};
     if (SmallShear)
         return {plain, {}};
     if (Shape == 9 || Shape == 13)
@@ -481,7 +490,8 @@ bool TPrintEC3_2Norm::BendingShear(bool AboutY)
     const bool nl = Dutch() && (g.SectionClass == 1 || g.SectionClass == 2) &&
                     (shape == 4 || shape == 9 || shape == 11 || shape == 13);
     const bool small = 0.25 * g.VplRd >= std::fabs(g.VEd);
-    const TBendingShearLines lines = BendingShearLines(AboutY, nl, shape, small);
+    const TBendingShearLines lines =
+        BendingShearLines(AboutY, g.SectionClass == 1 || g.SectionClass == 2, nl, shape, small);
     const auto X = [AboutY](const std::string& t) { return ForAxis(t, AboutY); };
     BlankLine();
     Value(Expand(X("M$u{m},Ed$n = ")), kMoment, std::fabs(g.MEd));
@@ -959,6 +969,15 @@ bool TPrintEC3_2Norm::PrintLateralTorsionalBuckling()
     GoToColumn1();
     if (!nl) {
         Fixed2("C$u1$n = ", g.C1);
+        // The diagram C1 was taken from: the largest moment and the moments at the quarter points. Files
+        // written before these were kept carry none.
+        if (g.MyMax > 0) {
+            GoToColumn3();
+            Value("M$umax$n = ", kMoment, g.MyMax);
+            BlankLine();
+            const double mid = en->StabilityPositionTable[2][std::clamp<int>(g.Position, 1, StationCount)] / 1e6;
+            Row({{"M$uA$n = ", kMoment, g.MyQuarter}, {"M$uB$n = ", kMoment, mid}, {"M$uC$n = ", kMoment, g.MyThreeQuarter}});
+        }
         return true;
     }
     Fixed2("k$ured$n = ", g.NlKred);

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "base/Errors.h"
+#include "codes/BendingShearResistance.h"
+#include "codes/MomentDiagram.h"
 
 namespace veltrik {
 
@@ -157,13 +159,13 @@ double CheckSteelSectionValues(TSteelResultBlock& B, const TSteelStationValues& 
     // one axis meets the shear along the other; t is the thickness of the plates that carry that shear.
     double rhoZ = 0, rhoY = 0, MVyRd = McyRd, MVzRd = MczRd;
     const auto bendingWithShear = [&](TSteelBendingShearGroup& g, double rV, int32_t cls, double t, double Av,
-                                      double Wpl, double V, double VplRd, double M, double& rho, double& MVRd) {
-        rho = (2 * rV - 1) * (2 * rV - 1);
-        if (ReducesForShear(S.Shape)) {
-            const double av2 = Av * Av;
-            rho = std::min(rho, Div(4 * Wpl * t, av2) - 0.01);
-            MVRd = (Wpl - Div(rho * av2, 4 * t)) * fy / g0;
-        }
+                                      double Wpl, double McRd, double V, double VplRd, double M, double& rho,
+                                      double& MVRd) {
+        const TShearPlates plates = ReducesForShear(S.Shape) ? TShearPlates{Av, t} : TShearPlates{};
+        const TBendingShearResistance reduced =
+            MomentResistanceWithShear(McRd, cls <= 2, Wpl, plates, (2 * rV - 1) * (2 * rV - 1), fy, g0);
+        rho = reduced.Rho;
+        MVRd = reduced.MVRd;
         const double r = Div(std::fabs(M), MVRd);
         R = std::max(R, r);
         if (!Governs(g, r, st, comb))
@@ -178,11 +180,11 @@ double CheckSteelSectionValues(TSteelResultBlock& B, const TSteelStationValues& 
         g.MVRd = MVRd;
     };
     if (rVz > 0.5)
-        bendingWithShear(B.BendingShearYGroup, rVz, cy, S.Shape == 13 ? S.Dim4 : S.Dim3, S.AvZ, S.WplY, Vz, VplzRd, My,
-                         rhoZ, MVyRd);
+        bendingWithShear(B.BendingShearYGroup, rVz, cy, S.Shape == 13 ? S.Dim4 : S.Dim3, S.AvZ, S.WplY, McyRd, Vz,
+                         VplzRd, My, rhoZ, MVyRd);
     if (rVy > 0.5)
-        bendingWithShear(B.BendingShearZGroup, rVy, cz, S.Shape == 13 ? S.Dim3 : S.Dim4, S.AvY, S.WplZ, Vy, VplyRd, Mz,
-                         rhoY, MVzRd);
+        bendingWithShear(B.BendingShearZGroup, rVy, cz, S.Shape == 13 ? S.Dim3 : S.Dim4, S.AvY, S.WplZ, MczRd, Vy,
+                         VplyRd, Mz, rhoY, MVzRd);
 
     // Axial force with bending (5.4.8): the linear criterion.
     const bool effectiveN = cmax == 4 && N > 0;
@@ -448,11 +450,89 @@ double CheckSteelStabilityValues(TSteelResultBlock& B, const TSteelStationValues
     return R;
 }
 
-double ComputeSteelC1(double K, double MEnd, double MStart)
+namespace {
+
+// ENV 1993-1-1 Annex F Table F.1.1, end moments only: C1 by ψ = +1, +3/4, ... , -1 for k = 1.0, 0.7, 0.5.
+constexpr double kEndMomentPsi[9] = {1, 0.75, 0.5, 0.25, 0, -0.25, -0.5, -0.75, -1};
+constexpr double kEndMomentK[3] = {1.0, 0.7, 0.5};
+constexpr double kEndMomentC1[9][3] = {
+    {1.000, 1.000, 1.000}, {1.141, 1.270, 1.305}, {1.323, 1.473, 1.514}, {1.563, 1.739, 1.788},
+    {1.879, 2.092, 2.150}, {2.281, 2.538, 2.609}, {2.704, 3.009, 3.093}, {2.927, 3.258, 3.348},
+    {2.752, 3.063, 3.149},
+};
+// Table F.1.2, transverse loads, C1 for k = 1.0 and 0.5.
+struct TTransverseShape {
+    double C1AtK1, C1AtK05;
+};
+constexpr TTransverseShape kUniformSimple{1.132, 0.972}, kUniformFixed{1.285, 0.712}, kPointSimple{1.365, 1.070},
+    kPointFixed{1.565, 0.938};
+// A moment that differs from the shape's by less than this part of the largest moment of the segment still
+// follows the shape.
+constexpr double kShapeTolerance = 0.01;
+// Below this (kNm) a segment carries no moment.
+constexpr double kNoMoment = 1e-3;
+
+// Linear between the columns of k, held at the outer columns.
+double AcrossK(double K, const double (&row)[3])
 {
-    if (std::fabs(MStart - MEnd) < 0.1 && std::fabs(MStart) < 0.1)
-        return 0.972 + (K - 0.5) * 0.16 / 0.5;
-    return 0.712 + (K - 0.5) * 0.573 / 0.5;
+    if (K >= kEndMomentK[0])
+        return row[0];
+    for (int j = 1; j < 3; ++j)
+        if (K >= kEndMomentK[j])
+            return row[j] + (K - kEndMomentK[j]) / (kEndMomentK[j - 1] - kEndMomentK[j]) * (row[j - 1] - row[j]);
+    return row[2];
+}
+
+double EndMomentC1(double K, double Psi)
+{
+    const double psi = std::clamp(Psi, -1.0, 1.0);
+    for (int i = 1; i < 9; ++i) {
+        if (psi < kEndMomentPsi[i])
+            continue;
+        const double upper = AcrossK(K, kEndMomentC1[i - 1]), lower = AcrossK(K, kEndMomentC1[i]);
+        return lower + (psi - kEndMomentPsi[i]) / (kEndMomentPsi[i - 1] - kEndMomentPsi[i]) * (upper - lower);
+    }
+    return AcrossK(K, kEndMomentC1[8]);
+}
+
+double TransverseC1(double K, TTransverseShape s)
+{
+    const double k = std::clamp(K, 0.5, 1.0);
+    return s.C1AtK05 + (k - 0.5) / 0.5 * (s.C1AtK1 - s.C1AtK05);
+}
+
+} // namespace
+
+double ComputeSteelC1(double K, const TSegmentMoments& M)
+{
+    const auto [Ms, Mq, Mm, Mq3, Me] = M;
+    const double largest = std::max({std::fabs(Ms), std::fabs(Mq), std::fabs(Mm), std::fabs(Mq3), std::fabs(Me)});
+    if (largest < kNoMoment)
+        return 1.0;
+    const double tol = kShapeTolerance * largest;
+    const auto near = [tol](double a, double b) { return std::fabs(a - b) <= tol; };
+    // End moments only: the diagram is straight.
+    if (near(Mq, (3 * Ms + Me) / 4) && near(Mm, (Ms + Me) / 2) && near(Mq3, (Ms + 3 * Me) / 4)) {
+        const double psi = std::fabs(Ms) >= std::fabs(Me) ? Me / Ms : Ms / Me;
+        return EndMomentC1(K, psi);
+    }
+    // The symmetric transverse-load shapes of Table F.1.2, by the moments at the ends, quarter points and middle.
+    if (near(Ms, Me) && near(Mq, Mq3)) {
+        if (near(Ms, 0) && near(Mq, 0.75 * Mm))
+            return TransverseC1(K, kUniformSimple); // M_q = 3/32 q L², M_mid = q L² / 8
+        if (near(Ms, 0) && near(Mq, 0.5 * Mm))
+            return TransverseC1(K, kPointSimple); // M_q = F L / 8, M_mid = F L / 4
+        if (near(Mm, -Ms / 2) && near(Mq, -Ms / 8))
+            return TransverseC1(K, kUniformFixed); // M_end = -q L² / 12, M_q = q L² / 96, M_mid = q L² / 24
+        if (near(Mm, -Ms) && near(Mq, 0))
+            return TransverseC1(K, kPointFixed); // M_end = -F L / 8, M_q = 0, M_mid = F L / 8
+    }
+    // Any other diagram: the smallest value the tables give for k (the uniform moment at k = 1), on the safe
+    // side of every shape they list.
+    double smallest = EndMomentC1(K, 1);
+    for (TTransverseShape shape : {kUniformSimple, kUniformFixed, kPointSimple, kPointFixed})
+        smallest = std::min(smallest, TransverseC1(K, shape));
+    return smallest;
 }
 
 double ComputeStationSteelC1(double K, double L, double SpacingPos, double SpacingNeg, int32_t s,
@@ -464,20 +544,17 @@ double ComputeStationSteelC1(double K, double L, double SpacingPos, double Spaci
         throw EInvalidOp();
     // Halves to even, as the segment count always was.
     const int32_t n = static_cast<int32_t>(std::nearbyint(segments));
-    double MStart = M[0], MEnd = M[10];
+    double t1 = 1, t2 = 11;
     if (n > 1) {
         const int32_t j = std::min(static_cast<int32_t>(std::trunc((s - 1) / 10.0 * n + 1)), n);
-        const double t1 = (j - 1) / static_cast<double>(n) * 10 + 1;
-        const double t2 = j / static_cast<double>(n) * 10 + 1;
-        auto at = [&](double t) {
-            const int32_t i = std::clamp(static_cast<int32_t>(std::trunc(t + 0.001)), 1, 10);
-            return M[i - 1] + (t - i) * (M[i] - M[i - 1]);
-        };
-        MStart = at(t1);
-        const int32_t i2 = static_cast<int32_t>(std::trunc(t2 + 0.001));
-        MEnd = (t2 - i2 <= 0.001 && i2 >= 1 && i2 <= 11) ? M[i2 - 1] : at(t2);
+        t1 = (j - 1) / static_cast<double>(n) * 10 + 1;
+        t2 = j / static_cast<double>(n) * 10 + 1;
     }
-    return ComputeSteelC1(K, MEnd, MStart);
+    // The segment's diagram at its ends, quarter points and middle.
+    TSegmentMoments segment{};
+    for (int q = 0; q < 5; ++q)
+        segment[static_cast<size_t>(q)] = DiagramMomentAt(M, t1 + q * (t2 - t1) / 4);
+    return ComputeSteelC1(K, segment);
 }
 
 double SteelEndMomentRatio(double Ma, double Mb)

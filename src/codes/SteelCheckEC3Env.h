@@ -66,9 +66,14 @@ double CheckSteelStabilityValues(TSteelResultBlock& Block, const TSteelStationVa
 // The reduction factor χ = min(1, 1 / (φ + √(φ² − λ̄²))), φ = 0.5 (1 + α (λ̄ − 0.2) + λ̄²).
 double SteelReductionFactor(double Alpha, double LambdaRel);
 
-// C1 of a segment from its end moments (kNm) and k: 1.132 (k = 1) when both ends are free of moment, else
-// 1.285 (k = 1); linear in k down to 0.972 and 0.712 at k = 0.5.
-double ComputeSteelC1(double K, double MEnd, double MStart);
+// The moments of a segment (kNm) at its start, quarter point, middle, three-quarter point and end.
+using TSegmentMoments = std::array<double, 5>;
+
+// C1 of a segment (Annex F) for the factor k: a straight diagram (end moments only) by ψ from Table F.1.1,
+// linear between its rows and columns; the transverse-load shapes of Table F.1.2 (uniform load or central
+// point load, ends free of moment or fixed) from that table, linear in k between 0.5 and 1; any other
+// diagram the smallest value of both tables for k (1.0 at k = 1). 1.0 for a segment without moment.
+double ComputeSteelC1(double K, const TSegmentMoments& M);
 
 // C1 of station s (1..11) of a bar of length L (m) with the restraint spacings (m, negative: a factor on a
 // system length, which counts as one segment) from its M_y diagram (kNm). Raises EZeroDivide for a spacing

@@ -173,6 +173,9 @@ public:
     int32_t Position = 1;
     double N = 0, Vy = 0, Vz = 0, Mt = 0, My = 0, Mz = 0;
     double MyStart = 0, MyMid = 0, MyEnd = 0, MyMaxAbs = 0;
+    // M_y at the quarter and three-quarter points of the bar in the same combination (Nmm): what the moment
+    // factor of lateral-torsional buckling reads besides the ends and the middle.
+    double MyQuarter = 0, MyThreeQuarter = 0;
     double MzStart = 0, MzMid = 0, MzEnd = 0;
     double MyArea = 0, MzArea = 0;
     // Per station (1..11) the six forces N, Vy, Vz, Mt, My, Mz and MyStart, MyEnd, MzStart, MzEnd of the

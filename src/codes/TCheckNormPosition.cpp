@@ -8,6 +8,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "base/Errors.h"
 #include "base/MainWindowLink.h"
+#include "codes/MomentDiagram.h"
 #include "model/ByteImage.h"
 #include "model/EffectiveProperties.h"
 #include "model/ImperfectionFactors.h"
@@ -112,6 +113,14 @@ void TCheckNorm::PrepareFromWorkBlock()
     MzStart = W(5, 1);
     MzMid = W(5, 6);
     MzEnd = W(5, 11);
+    TStationMoments diagram{};
+    MyMaxAbs = 0;
+    for (int s = 1; s <= StationCount; ++s) {
+        diagram[static_cast<size_t>(s - 1)] = W(4, s);
+        MyMaxAbs = std::max(MyMaxAbs, std::fabs(W(4, s)) * 1e6);
+    }
+    MyQuarter = DiagramMomentAt(diagram, kQuarterStation);
+    MyThreeQuarter = DiagramMomentAt(diagram, kThreeQuarterStation);
     // Trapezium rule over the ten segments, in kNm x mm.
     MyArea = 0;
     MzArea = 0;
@@ -122,9 +131,8 @@ void TCheckNorm::PrepareFromWorkBlock()
     N *= 1000;
     Vy *= 1000;
     Vz *= 1000;
-    for (double* m : {&Mt, &My, &Mz, &MyStart, &MyMid, &MyEnd, &MzStart, &MzMid, &MzEnd})
+    for (double* m : {&Mt, &My, &Mz, &MyStart, &MyMid, &MyEnd, &MyQuarter, &MyThreeQuarter, &MzStart, &MzMid, &MzEnd})
         *m *= 1e6;
-    MyMaxAbs = -1;
 }
 
 void TCheckNorm::PrepareFromGoverning(bool SectionForces)
@@ -146,6 +154,10 @@ void TCheckNorm::PrepareFromGoverning(bool SectionForces)
     MyMaxAbs = 0;
     for (int s = 1; s <= StationCount; ++s)
         MyMaxAbs = std::max(MyMaxAbs, std::fabs(F[4][s]));
+    // Only the ends and the middle of the combination are kept: the quarter points from the parabola through
+    // them, which is the diagram itself under end moments and a uniform load.
+    MyQuarter = (3 * MyStart + 6 * MyMid - MyEnd) / 8;
+    MyThreeQuarter = (-MyStart + 6 * MyMid + 3 * MyEnd) / 8;
 }
 
 void TCheckNorm::PreparePosition()

@@ -3,6 +3,8 @@
 
 #include "CheckFixtures.h"
 
+#include <functional>
+
 #include "codes/EC3_2Norm.h"
 
 namespace veltrik::test {
@@ -68,6 +70,9 @@ protected:
         c.MyMid = MyMid;
         c.MyEnd = MyEnd;
         c.MyMaxAbs = -1;
+        // The quarter points of the parabola through the three moments.
+        c.MyQuarter = (3 * MyStart + 6 * MyMid - MyEnd) / 8;
+        c.MyThreeQuarter = (-MyStart + 6 * MyMid + 3 * MyEnd) / 8;
         c.PreparePosition();
     }
 
@@ -109,13 +114,23 @@ TEST_F(EC3_2NormTest, CrossSectionResistancesOfAnHeaByClass)
     c.Vy = -50e3;
     EXPECT_NEAR(static_cast<double>(c.CheckShearZ(d)), 100e3 / VplZ, 1e-6);
     EXPECT_NEAR(static_cast<double>(c.CheckShearY(d)), 50e3 / (4000 * 235 / std::sqrt(3.0)), 1e-9);
-    // Below half of Vpl,z the moment resistance is not reduced; at 200 kN rho = (2 x 200 / 245.3 - 1)² = 0.3968.
+    // Below half of Vpl,z the moment resistance is not reduced; at 200 kN rho = (2 x 200 / 245.3 - 1)² = 0.3977.
     EXPECT_NEAR(static_cast<double>(c.CheckBendingShearY(d)), 50e6 / (429.5e3 * 235), 1e-9);
     EXPECT_EQ(d.BendShearYRho, 0);
     c.Vz = 200e3;
     const double rho = std::pow(2 * 200e3 / VplZ - 1, 2);
-    EXPECT_NEAR(static_cast<double>(c.CheckBendingShearY(d)), 50e6 / ((1 - rho) * 429.5e3 * 235), 1e-6);
+    EXPECT_NEAR(rho, 0.3977, 5e-5);
+    // 6.2.8 (5): only the web, h_w t_w = (190 - 2 x 10) x 6.5 = 1105 mm², works at (1 - rho) f_y:
+    // M_y,V,Rd = (429.5e3 - 0.3977 x 1105² / (4 x 6.5)) x 235 = (429.5e3 - 18677) x 235 = 96.54 kNm.
+    const double MyVRd = (429.5e3 - rho * 1105.0 * 1105.0 / (4 * 6.5)) * 235;
+    EXPECT_NEAR(MyVRd / 1e6, 96.54, 0.005);
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingShearY(d)), 50e6 / MyVRd, 1e-6);
+    EXPECT_NEAR(d.BendShearYMVRd, MyVRd, 1e-3);
     EXPECT_NEAR(d.BendShearYRho, rho, 1e-6);
+    // Class 3 keeps the elastic modulus and reduces it whole: (1 - rho) W_el f_y.
+    c.ClassY = 3;
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingShearY(d)), 50e6 / ((1 - rho) * 388.6e3 * 235), 1e-6);
+    c.ClassY = 1;
     // Exactly half: no reduction.
     c.Vz = 0.5 * VplZ;
     c.CheckBendingShearY(d);
@@ -275,6 +290,93 @@ TEST_F(EC3_2NormTest, AResetLeavesNoResultAndTheFireValuesAtTheirStart)
     EXPECT_EQ(a, 1.5);
     EXPECT_EQ(m, 2.5);
     EXPECT_EQ(v, 3.5);
+}
+
+TEST_F(EC3_2NormTest, BendingWithHighShearReducesTheWebOfAnIpe)
+{
+    // IPE 400, S235, class 1: h_w t_w = (400 - 2 x 13.5) x 8.6 = 3207.8 mm², A_v,z = 4269 mm²,
+    // V_pl,Rd = 4269 x 235 / sqrt 3 = 579.2 kN. At V = 0.75 V_pl,Rd: rho = (2 x 0.75 - 1)² = 0.25 and by
+    // 6.2.8 (5) M_y,V,Rd = (1307e3 - 0.25 x 3207.8² / (4 x 8.6)) x 235 = (1307e3 - 74782) x 235 = 289.57 kNm,
+    // where (1 - rho) M_pl,Rd = 0.75 x 307.1 = 230.4 kNm would take the flanges down as well.
+    const int32_t b = Member(6, RolledI({180, 400, 8.6, 13.5, 21}, 8446,
+                                        {23130e4, 1156e3, 1307e3, 165.5, 4269, 1318e4, 146.4e3, 229e3, 39.5, 4860, 0,
+                                         51.08e4, 490e9}));
+    TEC3_2Norm c(b);
+    auto detail = c.NewDetail();
+    auto& d = dynamic_cast<TEC3_2DetailResultatenPos&>(*detail);
+    Set(c, 0, 250e6, 0, 0, 0);
+    const double VplRd = 4269 * 235 / std::sqrt(3.0);
+    EXPECT_NEAR(VplRd / 1e3, 579.2, 0.05);
+    c.Vz = 0.75 * VplRd;
+    const double MyVRd = (1307e3 - 0.25 * 3207.8 * 3207.8 / (4 * 8.6)) * 235;
+    EXPECT_NEAR(MyVRd / 1e6, 289.57, 0.005);
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingShearY(d)), 250e6 / MyVRd, 1e-6);
+    EXPECT_NEAR(d.BendShearYMVRd / 1e6, 289.57, 0.005);
+    EXPECT_NEAR(d.BendShearYRho, 0.25, 1e-9);
+    // About z the shear along y still reduces the whole section.
+    c.Mz = 20e6;
+    c.Vy = 0.75 * 4860 * 235 / std::sqrt(3.0);
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingShearZ(d)), 20e6 / (0.75 * 229e3 * 235), 1e-6);
+}
+
+TEST_F(EC3_2NormTest, MomentFactorC1OfTransverseLoadFromTheQuarterPoints)
+{
+    // C1 = sqrt(35 M_max² / (M_max² + 9 M_A² + 16 M_B² + 9 M_C²)) (k = 1) with M_A, M_B, M_C at the quarter
+    // points of the member's own diagram, here set at the 11 stations of a 4 m bar from its closed form.
+    const int32_t b = Member(4, Hea200());
+    AllocateResultWorkArrays(BarCount);
+    TEC3_2Norm c(b);
+    const auto diagram = [&](const std::function<double(double)>& M) {
+        for (int s = 1; s <= StationCount; ++s)
+            SetStationForce(b, 4, s, M((s - 1) / 10.0));
+        c.Position = 6;
+        c.PrepareFromWorkBlock();
+        c.PreparePosition();
+    };
+    const auto quarterPointC1 = [](double Mmax, double MA, double MB, double MC) {
+        return std::sqrt(35 * Mmax * Mmax / (Mmax * Mmax + 9 * MA * MA + 16 * MB * MB + 9 * MC * MC));
+    };
+
+    // Propped cantilever under q L² / 8 = 80 kNm: M(x) = -80 + 5/8 x 640 x - 320 x² (x = x / L), so
+    // M_A = -80 + 100 - 20 = 0, M_B = -80 + 200 - 80 = 40, M_C = -80 + 300 - 180 = 40, M_max = 80 kNm:
+    // C1 = sqrt(35 x 6400 / (6400 + 0 + 25600 + 14400)) = 2.197. Means of the end and middle moments
+    // (-20, 20) gave 2.390, 9 % too high.
+    diagram([](double x) { return -80 + 400 * x - 320 * x * x; });
+    EXPECT_NEAR(c.MyQuarter, 0, 1e-3);
+    EXPECT_NEAR(c.MyMid, 40e6, 1e-3);
+    EXPECT_NEAR(c.MyThreeQuarter, 40e6, 1e-3);
+    EXPECT_NEAR(c.LargestMomentY(), 80e6, 1e-3);
+    EXPECT_NEAR(quarterPointC1(80, 0, 40, 40), 2.197, 5e-4);
+    EXPECT_NEAR(c.MomentFactorC1, quarterPointC1(80, 0, 40, 40), 1e-9);
+    // A re-check from the kept forces of the stations has only the ends and the middle of the diagram: its
+    // quarter points come from the parabola through them, the same diagram here.
+    c.CheckAllPositions("C1");
+    c.Position = 1;
+    c.PrepareFromGoverning(false);
+    c.PreparePosition();
+    EXPECT_NEAR(c.MyQuarter, 0, 1e-3);
+    EXPECT_NEAR(c.MyThreeQuarter, 40e6, 1e-3);
+    EXPECT_NEAR(c.MomentFactorC1, quarterPointC1(80, 0, 40, 40), 1e-9);
+
+    // Unequal end moments -60 and -20 kNm with q L² / 8 = 80 kNm: M(x) = -60 + 40 x + 320 x (1 - x), so
+    // M_A = -60 + 10 + 60 = 10, M_B = -60 + 20 + 80 = 40, M_C = -60 + 30 + 60 = 30 and M_max = 60 (the
+    // span peak is 41.25): C1 = sqrt(35 x 3600 / (3600 + 900 + 25600 + 8100)) = 1.816.
+    diagram([](double x) { return -60 + 40 * x + 320 * x * (1 - x); });
+    EXPECT_NEAR(c.MyQuarter, 10e6, 1e-3);
+    EXPECT_NEAR(c.MyThreeQuarter, 30e6, 1e-3);
+    EXPECT_NEAR(quarterPointC1(60, 10, 40, 30), 1.816, 5e-4);
+    EXPECT_NEAR(c.MomentFactorC1, quarterPointC1(60, 10, 40, 30), 1e-9);
+
+    // Fixed-ended beam under q L² / 12 = 80 kNm: M(x) = -80 + 480 x (1 - x), M_A = M_C = -80 + 90 = 10
+    // (q L² / 96), M_B = 40, M_max = 80. The diagram is one of the kept uniform-load shapes, whose value
+    // (1.285 for k = 1) lies below the quarter-point formula's sqrt(35 x 6400 / (6400 + 900 + 25600 + 900)) =
+    // 2.574.
+    diagram([](double x) { return -80 + 480 * x * (1 - x); });
+    EXPECT_NEAR(c.MyQuarter, 10e6, 1e-3);
+    EXPECT_NEAR(c.MyThreeQuarter, 10e6, 1e-3);
+    EXPECT_NEAR(c.LargestMomentY(), 80e6, 1e-3);
+    EXPECT_NEAR(c.MomentFactorC1, 1.285, 1e-9);
+    EXPECT_LT(c.MomentFactorC1, quarterPointC1(80, 10, 40, 10));
 }
 
 TEST_F(EC3_2NormTest, MomentFactorC1OfEndMomentsAndSpecialCases)
@@ -553,10 +655,17 @@ TEST_F(EC3_2StreamTest, ObjectsReadBackBitForBitAndOlderVersionsLackTheLaterItem
     c.CheckAllPositions("C1");
     c.NotComputableSeen[23] = true;
     c.GovLateralTorsional.Fy = 235; // a field the run leaves alone
+    // The diagram C1 was taken from (40 kNm falling to 0): M_A 30, M_max 40, M_C 10 kNm.
+    EXPECT_NEAR(c.GovLateralTorsional.MyQuarter, 30, 1e-9);
+    EXPECT_NEAR(c.GovLateralTorsional.MyMax, 40, 1e-9);
+    EXPECT_NEAR(c.GovLateralTorsional.MyThreeQuarter, 10, 1e-9);
     const std::vector<uint8_t> bytes = Write(c, 523, "a");
     TEC3_2Norm back(b);
     Read(back, 523, "a");
     EXPECT_EQ(Write(back, 523, "b"), bytes);
+    EXPECT_EQ(back.GovLateralTorsional.MyQuarter, c.GovLateralTorsional.MyQuarter);
+    EXPECT_EQ(back.GovLateralTorsional.MyMax, c.GovLateralTorsional.MyMax);
+    EXPECT_EQ(back.GovLateralTorsional.MyThreeQuarter, c.GovLateralTorsional.MyThreeQuarter);
     EXPECT_EQ(back.InteractionMethod, 2);
     EXPECT_EQ(back.NoteVariant, 2);
     EXPECT_EQ(back.NationalChoice, 4);

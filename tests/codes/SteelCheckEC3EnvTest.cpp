@@ -122,7 +122,8 @@ TEST(SteelCheckEC3Env, BeamLateralTorsionalBuckling)
     TSteelResultBlock b{};
     const TSteelStationValues s = Ipe300(6000);
     TSteelStabilityRatios out;
-    const double C1 = ComputeSteelC1(1, 0, 0);
+    // Uniform load, ends free of moment: M at the quarter points 3/4 of the 50 kNm at mid-span.
+    const double C1 = ComputeSteelC1(1, {0, 37.5, 50, 37.5, 0});
     EXPECT_NEAR(C1, 1.132, 1e-12);
     // Annex F: M_cr = C1 π² E I_z / L² √(I_w/I_z + L² G I_t / (π² E I_z)), G I_t/(π² E) taken as 0.039 I_t.
     const double L = 6000;
@@ -167,11 +168,11 @@ TEST(SteelCheckEC3Env, BeamColumnInteraction)
     TSteelResultBlock b{};
     TSteelStabilityRatios out;
     const TSteelStationValues s = He200A(4000);
-    // N = 300 kN, M_y 40 kNm at station 1 falling to 0: ψ = 0, C1 = 1.285.
+    // N = 300 kN, M_y 40 kNm at station 1 falling to 0: ψ = 0, C1 = 1.879 (Table F.1.1, k = 1).
     const double psi = SteelEndMomentRatio(40, 0);
     EXPECT_EQ(psi, 0.0);
-    const double C1 = ComputeSteelC1(1, 0, 40);
-    EXPECT_NEAR(C1, 1.285, 1e-12);
+    const double C1 = ComputeSteelC1(1, {40, 30, 20, 10, 0});
+    EXPECT_NEAR(C1, 1.879, 1e-12);
     CheckSteelStabilityValues(b, s, 1, 2, false, C1, psi, 1, -300, 40, 0, out);
 
     // Hand values, 5.5.4 (1): μ_y = λ̄_y (2 β_M,y − 4) + (W_pl − W_el)/W_el, β_M = 1.8 − 0.7 ψ.
@@ -193,10 +194,13 @@ TEST(SteelCheckEC3Env, BeamColumnInteraction)
     const double Mcr =
         C1 * kPi * kPi * 210000 * 13.36e6 / 16e6 * std::sqrt(108.0e9 / 13.36e6 + 0.039 * 16e6 * 20.98e4 / 13.36e6);
     const auto& g16 = b.LtbInteractionGroup;
-    EXPECT_NEAR(g16.Mcr / 1e6, 297.4, 0.05);
+    // M_cr = 1.879 x 158.3 kNm (the C1 = 1 value) = 297.4 x 1.879 / 1.285 = 434.9 kNm; λ̄_LT = √(100.93 /
+    // 434.9) = 0.4817, φ_LT = 0.5 (1 + 0.21 x 0.2817 + 0.2320) = 0.6456, χ_LT = 1 / (0.6456 + √(0.4168 -
+    // 0.2320)) = 0.9299; ratio = n_z + 40 / (0.9299 x 100.93) = 0.378 + 0.426.
+    EXPECT_NEAR(g16.Mcr / 1e6, 434.9, 0.1);
     EXPECT_NEAR(g16.Mcr, Mcr, 1);
-    EXPECT_NEAR(g16.ChiLT, 0.897, 0.001); // 0.8965 by hand
-    EXPECT_NEAR(g16.Ratio, 0.820, 0.0005);
+    EXPECT_NEAR(g16.ChiLT, 0.9299, 0.0005);
+    EXPECT_NEAR(g16.Ratio, 0.804, 0.001);
     EXPECT_NEAR(g16.Ratio, nZ + 40e6 / (g16.ChiLT * MplY), 1e-5);
     EXPECT_EQ(g16.KLT, 1.0);
     EXPECT_EQ(g16.Station, 1);
@@ -270,13 +274,22 @@ TEST(SteelCheckEC3Env, ShearReducesPlasticModulusOfAnISection)
     EXPECT_NEAR(b.AxialBendingShearGroup.RhoZ, 0.25, 1e-9);
     EXPECT_NEAR(b.AxialBendingShearGroup.Ratio, 30e6 / MV, 1e-6);
 
-    // A rectangular bar records ρ but keeps its bending resistance.
+    // Without plates of its own to carry the shear (a solid rectangle) the reduced strength (1 − ρ) f_y
+    // holds over the whole section (5.4.7 (3)): 0.75 M_pl,Rd, no longer the full M_pl,Rd.
     TSteelStationValues r = s;
     r.Shape = 1;
     TSteelResultBlock br{};
     CheckSteelSectionValues(br, r, 2, 1, false, 0, 0, 0.75 * VplzRd / 1000, 0, 30, 0);
     EXPECT_NEAR(br.BendingShearYGroup.Rho, 0.25, 1e-9);
-    EXPECT_NEAR(br.BendingShearYGroup.MVRd, 429.5e3 * 235, 1);
+    EXPECT_NEAR(br.BendingShearYGroup.MVRd, 0.75 * 429.5e3 * 235, 1);
+
+    // Class 3 resists elastically: (1 − ρ) M_el,Rd, where W_pl − ρ A_v² / (4 t_w) would lie above M_el,Rd.
+    TSteelStationValues e = s;
+    e.ClassY = 3;
+    TSteelResultBlock be{};
+    CheckSteelSectionValues(be, e, 2, 1, false, 0, 0, 0.75 * VplzRd / 1000, 0, 30, 0);
+    EXPECT_GT(MV, 388.6e3 * 235);
+    EXPECT_NEAR(be.BendingShearYGroup.MVRd, 0.75 * 388.6e3 * 235, 1);
 }
 
 TEST(SteelCheckEC3Env, GroupsKeepTheStrictlyLargerCase)
@@ -293,28 +306,73 @@ TEST(SteelCheckEC3Env, GroupsKeepTheStrictlyLargerCase)
     EXPECT_EQ(b.TensionGroup.Combination, 0);                  // never a positive ratio
 }
 
+TEST(SteelCheckEC3Env, MomentFactorFromTheTablesOfAnnexF)
+{
+    // Table F.1.1 (end moments only, C1 for k = 1.0 and 0.5) at ψ = +1, +1/2, 0, -1/2, -1, with the larger
+    // end moment at either end.
+    const struct {
+        double psi, k1, k05;
+    } endMoments[] = {{1, 1.000, 1.000}, {0.5, 1.323, 1.514}, {0, 1.879, 2.150}, {-0.5, 2.704, 3.093}, {-1, 2.752, 3.149}};
+    for (const auto& e : endMoments) {
+        const double Ma = 80, Mb = 80 * e.psi;
+        const TSegmentMoments forward{Ma, (3 * Ma + Mb) / 4, (Ma + Mb) / 2, (Ma + 3 * Mb) / 4, Mb};
+        const TSegmentMoments backward{Mb, forward[3], forward[2], forward[1], Ma};
+        EXPECT_NEAR(ComputeSteelC1(1, forward), e.k1, 1e-12) << e.psi;
+        EXPECT_NEAR(ComputeSteelC1(1, backward), e.k1, 1e-12) << e.psi;
+        EXPECT_NEAR(ComputeSteelC1(0.5, forward), e.k05, 1e-12) << e.psi;
+        // Negative moments have the same ratio.
+        const TSegmentMoments negative{-forward[0], -forward[1], -forward[2], -forward[3], -forward[4]};
+        EXPECT_NEAR(ComputeSteelC1(1, negative), e.k1, 1e-12) << e.psi;
+    }
+    // Between the rows: ψ = 0.25 is a row (1.563), ψ = 0.375 halfway between 1.323 and 1.563.
+    EXPECT_NEAR(ComputeSteelC1(1, {80, 65, 50, 35, 20}), 1.563, 1e-12);
+    EXPECT_NEAR(ComputeSteelC1(1, {80, 67.5, 55, 42.5, 30}), (1.323 + 1.563) / 2, 1e-12);
+
+    // Table F.1.2 for the shapes it lists, by the moments at the quarter points (q L = 8, L = 1; F = 8, L = 1).
+    const struct {
+        const char* name;
+        TSegmentMoments M;
+        double k1, k05;
+    } transverse[] = {
+        {"uniform load, simple supports", {0, 0.75, 1, 0.75, 0}, 1.132, 0.972},          // 3/32, 1/8 q L²
+        {"uniform load, fixed ends", {-8.0 / 12, 1.0 / 12, 4.0 / 12, 1.0 / 12, -8.0 / 12}, 1.285, 0.712}, // -1/12, 1/96, 1/24
+        {"central point load, simple supports", {0, 1, 2, 1, 0}, 1.365, 1.070},          // F L / 8, F L / 4
+        {"central point load, fixed ends", {-1, 0, 1, 0, -1}, 1.565, 0.938},             // -F L / 8, 0, F L / 8
+    };
+    for (const auto& t : transverse) {
+        EXPECT_NEAR(ComputeSteelC1(1, t.M), t.k1, 1e-12) << t.name;
+        EXPECT_NEAR(ComputeSteelC1(0.5, t.M), t.k05, 1e-12) << t.name;
+    }
+    // A diagram neither table lists (uniform load with unequal end moments) takes the smallest value for k.
+    const TSegmentMoments propped{-1, 0, 0.5, 0.5, 0}; // fixed and simply supported end, q L² / 8 = 1
+    EXPECT_NEAR(ComputeSteelC1(1, propped), 1.0, 1e-12);
+    EXPECT_NEAR(ComputeSteelC1(0.5, propped), 0.712, 1e-12);
+    // No moment at all.
+    EXPECT_EQ(ComputeSteelC1(1, {0, 0, 0, 0, 0}), 1.0);
+}
+
 TEST(SteelCheckEC3Env, MomentFactorOfTheStationSegment)
 {
-    // Moments 0 up to station 6, then 10 kNm.
+    // M_y rises linearly from 0 at station 1 to 10 kNm at station 6 and stays there.
     std::array<double, 11> M{};
-    for (int i = 6; i < 11; ++i)
-        M[i] = 10;
-    // Spacing 2.5 m on 5 m: two segments (t 1..6 and 6..11); station 11 stays in segment 2.
+    for (int i = 0; i < 11; ++i)
+        M[i] = std::min(2.0 * i, 10.0);
+    // Spacing 2.5 m on 5 m: two segments (t 1..6 and 6..11); station 11 stays in segment 2. The first is
+    // straight from 0 (ψ = 0: 1.879), the second uniform (ψ = 1: 1.000).
     const struct {
         double L, spacing;
         int station;
         double c1;
     } cases[] = {
-        {5, 2.5, 3, 1.132},  {5, 2.5, 5, 1.132}, {5, 2.5, 8, 1.285},
-        {5, 2.5, 11, 1.285}, {5, -1, 3, 1.285}, // negative spacing: one segment, M_end = 10
-        {5, 2, 5, 1.132},                       // 5/2 = 2.5 rounds to 2 (halves to even): station 5 still in segment 1
-        {6, 2, 5, 1.285},                       // three segments: station 5 in t 4.33..7.67
+        {5, 2.5, 3, 1.879}, {5, 2.5, 5, 1.879}, {5, 2.5, 8, 1.0}, {5, 2.5, 11, 1.0},
+        {5, -1, 3, 1.0}, // negative spacing: one segment, bent at station 6, neither table's shape
+        {5, 2, 5, 1.879}, // 5/2 = 2.5 rounds to 2 (halves to even): station 5 still in segment 1
+        {6, 2, 2, 1.879}, // three segments: station 2 in t 1..4.33, straight from 0
+        {6, 2, 5, 1.0},   // station 5 in t 4.33..7.67, bent at station 6
     };
     for (const auto& c : cases)
         EXPECT_NEAR(ComputeStationSteelC1(1, c.L, c.spacing, c.spacing, c.station, M), c.c1, 1e-12)
             << c.L << " " << c.spacing << " " << c.station;
-    EXPECT_NEAR(ComputeSteelC1(0.5, 0, 0), 0.972, 1e-12);
-    EXPECT_NEAR(ComputeSteelC1(0.5, 5, 0), 0.712, 1e-12);
     // A restraint spacing of 0 is an arithmetic error, not an undefined conversion.
     EXPECT_THROW(ComputeStationSteelC1(1, 5, 0, 0, 8, M), EMathError);
 }

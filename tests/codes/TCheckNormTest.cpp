@@ -404,7 +404,7 @@ TEST_F(CheckNormTest, ATieRodTakesNoCompressionAndForcesComeInNewtonsAndNewtonMi
         EXPECT_EQ(c.N, n < 0 ? 0 : 5000);
         EXPECT_EQ(c.My, 2e6);
         EXPECT_EQ(c.MyMid, 8e6);
-        EXPECT_EQ(c.MyMaxAbs, -1);
+        EXPECT_EQ(c.MyMaxAbs, 8e6); // the largest |M_y| of the stations
         // Trapezium rule: 2 kNm over 6000 mm plus the triangle of 6 kNm over 2 x 600 mm, in kNm x mm.
         EXPECT_NEAR(c.MyArea, 2 * 6000 + 6 * 600, 1e-9);
     }

@@ -19,7 +19,9 @@ protected:
 TEST_F(TimberClassesTest, ClassesEqualTheStrengthClassTables)
 {
     // EN 338:2003 Table 1 (f_m,k, f_t,0,k, f_c,0,k, f_v,k, E_0,mean, G_mean in N/mm²) for the solid
-    // classes, gamma M from EN 1995-1-1 Table 2.3: 1.3 solid timber, 1.25 glued laminated timber.
+    // classes; the glued laminated classes as the homogeneous class of the standard that names them:
+    // EN 1194:1999 Table 1 for GL24h, GL28h, GL32h and GL36h, EN 14080:2013 Table 5 for GL20h (EN 1194 has
+    // no GL20). gamma M from EN 1995-1-1 Table 2.3: 1.3 solid timber, 1.25 glued laminated timber.
     struct Row {
         const char* name;
         double fm, ft, fc, fv, e, g, gammaM;
@@ -32,9 +34,13 @@ TEST_F(TimberClassesTest, ClassesEqualTheStrengthClassTables)
         {"C40", 40, 24, 26, 3.8, 14000, 880, 1.3},    {"D30", 30, 18, 23, 3.0, 10000, 600, 1.3},
         {"D35", 35, 21, 25, 3.4, 10000, 650, 1.3},    {"D40", 40, 24, 26, 3.8, 11000, 700, 1.3},
         {"D50", 50, 30, 29, 4.6, 14000, 880, 1.3},    {"D60", 60, 36, 32, 5.3, 17000, 1060, 1.3},
-        {"D70", 70, 42, 34, 6.0, 20000, 1250, 1.3},   {"GL20", 20, 15, 21, 2.8, 10000, 630, 1.25},
-        {"GL24", 24, 18, 24, 2.8, 11000, 690, 1.25},  {"GL28", 28, 21, 27, 3.0, 12000, 750, 1.25},
-        {"GL32", 32, 24, 29, 3.5, 13500, 840, 1.25},  {"GL36", 36, 27, 31, 3.5, 14500, 900, 1.25},
+        {"D70", 70, 42, 34, 6.0, 20000, 1250, 1.3},
+        // f_m,g,k  f_t,0,g,k  f_c,0,g,k  f_v,g,k  E_0,g,mean  G_g,mean
+        {"GL20", 20, 16, 20, 3.5, 8400, 650, 1.25},
+        {"GL24", 24, 16.5, 24, 2.7, 11600, 720, 1.25},
+        {"GL28", 28, 19.5, 26.5, 3.2, 12600, 780, 1.25},
+        {"GL32", 32, 22.5, 29, 3.8, 13700, 850, 1.25},
+        {"GL36", 36, 26, 31, 4.3, 14700, 910, 1.25},
     };
     MemberDesignSettings.Timber[Kmod] = 0.8;
     for (int i = 0; i < TimberClassCount; ++i) {

@@ -348,13 +348,13 @@ TEST_F(TEC3_2FormTest, TheBucklingLengthButtonFillsTheEditsWithoutChangingTheBar
 
 TEST_F(TEC3_2FormTest, APrintedNotePageOnAQtCanvas)
 {
-    // A page of 800 × 1500 pixels at screen resolution, margins 40, part A and part B of the bar's note
+    // A page of 800 × 1600 pixels at screen resolution, margins 40, part A and part B of the bar's note
     // (tall enough for both without a page break).
-    QImage page(800, 1500, QImage::Format_RGB32);
+    QImage page(800, 1600, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     TQtCanvas canvas(painter);
-    TPrintEC3_2Norm w(FNorm, &canvas, 1.0, 800, 1500, 40, 40, 40, 40, "Arial", 12);
+    TPrintEC3_2Norm w(FNorm, &canvas, 1.0, 800, 1600, 40, 40, 40, 40, "Arial", 12);
     w.PrintStrengthNote(FBar, false);
     const int32_t afterA = w.NextLineY();
     // The report goes on where the note reached.
@@ -364,7 +364,7 @@ TEST_F(TEC3_2FormTest, APrintedNotePageOnAQtCanvas)
     painter.end();
     EXPECT_GT(afterA, 40);
     EXPECT_GT(w.NextLineY(), afterA);
-    EXPECT_LT(w.NextLineY(), 1500 - 40);
+    EXPECT_LT(w.NextLineY(), 1600 - 40);
     if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
         page.save(QString::fromUtf8(shots) + "/EC3_2_note_page.png");
 }

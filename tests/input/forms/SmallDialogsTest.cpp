@@ -79,7 +79,7 @@ TEST_F(SmallDialogsTest, TimberDialogOpensFromTheMenuCommandAndNamesTheClass)
     EXPECT_EQ(FindTimberClass(found), 17);
     EXPECT_EQ(MemberDesignSettings.Timber[1], 1.25);
     EXPECT_EQ(MemberDesignSettings.Timber[0], 0.8);
-    EXPECT_EQ(MemberDesignSettings.Timber[5], 3.0);
+    EXPECT_EQ(MemberDesignSettings.Timber[5], 3.2); // f_v,k of GL28h (EN 1194:1999)
 }
 
 TEST_F(SmallDialogsTest, TimberDialogShowsAQuestionMarkForCustomValuesAndRefusesNonNumbers)
