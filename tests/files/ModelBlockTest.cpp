@@ -573,6 +573,40 @@ TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
     EXPECT_EQ(FirstDifference(FileBytes(Dir.File("again.tv3")), bytes), -1);
 }
 
+// The mode count goes to the program ini file for the next modal analysis. An ini file that cannot be
+// written (here a folder stands in its place) must not stop the results of a model read whole from being
+// installed, nor turn the read into a failure after the model is in place.
+TEST_F(ModelBlock, ResultsAreInstalledWhenTheProgramIniFileCannotBeWritten)
+{
+    PreferenceFolder = Dir.Path;
+    BuildSampleModel();
+    ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
+    for (int32_t i = 1; i <= 2; ++i) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = "UGT " + std::to_string(i);
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        CurrentCombinaties->SetCombination(i, std::move(c));
+    }
+    FillSampleResults(InitializeModelResults(), 0.0);
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("r.tv3"));
+        WriteModelBlock(f, true, true);
+    }
+    const std::string stored = ResultsFingerprint();
+    ResetAll();
+    std::filesystem::create_directories(Dir.File("Halbek.ini"));
+    TModelBlockStatus status = TModelBlockStatus::Failed;
+    ASSERT_NO_THROW(status = ReadFrom(Dir.File("r.tv3")));
+    EXPECT_EQ(status, TModelBlockStatus::Read);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(ResultsFingerprint(), stored);
+    EXPECT_EQ(CurrentResultSeries, ModelResults->LimitStateResults().GetSeries(1, false));
+    EXPECT_EQ(BarCount, 3);
+}
+
 TEST_F(ModelBlock, TheReinforcementOfConcreteBarsSavesAndReopensBitForBit)
 {
     PreferenceFolder = Dir.Path;
