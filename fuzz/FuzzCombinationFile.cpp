@@ -25,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kept->Name = "kept";
     combinations.AddCombination(std::move(kept), false, false, false);
     const long before = fuzz::SilentMessages().Shown;
-    if (!ReadCombinationFile(path, combinations)) {
+    const bool read = ReadCombinationFile(path, combinations);
+    // Every message of this reader is a refusal: one shown with an answer of success is a broken promise.
+    if (read && fuzz::SilentMessages().Shown != before)
+        fuzz::Finding("a combination file was refused with a message but read as a success");
+    if (!read) {
         if (fuzz::SilentMessages().Shown == before)
             fuzz::Finding("a combination file was refused without a message");
         if (fuzz::IsStandardLibraryText(fuzz::SilentMessages().LastText))

@@ -18,6 +18,12 @@ std::string& Folder()
     return folder;
 }
 
+std::string& CurrentInput()
+{
+    static std::string input;
+    return input;
+}
+
 void RemoveFolder()
 {
     std::error_code ec;
@@ -84,13 +90,19 @@ void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out)
         Finding("the input could not be written to the private folder");
+    SetCurrentInput(data, size);
+}
+
+void SetCurrentInput(const uint8_t* data, size_t size)
+{
+    CurrentInput().assign(reinterpret_cast<const char*>(data), size);
 }
 
 bool IsStandardLibraryText(const std::string& text)
 {
     for (const char* fragment : {"vector::", "basic_string", "std::", "bad_alloc", "bad_array_new_length",
                                  "Floating point overflow", "stoi", "stod"})
-        if (text.find(fragment) != std::string::npos)
+        if (text.find(fragment) != std::string::npos && CurrentInput().find(fragment) == std::string::npos)
             return true;
     return false;
 }
