@@ -11,30 +11,23 @@
 #include "codes/SteelResultBlock.h"
 #include "codes/TCheckNorm.h"
 #include "files/MemberCheckBlock.h"
-#include "files/ModelBlockTestSupport.h"
 #include "files/ReinforcementData.h"
-#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
-#include "model/StructureModel.h"
 
 using namespace veltrik;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::StartFuzzEnvironment();
-    InitializeStructureModel();
-    test::BuildSampleModel();
+    fuzz::StartWithSampleStructure();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
-    // The first byte picks the version the data are read at.
-    const int32_t version = FileVersion - (data[0] & 0x3F);
     const std::string path = fuzz::WorkFile("design.bin");
-    fuzz::WriteInputFile(path, data + 1, size - 1);
+    int32_t version = 0;
+    if (!fuzz::WriteVersionedInput(path, data, size, version))
+        return 0;
     SteelCheckCode = steelcode::scEN1993;
     try {
         BlockFile f;

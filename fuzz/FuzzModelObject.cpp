@@ -7,10 +7,7 @@
 #include <iterator>
 
 #include "base/BlockFile.h"
-#include "files/ModelBlockTestSupport.h"
 #include "files/ModelObjectBlock.h"
-#include "model/FileState.h"
-#include "model/StructureModel.h"
 #include "platform/IoError.h"
 
 using namespace veltrik;
@@ -34,20 +31,16 @@ std::string ObjectBytes()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::StartFuzzEnvironment();
-    InitializeStructureModel();
-    test::BuildSampleModel();
+    fuzz::StartWithSampleStructure();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
-    // The first byte picks the version the block is read at.
-    const int32_t version = FileVersion - (data[0] & 0x3F);
     const std::string path = fuzz::WorkFile("block.bin");
-    fuzz::WriteInputFile(path, data + 1, size - 1);
+    int32_t version = 0;
+    if (!fuzz::WriteVersionedInput(path, data, size, version))
+        return 0;
     ClearModelObject();
     const std::string before = ObjectBytes();
     bool refused = false;

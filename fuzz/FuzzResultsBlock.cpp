@@ -8,7 +8,6 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
-#include "files/ModelBlockTestSupport.h"
 #include "files/ResultsBlock.h"
 #include "model/StructureModel.h"
 #include "platform/IoError.h"
@@ -17,10 +16,8 @@ using namespace veltrik;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzz::StartFuzzEnvironment();
-    InitializeStructureModel();
-    // The structure the seeds' results were written for: 3 nodes, 2 bars.
-    test::BuildSampleModel();
+    // The structure the seeds' results were written for.
+    fuzz::StartWithSampleStructure();
     return 0;
 }
 

@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "base/LanguageTable.h"
+#include "files/ModelBlockTestSupport.h"
+#include "model/FileState.h"
+#include "model/StructureModel.h"
 #include "platform/Folders.h"
 
 namespace veltrik::fuzz {
@@ -91,6 +94,22 @@ void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
     if (!out)
         Finding("the input could not be written to the private folder");
     SetCurrentInput(data, size);
+}
+
+bool WriteVersionedInput(const std::string& path, const uint8_t* data, size_t size, int32_t& version)
+{
+    if (size < 1)
+        return false;
+    version = FileVersion - (data[0] & 0x3F);
+    WriteInputFile(path, data + 1, size - 1);
+    return true;
+}
+
+void StartWithSampleStructure()
+{
+    StartFuzzEnvironment();
+    InitializeStructureModel();
+    test::BuildSampleModel();
 }
 
 void SetCurrentInput(const uint8_t* data, size_t size)

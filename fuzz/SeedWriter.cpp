@@ -358,13 +358,8 @@ void Combinations()
     d->DynamicCoefficients[2].AddInterval(2.0, 1.0, 0.0);
     c.AddCombination(std::move(d), false, false, false);
     c.AddDefaultMultimodal();
-    // The block at the current version (first byte 0: read at that version, dynamic part included).
-    const std::string block = Seed("combinations", "block.bin");
-    WriteBlock(block, [&](BlockFile& f) { c.WriteToFile(f); });
-    std::ifstream in(block, std::ios::binary);
-    std::vector<uint8_t> bytes{0};
-    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), {});
-    WriteBytes(block, bytes);
+    // The block at the current version, dynamic part included.
+    WriteVersionedBlock(Seed("combinations", "block.bin"), [&](BlockFile& f) { c.WriteToFile(f); });
     SaveCombinationFile(Seed("combination_file", "sample.tvc"), c);
     SaveCombinationFile(Seed("combination_file", "empty.tvc"), TCombinaties());
     SaveCombinationText(Seed("combination_text", "sample.txt"), c, {0, 1, 2, 3});

@@ -500,6 +500,24 @@ void FillSampleResults(TResultaten& r, double offset)
     r.SetHasResults();
 }
 
+// The sample structure with the two combinations whose results the model keeps, and those results.
+TResultaten& BuildSampleModelWithResults()
+{
+    BuildSampleModel();
+    EXPECT_TRUE(CurrentCombinaties->SetCapacity(2));
+    for (int32_t i = 1; i <= 2; ++i) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = "UGT " + std::to_string(i);
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        CurrentCombinaties->SetCombination(i, std::move(c));
+    }
+    TResultaten& results = InitializeModelResults();
+    FillSampleResults(results, 0.0);
+    return results;
+}
+
 std::string ResultsFingerprint()
 {
     test::TTempFolder dir;
@@ -514,18 +532,7 @@ std::string ResultsFingerprint()
 TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
 {
     PreferenceFolder = Dir.Path;
-    BuildSampleModel();
-    // The two combinations whose results the model keeps.
-    ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
-    for (int32_t i = 1; i <= 2; ++i) {
-        auto c = std::make_unique<TCombinatie>();
-        TCombinaties::ResetCombination(*c);
-        c->Name = "UGT " + std::to_string(i);
-        c->Kind = ckUltimate;
-        c->LimitState = lsFundamental;
-        CurrentCombinaties->SetCombination(i, std::move(c));
-    }
-    FillSampleResults(InitializeModelResults(), 0.0);
+    BuildSampleModelWithResults();
     ModalDampingRatios = {0.02, 0.035};
     MemberChecksDone = true;
     ReinforcementDesignDone = true;
@@ -579,17 +586,7 @@ TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
 TEST_F(ModelBlock, ResultsAreInstalledWhenTheProgramIniFileCannotBeWritten)
 {
     PreferenceFolder = Dir.Path;
-    BuildSampleModel();
-    ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
-    for (int32_t i = 1; i <= 2; ++i) {
-        auto c = std::make_unique<TCombinatie>();
-        TCombinaties::ResetCombination(*c);
-        c->Name = "UGT " + std::to_string(i);
-        c->Kind = ckUltimate;
-        c->LimitState = lsFundamental;
-        CurrentCombinaties->SetCombination(i, std::move(c));
-    }
-    FillSampleResults(InitializeModelResults(), 0.0);
+    BuildSampleModelWithResults();
     {
         BlockFile f;
         f.OpenWrite(Dir.File("r.tv3"));
@@ -816,19 +813,7 @@ protected:
     {
         ModelBlock::SetUp();
         PreferenceFolder = Dir.Path;
-        BuildSampleModel();
-        ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
-        for (int32_t i = 1; i <= 2; ++i) {
-            auto c = std::make_unique<TCombinatie>();
-            TCombinaties::ResetCombination(*c);
-            c->Name = "UGT " + std::to_string(i);
-            c->Kind = ckUltimate;
-            c->LimitState = lsFundamental;
-            CurrentCombinaties->SetCombination(i, std::move(c));
-        }
-        TResultaten& results = InitializeModelResults();
-        FillSampleResults(results, 0.0);
-        results.AllocateWorkArrays(true);
+        BuildSampleModelWithResults().AllocateWorkArrays(true);
         SteelCheckCode = 9;
         SetSteelCheckClassOverride(9, &test::TestNormClass);
         // Bars 1 (an I section) and 2 (a rectangle) are checkable steel bars; bar 3 is not steel.
