@@ -1,10 +1,8 @@
 // The combination file ".tvc": a refused file says so and leaves the combinations as they were.
-#include "FuzzSupport.h"
+#include "FuzzCombinationReader.h"
 
-#include "base/BlockFile.h"
 #include "files/CombinationFile.h"
 #include "model/StructureModel.h"
-#include "model/TCombinaties.h"
 
 using namespace veltrik;
 
@@ -19,19 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = fuzz::WorkFile("input.tvc");
     fuzz::WriteInputFile(path, data, size);
-    TCombinaties combinations;
-    auto kept = std::make_unique<TCombinatie>();
-    TCombinaties::ResetCombination(*kept);
-    kept->Name = "kept";
-    combinations.AddCombination(std::move(kept), false, false, false);
-    const long before = fuzz::SilentMessages().Shown;
-    if (!ReadCombinationFile(path, combinations)) {
-        if (fuzz::SilentMessages().Shown == before)
-            fuzz::Finding("a combination file was refused without a message");
-        if (fuzz::IsStandardLibraryText(fuzz::SilentMessages().LastText))
-            fuzz::Finding("a refused combination file gave the standard library's text");
-        if (combinations.StaticCombinations.size() != 1 || combinations.StaticCombinations[0]->Name != "kept")
-            fuzz::Finding("a refused combination file changed the combinations");
-    }
+    fuzz::CheckCombinationReader("combination file",
+                                 [&](TCombinaties& combinations) { return ReadCombinationFile(path, combinations); });
     return 0;
 }

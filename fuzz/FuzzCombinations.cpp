@@ -3,7 +3,6 @@
 
 #include "base/BlockFile.h"
 #include "platform/IoError.h"
-#include "model/FileState.h"
 #include "model/StructureModel.h"
 #include "model/TCombinaties.h"
 
@@ -18,13 +17,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
     // The first byte picks the version the block is read at and whether the dynamic part is read.
-    const int32_t version = FileVersion - (data[0] & 0x3F);
-    const bool staticOnly = (data[0] & 0x40) != 0;
     const std::string path = fuzz::WorkFile("combinations.bin");
-    fuzz::WriteInputFile(path, data + 1, size - 1);
+    int32_t version = 0;
+    if (!fuzz::WriteVersionedInput(path, data, size, version))
+        return 0;
+    const bool staticOnly = (data[0] & 0x40) != 0;
     try {
         BlockFile f;
         f.OpenRead(path);

@@ -1,4 +1,6 @@
-// The project container read straight from a file, as the open commands read an unpacked project.
+// The project container read straight from a file, as the open commands read an unpacked project; built
+// with VELTRIK_FUZZ_PREVIEW, the preview branch of the same reader, as the open dialog's preview reads a
+// project file (the first structure only, without the re-analysis and the design runs).
 #include "FuzzSupport.h"
 
 #include <stdexcept>
@@ -9,6 +11,16 @@
 #include "files/ProjectFile.h"
 
 using namespace veltrik;
+
+namespace {
+
+#ifdef VELTRIK_FUZZ_PREVIEW
+constexpr bool kPreviewOnly = true;
+#else
+constexpr bool kPreviewOnly = false;
+#endif
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -26,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     f.OpenRead(path);
     // A failed read raises; the open commands catch what derives from std::exception and report it.
     try {
-        ReadProjectContainer(f, false, false);
+        ReadProjectContainer(f, false, kPreviewOnly);
     } catch (const std::exception& e) {
         // The open commands put the text in front of their own message.
         if (fuzz::IsStandardLibraryText(e.what()))

@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "base/LanguageTable.h"
+#include "files/ModelBlockTestSupport.h"
+#include "model/FileState.h"
+#include "model/StructureModel.h"
 #include "platform/Folders.h"
 
 namespace veltrik::fuzz {
@@ -16,6 +19,12 @@ std::string& Folder()
 {
     static std::string folder;
     return folder;
+}
+
+std::string& CurrentInput()
+{
+    static std::string input;
+    return input;
 }
 
 void RemoveFolder()
@@ -84,13 +93,35 @@ void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out)
         Finding("the input could not be written to the private folder");
+    SetCurrentInput(data, size);
+}
+
+bool WriteVersionedInput(const std::string& path, const uint8_t* data, size_t size, int32_t& version)
+{
+    if (size < 1)
+        return false;
+    version = FileVersion - (data[0] & 0x3F);
+    WriteInputFile(path, data + 1, size - 1);
+    return true;
+}
+
+void StartWithSampleStructure()
+{
+    StartFuzzEnvironment();
+    InitializeStructureModel();
+    test::BuildSampleModel();
+}
+
+void SetCurrentInput(const uint8_t* data, size_t size)
+{
+    CurrentInput().assign(reinterpret_cast<const char*>(data), size);
 }
 
 bool IsStandardLibraryText(const std::string& text)
 {
     for (const char* fragment : {"vector::", "basic_string", "std::", "bad_alloc", "bad_array_new_length",
                                  "Floating point overflow", "stoi", "stod"})
-        if (text.find(fragment) != std::string::npos)
+        if (text.find(fragment) != std::string::npos && CurrentInput().find(fragment) == std::string::npos)
             return true;
     return false;
 }

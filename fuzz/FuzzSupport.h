@@ -24,10 +24,20 @@ void StartFuzzEnvironment();
 TSilentMessageUi& SilentMessages();
 // A path in the target's private folder.
 std::string WorkFile(const std::string& name);
-// Replaces the file at Path by the bytes of one input.
+// Replaces the file at Path by the bytes of one input, which become the current input.
 void WriteInputFile(const std::string& path, const uint8_t* data, size_t size);
+// For a block that files of older versions hold in other layouts: the first byte of the input picks the
+// version it is read at (the current file version less its low six bits) and the rest is written to Path.
+// False, and nothing written, for an empty input.
+bool WriteVersionedInput(const std::string& path, const uint8_t* data, size_t size, int32_t& version);
+// The start of the targets that read over the sample structure of the model-block tests (3 nodes, 3 bars,
+// two of them checkable steel): the environment and that structure in the live tables.
+void StartWithSampleStructure();
+// The input being run, for targets that hand the bytes to a reader without a file.
+void SetCurrentInput(const uint8_t* data, size_t size);
 // Whether a message is in the words of the standard library or the processor ("vector::reserve",
-// "Floating point overflow") rather than one that tells an engineer what is wrong with the file.
+// "Floating point overflow") rather than one that tells an engineer what is wrong with the file. Words
+// that the current input holds itself do not count: a message may quote the line it refuses.
 bool IsStandardLibraryText(const std::string& text);
 // A reader broke its contract on this input: say what, and end the run so that the input is kept.
 [[noreturn]] void Finding(const char* what);

@@ -20,7 +20,19 @@
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
+#include "climate/LightingColumnWind.h"
+#include "climate/TParametreEurocodeTerrain.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/TCheckNorm.h"
 #include "files/CombinationFile.h"
+#include "files/DesignData.h"
+#include "files/MemberCheckBlock.h"
+#include "files/ModelObjectBlock.h"
+#include "files/PrintSettingsFile.h"
+#include "files/ReinforcementData.h"
+#include "files/ReportSettings.h"
+#include "input/CombinationGenerationSettings.h"
+#include "input/LoadDescent.h"
 #include "files/ModelBlock.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -36,6 +48,7 @@
 #include "model/TSectie.h"
 #include "platform/ScreenFonts.h"
 #include "platform/TIniFile.h"
+#include "platform/TIniFile32.h"
 #include "platform/ZipArchive.h"
 
 using namespace veltrik;
@@ -69,6 +82,18 @@ void WriteBlock(const std::string& path, const std::function<void(BlockFile&)>& 
     f.Close();
 }
 
+// A block behind a first byte of 0: the targets that take the version from that byte read it at the
+// current one.
+void WriteVersionedBlock(const std::string& path, const std::function<void(BlockFile&)>& write)
+{
+    WriteBlock(path, write);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes{0};
+    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), {});
+    in.close();
+    WriteBytes(path, bytes);
+}
+
 void ModelBlocks()
 {
     fuzz::ResetProject();
@@ -79,6 +104,18 @@ void ModelBlocks()
     for (int32_t v : kBlockVersions)
         WriteBlock(Seed("model_block", "version-" + std::to_string(v) + ".tv3"),
                    [v](BlockFile& f) { test::WriteBlockAsVersion(f, v); });
+    // The model object's block of the sample structure, and the design data behind it: EN 1993-1-1 check
+    // objects of the two checkable steel bars and the reinforcement part.
+    WriteVersionedBlock(Seed("model_object", "sample"), [](BlockFile& f) { WriteModelObjectBlock(f, false); });
+    SteelCheckCode = steelcode::scEN1993;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (IsCheckableSteelBar(*BarTable[b], FileVersion))
+            BarCheckList.push_back(CreateSteelCheck(steelcode::scEN1993, b));
+    WriteVersionedBlock(Seed("design_data", "en1993"), [](BlockFile& f) {
+        WriteMemberCheckData(f);
+        WriteReinforcementData(f);
+    });
+    ClearSteelDesignResults();
 }
 
 // The live project with Count structures, each the sample model.
@@ -109,6 +146,8 @@ void Projects()
     }
     fuzz::ResetProject();
     WriteProjectContainerFile(Seed("project", "empty.hqx"), false);
+    fs::copy_file(Seed("project", "project-3.hqx"), Seed("project_preview", "project-3.hqx"),
+                  fs::copy_options::overwrite_existing);
 }
 
 // Sections of every parametric shape, in steel, as a bar's fixed record describes them.
@@ -228,6 +267,18 @@ void Libraries()
         WriteBytes(Seed("section_library", "empty.tvs"), e.Data());
         fs::create_directories(gOut + "/library_text");
         library.ExportText(Seed("library_text", "written.txt"));
+        // The import target's material library knows "S235".
+        TSektieBibliotheek steel(lngEnglish);
+        steel.AddGroup("IPE");
+        for (size_t k = 0; k < 3; ++k) {
+            auto copy = std::make_unique<TSectie>();
+            copy->Assign(sections[k].get());
+            copy->GetMaterial().SetName("S235");
+            copy->GetMaterial().SetKind(1);
+            copy->SetCompute(k == 1);
+            steel.AddSection(1, std::move(copy));
+        }
+        steel.ExportText(Seed("library_import", "steel.txt"));
 
         TMateriaalBibliotheek materialLibrary(lngEnglish);
         for (const auto& m : materials)
@@ -235,6 +286,7 @@ void Libraries()
         TMemoryStream m;
         materialLibrary.WriteStream(m);
         WriteBytes(Seed("material_library", "written.tvm"), m.Data());
+        WriteBytes(Seed("material_records", "written.tvm"), m.Data());
     }
 }
 
@@ -263,22 +315,23 @@ std::unique_ptr<TResultatenReeks> FlatSeries(const std::string& name, int32_t ba
 void Results()
 {
     WriteBlock(Seed("results_block", "none"), [](BlockFile& f) { TResultaten().SaveToFile(f, false); });
-    // Every kind of series: load cases, combinations, limit-state envelopes and modes.
+    // Every kind of series, for the sample structure's 3 bars and 3 nodes: load cases, combinations,
+    // limit-state envelopes and modes.
     TResultaten r;
     r.LoadCaseResults().SetCount(2, true);
-    r.LoadCaseResults().SetSeries(1, FlatSeries("G", 2, 3, 1.0));
-    r.LoadCaseResults().SetSeries(2, FlatSeries("Q", 2, 3, 2.0));
+    r.LoadCaseResults().SetSeries(1, FlatSeries("G", 3, 3, 1.0));
+    r.LoadCaseResults().SetSeries(2, FlatSeries("Q", 3, 3, 2.0));
     r.CombinationResults().SetCount(1, true);
-    r.CombinationResults().SetSeries(1, FlatSeries("C1", 2, 3, 10.0));
-    auto envelope = FlatSeries("L1", 2, 3, -5.0);
-    envelope->MergeEnvelope(*FlatSeries("x", 2, 3, 5.0));
+    r.CombinationResults().SetSeries(1, FlatSeries("C1", 3, 3, 10.0));
+    auto envelope = FlatSeries("L1", 3, 3, -5.0);
+    envelope->MergeEnvelope(*FlatSeries("x", 3, 3, 5.0));
     r.LimitStateResults().SetCount(1, true);
     r.LimitStateResults().SetSeries(1, std::move(envelope));
     r.LimitStateResults().SetFlags(true, false, false, true, false);
     r.LimitStateResults().SetSlot(1, 1, 2);
     r.DynamicResults().SetModeCount(2);
-    r.DynamicResults().SetModeSeries(1, FlatSeries("Mode 1", 2, 3, 0.5));
-    r.DynamicResults().SetModeSeries(2, FlatSeries("Mode 2", 2, 3, 0.25));
+    r.DynamicResults().SetModeSeries(1, FlatSeries("Mode 1", 3, 3, 0.5));
+    r.DynamicResults().SetModeSeries(2, FlatSeries("Mode 2", 3, 3, 0.25));
     r.DynamicResults().SetFrequency(1, 2.5);
     r.DynamicResults().SetParticipation(1, 2, 0.8);
     r.SetHasResults();
@@ -305,15 +358,59 @@ void Combinations()
     d->DynamicCoefficients[2].AddInterval(2.0, 1.0, 0.0);
     c.AddCombination(std::move(d), false, false, false);
     c.AddDefaultMultimodal();
-    // The block at the current version (first byte 0: read at that version, dynamic part included).
-    const std::string block = Seed("combinations", "block.bin");
-    WriteBlock(block, [&](BlockFile& f) { c.WriteToFile(f); });
-    std::ifstream in(block, std::ios::binary);
-    std::vector<uint8_t> bytes{0};
-    bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), {});
-    WriteBytes(block, bytes);
+    // The block at the current version, dynamic part included.
+    WriteVersionedBlock(Seed("combinations", "block.bin"), [&](BlockFile& f) { c.WriteToFile(f); });
     SaveCombinationFile(Seed("combination_file", "sample.tvc"), c);
     SaveCombinationFile(Seed("combination_file", "empty.tvc"), TCombinaties());
+    SaveCombinationText(Seed("combination_text", "sample.txt"), c, {0, 1, 2, 3});
+    SaveCombinationText(Seed("combination_text", "empty.txt"), TCombinaties(), {0, 1, 2, 3});
+}
+
+void PrintSettingsFiles()
+{
+    ResetReportSettings();
+    const std::vector<std::string> names{"Eigen gewicht", "UGT 1", "GGT ZC 1"};
+    TPrintSettingsWork work;
+    work.Content.FurtherLoadEntries = {1, 0, 1};
+    work.StructureChoice.StructureSelection = {1, 0};
+    for (auto& list : work.SeriesLists)
+        list = {1, 0, 1};
+    {
+        TIniFile32 ini(Seed("print_settings", "defaults.ini"));
+        SavePrintSettingsFile(ini, work, names);
+        ini.Save();
+    }
+    UseAdvancedHeader = true;
+    AdvancedHeaderLines = {"&[Date]&[->]&[Page]", "Second line"};
+    UseAdvancedFooter = true;
+    AdvancedFooterLines = {"Footer"};
+    {
+        TIniFile32 ini(Seed("print_settings", "advanced-lines.ini"));
+        SavePrintSettingsFile(ini, work, names);
+        ini.Save();
+    }
+    ResetReportSettings();
+}
+
+void LoadDescentLibraries()
+{
+    WriteLoadDescentLibrary(Seed("load_descent", "Lastendaling.txt"),
+                            {{"Concrete", 24.0, 0.0}, {"Screed", 20.0, 0.5}, {"Tiles", 0.0, 0.4}});
+}
+
+void SettingsFiles()
+{
+    const std::string path = Seed("settings_loaders", "Halbek.ini");
+    for (bool second : {false, true}) {
+        TParametreEurocodeTerrain terrain;
+        terrain.LoadFromIni(second, path);
+        terrain.SaveToIni(second, path);
+    }
+    TLightingColumnWind column;
+    column.SavePreferences(path);
+    TGenerationDialogSettings generation;
+    generation.Eq = 1;
+    SaveGenerationSettings(path, generation, true);
 }
 
 void PreferencesFiles()
@@ -366,6 +463,9 @@ int main(int argc, char** argv)
     Combinations();
     PreferencesFiles();
     IniFiles();
+    PrintSettingsFiles();
+    LoadDescentLibraries();
+    SettingsFiles();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;

@@ -73,7 +73,9 @@ bool ReadCombinationFile(const std::string& Path, TCombinaties& Combinations)
             RefuseNewer();
             return false;
         }
-        read.ReadFromFile(f, version, true);
+        // A nameless combination has been reported by the block reader; the file is refused as a whole.
+        if (!read.ReadFromFile(f, version, true))
+            return false;
     } catch (const EInOutError& e) {
         ReportFileError(e.ErrorCode);
         return false;
@@ -101,7 +103,8 @@ bool ReadCombinationText(const std::string& Path, TCombinaties& Combinations, co
     TCombinaties read;
     read.Assign(Combinations);
     try {
-        LeesVanTxtBestand(in, version, read, ShownGroups);
+        if (!LeesVanTxtBestand(in, version, read, ShownGroups))
+            return false;
     } catch (const EConvertError& e) {
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
         return false;

@@ -20,7 +20,8 @@ void SaveCombinationFile(const std::string& Path, const TCombinaties& Combinatio
 void SaveCombinationText(const std::string& Path, const TCombinaties& Combinations,
                          const std::vector<int32_t>& ShownGroups);
 // The static combinations of the file replace the static and dynamic ones. False (with a message) for
-// a file of a newer version or one that cannot be read; the combinations then stay as they were.
+// a file of a newer version, one that cannot be read or one with a combination without a name; the
+// combinations then stay as they were.
 bool ReadCombinationFile(const std::string& Path, TCombinaties& Combinations);
 bool ReadCombinationText(const std::string& Path, TCombinaties& Combinations, const std::vector<int32_t>& ShownGroups);
 

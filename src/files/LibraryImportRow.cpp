@@ -193,6 +193,9 @@ bool ImportSectionRow(const std::string& text, TSectie& section, bool checkOnly)
         materialObject.FromFixedRecord(material, true);
         section.SetG(materialObject.GetValue(3) * p.A);
     }
+    // A computed property beyond the six-byte real would only fail when the library is saved: the
+    // record is made now, so that the line is refused by the import (EOverflow).
+    (void)section.ToFixedRecord();
     return true;
 }
 

@@ -13,7 +13,8 @@ class TSectie;
 // Fills Section from Line. CheckOnly: reads up to the material column and leaves in the group name the
 // material name when the library does not know it (empty otherwise). Otherwise reads the whole line,
 // takes the library's material and recomputes the properties when the line asks for computed values.
-// Always true; a field that is not a number raises EConvertError, which ends the import.
+// Always true; a field that is not a number raises EConvertError and a value (given or computed) too large
+// for the section record raises EOverflow, either of which ends the import.
 bool ImportSectionRow(const std::string& line, TSectie& section, bool checkOnly);
 
 // The library's material for Name: a name the library lacks that is a material word (for instance "steel")

@@ -27,8 +27,14 @@ void InstallReadResults(std::unique_ptr<TResultaten> Results)
     ModelResults = std::move(Results);
     TResultaten& live = *ModelResults;
     // The next modal analysis offers as many modes as the model came with.
-    if (const int32_t modes = live.DynamicResults().ModeCount(); modes >= 1)
-        TIniFile(ProgramIniFileName()).WriteInteger("Options calculation engine", "Number of eigenvectors", modes);
+    // The count is only the next run's default: an ini file that cannot be written must not stop the
+    // results, read whole, from being installed (the model they belong to is already in place).
+    if (const int32_t modes = live.DynamicResults().ModeCount(); modes >= 1) {
+        try {
+            TIniFile(ProgramIniFileName()).WriteInteger("Options calculation engine", "Number of eigenvectors", modes);
+        } catch (const EIniFileException&) {
+        }
+    }
     if (!live.HoldsAnyResults())
         return;
     live.AllocateWorkArrays(false);

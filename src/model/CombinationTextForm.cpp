@@ -182,7 +182,7 @@ void BelastingsgevallenAfleiden(const std::string& Header, std::array<double, 52
     }
 }
 
-void LeesVanTxtBestand(std::istream& F, int32_t Version, TCombinaties& Combinations,
+bool LeesVanTxtBestand(std::istream& F, int32_t Version, TCombinaties& Combinations,
                        const std::vector<int32_t>& ShownGroups)
 {
     (void)Version;
@@ -286,13 +286,14 @@ void LeesVanTxtBestand(std::istream& F, int32_t Version, TCombinaties& Combinati
             request.Type = TMsgDlgType::mtError;
             request.ButtonCaptions = {CombinationText(MsgCombinationWithoutNameButton)};
             MessageUi().Show(request);
-            return;
+            return false;
         }
         Combinations.CountRead(*c);
         Combinations.MakeNameUnique(*c);
         Combinations.StaticCombinations[i] = std::move(c);
     }
     Combinations.DeleteStaticVectors();
+    return true;
 }
 
 } // namespace veltrik

@@ -39,8 +39,9 @@ void SchrijfNaarTxtBestand(std::ostream& F, const TCombinaties& Combinations, co
 void BelastingsgevallenAfleiden(const std::string& Header, std::array<double, 52>& Columns,
                                 const std::vector<int32_t>& ShownGroups);
 // Reads the rest of a text form (the caller has read the version line) into Combinations. A cell that
-// is no number raises EConvertError.
-void LeesVanTxtBestand(std::istream& F, int32_t Version, TCombinaties& Combinations,
+// is no number raises EConvertError. False (with the message shown) when a combination without a name ends
+// the reading; Combinations is then left without static combinations, so read into a copy.
+bool LeesVanTxtBestand(std::istream& F, int32_t Version, TCombinaties& Combinations,
                        const std::vector<int32_t>& ShownGroups);
 
 } // namespace veltrik

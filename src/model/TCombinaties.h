@@ -119,9 +119,11 @@ public:
     bool AllFundamentalHaveSelfWeight() const;
 
     // The combinations block of the model file and of the combination file: written at FileVersion,
-    // read at any version up to it. StaticOnly stops after the static combinations.
+    // read at any version up to it. StaticOnly stops after the static combinations. False when a record
+    // without a name was met: the message is shown, the static combinations are dropped and the rest of
+    // the block is read past; a reader of a file of its own refuses the file on false.
     void WriteToFile(BlockFile& F) const;
-    void ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly);
+    bool ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly);
 
     // Combinations met by the last file or text reading, per limit state: fundamental, seismic, fire,
     // quasi-permanent, frequent, characteristic.

@@ -193,7 +193,7 @@ void TCombinaties::WriteToFile(BlockFile& F) const
         WriteMultimodalRecord(F, *multimodal);
 }
 
-void TCombinaties::ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly)
+bool TCombinaties::ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly)
 {
     Clear(false);
     int32_t count = 0;
@@ -260,6 +260,7 @@ void TCombinaties::ReadFromFile(BlockFile& F, int32_t Version, bool StaticOnly)
         }
     }
     DeleteStaticVectors();
+    return !nameless;
 }
 
 } // namespace veltrik

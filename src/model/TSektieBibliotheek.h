@@ -89,7 +89,9 @@ public:
     using TRowReader = std::function<bool(const std::string& line, TSectie& section, bool checkOnly)>;
     // Adds the groups and sections of a text file, unless the checking pass reports anything: then
     // MessageFormat, formatted with the reported texts joined by " && ", is shown and nothing is added.
-    // Raises EInOutError when the file cannot be read; the row reader's errors reach the caller.
+    // A line holding a value too large for a section record (EOverflow from the row reader) is named with
+    // that value in a message and nothing is added. Raises EInOutError when the file cannot be read; the
+    // row reader's other errors reach the caller. A file refused in any way leaves the library as it was.
     void ImportText(const std::string& fileName, const TRowReader& rowReader, const std::string& messageFormat);
 
 private:

@@ -1,9 +1,11 @@
 // The tab-separated text form of a section library.
 
 #include <array>
+#include <cmath>
 #include <fstream>
 
 #include "base/FormatText.h"
+#include "base/Real48.h"
 #include "model/LibraryTextForm.h"
 #include "model/TMateriaal.h"
 #include "model/TSektieBibliotheek.h"
@@ -105,6 +107,32 @@ void FirstTwoFields(const std::string& line, std::string& first, std::string& se
     CutTabField(rest, second);
 }
 
+// The value of a line that a section record cannot hold: the first number beyond the six-byte real, else
+// (a property computed from the line went beyond it) the number of largest magnitude.
+std::string OverflowingValue(const std::string& line)
+{
+    std::string rest = line;
+    std::string field;
+    std::string largest;
+    double largestMagnitude = -1.0;
+    do {
+        CutTabField(rest, field);
+        double value = 0.0;
+        try {
+            value = TextToFloat(field);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!FitsReal48(value))
+            return field;
+        if (std::fabs(value) > largestMagnitude) {
+            largestMagnitude = std::fabs(value);
+            largest = field;
+        }
+    } while (!rest.empty());
+    return largest;
+}
+
 } // namespace
 
 void TSektieBibliotheek::ExportText(const std::string& fileName) const
@@ -125,33 +153,54 @@ void TSektieBibliotheek::ImportText(const std::string& fileName, const TRowReade
     std::string first;
     std::string second;
 
-    // Checking pass: each reported text once, in order of first appearance.
-    std::string report = kJoin;
-    for (const std::string& line : lines) {
-        FirstTwoFields(line, first, second);
-        if (second.empty())
-            continue;
-        TSectie section;
-        if (!rowReader(line, section, true))
-            continue;
-        const std::string& reported = section.GetGroupName();
-        if (!reported.empty() && report.find(kJoin + reported + kJoin) == std::string::npos)
-            report += reported + kJoin;
-    }
-    if (report.size() >= 9) {
-        ShowMessage(FormatOneString(messageFormat, report.substr(4, report.size() - 8)));
-        return;
-    }
-
-    for (const std::string& line : lines) {
-        FirstTwoFields(line, first, second);
-        if (second.empty()) {
-            AddGroup(first, -1, true);
-            continue;
+    // Whatever ends the import part way leaves the library as it was: every change below appends a group
+    // or a section, so cutting back to these counts undoes them.
+    const size_t groupCount = FGroups.size();
+    std::vector<size_t> sectionCounts;
+    for (const auto& group : FGroups)
+        sectionCounts.push_back(group.Sections.size());
+    size_t at = 0; // the body line being read
+    try {
+        // Checking pass: each reported text once, in order of first appearance.
+        std::string report = kJoin;
+        for (at = 0; at < lines.size(); ++at) {
+            const std::string& line = lines[at];
+            FirstTwoFields(line, first, second);
+            if (second.empty())
+                continue;
+            TSectie section;
+            if (!rowReader(line, section, true))
+                continue;
+            const std::string& reported = section.GetGroupName();
+            if (!reported.empty() && report.find(kJoin + reported + kJoin) == std::string::npos)
+                report += reported + kJoin;
         }
-        TSectie section;
-        if (rowReader(line, section, false))
-            MergeSection(FindGroup(first), section, -1, true);
+        if (report.size() >= 9) {
+            ShowMessage(FormatOneString(messageFormat, report.substr(4, report.size() - 8)));
+            return;
+        }
+
+        for (at = 0; at < lines.size(); ++at) {
+            const std::string& line = lines[at];
+            FirstTwoFields(line, first, second);
+            if (second.empty()) {
+                AddGroup(first, -1, true);
+                continue;
+            }
+            TSectie section;
+            if (rowReader(line, section, false))
+                MergeSection(FindGroup(first), section, -1, true);
+        }
+    } catch (const EOverflow&) {
+        RollBack(groupCount, sectionCounts);
+        // The header is line 1 of the file.
+        ShowMessageBox("Line " + std::to_string(at + 2) + " of the file holds the value " +
+                           OverflowingValue(lines[at]) +
+                           ", which is too large for a section of the library. Nothing was imported.",
+                       "Veltrik", TMsgDlgType::mtError);
+    } catch (...) {
+        RollBack(groupCount, sectionCounts);
+        throw;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <unordered_map>
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -26,6 +27,15 @@ std::string Trim(std::string_view s)
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
         --e;
     return std::string(s.substr(b, e - b));
+}
+
+// The form in which SameText finds two texts equal.
+std::string LowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
 }
 
 bool SameText(const std::string& a, const std::string& b)
@@ -108,7 +118,15 @@ void TIniFile::Refresh() const
         FUnreadable = true;
         return;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // The name opens but does not read (a folder stands there): the same as a file that does not open.
+        FRead = false;
+        FUnreadable = true;
+        return;
+    }
     if (bytes.rfind(kByteOrderMark, 0) == 0) {
         FByteOrderMark = true;
         bytes.erase(0, kByteOrderMark.size());
@@ -274,9 +292,15 @@ std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
 
 std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section) const
 {
+    // A key that stands twice answers with its first value, as ReadString does; the section is read once
+    // (a lookup per key made a long section cost the square of its length).
+    const std::vector<TKeyLine> keys = KeysOf(section);
+    std::unordered_map<std::string, std::string> first;
     std::vector<std::string> values;
-    for (const TKeyLine& k : KeysOf(section))
-        values.push_back(k.Key + "=" + ReadString(section, k.Key, ""));
+    for (const TKeyLine& k : keys) {
+        const std::string& value = first.emplace(LowerAscii(k.Key), Unquote(k.Value)).first->second;
+        values.push_back(k.Key + "=" + value);
+    }
     return values;
 }
 

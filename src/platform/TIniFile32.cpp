@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -43,14 +44,11 @@ std::string ValuePart(const std::string& line)
     return eq == std::string::npos ? std::string() : Trim(line.substr(eq + 1));
 }
 
-bool SameTextNoCase(const std::string& a, const std::string& b)
+std::string Lower(std::string s)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 } // namespace
@@ -91,21 +89,56 @@ int32_t TIniFile32::FindSection(const std::string& Section)
     if (FSectionCache >= 0 && static_cast<size_t>(FSectionCache) < FLines.size() &&
         FLines[static_cast<size_t>(FSectionCache)] == header)
         return FSectionCache;
-    FSectionCache = -1;
-    for (size_t i = 0; i < FLines.size(); ++i)
-        if (SameTextNoCase(FLines[i], header)) {
-            FSectionCache = static_cast<int32_t>(i);
-            break;
-        }
+    if (!FHeadersMade) {
+        // Only a whole line equal to the header text is found, so only lines in brackets can be.
+        for (size_t i = 0; i < FLines.size(); ++i)
+            if (!FLines[i].empty() && FLines[i].front() == '[' && FLines[i].back() == ']')
+                FHeaders.emplace(Lower(FLines[i]), i);
+        FHeadersMade = true;
+    }
+    const auto found = FHeaders.find(Lower(header));
+    FSectionCache = found == FHeaders.end() ? -1 : static_cast<int32_t>(found->second);
     return FSectionCache;
 }
 
-size_t TIniFile32::SectionEnd(size_t Header) const
+TIniFile32::TSectionIndex& TIniFile32::SectionAt(size_t Header)
 {
+    const auto known = FSections.find(Header);
+    if (known != FSections.end())
+        return known->second;
+    TSectionIndex index;
     size_t i = Header + 1;
-    while (i < FLines.size() && !IsSectionHeader(FLines[i]))
-        ++i;
-    return i;
+    for (; i < FLines.size() && !IsSectionHeader(FLines[i]); ++i)
+        index.Keys.emplace(KeyPart(FLines[i]), i); // the first line of a key answers it
+    index.End = i;
+    return FSections.emplace(Header, std::move(index)).first->second;
+}
+
+void TIniFile32::InsertLine(size_t At, std::string Line)
+{
+    const bool header = IsSectionHeader(Line);
+    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(At), std::move(Line));
+    if (header) {
+        // A new header splits or adds a section: the indexes are made again when next asked for.
+        DropIndex();
+        return;
+    }
+    for (auto& entry : FHeaders)
+        if (entry.second >= At)
+            ++entry.second;
+    // Sections from the new line on moved: made again when next asked for. The section before it takes
+    // the line when it ends there, as a key added at its end; a line put inside it drops its index.
+    FSections.erase(FSections.lower_bound(At), FSections.end());
+    if (FSections.empty())
+        return;
+    const auto before = std::prev(FSections.end());
+    TSectionIndex& section = before->second;
+    if (section.End == At) {
+        ++section.End;
+        section.Keys.emplace(KeyPart(FLines[At]), At);
+    } else if (section.End > At) {
+        FSections.erase(before);
+    }
 }
 
 std::string TIniFile32::ReadString(const std::string& Section, const std::string& Key, const std::string& Default)
@@ -115,14 +148,12 @@ std::string TIniFile32::ReadString(const std::string& Section, const std::string
     const int32_t header = FindSection(Section);
     if (header < 0)
         return Default;
-    const size_t end = SectionEnd(static_cast<size_t>(header));
-    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
-        if (KeyPart(FLines[i]) != Key)
-            continue;
-        const std::string value = ValuePart(FLines[i]);
-        return value.empty() ? Default : value;
-    }
-    return Default;
+    const TSectionIndex& section = SectionAt(static_cast<size_t>(header));
+    const auto line = section.Keys.find(Key);
+    if (line == section.Keys.end())
+        return Default;
+    const std::string value = ValuePart(FLines[line->second]);
+    return value.empty() ? Default : value;
 }
 
 int32_t TIniFile32::ReadInteger(const std::string& Section, const std::string& Key, int32_t Default)
@@ -148,21 +179,26 @@ void TIniFile32::WriteString(const std::string& Section, const std::string& Key,
     FModified = true;
     const int32_t header = FindSection(Section);
     if (header < 0) {
-        FLines.emplace_back();
-        FLines.push_back("[" + Section + "]");
+        InsertLine(FLines.size(), "");
+        InsertLine(FLines.size(), "[" + Section + "]");
         if (!Key.empty())
-            FLines.push_back(Key + "=" + Value);
+            InsertLine(FLines.size(), Key + "=" + Value);
         return;
     }
     if (Key.empty())
         return;
-    const size_t end = SectionEnd(static_cast<size_t>(header));
-    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i)
-        if (KeyPart(FLines[i]) == Key) {
-            FLines[i] = Key + "=" + Value;
-            return;
-        }
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(end), Key + "=" + Value);
+    TSectionIndex& section = SectionAt(static_cast<size_t>(header));
+    const auto line = section.Keys.find(Key);
+    if (line == section.Keys.end()) {
+        InsertLine(section.End, Key + "=" + Value);
+        return;
+    }
+    // The line answered Key, so Key is the trimmed text before its first "=": the new line has the same
+    // key part and the index stays true, unless the line now reads as a section header.
+    std::string& text = FLines[line->second];
+    text = Key + "=" + Value;
+    if (IsSectionHeader(text))
+        DropIndex();
 }
 
 void TIniFile32::WriteInteger(const std::string& Section, const std::string& Key, int32_t Value)

@@ -9,7 +9,9 @@
 // and a file that does not exist is not created by reading it.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrik {
@@ -37,6 +39,7 @@ public:
         FLines.clear();
         FSectionCache = 0;
         FModified = true;
+        DropIndex();
     }
     // Writes the list to the file (temporary file, then renamed over it). Raises EInOutError.
     void Save();
@@ -45,13 +48,34 @@ public:
     const std::vector<std::string>& Lines() const { return FLines; }
 
 private:
-    // Line index of the section's header, or -1.
+    // A section read once: one past its last line, and the line of the first occurrence of each key part.
+    // A settings file holds thousands of keys in one section (the header and footer lines); looking each up
+    // by scanning the section made loading and saving such a file grow with the square of its size.
+    struct TSectionIndex {
+        size_t End = 0;
+        std::unordered_map<std::string, size_t> Keys;
+    };
+
+    // Line index of the first header line equal to "[" + Section + "]" without regard to case, or -1.
     int32_t FindSection(const std::string& Section);
-    // One past the last line of the section whose header stands at Header.
-    size_t SectionEnd(size_t Header) const;
+    // The index of the section whose header stands at Header, made on first use.
+    TSectionIndex& SectionAt(size_t Header);
+    // Inserts Line before line At and keeps the indexes true.
+    void InsertLine(size_t At, std::string Line);
+    void DropIndex()
+    {
+        FHeaders.clear();
+        FHeadersMade = false;
+        FSections.clear();
+    }
 
     std::string FFileName;
     std::vector<std::string> FLines;
+    // The first line of each text that may be a section's header line ("[" ... "]"), by its lower case.
+    std::unordered_map<std::string, size_t> FHeaders;
+    bool FHeadersMade = false;
+    // By the line of the section's header.
+    std::map<size_t, TSectionIndex> FSections;
     int32_t FSectionCache = 0;
     bool FModified = false;
     bool FCrLf = false;

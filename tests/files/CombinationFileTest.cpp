@@ -218,5 +218,33 @@ TEST_F(CombinationFileTest, TextWithANumberThatIsNoneIsRefused)
     EXPECT_FALSE(ui.Shown.empty());
 }
 
+// A combination without a name refuses the whole file, in both forms: the message says the combinations
+// were not read, the reader answers false and the window keeps the three it had (not none).
+TEST_F(CombinationFileTest, ANamelessCombinationRefusesTheFileAndKeepsTheWindowsCombinations)
+{
+    const std::string reproducers = std::string(VELTRIK_FIXTURES) + "/../../fuzz/reproducers/";
+    const struct {
+        const char* name;
+        std::string path;
+        bool text;
+    } inputs[] = {{"combination file", reproducers + "combination_file/nameless-combination.tvc", false},
+                  {"combination text", reproducers + "combination_text/nameless-combination.txt", true}};
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.name);
+        ASSERT_TRUE(std::ifstream(input.path).good()) << input.path;
+        TCombinaties window;
+        for (const char* name : {"UGT 1", "UGT 2", "GGT 1"})
+            window.AddCombination(Make(name, ckUltimate, lsFundamental), false, false, false);
+        TRecordingMessageUi ui;
+        const bool read = input.text ? ReadCombinationText(input.path, window, {0, 1, 2, 3})
+                                     : ReadCombinationFile(input.path, window);
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(ui.WasShown(MsgCombinationWithoutName));
+        ASSERT_EQ(window.Count(), 3);
+        EXPECT_EQ(window.GetCombination(1)->Name, "UGT 1");
+        EXPECT_EQ(window.GetCombination(3)->Name, "GGT 1");
+    }
+}
+
 } // namespace
 } // namespace veltrik

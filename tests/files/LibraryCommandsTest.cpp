@@ -383,7 +383,8 @@ TEST_F(ImportRow, TheImportReportsUnknownMaterialsAndStopsOnAShortLine)
     std::ofstream(Dir.File("short.txt"), std::ios::binary)
         << header << "\r\nR\r\n" << Line("1", "FALSE", 0, "staal") << "\r\nR\tR 2\t1\t100\t200\t0\t0\t0\t0\t0\t0\t0\t0\r\n";
     EXPECT_THROW(library.ImportText(Dir.File("short.txt"), ImportSectionRow, "Unknown: %s"), EConvertError);
-    EXPECT_EQ(library.GetSectionNames(1), std::vector<std::string>{"R 100"}); // read before the error
+    // The group and the good line read before the error are taken back: a refused file changes nothing.
+    EXPECT_EQ(library.GetGroupCount(), 0);
 
     // Without material library records every material is reported.
     std::vector<uint8_t> empty(68, 0);
@@ -394,6 +395,57 @@ TEST_F(ImportRow, TheImportReportsUnknownMaterialsAndStopsOnAShortLine)
     TSectie section;
     ImportSectionRow(Line("1", "FALSE", 0, "staal"), section, true);
     EXPECT_EQ(section.GetGroupName(), "staal");
+}
+
+// A value too large for the six-byte real of the section record, given in the line or computed from it,
+// refuses the whole file: one message names the line and the value, and the library keeps what it had
+// (also the good line before the bad one is not added).
+TEST_F(ImportRow, AValueBeyondTheSectionRecordRefusesTheFileNamingLineAndValue)
+{
+    MaterialLibraryFileName = WriteMaterialLibrary("s235.tvm", [] {
+        std::vector<std::unique_ptr<TMateriaal>> m;
+        m.push_back(Material("S235", 1));
+        m.push_back(Material("staal", 1));
+        return m;
+    }());
+    std::string header;
+    TSektieBibliotheek(1).ExportText(Dir.File("t.txt"));
+    std::getline(std::ifstream(Dir.File("t.txt")), header);
+    // Rectangle b = 1e30 mm, h = 200 mm: A = 2e32 and Iy = b h^3 / 12 = 6.7e35 fit the record (below
+    // 2^127 = 1.7e38), Iz = h b^3 / 12 = 1.7e91 does not.
+    std::string wide = Line("0", "TRUE", 0, "staal");
+    wide.replace(wide.find("\t100\t200"), 8, "\t1e30\t200");
+    std::ofstream(Dir.File("computed.txt"), std::ios::binary)
+        << header << "\r\nR\r\n" << Line("1", "FALSE", 0, "staal") << "\r\n" << wide << "\r\n";
+
+    const struct {
+        const char* name;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"a dimension of 1e39", std::string(VELTRIK_FIXTURES) + "/../../fuzz/reproducers/library_import/dimension-1e39.txt",
+         "Line 4 of the file holds the value 1e39, which is too large for a section of the library. Nothing was "
+         "imported."},
+        {"Iz computed from 1e30", Dir.File("computed.txt"),
+         "Line 4 of the file holds the value 1e30, which is too large for a section of the library. Nothing was "
+         "imported."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSektieBibliotheek library(1);
+        library.AddGroup("Kept");
+        auto kept = std::make_unique<TSectie>();
+        kept->SetName("K 1");
+        library.AddSection(1, std::move(kept));
+        library.AddGroup("R");
+        Ui.Shown.clear();
+        EXPECT_NO_THROW(library.ImportText(c.path, ImportSectionRow, "Unknown: %s"));
+        ASSERT_EQ(Ui.Shown.size(), 1u);
+        EXPECT_EQ(Ui.Shown[0].Text, c.message);
+        ASSERT_EQ(library.GetGroupCount(), 2);
+        EXPECT_EQ(library.GetSectionNames(1), std::vector<std::string>{"K 1"});
+        EXPECT_EQ(library.GetSectionCount(2), 0);
+    }
 }
 
 TEST_F(ImportRow, AnExportedLibraryImportsBackUnchanged)

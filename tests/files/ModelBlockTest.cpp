@@ -500,6 +500,24 @@ void FillSampleResults(TResultaten& r, double offset)
     r.SetHasResults();
 }
 
+// The sample structure with the two combinations whose results the model keeps, and those results.
+TResultaten& BuildSampleModelWithResults()
+{
+    BuildSampleModel();
+    EXPECT_TRUE(CurrentCombinaties->SetCapacity(2));
+    for (int32_t i = 1; i <= 2; ++i) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = "UGT " + std::to_string(i);
+        c->Kind = ckUltimate;
+        c->LimitState = lsFundamental;
+        CurrentCombinaties->SetCombination(i, std::move(c));
+    }
+    TResultaten& results = InitializeModelResults();
+    FillSampleResults(results, 0.0);
+    return results;
+}
+
 std::string ResultsFingerprint()
 {
     test::TTempFolder dir;
@@ -514,18 +532,7 @@ std::string ResultsFingerprint()
 TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
 {
     PreferenceFolder = Dir.Path;
-    BuildSampleModel();
-    // The two combinations whose results the model keeps.
-    ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
-    for (int32_t i = 1; i <= 2; ++i) {
-        auto c = std::make_unique<TCombinatie>();
-        TCombinaties::ResetCombination(*c);
-        c->Name = "UGT " + std::to_string(i);
-        c->Kind = ckUltimate;
-        c->LimitState = lsFundamental;
-        CurrentCombinaties->SetCombination(i, std::move(c));
-    }
-    FillSampleResults(InitializeModelResults(), 0.0);
+    BuildSampleModelWithResults();
     ModalDampingRatios = {0.02, 0.035};
     MemberChecksDone = true;
     ReinforcementDesignDone = true;
@@ -571,6 +578,30 @@ TEST_F(ModelBlock, AModelWithResultsSavesAndReopensWithTheSameNumbersAndNames)
         WriteModelBlock(f, true, true);
     }
     EXPECT_EQ(FirstDifference(FileBytes(Dir.File("again.tv3")), bytes), -1);
+}
+
+// The mode count goes to the program ini file for the next modal analysis. An ini file that cannot be
+// written (here a folder stands in its place) must not stop the results of a model read whole from being
+// installed, nor turn the read into a failure after the model is in place.
+TEST_F(ModelBlock, ResultsAreInstalledWhenTheProgramIniFileCannotBeWritten)
+{
+    PreferenceFolder = Dir.Path;
+    BuildSampleModelWithResults();
+    {
+        BlockFile f;
+        f.OpenWrite(Dir.File("r.tv3"));
+        WriteModelBlock(f, true, true);
+    }
+    const std::string stored = ResultsFingerprint();
+    ResetAll();
+    std::filesystem::create_directories(Dir.File("Halbek.ini"));
+    TModelBlockStatus status = TModelBlockStatus::Failed;
+    ASSERT_NO_THROW(status = ReadFrom(Dir.File("r.tv3")));
+    EXPECT_EQ(status, TModelBlockStatus::Read);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_EQ(ResultsFingerprint(), stored);
+    EXPECT_EQ(CurrentResultSeries, ModelResults->LimitStateResults().GetSeries(1, false));
+    EXPECT_EQ(BarCount, 3);
 }
 
 TEST_F(ModelBlock, TheReinforcementOfConcreteBarsSavesAndReopensBitForBit)
@@ -782,19 +813,7 @@ protected:
     {
         ModelBlock::SetUp();
         PreferenceFolder = Dir.Path;
-        BuildSampleModel();
-        ASSERT_TRUE(CurrentCombinaties->SetCapacity(2));
-        for (int32_t i = 1; i <= 2; ++i) {
-            auto c = std::make_unique<TCombinatie>();
-            TCombinaties::ResetCombination(*c);
-            c->Name = "UGT " + std::to_string(i);
-            c->Kind = ckUltimate;
-            c->LimitState = lsFundamental;
-            CurrentCombinaties->SetCombination(i, std::move(c));
-        }
-        TResultaten& results = InitializeModelResults();
-        FillSampleResults(results, 0.0);
-        results.AllocateWorkArrays(true);
+        BuildSampleModelWithResults().AllocateWorkArrays(true);
         SteelCheckCode = 9;
         SetSteelCheckClassOverride(9, &test::TestNormClass);
         // Bars 1 (an I section) and 2 (a rectangle) are checkable steel bars; bar 3 is not steel.

@@ -151,6 +151,36 @@ TEST_F(PrintSettingsFile, SavesAndLoadsEveryValueButTheOnesLoadingSets)
     EXPECT_EQ(ModelViewState.MaxReactionPoints, 33);
 }
 
+// A header of thousands of lines of its own: every line comes back in its place. The file of 4000 header
+// lines without their keys (a fuzz input) gives 4000 empty lines.
+TEST_F(PrintSettingsFile, ThousandsOfHeaderLinesComeBackInTheirPlaces)
+{
+    const std::string path = dir.File("long.ini");
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 4000; ++k)
+        lines.push_back("Line " + std::to_string(k) + (k % 7 == 0 ? "" : " &[Page]"));
+    UseAdvancedHeader = true;
+    AdvancedHeaderLines = lines;
+    AdvancedFooterLines = {"foot"};
+    {
+        TIniFile32 ini(path);
+        SavePrintSettingsFile(ini, TPrintSettingsWork{}, {});
+        ini.Save();
+    }
+    ResetReportSettings();
+    TPrintSettingsWork r;
+    TIniFile32 ini(path);
+    LoadPrintSettingsFile(ini, r, {}, 0, 0);
+    EXPECT_TRUE(UseAdvancedHeader);
+    EXPECT_EQ(AdvancedHeaderLines, lines);
+    EXPECT_EQ(AdvancedFooterLines, std::vector<std::string>{"foot"});
+
+    TIniFile32 found(std::string(VELTRIK_FIXTURES) + "/../../fuzz/reproducers/print_settings/4000-header-lines.ini");
+    LoadPrintSettingsFile(found, r, {}, 0, 0);
+    EXPECT_TRUE(UseAdvancedHeader);
+    EXPECT_EQ(AdvancedHeaderLines, std::vector<std::string>(4000, ""));
+}
+
 TEST_F(PrintSettingsFile, OldAndMissingKeysTakeTheirDefaults)
 {
     const std::string path = dir.File("old.ini");

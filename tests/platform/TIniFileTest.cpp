@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,6 +210,38 @@ TEST(TIniFile, AWriteThatCannotStoreAByteFailsAndChangesNothing)
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(test::FilesIn(dir.Path), std::set<std::string>{"g.ini"});
     EXPECT_EQ(ini.ReadInteger("S", "keep", 0), 1);
+}
+
+// A key that stands twice, in any letter case, answers with its first value in every reading; the
+// values of a section of thousands of keys come in one reading of the section.
+TEST(TIniFile, SectionValuesTakeTheFirstValueOfAKey)
+{
+    test::TTempFolder dir;
+    const std::string path = dir.File("dup.ini");
+    std::string text = "[S]\nA=1\nb='2'\na=3\nB=4\n[T]\n";
+    for (int k = 0; k < 5000; ++k)
+        text += "k" + std::to_string(k) + "=" + std::to_string(k) + "\n";
+    WriteAll(path, text);
+    const TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSectionValues("s"), (std::vector<std::string>{"A=1", "b=2", "a=1", "B=2"}));
+    EXPECT_EQ(ini.ReadString("S", "a", ""), "1");
+    const std::vector<std::string> t = ini.ReadSectionValues("T");
+    ASSERT_EQ(t.size(), 5000u);
+    EXPECT_EQ(t[4999], "k4999=4999");
+}
+
+// A name that opens but cannot be read (a folder stands there) reads like a missing file, and a write
+// to it is refused with the ini layer's own error, not the stream's.
+TEST(TIniFile, ANameThatCannotBeReadGivesDefaultsAndRefusesWrites)
+{
+    test::TTempFolder dir;
+    const std::string path = dir.File("Halbek.ini");
+    std::filesystem::create_directories(path);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("Options calculation engine", "Number of eigenvectors", 4), 4);
+    EXPECT_TRUE(ini.ReadSection("Options calculation engine").empty());
+    EXPECT_THROW(ini.WriteInteger("Options calculation engine", "Number of eigenvectors", 3), EIniFileException);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 } // namespace
