@@ -6,6 +6,7 @@
 
 #include "base/DrawingDevice.h"
 #include "base/Pending.h"
+#include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "files/Preferences.h"
 #include "mainwindow/MainFormHost.h"
@@ -259,6 +260,17 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
 void PrintActiveWindow()
 {
     PrintActiveWindow(false, nullptr, 0, 0, 0);
+}
+
+void PreviewActiveWindow(bool DirectToPrinter)
+{
+    TPrintPreviewBox box;
+    box.Language = PreviewLanguageOf(CurrentLanguage);
+    box.PreviewDirectToPrinter = DirectToPrinter;
+    box.OnMakePreview = [](TPreviewDocument&, ICanvas& Canvas, int32_t Resolution) {
+        PrintActiveWindow(true, &Canvas, Resolution, -1, -1);
+    };
+    box.Execute();
 }
 
 } // namespace veltrik
