@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ProgramDialogStandIns.h"
 #include "analysis/ResultsState.h"
@@ -38,6 +39,7 @@
 #include "model/FileState.h"
 #include "model/StructureModel.h"
 #include "model/TCombinaties.h"
+#include "model/TPlotOptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
@@ -73,6 +75,7 @@ protected:
     void SetUp() override
     {
         TProjectFixture::SetUp();
+        FFonts = ScreenFonts();
         InstallQtScreenFonts();
         InstallProgramDialogs();
         ResetProgramWindows();
@@ -99,18 +102,23 @@ protected:
         Window->RemoveLinks();
         Window.reset();
         TakeBackProgramDialogs();
+        SetScreenFonts(FFonts);
         TProjectFixture::TearDown();
     }
-    // Runs Act on the modal window that Open shows, once it is up; one Act left open is cancelled.
+    // Runs Act on the modal window that Open shows, once it is up (a modal window already open, such as the
+    // dialog Open belongs to, is not it); one Act left open is cancelled.
     static void WithModal(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open)
     {
         auto* poll = new QTimer;
         auto done = std::make_shared<bool>(false);
         auto waited = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, [poll, done, waited, Act] {
+        QWidget* const before = QApplication::activeModalWidget();
+        QObject::connect(poll, &QTimer::timeout, [poll, done, waited, Act, before] {
             if (*done)
                 return;
             QWidget* w = QApplication::activeModalWidget();
+            if (w == before)
+                w = nullptr;
             if (!w && ++*waited < 250)
                 return;
             *done = true;
@@ -140,7 +148,7 @@ protected:
     // The preview window's pages as a PDF, and the number of pages it shows.
     void PdfOfPreview(QWidget* Preview, const std::string& File, const QString& Name)
     {
-        auto* form = qobject_cast<TPreviewForm*>(Preview);
+        auto* form = dynamic_cast<TPreviewForm*>(Preview);
         ASSERT_NE(form, nullptr) << (Preview ? Preview->objectName().toStdString() : std::string("no window"));
         Shot(form, Name);
         form->ExportPdfTo(File);
@@ -149,6 +157,9 @@ protected:
     std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
     QTemporaryDir Scratch;
+
+private:
+    std::vector<std::string> FFonts;
 };
 
 TEST_F(ReportOutput, RtfPreviewRtfAndPdfInOneRunWithoutAPrinter)
@@ -166,7 +177,11 @@ TEST_F(ReportOutput, RtfPreviewRtfAndPdfInOneRunWithoutAPrinter)
     }, [this] { Window->MenuClick("ID_13301"); });
     ASSERT_TRUE(ResultsAvailable);
 
-    const std::string dir = Scratch.path().toStdString() + "/";
+    // The documents go beside the screenshots when those are kept, to be looked at.
+    const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+    const std::string dir = (shots.isEmpty() ? Scratch.path() : shots).toStdString() + "/";
+    for (const char* name : {"first.rtf", "second.rtf"})
+        std::filesystem::remove(dir + name);
     WithModal([&](QWidget* w) {
         auto* d = qobject_cast<TDlgPrint_Halbek*>(w);
         ASSERT_NE(d, nullptr);
@@ -174,6 +189,8 @@ TEST_F(ReportOutput, RtfPreviewRtfAndPdfInOneRunWithoutAPrinter)
         EXPECT_GT(d->findChild<QComboBox*>("FontBox")->count(), 0);
         EXPECT_TRUE(d->findChild<QCheckBox*>("CheckBox15")->isChecked());
         EXPECT_TRUE(d->findChild<QCheckBox*>("CheckBox2")->isChecked());
+        // The report's diagrams are drawn as the screen draws them, value labels included.
+        EXPECT_EQ(d->Work().PlotSettings.Bytes, PlotOptions.Bytes);
         d->findChild<QCheckBox*>("CheckBox18")->setChecked(true); // the load descent as well
         Shot(d, "print-dialog");
 
