@@ -70,6 +70,7 @@
 #include "platform/forms/QtTextCollator.h"
 #include "platform/forms/QtDesktop.h"
 #include "platform/forms/QtMessageUi.h"
+#include "platform/forms/QtCanvas.h"
 #include "platform/forms/QtPrinter.h"
 #include "platform/forms/QtRunMonitor.h"
 #include "project/TGeometryCollection.h"
@@ -105,6 +106,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Veltrik");
     QApplication::setApplicationDisplayName("Halbek");
+    // The fonts of the system, numbered: the preferences' defaults and the report's font list read them.
+    InstallQtScreenFonts();
     TQtMessageUi messageUi;
     SetMessageUi(&messageUi);
     TQtRunMonitor runMonitor;

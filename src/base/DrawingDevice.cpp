@@ -92,6 +92,25 @@ void StartDrawingDevice()
     GlobalClipRect = NoClipRect;
 }
 
+TDeviceRun::TDeviceRun(ICanvas* Canvas)
+    : FCanvas(DeviceCanvas), FScale(DeviceScale), FOrigin(DeviceOrigin), FScaleFonts(ScaleFontSizes),
+      FKeepFonts(KeepFontSizes), FFontIndex(CurrentFontIndex), FFontSize(CurrentFontSize)
+{
+    DevSetCanvas(Canvas);
+}
+
+TDeviceRun::~TDeviceRun()
+{
+    // Assigned, not set: DevSetCanvas ignores nullptr, and no canvas before means none after.
+    DeviceCanvas = FCanvas;
+    DeviceScale = FScale;
+    DeviceOrigin = FOrigin;
+    ScaleFontSizes = FScaleFonts;
+    KeepFontSizes = FKeepFonts;
+    CurrentFontIndex = FFontIndex;
+    CurrentFontSize = FFontSize;
+}
+
 void DevSetCanvas(ICanvas* canvas)
 {
     if (canvas)

@@ -43,6 +43,27 @@ void StartDrawingDevice();
 // Everything back to the program-start state (for tests).
 void ResetDrawingDevice();
 
+// One run of drawing on a canvas of its own (a report, a picture, a page, a window's paint): takes the
+// device state when it starts, draws on Canvas (nullptr: keeps the current one), and puts the canvas,
+// scale, origin, font flags and the current font back exactly when it ends, also when the run ends by an
+// exception. A run's canvas usually dies with the run: the device must not keep pointing at it, not even
+// when there was no canvas before.
+class TDeviceRun {
+public:
+    explicit TDeviceRun(ICanvas* Canvas = nullptr);
+    ~TDeviceRun();
+    TDeviceRun(const TDeviceRun&) = delete;
+    TDeviceRun& operator=(const TDeviceRun&) = delete;
+    ICanvas* KeptCanvas() const { return FCanvas; }
+
+private:
+    ICanvas* FCanvas;
+    double FScale;
+    TPoint FOrigin;
+    bool FScaleFonts, FKeepFonts;
+    int FFontIndex, FFontSize;
+};
+
 // Device state.
 void DevSetCanvas(ICanvas* canvas); // nullptr is ignored
 void DevGetCanvas(ICanvas*& canvas);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <filesystem>
 #include <cstdint>
 #include <cstdio>
@@ -348,6 +349,12 @@ TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::str
     }
     try {
         AtomicWriteFile(target, MakeBytes());
+    } catch (const std::bad_alloc&) {
+        // The library's own word for it means nothing to an engineer.
+        ShowMessageBox("Het bestand \"" + target + "\" kon niet worden opgeslagen.\n"
+                       "Er was niet genoeg geheugen om het rapport te maken.",
+                       "Veltrik", TMsgDlgType::mtError);
+        return TRtfSave::Failed;
     } catch (const std::exception& e) {
         ShowMessageBox("Het bestand \"" + target + "\" kon niet worden opgeslagen.\n" + e.what(), "Veltrik",
                        TMsgDlgType::mtError);

@@ -1,6 +1,8 @@
 #include "base/TLogBestand.h"
 
 #include <cerrno>
+#include <exception>
+#include <iostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,6 +61,16 @@ void WriteDebugLog(const std::string& Msg)
 {
     // The path is absolute, so the process's current folder plays no part and stays as it is.
     TLogBestand::AppendToFile(ProgramFolder() + "Debug.Log", Msg, true);
+}
+
+void LogDeveloperMessage(const std::string& Msg)
+{
+    std::clog << "Veltrik: " << Msg << '\n';
+    try {
+        WriteDebugLog(Msg);
+    } catch (const std::exception&) {
+        // The log is a convenience: a full disk or a read-only folder must not stop the program.
+    }
 }
 
 } // namespace veltrik

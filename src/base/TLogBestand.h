@@ -26,5 +26,8 @@ public:
 
 // Appends Msg to "Debug.Log" in the program's folder when that file exists; nothing otherwise.
 void WriteDebugLog(const std::string& Msg);
+// A message meant for the program's developers, never shown to the user: written to the standard log
+// stream and to "Debug.Log" when that file exists. A failing write is dropped.
+void LogDeveloperMessage(const std::string& Msg);
 
 } // namespace veltrik

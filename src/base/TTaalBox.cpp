@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/MathHelpers.h"
+#include "base/TLogBestand.h"
 #include "platform/DevelopmentEnvironment.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -121,6 +122,15 @@ void TTaalBox::Translate(int language, const std::string& folder)
     TranslateWindow(!changed);
 }
 
+std::string TTaalBox::LanguageFileName() const
+{
+    const std::string own = Folder + TranslationFile();
+    if (Design || FileExists(own))
+        return own;
+    const std::string shipped = ProgramFolder() + "lang/" + TranslationFile();
+    return FileExists(shipped) ? shipped : own;
+}
+
 void TTaalBox::TranslateWindow(bool onlyIfNeeded)
 {
     if (!FOwner)
@@ -131,7 +141,8 @@ void TTaalBox::TranslateWindow(bool onlyIfNeeded)
     const std::string file = LanguageFileName();
     const int lineNr = ReadLanguageIndex(file, name);
     if (!FileExists(file)) {
-        ShowMessage("Taalbestand is niet aanwezig ..., zet de TaalBox opnieuw in Design-mode.");
+        // A hint for the program's developers, of no use to the user: the window keeps its Dutch texts.
+        LogDeveloperMessage("Taalbestand is niet aanwezig (" + file + "), zet de TaalBox opnieuw in Design-mode.");
         return;
     }
     TLanguageFileReader f;

@@ -52,7 +52,8 @@ public:
     std::vector<TVertaling> StringEntries;
 
 private:
-    std::string LanguageFileName() const { return Folder + TranslationFile(); }
+    // The file in Folder (the preference folder), or else the one the program ships in its "lang" folder.
+    std::string LanguageFileName() const;
     void TranslateWindow(bool onlyIfNeeded);
     void ApplyEntry(const TVertaling& entry);
     void LoadStringEntries();

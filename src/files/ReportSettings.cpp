@@ -23,7 +23,7 @@ int32_t ReportFontSize = 0;
 double RtfPageWidth = 21.0;
 double RtfPageHeight = 29.7;
 std::array<int32_t, 14> ReportMaxValues = DefaultReportMaxValues;
-uint8_t PrintWithCurrentPlotOptions = 0;
+uint8_t PrintWithCurrentPlotOptions = 1; // the print follows the screen's plot settings from start-up
 std::array<std::vector<uint8_t>, PrintSelectionCount> PrintSelections;
 TPlotOptions PrintPlotOptions;
 
@@ -220,7 +220,7 @@ void ResetReportSettings()
     RtfPageWidth = 21.0;
     RtfPageHeight = 29.7;
     ReportMaxValues = DefaultReportMaxValues;
-    PrintWithCurrentPlotOptions = 0;
+    PrintWithCurrentPlotOptions = 1;
     for (auto& a : PrintSelections)
         a.clear();
     PrintPlotOptions = {};

@@ -194,6 +194,32 @@ TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPr
     return r;
 }
 
+void ApplyFirstReportChoices(TPrintSettingsWork& Work, int32_t StructureCount, int32_t ActiveStructure,
+                             const std::vector<int32_t>& LoadGroups, bool HasResults)
+{
+    TPrintAlgemeneGegevens_Halbek& p = Work.StructureChoice;
+    p.StructureSelection.resize(static_cast<size_t>(std::max<int32_t>(1, StructureCount)), 0);
+    const bool anyStructure =
+        p.PrintAllStructures || std::any_of(p.StructureSelection.begin(), p.StructureSelection.end(),
+                                            [](uint8_t f) { return f != 0; });
+    if (!anyStructure) {
+        const int32_t chosen = ActiveStructure >= 1 && ActiveStructure <= StructureCount ? ActiveStructure : 1;
+        p.StructureSelection[static_cast<size_t>(chosen - 1)] = 1;
+    }
+    TPrintAlgemeneGegevens& c = Work.Content;
+    const bool anySection = c.PrintGeometry || c.PrintLoads || c.PrintPlots || c.PrintDesignParameters ||
+                            c.PrintCombinations || c.PrintConcrete || c.PrintSteel || c.PrintTimber ||
+                            p.PrintLoadDescent || p.PrintDimensions || p.PrintQuantities || p.PrintReinforcementSketch;
+    if (anySection)
+        return;
+    c.PrintGeometry = 1;
+    c.PrintLoads = LoadGroups.empty() ? 0 : 1;
+    for (const int32_t g : LoadGroups)
+        if (g >= 0 && g < LoadGroupTableSize)
+            c.PrintLoadGroups[static_cast<size_t>(g)] = 1;
+    c.PrintCombinations = HasResults ? 1 : 0;
+}
+
 void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,
                       IReportProgress* Progress)
 {

@@ -44,6 +44,12 @@ void StoreSeriesList(std::array<std::vector<uint8_t>, PlotSelectionCount>& Lists
 // when "all structures" is.
 TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool ForRtf);
 
+// A report set-up that would print nothing gets what an engineer opening the dialog expects: no structure
+// chosen chooses the active one (the first when none is active), and no section chosen chooses the
+// geometry, the loads of LoadGroups and, with results, the combination factors.
+void ApplyFirstReportChoices(TPrintSettingsWork& Work, int32_t StructureCount, int32_t ActiveStructure,
+                             const std::vector<int32_t>& LoadGroups, bool HasResults);
+
 // Preview (PrintDirect false) or print of the report from the dialog's state.
 void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,
                       IReportProgress* Progress);

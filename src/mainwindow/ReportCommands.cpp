@@ -6,6 +6,7 @@
 
 #include "base/DrawingDevice.h"
 #include "base/Pending.h"
+#include "base/LanguageTable.h"
 #include "base/TPrintPreviewBox.h"
 #include "files/Preferences.h"
 #include "mainwindow/MainFormHost.h"
@@ -233,8 +234,10 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
             pageWidth = box.PageWidth();
             pageHeight = box.PageHeight();
         }
+        // The page is laid out in screen units: a font measured on the target in its own pixels is
+        // brought back by the scale, else a 1200 dpi page would get a title band a third of its height.
         if (ReportLineHeight == 0)
-            ReportLineHeight = std::abs(DeviceCanvas->TextExtent("Wg").Cy) + 5;
+            ReportLineHeight = RoundToInt(std::abs(DeviceCanvas->TextExtent("Wg").Cy) / DeviceScale) + 5;
         const int32_t W = RoundToInt(pageWidth / DeviceScale) - kLeft - kRight;
         const int32_t H = RoundToInt(pageHeight / DeviceScale) - kTop - kBottom - 2 * ReportLineHeight;
         ReportPageWidth = W;
@@ -259,6 +262,17 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
 void PrintActiveWindow()
 {
     PrintActiveWindow(false, nullptr, 0, 0, 0);
+}
+
+void PreviewActiveWindow(bool DirectToPrinter)
+{
+    TPrintPreviewBox box;
+    box.Language = PreviewLanguageOf(CurrentLanguage);
+    box.PreviewDirectToPrinter = DirectToPrinter;
+    box.OnMakePreview = [](TPreviewDocument&, ICanvas& Canvas, int32_t Resolution) {
+        PrintActiveWindow(true, &Canvas, Resolution, -1, -1);
+    };
+    box.Execute();
 }
 
 } // namespace veltrik

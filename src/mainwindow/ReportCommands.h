@@ -51,5 +51,9 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
                        int32_t PageHeight);
 // The menu's and tool bar's print of the active window.
 void PrintActiveWindow();
+// The main window's print preview of the active window: the page in the preview window, from which it is
+// printed or saved as PDF; no printer is needed to see it. DirectToPrinter prints the page at once
+// through the print dialog instead of showing it.
+void PreviewActiveWindow(bool DirectToPrinter);
 
 } // namespace veltrik

@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
 #include "mainwindow/ReportPage.h"
+#include "model/CombinationTextForm.h"
 #include "model/CountedLists.h"
 #include "model/LibraryTextForm.h"
 #include "model/StructureModel.h"
@@ -122,16 +123,23 @@ std::string CombinationFactorCell(const TCombinatie& C, int G)
 std::vector<std::vector<std::string>> CombinationTableCells()
 {
     std::vector<std::vector<std::string>> cells;
-    cells.push_back({Text(629), Text(206), Text(318), Text(630), Text(325) + "1", Text(325) + "2", Text(326) + "1",
-                     Text(326) + "2", Text(326) + "3", Text(326) + "4"});
     if (!CurrentCombinaties)
-        return cells;
+        return {{Text(629)}};
+    // The columns of the combinations window: group 0 and the groups that carry loads, each under its own
+    // name (its number when it has none), so that the report reads as the window the engineer checked.
+    const std::vector<int32_t> groups = CollectShownGroups(*CurrentCombinaties);
+    std::vector<std::string> header{Text(629)};
+    for (const int32_t g : groups) {
+        const std::string name = LoadGroupTable[g].GetName();
+        header.push_back(name.empty() ? std::to_string(g) : name);
+    }
+    cells.push_back(std::move(header));
     for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i) {
-        const TCombinatie* c = CurrentCombinaties->GetCombination(i);
-        if (!c)
+        const TCombinatie* c = CurrentCombinaties->StaticCombinations[static_cast<size_t>(i - 1)].get();
+        if (!c || c->Kind == ckVector)
             continue;
         std::vector<std::string> row{c->Name};
-        for (int g = 0; g <= 8; ++g)
+        for (const int32_t g : groups)
             row.push_back(CombinationFactorCell(*c, g));
         cells.push_back(std::move(row));
     }

@@ -17,8 +17,9 @@ class TLastendaling;
 // when they agree, "0.00" when the first or the psi factor is zero; "*" for a group applied load by
 // load, ">>" for one moved along a path.
 std::string CombinationFactorCell(const TCombinatie& C, int G);
-// The cells of the combination table of the live structure: the header and one row per static
-// combination, ten columns (name, load groups 0 to 8).
+// The combination table of the live structure, the one the printed report and the RTF report both show:
+// the header (the name column, then the load groups of the combinations window under their own names)
+// and one row per static combination with its factor cells.
 std::vector<std::vector<std::string>> CombinationTableCells();
 
 // One table in bands: cells (row 0 the header), the column widths and which columns show.

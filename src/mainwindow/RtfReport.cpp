@@ -94,32 +94,6 @@ TTextMeasure& PictureMeasure()
     return measure;
 }
 
-// The device's canvas, scale and font flags, put back when a picture is drawn, also when drawing fails.
-class TDeviceKeep {
-public:
-    TDeviceKeep() : FScale(DeviceScale), FScaleFonts(ScaleFontSizes), FKeepFonts(KeepFontSizes)
-    {
-        DevGetCanvas(FCanvas);
-    }
-    ~TDeviceKeep()
-    {
-        DevSetOrigin(0, 0);
-        DeviceScale = FScale;
-        ScaleFontSizes = FScaleFonts;
-        KeepFontSizes = FKeepFonts;
-        if (FCanvas)
-            DevSetCanvas(FCanvas);
-        DevSetPenSize(1, 1);
-    }
-    TDeviceKeep(const TDeviceKeep&) = delete;
-    TDeviceKeep& operator=(const TDeviceKeep&) = delete;
-
-private:
-    ICanvas* FCanvas = nullptr;
-    double FScale;
-    bool FScaleFonts, FKeepFonts;
-};
-
 // The report's pictures are drawn 25 times finer than the screen, into metafiles that are as wide as the
 // text (1440 × 1.7 units to the inch).
 constexpr double kPictureScale = 25;
@@ -146,8 +120,8 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             const int32_t w = static_cast<int32_t>(std::lround((r.Right - r.Left) * kPictureScale));
             const int32_t h = static_cast<int32_t>(std::lround((r.Bottom - r.Top) * kPictureScale));
             TWmfWriter wmf(w, h, kPictureInch, PictureMeasure());
-            const TDeviceKeep restore;
-            DevSetCanvas(&wmf);
+            // Ends before the metafile does: the device is back on what it drew on before.
+            const TDeviceRun run(&wmf);
             DeviceScale = kPictureScale;
             // The metafile turns points into its own units: sizes stay in points.
             ScaleFontSizes = true;
@@ -213,6 +187,15 @@ double ScreenPixelsToRtfCm(int32_t Pixels)
 
 std::vector<double> RtfColumnEdges(const std::vector<std::vector<std::string>>& Rows, size_t Columns, int32_t Extra)
 {
+    // Measured in the report font on a surface of the screen's resolution: the device may be on no canvas
+    // at all while an RTF is written, or on one of another scale.
+    TMetafile surface(1, 1, std::max(1, ReportScreenPixelsPerInch));
+    TMetafileCanvas measure(surface, PictureMeasure());
+    const TDeviceRun run(&measure);
+    DeviceScale = 1;
+    ScaleFontSizes = false;
+    CurrentFontIndex = ReportFontIndex;
+    CurrentFontSize = ReportFontSize > 0 ? ReportFontSize : 10;
     std::vector<double> edges;
     int32_t at = 0;
     for (size_t c = 0; c < Columns; ++c) {
@@ -269,11 +252,8 @@ void WriteLoadDescentTables(TRtfFile& Writer, int32_t Structure)
 void WriteCombinationList(TRtfFile& Writer, int32_t Structure)
 {
     Writer.WriteHeading(StructureName(Structure) + ": " + Text(233), 2, 1);
-    // The name and the first seven load groups of the factor table.
-    std::vector<std::vector<std::string>> rows = CombinationTableCells();
-    for (auto& row : rows)
-        row.resize(std::min<size_t>(row.size(), 8));
-    Writer.WriteTable(rows, RtfColumnEdges(rows, 8, 15), kCellGap, 0);
+    const std::vector<std::vector<std::string>> rows = CombinationTableCells();
+    Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 15), kCellGap, 0);
 }
 
 void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options)
@@ -332,8 +312,7 @@ void WriteReinforcementSketches(TRtfFile& Writer, const TPrintAlgemeneGegevens_H
             int32_t Y = 0, extent = kStartExtent, group = g, lines = 0;
             {
                 TMetafileCanvas canvas(sheet, PictureMeasure());
-                const TDeviceKeep device;
-                DevSetCanvas(&canvas);
+                const TDeviceRun run(&canvas);
                 DeviceScale = 1;
                 DevSetOrigin(0, 0);
                 DevSetFontSize(ReportFontSize > 0 ? ReportFontSize : 10);

@@ -185,6 +185,16 @@ void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
 
 } // namespace
 
+namespace {
+
+bool IsEmpty(const TCombinaties* Combinations)
+{
+    return !Combinations || (Combinations->Count() == 0 && Combinations->DynamicCount() == 0 &&
+                             Combinations->MultimodalListCount() == 0);
+}
+
+} // namespace
+
 struct TGeometry::TContents {
     explicit TContents(bool owns) : OwnsObjects(owns), BarGroups(std::make_unique<TStavenGroeperenDoorbuiging>())
     {
@@ -344,9 +354,13 @@ void TGeometry::StoreFromModel()
     c.Fyk = ReinforcementFyk;
     c.Cover = ConcreteCover;
     // The combinations change hands: the structure keeps the live ones, the live model gets empty ones
-    // until the next structure is made live.
-    c.Combinations = std::move(CurrentCombinaties);
-    CurrentCombinaties = std::make_unique<TCombinaties>();
+    // until the next structure is made live. A structure stored a second time before it is live again
+    // (a report stores the active structure, and so does the command that runs it) finds those empty ones
+    // in the live model: it keeps its own rather than losing them.
+    if (!c.Combinations || !IsEmpty(CurrentCombinaties.get())) {
+        c.Combinations = std::move(CurrentCombinaties);
+        CurrentCombinaties = std::make_unique<TCombinaties>();
+    }
     // Worked out now, while the bars just taken are at hand, rather than by the next refresh.
     MaterialKindBits();
     ComputeOrientation();

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
 #include "RtfWellFormed.h"
+#include "TestEnvironment.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 namespace {
@@ -77,6 +86,36 @@ TEST(RtfDocumentTest, TheDocumentLanguageFollowsTheProgramLanguage)
     // German and English change places between the two numberings.
     EXPECT_EQ(RtfLanguageCode(3), 4);
     EXPECT_EQ(RtfLanguageCode(4), 3);
+}
+
+// A report that cannot be made leaves the old file as it was and says why in words the user reads.
+TEST(RtfDocumentTest, AFailedSaveKeepsTheOldFileAndNamesTheCause)
+{
+    struct TCase {
+        const char* Name;
+        std::function<std::string()> Make;
+        const char* Said;
+        const char* NotSaid;
+    } cases[] = {
+        {"memory", [] () -> std::string { throw std::bad_alloc(); }, "niet genoeg geheugen", "std::bad_alloc"},
+        {"other", [] () -> std::string { throw std::runtime_error("schijf vol"); }, "schijf vol", "geheugen"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TTempFolder dir;
+        const std::string file = dir.File("report.rtf");
+        std::ofstream(file, std::ios::binary) << "an older report";
+        TRecordingMessageUi ui;
+        ui.Answer(mrYes); // replace it
+        EXPECT_EQ(SaveRtfFile(file, c.Make), TRtfSave::Failed);
+        ASSERT_EQ(ui.Shown.size(), 2u);
+        EXPECT_NE(ui.Shown[1].Text.find(c.Said), std::string::npos) << ui.Shown[1].Text;
+        EXPECT_EQ(ui.Shown[1].Text.find(c.NotSaid), std::string::npos) << ui.Shown[1].Text;
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), "an older report");
+    }
 }
 
 } // namespace

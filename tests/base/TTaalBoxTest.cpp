@@ -9,6 +9,7 @@
 #include "FakeWindow.h"
 #include "TestEnvironment.h"
 #include "platform/DevelopmentEnvironment.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -115,7 +116,8 @@ TEST_F(TTaalBoxTest, MissingFileOrSection)
     TTaalBox box(&Window);
     box.SetTranslationFile("Nothing.Txt");
     box.Translate(3, Folder.Path);
-    EXPECT_TRUE(Messages.TextWasShown("Taalbestand is niet aanwezig"));
+    // The hint is for the developers: logged, never shown to the user.
+    EXPECT_TRUE(Messages.Shown.empty());
     EXPECT_EQ(Window.Control("Label1").Caption, "Lengte");
 
     Messages.Clear();
@@ -301,3 +303,26 @@ TEST_F(TaalBoxMaintenanceTest, WithoutTheDevelopmentEnvironmentTheModeSwitchesOf
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// The program's windows find the language file the program ships when the preference folder has none.
+TEST_F(TTaalBoxTest, TakesTheShippedFileWhenThePreferenceFolderHasNone)
+{
+    test::TTempFolder program;
+    std::filesystem::create_directories(program.File("lang"));
+    std::filesystem::copy_file(Folder.File("TaalStr.Txt"), program.File("lang/TaalStr.Txt"));
+    const std::string kept = ProgramFolder();
+    SetProgramFolder(program.Path);
+    test::TTempFolder empty;
+    TTaalBox box(&Window);
+    box.Translate(4, empty.Path);
+    SetProgramFolder(kept);
+    EXPECT_EQ(Window.Control("Label1").Caption, "Length");
+    EXPECT_TRUE(Messages.Shown.empty());
+}
+
+} // namespace
+} // namespace veltrik
+

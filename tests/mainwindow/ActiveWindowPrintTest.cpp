@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "../model/ModelFixture.h"
 #include "base/DrawingDevice.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/ReportPage.h"
+#include "platform/Metafile.h"
 #include "platform/Printer.h"
 #include "platform/RecordingCanvas.h"
 #include "views/ProgramWindows.h"
@@ -126,6 +128,26 @@ TEST_F(ActiveWindowPrint, PreviewAtScreenResolutionKeepsTheScreenUnits)
         EXPECT_EQ(c.Describe(), "SetPenWidth(1)");
     EXPECT_TRUE(State() == before);
     EXPECT_TRUE(printer.Log.empty());
+}
+
+// The same A4 page previewed at 96 and at 600 dots per inch has the same layout in screen units: the
+// line height that the page measures on the target is taken back to the screen's scale.
+TEST_F(ActiveWindowPrint, ThePageLayoutDoesNotDependOnTheTargetsResolution)
+{
+    int32_t heights[2] = {0, 0};
+    const int32_t inches[2] = {96, 600};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(inches[i]);
+        ReportLineHeight = 0;
+        const int32_t inch = inches[i];
+        TMetafile sheet(1, 1, inch);
+        TMetafileCanvas target(sheet);
+        // 210 x 297 mm at the target's resolution.
+        PrintActiveWindow(true, &target, inch, static_cast<int32_t>(std::lround(210 / 25.4 * inch)),
+                          static_cast<int32_t>(std::lround(297 / 25.4 * inch)));
+        heights[i] = ReportPageHeight;
+    }
+    EXPECT_NEAR(heights[1], heights[0], 2);
 }
 
 TEST_F(ActiveWindowPrint, ResultsTablePageUsesItsRowHeight)

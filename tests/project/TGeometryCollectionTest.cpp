@@ -477,6 +477,31 @@ TEST_F(ProjectList, EachStructureKeepsItsOwnCombinations)
     EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "mine");
 }
 
+// A report stores the active structure and so does the command that runs it: the second store, before
+// the structure is live again, finds the live model without combinations and must not take that for the
+// structure's own.
+TEST_F(ProjectList, AStructureStoredTwiceKeepsItsCombinations)
+{
+    auto c = std::make_unique<TCombinatie>();
+    c->Name = "mine";
+    CurrentCombinaties->AddCombination(std::move(c), false, false, false);
+    TGeometry g(true);
+    g.StoreFromModel();
+    g.StoreFromModel();
+    g.RestoreToModel();
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "mine");
+    // Combinations the live model gained meanwhile are the structure's new ones.
+    g.StoreFromModel();
+    auto other = std::make_unique<TCombinatie>();
+    other->Name = "new";
+    CurrentCombinaties->AddCombination(std::move(other), false, false, false);
+    g.StoreFromModel();
+    g.RestoreToModel();
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "new");
+}
+
 TEST_F(ProjectList, CopyBeforeItsSourceMakesTheCopyLiveAndMovesTheSource)
 {
     BuildThree();

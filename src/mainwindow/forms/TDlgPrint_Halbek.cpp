@@ -140,6 +140,8 @@ TDlgPrint_Halbek::TDlgPrint_Halbek(QWidget* parent, const TPrintSeriesList* Seri
             l.assign(n, 0);
     const size_t combinations = CurrentCombinaties ? CurrentCombinaties->StaticCombinations.size() : 0;
     FWork.Content.FurtherLoadEntries.resize(combinations, 0);
+    ApplyFirstReportChoices(FWork, ReportProject().Count(), ReportProject().ActiveIndex(), FLoadGroups,
+                            AnyStructureHasResults());
 
     Pages = new QTabWidget(this);
     Pages->setObjectName("PageControl1");

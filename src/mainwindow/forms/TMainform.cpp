@@ -597,8 +597,9 @@ void TMainform::CreateToolBars()
             Instellingen->SaveResults = 0;
         SaveModel();
     });
-    connect(Button("ToolButton14"), &QToolButton::clicked, this, [] { PrintActiveWindow(); });
-    connect(Button("ToolButton16"), &QToolButton::clicked, this, [] { PrintActiveWindow(); });
+    // "Pr" prints the preview's page at once, "Vb" shows it: neither needs a printer to reach the page.
+    connect(Button("ToolButton14"), &QToolButton::clicked, this, [] { PreviewActiveWindow(true); });
+    connect(Button("ToolButton16"), &QToolButton::clicked, this, [] { PreviewActiveWindow(false); });
     connect(Button("ToolbarButton971"), &QToolButton::clicked, this, [this] { MenuClick("Raming"); });
     connect(Button("ToolbarButton973"), &QToolButton::clicked, this, [this] { MenuClick("Wapeningsschets1"); });
     connect(Button("ToolButton24"), &QToolButton::clicked, this, [this] {
@@ -864,7 +865,7 @@ void TMainform::MenuClick(const QString& Name)
         return;
     }
     if (Name == "ID_12918") {
-        PrintActiveWindow();
+        PreviewActiveWindow(false);
         return;
     }
     if (Name == "ID_13316") {

@@ -26,9 +26,15 @@ bool TQtPrinter::HasPrinter()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+bool TQtPrinter::Usable() const
+{
+    // A PDF file chosen in the print dialog is a printer of its own: it needs no printer of the system.
+    return FPrinter->outputFormat() == QPrinter::PdfFormat || HasPrinter();
+}
+
 bool TQtPrinter::PageSize(int32_t& width, int32_t& height)
 {
-    if (!HasPrinter())
+    if (!Usable())
         return false;
     const QRect printable = FPrinter->pageLayout().paintRectPixels(FPrinter->resolution());
     width = printable.width();
@@ -38,7 +44,7 @@ bool TQtPrinter::PageSize(int32_t& width, int32_t& height)
 
 int32_t TQtPrinter::DotsPerInchX()
 {
-    return HasPrinter() ? FPrinter->logicalDpiX() : 0;
+    return Usable() ? FPrinter->logicalDpiX() : 0;
 }
 
 TSize TQtPrinter::MeasureText(const TFontSpec& font, int inch, const std::string& text)
@@ -48,8 +54,11 @@ TSize TQtPrinter::MeasureText(const TFontSpec& font, int inch, const std::string
 
 bool TQtPrinter::PrintDialog(const TPrintDialogOptions& options, TPrintChoice& choice)
 {
+    // Without a printer the system has nothing to offer but a file: a PDF file is always a choice.
+    if (!HasPrinter())
+        FPrinter->setOutputFormat(QPrinter::PdfFormat);
     QPrintDialog dialog(FPrinter.get());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, options.Selection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, options.PageRange);
     if (options.PageRange) {

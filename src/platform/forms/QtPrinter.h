@@ -32,6 +32,8 @@ public:
 private:
     // A printer is installed (a computer without one still gets a QPrinter, which would print to PDF).
     static bool HasPrinter();
+    // A printer is installed, or the output is a PDF file.
+    bool Usable() const;
 
     std::unique_ptr<QPrinter> FPrinter;
     std::unique_ptr<QPainter> FPainter;
