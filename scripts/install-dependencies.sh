@@ -13,6 +13,8 @@ packages=(
   # with its bold and italic faces.
   fontconfig fonts-liberation2
   poppler-utils locales
+  # The report test reads the RTF it wrote with an independent reader.
+  unrtf
 )
 
 missing=()
