@@ -312,7 +312,10 @@ std::unique_ptr<TSectie> MakeCatalogueSection(const TCatalogueTable& table, cons
 
 const std::vector<std::string>& CatalogueTableFiles()
 {
-    static const std::vector<std::string> files = {"ipe.txt", "hea.txt", "heb.txt", "hem.txt"};
+    static const std::vector<std::string> files = {
+        "ipe.txt",      "hea.txt", "heb.txt", "hem.txt",      "upe.txt",      "l-equal.txt",
+        "l-unequal.txt", "chs.txt", "shs.txt", "rhs.txt",      "chs-cold.txt", "shs-cold.txt", "rhs-cold.txt",
+        "w.txt",        "ub.txt",  "uc.txt",  "timber.txt",   "glulam.txt"};
     return files;
 }
 
