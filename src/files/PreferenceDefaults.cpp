@@ -13,10 +13,12 @@
 #include "files/Preferences.h"
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
+#include "library/SectionCatalogue.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
+#include "platform/Folders.h"
 #include "platform/ScreenFonts.h"
 
 namespace veltrik {
@@ -130,11 +132,17 @@ void SetColumnDefaults()
     p.ResultsContent = 1;
 }
 
-void SetLibraryDefault(std::string& path, std::string& name, int text, const char* ext, const char* base)
+void SetLibraryDefault(std::string& path, std::string& name, int text, const char* ext, const char* base,
+                       const char* shipped)
 {
     name = GetIndexedText(200, text);
     path = fs::path(PreferencesFileName).parent_path().string() + "/" + name + "." + ext;
     path = ResolveLibraryFile(path, ext, base);
+    // The preference folder of a fresh installation holds no library: the catalogue that ships beside the
+    // program serves until the user chooses another.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) && fs::is_regular_file(ProgramFolder() + shipped, ec))
+        path = ProgramFolder() + shipped;
     name = fs::path(path).filename().string();
 }
 
@@ -552,8 +560,8 @@ void SetPreferenceDefaults(bool Full)
 {
     TPreferences& p = Prefs;
     if (Full) {
-        SetLibraryDefault(SectionLibraryFileName, SectionLibraryName, 1, "tvs", "steel");
-        SetLibraryDefault(MaterialLibraryFileName, MaterialLibraryName, 2, "tvm", "matbib");
+        SetLibraryDefault(SectionLibraryFileName, SectionLibraryName, 1, "tvs", "steel", CatalogueSectionLibrary);
+        SetLibraryDefault(MaterialLibraryFileName, MaterialLibraryName, 2, "tvm", "matbib", CatalogueMaterialLibrary);
     }
     SetDefaultWindowLayout();
     p.WindowStates[0] = 0;

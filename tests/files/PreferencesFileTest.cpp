@@ -412,6 +412,27 @@ TEST(PreferenceDefaultsTest, SteelCodeIdAndLibraryResolution)
     EXPECT_EQ(ResolveLibraryFile(folder.File("zz.tvs"), "tvs", "steel"), folder.File("zz.tvs"));
 }
 
+// A fresh installation: no library in the preference folder, the shipped catalogue beside the program is
+// the current library; a library of the preference folder still comes first.
+TEST_F(PreferencesFileTest, DefaultLibrariesFallBackToTheShippedCatalogue)
+{
+    test::TTempFolder program;
+    const std::string previous = ProgramFolder();
+    SetProgramFolder(program.Path);
+    WriteAll(program.File("Section_Library.mvl"), "x");
+    WriteAll(program.File("MatBib.tvm"), "x");
+    SetPreferenceDefaults(true);
+    EXPECT_EQ(SectionLibraryFileName, ProgramFolder() + "Section_Library.mvl");
+    EXPECT_EQ(SectionLibraryName, "Section_Library.mvl");
+    EXPECT_EQ(MaterialLibraryFileName, ProgramFolder() + "MatBib.tvm");
+
+    WriteAll(Folder.File("steel.tvs"), "x");
+    SetPreferenceDefaults(true);
+    EXPECT_EQ(SectionLibraryFileName, Folder.File("steel.tvs"));
+    EXPECT_EQ(MaterialLibraryFileName, ProgramFolder() + "MatBib.tvm");
+    SetProgramFolder(previous);
+}
+
 TEST_F(PreferencesFileTest, CodeByteAndMenuMarks)
 {
     TRecordingMainWindow window;
