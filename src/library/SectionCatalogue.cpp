@@ -287,19 +287,7 @@ std::unique_ptr<TSectie> MakeCatalogueSection(const TCatalogueTable& table, cons
     }
 
     const TShapeProperties p = ComputeShapeProperties(table.Shape, stored, false, Real48{}, 1);
-    section->SetArea(p.A);
-    section->SetIy(p.Iy);
-    section->SetWy(p.Wy);
-    section->SetWplY(p.WplY);
-    section->SetIiY(p.iiY);
-    section->SetAVZ(p.AVZ);
-    section->SetIz(p.Iz);
-    section->SetWz(p.Wz);
-    section->SetWplZ(p.WplZ);
-    section->SetIiZ(p.iiZ);
-    section->SetAVY(p.AVY);
-    section->SetIT(p.IT);
-    section->SetIW(p.IW);
+    TakeShapeProperties(*section, p);
     section->SetIU(p.IU);
     section->SetIiU(p.iiU);
     section->SetIV(p.IV);
