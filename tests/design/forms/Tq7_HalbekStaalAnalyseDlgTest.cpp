@@ -173,6 +173,7 @@ TEST_F(SteelDialogTest, TheShippedCatalogueOffersItsSteelFamilies)
     EXPECT_TRUE(offered.contains("W (section_library.mvl)"));
     EXPECT_FALSE(offered.contains("Timber (section_library.mvl)"));
     EXPECT_FALSE(offered.contains("Glulam"));
+    dlg.ComboBox1->setCurrentIndex(static_cast<int>(offered.indexOf("IPE (section_library.mvl)")));
     Shot(dlg, "steel-design-dialog-catalogue");
 }
 
