@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/DrawingDevice.h"
+#include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "climate/ClimaticDefaults.h"
@@ -138,11 +139,20 @@ void SetLibraryDefault(std::string& path, std::string& name, int text, const cha
     name = GetIndexedText(200, text);
     path = fs::path(PreferencesFileName).parent_path().string() + "/" + name + "." + ext;
     path = ResolveLibraryFile(path, ext, base);
-    // The preference folder of a fresh installation holds no library: the catalogue that ships beside the
-    // program serves until the user chooses another.
+    // The preference folder of a fresh installation holds no library: it gets a copy of the catalogue that
+    // ships beside the program, which the user's edits and the model's new materials then go into. The
+    // shipped file itself is never written.
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec) && fs::is_regular_file(ProgramFolder() + shipped, ec))
-        path = ProgramFolder() + shipped;
+    const std::string catalogue = ProgramFolder() + shipped;
+    if (!fs::is_regular_file(path, ec) && fs::is_regular_file(catalogue, ec)) {
+        const std::string copy = fs::path(PreferencesFileName).parent_path().string() + "/" + base + "." + ext;
+        try {
+            CopyFileContents(catalogue, copy);
+            path = copy;
+        } catch (const std::exception&) {
+            // Without a copy the user chooses a library when one is needed, as before.
+        }
+    }
     name = fs::path(path).filename().string();
 }
 
