@@ -48,6 +48,7 @@
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "files/forms/TQtFileDialogs.h"
+#include "library/ShippedLibraries.h"
 #include "mainwindow/UserLibrarySeeding.h"
 #include "analysis/forms/TDlgID_402.h"
 #include "input/PlotOptionsEditing.h"
@@ -160,6 +161,8 @@ int main(int argc, char* argv[])
         InitPreferencesFileName();
         ReadPreferencesFile();
         window->ApplyLanguageAndSettings();
+        // A missing or damaged standard library is said once; the program works on without it.
+        ReportShippedLibraries();
         ReadDesignCodeSetting();
         window->setWindowTitle(MainWindowCaption);
         InitProjectStructures();

@@ -4,6 +4,7 @@
 
 #include "files/ModelMaterials.h"
 #include "library/LibraryFiles.h"
+#include "library/SectionDialogValues.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/LibraryTextForm.h"
@@ -175,19 +176,7 @@ bool ImportSectionRow(const std::string& text, TSectie& section, bool checkOnly)
         for (int k = 1; k <= 10; ++k)
             dims[static_cast<size_t>(k - 1)] = section.GetDimension(k);
         const TShapeProperties p = ComputeShapeProperties(section.GetShape(), dims, false, 0, 1);
-        section.SetArea(p.A);
-        section.SetIy(p.Iy);
-        section.SetWy(p.Wy);
-        section.SetWplY(p.WplY);
-        section.SetIiY(p.iiY);
-        section.SetAVZ(p.AVZ);
-        section.SetIz(p.Iz);
-        section.SetWz(p.Wz);
-        section.SetWplZ(p.WplZ);
-        section.SetIiZ(p.iiZ);
-        section.SetAVY(p.AVY);
-        section.SetIT(p.IT);
-        section.SetIW(p.IW);
+        TakeShapeProperties(section, p);
         // G in kN/m from the unit weight (kN/m3) and A (mm2), as the section holds it.
         TMateriaal materialObject;
         materialObject.FromFixedRecord(material, true);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/DrawingDevice.h"
+#include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "climate/ClimaticDefaults.h"
@@ -13,10 +14,12 @@
 #include "files/Preferences.h"
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
+#include "library/SectionCatalogue.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
+#include "platform/Folders.h"
 #include "platform/ScreenFonts.h"
 
 namespace veltrik {
@@ -130,11 +133,26 @@ void SetColumnDefaults()
     p.ResultsContent = 1;
 }
 
-void SetLibraryDefault(std::string& path, std::string& name, int text, const char* ext, const char* base)
+void SetLibraryDefault(std::string& path, std::string& name, int text, const char* ext, const char* base,
+                       const char* shipped)
 {
     name = GetIndexedText(200, text);
     path = fs::path(PreferencesFileName).parent_path().string() + "/" + name + "." + ext;
     path = ResolveLibraryFile(path, ext, base);
+    // The preference folder of a fresh installation holds no library: it gets a copy of the catalogue that
+    // ships beside the program, which the user's edits and the model's new materials then go into. The
+    // shipped file itself is never written.
+    std::error_code ec;
+    const std::string catalogue = ProgramFolder() + shipped;
+    if (!fs::is_regular_file(path, ec) && fs::is_regular_file(catalogue, ec)) {
+        const std::string copy = fs::path(PreferencesFileName).parent_path().string() + "/" + base + "." + ext;
+        try {
+            CopyFileContents(catalogue, copy);
+            path = copy;
+        } catch (const std::exception&) {
+            // Without a copy the user chooses a library when one is needed, as before.
+        }
+    }
     name = fs::path(path).filename().string();
 }
 
@@ -552,8 +570,8 @@ void SetPreferenceDefaults(bool Full)
 {
     TPreferences& p = Prefs;
     if (Full) {
-        SetLibraryDefault(SectionLibraryFileName, SectionLibraryName, 1, "tvs", "steel");
-        SetLibraryDefault(MaterialLibraryFileName, MaterialLibraryName, 2, "tvm", "matbib");
+        SetLibraryDefault(SectionLibraryFileName, SectionLibraryName, 1, "tvs", "steel", CatalogueSectionLibrary);
+        SetLibraryDefault(MaterialLibraryFileName, MaterialLibraryName, 2, "tvm", "matbib", CatalogueMaterialLibrary);
     }
     SetDefaultWindowLayout();
     p.WindowStates[0] = 0;

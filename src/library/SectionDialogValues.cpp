@@ -149,4 +149,21 @@ void ComputeDerivedSectionValues(TSectie& section)
     section.SetShearCentreZ(z);
 }
 
+void TakeShapeProperties(TSectie& section, const TShapeProperties& p)
+{
+    section.SetArea(p.A);
+    section.SetIy(p.Iy);
+    section.SetWy(p.Wy);
+    section.SetWplY(p.WplY);
+    section.SetIiY(p.iiY);
+    section.SetAVZ(p.AVZ);
+    section.SetIz(p.Iz);
+    section.SetWz(p.Wz);
+    section.SetWplZ(p.WplZ);
+    section.SetIiZ(p.iiZ);
+    section.SetAVY(p.AVY);
+    section.SetIT(p.IT);
+    section.SetIW(p.IW);
+}
+
 } // namespace veltrik

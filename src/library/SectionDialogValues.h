@@ -39,4 +39,7 @@ TSectionDialogValues ComputeSectionDialogValues(const TSectionDialogInput& in);
 // be formed) and the shear centre (0 for shapes without one).
 void ComputeDerivedSectionValues(TSectie& section);
 
+// The area and the twelve stored properties Iy .. Iw of computed shape values into a section.
+void TakeShapeProperties(TSectie& section, const TShapeProperties& p);
+
 } // namespace veltrik

@@ -175,6 +175,32 @@ TEST_F(SectionOptimiserTest, AParametricSectionStepsItsHeightAndClampsAtTheMaxim
     EXPECT_LT(BendingRatio(16, 280), 0.9);
 }
 
+// On a fresh installation the current section library is the shipped catalogue: the optimiser's family of
+// an IPE beam is its IPE group, stepped by I_y (IPE 300: 8356 cm4, IPE 330: 11770, IPE 270: 5790).
+TEST(SectionOptimiserCatalogue, TheShippedIpeFamilyStepsByIy)
+{
+    const std::string previous = SectionLibraryFileName;
+    SectionLibraryFileName = std::string(VELTRIK_DATA) + "/Section_Library.mvl";
+    ASSERT_TRUE(LoadSectionFamily("IPE"));
+    ASSERT_EQ(SectionFamily.Sections.size(), 18u);
+    TSektieBibliotheek library(1);
+    library.LoadFromFile(true, SectionLibraryFileName);
+    const TFixedSectionRecord ipe300 = library.FindSection(library.FindGroup("IPE"), "IPE 300")->ToFixedRecord();
+    const TFixedSectionRecord ipe600 = library.FindSection(library.FindGroup("IPE"), "IPE 600")->ToFixedRecord();
+    bool done = false, failed = false;
+    TFixedSectionRecord next;
+    StepSection(true, ipe300, done, next, failed, {});
+    EXPECT_TRUE(done);
+    EXPECT_EQ(NameOf(next), "IPE 330");
+    StepSection(false, ipe300, done, next, failed, {});
+    EXPECT_EQ(NameOf(next), "IPE 270");
+    StepSection(true, ipe600, done, next, failed, {});
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(failed);
+    FreeSectionFamily();
+    SectionLibraryFileName = previous;
+}
+
 TEST(StepDimension, BoundsStopTheStep)
 {
     const struct {

@@ -251,7 +251,12 @@ TEST_F(PreferencesFileTest, FailedWriteKeepsThePreviousFile)
     }
     EXPECT_EQ(Messages.Shown.size(), 1u);
     EXPECT_TRUE(ReadAll(PreferencesFileName) == before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path), fs::directory_iterator()), 1);
+    // No temporary file is left; beside the preferences only the libraries copied from the catalogue.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Folder.Path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Halbek.prf", "matbib.tvm", "steel.tvs"}));
 }
 
 // The file sets and saves the settings in force, which the model block and the report use: no copy of
@@ -410,6 +415,31 @@ TEST(PreferenceDefaultsTest, SteelCodeIdAndLibraryResolution)
     WriteAll(folder.File("steel.tvs"), "x");
     EXPECT_EQ(ResolveLibraryFile(missing, "tvs", "steel"), folder.File("steel.tvs"));
     EXPECT_EQ(ResolveLibraryFile(folder.File("zz.tvs"), "tvs", "steel"), folder.File("zz.tvs"));
+}
+
+// A fresh installation: no library in the preference folder, which gets a copy of the catalogue shipped
+// beside the program (the shipped files are never written); a library of the preference folder still
+// comes first.
+TEST_F(PreferencesFileTest, DefaultLibrariesStartFromACopyOfTheShippedCatalogue)
+{
+    test::TTempFolder program;
+    const std::string previous = ProgramFolder();
+    SetProgramFolder(program.Path);
+    WriteAll(program.File("Section_Library.mvl"), "sections");
+    WriteAll(program.File("MatBib.tvm"), "materials");
+    SetPreferenceDefaults(true);
+    EXPECT_EQ(SectionLibraryFileName, Folder.File("steel.tvs"));
+    EXPECT_EQ(SectionLibraryName, "steel.tvs");
+    EXPECT_EQ(MaterialLibraryFileName, Folder.File("matbib.tvm"));
+    EXPECT_EQ(ReadAll(Folder.File("steel.tvs")), "sections");
+    EXPECT_EQ(ReadAll(Folder.File("matbib.tvm")), "materials");
+
+    // The user's own library stays as it is.
+    WriteAll(Folder.File("steel.tvs"), "own");
+    SetPreferenceDefaults(true);
+    EXPECT_EQ(SectionLibraryFileName, Folder.File("steel.tvs"));
+    EXPECT_EQ(ReadAll(Folder.File("steel.tvs")), "own");
+    SetProgramFolder(previous);
 }
 
 TEST_F(PreferencesFileTest, CodeByteAndMenuMarks)

@@ -4,6 +4,7 @@
 #include "WorkflowDialogFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,6 +153,28 @@ TEST_F(SteelDialogTest, ClassesOfTheLibrariesWithTheirSuffixesAndStartSections)
     EXPECT_EQ(ClassStartSection(1), 1);
     EXPECT_EQ(ClassStartSection(4), 2);
     EXPECT_EQ(ClassStartSection(5), 2);
+}
+
+// A fresh installation: the section classes come from the catalogue that ships beside the program. The
+// steel families are offered (twice: the whole catalogue and the steel library, each named by its file),
+// the timber ones are not.
+TEST_F(SteelDialogTest, TheShippedCatalogueOffersItsSteelFamilies)
+{
+    for (const char* name : {"Section_Library.mvl", "STEEL.TVS", "MatBib.tvm"})
+        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/" + name, Folder.Path + "/" + name);
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    dlg.show();
+    QStringList offered;
+    for (int i = 0; i < dlg.ComboBox1->count(); ++i)
+        offered << dlg.ComboBox1->itemText(i);
+    EXPECT_TRUE(offered.contains("IPE (section_library.mvl)")) << offered.join(", ").toStdString();
+    EXPECT_TRUE(offered.contains("IPE (steel.tvs)"));
+    EXPECT_TRUE(offered.contains("HEA (section_library.mvl)"));
+    EXPECT_TRUE(offered.contains("W (section_library.mvl)"));
+    EXPECT_FALSE(offered.contains("Timber (section_library.mvl)"));
+    EXPECT_FALSE(offered.contains("Glulam"));
+    dlg.ComboBox1->setCurrentIndex(static_cast<int>(offered.indexOf("IPE (section_library.mvl)")));
+    Shot(dlg, "steel-design-dialog-catalogue");
 }
 
 TEST_F(SteelDialogTest, WithoutIniBerekenAtOnceLeavesTheDialogOpenAndTheModelAsItWas)

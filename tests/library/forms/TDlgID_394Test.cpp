@@ -1,5 +1,6 @@
 #include "library/forms/TDlgID_394.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -10,6 +11,7 @@
 #include "platform/PreferenceFolder.h"
 
 #include <QFile>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include "library/SectionDialogRules.h"
@@ -77,6 +79,33 @@ TEST_F(SectionLibraryEditor, OpensWithTheLibraryNameAndNothingChosen)
     EXPECT_EQ(d->CurrentLibraryGroup(), 1);
     EXPECT_EQ(d->CurrentLibrarySection(), 1);
     EXPECT_EQ(Sections(*d)->count(), 2);
+}
+
+// The catalogue that ships beside the program, as a new user first opens it: every family a group, in
+// the order of the catalogue, and the sizes of a family under it.
+TEST_F(SectionLibraryEditor, TheShippedCatalogueListsItsFamilies)
+{
+    TSektieBibliotheek shipped(4);
+    shipped.LoadFromFile(true, std::string(VELTRIK_DATA) + "/Section_Library.mvl");
+    SectionLibraryName = "Section_Library";
+    TDlgID_394 d;
+    d.SetLibrary(shipped);
+    d.resize(720, 520);
+    d.show();
+    const std::vector<std::string> families = {"IPE", "HEA", "HEB", "HEM", "UPE", "L", "L unequal", "CHS", "SHS",
+                                               "RHS", "CHS cold", "SHS cold", "RHS cold", "W", "UB", "UC", "Timber",
+                                               "Glulam"};
+    ASSERT_EQ(Groups(d)->count(), static_cast<int>(families.size()));
+    for (size_t g = 0; g < families.size(); ++g)
+        EXPECT_EQ(Groups(d)->item(static_cast<int>(g))->text().toStdString(), families[g]);
+    Groups(d)->setCurrentRow(0);
+    ASSERT_EQ(Sections(d)->count(), 18);
+    EXPECT_EQ(Sections(d)->item(0)->text(), "IPE 80");
+    EXPECT_EQ(Sections(d)->item(17)->text(), "IPE 600");
+    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
+        QApplication::processEvents();
+        d.grab().save(QString::fromUtf8(shots) + "/section-library-editor-catalogue.png");
+    }
 }
 
 TEST_F(SectionLibraryEditor, NewGroupsAppendOrTakeTheChosenPosition)
