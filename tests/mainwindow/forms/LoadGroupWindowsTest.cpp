@@ -20,9 +20,9 @@
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/ProjectFile.h"
 #include "files/ProjectTestSupport.h"
+#include "input/forms/DialogDriving.h"
 #include "input/forms/TCombinatiesForm.h"
 #include "input/forms/TDlgID_1003.h"
-#include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadMasses.h"
@@ -35,17 +35,6 @@
 namespace veltrik {
 namespace {
 using namespace test;
-
-// Runs Act on the modal dialog the next event loop shows; what Act leaves open is cancelled.
-void OnModal(std::function<void(QWidget*)> Act)
-{
-    QTimer::singleShot(0, [Act] {
-        QWidget* w = QApplication::activeModalWidget();
-        Act(w);
-        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-            d->reject();
-    });
-}
 
 void ChooseKind(TDlgID_1003& D, int Group, int16_t Kind)
 {
@@ -67,7 +56,9 @@ protected:
     void SetUp() override
     {
         TProjectFixture::SetUp();
-        InstallProgramDialogs();
+        // The one link of the program's start that these windows need (the rest stays as the other
+        // tests expect it).
+        SetCombinationsWindowOpener([] { ShowCombinationsWindow(); });
         ResetProgramWindows();
         ResetMassSettings();
         Window = std::make_unique<TMainform>();
@@ -79,6 +70,7 @@ protected:
     }
     void TearDown() override
     {
+        SetCombinationsWindowOpener(nullptr);
         UndoActionCode = 0;
         SaveUndoSnapshot();
         FreeProjectStructures();
@@ -99,7 +91,7 @@ TEST_F(LoadGroupWindows, SettingsMadeFromTheLoadsPaletteComeBackAfterASaveAndAnO
 {
     AddRowToLiveModel(3, 0.0);
     bool shown = false;
-    OnModal([&shown, this](QWidget* w) {
+    WhenShown([&shown, this](QWidget* w) {
         auto* d = qobject_cast<TDlgID_1003*>(w);
         ASSERT_NE(d, nullptr);
         shown = true;
@@ -138,7 +130,7 @@ TEST_F(LoadGroupWindows, SettingsMadeFromTheLoadsPaletteComeBackAfterASaveAndAnO
     }
 
     shown = false;
-    OnModal([&shown](QWidget* w) {
+    WhenShown([&shown](QWidget* w) {
         auto* d = qobject_cast<TDlgID_1003*>(w);
         ASSERT_NE(d, nullptr);
         shown = true;
@@ -156,7 +148,7 @@ TEST_F(LoadGroupWindows, SettingsMadeFromTheLoadsPaletteComeBackAfterASaveAndAnO
 
 TEST_F(LoadGroupWindows, TheSeismicCodeListSetsTheCodeAndShowsTheMassRule)
 {
-    OnModal([](QWidget* w) {
+    WhenShown([](QWidget* w) {
         auto* d = qobject_cast<TDlgID_1003*>(w);
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(d->SeismicCodeBox->count(), 6);
@@ -178,13 +170,13 @@ TEST_F(LoadGroupWindows, TheCombinationsWindowOpensFromTheMenuAndFromTheSteelDes
         ASSERT_NE(qobject_cast<TCombinatiesForm*>(w), nullptr);
         ++opened;
     };
-    OnModal(expectCombinations);
+    WhenShown(expectCombinations);
     Window->MenuClick("Combinaties1");
     EXPECT_EQ(opened, 1);
 
     Tq7_HalbekStaalAnalyseDlg steel(Window.get());
     ASSERT_FALSE(steel.SpeedButtonTest->isHidden()) << "the button is shown";
-    OnModal(expectCombinations);
+    WhenShown(expectCombinations);
     steel.SpeedButtonTest->click();
     EXPECT_EQ(opened, 2);
 }
