@@ -16,6 +16,7 @@
 #include "files/OldBarRecord.h"
 #include "files/ReportSettings.h"
 #include "model/ByteImage.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TSectie.h"
@@ -595,12 +596,8 @@ void ReadLoadGroupFlags(BlockFile& F, int32_t V)
         ReadBlockChecked(F, n, flags);
         std::fill(flags + n, flags + LoadGroupTableSize, uint8_t{0});
     }
-    constexpr int kAlwaysDrawnFrom = 49;
-    for (int g = 0; g < LoadGroupTableSize; ++g) {
-        LoadGroupDisplayFactors[g] = 1.0;
-        // Seismic and mass groups (types 4 and 5) are drawn in their own way.
-        LoadGroupDisplayFlags[g] = g >= kAlwaysDrawnFrom || LoadGroupKinds[g] == 4 || LoadGroupKinds[g] == 5;
-    }
+    std::fill(std::begin(LoadGroupDisplayFactors), std::end(LoadGroupDisplayFactors), 1.0);
+    RefreshLoadGroupDisplayFlags();
 }
 
 // ---- Region 16 -------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
 #include "files/PendingProjectServices.h"
 #include "files/PreferenceDefaults.h"
@@ -16,6 +18,7 @@
 #include "files/ReportSettings.h"
 #include "model/ByteImage.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -137,6 +140,7 @@ void WriteProjectContainer(BlockFile& F, bool WithResults)
     if (active >= 1)
         project.SwitchTo(active, false);
     WriteProjectPrintBlock(F);
+    WriteLoadGroupMassBlock(F);
 }
 
 bool WriteProjectPrintBlock(BlockFile& F)
@@ -229,6 +233,7 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     TGeometryCollection& project = GetGeometryCollection();
     TProjectReadResult result = TProjectReadResult::Read;
     bool discarded = false;
+    std::optional<TLoadGroupUserInput> keptInput;
     const TProjectReadScope reading;
     {
         std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
@@ -260,7 +265,10 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
                 progress->PassEvents();
         }
 
+        // The names, kinds and flags the engineer gave the load groups, as the file holds them: the
+        // default tables set below must not take them away.
         if (!PreviewOnly) {
+            keptInput = TakeLoadGroupUserInput();
             if (TStructureW* window = project.ActiveWindow())
                 window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
             // An active number outside the structures read leaves the last read structure live.
@@ -272,14 +280,22 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
             FileMenuLink().UpdateStepBar();
             progress->PassEvents();
         }
+        TLoadGroupMassSettings masses;
         if (!capped && result == TProjectReadResult::Read && V >= ContainerPrintBlockFrom && !NoRecalculation)
-            ReadProjectPrintBlock(F, V);
+            if (ReadProjectPrintBlock(F, V))
+                ReadLoadGroupMassBlock(F, masses);
+        if (keptInput) {
+            keptInput->MassFactors = masses.Factors;
+            keptInput->MassExcluded = masses.Excluded;
+        }
     }
     if (discarded && !NoRecalculation)
         ShowMessageBox(GetLanguageText(0, kResultsDiscardedText, CurrentLanguage), "Veltrik",
                        TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kResultsDiscardedText);
     ResetLoadGroupDefaults();
     ApplyNationalCodeMode(false, 2, -1);
+    if (keptInput)
+        RestoreLoadGroupUserInput(*keptInput);
     return result;
 }
 

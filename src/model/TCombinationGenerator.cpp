@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "model/LoadGroupFlags.h"
 #include "model/MultiModalDesignSpectrum.h"
@@ -13,6 +14,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/TDataLastengroepen.h"
+#include "platform/Messages.h"
 #include "platform/RunMonitor.h"
 
 namespace veltrik {
@@ -671,9 +673,36 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
     return v;
 }
 
+namespace {
+
+// The combinations of Before that the generation did not make again: added or edited by hand (or made
+// with other factors). The engineer decides whether they stay; the first answer keeps them, so that a run
+// without a window never loses one.
+void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TCombinatie>>& Before)
+{
+    std::vector<std::unique_ptr<TCombinatie>> handMade;
+    for (std::unique_ptr<TCombinatie>& old : Before)
+        if (old && old->Kind != ckLoadGroup && old->Kind != ckVector && !C.IsExactDuplicate(*old))
+            handMade.push_back(std::move(old));
+    if (handMade.empty())
+        return;
+    const std::string question = std::to_string(handMade.size()) +
+                                 " load combination(s) are not made again by the generation by code (added or "
+                                 "edited by hand, or made with other choices). Keep them with their factors?";
+    const int answer = ShowMessageBox(question, "Veltrik", TMsgDlgType::mtConfirmation,
+                                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
+    if (answer == mrNo)
+        return;
+    for (std::unique_ptr<TCombinatie>& comb : handMade)
+        C.AddCombination(std::move(comb), false, false, false);
+}
+
+} // namespace
+
 bool TCombinationGenerator::RegenerateDefault()
 {
     const bool deleted = C.Count() > 0;
+    std::vector<std::unique_ptr<TCombinatie>> before = std::move(C.StaticCombinations);
     C.StaticCombinations.clear();
     // Families: 0 and 3 ENV, 1 and 4 NEN, 2 EN.
     switch (NationalCodeMode) {
@@ -690,6 +719,7 @@ bool TCombinationGenerator::RegenerateDefault()
     }
     C.AddLoadGroupCombinations();
     GenerateCombinations(true, false, 0.85, 1.0, 50, 0, false, true, true);
+    KeepHandMadeCombinations(C, before);
     return deleted;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/NumberOutOfRange.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -32,6 +33,14 @@ constexpr int kActionNames = 501;
 std::string StepText(int which, int32_t action)
 {
     return GetIndexedText(kUndoTexts, which) + GetIndexedText(kActionNames, action);
+}
+
+// The load-group state taken with the snapshot; exchanged only by the undo step of the load-group
+// dialog, so that no other undo step brings back load-group settings it did not change.
+TLoadGroupState& UndoLoadGroupState()
+{
+    static TLoadGroupState state;
+    return state;
 }
 
 void FreeSnapshotRecords()
@@ -98,6 +107,8 @@ void SaveUndoSnapshot()
             UndoBarTable[b]->SectionObject = nullptr; // the snapshot model's own copy is set below
     }
     window.CopyCraneRunwayPathsToUndo();
+    if (UndoActionCode == kLoadGroupsUndoAction)
+        UndoLoadGroupState() = CaptureLoadGroupState();
 
     const std::string caption = StepText(2, UndoActionCode);
     window.SetUndoItemCaption(caption);
@@ -125,6 +136,11 @@ void TakeUndoStep()
     std::swap(SelectedNodeCounts, UndoSelectedNodeCounts);
     std::swap(SelectedBarCounts, UndoSelectedBarCounts);
     window.SwapCraneRunwayPaths();
+    if (std::abs(UndoActionCode) == kLoadGroupsUndoAction) {
+        TLoadGroupState live = CaptureLoadGroupState();
+        RestoreLoadGroupState(UndoLoadGroupState());
+        UndoLoadGroupState() = std::move(live);
+    }
 
     std::string caption;
     if (UndoActionCode < 0) {

@@ -434,6 +434,36 @@ TEST_F(TSpectrumFixture, OneModeGivesLTimesSOverOmegaSquaredAndTurnsWithTheDirec
     }
 }
 
+// ASCE 7-10 (as NSR-10) knows no vertical seismic direction: two direction series; EN 1998-1 three.
+TEST_F(TSpectrumFixture, TheSeismicCodeSetsHowManyDirectionsTheSpectrumRunHas)
+{
+    const struct {
+        int32_t code;
+        int32_t directions;
+    } cases[] = {{scEN1998, 3}, {scASCE710, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SeismicCode = c.code;
+        const auto combination = Combination(0.0);
+        // ASCE 7-10: site class D, Ss 1.0, S1 0.4, TL 8 s.
+        combination->GroundClass = 3;
+        combination->Ss = 1.0;
+        combination->S1 = 0.4;
+        combination->LongPeriod = 8.0;
+        combination->ImportanceFactor = 1.0;
+        combination->ScaleFactor = 1.0;
+        combination->ReductionFactor = 3.0;
+        TStoreGuard guard(1, 2, 1, 0);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        Feed(core, kPi / 4);
+        ASSERT_TRUE(core.RunModal(1, 30, 1e-8));
+        core.AddMultimodalCombination(*combination);
+        ASSERT_TRUE(core.RunMultimodalSpectrum());
+        EXPECT_EQ(ModelResults->DynamicResults().MultimodalResults().Count(), c.directions);
+    }
+}
+
 TEST_F(TSpectrumFixture, CombinationTakesTheEnvelopeOfTheThirtyPercentRules)
 {
     TStoreGuard guard(1, 2, 1, 1);

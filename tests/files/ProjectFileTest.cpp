@@ -7,6 +7,10 @@
 
 #include "ProjectTestSupport.h"
 #include "files/ProjectReadProgress.h"
+#include "model/LoadGroupFlags.h"
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
 #include "report/TScreensettings.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/TResultaten.h"
@@ -75,7 +79,8 @@ protected:
     // A container of version V holding Count one-structure records (structure k: k nodes starting at x =
     // k, named "S k", kind block with repeat count k) and, from version 102, the print block of the
     // report settings in force.
-    std::string WriteHandBuilt(const std::string& name, int32_t V, int32_t count, int32_t active)
+    std::string WriteHandBuilt(const std::string& name, int32_t V, int32_t count, int32_t active,
+                               bool withMassBlock = false)
     {
         BlockFile F;
         F.OpenWrite(Dir.File(name));
@@ -101,6 +106,16 @@ protected:
         FreeModelTables();
         if (V >= 102)
             WriteHandBuiltPrintBlock(F, V, Dir.File("scratch"));
+        if (withMassBlock) {
+            // "LGMS", 51 groups, the factors of a new model (1.0 = 00 00 00 00 00 00 F0 3F), nothing left out.
+            F.WriteExact("LGMS", 4);
+            WriteIntegerToFile(F, 51);
+            const std::string one("\0\0\0\0\0\0\xF0\x3F", 8);
+            for (int g = 0; g < 51; ++g)
+                F.WriteExact(one.data(), 8);
+            const std::string none(51, '\0');
+            F.WriteExact(none.data(), 51);
+        }
         F.Close();
         return Dir.File(name);
     }
@@ -157,7 +172,8 @@ TEST_F(ProjectFile, ThreeStructuresRoundTripWithTheirNamesKindsActiveStructureAn
 TEST_F(ProjectFile, TheWriterFollowsTheFormatFieldByField)
 {
     SetReportSettings();
-    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1);
+    ResetMassSettings();
+    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1, true);
     // The same single structure built live and written by the writer.
     test::AddRowToLiveModel(1, 1);
     GetGeometryCollection().ActiveGeometry()->SetName("S 1");
@@ -481,6 +497,64 @@ TEST_F(ProjectFile, EachStructureKeepsItsOwnResultsThroughSwitchesASaveAndAnOpen
     FinalizeModelResults();
     FreeResultWorkArrays();
     ResultsAvailable = false;
+}
+
+// What the engineer set in the load-group dialog comes back from the file: the names and kinds through
+// the family's stored tables, the mass settings through the element behind the print block.
+TEST_F(ProjectFile, LoadGroupNamesKindsFlagsAndMassSettingsSurviveASaveAndAnOpen)
+{
+    BuildProject(1, 1);
+    ResetMassSettings();
+    const int32_t family = SteelCodeId == 14 ? 5 : SteelCodeId;
+    for (LastCC* t : {LoadGroupTable, LoadGroupDefaultTables[family]})
+        t[3].SetName("Sneeuw dak");
+    LoadGroupKinds[5] = DefaultLoadGroupTypes[family][5] = 5;
+    LoadGroupKinds[7] = DefaultLoadGroupTypes[family][7] = 9;
+    LoadGroupExcluded[8] = 1;
+    MassFactors[5] = 0.3;
+    MassExcluded[6] = 1;
+    const std::string path = WriteProject("lg.hqx");
+
+    EmptyProject();
+    ResetMassSettings();
+    LoadGroupKinds[5] = LoadGroupKinds[7] = 1;
+    ASSERT_EQ(ReadProject(path), TProjectReadResult::Read);
+    EXPECT_EQ(LoadGroupTable[3].GetName(), "Sneeuw dak");
+    EXPECT_EQ(LoadGroupKinds[5], 5);
+    EXPECT_EQ(LoadGroupKinds[7], 9);
+    EXPECT_EQ(LoadGroupExcluded[8], 1);
+    EXPECT_EQ(MassFactors[5], 0.3);
+    EXPECT_EQ(MassExcluded[6], 1);
+    EXPECT_EQ(MassFactors[4], 1.0);
+    // Written again, the mass element is the same to the byte.
+    constexpr size_t kMassBlock = 4 + 4 + 51 * 8 + 51;
+    const std::string first = ReadAll(path), again = ReadAll(WriteProject("lg2.hqx"));
+    ASSERT_GT(first.size(), kMassBlock);
+    EXPECT_EQ(again.substr(again.size() - kMassBlock), first.substr(first.size() - kMassBlock));
+    EXPECT_EQ(first.substr(first.size() - kMassBlock, 4), "LGMS");
+    ResetMassSettings();
+}
+
+TEST_F(ProjectFile, AFileWithoutMassSettingsReadsWithTheDefaultsAndADamagedOneSaysSo)
+{
+    const std::string older = WriteHandBuilt("old.hqx", 107, 1, 1);
+    MassFactors[5] = 0.3;
+    MassExcluded[6] = 1;
+    ASSERT_EQ(ReadProject(older), TProjectReadResult::Read);
+    EXPECT_EQ(MassFactors[5], 1.0) << "a file of an earlier build: the defaults";
+    EXPECT_EQ(MassExcluded[6], 0);
+    EXPECT_TRUE(Ui.Shown.empty());
+
+    // A count the element cannot hold.
+    std::string bytes = ReadAll(WriteHandBuilt("m.hqx", 107, 1, 1, true));
+    const size_t count = bytes.size() - 51 - 51 * 8 - 4;
+    bytes[count] = '\x7F';
+    WriteAll(Dir.File("bad.hqx"), bytes);
+    MassFactors[5] = 0.3;
+    EXPECT_EQ(ReadProject(Dir.File("bad.hqx")), TProjectReadResult::Read);
+    EXPECT_EQ(MassFactors[5], 1.0);
+    EXPECT_TRUE(Ui.TextWasShown("mass factors"));
+    ResetMassSettings();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/TCombinaties.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 namespace {
@@ -27,7 +28,11 @@ TEST(CombinationCommands, DefaultSetReplacesTheStaticCombinationsAndDiscardsResu
     old->Name = "old";
     CurrentCombinaties->AddCombination(std::move(old), false, false, false);
     ResultsAvailable = true;
+    // The hand-made combination goes when the engineer does not keep it.
+    TRecordingMessageUi messages;
+    messages.Answer(mrNo);
     EXPECT_TRUE(RegenerateDefaultCombinations());
+    EXPECT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(SteelCodeId, 1);
     EXPECT_FALSE(ResultsAvailable);
     for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "design/CheckToolWindow.h"
+#include "input/LoadGroupDialogData.h"
+#include "model/LoadGroupUserInput.h"
+#include "model/UndoSnapshot.h"
 #include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ModelBlockSettings.h"
@@ -172,6 +175,79 @@ TEST_F(AnalysisDriverTest, NoToTheTimeIntegrationKeepsTheModalResults)
     EXPECT_TRUE(ResultsAvailable);
     EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 2);
     EXPECT_EQ(ModelResults->DynamicResults().TimeHistoryResults().GetHistory(1), nullptr);
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// A one-storey frame whose mass hangs at the beam: two massless columns of 3 m fixed at their feet, a
+// beam of 6 m so stiff that it only translates, weighing 5 kN/m, and in load group 5 (made a mass group
+// with factor 0.3 in the load-group dialog) 20 kN downward on each column head. Sideways the frame is a
+// single mass on two columns fixed at both ends (their heads held out of the plane): k = 2 x 12 E I / h^3 and f = sqrt(k / m) / (2 pi), with
+// m = (5 x 6 + 0.3 x 2 x 20) kN x 1000 / 9.80665 by hand.
+TEST_F(AnalysisDriverTest, TheModalMassIsTheSelfWeightAndTheMassGroupTimesItsFactor)
+{
+    constexpr double h = 3.0, L = 6.0, q = 5.0, P = 20.0, factor = 0.3;
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, h, 0);
+    AddModelNode(L, h, 0);
+    AddModelNode(L, 0, 0);
+    Fix(1);
+    Fix(4);
+    // The frame sways in its own plane only: the column heads are held out of the plane.
+    for (int32_t head : {2, 3})
+        for (int k : {2, 3, 4})
+            NodeTable[head]->Support[k] = SupportRestrained;
+    TTestSection column; // weightless, I = 8e7 mm4 about both axes
+    TTestSection beam;
+    beam.A = 1e7;
+    beam.Iy = beam.Iz = beam.It = 1e12;
+    beam.G = q * 100;
+    AddBar(1, 2, column);
+    AddBar(2, 3, beam);
+    AddBar(4, 3, column);
+    AddNodeLoad(2, 5, 'p', 0, P, 0);
+    AddNodeLoad(3, 5, 'p', 0, P, 0);
+
+    struct TLoadGroupsBack {
+        TLoadGroupState Before = CaptureLoadGroupState();
+        int16_t FamilyKind5 = LiveFamilyLoadGroupKinds() ? LiveFamilyLoadGroupKinds()[5] : 0;
+        ~TLoadGroupsBack()
+        {
+            RestoreLoadGroupState(Before);
+            if (LiveFamilyLoadGroupKinds())
+                LiveFamilyLoadGroupKinds()[5] = FamilyKind5;
+            UndoActionCode = 0;
+            SaveUndoSnapshot();
+        }
+    } back;
+    TSelfWeightMass mass;
+    TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+    d.Rows[5].Kind = 5;
+    d.Rows[5].MassFactor = factor;
+    d.SeismicCode = scPS92; // the mass factor alone, without psi2
+    ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+
+    const double k = 2 * 12 * kE * kI / (h * h * h); // kN/m
+    const auto expectedFrequency = [k](double massKg) { return std::sqrt(k * 1000.0 / massKg) / (2 * kPi); };
+    const double withGroup = (q * L + factor * 2 * P) * 1000.0 / 9.80665; // 4282.8 kg
+    const double selfWeightOnly = q * L * 1000.0 / 9.80665;              // 3059.1 kg
+
+    RunAnalysis(DynamicHeadless());
+    ASSERT_TRUE(ResultsAvailable);
+    const double f1 = ModelResults->DynamicResults().GetFrequency(1);
+    EXPECT_NEAR(f1, expectedFrequency(withGroup), 0.005 * f1);
+    EXPECT_NEAR(f1, 9.398, 0.05) << "by hand: sqrt(14933 kN/m / 4282.8 kg) / 2 pi";
+
+    // Left out of the masses, the group adds nothing.
+    d = LoadGroupDialogDataFromModel();
+    d.Rows[5].MassExcluded = true;
+    ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+    RunAnalysis(DynamicHeadless());
+    ASSERT_TRUE(ResultsAvailable);
+    const double f2 = ModelResults->DynamicResults().GetFrequency(1);
+    EXPECT_NEAR(f2, expectedFrequency(selfWeightOnly), 0.005 * f2);
 }
 
 } // namespace veltrik::test

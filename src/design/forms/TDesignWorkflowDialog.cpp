@@ -188,6 +188,26 @@ const TDesignWorkflowServices& DesignWorkflowServices()
 
 namespace {
 
+TCombinationsWindowOpener& CombinationsOpenerSlot()
+{
+    static TCombinationsWindowOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SetCombinationsWindowOpener(TCombinationsWindowOpener Opener)
+{
+    CombinationsOpenerSlot() = std::move(Opener);
+}
+
+const TCombinationsWindowOpener& CombinationsWindowOpener()
+{
+    return CombinationsOpenerSlot();
+}
+
+namespace {
+
 std::array<TWorkflowDialogOpener, 3>& OpenerSlots()
 {
     static std::array<TWorkflowDialogOpener, 3> openers;

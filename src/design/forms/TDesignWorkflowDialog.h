@@ -69,6 +69,12 @@ using TWorkflowDialogOpener = std::function<bool(int32_t StructureKind)>;
 void SetWorkflowDialogOpener(TDesignStart Kind, TWorkflowDialogOpener Opener);
 void InstallDesignWorkflowDialogs();
 
+// The combinations window, shown modally; the main window installs it (the window belongs to the input
+// forms). Without one the steel dialog's combinations button stays hidden.
+using TCombinationsWindowOpener = std::function<void()>;
+void SetCombinationsWindowOpener(TCombinationsWindowOpener Opener);
+const TCombinationsWindowOpener& CombinationsWindowOpener();
+
 // The undo action of a sizing run.
 constexpr int32_t kUndoDesignSizing = 31;
 // A run makes at most this many sizing or deflection rounds.

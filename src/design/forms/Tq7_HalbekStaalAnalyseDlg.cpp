@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -104,6 +105,15 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     materials->addWidget(ComboBoxStaalkwal);
     materials->addWidget(ComboBox2);
     materials->addStretch(1);
+    SpeedButtonTest = new QToolButton(m);
+    SpeedButtonTest->setObjectName("SpeedButtonTest");
+    SpeedButtonTest->setText("Combinaties...");
+    SpeedButtonTest->setVisible(static_cast<bool>(CombinationsWindowOpener()));
+    connect(SpeedButtonTest, &QToolButton::clicked, this, [] {
+        if (const TCombinationsWindowOpener& open = CombinationsWindowOpener())
+            open();
+    });
+    materials->addWidget(SpeedButtonTest);
     MaterialsLayout()->addLayout(materials);
 
     // 1. Grades (three outside the modes that know five) and fabrication kinds.

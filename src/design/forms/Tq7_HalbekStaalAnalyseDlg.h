@@ -12,6 +12,7 @@
 #include "design/forms/TDesignWorkflowDialog.h"
 
 class QComboBox;
+class QToolButton;
 
 namespace veltrik {
 
@@ -43,6 +44,8 @@ public:
     QLabel* Label1;             // "Staalkwaliteit :"
     QComboBox* ComboBoxStaalkwal;
     QComboBox* ComboBox2; // fabrication kind
+    // Opens the combinations window, so that the engineer sees (and may edit) what the run checks.
+    QToolButton* SpeedButtonTest;
 
 protected:
     bool RunSteps() override;

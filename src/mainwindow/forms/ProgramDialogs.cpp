@@ -25,6 +25,7 @@
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/InputDialogs.h"
+#include "input/forms/TCombinatiesForm.h"
 #include "mainwindow/PrintDialogRun.h"
 #include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
@@ -47,6 +48,7 @@ void InstallProgramDialogs()
     InstallDesignRunWindows();
     InstallWorkflowProgressDialog();
     InstallDesignWorkflowDialogs();
+    SetCombinationsWindowOpener([] { ShowCombinationsWindow(); });
     InstallConcreteSettingsDialogs();
     InstallMostLoadedDialog();
     InstallOptimisationForms();

@@ -51,6 +51,8 @@
 #include "input/VisibilityAndGrouping.h"
 #include "input/forms/InputDialogs.h"
 #include "input/forms/LoadPaletteActions.h"
+#include "input/forms/TCombinatiesForm.h"
+#include "input/forms/TDlgID_1003.h"
 #include "input/forms/TDlgID_201.h"
 #include "library/LibraryFiles.h"
 #include "library/UsedNames.h"
@@ -676,8 +678,15 @@ void TMainform::CreateStepBar()
     Button("ButtonLoa05")->setVisible(false);
     FLoadGroups = new QComboBox(FPalettes[spLoads]);
     FLoadGroups->setObjectName("ButtonLoa01");
-    FLoadGroups->setGeometry(4, 2, 99, 21);
+    FLoadGroups->setGeometry(4, 2, 78, 21);
     connect(FLoadGroups, qOverload<int>(&QComboBox::activated), this, [this](int i) { LoadGroupChosen(i); });
+    // Beside the list: the dialog in which the load groups are named, typed and given their factors.
+    auto* loadGroups = new QToolButton(FPalettes[spLoads]);
+    loadGroups->setObjectName("LoadGroupsButton");
+    loadGroups->setText(QString::fromUtf8("…"));
+    loadGroups->setToolTip("Lastgroepen...");
+    loadGroups->setGeometry(83, 2, 20, 21);
+    connect(loadGroups, &QToolButton::clicked, this, [this] { LoadGroupsClick(); });
     FSeries = new QComboBox(FPalettes[spResults]);
     FSeries->setObjectName("ButtonRes03");
     FSeries->setGeometry(4, 2, 99, 21);
@@ -916,6 +925,15 @@ void TMainform::MenuClick(const QString& Name)
     }
     if (Name == "Wapeningsschets1") {
         ShowReinforcementSketch();
+        return;
+    }
+    if (Name == "Lastgroepen1") {
+        LoadGroupsClick();
+        return;
+    }
+    if (Name == "Combinaties1") {
+        ShowCombinationsWindow();
+        UpdateControls();
         return;
     }
     if (Name == "Meestbelastestaven1") {
@@ -1284,6 +1302,15 @@ void TMainform::ResultButtonClick(int N)
     if (kind == ShownResultKind)
         return;
     ShownResultKind = kind;
+    UpdateControls();
+    RedrawStructureWindows();
+    UpdateStructureCaptions();
+}
+
+void TMainform::LoadGroupsClick()
+{
+    if (ShowLoadGroupDialog() != QDialog::Accepted)
+        return;
     UpdateControls();
     RedrawStructureWindows();
     UpdateStructureCaptions();

@@ -67,6 +67,8 @@ public:
     // while damping values exist.
     void ToolButton47Click();
     void ToolbarButton51Click();
+    // The load-group dialog, from the loads palette and the edit menu.
+    void LoadGroupsClick();
     void PaletteClick(const QString& Name);
     void StradStaticTextClick(int Step);
     void StradSpeedButtonUpClick(int Step, bool Open);

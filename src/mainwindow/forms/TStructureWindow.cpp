@@ -43,6 +43,7 @@
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TInstellingen.h"
 #include "model/SelectionCounts.h"
@@ -640,8 +641,11 @@ void InstallStructureWindowActions(TMainform* Main)
     // The load combinations made anew for the code in force, from the default load-group definitions,
     // without showing the combinations window (the design runs start with it).
     SetStructureActionHandler("MaakCombinaties", [](TStructureW*) {
+        // The code factors go back to the family's; names, kinds, flags and masses are the engineer's.
+        const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
         ResetLoadGroupDefaults();
         FileMenuLink().InitLoadGroupDefaults();
+        RestoreLoadGroupUserInput(kept);
         RegenerateDefaultCombinations();
         MainWindowLink().UpdateControls();
     });

@@ -1,0 +1,177 @@
+#include "input/LoadGroupDialogData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "analysis/ResultsState.h"
+#include "base/MainWindowLink.h"
+#include "model/FileState.h"
+#include "model/LoadGroupFlags.h"
+#include "model/LoadGroupUserInput.h"
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/UndoSnapshot.h"
+
+namespace veltrik {
+
+namespace {
+
+// The factors of a LastCC record in record order.
+constexpr double TLastCCData::* kFactorFields[LoadGroupFactorCount] = {
+    &TLastCCData::GammaUnfavourable, &TLastCCData::GammaFavourable, &TLastCCData::ServiceFactor,
+    &TLastCCData::ExtraFactor,       &TLastCCData::Psi0,            &TLastCCData::Psi1,
+    &TLastCCData::Psi2,
+};
+
+// Code 14 shares the table of code 5.
+constexpr int kCodeSharingFive = 14;
+constexpr int kCodeOfFourteen = 5;
+// Discards the static and the dynamic results: masses may have changed.
+constexpr int32_t kDiscardWithMasses = 2;
+
+void TakeFactors(const LastCC& From, TLoadGroupRow& Row)
+{
+    for (int i = 0; i < LoadGroupFactorCount; ++i)
+        Row.Factors[i] = From.*kFactorFields[i];
+    Row.Category = From.Option;
+}
+
+void PutRow(const TLoadGroupRow& Row, LastCC& To)
+{
+    To.SetName(Row.Name);
+    for (int i = 0; i < LoadGroupFactorCount; ++i)
+        To.*kFactorFields[i] = Row.Factors[i];
+    To.Option = Row.Category;
+}
+
+// Everything but the names: what the analysis and the combinations read.
+bool ChangesResults(const TLoadGroupDialogData& A, const TLoadGroupDialogData& B)
+{
+    if (A.SeismicCode != B.SeismicCode)
+        return true;
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        TLoadGroupRow a = A.Rows[g], b = B.Rows[g];
+        a.Name.clear();
+        b.Name.clear();
+        if (a != b)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string LoadGroupKindName(int16_t Kind)
+{
+    static const char* const kNames[] = {
+        "Altijd samen",          "Alle combinaties",        "Alle combinaties, één last per keer",
+        "Seismisch (massa's)",   "Massa's voor trillingen", "Dynamisch: harmonisch",
+        "Dynamisch: tijdsignaal", "Brand",                  "Rijdende last",
+    };
+    if (Kind < LoadGroupKindFirst || Kind > LoadGroupKindLast)
+        return std::to_string(Kind);
+    return std::to_string(Kind) + " " + kNames[Kind - LoadGroupKindFirst];
+}
+
+std::string CombinationCodeName(int32_t Code)
+{
+    static const char* const kNames[CombinationCodeCount] = {
+        "EN 1990 (EU)", "NEN 6702 (NL)", "DIN (DE)",          "CM66 add. 80 (FR)", "EA95 (ES)",
+        "ASCE 7-10 (US)", "BS (UK)",     "CM66 (FR)",         "BAEL91(FR)",        "NBN EN 40-3-3 (B)",
+        "EN 1990 + NB",  "EAE (ES)",     "CTE (ES)",
+    };
+    return Code >= 0 && Code < CombinationCodeCount ? kNames[Code] : std::string();
+}
+
+std::string SeismicCodeName(int32_t Code)
+{
+    static const char* const kNames[SeismicCodeCount] = {
+        "EN 1998-1 (EU)", "ENV 1998-1 (EU)", "PS 92 (FR)", "NSCE-02 (ES)", "ASCE 7-10 (US)", "NSR-10 (CO)",
+    };
+    return Code >= 0 && Code < SeismicCodeCount ? kNames[Code] : std::string();
+}
+
+TLoadGroupDialogData LoadGroupDialogDataFromModel()
+{
+    TLoadGroupDialogData d;
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        TLoadGroupRow& r = d.Rows[g];
+        r.Name = LoadGroupTable[g].GetName();
+        r.Kind = LoadGroupKinds[g];
+        TakeFactors(LoadGroupTable[g], r);
+        r.SwitchedOff = LoadGroupExcluded[g] != 0;
+        r.CompatibleWithNext = LoadGroupLinks[g] == 0;
+        r.MassFactor = MassFactors[g];
+        r.MassExcluded = MassExcluded[g] != 0;
+    }
+    d.SeismicCode = std::clamp(SeismicCode, 0, SeismicCodeCount - 1);
+    const int family = SteelCodeId == kCodeSharingFive ? kCodeOfFourteen : SteelCodeId;
+    d.CombinationCode = std::clamp(family, 0, CombinationCodeCount - 1);
+    return d;
+}
+
+void TakeCombinationCodeFactors(TLoadGroupDialogData& Data, int32_t Code)
+{
+    if (Code < 0 || Code >= CombinationCodeCount)
+        return;
+    Data.CombinationCode = Code;
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        TakeFactors(LoadGroupDefaultTables[Code][g], Data.Rows[g]);
+}
+
+bool ParseLoadGroupFactor(const std::string& Text, double& Value)
+{
+    std::string s = Text;
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty())
+        return false;
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < 0.0)
+        return false;
+    Value = v;
+    return true;
+}
+
+bool ApplyLoadGroupDialogData(const TLoadGroupDialogData& Data)
+{
+    const TLoadGroupDialogData before = LoadGroupDialogDataFromModel();
+    TLoadGroupDialogData after = Data;
+    after.CombinationCode = before.CombinationCode; // a choice of defaults, not a setting
+    if (after == before)
+        return false;
+
+    UndoActionCode = kLoadGroupsUndoAction;
+    SaveUndoSnapshot();
+
+    LastCC* family = LiveFamilyLoadGroupTable();
+    int16_t* familyKinds = LiveFamilyLoadGroupKinds();
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        const TLoadGroupRow& r = after.Rows[g];
+        ApplyLoadGroupKindChange(g, before.Rows[g].Kind, r.Kind);
+        PutRow(r, LoadGroupTable[g]);
+        if (family)
+            PutRow(r, family[g]);
+        LoadGroupKinds[g] = r.Kind;
+        if (familyKinds)
+            familyKinds[g] = r.Kind;
+        LoadGroupExcluded[g] = r.SwitchedOff ? 1 : 0;
+        LoadGroupLinks[g] = r.CompatibleWithNext ? 0 : 1;
+        MassFactors[g] = r.MassFactor;
+        MassExcluded[g] = r.MassExcluded ? 1 : 0;
+    }
+    SeismicCode = after.SeismicCode;
+    RefreshLoadGroupDisplayFlags();
+
+    ModelChanged = true;
+    if (ChangesResults(before, after))
+        DiscardResults(kDiscardWithMasses, -1);
+    MainWindowLink().UpdateControls();
+    return true;
+}
+
+} // namespace veltrik

@@ -1,0 +1,118 @@
+#include "model/LoadGroupUserInput.h"
+
+#include <algorithm>
+
+#include "model/LoadGroupFlags.h"
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int16_t kKindKeepingPathData = 6;
+constexpr int16_t kKindSeismic = 4;
+constexpr int16_t kKindMasses = 5;
+constexpr int kAlwaysDrawnFrom = 49;
+constexpr int kFamilySharingFive = 14;
+constexpr int kFamilyOfFourteen = 5;
+
+int LiveFamily()
+{
+    return SteelCodeId == kFamilySharingFive ? kFamilyOfFourteen : SteelCodeId;
+}
+
+} // namespace
+
+LastCC* LiveFamilyLoadGroupTable()
+{
+    const int f = LiveFamily();
+    return f < LoadGroupDefaultTableCount ? LoadGroupDefaultTables[f] : nullptr;
+}
+
+int16_t* LiveFamilyLoadGroupKinds()
+{
+    const int f = LiveFamily();
+    return f < DesignCodeFamilyCount ? DefaultLoadGroupTypes[f] : nullptr;
+}
+
+TLoadGroupUserInput TakeLoadGroupUserInput()
+{
+    TLoadGroupUserInput u;
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        u.Names[g] = LoadGroupTable[g].GetName();
+        u.Kinds[g] = LoadGroupKinds[g];
+        u.SwitchedOff[g] = LoadGroupExcluded[g];
+        u.Links[g] = LoadGroupLinks[g];
+        u.MassFactors[g] = MassFactors[g];
+        u.MassExcluded[g] = MassExcluded[g];
+    }
+    return u;
+}
+
+void RestoreLoadGroupUserInput(const TLoadGroupUserInput& Input)
+{
+    LastCC* family = LiveFamilyLoadGroupTable();
+    int16_t* familyKinds = LiveFamilyLoadGroupKinds();
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        LoadGroupTable[g].SetName(Input.Names[g]);
+        if (family)
+            family[g].SetName(Input.Names[g]);
+        LoadGroupKinds[g] = Input.Kinds[g];
+        if (familyKinds)
+            familyKinds[g] = Input.Kinds[g];
+        LoadGroupExcluded[g] = Input.SwitchedOff[g];
+        LoadGroupLinks[g] = Input.Links[g];
+    }
+    MassFactors = Input.MassFactors;
+    MassExcluded = Input.MassExcluded;
+    RefreshLoadGroupDisplayFlags();
+}
+
+void ApplyLoadGroupKindChange(int32_t Group, int16_t OldKind, int16_t NewKind)
+{
+    if (Group < 0 || Group >= LoadGroupTableSize || OldKind == NewKind || NewKind == kKindKeepingPathData)
+        return;
+    for (LastCC* table : {LoadGroupTable, LiveFamilyLoadGroupTable()}) {
+        if (!table)
+            continue;
+        LastCC& e = table[Group];
+        e.PathData1.clear();
+        e.PathData2.clear();
+        e.PathData3.clear();
+        e.MovingLoadCount = 0;
+        e.MovingLoadValue1 = 0.0;
+        e.MovingLoadValue2 = 0.0;
+    }
+}
+
+void RefreshLoadGroupDisplayFlags()
+{
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        LoadGroupDisplayFlags[g] =
+            g >= kAlwaysDrawnFrom || LoadGroupKinds[g] == kKindSeismic || LoadGroupKinds[g] == kKindMasses;
+}
+
+TLoadGroupState CaptureLoadGroupState()
+{
+    TLoadGroupState s;
+    std::copy(std::begin(LoadGroupTable), std::end(LoadGroupTable), s.Table.begin());
+    s.Input = TakeLoadGroupUserInput();
+    s.SeismicCode = SeismicCode;
+    return s;
+}
+
+void RestoreLoadGroupState(const TLoadGroupState& State)
+{
+    LastCC* family = LiveFamilyLoadGroupTable();
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        LoadGroupTable[g] = State.Table[g];
+        if (family)
+            family[g] = State.Table[g];
+    }
+    RestoreLoadGroupUserInput(State.Input);
+    SeismicCode = State.SeismicCode;
+}
+
+} // namespace veltrik

@@ -1,0 +1,58 @@
+#pragma once
+// What the engineer set per load group in the load-group dialog, apart from the code factors: the names,
+// the kinds, the switched-off groups, the links between neighbouring groups and the mass settings. The
+// code commands that reset the load-group tables to the family defaults (reading a project, making the
+// combinations anew) keep these: they are the engineer's input, not values of a code.
+//
+// The live table is never stored; a model file keeps the tables of the code families, and reading one
+// makes the table of the family in force live. So whatever goes into the live table goes into that
+// family's table as well.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/StructureTables.h"
+
+namespace veltrik {
+
+struct TLoadGroupUserInput {
+    std::array<std::string, LoadGroupTableSize> Names;
+    std::array<int16_t, LoadGroupTableSize> Kinds{};
+    std::array<uint8_t, LoadGroupTableSize> SwitchedOff{};
+    std::array<uint8_t, LoadGroupTableSize> Links{};
+    std::array<double, LoadGroupTableSize> MassFactors{};
+    std::array<uint8_t, LoadGroupTableSize> MassExcluded{};
+};
+
+TLoadGroupUserInput TakeLoadGroupUserInput();
+// Puts Input back into the live table, the table and the kinds of the family in force, and the flags;
+// the display flags follow the kinds.
+void RestoreLoadGroupUserInput(const TLoadGroupUserInput& Input);
+
+// The stored default table and kinds of the family in force (SteelCodeId; 14 shares the table of 5);
+// nullptr for a family that has no table in the model.
+LastCC* LiveFamilyLoadGroupTable();
+int16_t* LiveFamilyLoadGroupKinds();
+
+// The moving-load data a group keeps only while it is of kind 6: its three arrays and the three scalar
+// fields are emptied when its kind changes to any other.
+void ApplyLoadGroupKindChange(int32_t Group, int16_t OldKind, int16_t NewKind);
+// Mass and seismic groups (kinds 4 and 5) and the last two entries are drawn in their own way.
+void RefreshLoadGroupDisplayFlags();
+
+// The undo action of the load-group dialog (indexed text 501/32 names it): its undo step exchanges the
+// load-group state as well.
+constexpr int32_t kLoadGroupsUndoAction = 32;
+
+// The whole load-group state that the load-group dialog changes, for its undo step: the live table (with
+// its arrays), the kinds, the flags, the mass settings and the seismic code.
+struct TLoadGroupState {
+    std::array<LastCC, LoadGroupTableSize> Table;
+    TLoadGroupUserInput Input;
+    int32_t SeismicCode = 0;
+};
+TLoadGroupState CaptureLoadGroupState();
+void RestoreLoadGroupState(const TLoadGroupState& State);
+
+} // namespace veltrik

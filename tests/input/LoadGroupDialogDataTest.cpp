@@ -1,0 +1,265 @@
+#include "input/LoadGroupDialogData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EditingFixtures.h"
+#include "analysis/ResultsState.h"
+#include "input/CombinationCommands.h"
+#include "model/LoadGroupFlags.h"
+#include "model/LoadGroupUserInput.h"
+#include "model/LoadMasses.h"
+#include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TCombinaties.h"
+#include "model/UndoSnapshot.h"
+
+namespace veltrik {
+namespace {
+
+// The live load-group state of a fresh model, with the EN family (table 10) in force.
+class LoadGroupDialogDataTest : public test::EditingFixture {
+protected:
+    void SetUp() override
+    {
+        EditingFixture::SetUp();
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ResetMassSettings();
+        SteelCodeId = 10;
+        SeismicCode = scEN1998;
+        std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
+        for (LastCC& e : LoadGroupTable)
+            e = LastCC();
+        UndoActionCode = 0;
+        SaveUndoSnapshot();
+    }
+    void TearDown() override
+    {
+        UndoActionCode = 0;
+        SaveUndoSnapshot();
+        for (LastCC& e : LoadGroupTable)
+            e = LastCC();
+        ResetMassSettings();
+        ResetModelBlockSettings();
+        ResetNationalCodeDefaults();
+        EditingFixture::TearDown();
+    }
+};
+
+TEST_F(LoadGroupDialogDataTest, AppliedSettingsReachTheLiveAndTheStoredFamilyTablesAndUndoTakesThemBack)
+{
+    const int16_t kindBefore = LoadGroupKinds[5];
+    TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+    d.Rows[3].Name = "Sneeuw dak";
+    d.Rows[3].Factors = {1.5, 0, 1, 0, 0.5, 0.2, 0};
+    d.Rows[5].Kind = 5;
+    d.Rows[5].MassFactor = 0.3;
+    d.Rows[6].MassExcluded = true;
+    d.Rows[7].Kind = 9;
+    d.Rows[8].SwitchedOff = true;
+    d.Rows[9].CompatibleWithNext = false;
+    d.SeismicCode = scASCE710;
+    ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+
+    EXPECT_EQ(LoadGroupTable[3].GetName(), "Sneeuw dak");
+    EXPECT_EQ(LoadGroupDefaultTables[10][3].GetName(), "Sneeuw dak") << "the file stores the family's table";
+    EXPECT_EQ(LoadGroupTable[3].Psi0, 0.5);
+    EXPECT_EQ(LoadGroupDefaultTables[10][3].Psi1, 0.2);
+    EXPECT_EQ(LoadGroupKinds[5], 5);
+    EXPECT_EQ(DefaultLoadGroupTypes[10][7], 9);
+    EXPECT_EQ(MassFactors[5], 0.3);
+    EXPECT_EQ(MassExcluded[6], 1);
+    EXPECT_EQ(LoadGroupExcluded[8], 1);
+    EXPECT_EQ(LoadGroupLinks[9], 1);
+    EXPECT_EQ(SeismicCode, scASCE710);
+    EXPECT_TRUE(LoadGroupDisplayFlags[5]) << "a mass group is drawn as masses";
+    EXPECT_FALSE(LoadGroupDisplayFlags[7]);
+    EXPECT_EQ(LoadGroupDialogDataFromModel().Rows, d.Rows);
+
+    TakeUndoStep();
+    EXPECT_EQ(LoadGroupTable[3].GetName(), "");
+    EXPECT_EQ(LoadGroupKinds[5], kindBefore);
+    EXPECT_EQ(MassFactors[5], 1.0);
+    EXPECT_EQ(LoadGroupExcluded[8], 0);
+    EXPECT_EQ(SeismicCode, scEN1998);
+    EXPECT_FALSE(LoadGroupDisplayFlags[5]);
+    TakeUndoStep(); // redo
+    EXPECT_EQ(LoadGroupTable[3].GetName(), "Sneeuw dak");
+    EXPECT_EQ(MassFactors[5], 0.3);
+}
+
+TEST_F(LoadGroupDialogDataTest, OnlyAChangeThatTheResultsReadDiscardsThem)
+{
+    ResultsAvailable = true;
+    EXPECT_FALSE(ApplyLoadGroupDialogData(LoadGroupDialogDataFromModel())) << "nothing changed";
+    EXPECT_EQ(UndoActionCode, 0) << "and no undo step";
+
+    TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+    d.Rows[2].Name = "Vloer";
+    d.CombinationCode = 3; // a choice of defaults, not a setting
+    ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+    EXPECT_TRUE(ResultsAvailable) << "a name changes no result";
+    EXPECT_EQ(UndoActionCode, kLoadGroupsUndoAction);
+
+    const struct {
+        const char* name;
+        void (*edit)(TLoadGroupDialogData&);
+    } cases[] = {
+        {"factor", [](TLoadGroupDialogData& x) { x.Rows[2].Factors[4] = 0.4; }},
+        {"kind", [](TLoadGroupDialogData& x) { x.Rows[2].Kind = 3; }},
+        {"mass factor", [](TLoadGroupDialogData& x) { x.Rows[2].MassFactor = 0.5; }},
+        {"mass exclusion", [](TLoadGroupDialogData& x) { x.Rows[0].MassExcluded = true; }},
+        {"switched off", [](TLoadGroupDialogData& x) { x.Rows[4].SwitchedOff = true; }},
+        {"seismic code", [](TLoadGroupDialogData& x) { x.SeismicCode = scNSR10; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultsAvailable = true;
+        TLoadGroupDialogData e = LoadGroupDialogDataFromModel();
+        c.edit(e);
+        ASSERT_TRUE(ApplyLoadGroupDialogData(e));
+        EXPECT_FALSE(ResultsAvailable);
+    }
+}
+
+TEST_F(LoadGroupDialogDataTest, AKindOtherThanSixEmptiesTheGroupsPathData)
+{
+    const struct {
+        const char* name;
+        int16_t from, to;
+        bool kept;
+    } cases[] = {
+        {"harmonic to moving load", 6, 9, false},
+        {"time signal to ordinary", 7, 1, false},
+        {"time signal to harmonic", 7, 6, true},
+        {"kind unchanged", 6, 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadGroupKinds[4] = c.from;
+        for (LastCC* t : {LoadGroupTable, LoadGroupDefaultTables[10]}) {
+            t[4].PathData1 = {1.0, 2.0};
+            t[4].PathData2 = {3.0, 4.0};
+            t[4].PathData3 = {0.0, 0.0};
+            t[4].MovingLoadCount = 2;
+            t[4].MovingLoadValue1 = 1.5;
+        }
+        TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+        d.Rows[4].Kind = c.to;
+        d.Rows[4].Name = std::string("changed ") + c.name; // so that something always changes
+        ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+        for (LastCC* t : {LoadGroupTable, LoadGroupDefaultTables[10]}) {
+            EXPECT_EQ(t[4].PathData1.size(), c.kept ? 2u : 0u);
+            EXPECT_EQ(t[4].PathData3.size(), c.kept ? 2u : 0u);
+            EXPECT_EQ(t[4].MovingLoadCount, c.kept ? 2 : 0);
+            EXPECT_EQ(t[4].MovingLoadValue1, c.kept ? 1.5 : 0.0);
+        }
+    }
+}
+
+TEST_F(LoadGroupDialogDataTest, ACombinationCodeGivesItsFactorsAndKeepsTheEngineersNames)
+{
+    LoadGroupDefaultTables[1][2].Psi0 = 0.4;
+    LoadGroupDefaultTables[1][2].Option = 2;
+    LoadGroupDefaultTables[1][2].SetName("NEN naam");
+    TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+    d.Rows[2].Name = "Vloer";
+    d.Rows[2].Kind = 3;
+    TakeCombinationCodeFactors(d, 1);
+    EXPECT_EQ(d.CombinationCode, 1);
+    EXPECT_EQ(d.Rows[2].Factors[4], 0.4);
+    EXPECT_EQ(d.Rows[2].Category, 2);
+    EXPECT_EQ(d.Rows[2].Name, "Vloer");
+    EXPECT_EQ(d.Rows[2].Kind, 3);
+}
+
+TEST(LoadGroupFactorText, NumbersThatAreNotNegativeAreTaken)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"0.3", true, 0.3}, {"0,3", true, 0.3}, {" 1.35 ", true, 1.35}, {"0", true, 0.0}, {"abc", false, 7},
+        {"-0.5", false, 7}, {"", false, 7},     {"1.5x", false, 7},      {"1e400", false, 7}, {"1,2,3", false, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double v = 7;
+        EXPECT_EQ(ParseLoadGroupFactor(c.text, v), c.ok);
+        EXPECT_DOUBLE_EQ(v, c.value) << "a refused text keeps the old value";
+    }
+}
+
+// The regeneration by code keeps the engineer's own combinations when the engineer says so.
+TEST_F(LoadGroupDialogDataTest, RegenerationKeepsACombinationMadeByHandWithItsFactors)
+{
+    NationalCodeMode = NationalModeNEN;
+    LoadGroupTable[0].GammaUnfavourable = 1.2;
+    LoadGroupTable[0].GammaFavourable = 0.9;
+    LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
+    LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
+    LoadGroupKinds[0] = 1;
+    RegenerateDefaultCombinations();
+    const int32_t generated = CurrentCombinaties->Count();
+    ASSERT_GT(generated, 0);
+    EXPECT_TRUE(Messages.Shown.empty()) << "the combinations of the code are made again without a question";
+
+    auto own = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*own);
+    own->Name = "Eigen";
+    own->Kind = ckUltimate;
+    own->LimitState = lsFundamental;
+    own->MaxFactor[0] = own->MinFactor[0] = 1.11;
+    CurrentCombinaties->AddCombination(std::move(own), false, false, false);
+
+    const auto findOwn = [] {
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            if (CurrentCombinaties->GetCombination(i)->Name == "Eigen")
+                return CurrentCombinaties->GetCombination(i);
+        return static_cast<TCombinatie*>(nullptr);
+    };
+    Messages.Answer(mrYes);
+    RegenerateDefaultCombinations();
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    const TCombinatie* kept = findOwn();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->MaxFactor[0], 1.11);
+    EXPECT_EQ(kept->Kind, ckUltimate);
+    EXPECT_EQ(CurrentCombinaties->Count(), generated + 1);
+
+    Messages.Answer(mrNo);
+    RegenerateDefaultCombinations();
+    EXPECT_EQ(findOwn(), nullptr);
+    EXPECT_EQ(CurrentCombinaties->Count(), generated);
+}
+
+// Making the combinations anew resets the code factors; the names, kinds, flags and masses stay.
+TEST_F(LoadGroupDialogDataTest, UserInputSurvivesAResetOfTheTables)
+{
+    TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
+    d.Rows[3].Name = "Sneeuw dak";
+    d.Rows[3].Factors[4] = 0.9;
+    d.Rows[5].Kind = 5;
+    d.Rows[5].MassFactor = 0.3;
+    d.Rows[8].SwitchedOff = true;
+    ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+    const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+    InitLoadGroupDefaults(1, nullptr);
+    ApplyNationalCodeMode(true, NationalModeEN, -1);
+    ResetMassSettings();
+    std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
+    RestoreLoadGroupUserInput(kept);
+    EXPECT_EQ(LoadGroupTable[3].GetName(), "Sneeuw dak");
+    EXPECT_EQ(LoadGroupDefaultTables[10][3].GetName(), "Sneeuw dak");
+    EXPECT_NE(LoadGroupTable[3].Psi0, 0.9) << "the code factors are the family's again";
+    EXPECT_EQ(LoadGroupKinds[5], 5);
+    EXPECT_EQ(MassFactors[5], 0.3);
+    EXPECT_EQ(LoadGroupExcluded[8], 1);
+    EXPECT_TRUE(LoadGroupDisplayFlags[5]);
+}
+
+} // namespace
+} // namespace veltrik
