@@ -118,26 +118,27 @@ set(VELTRIK_SRC_UNITY_LAYERS
   4 input/SectionTools.cpp
   3 input/StructureWindowCommands.cpp
   1 input/forms/TCombinatiesForm.cpp
-  2 input/forms/TDlgID_1010.cpp
-  3 input/forms/TDlgID_1020.cpp
-  4 input/forms/TDlgID_1022_Halbek.cpp
-  5 input/forms/TDlgID_1032.cpp
-  6 input/forms/TDlgID_198.cpp
-  7 input/forms/TDlgID_199.cpp
+  2 input/forms/TDlgID_1003.cpp
+  3 input/forms/TDlgID_1010.cpp
+  4 input/forms/TDlgID_1020.cpp
+  5 input/forms/TDlgID_1022_Halbek.cpp
+  6 input/forms/TDlgID_1032.cpp
+  7 input/forms/TDlgID_198.cpp
+  8 input/forms/TDlgID_199.cpp
   1 input/forms/TDlgID_201.cpp
-  8 input/forms/TDlgID_250.cpp
-  9 input/forms/TDlgID_251.cpp
-  10 input/forms/TDlgID_270.cpp
-  11 input/forms/TDlgID_300_Halbek.cpp
-  12 input/forms/TDlgID_302_Halbek.cpp
+  9 input/forms/TDlgID_250.cpp
+  10 input/forms/TDlgID_251.cpp
+  11 input/forms/TDlgID_270.cpp
+  12 input/forms/TDlgID_300_Halbek.cpp
+  2 input/forms/TDlgID_302_Halbek.cpp
   13 input/forms/TDlgID_393.cpp
-  11 input/forms/TDlgID_396.cpp
+  2 input/forms/TDlgID_396.cpp
   14 input/forms/TDlgID_400.cpp
   15 input/forms/TDlgID_5500.cpp
-  12 input/forms/TDlgLastenDaling.cpp
-  13 input/forms/TDlgNieuwLasten.cpp
+  13 input/forms/TDlgLastenDaling.cpp
+  16 input/forms/TDlgNieuwLasten.cpp
   1 input/forms/TSoortCombinatieForm.cpp
-  3 input/forms/TimeSignalForms.cpp
+  2 input/forms/TimeSignalForms.cpp
   1 library/MaterialLibraryEditing.cpp
   2 library/SectionDialogRules.cpp
   3 library/SectionDialogValues.cpp

@@ -406,7 +406,8 @@ TEST(QtCanvasLinesTest, OpaqueTextCellsAreThePaintersFill)
 
 // The style is kept with the font: set again it changes nothing, and the first style set counts also
 // where the painter came with a bold font. The family is the one scripts/install-dependencies.sh installs
-// with its bold and italic faces (the metric twin of "Arial"), so that bold text is really wider.
+// with its bold and italic faces (the metric twin of "Arial"); its "W" is as wide in bold as in plain, so the
+// text measured is one whose bold is wider.
 TEST(QtCanvasLinesTest, FontStylesSetInTurnGiveTheirOwnWidths)
 {
     QImage image(50, 50, QImage::Format_RGB32);
@@ -420,12 +421,12 @@ TEST(QtCanvasLinesTest, FontStylesSetInTurnGiveTheirOwnWidths)
     QFont plainFont = p.font(), boldFont = p.font();
     plainFont.setBold(false);
     boldFont.setBold(true);
-    const int plain = QFontMetrics(plainFont, &image).horizontalAdvance("WWWWW");
-    const int heavy = QFontMetrics(boldFont, &image).horizontalAdvance("WWWWW");
+    const int plain = QFontMetrics(plainFont, &image).horizontalAdvance("abcdefgh");
+    const int heavy = QFontMetrics(boldFont, &image).horizontalAdvance("abcdefgh");
     ASSERT_NE(plain, heavy);
     for (const unsigned style : {0u, 0u, fsBold, fsBold, 0u, fsBold | fsItalic, fsBold, 0u}) {
         canvas.SetFontStyle(style);
-        EXPECT_EQ(canvas.TextExtent("WWWWW").Cx, (style & fsBold) ? heavy : plain) << style;
+        EXPECT_EQ(canvas.TextExtent("abcdefgh").Cx, (style & fsBold) ? heavy : plain) << style;
         EXPECT_EQ(p.font().bold(), (style & fsBold) != 0);
         EXPECT_EQ(p.font().italic(), (style & fsItalic) != 0);
     }
