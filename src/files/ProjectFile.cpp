@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "files/ModelBlock.h"
+#include "files/ModelMaterials.h"
 #include "files/PendingProjectServices.h"
 #include "files/PreferenceDefaults.h"
 #include "files/ProjectReadProgress.h"
@@ -208,6 +210,9 @@ void WriteProjectContainerFile(const std::string& Path, bool WithResults)
 
 TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly)
 {
+    std::optional<TPreviewReadScope> preview;
+    if (PreviewOnly)
+        preview.emplace();
     ModelJustRead = true;
     int32_t V = 0;
     int32_t N = 0;
