@@ -537,6 +537,30 @@ TEST_F(TMainformTest, MenusAndHintsAreTranslated)
     EXPECT_EQ(Window->Button("ToolButton31")->toolTip().toStdString(), "Nieuwe structuur");
 }
 
+TEST_F(TMainformTest, EveryMenuItemTheTableHoldsFollowsTheLanguageSwitch)
+{
+    // Each item named after a number of the menu texts shows that text in the chosen language, both ways.
+    for (int32_t language : {lngDutch, lngEnglish, lngDutch}) {
+        CurrentLanguage = language;
+        Window->ApplyLanguageAndSettings();
+        int checked = 0;
+        for (QAction* action : Window->findChildren<QAction*>()) {
+            const QString name = action->objectName();
+            if (!name.startsWith("ID_") || action->isSeparator())
+                continue;
+            bool isNumber = false;
+            const int number = name.mid(3).toInt(&isNumber);
+            const std::string text = isNumber ? GetLanguageText(-1, number, language) : std::string();
+            // Not in the table, a text the window fills in itself, or the about item (named by text 12805).
+            if (text.empty() || text.find("%s") != std::string::npos || number == 12801)
+                continue;
+            ++checked;
+            EXPECT_EQ(action->text().toStdString(), text) << name.toStdString() << " in language " << language;
+        }
+        EXPECT_GT(checked, 50);
+    }
+}
+
 TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)
 {
     const int kept = CurrentLanguage;
