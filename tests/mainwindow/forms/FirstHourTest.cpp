@@ -30,6 +30,7 @@
 #include "input/forms/DialogDriving.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "ProgramDialogStandIns.h"
+#include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -43,7 +44,6 @@
 #include "base/forms/WindowForms.h"
 #include "files/FileCommandSettings.h"
 #include "files/StructureChecks.h"
-#include "library/LibraryFiles.h"
 #include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
@@ -441,23 +441,6 @@ protected:
         t.G = S.Weight * 100; // daN/m
         test::WriteSection(*BarTable[Bar], t);
     }
-    // The user's own (empty) material library, as the shipped one would be copied for a first start: the
-    // way to the results asks nothing about libraries.
-    static void GiveTheUserAMaterialLibrary()
-    {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(MaterialLibraryFileName, ec))
-            return;
-        std::filesystem::create_directories(std::filesystem::path(MaterialLibraryFileName).parent_path(), ec);
-        std::ofstream library(MaterialLibraryFileName, std::ios::binary);
-        const int16_t newerLayout = NewMaterialLibraryMarker, noMaterials = 0;
-        const int32_t partVersion = 1, noMaterialRecords = 0;
-        library.write(reinterpret_cast<const char*>(&newerLayout), sizeof newerLayout);
-        library.write(std::string(MaterialLibraryHeaderSize, '\0').data(), MaterialLibraryHeaderSize);
-        library.write(reinterpret_cast<const char*>(&noMaterials), sizeof noMaterials);
-        library.write(reinterpret_cast<const char*>(&partVersion), sizeof partVersion);
-        library.write(reinterpret_cast<const char*>(&noMaterialRecords), sizeof noMaterialRecords);
-    }
     void SetUp() override
     {
         TProjectFixture::SetUp();
@@ -471,7 +454,7 @@ protected:
         InitializeModelResults();
         InitPreferencesFileName();
         ReadPreferencesFile();
-        GiveTheUserAMaterialLibrary();
+        GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
         Window->ApplyLanguageAndSettings();
         ReadDesignCodeSetting();
         InitProjectStructures();

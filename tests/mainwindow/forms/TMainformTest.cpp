@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -68,11 +69,14 @@ protected:
         Window->InstallLinks();
         GetGeometryCollection().Reset(); // the first structure with its window
         Window->ApplyLanguageAndSettings();
+        KeptLibrary = MaterialLibraryFileName;
+        test::GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
         Window->show();
         Messages.Clear();
     }
     void TearDown() override
     {
+        MaterialLibraryFileName = KeptLibrary;
         FreeProjectStructures();
         Window->RemoveLinks();
         Window.reset();
@@ -88,6 +92,7 @@ protected:
     }
     std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
+    std::string KeptLibrary;
 };
 
 // P: reaches an operation that is not in this build (says so); S: silent here (acts, or its
