@@ -82,6 +82,8 @@ namespace {
 // At most this many passes of the splash's wait, so that a splash that cannot be answered (no screen
 // input) never holds the program: about ten minutes.
 constexpr int SplashPassLimit = 600000;
+// "The file was not found."
+constexpr int kFileNotFoundText = 703;
 
 void WaitForLanguage(veltrik::TSplash& splash)
 {
@@ -175,9 +177,17 @@ int main(int argc, char* argv[])
     window->show();
     window->StartCommandServer();
     UpdateMainFormControls();
-    if (!line.FileName.empty() && std::filesystem::is_regular_file(line.FileName)) {
-        CurrentFileName = std::filesystem::absolute(line.FileName).string();
-        LoadCurrentProjectFile();
+    if (!line.FileName.empty()) {
+        std::error_code ec;
+        const std::string named = std::filesystem::absolute(line.FileName, ec).lexically_normal().string();
+        if (std::filesystem::is_regular_file(line.FileName, ec)) {
+            CurrentFileName = named;
+            LoadCurrentProjectFile();
+        } else {
+            // A name that leads nowhere says so, with the folder it was looked for in.
+            ShowMessageBox(GetLanguageText(0, kFileNotFoundText, CurrentLanguage) + "\n" + named, "Veltrik",
+                           TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kFileNotFoundText);
+        }
     }
     if (line.Tekla) {
         if (Instellingen)

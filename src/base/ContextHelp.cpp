@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "base/LanguageTable.h"
 #include "base/TTaalBox.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
@@ -108,6 +109,9 @@ bool ShowHelpFor(const std::string& formName, int language)
         std::string text;
         if (g_HelpMessageSource)
             g_HelpMessageSource->GetString(NoHelpInLanguageText, text);
+        // Without a language file of its own the program's text table says it: never an empty box.
+        if (text.empty())
+            text = GetLanguageText(0, NoHelpInLanguageText, language);
         ShowMessage(text);
         return true;
     }

@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "base/BlockFile.h"
+#include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "library/LibraryFiles.h"
 #include "model/AsciiText.h"
@@ -16,6 +18,7 @@
 #include "model/StructureTables.h"
 #include "model/TMateriaal.h"
 #include "model/TMateriaalBibliotheek.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -319,9 +322,63 @@ bool EnsureMaterialLibraryFile()
     return fs::is_regular_file(MaterialLibraryFileName, ec);
 }
 
+namespace {
+
+bool PreviewReading = false;
+bool MaterialLibraryAsked = false;
+
+// The user's library file as a copy of the shipped one; false when there is none or it cannot be copied.
+bool AdoptShippedMaterialLibrary()
+{
+    std::error_code ec;
+    const fs::path shipped = fs::path(ProgramFolder()) / DefaultMaterialLibraryFileName;
+    if (!fs::is_regular_file(shipped, ec))
+        return false;
+    fs::path target = MaterialLibraryFileName;
+    if (target.empty() || !target.has_parent_path())
+        target = fs::path(PreferencesFileName).parent_path() / DefaultMaterialLibraryFileName;
+    try {
+        // The program folder's file stays as shipped: what a model adds goes into the user's copy.
+        fs::create_directories(target.parent_path(), ec);
+        CopyFileContents(shipped.string(), target.string());
+    } catch (const std::exception&) {
+        return false;
+    }
+    MaterialLibraryFileName = target.string();
+    MaterialLibraryName = LibraryNameOf(MaterialLibraryFileName);
+    return fs::is_regular_file(target, ec);
+}
+
+} // namespace
+
+TPreviewReadScope::TPreviewReadScope() : FWas(PreviewReading) { PreviewReading = true; }
+TPreviewReadScope::~TPreviewReadScope() { PreviewReading = FWas; }
+bool PreviewReadActive() { return PreviewReading; }
+
+void ResetMaterialLibraryQuestion() { MaterialLibraryAsked = false; }
+
+bool EnsureMaterialLibraryForRead()
+{
+    std::error_code ec;
+    if (!MaterialLibraryFileName.empty() && fs::is_regular_file(MaterialLibraryFileName, ec))
+        return true;
+    if (PreviewReading)
+        return false;
+    if (AdoptShippedMaterialLibrary())
+        return true;
+    const TLibraryCommandHost* host = LibraryCommandHost();
+    if (MaterialLibraryAsked || !host || !host->ChooseMaterialLibraryFile)
+        return false; // asked before, or no one to ask
+    MaterialLibraryAsked = true;
+    ShowMessageBox(GetLanguageText(0, kMsgNoMaterialLibrary, CurrentLanguage), "Veltrik",
+                   TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kMsgNoMaterialLibrary);
+    return EnsureMaterialLibraryFile();
+}
+
 void ReconcileModelMaterials()
 {
-    if (!EnsureMaterialLibraryFile())
+    // A preview only shows the structure; the library is neither asked for nor written.
+    if (PreviewReading || !EnsureMaterialLibraryForRead())
         return;
     const std::string path = MaterialLibraryFileName;
     TRunScope scope;

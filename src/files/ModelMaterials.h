@@ -48,6 +48,27 @@ void ChooseMaterialLibraryCommand();
 // True when MaterialLibraryFileName names an existing file; otherwise the user may choose one first.
 bool EnsureMaterialLibraryFile();
 
+// The material library that reading a model works with. When MaterialLibraryFileName names no file, the
+// user's library starts as a copy of the library shipped in the program folder ("MatBib.tvm"); without
+// one the user is asked, with the reason, once in a program run. A preview never asks.
+bool EnsureMaterialLibraryForRead();
+constexpr int kMsgNoMaterialLibrary = 1182;
+// Back to a program start: the next read without a library may ask again (tests).
+void ResetMaterialLibraryQuestion();
+
+// Held while a file is read for the Open dialog's preview: the read asks nothing and writes no library.
+class TPreviewReadScope {
+public:
+    TPreviewReadScope();
+    ~TPreviewReadScope();
+    TPreviewReadScope(const TPreviewReadScope&) = delete;
+    TPreviewReadScope& operator=(const TPreviewReadScope&) = delete;
+
+private:
+    bool FWas;
+};
+bool PreviewReadActive();
+
 // Runs over every bar after a model was read (and after tools that bring in sections).
 void ReconcileModelMaterials();
 // Material is the material record of bar Bar (a copy); true when the library list has grown.

@@ -52,6 +52,8 @@ enum class TOpenKind { Command, ByName, Current };
 
 } // namespace
 
+std::function<void()> AfterProjectReadHook;
+
 void RefreshAfterRead(bool DataWindows)
 {
     if (DataWindows) {
@@ -81,6 +83,8 @@ void ReadNamedProject(TOpenKind Kind)
     RenameOpenedBackup();
     UpdateStructureCaptions();
     RefreshAfterRead(Kind != TOpenKind::Current);
+    if (AfterProjectReadHook)
+        AfterProjectReadHook();
     UndoActionCode = 0;
     SaveUndoSnapshot();
     if (Kind == TOpenKind::Command)

@@ -13,6 +13,7 @@
 // that was open as it was, its name and flags included, and says so.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ bool IsRestartFileName(const std::string& FileName);
 
 // The file-menu Open command.
 void OpenProjectCommand();
+// Run after a project was read as the new project (not after a preview or the swap file's return): the
+// main window fits its views around the structure just read.
+extern std::function<void()> AfterProjectReadHook;
 // Reads FileName as the new project; false (with a message, the open project kept) when it cannot.
 bool LoadProjectFile(const std::string& FileName);
 // Reads the project named by CurrentFileName, which the caller has set. When the read fails the project

@@ -12,6 +12,7 @@
 #include "base/MainWindowLink.h"
 #include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
+#include "files/ModelMaterials.h"
 #include "files/PendingProjectServices.h"
 #include "files/PreferenceDefaults.h"
 #include "files/ProjectReadProgress.h"
@@ -212,6 +213,9 @@ void WriteProjectContainerFile(const std::string& Path, bool WithResults)
 
 TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool PreviewOnly)
 {
+    std::optional<TPreviewReadScope> preview;
+    if (PreviewOnly)
+        preview.emplace();
     ModelJustRead = true;
     int32_t V = 0;
     int32_t N = 0;

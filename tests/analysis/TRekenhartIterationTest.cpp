@@ -115,6 +115,56 @@ TEST(TRekenhartIterationTest, SecondOrderBeyondTheBucklingLoadFails)
     EXPECT_TRUE(ui.WasShown(MsgNegativePivot));
 }
 
+TEST(TRekenhartIterationTest, EveryBoxOfAFailingSecondOrderRunSaysWhatFailed)
+{
+    // The boxes an engineer meets when a column is loaded beyond its buckling load: the negative bar
+    // stiffness (with the element's number) and the failed solution; none of them may come up empty.
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    const int32_t language = CurrentLanguage;
+    for (int32_t shownIn : {lngEnglish, lngDutch}) {
+        CurrentLanguage = shownIn;
+        TRecordingMessageUi ui;
+        TStoreGuard guard(8, 9, 0, 0);
+        const double pcr = std::numbers::pi * std::numbers::pi * kEI / (4 * kL * kL);
+        TRekenhart core(1, 0);
+        BuildColumn(core, 8, 10.0, 1.5 * pcr);
+        core.SetSecondOrder(true);
+        core.SetMaxIterations(8);
+        core.SetNormalForceAccuracy(1e-6);
+        EXPECT_FALSE(core.RunStatic(false));
+        ASSERT_FALSE(ui.Shown.empty());
+        for (const TMessageRequest& box : ui.Shown) {
+            SCOPED_TRACE(box.Number);
+            EXPECT_FALSE(box.Text.empty());
+            EXPECT_EQ(box.Text.find("%d"), std::string::npos);
+        }
+        // The texts a second-order run shows in its other boxes and notes, with the places of the values
+        // they are formatted with: the element, the load group's number and name.
+        const struct {
+            int Number;
+            std::vector<std::string> Places;
+        } texts[] = {{MsgNegativeBarStiffness, {"%d"}},
+                     {MsgNegativeBarStiffnessCaption, {}},
+                     {MsgIterationLimitGroup, {"%d", "%s"}},
+                     {MsgIterating, {}},
+                     {MsgIterationPass, {}},
+                     {MsgTooManyCases, {"%d", "%s", "%d"}},
+                     {MsgRunException, {}}};
+        for (const auto& t : texts) {
+            SCOPED_TRACE(t.Number);
+            std::string text = GetLanguageText(0, t.Number, shownIn);
+            EXPECT_FALSE(text.empty());
+            for (const std::string& place : t.Places) {
+                const size_t at = text.find(place);
+                ASSERT_NE(at, std::string::npos) << place;
+                text.erase(0, at + place.size());
+            }
+        }
+    }
+    CurrentLanguage = language;
+}
+
 TEST(TRekenhartIterationTest, SwayImperfectionAddsHorizontalForcesOnTheSideOfTheSway)
 {
     // 100 kN down with 0.005: 0.5 kN sideways at the top, on the side of the first-order sway.

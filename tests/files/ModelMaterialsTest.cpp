@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
 #include "model/TMateriaal.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -116,9 +118,12 @@ protected:
         CurrentLanguage = lngEnglish;
         Library = Dir.File("lib.tvm");
         MaterialLibraryFileName = Library;
+        // A program folder without a shipped library: what these tests see does not depend on data/.
+        SetProgramFolder(Dir.Path);
     }
     void TearDown() override
     {
+        SetProgramFolder(VELTRIK_DATA);
         FreeModelTables();
         ResetLibraryFiles();
         ResetLanguageTable();
@@ -345,6 +350,85 @@ TEST_F(ModelMaterials, AChosenLibraryIsUsedWhenTheCurrentOneIsMissing)
     EXPECT_TRUE(fs::exists(PreferencesFileName));
     Instellingen.reset();
     ResetPreferences();
+}
+
+// The reading of a model when the chosen library file is gone: the program folder's library is copied
+// for the user without a question; without one the user is told why and asked once in a run; a preview
+// asks nothing and writes nothing.
+class MaterialLibraryOnRead : public ModelMaterials {
+protected:
+    void SetUp() override
+    {
+        ModelMaterials::SetUp();
+        ResetMaterialLibraryQuestion();
+        PreferencesFileName = PrefFolder.File("Halbek.prf");
+        SetProgramFolder(Program.Path);
+        Host.ChooseMaterialLibraryFile = [this](const std::string&) {
+            ++Dialogs;
+            return std::optional<std::string>();
+        };
+        SetLibraryCommandHost(&Host);
+        AddBar({"S235", 205000000}); // values of its own: no library material matches it
+    }
+    void TearDown() override
+    {
+        SetLibraryCommandHost(nullptr);
+        ResetMaterialLibraryQuestion();
+        ResetPreferences();
+        ModelMaterials::TearDown();
+    }
+    int Explanations() const
+    {
+        return static_cast<int>(std::count_if(Ui.Shown.begin(), Ui.Shown.end(), [](const TMessageRequest& m) {
+            return m.Number == kMsgNoMaterialLibrary && !m.Text.empty();
+        }));
+    }
+
+    test::TTempFolder Program, PrefFolder;
+    TLibraryCommandHost Host;
+    int Dialogs = 0;
+};
+
+TEST_F(MaterialLibraryOnRead, TheShippedLibraryIsCopiedForTheUserWithoutAQuestion)
+{
+    const std::string shipped = Program.File("MatBib.tvm");
+    const std::string bytes = LibraryBytes(523, {kConcrete, kSteel});
+    PutFileBytes(shipped, bytes);
+    MaterialLibraryFileName = PrefFolder.File("matbib.tvm"); // chosen once, since removed
+    ReconcileModelMaterials();
+    EXPECT_EQ(Dialogs, 0);
+    EXPECT_TRUE(Ui.Shown.empty());
+    EXPECT_EQ(MaterialLibraryFileName, PrefFolder.File("matbib.tvm"));
+    // The bar's material went into the user's copy; the program folder's file is as shipped.
+    EXPECT_EQ(LibraryNames(MaterialLibraryFileName), (std::vector<std::string>{"beton", "S235", "steel"}));
+    EXPECT_EQ(FileBytes(shipped), bytes);
+}
+
+TEST_F(MaterialLibraryOnRead, WithoutAnyLibraryTheUserIsToldWhyAndAskedOnce)
+{
+    MaterialLibraryFileName = PrefFolder.File("gone.tvm");
+    for (int read = 1; read <= 3; ++read)
+        ReconcileModelMaterials();
+    EXPECT_EQ(Explanations(), 1);
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_EQ(BarMaterialName(1), "S235");
+}
+
+TEST_F(MaterialLibraryOnRead, APreviewAsksNothingAndWritesNothing)
+{
+    PutFileBytes(Program.File("MatBib.tvm"), LibraryBytes(523, {kSteel}));
+    MaterialLibraryFileName = PrefFolder.File("gone.tvm");
+    {
+        TPreviewReadScope preview;
+        ReconcileModelMaterials();
+    }
+    EXPECT_TRUE(Ui.Shown.empty());
+    EXPECT_EQ(Dialogs, 0);
+    EXPECT_FALSE(fs::exists(MaterialLibraryFileName));
+    // The next real read finds the shipped library.
+    ReconcileModelMaterials();
+    EXPECT_TRUE(fs::exists(MaterialLibraryFileName));
+    EXPECT_EQ(Dialogs, 0);
 }
 
 TEST(MaterialAnswers, TheLastAnswerOfAnExactPairCounts)

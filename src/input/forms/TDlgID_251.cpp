@@ -22,6 +22,7 @@
 #include "input/forms/LoadDialogParts.h"
 #include "model/BarGeometry.h"
 #include "model/ModelBlockSettings.h"
+#include "model/NodeBarGeometry.h"
 #include "model/StructureTables.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kTextGroup = 251;
 constexpr int kNotANumber = 129;
+constexpr int kZeroLengthRefused = 1181;
 constexpr int kBeepType = 5;
 constexpr QuantityCode kPlainCode = 10000;
 constexpr QuantityCode kLengthCode = 10001;
@@ -232,13 +234,19 @@ void TDlgID_251::Behandel(int itemNr)
                 break;
             }
         }
-        if (bad == 0) {
-            close = true;
-            FAccepted = true;
-        } else {
+        if (bad != 0) {
             ShowErrorNr(kNotANumber);
             SelectDialogItemText(bad);
+            break;
         }
+        if (TypedLengthVanishes()) {
+            // A bar of no length would be deleted and its end node merged into its start node.
+            ShowErrorNr(kZeroLengthRefused);
+            SelectDialogItemText(3);
+            break;
+        }
+        close = true;
+        FAccepted = true;
         break;
     }
     case 2:
@@ -294,6 +302,17 @@ void TDlgID_251::Behandel(int itemNr)
     FBusy = false;
     if (close)
         done(FAccepted ? mrOk : mrCancel);
+}
+
+bool TDlgID_251::TypedLengthVanishes()
+{
+    std::string text;
+    GetATItem(3, text);
+    if (text == FShownLength)
+        return false; // the length as it stands is not read back
+    double length = 0;
+    GetARItemE(3, kLengthCode, length);
+    return std::fabs(length) < ZeroLengthBar;
 }
 
 void TDlgID_251::CloseWithApply()

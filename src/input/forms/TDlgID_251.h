@@ -34,6 +34,8 @@ private:
     void Behandel(int itemNr);
     void ShowSlope();
     void ReadSlope();
+    // True when the length field was changed to a length too small for a bar.
+    bool TypedLengthVanishes();
     void CloseWithApply();
     void PaintSketch(ICanvas& canvas, const TRect& client);
 

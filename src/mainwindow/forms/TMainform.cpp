@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -34,6 +36,7 @@
 #include "base/ContextHelp.h"
 #include "base/Pending.h"
 #include "base/ViewLink.h"
+#include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "base/forms/WindowHelpers.h"
@@ -79,6 +82,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
 #include "platform/Desktop.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
@@ -90,10 +94,19 @@
 #include "views/CursorOverlays.h"
 #include "views/PendingViewCommands.h"
 #include "views/ProgramWindows.h"
+#include "views/ViewZoom.h"
+#include "views/forms/TStructureViewWidget.h"
 
 namespace veltrik {
 
 namespace {
+
+// Why a design command is grey: no bar of steel or timber, of steel, of concrete.
+constexpr int kNoSteelOrTimberBarsText = 1183;
+constexpr int kNoSteelBarsText = 1184;
+constexpr int kNoConcreteBarsText = 1185;
+// The pictures of the tool and palette buttons, in pixels.
+constexpr int kButtonIconSize = 22;
 
 // The families whose items the menus translate, with the item numbers (item 0 is the family's menu).
 struct TTranslatedFamily {
@@ -106,7 +119,7 @@ const std::vector<TTranslatedFamily>& TranslatedFamilies()
         {129, {0, 1, 2, 3, 5, 6, 8, 9, 11, 13, 14, 15, 17, 18}},
         {147, {1, 2}},
         {130, {0, 1, 3, 4, 5, 6, 8, 9, 11, 12}},
-        {136, {1, 2, 3, 4, 5, 6, 7}},
+        {136, {1, 2, 3, 4, 5, 6, 7, 8}},
         {140, {1, 2, 3}},
         {137, {1, 2, 3}},
         {138, {1, 2, 3}},
@@ -114,7 +127,7 @@ const std::vector<TTranslatedFamily>& TranslatedFamilies()
         {132, {0, 1, 2, 4, 5}},
         {135, {1, 2, 3, 4, 5}},
         {139, {1, 2, 3, 4, 5}},
-        {133, {0, 1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 16, 19, 30, 31}},
+        {133, {0, 1, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15, 16, 19, 30, 31}},
         {141, {1, 2}},
         {134, {0, 1, 2, 3, 5, 6, 8, 10, 11, 12, 13}},
         {128, {0, 1, 2}},
@@ -247,6 +260,7 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     setCentralWidget(central);
     CreateMenus();
     CreateToolBars();
+    ApplyButtonIcons();
     FCloseTimer = new QTimer(this);
     FCloseTimer->setObjectName("CloseTimer");
     FCloseTimer->setSingleShot(true);
@@ -286,6 +300,7 @@ void TMainform::InstallLinks()
     SetFileMenuLink(this);
     SetMainFormHost(this);
     SetStructureWindowFactory(this);
+    AfterProjectReadHook = [this] { FitViewsToStructure(); };
     TStructureViewWidget::CurrentToolHook = [this] { return static_cast<int>(FStepBar.GetCurrentTool()); };
     TStructureViewWidget::ToolButtonDownHook = [this](int N) {
         QToolButton* b = Button(QString("ToolButton%1").arg(N));
@@ -332,6 +347,7 @@ void TMainform::RemoveLinks()
     if (!FLinksInstalled)
         return;
     TStructureViewWidget::CurrentToolHook = {};
+    AfterProjectReadHook = {};
     TStructureViewWidget::ToolButtonDownHook = {};
     TStructureViewWidget::ReleaseToolButtonHook = {};
     ZoomToolDown = {};
@@ -693,6 +709,23 @@ void TMainform::CreateStepBar()
     connect(FSeries, qOverload<int>(&QComboBox::activated), this, [this](int) { ButtonRes03Change(true); });
     FStepBar.Pressed[0] = {1};
     Button("ButtonGeo01")->setChecked(true);
+}
+
+void TMainform::ApplyButtonIcons()
+{
+    // A button with a picture of its own in the program's icons folder (named after the button) shows the
+    // picture; its short caption stays as its tip until the texts give it a fuller one.
+    const std::string folder = ProgramFolder() + "icons/";
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        const std::string file = folder + button->objectName().toStdString() + ".svg";
+        if (button->objectName().isEmpty() || !FileExists(file))
+            continue;
+        if (button->toolTip().isEmpty())
+            button->setToolTip(button->text());
+        button->setIcon(QIcon(QString::fromStdString(file)));
+        button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
 }
 
 // ---- settings and translation ----
@@ -1166,6 +1199,19 @@ void TMainform::OpenRecentFile(const std::string& FileName)
     RedrawAllWindows();
 }
 
+void TMainform::FitViewsToStructure()
+{
+    const auto fit = [this] {
+        if (!GetGeometryCollection().ActiveWindow())
+            return;
+        for (int v = 1; v <= 3; ++v)
+            ZoomAll(v, true, GetCurrentStep());
+    };
+    fit();
+    // A window opened with the file takes its size only when the event loop lays it out: fit again then.
+    QTimer::singleShot(0, this, fit);
+}
+
 // ---- step bar ----
 
 void TMainform::UpdateStepBar()
@@ -1528,23 +1574,48 @@ void TMainform::UpdateMainFormControls()
     veltrik::UpdateMainFormControls();
 }
 
+namespace {
+
+// The tip a control had before a reason was put on it.
+constexpr char kPlainTipProperty[] = "veltrikPlainTip";
+
+template <typename T> void SetEnabledWithReason(T* Control, bool Enabled, const std::string& Reason)
+{
+    if (!Control)
+        return;
+    if (!Control->property(kPlainTipProperty).isValid())
+        Control->setProperty(kPlainTipProperty, Control->toolTip());
+    const QString plain = Control->property(kPlainTipProperty).toString();
+    Control->setEnabled(Enabled);
+    const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
+    Control->setToolTip(reason.isEmpty() ? plain : plain + "\n" + reason);
+    Control->setStatusTip(reason);
+}
+
+} // namespace
+
 void TMainform::UpdateMenusByBarTypes()
 {
     const TBarKinds kinds = LiveBarKinds();
     const bool steelOrTimber = kinds.Steel || kinds.Timber;
+    // A grey design command says why in its tip: no bar has a section of the material it designs.
+    const std::string noSteelOrTimber = steelOrTimber ? std::string() : GetMessageText(kNoSteelOrTimberBarsText);
+    const std::string noSteel = kinds.Steel ? std::string() : GetMessageText(kNoSteelBarsText);
+    const std::string noConcrete = kinds.Concrete ? std::string() : GetMessageText(kNoConcreteBarsText);
     for (const char* name : {"ID_13310", "ID_13312", "ID_13313"})
-        Action(name)->setEnabled(steelOrTimber);
+        SetEnabledWithReason(Action(name), steelOrTimber, noSteelOrTimber);
     for (const char* name : {"ID_13330", "ID_13314"})
-        Action(name)->setEnabled(kinds.Steel);
-    Action("ID_13305")->setEnabled(kinds.Concrete);
+        SetEnabledWithReason(Action(name), kinds.Steel, noSteel);
+    SetEnabledWithReason(Action("ID_13305"), kinds.Concrete, noConcrete);
     Action("ID_13315")->setEnabled(true);
     Action("ID_13331")->setEnabled(false); // the connection library is not in this build
     Action("Meestbelastestaven1")->setEnabled(ResultsAvailable);
     SetModalMassButtonEnabled(ModelResults && ModelResults->DynamicResults().ModeCount() > 0);
     SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
-    for (auto [name, on] : {std::pair{"ID_18", steelOrTimber}, std::pair{"ID_17", kinds.Concrete}})
+    for (auto [name, on, reason] : {std::tuple{"ID_18", steelOrTimber, noSteelOrTimber},
+                                    std::tuple{"ID_17", kinds.Concrete, noConcrete}})
         if (QToolButton* b = Button(name))
-            b->setEnabled(on);
+            SetEnabledWithReason(b, on, reason);
 }
 
 void TMainform::FillStructureList()
@@ -1604,10 +1675,15 @@ void TMainform::SetTopLevelWindowsEnabled(bool Enabled, bool MainWindowOnly)
 
 void TMainform::RedrawWindow(int N)
 {
-    if (N >= 1 && N <= 3) {
-        if (WindowForms[N])
-            WindowForms[N]->update();
+    if (N < 1 || N > 3 || !WindowForms[N])
+        return;
+    // A structure view paints a picture it keeps: only a new picture shows a changed model (after Undo,
+    // after a load dialog's OK).
+    if (auto* view = dynamic_cast<TStructureViewWidget*>(WindowForms[N].data())) {
+        view->Invalidate();
+        return;
     }
+    WindowForms[N]->update();
 }
 
 void TMainform::RedrawAllWindows()
@@ -1916,7 +1992,23 @@ std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 
 void TMainform::Cascade()
 {
+    // The cascade sizes each window to its content's smallest size. A single structure window, and windows
+    // kept maximised, fill the main window; other cascaded windows get at least a size to work in.
+    QList<QMdiSubWindow*> windows = FMdi->subWindowList();
+    const bool maximised = windows.size() == 1 || Prefs.WindowStates[1] == 2 ||
+                           std::any_of(windows.begin(), windows.end(), [](auto* w) { return w->isMaximized(); });
     FMdi->cascadeSubWindows();
+    if (maximised) {
+        if (QMdiSubWindow* shown = FMdi->activeSubWindow() ? FMdi->activeSubWindow() : windows.value(0))
+            shown->showMaximized();
+        return;
+    }
+    const QSize area = FMdi->viewport()->size();
+    for (QMdiSubWindow* window : windows) {
+        const QSize useful(std::max(window->width(), area.width() * 3 / 4),
+                           std::max(window->height(), area.height() * 3 / 4));
+        window->resize(useful);
+    }
 }
 
 // ---- inter-process commands ----

@@ -164,6 +164,8 @@ public:
     void RebuildRecentFileMenu() override;
     void UpdateMainFormControls() override;
     void UpdateStepBar() override;
+    // The stored view was fitted to a window of another size: a structure just read is shown whole.
+    void FitViewsToStructure();
     void InitLoadGroupDefaults() override;
     // View 1 of the active structure, fitted, as a placeable metafile (the picture of a saved project).
     bool SaveStructurePicture(const std::string& FileName) override;
@@ -214,6 +216,7 @@ private:
     void CreateToolBars();
     void CreateStepBar();
     void LayOutStepBar(bool AnyChecks, bool AnyReinforcement);
+    void ApplyButtonIcons();
     void TranslateMenus();
     // Every text of the window in the current language: menus, hints, step titles, tool-bar captions.
     void TranslateWindowTexts();

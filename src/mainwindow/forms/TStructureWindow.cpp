@@ -72,6 +72,9 @@ namespace {
 constexpr int kSelectionTool = 11;
 constexpr int kMarkerHintWidth = 200;
 constexpr int kUndoDeleteBars = 2;
+// The smallest structure window worth opening at its stored size.
+constexpr int kUsableWindowWidth = 400;
+constexpr int kUsableWindowHeight = 300;
 
 QAction* AddItem(QMenu* Menu, const char* Name, const char* Caption)
 {
@@ -478,11 +481,15 @@ TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Ma
     FSub = Area->addSubWindow(FView);
     FSub->setAttribute(Qt::WA_DeleteOnClose, false);
     const int32_t width = Prefs.WindowSize[0][0], height = Prefs.WindowSize[0][1];
-    if (width > 0 && height > 0)
+    // A stored size too small to work in (one kept while the main window was still being laid out) is
+    // not taken: the window then fills the main window.
+    const bool usable = width >= kUsableWindowWidth && height >= kUsableWindowHeight;
+    if (usable)
         FSub->setGeometry(Prefs.WindowPos[0][0], Prefs.WindowPos[0][1], width, height);
     else
-        FSub->resize(520, 380);
-    switch (Prefs.WindowStates[1]) {
+        FSub->resize(kUsableWindowWidth, kUsableWindowHeight);
+    const uint8_t state = usable ? Prefs.WindowStates[1] : 2;
+    switch (state) {
     case 1: FSub->showMinimized(); break;
     case 2: FSub->showMaximized(); break;
     default: FSub->show(); break;

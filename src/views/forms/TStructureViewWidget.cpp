@@ -90,6 +90,10 @@ TStructureViewWidget::TStructureViewWidget(QWidget* Parent) : QWidget(Parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 150);
+    // The view shows its own menus on the release of a right click that did not move. On X11 the
+    // context-menu event comes with the press and would otherwise travel up to the main window, which
+    // answers it with its tool-bar menu; the view keeps the event to itself.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 
     FStatusPanel = new QWidget(this);
     auto* status = new QHBoxLayout(FStatusPanel);

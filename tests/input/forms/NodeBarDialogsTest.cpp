@@ -9,6 +9,8 @@
 
 #include "LoadFormsFixture.h"
 #include "model/BarGeometry.h"
+#include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 namespace {
@@ -99,6 +101,35 @@ TEST_F(NodeBarDialogsTest, TypedSlopeInPercentTurnsTheBar)
     // A rise of 75 % over the 4 m bar, length kept: run 3.2 m, rise 2.4 m.
     EXPECT_NEAR(NodeTable[2]->X, 3.2, 1e-9);
     EXPECT_NEAR(NodeTable[2]->Y, 2.4, 1e-9);
+}
+
+TEST_F(NodeBarDialogsTest, ALengthOfNothingIsRefusedAndTheBarStays)
+{
+    // A bar of no length would be deleted and its end node merged into the start node: the dialog says
+    // so and stays open, nothing changed. The length field is in cm.
+    struct TCase {
+        const char* Typed;
+        bool Refused;
+    };
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    NewBar(1, 2);
+    // The accepted length comes last: the refused ones leave the 4 m bar for the next case.
+    for (const TCase c : {TCase{"0", true}, TCase{"0.0005", true}, TCase{"-0", true}, TCase{"1", false}}) {
+        SCOPED_TRACE(c.Typed);
+        UndoActionCode = 0;
+        TRecordingMessageUi ui;
+        TDlgID_251 d(1, TPoint{NodeTable[1]->ScreenPoint[0][0], NodeTable[1]->ScreenPoint[0][1]});
+        d.show();
+        Type(&d, 3, c.Typed);
+        Click(&d, 1);
+        EXPECT_EQ(ui.WasShown(1181), c.Refused);
+        EXPECT_EQ(d.isVisible(), c.Refused);
+        ASSERT_EQ(BarCount, 1);
+        EXPECT_EQ(NodeCount, 2);
+        EXPECT_NEAR(BarLength(1), c.Refused ? 4.0 : 0.01, 1e-12);
+        EXPECT_EQ(UndoActionCode, c.Refused ? 0 : 25);
+    }
 }
 
 TEST_F(NodeBarDialogsTest, CancelChangesNothing)

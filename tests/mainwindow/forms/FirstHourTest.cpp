@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "input/forms/DialogDriving.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "ProgramDialogStandIns.h"
+#include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -452,6 +454,7 @@ protected:
         InitializeModelResults();
         InitPreferencesFileName();
         ReadPreferencesFile();
+        GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
         Window->ApplyLanguageAndSettings();
         ReadDesignCodeSetting();
         InitProjectStructures();

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -68,11 +69,14 @@ protected:
         Window->InstallLinks();
         GetGeometryCollection().Reset(); // the first structure with its window
         Window->ApplyLanguageAndSettings();
+        KeptLibrary = MaterialLibraryFileName;
+        test::GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
         Window->show();
         Messages.Clear();
     }
     void TearDown() override
     {
+        MaterialLibraryFileName = KeptLibrary;
         FreeProjectStructures();
         Window->RemoveLinks();
         Window.reset();
@@ -88,6 +92,7 @@ protected:
     }
     std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
+    std::string KeptLibrary;
 };
 
 // P: reaches an operation that is not in this build (says so); S: silent here (acts, or its
@@ -535,6 +540,30 @@ TEST_F(TMainformTest, MenusAndHintsAreTranslated)
     Window->ApplyLanguageAndSettings();
     EXPECT_EQ(Window->Action("ID_12900")->text().toStdString(), "&Archief");
     EXPECT_EQ(Window->Button("ToolButton31")->toolTip().toStdString(), "Nieuwe structuur");
+}
+
+TEST_F(TMainformTest, EveryMenuItemTheTableHoldsFollowsTheLanguageSwitch)
+{
+    // Each item named after a number of the menu texts shows that text in the chosen language, both ways.
+    for (int32_t language : {lngDutch, lngEnglish, lngDutch}) {
+        CurrentLanguage = language;
+        Window->ApplyLanguageAndSettings();
+        int checked = 0;
+        for (QAction* action : Window->findChildren<QAction*>()) {
+            const QString name = action->objectName();
+            if (!name.startsWith("ID_") || action->isSeparator())
+                continue;
+            bool isNumber = false;
+            const int number = name.mid(3).toInt(&isNumber);
+            const std::string text = isNumber ? GetLanguageText(-1, number, language) : std::string();
+            // Not in the table, a text the window fills in itself, or the about item (named by text 12805).
+            if (text.empty() || text.find("%s") != std::string::npos || number == 12801)
+                continue;
+            ++checked;
+            EXPECT_EQ(action->text().toStdString(), text) << name.toStdString() << " in language " << language;
+        }
+        EXPECT_GT(checked, 50);
+    }
 }
 
 TEST(TSplash, AFirstStartWaitsForOneOfThreeLanguages)

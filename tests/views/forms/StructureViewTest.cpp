@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QToolButton>
 #include <QTimer>
@@ -20,11 +21,13 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
 #include "base/Real48.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "model/BarReinforcement.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
+#include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
 #include "files/ProjectTestSupport.h"
 #include "base/forms/TPreviewOpenDialog.h"
@@ -719,6 +722,85 @@ protected:
             m->hide();
     }
 };
+
+TEST_F(StructureWindowEditingTest, ARightClickInTheViewOpensTheViewsMenuNotTheToolBarMenu)
+{
+    OpenFrame();
+    auto* toolbarMenu = Window->findChild<QMenu*>("PopupMenuToolbar");
+    auto* menu1 = View->findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(toolbarMenu, nullptr);
+    ASSERT_NE(menu1, nullptr);
+    // The order of X11: the press, the context-menu event, the release.
+    const QPoint at(PixelOf(2).X + 40, PixelOf(2).Y);
+    QTest::mousePress(View, Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, View->mapToGlobal(at));
+    QApplication::sendEvent(View, &event);
+    QTest::mouseRelease(View, Qt::RightButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_FALSE(toolbarMenu->isVisible());
+    EXPECT_TRUE(menu1->isVisible());
+    toolbarMenu->hide();
+    CloseMenus();
+}
+
+TEST_F(StructureWindowEditingTest, UndoAndALoadDialogsOkShowTheChangedModelAtOnce)
+{
+    OpenFrame();
+    const QImage whole = View->grab().toImage();
+    QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(PixelOf(5).X, (PixelOf(5).Y + PixelOf(6).Y) / 2));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    QTest::keyClick(View, Qt::Key_Delete);
+    ASSERT_EQ(BarCount, 4);
+    QApplication::processEvents();
+    const QImage without = View->grab().toImage();
+    EXPECT_NE(without, whole);
+    // Undo from the menu: the picture is drawn again from the model, with the bar back.
+    Window->MenuClick("ID_13001");
+    QApplication::processEvents();
+    ASSERT_EQ(BarCount, 5);
+    const QImage undone = View->grab().toImage();
+    EXPECT_NE(undone, without);
+    // A load dialog ends with a redraw of the loads view through the main window: a new picture too.
+    const QImage kept = View->grab().toImage();
+    AppendBarRecord(1, 3); // changed behind the view's back
+    MainWindowLink().RedrawWindow(1);
+    EXPECT_NE(View->grab().toImage(), kept);
+}
+
+TEST_F(StructureWindowTest, AnOpenedStructureFillsAMaximisedWindow)
+{
+    // The default layout: the structure window fills the main window and the structure is fitted in it
+    // without a key press.
+    const TPreferences kept = Prefs;
+    SetDefaultWindowLayout();
+    GetGeometryCollection().Reset(); // its window made with that layout
+    TScriptedFileDialogs dialogs;
+    const int32_t a = AddModelNode(100, 0, 0), b = AddModelNode(100, 40, 0), c = AddModelNode(160, 40, 0);
+    AppendBarRecord(a, b);
+    AppendBarRecord(b, c);
+    ModelChanged = true;
+    File = Dir.File("far.hqx");
+    dialogs.Choose(File, 0);
+    Window->MenuClick("ID_12906");
+    Window->MenuClick("ID_12903");
+    dialogs.Choose(File);
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 3);
+    QApplication::processEvents();
+    View = qobject_cast<TStructureViewWidget*>(WindowForms[1].data());
+    ASSERT_NE(View, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(View->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_GT(View->width(), 600);
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        SCOPED_TRACE(n);
+        const TPoint p = PixelOf(n);
+        EXPECT_TRUE(View->rect().contains(QPoint(p.X, p.Y)));
+    }
+    Prefs = kept;
+}
 
 TEST_F(StructureWindowEditingTest, RightButtonClicksOpenTheMenuAndDragsZoom)
 {
@@ -1725,6 +1807,7 @@ TEST_F(StructureWindowEditingTest, StructureWindowsShareTheirSizePositionAndStat
     auto* first = dynamic_cast<TStructureWindow*>(project.GetWindow(1));
     ASSERT_NE(first, nullptr);
     QMdiSubWindow* sub = first->SubWindow();
+    sub->showNormal(); // the windows open maximised by default
     sub->setGeometry(30, 20, 600, 400);
     QApplication::processEvents();
     EXPECT_EQ(Prefs.WindowPos[0][0], 30);
