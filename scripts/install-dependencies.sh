@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   liblapack-dev libblas-dev libopenblas0-serial
   xvfb xauth
+  # The test driven by real X events: its pointer and keys, a window manager, and its screen grabs.
+  xdotool openbox x11-apps
   # The drawing tests measure text in "Liberation Sans", the metric twin of the "Arial" the program asks for,
   # with its bold and italic faces.
   fontconfig fonts-liberation2
