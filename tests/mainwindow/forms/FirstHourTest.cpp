@@ -543,6 +543,35 @@ protected:
         poll->deleteLater();
     }
 
+    // The combinations by the code for the structure built in the tables, then "Bewaar als" under Name in
+    // the scratch folder; the file's path.
+    std::string MakeCombinationsAndSaveAs(const std::string& Name)
+    {
+        ModelChanged = true;
+        Window->MenuClick("strad3");
+        Window->MenuClick("Strad30");
+        ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
+        EXPECT_GT(CurrentCombinaties->Count(), 3);
+        TScriptedFileDialogs files;
+        const std::string file = Dir.File(Name);
+        files.Choose(file, 0);
+        Window->MenuClick("ID_12906");
+        EXPECT_TRUE(std::filesystem::exists(file));
+        return file;
+    }
+    // "Analyseer" from its menu command, its dialog confirmed with OK.
+    static void AnalyseWithItsDialog(TMainform& Main)
+    {
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [&Main] { Main.MenuClick("ID_13301"); });
+    }
+
     // The support reactions (Rx, Ry, Mz) of the three feet in the first three result series, the load-group
     // series of self weight, the imposed load and the wind load.
     using TReactions = std::array<std::array<std::array<double, 3>, 3>, 3>;
@@ -1053,16 +1082,7 @@ TEST_F(FirstHourTest, WritesTheThreeStoreyExample)
         }
         test::AddNodeLoad(node[level][0], 5, 'p', 10, 0, 0);
     }
-    ModelChanged = true;
-    Window->MenuClick("strad3");
-    Window->MenuClick("Strad30");
-    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
-    ASSERT_GT(CurrentCombinaties->Count(), 3);
-    TScriptedFileDialogs files;
-    const std::string file = Dir.File("three-storey-frame.hqx");
-    files.Choose(file, 0);
-    Window->MenuClick("ID_12906");
-    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string file = MakeCombinationsAndSaveAs("three-storey-frame.hqx");
     std::filesystem::create_directories(examples.toStdString());
     std::filesystem::copy_file(file, examples.toStdString() + "/three-storey-frame.hqx",
                                std::filesystem::copy_options::overwrite_existing);
@@ -1111,22 +1131,8 @@ TEST_F(FirstHourTest, WritesTheSpatialExample)
         floor->SetRotationY(true);
         AnalyseModel->Diaphragms().AddDiaphragm(floor);
     }
-    ModelChanged = true;
-    Window->MenuClick("strad3");
-    Window->MenuClick("Strad30");
-    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
-    ASSERT_GT(CurrentCombinaties->Count(), 3);
-    TScriptedFileDialogs files;
-    const std::string file = Dir.File("spatial-frame.hqx");
-    files.Choose(file, 0);
-    Window->MenuClick("ID_12906");
-    ASSERT_TRUE(std::filesystem::exists(file));
-    WithDialog(
-        [](QWidget* d) {
-            ASSERT_NE(d, nullptr);
-            QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        },
-        [this] { Window->MenuClick("ID_13301"); });
+    const std::string file = MakeCombinationsAndSaveAs("spatial-frame.hqx");
+    AnalyseWithItsDialog(*Window);
     ASSERT_TRUE(ResultsAvailable);
     Window->MenuClick("ID_12905");
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
@@ -1202,12 +1208,7 @@ TEST_F(FirstHourTest, ABarDrawnOutOfThePlaneIsSavedReopenedAndAnalysed)
     ASSERT_EQ(BarCount, 2);
     EXPECT_EQ(NodeTable[tip]->Z, 3.0);
 
-    WithDialog(
-        [](QWidget* d) {
-            ASSERT_NE(d, nullptr);
-            QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        },
-        [this] { Window->MenuClick("ID_13301"); });
+    AnalyseWithItsDialog(*Window);
     ASSERT_TRUE(ResultsAvailable);
     EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Number << " " << Messages.Shown[0].Text;
     // The combination of that group alone: the foot carries 10 kN down and the moment r x F of the load
@@ -1241,16 +1242,7 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
         EXPECT_TRUE(asked);
         EXPECT_EQ(NodeCount, 0);
     };
-    auto analyse = [this] {
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                auto* ok = d->findChild<QPushButton*>("Button1");
-                ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
-                QTest::mouseClick(ok, Qt::LeftButton);
-            },
-            [this] { Window->MenuClick("ID_13301"); });
-    };
+    auto analyse = [this] { AnalyseWithItsDialog(*Window); };
 
     files.Choose(examples + "portal.hqx");
     Window->MenuClick("ID_12902");
