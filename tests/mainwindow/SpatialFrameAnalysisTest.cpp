@@ -10,7 +10,9 @@
 #include <string>
 
 #include "base/BlockFile.h"
+#include "base/LanguageTable.h"
 #include "files/ProjectFile.h"
+#include "model/NationalCodeDefaults.h"
 
 
 namespace veltrik::test {
@@ -171,12 +173,21 @@ TEST_F(SpatialFrameAnalysisTest, AHorizontalLSavesAndReadsBackWithItsResults)
 // before (the fixture was written so, by the program of that time).
 TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesTheSameBytesAsBefore)
 {
+    // The file carries the code defaults and the default load-group tables, named from the language table:
+    // both files are written from the defaults at start-up with the English texts loaded, whatever earlier
+    // tests in this process left.
+    const int savedLanguage = CurrentLanguage;
+    CurrentLanguage = lngEnglish;
+    LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+    ASSERT_TRUE(LoadLanguageTable());
+    ResetNationalCodeDefaults();
     const std::string path = Folder.File("portal.hqx");
     ReadProject(std::string(VELTRIK_DATA) + "/examples/portal.hqx");
     ASSERT_EQ(NodeCount, 6);
     RunAnalysis(Headless());
     ASSERT_TRUE(ResultsAvailable);
     WriteProjectContainerFile(path, true);
+    CurrentLanguage = savedLanguage;
     EXPECT_TRUE(ReadAll(path) == ReadAll(std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx"));
 }
 
