@@ -4,11 +4,14 @@
 
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "design/DesignResults.h"
 #include "design/TBendingLength.h"
 #include "model/BarGeometry.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
+#include "platform/Messages.h"
 
 namespace veltrik {
 
@@ -64,6 +67,22 @@ TBarBucklingLengthsHook& StandIn()
     return hook;
 }
 
+// Language text: the structure leaves the plane XY, the bars keep the buckling lengths the user gave.
+constexpr int kUserLengthsKeptText = 644;
+
+// The member runs judge a member's ends as in a plane frame: supports count by X, Y and rotation about Z,
+// and the rotations about X and Y are relaxed for the run. Out of the plane XY those rules no longer
+// describe the restraint about either bending axis, so the bars keep the user's lengths and the user is
+// told, rather than being given plane-frame lengths without a word.
+bool SpatialStructureKeepsUserLengths()
+{
+    if (!StructureLeavesPlaneXY())
+        return false;
+    ShowMessageBox(GetLanguageText(0, kUserLengthsKeptText, CurrentLanguage), "Veltrik", TMsgDlgType::mtInformation,
+                   {TMsgDlgBtn::mbOK}, kUserLengthsKeptText);
+    return true;
+}
+
 bool StructuresPass()
 {
     const TBucklingAnalysisServices& s = BucklingAnalysisServices();
@@ -97,6 +116,9 @@ int32_t NodeSupportKind(const std::array<double, 6>& Support)
 
 bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignRun, ICalculationDialog* Dialog)
 {
+    // Nothing was cancelled and nothing failed: a design run goes on with the user's lengths.
+    if (SpatialStructureKeepsUserLengths())
+        return true;
     if (Choice == -1 || Mode == -1) {
         if (!ChoiceDialog() || !ChoiceDialog()(Choice, Mode))
             return false;
@@ -136,6 +158,8 @@ bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
     if (StandIn())
         return StandIn()(Bar, Ly, Lz);
     if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return false;
+    if (SpatialStructureKeepsUserLengths())
         return false;
     if (!StructuresPass())
         return false;

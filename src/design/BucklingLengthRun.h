@@ -13,12 +13,13 @@ class ICalculationDialog;
 // Which bars (0 all, 1 the selected ones) and which kind of structure (1 unbraced with a first-order
 // analysis, 2 braced and/or second order); -1 for either asks the user. FromDesignRun: the node supports
 // are relaxed for the run and the progress goes to Dialog. False when the user cancelled or a member's
-// analysis gave no results (the design runs then treat the analysis as failed).
+// analysis gave no results (the design runs then treat the analysis as failed). A structure whose nodes
+// do not all lie at one z keeps the user's lengths, with a message, and gives true.
 bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignRun = false,
                                   ICalculationDialog* Dialog = nullptr);
 
 // The automatic buckling lengths (m) of the bar about y and z; the bar's stored lengths are unchanged.
-// False when none were computed.
+// False when none were computed (a structure that leaves the plane XY: with a message).
 bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
 
 // A stand-in for the computation, for tests of the dialogs that show its lengths (empty: none).

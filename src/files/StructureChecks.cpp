@@ -4,21 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "base/LanguageTable.h"
 #include "files/CoordinateRounding.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
-#include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 
 namespace veltrik {
 
 namespace {
 
-// Language text: a structure does not lie in a plane z = constant.
-constexpr int kNotInPlaneText = 631;
-
-// A coordinate varies when some node lies further than this from node 1 (m).
-constexpr double kVaryTolerance = 0.01;
 // A freedom with a support value above this (absolute) counts as supported.
 constexpr double kSupportedTolerance = 0.001;
 // Two y coordinates of supported nodes within this are the same.
@@ -34,16 +28,6 @@ constexpr int kTransZ = 2;
 constexpr int kRotX = 3;
 constexpr int kRotY = 4;
 constexpr int kRotZ = 5;
-
-enum TStructureShape : int32_t {
-    LineAlongX = 1,
-    LineAlongY = 2,
-    LineAlongZ = 3,
-    PlaneXY = 4,
-    PlaneYZ = 5,
-    PlaneXZ = 6,
-    Spatial = 7,
-};
 
 bool ValidNode(int32_t n)
 {
@@ -132,74 +116,57 @@ void AddPlaneSprings(int rotation, int supportFreedom, bool (*collinear)(int32_t
 bool CheckAllStructures()
 {
     TGeometryCollection& project = GetGeometryCollection();
-    bool result = true;
-    // Each structure as it was last stored (for the live one: its last store).
+    // A structure may leave the plane z = constant: the core analyses plane and spatial frames alike
+    // (DetermineStructureKind classifies it per run). Only the stored orientation of each snapshot is
+    // brought up to date here, for the views that open on it.
     for (int32_t i = 1; i <= project.Count(); ++i) {
         TGeometry* geometry = project.GetGeometry(i);
-        if (geometry && !geometry->ComputeOrientation())
-            result = false;
+        if (geometry)
+            geometry->ComputeOrientation();
     }
-    if (!result)
-        ShowMessageBox(GetLanguageText(0, kNotInPlaneText, CurrentLanguage), "Veltrik", TMsgDlgType::mtWarning,
-                       {TMsgDlgBtn::mbOK}, kNotInPlaneText);
     project.ForEachStructure(SnapNodeCoordinates);
-    return result;
+    return true;
 }
 
 int32_t DetermineStructureKind(TBepaalSoortStructuurGegevens& Flags)
 {
     Flags.assign(static_cast<size_t>(std::max<int32_t>(NodeCount, 0)), 0);
-    if (NodeCount < 1 || !NodeTable[1])
-        return Spatial;
-
-    const TNodeRecord& reference = *NodeTable[1];
-    bool varyX = false, varyY = false, varyZ = false;
-    for (int32_t n = 2; n <= NodeCount; ++n) {
-        if (!NodeTable[n])
-            continue;
-        varyX = varyX || std::fabs(NodeTable[n]->X - reference.X) > kVaryTolerance;
-        varyY = varyY || std::fabs(NodeTable[n]->Y - reference.Y) > kVaryTolerance;
-        varyZ = varyZ || std::fabs(NodeTable[n]->Z - reference.Z) > kVaryTolerance;
-    }
-
-    if (varyX && !varyY && !varyZ) {
+    const int32_t kind = ClassifyStructureShape();
+    switch (kind) {
+    case ssLineAlongX:
         AddLineSprings(kRotX, Flags);
-        return LineAlongX;
-    }
-    if (varyY && !varyX && !varyZ) {
+        break;
+    case ssLineAlongY:
         AddLineSprings(kRotY, Flags);
-        return LineAlongY;
-    }
-    if (varyZ && !varyX && !varyY) {
+        break;
+    case ssLineAlongZ:
         AddLineSprings(kRotZ, Flags);
-        return LineAlongZ;
-    }
-    if (varyX && varyY && !varyZ) {
+        break;
+    case ssPlaneXY:
         AddPlaneSprings(kRotX, kTransZ, CollinearXY, Flags);
-        return PlaneXY;
-    }
-    if (varyY && varyZ && !varyX) {
+        break;
+    case ssPlaneYZ:
         AddPlaneSprings(kRotZ, kTransX, CollinearYZ, Flags);
-        return PlaneYZ;
+        break;
+    default:
+        break; // plane XZ and spatial structures get no springs
     }
-    if (varyX && varyZ && !varyY)
-        return PlaneXZ;
-    return Spatial;
+    return kind;
 }
 
 void ZeroOutOfPlaneNodeValues(int32_t Kind, TBepaalSoortStructuurGegevens& Flags)
 {
     int rotation = -1;
     switch (Kind) {
-    case LineAlongX:
-    case PlaneXY:
+    case ssLineAlongX:
+    case ssPlaneXY:
         rotation = kRotX;
         break;
-    case LineAlongY:
+    case ssLineAlongY:
         rotation = kRotY;
         break;
-    case LineAlongZ:
-    case PlaneYZ:
+    case ssLineAlongZ:
+    case ssPlaneYZ:
         rotation = kRotZ;
         break;
     default:

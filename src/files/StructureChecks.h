@@ -1,7 +1,7 @@
 #pragma once
-// The checks on the model before it is analysed, designed or saved: every structure must lie in a plane
-// z = constant, and line and plane structures whose supports leave a rigid-body rotation free get
-// temporary rotational springs for the run.
+// The checks on the model before it is analysed, designed or saved: the node coordinates of every
+// structure are rounded, and line and plane structures whose supports leave a rigid-body rotation free get
+// temporary rotational springs for the run. Plane and spatial structures pass alike.
 
 #include <cstdint>
 #include <vector>
@@ -11,8 +11,8 @@ namespace veltrik {
 // One byte per node (node n at index n - 1): 1 = the node received a temporary spring.
 using TBepaalSoortStructuurGegevens = std::vector<uint8_t>;
 
-// True when every structure passes; shows text 631 otherwise. Rounds the node coordinates of every
-// structure either way.
+// Rounds the node coordinates of every structure and brings their stored orientation up to date. True:
+// every structure passes, whether it lies in a plane or not (the callers keep their refusal path).
 bool CheckAllStructures();
 // Structure kind 1..7 of the live structure; may add 1e-12 rotational springs (flagged in Flags).
 int32_t DetermineStructureKind(TBepaalSoortStructuurGegevens& Flags);

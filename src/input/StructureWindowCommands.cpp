@@ -12,6 +12,7 @@
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
@@ -107,6 +108,10 @@ bool DeleteSelectedLoads(int32_t ShownCombination)
 
 void MakeStructure2D(const std::function<void()>& RegroupMembers)
 {
+    // The out-of-plane restraints turn a frame drawn in the plane XY into a plane model for the design
+    // run; a structure that leaves that plane carries its own supports, which must not be overwritten.
+    if (StructureLeavesPlaneXY())
+        return;
     const TMemberNumbersKept kept;
     for (int32_t b = 1; b <= BarCount; ++b)
         BarTable[b]->MemberNumber = 0;

@@ -32,7 +32,8 @@ bool DeleteSelectedLoads(int32_t ShownCombination);
 // bars belong to one member, restrained when its bars belong to two or more members; a supported node
 // gets them restrained. The members are grouped afresh for this, by RegroupMembers when given, else by
 // the strict grouping of the buckling lengths (the bars' member numbers are put back afterwards, also on
-// failure). No undo step; the results stay.
+// failure). No undo step; the results stay. Only a structure whose nodes all lie at one z is touched: a
+// spatial structure, or one in the plane YZ or XZ, keeps its supports.
 void MakeStructure2D(const std::function<void()>& RegroupMembers = {});
 
 // The double click on bar Bar in the analysis (3) or results (4) step opens the reinforcement, member-check

@@ -200,7 +200,9 @@ protected:
     }
 };
 
-TEST_F(AllStructures, AStructureOutOfPlaneFailsWithItsMessageAndEveryStructureIsStillRounded)
+// A structure whose nodes leave the plane z = constant (here z = 0 and z = 0.1) is a spatial structure the
+// core analyses: it passes without a message, and every structure is still rounded.
+TEST_F(AllStructures, AStructureOutOfPlanePassesSilentlyAndEveryStructureIsStillRounded)
 {
     TGeometryCollection& project = GetGeometryCollection();
     // Structure 1: nodes at z = 0 and z = 0.1, stored when structure 2 is added.
@@ -214,15 +216,15 @@ TEST_F(AllStructures, AStructureOutOfPlaneFailsWithItsMessageAndEveryStructureIs
     BuildBeamWithResidue(0);
 
     TRecordingMessageUi messages;
-    EXPECT_FALSE(CheckAllStructures());
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Number, 631);
-    EXPECT_FALSE(messages.Shown[0].Text.empty());
+    EXPECT_TRUE(CheckAllStructures());
+    EXPECT_TRUE(messages.Shown.empty());
 
     // The live structure 2 and the stored structure 1 are both rounded.
     EXPECT_EQ(project.ActiveIndex(), 2);
     EXPECT_EQ(NodeTable[2]->Y, 0.0);
     EXPECT_EQ(project.GetGeometry(1)->GetNodePosition(3).y, 0.0);
+    // The text stays in the language table for files and translations that name it.
+    EXPECT_FALSE(GetLanguageText(0, 631, CurrentLanguage).empty());
 }
 
 TEST_F(AllStructures, PlaneStructuresPassSilently)

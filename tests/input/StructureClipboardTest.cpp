@@ -3,6 +3,8 @@
 
 #include "InputFixture.h"
 
+#include <array>
+
 #include "input/StructureClipboard.h"
 #include "input/StructureWindowCommands.h"
 #include "model/NationalCodeDefaults.h"
@@ -407,6 +409,40 @@ TEST_F(StructureClipboardTest, APlanePortalGetsItsOutOfPlaneSupportsFromItsMembe
             EXPECT_EQ(BarTable[b]->MemberNumber, 40 + b) << "member numbers put back";
         EXPECT_EQ(MemberGroupCounter(), 45);
         EXPECT_EQ(UndoActionCode, 0) << "no undo step";
+    }
+}
+
+// The out-of-plane restraints are for a frame in the plane XY only. A portal turned into the plane XZ, and
+// one with a bar that leaves the plane, keep every support value the user gave; a line along X (a beam
+// in the plane XY) still gets them.
+TEST_F(StructureClipboardTest, OnlyAStructureAtOneZGetsOutOfPlaneSupports)
+{
+    using P = std::array<double, 3>;
+    struct Case {
+        const char* Name;
+        P Knee, Far, Tip;
+        double FootZ, KneeRotX; // expected afterwards
+    } cases[] = {
+        {"portal in the plane XZ", {0, 0, 4}, {6, 0, 4}, {6, 0, 0}, 0, 5},
+        {"one bar leaves the plane", {0, 4, 0}, {6, 4, 0}, {6, 4, 2}, 0, 5},
+        {"beam along X (knee inside one member)", {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        while (BarCount)
+            DeleteBar(BarCount);
+        while (NodeCount)
+            RemoveNodeRecord(NodeCount);
+        const int32_t foot = AddModelNode(0, 0, 0), knee = AddModelNode(c.Knee[0], c.Knee[1], c.Knee[2]),
+                      far = AddModelNode(c.Far[0], c.Far[1], c.Far[2]), tip = AddModelNode(c.Tip[0], c.Tip[1], c.Tip[2]);
+        NewBar(foot, knee);
+        NewBar(knee, far);
+        NewBar(far, tip);
+        NodeTable[foot]->Support[0] = NodeTable[foot]->Support[1] = -1; // a hinge with Z free
+        NodeTable[knee]->Support[3] = 5.0;                               // a user's spring about X
+        MakeStructure2D();
+        EXPECT_EQ(NodeTable[foot]->Support[2], c.FootZ);
+        EXPECT_EQ(NodeTable[knee]->Support[3], c.KneeRotX);
     }
 }
 

@@ -119,6 +119,30 @@ TEST_F(BucklingLengthRunTest, LFrameColumnIsRestrainedByTheBeamAndSways)
     EXPECT_GT(BarTable[beam]->BucklingLengthY, 0.0);
 }
 
+// The member runs find plane-frame end restraints: an L frame whose beam leaves the plane XY keeps the
+// lengths the user gave, says so once per command, and the one-bar computation gives none.
+TEST_F(BucklingLengthRunTest, AStructureOutOfThePlaneXYKeepsTheUsersLengthsWithAMessage)
+{
+    const int32_t top = BuildColumn();
+    const int32_t far = AddModelNode(0, H, H);
+    Fix(far);
+    AddBar(top, far, Section());
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        BarTable[b]->BucklingLengthY = 1.5 * b;
+        BarTable[b]->BucklingLengthZ = -0.7;
+    }
+    EXPECT_TRUE(RunBucklingLengthCalculation(0, 1, true)) << "a design run goes on with the user's lengths";
+    double ly = 0, lz = 0;
+    EXPECT_FALSE(ComputeBarBucklingLengths(2, ly, lz));
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        EXPECT_EQ(BarTable[b]->BucklingLengthY, 1.5 * b);
+        EXPECT_EQ(BarTable[b]->BucklingLengthZ, -0.7);
+    }
+    ASSERT_EQ(Ui.Shown.size(), 2u);
+    for (const auto& m : Ui.Shown)
+        EXPECT_EQ(m.Number, 644);
+}
+
 TEST_F(BucklingLengthRunTest, TheModelIsAsBeforeAfterTheRun)
 {
     const int32_t top = BuildColumn();

@@ -36,6 +36,7 @@
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ShownResults.h"
+#include "model/StructureShape.h"
 #include "platform/Messages.h"
 #include "platform/TIniFile.h"
 
@@ -61,7 +62,7 @@ const char* const kKindCaptions[] = {"Dx",   "Dy",   "Dz",   "N",      "Vz",   "
 // The axis each kind's hint names, empty for none.
 const char* const kKindAxes[] = {"X",   "Y",   "Z",   "", "z", "y",   "y",   "z",   "",   "x-z",
                                  "x-z", "x-y", "x-y", "", "",  "x-y", "x-z", "x-y", "x-z"};
-// The out-of-plane kinds: hidden in a dialog that serves plane structures.
+// The out-of-plane kinds: hidden while the structure is a frame in the plane XY.
 constexpr int kHiddenKinds[] = {3, 6, 8, 9, 12, 13, 18};
 constexpr QuantityCode kKindCodes[] = {0,     10002, 10002, 10002, 10011, 10011, 10011, 10013, 10013, 10013,
                                        10041, 10041, 10041, 10041, 10000, 10000, 10042, 10042, 10043, 10043};
@@ -268,8 +269,10 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
         b->setToolTip(QString::fromStdString(hint));
     }
     PressKindButton();
-    for (int kind : kHiddenKinds)
-        findChild<QToolButton*>(DialogItemName(ButtonOfKind(kind)))->hide();
+    // A structure that leaves the plane XY bends, shears and twists about the other axes as well.
+    if (!StructureLeavesPlaneXY())
+        for (int kind : kHiddenKinds)
+            findChild<QToolButton*>(DialogItemName(ButtonOfKind(kind)))->hide();
 #ifndef NDEBUG
     // A developer build shows the developer windows.
     FSpeedButton1->show();

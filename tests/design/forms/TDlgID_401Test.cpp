@@ -14,6 +14,7 @@
 #include "files/Preferences.h"
 #include "model/ShownResults.h"
 #include "model/StructureModel.h"
+#include "model/TableEditing.h"
 #include "platform/Messages.h"
 
 namespace veltrik::test {
@@ -76,10 +77,17 @@ TEST_F(PlotDataDialog, OpensOnTheShownKindWithKindsTwentyToTwentyTwoAsDy)
         EXPECT_EQ(d.Kind(), c.kind);
         EXPECT_TRUE(Item<QToolButton>(d, c.button)->isChecked());
     }
-    // The out-of-plane kinds are hidden.
+    // The out-of-plane kinds are hidden for a frame in the plane XY (here: no structure at all)...
     TDlgID_401 d(Record);
     for (int button : {5, 8, 10, 11, 14, 15, 48})
         EXPECT_TRUE(Item<QToolButton>(d, button)->isHidden()) << button;
+    // ... and shown, Mz among them, for a structure that leaves it.
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, 3, 0);
+    AddModelNode(0, 3, 2);
+    TDlgID_401 spatial(Record);
+    for (int button : {5, 8, 10, 11, 14, 15, 48})
+        EXPECT_FALSE(Item<QToolButton>(spatial, button)->isHidden()) << button;
 }
 
 TEST_F(PlotDataDialog, ClosingWithOkShowsTheKindAgainAndHandsTheCopyBack)

@@ -59,13 +59,19 @@
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TDiafragma.h"
+#include "model/TDiafragmaList.h"
 #include "model/TInstellingen.h"
+#include "model/TRaster.h"
+#include "model/TRasterList.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "project/PendingStructureActions.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 #include "views/ViewProjection.h"
+#include "views/forms/TMouseEventScrollBar.h"
 
 namespace veltrik {
 namespace {
@@ -538,6 +544,35 @@ protected:
             Act(nullptr);
         }
         poll->deleteLater();
+    }
+
+    // The combinations by the code for the structure built in the tables, then "Bewaar als" under Name in
+    // the scratch folder; the file's path.
+    std::string MakeCombinationsAndSaveAs(const std::string& Name)
+    {
+        ModelChanged = true;
+        Window->MenuClick("strad3");
+        Window->MenuClick("Strad30");
+        ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
+        EXPECT_GT(CurrentCombinaties->Count(), 3);
+        TScriptedFileDialogs files;
+        const std::string file = Dir.File(Name);
+        files.Choose(file, 0);
+        Window->MenuClick("ID_12906");
+        EXPECT_TRUE(std::filesystem::exists(file));
+        return file;
+    }
+    // "Analyseer" from its menu command, its dialog confirmed with OK.
+    static void AnalyseWithItsDialog(TMainform& Main)
+    {
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [&Main] { Main.MenuClick("ID_13301"); });
     }
 
     // The support reactions (Rx, Ry, Mz) of the three feet in the first three result series, the load-group
@@ -1027,8 +1062,7 @@ TEST_F(FirstHourTest, AMechanismAndARefusedSaveLoseNothing)
 
 // A frame of three storeys (3.5 m) and two bays (6 m), clamped feet, HEA 200 columns and IPE 300 beams;
 // 10 kN/m imposed on every beam and 10 kN of wind at each floor; combinations by EN 1990. Saved by the
-// program as an example project (only when VELTRIK_WRITE_EXAMPLES names the folder). This build analyses
-// plane structures only: a frame out of one plane is refused by the structure check.
+// program as an example project (only when VELTRIK_WRITE_EXAMPLES names the folder).
 TEST_F(FirstHourTest, WritesTheThreeStoreyExample)
 {
     const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES");
@@ -1051,19 +1085,144 @@ TEST_F(FirstHourTest, WritesTheThreeStoreyExample)
         }
         test::AddNodeLoad(node[level][0], 5, 'p', 10, 0, 0);
     }
-    ModelChanged = true;
-    Window->MenuClick("strad3");
-    Window->MenuClick("Strad30");
-    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
-    ASSERT_GT(CurrentCombinaties->Count(), 3);
-    TScriptedFileDialogs files;
-    const std::string file = Dir.File("three-storey-frame.hqx");
-    files.Choose(file, 0);
-    Window->MenuClick("ID_12906");
-    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string file = MakeCombinationsAndSaveAs("three-storey-frame.hqx");
     std::filesystem::create_directories(examples.toStdString());
     std::filesystem::copy_file(file, examples.toStdString() + "/three-storey-frame.hqx",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// A frame of two storeys (3.5 m) and 2 x 2 bays in plan (6 m along x, 5 m along z), clamped feet, HEA 200
+// columns and IPE 300 beams both ways, each floor a diaphragm (its nodes move together in x and z and turn
+// together about y). Loads: 10 kN/m imposed on the beams along x, wind of 10 kN per floor along +x (group 5)
+// and of 8 kN per floor along +z (group 6); combinations by the code. Analysed and saved with its results by
+// the program as an example project (only when VELTRIK_WRITE_EXAMPLES names the folder).
+TEST_F(FirstHourTest, WritesTheSpatialExample)
+{
+    const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES");
+    if (examples.isEmpty())
+        GTEST_SKIP() << "VELTRIK_WRITE_EXAMPLES names no folder";
+    Window->MenuClick("ID_12901");
+    int32_t node[3][3][3] = {}; // [level][i along x][k along z]
+    for (int level = 0; level <= 2; ++level)
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i)
+                node[level][i][k] = AddModelNode(6.0 * i, 3.5 * level, 5.0 * k);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i)
+            test::Fix(node[0][i][k]);
+    for (int level = 1; level <= 2; ++level) {
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i)
+                GiveSection(AppendBarRecord(node[level - 1][i][k], node[level][i][k]), kHea200);
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 2; ++i) {
+                const int32_t beam = AppendBarRecord(node[level][i][k], node[level][i + 1][k]);
+                GiveSection(beam, kIpe300);
+                test::AddBarLoad(beam, 2, 'y', 0, 0, 10, 10);
+            }
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 2; ++k)
+                GiveSection(AppendBarRecord(node[level][i][k], node[level][i][k + 1]), kIpe300);
+        test::AddNodeLoad(node[level][0][1], 5, 'p', 10, 0, 0);
+        test::AddNodeLoad(node[level][1][0], 6, 'p', 0, 0, 8);
+        auto* floor = new TDiafragma;
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i)
+                floor->AddNode(node[level][i][k]);
+        floor->SetTranslationX(true);
+        floor->SetTranslationZ(true);
+        floor->SetRotationY(true);
+        AnalyseModel->Diaphragms().AddDiaphragm(floor);
+    }
+    const std::string file = MakeCombinationsAndSaveAs("spatial-frame.hqx");
+    AnalyseWithItsDialog(*Window);
+    ASSERT_TRUE(ResultsAvailable);
+    Window->MenuClick("ID_12905");
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    std::filesystem::create_directories(examples.toStdString());
+    std::filesystem::copy_file(file, examples.toStdString() + "/spatial-frame.hqx",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// Drawn as a new user would: a column from the tables, then in the free view on a floor grid one bar out
+// of the plane z = 0, loaded at its end. The project saves without a word, opens again with the bar where
+// it was drawn, and its analysis gives the support the load and its moment about x.
+TEST_F(FirstHourTest, ABarDrawnOutOfThePlaneIsSavedReopenedAndAnalysed)
+{
+    Window->MenuClick("ID_12901");
+    QApplication::processEvents();
+    const int32_t foot = AddModelNode(0, 0, 0), top = AddModelNode(0, 4, 0);
+    test::Fix(foot);
+    GiveSection(AppendBarRecord(foot, top), kHea200);
+    Instellingen->SnapToObjects = 0;
+    auto* floor = new TRaster;
+    floor->Name = "Floor";
+    floor->XPositions = {0, 1, 2};
+    floor->YPositions = {4};
+    floor->ZPositions = {0, 1, 2, 3};
+    floor->Orientation = 0;
+    floor->Level = 4;
+    floor->Active = floor->Visible = true;
+    AnalyseModel->Grids().AddGrid(floor);
+    AnalyseModel->SetWorkOnGrids(1);
+    Instellingen->WorkOnActiveGrid = 1;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "Zicht3D");
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    auto pixel = [](const TVector3& w) {
+        TPoint2D plane;
+        double depth = 0;
+        ProjectPointToView(1, w, plane, depth);
+        TPoint p{0, 0};
+        ViewPlaneToScreen(1, plane, p);
+        return QPoint(p.X, p.Y);
+    };
+    Window->Button("ButtonGeo02")->click();
+    Drag(pixel({0, 4, 0}), pixel({0, 4, 3}));
+    ASSERT_EQ(BarCount, 2);
+    ASSERT_EQ(NodeCount, 3) << "the bar starts at the column's top";
+    const int32_t tip = 3;
+    EXPECT_NEAR(NodeTable[tip]->X, 0, 1e-9);
+    EXPECT_NEAR(NodeTable[tip]->Y, 4, 1e-9);
+    EXPECT_NEAR(NodeTable[tip]->Z, 3, 1e-9);
+    Shot("15-bar-out-of-plane");
+    GiveSection(2, kIpe300);
+    test::AddNodeLoad(tip, 1, 'p', 0, 10, 0); // 10 kN down in the first load group
+    test::AddCombination("Q", {{1, 1.0}});
+    Instellingen->WorkOnActiveGrid = 0;
+    AnalyseModel->SetWorkOnGrids(0);
+    ModelChanged = true;
+
+    TScriptedFileDialogs files;
+    const std::string file = Dir.File("out-of-plane.hqx");
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Number << " " << Messages.Shown[0].Text;
+    Window->MenuClick("ID_12903");
+    ASSERT_EQ(NodeCount, 0);
+    files.Choose(file);
+    Window->MenuClick("ID_12902");
+    QApplication::processEvents();
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    EXPECT_EQ(NodeTable[tip]->Z, 3.0);
+
+    AnalyseWithItsDialog(*Window);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Number << " " << Messages.Shown[0].Text;
+    // The combination of that group alone: the foot carries 10 kN down and the moment r x F of the load
+    // about it, r = (0, 4, 3), F = (0, -10, 0): (30, 0, 0).
+    const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(1, false);
+    ASSERT_NE(series, nullptr);
+    const TResultatenKnoop* support = series->GetNode(foot);
+    ASSERT_NE(support, nullptr);
+    EXPECT_NEAR(support->GetReactionY(), -10, 1e-6);
+    EXPECT_NEAR(support->GetMomentX(), 30, 1e-6);
+    EXPECT_NEAR(support->GetMomentZ(), 0, 1e-6);
 }
 
 // The example projects the README names open, analyse and give the reactions a hand calculation gives.
@@ -1086,16 +1245,7 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
         EXPECT_TRUE(asked);
         EXPECT_EQ(NodeCount, 0);
     };
-    auto analyse = [this] {
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                auto* ok = d->findChild<QPushButton*>("Button1");
-                ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
-                QTest::mouseClick(ok, Qt::LeftButton);
-            },
-            [this] { Window->MenuClick("ID_13301"); });
-    };
+    auto analyse = [this] { AnalyseWithItsDialog(*Window); };
 
     files.Choose(examples + "portal.hqx");
     Window->MenuClick("ID_12902");
@@ -1142,6 +1292,64 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     QApplication::processEvents();
     Shot("12-three-storey-frame");
     closeWithoutSaving();
+
+    // The spatial frame: saved with its results; analysed again, the feet carry every load group in x, y
+    // and z, the wind along z included; the moment diagrams about both bar axes in the free view.
+    const std::string spatialBytes = test::ReadAll(examples + "spatial-frame.hqx");
+    files.Choose(examples + "spatial-frame.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 27);
+    ASSERT_EQ(BarCount, 42);
+    ASSERT_EQ(AnalyseModel->DiaphragmCount(), 2);
+    ASSERT_TRUE(ResultsAvailable); // saved with its results
+    analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    {
+        // Self weight of 2 x 9 columns of 3.5 m and 2 x 12 beams (6 beams of 6 m and 6 of 5 m per floor);
+        // 10 kN/m on 12 beams of 6 m; 2 x 10 kN along x; 2 x 8 kN along z.
+        const double weight = 63 * kHea200.Weight + 2 * (36 + 30) * kIpe300.Weight;
+        const double expected[4][3] = {{0, -weight, 0}, {0, -720, 0}, {20, 0, 0}, {0, 0, 16}};
+        for (int s = 0; s < 4; ++s) {
+            const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(s + 1, false);
+            ASSERT_NE(series, nullptr);
+            double sum[3] = {0, 0, 0};
+            for (int32_t n = 1; n <= 9; ++n)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += series->GetNode(n)->GetReactionComponent(c + 1);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(sum[c], expected[s][c], 1e-6 + 1e-9 * std::fabs(expected[s][c]))
+                    << "series " << s + 1 << " component " << c + 1;
+        }
+    }
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    Window->MenuClick("ID_13104");
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "Zicht3D");
+    View()->RotationBar()->setValue(180 + 35);
+    View()->ElevationBar()->setValue(90 - 25);
+    Window->Button("ButtonRes09")->click();
+    ASSERT_EQ(ShownResultKind, 7); // My
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    Shot("16-spatial-frame-My");
+    // Mz has no palette button: "Gegevens plot..." offers it for a spatial structure (button 10, kind 8).
+    WithDialog(
+        [this](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            auto* mz = d->findChild<QToolButton*>("ID_10");
+            ASSERT_NE(mz, nullptr);
+            ASSERT_FALSE(mz->isHidden());
+            mz->click();
+            Shot("17-plot-dialog", d);
+            QTest::mouseClick(d->findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("ID_13202"); });
+    EXPECT_EQ(ShownResultKind, 8);
+    QApplication::processEvents();
+    Shot("18-spatial-frame-Mz");
+    closeWithoutSaving();
+    EXPECT_EQ(test::ReadAll(examples + "spatial-frame.hqx"), spatialBytes);
     EXPECT_EQ(test::ReadAll(examples + "portal.hqx"), portalBytes);
     EXPECT_EQ(test::ReadAll(examples + "three-storey-frame.hqx"), frameBytes);
 }

@@ -1,0 +1,30 @@
+#pragma once
+// How the nodes of the live structure spread: along one axis, in one coordinate plane, or in space. The
+// analysis adds its temporary springs by this shape; what only makes sense for a frame in the plane XY
+// (the out-of-plane restraints before a design run, the automatic buckling lengths, the plot dialog that
+// hides the out-of-plane result kinds) asks whether the structure leaves that plane.
+
+#include <cstdint>
+
+namespace veltrik {
+
+// The structure kinds 1..7 in their stored numbering.
+enum TStructureShape : int32_t {
+    ssLineAlongX = 1,
+    ssLineAlongY = 2,
+    ssLineAlongZ = 3,
+    ssPlaneXY = 4,
+    ssPlaneYZ = 5,
+    ssPlaneXZ = 6,
+    ssSpatial = 7,
+};
+
+// The kind of the live structure from its node coordinates alone (a coordinate varies when some node lies
+// more than 0.01 m from node 1); no support value changes. No node, or all within 0.01 m: spatial.
+int32_t ClassifyStructureShape();
+
+// True when some node of the live structure lies more than 0.01 m from node 1 in z: the structure is not
+// a frame in the plane XY (nor a line in it), whatever else it is.
+bool StructureLeavesPlaneXY();
+
+} // namespace veltrik

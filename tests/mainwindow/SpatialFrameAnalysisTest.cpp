@@ -1,0 +1,314 @@
+// Structures that leave the plane z = constant, analysed through the program's own run (checks, structure
+// kind, feed, core, published results): closed forms, equilibrium in all six components, and the local
+// moments of a bar turned about its axis. The vertical axis is y; a horizontal structure lies in x and z.
+
+#include "AnalysisDriverFixture.h"
+#include "FileTestHelpers.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "files/ProjectFile.h"
+#include "model/NationalCodeDefaults.h"
+
+
+namespace veltrik::test {
+
+namespace {
+
+namespace spatial_frame {
+
+constexpr double E = 2.1e8; // kN/m2
+constexpr double Nu = 0.3;
+constexpr double G = E / (2 * (1 + Nu)); // kN/m2
+constexpr double Iy = 8e-5;              // m4: bending in the vertical plane of a horizontal bar
+constexpr double Iz = 3e-5;              // m4: bending in the horizontal plane
+constexpr double It = 1e-4;              // m4: a closed section, so that torsion counts
+constexpr double P = 10.0;               // kN
+constexpr double kPi = 3.14159265358979323846;
+
+TTestSection BoxSection()
+{
+    TTestSection s;
+    s.Name = "Box";
+    s.Iy = Iy * 1e12;
+    s.Iz = Iz * 1e12;
+    s.It = It * 1e12;
+    s.E = E;
+    s.Nu = Nu;
+    return s;
+}
+
+using TVec = std::array<double, 3>;
+
+TVec Cross(const TVec& a, const TVec& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+TVec NodePoint(int32_t n)
+{
+    return {NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z};
+}
+
+} // namespace spatial_frame
+
+using namespace spatial_frame;
+
+class SpatialFrameAnalysisTest : public AnalysisDriverTest {
+protected:
+    static const TResultatenKnoop& NodeResult(int32_t Series, int32_t Node)
+    {
+        const TResultatenKnoop* n = CombinationSeriesOf(Series).GetNode(Node);
+        EXPECT_NE(n, nullptr);
+        static const TResultatenKnoop none;
+        return n ? *n : none;
+    }
+    // Makes the project in Path live, as it was stored (no run on reading).
+    static void ReadProject(const std::string& Path)
+    {
+        FreeProjectStructures();
+        ResetStructureModel();
+        InitProjectStructures();
+        ResultsAvailable = false;
+        BlockFile F;
+        F.OpenRead(Path);
+        ReadProjectContainer(F, true, false);
+        F.Close();
+    }
+    static const TResultatenStaaf& BarResult(int32_t Series, int32_t Bar)
+    {
+        const TResultatenStaaf* b = CombinationSeriesOf(Series).GetBar(Bar);
+        EXPECT_NE(b, nullptr);
+        static const TResultatenStaaf none;
+        return b ? *b : none;
+    }
+};
+
+} // namespace
+
+// A horizontal L: leg a along X from a fixed support, leg b along Z to the free end, P down at the end.
+// The end sinks by the bending of both legs and by leg b turning with the twist of leg a (torque P b):
+//   w = P a^3 / 3EI + P b^3 / 3EI + P b^2 a / GJ.
+// The support carries P and the moment of P about it: r x F with r = (a, 0, b), F = (0, -P, 0) gives
+// (P b, 0, -P a); a reaction is the force of the structure on its support, as the load acts.
+TEST_F(SpatialFrameAnalysisTest, HorizontalLCantileverGivesTheClosedFormDeflectionAndReactions)
+{
+    constexpr double a = 3.0, b = 2.0;
+    AddModelNode(0, 0, 0);
+    AddModelNode(a, 0, 0);
+    AddModelNode(a, 0, b);
+    Fix(1);
+    AddBar(1, 2, BoxSection());
+    AddBar(2, 3, BoxSection());
+    AddNodeLoad(3, 1, 'p', 0, P, 0); // 10 kN downwards
+    AddCombination("Q", {{1, 1.0}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+    const double w = P * a * a * a / (3 * E * Iy) + P * b * b * b / (3 * E * Iy) + P * b * b * a / (G * It);
+    EXPECT_NEAR(w, 0.021800, 1e-5); // 5.357 + 1.587 + 14.856 mm
+    // A bar's displacements are global; the tip is the end of bar 2.
+    const TResultatenStaaf& tip = BarResult(1, 2);
+    EXPECT_NEAR(tip.GetDisplacement2(11), -w, 1e-3 * w);
+    EXPECT_NEAR(tip.GetDisplacement1(11), 0.0, 1e-9);
+    EXPECT_NEAR(tip.GetDisplacement3(11), 0.0, 1e-9);
+
+    const TResultatenKnoop& support = NodeResult(1, 1);
+    struct Expect {
+        const char* Name;
+        double Got, Want;
+    } reactions[] = {
+        {"Fx", support.GetReactionX(), 0.0},     {"Fy", support.GetReactionY(), -P},
+        {"Fz", support.GetReactionZ(), 0.0},     {"Mx", support.GetMomentX(), P * b},
+        {"My", support.GetMomentY(), 0.0},       {"Mz", support.GetMomentZ(), -P * a},
+    };
+    for (const Expect& r : reactions)
+        EXPECT_NEAR(r.Got, r.Want, 1e-3 * P * a) << r.Name;
+}
+
+// Saved with its results and read back, the spatial structure keeps its z coordinates and its results.
+TEST_F(SpatialFrameAnalysisTest, AHorizontalLSavesAndReadsBackWithItsResults)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(3, 0, 0);
+    AddModelNode(3, 0, 2);
+    Fix(1);
+    AddBar(1, 2, BoxSection());
+    AddBar(2, 3, BoxSection());
+    AddNodeLoad(3, 1, 'p', 0, P, 0);
+    AddCombination("Q", {{1, 1.0}});
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    const double tip = BarResult(1, 2).GetDisplacement2(11);
+    const double torsion = BarResult(1, 1).GetMt(1);
+    EXPECT_NEAR(std::fabs(torsion), P * 2.0, 1e-6); // leg a carries the torque P b
+
+    const std::string path = Folder.File("l-cantilever.hqx");
+    WriteProjectContainerFile(path, true);
+    ReadProject(path);
+
+    ASSERT_EQ(NodeCount, 3);
+    EXPECT_EQ(NodeTable[3]->Z, 2.0);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_EQ(BarResult(1, 2).GetDisplacement2(11), tip);
+    EXPECT_EQ(BarResult(1, 1).GetMt(1), torsion);
+    // Written from what was read, the file reads back and writes again bit for bit.
+    WriteProjectContainerFile(path, true);
+    const std::string written = ReadAll(path);
+    ReadProject(path);
+    WriteProjectContainerFile(path, true);
+    EXPECT_TRUE(ReadAll(path) == written);
+    EXPECT_TRUE(Ui.Shown.empty());
+}
+
+// A frame in the plane XY is analysed and saved exactly as before spatial structures were let through:
+// the shipped portal, analysed again and saved, gives the bytes that the program wrote for the same steps
+// before (the fixture was written so, by the program of that time).
+TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesTheSameBytesAsBefore)
+{
+    // The file carries the code defaults and the default load-group tables, named from the language table:
+    // both files are written from the defaults at start-up with the English texts loaded, whatever earlier
+    // tests in this process left.
+    const int savedLanguage = CurrentLanguage;
+    CurrentLanguage = lngEnglish;
+    LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+    ASSERT_TRUE(LoadLanguageTable());
+    ResetNationalCodeDefaults();
+    const std::string path = Folder.File("portal.hqx");
+    ReadProject(std::string(VELTRIK_DATA) + "/examples/portal.hqx");
+    ASSERT_EQ(NodeCount, 6);
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    WriteProjectContainerFile(path, true);
+    CurrentLanguage = savedLanguage;
+    EXPECT_TRUE(ReadAll(path) == ReadAll(std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx"));
+}
+
+// A space frame on four fixed feet, loads in X, Y and Z at the top, a node moment and the self-weight of
+// every bar: the reactions balance the loads in all six components.
+TEST_F(SpatialFrameAnalysisTest, SpaceFrameReactionsBalanceTheLoadsInAllSixComponents)
+{
+    constexpr double H = 3.5, Lx = 4.0, Lz = 3.0;
+    constexpr double W = 0.8; // kN/m self-weight
+    const std::array<TVec, 4> feet{TVec{0, 0, 0}, TVec{Lx, 0, 0}, TVec{Lx, 0, Lz}, TVec{0, 0, Lz}};
+    TTestSection s = BoxSection();
+    s.G = W * 100;
+    for (const TVec& f : feet) {
+        const int32_t foot = AddModelNode(f[0], f[1], f[2]);
+        Fix(foot);
+    }
+    for (const TVec& f : feet)
+        AddModelNode(f[0], H, f[2]);
+    for (int k = 0; k < 4; ++k) {
+        AddBar(1 + k, 5 + k, s);                 // columns
+        AddBar(5 + k, 5 + (k + 1) % 4, s);       // beams round the top
+    }
+    AddBar(5, 7, s); // a diagonal brace across the top
+    BarTable[BarCount]->RotationAngle = kPi / 6;
+    // Loads: (value x, value y, value z) with y positive downwards; a node moment acts against its values.
+    AddNodeLoad(5, 1, 'p', 12, 0, 0);
+    AddNodeLoad(6, 1, 'p', 0, 20, -7);
+    AddNodeLoad(7, 1, 'p', -3, 15, 9);
+    AddNodeLoad(8, 1, 'm', 4, -2, 6);
+    AddCombination("G + Q", {{0, 1.0}, {1, 1.0}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+
+    // The applied loads as global force and moment about the origin, by hand from the items above.
+    TVec force{0, 0, 0}, moment{0, 0, 0};
+    auto addForce = [&](const TVec& at, const TVec& f) {
+        const TVec m = Cross(at, f);
+        for (int k = 0; k < 3; ++k) {
+            force[static_cast<size_t>(k)] += f[static_cast<size_t>(k)];
+            moment[static_cast<size_t>(k)] += m[static_cast<size_t>(k)];
+        }
+    };
+    addForce(NodePoint(5), {12, 0, 0});
+    addForce(NodePoint(6), {0, -20, -7});
+    addForce(NodePoint(7), {-3, -15, 9});
+    moment = {moment[0] - 4, moment[1] + 2, moment[2] - 6};
+    for (int32_t bar = 1; bar <= BarCount; ++bar) {
+        const TVec p = NodePoint(BarTable[bar]->StartNode), q = NodePoint(BarTable[bar]->EndNode);
+        const double length = std::hypot(q[0] - p[0], q[1] - p[1], q[2] - p[2]);
+        addForce({(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2}, {0, -W * length, 0});
+    }
+    EXPECT_NEAR(force[1], -(35 + W * (4 * H + 2 * Lx + 2 * Lz + 5.0)), 1e-12); // 5 m brace
+
+    TVec reaction{0, 0, 0}, reactionMoment{0, 0, 0};
+    for (int32_t foot = 1; foot <= 4; ++foot) {
+        const TResultatenKnoop& r = NodeResult(1, foot);
+        const TVec f{r.GetReactionX(), r.GetReactionY(), r.GetReactionZ()};
+        const TVec m = Cross(NodePoint(foot), f);
+        reaction = {reaction[0] + f[0], reaction[1] + f[1], reaction[2] + f[2]};
+        reactionMoment = {reactionMoment[0] + m[0] + r.GetMomentX(), reactionMoment[1] + m[1] + r.GetMomentY(),
+                          reactionMoment[2] + m[2] + r.GetMomentZ()};
+    }
+    double scale = 0;
+    for (int k = 0; k < 3; ++k)
+        scale = std::max({scale, std::fabs(force[static_cast<size_t>(k)]), std::fabs(moment[static_cast<size_t>(k)])});
+    const char* names[] = {"Fx", "Fy", "Fz", "Mx", "My", "Mz"};
+    for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<size_t>(k);
+        EXPECT_NEAR(reaction[i], force[i], 1e-9 * scale) << names[k];
+        EXPECT_NEAR(reactionMoment[i], moment[i], 1e-9 * scale) << names[k + 3];
+    }
+    // Every foot takes a share: the frame is not a mechanism held by one support.
+    for (int32_t foot = 1; foot <= 4; ++foot)
+        EXPECT_LT(NodeResult(1, foot).GetReactionY(), -1.0) << foot;
+}
+
+// A cantilever along X turned by 30 degrees about its axis: its local z axis is (0, cos a, sin a) and its
+// local y axis (0, sin a, -cos a). A load P down at the tip has the parts -P cos a along z and -P sin a along
+// y, so by superposition of two unturned cantilevers (one loaded down, bending about y; one loaded along
+// +Z, which is -y, bending about z) the turned bar's root moments are
+//   My = cos a * My(down), Mz = sin a * Mz(along +Z), with |My(down)| = |Mz(along +Z)| = P L.
+TEST_F(SpatialFrameAnalysisTest, ABarTurnedAboutItsAxisGivesItsLocalMomentsAboutTheRightAxes)
+{
+    constexpr double L = 4.0, angle = kPi / 6;
+    // Three cantilevers side by side (z = 0, 2, 4): unturned down, unturned along +Z, turned down.
+    for (int k = 0; k < 3; ++k) {
+        const int32_t root = AddModelNode(0, 0, 2.0 * k);
+        AddModelNode(L, 0, 2.0 * k);
+        Fix(root);
+        AddBar(root, root + 1, BoxSection());
+    }
+    BarTable[3]->RotationAngle = angle;
+    AddNodeLoad(2, 1, 'p', 0, P, 0);
+    AddNodeLoad(4, 1, 'p', 0, 0, P);
+    AddNodeLoad(6, 1, 'p', 0, P, 0);
+    AddCombination("Q", {{1, 1.0}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenStaaf &down = BarResult(1, 1), &along = BarResult(1, 2), &turned = BarResult(1, 3);
+    constexpr double tol = 1e-6 * P * L;
+    // The two reference cases bend about one axis each, by P L at the root and 0 at the tip.
+    EXPECT_NEAR(std::fabs(down.GetMy(1)), P * L, tol);
+    EXPECT_NEAR(down.GetMz(1), 0.0, tol);
+    EXPECT_NEAR(std::fabs(along.GetMz(1)), P * L, tol);
+    EXPECT_NEAR(along.GetMy(1), 0.0, tol);
+    EXPECT_NEAR(down.GetMy(11), 0.0, tol);
+    for (int32_t station : {1, 6}) {
+        SCOPED_TRACE(station);
+        EXPECT_NEAR(turned.GetMy(station), std::cos(angle) * down.GetMy(station), tol);
+        EXPECT_NEAR(turned.GetMz(station), std::sin(angle) * along.GetMz(station), tol);
+        EXPECT_NEAR(std::fabs(turned.GetMz(station)), 0.5 * std::fabs(down.GetMy(station)), tol); // sin 30
+    }
+    // Shear forces follow the same parts of the load: Vz = P cos a, Vy = P sin a in magnitude.
+    EXPECT_NEAR(std::fabs(turned.GetVz(6)), P * std::cos(angle), 1e-6 * P);
+    EXPECT_NEAR(std::fabs(turned.GetVy(6)), P * std::sin(angle), 1e-6 * P);
+}
+
+} // namespace veltrik::test
