@@ -231,10 +231,10 @@ void PrintMaterialBlock(TSectionCursor& c, int32_t Capacity, const std::vector<T
 
 } // namespace
 
-TSteelSectionData CollectSteelSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+TSteelReportSection CollectSteelSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
                                       int32_t ActiveIndex)
 {
-    TSteelSectionData data;
+    TSteelReportSection data;
     WalkStructures(Scope, Options, ActiveIndex, [&](int32_t, bool chosen) {
         if (!chosen)
             return;
@@ -303,7 +303,7 @@ std::string SteelCodeTitle(int Code, int Country, bool Printed)
 void WriteSteelMaterialPageRtf(TRtfFile& Writer, int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
                                int32_t ActiveIndex)
 {
-    const TSteelSectionData data = CollectSteelSection(Scope, Options, ActiveIndex);
+    const TSteelReportSection data = CollectSteelSection(Scope, Options, ActiveIndex);
     if (data.Grades.empty())
         return;
     Writer.WriteHeading(Text(7504) + " - " + Text(20451), 2, 1);
@@ -397,7 +397,7 @@ void PrintSteelMaterialPage(int32_t& LineNo, int32_t Capacity, int32_t LeftEdge,
                             int32_t LineHeight, int32_t Top)
 {
     PageSetUp();
-    const TSteelSectionData data = CollectSteelSection(Scope, Options, ActiveIndex);
+    const TSteelReportSection data = CollectSteelSection(Scope, Options, ActiveIndex);
     SetReportFlags();
     if (data.Grades.empty())
         return;

@@ -25,11 +25,11 @@ struct TReportMaterial {
 
 // What the walk over the structures found. Scope 1: every structure; 2: the chosen ones. A bar is
 // reported when every bar is (the report's bar scope 1) or when it is visible.
-struct TSteelSectionData {
+struct TSteelReportSection {
     std::vector<int> Grades;                  // grade numbers, in the order met
     std::vector<TReportMaterial> Materials;   // distinct by their values (1e-5)
 };
-TSteelSectionData CollectSteelSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
+TSteelReportSection CollectSteelSection(int32_t Scope, const TPrintAlgemeneGegevens_Halbek& Options,
                                       int32_t ActiveIndex);
 struct TTimberSectionData {
     bool Any = false;

@@ -83,7 +83,7 @@ TEST_F(MaterialSections, SteelGradesOfTheReportedBarsInGradeOrder)
     Bar(2, 0);
     TPrintAlgemeneGegevens_Halbek options;
     options.StructureSelection = {1, 0};
-    const TSteelSectionData data = CollectSteelSection(2, options, 1);
+    const TSteelReportSection data = CollectSteelSection(2, options, 1);
     EXPECT_EQ(data.Grades, (std::vector<int>{2, 1}));
     ASSERT_EQ(data.Materials.size(), 1u); // both steel bars have the one test material
     EXPECT_EQ(project.Restored, (std::vector<int32_t>{1, 1, 1})); // structure 1 live, then the active again

@@ -84,10 +84,11 @@ void Colour(QLineEdit* e, bool valid)
     e->setPalette(p);
 }
 
-// The paint box of the coefficient window.
-class TPaintBox : public QWidget {
+// The paint box of the coefficient window. Its name is its own: the load dialogs have a TPaintBox, and two
+// classes of one name in the program would share one virtual table.
+class TCoefficientPaintBox : public QWidget {
 public:
-    TPaintBox(TDynamischeLastenCoefficientForm* form, QWidget* parent) : QWidget(parent), FForm(form)
+    TCoefficientPaintBox(TDynamischeLastenCoefficientForm* form, QWidget* parent) : QWidget(parent), FForm(form)
     {
         setObjectName("PaintBox1");
     }
@@ -314,7 +315,7 @@ TDynamischeLastenCoefficientForm::TDynamischeLastenCoefficientForm(QWidget* pare
     title->setObjectName("Label1");
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
-    PaintBox1 = new TPaintBox(this, nullptr);
+    PaintBox1 = new TCoefficientPaintBox(this, nullptr);
     PaintBox1->setMinimumSize(500, 200);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->setWidgetResizable(false);
