@@ -364,7 +364,10 @@ bool EnsureMaterialLibraryForRead()
         return true;
     if (PreviewReading)
         return false;
-    if (AdoptShippedMaterialLibrary())
+    // Only a library the user had (a file in a folder of theirs) is replaced by a copy of the shipped one; a
+    // bare name is the default of tables never set up, and the shipped catalogue must not change what such a
+    // model reads as.
+    if (fs::path(MaterialLibraryFileName).has_parent_path() && AdoptShippedMaterialLibrary())
         return true;
     const TLibraryCommandHost* host = LibraryCommandHost();
     if (MaterialLibraryAsked || !host || !host->ChooseMaterialLibraryFile)
