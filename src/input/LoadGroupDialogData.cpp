@@ -18,12 +18,23 @@ namespace veltrik {
 
 namespace {
 
-// The factors of a LastCC record in record order.
-constexpr double TLastCCData::* kFactorFields[LoadGroupFactorCount] = {
-    &TLastCCData::GammaUnfavourable, &TLastCCData::GammaFavourable, &TLastCCData::ServiceFactor,
-    &TLastCCData::ExtraFactor,       &TLastCCData::Psi0,            &TLastCCData::Psi1,
-    &TLastCCData::Psi2,
-};
+// The factors of a LastCC record, in record order. The record is packed, so its fields are read and written
+// by name (a pointer to one of them would be a misaligned double).
+std::array<double, LoadGroupFactorCount> FactorsOf(const TLastCCData& R)
+{
+    return {R.GammaUnfavourable, R.GammaFavourable, R.ServiceFactor, R.ExtraFactor, R.Psi0, R.Psi1, R.Psi2};
+}
+
+void SetFactors(TLastCCData& R, const std::array<double, LoadGroupFactorCount>& F)
+{
+    R.GammaUnfavourable = F[0];
+    R.GammaFavourable = F[1];
+    R.ServiceFactor = F[2];
+    R.ExtraFactor = F[3];
+    R.Psi0 = F[4];
+    R.Psi1 = F[5];
+    R.Psi2 = F[6];
+}
 
 // Code 14 shares the table of code 5.
 constexpr int kCodeSharingFive = 14;
@@ -33,16 +44,14 @@ constexpr int32_t kDiscardWithMasses = 2;
 
 void TakeFactors(const LastCC& From, TLoadGroupRow& Row)
 {
-    for (int i = 0; i < LoadGroupFactorCount; ++i)
-        Row.Factors[i] = From.*kFactorFields[i];
+    Row.Factors = FactorsOf(From);
     Row.Category = From.Option;
 }
 
 void PutRow(const TLoadGroupRow& Row, LastCC& To)
 {
     To.SetName(Row.Name);
-    for (int i = 0; i < LoadGroupFactorCount; ++i)
-        To.*kFactorFields[i] = Row.Factors[i];
+    SetFactors(To, Row.Factors);
     To.Option = Row.Category;
 }
 
