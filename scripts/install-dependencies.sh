@@ -12,8 +12,8 @@ packages=(
   # The test driven by real X events: its pointer and keys, a window manager, and its screen grabs.
   xdotool openbox x11-apps
   # The drawing tests measure text in "Liberation Sans", the metric twin of the "Arial" the program asks for,
-  # with its bold and italic faces.
-  fontconfig fonts-liberation2
+  # with its bold and italic faces; the stored pictures have their labels in the desktop's "DejaVu Sans".
+  fontconfig fonts-liberation2 fonts-dejavu-core
   poppler-utils locales
   # The report test reads the RTF it wrote with an independent reader.
   unrtf
