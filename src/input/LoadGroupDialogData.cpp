@@ -18,24 +18,6 @@ namespace veltrik {
 
 namespace {
 
-// The factors of a LastCC record, in record order. The record is packed, so its fields are read and written
-// by name (a pointer to one of them would be a misaligned double).
-std::array<double, LoadGroupFactorCount> FactorsOf(const TLastCCData& R)
-{
-    return {R.GammaUnfavourable, R.GammaFavourable, R.ServiceFactor, R.ExtraFactor, R.Psi0, R.Psi1, R.Psi2};
-}
-
-void SetFactors(TLastCCData& R, const std::array<double, LoadGroupFactorCount>& F)
-{
-    R.GammaUnfavourable = F[0];
-    R.GammaFavourable = F[1];
-    R.ServiceFactor = F[2];
-    R.ExtraFactor = F[3];
-    R.Psi0 = F[4];
-    R.Psi1 = F[5];
-    R.Psi2 = F[6];
-}
-
 // Code 14 shares the table of code 5.
 constexpr int kCodeSharingFive = 14;
 constexpr int kCodeOfFourteen = 5;
@@ -44,14 +26,14 @@ constexpr int32_t kDiscardWithMasses = 2;
 
 void TakeFactors(const LastCC& From, TLoadGroupRow& Row)
 {
-    Row.Factors = FactorsOf(From);
+    Row.Factors = LoadGroupFactorsOf(From);
     Row.Category = From.Option;
 }
 
 void PutRow(const TLoadGroupRow& Row, LastCC& To)
 {
     To.SetName(Row.Name);
-    SetFactors(To, Row.Factors);
+    SetLoadGroupFactors(To, Row.Factors);
     To.Option = Row.Category;
 }
 

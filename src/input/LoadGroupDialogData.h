@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/LoadGroupFactors.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
 
 // The seven factors in record order: two ultimate partial factors (unfavourable, favourable), two
 // serviceability factors, then psi0, psi1, psi2.
-constexpr int LoadGroupFactorCount = 7;
 
 struct TLoadGroupRow {
     std::string Name;

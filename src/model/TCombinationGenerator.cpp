@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/LoadGroupFactors.h"
 #include "model/LoadGroupFlags.h"
 #include "model/MultiModalDesignSpectrum.h"
 #include "model/NationalCodeDefaults.h"
@@ -69,22 +70,13 @@ public:
     TLoadGroupFactorsKept()
     {
         for (int32_t g = 0; g < LoadGroupTableSize; ++g)
-            FFactors[g] = Factors(LoadGroupTable[g]);
+            FFactors[g] = LoadGroupFactorsOf(LoadGroupTable[g]);
         std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), FKinds.begin());
     }
     ~TLoadGroupFactorsKept()
     {
-        for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
-            LastCC& e = LoadGroupTable[g];
-            const auto& f = FFactors[g];
-            e.GammaUnfavourable = f[0];
-            e.GammaFavourable = f[1];
-            e.ServiceFactor = f[2];
-            e.ExtraFactor = f[3];
-            e.Psi0 = f[4];
-            e.Psi1 = f[5];
-            e.Psi2 = f[6];
-        }
+        for (int32_t g = 0; g < LoadGroupTableSize; ++g)
+            SetLoadGroupFactors(LoadGroupTable[g], FFactors[g]);
         std::copy(FKinds.begin(), FKinds.end(), std::begin(LoadGroupKinds));
     }
     TLoadGroupFactorsKept(const TLoadGroupFactorsKept&) = delete;
@@ -92,11 +84,7 @@ public:
     int16_t KindBefore(int32_t g) const { return FKinds[static_cast<size_t>(g)]; }
 
 private:
-    static std::array<double, 7> Factors(const LastCC& e)
-    {
-        return {e.GammaUnfavourable, e.GammaFavourable, e.ServiceFactor, e.ExtraFactor, e.Psi0, e.Psi1, e.Psi2};
-    }
-    std::array<std::array<double, 7>, LoadGroupTableSize> FFactors{};
+    std::array<TLoadGroupFactors, LoadGroupTableSize> FFactors{};
     std::array<int16_t, LoadGroupTableSize> FKinds{};
 };
 
