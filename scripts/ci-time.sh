@@ -25,4 +25,11 @@ if [ "$status" -ne 0 ]; then
   exit "$status"
 fi
 tail -n 3 "$work/ci.log"
+# The build logs of both build folders stay (the time of every compile and link, for scripts/build-costs.py).
+kept="${TMPDIR:-/tmp}/veltrik-ci-time-last"
+rm -rf "$kept" && mkdir -p "$kept"
+cp "$work/veltrik/build/.ninja_log" "$kept/build.ninja_log"
+cp "$work/veltrik/build-sanitize/.ninja_log" "$kept/build-sanitize.ninja_log"
+cp "$log" "$kept/phases"
+echo "build logs kept in $kept" >&2
 rm -rf "$work"

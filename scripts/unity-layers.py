@@ -5,9 +5,9 @@ call reaches.
 A batch of the unity build is one translation unit, so a name local to one file (anonymous namespace or
 static) is seen by every later file of its batch. Where another file of the batch defines, declares or only
 uses the same name, the compiler either refuses the batch or, worse, quietly takes the other file's function
-as a better overload. Every file therefore gets the lowest layer in which no other file of its folder shares
-one of its local names, and a file with a file-scope "using namespace" compiles alone (it would lend those
-names to the files after it). The scan reads the sources as text, conservatively: a name that only looks
+as a better overload (an earlier file's headers stay in scope for the files after it). Every file therefore
+gets the lowest layer in which no other file of its folder shares one of its local names, and a file with a
+"using namespace" at namespace scope compiles alone (it would lend those names to the files after it). The scan reads the sources as text, conservatively: a name that only looks
 local costs a smaller batch, never a wrong one.
 
   scripts/unity-layers.py            rewrite src/UnityLayers.cmake
@@ -24,7 +24,7 @@ KEYWORDS = {'if', 'for', 'while', 'switch', 'return', 'sizeof', 'catch', 'declty
 HEADER = '''# Written by scripts/unity-layers.py; run it again after adding a file to src/ (the test unity_layers_hold
 # fails until then). The unity build's layers of the libraries (see veltrik_unity_build in the top
 # CMakeLists.txt): a file never shares a batch with another file of its folder that defines or uses one of its
-# local names; "alone" files have a file-scope "using namespace" and compile by themselves.
+# local names; "alone" files have a "using namespace" at namespace scope and compile by themselves.
 set(VELTRIK_SRC_UNITY_LAYERS
 '''
 
@@ -39,6 +39,19 @@ def strip(text):
     return re.sub(r'^\s*#[^\n]*(\\\n[^\n]*)*', '', text, flags=re.M)
 
 
+def without_template_arguments(segment):
+    """The segment with every <...> after a name removed, nested ones included (not the < of an operator)."""
+    out, depth = [], 0
+    for i, c in enumerate(segment):
+        if c == '<' and (depth or re.search(r'\w\s*$', segment[:i])):
+            depth += 1
+        elif c == '>' and depth:
+            depth -= 1
+        elif not depth:
+            out.append(c)
+    return ''.join(out)
+
+
 def declared_names(segment, ending):
     """The names a declaration at namespace scope introduces (a type, alias, variable(s) or function)."""
     segment = segment.strip()
@@ -47,6 +60,8 @@ def declared_names(segment, ending):
     m = re.match(r'(template\s*<.*?>\s*)?(struct|class|enum(\s+class)?|union)\s+(\w+)', segment, re.S)
     if m:
         return {m.group(4)}
+    if re.match(r'enum\s*(:|$)', segment):
+        return set()
     m = re.match(r'using\s+(\w+)\s*=', segment)
     if m:
         return {m.group(1)}
@@ -55,7 +70,13 @@ def declared_names(segment, ending):
         return {m.group(1)}
     if '=' in segment.split('(')[0]:
         return set(re.findall(r'(\w+)\s*(?:\[[^\]]*\])*\s*=(?!=)', segment))
-    m = re.search(r'(\w+)\s*\(', segment)
+    # A pointer to a function: "void (*Hook)() = nullptr".
+    m = re.search(r'\(\s*\*\s*(\w+)\s*\)\s*\(', segment)
+    if m:
+        return {m.group(1)}
+    # A function: the first name before "(" once the template arguments of its return type are taken out
+    # ("std::function<int()>& Opener()" declares Opener, not int).
+    m = re.search(r'(\w+)\s*\(', without_template_arguments(segment))
     if m and m.group(1) not in KEYWORDS:
         return set() if segment[:m.start(1)].rstrip().endswith('::') else {m.group(1)}
     m = re.search(r'(\w+)\s*(\[[^\]]*\])*\s*$', segment)
@@ -63,8 +84,10 @@ def declared_names(segment, ending):
 
 
 def scan(code):
-    """(local names, names defined at namespace scope with external linkage) of one file."""
+    """(local names, names defined at namespace scope with external linkage, whether a "using namespace" stands at
+    namespace scope) of one file. One inside a function lends its names to that function only."""
     local, public = set(), set()
+    using_namespace = False
     stack = []  # 'ns', 'anon' or 'block' per open brace
     start = 0
 
@@ -80,10 +103,16 @@ def scan(code):
             if m and not re.search(r'=\s*$', segment):
                 stack.append('anon' if m.group(1) == '' else 'ns')
             else:
+                names = declared_names(segment, '{')
+                # The enumerators of an enum that is not scoped belong to the enclosing namespace too.
+                if re.search(r'\benum\b(?!\s+(class|struct)\b)[^;]*$', segment):
+                    end = code.find('}', i)
+                    body = re.sub(r'=[^,]*', '', code[i + 1:end if end >= 0 else len(code)])
+                    names |= set(re.findall(r'\b([A-Za-z_]\w*)\s*(?=,|$)', body.strip()))
                 if local_scope(segment):
-                    local |= declared_names(segment, '{')
+                    local |= names
                 elif all(s == 'ns' for s in stack):
-                    public |= declared_names(segment, '{')
+                    public |= names
                 stack.append('block')
             start = i + 1
         elif c == '}':
@@ -92,10 +121,12 @@ def scan(code):
             start = i + 1
         elif c == ';':
             segment = code[start:i]
+            if all(s in ('ns', 'anon') for s in stack) and re.match(r'\s*using\s+namespace\s+[\w:]+\s*$', segment):
+                using_namespace = True
             if local_scope(segment) and not re.match(r'\s*using\s+(namespace\b|[\w:]+::\w+\s*$)', segment):
                 local |= declared_names(segment, ';')
             start = i + 1
-    return local - KEYWORDS, public - KEYWORDS
+    return local - KEYWORDS, public - KEYWORDS, using_namespace
 
 
 def layers_of(src):
@@ -112,16 +143,18 @@ def layers_of(src):
         for rel in sorted(folders[folder]):
             with open(os.path.join(src, rel), errors='replace') as f:
                 code = strip(f.read())
-            if re.search(r'(^|[;{}])\s*using\s+namespace\s+[\w:]+\s*;', code):
+            local, public, using_namespace = scan(code)
+            if using_namespace:
                 rows.append(('alone', rel))
                 continue
-            local, public = scan(code)
             tokens = set(re.findall(r'\b[A-Za-z_]\w*\b', code))
             layer = 0
             while True:
                 if layer == len(taken):
                     taken.append((set(), set(), set()))
                 their_local, their_public, their_tokens = taken[layer]
+                # An earlier file's headers stay in scope for the files after it, and those are the names it
+                # uses: a local name of this file must not meet them either.
                 if not (local & (their_local | their_public | their_tokens)) and not ((public | tokens) & their_local):
                     break
                 layer += 1

@@ -1,10 +1,9 @@
 # Written by scripts/unity-layers.py; run it again after adding a file to src/ (the test unity_layers_hold
 # fails until then). The unity build's layers of the libraries (see veltrik_unity_build in the top
 # CMakeLists.txt): a file never shares a batch with another file of its folder that defines or uses one of its
-# local names; "alone" files have a file-scope "using namespace" and compile by themselves.
+# local names; "alone" files have a "using namespace" at namespace scope and compile by themselves.
 set(VELTRIK_SRC_UNITY_LAYERS
   1 analysis/LineLoadPlane.cpp
-  2 analysis/ResultsState.cpp
   1 analysis/TRekenhartRun.cpp
   1 analysis/TResultatenReeks.cpp
   1 analysis/TSymmmMatrix.cpp
@@ -16,22 +15,22 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 base/ViewLink.cpp
   1 base/forms/TMyDialog.cpp
   1 climate/LightingColumnWind.cpp
+  2 climate/OrographyLocationFactor.cpp
   1 climate/OutlineShape.cpp
-  2 climate/SnowProfile.cpp
-  3 climate/SnowShapeB.cpp
-  4 climate/SnowShapeEC.cpp
-  5 climate/SnowShapeGB.cpp
-  2 climate/SnowShapeNL.cpp
+  2 climate/SnowShapeB.cpp
+  3 climate/SnowShapeEC.cpp
+  4 climate/SnowShapeGB.cpp
+  5 climate/SnowShapeNL.cpp
   6 climate/SnowShapeNV65.cpp
   7 climate/TContour.cpp
   1 climate/TParametreEurocodeTerrain.cpp
   8 climate/TSnowGenerator.cpp
   1 climate/TSnowGeneratorEC.cpp
   2 climate/TSnowGeneratorFNV65.cpp
-  3 climate/TSnowGeneratorGB.cpp
+  4 climate/TSnowGeneratorGB.cpp
   5 climate/TSnowGeneratorNL.cpp
   9 climate/TWindGenerator.cpp
-  2 climate/WindMapChoices.cpp
+  3 climate/WindMapChoices.cpp
   1 climate/forms/TSnowGeneratorFNV65Form.cpp
   2 climate/forms/TSnowGeneratorGBForm.cpp
   3 climate/forms/TSnowGeneratorNLForm.cpp
@@ -58,65 +57,58 @@ set(VELTRIK_SRC_UNITY_LAYERS
   5 codes/TPrintNorm.cpp
   alone codes/TimberCheckEC5.cpp
   alone codes/TimberCheckTexts.cpp
-  alone codes/TimberResultBlock.cpp
   1 codes/forms/SteelCheckDialogs.cpp
   2 codes/forms/TDlgID_5000.cpp
   3 codes/forms/TDlgID_5001.cpp
   4 codes/forms/TEC3_2Form.cpp
   2 codes/forms/TimberCheckDialogs.cpp
-  alone concrete/BarArrangement.cpp
-  1 concrete/BarStatusHint.cpp
-  2 concrete/DinShearDesign.cpp
-  3 concrete/PendingConcreteCommands.cpp
-  4 concrete/ReinforcementDrawing.cpp
-  5 concrete/ServiceStresses.cpp
-  6 concrete/StationDesign.cpp
-  7 concrete/StationShear.cpp
-  8 concrete/StressResultants.cpp
-  9 concrete/TConcreteSection.cpp
-  2 concrete/UltimateSectionSolver.cpp
-  alone design/ConcreteSettingsRules.cpp
-  1 design/DesignRunProgress.cpp
-  2 design/DesignStatus.cpp
-  3 design/MostLoadedBars.cpp
-  4 design/PendingDesignCommands.cpp
-  2 design/PlotMaximum.cpp
-  5 design/PreCalculationChecks.cpp
-  6 design/ReinforcementDesignRun.cpp
-  5 design/RelativeDeflection.cpp
-  7 design/SteelDesignSections.cpp
-  8 design/SteelTimberDesignRun.cpp
-  9 design/TOptimalisatieControle.cpp
-  2 design/TStavenGroeperenDoorbuiging.cpp
-  10 design/TimberDesignSections.cpp
+  1 concrete/DinShearDesign.cpp
+  2 concrete/OutlineClipping.cpp
+  3 concrete/ReinforcementDrawing.cpp
+  4 concrete/ServiceStresses.cpp
+  5 concrete/StationDesign.cpp
+  6 concrete/StationShear.cpp
+  7 concrete/StressResultants.cpp
+  8 concrete/TConcreteSection.cpp
+  1 concrete/UltimateSectionSolver.cpp
+  1 design/DesignStatus.cpp
+  2 design/MostLoadedBars.cpp
+  1 design/PlotMaximum.cpp
+  3 design/PreCalculationChecks.cpp
+  4 design/ReinforcementDesignRun.cpp
+  2 design/RelativeDeflection.cpp
+  3 design/SteelDesignSections.cpp
+  5 design/SteelTimberDesignRun.cpp
+  6 design/TOptimalisatieControle.cpp
+  1 design/TStavenGroeperenDoorbuiging.cpp
+  7 design/TimberDesignSections.cpp
   1 design/forms/TBevestigingOptimalisatieForm.cpp
   2 design/forms/TDesignWorkflowDialog.cpp
   3 design/forms/TDlgBetonKnik.cpp
   2 design/forms/TDlgID_401.cpp
-  alone design/forms/TDlgID_5100.cpp
-  alone design/forms/TDlgID_5101.cpp
-  1 design/forms/TDlgKnikKip.cpp
+  1 design/forms/TDlgID_5100.cpp
+  2 design/forms/TDlgID_5101.cpp
+  4 design/forms/TDlgKnikKip.cpp
   4 design/forms/TGrafiekForm.cpp
   5 design/forms/TID_700.cpp
-  2 design/forms/Tq7_HalbekBetonAnalyseDlg.cpp
-  1 design/forms/Tq7_HalbekHoutAnalyseDlg.cpp
+  6 design/forms/Tq7_HalbekBetonAnalyseDlg.cpp
+  4 design/forms/Tq7_HalbekHoutAnalyseDlg.cpp
   1 files/LibraryCommands.cpp
   2 files/LibraryImportRow.cpp
   alone files/ModelBlockRegions.cpp
   3 files/ModelMaterials.cpp
   1 files/OpenCommands.cpp
-  4 files/PendingProjectServices.cpp
   1 files/PrintSettingsFile.cpp
   alone files/ReportSettings.cpp
   2 files/SaveCommands.cpp
-  5 files/StructureCaptions.cpp
+  4 files/StructureCaptions.cpp
   1 files/forms/TDlgID_202_Halbek.cpp
-  1 input/GraphDefinitionsCommand.cpp
-  2 input/LoadDialogCommands.cpp
-  3 input/LoadsOnPoint.cpp
-  2 input/MouseSnapping.cpp
-  4 input/SectionTools.cpp
-  3 input/StructureWindowCommands.cpp
+  1 input/LoadDialogCommands.cpp
+  2 input/LoadsOnPoint.cpp
+  1 input/MouseSnapping.cpp
+  1 input/PlotOptionsEditing.cpp
+  1 input/SectionTools.cpp
+  2 input/StructureWindowCommands.cpp
   1 input/forms/TCombinatiesForm.cpp
   2 input/forms/TDlgID_1003.cpp
   3 input/forms/TDlgID_1010.cpp
@@ -154,58 +146,56 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 mainwindow/MainWindowServices.cpp
   1 mainwindow/MaterialEstimateChoices.cpp
   4 mainwindow/MaterialSections.cpp
-  5 mainwindow/MenuCommands.cpp
+  1 mainwindow/MenuCommands.cpp
   alone mainwindow/ProjectReport.cpp
-  alone mainwindow/ReinforcementSketchPages.cpp
-  6 mainwindow/ReportCommands.cpp
-  7 mainwindow/ReportPage.cpp
-  8 mainwindow/ReportTables.cpp
+  5 mainwindow/ReinforcementSketchPages.cpp
+  5 mainwindow/ReportPage.cpp
+  6 mainwindow/ReportTables.cpp
   1 mainwindow/RtfPageFrame.cpp
-  9 mainwindow/RtfReport.cpp
-  10 mainwindow/VersionCheck.cpp
+  7 mainwindow/RtfReport.cpp
+  8 mainwindow/VersionCheck.cpp
   1 mainwindow/forms/TDlgPrint_Halbek.cpp
   2 mainwindow/forms/TMainformServices.cpp
   3 mainwindow/forms/TStructureWindow.cpp
   3 mainwindow/forms/TVersionInfoDlg.cpp
   1 model/DesignDrawingHelpers.cpp
-  1 model/DesignTypes.cpp
-  2 model/EffectiveOpenSections.cpp
+  1 model/EffectiveOpenSections.cpp
   alone model/EffectiveProperties.cpp
   1 model/FileState.cpp
-  3 model/ImperfectionFactors.cpp
-  2 model/MemberLength.cpp
-  2 model/MemberLoadTransfer.cpp
-  3 model/NodeBarGeometry.cpp
-  2 model/RenderedSectionOutlines.cpp
-  2 model/ResultCaptions.cpp
+  2 model/ImperfectionFactors.cpp
+  1 model/MemberLength.cpp
+  1 model/MemberLoadTransfer.cpp
+  2 model/NodeBarGeometry.cpp
+  1 model/RenderedSectionOutlines.cpp
+  3 model/ResultCaptions.cpp
   4 model/SectionClassification.cpp
-  3 model/ShapeProperties.cpp
+  2 model/ShapeProperties.cpp
   2 model/SteelSectionRoutinesEN.cpp
-  2 model/TAnalyseModel.cpp
+  1 model/TAnalyseModel.cpp
   1 model/TAnalyseModelFile.cpp
   1 model/TCombinatiesGeneration.cpp
   2 model/TCombinationGenerator.cpp
-  2 model/TDarerozoruvivu.cpp
+  1 model/TDarerozoruvivu.cpp
   4 model/TDiafragma.cpp
   1 model/TDiafragmaList.cpp
-  1 model/TGeometrie.cpp
-  3 model/THoutGegevens.cpp
-  2 model/TMateriaalBibliotheek.cpp
-  2 model/TOmtrekZoeken.cpp
+  2 model/TGeometrie.cpp
+  2 model/THoutGegevens.cpp
+  1 model/TMateriaalBibliotheek.cpp
+  4 model/TOmtrekZoeken.cpp
   3 model/TPlotOptions.cpp
-  3 model/TRaster.cpp
+  2 model/TRaster.cpp
   1 model/TRasterList.cpp
   2 model/TSectieDraw.cpp
-  4 model/TSectieOutline.cpp
-  3 model/TSectieProperties.cpp
-  2 model/TSectieRecord.cpp
-  3 model/TSektieBibliotheek.cpp
-  1 model/TStaalGegevens.cpp
+  3 model/TSectieOutline.cpp
+  1 model/TSectieProperties.cpp
+  1 model/TSectieRecord.cpp
+  2 model/TSektieBibliotheek.cpp
+  3 model/TStaalGegevens.cpp
   4 model/TTemperatuurCurves.cpp
-  2 model/TableEditing.cpp
+  1 model/TableEditing.cpp
   1 model/Tlastenklasse.cpp
-  2 model/TorsionModulus.cpp
-  1 model/TriangularTube.cpp
+  1 model/TorsionModulus.cpp
+  3 model/TriangularTube.cpp
   1 platform/FileDialogs.cpp
   2 platform/HelpViewer.cpp
   3 platform/Messages.cpp
@@ -213,22 +203,20 @@ set(VELTRIK_SRC_UNITY_LAYERS
   5 platform/RunMonitor.cpp
   2 platform/TIniFile.cpp
   1 platform/WmfPlayer.cpp
-  2 platform/WmfWriter.cpp
   1 project/TControleerStructuur.cpp
   1 project/forms/THintMarkerControl.cpp
-  alone report/MaterialEstimate.cpp
+  1 report/MaterialEstimate.cpp
   1 views/BarDiagrams.cpp
   2 views/BarSolid.cpp
   1 views/LoadArrays.cpp
-  3 views/PendingViewCommands.cpp
   1 views/ReinforcementDrawingCalls.cpp
   2 views/SectionSketches.cpp
-  4 views/StructureDrawing.cpp
-  4 views/StructureLegends.cpp
-  4 views/SupportSymbols.cpp
+  3 views/StructureDrawing.cpp
+  3 views/StructureLegends.cpp
+  3 views/SupportSymbols.cpp
   2 views/TRendering.cpp
-  5 views/ValueLabels.cpp
+  4 views/ValueLabels.cpp
   2 views/ViewPlanes.cpp
-  5 views/ViewText.cpp
-  4 views/ViewZoom.cpp
+  4 views/ViewText.cpp
+  3 views/ViewZoom.cpp
 )
