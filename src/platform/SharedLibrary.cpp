@@ -25,4 +25,16 @@ void* TSharedLibrary::Symbol(const char* Name) const
     return FHandle ? dlsym(FHandle, Name) : nullptr;
 }
 
+std::string ModuleFolderOf(const void* Address)
+{
+    Dl_info info{};
+    if (dladdr(Address, &info) == 0 || !info.dli_fname)
+        return {};
+    std::string path = info.dli_fname;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return path.substr(0, slash + 1);
+}
+
 } // namespace veltrik

@@ -24,4 +24,8 @@ private:
     void* FHandle = nullptr;
 };
 
+// The folder (with a trailing '/') of the executable or shared library whose code holds Address; empty
+// when it cannot be told. A shared library finds the files it ships beside itself with it.
+std::string ModuleFolderOf(const void* Address);
+
 } // namespace veltrik
