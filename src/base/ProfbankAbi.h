@@ -18,6 +18,9 @@
 // returns 0 and puts its text (malloc'ed, the caller frees it) into *Error; the outputs are then not
 // written. A caller shows it as "DLL error : " followed by the text.
 //
+// A caller keeps the library mapped once loaded (RTLD_NODELETE): its dialog leaves Qt holding pointers into
+// the library's data, which an unload would leave dangling.
+//
 // A caller first checks ProfbankAbiVersion against VELTRIK_PROFBANK_ABI and treats a library of another
 // version as missing.
 

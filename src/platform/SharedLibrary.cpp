@@ -4,12 +4,28 @@
 
 namespace veltrik {
 
+namespace {
+
+void* OpenAbsolute(const std::string& Path, int Flags)
+{
+    if (Path.empty() || Path.front() != '/')
+        return nullptr;
+    return dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL | Flags);
+}
+
+} // namespace
+
 bool TSharedLibrary::Open(const std::string& Path)
 {
     Close();
-    if (Path.empty() || Path.front() != '/')
-        return false;
-    FHandle = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    FHandle = OpenAbsolute(Path, 0);
+    return FHandle != nullptr;
+}
+
+bool TSharedLibrary::OpenResident(const std::string& Path)
+{
+    Close();
+    FHandle = OpenAbsolute(Path, RTLD_NODELETE);
     return FHandle != nullptr;
 }
 

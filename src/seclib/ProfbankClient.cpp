@@ -26,9 +26,10 @@ struct TFreeOnExit {
 int ChooseLibrarySection(uintptr_t AppHandle, int Language, const std::string& Folder, int32_t MaterialKind,
                          std::unique_ptr<TSectie>& Section)
 {
-    // Loaded from the program folder by its full path, never by a bare name, and unloaded after the call.
+    // Loaded from the program folder by its full path, never by a bare name, and released after the call;
+    // its code stays mapped, since Qt keeps pointers into it.
     TSharedLibrary library;
-    if (!library.Open(ProgramFolder() + ProfbankLibraryName))
+    if (!library.OpenResident(ProgramFolder() + ProfbankLibraryName))
         return 0;
     auto version = reinterpret_cast<TProfbankAbiVersion>(library.Symbol("ProfbankAbiVersion"));
     auto choose = reinterpret_cast<TDLLKiesSectieUitBibliotheekExFixedMaterial>(

@@ -219,11 +219,13 @@ TDLLKeuzeSectieForm::TDLLKeuzeSectieForm(QWidget* parent) : QDialog(parent)
     panel->addWidget(CheckListBox1, 0, Qt::AlignTop);
     panel->addStretch();
     root->addWidget(Panel1);
+    root->addStretch(); // the controls keep their places whether the panel shows or not
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1Click(); });
     connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
 
     client->setFixedSize(kClientWidth, client->sizeHint().height());
     client->layout()->activate();
+    Panel1->hide(); // below the collapsed dialog's edge until the library list is asked for
     ApplyHeight();
 }
 
