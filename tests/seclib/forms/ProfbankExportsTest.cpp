@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "SectionChoiceDriver.h"
 #include "SectionLibraryFixtures.h"
 #include "TestEnvironment.h"
 #include "model/TDarerozoruvivu.h"
@@ -37,56 +36,10 @@ char* Malloced(const char* text)
     return block;
 }
 
-// Runs Act on the section-choice dialog as soon as it is shown modally, and records what it saw.
-class TDialogDriver {
-public:
-    explicit TDialogDriver(std::function<void(QWidget&)> act) : FAct(std::move(act))
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            // A message box of the library's is recorded and closed, so that a failing test cannot hang.
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                Boxes.push_back(box->text().toStdString());
-                box->done(QMessageBox::Ok);
-                return;
-            }
-            if (!modal || modal->objectName() != "DLLKeuzeSectieForm")
-                return;
-            FTimer.stop();
-            Shown = true;
-            Caption = modal->windowTitle().toStdString();
-            FAct(*modal);
-        });
-        FTimer.start(5);
-    }
-    bool Shown = false;
-    std::string Caption;
-    std::vector<std::string> Boxes;
-
-private:
-    std::function<void(QWidget&)> FAct;
-    QTimer FTimer;
-};
-
-void Pick(QWidget& dialog, const char* groupList, const char* group, const char* section)
-{
-    auto* groups = dialog.findChild<QListWidget*>(groupList);
-    auto* names = dialog.findChild<QListWidget*>(QString(groupList) + "2");
-    auto* tabs = dialog.findChild<QTabWidget*>("PageControl1");
-    tabs->setCurrentWidget(groups->parentWidget());
-    groups->setCurrentItem(groups->findItems(group, Qt::MatchExactly).value(0));
-    names->setCurrentItem(names->findItems(section, Qt::MatchExactly).value(0));
-}
-
-void ClickOk(QWidget& dialog)
-{
-    dialog.findChild<QPushButton*>("BitBtn1")->click();
-}
-
-void ClickCancel(QWidget& dialog)
-{
-    dialog.findChild<QPushButton*>("BitBtn2")->click();
-}
+using test::ClickChoiceCancel;
+using test::ClickChoiceOk;
+using test::PickSection;
+using test::TDialogDriver;
 
 class ProfbankExports : public ::testing::Test {
 protected:
@@ -156,8 +109,8 @@ TEST_F(ProfbankExports, TextExportsCases)
             preselectedGroup = groups->currentItem() && groups->currentItem()->isSelected()
                                    ? groups->currentItem()->text().toStdString()
                                    : "";
-            Pick(d, "StaalBox", "IPE", "IPE 300");
-            ClickOk(d);
+            PickSection(d, "StaalBox", "IPE", "IPE 300");
+            ClickChoiceOk(d);
         });
         EXPECT_EQ(choose(0, 1, folder.c_str(), &group, &name, &libraryName, &kind, &error), 1);
         EXPECT_EQ(error, nullptr);
@@ -182,7 +135,7 @@ TEST_F(ProfbankExports, TextExportsCases)
         TDialogDriver driver([&](QWidget& d) {
             auto* names = d.findChild<QListWidget*>("StaalBox2");
             preselected = names->currentItem() ? names->currentItem()->text().toStdString() : "";
-            ClickCancel(d);
+            ClickChoiceCancel(d);
         });
         EXPECT_EQ(choose(0, 1, folder.c_str(), &group, &name, &libraryName, &kind, &error), 2);
         EXPECT_EQ(preselected, "IPE 200");
@@ -198,8 +151,8 @@ TEST_F(ProfbankExports, TextExportsCases)
         int32_t kind = 0, grade = 5, fabrication = 5;
         char* error = nullptr;
         TDialogDriver driver([&](QWidget& d) {
-            Pick(d, "HoutBox", "GL24h", "100x300");
-            ClickOk(d);
+            PickSection(d, "HoutBox", "GL24h", "100x300");
+            ClickChoiceOk(d);
         });
         EXPECT_EQ(chooseSteel(0, 1, folder.c_str(), &group, &name, &libraryName, &kind, &grade, &fabrication,
                               "S235|S355|", "gewalst|gelast|", &error),
@@ -228,8 +181,8 @@ TEST_F(ProfbankExports, TextExportsCases)
         bool gradeBoxHidden = false;
         TDialogDriver driver([&](QWidget& d) {
             gradeBoxHidden = d.findChild<QWidget*>("ComboBox1")->isHidden();
-            Pick(d, "StaalBox", "IPE", "IPE 300");
-            ClickOk(d);
+            PickSection(d, "StaalBox", "IPE", "IPE 300");
+            ClickChoiceOk(d);
         });
         EXPECT_EQ(chooseSteel(0, 1, graded.Path.c_str(), &group, &name, &libraryName, &kind, &grade, &fabrication, "",
                               "gewalst|koudgevormd|", &error),
@@ -257,7 +210,7 @@ TEST_F(ProfbankExports, SectionExportsCases)
         TProfbankSection argument = ModuleSectionArgument(*input);
         unsigned char* const passed = argument.Bytes;
         char* error = nullptr;
-        TDialogDriver driver([](QWidget& d) { ClickCancel(d); });
+        TDialogDriver driver([](QWidget& d) { ClickChoiceCancel(d); });
         EXPECT_EQ(chooseEx(0, 1, folder.c_str(), &argument, &error), 2);
         EXPECT_EQ(error, nullptr);
         ASSERT_NE(argument.Bytes, nullptr);
@@ -274,7 +227,7 @@ TEST_F(ProfbankExports, SectionExportsCases)
         bool nothingFound = false;
         TDialogDriver driver([&](QWidget& d) {
             nothingFound = !d.findChild<QLabel*>("StaticText5")->isHidden();
-            ClickOk(d);
+            ClickChoiceOk(d);
         });
         EXPECT_EQ(chooseFixedMaterial(0, 1, steelOnly.Path.c_str(), 3, &argument, &error), 2);
         EXPECT_TRUE(nothingFound);
@@ -289,8 +242,8 @@ TEST_F(ProfbankExports, SectionExportsCases)
         TProfbankSection argument{nullptr, 0};
         char* error = nullptr;
         TDialogDriver driver([](QWidget& d) {
-            Pick(d, "StaalBox", "IPE", "IPE 300");
-            ClickOk(d);
+            PickSection(d, "StaalBox", "IPE", "IPE 300");
+            ClickChoiceOk(d);
         });
         EXPECT_EQ(chooseFixedMaterial(0, 1, module.Path.c_str(), 1, &argument, &error), 1);
         EXPECT_TRUE(driver.Boxes.empty()) << driver.Boxes.front();
@@ -309,8 +262,8 @@ TEST_F(ProfbankExports, SectionExportsCases)
         int libraries = 0;
         TDialogDriver driver([&](QWidget& d) {
             libraries = d.findChild<QListWidget*>("CheckListBox1")->count();
-            Pick(d, "HoutBox", "GL24h", "100x300");
-            ClickOk(d);
+            PickSection(d, "HoutBox", "GL24h", "100x300");
+            ClickChoiceOk(d);
         });
         EXPECT_EQ(chooseFixedLibrary(0, 1, folder.c_str(), 1, "timber", &argument, &error), 1);
         EXPECT_EQ(libraries, 1);
@@ -341,7 +294,7 @@ TEST_F(ProfbankExports, LanguageZeroIsDutchAndFourEnglish)
         SCOPED_TRACE(c.Caption);
         TProfbankSection argument{nullptr, 0};
         char* error = nullptr;
-        TDialogDriver driver([](QWidget& d) { ClickCancel(d); });
+        TDialogDriver driver([](QWidget& d) { ClickChoiceCancel(d); });
         EXPECT_EQ(chooseEx(0, c.Language, Folder.Path.c_str(), &argument, &error), 2);
         EXPECT_EQ(driver.Caption, c.Caption);
         std::free(argument.Bytes);
