@@ -135,6 +135,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 library/SectionDialogRules.cpp
   3 library/SectionDialogValues.cpp
   4 library/SectionLibraryEditing.cpp
+  1 library/SectionLibraryFiles.cpp
   1 library/forms/TDlgID_375.cpp
   2 library/forms/TDlgID_394.cpp
   3 library/forms/TGroupNameDialogs.cpp
@@ -206,6 +207,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 project/TControleerStructuur.cpp
   1 project/forms/THintMarkerControl.cpp
   1 report/MaterialEstimate.cpp
+  alone seclib/forms/profbank/ProfbankExports.cpp
   1 views/BarDiagrams.cpp
   2 views/BarSolid.cpp
   1 views/LoadArrays.cpp

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/Real48.h"
+#include "library/SectionLibraryFiles.h"
 #include "model/ByteImage.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
@@ -25,27 +26,6 @@ std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-// The file names of Folder with extension Ext (compared without regard to case), as they are on disk, in
-// the order of their lower-case names.
-std::vector<std::string> FilesWithExtension(const std::string& Folder, const std::string& Ext)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(Folder.empty() ? "." : Folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec))
-            continue;
-        if (Lower(it->path().extension().string()) == Ext)
-            names.push_back(it->path().filename().string());
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& A, const std::string& B) { return Lower(A) < Lower(B); });
-    return names;
-}
-
-std::string Stem(const std::string& Name)
-{
-    return Lower(fs::path(Name).stem().string());
 }
 
 int32_t CountSelected()
@@ -76,15 +56,7 @@ std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, 
     std::string folder = Folder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
-    // A file's name is kept as it is on disk (the file system tells case apart); names are compared and
-    // shown in lower case.
-    std::vector<std::string> files = FilesWithExtension(folder, ".mvl");
-    std::vector<std::string> newer;
-    for (const std::string& mvl : files)
-        newer.push_back(Stem(mvl));
-    for (const std::string& tvs : FilesWithExtension(folder, ".tvs"))
-        if (std::find(newer.begin(), newer.end(), Stem(tvs)) == newer.end())
-            files.push_back(tvs);
+    const std::vector<std::string> files = SectionLibraryFiles(folder);
     std::vector<SectionClassEntry> entries;
     for (const std::string& file : files) {
         TSektieBibliotheek library(Language);

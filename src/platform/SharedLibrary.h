@@ -15,6 +15,9 @@ public:
 
     // False (and nothing open) when Path is not absolute or the library does not load.
     bool Open(const std::string& Path);
+    // As Open, but the library's code stays mapped after Close (a later Open finds it again): a library of
+    // Qt widgets leaves Qt holding pointers into its data (the types of its signals), which must not dangle.
+    bool OpenResident(const std::string& Path);
     void Close();
     bool IsOpen() const { return FHandle != nullptr; }
     // The address of an exported symbol; nullptr when the library has none of that name.
@@ -23,5 +26,9 @@ public:
 private:
     void* FHandle = nullptr;
 };
+
+// The folder (with a trailing '/') of the executable or shared library whose code holds Address; empty
+// when it cannot be told. A shared library finds the files it ships beside itself with it.
+std::string ModuleFolderOf(const void* Address);
 
 } // namespace veltrik

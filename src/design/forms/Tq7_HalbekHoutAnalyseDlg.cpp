@@ -20,7 +20,6 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/NumberText.h"
-#include "base/Pending.h"
 #include "base/UnitTable.h"
 #include "codes/SectionOptimiser.h"
 #include "design/ConcreteSectionSizing.h"
@@ -38,9 +37,9 @@
 #include "model/TimberClasses.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
-#include "platform/SharedLibrary.h"
 #include "platform/TIniFile.h"
 #include "project/TGeometry.h"
+#include "seclib/ProfbankClient.h"
 
 namespace veltrik {
 
@@ -50,9 +49,6 @@ constexpr int kSize = 10030; // mm
 constexpr const char* kSection = "Analysis Timber";
 constexpr int kStepText = 574;
 constexpr int kInvalidValueText = 129;
-// The section library program and its section choice.
-constexpr const char* kSectionLibraryProgram = "libprofbank.so";
-constexpr const char* kChooseSectionFunction = "DLLKiesSectieUitBibliotheekExFixedMaterial";
 constexpr int kTimberKind = 3;
 
 QString Q(const std::string& s)
@@ -82,13 +78,10 @@ TTimberDesignServices DefaultTimberServices()
         return OptimiseStructure(ocBoth, Call.SelectedOnly ? osSelected : osAll, settings, true, Call.BarsInLine,
                                  Call.EqualSections, Call.Target);
     };
-    s.ChooseSection = [](std::unique_ptr<TSectie>&) {
-        // Loaded from the program folder by its full path, never by a bare name.
-        TSharedLibrary library;
-        if (!library.Open(ProgramFolder() + kSectionLibraryProgram) || !library.Symbol(kChooseSectionFunction))
-            return 0; // a missing library or function does nothing
-        VELTRIK_PENDING("the section choice of the section library program");
-        return 0;
+    s.ChooseSection = [](std::unique_ptr<TSectie>& Section) {
+        // Modal over the window the user works in (the timber design dialog).
+        QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, ProgramFolder(), kTimberKind, Section);
     };
     return s;
 }

@@ -17,7 +17,6 @@
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
-#include "base/Pending.h"
 #include "codes/OptimisationParameters.h"
 #include "codes/SectionOptimiser.h"
 #include "design/TOptimalisatieControle.h"
@@ -32,6 +31,7 @@
 #include "platform/Messages.h"
 #include "platform/TIniFile.h"
 #include "project/TGeometry.h"
+#include "seclib/ProfbankClient.h"
 
 namespace veltrik {
 
@@ -59,7 +59,18 @@ bool DefaultOptimiseRound(bool KeepEqualSections, bool SameSectionPerGroup, bool
                              KeepEqualSections, p.TargetPercent / 100);
 }
 
+Tq7_HalbekStaalAnalyseDlg::TChooseSection& ChooseSlot()
+{
+    static Tq7_HalbekStaalAnalyseDlg::TChooseSection choose;
+    return choose;
+}
+
 } // namespace
+
+Tq7_HalbekStaalAnalyseDlg::TChooseSection Tq7_HalbekStaalAnalyseDlg::SetChooseSection(TChooseSection Choose)
+{
+    return std::exchange(ChooseSlot(), std::move(Choose));
+}
 
 Tq7_HalbekStaalAnalyseDlg::TOptimiseRound Tq7_HalbekStaalAnalyseDlg::SetOptimiseRound(TOptimiseRound Round)
 {
@@ -217,7 +228,22 @@ void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
 {
     RadioButton2->setChecked(true);
     UpdateEnabledStates();
-    VELTRIK_PENDING("the section choice of the section library");
+    // The choice gets a copy: the section chosen before stays whatever happens inside it.
+    std::unique_ptr<TSectie> section;
+    if (FChosenSection) {
+        section = std::make_unique<TSectie>();
+        section->Assign(FChosenSection.get());
+    }
+    int result = 0;
+    try {
+        const TChooseSection& choose = ChooseSlot();
+        result = choose ? choose(section) : ChooseLibrarySection(winId(), CurrentLanguage, ProgramFolder(), kSteel, section);
+    } catch (const std::exception& e) {
+        ShowMessageBox(std::string("DLL error : ") + e.what(), "Veltrik", TMsgDlgType::mtError);
+        result = 0;
+    }
+    if (result == 1 && section)
+        SetChosenSection(std::move(section));
 }
 
 bool Tq7_HalbekStaalAnalyseDlg::DeflectionLimitValid() const

@@ -32,6 +32,11 @@ public:
     using TOptimiseRound = std::function<bool(bool KeepEqualSections, bool SameSectionPerGroup, bool SelectedOnly)>;
     static TOptimiseRound SetOptimiseRound(TOptimiseRound Round);
 
+    // The section choice of "Kies profiel": the section library's dialog over the program folder's libraries,
+    // limited to steel (empty: that default); tests put a stand-in in. As ChooseLibrarySection.
+    using TChooseSection = std::function<int(std::unique_ptr<TSectie>& Section)>;
+    static TChooseSection SetChooseSection(TChooseSection Choose);
+
     const std::vector<SectionClassEntry>& SectionClasses() const { return FClasses; }
     const TSectie* ChosenSection() const { return FChosenSection.get(); }
     void SetChosenSection(std::unique_ptr<TSectie> Section);

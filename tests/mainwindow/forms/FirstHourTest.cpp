@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -49,11 +50,15 @@
 #include "files/PreferencesFile.h"
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
+#include "SectionChoiceDriver.h"
 #include "mainwindow/CodeMenus.h"
+#include "platform/Folders.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "mainwindow/forms/TStructureWindow.h"
+#include "model/ByteImage.h"
 #include "model/FileState.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "model/SelectionCounts.h"
@@ -1352,6 +1357,125 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     EXPECT_EQ(test::ReadAll(examples + "spatial-frame.hqx"), spatialBytes);
     EXPECT_EQ(test::ReadAll(examples + "portal.hqx"), portalBytes);
     EXPECT_EQ(test::ReadAll(examples + "three-storey-frame.hqx"), frameBytes);
+}
+
+// A new user's beam: 6 m drawn with the mouse, pinned at both ends, 10 kN/m imposed, and the steel design
+// dialog's "Voor alle staven profiel" with "Kies profiel" choosing IPE 300 from the shipped libraries through
+// the section library beside the program; "Bereken" then designs it.
+TEST_F(FirstHourTest, ABeamTakesIpe300FromTheLibraryInTheSteelDesignDialog)
+{
+    // The program folder as installed: the built section library beside the shipped catalogues.
+    const std::string oldProgramFolder = ProgramFolder();
+    SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
+    struct TRestore {
+        std::string Folder;
+        ~TRestore() { SetProgramFolder(Folder); }
+    } restore{oldProgramFolder};
+
+    Window->MenuClick("ID_12901");
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    // Drawn onto a 1 m grid, so that the beam is 6 m long.
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            Item(d, 3)->findChildren<QRadioButton*>().value(0)->click(); // on
+            TypeInto(d, 8, "1");
+            TypeInto(d, 9, "1");
+            ClickItem(d, 1);
+        },
+        [this] { Window->MenuClick("ID_13106"); });
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            d->findChild<QCheckBox*>("CheckBox8")->setChecked(false); // no snapping to objects
+            QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("Globaleinstellingen1"); });
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    Window->Button("ButtonGeo02")->click();
+    Drag(PixelOf(0, 0) + QPoint(2, -1), PixelOf(6, 0) + QPoint(-2, 1));
+    ASSERT_DOUBLE_EQ(NodeTable[2]->X - NodeTable[1]->X, 6.0);
+    ASSERT_EQ(NodeCount, 2);
+    ASSERT_EQ(BarCount, 1);
+    Window->Button("ButtonGeo01")->click();
+    // Both ends pinned: the analysis asks for six restrained freedoms, which a pin and a roller do not give
+    // (the roller leaves the beam free to turn about its axis). Under a vertical load the beam carries no
+    // axial force, so its reactions and moments are those of a pin and a roller.
+    Click(PixelOf(0, 0));
+    Click(PixelOf(6, 0), Qt::ShiftModifier);
+    ASSERT_EQ(SelectedNodeCounts[0], 2);
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ClickItem(d, 4); // pinned
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonGeo05")->click(); });
+    Window->StradStaticTextClick(2);
+    auto* groups = Window->findChild<QComboBox*>("ButtonLoa01");
+    ASSERT_NE(groups, nullptr);
+    groups->setCurrentIndex(2);
+    emit groups->activated(2);
+    Click(PixelOf(3, 0));
+    ASSERT_EQ(SelectedBarCounts[1], 1);
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            TypeInto(d, 8, "10"); // along the gravity
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonLoa04")->click(); });
+    Click(PixelOf(3, 0)); // the beam selected
+    ASSERT_EQ(SelectedBarCounts[1], 1);
+    TScriptedFileDialogs files;
+    files.Choose(Dir.File("beam.hqx"), 0);
+    Window->MenuClick("ID_12906");
+
+    std::string listed, chosen;
+    WithDialog(
+        [&](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyse");
+            d->findChild<QRadioButton*>("RadioButton2")->click();
+            test::TDialogDriver choice([&](QWidget& c) {
+                for (int i = 0; i < c.findChild<QListWidget*>("CheckListBox1")->count(); ++i)
+                    listed += c.findChild<QListWidget*>("CheckListBox1")->item(i)->text().toStdString() + " ";
+                test::PickSection(c, "StaalBox", "IPE", "IPE 300");
+                Shot("20-section-choice", &c);
+                test::ClickChoiceOk(c);
+            });
+            auto* choose = d->findChild<QPushButton*>("Button1");
+            ASSERT_NE(choose, nullptr);
+            choose->click();
+            chosen = choose->text().toStdString();
+            Shot("21-steel-design-dialog", d);
+            d->findChild<QPushButton*>("Button4")->click(); // "Bereken"
+        },
+        [] { ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "StartStaalberekening"); });
+    EXPECT_EQ(listed, "Section_Library.mvl STEEL.TVS ");
+    EXPECT_EQ(chosen, "IPEIPE 300");
+    EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, TFixedSectionRecord::kName,
+                                        TFixedSectionRecord::kNameLength),
+              "IPE 300");
+    Shot("22-designed");
+
+    // The load-group series: self weight first, then the imposed load.
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenReeks* selfWeight = ModelResults->CombinationResults().GetSeries(1, false);
+    const TResultatenReeks* imposed = ModelResults->CombinationResults().GetSeries(2, false);
+    ASSERT_NE(selfWeight, nullptr);
+    ASSERT_NE(imposed, nullptr);
+    // 10 kN/m over 6 m: qL/2 = 30 kN at each support, qL^2/8 = 10 * 36 / 8 = 45 kNm at mid-span (station 6).
+    EXPECT_NEAR(std::fabs(imposed->GetNode(1)->GetReactionComponent(2)), 30.0, 1e-6);
+    EXPECT_NEAR(std::fabs(imposed->GetNode(2)->GetReactionComponent(2)), 30.0, 1e-6);
+    EXPECT_NEAR(std::fabs(imposed->GetBar(1)->GetMy(6)), 45.0, 1e-6);
+    // Self weight of IPE 300 from the section's mass: 7850 kg/m3 * 53.81 cm2 = 42.24 kg/m, times 9.81 m/s2 =
+    // 0.4144 kN/m (77.0 kN/m3, the lower value of EN 1991-1-1 Table A.4); 0.4144 * 36 / 8 = 1.865 kNm.
+    const double g = 7850 * 53.81e-4 * 9.81 / 1000;
+    EXPECT_NEAR(std::fabs(selfWeight->GetBar(1)->GetMy(6)), g * 36 / 8, 0.002 * g * 36 / 8);
 }
 
 } // namespace
