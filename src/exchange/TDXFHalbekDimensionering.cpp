@@ -298,7 +298,7 @@ void TDXFHalbekDimensionering::DrawSection(TDXFOutPUT& Out, int32_t Bar, bool Sl
 
     TSectie section;
     section.FromFixedRecord(bar.Section);
-    section.BuildOutline(true, kOutlineSegments, true, false);
+    section.BuildOutline(true, kOutlineSegments, false, false);
     const double yMin = section.GetExtent(true, true, true), yMax = section.GetExtent(true, false, true);
     const double zMin = section.GetExtent(false, true, true), zMax = section.GetExtent(false, false, true);
     const double w = (yMax - yMin) * SectionScale, h = (zMax - zMin) * SectionScale;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -72,6 +73,15 @@ TSizingDxfSettings ReadIni(std::string& DefaultName)
     s.SectionScale = ini.ReadFloat(kSection, "SectionScale", 0.005);
     s.StructureTextHeight = ini.ReadFloat(kSection, "StructureText", 10);
     s.SectionTextHeight = ini.ReadFloat(kSection, "SectionText", 8);
+    // A value the drawing cannot use (an edited file) counts as missing.
+    const auto keep = [](double& v, double fallback) {
+        if (!std::isfinite(v) || v <= 0)
+            v = fallback;
+    };
+    keep(s.StructureScale, 0.01);
+    keep(s.SectionScale, 0.005);
+    keep(s.StructureTextHeight, 10);
+    keep(s.SectionTextHeight, 8);
     for (int i = 0; i < 5; ++i) {
         TLayerRecord& l = s.Layers[static_cast<size_t>(i)];
         const std::string key = "Layer" + std::to_string(i + 1);
@@ -209,8 +219,14 @@ void TDXFInstellingenDlg::ShowSettings(const TSizingDxfSettings& S)
     const double u = LengthFactor();
     const double values[4] = {u / S.StructureScale, S.SectionScale * u * 1000 / S.StructureScale,
                               S.StructureTextHeight, S.SectionTextHeight};
-    for (size_t i = 0; i < 4; ++i)
-        FNumbers[i]->setText(Q(FormatQuantity(kUnconverted, values[i])));
+    // As many digits as the value needs: with the quantity's own few decimals a scale of 0.1 would show
+    // as 0 and read back as no scale at all.
+    for (size_t i = 0; i < 4; ++i) {
+        char text[64];
+        const auto [end, ec] = std::to_chars(text, text + sizeof text, values[i], std::chars_format::general, 10);
+        FNumbers[i]->setText(ec == std::errc() ? QString::fromLatin1(text, static_cast<int>(end - text))
+                                               : Q(FormatQuantity(kUnconverted, values[i])));
+    }
     for (size_t i = 0; i < 5; ++i) {
         FNames[i]->setText(Q(S.Layers[i].Name));
         FColours[i]->setCurrentIndex(S.Layers[i].Colour >= 0 && S.Layers[i].Colour < kColourCount ? S.Layers[i].Colour : 0);
@@ -308,12 +324,15 @@ void TDXFInstellingenDlg::StoreSettings() const
     GetSettings(s);
     TIniFile ini(IniName());
     // A value that cannot be used is not stored: the next dialog starts from the last good one.
-    if (std::isfinite(s.StructureScale) && s.StructureScale > 0)
+    const auto usable = [](double v) { return std::isfinite(v) && v > 0; };
+    if (usable(s.StructureScale))
         ini.WriteFloat(kSection, "StructureScale", s.StructureScale);
-    if (std::isfinite(s.SectionScale) && s.SectionScale > 0)
+    if (usable(s.SectionScale))
         ini.WriteFloat(kSection, "SectionScale", s.SectionScale);
-    ini.WriteFloat(kSection, "StructureText", s.StructureTextHeight);
-    ini.WriteFloat(kSection, "SectionText", s.SectionTextHeight);
+    if (usable(s.StructureTextHeight))
+        ini.WriteFloat(kSection, "StructureText", s.StructureTextHeight);
+    if (usable(s.SectionTextHeight))
+        ini.WriteFloat(kSection, "SectionText", s.SectionTextHeight);
     for (size_t i = 0; i < 5; ++i) {
         const std::string key = "Layer" + std::to_string(i + 1);
         ini.WriteString(kSection, key, s.Layers[i].Name);
