@@ -214,6 +214,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 platform/TIniFile.cpp
   1 platform/WmfPlayer.cpp
   2 platform/WmfWriter.cpp
+  1 platform/XmlValues.cpp
   1 project/TControleerStructuur.cpp
   1 project/forms/THintMarkerControl.cpp
   alone report/MaterialEstimate.cpp
