@@ -204,6 +204,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   5 platform/RunMonitor.cpp
   2 platform/TIniFile.cpp
   1 platform/WmfPlayer.cpp
+  1 platform/XmlValues.cpp
   1 project/TControleerStructuur.cpp
   1 project/forms/THintMarkerControl.cpp
   1 report/MaterialEstimate.cpp

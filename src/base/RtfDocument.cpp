@@ -15,13 +15,81 @@
 namespace veltrik {
 
 namespace {
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kTwipsPerCm = 567.0;
+// Twips per unit of a placeable metafile's extent, and the fitted picture's margin to the text width and
+// height in cm.
+constexpr double kPictureTwipsPerUnit = 5.67;
+constexpr double kFitWidthMargin = 0.5;
+constexpr double kFitHeightMargin = 3.0;
+// No side of a fitted picture exceeds this (cm): larger pictures some readers refuse.
+constexpr double kLargestPictureSide = 31.5;
+// A placeable metafile's header, and the picture bytes per line of hexadecimal digits.
+constexpr size_t kPlaceableHeaderSize = 22;
+constexpr size_t kPictureBytesPerLine = 127;
+const char* const kUnreadablePicture = "WMF-bestand kan niet worden ingelezen.";
 
-int Twips(double cm)
-{
-    return static_cast<int>(std::lround(cm * kTwipsPerCm));
-}
+std::string Num(long long v) { return std::to_string(v); }
 } // namespace
+
+int RtfTwipsAway(double Cm) { return static_cast<int>(std::lround(Cm * kTwipsPerCm)); }
+
+int RtfTwipsEven(double Cm) { return static_cast<int>(std::nearbyint(Cm * kTwipsPerCm)); }
+
+TBorderRecord MakeRtfBorder(uint8_t Style, int32_t Colour, double Width, double Space)
+{
+    return TBorderRecord{Width, Colour, Space, Style};
+}
+
+TCellRecord MakeRtfCell(double RightEdge, const TBorderRecord& Top, const TBorderRecord& Bottom,
+                        const TBorderRecord& Left, const TBorderRecord& Right, uint8_t VerticalAlignment, uint8_t Merge)
+{
+    TCellRecord c;
+    c.RightEdge = RightEdge;
+    c.TopBorder = Top;
+    c.BottomBorder = Bottom;
+    c.LeftBorder = Left;
+    c.RightBorder = Right;
+    c.VerticalAlignment = VerticalAlignment;
+    c.Merge = Merge;
+    return c;
+}
+
+TTableRecord MakeRtfTable(const TBorderRecord& Top, const TBorderRecord& Bottom, const TBorderRecord& Left,
+                          const TBorderRecord& Right, const TBorderRecord& InsideHorizontal,
+                          const TBorderRecord& InsideVertical, uint8_t Alignment, double Gap, double LeftOffset,
+                          double RowHeight)
+{
+    TTableRecord t;
+    t.TopBorder = Top;
+    t.BottomBorder = Bottom;
+    t.LeftBorder = Left;
+    t.RightBorder = Right;
+    t.InsideHorizontal = InsideHorizontal;
+    t.InsideVertical = InsideVertical;
+    t.Alignment = Alignment;
+    t.Gap = Gap;
+    t.LeftOffset = LeftOffset;
+    t.RowHeight = RowHeight;
+    return t;
+}
+
+TLineRecord MakeRtfLine(uint8_t XAnchor, uint8_t YAnchor, double X, double Y, double DX, double DY, double LineWidth,
+                        int32_t Red, int32_t Green, int32_t Blue, double ZHeight)
+{
+    TLineRecord l;
+    l.XAnchor = XAnchor;
+    l.YAnchor = YAnchor;
+    l.X = X;
+    l.Y = Y;
+    l.EndX = l.Width = DX;
+    l.EndY = l.Height = DY;
+    l.LineWidth = LineWidth;
+    l.Red = Red;
+    l.Green = Green;
+    l.Blue = Blue;
+    l.ZHeight = ZHeight;
+    return l;
+}
 
 namespace {
 
@@ -113,14 +181,15 @@ std::string RtfEscape(const std::string& Text)
 
 TRtfDocument::TRtfDocument(const std::string& FontName, int FontSize, double PageWidth, double PageHeight,
                            double MarginTop, double MarginBottom, double MarginLeft, double MarginRight)
-    : FFontSize(FontSize > 0 ? FontSize : 10), FTextWidth(PageWidth - MarginLeft - MarginRight)
+    : FFontSize(FontSize > 0 ? FontSize : 10), FTextWidth(PageWidth - MarginLeft - MarginRight),
+      FPaperWidth(PageWidth), FPaperHeight(PageHeight), FTextHeight(PageHeight - MarginTop - MarginBottom)
 {
     FHead = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss " + RtfEscape(FontName) +
             ";}{\\f1\\fswiss " + RtfEscape(FontName) + ";}{\\f2\\ftech Symbol;}}\n";
-    FHead += "\\paperw" + std::to_string(Twips(PageWidth)) + "\\paperh" + std::to_string(Twips(PageHeight)) +
-             "\\margt" + std::to_string(Twips(MarginTop)) + "\\margb" + std::to_string(Twips(MarginBottom)) +
-             "\\margl" + std::to_string(Twips(MarginLeft)) + "\\margr" + std::to_string(Twips(MarginRight)) +
-             (PageWidth > PageHeight ? "\\landscape" : "") + "\\pgnstart1";
+    FHead += "\\paperw" + Num(RtfTwipsAway(PageWidth)) + "\\paperh" + Num(RtfTwipsAway(PageHeight)) + "\\margt" +
+             Num(RtfTwipsAway(MarginTop)) + "\\margb" + Num(RtfTwipsAway(MarginBottom)) + "\\margl" +
+             Num(RtfTwipsAway(MarginLeft)) + "\\margr" + Num(RtfTwipsAway(MarginRight)) +
+             (PageWidth > PageHeight ? "\\landscape" : "");
     FStart = "\n\\pard\\plain\\f0\\fs" + std::to_string(2 * FFontSize) + " ";
 }
 
@@ -145,7 +214,7 @@ void TRtfDocument::SetLanguage(int Code)
 
 int TRtfDocument::HalfPoints(double SizeFactor) const
 {
-    return static_cast<int>(std::lround(2 * FFontSize * (SizeFactor > 0 ? SizeFactor : 1.0)));
+    return 2 * static_cast<int>(std::nearbyint(FFontSize * (SizeFactor > 0 ? SizeFactor : 1.0)));
 }
 
 void TRtfDocument::WriteText(const std::string& Text) { FBody += RtfEscape(Text); }
@@ -157,9 +226,12 @@ std::string TRtfDocument::PlainParagraph() const
 
 void TRtfDocument::NewParagraph()
 {
-    FBody += "\\par\n";
-    if (FKeepWithNext > 0)
-        --FKeepWithNext;
+    if (FKeepWithNext <= 0) {
+        FBody += "\\par\n";
+        return;
+    }
+    FBody += "{\\keepn\\par}\n";
+    --FKeepWithNext;
 }
 
 void TRtfDocument::ResetParagraph()
@@ -180,13 +252,13 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
     if (Cells.empty())
         return;
     const std::string border = "\\brdrs\\brdrw10";
-    std::string row = "\\trowd\\trgaph" + std::to_string(Twips(Gap / 2));
+    std::string row = "\\trowd\\trgaph" + Num(RtfTwipsEven(Gap / 2));
     for (const TRtfCell& c : Cells) {
         row += c.Merge == 1 ? "\\clvmgf" : (c.Merge == 2 ? "\\clvmrg" : "");
         if (c.VerticalCentre)
             row += "\\clvertalc";
         row += "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border + "\\clbrdrr" + border +
-               "\\cellx" + std::to_string(Twips(c.RightEdge));
+               "\\cellx" + Num(RtfTwipsEven(c.RightEdge));
     }
     FBody += row + "\n";
     static const char* const kAlign[] = {"\\ql", "\\qr", "\\qc"};
@@ -198,7 +270,13 @@ void TRtfDocument::WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap,
 
 void TRtfDocument::EndTable()
 {
-    FBody += PlainParagraph();
+    if (!FRowOpen) {
+        FBody += PlainParagraph();
+        return;
+    }
+    FBody += "\\cell \\row}\n";
+    FRowOpen = false;
+    FHeaderRows = 0;
 }
 
 void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, int Height, int Inch)
@@ -223,16 +301,18 @@ void TRtfDocument::WriteMetafile(const std::vector<uint8_t>& Bytes, int Width, i
 
 void TRtfDocument::SetTabs(const std::vector<TRtfTab>& Tabs)
 {
+    // Each position is the distance from the previous stop; a 0 ends the list, and a stop beyond the
+    // text width is dropped with all after it.
+    static const char* const kAlign[] = {"", "\\tqr", "\\tqc", "\\tqdec"};
+    static const char* const kLeader[] = {"", "\\tldot", "\\tlhyph", "\\tlul", "\\tlth", "\\tleq"};
     double at = 0;
     for (const TRtfTab& t : Tabs) {
-        at += t.Position;
-        if (at > FTextWidth)
+        if (t.Position == 0 || at + t.Position > FTextWidth)
             break;
-        static const char* const kAlign[] = {"", "\\tqr", "\\tqc", "\\tqdec"};
-        FBody += (t.Alignment >= 0 && t.Alignment <= 3 ? kAlign[t.Alignment] : "");
-        if (t.Leader == 1)
-            FBody += "\\tldot";
-        FBody += "\\tx" + std::to_string(Twips(at));
+        at += std::abs(t.Position);
+        FBody += t.Alignment >= 0 && t.Alignment <= 3 ? kAlign[t.Alignment] : "";
+        FBody += t.Leader >= 0 && t.Leader <= 5 ? kLeader[t.Leader] : "";
+        FBody += "\\tx" + Num(RtfTwipsAway(at));
     }
     FBody += ' ';
 }
@@ -246,21 +326,28 @@ void TRtfDocument::SetFont(int Kind, int Size)
              std::to_string(2 * (Size > 0 ? Size : FFontSize)) + " ";
 }
 
-void TRtfDocument::WriteBold(const std::string& Text, double SizeFactor)
+void TRtfDocument::WriteFormatted(const char* Opening, const std::string& Text, double SizeFactor)
 {
-    FBody += "{\\b\\fs" + std::to_string(HalfPoints(SizeFactor)) + " " + RtfEscape(Text) + "}";
+    const bool sized = std::abs(SizeFactor - 1) > 0.001;
+    if (sized)
+        FBody += "\\plain\\fs" + Num(HalfPoints(SizeFactor)) + " ";
+    FBody += Opening + RtfEscape(Text) + "}";
+    if (sized)
+        FBody += "\\plain\\fs" + Num(2 * FFontSize) + " ";
 }
+
+void TRtfDocument::WriteBold(const std::string& Text, double SizeFactor) { WriteFormatted("{\\b ", Text, SizeFactor); }
 
 void TRtfDocument::WriteUnderlined(const std::string& Text, double SizeFactor)
 {
-    FBody += "{\\ul\\fs" + std::to_string(HalfPoints(SizeFactor)) + " " + RtfEscape(Text) + "}";
+    WriteFormatted("{\\ul ", Text, SizeFactor);
 }
 
-void TRtfDocument::WriteSubscript(const std::string& Text) { FBody += "{\\sub " + RtfEscape(Text) + "}"; }
+void TRtfDocument::WriteSubscript(const std::string& Text) { WriteFormatted("{\\sub ", Text, 1); }
 
 void TRtfDocument::WriteSuperscript(const std::string& Text, double SizeFactor)
 {
-    FBody += "{\\super\\fs" + std::to_string(HalfPoints(SizeFactor)) + " " + RtfEscape(Text) + "}";
+    WriteFormatted("{\\super ", Text, SizeFactor);
 }
 
 void TRtfDocument::WritePicture(const TDeviceBitmap&, int) {}
@@ -311,18 +398,178 @@ void TRtfDocument::EndFooter() { FBody += "}\n"; }
 
 void TRtfDocument::AlignCentre() { FBody += "\\qc "; }
 
-void TRtfDocument::WriteSized(const std::string& Text, double SizeFactor)
+void TRtfDocument::WriteScaled(const std::string& Text, double SizeFactor)
 {
-    FBody += "\\plain\\fs" + std::to_string(HalfPoints(SizeFactor)) + " " + RtfEscape(Text) + "\\plain\\fs" +
-             std::to_string(2 * FFontSize) + " ";
+    FBody += "\\plain\\fs" + Num(HalfPoints(SizeFactor)) + " " + RtfEscape(Text) + "\\plain\\fs" + Num(2 * FFontSize) +
+             " ";
 }
 
 void TRtfDocument::DrawHorizontalRule(double LineWidth)
 {
-    const std::string w = std::to_string(Twips(FTextWidth));
-    FBody += "{\\*\\do\\dobxcolumn\\dobypara\\dodhgt10\\dpline\\dpptx0\\dppty0\\dpptx" + w +
-             "\\dppty0\\dpx0\\dpy0\\dpxsize" + w + "\\dpysize0\\dplinew" + std::to_string(Twips(LineWidth)) +
-             "\\dplinecor0\\dplinecog0\\dplinecob0\\dplinesolid}";
+    DrawLine(MakeRtfLine(1, 1, 0, 0, FTextWidth, 0, LineWidth, 0, 0, 0, 10 / kTwipsPerCm));
+}
+
+void TRtfDocument::SetStartPage(int StartPage) { FStartPage = StartPage; }
+
+void TRtfDocument::SetParagraphBorders(double Top, double Bottom, double Left, double Right)
+{
+    const auto side = [](const char* word, double cm) {
+        return std::string(word) + "\\brdrs\\brdrw10\\brsp" + Num(RtfTwipsEven(cm));
+    };
+    // The closing blank keeps a text that begins with a digit out of the last spacing's number.
+    FBody += side("\\brdrt", Top) + " " + side("\\brdrl", Left) + " " + side("\\brdrb", Bottom) + " " +
+             side("\\brdrr", Right) + " ";
+}
+
+void TRtfDocument::WriteBorder(const TBorderRecord& Border)
+{
+    static const char* const kStyle[] = {"", "\\brdrs", "\\brdrth", "\\brdrsh", "\\brdrdb", "\\brdrdot", "\\brdrdash", "\\brdrhair"};
+    FBody += Border.Style <= 7 ? kStyle[Border.Style] : "";
+    FBody += "\\brdrw" + Num(RtfTwipsEven(Border.Width / 10));
+    if (Border.Colour != -1)
+        FBody += "\\brdrcf" + Num(Border.Colour);
+    if (Border.Space != 0)
+        FBody += "\\brsp" + Num(RtfTwipsEven(Border.Space / 10));
+}
+
+void TRtfDocument::WriteRowDefinition(const TTableRecord& Table)
+{
+    static const char* const kRowAlign[] = {" \\trql", " \\trqr", " \\trqc"};
+    FBody += Table.Alignment <= 2 ? kRowAlign[Table.Alignment] : "";
+    FBody += "\\trgaph" + Num(RtfTwipsEven(Table.Gap)) + "\\trleft" + Num(RtfTwipsEven(Table.LeftOffset));
+    if (FHeaderRows != 0)
+        FBody += "\\trhdr";
+    if (Table.RowHeight != 0)
+        FBody += "\\trrh" + Num(RtfTwipsEven(Table.RowHeight));
+    const std::pair<const char*, const TBorderRecord*> rowBorders[] = {
+        {" \\trbrdrt", &Table.TopBorder},         {" \\trbrdrb", &Table.BottomBorder},
+        {" \\trbrdrl", &Table.LeftBorder},        {" \\trbrdrr", &Table.RightBorder},
+        {" \\trbrdrh", &Table.InsideHorizontal}, {" \\trbrdrv", &Table.InsideVertical}};
+    for (const auto& [word, border] : rowBorders) {
+        if (border->Style == 0)
+            continue;
+        FBody += word;
+        WriteBorder(*border);
+    }
+    static const char* const kMerge[] = {"", " \\clvmgf", " \\clvmrg"};
+    static const char* const kVertical[] = {" \\clvertalt", " \\clvertalc", " \\clvertalb"};
+    for (const TCellRecord& c : Table.Cells) {
+        FBody += c.Merge <= 2 ? kMerge[c.Merge] : "";
+        FBody += c.VerticalAlignment <= 2 ? kVertical[c.VerticalAlignment] : "";
+        const std::pair<const char*, const TBorderRecord*> cellBorders[] = {
+            {" \\clbrdrt", &c.TopBorder}, {" \\clbrdrb", &c.BottomBorder},
+            {" \\clbrdrl", &c.LeftBorder}, {" \\clbrdrr", &c.RightBorder}};
+        for (const auto& [word, border] : cellBorders) {
+            if (border->Style == 0)
+                continue;
+            FBody += word;
+            WriteBorder(*border);
+        }
+        FBody += " \\cellx" + Num(RtfTwipsEven(c.RightEdge));
+    }
+    FBody += " \\pard\\intbl ";
+}
+
+void TRtfDocument::BeginTableRow(const TTableRecord& Table, int HeaderRows)
+{
+    FBody += "{\\trowd";
+    FHeaderRows = HeaderRows;
+    FRowCounter = 1;
+    if (HeaderRows != 0 && &Table != &FSavedRow)
+        FSavedRow = Table;
+    WriteRowDefinition(Table);
+    FRowOpen = true;
+}
+
+void TRtfDocument::NextCell() { FBody += "\\cell \\pard\\intbl "; }
+
+void TRtfDocument::NextRow()
+{
+    if (FHeaderRows != 0 && FRowCounter == FHeaderRows) {
+        // The last header row is complete: the body rows get the same definition without the mark.
+        FBody += "\\cell \\row}\n";
+        BeginTableRow(FSavedRow, 0);
+        return;
+    }
+    FBody += "\\cell \\row \\pard\\intbl ";
+    if (FHeaderRows != 0)
+        ++FRowCounter;
+}
+
+void TRtfDocument::DrawLine(const TLineRecord& Line)
+{
+    static const char* const kX[] = {"\\dobxpage", "\\dobxcolumn", "\\dobxmargin"};
+    static const char* const kY[] = {"\\dobypage", "\\dobypara", "\\dobymargin"};
+    const auto t = [](double cm) { return Num(RtfTwipsAway(cm)); };
+    FBody += "{\\*\\do";
+    FBody += Line.XAnchor <= 2 ? kX[Line.XAnchor] : "";
+    FBody += Line.YAnchor <= 2 ? kY[Line.YAnchor] : "";
+    FBody += "\\dodhgt" + t(Line.ZHeight) + "\\dpline\\dpptx0\\dppty0\\dpptx" + t(Line.EndX) + "\\dppty" + t(Line.EndY) +
+             "\\dpx" + t(Line.X) + "\\dpy" + t(Line.Y) + "\\dpxsize" + t(Line.Width) + "\\dpysize" + t(Line.Height) +
+             "\\dplinew" + t(Line.LineWidth) + "\\dplinecor" + Num(Line.Red) + "\\dplinecog" + Num(Line.Green) +
+             "\\dplinecob" + Num(Line.Blue) + "}";
+}
+
+bool TRtfDocument::InsertWmf(const std::vector<uint8_t>& PlaceableBytes, double Scale, bool NewParagraphAfter)
+{
+    // Everything that can fail is settled before the picture's group opens, so a failure leaves none.
+    const auto unreadable = [] {
+        ShowMessageBox(kUnreadablePicture, "Veltrik", TMsgDlgType::mtError);
+        return false;
+    };
+    if (PlaceableBytes.size() < kPlaceableHeaderSize)
+        return unreadable();
+    const auto u16 = [&](size_t at) { return static_cast<double>(PlaceableBytes[at] | (PlaceableBytes[at + 1] << 8)); };
+    const double right = u16(10), bottom = u16(12);
+    const double scale = std::abs(Scale);
+    std::string size;
+    if (!FFitPictures) {
+        size = "\\picwgoal" + Num(static_cast<long long>(std::nearbyint(scale * right * kPictureTwipsPerUnit))) +
+               "\\pichgoal" + Num(static_cast<long long>(std::nearbyint(scale * bottom * kPictureTwipsPerUnit)));
+    } else {
+        double w = 0, h = 0;
+        if (Scale < 0) {
+            w = scale * right * kPictureTwipsPerUnit / 300;
+            h = scale * bottom * kPictureTwipsPerUnit / 300;
+        } else {
+            if (bottom == 0 || right == 0)
+                return unreadable();
+            const double ratio = right / bottom;
+            w = FTextWidth - kFitWidthMargin;
+            h = w / ratio;
+            if (h > FTextHeight - kFitHeightMargin) {
+                h = FTextHeight - kFitHeightMargin;
+                w = h * ratio;
+            }
+        }
+        if (w > kLargestPictureSide && h > 0) {
+            const double ratio = w / h;
+            w = kLargestPictureSide;
+            h = kLargestPictureSide / ratio;
+        }
+        if (h > kLargestPictureSide) {
+            const double ratio = w / h;
+            w = kLargestPictureSide * ratio;
+            h = kLargestPictureSide;
+        }
+        // Hundredths of a millimetre.
+        size = "\\picw" + Num(static_cast<long long>(std::nearbyint(w * 1000))) + "\\pich" +
+               Num(static_cast<long long>(std::nearbyint(h * 1000)));
+    }
+    FBody += "{\\pict\\wmetafile8" + size + "\n";
+    static const char* const kHex = "0123456789abcdef";
+    for (size_t at = kPlaceableHeaderSize; at < PlaceableBytes.size(); at += kPictureBytesPerLine) {
+        const size_t end = std::min(PlaceableBytes.size(), at + kPictureBytesPerLine);
+        for (size_t i = at; i < end; ++i) {
+            FBody += kHex[PlaceableBytes[i] >> 4];
+            FBody += kHex[PlaceableBytes[i] & 15];
+        }
+        FBody += '\n';
+    }
+    FBody += "}\n";
+    if (NewParagraphAfter)
+        NewParagraph();
+    return true;
 }
 
 std::string RtfTargetFileName(const std::string& ChosenName)
@@ -363,6 +610,10 @@ TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::str
     return TRtfSave::Saved;
 }
 
-std::string TRtfDocument::Bytes() const { return FHead + FLanguage + FStart + FBody + "\\par\n}\n"; }
+std::string TRtfDocument::Bytes() const
+{
+    const std::string start = FStartPage != 1 ? " \\pgnstart" + Num(FStartPage) : std::string();
+    return FHead + start + FLanguage + FStart + FBody + "\\par\n}\n";
+}
 
 } // namespace veltrik

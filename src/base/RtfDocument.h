@@ -31,6 +31,66 @@ enum class TRtfSave { Saved, Kept, Failed };
 // leaves the old file as it was.
 TRtfSave SaveRtfFile(const std::string& ChosenName, const std::function<std::string()>& MakeBytes);
 
+// A border of a paragraph, table row or cell: Width and Space in mm (Space 0: no spacing word), Colour
+// an index into a colour table (-1: no colour word), Style 0 none, 1 single, 2 thick, 3 shadowed,
+// 4 double, 5 dotted, 6 dashed, 7 hairline.
+struct TBorderRecord {
+    double Width = 0;
+    int32_t Colour = -1;
+    double Space = 0;
+    uint8_t Style = 0;
+};
+// One cell of a row definition: vertical alignment 0 top, 1 centre, 2 bottom; Merge 0 none, 1 the first
+// cell of a vertically merged range, 2 a cell merged with the one above; RightEdge in cm.
+struct TCellRecord {
+    uint8_t VerticalAlignment = 0;
+    uint8_t Merge = 0;
+    TBorderRecord TopBorder, BottomBorder, LeftBorder, RightBorder;
+    double RightEdge = 0;
+};
+// A row definition: alignment 0 left, 1 right, 2 centre; Gap (half the space between neighbouring cells'
+// contents), LeftOffset and RowHeight (0 automatic) in cm; the six borders; the cells.
+struct TTableRecord {
+    uint8_t Alignment = 0;
+    double Gap = 0;
+    double LeftOffset = 0;
+    double RowHeight = 0;
+    TBorderRecord TopBorder, BottomBorder, LeftBorder, RightBorder, InsideHorizontal, InsideVertical;
+    std::vector<TCellRecord> Cells;
+};
+// A straight line drawn as a drawing object: anchors x 0 page, 1 column, 2 margin and y 0 page,
+// 1 paragraph, 2 margin; the end point relative to the start, the position, size and line width in cm;
+// colour 0..255 per channel.
+struct TLineRecord {
+    uint8_t XAnchor = 0;
+    uint8_t YAnchor = 0;
+    double ZHeight = 0;
+    double EndX = 0, EndY = 0;
+    double X = 0, Y = 0;
+    double Width = 0, Height = 0;
+    double LineWidth = 0;
+    int32_t Red = 0, Green = 0, Blue = 0;
+};
+
+TBorderRecord MakeRtfBorder(uint8_t Style, int32_t Colour, double Width, double Space);
+TCellRecord MakeRtfCell(double RightEdge, const TBorderRecord& Top, const TBorderRecord& Bottom,
+                        const TBorderRecord& Left, const TBorderRecord& Right, uint8_t VerticalAlignment,
+                        uint8_t Merge);
+TTableRecord MakeRtfTable(const TBorderRecord& Top, const TBorderRecord& Bottom, const TBorderRecord& Left,
+                          const TBorderRecord& Right, const TBorderRecord& InsideHorizontal,
+                          const TBorderRecord& InsideVertical, uint8_t Alignment, double Gap, double LeftOffset,
+                          double RowHeight);
+// DX and DY are both the end point and the size of the object.
+TLineRecord MakeRtfLine(uint8_t XAnchor, uint8_t YAnchor, double X, double Y, double DX, double DY, double LineWidth,
+                        int32_t Red, int32_t Green, int32_t Blue, double ZHeight);
+
+// Twips of a length in cm, 567 to the cm. Page set-up, tab stops and drawing objects round halves away
+// from zero; table and cell dimensions, borders and pictures round halves to the even neighbour (1.5 cm
+// is 851 in a margin and 850 at a cell edge): the two roundings of the documents this writer has always
+// made, which other programs' templates were measured against.
+int RtfTwipsAway(double Cm);
+int RtfTwipsEven(double Cm);
+
 class TRtfDocument : public TRtfFile {
 public:
     // Paper and margins in cm, font name and size in points.
@@ -64,14 +124,35 @@ public:
     // RTF written as it stands: only for control words and fields the caller builds (a page-number
     // field); every text goes through WriteText or RtfEscape.
     void WriteRaw(const std::string& Rtf);
+    // Pages numbered from StartPage (1 writes nothing).
+    void SetStartPage(int StartPage);
+    // Pictures fitted to the text area (InsertWmf with Scale >= 0) or sized by Scale (< 0), in 0.01 mm;
+    // without, sized by Scale in twips.
+    void SetFitPictures(bool Value) { FFitPictures = Value; }
+    // A border around the paragraph: single, 10 twips wide, the spacings in cm.
+    void SetParagraphBorders(double Top, double Bottom, double Left, double Right);
+    void WriteBorder(const TBorderRecord& Border);
+    // A table row by row: BeginTableRow, the first cell's content, NextCell before each further cell,
+    // NextRow before each further row and EndTable after the last cell. The first HeaderRows rows repeat
+    // at the top of every page; the rows after them take the same definition without the mark.
+    void BeginTableRow(const TTableRecord& Table, int HeaderRows);
+    void NextCell();
+    void NextRow();
+    void DrawLine(const TLineRecord& Line);
+    // A placeable Windows metafile (22-byte header, then the records) as a picture: Scale × the
+    // picture's extent × 5.67 twips, or fitted (see SetFitPictures). A picture that cannot be read shows
+    // "WMF-bestand kan niet worden ingelezen." and leaves no open group; the document goes on.
+    // Returns false then.
+    bool InsertWmf(const std::vector<uint8_t>& PlaceableBytes, double Scale, bool NewParagraphAfter);
     // The page header and footer groups, at the document's font size.
     void BeginHeader();
     void EndHeader();
     void BeginFooter();
     void EndFooter();
     void AlignCentre();
-    // Text at SizeFactor times the document size, then back to the document size.
-    void WriteSized(const std::string& Text, double SizeFactor);
+    // Text at SizeFactor times the document size (a whole number of points), then back to the document
+    // size; the size words are "\plain", so formatting set before ends there.
+    void WriteScaled(const std::string& Text, double SizeFactor);
     // A horizontal drawing-object line across the text width, anchored to the column and the paragraph:
     // LineWidth in cm, black.
     void DrawHorizontalRule(double LineWidth);
@@ -80,7 +161,11 @@ public:
     std::string Bytes() const;
 
 private:
+    // Half-points of the font size times SizeFactor, rounded to a whole point first.
     int HalfPoints(double SizeFactor) const;
+    // Text in Opening ("{\\b ") and its brace, with the size words around it when SizeFactor is not 1.
+    void WriteFormatted(const char* Opening, const std::string& Text, double SizeFactor);
+    void WriteRowDefinition(const TTableRecord& Table);
     // The plain paragraph settings, with \keepn while paragraphs are to be kept with the next.
     std::string PlainParagraph() const;
 
@@ -91,6 +176,17 @@ private:
     int FFontSize;
     double FTextWidth;
     int FKeepWithNext = 0;
+    int FStartPage = 1;
+    bool FFitPictures = false;
+    double FPaperWidth = 21.0;
+    double FPaperHeight = 29.7;
+    double FTextHeight = 27.7;
+    // The row table being written: open from BeginTableRow to EndTable; the header rows still to end
+    // and the rows begun, with the definition the body rows repeat.
+    bool FRowOpen = false;
+    int FHeaderRows = 0;
+    int FRowCounter = 0;
+    TTableRecord FSavedRow;
 };
 
 } // namespace veltrik

@@ -1,5 +1,7 @@
 #include "exchange/DataExchange.h"
 
+#include "exchange/TDXFHalbekDimensionering.h"
+
 #include "base/Pending.h"
 
 namespace veltrik {
@@ -52,10 +54,9 @@ bool ExportFrameDxf(const std::string&)
     return false;
 }
 
-bool ExportSizingDxf(const std::string&, bool)
+bool ExportSizingDxf(const std::string& FileName, bool AskFileName)
 {
-    VELTRIK_PENDING("member-sizing DXF export");
-    return false;
+    return RunSizingDxfExport(FileName, AskFileName);
 }
 
 bool ExportStepsteelFile(const std::string&)

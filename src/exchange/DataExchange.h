@@ -18,7 +18,8 @@ bool ReadLegacyModelFile(BlockFile& F);
 bool ImportTextModel(const std::string& FileName);
 
 bool ExportFrameDxf(const std::string& FileName);
-bool ExportSizingDxf(const std::string& FileName, bool Option);
+// The member-sizing drawing; AskFileName: the settings dialog also asks for the file name.
+bool ExportSizingDxf(const std::string& FileName, bool AskFileName);
 bool ExportStepsteelFile(const std::string& FileName);
 bool ExportDstv99File(const std::string& FileName);
 bool ExportDstv2000File(const std::string& FileName);

@@ -106,7 +106,7 @@ void VersionLine(TRtfDocument& w)
 {
     w.WriteRaw("\\pard ");
     w.AlignCentre();
-    w.WriteSized(ReportVersionLine(), 0.75);
+    w.WriteScaled(ReportVersionLine(), 0.75);
     w.NewParagraph();
 }
 

@@ -36,9 +36,10 @@ TEST(RtfDocumentTest, TablesHoldEscapedCellsAndBoldTotalRows)
     EXPECT_EQ(Count(rtf, "\\trowd"), 3u);
     EXPECT_EQ(Count(rtf, "\\cell\n"), 6u);
     EXPECT_EQ(Count(rtf, "\\row"), 3u);
-    // 2 cm and 4.5 cm in twips (1440 per inch, 2.54 cm per inch); half the gap on each side of a cell.
+    // 2 cm and 4.5 cm at 567 twips to the cm, a half to the even neighbour (2551.5 gives 2552); half
+    // the gap on each side of a cell.
     EXPECT_NE(rtf.find("\\cellx1134"), std::string::npos);
-    EXPECT_NE(rtf.find("\\cellx2551"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cellx2552"), std::string::npos);
     EXPECT_NE(rtf.find("\\trgaph54"), std::string::npos);
     EXPECT_NE(rtf.find("a\\{b\\}\\\\par c"), std::string::npos);
     EXPECT_EQ(Count(rtf, "\\b Total"), 1u);

@@ -112,7 +112,7 @@ protected:
         return n;
     }
     // The bold heading that opens one check's detail block.
-    static std::string BlockHeading() { return "{\\b\\fs20 " + RtfEscape(GetIndexedText(460, 12)) + " : "; }
+    static std::string BlockHeading() { return "{\\b " + RtfEscape(GetIndexedText(460, 12)) + " : "; }
 
     fs::path FDir;
 };

@@ -227,8 +227,9 @@ TEST_F(RtfReport, TheCheckNoteOpensOnTheReportsPageWithItsFrameInTheProgramsLang
     RtfPageWidth = width;
     RtfPageHeight = height;
     ReportFontSize = size;
-    // 29.7 × 21 cm in twips, 12 pt in half-points, German, and the page frame's footer.
-    EXPECT_NE(rtf.find("\\paperw16838\\paperh11906"), std::string::npos) << rtf.substr(0, 300);
+    // 29.7 × 21 cm at 567 twips to the cm (16839.9 and 11907), 12 pt in half-points, German, and the page
+    // frame's footer.
+    EXPECT_NE(rtf.find("\\paperw16840\\paperh11907"), std::string::npos) << rtf.substr(0, 300);
     EXPECT_NE(rtf.find("\\landscape"), std::string::npos);
     EXPECT_NE(rtf.find("\\fs24"), std::string::npos);
     EXPECT_NE(rtf.find("\\deflang1031"), std::string::npos);
@@ -237,7 +238,7 @@ TEST_F(RtfReport, TheCheckNoteOpensOnTheReportsPageWithItsFrameInTheProgramsLang
     // Without the print settings' maker: the plain page, still in the program's language.
     CurrentLanguage = lngDutch;
     const std::string plain = CheckReportRtfBytes(0);
-    EXPECT_NE(plain.find("\\paperw11906\\paperh16838"), std::string::npos);
+    EXPECT_NE(plain.find("\\paperw11907\\paperh16840"), std::string::npos);
     EXPECT_NE(plain.find("\\deflang1043"), std::string::npos);
     EXPECT_EQ(plain.find("{\\footer"), std::string::npos);
     EXPECT_EQ(plain.find("\\landscape"), std::string::npos);

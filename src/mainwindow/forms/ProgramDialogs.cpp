@@ -1,5 +1,7 @@
 #include "mainwindow/forms/ProgramDialogs.h"
 
+#include "exchange/forms/TDXFInstellingenDlg.h"
+
 #include "analysis/forms/TDlgID_402.h"
 #include "analysis/forms/TBendingLengthForm.h"
 #include "analysis/forms/TCalculationHalbekDlg.h"
@@ -38,6 +40,7 @@ namespace veltrik {
 
 void InstallProgramDialogs()
 {
+    InstallSizingDxfDialog();
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();

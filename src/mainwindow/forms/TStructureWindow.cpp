@@ -274,8 +274,12 @@ bool TStructureView::KeyCommand(QKeyEvent* Event)
     case Qt::Key_D:
         if (!(Event->modifiers() & Qt::ControlModifier))
             return false;
-        if (step == 3 && !CurrentFileName.empty())
-            ExportSizingDxf(std::filesystem::path(CurrentFileName).replace_extension(".dxf").string(), false);
+        // The settings dialog asks for the file, offering the model's name with ".dxf".
+        if (step == 3)
+            ExportSizingDxf(CurrentFileName.empty()
+                                ? std::string()
+                                : std::filesystem::path(CurrentFileName).replace_extension(".dxf").string(),
+                            true);
         return true;
     case Qt::Key_A:
         if (Main)

@@ -1,0 +1,345 @@
+#include "platform/XmlValues.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace veltrik {
+
+namespace {
+
+// The five predefined entities and character references only; no DOCTYPE is taken in.
+constexpr unsigned kParseOptions = pugi::parse_default & ~pugi::parse_doctype;
+
+std::string Upper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+bool SameName(const char* A, const std::string& UpperB) { return Upper(A) == UpperB; }
+
+std::string Trimmed(const std::string& s)
+{
+    const char* blanks = " \t\r\n";
+    const size_t a = s.find_first_not_of(blanks);
+    if (a == std::string::npos)
+        return {};
+    const size_t b = s.find_last_not_of(blanks);
+    return s.substr(a, b - a + 1);
+}
+
+bool Matches(pugi::xml_node Element, const std::string& UpperName, bool ByPath)
+{
+    if (Element.type() != pugi::node_element)
+        return false;
+    return ByPath ? Upper(Element.path('/')) == UpperName : SameName(Element.name(), UpperName);
+}
+
+pugi::xml_node SearchBelow(pugi::xml_node Node, const std::string& UpperName, bool ByPath)
+{
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (Matches(c, UpperName, ByPath))
+            return c;
+        if (pugi::xml_node inner = SearchBelow(c, UpperName, ByPath))
+            return inner;
+    }
+    return {};
+}
+
+pugi::xml_attribute FindAttribute(pugi::xml_node Node, const std::string& Name)
+{
+    const std::string upper = Upper(Name);
+    for (pugi::xml_attribute a = Node.first_attribute(); a; a = a.next_attribute())
+        if (SameName(a.name(), upper))
+            return a;
+    return {};
+}
+
+// Number of bytes of the UTF-8 sequence starting with Lead; 0 for a byte that starts none.
+size_t Utf8Length(unsigned char Lead)
+{
+    if (Lead < 0x80)
+        return 1;
+    if (Lead >= 0xC2 && Lead <= 0xDF)
+        return 2;
+    if (Lead >= 0xE0 && Lead <= 0xEF)
+        return 3;
+    if (Lead >= 0xF0 && Lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+std::string ElementText(pugi::xml_node Element) { return Element.text().get(); }
+
+template <typename T, typename Convert>
+T ReadElement(pugi::xml_node Node, const std::string& Name, T Default, int Index, Convert convert)
+{
+    try {
+        const pugi::xml_node e = LookupXmlElement(Node, Name, Index);
+        if (!e)
+            return Default;
+        T value = Default;
+        return convert(ElementText(e), value) ? value : Default;
+    } catch (...) {
+        return Default; // an allocation failure in a lookup is one more reason for the default
+    }
+}
+
+template <typename T, typename Convert>
+T ReadAttribute(pugi::xml_node Node, const std::string& Name, T Default, Convert convert)
+{
+    try {
+        const pugi::xml_attribute a = FindAttribute(Node, Name);
+        if (!a)
+            return Default;
+        T value = Default;
+        return convert(std::string(a.value()), value) ? value : Default;
+    } catch (...) {
+        return Default;
+    }
+}
+
+bool TextToString(const std::string& Text, std::string& Value)
+{
+    Value = Text;
+    return true;
+}
+
+pugi::xml_attribute SetAttribute(pugi::xml_node Node, const std::string& Name)
+{
+    pugi::xml_attribute a = FindAttribute(Node, Name);
+    return a ? a : Node.append_attribute(Name.c_str());
+}
+
+} // namespace
+
+bool LoadXmlText(pugi::xml_document& Doc, const std::string& Text)
+{
+    const pugi::xml_parse_result r = Doc.load_buffer(Text.data(), Text.size(), kParseOptions);
+    if (!r)
+        Doc.reset();
+    return static_cast<bool>(r);
+}
+
+bool LoadXmlFile(pugi::xml_document& Doc, const std::string& FileName)
+{
+    const pugi::xml_parse_result r = Doc.load_file(FileName.c_str(), kParseOptions);
+    if (!r)
+        Doc.reset();
+    return static_cast<bool>(r);
+}
+
+pugi::xml_node FindXmlChild(pugi::xml_node Node, const std::string& Name, bool& Found)
+{
+    Found = false;
+    if (!Node || Name.empty())
+        return {};
+    const pugi::xml_node e = SearchBelow(Node, Upper(Name), Name[0] == '/');
+    Found = static_cast<bool>(e);
+    return e;
+}
+
+pugi::xml_node XmlChildAt(pugi::xml_node Node, int Index, bool& Found)
+{
+    Found = false;
+    if (!Node || Index < 0)
+        return {};
+    int i = 0;
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (i++ == Index) {
+            Found = true;
+            return c;
+        }
+    }
+    return {};
+}
+
+pugi::xml_node LookupXmlElement(pugi::xml_node Node, const std::string& Name, int Index)
+{
+    bool found = false;
+    return Index < 0 ? FindXmlChild(Node, Name, found) : XmlChildAt(Node, Index, found);
+}
+
+bool XmlTextToBool(const std::string& Text, bool& Value)
+{
+    if (Text.empty())
+        return false;
+    switch (Text[0]) {
+    case 't': case 'T': case 'y': case 'Y': Value = true; return true;
+    case 'f': case 'F': case 'n': case 'N': Value = false; return true;
+    default: return false;
+    }
+}
+
+bool XmlTextToInteger(const std::string& Text, int32_t& Value)
+{
+    std::string t = Trimmed(Text);
+    if (!t.empty() && t[0] == '+')
+        t.erase(0, 1);
+    if (t.empty() || t[0] == '+')
+        return false;
+    int32_t v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+    if (ec != std::errc() || end != t.data() + t.size())
+        return false;
+    Value = v;
+    return true;
+}
+
+bool XmlTextToReal(const std::string& Text, double& Value)
+{
+    std::string t = Trimmed(Text);
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    if (!t.empty() && t[0] == '+')
+        t.erase(0, 1);
+    if (t.empty() || t[0] == '+')
+        return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
+        return false;
+    Value = v;
+    return true;
+}
+
+bool XmlTextToChar(const std::string& Text, std::string& Value)
+{
+    if (Text.empty())
+        return false;
+    const size_t n = Utf8Length(static_cast<unsigned char>(Text[0]));
+    if (n == 0 || n != Text.size())
+        return false;
+    Value = Text;
+    return true;
+}
+
+bool ReadXmlBool(pugi::xml_node Node, const std::string& Name, bool Default, int Index)
+{
+    return ReadElement(Node, Name, Default, Index, XmlTextToBool);
+}
+
+int32_t ReadXmlInteger(pugi::xml_node Node, const std::string& Name, int32_t Default, int Index)
+{
+    return ReadElement(Node, Name, Default, Index, XmlTextToInteger);
+}
+
+double ReadXmlReal(pugi::xml_node Node, const std::string& Name, double Default, int Index)
+{
+    return ReadElement(Node, Name, Default, Index, XmlTextToReal);
+}
+
+std::string ReadXmlString(pugi::xml_node Node, const std::string& Name, const std::string& Default, int Index)
+{
+    return ReadElement(Node, Name, Default, Index, TextToString);
+}
+
+std::string ReadXmlChar(pugi::xml_node Node, const std::string& Name, const std::string& Default, int Index)
+{
+    return ReadElement(Node, Name, Default, Index, XmlTextToChar);
+}
+
+TXmlPoint ReadXmlPoint(pugi::xml_node Node, const std::string& Name, double DefaultX, double DefaultY,
+                       double DefaultZ, int Index)
+{
+    TXmlPoint p{DefaultX, DefaultY, DefaultZ};
+    pugi::xml_node e;
+    try {
+        e = LookupXmlElement(Node, Name, Index);
+    } catch (...) {
+        return p;
+    }
+    if (!e)
+        return p;
+    p.x = ReadXmlReal(e, "X", DefaultX);
+    p.y = ReadXmlReal(e, "Y", DefaultY);
+    p.z = ReadXmlReal(e, "Z", DefaultZ);
+    return p;
+}
+
+bool ReadXmlAttrBool(pugi::xml_node Node, const std::string& Name, bool Default)
+{
+    return ReadAttribute(Node, Name, Default, XmlTextToBool);
+}
+
+int32_t ReadXmlAttrInteger(pugi::xml_node Node, const std::string& Name, int32_t Default)
+{
+    return ReadAttribute(Node, Name, Default, XmlTextToInteger);
+}
+
+double ReadXmlAttrReal(pugi::xml_node Node, const std::string& Name, double Default)
+{
+    return ReadAttribute(Node, Name, Default, XmlTextToReal);
+}
+
+std::string ReadXmlAttrString(pugi::xml_node Node, const std::string& Name, const std::string& Default)
+{
+    return ReadAttribute(Node, Name, Default, TextToString);
+}
+
+std::string XmlRealText(double Value)
+{
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+pugi::xml_node WriteXmlString(pugi::xml_node Node, const std::string& Name, const std::string& Value)
+{
+    pugi::xml_node e = Node.append_child(Name.c_str());
+    e.text().set(Value.c_str());
+    return e;
+}
+
+pugi::xml_node WriteXmlBool(pugi::xml_node Node, const std::string& Name, bool Value)
+{
+    return WriteXmlString(Node, Name, Value ? "True" : "False");
+}
+
+pugi::xml_node WriteXmlInteger(pugi::xml_node Node, const std::string& Name, int32_t Value)
+{
+    return WriteXmlString(Node, Name, std::to_string(Value));
+}
+
+pugi::xml_node WriteXmlReal(pugi::xml_node Node, const std::string& Name, double Value)
+{
+    return WriteXmlString(Node, Name, XmlRealText(Value));
+}
+
+pugi::xml_node WriteXmlPoint(pugi::xml_node Node, const std::string& Name, const TXmlPoint& Value)
+{
+    pugi::xml_node e = Node.append_child(Name.c_str());
+    WriteXmlReal(e, "X", Value.x);
+    WriteXmlReal(e, "Y", Value.y);
+    WriteXmlReal(e, "Z", Value.z);
+    return e;
+}
+
+void WriteXmlAttrString(pugi::xml_node Node, const std::string& Name, const std::string& Value)
+{
+    SetAttribute(Node, Name).set_value(Value.c_str());
+}
+
+void WriteXmlAttrBool(pugi::xml_node Node, const std::string& Name, bool Value)
+{
+    WriteXmlAttrString(Node, Name, Value ? "True" : "False");
+}
+
+void WriteXmlAttrInteger(pugi::xml_node Node, const std::string& Name, int32_t Value)
+{
+    WriteXmlAttrString(Node, Name, std::to_string(Value));
+}
+
+void WriteXmlAttrReal(pugi::xml_node Node, const std::string& Name, double Value)
+{
+    WriteXmlAttrString(Node, Name, XmlRealText(Value));
+}
+
+} // namespace veltrik

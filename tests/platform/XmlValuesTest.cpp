@@ -1,0 +1,182 @@
+#include "platform/XmlValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace veltrik {
+namespace {
+
+pugi::xml_document ParsedXml(const std::string& text)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(LoadXmlText(doc, text)) << text;
+    return doc;
+}
+
+// One value element <V>text</V> below <R>, read with every reader; "-" stands for "the default".
+TEST(XmlValues, ElementTextsConvertOrFallBackToTheDefault)
+{
+    struct Case {
+        const char* text;
+        int boolean;    // 1 true, 0 false, -1 default
+        const char* integer;
+        const char* real;
+        const char* character;
+    } cases[] = {
+        {"yes", 1, "-", "-", "-"},
+        {"True", 1, "-", "-", "-"},
+        {"Y", 1, "-", "-", "Y"},
+        {"no", 0, "-", "-", "-"},
+        {"false", 0, "-", "-", "-"},
+        {"1", -1, "1", "1", "1"},
+        {"", -1, "-", "-", "-"},
+        {"2,5", -1, "-", "2.5", "-"},
+        {"2.5e3", -1, "-", "2500", "-"},
+        {"abc", -1, "-", "-", "-"},
+        {"12", -1, "12", "12", "-"},
+        {"12.0", -1, "-", "12", "-"},
+        {" -7 ", -1, "-7", "-7", "-"},
+        {"+3", -1, "3", "3", "-"},
+        {"99999999999", -1, "-", "99999999999", "-"},
+        {"1.5x", -1, "-", "-", "-"},
+        {"inf", -1, "-", "-", "-"},
+        {"nan", 0, "-", "-", "-"},
+        {"1,2,3", -1, "-", "-", "-"},
+        {"\xC3\x98", -1, "-", "-", "\xC3\x98"}, // one character of two bytes
+        {"ab", -1, "-", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        pugi::xml_document doc;
+        pugi::xml_node v = doc.append_child("R").append_child("V");
+        v.text().set(c.text);
+        const pugi::xml_node r = doc.child("R");
+        EXPECT_EQ(ReadXmlBool(r, "V", true), c.boolean == -1 ? true : c.boolean == 1);
+        EXPECT_EQ(ReadXmlBool(r, "V", false), c.boolean == -1 ? false : c.boolean == 1);
+        EXPECT_EQ(ReadXmlInteger(r, "V", -4711), std::string(c.integer) == "-" ? -4711 : std::stoi(c.integer));
+        EXPECT_EQ(ReadXmlReal(r, "V", -0.25), std::string(c.real) == "-" ? -0.25 : std::stod(c.real));
+        EXPECT_EQ(ReadXmlChar(r, "V", "#"), std::string(c.character) == "-" ? "#" : c.character);
+        EXPECT_EQ(ReadXmlString(r, "V", "d"), c.text);
+        // The same texts as attributes.
+        pugi::xml_node a = doc.append_child("A");
+        a.append_attribute("v").set_value(c.text);
+        EXPECT_EQ(ReadXmlAttrBool(a, "V", true), c.boolean == -1 ? true : c.boolean == 1);
+        EXPECT_EQ(ReadXmlAttrInteger(a, "V", -4711), std::string(c.integer) == "-" ? -4711 : std::stoi(c.integer));
+        EXPECT_EQ(ReadXmlAttrReal(a, "V", -0.25), std::string(c.real) == "-" ? -0.25 : std::stod(c.real));
+    }
+}
+
+TEST(XmlValues, MissingElementsAndNodesGiveTheDefault)
+{
+    const pugi::xml_document doc = ParsedXml("<R><A>1</A></R>");
+    const pugi::xml_node r = doc.child("R");
+    EXPECT_EQ(ReadXmlInteger(r, "B", 5), 5);
+    EXPECT_EQ(ReadXmlInteger(pugi::xml_node(), "A", 5), 5);
+    EXPECT_EQ(ReadXmlString(r, "", "d"), "d");
+    EXPECT_EQ(ReadXmlInteger(r, "", 6, 0), 1); // by position
+    EXPECT_EQ(ReadXmlInteger(r, "", 6, 1), 6); // beyond the children
+    EXPECT_EQ(ReadXmlAttrString(r, "none", "d"), "d");
+}
+
+TEST(XmlValues, LookupByNameIsDepthFirstCaseBlindAndByPathWithASlash)
+{
+    const pugi::xml_document doc =
+        ParsedXml("<Root><First><X>grandchild</X></First><X>direct</X><Value>v</Value>"
+                  "<Nodes><Node><Id>7</Id></Node></Nodes></Root>");
+    const pugi::xml_node root = doc.child("Root");
+    bool found = false;
+    EXPECT_STREQ(FindXmlChild(root, "X", found).text().get(), "grandchild");
+    EXPECT_TRUE(found);
+    EXPECT_STREQ(FindXmlChild(root, "value", found).text().get(), "v");
+    EXPECT_EQ(ReadXmlInteger(root, "/root/NODES/node/id", 0), 7);
+    EXPECT_EQ(ReadXmlInteger(root, "/Root/Id", 0), 0); // the path must be whole
+    FindXmlChild(root, "Missing", found);
+    EXPECT_FALSE(found);
+    EXPECT_STREQ(XmlChildAt(root, 1, found).text().get(), "direct");
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(XmlChildAt(root, 4, found));
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(XmlChildAt(root, -1, found));
+}
+
+TEST(XmlValues, PointTakesEachMissingCoordinateFromItsDefault)
+{
+    const pugi::xml_document doc = ParsedXml("<R><P><X>1,5</X><Z>-3</Z></P><Q><X>bad</X></Q></R>");
+    const pugi::xml_node r = doc.child("R");
+    const TXmlPoint p = ReadXmlPoint(r, "P", 10, 20, 30);
+    EXPECT_EQ(p.x, 1.5);
+    EXPECT_EQ(p.y, 20);
+    EXPECT_EQ(p.z, -3);
+    const TXmlPoint q = ReadXmlPoint(r, "Q", 10, 20, 30);
+    EXPECT_EQ(q.x, 10);
+    const TXmlPoint none = ReadXmlPoint(r, "Missing", 4, 5, 6);
+    EXPECT_EQ(none.x, 4);
+    EXPECT_EQ(none.y, 5);
+    EXPECT_EQ(none.z, 6);
+    const TXmlPoint byPosition = ReadXmlPoint(r, "", 0, 0, 0, 0);
+    EXPECT_EQ(byPosition.z, -3);
+}
+
+TEST(XmlValues, WrittenValuesReadBackExactly)
+{
+    pugi::xml_document doc;
+    pugi::xml_node r = doc.append_child("R");
+    const double third = 1.0 / 3.0;
+    WriteXmlReal(r, "Third", third);
+    WriteXmlReal(r, "Tiny", 1e-300);
+    WriteXmlInteger(r, "Min", std::numeric_limits<int32_t>::min());
+    WriteXmlBool(r, "Yes", true);
+    WriteXmlBool(r, "No", false);
+    WriteXmlString(r, "Name", "a<b>&\"c\" \xC3\x98 12");
+    WriteXmlPoint(r, "P", {1.25, -2, 1e20});
+    WriteXmlAttrReal(r, "w", 0.1);
+    WriteXmlAttrInteger(r, "n", 3);
+    WriteXmlAttrInteger(r, "N", 4); // same attribute, other letter case: replaced
+    WriteXmlAttrBool(r, "b", false);
+    WriteXmlAttrString(r, "s", "x'y");
+
+    std::ostringstream text;
+    doc.save(text);
+    const pugi::xml_document back = ParsedXml(text.str());
+    const pugi::xml_node b = back.child("R");
+    EXPECT_EQ(ReadXmlReal(b, "Third", 0), third);
+    EXPECT_EQ(ReadXmlReal(b, "Tiny", 0), 1e-300);
+    EXPECT_EQ(ReadXmlInteger(b, "Min", 0), std::numeric_limits<int32_t>::min());
+    EXPECT_TRUE(ReadXmlBool(b, "Yes", false));
+    EXPECT_FALSE(ReadXmlBool(b, "No", true));
+    EXPECT_EQ(ReadXmlString(b, "Name", ""), "a<b>&\"c\" \xC3\x98 12");
+    const TXmlPoint p = ReadXmlPoint(b, "P", 0, 0, 0);
+    EXPECT_EQ(p.x, 1.25);
+    EXPECT_EQ(p.y, -2);
+    EXPECT_EQ(p.z, 1e20);
+    EXPECT_EQ(ReadXmlAttrReal(b, "W", 0), 0.1);
+    EXPECT_EQ(ReadXmlAttrInteger(b, "n", 0), 4);
+    EXPECT_EQ(std::distance(b.attributes_begin(), b.attributes_end()), 4);
+    EXPECT_FALSE(ReadXmlAttrBool(b, "b", true));
+    EXPECT_EQ(ReadXmlAttrString(b, "s", ""), "x'y");
+}
+
+TEST(XmlValues, DocumentTypeDeclarationsAndOwnEntitiesAreNotExpanded)
+{
+    // An entity that would pull in a file or grow without bound stays unexpanded text or fails to parse;
+    // it never reaches a value.
+    pugi::xml_document doc;
+    const std::string hostile = "<?xml version=\"1.0\"?>"
+                                "<!DOCTYPE R [<!ENTITY e SYSTEM \"file:///etc/passwd\"><!ENTITY a \"aaaa\">]>"
+                                "<R><V>&e;</V><W>&a;&a;</W><C>&lt;&#65;&gt;</C></R>";
+    if (LoadXmlText(doc, hostile)) {
+        const pugi::xml_node r = doc.child("R");
+        EXPECT_EQ(ReadXmlString(r, "V", "d").find("root:"), std::string::npos);
+        EXPECT_EQ(ReadXmlString(r, "W", "d").find("aaaa"), std::string::npos);
+        EXPECT_EQ(ReadXmlString(r, "C", "d"), "<A>");
+    }
+    EXPECT_FALSE(LoadXmlText(doc, "<R><V>1</R>"));
+    EXPECT_FALSE(doc.first_child());
+    EXPECT_FALSE(LoadXmlFile(doc, "/nonexistent/folder/model.xml"));
+}
+
+} // namespace
+} // namespace veltrik
