@@ -15,8 +15,9 @@ packages=(
   # with its bold and italic faces; the stored pictures have their labels in the desktop's "DejaVu Sans".
   fontconfig fonts-liberation2 fonts-dejavu-core
   poppler-utils locales
-  # The report test reads the RTF it wrote with an independent reader.
-  unrtf
+  # The report test reads the RTF it wrote with an independent reader, the RTF writer's test lays it out as
+  # a word processor does, and the DXF tests read the drawings back with a reader of their own.
+  unrtf libreoffice-writer-nogui python3-ezdxf
 )
 
 missing=()
