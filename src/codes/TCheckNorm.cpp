@@ -69,7 +69,9 @@ bool IsPassingRatio(double Ratio)
 
 long double ClampRatio(long double R)
 {
-    if (std::isnan(R) || R > LargestRatio || R == -HUGE_VALL)
+    // Only the two marks may be negative: any other negative ratio comes from a capacity that turned
+    // negative and must never read as a pass.
+    if (std::isnan(R) || R > LargestRatio || (R < 0 && R != NoSuchCheck && R != NotComputable))
         return NotComputable;
     return R;
 }
