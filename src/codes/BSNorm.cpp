@@ -169,8 +169,8 @@ void TBSNorm::PreparePosition()
         break;
     case 9:
     case 13:
-        Avz = bs5950::Divide(A * h, h + b);
-        Avy = bs5950::Divide(A * b, h + b);
+        Avz = CheckDivide(A * h, h + b);
+        Avy = CheckDivide(A * b, h + b);
         ShearModulusY = h * h * tw / 4;
         ShearModulusZ = b * b * 2 * tf / 4;
         break;
@@ -193,7 +193,7 @@ void TBSNorm::ClassifySection()
 {
     TCheckNorm::ClassifySection();
     const double py = Fyd;
-    const double eps = std::sqrt(bs5950::Divide(kBSReferenceStrength, py));
+    const double eps = std::sqrt(CheckDivide(kBSReferenceStrength, py));
     const bool welded = FabricationKind() == bs5950::kWeldedKind;
     const double b = B, h = H, tf = Tf, tw = Tw;
     const auto d = [this](int k) { return BSDimension(Section, k + 1); }; // the record's d0..d9
@@ -201,19 +201,19 @@ void TBSNorm::ClassifySection()
     // evaluated.
     const auto alphaI = [&](double flange) {
         try {
-            return bs5950::Divide(2 * (h / 2 - flange - 0.5 * bs5950::Divide(N, tw * py)), h - 2 * flange);
+            return CheckDivide(2 * (h / 2 - flange - 0.5 * CheckDivide(N, tw * py)), h - 2 * flange);
         } catch (const EMathError&) {
-            return bs5950::Divide(2 * (h / 2 - flange), h - 2 * flange);
+            return CheckDivide(2 * (h / 2 - flange), h - 2 * flange);
         }
     };
     // alpha of a Z or channel web, whose clear depth also loses the two root radii d4.
     const auto alphaZC = [&]() {
         const double depth = h - 2 * tf - 2 * d(4);
         try {
-            const double stress = bs5950::Divide(N, A) + bs5950::Divide(My, WelY);
-            return bs5950::Divide(2 * (h / 2 - tf - bs5950::Divide(N, 2 * tw * stress)), depth);
+            const double stress = CheckDivide(N, A) + CheckDivide(My, WelY);
+            return CheckDivide(2 * (h / 2 - tf - CheckDivide(N, 2 * tw * stress)), depth);
         } catch (const EMathError&) {
-            return bs5950::Divide(2 * (h / 2 - tf), depth);
+            return CheckDivide(2 * (h / 2 - tf), depth);
         }
     };
     TBSElementClass web{4, py};
@@ -306,7 +306,7 @@ double TBSNorm::HighShearFactor(bool Y) const
     const double Pv = ShearCapacity(Y ? Avz : Avy);
     if (Fv <= 0.6 * Pv)
         return -1;
-    return 2.5 * bs5950::Divide(Fv, Pv) - 1.5;
+    return 2.5 * CheckDivide(Fv, Pv) - 1.5;
 }
 
 double TBSNorm::MomentCapacity(bool Y, double Rho, bool Limit12) const
@@ -333,7 +333,7 @@ long double TBSNorm::CheckTension(TCheckDetail& Detail)
     d.TensPt = A * Fyd;
     if (N <= 0)
         return 0;
-    return bs5950::Divide(N, d.TensPt);
+    return CheckDivide(N, d.TensPt);
 }
 
 long double TBSNorm::CheckCompression(TCheckDetail& Detail)
@@ -344,7 +344,7 @@ long double TBSNorm::CheckCompression(TCheckDetail& Detail)
     d.CompPc = A * d.CompStrength;
     if (N >= 0)
         return 0;
-    return bs5950::Divide(-N, d.CompPc);
+    return CheckDivide(-N, d.CompPc);
 }
 
 long double TBSNorm::CheckBendingY(TCheckDetail& Detail)
@@ -354,7 +354,7 @@ long double TBSNorm::CheckBendingY(TCheckDetail& Detail)
     d.BendYMc = MomentCapacity(true, -1, true);
     d.BendYModulus = CapacityModulus(true);
     d.BendYStrength = ClassStrength();
-    return bs5950::Divide(std::fabs(My), d.BendYMc);
+    return CheckDivide(std::fabs(My), d.BendYMc);
 }
 
 long double TBSNorm::CheckBendingZ(TCheckDetail& Detail)
@@ -364,7 +364,7 @@ long double TBSNorm::CheckBendingZ(TCheckDetail& Detail)
     d.BendZMc = MomentCapacity(false, -1, true);
     d.BendZModulus = CapacityModulus(false);
     d.BendZStrength = ClassStrength();
-    return bs5950::Divide(std::fabs(Mz), d.BendZMc);
+    return CheckDivide(std::fabs(Mz), d.BendZMc);
 }
 
 long double TBSNorm::CheckShearY(TCheckDetail& Detail)
@@ -372,7 +372,7 @@ long double TBSNorm::CheckShearY(TCheckDetail& Detail)
     auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
     d.ShearYAv = Avy;
     d.ShearYPv = ShearCapacity(Avy);
-    return bs5950::Divide(std::fabs(Vy), d.ShearYPv);
+    return CheckDivide(std::fabs(Vy), d.ShearYPv);
 }
 
 long double TBSNorm::CheckShearZ(TCheckDetail& Detail)
@@ -380,41 +380,33 @@ long double TBSNorm::CheckShearZ(TCheckDetail& Detail)
     auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
     d.ShearZAv = Avz;
     d.ShearZPv = ShearCapacity(Avz);
-    return bs5950::Divide(std::fabs(Vz), d.ShearZPv);
+    return CheckDivide(std::fabs(Vz), d.ShearZPv);
+}
+
+long double TBSNorm::BendingShear(bool Y, TBSDetailResultatenPos::TBendingShear& d) const
+{
+    const double rho = HighShearFactor(Y);
+    d.Pv = ShearCapacity(Y ? Avz : Avy);
+    if (rho < 0)
+        return NoSuchCheck;
+    const bool plastic = SectionClass <= 2;
+    d.Class = BSByte(SectionClass);
+    d.Modulus = CapacityModulus(Y);
+    d.Strength = ClassStrength();
+    d.Rho = plastic ? rho : 0;
+    d.Sv = plastic ? (Y ? ShearModulusY : ShearModulusZ) : 0;
+    d.Mcv = MomentCapacity(Y, rho, true);
+    return CheckDivide(std::fabs(Y ? My : Mz), d.Mcv);
 }
 
 long double TBSNorm::CheckBendingShearY(TCheckDetail& Detail)
 {
-    auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
-    const double rho = HighShearFactor(true);
-    d.BendShearYPv = ShearCapacity(Avz);
-    if (rho < 0)
-        return NoSuchCheck;
-    const bool plastic = SectionClass <= 2;
-    d.BendShearYClass = BSByte(SectionClass);
-    d.BendShearYModulus = CapacityModulus(true);
-    d.BendShearYStrength = ClassStrength();
-    d.BendShearYRho = plastic ? rho : 0;
-    d.BendShearYSv = plastic ? ShearModulusY : 0;
-    d.BendShearYMcv = MomentCapacity(true, rho, true);
-    return bs5950::Divide(std::fabs(My), d.BendShearYMcv);
+    return BendingShear(true, dynamic_cast<TBSDetailResultatenPos&>(Detail).BendShear[0]);
 }
 
 long double TBSNorm::CheckBendingShearZ(TCheckDetail& Detail)
 {
-    auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
-    const double rho = HighShearFactor(false);
-    d.BendShearZPv = ShearCapacity(Avy);
-    if (rho < 0)
-        return NoSuchCheck;
-    const bool plastic = SectionClass <= 2;
-    d.BendShearZClass = BSByte(SectionClass);
-    d.BendShearZModulus = CapacityModulus(false);
-    d.BendShearZStrength = ClassStrength();
-    d.BendShearZRho = plastic ? rho : 0;
-    d.BendShearZSv = plastic ? ShearModulusZ : 0;
-    d.BendShearZMcv = MomentCapacity(false, rho, true);
-    return bs5950::Divide(std::fabs(Mz), d.BendShearZMcv);
+    return BendingShear(false, dynamic_cast<TBSDetailResultatenPos&>(Detail).BendShear[1]);
 }
 
 long double TBSNorm::CheckBiaxialBending(TCheckDetail& Detail)
@@ -434,7 +426,7 @@ long double TBSNorm::CheckBiaxialBending(TCheckDetail& Detail)
     d.BiaxSvy = rhoY >= 0 ? ShearModulusY : 0;
     d.BiaxRhoZ = std::max(rhoZ, 0.0);
     d.BiaxSvz = rhoZ >= 0 ? ShearModulusZ : 0;
-    return bs5950::Divide(std::fabs(N), d.BiaxAp) + bs5950::Divide(std::fabs(My), d.BiaxMcy) + bs5950::Divide(std::fabs(Mz), d.BiaxMcz);
+    return CheckDivide(std::fabs(N), d.BiaxAp) + CheckDivide(std::fabs(My), d.BiaxMcy) + CheckDivide(std::fabs(Mz), d.BiaxMcz);
 }
 
 void TBSNorm::KeepGoverning(TCheckDetail& Detail)
@@ -474,17 +466,15 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
             GovShearZ = {p, 0, {d.ShearZPv / kBSkN, d.ShearZAv, Fyd, Vz / kBSkN}};
             break;
         case 7:
-            GovBendingShearY = {p,
-                                d.BendShearYClass,
-                                {d.BendShearYModulus, d.BendShearYStrength, d.BendShearYRho, d.BendShearYSv,
-                                 d.BendShearYMcv, d.BendShearYPv / kBSkN, My / kBSkNm, Vz / kBSkN}};
+        case 8: {
+            const bool y = k == 7;
+            const auto& b = d.BendShear[y ? 0 : 1];
+            (y ? GovBendingShearY : GovBendingShearZ) = {
+                p,
+                b.Class,
+                {b.Modulus, b.Strength, b.Rho, b.Sv, b.Mcv, b.Pv / kBSkN, (y ? My : Mz) / kBSkNm, (y ? Vz : Vy) / kBSkN}};
             break;
-        case 8:
-            GovBendingShearZ = {p,
-                                d.BendShearZClass,
-                                {d.BendShearZModulus, d.BendShearZStrength, d.BendShearZRho, d.BendShearZSv,
-                                 d.BendShearZMcv, d.BendShearZPv / kBSkN, Mz / kBSkNm, Vy / kBSkN}};
-            break;
+        }
         case 13:
             GovBiaxialBending = {p,
                                  d.BiaxClass,

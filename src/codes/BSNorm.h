@@ -18,10 +18,6 @@ namespace bs5950 {
 
 // The fabrication kind of a welded section.
 constexpr int kWeldedKind = 2;
-// a / b and the square root, raising the arithmetic errors the checks turn into "not computable" where a
-// zero divisor or a negative radicand would trap.
-double Divide(double a, double b);
-double Root(double a);
 
 // The Perry-Robertson strut curve of Annex C for the slenderness Lambda and Robertson constant a: P is the
 // strength the curve starts from (p_y, or p_yr for a slender section, less Delta for a welded member), Py0
@@ -64,12 +60,12 @@ public:
     double BendZMc = 0, BendZModulus = 0, BendZStrength = 0;
     double ShearZPv = 0, ShearZAv = 0;
     double ShearYPv = 0, ShearYAv = 0;
-    uint8_t BendShearYClass = 0;
-    double BendShearYModulus = 0, BendShearYStrength = 0, BendShearYRho = 0, BendShearYSv = 0, BendShearYMcv = 0,
-           BendShearYPv = 0;
-    uint8_t BendShearZClass = 0;
-    double BendShearZModulus = 0, BendShearZStrength = 0, BendShearZRho = 0, BendShearZSv = 0, BendShearZMcv = 0,
-           BendShearZPv = 0;
+    // Moment capacity under high shear about y (index 0) and z (index 1).
+    struct TBendingShear {
+        uint8_t Class = 0;
+        double Modulus = 0, Strength = 0, Rho = 0, Sv = 0, Mcv = 0, Pv = 0;
+    };
+    TBendingShear BendShear[2];
     uint8_t BiaxClass = 0;
     double BiaxAp = 0, BiaxP = 0, BiaxModulusY = 0, BiaxStrength = 0, BiaxModulusZ = 0, BiaxMcy = 0, BiaxMcz = 0,
            BiaxRhoY = 0, BiaxSvy = 0, BiaxRhoZ = 0, BiaxSvz = 0;
@@ -211,6 +207,8 @@ private:
     };
     bool LtbSlenderness(TLtbSlenderness& Out);
     bool IsTieRod() const;
+    long double BendingShear(bool Y, TBSDetailResultatenPos::TBendingShear& Out) const;
+    long double FlexuralBuckling(int Axis, TBSDetailResultatenPos::TBuckling& Out) const;
 };
 
 // The forms install the dialog that shows a check object's results.

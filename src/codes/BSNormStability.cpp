@@ -25,30 +25,14 @@ double Sign(double x)
 
 } // namespace
 
-double Divide(double a, double b)
-{
-    if (b == 0.0) {
-        if (a == 0.0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return a / b;
-}
-double Root(double a)
-{
-    if (a < 0.0 || std::isnan(a))
-        throw EInvalidOp();
-    return std::sqrt(a);
-}
-
 TStrutCurve StrutCurve(double Lambda, double RobertsonA, double P, double Py0, double E)
 {
     TStrutCurve c;
-    c.Lambda0 = 0.2 * Root(Divide(kBSPi * kBSPi * E, Py0));
+    c.Lambda0 = 0.2 * CheckRoot(CheckDivide(kBSPi * kBSPi * E, Py0));
     c.Eta = std::max(0.0, RobertsonA * (Lambda - c.Lambda0) / 1000);
-    c.PE = Divide(kBSPi * kBSPi * E, Lambda * Lambda);
+    c.PE = CheckDivide(kBSPi * kBSPi * E, Lambda * Lambda);
     c.Phi = (P + (c.Eta + 1) * c.PE) / 2;
-    c.Pc = Divide(c.PE * P, c.Phi + Root(c.Phi * c.Phi - c.PE * P));
+    c.Pc = CheckDivide(c.PE * P, c.Phi + CheckRoot(c.Phi * c.Phi - c.PE * P));
     return c;
 }
 
@@ -64,17 +48,17 @@ TMomentFactor EquivalentMomentFactor(double M1, double M2)
 TLtbResistance LateralTorsionalResistance(double LambdaLT, double W, double S, double Py, double E, bool Welded)
 {
     TLtbResistance r;
-    r.LambdaLT = LambdaLT * Root(Divide(W, S));
+    r.LambdaLT = LambdaLT * CheckRoot(CheckDivide(W, S));
     r.Mp = W * Py;
-    r.ME = Divide(kBSPi * kBSPi * E * S, LambdaLT * LambdaLT);
-    r.LambdaL0 = 0.4 * Root(Divide(kBSPi * kBSPi * E, Py));
+    r.ME = CheckDivide(kBSPi * kBSPi * E * S, LambdaLT * LambdaLT);
+    r.LambdaL0 = 0.4 * CheckRoot(CheckDivide(kBSPi * kBSPi * E, Py));
     const double excess = r.LambdaLT - r.LambdaL0;
     if (Welded)
         r.EtaLT = std::max(0.007 * excess, std::max(0.0, std::min(0.014 * excess, 0.014 * r.LambdaL0)));
     else
         r.EtaLT = std::max(0.0, 0.007 * excess);
     r.PhiB = (r.Mp + (r.EtaLT + 1) * r.ME) / 2;
-    r.Mb = Divide(r.ME * r.Mp, r.PhiB + Root(r.PhiB * r.PhiB - r.ME * r.Mp));
+    r.Mb = CheckDivide(r.ME * r.Mp, r.PhiB + CheckRoot(r.PhiB * r.PhiB - r.ME * r.Mp));
     return r;
 }
 
@@ -95,7 +79,7 @@ constexpr double kBSThickPlate = 40;
 // n = N_c / (p_c A). Once N_c reaches p_c A there is no moment capacity left: the check cannot be made.
 double BSAxialReduction(double Nc, double Pc, double A, bool WithDenominator)
 {
-    const double n = bs5950::Divide(Nc, Pc * A);
+    const double n = CheckDivide(Nc, Pc * A);
     if (n >= 1)
         throw EInvalidOp();
     return WithDenominator ? (1 - n) / (1 + 0.5 * n) : 1 - n;
@@ -109,7 +93,7 @@ double BSLtbModulus(int Class, double S, double Z, double Pyr, double Py)
         return S;
     if (Class == 3)
         return Z;
-    return Z * bs5950::Divide(Pyr, Py);
+    return Z * CheckDivide(Pyr, Py);
 }
 
 } // namespace
@@ -163,34 +147,27 @@ bs5950::TStrutCurve TBSNorm::Strut(double Lambda, int Axis) const
     return bs5950::StrutCurve(Lambda, RobertsonConstant(Axis), ClassStrength() - delta, Fyd - delta, E);
 }
 
-long double TBSNorm::CheckFlexuralBucklingY(TCheckDetail& Detail)
+long double TBSNorm::FlexuralBuckling(int Axis, TBSDetailResultatenPos::TBuckling& b) const
 {
-    auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
     const double Nc = -N;
     if (Nc <= 0)
         return NoSuchCheck;
-    auto& b = d.Buck[0];
-    b.RobertsonA = RobertsonConstant(1);
-    const bs5950::TStrutCurve c = Strut(LambdaY, 1);
-    b = {AsClass(), b.RobertsonA, c.Pc, c.Phi, c.Eta, c.PE, StrutStrengthUsed(), LambdaY, N};
-    if (IsTieRod() && LambdaY > kBSTieRodSlenderness)
+    const double lambda = Axis == 1 ? LambdaY : LambdaZ;
+    const bs5950::TStrutCurve c = Strut(lambda, Axis);
+    b = {AsClass(), RobertsonConstant(Axis), c.Pc, c.Phi, c.Eta, c.PE, StrutStrengthUsed(), lambda, N};
+    if (IsTieRod() && lambda > kBSTieRodSlenderness)
         return kBSTieRodRatio;
-    return std::fabs(bs5950::Divide(Nc, c.Pc * A));
+    return std::fabs(CheckDivide(Nc, c.Pc * A));
+}
+
+long double TBSNorm::CheckFlexuralBucklingY(TCheckDetail& Detail)
+{
+    return FlexuralBuckling(1, dynamic_cast<TBSDetailResultatenPos&>(Detail).Buck[0]);
 }
 
 long double TBSNorm::CheckFlexuralBucklingZ(TCheckDetail& Detail)
 {
-    auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
-    const double Nc = -N;
-    if (Nc <= 0)
-        return NoSuchCheck;
-    auto& b = d.Buck[1];
-    b.RobertsonA = RobertsonConstant(0);
-    const bs5950::TStrutCurve c = Strut(LambdaZ, 0);
-    b = {AsClass(), b.RobertsonA, c.Pc, c.Phi, c.Eta, c.PE, StrutStrengthUsed(), LambdaZ, N};
-    if (IsTieRod() && LambdaZ > kBSTieRodSlenderness)
-        return kBSTieRodRatio;
-    return std::fabs(bs5950::Divide(Nc, c.Pc * A));
+    return FlexuralBuckling(0, dynamic_cast<TBSDetailResultatenPos&>(Detail).Buck[1]);
 }
 
 long double TBSNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
@@ -212,7 +189,7 @@ long double TBSNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
     d.BiaxBuckN = N, d.BiaxBuckMy = My, d.BiaxBuckMz = Mz, d.BiaxBuckVy = Vy, d.BiaxBuckVz = Vz;
     if (IsTieRod() && (LambdaY > kBSTieRodSlenderness || LambdaZ > kBSTieRodSlenderness))
         return kBSTieRodRatio;
-    return m.M * bs5950::Divide(std::fabs(My), Max) + m.M * bs5950::Divide(std::fabs(Mz), May);
+    return m.M * CheckDivide(std::fabs(My), Max) + m.M * CheckDivide(std::fabs(Mz), May);
 }
 
 bool TBSNorm::LtbSlenderness(TLtbSlenderness& Out)
@@ -221,32 +198,32 @@ bool TBSNorm::LtbSlenderness(TLtbSlenderness& Out)
     if (shape == 10 || shape == 11)
         return false;
     const double LE = Lg;
-    const double lambda = bs5950::Divide(LE, bs5950::Root(bs5950::Divide(Iz, A)));
+    const double lambda = CheckDivide(LE, CheckRoot(CheckDivide(Iz, A)));
     Out = {};
     if (shape == 1) {
-        Out.LambdaLT = 2.8 * Out.N * bs5950::Root(bs5950::Divide(LE * H, B * B));
+        Out.LambdaLT = 2.8 * Out.N * CheckRoot(CheckDivide(LE * H, B * B));
         return true;
     }
     if (shape == 9 || shape == 13) {
         // Boxes of these proportions do not buckle laterally below the slenderness of Table 15.
-        const double hb = bs5950::Divide(H, B);
+        const double hb = CheckDivide(H, B);
         if (hb <= 1 || (hb <= 2 && lambda < 96250 / Fyd) || (hb <= 3 && lambda < 61875 / Fyd) ||
             (hb <= 4 && lambda < 46750 / Fyd))
             return false;
         Out.N = 0.5;
-        const double gamma = (1 - Iz / Iy) * (1 - bs5950::Divide(It, 2.6 * Iy));
-        const double phiB = bs5950::Root(bs5950::Divide(WplY * WplY * gamma, A * It));
-        Out.LambdaLT = 2.25 * Out.N * bs5950::Root(phiB * lambda);
+        const double gamma = (1 - Iz / Iy) * (1 - CheckDivide(It, 2.6 * Iy));
+        const double phiB = CheckRoot(CheckDivide(WplY * WplY * gamma, A * It));
+        Out.LambdaLT = 2.25 * Out.N * CheckRoot(phiB * lambda);
         return true;
     }
     const bool doublyOrChannel = shape == 4 || shape == 8;
     if (doublyOrChannel)
-        Out.U = std::pow(bs5950::Divide(Iz * WplY * WplY * (1 - Iz / Iy), A * A * Iw), 0.25);
+        Out.U = std::pow(CheckDivide(Iz * WplY * WplY * (1 - Iz / Iy), A * A * Iw), 0.25);
     const double Nf = doublyOrChannel ? 0.5 : 1.0;
     const double psi = Nf >= 0.5 ? 0.8 * (2 * Nf - 1) : 2 * Nf - 1;
-    const double x = 1.132 * bs5950::Root(bs5950::Divide(A * Iw, Iz * It));
-    const double ratio = bs5950::Divide(lambda, x);
-    Out.V = 1 / bs5950::Root(bs5950::Root(psi * psi + 4 * Nf * (1 - Nf) + 0.05 * ratio * ratio) + psi);
+    const double x = 1.132 * CheckRoot(CheckDivide(A * Iw, Iz * It));
+    const double ratio = CheckDivide(lambda, x);
+    Out.V = 1 / CheckRoot(CheckRoot(psi * psi + 4 * Nf * (1 - Nf) + 0.05 * ratio * ratio) + psi);
     Out.LambdaLT = Out.N * Out.U * Out.V * lambda;
     return true;
 }
@@ -268,7 +245,7 @@ long double TBSNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
     d.LtbMLT = mLT, d.LtbN = s.N, d.LtbU = s.U, d.LtbV = s.V, d.LtbLambdaY = LambdaY, d.LtbLambdaZ = LambdaZ;
     d.LtbLambdaLT = r.LambdaLT, d.LtbLambdaL0 = r.LambdaL0, d.LtbEta = r.EtaLT, d.LtbPhiB = r.PhiB;
     d.LtbME = r.ME, d.LtbMb = r.Mb, d.LtbMy = My;
-    return bs5950::Divide(std::fabs(mLT * My), r.Mb);
+    return CheckDivide(std::fabs(mLT * My), r.Mb);
 }
 
 long double TBSNorm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detail)
@@ -309,7 +286,7 @@ long double TBSNorm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detail)
     d.OvVy = Vy, d.OvVz = Vz;
     if (IsTieRod() && (LambdaY > kBSTieRodSlenderness || LambdaZ > kBSTieRodSlenderness))
         return kBSTieRodRatio;
-    return my * bs5950::Divide(std::fabs(My), Max) + fz.M * bs5950::Divide(std::fabs(Mz), May);
+    return my * CheckDivide(std::fabs(My), Max) + fz.M * CheckDivide(std::fabs(Mz), May);
 }
 
 void TBSNorm::StoreStabilityDetail(int K)

@@ -71,6 +71,11 @@ struct TEN1993Options {
     int32_t SecondOption = 0;
 };
 
+// a / b and the square root, raising EZeroDivide or EInvalidOp where a zero divisor or a negative radicand
+// would trap in the arithmetic the formulas were written for; the check loop turns that into NotComputable.
+double CheckDivide(double a, double b);
+double CheckRoot(double a);
+
 // NotComputable for a ratio above 1e10 (strictly) or one that is not a number; the ratio otherwise.
 long double ClampRatio(long double R);
 

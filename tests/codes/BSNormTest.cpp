@@ -257,7 +257,7 @@ TEST_F(BSNormTest, SectionChecksFollowTheirCapacities)
     Set(c, 0, 400e6, 0, 0, 0.8 * Pv);
     const double Sv = 453.4 * 453.4 * 8.5 / 4;
     EXPECT_NEAR(static_cast<double>(c.CheckBendingShearY(d)), 400e6 / (275 * (1470e3 - 0.5 * Sv)), 1e-9);
-    EXPECT_NEAR(d.BendShearYRho, 0.5, 1e-12);
+    EXPECT_NEAR(d.BendShear[0].Rho, 0.5, 1e-12);
     // Axial force with biaxial moments: N/(A p_y) + M_y/M_cy + M_z/M_cz, low shear.
     Set(c, -300e3, 100e6, 10e6);
     const double Mcz = std::min(275 * 237e3, 1.2 * 275 * 153e3);
