@@ -1,5 +1,6 @@
 #include "model/SectionClassification.h"
 
+#include "model/PlateLimits.h"
 #include "model/SteelSectionData.h"
 #include "model/SteelSectionRoutinesEN.h"
 #include "model/TriangularTube.h"
@@ -68,70 +69,24 @@ public:
     int W(double r, double sigmaM) const
     {
         const double m = std::fabs(sigmaM);
-        const double alpha = Alpha(sigmaM);
         const double psi = std::fabs(m + sN) < NoEdgeStress ? 1 : (sN - m) / (m + sN);
-        if (alpha >= 0.5) {
-            if (r <= 396 * e / (13 * alpha - 1))
-                return 1;
-            if (r <= 456 * e / (13 * alpha - 1))
-                return 2;
-        } else {
-            if (r <= 36 * e / alpha)
-                return 1;
-            if (r <= 41.5 * e / alpha)
-                return 2;
-        }
-        if (psi > -1)
-            return r <= 42 * e / (0.67 + 0.33 * psi) ? 3 : 4;
-        return r <= 62 * e * (1 - psi) * std::sqrt(-psi) ? 3 : 4;
+        return InternalPartClass(r, e, Alpha(sigmaM), psi);
     }
 
     // Internal element in uniform compression.
-    int I(double r) const
-    {
-        if (r <= 33 * e)
-            return 1;
-        if (r <= 38 * e)
-            return 2;
-        if (r <= 42 * e)
-            return 3;
-        return 4;
-    }
+    int I(double r) const { return InternalCompressionClass(r, e); }
+
+    // A welded outstand's limits are one epsilon lower than a rolled one's.
+    const TOutstandLimits& Outstand() const { return Welded ? kOutstandLimits : kRolledOutstandLimits; }
 
     // Outstand in uniform compression; the limits are exclusive.
-    int U(double r) const
-    {
-        const double k = Welded ? 1 : 0; // a welded outstand's limits are one epsilon lower
-        if (r < (10 - k) * e)
-            return 1;
-        if (r < (11 - k) * e)
-            return 2;
-        if (r < (15 - k) * e)
-            return 3;
-        return 4;
-    }
+    int U(double r) const { return OutstandCompressionClass(r, e, Outstand()); }
 
     // Outstand with a stress gradient, alpha the compressed fraction.
-    int G(double r, double alpha) const
-    {
-        const double k = Welded ? 1 : 0;
-        if (r <= (10 - k) * e / alpha)
-            return 1;
-        if (r <= (11 - k) * e / alpha)
-            return 2;
-        if (r <= (15 - k) * e)
-            return 3;
-        return 4;
-    }
+    int G(double r, double alpha) const { return OutstandGradientClass(r, e, alpha, Outstand()); }
 
-    // Wall of a hollow section acting as a flange: classified when the axis is bent, otherwise only told
-    // slender or not.
-    int F(double r, double sigmaM) const
-    {
-        if (std::fabs(sigmaM) > NoBendingStress)
-            return I(r);
-        return r <= 42 * e ? 1 : 4;
-    }
+    // Wall of a hollow section acting as a flange.
+    int F(double r, double sigmaM) const { return FlangeWallClass(r, e, std::fabs(sigmaM) > NoBendingStress); }
 
     double e;
     bool Welded;
