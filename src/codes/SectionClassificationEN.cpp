@@ -11,16 +11,7 @@ namespace veltrik {
 
 namespace {
 
-// A bending stress (N/mm²) below this counts as none when the compressed fraction is formed.
-constexpr double NoBendingStress = 0.1;
-// A moment (N·mm) at or below this counts as none (angles).
-constexpr double NoMoment = 0.1;
-// Edge stresses (N/mm², compression positive) below this count as tension.
-constexpr double TensionEdge = 0.001;
-// |sigmaM + sigmaN| below this: no compressed edge to refer the stress ratio to.
-constexpr double NoEdgeStress = 1e-30;
-// Fire design reduces epsilon (EN 1993-1-2 4.2.2).
-constexpr double FireEpsilonFactor = 0.85;
+using namespace platelimits;
 
 // The limits of EN 1993-1-1 Table 5.2 for one section: epsilon and the axial stress sigmaN (compression
 // positive). A plate without thickness marks the whole classification as not computable.

@@ -5,6 +5,19 @@
 
 namespace veltrik {
 
+namespace platelimits {
+// A bending stress (N/mm²) below this counts as none when the compressed fraction is formed.
+inline constexpr double NoBendingStress = 0.1;
+// A moment (N·mm) at or below this counts as none (T sections and angles).
+inline constexpr double NoMoment = 0.1;
+// Edge stresses (N/mm², compression positive) below this count as tension.
+inline constexpr double TensionEdge = 0.001;
+// |sigmaM + sigmaN| below this: no compressed edge to refer the stress ratio to.
+inline constexpr double NoEdgeStress = 1e-30;
+// Fire design reduces epsilon (EN 1993-1-2 4.2.2).
+inline constexpr double FireEpsilonFactor = 0.85;
+} // namespace platelimits
+
 // Internal part in bending and compression: alpha the compressed fraction of the depth, psi the ratio of
 // the edge stresses. alpha = 0.5 (pure bending) takes the first branch, so its class-2 limit is
 // 456 eps / 5.5 = 82.9 eps rather than the table's 83 eps.

@@ -14,18 +14,9 @@ namespace veltrik {
 
 namespace {
 
-// A bending stress (N/mm²) at or below this counts as none.
-constexpr double NoBendingStress = 0.1;
-// A moment (N·mm) at or below this counts as none (T sections and angles).
-constexpr double NoMoment = 0.1;
-// Edge stresses (N/mm², compression positive) below this count as tension.
-constexpr double TensionEdge = 0.001;
+using namespace platelimits;
 // Yield stresses of the two grade tables closer than this count as equal.
 constexpr double SameYieldStress = 1e-5;
-// |sigmaM + sigmaN| below this: no compressed edge to refer the stress ratio to.
-constexpr double NoEdgeStress = 1e-30;
-// Fire design reduces epsilon (EN 1993-1-2 4.2.2).
-constexpr double ReducedEpsilonFactor = 0.85;
 
 bool IsYieldStress(double fy)
 {
@@ -40,7 +31,7 @@ std::optional<double> ClassificationEpsilon(int grade, bool useSecondGradeTable)
         // epsilon, which would make every plate class 1.
         const double fyB = FirstYieldStress(SecondSteelGradeTable, grade);
         if (IsYieldStress(fyB) && std::fabs(fyB - fyA) > SameYieldStress)
-            return ReducedEpsilonFactor * Epsilon(fyB);
+            return FireEpsilonFactor * Epsilon(fyB);
     }
     if (!IsYieldStress(fyA))
         return std::nullopt;
