@@ -503,7 +503,7 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
             GovLateralTorsional = {p,
                                    d.LtbClass,
                                    {d.LtbMLT, d.LtbN, d.LtbU, d.LtbV, d.LtbLambdaY, d.LtbLambdaZ, d.LtbLambdaLT,
-                                    d.LtbLambdaL0, d.LtbEta, d.LtbPhiB, d.LtbME / kBSkNm, d.LtbMb / kBSkNm, Iz, It, Lg, A,
+                                    d.LtbLambdaL0, d.LtbEta, d.LtbPhiB / kBSkNm, d.LtbME / kBSkNm, d.LtbMb / kBSkNm, Iz, It, Lg, A,
                                     d.LtbMy / kBSkNm}};
             break;
         case 23:
@@ -511,7 +511,7 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
                 p,
                 d.OvClass,
                 {d.OvMy,          d.OvN,          d.OvU,          d.OvV,          d.OvLambdaY,     d.OvLambdaZ,
-                 d.OvLambdaLT,    d.OvLambdaL0,   d.OvEta,        d.OvPhiB,       d.OvME / kBSkNm,    d.OvMb / kBSkNm,
+                 d.OvLambdaLT,    d.OvLambdaL0,   d.OvEta,        d.OvPhiB / kBSkNm,       d.OvME / kBSkNm,    d.OvMb / kBSkNm,
                  d.OvMax / kBSkNm,   d.OvMay / kBSkNm,  d.OvMcz / kBSkNm,  d.OvPcz,        d.OvMy1 / kBSkNm,   d.OvMy11 / kBSkNm,
                  d.OvMz1 / kBSkNm,   d.OvMz11 / kBSkNm, d.OvMz,         d.OvBetaY,      d.OvBetaZ,       Iz,
                  It,              Lg,             A,              d.OvAxial / kBSkN, d.OvMomentY / kBSkNm, d.OvMomentZ / kBSkNm,

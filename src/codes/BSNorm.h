@@ -90,7 +90,9 @@ public:
 };
 
 // The governing case of one check: its position, the section class there (0 where the check keeps none)
-// and its values in the order the note and the model file know them.
+// and its values in the order the note and the model file know them. Forces in kN, moments (M_c, M_E, M_b,
+// phi_B of the lateral-torsional records, the design moments) in kNm, except the high-shear moment
+// capacity M_cv (Nmm) and the axial capacity A p (N) of the biaxial record.
 template <int Count> struct TBSGoverning {
     uint8_t Position = 0;
     uint8_t SectionClass = 0;
