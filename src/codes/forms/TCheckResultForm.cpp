@@ -54,6 +54,11 @@ QString SectionCaption(const TFixedSectionRecord& s, bool Blank)
 
 } // namespace
 
+std::string RatioLabelName(const TCheckButton& Button)
+{
+    return Button.RatioLabel ? Button.RatioLabel : std::string("l") + Button.Name;
+}
+
 TCheckNoteBox::TCheckNoteBox(TCheckResultForm* form, QWidget* parent) : QWidget(parent), FForm(form)
 {
     setObjectName("PaintBox1");
@@ -71,7 +76,8 @@ void TCheckNoteBox::paintEvent(QPaintEvent*)
 }
 
 TCheckResultForm::TCheckResultForm(const TCheckResultLayout& Layout, QWidget* parent)
-    : TMyDialog(parent), FButtons(Layout.Buttons), FWriter(Layout.Writer)
+    : TMyDialog(parent), FButtons(Layout.Buttons), FWriter(Layout.Writer),
+      FUpperCaseRestraintAxis(Layout.UpperCaseRestraintAxis)
 {
     setObjectName(Layout.ObjectName);
     setWindowTitle("Box");
@@ -239,7 +245,7 @@ QToolButton* TCheckResultForm::AddButton(const TCheckButton& B)
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* l = new QLabel("%", page);
-    l->setObjectName(QString("l") + B.Name);
+    l->setObjectName(QString::fromStdString(RatioLabelName(B)));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(50);
     // The stability page shares its grid with the length rows (label, subscript, edit, unit).
@@ -249,7 +255,7 @@ QToolButton* TCheckResultForm::AddButton(const TCheckButton& B)
     const int detail = B.Detail;
     connect(b, &QToolButton::clicked, this, [this, detail] { SelectDetail(detail); });
     Buttons[B.Name] = b;
-    RatioLabels[std::string("l") + B.Name] = l;
+    RatioLabels[RatioLabelName(B)] = l;
     return b;
 }
 
@@ -304,7 +310,7 @@ void TCheckResultForm::FillResultLabels()
             std::snprintf(buffer, sizeof buffer, "%.0f%%", r * 100);
             text = buffer;
         }
-        RatioLabels[std::string("l") + b.Name]->setText(QString::fromStdString(text));
+        RatioLabels[RatioLabelName(b)]->setText(QString::fromStdString(text));
     }
 }
 
@@ -336,7 +342,7 @@ void TCheckResultForm::FormActivate()
     FSettingUp = true;
     SetAxisCaptions();
     // The restraint spacings name the axis they bend about.
-    const QString z = QString::fromStdString(UpperCase(LocalAxisName(2)));
+    const QString z = QString::fromStdString(FUpperCaseRestraintAxis ? UpperCase(LocalAxisName(2)) : LocalAxisName(2));
     for (QLabel* l : Tabsheet2->findChildren<QLabel*>()) {
         QString text = l->text();
         if (text.contains("M>0") || text.contains("M<0"))

@@ -41,6 +41,8 @@ struct TCheckButton {
     int RatioCheck;
     int Page;
     int Row;
+    // The ratio label's name when it is not "l" + Name.
+    const char* RatioLabel = nullptr;
 };
 // A heading label on the section page.
 struct TCheckHeading {
@@ -78,8 +80,13 @@ struct TCheckResultLayout {
     bool ShowLateralLength = true;
     // The subscript of the yield strength label ("y;k", "y;d").
     const char* StrengthSubscript;
+    // The restraint-spacing labels name the z axis upper-cased.
+    bool UpperCaseRestraintAxis;
     TNoteWriterFactory Writer;
 };
+
+// The name of Button's ratio label.
+std::string RatioLabelName(const TCheckButton& Button);
 
 class TCheckResultForm : public TMyDialog {
     Q_OBJECT
@@ -168,6 +175,7 @@ private:
     void SetPanel2Enabled(bool On);
     std::vector<TCheckButton> FButtons;
     TNoteWriterFactory FWriter;
+    bool FUpperCaseRestraintAxis;
     bool FActivated = false;
     bool FSettingUp = false;
 };

@@ -52,6 +52,7 @@ TCheckResultLayout EC3_2Layout()
              {"Label11", "l    (M<0)   =", "Label12", "LT"}},
             true,
             "y;k",
+            true,
             NoteWriterOfCode(steelcode::scEN1993)};
 }
 

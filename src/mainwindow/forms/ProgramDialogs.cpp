@@ -8,6 +8,7 @@
 #include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TBSForm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -42,6 +43,7 @@ void InstallProgramDialogs()
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
+    InstallBSResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
