@@ -294,11 +294,7 @@ void TBSNorm::StoreStabilityDetail(int K)
     const int p = Position;
     if (p < 1 || p > StationCount)
         return;
-    double* block = BarResultBlocks ? BarResultBlock(BarNo) : nullptr;
-    const auto put = [block, p](int32_t base, double v) {
-        if (block)
-            block[base + p] = v;
-    };
+    const auto put = [this](int32_t base, double v) { PutStationValue(base, v); };
     const auto store = [this, p](int first, std::initializer_list<double> values) {
         int row = first;
         for (double v : values)

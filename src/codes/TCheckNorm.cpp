@@ -336,6 +336,14 @@ void TCheckNorm::ClearStationStabilityRatios()
     ClearStationRatios(kStationStabilityRatioBase);
 }
 
+void TCheckNorm::PutStationValue(int32_t Base, double V) const
+{
+    if (Position < 1 || Position > StationCount || !BarResultBlocks)
+        return;
+    if (double* block = BarResultBlock(BarNo))
+        block[Base + Position] = V;
+}
+
 void TCheckNorm::ResetForRecheck()
 {
     ClearStationSectionRatios();

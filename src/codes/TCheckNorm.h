@@ -166,6 +166,9 @@ public:
     void PrepareFromWorkBlock();
     void PrepareFromGoverning(bool SectionForces);
     void SaveBaseToStream(BlockFile& F, int32_t Version, bool Flag) const;
+    // V at the current position of the station array that starts at Base + 1 in the bar's result block
+    // (nothing without result blocks or outside the positions 1..11).
+    void PutStationValue(int32_t Base, double V) const;
     // The section optimiser's search for this bar (SectionOptimiser.cpp): the section of its library family,
     // or the stepped parametric section, that comes closest below Target; the result in OptimalSection.
     // False when no larger or smaller section was left to try.

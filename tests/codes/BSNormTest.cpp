@@ -3,7 +3,7 @@
 // (Annex B), a class 3 beam, the equivalent moment factor of Table 26 and the classification limits of
 // Table 11. E = 205000 N/mm², properties given (compute flag off) unless a case says otherwise.
 
-#include "CheckFixtures.h"
+#include "BSFixtures.h"
 
 #include <cmath>
 
@@ -17,20 +17,6 @@ using Rec = TFixedSectionRecord;
 constexpr double kPiBS = 3.14159265358979;
 constexpr double kEBS = 205000;
 
-// A section with its stored properties in mm: Iy, Zy, Sy, iy, Avz, Iz, Zz, Sz, iz, Avy, fabrication kind,
-// J, H.
-TFixedSectionRecord BSGivenSection(int16_t shape, std::vector<double> dims, double A, std::array<double, 13> props)
-{
-    TFixedSectionRecord r = SectionRecord(shape, std::move(dims));
-    r.Bytes[Rec::kCompute] = 0;
-    byteimage::PutShortString(r.Bytes, Rec::kGroupName, Rec::kGroupNameLength, "UB");
-    PutRecordReal(r, Rec::kA, A);
-    for (int k = 0; k < 13; ++k)
-        PutRecordReal(r, Rec::kProperties + 6 * k, props[static_cast<size_t>(k)]);
-    PutRecordReal(r, Rec::kMaterial + TFixedMaterialRecord::kValues, kEBS * 1000);
-    return r;
-}
-
 // UC 254x254x73 with r_y = 111 mm and r_z = 64.8 mm exactly.
 TFixedSectionRecord Uc254()
 {
@@ -40,12 +26,9 @@ TFixedSectionRecord Uc254()
                            0.562e12});
 }
 
-// UB 457x191x67: A 85.5 cm², I 29400 / 1450 cm⁴, J 37.1 cm⁴, H 0.705 dm⁶, S_x 1470 cm³.
 TFixedSectionRecord Ub457(int kind = 0)
 {
-    return BSGivenSection(4, {189.9, 453.4, 8.5, 12.7, 10.2}, 8550,
-                          {29400e4, 1300e3, 1470e3, 185, 3854, 1450e4, 153e3, 237e3, 41.2, 4823, double(kind), 37.1e4,
-                           0.705e12});
+    return BSUb457(kind);
 }
 
 class BSNormTest : public CheckFixture {

@@ -3,7 +3,7 @@
 // normal case is a real run of the UB 457x191x67 beam (M_y = 150 kNm, L_E = 6 m, S275); the other cases
 // set the governing records by hand.
 
-#include "CheckFixtures.h"
+#include "BSFixtures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,22 +17,6 @@
 
 namespace veltrik::test {
 namespace {
-
-using Rec = TFixedSectionRecord;
-
-TFixedSectionRecord BSNoteUb457()
-{
-    TFixedSectionRecord r = SectionRecord(4, {189.9, 453.4, 8.5, 12.7, 10.2});
-    r.Bytes[Rec::kCompute] = 0;
-    byteimage::PutShortString(r.Bytes, Rec::kGroupName, Rec::kGroupNameLength, "UB");
-    byteimage::PutShortString(r.Bytes, Rec::kName, Rec::kNameLength, "457x191x67");
-    PutRecordReal(r, Rec::kA, 8550);
-    const double props[13] = {29400e4, 1300e3, 1470e3, 185, 3854, 1450e4, 153e3, 237e3, 41.2, 4823, 0, 37.1e4, 0.705e12};
-    for (int k = 0; k < 13; ++k)
-        PutRecordReal(r, Rec::kProperties + 6 * k, props[k]);
-    PutRecordReal(r, Rec::kMaterial + TFixedMaterialRecord::kValues, 205000.0 * 1000);
-    return r;
-}
 
 class PrintBSNormTest : public CheckFixture {
 protected:
@@ -52,7 +36,7 @@ protected:
         CheckFixture::TearDown();
     }
     // The UB beam under a uniform M_y of 150 kNm, laterally restrained at its ends only.
-    std::unique_ptr<TBSNorm> Beam(const TFixedSectionRecord& section = BSNoteUb457())
+    std::unique_ptr<TBSNorm> Beam(const TFixedSectionRecord& section = BSUb457())
     {
         AddModelNode(0, 0, 0);
         AddModelNode(6, 0, 0);
@@ -83,18 +67,6 @@ protected:
         }
         return out.str();
     }
-    static void ExpectGolden(const std::string& name, const std::string& text)
-    {
-        const std::string path = std::string(VELTRIK_FIXTURES) + "/notes/" + name + ".txt";
-        if (std::getenv("VELTRIK_UPDATE_GOLDEN")) {
-            std::ofstream(path, std::ios::binary) << text;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << path;
-        const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, golden) << name;
-    }
     static bool Contains(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;
@@ -117,7 +89,7 @@ TEST_F(PrintBSNormTest, TheBeamsNotePrintsTheHandValuesOfAnnexB)
 {
     auto c = Beam();
     const std::string text = Record(*c, AllBSNotes());
-    ExpectGolden("bs_beam", text);
+    ExpectGoldenNote("bs_beam", text);
     // lambda_LT = 110.6, lambda_L0 = 34.3, u = 0.87, v = 0.87, M_b = 108.1 x 1470e3 = 158.9 kNm (the hand
     // calculation of the check's test); M_c = min(275 x 1470e3, 1.2 x 275 x 1300e3) = 404.25 kNm.
     EXPECT_TRUE(Contains(text, "\" = 110.6\"")) << text;
@@ -144,7 +116,7 @@ TEST_F(PrintBSNormTest, MarksClassFourAndHollowSections)
         c->GoverningRatio[k] = NoSuchCheck;
     for (int k : {1, 15, 21})
         c->GoverningRatio[k] = 10;
-    ExpectGolden("bs_marks", Record(*c, {0, 1, 2, 5, 7, 14, 15, 21}));
+    ExpectGoldenNote("bs_marks", Record(*c, {0, 1, 2, 5, 7, 14, 15, 21}));
 
     // The biaxial note of a class 4, a class 3 and a class 1 record.
     c->GoverningRatio[13] = 0.5;
@@ -155,7 +127,7 @@ TEST_F(PrintBSNormTest, MarksClassFourAndHollowSections)
         classes << Record(*c, {13});
     }
     const std::string biaxial = classes.str();
-    ExpectGolden("bs_biaxial_classes", biaxial);
+    ExpectGoldenNote("bs_biaxial_classes", biaxial);
     // The N line stands in the class 4 note only; the S_v and rho lines in the class 1 note only.
     const size_t second = biaxial.find("== note 13", 1), third = biaxial.find("== note 13", second + 1);
     const std::string four = biaxial.substr(0, second), three = biaxial.substr(second, third - second),
@@ -176,7 +148,7 @@ TEST_F(PrintBSNormTest, HollowSectionsShowNoTorsionValues)
         c->GoverningRatio[k] = 0.4;
     c->GovLateralTorsionalBiaxial.Position = 3;
     const std::string text = Record(*c, {21, 23});
-    ExpectGolden("bs_hollow", text);
+    ExpectGoldenNote("bs_hollow", text);
     EXPECT_FALSE(Contains(text, "\"t\"")) << text;
 }
 
@@ -193,7 +165,7 @@ TEST_F(PrintBSNormTest, SummariesMarkTheGoverningRow)
     const long double stability = w.PrintStabilitySummary();
     EXPECT_EQ(stability, c->GoverningStabilityRatio(7));
     const std::string text = Calls(canvas);
-    ExpectGolden("bs_summaries", text);
+    ExpectGoldenNote("bs_summaries", text);
 
     // All five stability ratios -1: every row shows 0 and, as in every code's table, every row is marked.
     for (int k : {14, 15, 18, 21, 23})
@@ -202,7 +174,7 @@ TEST_F(PrintBSNormTest, SummariesMarkTheGoverningRow)
     TPrintBSNorm w2(c.get(), &none, 1.0, 420, 460, 10, 0, 0, 0, "MS Sans Serif", 11);
     EXPECT_EQ(w2.PrintStabilitySummary(), NoSuchCheck);
     const std::string marked = Calls(none);
-    ExpectGolden("bs_summary_none", marked);
+    ExpectGoldenNote("bs_summary_none", marked);
 }
 
 TEST_F(PrintBSNormTest, TheWholeNoteListsTheHighShearNotesAfterTheShearNotes)

@@ -19,30 +19,15 @@
 #include "base/DialogTestState.h"
 #include "base/UnitTable.h"
 #include "codes/BSNorm.h"
-#include "codes/CheckFixtures.h"
+#include "codes/BSFixtures.h"
 #include "codes/forms/TBSForm.h"
+#include "codes/forms/ResultFormHelpers.h"
 #include "design/PendingDesignCommands.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
 namespace {
-
-using Rec = TFixedSectionRecord;
-
-TFixedSectionRecord BSFormUb457()
-{
-    TFixedSectionRecord r = SectionRecord(4, {189.9, 453.4, 8.5, 12.7, 10.2});
-    r.Bytes[Rec::kCompute] = 0;
-    byteimage::PutShortString(r.Bytes, Rec::kGroupName, Rec::kGroupNameLength, "UB");
-    byteimage::PutShortString(r.Bytes, Rec::kName, Rec::kNameLength, "457x191x67");
-    PutRecordReal(r, Rec::kA, 8550);
-    const double props[13] = {29400e4, 1300e3, 1470e3, 185, 3854, 1450e4, 153e3, 237e3, 41.2, 4823, 0, 37.1e4, 0.705e12};
-    for (int k = 0; k < 13; ++k)
-        PutRecordReal(r, Rec::kProperties + 6 * k, props[k]);
-    PutRecordReal(r, Rec::kMaterial + TFixedMaterialRecord::kValues, 205000.0 * 1000);
-    return r;
-}
 
 class TBSFormTest : public CheckFixture {
 protected:
@@ -60,7 +45,7 @@ protected:
         Instellingen->LokaleAs().Defaults();
         AddModelNode(0, 0, 0);
         AddModelNode(6, 0, 0);
-        FBar = Bar(1, 2, BSFormUb457());
+        FBar = Bar(1, 2, BSUb457());
         AllocateResultWorkArrays(BarCount);
         SetForces(FBar);
         auto c = std::make_unique<TBSNorm>(FBar);
@@ -85,25 +70,6 @@ protected:
     {
         SetForceAllStations(b, 0, -200);
         SetForceAllStations(b, 4, 150);
-    }
-    static std::string Label(TBSForm& f, const std::string& name) { return f.RatioLabels[name]->text().toStdString(); }
-    static void Type(QLineEdit* e, const std::string& text)
-    {
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromStdString(text));
-    }
-    static std::string Note(TBSForm& f)
-    {
-        TRecordingCanvas canvas;
-        f.PaintNote(canvas, 420, 460);
-        return canvas.Log();
-    }
-    static void Shot(QWidget& w, const char* name)
-    {
-        if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
-            QApplication::processEvents();
-            w.grab().save(QString::fromUtf8(shots) + "/" + name + ".png");
-        }
     }
 
     int32_t FBar = 0;
@@ -166,7 +132,7 @@ TEST_F(TBSFormTest, LengthsGoToTheBarsOfTheDesignTypeScaledByTheirLength)
 {
     // A bar twice as long of the same design type, and a concrete bar of that type without a check.
     AddModelNode(18, 0, 0);
-    const int32_t twice = Bar(2, 3, BSFormUb457());
+    const int32_t twice = Bar(2, 3, BSUb457());
     AddModelNode(24, 0, 0);
     const int32_t concrete = Bar(3, 4, SectionRecord(1, {300, 500}, kConcreteKind));
     for (int32_t b : {FBar, twice, concrete})
