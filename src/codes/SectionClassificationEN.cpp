@@ -11,7 +11,11 @@ namespace veltrik {
 
 namespace {
 
-using namespace platelimits;
+using platelimits::FireEpsilonFactor;
+using platelimits::NoBendingStress;
+using platelimits::NoEdgeStress;
+using platelimits::NoMoment;
+using platelimits::TensionEdge;
 
 // The limits of EN 1993-1-1 Table 5.2 for one section: epsilon and the axial stress sigmaN (compression
 // positive). A plate without thickness marks the whole classification as not computable.

@@ -14,7 +14,11 @@ namespace veltrik {
 
 namespace {
 
-using namespace platelimits;
+using platelimits::FireEpsilonFactor;
+using platelimits::NoBendingStress;
+using platelimits::NoEdgeStress;
+using platelimits::NoMoment;
+using platelimits::TensionEdge;
 // Yield stresses of the two grade tables closer than this count as equal.
 constexpr double SameYieldStress = 1e-5;
 
