@@ -58,9 +58,9 @@ set(VELTRIK_SRC_UNITY_LAYERS
   alone codes/TimberCheckEC5.cpp
   alone codes/TimberCheckTexts.cpp
   1 codes/forms/SteelCheckDialogs.cpp
+  1 codes/forms/TCheckResultForm.cpp
   2 codes/forms/TDlgID_5000.cpp
   3 codes/forms/TDlgID_5001.cpp
-  4 codes/forms/TEC3_2Form.cpp
   2 codes/forms/TimberCheckDialogs.cpp
   1 concrete/DinShearDesign.cpp
   2 concrete/OutlineClipping.cpp

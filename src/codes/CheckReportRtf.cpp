@@ -1,9 +1,11 @@
 #include "codes/CheckReportRtf.h"
 
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "base/FormatText.h"
@@ -11,6 +13,7 @@
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
+#include "codes/PrintBSNorm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -310,16 +313,47 @@ void WriteCheckPageRtf(TRtfFile& w, const TCheckPage& page)
     }
 }
 
+namespace {
+
+template <class Writer>
+std::unique_ptr<TPrintNorm> MakeNoteWriter(TCheckNorm* Norm, ICanvas* Canvas, double Scale, int32_t PageWidth,
+                                           int32_t PageHeight, int32_t LeftMargin, int32_t RightMargin,
+                                           int32_t VerticalMargin, int32_t StartY)
+{
+    return std::make_unique<Writer>(Norm, Canvas, Scale, PageWidth, PageHeight, LeftMargin, RightMargin,
+                                    VerticalMargin, StartY, "Arial", 12);
+}
+
+// The note writer of each check code whose class has one (the EN 1993-1-1 codes share their class); every
+// one of them writes both pages.
+struct TNoteWriterRow {
+    uint8_t Code;
+    TNoteWriterFactory Make;
+};
+const TNoteWriterRow kNoteWriters[] = {
+    {steelcode::scEN1993, &MakeNoteWriter<TPrintEC3_2Norm>},
+    {steelcode::scCTE, &MakeNoteWriter<TPrintEC3_2Norm>},
+    {steelcode::scEAE, &MakeNoteWriter<TPrintEC3_2Norm>},
+    {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
+};
+
+} // namespace
+
+TNoteWriterFactory NoteWriterOfCode(uint8_t Code)
+{
+    for (const TNoteWriterRow& row : kNoteWriters)
+        if (row.Code == Code)
+            return row.Make;
+    return nullptr;
+}
+
 TCheckPageForm CheckPageFormOf(int32_t Bar, bool /*Strength*/)
 {
     if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
         return TCheckPageForm::None;
     const int kind = MaterialKind(Bar);
-    if (SteelCheckCode != steelcode::scEC3 && kind != kTimberKind) {
-        // Only the EN 1993-1-1 codes have a note writer here; every one of them writes both pages.
-        const bool en = SteelCheckCode >= steelcode::scEN1993 && SteelCheckCode <= steelcode::scEAE;
-        return kind == kSteelKind && en ? TCheckPageForm::Note : TCheckPageForm::None;
-    }
+    if (SteelCheckCode != steelcode::scEC3 && kind != kTimberKind)
+        return kind == kSteelKind && NoteWriterOfCode(SteelCheckCode) ? TCheckPageForm::Note : TCheckPageForm::None;
     return IsCheckableBar(Bar) ? TCheckPageForm::BuiltIn : TCheckPageForm::None;
 }
 
@@ -329,8 +363,8 @@ std::unique_ptr<TPrintNorm> MakeCheckNoteWriter(int32_t Bar, ICanvas* Canvas, do
 {
     if (CheckPageFormOf(Bar, true) != TCheckPageForm::Note)
         return nullptr;
-    return std::make_unique<TPrintEC3_2Norm>(FindBarCheck(Bar), Canvas, Scale, PageWidth, PageHeight, LeftMargin,
-                                             RightMargin, VerticalMargin, StartY, "Arial", 12);
+    return NoteWriterOfCode(SteelCheckCode)(FindBarCheck(Bar), Canvas, Scale, PageWidth, PageHeight, LeftMargin,
+                                            RightMargin, VerticalMargin, StartY);
 }
 
 bool MarkCheckReportBars(int32_t BarNo, bool Strength, const TCheckReportScope& Scope)

@@ -18,6 +18,7 @@
 namespace veltrik {
 
 class ICanvas;
+class TCheckNorm;
 class TPrintNorm;
 class TRtfFile;
 
@@ -64,6 +65,13 @@ void WriteCheckPageRtf(TRtfFile& Writer, const TCheckPage& Page);
 // What a reported bar gets.
 enum class TCheckPageForm { None, BuiltIn, Note };
 TCheckPageForm CheckPageFormOf(int32_t Bar, bool Strength);
+
+// A note writer for one bar's check object on a canvas (or, with nullptr, for RTF).
+using TNoteWriterFactory = std::unique_ptr<TPrintNorm> (*)(TCheckNorm* Norm, ICanvas* Canvas, double Scale,
+                                                           int32_t PageWidth, int32_t PageHeight, int32_t LeftMargin,
+                                                           int32_t RightMargin, int32_t VerticalMargin, int32_t StartY);
+// The note writer of steel check code Code; nullptr when its class has none.
+TNoteWriterFactory NoteWriterOfCode(uint8_t Code);
 
 // The note writer of the steel code in force for Bar (nullptr when the code has none in this system).
 std::unique_ptr<TPrintNorm> MakeCheckNoteWriter(int32_t Bar, ICanvas* Canvas, double Scale, int32_t PageWidth,

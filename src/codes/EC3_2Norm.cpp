@@ -1480,11 +1480,7 @@ void TEC3_2Norm::StoreStabilityDetail(int K)
     const int p = Position;
     if (p < 1 || p > StationCount)
         return;
-    double* block = BarResultBlocks ? BarResultBlock(BarNo) : nullptr;
-    const auto put = [block, p](int32_t base, double v) {
-        if (block)
-            block[base + p] = v;
-    };
+    const auto put = [this](int32_t base, double v) { PutStationValue(base, v); };
     switch (K) {
     case 0:
         put(kStationN14, N / 1000);

@@ -2,6 +2,7 @@
 
 #include "codes/EffectiveSectionShapesEN.h"
 #include "codes/SteelSectionStartEN.h"
+#include "model/EffectiveShapeDispatch.h"
 #include "model/ShapeProperties.h"
 
 #include <cmath>
@@ -54,33 +55,13 @@ TResultEN CircularTube(const TSteelSectionData& S, bool Tapered)
     return {out[0], out[0], out[2], 0};
 }
 
+constexpr TEffectiveShapeRules<TResultEN> kRulesEN{
+    TeeY, TeeZ, IOrHY, IOrHZ, GeneralY, GeneralZ, ChannelY, ChannelZ, RectangularTubeY, RectangularTubeZ,
+    RoundedTubeY, RoundedTubeZ, TriangularTubeY, TriangularTubeZ, Angle};
+
 std::optional<TResultEN> ByShape(TAxis axis, const TSteelSectionData& S, double eps, bool Tapered)
 {
-    const bool y = axis == TAxis::Y;
-    switch (S.Shape) {
-    case 2:
-    case 3:
-        return y ? TeeY(S, eps) : TeeZ(S, eps);
-    case 4:
-        return y ? IOrHY(S, eps) : IOrHZ(S, eps);
-    case 5:
-        return y ? GeneralY(S, eps) : GeneralZ(S, eps);
-    case 6:
-        // About z the angle is turned: the leg d2 lies along the plane's y, the leg d1 along its z.
-        return y ? Angle(S.d(1), S.d(2), S.d(3), eps) : Angle(S.d(2), S.d(1), S.d(3), eps);
-    case 8:
-        return y ? ChannelY(S, eps) : ChannelZ(S, eps);
-    case 9:
-        return y ? RectangularTubeY(S, eps) : RectangularTubeZ(S, eps);
-    case 11:
-        return CircularTube(S, Tapered);
-    case 13:
-        return y ? RoundedTubeY(S, eps) : RoundedTubeZ(S, eps);
-    case 20:
-        return y ? TriangularTubeY(S, eps) : TriangularTubeZ(S, eps);
-    default:
-        return std::nullopt;
-    }
+    return EffectiveByShape(kRulesEN, axis == TAxis::Y, S, eps, [&] { return CircularTube(S, Tapered); });
 }
 
 bool AllFinite(const TResultEN& r)

@@ -67,29 +67,6 @@ std::string Suffix(int Class)
     }
 }
 
-std::string Format1(int Text, const std::string& A)
-{
-    try {
-        return FormatOneString(NoteText(Text), A);
-    } catch (...) {
-        return NoteText(Text);
-    }
-}
-
-// A text of two string arguments: the first specifier takes A, the second B.
-std::string Format2(int Text, const std::string& A, const std::string& B)
-{
-    std::string f = NoteText(Text);
-    const size_t first = f.find("%s");
-    if (first == std::string::npos)
-        return f;
-    f.replace(first, 2, A);
-    const size_t second = f.find("%s", first + A.size());
-    if (second != std::string::npos)
-        f.replace(second, 2, B);
-    return f;
-}
-
 } // namespace
 
 TEC3_2Norm* TPrintEC3_2Norm::En() const
@@ -216,7 +193,7 @@ void TPrintEC3_2Norm::PositionLine(int Check, int Position, bool WithText)
 
 void TPrintEC3_2Norm::ClassLine(int Text, const std::string& AxisUpper, int Class)
 {
-    WriteText((Text == 898 ? Format1(898, AxisUpper) : NoteText(Text)) + std::to_string(Class));
+    WriteText((Text == 898 ? NoteTextFormat(898, AxisUpper) : NoteText(Text)) + std::to_string(Class));
 }
 
 void TPrintEC3_2Norm::ClassLines(int ClassY, int ClassZ)
@@ -366,7 +343,7 @@ bool TPrintEC3_2Norm::Bending(bool AboutY)
     if (!en)
         return NoObject();
     const int check = AboutY ? 2 : 3;
-    WriteBold(Format1(AboutY ? 71 : 72, LocalAxisName(AboutY ? 1 : 2)));
+    WriteBold(NoteTextFormat(AboutY ? 71 : 72, LocalAxisName(AboutY ? 1 : 2)));
     if (!CommonStart(check))
         return true;
     const TGovBending& g = AboutY ? en->GovBendingY : en->GovBendingZ;
@@ -397,7 +374,7 @@ bool TPrintEC3_2Norm::Shear(bool AlongY)
     if (!en)
         return NoObject();
     const int check = AlongY ? 4 : 5;
-    WriteBold(Format1(AlongY ? 59 : 60, UpperCase(LocalAxisName(AlongY ? 1 : 2))));
+    WriteBold(NoteTextFormat(AlongY ? 59 : 60, UpperCase(LocalAxisName(AlongY ? 1 : 2))));
     if (!CommonStart(check))
         return true;
     const TGovShear& g = AlongY ? en->GovShearY : en->GovShearZ;
@@ -478,7 +455,7 @@ bool TPrintEC3_2Norm::BendingShear(bool AboutY)
         return NoObject();
     const int check = AboutY ? 7 : 8;
     const int own = AboutY ? 1 : 2, other = AboutY ? 2 : 1;
-    WriteBold(Format2(972, UpperCase(LocalAxisName(own)), UpperCase(LocalAxisName(other))));
+    WriteBold(NoteTextFormat(972, UpperCase(LocalAxisName(own)), UpperCase(LocalAxisName(other))));
     if (!CommonStart(check))
         return true;
     const TGovBendingShear& g = AboutY ? en->GovBendingShearY : en->GovBendingShearZ;
@@ -658,7 +635,7 @@ bool TPrintEC3_2Norm::PrintBendingAxialZ()
     TEC3_2Norm* en = En();
     if (!en)
         return NoObject();
-    WriteBold(Format2(156, LocalAxisName(1), LocalAxisName(2)));
+    WriteBold(NoteTextFormat(156, LocalAxisName(1), LocalAxisName(2)));
     if (!CommonStart(12))
         return true;
     const TGovBiaxialAxialShear& g = en->GovBiaxialAxialShear;
@@ -1005,7 +982,7 @@ bool TPrintEC3_2Norm::InteractionPage(bool AboutY)
         return NoObject();
     const int check = AboutY ? 22 : 23;
     const std::string y = LocalAxisName(1), z = LocalAxisName(2);
-    WriteBold(Format2(AboutY ? 901 : 902, y, z));
+    WriteBold(NoteTextFormat(AboutY ? 901 : 902, y, z));
     if (!StabilityStart(check)) {
         if (Norm->GoverningRatio[check] == NotComputable) {
             NewLine();
@@ -1114,65 +1091,15 @@ bool TPrintEC3_2Norm::PrintLateralTorsionalBucklingBiaxial()
     return InteractionPage(false);
 }
 
-namespace {
-// A summary row: the index K of the ratio operation and its label.
-struct TSummaryRow {
-    int K;
-    std::string Label;
-};
-} // namespace
-
-// The table of a summary: one row per check with its governing ratio in per cent; the governing row gets
-// the result icon and bold type (none when the governing ratio is 0). Returns the largest ratio exactly as
-// the ratio operation gave it, so that the driver finds its check by equality.
-static long double WriteSummary(TPrintEC3_2Norm& w, const std::vector<TSummaryRow>& rows, bool Stability)
-{
-    const auto ratio = [&](int K) {
-        return Stability ? w.Norm->GoverningStabilityRatio(K) : w.Norm->GoverningSectionRatio(K);
-    };
-    const int32_t margin = w.LineStartX;
-    w.LineStartX = static_cast<int32_t>(std::nearbyint(margin * 1.2));
-    long double most = ratio(rows.front().K);
-    for (const TSummaryRow& row : rows)
-        most = std::max(most, ratio(row.K));
-    const long double highlight = most == 0 ? 1e300L : most;
-    const int32_t x = w.LineStartX + w.TextExtentOf(NoteText(82)) + w.TextExtentOf("     100.00 %") +
-                      static_cast<int32_t>(std::nearbyint(w.Scale * 20));
-    w.NewLine();
-    const int decimals = static_cast<int>(UnitTable[0].Decimals);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const long double g = ratio(rows[i].K);
-        char buffer[96];
-        if (g >= 0)
-            std::snprintf(buffer, sizeof buffer, "%10.*f %%", decimals, static_cast<double>(g * 100));
-        else if (g == NoSuchCheck)
-            std::snprintf(buffer, sizeof buffer, "%.*f %%", decimals, 0.0);
-        else
-            std::snprintf(buffer, sizeof buffer, "? %%");
-        if (g != highlight) {
-            w.WriteText(rows[i].Label);
-            w.WriteRightAligned(x, buffer);
-        } else {
-            w.DrawResultIcon();
-            w.WriteBold(rows[i].Label);
-            w.WriteRightAlignedBold(x, buffer);
-        }
-        if (i + 1 < rows.size())
-            w.NewLine();
-    }
-    w.LineStartX = static_cast<int32_t>(std::nearbyint(w.LineStartX / 1.2));
-    return most;
-}
-
 long double TPrintEC3_2Norm::PrintStrengthSummary()
 {
     const std::string y = UpperCase(LocalAxisName(1)), z = UpperCase(LocalAxisName(2));
     // Row 5 is the shear check of K 5 (shear force along z), row 6 that of K 4.
     const std::vector<TSummaryRow> rows = {
-        {0, NoteText(53)},        {1, NoteText(56)},        {2, Format1(98, y)},      {3, Format1(99, z)},
-        {5, Format1(100, z)},     {4, Format1(101, y)},     {6, NoteText(74)},        {7, Format2(972, y, z)},
-        {8, Format2(972, z, y)},  {11, NoteText(106)},      {12, NoteText(903)}};
-    const long double end = WriteSummary(*this, rows, false);
+        {0, NoteText(53)},        {1, NoteText(56)},        {2, NoteTextFormat(98, y)},      {3, NoteTextFormat(99, z)},
+        {5, NoteTextFormat(100, z)},     {4, NoteTextFormat(101, y)},     {6, NoteText(74)},        {7, NoteTextFormat(972, y, z)},
+        {8, NoteTextFormat(972, z, y)},  {11, NoteText(106)},      {12, NoteText(903)}};
+    const long double end = WriteSummary(rows, false);
     SummaryHook(1);
     return end;
 }
@@ -1180,9 +1107,9 @@ long double TPrintEC3_2Norm::PrintStrengthSummary()
 long double TPrintEC3_2Norm::PrintStabilitySummary()
 {
     const std::string y = UpperCase(LocalAxisName(1)), z = UpperCase(LocalAxisName(2));
-    const std::vector<TSummaryRow> rows = {{0, Format1(973, y)}, {1, Format1(973, z)}, {5, NoteText(900)},
-                                           {7, NoteText(899)},   {8, Format1(974, y)}, {9, Format1(974, z)}};
-    const long double end = WriteSummary(*this, rows, true);
+    const std::vector<TSummaryRow> rows = {{0, NoteTextFormat(973, y)}, {1, NoteTextFormat(973, z)}, {5, NoteText(900)},
+                                           {7, NoteText(899)},   {8, NoteTextFormat(974, y)}, {9, NoteTextFormat(974, z)}};
+    const long double end = WriteSummary(rows, true);
     SummaryHook(0);
     return end;
 }

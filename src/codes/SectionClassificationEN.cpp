@@ -1,6 +1,7 @@
 #include "codes/SectionClassificationEN.h"
 
 #include "codes/SteelSectionStartEN.h"
+#include "model/PlateLimits.h"
 #include "model/TriangularTube.h"
 
 #include <algorithm>
@@ -10,16 +11,11 @@ namespace veltrik {
 
 namespace {
 
-// A bending stress (N/mm²) below this counts as none when the compressed fraction is formed.
-constexpr double NoBendingStress = 0.1;
-// A moment (N·mm) at or below this counts as none (angles).
-constexpr double NoMoment = 0.1;
-// Edge stresses (N/mm², compression positive) below this count as tension.
-constexpr double TensionEdge = 0.001;
-// |sigmaM + sigmaN| below this: no compressed edge to refer the stress ratio to.
-constexpr double NoEdgeStress = 1e-30;
-// Fire design reduces epsilon (EN 1993-1-2 4.2.2).
-constexpr double FireEpsilonFactor = 0.85;
+using platelimits::FireEpsilonFactor;
+using platelimits::NoBendingStress;
+using platelimits::NoEdgeStress;
+using platelimits::NoMoment;
+using platelimits::TensionEdge;
 
 // The limits of EN 1993-1-1 Table 5.2 for one section: epsilon and the axial stress sigmaN (compression
 // positive). A plate without thickness marks the whole classification as not computable.
@@ -56,78 +52,25 @@ public:
         return (sN - m) / (sN + m);
     }
 
-    // Internal part in bending and compression. alpha = 0.5 (pure bending) takes the first branch, so its
-    // class-2 limit is 456 eps / 5.5 = 82.9 eps rather than the table's 83 eps.
-    int IB(double r, double sigmaM) const
-    {
-        const double alpha = Alpha(sigmaM);
-        const double psi = Psi(sigmaM);
-        if (alpha >= 0.5) {
-            if (r <= 396 * e / (13 * alpha - 1))
-                return 1;
-            if (r <= 456 * e / (13 * alpha - 1))
-                return 2;
-        } else {
-            if (r <= 36 * e / alpha)
-                return 1;
-            if (r <= 41.5 * e / alpha)
-                return 2;
-        }
-        if (psi > -1)
-            return r <= 42 * e / (0.67 + 0.33 * psi) ? 3 : 4;
-        return r <= 62 * e * (1 - psi) * std::sqrt(-psi) ? 3 : 4;
-    }
+    // Internal part in bending and compression.
+    int IB(double r, double sigmaM) const { return InternalPartClass(r, e, Alpha(sigmaM), Psi(sigmaM)); }
 
     // Internal part in compression.
-    int IC(double r) const
-    {
-        if (r <= 33 * e)
-            return 1;
-        if (r <= 38 * e)
-            return 2;
-        if (r <= 42 * e)
-            return 3;
-        return 4;
-    }
+    int IC(double r) const { return InternalCompressionClass(r, e); }
 
     // Outstand in compression. Departs from Table 5.2: the limits are strict, a ratio at a limit takes the
     // higher class.
-    int OC(double r) const
-    {
-        if (r < 9 * e)
-            return 1;
-        if (r < 10 * e)
-            return 2;
-        if (r < 14 * e)
-            return 3;
-        return 4;
-    }
+    int OC(double r) const { return OutstandCompressionClass(r, e, kOutstandLimits); }
 
     // Outstand with the compressed fraction alpha'. Departs from Table 5.2: the class-3 limit stays 14 eps
     // instead of 21 eps sqrt(k_sigma).
-    int OA(double r, double alphaP) const
-    {
-        if (r <= 9 * e / alphaP)
-            return 1;
-        if (r <= 10 * e / alphaP)
-            return 2;
-        if (r <= 14 * e)
-            return 3;
-        return 4;
-    }
+    int OA(double r, double alphaP) const { return OutstandGradientClass(r, e, alphaP, kOutstandLimits); }
 
     // Outstand of a Z section: welded sections take the outstand limits, rolled and cold-formed ones limits one
     // eps higher; strict, as OC.
     int OF(double r, bool welded) const
     {
-        const double k = welded ? 0 : 1;
-        if (r < (9 + k) * e)
-            return 1;
-        if (r < (10 + k) * e)
-            return 2;
-        if (r < (14 + k) * e)
-            return 3;
-        return 4;
+        return OutstandCompressionClass(r, e, welded ? kOutstandLimits : kRolledOutstandLimits);
     }
 
     // Stem or flange of a T: never better than class 3 (strict 14 eps).
@@ -135,12 +78,7 @@ public:
 
     // A wall that acts as a flange of a triangular tube: classified when its axis is bent, otherwise only
     // told slender or not.
-    int Flat(double r, double sigmaM) const
-    {
-        if (std::fabs(sigmaM) > NoBendingStress)
-            return IC(r);
-        return r <= 42 * e ? 1 : 4;
-    }
+    int Flat(double r, double sigmaM) const { return FlangeWallClass(r, e, std::fabs(sigmaM) > NoBendingStress); }
 
     double e;
     double sN;

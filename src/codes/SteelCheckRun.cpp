@@ -4,6 +4,7 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "codes/BSNorm.h"
 #include "base/Pending.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckEC3Env.h"
@@ -58,6 +59,10 @@ std::unique_ptr<TCheckNorm> CreateEC3_2Norm(int32_t BarNo)
 {
     return std::make_unique<TEC3_2Norm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
+{
+    return std::make_unique<TBSNorm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
@@ -65,7 +70,7 @@ const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &MissingClass<kTNLNorm>},
     {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &MissingClass<kTCM66Norm>},
     {kTEA95Norm, &MissingClass<kTEA95Norm>},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
-    {kTBSNorm, &MissingClass<kTBSNorm>},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
+    {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
     {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTAISCNorm, &MissingClass<kTAISCNorm>},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},

@@ -69,7 +69,9 @@ bool IsPassingRatio(double Ratio)
 
 long double ClampRatio(long double R)
 {
-    if (std::isnan(R) || R > LargestRatio || R == -HUGE_VALL)
+    // Only the two marks may be negative: any other negative ratio comes from a capacity that turned
+    // negative and must never read as a pass.
+    if (std::isnan(R) || R > LargestRatio || (R < 0 && R != NoSuchCheck && R != NotComputable))
         return NotComputable;
     return R;
 }
@@ -332,6 +334,14 @@ void TCheckNorm::ClearStationSectionRatios()
 void TCheckNorm::ClearStationStabilityRatios()
 {
     ClearStationRatios(kStationStabilityRatioBase);
+}
+
+void TCheckNorm::PutStationValue(int32_t Base, double V) const
+{
+    if (Position < 1 || Position > StationCount || !BarResultBlocks)
+        return;
+    if (double* block = BarResultBlock(BarNo))
+        block[Base + Position] = V;
 }
 
 void TCheckNorm::ResetForRecheck()

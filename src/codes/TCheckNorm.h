@@ -71,6 +71,11 @@ struct TEN1993Options {
     int32_t SecondOption = 0;
 };
 
+// a / b and the square root, raising EZeroDivide or EInvalidOp where a zero divisor or a negative radicand
+// would trap in the arithmetic the formulas were written for; the check loop turns that into NotComputable.
+double CheckDivide(double a, double b);
+double CheckRoot(double a);
+
 // NotComputable for a ratio above 1e10 (strictly) or one that is not a number; the ratio otherwise.
 long double ClampRatio(long double R);
 
@@ -161,6 +166,9 @@ public:
     void PrepareFromWorkBlock();
     void PrepareFromGoverning(bool SectionForces);
     void SaveBaseToStream(BlockFile& F, int32_t Version, bool Flag) const;
+    // V at the current position of the station array that starts at Base + 1 in the bar's result block
+    // (nothing without result blocks or outside the positions 1..11).
+    void PutStationValue(int32_t Base, double V) const;
     // The section optimiser's search for this bar (SectionOptimiser.cpp): the section of its library family,
     // or the stepped parametric section, that comes closest below Target; the result in OptimalSection.
     // False when no larger or smaller section was left to try.

@@ -70,8 +70,10 @@ bool Computes(const TFixedSectionRecord& r)
     return r.Bytes[RecordOffsets::kCompute] != 0;
 }
 
+} // namespace
+
 // a / b where a zero divisor would trap in the arithmetic the formulas were written for.
-double Divide(double a, double b)
+double CheckDivide(double a, double b)
 {
     if (b == 0.0) {
         if (a == 0.0)
@@ -80,14 +82,13 @@ double Divide(double a, double b)
     }
     return a / b;
 }
-double Root(double a)
+double CheckRoot(double a)
 {
     if (a < 0.0 || std::isnan(a))
         throw EInvalidOp();
     return std::sqrt(a);
 }
 
-} // namespace
 
 void TCheckNorm::PrepareFromWorkBlock()
 {
@@ -177,8 +178,8 @@ void TCheckNorm::PreparePosition()
     const double modulus = Real48ToDouble(byteimage::GetReal48(material.Bytes, TFixedMaterialRecord::kValues));
     const double poisson = Real48ToDouble(byteimage::GetReal48(material.Bytes, TFixedMaterialRecord::kValues + 6));
 
-    E = Divide(modulus / 1000, GammaM1);
-    G = Divide(E, (poisson + 1) * 2);
+    E = CheckDivide(modulus / 1000, GammaM1);
+    G = CheckDivide(E, (poisson + 1) * 2);
 
     switch (shape) {
     case 1:
@@ -308,7 +309,7 @@ void TCheckNorm::PreparePosition()
         break;
     case 9:
     case 13:
-        AvzShape = Divide(Dp(2), Dp(1) + Dp(2)) * A;
+        AvzShape = CheckDivide(Dp(2), Dp(1) + Dp(2)) * A;
         break;
     case 10:
     case 11:
@@ -349,7 +350,7 @@ void TCheckNorm::PreparePosition()
         break;
     case 9:
     case 13:
-        AvyShape = Divide(Dp(1), Dp(1) + Dp(2)) * A;
+        AvyShape = CheckDivide(Dp(1), Dp(1) + Dp(2)) * A;
         break;
     case 10:
     case 11:
@@ -378,13 +379,13 @@ void TCheckNorm::PreparePosition()
         const double EIw = E * Iw;
         if (EIw == 0)
             return kOpenTorsionParameter;
-        return Root(Divide(G * It, EIw)) * L;
+        return CheckRoot(CheckDivide(G * It, EIw)) * L;
     };
     switch (shape) {
     case 1: {
         const double alpha = std::max(Dp(1), Dp(2));
         const double beta = std::min(Dp(1), Dp(2));
-        WtPl = (3 - Divide(beta, alpha)) * 0.5 * (0.6 * Divide(beta, alpha) + 1) * Wt;
+        WtPl = (3 - CheckDivide(beta, alpha)) * 0.5 * (0.6 * CheckDivide(beta, alpha) + 1) * Wt;
         TorsionParameter = kOpenTorsionParameter;
         break;
     }
@@ -394,7 +395,7 @@ void TCheckNorm::PreparePosition()
         TorsionParameter = kOpenTorsionParameter;
         break;
     case 4:
-        Wt = Divide((Dp(2) - 2 * Dp(4)) * std::pow(Dp(3), 3) + 2 * Dp(1) * std::pow(Dp(4), 3),
+        Wt = CheckDivide((Dp(2) - 2 * Dp(4)) * std::pow(Dp(3), 3) + 2 * Dp(1) * std::pow(Dp(4), 3),
                     3 * std::max(Dp(3), Dp(4))) *
              1.3;
         WtPl = Dp(1) * Dp(4) * Dp(4) + (Dp(2) - 2 * Dp(4)) * Dp(3) * Dp(3) / 2;
@@ -468,11 +469,11 @@ void TCheckNorm::PreparePosition()
         if (UserValue(R0, uvAlphaZ) > 0)
             AlphaZ = UserValue(R0, uvAlphaZ);
     }
-    Lambda1 = std::fabs(Fyd) > kSmallestYieldForLambda ? kPi * Root(Divide(E, Fyd)) : 1.0;
-    LambdaY = Divide(Ly, Root(Divide(Iy, A)));
-    LambdaZ = Divide(Lz, Root(Divide(Iz, A)));
-    LambdaRelY = Divide(LambdaY, Lambda1);
-    LambdaRelZ = Divide(LambdaZ, Lambda1);
+    Lambda1 = std::fabs(Fyd) > kSmallestYieldForLambda ? kPi * CheckRoot(CheckDivide(E, Fyd)) : 1.0;
+    LambdaY = CheckDivide(Ly, CheckRoot(CheckDivide(Iy, A)));
+    LambdaZ = CheckDivide(Lz, CheckRoot(CheckDivide(Iz, A)));
+    LambdaRelY = CheckDivide(LambdaY, Lambda1);
+    LambdaRelZ = CheckDivide(LambdaZ, Lambda1);
     AuxValue1 = 0;
     AuxValue2 = 0;
 }
@@ -536,7 +537,7 @@ void TCheckNorm::DetermineYieldStrength()
         Fy = 0;
     if (Fy == 0)
         ShowCheckMessage(MainWindowLink().GetMessageText(kTextNoYieldStrength));
-    Fyd = Divide(Fy, GammaM1);
+    Fyd = CheckDivide(Fy, GammaM1);
 }
 
 void TCheckNorm::ClassifySection()

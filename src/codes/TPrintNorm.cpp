@@ -1,11 +1,13 @@
 #include "codes/TPrintNorm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 #include "base/TLogBestand.h"
 #include "base/DrawingDevice.h"
+#include "base/FormatText.h"
 #include "base/GeneralHelpers.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -826,6 +828,78 @@ void TPrintNorm::EndNote()
     }
 }
 
+std::string NoteTextFormat(int Number, const std::string& A)
+{
+    try {
+        return FormatOneString(NoteText(Number), A);
+    } catch (...) {
+        return NoteText(Number);
+    }
+}
+
+std::string NoteTextFormat(int Number, const std::string& A, const std::string& B)
+{
+    std::string f = NoteText(Number);
+    const size_t first = f.find("%s");
+    if (first == std::string::npos)
+        return f;
+    f.replace(first, 2, A);
+    const size_t second = f.find("%s", first + A.size());
+    if (second != std::string::npos)
+        f.replace(second, 2, B);
+    return f;
+}
+
+long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool Stability,
+                                     const std::vector<int>& Counted, int WidthText)
+{
+    const auto ratio = [&](int K) { return Stability ? Norm->GoverningStabilityRatio(K) : Norm->GoverningSectionRatio(K); };
+    const int32_t margin = LineStartX;
+    LineStartX = static_cast<int32_t>(std::nearbyint(margin * 1.2));
+    long double most = ratio(Counted.empty() ? Rows.front().K : Counted.front());
+    if (Counted.empty()) {
+        for (const TSummaryRow& row : Rows)
+            most = std::max(most, ratio(row.K));
+    } else {
+        for (int k : Counted)
+            most = std::max(most, ratio(k));
+    }
+    const long double highlight = most == 0 ? 1e300L : most;
+    const int32_t x = LineStartX + TextExtentOf(NoteText(WidthText)) + TextExtentOf("     100.00 %") +
+                      static_cast<int32_t>(std::nearbyint(Scale * 20));
+    NewLine();
+    const int decimals = static_cast<int>(UnitTable[0].Decimals);
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const long double g = ratio(Rows[i].K);
+        char buffer[96];
+        if (g >= 0)
+            std::snprintf(buffer, sizeof buffer, "%10.*f %%", decimals, static_cast<double>(g * 100));
+        else if (g == NoSuchCheck)
+            std::snprintf(buffer, sizeof buffer, "%.*f %%", decimals, 0.0);
+        else
+            std::snprintf(buffer, sizeof buffer, "? %%");
+        if (g != highlight) {
+            WriteText(Rows[i].Label);
+            WriteRightAligned(x, buffer);
+        } else {
+            DrawResultIcon();
+            WriteBold(Rows[i].Label);
+            WriteRightAlignedBold(x, buffer);
+        }
+        if (i + 1 < Rows.size())
+            NewLine();
+    }
+    LineStartX = static_cast<int32_t>(std::nearbyint(LineStartX / 1.2));
+    return most;
+}
+
+std::vector<int> TPrintNorm::StrengthNoteOrder() const
+{
+    // Notes 7 and 8 are written inside the bending notes of the codes that have no notes of their own for
+    // bending with shear.
+    return {0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13};
+}
+
 void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
 {
     WriteDebugLog("RekenNota 1");
@@ -841,16 +915,19 @@ void TPrintNorm::PrintStrengthNote(int32_t BarNo, bool PrintAll)
         WriteDebugLog("RekenNota 4");
         NewLine();
         const long double governing = PrintSummaryTable(false);
-        static constexpr int kOrder[] = {0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13};
+        const std::vector<int> order = StrengthNoteOrder();
         if (PrintAll) {
             if (!RtfMode && CursorX != LineStartX)
                 BlankLine();
-            for (int n : kOrder)
+            for (int n : order)
                 if (PrintNote(n) && n != 13)
                     BlankLine();
         } else {
-            static constexpr int kSearch[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
-            for (int k : kSearch) {
+            // The governing check is looked for in check order (the shear along y before the one along z).
+            std::vector<int> search;
+            for (int n : order)
+                search.push_back(SwapShearChecks(n));
+            for (int k : search) {
                 if (Norm->GoverningSectionRatio(k) == governing) {
                     if (!RtfMode && CursorX != LineStartX)
                         BlankLine();

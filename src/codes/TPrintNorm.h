@@ -54,6 +54,17 @@ extern TNoteReportPage NoteReportPage;
 // The main-window text Number (a code's note texts, titles and messages).
 std::string NoteText(int Number);
 
+// Text Number with its "%s" replaced by A (the text alone when it takes no argument), or its first two
+// "%s" by A and B.
+std::string NoteTextFormat(int Number, const std::string& A);
+std::string NoteTextFormat(int Number, const std::string& A, const std::string& B);
+
+// A row of a summary table: the governing ratio K of the strength or stability checks and its label.
+struct TSummaryRow {
+    int K;
+    std::string Label;
+};
+
 // Splits Text into lines no wider than Width (device-independent units, the drawing layer's font); a word
 // wider than the line is cut after its last character that fits, at least one per line.
 void SplitTextToWidth(const std::string& Text, int Width, std::vector<std::string>& Lines,
@@ -100,6 +111,15 @@ public:
 
     // Note N (0..23) by number; false for any other number.
     bool PrintNote(int N);
+    // The notes of part A in the order the whole note prints them (note numbers: note 4 shows check 5).
+    virtual std::vector<int> StrengthNoteOrder() const;
+    // The table of a summary: one row per check with its governing ratio in per cent, the left margin
+    // widened by a fifth while it is written; the row whose ratio equals the largest of the Counted checks
+    // (every row's when Counted is empty) gets the result icon and bold type, none when that ratio is 0.
+    // The values stand right-aligned behind the width of text WidthText and "     100.00 %". Returns the
+    // largest ratio exactly as the ratio operation gave it, so that the driver finds its check by equality.
+    long double WriteSummary(const std::vector<TSummaryRow>& Rows, bool Stability, const std::vector<int>& Counted = {},
+                             int WidthText = 82);
     // The code titles of parts A and B (form texts); empty for a writer without one.
     virtual std::string StrengthTitle() const { return {}; }
     virtual std::string StabilityTitle() const { return {}; }

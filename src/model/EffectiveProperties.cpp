@@ -1,6 +1,7 @@
 #include "model/EffectiveProperties.h"
 
 #include "model/EffectiveSectionRules.h"
+#include "model/EffectiveShapeDispatch.h"
 #include "model/SteelSectionData.h"
 #include "model/SteelSectionRoutinesEN.h"
 
@@ -92,33 +93,14 @@ TEffectiveProperties CircularTube(const TSteelSectionData& S, const TSectionPosi
     return {out[0], out[0], out[2], 0};
 }
 
+constexpr TEffectiveShapeRules<TEffectiveProperties> kRulesENV{
+    TeeY, TeeZ, IOrHY, IOrHZ, GeneralY, GeneralZ, ChannelY, ChannelZ, RectangularTubeY, RectangularTubeZ,
+    RoundedTubeY, RoundedTubeZ, TriangularTubeY, TriangularTubeZ, Angle};
+
 std::optional<TEffectiveProperties> ByShape(TAxis axis, const TSteelSectionData& S, double eps,
                                             const TSectionPosition& Position)
 {
-    const bool y = axis == TAxis::Y;
-    switch (S.Shape) {
-    case 2:
-    case 3:
-        return y ? TeeY(S, eps) : TeeZ(S, eps);
-    case 4:
-        return y ? IOrHY(S, eps) : IOrHZ(S, eps);
-    case 5:
-        return y ? GeneralY(S, eps) : GeneralZ(S, eps);
-    case 6:
-        return y ? Angle(S.d(1), S.d(2), S.d(3), eps) : Angle(S.d(2), S.d(1), S.d(3), eps);
-    case 8:
-        return y ? ChannelY(S, eps) : ChannelZ(S, eps);
-    case 9:
-        return y ? RectangularTubeY(S, eps) : RectangularTubeZ(S, eps);
-    case 11:
-        return CircularTube(S, Position);
-    case 13:
-        return y ? RoundedTubeY(S, eps) : RoundedTubeZ(S, eps);
-    case 20:
-        return y ? TriangularTubeY(S, eps) : TriangularTubeZ(S, eps);
-    default:
-        return std::nullopt;
-    }
+    return EffectiveByShape(kRulesENV, axis == TAxis::Y, S, eps, [&] { return CircularTube(S, Position); });
 }
 
 bool AllFinite(const TEffectiveProperties& p)

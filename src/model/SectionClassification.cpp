@@ -1,5 +1,6 @@
 #include "model/SectionClassification.h"
 
+#include "model/PlateLimits.h"
 #include "model/SteelSectionData.h"
 #include "model/SteelSectionRoutinesEN.h"
 #include "model/TriangularTube.h"
@@ -13,18 +14,13 @@ namespace veltrik {
 
 namespace {
 
-// A bending stress (N/mm²) at or below this counts as none.
-constexpr double NoBendingStress = 0.1;
-// A moment (N·mm) at or below this counts as none (T sections and angles).
-constexpr double NoMoment = 0.1;
-// Edge stresses (N/mm², compression positive) below this count as tension.
-constexpr double TensionEdge = 0.001;
+using platelimits::FireEpsilonFactor;
+using platelimits::NoBendingStress;
+using platelimits::NoEdgeStress;
+using platelimits::NoMoment;
+using platelimits::TensionEdge;
 // Yield stresses of the two grade tables closer than this count as equal.
 constexpr double SameYieldStress = 1e-5;
-// |sigmaM + sigmaN| below this: no compressed edge to refer the stress ratio to.
-constexpr double NoEdgeStress = 1e-30;
-// Fire design reduces epsilon (EN 1993-1-2 4.2.2).
-constexpr double ReducedEpsilonFactor = 0.85;
 
 bool IsYieldStress(double fy)
 {
@@ -39,7 +35,7 @@ std::optional<double> ClassificationEpsilon(int grade, bool useSecondGradeTable)
         // epsilon, which would make every plate class 1.
         const double fyB = FirstYieldStress(SecondSteelGradeTable, grade);
         if (IsYieldStress(fyB) && std::fabs(fyB - fyA) > SameYieldStress)
-            return ReducedEpsilonFactor * Epsilon(fyB);
+            return FireEpsilonFactor * Epsilon(fyB);
     }
     if (!IsYieldStress(fyA))
         return std::nullopt;
@@ -68,70 +64,24 @@ public:
     int W(double r, double sigmaM) const
     {
         const double m = std::fabs(sigmaM);
-        const double alpha = Alpha(sigmaM);
         const double psi = std::fabs(m + sN) < NoEdgeStress ? 1 : (sN - m) / (m + sN);
-        if (alpha >= 0.5) {
-            if (r <= 396 * e / (13 * alpha - 1))
-                return 1;
-            if (r <= 456 * e / (13 * alpha - 1))
-                return 2;
-        } else {
-            if (r <= 36 * e / alpha)
-                return 1;
-            if (r <= 41.5 * e / alpha)
-                return 2;
-        }
-        if (psi > -1)
-            return r <= 42 * e / (0.67 + 0.33 * psi) ? 3 : 4;
-        return r <= 62 * e * (1 - psi) * std::sqrt(-psi) ? 3 : 4;
+        return InternalPartClass(r, e, Alpha(sigmaM), psi);
     }
 
     // Internal element in uniform compression.
-    int I(double r) const
-    {
-        if (r <= 33 * e)
-            return 1;
-        if (r <= 38 * e)
-            return 2;
-        if (r <= 42 * e)
-            return 3;
-        return 4;
-    }
+    int I(double r) const { return InternalCompressionClass(r, e); }
+
+    // A welded outstand's limits are one epsilon lower than a rolled one's.
+    const TOutstandLimits& Outstand() const { return Welded ? kOutstandLimits : kRolledOutstandLimits; }
 
     // Outstand in uniform compression; the limits are exclusive.
-    int U(double r) const
-    {
-        const double k = Welded ? 1 : 0; // a welded outstand's limits are one epsilon lower
-        if (r < (10 - k) * e)
-            return 1;
-        if (r < (11 - k) * e)
-            return 2;
-        if (r < (15 - k) * e)
-            return 3;
-        return 4;
-    }
+    int U(double r) const { return OutstandCompressionClass(r, e, Outstand()); }
 
     // Outstand with a stress gradient, alpha the compressed fraction.
-    int G(double r, double alpha) const
-    {
-        const double k = Welded ? 1 : 0;
-        if (r <= (10 - k) * e / alpha)
-            return 1;
-        if (r <= (11 - k) * e / alpha)
-            return 2;
-        if (r <= (15 - k) * e)
-            return 3;
-        return 4;
-    }
+    int G(double r, double alpha) const { return OutstandGradientClass(r, e, alpha, Outstand()); }
 
-    // Wall of a hollow section acting as a flange: classified when the axis is bent, otherwise only told
-    // slender or not.
-    int F(double r, double sigmaM) const
-    {
-        if (std::fabs(sigmaM) > NoBendingStress)
-            return I(r);
-        return r <= 42 * e ? 1 : 4;
-    }
+    // Wall of a hollow section acting as a flange.
+    int F(double r, double sigmaM) const { return FlangeWallClass(r, e, std::fabs(sigmaM) > NoBendingStress); }
 
     double e;
     bool Welded;

@@ -4,6 +4,7 @@
 // 0 at the end, L = 4 m, S235, gamma_M = 1); the other cases set the governing blocks by hand.
 
 #include "CheckFixtures.h"
+#include "GoldenNotes.h"
 #include "RecordingRtfFile.h"
 
 #include <algorithm>
@@ -103,18 +104,7 @@ protected:
         }
         return out.str();
     }
-    static void ExpectGolden(const std::string& name, const std::string& text)
-    {
-        const std::string path = std::string(VELTRIK_FIXTURES) + "/notes/" + name + ".txt";
-        if (std::getenv("VELTRIK_UPDATE_GOLDEN")) {
-            std::ofstream(path, std::ios::binary) << text;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << path;
-        const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, golden) << name;
-    }
+    static void ExpectGolden(const std::string& name, const std::string& text) { ExpectGoldenNote(name, text); }
     static bool Contains(const std::string& text, const std::string& part)
     {
         return text.find(part) != std::string::npos;

@@ -10,6 +10,7 @@
 #include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TBSForm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -45,6 +46,7 @@ void InstallProgramDialogs()
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
+    InstallBSResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();

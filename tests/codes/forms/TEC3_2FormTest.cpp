@@ -33,6 +33,7 @@
 #include "codes/TimberFixtures.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/forms/TEC3_2Form.h"
+#include "codes/forms/ResultFormHelpers.h"
 #include "design/PendingDesignCommands.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
@@ -109,25 +110,6 @@ protected:
         SetForceAllStations(b, 0, -500);
         for (int s = 1; s <= StationCount; ++s)
             SetStationForce(b, 4, s, 40 * (11 - s) / 10.0);
-    }
-    static std::string Label(TEC3_2Form& f, const std::string& name) { return f.RatioLabels[name]->text().toStdString(); }
-    static void Type(QLineEdit* e, const std::string& text)
-    {
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromStdString(text));
-    }
-    static std::string Note(TEC3_2Form& f)
-    {
-        TRecordingCanvas canvas;
-        f.PaintNote(canvas, 420, 460);
-        return canvas.Log();
-    }
-    static void Shot(QWidget& w, const char* name)
-    {
-        if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
-            QApplication::processEvents();
-            w.grab().save(QString::fromUtf8(shots) + "/" + name + ".png");
-        }
     }
     std::string Percent(int check) const
     {

@@ -1,0 +1,183 @@
+#pragma once
+// The result dialog of one bar's steel check, shared by the codes that write a calculation note: a column of
+// toggle buttons lists the section checks (page "Controle sectie") and the stability checks (page
+// "Knikcontrole") with their governing unity ratio in per cent; the button that is down selects the note
+// drawn on the right by the code's note writer. On the stability page the buckling and restraint lengths
+// can be edited and the bar re-checked; the new lengths can be handed to the bars the code groups with it,
+// scaled by their length. A code gives its buttons as a table and overrides a few steps.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/forms/TMyDialog.h"
+#include "codes/CheckReportRtf.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace veltrik {
+
+class ICanvas;
+class TCheckNorm;
+class TCheckResultForm;
+struct TBarRecord;
+
+// A toggle button: its name ("l" + name is its ratio label), caption as stored, the detail number it
+// selects, the note that detail draws and the check whose governing ratio the label shows; page 1 (section
+// checks) or 2 (stability checks) and its row there.
+struct TCheckButton {
+    const char* Name;
+    const char* Caption;
+    int Detail;
+    int Note;
+    int RatioCheck;
+    int Page;
+    int Row;
+    // The ratio label's name when it is not "l" + Name.
+    const char* RatioLabel = nullptr;
+};
+// A heading label on the section page.
+struct TCheckHeading {
+    const char* Name;
+    const char* Text;
+    int Row;
+};
+// One length row: the symbol label and its subscript label (names and texts as stored).
+struct TLengthRowLabels {
+    const char* Label;
+    const char* Text;
+    const char* Sub;
+    const char* SubText;
+};
+
+// The paint box the note is drawn on.
+class TCheckNoteBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCheckNoteBox(TCheckResultForm* form, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TCheckResultForm* FForm;
+};
+
+struct TCheckResultLayout {
+    const char* ObjectName;
+    std::vector<TCheckButton> Buttons;
+    std::vector<TCheckHeading> Headings;
+    // ely, elz, elg, elmaxPos, elmaxNeg.
+    TLengthRowLabels Lengths[5];
+    bool ShowLateralLength = true;
+    // The subscript of the yield strength label ("y;k", "y;d").
+    const char* StrengthSubscript;
+    // The restraint-spacing labels name the z axis upper-cased.
+    bool UpperCaseRestraintAxis;
+    TNoteWriterFactory Writer;
+};
+
+// The name of Button's ratio label.
+std::string RatioLabelName(const TCheckButton& Button);
+
+class TCheckResultForm : public TMyDialog {
+    Q_OBJECT
+public:
+    TCheckResultForm(const TCheckResultLayout& Layout, QWidget* parent);
+
+    // The check object shown (the code's own class); nullptr before one is given.
+    virtual TCheckNorm* CheckObject() const = 0;
+
+    int32_t Detail = 1;
+    bool LengthsEdited = false;
+
+    void SelectDetail(int32_t N);
+    // Draws the note of Detail on Canvas (the paint box's painting, and tests on a recording canvas).
+    void PaintNote(ICanvas& Canvas, int Width, int Height);
+    // The ratio labels: "? %" for a check that could not be computed, "0%" for none, else the per cent.
+    void FillResultLabels();
+    // Selects the section page showing detail 1 (Kind 1) or the stability page showing detail 20 (Kind 2).
+    void SelectPage(int Kind);
+    // The note number that detail N draws; -1 for none.
+    int NoteOf(int32_t N) const;
+
+    // Handlers.
+    void FormActivate();
+    void PageControl1Change(int index);
+    void elyChange();
+    void Panel2Click();
+    void Button1Click();
+    // Fills ely and elz with the bar's computed buckling lengths; they take effect when applied.
+    void BendingLengthButtonClick();
+    // The print preview and the RTF export of the bar's check report.
+    void SpeedButton2Click();
+    void SpeedButton14Click();
+    // The optimal section estimate (for the codes that offer it: AddOptimalSectionButton).
+    void SpeedButton1Click();
+
+    // Controls by their names.
+    QLabel *lStaafNr, *lBeginknoopnr, *lEindknoopnr, *lLengte, *lOr, *lfy, *Label17;
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *Tabsheet2;
+    TCheckNoteBox* PaintBox1;
+    std::map<std::string, QToolButton*> Buttons;
+    std::map<std::string, QLabel*> RatioLabels;
+    QLineEdit *ely, *elz, *elg, *elmaxPos, *elmaxNeg;
+    QPushButton* Panel2;
+    QLabel* Label13;
+    QPushButton* BendingLengthButton;
+    QPushButton* Button1;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Closing applies lengths that were edited but not yet applied.
+    void done(int result) override;
+
+    // The captions that take the local axis names.
+    virtual void SetAxisCaptions() = 0;
+    // What a code fills besides the shared values on the first activation.
+    virtual void FillOwnValues() {}
+    // Called with valid lengths before they are applied (a code's own fields go to the bar).
+    virtual void BeforeLengthsApplied() {}
+    // Clears the governing results of Check before it is re-checked.
+    virtual void ResetResults(TCheckNorm& Check);
+    // Whether Check is an object of this code (the lengths go only to those).
+    virtual bool IsOwnCheck(const TCheckNorm* Check) const = 0;
+    // The number the code groups bars by (0 none) and its name.
+    virtual int32_t HandOverKey(const TBarRecord& Bar) const = 0;
+    virtual std::string HandOverName(int32_t Key) const;
+    // Whether OK hands the lengths only to bars of this bar's material kind.
+    virtual bool OkHandsOverSameMaterialOnly() const = 0;
+
+    void AddOptimalSectionButton();
+    QGridLayout* StabilityGrid = nullptr;
+    // The first grid row after the five length rows, free for a code's own controls (two rows).
+    int ExtraRow = 0;
+
+private:
+    QToolButton* AddButton(const TCheckButton& Button);
+    // Reads and validates the five lengths (m); false (after a beep and the focus on the edit) when one is
+    // not a positive number.
+    bool ReadLengths(double (&Values)[5]);
+    // Hands the five lengths (m, of this bar) to the bars grouped with it, scaled by their length.
+    void HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial);
+    bool AskHandOver(int32_t Key);
+    void SetPanel2Enabled(bool On);
+    std::vector<TCheckButton> FButtons;
+    TNoteWriterFactory FWriter;
+    bool FUpperCaseRestraintAxis;
+    bool FActivated = false;
+    bool FSettingUp = false;
+};
+
+} // namespace veltrik
