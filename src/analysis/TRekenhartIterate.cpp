@@ -40,15 +40,25 @@ void TRekenhart::ActivateAllTrussBars(int32_t Case)
             static_cast<TVakwerkStaaf&>(*e).SetActiveInLoadCase(true, Case);
 }
 
-bool TRekenhart::TrussBarInTension(TConstructieBalk& Bar, int32_t Case, bool Reactivating)
+double TRekenhart::TrussBarElongation(const TConstructieBalk& Bar, int32_t Case) const
 {
     const TVec3 uA = GetNodeTranslation(NodeNumber(Bar.NodeA), Case);
     const TVec3 uB = GetNodeTranslation(NodeNumber(Bar.NodeB), Case);
     const TVec3 x = Bar.LocalAxes.Row(0);
-    const double e = (x.X * uB.X + x.Y * uB.Y + x.Z * uB.Z) - (x.X * uA.X + x.Y * uA.Y + x.Z * uA.Z);
+    return (x.X * uB.X + x.Y * uB.Y + x.Z * uB.Z) - (x.X * uA.X + x.Y * uA.Y + x.Z * uA.Z);
+}
+
+double TRekenhart::TrussBarElongationStress(const TConstructieBalk& Bar, int32_t Case) const
+{
+    return TrussBarElongation(Bar, Case) / Bar.Length * Bar.ElasticModulus / 1000.0;
+}
+
+bool TRekenhart::TrussBarInTension(TConstructieBalk& Bar, int32_t Case, bool Reactivating)
+{
+    const double e = TrussBarElongation(Bar, Case);
     // Stress in MPa: a released bar comes back only in clear tension, an active one goes only in clear
     // compression, so that a bar near zero force does not flip between passes.
-    const double s = e / Bar.Length * Bar.ElasticModulus / 1000.0;
+    const double s = TrussBarElongationStress(Bar, Case);
     const bool result = Reactivating ? s > 1e-6 : s > -0.1;
     TVec3 t;
     Bar.GetLoadCaseTemperatures(Case, t);
