@@ -325,6 +325,8 @@ public:
     // in solution columns 1..p at unit modal mass, lowest first, and in the dynamic results of
     // ModelResults. False when a system cannot be sized or K cannot be factorised.
     bool RunModal(int32_t ModeCount, int32_t MaxIterations, double Accuracy);
+    // A fingerprint of the assembled stiffness band and mass rows (before K is factorised); never 0.
+    uint64_t StructureStamp();
     // Scales modes 1..p to unit modal mass; true and nothing done once the modes are final or when the
     // core is not dynamic. False (after text 390) at a negative modal mass.
     bool NormaliseModes();

@@ -81,6 +81,7 @@ TResultatenDynamischeBerekening::~TResultatenDynamischeBerekening() = default;
 void TResultatenDynamischeBerekening::Clear()
 {
     FModeCount = 0;
+    FStructureStamp = 0;
     FFrequencies.clear();
     FModeScales.clear();
     FParticipation.clear();
@@ -119,6 +120,7 @@ void TResultatenDynamischeBerekening::AssignFrom(const TResultatenDynamischeBere
         return;
     Assign(Source);
     FModeCount = Source.FModeCount;
+    FStructureStamp = Source.FStructureStamp;
     FFrequencies = Source.FFrequencies;
     FModeScales = Source.FModeScales;
     FTimeHistories->AssignFrom(*Source.FTimeHistories);
@@ -366,6 +368,8 @@ void TResultatenDynamischeBerekening::SaveToFile(BlockFile& F) const
 
 void TResultatenDynamischeBerekening::LoadFromFile(BlockFile& F, int32_t Version)
 {
+    // The file does not say what structure its modes belong to.
+    FStructureStamp = 0;
     int32_t modes = 0;
     ReadIntegerFromFile(F, modes);
     // Each mode takes a series and its frequency and scale.

@@ -434,6 +434,35 @@ TEST_F(TSpectrumFixture, OneModeGivesLTimesSOverOmegaSquaredAndTurnsWithTheDirec
     }
 }
 
+// Modes stored by a run serve the next run only for the same structure: a heavier tip mass must give
+// its own frequency, omega = sqrt(k / m) with k = 3 E I / L^3 about the weak axis, not the stored one.
+TEST_F(TSpectrumFixture, StoredModesServeOnlyTheStructureTheyBelongTo)
+{
+    TStoreGuard guard(1, 2, 1, 0);
+    const double k = 3 * kSteelE * 1e-4 / 27.0;
+    auto frequency = [&](double tipMass) {
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        core.AddNode(0, 0, 0, 0);
+        core.AddNode(0, 3, 0, tipMass);
+        FixAll(core, 1);
+        TRekenhart::TBarSection s = Prismatic(1e-2, 1e-4, kSteelE, 0.0);
+        s.IzStart = s.IzEnd = 4e-4;
+        int32_t a = 1, b = 2;
+        core.AddFrameBar(1, 2, 0.0, 0, 0, s, false, kNoSprings, false, kNoSprings, a, b, {});
+        core.AddEdge(a, b);
+        EXPECT_TRUE(core.RunModal(1, 30, 1e-8));
+        return 2 * kPi * ModelResults->DynamicResults().GetFrequency(1);
+    };
+    struct Row {
+        double tipMass; // kg
+    };
+    for (const Row& r : {Row{kTipMass}, Row{4 * kTipMass}, Row{4 * kTipMass}, Row{kTipMass}}) {
+        const double omega = std::sqrt(k / (r.tipMass / 1000.0));
+        EXPECT_NEAR(frequency(r.tipMass), omega, 1e-4 * omega) << r.tipMass;
+    }
+}
+
 // ASCE 7-10 (as NSR-10) knows no vertical seismic direction: two direction series; EN 1998-1 three.
 TEST_F(TSpectrumFixture, TheSeismicCodeSetsHowManyDirectionsTheSpectrumRunHas)
 {
