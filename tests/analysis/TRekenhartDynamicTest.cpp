@@ -313,6 +313,51 @@ TEST_F(THarmonicFixture, SteadyStateAmplitudeAtAndFarBelowResonance)
     EXPECT_NEAR(std::atan2(2 * 0.02 * 1.0, 1 - 1.0), kPi / 2, 1e-12);
 }
 
+// A harmonic force at midspan of a beam cut by the core into ten pieces (the force on the piece's inner
+// node) gives the response of the same force on the model node of a beam of ten bars: the same
+// discretisation, the same lowest mode (in plane, pinned ends; out of plane the ends are clamped).
+TEST_F(THarmonicFixture, ALoadOnAnInnerNodeOfASplitBarActsAsOnAModelNode)
+{
+    const double ratio = 0.3; // load frequency / f1
+    double amplitude[2] = {};
+    for (int split = 0; split < 2; ++split) {
+        SCOPED_TRACE(split ? "split bar" : "ten bars");
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TStoreGuard guard(split ? 1 : 10, split ? 2 : 11, 1, 0);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        int32_t loaded = 6, bar = 5, station = 11;
+        if (split) {
+            core.SetSplitBars(true);
+            FeedBeam(core, 6.0, 1, false);
+            ASSERT_EQ(core.NodeCount(), 11); // nodes 3 .. 11 lie inside the bar, 0.6 m apart
+            loaded = 7, bar = 1, station = 6;
+        } else {
+            FeedBeam(core, 6.0, 10, false);
+        }
+        core.AddNodeForce(loaded, 1, 0, -10, 0, 0, 0, 0, 0, 0, 0);
+        TLayoutBelastingsGroep group;
+        group.Name = "Wind";
+        group.CaseCount = 1;
+        group.FirstCase = group.LastCase = 1;
+        core.SetLoadGroupLayout(1, group);
+        ASSERT_TRUE(core.RunModal(1, 30, 1e-8));
+        const double f1 = core.GetModeFrequency(1);
+        EXPECT_NEAR(f1, BeamFrequency(kPi, 6.0), 2e-3 * f1);
+        ModalDampingRatios = {0.02};
+        LoadGroupTable[1].PathData1 = {1.0};
+        LoadGroupTable[1].PathData2 = {ratio * f1};
+        LoadGroupTable[1].PathData3 = {0.0};
+        core.RunFourierAnalysis(1, 1);
+        const TResultatenReeks* response = ModelResults->DynamicResults().ResponseResults().GetSeries(1, false);
+        ASSERT_NE(response, nullptr);
+        ASSERT_NE(response->GetBarMax(bar), nullptr);
+        amplitude[split] = response->GetBarMax(bar)->GetDisplacement2(station);
+    }
+    EXPECT_GT(amplitude[0], 0.0);
+    EXPECT_NEAR(amplitude[1], amplitude[0], 1e-6 * amplitude[0]);
+}
+
 TEST_F(THarmonicFixture, LoadAboveHalfTheHighestModeIsRefused)
 {
     TStoreGuard guard(10, 11, 1, 0);
