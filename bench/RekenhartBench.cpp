@@ -141,6 +141,12 @@ TAssembled& Model(int which)
     if (!models[which]) {
         models[1 - which].reset(); // one large band at a time
         models[which] = std::make_unique<TAssembled>(which == 1);
+        // One untimed factorisation first: whichever benchmark ran first otherwise paid for the BLAS
+        // library's first buffers and the band's first pass through memory, and the side-by-side ratio
+        // depended on the order of the runs.
+        TAssembled& m = *models[which];
+        m.Reset();
+        FactoriseBand(m.Work.data(), m.N, m.W, [](int32_t) { return true; });
     }
     return *models[which];
 }

@@ -311,6 +311,9 @@ public:
     // A nonlinear effect is on: second order, imperfection, a compressed tension-only bar or a lifted
     // no-uplift support in some load case.
     bool NeedsIteration() const;
+    // A combination whose negative factor compresses a tension-only bar or lifts a no-uplift support that
+    // every load case alone keeps stretched or pressed.
+    bool CombinationTurnsOneSidedElements() const;
     // A nonlinear effect may come on: second order, imperfection, a tension-only bar or a no-uplift support.
     // Without one no load case or combination is iterated.
     bool MayNeedIteration() const;
@@ -322,6 +325,8 @@ public:
     // in solution columns 1..p at unit modal mass, lowest first, and in the dynamic results of
     // ModelResults. False when a system cannot be sized or K cannot be factorised.
     bool RunModal(int32_t ModeCount, int32_t MaxIterations, double Accuracy);
+    // A fingerprint of the assembled stiffness band and mass rows (before K is factorised); never 0.
+    uint64_t StructureStamp();
     // Scales modes 1..p to unit modal mass; true and nothing done once the modes are final or when the
     // core is not dynamic. False (after text 390) at a negative modal mass.
     bool NormaliseModes();
@@ -385,6 +390,9 @@ public:
     bool UpdateOneSidedSupports(int32_t& Count, int32_t Case);
     bool UpdateTensionOnlyTrussBars(int32_t& Count, int32_t Case);
     bool TrussBarInTension(TConstructieBalk& Bar, int32_t Case, bool Reactivating);
+    // Along the bar's axis: the elongation (m) and its stress E e / L (MPa) in Case.
+    double TrussBarElongation(const TConstructieBalk& Bar, int32_t Case) const;
+    double TrussBarElongationStress(const TConstructieBalk& Bar, int32_t Case) const;
     // One update of the frame bars' axial forces and geometric stiffness. True when a bar changed.
     bool SecondOrderStep(int32_t Case);
     // Equivalent horizontal forces of the sway imperfection, to the side of the mean sway of Case.

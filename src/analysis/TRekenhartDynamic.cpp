@@ -449,10 +449,19 @@ std::unique_ptr<TResultatenReeks> TRekenhart::MultimodalContribution()
         E.push_back(CopyOf(*direction));
     }
     // 3. The quasi-static correction: the static response to the effective load of a unit ground
-    // acceleration less its share in the computed modes (the missing-mass part).
+    // acceleration less its share in the computed modes (the missing-mass part). The mass left out
+    // moves with the ground, so it feels the spectrum's rigid-end ordinate, not 1 m/s².
     if (FQuasiStatic) {
         const auto Phi = dynamic.ModeShapeMatrix(NodePointers(), AuxNodePointers(), OrderPointers());
+        // The direction results hold the spectrum run's last multimodal combination: its spectrum.
+        const TCombinatie* spectrumOwner = nullptr;
+        if (!FMultimodalCombinations.empty())
+            spectrumOwner = FMultimodalCombinations.back().get();
+        else if (CurrentCombinaties && CurrentCombinaties->MultimodalListCount() > 0)
+            spectrumOwner = CurrentCombinaties->GetMultimodal(CurrentCombinaties->MultimodalListCount());
         for (int32_t k = 1; k <= D; ++k) {
+            const double rigidEnd =
+                spectrumOwner ? TMultiModalDesignSpectrum(*spectrumOwner).ZeroPeriodAcceleration(k == 3) : 0.0;
             auto Q = std::make_unique<TResultatenReeks>("Quasi Statische correctie", false);
             Q->SetBarCount(E[k - 1]->BarCount());
             Q->SetNodeCount(E[k - 1]->NodeCount());
@@ -460,7 +469,7 @@ std::unique_ptr<TResultatenReeks> TRekenhart::MultimodalContribution()
             TResultatenLastenReeksen& cases = results.LoadCaseResults();
             for (int32_t i = 1; i <= cases.Count(); ++i)
                 if (const TResultatenReeks* c = cases.GetSeries(i, false); c && c->GetName() == wanted) {
-                    Q->AddScaled(*c, 1.0);
+                    Q->AddScaled(*c, rigidEnd);
                     break;
                 }
             for (int32_t i = 1; i <= dynamic.ModeCount(); ++i) {
@@ -469,7 +478,7 @@ std::unique_ptr<TResultatenReeks> TRekenhart::MultimodalContribution()
                     sum += Phi->GetValue(o, i) * dynamic.GetLoadVectorValue(k, o);
                 const double omega = TwoPi * dynamic.GetFrequency(i);
                 if (const TResultatenReeks* mode = dynamic.GetModeSeries(i); mode && omega > 0.0)
-                    Q->AddScaled(*mode, -sum / (omega * omega));
+                    Q->AddScaled(*mode, -rigidEnd * sum / (omega * omega));
             }
             Q->SquareValues();
             E[k - 1]->SquareValues();

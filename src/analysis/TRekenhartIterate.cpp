@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include "analysis/TConstructieBalk.h"
@@ -40,15 +41,25 @@ void TRekenhart::ActivateAllTrussBars(int32_t Case)
             static_cast<TVakwerkStaaf&>(*e).SetActiveInLoadCase(true, Case);
 }
 
-bool TRekenhart::TrussBarInTension(TConstructieBalk& Bar, int32_t Case, bool Reactivating)
+double TRekenhart::TrussBarElongation(const TConstructieBalk& Bar, int32_t Case) const
 {
     const TVec3 uA = GetNodeTranslation(NodeNumber(Bar.NodeA), Case);
     const TVec3 uB = GetNodeTranslation(NodeNumber(Bar.NodeB), Case);
     const TVec3 x = Bar.LocalAxes.Row(0);
-    const double e = (x.X * uB.X + x.Y * uB.Y + x.Z * uB.Z) - (x.X * uA.X + x.Y * uA.Y + x.Z * uA.Z);
+    return (x.X * uB.X + x.Y * uB.Y + x.Z * uB.Z) - (x.X * uA.X + x.Y * uA.Y + x.Z * uA.Z);
+}
+
+double TRekenhart::TrussBarElongationStress(const TConstructieBalk& Bar, int32_t Case) const
+{
+    return TrussBarElongation(Bar, Case) / Bar.Length * Bar.ElasticModulus / 1000.0;
+}
+
+bool TRekenhart::TrussBarInTension(TConstructieBalk& Bar, int32_t Case, bool Reactivating)
+{
+    const double e = TrussBarElongation(Bar, Case);
     // Stress in MPa: a released bar comes back only in clear tension, an active one goes only in clear
     // compression, so that a bar near zero force does not flip between passes.
-    const double s = e / Bar.Length * Bar.ElasticModulus / 1000.0;
+    const double s = TrussBarElongationStress(Bar, Case);
     const bool result = Reactivating ? s > 1e-6 : s > -0.1;
     TVec3 t;
     Bar.GetLoadCaseTemperatures(Case, t);
@@ -152,6 +163,23 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
     double maxChange = 0.0;
     bool changed = false;
     std::array<double, 12> F{};
+    // The case's loads by element, each element's in their order: a bar whose stiffness changes takes its
+    // own loads off and puts them back, without a pass over every load of the case for every bar.
+    const std::vector<TLijnLast> lineLoads(FLineLoads.at(Case));
+    const std::vector<TPuntLastopLijn> pointLoads(FPointLoads.at(Case));
+    std::vector<std::vector<size_t>> lineLoadsOf, pointLoadsOf;
+    auto indexLoads = [&] {
+        if (!lineLoadsOf.empty())
+            return;
+        lineLoadsOf.resize(static_cast<size_t>(ElementCount()) + 1);
+        pointLoadsOf.resize(static_cast<size_t>(ElementCount()) + 1);
+        for (size_t k = 0; k < lineLoads.size(); ++k)
+            if (lineLoads[k].Element >= 1 && lineLoads[k].Element <= ElementCount())
+                lineLoadsOf[static_cast<size_t>(lineLoads[k].Element)].push_back(k);
+        for (size_t k = 0; k < pointLoads.size(); ++k)
+            if (pointLoads[k].Element >= 1 && pointLoads[k].Element <= ElementCount())
+                pointLoadsOf[static_cast<size_t>(pointLoads[k].Element)].push_back(k);
+    };
     for (int32_t i = 1; i <= ElementCount(); ++i) {
         TConstructieBalk& bar = *FElements[i - 1];
         if (bar.Kind() != TElementKind::ekFrame)
@@ -173,21 +201,20 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
         TMatrix1212 old = bar.StiffnessMatrix(false);
         old.Negate();
         AddElementMatrixToSystem(bar, old);
+        indexLoads();
         auto loads = [&](double sign) {
-            for (const TLijnLast& load : std::vector<TLijnLast>(FLineLoads.at(Case)))
-                if (load.Element == i) {
-                    ApplyLineLoad(bar, Case, load, F);
-                    for (double& v : F)
-                        v *= sign;
-                    AddToRhs(bar, Case, F);
-                }
-            for (const TPuntLastopLijn& load : std::vector<TPuntLastopLijn>(FPointLoads.at(Case)))
-                if (load.Element == i) {
-                    ApplyPointLoad(bar, Case, load, F);
-                    for (double& v : F)
-                        v *= sign;
-                    AddToRhs(bar, Case, F);
-                }
+            for (const size_t k : lineLoadsOf[static_cast<size_t>(i)]) {
+                ApplyLineLoad(bar, Case, lineLoads[k], F);
+                for (double& v : F)
+                    v *= sign;
+                AddToRhs(bar, Case, F);
+            }
+            for (const size_t k : pointLoadsOf[static_cast<size_t>(i)]) {
+                ApplyPointLoad(bar, Case, pointLoads[k], F);
+                for (double& v : F)
+                    v *= sign;
+                AddToRhs(bar, Case, F);
+            }
         };
         loads(-1.0);
         bar.SetSecondOrderAxialForce(P);

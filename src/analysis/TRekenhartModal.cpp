@@ -9,6 +9,7 @@
 #include "analysis/TRekenhart.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -313,6 +314,32 @@ void TRekenhart::CopySolutionToLastColumn(int32_t Column)
                 FFactor.RhsData() + static_cast<size_t>(last - 1) * n);
 }
 
+uint64_t TRekenhart::StructureStamp()
+{
+    // FNV-1a over the bits of the assembled K band and of the mass rows, with their sizes.
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8)
+            h = (h ^ (v & 0xffu)) * 1099511628211ull;
+    };
+    auto mixValues = [&](const double* v, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            mix(std::bit_cast<uint64_t>(v[i]));
+    };
+    const int32_t N = FSystem.RowCount(), W = FSystem.BandWidth();
+    mix(static_cast<uint64_t>(N));
+    mix(static_cast<uint64_t>(W));
+    if (const double* k = FSystem.BandData())
+        mixValues(k, static_cast<size_t>(N) * static_cast<size_t>(W));
+    if (FMassRows) {
+        mix(FMassRows->Value.size());
+        mixValues(FMassRows->Value.data(), FMassRows->Value.size());
+        for (const int32_t c : FMassRows->Column)
+            mix(static_cast<uint64_t>(c));
+    }
+    return h == 0 ? 1 : h;
+}
+
 bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
 {
     // 1. The iteration vectors; the load cases fed stay (their columns are restored at the end).
@@ -331,10 +358,12 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         FFedLayoutsSaved = true;
     }
 
-    // 2. Stored modes serve again only when everything the later runs read of them was stored with them.
+    // 2. Stored modes serve again only when everything the later runs read of them was stored with them,
+    // and only for the structure state they were computed from: the same stiffness and mass. Modes of
+    // another structure (or of unknown origin) give wrong results without a sign, so they are computed anew.
     if (dynamic.ModeCount() == p && p > 0 && !FTimeIntegrationFollows && dynamic.ModalStiffness().RowCount() == p &&
         static_cast<int32_t>(dynamic.AuxNodeTranslations().size()) == p &&
-        static_cast<int32_t>(dynamic.AuxNodeRotations().size()) == p) {
+        static_cast<int32_t>(dynamic.AuxNodeRotations().size()) == p && dynamic.StructureStamp() != 0) {
         growCases();
         RenumberNodes();
         ComputeBandwidth();
@@ -342,10 +371,12 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             return false;
         if (!AssembleSystem())
             return false;
-        FStiffnessRows.reset();
-        FModeCount = p;
-        FModalDone = true;
-        return true;
+        if (StructureStamp() == dynamic.StructureStamp()) {
+            FStiffnessRows.reset();
+            FModeCount = p;
+            FModalDone = true;
+            return true;
+        }
     }
 
     // 3. A fresh start.
@@ -404,6 +435,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     if (!FMassRows)
         return false;
     const TBandRows& massRows = *FMassRows;
+    dynamic.SetStructureStamp(StructureStamp());
 
     // K is factorised once; its factor serves every iteration. The modal stiffness needs only K's non-zero
     // entries: they are kept, and K's band becomes the factor without a copy.

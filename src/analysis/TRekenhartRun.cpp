@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/TConstructieBalk.h"
+#include "analysis/TRandvoorwaarde.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TVakwerkStaaf.h"
 #include "base/GeneralHelpers.h"
@@ -54,6 +55,72 @@ bool TRekenhart::NeedsIteration() const
         for (const auto& s : FSupports)
             if (s->Supported[1] && s->NoUplift && self->GetReaction(s->Node, "RY", c) > 0.0)
                 return true;
+    return CombinationTurnsOneSidedElements();
+}
+
+bool TRekenhart::CombinationTurnsOneSidedElements() const
+{
+    // Every load case has its tension-only bars stretched and its no-uplift supports pressed. A sum of
+    // such cases at positive factors keeps them so; a negative factor can compress a bar or lift a
+    // support although no load case does. Such a combination, summed with the bar or support still in
+    // K, would show forces of one state and displacements of another: the run must iterate it.
+    std::vector<const TConstructieBalk*> bars;
+    for (const auto& e : FElements)
+        if (e->Kind() == TElementKind::ekTruss && static_cast<const TVakwerkStaaf&>(*e).IsTensionOnly())
+            bars.push_back(e.get());
+    std::vector<const TRandvoorwaarde*> supports;
+    for (const auto& s : FSupports)
+        if (s->Supported[1] && s->NoUplift)
+            supports.push_back(s.get());
+    if (bars.empty() && supports.empty())
+        return false;
+    // The worst value of a sum over the combination's groups: a separate group takes whichever of its
+    // load cases is worst (the least for Least, else the greatest).
+    auto worstSum = [&](const TCombinatie& W, bool Least, auto&& Value) {
+        double total = 0.0;
+        for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
+            const TLayoutBelastingsGroep& layout = FGroupLayouts[g];
+            const double z = GroupFactor(W, g);
+            if (layout.CaseCount <= 0 || z == 0.0)
+                continue;
+            const int32_t last = W.GroupModes[g] == gkSeparate ? layout.FirstCase + layout.CaseCount - 1
+                                                                : layout.FirstCase;
+            double worst = z * Value(layout.FirstCase);
+            for (int32_t c = layout.FirstCase + 1; c <= last; ++c)
+                worst = Least ? std::min(worst, z * Value(c)) : std::max(worst, z * Value(c));
+            total += worst;
+        }
+        return total;
+    };
+    for (const auto& W : FCombinations) {
+        bool negative = false, plainOnly = true;
+        for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
+            if (FGroupLayouts[g].CaseCount <= 0 || GroupFactor(*W, g) == 0.0)
+                continue;
+            const uint8_t type = W->GroupModes[g];
+            negative = negative || GroupFactor(*W, g) < 0.0 || GroupFactor2(*W, g) < 0.0;
+            plainOnly = plainOnly && (type == gkPlain || type == gkSeparate);
+        }
+        if (!negative)
+            continue;
+        // Variant groups are not a plain sum of the solved columns: iterate.
+        if (!plainOnly)
+            return true;
+        for (const TConstructieBalk* bar : bars) {
+            // A temperature load makes the force other than the elongation says: iterate.
+            for (int32_t c = 1; c <= FLoadCaseCount; ++c) {
+                TVec3 t;
+                bar->GetLoadCaseTemperatures(c, t);
+                if (std::fabs(t.X) > 1e-9)
+                    return true;
+            }
+            if (worstSum(*W, true, [&](int32_t c) { return TrussBarElongationStress(*bar, c); }) <= -0.1)
+                return true;
+        }
+        for (const TRandvoorwaarde* s : supports)
+            if (worstSum(*W, false, [&](int32_t c) { return GetReaction(s->Node, "RY", c); }) > 0.0)
+                return true;
+    }
     return false;
 }
 

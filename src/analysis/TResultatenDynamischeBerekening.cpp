@@ -81,6 +81,7 @@ TResultatenDynamischeBerekening::~TResultatenDynamischeBerekening() = default;
 void TResultatenDynamischeBerekening::Clear()
 {
     FModeCount = 0;
+    FStructureStamp = 0;
     FFrequencies.clear();
     FModeScales.clear();
     FParticipation.clear();
@@ -119,6 +120,7 @@ void TResultatenDynamischeBerekening::AssignFrom(const TResultatenDynamischeBere
         return;
     Assign(Source);
     FModeCount = Source.FModeCount;
+    FStructureStamp = Source.FStructureStamp;
     FFrequencies = Source.FFrequencies;
     FModeScales = Source.FModeScales;
     FTimeHistories->AssignFrom(*Source.FTimeHistories);
@@ -287,21 +289,34 @@ std::unique_ptr<TMatrix> TResultatenDynamischeBerekening::ModeShapeMatrix(const 
                                                                           const TNodeList& Order) const
 {
     auto matrix = std::make_unique<TMatrix>(6 * static_cast<int32_t>(Nodes.size()), FModeCount);
-    // The block of rows of every node (-1: an auxiliary node or one outside the order), found once.
+    // The block of rows of every node (-1: one outside the order), found once.
     const auto aux = Positions(AuxNodes);
     const auto order = Positions(Order);
     std::vector<int32_t> blocks(Nodes.size(), -1);
     for (size_t j = 0; j < Nodes.size(); ++j)
-        if (!aux.contains(Nodes[j]))
-            if (const auto it = order.find(Nodes[j]); it != order.end())
-                blocks[j] = it->second;
+        if (const auto it = order.find(Nodes[j]); it != order.end())
+            blocks[j] = it->second;
     for (int32_t i = 1; i <= FModeCount; ++i) {
         const TResultatenReeks* series = GetModeSeries(i);
         if (!series)
             continue;
+        // The inner nodes of split bars are not in the mode series: their values come from the auxiliary
+        // tables, so that a load on such a node reaches the modes as it would on a model node.
+        for (const auto& [node, c] : aux) {
+            const auto it = order.find(node);
+            if (it == order.end() || i > static_cast<int32_t>(FAuxNodeTranslations.size()) ||
+                i > static_cast<int32_t>(FAuxNodeRotations.size()) ||
+                c >= static_cast<int32_t>(FAuxNodeTranslations[i - 1].size()) ||
+                c >= static_cast<int32_t>(FAuxNodeRotations[i - 1].size()))
+                continue;
+            for (int32_t d = 1; d <= 3; ++d) {
+                matrix->SetValue(6 * it->second + d, i, FAuxNodeTranslations[i - 1][c][d - 1]);
+                matrix->SetValue(6 * it->second + 3 + d, i, FAuxNodeRotations[i - 1][c][d - 1]);
+            }
+        }
         for (int32_t j = 1; j <= static_cast<int32_t>(Nodes.size()); ++j) {
             const int32_t b = blocks[static_cast<size_t>(j - 1)];
-            if (b < 0 || j > series->NodeCount())
+            if (b < 0 || aux.contains(Nodes[static_cast<size_t>(j - 1)]) || j > series->NodeCount())
                 continue;
             const TResultatenKnoop* record = series->GetNode(j);
             if (!record)
@@ -366,6 +381,8 @@ void TResultatenDynamischeBerekening::SaveToFile(BlockFile& F) const
 
 void TResultatenDynamischeBerekening::LoadFromFile(BlockFile& F, int32_t Version)
 {
+    // The file does not say what structure its modes belong to.
+    FStructureStamp = 0;
     int32_t modes = 0;
     ReadIntegerFromFile(F, modes);
     // Each mode takes a series and its frequency and scale.

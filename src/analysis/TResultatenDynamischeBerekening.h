@@ -43,6 +43,10 @@ public:
     void AssignFrom(const TResultatenDynamischeBerekening& Source);
 
     int32_t ModeCount() const { return FModeCount; }
+    // A fingerprint of the stiffness and mass the modes were computed from (0: unknown, as for modes read
+    // from a file): stored modes serve a later run only for the same structure state.
+    uint64_t StructureStamp() const { return FStructureStamp; }
+    void SetStructureStamp(uint64_t Stamp) { FStructureStamp = Stamp; }
     int32_t ModeSeriesCount() const { return Count() - 1; }
     // N + 1 empty series slots (every series freed); frequencies and scales start at 0 when N changes.
     void SetModeCount(int32_t N);
@@ -105,6 +109,7 @@ private:
     void EnsureDirectionRows(int32_t Direction, bool WithSpectrum);
 
     int32_t FModeCount = 0;
+    uint64_t FStructureStamp = 0;
     std::vector<double> FFrequencies;
     std::vector<double> FModeScales;
     std::vector<std::vector<double>> FParticipation;

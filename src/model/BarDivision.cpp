@@ -7,6 +7,7 @@
 #include "model/BarGeometry.h"
 #include "model/BarLoadTransfer.h"
 #include "model/BarSectionRecord.h"
+#include "model/BarSplitting.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TableEditing.h"
@@ -52,13 +53,6 @@ TDivisionSteps HeightSteps(TBarRecord& s, int32_t pieces)
     return steps;
 }
 
-void SetPieceEnd(TBarRecord& piece, int end, double springY, double springZ, uint32_t connection)
-{
-    piece.BendingReleaseY[end] = springY;
-    piece.BendingReleaseZ[end] = springZ;
-    (end == 0 ? piece.StartConnection : piece.EndConnection) = connection;
-}
-
 void DivideBar(int32_t s, int32_t pieces)
 {
     TDiafragmaList& diaphragms = AnalyseModel->Diaphragms();
@@ -94,13 +88,13 @@ void DivideBar(int32_t s, int32_t pieces)
         const int atPrev = keepsSense ? 0 : 1;
         const int atQ = 1 - atPrev;
         if (k == 1)
-            SetPieceEnd(pc, atPrev, b.BendingReleaseY[0], b.BendingReleaseZ[0], b.StartConnection);
+            TakeBarEndReleases(b, 0, pc, atPrev);
         else
-            SetPieceEnd(pc, atPrev, RigidEndSpring, RigidEndSpring, 0);
+            MakePieceEndContinuous(pc, atPrev);
         if (k == pieces)
-            SetPieceEnd(pc, atQ, b.BendingReleaseY[1], b.BendingReleaseZ[1], b.EndConnection);
+            TakeBarEndReleases(b, 1, pc, atQ);
         else
-            SetPieceEnd(pc, atQ, RigidEndSpring, RigidEndSpring, 0);
+            MakePieceEndContinuous(pc, atQ);
         pc.Tapered = b.Tapered;
         const double hPrev = steps.HeightStart + (k - 1) * steps.HeightStep;
         const double hQ = steps.HeightStart + k * steps.HeightStep;

@@ -27,6 +27,32 @@ void RemoveCraneRunwayPathsOfSplitBar(int32_t Bar)
 
 } // namespace
 
+void TakeBarEndReleases(const TBarRecord& Bar, int BarEnd, TBarRecord& Piece, int PieceEnd)
+{
+    Piece.TorsionRelease[PieceEnd] = Bar.TorsionRelease[BarEnd];
+    Piece.BendingReleaseY[PieceEnd] = Bar.BendingReleaseY[BarEnd];
+    Piece.BendingReleaseZ[PieceEnd] = Bar.BendingReleaseZ[BarEnd];
+    Piece.AxialRelease[PieceEnd] = Bar.AxialRelease[BarEnd];
+    Piece.ShearReleaseY[PieceEnd] = Bar.ShearReleaseY[BarEnd];
+    Piece.ShearReleaseZ[PieceEnd] = Bar.ShearReleaseZ[BarEnd];
+    // Packed fields: assigned by value, never bound to a reference.
+    const uint32_t connection = BarEnd == 0 ? Bar.StartConnection : Bar.EndConnection;
+    if (PieceEnd == 0)
+        Piece.StartConnection = connection;
+    else
+        Piece.EndConnection = connection;
+}
+
+void MakePieceEndContinuous(TBarRecord& Piece, int PieceEnd)
+{
+    Piece.TorsionRelease[PieceEnd] = Piece.BendingReleaseY[PieceEnd] = Piece.BendingReleaseZ[PieceEnd] = RigidEndSpring;
+    Piece.AxialRelease[PieceEnd] = Piece.ShearReleaseY[PieceEnd] = Piece.ShearReleaseZ[PieceEnd] = RigidEndSpring;
+    if (PieceEnd == 0)
+        Piece.StartConnection = 0;
+    else
+        Piece.EndConnection = 0;
+}
+
 void FixSplitPiece(int32_t Bar)
 {
     const TBarRecord& b = *BarTable[Bar];
@@ -47,21 +73,8 @@ void FixSplitPiece(int32_t Bar)
         piece.TaperStart = sharedIsPieceStart ? hShared : hSplit;
         piece.TaperEnd = sharedIsPieceStart ? hSplit : hShared;
     }
-    piece.TorsionRelease[pShared] = b.TorsionRelease[bEnd];
-    piece.BendingReleaseY[pShared] = b.BendingReleaseY[bEnd];
-    piece.BendingReleaseZ[pShared] = b.BendingReleaseZ[bEnd];
-    piece.BendingReleaseY[pSplit] = RigidEndSpring;
-    piece.BendingReleaseZ[pSplit] = RigidEndSpring;
-    // Packed fields: assigned by value, never bound to a reference.
-    const uint32_t sharedConnection = bEnd == 0 ? b.StartConnection : b.EndConnection;
-    if (pShared == 0)
-        piece.StartConnection = sharedConnection;
-    else
-        piece.EndConnection = sharedConnection;
-    if (pSplit == 0)
-        piece.StartConnection = 0;
-    else
-        piece.EndConnection = 0;
+    TakeBarEndReleases(b, bEnd, piece, pShared);
+    MakePieceEndContinuous(piece, pSplit);
 
     piece.LateralLengthPositive = piece.LateralLengthNegative = -1.0;
     piece.BucklingLengthY = piece.BucklingLengthZ = -1.0;

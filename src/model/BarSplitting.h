@@ -6,6 +6,8 @@
 
 namespace veltrik {
 
+struct TBarRecord;
+
 // Replaces Bar by the pieces from its start node to Node and from Node to its end node, made with Bar as
 // template; each piece keeps Bar's end values at the end it shares with Bar and is rigid at Node, tapered
 // heights are interpolated, and Bar's loads and their load descent go to the pieces. Bar is removed when at
@@ -13,6 +15,12 @@ namespace veltrik {
 void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard);
 // The end values of the newest bar, a piece just cut from Bar (see SplitBarAtNode).
 void FixSplitPiece(int32_t Bar);
+// The ends of a piece cut from Bar (split, cut at a crossing, division). An end at an end of Bar takes
+// Bar's six releases there (torsion, bending, axial, shear) and its connection; an end inside Bar is a
+// continuous joint: every release rigid and no connection, whatever Bar's own ends are, so that the pieces
+// carry what the whole bar carried.
+void TakeBarEndReleases(const TBarRecord& Bar, int BarEnd, TBarRecord& Piece, int PieceEnd);
+void MakePieceEndContinuous(TBarRecord& Piece, int PieceEnd);
 
 // Runs Bar the other way: end nodes, end values, mirroring, rotation and loads.
 void ReverseBar(int32_t Bar);

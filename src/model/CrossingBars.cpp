@@ -5,6 +5,7 @@
 #include "model/BarGeometry.h"
 #include "model/BarLoadTransfer.h"
 #include "model/BarSectionRecord.h"
+#include "model/BarSplitting.h"
 #include "model/StructureTables.h"
 #include "model/TableEditing.h"
 
@@ -23,12 +24,8 @@ void SetPieceEnds(const TBarRecord& b, TBarRecord& piece, int32_t outer, int bEn
     const int pCut = 1 - pOuter;
     (pOuter == 0 ? piece.TaperStart : piece.TaperEnd) = hOuter;
     (pCut == 0 ? piece.TaperStart : piece.TaperEnd) = hCut;
-    piece.BendingReleaseY[pOuter] = b.BendingReleaseY[bEnd];
-    piece.BendingReleaseZ[pOuter] = b.BendingReleaseZ[bEnd];
-    piece.BendingReleaseY[pCut] = RigidEndSpring;
-    piece.BendingReleaseZ[pCut] = RigidEndSpring;
-    (pOuter == 0 ? piece.StartConnection : piece.EndConnection) = bEnd == 0 ? b.StartConnection : b.EndConnection;
-    (pCut == 0 ? piece.StartConnection : piece.EndConnection) = 0;
+    TakeBarEndReleases(b, bEnd, piece, pOuter);
+    MakePieceEndContinuous(piece, pCut);
 }
 
 // Splits bar B at node N (on B); true when both pieces were made.

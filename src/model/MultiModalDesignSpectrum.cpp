@@ -374,8 +374,17 @@ double TMultiModalDesignSpectrum::SpectralAcceleration(bool Vertical, double Fre
 {
     if (Frequency == 0.0)
         throw ESpectrumError("Invalid frequency - zero Herz.");
+    return DesignAccelerationAt(Vertical, 1.0 / Frequency);
+}
+
+double TMultiModalDesignSpectrum::ZeroPeriodAcceleration(bool Vertical) const
+{
+    return DesignAccelerationAt(Vertical, 0.0);
+}
+
+double TMultiModalDesignSpectrum::DesignAccelerationAt(bool Vertical, double T) const
+{
     CheckParameters();
-    const double T = 1.0 / Frequency;
     double v = DesignSpectrumValue(Vertical, T);
     if (SeismicCode == scASCE710)
         v = v * ImportanceFactor * ScaleFactor / ReductionFactor;

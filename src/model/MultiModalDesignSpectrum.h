@@ -25,6 +25,9 @@ public:
     // The design spectral acceleration (m/s²) for a mode of Frequency Hz; Vertical for the vertical
     // direction. Raises ESpectrumError for 0 Hz and for parameters the code cannot evaluate.
     double SpectralAcceleration(bool Vertical, double Frequency) const;
+    // The ordinate at T = 0 (the acceleration of a rigid structure), with the same factors: what the
+    // mass left out of the computed modes feels.
+    double ZeroPeriodAcceleration(bool Vertical) const;
     // One ordinate for period T by SeismicCode, before the factors of the American codes.
     double DesignSpectrumValue(bool Vertical, double T) const;
 
@@ -37,6 +40,7 @@ public:
 
 private:
     void CheckParameters() const;
+    double DesignAccelerationAt(bool Vertical, double T) const;
 };
 
 // The Eurocode 8 shape with every parameter given (w0 2/3 in the EN form, 1 in the ENV form). Divisor

@@ -161,6 +161,7 @@ void TCombinationGenerator::SetRuleFactors(int32_t Rule)
             SDS = SeismicCode == scNSR10 ? NSRShortPeriodAcceleration(m->GroundClass, m->Fa, m->Ss / 3.75)
                                          : ASCEShortPeriodAcceleration(m->GroundClass, m->Fa, m->Ss);
     }
+    const bool nsr = SteelCodeId == kCodeNSR;
     const TRulePair none{};
     const TRulePair earthPermanent{1.6, 0.9};
     const TRulePair earthVariable{1.6, 0.0};
@@ -207,10 +208,13 @@ void TCombinationGenerator::SetRuleFactors(int32_t Rule)
                 p = variable(1.6); // combination 3 led by R
             break;
         case ltWind:
+            // ASCE 7-10 works with strength-level wind: 0.5 W accompanying (combination 3), 1.0 W
+            // leading (combinations 4 and 6). NSR-10 Title B works with service-level wind and
+            // scales it up: 0.8 W in B.2.4-3, 1.6 W in B.2.4-4 and B.2.4-6.
             if (Rule >= 8 && Rule <= 10)
-                p = accompanying(0.5);
+                p = accompanying(nsr ? 0.8 : 0.5);
             else if ((Rule >= 11 && Rule <= 13) || Rule == 15)
-                p = variable(1.0); // combinations 4 and 6
+                p = variable(nsr ? 1.6 : 1.0);
             break;
         case ltEarthPermanent:
             p = earthPermanent;

@@ -52,8 +52,8 @@ public:
                               uint8_t EqFlag, bool Seismic, bool Fundamental, bool QuasiPermanent);
     // The number of combinations kept.
     int32_t GenerateLimitState(int32_t Which, uint8_t EqFlag, int32_t Tref, double PsiK, double Ksi);
-    // The ASCE 7-10 2.3.2 rules 1..16 (ultimate) and the serviceability rules 1..3: write the factor pair
-    // of every load-group entry by its load type.
+    // The ASCE 7-10 2.3.2 rules 1..16 (ultimate; under NSR-10 with the B.2.4 wind factors) and the
+    // serviceability rules 1..3: write the factor pair of every load-group entry by its load type.
     void SetRuleFactors(int32_t Rule);
     void SetServiceRuleFactors(int32_t Rule);
     // The default set a structure window asks for: the load-group combinations and the fundamental,

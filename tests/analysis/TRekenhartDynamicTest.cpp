@@ -313,6 +313,51 @@ TEST_F(THarmonicFixture, SteadyStateAmplitudeAtAndFarBelowResonance)
     EXPECT_NEAR(std::atan2(2 * 0.02 * 1.0, 1 - 1.0), kPi / 2, 1e-12);
 }
 
+// A harmonic force at midspan of a beam cut by the core into ten pieces (the force on the piece's inner
+// node) gives the response of the same force on the model node of a beam of ten bars: the same
+// discretisation, the same lowest mode (in plane, pinned ends; out of plane the ends are clamped).
+TEST_F(THarmonicFixture, ALoadOnAnInnerNodeOfASplitBarActsAsOnAModelNode)
+{
+    const double ratio = 0.3; // load frequency / f1
+    double amplitude[2] = {};
+    for (int split = 0; split < 2; ++split) {
+        SCOPED_TRACE(split ? "split bar" : "ten bars");
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TStoreGuard guard(split ? 1 : 10, split ? 2 : 11, 1, 0);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        int32_t loaded = 6, bar = 5, station = 11;
+        if (split) {
+            core.SetSplitBars(true);
+            FeedBeam(core, 6.0, 1, false);
+            ASSERT_EQ(core.NodeCount(), 11); // nodes 3 .. 11 lie inside the bar, 0.6 m apart
+            loaded = 7, bar = 1, station = 6;
+        } else {
+            FeedBeam(core, 6.0, 10, false);
+        }
+        core.AddNodeForce(loaded, 1, 0, -10, 0, 0, 0, 0, 0, 0, 0);
+        TLayoutBelastingsGroep group;
+        group.Name = "Wind";
+        group.CaseCount = 1;
+        group.FirstCase = group.LastCase = 1;
+        core.SetLoadGroupLayout(1, group);
+        ASSERT_TRUE(core.RunModal(1, 30, 1e-8));
+        const double f1 = core.GetModeFrequency(1);
+        EXPECT_NEAR(f1, BeamFrequency(kPi, 6.0), 2e-3 * f1);
+        ModalDampingRatios = {0.02};
+        LoadGroupTable[1].PathData1 = {1.0};
+        LoadGroupTable[1].PathData2 = {ratio * f1};
+        LoadGroupTable[1].PathData3 = {0.0};
+        core.RunFourierAnalysis(1, 1);
+        const TResultatenReeks* response = ModelResults->DynamicResults().ResponseResults().GetSeries(1, false);
+        ASSERT_NE(response, nullptr);
+        ASSERT_NE(response->GetBarMax(bar), nullptr);
+        amplitude[split] = response->GetBarMax(bar)->GetDisplacement2(station);
+    }
+    EXPECT_GT(amplitude[0], 0.0);
+    EXPECT_NEAR(amplitude[1], amplitude[0], 1e-6 * amplitude[0]);
+}
+
 TEST_F(THarmonicFixture, LoadAboveHalfTheHighestModeIsRefused)
 {
     TStoreGuard guard(10, 11, 1, 0);
@@ -434,6 +479,35 @@ TEST_F(TSpectrumFixture, OneModeGivesLTimesSOverOmegaSquaredAndTurnsWithTheDirec
     }
 }
 
+// Modes stored by a run serve the next run only for the same structure: a heavier tip mass must give
+// its own frequency, omega = sqrt(k / m) with k = 3 E I / L^3 about the weak axis, not the stored one.
+TEST_F(TSpectrumFixture, StoredModesServeOnlyTheStructureTheyBelongTo)
+{
+    TStoreGuard guard(1, 2, 1, 0);
+    const double k = 3 * kSteelE * 1e-4 / 27.0;
+    auto frequency = [&](double tipMass) {
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        core.AddNode(0, 0, 0, 0);
+        core.AddNode(0, 3, 0, tipMass);
+        FixAll(core, 1);
+        TRekenhart::TBarSection s = Prismatic(1e-2, 1e-4, kSteelE, 0.0);
+        s.IzStart = s.IzEnd = 4e-4;
+        int32_t a = 1, b = 2;
+        core.AddFrameBar(1, 2, 0.0, 0, 0, s, false, kNoSprings, false, kNoSprings, a, b, {});
+        core.AddEdge(a, b);
+        EXPECT_TRUE(core.RunModal(1, 30, 1e-8));
+        return 2 * kPi * ModelResults->DynamicResults().GetFrequency(1);
+    };
+    struct Row {
+        double tipMass; // kg
+    };
+    for (const Row& r : {Row{kTipMass}, Row{4 * kTipMass}, Row{4 * kTipMass}, Row{kTipMass}}) {
+        const double omega = std::sqrt(k / (r.tipMass / 1000.0));
+        EXPECT_NEAR(frequency(r.tipMass), omega, 1e-4 * omega) << r.tipMass;
+    }
+}
+
 // ASCE 7-10 (as NSR-10) knows no vertical seismic direction: two direction series; EN 1998-1 three.
 TEST_F(TSpectrumFixture, TheSeismicCodeSetsHowManyDirectionsTheSpectrumRunHas)
 {
@@ -504,6 +578,115 @@ TEST_F(TSpectrumFixture, CombinationTakesTheEnvelopeOfTheThirtyPercentRules)
     ASSERT_NE(S->GetBarMax(1), nullptr);
     EXPECT_NEAR(S->GetBarMax(1)->GetDisplacement1(11), q * rule, 1e-9 * rule);
     EXPECT_NEAR(S->GetBar(1)->GetDisplacement1(11), -q * rule, 1e-9 * rule);
+}
+
+// The quasi-static correction on a two-mass cantilever (masses m at h and 2h, massless column, one mode
+// kept). By hand: flexibility F = h^3 / (6 E I) [[2, 5], [5, 16]], eigenvalues of F: c (9 -/+ sqrt 74)
+// with c = h^3 / (6 E I), modes (5, mu / c - 2), omega^2 = 1 / (m mu). The mass left out of the kept
+// modes moves with the ground and takes the spectrum's rigid-end ordinate Sd(0) = ag S 2/3 (EN 1998-1
+// 3.2.2.5 (4), independent of q). In the stiff direction no mode is kept at all: the corrected result is
+// exactly the static response to Sd(0) on both masses.
+TEST_F(TSpectrumFixture, QuasiStaticCorrectionTakesTheRigidEndOrdinateOfTheSpectrum)
+{
+    constexpr double h = 3.0, mass = 2000.0, m = mass / 1000.0, ag = 2.0, q = 1.5;
+    constexpr double weakI = 1e-4, stiffI = 4e-4;
+    ASSERT_EQ(CurrentCombinaties->MultimodalListCount(), 1);
+    TCombinatie& owner = *CurrentCombinaties->GetMultimodal(1);
+    owner.MultimodalDirection = 0.0;
+    owner.GroundClass = 1; // ground type A: S 1.0, TB 0.15 s, TC 0.4 s, TD 2.0 s
+    owner.SpectrumType = 1;
+    owner.GroundAcceleration = ag;
+    owner.BehaviourFactor = q;
+    owner.VerticalBehaviourFactor = q;
+    auto feed = [&](TRekenhart& core) {
+        core.AddNode(0, 0, 0, 0);
+        core.AddNode(0, h, 0, mass);
+        core.AddNode(0, 2 * h, 0, mass);
+        FixAll(core, 1);
+        TRekenhart::TBarSection s = Prismatic(1e-2, weakI, kSteelE, 0.0);
+        s.IzStart = s.IzEnd = stiffI;
+        for (int32_t b = 1; b <= 2; ++b) {
+            int32_t a = b, e = b + 1;
+            core.AddFrameBar(b, b + 1, 0.0, 0, 0, s, false, kNoSprings, false, kNoSprings, a, e, {});
+            core.AddEdge(a, e);
+        }
+    };
+    TStoreGuard guard(2, 3, 0, 0);
+    {
+        TRekenhart modal(1, 0);
+        modal.SetDynamic(true);
+        feed(modal);
+        ASSERT_TRUE(modal.RunModal(1, 40, 1e-10));
+        modal.AddMultimodalCombination(owner);
+        ASSERT_TRUE(modal.RunMultimodalSpectrum());
+    }
+    const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+    ASSERT_EQ(dyn.DirectionCount(), 3);
+    // The kept mode bends about the weak axis: along x or along z (direction 1 or 2).
+    const bool weakAlongX = std::fabs(dyn.GetParticipation(1, 1)) > std::fabs(dyn.GetParticipation(2, 1));
+    ASSERT_NEAR(std::fabs(dyn.GetParticipation(weakAlongX ? 2 : 1, 1)), 0.0, 1e-9);
+
+    // Hand values of the weak direction.
+    const double c = h * h * h / (6 * kSteelE * weakI);
+    const double mu1 = c * (9 + std::sqrt(74.0)), mu2 = c * (9 - std::sqrt(74.0));
+    const double phi1[2] = {5, mu1 / c - 2}, phi2[2] = {5, mu2 / c - 2};
+    const double G1 = (phi1[0] + phi1[1]) / (phi1[0] * phi1[0] + phi1[1] * phi1[1]);
+    const double G2 = (phi2[0] + phi2[1]) / (phi2[0] * phi2[0] + phi2[1] * phi2[1]);
+    const double omega1 = 1 / std::sqrt(m * mu1);
+    ASSERT_NEAR(2 * kPi * dyn.GetFrequency(1), omega1, 1e-5 * omega1);
+    // Per unit ground acceleration: tip displacement and base moment of each mode (forces M phi G).
+    const double tip1 = G1 * phi1[1] * m * mu1, tip2 = G2 * phi2[1] * m * mu2;
+    const double base1 = m * G1 * (phi1[0] * h + phi1[1] * 2 * h), base2 = m * G2 * (phi2[0] * h + phi2[1] * 2 * h);
+    // The two modes together give the exact static response: 21 m c at the tip, m (h + 2h) at the base.
+    ASSERT_NEAR(tip1 + tip2, 21 * m * c, 1e-9 * c);
+    ASSERT_NEAR(base1 + base2, 3 * m * h, 1e-9);
+    // EN 1998-1 (3.15), TC <= T1 <= TD: Sd = ag S 2.5 / q TC / T.
+    const double T1 = 2 * kPi / omega1;
+    ASSERT_GT(T1, 0.4);
+    ASSERT_LT(T1, 2.0);
+    const double Sd1 = ag * 2.5 / q * 0.4 / T1, Sd0 = ag * 2.0 / 3.0;
+
+    // The static run with the correction: the load cases of the three directions fill themselves with the
+    // effective loads; one combination takes the multimodal group.
+    TRecordingMessageUi quiet;
+    TStoreGuard runGuard(2, 3, 0, 0);
+    TRekenhart run(3, 0);
+    feed(run);
+    for (int32_t k = 1; k <= 3; ++k) {
+        TLayoutBelastingsGroep group;
+        group.Name = "Quasi Statische Correctie Richting " + std::to_string(k);
+        group.CaseCount = 1;
+        group.FirstCase = group.LastCase = k;
+        run.SetLoadGroupLayout(k, group);
+        TLayoutBelastingsGeval layout;
+        layout.Name = group.Name;
+        layout.LoadGroup = k;
+        run.SetLoadCaseLayout(k, layout);
+    }
+    TCombinatie W;
+    W.Name = "E";
+    W.GroupModes[5] = gkMultimodal;
+    W.MaxFactor[5] = W.MinFactor[5] = W.PsiFactor[5] = 1.0;
+    run.AddCombination(W);
+    ASSERT_TRUE(run.RunStatic(true)) << quiet.Shown.size();
+    const TResultatenReeks* E = ModelResults->CombinationResults().GetSeries(1, false);
+    ASSERT_NE(E, nullptr);
+    const TResultatenStaaf* top = E->GetBarMax(2);
+    const TResultatenStaaf* foot = E->GetBarMax(1);
+    ASSERT_TRUE(top && foot);
+
+    // Weak direction: the kept mode at its ordinate, the missing mass at Sd(0), by SRSS; displacements
+    // times q.
+    const double weakTip = q * std::hypot(Sd1 * tip1, Sd0 * tip2);
+    const double stiffTip = q * Sd0 * 21 * m * h * h * h / (6 * kSteelE * stiffI);
+    const double tipX = top->GetDisplacement1(11), tipZ = top->GetDisplacement3(11);
+    EXPECT_NEAR(weakAlongX ? tipX : tipZ, weakTip, 1e-6 * weakTip);
+    EXPECT_NEAR(weakAlongX ? tipZ : tipX, stiffTip, 1e-6 * stiffTip);
+    // Base moments: weak direction sqrt((Sd1 M1)^2 + (Sd0 M2)^2), stiff direction Sd0 m (h + 2h).
+    const double weakBase = std::hypot(Sd1 * base1, Sd0 * base2), stiffBase = Sd0 * 3 * m * h;
+    const double My = std::fabs(foot->GetMy(1)), Mz = std::fabs(foot->GetMz(1));
+    EXPECT_NEAR(std::max(My, Mz), weakBase, 1e-6 * weakBase);
+    EXPECT_NEAR(std::min(My, Mz), stiffBase, 1e-6 * stiffBase);
 }
 
 TEST_F(TDynamicFixture, StructureWithoutMassEndsWithAMessage)

@@ -311,6 +311,56 @@ TEST(TRekenhartIterationTest, TensionOnlyDiagonalCarriesForceInTheCasesThatStret
     }
 }
 
+// Wind from both sides as one load case at +1 and -1. With one tension-only diagonal no load case
+// compresses it, yet the combination at -1 does: its forces and displacements must both be those of the
+// bay without it. Hand values (H = 50 kN, bay 4 x 4 m):
+// - stretched diagonal: truss sway by virtual work, H (2 Ld / EAd + h / EAp [+ L / EAb]) with the
+//   diagonal carrying H sqrt 2 and a post H; the beam carries H only when the load at node 3 must reach
+//   the diagonal's top at node 4 (push to the right); in parallel with the portal's bending stiffness;
+// - no diagonal: the fixed-base portal with equal columns and beam (slope deflection, joint rotation
+//   0.6 psi): sway H h^3 / (16.8 E Ic).
+TEST(TRekenhartIterationTest, OneSidedDiagonalUnderWindFromBothSidesTakesOneConsistentState)
+{
+    constexpr double H = 50.0, h = 4.0, Ic = 1e-6;
+    const double EAd = kSteelE * 1e-3, EAp = kSteelE * kA, Ld = h * std::numbers::sqrt2;
+    const double portalStiffness = 16.8 * kSteelE * Ic / (h * h * h);
+    const double rightTruss = 1.0 / (2 * Ld / EAd + h / EAp + h / EAp), leftTruss = 1.0 / (2 * Ld / EAd + h / EAp);
+    const double right = H / (rightTruss + portalStiffness), left = H / (leftTruss + portalStiffness);
+    const double bare = H / portalStiffness;
+    // The diagonal's share of the storey shear, H sqrt 2 when the portal took none.
+    const double rightForce = H * std::numbers::sqrt2 * rightTruss / (rightTruss + portalStiffness);
+    const double leftForce = H * std::numbers::sqrt2 * leftTruss / (leftTruss + portalStiffness);
+    struct Row {
+        const char* name;
+        int diagonals;
+        int32_t combination;
+        double sway, bar4, bar5; // bar 4 runs 1 -> 4, bar 5 2 -> 3 (only with both diagonals)
+    };
+    const Row rows[] = {
+        {"X, right", 3, 1, right, rightForce, 0.0},
+        {"X, left", 3, 2, -left, 0.0, leftForce},
+        {"one diagonal, stretched", 1, 1, right, rightForce, 0.0},
+        {"one diagonal, compressed", 1, 2, -bare, 0.0, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TRecordingMessageUi ui;
+        TStoreGuard guard(row.diagonals == 3 ? 5 : 4, 4, 0, 0);
+        TRekenhart core(1, 0);
+        BuildBay(core, row.diagonals, true, true);
+        ASSERT_TRUE(core.RunStatic(false));
+        const TResultatenReeks& c = Combination(row.combination);
+        EXPECT_NEAR(c.GetBar(3)->GetDisplacement1(1), row.sway, 5e-3 * std::fabs(row.sway));
+        // Exactly one diagonal carries force, and only where the sway stretches it.
+        const double expected[2] = {row.bar4, row.bar5};
+        for (int32_t bar = 4; bar <= (row.diagonals == 3 ? 5 : 4); ++bar) {
+            const TResultatenStaaf* r = c.GetBar(bar);
+            ASSERT_NE(r, nullptr) << bar;
+            EXPECT_NEAR(r->GetN(6), expected[bar - 4], 5e-3 * rightForce) << bar;
+        }
+    }
+}
+
 TEST(TRekenhartIterationTest, NoUpliftSupportLiftsOffAndTheClampCarriesTheLoad)
 {
     // A cantilever of 4 m propped at its tip by a support that cannot pull: lifted by 10 kN it lets go,

@@ -13,6 +13,7 @@
 #include "mainwindow/AnalysisRunChecks.h"
 #include "mainwindow/MenuCommands.h"
 #include "model/FileState.h"
+#include "model/TCombinationGenerator.h"
 #include "platform/RunMonitor.h"
 
 namespace veltrik::test {
@@ -440,6 +441,78 @@ TEST_F(AnalysisDriverTest, TwoStoreyFrameIsPublishedAndKeptThroughTheProjectFile
     ASSERT_EQ(ModelResults->CombinationResults().Count(), 3);
     EXPECT_DOUBLE_EQ(CombinationSeriesOf(1).GetBar(1)->GetMz(1), storedMoment);
     EXPECT_NEAR(SumOfReactions(3, 2), -2.0 * totalLength, 1e-6);
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// A portal whose live load is a pattern group (each load on or off), run in first and then in second
+// order: both runs end with results and without a message, with the load on the beam, at the nodes,
+// with a second pattern group, with a combination that takes the group at one factor and with the
+// combinations the generator makes.
+TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
+{
+    enum TVariant { BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated };
+    for (TVariant variant : {BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated}) {
+        SCOPED_TRACE(variant);
+        Reset();
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(6, 4, 0);
+        AddModelNode(6, 0, 0);
+        Fix(1);
+        Fix(4);
+        TTestSection s;
+        s.G = 100;
+        AddBar(1, 2, s);
+        AddBar(2, 3, s);
+        AddBar(3, 4, s);
+        AddNodeLoad(2, 1, 'p', 10, 0, 0);
+        if (variant == BarLoads) {
+            AddBarLoad(2, 2, 'Y', 0, 0, -5, -5);
+            AddBarLoad(1, 2, 'Y', 0, 0, -5, -5);
+        } else {
+            AddNodeLoad(2, 2, 'p', 0, -50, 0);
+            AddNodeLoad(3, 2, 'p', 0, -50, 0);
+        }
+        LoadGroupKinds[2] = 2;
+        TCombinatie& comb = AddCombination("ULS", {{0, 1.2}, {1, 1.5}, {2, 1.5}});
+        comb.MinFactor[2] = 0.0;
+        comb.GroupModes[2] = gmPattern;
+        if (variant == EqualFactors) {
+            TCombinatie& c2 = AddCombination("SLS", {{0, 1.0}, {1, 1.0}, {2, 1.0}});
+            c2.GroupModes[2] = gmPattern;
+        }
+        if (variant == TwoGroups) {
+            AddNodeLoad(3, 3, 'p', 0, -20, 0);
+            LoadGroupKinds[3] = 2;
+            comb.MaxFactor[3] = 1.5;
+            comb.GroupModes[3] = gmPattern;
+        }
+        if (variant == Generated) {
+            CurrentCombinaties->StaticCombinations.clear();
+            LoadGroupTable[0].GammaUnfavourable = 1.35;
+            LoadGroupTable[0].GammaFavourable = LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
+            for (int g : {1, 2}) {
+                LastCC& e = LoadGroupTable[g];
+                e.GammaUnfavourable = 1.5, e.GammaFavourable = 0.0, e.ServiceFactor = 1.0, e.ExtraFactor = 0.0;
+                e.Psi0 = 0.7, e.Psi1 = 0.5, e.Psi2 = 0.3;
+            }
+            TCombinationGenerator gen(*CurrentCombinaties);
+            gen.Generate(TGenerationOptions{});
+        }
+        for (int order : {0, 1}) {
+            AnalyseModel->SetAnalysisOrder(order);
+            AnalyseModel->SetMaxIterations(8);
+            AnalyseModel->SetNormalForceAccuracy(1e-6);
+            Ui.Shown.clear();
+            RunAnalysis(Headless());
+            for (const auto& m : Ui.Shown)
+                ADD_FAILURE() << "order " << order << ": message " << m.Number << " " << m.Text;
+            EXPECT_TRUE(ResultsAvailable) << "order " << order;
+        }
+    }
 }
 
 } // namespace veltrik::test

@@ -12,6 +12,9 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "files/ProjectFile.h"
+#include "mainwindow/StartupState.h"
+#include "model/BarDivision.h"
+#include "model/BarSplitting.h"
 #include "model/NationalCodeDefaults.h"
 
 
@@ -131,6 +134,58 @@ TEST_F(SpatialFrameAnalysisTest, HorizontalLCantileverGivesTheClosedFormDeflecti
     };
     for (const Expect& r : reactions)
         EXPECT_NEAR(r.Got, r.Want, 1e-3 * P * a) << r.Name;
+}
+
+// The horizontal L with leg a held at both ends by a torsion spring kt (an integration partner hands the
+// stored torsion springs to the analysis). The springs lie in series with leg a's twist:
+//   w = P a^3 / 3EI + P b^3 / 3EI + P b^2 (a / GJ + 2 / kt).
+// Split or divided, leg a must give the same: its new inner joints are continuous, so the two springs
+// stay the only ones (copied to the inner ends they would add 2 / kt per joint).
+TEST_F(SpatialFrameAnalysisTest, ABarWithTorsionSpringsGivesTheSameResultsWholeSplitOrDivided)
+{
+    constexpr double a = 3.0, b = 2.0;
+    const double kt = G * It / a; // each spring as flexible as the whole leg
+    const double w = P * a * a * a / (3 * E * Iy) + P * b * b * b / (3 * E * Iy) + P * b * b * (a / (G * It) + 2 / kt);
+    const bool savedMode = IntegrationMode;
+    IntegrationMode = true;
+    for (int pieces : {1, 2, 3}) {
+        SCOPED_TRACE(pieces);
+        Reset();
+        Ui.Shown.clear();
+        AddModelNode(0, 0, 0);
+        AddModelNode(a, 0, 0);
+        AddModelNode(a, 0, b);
+        Fix(1);
+        const int32_t leg = AddBar(1, 2, BoxSection());
+        AddBar(2, 3, BoxSection());
+        BarTable[leg]->TorsionRelease[0] = BarTable[leg]->TorsionRelease[1] = kt;
+        AddNodeLoad(3, 1, 'p', 0, P, 0);
+        AddCombination("Q", {{1, 1.0}});
+        if (pieces == 2)
+            SplitBarAtNode(leg, AddModelNode(a / 2, 0, 0), true);
+        if (pieces == 3) {
+            BarTable[leg]->Selected[0] = 1;
+            DivideSelectedBars(3);
+        }
+        ASSERT_EQ(BarCount, 1 + pieces);
+        // The spring stays at the support and at the corner only.
+        int springs = 0;
+        for (int32_t bar = 1; bar <= BarCount; ++bar)
+            for (int e = 0; e < 2; ++e)
+                springs += BarTable[bar]->TorsionRelease[e] != RigidEndSpring;
+        EXPECT_EQ(springs, 2);
+
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        // The tip is an end of the bar that reaches node 3.
+        for (int32_t bar = 1; bar <= BarCount; ++bar)
+            if (BarTable[bar]->StartNode == 3 || BarTable[bar]->EndNode == 3)
+                EXPECT_NEAR(BarResult(1, bar).GetDisplacement2(BarTable[bar]->EndNode == 3 ? 11 : 1), -w, 1e-3 * w);
+        EXPECT_NEAR(NodeResult(1, 1).GetMomentX(), P * b, 1e-3 * P * b);
+    }
+    IntegrationMode = savedMode;
 }
 
 // Saved with its results and read back, the spatial structure keeps its z coordinates and its results.

@@ -261,6 +261,52 @@ TEST_F(GeneratorTest, ASCERulesLeaveTheGroupTableAsItWas)
     EXPECT_GT(empty.Count(), 0);
 }
 
+// The wind factor of every ultimate rule, against the codes' own lists: ASCE 7-10 2.3.2 takes
+// strength-level wind (0.5 W in combination 3, 1.0 W in 4 and 6); NSR-10 B.2.4 takes service-level wind
+// (0.8 W in B.2.4-3, 1.6 W in B.2.4-4 and B.2.4-6). The other load types are the same in both.
+TEST_F(GeneratorTest, WindFactorsOfTheAmericanAndColombianRules)
+{
+    Group(0, "D", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0);
+    Group(1, "Lr", 1.0, 0.0, 1.0, 0.0, 1.0, 1.0, 1.0, 3);
+    Group(2, "W", 1.0, 0.0, 1.0, 0.0, 1.0, 1.0, 1.0, 6);
+    struct Row {
+        int32_t rule;
+        double asce;
+        double nsr;
+        double roofLive; // the same under both codes: 1.6 leading (rules 5 and 8), 0.5 accompanying
+    };
+    const Row rows[] = {
+        {1, 0.0, 0.0, 0.0},  {2, 0.0, 0.0, 0.5},  {5, 0.0, 0.0, 1.6},  {8, 0.5, 0.8, 1.6},
+        {9, 0.5, 0.8, 0.0},  {10, 0.5, 0.8, 0.0}, {11, 1.0, 1.6, 0.5}, {12, 1.0, 1.6, 0.0},
+        {13, 1.0, 1.6, 0.0}, {14, 0.0, 0.0, 0.0}, {15, 1.0, 1.6, 0.0}, {16, 0.0, 0.0, 0.0},
+    };
+    TCombinationGenerator gen(C);
+    for (const uint8_t code : {uint8_t{5}, uint8_t{14}}) {
+        SteelCodeId = code;
+        for (const Row& r : rows) {
+            gen.SetRuleFactors(r.rule);
+            const double wind = code == 5 ? r.asce : r.nsr;
+            EXPECT_DOUBLE_EQ(LoadGroupTable[2].GammaUnfavourable, wind) << int{code} << " rule " << r.rule;
+            // Wind of kind 1 (always together) acts with its maximum also as minimum when it leads.
+            const bool leads = r.rule == 11 || r.rule == 12 || r.rule == 13 || r.rule == 15;
+            EXPECT_DOUBLE_EQ(LoadGroupTable[2].GammaFavourable, leads ? wind : 0.0) << int{code} << " rule " << r.rule;
+            EXPECT_DOUBLE_EQ(LoadGroupTable[1].GammaUnfavourable, r.roofLive) << int{code} << " rule " << r.rule;
+        }
+    }
+
+    // The whole NSR-10 generation holds 0.9 D + 1.6 W (B.2.4-6) and 1.2 D + 0.5 Lr + 1.6 W (B.2.4-4), and
+    // no combination with the ASCE wind factors.
+    SteelCodeId = 14;
+    TGenerationOptions options;
+    options.LoadGroups = false;
+    options.Characteristic = false;
+    gen.Generate(options);
+    EXPECT_TRUE(Has({0.9, 0.0, 1.6, 0.0})) << Listing();
+    EXPECT_TRUE(Has({1.2, 0.5, 1.6, 0.0})) << Listing();
+    EXPECT_TRUE(Has({1.2, 1.6, 0.8, 0.0})) << Listing(); // B.2.4-3 led by Lr
+    EXPECT_FALSE(Has({0.9, 0.0, 1.0, 0.0})) << Listing();
+}
+
 TEST_F(GeneratorTest, LoadGroupCombinationsOnePerUsedGroup)
 {
     EN1990Groups();

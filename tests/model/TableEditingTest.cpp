@@ -171,6 +171,9 @@ TEST_F(TableEditingTest, SplitAtANewNodeKeepsTheOuterEndsAndMakesTheSplitRigid)
     r.BendingReleaseY[1] = 100;
     r.BendingReleaseZ[1] = 200;
     r.TorsionRelease[0] = 3;
+    r.TorsionRelease[1] = 4;
+    r.AxialRelease[1] = 50;
+    r.ShearReleaseY[0] = 60;
     r.StartConnection = 5;
     r.EndConnection = 6;
     r.TieRod = 1;
@@ -200,6 +203,16 @@ TEST_F(TableEditingTest, SplitAtANewNodeKeepsTheOuterEndsAndMakesTheSplitRigid)
     EXPECT_EQ(p2.StartConnection, 6u);
     EXPECT_EQ(p2.BendingReleaseY[1], RigidEndSpring);
     EXPECT_EQ(p2.EndConnection, 0u);
+    // All six releases follow the bar's ends, also on the piece stored the other way round; the split is
+    // a continuous joint in torsion, axially and in shear too.
+    EXPECT_EQ(p1.ShearReleaseY[0], 60);
+    EXPECT_EQ(p2.TorsionRelease[0], 4);
+    EXPECT_EQ(p2.AxialRelease[0], 50);
+    for (const TBarRecord* p : {&p1, &p2}) {
+        EXPECT_EQ(p->TorsionRelease[1], RigidEndSpring);
+        EXPECT_EQ(p->AxialRelease[1], RigidEndSpring);
+        EXPECT_EQ(p->ShearReleaseY[1], RigidEndSpring);
+    }
     EXPECT_EQ(p1.TieRod, 0);
     EXPECT_EQ(p1.BucklingLengthY, -1.0);
     // Heights: 400 at x = 0, 200 at x = 8, so 350 at the split at x = 2.
