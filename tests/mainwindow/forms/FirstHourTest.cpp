@@ -43,6 +43,7 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "base/forms/WindowForms.h"
+#include "codes/MomentDiagram.h"
 #include "files/FileCommandSettings.h"
 #include "files/StructureChecks.h"
 #include "files/NewModel.h"
@@ -889,6 +890,23 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
         // The hinge carries no moment; the left beam's span moment is below the simply supported qL²/8.
         EXPECT_NEAR(imposed->GetBar(5)->GetMy(11), 0.0, 1e-3 * largest);
         EXPECT_LT(std::fabs(imposed->GetBar(4)->GetMy(6)), 10 * 6 * 6 / 8.0);
+        // The left beam's span moment peaks between two stations. By hand, from its end moments Ms and Me:
+        // M(x) = Ms + (Me - Ms) x / L + q x (L - x) / 2, largest where (Me - Ms) / L + q (L - 2x) / 2 = 0.
+        const double q = 10, L = 6, Ms = hand.Moments[3][0], Me = hand.Moments[3][2];
+        const double xTop = L / 2 + (Me - Ms) / (q * L);
+        const double top = Ms + (Me - Ms) * xTop / L + q * xTop * (L - xTop) / 2;
+        const TResultatenStaaf* beam = imposed->GetBar(4);
+        const int before = static_cast<int>(std::floor(xTop / 0.6)) + 1; // the station before the top
+        ASSERT_GT(xTop - (before - 1) * 0.6, 0.01) << "the top lies on a station";
+        const TSegmentExtreme found = SegmentExtreme(beam->GetMy(before), beam->GetVz(before), beam->GetMy(before + 1),
+                                                     beam->GetVz(before + 1), 0.6, false);
+        ASSERT_TRUE(found.Found);
+        EXPECT_NEAR(sign * found.Moment, top, 0.005 * std::fabs(top));
+        EXPECT_NEAR((before - 1) * 0.6 + found.At, xTop, 0.01);
+        double stations = 0;
+        for (int k = 1; k <= 11; ++k)
+            stations = std::max(stations, sign * beam->GetMy(k));
+        EXPECT_LT(stations, sign * found.Moment) << "the top " << top << " kNm at " << xTop << " m";
     }
     // The governing combinations: the envelope of the ultimate limit state, chosen in the palette's series
     // list; the moment over the middle column is its largest of the ultimate combinations.
