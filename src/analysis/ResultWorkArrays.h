@@ -63,8 +63,8 @@ int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station);
 // BarWorkBlocks positions of the six internal forces (base + s): N, Vy, Vz, Mt, My, Mz.
 constexpr int32_t BarWorkForceBase[6] = {129, 228, 327, 426, 525, 624};
 // Whether the work blocks' M_y and V_z (WorkShearIsSlopeY), M_z and V_y (WorkShearIsSlopeZ) were taken from
-// one and the same result, so that the shear is the moment's slope: not so when an envelope's bounds were
-// mixed (the upper moments with the lower shears).
+// one and the same result, so that the shear is the moment's slope: not so for an envelope, whose bounds
+// gather each station's extreme from any of its combinations.
 extern bool WorkShearIsSlopeY;
 extern bool WorkShearIsSlopeZ;
 

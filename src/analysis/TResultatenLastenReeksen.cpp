@@ -244,8 +244,10 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
     constexpr TBarResultQuantity forces[6] = {brqN, brqVy, brqVz, brqMt, brqMy, brqMz};
     constexpr int kMy = 4;
     const int32_t bars = std::min(BarCount, series->BarCount());
-    WorkShearIsSlopeY = true;
-    WorkShearIsSlopeZ = true;
+    // An envelope's bounds gather each station's extreme from any of its combinations: no bound is the
+    // slope of another.
+    WorkShearIsSlopeY = !series->IsEnvelope();
+    WorkShearIsSlopeZ = !series->IsEnvelope();
     for (int32_t b = 1; b <= bars; ++b) {
         // Bit 5 stands for N, bit 0 for Mz.
         const TResultatenStaaf* chosen[6];

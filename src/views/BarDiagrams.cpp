@@ -184,13 +184,15 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
             d.EndLower = end.Lower;
             d.EndUpper = end.Upper;
             if (g_MomentSlopeRow >= 0 && !mirrored && (Letter == 'Y' || Letter == 'Z')) {
-                // dM_y/dx = V_z and dM_z/dx = V_y; only one result has a slope (an envelope's bounds do not).
+                // dM_y/dx = V_z and dM_z/dx = V_y; only one result has a slope (an envelope's bounds, which
+                // differ, do not).
                 const int shear = Letter == 'Y' ? 3 : 2;
                 const TStationValues lower = SlotArray(b, shear, g_MomentSlopeRow);
                 const TStationValues upper = SlotArray(b, shear, g_MomentSlopeRow + 1);
                 if (own.Lower == own.Upper && lower == upper) {
+                    // The shown rows hold the shear of a bar that is not mirrored turned round.
                     d.HasSlopes = true;
-                    d.Slope = lower;
+                    d.Slope = BarTable[b]->Mirrored != 0 ? lower : Negated(lower);
                 }
             }
             DrawValueLabels(d);

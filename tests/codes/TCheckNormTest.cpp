@@ -235,7 +235,7 @@ TEST_F(CheckNormTest, AMomentBetweenStationsLargerThanAtBothIsChecked)
     EXPECT_NEAR(StationSectionRatio(b, 4), 6.5 * 1.8e6 / capacity, 1e-9);
     EXPECT_NEAR(StationSectionRatio(b, 6), 3.5 * 3.0e6 / capacity, 1e-9);
     EXPECT_FALSE(c.Between);
-    // An envelope whose bounds were mixed has no slope to go by: the stations alone.
+    // An envelope has no slope to go by: the stations alone.
     WorkShearIsSlopeY = false;
     TTestNorm mixed(b);
     mixed.CheckAllPositions("Q");

@@ -296,11 +296,12 @@ TEST_F(TwoSpanBeam, LabelsAtTheMiddleSupportAndAtTheStationsNextToTheSpanMaxima)
 // its place is named. Bar 2 is drawn from the middle support: its top at 2.5 m from its start (pixel 750).
 TEST_F(TwoSpanBeam, WithItsShearTheSpanMomentIsLabelledAtItsTopBetweenStations)
 {
+    // The shown rows hold the shear of a bar that is not mirrored turned round: -dM/dx.
     TStationValues v1{}, v2{};
     for (int k = 1; k <= 11; ++k) {
         const double x = (k - 1) * L / 10;
-        v1[k - 1] = 3 * q * L / 8 - q * x;        // dM/dx of bar 1
-        v2[k - 1] = -(3 * q * L / 8 - q * (L - x)); // bar 2 runs the other way
+        v1[k - 1] = -(3 * q * L / 8 - q * x);   // dM/dx of bar 1
+        v2[k - 1] = 3 * q * L / 8 - q * (L - x); // bar 2 runs the other way
     }
     Fill(1, brqVz, v1);
     Fill(2, brqVz, v2);
