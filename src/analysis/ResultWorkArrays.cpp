@@ -13,6 +13,8 @@ namespace veltrik {
 std::unique_ptr<TBarBlockTable> BarResultBlocks;
 std::unique_ptr<TBarBlockTable> BarWorkBlocks;
 int32_t WorkBlockBarCount = 0;
+bool WorkShearIsSlopeY = true;
+bool WorkShearIsSlopeZ = true;
 std::unique_ptr<std::vector<TNodeReactionEntry>> NodeResultBlocks;
 int32_t NodeResultCount = 0;
 TResultatenReeks* CurrentResultSeries = nullptr;

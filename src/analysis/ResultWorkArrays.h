@@ -62,6 +62,11 @@ extern TResultatenReeks* CurrentResultSeries;
 int32_t BarResultPosition(TBarResultQuantity Quantity, int Row, int Station);
 // BarWorkBlocks positions of the six internal forces (base + s): N, Vy, Vz, Mt, My, Mz.
 constexpr int32_t BarWorkForceBase[6] = {129, 228, 327, 426, 525, 624};
+// Whether the work blocks' M_y and V_z (WorkShearIsSlopeY), M_z and V_y (WorkShearIsSlopeZ) were taken from
+// one and the same result, so that the shear is the moment's slope: not so for an envelope, whose bounds
+// gather each station's extreme from any of its combinations.
+extern bool WorkShearIsSlopeY;
+extern bool WorkShearIsSlopeZ;
 
 // BarResultBlocks positions of the member checks' section and stability ratio of station s (base + s);
 // a ratio below 0 means no check (-1) or not computable (-2).

@@ -244,6 +244,10 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
     constexpr TBarResultQuantity forces[6] = {brqN, brqVy, brqVz, brqMt, brqMy, brqMz};
     constexpr int kMy = 4;
     const int32_t bars = std::min(BarCount, series->BarCount());
+    // An envelope's bounds gather each station's extreme from any of its combinations: no bound is the
+    // slope of another.
+    WorkShearIsSlopeY = !series->IsEnvelope();
+    WorkShearIsSlopeZ = !series->IsEnvelope();
     for (int32_t b = 1; b <= bars; ++b) {
         // Bit 5 stands for N, bit 0 for Mz.
         const TResultatenStaaf* chosen[6];
@@ -254,6 +258,8 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
         }
         if (!chosen[0])
             continue;
+        WorkShearIsSlopeY = WorkShearIsSlopeY && chosen[kMy] == chosen[2];
+        WorkShearIsSlopeZ = WorkShearIsSlopeZ && chosen[5] == chosen[1];
         double* work = BarWorkBlock(b);
         double* display = BarResultBlock(b);
         for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {

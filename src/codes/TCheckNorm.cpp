@@ -7,6 +7,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
+#include "codes/MomentDiagram.h"
 #include "model/BarGeometry.h"
 #include "model/FileState.h"
 #include "model/MemberLength.h"
@@ -207,50 +208,113 @@ void TCheckNorm::KeepGoverningForces(double (&Force)[6][StationCount + 1], doubl
         EndMoment[e][Position] = ends[e];
 }
 
+void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
+{
+    const std::unique_ptr<TCheckDetail> detail = NewDetail();
+    double sectionMax = 0;
+    double stabilityMax = 0;
+    try {
+        CheckPosition(P, sectionMax, *detail, 0, stabilityMax);
+    } catch (...) {
+        ShowCheckMessage(MainWindowLink().GetMessageText(kTextPositionFailed));
+        // The position could not be set up: nothing of it is computable, and the ratios of the
+        // previous position must not be taken for this one.
+        std::fill(std::begin(Ratio), std::end(Ratio), NotComputable);
+        sectionMax = NotComputable;
+        stabilityMax = NotComputable;
+    }
+    for (int k = 0; k < StabilityCheckCount; ++k) {
+        const double r = Ratio[FirstStabilityCheck + k];
+        double& station = StationStabilityRatio[k][P];
+        const bool rises = k == kStabilityTieReplaces ? r >= station : r > station;
+        if (!rises)
+            continue;
+        station = r;
+        try {
+            StoreStabilityDetail(k);
+        } catch (...) {
+        }
+    }
+    if (UpdateStationSectionRatio(P, sectionMax))
+        KeepGoverningForces(SectionGoverningForce, SectionGoverningEndMoment);
+    if (UpdateStationStabilityRatio(P, stabilityMax))
+        KeepGoverningForces(StabilityGoverningForce, StabilityGoverningEndMoment);
+    double before[CheckCount];
+    std::copy(std::begin(GoverningRatio), std::end(GoverningRatio), before);
+    try {
+        KeepGoverning(*detail);
+    } catch (...) {
+    }
+    for (int k = 0; k < CheckCount; ++k)
+        if (GoverningRatio[k] == Ratio[k] && GoverningRatio[k] > before[k])
+            GoverningCaption[k] = Caption;
+}
+
+std::vector<TCheckNorm::TBetweenPlace> TCheckNorm::PlacesBetweenStations() const
+{
+    std::vector<TBetweenPlace> places;
+    const double* w = BarWorkBlocks ? BarWorkBlock(BarNo) : nullptr;
+    if (!w || BarNo < 1 || BarNo > BarCount || !BarTable[BarNo])
+        return places;
+    const auto W = [w](int k, int s) { return w[BarWorkForceBase[k] + s]; };
+    const double length = BarLength(BarNo);
+    const double d = length / (StationCount - 1);
+    if (!(d > 0))
+        return places;
+    const std::array<bool, 10> pointLoad = PointLoadStretches(BarNo);
+    TStationMoments diagram[2]{};
+    for (int s = 1; s <= StationCount; ++s) {
+        diagram[0][static_cast<size_t>(s - 1)] = W(4, s);
+        diagram[1][static_cast<size_t>(s - 1)] = W(5, s);
+    }
+    for (int s = 1; s < StationCount; ++s) {
+        // The slope of M_y is V_z, that of M_z is V_y, as the bar's section forces follow from its
+        // displacements.
+        const TSegmentExtreme extremes[2] = {
+            WorkShearIsSlopeY ? SegmentExtreme(W(4, s), W(2, s), W(4, s + 1), W(2, s + 1), d, pointLoad[static_cast<size_t>(s - 1)])
+                              : TSegmentExtreme{},
+            WorkShearIsSlopeZ ? SegmentExtreme(W(5, s), W(1, s), W(5, s + 1), W(1, s + 1), d, pointLoad[static_cast<size_t>(s - 1)])
+                              : TSegmentExtreme{}};
+        for (int m = 0; m < 2; ++m) {
+            if (!extremes[m].Found)
+                continue;
+            const double t = extremes[m].At / d;
+            TBetweenPlace place;
+            place.NearStation = t < 0.5 ? s : s + 1;
+            for (int k : {0, 3})
+                place.Force[k] = W(k, s) + (W(k, s + 1) - W(k, s)) * t;
+            // Beside a point load the shear of either side acts at the place: the larger one.
+            for (int k : {1, 2})
+                place.Force[k] = std::fabs(W(k, s)) >= std::fabs(W(k, s + 1)) ? W(k, s) : W(k, s + 1);
+            place.Force[4 + m] = extremes[m].Moment;
+            const int other = 1 - m;
+            place.Force[4 + other] = extremes[other].Found && std::fabs(extremes[other].At - extremes[m].At) < 1e-9 * d
+                                         ? extremes[other].Moment
+                                         : DiagramMomentAt(diagram[other], s + t);
+            places.push_back(place);
+        }
+    }
+    return places;
+}
+
 void TCheckNorm::CheckAllPositions(const std::string& Caption)
 {
     try {
-        for (int32_t P = 1; P <= StationCount; ++P) {
-            const std::unique_ptr<TCheckDetail> detail = NewDetail();
-            double sectionMax = 0;
-            double stabilityMax = 0;
+        for (int32_t P = 1; P <= StationCount; ++P)
+            CheckOnePosition(P, Caption);
+        for (const TBetweenPlace& place : PlacesBetweenStations()) {
+            Between = true;
+            std::copy(std::begin(place.Force), std::end(place.Force), BetweenForce);
             try {
-                CheckPosition(P, sectionMax, *detail, 0, stabilityMax);
+                CheckOnePosition(place.NearStation, Caption);
             } catch (...) {
-                ShowCheckMessage(MainWindowLink().GetMessageText(kTextPositionFailed));
-                // The position could not be set up: nothing of it is computable, and the ratios of the
-                // previous position must not be taken for this one.
-                std::fill(std::begin(Ratio), std::end(Ratio), NotComputable);
-                sectionMax = NotComputable;
-                stabilityMax = NotComputable;
+                Between = false;
+                throw;
             }
-            for (int k = 0; k < StabilityCheckCount; ++k) {
-                const double r = Ratio[FirstStabilityCheck + k];
-                double& station = StationStabilityRatio[k][P];
-                const bool rises = k == kStabilityTieReplaces ? r >= station : r > station;
-                if (!rises)
-                    continue;
-                station = r;
-                try {
-                    StoreStabilityDetail(k);
-                } catch (...) {
-                }
-            }
-            if (UpdateStationSectionRatio(P, sectionMax))
-                KeepGoverningForces(SectionGoverningForce, SectionGoverningEndMoment);
-            if (UpdateStationStabilityRatio(P, stabilityMax))
-                KeepGoverningForces(StabilityGoverningForce, StabilityGoverningEndMoment);
-            double before[CheckCount];
-            std::copy(std::begin(GoverningRatio), std::end(GoverningRatio), before);
-            try {
-                KeepGoverning(*detail);
-            } catch (...) {
-            }
-            for (int k = 0; k < CheckCount; ++k)
-                if (GoverningRatio[k] == Ratio[k] && GoverningRatio[k] > before[k])
-                    GoverningCaption[k] = Caption;
+            Between = false;
         }
     } catch (...) {
+        Between = false;
         ShowCheckMessage(MainWindowLink().GetMessageText(kTextBarFailed));
     }
 }

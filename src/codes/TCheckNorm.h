@@ -149,7 +149,9 @@ public:
     // governing forces of the station. SectionMax and StabilityMax: the largest ratios (0 when none is
     // positive).
     void CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Detail, int Mode, double& StabilityMax);
-    // Checks positions 1..11 for the combination in the bar's work block; Caption names it.
+    // Checks positions 1..11 for the combination in the bar's work block; Caption names it. Where the
+    // moment between two stations is larger than at both (a point load between them, the top of a curved
+    // stretch), that place is checked too, under the nearer station's number.
     void CheckAllPositions(const std::string& Caption);
     void SetSection(const TFixedSectionRecord& Source, double BarLengthM);
     void SetBucklingLengths(double NewLy, double NewLz);
@@ -179,6 +181,10 @@ public:
     // Per stability check 14 + k, the largest ratio at each station (index 1..11; 0 unused).
     double StationStabilityRatio[StabilityCheckCount][StationCount + 1] = {};
     int32_t Position = 1;
+    // Set while a place between two stations is checked: its forces (kN, kNm, in the order of the work
+    // block: N, Vy, Vz, Mt, My, Mz) replace those of station Position.
+    bool Between = false;
+    double BetweenForce[6] = {};
     double N = 0, Vy = 0, Vz = 0, Mt = 0, My = 0, Mz = 0;
     double MyStart = 0, MyMid = 0, MyEnd = 0, MyMaxAbs = 0;
     // M_y at the quarter and three-quarter points of the bar in the same combination (Nmm): what the moment
@@ -221,6 +227,15 @@ public:
     double Ratio[CheckCount] = {};
 
 private:
+    // One position of CheckAllPositions: its checks, station ratios and governing values.
+    void CheckOnePosition(int32_t P, const std::string& Caption);
+    // The places between stations of the work block's combination whose moment is larger than at both
+    // stations, with their forces.
+    struct TBetweenPlace {
+        int32_t NearStation = 0;
+        double Force[6] = {};
+    };
+    std::vector<TBetweenPlace> PlacesBetweenStations() const;
     long double RunCheck(int K, TCheckDetail& Detail);
     void RunCheckInto(int K, TCheckDetail& Detail, double& Max);
     void KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1]);

@@ -99,15 +99,16 @@ void TCheckNorm::PrepareFromWorkBlock()
     }
     const auto W = [w](int k, int s) { return w[BarWorkForceBase[k] + s]; };
     const int32_t P = Position;
-    N = W(0, P);
+    const auto F = [&](int k) { return Between ? BetweenForce[k] : W(k, P); };
+    N = F(0);
     // A tie rod takes no compression.
     if (BarTable[BarNo]->TieRod != 0 && N < 0)
         N = 0;
-    Vy = W(1, P);
-    Vz = W(2, P);
-    Mt = W(3, P);
-    My = W(4, P);
-    Mz = W(5, P);
+    Vy = F(1);
+    Vz = F(2);
+    Mt = F(3);
+    My = F(4);
+    Mz = F(5);
     MyStart = W(4, 1);
     MyMid = W(4, 6);
     MyEnd = W(4, 11);

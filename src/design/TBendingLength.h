@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "design/SavedAnalysisState.h"
 #include "model/BarReinforcement.h"
 #include "model/StructureTables.h"
 
@@ -23,7 +24,6 @@ class TBandFactorCache;
 class TCombinaties;
 class TLogBestand;
 class TResultaten;
-struct TSavedAnalysisState;
 
 // The two temporary load groups of the buckling and deflection runs and their combinations.
 constexpr int32_t BucklingGroupZ = 49; // "Bending Length Z": local y loads, buckling about z
@@ -165,7 +165,7 @@ private:
     bool FLoadGroupsSaved = false;
     std::unique_ptr<TCombinaties> FCombinations;
     bool FCombinationsSaved = false;
-    std::unique_ptr<TSavedAnalysisState> FResults;
+    TSavedAnalysisStatePtr FResults;
     std::vector<uint8_t> FSavedTieRods;
     std::vector<std::array<uint8_t, 6>> FSavedOneSided;
     bool FFlagsSaved = false;

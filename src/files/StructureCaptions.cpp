@@ -218,12 +218,7 @@ std::string LoadsCaption(int32_t structureType)
     std::string s = Text(LoadsPerMetre(structureType) ? kLoadsPerMetreStepText : kLoadsStepText);
     std::string combination;
     if (ShownCombination == 0) {
-        std::string group;
-        if (CurrentLoadGroup >= 0 && CurrentLoadGroup < LoadGroupTableSize)
-            group = LoadGroupTable[CurrentLoadGroup].GetName();
-        if (group.empty())
-            group = std::to_string(CurrentLoadGroup);
-        s += " - " + group;
+        s += " - " + LoadGroupDisplayName(CurrentLoadGroup);
     } else {
         combination = " " + MainWindowLink().CombinationName(ShownCombination);
     }

@@ -4,18 +4,22 @@
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "analysis/BandFactorCache.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TRekenhart.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/TResultatenReeks.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "design/DesignRunProgress.h"
 #include "design/DynamicLoadGroupCheck.h"
 #include "design/SteelTimberDesignRun.h"
 #include "design/PreCalculationChecks.h"
+#include "design/SavedAnalysisState.h"
 #include "design/TBendingLength.h"
 #include "files/FileCommandSettings.h"
 #include "files/PendingProjectServices.h"
@@ -27,6 +31,7 @@
 #include "mainwindow/EigenmodeRuns.h"
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/MainWindowServices.h"
+#include "model/ConcreteStrength.h"
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
@@ -105,8 +110,43 @@ void DiscardBeforeRun(const TAnalysisRequest& R, int32_t ModeFromFile)
     ResultsFromFile = false;
 }
 
+// The results the user had before a static second-order run, kept aside: such a run fails where the
+// first-order one did not (a load beyond the buckling load, a stiffness that becomes negative), and a failed
+// run must not take the results already asked for with it.
+struct TResultsBeforeRun {
+    TSavedAnalysisStatePtr State;
+    std::vector<TReinforcementRecord> Reinforcement;
+    bool Reinforced = false;
+
+    // Results with modes stay in place: the static run reads them (quasi-static correction, multimodal
+    // groups), so they cannot be set aside.
+    void Take()
+    {
+        if (!ResultsAvailable || !ModelResults || ModelResults->DynamicResults().ModeCount() > 0)
+            return;
+        Reinforced = ReinforcementDesignDone;
+        Reinforcement = CopyReinforcementRecords();
+        State = TakeAnalysisState();
+        // The discard before the run finds the reinforcement of the results taken aside to clear.
+        ReinforcementDesignDone = Reinforced;
+    }
+    // After a failed run: the results taken aside are live again, as the user had them.
+    void PutBack()
+    {
+        if (!State)
+            return;
+        PutBackAnalysisState(std::move(State));
+        PutBackReinforcementRecords(Reinforcement);
+        ReinforcementDesignDone = Reinforced;
+        UpdateStructureCaptions();
+        MainWindowLink().UpdateControls();
+        if (CurrentResultSeries)
+            MainFormHost().SelectShownSeries(CurrentResultSeries->GetName());
+    }
+};
+
 // Options with the dialog; false when the user did not press OK.
-bool OptionsFromDialog(TAnalysisRequest& R, TAnalysisOptions& O)
+bool OptionsFromDialog(TAnalysisRequest& R, TAnalysisOptions& O, TResultsBeforeRun& Before)
 {
     TAnalysisTypeChoice choice;
     choice.EigenvectorCount = O.EigenvectorCount;
@@ -120,6 +160,8 @@ bool OptionsFromDialog(TAnalysisRequest& R, TAnalysisOptions& O)
     const TAnalysisTypeDialogHook& dialog = DialogHook();
     if (!dialog || !dialog(choice))
         return false;
+    if (choice.Page == 0 && choice.SecondOrder)
+        Before.Take();
     DiscardBeforeRun(R, 2);
     R.Dynamic = choice.Page == 1;
     O.QuasiStaticCorrection = choice.QuasiStaticCorrection;
@@ -367,8 +409,9 @@ void RunAnalysis(const TAnalysisRequest& Request)
     }
 
     // 4 and 5. Options.
+    TResultsBeforeRun before;
     if (!R.NoDialog) {
-        if (!OptionsFromDialog(R, O))
+        if (!OptionsFromDialog(R, O, before))
             return;
     } else {
         OptionsFromModel(R, O);
@@ -383,8 +426,10 @@ void RunAnalysis(const TAnalysisRequest& Request)
         combinations.MakeVectorCombinations(O.EigenvectorCount);
     else
         combinations.ClearVectorList();
-    if (!EnsureCombinations(combinations, R.Dynamic))
+    if (!EnsureCombinations(combinations, R.Dynamic)) {
+        before.PutBack();
         return;
+    }
 
     // 9. The eigenmode runs the multimodal and harmonic groups need come first. They are dynamic runs,
     // which neither add nor take away temporary springs: the springs of step 3 stay for the static run
@@ -496,6 +541,9 @@ void RunAnalysis(const TAnalysisRequest& Request)
                 combinations.DeleteMultimodal(1);
         }
     }
+
+    if (!completed)
+        before.PutBack();
 
     // 14. Redraw.
     if (!R.KeepViews) {

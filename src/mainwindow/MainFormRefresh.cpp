@@ -17,10 +17,8 @@ namespace veltrik {
 std::vector<std::string> LoadGroupListEntries()
 {
     std::vector<std::string> entries;
-    for (int32_t i = 0; i <= 8; ++i) {
-        const std::string name = byteimage::ShortStringText(LoadGroupTable[i].Name, 255);
-        entries.push_back(name.empty() ? std::to_string(i) : name);
-    }
+    for (int32_t i = 0; i <= 8; ++i)
+        entries.push_back(LoadGroupDisplayName(i));
     return entries;
 }
 

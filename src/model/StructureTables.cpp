@@ -210,6 +210,14 @@ std::string LastCC::GetName() const
     return std::string(reinterpret_cast<const char*>(Name + 1), Name[0]);
 }
 
+std::string LoadGroupDisplayName(int32_t Group)
+{
+    if (Group < 0 || Group >= LoadGroupTableSize)
+        return std::to_string(Group);
+    const std::string name = LoadGroupTable[Group].GetName();
+    return name.empty() ? std::to_string(Group) : name;
+}
+
 void LastCC::SetName(const std::string& name)
 {
     const size_t n = std::min<size_t>(name.size(), 255);

@@ -210,6 +210,11 @@ struct LastCC : TLastCCData {
     void SetName(const std::string& name); // cut to 255 bytes
 };
 
+// The name a load group goes by wherever it is listed (the loads palette's list, the combination of the
+// group alone and so its result series): the name of its entry of LoadGroupTable, or its number when the
+// entry has none.
+std::string LoadGroupDisplayName(int32_t Group);
+
 // The tables. Index 0 is unused: node and bar numbers are 1-based.
 extern TNodeRecord* NodeTable[MaxNodes + 1];
 extern TBarRecord* BarTable[MaxBars + 1];

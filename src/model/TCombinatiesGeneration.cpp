@@ -25,9 +25,7 @@ void TCombinaties::AddLoadGroupCombinations()
             continue;
         auto c = std::make_unique<TCombinatie>();
         ResetCombination(*c);
-        c->Name = LoadGroupTable[g].GetName();
-        if (c->Name.empty())
-            c->Name = std::to_string(g);
+        c->Name = LoadGroupDisplayName(g);
         c->MaxFactor[g] = 1.0;
         c->MinFactor[g] = 1.0;
         c->Kind = ckLoadGroup;

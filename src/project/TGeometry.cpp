@@ -13,6 +13,7 @@
 #include "base/MainWindowLink.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
+#include "model/StructureTables.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -522,9 +523,7 @@ void TGeometry::RefreshSeriesNames()
                 }
             if (active != 1)
                 continue;
-            comb->Name = LoadGroupTable[group].GetName();
-            if (comb->Name.empty())
-                comb->Name = std::to_string(group);
+            comb->Name = LoadGroupDisplayName(group);
             if (c.Results && i <= c.Results->CombinationResults().Count())
                 if (TResultatenReeks* series = c.Results->CombinationResults().GetSeries(i, false))
                     series->SetName(comb->Name);

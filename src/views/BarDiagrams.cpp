@@ -141,6 +141,9 @@ void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
     }
 }
 
+// The result row of the moment plot being drawn whose slopes the labels may read (-1: none).
+int g_MomentSlopeRow = -1;
+
 template <typename F, typename P = std::nullptr_t>
 void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical,
                         P prefetch = nullptr)
@@ -180,6 +183,18 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
             d.StartUpper = start.Upper;
             d.EndLower = end.Lower;
             d.EndUpper = end.Upper;
+            if (g_MomentSlopeRow >= 0 && !mirrored && (Letter == 'Y' || Letter == 'Z')) {
+                // dM_y/dx = V_z and dM_z/dx = V_y; only one result has a slope (an envelope's bounds, which
+                // differ, do not).
+                const int shear = Letter == 'Y' ? 3 : 2;
+                const TStationValues lower = SlotArray(b, shear, g_MomentSlopeRow);
+                const TStationValues upper = SlotArray(b, shear, g_MomentSlopeRow + 1);
+                if (own.Lower == own.Upper && lower == upper) {
+                    // The shown rows hold the shear of a bar that is not mirrored turned round.
+                    d.HasSlopes = true;
+                    d.Slope = BarTable[b]->Mirrored != 0 ? lower : Negated(lower);
+                }
+            }
             DrawValueLabels(d);
         }
         SetDiagramColour();
@@ -314,7 +329,9 @@ void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
     if (DiagramColouring)
         UpdatePlotMaximum();
     const auto arrays = [&](int32_t b) { return TBarArrays{SlotArray(b, slot, row), SlotArray(b, slot, row + 1)}; };
+    g_MomentSlopeRow = row;
     DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3, prefetch);
+    g_MomentSlopeRow = -1;
     FlushDiagramLines();
     DevSetColor(0x0000FF);
 }

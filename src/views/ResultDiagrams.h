@@ -101,6 +101,10 @@ struct TValueLabelData {
     bool RelativeMode = false;
     bool Displacement = false;
     TStationValues Lower{}, Upper{}, StartLower{}, StartUpper{}, EndLower{}, EndUpper{};
+    // A moment diagram of one result (not an envelope) with its slope dM/dx at the stations (the shear with
+    // the sign that makes it the slope): its largest values between stations are labelled where they are.
+    bool HasSlopes = false;
+    TStationValues Slope{};
 };
 void BuildCollinearChains();
 int32_t FindChainNeighbourAtStart(int32_t Bar, bool& SameDirection);

@@ -3,6 +3,7 @@
 // once; and the chains of collinear bars that this needs.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
+#include "codes/MomentDiagram.h"
 #include "model/BarGeometry.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
@@ -62,9 +64,18 @@ void DrawSideLabel(int Side, const std::string& Text, double Position)
     const TDiagramPixels& px = DiagramPixels[Side];
     const int k = static_cast<int>(std::trunc(Position));
     TPoint anchor = px.Diagram[k - 1], reference = px.Axis[k - 1];
-    if (RoundHalfEven(2 * Position) % 2 != 0 && k < 11) {
+    const double fraction = Position - k;
+    if (RoundHalfEven(2 * Position) % 2 != 0 && k < 11 && std::fabs(fraction - 0.5) < 1e-9) {
         anchor = {(px.Diagram[k - 1].X + px.Diagram[k].X) / 2, (px.Diagram[k - 1].Y + px.Diagram[k].Y) / 2};
         reference = {(px.Axis[k - 1].X + px.Axis[k].X) / 2, (px.Axis[k - 1].Y + px.Axis[k].Y) / 2};
+    } else if (fraction > 1e-9 && k < 11) {
+        // A place between two stations: on the diagram's straight line between them.
+        const auto between = [fraction](TPoint a, TPoint b) {
+            return TPoint{static_cast<int>(std::lround(a.X + (b.X - a.X) * fraction)),
+                          static_cast<int>(std::lround(a.Y + (b.Y - a.Y) * fraction))};
+        };
+        anchor = between(px.Diagram[k - 1], px.Diagram[k]);
+        reference = between(px.Axis[k - 1], px.Axis[k]);
     }
     TPoint centre;
     TextCentreBeyondPoint(Text, anchor, reference, centre);
@@ -120,13 +131,40 @@ void LabelValue(int Side, double Value, double Position)
     DrawSideLabel(Side, QuantityLabelText(Value), Position);
 }
 
-void LabelMinValue(double Value, double Position)
+// The largest moment next to station K (2..10) that lies between stations, on the side of Value: at a
+// point load between two stations or at the top of a curved stretch, where the stations fall short.
+bool MomentBetweenStations(int K, double Value, double& Moment, double& Position)
 {
-    LabelValue(0, Value, Position);
+    const TValueLabelData& d = *g_Label;
+    if (!d.HasSlopes || d.RelativeMode)
+        return false;
+    const double step = BarLength(d.Bar) / 10;
+    const std::array<bool, 10> pointLoad = PointLoadStretches(d.Bar);
+    bool found = false;
+    for (int first : {K - 1, K}) {
+        const size_t a = static_cast<size_t>(first - 1), b = a + 1;
+        const TSegmentExtreme e =
+            SegmentExtreme(d.Upper[a], d.Slope[a], d.Upper[b], d.Slope[b], step, pointLoad[a]);
+        if (!e.Found || (e.Moment < 0) != (Value < 0) || std::fabs(e.Moment) <= std::fabs(found ? Moment : Value))
+            continue;
+        found = true;
+        Moment = e.Moment;
+        Position = first + e.At / step;
+    }
+    return found;
 }
-void LabelMaxValue(double Value, double Position)
+
+// An interior extreme of station K on Side: where the moment between stations is larger, that value at its
+// place, with its distance from the bar's start.
+void LabelInteriorExtreme(int Side, int K, double Value, double Position)
 {
-    LabelValue(1, Value, Position);
+    double moment = 0, at = 0;
+    if (std::fabs(Value) > LabelThreshold && MomentBetweenStations(K, Value, moment, at)) {
+        const double x = (at - 1) * BarLength(g_Label->Bar) / 10;
+        DrawSideLabel(Side, QuantityLabelText(moment) + " (x = " + FormatQuantityShort(10001, x) + ")", at);
+        return;
+    }
+    LabelValue(Side, Value, Position);
 }
 
 // The end label of a displacement diagram at an end without neighbour.
@@ -316,10 +354,10 @@ void DrawValueLabels(const TValueLabelData& Data)
         const int i = k - 1;
         if (L[i] < 0 && std::fabs(L[i]) * length > LabelThreshold && kExtremeFactor * L[i] < L[i - 1] &&
             L[i] <= L[i + 1])
-            LabelMinValue(L[i], L[i] < L[i + 1] ? k : k + 0.5);
+            LabelInteriorExtreme(0, k, L[i], L[i] < L[i + 1] ? k : k + 0.5);
         if (U[i] > 0 && std::fabs(U[i]) * length > LabelThreshold && kExtremeFactor * U[i] > U[i - 1] &&
             U[i] >= U[i + 1])
-            LabelMaxValue(U[i], U[i] > U[i + 1] ? k : k + 0.5);
+            LabelInteriorExtreme(1, k, U[i], U[i] > U[i + 1] ? k : k + 0.5);
     }
     for (const bool atStart : {true, false}) {
         const int32_t neighbour = atStart ? Data.StartNeighbour : Data.EndNeighbour;

@@ -6,10 +6,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
 #include "base/Errors.h"
+#include "base/Real48.h"
+#include "codes/MomentDiagram.h"
 
 namespace veltrik::test {
 namespace {
@@ -155,6 +158,89 @@ TEST_F(CheckNormTest, ARunKeepsGoverningRatiosWhereAndInWhichCombination)
     EXPECT_TRUE((*SteelDesign.SteelResultTable)[ipe]);
     EXPECT_FALSE((*SteelDesign.SteelResultTable)[zed]);
     EXPECT_FALSE((*SteelDesign.SteelResultTable)[timber]);
+}
+
+// The largest moment between two stations 0.6 m apart (a bar of 6 m), each case by hand.
+TEST(SegmentExtremeTest, FindsThePeakBetweenTwoStationsByHand)
+{
+    const double d = 0.6;
+    // Simply supported, L = 6 m, end moments -20 and -10 kNm, q = 10 kN/m: M(x) = q x (L - x) / 2 - 20 (1 -
+    // x/L) - 10 x/L, V(x) = q (L/2 - x) + 10/6; the top where V = 0, x = 3 + 1/6 (between 3.0 and 3.6 m):
+    // 10 x 3.1667 x 2.8333 / 2 - 20 x 0.47222 - 10 x 0.52778 = 30.1389 kNm.
+    const auto ends = [](double x) { return 10 * x * (6 - x) / 2 - 20 * (1 - x / 6) - 10 * x / 6; };
+    const auto endsV = [](double x) { return 10 * (3 - x) + 10.0 / 6; };
+    // A triangular load rising to q0 = 10 kN/m: M(x) = q0 L x (1 - x²/L²) / 6, V(x) = q0 L / 6 - q0 x² / (2 L);
+    // the top at x = L / sqrt(3) = 3.4641 m: q0 L² / (9 sqrt 3) = 23.094 kNm.
+    const auto tri = [](double x) { return 10.0 * 6 * x * (1 - x * x / 36) / 6; };
+    const auto triV = [](double x) { return 10.0 * 6 / 6 - 10 * x * x / 12; };
+    // 10 kN at 2.1 m: M(x) = 6.5 x before, 3.5 (6 - x) after; 13.65 kNm under the load.
+    const auto point = [](double x) { return x <= 2.1 ? 6.5 * x : 3.5 * (6 - x); };
+    const auto pointV = [](double x) { return x < 2.1 ? 6.5 : -3.5; };
+    struct Case {
+        const char* Name;
+        double A; // the first station's place (m)
+        std::function<double(double)> M, V;
+        bool PointLoad;
+        bool Found;
+        double At, Moment;
+    };
+    const Case cases[] = {
+        {"end moments and a uniform load", 3.0, ends, endsV, false, true, 1.0 / 6, 30.138889},
+        {"triangular load", 3.0, tri, triV, false, true, 6 / std::sqrt(3.0) - 3, 360 / (9 * std::sqrt(3.0))},
+        {"point load between the stations", 1.8, point, pointV, true, true, 0.3, 13.65},
+        {"a stretch that only rises", 0.6, tri, triV, false, false, 0, 0},
+        {"a constant moment with a shear that does not fit it", 3.0, [](double) { return 8.0; },
+         [](double) { return 10.0; }, false, false, 0, 0},
+        {"the same point load, hogging", 1.8, [&](double x) { return -point(x); },
+         [&](double x) { return -pointV(x); }, true, true, 0.3, -13.65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double b = c.A + d;
+        // The shears at the stations are those of the sides facing the stretch.
+        const TSegmentExtreme e = SegmentExtreme(c.M(c.A), c.V(c.A + 1e-9), c.M(b), c.V(b - 1e-9), d, c.PointLoad);
+        ASSERT_EQ(e.Found, c.Found);
+        if (!c.Found)
+            continue;
+        EXPECT_NEAR(e.At, c.At, 1e-6);
+        EXPECT_NEAR(e.Moment, c.Moment, 1e-5);
+    }
+}
+
+// The member checks take the place between two stations where the moment is larger than at both: a point
+// load of 10 kN at 2.1 m on the simply supported bar of 6 m (the moments and shears of the case above put
+// into the work block) gives 13.65 kNm under the load, where the stations give 12.6 kNm at most. The check
+// of the place counts for the nearer station (2.4 m, station 5); the other stations keep their own.
+TEST_F(CheckNormTest, AMomentBetweenStationsLargerThanAtBothIsChecked)
+{
+    Line();
+    const int32_t b = Bar(1, 2, IpeSection());
+    AllocateResultWorkArrays(BarCount);
+    for (int s = 1; s <= StationCount; ++s) {
+        const double x = 0.6 * (s - 1);
+        SetStationForce(b, 4, s, x <= 2.1 ? 6.5 * x : 3.5 * (6 - x));
+        SetStationForce(b, 2, s, x < 2.1 ? 6.5 : -3.5);
+    }
+    TBarLoadItemData load{};
+    load.Kind = 'p';
+    load.Value1 = DoubleToReal48(2.1);
+    load.Value4 = DoubleToReal48(10);
+    AppendToChain(BarTable[b]->LoadChain[0], load);
+    TTestNorm c(b);
+    c.CheckAllPositions("Q");
+    const double capacity = c.WelY * c.Fyd; // Nmm
+    ASSERT_GT(capacity, 0);
+    EXPECT_NEAR(c.GoverningRatio[2], 13.65e6 / capacity, 1e-9);
+    EXPECT_NEAR(StationSectionRatio(b, 5), 13.65e6 / capacity, 1e-9);
+    EXPECT_NEAR(StationSectionRatio(b, 4), 6.5 * 1.8e6 / capacity, 1e-9);
+    EXPECT_NEAR(StationSectionRatio(b, 6), 3.5 * 3.0e6 / capacity, 1e-9);
+    EXPECT_FALSE(c.Between);
+    // An envelope has no slope to go by: the stations alone.
+    WorkShearIsSlopeY = false;
+    TTestNorm mixed(b);
+    mixed.CheckAllPositions("Q");
+    WorkShearIsSlopeY = true;
+    EXPECT_NEAR(mixed.GoverningRatio[2], 12.6e6 / capacity, 1e-9);
 }
 
 TEST_F(CheckNormTest, StationRatiosKeepMarksOnlyWhereNothingElseWasFound)

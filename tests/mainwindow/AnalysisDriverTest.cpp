@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "mainwindow/AnalysisFeed.h"
 #include "base/BlockFile.h"
+#include "codes/MomentDiagram.h"
 #include "files/ProjectFile.h"
 #include "mainwindow/AnalysisRunChecks.h"
 #include "mainwindow/MenuCommands.h"
+#include "mainwindow/MainFormRefresh.h"
+#include "base/LanguageTable.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/FileState.h"
 #include "model/TCombinationGenerator.h"
 #include "platform/RunMonitor.h"
@@ -319,6 +324,146 @@ TEST_F(AnalysisDriverTest, DialogChoicesReachTheRun)
     EXPECT_FALSE(AnalyseModel->QuasiHinges());
     EXPECT_TRUE(AnalyseModel->ConnectionClassification());
     EXPECT_NEAR(BarDisplacementY(1, 2, 11), -P * std::pow(L, 3) / (3 * E * I), Tol);
+}
+
+// A second-order run of a column loaded beyond its buckling load cannot succeed (the stiffness becomes
+// negative). Its boxes say so, and the first-order results the user ran before stay, still first order; a
+// model without earlier results has none afterwards, as before.
+TEST_F(AnalysisDriverTest, FailedSecondOrderRunKeepsTheFirstOrderResultsTheUserHad)
+{
+    // A cantilever column of 4 m fixed at its foot: Pcr = pi^2 E I / (2 L)^2 = 2590.6 kN; 4000 kN on its
+    // head and 10 kN sideways.
+    const double pcr = std::numbers::pi * std::numbers::pi * E * I / (4 * L * L);
+    const double H = 10.0;
+    for (bool earlierRun : {true, false}) {
+        SCOPED_TRACE(earlierRun ? "first-order results before" : "no results before");
+        Reset();
+        InitializeModelResults();
+        Ui.Shown.clear();
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, L / 2, 0);
+        AddModelNode(0, L, 0);
+        Fix(1);
+        AddBar(1, 2);
+        AddBar(2, 3);
+        AddNodeLoad(3, 1, 'p', H, 1.5 * pcr, 0);
+        AddCombination("Q", {{1, 1.0}});
+        bool secondOrder = false;
+        SetAnalysisTypeDialogHook([&secondOrder](TAnalysisTypeChoice& c) {
+            c.SecondOrder = secondOrder;
+            return true;
+        });
+        TAnalysisRequest menu;
+        menu.KeepViews = true;
+        if (earlierRun) {
+            RunAnalysis(menu);
+            ASSERT_TRUE(ResultsAvailable);
+            ASSERT_TRUE(Ui.Shown.empty());
+        }
+
+        secondOrder = true;
+        RunAnalysis(menu);
+
+        ASSERT_FALSE(Ui.Shown.empty());
+        for (const TMessageRequest& box : Ui.Shown)
+            EXPECT_FALSE(box.Text.empty()) << box.Number;
+        if (!earlierRun) {
+            EXPECT_FALSE(ResultsAvailable);
+            continue;
+        }
+        ASSERT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(ResultsSecondOrder);
+        EXPECT_FALSE(ModelResults->IsSecondOrder());
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+        // The head's first-order sway of a cantilever: H L^3 / (3 E I).
+        const TResultatenStaaf* head = CombinationSeriesOf(1).GetBar(2);
+        ASSERT_NE(head, nullptr);
+        EXPECT_NEAR(head->GetDisplacement1(11), H * std::pow(L, 3) / (3 * E * I), 1e-6);
+        EXPECT_NE(CurrentResultSeries, nullptr);
+    }
+}
+
+// A point load between two of a bar's eleven stations: the stations miss the peak under it. A simply
+// supported beam of 6 m with 10 kN down and 4 kN along z at 2.1 m (between the stations at 1.8 and 2.4 m):
+// under the load P a b / L = 10 x 2.1 x 3.9 / 6 = 13.65 kNm (and 4 x 2.1 x 3.9 / 6 = 5.46 kNm about the
+// other axis), at the stations 10 x 3.9 x 1.8 / 6 = 11.7 and 10 x 2.1 x 3.6 / 6 = 12.6 kNm. The member
+// checks take the shear as the moment's slope (dM_y/dx = V_z, dM_z/dx = V_y); with it the peak between the
+// stations is found where it is.
+TEST_F(AnalysisDriverTest, ThePeakUnderAPointLoadBetweenStationsFollowsFromTheStationsMomentsAndShears)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(6, 0, 0);
+    for (int k : {0, 1, 2, 3})
+        NodeTable[1]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    for (int k : {1, 2, 3})
+        NodeTable[2]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    AddBar(1, 2);
+    AddBarLoad(1, 1, 'p', 2.1, 0, 0, 10, 4);
+    AddCombination("Q", {{1, 1.0}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenStaaf* bar = CombinationSeriesOf(1).GetBar(1);
+    ASSERT_NE(bar, nullptr);
+    const double d = 0.6;
+    // Away from the load the slopes are the shears.
+    for (int s : {1, 2, 6, 9}) {
+        SCOPED_TRACE(s);
+        EXPECT_NEAR((bar->GetMy(s + 1) - bar->GetMy(s)) / d, bar->GetVz(s), 1e-6);
+        EXPECT_NEAR((bar->GetMz(s + 1) - bar->GetMz(s)) / d, bar->GetVy(s), 1e-6);
+    }
+    const TSegmentExtreme y = SegmentExtreme(bar->GetMy(4), bar->GetVz(4), bar->GetMy(5), bar->GetVz(5), d, true);
+    const TSegmentExtreme z = SegmentExtreme(bar->GetMz(4), bar->GetVy(4), bar->GetMz(5), bar->GetVy(5), d, true);
+    ASSERT_TRUE(y.Found);
+    ASSERT_TRUE(z.Found);
+    EXPECT_NEAR(y.At, 0.3, 1e-6);
+    EXPECT_NEAR(z.At, 0.3, 1e-6);
+    const double moments[2] = {std::fabs(y.Moment), std::fabs(z.Moment)};
+    EXPECT_NEAR(std::max(moments[0], moments[1]), 13.65, 1e-6);
+    EXPECT_NEAR(std::min(moments[0], moments[1]), 5.46, 1e-6);
+    EXPECT_NEAR(std::max(std::fabs(bar->GetMy(5)), std::fabs(bar->GetMz(5))), 12.6, 1e-6);
+}
+
+// Snow and wind groups go by one name in the loads palette's list and in the list of result series: the
+// name of their entry ("Snow 1", "Wind 4"; "Sneeuw 1" in Dutch), or the number of an entry without one.
+TEST_F(AnalysisDriverTest, LoadGroupsGoByOneNameInTheLoadsListAndTheResultsList)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    const int language = CurrentLanguage;
+    const struct {
+        int Language;
+        std::vector<std::string> Names; // groups 3 to 8
+    } cases[] = {{lngEnglish, {"Snow 1", "Snow 2", "Wind 1", "Wind 2", "Wind 3", "Wind 4"}},
+                 {lngDutch, {"Sneeuw 1", "Sneeuw 2", "Wind 1", "Wind 2", "Wind 3", "Wind 4"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Reset();
+        InitializeModelResults();
+        CurrentLanguage = c.Language;
+        InitLoadGroupDefaults(1, nullptr);
+        BuildCantilever();
+        for (int g = 3; g <= 8; ++g)
+            AddNodeLoad(3, g, 'p', g, 0, 0);
+        LoadGroupTable[8].Name[0] = 0; // an entry without a name
+        CurrentCombinaties->AddLoadGroupCombinations();
+
+        RunAnalysis(Headless());
+
+        ASSERT_TRUE(ResultsAvailable);
+        const std::vector<std::string> loadsList = LoadGroupListEntries();
+        std::vector<std::string> seriesList;
+        for (int32_t i = 1; i <= AnalyseModel->SeriesNameCount(); ++i)
+            seriesList.push_back(AnalyseModel->GetSeriesName(i));
+        for (int g = 3; g <= 8; ++g) {
+            SCOPED_TRACE(g);
+            const std::string expected = g == 8 ? "8" : c.Names[static_cast<size_t>(g - 3)];
+            EXPECT_EQ(loadsList[static_cast<size_t>(g)], expected);
+            EXPECT_NE(std::find(seriesList.begin(), seriesList.end(), expected), seriesList.end());
+        }
+    }
+    CurrentLanguage = language;
 }
 
 TEST_F(AnalysisDriverTest, ScratchAndUnitLoadRunsPublishNothing)

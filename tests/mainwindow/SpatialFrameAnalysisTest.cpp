@@ -16,6 +16,9 @@
 #include "model/BarDivision.h"
 #include "model/BarSplitting.h"
 #include "model/NationalCodeDefaults.h"
+#include "codes/EC3_2Norm.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/TCheckNorm.h"
 
 
 namespace veltrik::test {
@@ -224,8 +227,8 @@ TEST_F(SpatialFrameAnalysisTest, AHorizontalLSavesAndReadsBackWithItsResults)
 }
 
 // A frame in the plane XY is analysed and saved exactly as before spatial structures were let through:
-// the shipped portal, analysed again and saved, gives the bytes that the program wrote for the same steps
-// before (the fixture was written so, by the program of that time).
+// the portal as it was shipped then, analysed again and saved, gives the bytes that the program wrote for
+// the same steps before (both fixtures were written so, by the program of that time).
 TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesTheSameBytesAsBefore)
 {
     // The file carries the code defaults and the default load-group tables, named from the language table:
@@ -237,7 +240,7 @@ TEST_F(SpatialFrameAnalysisTest, APlaneFrameReanalysedSavesTheSameBytesAsBefore)
     ASSERT_TRUE(LoadLanguageTable());
     ResetNationalCodeDefaults();
     const std::string path = Folder.File("portal.hqx");
-    ReadProject(std::string(VELTRIK_DATA) + "/examples/portal.hqx");
+    ReadProject(std::string(VELTRIK_FIXTURES) + "/portal-before-spatial.hqx");
     ASSERT_EQ(NodeCount, 6);
     RunAnalysis(Headless());
     ASSERT_TRUE(ResultsAvailable);
@@ -364,6 +367,62 @@ TEST_F(SpatialFrameAnalysisTest, ABarTurnedAboutItsAxisGivesItsLocalMomentsAbout
     // Shear forces follow the same parts of the load: Vz = P cos a, Vy = P sin a in magnitude.
     EXPECT_NEAR(std::fabs(turned.GetVz(6)), P * std::cos(angle), 1e-6 * P);
     EXPECT_NEAR(std::fabs(turned.GetVy(6)), P * std::sin(angle), 1e-6 * P);
+}
+
+} // namespace veltrik::test
+
+namespace veltrik::test {
+
+// The shipped spatial example checked to EN 1993-1-1: a corner column at its foot carries compression and
+// bending about both axes under wind along x and along z. Its cross-section check with axial force and
+// biaxial bending (6.2.1 (7), for every class) is n + m_y + m_z = N / (A f_y) + M_y / (W_pl,y f_y) +
+// M_z / (W_pl,z f_y) with gamma_M0 = 1.0: HEA 200 in S235 is class 1 about both axes, A = 5383 mm²,
+// W_pl,y = 429.5e3 mm³, W_pl,z = 203.8e3 mm³ from the section tables; the forces from the analysis.
+TEST_F(SpatialFrameAnalysisTest, TheSpatialExampleColumnsAreCheckedForAxialForceWithBendingAboutBothAxes)
+{
+    ReadProject(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
+    ASSERT_EQ(NodeCount, 27);
+    ASSERT_EQ(BarCount, 42);
+    // 1.35 G + 1.5 Q + 1.5 wind along x + 1.5 wind along z.
+    AddCombination("ULS biaxial", {{0, 1.35}, {2, 1.5}, {5, 1.5}, {6, 1.5}});
+    const int32_t combination = CurrentCombinaties->Count();
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(ModelResults->CombinationResults().LoadDesignForces(combination, 0));
+
+    // The EN family with the Belgian choice: code 9, gamma_M0 = 1.0, the linear interaction.
+    ApplyNationalCodeMode(true, NationalModeEN, CountryBelgium);
+    ASSERT_EQ(SteelCheckCode, steelcode::scEN1993);
+    RunSteelChecksForCombination(combination, 0);
+
+    // Bar 1 is the column at the corner (0, 0, 0), foot to first floor.
+    const auto* check = dynamic_cast<const TEC3_2Norm*>(FindBarCheck(1));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->ClassY, 1);
+    EXPECT_EQ(check->ClassZ, 1);
+    EXPECT_DOUBLE_EQ(check->Fy, 235);
+    EXPECT_DOUBLE_EQ(check->GammaM0, 1.0);
+    const TResultatenStaaf& column = BarResult(combination, 1);
+    double hand = 0, largestMy = 0, largestMz = 0;
+    for (int s = 1; s <= 11; ++s) {
+        const double N = column.GetN(s) * 1e3, My = column.GetMy(s) * 1e6, Mz = column.GetMz(s) * 1e6;
+        EXPECT_LT(N, 0) << "station " << s << ": the column is compressed";
+        hand = std::max(hand, -N / (5383 * 235.0) + std::fabs(My) / (429.5e3 * 235) + std::fabs(Mz) / (203.8e3 * 235));
+        largestMy = std::max(largestMy, std::fabs(My));
+        largestMz = std::max(largestMz, std::fabs(Mz));
+    }
+    // Bending about both axes, each a fair share of the check.
+    EXPECT_GT(largestMy / (429.5e3 * 235), 0.02);
+    EXPECT_GT(largestMz / (203.8e3 * 235), 0.02);
+    // The catalogue computes A and W_pl from the dimensions: within 0.3 % of the tables.
+    EXPECT_NEAR(check->GoverningRatio[11], hand, 0.003 * hand);
+    EXPECT_NEAR(check->GoverningRatio[12], hand, 0.003 * hand);
+    const TGovBiaxialAxial& gov = check->GovBiaxialAxial;
+    EXPECT_NEAR(-gov.NEd / (5383 * 235.0) * 1e3 + std::fabs(gov.MyEd) / (429.5e3 * 235) * 1e6 +
+                    std::fabs(gov.MzEd) / (203.8e3 * 235) * 1e6,
+                hand, 0.003 * hand);
+    ClearSteelDesignResults();
+    ResetNationalCodeDefaults();
 }
 
 } // namespace veltrik::test

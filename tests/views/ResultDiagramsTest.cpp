@@ -291,6 +291,42 @@ TEST_F(TwoSpanBeam, LabelsAtTheMiddleSupportAndAtTheStationsNextToTheSpanMaxima)
     EXPECT_NEAR(spanAt[1].X, 740, 40);
 }
 
+// With the shear that belongs to it, the span moment is labelled where it is largest, between the stations
+// at 0.3L and 0.4L: 9qL²/128 = 11.25 kNm at 3L/8 = 1.5 m (pixel 250), not the 0.07qL² of the station, and
+// its place is named. Bar 2 is drawn from the middle support: its top at 2.5 m from its start (pixel 750).
+TEST_F(TwoSpanBeam, WithItsShearTheSpanMomentIsLabelledAtItsTopBetweenStations)
+{
+    // The shown rows hold the shear of a bar that is not mirrored turned round: -dM/dx.
+    TStationValues v1{}, v2{};
+    for (int k = 1; k <= 11; ++k) {
+        const double x = (k - 1) * L / 10;
+        v1[k - 1] = -(3 * q * L / 8 - q * x);   // dM/dx of bar 1
+        v2[k - 1] = 3 * q * L / 8 - q * (L - x); // bar 2 runs the other way
+    }
+    Fill(1, brqVz, v1);
+    Fill(2, brqVz, v2);
+    DrawResultPlot();
+    const std::string top = FormatQuantityShort(10013, 9 * q * L * L / 128);
+    const std::string first = top + " (x = " + FormatQuantityShort(10001, 1.5) + ")";
+    const std::string second = top + " (x = " + FormatQuantityShort(10001, 2.5) + ")";
+    std::vector<TPoint> firstAt, secondAt;
+    for (const TCanvasCall& c : Canvas.Calls) {
+        if (c.Kind != TCanvasCall::TextOut)
+            continue;
+        const TPoint p{static_cast<int32_t>(c.Args[0]), static_cast<int32_t>(c.Args[1])};
+        if (c.Text == first)
+            firstAt.push_back(p);
+        else if (c.Text == second)
+            secondAt.push_back(p);
+        EXPECT_NE(c.Text, FormatQuantityShort(10013, 0.07 * q * L * L)) << "the station's value labelled";
+    }
+    ASSERT_EQ(firstAt.size(), 1u);
+    ASSERT_EQ(secondAt.size(), 1u);
+    // The text is centred beyond the place; its middle lies near it along the bar.
+    EXPECT_NEAR(firstAt[0].X, 250, 80);
+    EXPECT_NEAR(secondAt[0].X, 750, 80);
+}
+
 TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
 {
     // The minimum a fifth of the moments, the maximum the moments: the lower side is heavy only where the

@@ -471,7 +471,7 @@ void TCombinatieToevoegenForm::EditDynamicCoefficient(int Row)
     if (!FComb || Row < 1 || Row >= kGridRows)
         return;
     const size_t g = static_cast<size_t>(Row - 1);
-    const std::string group = LoadGroupTable[g].GetName().empty() ? std::to_string(g) : LoadGroupTable[g].GetName();
+    const std::string group = LoadGroupDisplayName(static_cast<int32_t>(g));
     TDynamischeLastenCoefficientForm form(this);
     form.SetCaptionText(FormatTextArgs(LangText(422) + "\n" + LangText(423), {group, Edit1->text().toStdString()}));
     form.LoadCoefficient(FComb->DynamicCoefficients[g]);

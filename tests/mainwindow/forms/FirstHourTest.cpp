@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,7 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "base/forms/WindowForms.h"
+#include "codes/MomentDiagram.h"
 #include "files/FileCommandSettings.h"
 #include "files/StructureChecks.h"
 #include "files/NewModel.h"
@@ -66,6 +68,8 @@
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
+#include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
 #include "model/TDiafragmaList.h"
 #include "model/TInstellingen.h"
 #include "model/TRaster.h"
@@ -393,13 +397,15 @@ double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int 
     return std::sqrt(lambda) / (2 * 3.14159265358979);
 }
 
-// Section values from the steel tables (Euronorm 19-57 and 53-62): mm², mm⁴, kN/m.
+// Section values from the steel tables (Euronorm 19-57 and 53-62): mm², mm⁴, kN/m; the weight is the
+// area's at 7850 kg/m³ (EN 1993-1-1 3.2.6) and g = 9.80665 m/s².
 struct TTableSection {
     const char* Name;
     double A, Iy, Iz, It, Wy, Wz, Weight;
 };
-constexpr TTableSection kIpe300{"IPE 300", 5381, 83.56e6, 6.038e6, 0.2013e6, 557.1e3, 80.5e3, 0.4224};
-constexpr TTableSection kHea200{"HEA 200", 5383, 36.92e6, 13.36e6, 0.2098e6, 388.6e3, 133.6e3, 0.4225};
+constexpr double kWeightPerArea = 7850 * 9.80665e-9; // kN/m per mm²
+constexpr TTableSection kIpe300{"IPE 300", 5381, 83.56e6, 6.038e6, 0.2013e6, 557.1e3, 80.5e3, 5381 * kWeightPerArea};
+constexpr TTableSection kHea200{"HEA 200", 5383, 36.92e6, 13.36e6, 0.2098e6, 388.6e3, 133.6e3, 5383 * kWeightPerArea};
 constexpr double kE = 210e6; // kN/m²
 
 // The portal as drawn: feet 0, 2, 4 clamped, tops 1, 3, 5; the right beam hinged at the right column.
@@ -438,19 +444,38 @@ THandFrame Portal(int Group)
 
 class FirstHourTest : public test::TProjectFixture {
 protected:
-    static void GiveSection(int32_t Bar, const TTableSection& S)
+    // The section of the steel catalogue that ships with the program (grade S235, its shape and dimensions,
+    // so the steel check can classify it), as the section-choice tool would give it. The hand calculations
+    // use the tabulated values, which the catalogue's own computed values must match.
+    static TFixedSectionRecord CatalogueSection(const TTableSection& S)
     {
-        test::TTestSection t;
-        t.Name = S.Name;
-        t.A = S.A;
-        t.Iy = S.Iy;
-        t.Iz = S.Iz;
-        t.It = S.It;
-        t.Wy = S.Wy;
-        t.Wz = S.Wz;
-        t.E = kE;
-        t.G = S.Weight * 100; // daN/m
-        test::WriteSection(*BarTable[Bar], t);
+        static const std::unique_ptr<TSektieBibliotheek> catalogue = [] {
+            auto library = std::make_unique<TSektieBibliotheek>(CurrentLanguage);
+            library->LoadFromFile(true, std::string(VELTRIK_DATA) + "/Section_Library.mvl");
+            return library;
+        }();
+        const std::string name = S.Name;
+        const int group = catalogue->FindGroup(name.substr(0, name.find(' ')));
+        const TSectie* section = group >= 0 ? catalogue->FindSection(group, name) : nullptr;
+        EXPECT_NE(section, nullptr) << name;
+        if (!section)
+            return {};
+        TFixedSectionRecord r = section->ToFixedRecord();
+        using R = TFixedSectionRecord;
+        EXPECT_NEAR(Real48ToDouble(byteimage::GetReal48(r.Bytes, R::kA)), S.A, 0.002 * S.A) << name;
+        EXPECT_NEAR(Real48ToDouble(byteimage::GetReal48(r.Bytes, R::kProperties)), S.Iy, 0.002 * S.Iy) << name;
+        int16_t kind = 0;
+        std::memcpy(&kind, r.Bytes.data() + R::kMaterial + TFixedMaterialRecord::kKind, sizeof kind);
+        EXPECT_EQ(kind, 1) << name << ": a steel section";
+        return r;
+    }
+    static void GiveSection(int32_t Bar, const TTableSection& S) { BarTable[Bar]->Section = CatalogueSection(S); }
+    // The weight of the catalogue's section (kN/m), within 1 % of the table's.
+    static double Weight(const TTableSection& S)
+    {
+        const double w = Real48ToDouble(byteimage::GetReal48(CatalogueSection(S).Bytes, TFixedSectionRecord::kG)) / 100;
+        EXPECT_NEAR(w, S.Weight, 0.01 * S.Weight) << S.Name;
+        return w;
     }
     void SetUp() override
     {
@@ -870,6 +895,23 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
         // The hinge carries no moment; the left beam's span moment is below the simply supported qL²/8.
         EXPECT_NEAR(imposed->GetBar(5)->GetMy(11), 0.0, 1e-3 * largest);
         EXPECT_LT(std::fabs(imposed->GetBar(4)->GetMy(6)), 10 * 6 * 6 / 8.0);
+        // The left beam's span moment peaks between two stations. By hand, from its end moments Ms and Me:
+        // M(x) = Ms + (Me - Ms) x / L + q x (L - x) / 2, largest where (Me - Ms) / L + q (L - 2x) / 2 = 0.
+        const double q = 10, L = 6, Ms = hand.Moments[3][0], Me = hand.Moments[3][2];
+        const double xTop = L / 2 + (Me - Ms) / (q * L);
+        const double top = Ms + (Me - Ms) * xTop / L + q * xTop * (L - xTop) / 2;
+        const TResultatenStaaf* beam = imposed->GetBar(4);
+        const int before = static_cast<int>(std::floor(xTop / 0.6)) + 1; // the station before the top
+        ASSERT_GT(xTop - (before - 1) * 0.6, 0.01) << "the top lies on a station";
+        const TSegmentExtreme found = SegmentExtreme(beam->GetMy(before), beam->GetVz(before), beam->GetMy(before + 1),
+                                                     beam->GetVz(before + 1), 0.6, false);
+        ASSERT_TRUE(found.Found);
+        EXPECT_NEAR(sign * found.Moment, top, 0.005 * std::fabs(top));
+        EXPECT_NEAR((before - 1) * 0.6 + found.At, xTop, 0.01);
+        double stations = 0;
+        for (int k = 1; k <= 11; ++k)
+            stations = std::max(stations, sign * beam->GetMy(k));
+        EXPECT_LT(stations, sign * found.Moment) << "the top " << top << " kNm at " << xTop << " m";
     }
     // The governing combinations: the envelope of the ultimate limit state, chosen in the palette's series
     // list; the moment over the middle column is its largest of the ultimate combinations.
@@ -1256,6 +1298,13 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     Window->MenuClick("ID_12902");
     ASSERT_EQ(NodeCount, 6);
     ASSERT_TRUE(ResultsAvailable); // saved with its results
+    // Its bars are steel of a grade: the steel design is open to it.
+    auto designOpen = [this] {
+        QAction* design = Window->Action("ID_13310");
+        ASSERT_NE(design, nullptr);
+        EXPECT_TRUE(design->isEnabled()) << design->toolTip().toStdString();
+    };
+    designOpen();
     ExpectPortalReactions(Reactions());
     analyse();
     ASSERT_TRUE(ResultsAvailable);
@@ -1266,6 +1315,7 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     Window->MenuClick("ID_12902");
     ASSERT_EQ(NodeCount, 12);
     ASSERT_EQ(BarCount, 15);
+    designOpen();
     ASSERT_GT(CurrentCombinaties->Count(), 3);
     analyse();
     ASSERT_TRUE(ResultsAvailable);
@@ -1276,7 +1326,7 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     EXPECT_EQ(list->currentText(), "ULS fundamental");
     // The feet carry the load of each load group: the weight of 31.5 m of columns and 36 m of beams,
     // 10 kN/m on 36 m of beams, 30 kN of wind.
-    const double weight = 31.5 * kHea200.Weight + 36 * kIpe300.Weight;
+    const double weight = 31.5 * Weight(kHea200) + 36 * Weight(kIpe300);
     const double expected[3][2] = {{0, -weight}, {0, -360}, {30, 0}};
     for (int s = 0; s < 3; ++s) {
         const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(s + 1, false);
@@ -1306,13 +1356,14 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     ASSERT_EQ(NodeCount, 27);
     ASSERT_EQ(BarCount, 42);
     ASSERT_EQ(AnalyseModel->DiaphragmCount(), 2);
+    designOpen();
     ASSERT_TRUE(ResultsAvailable); // saved with its results
     analyse();
     ASSERT_TRUE(ResultsAvailable);
     {
         // Self weight of 2 x 9 columns of 3.5 m and 2 x 12 beams (6 beams of 6 m and 6 of 5 m per floor);
         // 10 kN/m on 12 beams of 6 m; 2 x 10 kN along x; 2 x 8 kN along z.
-        const double weight = 63 * kHea200.Weight + 2 * (36 + 30) * kIpe300.Weight;
+        const double weight = 63 * Weight(kHea200) + 2 * (36 + 30) * Weight(kIpe300);
         const double expected[4][3] = {{0, -weight, 0}, {0, -720, 0}, {20, 0, 0}, {0, 0, 16}};
         for (int s = 0; s < 4; ++s) {
             const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(s + 1, false);

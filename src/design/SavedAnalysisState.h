@@ -1,0 +1,32 @@
+#pragma once
+// The published analysis state taken aside while other analyses publish into fresh containers, and put
+// back afterwards: the buckling and deflection runs, and an analysis that may fail and must not take the
+// results the user had with it.
+
+#include <memory>
+#include <vector>
+
+#include "model/BarReinforcement.h"
+
+namespace veltrik {
+
+struct TSavedAnalysisState;
+// A taken state may be dropped wherever it is held: what the analyses in between published is kept then.
+struct TSavedAnalysisStateDeleter {
+    void operator()(TSavedAnalysisState* State) const;
+};
+using TSavedAnalysisStatePtr = std::unique_ptr<TSavedAnalysisState, TSavedAnalysisStateDeleter>;
+
+// Takes the results container, the result blocks, the shown series, the results flags and the member-check
+// tables aside; the live state is then an empty container without results blocks or checks (the flags that
+// say results exist stay as they were).
+TSavedAnalysisStatePtr TakeAnalysisState();
+
+// Makes a taken state live again; what the analyses in between published goes. Nothing for nullptr.
+void PutBackAnalysisState(TSavedAnalysisStatePtr State);
+
+// The reinforcement records of the analysis model, and the model's records replaced by such a copy.
+std::vector<TReinforcementRecord> CopyReinforcementRecords();
+void PutBackReinforcementRecords(const std::vector<TReinforcementRecord>& Records);
+
+} // namespace veltrik
