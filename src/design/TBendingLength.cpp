@@ -16,6 +16,7 @@
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
 #include "base/TLogBestand.h"
+#include "codes/DesignResultBuffers.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TCheckNorm.h"
 #include "codes/TimberResultBlock.h"
@@ -162,18 +163,11 @@ std::string NumberedText(int number, const char* fallback)
 // and reinforcement results and the flags and choices that go with them.
 struct TSavedAnalysisState {
     std::shared_ptr<TResultaten> Results;
-    std::unique_ptr<TBarBlockTable> BarBlocks, WorkBlocks;
-    int32_t WorkBlockBars = 0;
-    std::unique_ptr<std::vector<TNodeReactionEntry>> NodeBlocks;
-    int32_t NodeEntries = 0;
-    TResultatenReeks* Shown = nullptr;
+    TDesignResultBuffers Buffers;
     bool Available = false, CheckAvailable = false, SecondOrder = false;
     bool Checked = false, Reinforced = false, Changed = false;
     int32_t ResultKind = 0, Combination = 0;
     uint8_t SwayEnabled = 0;
-    std::vector<std::unique_ptr<TCheckNorm>> Checks;
-    std::unique_ptr<TSteelResultTable> SteelTable;
-    std::unique_ptr<TTimberResultTable> TimberTable;
 };
 
 void SetBucklingAnalysisServices(TBucklingAnalysisServices S)
@@ -273,12 +267,7 @@ void TBendingLength::SaveResults()
 {
     auto s = std::make_unique<TSavedAnalysisState>();
     s->Results = ModelResults;
-    s->BarBlocks = std::move(BarResultBlocks);
-    s->WorkBlocks = std::move(BarWorkBlocks);
-    s->WorkBlockBars = WorkBlockBarCount;
-    s->NodeBlocks = std::move(NodeResultBlocks);
-    s->NodeEntries = NodeResultCount;
-    s->Shown = CurrentResultSeries;
+    s->Buffers.TakeLive();
     s->Available = ResultsAvailable;
     s->CheckAvailable = CheckResultsAvailable;
     s->SecondOrder = ResultsSecondOrder;
@@ -288,13 +277,6 @@ void TBendingLength::SaveResults()
     s->ResultKind = ShownResultKind;
     s->Combination = ShownCombination;
     s->SwayEnabled = SteelDesignSettings.SwayEnabled;
-    s->Checks = std::move(BarCheckList);
-    s->SteelTable = std::move(SteelDesign.SteelResultTable);
-    s->TimberTable = std::move(TimberDesign.TimberResultTable);
-    BarCheckList.clear();
-    WorkBlockBarCount = 0;
-    NodeResultCount = 0;
-    CurrentResultSeries = nullptr;
     // The analyses of the run publish into a container of their own; the saved one is put back.
     ModelResults = std::make_shared<TResultaten>();
     MemberChecksDone = false;
@@ -312,12 +294,7 @@ void TBendingLength::RestoreResults()
         ModelResults->FreeWorkArrays();
     FreeResultWorkArrays();
     ModelResults = s->Results;
-    BarResultBlocks = std::move(s->BarBlocks);
-    BarWorkBlocks = std::move(s->WorkBlocks);
-    WorkBlockBarCount = s->WorkBlockBars;
-    NodeResultBlocks = std::move(s->NodeBlocks);
-    NodeResultCount = s->NodeEntries;
-    CurrentResultSeries = s->Shown;
+    s->Buffers.PutLive();
     ResultsAvailable = s->Available;
     CheckResultsAvailable = s->CheckAvailable;
     ResultsSecondOrder = s->SecondOrder;
@@ -327,9 +304,6 @@ void TBendingLength::RestoreResults()
     ShownResultKind = s->ResultKind;
     ShownCombination = s->Combination;
     SteelDesignSettings.SwayEnabled = s->SwayEnabled;
-    BarCheckList = std::move(s->Checks);
-    SteelDesign.SteelResultTable = std::move(s->SteelTable);
-    TimberDesign.TimberResultTable = std::move(s->TimberTable);
     // The analysis model's list of series names belongs to the results shown.
     if (ModelResults && ModelResults->HasResults())
         ModelResults->FillSeriesNameList(false);
