@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "concrete/StressResultants.h"
 #include "concrete/TConcreteSection.h"
@@ -157,6 +158,57 @@ TEST(UltimateSectionSolver, OtherDirectionsAndFlanges)
         ASSERT_TRUE(solved);
         EXPECT_NEAR(area, hand, 0.005 * hand);
         EXPECT_NEAR(s.RebarLines[c.tensionFace].A, 1.0, 1e-9);
+    }
+}
+
+// Sections that are not symmetric about the bending axis, bent both ways: the steel must go to the face in
+// tension with the lever arm of the zone in compression, whichever way the moment turns. By hand, each as
+// the rectangle its compressed zone lies in (the flange 800 wide sagging, the web 300 wide hogging), d 550.
+TEST(UltimateSectionSolver, UnsymmetricSectionsBentBothWays)
+{
+    const TConcreteDesignContext ctx = EnContext();
+    const double pi = 3.1415926535898;
+    struct Case {
+        const char* name;
+        int shape;
+        TSectionDimensions dims;
+        double theta;
+        double b, m;
+        int tensionFace;
+    };
+    // T: web 300 x 600, flange 800 x 150 on top. L: a general I of web 300 x 600 with only a top outstand
+    // of 500 x 150 to the right (the same two rectangles as the T's zones).
+    const TSectionDimensions tee = {300, 600, 800, 150};
+    const TSectionDimensions ell = {300, 600, 0, 500, 0, 0, 0, 150, 0, 0};
+    const Case cases[] = {
+        {"T sagging", 2, tee, 0.0, 800, 400e6, rebar::kBottom},
+        {"T hogging", 2, tee, pi, 300, 300e6, rebar::kTop},
+        {"L sagging", 5, ell, 0.0, 800, 400e6, rebar::kBottom},
+        {"L hogging", 5, ell, pi, 300, 300e6, rebar::kTop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double top = 0;
+        const double hand = SinglyReinforced(Bilinear, c.b, 550, 20, c.m, top);
+        const double x = 550 * top / (top + 10);
+        EXPECT_LT(x, c.b > 500 ? 150.0 : 450.0); // the zone stays in the rectangle taken by hand
+        TConcreteSection s;
+        s.BuildConcreteSection(c.shape, c.dims, false, 0, c.theta, 50.0, false);
+        bool solved = false;
+        double area = 0;
+        DesignForForces(s, ctx, false, solved, area, 0.0, c.m / 1e6, c.theta);
+        ASSERT_TRUE(solved);
+        EXPECT_NEAR(area, hand, 0.005 * hand);
+        EXPECT_NEAR(s.RebarLines[c.tensionFace].A, 1.0, 1e-9);
+    }
+    // The simplified rectangular block of 3.1.7 (3), z = d (1 + sqrt(1 - 2 mu)) / 2, agrees within 2 %:
+    // 400 kNm on the flange, mu 0.0826, z 526.3, 1748 mm²; 300 kNm on the web, mu 0.1653, z 500.0, 1380 mm².
+    for (const auto& [b, m, as] : {std::tuple{800.0, 400e6, 1748.2}, {300.0, 300e6, 1380.0}}) {
+        const double mu = m / (b * 550 * 550 * 20);
+        const double z = 550 * (1 + std::sqrt(1 - 2 * mu)) / 2;
+        EXPECT_NEAR(m / z / kFyd, as, 0.5);
+        double top = 0;
+        EXPECT_NEAR(SinglyReinforced(Bilinear, b, 550, 20, m, top), as, 0.02 * as);
     }
 }
 
