@@ -14,6 +14,13 @@ void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard);
 // The end values of the newest bar, a piece just cut from Bar (see SplitBarAtNode).
 void FixSplitPiece(int32_t Bar);
 
+// A bar just drawn that runs along existing bars is not laid over them: a bar whose stretch it shares with
+// one end inside is split at that end, and the drawn bar is cut at the ends of the bars along it, each
+// piece made with it as template where no bar runs yet. A drawn bar that repeats an existing one goes.
+// Without this two bars lay over each other and the stretch counted twice in the stiffness. The drawn bar
+// is the one between nodes A and B; true when bars were changed.
+bool ResolveNewBarOverlaps(int32_t A, int32_t B);
+
 // Runs Bar the other way: end nodes, end values, mirroring, rotation and loads.
 void ReverseBar(int32_t Bar);
 

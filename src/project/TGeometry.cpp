@@ -183,8 +183,12 @@ void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
     if (outgoing != ModelResults) {
         auto parked = std::make_shared<TDesignResultBuffers>();
         parked->TakeLive();
-        if (outgoing && outgoing->HoldsAnyResults() && parked->Held())
-            outgoing->ParkedWorkArrays = std::move(parked);
+        if (outgoing) {
+            // The live arrays are no longer the outgoing results' own: they go with them or are freed.
+            outgoing->SetWorkArraysAllocated(false);
+            if (outgoing->HoldsAnyResults() && parked->Held())
+                outgoing->ParkedWorkArrays = std::move(parked);
+        }
     }
     std::shared_ptr<TDesignResultBuffers> own =
         std::static_pointer_cast<TDesignResultBuffers>(std::move(ModelResults->ParkedWorkArrays));
