@@ -210,6 +210,9 @@ TEST_F(SteelDialogTest, TheFabricationListIsInTheOrderOfTheKindsStored)
     const int texts[3] = {10071, 10073, 10072};
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(dlg.ComboBox2->itemText(k).toStdString(), GetLanguageText(0, texts[k], CurrentLanguage)) << k;
+    dlg.show();
+    dlg.ComboBox2->setCurrentIndex(2);
+    Shot(dlg, "steel-design-dialog-welded");
 }
 
 TEST_F(SteelDialogTest, ABadLimitIsRefusedAndClosingKeepsTheStoredLimit)
