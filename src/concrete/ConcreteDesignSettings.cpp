@@ -183,7 +183,7 @@ TStoredConcreteSettings StoredConcreteSettings(const TConcreteSettingValues& v)
 bool ReadStoredConcreteSettings(const TStoredConcreteSettings& s, TConcreteSettingValues& v)
 {
     const auto positive = [](double x) { return std::isfinite(x) && x > 0.0; };
-    if (!positive(s.A[0]) || !positive(s.A[1]) || !positive(s.A[2]) || !positive(s.A[4]) || !positive(s.A[5]))
+    if (!positive(s.A[0]) || !positive(s.A[1]) || !positive(s.A[2]) || !positive(s.A[4]))
         return false;
     v.Fck = s.A[0];
     v.PartialFactor = s.A[1];
