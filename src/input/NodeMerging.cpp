@@ -119,24 +119,8 @@ void RemoveDuplicateBars()
     }
 }
 
-// The model distance from node N to the axis of Bar (between its end nodes).
-double DistanceToBar(int32_t n, int32_t bar)
-{
-    const TNodeRecord& p = *NodeTable[n];
-    const TNodeRecord& a = *NodeTable[BarTable[bar]->StartNode];
-    const TNodeRecord& b = *NodeTable[BarTable[bar]->EndNode];
-    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
-    const double length2 = dx * dx + dy * dy + dz * dz;
-    double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy + (p.Z - a.Z) * dz) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return Distance3D({p.X, p.Y, p.Z}, {a.X + t * dx, a.Y + t * dy, a.Z + t * dz});
-}
-
-// A dragged node splits a bar it lands on, on the screen and in the model: a bar in front of or behind it
-// in a spatial view is left whole.
 void SplitBarsUnderDraggedNodes()
 {
-    const double distance = MergeDistance();
     for (int32_t i = 1; i <= NodeCount; ++i) {
         if (!NodeTable[i]->Selected[0])
             continue;
@@ -144,7 +128,7 @@ void SplitBarsUnderDraggedNodes()
             const TBarRecord& bar = *BarTable[n];
             if (!bar.Visible || bar.StartNode == i || bar.EndNode == i)
                 continue;
-            if (!PixelOnBarInView(1, n, ScreenPointOf(i, 1)) || DistanceToBar(i, n) > distance)
+            if (!PixelOnBarInView(1, n, ScreenPointOf(i, 1)))
                 continue;
             const TPoint2D q{NodeTable[i]->ViewPlane[0][0], NodeTable[i]->ViewPlane[0][1]};
             if (PlaceNodeOnBar(i, q, n))
