@@ -1,10 +1,7 @@
 #include "input/NodeMerging.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "base/UnitTable.h"
-#include "base/ViewLink.h"
 #include "input/DrawingPlane.h"
 #include "model/BarGeometry.h"
 #include "model/BarSplitting.h"
@@ -65,34 +62,16 @@ void MergeNodeInto(int32_t r, int32_t i)
             list.RemoveDiaphragm(list.Diaphragm(d));
 }
 
-// Two nodes that meet on the screen are one node only when they meet in the model too: in a spatial view
-// a node behind another shows at the same pixel however far behind it lies. The model distance allowed is
-// what the snap's pixel reach covers in the view's plane (and never less than the length resolution).
-double MergeDistance()
-{
-    const double perPixel = std::fabs(ViewLink().ViewScale(1));
-    return std::max(QuantityResolution(kFirstQuantityCode + 1), NearScreenPixels * perPixel);
-}
-
-bool MeetInTheModel(int32_t a, int32_t b, double distance)
-{
-    const TNodeRecord& p = *NodeTable[a];
-    const TNodeRecord& q = *NodeTable[b];
-    return Distance3D({p.X, p.Y, p.Z}, {q.X, q.Y, q.Z}) <= distance;
-}
-
 void MergeNearNodes()
 {
     for (int32_t i = 1; i <= NodeCount; ++i)
         NodeTable[i]->WorkFlag = NodeTable[i]->Selected[0];
-    const double distance = MergeDistance();
     // One merge per round; each round clears one flag, so the node count bounds the rounds.
     for (int32_t r = HighestFlaggedNode(); r != 0; r = HighestFlaggedNode()) {
         NodeTable[r]->WorkFlag = 0;
         const TPoint rp = ScreenPointOf(r, 1);
         for (int32_t i = NodeCount; i >= 1; --i) {
-            if (i == r || !NodeTable[i]->Visible || !ScreenPointsNear(rp, ScreenPointOf(i, 1)) ||
-                !MeetInTheModel(r, i, distance))
+            if (i == r || !NodeTable[i]->Visible || !ScreenPointsNear(rp, ScreenPointOf(i, 1)))
                 continue;
             MergeNodeInto(r, i);
             break;

@@ -42,28 +42,6 @@ TEST_F(NodeMergingTest, ADraggedNodeOnAnotherMergesAndCleansUpTheBars)
     ExpectLoadDescentWithItems();
 }
 
-// In a view along z a node 2 m behind another shows at the same pixel: dragged there, it stays a node of
-// its own.
-TEST_F(NodeMergingTest, ANodeBehindAnotherOnTheScreenIsNotMerged)
-{
-    AddModelNode(0, 0, 0);
-    AddModelNode(4, 0, 0);
-    AddModelNode(4, 0.02, -2); // dragged onto node 2's pixel, 2 m behind it
-    AddModelNode(4, 2, -2);
-    NewBar(1, 2);
-    NewBar(3, 4);
-    NodeTable[3]->Selected[0] = 1;
-    MergeDraggedNodes();
-    ASSERT_EQ(NodeCount, 4);
-    EXPECT_EQ(NodeTable[3]->Z, -2);
-    EXPECT_EQ(NodeTable[3]->Y, 0.02);
-    // The same node in front (z 0) is merged, as before.
-    NodeTable[3]->Z = 0;
-    NodeTable[3]->Selected[0] = 1;
-    MergeDraggedNodes();
-    EXPECT_EQ(NodeCount, 3);
-}
-
 TEST_F(NodeMergingTest, ADraggedNodeOnABarSplitsIt)
 {
     AddModelNode(0, 0, 0);
