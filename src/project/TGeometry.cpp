@@ -173,7 +173,8 @@ void ShowUndoItem(int32_t action)
 // results that were live (with their reinforcement, station ratios and check results) are parked with
 // those results, and the incoming results take theirs back as they were: fresh arrays would read as
 // "designed, nothing needed" while the design flags stay set. Only results that have none parked (read or
-// made while they were not live) get fresh arrays with their series shown again.
+// made while they were not live) get fresh arrays. The series chosen is shown again either way: showing
+// fills the force rows and leaves the design rows alone.
 void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
 {
     const std::shared_ptr<TResultaten> outgoing = ModelResults;
@@ -198,9 +199,9 @@ void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
     if (own) {
         own->PutLive();
         ModelResults->SetWorkArraysAllocated(true);
-        return;
+    } else {
+        ModelResults->AllocateWorkArrays(true);
     }
-    ModelResults->AllocateWorkArrays(true);
     // The series chosen in the result-series list stays shown across switches of the live structure.
     bool envelope = false;
     if (ModelResults->ChosenSeriesName.empty() ||
