@@ -51,6 +51,9 @@ public:
     // Allocates the work arrays for the structure's bars when Force is set or none are allocated.
     void AllocateWorkArrays(bool Force);
     void FreeWorkArrays();
+    // The work arrays and design results of the structure these results belong to, kept with them while
+    // another structure's results are live. The project layer parks and takes them; they are opaque here.
+    std::shared_ptr<void> ParkedWorkArrays;
 
     // Flags: a set of TResultsClearFlag. ClearResults clears the static collections (with FreeAll the
     // work arrays and the dynamic results too, with ClearDamping the modal damping table) and, unless

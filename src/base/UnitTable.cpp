@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -178,6 +179,18 @@ std::string FormatQuantity(QuantityCode code, long double value)
 std::string FormatQuantityShort(QuantityCode code, long double value)
 {
     return CutToChars(FormatQuantity(code, value));
+}
+
+std::string FormatFactor(long double value)
+{
+    constexpr int kMostDecimals = 6;
+    int decimals = EntryOf(kFirstQuantityCode).Decimals;
+    const long double magnitude = std::fabs(value);
+    if (magnitude > 0 && std::isfinite(static_cast<double>(magnitude))) {
+        const int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+        decimals = std::max(decimals, std::min(kMostDecimals, 1 - exponent));
+    }
+    return FixedPoint(value, decimals);
 }
 
 TUnitTableBlock UnitTableToBlock()

@@ -52,6 +52,9 @@ double TextToQuantity(QuantityCode code, const std::string& s);
 // without a minus sign. FormatQuantityShort cuts the text to 255 characters.
 std::string FormatQuantity(QuantityCode code, long double value);
 std::string FormatQuantityShort(QuantityCode code, long double value);
+// A dimensionless factor of a note (quantity 10000): its decimals, or more where they would not show two
+// significant digits (at most six): with no decimals a factor of 0.7 would read "1".
+std::string FormatFactor(long double value);
 
 // The stored form: 51 records of 28 bytes, entry 0 first.
 constexpr int kUnitRecordSize = 28;

@@ -51,7 +51,7 @@ std::string Modulus(double w)
 }
 std::string Number(double x)
 {
-    return FormatQuantityShort(kNumber, x);
+    return FormatFactor(x);
 }
 std::string Percent(double ratio)
 {

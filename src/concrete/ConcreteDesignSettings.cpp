@@ -59,9 +59,14 @@ int16_t ConcreteCodeOfMode(uint8_t mode, int16_t current)
 
 } // namespace
 
-void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover)
+void SetConcreteCodeOfNationalMode()
 {
     DesignCodeNumber = ConcreteCodeOfMode(NationalCodeMode, DesignCodeNumber);
+}
+
+void ApplyConcreteDesignValues(double Fck, double Fyk, double Cover)
+{
+    SetConcreteCodeOfNationalMode();
     ConcreteFck = Fck;
     ReinforcementFyk = Fyk;
     ConcreteCover = Cover;
@@ -103,6 +108,104 @@ double ConcreteMeanTensileStrength(int16_t Code, double Fck)
     if (Code == kCodeFamily10 && Fck > kHighStrength)
         return 2.12 * std::log((Fck + 8.0) / 10.0 + 1.0);
     return 0.3 * std::pow(Fck, 2.0 / 3.0);
+}
+
+TConcreteSettingValues CurrentConcreteSettings()
+{
+    TConcreteSettingValues v;
+    v.Fck = ConcreteFck;
+    v.PartialFactor = ConcretePartialFactor;
+    v.Modulus = ConcreteModulus;
+    v.Creep = CreepCoefficient;
+    v.Eccentricity = AccidentalEccentricity;
+    v.StressRare = MaxConcreteStressRare;
+    v.StressQuasiPermanent = MaxConcreteStressQuasiPermanent;
+    v.ShearContribution = ConcreteShearContribution;
+    v.Fyk = ReinforcementFyk;
+    v.ShearFyk = ShearReinforcementFyk;
+    v.SteelPartialFactor = ReinforcementPartialFactor;
+    v.SteelModulus = ReinforcementModulus;
+    v.MinRatio = MinReinforcementRatio;
+    v.MaxRatio = MaxReinforcementRatio;
+    v.SteelStressFactor = SteelStressLimitFactor;
+    v.Cover = ConcreteCover;
+    v.LimitRare = LimitConcreteStressRare;
+    v.RareAfterCreep = RareStressAfterCreep;
+    v.LimitQuasiPermanent = LimitConcreteStressQuasiPermanent;
+    v.QuasiPermanentAfterCreep = QuasiPermanentStressAfterCreep;
+    v.CheckEccentricity = CheckAccidentalEccentricity;
+    v.Crack = CrackEnvironment;
+    return v;
+}
+
+void PutConcreteSettings(const TConcreteSettingValues& v)
+{
+    ConcreteFck = v.Fck;
+    ConcretePartialFactor = v.PartialFactor;
+    ConcreteModulus = v.Modulus;
+    CreepCoefficient = v.Creep;
+    AccidentalEccentricity = v.Eccentricity;
+    MaxConcreteStressRare = v.StressRare;
+    MaxConcreteStressQuasiPermanent = v.StressQuasiPermanent;
+    ConcreteShearContribution = v.ShearContribution;
+    ReinforcementFyk = v.Fyk;
+    ShearReinforcementFyk = v.ShearFyk;
+    ReinforcementPartialFactor = v.SteelPartialFactor;
+    ReinforcementModulus = v.SteelModulus;
+    MinReinforcementRatio = v.MinRatio;
+    MaxReinforcementRatio = v.MaxRatio;
+    SteelStressLimitFactor = v.SteelStressFactor;
+    ConcreteCover = v.Cover;
+    LimitConcreteStressRare = v.LimitRare;
+    RareStressAfterCreep = v.RareAfterCreep;
+    LimitConcreteStressQuasiPermanent = v.LimitQuasiPermanent;
+    QuasiPermanentStressAfterCreep = v.QuasiPermanentAfterCreep;
+    CheckAccidentalEccentricity = v.CheckEccentricity;
+    CrackEnvironment = v.Crack;
+    // A zero partial factor never reaches a design run: the settings dialogs refuse it.
+    ConcreteFcd = v.PartialFactor != 0.0 ? v.Fck / v.PartialFactor : v.Fck;
+    const double gammaS = v.SteelPartialFactor != 0.0 ? v.SteelPartialFactor : 1.0;
+    ReinforcementFyd = v.Fyk / gammaS;
+    ShearReinforcementFyd = v.ShearFyk / gammaS;
+}
+
+TStoredConcreteSettings StoredConcreteSettings(const TConcreteSettingValues& v)
+{
+    TStoredConcreteSettings s;
+    s.A = {v.Fck, v.PartialFactor, v.Fyk, v.ShearFyk, v.SteelPartialFactor, v.Modulus, v.MinRatio, v.MaxRatio, v.Cover};
+    s.B = {v.Eccentricity, v.Creep, v.ShearContribution, v.StressRare, v.StressQuasiPermanent};
+    s.Flags = {v.LimitRare, v.RareAfterCreep, v.LimitQuasiPermanent, v.QuasiPermanentAfterCreep};
+    s.Flag5 = v.CheckEccentricity;
+    s.Setting = v.Crack;
+    return s;
+}
+
+bool ReadStoredConcreteSettings(const TStoredConcreteSettings& s, TConcreteSettingValues& v)
+{
+    const auto positive = [](double x) { return std::isfinite(x) && x > 0.0; };
+    if (!positive(s.A[0]) || !positive(s.A[1]) || !positive(s.A[2]) || !positive(s.A[4]))
+        return false;
+    v.Fck = s.A[0];
+    v.PartialFactor = s.A[1];
+    v.Fyk = s.A[2];
+    v.ShearFyk = s.A[3];
+    v.SteelPartialFactor = s.A[4];
+    v.Modulus = s.A[5];
+    v.MinRatio = s.A[6];
+    v.MaxRatio = s.A[7];
+    v.Cover = s.A[8];
+    v.Eccentricity = s.B[0];
+    v.Creep = s.B[1];
+    v.ShearContribution = s.B[2];
+    v.StressRare = s.B[3];
+    v.StressQuasiPermanent = s.B[4];
+    v.LimitRare = s.Flags[0] != 0;
+    v.RareAfterCreep = s.Flags[1] != 0;
+    v.LimitQuasiPermanent = s.Flags[2] != 0;
+    v.QuasiPermanentAfterCreep = s.Flags[3] != 0;
+    v.CheckEccentricity = s.Flag5 != 0;
+    v.Crack = s.Setting;
+    return true;
 }
 
 void ResetConcreteDesignSettings()

@@ -635,7 +635,7 @@ bool TBarStationDesigner::DesignSecondOrderCase(int Station, double N, double My
     // EN 1992-1-1 5.8.3.1 with A = 0.7, B = 1.1, C = 0.7: 20 A B C / sqrt(n) = 10.78 / sqrt(n).
     const double limit = FCtx.DesignCodeNumber == concretecode::kEn1992 ? 10.78 / std::sqrt(n)
                                                                         : std::max(15.0 / std::sqrt(n), 25.0);
-    LastSecondOrder = {lambda, limit, 0, 0, 0};
+    LastSecondOrder = {lambda, limit, 0, 0, 0, 0, 1};
     if (lambda > 140.0) {
         for (int f = 0; f < 4; ++f)
             Row(66 + f, Station) = kNoSolution;
@@ -667,7 +667,13 @@ bool TBarStationDesigner::DesignSecondOrderCase(int Station, double N, double My
         }
     if (Section.RebarLineCounts[rebar::kRing] > 0)
         Section.RebarLines[rebar::kRing].A = 1.0;
-    // Nominal curvature method, EN 1992-1-1 5.8.8.3 (creep factor taken as 1).
+    // Nominal curvature method, EN 1992-1-1 5.8.8.3: 1/r = Kr Kphi 1/r0. The creep factor (4) takes
+    // Kphi = 1 + beta phi_ef >= 1 with beta = 0.35 + fck / 200 - lambda / 150. The station holds no
+    // quasi-permanent first-order moment, so phi_ef = phi(inf, t0) itself: the ratio M0Eqp / M0Ed it
+    // would be multiplied by is at most 1, and this is the safe side.
+    const double phiEf = std::max(0.0, FSettings.CreepCoefficient);
+    const double beta = 0.35 + FCtx.ConcreteFck / 200.0 - lambda / 150.0;
+    const double kPhi = std::max(1.0, 1.0 + beta * phiEf);
     const double k1 = lambda > 35 ? 1.0 : (lambda > 15 ? lambda / 20.0 - 0.75 : 0.0);
     const bool plateau085 = !(FCtx.DesignCodeNumber == concretecode::kEn1992 && FCtx.DesignCodeVariant != kAnnexBelgium);
     const double nrd = (plateau085 ? 0.85 : 1.0) * FCtx.ConcreteFcd * (ac - as0) + FCtx.ReinforcementFyd * as0;
@@ -675,7 +681,7 @@ bool TBarStationDesigner::DesignSecondOrderCase(int Station, double N, double My
     const double k2 = std::min(1.0, (nrd - 1000.0 * N) / (nrd - nbal));
     const double d = allFaces ? std::sqrt(1.0 / 6.0) * (h1 - 2 * a1) + h1 / 2 : h1 - a1;
     const double curvature = FCtx.ReinforcementFyd / FCtx.ReinforcementModulus / 0.45 / d;
-    const double e2 = 0.1 * k1 * k2 * l0 * l0 * curvature * 1000.0;
+    const double e2 = 0.1 * k1 * k2 * kPhi * l0 * l0 * curvature * 1000.0;
     const double dM = std::fabs(e2 * N);
     if (axis == 'Y') {
         MyP += Sign(MyP) * dM;
@@ -689,6 +695,8 @@ bool TBarStationDesigner::DesignSecondOrderCase(int Station, double N, double My
         }
     }
     LastSecondOrder.K2 = k2;
+    LastSecondOrder.PhiEf = phiEf;
+    LastSecondOrder.KPhi = kPhi;
     LastSecondOrder.E2 = e2;
     LastSecondOrder.Moment = std::hypot(MyP, Mz);
     std::array<double, 5> kept{};

@@ -162,6 +162,8 @@ public:
         double K2 = 0;
         double E2 = 0;     // m
         double Moment = 0; // kNm, the resultant the section was designed for
+        double PhiEf = 0;  // the effective creep ratio taken
+        double KPhi = 1;   // the creep factor of the curvature
     };
     TSecondOrderValues LastSecondOrder;
 

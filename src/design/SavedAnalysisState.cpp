@@ -6,9 +6,7 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "base/MainWindowLink.h"
-#include "codes/SteelResultBlock.h"
-#include "codes/TCheckNorm.h"
-#include "codes/TimberResultBlock.h"
+#include "codes/DesignResultBuffers.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
@@ -21,30 +19,18 @@ namespace veltrik {
 // and reinforcement results and the flags and choices that go with them.
 struct TSavedAnalysisState {
     std::shared_ptr<TResultaten> Results;
-    std::unique_ptr<TBarBlockTable> BarBlocks, WorkBlocks;
-    int32_t WorkBlockBars = 0;
-    std::unique_ptr<std::vector<TNodeReactionEntry>> NodeBlocks;
-    int32_t NodeEntries = 0;
-    TResultatenReeks* Shown = nullptr;
+    TDesignResultBuffers Buffers;
     bool Available = false, CheckAvailable = false, SecondOrder = false;
     bool Checked = false, Reinforced = false, Changed = false;
     int32_t ResultKind = 0, Combination = 0;
     uint8_t SwayEnabled = 0;
-    std::vector<std::unique_ptr<TCheckNorm>> Checks;
-    std::unique_ptr<TSteelResultTable> SteelTable;
-    std::unique_ptr<TTimberResultTable> TimberTable;
 };
 
 TSavedAnalysisStatePtr TakeAnalysisState()
 {
     TSavedAnalysisStatePtr s(new TSavedAnalysisState);
     s->Results = ModelResults;
-    s->BarBlocks = std::move(BarResultBlocks);
-    s->WorkBlocks = std::move(BarWorkBlocks);
-    s->WorkBlockBars = WorkBlockBarCount;
-    s->NodeBlocks = std::move(NodeResultBlocks);
-    s->NodeEntries = NodeResultCount;
-    s->Shown = CurrentResultSeries;
+    s->Buffers.TakeLive();
     s->Available = ResultsAvailable;
     s->CheckAvailable = CheckResultsAvailable;
     s->SecondOrder = ResultsSecondOrder;
@@ -54,13 +40,6 @@ TSavedAnalysisStatePtr TakeAnalysisState()
     s->ResultKind = ShownResultKind;
     s->Combination = ShownCombination;
     s->SwayEnabled = SteelDesignSettings.SwayEnabled;
-    s->Checks = std::move(BarCheckList);
-    s->SteelTable = std::move(SteelDesign.SteelResultTable);
-    s->TimberTable = std::move(TimberDesign.TimberResultTable);
-    BarCheckList.clear();
-    WorkBlockBarCount = 0;
-    NodeResultCount = 0;
-    CurrentResultSeries = nullptr;
     // The analyses of the run publish into a container of their own; the saved one is put back.
     ModelResults = std::make_shared<TResultaten>();
     MemberChecksDone = false;
@@ -78,12 +57,7 @@ void PutBackAnalysisState(TSavedAnalysisStatePtr State)
         ModelResults->FreeWorkArrays();
     FreeResultWorkArrays();
     ModelResults = s->Results;
-    BarResultBlocks = std::move(s->BarBlocks);
-    BarWorkBlocks = std::move(s->WorkBlocks);
-    WorkBlockBarCount = s->WorkBlockBars;
-    NodeResultBlocks = std::move(s->NodeBlocks);
-    NodeResultCount = s->NodeEntries;
-    CurrentResultSeries = s->Shown;
+    s->Buffers.PutLive();
     ResultsAvailable = s->Available;
     CheckResultsAvailable = s->CheckAvailable;
     ResultsSecondOrder = s->SecondOrder;
@@ -93,9 +67,6 @@ void PutBackAnalysisState(TSavedAnalysisStatePtr State)
     ShownResultKind = s->ResultKind;
     ShownCombination = s->Combination;
     SteelDesignSettings.SwayEnabled = s->SwayEnabled;
-    BarCheckList = std::move(s->Checks);
-    SteelDesign.SteelResultTable = std::move(s->SteelTable);
-    TimberDesign.TimberResultTable = std::move(s->TimberTable);
     // The analysis model's list of series names belongs to the results shown.
     if (ModelResults && ModelResults->HasResults())
         ModelResults->FillSeriesNameList(false);

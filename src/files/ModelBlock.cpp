@@ -374,6 +374,7 @@ TModelBlockStatus ReadModelBlock(BlockFile& F, std::string* FailureText)
         SetMaterialVersionRetry(false);
         return status;
     }
+    PutReadConcreteSettingsInForce();
     InstallReadResults(std::move(results));
     InstallMemberChecks(MemberChecksDone ? &design : nullptr);
     ApplyReadReinforcementData();

@@ -10,6 +10,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/Real48.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "files/FieldIo.h"
 #include "files/ModelBlock.h"
 #include "files/ModelObjectBlock.h"
@@ -522,10 +523,23 @@ template <typename Dir> void MemberSettingFields(BlockFile& F, int32_t V, Dir d)
     Field(F, s.MemberGroupCount, d);
 }
 
+// The concrete settings the file keeps are those in force, as the user set them for this structure.
+void TakeConcreteSettingsIntoModel()
+{
+    const TStoredConcreteSettings stored = StoredConcreteSettings(CurrentConcreteSettings());
+    TMemberDesignSettings& s = MemberDesignSettings;
+    s.ConcreteA = stored.A;
+    s.ConcreteB = stored.B;
+    s.ConcreteFlags = stored.Flags;
+    s.ConcreteFlag5 = stored.Flag5;
+    s.ConcreteSetting = stored.Setting;
+}
+
 } // namespace
 
 void WriteMemberSettings(BlockFile& F)
 {
+    TakeConcreteSettingsIntoModel();
     MemberSettingFields(F, FileVersion, Writing{});
     const auto& types = MemberDesignSettings.DesignTypes;
     WriteSmallIntToFile(F, static_cast<int16_t>(types.size()));
@@ -546,6 +560,17 @@ bool ReadMemberSettings(BlockFile& F, int32_t V)
         ReadBlockChecked(F, count * static_cast<int32_t>(sizeof(TDesignTypeRecord)), types.data());
     MemberDesignSettings.DesignTypes = std::move(types);
     return !damaged;
+}
+
+void PutReadConcreteSettingsInForce()
+{
+    const TMemberDesignSettings& m = MemberDesignSettings;
+    TConcreteSettingValues values = CurrentConcreteSettings();
+    if (ReadStoredConcreteSettings({m.ConcreteA, m.ConcreteB, m.ConcreteFlags, m.ConcreteFlag5, m.ConcreteSetting},
+                                   values))
+        PutConcreteSettings(values);
+    else
+        ResetConcreteDesignSettings();
 }
 
 void RepairDamagedDesignTypes()

@@ -53,8 +53,13 @@ void ReadPrintSettings(BlockFile& F, int32_t V);
 
 // Region 13; false when the block holds more design types than the model takes (the block is damaged:
 // the caller repairs the model and ends the read).
+// Writing takes the concrete settings in force into the model's design settings first.
 void WriteMemberSettings(BlockFile& F);
 bool ReadMemberSettings(BlockFile& F, int32_t V);
+// Puts the concrete settings of a block read in force: they are the ones the design of the structure uses.
+// A block that never held real ones (zero strengths) gives the structure the defaults, not the settings
+// of the structure read before it.
+void PutReadConcreteSettingsInForce();
 // What a damaged design-type count does to the model besides the unread rest of the block.
 void RepairDamagedDesignTypes();
 

@@ -217,6 +217,8 @@ TDrawBarResult DrawBarFromScreen(TPoint Start, TPoint End, bool PlaneUsable, boo
         SplitBarAtNode(endBar, endNode, true);
         split = true;
     }
+    if (ResolveNewBarOverlaps(startNode, endNode))
+        split = true;
     if (split) {
         StoreLiveStructure();
         MainWindowLink().DiscardResults(0, -1);
@@ -323,7 +325,8 @@ TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, 
             --endBar;
         SplitBarAtNode(endBar, endNode, true);
     }
-    if (startBar || endBar) {
+    const bool resolved = ResolveNewBarOverlaps(startNode, endNode);
+    if (startBar || endBar || resolved) {
         StoreLiveStructure();
         MainWindowLink().DiscardResults(0, -1);
     }

@@ -1,5 +1,7 @@
 #include "model/BarSectionRecord.h"
 
+#include "base/LanguageTable.h"
+
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 
@@ -65,6 +67,15 @@ TStoredSectionValues RecordStoredValues(const TFixedSectionRecord& rec)
     v.Wz = PropertyAt(rec, kWzIndex);
     v.IT = PropertyAt(rec, kITIndex);
     return v;
+}
+
+std::string FabricationKindName(int Kind)
+{
+    constexpr int kList = 200;
+    constexpr int kText[FabricationKindCount] = {71, 73, 72}; // rolled, cold-formed, welded
+    if (Kind < 0 || Kind >= FabricationKindCount)
+        return std::string();
+    return GetIndexedText(kList, kText[Kind]);
 }
 
 } // namespace veltrik

@@ -2,6 +2,8 @@
 // The values of a bar's embedded fixed section record that the station routines read, and the bar of the
 // live table by its number.
 
+#include <string>
+
 #include "model/SectionAtStation.h"
 #include "model/TFixedSectionRecord.h"
 
@@ -19,5 +21,11 @@ double RecordDimension(const TFixedSectionRecord& rec, int K);
 void SetRecordDimension(TFixedSectionRecord& rec, int K, double value);
 // A, Iy, Wy, Iz, Wz and IT as stored (mm units).
 TStoredSectionValues RecordStoredValues(const TFixedSectionRecord& rec);
+
+// The fabrication kinds of a steel section record, by kind: 0 rolled, 1 cold-formed, 2 welded (the
+// buckling curves follow the kind). Their names stand in the language table in another order (rolled,
+// welded, cold-formed, texts 71 to 73 of list 200), so a list of kinds must not take its index as the text's.
+constexpr int FabricationKindCount = 3;
+std::string FabricationKindName(int Kind);
 
 } // namespace veltrik

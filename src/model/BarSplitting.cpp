@@ -1,9 +1,11 @@
 #include "model/BarSplitting.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
 #include "model/BarGeometry.h"
 #include "model/BarLoadTransfer.h"
 #include "model/NationalCodeDefaults.h"
@@ -11,6 +13,7 @@
 #include "model/TAnalyseModel.h"
 #include "model/TableEditing.h"
 #include "model/TableRemoval.h"
+#include "model/TopologySerial.h"
 
 namespace veltrik {
 
@@ -112,6 +115,111 @@ void SplitBarAtNode(int32_t Bar, int32_t Node, bool Discard)
     RemoveBarRecord(Bar);
     for (TDiafragma* d : bounded)
         d->CheckBarLoop(&diaphragms);
+}
+
+namespace {
+
+// The position of node N along the line from A to B (0 at A, 1 at B) and its distance from that line.
+struct TOnLine {
+    double T = 0;
+    double Distance = 0;
+};
+
+TOnLine PlaceOnLine(const TVector3& a, const TVector3& b, int32_t n)
+{
+    const TVector3 p = NodePoint(n);
+    const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const double length2 = dx * dx + dy * dy + dz * dz;
+    TOnLine r;
+    r.T = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy + (p.z - a.z) * dz) / length2 : 0.0;
+    r.Distance = Distance3D(p, {a.x + r.T * dx, a.y + r.T * dy, a.z + r.T * dz});
+    return r;
+}
+
+int32_t BarBetween(int32_t a, int32_t b)
+{
+    for (int32_t i = BarCount; i >= 1; --i)
+        if (BarTable[i]->StartNode == a && BarTable[i]->EndNode == b)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+bool ResolveNewBarOverlaps(int32_t A, int32_t B)
+{
+    const int32_t a = std::min(A, B), b = std::max(A, B);
+    const int32_t drawn = BarBetween(a, b); // the newest bar between the two nodes
+    if (!drawn)
+        return false;
+    const TVector3 pa = NodePoint(a), pb = NodePoint(b);
+    const double tol = QuantityResolution(kFirstQuantityCode + 1);
+    const double length = Distance3D(pa, pb);
+    if (length <= tol)
+        return false;
+    const double tolT = tol / length;
+    const auto onLine = [&](int32_t n) { return PlaceOnLine(pa, pb, n).Distance <= tol; };
+    const auto span = [&](int32_t j) {
+        const double t0 = PlaceOnLine(pa, pb, BarTable[j]->StartNode).T;
+        const double t1 = PlaceOnLine(pa, pb, BarTable[j]->EndNode).T;
+        return std::pair{std::min(t0, t1), std::max(t0, t1)};
+    };
+    const auto along = [&](int32_t j) { return onLine(BarTable[j]->StartNode) && onLine(BarTable[j]->EndNode); };
+    bool shared = false;
+    for (int32_t j = 1; j <= BarCount && !shared; ++j)
+        if (j != drawn && along(j)) {
+            const auto [lo, hi] = span(j);
+            shared = std::min(hi, 1.0) - std::max(lo, 0.0) > tolT;
+        }
+    if (!shared)
+        return false;
+    // The drawn bar (new: no loads) leaves the table while the bars along it are split at its ends; a copy
+    // of its record makes the pieces no bar carries yet.
+    const TBarRecord model = *BarTable[drawn];
+    RemoveBarRecord(drawn);
+    const auto strictlyInside = [&](double t, double lo, double hi) { return t > lo + tolT && t < hi - tolT; };
+    for (bool split = true; split;) {
+        split = false;
+        for (int32_t j = 1; j <= BarCount && !split; ++j) {
+            if (!along(j))
+                continue;
+            const auto [lo, hi] = span(j);
+            for (const auto& [end, t] : {std::pair{a, 0.0}, {b, 1.0}})
+                if (!split && strictlyInside(t, lo, hi)) {
+                    SplitBarAtNode(j, end, false); // the split renumbers the bars: look again
+                    split = true;
+                }
+        }
+    }
+    std::vector<std::pair<double, int32_t>> cuts;
+    for (int32_t j = 1; j <= BarCount; ++j) {
+        if (!along(j))
+            continue;
+        for (int32_t n : {BarTable[j]->StartNode, BarTable[j]->EndNode}) {
+            const double t = PlaceOnLine(pa, pb, n).T;
+            if (n != a && n != b && strictlyInside(t, 0.0, 1.0) &&
+                std::none_of(cuts.begin(), cuts.end(), [n](const auto& c) { return c.second == n; }))
+                cuts.emplace_back(t, n);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<int32_t> chain{a};
+    for (const auto& c : cuts)
+        chain.push_back(c.second);
+    chain.push_back(b);
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+        const int32_t from = chain[k], to = chain[k + 1];
+        if (BarBetween(std::min(from, to), std::max(from, to)))
+            continue;
+        auto* piece = new TBarRecord(model);
+        piece->StartNode = std::min(from, to);
+        piece->EndNode = std::max(from, to);
+        if (from > to) // the drawn bar ran from a to b: a piece stored the other way swaps its ends
+            SwapBarEndValues(*piece);
+        BarTable[++BarCount] = piece;
+        RaiseTopologySerial();
+    }
+    return true;
 }
 
 void ReverseBar(int32_t Bar)

@@ -22,6 +22,13 @@ void FixSplitPiece(int32_t Bar);
 void TakeBarEndReleases(const TBarRecord& Bar, int BarEnd, TBarRecord& Piece, int PieceEnd);
 void MakePieceEndContinuous(TBarRecord& Piece, int PieceEnd);
 
+// A bar just drawn that runs along existing bars is not laid over them: a bar whose stretch it shares with
+// one end inside is split at that end, and the drawn bar is cut at the ends of the bars along it, each
+// piece made with it as template where no bar runs yet. A drawn bar that repeats an existing one goes.
+// Without this two bars lay over each other and the stretch counted twice in the stiffness. The drawn bar
+// is the one between nodes A and B; true when bars were changed.
+bool ResolveNewBarOverlaps(int32_t A, int32_t B);
+
 // Runs Bar the other way: end nodes, end values, mirroring, rotation and loads.
 void ReverseBar(int32_t Bar);
 

@@ -89,6 +89,10 @@ void ComputeShapePropertiesAtHeight(int Shape, const TShapeDimensions& Dims, boo
 TShapeDimensionValues DimensionsAtHeight(int Shape, TShapeDimensionValues D, double H, double sameHeightFraction);
 
 // Area of the rectangular hollow with inner radius ri and outer radius ro.
+// Shear areas of a Z (code 7) as EN 1993-1-1 6.2.6(3) takes the plates: along the web (AvZ) the web over
+// the full depth, D1 D2; along the flanges (AvY) the rest, A - (D2 - D4 - D6) D1, each flange over the web's
+// thickness included. The whole area, taken before, overstated the web's shear resistance.
+void ZedShearAreas(const TShapeDimensionValues& D, double& AvY, double& AvZ);
 double RhsAreaWithRadii(double b, double h, double th, double tv, double ri, double ro);
 // Area enclosed by the wall's mid-line of that section, corner radius rm.
 double RhsMidlineArea(double b, double h, double th, double tv, double rm);

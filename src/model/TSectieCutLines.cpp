@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/OutlineIntegrals.h"
+#include "model/ShapeProperties.h"
 
 namespace veltrik {
 
@@ -297,9 +298,11 @@ void TSectie::ComputeShapeShearAreas(double& avy, double& avz) const
     const auto& d = FDimensions;
     switch (FShape) {
     case shape::kRectangle:
-    case shape::kZed:
     case shape::kRoundBar:
         avy = avz = FA;
+        break;
+    case shape::kZed:
+        ZedShearAreas(d, avy, avz);
         break;
     case shape::kTeeTop:
     case shape::kTeeBottom:

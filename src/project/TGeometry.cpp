@@ -11,6 +11,7 @@
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "codes/DesignResultBuffers.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "model/StructureTables.h"
@@ -169,14 +170,39 @@ void ShowUndoItem(int32_t action)
     window.SetUndoItemEnabled(true);
 }
 
-// Makes Results (a new empty container when there is none) the live results; their series are shown
-// again, since the work arrays hold the values of the structure that was live before.
+// Makes Results (a new empty container when there is none) the live results. The work arrays of the
+// results that were live (with their reinforcement, station ratios and check results) are parked with
+// those results, and the incoming results take theirs back as they were: fresh arrays would read as
+// "designed, nothing needed" while the design flags stay set. Only results that have none parked (read or
+// made while they were not live) get fresh arrays. The series chosen is shown again either way: showing
+// fills the force rows and leaves the design rows alone.
 void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
 {
+    const std::shared_ptr<TResultaten> outgoing = ModelResults;
     ModelResults = Results ? Results : std::make_shared<TResultaten>();
+    if (outgoing == ModelResults && BarResultBlocks)
+        return; // restored again while it is live: the arrays in force are its own
+    if (outgoing != ModelResults) {
+        auto parked = std::make_shared<TDesignResultBuffers>();
+        parked->TakeLive();
+        if (outgoing) {
+            // The live arrays are no longer the outgoing results' own: they go with them or are freed.
+            outgoing->SetWorkArraysAllocated(false);
+            if (outgoing->HoldsAnyResults() && parked->Held())
+                outgoing->ParkedWorkArrays = std::move(parked);
+        }
+    }
+    std::shared_ptr<TDesignResultBuffers> own =
+        std::static_pointer_cast<TDesignResultBuffers>(std::move(ModelResults->ParkedWorkArrays));
+    ModelResults->ParkedWorkArrays.reset();
     if (!ModelResults->HoldsAnyResults())
         return;
-    ModelResults->AllocateWorkArrays(true);
+    if (own) {
+        own->PutLive();
+        ModelResults->SetWorkArraysAllocated(true);
+    } else {
+        ModelResults->AllocateWorkArrays(true);
+    }
     // The series chosen in the result-series list stays shown across switches of the live structure.
     bool envelope = false;
     if (ModelResults->ChosenSeriesName.empty() ||
@@ -239,6 +265,10 @@ struct TGeometry::TContents {
     double Fck = kDefaultFck;
     double Fyk = kDefaultFyk;
     double Cover = kDefaultCover;
+    // Every concrete setting as the user left it when the structure was last taken from the model; a
+    // structure never taken gets the defaults that follow from Fck, Fyk and Cover.
+    TConcreteSettingValues Concrete;
+    bool ConcreteStored = false;
 };
 
 TGeometry::TGeometry(bool OwnsObjects) : FContents(std::make_unique<TContents>(OwnsObjects))
@@ -274,6 +304,8 @@ void TGeometry::Clear()
     c.Fck = kDefaultFck;
     c.Fyk = kDefaultFyk;
     c.Cover = kDefaultCover;
+    c.Concrete = {};
+    c.ConcreteStored = false;
 }
 
 void TGeometry::FreeContents()
@@ -287,6 +319,8 @@ void TGeometry::FreeContents()
             c.Results->SetWorkArraysAllocated(false);
         c.Results->Clear(ClearResults, true, c.Results == ModelResults, false);
     }
+    if (c.Results && c.Results != ModelResults)
+        c.Results->ParkedWorkArrays.reset();
     Clear();
 }
 
@@ -321,6 +355,8 @@ void TGeometry::Assign(const TGeometry& Source)
     c.Fck = s.Fck;
     c.Fyk = s.Fyk;
     c.Cover = s.Cover;
+    c.Concrete = s.Concrete;
+    c.ConcreteStored = s.ConcreteStored;
     c.BarGroups->Assign(*s.BarGroups);
 }
 
@@ -354,6 +390,8 @@ void TGeometry::StoreFromModel()
     c.Fck = ConcreteFck;
     c.Fyk = ReinforcementFyk;
     c.Cover = ConcreteCover;
+    c.Concrete = CurrentConcreteSettings();
+    c.ConcreteStored = true;
     // The combinations change hands: the structure keeps the live ones, the live model gets empty ones
     // until the next structure is made live. A structure stored a second time before it is live again
     // (a report stores the active structure, and so does the command that runs it) finds those empty ones
@@ -408,7 +446,14 @@ void TGeometry::RestoreToModel()
     UndoStepTaken = c.UndoSwapped ? 1 : 0;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
-    ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
+    // The settings the user set for this structure stay in force; only the concrete code follows the
+    // national code mode.
+    if (c.ConcreteStored) {
+        SetConcreteCodeOfNationalMode();
+        PutConcreteSettings(c.Concrete);
+    } else {
+        ApplyConcreteDesignValues(c.Fck, c.Fyk, c.Cover);
+    }
     if (c.TimberStored)
         MemberDesignSettings.Timber = c.Timber;
     // The structure's combinations become the live ones (by pointer). A snapshot without them (one that

@@ -77,7 +77,7 @@ TEST_F(TimberCheckTextsTest, StabilityTextsAreStaleOrMarkedAfterARecheck)
     EXPECT_EQ(SteelCheckTexts.CheckRatioLines[2], "?? %");
     EXPECT_EQ(SteelCheckTexts.GoverningCheckKind, 1);
     BuildTimberStabilityDetailText(1);
-    EXPECT_NE(L(6).find("kcz = " + FormatQuantityShort(10000, 0.282)), std::string::npos) << L(6);
+    EXPECT_NE(L(6).find("kcz = " + FormatFactor(0.282)), std::string::npos) << L(6);
     EXPECT_EQ(L(5).rfind("km = ", 0), 0u);
 
     SteelCheckTexts.CheckDetailKind = 2;
@@ -92,6 +92,29 @@ TEST_F(TimberCheckTextsTest, StabilityTextsAreStaleOrMarkedAfterARecheck)
     BuildTimberStabilityDetailText(1);
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(L(i).empty()) << i;
+}
+
+// The factors of a note are read with two significant digits whatever the decimals of plain numbers: with
+// none, km 0.7 once read "km = 1".
+TEST_F(TimberCheckTextsTest, FactorsShowTwoSignificantDigitsWithoutDecimals)
+{
+    const int32_t decimals = UnitTable[0].Decimals;
+    UnitTable[0].Decimals = 0;
+    G(tgFlexuralBuckling).Ratio = 0.6;
+    G(tgFlexuralBuckling).Station = 1;
+    G(tgFlexuralBuckling).Combination = 2;
+    G(tgFlexuralBuckling).Value[vBuckKm] = 0.7;
+    G(tgFlexuralBuckling).Value[vBuckLambdaRelY] = 1.234;
+    G(tgFlexuralBuckling).Value[vBuckKcY] = 0.0456;
+    G(tgFlexuralBuckling).Value[vBuckLambdaRelZ] = 12.6;
+    G(tgFlexuralBuckling).Value[vBuckKcZ] = 0.282;
+    BuildTimberStabilityRatioTexts(1);
+    SteelCheckTexts.CheckDetailKind = 1;
+    BuildTimberStabilityDetailText(1);
+    EXPECT_EQ(L(5), "km = 0.70");
+    for (const char* shown : {"= 1.2,", "= 0.046,", "= 13,", "= 0.28"})
+        EXPECT_NE(L(6).find(shown), std::string::npos) << shown << " in " << L(6);
+    UnitTable[0].Decimals = decimals;
 }
 
 TEST_F(TimberCheckTextsTest, TheOpenersNameTheBarAndCallTheInstalledDialogs)

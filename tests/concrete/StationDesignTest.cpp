@@ -322,6 +322,54 @@ TEST(StationDesign, SecondOrderMomentOfASlenderColumn)
     EXPECT_FALSE(IsBarReinforcementValid(f.V.data()));
 }
 
+// Creep raises the curvature (EN 1992-1-1 5.8.8.3 (4)): the 400 x 400 column of C30 with l0 5 m and
+// phi(inf, t0) 2.0, by hand.
+TEST(StationDesign, CreepFactorOfTheNominalCurvature)
+{
+    TConcreteBarInput bar = Rectangle(400, 400);
+    bar.BucklingLengthY = bar.BucklingLengthZ = 5.0;
+    TStationDesignSettings settings = EnSettings();
+    settings.AccidentalEccentricity = 20;
+    settings.CheckSlender = true;
+    settings.CreepCoefficient = 2.0;
+    TBlock b;
+    b.Set(rebarrow::kN, 4, -1500);
+    b.At(60) = b.At(66) = 1000;
+    b.At(63) = b.At(69) = 1000;
+    uint8_t state = 255;
+    TBarStationDesigner d(settings, bar, b.V.data(), state);
+    ASSERT_TRUE(d.CheckSlenderColumnStation(1));
+    // lambda = 5000 / (400 / sqrt 12) = 43.30 > lambda_lim 15.745.
+    const double lambda = 5000 / (400 / std::sqrt(12.0));
+    EXPECT_NEAR(lambda, 43.301, 0.001);
+    EXPECT_NEAR(d.LastSecondOrder.Slenderness, lambda, 1e-6);
+    // beta = 0.35 + 30 / 200 - 43.30 / 150 = 0.2113; K_phi = 1 + 0.2113 x 2.0 = 1.4227.
+    const double beta = 0.35 + 30.0 / 200 - lambda / 150;
+    EXPECT_NEAR(beta, 0.2113, 0.0001);
+    const double kPhi = 1 + beta * 2.0;
+    EXPECT_NEAR(kPhi, 1.4227, 0.0001);
+    EXPECT_NEAR(d.LastSecondOrder.KPhi, kPhi, 1e-9);
+    EXPECT_DOUBLE_EQ(d.LastSecondOrder.PhiEf, 2.0);
+    // K1 = 1 (lambda > 35); K2 as in the 8 m column: 0.915; 1/r0 = (434.78 / 200000) / (0.45 x 350).
+    const double nrd = 20 * (160000 - 2000) + kFyd * 2000, nbal = 0.4 * 20 * 158000;
+    const double k2 = (nrd - 1500e3) / (nrd - nbal);
+    const double e2 = k2 * kPhi * 25.0 * (kFyd / 200000) / (0.45 * 350) / 10 * 1000;
+    EXPECT_NEAR(e2, 0.04490, 0.00002); // m: 31.6 mm without creep
+    EXPECT_NEAR(d.LastSecondOrder.E2, e2, 1e-9);
+    // M2 = N e2 = 1500 x 0.04490 = 67.35 kNm on top of N ea = 30 kNm.
+    EXPECT_NEAR(d.LastSecondOrder.Moment, 30.0 + 1500 * e2, 0.001);
+    EXPECT_NEAR(1500 * e2, 67.35, 0.01);
+
+    // A column so slender that beta is negative keeps K_phi = 1 (the lower bound of 5.8.8.3 (4)).
+    bar.BucklingLengthY = bar.BucklingLengthZ = 10.0; // lambda 86.6, beta = 0.5 - 0.577 < 0
+    TBlock b2;
+    b2.Set(rebarrow::kN, 4, -1500);
+    b2.At(60) = b2.At(66) = b2.At(63) = b2.At(69) = 1000;
+    TBarStationDesigner d2(settings, bar, b2.V.data(), state);
+    d2.CheckSlenderColumnStation(1);
+    EXPECT_DOUBLE_EQ(d2.LastSecondOrder.KPhi, 1.0);
+}
+
 TEST(StationDesign, BucklingLengthOfADirection)
 {
     TConcreteBarInput bar = Rectangle(300, 300);

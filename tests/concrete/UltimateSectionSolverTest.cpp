@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "concrete/StressResultants.h"
 #include "concrete/TConcreteSection.h"
@@ -134,21 +135,31 @@ TEST(UltimateSectionSolver, OtherDirectionsAndFlanges)
         double theta;
         double b, d, m; // the singly reinforced rectangle that carries the load by hand
         int tensionFace;
+        double zone; // the depth of that rectangle: the compressed zone must stay within it
     };
     const double halfPi = 3.1415926535898 / 2;
+    // Sections that are not symmetric about the bending axis are bent both ways: the steel must go to the
+    // face in tension with the lever arm of the zone in compression, whichever way the moment turns. The T
+    // is a web 300 x 600 with a flange 800 x 150 on top; the L a general I of the same web with only a top
+    // outstand of 500 x 150 to the right: sagging both are a rectangle 800 wide, hogging one 300 wide.
+    const TSectionDimensions tee = {300, 600, 800, 150};
+    const TSectionDimensions ell = {300, 600, 0, 500, 0, 0, 0, 150, 0, 0};
     const Case cases[] = {
         // Bent about the weak axis: 500 wide, d = 300 - 50, the right face in tension.
-        {"weak axis", 1, {300, 500}, halfPi, 500, 250, 100e6, rebar::kRight},
+        {"weak axis", 1, {300, 500}, halfPi, 500, 250, 100e6, rebar::kRight, 150},
         // Upside down: the top face in tension.
-        {"hogging", 1, {300, 500}, 2 * halfPi, 300, 450, 150e6, rebar::kTop},
+        {"hogging", 1, {300, 500}, 2 * halfPi, 300, 450, 150e6, rebar::kTop, 150},
         // T beam whose compressed zone stays in the 800 x 150 flange: a rectangle 800 wide.
-        {"T beam", 2, {300, 600, 800, 150}, 0.0, 800, 550, 400e6, rebar::kBottom},
+        {"T beam", 2, tee, 0.0, 800, 550, 400e6, rebar::kBottom, 150},
+        {"T beam hogging", 2, tee, 2 * halfPi, 300, 550, 300e6, rebar::kTop, 450},
+        {"L sagging", 5, ell, 0.0, 800, 550, 400e6, rebar::kBottom, 150},
+        {"L hogging", 5, ell, 2 * halfPi, 300, 550, 300e6, rebar::kTop, 450},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double top = 0;
         const double hand = SinglyReinforced(Bilinear, c.b, c.d, 20, c.m, top);
-        EXPECT_LT(c.d * top / (top + 10), 150.0); // the zone stays in the flange
+        EXPECT_LT(c.d * top / (top + 10), c.zone); // the zone stays in the rectangle taken by hand
         TConcreteSection s;
         s.BuildConcreteSection(c.shape, c.dims, false, 0, c.theta, 50.0, false);
         bool solved = false;
@@ -157,6 +168,21 @@ TEST(UltimateSectionSolver, OtherDirectionsAndFlanges)
         ASSERT_TRUE(solved);
         EXPECT_NEAR(area, hand, 0.005 * hand);
         EXPECT_NEAR(s.RebarLines[c.tensionFace].A, 1.0, 1e-9);
+    }
+}
+
+// The hand designs of the flanged sections above against the simplified rectangular block of EN 1992-1-1
+// 3.1.7 (3), lambda 0.8, eta 1.
+TEST(UltimateSectionSolver, FlangedHandDesignsAgreeWithTheRectangularBlock)
+{
+    // The simplified rectangular block of 3.1.7 (3), z = d (1 + sqrt(1 - 2 mu)) / 2, agrees within 2 %:
+    // 400 kNm on the flange, mu 0.0826, z 526.3, 1748 mm²; 300 kNm on the web, mu 0.1653, z 500.0, 1380 mm².
+    for (const auto& [b, m, as] : {std::tuple{800.0, 400e6, 1748.2}, {300.0, 300e6, 1380.0}}) {
+        const double mu = m / (b * 550 * 550 * 20);
+        const double z = 550 * (1 + std::sqrt(1 - 2 * mu)) / 2;
+        EXPECT_NEAR(m / z / kFyd, as, 0.5);
+        double top = 0;
+        EXPECT_NEAR(SinglyReinforced(Bilinear, b, 550, 20, m, top), as, 0.02 * as);
     }
 }
 

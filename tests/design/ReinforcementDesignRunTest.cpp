@@ -19,6 +19,7 @@
 #include "design/PreCalculationChecks.h"
 #include "model/ConcreteStrength.h"
 #include "model/NationalCodeDefaults.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik::test {
 namespace {
@@ -29,6 +30,7 @@ public:
     {
         Bars.push_back(Bar);
         FactorsSeen = ConcretePartialFactor;
+        FcdSeen = ConcreteFcd;
     }
     void DesignStation(int32_t, int32_t) override
     {
@@ -41,6 +43,7 @@ public:
     int Stations = 0;
     bool Throw = false;
     double FactorsSeen = 0;
+    double FcdSeen = 0;
 };
 
 class TRecordingWindow : public IDesignRunProgress {
@@ -57,17 +60,22 @@ protected:
     void SetUp() override
     {
         DesignFixture::SetUp();
-        BuildPortal();
         FCode = DesignCodeNumber;
         ResetConcreteDesignSettings();
         DesignCodeNumber = 10;
+        MakeDesignablePortal();
+        FPrevious = SetReinforcementCore(&Core);
+    }
+    // The portal with concrete bars, results and the three envelopes, not yet designed.
+    static void MakeDesignablePortal()
+    {
+        BuildPortal();
         ReinforcementDesignDone = false;
         ResultsAvailable = true;
         InitializeModelResults().LimitStateResults().SetFlags(true, false, true, true, false);
         AllocateResultWorkArrays(BarCount);
         for (int32_t b = 1; b <= BarCount; ++b)
             MakeConcrete(b, 1, 300, 500);
-        FPrevious = SetReinforcementCore(&Core);
     }
     void TearDown() override
     {
@@ -229,6 +237,29 @@ TEST_F(ReinforcementDesignRunTest, AciFactorsAreOneDuringTheRunAndComeBackEvenAf
     EXPECT_EQ(ConcretePartialFactor, 1.5);
     EXPECT_EQ(ReinforcementPartialFactor, 1.15);
     EXPECT_FALSE(ReinforcementDesignDone);
+}
+
+// The partial factor typed in the concrete settings is the one the run designs with, after the store and
+// restore that every walk over the structures (the check before a run, a save) makes of the structure.
+TEST_F(ReinforcementDesignRunTest, TheConcreteSettingsTypedInReachTheRunAfterAWalk)
+{
+    const uint8_t mode = NationalCodeMode;
+    NationalCodeMode = 2; // EN 1992-1-1 (concrete code 10)
+    // A project of one structure, as the program has it.
+    InitProjectStructures();
+    MakeDesignablePortal();
+    TConcreteSettingValues typed = CurrentConcreteSettings();
+    typed.Fck = 30;
+    typed.PartialFactor = 1.2;
+    typed.Creep = 2.0;
+    PutConcreteSettings(typed);
+    GetGeometryCollection().ForEachStructure([] {});
+    CalculateReinforcement(nullptr);
+    EXPECT_EQ(Core.FactorsSeen, 1.2);
+    EXPECT_DOUBLE_EQ(Core.FcdSeen, 25.0); // 30 / 1.2, not 30 / 1.5 = 20
+    EXPECT_EQ(CreepCoefficient, 2.0);
+    NationalCodeMode = mode;
+    FreeProjectStructures();
 }
 
 TEST_F(ReinforcementDesignRunTest, ASecondStartOnlyBeepsAndPolygonsAreNamed)

@@ -10,6 +10,7 @@
 #include "ModelBlockTestSupport.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "concrete/ConcreteDesignSettings.h"
 #include "model/LoadGroupFlags.h"
 #include "model/StructureModel.h"
 
@@ -291,10 +292,10 @@ std::string HandBuiltMemberSettings(bool withVariant)
         le(0x0304, 2); // design code variant
     for (int i = 0; i < 5; ++i)
         real(3000.125 * (i + 1)); // concrete, second part
-    for (int i = 0; i < 4; ++i)
-        byte(0x41 + i); // concrete flags 1..4
-    byte(0x45);         // concrete flag 5
-    le(0x0506, 2);      // concrete setting
+    for (int flag : {1, 0, 1, 1})
+        byte(flag); // the stress limits: rare on, not after creep; quasi-permanent on, after creep
+    byte(0);        // the slender-column check off
+    le(0x0506, 2);  // crack class
     le(0x0708, 2);      // member group count
     le(0, 2);           // no design types
     return b;
@@ -305,14 +306,28 @@ void FillMemberSettings()
     TMemberDesignSettings& s = MemberDesignSettings;
     for (int i = 0; i < 8; ++i)
         s.Timber[static_cast<size_t>(i)] = 100.5 + i;
+    // The concrete settings written are those in force, in the order of the region: fck, gamma c, fyk,
+    // fywk, gamma s, Ecm, rho min, rho max, cover; eccentricity, creep, shear share, the two stress limits.
+    TConcreteSettingValues v;
+    double* first[9] = {&v.Fck, &v.PartialFactor, &v.Fyk, &v.ShearFyk, &v.SteelPartialFactor,
+                        &v.Modulus, &v.MinRatio, &v.MaxRatio, &v.Cover};
     for (int i = 0; i < 9; ++i)
-        s.ConcreteA[static_cast<size_t>(i)] = -200.25 - i;
+        *first[i] = -200.25 - i;
+    double* second[5] = {&v.Eccentricity, &v.Creep, &v.ShearContribution, &v.StressRare, &v.StressQuasiPermanent};
     for (int i = 0; i < 5; ++i)
-        s.ConcreteB[static_cast<size_t>(i)] = 3000.125 * (i + 1);
-    for (int i = 0; i < 4; ++i)
-        s.ConcreteFlags[static_cast<size_t>(i)] = static_cast<uint8_t>(0x41 + i);
-    s.ConcreteFlag5 = 0x45;
-    s.ConcreteSetting = 0x0506;
+        *second[i] = 3000.125 * (i + 1);
+    v.LimitRare = true;
+    v.RareAfterCreep = false;
+    v.LimitQuasiPermanent = v.QuasiPermanentAfterCreep = true;
+    v.CheckEccentricity = false;
+    v.Crack = 0x0506;
+    PutConcreteSettings(v);
+    const TStoredConcreteSettings stored = StoredConcreteSettings(v);
+    s.ConcreteA = stored.A;
+    s.ConcreteB = stored.B;
+    s.ConcreteFlags = stored.Flags;
+    s.ConcreteFlag5 = stored.Flag5;
+    s.ConcreteSetting = stored.Setting;
     s.MemberGroupCount = 0x0708;
     s.DesignTypes.clear();
     DesignCodeNumber = 0x0102;
@@ -345,6 +360,7 @@ TEST_F(ModelBlockRegions, MemberSettingsSitAtTheirByteOffsets)
         EXPECT_EQ(DesignCodeNumber, 0x0102);
         EXPECT_EQ(DesignCodeVariant, withVariant ? 0x0304 : 1);
     }
+    ResetConcreteDesignSettings();
 }
 
 // Region 11 behind the grade table written out byte by byte: the fields the two directions share through one

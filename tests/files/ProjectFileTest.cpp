@@ -14,6 +14,10 @@
 #include "report/TScreensettings.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/TResultaten.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "concrete/StationDesign.h"
+#include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 
 namespace veltrik {
 namespace {
@@ -497,6 +501,89 @@ TEST_F(ProjectFile, EachStructureKeepsItsOwnResultsThroughSwitchesASaveAndAnOpen
     FinalizeModelResults();
     FreeResultWorkArrays();
     ResultsAvailable = false;
+}
+
+// The concrete settings typed in and the reinforcement a design run required come back from the file
+// after saves with structure switches between them; a reopened project writes the same bytes again.
+TEST_F(ProjectFile, ConcreteSettingsAndReinforcementSurviveSwitchesSavesAndAnOpen)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    test::AddRowToLiveModel(3, 0.0);
+    // Two concrete bars (material kind 2, rectangle), both designed.
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        TBarRecord& bar = *BarTable[b];
+        byteimage::Put(bar.Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind, int16_t{2});
+        byteimage::Put(bar.Section.Bytes, TFixedSectionRecord::kShape, int16_t{1});
+        bar.RebarState = static_cast<uint8_t>(1u << (rebarstate::kDesigned - 1));
+    }
+    GiveLiveStructureResults(-3.5);
+    ModelResults->AllocateWorkArrays(true);
+    ReinforcementDesignDone = true;
+    const auto steel = [](int32_t b, int row, int s) { return 100.0 * b + 10.0 * (row - 60) + s; };
+    const int rows[] = {60, 63, 66, 69, 72, 73};
+    for (int32_t b = 1; b <= BarCount; ++b)
+        for (int row : rows)
+            for (int s = 1; s <= 11; ++s)
+                BarResultBlock(b)[11 * row + s - 1] = steel(b, row, s);
+    TConcreteSettingValues set = CurrentConcreteSettings();
+    set.PartialFactor = 1.2;
+    set.Creep = 2.2;
+    set.Modulus = 31000;
+    set.ShearContribution = 50;
+    set.Crack = 1;
+    set.LimitRare = false;
+    PutConcreteSettings(set);
+    project.AddStructure("Structure 2");
+    test::AddRowToLiveModel(2, 10.0);
+
+    const std::string first = WriteProject("first.hqx", true);
+    project.SwitchTo(1, false);
+    project.SwitchTo(2, false);
+    const std::string second = WriteProject("second.hqx", true);
+    EXPECT_TRUE(ReadAll(first) == ReadAll(second));
+
+    EmptyProject();
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    ResultsAvailable = ReinforcementDesignDone = false;
+    ResetConcreteDesignSettings();
+    ASSERT_EQ(ReadProject(second, true), TProjectReadResult::Read);
+    TGeometryCollection& read = GetGeometryCollection();
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_DOUBLE_EQ(ConcretePartialFactor, 1.5); // structure 2 keeps the defaults
+    read.SwitchTo(1, false);
+    const TConcreteSettingValues back = CurrentConcreteSettings();
+    EXPECT_DOUBLE_EQ(back.PartialFactor, 1.2);
+    EXPECT_DOUBLE_EQ(back.Creep, 2.2);
+    EXPECT_DOUBLE_EQ(back.Modulus, 31000);
+    EXPECT_DOUBLE_EQ(back.ShearContribution, 50);
+    EXPECT_EQ(back.Crack, 1);
+    EXPECT_FALSE(back.LimitRare);
+    EXPECT_DOUBLE_EQ(ConcreteFcd, set.Fck / 1.2);
+    EXPECT_TRUE(ReinforcementDesignDone);
+    ASSERT_EQ(BarCount, 2);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        for (int row : rows)
+            for (int s = 1; s <= 11; ++s)
+                ASSERT_EQ(BarResultBlock(b)[11 * row + s - 1], steel(b, row, s)) << b << " " << row << " " << s;
+    read.SwitchTo(2, false);
+    // Read and written again, the project gives the same bytes (a first read brings the settings that a
+    // program start installs).
+    const std::string third = WriteProject("third.hqx", true);
+    EmptyProject();
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    ASSERT_EQ(ReadProject(third, true), TProjectReadResult::Read);
+    const std::string again = ReadAll(WriteProject("fourth.hqx", true)), before = ReadAll(third);
+    EXPECT_EQ(again.size(), before.size());
+    const auto differs = std::mismatch(again.begin(), again.end(), before.begin(), before.end());
+    EXPECT_EQ(differs.first - again.begin(), static_cast<std::ptrdiff_t>(again.size())) << "first differing byte";
+
+    FreeProjectStructures();
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    ResultsAvailable = ReinforcementDesignDone = false;
+    ResetConcreteDesignSettings();
 }
 
 // What the engineer set in the load-group dialog comes back from the file: the names and kinds through

@@ -2,6 +2,10 @@
 
 #include "model/ShapeTestDimensions.h"
 
+#include "TestEnvironment.h"
+#include "base/LanguageTable.h"
+#include "model/BarSectionRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -89,6 +93,22 @@ TEST(SectionAtStation, OtherShapes)
     const TStationSection none = ComputeSectionAtStation(12, rhs, true, 1, 2, 1, false, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(none.A, 0);
     EXPECT_EQ(none.Iy, 0);
+}
+
+// The record stores the fabrication kind (0 rolled, 1 cold-formed, 2 welded) that the buckling curves
+// follow; the language table holds the names as rolled, welded, cold-formed (10071 to 10073). A list built
+// by kind must name kind 2 "welded", not "cold-formed".
+TEST(FabricationKinds, EachKindIsNamedByItsOwnText)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    CurrentLanguage = lngEnglish;
+    EXPECT_EQ(FabricationKindName(0), "rolled");
+    EXPECT_EQ(FabricationKindName(1), "cold-formed");
+    EXPECT_EQ(FabricationKindName(2), "welded");
+    EXPECT_EQ(FabricationKindName(2), GetLanguageText(0, 10072, lngEnglish));
+    EXPECT_EQ(FabricationKindName(3), "");
+    ResetLanguageTable();
 }
 
 } // namespace

@@ -193,7 +193,9 @@ TEST(ShapeProperties, OutlineShapesAgainstHandCalculations)
         const P p = Compute(7, {10, 200, 60, 10, 60, 10});
         Check(p, {{"A", &P::A, 3200, 1e-13},
                   {"Iy", &P::Iy, 10 * 8e6 / 12 + 2 * (60 * 1000 / 12.0 + 600 * 95 * 95), 1e-13},
-                  {"Iz", &P::Iz, 200 * 1000 / 12.0 + 2 * (10 * 216000 / 12.0 + 600 * 35 * 35), 1e-13}});
+                  {"Iz", &P::Iz, 200 * 1000 / 12.0 + 2 * (10 * 216000 / 12.0 + 600 * 35 * 35), 1e-13},
+                  {"Avz = web over the depth, 10 x 200", &P::AVZ, 2000, 1e-15},
+                  {"Avy = flanges over the width, 2 x 70 x 10", &P::AVY, 1400, 1e-15}});
     }
     {
         SCOPED_TRACE("RHS 100 x 200 x 10, sharp corners");
@@ -270,8 +272,10 @@ TEST(ShapeProperties, PlateShapesAgainstTheirIntegratedOutline)
                      1e-9);
         const double it = (h - D4 - D6) * D1 * D1 * D1 / 3 + (D1 + D5) * D6 * D6 * D6 / 3 + (D1 + D3) * D4 * D4 * D4 / 3;
         EXPECT_NEAR(p.IT, it, 1e-9 * it);
-        EXPECT_NEAR(p.AVZ, p.A, 1e-9);
-        EXPECT_NEAR(p.AVY, p.A, 1e-9);
+        // EN 1993-1-1 6.2.6(3) by the plates: the web 8 x 220 = 1760 along z; the flanges with the web's
+        // thickness, 78 x 12 + 98 x 10 = 1916, along y (not the whole area, 3556).
+        EXPECT_NEAR(p.AVZ, 1760, 1e-9);
+        EXPECT_NEAR(p.AVY, 1916, 1e-9);
     }
     {
         // Thin-walled Z of equal flanges b and thickness t, flange centre lines hm apart (Vlasov; e.g.
@@ -343,10 +347,17 @@ TEST(ShapeProperties, RolledShapesAgainstTheirIntegratedOutline)
                   {"WplY", &P::WplY, x.WplY, 1e-5},
                   {"Iz", &P::Iz, x.Iz, 1e-5},
                   {"Wz, to the flange tips", &P::Wz, x.Wz, 1e-5}});
-        // The closed formula for Wpl,z counts the web over the full height (the flanges' roots twice): 1.7 %
-        // above the integrated value.
-        EXPECT_GT(p.WplZ, x.WplZ);
-        EXPECT_NEAR(p.WplZ, x.WplZ, 0.02 * x.WplZ);
+        // Wpl,z from the outline: the neutral axis lies in the fillets, so the web is not on one side of it
+        // over the full height. (Counting it so gave 1.7 % too much.)
+        EXPECT_NEAR(p.WplZ, x.WplZ, 1e-4 * x.WplZ);
+        // Without the root radius, by hand: A = 2 x 80 x 11 + 6 x 178 = 2828; the axis that halves it lies
+        // in the flanges at yp = (1414 - 1068) / 22 = 15.727 from the back; Wpl,z = 1068 (yp - 3) +
+        // 11 yp² + 11 (80 - yp)² = 61755 mm³ (the web on one side over its full height is right here).
+        const P sharp = Compute(8, {b, h, tw, tf, 0});
+        const double yp = (2828.0 / 2 - 1068) / 22;
+        EXPECT_NEAR(yp, 15.727, 0.001);
+        EXPECT_NEAR(sharp.WplZ, 1068 * (yp - 3) + 11 * yp * yp + 11 * (80 - yp) * (80 - yp), 1e-6 * 61755);
+        EXPECT_NEAR(sharp.WplZ, 61755, 1);
         // Published: It 8.89 cm4, Avz 13.5 cm².
         Check(p, {{"It 8.89 cm4", &P::IT, 8.89e4, 3e-3}, {"Avz 13.5 cm2", &P::AVZ, 13.5e2, 3e-3}});
     }

@@ -2,7 +2,12 @@
 
 #include "EditingFixtures.h"
 
+#include <vector>
+
+#include "analysis/ResultsState.h"
 #include "base/UnitTable.h"
+#include "model/BarGeometry.h"
+#include "model/CraneRunwayPaths.h"
 #include "model/BarSplitting.h"
 #include "model/SelectionCounts.h"
 #include "model/TableRemoval.h"
@@ -74,6 +79,74 @@ TEST_F(TableEditingTest, CoincidentOrExistingBarIsNotMade)
     // Discarding the results sees the count without the new bar, which owns no result block yet.
     ASSERT_EQ(Window.Discards.size(), 1u);
     EXPECT_EQ(Window.Discards[0], (std::pair<int, int32_t>{0, 0}));
+}
+
+// A bar drawn along existing bars lies over none of them: every stretch of the line is carried by one bar
+// (the lengths add up to the length covered), and a drawn bar crossing a bar leaves it alone.
+TEST_F(TableEditingTest, ADrawnBarAlongExistingBarsIsCutAtTheirEnds)
+{
+    struct Case {
+        const char* name;
+        std::vector<TVector3> nodes;
+        std::vector<std::pair<int32_t, int32_t>> existing;
+        std::pair<int32_t, int32_t> drawn;
+        bool changed;
+        int32_t bars;
+        double covered; // m: the total length the bars should have
+    };
+    const Case cases[] = {
+        // Along bar 1-2 and on to 3: only 2-3 is new.
+        {"along and beyond", {{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}, {{1, 2}}, {1, 3}, true, 2, 5.0},
+        // Inside bar 1-2 from 3 to 4: bar 1-2 is split at both, the drawn stretch is the middle piece.
+        {"inside a bar", {{0, 0, 0}, {6, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}}, {3, 4}, true, 3, 6.0},
+        // Over two bars in a row, 1-2 and 2-3, from 1 to 3: nothing new.
+        {"over a row", {{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}, {{1, 2}, {2, 3}}, {1, 3}, true, 2, 5.0},
+        // From 3 (inside bar 1-2) to 4 beyond its end 2: 1-2 is split at 3, then 3-2 is shared, 2-4 new.
+        {"half over", {{0, 0, 0}, {4, 0, 0}, {2, 0, 0}, {7, 0, 0}}, {{1, 2}}, {3, 4}, true, 3, 7.0},
+        // Crossing bar 1-2 at its middle: no overlap, both stay as they are.
+        {"crossing", {{0, 0, 0}, {4, 0, 0}, {2, -2, 0}, {2, 2, 0}}, {{1, 2}}, {3, 4}, false, 2, 8.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetStructureModel();
+        for (const TVector3& p : c.nodes)
+            AddModelNode(p.x, p.y, p.z);
+        for (const auto& [a, b] : c.existing)
+            NewBar(a, b);
+        NewBar(c.drawn.first, c.drawn.second);
+        EXPECT_EQ(ResolveNewBarOverlaps(c.drawn.first, c.drawn.second), c.changed);
+        EXPECT_EQ(BarCount, c.bars);
+        double total = 0;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            total += Distance3D(NodePoint(BarTable[b]->StartNode), NodePoint(BarTable[b]->EndNode));
+        EXPECT_NEAR(total, c.covered, 1e-9);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            for (int32_t o = b + 1; o <= BarCount; ++o)
+                EXPECT_FALSE(BarTable[b]->StartNode == BarTable[o]->StartNode &&
+                             BarTable[b]->EndNode == BarTable[o]->EndNode)
+                    << b << " and " << o;
+    }
+}
+
+// A new bar with its results discarded leaves the crane-runway paths alone: it changes no bar they run on.
+TEST_F(TableEditingTest, ANewBarKeepsTheCraneRunwayPaths)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(5, 0, 0);
+    AddModelNode(5, 3, 0);
+    NewBar(1, 2);
+    CraneRunwayPaths.assign(3, {});
+    TKraanbaanPad path;
+    path.EntryNodes = {1};
+    path.Bars = {1};
+    CraneRunwayPaths[2] = {path};
+    int32_t nb = 0;
+    ASSERT_TRUE(AddBar(2, 3, 0, nb, true));
+    DiscardResults(0, BarCount - 1); // what the main window does with the request
+    ASSERT_EQ(CraneRunwayPaths.size(), 3u);
+    ASSERT_EQ(CraneRunwayPaths[2].size(), 1u);
+    EXPECT_EQ(CraneRunwayPaths[2][0], path);
+    ClearCraneRunwayPaths();
 }
 
 TEST_F(TableEditingTest, NewBarsTakeTheDefaultsAndTheNextMemberNumber)

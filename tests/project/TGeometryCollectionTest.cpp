@@ -22,6 +22,8 @@
 #include "model/UndoSnapshot.h"
 #include "analysis/ResultSeriesNames.h"
 #include "analysis/TResultaten.h"
+#include "analysis/ResultWorkArrays.h"
+#include "codes/SteelResultBlock.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "project/TBeam.h"
 
@@ -571,43 +573,86 @@ TEST_F(ProjectList, AssignCopiesTheStructureButNotItsResultsOrUndo)
     EXPECT_EQ(UndoActionCode, 0);
 }
 
-TEST_F(ProjectList, RestoringSetsTheConcreteDesignValuesOfTheStructure)
+// A structure that never had concrete settings of its own takes the defaults that follow from fck, fyk
+// and the concrete code of the national code mode.
+TEST_F(ProjectList, ANewStructureTakesTheConcreteDefaultsOfTheCodeMode)
 {
     struct Case {
         uint8_t mode;
-        double fck, fyk;
         int16_t code;
         double ecm;
     };
     const Case cases[] = {
-        {4, 25, 500, 9, 28500.0},                               // 250 fck + 22250
-        {2, 30, 400, 10, 22000.0 * SignedPower(3.8, 0.3)},      // 22000 ((fck + 8) / 10)^0.3
-        {0, 20, 220, 1, 9500.0 * SignedPower(28.0, 1.0 / 3.0)}, // 9500 (fck + 8)^(1/3)
+        {4, 9, 28500.0},                               // 250 fck + 22250
+        {2, 10, 22000.0 * SignedPower(3.3, 0.3)},      // 22000 ((fck + 8) / 10)^0.3
+        {0, 1, 9500.0 * SignedPower(33.0, 1.0 / 3.0)}, // 9500 (fck + 8)^(1/3)
     };
     const uint8_t mode = NationalCodeMode;
     const int16_t code = DesignCodeNumber;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        ConcreteFck = c.fck;
-        ReinforcementFyk = c.fyk;
-        ConcreteCover = 42;
+        ConcretePartialFactor = 1.2;
+        CreepCoefficient = 3.0;
         TGeometry g(true);
-        g.StoreFromModel();
-        ResetConcreteDesignSettings();
         NationalCodeMode = c.mode;
         g.RestoreToModel();
         EXPECT_EQ(DesignCodeNumber, c.code);
-        EXPECT_EQ(ConcreteFck, c.fck);
-        EXPECT_EQ(ConcreteCover, 42);
+        EXPECT_EQ(ConcreteFck, 25.0);
+        EXPECT_EQ(ConcreteCover, 35.0);
+        EXPECT_DOUBLE_EQ(ConcretePartialFactor, 1.5);
         EXPECT_DOUBLE_EQ(ConcreteModulus, c.ecm);
-        EXPECT_DOUBLE_EQ(ConcreteFcd, c.fck / 1.5);
-        EXPECT_DOUBLE_EQ(ReinforcementFyd, c.fyk / 1.15);
-        EXPECT_DOUBLE_EQ(MinReinforcementRatio, std::max(0.0015, 0.6 / c.fyk));
+        EXPECT_DOUBLE_EQ(ConcreteFcd, 25.0 / 1.5);
+        EXPECT_DOUBLE_EQ(ReinforcementFyd, 500.0 / 1.15);
+        EXPECT_DOUBLE_EQ(MinReinforcementRatio, 0.0015);
         EXPECT_DOUBLE_EQ(CreepCoefficient, 15 * c.ecm / 200000 - 1);
-        EXPECT_DOUBLE_EQ(MaxConcreteStressQuasiPermanent, 0.45 * c.fck);
+        EXPECT_DOUBLE_EQ(MaxConcreteStressQuasiPermanent, 0.45 * 25.0);
     }
     NationalCodeMode = mode;
     DesignCodeNumber = code;
+    ResetConcreteDesignSettings();
+}
+
+// What the user set in the concrete and reinforcement settings stays with the structure through every
+// walk over the structures; only the concrete code follows the national code mode.
+TEST_F(ProjectList, EachStructureKeepsTheConcreteSettingsItsUserSet)
+{
+    BuildStructure(1);
+    TConcreteSettingValues set;
+    set.Fck = 35;
+    set.PartialFactor = 1.2;
+    set.Modulus = 31500;
+    set.Creep = 2.2;
+    set.Eccentricity = 15;
+    set.StressRare = 18;
+    set.StressQuasiPermanent = 13;
+    set.ShearContribution = 60;
+    set.Fyk = 435;
+    set.ShearFyk = 400;
+    set.SteelPartialFactor = 1.1;
+    set.MinRatio = 0.002;
+    set.MaxRatio = 0.035;
+    set.SteelStressFactor = 0.7;
+    set.Cover = 45;
+    set.LimitRare = false;
+    set.QuasiPermanentAfterCreep = false;
+    set.CheckEccentricity = false;
+    set.Crack = 2;
+    PutConcreteSettings(set);
+    List().AddStructure("B");
+    BuildStructure(2);
+    const TConcreteSettingValues defaults = CurrentConcreteSettings();
+    EXPECT_DOUBLE_EQ(defaults.PartialFactor, 1.5);
+    EXPECT_DOUBLE_EQ(defaults.Fck, 25.0);
+    for (int k : {1, 2, 1, 1}) {
+        SCOPED_TRACE(k);
+        List().SwitchTo(k, false);
+        List().ForEachStructure([] {});
+        EXPECT_EQ(CurrentConcreteSettings(), k == 1 ? set : defaults);
+    }
+    // The design strengths follow the values kept: fcd = 35 / 1.2, fyd = 435 / 1.1, fywd = 400 / 1.1.
+    EXPECT_DOUBLE_EQ(ConcreteFcd, 35 / 1.2);
+    EXPECT_DOUBLE_EQ(ReinforcementFyd, 435 / 1.1);
+    EXPECT_DOUBLE_EQ(ShearReinforcementFyd, 400 / 1.1);
     ResetConcreteDesignSettings();
 }
 
@@ -762,6 +807,53 @@ TEST_F(ProjectList, FreeingAStoredStructureLeavesTheLiveWorkArraysAndSeries)
     EXPECT_TRUE(ModelResults->WorkArraysAllocated());
     EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 1);
     CurrentCombinaties = std::make_unique<TCombinaties>();
+}
+
+// The work arrays hold the required reinforcement, the station ratios and the check tables of the
+// structure: every switch and walk gives each structure its own back, as the design run left them.
+TEST_F(ProjectList, DesignResultsStayWithTheirStructure)
+{
+    const auto giveResults = [](double value) {
+        ModelResults->LoadCaseResults().SetCount(1, true);
+        ModelResults->LoadCaseResults().SetSeries(1, std::make_unique<TResultatenReeks>("G"));
+        ModelResults->SetHasResults();
+        ModelResults->AllocateWorkArrays(true);
+        ResultsAvailable = true;
+        ReinforcementDesignDone = MemberChecksDone = true;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            BarResultBlock(b)[11 * 66] = value * b;              // final steel, face 1, station 1 (mm²)
+            BarResultBlock(b)[BarSectionRatioBase + 1] = value / 1000; // section ratio, station 1
+        }
+        SteelDesign.SteelResultTable = std::make_unique<TSteelResultTable>();
+    };
+    BuildStructure(2);
+    giveResults(640);
+    const TSteelResultTable* firstTable = SteelDesign.SteelResultTable.get();
+    List().AddStructure("B");
+    BuildStructure(1);
+    EXPECT_EQ(BarResultBlocks, nullptr);
+    EXPECT_EQ(SteelDesign.SteelResultTable, nullptr);
+    giveResults(410);
+    for (int k : {1, 2, 2, 1, 1}) {
+        SCOPED_TRACE(k);
+        List().SwitchTo(k, false);
+        List().ForEachStructure([] {});
+        const double value = k == 1 ? 640 : 410;
+        ASSERT_EQ(BarCount, k == 1 ? 2 : 1);
+        EXPECT_TRUE(ReinforcementDesignDone);
+        EXPECT_TRUE(MemberChecksDone);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            ASSERT_NE(BarResultBlock(b), nullptr);
+            EXPECT_EQ(BarResultBlock(b)[11 * 66], value * b);
+            EXPECT_EQ(BarResultBlock(b)[BarSectionRatioBase + 1], value / 1000);
+        }
+        if (k == 1) {
+            EXPECT_EQ(SteelDesign.SteelResultTable.get(), firstTable);
+        }
+    }
+    ResultsAvailable = ReinforcementDesignDone = MemberChecksDone = false;
+    FreeResultWorkArrays();
+    SteelDesign.SteelResultTable.reset();
 }
 
 TEST_F(ProjectList, LoadGroupCombinationsAndTheirSeriesTakeTheGroupNames)

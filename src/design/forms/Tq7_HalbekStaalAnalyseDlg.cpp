@@ -22,6 +22,7 @@
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
+#include "model/BarSectionRecord.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr const char* kSection = "Analysis Steel";
 constexpr int16_t kSteel = 1;
-constexpr int kFabricationList = 200;
 
 QString Q(const std::string& s)
 {
@@ -132,8 +132,9 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     for (int g = 0; g < grades; ++g)
         ComboBoxStaalkwal->addItem(Q(SteelGradeTable[g].GetName()));
     ComboBoxStaalkwal->setCurrentIndex(0);
-    for (int k = 71; k <= 73; ++k)
-        ComboBox2->addItem(Q(GetIndexedText(kFabricationList, k)));
+    // Item k is fabrication kind k: the run stores the index as the kind.
+    for (int k = 0; k < FabricationKindCount; ++k)
+        ComboBox2->addItem(Q(FabricationKindName(k)));
     ComboBox2->setCurrentIndex(0);
     // 2. The section classes of the libraries beside the program.
     FClasses = CollectSectionClasses(ProgramFolder(), CurrentLanguage, kSteel);

@@ -30,6 +30,7 @@
 #include "library/MaterialLibraryEditing.h"
 #include "library/SectionDialogRules.h"
 #include "mainwindow/StartupState.h"
+#include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
@@ -67,8 +68,6 @@ constexpr int kMsgBadProperty = 134;
 constexpr int kMsgBadValue = 129;
 constexpr int kMsgNameTheSection = 148;
 constexpr int kShapeListId = 208;
-constexpr int kFabricationListId = 200;
-constexpr int kFabricationFirstText = 71;
 constexpr int kShape13Text = 561;
 constexpr int kShape20Text = 535;
 constexpr int kBeepType = 5;
@@ -507,8 +506,9 @@ void TDlgID_375::FormCreate()
         FShapeList->addItem(Q(GetIndexedText(kShapeListId, k)));
     FShapeList->addItem(Q(GetLanguageText(0, kShape13Text, CurrentLanguage)));
     FShapeList->addItem(Q(GetLanguageText(0, kShape20Text, CurrentLanguage)));
-    for (int k = 0; k < 3; ++k)
-        FFabricationList->addItem(Q(GetIndexedText(kFabricationListId, kFabricationFirstText + k)));
+    // Item k is fabrication kind k, as the record stores it.
+    for (int k = 0; k < FabricationKindCount; ++k)
+        FFabricationList->addItem(Q(FabricationKindName(k)));
     for (const TSteelGradeRecord& grade : SteelGradeTable)
         FGradeList->addItem(Q(grade.GetName()));
     for (const TFixedMaterialRecord& m : FMaterials)

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "analysis/ResultWorkArrays.h"
+#include "base/LanguageTable.h"
 #include "design/SteelDesignSections.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "model/FileState.h"
@@ -197,6 +198,21 @@ TEST_F(SteelDialogTest, WithoutIniBerekenAtOnceLeavesTheDialogOpenAndTheModelAsI
     EXPECT_TRUE(Calls.empty());
     EXPECT_EQ(SectionName(1), "?");
     EXPECT_EQ(LoadBytes(), loads);
+}
+
+// The fabrication list offers the kinds in the order the run stores them: item k is kind k, named by the
+// kind's own text (rolled 10071, cold-formed 10073, welded 10072), so "welded" gives the welded curves.
+TEST_F(SteelDialogTest, TheFabricationListIsInTheOrderOfTheKindsStored)
+{
+    WriteLibrary(Folder.Path, "a.mvl", {{"K", 3, 1}});
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    ASSERT_EQ(dlg.ComboBox2->count(), 3);
+    const int texts[3] = {10071, 10073, 10072};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(dlg.ComboBox2->itemText(k).toStdString(), GetLanguageText(0, texts[k], CurrentLanguage)) << k;
+    dlg.show();
+    dlg.ComboBox2->setCurrentIndex(2);
+    Shot(dlg, "steel-design-dialog-welded");
 }
 
 TEST_F(SteelDialogTest, ABadLimitIsRefusedAndClosingKeepsTheStoredLimit)
