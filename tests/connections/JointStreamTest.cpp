@@ -11,6 +11,7 @@
 #include "connections/JointStreamFixtures.h"
 #include "connections/model/ConnectionStream.h"
 #include "connections/model/TBolts.h"
+#include "connections/model/JointElements.h"
 #include "connections/model/TConnectingParts.h"
 #include "connections/model/TNoeud.h"
 #include "model/TSectie.h"
@@ -106,6 +107,20 @@ std::unique_ptr<TNoeud> FullJoint() {
     plate->GetBolts()->GetRows().push_back(std::move(anchors));
     plate->GetWelds2()->AddWeld(std::make_unique<TSoudure>());
     c->GetBar(1)->AddElement(std::move(plate));
+    // Every plate and stiffener class of the table on the column.
+    TBarre* column = c->GetBar(0);
+    for (int32_t code = 11; code <= 26; ++code)
+        column->AddElement(FindElementClass(code)->Create(column));
+    auto& elements = column->GetElements();
+    static_cast<TPlaqueDeBout&>(*elements[0]).Width = "BW+20";
+    static_cast<TPlaqueDeBout&>(*elements[0]).GetBolts()->GetRows().push_back(BoltRow(60, 1));
+    static_cast<TCorniere&>(*elements[1]).Position = 2;
+    static_cast<TCorniere&>(*elements[1]).GetSection()->SetDimension(1, 80);
+    static_cast<TPlaqueDeBase&>(*elements[2]).LayoutCode = 8;
+    static_cast<TBaseDePoteau&>(*elements[11]).ConcreteYoungModulus = 33000;
+    static_cast<TRaidisseurPoteau&>(*elements[12]).GetWelds()->AddWeld(std::make_unique<TSoudure>());
+    static_cast<TPlatTransverse&>(*elements[14]).WeldThroat = 6;
+    static_cast<TPlaqueDeBase2&>(*elements[15]).Thickness = "30";
     joint->AddConnection(std::move(c));
 
     auto tubes = std::make_unique<TConnexion>();
@@ -142,6 +157,8 @@ TEST(JointStream, FullJointReadsBackBitForBitAndCopiesDeep) {
     EXPECT_EQ(files.Written([&](BlockFile& f) { read.WriteToStream(f); }), first);
     ASSERT_EQ(read.ConnectionCount(), 2);
     EXPECT_EQ(read.GetConnection(0)->GetBar(1)->GetElements().size(), 2u);
+    ASSERT_EQ(read.GetConnection(0)->GetBar(0)->GetElements().size(), 16u);
+    EXPECT_EQ(static_cast<TPlaqueDeBout&>(*read.GetConnection(0)->GetBar(0)->GetElements()[0]).Width, "BW+20");
     EXPECT_EQ(read.GetConnection(1)->GetTube(1)->GetElements().size(), 1u);
     EXPECT_EQ(read.GetConnection(0)->GetTubeResistance(1, 2), 333.3);
 
@@ -336,6 +353,108 @@ TEST(JointStream, OlderRecordsReadWithTheirDefaults) {
         EXPECT_EQ(a.GetPlateThickness(), 0);
         EXPECT_EQ(a.GetPlateSize(), 0);
         EXPECT_FALSE(a.GetIsType3());
+    }
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+// Reads an element record of an older version through its class's reader.
+template <class T>
+std::unique_ptr<T> ReadElement(const TJointFiles& files, const std::string& bytes, bool& ok) {
+    auto e = std::make_unique<T>();
+    ok = true;
+    EXPECT_EQ(files.Read(bytes, [&](BlockFile& f) { e->ReadFromStream(ok, f); }), 0);
+    return e;
+}
+
+TEST(JointStream, OlderElementRecordsReadWithTheirDefaults) {
+    TJointFiles files;
+    TRecordingMessageUi ui;
+    TMateriaal m;
+    const std::string material = files.Written([&](BlockFile& f) { m.WriteToFile(f); });
+    const std::string section = EmptySectionBytes(files);
+    const std::string noBolts = TRecordBytes().I32(100).I32(0).Bytes;
+    const std::string weldGroup = TRecordBytes().I32(101).I32(0).I32(4).B(true).F64(60).I32(1).Bytes;
+    bool ok = true;
+    for (int32_t version : {100, 101, 102}) {
+        SCOPED_TRACE(version);
+        TRecordBytes r;
+        r.I32(version).Str("0").Str("200").Str("10").Append(material).Str("40").Str("40").B(true).Append(noBolts);
+        if (version >= 101)
+            r.I32(6);
+        if (version >= 102)
+            r.F64(0.2);
+        const auto fin = ReadElement<TPlatTransverse>(files, r.Bytes, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(fin->WeldThroat, version >= 101 ? 6 : 0);
+        EXPECT_EQ(fin->FrictionCoefficient, version >= 102 ? 0.2 : 0.5);
+        EXPECT_EQ(fin->GetWelds()->WeldCount(), 0);
+        EXPECT_EQ(fin->Thickness, "10");
+    }
+    {
+        SCOPED_TRACE("cleat 100");
+        const auto cleat = ReadElement<TCorniere>(
+            files, TRecordBytes().I32(100).Append(section).Str("120").Append(noBolts).I32(1).Bytes, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(cleat->Position, 1);
+        EXPECT_FALSE(cleat->PinnedBeam);
+        EXPECT_EQ(cleat->DoubleSided, 0);
+        EXPECT_EQ(cleat->AuxInt, 5);
+        EXPECT_EQ(cleat->UpperDistance, "0");
+        EXPECT_EQ(cleat->FrictionCoefficient, 0.5);
+    }
+    {
+        SCOPED_TRACE("column base 100, written back as 101 with its defaults");
+        TRecordBytes r;
+        r.I32(100).Str("800").Str("600").Str("500").Str("30").F64(25).F64(0).F64(250).F64(30).F64(0);
+        const auto base = ReadElement<TBaseDePoteau>(files, r.Bytes, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(base->ConcreteYoungModulus, 30500);
+        EXPECT_EQ(base->GammaC, 1.5);
+        EXPECT_TRUE(base->CenterInMiddle()); // x 0, y 250
+        TRecordBytes expected;
+        expected.I32(101).Append(r.Bytes.substr(4)).F64(30500).F64(1.5);
+        EXPECT_EQ(files.Written([&](BlockFile& f) { base->WriteToStream(f); }), expected.Bytes);
+        TBaseDePoteau fresh;
+        EXPECT_EQ(fresh.ConcreteYoungModulus, 0);
+        fresh.CenterX = 100;
+        fresh.CenterY = 250;
+        EXPECT_FALSE(fresh.CenterInMiddle());
+    }
+    {
+        SCOPED_TRACE("end-plate stiffener 101");
+        TRecordBytes r;
+        r.I32(101).Append(material).Str("150").Str("100").Str("10").Str("").Str("").I32(5).I32(5).Append(weldGroup);
+        const auto s = ReadElement<TRaidisseurPlaqueDeFin>(files, r.Bytes, ok);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(s->AtPositionOne);
+        EXPECT_EQ(s->Position, 1);
+        EXPECT_EQ(s->GapHeightOnInternalCorner, "0");
+        TRaidisseurPlaqueDeFin fresh;
+        EXPECT_EQ(fresh.Position, 0);
+        EXPECT_FALSE(fresh.AtPositionOne);
+    }
+    // The earlier base plate's layout code, derived from its rows for records without one.
+    struct TLayoutCase {
+        const char* Dimension4;
+        int Rows;
+        int32_t Layout; // 0: the read fails
+    };
+    const TLayoutCase layouts[] = {{"60", 3, 8}, {"60", 1, 2}, {"40", 1, 1}, {"abc", 1, 0}, {"60", 0, 0}};
+    for (const auto& c : layouts) {
+        SCOPED_TRACE(std::string(c.Dimension4) + " rows " + std::to_string(c.Rows));
+        TRecordingMessageUi local;
+        TRecordBytes r;
+        r.I32(100).Str("").Str("").Str("").Str(c.Dimension4).Str("").Append(material).I32(100).I32(c.Rows);
+        for (int i = 0; i < c.Rows; ++i)
+            r.I32(101).I32(0).F64(40).I32(0).I32(0).F64(0).F64(0).F64(0).F64(0).F64(0).F64(0);
+        const auto plate = ReadElement<TPlaqueDeBase>(files, r.Bytes, ok);
+        EXPECT_EQ(ok, c.Layout != 0);
+        if (c.Layout != 0) {
+            EXPECT_EQ(plate->LayoutCode, c.Layout);
+        } else {
+            ASSERT_EQ(local.Shown.size(), 1u);
+            EXPECT_EQ(local.Shown[0].Text, "Problem to read in file TPlaqueDeBase");
+        }
     }
     EXPECT_TRUE(ui.Shown.empty());
 }

@@ -48,15 +48,6 @@ void StopIfFailed(bool OK) {
         throw TJointNestedReadFailed{};
 }
 
-void ReadRaisingPart(bool& OK, const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception&) {
-        OK = false;
-    }
-    StopIfFailed(OK);
-}
-
 void GuardedJointAssign(const char* className, const std::function<void()>& body) {
     try {
         body();

@@ -35,9 +35,6 @@ void GuardedJointRead(bool& OK, const char* className, const char* text, const s
 extern const char* const kReadFromFileText;
 // Leaves the enclosing GuardedJointRead body silently when a nested reader cleared OK.
 void StopIfFailed(bool OK);
-// An owned part whose reader raises (section, material): a failure clears OK and ends the enclosing
-// reader without a text of its own.
-void ReadRaisingPart(bool& OK, const std::function<void()>& body);
 // Runs an Assign body; a failure shows "Problem to assign <class>" and leaves the copy partial.
 void GuardedJointAssign(const char* className, const std::function<void()>& body);
 

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "connections/model/TConnectionElement.h"
+#include "connections/model/JointElements.h"
 #include "connections/model/TConnectingParts.h"
 
 namespace veltrik {
@@ -9,28 +10,32 @@ namespace veltrik {
 namespace {
 
 template <class T>
+std::unique_ptr<TConnectionElement> CreateOwnedElement(TBarre* owner) {
+    return std::make_unique<T>(owner);
+}
+template <class T>
 std::unique_ptr<TConnectionElement> CreateFreeElement(TBarre*) {
     return std::make_unique<T>();
 }
 
-// Codes as stored; a class whose record is not yet available has no factory, and reading it fails.
+// Codes as stored: the member's writer, reader, copy and lookup all go by this one table.
 const TElementClass kElementClasses[] = {
-    {11, "TPlaqueDeBout", true, nullptr},
-    {12, "TCorniere", true, nullptr},
-    {13, "TPlaqueDeBase", true, nullptr},
-    {14, "TPlatBoulonneSemelle", true, nullptr},
-    {15, "TPlatBoulonneAme", true, nullptr},
-    {16, "TRaidisseur", true, nullptr},
-    {17, "TPlaqueSurAme", true, nullptr},
-    {18, "TPlaqueArriere", true, nullptr},
-    {19, "TJarret", true, nullptr},
-    {20, "TRaidisseurPlaqueDeFin", true, nullptr},
-    {21, "TBeche", true, nullptr},
-    {22, "TBaseDePoteau", true, nullptr},
-    {23, "TRaidisseurPoteau", true, nullptr},
-    {24, "TPlatDeFin", true, nullptr},
-    {25, "TPlatTransverse", true, nullptr},
-    {26, "TPlaqueDeBase2", true, nullptr},
+    {11, "TPlaqueDeBout", true, CreateOwnedElement<TPlaqueDeBout>},
+    {12, "TCorniere", true, CreateOwnedElement<TCorniere>},
+    {13, "TPlaqueDeBase", true, CreateOwnedElement<TPlaqueDeBase>},
+    {14, "TPlatBoulonneSemelle", true, CreateOwnedElement<TPlatBoulonneSemelle>},
+    {15, "TPlatBoulonneAme", true, CreateOwnedElement<TPlatBoulonneAme>},
+    {16, "TRaidisseur", true, CreateOwnedElement<TRaidisseur>},
+    {17, "TPlaqueSurAme", true, CreateOwnedElement<TPlaqueSurAme>},
+    {18, "TPlaqueArriere", true, CreateOwnedElement<TPlaqueArriere>},
+    {19, "TJarret", true, CreateOwnedElement<TJarret>},
+    {20, "TRaidisseurPlaqueDeFin", true, CreateOwnedElement<TRaidisseurPlaqueDeFin>},
+    {21, "TBeche", true, CreateOwnedElement<TBeche>},
+    {22, "TBaseDePoteau", true, CreateOwnedElement<TBaseDePoteau>},
+    {23, "TRaidisseurPoteau", true, CreateOwnedElement<TRaidisseurPoteau>},
+    {24, "TPlatDeFin", true, CreateOwnedElement<TPlatDeFin>},
+    {25, "TPlatTransverse", true, CreateOwnedElement<TPlatTransverse>},
+    {26, "TPlaqueDeBase2", true, CreateOwnedElement<TPlaqueDeBase2>},
     {27, "TConnectingTee", false, CreateFreeElement<TConnectingTee>},
     {28, "TConnectingPlate", false, CreateFreeElement<TConnectingPlate>},
 };

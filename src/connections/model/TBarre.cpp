@@ -110,7 +110,7 @@ void TBarre::ReadFromStream(bool& OK, BlockFile& F) {
         const int32_t v = ReadJointVersion(F, kVersion);
         ReadIntegerFromFile(F, FConnectionIndex);
         ReadIntegerFromFile(F, FFirstBar);
-        ReadRaisingPart(OK, [&] { FSection->ReadFromFile(F); });
+        FSection->ReadFromFile(F);
         ReadDoubleFromFile(F, FAngle);
         ReadDoubleFromFile(F, FLength);
         ReadDoubleFromFile(F, FUpperLength);
@@ -129,8 +129,6 @@ void TBarre::ReadFromStream(bool& OK, BlockFile& F) {
                 const TElementClass* cls = FindElementClass(code);
                 if (!cls)
                     continue;
-                if (!cls->Create)
-                    throw std::runtime_error("element class not available");
                 auto element = cls->Create(this);
                 element->ReadFromStream(OK, F);
                 StopIfFailed(OK);

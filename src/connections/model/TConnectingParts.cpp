@@ -46,7 +46,7 @@ void TPlaqueCirculaire::ReadFromStream(bool& OK, BlockFile& F) {
         ReadStringFromFile(F, FAuxText2);
         ReadBooleanFromFile(F, FAuxFlag1);
         ReadBooleanFromFile(F, FAuxFlag2);
-        ReadRaisingPart(OK, [&] { FMaterial->ReadFromFile(F); });
+        FMaterial->ReadFromFile(F);
         FBolts->ReadFromStream(OK, F);
     });
 }
@@ -87,7 +87,7 @@ void TConnectingTee::ReadFromStream(bool& OK, BlockFile& F) {
         for (double& d : FAuxValues)
             ReadDoubleFromFile(F, d);
         ReadIntegerFromFile(F, FPosition);
-        ReadRaisingPart(OK, [&] { FSection->ReadFromFile(F); });
+        FSection->ReadFromFile(F);
         FBolts1->ReadFromStream(OK, F);
         StopIfFailed(OK);
         FBolts2->ReadFromStream(OK, F);
@@ -144,7 +144,7 @@ void TConnectingPlate::ReadFromStream(bool& OK, BlockFile& F) {
         StopIfFailed(OK);
         FWelds2->ReadFromStream(OK, F);
         StopIfFailed(OK);
-        ReadRaisingPart(OK, [&] { FMaterial->ReadFromFile(F); });
+        FMaterial->ReadFromFile(F);
     });
 }
 

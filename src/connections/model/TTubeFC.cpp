@@ -81,7 +81,7 @@ void TTubeFC::ReadFromStream(bool& OK, BlockFile& F) {
         ReadIntegerFromFile(F, FIndexInConnection);
         ReadIntegerFromFile(F, FFirstBar);
         ReadIntegerFromFile(F, FSecondBar);
-        ReadRaisingPart(OK, [&] { FSection->ReadFromFile(F); });
+        FSection->ReadFromFile(F);
         ReadBooleanFromFile(F, FRotated);
         ReadIntegerFromFile(F, FWeldThroat);
         ReadDoubleFromFile(F, FAngle1);
