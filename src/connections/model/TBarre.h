@@ -14,6 +14,7 @@
 namespace veltrik {
 
 class BlockFile;
+class TNoeud;
 class TSectie;
 
 class TBarre : public TJointSketch {
@@ -34,6 +35,10 @@ public:
     // Index of the first element of the class (and, for classes placed by a code, of that position);
     // -1 when there is none.
     int FindElement(const std::string& className, int32_t position) const;
+
+    // Fills the four sketch lists in joint coordinates (mm) from the section, the angle and the joint's
+    // other members.
+    void BuildSketch(const TNoeud& joint, int connectionIndex, int memberIndex);
 
     TSectie* GetSection() const { return FSection.get(); }
     std::vector<std::unique_ptr<TChargeBarre>>& GetLoads() { return FLoads; }

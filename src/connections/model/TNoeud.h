@@ -40,6 +40,7 @@ public:
     void WriteToStream(BlockFile& F) const;
     void ReadFromStream(bool& OK, BlockFile& F);
     bool Matches(const TConnexion& other, bool mode) const;
+    void BuildSketches(const TNoeud& joint, int connectionIndex);
 
     int BarCount() const { return static_cast<int>(FBars.size()); }
     void AddBar(std::unique_ptr<TBarre> bar) { FBars.push_back(std::move(bar)); }
@@ -141,6 +142,8 @@ public:
     // Whether a joint rebuilt from the model is a stored one; Reversed tells that the two connections of
     // the stored joint apply in the other order.
     bool Matches(const TNoeud& other, bool mode, bool& reversed) const;
+    // Rebuilds the sketches of every member and tube member; done before each drawing.
+    void BuildSketches();
 
     void ClearConnections() { FConnections.clear(); }
     int ConnectionCount() const { return static_cast<int>(FConnections.size()); }

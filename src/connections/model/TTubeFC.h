@@ -13,6 +13,7 @@
 namespace veltrik {
 
 class BlockFile;
+class TNoeud;
 class TSectie;
 
 class TTubeFC : public TJointSketch {
@@ -31,6 +32,9 @@ public:
     bool Matches(const TTubeFC& other) const;
     void ResetLoads();
     void ClearLoads() { FLoads.clear(); }
+
+    // Fills the four sketch lists: the chord along x with the node on its axis, a brace on its face.
+    void BuildSketch(const TNoeud& joint, int connectionIndex, int memberIndex);
 
     TSectie* GetSection() const { return FSection.get(); }
     std::vector<std::unique_ptr<TChargeBarre>>& GetLoads() { return FLoads; }
