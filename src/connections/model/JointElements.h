@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "connections/model/TBolts.h"
+#include "connections/model/TMemberLoads.h"
 #include "connections/model/TRecordElement.h"
 #include "model/TMateriaal.h"
 #include "model/TSectie.h"

@@ -2,6 +2,7 @@
 
 #include "base/BlockFile.h"
 #include "connections/model/ConnectionStream.h"
+#include "connections/model/TRecordElement.h"
 
 namespace veltrik {
 
@@ -38,65 +39,30 @@ void TEcrou::ReadFromStream(bool& OK, BlockFile& F) {
     });
 }
 
+TElementFields Tboulon::Fields() const {
+    auto& b = const_cast<Tboulon&>(*this); // the list only names the members
+    TElementFields f;
+    for (double* d : {&b.FNetSection, &b.FTotalSection, &b.FAuxValue1, &b.FFu, &b.FFy, &b.FBoltDiameter,
+                      &b.FHeadDiameter, &b.FHeadHeight, &b.FHoleDiameter, &b.FAuxValue2, &b.FAuxValue3})
+        f.Double(*d);
+    f.Int(b.FAuxInt1).Int(b.FAuxInt2).Nut(*b.FNut).Bool(b.FPretensioned);
+    f.Text(b.FName, 101).OlderText("?").Text(b.FName2, 101).OlderText("").Double(b.FAuxValue4, 103).Older(0);
+    return f;
+}
+
 void Tboulon::Assign(const Tboulon& source) {
-    GuardedJointAssign("TBoulon", [&] {
-        FNetSection = source.FNetSection;
-        FTotalSection = source.FTotalSection;
-        FAuxValue1 = source.FAuxValue1;
-        FFu = source.FFu;
-        FFy = source.FFy;
-        FBoltDiameter = source.FBoltDiameter;
-        FHeadDiameter = source.FHeadDiameter;
-        FHeadHeight = source.FHeadHeight;
-        FHoleDiameter = source.FHoleDiameter;
-        FAuxValue2 = source.FAuxValue2;
-        FAuxValue3 = source.FAuxValue3;
-        FAuxInt1 = source.FAuxInt1;
-        FAuxInt2 = source.FAuxInt2;
-        FNut->Assign(*source.FNut);
-        FPretensioned = source.FPretensioned;
-        FName = source.FName;
-        FName2 = source.FName2;
-        FAuxValue4 = source.FAuxValue4;
-    });
+    GuardedJointAssign("TBoulon", [&] { CopyElementFields(Fields(), source.Fields()); });
 }
 
 void Tboulon::WriteToStream(BlockFile& F) const {
     GuardedJointWrite("TBoulon", [&] {
         WriteIntegerToFile(F, kVersion);
-        for (double d : {FNetSection, FTotalSection, FAuxValue1, FFu, FFy, FBoltDiameter, FHeadDiameter,
-                         FHeadHeight, FHoleDiameter, FAuxValue2, FAuxValue3})
-            WriteDoubleToFile(F, d);
-        WriteIntegerToFile(F, FAuxInt1);
-        WriteIntegerToFile(F, FAuxInt2);
-        FNut->WriteToStream(F);
-        WriteBooleanToFile(F, FPretensioned);
-        WriteStringToFile(F, FName);
-        WriteStringToFile(F, FName2);
-        WriteDoubleToFile(F, FAuxValue4);
+        WriteElementFields(F, Fields());
     });
 }
 
 void Tboulon::ReadFromStream(bool& OK, BlockFile& F) {
-    GuardedJointRead(OK, "TBoulon", [&] {
-        const int32_t v = ReadJointVersion(F, kVersion);
-        for (double* d : {&FNetSection, &FTotalSection, &FAuxValue1, &FFu, &FFy, &FBoltDiameter, &FHeadDiameter,
-                          &FHeadHeight, &FHoleDiameter, &FAuxValue2, &FAuxValue3})
-            ReadDoubleFromFile(F, *d);
-        ReadIntegerFromFile(F, FAuxInt1);
-        ReadIntegerFromFile(F, FAuxInt2);
-        FNut->ReadFromStream(OK, F);
-        StopIfFailed(OK);
-        ReadBooleanFromFile(F, FPretensioned);
-        if (v > 100) {
-            ReadStringFromFile(F, FName);
-            ReadStringFromFile(F, FName2);
-        } else {
-            FName = "?";
-        }
-        if (v > 102)
-            ReadDoubleFromFile(F, FAuxValue4);
-    });
+    GuardedJointRead(OK, "TBoulon", [&] { ReadElementFields(OK, F, ReadJointVersion(F, kVersion), Fields()); });
 }
 
 int32_t TAncrage::GetAnchorageType() const {
@@ -116,102 +82,37 @@ void TAncrage::SetAnchorageType(int32_t code) {
     FIsType3 = code == 3;
 }
 
+TElementFields TAncrage::Fields() const {
+    auto& a = const_cast<TAncrage&>(*this);
+    TElementFields f;
+    for (double* d : {&a.FNetSection, &a.FTotalSection, &a.FAuxValue1, &a.FFu, &a.FFy, &a.FAnchorageDiameter,
+                      &a.FHoleDiameter, &a.FAuxValue2, &a.FAuxValue3})
+        f.Double(*d);
+    f.Int(a.FAuxInt1).Nut(*a.FNut).Bool(a.FAuxFlag).Double(a.FAnchorageLength).Bool(a.FIsType2);
+    f.Double(a.FAuxValue4, 101).Older(0).Double(a.FAuxValue5, 101).Older(0);
+    f.Bool(a.FIsSpecial, 102).Older(0).Double(a.FFixedMaxNormalForce, 102).Older(0);
+    f.Double(a.FFixedMaxShear, 102).Older(0);
+    f.Text(a.FName, 103).OlderText("?").Text(a.FName2, 103).OlderText("");
+    // Anchors stored before the anchor plate was kept had a 10 x 80 mm plate; with IsType3Or4 clear they
+    // read as type 1 unless special or type 2.
+    f.Bool(a.FIsType3Or4, 104).Older(0).Double(a.FPlateThickness, 104).Older(10);
+    f.Double(a.FPlateSize, 104).Older(80).Bool(a.FIsType3, 104).Older(1);
+    return f;
+}
+
 void TAncrage::Assign(const TAncrage& source) {
-    GuardedJointAssign("TAncrage", [&] {
-        FNetSection = source.FNetSection;
-        FTotalSection = source.FTotalSection;
-        FAuxValue1 = source.FAuxValue1;
-        FFu = source.FFu;
-        FFy = source.FFy;
-        FAnchorageDiameter = source.FAnchorageDiameter;
-        FHoleDiameter = source.FHoleDiameter;
-        FAuxValue2 = source.FAuxValue2;
-        FAuxValue3 = source.FAuxValue3;
-        FAuxInt1 = source.FAuxInt1;
-        FNut->Assign(*source.FNut);
-        FAuxFlag = source.FAuxFlag;
-        FAnchorageLength = source.FAnchorageLength;
-        FIsType2 = source.FIsType2;
-        FAuxValue4 = source.FAuxValue4;
-        FAuxValue5 = source.FAuxValue5;
-        FIsSpecial = source.FIsSpecial;
-        FFixedMaxNormalForce = source.FFixedMaxNormalForce;
-        FFixedMaxShear = source.FFixedMaxShear;
-        FName = source.FName;
-        FName2 = source.FName2;
-        FIsType3Or4 = source.FIsType3Or4;
-        FPlateThickness = source.FPlateThickness;
-        FPlateSize = source.FPlateSize;
-        FIsType3 = source.FIsType3;
-    });
+    GuardedJointAssign("TAncrage", [&] { CopyElementFields(Fields(), source.Fields()); });
 }
 
 void TAncrage::WriteToStream(BlockFile& F) const {
     GuardedJointWrite("TAncrage", [&] {
         WriteIntegerToFile(F, kVersion);
-        for (double d : {FNetSection, FTotalSection, FAuxValue1, FFu, FFy, FAnchorageDiameter, FHoleDiameter,
-                         FAuxValue2, FAuxValue3})
-            WriteDoubleToFile(F, d);
-        WriteIntegerToFile(F, FAuxInt1);
-        FNut->WriteToStream(F);
-        WriteBooleanToFile(F, FAuxFlag);
-        WriteDoubleToFile(F, FAnchorageLength);
-        WriteBooleanToFile(F, FIsType2);
-        WriteDoubleToFile(F, FAuxValue4);
-        WriteDoubleToFile(F, FAuxValue5);
-        WriteBooleanToFile(F, FIsSpecial);
-        WriteDoubleToFile(F, FFixedMaxNormalForce);
-        WriteDoubleToFile(F, FFixedMaxShear);
-        WriteStringToFile(F, FName);
-        WriteStringToFile(F, FName2);
-        WriteBooleanToFile(F, FIsType3Or4);
-        WriteDoubleToFile(F, FPlateThickness);
-        WriteDoubleToFile(F, FPlateSize);
-        WriteBooleanToFile(F, FIsType3);
+        WriteElementFields(F, Fields());
     });
 }
 
 void TAncrage::ReadFromStream(bool& OK, BlockFile& F) {
-    GuardedJointRead(OK, "TAncrage", [&] {
-        const int32_t v = ReadJointVersion(F, kVersion);
-        for (double* d : {&FNetSection, &FTotalSection, &FAuxValue1, &FFu, &FFy, &FAnchorageDiameter,
-                          &FHoleDiameter, &FAuxValue2, &FAuxValue3})
-            ReadDoubleFromFile(F, *d);
-        ReadIntegerFromFile(F, FAuxInt1);
-        FNut->ReadFromStream(OK, F);
-        StopIfFailed(OK);
-        ReadBooleanFromFile(F, FAuxFlag);
-        ReadDoubleFromFile(F, FAnchorageLength);
-        ReadBooleanFromFile(F, FIsType2);
-        if (v > 100) {
-            ReadDoubleFromFile(F, FAuxValue4);
-            ReadDoubleFromFile(F, FAuxValue5);
-        }
-        if (v > 101) {
-            ReadBooleanFromFile(F, FIsSpecial);
-            ReadDoubleFromFile(F, FFixedMaxNormalForce);
-            ReadDoubleFromFile(F, FFixedMaxShear);
-        }
-        if (v > 102) {
-            ReadStringFromFile(F, FName);
-            ReadStringFromFile(F, FName2);
-        } else {
-            FName = "?";
-        }
-        if (v > 103) {
-            ReadBooleanFromFile(F, FIsType3Or4);
-            ReadDoubleFromFile(F, FPlateThickness);
-            ReadDoubleFromFile(F, FPlateSize);
-            ReadBooleanFromFile(F, FIsType3);
-        } else {
-            // Anchors stored before the anchor plate was kept had a 10 x 80 mm plate; with IsType3Or4
-            // clear they read as type 1 unless special or type 2.
-            FIsType3Or4 = false;
-            FPlateThickness = 10;
-            FPlateSize = 80;
-            FIsType3 = true;
-        }
-    });
+    GuardedJointRead(OK, "TAncrage", [&] { ReadElementFields(OK, F, ReadJointVersion(F, kVersion), Fields()); });
 }
 
 double TRangeeBoulon::GetHorizontalDistance(int index) const {

@@ -12,6 +12,7 @@ namespace veltrik {
 
 class BlockFile;
 class TConnectionElement;
+class TElementFields;
 
 class TEcrou {
 public:
@@ -58,6 +59,9 @@ public:
     const std::string& GetName() const { return FName; }
 
 private:
+    // The record after the version, in stream order.
+    TElementFields Fields() const;
+
     double FNetSection = 0, FTotalSection = 0, FAuxValue1 = 0, FFu = 0, FFy = 0, FBoltDiameter = 0;
     double FHeadDiameter = 0, FHeadHeight = 0, FHoleDiameter = 0, FAuxValue2 = 0, FAuxValue3 = 0;
     int32_t FAuxInt1 = 0, FAuxInt2 = 0;
@@ -112,6 +116,8 @@ public:
     const std::string& GetName() const { return FName; }
 
 private:
+    TElementFields Fields() const;
+
     double FNetSection = 0, FTotalSection = 0, FAuxValue1 = 0, FFu = 0, FFy = 0, FAnchorageDiameter = 0;
     double FHoleDiameter = 0, FAuxValue2 = 0, FAuxValue3 = 0;
     int32_t FAuxInt1 = 0;

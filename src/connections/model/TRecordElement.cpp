@@ -2,6 +2,8 @@
 
 #include "base/BlockFile.h"
 #include "connections/model/ConnectionStream.h"
+#include "connections/model/TBolts.h"
+#include "connections/model/TMemberLoads.h"
 #include "model/TMateriaal.h"
 #include "model/TSectie.h"
 
@@ -35,21 +37,26 @@ TElementFields TRecordElement::Fields() const {
     return fields;
 }
 
+void WriteElementFields(BlockFile& F, const TElementFields& fields) {
+    for (const TElementField& f : fields.List) {
+        switch (f.Kind) {
+        case TElementField::Text: WriteStringToFile(F, *static_cast<std::string*>(f.Target)); break;
+        case TElementField::Double: WriteDoubleToFile(F, *static_cast<double*>(f.Target)); break;
+        case TElementField::Int: WriteIntegerToFile(F, *static_cast<int32_t*>(f.Target)); break;
+        case TElementField::Bool: WriteBooleanToFile(F, *static_cast<bool*>(f.Target)); break;
+        case TElementField::Material: static_cast<TMateriaal*>(f.Target)->WriteToFile(F); break;
+        case TElementField::Section: static_cast<TSectie*>(f.Target)->WriteToFile(F); break;
+        case TElementField::Bolts: static_cast<TGroupeBoulon*>(f.Target)->WriteToStream(F); break;
+        case TElementField::Welds: static_cast<TGroupeSoudure*>(f.Target)->WriteToStream(F); break;
+        case TElementField::Nut: static_cast<TEcrou*>(f.Target)->WriteToStream(F); break;
+        }
+    }
+}
+
 void TRecordElement::WriteToStream(BlockFile& F) const {
     GuardedJointWrite(ClassName(), [&] {
         WriteIntegerToFile(F, Version());
-        for (const TElementField& f : Fields().List) {
-            switch (f.Kind) {
-            case TElementField::Text: WriteStringToFile(F, *static_cast<std::string*>(f.Target)); break;
-            case TElementField::Double: WriteDoubleToFile(F, *static_cast<double*>(f.Target)); break;
-            case TElementField::Int: WriteIntegerToFile(F, *static_cast<int32_t*>(f.Target)); break;
-            case TElementField::Bool: WriteBooleanToFile(F, *static_cast<bool*>(f.Target)); break;
-            case TElementField::Material: static_cast<TMateriaal*>(f.Target)->WriteToFile(F); break;
-            case TElementField::Section: static_cast<TSectie*>(f.Target)->WriteToFile(F); break;
-            case TElementField::Bolts: static_cast<TGroupeBoulon*>(f.Target)->WriteToStream(F); break;
-            case TElementField::Welds: static_cast<TGroupeSoudure*>(f.Target)->WriteToStream(F); break;
-            }
-        }
+        WriteElementFields(F, Fields());
     });
 }
 
@@ -67,67 +74,60 @@ void SetOlderValue(const TElementField& f) {
 
 } // namespace
 
+void ReadElementFields(bool& OK, BlockFile& F, int32_t version, const TElementFields& fields) {
+    for (const TElementField& f : fields.List) {
+        if (version < f.From) {
+            if (f.HasOlder)
+                SetOlderValue(f);
+            continue;
+        }
+        switch (f.Kind) {
+        case TElementField::Text: ReadStringFromFile(F, *static_cast<std::string*>(f.Target)); break;
+        case TElementField::Double: ReadDoubleFromFile(F, *static_cast<double*>(f.Target)); break;
+        case TElementField::Int: ReadIntegerFromFile(F, *static_cast<int32_t*>(f.Target)); break;
+        case TElementField::Bool: ReadBooleanFromFile(F, *static_cast<bool*>(f.Target)); break;
+        case TElementField::Material: static_cast<TMateriaal*>(f.Target)->ReadFromFile(F); break;
+        case TElementField::Section: static_cast<TSectie*>(f.Target)->ReadFromFile(F); break;
+        case TElementField::Bolts: static_cast<TGroupeBoulon*>(f.Target)->ReadFromStream(OK, F); break;
+        case TElementField::Welds: static_cast<TGroupeSoudure*>(f.Target)->ReadFromStream(OK, F); break;
+        case TElementField::Nut: static_cast<TEcrou*>(f.Target)->ReadFromStream(OK, F); break;
+        }
+        StopIfFailed(OK);
+    }
+}
+
 void TRecordElement::ReadFromStream(bool& OK, BlockFile& F) {
     GuardedJointRead(OK, ClassName(), ReadFailureText(), [&] {
         const int32_t v = ReadJointVersion(F, Version());
-        for (const TElementField& f : Fields().List) {
-            if (v < f.From) {
-                if (f.HasOlder)
-                    SetOlderValue(f);
-                continue;
-            }
-            switch (f.Kind) {
-            case TElementField::Text: ReadStringFromFile(F, *static_cast<std::string*>(f.Target)); break;
-            case TElementField::Double: ReadDoubleFromFile(F, *static_cast<double*>(f.Target)); break;
-            case TElementField::Int: ReadIntegerFromFile(F, *static_cast<int32_t*>(f.Target)); break;
-            case TElementField::Bool: ReadBooleanFromFile(F, *static_cast<bool*>(f.Target)); break;
-            case TElementField::Material:
-                static_cast<TMateriaal*>(f.Target)->ReadFromFile(F);
-                break;
-            case TElementField::Section:
-                static_cast<TSectie*>(f.Target)->ReadFromFile(F);
-                break;
-            case TElementField::Bolts:
-                static_cast<TGroupeBoulon*>(f.Target)->ReadFromStream(OK, F);
-                StopIfFailed(OK);
-                break;
-            case TElementField::Welds:
-                static_cast<TGroupeSoudure*>(f.Target)->ReadFromStream(OK, F);
-                StopIfFailed(OK);
-                break;
-            }
-        }
+        ReadElementFields(OK, F, v, Fields());
         AfterRead(v);
     });
 }
 
-void TRecordElement::AssignElement(const TConnectionElement& source) {
-    auto copy = [&] {
-        const auto to = Fields().List;
-        const auto from = static_cast<const TRecordElement&>(source).Fields().List;
-        for (size_t i = 0; i < to.size() && i < from.size(); ++i) {
-            void* t = to[i].Target;
-            const void* s = from[i].Target;
-            switch (to[i].Kind) {
-            case TElementField::Text: *static_cast<std::string*>(t) = *static_cast<const std::string*>(s); break;
-            case TElementField::Double: *static_cast<double*>(t) = *static_cast<const double*>(s); break;
-            case TElementField::Int: *static_cast<int32_t*>(t) = *static_cast<const int32_t*>(s); break;
-            case TElementField::Bool: *static_cast<bool*>(t) = *static_cast<const bool*>(s); break;
-            case TElementField::Material:
-                static_cast<TMateriaal*>(t)->Assign(*static_cast<const TMateriaal*>(s));
-                break;
-            case TElementField::Section:
-                static_cast<TSectie*>(t)->Assign(static_cast<const TSectie*>(s));
-                break;
-            case TElementField::Bolts:
-                static_cast<TGroupeBoulon*>(t)->Assign(*static_cast<const TGroupeBoulon*>(s));
-                break;
-            case TElementField::Welds:
-                static_cast<TGroupeSoudure*>(t)->Assign(*static_cast<const TGroupeSoudure*>(s));
-                break;
-            }
+void CopyElementFields(const TElementFields& to, const TElementFields& from) {
+    for (size_t i = 0; i < to.List.size() && i < from.List.size(); ++i) {
+        void* t = to.List[i].Target;
+        const void* s = from.List[i].Target;
+        switch (to.List[i].Kind) {
+        case TElementField::Text: *static_cast<std::string*>(t) = *static_cast<const std::string*>(s); break;
+        case TElementField::Double: *static_cast<double*>(t) = *static_cast<const double*>(s); break;
+        case TElementField::Int: *static_cast<int32_t*>(t) = *static_cast<const int32_t*>(s); break;
+        case TElementField::Bool: *static_cast<bool*>(t) = *static_cast<const bool*>(s); break;
+        case TElementField::Material: static_cast<TMateriaal*>(t)->Assign(*static_cast<const TMateriaal*>(s)); break;
+        case TElementField::Section: static_cast<TSectie*>(t)->Assign(static_cast<const TSectie*>(s)); break;
+        case TElementField::Bolts:
+            static_cast<TGroupeBoulon*>(t)->Assign(*static_cast<const TGroupeBoulon*>(s));
+            break;
+        case TElementField::Welds:
+            static_cast<TGroupeSoudure*>(t)->Assign(*static_cast<const TGroupeSoudure*>(s));
+            break;
+        case TElementField::Nut: static_cast<TEcrou*>(t)->Assign(*static_cast<const TEcrou*>(s)); break;
         }
-    };
+    }
+}
+
+void TRecordElement::AssignElement(const TConnectionElement& source) {
+    auto copy = [&] { CopyElementFields(Fields(), static_cast<const TRecordElement&>(source).Fields()); };
     if (AssignGuarded())
         GuardedJointAssign(ClassName(), copy);
     else

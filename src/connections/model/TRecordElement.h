@@ -7,18 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "connections/model/TBolts.h"
 #include "connections/model/TConnectionElement.h"
-#include "connections/model/TMemberLoads.h"
 
 namespace veltrik {
 
+class BlockFile;
+class TEcrou;
+class TGroupeBoulon;
+class TGroupeSoudure;
 class TMateriaal;
 class TSectie;
 
 // One field of an element record.
 struct TElementField {
-    enum TKind { Text, Double, Int, Bool, Material, Section, Bolts, Welds };
+    enum TKind { Text, Double, Int, Bool, Material, Section, Bolts, Welds, Nut };
     TKind Kind;
     void* Target;
     int32_t From = 0;         // first version that stores the field
@@ -37,6 +39,7 @@ public:
     TElementFields& Section(TSectie& v) { return Add(TElementField::Section, &v, 0); }
     TElementFields& Bolts(TGroupeBoulon& v) { return Add(TElementField::Bolts, &v, 0); }
     TElementFields& Welds(TGroupeSoudure& v, int32_t from = 0) { return Add(TElementField::Welds, &v, from); }
+    TElementFields& Nut(TEcrou& v) { return Add(TElementField::Nut, &v, 0); }
     // The value the last field takes when the record is older than its first version.
     TElementFields& Older(double v);
     TElementFields& OlderText(const char* v);
@@ -46,6 +49,12 @@ public:
 private:
     TElementFields& Add(TElementField::TKind kind, void* target, int32_t from);
 };
+
+// The fields after the version: written all, read as far as the stored version holds them, copied from
+// the same list of another object of the class.
+void WriteElementFields(BlockFile& F, const TElementFields& fields);
+void ReadElementFields(bool& OK, BlockFile& F, int32_t version, const TElementFields& fields);
+void CopyElementFields(const TElementFields& to, const TElementFields& from);
 
 // An element written, read and copied through its field list.
 class TRecordElement : public TConnectionElement {
