@@ -38,6 +38,8 @@
 #include "files/PreferencesFile.h"
 #include "files/ProjectFile.h"
 #include "files/ModelBlockTestSupport.h"
+#include "connections/model/JointElements.h"
+#include "connections/model/TNoeud.h"
 #include "model/RecordCarrier.h"
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
@@ -446,6 +448,37 @@ void IniFiles()
 
 } // namespace
 
+// Joints of the connection stream: a bare one, and two connections with members, loads, welds and elements.
+void JointRecords()
+{
+    TNoeud bare;
+    WriteBlock(Seed("joint_record", "bare"), [&](BlockFile& f) { bare.WriteToStream(f); });
+    TNoeud joint;
+    joint.SetNodeType(21);
+    for (int i = 0; i < 2; ++i) {
+        auto c = std::make_unique<TConnexion>();
+        c->SetInteractionPointCount(4);
+        for (int m = 0; m < 2; ++m) {
+            auto bar = std::make_unique<TBarre>();
+            bar->ResetLoads();
+            bar->GetWeldGroup()->AddWeld(std::make_unique<TSoudure>());
+            auto plate = std::make_unique<TPlaqueDeBout>(bar.get());
+            auto row = std::make_unique<TRangeeBoulon>();
+            row->GetBolts().push_back(std::make_unique<Tboulon>());
+            row->GetAnchors().push_back(std::make_unique<TAncrage>());
+            plate->GetBolts()->GetRows().push_back(std::move(row));
+            bar->AddElement(std::move(plate));
+            bar->AddElement(std::make_unique<TRaidisseur>(bar.get()));
+            c->AddBar(std::move(bar));
+        }
+        auto tube = std::make_unique<TTubeFC>();
+        tube->ResetLoads();
+        c->AddTube(std::move(tube));
+        joint.AddConnection(std::move(c));
+    }
+    WriteBlock(Seed("joint_record", "two-connections"), [&](BlockFile& f) { joint.WriteToStream(f); });
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -466,6 +499,7 @@ int main(int argc, char** argv)
     PrintSettingsFiles();
     LoadDescentLibraries();
     SettingsFiles();
+    JointRecords();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;
