@@ -478,7 +478,7 @@ TEST(JointStream, ElementListsSkipUnknownCodesAndLoseClasslessElements) {
     TRecordingMessageUi ui;
     const std::string section = EmptySectionBytes(files);
     // Member 102: codes -1 and 5 carry no record; a count of -1 holds no element.
-    auto member = [&](int32_t count, std::initializer_list<int32_t> codes) {
+    auto member = [&](int32_t count, const std::vector<int32_t>& codes) {
         TRecordBytes r;
         r.I32(102).I32(0).I32(1).Append(section).F64(0).F64(0).F64(0).I32(0).I32(-1);
         r.I32(0).I32(0).F64(0).F64(0).I32(count);
@@ -486,7 +486,8 @@ TEST(JointStream, ElementListsSkipUnknownCodesAndLoseClasslessElements) {
             r.I32(c);
         return r.Bytes;
     };
-    for (const auto& [count, codes] : std::vector<std::pair<int32_t, std::initializer_list<int32_t>>>{
+    // The codes are held by vectors: an initializer_list's array would end with the full expression that made it.
+    for (const auto& [count, codes] : std::vector<std::pair<int32_t, std::vector<int32_t>>>{
              {2, {-1, 5}}, {-1, {}}, {0, {}}}) {
         TBarre b;
         bool ok = true;
