@@ -31,13 +31,20 @@ def kind(target):
 
 def main(paths):
     for path in paths:
-        last = {}
+        last, step_of = {}, {}
         with open(path) as log:
             for line in log:
                 if line.startswith('#'):
                     continue
-                start, end, _, target, _ = line.rstrip('\n').split('\t')
+                start, end, _, target, command = line.rstrip('\n').split('\t')
                 last[target] = int(end) - int(start)
+                step_of[target] = command
+        # A step with several outputs (the meta-object compiler's) has a line for each: count it once.
+        counted = set()
+        for target in list(last):
+            if step_of[target] in counted:
+                del last[target]
+            counted.add(step_of[target])
         minutes, count = collections.Counter(), collections.Counter()
         for target, ms in last.items():
             minutes[kind(target)] += ms / 60000
