@@ -1,7 +1,10 @@
 #include "input/NodeMerging.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/UnitTable.h"
+#include "base/ViewLink.h"
 #include "input/DrawingPlane.h"
 #include "model/BarGeometry.h"
 #include "model/BarSplitting.h"
@@ -62,16 +65,34 @@ void MergeNodeInto(int32_t r, int32_t i)
             list.RemoveDiaphragm(list.Diaphragm(d));
 }
 
+// Two nodes that meet on the screen are one node only when they meet in the model too: in a spatial view
+// a node behind another shows at the same pixel however far behind it lies. The model distance allowed is
+// what the snap's pixel reach covers in the view's plane (and never less than the length resolution).
+double MergeDistance()
+{
+    const double perPixel = std::fabs(ViewLink().ViewScale(1));
+    return std::max(QuantityResolution(kFirstQuantityCode + 1), NearScreenPixels * perPixel);
+}
+
+bool MeetInTheModel(int32_t a, int32_t b, double distance)
+{
+    const TNodeRecord& p = *NodeTable[a];
+    const TNodeRecord& q = *NodeTable[b];
+    return Distance3D({p.X, p.Y, p.Z}, {q.X, q.Y, q.Z}) <= distance;
+}
+
 void MergeNearNodes()
 {
     for (int32_t i = 1; i <= NodeCount; ++i)
         NodeTable[i]->WorkFlag = NodeTable[i]->Selected[0];
+    const double distance = MergeDistance();
     // One merge per round; each round clears one flag, so the node count bounds the rounds.
     for (int32_t r = HighestFlaggedNode(); r != 0; r = HighestFlaggedNode()) {
         NodeTable[r]->WorkFlag = 0;
         const TPoint rp = ScreenPointOf(r, 1);
         for (int32_t i = NodeCount; i >= 1; --i) {
-            if (i == r || !NodeTable[i]->Visible || !ScreenPointsNear(rp, ScreenPointOf(i, 1)))
+            if (i == r || !NodeTable[i]->Visible || !ScreenPointsNear(rp, ScreenPointOf(i, 1)) ||
+                !MeetInTheModel(r, i, distance))
                 continue;
             MergeNodeInto(r, i);
             break;
@@ -107,7 +128,12 @@ void SplitBarsUnderDraggedNodes()
             const TBarRecord& bar = *BarTable[n];
             if (!bar.Visible || bar.StartNode == i || bar.EndNode == i)
                 continue;
-            if (!PixelOnBarInView(1, n, ScreenPointOf(i, 1)))
+            // A node dropped onto a bar's end on the screen was meant for that end, not for the bar: when
+            // the end lies behind it (it was not merged) the node stays where it is, rather than being pulled
+            // onto the end node and lying twice there.
+            const TPoint p = ScreenPointOf(i, 1);
+            if (!PixelOnBarInView(1, n, p) || ScreenPointsNear(p, ScreenPointOf(bar.StartNode, 1)) ||
+                ScreenPointsNear(p, ScreenPointOf(bar.EndNode, 1)))
                 continue;
             const TPoint2D q{NodeTable[i]->ViewPlane[0][0], NodeTable[i]->ViewPlane[0][1]};
             if (PlaceNodeOnBar(i, q, n))

@@ -42,6 +42,33 @@ TEST_F(NodeMergingTest, ADraggedNodeOnAnotherMergesAndCleansUpTheBars)
     ExpectLoadDescentWithItems();
 }
 
+// In a view along z a node 2 m behind another shows at the same pixel: dragged there, it stays a node of
+// its own.
+TEST_F(NodeMergingTest, ANodeBehindAnotherOnTheScreenIsNotMerged)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    AddModelNode(3.99, 0.01, -2); // dragged onto node 2's pixel, 2 m behind it
+    AddModelNode(4, 2, -2);
+    NewBar(1, 2);
+    NewBar(3, 4);
+    NodeTable[3]->Selected[0] = 1;
+    MergeDraggedNodes();
+    ASSERT_EQ(NodeCount, 4);
+    EXPECT_EQ(NodeTable[3]->Z, -2);
+    EXPECT_EQ(NodeTable[3]->Y, 0.01);
+    // Nor is it pulled onto bar 1 next to its end, which it covers on the screen: no bar is split.
+    EXPECT_EQ(NodeTable[3]->X, 3.99);
+    ASSERT_EQ(BarCount, 2);
+    EXPECT_EQ(BarTable[1]->StartNode, 1);
+    EXPECT_EQ(BarTable[1]->EndNode, 2);
+    // The same node in front (z 0) is merged, as before.
+    NodeTable[3]->Z = 0;
+    NodeTable[3]->Selected[0] = 1;
+    MergeDraggedNodes();
+    EXPECT_EQ(NodeCount, 3);
+}
+
 TEST_F(NodeMergingTest, ADraggedNodeOnABarSplitsIt)
 {
     AddModelNode(0, 0, 0);
