@@ -16,6 +16,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/NodeBarGeometry.h"
 #include "model/SelectionCounts.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
@@ -226,13 +227,17 @@ bool CheckNodeDistances(double MinNodeDistance)
     return false;
 }
 
-// Check 4: at least six restrained or sprung freedoms over all nodes.
+// Check 4: at least six restrained or sprung freedoms over all nodes. The rotation a line or plane
+// structure's supports leave free about its own line (a beam on a pin and a roller) is held in the run by
+// the temporary springs of its structure kind: those count, or the simplest beam would be refused.
 bool CheckSupports(bool ShowDialog)
 {
     int supports = 0;
     for (int32_t n = 1; n <= NodeCount && supports < kRequiredSupports; ++n)
         for (double s : NodeTable[n]->Support)
             supports += std::fabs(s) > kSupportTolerance;
+    if (supports < kRequiredSupports)
+        supports += static_cast<int>(PlannedTemporarySprings(ClassifyStructureShape()).size());
     if (supports >= kRequiredSupports)
         return true;
     if (ShowDialog) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/StructureShape.h"
+
 namespace veltrik {
 
 // One byte per node (node n at index n - 1): 1 = the node received a temporary spring.
@@ -18,8 +20,6 @@ bool CheckAllStructures();
 int32_t DetermineStructureKind(TBepaalSoortStructuurGegevens& Flags);
 // Takes the temporary springs of kind Kind away again and releases Flags.
 void ZeroOutOfPlaneNodeValues(int32_t Kind, TBepaalSoortStructuurGegevens& Flags);
-bool CollinearXY(int32_t A, int32_t B, int32_t C);
-bool CollinearYZ(int32_t A, int32_t B, int32_t C);
 uint8_t GetTemporarySpringFlag(int32_t Node, const TBepaalSoortStructuurGegevens& Flags);
 
 } // namespace veltrik

@@ -5,6 +5,7 @@
 // hides the out-of-plane result kinds) asks whether the structure leaves that plane.
 
 #include <cstdint>
+#include <vector>
 
 namespace veltrik {
 
@@ -26,5 +27,18 @@ int32_t ClassifyStructureShape();
 // True when some node of the live structure lies more than 0.01 m from node 1 in z: the structure is not
 // a frame in the plane XY (nor a line in it), whatever else it is.
 bool StructureLeavesPlaneXY();
+
+// A temporary rotational spring the analysis adds to a supported node (Freedom 3..5: the rotation about
+// x, y or z) of a line or plane structure whose supports alone leave it free to turn about its own line.
+struct TTemporarySpring {
+    int32_t Node = 0;
+    int Freedom = 0;
+};
+// The springs the analysis adds for structure kind Kind (none for plane XZ and spatial structures, nor where
+// a support already holds that rotation); nothing changes in the model.
+std::vector<TTemporarySpring> PlannedTemporarySprings(int32_t Kind);
+// Whether nodes A, B, C lie on one line in the plane XY (YZ); false when a node does not exist.
+bool CollinearXY(int32_t A, int32_t B, int32_t C);
+bool CollinearYZ(int32_t A, int32_t B, int32_t C);
 
 } // namespace veltrik

@@ -277,6 +277,30 @@ TEST_F(PreCalculationChecksTest, SupportsCountSixFreedomsAndTheDialogFollowsTheA
     EXPECT_EQ(Messages.Beeps, 3);
 }
 
+// A beam on a pin and a roller in the plane XY: the support buttons restrain x, y, z at the pin and y, z at
+// the roller, five freedoms; the rotation of the whole beam about its own axis, the sixth, is what the run
+// holds with its temporary springs for a plane structure. The check counts those and lets the beam pass; a
+// beam of the same supports leaving the plane (a node out of it) has no such springs and is refused.
+TEST_F(PreCalculationChecksTest, APlaneBeamOnAPinAndARollerPasses)
+{
+    const int32_t a = AddModelNode(0, 0, 0), m = AddModelNode(3, 0, 0), b = AddModelNode(6, 0, 0);
+    AddSectionBar(a, m);
+    AddSectionBar(m, b);
+    for (int i : {0, 1, 2})
+        NodeTable[a]->Support[i] = SupportRestrained;
+    for (int i : {1, 2})
+        NodeTable[b]->Support[i] = SupportRestrained;
+    EXPECT_TRUE(RunPreCalculationChecks(true));
+    EXPECT_TRUE(FreedomDialogs.empty());
+    // The check leaves no spring behind: the run adds its own.
+    for (int32_t n : {a, m, b})
+        EXPECT_EQ(NodeTable[n]->Support[3], 0.0);
+    // Two supported nodes of a plane structure that turns about another axis: no spring is planned.
+    NodeTable[m]->Z = 1.0;
+    EXPECT_FALSE(RunPreCalculationChecks(true));
+    EXPECT_EQ(FreedomDialogs, std::vector<bool>{false});
+}
+
 TEST_F(PreCalculationChecksTest, SelfWeightBarByBarCountsEveryBar)
 {
     BuildPortal();

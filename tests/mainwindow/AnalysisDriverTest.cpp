@@ -71,6 +71,38 @@ TEST_F(AnalysisDriverTest, CantileverUnderSelfWeightAndTipLoadGivesTheClosedForm
     EXPECT_TRUE(Ui.Shown.empty());
 }
 
+// The simplest beam as the support buttons make it: a pin (x, y, z) and a roller (y, z) in the plane XY,
+// five restrained freedoms; the run holds the sixth, the beam's turn about its own axis, with its
+// temporary springs. Under its self weight w: w L / 2 at each support and w L^2 / 8 at midspan.
+TEST_F(AnalysisDriverTest, ABeamOnAPinAndARollerIsAnalysed)
+{
+    constexpr double span = 6.0;
+    AddModelNode(0, 0, 0);
+    AddModelNode(span, 0, 0);
+    for (int k : {0, 1, 2})
+        NodeTable[1]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    for (int k : {1, 2})
+        NodeTable[2]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    TTestSection s;
+    s.G = W * 100;
+    AddBar(1, 2, s);
+    AddCombination("G", {{0, 1.0}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(Ui.Shown.empty());
+    const TResultatenStaaf* bar = CombinationSeriesOf(1).GetBar(1);
+    ASSERT_NE(bar, nullptr);
+    const double midspan = std::max(std::fabs(bar->GetMy(6)), std::fabs(bar->GetMz(6)));
+    EXPECT_NEAR(midspan, W * span * span / 8, 1e-6);
+    EXPECT_NEAR(std::fabs(ReactionY(1, 1)), W * span / 2, 1e-6);
+    EXPECT_NEAR(std::fabs(ReactionY(1, 2)), W * span / 2, 1e-6);
+    // The temporary springs are gone after the run.
+    EXPECT_EQ(NodeTable[1]->Support[3], 0.0);
+    EXPECT_EQ(NodeTable[2]->Support[3], 0.0);
+}
+
 // Only a run in the command's own status window lets the window have its events between the steps before
 // the feed and between listing and showing the series; a run for a caller with its own progress or a
 // hidden status never does (the caller may hold data that an event must not see). The passes change no
