@@ -1,6 +1,10 @@
 #include "exchange/DataExchange.h"
 
+#include "exchange/QbpExchangeText.h"
 #include "exchange/TDXFHalbekDimensionering.h"
+
+#include <cstdio>
+#include <fstream>
 
 #include "base/Pending.h"
 
@@ -77,10 +81,27 @@ bool ExportDstv2000File(const std::string&)
     return false;
 }
 
-bool WriteQbpTextFile(const std::string&)
+bool WriteQbpTextFile(const std::string& FileName)
 {
-    VELTRIK_PENDING("text export of the model");
-    return false;
+    const std::string text = WriteQbpClipboardText();
+    if (text.empty() || FileName.empty())
+        return false;
+    // Written beside the file and renamed onto it: a failed write leaves an earlier file whole.
+    const std::string part = FileName + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            std::remove(part.c_str());
+            return false;
+        }
+    }
+    if (std::rename(part.c_str(), FileName.c_str()) != 0) {
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool WriteLegacyModelFile(BlockFile&)
