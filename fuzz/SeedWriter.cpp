@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -479,6 +480,52 @@ void JointRecords()
     WriteBlock(Seed("joint_record", "two-connections"), [&](BlockFile& f) { joint.WriteToStream(f); });
 }
 
+// A legacy model file: two nodes (one with a force), one bar stored backwards with a line load.
+void LegacyModels()
+{
+    std::vector<uint8_t> b;
+    const auto put = [&](const auto& v) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&v);
+        b.insert(b.end(), p, p + sizeof v);
+    };
+    const auto zeros = [&](size_t n) { b.insert(b.end(), n, 0); };
+    put(int16_t{100});
+    put(int32_t{2});
+    put(int32_t{1});
+    for (int n = 0; n < 2; ++n) {
+        put(0.0), put(5.0 * n), put(0.0);
+        b.push_back(1);
+        zeros(7);
+        put(-1.0), put(-1.0), put(-1.0), put(0.0), put(0.0), put(0.0);
+        if (n == 0) {
+            b.push_back(1);
+            b.push_back('p');
+            zeros(3);
+            put(1.0), put(2.0), put(3.0), put(int32_t{0});
+            b.push_back(0);
+            zeros(19);
+        } else {
+            zeros(20);
+        }
+    }
+    const size_t bar = b.size();
+    zeros(580);
+    const auto at = [&](size_t offset, const auto& v) { std::memcpy(b.data() + bar + offset, &v, sizeof v); };
+    at(0, int32_t{2});
+    at(4, int32_t{1});
+    b[bar + 8] = 1;
+    at(188, 1.0);
+    at(196 + 34, int16_t{3});
+    at(196 + 36, 190.0);
+    b.push_back(1);
+    b.push_back('Y');
+    zeros(3);
+    put(0.0), put(5.0), put(-2.0), put(-2.0), put(0.0), put(int32_t{0});
+    b.push_back(0);
+    zeros(19);
+    WriteBytes(Seed("legacy_model", "two-nodes-one-bar"), b);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -500,6 +547,7 @@ int main(int argc, char** argv)
     LoadDescentLibraries();
     SettingsFiles();
     JointRecords();
+    LegacyModels();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;

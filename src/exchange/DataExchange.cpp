@@ -40,12 +40,6 @@ bool ImportDstv2000File(const std::string&)
     return false;
 }
 
-bool ReadLegacyModelFile(BlockFile&)
-{
-    VELTRIK_PENDING("legacy model file import");
-    return false;
-}
-
 bool ImportTextModel(const std::string&)
 {
     VELTRIK_PENDING("text model import");
