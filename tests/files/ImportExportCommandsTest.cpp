@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ProjectTestSupport.h"
+#include "files/ProjectFile.h"
 #include "platform/FileDialogs.h"
 
 namespace veltrik {
@@ -75,6 +78,77 @@ TEST_F(ImportExport, AnXmlImportThatReadsNothingLeavesTheModelAsItWas)
     EXPECT_EQ(Shapes(), before);
     EXPECT_EQ(CurrentFileName, "/p/x.hqx");
     EXPECT_TRUE(ModelChanged);
+}
+
+
+// A legacy model file, chosen in the import dialog, becomes the live structure; saved as a project and
+// read back in a project it is the same structure.
+TEST_F(ImportExport, ALegacyFileIsImportedAndKeptThroughAProjectFile)
+{
+    std::string file;
+    const auto put = [&](const auto& v) { file.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    put(int16_t{100});
+    put(int32_t{2});
+    put(int32_t{1});
+    for (int n = 0; n < 2; ++n) {
+        put(0.0), put(4.0 * n), put(0.0); // file (X, Y, Z): the model's x is the file's Y
+        file.append(1, '\1').append(7, '\0');
+        for (int k = 0; k < 6; ++k)
+            put(n == 0 ? -1.0 : 0.0);
+        file.append(20, '\0');
+    }
+    std::string bar(580, '\0');
+    const int32_t ends[2] = {1, 2};
+    std::memcpy(bar.data(), ends, sizeof ends);
+    bar[8] = 1;
+    const double up = 1.0; // the orientation point 1 m above the start node (file Z)
+    std::memcpy(bar.data() + 188, &up, sizeof up);
+    file += bar;
+    file.append(1, '\1').append(1, 'Y').append(3, '\0');
+    for (double v : {0.0, 4.0, -2.0, -2.0, 0.0})
+        put(v);
+    put(int32_t{0});
+    file.append(1, '\0').append(19, '\0');
+    test::WriteAll(Dir.File("old.vqe"), file);
+
+    ResetAll();
+    Dialogs.Choose(Dir.File("old.vqe"), 6);
+    ImportModel();
+    ASSERT_EQ(NodeCount, 2);
+    ASSERT_EQ(BarCount, 1);
+    EXPECT_EQ(NodeTable[2]->X, 4);
+    EXPECT_EQ(NodeTable[1]->Support[1], -1);
+    ASSERT_NE(BarTable[1]->LoadChain[0], nullptr);
+    EXPECT_EQ(BarTable[1]->LoadChain[0]->Kind, 'X');
+
+    const std::vector<TNodeData> nodes = {NodeTable[1]->Data(), NodeTable[2]->Data()};
+    const TBarData barData = BarTable[1]->Data();
+    const TBarLoadItemData load = *BarTable[1]->LoadChain[0];
+    WriteProjectContainerFile(Dir.File("kept.hqx"), false);
+    FreeProjectStructures();
+    ResetStructureModel();
+    InitProjectStructures();
+    {
+        BlockFile F;
+        F.OpenRead(Dir.File("kept.hqx"));
+        EXPECT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    }
+    ASSERT_EQ(NodeCount, 2);
+    ASSERT_EQ(BarCount, 1);
+    for (int32_t n = 1; n <= 2; ++n) {
+        const TNodeData& a = nodes[static_cast<size_t>(n - 1)];
+        const TNodeData& b = NodeTable[n]->Data();
+        EXPECT_EQ(std::memcmp(&a.X, &b.X, 3 * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(a.Support, b.Support, sizeof a.Support), 0);
+    }
+    const TBarData& b = BarTable[1]->Data();
+    EXPECT_EQ(b.StartNode, barData.StartNode);
+    EXPECT_EQ(b.EndNode, barData.EndNode);
+    EXPECT_EQ(b.RotationAngle, barData.RotationAngle);
+    EXPECT_EQ(std::memcmp(b.OrientationPoint, barData.OrientationPoint, sizeof b.OrientationPoint), 0);
+    EXPECT_EQ(b.Section.Bytes, barData.Section.Bytes);
+    ASSERT_NE(BarTable[1]->LoadChain[0], nullptr);
+    EXPECT_EQ(std::memcmp(static_cast<const TBarLoadItemData*>(BarTable[1]->LoadChain[0]), &load, sizeof load), 0);
 }
 
 } // namespace
