@@ -98,6 +98,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 files/LibraryImportRow.cpp
   alone files/ModelBlockRegions.cpp
   3 files/ModelMaterials.cpp
+  1 files/OldModelBlock.cpp
   1 files/OpenCommands.cpp
   1 files/PrintSettingsFile.cpp
   alone files/ReportSettings.cpp

@@ -17,7 +17,7 @@
 #include "files/ModelBlockRegions.h"
 #include "files/ModelMaterials.h"
 #include "files/ModelObjectBlock.h"
-#include "files/PendingModelBlocks.h"
+#include "files/OldModelBlock.h"
 #include "files/ReinforcementData.h"
 #include "files/ReportSettings.h"
 #include "files/ResultsBlock.h"

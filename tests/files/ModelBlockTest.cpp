@@ -18,6 +18,13 @@
 #include "codes/TEC5Norm.h"
 #include "codes/TimberResultBlock.h"
 #include "model/ModelBlockSettings.h"
+#include "base/Real48.h"
+#include "concrete/ConcreteDesignSettings.h"
+#include "model/DesignTypes.h"
+#include "model/LoadGroupFlags.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TPlotOptions.h"
 #include "library/LibraryFiles.h"
 #include "TestEnvironment.h"
 #include "model/StructureModel.h"
@@ -253,13 +260,273 @@ TEST_F(ModelBlock, ABlockOfANewerVersionIsRefusedAndTheModelStaysAsItWas)
     EXPECT_TRUE(Ui.TextWasShown("File version is greater than program version."));
 }
 
-TEST_F(ModelBlock, ABlockOfTheOlderFormatIsNotReadInThisBuild)
+// An old block laid out field by field from the older generation's layout: two nodes 5 m apart (the first
+// restrained, with a force in load group 1), one bar between them with a lateral length of 2.5 m and a line
+// load, and the tail; what grew with the versions follows them.
+struct TOldBlock {
+    int32_t V = 211;
+    int16_t Nodes = 2, Bars = 1, BarEnd = 2, DesignTypes = 2;
+    double BarLength = 5;
+    std::string Bytes;
+
+    template <typename T> void Put(T v) { Bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void Zeros(size_t n) { Bytes.append(n, '\0'); }
+    void Real(double v)
+    {
+        const Real48 r = DoubleToReal48(v);
+        Bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    void Text(const std::string& t, size_t n)
+    {
+        Put<uint8_t>(static_cast<uint8_t>(t.size()));
+        Bytes += t;
+        Zeros(n - t.size());
+    }
+    std::string Build()
+    {
+        Bytes.assign(256, '\0');
+        Put<int16_t>(static_cast<int16_t>(V));
+        Zeros(40);
+        Put<int16_t>(3);            // largest displacement in points
+        Put<int16_t>(2);            // data window kind
+        Zeros(12 + 3 + 48 + 6);
+        for (int16_t k : {10, 20, 30, 99, 99, 40, 50, 60, 99, 99})
+            Put(k);                 // the scroll positions of the three views, two dropped each
+        Zeros(576 + 72 + 144 + 72 + 384 + 18);
+        Put(Nodes);
+        Put(Bars);
+        for (int n = 0; n < Nodes; ++n) {
+            Put(n == 0 ? 0.0 : BarLength), Put(0.0), Put(0.0);
+            Zeros(48 + 24 + 12);
+            Put<uint8_t>(1);
+            Zeros(4 + 1);
+            for (int k = 0; k < 6; ++k)
+                Put(n == 0 ? -1.0 : 0.0);
+            if (V >= 107)
+                Put<int16_t>(33);
+            if (n == 0) {
+                Put<uint8_t>(1);
+                Put<uint8_t>('p');
+                Real(1), Real(2), Real(3);
+                Put<int16_t>(-7);
+                Put<uint8_t>(0);
+                Zeros(19);
+            } else {
+                Zeros(20);
+            }
+        }
+        for (int b = 0; b < Bars; ++b) {
+            Put<int16_t>(1), Put<int16_t>(BarEnd);
+            Put<uint8_t>(1), Put<uint8_t>(0);
+            Zeros(4);
+            for (int k = 0; k < 6; ++k)
+                Put(0.0); // hinges at both ends
+            Zeros(1);
+            Put<int16_t>(0);
+            Zeros(1 + 16);
+            Put<int16_t>(4), Put<int16_t>(1); // member, design type
+            if (V > 210)
+                Put<int16_t>(1), Put<int16_t>(8), Put<int16_t>(9), Put<int16_t>(10);
+            Zeros(12);
+            Put(-1.0), Put(-1.0);
+            Put<int16_t>(15), Put<int16_t>(0), Put<int16_t>(-25), Put<int16_t>(0);
+            Put(0.25);
+            std::string section(266, '\0');
+            section[11] = 3, section[12] = 'R', section[13] = '3', section[14] = '0';
+            section[33] = 1;
+            const Real48 d1 = DoubleToReal48(300);
+            std::memcpy(section.data() + 35, &d1, sizeof d1);
+            section[260] = 2;
+            Bytes += section;
+            Zeros(4);
+            Put(4.0), Put(5.0), Put(2.5), Put(1.0), Put(1.0);
+            Put<uint8_t>(1);
+            Put<uint8_t>('Y');
+            Real(0), Real(5), Real(-2), Real(-2), Real(0);
+            Put<int16_t>(0);
+            Put<uint8_t>(0);
+            Zeros(19);
+        }
+        Put<int16_t>(1); // current load group
+        for (int g = 0; g < 21; ++g) {
+            Put<uint8_t>(1);
+            Text(g == 1 ? "Floor" : "", 15);
+            for (int k = 0; k < 7; ++k)
+                Put(g == 1 ? 1.5 : 0.0);
+        }
+        for (int g = 0; g < 21; ++g) {
+            if (V < 200)
+                Put<uint8_t>(g == 1 ? 1 : 0);
+            else
+                Put<int16_t>(g == 1 ? 3 : 1);
+        }
+        for (int k = 0; k < 5; ++k) {
+            Text(k == 0 ? "S235" : "", 10);
+            for (int16_t v : {235, 360, 215, 340})
+                Put(v);
+        }
+        Put<int16_t>(1);
+        Put(1.0), Put(1.0), Put(1.25);
+        Put<int16_t>(200), Put<int16_t>(1), Put<int16_t>(1);
+        Put(0.005);
+        Put<uint8_t>(1), Put<uint8_t>(0);
+        Put(0.8);
+        Put<int16_t>(4);
+        Put<uint8_t>(1);
+        for (int slot = 1; slot <= 19; ++slot) {
+            if ((slot == 16 || slot == 17) && V <= 109)
+                continue;
+            if (slot >= 18 && V <= 200)
+                continue;
+            for (int k = 0; k < 5; ++k)
+                Put<int16_t>(static_cast<int16_t>(slot));
+            Put(0.0);
+            Put<int16_t>(0);
+            if (slot <= 3)
+                Put<int16_t>(0), Put(250.0);
+            else if (slot >= 16)
+                Put(7.0);
+        }
+        if (V > 107) {
+            for (double t : {0.8, 1.3, 14.0, 21.0, 24.0, 2.5, 11000.0, 690.0})
+                Put(t);
+            for (double c : {30.0, 1.5, 500.0, 400.0, 1.15, 33000.0, 0.0015, 0.04, 35.0})
+                Put(c);
+            Put<int16_t>(10);
+            for (double c : {20.0, 2.0, 100.0, 18.0, 13.5, 0.0})
+                Put(c);
+            Put<uint8_t>(1), Put<uint8_t>(0), Put<uint8_t>(1), Put<uint8_t>(0);
+            Put<uint8_t>(1);
+            Put<int16_t>(1);
+        }
+        if (V > 199) {
+            Put<int16_t>(0);
+            Put(DesignTypes);
+            for (int t = 0; t < DesignTypes; ++t) {
+                Text(t == 0 ? "Beams" : "Columns", 20);
+                Put<int16_t>(static_cast<int16_t>(t + 2));
+                Zeros(1);
+            }
+        }
+        if (V > 201)
+            for (int table = 0; table < 3; ++table)
+                for (int g = 0; g < 21; ++g)
+                    Put<uint8_t>(g == 2 && table == 2 ? 1 : 0);
+        return Bytes;
+    }
+};
+
+TEST_F(ModelBlock, OlderBlocksAreReadAsTheirVersionLaysThemOut)
+{
+    for (int32_t V : {106, 150, 199, 200, 202, 209, 210, 211}) {
+        SCOPED_TRACE(V);
+        ResetAll();
+        TPlotOptions marked = PlotOptions;
+        marked.SetW(396, 77);
+        PlotOptions = marked;
+        TOldBlock old;
+        old.V = V;
+        PutFileBytes(Dir.File("old.tv3"), old.Build());
+        Ui.Clear();
+        ASSERT_EQ(ReadFrom(Dir.File("old.tv3")), TModelBlockStatus::Read) << (Ui.Shown.empty() ? "" : Ui.Shown[0].Text);
+        EXPECT_TRUE(Ui.Shown.empty());
+        EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(old.Bytes.size())) << "the whole block, nothing more";
+        ASSERT_EQ(NodeCount, 2);
+        ASSERT_EQ(BarCount, 1);
+        EXPECT_EQ(NodeTable[2]->X, 5);
+        EXPECT_EQ(NodeTable[1]->Support[5], -1);
+        EXPECT_EQ(NodeTable[1]->WorkCounter, V >= 107 ? 33 : 0);
+        const TNodeLoadItem* force = NodeTable[1]->LoadChain[0];
+        ASSERT_NE(force, nullptr);
+        EXPECT_EQ(force->Kind, 'p');
+        EXPECT_EQ(Real48ToDouble(force->ValueY), 2);
+        EXPECT_EQ(force->Tag, -7);
+        EXPECT_EQ(force->Next, nullptr);
+        const TBarRecord& bar = *BarTable[1];
+        EXPECT_EQ(bar.MemberNumber, 4);
+        EXPECT_EQ(bar.DesignType, 1);
+        EXPECT_EQ(bar.InsertionPoint, V > 210 ? 1 : 5);
+        EXPECT_EQ(bar.Reserved104[0], V > 210 ? 8 : 0);
+        EXPECT_EQ(bar.EccentricityY, 15);
+        EXPECT_EQ(bar.EccentricityZ, -25);
+        EXPECT_EQ(bar.RotationAngle, 0.25);
+        EXPECT_EQ(bar.LateralLength, 0.5) << "2.5 m on a 5 m bar";
+        EXPECT_EQ(bar.BucklingLengthY, 4);
+        for (int e = 0; e < 2; ++e) {
+            EXPECT_EQ(bar.BendingReleaseY[e], 0);
+            EXPECT_EQ(bar.AxialRelease[e], RigidEndSpring);
+            EXPECT_EQ(bar.ShearReleaseZ[e], RigidEndSpring);
+        }
+        using R = TFixedSectionRecord;
+        EXPECT_EQ(byteimage::GetShortString(bar.Section.Bytes, R::kName, R::kNameLength), "R30");
+        EXPECT_EQ(byteimage::Get<int16_t>(bar.Section.Bytes, R::kShape), 1);
+        EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(bar.Section.Bytes, R::kDimensions)), 300);
+        EXPECT_EQ(byteimage::Get<int16_t>(bar.Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind), 2);
+        for (size_t at : {288u, 294u, 312u})
+            EXPECT_EQ(Real48ToDouble(byteimage::GetReal48(bar.Section.Bytes, at)), -1) << at;
+        ASSERT_NE(bar.LoadChain[0], nullptr);
+        EXPECT_EQ(bar.LoadChain[0]->Kind, 'Y');
+        EXPECT_EQ(Real48ToDouble(bar.LoadChain[0]->Value3), -2);
+
+        EXPECT_EQ(ModelViewState.ScrollHorizontal[2], 30);
+        EXPECT_EQ(ModelViewState.ScrollVertical[0], 40);
+        EXPECT_EQ(CurrentLoadGroup, 1);
+        EXPECT_EQ(LoadGroupTable[1].GetName(), "Floor");
+        EXPECT_EQ(LoadGroupTable[1].Psi2, 1.5);
+        EXPECT_EQ(LoadGroupTable[30].GetName(), "");
+        EXPECT_EQ(LoadGroupKinds[1], V < 200 ? 1 : 3);
+        EXPECT_EQ(LoadGroupKinds[2], V < 200 ? 2 : 1) << "a zero byte was kind 2";
+        EXPECT_EQ(LoadGroupKinds[40], 1);
+        EXPECT_EQ(SteelDesignSettings.SwayDenominator, 200);
+        EXPECT_EQ(SteelPartialFactors[2], 1.25);
+        EXPECT_EQ(SteelCheckCode, 0);
+        EXPECT_EQ(PlotOptions.W(396), V > 109 ? 16 : 77) << "slot 16 of older blocks keeps its value";
+        EXPECT_EQ(PlotOptions.W(0), 1);
+        if (V > 107) {
+            EXPECT_EQ(MemberDesignSettings.Timber[0], 0.8);
+            EXPECT_EQ(DesignCodeNumber, 10);
+            EXPECT_NEAR(ConcreteFck, 30, 1e-12);
+            EXPECT_EQ(CreepCoefficient, 2.0);
+            EXPECT_TRUE(LimitConcreteStressRare);
+            EXPECT_FALSE(LimitConcreteStressQuasiPermanent) << "the old order of the four flags";
+            EXPECT_TRUE(RareStressAfterCreep);
+        }
+        EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), V > 199 ? 2u : 0u);
+        if (V > 199)
+            EXPECT_EQ(DesignTypeNameOf(MemberDesignSettings.DesignTypes[1]), "Columns");
+        EXPECT_EQ(LoadGroupExcluded[2], V > 201 ? 1 : 0);
+    }
+}
+
+// Counts beyond the tables, a bar on a node the block does not hold, too many design types or a block cut
+// short: a message, and the open model as it was.
+TEST_F(ModelBlock, AnOlderBlockThatCannotBeTakenLeavesTheModelAsItWas)
 {
     BuildSampleModel();
-    std::string bytes(256, '\0');
-    bytes += std::string("\xf9\x00", 2); // 249
-    PutFileBytes(Dir.File("old.tv3"), bytes);
-    ExpectRefusedAndUnchanged(Dir.File("old.tv3"));
+    TOldBlock nodes;
+    nodes.Nodes = 16001;
+    TOldBlock end;
+    end.BarEnd = 3;
+    TOldBlock types;
+    types.DesignTypes = 101;
+    for (TOldBlock* b : {&nodes, &end, &types}) {
+        PutFileBytes(Dir.File("old.tv3"), b->Build());
+        ExpectRefusedAndUnchanged(Dir.File("old.tv3"));
+        EXPECT_TRUE(Ui.WasShown(1110));
+    }
+    TOldBlock whole;
+    const std::string bytes = whole.Build();
+    for (size_t cut = 256 + 2; cut < bytes.size(); cut += 97) {
+        SCOPED_TRACE(cut);
+        PutFileBytes(Dir.File("old.tv3"), bytes.substr(0, cut));
+        ExpectRefusedAndUnchanged(Dir.File("old.tv3"));
+    }
+    // A zero-length bar keeps no lateral length.
+    TOldBlock zero;
+    zero.BarLength = 0;
+    PutFileBytes(Dir.File("old.tv3"), zero.Build());
+    ASSERT_EQ(ReadFrom(Dir.File("old.tv3")), TModelBlockStatus::Read);
+    EXPECT_EQ(BarTable[1]->LateralLength, 0);
 }
 
 TEST_F(ModelBlock, ABlockCutAtAnyByteIsRefusedAndLeavesTheModelAsItWas)

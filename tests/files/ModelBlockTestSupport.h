@@ -12,7 +12,7 @@
 #include "files/ModelBlockRegions.h"
 #include "model/ModelBlockSettings.h"
 #include "files/ModelObjectBlock.h"
-#include "files/PendingModelBlocks.h"
+#include "files/OldModelBlock.h"
 #include "files/ResultsBlock.h"
 #include "files/ReportSettings.h"
 #include "model/ByteImage.h"
