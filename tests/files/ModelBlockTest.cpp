@@ -492,8 +492,9 @@ TEST_F(ModelBlock, OlderBlocksAreReadAsTheirVersionLaysThemOut)
             EXPECT_TRUE(RareStressAfterCreep);
         }
         EXPECT_EQ(MemberDesignSettings.DesignTypes.size(), V > 199 ? 2u : 0u);
-        if (V > 199)
+        if (V > 199) {
             EXPECT_EQ(DesignTypeNameOf(MemberDesignSettings.DesignTypes[1]), "Columns");
+        }
         EXPECT_EQ(LoadGroupExcluded[2], V > 201 ? 1 : 0);
     }
 }

@@ -113,10 +113,9 @@ void TDlgID_290::StartClicked()
     if (file.empty())
         return;
     TWizzardConstruct run;
+    // Only a structure read whole is added: a part of one would leave bars without their sections.
     if (run.RunAssistant(file)) {
-        if (!run.ReadResultFile())
-            ShowMessage(GetLanguageText(0, kRunFailedText, CurrentLanguage));
-        if (run.ApplyToModel())
+        if (run.ReadResultFile() && run.ApplyToModel())
             MainWindowLink().RedrawAllWindows();
         else
             ShowMessage(GetLanguageText(0, kRunFailedText, CurrentLanguage));
