@@ -526,6 +526,15 @@ void LegacyModels()
     WriteBytes(Seed("legacy_model", "two-nodes-one-bar"), b);
 }
 
+// The structure file of a structure assistant: two nodes, one bar, a support and a section.
+void AssistantResults()
+{
+    const std::string text = "[Knoten]\n1        0.000000        0.000000\n2        5.000000        0.000000\n\n"
+                             "[St\xE4" "be]\n1 1 1 2 0 1 1 0\n\n[Lager]\n1 1 1 0 0 0 0\n\n"
+                             "[Querschnitte]\n1|HEA|HEA 200, 190\n\n[Ende]\n";
+    WriteBytes(Seed("assistant_result", "one-bar"), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -548,6 +557,7 @@ int main(int argc, char** argv)
     SettingsFiles();
     JointRecords();
     LegacyModels();
+    AssistantResults();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;
