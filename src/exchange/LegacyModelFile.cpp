@@ -183,22 +183,21 @@ void TLegacyReader::ReadBar(TBarRecord& Bar)
     Bar.Selected[1] = r[11];
     Bar.Selected[2] = r[12];
     Bar.WorkFlag = r[13];
-    const auto pair = [&](double (&field)[2], size_t offset) {
-        field[0] = At<double>(r, offset);
-        field[1] = At<double>(r, offset + 8);
-        if (reversed)
-            std::swap(field[0], field[1]);
-    };
-    pair(Bar.TorsionRelease, 16);
-    pair(Bar.BendingReleaseY, 32);
-    pair(Bar.BendingReleaseZ, 48);
+    // The start value of a pair at Offset, the end value behind it; exchanged for a bar stored reversed.
+    // (The record is packed: its fields are set by name, never through a reference.)
+    const auto first = [&](size_t offset) { return At<double>(r, reversed ? offset + 8 : offset); };
+    const auto second = [&](size_t offset) { return At<double>(r, reversed ? offset : offset + 8); };
+    Bar.TorsionRelease[0] = first(16);
+    Bar.TorsionRelease[1] = second(16);
+    Bar.BendingReleaseY[0] = first(32);
+    Bar.BendingReleaseY[1] = second(32);
+    Bar.BendingReleaseZ[0] = first(48);
+    Bar.BendingReleaseZ[1] = second(48);
     Bar.TieRod = r[64];
     Bar.TieRodState = At<int32_t>(r, 68);
     Bar.Tapered = r[72];
-    Bar.TaperStart = At<double>(r, 76);
-    Bar.TaperEnd = At<double>(r, 84);
-    if (reversed)
-        std::swap(Bar.TaperStart, Bar.TaperEnd);
+    Bar.TaperStart = first(76);
+    Bar.TaperEnd = second(76);
     // Member group, design category, insertion point and the nine fields after them, as they lie.
     std::memcpy(reinterpret_cast<uint8_t*>(static_cast<TBarData*>(&Bar)) + offsetof(TBarData, MemberNumber), r + 92,
                 48);

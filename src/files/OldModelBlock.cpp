@@ -87,31 +87,33 @@ void TOldBlockReader::Header(int32_t& Nodes, int32_t& Bars)
     Bytes(s.DisplayOptions, sizeof s.DisplayOptions);
     s.MaxDisplacementPoints = Int16();
     s.DataWindowKind = Int16();
-    for (int32_t& c : s.SelectedNodeCounts)
-        c = Int16();
-    for (int32_t& c : s.SelectedBarCounts)
-        c = Int16();
+    // The view state is packed: its fields are set by name, never through a reference or pointer.
+    for (int k = 0; k < 3; ++k)
+        s.SelectedNodeCounts[k] = Int16();
+    for (int k = 0; k < 3; ++k)
+        s.SelectedBarCounts[k] = Int16();
     s.GlobalAxesShown = Byte();
     s.SimpleGridOn = Byte();
     s.GridVisible = Byte();
     Bytes(s.GridStep, sizeof s.GridStep);
     Bytes(s.DrawingPlane, sizeof s.DrawingPlane);
-    for (int32_t& t : s.ViewProjectionTypes)
-        t = Int16();
+    for (int k = 0; k < 3; ++k)
+        s.ViewProjectionTypes[k] = Int16();
     // Five values each of which the first three are the three views'.
-    for (int32_t* scroll : {s.ScrollHorizontal, s.ScrollVertical}) {
-        int16_t five[5];
-        Bytes(five, sizeof five);
-        for (int k = 0; k < 3; ++k)
-            scroll[k] = five[k];
-    }
+    int16_t five[5];
+    Bytes(five, sizeof five);
+    for (int k = 0; k < 3; ++k)
+        s.ScrollHorizontal[k] = five[k];
+    Bytes(five, sizeof five);
+    for (int k = 0; k < 3; ++k)
+        s.ScrollVertical[k] = five[k];
     Bytes(s.WorldLeft, sizeof s.WorldLeft);
     Bytes(s.WorldBottom, sizeof s.WorldBottom);
     Bytes(s.WorldRight, sizeof s.WorldRight);
     Bytes(s.WorldTop, sizeof s.WorldTop);
-    for (auto& pair : s.OriginScreen)
-        for (int32_t& c : pair)
-            c = Int16();
+    for (int v = 0; v < 18; ++v)
+        for (int c = 0; c < 2; ++c)
+            s.OriginScreen[v][c] = Int16();
     Bytes(s.Scale, sizeof s.Scale);
     Bytes(s.RotationAngle, sizeof s.RotationAngle);
     Bytes(s.ElevationAngle, sizeof s.ElevationAngle);
@@ -150,9 +152,9 @@ void TOldBlockReader::Node(TNodeRecord& N)
     Bytes(&N.X, 3 * sizeof(double));
     Bytes(N.ViewPlane, sizeof N.ViewPlane);
     Bytes(N.ViewDepth, sizeof N.ViewDepth);
-    for (auto& point : N.ScreenPoint)
-        for (int32_t& c : point)
-            c = Int16();
+    for (int v = 0; v < 3; ++v)
+        for (int c = 0; c < 2; ++c)
+            N.ScreenPoint[v][c] = Int16();
     N.Visible = Byte();
     Bytes(N.Selected, 3);
     N.WorkFlag = Byte();
@@ -209,17 +211,18 @@ void TOldBlockReader::Bar(TBarRecord& B, const TReadRecords& Read)
     B.DesignType = Int16();
     if (V > kOldInsertionAbove) {
         B.InsertionPoint = Int16();
-        for (int32_t& r : B.Reserved104)
-            r = Int16();
+        for (int k = 0; k < 3; ++k)
+            B.Reserved104[k] = Int16();
     } else {
         B.InsertionPoint = 5;
-        std::fill(std::begin(B.Reserved104), std::end(B.Reserved104), 0);
+        for (int k = 0; k < 3; ++k)
+            B.Reserved104[k] = 0;
     }
     B.ConnectionKind[0] = Int16();
     B.ConnectionKind[1] = Int16();
     B.LengthBasis = Int16();
-    for (int32_t& w : B.ExchangeWork)
-        w = Int16();
+    for (int k = 0; k < 3; ++k)
+        B.ExchangeWork[k] = Int16();
     B.LateralLengthPositive = Double();
     B.LateralLengthNegative = Double();
     B.EccentricityY = Int16();
@@ -243,7 +246,8 @@ void TOldBlockReader::Bar(TBarRecord& B, const TReadRecords& Read)
     Chains(B.LoadChain, 5);
     for (int k = 0; k < 2; ++k)
         B.AxialRelease[k] = B.ShearReleaseY[k] = B.ShearReleaseZ[k] = RigidEndSpring;
-    std::fill(std::begin(B.OrientationPoint), std::end(B.OrientationPoint), 0.0);
+    for (int k = 0; k < 3; ++k)
+        B.OrientationPoint[k] = 0.0;
     B.StartConnection = B.EndConnection = B.ConnectionLink = 0;
 }
 

@@ -144,7 +144,7 @@ TEST_F(ImportExport, ALegacyFileIsImportedAndKeptThroughAProjectFile)
     const TBarData& b = BarTable[1]->Data();
     EXPECT_EQ(b.StartNode, barData.StartNode);
     EXPECT_EQ(b.EndNode, barData.EndNode);
-    EXPECT_EQ(b.RotationAngle, barData.RotationAngle);
+    EXPECT_EQ(+b.RotationAngle, barData.RotationAngle);
     EXPECT_EQ(std::memcmp(b.OrientationPoint, barData.OrientationPoint, sizeof b.OrientationPoint), 0);
     EXPECT_EQ(b.Section.Bytes, barData.Section.Bytes);
     ASSERT_NE(BarTable[1]->LoadChain[0], nullptr);

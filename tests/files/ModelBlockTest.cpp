@@ -178,10 +178,10 @@ TEST_F(ModelBlock, OlderBlocksReadAsTheirVersionGives)
         // Bars: the older part converted, its missing fields at their defaults after the conversion.
         ASSERT_EQ(BarCount, 3);
         const TBarRecord& b1 = *BarTable[1];
-        EXPECT_EQ(b1.AxialRelease[0], V >= 321 ? 5000.0 : RigidEndSpring);
-        EXPECT_EQ(b1.ShearReleaseY[0], V >= 403 ? 6000.0 : RigidEndSpring);
-        EXPECT_EQ(BarTable[3]->OrientationPoint[2], V >= 420 ? 1.0 : 0.0);
-        EXPECT_EQ(b1.BucklingLengthY, 6.0);
+        EXPECT_EQ(+b1.AxialRelease[0], V >= 321 ? 5000.0 : RigidEndSpring);
+        EXPECT_EQ(+b1.ShearReleaseY[0], V >= 403 ? 6000.0 : RigidEndSpring);
+        EXPECT_EQ(+BarTable[3]->OrientationPoint[2], V >= 420 ? 1.0 : 0.0);
+        EXPECT_EQ(+b1.BucklingLengthY, 6.0);
         EXPECT_EQ(byteimage::GetShortString(b1.Section.Bytes, TFixedSectionRecord::kName, 20), "IPE 300");
         // The lateral length was a length before 502 and one value before 517.
         const double lateral = V >= 502 ? 2.5 : 6.0 / 2.5;
@@ -447,15 +447,15 @@ TEST_F(ModelBlock, OlderBlocksAreReadAsTheirVersionLaysThemOut)
         EXPECT_EQ(bar.DesignType, 1);
         EXPECT_EQ(bar.InsertionPoint, V > 210 ? 1 : 5);
         EXPECT_EQ(bar.Reserved104[0], V > 210 ? 8 : 0);
-        EXPECT_EQ(bar.EccentricityY, 15);
-        EXPECT_EQ(bar.EccentricityZ, -25);
-        EXPECT_EQ(bar.RotationAngle, 0.25);
-        EXPECT_EQ(bar.LateralLength, 0.5) << "2.5 m on a 5 m bar";
-        EXPECT_EQ(bar.BucklingLengthY, 4);
+        EXPECT_EQ(+bar.EccentricityY, 15);
+        EXPECT_EQ(+bar.EccentricityZ, -25);
+        EXPECT_EQ(+bar.RotationAngle, 0.25);
+        EXPECT_EQ(+bar.LateralLength, 0.5) << "2.5 m on a 5 m bar";
+        EXPECT_EQ(+bar.BucklingLengthY, 4);
         for (int e = 0; e < 2; ++e) {
             EXPECT_EQ(bar.BendingReleaseY[e], 0);
-            EXPECT_EQ(bar.AxialRelease[e], RigidEndSpring);
-            EXPECT_EQ(bar.ShearReleaseZ[e], RigidEndSpring);
+            EXPECT_EQ(+bar.AxialRelease[e], RigidEndSpring);
+            EXPECT_EQ(+bar.ShearReleaseZ[e], RigidEndSpring);
         }
         using R = TFixedSectionRecord;
         EXPECT_EQ(byteimage::GetShortString(bar.Section.Bytes, R::kName, R::kNameLength), "R30");
@@ -468,11 +468,11 @@ TEST_F(ModelBlock, OlderBlocksAreReadAsTheirVersionLaysThemOut)
         EXPECT_EQ(bar.LoadChain[0]->Kind, 'Y');
         EXPECT_EQ(Real48ToDouble(bar.LoadChain[0]->Value3), -2);
 
-        EXPECT_EQ(ModelViewState.ScrollHorizontal[2], 30);
-        EXPECT_EQ(ModelViewState.ScrollVertical[0], 40);
+        EXPECT_EQ(+ModelViewState.ScrollHorizontal[2], 30);
+        EXPECT_EQ(+ModelViewState.ScrollVertical[0], 40);
         EXPECT_EQ(CurrentLoadGroup, 1);
         EXPECT_EQ(LoadGroupTable[1].GetName(), "Floor");
-        EXPECT_EQ(LoadGroupTable[1].Psi2, 1.5);
+        EXPECT_EQ(+LoadGroupTable[1].Psi2, 1.5);
         EXPECT_EQ(LoadGroupTable[30].GetName(), "");
         EXPECT_EQ(LoadGroupKinds[1], V < 200 ? 1 : 3);
         EXPECT_EQ(LoadGroupKinds[2], V < 200 ? 2 : 1) << "a zero byte was kind 2";
@@ -527,7 +527,7 @@ TEST_F(ModelBlock, AnOlderBlockThatCannotBeTakenLeavesTheModelAsItWas)
     zero.BarLength = 0;
     PutFileBytes(Dir.File("old.tv3"), zero.Build());
     ASSERT_EQ(ReadFrom(Dir.File("old.tv3")), TModelBlockStatus::Read);
-    EXPECT_EQ(BarTable[1]->LateralLength, 0);
+    EXPECT_EQ(+BarTable[1]->LateralLength, 0);
 }
 
 TEST_F(ModelBlock, ABlockCutAtAnyByteIsRefusedAndLeavesTheModelAsItWas)
