@@ -49,7 +49,7 @@ std::string WrittenText(const char* Root, Write write)
     pugi::xml_document doc;
     write(doc.append_child(Root));
     std::ostringstream out;
-    doc.save(out, "  ");
+    doc.save(out, "", pugi::format_raw);
     return out.str();
 }
 

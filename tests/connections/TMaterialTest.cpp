@@ -342,8 +342,9 @@ TEST_F(TExchangeLibraryTest, EveryMaterialWritesReadsAndWritesTheSameText)
         EXPECT_TRUE(back.IsEqual(*m, true));
         EXPECT_TRUE(m->IsEqual(back, true));
         EXPECT_EQ(back.SteelParameters().size(), m->GetMaterialType() == 1 ? m->SteelParameters().size() : 0u);
-        if (m->GetMaterialType() == kExchangeSteel)
+        if (m->GetMaterialType() == kExchangeSteel) {
             EXPECT_EQ(back.GetStrength(0, 1, 0, 30), m->GetStrength(0, 1, 0, 30));
+        }
     }
 }
 
