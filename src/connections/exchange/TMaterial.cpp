@@ -40,18 +40,6 @@ constexpr std::array<TOldSteelBand, 6> kOldSteelBands{{
     {"100_150", 150, 195, 340},
 }};
 
-// The built-in steel's partial factors by code 1..8 (codes 7 and 8 as code 4).
-constexpr std::array<std::array<double, 8>, 8> kBuiltInSteelFactors{{
-    {1.1, 1.1, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1},
-    {1.0, 1.0, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1},
-    {1.1, 1.25, 1.25, 1.25, 1.25, 0, 0, 0},
-    {1.05, 1.05, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1},
-    {1.0, 1.0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0},
-    {1.05, 1.05, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1},
-    {1.05, 1.05, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1},
-}};
-
 // A code set of the older layouts: the six bands and the factors read from Node, band names with Prefix.
 std::unique_ptr<TNormParameters> ReadOldSteelSet(pugi::xml_node Node, const std::string& Prefix, int32_t Norm)
 {
@@ -163,7 +151,11 @@ void TMaterial::SetDefaults(int32_t Type)
         for (int32_t norm = 1; norm <= static_cast<int32_t>(kSteelCodes); ++norm) {
             auto set = std::make_unique<TNormParameters>();
             set->Norm = norm;
-            set->GM = kBuiltInSteelFactors[static_cast<size_t>(norm - 1)];
+            // Code 8 of the built-in steel takes the factors of code 4 (1.05), where a code-8 set read
+            // without factors takes 1.0.
+            const int32_t factorsOf = norm == 8 ? 4 : norm;
+            for (int k = 0; k < 8; ++k)
+                set->GM[static_cast<size_t>(k)] = DefaultPartialFactor(k, factorsOf);
             for (const TOldSteelBand& band : kOldSteelBands)
                 set->Items.push_back(std::make_shared<TNormItem>(band.fy, band.fu, band.UpperLimit));
             FSteel.push_back(std::move(set));
@@ -529,26 +521,30 @@ double TMaterial::GetStrength(int32_t Kind, int32_t Norm, int32_t NAD, double Th
     return strength(*items.back());
 }
 
+int32_t TMaterial::ConcreteSetIndex(int32_t Norm, int32_t NAD) const
+{
+    if (FMaterialType != kExchangeConcrete)
+        return -1;
+    const int32_t index = FindParameterIndex(Norm, NAD);
+    return index >= 0 ? index : FindNormIndex(Norm);
+}
+
 TConcreteParameters* TMaterial::ConcreteSetFor(int32_t Norm, int32_t NAD)
 {
-    int32_t index = FindParameterIndex(Norm, NAD);
-    if (index < 0)
-        index = FindNormIndex(Norm);
-    if (index < 0 || FMaterialType != kExchangeConcrete)
-        return nullptr;
-    return FConcrete[static_cast<size_t>(index)].get();
+    const int32_t index = ConcreteSetIndex(Norm, NAD);
+    return index < 0 ? nullptr : FConcrete[static_cast<size_t>(index)].get();
 }
 
 double TMaterial::GetConcreteFck(int32_t Norm, int32_t NAD) const
 {
-    const TConcreteParameters* set = const_cast<TMaterial*>(this)->ConcreteSetFor(Norm, NAD);
-    return set ? set->fck : 0;
+    const int32_t index = ConcreteSetIndex(Norm, NAD);
+    return index < 0 ? 0 : FConcrete[static_cast<size_t>(index)]->fck;
 }
 
 double TMaterial::GetConcreteGammac(int32_t Norm, int32_t NAD) const
 {
-    const TConcreteParameters* set = const_cast<TMaterial*>(this)->ConcreteSetFor(Norm, NAD);
-    return set ? set->Gammac : 0;
+    const int32_t index = ConcreteSetIndex(Norm, NAD);
+    return index < 0 ? 0 : FConcrete[static_cast<size_t>(index)]->Gammac;
 }
 
 void TMaterial::SetGammaM(int32_t GMIndex, int32_t Norm, int32_t NAD, double Value)

@@ -100,6 +100,8 @@ public:
     void AddConcreteParameters(std::unique_ptr<TConcreteParameters> Set) { FConcrete.push_back(std::move(Set)); }
 
 private:
+    // The concrete set of Norm and NAD, else the code's own; -1 (nullptr) for none.
+    int32_t ConcreteSetIndex(int32_t Norm, int32_t NAD) const;
     TConcreteParameters* ConcreteSetFor(int32_t Norm, int32_t NAD);
     void ReadSteel(pugi::xml_node Node);
     void ReadConcrete(pugi::xml_node Node);
