@@ -15,6 +15,7 @@
 #include "analysis/TResultatenReeks.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "connections/exchange/MaterialConversion.h"
 #include "design/DesignRunProgress.h"
 #include "design/DynamicLoadGroupCheck.h"
 #include "design/SteelTimberDesignRun.h"
@@ -605,6 +606,11 @@ void InstallAnalysisDriver()
     });
     SetDesignCaptionsHook(&UpdateStructureCaptions);
     SetCriticalTemperatureReader(&ReadCriticalTemperatureMethod);
+    SetConnectionDataFolderReader([] {
+        std::string folder;
+        GetConnectionDataFolder(folder);
+        return folder;
+    });
     TBucklingAnalysisServices buckling = BucklingAnalysisServices();
     buckling.CheckStructures = &CheckAllStructures;
     // The buckling and deflection runs analyse to first order with the settings they placed in the

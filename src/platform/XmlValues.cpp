@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace veltrik {
 
@@ -340,6 +343,76 @@ void WriteXmlAttrInteger(pugi::xml_node Node, const std::string& Name, int32_t V
 void WriteXmlAttrReal(pugi::xml_node Node, const std::string& Name, double Value)
 {
     WriteXmlAttrString(Node, Name, XmlRealText(Value));
+}
+
+pugi::xml_node AddXmlChild(pugi::xml_node Parent, const std::string& Name, int Index)
+{
+    const std::string name = Upper(Name);
+    if (Index < 0)
+        return Parent.append_child(name.c_str());
+    int i = 0;
+    for (pugi::xml_node c = Parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (i++ == Index)
+            return Parent.insert_child_before(name.c_str(), c);
+    }
+    if (i == Index)
+        return Parent.append_child(name.c_str());
+    throw std::out_of_range("Index " + std::to_string(Index) + " beyond the children of " + Parent.name());
+}
+
+pugi::xml_node AddXmlString(pugi::xml_node Parent, const std::string& Name, const std::string& Value, int Index)
+{
+    pugi::xml_node e = AddXmlChild(Parent, Name, Index);
+    e.text().set(Value.c_str());
+    return e;
+}
+
+pugi::xml_node AddXmlBool(pugi::xml_node Parent, const std::string& Name, bool Value, int Index)
+{
+    return AddXmlString(Parent, Name, Value ? "True" : "False", Index);
+}
+
+pugi::xml_node AddXmlInteger(pugi::xml_node Parent, const std::string& Name, int32_t Value, int Index)
+{
+    return AddXmlString(Parent, Name, std::to_string(Value), Index);
+}
+
+pugi::xml_node AddXmlFloat(pugi::xml_node Parent, const std::string& Name, double Value, int Index)
+{
+    return AddXmlString(Parent, Name, XmlFloatText(Value), Index);
+}
+
+std::string XmlFloatText(double Value)
+{
+    if (!std::isfinite(Value) || Value == 0)
+        return "0";
+    // Six significant digits, rounded once: d.ddddde±x.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.5e", std::fabs(Value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    const int exponent = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string text = Value < 0 ? "-" : "";
+    if (exponent < -2 || exponent >= 8) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        return text + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return text + "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return text + digits + std::string(whole - digits.size(), '0');
+    return text + digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 } // namespace veltrik

@@ -85,4 +85,20 @@ void WriteXmlAttrString(pugi::xml_node Node, const std::string& Name, const std:
 // The real as the writers put it: shortest text that reads back to the same double, point as separator.
 std::string XmlRealText(double Value);
 
+// Writers of the connection exchange documents. The element's name is upper-cased ("NodeNumber" is
+// written NODENUMBER; the readers above find it in any case). Index < 0 appends the element after the
+// parent's children, Index >= 0 inserts it at that position among the parent's child elements; an Index
+// beyond the number of children creates nothing and throws std::out_of_range, for the writing class to
+// report. Each returns the element it created.
+pugi::xml_node AddXmlChild(pugi::xml_node Parent, const std::string& Name, int Index = -1);
+pugi::xml_node AddXmlBool(pugi::xml_node Parent, const std::string& Name, bool Value, int Index = -1);
+pugi::xml_node AddXmlInteger(pugi::xml_node Parent, const std::string& Name, int32_t Value, int Index = -1);
+pugi::xml_node AddXmlFloat(pugi::xml_node Parent, const std::string& Name, double Value, int Index = -1);
+pugi::xml_node AddXmlString(pugi::xml_node Parent, const std::string& Name, const std::string& Value,
+                            int Index = -1);
+// The real as the exchange documents carry it: at most 6 significant digits, trailing zeros dropped, a
+// point and no leading zero below 1 (".04", "-.5"), and the exponent form for magnitudes below 0.01 and
+// from 1E8 on ("1.5E-3", "2.5E8"); a value that is not finite is written 0.
+std::string XmlFloatText(double Value);
+
 } // namespace veltrik

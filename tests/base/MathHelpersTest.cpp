@@ -63,6 +63,7 @@ TEST(MathHelpers, ComparisonRules)
     EXPECT_FALSE(SameWithin(0.5, 1.0, 0.5));
     EXPECT_TRUE(SameWithin(1.25, 1.0, 0.5));
     EXPECT_TRUE(SameWithin(0.75, 1.0, 0.5));
+    EXPECT_FALSE(SameWithin(1.0, 1.0, 0)); // a tolerance of 0 never matches
     // Inclusive bounds.
     EXPECT_TRUE(InRangeInteger(3, 3, 5));
     EXPECT_TRUE(InRangeInteger(5, 3, 5));

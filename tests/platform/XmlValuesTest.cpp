@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 
 namespace veltrik {
 namespace {
@@ -176,6 +177,63 @@ TEST(XmlValues, DocumentTypeDeclarationsAndOwnEntitiesAreNotExpanded)
     EXPECT_FALSE(LoadXmlText(doc, "<R><V>1</R>"));
     EXPECT_FALSE(doc.first_child());
     EXPECT_FALSE(LoadXmlFile(doc, "/nonexistent/folder/model.xml"));
+}
+
+
+// The exchange documents' float notation: six significant digits, no leading zero, exponent below 0.01
+// and from 1E8 on.
+TEST(XmlValues, ExchangeFloatsAreWrittenInTheCompactNotation)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0015, "1.5E-3"}, {0.04, ".04"},        {235, "235"},         {210000, "210000"},
+        {0, "0"},           {-1.5, "-1.5"},       {-0.5, "-.5"},        {0.01, ".01"},
+        {0.00999, "9.99E-3"}, {1.2e-5, "1.2E-5"}, {99999999, "1E8"}, {1e8, "1E8"},
+        {2.5e8, "2.5E8"},   {123456789, "1.23457E8"}, {3.14159265, "3.14159"}, {1234567.8, "1234570"},
+        {0.3, ".3"},        {-0.0, "0"},          {9.9999951, "10"},   {80769, "80769"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(XmlFloatText(c.value), c.text);
+        // What is written reads back, and writing that again gives the same text.
+        double back = 0;
+        ASSERT_TRUE(XmlTextToReal(c.text, back));
+        EXPECT_EQ(XmlFloatText(back), c.text);
+    }
+}
+
+TEST(XmlValues, ExchangeWritersUpperCaseNamesAndPlaceByIndex)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("ROOT");
+    const pugi::xml_node n = AddXmlInteger(root, "NodeNumber", 12);
+    EXPECT_STREQ(n.name(), "NODENUMBER");
+    EXPECT_STREQ(n.text().get(), "12");
+    AddXmlBool(root, "Flag", true);
+    AddXmlString(root, "Text", "a<b & 'c'");
+    AddXmlFloat(root, "First", 0.25, 0); // inserted before the others
+    AddXmlChild(root, "Last", 4);         // at the end: index = number of children
+    EXPECT_THROW(AddXmlChild(root, "Beyond", 6), std::out_of_range);
+    std::string names;
+    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+        names += std::string(c.name()) + " ";
+    EXPECT_EQ(names, "FIRST NODENUMBER FLAG TEXT LAST ");
+    EXPECT_EQ(ReadXmlString(root, "flag", ""), "True");
+    EXPECT_EQ(ReadXmlBool(root, "Flag", false), true);
+    EXPECT_EQ(ReadXmlString(root, "text", ""), "a<b & 'c'");
+    EXPECT_EQ(ReadXmlReal(root, "first", 0), 0.25);
+
+    // The reader's conventions that the exchange classes rely on: depth first, by position, defaults.
+    pugi::xml_node nested = AddXmlChild(root, "Nested");
+    AddXmlFloat(AddXmlChild(nested, "Inner"), "Distance", 7.5);
+    EXPECT_EQ(ReadXmlReal(root, "Distance", -1), 7.5);
+    EXPECT_EQ(ReadXmlInteger(root, "", -1, 1), 12); // the second child whatever its name
+    AddXmlString(root, "Half", "12.5");
+    AddXmlString(root, "Empty", "");
+    EXPECT_EQ(ReadXmlInteger(root, "Half", -3), -3);
+    EXPECT_EQ(ReadXmlInteger(root, "Empty", -3), -3);
 }
 
 } // namespace
