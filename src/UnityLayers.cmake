@@ -71,6 +71,8 @@ set(VELTRIK_SRC_UNITY_LAYERS
   7 concrete/StressResultants.cpp
   8 concrete/TConcreteSection.cpp
   1 concrete/UltimateSectionSolver.cpp
+  1 connections/recognition/ThreeMemberJoints.cpp
+  1 connections/recognition/TubeJoints.cpp
   1 design/DesignStatus.cpp
   2 design/MostLoadedBars.cpp
   1 design/PlotMaximum.cpp
