@@ -84,24 +84,72 @@ TScene Knee(double ColumnTurn = 0, double BeamDegrees = 90)
 }
 
 // A column running through the node at (0, 4) from (0, 0) to (0, 8).
-TScene ContinuousColumn()
+TScene ContinuousColumn(double Turn = 0)
 {
     TScene s;
     const int32_t foot = F::Node(0, 0), head = F::Node(0, 8);
     s.Node = F::Node(0, 4);
-    s.Lower = F::Bar(foot, s.Node, HEB200);
-    s.Upper = F::Bar(s.Node, head, HEB200);
+    s.Lower = F::Bar(foot, s.Node, HEB200, Turn);
+    s.Upper = F::Bar(s.Node, head, HEB200, Turn);
     return s;
 }
 
-// Continuous column with beams in line on both sides, 6 m long.
-TScene BeamsBothSides()
+// Continuous column with beams in line on both sides, 6 m long, hinged at the column when Hinged.
+TScene BeamsBothSides(double ColumnTurn = 0, bool Hinged = false, const TJointSection& right = IPE300)
 {
-    TScene s = ContinuousColumn();
+    TScene s = ContinuousColumn(ColumnTurn);
     s.Left = F::Bar(F::Node(-6, 4), s.Node, IPE300);
-    s.Right = F::Bar(s.Node, F::Node(6, 4), IPE300);
+    s.Right = F::Bar(s.Node, F::Node(6, 4), right);
+    if (Hinged) {
+        F::HingeAt(s.Left, s.Node);
+        F::HingeAt(s.Right, s.Node);
+    }
     return s;
 }
+
+// A column from (0, 0) ending at the node (0, 4) between a left beam from LeftEnd and a right beam to
+// RightEnd.
+TScene ColumnBetweenBeams(TVector3 LeftEnd, TVector3 RightEnd, double ColumnTurn = 0, bool Hinged = false)
+{
+    TScene s;
+    s.Node = F::Node(0, 4);
+    s.Column = F::Bar(F::Node(0, 0), s.Node, HEB200, ColumnTurn);
+    s.Left = F::Bar(F::Node(LeftEnd.x, LeftEnd.y), s.Node, IPE300);
+    s.Right = F::Bar(s.Node, F::Node(RightEnd.x, RightEnd.y), IPE300);
+    if (Hinged) {
+        F::HingeAt(s.Left, s.Node);
+        F::HingeAt(s.Right, s.Node);
+    }
+    return s;
+}
+
+// A floor: a supporting beam along x through the node at the origin (5 m each side), and pinned
+// secondary beams along +z (and -z when Two), 4 m long; every web upright, across the floor's plane.
+TScene Floor(bool Two)
+{
+    TScene s;
+    s.Node = F::Node(0, 0);
+    s.Lower = F::Bar(F::Node(-5, 0), s.Node, IPE300);
+    s.Upper = F::Bar(s.Node, F::Node(5, 0), IPE300);
+    s.Left = F::Bar(s.Node, F::Node(0, 0, 4), IPE300);
+    F::HingeAt(s.Left, s.Node);
+    if (Two) {
+        s.Right = F::Bar(F::Node(0, 0, -4), s.Node, IPE300);
+        F::HingeAt(s.Right, s.Node);
+    }
+    return s;
+}
+
+// Two collinear bars 5 m each side of the node at the origin.
+TScene Splice(const TJointSection& second)
+{
+    TScene s;
+    s.Node = F::Node(0, 0);
+    s.Left = F::Bar(F::Node(-5, 0), s.Node, IPE300);
+    s.Right = F::Bar(s.Node, F::Node(5, 0), second);
+    return s;
+}
+
 
 // Two rafters meeting at (0, 5) from (±6, 3) (apex), or at (0, 3) from (±6, 5) (valley).
 TScene Rafters(bool Valley)
@@ -144,6 +192,31 @@ void ExpectTube(const TNoeud& j, int m, int32_t first, double angle1, int32_t or
     EXPECT_EQ(t.GetTubeOrientation(), orientation);
     EXPECT_EQ(t.GetIndexInConnection(), index);
     EXPECT_EQ(t.GetTubeRole(), m == 0 ? 1 : 2);
+}
+
+// The double K of two planes: braces at 45 degrees to the chord, one K in the x-y plane (B1 towards the
+// first chord bar, B2 away from it), the other in the x-z plane (B3, B4 likewise).
+TScene DoubleK()
+{
+    TScene s = Chord(CHS168);
+    s.B1 = F::Bar(s.Node, F::Node(-2, 2, 0), CHS89);
+    s.B2 = F::Bar(s.Node, F::Node(2, 2, 0), CHS89);
+    s.B3 = F::Bar(s.Node, F::Node(-2, 0, 2), CHS89);
+    s.B4 = F::Bar(s.Node, F::Node(2, 0, 2), CHS89);
+    return s;
+}
+
+// The members of the double K, with the pairs (B1, B2) and (B4, B3).
+void ExpectDoubleK(const TNoeud& j, const TScene& s)
+{
+    ASSERT_EQ(j.GetConnection(0)->TubeCount(), 5);
+    ExpectTube(j, 0, s.C1, 0, 1, 1);
+    EXPECT_DOUBLE_EQ(Tube(j, 0).GetLength(), 6000);
+    ExpectTube(j, 1, s.B4, 3 * M_PI / 4, 5, 2);
+    ExpectTube(j, 2, s.B1, M_PI / 4, 4, 3);
+    ExpectTube(j, 3, s.B2, -3 * M_PI / 4, 7, 4);
+    ExpectTube(j, 4, s.B3, -M_PI / 4, 6, 5);
+    EXPECT_EQ(Tube(j, 4).GetTubeConnectionType(), 6);
 }
 
 struct TRow {
@@ -291,7 +364,7 @@ TEST_F(JointRecognition, HandBuiltJointsAreRecognisedAsDrawn)
              EXPECT_EQ(Member(j, 0, 0).GetSecondBar(), s.Upper);
              EXPECT_TRUE(Member(j, 0, 1).GetPinnedBeam());
          }},
-        {"beams in line on both sides of a continuous column 41", BeamsBothSides,
+        {"beams in line on both sides of a continuous column 41", [] { return BeamsBothSides(); },
          [](const TScene& s) { return TBars{s.Lower, s.Upper, s.Left, s.Right}; }, Rec(recognition::TestNoeud41), 41,
          [](const TNoeud& j, const TScene& s) {
              ASSERT_EQ(j.ConnectionCount(), 2);
@@ -303,7 +376,7 @@ TEST_F(JointRecognition, HandBuiltJointsAreRecognisedAsDrawn)
              EXPECT_EQ(Member(j, 0, 1).GetFirstBar(), s.Left);
              EXPECT_EQ(Member(j, 1, 1).GetFirstBar(), s.Right);
          }},
-        {"the same joint with a beam first 42", BeamsBothSides,
+        {"the same joint with a beam first 42", [] { return BeamsBothSides(); },
          [](const TScene& s) { return TBars{s.Left, s.Lower, s.Upper, s.Right}; }, Rec(recognition::TestNoeud42), 42,
          [](const TNoeud& j, const TScene& s) {
              EXPECT_EQ(Member(j, 0, 0).GetFirstBar(), s.Lower);
@@ -546,28 +619,205 @@ TEST_F(JointRecognition, HandBuiltJointsAreRecognisedAsDrawn)
              ExpectTube(j, 1, s.B1, 3 * M_PI / 4, 5, 2);
              ExpectTube(j, 3, s.B3, M_PI / 4, 4, 4);
          }},
-        {"double K in two planes 112",
+        {"double K in two planes 112", DoubleK,
+         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2, s.B3, s.B4}; }, Rec(recognition::TestConnexionTube50),
+         112, ExpectDoubleK},
+        {"double K with the chord's first bar last 113", DoubleK,
+         [](const TScene& s) { return TBars{s.C2, s.B1, s.B2, s.B3, s.B4, s.C1}; }, Rec(recognition::TestConnexionTube51),
+         113, ExpectDoubleK},
+        {"double K without the chord first", DoubleK,
+         [](const TScene& s) { return TBars{s.B1, s.B2, s.B3, s.B4, s.C1, s.C2}; }, Rec(recognition::TestConnexionTube50),
+         0, nullptr},
+        {"double K turned so that the fifth bar comes first 114", DoubleK,
+         [](const TScene& s) { return TBars{s.B1, s.B2, s.B3, s.B4, s.C1, s.C2}; }, Rec(recognition::TestConnexionTube52),
+         114, ExpectDoubleK},
+        {"double K with three braces leaning the same way",
          [] {
-             // Braces at 45 degrees to the chord, one K in the x-y plane, the other in the x-z plane.
-             TScene s = Chord(CHS168);
-             s.B1 = F::Bar(s.Node, F::Node(-2, 2, 0), CHS89);
-             s.B2 = F::Bar(s.Node, F::Node(2, 2, 0), CHS89);
-             s.B3 = F::Bar(s.Node, F::Node(-2, 0, 2), CHS89);
-             s.B4 = F::Bar(s.Node, F::Node(2, 0, 2), CHS89);
+             TScene s = DoubleK();
+             BarTable[s.B4]->EndNode = F::Node(-2, 0, -2);
              return s;
          },
-         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2, s.B3, s.B4}; }, Rec(recognition::TestConnexionTube50), 112,
+         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2, s.B3, s.B4}; }, Rec(recognition::TestConnexionTube50),
+         0, nullptr},
+        {"double K with a brace at 80 degrees",
+         [] {
+             TScene s = DoubleK();
+             const double r = 80 * M_PI / 180;
+             BarTable[s.B4]->EndNode = F::Node(-2 * std::cos(r), 0, 2 * std::sin(r));
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2, s.B3, s.B4}; }, Rec(recognition::TestConnexionTube50),
+         0, nullptr},
+        {"splice of equal sections 20", [] { return Splice(IPE300); },
+         [](const TScene& s) { return TBars{s.Left, s.Right}; }, Rec(recognition::TestNoeud20), 20,
          [](const TNoeud& j, const TScene& s) {
-             ASSERT_EQ(j.GetConnection(0)->TubeCount(), 5);
-             ExpectTube(j, 0, s.C1, 0, 1, 1);
-             // B2 leans away from the first chord bar, 120 degrees from B1: the pairs are (B1, B2) and
-             // (B4, B3).
-             ExpectTube(j, 1, s.B4, 3 * M_PI / 4, 5, 2);
-             ExpectTube(j, 2, s.B1, M_PI / 4, 4, 3);
-             ExpectTube(j, 3, s.B2, -3 * M_PI / 4, 7, 4);
-             ExpectTube(j, 4, s.B3, -M_PI / 4, 6, 5);
-             EXPECT_EQ(Tube(j, 4).GetTubeConnectionType(), 6);
+             ASSERT_EQ(j.ConnectionCount(), 2);
+             EXPECT_EQ(Member(j, 0, 0).GetFirstBar(), s.Left);
+             EXPECT_EQ(Member(j, 1, 0).GetFirstBar(), s.Right);
+             EXPECT_EQ(Member(j, 1, 0).GetAngle(), kHalfPiLiteral);
+             EXPECT_DOUBLE_EQ(Member(j, 1, 0).GetLength(), 5);
          }},
+        {"splice of sections 0.011 mm apart in height (a six-byte real holds no exact 0.01)",
+         [] { return Splice({shape::kIorH, {150, 300.011, 7.1, 10.7, 15}}); },
+         [](const TScene& s) { return TBars{s.Left, s.Right}; }, Rec(recognition::TestNoeud20), 0, nullptr},
+        {"pinned beam on a turned column 26",
+         [] {
+             TScene s = Knee(M_PI / 2);
+             F::HingeAt(s.Beam, s.Node);
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.Column, s.Beam}; }, Rec(recognition::TestNoeud26), 26,
+         [](const TNoeud& j, const TScene&) {
+             EXPECT_TRUE(j.GetConnection(0)->GetWeakAxis());
+             EXPECT_EQ(j.GetConnection(0)->GetConnectionType(), 7);
+         }},
+        {"column ending between beams in line 31", [] { return ColumnBetweenBeams({-6, 4, 0}, {6, 4, 0}); },
+         [](const TScene& s) { return TBars{s.Left, s.Column, s.Right}; }, Rec(recognition::TestNoeud31), 31,
+         [](const TNoeud& j, const TScene& s) {
+             ASSERT_EQ(j.ConnectionCount(), 2);
+             for (int c = 0; c < 2; ++c) {
+                 EXPECT_EQ(Member(j, c, 0).GetFirstBar(), s.Column);
+                 EXPECT_EQ(Member(j, c, 0).GetSecondBar(), -1);
+                 EXPECT_EQ(Member(j, c, 1).GetAngle(), kHalfPiLiteral);
+             }
+             EXPECT_EQ(Member(j, 0, 1).GetFirstBar(), s.Left);
+             EXPECT_EQ(Member(j, 1, 1).GetFirstBar(), s.Right);
+         }},
+        {"column ending between rafters 32", [] { return ColumnBetweenBeams({-6, 6, 0}, {6, 6, 0}); },
+         [](const TScene& s) { return TBars{s.Column, s.Left, s.Right}; }, Rec(recognition::TestNoeud32), 32,
+         [](const TNoeud& j, const TScene&) {
+             // Column (0, -1) to a rafter (±6, 2)/sqrt(40): cos = -2/sqrt(40).
+             const double I = std::acos(-2 / std::sqrt(40.0));
+             EXPECT_NEAR(Member(j, 0, 1).GetAngle(), I, kAngleAccuracy);
+             EXPECT_NEAR(Member(j, 1, 1).GetAngle(), I, kAngleAccuracy);
+         }},
+        {"the same with the column second 33", [] { return ColumnBetweenBeams({-6, 6, 0}, {6, 6, 0}); },
+         [](const TScene& s) { return TBars{s.Left, s.Column, s.Right}; }, Rec(recognition::TestNoeud33), 33,
+         [](const TNoeud& j, const TScene& s) { EXPECT_EQ(Member(j, 0, 0).GetFirstBar(), s.Column); }},
+        {"the same with the column third 34", [] { return ColumnBetweenBeams({-6, 6, 0}, {6, 6, 0}); },
+         [](const TScene& s) { return TBars{s.Left, s.Right, s.Column}; }, Rec(recognition::TestNoeud34), 34,
+         [](const TNoeud& j, const TScene& s) {
+             EXPECT_EQ(Member(j, 0, 1).GetFirstBar(), s.Left);
+             EXPECT_EQ(Member(j, 1, 1).GetFirstBar(), s.Right);
+         }},
+        {"column outside the angle between the beams",
+         [] {
+             // Beams at -20 and +20 degrees from +x: 70 and 110 degrees from the column, 40 apart.
+             const double r = 20 * M_PI / 180;
+             return ColumnBetweenBeams({6 * std::cos(r), 4 - 6 * std::sin(r), 0}, {6 * std::cos(r), 4 + 6 * std::sin(r), 0});
+         },
+         [](const TScene& s) { return TBars{s.Column, s.Left, s.Right}; }, Rec(recognition::TestNoeud32), 0, nullptr},
+        {"rigid beam on a turned continuous column 35",
+         [] {
+             TScene s = ContinuousColumn(M_PI / 2);
+             s.Beam = F::Bar(s.Node, F::Node(6, 4), IPE300);
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.Lower, s.Upper, s.Beam}; }, Rec(recognition::TestNoeud35), 35,
+         [](const TNoeud& j, const TScene& s) {
+             EXPECT_TRUE(j.GetConnection(0)->GetWeakAxis());
+             EXPECT_EQ(Member(j, 0, 0).GetFirstBar(), s.Lower);
+         }},
+        {"column ending between pinned beams 36",
+         [] { return ColumnBetweenBeams({-6, 4, 0}, {6, 4, 0}, 0, true); },
+         [](const TScene& s) { return TBars{s.Left, s.Right, s.Column}; }, Rec(recognition::TestNoeud36), 36,
+         [](const TNoeud& j, const TScene& s) {
+             for (int c = 0; c < 2; ++c) {
+                 EXPECT_EQ(j.GetConnection(c)->GetConnectionType(), 7);
+                 EXPECT_FALSE(j.GetConnection(c)->GetWeakAxis());
+                 EXPECT_EQ(Member(j, c, 0).GetFirstBar(), s.Column);
+                 EXPECT_TRUE(Member(j, c, 1).GetPinnedBeam());
+             }
+         }},
+        {"turned column ending between pinned beams 37",
+         [] { return ColumnBetweenBeams({-6, 4, 0}, {6, 4, 0}, M_PI / 2, true); },
+         [](const TScene& s) { return TBars{s.Column, s.Left, s.Right}; }, Rec(recognition::TestNoeud37), 37,
+         [](const TNoeud& j, const TScene&) { EXPECT_TRUE(j.GetConnection(1)->GetWeakAxis()); }},
+        {"pinned secondary beam on a supporting beam 38", [] { return Floor(false); },
+         [](const TScene& s) { return TBars{s.Lower, s.Upper, s.Left}; }, Rec(recognition::TestNoeud38), 38,
+         [](const TNoeud& j, const TScene& s) {
+             const TBarre& support = Member(j, 0, 0);
+             // Level parts: the later one of the pair is taken as the lower part.
+             EXPECT_EQ(support.GetFirstBar(), s.Upper);
+             EXPECT_EQ(support.GetSecondBar(), s.Lower);
+             EXPECT_TRUE(support.GetIsTransverse());
+             EXPECT_FALSE(support.GetIsColumn());
+             EXPECT_EQ(support.GetDirectionX(), -99);
+             EXPECT_TRUE(Member(j, 0, 1).GetPinnedBeam());
+             EXPECT_TRUE(j.GetConnection(0)->GetWeakAxis());
+         }},
+        {"hinged beam on a turned continuous column 301",
+         [] {
+             TScene s = ContinuousColumn(M_PI / 2);
+             s.Beam = F::Bar(s.Node, F::Node(6, 4), IPE300);
+             F::HingeAt(s.Beam, s.Node);
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.Lower, s.Beam, s.Upper}; }, Rec(recognition::TestNoeud301), 301,
+         [](const TNoeud& j, const TScene&) { EXPECT_TRUE(j.GetConnection(0)->GetWeakAxis()); }},
+        {"column with beams of other sections in line 40",
+         [] { return BeamsBothSides(0, false, HEB200); },
+         [](const TScene& s) { return TBars{s.Left, s.Lower, s.Right, s.Upper}; }, Rec(recognition::TestNoeud40), 40,
+         [](const TNoeud& j, const TScene& s) {
+             EXPECT_EQ(Member(j, 0, 0).GetFirstBar(), s.Lower);
+             EXPECT_EQ(Member(j, 0, 1).GetFirstBar(), s.Left);
+             EXPECT_EQ(Member(j, 1, 1).GetFirstBar(), s.Right);
+             EXPECT_EQ(Member(j, 1, 1).GetAngle(), kHalfPiLiteral);
+         }},
+        {"two straight pairs of equal sections are no 40", [] { return BeamsBothSides(); },
+         [](const TScene& s) { return TBars{s.Lower, s.Upper, s.Left, s.Right}; }, Rec(recognition::TestNoeud40), 0,
+         nullptr},
+        {"pinned beams on a turned continuous column 44", [] { return BeamsBothSides(M_PI / 2, true); },
+         [](const TScene& s) { return TBars{s.Lower, s.Upper, s.Left, s.Right}; }, Rec(recognition::TestNoeud44), 44,
+         [](const TNoeud& j, const TScene&) {
+             EXPECT_TRUE(j.GetConnection(0)->GetWeakAxis());
+             EXPECT_TRUE(Member(j, 0, 0).GetIsColumn());
+         }},
+        {"pinned secondary beams on both sides of a supporting beam 45", [] { return Floor(true); },
+         [](const TScene& s) { return TBars{s.Left, s.Right, s.Lower, s.Upper}; }, Rec(recognition::TestNoeud45), 45,
+         [](const TNoeud& j, const TScene& s) {
+             for (int c = 0; c < 2; ++c) {
+                 EXPECT_TRUE(Member(j, c, 0).GetIsTransverse());
+                 EXPECT_FALSE(Member(j, c, 0).GetIsColumn());
+                 EXPECT_EQ(Member(j, c, 1).GetAngle(), kHalfPiLiteral);
+             }
+             EXPECT_EQ(Member(j, 0, 1).GetFirstBar(), s.Left);
+         }},
+        {"braces on opposite sides leaning the same way 109",
+         [] {
+             TScene s = Chord(CHS168);
+             s.B1 = Brace(s, 45);
+             s.B2 = Brace(s, -45);
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2}; }, Rec(recognition::TestConnexionTube36), 109,
+         [](const TNoeud& j, const TScene& s) {
+             ExpectTube(j, 0, s.C2, 0, 1, 1); // both lean towards the second chord bar
+             ExpectTube(j, 1, s.B1, M_PI / 4, 4, 2);
+             ExpectTube(j, 2, s.B2, -M_PI / 4, 6, 3);
+             EXPECT_EQ(Tube(j, 1).GetTubeConnectionType(), 15);
+         }},
+        {"the same with the braces exchanged 108",
+         [] {
+             TScene s = Chord(CHS168);
+             s.B1 = Brace(s, 45);
+             s.B2 = Brace(s, -45);
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2}; }, Rec(recognition::TestConnexionTube35), 108,
+         [](const TNoeud& j, const TScene& s) {
+             ExpectTube(j, 1, s.B2, M_PI / 4, 4, 2);
+             ExpectTube(j, 2, s.B1, -M_PI / 4, 6, 3);
+         }},
+        {"braces on one side leaning the same way are no 109",
+         [] {
+             TScene s = Chord(CHS168);
+             s.B1 = Brace(s, 45);
+             s.B2 = Brace(s, 120);
+             return s;
+         },
+         [](const TScene& s) { return TBars{s.C1, s.C2, s.B1, s.B2}; }, Rec(recognition::TestConnexionTube36), 0,
+         nullptr},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -584,7 +834,7 @@ TEST_F(JointRecognition, HandBuiltJointsAreRecognisedAsDrawn)
         }
         ASSERT_NE(joint, nullptr);
         EXPECT_EQ(joint->GetNodeType(), row.Code);
-        EXPECT_EQ(joint->GetTubular(), row.Code > 100);
+        EXPECT_EQ(joint->GetTubular(), row.Code >= 101 && row.Code <= 119); // 301 is an I-section joint
         if (row.Check)
             row.Check(*joint, s);
     }
@@ -600,6 +850,18 @@ TEST_F(JointRecognition, ThreeBarsInOneLineGiveTheRecognisersMessage)
     EXPECT_EQ(joint, nullptr);
     ASSERT_EQ(Messages.Shown.size(), 1u);
     EXPECT_EQ(Messages.Shown[0].Text, "problem with TestNoeud30");
+}
+
+TEST_F(JointRecognition, ABarOutsideTheTableIsReportedNotFollowed)
+{
+    const TScene s = Knee();
+    TJointOut joint;
+    EXPECT_FALSE(recognition::TestNoeud22(s.Node, s.Column, BarCount + 1, joint));
+    EXPECT_FALSE(recognition::TestConnexionTube20(s.Node, s.Column, s.Beam, 0, joint));
+    EXPECT_EQ(joint, nullptr);
+    ASSERT_EQ(Messages.Shown.size(), 2u);
+    EXPECT_EQ(Messages.Shown[0].Text, "problem with TestNoeud22");
+    EXPECT_EQ(Messages.Shown[1].Text, "problem with TestConnexionTube20");
 }
 
 TEST_F(JointRecognition, ARefusalLeavesTheCallersJointAlone)
