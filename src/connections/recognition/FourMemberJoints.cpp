@@ -223,21 +223,17 @@ bool TestNoeud41(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, int32_t
 
 bool TestNoeud42(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, int32_t Bar4, TJointOut& Joint)
 {
-    return Guarded("TestNoeud42", [&] {
+    return RecogniseAs("TestNoeud42", 42, Joint, [&] {
         // The column is the straight pair without Bar1: put a bar of it first.
         const TVector3 P = NodeCoordinates(Node);
         const TVector3 E1 = FarEnd(Bar1, Node);
-        bool found = false;
         if (!AreCollinear(P, E1, FarEnd(Bar2, Node)))
-            found = TestNoeud41(Node, Bar2, Bar1, Bar3, Bar4, Joint);
-        else if (!AreCollinear(P, E1, FarEnd(Bar3, Node)))
-            found = TestNoeud41(Node, Bar3, Bar1, Bar2, Bar4, Joint);
-        else if (!AreCollinear(P, E1, FarEnd(Bar4, Node)))
-            found = TestNoeud41(Node, Bar4, Bar1, Bar2, Bar3, Joint);
-        if (!found)
-            return false;
-        Joint->SetNodeType(42);
-        return true;
+            return TestNoeud41(Node, Bar2, Bar1, Bar3, Bar4, Joint);
+        if (!AreCollinear(P, E1, FarEnd(Bar3, Node)))
+            return TestNoeud41(Node, Bar3, Bar1, Bar2, Bar4, Joint);
+        if (!AreCollinear(P, E1, FarEnd(Bar4, Node)))
+            return TestNoeud41(Node, Bar4, Bar1, Bar2, Bar3, Joint);
+        return false;
     });
 }
 

@@ -53,4 +53,17 @@ template <class Body> bool Guarded(const char* Name, Body&& body)
     }
 }
 
+// An alias recogniser: the sibling it calls (with the bars rearranged) builds the joint, and the alias
+// gives it its own code. Its own guard reports what escapes the sibling.
+template <class Sibling>
+bool RecogniseAs(const char* Name, int32_t Code, std::unique_ptr<TNoeud>& Joint, Sibling&& sibling)
+{
+    return Guarded(Name, [&] {
+        if (!sibling())
+            return false;
+        Joint->SetNodeType(Code);
+        return true;
+    });
+}
+
 } // namespace veltrik::recognition

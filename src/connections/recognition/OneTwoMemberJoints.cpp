@@ -62,6 +62,15 @@ struct TTwoBars {
     double A2() const { return AxisAngle(Bar2, CrossProduct(d1, d2)); }
 };
 
+// Two I sections, rigid at the node, at an angle B strictly between 10 and 170 degrees: the bars of a knee.
+bool RigidKneeBars(const TTwoBars& t, double& B)
+{
+    if (!IsISection(t.Bar1) || !IsISection(t.Bar2) || t.Hinge1 || t.Hinge2 || t.Straight)
+        return false;
+    B = t.B();
+    return WithinOpenWindow(B);
+}
+
 // A rigid knee: Column ends at the node, Beam at angle B; the beam keeps a taper's smaller height and
 // records its haunch.
 std::unique_ptr<TNoeud> BuildKnee(int32_t Node, int32_t Code, int32_t Column, int32_t Beam, double B, bool WeakAxis)
@@ -119,12 +128,7 @@ bool TestNoeud10(int32_t Node, int32_t Bar, TJointOut& Joint)
 
 bool TestNoeud11(int32_t Node, int32_t Bar, TJointOut& Joint)
 {
-    return Guarded("TestNoeud11", [&] {
-        if (!TestNoeud10(FarEndNode(Bar, Node), Bar, Joint))
-            return false;
-        Joint->SetNodeType(11);
-        return true;
-    });
+    return RecogniseAs("TestNoeud11", 11, Joint, [&] { return TestNoeud10(FarEndNode(Bar, Node), Bar, Joint); });
 }
 
 bool TestNoeud20(int32_t Node, int32_t Bar1, int32_t Bar2, TJointOut& Joint)
@@ -186,13 +190,9 @@ bool TestNoeud21(int32_t Node, int32_t Bar1, int32_t Bar2, TJointOut& Joint)
 bool TestNoeud22(int32_t Node, int32_t Bar1, int32_t Bar2, TJointOut& Joint)
 {
     return Guarded("TestNoeud22", [&] {
-        if (!IsISection(Bar1) || !IsISection(Bar2))
-            return false;
         const TTwoBars t(Node, Bar1, Bar2);
-        if (t.Hinge1 || t.Hinge2 || t.Straight)
-            return false;
-        const double B = t.B();
-        if (!WithinOpenWindow(B) || !AxisInPlane(t.A1()) || !AxisInPlane(t.A2()))
+        double B = 0;
+        if (!RigidKneeBars(t, B) || !AxisInPlane(t.A1()) || !AxisInPlane(t.A2()))
             return false;
         Joint = BuildKnee(Node, 22, Bar1, Bar2, B, false);
         return true;
@@ -201,24 +201,15 @@ bool TestNoeud22(int32_t Node, int32_t Bar1, int32_t Bar2, TJointOut& Joint)
 
 bool TestNoeud23(int32_t Node, int32_t Bar1, int32_t Bar2, TJointOut& Joint)
 {
-    return Guarded("TestNoeud23", [&] {
-        if (!TestNoeud22(Node, Bar2, Bar1, Joint))
-            return false;
-        Joint->SetNodeType(23);
-        return true;
-    });
+    return RecogniseAs("TestNoeud23", 23, Joint, [&] { return TestNoeud22(Node, Bar2, Bar1, Joint); });
 }
 
 bool TestNoeud24(int32_t Node, int32_t Bar1, int32_t Bar2, TJointOut& Joint)
 {
     return Guarded("TestNoeud24", [&] {
-        if (!IsISection(Bar1) || !IsISection(Bar2))
-            return false;
         const TTwoBars t(Node, Bar1, Bar2);
-        if (t.Hinge1 || t.Hinge2 || t.Straight)
-            return false;
-        const double B = t.B();
-        if (!WithinOpenWindow(B))
+        double B = 0;
+        if (!RigidKneeBars(t, B))
             return false;
         // The column shows its weak axis to the joint plane; the beam bends in it.
         const double a1 = t.A1(), a2 = t.A2();

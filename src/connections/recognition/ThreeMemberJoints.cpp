@@ -65,6 +65,16 @@ struct TThreeBars {
         n = firstTwoInLine ? Normal(0, 2) : Normal(0, 1);
         return InPlane(n, firstTwoInLine ? 1 : 2);
     }
+    // Three I sections in one plane, every one bending in it.
+    bool RigidFrameInPlane(TVector3& n) const
+    {
+        if (!AllISections() || !CoplanarJointPlane(n))
+            return false;
+        for (int k = 0; k < 3; ++k)
+            if (!AxisInPlane(Axis(k, n)))
+                return false;
+        return true;
+    }
     bool InPlane(const TVector3& n, int q) const { return std::fabs(DotProduct(n, d[q])) < kAngleTolerance; }
     double Axis(int k, const TVector3& n) const { return AxisAngle(Bar[k], n); }
     double Angle(int i, int j) const { return AngleBetween(d[i], d[j], false); }
@@ -193,11 +203,8 @@ bool TestNoeud31(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, TJointO
     return Guarded("TestNoeud31", [&] {
         const TThreeBars t(Node, Bar1, Bar2, Bar3);
         TVector3 n;
-        if (!t.AllISections() || !t.CoplanarJointPlane(n))
+        if (!t.RigidFrameInPlane(n))
             return false;
-        for (int k = 0; k < 3; ++k)
-            if (!AxisInPlane(t.Axis(k, n)))
-                return false;
         int f = 0, g = 0, e = 0;
         if (t.AnyHinge() || !t.FirstStraightPair(f, g, e) || !SameISectionAtNode(t.Bar[f], t.Bar[g], Node))
             return false;
@@ -217,11 +224,8 @@ bool TestNoeud32(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, TJointO
     return Guarded("TestNoeud32", [&] {
         const TThreeBars t(Node, Bar1, Bar2, Bar3);
         TVector3 n;
-        if (!t.AllISections() || !t.CoplanarJointPlane(n))
+        if (!t.RigidFrameInPlane(n))
             return false;
-        for (int k = 0; k < 3; ++k)
-            if (!AxisInPlane(t.Axis(k, n)))
-                return false;
         if (t.AnyHinge())
             return false;
         // Bars in line are pi apart here.
@@ -243,22 +247,12 @@ bool TestNoeud32(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, TJointO
 
 bool TestNoeud33(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, TJointOut& Joint)
 {
-    return Guarded("TestNoeud33", [&] {
-        if (!TestNoeud32(Node, Bar2, Bar1, Bar3, Joint))
-            return false;
-        Joint->SetNodeType(33);
-        return true;
-    });
+    return RecogniseAs("TestNoeud33", 33, Joint, [&] { return TestNoeud32(Node, Bar2, Bar1, Bar3, Joint); });
 }
 
 bool TestNoeud34(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, TJointOut& Joint)
 {
-    return Guarded("TestNoeud34", [&] {
-        if (!TestNoeud32(Node, Bar3, Bar1, Bar2, Joint))
-            return false;
-        Joint->SetNodeType(34);
-        return true;
-    });
+    return RecogniseAs("TestNoeud34", 34, Joint, [&] { return TestNoeud32(Node, Bar3, Bar1, Bar2, Joint); });
 }
 
 bool TestNoeud35(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, TJointOut& Joint)

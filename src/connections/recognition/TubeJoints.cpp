@@ -41,11 +41,10 @@ bool ChordWithOneBrace(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, b
         return false;
     }
     const TVector3 n = CrossProduct(Minus(t.E[0], t.E[2]), Minus(t.E[1], t.E[2]));
-    const double a1 = AxisAngle(t.Bar[c1], n), a2 = AxisAngle(t.Bar[c2], n), ab = AxisAngle(t.Bar[b], n);
-    if (!OrientationHolds(a1, a2, kAngleTolerance, {ab}, kAngleTolerance))
+    std::vector<double> a;
+    if (!FitsOnChord(t, n, c1, c2, {b}, kAngleTolerance, a))
         return false;
-    if (InPlaneSize(t.Bar[b], ab) > InPlaneSize(t.Bar[c1], a1))
-        return false;
+    const double a1 = a[0], a2 = a[1], ab = a[2];
     // The chord bar at an acute angle to an inclined brace comes first.
     const bool swap = Inclined && N > kHalfPi;
     const int first = swap ? c2 : c1, second = swap ? c1 : c2;
@@ -99,13 +98,10 @@ bool TestConnexionTube30(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
             !acuteInWindow(g, h) || !acuteInWindow(l, m))
             return false;
         const TVector3 n = CrossProduct(Minus(t.E[1], t.E[0]), Minus(t.E[2], t.E[0]));
-        const double a0 = AxisAngle(t.Bar[0], n), ac2 = AxisAngle(t.Bar[c2], n);
-        const double ab1 = AxisAngle(t.Bar[b1], n), ab2 = AxisAngle(t.Bar[b2], n);
-        if (!OrientationHolds(a0, ac2, kAngleTolerance, {ab1, ab2}, kAngleTolerance))
+        std::vector<double> a;
+        if (!FitsOnChord(t, n, 0, c2, {b1, b2}, kAngleTolerance, a))
             return false;
-        const double chordSize = InPlaneSize(t.Bar[0], a0);
-        if (InPlaneSize(t.Bar[b1], ab1) > chordSize || InPlaneSize(t.Bar[b2], ab2) > chordSize)
-            return false;
+        const double a0 = a[0], ab1 = a[2], ab2 = a[3];
         // Member 2 is the brace at an acute angle to Bar1, member 3 the one opposite, at a negative angle.
         const bool b1First = g <= kHalfPi;
         const int second = b1First ? b1 : b2, third = b1First ? b2 : b1;
@@ -129,12 +125,7 @@ namespace {
 bool CrossWithBarFirst(const char* Name, int32_t Code, int32_t Node, int32_t First, int32_t Bar2, int32_t Bar3,
                        int32_t Bar4, TJointOut& Joint)
 {
-    return Guarded(Name, [&] {
-        if (!TestConnexionTube30(Node, First, Bar2, Bar3, Bar4, Joint))
-            return false;
-        Joint->SetNodeType(Code);
-        return true;
-    });
+    return RecogniseAs(Name, Code, Joint, [&] { return TestConnexionTube30(Node, First, Bar2, Bar3, Bar4, Joint); });
 }
 } // namespace
 
@@ -159,24 +150,21 @@ bool TestConnexionTube32(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         const double tolV = VerticalTubeTolerance();
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4});
         int c1 = 0, c2 = 0;
-        if (!t.AllHollow() || !t.FirstStraightPair(AllPairs(4), c1, c2) || !t.ChordFits(c1, c2))
+        if (!t.FindChord(c1, c2))
             return false;
-        const std::vector<int> braces = t.Others(c1, c2);
-        const int b1 = braces[0], b2 = braces[1];
-        const double R = t.Ang(c1, b1), S = t.Ang(c2, b1), U = t.Ang(c1, b2), V = t.Ang(c2, b2), W = t.Ang(b1, b2);
+        const TTwoBraces k(t, c1, c2);
+        const int b1 = k.b1, b2 = k.b2;
+        const double R = k.R, U = k.U;
         // b1 leans towards c1, b2 away from it, the two at least 30 degrees apart.
-        if (!SameWithin(R + S, kPi, kSumTolerance) || !SameWithin(U + V, kPi, kSumTolerance) || W < kThirtyLess)
+        if (!k.MeetTheChord() || k.W < kThirtyLess)
             return false;
         if (!(R > kThirtyDegrees && R <= kHalfPi - tolV) || !(U >= kHalfPi + tolV && U < kHundredFiftyDegrees))
             return false;
         const TVector3 n = CrossProduct(Minus(t.E[2], t.E[0]), Minus(t.E[3], t.E[0]));
-        const double a1 = AxisAngle(t.Bar[c1], n), a2 = AxisAngle(t.Bar[c2], n);
-        const double ab1 = AxisAngle(t.Bar[b1], n), ab2 = AxisAngle(t.Bar[b2], n);
-        if (!OrientationHolds(a1, a2, kAngleTolerance, {ab1, ab2}, kAngleTolerance))
+        std::vector<double> a;
+        if (!FitsOnChord(t, n, c1, c2, {b1, b2}, kAngleTolerance, a))
             return false;
-        const double chordSize = InPlaneSize(t.Bar[c1], a1);
-        if (InPlaneSize(t.Bar[b1], ab1) > chordSize || InPlaneSize(t.Bar[b2], ab2) > chordSize)
-            return false;
+        const double a1 = a[0], ab1 = a[2], ab2 = a[3];
         std::vector<std::unique_ptr<TTubeFC>> members;
         members.push_back(ChordMember(1, t.Bar[c1], t.Bar[c2], t.FarEndDistance(c1, c2) * 1000, kTubeK, IsRotated(a1)));
         members.push_back(BraceMember(2, t.Bar[b2], U, t.BraceLengthMm(b2), kAtSupplement, kTubeK, IsRotated(ab2)));
@@ -188,7 +176,7 @@ bool TestConnexionTube32(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
 
 bool TestConnexionTube33(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, int32_t Bar4, TJointOut& Joint)
 {
-    return Guarded("TestConnexionTube33", [&] {
+    return RecogniseAs("TestConnexionTube33", 106, Joint, [&] {
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4});
         const int32_t b[4] = {Bar1, Bar2, Bar3, Bar4};
         // The one straight pair whose other two bars are not in line; the K joint read from its other
@@ -200,10 +188,7 @@ bool TestConnexionTube33(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
             int32_t args[4] = {Bar1, Bar2, Bar3, Bar4};
             args[i] = b[j];
             args[j] = b[i];
-            if (!TestConnexionTube32(Node, args[0], args[1], args[2], args[3], Joint))
-                return false;
-            Joint->SetNodeType(106);
-            return true;
+            return TestConnexionTube32(Node, args[0], args[1], args[2], args[3], Joint);
         }
         return false;
     });

@@ -37,14 +37,13 @@ bool TestConnexionTube34(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         const double tolV = VerticalTubeTolerance();
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4});
         int c1 = 0, c2 = 0;
-        if (!t.AllHollow() || !t.FirstStraightPair(AllPairs(4), c1, c2) || !t.ChordFits(c1, c2))
+        if (!t.FindChord(c1, c2))
             return false;
-        const std::vector<int> braces = t.Others(c1, c2);
-        const int b1 = braces[0], b2 = braces[1];
-        const double R = t.Ang(c1, b1), S = t.Ang(c2, b1), U = t.Ang(c1, b2), V = t.Ang(c2, b2), W = t.Ang(b1, b2);
-        if (!SameWithin(R + S, kPi, kSumTolerance) || !SameWithin(U + V, kPi, kSumTolerance))
-            return false;
-        if (!(W >= kThirtyLess && W < kHalfPi))
+        const TTwoBraces k(t, c1, c2);
+        const int b1 = k.b1, b2 = k.b2;
+        const double R = k.R, S = k.S, U = k.U, V = k.V;
+        // The braces meet the chord 30 to 90 degrees apart.
+        if (!k.MeetTheChord() || !(k.W >= kThirtyLess && k.W < kHalfPi))
             return false;
         const bool b1Square = SameWithin(R, kHalfPi, tolV) && Between(U, kThirtyLess, kHundredFiftyMore);
         const bool b2Square = SameWithin(U, kHalfPi, tolV) && Between(R, kThirtyLess, kHundredFiftyMore);
@@ -54,14 +53,12 @@ bool TestConnexionTube34(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         const int P = b1Square ? b1 : b2, Q = b1Square ? b2 : b1;
         const double qToC1 = b1Square ? U : R;
         const int m1 = qToC1 < kHalfPi ? c1 : c2, m2 = m1 == c1 ? c2 : c1;
+        // Both chord bars show the same size in the plane, so the first member's stands for c1's.
         const TVector3 n = CrossProduct(t.d[b1], t.d[b2]);
-        const double a1 = AxisAngle(t.Bar[m1], n), a2 = AxisAngle(t.Bar[m2], n);
-        const double aP = AxisAngle(t.Bar[P], n), aQ = AxisAngle(t.Bar[Q], n);
-        if (!OrientationHolds(a1, a2, kAngleTolerance, {aP, aQ}, kAngleTolerance))
+        std::vector<double> a;
+        if (!FitsOnChord(t, n, m1, m2, {P, Q}, kAngleTolerance, a))
             return false;
-        const double chordSize = InPlaneSize(t.Bar[c1], AxisAngle(t.Bar[c1], n));
-        if (InPlaneSize(t.Bar[P], aP) > chordSize || InPlaneSize(t.Bar[Q], aQ) > chordSize)
-            return false;
+        const double a1 = a[0], aP = a[2], aQ = a[3];
         std::vector<std::unique_ptr<TTubeFC>> members;
         members.push_back(ChordMember(1, t.Bar[m1], t.Bar[m2], t.FarEndDistance(m1, m2) * 1000, kTubeN, IsRotated(a1)));
         members.push_back(BraceMember(2, t.Bar[P], kHalfPi, t.BraceLengthMm(P), kSquare, kTubeN, IsRotated(aP)));
@@ -77,7 +74,7 @@ bool TestConnexionTube36(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
     return Guarded("TestConnexionTube36", [&] {
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4});
         int c1 = 0, c2 = 0;
-        if (!t.AllHollow() || !t.FirstStraightPair(AllPairs(4), c1, c2) || !t.ChordFits(c1, c2))
+        if (!t.FindChord(c1, c2))
             return false;
         const std::vector<int> braces = t.Others(c1, c2);
         const int b1 = braces[0], b2 = braces[1];
@@ -96,13 +93,11 @@ bool TestConnexionTube36(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         }
         const int m1 = towardsC1 ? c1 : c2, m2 = towardsC1 ? c2 : c1;
         const TVector3 n = CrossProduct(Minus(t.E[0], t.E[2]), Minus(t.E[1], t.E[2]));
-        const double a1 = AxisAngle(t.Bar[m1], n), a2 = AxisAngle(t.Bar[m2], n);
-        const double ab1 = AxisAngle(t.Bar[b1], n), ab2 = AxisAngle(t.Bar[b2], n);
-        if (!OrientationHolds(a1, a2, kRotatedTolerance, {ab1, ab2}, kAngleTolerance))
+        // The chord here stands square to the plane or along it within 0.001.
+        std::vector<double> a;
+        if (!FitsOnChord(t, n, m1, m2, {b1, b2}, kRotatedTolerance, a))
             return false;
-        const double chordSize = InPlaneSize(t.Bar[m1], a1);
-        if (InPlaneSize(t.Bar[b1], ab1) > chordSize || InPlaneSize(t.Bar[b2], ab2) > chordSize)
-            return false;
+        const double a1 = a[0], ab1 = a[2], ab2 = a[3];
         std::vector<std::unique_ptr<TTubeFC>> members;
         members.push_back(
             ChordMember(1, t.Bar[m1], t.Bar[m2], t.FarEndDistance(m1, m2) * 1000, kTubeOppositeSides, IsRotated(a1)));
@@ -117,7 +112,7 @@ bool TestConnexionTube36(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
 
 bool TestConnexionTube35(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, int32_t Bar4, TJointOut& Joint)
 {
-    return Guarded("TestConnexionTube35", [&] {
+    return RecogniseAs("TestConnexionTube35", 108, Joint, [&] {
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4});
         int c1 = 0, c2 = 0;
         if (!t.FirstStraightPair(AllPairs(4), c1, c2))
@@ -126,10 +121,7 @@ bool TestConnexionTube35(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         const std::vector<int> braces = t.Others(c1, c2);
         std::array<int32_t, 4> args = {Bar1, Bar2, Bar3, Bar4};
         std::swap(args[braces[0]], args[braces[1]]);
-        if (!TestConnexionTube36(Node, args[0], args[1], args[2], args[3], Joint))
-            return false;
-        Joint->SetNodeType(108);
-        return true;
+        return TestConnexionTube36(Node, args[0], args[1], args[2], args[3], Joint);
     });
 }
 
@@ -140,7 +132,7 @@ bool TestConnexionTube40(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         const double tolV = VerticalTubeTolerance();
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4, Bar5});
         int c1 = 0, c2 = 0;
-        if (!t.AllHollow() || !t.FirstStraightPair(AllPairs(5), c1, c2) || !t.ChordFits(c1, c2))
+        if (!t.FindChord(c1, c2))
             return false;
         const std::vector<int> braces = t.Others(c1, c2);
         int P = -1;
@@ -163,15 +155,13 @@ bool TestConnexionTube40(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
             !Between(r, kSixtyLess, kHundredTwentyMore))
             return false;
         const TVector3 n = t.Straight(2, 3) ? CrossProduct(t.d[1], t.d[3]) : CrossProduct(t.d[2], t.d[3]);
-        const double a1 = AxisAngle(t.Bar[c1], n), a2 = AxisAngle(t.Bar[c2], n);
-        const double aP = AxisAngle(t.Bar[P], n), aY = AxisAngle(t.Bar[Y], n), aX = AxisAngle(t.Bar[X], n);
-        if (!OrientationHolds(a1, a2, kAngleTolerance, {aP, aY, aX}, kAngleTolerance))
+        std::vector<double> a;
+        if (!FitsOnChord(t, n, c1, c2, {P, Y, X}, kAngleTolerance, a))
             return false;
-        // No brace wider in the joint plane than the chord, and neither inclined brace wider than the
-        // perpendicular one.
-        const double sChord = InPlaneSize(t.Bar[c1], a1), sP = InPlaneSize(t.Bar[P], aP);
-        const double sY = InPlaneSize(t.Bar[Y], aY), sX = InPlaneSize(t.Bar[X], aX);
-        if (sP > sChord || sY > sChord || sX > sChord || sY > sP || sX > sP)
+        const double a1 = a[0], aP = a[2], aY = a[3], aX = a[4];
+        // Neither inclined brace wider in the joint plane than the perpendicular one.
+        const double sP = InPlaneSize(t.Bar[P], aP);
+        if (InPlaneSize(t.Bar[Y], aY) > sP || InPlaneSize(t.Bar[X], aX) > sP)
             return false;
         std::vector<std::unique_ptr<TTubeFC>> members;
         members.push_back(ChordMember(1, t.Bar[c1], t.Bar[c2], BarLengthMm(t.Bar[c1]) + BarLengthMm(t.Bar[c2]), kTubeKT,
@@ -187,7 +177,7 @@ bool TestConnexionTube40(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
 bool TestConnexionTube41(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3, int32_t Bar4, int32_t Bar5,
                          TJointOut& Joint)
 {
-    return Guarded("TestConnexionTube41", [&] {
+    return RecogniseAs("TestConnexionTube41", 111, Joint, [&] {
         const double tolV = VerticalTubeTolerance();
         const TTubeBars t(Node, {Bar1, Bar2, Bar3, Bar4, Bar5});
         std::array<int32_t, 5> args = {Bar1, Bar2, Bar3, Bar4, Bar5};
@@ -211,10 +201,7 @@ bool TestConnexionTube41(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
                 std::swap(args[inclined[0]], args[inclined[1]]);
             }
         }
-        if (!TestConnexionTube40(Node, args[0], args[1], args[2], args[3], args[4], Joint))
-            return false;
-        Joint->SetNodeType(111);
-        return true;
+        return TestConnexionTube40(Node, args[0], args[1], args[2], args[3], args[4], Joint);
     });
 }
 
@@ -251,25 +238,18 @@ bool TestConnexionTube50(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         // The plane through the chord and the bar after the chord partner in argument order.
         const int j = k == 5 ? 1 : k + 1;
         const TVector3 n = CrossProduct(Minus(t.E[j], t.E[0]), Minus(t.E[k], t.E[0]));
-        const double a1 = AxisAngle(t.Bar[0], n), a2 = AxisAngle(t.Bar[k], n);
         const std::array<int, 4> slots = {R1, L1, R2, L2};
-        std::array<double, 4> a{};
-        for (int s = 0; s < 4; ++s)
-            a[s] = AxisAngle(t.Bar[slots[s]], n);
-        if (!OrientationHolds(a1, a2, kAngleTolerance, {a[0], a[1], a[2], a[3]}, kAngleTolerance))
+        std::vector<double> a;
+        if (!FitsOnChord(t, n, 0, k, {R1, L1, R2, L2}, kAngleTolerance, a))
             return false;
-        const double chordSize = InPlaneSize(t.Bar[0], a1);
-        for (int s = 0; s < 4; ++s)
-            if (InPlaneSize(t.Bar[slots[s]], a[s]) > chordSize)
-                return false;
         static constexpr int32_t kOrientation[4] = {kAtSupplement, kAtAngle, kBeyondOtherSide, kBelowAtAngle};
         static constexpr double kSign[4] = {1, 1, -1, -1};
         std::vector<std::unique_ptr<TTubeFC>> members;
         members.push_back(ChordMember(1, t.Bar[0], t.Bar[k], BarLengthMm(t.Bar[0]) + BarLengthMm(t.Bar[k]),
-                                      kTubeDoubleK, IsRotated(a1)));
+                                      kTubeDoubleK, IsRotated(a[0])));
         for (int s = 0; s < 4; ++s)
             members.push_back(BraceMember(s + 2, t.Bar[slots[s]], kSign[s] * t.Ang(0, slots[s]),
-                                          BarLengthMm(t.Bar[slots[s]]), kOrientation[s], kTubeDoubleK, IsRotated(a[s])));
+                                          BarLengthMm(t.Bar[slots[s]]), kOrientation[s], kTubeDoubleK, IsRotated(a[s + 2])));
         Joint = NewTubeJoint(Node, 112, std::move(members));
         return true;
     });
@@ -280,14 +260,11 @@ namespace {
 bool DoubleKTurned(const char* Name, int32_t Code, int Shift, int32_t Node, const std::array<int32_t, 6>& Bars,
                    TJointOut& Joint)
 {
-    return Guarded(Name, [&] {
+    return RecogniseAs(Name, Code, Joint, [&] {
         std::array<int32_t, 6> b{};
         for (int i = 0; i < 6; ++i)
             b[i] = Bars[(i + 6 - Shift) % 6];
-        if (!TestConnexionTube50(Node, b[0], b[1], b[2], b[3], b[4], b[5], Joint))
-            return false;
-        Joint->SetNodeType(Code);
-        return true;
+        return TestConnexionTube50(Node, b[0], b[1], b[2], b[3], b[4], b[5], Joint);
     });
 }
 } // namespace

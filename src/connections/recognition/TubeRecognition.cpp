@@ -83,6 +83,11 @@ bool TTubeBars::FirstStraightPair(const std::vector<std::pair<int, int>>& pairs,
     return false;
 }
 
+bool TTubeBars::FindChord(int& c1, int& c2) const
+{
+    return AllHollow() && FirstStraightPair(AllPairs(Count()), c1, c2) && ChordFits(c1, c2);
+}
+
 std::vector<int> TTubeBars::Others(int i, int j) const
 {
     std::vector<int> rest;
@@ -95,6 +100,20 @@ std::vector<int> TTubeBars::Others(int i, int j) const
 double TTubeBars::FarEndDistance(int i, int j) const { return VectorLength(Minus(E[i], E[j])); }
 
 double TTubeBars::BraceLengthMm(int k) const { return VectorLength(d[k]) * 1000; }
+
+TTwoBraces::TTwoBraces(const TTubeBars& t, int c1, int c2)
+{
+    const std::vector<int> braces = t.Others(c1, c2);
+    b1 = braces[0];
+    b2 = braces[1];
+    R = t.Ang(c1, b1);
+    S = t.Ang(c2, b1);
+    U = t.Ang(c1, b2);
+    V = t.Ang(c2, b2);
+    W = t.Ang(b1, b2);
+}
+
+bool TTwoBraces::MeetTheChord() const { return SameWithin(R + S, kPi, kSumTolerance) && SameWithin(U + V, kPi, kSumTolerance); }
 
 std::vector<std::pair<int, int>> AllPairs(int n)
 {
@@ -131,6 +150,21 @@ bool OrientationHolds(double aChord1, double aChord2, double ChordTolerance, con
 }
 
 bool IsRotated(double AxisAngle) { return Along(AxisAngle, kRotatedTolerance); }
+
+bool FitsOnChord(const TTubeBars& t, const TVector3& n, int m1, int m2, const std::vector<int>& braces,
+                 double ChordTolerance, std::vector<double>& a)
+{
+    a = {AxisAngle(t.Bar[m1], n), AxisAngle(t.Bar[m2], n)};
+    for (int b : braces)
+        a.push_back(AxisAngle(t.Bar[b], n));
+    if (!OrientationHolds(a[0], a[1], ChordTolerance, std::vector<double>(a.begin() + 2, a.end()), kAngleTolerance))
+        return false;
+    const double chordSize = InPlaneSize(t.Bar[m1], a[0]);
+    for (size_t k = 0; k < braces.size(); ++k)
+        if (InPlaneSize(t.Bar[braces[k]], a[k + 2]) > chordSize)
+            return false;
+    return true;
+}
 
 std::unique_ptr<TTubeFC> ChordMember(int32_t Index, int32_t First, int32_t Second, double LengthMm, int32_t TubeType,
                                      bool Rotated)

@@ -54,12 +54,25 @@ struct TTubeBars {
     bool ChordFits(int c1, int c2) const;
     // The first pair of the list in line with the node.
     bool FirstStraightPair(const std::vector<std::pair<int, int>>& pairs, int& c1, int& c2) const;
+    // The chord: the first pair in line with the node of all pairs in argument order, every bar hollow and
+    // the chord's section fitting (ChordFits).
+    bool FindChord(int& c1, int& c2) const;
     // The bars other than i and j, in argument order.
     std::vector<int> Others(int i, int j) const;
     // Distance between the far ends of two bars (m).
     double FarEndDistance(int i, int j) const;
     // Distance from the node to the far end of bar k (mm).
     double BraceLengthMm(int k) const;
+};
+
+// A chord (c1, c2) with two braces, b1 and b2 in argument order: the angles of b1 with c1 and c2 (R, S),
+// of b2 (U, V), and between the braces (W); opposite directions pi apart.
+struct TTwoBraces {
+    int b1, b2;
+    double R, S, U, V, W;
+    TTwoBraces(const TTubeBars& t, int c1, int c2);
+    // Each brace meets the straight chord: its two angles with it add up to pi within 0.001.
+    bool MeetTheChord() const;
 };
 
 // The pairs of n bars in argument order: (1,2), (1,3), ..., (n-1,n), as 0-based indexes.
@@ -73,6 +86,12 @@ double InPlaneSize(int32_t Bar, double AxisAngle);
 bool OrientationHolds(double aChord1, double aChord2, double ChordTolerance, const std::vector<double>& aBraces,
                       double BraceTolerance);
 bool IsRotated(double AxisAngle);
+// The orientation and size rules of a tube joint on the plane normal n: the axis angles of the chord bars
+// m1, m2 (both square to n or both along it within ChordTolerance) and of the braces (each within 0.01 of
+// one of them), and no brace wider in the joint plane than the chord. a gets the angles: m1, m2, then the
+// braces in the order given.
+bool FitsOnChord(const TTubeBars& t, const TVector3& n, int m1, int m2, const std::vector<int>& braces,
+                 double ChordTolerance, std::vector<double>& a);
 
 // A tube member in connection 0; the section is copied last, after the rotated flag.
 std::unique_ptr<TTubeFC> ChordMember(int32_t Index, int32_t First, int32_t Second, double LengthMm,
