@@ -134,6 +134,27 @@ TEST_F(JointGeometry, MemberLengthRunsThroughBarsInLineOfOneSection)
     }
 }
 
+TEST_F(JointGeometry, TaperedContinuationCountsWhenItsHeightMeetsTheMember)
+{
+    // A haunched column: 300 mm at the node, 400 mm at 2 m; the bar above starts at AtJunction.
+    struct TCase {
+        double AtJunction;
+        double Length;
+    };
+    const TCase cases[] = {{400, 4}, {400.009, 4}, {410, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.AtJunction);
+        ResetStructureModel();
+        const int32_t n0 = Node(0, 0), n1 = Node(0, 2), n2 = Node(0, 4);
+        const int32_t first = Bar(n0, n1, IPE300);
+        Taper(first, 300, 400);
+        Taper(Bar(n1, n2, IPE300), c.AtJunction, 500);
+        EXPECT_NEAR(recognition::MemberLengthFromNode(n0, first), c.Length, 1e-12);
+        EXPECT_DOUBLE_EQ(recognition::BarHeightAt(first, n0), 300);
+        EXPECT_DOUBLE_EQ(recognition::BarHeightAt(first, n1), 400);
+    }
+}
+
 TEST_F(JointGeometry, ConnectionPreferencesInRadians)
 {
     TConnectionPreference fresh;

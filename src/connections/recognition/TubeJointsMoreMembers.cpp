@@ -221,12 +221,18 @@ bool TestConnexionTube50(int32_t Node, int32_t Bar1, int32_t Bar2, int32_t Bar3,
         // Slots: L1, L2 lean towards Bar1's side of the chord, R1, R2 towards the other.
         int L1 = -1, L2 = -1, R1 = -1, R2 = -1;
         for (int b : t.Others(0, k)) {
+            // A brace takes the first free slot of its kind; one that finds both taken takes none.
+            auto take = [b](int& first, int& second) {
+                if (first < 0)
+                    first = b;
+                else if (second < 0)
+                    second = b;
+            };
             const double a = t.Ang(0, b);
-            if (Between(a, kThirtyLess, kSeventyFiveMore)) {
-                (L1 < 0 ? L1 : (L2 < 0 ? L2 : b)) = b;
-            } else if (Between(a, kHundredFiveLess, kHundredFiftyMore)) {
-                (R1 < 0 ? R1 : (R2 < 0 ? R2 : b)) = b;
-            }
+            if (Between(a, kThirtyLess, kSeventyFiveMore))
+                take(L1, L2);
+            else if (Between(a, kHundredFiveLess, kHundredFiftyMore))
+                take(R1, R2);
         }
         if (L1 < 0 || L2 < 0 || R1 < 0 || R2 < 0)
             return false;
