@@ -12,9 +12,10 @@ void TConnectionPreference::Refresh()
     // Dialogs keep their values in the section <class>_PREF under keys <class>_<field>.
     static const std::string cls = "TConnectionPreference";
     const TIniFile ini(PreferenceFolder + ProgramIniName);
-    ToleranceSurAnglePourConnexionArticulee =
+    FToleranceSurAnglePourConnexionArticulee =
         ini.ReadFloat(cls + "_PREF", cls + "_ToleranceSurAnglePourConnexionArticulee", 1.0);
-    ToleranceSurAnglePourTubeVertical = ini.ReadFloat(cls + "_PREF", cls + "_ToleranceSurAnglePourTubeVertical", 1.0);
+    FToleranceSurAnglePourTubeVertical =
+        ini.ReadFloat(cls + "_PREF", cls + "_ToleranceSurAnglePourTubeVertical", 1.0);
 }
 
 }  // namespace veltrik
