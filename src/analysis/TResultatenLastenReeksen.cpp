@@ -1,5 +1,6 @@
 #include "analysis/TResultatenLastenReeksen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/CalculationStatus.h"
@@ -257,9 +258,11 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
     // slope of another.
     WorkShearIsSlopeY = !series->IsEnvelope();
     WorkShearIsSlopeZ = !series->IsEnvelope();
-    WorkStretchPeaks = {};
+    // Refilled for each of an envelope's sub-cases: the room stays.
     if (series->IsEnvelope())
-        WorkStretchPeaks.resize(static_cast<size_t>(bars) + 1);
+        WorkStretchPeaks.assign(static_cast<size_t>(std::max(bars, 0)) + 1, TBarWorkPeaks{});
+    else
+        WorkStretchPeaks.clear();
     for (int32_t b = 1; b <= bars; ++b) {
         // Bit 5 stands for N, bit 0 for Mz.
         const TResultatenStaaf* chosen[6];
