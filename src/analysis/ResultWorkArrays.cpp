@@ -15,6 +15,8 @@ std::unique_ptr<TBarBlockTable> BarWorkBlocks;
 int32_t WorkBlockBarCount = 0;
 bool WorkShearIsSlopeY = true;
 bool WorkShearIsSlopeZ = true;
+std::vector<TBarWorkPeaks> WorkStretchPeaks;
+std::vector<std::array<TBarStretchPeaks, 3>> DisplayStretchPeaks;
 std::unique_ptr<std::vector<TNodeReactionEntry>> NodeResultBlocks;
 int32_t NodeResultCount = 0;
 TResultatenReeks* CurrentResultSeries = nullptr;
@@ -160,6 +162,8 @@ void FreeResultWorkArrays()
     BarResultBlocks.reset();
     BarWorkBlocks.reset();
     WorkBlockBarCount = 0;
+    WorkStretchPeaks = {};
+    DisplayStretchPeaks = {};
 }
 
 void ClearNodeResultEntries()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/StretchMoments.h"
 #include "analysis/TResultatenStaaf.h"
 #include "base/Real48.h"
 
@@ -67,6 +68,15 @@ constexpr int32_t BarWorkForceBase[6] = {129, 228, 327, 426, 525, 624};
 // gather each station's extreme from any of its combinations.
 extern bool WorkShearIsSlopeY;
 extern bool WorkShearIsSlopeZ;
+// Where the work blocks hold an envelope's bounds, the peaks between stations of the bounds they took (the
+// upper peaks of a moment taken from the maxima, the lower of one from the minima): per bar (at its
+// number), M_y (0) and M_z (1), per stretch. Empty for a single result (its shear gives them) and for an
+// envelope whose peaks are not known.
+using TBarWorkPeaks = std::array<std::array<TStretchPeak, 10>, 2>;
+extern std::vector<TBarWorkPeaks> WorkStretchPeaks;
+// The peaks between stations of the envelopes the display blocks show: per bar (at its number), per pair
+// of rows (rows 0-1, 2-3, 4-5). Empty for a single result and for envelopes whose peaks are not known.
+extern std::vector<std::array<TBarStretchPeaks, 3>> DisplayStretchPeaks;
 
 // BarResultBlocks positions of the member checks' section and stability ratio of station s (base + s);
 // a ratio below 0 means no check (-1) or not computable (-2).

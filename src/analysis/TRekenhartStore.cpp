@@ -383,6 +383,7 @@ void TRekenhart::MakeGroupEnvelope(int32_t Group, bool Regenerate, double X, dou
                 }
                 TResultatenStaaf* lo = envelope->GetBar(b);
                 TResultatenStaaf* hi = envelope->GetBarMax(b);
+                envelope->AddTermToPeaks(b, *item, u, v);
                 for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
                     for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s) {
                         const auto quantity = static_cast<TBarResultQuantity>(q);
@@ -391,6 +392,7 @@ void TRekenhart::MakeGroupEnvelope(int32_t Group, bool Regenerate, double X, dou
                         lo->Set(quantity, s, mn);
                         hi->Set(quantity, s, mx);
                     }
+                envelope->DropCoveredPeaks(b);
             }
             for (int32_t n = 1; n <= std::min(nodes, item->NodeCount()); ++n) {
                 const TResultatenKnoop* x = item->GetNode(n);

@@ -1,5 +1,6 @@
 #include "analysis/TResultatenGrenstoestanden.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -91,6 +92,28 @@ void WidenBySeismic(double& low, double& high, const double* seismicMin, const d
         low = *seismicMin;
     if (seismicMax && *seismicMax > high)
         high = *seismicMax;
+}
+
+// The peaks between stations of bar b of the three envelopes shown (each its pair of rows), the seismic
+// one widening the ultimate one as it does its rows; Block holds the rows already.
+void ShowBarPeaks(int32_t b, const std::array<const TResultatenReeks*, 3>& Shown, const TResultatenReeks* Seismic,
+                  const double* Block)
+{
+    std::array<TBarStretchPeaks, 3>& shown = DisplayStretchPeaks[static_cast<size_t>(b)];
+    for (size_t p = 0; p < 3; ++p)
+        if (Shown[p] && !Shown[p]->StretchPeaksOf(b, shown[p]))
+            shown[p] = {};
+    TBarStretchPeaks quake;
+    if (!Seismic || !Seismic->StretchPeaksOf(b, quake))
+        return;
+    constexpr TBarResultQuantity moments[2] = {brqMy, brqMz};
+    for (int m = 0; m < 2; ++m)
+        for (int k = 1; k <= 10; ++k) {
+            TStretchPeaks& peaks = shown[2][m][k - 1];
+            FoldStretchPeaks(peaks, quake[m][k - 1]);
+            const auto row = [&](int r, int s) { return Block[BarResultPosition(moments[m], r, s)]; };
+            DropCoveredStretchPeaks(peaks, row(4, k), row(4, k + 1), row(5, k), row(5, k + 1));
+        }
 }
 
 } // namespace
@@ -245,6 +268,7 @@ void TResultatenGrenstoestanden::ShowEnvelopes() const
             uls = series;
     }
 
+    DisplayStretchPeaks.assign(static_cast<size_t>(BarCount) + 1, {});
     for (int32_t b = 1; b <= BarCount; ++b) {
         double* block = BarResultBlock(b);
         if (!block)
@@ -267,6 +291,7 @@ void TResultatenGrenstoestanden::ShowEnvelopes() const
                     block[BarResultPosition(quantity, r, s)] = rows[r];
             }
         }
+        ShowBarPeaks(b, {characteristic, quasiPermanent, uls}, seismic, block);
     }
 
     ClearNodeResultEntries();

@@ -1,5 +1,6 @@
 #include "analysis/TResultatenLastenReeksen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/CalculationStatus.h"
@@ -123,6 +124,15 @@ void TResultatenLastenReeksen::ShowSeries(int32_t Index, TResultatenReeks* Serie
     }
     CurrentResultSeries = shown;
 
+    // A single result gives its peaks between stations by its shears; an envelope by those it kept.
+    DisplayStretchPeaks = {};
+    if (shown->IsEnvelope()) {
+        DisplayStretchPeaks.resize(static_cast<size_t>(BarCount) + 1);
+        TBarStretchPeaks peaks;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (shown->StretchPeaksOf(b, peaks))
+                DisplayStretchPeaks[static_cast<size_t>(b)].fill(peaks);
+    }
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TResultatenStaaf* P = shown->GetBar(b);
         double* block = BarResultBlock(b);
@@ -248,6 +258,11 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
     // slope of another.
     WorkShearIsSlopeY = !series->IsEnvelope();
     WorkShearIsSlopeZ = !series->IsEnvelope();
+    // Refilled for each of an envelope's sub-cases: the room stays.
+    if (series->IsEnvelope())
+        WorkStretchPeaks.assign(static_cast<size_t>(std::max(bars, 0)) + 1, TBarWorkPeaks{});
+    else
+        WorkStretchPeaks.clear();
     for (int32_t b = 1; b <= bars; ++b) {
         // Bit 5 stands for N, bit 0 for Mz.
         const TResultatenStaaf* chosen[6];
@@ -260,6 +275,13 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
             continue;
         WorkShearIsSlopeY = WorkShearIsSlopeY && chosen[kMy] == chosen[2];
         WorkShearIsSlopeZ = WorkShearIsSlopeZ && chosen[5] == chosen[1];
+        TBarStretchPeaks peaks;
+        if (!WorkStretchPeaks.empty() && series->StretchPeaksOf(b, peaks))
+            for (int m = 0; m < 2; ++m) {
+                const bool upper = series->GetBarMax(b) && chosen[m == 0 ? kMy : 5] == series->GetBarMax(b);
+                for (size_t k = 0; k < 10; ++k)
+                    WorkStretchPeaks[static_cast<size_t>(b)][m][k] = upper ? peaks[m][k].Upper : peaks[m][k].Lower;
+            }
         double* work = BarWorkBlock(b);
         double* display = BarResultBlock(b);
         for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {

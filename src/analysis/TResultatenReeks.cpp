@@ -5,6 +5,8 @@
 #include "analysis/ResultTexts.h"
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
+#include "model/BarGeometry.h"
+#include "model/StructureTables.h"
 
 namespace veltrik {
 
@@ -75,6 +77,56 @@ void MergeNext(double& s, double& m, double u, double v)
         m = v;
 }
 
+// The moment diagrams with their slopes: M_y rises by V_z, M_z by V_y.
+constexpr int kPeakMoment[2] = {brqMy, brqMz};
+constexpr int kPeakSlope[2] = {brqVz, brqVy};
+
+// The peaks between the stations of one result of bar Bar, from its moments and shears.
+TBarStretchPeaks ResultPeaks(const TResultatenStaaf& R, int32_t Bar)
+{
+    TBarStretchPeaks peaks{};
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return peaks;
+    const double d = BarLength(Bar) / 10;
+    const std::array<bool, 10> pointLoad = PointLoadStretches(Bar);
+    for (int m = 0; m < 2; ++m)
+        for (int s = 1; s < TResultatenStaaf::StationCount; ++s)
+            peaks[m][s - 1] = StretchPeaks(R.At(kPeakMoment[m], s), R.At(kPeakSlope[m], s), R.At(kPeakMoment[m], s + 1),
+                                           R.At(kPeakSlope[m], s + 1), d, pointLoad[static_cast<size_t>(s - 1)]);
+    return peaks;
+}
+
+// The extreme of one side of a stretch (stations Stretch + 1 and + 2) over the whole stretch: the peak
+// between where there is one beyond the stations, else the station's value.
+struct TSideExtreme {
+    double Value = 0;
+    bool Between = false;
+    float At = 0;
+};
+TSideExtreme SideExtreme(const TResultatenStaaf& R, int Moment, int Stretch, const TStretchPeak& Peak, bool Upper)
+{
+    const double a = R.At(Moment, Stretch + 1), b = R.At(Moment, Stretch + 2);
+    const double station = Upper ? std::max(a, b) : std::min(a, b);
+    if (Peak.Found && (Upper ? Peak.Moment > station : Peak.Moment < station))
+        return {Peak.Moment, true, Peak.At};
+    return {station, false, 0};
+}
+
+// The largest (Upper) or least value of the term's share over the stretch where the term runs from Low to
+// High: its share is x U for x > 0 and x V for x < 0 in the maxima, x V and x U in the minima. A share that
+// turns at 0 has its extremes at the two ends and at 0.
+TSideExtreme TermShare(const TSideExtreme& Low, const TSideExtreme& High, double U, double V, bool Upper)
+{
+    const auto share = [&](double x) { return x > 0 ? (Upper ? U : V) * x : (Upper ? V : U) * x; };
+    TSideExtreme best{share(Low.Value), Low.Between, Low.At};
+    const TSideExtreme high{share(High.Value), High.Between, High.At};
+    if (Upper ? high.Value > best.Value : high.Value < best.Value)
+        best = high;
+    if (Low.Value < 0 && High.Value > 0 && (Upper ? 0 > best.Value : 0 < best.Value))
+        best = {};
+    return best;
+}
+
 void WriteNodeSlots(BlockFile& F, const std::vector<std::unique_ptr<TResultatenKnoop>>& nodes)
 {
     WriteIntegerToFile(F, static_cast<int32_t>(nodes.size()));
@@ -130,7 +182,10 @@ void ReadNodeRecords(BlockFile& F, int32_t Version, std::vector<std::unique_ptr<
 
 } // namespace
 
-TResultatenReeks::TResultatenReeks(std::string Name, bool IsEnvelope) : FIsEnvelope(IsEnvelope), FName(std::move(Name)) {}
+TResultatenReeks::TResultatenReeks(std::string Name, bool IsEnvelope)
+    : FIsEnvelope(IsEnvelope), FName(std::move(Name)), FPeaksKept(IsEnvelope)
+{
+}
 
 TResultatenReeks::~TResultatenReeks()
 {
@@ -185,6 +240,9 @@ void TResultatenReeks::SetBarCount(int32_t N)
     FBars.clear();
     FMaxBars.clear();
     FBars.resize(std::max(N, 0));
+    // Empty slots count as zeros, which have nothing between their stations.
+    FPeaks.assign(FIsEnvelope ? FBars.size() : 0, TBarStretchPeaks{});
+    FPeaksKept = FIsEnvelope;
     if (FIsEnvelope)
         FMaxBars.resize(FBars.size());
 }
@@ -200,6 +258,11 @@ void TResultatenReeks::SetNodeCount(int32_t N)
 
 void TResultatenReeks::SetEnvelope(bool Flag)
 {
+    if (FIsEnvelope && !Flag) {
+        // The minima alone are no one result.
+        FShearIsSlope = false;
+        ForgetPeaks();
+    }
     FIsEnvelope = Flag;
     if (!Flag) {
         FMaxBars.clear();
@@ -212,13 +275,103 @@ void TResultatenReeks::SetEnvelope(bool Flag)
         FMaxNodes.resize(FNodes.size());
 }
 
+bool TResultatenReeks::StretchPeaksOf(int32_t Bar, TBarStretchPeaks& Peaks) const
+{
+    if (Bar < 1 || Bar > BarCount())
+        return false;
+    if (FIsEnvelope) {
+        if (!FPeaksKept || FPeaks.size() != FBars.size())
+            return false;
+        Peaks = FPeaks[static_cast<size_t>(Bar - 1)];
+        return true;
+    }
+    if (!FShearIsSlope)
+        return false;
+    Peaks = BarAt(Bar) ? ResultPeaks(*BarAt(Bar), Bar) : TBarStretchPeaks{};
+    return true;
+}
+
+void TResultatenReeks::KeepOwnPeaks()
+{
+    if (!FShearIsSlope) {
+        ForgetPeaks();
+        return;
+    }
+    FPeaks.assign(FBars.size(), TBarStretchPeaks{});
+    for (int32_t i = 1; i <= BarCount(); ++i)
+        if (BarAt(i))
+            FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*BarAt(i), i);
+    FPeaksKept = true;
+}
+
+void TResultatenReeks::ForgetPeaks()
+{
+    FPeaksKept = false;
+    FPeaks.clear();
+    FPeaks.shrink_to_fit();
+}
+
+void TResultatenReeks::AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term, double U, double V)
+{
+    if (!FIsEnvelope || !FPeaksKept || Bar < 1 || Bar > BarCount() || Term.BarCount() != BarCount())
+        return;
+    TBarStretchPeaks term;
+    if (!Term.StretchPeaksOf(Bar, term)) {
+        ForgetPeaks();
+        return;
+    }
+    const TResultatenStaaf* termLow = Term.BarAt(Bar);
+    if (!termLow)
+        return;
+    const TResultatenStaaf* termHigh = Term.FIsEnvelope && Term.MaxBarAt(Bar) ? Term.MaxBarAt(Bar) : termLow;
+    static const TResultatenStaaf zero;
+    const TResultatenStaaf& low = BarAt(Bar) ? *BarAt(Bar) : zero;
+    const TResultatenStaaf& high = MaxBarAt(Bar) ? *MaxBarAt(Bar) : low;
+    TBarStretchPeaks& own = FPeaks[static_cast<size_t>(Bar - 1)];
+    for (int m = 0; m < 2; ++m)
+        for (int k = 0; k < 10; ++k) {
+            TStretchPeaks& peaks = own[m][k];
+            const TStretchPeaks& t = term[m][k];
+            const TSideExtreme tLow = SideExtreme(*termLow, kPeakMoment[m], k, t.Lower, false);
+            const TSideExtreme tHigh = SideExtreme(*termHigh, kPeakMoment[m], k, t.Upper, true);
+            for (const bool upper : {true, false}) {
+                TStretchPeak& peak = upper ? peaks.Upper : peaks.Lower;
+                const TSideExtreme mine = SideExtreme(upper ? high : low, kPeakMoment[m], k, peak, upper);
+                const TSideExtreme share = TermShare(tLow, tHigh, U, V, upper);
+                // Where neither part has a peak between the stations, the sum's stations hold its extreme.
+                peak = {};
+                if (mine.Between || share.Between)
+                    peak = {true, mine.Between ? mine.At : share.At, mine.Value + share.Value};
+            }
+        }
+}
+
+void TResultatenReeks::DropCoveredPeaks(int32_t Bar)
+{
+    if (!FIsEnvelope || !FPeaksKept || Bar < 1 || Bar > BarCount())
+        return;
+    static const TResultatenStaaf zero;
+    const TResultatenStaaf& low = BarAt(Bar) ? *BarAt(Bar) : zero;
+    const TResultatenStaaf& high = MaxBarAt(Bar) ? *MaxBarAt(Bar) : low;
+    for (int m = 0; m < 2; ++m)
+        for (int k = 1; k <= 10; ++k)
+            DropCoveredStretchPeaks(FPeaks[static_cast<size_t>(Bar - 1)][m][k - 1], low.At(kPeakMoment[m], k),
+                                    low.At(kPeakMoment[m], k + 1), high.At(kPeakMoment[m], k),
+                                    high.At(kPeakMoment[m], k + 1));
+}
+
 void TResultatenReeks::MergeEnvelope(const TResultatenReeks& Other)
 {
     if (Other.BarCount() != BarCount() || Other.NodeCount() != NodeCount())
         return;
     const bool First = !FIsEnvelope;
+    const bool keepPeaks = PeaksKnown() && Other.PeaksKnown();
+    if (First && keepPeaks)
+        KeepOwnPeaks();
     if (First)
         SetEnvelope(true);
+    if (!keepPeaks)
+        ForgetPeaks();
     const auto merge = First ? MergeFirst : MergeNext;
 
     for (int32_t i = 1; i <= BarCount(); ++i) {
@@ -241,6 +394,14 @@ void TResultatenReeks::MergeEnvelope(const TResultatenReeks& Other)
         for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
             for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
                 merge(S.At(q, s), M.At(q, s), U->At(q, s), V->At(q, s));
+        TBarStretchPeaks other;
+        if (FPeaksKept && Other.StretchPeaksOf(i, other)) {
+            // The largest moment between two stations over several results is the largest of theirs.
+            for (int m = 0; m < 2; ++m)
+                for (int k = 0; k < 10; ++k)
+                    FoldStretchPeaks(FPeaks[static_cast<size_t>(i - 1)][m][k], other[m][k]);
+            DropCoveredPeaks(i);
+        }
     }
 
     static const TResultatenKnoop zero;
@@ -276,10 +437,16 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
     if (Other.BarCount() != BarCount() || Other.NodeCount() != NodeCount())
         return;
     bool Becoming = false;
+    const bool keepPeaks = PeaksKnown() && Other.PeaksKnown();
     if (!FIsEnvelope) {
         Becoming = Other.FIsEnvelope;
+        if (Becoming && keepPeaks)
+            KeepOwnPeaks();
         SetEnvelope(Other.FIsEnvelope);
+        FShearIsSlope = FShearIsSlope && Other.FShearIsSlope;
     }
+    if (FIsEnvelope && !keepPeaks)
+        ForgetPeaks();
     // A negative factor turns an interval round: -[a, b] is [-b, -a]. Adding Factor x the minima to the
     // minima would put the first set above the second, and a later envelope would lose the range.
     const bool turn = Factor < 0 && Other.FIsEnvelope;
@@ -300,12 +467,14 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
         const TResultatenStaaf* B = Other.FIsEnvelope && Other.MaxBarAt(i) ? Other.MaxBarAt(i) : A;
         const TResultatenStaaf& toFirst = turn ? *B : *A;
         const TResultatenStaaf& toSecond = turn ? *A : *B;
+        AddTermToPeaks(i, Other, Factor, Factor);
         for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
             for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {
                 S.At(q, s) += Factor * toFirst.At(q, s);
                 if (M)
                     M->At(q, s) += Factor * toSecond.At(q, s);
             }
+        DropCoveredPeaks(i);
     }
 
     for (int32_t j = 1; j <= NodeCount(); ++j) {
@@ -348,6 +517,8 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
     if (Terms.empty())
         return;
     SetEnvelope(false);
+    for (const auto& [series, factor] : Terms)
+        FShearIsSlope = FShearIsSlope && series->FShearIsSlope;
     // Each value takes its terms in the order of Terms, as the calls of AddScaled would add them.
     const auto addBar = [&](int32_t i) {
         if (!FBars[i - 1])
@@ -394,6 +565,9 @@ void TResultatenReeks::Assign(const TResultatenReeks& Other)
     DeepCopy(FNodes, Other.FNodes);
     DeepCopy(FMaxBars, Other.FMaxBars);
     DeepCopy(FMaxNodes, Other.FMaxNodes);
+    FShearIsSlope = Other.FShearIsSlope;
+    FPeaksKept = Other.FPeaksKept;
+    FPeaks = Other.FPeaks;
 }
 
 void TResultatenReeks::Negate()
@@ -413,6 +587,13 @@ void TResultatenReeks::Negate()
         std::swap(FBars[i], FMaxBars[i]);
     for (size_t j = 0; j < FNodes.size() && j < FMaxNodes.size(); ++j)
         std::swap(FNodes[j], FMaxNodes[j]);
+    for (TBarStretchPeaks& bar : FPeaks)
+        for (auto& moment : bar)
+            for (TStretchPeaks& peaks : moment) {
+                std::swap(peaks.Lower, peaks.Upper);
+                peaks.Lower.Moment = -peaks.Lower.Moment;
+                peaks.Upper.Moment = -peaks.Upper.Moment;
+            }
 }
 
 void TResultatenReeks::ScaleDisplacements(double Factor)
@@ -429,6 +610,8 @@ void TResultatenReeks::ScaleDisplacements(double Factor)
 
 void TResultatenReeks::SquareValues()
 {
+    FShearIsSlope = false;
+    ForgetPeaks();
     for (auto* set : {&FBars, &FMaxBars})
         for (auto& bar : *set)
             if (bar)
@@ -441,6 +624,8 @@ void TResultatenReeks::SquareValues()
 
 void TResultatenReeks::SqrtValues()
 {
+    FShearIsSlope = false;
+    ForgetPeaks();
     for (auto* set : {&FBars, &FMaxBars})
         for (auto& bar : *set)
             if (bar)
@@ -517,6 +702,9 @@ void TResultatenReeks::LoadFromFile(BlockFile& F, int32_t Version)
     if (maxNodes != (FIsEnvelope ? NodeCount() : 0))
         throw EInOutError(kReadBeyondEndOfFile);
     ReadNodeRecords(F, Version, FMaxNodes);
+    // The file holds the stations alone: an envelope read back has no peaks between them.
+    FShearIsSlope = true;
+    ForgetPeaks();
 }
 
 } // namespace veltrik

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/StretchMoments.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenStaaf.h"
 
@@ -63,8 +64,25 @@ public:
     // frees the second set.
     void SetEnvelope(bool Flag);
 
+    // What the moment diagrams of Bar reach between its stations beyond the stations (StretchPeaks): of a
+    // plain series from its own moments and shears at the stations; of an envelope, the extremes of the
+    // results folded into it, kept in memory while they were folded (the stored stations and files stay as
+    // they are). False where they are not known: an envelope read from a file, one filled record by record,
+    // or one that took results whose shears are not the slopes of their moments (squared or rooted values);
+    // the stations alone hold its extremes then. Records of an envelope set by hand carry no peaks.
+    bool StretchPeaksOf(int32_t Bar, TBarStretchPeaks& Peaks) const;
+    // The envelope's peaks of Bar as it takes the term U x of each value x > 0 of Term and V x of each x < 0
+    // into its maxima (V x and U x into its minima), a pattern of loads each placed where it is
+    // unfavourable: called before the stations of Bar take the term, and DropCoveredPeaks(Bar) after. A sum
+    // keeps a bound where one of its parts has a peak between the stations: the sum of the parts' extremes
+    // over the stretch, which their peaks need not reach at one place.
+    void AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term, double U, double V);
+    // Forgets the envelope's peaks of Bar that its stations reach.
+    void DropCoveredPeaks(int32_t Bar);
+
     // Folds Other into this series, which becomes an envelope (minimum in the first set, maximum in the
-    // second). Nothing happens when the bar or node counts differ.
+    // second), with the peaks between the stations of both. Nothing happens when the bar or node counts
+    // differ.
     void MergeEnvelope(const TResultatenReeks& Other);
     // Adds Factor x Other (superposition). Nothing happens when the counts differ. Against an envelope
     // Other with a negative Factor, the first set takes Factor x Other's maxima and the second Factor x
@@ -99,6 +117,10 @@ private:
     TResultatenKnoop* NodeAt(int32_t i) const { return FNodes[i - 1].get(); }
     TResultatenStaaf* MaxBarAt(int32_t i) const { return FMaxBars[i - 1].get(); }
     TResultatenKnoop* MaxNodeAt(int32_t i) const { return FMaxNodes[i - 1].get(); }
+    bool PeaksKnown() const { return FIsEnvelope ? FPeaksKept : FShearIsSlope; }
+    // The peaks of every bar of a plain series, kept as it becomes an envelope.
+    void KeepOwnPeaks();
+    void ForgetPeaks();
 
     bool FIsEnvelope = false;
     std::string FName;
@@ -106,6 +128,11 @@ private:
     std::vector<std::unique_ptr<TResultatenKnoop>> FNodes;
     std::vector<std::unique_ptr<TResultatenStaaf>> FMaxBars;
     std::vector<std::unique_ptr<TResultatenKnoop>> FMaxNodes;
+    // A plain series: whether its shears are the slopes of its moments.
+    bool FShearIsSlope = true;
+    // An envelope: whether FPeaks holds the peaks of every bar.
+    bool FPeaksKept = false;
+    std::vector<TBarStretchPeaks> FPeaks;
 };
 
 } // namespace veltrik

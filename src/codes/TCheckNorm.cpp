@@ -267,14 +267,27 @@ std::vector<TCheckNorm::TBetweenPlace> TCheckNorm::PlacesBetweenStations() const
         diagram[0][static_cast<size_t>(s - 1)] = W(4, s);
         diagram[1][static_cast<size_t>(s - 1)] = W(5, s);
     }
+    const TBarWorkPeaks* kept = static_cast<size_t>(BarNo) < WorkStretchPeaks.size()
+                                    ? &WorkStretchPeaks[static_cast<size_t>(BarNo)]
+                                    : nullptr;
+    // The place of a moment between stations: of one result by its slope, the shear (the slope of M_y is
+    // V_z, that of M_z is V_y, as the bar's section forces follow from its displacements); of an envelope's
+    // bound by the peaks its results had there, where they pass the bound's stations.
+    const auto extreme = [&](int m, int s) {
+        const int moment = 4 + m, shear = 2 - m;
+        if (m == 0 ? WorkShearIsSlopeY : WorkShearIsSlopeZ)
+            return SegmentExtreme(W(moment, s), W(shear, s), W(moment, s + 1), W(shear, s + 1), d,
+                                  pointLoad[static_cast<size_t>(s - 1)]);
+        if (!kept)
+            return TSegmentExtreme{};
+        const TStretchPeak& peak = (*kept)[static_cast<size_t>(m)][static_cast<size_t>(s - 1)];
+        const double stations = std::max(std::fabs(W(moment, s)), std::fabs(W(moment, s + 1)));
+        if (!peak.Found || !(std::fabs(peak.Moment) > stations * (1 + 1e-9)))
+            return TSegmentExtreme{};
+        return TSegmentExtreme{true, std::clamp(static_cast<double>(peak.At), 0.0, d), peak.Moment};
+    };
     for (int s = 1; s < StationCount; ++s) {
-        // The slope of M_y is V_z, that of M_z is V_y, as the bar's section forces follow from its
-        // displacements.
-        const TSegmentExtreme extremes[2] = {
-            WorkShearIsSlopeY ? SegmentExtreme(W(4, s), W(2, s), W(4, s + 1), W(2, s + 1), d, pointLoad[static_cast<size_t>(s - 1)])
-                              : TSegmentExtreme{},
-            WorkShearIsSlopeZ ? SegmentExtreme(W(5, s), W(1, s), W(5, s + 1), W(1, s + 1), d, pointLoad[static_cast<size_t>(s - 1)])
-                              : TSegmentExtreme{}};
+        const TSegmentExtreme extremes[2] = {extreme(0, s), extreme(1, s)};
         for (int m = 0; m < 2; ++m) {
             if (!extremes[m].Found)
                 continue;

@@ -193,6 +193,11 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
                     // The shown rows hold the shear of a bar that is not mirrored turned round.
                     d.HasSlopes = true;
                     d.Slope = BarTable[b]->Mirrored != 0 ? lower : Negated(lower);
+                } else if (static_cast<size_t>(b) < DisplayStretchPeaks.size()) {
+                    // An envelope: the peaks its results had between the stations.
+                    d.HasPeaks = true;
+                    d.Peaks = DisplayStretchPeaks[static_cast<size_t>(b)][static_cast<size_t>(g_MomentSlopeRow / 2)]
+                                                 [Letter == 'Y' ? 0 : 1];
                 }
             }
             DrawValueLabels(d);

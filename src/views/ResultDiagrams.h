@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/StretchMoments.h"
 #include "base/GeometryMath.h"
 #include "platform/GraphicsTypes.h"
 
@@ -105,6 +106,10 @@ struct TValueLabelData {
     // the sign that makes it the slope): its largest values between stations are labelled where they are.
     bool HasSlopes = false;
     TStationValues Slope{};
+    // A moment diagram of an envelope with the peaks between stations of the results folded into it: the
+    // largest above (Upper) and the least below (Lower) per stretch, labelled where they pass the stations.
+    bool HasPeaks = false;
+    std::array<TStretchPeaks, 10> Peaks{};
 };
 void BuildCollinearChains();
 int32_t FindChainNeighbourAtStart(int32_t Bar, bool& SameDirection);

@@ -136,15 +136,21 @@ void LabelValue(int Side, double Value, double Position)
 bool MomentBetweenStations(int K, double Value, double& Moment, double& Position)
 {
     const TValueLabelData& d = *g_Label;
-    if (!d.HasSlopes || d.RelativeMode)
+    if (!(d.HasSlopes || d.HasPeaks) || d.RelativeMode)
         return false;
     const double step = BarLength(d.Bar) / 10;
     const std::array<bool, 10> pointLoad = PointLoadStretches(d.Bar);
     bool found = false;
     for (int first : {K - 1, K}) {
         const size_t a = static_cast<size_t>(first - 1), b = a + 1;
-        const TSegmentExtreme e =
-            SegmentExtreme(d.Upper[a], d.Slope[a], d.Upper[b], d.Slope[b], step, pointLoad[a]);
+        TSegmentExtreme e;
+        if (d.HasSlopes) {
+            e = SegmentExtreme(d.Upper[a], d.Slope[a], d.Upper[b], d.Slope[b], step, pointLoad[a]);
+        } else {
+            // The envelope's side of Value: its upper bound above, its lower bound below.
+            const TStretchPeak& peak = Value < 0 ? d.Peaks[a].Lower : d.Peaks[a].Upper;
+            e = {peak.Found, std::clamp(static_cast<double>(peak.At), 0.0, step), peak.Moment};
+        }
         if (!e.Found || (e.Moment < 0) != (Value < 0) || std::fabs(e.Moment) <= std::fabs(found ? Moment : Value))
             continue;
         found = true;

@@ -235,12 +235,24 @@ TEST_F(CheckNormTest, AMomentBetweenStationsLargerThanAtBothIsChecked)
     EXPECT_NEAR(StationSectionRatio(b, 4), 6.5 * 1.8e6 / capacity, 1e-9);
     EXPECT_NEAR(StationSectionRatio(b, 6), 3.5 * 3.0e6 / capacity, 1e-9);
     EXPECT_FALSE(c.Between);
-    // An envelope has no slope to go by: the stations alone.
+    // An envelope has no slope to go by: without the peaks its combinations had, the stations alone.
     WorkShearIsSlopeY = false;
     TTestNorm mixed(b);
     mixed.CheckAllPositions("Q");
-    WorkShearIsSlopeY = true;
     EXPECT_NEAR(mixed.GoverningRatio[2], 12.6e6 / capacity, 1e-9);
+    // With them, the peak under the load where it passes the stations of the bound: 13.65 kNm at 0.3 m
+    // past station 4. A peak that the stations reach is not checked again.
+    WorkStretchPeaks.assign(static_cast<size_t>(b) + 1, {});
+    for (const double peak : {13.65, 12.0}) {
+        SCOPED_TRACE(peak);
+        WorkStretchPeaks[static_cast<size_t>(b)][0][3] = {true, 0.3f, peak};
+        TTestNorm envelope(b);
+        envelope.CheckAllPositions("Q");
+        EXPECT_NEAR(envelope.GoverningRatio[2], std::max(peak, 12.6) * 1e6 / capacity, 1e-9);
+        EXPECT_NEAR(StationSectionRatio(b, 5), std::max(peak, 12.6) * 1e6 / capacity, 1e-9);
+    }
+    WorkStretchPeaks = {};
+    WorkShearIsSlopeY = true;
 }
 
 TEST_F(CheckNormTest, StationRatiosKeepMarksOnlyWhereNothingElseWasFound)

@@ -415,13 +415,8 @@ TEST_F(AnalysisDriverTest, FailedSecondOrderRunKeepsTheFirstOrderResultsTheUserH
     }
 }
 
-// A point load between two of a bar's eleven stations: the stations miss the peak under it. A simply
-// supported beam of 6 m with 10 kN down and 4 kN along z at 2.1 m (between the stations at 1.8 and 2.4 m):
-// under the load P a b / L = 10 x 2.1 x 3.9 / 6 = 13.65 kNm (and 4 x 2.1 x 3.9 / 6 = 5.46 kNm about the
-// other axis), at the stations 10 x 3.9 x 1.8 / 6 = 11.7 and 10 x 2.1 x 3.6 / 6 = 12.6 kNm. The member
-// checks take the shear as the moment's slope (dM_y/dx = V_z, dM_z/dx = V_y); with it the peak between the
-// stations is found where it is.
-TEST_F(AnalysisDriverTest, ThePeakUnderAPointLoadBetweenStationsFollowsFromTheStationsMomentsAndShears)
+// A simply supported beam of 6 m, bar 1 from node 1 (held, and against turning about its axis) to node 2.
+void BuildPeakTestBeam()
 {
     AddModelNode(0, 0, 0);
     AddModelNode(6, 0, 0);
@@ -430,6 +425,17 @@ TEST_F(AnalysisDriverTest, ThePeakUnderAPointLoadBetweenStationsFollowsFromTheSt
     for (int k : {1, 2, 3})
         NodeTable[2]->Support[static_cast<size_t>(k)] = SupportRestrained;
     AddBar(1, 2);
+}
+
+// A point load between two of a bar's eleven stations: the stations miss the peak under it. A simply
+// supported beam of 6 m with 10 kN down and 4 kN along z at 2.1 m (between the stations at 1.8 and 2.4 m):
+// under the load P a b / L = 10 x 2.1 x 3.9 / 6 = 13.65 kNm (and 4 x 2.1 x 3.9 / 6 = 5.46 kNm about the
+// other axis), at the stations 10 x 3.9 x 1.8 / 6 = 11.7 and 10 x 2.1 x 3.6 / 6 = 12.6 kNm. The member
+// checks take the shear as the moment's slope (dM_y/dx = V_z, dM_z/dx = V_y); with it the peak between the
+// stations is found where it is.
+TEST_F(AnalysisDriverTest, ThePeakUnderAPointLoadBetweenStationsFollowsFromTheStationsMomentsAndShears)
+{
+    BuildPeakTestBeam();
     AddBarLoad(1, 1, 'p', 2.1, 0, 0, 10, 4);
     AddCombination("Q", {{1, 1.0}});
 
@@ -455,6 +461,101 @@ TEST_F(AnalysisDriverTest, ThePeakUnderAPointLoadBetweenStationsFollowsFromTheSt
     EXPECT_NEAR(std::max(moments[0], moments[1]), 13.65, 1e-6);
     EXPECT_NEAR(std::min(moments[0], moments[1]), 5.46, 1e-6);
     EXPECT_NEAR(std::max(std::fabs(bar->GetMy(5)), std::fabs(bar->GetMz(5))), 12.6, 1e-6);
+}
+
+// The largest of a bar's two moment peaks in stretch K of Peaks: its moment and its place.
+TStretchPeak LargerPeakOf(const TBarStretchPeaks& Peaks, int K)
+{
+    TStretchPeak larger;
+    for (const auto& moment : Peaks)
+        for (const TStretchPeak& p : {moment[static_cast<size_t>(K - 1)].Lower, moment[static_cast<size_t>(K - 1)].Upper})
+            if (p.Found && (!larger.Found || std::fabs(p.Moment) > std::fabs(larger.Moment)))
+                larger = p;
+    return larger;
+}
+
+// The same beam (10 kN at 2.1 m in group 1, 8 kN at 4.5 m in group 2) in envelopes: the envelope keeps the
+// peaks its results had between the stations, for the member checks (in the work arrays, per bound taken)
+// and the labels (in the display arrays).
+// The ultimate limit state's envelope of 1.35 x group 1 and 1.5 x group 2 (folded, exact): 1.35 x 13.65 =
+// 18.4275 kNm at 2.1 m (the stations 4 and 5 give 1.35 x 12.6 = 17.01 at most) and 1.5 x 8 x 4.5 x 1.5 / 6 =
+// 13.5 kNm at 4.5 m (stations 8 and 9: 12.6 at most).
+// One combination of 1.35 x group 2 with group 1 as a load pattern (1.5 or 0): a sum, bounded by the sum of
+// its parts' extremes over the stretch. At 2.1 m 1.5 x 13.65 = 20.475 of the pattern and, of group 2 (whose
+// moment is 2x before its load), 1.35 x 2 x 2.4 = 6.48 at station 5: 26.955 kNm (the true top 26.145, the
+// stations 25.38 at most). At 4.5 m 1.35 x 8 x 4.5 x 1.5 / 6 = 12.15 of group 2 and 1.5 x 3.5 x (6 - 4.2) =
+// 9.45 of the pattern at station 8: 21.6 kNm, on the safe side of the stations' 20.79 (the true top under the
+// load is 20.025: here the bound is all the sum knows).
+TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsForTheChecksAndTheLabels)
+{
+    struct Case {
+        const char* Name;
+        bool Pattern;
+        std::vector<std::pair<int, double>> Peaks; // stretch, |moment|
+    };
+    for (const Case& c : {Case{"the limit state", false, {{4, 18.4275}, {8, 13.5}}},
+                          Case{"a load pattern", true, {{4, 26.955}, {8, 21.6}}}}) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        BuildPeakTestBeam();
+        AddBarLoad(1, 1, 'p', 2.1, 0, 0, 10);
+        AddBarLoad(1, 2, 'p', 4.5, 0, 0, 8);
+        if (c.Pattern) {
+            LoadGroupKinds[1] = 2;
+            TCombinatie& comb = AddCombination("ULS", {{1, 1.5}, {2, 1.35}});
+            comb.MinFactor[1] = 0.0;
+            comb.GroupModes[1] = gmPattern;
+        } else {
+            AddCombination("A", {{1, 1.35}});
+            AddCombination("B", {{2, 1.5}});
+        }
+
+        RunAnalysis(Headless());
+
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenReeks* envelope = nullptr;
+        if (c.Pattern) {
+            ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+            envelope = &CombinationSeriesOf(1);
+        } else {
+            ASSERT_GE(ModelResults->LimitStateResults().Count(), 1);
+            envelope = ModelResults->LimitStateResults().GetSeries(1, false);
+        }
+        ASSERT_NE(envelope, nullptr);
+        ASSERT_TRUE(envelope->IsEnvelope());
+        TBarStretchPeaks peaks;
+        ASSERT_TRUE(envelope->StretchPeaksOf(1, peaks));
+        for (int k = 1; k <= 10; ++k) {
+            SCOPED_TRACE(k);
+            const TStretchPeak p = LargerPeakOf(peaks, k);
+            const auto expected = std::find_if(c.Peaks.begin(), c.Peaks.end(), [k](const auto& e) { return e.first == k; });
+            ASSERT_EQ(p.Found, expected != c.Peaks.end());
+            if (!p.Found)
+                continue;
+            EXPECT_NEAR(std::fabs(p.Moment), expected->second, 1e-6);
+            EXPECT_NEAR(p.At, 0.3, 1e-6);
+        }
+        if (c.Pattern) {
+            // The member checks' sub-cases take each bound in turn: one of them the bound with the peak.
+            double largest = 0;
+            for (int32_t j = 0; j < 64; ++j) {
+                ASSERT_TRUE(ModelResults->CombinationResults().LoadDesignForces(1, j));
+                ASSERT_EQ(WorkStretchPeaks.size(), 2u);
+                for (const auto& moment : WorkStretchPeaks[1])
+                    if (moment[3].Found)
+                        largest = std::max(largest, std::fabs(moment[3].Moment));
+            }
+            EXPECT_NEAR(largest, 26.955, 1e-6);
+            ModelResults->CombinationResults().ShowSeries(1);
+        } else {
+            ModelResults->LimitStateResults().ShowSeries(1);
+        }
+        // The labels' peaks of the series shown.
+        ASSERT_EQ(DisplayStretchPeaks.size(), 2u);
+        for (const auto& [k, moment] : c.Peaks)
+            EXPECT_NEAR(std::fabs(LargerPeakOf(DisplayStretchPeaks[1][0], k).Moment), moment, 1e-6) << k;
+    }
 }
 
 // Snow and wind groups go by one name in the loads palette's list and in the list of result series: the
@@ -693,3 +794,4 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
 }
 
 } // namespace veltrik::test
+

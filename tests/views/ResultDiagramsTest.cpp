@@ -327,6 +327,32 @@ TEST_F(TwoSpanBeam, WithItsShearTheSpanMomentIsLabelledAtItsTopBetweenStations)
     EXPECT_NEAR(secondAt[0].X, 750, 80);
 }
 
+// An envelope has no slope of its own: its span moment is labelled at the peak its combinations had
+// between the stations, where it passes the envelope's stations (kept beside the envelope as it was folded,
+// here 9qL²/128 = 11.25 kNm at 1.5 m on bar 1), with its place; bar 2, without kept peaks, keeps its
+// station's 0.07qL².
+TEST_F(TwoSpanBeam, AnEnvelopeIsLabelledAtThePeakItsCombinationsHadBetweenStations)
+{
+    double* block = BarResultBlock(1);
+    for (int k = 1; k <= 11; ++k)
+        block[BarResultPosition(brqMy, 0, k)] *= 0.2;
+    DisplayStretchPeaks.assign(3, {});
+    DisplayStretchPeaks[1][0][0][3].Upper = {true, 0.3f, 9 * q * L * L / 128};
+    DrawResultPlot();
+    const std::string peak = FormatQuantityShort(10013, 9 * q * L * L / 128) + " (x = " + FormatQuantityShort(10001, 1.5) + ")";
+    const std::vector<std::string> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), peak), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatQuantityShort(10013, 0.07 * q * L * L)), 1);
+    // The envelope of another pair of rows (another limit state) has none: its stations are labelled.
+    DisplayStretchPeaks[1][0][0][3] = {};
+    DisplayStretchPeaks[1][1][0][3].Upper = {true, 0.3f, 9 * q * L * L / 128};
+    Canvas.Clear();
+    DrawResultPlot();
+    const std::vector<std::string> again = Texts();
+    EXPECT_EQ(std::count(again.begin(), again.end(), peak), 0);
+    EXPECT_EQ(std::count(again.begin(), again.end(), FormatQuantityShort(10013, 0.07 * q * L * L)), 2);
+}
+
 TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
 {
     // The minimum a fifth of the moments, the maximum the moments: the lower side is heavy only where the

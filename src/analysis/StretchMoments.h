@@ -1,0 +1,54 @@
+#pragma once
+// The moment of a bar between two of its 11 stations (the tenths of its length): what the stations miss at
+// a point load between them or at the top of a curved stretch, found from the moments and the slopes dM/dx
+// (the shears with the sign that makes them the slope) at the two stations.
+
+#include <array>
+#include <cstdint>
+
+namespace veltrik {
+
+// The largest moment strictly between two neighbouring stations that the stations themselves miss: at a
+// point load between them (where the diagram has a kink) or at the top of a curved stretch. Ma, Mb are the
+// moments at the two stations, Sa, Sb the slopes dM/dx there (the shear force with the sign that makes it
+// the slope), D the distance between them. With a point load between the stations (PointLoadBetween) the
+// two tangents meet at the kink: that is the peak of a point load alone, and above the peak of a point load
+// with a distributed load of the same sense (a curve that bends one way lies below its tangents). Otherwise
+// the cubic with those end values and slopes, exact for distributed loads that vary linearly. Slopes that do
+// not fit the moments (their mean slope outside the two) give nothing.
+struct TSegmentExtreme {
+    bool Found = false; // larger in magnitude than both stations
+    double At = 0;      // distance from the first station, 0 < At < D
+    double Moment = 0;
+};
+TSegmentExtreme SegmentExtreme(double Ma, double Sa, double Mb, double Sb, double D, bool PointLoadBetween);
+
+// One side of a stretch: the largest (or least) moment strictly between its two stations where it passes
+// both stations on that side; Found false where the stations hold the extreme of the side.
+struct TStretchPeak {
+    bool Found = false;
+    float At = 0; // distance from the stretch's first station
+    double Moment = 0;
+};
+struct TStretchPeaks {
+    TStretchPeak Lower, Upper;
+};
+// The peaks of a bar's two moment diagrams, M_y (0) and M_z (1), per stretch between stations s and s + 1
+// (index s - 1).
+using TBarStretchPeaks = std::array<std::array<TStretchPeaks, 10>, 2>;
+
+// Both sides of the stretch of SegmentExtreme, by the same diagram: the peak above both stations (Upper)
+// and the one below both (Lower).
+TStretchPeaks StretchPeaks(double Ma, double Sa, double Mb, double Sb, double D, bool PointLoadBetween);
+
+// Folds the peaks of a further result into Peaks: the larger one above, the smaller one below (the
+// extreme between two stations over several results is the extreme of theirs).
+void FoldStretchPeaks(TStretchPeaks& Peaks, const TStretchPeaks& Other);
+// Forgets the peaks that the stations reach: Low and High the bounds at the stretch's two stations.
+void DropCoveredStretchPeaks(TStretchPeaks& Peaks, double LowA, double LowB, double HighA, double HighB);
+
+// Per stretch between stations s and s + 1 (index s - 1): whether a point load of any load group of Bar lies
+// inside it, where the moment diagram has a kink.
+std::array<bool, 10> PointLoadStretches(int32_t Bar);
+
+} // namespace veltrik

@@ -1,0 +1,198 @@
+#include "analysis/StretchMoments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ResultsStructureFixture.h"
+#include "ResultsTestSupport.h"
+#include "analysis/TResultatenReeks.h"
+#include "base/Real48.h"
+
+namespace veltrik {
+namespace {
+
+// A simply supported beam of L = 6 m (stations 0.6 m apart) with point loads of the load groups at 2.1 m
+// (between stations 4 and 5, at 1.8 and 2.4 m) and at 4.5 m (between stations 8 and 9, at 4.2 and 4.8 m).
+// Under a load P at a: M(x) = P (L - a) x / L before it, P a (L - x) / L after it, P a (L - a) / L under it;
+// the shear dM/dx is P (L - a) / L before and -P a / L after.
+class StretchPeaksTest : public test::ResultsStructure {
+protected:
+    static constexpr double L = 6;
+    void SetUp() override
+    {
+        ResultsStructure::SetUp();
+        AddModelNode(0, 0, 0);
+        AddModelNode(L, 0, 0);
+        AppendBarRecord(1, 2);
+        for (const double a : {2.1, 4.5}) {
+            TBarLoadItemData load{};
+            load.Kind = 'p';
+            load.Value1 = DoubleToReal48(a);
+            load.Value4 = DoubleToReal48(1);
+            AppendToChain(BarTable[1]->LoadChain[a < 3 ? 0 : 1], load);
+        }
+    }
+    // One result: the moment M_y and its slope V_z at the stations of bar 1 under the loads (P, a).
+    static std::unique_ptr<TResultatenReeks> Result(const std::vector<std::pair<double, double>>& Loads, double q = 0)
+    {
+        auto series = std::make_unique<TResultatenReeks>("ULS");
+        series->SetBarCount(1);
+        auto bar = std::make_unique<TResultatenStaaf>();
+        for (int s = 1; s <= 11; ++s) {
+            const double x = 0.6 * (s - 1);
+            // A uniform load q: q x (L - x) / 2, slope q (L / 2 - x).
+            double m = q * x * (L - x) / 2, v = q * (L / 2 - x);
+            for (const auto& [P, a] : Loads) {
+                m += x <= a ? P * (L - a) * x / L : P * a * (L - x) / L;
+                v += x < a ? P * (L - a) / L : -P * a / L;
+            }
+            bar->At(brqMy, s) = m;
+            bar->At(brqVz, s) = v;
+        }
+        series->SetBar(1, std::move(bar));
+        return series;
+    }
+    static std::unique_ptr<TResultatenReeks> Envelope(const std::vector<std::unique_ptr<TResultatenReeks>>& Results)
+    {
+        auto envelope = std::make_unique<TResultatenReeks>("ULS");
+        envelope->Assign(*Results[0]);
+        for (size_t i = 1; i < Results.size(); ++i)
+            envelope->MergeEnvelope(*Results[i]);
+        return envelope;
+    }
+    static TStretchPeaks PeaksOf(const TResultatenReeks& Series, int Stretch)
+    {
+        TBarStretchPeaks peaks;
+        EXPECT_TRUE(Series.StretchPeaksOf(1, peaks));
+        return peaks[0][static_cast<size_t>(Stretch - 1)];
+    }
+};
+
+// An envelope folded from several combinations keeps the largest moment between two stations that any of
+// them reaches, where it passes the envelope's stations; each value below by hand.
+TEST_F(StretchPeaksTest, AnEnvelopeKeepsTheLargestMomentBetweenStationsOfItsCombinations)
+{
+    struct Peak {
+        int Stretch;
+        double At, Moment;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<std::vector<std::pair<double, double>>> Combinations;
+        std::vector<double> Uniform;
+        std::vector<Peak> Peaks; // every stretch not named has none above
+    };
+    const Case cases[] = {
+        // 1.35 and 1.5 x 10 kN at 2.1 m: 1.5 x 10 x 2.1 x 3.9 / 6 = 20.475 kNm under the load, where the
+        // stations give 1.5 x 12.6 = 18.9 kNm at most.
+        {"one load, two factors", {{{13.5, 2.1}}, {{15, 2.1}}}, {0, 0}, {{4, 0.3, 20.475}}},
+        // 13.5 kN at 2.1 m: 13.5 x 2.1 x 3.9 / 6 = 18.4275 under it (stations 15.795 and 17.01 with the other
+        // at 5.4 and 7.2); 12 kN at 4.5 m: 12 x 4.5 x 1.5 / 6 = 13.5 under it (stations 12.6 and 10.8, the
+        // other 8.505 and 7.29).
+        {"two peaks in two stretches", {{{13.5, 2.1}}, {{12, 4.5}}}, {0, 0}, {{4, 0.3, 18.4275}, {8, 0.3, 13.5}}},
+        // A uniform 10 kN/m gives 37.8 and 43.2 kNm at stations 4 and 5, more than 18.4275: the stations hold
+        // the envelope's extreme there.
+        {"a combination larger at the stations", {{{13.5, 2.1}}, {}}, {0, 10}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::unique_ptr<TResultatenReeks>> results;
+        for (size_t i = 0; i < c.Combinations.size(); ++i)
+            results.push_back(Result(c.Combinations[i], c.Uniform[i]));
+        const auto envelope = Envelope(results);
+        ASSERT_TRUE(envelope->IsEnvelope());
+        for (int k = 1; k <= 10; ++k) {
+            SCOPED_TRACE(k);
+            const TStretchPeaks peaks = PeaksOf(*envelope, k);
+            EXPECT_FALSE(peaks.Lower.Found);
+            const Peak* expected = nullptr;
+            for (const Peak& p : c.Peaks)
+                if (p.Stretch == k)
+                    expected = &p;
+            ASSERT_EQ(peaks.Upper.Found, expected != nullptr);
+            if (!expected)
+                continue;
+            EXPECT_NEAR(peaks.Upper.At, expected->At, 1e-6);
+            EXPECT_NEAR(peaks.Upper.Moment, expected->Moment, 1e-9);
+            // Larger than the envelope's maxima at both stations.
+            EXPECT_GT(peaks.Upper.Moment, envelope->GetBarMax(1)->At(brqMy, k));
+            EXPECT_GT(peaks.Upper.Moment, envelope->GetBarMax(1)->At(brqMy, k + 1));
+        }
+    }
+}
+
+// An envelope turned round (a mirrored seismic envelope) turns its peaks: the largest above becomes the
+// least below. Where the peaks cannot be known, the stations alone hold the extremes: read back from a file
+// (which holds the stations only), or after squared values, whose shears are no slopes.
+TEST_F(StretchPeaksTest, PeaksTurnWithTheEnvelopeAndAreGoneWhereTheyCannotBeKnown)
+{
+    std::vector<std::unique_ptr<TResultatenReeks>> results;
+    results.push_back(Result({{13.5, 2.1}}));
+    results.push_back(Result({{15, 2.1}}));
+    auto envelope = Envelope(results);
+    envelope->Negate();
+    const TStretchPeaks turned = PeaksOf(*envelope, 4);
+    EXPECT_FALSE(turned.Upper.Found);
+    ASSERT_TRUE(turned.Lower.Found);
+    EXPECT_NEAR(turned.Lower.Moment, -20.475, 1e-9);
+
+    TBarStretchPeaks peaks;
+    const std::string stored = test::BlockBytes([&](BlockFile& f) { envelope->SaveToFile(f); });
+    TResultatenReeks back;
+    test::ReadBlockBytes(stored, [&](BlockFile& f) { back.LoadFromFile(f, 107); });
+    ASSERT_TRUE(back.IsEnvelope());
+    EXPECT_FALSE(back.StretchPeaksOf(1, peaks));
+    // Folding into it keeps that: one part unknown makes the whole unknown.
+    back.MergeEnvelope(*results[0]);
+    EXPECT_FALSE(back.StretchPeaksOf(1, peaks));
+
+    auto squared = Result({{15, 2.1}});
+    squared->SquareValues();
+    EXPECT_FALSE(squared->StretchPeaksOf(1, peaks));
+    auto folded = Envelope(results);
+    folded->MergeEnvelope(*squared);
+    EXPECT_FALSE(folded->StretchPeaksOf(1, peaks));
+}
+
+// A load pattern adds an envelope to a combination (a sum, not a fold): the peak of the sum is bounded by
+// the sum of the parts' extremes over the stretch. 10 kN at 2.1 m placed or not (an envelope from 0 to the
+// load's diagram, 13.65 kNm under the load), added 1.5 times to a uniform 2 kN/m whose moment x (6 - x)
+// is 8.19 kNm at 2.1 m and 8.64 at station 5: the bound 8.64 + 1.5 x 13.65 = 29.115 kNm at the load, above
+// the true 8.19 + 20.475 = 28.665 and the stations' 8.64 + 18.9 = 27.54. Taken -1 times the least moment
+// is bounded by 7.56 - 13.65 = -6.09 (the true -5.46, the stations -4.14 and -3.96).
+TEST_F(StretchPeaksTest, ALoadPatternAddedToACombinationIsBoundedByTheSumOfItsPartsExtremes)
+{
+    std::vector<std::unique_ptr<TResultatenReeks>> placed;
+    placed.push_back(Result({{10, 2.1}}));
+    placed.push_back(Result({}));
+    const auto pattern = Envelope(placed);
+    struct Case {
+        double Factor;
+        bool Upper;
+        double Bound, True;
+    };
+    for (const Case c : {Case{1.5, true, 29.115, 28.665}, Case{-1, false, -6.09, -5.46}}) {
+        SCOPED_TRACE(c.Factor);
+        auto sum = Result({}, 2);
+        sum->AddScaled(*pattern, c.Factor);
+        ASSERT_TRUE(sum->IsEnvelope());
+        const TStretchPeaks peaks = PeaksOf(*sum, 4);
+        const TStretchPeak& peak = c.Upper ? peaks.Upper : peaks.Lower;
+        ASSERT_TRUE(peak.Found);
+        EXPECT_NEAR(peak.At, 0.3, 1e-6);
+        EXPECT_NEAR(peak.Moment, c.Bound, 1e-9);
+        EXPECT_TRUE(c.Upper ? peak.Moment >= c.True : peak.Moment <= c.True);
+        EXPECT_FALSE((c.Upper ? peaks.Lower : peaks.Upper).Found);
+        // Stretches without a peak in either part keep to their stations.
+        for (int k : {1, 2, 6, 9}) {
+            const TStretchPeaks other = PeaksOf(*sum, k);
+            EXPECT_FALSE(other.Upper.Found || other.Lower.Found) << k;
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrik
