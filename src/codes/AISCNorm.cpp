@@ -242,7 +242,7 @@ void TAISCNorm::StoreGoverningStability(int K, const TAISCDetailResultatenPos& d
                                      y ? d.BuckYQa : d.BuckZQa,
                                      y ? d.BuckYQs : d.BuckZQs,
                                      y ? d.BuckYFe : d.BuckZFe,
-                                     CheckDivide(pn, ag)};
+                                     ag != 0 ? pn / ag : 0.0}; // nothing recorded where the check did not apply
         ReservedFlags[y ? 8 : 9] = d.ReservedFlags[y ? 8 : 9];
         break;
     }

@@ -186,5 +186,327 @@ TEST_F(AISCNormTest, BeamOfExampleF13AWithTheMomentGradientOfItsSegment)
     EXPECT_DOUBLE_EQ(c.MomentGradientFactor(), 1.0);
 }
 
+// The governing rule of each check: a larger ratio replaces, a -2 always replaces and stays, -1 beats
+// not-checked, an equal ratio leaves the first position.
+TEST_F(AISCNormTest, GoverningRuleKeepsMarksAndTheFirstOfEqualRatios)
+{
+    const int32_t bar = Member(3000, WSection(kW14x90));
+    TAISCNorm c(bar);
+    struct Step {
+        int position;
+        double tension, bending, shearY;
+    };
+    const Step steps[] = {{2, -1, 0.5, 0.3}, {3, -1, NotComputable, 0.3}, {4, -1, 0.9, 0.2}, {5, -1, NotComputable, 0.3}};
+    for (const Step& st : steps) {
+        Set(c, 0, 0);
+        c.Position = st.position;
+        std::fill(std::begin(c.Ratio), std::end(c.Ratio), NoSuchCheck);
+        c.Ratio[0] = st.tension, c.Ratio[2] = st.bending, c.Ratio[4] = st.shearY;
+        Detail d;
+        c.KeepGoverning(d);
+    }
+    EXPECT_EQ(c.GoverningRatio[0], NoSuchCheck);
+    EXPECT_EQ(c.GoverningRatio[2], NotComputable);
+    EXPECT_EQ(c.GovBendY.Position, 5); // the later -2 replaced the earlier one
+    EXPECT_EQ(c.GoverningRatio[4], 0.3);
+    EXPECT_EQ(c.GovShearY.Position, 2);
+    EXPECT_EQ(c.GovShearY.Phi, 0.9);
+    EXPECT_EQ(c.GoverningRatio[14], NoSuchCheck);
+    EXPECT_EQ(c.GoverningRatio[7], NotChecked); // a stub check is never kept
+}
+
+// Slenderness limits (300 in tension, 200 in compression) and the sign of the axial force.
+TEST_F(AISCNormTest, SlendernessLimitsAndTheSignOfN)
+{
+    const int32_t bar = Member(3000, WSection(kW14x90));
+    TAISCNorm c(bar);
+    const double A = 26.5 * kInch * kInch;
+    struct Case {
+        double N, lambdaY;
+        double tension, compression, bucklingY;
+    };
+    const double squash = 0.9 * A * kFyA992;
+    const Case cases[] = {
+        {0, 50, 0, 0, NoSuchCheck},
+        {100e3, 300, 100e3 / squash, 0, NoSuchCheck},
+        {100e3, 300.0001, 10, 0, NoSuchCheck},
+        {-100e3, 200, 0, 100e3 / squash, -1e9},
+        {-100e3, 200.0001, 0, 10, 10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.lambdaY);
+        Set(c, k.N, 0);
+        c.LambdaY = k.lambdaY, c.LambdaZ = 10;
+        Detail d;
+        EXPECT_NEAR(static_cast<double>(c.CheckTension(d)), k.tension, 1e-12);
+        EXPECT_NEAR(static_cast<double>(c.CheckCompression(d)), k.compression, 1e-12);
+        const double buckling = static_cast<double>(c.CheckFlexuralBucklingY(d));
+        if (k.bucklingY == -1e9) {
+            // KL/r = 200 is checked: Fe = pi² E / 200².
+            const double Fe = kPiAISC * kPiAISC * kEAISC / (200.0 * 200.0);
+            EXPECT_NEAR(buckling, 100e3 / (0.9 * 0.877 * Fe * A), 1e-9);
+        } else
+            EXPECT_EQ(buckling, k.bucklingY);
+    }
+}
+
+// Web shear of an I shape (G2.1): h/tw up to 2.24 sqrt(E/Fy) takes phi = 1.0 and Cv = 1; above, phi = 0.9,
+// kv = 5 below h/tw = 260 and 1.2 from 260, Cv of G2-3 to G2-5. E/Fy = 625 makes sqrt(E/Fy) = 25.
+TEST_F(AISCNormTest, WebShearFactorsOfIShapes)
+{
+    const int32_t bar = Member(3000, WSection(kW14x90));
+    TAISCNorm c(bar);
+    struct Case {
+        double hw, phi, kv, Cv;
+    };
+    const double k = 25;
+    const auto cv = [k](double hw, double kv) {
+        const double r = std::sqrt(kv) * k;
+        return hw <= 1.1 * r ? 1.0 : hw <= 1.37 * r ? 1.1 * r / hw : 1.51 * kv * k * k / (hw * hw);
+    };
+    const Case cases[] = {
+        {56, 1.0, 5, 1.0},
+        {56.1, 0.9, 5, cv(56.1, 5)},
+        {70, 0.9, 5, cv(70, 5)},
+        {259, 0.9, 5, cv(259, 5)},
+        {260, 0.9, 1.2, cv(260, 1.2)},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.hw);
+        Set(c, 0, 0, 0, 0, 100e3);
+        c.E = 200000, c.Fy = 320, c.Tw = 10, c.WebH = t.hw * 10, c.H = 400;
+        Detail d;
+        const double r = static_cast<double>(c.CheckShearZ(d));
+        EXPECT_EQ(c.ShearZPhi, t.phi);
+        EXPECT_EQ(d.ShearZKv, t.kv);
+        EXPECT_NEAR(d.ShearZCv, t.Cv, 1e-12);
+        EXPECT_NEAR(d.ShearZVn, 0.6 * 320 * 400 * 10 * t.Cv, 1e-6);
+        EXPECT_NEAR(r, 100e3 / (t.phi * d.ShearZVn), 1e-12);
+        c.KeepGoverning(d);
+    }
+    // The governing record keeps the phi of its own position.
+    EXPECT_EQ(c.GovShearZ.Phi, 1.0);
+}
+
+// H1-1a and H1-1b: u = 0.2 exactly takes H1-1b; without axial force one moment is no interaction, two
+// moments are with u = 0.
+TEST_F(AISCNormTest, InteractionOfAxialForceAndBending)
+{
+    const int32_t bar = Member(3000, WSection(kW14x90));
+    TAISCNorm c(bar);
+    struct Case {
+        double N, My, Mz, expected;
+    };
+    const double Pn = 1000e3, Mny = 500e6, Mnz = 200e6;
+    const double my = 90e6 / (0.9 * Mny), mz = 36e6 / (0.9 * Mnz);
+    const Case cases[] = {
+        {180e3, 90e6, 0, 0.2 / 2 + my},                      // u = 180 / 900 = 0.2: H1-1b
+        {-450e3, 90e6, 36e6, 0.5 + 8.0 / 9 * (my + mz)},     // u = 0.5: H1-1a
+        {0, 90e6, 0, NoSuchCheck},                           // one moment alone
+        {0.0005, 90e6, 0, NoSuchCheck},                      // N counts as none
+        {0, 90e6, 36e6, my + mz},                            // two moments, u = 0
+        {180e3, 0.0009, 0, NoSuchCheck},                     // nor does the moment
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.N);
+        c.N = k.N, c.My = k.My, c.Mz = k.Mz, c.Mt = 0;
+        Detail d;
+        d.TenPn = d.CompPn = Pn, d.BendYMn = Mny, d.BendZMn = Mnz;
+        EXPECT_NEAR(static_cast<double>(c.CheckBiaxialBending(d)), k.expected, 1e-12);
+    }
+}
+
+// E4-4 with the warping coefficient of the bar: kw = 0.5 (restrained) gives 4, any other kw is taken as it
+// stands.
+TEST_F(AISCNormTest, TorsionalBucklingTakesTheWarpingFactorOfTheBar)
+{
+    const int32_t bar = Member(4000, WSection(kW14x90));
+    TAISCNorm c(bar);
+    for (const auto& [kw, factor] : std::vector<std::pair<double, double>>{{0.5, 4.0}, {0.5005, 4.0}, {1.0, 1.0}, {0.7, 0.7}}) {
+        SCOPED_TRACE(kw);
+        BarTable[bar]->LateralFactorKw = kw;
+        Set(c, -100e3, 0);
+        Detail d;
+        c.CheckTorsionalStability(d);
+        const double Lz = std::max(c.L1Pos, c.L1Neg);
+        const double Fe = (factor * kPiAISC * kPiAISC * c.E * c.Iw / (Lz * Lz) + c.G * c.It) / (c.Iy + c.Iz);
+        EXPECT_NEAR(d.TorStabFe, Fe, 1e-9 * Fe);
+        EXPECT_NEAR(d.TorStabFcr, american::ColumnCriticalStress(c.Fy, Fe, 1), 1e-9);
+    }
+    // Not in compression: no such check.
+    Set(c, 0, 0);
+    Detail d;
+    EXPECT_EQ(c.CheckTorsionalStability(d), NoSuchCheck);
+    EXPECT_EQ(c.CheckTorsionalFlexuralBuckling(d), NoSuchCheck);
+}
+
+// Lateral-torsional buckling applies only beyond Lp, never to closed sections.
+TEST_F(AISCNormTest, LateralTorsionalBucklingOnlyBeyondLp)
+{
+    const int32_t bar = Member(4000, WSection(kW18x50));
+    TAISCNorm c(bar);
+    Set(c, 0, 100e6);
+    Detail d;
+    c.CheckBendingY(d);
+    c.L1Pos = 1000;
+    c.CheckLateralTorsionalBuckling(d);
+    const double Lp = d.LTBLp;
+    c.L1Pos = Lp;
+    EXPECT_EQ(c.CheckLateralTorsionalBuckling(d), NoSuchCheck);
+    c.L1Pos = Lp * 1.001;
+    // Just beyond Lp, F2-2 gives Mp less almost nothing.
+    EXPECT_NEAR(static_cast<double>(c.CheckLateralTorsionalBuckling(d)), 100e6 / (0.9 * d.BendYMn), 1e-4);
+
+    ResetStructureModel();
+    const int32_t tube = Member(8000, SectionRecord(9, {200, 300, 8, 8}));
+    TAISCNorm t(tube);
+    Set(t, 0, 100e6);
+    Detail e;
+    t.CheckBendingY(e);
+    EXPECT_EQ(t.CheckLateralTorsionalBuckling(e), NoSuchCheck);
+    EXPECT_EQ(e.LTBLr, 100 * e.LTBLb);
+}
+
+// Classes of members in compression (slot 27): a flange just above 95/sqrt(Fk) is slender for the y class
+// (FC) and noncompact for the z class (FB); tension makes any section compact; a round tube is compact in
+// bending only below 2070/Fy, and never in compression.
+TEST_F(AISCNormTest, SectionClassesOfTheCompressionMembers)
+{
+    struct Case {
+        const char* name;
+        TFixedSectionRecord section;
+        double N, My;
+        int classY, classZ;
+    };
+    const double fk = american::ToKsi(kFyA992);
+    ASSERT_NEAR(fk, 50, 0.01);
+    const Case cases[] = {
+        {"I, b/t 13.5 in bending", SectionRecord(4, {270, 400, 10, 10, 0}), 0, 50e6, 4, 3},
+        {"I, b/t 13.3 in bending", SectionRecord(4, {266, 400, 10, 10, 0}), 0, 50e6, 3, 3},
+        {"same I in tension", SectionRecord(4, {270, 400, 10, 10, 0}), 500e3, 0, 2, 2},
+        {"tube D/t 40 in bending", SectionRecord(11, {400, 10}), 0, 50e6, 2, 2},
+        {"tube D/t 40 in compression", SectionRecord(11, {400, 10}), -500e3, 0, 3, 3},
+        {"tube D/t 100 in compression", SectionRecord(11, {500, 5}), -500e3, 0, 4, 4},
+        {"round bar", SectionRecord(10, {50}), -500e3, 0, 2, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResetStructureModel();
+        const int32_t bar = Member(3000, k.section);
+        TAISCNorm c(bar);
+        Set(c, k.N, k.My);
+        EXPECT_EQ(c.ClassY, k.classY);
+        EXPECT_EQ(c.ClassZ, k.classZ);
+    }
+}
+
+// A run over the bar's positions, the stability re-check from the kept forces, and the stored block of
+// 1246 bytes after the base part that reads back bit for bit.
+class AISCNormRunTest : public AISCNormTest {};
+
+TEST_F(AISCNormRunTest, RunRecheckAndTheStoredBlock)
+{
+    const int32_t bar = Member(15 * 12 * kInch, WSection(kW14x90));
+    AllocateResultWorkArrays(BarCount);
+    TAISCNorm c(bar);
+    SetForceAllStations(bar, 0, -1500);
+    SetForceAllStations(bar, 2, 40);
+    for (int s = 1; s <= StationCount; ++s)
+        SetStationForce(bar, 4, s, 20.0 * (s - 1));
+    c.CheckAllPositions("ULS 1");
+    for (int k : {0, 1, 2, 4, 5, 13, 14, 15, 18, 19, 20, 21})
+        EXPECT_GT(c.GoverningRatio[k], -1.5) << k;
+    EXPECT_EQ(c.GovBendY.Position, 11);
+    EXPECT_NEAR(c.GovBendY.M, 200, 1e-9);
+    EXPECT_NEAR(c.GovComp.N, -1500, 1e-9);
+    EXPECT_NEAR(c.GovBuckZ.N, -1500, 1e-9);
+    EXPECT_NEAR(c.GovBuckZ.Fcr, c.GovBuckZ.Pn * 1000 / c.GovBuckZ.Ag, 1e-9);
+    EXPECT_EQ(c.GoverningRatio[6], NoSuchCheck); // no torsion check for an I shape
+    double kept[StabilityCheckCount];
+    for (int k = 0; k < StabilityCheckCount; ++k)
+        kept[k] = c.GoverningRatio[FirstStabilityCheck + k];
+    const TAISCLateralTorsional ltb = c.GovLTB;
+    const TAISCBucklingBending biax = c.GovBuckBiax;
+
+    // The re-check from the forces each check kept finds the same governing cases.
+    c.CheckBar();
+    for (int k = 0; k < StabilityCheckCount; ++k)
+        EXPECT_DOUBLE_EQ(c.GoverningRatio[FirstStabilityCheck + k], kept[k]) << k;
+    EXPECT_EQ(c.GovLTB.Position, ltb.Position);
+    EXPECT_DOUBLE_EQ(c.GovLTB.Mn, ltb.Mn);
+    EXPECT_EQ(c.GovBuckBiax.Position, biax.Position);
+    EXPECT_DOUBLE_EQ(c.GovBuckBiax.Mny, biax.Mny);
+    EXPECT_DOUBLE_EQ(c.GovBuckBiax.Pn, biax.Pn);
+
+    TTempFolder folder;
+    const auto write = [&folder](TAISCNorm& object, const std::string& name, int64_t* base) {
+        BlockFile f;
+        f.OpenWrite(folder.File(name));
+        object.SaveBaseToStream(f, 523, true);
+        if (base)
+            *base = f.Position();
+        f.Close();
+        f.OpenWrite(folder.File(name));
+        object.SaveToStream(f, 523, true);
+        f.Close();
+        return FileBytes(folder.File(name));
+    };
+    int64_t baseSize = 0;
+    const std::vector<uint8_t> first = write(c, "a.bin", &baseSize);
+    EXPECT_EQ(static_cast<int64_t>(first.size()) - baseSize, 1246);
+    // Tension comes first: its position byte, then P_n in kN.
+    EXPECT_EQ(first[static_cast<size_t>(baseSize)], c.GovTen.Position);
+    TAISCNorm back(bar);
+    {
+        BlockFile f;
+        f.OpenRead(folder.File("a.bin"));
+        back.LoadFromStream(f, 523);
+        EXPECT_EQ(f.Remaining(), 0);
+    }
+    EXPECT_EQ(write(back, "b.bin", nullptr), first);
+    EXPECT_EQ(back.GovLTB.Cb, c.GovLTB.Cb);
+    EXPECT_EQ(back.GovInt.Mny, c.GovInt.Mny);
+
+    // A fresh object writes zeros after the base part and reads them back.
+    TAISCNorm fresh(bar);
+    const std::vector<uint8_t> empty = write(fresh, "c.bin", &baseSize);
+    EXPECT_EQ(static_cast<int64_t>(empty.size()) - baseSize, 1246);
+    for (size_t k = static_cast<size_t>(baseSize); k < empty.size(); ++k)
+        ASSERT_EQ(empty[k], 0) << k;
+    // A short block fails to read.
+    {
+        std::vector<uint8_t> shorter(first.begin(), first.end() - 1);
+        std::ofstream(folder.File("d.bin"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(shorter.data()), static_cast<std::streamsize>(shorter.size()));
+        BlockFile f;
+        f.OpenRead(folder.File("d.bin"));
+        TAISCNorm broken(bar);
+        EXPECT_ANY_THROW(broken.LoadFromStream(f, 523));
+    }
+}
+
+// A code derived from this one (NSR-10 changes only the tension rule) never passes for it.
+class TDerivedAISCNorm : public TAISCNorm {
+public:
+    using TAISCNorm::TAISCNorm;
+    const char* ClassName() const override { return "TNSR10Norm"; }
+};
+
+TEST_F(AISCNormRunTest, TheClassTableMakesTheCheckAndCastsTestTheExactClass)
+{
+    const int32_t bar = Member(3000, WSection(kW14x90));
+    const TSteelCheckClass& cls = *SteelCheckClassOf(scAISC360);
+    EXPECT_STREQ(cls.ClassName, "TAISCNorm");
+    const std::unique_ptr<TCheckNorm> made = cls.Create(bar);
+    ASSERT_NE(AsAISCNorm(made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Detail*>(made->NewDetail().get()), nullptr);
+    TDerivedAISCNorm derived(bar);
+    EXPECT_EQ(AsAISCNorm(static_cast<TCheckNorm*>(&derived)), nullptr);
+    EXPECT_FALSE(IsAISCNorm(derived));
+    // A fresh object has checked nothing.
+    for (double r : static_cast<TAISCNorm&>(*made).GoverningRatio)
+        EXPECT_EQ(r, NotChecked);
+}
+
 } // namespace
 } // namespace veltrik::test
