@@ -219,6 +219,11 @@ private:
     // Whether the interaction checks apply at this position: combined forces, or a rectangular tube (and
     // with Circular a round one) whose torsion ratio is above 0.2.
     bool InteractionApplies(const TAISCDetailResultatenPos& d, bool Circular) const;
+    // H1-1a or H1-1b, or H3-6 for a round or rectangular tube under notable torsion, of the position with
+    // u = Pr/Pc and my = Mry/Mcy; McyS the section's flexural strength that H3-6 takes.
+    double InteractionRatio(const TAISCDetailResultatenPos& d, double u, double my, double McyS) const;
+    // Q = Qs Qa of a class 4 section about an axis (1 otherwise) for the elastic buckling stress Fe.
+    double SlenderReduction(int32_t Class, double Fe, double& Qs, double& Qa) const;
     // The section checks 0 to 6 of the position into the detail, for a stability re-check that reads them.
     void SectionStrengthsInto(TAISCDetailResultatenPos& d);
     // The governing record of stability check K from the position and its detail.

@@ -116,6 +116,15 @@ void TAISCNorm::SlenderElementFactors(double& Qs, double& Qa, double f) const
     }
 }
 
+double TAISCNorm::SlenderReduction(int32_t Class, double Fe, double& Qs, double& Qa) const
+{
+    Qs = Qa = 1;
+    if (Class != 4)
+        return 1;
+    SlenderElementFactors(Qs, Qa, CompressiveStrength(Fe, 1) / A);
+    return Qs * Qa;
+}
+
 long double TAISCNorm::FlexuralBuckling(bool Y, TAISCDetailResultatenPos& d)
 {
     if (N >= 0)
@@ -123,11 +132,8 @@ long double TAISCNorm::FlexuralBuckling(bool Y, TAISCDetailResultatenPos& d)
     const double P = -N;
     const double slenderness = Y ? LambdaY : LambdaZ;
     const double Fe = aisc::Pi * aisc::Pi * E / (slenderness * slenderness); // E3-4
-    double Q = 1, Qs = 1, Qa = 1;
-    if ((Y ? ClassY : ClassZ) == 4) {
-        SlenderElementFactors(Qs, Qa, CompressiveStrength(Fe, 1) / A);
-        Q = Qs * Qa;
-    }
+    double Qs = 1, Qa = 1;
+    const double Q = SlenderReduction(Y ? ClassY : ClassZ, Fe, Qs, Qa);
     const double Pn = CompressiveStrength(Fe, Q); // E3-1, E7-1
     (Y ? d.BuckYPn : d.BuckZPn) = Pn;
     if (slenderness > aisc::CompressionSlendernessLimit)
@@ -183,11 +189,8 @@ long double TAISCNorm::TorsionalBuckling(bool Flexural, TAISCDetailResultatenPos
     default:
         break;
     }
-    double Q = 1, Qs = 1, Qa = 1;
-    if (ClassZ == 4) {
-        SlenderElementFactors(Qs, Qa, CompressiveStrength(Fe, 1) / A);
-        Q = Qs * Qa;
-    }
+    double Qs = 1, Qa = 1;
+    const double Q = SlenderReduction(ClassZ, Fe, Qs, Qa);
     const double Pn = CompressiveStrength(Fe, Q);
     (Flexural ? d.TorFlexPn : d.TorStabPn) = Pn;
     if (LambdaY > aisc::CompressionSlendernessLimit || LambdaZ > aisc::CompressionSlendernessLimit)
@@ -400,22 +403,11 @@ long double TAISCNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
     else
         Pc = Phi * d.BuckBiaxPn;
     const double u = Negligible(N) && Pc == 0 ? 0.0 : CheckDivide(std::fabs(N), Pc);
-    const double mz = CheckDivide(std::fabs(Mz), Phi * d.BendZMn);
     const bool noLateral = shape == 1 && !(d.LTBLb > d.LTBLp);
     const double McyS = Phi * d.BendYMn;
     const double McyL = Phi * d.LTBMn;
     const bool sectionStrength = shape == 9 || shape == 10 || shape == 11 || shape == 13 || noLateral;
-    const double my = CheckDivide(std::fabs(My), sectionStrength ? McyS : McyL);
-    const bool hollow = shape == 9 || shape == 11 || shape == 13;
-    const auto torsionRatio = [&] { return CheckDivide(std::fabs(Mt), Phi * d.TorsTn); };
-    if (shape == 1 || shape == 4 || shape == 10 || (hollow && torsionRatio() <= 0.2))
-        return u > 0.2 ? u + 8.0 / 9 * (my + mz) : u / 2 + my + mz; // H1-1a, H1-1b
-    if (hollow) {
-        const double v = CheckDivide(std::fabs(Vy), Phi * d.ShearYVn) + CheckDivide(std::fabs(Vz), Phi * d.ShearZVn) +
-                         torsionRatio();
-        return u + CheckDivide(std::fabs(My), McyS) + mz + v * v;
-    }
-    return u + my + mz;
+    return InteractionRatio(d, u, CheckDivide(std::fabs(My), sectionStrength ? McyS : McyL), McyS);
 }
 
 void TAISCNorm::SectionStrengthsInto(TAISCDetailResultatenPos& d)

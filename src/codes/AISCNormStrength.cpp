@@ -25,6 +25,21 @@ double AISCWebShearCoefficient(double Lambda, double kv, double E, double Fy)
     return 1.51 * kv * E / (Lambda * Lambda * Fy);
 }
 
+// The elastic modulus of a rectangular tube whose compressed wall (Width, thickness t) is slender, with the
+// effective width of F7-4 in place of the wall; Depth across the axis, I the gross second moment. The first
+// moment of the gross section about the far fibre is A Depth / 2 for the doubly symmetric tube. Aeff: the
+// effective area.
+double AISCTubeEffectiveModulus(double A, double I, double Width, double t, double Depth, double k, double& Aeff)
+{
+    const double be = std::min(Width, 1.92 * t * k * (1 - 0.38 * k / CheckDivide(Width, t)));
+    const double removed = (Width - be) * t;
+    Aeff = A - removed;
+    const double zc = CheckDivide(A * Depth / 2 - removed * (Depth - t / 2), Aeff);
+    const double Ir = (Width - be) * t * t * t / 12 + removed * std::pow(Depth - zc - t / 2, 2);
+    const double Ieff = I + A * std::pow(Depth / 2 - zc, 2) - Ir;
+    return CheckDivide(Ieff, std::max(Depth - zc, zc));
+}
+
 } // namespace
 
 long double TAISCNorm::CheckTension(TCheckDetail& Detail)
@@ -171,15 +186,7 @@ double TAISCNorm::BendingStrengthY(TAISCDetailResultatenPos& d)
         if (fc == 3)
             d.BendYMn2 = std::min(Mp, Mp - (Mp - My1) * (3.57 * CheckDivide(b, tf) * CheckRoot(Fy / E) - 4.0)); // F7-2
         else if (fc == 4) {
-            // F7-3, F7-4: the effective width of the compression flange. The first moment of the gross
-            // section about its bottom fibre is A d / 2 for the doubly symmetric tube.
-            const double be = std::min(b, 1.92 * tf * k * (1 - 0.38 * k / CheckDivide(b, tf)));
-            const double removed = (b - be) * tf;
-            AeffY = A - removed;
-            const double zc = CheckDivide(A * dd / 2 - removed * (dd - tf / 2), AeffY);
-            const double Ir = (b - be) * tf * tf * tf / 12 + removed * std::pow(dd - zc - tf / 2, 2);
-            const double Ieff = Iy + A * std::pow(dd / 2 - zc, 2) - Ir;
-            d.BendYSc = CheckDivide(Ieff, std::max(dd - zc, zc));
+            d.BendYSc = AISCTubeEffectiveModulus(A, Iy, b, tf, dd, k, AeffY); // F7-3, F7-4
             d.BendYMn2 = Fy * d.BendYSc;
         }
         if (wc == 3)
@@ -290,13 +297,7 @@ double TAISCNorm::BendingStrengthZ(TAISCDetailResultatenPos& d)
         if (wc == 3)
             d.BendZMn2 = std::min(Mp, Mp - (Mp - My1) * (3.57 * CheckDivide(h, tw) * CheckRoot(Fy / E) - 4.0));
         else if (wc == 4) {
-            const double be = std::min(h, 1.92 * tw * k * (1 - 0.38 * k / CheckDivide(h, tw)));
-            const double removed = (h - be) * tw;
-            AeffZ = A - removed;
-            const double zc = CheckDivide(A * b / 2 - removed * (b - tw / 2), AeffZ);
-            const double Ir = (h - be) * tw * tw * tw / 12 + removed * std::pow(b - zc - tw / 2, 2);
-            const double Ieff = Iz + A * std::pow(b / 2 - zc, 2) - Ir;
-            d.BendZSc = CheckDivide(Ieff, std::max(b - zc, zc));
+            d.BendZSc = AISCTubeEffectiveModulus(A, Iz, h, tw, b, k, AeffZ);
             d.BendZMn2 = Fy * d.BendZSc;
         }
         if (fc == 3)
@@ -347,25 +348,17 @@ double TAISCNorm::ShearStrength(bool Y, TAISCDetailResultatenPos& d)
     const double hw = CheckDivide(WebH, Tw);
     const double k = CheckRoot(CheckDivide(E, Fy));
     double kv = 1.2, Aw = A, Cv = 1.0;
+    double Vn = 0;
     if (shape == 11) {
         // G6 with the length-independent buckling stress of G6-2b alone, which never exceeds the larger of
-        // the two.
+        // the two. The detail keeps that stress as Cv and Fcr as kv.
         const double dt = CheckDivide(H, Tw);
         const double elastic = 0.78 * E / std::pow(dt, 1.5);
         const double Fcr = std::min(0.6 * Fy, elastic); // G6-2b
-        Aw = A;
         Cv = elastic;
         kv = Fcr;
-        const double Vn = Fcr * A / 2; // G6-1
-        (Y ? Avy : Avz) = Aw;
-        (Y ? d.ShearYFy : d.ShearZFy) = Fy;
-        (Y ? d.ShearYVn : d.ShearZVn) = Vn;
-        (Y ? d.ShearYAw : d.ShearZAw) = Aw;
-        (Y ? d.ShearYCv : d.ShearZCv) = Cv;
-        (Y ? d.ShearYKv : d.ShearZKv) = kv;
-        return Vn;
-    }
-    if (Y) {
+        Vn = Fcr * A / 2; // G6-1
+    } else if (Y) {
         switch (shape) {
         case 1:
             Aw = 2.0 / 3 * A;
@@ -435,7 +428,8 @@ double TAISCNorm::ShearStrength(bool Y, TAISCDetailResultatenPos& d)
         // G2.1(a): the webs of rolled I shapes with h/tw <= 2.24 sqrt(E/Fy) take phi = 1.0.
         ShearZPhi = stockyIWeb ? 1.0 : Phi;
     }
-    const double Vn = 0.6 * Fy * Aw * Cv; // G2-1
+    if (shape != 11)
+        Vn = 0.6 * Fy * Aw * Cv; // G2-1
     (Y ? Avy : Avz) = Aw;
     (Y ? d.ShearYFy : d.ShearZFy) = Fy;
     (Y ? d.ShearYVn : d.ShearZVn) = Vn;
@@ -522,7 +516,12 @@ long double TAISCNorm::CheckBiaxialBending(TCheckDetail& Detail)
     d.IntPn = N >= 0 ? d.TenPn : d.CompPn;
     // Without an axial force there is no axial strength to divide by: u = 0.
     const double u = Negligible(N) && d.IntPn == 0 ? 0.0 : CheckDivide(std::fabs(N), Phi * d.IntPn);
-    const double my = CheckDivide(std::fabs(My), Phi * d.BendYMn);
+    return InteractionRatio(d, u, CheckDivide(std::fabs(My), Phi * d.BendYMn), Phi * d.BendYMn);
+}
+
+double TAISCNorm::InteractionRatio(const TAISCDetailResultatenPos& d, double u, double my, double McyS) const
+{
+    const int shape = Shape();
     const double mz = CheckDivide(std::fabs(Mz), Phi * d.BendZMn);
     const bool hollow = shape == 9 || shape == 11 || shape == 13;
     const auto torsionRatio = [&] { return CheckDivide(std::fabs(Mt), Phi * d.TorsTn); };
@@ -531,7 +530,7 @@ long double TAISCNorm::CheckBiaxialBending(TCheckDetail& Detail)
     if (hollow) {
         const double v = CheckDivide(std::fabs(Vy), Phi * d.ShearYVn) + CheckDivide(std::fabs(Vz), Phi * d.ShearZVn) +
                          torsionRatio();
-        return u + my + mz + v * v; // H3-6
+        return u + CheckDivide(std::fabs(My), McyS) + mz + v * v; // H3-6
     }
     return u + my + mz;
 }

@@ -530,61 +530,73 @@ bool TPrintAISCNorm::PrintBiaxialBending()
     RatioLine(13);
     Caption(13, g.Position, false);
     BlankLine();
-    const std::string y = AiscAxis(true), z = AiscAxis(false);
-    const std::string axial = g.Pr > 0 ? "t" : "c";
     const int shape = c.Shape();
     const bool torsion = (shape == 9 || shape == 11 || shape == 13) && g.Tn != 0 && std::fabs(g.Tr) / (0.9 * g.Tn) > 0.2;
-    const auto force = [&](const std::string& l, const std::string& s, double v) {
-        T(l), Sub(s), T(" = " + Q(kAiscForceCode, v));
+    RequiredAndAvailable({g.Pr, g.Mry, g.Mrz, g.Vry, g.Vrz, g.Tr, g.Pn, g.Mny, g.Mnz, g.Vny, g.Vnz, g.Tn, g.Fy},
+                         g.Pr > 0 ? "t" : "c", "y", torsion);
+    return true;
+}
+
+void TPrintAISCNorm::RequiredAndAvailable(const TStrengths& v, const std::string& AxialPhi,
+                                          const std::string& AxialStress, bool WithTorsion)
+{
+    const std::string y = AiscAxis(true), z = AiscAxis(false);
+    const auto force = [&](const std::string& l, const std::string& s, double x) {
+        T(l), Sub(s), T(" = " + Q(kAiscForceCode, x));
     };
-    const auto moment = [&](const std::string& l, const std::string& s, double v) {
-        T(l), Sub(s), T(" = " + Q(kAiscMomentCode, v));
+    const auto moment = [&](const std::string& l, const std::string& s, double x) {
+        T(l), Sub(s), T(" = " + Q(kAiscMomentCode, x));
     };
     const auto design = [&](const std::string& l, const std::string& s, const std::string& phi, const std::string& n,
-                            int code, double v) {
-        T(l), Sub(s), T(" = "), Greek("f"), Sub(phi), T(" * " + l), Sub(n), T(" = " + Q(code, v));
+                            int code, double x) {
+        T(l), Sub(s), T(" = "), Greek("f"), Sub(phi), T(" * " + l), Sub(n), T(" = " + Q(code, x));
     };
-    const auto pn = [&] { T("P"), Sub("n"), T(" = "), T("F"), Sub("y"), T(" * A"), Sub("g"); };
+    const auto pc = [&] {
+        T("P"), Sub("c"), T(" = "), Greek("f"), Sub(AxialPhi), T(" * P"), Sub("n");
+        T(" = " + Q(kAiscForceCode, std::fabs(0.9 * v.Pn)));
+    };
+    const auto pn = [&](double x) {
+        T("P"), Sub("n"), T(" = "), T("F"), Sub(AxialStress), T(" * A"), Sub("g"), T(" = " + Q(kAiscForceCode, x));
+    };
     const auto factor = [&](const std::string& s) { Greek("f"), Sub(s), F2(0.9); };
-    force("P", "r", std::fabs(g.Pr));
+    force("P", "r", std::fabs(v.Pr));
     NewLine();
-    moment("M", "r" + y, std::fabs(g.Mry));
+    moment("M", "r" + y, std::fabs(v.Mry));
     NewLine();
-    moment("M", "r" + z, std::fabs(g.Mrz));
-    if (torsion) {
+    moment("M", "r" + z, std::fabs(v.Mrz));
+    if (WithTorsion) {
         NewLine();
-        force("V", "r" + z, std::fabs(g.Vrz));
+        force("V", "r" + z, std::fabs(v.Vrz));
         NewLine();
-        force("V", "r" + y, std::fabs(g.Vry));
+        force("V", "r" + y, std::fabs(v.Vry));
         NewLine();
-        moment("T", "r", std::fabs(g.Tr));
+        moment("T", "r", std::fabs(v.Tr));
         BlankLine();
-        T("P"), Sub("c"), T(" = "), Greek("f"), Sub(axial), T(" * P"), Sub("n");
-        T(" = " + Q(kAiscForceCode, std::fabs(0.9 * g.Pn)));
+        pc();
         GoToColumn2();
-        pn(), T(" = " + Q(kAiscForceCode, std::fabs(g.Pn)));
+        pn(std::fabs(v.Pn));
         NewLine();
-        design("M", "c" + y, "b", "n" + y, kAiscMomentCode, 0.9 * g.Mny);
+        design("M", "c" + y, "b", "n" + y, kAiscMomentCode, 0.9 * v.Mny);
         GoToColumn2();
-        moment("M", "n" + y, g.Mny);
+        moment("M", "n" + y, v.Mny);
         NewLine();
-        design("M", "c" + z, "b", "n" + z, kAiscMomentCode, 0.9 * g.Mnz);
+        design("M", "c" + z, "b", "n" + z, kAiscMomentCode, 0.9 * v.Mnz);
         GoToColumn2();
-        moment("M", "n" + z, g.Mnz);
+        moment("M", "n" + z, v.Mnz);
         NewLine();
-        design("V", "c" + z, "v", "n" + z, kAiscForceCode, 0.9 * g.Vnz);
+        design("V", "c" + z, "v", "n" + z, kAiscForceCode, 0.9 * v.Vnz);
         GoToColumn2();
-        force("V", "n" + z, g.Vnz);
+        force("V", "n" + z, v.Vnz);
         NewLine();
-        design("V", "c" + y, "v", "n" + y, kAiscForceCode, 0.9 * g.Vny);
+        design("V", "c" + y, "v", "n" + y, kAiscForceCode, 0.9 * v.Vny);
         GoToColumn2();
-        force("V", "n" + y, g.Vny);
+        force("V", "n" + y, v.Vny);
         NewLine();
-        design("T", "c", "T", "n", kAiscMomentCode, 0.9 * g.Tn);
+        design("T", "c", "T", "n", kAiscMomentCode, 0.9 * v.Tn);
         GoToColumn2();
-        moment("T", "n", g.Tn);
+        moment("T", "n", v.Tn);
         BlankLine();
-        factor(axial);
+        factor(AxialPhi);
         GoToColumn2();
         factor("b");
         NewLine();
@@ -592,29 +604,27 @@ bool TPrintAISCNorm::PrintBiaxialBending()
         GoToColumn2();
         factor("T");
         NewLine();
-        T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, g.Fy));
-        return true;
+        T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, v.Fy));
+        return;
     }
     NewLine();
-    T("P"), Sub("c"), T(" = "), Greek("f"), Sub(axial), T(" * P"), Sub("n");
-    T(" = " + Q(kAiscForceCode, std::fabs(0.9 * g.Pn)));
+    pc();
     NewLine();
-    design("M", "c" + y, "b", "n" + y, kAiscMomentCode, 0.9 * g.Mny);
+    design("M", "c" + y, "b", "n" + y, kAiscMomentCode, 0.9 * v.Mny);
     NewLine();
-    design("M", "c" + z, "b", "n" + z, kAiscMomentCode, 0.9 * g.Mnz);
+    design("M", "c" + z, "b", "n" + z, kAiscMomentCode, 0.9 * v.Mnz);
     BlankLine();
-    pn(), T(" = " + Q(kAiscForceCode, g.Pn));
+    pn(v.Pn);
     NewLine();
-    moment("M", "n" + y, g.Mny);
+    moment("M", "n" + y, v.Mny);
     NewLine();
-    moment("M", "n" + z, g.Mnz);
+    moment("M", "n" + z, v.Mnz);
     BlankLine();
-    T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, g.Fy));
+    T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, v.Fy));
     GoToColumn1();
-    factor(axial);
+    factor(AxialPhi);
     GoToColumn3();
     factor("b");
-    return true;
 }
 
 // The heading comes first whatever the ratio, so that a detail that cannot be computed still names its check.
@@ -915,95 +925,10 @@ bool TPrintAISCNorm::PrintBucklingBiaxial()
     RatioLine(18);
     Caption(18, g.Position, false);
     BlankLine();
-    const std::string y = AiscAxis(true), z = AiscAxis(false);
     const bool tension = g.N > 0;
-    const std::string phiAxial = tension ? "t" : "c";
-    const std::string stress = tension ? "y" : "cr";
     const bool torsion = (shape == 9 || shape == 11 || shape == 13) && g.Tn != 0 && std::fabs(g.T) / (0.9 * g.Tn) > 0.2;
-    const auto force = [&](const std::string& l, const std::string& s, double v) {
-        T(l), Sub(s), T(" = " + Q(kAiscForceCode, v));
-    };
-    const auto moment = [&](const std::string& l, const std::string& s, double v) {
-        T(l), Sub(s), T(" = " + Q(kAiscMomentCode, v));
-    };
-    const auto design = [&](const std::string& l, const std::string& s, const std::string& phi, const std::string& n,
-                            int code, double v) {
-        T(l), Sub(s), T(" = "), Greek("f"), Sub(phi), T(" * " + l), Sub(n), T(" = " + Q(code, v));
-    };
-    const auto pc = [&] {
-        T("P"), Sub("c"), T(" = "), Greek("f"), Sub(phiAxial), T(" * P"), Sub("n");
-        T(" = " + Q(kAiscForceCode, std::fabs(0.9 * g.Pn)));
-    };
-    const auto pn = [&](double v) {
-        T("P"), Sub("n"), T(" = "), T("F"), Sub(stress), T(" * A"), Sub("g"), T(" = " + Q(kAiscForceCode, v));
-    };
-    const auto factor = [&](const std::string& s) { Greek("f"), Sub(s), F2(0.9); };
-    force("P", "r", std::fabs(g.N));
-    NewLine();
-    moment("M", "r" + y, std::fabs(g.My));
-    NewLine();
-    moment("M", "r" + z, std::fabs(g.Mz));
-    if (torsion) {
-        NewLine();
-        force("V", "r" + z, std::fabs(g.Vz));
-        NewLine();
-        force("V", "r" + y, std::fabs(g.Vy));
-        NewLine();
-        moment("T", "r", std::fabs(g.T));
-        BlankLine();
-        pc();
-        GoToColumn2();
-        pn(std::fabs(g.Pn));
-        NewLine();
-        design("M", "c" + y, "b", "n" + y, kAiscMomentCode, 0.9 * g.Mny);
-        GoToColumn2();
-        moment("M", "n" + y, g.Mny);
-        NewLine();
-        design("M", "c" + z, "b", "n" + z, kAiscMomentCode, 0.9 * g.Mnz);
-        GoToColumn2();
-        moment("M", "n" + z, g.Mnz);
-        NewLine();
-        design("V", "c" + z, "v", "n" + z, kAiscForceCode, 0.9 * g.Vnz);
-        GoToColumn2();
-        force("V", "n" + z, g.Vnz);
-        NewLine();
-        design("V", "c" + y, "v", "n" + y, kAiscForceCode, 0.9 * g.Vny);
-        GoToColumn2();
-        force("V", "n" + y, g.Vny);
-        NewLine();
-        design("T", "c", "T", "n", kAiscMomentCode, 0.9 * g.Tn);
-        GoToColumn2();
-        moment("T", "n", g.Tn);
-        BlankLine();
-        factor(phiAxial);
-        GoToColumn2();
-        factor("b");
-        NewLine();
-        factor("v");
-        GoToColumn2();
-        factor("T");
-        NewLine();
-        T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, g.Fy));
-        return true;
-    }
-    NewLine();
-    pc();
-    NewLine();
-    design("M", "c" + y, "b", "n" + y, kAiscMomentCode, 0.9 * g.Mny);
-    NewLine();
-    design("M", "c" + z, "b", "n" + z, kAiscMomentCode, 0.9 * g.Mnz);
-    BlankLine();
-    pn(g.Pn);
-    NewLine();
-    moment("M", "n" + y, g.Mny);
-    NewLine();
-    moment("M", "n" + z, g.Mnz);
-    BlankLine();
-    T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, g.Fy));
-    GoToColumn1();
-    factor(phiAxial);
-    GoToColumn3();
-    factor("b");
+    RequiredAndAvailable({g.N, g.My, g.Mz, g.Vy, g.Vz, g.T, g.Pn, g.Mny, g.Mnz, g.Vny, g.Vnz, g.Tn, g.Fy},
+                         tension ? "t" : "c", tension ? "y" : "cr", torsion);
     return true;
 }
 

@@ -82,6 +82,13 @@ private:
     std::string SingleClassText(int Class) const;
     std::string ClassWord(int Class) const;
     void TwoClassLines(int Flange, int Web);
+    // The required and available strengths of an interaction (H1.1, and H3.2 WithTorsion): forces kN,
+    // moments kNm; AxialPhi the subscript of the axial resistance factor, AxialStress that of the stress of Pn.
+    struct TStrengths {
+        double Pr, Mry, Mrz, Vry, Vrz, Tr, Pn, Mny, Mnz, Vny, Vnz, Tn, Fy;
+    };
+    void RequiredAndAvailable(const TStrengths& v, const std::string& AxialPhi, const std::string& AxialStress,
+                              bool WithTorsion);
 };
 
 } // namespace veltrik

@@ -201,6 +201,23 @@ inline std::vector<uint8_t> FileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The stored form of a check object (file version 523) in folder/name, as bytes; Base: where the code's own
+// part begins.
+inline std::vector<uint8_t> StoredCheckBytes(TCheckNorm& Object, TTempFolder& Folder, const std::string& Name,
+                                             int64_t* Base)
+{
+    BlockFile f;
+    f.OpenWrite(Folder.File(Name));
+    Object.SaveBaseToStream(f, 523, true);
+    if (Base)
+        *Base = f.Position();
+    f.Close();
+    f.OpenWrite(Folder.File(Name));
+    Object.SaveToStream(f, 523, true);
+    f.Close();
+    return FileBytes(Folder.File(Name));
+}
+
 // Empty tables, S235 as grade 1, the test code as check code 9, no design results.
 class CheckFixture : public ::testing::Test {
 protected:
