@@ -214,6 +214,8 @@ private:
     // Mn of flexure about y or z of the position; fills the detail.
     double BendingStrengthY(TAISCDetailResultatenPos& d);
     double BendingStrengthZ(TAISCDetailResultatenPos& d);
+    // Mn of a round tube (F8) with its yielding and local buckling strengths.
+    double RoundTubeFlexure(int FlangeClass, double& Mn1, double& Mn3) const;
     // Vn of the shear along y (Y) or z; fills the detail.
     double ShearStrength(bool Y, TAISCDetailResultatenPos& d);
     // Whether the interaction checks apply at this position: combined forces, or a rectangular tube (and

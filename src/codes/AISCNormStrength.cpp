@@ -197,23 +197,28 @@ double TAISCNorm::BendingStrengthY(TAISCDetailResultatenPos& d)
     case 10:
         d.BendYMn = d.BendYMn1 = std::min(Mp, 1.6 * My1);
         break;
-    case 11: {
-        const double dt = CheckDivide(H, Tw);
-        if (!(dt < 0.45 * E / Fy))
-            break;
-        d.BendYMn1 = Mp;
-        d.BendYMn3 = d.BendYMn1;
-        if (fc == 3)
-            d.BendYMn3 = (0.021 * E / dt + Fy) * WelY; // F8-2
-        else if (fc == 4)
-            d.BendYMn3 = 0.33 * E * WelY / dt; // F8-3
-        d.BendYMn = std::min(d.BendYMn1, d.BendYMn3);
+    case 11:
+        d.BendYMn = RoundTubeFlexure(fc, d.BendYMn1, d.BendYMn3);
         break;
-    }
     default:
         break;
     }
     return d.BendYMn;
+}
+
+double TAISCNorm::RoundTubeFlexure(int FlangeClass, double& Mn1, double& Mn3) const
+{
+    // F8 applies below D/t = 0.45 E/Fy; beyond it there is no strength.
+    const double dt = CheckDivide(H, Tw);
+    if (!(dt < 0.45 * E / Fy))
+        return 0;
+    Mn1 = Fy * WplY; // F8-1
+    Mn3 = Mn1;
+    if (FlangeClass == 3)
+        Mn3 = (0.021 * E / dt + Fy) * WelY; // F8-2
+    else if (FlangeClass == 4)
+        Mn3 = 0.33 * E * WelY / dt; // F8-3
+    return std::min(Mn1, Mn3);
 }
 
 long double TAISCNorm::CheckBendingY(TCheckDetail& Detail)
@@ -305,20 +310,10 @@ double TAISCNorm::BendingStrengthZ(TAISCDetailResultatenPos& d)
         d.BendZMn = std::min({d.BendZMn1, d.BendZMn2, d.BendZMn3});
         break;
     }
-    case 11: {
-        const double dt = CheckDivide(H, Tw);
-        if (!(dt < 0.45 * E / Fy))
-            break;
-        const double MpY = Fy * WplY;
-        d.BendZMn1 = MpY;
-        d.BendZMn3 = d.BendZMn1;
-        if (fc == 3)
-            d.BendZMn3 = (0.021 * E / dt + Fy) * WelY;
-        else if (fc == 4)
-            d.BendZMn3 = 0.33 * E * WelY / dt;
-        d.BendZMn = std::min(d.BendZMn1, d.BendZMn3);
+    case 11:
+        // A round tube bends alike about every axis.
+        d.BendZMn = RoundTubeFlexure(fc, d.BendZMn1, d.BendZMn3);
         break;
-    }
     default:
         break;
     }

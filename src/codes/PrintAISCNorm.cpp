@@ -402,9 +402,6 @@ bool TPrintAISCNorm::Bending(bool AboutY)
     std::string program;
     if (AboutY) {
         switch (shape) {
-        case 1:
-            program = "F11-1" + compact;
-            break;
         case 2:
         case 3:
             program = Compact(f) ? "F9-1" + compact : "F9-1 NL F9-6 BL FcrT C1 Syc NL Z C1 S" + yield;
@@ -433,82 +430,63 @@ bool TPrintAISCNorm::Bending(bool AboutY)
                     program = "F5-1 NL F5-7 BL F5-9 NL Rpg C1 S BL aw C1 kc C3 l" + yield;
             }
             break;
-        case 6:
-            if (Compact(f) && Compact(w))
-                program = "F10-1 BL Muv C1 Suv" + yield;
-            else if (f == 4 || w == 4)
-                program = "F10-1 NL F10-8 BL Muv C1 F10-9 NL Suv C1 Sc" + yield;
-            else
-                program = "F10-1 NL F10-7 BL Muv C1 Suv C3 Sc" + yield;
-            break;
         case 8:
             if (Compact(f) && Compact(w))
                 program = "F2-1" + compact;
-            break;
-        case 9:
-        case 13:
-            if (Compact(f) && Compact(w))
-                program = "F7-1" + compact;
-            else if (Compact(f) && w == 3)
-                program = "F7-1 NL F7-5 BL Z C1 S" + yield;
-            else if (f == 3 && (Compact(w) || w == 3))
-                program = std::string("F7-1 NL F7-2") + (w == 3 ? " NL F7-5" : "") + " BL Z C1 S" + yield;
-            else if (f == 4 && (Compact(w) || w == 3))
-                program = std::string("F7-1 NL F7-3") + (w == 3 ? " NL F7-5" : "") + " BL Z C1 Seff" +
-                          (w == 3 ? " C3 S" : "") + yield;
-            break;
-        case 10:
-            program = "F11-1 BL Z C1 S" + yield;
-            break;
-        case 11:
-            program = Compact(f) ? "F8-1" + compact : f == 3 ? "F8-1 NL F8-2 BL Z C1 S" + yield
-                                                             : "F8-1 NL F8-3 BL F8-4 NL Z C1 S" + yield;
             break;
         default:
             break;
         }
     } else {
         switch (shape) {
-        case 1:
-            program = "F11-1" + compact;
-            break;
         case 4:
         case 8:
             program = Compact(f) ? "F6-1" + compact
                       : f == 3   ? "F6-1 NL F6-2 BL Mp C1 Z C3 S BL l C1 lpf C3 lrf NL Fy C1 phib"
                                  : "F6-1 NL F6-3 BL F6-4 C1 Z C3 S" + yield;
             break;
-        case 6:
-            if ((Compact(f) && Compact(w)) || M >= 0)
-                program = "F10-1 BL Muv C1 Suv" + yield;
-            else if (f == 4 || w == 4)
-                program = "F10-1 NL F10-8 BL Muv C1 F10-9 NL Suv C1 Sc" + yield;
-            else
-                program = "F10-1 NL F10-7 BL Muv C1 Suv C3 Sc" + yield;
-            break;
-        case 9:
-        case 13:
-            // About z the web class selects the local buckling of F7-2 or F7-3 and the flange class F7-5.
-            if (Compact(w) && Compact(f))
-                program = "F7-1" + compact;
-            else if (Compact(w) && f == 3)
-                program = "F7-1 NL F7-5 BL Z C1 S" + yield;
-            else if (w == 3 && (Compact(f) || f == 3))
-                program = std::string("F7-1 NL F7-2") + (f == 3 ? " NL F7-5" : "") + " BL Z C1 S" + yield;
-            else if (w == 4 && (Compact(f) || f == 3))
-                program = std::string("F7-1 NL F7-3") + (f == 3 ? " NL F7-5" : "") + " BL Z C1 Seff" +
-                          (f == 3 ? " C3 S" : "") + yield;
-            break;
-        case 10:
-            program = "F11-1 BL Z C1 S" + yield;
-            break;
-        case 11:
-            program = Compact(f) ? "F8-1" + compact : f == 3 ? "F8-1 NL F8-2 BL Z C1 S" + yield
-                                                             : "F8-1 NL F8-3 BL F8-4 NL Z C1 S" + yield;
-            break;
         default:
             break;
         }
+    }
+    // Rectangles, angles, tubes and round bars write alike about both axes; about z the web class of a rectangular tube
+    // selects the local buckling of F7-2 or F7-3 and its flange class F7-5, the reverse of y.
+    switch (shape) {
+    case 1:
+        program = "F11-1" + compact;
+        break;
+    case 6:
+        if ((Compact(f) && Compact(w)) || (!AboutY && M >= 0))
+            program = "F10-1 BL Muv C1 Suv" + yield;
+        else if (f == 4 || w == 4)
+            program = "F10-1 NL F10-8 BL Muv C1 F10-9 NL Suv C1 Sc" + yield;
+        else
+            program = "F10-1 NL F10-7 BL Muv C1 Suv C3 Sc" + yield;
+        break;
+    case 9:
+    case 13: {
+        const int local = AboutY ? f : w;
+        const int other = AboutY ? w : f;
+        if (Compact(local) && Compact(other))
+            program = "F7-1" + compact;
+        else if (Compact(local) && other == 3)
+            program = "F7-1 NL F7-5 BL Z C1 S" + yield;
+        else if (local == 3 && (Compact(other) || other == 3))
+            program = std::string("F7-1 NL F7-2") + (other == 3 ? " NL F7-5" : "") + " BL Z C1 S" + yield;
+        else if (local == 4 && (Compact(other) || other == 3))
+            program = std::string("F7-1 NL F7-3") + (other == 3 ? " NL F7-5" : "") + " BL Z C1 Seff" +
+                      (other == 3 ? " C3 S" : "") + yield;
+        break;
+    }
+    case 10:
+        program = "F11-1 BL Z C1 S" + yield;
+        break;
+    case 11:
+        program = Compact(f) ? "F8-1" + compact : f == 3 ? "F8-1 NL F8-2 BL Z C1 S" + yield
+                                                         : "F8-1 NL F8-3 BL F8-4 NL Z C1 S" + yield;
+        break;
+    default:
+        break;
     }
     Run(program, items);
     return true;
