@@ -276,7 +276,7 @@ void TAISCNorm::StoreGoverningStability(int K, const TAISCDetailResultatenPos& d
                        Vy / kAiscForce,
                        Vz / kAiscForce,
                        Fy,
-                       (sectionStrength ? d.BendYMn : d.LTBMn) / kAiscMoment,
+                       (sectionStrength ? d.BendYMn : MemberFlexuralStrength(d)) / kAiscMoment,
                        d.IntMnz / kAiscMoment,
                        (N > 0 ? d.TenPn : d.BuckBiaxPn) / kAiscForce,
                        0,

@@ -226,6 +226,9 @@ private:
     double InteractionRatio(const TAISCDetailResultatenPos& d, double u, double my, double McyS) const;
     // Q = Qs Qa of a class 4 section about an axis (1 otherwise) for the elastic buckling stress Fe.
     double SlenderReduction(int32_t Class, double Fe, double& Qs, double& Qa) const;
+    // The flexural strength about y of a member that buckles laterally (H1.1): the lower of the lateral-
+    // torsional strength and the section's own (flange and web local buckling, yielding).
+    static double MemberFlexuralStrength(const TAISCDetailResultatenPos& d);
     // The section checks 0 to 6 of the position into the detail, for a stability re-check that reads them.
     void SectionStrengthsInto(TAISCDetailResultatenPos& d);
     // The governing record of stability check K from the position and its detail.

@@ -405,9 +405,15 @@ long double TAISCNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
     const double u = Negligible(N) && Pc == 0 ? 0.0 : CheckDivide(std::fabs(N), Pc);
     const bool noLateral = shape == 1 && !(d.LTBLb > d.LTBLp);
     const double McyS = Phi * d.BendYMn;
-    const double McyL = Phi * d.LTBMn;
+    const double McyL = Phi * MemberFlexuralStrength(d);
     const bool sectionStrength = shape == 9 || shape == 10 || shape == 11 || shape == 13 || noLateral;
     return InteractionRatio(d, u, CheckDivide(std::fabs(My), sectionStrength ? McyS : McyL), McyS);
+}
+
+double TAISCNorm::MemberFlexuralStrength(const TAISCDetailResultatenPos& d)
+{
+    // The lateral-torsional strength alone would overstate a member whose flange buckles locally first.
+    return d.BendYMn > 0 ? std::min(d.LTBMn, d.BendYMn) : d.LTBMn;
 }
 
 void TAISCNorm::SectionStrengthsInto(TAISCDetailResultatenPos& d)

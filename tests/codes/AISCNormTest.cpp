@@ -400,6 +400,36 @@ TEST_F(AISCNormTest, SectionClassesOfTheCompressionMembers)
     }
 }
 
+// H1.1 takes the flexural strength of chapter F: the lowest limit state. The W14x90 flange is noncompact
+// (b/2tf = 10.2 > 0.38 sqrt(E/Fy) = 9.15), so its local buckling (F3-1) stays below the plastic moment that
+// lateral-torsional buckling allows over a short unbraced length.
+TEST_F(AISCNormTest, BucklingWithBendingTakesTheLowerOfLateralAndLocalFlexuralStrength)
+{
+    const int32_t bar = Member(15 * 12 * kInch, WSection(kW14x90));
+    TAISCNorm c(bar);
+    Set(c, -1000e3, 200e6);
+    Detail d;
+    c.CheckBendingY(d);
+    c.CheckBendingZ(d);
+    EXPECT_EQ(d.BendYFlangeClass, 3);
+    const double lambda = 14.5 / (2 * 0.710), lp = 0.38 * std::sqrt(29000 / 50.0), lr = std::sqrt(29000 / 50.0);
+    const double Mp = kFyA992 * 157 * std::pow(kInch, 3), My = kFyA992 * 143 * std::pow(kInch, 3);
+    EXPECT_NEAR(d.BendYMn, Mp - (Mp - 0.7 * My) * (lambda - lp) / (lr - lp), 1e-6 * Mp); // F3-1
+    c.L1Pos = c.L1Neg = 4500; // beyond Lp: F2-2 with Cb = 1 caps at Mp
+    c.CheckFlexuralBucklingY(d);
+    c.CheckFlexuralBucklingZ(d);
+    c.CheckLateralTorsionalBuckling(d);
+    EXPECT_GT(d.LTBMn, d.BendYMn);
+    const double r = static_cast<double>(c.CheckBucklingBiaxial(d));
+    const double u = 1000e3 / (0.9 * d.BuckBiaxPn);
+    EXPECT_NEAR(r, u + 8.0 / 9 * 200e6 / (0.9 * d.BendYMn), 1e-9);
+    c.Position = 1;
+    std::fill(std::begin(c.Ratio), std::end(c.Ratio), NoSuchCheck);
+    c.Ratio[18] = r;
+    c.KeepGoverning(d);
+    EXPECT_NEAR(c.GovBuckBiax.Mny, d.BendYMn / 1e6, 1e-9);
+}
+
 // A run over the bar's positions, the stability re-check from the kept forces, and the stored block of
 // 1246 bytes after the base part that reads back bit for bit.
 class AISCNormRunTest : public AISCNormTest {};
