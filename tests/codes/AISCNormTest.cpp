@@ -10,6 +10,7 @@
 #include "base/BlockFile.h"
 #include "codes/AmericanSteel.h"
 #include "codes/SteelCheckRun.h"
+#include "codes/SteelResultDialogs.h"
 
 namespace veltrik::test {
 namespace {
@@ -524,6 +525,16 @@ TEST_F(AISCNormRunTest, TheClassTableMakesTheCheckAndCastsTestTheExactClass)
     TDerivedAISCNorm derived(bar);
     EXPECT_EQ(AsAISCNorm(static_cast<TCheckNorm*>(&derived)), nullptr);
     EXPECT_FALSE(IsAISCNorm(derived));
+    // The result dialog is not in this build: opening it says so, for this class only.
+    SteelCheckCode = scAISC360;
+    BarCheckList.push_back(std::make_unique<TDerivedAISCNorm>(bar));
+    ShowSectionCheckDialog(bar);
+    EXPECT_TRUE(Messages.Shown.empty());
+    RemoveBarCheck(bar);
+    BarCheckList.push_back(std::make_unique<TAISCNorm>(bar));
+    ShowBucklingCheckDialog(bar);
+    EXPECT_TRUE(Messages.TextWasShown("the result dialog of the American codes"));
+    RemoveBarCheck(bar);
     // A fresh object has checked nothing.
     for (double r : static_cast<TAISCNorm&>(*made).GoverningRatio)
         EXPECT_EQ(r, NotChecked);
