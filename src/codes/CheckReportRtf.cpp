@@ -13,6 +13,7 @@
 #include "base/RtfDocument.h"
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
+#include "codes/PrintAISCNorm.h"
 #include "codes/PrintBSNorm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
@@ -335,6 +336,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scCTE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scEAE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
+    {steelcode::scAISC360, &MakeNoteWriter<TPrintAISCNorm>},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "codes/AISCNorm.h"
 #include "codes/BSNorm.h"
 #include "base/Pending.h"
 #include "codes/EC3_2Norm.h"
@@ -63,6 +64,10 @@ std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateAISCNorm(int32_t BarNo)
+{
+    return std::make_unique<TAISCNorm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
@@ -73,7 +78,7 @@ const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
     {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
-    {kTAISCNorm, &MissingClass<kTAISCNorm>},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
+    {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
 };
 const TSteelCheckClass* gOverride[LastSteelCheckCode + 1] = {};
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codes/AISCNorm.h"
 #include "codes/BSNorm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
@@ -32,6 +33,11 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scBS5950) {
         if (auto* check = dynamic_cast<TBSNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scAISC360) {
+        // The exact class: an object of a code derived from this one opens nothing here.
+        if (TAISCNorm* check = AsAISCNorm(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.

@@ -851,7 +851,8 @@ std::string NoteTextFormat(int Number, const std::string& A, const std::string& 
 }
 
 long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool Stability,
-                                     const std::vector<int>& Counted, int WidthText)
+                                     const std::vector<int>& Counted, int WidthText, const std::string& ValueWidthText,
+                                     int PlainLabelK)
 {
     const auto ratio = [&](int K) { return Stability ? Norm->GoverningStabilityRatio(K) : Norm->GoverningSectionRatio(K); };
     const int32_t margin = LineStartX;
@@ -865,7 +866,7 @@ long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool 
             most = std::max(most, ratio(k));
     }
     const long double highlight = most == 0 ? 1e300L : most;
-    const int32_t x = LineStartX + TextExtentOf(NoteText(WidthText)) + TextExtentOf("     100.00 %") +
+    const int32_t x = LineStartX + TextExtentOf(NoteText(WidthText)) + TextExtentOf(ValueWidthText) +
                       static_cast<int32_t>(std::nearbyint(Scale * 20));
     NewLine();
     const int decimals = static_cast<int>(UnitTable[0].Decimals);
@@ -883,7 +884,10 @@ long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool 
             WriteRightAligned(x, buffer);
         } else {
             DrawResultIcon();
-            WriteBold(Rows[i].Label);
+            if (Rows[i].K == PlainLabelK)
+                WriteText(Rows[i].Label);
+            else
+                WriteBold(Rows[i].Label);
             WriteRightAlignedBold(x, buffer);
         }
         if (i + 1 < Rows.size())

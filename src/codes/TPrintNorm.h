@@ -118,8 +118,11 @@ public:
     // (every row's when Counted is empty) gets the result icon and bold type, none when that ratio is 0.
     // The values stand right-aligned behind the width of text WidthText and "     100.00 %". Returns the
     // largest ratio exactly as the ratio operation gave it, so that the driver finds its check by equality.
+    // ValueWidthText is the text whose width the value column adds to that of text WidthText; the row of
+    // check PlainLabelK keeps a plain label when it is marked (its value is bold).
     long double WriteSummary(const std::vector<TSummaryRow>& Rows, bool Stability, const std::vector<int>& Counted = {},
-                             int WidthText = 82);
+                             int WidthText = 82, const std::string& ValueWidthText = "     100.00 %",
+                             int PlainLabelK = -1);
     // The code titles of parts A and B (form texts); empty for a writer without one.
     virtual std::string StrengthTitle() const { return {}; }
     virtual std::string StabilityTitle() const { return {}; }

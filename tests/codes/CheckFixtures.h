@@ -116,6 +116,15 @@ public:
                 GoverningRatio[k] = Ratio[k];
     }
     void StoreStabilityDetail(int K) override { StoredStabilityDetails.push_back(K); }
+    // Each stability re-check index in turn, and what it does to the forces.
+    std::vector<int> Rechecks;
+    std::function<void(TTestNorm&, int)> OnRecheck;
+    void PrepareStabilityRecheck(int K) override
+    {
+        Rechecks.push_back(K);
+        if (OnRecheck)
+            OnRecheck(*this, K);
+    }
     void SetNationalChoice(int32_t Country, const TEN1993Options& Options) override
     {
         NationalCountry = Country;
@@ -190,6 +199,23 @@ inline std::vector<uint8_t> FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The stored form of a check object (file version 523) in folder/name, as bytes; Base: where the code's own
+// part begins.
+inline std::vector<uint8_t> StoredCheckBytes(TCheckNorm& Object, TTempFolder& Folder, const std::string& Name,
+                                             int64_t* Base)
+{
+    BlockFile f;
+    f.OpenWrite(Folder.File(Name));
+    Object.SaveBaseToStream(f, 523, true);
+    if (Base)
+        *Base = f.Position();
+    f.Close();
+    f.OpenWrite(Folder.File(Name));
+    Object.SaveToStream(f, 523, true);
+    f.Close();
+    return FileBytes(Folder.File(Name));
 }
 
 // Empty tables, S235 as grade 1, the test code as check code 9, no design results.

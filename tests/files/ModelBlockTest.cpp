@@ -14,6 +14,7 @@
 #include "files/DesignData.h"
 #include "model/ByteImage.h"
 #include "model/TFixedSectionRecord.h"
+#include "codes/AISCNorm.h"
 #include "files/MemberCheckBlock.h"
 #include "codes/TEC5Norm.h"
 #include "codes/TimberResultBlock.h"
@@ -1170,17 +1171,42 @@ TEST_F(ModelBlockWithChecks, ResultsThatCannotAllBeStoredAreWrittenWithTheFlagCl
 
 TEST_F(ModelBlockWithChecks, ChecksOfACodeNotInThisBuildAreRefusedAndTheModelStays)
 {
-    // Code 12's class is not in this build.
-    SteelCheckCode = 12;
-    SetSteelCheckClassOverride(12, &test::TestNormClass);
+    // Code 13's class is not in this build.
+    SteelCheckCode = 13;
+    SetSteelCheckClassOverride(13, &test::TestNormClass);
     Write("checked.tv3");
-    SetSteelCheckClassOverride(12, nullptr);
+    SetSteelCheckClassOverride(13, nullptr);
     ClearSteelDesignResults();
     ExpectRefusedAndUnchanged(Dir.File("checked.tv3"));
     EXPECT_TRUE(Ui.TextWasShown("this build cannot read"));
     EXPECT_TRUE(BarCheckList.empty());
 }
 
+
+TEST_F(ModelBlockWithChecks, AModelCheckedToAISC360WritesReadsAndWritesAgainBitForBit)
+{
+    SteelCheckCode = 12;
+    BarCheckList.clear();
+    for (int32_t b = 1; b <= 2; ++b) {
+        auto c = std::make_unique<TAISCNorm>(b);
+        c->CheckAllPositions("ULS 1");
+        BarCheckList.push_back(std::move(c));
+    }
+    const TAISCNorm& first = static_cast<const TAISCNorm&>(*FindBarCheck(1));
+    const TAISCBendingY bending = first.GovBendY;
+    const double ratio = first.GoverningRatio[2];
+    const std::string bytes = Write("aisc.tv3");
+    ResetAll();
+    ClearSteelDesignResults();
+    ASSERT_EQ(ReadFrom(Dir.File("aisc.tv3")), TModelBlockStatus::Read) << (Ui.Shown.empty() ? "" : Ui.Shown.back().Text);
+    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(bytes.size()));
+    const TAISCNorm* back = AsAISCNorm(FindBarCheck(1));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GoverningRatio[2], ratio);
+    EXPECT_EQ(back->GovBendY.Mn1, bending.Mn1);
+    EXPECT_EQ(back->GovBendY.Position, bending.Position);
+    EXPECT_EQ(FirstDifference(Write("aisc_again.tv3"), bytes), -1);
+}
 
 TEST_F(ModelBlockWithChecks, ABlockOfCheckCode10ReadsItsCheckDataCompletelyAndDropsIt)
 {

@@ -1,0 +1,29 @@
+#pragma once
+// What the two American steel checks (ANSI/AISC 360-10 and AISC-LRFD 1993, and NSR-10 after them) share:
+// the kip-and-inch stresses their formulas are written in, and the column curve of their chapter E.
+//
+// The column curve: with Fe the elastic buckling stress and Q the reduction of slender elements,
+//   Q Fy / Fe <= 2.25 (Fe >= 0.44 Q Fy):  Fcr = Q 0.658^(Q Fy / Fe) Fy    (360-10 E3-2, E7-2; 1993 E2-2, A-B5-15)
+//   otherwise:                            Fcr = 0.877 Fe                  (360-10 E3-3, E7-3; 1993 E2-3, A-B5-16)
+// The 1993 edition writes it with lambda_c = (K L / (r pi)) sqrt(Fy / E), lambda_c² = Fy / Fe.
+
+namespace veltrik::american {
+
+// N/mm² to ksi and back, with the factor both checks have always used.
+constexpr double KsiPerNmm2 = 0.14503;
+constexpr double ToKsi(double Stress)
+{
+    return Stress * KsiPerNmm2;
+}
+constexpr double FromKsi(double Ksi)
+{
+    return Ksi / KsiPerNmm2;
+}
+
+// The critical stress of the column curve for the elastic buckling stress Fe (same unit as Fy). Throws on
+// Fe = 0 through CheckDivide.
+double ColumnCriticalStress(double Fy, double Fe, double Q);
+// The same from the slenderness parameter lambda_c of the 1993 edition.
+double ColumnCriticalStressLambdaC(double Fy, double LambdaC, double Q);
+
+} // namespace veltrik::american

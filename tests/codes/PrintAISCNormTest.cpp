@@ -1,0 +1,363 @@
+// The ANSI/AISC 360-10 calculation note as recorded canvas runs, compared with golden files (set
+// VELTRIK_UPDATE_GOLDEN=1 to write them anew after a deliberate change, then read the difference). The
+// beam of example F.1-3A is a real run; the branch tables of the details are walked with records set by
+// hand, one section per shape.
+
+#include "AISCFixtures.h"
+#include "GoldenNotes.h"
+
+#include <sstream>
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/UnitTable.h"
+#include "codes/CheckReportRtf.h"
+#include "codes/PrintAISCNorm.h"
+#include "model/TInstellingen.h"
+#include "platform/RecordingCanvas.h"
+
+namespace veltrik::test {
+namespace {
+
+class PrintAISCNormTest : public AISCFixture {
+protected:
+    void SetUp() override
+    {
+        AISCFixture::SetUp();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        if (!Instellingen)
+            Instellingen = std::make_unique<TInstellingen>();
+        Instellingen->LokaleAs().Defaults();
+    }
+    void TearDown() override
+    {
+        Instellingen->LokaleAs().Defaults();
+        AISCFixture::TearDown();
+    }
+    // A check object of a bar of the section, nothing checked.
+    std::unique_ptr<TAISCNorm> Object(const TFixedSectionRecord& section)
+    {
+        ResetStructureModel();
+        const int32_t b = Member(5000, section);
+        return std::make_unique<TAISCNorm>(b);
+    }
+    static std::string Calls(const TRecordingCanvas& canvas)
+    {
+        std::ostringstream out;
+        for (const TCanvasCall& call : canvas.Calls)
+            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle ||
+                call.Kind == TCanvasCall::StretchBitmap)
+                out << call.Describe() << "\n";
+        return out.str();
+    }
+    static std::string Record(TAISCNorm& norm, const std::vector<int>& notes, const std::string& title = {})
+    {
+        std::ostringstream out;
+        for (int n : notes) {
+            TRecordingCanvas canvas;
+            TPrintAISCNorm w(&norm, &canvas, 1.0, 420, 460, 0, 0, 0, 0, "MS Sans Serif", 11);
+            const bool written = w.PrintNote(n);
+            out << "== " << title << "note " << n << (written ? "" : " (none)") << "\n" << Calls(canvas);
+        }
+        return out.str();
+    }
+    static bool Contains(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
+    static std::string Quoted(int Code, double V)
+    {
+        return FormatQuantity(Code, V) + " " + UnitTable[Code - 10000].Label;
+    }
+};
+
+std::vector<int> AllNotes()
+{
+    std::vector<int> notes(CheckCount);
+    for (int k = 0; k < CheckCount; ++k)
+        notes[static_cast<size_t>(k)] = k;
+    return notes;
+}
+
+// F.1-3A: W18x50, one bar of 17.5 ft from the support to mid-span of the 35 ft beam under uniform load.
+// Cb = 1.30, Fcr = 1.30 x 33.2 = 43.2 ksi, Mn = Fcr Sx, Lp = 5.83 ft, Lr = 16.9 ft (the check's test).
+TEST_F(PrintAISCNormTest, TheBeamOfExampleF13APrintsItsHandValues)
+{
+    const int32_t bar = Member(17.5 * 12 * kInch, WSection(kW18x50));
+    AllocateResultWorkArrays(BarCount);
+    for (int s = 1; s <= StationCount; ++s) {
+        const double X = (s - 1) / 20.0;
+        SetStationForce(bar, 4, s, 400 * X * (1 - X));
+    }
+    TAISCNorm c(bar);
+    c.CheckAllPositions("ULS 1");
+    const std::string text = Record(c, AllNotes());
+    ExpectGoldenNote("aisc_beam_f13a", text);
+    const double Iy = 14.7 * 1.65 * 1.65;
+    const double rts = std::sqrt(std::sqrt(Iy * 3040) / 88.9);
+    const double s = 210 / rts;
+    const double cb = 12.5 * 0.25 / (2.5 * 0.25 + 3 * 0.10875 + 4 * 0.1875 + 3 * 0.23375);
+    const double Fcr = cb * kPiAISC * kPiAISC * 29000 / (s * s) *
+                       std::sqrt(1 + 0.078 * 1.24 / (88.9 * (18 - 0.57)) * s * s); // ksi
+    EXPECT_NEAR(Fcr, 43.2, 0.05);
+    EXPECT_TRUE(Contains(text, "\" = 1.30\"")) << text; // Cb
+    EXPECT_TRUE(Contains(text, Quoted(10041, Fcr * kKsiNmm2) + "   (F2-4)")) << text;
+    const double Mn = Fcr * kKsiNmm2 * 88.9 * kInch * kInch * kInch / 1e6; // kNm
+    EXPECT_TRUE(Contains(text, Quoted(10013, Mn) + "   (F2-3)")) << text;
+    EXPECT_TRUE(Contains(text, Quoted(10030, 17.5 * 12 * kInch))) << text; // Lb
+    EXPECT_TRUE(Contains(text, Quoted(10030, c.GovLTB.Lp))) << text;
+    EXPECT_NEAR(c.GovLTB.Lp / kInch / 12, 5.83, 0.005);
+    // The section checks: F2-1 with Mp = 50 ksi x 101 in³ (phi Mn = 513.5 kNm), Zy and Fy on one line.
+    EXPECT_TRUE(Contains(text, Quoted(10013, 50 * kKsiNmm2 * 101 * kInch * kInch * kInch / 1e6) + "   (F2-1)"))
+        << text;
+    // No axial force: text 55 in the tension and the buckling details, 58 in the compression detail.
+    EXPECT_TRUE(Contains(text, "\"<55>\"")) << text;
+    EXPECT_TRUE(Contains(text, "\"<58>\"")) << text;
+    EXPECT_TRUE(Contains(text, "== note 7 (none)\n== note 8 (none)")) << text;
+}
+
+// Every branch of the bending details: per shape the classes 2, 3 and 4 of flange and web.
+TEST_F(PrintAISCNormTest, BendingDetailsWriteTheLimitStatesOfTheirShapeAndClasses)
+{
+    struct Shape {
+        const char* name;
+        TFixedSectionRecord section;
+    };
+    const Shape shapes[] = {
+        {"rectangle", SectionRecord(1, {50, 200})},      {"tee", SectionRecord(2, {10, 200, 150, 12})},
+        {"I", SectionRecord(4, {150, 300, 7.1, 10.7, 15})}, {"angle", SectionRecord(6, {100, 100, 10, 12})},
+        {"channel", SectionRecord(8, {90, 300, 9, 14})}, {"tube", SectionRecord(9, {200, 300, 8, 8})},
+        {"round bar", SectionRecord(10, {50})},          {"round tube", SectionRecord(11, {300, 8})},
+        {"polygon", SectionRecord(12, {})},
+    };
+    std::ostringstream out;
+    for (const Shape& s : shapes) {
+        auto c = Object(s.section);
+        for (double moment : {50.0, -50.0}) {
+            for (uint8_t f : {2, 3, 4}) {
+                for (uint8_t w : {2, 3, 4}) {
+                    c->GoverningRatio[2] = c->GoverningRatio[3] = 0.5;
+                    auto& y = c->GovBendY;
+                    y = {3, f, w, 400, 390, 380, 1.1e6, 1e6, 0.9e6, 12, 80, 9, 24, 90, 137, 0.5, 0.95, 0.98, 1.4, 355, moment};
+                    auto& z = c->GovBendZ;
+                    z = {4, f, w, 100, 95, 90, 3e5, 2e5, 1.9e5, 12, 9, 24, 0.5, 355, moment};
+                    out << Record(*c, {2, 3},
+                                  std::string(s.name) + " f" + std::to_string(f) + " w" + std::to_string(w) +
+                                      (moment < 0 ? " negative " : " "));
+                }
+            }
+            // Only the angle's z detail depends on the sign of the moment.
+            if (std::string(s.name) != "angle")
+                break;
+        }
+    }
+    const std::string text = out.str();
+    ExpectGoldenNote("aisc_bending_branches", text);
+    EXPECT_TRUE(Contains(text, "(F4-14)")) << text;
+    EXPECT_TRUE(Contains(text, "(F5-9)")) << text;
+    EXPECT_TRUE(Contains(text, "(F6-4)")) << text;
+    EXPECT_TRUE(Contains(text, "(F7-3)")) << text;
+    EXPECT_TRUE(Contains(text, "(F8-4)")) << text;
+    EXPECT_TRUE(Contains(text, "(F9-6)")) << text;
+    EXPECT_TRUE(Contains(text, "(F10-9)")) << text;
+}
+
+// Shear, torsion and the interaction details by shape; the stability details by case.
+TEST_F(PrintAISCNormTest, ShearTorsionInteractionAndStabilityDetails)
+{
+    std::ostringstream out;
+    // Shear: the kv item of the web shear only where phi_v is not 1.0.
+    for (auto [name, section] : std::vector<std::pair<std::string, TFixedSectionRecord>>{
+             {"rectangle", SectionRecord(1, {50, 200})},
+             {"I", SectionRecord(4, {150, 300, 7.1, 10.7, 15})},
+             {"round bar", SectionRecord(10, {50})},
+             {"round tube", SectionRecord(11, {300, 8})},
+             {"general", SectionRecord(5, {})}}) {
+        auto c = Object(section);
+        c->GoverningRatio[4] = c->GoverningRatio[5] = 0.3;
+        c->GovShearY = {2, 300, 355, -50, 3000, 1, 1.2, 0.9};
+        for (double phi : {1.0, 0.9}) {
+            c->GovShearZ = {2, 400, 355, 60, 2100, 0.95, 5, phi};
+            out << Record(*c, {5, 4}, name + " phi " + std::to_string(phi) + " ");
+        }
+    }
+    // Torsion: none, small, and a tube's check.
+    {
+        auto c = Object(SectionRecord(9, {200, 300, 8, 8}));
+        c->GoverningRatio[6] = 0.4;
+        for (double t : {0.0005, 12.0}) {
+            c->GovTors = {5, t, 60, 355, 7e5, 213};
+            out << Record(*c, {6}, "torsion " + std::to_string(t) + " ");
+        }
+        // Interaction: a tube with 0.25 of 0.9 Tn takes the torsion layout, 0.2 exactly the plain one.
+        c->GoverningRatio[13] = 0.7;
+        for (double share : {0.25, 0.2}) {
+            c->GovInt = {6, -200, 80, 30, 10, 40, 355, 300, 200, 1500, 0, 100, 500, 600, share * 0.9 * 100};
+            out << Record(*c, {13}, "interaction " + std::to_string(share) + " ");
+        }
+        c->GovInt.Pr = 200;
+        out << Record(*c, {13}, "interaction in tension ");
+        // Buckling with bending: the same two layouts, in compression and in tension.
+        c->GoverningRatio[18] = 0.8;
+        for (double share : {0.25, 0.2})
+            for (double n : {-200.0, 0.0, 200.0}) {
+                c->GovBuckBiax = {7, n, 80, 30, 10, 40, 355, 300, 200, 1200, 0, 100, 500, 600, share * 0.9 * 100};
+                out << Record(*c, {18}, "buckling with bending " + std::to_string(share) + " " + std::to_string(n) + " ");
+            }
+    }
+    // Flexural, torsional and flexural-torsional buckling: class 3 and class 4 (the Q line).
+    {
+        auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
+        for (int k : {14, 15, 19, 20})
+            c->GoverningRatio[k] = 0.6;
+        for (uint8_t cls : {3, 4}) {
+            c->GovBuckY = {3, cls, 5381, 900, 0.9, 45.123, -500, 355, 0.8, 0.9, 0.89, 900, 167};
+            c->GovBuckZ = c->GovBuckY;
+            c->GovTorStab = {3, cls, 5381, 1100, 500, 355, 0.8, 0.9, 0.89, 1200, 204};
+            c->GovTorFlex = c->GovTorStab;
+            out << Record(*c, {14, 15, 19, 20}, "class " + std::to_string(cls) + " ");
+        }
+    }
+    const std::string text = out.str();
+    ExpectGoldenNote("aisc_details", text);
+    EXPECT_TRUE(Contains(text, "\"This bar is not subjected to torsion\"")) << text;
+    EXPECT_TRUE(Contains(text, "\" = 45.12\"")) << text; // KL/r with two decimals
+}
+
+// Lateral-torsional buckling: every row of its table.
+TEST_F(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
+{
+    std::ostringstream out;
+    struct Case {
+        const char* name;
+        TFixedSectionRecord section;
+        uint8_t flange, web;
+        double Lb, Lr;
+    };
+    const Case cases[] = {
+        {"rectangle F11-2", SectionRecord(1, {50, 200}), 3, 3, 3000, 1},
+        {"rectangle F11-3", SectionRecord(1, {50, 200}), 1, 1, 3000, 0},
+        {"tee", SectionRecord(2, {10, 200, 150, 12}), 2, 2, 3000, -0.35},
+        {"I web 4 beyond Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 4, 6000, 5000},
+        {"I web 4 within Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 4, 4000, 5000},
+        {"I web 3 beyond Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 3, 6000, 5000},
+        {"I web 3 within Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 3, 4000, 5000},
+        {"I web 2 beyond Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 2, 6000, 5000},
+        {"I web 2 at Lr", SectionRecord(4, {150, 300, 7.1, 10.7, 15}), 2, 2, 5000, 5000},
+        {"angle", SectionRecord(6, {100, 100, 10, 12}), 2, 2, 3000, 0.8},
+        {"channel compact", SectionRecord(8, {90, 300, 9, 14}), 2, 2, 6000, 5000},
+        {"channel noncompact", SectionRecord(8, {90, 300, 9, 14}), 3, 2, 6000, 5000},
+        {"general", SectionRecord(5, {}), 2, 2, 3000, 0},
+    };
+    for (const Case& k : cases) {
+        auto c = Object(k.section);
+        c->GoverningRatio[21] = 0.55;
+        c->GovLTB = {2, k.flange, k.web, 1.05, 0.97, k.Lb, 1.3, 1800, k.Lr, 0, 0, 150, 150, 0.9, 210000, 80769, 6e6,
+                     2e5, 5381, 557e3, 628e3, 355, 120};
+        out << Record(*c, {21}, std::string(k.name) + " ");
+    }
+    // A rectangular tube has no lateral-torsional buckling.
+    auto tube = Object(SectionRecord(9, {200, 300, 8, 8}));
+    tube->GoverningRatio[21] = NoSuchCheck;
+    out << Record(*tube, {21}, "tube ");
+    const std::string text = out.str();
+    ExpectGoldenNote("aisc_ltb_branches", text);
+    EXPECT_TRUE(Contains(text, "\"B = -0.35\"")) << text;
+    EXPECT_TRUE(Contains(text, "\"<1104>\"")) << text;
+    // My equal to Me of the angle: F10-2 (My = 355 x 557e3 = 197.7 kNm = Mn / Lr with Mn = 158.2).
+}
+
+// The marks: -2, 10 and -1 in every detail that has them. Each detail names its check first.
+TEST_F(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
+{
+    auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
+    std::ostringstream out;
+    for (double mark : {NotComputable, 10.0, NoSuchCheck}) {
+        for (int k = 0; k < CheckCount; ++k)
+            c->GoverningRatio[k] = mark;
+        c->GovTen.N = 100, c->GovComp.N = -100, c->GovTors.T = 5, c->GovBuckY.N = c->GovBuckZ.N = -100;
+        out << Record(*c, {0, 1, 2, 3, 5, 4, 6, 13, 14, 15, 18, 19, 20, 21}, "mark " + std::to_string(mark) + " ");
+    }
+    const std::string text = out.str();
+    ExpectGoldenNote("aisc_marks", text);
+    // Not computable: the tension detail names its check before text 52.
+    EXPECT_TRUE(Contains(text, "== mark -2.000000 note 0\nSetFontStyle") && Contains(text, "\"<53>\"")) << text;
+    const size_t tension = text.find("== mark -2.000000 note 0");
+    const size_t next = text.find("== ", tension + 3);
+    const std::string detail = text.substr(tension, next - tension);
+    EXPECT_LT(detail.find("<53>"), detail.find("<52>")) << detail;
+    // Limits exceeded: texts 281 and 282 after the heading of the compression detail.
+    EXPECT_TRUE(Contains(text, "\"<281>\"")) << text;
+    // The torsional checks that cannot be computed recall the limit of 200.
+    EXPECT_TRUE(Contains(text, "\"<150>\"")) << text;
+}
+
+// The summaries: rows, the counted checks, the marked row and the margin.
+TEST_F(PrintAISCNormTest, SummariesMarkTheGoverningRowOfTheCountedChecks)
+{
+    auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
+    std::fill(std::begin(c->GoverningRatio), std::end(c->GoverningRatio), 0.0);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> ratios;
+        long double strength, stability;
+    };
+    std::ostringstream out;
+    const auto run = [&](const std::string& name) {
+        TRecordingCanvas canvas;
+        TPrintAISCNorm w(c.get(), &canvas, 1.0, 420, 460, 12, 0, 0, 0, "MS Sans Serif", 11);
+        const int32_t margin = w.LineStartX;
+        const long double strength = w.PrintStrengthSummary();
+        EXPECT_EQ(w.LineStartX, margin);
+        w.NewLine();
+        const long double stability = w.PrintStabilitySummary();
+        EXPECT_EQ(w.LineStartX, margin);
+        out << "== " << name << "\n" << Calls(canvas);
+        return std::make_pair(strength, stability);
+    };
+    // All zero: the offsets make them unequal; the largest offset (tension) is marked, and stability K 0.
+    auto [s0, t0] = run("all zero");
+    EXPECT_EQ(s0, c->GoverningSectionRatio(0));
+    EXPECT_EQ(t0, c->GoverningStabilityRatio(0));
+    // Slot 10 is not counted; the torsional-flexural check governs stability with a plain label.
+    c->GoverningRatio[10] = 5;
+    c->GoverningRatio[2] = 0.6;
+    c->GoverningRatio[5] = NotComputable;
+    c->GoverningRatio[FirstStabilityCheck + 6] = 0.9;
+    c->GoverningRatio[FirstStabilityCheck + 5] = 2; // torsional buckling has no row and does not count
+    auto [s1, t1] = run("governing");
+    EXPECT_EQ(s1, c->GoverningSectionRatio(2));
+    EXPECT_EQ(t1, c->GoverningStabilityRatio(6));
+    // Every counted ratio -1: all those rows are marked and show 0.
+    std::fill(std::begin(c->GoverningRatio), std::end(c->GoverningRatio), NoSuchCheck);
+    auto [s2, t2] = run("all -1");
+    EXPECT_EQ(s2, NoSuchCheck);
+    EXPECT_EQ(t2, NoSuchCheck);
+    const std::string text = out.str();
+    ExpectGoldenNote("aisc_summaries", text);
+    EXPECT_TRUE(Contains(text, "\"? %\"")) << text;
+}
+
+TEST_F(PrintAISCNormTest, TheWriterTableAndTheTitle)
+{
+    auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
+    const TNoteWriterFactory make = NoteWriterOfCode(scAISC360);
+    ASSERT_NE(make, nullptr);
+    TRecordingCanvas canvas;
+    const std::unique_ptr<TPrintNorm> w = make(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0);
+    ASSERT_NE(dynamic_cast<TPrintAISCNorm*>(w.get()), nullptr);
+    EXPECT_TRUE(w->AcceptsNorm());
+    // The title is the text of the older American code with its name replaced.
+    class TTitleLink : public TNumberedTextLink {
+    public:
+        std::string GetMessageText(int number) override
+        {
+            return number == 266 ? "Member check to AISC-LRFD (1993)" : TNumberedTextLink::GetMessageText(number);
+        }
+    } titles;
+    EXPECT_EQ(w->StrengthTitle(), "Member check to ANSI/AISC 360-10");
+    EXPECT_EQ(w->StabilityTitle(), "Member check to ANSI/AISC 360-10");
+}
+
+} // namespace
+} // namespace veltrik::test
