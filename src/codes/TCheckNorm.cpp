@@ -183,6 +183,15 @@ void TCheckNorm::CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Deta
     Position = P;
     SectionMax = 0;
     StabilityMax = 0;
+    if (Mode == 2) {
+        PrepareFromGoverning(false);
+        for (int k : kStabilityOrder) {
+            PrepareStabilityRecheck(k - FirstStabilityCheck);
+            PreparePosition();
+            RunCheckInto(k, Detail, StabilityMax);
+        }
+        return;
+    }
     if (Mode == 0)
         PrepareFromWorkBlock();
     else
@@ -406,6 +415,21 @@ void TCheckNorm::PutStationValue(int32_t Base, double V) const
         return;
     if (double* block = BarResultBlock(BarNo))
         block[Base + Position] = V;
+}
+
+double TCheckNorm::GetStationValue(int32_t Base) const
+{
+    if (Position < 1 || Position > StationCount || !BarResultBlocks)
+        return 0;
+    const double* block = BarResultBlock(BarNo);
+    return block ? block[Base + Position] : 0;
+}
+
+void TCheckNorm::PrepareStabilityRecheck(int /*K*/) {}
+
+void TCheckNorm::CheckBar()
+{
+    std::fill(GoverningRatio + FirstStabilityCheck, GoverningRatio + CheckCount, NotChecked);
 }
 
 void TCheckNorm::ResetForRecheck()

@@ -41,6 +41,23 @@ constexpr double NotChecked = -1e30;
 // Ratios strictly above this cannot be computed sensibly.
 constexpr double LargestRatio = 1e10;
 
+// Station arrays of a bar's BarResultBlocks block (element base + station, s = 1..11) in which a code keeps
+// the forces of the case that last raised a station's stability ratio, for a later re-check of the
+// stability checks alone (CheckPosition mode 2). One code is in force per run, so the codes share the
+// elements; what each holds is the code's. The first-edition steel codes use:
+//   N of check 14: 725, N of check 15: 736, N of check 19: 747, N of check 20: 758,
+//   check 18: N 802, M_y 813, M_z 824; M_y of check 21: 857.
+namespace stabilitystation {
+constexpr int32_t BucklingYN = 725;
+constexpr int32_t BucklingZN = 736;
+constexpr int32_t TorsionalN = 747;
+constexpr int32_t TorsionalFlexuralN = 758;
+constexpr int32_t BiaxialN = 802;
+constexpr int32_t BiaxialMy = 813;
+constexpr int32_t BiaxialMz = 824;
+constexpr int32_t LateralMy = 857;
+} // namespace stabilitystation
+
 // Check 4 is the shear check with Vy and check 5 the one with Vz, but stored forms and calculation notes
 // take them the other way round: stored item k and note k hold check SwapShearChecks(k). The one mapping
 // every stream and note uses.
@@ -132,6 +149,12 @@ public:
     virtual void DetermineYieldStrength();
     // The station value of stability check 14 + K rose at the current position.
     virtual void StoreStabilityDetail(int K) = 0;
+    // Before stability check 14 + K is run again alone (CheckPosition mode 2): the forces StoreStabilityDetail
+    // kept for the current position back into the position's forces. The base keeps none.
+    virtual void PrepareStabilityRecheck(int K);
+    // Re-checks the stability checks of a bar whose forces are known; the base sets the ten governing
+    // stability ratios to NotChecked, a code adds its walk over the positions.
+    virtual void CheckBar();
     // The whole object; a code calls the base part first.
     virtual void LoadFromStream(BlockFile& F, int32_t Version) = 0;
     virtual void SaveToStream(BlockFile& F, int32_t Version, bool Flag) = 0;
@@ -146,7 +169,9 @@ public:
     virtual long double GoverningSectionRatio(int K) const;
 
     // Runs the checks at position P. Mode 0 takes the forces from the work block, mode 1 the stored
-    // governing forces of the station. SectionMax and StabilityMax: the largest ratios (0 when none is
+    // governing forces of the station. Mode 2 runs the stability checks alone, from the station's governing
+    // stability forces, each after PrepareStabilityRecheck of its index and PreparePosition; the section
+    // ratios are left as they are. SectionMax and StabilityMax: the largest ratios (0 when none is
     // positive).
     void CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Detail, int Mode, double& StabilityMax);
     // Checks positions 1..11 for the combination in the bar's work block; Caption names it. Where the
@@ -171,6 +196,8 @@ public:
     // V at the current position of the station array that starts at Base + 1 in the bar's result block
     // (nothing without result blocks or outside the positions 1..11).
     void PutStationValue(int32_t Base, double V) const;
+    // The value PutStationValue left there; 0 without result blocks or outside the positions 1..11.
+    double GetStationValue(int32_t Base) const;
     // The section optimiser's search for this bar (SectionOptimiser.cpp): the section of its library family,
     // or the stepped parametric section, that comes closest below Target; the result in OptimalSection.
     // False when no larger or smaller section was left to try.

@@ -116,6 +116,15 @@ public:
                 GoverningRatio[k] = Ratio[k];
     }
     void StoreStabilityDetail(int K) override { StoredStabilityDetails.push_back(K); }
+    // Each stability re-check index in turn, and what it does to the forces.
+    std::vector<int> Rechecks;
+    std::function<void(TTestNorm&, int)> OnRecheck;
+    void PrepareStabilityRecheck(int K) override
+    {
+        Rechecks.push_back(K);
+        if (OnRecheck)
+            OnRecheck(*this, K);
+    }
     void SetNationalChoice(int32_t Country, const TEN1993Options& Options) override
     {
         NationalCountry = Country;

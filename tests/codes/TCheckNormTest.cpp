@@ -501,5 +501,52 @@ TEST_F(CheckNormTest, ATieRodTakesNoCompressionAndForcesComeInNewtonsAndNewtonMi
     EXPECT_EQ(c.N, 5000);
 }
 
+// Mode 2 re-runs the stability checks alone: each after the code has put back the forces it kept for that
+// check, in the order of the stability checks (18 last), from the station's governing stability forces.
+TEST_F(CheckNormTest, ModeTwoRechecksStabilityAloneEachAfterItsOwnForces)
+{
+    Line();
+    const int32_t b = Bar(1, 2, IpeSection());
+    AllocateResultWorkArrays(BarCount);
+    TTestNorm c(b);
+    c.StabilityGoverningForce[0][4] = -100e3; // N of the station's governing stability case
+    c.StabilityGoverningForce[4][4] = 20e6;
+    c.Rules[0] = [](TTestNorm&) { return 0.9L; };
+    // Check 14 reads N, check 21 reads M_y: each sees what its own re-check index put back.
+    c.Rules[14] = [](TTestNorm& t) { return -t.N / 1e6L; };
+    c.Rules[21] = [](TTestNorm& t) { return t.My / 1e8L; };
+    c.Rules[18] = [](TTestNorm& t) { return -t.N / 1e6L; };
+    c.OnRecheck = [](TTestNorm& t, int K) {
+        if (K == 0)
+            t.N = -300e3;
+        else if (K == 7)
+            t.My = 50e6;
+    };
+    c.Ratio[0] = 0.123; // a section ratio of an earlier run stays
+    c.Position = 4;
+    c.PutStationValue(stabilitystation::LateralMy, 7.5);
+    EXPECT_EQ(c.GetStationValue(stabilitystation::LateralMy), 7.5);
+    double sectionMax = -5, stabilityMax = -5;
+    auto detail = c.NewDetail();
+    c.CheckPosition(4, sectionMax, *detail, 2, stabilityMax);
+    EXPECT_EQ(c.Rechecks, (std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8, 9, 4}));
+    EXPECT_DOUBLE_EQ(c.Ratio[14], 0.3);
+    EXPECT_DOUBLE_EQ(c.Ratio[21], 0.5);
+    // Check 18 runs last and sees the N that the re-check of check 14 put back.
+    EXPECT_DOUBLE_EQ(c.Ratio[18], 0.3);
+    EXPECT_EQ(c.Ratio[0], 0.123);
+    EXPECT_EQ(sectionMax, 0);
+    EXPECT_DOUBLE_EQ(stabilityMax, 0.5);
+
+    // The base's CheckBar forgets the governing stability ratios only.
+    std::fill(std::begin(c.GoverningRatio), std::end(c.GoverningRatio), 0.7);
+    c.CheckBar();
+    for (int k = 0; k < CheckCount; ++k)
+        EXPECT_EQ(c.GoverningRatio[k], k < FirstStabilityCheck ? 0.7 : NotChecked) << k;
+    // Without result blocks there is no station value.
+    FreeResultWorkArrays();
+    EXPECT_EQ(c.GetStationValue(stabilitystation::LateralMy), 0);
+}
+
 } // namespace
 } // namespace veltrik::test
