@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/ResultWorkArrays.h"
 #include "base/Pending.h"
 #include "codes/GoverningRecordIO.h"
+#include "codes/StabilityRecheck.h"
 #include "model/ByteImage.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SteelSectionData.h"
@@ -27,6 +27,12 @@ constexpr double kEALargestSlenderness = 250.0;
 constexpr long double kEAInadmissible = 10.0L;
 // Below this share of the characteristic strength the ideal critical stress needs no reduction.
 constexpr double kEAElasticShare = 0.8;
+// Where the forces of checks 18 and 21 are kept for a re-check: the arrays the ANSI/AISC 360-10 check uses
+// for the same checks.
+constexpr int32_t kEABiaxialN = 747;
+constexpr int32_t kEABiaxialMy = 758;
+constexpr int32_t kEABiaxialMz = 791;
+constexpr int32_t kEALateralMy = 802;
 
 // The steel column of both tables: below 255, from 255 to below 355, from 355 N/mm².
 int EASteelColumn(double Fy)
@@ -335,6 +341,7 @@ void TEA95Norm::KeepStabilityRecords(const TEA95DetailResultatenPos& d, int k, b
     // The design run keeps the position's forces; a re-check those its checks took back, the compression
     // with its sign (negative), in kN.
     const auto force = [&](double compression) { return (ForcesOfDetail ? -compression : N) / kEAkN; };
+    const auto moment = [&](double checked, double position) { return (ForcesOfDetail ? checked : position) / kEAkNm; };
     switch (k) {
     case 14:
         GovBucklingY = {p, c, {d.BucklingYLambda, d.BucklingYOmega, Ly, A, force(d.BucklingYN), Fyd}};
@@ -347,12 +354,12 @@ void TEA95Norm::KeepStabilityRecords(const TEA95DetailResultatenPos& d, int k, b
                               c,
                               {d.BucklingBiaxialOmega, d.BucklingBiaxialOmegaY, d.BucklingBiaxialOmegaZ,
                                d.BucklingBiaxialLambdaY, d.BucklingBiaxialLambdaZ, force(d.BucklingBiaxialN),
-                               My / kEAkNm, Mz / kEAkNm, d.BucklingBiaxialReserved, Fyd, Ly, Lz}};
+                               moment(d.BucklingBiaxialMy, My), moment(d.BucklingBiaxialMz, Mz), d.BucklingBiaxialReserved, Fyd, Ly, Lz}};
         break;
     case 21:
         GovLateral = {p,
                       c,
-                      {My / kEAkNm, d.LateralTorsionalMcr / kEAkNm, d.LateralTorsionalFactor, d.LateralTorsionalL, E, G,
+                      {moment(d.LateralTorsionalMy, My), d.LateralTorsionalMcr / kEAkNm, d.LateralTorsionalFactor, d.LateralTorsionalL, E, G,
                        Iz, It, A, WelY, Fy}};
         break;
     default:
@@ -414,18 +421,19 @@ void TEA95Norm::KeepGoverning(TCheckDetail& Detail)
 
 void TEA95Norm::StoreStabilityDetail(int K)
 {
+    using namespace stabilitystation;
     switch (K) {
     case 0:
-        PutStationValue(725, N);
+        PutStationValue(BucklingYN, N);
         break;
     case 1:
-        PutStationValue(736, N);
+        PutStationValue(BucklingZN, N);
         break;
     case 4:
-        PutStationValue(747, N), PutStationValue(758, My), PutStationValue(791, Mz);
+        PutStationValue(kEABiaxialN, N), PutStationValue(kEABiaxialMy, My), PutStationValue(kEABiaxialMz, Mz);
         break;
     case 7:
-        PutStationValue(802, My);
+        PutStationValue(kEALateralMy, My);
         break;
     default:
         break;
@@ -434,26 +442,34 @@ void TEA95Norm::StoreStabilityDetail(int K)
 
 void TEA95Norm::PrepareStabilityRecheck(int K)
 {
-    const double* block = BarResultBlocks ? BarResultBlock(BarNo) : nullptr;
-    if (!block || Position < 1 || Position > StationCount)
-        return;
-    const auto at = [&](int32_t base) { return block[base + Position]; };
+    using namespace stabilitystation;
     switch (K) {
     case 0:
-        N = at(725);
+        N = GetStationValue(BucklingYN);
         break;
     case 1:
-        N = at(736);
+        N = GetStationValue(BucklingZN);
         break;
     case 4:
-        N = at(747), My = at(758), Mz = at(791);
+        N = GetStationValue(kEABiaxialN), My = GetStationValue(kEABiaxialMy), Mz = GetStationValue(kEABiaxialMz);
         break;
     case 7:
-        My = at(802);
+        My = GetStationValue(kEALateralMy);
         break;
     default:
         break;
     }
+}
+
+void TEA95Norm::CheckBar()
+{
+    TCheckNorm::CheckBar();
+    RecheckStabilityPositions(*this, [this](TCheckDetail& Detail) {
+        const auto& d = dynamic_cast<const TEA95DetailResultatenPos&>(Detail);
+        for (int k : {14, 15, 18, 21})
+            if (TakeGoverning(k))
+                KeepStabilityRecords(d, k, true);
+    });
 }
 
 namespace {

@@ -95,8 +95,9 @@ public:
     void KeepGoverning(TCheckDetail& Detail) override;
     void PreparePosition() override;
     void StoreStabilityDetail(int K) override;
-    // Puts the forces StoreStabilityDetail kept for stability check 14 + K back before it runs again.
-    void PrepareStabilityRecheck(int K);
+    void PrepareStabilityRecheck(int K) override;
+    // The stability checks again with the lengths the engineer edited, from the forces kept per position.
+    void CheckBar() override;
     void LoadFromStream(BlockFile& F, int32_t Version) override;
     void SaveToStream(BlockFile& F, int32_t Version, bool Flag) override;
     std::unique_ptr<TCheckDetail> NewDetail() const override;

@@ -234,6 +234,17 @@ TEST_F(EA95NormTest, DesignRunRecordsAndTheStoredBlock)
     EXPECT_NEAR(BarResultBlock(bar)[736 + 4], -500e3, 1e-6);
     EXPECT_NEAR(BarResultBlock(bar)[758 + 11], 44e6, 1e-6);
 
+    // A re-check with half the length about z: lambda 40.145, omega = 1.07 + 0.0145 x 0.05 = 1.07073; the
+    // compression stays negative in the record.
+    c.SetBucklingLengths(4000, 2000);
+    c.CheckBar();
+    EXPECT_NEAR(c.GovBucklingZ.V[0], 2000 / std::sqrt(1336e4 / 5383), 1e-9);
+    EXPECT_NEAR(c.GoverningRatio[15], 1.07073 * 500e3 / (5383 * 235.0), 1e-5);
+    EXPECT_NEAR(c.GovBucklingZ.V[4], -500, 1e-9);
+    EXPECT_NEAR(c.GovLateral.V[0], 44, 1e-9);
+    EXPECT_EQ(c.GovLateral.Position, 11);
+    EXPECT_NEAR(StationStabilityRatio(bar, 11), c.GoverningRatio[18], 1e-9);
+
     // A position that cannot be computed stays the governing result.
     SetForceAllStations(bar, 1, 0);
     c.Avy = 0;
