@@ -6,6 +6,7 @@
 #include "analysis/ResultsState.h"
 #include "codes/BSNorm.h"
 #include "base/Pending.h"
+#include "codes/CM66BNorm.h"
 #include "codes/EA95Norm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckEC3Env.h"
@@ -64,6 +65,10 @@ std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateCM66BNorm(int32_t BarNo)
+{
+    return std::make_unique<TCM66BNorm>(BarNo);
+}
 std::unique_ptr<TCheckNorm> CreateEA95Norm(int32_t BarNo)
 {
     return std::make_unique<TEA95Norm>(BarNo);
@@ -75,7 +80,7 @@ const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &MissingClass<kTNLNorm>},
     {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &MissingClass<kTCM66Norm>},
     {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
-    {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
+    {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},
     {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTAISCNorm, &MissingClass<kTAISCNorm>},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
