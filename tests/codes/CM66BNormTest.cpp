@@ -17,6 +17,11 @@ constexpr double kPiCM = 3.1415926535898;
 
 class CM66BNormTest : public CodeClassTest {
 protected:
+    void SetUp() override
+    {
+        CodeClassTest::SetUp();
+        SteelCheckCode = scCM66;
+    }
     // M_y of a uniform load with zero end moments and Mmid (kNm) at mid-length, at the 11 stations.
     static void UniformLoadDiagram(int32_t bar, double Mmid)
     {

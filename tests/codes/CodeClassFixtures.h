@@ -6,6 +6,8 @@
 #include "RolledSections.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ protected:
         Back.LoadFromStream(f, 523);
         return f.Remaining() == 0;
     }
+
+    std::string FFolderFile(const std::string& name) { return FFolder.File(name); }
 
 private:
     double FFactors[3] = {};

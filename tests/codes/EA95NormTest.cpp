@@ -12,7 +12,14 @@
 namespace veltrik::test {
 namespace {
 
-class EA95NormTest : public CodeClassTest {};
+class EA95NormTest : public CodeClassTest {
+protected:
+    void SetUp() override
+    {
+        CodeClassTest::SetUp();
+        SteelCheckCode = scEA95;
+    }
+};
 
 TEST(EA95TablesTest, OmegaAndTheReducedCriticalStressAtTheirEdges)
 {
