@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "codes/BSNorm.h"
+#include "codes/CM66BNorm.h"
+#include "codes/CM66Norm.h"
+#include "codes/EA95Norm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -32,6 +35,18 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scBS5950) {
         if (auto* check = dynamic_cast<TBSNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scEA95) {
+        if (auto* check = dynamic_cast<TEA95Norm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scCM66) {
+        if (auto* check = dynamic_cast<TCM66BNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scCM66AD80) {
+        if (auto* check = dynamic_cast<TCM66Norm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.

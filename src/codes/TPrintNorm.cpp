@@ -883,7 +883,11 @@ long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool 
             WriteRightAligned(x, buffer);
         } else {
             DrawResultIcon();
-            WriteBold(Rows[i].Label);
+            const std::string& label = Rows[i].GoverningLabel.empty() ? Rows[i].Label : Rows[i].GoverningLabel;
+            if (Rows[i].BoldWhenGoverning)
+                WriteBold(label);
+            else
+                WriteText(label);
             WriteRightAlignedBold(x, buffer);
         }
         if (i + 1 < Rows.size())

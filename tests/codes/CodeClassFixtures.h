@@ -3,13 +3,19 @@
 // member along x, hand-set forces of one position, and the stored block of an object written, read into a
 // fresh object and written again.
 
+#include "GoldenNotes.h"
 #include "RolledSections.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "model/TInstellingen.h"
+#include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
 
@@ -69,6 +75,71 @@ protected:
 private:
     double FFactors[3] = {};
     TTempFolder FFolder;
+};
+
+// The notes of a code class as recorded canvas runs: units and axis names at their defaults.
+class CodeNoteTest : public CodeClassTest {
+protected:
+    void SetUp() override
+    {
+        CodeClassTest::SetUp();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        if (!Instellingen)
+            Instellingen = std::make_unique<TInstellingen>();
+        Instellingen->LokaleAs().Defaults();
+    }
+    void TearDown() override
+    {
+        Instellingen->LokaleAs().Defaults();
+        CodeClassTest::TearDown();
+    }
+    static std::string Calls(const TRecordingCanvas& canvas)
+    {
+        std::ostringstream out;
+        for (const TCanvasCall& call : canvas.Calls)
+            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle)
+                out << call.Describe() << "\n";
+        return out.str();
+    }
+    // The notes Notes of a writer of type Writer on Check, each on its own canvas.
+    template <class Writer> static std::string Record(TCheckNorm& Check, const std::vector<int>& Notes)
+    {
+        std::ostringstream out;
+        for (int n : Notes) {
+            TRecordingCanvas canvas;
+            Writer w(&Check, &canvas, 1.0, 420, 460, 0, 0, 0, 0, "MS Sans Serif", 11);
+            const bool written = w.PrintNote(n);
+            out << "== note " << n << (written ? "" : " (none)") << "\n" << Calls(canvas);
+        }
+        return out.str();
+    }
+    // Both summaries of a writer of type Writer, one after the other.
+    template <class Writer> static std::string Summaries(TCheckNorm& Check, long double& Strength, long double& Stability)
+    {
+        TRecordingCanvas canvas;
+        Writer w(&Check, &canvas, 1.0, 420, 460, 10, 0, 0, 0, "MS Sans Serif", 11);
+        Strength = w.PrintStrengthSummary();
+        w.NewLine();
+        Stability = w.PrintStabilitySummary();
+        return Calls(canvas);
+    }
+    static std::vector<int> AllNotes()
+    {
+        std::vector<int> notes(CheckCount);
+        for (int k = 0; k < CheckCount; ++k)
+            notes[static_cast<size_t>(k)] = k;
+        return notes;
+    }
+    static bool Contains(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
+    // A value as a note writes it after its equals sign.
+    static std::string Quoted(int Code, double V)
+    {
+        return " = " + FormatQuantity(Code, V) + " " + UnitTable[Code - 10000].Label + "\"";
+    }
 };
 
 } // namespace veltrik::test
