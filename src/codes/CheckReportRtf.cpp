@@ -14,6 +14,7 @@
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
 #include "codes/PrintBSNorm.h"
+#include "codes/PrintCM66BNorm.h"
 #include "codes/PrintEA95Norm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
@@ -337,6 +338,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scEAE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
     {steelcode::scEA95, &MakeNoteWriter<TPrintEA95Norm>},
+    {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
 };
 
 } // namespace
