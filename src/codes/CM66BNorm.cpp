@@ -309,7 +309,7 @@ void TCM66BNorm::KeepGoverning(TCheckDetail& Detail)
 void TCM66BNorm::StoreStabilityDetail(int K)
 {
     const int32_t p = Position;
-    if (p < 1 || p > StationCount)
+    if (p < 1 || p > StationCount || KeepSharedStability(K, RecheckValues))
         return;
     const auto keep = [this, p](int first, std::initializer_list<double> values) {
         int row = first;
@@ -317,16 +317,6 @@ void TCM66BNorm::StoreStabilityDetail(int K)
             RecheckValues[row++][p] = v;
     };
     switch (K) {
-    case 0:
-        PutStationValue(725, N);
-        break;
-    case 1:
-        PutStationValue(736, N);
-        break;
-    case 2:
-        PutStationValue(747, N), PutStationValue(758, My), PutStationValue(791, Mz);
-        keep(0, {MyStart, MyEnd, MyMid});
-        break;
     case 3:
         PutStationValue(802, N), PutStationValue(813, My), PutStationValue(824, Mz);
         keep(3, {MzStart, MzEnd, MzMid});
@@ -345,7 +335,7 @@ void TCM66BNorm::StoreStabilityDetail(int K)
 void TCM66BNorm::PrepareStabilityRecheck(int K)
 {
     const int32_t p = Position;
-    if (p < 1 || p > StationCount)
+    if (p < 1 || p > StationCount || TakeBackSharedStability(K, RecheckValues))
         return;
     const auto back = [this, p](int first, std::initializer_list<double*> fields) {
         int row = first;
@@ -353,16 +343,6 @@ void TCM66BNorm::PrepareStabilityRecheck(int K)
             *f = RecheckValues[row++][p];
     };
     switch (K) {
-    case 0:
-        N = GetStationValue(725);
-        break;
-    case 1:
-        N = GetStationValue(736);
-        break;
-    case 2:
-        N = GetStationValue(747), My = GetStationValue(758), Mz = GetStationValue(791);
-        back(0, {&MyStart, &MyEnd, &MyMid});
-        break;
     case 3:
         N = GetStationValue(802), My = GetStationValue(813), Mz = GetStationValue(824);
         back(3, {&MzStart, &MzEnd, &MzMid});

@@ -152,4 +152,54 @@ double TCM66FamilyNorm::StationMy(int32_t s) const
     return w ? w[BarWorkForceBase[4] + s] : 0;
 }
 
+void TCM66FamilyNorm::KeepEndMomentsY(TRecheckRows Rows, int First)
+{
+    Rows[First][Position] = MyStart;
+    Rows[First + 1][Position] = MyEnd;
+    Rows[First + 2][Position] = MyMid;
+}
+
+void TCM66FamilyNorm::TakeBackEndMomentsY(TRecheckRows Rows, int First)
+{
+    MyStart = Rows[First][Position];
+    MyEnd = Rows[First + 1][Position];
+    MyMid = Rows[First + 2][Position];
+}
+
+bool TCM66FamilyNorm::KeepSharedStability(int K, TRecheckRows Rows)
+{
+    switch (K) {
+    case 0:
+        PutStationValue(725, N);
+        return true;
+    case 1:
+        PutStationValue(736, N);
+        return true;
+    case 2:
+        PutStationValue(747, N), PutStationValue(758, My), PutStationValue(791, Mz);
+        KeepEndMomentsY(Rows, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TCM66FamilyNorm::TakeBackSharedStability(int K, TRecheckRows Rows)
+{
+    switch (K) {
+    case 0:
+        N = GetStationValue(725);
+        return true;
+    case 1:
+        N = GetStationValue(736);
+        return true;
+    case 2:
+        N = GetStationValue(747), My = GetStationValue(758), Mz = GetStationValue(791);
+        TakeBackEndMomentsY(Rows, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace veltrik

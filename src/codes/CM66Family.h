@@ -55,6 +55,15 @@ protected:
     void PrepareFamilyPosition(bool Additif80);
     // The bar's My at station s (1..11) of the combination in its work block, kNm.
     double StationMy(int32_t s) const;
+    using TRecheckRows = double (*)[StationCount + 1];
+    // What a re-check of the stability checks both codes share takes back, at the current position: N of
+    // flexural buckling about y (K 0) and z (K 1); N, My, Mz and the bar's My at its begin, end and middle
+    // (rows 0 to 2 of Rows) of buckling with bending about y (K 2). False for any other K.
+    bool KeepSharedStability(int K, TRecheckRows Rows);
+    bool TakeBackSharedStability(int K, TRecheckRows Rows);
+    // The bar's My at its begin, end and middle into (out of) rows First to First + 2 of Rows.
+    void KeepEndMomentsY(TRecheckRows Rows, int First);
+    void TakeBackEndMomentsY(TRecheckRows Rows, int First);
 };
 
 } // namespace veltrik

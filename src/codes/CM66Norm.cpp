@@ -607,69 +607,27 @@ void TCM66Norm::KeepGoverning(TCheckDetail& Detail)
 
 void TCM66Norm::StoreStabilityDetail(int K)
 {
-    const int32_t p = Position;
-    if (p < 1 || p > StationCount)
+    if (Position < 1 || Position > StationCount || KeepSharedStability(K, RecheckValues))
         return;
-    const auto keep = [this, p](int first, std::initializer_list<double> values) {
-        int row = first;
-        for (double v : values)
-            RecheckValues[row++][p] = v;
-    };
-    switch (K) {
-    case 0:
-        PutStationValue(725, N);
-        break;
-    case 1:
-        PutStationValue(736, N);
-        break;
-    case 2:
-        PutStationValue(747, N), PutStationValue(758, My), PutStationValue(791, Mz);
-        keep(0, {MyStart, MyEnd, MyMid});
-        break;
-    case 7:
+    if (K == 7) {
         PutStationValue(802, My);
-        keep(3, {MyStart, MyEnd, MyMid});
-        break;
-    case 9:
+        KeepEndMomentsY(RecheckValues, 3);
+    } else if (K == 9) {
         PutStationValue(813, My), PutStationValue(824, Mz);
-        keep(6, {MyStart, MyEnd, MyMid});
-        break;
-    default:
-        break;
+        KeepEndMomentsY(RecheckValues, 6);
     }
 }
 
 void TCM66Norm::PrepareStabilityRecheck(int K)
 {
-    const int32_t p = Position;
-    if (p < 1 || p > StationCount)
+    if (Position < 1 || Position > StationCount || TakeBackSharedStability(K, RecheckValues))
         return;
-    const auto back = [this, p](int first) {
-        MyStart = RecheckValues[first][p];
-        MyEnd = RecheckValues[first + 1][p];
-        MyMid = RecheckValues[first + 2][p];
-    };
-    switch (K) {
-    case 0:
-        N = GetStationValue(725);
-        break;
-    case 1:
-        N = GetStationValue(736);
-        break;
-    case 2:
-        N = GetStationValue(747), My = GetStationValue(758), Mz = GetStationValue(791);
-        back(0);
-        break;
-    case 7:
+    if (K == 7) {
         My = GetStationValue(802);
-        back(3);
-        break;
-    case 9:
+        TakeBackEndMomentsY(RecheckValues, 3);
+    } else if (K == 9) {
         My = GetStationValue(813), Mz = GetStationValue(824);
-        back(6);
-        break;
-    default:
-        break;
+        TakeBackEndMomentsY(RecheckValues, 6);
     }
 }
 
