@@ -45,6 +45,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 codes/EffectiveSectionCheckEN.cpp
   alone codes/EffectiveSectionEC3_2.cpp
   4 codes/OptimisationProposals.cpp
+  2 codes/PrintEA95Norm.cpp
   5 codes/PrintEC3_2Norm.cpp
   6 codes/SectionOptimiser.cpp
   7 codes/SteelCheckEC3Env.cpp

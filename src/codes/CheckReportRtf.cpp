@@ -15,6 +15,8 @@
 #include "codes/CheckKindLabels.h"
 #include "codes/PrintAISCNorm.h"
 #include "codes/PrintBSNorm.h"
+#include "codes/PrintCM66BNorm.h"
+#include "codes/PrintEA95Norm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -337,6 +339,8 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scEAE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
     {steelcode::scAISC360, &MakeNoteWriter<TPrintAISCNorm>},
+    {steelcode::scEA95, &MakeNoteWriter<TPrintEA95Norm>},
+    {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
 };
 
 } // namespace

@@ -535,21 +535,27 @@ double ComputeSteelC1(double K, const TSegmentMoments& M)
     return smallest;
 }
 
-double ComputeStationSteelC1(double K, double L, double SpacingPos, double SpacingNeg, int32_t s,
-                             const std::array<double, 11>& M)
+TStationSegment StationSegment(double L, double Spacing, int32_t s)
 {
-    const double l = M[s - 1] > 0 ? SpacingPos : SpacingNeg;
-    const double segments = std::max(Div(L, l), 1.0);
+    const double segments = std::max(Div(L, Spacing), 1.0);
     if (!std::isfinite(segments) || segments > 1e9)
         throw EInvalidOp();
     // Halves to even, as the segment count always was.
     const int32_t n = static_cast<int32_t>(std::nearbyint(segments));
-    double t1 = 1, t2 = 11;
+    TStationSegment segment;
     if (n > 1) {
         const int32_t j = std::min(static_cast<int32_t>(std::trunc((s - 1) / 10.0 * n + 1)), n);
-        t1 = (j - 1) / static_cast<double>(n) * 10 + 1;
-        t2 = j / static_cast<double>(n) * 10 + 1;
+        segment.First = (j - 1) / static_cast<double>(n) * 10 + 1;
+        segment.Last = j / static_cast<double>(n) * 10 + 1;
     }
+    return segment;
+}
+
+double ComputeStationSteelC1(double K, double L, double SpacingPos, double SpacingNeg, int32_t s,
+                             const std::array<double, 11>& M)
+{
+    const TStationSegment at = StationSegment(L, M[s - 1] > 0 ? SpacingPos : SpacingNeg, s);
+    const double t1 = at.First, t2 = at.Last;
     // The segment's diagram at its ends, quarter points and middle.
     TSegmentMoments segment{};
     for (int q = 0; q < 5; ++q)

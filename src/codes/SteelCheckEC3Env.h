@@ -75,6 +75,14 @@ using TSegmentMoments = std::array<double, 5>;
 // diagram the smallest value of both tables for k (1.0 at k = 1). 1.0 for a segment without moment.
 double ComputeSteelC1(double K, const TSegmentMoments& M);
 
+// The stretch between lateral restraints that holds station s (1..11) of a bar of length L, Spacing apart
+// (same unit): Round(max(L / Spacing, 1)) equal stretches, halves to even; First and Last in station numbers
+// (fractional between stations). Raises EZeroDivide for a spacing of 0.
+struct TStationSegment {
+    double First = 1, Last = 11;
+};
+TStationSegment StationSegment(double L, double Spacing, int32_t Station);
+
 // C1 of station s (1..11) of a bar of length L (m) with the restraint spacings (m, negative: a factor on a
 // system length, which counts as one segment) from its M_y diagram (kNm). Raises EZeroDivide for a spacing
 // of 0.

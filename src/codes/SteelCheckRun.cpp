@@ -7,6 +7,9 @@
 #include "codes/AISCNorm.h"
 #include "codes/BSNorm.h"
 #include "base/Pending.h"
+#include "codes/CM66BNorm.h"
+#include "codes/CM66Norm.h"
+#include "codes/EA95Norm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
@@ -68,14 +71,26 @@ std::unique_ptr<TCheckNorm> CreateAISCNorm(int32_t BarNo)
 {
     return std::make_unique<TAISCNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateCM66BNorm(int32_t BarNo)
+{
+    return std::make_unique<TCM66BNorm>(BarNo);
+}
+std::unique_ptr<TCheckNorm> CreateCM66Norm(int32_t BarNo)
+{
+    return std::make_unique<TCM66Norm>(BarNo);
+}
+std::unique_ptr<TCheckNorm> CreateEA95Norm(int32_t BarNo)
+{
+    return std::make_unique<TEA95Norm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
 const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &MissingClass<kTNLNorm>},
-    {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &MissingClass<kTCM66Norm>},
-    {kTEA95Norm, &MissingClass<kTEA95Norm>},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
-    {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
+    {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &CreateCM66Norm},
+    {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
+    {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},
     {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},

@@ -4,6 +4,9 @@
 
 #include "codes/AISCNorm.h"
 #include "codes/BSNorm.h"
+#include "codes/CM66BNorm.h"
+#include "codes/CM66Norm.h"
+#include "codes/EA95Norm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -38,6 +41,18 @@ void Show(int32_t BarNo, int Kind)
     if (code == steelcode::scAISC360) {
         // The exact class: an object of a code derived from this one opens nothing here.
         if (TAISCNorm* check = AsAISCNorm(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scEA95) {
+        if (auto* check = dynamic_cast<TEA95Norm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scCM66) {
+        if (auto* check = dynamic_cast<TCM66BNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scCM66AD80) {
+        if (auto* check = dynamic_cast<TCM66Norm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.

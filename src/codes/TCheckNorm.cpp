@@ -452,6 +452,16 @@ void TCheckNorm::ResetForRecheck()
     std::fill(std::begin(GoverningRatio), std::end(GoverningRatio), NotChecked);
 }
 
+bool TCheckNorm::TakeGoverning(int K)
+{
+    const double r = Ratio[K];
+    double& gov = GoverningRatio[K];
+    if (!(r == NotComputable || (r > gov && gov != NotComputable)))
+        return false;
+    gov = r;
+    return true;
+}
+
 long double TCheckNorm::GoverningStabilityRatio(int K) const
 {
     if (K < 0 || K >= StabilityCheckCount)

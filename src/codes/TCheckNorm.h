@@ -204,6 +204,10 @@ public:
     bool EstimateOptimalSection(uint8_t Criterion, const TOptimisationSetting& Setting, bool& AskUp, bool& AskDown,
                                 double Target);
     void LoadBaseFromStream(BlockFile& F, int32_t Version);
+    // The rule by which the ratio of check K at this position governs: it is larger than the governing one
+    // and that is not NotComputable, or it is NotComputable itself (a check that could not be computed stays
+    // the bar's result whatever comes later). When it governs, GoverningRatio[K] takes it and true returns.
+    bool TakeGoverning(int K);
 
     // Per stability check 14 + k, the largest ratio at each station (index 1..11; 0 unused).
     double StationStabilityRatio[StabilityCheckCount][StationCount + 1] = {};

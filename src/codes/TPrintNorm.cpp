@@ -884,10 +884,11 @@ long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool 
             WriteRightAligned(x, buffer);
         } else {
             DrawResultIcon();
-            if (Rows[i].K == PlainLabelK)
-                WriteText(Rows[i].Label);
+            const std::string& label = Rows[i].GoverningLabel.empty() ? Rows[i].Label : Rows[i].GoverningLabel;
+            if (Rows[i].BoldWhenGoverning && Rows[i].K != PlainLabelK)
+                WriteBold(label);
             else
-                WriteBold(Rows[i].Label);
+                WriteText(label);
             WriteRightAlignedBold(x, buffer);
         }
         if (i + 1 < Rows.size())

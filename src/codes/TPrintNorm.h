@@ -63,6 +63,9 @@ std::string NoteTextFormat(int Number, const std::string& A, const std::string& 
 struct TSummaryRow {
     int K;
     std::string Label;
+    // Some codes keep a row's label plain, or write another label, when the row governs.
+    bool BoldWhenGoverning = true;
+    std::string GoverningLabel = {};
 };
 
 // Splits Text into lines no wider than Width (device-independent units, the drawing layer's font); a word

@@ -56,18 +56,6 @@ const char* const kHints[][2] = {{"AT", "\xC2\xA7 11.2.1"}, {"AD", "\xC2\xA7 11.
                                  {"BZ", "\xC2\xA7 11.2.3"}, {"AZ", "\xC2\xA7 11.2.4"}, {"AY", "\xC2\xA7 11.2.4"},
                                  {"BDS", "\xC2\xA7 11.3.1"}, {"BDZ", "\xC2\xA7 11.3.1"}, {"DB", "\xC2\xA7 11.3.2"}};
 
-// Each "%s" or "%S" of Caption in turn takes the next argument.
-QString FormatCaption(QString Caption, std::initializer_list<std::string> Args)
-{
-    for (const std::string& a : Args) {
-        const int at = Caption.indexOf(QRegularExpression("%[sS]"));
-        if (at < 0)
-            break;
-        Caption.replace(at, 2, QString::fromStdString(a));
-    }
-    return Caption;
-}
-
 } // namespace
 
 TBSForm::TBSForm(QWidget* parent) : TCheckResultForm(BSLayout(), parent)
@@ -87,12 +75,12 @@ void TBSForm::SetAxisCaptions()
     PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
     const std::string y = LocalAxisName(1), z = LocalAxisName(2);
     for (const char* b : {"BY", "AY", "KY"})
-        Buttons[b]->setText(FormatCaption(Buttons[b]->text(), {UpperCase(y)}));
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
     for (const char* b : {"BZ", "AZ", "KZ"})
-        Buttons[b]->setText(FormatCaption(Buttons[b]->text(), {UpperCase(z)}));
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
     for (const char* b : {"BDS", "KDBN", "KSDBN"})
-        Buttons[b]->setText(FormatCaption(Buttons[b]->text(), {y, z}));
-    Buttons["BDZ"]->setText(FormatCaption(Buttons["BDZ"]->text(), {z, y}));
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {y, z}));
+    Buttons["BDZ"]->setText(FormatButtonCaption(Buttons["BDZ"]->text(), {z, y}));
     findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
     findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
 }
@@ -114,10 +102,7 @@ int32_t TBSForm::HandOverKey(const TBarRecord& Bar) const
 
 std::string TBSForm::HandOverName(int32_t Key) const
 {
-    const auto& types = MemberDesignSettings.DesignTypes;
-    if (Key < 1 || Key > static_cast<int32_t>(types.size()))
-        return {};
-    return DesignTypeNameOf(types[static_cast<size_t>(Key - 1)]);
+    return DesignTypeCaption(Key);
 }
 
 namespace {

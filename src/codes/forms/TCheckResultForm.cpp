@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@
 #include "codes/forms/CheckResultDialogs.h"
 #include "design/PendingDesignCommands.h"
 #include "mainwindow/ProjectReport.h"
+#include "model/DesignTypes.h"
+#include "model/ModelBlockSettings.h"
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
@@ -35,6 +38,9 @@
 namespace veltrik {
 
 namespace {
+
+// Above this ratio a label that can overflow shows ">1000%".
+constexpr double kOverflowRatio = 100000;
 
 using R = TFixedSectionRecord;
 constexpr QuantityCode kResultLength = 10001, kResultStress = 10041;
@@ -305,6 +311,8 @@ void TCheckResultForm::FillResultLabels()
             text = "? %";
         } else if (r == NoSuchCheck) {
             text = "0%";
+        } else if (ShowsOverflow(b) && r > kOverflowRatio) {
+            text = ">1000%";
         } else {
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, "%.0f%%", r * 100);
@@ -442,6 +450,25 @@ std::string TCheckResultForm::HandOverName(int32_t) const
     return {};
 }
 
+std::string DesignTypeCaption(int32_t Key)
+{
+    const auto& types = MemberDesignSettings.DesignTypes;
+    if (Key < 1 || Key > static_cast<int32_t>(types.size()))
+        return {};
+    return DesignTypeNameOf(types[static_cast<size_t>(Key - 1)]);
+}
+
+QString FormatButtonCaption(QString Caption, std::initializer_list<std::string> Args)
+{
+    for (const std::string& a : Args) {
+        const int at = Caption.indexOf(QRegularExpression("%[sS]"));
+        if (at < 0)
+            break;
+        Caption.replace(at, 2, QString::fromStdString(a));
+    }
+    return Caption;
+}
+
 void TCheckResultForm::HandOver(int32_t Key, const double (&Values)[5], bool SameMaterial)
 {
     const TCheckNorm* own = CheckObject();
@@ -466,6 +493,7 @@ void TCheckResultForm::HandOver(int32_t Key, const double (&Values)[5], bool Sam
             check->SetLateralBucklingLength(Values[2] * f);
             check->SetRestraintSpacingPositive(Values[3] * f);
             check->SetRestraintSpacingNegative(Values[4] * f);
+            HandOverOwn(*check);
             ResetResults(*check);
             RecheckBarAllCombinations(i);
         } catch (...) {
@@ -541,6 +569,8 @@ void TCheckResultForm::Panel2Click()
             check->SetLateralBucklingLength(v[2] * 1000);
             check->SetRestraintSpacingPositive(v[3] * 1000);
             check->SetRestraintSpacingNegative(v[4] * 1000);
+            if (!MayRecheck())
+                return;
             ResetResults(*check);
             FillResultLabels();
             PaintBox1->update();

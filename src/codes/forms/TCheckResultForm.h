@@ -87,6 +87,10 @@ struct TCheckResultLayout {
 
 // The name of Button's ratio label.
 std::string RatioLabelName(const TCheckButton& Button);
+// The name of design type Key (1-based; empty outside the table), as the hand-over question names it.
+std::string DesignTypeCaption(int32_t Key);
+// Each "%s" or "%S" of Caption in turn takes the next argument.
+QString FormatButtonCaption(QString Caption, std::initializer_list<std::string> Args);
 
 class TCheckResultForm : public TMyDialog {
     Q_OBJECT
@@ -158,6 +162,13 @@ protected:
     virtual std::string HandOverName(int32_t Key) const;
     // Whether OK hands the lengths only to bars of this bar's material kind.
     virtual bool OkHandsOverSameMaterialOnly() const = 0;
+    // Whether the ratio label of Button shows ">1000%" for a ratio above 100000.
+    virtual bool ShowsOverflow(const TCheckButton& /*Button*/) const { return false; }
+    // Whether the bar may be re-checked after its lengths were set; a code that may refuse does what it
+    // does instead (the lengths stay set and the recompute stays open).
+    virtual bool MayRecheck() { return true; }
+    // A code's own values for another bar that takes this bar's lengths (before it is re-checked).
+    virtual void HandOverOwn(TCheckNorm& /*Check*/) {}
 
     void AddOptimalSectionButton();
     QGridLayout* StabilityGrid = nullptr;

@@ -11,6 +11,8 @@
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TBSForm.h"
+#include "codes/forms/TCM66BForm.h"
+#include "codes/forms/TEA95Form.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -47,6 +49,8 @@ void InstallProgramDialogs()
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallBSResultDialog();
+    InstallEA95ResultDialog();
+    InstallCM66BResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();

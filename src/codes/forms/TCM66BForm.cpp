@@ -1,0 +1,163 @@
+#include "codes/forms/TCM66BForm.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cstring>
+
+#include "base/NumberText.h"
+#include "base/UnitTable.h"
+#include "codes/CM66BNorm.h"
+#include "codes/LocalAxisNames.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/TPrintNorm.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr QuantityCode kCMFormStress = 10041;
+constexpr QuantityCode kCMFormPlain = 10000;
+
+// The check buttons: detail number, note, the check whose ratio the label shows, page and row. The two
+// buttons of bending with axial and shear force have no check in this code and stay hidden.
+TCheckResultLayout CM66BLayout()
+{
+    return {"TCM66BForm",
+            {{"AT", "Axiale trek", 1, 0, 0, 1, 0},
+             {"AD", "Axiale druk", 2, 1, 1, 1, 1},
+             {"BY", "Buiging %s", 3, 2, 2, 1, 2},
+             {"BZ", "Buiging %s", 4, 3, 3, 1, 3},
+             {"AZ", "Afschuiving %s", 5, 4, 5, 1, 4},
+             {"AY", "Afschuiving %s", 6, 5, 4, 1, 5},
+             {"T", "M%s + N", 7, 9, 9, 1, 6, "lBNS"},
+             {"SpeedButton2", "M%s + N", 8, 10, 10, 1, 7, "lBNZ"},
+             {"DB", "Dubbele buiging", 11, 13, 13, 1, 8},
+             {"KY", "Knik %s", 20, 14, 14, 2, 0},
+             {"KZ", "Knik %s", 21, 15, 15, 2, 1},
+             {"KBNS", "Knik door M%s en N", 22, 16, 16, 2, 2},
+             {"KBNZ", "Knik door M%s en N", 25, 17, 17, 2, 3},
+             {"KDBN", "Knik met dubbele buiging", 24, 18, 18, 2, 4},
+             {"KS", "Kipstabiliteit", 23, 21, 21, 2, 5}},
+            {},
+            {{"Label2", "l          =", "Label3", "y;buc"},
+             {"Label5", "l          =", "Label6", "z;buc"},
+             {"Label8", "l          =", "Label9", "g"},
+             {"Label15", "l  (M>0)=", "Label14", "1"},
+             {"Label20", "l  (M<0)=", "Label18", "1"}},
+            true,
+            "y;d",
+            false,
+            NoteWriterOfCode(steelcode::scCM66)};
+}
+
+// C_m read from its edit; the object's value where the text is no positive number.
+double ReadCm(const QLineEdit* Edit, double Current)
+{
+    try {
+        const double v = TextToQuantity(kCMFormPlain, Edit->text().toStdString());
+        return v > 0 ? v : Current;
+    } catch (...) {
+        return Current;
+    }
+}
+
+} // namespace
+
+TCM66BForm::TCM66BForm(QWidget* parent) : TCheckResultForm(CM66BLayout(), parent)
+{
+    setWindowTitle("Franse norm : CM 66");
+    AddOptimalSectionButton();
+    auto* symbol = new QLabel("C         =", Tabsheet2);
+    symbol->setObjectName("LabelCm");
+    auto* sub = new QLabel("m", Tabsheet2);
+    sub->setObjectName("LabelCmSub");
+    CmEdit = new QLineEdit(Tabsheet2);
+    CmEdit->setObjectName("CmEdit");
+    StabilityGrid->addWidget(symbol, ExtraRow, 0);
+    StabilityGrid->addWidget(sub, ExtraRow, 1);
+    StabilityGrid->addWidget(CmEdit, ExtraRow, 2);
+    connect(CmEdit, &QLineEdit::textEdited, this, [this] { elyChange(); });
+    for (QWidget* w : {static_cast<QWidget*>(symbol), static_cast<QWidget*>(sub), static_cast<QWidget*>(CmEdit)})
+        w->setVisible(false);
+}
+
+TCheckNorm* TCM66BForm::CheckObject() const
+{
+    return Norm;
+}
+
+void TCM66BForm::SetAxisCaptions()
+{
+    PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
+    for (const char* b : {"BY", "AY", "KY"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
+    for (const char* b : {"BZ", "AZ", "KZ"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
+    for (const char* b : {"T", "KBNS"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {y}));
+    for (const char* b : {"SpeedButton2", "KBNZ"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {z}));
+    findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
+    findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
+}
+
+void TCM66BForm::FillOwnValues()
+{
+    lfy->setText(QString::fromStdString(FormatQuantity(kCMFormStress, Norm->Fyd)));
+    CmEdit->setText(QString::fromStdString(FormatQuantity(kCMFormPlain, Norm->Cm)));
+}
+
+void TCM66BForm::BeforeLengthsApplied()
+{
+    // C_m goes to the bar with its lengths; it is not scaled for other bars.
+    Norm->SetCm(ReadCm(CmEdit, Norm->Cm));
+}
+
+void TCM66BForm::HandOverOwn(TCheckNorm& Check)
+{
+    if (auto* other = dynamic_cast<TCM66BNorm*>(&Check))
+        other->SetCm(Norm->Cm);
+}
+
+bool TCM66BForm::ShowsOverflow(const TCheckButton& Button) const
+{
+    return std::strcmp(Button.Name, "KBNS") == 0 || std::strcmp(Button.Name, "KBNZ") == 0;
+}
+
+bool TCM66BForm::IsOwnCheck(const TCheckNorm* Check) const
+{
+    return dynamic_cast<const TCM66BNorm*>(Check) != nullptr;
+}
+
+int32_t TCM66BForm::HandOverKey(const TBarRecord& Bar) const
+{
+    return Bar.DesignType;
+}
+
+std::string TCM66BForm::HandOverName(int32_t Key) const
+{
+    return DesignTypeCaption(Key);
+}
+
+namespace {
+void ShowCM66BResultDialog(TCM66BNorm& Norm, int Kind)
+{
+    TCM66BForm form(QApplication::activeWindow());
+    form.Norm = &Norm;
+    form.SelectPage(Kind);
+    form.exec();
+}
+} // namespace
+
+void InstallCM66BResultDialog()
+{
+    SetCM66BResultDialogHook(&ShowCM66BResultDialog);
+}
+
+} // namespace veltrik

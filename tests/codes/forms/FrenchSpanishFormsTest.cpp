@@ -1,0 +1,266 @@
+// The EA-95 and CM 66 result dialogs on an IPE 300 beam-column of 6 m (N -100 kN, M_y 50 kNm, S235):
+// buttons and tabs select the notes, the labels show the governing ratios ("? %", "0%", ">1000%"), a zero
+// length is refused, edited lengths re-check the bar and, confirmed, the bars of its design type scaled by
+// their length, and EA-95 asks instead of re-checking a bar beyond its range. The re-check over all
+// combinations is a stand-in that runs the bar's object over the one fixture combination.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/DialogTestState.h"
+#include "base/UnitTable.h"
+#include "codes/CM66BNorm.h"
+#include "codes/EA95Norm.h"
+#include "codes/RolledSections.h"
+#include "codes/SteelResultDialogs.h"
+#include "codes/forms/ResultFormHelpers.h"
+#include "codes/forms/TCM66BForm.h"
+#include "codes/forms/TEA95Form.h"
+#include "design/PendingDesignCommands.h"
+#include "model/FileState.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TInstellingen.h"
+
+namespace veltrik::test {
+namespace {
+
+class FrenchSpanishFormTest : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        ResetDialogState();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        std::copy(std::begin(SteelPartialFactors), std::end(SteelPartialFactors), FFactors);
+        SteelPartialFactors[0] = 1.0;
+        if (!Instellingen)
+            Instellingen = std::make_unique<TInstellingen>();
+        Instellingen->LokaleAs().Defaults();
+        AddModelNode(0, 0, 0);
+        AddModelNode(6, 0, 0);
+        FBar = Bar(1, 2, Ipe300());
+        BarTable[FBar]->LateralFactorK = 1;
+        AllocateResultWorkArrays(BarCount);
+        SetForces(FBar);
+        FPrevious = SetRecheckBarHook([this](int32_t b) {
+            Rechecked.push_back(b);
+            if (TCheckNorm* check = FindBarCheck(b))
+                check->CheckAllPositions("C1");
+        });
+    }
+    void TearDown() override
+    {
+        SetRecheckBarHook(FPrevious);
+        std::copy(std::begin(FFactors), std::end(FFactors), SteelPartialFactors);
+        ResetDialogState();
+        CheckFixture::TearDown();
+    }
+    static void SetForces(int32_t b)
+    {
+        SetForceAllStations(b, 0, -100);
+        SetForceAllStations(b, 4, 50);
+    }
+    template <class Check> Check* Checked(int32_t b, uint8_t code)
+    {
+        SteelCheckCode = code;
+        auto c = std::make_unique<Check>(b);
+        c->SetBucklingLengths(6000, 6000);
+        c->L1Pos = c->L1Neg = 6000;
+        c->CheckAllPositions("C1");
+        Check* raw = c.get();
+        BarCheckList.push_back(std::move(c));
+        return raw;
+    }
+    // A bar twice as long of the same design type (2) as the first.
+    int32_t TwiceAsLong()
+    {
+        AddModelNode(18, 0, 0);
+        const int32_t twice = Bar(2, 3, Ipe300());
+        for (int32_t b : {FBar, twice})
+            BarTable[b]->DesignType = 2;
+        AllocateResultWorkArrays(BarCount);
+        SetForces(FBar);
+        SetForces(twice);
+        return twice;
+    }
+
+    int32_t FBar = 0;
+    std::vector<int32_t> Rechecked;
+    TRecheckBarHook FPrevious;
+
+private:
+    double FFactors[3] = {};
+};
+
+TEST_F(FrenchSpanishFormTest, EA95ButtonsLabelsAndNotes)
+{
+    TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
+    norm->GoverningRatio[13] = NotComputable;
+    TEA95Form f;
+    f.Norm = norm;
+    f.SelectPage(1);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Spaanse norm : EA-95");
+    EXPECT_EQ(Label(f, "lDB"), "? %");
+    EXPECT_EQ(Label(f, "lAT"), "0%");
+    // Bending about y: 50e6 / (557.1e3 x 235) = 38 %; lateral-torsional at 6 m: 50 / 75.16 = 67 %.
+    EXPECT_EQ(Label(f, "lBY"), "38%");
+    EXPECT_EQ(Label(f, "lKS"), "67%");
+    EXPECT_EQ(f.Buttons["SpeedButton2"]->text().toStdString(), "Mz + Vy");
+    EXPECT_EQ(f.Buttons["KBNS"]->text().toStdString(), "Knik door My en Mz");
+    EXPECT_EQ(f.findChild<QLabel*>("Label8")->text().toStdString(), "l  (z'>0)=");
+    EXPECT_FALSE(f.elg->isVisibleTo(&f));
+    const struct {
+        const char* Button;
+        int Detail;
+        const char* Title;
+    } cases[] = {{"AZ", 5, "<60>"}, {"SpeedButton3", 12, "<157>"}, {"T", 7, "<151>"}, {"DB", 11, "<148>"}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(f.Buttons[c.Button], Qt::LeftButton);
+        EXPECT_EQ(f.Detail, c.Detail) << c.Button;
+        EXPECT_NE(Note(f).find(std::string("\"") + c.Title + "\""), std::string::npos) << c.Button;
+    }
+    f.PageControl1->setCurrentWidget(f.Tabsheet2);
+    EXPECT_EQ(f.Detail, 20);
+    QTest::mouseClick(f.Buttons["KS"], Qt::LeftButton);
+    EXPECT_NE(Note(f).find("\"<75>\""), std::string::npos);
+    Shot(f, "TEA95Form_stability");
+}
+
+TEST_F(FrenchSpanishFormTest, EA95LengthsAreRefusedOrHandedOverScaled)
+{
+    const int32_t twice = TwiceAsLong();
+    TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
+    TEA95Norm* other = Checked<TEA95Norm>(twice, scEA95);
+    TRecordingMessageUi messages;
+    messages.Answer(mrYes);
+    TEA95Form f;
+    f.Norm = norm;
+    f.SelectPage(2);
+    f.show();
+    Type(f.elmaxPos, "0");
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    EXPECT_EQ(messages.Beeps, 1);
+    EXPECT_TRUE(Rechecked.empty());
+    EXPECT_EQ(norm->L1Pos, 6000);
+    Type(f.elmaxPos, FormatQuantity(10001, 3.0));
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, FBar, twice})); // the hand-over includes this bar
+    EXPECT_EQ(norm->L1Pos, 3000);
+    EXPECT_EQ(other->L1Pos, 6000);
+    EXPECT_EQ(other->Ly, 12000);
+    // At 3 m: 50 / (0.7925 x 150.32) = 42 %.
+    EXPECT_EQ(Label(f, "lKS"), "42%");
+}
+
+TEST_F(FrenchSpanishFormTest, EA95AsksInsteadOfRecheckingABarBeyondItsRange)
+{
+    TEA95Norm* norm = Checked<TEA95Norm>(FBar, scEA95);
+    norm->GoverningRatio[15] = 10;
+    MemberChecksDone = true;
+    TRecordingMessageUi messages;
+    messages.Answer(mrYes);
+    TEA95Form f;
+    f.Norm = norm;
+    f.SelectPage(2);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.RecheckAllowed);
+    EXPECT_EQ(Label(f, "lKZ"), "1000%");
+    Type(f.ely, FormatQuantity(10001, 5.0));
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_TRUE(messages.TextWasShown("<144>"));
+    EXPECT_TRUE(Rechecked.empty());
+    EXPECT_EQ(norm->Ly, 5000); // the value is set all the same
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+
+    // 9.99 lets the bar be re-checked.
+    TEA95Norm* fresh = Checked<TEA95Norm>(FBar, scEA95);
+    fresh->GoverningRatio[15] = 9.99;
+    TEA95Form g;
+    g.Norm = fresh;
+    g.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(g.RecheckAllowed);
+}
+
+TEST_F(FrenchSpanishFormTest, CM66LabelsNotesAndTheMomentCoefficient)
+{
+    const int32_t twice = TwiceAsLong();
+    TCM66BNorm* norm = Checked<TCM66BNorm>(FBar, scCM66);
+    TCM66BNorm* other = Checked<TCM66BNorm>(twice, scCM66);
+    norm->GoverningRatio[16] = 200000;
+    norm->GoverningRatio[17] = 50;
+    norm->GoverningRatio[9] = NotComputable;
+    TRecordingMessageUi messages;
+    messages.Answer(mrYes);
+    TCM66BForm f;
+    f.Norm = norm;
+    f.SelectPage(2);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Franse norm : CM 66");
+    EXPECT_EQ(Label(f, "lKBNS"), ">1000%");
+    EXPECT_EQ(Label(f, "lKBNZ"), "5000%");
+    EXPECT_EQ(Label(f, "lBNS"), "? %");
+    EXPECT_EQ(f.Buttons["KBNS"]->text().toStdString(), "Knik door My en N");
+    EXPECT_EQ(f.Buttons["SpeedButton2"]->text().toStdString(), "Mz + N");
+    EXPECT_TRUE(f.elg->isVisibleTo(&f));
+    EXPECT_FALSE(f.CmEdit->isVisibleTo(&f));
+    EXPECT_EQ(f.CmEdit->text().toStdString(), FormatQuantity(10000, 1.0));
+    QTest::mouseClick(f.Buttons["KDBN"], Qt::LeftButton);
+    EXPECT_EQ(f.Detail, 24);
+    EXPECT_NE(Note(f).find("\"<136>\""), std::string::npos);
+    QTest::mouseClick(f.Buttons["KS"], Qt::LeftButton);
+    EXPECT_EQ(f.Detail, 23);
+    EXPECT_NE(Note(f).find("\"<75>\""), std::string::npos);
+    Shot(f, "TCM66BForm_stability");
+
+    // A zero spacing is refused; a valid one goes to both bars, twice as long for the longer, C_m unscaled.
+    Type(f.elmaxNeg, "0");
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    EXPECT_EQ(messages.Beeps, 1);
+    EXPECT_TRUE(Rechecked.empty());
+    f.CmEdit->setText(QString::fromStdString(FormatQuantity(10000, 0.85)));
+    Type(f.elmaxNeg, FormatQuantity(10001, 2.0));
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, FBar, twice})); // the hand-over includes this bar
+    EXPECT_EQ(norm->L1Neg, 2000);
+    EXPECT_EQ(other->L1Neg, 4000);
+    EXPECT_EQ(other->Lz, 12000);
+    EXPECT_DOUBLE_EQ(norm->Cm, 0.85);
+    EXPECT_DOUBLE_EQ(other->Cm, 0.85);
+    EXPECT_FALSE(f.Panel2->isEnabled());
+}
+
+TEST_F(FrenchSpanishFormTest, TheCheckObjectsOpenTheirDialogs)
+{
+    static int kind = 0;
+    TEA95Norm* ea = Checked<TEA95Norm>(FBar, scEA95);
+    (void)ea;
+    const TEA95ResultDialogHook previous = SetEA95ResultDialogHook([](TEA95Norm&, int Kind) { kind = Kind; });
+    ShowBucklingCheckDialog(FBar);
+    EXPECT_EQ(kind, 2);
+    // With another code in force the EA-95 object opens nothing.
+    kind = 0;
+    SteelCheckCode = scCM66;
+    ShowSectionCheckDialog(FBar);
+    EXPECT_EQ(kind, 0);
+    SetEA95ResultDialogHook(previous);
+}
+
+} // namespace
+} // namespace veltrik::test
