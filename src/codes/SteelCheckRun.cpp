@@ -7,6 +7,7 @@
 #include "codes/BSNorm.h"
 #include "base/Pending.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/NLNorm.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TEC3Norm.h"
@@ -63,11 +64,15 @@ std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateNLNorm(int32_t BarNo)
+{
+    return std::make_unique<TNLNorm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
 const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
-    {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &MissingClass<kTNLNorm>},
+    {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &CreateNLNorm},
     {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &MissingClass<kTCM66Norm>},
     {kTEA95Norm, &MissingClass<kTEA95Norm>},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
