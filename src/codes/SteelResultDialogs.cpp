@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codes/BSNorm.h"
+#include "codes/NLNorm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -32,6 +33,10 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scBS5950) {
         if (auto* check = dynamic_cast<TBSNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scNEN) {
+        if (auto* check = dynamic_cast<TNLNorm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.
