@@ -47,6 +47,42 @@ double ShearReduction(double Vabs, double Vpl)
     return 1.03 * CheckRoot(1 - v * v);
 }
 
+// The shear-reduced capacities of a hollow section about one axis: a = min(0.5, (A - 2 Across) / A) with
+// Across the area of the two plates across the bending axis, rho' by the shear, and the reduction of the
+// two plates along it (thickness T, depth D each). A circular hollow section (Circular) reduces both
+// capacities by rho' and has no a.
+struct TNLHollow {
+    double A = 0, RhoPrime = 0, APrime = 0, MV = 0, NV = 0;
+};
+TNLHollow HollowReduction(bool Circular, double Area, double Across, double T, double D, double Vabs, double Vpl,
+                          double Mpl, double Npl, double Fyd)
+{
+    TNLHollow h;
+    h.RhoPrime = ShearReduction(Vabs, Vpl);
+    if (Circular) {
+        h.MV = std::max(0.0, h.RhoPrime * Mpl);
+        h.NV = std::max(0.0, h.RhoPrime * Npl);
+        return h;
+    }
+    h.A = std::min(0.5, CheckDivide(Area - 2 * Across, Area));
+    h.APrime = h.RhoPrime * h.A;
+    h.MV = std::max(0.0, Mpl - (1 - h.RhoPrime) * T * D * D * Fyd / 2);
+    h.NV = std::max(0.0, Npl - 2 * (1 - h.RhoPrime) * T * D * Fyd);
+    return h;
+}
+
+// The ratio of 11.3.1 for a hollow section: the full capacities up to a quarter of V_pl, the reduced ones
+// above it; a circular one max(m, m / 1.04 + n^1.7).
+double HollowInteraction(bool Circular, const TNLHollow& h, double Mnet, double Nabs, double Vabs, double Vpl,
+                         double Mpl, double Npl)
+{
+    const bool low = Vabs <= 0.25 * Vpl;
+    const double Mc = low ? Mpl : h.MV, Nc = low ? Npl : h.NV;
+    if (Circular)
+        return std::max(CheckDivide(Mnet, Mc), CheckDivide(Mnet, 1.04 * Mc) + std::pow(CheckDivide(Nabs, Nc), 1.7));
+    return StrongAxisInteraction(Mnet, Mc, Nabs, Nc, low ? h.A : h.APrime);
+}
+
 } // namespace
 
 namespace nen677x {
@@ -232,25 +268,13 @@ long double TNLNorm::BendingAxialRatioY(TNLBendingAxialYDetail& d, double M) con
         return StrongAxisInteraction(Mnet, d.MV, Nabs, d.NV, d.AV);
     }
     case 9:
+    case 11:
     case 13: {
-        const bool s9 = Shape() == 9;
+        const bool circular = Shape() == 11, s9 = Shape() == 9;
         const double b = Dim(1), h = Dim(2), tf = s9 ? Dim(4) : Dim(3), tw1 = s9 ? Dim(3) : Dim(4);
-        d.AHollow = std::min(0.5, CheckDivide(A - 2 * b * tf, A));
-        d.RhoPrime = ShearReduction(V, d.Vpl);
-        d.APrime = d.RhoPrime * d.AHollow;
-        d.MV = std::max(0.0, d.Mpl - (1 - d.RhoPrime) * tw1 * h * h * Fyd / 2);
-        d.NV = std::max(0.0, d.Npl - 2 * (1 - d.RhoPrime) * tw1 * h * Fyd);
-        if (V <= 0.25 * d.Vpl)
-            return StrongAxisInteraction(Mnet, d.Mpl, Nabs, d.Npl, d.AHollow);
-        return StrongAxisInteraction(Mnet, d.MV, Nabs, d.NV, d.APrime);
-    }
-    case 11: {
-        d.RhoPrime = ShearReduction(V, d.Vpl);
-        d.MV = std::max(0.0, d.RhoPrime * d.Mpl);
-        d.NV = std::max(0.0, d.RhoPrime * d.Npl);
-        const bool low = V <= 0.25 * d.Vpl;
-        const double Mc = low ? d.Mpl : d.MV, Nc = low ? d.Npl : d.NV;
-        return std::max(CheckDivide(Mnet, Mc), CheckDivide(Mnet, 1.04 * Mc) + std::pow(CheckDivide(Nabs, Nc), 1.7));
+        const TNLHollow r = HollowReduction(circular, A, b * tf, tw1, h, V, d.Vpl, d.Mpl, d.Npl, Fyd);
+        d.AHollow = r.A, d.RhoPrime = r.RhoPrime, d.APrime = r.APrime, d.MV = r.MV, d.NV = r.NV;
+        return HollowInteraction(circular, r, Mnet, Nabs, V, d.Vpl, d.Mpl, d.Npl);
     }
     default:
         return NotComputable;
@@ -288,25 +312,13 @@ long double TNLNorm::CheckBendingAxialZ(TCheckDetail& Detail)
         return r;
     }
     case 9:
+    case 11:
     case 13: {
-        const bool s9 = Shape() == 9;
+        const bool circular = Shape() == 11, s9 = Shape() == 9;
         const double b = Dim(1), h = Dim(2), tf = s9 ? Dim(4) : Dim(3), tw1 = s9 ? Dim(3) : Dim(4);
-        d.AHollow = std::min(0.5, CheckDivide(A - 2 * h * tw1, A));
-        d.RhoPrime = ShearReduction(V, d.Vpl);
-        d.APrime = d.RhoPrime * d.AHollow;
-        d.MV = std::max(0.0, d.Mpl - (1 - d.RhoPrime) * tf * b * b * Fyd / 2);
-        d.NV = std::max(0.0, d.Npl - 2 * (1 - d.RhoPrime) * tf * b * Fyd);
-        if (V <= 0.25 * d.Vpl)
-            return StrongAxisInteraction(Mnet, d.Mpl, Nabs, d.Npl, d.AHollow);
-        return StrongAxisInteraction(Mnet, d.MV, Nabs, d.NV, d.APrime);
-    }
-    case 11: {
-        d.RhoPrime = ShearReduction(V, d.Vpl);
-        d.MV = std::max(0.0, d.RhoPrime * d.Mpl);
-        d.NV = std::max(0.0, d.RhoPrime * d.Npl);
-        const bool low = V <= 0.25 * d.Vpl;
-        const double Mc = low ? d.Mpl : d.MV, Nc = low ? d.Npl : d.NV;
-        return std::max(CheckDivide(Mnet, Mc), CheckDivide(Mnet, 1.04 * Mc) + std::pow(CheckDivide(Nabs, Nc), 1.7));
+        const TNLHollow r = HollowReduction(circular, A, h * tw1, tf, b, V, d.Vpl, d.Mpl, d.Npl, Fyd);
+        d.AHollow = r.A, d.RhoPrime = r.RhoPrime, d.APrime = r.APrime, d.MV = r.MV, d.NV = r.NV;
+        return HollowInteraction(circular, r, Mnet, Nabs, V, d.Vpl, d.Mpl, d.Npl);
     }
     default:
         return NotComputable;
@@ -355,35 +367,30 @@ long double TNLNorm::BiaxialBendingRatio(TNLBiaxialDetail& d, double M) const
     case 13: {
         const bool s9 = Shape() == 9;
         const double b = Dim(1), h = Dim(2), tf = s9 ? Dim(4) : Dim(3), tw1 = s9 ? Dim(3) : Dim(4);
-        d.Ay = std::min(0.5, CheckDivide(A - 2 * b * tf, A));
-        d.RhoPrime1 = ShearReduction(Vza, d.Vplz);
-        d.APrimeY = d.RhoPrime1 * d.Ay;
-        d.MVy = std::max(0.0, d.Mply - (1 - d.RhoPrime1) * tw1 * h * h * Fyd / 2);
-        d.NVy = std::max(0.0, d.Npl - 2 * (1 - d.RhoPrime1) * tw1 * h * Fyd);
+        const TNLHollow ry = HollowReduction(false, A, b * tf, tw1, h, Vza, d.Vplz, d.Mply, d.Npl, Fyd);
+        const TNLHollow rz = HollowReduction(false, A, h * tw1, tf, b, Vya, d.Vply, d.Mplz, d.Npl, Fyd);
+        d.Ay = ry.A, d.RhoPrime1 = ry.RhoPrime, d.APrimeY = ry.APrime, d.MVy = ry.MV, d.NVy = ry.NV;
+        d.Az = rz.A, d.RhoPrime2 = rz.RhoPrime, d.APrimeZ = rz.APrime, d.MVz = rz.MV, d.NVz = rz.NV;
         d.MNy = Vza <= 0.25 * d.Vplz ? StrongAxisReduced(d.Mply, Nabs, d.Npl, d.Ay)
                                      : StrongAxisReduced(d.MVy, Nabs, d.NVy, d.APrimeY);
-        d.Az = std::min(0.5, CheckDivide(A - 2 * h * tw1, A));
-        d.RhoPrime2 = ShearReduction(Vya, d.Vply);
-        d.APrimeZ = d.RhoPrime2 * d.Az;
-        d.MVz = std::max(0.0, d.Mplz - (1 - d.RhoPrime2) * tf * b * b * Fyd / 2);
-        d.NVz = std::max(0.0, d.Npl - 2 * (1 - d.RhoPrime2) * tf * b * Fyd);
         d.MNz = Vya <= 0.25 * d.Vply ? StrongAxisReduced(d.Mplz, Nabs, d.Npl, d.Az)
                                      : StrongAxisReduced(d.MVz, Nabs, d.NVz, d.APrimeZ);
         break;
     }
     case 11: {
-        d.RhoPrime1 = ShearReduction(Vza, d.Vplz);
-        d.MVy = std::max(0.0, d.RhoPrime1 * d.Mply);
-        d.NVy = std::max(0.0, d.RhoPrime1 * d.Npl);
-        const double Xy = Vza < 0.25 * d.Vplz ? 1.04 * d.Mply * (1 - std::pow(CheckDivide(Nabs, d.Npl), 1.7))
-                                              : 1.04 * d.MVy * (1 - std::pow(CheckDivide(Nabs, d.NVy), 1.7));
-        d.MNy = std::min({d.MVy, d.Mply, Xy});
-        d.RhoPrime2 = ShearReduction(Vya, d.Vply);
-        d.MVz = std::max(0.0, d.RhoPrime2 * d.Mplz);
-        d.NVz = std::max(0.0, d.RhoPrime2 * d.Npl);
-        const double Xz = Vya < 0.25 * d.Vply ? 1.04 * d.Mplz * (1 - std::pow(CheckDivide(Nabs, d.Npl), 1.7))
-                                              : 1.04 * d.MVz * (1 - std::pow(CheckDivide(Nabs, d.NVz), 1.7));
-        d.MNz = std::min({d.MVz, d.Mplz, Xz});
+        // The reduced capacity about each axis: min(M_V, M_pl, 1.04 M (1 - n^1.7)), M and n with the full
+        // capacities below a quarter of V_pl, the reduced ones from it on.
+        const auto reduced = [Nabs](const TNLHollow& r, double Vabs, double Vpl, double Mpl, double Npl) {
+            const bool low = Vabs < 0.25 * Vpl;
+            const double X = 1.04 * (low ? Mpl : r.MV) * (1 - std::pow(CheckDivide(Nabs, low ? Npl : r.NV), 1.7));
+            return std::min({r.MV, Mpl, X});
+        };
+        const TNLHollow ry = HollowReduction(true, A, 0, 0, 0, Vza, d.Vplz, d.Mply, d.Npl, Fyd);
+        const TNLHollow rz = HollowReduction(true, A, 0, 0, 0, Vya, d.Vply, d.Mplz, d.Npl, Fyd);
+        d.RhoPrime1 = ry.RhoPrime, d.MVy = ry.MV, d.NVy = ry.NV;
+        d.RhoPrime2 = rz.RhoPrime, d.MVz = rz.MV, d.NVz = rz.NV;
+        d.MNy = reduced(ry, Vza, d.Vplz, d.Mply, d.Npl);
+        d.MNz = reduced(rz, Vya, d.Vply, d.Mplz, d.Npl);
         d.ExpY = d.ExpZ = 2;
         d.FactorY = d.FactorZ = 1;
         break;

@@ -421,16 +421,7 @@ TEST_F(BSNormRunTest, GoverningRecordsAndTheStoredBlock)
 
     TTempFolder folder;
     const auto write = [&folder](TBSNorm& object, const std::string& name, int64_t* base) {
-        BlockFile f;
-        f.OpenWrite(folder.File(name));
-        object.SaveBaseToStream(f, 523, true);
-        if (base)
-            *base = f.Position();
-        f.Close();
-        f.OpenWrite(folder.File(name));
-        object.SaveToStream(f, 523, true);
-        f.Close();
-        return FileBytes(folder.File(name));
+        return StoredCheckBytes(object, folder.File(name), base);
     };
     int64_t baseSize = 0;
     const std::vector<uint8_t> first = write(c, "a.bin", &baseSize);

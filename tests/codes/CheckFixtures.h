@@ -192,6 +192,22 @@ inline std::vector<uint8_t> FileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The bytes of Check's stored form (version 523) in the file Path; Base, when given, receives the size of
+// the base part.
+inline std::vector<uint8_t> StoredCheckBytes(TCheckNorm& Check, const std::string& Path, int64_t* Base)
+{
+    BlockFile f;
+    f.OpenWrite(Path);
+    Check.SaveBaseToStream(f, 523, true);
+    if (Base)
+        *Base = f.Position();
+    f.Close();
+    f.OpenWrite(Path);
+    Check.SaveToStream(f, 523, true);
+    f.Close();
+    return FileBytes(Path);
+}
+
 // Empty tables, S235 as grade 1, the test code as check code 9, no design results.
 class CheckFixture : public ::testing::Test {
 protected:

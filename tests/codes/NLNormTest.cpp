@@ -335,6 +335,59 @@ TEST_F(NLNormTest, RectangularHollowSectionSwitchesTheBiaxialFormulaAtTwoThirds)
     }
 }
 
+// Biaxial bending of an I section by hand: a = 0.4035, the reduced capacities of 11.3.2 along their branches.
+TEST_F(NLNormTest, BiaxialBendingOfAnISectionAlongItsBranches)
+{
+    const int32_t bar = Member(6, NLIpe300());
+    TNLNorm c(bar);
+    Lengths(c, 6000, 6000, 6000);
+    TNLDetailResultatenPos d;
+    const double fy = 235, A = 5381, a = (5381 - 2 * 150 * 10.7) / 5381.0;
+    const double Npl = A * fy, Mply = 628.4e3 * fy, Mplz = 125.2e3 * fy;
+    const double Vplz = 2568 * fy / kSqrt3NL;
+    struct Case {
+        const char* name;
+        double N, My, Mz, Vy, Vz, expected;
+    };
+    const double n = 600e3 / Npl, s = (n - a) / (1 - a);
+    const Case cases[] = {
+        // |N| = 200 kN below a N_pl / 2 = 255 kN and below a N_pl: the full capacities.
+        {"small N", -200e3, 60e6, 8e6, 20e3, 50e3, 60e6 / Mply + 8e6 / Mplz},
+        // |N| = 600 kN: M_N;y = M_pl;y (1 - n) / (1 - a/2), M_N;z = M_pl;z (1 - s²).
+        {"large N", -600e3, 60e6, 8e6, 20e3, 50e3,
+         60e6 / (Mply * (1 - n) / (1 - a / 2)) + 8e6 / (Mplz * (1 - s * s))},
+        {"shear above V_pl;z", -200e3, 60e6, 8e6, 20e3, 1.1 * Vplz, NotComputable},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Set(c, k.N, k.My, k.Mz, k.Vy, k.Vz);
+        ASSERT_LE(c.ClassY, 2);
+        ASSERT_LE(c.ClassZ, 2);
+        EXPECT_NEAR(static_cast<double>(c.CheckBiaxialBending(d)), k.expected, 1e-9);
+    }
+    // Without a moment about z the class about y selects the capacities.
+    Set(c, -200e3, 60e6, 0, 0, 0);
+    c.CheckBiaxialBending(d);
+    EXPECT_EQ(d.Biaxial.Class, c.ClassY);
+}
+
+// A circular hollow section at exactly a quarter of V_pl: check 11 keeps the full capacities, check 13
+// reduces them (it takes the full ones only below a quarter).
+TEST_F(NLNormTest, CircularHollowSectionAtAQuarterOfThePlasticShear)
+{
+    const int32_t bar = Member(4, SectionRecord(11, {168.3, 8}));
+    TNLNorm c(bar);
+    Lengths(c, 4000, 4000, 4000);
+    TNLDetailResultatenPos d;
+    Set(c, 0, 30e6);
+    const double Vpl = c.AvzSection * c.Fyd / std::sqrt(3.0);
+    Set(c, 0, 30e6, 0, 0, 0.25 * Vpl);
+    const double Mpl = c.WplY * c.Fyd;
+    const double rho = 1.03 * std::sqrt(1 - 0.25 * 0.25);
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingAxialY(d)), 30e6 / Mpl, 1e-12);
+    EXPECT_NEAR(static_cast<double>(c.CheckBiaxialBending(d)), std::pow(30e6 / (rho * Mpl), 2), 1e-9);
+}
+
 // The cases the code leaves to the engineer or where a check does not apply.
 TEST_F(NLNormTest, StabilityChecksThatDoNotApplyOrCannotBeComputed)
 {
@@ -472,16 +525,7 @@ TEST_F(NLNormTest, GoverningRecordsAndTheStoredBlock)
 
     TTempFolder folder;
     const auto write = [&folder](TNLNorm& object, const std::string& name, int64_t* base) {
-        BlockFile f;
-        f.OpenWrite(folder.File(name));
-        object.SaveBaseToStream(f, 523, true);
-        if (base)
-            *base = f.Position();
-        f.Close();
-        f.OpenWrite(folder.File(name));
-        object.SaveToStream(f, 523, true);
-        f.Close();
-        return FileBytes(folder.File(name));
+        return StoredCheckBytes(object, folder.File(name), base);
     };
     for (int32_t version : {300, 523}) {
         SCOPED_TRACE(version);

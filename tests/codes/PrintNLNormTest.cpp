@@ -153,10 +153,12 @@ TEST_F(PrintNLNormTest, MarksAndSectionsWithoutAFullDerivation)
     k->BendingYClass = 4, k->BendingYeN = 3.5, k->BendingYNsd = -200;
     k->CompressionClass = 4;
     k->BendingAxialYClass = 4, k->BendingAxialYeN = 3.5;
-    const std::string four = Record(*k, {1, 2, 11});
+    k->BendingZClass = 3; // and a class 3 note: the elastic form
+    const std::string four = Record(*k, {1, 2, 3, 11});
     ExpectGoldenNote("nen_class4", four);
     EXPECT_TRUE(Contains(four, "\"ef\"")) << four;
     EXPECT_TRUE(Contains(four, "\"M = 0.7 kNm\"")) << four; // -3.5 x -200 x 0.001
+    EXPECT_TRUE(Contains(four, "\"z;el;d\"")) << four;
 }
 
 TEST_F(PrintNLNormTest, HollowSectionsWriteATableAndOtherShapesTheirMessage)
