@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/UnitTable.h"
@@ -39,7 +40,17 @@ TEST_F(PrintNLNormPageTest, TheSectionNotesFitAPageOnAQtCanvas)
     // torsion and bending about z.
     AddModelNode(0, 0, 0);
     AddModelNode(6, 0, 0);
+    // IPE 300 with its stored EN 10365 values: the classification reads A, W_el;y and W_el;z there.
+    using R = TFixedSectionRecord;
     TFixedSectionRecord r = SectionRecord(4, {150, 300, 7.1, 10.7, 15});
+    r.Bytes[R::kCompute] = 0;
+    byteimage::PutShortString(r.Bytes, R::kGroupName, R::kGroupNameLength, "IPE");
+    byteimage::PutShortString(r.Bytes, R::kName, R::kNameLength, "300");
+    PutRecordReal(r, R::kA, 5381);
+    const double props[13] = {8356e4, 557.1e3, 628.4e3, 124.6, 2568, 603.8e4, 80.5e3, 125.2e3, 33.5, 3210, 0,
+                              20.12e4, 125.9e9};
+    for (int k = 0; k < 13; ++k)
+        PutRecordReal(r, R::kProperties + 6 * k, props[k]);
     const int32_t bar = Bar(1, 2, r);
     AllocateResultWorkArrays(BarCount);
     for (int s = 1; s <= StationCount; ++s) {
@@ -54,20 +65,25 @@ TEST_F(PrintNLNormPageTest, TheSectionNotesFitAPageOnAQtCanvas)
     c.Ly = c.Lz = c.Lg = c.L1Pos = c.L1Neg = 6000;
     c.CheckAllPositions("C1");
 
-    QImage page(800, 2600, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    TQtCanvas canvas(painter);
-    TPrintNLNorm w(&c, &canvas, 1.0, 800, 2600, 40, 40, 40, 40, "Arial", 12);
-    for (int n : {0, 1, 2, 3, 4, 5, 6, 11, 12}) {
-        EXPECT_TRUE(w.PrintNote(n)) << n;
-        w.BlankLine();
-        w.NewLine();
+    // Three pages of 800 x 2400 pixels at screen resolution, margins 40: the strength notes on two, then the notes of
+    // bending with axial force.
+    const std::vector<std::vector<int>> pages = {{0, 1, 2, 3}, {4, 5, 6}, {11, 12}};
+    for (size_t k = 0; k < pages.size(); ++k) {
+        QImage page(800, 2400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        TQtCanvas canvas(painter);
+        TPrintNLNorm w(&c, &canvas, 1.0, 800, 2400, 40, 40, 40, 40, "Arial", 12);
+        for (int n : pages[k]) {
+            EXPECT_TRUE(w.PrintNote(n)) << n;
+            w.BlankLine();
+            w.NewLine();
+        }
+        painter.end();
+        EXPECT_LT(w.NextLineY(), 2400);
+        if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
+            page.save(QString::fromUtf8(shots) + QString("/NEN_section_notes_%1.png").arg(k + 1));
     }
-    painter.end();
-    EXPECT_LT(w.NextLineY(), 2600);
-    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
-        page.save(QString::fromUtf8(shots) + "/NEN_section_notes.png");
 }
 
 } // namespace
