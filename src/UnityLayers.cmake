@@ -44,20 +44,22 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 codes/EffectiveOpenSectionsEN.cpp
   3 codes/EffectiveSectionCheckEN.cpp
   alone codes/EffectiveSectionEC3_2.cpp
-  4 codes/OptimisationProposals.cpp
+  4 codes/NLNorm.cpp
+  5 codes/OptimisationProposals.cpp
   2 codes/PrintEA95Norm.cpp
-  5 codes/PrintEC3_2Norm.cpp
-  6 codes/SectionOptimiser.cpp
-  7 codes/SteelCheckEC3Env.cpp
-  7 codes/SteelCheckEC3EnvBar.cpp
+  6 codes/PrintEC3_2Norm.cpp
+  2 codes/PrintNLNorm.cpp
+  7 codes/SectionOptimiser.cpp
+  4 codes/SteelCheckEC3Env.cpp
+  4 codes/SteelCheckEC3EnvBar.cpp
   alone codes/SteelCheckRun.cpp
   8 codes/SteelCheckTextsEC3Env.cpp
-  7 codes/SteelResultBlock.cpp
+  4 codes/SteelResultBlock.cpp
   1 codes/SteelSectionRoutinesEN2003.cpp
-  7 codes/TCheckNorm.cpp
+  4 codes/TCheckNorm.cpp
   9 codes/TCheckNormPosition.cpp
   1 codes/TEC3Norm.cpp
-  5 codes/TPrintNorm.cpp
+  4 codes/TPrintNorm.cpp
   alone codes/TimberCheckEC5.cpp
   alone codes/TimberCheckTexts.cpp
   1 codes/forms/SteelCheckDialogs.cpp

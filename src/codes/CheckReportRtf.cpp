@@ -17,6 +17,7 @@
 #include "codes/PrintBSNorm.h"
 #include "codes/PrintCM66BNorm.h"
 #include "codes/PrintEA95Norm.h"
+#include "codes/PrintNLNorm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -341,6 +342,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scAISC360, &MakeNoteWriter<TPrintAISCNorm>},
     {steelcode::scEA95, &MakeNoteWriter<TPrintEA95Norm>},
     {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
+    {steelcode::scNEN, &MakeNoteWriter<TPrintNLNorm>},
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "codes/CM66Norm.h"
 #include "codes/EA95Norm.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/NLNorm.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TEC3Norm.h"
@@ -83,11 +84,15 @@ std::unique_ptr<TCheckNorm> CreateEA95Norm(int32_t BarNo)
 {
     return std::make_unique<TEA95Norm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateNLNorm(int32_t BarNo)
+{
+    return std::make_unique<TNLNorm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
 const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
-    {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &MissingClass<kTNLNorm>},
+    {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &CreateNLNorm},
     {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &CreateCM66Norm},
     {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},

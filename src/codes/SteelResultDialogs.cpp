@@ -7,6 +7,7 @@
 #include "codes/CM66BNorm.h"
 #include "codes/CM66Norm.h"
 #include "codes/EA95Norm.h"
+#include "codes/NLNorm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -53,6 +54,10 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scCM66AD80) {
         if (auto* check = dynamic_cast<TCM66Norm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scNEN) {
+        if (auto* check = dynamic_cast<TNLNorm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.

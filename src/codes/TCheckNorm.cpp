@@ -254,8 +254,9 @@ void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
         KeepGoverning(*detail);
     } catch (...) {
     }
+    // A -2 governs over a ratio and over an earlier -2: the caption follows the record it replaced.
     for (int k = 0; k < CheckCount; ++k)
-        if (GoverningRatio[k] == Ratio[k] && GoverningRatio[k] > before[k])
+        if (GoverningRatio[k] == Ratio[k] && (GoverningRatio[k] > before[k] || Ratio[k] == NotComputable))
             GoverningCaption[k] = Caption;
 }
 

@@ -60,6 +60,9 @@ std::string SymbolToUnicode(const std::string& Text)
         else if (c == 0xC3 && i + 1 < Text.size() && static_cast<unsigned char>(Text[i + 1]) == 0x96) {
             out += "√"; // "Ö" is the radical sign in the Symbol font
             ++i;
+        } else if (c == 0xC2 && i + 1 < Text.size() && static_cast<unsigned char>(Text[i + 1]) == 0xBD) {
+            out += "|"; // "½" is a vertical bar in the Symbol font
+            ++i;
         } else
             out += static_cast<char>(c);
     }

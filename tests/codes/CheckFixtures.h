@@ -201,21 +201,27 @@ inline std::vector<uint8_t> FileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The stored form of a check object (file version 523) in folder/name, as bytes; Base: where the code's own
-// part begins.
-inline std::vector<uint8_t> StoredCheckBytes(TCheckNorm& Object, TTempFolder& Folder, const std::string& Name,
-                                             int64_t* Base)
+// The bytes of Check's stored form (version 523) in the file Path; Base, when given, receives the size of
+// the base part.
+inline std::vector<uint8_t> StoredCheckBytes(TCheckNorm& Check, const std::string& Path, int64_t* Base)
 {
     BlockFile f;
-    f.OpenWrite(Folder.File(Name));
-    Object.SaveBaseToStream(f, 523, true);
+    f.OpenWrite(Path);
+    Check.SaveBaseToStream(f, 523, true);
     if (Base)
         *Base = f.Position();
     f.Close();
-    f.OpenWrite(Folder.File(Name));
-    Object.SaveToStream(f, 523, true);
+    f.OpenWrite(Path);
+    Check.SaveToStream(f, 523, true);
     f.Close();
-    return FileBytes(Folder.File(Name));
+    return FileBytes(Path);
+}
+
+// The same in Folder under Name.
+inline std::vector<uint8_t> StoredCheckBytes(TCheckNorm& Object, TTempFolder& Folder, const std::string& Name,
+                                             int64_t* Base)
+{
+    return StoredCheckBytes(Object, Folder.File(Name), Base);
 }
 
 // Empty tables, S235 as grade 1, the test code as check code 9, no design results.
