@@ -5,6 +5,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "codes/BSNorm.h"
+#include "codes/DINNorm.h"
 #include "base/Pending.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckEC3Env.h"
@@ -59,6 +60,10 @@ std::unique_ptr<TCheckNorm> CreateEC3_2Norm(int32_t BarNo)
 {
     return std::make_unique<TEC3_2Norm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateDINNorm(int32_t BarNo)
+{
+    return std::make_unique<TDINNorm>(BarNo);
+}
 std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
@@ -68,7 +73,7 @@ constexpr char kTNSR10Norm[] = "TNSR10Norm";
 // The class of each check code 0..13.
 const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &MissingClass<kTNLNorm>},
-    {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &MissingClass<kTCM66Norm>},
+    {kTDINNorm, &CreateDINNorm},                        {kTCM66Norm, &MissingClass<kTCM66Norm>},
     {kTEA95Norm, &MissingClass<kTEA95Norm>},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
     {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
