@@ -10,6 +10,9 @@
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
 #include "codes/PrintDINNorm.h"
+#include "files/DesignData.h"
+#include "files/MemberCheckBlock.h"
+#include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 
@@ -210,6 +213,46 @@ TEST_F(PrintDINNormTest, AReadBackObjectShowsTheSameNotes)
     back.Position = c->Position;
     back.PreparePosition();
     EXPECT_EQ(Record(back, AllNotes()), Record(*c, AllNotes()));
+}
+
+TEST_F(PrintDINNormTest, AModelCheckedWithCode2AndReopenedShowsTheSameNotesAndRechecksTheSame)
+{
+    auto owned = Column();
+    TDINNorm* c = owned.get();
+    const int32_t bar = c->BarNo;
+    ASSERT_TRUE(IsCheckableSteelBar(*BarTable[bar], FileVersion));
+    BarCheckList.push_back(std::move(owned));
+    const std::string before = Record(*c, AllNotes());
+    const double stabilityAtBegin = StationStabilityRatio(bar, 1);
+    TTempFolder folder;
+    {
+        BlockFile f;
+        f.OpenWrite(folder.File("checks.bin"));
+        ASSERT_TRUE(MemberCheckDataWritable());
+        WriteMemberCheckData(f);
+        f.Close();
+    }
+    // The live results go; the block read back brings the object and the station values again.
+    ClearSteelDesignResults();
+    AllocateResultWorkArrays(BarCount);
+    TReadMemberChecks data;
+    {
+        BlockFile f;
+        f.OpenRead(folder.File("checks.bin"));
+        ReadMemberCheckData(f, FileVersion, data);
+        EXPECT_EQ(f.Remaining(), 0);
+    }
+    InstallMemberChecks(&data);
+    auto* back = dynamic_cast<TDINNorm*>(FindBarCheck(bar));
+    ASSERT_NE(back, nullptr);
+    back->Position = 1;
+    back->PreparePosition();
+    EXPECT_EQ(Record(*back, AllNotes()), before);
+    // The stability re-run finds its position values in the stored block: the same ratios as the design run.
+    const double governing16 = back->GoverningRatio[16];
+    back->CheckBar();
+    EXPECT_NEAR(back->GoverningRatio[16], governing16, 1e-12);
+    EXPECT_NEAR(StationStabilityRatio(bar, 1), stabilityAtBegin, 1e-12);
 }
 
 } // namespace
