@@ -112,122 +112,96 @@ long double TDINNorm::CheckCompression(TCheckDetail& Detail)
     return CheckDivide(std::fabs(N), area * Fyd);
 }
 
+long double TDINNorm::Bending(bool Y, TDINDetailResultatenPos::TBending& d)
+{
+    const double m = std::fabs(Y ? My - N * ENy : Mz - N * ENz);
+    const double Wpl = Y ? WplY : WplZ, Wel = Y ? WelY : WelZ, Weff = Y ? WeffY : WeffZ;
+    if (Y ? PlasticAllowedY() : PlasticAllowedZ()) {
+        d.Plastic = 1;
+        d.Mpld = Wpl * Fyd;
+        d.AlphaPl = CheckDivide(Wpl, Wel);
+        d.Modulus = Wel;
+        return CheckDivide(m, Wpl * Fyd);
+    }
+    if (Y ? ElasticAllowedY() : ElasticAllowedZ()) {
+        d.Elastic = 1;
+        d.Stress = CheckDivide(m, Wel);
+        d.Modulus = Wel;
+        return CheckDivide(m, Wel * Fyd);
+    }
+    d.Stress = CheckDivide(m, Weff);
+    d.Modulus = Weff;
+    d.Shift = Y ? ENy : ENz;
+    d.AxialForce = N;
+    return CheckDivide(m, Weff * Fyd);
+}
+
 long double TDINNorm::CheckBendingY(TCheckDetail& Detail)
 {
-    auto& d = DINDetail(Detail);
-    const double m = std::fabs(My - N * ENy);
-    if (PlasticAllowedY()) {
-        d.BendingYPlastic = 1;
-        d.BendingYMpld = WplY * Fyd;
-        d.BendingYAlphaPl = CheckDivide(WplY, WelY);
-        d.BendingYModulus = WelY;
-        return CheckDivide(m, WplY * Fyd);
-    }
-    if (ElasticAllowedY()) {
-        d.BendingYElastic = 1;
-        d.BendingYStress = CheckDivide(m, WelY);
-        d.BendingYModulus = WelY;
-        return CheckDivide(m, WelY * Fyd);
-    }
-    d.BendingYStress = CheckDivide(m, WeffY);
-    d.BendingYModulus = WeffY;
-    d.BendingYShift = ENy;
-    d.BendingYAxialForce = N;
-    return CheckDivide(m, WeffY * Fyd);
+    return Bending(true, DINDetail(Detail).Bending[0]);
 }
 
 long double TDINNorm::CheckBendingZ(TCheckDetail& Detail)
 {
-    auto& d = DINDetail(Detail);
-    const double m = std::fabs(Mz - N * ENz);
-    if (PlasticAllowedZ()) {
-        d.BendingZPlastic = 1;
-        d.BendingZMpld = WplZ * Fyd;
-        d.BendingZAlphaPl = CheckDivide(WplZ, WelZ);
-        d.BendingZModulus = WelZ;
-        return CheckDivide(m, WplZ * Fyd);
+    return Bending(false, DINDetail(Detail).Bending[1]);
+}
+
+// The branch follows the class about the axis of the same name as the shear force.
+long double TDINNorm::Shear(bool Y, TDINDetailResultatenPos::TShear& d)
+{
+    const double v = std::fabs(Y ? Vy : Vz);
+    if (Y ? PlasticAllowedY() : PlasticAllowedZ()) {
+        d.Vpld = (Y ? Avy : Avz) * Fyd / kSqrt3;
+        d.Plastic = 1;
+        return CheckDivide(v, d.Vpld);
     }
-    if (ElasticAllowedZ()) {
-        d.BendingZElastic = 1;
-        d.BendingZStress = CheckDivide(m, WelZ);
-        d.BendingZModulus = WelZ;
-        return CheckDivide(m, WelZ * Fyd);
-    }
-    d.BendingZStress = CheckDivide(m, WeffZ);
-    d.BendingZModulus = WeffZ;
-    d.BendingZShift = ENz;
-    d.BendingZAxialForce = N;
-    return CheckDivide(m, WeffZ * Fyd);
+    const bool elastic = Y ? ElasticAllowedY() : ElasticAllowedZ();
+    const double area = elastic ? (Y ? AvyShape : AvzShape) : (Y ? AvyEff : AvzEff);
+    d.Elastic = elastic ? 1 : 0;
+    d.Stress = CheckDivide(v, area);
+    return CheckDivide(v, area * Fyd / kSqrt3);
 }
 
 long double TDINNorm::CheckShearY(TCheckDetail& Detail)
 {
-    auto& d = DINDetail(Detail);
-    const double v = std::fabs(Vy);
-    if (PlasticAllowedY()) {
-        d.ShearYVpld = Avy * Fyd / kSqrt3;
-        d.ShearYPlastic = 1;
-        return CheckDivide(v, d.ShearYVpld);
-    }
-    const double area = ElasticAllowedY() ? AvyShape : AvyEff;
-    d.ShearYElastic = ElasticAllowedY() ? 1 : 0;
-    d.ShearYStress = CheckDivide(v, area);
-    return CheckDivide(v, area * Fyd / kSqrt3);
+    return Shear(true, DINDetail(Detail).Shear[0]);
 }
 
 long double TDINNorm::CheckShearZ(TCheckDetail& Detail)
 {
-    auto& d = DINDetail(Detail);
-    const double v = std::fabs(Vz);
-    if (PlasticAllowedZ()) {
-        d.ShearZVpld = Avz * Fyd / kSqrt3;
-        d.ShearZPlastic = 1;
-        return CheckDivide(v, d.ShearZVpld);
+    return Shear(false, DINDetail(Detail).Shear[1]);
+}
+
+// Table 16 about y (n above 0.1: 0.9 M/M_pl + n), table 17 about z (n above 0.3: 0.91 M/M_pl + n²).
+long double TDINNorm::AxialBending(bool Y, TDINDetailResultatenPos::TAxialBending& d)
+{
+    d.Shift = Y ? ENy : ENz;
+    const double m = std::fabs(Y ? My - N * ENy : Mz - N * ENz);
+    if (Shape() == kIShape && (Y ? PlasticAllowedY() : PlasticAllowedZ())) {
+        const double Npl = A * Fyd, Mpl = (Y ? WplY : WplZ) * Fyd;
+        const double n = CheckDivide(std::fabs(N), Npl);
+        d.Mpld = Mpl;
+        d.Npld = Npl;
+        d.Plastic = 1;
+        if (Y)
+            return n > 0.1 ? 0.9 * CheckDivide(m, Mpl) + n : CheckDivide(m, Mpl);
+        return n > 0.3 ? 0.91 * CheckDivide(m, Mpl) + n * n : CheckDivide(m, Mpl);
     }
-    const double area = ElasticAllowedZ() ? AvzShape : AvzEff;
-    d.ShearZElastic = ElasticAllowedZ() ? 1 : 0;
-    d.ShearZStress = CheckDivide(v, area);
-    return CheckDivide(v, area * Fyd / kSqrt3);
+    const bool elastic = Y ? ElasticAllowedY() : ElasticAllowedZ();
+    const double area = elastic ? A : Aeff, W = elastic ? (Y ? WelY : WelZ) : (Y ? WeffY : WeffZ);
+    d.Elastic = elastic ? 1 : 0;
+    d.Stress = CheckDivide(std::fabs(N), area) + CheckDivide(m, W);
+    return CheckDivide(std::fabs(N), area * Fyd) + CheckDivide(m, W * Fyd);
 }
 
 long double TDINNorm::CheckBendingShearAxialY(TCheckDetail& Detail)
 {
-    auto& d = DINDetail(Detail);
-    d.AxialBendingYShift = ENy;
-    const double m = std::fabs(My - N * ENy);
-    if (Shape() == kIShape && PlasticAllowedY()) {
-        const double Npl = A * Fyd, Mpl = WplY * Fyd;
-        const double n = CheckDivide(std::fabs(N), Npl);
-        d.AxialBendingYMpld = Mpl;
-        d.AxialBendingYNpld = Npl;
-        d.AxialBendingYPlastic = 1;
-        return n > 0.1 ? 0.9 * CheckDivide(m, Mpl) + n : CheckDivide(m, Mpl);
-    }
-    const bool elastic = ElasticAllowedY();
-    const double area = elastic ? A : Aeff, W = elastic ? WelY : WeffY;
-    d.AxialBendingYElastic = elastic ? 1 : 0;
-    d.AxialBendingYStress = CheckDivide(std::fabs(N), area) + CheckDivide(m, W);
-    return CheckDivide(std::fabs(N), area * Fyd) + CheckDivide(m, W * Fyd);
+    return AxialBending(true, DINDetail(Detail).AxialBending[0]);
 }
 
 long double TDINNorm::CheckBendingShearAxialZ(TCheckDetail& Detail)
 {
-    auto& d = DINDetail(Detail);
-    d.AxialBendingZShift = ENz;
-    const double m = std::fabs(Mz - N * ENz);
-    if (Shape() == kIShape && PlasticAllowedZ()) {
-        const double Npl = A * Fyd, Mpl = WplZ * Fyd;
-        const double n = CheckDivide(std::fabs(N), Npl);
-        d.AxialBendingZMpld = Mpl;
-        d.AxialBendingZNpld = Npl;
-        d.AxialBendingZPlastic = 1;
-        return n > 0.3 ? 0.91 * CheckDivide(m, Mpl) + n * n : CheckDivide(m, Mpl);
-    }
-    const bool elastic = ElasticAllowedZ();
-    const double area = elastic ? A : Aeff, W = elastic ? WelZ : WeffZ;
-    d.AxialBendingZElastic = elastic ? 1 : 0;
-    d.AxialBendingZStress = CheckDivide(std::fabs(N), area) + CheckDivide(m, W);
-    return CheckDivide(std::fabs(N), area * Fyd) + CheckDivide(m, W * Fyd);
+    return AxialBending(false, DINDetail(Detail).AxialBending[1]);
 }
 
 namespace {
@@ -243,56 +217,46 @@ double DINShearTerm(double V, double Vpl)
 
 } // namespace
 
-long double TDINNorm::CheckBendingAxialY(TCheckDetail& Detail)
+// Bending about y goes with V_z (table 16), bending about z with V_y (table 17).
+long double TDINNorm::Combined(bool Y, TDINDetailResultatenPos::TCombined& d)
 {
-    auto& d = DINDetail(Detail);
-    d.CombinedYShift = ENy;
-    const double m = std::fabs(My - N * ENy);
-    const double Vpl = Avz * Fyd / kSqrt3;
-    if (Shape() == kIShape && PlasticAllowedY()) {
-        const double Npl = A * Fyd, Mpl = WplY * Fyd;
-        const double n = CheckDivide(std::fabs(N), Npl), v = CheckDivide(std::fabs(Vz), Vpl);
+    d.Shift = Y ? ENy : ENz;
+    const double m = std::fabs(Y ? My - N * ENy : Mz - N * ENz);
+    const double V = Y ? Vz : Vy;
+    const double Vpl = (Y ? Avz : Avy) * Fyd / kSqrt3;
+    if (Shape() == kIShape && (Y ? PlasticAllowedY() : PlasticAllowedZ())) {
+        const double Npl = A * Fyd, Mpl = (Y ? WplY : WplZ) * Fyd;
+        const double n = CheckDivide(std::fabs(N), Npl), v = CheckDivide(std::fabs(V), Vpl);
         const double mm = CheckDivide(m, Mpl);
-        d.CombinedYMpld = Mpl;
-        d.CombinedYNpld = Npl;
-        d.CombinedYVpld = Vpl;
-        d.CombinedYPlastic = 1;
-        if (v > 0.33)
-            return n > 0.1 ? 0.8 * mm + 0.89 * n + 0.33 * v : 0.88 * mm + 0.37 * v;
-        return n > 0.1 ? 0.9 * mm + n : mm;
-    }
-    const bool elastic = ElasticAllowedY();
-    const double area = elastic ? A : Aeff, W = elastic ? WelY : WeffY;
-    d.CombinedYElastic = elastic ? 1 : 0;
-    const double r = CheckDivide(std::fabs(N), area * Fyd) + CheckDivide(m, W * Fyd) + DINShearTerm(Vz, Vpl);
-    d.CombinedYStress = r * Fyd;
-    return r;
-}
-
-long double TDINNorm::CheckBendingAxialZ(TCheckDetail& Detail)
-{
-    auto& d = DINDetail(Detail);
-    d.CombinedZShift = ENz;
-    const double m = std::fabs(Mz - N * ENz);
-    const double Vpl = Avy * Fyd / kSqrt3;
-    if (Shape() == kIShape && PlasticAllowedZ()) {
-        const double Npl = A * Fyd, Mpl = WplZ * Fyd;
-        const double n = CheckDivide(std::fabs(N), Npl), v = CheckDivide(std::fabs(Vy), Vpl);
-        const double mm = CheckDivide(m, Mpl);
-        d.CombinedZMpld = Mpl;
-        d.CombinedZNpld = Npl;
-        d.CombinedZVpld = Vpl;
-        d.CombinedZPlastic = 1;
+        d.Mpld = Mpl;
+        d.Npld = Npl;
+        d.Vpld = Vpl;
+        d.Plastic = 1;
+        if (Y) {
+            if (v > 0.33)
+                return n > 0.1 ? 0.8 * mm + 0.89 * n + 0.33 * v : 0.88 * mm + 0.37 * v;
+            return n > 0.1 ? 0.9 * mm + n : mm;
+        }
         if (v > 0.25)
             return n > 0.3 ? 0.87 * mm + 0.95 * n * n + 0.75 * v * v : 0.95 * mm + 0.82 * v * v;
         return n > 0.3 ? 0.91 * mm + n * n : mm;
     }
-    const bool elastic = ElasticAllowedZ();
-    const double area = elastic ? A : Aeff, W = elastic ? WelZ : WeffZ;
-    d.CombinedZElastic = elastic ? 1 : 0;
-    const double r = CheckDivide(std::fabs(N), area * Fyd) + CheckDivide(m, W * Fyd) + DINShearTerm(Vy, Vpl);
-    d.CombinedZStress = r * Fyd;
+    const bool elastic = Y ? ElasticAllowedY() : ElasticAllowedZ();
+    const double area = elastic ? A : Aeff, W = elastic ? (Y ? WelY : WelZ) : (Y ? WeffY : WeffZ);
+    d.Elastic = elastic ? 1 : 0;
+    const double r = CheckDivide(std::fabs(N), area * Fyd) + CheckDivide(m, W * Fyd) + DINShearTerm(V, Vpl);
+    d.Stress = r * Fyd;
     return r;
+}
+
+long double TDINNorm::CheckBendingAxialY(TCheckDetail& Detail)
+{
+    return Combined(true, DINDetail(Detail).Combined[0]);
+}
+
+long double TDINNorm::CheckBendingAxialZ(TCheckDetail& Detail)
+{
+    return Combined(false, DINDetail(Detail).Combined[1]);
 }
 
 long double TDINNorm::CheckBiaxialBending(TCheckDetail& Detail)

@@ -38,24 +38,30 @@ public:
     double TensionNpld = 0, TensionArea = 0;
     double CompressionNpld = 0, CompressionArea = 0, CompressionSpare = 0;
     int32_t CompressionAreaKind = 0;
-    uint8_t BendingYElastic = 0, BendingYPlastic = 0;
-    double BendingYStress = 0, BendingYMpld = 0, BendingYAlphaPl = 0, BendingYModulus = 0, BendingYShift = 0,
-           BendingYAxialForce = 0;
-    uint8_t BendingZElastic = 0, BendingZPlastic = 0;
-    double BendingZStress = 0, BendingZMpld = 0, BendingZAlphaPl = 0, BendingZModulus = 0, BendingZShift = 0,
-           BendingZAxialForce = 0;
-    double ShearZVpld = 0, ShearZStress = 0;
-    uint8_t ShearZPlastic = 0, ShearZElastic = 0;
-    double ShearYVpld = 0, ShearYStress = 0;
-    uint8_t ShearYPlastic = 0, ShearYElastic = 0;
-    double AxialBendingYMpld = 0, AxialBendingYNpld = 0, AxialBendingYStress = 0, AxialBendingYShift = 0;
-    uint8_t AxialBendingYElastic = 0, AxialBendingYPlastic = 0;
-    double AxialBendingZMpld = 0, AxialBendingZNpld = 0, AxialBendingZStress = 0, AxialBendingZShift = 0;
-    uint8_t AxialBendingZElastic = 0, AxialBendingZPlastic = 0;
-    double CombinedYMpld = 0, CombinedYNpld = 0, CombinedYVpld = 0, CombinedYStress = 0, CombinedYShift = 0;
-    uint8_t CombinedYElastic = 0, CombinedYPlastic = 0;
-    double CombinedZMpld = 0, CombinedZNpld = 0, CombinedZVpld = 0, CombinedZStress = 0, CombinedZShift = 0;
-    uint8_t CombinedZElastic = 0, CombinedZPlastic = 0;
+    // Bending about y (index 0) and z (index 1).
+    struct TBending {
+        uint8_t Elastic = 0, Plastic = 0;
+        double Stress = 0, Mpld = 0, AlphaPl = 0, Modulus = 0, Shift = 0, AxialForce = 0;
+    };
+    TBending Bending[2];
+    // Shear along y (index 0, with V_y) and z (index 1, with V_z).
+    struct TShear {
+        double Vpld = 0, Stress = 0;
+        uint8_t Plastic = 0, Elastic = 0;
+    };
+    TShear Shear[2];
+    // Bending with axial force about y (index 0) and z (index 1).
+    struct TAxialBending {
+        double Mpld = 0, Npld = 0, Stress = 0, Shift = 0;
+        uint8_t Elastic = 0, Plastic = 0;
+    };
+    TAxialBending AxialBending[2];
+    // Bending, axial force and shear about y (index 0, with V_z) and z (index 1, with V_y).
+    struct TCombined {
+        double Mpld = 0, Npld = 0, Vpld = 0, Stress = 0, Shift = 0;
+        uint8_t Elastic = 0, Plastic = 0;
+    };
+    TCombined Combined[2];
     uint8_t BiaxialElastic = 0, BiaxialPlastic = 0;
     double BiaxialMNy = 0, BiaxialMNz = 0, BiaxialTermB = 0, BiaxialFactorC = 0, BiaxialMplyd = 0, BiaxialMplzd = 0,
            BiaxialVplzd = 0, BiaxialVplyd = 0, BiaxialNpld = 0, BiaxialStress = 0, BiaxialShiftY = 0,
@@ -262,6 +268,10 @@ private:
         double Lg = 0, Zp = 0, C2 = 0, Nki = 0, Psi = 0, Zeta = 0, Mki = 0, LambdaM = 0, KappaM = 1, N = 0, Kn = 0;
     };
     bool LateralBuckling(TLtb& Out);
+    long double Bending(bool Y, TDINDetailResultatenPos::TBending& Out);
+    long double Shear(bool Y, TDINDetailResultatenPos::TShear& Out);
+    long double AxialBending(bool Y, TDINDetailResultatenPos::TAxialBending& Out);
+    long double Combined(bool Y, TDINDetailResultatenPos::TCombined& Out);
     long double BucklingBending(bool Y, TDINDetailResultatenPos::TBucklingBending& Out);
     long double FlexuralBuckling(bool Y, TDINDetailResultatenPos::TBuckling& Out);
     // Copies the check's values of this position into its record; Rerun leaves class, shifts and spares.

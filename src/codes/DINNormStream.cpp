@@ -9,6 +9,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
 #include "base/Pending.h"
+#include "codes/CheckStreamFields.h"
 
 namespace veltrik {
 
@@ -40,19 +41,6 @@ namespace {
 
 constexpr double kDINkN = 1000.0;
 constexpr double kDINkNm = 1e6;
-
-struct TDINWriter {
-    BlockFile& F;
-    void Byte(uint8_t& v) { WriteByteToFile(F, v); }
-    void Double(double& v) { WriteDoubleToFile(F, v); }
-    void Integer(int32_t& v) { WriteIntegerToFile(F, v); }
-};
-struct TDINReader {
-    BlockFile& F;
-    void Byte(uint8_t& v) { ReadByteFromFile(F, v); }
-    void Double(double& v) { ReadDoubleFromFile(F, v); }
-    void Integer(int32_t& v) { ReadIntegerFromFile(F, v); }
-};
 
 template <class IO> void VisitDINFields(TDINNorm& c, IO& io)
 {
@@ -110,48 +98,48 @@ void TDINNorm::FillRecord(int Record, const TDINDetailResultatenPos& D, bool Rer
         v[cNpld] = D.CompressionNpld / kDINkN, v[cArea] = D.CompressionArea, v[cFyd] = Fyd, v[cN] = n;
         v[cSpare] = D.CompressionSpare;
         break;
-    case dinBendingY:
-        g.Flag[0] = D.BendingYElastic, g.Flag[1] = D.BendingYPlastic;
-        v[byMpld] = D.BendingYMpld / kDINkNm, v[byAlphaPl] = D.BendingYAlphaPl, v[byModulus] = D.BendingYModulus;
-        v[byStress] = D.BendingYStress, v[byMy] = my, v[byFyd] = Fyd, v[byAxialForce] = D.BendingYAxialForce / kDINkN;
-        v[byShift] = D.BendingYShift;
+    case dinBendingY: {
+        const auto& b = D.Bending[0];
+        g.Flag[0] = b.Elastic, g.Flag[1] = b.Plastic;
+        v[byMpld] = b.Mpld / kDINkNm, v[byAlphaPl] = b.AlphaPl, v[byModulus] = b.Modulus, v[byStress] = b.Stress;
+        v[byMy] = my, v[byFyd] = Fyd, v[byAxialForce] = b.AxialForce / kDINkN, v[byShift] = b.Shift;
         break;
-    case dinBendingZ:
-        g.Flag[0] = D.BendingZElastic, g.Flag[1] = D.BendingZPlastic;
-        v[bzAxialForce] = D.BendingZAxialForce / kDINkN, v[bzModulus] = D.BendingZModulus;
-        v[bzMpld] = D.BendingZMpld / kDINkNm, v[bzAlphaPl] = D.BendingZAlphaPl, v[bzStress] = D.BendingZStress;
-        v[bzMz] = mz, v[bzFyd] = Fyd, v[bzShift] = D.BendingZShift;
+    }
+    case dinBendingZ: {
+        const auto& b = D.Bending[1];
+        g.Flag[0] = b.Elastic, g.Flag[1] = b.Plastic;
+        v[bzAxialForce] = b.AxialForce / kDINkN, v[bzModulus] = b.Modulus, v[bzMpld] = b.Mpld / kDINkNm;
+        v[bzAlphaPl] = b.AlphaPl, v[bzStress] = b.Stress, v[bzMz] = mz, v[bzFyd] = Fyd, v[bzShift] = b.Shift;
         break;
+    }
     case dinShearZ:
-        g.Flag[0] = D.ShearZElastic, g.Flag[1] = D.ShearZPlastic;
-        v[sVpld] = D.ShearZVpld / kDINkN, v[sStress] = D.ShearZStress, v[sFyd] = Fyd, v[sV] = Vz / kDINkN;
+    case dinShearY: {
+        const bool y = Record == dinShearY;
+        const auto& b = D.Shear[y ? 0 : 1];
+        g.Flag[0] = b.Elastic, g.Flag[1] = b.Plastic;
+        v[sVpld] = b.Vpld / kDINkN, v[sStress] = b.Stress, v[sFyd] = Fyd, v[sV] = (y ? Vy : Vz) / kDINkN;
         break;
-    case dinShearY:
-        g.Flag[0] = D.ShearYElastic, g.Flag[1] = D.ShearYPlastic;
-        v[sVpld] = D.ShearYVpld / kDINkN, v[sStress] = D.ShearYStress, v[sFyd] = Fyd, v[sV] = Vy / kDINkN;
-        break;
+    }
     case dinAxialBendingY:
-        g.Flag[0] = D.AxialBendingYElastic, g.Flag[1] = D.AxialBendingYPlastic;
-        v[abFyd] = Fyd, v[abMpld] = D.AxialBendingYMpld / kDINkNm, v[abNpld] = D.AxialBendingYNpld / kDINkN;
-        v[abStress] = D.AxialBendingYStress, v[abM] = my, v[abN] = n, v[abShift] = D.AxialBendingYShift;
+    case dinAxialBendingZ: {
+        const bool y = Record == dinAxialBendingY;
+        const auto& b = D.AxialBending[y ? 0 : 1];
+        g.Flag[0] = b.Elastic, g.Flag[1] = b.Plastic;
+        v[abFyd] = Fyd, v[abMpld] = b.Mpld / kDINkNm, v[abNpld] = b.Npld / kDINkN, v[abStress] = b.Stress;
+        v[abM] = y ? my : mz, v[abN] = n, v[abShift] = b.Shift;
         break;
-    case dinAxialBendingZ:
-        g.Flag[0] = D.AxialBendingZElastic, g.Flag[1] = D.AxialBendingZPlastic;
-        v[abFyd] = Fyd, v[abMpld] = D.AxialBendingZMpld / kDINkNm, v[abNpld] = D.AxialBendingZNpld / kDINkN;
-        v[abStress] = D.AxialBendingZStress, v[abM] = mz, v[abN] = n, v[abShift] = D.AxialBendingZShift;
-        break;
+    }
     case dinCombinedY:
-        g.Flag[0] = D.CombinedYElastic, g.Flag[1] = D.CombinedYPlastic;
-        v[cyFyd] = Fyd, v[cyMpld] = D.CombinedYMpld / kDINkNm, v[cyNpld] = D.CombinedYNpld / kDINkN;
-        v[cyVpld] = D.CombinedYVpld / kDINkN, v[cyStress] = D.CombinedYStress, v[cyMy] = my, v[cyVz] = Vz / kDINkN;
-        v[cyN] = n, v[cyShift] = D.CombinedYShift;
+    case dinCombinedZ: {
+        // The two records keep the same values; only their flags stand at the other end of the record.
+        const bool y = Record == dinCombinedY;
+        const auto& b = D.Combined[y ? 0 : 1];
+        g.Flag[0] = b.Elastic, g.Flag[1] = b.Plastic;
+        v[cyFyd] = Fyd, v[cyMpld] = b.Mpld / kDINkNm, v[cyNpld] = b.Npld / kDINkN, v[cyVpld] = b.Vpld / kDINkN;
+        v[cyStress] = b.Stress, v[cyMy] = y ? my : mz, v[cyVz] = (y ? Vz : Vy) / kDINkN, v[cyN] = n;
+        v[cyShift] = b.Shift;
         break;
-    case dinCombinedZ:
-        g.Flag[0] = D.CombinedZElastic, g.Flag[1] = D.CombinedZPlastic;
-        v[czFyd] = Fyd, v[czMpld] = D.CombinedZMpld / kDINkNm, v[czNpld] = D.CombinedZNpld / kDINkN;
-        v[czVpld] = D.CombinedZVpld / kDINkN, v[czStress] = D.CombinedZStress, v[czMz] = mz, v[czVy] = Vy / kDINkN;
-        v[czN] = n, v[czShift] = D.CombinedZShift;
-        break;
+    }
     case dinBiaxial:
         g.Flag[0] = D.BiaxialElastic, g.Flag[1] = D.BiaxialPlastic;
         v[biMNy] = D.BiaxialMNy / kDINkNm, v[biMNz] = D.BiaxialMNz / kDINkNm, v[biTermB] = D.BiaxialTermB;
@@ -403,14 +391,14 @@ void TDINNorm::CheckBar()
 void TDINNorm::SaveToStream(BlockFile& F, int32_t Version, bool Flag)
 {
     SaveBaseToStream(F, Version, Flag);
-    TDINWriter w{F};
+    TCheckFieldWriter w{F};
     VisitDINFields(*this, w);
 }
 
 void TDINNorm::LoadFromStream(BlockFile& F, int32_t Version)
 {
     LoadBaseFromStream(F, Version);
-    TDINReader r{F};
+    TCheckFieldReader r{F};
     VisitDINFields(*this, r);
 }
 

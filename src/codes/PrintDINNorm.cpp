@@ -59,25 +59,7 @@ std::vector<int> TPrintDINNorm::StrengthNoteOrder() const
 
 void TPrintDINNorm::F(TSep Sep, const std::string& Markup)
 {
-    switch (Sep) {
-    case sBL:
-        BlankLine();
-        break;
-    case sNL:
-        NewLine();
-        break;
-    case sC1:
-        GoToColumn1();
-        break;
-    case sC2:
-        GoToColumn2();
-        break;
-    case sC3:
-        GoToColumn3();
-        break;
-    case sNone:
-        break;
-    }
+    Separator(Sep);
     WriteFormula(false, DINExpand(Markup), false);
 }
 
@@ -667,6 +649,33 @@ bool TPrintDINNorm::PrintLateralTorsionalBuckling()
     return true;
 }
 
+void TPrintDINNorm::LtbParameters(const TDINGoverning& G, const int (&Index)[10])
+{
+    const auto v = [&G, &Index](int k) { return G.V[Index[k]]; };
+    F(sBL, "$Gl$n$uK,{z}$n");
+    Fixed("%.2f", v(0));
+    F(sC2, "N$uKi,{z}$n = ");
+    Q(kDINForce, v(1));
+    F(sBL, "$Gl$n$uM$n");
+    Fixed("%.2f", v(2));
+    F(sC2, "M$uKi,{y}$n = ");
+    Q(kDINMoment, v(3));
+    F(sNL, "$Gz$n");
+    Fixed("%.2f", v(4));
+    F(sC2, "n");
+    Fixed("%.2f", v(5));
+    F(sNL, "$Gy$n");
+    Fixed("%.2f", v(6));
+    // The Euler force over the lateral-torsional length, after the one over the buckling length.
+    F(sC2, "N$uKi,{z}$n = ");
+    Q(kDINForce, std::fabs(v(7)));
+    F(sNL, "c$s2$n");
+    Fixed("%.0f", v(8));
+    // The z_p label takes the user's name of the z axis.
+    F(sC2, "{z}$up$n");
+    Fixed("%.0f", v(9));
+}
+
 bool TPrintDINNorm::PrintLateralTorsionalBucklingAxial()
 {
     if (!Start(22, NoteTextFormat(117, DINAxis(1)), 76, false, dinLtbAxial))
@@ -691,26 +700,7 @@ bool TPrintDINNorm::PrintLateralTorsionalBucklingAxial()
     Fixed("%.2f", g.V[laKappaM]);
     F(sNL, "k$u{y}$n");
     Fixed("%.2f", g.V[laKy]);
-    F(sBL, "$Gl$n$uK,{z}$n");
-    Fixed("%.2f", g.V[laLambdaRelZ]);
-    F(sC2, "N$uKi,{z}$n = ");
-    Q(kDINForce, g.V[laNkiZ]);
-    F(sBL, "$Gl$n$uM$n");
-    Fixed("%.2f", g.V[laLambdaRelM]);
-    F(sC2, "M$uKi,{y}$n = ");
-    Q(kDINMoment, g.V[laMki]);
-    F(sNL, "$Gz$n");
-    Fixed("%.2f", g.V[laZeta]);
-    F(sC2, "n");
-    Fixed("%.2f", g.V[laExponentN]);
-    F(sNL, "$Gy$n");
-    Fixed("%.2f", g.V[laPsi]);
-    F(sC2, "N$uKi,{z}$n = ");
-    Q(kDINForce, std::fabs(g.V[laNki]));
-    F(sNL, "c$s2$n");
-    Fixed("%.0f", g.V[laC2]);
-    F(sC2, "{z}$up$n");
-    Fixed("%.0f", g.V[laZp]);
+    LtbParameters(g, {laLambdaRelZ, laNkiZ, laLambdaRelM, laMki, laZeta, laExponentN, laPsi, laNki, laC2, laZp});
     F(sBL, "N / ($Gk$n$u{Z}$n . N$uR,d$n) + M$u{y}$n / ($Gk$n$uM$n . M$uR,{y},d$n) . k$u{y}$n = ");
     Ratio(22);
     return true;
@@ -748,26 +738,7 @@ bool TPrintDINNorm::PrintLateralTorsionalBucklingBiaxial()
     Fixed("%.2f", g.V[lbKy]);
     F(sC2, "k$u{z}$n");
     Fixed("%.2f", g.V[lbKz]);
-    F(sBL, "$Gl$n$uK,{z}$n");
-    Fixed("%.2f", g.V[lbLambdaRelZ]);
-    F(sC2, "N$uKi,{z}$n = ");
-    Q(kDINForce, g.V[lbNkiZ]);
-    F(sBL, "$Gl$n$uM$n");
-    Fixed("%.2f", g.V[lbLambdaRelM]);
-    F(sC2, "M$uKi,{y}$n = ");
-    Q(kDINMoment, g.V[lbMki]);
-    F(sNL, "$Gz$n");
-    Fixed("%.2f", g.V[lbZeta]);
-    F(sC2, "n");
-    Fixed("%.2f", g.V[lbExponentN]);
-    F(sNL, "$Gy$n");
-    Fixed("%.2f", g.V[lbPsi]);
-    F(sC2, "N$uKi,{z}$n = ");
-    Q(kDINForce, std::fabs(g.V[lbNki]));
-    F(sNL, "c$s2$n");
-    Fixed("%.0f", g.V[lbC2]);
-    F(sC2, "{z}$up$n");
-    Fixed("%.0f", g.V[lbZp]);
+    LtbParameters(g, {lbLambdaRelZ, lbNkiZ, lbLambdaRelM, lbMki, lbZeta, lbExponentN, lbPsi, lbNki, lbC2, lbZp});
     F(sBL, "N/($Gk$n$u{Z}$n . N$uR,d$n) + M$u{y}$n/($Gk$n$uM$n . M$uR,{y},d$n) . k$u{y}$n + M$u{z}$n/M$uR,{z},d$n . "
            "k$u{z}$n = ");
     Ratio(23);

@@ -47,7 +47,6 @@ public:
     bool AcceptsNorm() const override;
 
 private:
-    enum TSep { sNone, sBL, sNL, sC1, sC2, sC3 };
     TDINNorm& Din() const;
     // Sep, then the formula mark-up with the axis marks {x} {y} {z} {Y} {Z} replaced.
     void F(TSep Sep, const std::string& Markup);
@@ -71,6 +70,9 @@ private:
     bool Combined(bool Y);
     bool FlexuralBuckling(bool Y);
     bool BucklingBending(bool Y);
+    // The lateral-torsional buckling parameters of slots 22 and 23 from G's values Index: lambda_K,z, N_Ki,z,
+    // lambda_M, M_Ki,y, zeta, n, psi, N_Ki,z over the lateral length, c², z_p.
+    void LtbParameters(const TDINGoverning& G, const int (&Index)[10]);
 };
 
 } // namespace veltrik

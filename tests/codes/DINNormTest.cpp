@@ -52,7 +52,7 @@ TEST(DINHelpersTest, KappaMomentShapeAndLateralFactor)
 
 TEST_F(DINNormTest, Hea200ColumnBucklesAboutZOnCurveC)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     TDINNorm c(b);
     c.Ly = c.Lz = 4000;
     Set(c, -700e3, 0, 0, 0);
@@ -78,7 +78,7 @@ TEST_F(DINNormTest, Hea200ColumnBucklesAboutZOnCurveC)
 
 TEST_F(DINNormTest, BucklingWithBendingOfAnHea200BeamColumn)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     TDINNorm c(b);
     c.Ly = c.Lz = 4000;
     Set(c, -300e3, 40e6, 40e6, 0);
@@ -117,7 +117,7 @@ TEST_F(DINNormTest, BucklingWithBendingOfAnHea200BeamColumn)
 
 TEST_F(DINNormTest, LateralTorsionalBucklingOfAnIpe300)
 {
-    const int32_t b = Member(6, DinIpe300());
+    const int32_t b = Member(6, TableIpe300());
     TDINNorm c(b);
     c.Ly = c.Lz = 6000;
     c.L1Pos = c.L1Neg = 6000;
@@ -163,7 +163,7 @@ TEST_F(DINNormTest, LateralTorsionalBucklingOfAnIpe300)
 
 TEST_F(DINNormTest, WeldedTaperedGirderAndShapesWithoutLateralBuckling)
 {
-    const int32_t b = Member(6, DinIpe300(1, 1, 2));
+    const int32_t b = Member(6, TableIpe300(1, 1, 2));
     BarTable[b]->Tapered = 1;
     BarTable[b]->TaperStart = 300;
     BarTable[b]->TaperEnd = 600;
@@ -190,7 +190,7 @@ TEST_F(DINNormTest, WeldedTaperedGirderAndShapesWithoutLateralBuckling)
 
 TEST_F(DINNormTest, TensionMemberLateralChecksKeepANegativeAxialTerm)
 {
-    const int32_t b = Member(6, DinIpe300());
+    const int32_t b = Member(6, TableIpe300());
     TDINNorm c(b);
     c.Ly = c.Lz = c.L1Pos = c.L1Neg = 6000;
     Set(c, 200e3, 100e6, 100e6, 0);
@@ -207,7 +207,7 @@ TEST_F(DINNormTest, TensionMemberLateralChecksKeepANegativeAxialTerm)
 
 TEST_F(DINNormTest, SimpleSectionChecks)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     TDINNorm c(b);
     TDINDetailResultatenPos d;
     Set(c, 0, 0, 0, 0);
@@ -220,27 +220,27 @@ TEST_F(DINNormTest, SimpleSectionChecks)
     EXPECT_EQ(d.CompressionAreaKind, 1);
     // Plastic bending: M_pl,y = 429.5e3 x 213.64 = 91.76 kNm; alpha_pl = 429.5 / 388.6.
     EXPECT_NEAR(static_cast<double>(c.CheckBendingY(d)), 50e6 / (429.5e3 * kFydDIN), 1e-12);
-    EXPECT_NEAR(d.BendingYAlphaPl, 429.5 / 388.6, 1e-12);
-    EXPECT_EQ(d.BendingYPlastic, 1);
+    EXPECT_NEAR(d.Bending[0].AlphaPl, 429.5 / 388.6, 1e-12);
+    EXPECT_EQ(d.Bending[0].Plastic, 1);
     // Plastic shear: V_pl,z = 1808 x 213.64 / sqrt 3 = 223.0 kN.
     EXPECT_NEAR(static_cast<double>(c.CheckShearZ(d)), 100e3 / (1808 * kFydDIN / kSqrt3DIN), 1e-12);
     EXPECT_NEAR(static_cast<double>(c.CheckShearY(d)), 30e3 / (4000 * kFydDIN / kSqrt3DIN), 1e-12);
 
     // Class 3 about y: the shear check of slot 4 takes the elastic shear area; the stress is V / A_el.
     const int32_t b3 = AppendBarRecord(1, 2);
-    BarTable[b3]->Section = DinHea200(3, 3);
+    BarTable[b3]->Section = TableHea200(3, 3);
     TDINNorm e(b3);
     Set(e, -500e3, 50e6, 50e6, 50e6, 0, 30e3, 0);
     const double r = static_cast<double>(e.CheckShearY(d));
-    EXPECT_EQ(d.ShearYElastic, 1);
-    EXPECT_NEAR(d.ShearYStress, 30e3 / e.AvyShape, 1e-12);
-    EXPECT_NEAR(r, d.ShearYStress / (kFydDIN / kSqrt3DIN), 1e-12);
+    EXPECT_EQ(d.Shear[0].Elastic, 1);
+    EXPECT_NEAR(d.Shear[0].Stress, 30e3 / e.AvyShape, 1e-12);
+    EXPECT_NEAR(r, d.Shear[0].Stress / (kFydDIN / kSqrt3DIN), 1e-12);
     EXPECT_NEAR(static_cast<double>(e.CheckBendingY(d)), 50e6 / (388.6e3 * kFydDIN), 1e-12);
-    EXPECT_EQ(d.BendingYElastic, 1);
+    EXPECT_EQ(d.Bending[0].Elastic, 1);
 
     // Class 4 about z only: compression takes the effective area.
     const int32_t b4 = AppendBarRecord(1, 2);
-    TFixedSectionRecord s4 = DinHea200(1, 4);
+    TFixedSectionRecord s4 = TableHea200(1, 4);
     PutRecordReal(s4, TFixedSectionRecord::kClass4Values, 4800); // A_eff
     PutRecordReal(s4, TFixedSectionRecord::kClass4Values + 6 * 5, 120e3); // W_eff,z
     BarTable[b4]->Section = s4;
@@ -254,7 +254,7 @@ TEST_F(DINNormTest, SimpleSectionChecks)
 // Slots 9 to 12 of a class-1 HE 200 A by tables 16 and 17: values exactly on a threshold take the lower row.
 TEST_F(DINNormTest, PlasticInteractionTables16And17)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     TDINNorm c(b);
     Set(c, 0, 0, 0, 0);
     const double Npl = 5383 * kFydDIN, MplY = 429.5e3 * kFydDIN, MplZ = 203.8e3 * kFydDIN;
@@ -303,14 +303,14 @@ TEST_F(DINNormTest, PlasticInteractionTables16And17)
         }
         EXPECT_NEAR(static_cast<double>(r), k.expected, 1e-9);
     }
-    EXPECT_EQ(d.CombinedZPlastic, 1);
-    EXPECT_NEAR(d.CombinedZVpld, VplY, 1e-6);
+    EXPECT_EQ(d.Combined[1].Plastic, 1);
+    EXPECT_NEAR(d.Combined[1].Vpld, VplY, 1e-6);
 }
 
 TEST_F(DINNormTest, ElasticCombinedAndBiaxialBranches)
 {
     // A class-2 channel in slot 9 takes the elastic sum with W_el,y, not the plastic table.
-    const int32_t ch = Member(4, DinRolledI({100, 200, 8.5, 11.5, 11.5}, 3220,
+    const int32_t ch = Member(4, TableRolledI({100, 200, 8.5, 11.5, 11.5}, 3220,
                                             {1910e4, 191e3, 228e3, 77, 1300, 148e4, 27e3, 51.8e3, 21.4, 2000, 0, 11.9e4,
                                              9.07e9},
                                             2, 2, 8));
@@ -319,22 +319,22 @@ TEST_F(DINNormTest, ElasticCombinedAndBiaxialBranches)
     TDINDetailResultatenPos d;
     EXPECT_NEAR(static_cast<double>(c.CheckBendingShearAxialY(d)),
                 100e3 / (3220 * kFydDIN) + 20e6 / (191e3 * kFydDIN), 1e-12);
-    EXPECT_EQ(d.AxialBendingYElastic, 1);
-    EXPECT_EQ(d.AxialBendingYPlastic, 0);
+    EXPECT_EQ(d.AxialBending[0].Elastic, 1);
+    EXPECT_EQ(d.AxialBending[0].Plastic, 0);
 
     // Elastic slot 11: the shear term starts above half of V_pl: (2 x 0.75 - 1)² = 0.25.
     const double VplZ = c.Avz * kFydDIN / kSqrt3DIN;
     c.Vz = 0.75 * VplZ;
     EXPECT_NEAR(static_cast<double>(c.CheckBendingAxialY(d)),
                 100e3 / (3220 * kFydDIN) + 20e6 / (191e3 * kFydDIN) + 0.25, 1e-9);
-    EXPECT_NEAR(d.CombinedYStress, static_cast<double>(c.CheckBendingAxialY(d)) * kFydDIN, 1e-9);
+    EXPECT_NEAR(d.Combined[0].Stress, static_cast<double>(c.CheckBendingAxialY(d)) * kFydDIN, 1e-9);
     c.Vz = 0.5 * VplZ;
     EXPECT_NEAR(static_cast<double>(c.CheckBendingAxialY(d)),
                 100e3 / (3220 * kFydDIN) + 20e6 / (191e3 * kFydDIN), 1e-9);
 
     // A compact I section falls back to the elastic sum with V_z just above 0.33 V_pl,z.
     const int32_t i = AppendBarRecord(1, 2);
-    BarTable[i]->Section = DinHea200();
+    BarTable[i]->Section = TableHea200();
     TDINNorm h(i);
     const double VplZh = 1808 * kFydDIN / kSqrt3DIN;
     Set(h, -300e3, 30e6, 30e6, 30e6, 10e6, 0, 0.3301 * VplZh);
@@ -373,7 +373,7 @@ TEST_F(DINNormTest, ElasticCombinedAndBiaxialBranches)
 
 TEST_F(DINNormTest, BiaxialBucklingAndItsFallbacks)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     TDINNorm c(b);
     c.Ly = c.Lz = 4000;
     Set(c, -300e3, 20e6, 20e6, 20e6, 5e6);
@@ -410,7 +410,7 @@ class DINNormRunTest : public DINFixture {};
 
 TEST_F(DINNormRunTest, GoverningRuleKeepsTheFirstPositionAndAStickingMinusTwo)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     TDINNorm c(b);
     TDINDetailResultatenPos d;
     const auto at = [&](int p, double r) {
@@ -441,7 +441,7 @@ TEST_F(DINNormRunTest, RerunSlotsLieInTheStoredStationRanges)
 
 TEST_F(DINNormRunTest, StoredBlockAndStabilityRerun)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     AllocateResultWorkArrays(BarCount);
     TDINNorm c(b);
     c.SetBucklingLengths(4000, 4000);
@@ -520,7 +520,7 @@ TEST_F(DINNormRunTest, StoredBlockAndStabilityRerun)
 
 TEST_F(DINNormRunTest, TheClassTableMakesTheGermanCheck)
 {
-    const int32_t b = Member(4, DinHea200());
+    const int32_t b = Member(4, TableHea200());
     const TSteelCheckClass& cls = *SteelCheckClassOf(scDIN);
     EXPECT_STREQ(cls.ClassName, "TDINNorm");
     const std::unique_ptr<TCheckNorm> made = cls.Create(b);

@@ -12,33 +12,15 @@ namespace {
 
 using Rec = TFixedSectionRecord;
 
-// A rolled I section with its stored properties (mm units) and imposed classes.
-TFixedSectionRecord RolledI(std::vector<double> dims, double A, std::array<double, 13> props, uint8_t classY = 1,
-                            uint8_t classZ = 1)
-{
-    TFixedSectionRecord r = SectionRecord(4, std::move(dims));
-    r.Bytes[Rec::kCompute] = 0;
-    byteimage::PutShortString(r.Bytes, Rec::kGroupName, Rec::kGroupNameLength, "HE");
-    PutRecordReal(r, Rec::kA, A);
-    for (int k = 0; k < 13; ++k)
-        PutRecordReal(r, Rec::kProperties + 6 * k, props[static_cast<size_t>(k)]);
-    r.Bytes[Rec::kImposedClassY] = classY;
-    r.Bytes[Rec::kImposedClassZ] = classZ;
-    return r;
-}
-
-// HE 200 A: Iy, Wel,y, Wpl,y, i_y, Av,z, Iz, Wel,z, Wpl,z, i_z, Av,y, fabrication, It, Iw.
+// HE 200 A and IPE 300 of the section tables, classes imposed.
 TFixedSectionRecord Hea200(uint8_t classY = 1, uint8_t classZ = 1)
 {
-    return RolledI({200, 190, 6.5, 10, 18}, 5383,
-                   {3692e4, 388.6e3, 429.5e3, 82.8, 1808, 1336e4, 133.6e3, 203.8e3, 49.8, 4000, 0, 20.98e4, 108.0e9},
-                   classY, classZ);
+    return TableHea200(classY, classZ);
 }
 
 TFixedSectionRecord Ipe300()
 {
-    return RolledI({150, 300, 7.1, 10.7, 15}, 5381,
-                   {8356e4, 557.1e3, 628.4e3, 124.6, 2568, 603.8e4, 80.5e3, 125.2e3, 33.5, 3210, 0, 20.12e4, 125.9e9});
+    return TableIpe300();
 }
 
 class EC3_2NormTest : public CheckFixture {
@@ -298,7 +280,7 @@ TEST_F(EC3_2NormTest, BendingWithHighShearReducesTheWebOfAnIpe)
     // V_pl,Rd = 4269 x 235 / sqrt 3 = 579.2 kN. At V = 0.75 V_pl,Rd: rho = (2 x 0.75 - 1)² = 0.25 and by
     // 6.2.8 (5) M_y,V,Rd = (1307e3 - 0.25 x 3207.8² / (4 x 8.6)) x 235 = (1307e3 - 74782) x 235 = 289.57 kNm,
     // where (1 - rho) M_pl,Rd = 0.75 x 307.1 = 230.4 kNm would take the flanges down as well.
-    const int32_t b = Member(6, RolledI({180, 400, 8.6, 13.5, 21}, 8446,
+    const int32_t b = Member(6, TableRolledI({180, 400, 8.6, 13.5, 21}, 8446,
                                         {23130e4, 1156e3, 1307e3, 165.5, 4269, 1318e4, 146.4e3, 229e3, 39.5, 4860, 0,
                                          51.08e4, 490e9}));
     TEC3_2Norm c(b);

@@ -4,6 +4,7 @@
 // change the section class, the marks or the axis names.
 
 #include "DINFixtures.h"
+#include "GoldenNotes.h"
 
 #include <sstream>
 
@@ -36,7 +37,7 @@ protected:
         DINFixture::TearDown();
     }
     // The HE 200 A beam-column of 4 m, checked over one combination.
-    std::unique_ptr<TDINNorm> Column(const TFixedSectionRecord& section = DinHea200())
+    std::unique_ptr<TDINNorm> Column(const TFixedSectionRecord& section = TableHea200())
     {
         AddModelNode(0, 0, 0);
         AddModelNode(4, 0, 0);
@@ -54,14 +55,7 @@ protected:
         c->CheckAllPositions("C1");
         return c;
     }
-    static std::string Calls(const TRecordingCanvas& canvas)
-    {
-        std::ostringstream out;
-        for (const TCanvasCall& call : canvas.Calls)
-            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle)
-                out << call.Describe() << "\n";
-        return out.str();
-    }
+    static std::string Calls(const TRecordingCanvas& canvas) { return RecordedNoteCalls(canvas); }
     static std::string Record(TDINNorm& norm, const std::vector<int>& notes)
     {
         std::ostringstream out;
@@ -109,10 +103,10 @@ TEST_F(PrintDINNormTest, PlasticNotesOfTheBeamColumn)
 
 TEST_F(PrintDINNormTest, ElasticAndClassFourNotes)
 {
-    auto elastic = Column(DinHea200(3, 3));
+    auto elastic = Column(TableHea200(3, 3));
     ExpectGoldenNote("din_elastic", Record(*elastic, AllNotes()));
     ResetStructureModel();
-    TFixedSectionRecord s4 = DinHea200(4, 4);
+    TFixedSectionRecord s4 = TableHea200(4, 4);
     PutRecordReal(s4, TFixedSectionRecord::kClass4Values, 4800);             // A_eff
     PutRecordReal(s4, TFixedSectionRecord::kClass4Values + 6 * 1, 350e3);    // W_eff,y
     PutRecordReal(s4, TFixedSectionRecord::kClass4Values + 6 * 2, 4);        // e_N,y

@@ -11,8 +11,6 @@
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TPrintNorm.h"
-#include "model/DesignTypes.h"
-#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -114,10 +112,7 @@ int32_t TBSForm::HandOverKey(const TBarRecord& Bar) const
 
 std::string TBSForm::HandOverName(int32_t Key) const
 {
-    const auto& types = MemberDesignSettings.DesignTypes;
-    if (Key < 1 || Key > static_cast<int32_t>(types.size()))
-        return {};
-    return DesignTypeNameOf(types[static_cast<size_t>(Key - 1)]);
+    return DesignTypeHandOverName(Key);
 }
 
 namespace {

@@ -27,6 +27,8 @@
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
+#include "model/DesignTypes.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "platform/Messages.h"
@@ -57,6 +59,14 @@ QString SectionCaption(const TFixedSectionRecord& s, bool Blank)
 std::string RatioLabelName(const TCheckButton& Button)
 {
     return Button.RatioLabel ? Button.RatioLabel : std::string("l") + Button.Name;
+}
+
+std::string DesignTypeHandOverName(int32_t Key)
+{
+    const auto& types = MemberDesignSettings.DesignTypes;
+    if (Key < 1 || Key > static_cast<int32_t>(types.size()))
+        return {};
+    return DesignTypeNameOf(types[static_cast<size_t>(Key - 1)]);
 }
 
 TCheckNoteBox::TCheckNoteBox(TCheckResultForm* form, QWidget* parent) : QWidget(parent), FForm(form)

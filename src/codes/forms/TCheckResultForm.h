@@ -87,6 +87,8 @@ struct TCheckResultLayout {
 
 // The name of Button's ratio label.
 std::string RatioLabelName(const TCheckButton& Button);
+// The name of design type Key (1-based) of the member design settings; empty for another number.
+std::string DesignTypeHandOverName(int32_t Key);
 
 class TCheckResultForm : public TMyDialog {
     Q_OBJECT

@@ -38,7 +38,7 @@ protected:
         if (!Instellingen)
             Instellingen = std::make_unique<TInstellingen>();
         Instellingen->LokaleAs().Defaults();
-        FBar = Member(4, DinHea200());
+        FBar = Member(4, TableHea200());
         AllocateResultWorkArrays(BarCount);
         SetForces(FBar);
         auto c = std::make_unique<TDINNorm>(FBar);
@@ -129,9 +129,9 @@ TEST_F(TDINFormTest, ZeroIsRefusedAndLengthsGoOnlyToTheDinBarsOfTheCategory)
     // A bar three times as long with a DIN object, a steel bar without an object and a concrete bar, all of
     // the same design category.
     AddModelNode(16, 0, 0);
-    const int32_t thrice = Bar(2, 3, DinHea200());
+    const int32_t thrice = Bar(2, 3, TableHea200());
     AddModelNode(20, 0, 0);
-    const int32_t bare = Bar(3, 4, DinHea200());
+    const int32_t bare = Bar(3, 4, TableHea200());
     AddModelNode(24, 0, 0);
     const int32_t concrete = Bar(4, 5, SectionRecord(1, {300, 500}, kConcreteKind));
     for (int32_t b : {FBar, thrice, bare, concrete})
