@@ -52,11 +52,6 @@ bool TPrintDINNorm::AcceptsNorm() const
     return dynamic_cast<const TDINNorm*>(Norm) != nullptr;
 }
 
-std::vector<int> TPrintDINNorm::StrengthNoteOrder() const
-{
-    return {0, 1, 2, 3, 5, 4, 6, 9, 10, 11, 12, 13};
-}
-
 void TPrintDINNorm::F(TSep Sep, const std::string& Markup)
 {
     Separator(Sep);

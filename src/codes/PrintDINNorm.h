@@ -43,7 +43,6 @@ public:
     long double PrintStrengthSummary() override;
     long double PrintStabilitySummary() override;
 
-    std::vector<int> StrengthNoteOrder() const override;
     bool AcceptsNorm() const override;
 
 private:

@@ -8,6 +8,8 @@
 #include "base/Errors.h"
 #include "codes/StationMomentShape.h"
 #include "files/MemberCheckBlock.h"
+#include "codes/CheckReportRtf.h"
+#include "codes/PrintDINNorm.h"
 
 namespace veltrik::test {
 namespace {
@@ -526,6 +528,13 @@ TEST_F(DINNormRunTest, TheClassTableMakesTheGermanCheck)
     const std::unique_ptr<TCheckNorm> made = cls.Create(b);
     ASSERT_NE(dynamic_cast<TDINNorm*>(made.get()), nullptr);
     EXPECT_NE(dynamic_cast<TDINDetailResultatenPos*>(made->NewDetail().get()), nullptr);
+    // Code 2 writes its notes with its own writer, on the report pages and in the dialog.
+    SteelCheckCode = scDIN;
+    BarCheckList.push_back(cls.Create(b));
+    EXPECT_EQ(CheckPageFormOf(b, true), TCheckPageForm::Note);
+    const std::unique_ptr<TPrintNorm> writer = MakeCheckNoteWriter(b, nullptr, 1.0, 21, 30, 1, 1, 1, 1);
+    EXPECT_NE(dynamic_cast<TPrintDINNorm*>(writer.get()), nullptr);
+    EXPECT_TRUE(writer->AcceptsNorm());
 }
 
 } // namespace
