@@ -101,8 +101,10 @@ long double TDINNorm::BucklingBending(bool Y, TDINDetailResultatenPos::TBuckling
     const TStationMomentShape shape =
         Y ? StationMomentShape(MyStart, MyMid, MyEnd) : StationMomentShape(MzStart, MzMid, MzEnd);
     const double betaPsi = std::max(1 - 1 / eta, std::max(0.44, 0.66 + 0.44 * shape.Psi));
-    const double beta =
-        shape.Psi > 0.77 ? CheckDivide(shape.Mmax * betaPsi + shape.MQ, shape.MQ + shape.Mmax) : 1.0;
+    // The larger end moment in magnitude: with its sign a diagram and its mirror image (all moments negated)
+    // gave different factors, and M_Q equal to a negative M_max a division by zero.
+    const double mmax = std::fabs(shape.Mmax);
+    const double beta = shape.Psi > 0.77 ? CheckDivide(mmax * betaPsi + shape.MQ, shape.MQ + mmax) : 1.0;
     const double deltaN = s * (1 - s) * k.Kappa * k.Kappa * lambda * lambda;
     const double f = CheckDivide(std::fabs(N), Npld) <= 0.2 ? 1.0 : DINMomentFactor(Shape(), H, Tf, Tw, A);
     const double M = Y ? My : Mz;

@@ -108,6 +108,18 @@ TEST_F(DINNormTest, BucklingWithBendingOfAnHea200BeamColumn)
     c.CheckBucklingBendingY(d);
     EXPECT_NEAR(d.BucklingBending[0].BetaPsi, 1.1, 1e-12);
     EXPECT_NEAR(d.BucklingBending[0].Beta, 1.1, 1e-12);
+    // A uniform load between equal end moments: psi = 1, M_Q = |80 - 40| = 40 kNm, beta_m = (1.1 x 40 + 40) /
+    // (40 + 40) = 1.05; the mirror image (every moment negated) gives the same factor and ratio, not a division
+    // by M_Q + M_max = 0.
+    double mirrored[2] = {};
+    for (int sign : {1, -1}) {
+        Set(c, -300e3, sign * 80e6, sign * 40e6, sign * 40e6);
+        c.MyMid = sign * 80e6;
+        mirrored[sign > 0 ? 0 : 1] = static_cast<double>(c.CheckBucklingBendingY(d));
+        EXPECT_NEAR(d.BucklingBending[0].Beta, 1.05, 1e-12) << sign;
+        EXPECT_NEAR(d.BucklingBending[0].MQ, 40e6, 1e-6);
+    }
+    EXPECT_NEAR(mirrored[1], mirrored[0], 1e-12);
     // s just below 0.1: the check does not apply.
     Set(c, -0.0999 * g.Kappa * g.Npld, 40e6, 40e6, 0);
     EXPECT_EQ(c.CheckBucklingBendingY(d), NoSuchCheck);
