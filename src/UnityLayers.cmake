@@ -40,12 +40,14 @@ set(VELTRIK_SRC_UNITY_LAYERS
   5 climate/forms/TWindGeneratorForm.cpp
   2 climate/forms/TWindOnLightingColumnsForm.cpp
   1 codes/CheckReportRtf.cpp
+  alone codes/DINNormStream.cpp
   2 codes/EC3_2NormGoverning.cpp
   3 codes/EffectiveOpenSectionsEN.cpp
   3 codes/EffectiveSectionCheckEN.cpp
   alone codes/EffectiveSectionEC3_2.cpp
   4 codes/NLNorm.cpp
   5 codes/OptimisationProposals.cpp
+  alone codes/PrintDINNorm.cpp
   2 codes/PrintEA95Norm.cpp
   6 codes/PrintEC3_2Norm.cpp
   2 codes/PrintNLNorm.cpp

@@ -5,23 +5,11 @@
 
 #include "base/BlockFile.h"
 #include "base/Pending.h"
+#include "codes/CheckStreamFields.h"
 
 namespace veltrik {
 
 namespace {
-
-struct TBSWriter {
-    BlockFile& F;
-    void Byte(uint8_t& v) { WriteByteToFile(F, v); }
-    void Double(double& v) { WriteDoubleToFile(F, v); }
-    void Integer(int32_t& v) { WriteIntegerToFile(F, v); }
-};
-struct TBSReader {
-    BlockFile& F;
-    void Byte(uint8_t& v) { ReadByteFromFile(F, v); }
-    void Double(double& v) { ReadDoubleFromFile(F, v); }
-    void Integer(int32_t& v) { ReadIntegerFromFile(F, v); }
-};
 
 template <class IO, int Count> void BSRecord(IO& io, TBSGoverning<Count>& r, bool WithClass = true)
 {
@@ -64,14 +52,14 @@ TBSResultDialogHook g_BSResultDialog = nullptr;
 void TBSNorm::SaveToStream(BlockFile& F, int32_t Version, bool Flag)
 {
     SaveBaseToStream(F, Version, Flag);
-    TBSWriter w{F};
+    TCheckFieldWriter w{F};
     VisitBSFields(*this, w);
 }
 
 void TBSNorm::LoadFromStream(BlockFile& F, int32_t Version)
 {
     LoadBaseFromStream(F, Version);
-    TBSReader r{F};
+    TCheckFieldReader r{F};
     VisitBSFields(*this, r);
 }
 

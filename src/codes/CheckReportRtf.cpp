@@ -18,6 +18,7 @@
 #include "codes/PrintCM66BNorm.h"
 #include "codes/PrintEA95Norm.h"
 #include "codes/PrintNLNorm.h"
+#include "codes/PrintDINNorm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -343,6 +344,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scEA95, &MakeNoteWriter<TPrintEA95Norm>},
     {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
     {steelcode::scNEN, &MakeNoteWriter<TPrintNLNorm>},
+    {steelcode::scDIN, &MakeNoteWriter<TPrintDINNorm>},
 };
 
 } // namespace

@@ -50,29 +50,6 @@ std::vector<int> TPrintBSNorm::StrengthNoteOrder() const
     return {0, 1, 2, 3, 5, 4, 7, 8, 6, 9, 10, 11, 12, 13};
 }
 
-void TPrintBSNorm::Separator(TSep Sep)
-{
-    switch (Sep) {
-    case sBL:
-        BlankLine();
-        break;
-    case sNL:
-        NewLine();
-        break;
-    case sC1:
-        GoToColumn1();
-        break;
-    case sC2:
-        GoToColumn2();
-        break;
-    case sC3:
-        GoToColumn3();
-        break;
-    case sNone:
-        break;
-    }
-}
-
 void TPrintBSNorm::Value(TSep Sep, const std::string& S, const std::string& Sub, int Code, double V)
 {
     Separator(Sep);

@@ -48,9 +48,7 @@ public:
     bool AcceptsNorm() const override;
 
 private:
-    enum TSep { sNone, sBL, sNL, sC1, sC2, sC3 };
     TBSNorm& Bs() const;
-    void Separator(TSep Sep);
     // S sub T = v in the user's unit of quantity Code.
     void Value(TSep Sep, const std::string& S, const std::string& Sub, int Code, double V);
     // S sub T = v with Decimals decimals; Greek when S is a letter of the Symbol font.

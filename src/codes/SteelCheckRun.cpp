@@ -6,6 +6,7 @@
 #include "analysis/ResultsState.h"
 #include "codes/AISCNorm.h"
 #include "codes/BSNorm.h"
+#include "codes/DINNorm.h"
 #include "base/Pending.h"
 #include "codes/CM66BNorm.h"
 #include "codes/CM66Norm.h"
@@ -64,6 +65,10 @@ std::unique_ptr<TCheckNorm> CreateEC3_2Norm(int32_t BarNo)
 {
     return std::make_unique<TEC3_2Norm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateDINNorm(int32_t BarNo)
+{
+    return std::make_unique<TDINNorm>(BarNo);
+}
 std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
@@ -93,7 +98,7 @@ constexpr char kTNSR10Norm[] = "TNSR10Norm";
 // The class of each check code 0..13.
 const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &CreateNLNorm},
-    {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &CreateCM66Norm},
+    {kTDINNorm, &CreateDINNorm},                  {kTCM66Norm, &CreateCM66Norm},
     {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},
     {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},

@@ -8,6 +8,7 @@
 #include "codes/CM66Norm.h"
 #include "codes/EA95Norm.h"
 #include "codes/NLNorm.h"
+#include "codes/DINNorm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -33,6 +34,10 @@ void Show(int32_t BarNo, int Kind)
     if (code == steelcode::scEN1993 || code == steelcode::scCTE || code == steelcode::scEAE) {
         // A checked cast: an object left by another code's run opens nothing.
         if (auto* check = dynamic_cast<TEC3_2Norm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scDIN) {
+        if (auto* check = dynamic_cast<TDINNorm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     if (code == steelcode::scBS5950) {

@@ -557,6 +557,29 @@ void TPrintNorm::WriteFormula(bool NewLineBefore, const std::string& Text, bool 
         NewLine();
 }
 
+void TPrintNorm::Separator(TSep Sep)
+{
+    switch (Sep) {
+    case sBL:
+        BlankLine();
+        break;
+    case sNL:
+        NewLine();
+        break;
+    case sC1:
+        GoToColumn1();
+        break;
+    case sC2:
+        GoToColumn2();
+        break;
+    case sC3:
+        GoToColumn3();
+        break;
+    case sNone:
+        break;
+    }
+}
+
 std::string TPrintNorm::FormatQuantity(int32_t Code, bool WithUnit, double Value)
 {
     if (Code == 999) {

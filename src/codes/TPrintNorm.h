@@ -193,6 +193,9 @@ public:
     int32_t TextExtentOf(const std::string& Text) { return TextWidth(Text); }
 
 protected:
+    // How a note line starts: on the same line, after a blank line, on a new line, or at column 1, 2 or 3.
+    enum TSep { sNone, sBL, sNL, sC1, sC2, sC3 };
+    void Separator(TSep Sep);
     int32_t Scaled(double V) const;
     // Width of Text in the canvas's current font (0 in RTF mode or without a canvas).
     int32_t TextWidth(const std::string& Text);

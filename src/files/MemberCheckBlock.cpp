@@ -74,6 +74,14 @@ private:
 
 } // namespace
 
+bool IsStoredMemberCheckElement(int32_t Element)
+{
+    for (int i = 0; i < MemberCheckStationValueCount; ++i)
+        if (StationElement(i) == Element)
+            return true;
+    return false;
+}
+
 bool MemberCheckDataWritable()
 {
     for (int32_t b = 1; b <= BarCount; ++b)

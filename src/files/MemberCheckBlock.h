@@ -39,6 +39,10 @@ struct TReadMemberChecks {
     std::unique_ptr<TTimberResultTable> TimberTable;
 };
 
+// Whether element Element of a steel bar's BarResultBlocks block is among the 176 station values the model
+// block stores with the bar: what a check keeps there survives a save and a reopen.
+bool IsStoredMemberCheckElement(int32_t Element);
+
 // Whether the live design results can be written: every checkable steel bar has a check object of the
 // class in force, and every timber bar a timber check object.
 bool MemberCheckDataWritable();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -174,6 +175,41 @@ inline TFixedSectionRecord SectionRecord(int16_t shape, std::vector<double> dims
 inline TFixedSectionRecord IpeSection()
 {
     return SectionRecord(4, {150, 300, 7.1, 10.7, 15});
+}
+
+// A rolled I section (or another shape) with its stored properties in mm (compute flag off) and imposed
+// classes: Iy, Wel,y, Wpl,y, i_y, Av,z, Iz, Wel,z, Wpl,z, i_z, Av,y, fabrication kind, It, Iw.
+inline TFixedSectionRecord TableRolledI(std::vector<double> dims, double A, std::array<double, 13> props,
+                                        uint8_t classY = 1, uint8_t classZ = 1, int16_t shape = 4)
+{
+    using Rec = TFixedSectionRecord;
+    TFixedSectionRecord r = SectionRecord(shape, std::move(dims));
+    r.Bytes[Rec::kCompute] = 0;
+    byteimage::PutShortString(r.Bytes, Rec::kGroupName, Rec::kGroupNameLength, "HE");
+    PutRecordReal(r, Rec::kA, A);
+    for (int k = 0; k < 13; ++k)
+        PutRecordReal(r, Rec::kProperties + 6 * k, props[static_cast<size_t>(k)]);
+    r.Bytes[Rec::kImposedClassY] = classY;
+    r.Bytes[Rec::kImposedClassZ] = classZ;
+    return r;
+}
+
+// HE 200 A of the section tables: A 5383 mm², i_y 82.8, i_z 49.8 mm, W_pl,y 429.5 cm³.
+inline TFixedSectionRecord TableHea200(uint8_t classY = 1, uint8_t classZ = 1)
+{
+    return TableRolledI({200, 190, 6.5, 10, 18}, 5383,
+                        {3692e4, 388.6e3, 429.5e3, 82.8, 1808, 1336e4, 133.6e3, 203.8e3, 49.8, 4000, 0, 20.98e4, 108.0e9},
+                        classY, classZ);
+}
+
+// IPE 300 of the section tables: A 5381 mm², I_z 603.8 cm⁴, I_t 20.12 cm⁴, I_w 125.9 dm⁶, W_pl,y 628.4 cm³;
+// fabrication kind Kind.
+inline TFixedSectionRecord TableIpe300(uint8_t classY = 1, uint8_t classZ = 1, double Kind = 0)
+{
+    return TableRolledI({150, 300, 7.1, 10.7, 15}, 5381,
+                        {8356e4, 557.1e3, 628.4e3, 124.6, 2568, 603.8e4, 80.5e3, 125.2e3, 33.5, 3210, Kind, 20.12e4,
+                         125.9e9},
+                        classY, classZ);
 }
 
 // Station forces of one bar for the combination being checked: kN and kNm, N positive in tension.

@@ -269,7 +269,7 @@ TEST_F(EC3_2NormTest, BendingWithHighShearReducesTheWebOfAnIpe)
     // V_pl,Rd = 4269 x 235 / sqrt 3 = 579.2 kN. At V = 0.75 V_pl,Rd: rho = (2 x 0.75 - 1)² = 0.25 and by
     // 6.2.8 (5) M_y,V,Rd = (1307e3 - 0.25 x 3207.8² / (4 x 8.6)) x 235 = (1307e3 - 74782) x 235 = 289.57 kNm,
     // where (1 - rho) M_pl,Rd = 0.75 x 307.1 = 230.4 kNm would take the flanges down as well.
-    const int32_t b = Member(6, RolledI({180, 400, 8.6, 13.5, 21}, 8446,
+    const int32_t b = Member(6, TableRolledI({180, 400, 8.6, 13.5, 21}, 8446,
                                         {23130e4, 1156e3, 1307e3, 165.5, 4269, 1318e4, 146.4e3, 229e3, 39.5, 4860, 0,
                                          51.08e4, 490e9}));
     TEC3_2Norm c(b);

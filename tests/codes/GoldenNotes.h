@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+
+#include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
 
@@ -22,6 +25,16 @@ inline void ExpectGoldenNote(const std::string& name, const std::string& text)
     ASSERT_TRUE(in) << path;
     const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, golden) << name;
+}
+
+// The texts a note wrote and the style switches between them, one call a line: what the golden files hold.
+inline std::string RecordedNoteCalls(const TRecordingCanvas& canvas)
+{
+    std::ostringstream out;
+    for (const TCanvasCall& call : canvas.Calls)
+        if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle)
+            out << call.Describe() << "\n";
+    return out.str();
 }
 
 } // namespace veltrik::test

@@ -48,14 +48,7 @@ protected:
         c->CheckAllPositions("C1");
         return c;
     }
-    static std::string Calls(const TRecordingCanvas& canvas)
-    {
-        std::ostringstream out;
-        for (const TCanvasCall& call : canvas.Calls)
-            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle)
-                out << call.Describe() << "\n";
-        return out.str();
-    }
+    static std::string Calls(const TRecordingCanvas& canvas) { return RecordedNoteCalls(canvas); }
     static std::string Record(TBSNorm& norm, const std::vector<int>& notes)
     {
         std::ostringstream out;

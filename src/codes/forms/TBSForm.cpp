@@ -11,8 +11,6 @@
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TPrintNorm.h"
-#include "model/DesignTypes.h"
-#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {

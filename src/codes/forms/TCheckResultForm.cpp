@@ -30,6 +30,8 @@
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
+#include "model/DesignTypes.h"
+#include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
 #include "platform/Messages.h"

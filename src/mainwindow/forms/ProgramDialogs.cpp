@@ -13,6 +13,7 @@
 #include "codes/forms/TBSForm.h"
 #include "codes/forms/TCM66BForm.h"
 #include "codes/forms/TEA95Form.h"
+#include "codes/forms/TDINForm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -51,6 +52,7 @@ void InstallProgramDialogs()
     InstallBSResultDialog();
     InstallEA95ResultDialog();
     InstallCM66BResultDialog();
+    InstallDINResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
