@@ -14,6 +14,7 @@
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
 #include "codes/PrintBSNorm.h"
+#include "codes/PrintNBN4033Norm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -335,6 +336,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scCTE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scEAE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
+    {steelcode::scNBN4033, &MakeNoteWriter<TPrintNBN4033Norm>},
 };
 
 } // namespace

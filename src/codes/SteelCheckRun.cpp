@@ -7,6 +7,7 @@
 #include "codes/BSNorm.h"
 #include "base/Pending.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/NBN4033Norm.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TEC3Norm.h"
@@ -63,6 +64,10 @@ std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateNBN4033Norm(int32_t BarNo)
+{
+    return std::make_unique<TNBN4033Norm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
@@ -71,7 +76,7 @@ const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTDINNorm, &MissingClass<kTDINNorm>},         {kTCM66Norm, &MissingClass<kTCM66Norm>},
     {kTEA95Norm, &MissingClass<kTEA95Norm>},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &MissingClass<kTCM66BNorm>},
-    {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
+    {kTNBN4033Norm, &CreateNBN4033Norm}, {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTAISCNorm, &MissingClass<kTAISCNorm>},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
 };

@@ -4,6 +4,7 @@
 
 #include "codes/BSNorm.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/NBN4033Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TCheckNorm.h"
@@ -32,6 +33,10 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scBS5950) {
         if (auto* check = dynamic_cast<TBSNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scNBN4033) {
+        if (auto* check = dynamic_cast<TNBN4033Norm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.
