@@ -11,6 +11,7 @@
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TBSForm.h"
+#include "codes/forms/TNBN4033Form.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -47,6 +48,7 @@ void InstallProgramDialogs()
     InstallSteelSettingsDialogs();
     InstallEC3_2ResultDialog();
     InstallBSResultDialog();
+    InstallNBN4033ResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
