@@ -42,19 +42,22 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 codes/EffectiveOpenSectionsEN.cpp
   3 codes/EffectiveSectionCheckEN.cpp
   alone codes/EffectiveSectionEC3_2.cpp
-  4 codes/OptimisationProposals.cpp
-  5 codes/PrintEC3_2Norm.cpp
-  6 codes/SectionOptimiser.cpp
-  7 codes/SteelCheckEC3Env.cpp
-  7 codes/SteelCheckEC3EnvBar.cpp
+  4 codes/NBN4033Norm.cpp
+  2 codes/NBN4033Pole.cpp
+  5 codes/OptimisationProposals.cpp
+  6 codes/PrintEC3_2Norm.cpp
+  2 codes/PrintNBN4033Norm.cpp
+  7 codes/SectionOptimiser.cpp
+  4 codes/SteelCheckEC3Env.cpp
+  4 codes/SteelCheckEC3EnvBar.cpp
   alone codes/SteelCheckRun.cpp
   8 codes/SteelCheckTextsEC3Env.cpp
-  7 codes/SteelResultBlock.cpp
+  4 codes/SteelResultBlock.cpp
   1 codes/SteelSectionRoutinesEN2003.cpp
-  7 codes/TCheckNorm.cpp
+  4 codes/TCheckNorm.cpp
   9 codes/TCheckNormPosition.cpp
   1 codes/TEC3Norm.cpp
-  5 codes/TPrintNorm.cpp
+  4 codes/TPrintNorm.cpp
   alone codes/TimberCheckEC5.cpp
   alone codes/TimberCheckTexts.cpp
   1 codes/forms/SteelCheckDialogs.cpp
@@ -164,12 +167,13 @@ set(VELTRIK_SRC_UNITY_LAYERS
   alone model/EffectiveProperties.cpp
   1 model/FileState.cpp
   2 model/ImperfectionFactors.cpp
+  2 model/LightingPoleSection.cpp
   1 model/MemberLength.cpp
   1 model/MemberLoadTransfer.cpp
-  2 model/NodeBarGeometry.cpp
+  3 model/NodeBarGeometry.cpp
   1 model/RenderedSectionOutlines.cpp
-  3 model/ResultCaptions.cpp
-  4 model/SectionClassification.cpp
+  4 model/ResultCaptions.cpp
+  3 model/SectionClassification.cpp
   2 model/ShapeProperties.cpp
   2 model/SteelSectionRoutinesEN.cpp
   1 model/TAnalyseModel.cpp
@@ -177,22 +181,22 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 model/TCombinatiesGeneration.cpp
   2 model/TCombinationGenerator.cpp
   1 model/TDarerozoruvivu.cpp
-  4 model/TDiafragma.cpp
+  2 model/TDiafragma.cpp
   1 model/TDiafragmaList.cpp
   2 model/TGeometrie.cpp
   2 model/THoutGegevens.cpp
   1 model/TMateriaalBibliotheek.cpp
-  4 model/TOmtrekZoeken.cpp
+  5 model/TOmtrekZoeken.cpp
   3 model/TPlotOptions.cpp
   2 model/TRaster.cpp
   1 model/TRasterList.cpp
   2 model/TSectieDraw.cpp
-  3 model/TSectieOutline.cpp
+  4 model/TSectieOutline.cpp
   1 model/TSectieProperties.cpp
   1 model/TSectieRecord.cpp
   2 model/TSektieBibliotheek.cpp
   3 model/TStaalGegevens.cpp
-  4 model/TTemperatuurCurves.cpp
+  5 model/TTemperatuurCurves.cpp
   1 model/TableEditing.cpp
   1 model/Tlastenklasse.cpp
   1 model/TorsionModulus.cpp

@@ -16,7 +16,6 @@
 
 namespace veltrik {
 
-using namespace nbn4033;
 
 namespace {
 
@@ -27,8 +26,8 @@ constexpr double kSmallestPoleDimension1 = 0.5;
 // Thickness ranges of the grade table (mm) and the reductions above 100 mm.
 constexpr double kFirstRange = 40.0, kSecondRange = 100.0, kReducedRange = 250.0;
 // The pole values of record 12 kept in kNm.
-constexpr TPoleValue kPoleMoments[] = {pvTorsionMoment,    pvResultantMoment,    pvBendingResistance,
-                                       pvTorsionResistance, pvBendingResistanceY, pvBendingResistanceZ};
+constexpr nbn4033::TPoleValue kPoleMoments[] = {nbn4033::pvTorsionMoment,    nbn4033::pvResultantMoment,    nbn4033::pvBendingResistance,
+                                       nbn4033::pvTorsionResistance, nbn4033::pvBendingResistanceY, nbn4033::pvBendingResistanceZ};
 
 double NBNDimension(const TFixedSectionRecord& r, int k)
 {
@@ -89,7 +88,7 @@ void TNBN4033Norm::DetermineYieldStrength()
         Fyd = row.Fy1 - (row.Fy1 >= 280 ? 80 : row.Fy1 >= 240 ? 70 : 60);
 }
 
-bool TNBN4033Norm::ReadPole(TPoleCheckInput& In) const
+bool TNBN4033Norm::ReadPole(nbn4033::TPoleCheckInput& In) const
 {
     In.Fy = Fyd;
     In.E = E;
@@ -126,14 +125,14 @@ bool TNBN4033Norm::ReadPole(TPoleCheckInput& In) const
 long double TNBN4033Norm::CheckBiaxialBending(TCheckDetail& Detail)
 {
     auto& d = dynamic_cast<TNBN4033DetailResultatenPos&>(Detail);
-    TPoleCheckInput in;
+    nbn4033::TPoleCheckInput in;
     if (!ReadPole(in)) {
         d.Block = {};
-        d.Block[pvTorsionMoment] = Mt;
-        d.Block[pvRing2Radius] = -1;
+        d.Block[nbn4033::pvTorsionMoment] = Mt;
+        d.Block[nbn4033::pvRing2Radius] = -1;
         return NotComputable;
     }
-    return PoleCheck(in, d.Block);
+    return nbn4033::PoleCheck(in, d.Block);
 }
 
 void TNBN4033Norm::KeepGoverning(TCheckDetail& Detail)
@@ -170,7 +169,7 @@ void TNBN4033Norm::KeepGoverning(TCheckDetail& Detail)
         case kNBN4033PoleRecord: {
             std::array<double, 48> v{};
             std::copy(d.Block.begin(), d.Block.end(), v.begin());
-            for (TPoleValue m : kPoleMoments)
+            for (nbn4033::TPoleValue m : kPoleMoments)
                 v[m] /= kNBNkNm;
             v[ptN] = n, v[ptMy] = my, v[ptMz] = mz, v[ptVy] = vy, v[ptVz] = vz, v[ptFy] = Fyd;
             return v;

@@ -9,7 +9,6 @@
 
 namespace veltrik {
 
-using namespace nbn4033;
 
 namespace {
 
@@ -83,8 +82,8 @@ bool TPrintNBN4033Norm::PrintBiaxialBending()
     const TNBN4033Governing& g = c.Records[kNBN4033PoleRecord];
     const auto v = [&g](int k) { return g.V[static_cast<size_t>(k)]; };
     const std::string Y = LocalAxisName(1), Z = LocalAxisName(2);
-    const double q = v(pvOpeningAngle);
-    const int code = static_cast<int>(std::nearbyint(v(pvPoleCode)));
+    const double q = v(nbn4033::pvOpeningAngle);
+    const int code = static_cast<int>(std::nearbyint(v(nbn4033::pvPoleCode)));
     const bool closed = std::fabs(q) < kNoteClosedAngle;
     const int kind = code % 10;
 
@@ -100,7 +99,7 @@ bool TPrintNBN4033Norm::PrintBiaxialBending()
     GoToColumn1();
     WriteQuantityLine(kMoment, "M", Z, " = ", v(ptMz));
     GoToColumn3();
-    WriteQuantityLine(kMoment, "T", "", " = ", v(pvTorsionMoment));
+    WriteQuantityLine(kMoment, "T", "", " = ", v(nbn4033::pvTorsionMoment));
     BlankLine();
 
     if (code == 10)
@@ -113,22 +112,22 @@ bool TPrintNBN4033Norm::PrintBiaxialBending()
         WriteText(TextWithType(kTextStiffenedOctagon, kind));
     BlankLine();
 
-    WriteQuantityLine(kSize, "R", "", " = ", v(pvPoleRadius));
+    WriteQuantityLine(kSize, "R", "", " = ", v(nbn4033::pvPoleRadius));
     if (closed)
         GoToColumn2();
     else
         GoToColumn1();
-    WriteQuantityLine(kSize, "t", "", " = ", v(pvPoleThickness));
+    WriteQuantityLine(kSize, "t", "", " = ", v(nbn4033::pvPoleThickness));
     if (!closed) {
         GoToColumn3();
         GreekLine("q", "", kAngle, q);
     }
     NewLine();
-    GreekLine("e", "", kPlain, v(pvWallSlenderness));
+    GreekLine("e", "", kPlain, v(nbn4033::pvWallSlenderness));
     GoToColumn1();
-    GreekLine("f", "1", kPlain, v(pvBendingFactor));
+    GreekLine("f", "1", kPlain, v(nbn4033::pvBendingFactor));
     GoToColumn3();
-    GreekLine("f", "2", kPlain, v(pvTorsionBucklingFactor));
+    GreekLine("f", "2", kPlain, v(nbn4033::pvTorsionBucklingFactor));
     NewLine();
     WriteQuantityLine(kStress, "f", "y", " = ", v(ptFy));
     GoToColumn1();
@@ -138,88 +137,88 @@ bool TPrintNBN4033Norm::PrintBiaxialBending()
     NewLine();
 
     const auto resistances = [&] {
-        WriteQuantityLine(kMoment, "M", "u" + Y, " = ", v(pvBendingResistanceY));
+        WriteQuantityLine(kMoment, "M", "u" + Y, " = ", v(nbn4033::pvBendingResistanceY));
         GoToColumn1();
-        WriteQuantityLine(kMoment, "M", "u" + Z, " = ", v(pvBendingResistanceZ));
+        WriteQuantityLine(kMoment, "M", "u" + Z, " = ", v(nbn4033::pvBendingResistanceZ));
         GoToColumn3();
-        WriteQuantityLine(kMoment, "T", "u", " = ", v(pvTorsionResistance));
+        WriteQuantityLine(kMoment, "T", "u", " = ", v(nbn4033::pvTorsionResistance));
         NewLine();
     };
     if (closed) {
-        WriteQuantityLine(kModulus, "Z", "p", " = ", v(pvClosedModulus));
+        WriteQuantityLine(kModulus, "Z", "p", " = ", v(nbn4033::pvClosedModulus));
         NewLine();
-        WriteQuantityLine(kMoment, "M", "up", " = ", v(pvBendingResistance));
+        WriteQuantityLine(kMoment, "M", "up", " = ", v(nbn4033::pvBendingResistance));
         GoToColumn2();
-        WriteQuantityLine(kMoment, "T", "u", " = ", v(pvTorsionResistance));
+        WriteQuantityLine(kMoment, "T", "u", " = ", v(nbn4033::pvTorsionResistance));
         NewLine();
     } else if (kind == 0 || kind == kNoteRingOpening) {
-        GreekLine("f", "3", kPlain, v(pvOpeningBendingFactor));
+        GreekLine("f", "3", kPlain, v(nbn4033::pvOpeningBendingFactor));
         GoToColumn1();
-        GreekLine("f", "4", kPlain, v(pvOpeningTorsionFactor));
+        GreekLine("f", "4", kPlain, v(nbn4033::pvOpeningTorsionFactor));
         GoToColumn3();
-        GreekLine("f", "5", kPlain, v(pvTorsionShapeFactor));
+        GreekLine("f", "5", kPlain, v(nbn4033::pvTorsionShapeFactor));
         NewLine();
-        WriteQuantityLine(kPlain, "L", "", " = ", v(pvEffectiveLength));
+        WriteQuantityLine(kPlain, "L", "", " = ", v(nbn4033::pvEffectiveLength));
         GoToColumn1();
-        WriteQuantityLine(kPlain, "F", "", " = ", v(pvShapeCoefficient));
+        WriteQuantityLine(kPlain, "F", "", " = ", v(nbn4033::pvShapeCoefficient));
         GoToColumn3();
-        WriteQuantityLine(kPlain, "g", "", " = ", v(pvLocalBucklingFactor));
+        WriteQuantityLine(kPlain, "g", "", " = ", v(nbn4033::pvLocalBucklingFactor));
         NewLine();
-        WriteQuantityLine(kModulus, "Z", "pn", " = ", v(pvModulusY));
+        WriteQuantityLine(kModulus, "Z", "pn", " = ", v(nbn4033::pvModulusY));
         GoToColumn1();
-        WriteQuantityLine(kModulus, "Z", "p" + Z, " = ", v(pvModulusZ));
+        WriteQuantityLine(kModulus, "Z", "p" + Z, " = ", v(nbn4033::pvModulusZ));
         NewLine();
-        if (kind == kNoteRingOpening && std::fabs(v(pvRing2Radius) + 1) > kNoteClosedAngle) {
+        if (kind == kNoteRingOpening && std::fabs(v(nbn4033::pvRing2Radius) + 1) > kNoteClosedAngle) {
             NewLine();
             WriteText(NoteText(kTextSecondRing));
             NewLine();
-            WriteQuantityLine(kSize, "R", "", " = ", v(pvRing2Radius));
+            WriteQuantityLine(kSize, "R", "", " = ", v(nbn4033::pvRing2Radius));
             GoToColumn1();
-            WriteQuantityLine(kSize, "t", "", " = ", v(pvRing2Thickness));
+            WriteQuantityLine(kSize, "t", "", " = ", v(nbn4033::pvRing2Thickness));
             GoToColumn3();
-            GreekLine("e", "", kPlain, v(pvRing2WallSlenderness));
+            GreekLine("e", "", kPlain, v(nbn4033::pvRing2WallSlenderness));
             NewLine();
-            GreekLine("f", "1", kPlain, v(pvRing2BendingFactor));
+            GreekLine("f", "1", kPlain, v(nbn4033::pvRing2BendingFactor));
             GoToColumn1();
-            GreekLine("f", "3", kPlain, v(pvRing2OpeningBendingFactor));
+            GreekLine("f", "3", kPlain, v(nbn4033::pvRing2OpeningBendingFactor));
             GoToColumn3();
-            WriteQuantityLine(kPlain, "g", "", " = ", v(pvRing2LocalBucklingFactor));
+            WriteQuantityLine(kPlain, "g", "", " = ", v(nbn4033::pvRing2LocalBucklingFactor));
             NewLine();
-            WriteQuantityLine(kModulus, "Z", "pn", " = ", v(pvRing2ModulusY));
+            WriteQuantityLine(kModulus, "Z", "pn", " = ", v(nbn4033::pvRing2ModulusY));
             GoToColumn1();
-            WriteQuantityLine(kModulus, "Z", "p" + Z, " = ", v(pvRing2ModulusZ));
+            WriteQuantityLine(kModulus, "Z", "p" + Z, " = ", v(nbn4033::pvRing2ModulusZ));
             NewLine();
             NewLine();
         }
         resistances();
     } else {
-        GreekLine("f", "5", kPlain, v(pvTorsionShapeFactor));
+        GreekLine("f", "5", kPlain, v(nbn4033::pvTorsionShapeFactor));
         GoToColumn1();
-        GreekLine("f", "6", kPlain, v(pvStiffenedBendingFactor));
+        GreekLine("f", "6", kPlain, v(nbn4033::pvStiffenedBendingFactor));
         GoToColumn3();
-        GreekLine("f", "7", kPlain, v(pvTorsionTableFactor));
+        GreekLine("f", "7", kPlain, v(nbn4033::pvTorsionTableFactor));
         NewLine();
-        WriteQuantityLine(kPlain, "L", "", " = ", v(pvEffectiveLength));
+        WriteQuantityLine(kPlain, "L", "", " = ", v(nbn4033::pvEffectiveLength));
         GoToColumn1();
-        WriteQuantityLine(kPlain, "A", "e", " = ", v(pvStiffenerArea));
+        WriteQuantityLine(kPlain, "A", "e", " = ", v(nbn4033::pvStiffenerArea));
         GoToColumn3();
-        WriteQuantityLine(kPlain, "P", "", " = ", v(pvStiffenerFactor));
+        WriteQuantityLine(kPlain, "P", "", " = ", v(nbn4033::pvStiffenerFactor));
         NewLine();
-        WriteQuantityLine(kSize, "m", "o" + Y, " = ", v(pvOpeningMoY));
+        WriteQuantityLine(kSize, "m", "o" + Y, " = ", v(nbn4033::pvOpeningMoY));
         GoToColumn1();
-        WriteQuantityLine(kSize, "m", Y, " = ", v(pvOpeningMY));
+        WriteQuantityLine(kSize, "m", Y, " = ", v(nbn4033::pvOpeningMY));
         NewLine();
-        WriteQuantityLine(kSize, "m", "o" + Z, " = ", v(pvOpeningMoZ));
+        WriteQuantityLine(kSize, "m", "o" + Z, " = ", v(nbn4033::pvOpeningMoZ));
         GoToColumn1();
-        WriteQuantityLine(kSize, "m", Z, " = ", v(pvOpeningMZ));
+        WriteQuantityLine(kSize, "m", Z, " = ", v(nbn4033::pvOpeningMZ));
         NewLine();
-        WriteQuantityLine(kPlain, "B", Y, " = ", v(pvStiffenerRatioY));
+        WriteQuantityLine(kPlain, "B", Y, " = ", v(nbn4033::pvStiffenerRatioY));
         GoToColumn1();
-        WriteQuantityLine(kPlain, "B", Z, " = ", v(pvStiffenerRatioZ));
+        WriteQuantityLine(kPlain, "B", Z, " = ", v(nbn4033::pvStiffenerRatioZ));
         NewLine();
-        WriteQuantityLine(kModulus, "Z", "pnr", " = ", v(pvStiffenedModulusY));
+        WriteQuantityLine(kModulus, "Z", "pnr", " = ", v(nbn4033::pvStiffenedModulusY));
         GoToColumn1();
-        WriteQuantityLine(kModulus, "Z", "p" + Z + "r", " = ", v(pvStiffenedModulusZ));
+        WriteQuantityLine(kModulus, "Z", "p" + Z + "r", " = ", v(nbn4033::pvStiffenedModulusZ));
         NewLine();
         resistances();
     }
@@ -233,7 +232,7 @@ bool TPrintNBN4033Norm::PrintBiaxialBending()
         WriteSubscript(Y);
         WriteText("\xC2\xB2 + M");
         WriteSubscript(Z);
-        WriteQuantityLine(kMoment, "", "", "\xC2\xB2) = ", v(pvResultantMoment));
+        WriteQuantityLine(kMoment, "", "", "\xC2\xB2) = ", v(nbn4033::pvResultantMoment));
         NewLine();
         WriteText("M");
         WriteSubscript("p");
