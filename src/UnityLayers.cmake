@@ -45,11 +45,14 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 codes/EffectiveOpenSectionsEN.cpp
   3 codes/EffectiveSectionCheckEN.cpp
   alone codes/EffectiveSectionEC3_2.cpp
+  4 codes/NBN4033Norm.cpp
+  2 codes/NBN4033Pole.cpp
   4 codes/NLNorm.cpp
   5 codes/OptimisationProposals.cpp
   alone codes/PrintDINNorm.cpp
   2 codes/PrintEA95Norm.cpp
   6 codes/PrintEC3_2Norm.cpp
+  2 codes/PrintNBN4033Norm.cpp
   2 codes/PrintNLNorm.cpp
   7 codes/SectionOptimiser.cpp
   4 codes/SteelCheckEC3Env.cpp
@@ -178,12 +181,13 @@ set(VELTRIK_SRC_UNITY_LAYERS
   alone model/EffectiveProperties.cpp
   1 model/FileState.cpp
   2 model/ImperfectionFactors.cpp
+  2 model/LightingPoleSection.cpp
   1 model/MemberLength.cpp
   1 model/MemberLoadTransfer.cpp
-  2 model/NodeBarGeometry.cpp
+  3 model/NodeBarGeometry.cpp
   1 model/RenderedSectionOutlines.cpp
-  3 model/ResultCaptions.cpp
-  4 model/SectionClassification.cpp
+  4 model/ResultCaptions.cpp
+  3 model/SectionClassification.cpp
   2 model/ShapeProperties.cpp
   2 model/SteelSectionRoutinesEN.cpp
   1 model/TAnalyseModel.cpp
@@ -191,22 +195,22 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 model/TCombinatiesGeneration.cpp
   2 model/TCombinationGenerator.cpp
   1 model/TDarerozoruvivu.cpp
-  4 model/TDiafragma.cpp
+  2 model/TDiafragma.cpp
   1 model/TDiafragmaList.cpp
   2 model/TGeometrie.cpp
   2 model/THoutGegevens.cpp
   1 model/TMateriaalBibliotheek.cpp
-  4 model/TOmtrekZoeken.cpp
+  5 model/TOmtrekZoeken.cpp
   3 model/TPlotOptions.cpp
   2 model/TRaster.cpp
   1 model/TRasterList.cpp
   2 model/TSectieDraw.cpp
-  3 model/TSectieOutline.cpp
+  4 model/TSectieOutline.cpp
   1 model/TSectieProperties.cpp
   1 model/TSectieRecord.cpp
   2 model/TSektieBibliotheek.cpp
   3 model/TStaalGegevens.cpp
-  4 model/TTemperatuurCurves.cpp
+  5 model/TTemperatuurCurves.cpp
   1 model/TableEditing.cpp
   1 model/Tlastenklasse.cpp
   1 model/TorsionModulus.cpp

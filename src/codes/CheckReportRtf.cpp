@@ -19,6 +19,7 @@
 #include "codes/PrintEA95Norm.h"
 #include "codes/PrintNLNorm.h"
 #include "codes/PrintDINNorm.h"
+#include "codes/PrintNBN4033Norm.h"
 #include "codes/PrintEC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
@@ -345,6 +346,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
     {steelcode::scNEN, &MakeNoteWriter<TPrintNLNorm>},
     {steelcode::scDIN, &MakeNoteWriter<TPrintDINNorm>},
+    {steelcode::scNBN4033, &MakeNoteWriter<TPrintNBN4033Norm>},
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "codes/EA95Norm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/NLNorm.h"
+#include "codes/NBN4033Norm.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "codes/TEC3Norm.h"
@@ -93,6 +94,10 @@ std::unique_ptr<TCheckNorm> CreateNLNorm(int32_t BarNo)
 {
     return std::make_unique<TNLNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateNBN4033Norm(int32_t BarNo)
+{
+    return std::make_unique<TNBN4033Norm>(BarNo);
+}
 constexpr char kTNSR10Norm[] = "TNSR10Norm";
 
 // The class of each check code 0..13.
@@ -101,7 +106,7 @@ const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTDINNorm, &CreateDINNorm},                  {kTCM66Norm, &CreateCM66Norm},
     {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},
-    {kTNBN4033Norm, &MissingClass<kTNBN4033Norm>}, {kTEC3_2Norm, &CreateEC3_2Norm},
+    {kTNBN4033Norm, &CreateNBN4033Norm},           {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
 };

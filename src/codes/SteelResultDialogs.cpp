@@ -10,6 +10,7 @@
 #include "codes/NLNorm.h"
 #include "codes/DINNorm.h"
 #include "codes/EC3_2Norm.h"
+#include "codes/NBN4033Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TCheckNorm.h"
@@ -63,6 +64,10 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scNEN) {
         if (auto* check = dynamic_cast<TNLNorm*>(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scNBN4033) {
+        if (auto* check = dynamic_cast<TNBN4033Norm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     // The other codes' result dialogs are not in this build: nothing opens.

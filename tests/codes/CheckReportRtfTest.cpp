@@ -18,6 +18,7 @@
 #include "model/TInstellingen.h"
 #include "RecordingRtfFile.h"
 #include "RtfWellFormed.h"
+#include "codes/NBN4033Norm.h"
 
 namespace veltrik::test {
 namespace {
@@ -243,7 +244,7 @@ TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
     const struct {
         TSteelCheckCode Code;
         size_t Notes; // pages with the message that the bar has no check object
-    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 0}, {scAISC360, 2}, {scNSR10, 0}};
+    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 2}, {scAISC360, 2}, {scNSR10, 0}};
     for (const auto& c : cases) {
         SteelCheckCode = c.Code;
         const std::string rtf = CheckReportRtfBytes(1);
@@ -252,6 +253,32 @@ TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
         // The timber bar keeps its own pages whatever the steel code.
         EXPECT_EQ(Count(CheckReportRtfBytes(2), BlockHeading()), 8u) << int(c.Code);
     }
+}
+
+TEST_F(CheckReportRtfTest, TheLightingColumnNoteGoesIntoTheReport)
+{
+    // A CHS 300 x 6 column under M_y 80, M_z 60, T 10 kNm checked to NBN EN 40-3-3 (ratio 0.9320).
+    const double factor = SteelPartialFactors[0];
+    SteelPartialFactors[0] = 1.0;
+    const int32_t bar = Bar(1, 2, SectionRecord(11, {300, 6}));
+    AllocateResultWorkArrays(BarCount);
+    SetForceAllStations(bar, 4, 80);
+    SetForceAllStations(bar, 5, 60);
+    SetForceAllStations(bar, 3, 10);
+    auto check = std::make_unique<TNBN4033Norm>(bar);
+    check->CheckAllPositions("ULS 1");
+    BarCheckList.push_back(std::move(check));
+    SteelCheckCode = scNBN4033;
+    const std::string rtf = CheckReportRtfBytes(bar);
+    SteelPartialFactors[0] = factor;
+    EXPECT_TRUE(BracesBalance(rtf));
+    EXPECT_EQ(Count(rtf, "<396>"), 0u);
+    // The summary line, then the note of the interaction (the only one the code has) on the strength page.
+    EXPECT_EQ(Count(rtf, "<805>"), 1u) << rtf;
+    EXPECT_EQ(Count(rtf, "<797>"), 1u) << rtf;
+    EXPECT_NE(rtf.find("<798>"), std::string::npos);
+    EXPECT_NE(rtf.find(" = sqrt("), std::string::npos);
+    EXPECT_NE(rtf.find("93"), std::string::npos);
 }
 
 TEST_F(CheckReportRtfTest, TheRtfExtensionComesFirstAndAnOtherFileOfTheChosenNameSurvives)

@@ -37,9 +37,9 @@ public:
 TEST_F(SteelCheckRunTest, ACodeWhoseClassIsNotBuiltEndsTheRunInsteadOfGivingMinusOne)
 {
     TwoBars();
-    SteelCheckCode = scNBN4033;
+    SteelCheckCode = scAISCLRFD;
     EXPECT_THROW(RunSteelChecksForCombination(1, 0), ECheckClassMissing);
-    EXPECT_TRUE(Messages.TextWasShown("TNBN4033Norm"));
+    EXPECT_TRUE(Messages.TextWasShown("TAMSNorm"));
     EXPECT_TRUE(BarCheckList.empty());
     for (int s = 1; s <= StationCount; ++s)
         EXPECT_EQ(StationSectionRatio(1, s), 0.0) << s;

@@ -14,6 +14,7 @@
 #include "codes/forms/TCM66BForm.h"
 #include "codes/forms/TEA95Form.h"
 #include "codes/forms/TDINForm.h"
+#include "codes/forms/TNBN4033Form.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -53,6 +54,7 @@ void InstallProgramDialogs()
     InstallEA95ResultDialog();
     InstallCM66BResultDialog();
     InstallDINResultDialog();
+    InstallNBN4033ResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();

@@ -1,0 +1,73 @@
+// The lighting-pole section: the pole code and opening angle in dimension 1, the other dimensions, and the
+// properties of the closed thin-walled pole.
+
+#include "model/LightingPoleSection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/TSectie.h"
+
+namespace veltrik {
+namespace {
+
+constexpr double kPi = 3.1415926535898;
+constexpr double kDeg = kPi / 180;
+
+TEST(LightingPoleSection, EncodingOfCodeAndAngle)
+{
+    double d1 = 0;
+    int code = 0;
+    double q = 0;
+    ASSERT_TRUE(EncodePoleDimension1(13, 20 * kDeg, d1));
+    EXPECT_NEAR(d1, 13 + 20.0 / 180, 1e-12);
+    DecodePoleDimension1(d1, code, q);
+    EXPECT_EQ(code, 13);
+    EXPECT_NEAR(q, 20 * kDeg, 1e-12);
+    // An angle of pi/2 or more would read back as the next opening type: refused.
+    EXPECT_FALSE(EncodePoleDimension1(13, kPi / 2, d1));
+    EXPECT_FALSE(EncodePoleDimension1(13, -0.1, d1));
+    EXPECT_FALSE(EncodePoleDimension1(16, 0, d1));
+    EXPECT_FALSE(EncodePoleDimension1(30, 0, d1));
+    ASSERT_TRUE(EncodePoleDimension1(25, kPi / 2 - 1e-6, d1));
+    DecodePoleDimension1(d1, code, q);
+    EXPECT_EQ(code, 25);
+
+    TSectie pole;
+    TLightingPoleInput in;
+    in.Octagon = true;
+    in.OpeningType = 5;
+    in.OpeningAngle = 30 * kDeg;
+    in.R = 150;
+    in.t = 4;
+    in.N = 100;
+    in.tw = 140;
+    in.dw = 3;
+    in.n = 7;
+    in.SecondRing = true;
+    in.Ae = 300;
+    ASSERT_TRUE(BuildLightingPoleSection(in, "Paal 1", pole));
+    EXPECT_EQ(pole.GetGroupName(), "@S@");
+    EXPECT_EQ(pole.GetName(), "Paal 1");
+    EXPECT_EQ(pole.GetShape(), shape::kUserPolygon);
+    EXPECT_NEAR(pole.GetDimension(1), 25 + 30.0 / 180, 1e-12);
+    const double dims[] = {150, 4, 100, 140, 3, 1, 0, 0, 300};
+    for (int k = 2; k <= 10; ++k)
+        EXPECT_EQ(pole.GetDimension(k), dims[k - 2]) << k;
+    // Thin octagon of apothem 150: side s = 300 tan 22.5° = 124.264, A = 8 s t = 3976.4 mm².
+    EXPECT_NEAR(pole.GetArea(), 8 * 300 * std::tan(kPi / 8) * 4, 1e-6);
+    in.Octagon = false;
+    in.OpeningType = 0;
+    ASSERT_TRUE(BuildLightingPoleSection(in, "Paal 2", pole));
+    // Thin ring: A = 2 pi R t, I = pi R³ t.
+    EXPECT_NEAR(pole.GetArea(), 2 * kPi * 150 * 4, 1e-6);
+    EXPECT_NEAR(pole.GetIy(), kPi * 150.0 * 150 * 150 * 4, 1e-3);
+    EXPECT_EQ(pole.GetDimension(7), 7);
+    in.OpeningAngle = 2.0;
+    EXPECT_FALSE(BuildLightingPoleSection(in, "Paal 3", pole));
+    EXPECT_EQ(pole.GetName(), "Paal 2");
+}
+
+} // namespace
+} // namespace veltrik
