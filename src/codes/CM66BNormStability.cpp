@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Errors.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "model/StructureTables.h"
 

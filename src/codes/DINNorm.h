@@ -242,10 +242,10 @@ public:
     std::unique_ptr<TCheckDetail> NewDetail() const override;
 
     // Puts back the position values StoreStabilityDetail(K) kept for the current position.
-    void PrepareStabilityRecheck(int K);
+    void PrepareStabilityRecheck(int K) override;
     // The stability checks alone over positions 1..11 from the re-run store: the stability records and the
     // station stability ratios anew, the section records as they are.
-    void CheckBar();
+    void CheckBar() override;
     // Opens the result dialog: Kind 1 on the section checks, 2 on the stability checks.
     void ShowResultDialog(int Kind);
 
