@@ -168,7 +168,7 @@ void TDINNorm::FillRecord(int Record, const TDINDetailResultatenPos& D, bool Rer
                                    y ? b.Shift : b.Psi, y ? b.Mmax / kDINkNm : b.Shift,
                                    y ? b.Psi : b.Mmax / kDINkNm, b.BetaPsi, b.MQ / kDINkNm, b.Beta, b.DeltaN, n,
                                    y ? my : mz};
-        const int shift = y ? bbyShift : bbzShift;
+        const int shift = y ? static_cast<int>(bbyShift) : static_cast<int>(bbzShift);
         for (int k = 0; k < 15; ++k)
             if (!Rerun || k != shift)
                 v[k] = values[k];

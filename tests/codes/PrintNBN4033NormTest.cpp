@@ -136,9 +136,11 @@ TEST_F(PrintNBN4033NormTest, ClosedTubePrintsTheSqrtFormAndTheHandResistances)
     // Every other note slot writes nothing.
     TRecordingCanvas canvas;
     TPrintNBN4033Norm w(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0, "MS Sans Serif", 11);
-    for (int n = 0; n < CheckCount; ++n)
-        if (n != 13)
+    for (int n = 0; n < CheckCount; ++n) {
+        if (n != 13) {
             EXPECT_FALSE(w.PrintNote(n)) << n;
+        }
+    }
     EXPECT_TRUE(canvas.Calls.empty() || Calls(canvas).empty());
 }
 
