@@ -17,7 +17,8 @@ constexpr int kTextNotComputable = 52;
 constexpr int kTextPosition = 54;
 constexpr int kTextClosedCircle = 798;
 constexpr int kTextOpenCircle = 799;
-constexpr int kTextStiffenedCircle = 800;
+// Text 800 is the caption of the section tools' question: the stiffened circle has a number of its own.
+constexpr int kTextStiffenedCircle = 806;
 constexpr int kTextClosedOctagon = 801;
 constexpr int kTextOpenOctagon = 802;
 constexpr int kTextStiffenedOctagon = 803;

@@ -169,7 +169,7 @@ TEST_F(PrintNBN4033NormTest, StiffenedAndRingedOpenings)
     });
     const std::string s = Note(*stiffened);
     ExpectGoldenNote("nbn_stiffened", s);
-    EXPECT_TRUE(Contains(s, "\"<800>\"")) << s;
+    EXPECT_TRUE(Contains(s, "\"<806>\"")) << s;
     EXPECT_TRUE(Contains(s, "\"pnr\"")) << s;
 
     auto ring = Pole([](TLightingPoleInput& in) {
