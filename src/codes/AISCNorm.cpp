@@ -294,44 +294,12 @@ void TAISCNorm::StoreGoverningStability(int K, const TAISCDetailResultatenPos& d
 
 void TAISCNorm::StoreStabilityDetail(int K)
 {
-    using namespace stabilitystation;
-    switch (K) {
-    case 0:
-        PutStationValue(BucklingYN, N);
-        break;
-    case 1:
-        PutStationValue(BucklingZN, N);
-        break;
-    case 4:
-        PutStationValue(BiaxialN, N), PutStationValue(BiaxialMy, My), PutStationValue(BiaxialMz, Mz);
-        break;
-    case 7:
-        PutStationValue(LateralMy, My);
-        break;
-    default:
-        break;
-    }
+    KeepStabilityForces(K, {});
 }
 
 void TAISCNorm::PrepareStabilityRecheck(int K)
 {
-    using namespace stabilitystation;
-    switch (K) {
-    case 0:
-        N = GetStationValue(BucklingYN);
-        break;
-    case 1:
-        N = GetStationValue(BucklingZN);
-        break;
-    case 4:
-        N = GetStationValue(BiaxialN), My = GetStationValue(BiaxialMy), Mz = GetStationValue(BiaxialMz);
-        break;
-    case 7:
-        My = GetStationValue(LateralMy);
-        break;
-    default:
-        break;
-    }
+    TakeBackStabilityForces(K, {});
 }
 
 void TAISCNorm::CheckBar()

@@ -419,46 +419,18 @@ void TEA95Norm::KeepGoverning(TCheckDetail& Detail)
     }
 }
 
+// EA-95 keeps the biaxial and lateral forces a row of stations further down than the others.
+const TCheckNorm::TStabilityForceStations kEAForceStations = {stabilitystation::BucklingYN, stabilitystation::BucklingZN,
+                                                              kEABiaxialN, kEABiaxialMy, kEABiaxialMz, kEALateralMy};
+
 void TEA95Norm::StoreStabilityDetail(int K)
 {
-    using namespace stabilitystation;
-    switch (K) {
-    case 0:
-        PutStationValue(BucklingYN, N);
-        break;
-    case 1:
-        PutStationValue(BucklingZN, N);
-        break;
-    case 4:
-        PutStationValue(kEABiaxialN, N), PutStationValue(kEABiaxialMy, My), PutStationValue(kEABiaxialMz, Mz);
-        break;
-    case 7:
-        PutStationValue(kEALateralMy, My);
-        break;
-    default:
-        break;
-    }
+    KeepStabilityForces(K, kEAForceStations);
 }
 
 void TEA95Norm::PrepareStabilityRecheck(int K)
 {
-    using namespace stabilitystation;
-    switch (K) {
-    case 0:
-        N = GetStationValue(BucklingYN);
-        break;
-    case 1:
-        N = GetStationValue(BucklingZN);
-        break;
-    case 4:
-        N = GetStationValue(kEABiaxialN), My = GetStationValue(kEABiaxialMy), Mz = GetStationValue(kEABiaxialMz);
-        break;
-    case 7:
-        My = GetStationValue(kEALateralMy);
-        break;
-    default:
-        break;
-    }
+    TakeBackStabilityForces(K, kEAForceStations);
 }
 
 void TEA95Norm::CheckBar()

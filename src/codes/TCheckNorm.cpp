@@ -441,6 +441,46 @@ double TCheckNorm::GetStationValue(int32_t Base) const
 
 void TCheckNorm::PrepareStabilityRecheck(int /*K*/) {}
 
+void TCheckNorm::KeepStabilityForces(int K, const TStabilityForceStations& At)
+{
+    switch (K) {
+    case 0:
+        PutStationValue(At.BucklingYN, N);
+        break;
+    case 1:
+        PutStationValue(At.BucklingZN, N);
+        break;
+    case 4:
+        PutStationValue(At.BiaxialN, N), PutStationValue(At.BiaxialMy, My), PutStationValue(At.BiaxialMz, Mz);
+        break;
+    case 7:
+        PutStationValue(At.LateralMy, My);
+        break;
+    default:
+        break;
+    }
+}
+
+void TCheckNorm::TakeBackStabilityForces(int K, const TStabilityForceStations& At)
+{
+    switch (K) {
+    case 0:
+        N = GetStationValue(At.BucklingYN);
+        break;
+    case 1:
+        N = GetStationValue(At.BucklingZN);
+        break;
+    case 4:
+        N = GetStationValue(At.BiaxialN), My = GetStationValue(At.BiaxialMy), Mz = GetStationValue(At.BiaxialMz);
+        break;
+    case 7:
+        My = GetStationValue(At.LateralMy);
+        break;
+    default:
+        break;
+    }
+}
+
 void TCheckNorm::CheckBar()
 {
     std::fill(GoverningRatio + FirstStabilityCheck, GoverningRatio + CheckCount, NotChecked);

@@ -198,6 +198,20 @@ public:
     void PutStationValue(int32_t Base, double V) const;
     // The value PutStationValue left there; 0 without result blocks or outside the positions 1..11.
     double GetStationValue(int32_t Base) const;
+    // Where a code keeps, at the current position, the forces of its flexural buckling (checks 14, 15: N),
+    // biaxial buckling (check 18: N, My, Mz) and lateral-torsional buckling (check 21: My) for a re-check.
+    struct TStabilityForceStations {
+        int32_t BucklingYN = stabilitystation::BucklingYN;
+        int32_t BucklingZN = stabilitystation::BucklingZN;
+        int32_t BiaxialN = stabilitystation::BiaxialN;
+        int32_t BiaxialMy = stabilitystation::BiaxialMy;
+        int32_t BiaxialMz = stabilitystation::BiaxialMz;
+        int32_t LateralMy = stabilitystation::LateralMy;
+    };
+    // Keeps (StoreStabilityDetail) or takes back (PrepareStabilityRecheck) those forces of stability check
+    // 14 + K; the other checks keep nothing here.
+    void KeepStabilityForces(int K, const TStabilityForceStations& At);
+    void TakeBackStabilityForces(int K, const TStabilityForceStations& At);
     // The section optimiser's search for this bar (SectionOptimiser.cpp): the section of its library family,
     // or the stepped parametric section, that comes closest below Target; the result in OptimalSection.
     // False when no larger or smaller section was left to try.
