@@ -213,7 +213,9 @@ bool TDINNorm::LateralBuckling(TLtb& Out)
     const bool welded = FabricationKind() >= kDINWelded;
     if (Tapered) {
         const TBarRecord& bar = *BarTable[BarNo];
-        const double hMin = std::min(bar.TaperStart, bar.TaperEnd), hMax = std::max(bar.TaperStart, bar.TaperEnd);
+        // The record is packed: its heights are read by value.
+        const double start = bar.TaperStart, end = bar.TaperEnd;
+        const double hMin = std::min(start, end), hMax = std::max(start, end);
         Out.N = (0.7 + 1.8 * CheckDivide(hMin, hMax)) * (welded ? 0.8 : 1.0);
     } else {
         Out.N = welded ? 2.0 : 2.5;

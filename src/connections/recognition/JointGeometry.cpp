@@ -262,9 +262,11 @@ void CopyBarSectionToMember(TBarre& Member, int32_t Node, bool UseSmallerHeight)
     own.GetMaterial().Assign(S->GetMaterial());
     if ((B.StartNode != Node && B.EndNode != Node) || !B.Tapered)
         return;
-    const double atNode = B.StartNode == Node ? B.TaperStart : B.TaperEnd;
-    const bool smaller = UseSmallerHeight && B.TaperStart != B.TaperEnd;
-    own.SetDimension(2, smaller ? std::min(B.TaperStart, B.TaperEnd) : atNode);
+    // The record is packed: its heights are read by value.
+    const double start = B.TaperStart, end = B.TaperEnd;
+    const double atNode = B.StartNode == Node ? start : end;
+    const bool smaller = UseSmallerHeight && start != end;
+    own.SetDimension(2, smaller ? std::min(start, end) : atNode);
 }
 
 void CopyBarSectionToTube(TTubeFC& Tube)
