@@ -230,19 +230,26 @@ void TAISCNorm::StoreGoverningStability(int K, const TAISCDetailResultatenPos& d
         const bool y = K == 14;
         const double ag = y ? d.BuckYAg : d.BuckZAg;
         const double pn = y ? d.BuckYPn : d.BuckZPn;
-        (y ? GovBuckY : GovBuckZ) = {p,
-                                     AISCClassByte(y ? ClassY : ClassZ),
-                                     ag,
-                                     pn / kAiscForce,
-                                     Phi,
-                                     y ? LambdaY : LambdaZ,
-                                     N / kAiscForce,
-                                     Fy,
-                                     y ? d.BuckYQ : d.BuckZQ,
-                                     y ? d.BuckYQa : d.BuckZQa,
-                                     y ? d.BuckYQs : d.BuckZQs,
-                                     y ? d.BuckYFe : d.BuckZFe,
-                                     ag != 0 ? pn / ag : 0.0}; // nothing recorded where the check did not apply
+        // Built apart and then copied to the record of its axis: assigned through a conditional lvalue, a
+        // compiler build with the sanitizers left a member of the second record unset.
+        TAISCFlexuralBuckling record;
+        record.Position = p;
+        record.Class = AISCClassByte(y ? ClassY : ClassZ);
+        record.Ag = ag;
+        record.Pn = pn / kAiscForce;
+        record.Phi = Phi;
+        record.Slenderness = y ? LambdaY : LambdaZ;
+        record.N = N / kAiscForce;
+        record.Fy = Fy;
+        record.Q = y ? d.BuckYQ : d.BuckZQ;
+        record.Qa = y ? d.BuckYQa : d.BuckZQa;
+        record.Qs = y ? d.BuckYQs : d.BuckZQs;
+        record.Fe = y ? d.BuckYFe : d.BuckZFe;
+        record.Fcr = ag != 0 ? pn / ag : 0.0; // nothing recorded where the check did not apply
+        if (y)
+            GovBuckY = record;
+        else
+            GovBuckZ = record;
         ReservedFlags[y ? 8 : 9] = d.ReservedFlags[y ? 8 : 9];
         break;
     }
