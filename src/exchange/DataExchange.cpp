@@ -2,6 +2,7 @@
 
 #include "exchange/QbpExchangeText.h"
 #include "exchange/TDXFHalbekDimensionering.h"
+#include "exchange/xml/TImportFunctionsIlvaro.h"
 
 #include <cstdio>
 #include <fstream>
@@ -16,10 +17,9 @@ bool ImportDxfFile(const std::string&)
     return false;
 }
 
-bool ImportXmlModelFile(const std::string&)
+bool ImportXmlModelFile(const std::string& FileName, const TXmlImportLibraryHooks& Hooks)
 {
-    VELTRIK_PENDING("XML model import");
-    return false;
+    return ImportXmlModel(FileName, Hooks);
 }
 
 bool ImportStepsteelFile(const std::string&)

@@ -7,9 +7,11 @@
 namespace veltrik {
 
 class BlockFile;
+struct TXmlImportLibraryHooks;
 
 bool ImportDxfFile(const std::string& FileName);
-bool ImportXmlModelFile(const std::string& FileName);
+// The XML model file into the emptied model; Hooks reach the material library of the file commands.
+bool ImportXmlModelFile(const std::string& FileName, const TXmlImportLibraryHooks& Hooks);
 bool ImportStepsteelFile(const std::string& FileName);
 bool ImportDstv99File(const std::string& FileName);
 bool ImportDstv2000File(const std::string& FileName);

@@ -9,7 +9,9 @@
 #include "base/MainWindowLink.h"
 #include "base/TNetwerkSaveOpenObject.h"
 #include "exchange/DataExchange.h"
+#include "exchange/xml/TImportFunctionsIlvaro.h"
 #include "files/FileCommandSettings.h"
+#include "files/ModelMaterials.h"
 #include "files/ModelBlock.h"
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
@@ -31,7 +33,7 @@ namespace {
 constexpr int kTitleList = 300;
 constexpr int kImportTitleEntry = 8;
 constexpr int kExportTitleEntry = 9;
-constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF";
+constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF";
 constexpr char kExportFilter[] = "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3";
 constexpr int kImportUndoAction = 29;
 constexpr int kAnalysisStep = 3;
@@ -70,7 +72,16 @@ void RunImport(int Format, const std::string& FileName)
         TKeptProject kept;
         FreeModelTables(false);
         ResetModelState();
-        if (!ImportXmlModelFile(FileName)) {
+        TXmlImportLibraryHooks hooks;
+        hooks.EnsureMaterialLibraryFile = [] { return EnsureMaterialLibraryFile(); };
+        hooks.MatchCurrentLibrary = [](TFixedMaterialRecord& Record, const TMateriaal* Material) {
+            MatchLibraryMaterial(Record, true, false, false, false, Material);
+        };
+        hooks.MatchInLibrary = [](TFixedMaterialRecord& Record, TMateriaal* Material,
+                                  const TMateriaalBibliotheek& Library) {
+            MatchLibraryMaterialIn(Record, true, false, false, false, Material, Library);
+        };
+        if (!ImportXmlModelFile(FileName, hooks)) {
             kept.Restore(kept.Name());
             return;
         }

@@ -63,7 +63,7 @@ TEST_F(ImportExport, FormatsFollowTheNamesAndFilterEntries)
     Dialogs.Cancel();
     ImportModel();
     EXPECT_EQ(Dialogs.Requests.back().FilterIndex, 2);
-    EXPECT_EQ(Dialogs.Requests.back().Filter, "DXF (*.dxf)|*.DXF");
+    EXPECT_EQ(Dialogs.Requests.back().Filter, "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF");
 }
 
 TEST_F(ImportExport, AnXmlImportThatReadsNothingLeavesTheModelAsItWas)

@@ -1,0 +1,412 @@
+#include "exchange/xml/TImportFunctionsIlvaro.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/FormatText.h"
+#include "base/LanguageTable.h"
+#include "exchange/xml/XmlImportWindows.h"
+#include "library/LibraryFiles.h"
+#include "model/DesignTypes.h"
+#include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/TAnalyseModel.h"
+#include "model/TMateriaal.h"
+#include "model/TMateriaalBibliotheek.h"
+#include "model/TSectie.h"
+#include "platform/Messages.h"
+#include "platform/TextEncoding.h"
+#include "platform/XmlValues.h"
+
+namespace veltrik {
+
+TServiceSlot<TXmlImportWindows> XmlImportWindows;
+
+namespace {
+
+constexpr int kStandardTypeCount = 7;
+constexpr size_t kMaxDesignTypes = 100;
+constexpr int kFirstUserType = 101;
+
+struct TStandardType {
+    double Red, Green, Blue;
+};
+constexpr TStandardType kStandardTypes[kStandardTypeCount] = {
+    {0.6, 0.6, 1.0}, {0.25, 0.25, 1.0}, {0.7, 0.7, 0.7}, {0.8, 0.8, 0.9},
+    {0.75, 0.75, 0.8}, {0.6, 0.8, 0.9}, {0.9, 0.1, 0.8},
+};
+
+std::string Text(int Number)
+{
+    return GetLanguageText(0, Number, CurrentLanguage);
+}
+
+// A step's report: its caption, then a line feed, a carriage return and what went wrong.
+void ShowStepProblem(const char* Caption, const std::exception& E)
+{
+    ShowMessage(std::string(Caption) + "\n\r" + E.what());
+}
+
+pugi::xml_node Find(pugi::xml_node Node, const char* Name)
+{
+    bool found = false;
+    return FindXmlChild(Node, Name, found);
+}
+
+std::vector<pugi::xml_node> Elements(pugi::xml_node Node)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            children.push_back(c);
+    return children;
+}
+
+std::string LowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The document as UTF-8: a file that declares a Windows code page (or holds bytes that are no UTF-8) is
+// converted first, so names with accents arrive as the program keeps them.
+std::string DocumentText(const std::string& Bytes)
+{
+    const size_t end = Bytes.find("?>");
+    const std::string head = LowerAscii(Bytes.substr(0, end == std::string::npos ? 0 : end));
+    const bool declaredWindows = head.rfind("<?xml", 0) == 0 &&
+                                 (head.find("windows-1252") != std::string::npos ||
+                                  head.find("iso-8859-1") != std::string::npos ||
+                                  head.find("latin1") != std::string::npos);
+    if (declaredWindows)
+        return Windows1252ToUtf8(Bytes);
+    return FileBytesToUtf8(Bytes);
+}
+
+} // namespace
+
+int32_t ImportColourValue(double Red, double Green, double Blue)
+{
+    const auto part = [](double v) { return static_cast<int32_t>(std::nearbyint(v * 255.0)) & 0xFF; };
+    return part(Red) | (part(Green) << 8) | (part(Blue) << 16);
+}
+
+void ImportProgressStep(int Item, int Count, int Start, int End, double& Position)
+{
+    if (Count <= 0)
+        return;
+    const double next = Start + static_cast<double>((End - Start) * Item) / Count;
+    if (std::floor(next) > std::floor(Position))
+        XmlImportWindows.Get().SetProgress(static_cast<int>(std::floor(next)));
+    Position = next;
+}
+
+TImportFunctionsIlvaro::TImportFunctionsIlvaro(TXmlImportLibraryHooks Hooks) : FHooks(std::move(Hooks)) {}
+
+TImportFunctionsIlvaro::~TImportFunctionsIlvaro() = default;
+
+void TImportFunctionsIlvaro::Progress(int Position)
+{
+    XmlImportWindows.Get().SetProgress(Position);
+}
+
+bool TImportFunctionsIlvaro::ReadFile(const std::string& FileName)
+{
+    // The whole document is parsed before the model is touched: a file that is missing, empty, no XML
+    // or cut short stops here, with the model as the caller left it.
+    std::string bytes;
+    {
+        std::ifstream in(FileName, std::ios::binary);
+        if (in)
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    pugi::xml_document doc;
+    if (bytes.empty() || !LoadXmlText(doc, DocumentText(bytes)) || !doc.document_element()) {
+        ShowMessage(FormatCheckedArguments(Text(kXmlFileUnreadableText), {FileName}));
+        return false;
+    }
+    ReadProject(doc.document_element());
+    const std::vector<std::string> log = LogLines();
+    if (!log.empty())
+        XmlImportWindows.Get().ShowLog(log);
+    FUnrecognised.clear();
+    FSections.clear();
+    return true;
+}
+
+void TImportFunctionsIlvaro::ReadProject(pugi::xml_node Root)
+{
+    try {
+        bool found = false;
+        const pugi::xml_node models = FindXmlChild(Root, "Models", found);
+        if (found) {
+            const pugi::xml_node model = FindXmlChild(models, "Model", found);
+            if (found)
+                ReadModel(model);
+        }
+        // Stored as they stand: the code is not made current through the code choice, nothing redrawn.
+        DesignCodeNumber = static_cast<int16_t>(ReadXmlInteger(Root, "ConcreteCode", DesignCodeNumber));
+        DesignCodeVariant = static_cast<int16_t>(ReadXmlInteger(Root, "ConcreteNAD", DesignCodeVariant));
+        const int32_t steel = ReadXmlInteger(Root, "SteelCode", 1);
+        SteelCheckCode = steel == 2 ? 9 : steel == 3 ? 10 : 0;
+        const int32_t annex = ReadXmlInteger(Root, "SteelNAD", 0);
+        SteelCheckCountry = annex == 2 ? CountryAnnexB : annex == 3 ? CountryBelgium : annex == 4 ? 2 : CountryAnnexA;
+    } catch (const std::exception& e) {
+        ShowStepProblem("Problem in TProject.ReadFromXMLDoc", e);
+    }
+}
+
+void TImportFunctionsIlvaro::ReadModel(pugi::xml_node Model)
+{
+    try {
+        bool found = false;
+        const pugi::xml_node structure = FindXmlChild(Model, "structure", found);
+        if (found)
+            ReadStructure(structure);
+    } catch (const std::exception& e) {
+        ShowStepProblem("Problem in TModel.ReadFromXMLDoc", e);
+    }
+}
+
+void TImportFunctionsIlvaro::SetUpMaterialLibrary()
+{
+    FLibrary.reset();
+    const std::string file = MaterialLibraryFileName;
+    if (!file.empty()) {
+        std::ifstream probe(file, std::ios::binary);
+        if (!probe) {
+            // An empty library file, so that the materials of the import have a place to go.
+            TMateriaalBibliotheek empty(CurrentLanguage);
+            empty.SetFileName(file);
+            empty.Save();
+        }
+    }
+    const bool present = FHooks.EnsureMaterialLibraryFile ? FHooks.EnsureMaterialLibraryFile()
+                                                          : !file.empty() && std::ifstream(file).good();
+    if (!present)
+        return;
+    FLibrary = std::make_unique<TMateriaalBibliotheek>(CurrentLanguage);
+    FLibrary->SetFileName(MaterialLibraryFileName);
+    FLibrary->Load();
+}
+
+void TImportFunctionsIlvaro::ReadStructure(pugi::xml_node S)
+{
+    try {
+        Progress(45);
+        FMaterials.clear();
+        FSections.clear();
+        FTapers.clear();
+        FElementTypeMap.clear();
+        FUnrecognised.clear();
+        FSectionBars.clear();
+        FPointNodes.clear();
+        FMemberNodeBars.clear();
+        FBarsRead = 0;
+        SetUpMaterialLibrary();
+        Progress(50);
+        bool found = false;
+        pugi::xml_node list = FindXmlChild(S, "ElementTypeList", found);
+        if (found)
+            ReadElementTypes(list);
+        Progress(55);
+        double position = 55;
+        list = FindXmlChild(S, "sections", found);
+        if (found) {
+            const std::vector<pugi::xml_node> children = Elements(list);
+            const int n = static_cast<int>(children.size());
+            for (int i = 0; i < n; ++i) {
+                ImportProgressStep(i + 1, n, 55, 60, position);
+                TSectie section;
+                bool tapered = false, recognised = true;
+                double own = 0, other = 0;
+                ReadSection(section, children[static_cast<size_t>(i)], tapered, own, other, recognised);
+                // Once more with the names as the reading left them (split at a blank, a marker given).
+                if (MapSection(section)) {
+                    recognised = true;
+                    tapered = false;
+                }
+                AddImportedSection(section, tapered, recognised, own, other);
+            }
+        }
+        Progress(60);
+        position = 60;
+        list = FindXmlChild(S, "materials", found);
+        if (found) {
+            const std::vector<pugi::xml_node> children = Elements(list);
+            const int n = static_cast<int>(children.size());
+            for (int i = 0; i < n; ++i) {
+                ImportProgressStep(i + 1, n, 60, 65, position);
+                TMateriaal material;
+                ReadMaterial(material, children[static_cast<size_t>(i)]);
+                AddImportedMaterial(material);
+            }
+            if (FLibrary)
+                FLibrary->Save();
+        }
+        list = FindXmlChild(S, "AllLoadCases", found);
+        if (found)
+            ReadAllLoadCases(list);
+        Progress(65);
+        position = 65;
+        list = FindXmlChild(S, "points", found);
+        if (found) {
+            const std::vector<pugi::xml_node> children = Elements(list);
+            const int n = static_cast<int>(children.size());
+            FPointNodes.reserve(children.size());
+            for (int i = 0; i < n; ++i) {
+                ImportProgressStep(i + 1, n, 65, 70, position);
+                ReadPoint(children[static_cast<size_t>(i)]);
+            }
+        }
+        Progress(70);
+        position = 70;
+        list = FindXmlChild(S, "bars", found);
+        if (found) {
+            const std::vector<pugi::xml_node> children = Elements(list);
+            const int n = static_cast<int>(children.size());
+            for (int i = 0; i < n; ++i) {
+                ImportProgressStep(i + 1, n, 70, 75, position);
+                ReadBar(children[static_cast<size_t>(i)]);
+            }
+        }
+        if (AnalyseModel)
+            AnalyseModel->ResetLinkedNodeNumbers();
+        BuildMemberIndex();
+        SplitMemberLineLoads();
+        SplitMemberTaper();
+        Progress(75);
+        list = FindXmlChild(S, "Level_manager", found);
+        if (found)
+            ReadLevelManager(list);
+        Progress(80);
+        list = FindXmlChild(S, "AllCombinations", found);
+        if (found)
+            ReadAllCombinations(list);
+        Progress(85);
+        FMaterials.clear();
+        FElementTypeMap.clear();
+        FTapers.clear();
+        FLibrary.reset();
+        Progress(90);
+    } catch (const std::exception& e) {
+        ShowStepProblem("Problem in TStructure.ReadFromXMLDoc", e);
+    }
+}
+
+void TImportFunctionsIlvaro::ReadElementTypes(pugi::xml_node List)
+{
+    try {
+        for (int k = 0; k < kStandardTypeCount; ++k) {
+            const TStandardType& t = kStandardTypes[k];
+            FElementTypeMap.emplace_back(k + 1, FindOrAddDesignType(Text(kXmlStandardTypeFirstText + k), t.Red,
+                                                                    t.Green, t.Blue));
+        }
+        bool found = false;
+        const pugi::xml_node user = FindXmlChild(List, "UserElementTypeList", found);
+        if (!found)
+            return;
+        const std::vector<pugi::xml_node> children = Elements(user);
+        for (size_t i = 0; i < children.size(); ++i) {
+            const pugi::xml_node c = children[i];
+            const int32_t type = FindOrAddDesignType(
+                ReadXmlString(c, "Name", ""), ReadXmlReal(c, "ElementColor_Red", 0),
+                ReadXmlReal(c, "ElementColor_Green", 0), ReadXmlReal(c, "ElementColor_Blue", 0));
+            FElementTypeMap.emplace_back(kFirstUserType + static_cast<int32_t>(i), type);
+        }
+    } catch (const std::exception& e) {
+        ShowStepProblem("Problem in TElementTypeList.ReadFromXMLDoc", e);
+    }
+}
+
+int32_t TImportFunctionsIlvaro::FindOrAddDesignType(const std::string& Name, double Red, double Green, double Blue)
+{
+    const int32_t colour = ImportColourValue(Red, Green, Blue);
+    std::vector<TDesignTypeRecord>& types = MemberDesignSettings.DesignTypes;
+    int32_t match = 0;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const int32_t held = types[i].Colour;
+        if (held == colour && DesignTypeNameOf(types[i]) == Name)
+            match = static_cast<int32_t>(i + 1);
+    }
+    if (match > 0)
+        return match;
+    if (types.size() >= kMaxDesignTypes) {
+        if (!FDesignTypesFullReported)
+            ShowMessage(Text(kXmlDesignTypesFullText));
+        FDesignTypesFullReported = true;
+        return 0;
+    }
+    TDesignTypeRecord record{};
+    SetDesignTypeNameOf(record, Name);
+    record.Colour = colour;
+    types.push_back(record);
+    return static_cast<int32_t>(types.size());
+}
+
+void TImportFunctionsIlvaro::ReadLevelManager(pugi::xml_node E)
+{
+    try {
+        for (int k = 0; k < 3; ++k) {
+            static const char* const names[3] = {"DrawingPlanX", "DrawingPlanY", "DrawingPlanZ"};
+            const double held = ModelViewState.DrawingPlane[k];
+            ModelViewState.DrawingPlane[k] = ReadXmlReal(E, names[k], held);
+        }
+    } catch (const std::exception&) {
+        ShowMessage("Problem in TLevelManager.ReadFromXMLDoc");
+    }
+}
+
+std::vector<std::string> TImportFunctionsIlvaro::LogLines() const
+{
+    std::vector<std::string> lines;
+    bool any = false;
+    for (uint8_t flag : FUnrecognised)
+        any = any || flag == 1;
+    if (any) {
+        lines.push_back(Text(kXmlLogHeadText));
+        lines.emplace_back();
+        for (size_t i = 0; i < FUnrecognised.size() && i < FSections.size(); ++i) {
+            if (FUnrecognised[i] != 1)
+                continue;
+            const std::vector<int32_t> none;
+            const std::vector<int32_t>& bars = i < FSectionBars.size() ? FSectionBars[i] : none;
+            if (bars.empty())
+                continue;
+            std::string list;
+            for (size_t k = 0; k < bars.size(); ++k)
+                list += (k ? ", " : "") + std::to_string(bars[k]);
+            const std::string section = FSections[i]->GetGroupName() + " " + FSections[i]->GetName();
+            lines.push_back(
+                FormatCheckedArguments(Text(bars.size() == 1 ? kXmlLogOneBarText : kXmlLogBarsText), {section, list}));
+        }
+    }
+    if (!FSkippedBars.empty()) {
+        if (!lines.empty())
+            lines.emplace_back();
+        lines.insert(lines.end(), FSkippedBars.begin(), FSkippedBars.end());
+    }
+    return lines;
+}
+
+bool ImportXmlModel(const std::string& FileName, const TXmlImportLibraryHooks& Hooks)
+{
+    // The progress window closes on every way out.
+    struct TProgressWindow {
+        TProgressWindow()
+        {
+            XmlImportWindows.Get().OpenProgress();
+            XmlImportWindows.Get().SetProgress(5);
+        }
+        ~TProgressWindow() { XmlImportWindows.Get().CloseProgress(); }
+    } window;
+    TImportFunctionsIlvaro importer(Hooks);
+    return importer.ReadFile(FileName);
+}
+
+} // namespace veltrik

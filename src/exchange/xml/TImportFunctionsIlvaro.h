@@ -1,0 +1,183 @@
+#pragma once
+// The import of a structure from another program's XML model file (root "PROJECT"): nodes with
+// supports, bars with springs, eccentricities, buckling lengths, sections and materials, design types,
+// load groups with their loads, combinations and the design-code choice, added to the live structure.
+//
+// The caller empties the model first and puts the project back when ImportXmlModel returns false: the
+// whole document is parsed before anything is touched, so a file that is missing, not XML or cut short
+// changes nothing. Past that point every step reads what it can and reports what it cannot; a missing
+// element takes its default.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "model/TFixedSectionRecord.h"
+
+namespace veltrik {
+
+class TMateriaal;
+class TMateriaalBibliotheek;
+class TSectie;
+struct TBarRecord;
+struct TNodeRecord;
+
+// What the import needs of the material-library handling above its layer; the file commands pass theirs.
+struct TXmlImportLibraryHooks {
+    // True when the current material-library file exists (the user may be led to make or find one).
+    std::function<bool()> EnsureMaterialLibraryFile;
+    // Matches the record's E-modulus against the current material library and takes that entry's values.
+    std::function<void(TFixedMaterialRecord&, const TMateriaal*)> MatchCurrentLibrary;
+    // The same against the library the import has loaded (the last match wins; Material takes it too).
+    std::function<void(TFixedMaterialRecord&, TMateriaal*, const TMateriaalBibliotheek&)> MatchInLibrary;
+};
+
+// The name of the section mapping file in the program folder.
+inline constexpr char SectionMappingFileName[] = "MappingSections_Ilvaro.map";
+
+// One line of the mapping file that matched a section of the structure file.
+struct TSectionMapping {
+    bool Found = false;
+    std::string LibraryGroup;
+    std::string LibrarySection;
+    std::string LibraryFile;
+};
+// The first line of FileName whose first two fields equal Group and Name (letters a to z without
+// regard to case); empty lines and lines beginning with "!" are skipped. Without a match the library
+// group and section are Group and Name and the file empty.
+TSectionMapping FindSectionMapping(const std::string& FileName, const std::string& Group, const std::string& Name);
+
+// The windows-colour value of three parts from 0 to 1 (each rounded half to even).
+int32_t ImportColourValue(double Red, double Green, double Blue);
+
+// ImportProgressStep: the position s + (e - s) * i / n of item i of n; the window moves only when the
+// whole part of Position grows.
+void ImportProgressStep(int Item, int Count, int Start, int End, double& Position);
+
+// The language texts of the import.
+constexpr int kXmlStandardTypeFirstText = 1077; // 1077..1083: the seven standard element types
+constexpr int kXmlLogHeadText = 1086;
+constexpr int kXmlLogOneBarText = 1087;
+constexpr int kXmlLogBarsText = 1088;
+constexpr int kXmlFileUnreadableText = 1089;
+constexpr int kXmlLoadCasesBeyondTablesText = 1090;
+constexpr int kXmlBarPointMissingText = 1091;
+constexpr int kXmlDesignTypesFullText = 1092;
+
+class TImportFunctionsIlvaro {
+public:
+    explicit TImportFunctionsIlvaro(TXmlImportLibraryHooks Hooks = {});
+    ~TImportFunctionsIlvaro();
+    TImportFunctionsIlvaro(const TImportFunctionsIlvaro&) = delete;
+    TImportFunctionsIlvaro& operator=(const TImportFunctionsIlvaro&) = delete;
+
+    // Parses the file and reads it into the live structure; false (after a message) when the file is
+    // missing, empty, not well-formed XML or cut short, and then nothing has changed. The log is shown
+    // afterwards when it has lines.
+    bool ReadFile(const std::string& FileName);
+    // Reads a parsed document.
+    void ReadProject(pugi::xml_node Root);
+    void ReadModel(pugi::xml_node Model);
+    void ReadStructure(pugi::xml_node Structure);
+    void ReadElementTypes(pugi::xml_node List);
+    void ReadLevelManager(pugi::xml_node Element);
+    // The number of the design type of that name and colour, the last such when several; a new one when
+    // none (0 once the table of 100 is full, with one message per import).
+    int32_t FindOrAddDesignType(const std::string& Name, double Red, double Green, double Blue);
+
+    // Sections and materials.
+    void ReadSection(TSectie& S, pugi::xml_node E, bool& Tapered, double& OwnHeight, double& OtherHeight,
+                     bool& Recognised);
+    int32_t AddImportedSection(const TSectie& S, bool Tapered, bool Recognised, double OwnHeight,
+                               double OtherHeight);
+    bool MapSection(TSectie& S);
+    void KeepParametricProperties(TSectie& S);
+    void ReadMaterial(TMateriaal& M, pugi::xml_node E);
+    int32_t AddImportedMaterial(TMateriaal& M);
+    bool AssignSectionToBar(int32_t Index, TFixedSectionRecord& Record, int32_t Bar);
+    bool AssignMaterialToBar(int32_t Index, TFixedSectionRecord& Record, int32_t Bar);
+
+    // Load cases, loads and combinations.
+    void ReadAllLoadCases(pugi::xml_node E);
+    void ReadLoadCase(pugi::xml_node E);
+    void ReadPointLoadGroups(TNodeRecord& N, pugi::xml_node P);
+    void ReadNodeLoads(TNodeRecord& N, int32_t Group, pugi::xml_node L);
+    void ReadBarLoadGroups(TBarRecord& B, pugi::xml_node E, double L, bool Reversed, bool M0);
+    void ReadBarLoads(TBarRecord& B, int32_t Group, double L, bool Reversed, bool M0, pugi::xml_node E);
+    void ReadAllCombinations(pugi::xml_node E);
+    void ReadCombination(pugi::xml_node E);
+    int32_t FindLoadGroupOfCase(int32_t Case, int32_t Sub) const;
+    int32_t CountLoadGroupsOfCase(int32_t Case) const;
+    int32_t NthLoadGroupOfCase(int32_t Case, int32_t N) const;
+
+    // Points and bars.
+    void ReadPoint(pugi::xml_node P);
+    void ReadBar(pugi::xml_node B);
+    void MakeRigidLink(int32_t Bar);
+    int32_t FindMemberEnd(int32_t Bar, bool FromStart) const;
+    void SplitMemberLineLoads();
+    void SplitMemberTaper();
+
+    // The log lines of the sections that could not be reproduced and of the bars that were skipped.
+    std::vector<std::string> LogLines() const;
+
+    // What the import has read (tests).
+    int32_t SectionCount() const { return static_cast<int32_t>(FSections.size()); }
+    const TSectie& Section(int32_t I) const { return *FSections[static_cast<size_t>(I)]; }
+    int32_t MaterialCount() const { return static_cast<int32_t>(FMaterials.size()); }
+    const TMateriaal& Material(int32_t I) const { return *FMaterials[static_cast<size_t>(I)]; }
+    bool SectionUnrecognised(int32_t I) const { return FUnrecognised[static_cast<size_t>(I)] != 0; }
+    // The node each point of the file gave, by position (0: none).
+    const std::vector<int32_t>& PointNodes() const { return FPointNodes; }
+
+private:
+    struct TTaper {
+        bool Tapered = false;
+        double OwnHeight = 0;
+        double OtherHeight = 0;
+    };
+    struct TCaseGroup {
+        int32_t Case = 0;
+        int32_t Sub = 0;
+        int32_t Group = 0;
+    };
+
+    void Progress(int Position);
+    void SetUpMaterialLibrary();
+    void ReadLoads(pugi::xml_node Element, const std::function<void(int32_t Group, pugi::xml_node Child)>& Read);
+    void ReportBeyondTables();
+    void BuildMemberIndex();
+    double MemberDistance(int32_t Bar, bool FromStart) const;
+
+    TXmlImportLibraryHooks FHooks;
+    std::vector<std::unique_ptr<TMateriaal>> FMaterials;
+    std::vector<std::unique_ptr<TSectie>> FSections;
+    std::vector<TTaper> FTapers;
+    std::vector<std::vector<int32_t>> FSectionBars;
+    std::vector<uint8_t> FUnrecognised;
+    std::vector<std::pair<int32_t, int32_t>> FElementTypeMap;
+    std::vector<TCaseGroup> FLoadCaseMap;
+    std::vector<std::pair<int32_t, int32_t>> FIncompatibleCases;
+    std::unique_ptr<TMateriaalBibliotheek> FLibrary;
+    std::vector<int32_t> FPointNodes;
+    std::vector<std::string> FSkippedBars;
+    // The bars of each member group at each of their nodes, in table order: a walk along a member takes
+    // one step per bar instead of a pass over the table.
+    std::unordered_map<int64_t, std::vector<int32_t>> FMemberNodeBars;
+    int32_t FBarsRead = 0;
+    bool FBarTableFull = false;
+    int32_t FGroupCounter = -1;
+    bool FBeyondTablesReported = false;
+    bool FDesignTypesFullReported = false;
+    bool FNodeTableFull = false;
+};
+
+// The whole import with its progress window; false when the file was not read (nothing changed).
+bool ImportXmlModel(const std::string& FileName, const TXmlImportLibraryHooks& Hooks = {});
+
+} // namespace veltrik
