@@ -394,6 +394,18 @@ std::vector<std::string> TImportFunctionsIlvaro::LogLines() const
     return lines;
 }
 
+bool SaveImportLog(const std::vector<std::string>& Lines, const std::string& FileName)
+{
+    std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : Lines)
+        out << line << '\n';
+    out.close();
+    if (out)
+        return true;
+    ShowMessage(FormatCheckedArguments(Text(kXmlLogNotWrittenText), {FileName}));
+    return false;
+}
+
 bool ImportXmlModel(const std::string& FileName, const TXmlImportLibraryHooks& Hooks)
 {
     // The progress window closes on every way out.

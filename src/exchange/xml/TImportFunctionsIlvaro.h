@@ -68,6 +68,7 @@ constexpr int kXmlFileUnreadableText = 1089;
 constexpr int kXmlLoadCasesBeyondTablesText = 1090;
 constexpr int kXmlBarPointMissingText = 1091;
 constexpr int kXmlDesignTypesFullText = 1092;
+constexpr int kXmlLogNotWrittenText = 1093;
 
 class TImportFunctionsIlvaro {
 public:

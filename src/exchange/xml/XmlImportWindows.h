@@ -25,4 +25,8 @@ public:
 
 extern TServiceSlot<TXmlImportWindows> XmlImportWindows;
 
+// Writes the log lines as a text file, each followed by a line end; false, after a message naming the
+// file, when it cannot be written (a write-protected file, a full disk).
+bool SaveImportLog(const std::vector<std::string>& Lines, const std::string& FileName);
+
 } // namespace veltrik
