@@ -535,6 +535,29 @@ void AssistantResults()
     WriteBytes(Seed("assistant_result", "one-bar"), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// An XML model: two points, a bar with a section, a load case with a line load, a combination.
+void XmlModels()
+{
+    const std::string text =
+        "<?xml version=\"1.0\"?><PROJECT><Models><Model><structure>"
+        "<sections><S><SectionName>IPE 300</SectionName><SectionType>4</SectionType>"
+        "<cross-section_dimension><D>150</D><D>300</D><D>7.1</D><D>10.7</D><D>15</D></cross-section_dimension>"
+        "</S></sections><materials><M><Name>S235</Name><MaterialType>1</MaterialType></M></materials>"
+        "<AllLoadCases><List_With_LoadCases><L><LoadCaseNumber>1</LoadCaseNumber><Name>G</Name></L>"
+        "<L><LoadCaseNumber>2</LoadCaseNumber><Name>Q</Name></L></List_With_LoadCases></AllLoadCases>"
+        "<points><P><Coord3D><X>0</X><Y>0</Y><Z>0</Z></Coord3D><SupportkTranY>-1</SupportkTranY></P>"
+        "<P><Coord3D><X>5</X><Y>0</Y><Z>0</Z></Coord3D></P></points>"
+        "<bars><B><PB>1</PB><PE>2</PE><SectionIndex>0</SectionIndex><MaterialIndex>0</MaterialIndex>"
+        "<groupPhysisch>1</groupPhysisch><All_loads><I><Index>1</Index><List_With_Load_Group><G><LinearLoads>"
+        "<L><Axis>y</Axis><ValueBegin>10</ValueBegin><ValueEnd>10</ValueEnd></L></LinearLoads></G>"
+        "</List_With_Load_Group></I></All_loads></B></bars>"
+        "<AllCombinations><List_With_Combinations><C><Name>ULS</Name><List_With_Load_case_Coeff>"
+        "<F><Coeff>1.35</Coeff></F><F><Coeff>1.5</Coeff></F></List_With_Load_case_Coeff></C>"
+        "</List_With_Combinations></AllCombinations></structure></Model></Models>"
+        "<SteelCode>2</SteelCode></PROJECT>";
+    WriteBytes(Seed("xml_model", "one-beam"), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -558,6 +581,7 @@ int main(int argc, char** argv)
     JointRecords();
     LegacyModels();
     AssistantResults();
+    XmlModels();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;

@@ -21,7 +21,17 @@ std::string Upper(std::string s)
     return s;
 }
 
-bool SameName(const char* A, const std::string& UpperB) { return Upper(A) == UpperB; }
+// Compared in place: a lookup runs over every element below the node searched.
+bool SameName(const char* A, const std::string& UpperB)
+{
+    size_t i = 0;
+    for (; A[i] != 0; ++i) {
+        const char c = A[i] >= 'a' && A[i] <= 'z' ? static_cast<char>(A[i] - 'a' + 'A') : A[i];
+        if (i >= UpperB.size() || c != UpperB[i])
+            return false;
+    }
+    return i == UpperB.size();
+}
 
 std::string Trimmed(const std::string& s)
 {

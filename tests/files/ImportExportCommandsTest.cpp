@@ -151,5 +151,86 @@ TEST_F(ImportExport, ALegacyFileIsImportedAndKeptThroughAProjectFile)
     EXPECT_EQ(std::memcmp(static_cast<const TBarLoadItemData*>(BarTable[1]->LoadChain[0]), &load, sizeof load), 0);
 }
 
+// An XML model imported through the command and kept through a project file reads back the same, and a
+// file that is no whole document leaves the project as it was, to the byte when saved again.
+TEST_F(ImportExport, AnXmlModelIsImportedAndKeptThroughAProjectFile)
+{
+    const std::string document =
+        "<?xml version=\"1.0\"?><PROJECT><Models><Model><structure>"
+        "<sections><S><SectionName>IPE 300</SectionName><SectionType>4</SectionType>"
+        "<cross-section_dimension><D>150</D><D>300</D><D>7.1</D><D>10.7</D><D>15</D></cross-section_dimension>"
+        "<List_of_properties><P><Surface>5381</Surface><Iy>83560000</Iy></P></List_of_properties></S></sections>"
+        "<materials><M><Name>S235</Name><MaterialType>1</MaterialType><YoungModulus>210000</YoungModulus></M>"
+        "</materials><AllLoadCases><List_With_LoadCases><L><LoadCaseNumber>1</LoadCaseNumber><Name>G</Name></L>"
+        "<L><LoadCaseNumber>2</LoadCaseNumber><Name>Q</Name></L></List_With_LoadCases></AllLoadCases>"
+        "<points><P><Coord3D><X>0</X><Y>0</Y><Z>0</Z></Coord3D><SupportkTranY>-1</SupportkTranY></P>"
+        "<P><Coord3D><X>6</X><Y>0</Y><Z>0</Z></Coord3D><SupportkTranY>-1</SupportkTranY></P>"
+        "<P><Coord3D><X>6.0002</X><Y>0</Y><Z>0</Z></Coord3D></P><P><Coord3D><X>6</X><Y>3</Y><Z>0</Z></Coord3D></P>"
+        "</points><bars><B><PB>1</PB><PE>2</PE><SectionIndex>0</SectionIndex><MaterialIndex>0</MaterialIndex>"
+        "<EndkRotMainAxis>0</EndkRotMainAxis><All_loads><I><Index>1</Index><List_With_Load_Group><G><LinearLoads>"
+        "<L><Axis>y</Axis><ValueBegin>10</ValueBegin><ValueEnd>10</ValueEnd></L></LinearLoads></G>"
+        "</List_With_Load_Group></I></All_loads></B><B><PB>3</PB><PE>4</PE><SectionIndex>0</SectionIndex></B>"
+        "</bars><AllCombinations><List_With_Combinations><C><Name>ULS</Name><List_With_Load_case_Coeff>"
+        "<F><Coeff>1.35</Coeff></F><F><Coeff>1.5</Coeff></F></List_With_Load_case_Coeff></C>"
+        "</List_With_Combinations></AllCombinations></structure></Model></Models></PROJECT>";
+    test::WriteAll(Dir.File("frame.mvf"), document);
+    ResetAll();
+    Dialogs.Choose(Dir.File("frame.mvf"), 2);
+    ImportModel();
+    // The third point lies within the length resolution of the second: one node, and the second bar on it.
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    EXPECT_EQ(+BarTable[2]->StartNode, 2);
+    EXPECT_EQ(+BarTable[2]->EndNode, 3);
+    EXPECT_EQ(CurrentCombinaties->Count(), 1);
+
+    std::vector<TNodeData> nodes;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        nodes.push_back(NodeTable[n]->Data());
+    std::vector<TBarData> bars;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        bars.push_back(BarTable[b]->Data());
+    const TBarLoadItemData load = *BarTable[1]->LoadChain[0];
+    WriteProjectContainerFile(Dir.File("kept.hqx"), false);
+    FreeProjectStructures();
+    ResetStructureModel();
+    InitProjectStructures();
+    {
+        BlockFile F;
+        F.OpenRead(Dir.File("kept.hqx"));
+        EXPECT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    }
+    ASSERT_EQ(NodeCount, 3);
+    ASSERT_EQ(BarCount, 2);
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeData& a = nodes[static_cast<size_t>(n - 1)];
+        const TNodeData& b = NodeTable[n]->Data();
+        EXPECT_EQ(std::memcmp(&a.X, &b.X, 3 * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(a.Support, b.Support, sizeof a.Support), 0);
+    }
+    for (int32_t k = 1; k <= BarCount; ++k) {
+        const TBarData& a = bars[static_cast<size_t>(k - 1)];
+        const TBarData& b = BarTable[k]->Data();
+        EXPECT_EQ(a.Section.Bytes, b.Section.Bytes) << k;
+        EXPECT_EQ(std::memcmp(a.BendingReleaseY, b.BendingReleaseY, sizeof a.BendingReleaseY), 0) << k;
+        EXPECT_EQ(std::memcmp(a.OrientationPoint, b.OrientationPoint, sizeof a.OrientationPoint), 0) << k;
+        EXPECT_EQ(+a.LengthBasis, +b.LengthBasis) << k;
+    }
+    ASSERT_NE(BarTable[1]->LoadChain[0], nullptr);
+    EXPECT_EQ(std::memcmp(static_cast<const TBarLoadItemData*>(BarTable[1]->LoadChain[0]), &load, sizeof load), 0);
+    EXPECT_EQ(LoadGroupTable[1].GetName(), "Q");
+
+    // Files that are no whole document: a message, and the project saves to the same bytes as before.
+    WriteProjectContainerFile(Dir.File("before.hqx"), false);
+    const std::string before = test::ReadAll(Dir.File("before.hqx"));
+    for (const std::string& bad : {document.substr(0, document.size() / 2), std::string("no xml"), std::string()}) {
+        test::WriteAll(Dir.File("bad.mvf"), bad);
+        Dialogs.Choose(Dir.File("bad.mvf"), 2);
+        ImportModel();
+        WriteProjectContainerFile(Dir.File("after.hqx"), false);
+        EXPECT_EQ(test::ReadAll(Dir.File("after.hqx")), before) << bad.size();
+    }
+}
+
 } // namespace
 } // namespace veltrik
