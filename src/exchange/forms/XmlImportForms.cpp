@@ -107,6 +107,9 @@ public:
     void CloseProgress() override { FProgress.reset(); }
     void ShowLog(const std::vector<std::string>& Lines) override
     {
+        // The finished progress window would stand over the log's buttons.
+        if (FProgress)
+            FProgress->hide();
         TImportIlvaroLog log(QApplication::activeWindow());
         for (const std::string& line : Lines)
             log.AddLine(line);
@@ -172,7 +175,7 @@ TImportIlvaroLog::TImportIlvaroLog(QWidget* Parent) : QDialog(Parent, Qt::Tool)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
