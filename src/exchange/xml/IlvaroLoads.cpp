@@ -28,15 +28,6 @@ void ShowProblem(const char* Caption, const std::exception& E)
     ShowMessage(std::string(Caption) + "\n\r" + E.what());
 }
 
-std::vector<pugi::xml_node> ChildElements(pugi::xml_node Node)
-{
-    std::vector<pugi::xml_node> children;
-    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            children.push_back(c);
-    return children;
-}
-
 Real48 Stored(double Value)
 {
     return FitsReal48(Value) ? DoubleToReal48(Value) : DoubleToReal48(0);
@@ -119,7 +110,7 @@ void TImportFunctionsIlvaro::ReadAllLoadCases(pugi::xml_node E)
         FGroupCounter = -1;
         bool found = false;
         const pugi::xml_node list = FindXmlChild(E, "List_With_LoadCases", found);
-        for (pugi::xml_node c : ChildElements(list))
+        for (pugi::xml_node c : XmlElementChildren(list))
             ReadLoadCase(c);
         for (const auto& [c1, c2] : FIncompatibleCases) {
             const int32_t n1 = CountLoadGroupsOfCase(c1), n2 = CountLoadGroupsOfCase(c2);
@@ -183,7 +174,7 @@ void TImportFunctionsIlvaro::ReadLoadCase(pugi::xml_node E)
         bool found = false;
         const pugi::xml_node subs = FindXmlChild(E, "List_With_SubLoadCase", found);
         if (found) {
-            const std::vector<pugi::xml_node> children = ChildElements(subs);
+            const std::vector<pugi::xml_node> children = XmlElementChildren(subs);
             const std::string base = LoadGroupTable[g].GetName();
             const auto subName = [&](size_t j) {
                 return base + " " + (j < children.size() ? std::string(children[j].text().get()) : std::string());
@@ -210,7 +201,7 @@ void TImportFunctionsIlvaro::ReadLoadCase(pugi::xml_node E)
         const pugi::xml_node incompatible = FindXmlChild(E, "List_With_Incompatible_LoadCase", found);
         if (found) {
             // The file counts these load cases from 0; an entry that is no whole number is skipped.
-            for (pugi::xml_node i : ChildElements(incompatible)) {
+            for (pugi::xml_node i : XmlElementChildren(incompatible)) {
                 int32_t other = 0;
                 if (XmlTextToInteger(i.text().get(), other))
                     FIncompatibleCases.emplace_back(c, other + 1);
@@ -230,14 +221,14 @@ void TImportFunctionsIlvaro::ReadLoads(pugi::xml_node Element,
     const pugi::xml_node all = FindXmlChild(Element, "All_loads", found);
     if (!found)
         return;
-    for (pugi::xml_node entry : ChildElements(all)) {
+    for (pugi::xml_node entry : XmlElementChildren(all)) {
         // "Index" counts load cases from 0, "LoadCaseNumber" from 1.
         const int32_t index = ReadXmlInteger(entry, "Index", -1);
         bool listed = false;
         const pugi::xml_node list = FindXmlChild(entry, "List_With_Load_Group", listed);
         if (index < 0 || !listed)
             continue;
-        const std::vector<pugi::xml_node> groups = ChildElements(list);
+        const std::vector<pugi::xml_node> groups = XmlElementChildren(list);
         for (size_t j = 0; j < groups.size(); ++j) {
             const int32_t group = FindLoadGroupOfCase(index + 1, static_cast<int32_t>(j + 1));
             // Group 0 (self weight) carries no load chain: loads filed there are dropped.
@@ -262,7 +253,7 @@ void TImportFunctionsIlvaro::ReadNodeLoads(TNodeRecord& N, int32_t Group, pugi::
 {
     try {
         bool found = false;
-        for (pugi::xml_node load : ChildElements(FindXmlChild(L, "PointLoads", found))) {
+        for (pugi::xml_node load : XmlElementChildren(FindXmlChild(L, "PointLoads", found))) {
             const int32_t type = ReadXmlInteger(load, "LoadType", 1);
             if (type < 1 || type > 3)
                 continue;
@@ -299,7 +290,7 @@ void TImportFunctionsIlvaro::ReadBarLoads(TBarRecord& B, int32_t Group, double L
 {
     try {
         bool found = false;
-        for (pugi::xml_node load : ChildElements(FindXmlChild(E, "LinearLoads", found))) {
+        for (pugi::xml_node load : XmlElementChildren(FindXmlChild(E, "LinearLoads", found))) {
             const bool oriented = ReadXmlBool(load, "OrientedWithLocalAxis", false);
             const bool projected = ReadXmlBool(load, "WithProjection", false);
             const int32_t type = ReadXmlInteger(load, "LoadType", 1);
@@ -333,7 +324,7 @@ void TImportFunctionsIlvaro::ReadBarLoads(TBarRecord& B, int32_t Group, double L
             const bool asGiven = kind == 'W' || kind == 'Y' || kind == 'y';
             AddBarLoadItem(B, Group, kind, a, b, asGiven ? P : -P, asGiven ? Q : -Q, member);
         }
-        for (pugi::xml_node load : ChildElements(FindXmlChild(E, "PointLoads", found))) {
+        for (pugi::xml_node load : XmlElementChildren(FindXmlChild(E, "PointLoads", found))) {
             const bool oriented = ReadXmlBool(load, "OrientedWithLocalAxis", false);
             const int32_t type = ReadXmlInteger(load, "LoadType", 1);
             if (type != 1 && type != 2)
@@ -355,7 +346,7 @@ void TImportFunctionsIlvaro::ReadBarLoads(TBarRecord& B, int32_t Group, double L
             }
             AddBarLoadItem(B, Group, kind, a, b, c1, c2, c3);
         }
-        for (pugi::xml_node load : ChildElements(FindXmlChild(E, "TemperatureLoads", found))) {
+        for (pugi::xml_node load : XmlElementChildren(FindXmlChild(E, "TemperatureLoads", found))) {
             const int32_t type = ReadXmlInteger(load, "TempTyp", 1);
             if (type < 1 || type > 3)
                 continue;
@@ -377,7 +368,7 @@ void TImportFunctionsIlvaro::ReadAllCombinations(pugi::xml_node E)
             return;
         CurrentCombinaties->Clear(false);
         bool found = false;
-        for (pugi::xml_node c : ChildElements(FindXmlChild(E, "List_With_Combinations", found)))
+        for (pugi::xml_node c : XmlElementChildren(FindXmlChild(E, "List_With_Combinations", found)))
             ReadCombination(c);
     } catch (const std::exception& e) {
         ShowProblem("Problem in TAllCombinations.ReadFromXMLDoc", e);
@@ -400,7 +391,7 @@ void TImportFunctionsIlvaro::ReadCombination(pugi::xml_node E)
 
         bool found = false;
         const std::vector<pugi::xml_node> coefficients =
-            ChildElements(FindXmlChild(E, "List_With_Load_case_Coeff", found));
+            XmlElementChildren(FindXmlChild(E, "List_With_Load_case_Coeff", found));
         for (size_t i = 0; i < coefficients.size(); ++i) {
             const pugi::xml_node c = coefficients[i];
             const auto loadCase = static_cast<int32_t>(i + 1);

@@ -120,18 +120,15 @@ void TImportFunctionsIlvaro::ReadBar(pugi::xml_node E)
         ReadBarLoadGroups(R, E, L, reversed, m0);
         R.TieRod = ReadXmlBool(E, "tie_rod", false) ? 1 : 0;
         const auto spring = [&](const char* name) { return RigidIfMinusOne(ReadXmlReal(E, name, -1)); };
-        R.BendingReleaseY[0] = spring("BeginkRotMainAxis");
-        R.BendingReleaseZ[0] = spring("BeginkRotWeakAxis");
-        R.TorsionRelease[0] = spring("BeginkRotAroundAxis");
-        R.AxialRelease[0] = spring("BeginkN");
-        R.ShearReleaseY[0] = spring("BeginkShearMainAxis");
-        R.ShearReleaseZ[0] = spring("BeginkShearWeakAxis");
-        R.BendingReleaseY[1] = spring("EndkRotMainAxis");
-        R.BendingReleaseZ[1] = spring("EndkRotWeakAxis");
-        R.TorsionRelease[1] = spring("EndkRotAroundAxis");
-        R.AxialRelease[1] = spring("EndkN");
-        R.ShearReleaseY[1] = spring("EndkShearMainAxis");
-        R.ShearReleaseZ[1] = spring("EndkShearWeakAxis");
+        for (int end = 0; end < 2; ++end) {
+            const std::string at = end == 0 ? "Begin" : "End";
+            R.BendingReleaseY[end] = spring((at + "kRotMainAxis").c_str());
+            R.BendingReleaseZ[end] = spring((at + "kRotWeakAxis").c_str());
+            R.TorsionRelease[end] = spring((at + "kRotAroundAxis").c_str());
+            R.AxialRelease[end] = spring((at + "kN").c_str());
+            R.ShearReleaseY[end] = spring((at + "kShearMainAxis").c_str());
+            R.ShearReleaseZ[end] = spring((at + "kShearWeakAxis").c_str());
+        }
         R.ConnectionKind[0] = ReadXmlInteger(E, "BeginConnectionClassification", 0);
         R.ConnectionKind[1] = ReadXmlInteger(E, "EndConnectionClassification", 0);
         if (reversed) {

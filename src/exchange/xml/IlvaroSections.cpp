@@ -42,9 +42,7 @@ std::string UpperLetters(std::string s)
 std::vector<double> ChildValues(pugi::xml_node Element)
 {
     std::vector<double> values;
-    for (pugi::xml_node c = Element.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
+    for (pugi::xml_node c : XmlElementChildren(Element)) {
         double v = 0;
         if (!XmlTextToReal(c.text().get(), v))
             v = 0;

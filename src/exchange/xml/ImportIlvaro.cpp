@@ -56,15 +56,6 @@ pugi::xml_node Find(pugi::xml_node Node, const char* Name)
     return FindXmlChild(Node, Name, found);
 }
 
-std::vector<pugi::xml_node> Elements(pugi::xml_node Node)
-{
-    std::vector<pugi::xml_node> children;
-    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            children.push_back(c);
-    return children;
-}
-
 std::string LowerAscii(std::string s)
 {
     for (char& c : s)
@@ -89,6 +80,15 @@ std::string DocumentText(const std::string& Bytes)
 }
 
 } // namespace
+
+std::vector<pugi::xml_node> XmlElementChildren(pugi::xml_node Node)
+{
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            children.push_back(c);
+    return children;
+}
 
 int32_t ImportColourValue(double Red, double Green, double Blue)
 {
@@ -218,7 +218,7 @@ void TImportFunctionsIlvaro::ReadStructure(pugi::xml_node S)
         double position = 55;
         list = FindXmlChild(S, "sections", found);
         if (found) {
-            const std::vector<pugi::xml_node> children = Elements(list);
+            const std::vector<pugi::xml_node> children = XmlElementChildren(list);
             const int n = static_cast<int>(children.size());
             for (int i = 0; i < n; ++i) {
                 ImportProgressStep(i + 1, n, 55, 60, position);
@@ -238,7 +238,7 @@ void TImportFunctionsIlvaro::ReadStructure(pugi::xml_node S)
         position = 60;
         list = FindXmlChild(S, "materials", found);
         if (found) {
-            const std::vector<pugi::xml_node> children = Elements(list);
+            const std::vector<pugi::xml_node> children = XmlElementChildren(list);
             const int n = static_cast<int>(children.size());
             for (int i = 0; i < n; ++i) {
                 ImportProgressStep(i + 1, n, 60, 65, position);
@@ -256,7 +256,7 @@ void TImportFunctionsIlvaro::ReadStructure(pugi::xml_node S)
         position = 65;
         list = FindXmlChild(S, "points", found);
         if (found) {
-            const std::vector<pugi::xml_node> children = Elements(list);
+            const std::vector<pugi::xml_node> children = XmlElementChildren(list);
             const int n = static_cast<int>(children.size());
             FPointNodes.reserve(children.size());
             for (int i = 0; i < n; ++i) {
@@ -268,7 +268,7 @@ void TImportFunctionsIlvaro::ReadStructure(pugi::xml_node S)
         position = 70;
         list = FindXmlChild(S, "bars", found);
         if (found) {
-            const std::vector<pugi::xml_node> children = Elements(list);
+            const std::vector<pugi::xml_node> children = XmlElementChildren(list);
             const int n = static_cast<int>(children.size());
             for (int i = 0; i < n; ++i) {
                 ImportProgressStep(i + 1, n, 70, 75, position);
@@ -311,7 +311,7 @@ void TImportFunctionsIlvaro::ReadElementTypes(pugi::xml_node List)
         const pugi::xml_node user = FindXmlChild(List, "UserElementTypeList", found);
         if (!found)
             return;
-        const std::vector<pugi::xml_node> children = Elements(user);
+        const std::vector<pugi::xml_node> children = XmlElementChildren(user);
         for (size_t i = 0; i < children.size(); ++i) {
             const pugi::xml_node c = children[i];
             const int32_t type = FindOrAddDesignType(

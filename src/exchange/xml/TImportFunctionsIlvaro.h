@@ -52,6 +52,9 @@ struct TSectionMapping {
 // group and section are Group and Name and the file empty.
 TSectionMapping FindSectionMapping(const std::string& FileName, const std::string& Group, const std::string& Name);
 
+// The direct child elements of Node, in document order (none for an empty node).
+std::vector<pugi::xml_node> XmlElementChildren(pugi::xml_node Node);
+
 // The windows-colour value of three parts from 0 to 1 (each rounded half to even).
 int32_t ImportColourValue(double Red, double Green, double Blue);
 
