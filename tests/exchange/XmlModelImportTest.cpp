@@ -465,6 +465,32 @@ TEST_F(XmlModelImportTest, SectionsMaterialsAndTheLogOfWhatCouldNotBeReproduced)
     EXPECT_EQ(byteimage::GetShortString(BarTable[2]->Section.Bytes, F::kMaterial, 20), "Steel");
 }
 
+// A rigid link needs both indexes missing; it becomes a round bar of 10 mm named "RigidLink" and a
+// linked node pair of the model. With an index given the flag is ignored.
+TEST_F(XmlModelImportTest, ARigidLinkIsARoundBarAndALinkedNodePair)
+{
+    const std::string section =
+        El("ITEM", El("SectionName", "R 100") + El("SectionType", "1") +
+                       El("cross-section_dimension", El("D", "100") + El("D", "200")));
+    const std::string structure =
+        El("sections", section) + El("points", Point(0, 0, 0) + Point(0, 0.5, 0) + Point(3, 0.5, 0)) +
+        El("bars", Bar(1, 2, El("RigidLink", "True")) +
+                       Bar(2, 3, El("RigidLink", "True") + El("SectionIndex", "0") +
+                                     El("BeginExcentricityYPosition", "0") + El("BeginExcentricityY", "0.1")));
+    ASSERT_TRUE(Import(Document(structure)));
+    using F = TFixedSectionRecord;
+    const TFixedSectionRecord& link = BarTable[1]->Section;
+    EXPECT_EQ(byteimage::GetShortString(link.Bytes, F::kName, F::kNameLength), "RigidLink");
+    EXPECT_EQ(byteimage::Get<int16_t>(link.Bytes, F::kShape), shape::kRoundBar);
+    EXPECT_DOUBLE_EQ(R(byteimage::GetReal48(link.Bytes, F::kDimensions)), 10.0);
+    ASSERT_EQ(AnalyseModel->LinkedNodePairCount(), 1);
+    EXPECT_EQ(AnalyseModel->GetLinkedNodePair(1).Node1, 1);
+    EXPECT_EQ(AnalyseModel->GetLinkedNodePair(1).Node2, 2);
+    // The second bar keeps its section; position 0 clears the eccentricity the file gave.
+    EXPECT_EQ(byteimage::GetShortString(BarTable[2]->Section.Bytes, F::kName, F::kNameLength), "100");
+    EXPECT_EQ(BarTable[2]->EccentricityY, 0.0);
+}
+
 TEST_F(XmlModelImportTest, ProgressOfThreeSectionsMovesTo56And58And60)
 {
     double position = 55;
