@@ -1,0 +1,175 @@
+#include "codes/forms/TCM66Form.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <typeinfo>
+
+#include "base/NumberText.h"
+#include "base/UnitTable.h"
+#include "codes/CM66Norm.h"
+#include "codes/LocalAxisNames.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/TPrintNorm.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr QuantityCode kCM66FormStress = 10041;
+constexpr QuantityCode kCM66FormPlain = 10000;
+
+// The check buttons: detail number, note, the check whose ratio the label shows, page and row. The label of
+// the first shear button shows check 5 (V along the web), that of the second check 4.
+TCheckResultLayout CM66Layout()
+{
+    TCheckResultLayout layout{"TCM66FORM",
+                              {{"AT", "Axiale trek", 1, 0, 0, 1, 0},
+                               {"AD", "Axiale druk", 2, 1, 1, 1, 1},
+                               {"BY", "Buiging %s", 3, 2, 2, 1, 2},
+                               {"BZ", "Buiging %s", 4, 3, 3, 1, 3},
+                               {"AZ", "Afschuiving %s", 5, 4, 5, 1, 4},
+                               {"AY", "Afschuiving %s", 6, 5, 4, 1, 5},
+                               {"T", "M%s + N", 7, 9, 9, 1, 6, "lBNS"},
+                               {"SpeedButton2", "M%s + N", 8, 10, 10, 1, 7, "lBNZ"},
+                               {"BNDS", "M%s + V%s + N", 9, 11, 11, 1, 8},
+                               {"BNDZ", "M%s + V%s + N", 10, 12, 12, 1, 9},
+                               {"DB", "Dubbele buiging", 11, 13, 13, 1, 10},
+                               {"KY", "Knik %s", 20, 14, 14, 2, 0},
+                               {"KZ", "Knik %s", 21, 15, 15, 2, 1},
+                               {"KBNS", "Knik door M%s en M%s", 22, 16, 16, 2, 2},
+                               {"KS", "Kipstabiliteit", 23, 21, 21, 2, 3},
+                               {"KSDB", "Kipstabiliteit + M%s en M%s", 24, 23, 23, 2, 4, "lKSDBN"}},
+                              {},
+                              {{"Label2", "l          =", "Label3", "y;buc"},
+                               {"Label5", "l          =", "Label6", "z;buc"},
+                               {"LabelLg", "l          =", "LabelLgSub", "g"},
+                               {"Label8", "l  (M>0)=", "Label9", "1"},
+                               {"Label15", "l  (M<0)=", "Label14", "1"}},
+                              false,
+                              "y;d",
+                              false,
+                              NoteWriterOfCode(steelcode::scCM66AD80)};
+    // The code's lateral-torsional checks take the restraint spacings; the bar's lateral length is left to
+    // the codes that use it.
+    layout.AppliesLateralLength = false;
+    return layout;
+}
+
+bool IsCM66Norm(const TCheckNorm* Check)
+{
+    return Check && typeid(*Check) == typeid(TCM66Norm);
+}
+
+} // namespace
+
+TCM66Form::TCM66Form(QWidget* parent) : TCheckResultForm(CM66Layout(), parent)
+{
+    setWindowTitle("Franse norm : CM 66 - AD 80");
+    AddOptimalSectionButton();
+    elgpos = elmaxPos;
+    elgpos->setObjectName("elgpos");
+    elgneg = elmaxNeg;
+    elgneg->setObjectName("elgneg");
+    // The print preview is SpeedButton3 here: SpeedButton2 is the button of bending about z with N.
+    for (QToolButton* b : findChildren<QToolButton*>("SpeedButton2", Qt::FindDirectChildrenOnly))
+        b->setObjectName("SpeedButton3");
+    auto* symbol = new QLabel("C         =", Tabsheet2);
+    symbol->setObjectName("LabelCm");
+    auto* sub = new QLabel("m", Tabsheet2);
+    sub->setObjectName("LabelCmSub");
+    CmEdit = new QLineEdit(Tabsheet2);
+    CmEdit->setObjectName("CmEdit");
+    StabilityGrid->addWidget(symbol, ExtraRow, 0);
+    StabilityGrid->addWidget(sub, ExtraRow, 1);
+    StabilityGrid->addWidget(CmEdit, ExtraRow, 2);
+    connect(CmEdit, &QLineEdit::textEdited, this, [this] { elyChange(); });
+}
+
+TCheckNorm* TCM66Form::CheckObject() const
+{
+    return Norm;
+}
+
+void TCM66Form::SetAxisCaptions()
+{
+    PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
+    for (const char* b : {"BY", "AY", "KY"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
+    for (const char* b : {"BZ", "AZ", "KZ"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
+    Buttons["T"]->setText(FormatButtonCaption(Buttons["T"]->text(), {y}));
+    Buttons["SpeedButton2"]->setText(FormatButtonCaption(Buttons["SpeedButton2"]->text(), {z}));
+    for (const char* b : {"BNDS", "KBNS", "KSDB"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {y, z}));
+    Buttons["BNDZ"]->setText(FormatButtonCaption(Buttons["BNDZ"]->text(), {z, y}));
+    findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
+    findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
+}
+
+void TCM66Form::FillOwnValues()
+{
+    lfy->setText(QString::fromStdString(FormatQuantity(kCM66FormStress, Norm->Fyd)));
+    CmEdit->setText(QString::fromStdString(FormatQuantity(kCM66FormPlain, Norm->Cm)));
+}
+
+bool TCM66Form::ReadOwnValues()
+{
+    // C_m is checked like the lengths: a number greater than 0, or nothing is applied.
+    const std::string text = CmEdit->text().toStdString();
+    double cm = 0;
+    if (IsRealText(text))
+        cm = TextToQuantity(kCM66FormPlain, text);
+    if (!(cm > 0)) {
+        MessageUi().Beep();
+        CmEdit->selectAll();
+        CmEdit->setFocus();
+        return false;
+    }
+    Norm->SetCm(cm);
+    return true;
+}
+
+void TCM66Form::HandOverOwn(TCheckNorm& Check)
+{
+    // C_m goes to the other bars unscaled.
+    static_cast<TCM66Norm&>(Check).SetCm(Norm->Cm);
+}
+
+bool TCM66Form::IsOwnCheck(const TCheckNorm* Check) const
+{
+    return IsCM66Norm(Check);
+}
+
+int32_t TCM66Form::HandOverKey(const TBarRecord& Bar) const
+{
+    return Bar.DesignType;
+}
+
+std::string TCM66Form::HandOverName(int32_t Key) const
+{
+    return DesignTypeCaption(Key);
+}
+
+namespace {
+void ShowCM66ResultDialog(TCM66Norm& Norm, int Kind)
+{
+    TCM66Form form(QApplication::activeWindow());
+    form.Norm = &Norm;
+    form.SelectPage(Kind);
+    form.exec();
+}
+} // namespace
+
+void InstallCM66ResultDialog()
+{
+    SetCM66ResultDialogHook(&ShowCM66ResultDialog);
+}
+
+} // namespace veltrik
