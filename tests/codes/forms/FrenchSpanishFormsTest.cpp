@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -409,6 +412,39 @@ TEST_F(FrenchSpanishFormTest, TheAdditifDialogOpensOnlyForItsOwnClass)
     ShowSectionCheckDialog(FBar);
     EXPECT_EQ(kind, 0);
     SetCM66ResultDialogHook(previous);
+}
+
+// With VELTRIK_XDOTOOL_SHOT naming a folder, the dialog waits (at most a minute each) under a real X server
+// for an outside click on "My + Vz + N", then on the tab of the stability checks and "Kipstabiliteit + My en
+// Mz", and leaves a picture of each there.
+TEST_F(FrenchSpanishFormTest, CM66AD80ShownForOutsideClicks)
+{
+    const char* folder = std::getenv("VELTRIK_XDOTOOL_SHOT");
+    if (!folder)
+        GTEST_SKIP() << "no folder for the pictures";
+    TCM66Norm* norm = Checked<TCM66Norm>(FBar, scCM66AD80);
+    norm->GoverningRatio[9] = NotComputable;
+    norm->GoverningRatio[13] = NoSuchCheck;
+    norm->GoverningRatio[3] = 0.856;
+    TCM66Form f;
+    f.Norm = norm;
+    f.SelectPage(1);
+    f.move(0, 0);
+    f.show();
+    const auto waitFor = [&](QToolButton* b, const char* picture) {
+        bool clicked = false;
+        const QMetaObject::Connection c = QObject::connect(b, &QToolButton::clicked, [&] { clicked = true; });
+        QElapsedTimer wait;
+        wait.start();
+        while (!clicked && wait.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QObject::disconnect(c);
+        EXPECT_TRUE(clicked) << picture;
+        QApplication::processEvents();
+        f.grab().save(QString::fromUtf8(folder) + "/" + picture);
+    };
+    waitFor(f.Buttons["BNDS"], "TCM66Form_x_section.png");
+    waitFor(f.Buttons["KSDB"], "TCM66Form_x_stability.png");
 }
 
 } // namespace
