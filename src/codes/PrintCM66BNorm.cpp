@@ -221,17 +221,9 @@ bool TPrintCM66BNorm::PrintLateralTorsionalBuckling()
 
 long double TPrintCM66BNorm::PrintStrengthSummary()
 {
-    const std::string Y = UpperCase(Axis(true)), Z = UpperCase(Axis(false));
-    return WriteSummary({{0, NoteText(53)},
-                         {1, NoteText(56)},
-                         {2, NoteTextFormat(98, Y)},
-                         {3, NoteTextFormat(99, Z)},
-                         {5, NoteTextFormat(100, Z)},
-                         {4, NoteTextFormat(101, Y)},
-                         {9, NoteText(132), false},
-                         {10, NoteText(133), false},
-                         {13, NoteText(73)}},
-                        false);
+    std::vector<TSummaryRow> rows = FamilyStrengthRows();
+    rows.push_back({13, NoteText(73)});
+    return WriteSummary(rows, false);
 }
 
 long double TPrintCM66BNorm::PrintStabilitySummary()

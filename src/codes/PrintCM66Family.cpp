@@ -133,4 +133,17 @@ bool TPrintCM66FamilyNorm::ShearNote(bool OfVy, const TCM66Governing<4>& g, cons
     return true;
 }
 
+std::vector<TSummaryRow> TPrintCM66FamilyNorm::FamilyStrengthRows()
+{
+    const std::string Y = UpperCase(Axis(true)), Z = UpperCase(Axis(false));
+    return {{0, NoteText(53)},
+            {1, NoteText(56)},
+            {2, NoteTextFormat(98, Y)},
+            {3, NoteTextFormat(99, Z)},
+            {5, NoteTextFormat(100, Z)},
+            {4, NoteTextFormat(101, Y)},
+            {9, NoteText(132), false},
+            {10, NoteText(133), false}};
+}
+
 } // namespace veltrik

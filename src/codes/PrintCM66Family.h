@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "codes/CM66Family.h"
 #include "codes/TPrintNorm.h"
@@ -50,6 +51,9 @@ protected:
     // The shear note of a record {V_p, A_p, sigma_e, V}: note 5 (OfVy) shows check 4, note 4 check 5.
     // Resistance is the formula of V_p up to its equals sign.
     bool ShearNote(bool OfVy, const TCM66Governing<4>& Record, const std::string& Resistance);
+    // The summary rows both codes start with: tension, compression, bending about y and z, the shear of
+    // check 5 then of check 4, and bending with axial force about y and z (plain labels when governing).
+    static std::vector<TSummaryRow> FamilyStrengthRows();
 };
 
 } // namespace veltrik

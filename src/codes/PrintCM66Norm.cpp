@@ -49,6 +49,22 @@ void TPrintCM66Norm::ExponentLine(TSep Move, double n, double Eta, double Zeta)
     Plain(sC3, "$Gz$n = ", Zeta);
 }
 
+void TPrintCM66Norm::LateralLines(const TLateralLines& v)
+{
+    ExponentLine(sBL, v.n, v.Eta, v.Zeta);
+    Quantity(sBL, "L$uD$n = ", kCMLength, v.LD);
+    Quantity(sC2, "A = ", kCMArea, v.A);
+    Quantity(sNL, "I$u" + Axis(false) + "$n = ", kCMInertia, v.Iz);
+    Quantity(sC2, "J = ", kCMInertia, v.J);
+    Quantity(sNL, "E$ud$n = ", kCMStress, v.Ed);
+    Quantity(sC2, "G$ud$n = ", kCMStress, v.Gd);
+    Quantity(sNL, "h* = ", kCMLength, v.Hs);
+    Plain(sNL, "C$u1$n = ", v.C1);
+    Plain(sC2, "C$u2$n = ", v.C2);
+    Plain(sNL, "k$uD$n = ", v.kD);
+    Quantity(sC2, "M$uD$n = ", kCMMoment, v.MD);
+}
+
 bool TPrintCM66Norm::PrintTension()
 {
     return AxialNote(true, Cm66().GovTension, 55);
@@ -197,18 +213,8 @@ bool TPrintCM66Norm::PrintBucklingBendingY()
     Quantity(sNL, "M$up" + y + "$n = ", kCMMoment, g.V[2]);
     Quantity(sC2, "M$up" + z + "$n = ", kCMMoment, g.V[3]);
     PsiPair(g.V[14], g.V[15]);
-    ExponentLine(sBL, g.V[4], g.V[7], g.V[5]);
-    Quantity(sBL, "L$uD$n = ", kCMLength, g.V[16]);
-    Quantity(sC2, "A = ", kCMArea, g.V[27]);
-    Quantity(sNL, "I$u" + z + "$n = ", kCMInertia, g.V[25]);
-    Quantity(sC2, "J = ", kCMInertia, g.V[26]);
-    Quantity(sNL, "E$ud$n = ", kCMStress, g.V[23]);
-    Quantity(sC2, "G$ud$n = ", kCMStress, g.V[24]);
-    Quantity(sNL, "h* = ", kCMLength, g.V[6]);
-    Plain(sNL, "C$u1$n = ", g.V[8]);
-    Plain(sC2, "C$u2$n = ", g.V[9]);
-    Plain(sNL, "k$uD$n = ", g.V[11]);
-    Quantity(sC2, "M$uD$n = ", kCMMoment, g.V[10]);
+    LateralLines({g.V[4], g.V[7], g.V[5], g.V[16], g.V[27], g.V[25], g.V[26], g.V[23], g.V[24], g.V[6], g.V[8], g.V[9],
+                  g.V[11], g.V[10]});
     Fixed2(sBL, "k$u0$n = ", g.V[0]);
     Fixed2(sNL, "k$uf" + y + "$n = ", g.V[12]);
     Fixed2(sC2, "k$uf" + z + "$n = ", g.V[13]);
@@ -220,7 +226,7 @@ bool TPrintCM66Norm::PrintLateralTorsionalBuckling()
     // Mp, n, zeta, h*, eta, C1, C2, M_D, k_D, psi, Mu, L_D, My, the bar's My at begin, middle and end, E_d,
     // G_d, I_z, J, A
     const auto& g = Cm66().GovLateralTorsional;
-    const std::string y = Axis(true), z = Axis(false);
+    const std::string y = Axis(true);
     if (!Start(21, NoteText(75), false, 76, g.Position))
         return true;
     Quantity(sBL, "M$u" + y + "$n = ", kCMMoment, g.V[12]);
@@ -229,18 +235,8 @@ bool TPrintCM66Norm::PrintLateralTorsionalBuckling()
         Plain(sNL, "$Gy$n= ", g.V[9]);
         NewLine();
     }
-    ExponentLine(sBL, g.V[1], g.V[4], g.V[2]);
-    Quantity(sBL, "L$uD$n = ", kCMLength, g.V[11]);
-    Quantity(sC2, "A = ", kCMArea, g.V[20]);
-    Quantity(sNL, "I$u" + z + "$n = ", kCMInertia, g.V[18]);
-    Quantity(sC2, "J = ", kCMInertia, g.V[19]);
-    Quantity(sNL, "E$ud$n = ", kCMStress, g.V[16]);
-    Quantity(sC2, "G$ud$n = ", kCMStress, g.V[17]);
-    Quantity(sNL, "h* = ", kCMLength, g.V[3]);
-    Plain(sNL, "C$u1$n = ", g.V[5]);
-    Plain(sC2, "C$u2$n = ", g.V[6]);
-    Plain(sNL, "k$uD$n = ", g.V[8]);
-    Quantity(sC2, "M$uD$n = ", kCMMoment, g.V[7]);
+    LateralLines({g.V[1], g.V[4], g.V[2], g.V[11], g.V[20], g.V[18], g.V[19], g.V[16], g.V[17], g.V[3], g.V[5], g.V[6],
+                  g.V[8], g.V[7]});
     Quantity(sBL, "M$uu$n = ", kCMMoment, g.V[10]);
     return true;
 }
@@ -274,20 +270,12 @@ bool TPrintCM66Norm::PrintLateralTorsionalBucklingBiaxial()
 
 long double TPrintCM66Norm::PrintStrengthSummary()
 {
-    const std::string Y = UpperCase(Axis(true)), Z = UpperCase(Axis(false));
+    std::vector<TSummaryRow> rows = FamilyStrengthRows();
+    rows.push_back({11, NoteTextFormat(61, UpperCase(Axis(true)))});
+    rows.push_back({12, NoteTextFormat(70, UpperCase(Axis(false)))});
+    rows.push_back({13, NoteText(73)});
     // The largest ratio is sought over every section check, also those without a row.
-    return WriteSummary({{0, NoteText(53)},
-                         {1, NoteText(56)},
-                         {2, NoteTextFormat(98, Y)},
-                         {3, NoteTextFormat(99, Z)},
-                         {5, NoteTextFormat(100, Z)},
-                         {4, NoteTextFormat(101, Y)},
-                         {9, NoteText(132), false},
-                         {10, NoteText(133), false},
-                         {11, NoteTextFormat(61, Y)},
-                         {12, NoteTextFormat(70, Z)},
-                         {13, NoteText(73)}},
-                        false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    return WriteSummary(rows, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 }
 
 long double TPrintCM66Norm::PrintStabilitySummary()

@@ -55,6 +55,12 @@ private:
     void PsiPair(double PsiY, double PsiZ);
     // n, eta and zeta of the lateral-torsional rule.
     void ExponentLine(TSep Move, double n, double Eta, double Zeta);
+    // The lateral-torsional values of buckling with bending and of lateral-torsional buckling, from n, eta
+    // and zeta to k_D and M_D.
+    struct TLateralLines {
+        double n, Eta, Zeta, LD, A, Iz, J, Ed, Gd, Hs, C1, C2, kD, MD;
+    };
+    void LateralLines(const TLateralLines& Values);
     bool Bending(bool AboutY);
     bool BendingAxial(bool AboutY);
     bool BendingAxialShear(bool AboutY);

@@ -21,7 +21,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr QuantityCode kCM66FormStress = 10041;
 constexpr QuantityCode kCM66FormPlain = 10000;
 
 // The check buttons: detail number, note, the check whose ratio the label shows, page and row. The label of
@@ -61,17 +60,11 @@ TCheckResultLayout CM66Layout()
     return layout;
 }
 
-bool IsCM66Norm(const TCheckNorm* Check)
-{
-    return Check && typeid(*Check) == typeid(TCM66Norm);
-}
-
 } // namespace
 
-TCM66Form::TCM66Form(QWidget* parent) : TCheckResultForm(CM66Layout(), parent)
+TCM66Form::TCM66Form(QWidget* parent) : TCM66FamilyForm(CM66Layout(), true, parent)
 {
     setWindowTitle("Franse norm : CM 66 - AD 80");
-    AddOptimalSectionButton();
     elgpos = elmaxPos;
     elgpos->setObjectName("elgpos");
     elgneg = elmaxNeg;
@@ -79,16 +72,6 @@ TCM66Form::TCM66Form(QWidget* parent) : TCheckResultForm(CM66Layout(), parent)
     // The print preview is SpeedButton3 here: SpeedButton2 is the button of bending about z with N.
     for (QToolButton* b : findChildren<QToolButton*>("SpeedButton2", Qt::FindDirectChildrenOnly))
         b->setObjectName("SpeedButton3");
-    auto* symbol = new QLabel("C         =", Tabsheet2);
-    symbol->setObjectName("LabelCm");
-    auto* sub = new QLabel("m", Tabsheet2);
-    sub->setObjectName("LabelCmSub");
-    CmEdit = new QLineEdit(Tabsheet2);
-    CmEdit->setObjectName("CmEdit");
-    StabilityGrid->addWidget(symbol, ExtraRow, 0);
-    StabilityGrid->addWidget(sub, ExtraRow, 1);
-    StabilityGrid->addWidget(CmEdit, ExtraRow, 2);
-    connect(CmEdit, &QLineEdit::textEdited, this, [this] { elyChange(); });
 }
 
 TCheckNorm* TCM66Form::CheckObject() const
@@ -113,12 +96,6 @@ void TCM66Form::SetAxisCaptions()
     findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
 }
 
-void TCM66Form::FillOwnValues()
-{
-    lfy->setText(QString::fromStdString(FormatQuantity(kCM66FormStress, Norm->Fyd)));
-    CmEdit->setText(QString::fromStdString(FormatQuantity(kCM66FormPlain, Norm->Cm)));
-}
-
 bool TCM66Form::ReadOwnValues()
 {
     // C_m is checked like the lengths: a number greater than 0, or nothing is applied.
@@ -136,40 +113,15 @@ bool TCM66Form::ReadOwnValues()
     return true;
 }
 
-void TCM66Form::HandOverOwn(TCheckNorm& Check)
-{
-    // C_m goes to the other bars unscaled.
-    static_cast<TCM66Norm&>(Check).SetCm(Norm->Cm);
-}
-
 bool TCM66Form::IsOwnCheck(const TCheckNorm* Check) const
 {
-    return IsCM66Norm(Check);
+    // The exact class: an object of the sister code of the family takes nothing from this dialog.
+    return Check && typeid(*Check) == typeid(TCM66Norm);
 }
-
-int32_t TCM66Form::HandOverKey(const TBarRecord& Bar) const
-{
-    return Bar.DesignType;
-}
-
-std::string TCM66Form::HandOverName(int32_t Key) const
-{
-    return DesignTypeCaption(Key);
-}
-
-namespace {
-void ShowCM66ResultDialog(TCM66Norm& Norm, int Kind)
-{
-    TCM66Form form(QApplication::activeWindow());
-    form.Norm = &Norm;
-    form.SelectPage(Kind);
-    form.exec();
-}
-} // namespace
 
 void InstallCM66ResultDialog()
 {
-    SetCM66ResultDialogHook(&ShowCM66ResultDialog);
+    SetCM66ResultDialogHook(&ShowFamilyResultForm<TCM66Form, TCM66Norm>);
 }
 
 } // namespace veltrik

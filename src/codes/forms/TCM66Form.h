@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codes/forms/TCheckResultForm.h"
+#include "codes/forms/TCM66FamilyForm.h"
 
 class QLineEdit;
 
@@ -14,7 +14,7 @@ namespace veltrik {
 
 class TCM66Norm;
 
-class TCM66Form : public TCheckResultForm {
+class TCM66Form : public TCM66FamilyForm {
     Q_OBJECT
 public:
     explicit TCM66Form(QWidget* parent = nullptr);
@@ -25,18 +25,13 @@ public:
     void ShowDetail(int32_t N) { SelectDetail(N); }
     void FillPercentageLabels() { FillResultLabels(); }
 
-    // The restraint spacings for M > 0 and M < 0 and the moment coefficient.
-    QLineEdit *elgpos = nullptr, *elgneg = nullptr, *CmEdit = nullptr;
+    // The restraint spacings for M > 0 and M < 0.
+    QLineEdit *elgpos = nullptr, *elgneg = nullptr;
 
 protected:
     void SetAxisCaptions() override;
-    void FillOwnValues() override;
     bool ReadOwnValues() override;
     bool IsOwnCheck(const TCheckNorm* Check) const override;
-    int32_t HandOverKey(const TBarRecord& Bar) const override;
-    std::string HandOverName(int32_t Key) const override;
-    bool OkHandsOverSameMaterialOnly() const override { return true; }
-    void HandOverOwn(TCheckNorm& Check) override;
 };
 
 // Installs the dialog as the CM 66 - additif 80 check object's result dialog.
