@@ -80,18 +80,12 @@ TCheckNorm* TCM66BForm::CheckObject() const
 
 void TCM66BForm::SetAxisCaptions()
 {
-    PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
+    SetFamilyAxisCaptions();
     const std::string y = LocalAxisName(1), z = LocalAxisName(2);
-    for (const char* b : {"BY", "AY", "KY"})
-        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
-    for (const char* b : {"BZ", "AZ", "KZ"})
-        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
     for (const char* b : {"T", "KBNS"})
         Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {y}));
     for (const char* b : {"SpeedButton2", "KBNZ"})
         Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {z}));
-    findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
-    findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
 }
 
 void TCM66BForm::BeforeLengthsApplied()

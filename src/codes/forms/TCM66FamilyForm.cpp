@@ -3,9 +3,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include "base/UnitTable.h"
 #include "codes/CM66Family.h"
+#include "codes/LocalAxisNames.h"
+#include "codes/TPrintNorm.h"
 
 namespace veltrik {
 
@@ -37,6 +41,18 @@ TCM66FamilyForm::TCM66FamilyForm(const TCheckResultLayout& Layout, bool CmShown,
 TCM66FamilyNorm& TCM66FamilyForm::Family() const
 {
     return dynamic_cast<TCM66FamilyNorm&>(*CheckObject());
+}
+
+void TCM66FamilyForm::SetFamilyAxisCaptions()
+{
+    PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
+    const std::string y = LocalAxisName(1), z = LocalAxisName(2);
+    for (const char* b : {"BY", "AY", "KY"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
+    for (const char* b : {"BZ", "AZ", "KZ"})
+        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
+    findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
+    findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
 }
 
 void TCM66FamilyForm::FillOwnValues()

@@ -26,6 +26,9 @@ public:
 
 protected:
     TCM66FamilyNorm& Family() const;
+    // The captions both codes name alike: the stability tab, bending, shear and flexural buckling by the
+    // axis upper-cased, and the subscripts of the buckling lengths.
+    void SetFamilyAxisCaptions();
     void FillOwnValues() override;
     int32_t HandOverKey(const TBarRecord& Bar) const override;
     std::string HandOverName(int32_t Key) const override;

@@ -81,19 +81,13 @@ TCheckNorm* TCM66Form::CheckObject() const
 
 void TCM66Form::SetAxisCaptions()
 {
-    PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
+    SetFamilyAxisCaptions();
     const std::string y = LocalAxisName(1), z = LocalAxisName(2);
-    for (const char* b : {"BY", "AY", "KY"})
-        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
-    for (const char* b : {"BZ", "AZ", "KZ"})
-        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
     Buttons["T"]->setText(FormatButtonCaption(Buttons["T"]->text(), {y}));
     Buttons["SpeedButton2"]->setText(FormatButtonCaption(Buttons["SpeedButton2"]->text(), {z}));
     for (const char* b : {"BNDS", "KBNS", "KSDB"})
         Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {y, z}));
     Buttons["BNDZ"]->setText(FormatButtonCaption(Buttons["BNDZ"]->text(), {z, y}));
-    findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
-    findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
 }
 
 bool TCM66Form::ReadOwnValues()
