@@ -18,40 +18,40 @@ constexpr double kCMPi = 3.1415926535898;
 
 double PlasticAdaptationAD80(int Shape, double B, double H, double Tf, double Tw, double A, double N, double Fy)
 {
-    try {
-        switch (Shape) {
-        case 1:
-            return 1.185;
-        case 2:
-        case 3:
-            return 1.2;
-        case 10:
-            return 1.27;
-        case 11:
-            return 1.093;
-        case 8:
-            return 1 + CheckDivide(Tf, H);
-        case 4:
-        case 9:
-        case 13:
-            break;
-        default:
-            return 1.0;
-        }
-        const bool box = Shape != 4;
-        const double eps = CheckRoot(CheckDivide(235.0, Fy));
-        const double aw = CheckDivide(Tw * H, A);
-        const double n = CheckDivide(N, A * Fy);
-        const double web = CheckDivide(H - 2 * Tf, box ? Tw / 2 : Tw);
-        const bool compactFlange = CheckDivide(B, Tf) <= (box ? 32 : 20) * eps;
-        const bool compactWeb = (n >= -1 && n <= -0.75 * aw && web <= 42 * eps) ||
-                                (n > -0.75 * aw && n < aw && web <= eps * (67 + 33.33 * CheckDivide(n, aw)));
-        if (compactFlange && compactWeb)
-            return 0;
+    // No guard here: a step that cannot be computed (no yield strength, no area) raises, and the check that
+    // asked gives -2 rather than a resistance on a made-up factor.
+    switch (Shape) {
+    case 1:
+        return 1.185;
+    case 2:
+    case 3:
+        return 1.2;
+    case 10:
+        return 1.27;
+    case 11:
+        return 1.093;
+    case 8:
         return 1 + CheckDivide(Tf, H);
-    } catch (...) {
+    case 4:
+    case 9:
+    case 13:
+        break;
+    default:
         return 1.0;
     }
+    const bool box = Shape != 4;
+    const double eps = CheckRoot(CheckDivide(235.0, Fy));
+    const double aw = CheckDivide(Tw * H, A);
+    const double n = CheckDivide(N, A * Fy);
+    // A box's web is slender by one wall: both walls together would halve its slenderness.
+    const double web = CheckDivide(H - 2 * Tf, box ? Tw / 2 : Tw);
+    const bool compactFlange = CheckDivide(B, Tf) <= (box ? 32 : 20) * eps;
+    // The limit of the second range is 42 eps where the two meet, at n = -0.75 a_w.
+    const bool compactWeb = (n >= -1 && n <= -0.75 * aw && web <= 42 * eps) ||
+                            (n > -0.75 * aw && n < aw && web <= eps * (67 + 100.0 / 3 * CheckDivide(n, aw)));
+    if (compactFlange && compactWeb)
+        return 0;
+    return 1 + CheckDivide(Tf, H);
 }
 
 TCM66FamilyNorm::TCM66FamilyNorm(int32_t Bar) : TCheckNorm(Bar) {}

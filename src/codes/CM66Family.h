@@ -24,7 +24,7 @@ template <int Count> struct TCM66Governing {
 // The plastic adaptation coefficient psi_y of the additif 80 by shape, or 0 where the section may take its
 // plastic modulus: I and H sections with b / tf <= 20 eps, rectangular hollow sections with b / tf <= 32 eps,
 // whose web is compact under the axial force n = N / (A fy) (tension positive): (h - 2 tf) / t <= 42 eps for
-// -1 <= n <= -0.75 a_w, (h - 2 tf) / t <= eps (67 + 33.33 n / a_w) for -0.75 a_w < n < a_w, where
+// -1 <= n <= -0.75 a_w, (h - 2 tf) / t <= eps (67 + 100/3 n / a_w) for -0.75 a_w < n < a_w, where
 // eps = sqrt(235 / fy), a_w = Tw h / A the share of the web (both walls of a box) and t one web wall.
 // Otherwise 1 + tf / h for those shapes and the channel, 1.185 for a rectangle, 1.2 for tees, 1.27 for a round
 // bar, 1.093 for a tube, 1.0 for any other shape. Tw is the section's web thickness as the base holds it.

@@ -49,14 +49,14 @@ void TCM66Norm::PreparePosition()
     PrepareFamilyPosition(true);
 }
 
-double TCM66Norm::PlasticAdaptationY() const
+double TCM66Norm::PlasticFactorY() const
 {
     return PlasticAdaptationAD80(Shape(), B, H, Tf, Tw, A, N, Fyd);
 }
 
 double TCM66Norm::PlasticMomentY() const
 {
-    const double psi = PlasticAdaptationY();
+    const double psi = PlasticFactorY();
     return psi != 0 ? psi * WelY * Fyd : WplY * Fyd;
 }
 
@@ -111,7 +111,7 @@ long double TCM66Norm::CheckBendingY(TCheckDetail& Detail)
 {
     auto& d = dynamic_cast<TCM66DetailResultatenPos&>(Detail).Bending[0];
     try {
-        d.Psi = PlasticAdaptationY();
+        d.Psi = PlasticFactorY();
         d.W = d.Psi != 0 ? d.Psi * WelY : WplY;
         d.Mp = d.W * Fyd;
         return CheckDivide(std::fabs(My), d.Mp);
@@ -124,7 +124,7 @@ long double TCM66Norm::CheckBendingZ(TCheckDetail& Detail)
 {
     auto& d = dynamic_cast<TCM66DetailResultatenPos&>(Detail).Bending[1];
     try {
-        d.Psi = PlasticAdaptationZ();
+        d.Psi = PlasticFactorZ();
         d.W = WplZ;
         d.Mp = PlasticMomentZ();
         return CheckDivide(std::fabs(Mz), d.Mp);
@@ -156,7 +156,7 @@ long double TCM66Norm::CheckBendingShearAxialY(TCheckDetail& Detail)
     if (!ADRuleShape(shape, true))
         return NotComputable;
     try {
-        d.Psi = PlasticAdaptationY();
+        d.Psi = PlasticFactorY();
         d.Mp = PlasticMomentY();
         d.Np = A * Fyd;
         const double n = CheckDivide(std::fabs(N), d.Np);
@@ -175,7 +175,7 @@ long double TCM66Norm::CheckBendingShearAxialZ(TCheckDetail& Detail)
     if (!ADRuleShape(shape, true))
         return NotComputable;
     try {
-        d.Psi = PlasticAdaptationZ();
+        d.Psi = PlasticFactorZ();
         d.Mp = PlasticMomentZ();
         d.Np = A * Fyd;
         const double n = CheckDivide(std::fabs(N), d.Np);
@@ -203,7 +203,7 @@ long double TCM66Norm::BendingAxialShearRatio(bool Y, TCM66DetailResultatenPos::
     if (!ADRuleShape(shape, true))
         return NotComputable;
     try {
-        d.Psi = Y ? PlasticAdaptationY() : PlasticAdaptationZ();
+        d.Psi = Y ? PlasticFactorY() : PlasticFactorZ();
         d.Mp = Y ? PlasticMomentY() : PlasticMomentZ();
         d.Np = A * Fyd;
         const double Av = Y ? AvzCM : AvyCM;
@@ -272,8 +272,8 @@ long double TCM66Norm::CheckBiaxialBending(TCheckDetail& Detail)
     if (!ADRuleShape(shape, true))
         return NotComputable;
     try {
-        d.BiaxialPsiY = PlasticAdaptationY();
-        d.BiaxialPsiZ = PlasticAdaptationZ();
+        d.BiaxialPsiY = PlasticFactorY();
+        d.BiaxialPsiZ = PlasticFactorZ();
         d.BiaxialMpy = PlasticMomentY();
         d.BiaxialMpz = PlasticMomentZ();
         d.BiaxialNp = A * Fyd;
@@ -395,7 +395,7 @@ long double TCM66Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
         d.LateralTorsionalMp = PlasticMomentY();
         d.LateralTorsional = Lateral(d.LateralTorsionalMp);
         d.LateralTorsionalMb = d.LateralTorsionalMp * d.LateralTorsional.ChiLT;
-        d.LateralTorsionalPsi = PlasticAdaptationY();
+        d.LateralTorsionalPsi = PlasticFactorY();
         d.LateralTorsionalMy = My;
         d.LateralTorsionalMyBegin = MyStart;
         d.LateralTorsionalMyMid = MyMid;
@@ -439,8 +439,8 @@ long double TCM66Norm::CheckBucklingBendingY(TCheckDetail& Detail)
         d.BucklingBendingLateral = lateral;
         d.BucklingBendingKmy = kmy;
         d.BucklingBendingKmz = kmz;
-        d.BucklingBendingPsiY = PlasticAdaptationY();
-        d.BucklingBendingPsiZ = PlasticAdaptationZ();
+        d.BucklingBendingPsiY = PlasticFactorY();
+        d.BucklingBendingPsiZ = PlasticFactorZ();
         d.BucklingBendingMy = My;
         d.BucklingBendingMyBegin = MyStart;
         d.BucklingBendingMyMid = MyMid;
@@ -478,8 +478,8 @@ long double TCM66Norm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detail
         d.LateralBiaxialMpz = Mpz;
         d.LateralBiaxialExpY = expY;
         d.LateralBiaxialExpZ = expZ;
-        d.LateralBiaxialPsiY = PlasticAdaptationY();
-        d.LateralBiaxialPsiZ = PlasticAdaptationZ();
+        d.LateralBiaxialPsiY = PlasticFactorY();
+        d.LateralBiaxialPsiZ = PlasticFactorZ();
         d.LateralBiaxialMy = My;
         d.LateralBiaxialMz = Mz;
         d.LateralBiaxialN = N;

@@ -101,8 +101,8 @@ public:
 
     // psi_y of the section at the current position (PlasticAdaptationAD80), 0 where the plastic modulus
     // applies; about z always 0.
-    double PlasticAdaptationY() const;
-    double PlasticAdaptationZ() const { return 0; }
+    double PlasticFactorY() const;
+    double PlasticFactorZ() const { return 0; }
     // The plastic moments: psi_y W_el,y f_y, or W_pl,y f_y where psi_y is 0; W_pl,z f_y.
     double PlasticMomentY() const;
     double PlasticMomentZ() const;

@@ -16,6 +16,7 @@
 #include "codes/PrintAISCNorm.h"
 #include "codes/PrintBSNorm.h"
 #include "codes/PrintCM66BNorm.h"
+#include "codes/PrintCM66Norm.h"
 #include "codes/PrintEA95Norm.h"
 #include "codes/PrintNLNorm.h"
 #include "codes/PrintDINNorm.h"
@@ -347,6 +348,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scNEN, &MakeNoteWriter<TPrintNLNorm>},
     {steelcode::scDIN, &MakeNoteWriter<TPrintDINNorm>},
     {steelcode::scNBN4033, &MakeNoteWriter<TPrintNBN4033Norm>},
+    {steelcode::scCM66AD80, &MakeNoteWriter<TPrintCM66Norm>},
 };
 
 } // namespace

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "codes/TPrintNorm.h"
+#include "codes/PrintCM66Family.h"
 
 namespace veltrik {
 
 class TCM66BNorm;
 
-class TPrintCM66BNorm : public TPrintNorm {
+class TPrintCM66BNorm : public TPrintCM66FamilyNorm {
 public:
-    using TPrintNorm::TPrintNorm;
+    using TPrintCM66FamilyNorm::TPrintCM66FamilyNorm;
 
     bool PrintTension() override { return Axial(true); }
     bool PrintCompression() override { return Axial(false); }
@@ -45,23 +45,9 @@ public:
 
 private:
     TCM66BNorm& Cm66() const;
-    enum TMove { mNone, mBL, mNL, mC1, mC2, mC3 };
-    // Marked text: "$u" subscript, "$G" Greek, "$s" superscript, "$n" plain; empty pieces are skipped.
-    void Marked(TMove Move, const std::string& Text);
-    // Marked text, then the value in the user's unit of Code.
-    void Quantity(TMove Move, const std::string& Text, int Code, double V);
-    // Marked text, then the value as a plain number of the quantity 10000.
-    void Plain(TMove Move, const std::string& Text, double V);
-    // Marked text, then the value with two decimals.
-    void Fixed2(TMove Move, const std::string& Text, double V);
-    // Steps 2 to 6 of a note: title, not computable, the note's own precondition, percentage and position.
-    // False when a message ended the note. TitleAfterTest: the title only when the check was computed.
-    bool Start(int Check, const std::string& Title, bool TitleAfterTest, int MinusOneText, uint8_t Position);
-    void Percentage(int Check);
-    void PositionLine(int Check, uint8_t Position);
     bool Axial(bool Tension);
-    bool Bending(bool AboutY);
     bool Shear(bool OfVy);
+    bool Bending(bool AboutY);
     bool BendingAxial(bool AboutY);
     bool FlexuralBuckling(bool AboutY);
     bool BucklingBending(bool AboutY);

@@ -1,5 +1,6 @@
 #include "codes/SteelResultDialogs.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "codes/AISCNorm.h"
@@ -59,8 +60,10 @@ void Show(int32_t BarNo, int Kind)
             check->ShowResultDialog(Kind);
     }
     if (code == steelcode::scCM66AD80) {
-        if (auto* check = dynamic_cast<TCM66Norm*>(FindBarCheck(BarNo)))
-            check->ShowResultDialog(Kind);
+        // The exact class: an object of another code of the CM 66 family opens nothing here.
+        TCheckNorm* found = FindBarCheck(BarNo);
+        if (found && typeid(*found) == typeid(TCM66Norm))
+            static_cast<TCM66Norm*>(found)->ShowResultDialog(Kind);
     }
     if (code == steelcode::scNEN) {
         if (auto* check = dynamic_cast<TNLNorm*>(FindBarCheck(BarNo)))

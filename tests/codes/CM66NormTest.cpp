@@ -53,10 +53,73 @@ TEST(CM66PlasticAdaptationTest, ThePlasticModulusWhereFlangesAndWebAreCompact)
         {"round bar", 10, 50, 50, 50, 50, 1963, 0, 235, 1.27},
         {"tube", 11, 100, 100, 5, 10, 1492, 0, 235, 1.093},
         {"angle", 6, 100, 100, 10, 10, 1920, 0, 235, 1.0},
+        // IPE 300: n = -0.5 lies in the first range (below -0.75 a_w = -0.297), web limit 42 eps.
+        {"I, S235 n -0.5: 39.2 <= 42", 4, 150, 300, 10.7, 7.1, 5381, -0.5 * 5381 * 235, 235, 0},
+        {"I, S355 n -0.5: 39.2 > 42 x 0.8136 = 34.17", 4, 150, 300, 10.7, 7.1, 5381, -0.5 * 5381 * 355, 355,
+         1 + 10.7 / 300},
+        {"I, tension n = a_w exactly", 4, 150, 300, 10.7, 7.1, 5381, 7.1 * 300 * 235, 235, 1 + 10.7 / 300},
+        {"I, compression beyond -1", 4, 150, 300, 10.7, 7.1, 5381, -1.01 * 5381 * 235, 235, 1 + 10.7 / 300},
+        // HE 200 A in S355: b / tf = 20 > 20 x 0.8136 = 16.27.
+        {"HE 200 A, S355 flange", 4, 200, 190, 10, 6.5, 5383, 0, 355, 1 + 10 / 190.0},
+        // Web of 278.6 / 6.63318 = 42.001 just inside the second range (n = -0.75 a_w + 1e-9): the limit
+        // 67 + 100/3 n / a_w is 42.000 there, so the web is not compact (33.33 would give 42.0025).
+        {"I, just past the join of both limits", 4, 150, 300, 10.7, 6.63318, 5381,
+         (-0.75 * 6.63318 * 300 / 5381 + 1e-9) * 5381 * 235, 235, 1 + 10.7 / 300},
+        // RHS 400 x 100 x 5 (Tw both walls 10): one wall (400 - 10) / 5 = 78 > 67; both walls together
+        // would give 39 and a plastic modulus the slender webs cannot reach.
+        {"box, slender wall", 9, 100, 400, 5, 10, 4900, 0, 235, 1 + 5 / 400.0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         EXPECT_NEAR(PlasticAdaptationAD80(k.shape, k.b, k.h, k.tf, k.tw, k.A, k.N, k.fy), k.psi, 1e-12);
+    }
+}
+
+TEST_F(CM66NormTest, YieldStrengthOfTheGradeForEveryThicknessAndPsiOfThePosition)
+{
+    FillSteelGradeRecord("S355", SteelGradeTable[1], 355, 470, 335, 450);
+    // Two welded I sections in S355 with 30 and 60 mm flanges: the additif takes sigma_e of the grade for
+    // any thickness (the thickness rule of the base would give 335 to the second).
+    for (double tf : {30.0, 60.0}) {
+        SCOPED_TRACE(tf);
+        TFixedSectionRecord s = SectionRecord(4, {300, 600, 20, tf, 27});
+        byteimage::Put(s.Bytes, TFixedSectionRecord::kSteelGrade, int16_t{2});
+        TCM66Norm c(Member(6, s));
+        Set(c, 0, 0);
+        EXPECT_EQ(c.Fyd, 355);
+    }
+    // IPE 300 in S355 under n = -0.5: psi_y = 1 + tf / h kept by the bending check; psi_z always 0.
+    TFixedSectionRecord ipe = Ipe300();
+    byteimage::Put(ipe.Bytes, TFixedSectionRecord::kSteelGrade, int16_t{2});
+    TCM66Norm c(Member(4, ipe));
+    Set(c, -0.5 * 5381 * 355, 50e6);
+    EXPECT_NEAR(c.PlasticFactorY(), 1.0357, 5e-5);
+    EXPECT_EQ(c.PlasticFactorZ(), 0);
+    auto detail = c.NewDetail();
+    auto& d = dynamic_cast<TCM66DetailResultatenPos&>(*detail);
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingY(d)), 50e6 / ((1 + 10.7 / 300) * 557.1e3 * 355), 1e-9);
+    EXPECT_NEAR(d.Bending[0].Psi, 1 + 10.7 / 300, 1e-12);
+    EXPECT_NEAR(static_cast<double>(c.CheckBendingZ(d)), 0, 1e-12);
+    EXPECT_EQ(d.Bending[1].W, 125.2e3);
+}
+
+TEST_F(CM66NormTest, AGradeOutsideTheTableLeavesNoStrengthAndChecksNotComputable)
+{
+    for (int16_t grade : {int16_t{0}, int16_t{SteelGradeCount + 1}}) {
+        SCOPED_TRACE(grade);
+        ResetStructureModel();
+        TFixedSectionRecord s = Ipe300();
+        byteimage::Put(s.Bytes, TFixedSectionRecord::kSteelGrade, grade);
+        const int32_t bar = Member(4, s);
+        AllocateResultWorkArrays(BarCount);
+        SetForceAllStations(bar, 0, 100); // tension, kN
+        SetForceAllStations(bar, 4, 20);  // My, kNm
+        TCM66Norm c(bar);
+        c.SetBucklingLengths(4000, 4000);
+        c.CheckAllPositions("ULS 1");
+        EXPECT_EQ(c.Fyd, 0);
+        for (int k : {0, 2, 3, 9, 11, 13})
+            EXPECT_EQ(c.GoverningRatio[k], NotComputable) << k;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "RecordingRtfFile.h"
 #include "RtfWellFormed.h"
 #include "codes/NBN4033Norm.h"
+#include "codes/CM66Norm.h"
 
 namespace veltrik::test {
 namespace {
@@ -244,7 +245,7 @@ TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
     const struct {
         TSteelCheckCode Code;
         size_t Notes; // pages with the message that the bar has no check object
-    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 2}, {scAISC360, 2}, {scNSR10, 0}};
+    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 2}, {scAISC360, 2}, {scNSR10, 0}, {scCM66AD80, 2}};
     for (const auto& c : cases) {
         SteelCheckCode = c.Code;
         const std::string rtf = CheckReportRtfBytes(1);
@@ -279,6 +280,33 @@ TEST_F(CheckReportRtfTest, TheLightingColumnNoteGoesIntoTheReport)
     EXPECT_NE(rtf.find("<798>"), std::string::npos);
     EXPECT_NE(rtf.find(" = sqrt("), std::string::npos);
     EXPECT_NE(rtf.find("93"), std::string::npos);
+}
+
+TEST_F(CheckReportRtfTest, TheAdditifNoteGoesIntoTheReport)
+{
+    // An IPE 300 beam in S235 under M_y 50 kNm checked to CM 66 - AD 80: bending about y governs the
+    // strength page (50 / 147.67 = 33.86 %), lateral-torsional buckling the stability page.
+    const double factor = SteelPartialFactors[0];
+    SteelPartialFactors[0] = 1.0;
+    const int32_t bar = Bar(1, 2, TableIpe300());
+    AllocateResultWorkArrays(BarCount);
+    SetForceAllStations(bar, 4, 50);
+    auto check = std::make_unique<TCM66Norm>(bar);
+    check->SetBucklingLengths(6000, 6000);
+    check->SetRestraintSpacingPositive(6000);
+    check->SetRestraintSpacingNegative(6000);
+    check->CheckAllPositions("ULS 1");
+    BarCheckList.push_back(std::move(check));
+    SteelCheckCode = scCM66AD80;
+    const std::string rtf = CheckReportRtfBytes(bar);
+    SteelPartialFactors[0] = factor;
+    EXPECT_TRUE(BracesBalance(rtf));
+    EXPECT_EQ(Count(rtf, "<396>"), 0u);
+    // Both summaries (texts 53 and 82 head their first rows) and the governing notes.
+    EXPECT_NE(rtf.find("<82>"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("<71>"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\b 34%}"), std::string::npos) << rtf; // no decimals in these units
+    EXPECT_NE(rtf.find("<75>"), std::string::npos) << rtf;
 }
 
 TEST_F(CheckReportRtfTest, TheRtfExtensionComesFirstAndAnOtherFileOfTheChosenNameSurvives)

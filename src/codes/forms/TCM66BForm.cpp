@@ -20,7 +20,6 @@ namespace veltrik {
 
 namespace {
 
-constexpr QuantityCode kCMFormStress = 10041;
 constexpr QuantityCode kCMFormPlain = 10000;
 
 // The check buttons: detail number, note, the check whose ratio the label shows, page and row. The two
@@ -68,22 +67,10 @@ double ReadCm(const QLineEdit* Edit, double Current)
 
 } // namespace
 
-TCM66BForm::TCM66BForm(QWidget* parent) : TCheckResultForm(CM66BLayout(), parent)
+// The moment coefficient is kept hidden, as the code's dialog always had it.
+TCM66BForm::TCM66BForm(QWidget* parent) : TCM66FamilyForm(CM66BLayout(), false, parent)
 {
     setWindowTitle("Franse norm : CM 66");
-    AddOptimalSectionButton();
-    auto* symbol = new QLabel("C         =", Tabsheet2);
-    symbol->setObjectName("LabelCm");
-    auto* sub = new QLabel("m", Tabsheet2);
-    sub->setObjectName("LabelCmSub");
-    CmEdit = new QLineEdit(Tabsheet2);
-    CmEdit->setObjectName("CmEdit");
-    StabilityGrid->addWidget(symbol, ExtraRow, 0);
-    StabilityGrid->addWidget(sub, ExtraRow, 1);
-    StabilityGrid->addWidget(CmEdit, ExtraRow, 2);
-    connect(CmEdit, &QLineEdit::textEdited, this, [this] { elyChange(); });
-    for (QWidget* w : {static_cast<QWidget*>(symbol), static_cast<QWidget*>(sub), static_cast<QWidget*>(CmEdit)})
-        w->setVisible(false);
 }
 
 TCheckNorm* TCM66BForm::CheckObject() const
@@ -93,36 +80,18 @@ TCheckNorm* TCM66BForm::CheckObject() const
 
 void TCM66BForm::SetAxisCaptions()
 {
-    PageControl1->setTabText(PageControl1->indexOf(Tabsheet2), QString::fromStdString(NoteText(864)));
+    SetFamilyAxisCaptions();
     const std::string y = LocalAxisName(1), z = LocalAxisName(2);
-    for (const char* b : {"BY", "AY", "KY"})
-        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(y)}));
-    for (const char* b : {"BZ", "AZ", "KZ"})
-        Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {UpperCase(z)}));
     for (const char* b : {"T", "KBNS"})
         Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {y}));
     for (const char* b : {"SpeedButton2", "KBNZ"})
         Buttons[b]->setText(FormatButtonCaption(Buttons[b]->text(), {z}));
-    findChild<QLabel*>("Label3")->setText(QString::fromStdString(y + ";buc"));
-    findChild<QLabel*>("Label6")->setText(QString::fromStdString(z + ";buc"));
-}
-
-void TCM66BForm::FillOwnValues()
-{
-    lfy->setText(QString::fromStdString(FormatQuantity(kCMFormStress, Norm->Fyd)));
-    CmEdit->setText(QString::fromStdString(FormatQuantity(kCMFormPlain, Norm->Cm)));
 }
 
 void TCM66BForm::BeforeLengthsApplied()
 {
     // C_m goes to the bar with its lengths; it is not scaled for other bars.
     Norm->SetCm(ReadCm(CmEdit, Norm->Cm));
-}
-
-void TCM66BForm::HandOverOwn(TCheckNorm& Check)
-{
-    if (auto* other = dynamic_cast<TCM66BNorm*>(&Check))
-        other->SetCm(Norm->Cm);
 }
 
 bool TCM66BForm::ShowsOverflow(const TCheckButton& Button) const
@@ -135,29 +104,9 @@ bool TCM66BForm::IsOwnCheck(const TCheckNorm* Check) const
     return dynamic_cast<const TCM66BNorm*>(Check) != nullptr;
 }
 
-int32_t TCM66BForm::HandOverKey(const TBarRecord& Bar) const
-{
-    return Bar.DesignType;
-}
-
-std::string TCM66BForm::HandOverName(int32_t Key) const
-{
-    return DesignTypeCaption(Key);
-}
-
-namespace {
-void ShowCM66BResultDialog(TCM66BNorm& Norm, int Kind)
-{
-    TCM66BForm form(QApplication::activeWindow());
-    form.Norm = &Norm;
-    form.SelectPage(Kind);
-    form.exec();
-}
-} // namespace
-
 void InstallCM66BResultDialog()
 {
-    SetCM66BResultDialogHook(&ShowCM66BResultDialog);
+    SetCM66BResultDialogHook(&ShowFamilyResultForm<TCM66BForm, TCM66BNorm>);
 }
 
 } // namespace veltrik

@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "codes/forms/TCheckResultForm.h"
-
-class QLineEdit;
+#include "codes/forms/TCM66FamilyForm.h"
 
 namespace veltrik {
 
 class TCM66BNorm;
 
-class TCM66BForm : public TCheckResultForm {
+class TCM66BForm : public TCM66FamilyForm {
     Q_OBJECT
 public:
     explicit TCM66BForm(QWidget* parent = nullptr);
@@ -25,19 +23,11 @@ public:
     void ShowDetail(int32_t N) { SelectDetail(N); }
     void UpdatePercentages() { FillResultLabels(); }
 
-    // The moment coefficient (kept hidden, as the code's dialog always had it).
-    QLineEdit* CmEdit = nullptr;
-
 protected:
     void SetAxisCaptions() override;
-    void FillOwnValues() override;
     void BeforeLengthsApplied() override;
     bool IsOwnCheck(const TCheckNorm* Check) const override;
-    int32_t HandOverKey(const TBarRecord& Bar) const override;
-    std::string HandOverName(int32_t Key) const override;
-    bool OkHandsOverSameMaterialOnly() const override { return true; }
     bool ShowsOverflow(const TCheckButton& Button) const override;
-    void HandOverOwn(TCheckNorm& Check) override;
 };
 
 // Installs the dialog as the CM 66 check object's result dialog.

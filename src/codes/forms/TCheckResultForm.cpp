@@ -85,7 +85,7 @@ void TCheckNoteBox::paintEvent(QPaintEvent*)
 
 TCheckResultForm::TCheckResultForm(const TCheckResultLayout& Layout, QWidget* parent)
     : TMyDialog(parent), FButtons(Layout.Buttons), FWriter(Layout.Writer),
-      FUpperCaseRestraintAxis(Layout.UpperCaseRestraintAxis)
+      FUpperCaseRestraintAxis(Layout.UpperCaseRestraintAxis), FAppliesLateralLength(Layout.AppliesLateralLength)
 {
     setObjectName(Layout.ObjectName);
     setWindowTitle("Box");
@@ -418,10 +418,11 @@ bool TCheckResultForm::ReadLengths(double (&Values)[5])
         e->setFocus();
         ok = false;
     };
+    const auto used = [&](int i) { return i != 2 || FAppliesLateralLength; };
     try {
-        for (QLineEdit* e : edits)
-            if (!IsRealText(e->text().toStdString()))
-                refuse(e);
+        for (int i = 0; i < 5; ++i)
+            if (used(i) && !IsRealText(edits[i]->text().toStdString()))
+                refuse(edits[i]);
     } catch (const std::exception& e) {
         ShowMessage(std::string("fout h1 : ") + e.what());
         return false;
@@ -430,11 +431,13 @@ bool TCheckResultForm::ReadLengths(double (&Values)[5])
         return false;
     try {
         for (int i = 0; i < 5; ++i)
-            Values[i] = TextToQuantity(kResultLength, edits[i]->text().toStdString());
+            Values[i] = used(i) ? TextToQuantity(kResultLength, edits[i]->text().toStdString()) : 0;
         BeforeLengthsApplied();
         for (int i = 0; i < 5; ++i)
-            if (!(Values[i] > 0))
+            if (used(i) && !(Values[i] > 0))
                 refuse(edits[i]);
+        if (ok && !ReadOwnValues())
+            ok = false;
     } catch (const std::exception& e) {
         ShowMessage(std::string("fout h2 : ") + e.what());
         return false;
@@ -492,7 +495,8 @@ void TCheckResultForm::HandOver(int32_t Key, const double (&Values)[5], bool Sam
         try {
             const double f = 1000 * BarLength(i) / selfLength;
             check->SetBucklingLengths(Values[0] * f, Values[1] * f);
-            check->SetLateralBucklingLength(Values[2] * f);
+            if (FAppliesLateralLength)
+                check->SetLateralBucklingLength(Values[2] * f);
             check->SetRestraintSpacingPositive(Values[3] * f);
             check->SetRestraintSpacingNegative(Values[4] * f);
             HandOverOwn(*check);
@@ -568,7 +572,8 @@ void TCheckResultForm::Panel2Click()
             return;
         try {
             check->SetBucklingLengths(v[0] * 1000, v[1] * 1000);
-            check->SetLateralBucklingLength(v[2] * 1000);
+            if (FAppliesLateralLength)
+                check->SetLateralBucklingLength(v[2] * 1000);
             check->SetRestraintSpacingPositive(v[3] * 1000);
             check->SetRestraintSpacingNegative(v[4] * 1000);
             if (!MayRecheck())

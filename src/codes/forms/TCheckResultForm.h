@@ -83,6 +83,9 @@ struct TCheckResultLayout {
     // The restraint-spacing labels name the z axis upper-cased.
     bool UpperCaseRestraintAxis;
     TNoteWriterFactory Writer;
+    // Whether the lateral-torsional length (elg) is the code's: a code that has none neither reads nor
+    // writes it, so that the bar keeps the length the other codes use.
+    bool AppliesLateralLength = true;
 };
 
 // The name of Button's ratio label.
@@ -153,6 +156,9 @@ protected:
     virtual void FillOwnValues() {}
     // Called with valid lengths before they are applied (a code's own fields go to the bar).
     virtual void BeforeLengthsApplied() {}
+    // Reads and validates a code's own edits once the lengths are valid; false (after a beep and the focus
+    // on the edit) refuses the whole input.
+    virtual bool ReadOwnValues() { return true; }
     // Clears the governing results of Check before it is re-checked.
     virtual void ResetResults(TCheckNorm& Check);
     // Whether Check is an object of this code (the lengths go only to those).
@@ -187,6 +193,7 @@ private:
     std::vector<TCheckButton> FButtons;
     TNoteWriterFactory FWriter;
     bool FUpperCaseRestraintAxis;
+    bool FAppliesLateralLength;
     bool FActivated = false;
     bool FSettingUp = false;
 };

@@ -13,6 +13,7 @@
 #include "codes/forms/SteelSettingsDialogs.h"
 #include "codes/forms/TBSForm.h"
 #include "codes/forms/TCM66BForm.h"
+#include "codes/forms/TCM66Form.h"
 #include "codes/forms/TEA95Form.h"
 #include "codes/forms/TDINForm.h"
 #include "codes/forms/TNBN4033Form.h"
@@ -55,6 +56,7 @@ void InstallProgramDialogs()
     InstallBSResultDialog();
     InstallEA95ResultDialog();
     InstallCM66BResultDialog();
+    InstallCM66ResultDialog();
     InstallDINResultDialog();
     InstallNBN4033ResultDialog();
     InstallInputDialogs();
