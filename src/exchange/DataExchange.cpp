@@ -2,6 +2,7 @@
 
 #include "exchange/QbpExchangeText.h"
 #include "exchange/TDXFHalbekDimensionering.h"
+#include "exchange/dstv/DstvExport.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
 
 #include <cstdio>
@@ -57,22 +58,19 @@ bool ExportSizingDxf(const std::string& FileName, bool AskFileName)
     return RunSizingDxfExport(FileName, AskFileName);
 }
 
-bool ExportStepsteelFile(const std::string&)
+bool ExportStepsteelFile(const std::string& FileName)
 {
-    VELTRIK_PENDING("DSTV STEPSTEEL export");
-    return false;
+    return WriteDstvFile(FileName, StepSteelFileText(FileName));
 }
 
-bool ExportDstv99File(const std::string&)
+bool ExportDstv99File(const std::string& FileName)
 {
-    VELTRIK_PENDING("DSTV-99 export");
-    return false;
+    return WriteDstvFile(FileName, Dstv99FileText(FileName));
 }
 
-bool ExportDstv2000File(const std::string&)
+bool ExportDstv2000File(const std::string& FileName)
 {
-    VELTRIK_PENDING("DSTV-2000 export");
-    return false;
+    return WriteDstvFile(FileName, Dstv2000FileText(FileName));
 }
 
 bool WriteQbpTextFile(const std::string& FileName)

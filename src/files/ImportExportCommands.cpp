@@ -34,7 +34,8 @@ constexpr int kTitleList = 300;
 constexpr int kImportTitleEntry = 8;
 constexpr int kExportTitleEntry = 9;
 constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF";
-constexpr char kExportFilter[] = "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3";
+constexpr char kExportFilter[] =
+    "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3|STEPSTEEL (*.stp)|*.stp|DSTV-99 (*.stp)|*.stp|DSTV-2000 (*.stp)|*.stp";
 constexpr int kImportUndoAction = 29;
 constexpr int kAnalysisStep = 3;
 

@@ -232,5 +232,27 @@ TEST_F(ImportExport, AnXmlModelIsImportedAndKeptThroughAProjectFile)
     }
 }
 
+// The export dialog's types 3 to 5 write the three DSTV versions, ".stp" added to a name without one.
+TEST_F(ImportExport, TheThreeDstvVersionsAreWrittenByTheExportCommand)
+{
+    BuildProject(2, 2);
+    const struct {
+        int Index;
+        const char* Name;
+        const char* FirstLine;
+    } cases[] = {{3, "step", "STEPSTEEL-START;"},
+                 {4, "dstv99", "ISO-10303-21;      /* Version DSTV99 */"},
+                 {5, "dstv2000.STP", "ISO-10303-21;      /* Version DSTV2000 */"}};
+    for (const auto& c : cases) {
+        Dialogs.Choose(Dir.File(c.Name), c.Index);
+        ExportModel();
+        const std::string written = std::string(c.Name).find('.') == std::string::npos
+                                        ? Dir.File(std::string(c.Name) + ".stp")
+                                        : Dir.File(c.Name);
+        const std::string text = test::ReadAll(written);
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), c.FirstLine) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace veltrik
