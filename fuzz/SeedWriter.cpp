@@ -40,6 +40,7 @@
 #include "files/ProjectFile.h"
 #include "files/ModelBlockTestSupport.h"
 #include "connections/model/JointElements.h"
+#include "connections/library/TJointLibrary.h"
 #include "connections/model/TNoeud.h"
 #include "model/RecordCarrier.h"
 #include "model/TAnalyseModel.h"
@@ -480,6 +481,23 @@ void JointRecords()
     WriteBlock(Seed("joint_record", "two-connections"), [&](BlockFile& f) { joint.WriteToStream(f); });
 }
 
+// Connection library blocks: an empty one, and one with a listed joint, two project entries (one without a
+// joint) and comments.
+void ConnectionLibraries()
+{
+    TJointLibrary empty;
+    WriteBlock(Seed("connection_library", "empty"), [&](BlockFile& f) { empty.WriteToModelFile(f); });
+    TJointLibrary library;
+    TNoeud joint;
+    joint.SetNodeType(22);
+    joint.AddConnection(std::make_unique<TConnexion>());
+    library.AddListedJoint(joint, "Listed", 1, {1, 2, 0, 0, 0, 0, 0, 0, 0});
+    library.StoreProjectEntry("Knee", "{00000000-0000-4000-8000-000000000001}", &joint);
+    library.StoreProjectEntry("Sketch", "{00000000-0000-4000-8000-000000000002}", nullptr);
+    library.AddProjectEntryComment(0, "end plate");
+    WriteBlock(Seed("connection_library", "entries"), [&](BlockFile& f) { library.WriteToModelFile(f); });
+}
+
 // A legacy model file: two nodes (one with a force), one bar stored backwards with a line load.
 void LegacyModels()
 {
@@ -579,6 +597,7 @@ int main(int argc, char** argv)
     LoadDescentLibraries();
     SettingsFiles();
     JointRecords();
+    ConnectionLibraries();
     LegacyModels();
     AssistantResults();
     XmlModels();

@@ -83,6 +83,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 concrete/UltimateSectionSolver.cpp
   1 connections/exchange/TDLL_BoltGroup.cpp
   2 connections/exchange/TriangleGeometry.cpp
+  1 connections/recognition/JointGeometry.cpp
   1 connections/recognition/ThreeMemberJoints.cpp
   1 connections/recognition/TubeJoints.cpp
   1 design/DesignStatus.cpp

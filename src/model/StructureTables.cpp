@@ -290,6 +290,9 @@ void WriteNodesAndBars(BlockFile& F)
     for (int32_t i = 1; i <= BarCount; ++i) {
         const TBarRecord& b = *BarTable[i];
         TBarData image = b.Data();
+        // The reference slots hold handles of this run, which mean nothing in a file: the library block
+        // carries the assignments.
+        image.StartConnection = image.EndConnection = image.ConnectionLink = 0;
         WriteBlockChecked(F, sizeof(TBarData), &image);
         for (const auto* head : b.LoadChain)
             WriteChain<TBarLoadItem, TBarLoadItemData>(F, head);

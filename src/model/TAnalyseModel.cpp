@@ -40,7 +40,7 @@ int16_t ShapeCodeOf(const TBarRecord& bar)
 
 } // namespace
 
-TAnalyseModel::TAnalyseModel() : FConnectionLibrary(std::make_unique<TConnectionLibrary>()) {}
+TAnalyseModel::TAnalyseModel() : FConnectionLibrary(NewConnectionLibrary()) {}
 
 TAnalyseModel::~TAnalyseModel()
 {
@@ -82,7 +82,7 @@ void TAnalyseModel::Clear(bool KeepPairs)
     FLinkedNodePairs.clear();
     FLoadDescent.Clear();
     FReinforcementRecords.clear();
-    FConnectionLibrary = std::make_unique<TConnectionLibrary>();
+    FConnectionLibrary = NewConnectionLibrary();
     if (!KeepPairs)
         FLoadGroupPairs.Clear();
 }

@@ -174,7 +174,7 @@ int32_t TAnalyseModel::ReadFromFile(BlockFile& F, int32_t Version)
         }
     }
     // 10. Connection library.
-    auto library = std::make_unique<TConnectionLibrary>();
+    std::unique_ptr<TConnectionLibrary> library = NewConnectionLibrary();
     if (Version > kLibraryAbove) {
         bool ok = true;
         library->ReadFromModelFile(ok, F);

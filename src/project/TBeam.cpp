@@ -180,6 +180,7 @@ void TBeam::Clear()
     TaperKind = 0;
     LengthBasis = 0;
     LateralLength = 0.0;
+    StartConnection = EndConnection = ConnectionLink = 0;
     Section.Clear();
     Steel.Clear();
     Concrete.Clear();
@@ -212,6 +213,9 @@ void TBeam::Assign(const TBeam& Source)
     TaperKind = Source.TaperKind;
     LengthBasis = Source.LengthBasis;
     LateralLength = Source.LateralLength;
+    StartConnection = Source.StartConnection;
+    EndConnection = Source.EndConnection;
+    ConnectionLink = Source.ConnectionLink;
     Section.Assign(Source.Section);
     Steel.Assign(Source.Steel);
     Concrete.Assign(Source.Concrete);
@@ -243,6 +247,9 @@ void TBeam::LoadFromRecord(const TBarRecord& Record, const TNodeRecord* StartRec
     TaperKind = Record.TaperKind;
     LengthBasis = Record.LengthBasis;
     LateralLength = Record.LateralLength;
+    StartConnection = Record.StartConnection;
+    EndConnection = Record.EndConnection;
+    ConnectionLink = Record.ConnectionLink;
     const std::array<double, 3> stored = LoadPacked(Record, &TBarData::OrientationPoint);
     if (IsZeroPoint(stored)) {
         const TNodeRecord none;
@@ -293,6 +300,9 @@ void TBeam::SaveToRecord(TBarRecord& Record, double X1, double Y1, double Z1, do
     Record.TaperKind = TaperKind;
     Record.LengthBasis = LengthBasis;
     Record.LateralLength = LateralLength;
+    Record.StartConnection = StartConnection;
+    Record.EndConnection = EndConnection;
+    Record.ConnectionLink = ConnectionLink;
     std::array<double, 3> stored = OrientationPoint;
     if (IsZeroPoint(OrientationPoint))
         ComputeOrientationPointXYZ(X1, Y1, Z1, X2, Y2, Z2, Rotation, stored[0], stored[1], stored[2]);

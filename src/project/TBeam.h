@@ -131,6 +131,9 @@ public:
     uint8_t TaperKind = 0;
     int32_t LengthBasis = 0;
     double LateralLength = 0.0;
+    // The connection library entries the bar's ends refer to (handles of entry ids: plain values that name
+    // the entry, kept as they are).
+    uint32_t StartConnection = 0, EndConnection = 0, ConnectionLink = 0;
 
     TCrossSection Section;
     TSteelSettings Steel;

@@ -35,12 +35,15 @@
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/InputDialogs.h"
 #include "input/forms/TCombinatiesForm.h"
+#include "connections/library/TJointLibrary.h"
 #include "mainwindow/PrintDialogRun.h"
 #include "mainwindow/RtfReport.h"
 #include "mainwindow/forms/TDlgPrint_Halbek.h"
 #include "mainwindow/forms/TWapeningsSchets.h"
 #include "platform/forms/QtMetafile.h"
 #include "platform/Messages.h"
+#include "model/TAnalyseModel.h"
+#include "views/StructureDrawing.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 
 namespace veltrik {
@@ -80,6 +83,11 @@ void InstallProgramDialogs()
     SetRtfPictureTextMeasure(QtTextMeasure());
     InstallCheckReportDocument();
     InstallSteelSectionRoutinesEN();
+    InstallConnectionLibrary();
+    // The node labels name the project joints their bar ends refer to.
+    JointNameLookup = [](uint32_t Reference, std::string& Name) {
+        return AnalyseModel && AnalyseModel->ConnectionLibrary().ReferenceName(Reference, Name);
+    };
     InstallBarReinforcementValidity();
     InstallSaveChangesDialog();
     InstallProjectReadProgressWindow();

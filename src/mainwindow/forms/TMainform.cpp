@@ -77,9 +77,11 @@
 #include "base/forms/WindowForms.h"
 #include "model/CraneRunwayPaths.h"
 #include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TConnectionLibrary.h"
 #include "model/TInstellingen.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
@@ -1608,7 +1610,13 @@ void TMainform::UpdateMenusByBarTypes()
         SetEnabledWithReason(Action(name), kinds.Steel, noSteel);
     SetEnabledWithReason(Action("ID_13305"), kinds.Concrete, noConcrete);
     Action("ID_13315")->setEnabled(true);
-    Action("ID_13331")->setEnabled(false); // the connection library is not in this build
+    // Node verification: only joints that came back designed can be verified, and not under the codes
+    // that have no connection design.
+    const bool verifiable = kinds.Steel && SteelCheckCode != 5 && SteelCheckCode != 12 && SteelCheckCode != 13 &&
+                            AnalyseModel && AnalyseModel->ConnectionLibrary().AnyProjectJointHasResults();
+    Action("ID_13331")->setEnabled(verifiable);
+    if (QToolButton* b = Button("ID_27"))
+        b->setEnabled(verifiable);
     Action("Meestbelastestaven1")->setEnabled(ResultsAvailable);
     SetModalMassButtonEnabled(ModelResults && ModelResults->DynamicResults().ModeCount() > 0);
     SetModalDampingButtonEnabled(!ModalDampingRatios.empty());

@@ -31,6 +31,7 @@
 #include "model/ResultCaptions.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TConnectionLibrary.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "platform/Messages.h"
@@ -86,8 +87,10 @@ void TMainform::StaalNormClick(const QString& Item)
     if (!ChooseSteelCodeItem(Item.toStdString()))
         return;
     ApplyMenuChecks(SteelCodeMenuChecks());
-    // The member checks were made under the old code.
+    // The member checks were made under the old code, and so were the designs of the project's joints.
     MemberChecksDone = false;
+    if (AnalyseModel)
+        AnalyseModel->ConnectionLibrary().SetProjectJointsWithResults(false);
     RedrawAllWindows();
     UpdateControls();
 }

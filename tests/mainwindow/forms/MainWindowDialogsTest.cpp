@@ -44,6 +44,13 @@
 #include "model/ShownResults.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
+#include "connections/library/TJointLibrary.h"
+#include "mainwindow/CodeMenus.h"
+#include "model/ByteImage.h"
+#include "model/TFixedMaterialRecord.h"
+#include "model/TFixedSectionRecord.h"
+#include "model/TAnalyseModel.h"
+#include "model/TConnectionLibrary.h"
 #include "platform/LocalCommandChannel.h"
 #include "platform/Messages.h"
 #include "views/ProgramWindows.h"
@@ -454,6 +461,39 @@ TEST_F(MainWindowDialogs, TheModalTableButtonsFollowTheModesAndTheDampingValues)
     EXPECT_TRUE(mass->isEnabled());
     Window->ResultsDiscarded(2);
     EXPECT_FALSE(mass->isEnabled());
+}
+
+// Node verification needs steel bars, a code with connection design and a designed joint of the project
+// library; choosing a steel code takes the joints' design results away.
+TEST_F(MainWindowDialogs, NodeVerificationFollowsTheDesignedJointsOfTheProject)
+{
+    const TConnectionLibraryFactory previous =
+        SetConnectionLibraryFactory([] { return std::make_unique<TJointLibrary>(); });
+    AnalyseModel->Clear(false);
+    auto& library = dynamic_cast<TJointLibrary&>(AnalyseModel->ConnectionLibrary());
+    AddRowToLiveModel(2, 0);
+    byteimage::Put(BarTable[1]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                   int16_t{1});
+    ASSERT_TRUE(ChooseSteelCodeItem("ID_13329"));
+    QAction* verification = Window->Action("ID_13331");
+    ASSERT_NE(verification, nullptr);
+
+    TNoeud joint;
+    library.StoreProjectEntry("Not designed", "", &joint);
+    Window->UpdateMenusByBarTypes();
+    EXPECT_FALSE(verification->isEnabled());
+    joint.SetWithResults(true);
+    library.StoreProjectEntry("Designed", "", &joint);
+    Window->UpdateMenusByBarTypes();
+    EXPECT_TRUE(verification->isEnabled());
+    ASSERT_TRUE(ChooseSteelCodeItem("ID_133213")); // no connection design under this code
+    Window->UpdateMenusByBarTypes();
+    EXPECT_FALSE(verification->isEnabled());
+
+    Window->StaalNormClick("ID_13329");
+    EXPECT_FALSE(library.AnyProjectJointHasResults());
+    EXPECT_FALSE(verification->isEnabled());
+    SetConnectionLibraryFactory(previous);
 }
 
 TEST_F(MainWindowDialogs, IntegrationCommandsArriveOverTheWindowsSocket)

@@ -1,0 +1,233 @@
+// The connection library in its two files: the block inside the model file (listed joints, project
+// entries, bar-end assignments) and the user library file in the preference folder.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/BlockFile.h"
+#include "connections/library/TJointLibrary.h"
+#include "model/StructureTables.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/PreferenceFolder.h"
+
+namespace veltrik {
+
+namespace {
+
+// Version gates of the model-file block: listed joints from 2, project entries from 3, assignments from 4.
+constexpr int32_t kListedFrom = 2;
+constexpr int32_t kProjectFrom = 3;
+constexpr int32_t kAssignmentsFrom = 4;
+// The user library file holds entries from version 3.
+constexpr int32_t kUserEntriesFrom = 3;
+
+constexpr int32_t kEndStart = 1; // the triple's end: 1 the start node, anything else the end node
+constexpr int32_t kEndEnd = 2;
+
+// The fewest bytes of a listed element (joint version, name length, row count) and of a row.
+constexpr int64_t kSmallestListed = 4 + 4 + 4;
+constexpr int64_t kRowBytes = 10 * 4;
+constexpr int64_t kTripleBytes = 3 * 4;
+
+const char* const kUserLibraryFailed = "Problem to read the library with the nodes";
+
+void WriteEntries(BlockFile& F, const TEntryList& list)
+{
+    WriteIntegerToFile(F, static_cast<int32_t>(list.size()));
+    for (const auto& entry : list)
+        entry->WriteToStream(F);
+}
+
+// Count entries into List while OK holds; an entry that failed is still appended.
+void ReadEntries(bool& OK, BlockFile& F, TEntryList& List)
+{
+    int32_t count = 0;
+    ReadIntegerFromFile(F, count);
+    CheckReadCount(F, count, TNodeInList::kSmallestRecord);
+    for (int32_t i = 0; i < count && OK; ++i) {
+        auto entry = std::make_unique<TNodeInList>();
+        bool entryOk = true;
+        entry->ReadFromStream(entryOk, F);
+        List.push_back(std::move(entry));
+        OK = OK && entryOk;
+    }
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::string TJointLibrary::UserLibraryPath()
+{
+    // Without a preference folder (a headless run that set none) there is no user library.
+    return PreferenceFolder.empty() ? std::string() : PreferenceFolder + kUserFileName;
+}
+
+void TJointLibrary::WriteToModelFile(BlockFile& F)
+{
+    WriteIntegerToFile(F, FVersion);
+    WriteIntegerToFile(F, ListedJointCount());
+    for (const ElementListe& element : FListed) {
+        element.Joint->WriteToStream(F);
+        WriteStringToFile(F, element.Name);
+        WriteIntegerToFile(F, static_cast<int32_t>(element.Rows.size()));
+        for (const ElementListe::TRow& row : element.Rows)
+            for (int32_t v : row)
+                WriteIntegerToFile(F, v);
+    }
+    WriteEntries(F, FProjectList);
+
+    // Start end first, then end end, bar by bar; a reference whose id no project entry carries is lost.
+    std::vector<std::array<int32_t, 3>> triples;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        const std::pair<uint32_t, int32_t> ends[] = {{+bar.StartConnection, kEndStart}, {+bar.EndConnection, kEndEnd}};
+        for (const auto& [handle, end] : ends) {
+            if (handle == 0)
+                continue;
+            const int32_t index = FindProjectEntry(ConnectionIdText(handle));
+            if (index >= 0)
+                triples.push_back({b, index, end});
+        }
+    }
+    WriteIntegerToFile(F, static_cast<int32_t>(triples.size()));
+    for (const auto& triple : triples)
+        for (int32_t v : triple)
+            WriteIntegerToFile(F, v);
+    SaveUserLibrary();
+}
+
+void TJointLibrary::ReadFromModelFile(bool& OK, BlockFile& F)
+{
+    try {
+        int32_t version = 0;
+        ReadIntegerFromFile(F, version);
+        if (version >= kListedFrom) {
+            int32_t count = 0;
+            ReadIntegerFromFile(F, count);
+            CheckReadCount(F, count, kSmallestListed);
+            FListed.clear();
+            for (int32_t i = 0; i < count; ++i) {
+                ElementListe element;
+                element.Joint = std::make_unique<TNoeud>();
+                element.Joint->ReadFromStream(OK, F);
+                if (!OK) {
+                    FListed.clear();
+                    break;
+                }
+                ReadStringFromFile(F, element.Name);
+                int32_t rows = 0;
+                ReadIntegerFromFile(F, rows);
+                CheckReadCount(F, rows, kRowBytes);
+                element.Rows.resize(static_cast<size_t>(rows));
+                for (ElementListe::TRow& row : element.Rows)
+                    for (int32_t& v : row)
+                        ReadIntegerFromFile(F, v);
+                FListed.push_back(std::move(element));
+            }
+        }
+        if (version >= kProjectFrom && OK) {
+            FProjectList.clear();
+            ReadEntries(OK, F, FProjectList);
+        }
+        if (version >= kAssignmentsFrom && OK) {
+            int32_t count = 0;
+            ReadIntegerFromFile(F, count);
+            CheckReadCount(F, count, kTripleBytes);
+            std::vector<std::array<int32_t, 3>> triples(static_cast<size_t>(count));
+            for (auto& triple : triples)
+                for (int32_t& v : triple)
+                    ReadIntegerFromFile(F, v);
+            // Only now that the whole block was read do the bars take the assignments.
+            ApplyAssignments(triples);
+            ConvertListedJoints();
+        }
+    } catch (const EInOutError& e) {
+        ShowMessage(e.what());
+        OK = false;
+    }
+    LoadUserLibrary();
+}
+
+void TJointLibrary::ApplyAssignments(const std::vector<std::array<int32_t, 3>>& triples)
+{
+    // References are never taken over from an older reading of the tables.
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->StartConnection = BarTable[b]->EndConnection = BarTable[b]->ConnectionLink = 0;
+    for (const auto& [bar, index, end] : triples) {
+        const TNodeInList* entry = ProjectEntry(index);
+        if (bar < 1 || bar > BarCount || !entry)
+            continue; // the writer never makes such a triple: a damaged one is passed over
+        const uint32_t handle = ConnectionIdHandle(entry->GetId());
+        if (end == kEndStart)
+            BarTable[bar]->StartConnection = handle;
+        else
+            BarTable[bar]->EndConnection = handle;
+    }
+}
+
+void TJointLibrary::SaveUserLibrary()
+{
+    const std::string path = UserLibraryPath();
+    if (!FUserChanged || path.empty())
+        return;
+    const std::string temp = MakeTempFile("connections-", ".clf");
+    try {
+        {
+            BlockFile F;
+            F.OpenWrite(temp);
+            WriteIntegerToFile(F, FVersion);
+            WriteEntries(F, FUserList);
+            F.Close();
+        }
+        const std::string bytes = FileBytes(temp);
+        std::remove(temp.c_str());
+        AtomicWriteFile(path, bytes);
+    } catch (...) {
+        std::remove(temp.c_str());
+        throw;
+    }
+    FUserChanged = false;
+}
+
+void TJointLibrary::LoadUserLibrary()
+{
+    const std::string path = UserLibraryPath();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+        return;
+    bool ok = true;
+    TEntryList list;
+    try {
+        BlockFile F;
+        F.OpenRead(path);
+        int32_t version = 0;
+        ReadIntegerFromFile(F, version);
+        if (version >= kUserEntriesFrom)
+            ReadEntries(ok, F, list);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    FUserChanged = false;
+    if (ok) {
+        FUserList = std::move(list);
+        return;
+    }
+    FUserList.clear();
+    ShowMessage(kUserLibraryFailed);
+    // The user's joints are kept for a repair before any save can write over the file.
+    try {
+        AtomicWriteFile(path + kUserBackupSuffix, FileBytes(path));
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace veltrik
