@@ -6,13 +6,14 @@
 #include <string>
 
 #include "assistants/AssistantSettings.h"
+#include "base/AssistantPluginAbi.h"
 
 namespace veltrik {
 
 class TSystem;
 
-inline constexpr char AssistantStructureFile[] = "ass.tmp";
-inline constexpr char AssistantSectionFile[] = "bib.tmp";
+inline constexpr char AssistantStructureFile[] = VELTRIK_ASSISTANT_STRUCTURE_FILE;
+inline constexpr char AssistantSectionFile[] = VELTRIK_ASSISTANT_SECTION_FILE;
 
 // The bytes of the structure file.
 std::string StructureFileText(const TSystem& System, const TAssistantState& State);

@@ -72,6 +72,8 @@ struct TAssistantState {
     uint8_t SectionPageFlag = 0;
     bool HideIntermediateNodes = false;
     int32_t AssistantResult = 0;
+    // The folder the files are handed over in (with a trailing '/').
+    std::string RunFolder;
 };
 
 // The state of the running assistant; ResetAssistantState puts back the values of a fresh start, which

@@ -72,6 +72,12 @@ TKvrLastfall::TKvrLastfall(int32_t Number, const std::string& Name, uint8_t Opti
     this->Flags.fill(Flags);
 }
 
+TSystem& SystemModel()
+{
+    static TSystem model;
+    return model;
+}
+
 TKvrLastfall& CombinationCase()
 {
     static TKvrLastfall combination(-1, "\xC3\x9C" "berlagerung", 0, true);

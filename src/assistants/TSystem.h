@@ -127,6 +127,9 @@ void DrawNode(TKnoten& Node, TAusgabeDC& Device, bool Selected, bool ShowNumber,
 void DrawSupport(TLager& Support, TAusgabeDC& Device, const TKnotenListe& Nodes, bool Selected, float Size,
                  const std::vector<TStab>& Bars);
 
+// The structure the running assistant builds.
+TSystem& SystemModel();
+
 // The combination written under "[Überlagerung]": number -1, every flag set.
 TKvrLastfall& CombinationCase();
 
