@@ -65,8 +65,8 @@ void TTimerSpeedButton::TimerTick()
 {
     if (FTimer)
         FTimer->setInterval(kRepeat);
-    // Only while the mouse still holds the button down.
-    if (FPressed && QWidget::mouseGrabber() == this) {
+    // Only while the mouse still holds the button down (the release goes to the button that was pressed).
+    if (FPressed) {
         try {
             Click();
         } catch (...) {
