@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -13,7 +14,9 @@
 #include "base/LanguageTable.h"
 #include "input/AssistantPlugins.h"
 #include "model/StructureModel.h"
+#include "model/ByteImage.h"
 #include "model/StructureTables.h"
+#include "model/TFixedSectionRecord.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -86,6 +89,52 @@ TEST_F(BeamwizRunTest, FinishedWizardHandsTheBeamOver)
     ASSERT_TRUE(again.RunAssistant("beamwiz.so"));
     ASSERT_TRUE(again.ReadResultFile());
     EXPECT_EQ(again.Nodes().size(), 9u);
+}
+
+// Picks Group / Name in the section library's dialog once it is open and confirms.
+void ChooseInSectionDialog(const QString& Group, const QString& Name)
+{
+    QTimer::singleShot(300, [Group, Name] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != "DLLKeuzeSectieForm" || !w->isVisible())
+                continue;
+            for (QListWidget* list : w->findChildren<QListWidget*>()) {
+                const auto groups = list->findItems(Group, Qt::MatchExactly);
+                if (!groups.isEmpty() && list->isVisible()) {
+                    list->setCurrentRow(-1);
+                    list->setCurrentItem(groups[0]);
+                }
+            }
+            for (QListWidget* list : w->findChildren<QListWidget*>()) {
+                const auto names = list->findItems(Name, Qt::MatchExactly);
+                if (!names.isEmpty() && list->isVisible())
+                    list->setCurrentItem(names[0]);
+            }
+            if (auto* ok = w->findChild<QPushButton*>("BitBtn1"))
+                ok->click();
+        }
+    });
+}
+
+TEST_F(BeamwizRunTest, Ipe300ChosenInTheWizardReachesTheBars)
+{
+    QTimer::singleShot(200, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != "BeamwizForm" || !w->isVisible())
+                continue;
+            ChooseInSectionDialog("IPE", "IPE 300");
+            w->findChild<QPushButton*>("BtnQRiegel")->click();
+            w->findChild<QPushButton*>("BtnEnde")->click();
+        }
+    });
+    TWizzardConstruct run;
+    ASSERT_TRUE(run.RunAssistant("beamwiz.so"));
+    ASSERT_TRUE(run.ReadResultFile()) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+    ASSERT_TRUE(run.ApplyToModel());
+    ASSERT_EQ(BarCount, 8);
+    using R = TFixedSectionRecord;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, R::kName, R::kNameLength), "IPE 300") << b;
 }
 
 } // namespace
