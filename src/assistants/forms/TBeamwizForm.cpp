@@ -57,6 +57,14 @@ void SplitId(const std::string& Id, std::string& Group, std::string& Name)
     Name = second == std::string::npos ? std::string() : Id.substr(second + 1);
 }
 
+// Silver while all spans take the one length, else the window colour.
+void SetGridColour(QTableWidget* Grid, bool Silver)
+{
+    QPalette palette = Grid->palette();
+    palette.setColor(QPalette::Base, Silver ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::Base));
+    Grid->setPalette(palette);
+}
+
 } // namespace
 
 TBeamwizForm::TBeamwizForm(QWidget* parent)
@@ -131,6 +139,7 @@ QWidget* TBeamwizForm::MakeSpanPage()
     GridFeld->setColumnWidth(1, kLengthColumnWidth);
     GridFeld->setColumnWidth(0, 40);
     GridFeld->setEnabled(false);
+    SetGridColour(GridFeld, true);
     grid->addWidget(GridFeld, 5, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     return page;
@@ -290,9 +299,7 @@ void TBeamwizForm::CBGleichlangClick()
     in.EqualSpans = equal;
     EditL->setEnabled(equal);
     GridFeld->setEnabled(!equal);
-    QPalette palette = GridFeld->palette();
-    palette.setColor(QPalette::Base, equal ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::Base));
-    GridFeld->setPalette(palette);
+    SetGridColour(GridFeld, equal);
     if (!equal)
         return;
     in.EqualSpanLength = EditL->ZahlReal();

@@ -135,6 +135,7 @@ void TDlgBemerk::showEvent(QShowEvent* event)
     BtnKopieren->setEnabled(false);
     const QClipboard* clipboard = QGuiApplication::clipboard();
     BtnEinf->setEnabled(clipboard && !clipboard->text().isEmpty());
+    Memo->setFocus();
 }
 
 void TDlgBemerk::SetScrollBar()

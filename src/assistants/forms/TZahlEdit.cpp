@@ -87,34 +87,32 @@ bool TMySpinEdit::AcceptsChar(QChar C) const
 
 void TMySpinEdit::StepUp()
 {
-    if (isReadOnly()) {
-        MessageUi().Beep();
-        return;
-    }
-    const float x = ZahlReal();
-    if (ValueType == TValueType::tInteger) {
-        if (!HasMax() || x + static_cast<float>(IncrementInt) <= MaxValue)
-            SetZahlInt(ZahlInt() + IncrementInt);
-        return;
-    }
-    if (!HasMax() || x + IncrementReal <= MaxValue)
-        SetZahlReal(x + IncrementReal);
+    Step(1);
 }
 
 void TMySpinEdit::StepDown()
+{
+    Step(-1);
+}
+
+void TMySpinEdit::Step(int Direction)
 {
     if (isReadOnly()) {
         MessageUi().Beep();
         return;
     }
+    // Up stays within a set maximum, down within a set minimum.
+    const bool limited = Direction > 0 ? HasMax() : HasMin();
+    const float limit = Direction > 0 ? MaxValue : MinValue;
+    auto within = [&](float value) { return !limited || (Direction > 0 ? value <= limit : value >= limit); };
     const float x = ZahlReal();
     if (ValueType == TValueType::tInteger) {
-        if (!HasMin() || x - static_cast<float>(IncrementInt) >= MinValue)
-            SetZahlInt(ZahlInt() - IncrementInt);
+        if (within(x + static_cast<float>(Direction * IncrementInt)))
+            SetZahlInt(ZahlInt() + Direction * IncrementInt);
         return;
     }
-    if (!HasMin() || x - IncrementReal >= MinValue)
-        SetZahlReal(x - IncrementReal);
+    if (within(x + static_cast<float>(Direction) * IncrementReal))
+        SetZahlReal(x + static_cast<float>(Direction) * IncrementReal);
 }
 
 void TMySpinEdit::Clamp()

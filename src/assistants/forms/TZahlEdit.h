@@ -65,6 +65,8 @@ protected:
 private:
     bool HasMax() const { return MaxValue != kNoLimit; }
     bool HasMin() const { return MinValue != kNoLimit; }
+    // One step up (1) or down (-1).
+    void Step(int Direction);
     TMySpinButton* FButton;
 };
 
