@@ -84,7 +84,9 @@ void WriteOptions(std::string& f, const TAssistantState& State)
     const TStructureFileOptions& o = State.Options;
     if (o.UeberRechnen) {
         f += kEol;
-        f += "[\xC3\x9C" "berlagerung]" + std::string(kEol);
+        f += "[\xC3\x9C"
+             "berlagerung]" +
+             std::string(kEol);
         f += CombinationLine(CombinationCase()) + kEol;
     }
     f += kEol;
@@ -119,7 +121,8 @@ std::string SectionLine(const TKvrQuer& q)
         line += Significant(q.Values[static_cast<size_t>(v - 1)]);
     for (int v : {7, 8, 9, 10, 11, 12, 13, 14, 3, 15, 16, 17})
         line += FormatReal(8, 2, q.Values[static_cast<size_t>(v - 1)]);
-    line += " " + Flag(q.Flag1) + " " + std::string(1, q.Code) + " " + Flag(q.Flag2) + " " + Flag(q.Flag3) + " " + q.Text;
+    line +=
+        " " + Flag(q.Flag1) + " " + std::string(1, q.Code) + " " + Flag(q.Flag2) + " " + Flag(q.Flag3) + " " + q.Text;
     return line;
 }
 
@@ -140,7 +143,9 @@ std::string StructureFileText(const TSystem& System, const TAssistantState& Stat
             f += std::to_string(e.First) + " " + std::to_string(e.Second) + " " + e.Short + " " + e.Long + kEol;
         f += kEol;
     }
-    f += "[St\xC3\xA4" "be]" + std::string(kEol);
+    f += "[St\xC3\xA4"
+         "be]" +
+         std::string(kEol);
     for (const TStab& b : System.Bars) {
         const auto nr = static_cast<size_t>(b.Nr);
         const int32_t group = nr < System.MemberGroups.size() ? System.MemberGroups[nr] : 0;

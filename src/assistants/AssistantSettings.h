@@ -65,8 +65,8 @@ struct TAssistantState {
     int32_t RemarkFontSize = 10;
     unsigned RemarkFontStyle = 0;
     std::array<TSectionSlot, 4> Slots;
-    std::string SteelGradeList;       // at most 255 characters
-    std::string FabricationKindList;  // at most 255 characters
+    std::string SteelGradeList;      // at most 255 characters
+    std::string FabricationKindList; // at most 255 characters
     int32_t LengthUnit = 0;
     int32_t LengthDecimals = 0;
     uint8_t SectionPageFlag = 0;

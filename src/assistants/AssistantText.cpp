@@ -43,8 +43,14 @@ std::string TakeToken(std::string& S, bool Remove)
 
 } // namespace
 
-char AssistantDecimalSeparator() { return gDecimal; }
-char AssistantThousandsSeparator() { return gThousands; }
+char AssistantDecimalSeparator()
+{
+    return gDecimal;
+}
+char AssistantThousandsSeparator()
+{
+    return gThousands;
+}
 
 void SetAssistantSeparators(char Decimal, char Thousands)
 {
@@ -176,12 +182,30 @@ void FormatRealSignificant(int32_t Blanks, std::string& S, float X)
     S.insert(0, static_cast<size_t>(std::max(0, Blanks)), ' ');
 }
 
-int32_t BoolToInt(bool B) { return B ? 1 : 0; }
-char BoolToChar(bool B) { return B ? '1' : '0'; }
-uint8_t LowNibble(uint8_t B) { return B & 0x0F; }
-uint8_t SetFromInt(int32_t N) { return static_cast<uint8_t>(N & 0x0F); }
-long double MaxSingle(long double A, long double B) { return B > A ? B : A; }
-long double MinSingle(long double A, long double B) { return B >= A ? A : B; }
+int32_t BoolToInt(bool B)
+{
+    return B ? 1 : 0;
+}
+char BoolToChar(bool B)
+{
+    return B ? '1' : '0';
+}
+uint8_t LowNibble(uint8_t B)
+{
+    return B & 0x0F;
+}
+uint8_t SetFromInt(int32_t N)
+{
+    return static_cast<uint8_t>(N & 0x0F);
+}
+long double MaxSingle(long double A, long double B)
+{
+    return B > A ? B : A;
+}
+long double MinSingle(long double A, long double B)
+{
+    return B >= A ? A : B;
+}
 
 void ShowErrorBox(const std::string& Text)
 {
@@ -209,9 +233,18 @@ long double SafeTan(long double X)
     return std::sin(X) / std::cos(X);
 }
 
-long double SinDeg(long double X) { return std::sin(X * kPi / 180); }
-long double CosDeg(long double X) { return std::cos(X * kPi / 180); }
-long double TanDeg(long double X) { return SafeTan(X * kPi / 180); }
+long double SinDeg(long double X)
+{
+    return std::sin(X * kPi / 180);
+}
+long double CosDeg(long double X)
+{
+    return std::cos(X * kPi / 180);
+}
+long double TanDeg(long double X)
+{
+    return SafeTan(X * kPi / 180);
+}
 
 bool IsBetween(float A, float B, float C)
 {

@@ -24,8 +24,8 @@ TAusgabeDC::TAusgabeDC(int32_t ScaleDenominator, float, float, float, float, int
     FSavedLineWidths = FLineWidths;
 }
 
-void TAusgabeDC::Prepare(ICanvas& Canvas, int32_t Width, int32_t Height, float XMax, float YMax, float XMin,
-                         float YMin, float Margin)
+void TAusgabeDC::Prepare(ICanvas& Canvas, int32_t Width, int32_t Height, float XMax, float YMax, float XMin, float YMin,
+                         float Margin)
 {
     FCanvas = &Canvas;
     // A single column or a level beam still gets a finite scale.

@@ -80,7 +80,10 @@ TSystem& SystemModel()
 
 TKvrLastfall& CombinationCase()
 {
-    static TKvrLastfall combination(-1, "\xC3\x9C" "berlagerung", 0, true);
+    static TKvrLastfall combination(-1,
+                                    "\xC3\x9C"
+                                    "berlagerung",
+                                    0, true);
     return combination;
 }
 

@@ -33,7 +33,7 @@ public:
 
 struct TStab {
     int32_t Nr = 0;
-    int32_t Section = 0; // 1-based position in SectionList
+    int32_t Section = 0;                  // 1-based position in SectionList
     float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0; // cached by the last drawing
     uint8_t Selected = 0;
     int32_t Code = 0;
@@ -62,7 +62,7 @@ struct TLager {
 
 // One section of the structure file: Id is slot "|" group "|" name as chosen in the section library.
 struct TKvrQuer {
-    std::string Id;   // at most 40 characters
+    std::string Id; // at most 40 characters
     char Code = 0;
     std::array<float, 17> Values{};
     bool Flag1 = false, Flag2 = true, Flag3 = false;

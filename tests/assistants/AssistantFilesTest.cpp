@@ -87,12 +87,15 @@ TEST_F(AssistantFilesTest, WrittenFilesWithIpe300)
 
 TEST_F(AssistantFilesTest, ProjectAndRemarksInWindows1252)
 {
-    State.ProjectName = "Stra\xC3\x9F" "e";
+    State.ProjectName = "Stra\xC3\x9F"
+                        "e";
     State.Position = "Pos 1";
     State.RemarkText = "Tr\xC3\xA4ger\r\nzweite Zeile";
     State.PrintRemarks = false;
     const std::string f = StructureFileText(Generate(), State);
-    EXPECT_NE(f.find("Projekt=Stra\xDF" "e\r\nPosition=Pos 1\r\n"), std::string::npos);
+    EXPECT_NE(f.find("Projekt=Stra\xDF"
+                     "e\r\nPosition=Pos 1\r\n"),
+              std::string::npos);
     // Six characters, a line break of two and twelve more: 20.
     EXPECT_NE(f.find("DIN18800=1\r\n\r\n[Bemerkungen]\r\nL\xE4nge=20\r\nDrucken=0\r\nTr\xE4ger\r\nzweite Zeile\r\n\r\n"
                      "[Knoten]\r\n"),
@@ -108,7 +111,8 @@ TEST_F(AssistantFilesTest, ConcreteWritesReinforcementAndCombinationWhenAsked)
     State.Options.UeberRechnen = true;
     const std::string f = StructureFileText(Generate(), State);
     EXPECT_NE(f.find("Bewehrung=      4.00      4.50       500 1\r\n"), std::string::npos);
-    EXPECT_NE(f.find("\r\n\r\n\r\n[\xDC" "berlagerung]\r\n1 1 1 1 1 1 1 1 1 1 1 1 0 1 0    1.35    1.00    1.35    1.00\r\n"
+    EXPECT_NE(f.find("\r\n\r\n\r\n[\xDC"
+                     "berlagerung]\r\n1 1 1 1 1 1 1 1 1 1 1 1 0 1 0    1.35    1.00    1.35    1.00\r\n"
                      "\r\n[Optionen]\r\nUeberRechnen=1\r\n"),
               std::string::npos);
 }

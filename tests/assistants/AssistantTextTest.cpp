@@ -21,8 +21,12 @@ TEST_F(AssistantTextTest, FormatRealTakesWidthDecimalsAndTheLocaleSeparator)
         const char* Expected;
     };
     const TCase cases[] = {
-        {16, 6, 1.5f, "        1,500000"}, {0, 2, 1.5f, "1,50"},   {-1, 2, 0.0f, ""},
-        {0, -1, 2.5f, "2,5"},               {0, -1, 3.0f, "3"},     {10, 2, -12.345f, "    -12,35"},
+        {16, 6, 1.5f, "        1,500000"},
+        {0, 2, 1.5f, "1,50"},
+        {-1, 2, 0.0f, ""},
+        {0, -1, 2.5f, "2,5"},
+        {0, -1, 3.0f, "3"},
+        {10, 2, -12.345f, "    -12,35"},
         {4, 2, 123.5f, "123,50"}, // a number wider than its field is not cut
     };
     for (const TCase& c : cases) {
@@ -87,14 +91,10 @@ TEST_F(AssistantTextTest, PointNearSegmentWithinFourPixels)
         bool Near;
     };
     const TCase cases[] = {
-        {"on a level bar", 0, 0, 5, 0, 2.5f, 0.3f, true},
-        {"beside a level bar", 0, 0, 5, 0, 2.5f, 0.5f, false},
-        {"beyond its end", 0, 0, 5, 0, 5.5f, 0, false},
-        {"on an upright bar", 1, 0, 1, 3, 1.2f, 2, true},
-        {"beside an upright bar", 1, 0, 1, 3, 1.5f, 2, false},
-        {"on a sloping bar", 0, 0, 4, 4, 2.1f, 1.9f, true},
-        {"off a sloping bar", 0, 0, 4, 4, 3, 1, false},
-        {"a bar of no length", 1, 1, 1, 1, 1, 1, false},
+        {"on a level bar", 0, 0, 5, 0, 2.5f, 0.3f, true},      {"beside a level bar", 0, 0, 5, 0, 2.5f, 0.5f, false},
+        {"beyond its end", 0, 0, 5, 0, 5.5f, 0, false},        {"on an upright bar", 1, 0, 1, 3, 1.2f, 2, true},
+        {"beside an upright bar", 1, 0, 1, 3, 1.5f, 2, false}, {"on a sloping bar", 0, 0, 4, 4, 2.1f, 1.9f, true},
+        {"off a sloping bar", 0, 0, 4, 4, 3, 1, false},        {"a bar of no length", 1, 1, 1, 1, 1, 1, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

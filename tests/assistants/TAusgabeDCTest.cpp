@@ -14,8 +14,8 @@ namespace {
 
 size_t CountOf(const TRecordingCanvas& Canvas, TCanvasCall::TKind Kind)
 {
-    return static_cast<size_t>(
-        std::count_if(Canvas.Calls.begin(), Canvas.Calls.end(), [Kind](const TCanvasCall& c) { return c.Kind == Kind; }));
+    return static_cast<size_t>(std::count_if(Canvas.Calls.begin(), Canvas.Calls.end(),
+                                             [Kind](const TCanvasCall& c) { return c.Kind == Kind; }));
 }
 
 TEST(TAusgabeDCTest, ALevelBeamLiesCentredWithOneScale)

@@ -285,7 +285,9 @@ void TBeamwizForm::FillSpanGrid()
     for (int r = 1; r < GridFeld->rowCount(); ++r) {
         const bool span = r <= in.SpanCount && r <= kBeamMaxSpans;
         cell(r, 0, span ? QString::number(r) : QString(), false);
-        cell(r, 1, span ? QString::fromStdString(FormatReal(0, LengthDecimals(), in.SpanLengths[static_cast<size_t>(r)])) : QString(),
+        cell(r, 1,
+             span ? QString::fromStdString(FormatReal(0, LengthDecimals(), in.SpanLengths[static_cast<size_t>(r)]))
+                  : QString(),
              span);
     }
     GridFeld->setColumnWidth(1, kLengthColumnWidth);

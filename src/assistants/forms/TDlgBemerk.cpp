@@ -178,7 +178,8 @@ void TDlgBemerk::ApplyFont(const QFont& Font)
     TAssistantState& s = AssistantState();
     s.RemarkFontName = Font.family().toStdString();
     s.RemarkFontSize = Font.pointSize();
-    s.RemarkFontStyle = (Font.bold() ? fsBold : 0u) | (Font.italic() ? fsItalic : 0u) | (Font.underline() ? fsUnderline : 0u);
+    s.RemarkFontStyle =
+        (Font.bold() ? fsBold : 0u) | (Font.italic() ? fsItalic : 0u) | (Font.underline() ? fsUnderline : 0u);
     Memo->setFont(Font);
 }
 

@@ -60,14 +60,16 @@ TEST_F(BeamwizRunTest, ListedWithNameAndPicture)
 {
     CurrentLanguage = 4;
     const std::vector<TAssistantPlugin> list = FindAssistantPlugins();
-    const auto beam = std::find_if(list.begin(), list.end(), [](const TAssistantPlugin& p) { return p.FileName == "beamwiz.so"; });
+    const auto beam =
+        std::find_if(list.begin(), list.end(), [](const TAssistantPlugin& p) { return p.FileName == "beamwiz.so"; });
     ASSERT_NE(beam, list.end());
     EXPECT_EQ(beam->Name, "Continuous beam");
     ASSERT_GT(beam->Picture.size(), 8u);
     EXPECT_EQ(beam->Picture[1], 'P'); // a PNG
     CurrentLanguage = 3;
     const std::vector<TAssistantPlugin> german = FindAssistantPlugins();
-    const auto durch = std::find_if(german.begin(), german.end(), [](const TAssistantPlugin& p) { return p.FileName == "beamwiz.so"; });
+    const auto durch = std::find_if(german.begin(), german.end(),
+                                    [](const TAssistantPlugin& p) { return p.FileName == "beamwiz.so"; });
     ASSERT_NE(durch, german.end());
     EXPECT_EQ(durch->Name, "Durchlaufträger");
 }

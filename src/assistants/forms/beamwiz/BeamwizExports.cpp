@@ -29,14 +29,13 @@
 #define BEAMWIZ_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The section library the plug-in is linked with (beside it: rpath $ORIGIN).
-extern "C" int32_t DLLKiesSectieUitBibliotheekStaalKwaliteit(uintptr_t AppHandle, uint8_t Language,
-                                                             const char* Folder, char** Group, char** Name,
-                                                             char** LibraryName, int32_t* MaterialKind,
-                                                             int32_t* SteelGrade, int32_t* FabricationKind,
-                                                             const char* SteelGradeList,
+extern "C" int32_t DLLKiesSectieUitBibliotheekStaalKwaliteit(uintptr_t AppHandle, uint8_t Language, const char* Folder,
+                                                             char** Group, char** Name, char** LibraryName,
+                                                             int32_t* MaterialKind, int32_t* SteelGrade,
+                                                             int32_t* FabricationKind, const char* SteelGradeList,
                                                              const char* FabricationKindList, char** Error);
-static_assert(std::is_same_v<decltype(&DLLKiesSectieUitBibliotheekStaalKwaliteit),
-                             TDLLKiesSectieUitBibliotheekStaalKwaliteit>);
+static_assert(
+    std::is_same_v<decltype(&DLLKiesSectieUitBibliotheekStaalKwaliteit), TDLLKiesSectieUitBibliotheekStaalKwaliteit>);
 
 namespace {
 
@@ -70,8 +69,8 @@ int32_t ChooseInSectionLibrary(TSectionChoice& c)
     char* library = nullptr;
     char* error = nullptr;
     const int32_t result = DLLKiesSectieUitBibliotheekStaalKwaliteit(
-        0, static_cast<uint8_t>(c.Language), c.Folder.c_str(), &group, &name, &library, &c.MaterialKind,
-        &c.SteelGrade, &c.FabricationKind, c.SteelGradeList.c_str(), c.FabricationKindList.c_str(), &error);
+        0, static_cast<uint8_t>(c.Language), c.Folder.c_str(), &group, &name, &library, &c.MaterialKind, &c.SteelGrade,
+        &c.FabricationKind, c.SteelGradeList.c_str(), c.FabricationKindList.c_str(), &error);
     if (error) {
         ShowErrorBox("DLL error : " + TakeText(error));
         std::free(group);
@@ -129,7 +128,8 @@ int RunWizard(const TRunArguments& a)
         form.setWindowModality(Qt::ApplicationModal);
         if (a.Full) {
             s.SteelGradeList = std::string(a.SteelGradeList ? a.SteelGradeList : "").substr(0, kListLength);
-            s.FabricationKindList = std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
+            s.FabricationKindList =
+                std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
             form.SetLengthDecimals(a.LengthDecimals);
         }
         form.SetLanguage(PluginLanguageOf(a.Language));
@@ -160,8 +160,8 @@ BEAMWIZ_EXPORT int VeltrikAssistantAbi(void)
 
 BEAMWIZ_EXPORT const char* GetAssName(int Language)
 {
-    static const char* const kNames[5] = {"Durchlaufträger", "Doorlopende ligger", "Poutre continue",
-                                          "Continuous beam", "Viga continua"};
+    static const char* const kNames[5] = {"Durchlaufträger", "Doorlopende ligger", "Poutre continue", "Continuous beam",
+                                          "Viga continua"};
     const int32_t language = PluginLanguageOf(Language);
     return NewText(language >= 1 && language <= 5 ? kNames[language - 1] : "");
 }
@@ -205,8 +205,8 @@ BEAMWIZ_EXPORT void FreeAssMemory(const void* Block)
 
 BEAMWIZ_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language,
                              const char* SteelGradeList, const char* FabricationKindList, int LengthUnit,
-                             int LengthDecimals, int /*AngleUnit*/, int /*AngleDecimals*/, unsigned char SectionPageFlag,
-                             const char* RunFolder)
+                             int LengthDecimals, int /*AngleUnit*/, int /*AngleDecimals*/,
+                             unsigned char SectionPageFlag, const char* RunFolder)
 {
     TRunArguments a;
     a.HideIntermediateNodes = HideIntermediateNodes;
