@@ -9,6 +9,11 @@
 
 #define VELTRIK_ASSISTANT_ABI 1
 
+// The two files a finished wizard leaves in the run folder: the structure ("ass.tmp", Windows-1252) and
+// the section libraries of its section slots ("bib.tmp").
+#define VELTRIK_ASSISTANT_STRUCTURE_FILE "ass.tmp"
+#define VELTRIK_ASSISTANT_SECTION_FILE "bib.tmp"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -29,7 +34,8 @@ typedef int (*TStartAss2)(void* AppHandle, int HideIntermediateNodes, int Reserv
                           const char* SteelGradeList, const char* FabricationKindList, int LengthUnit,
                           int LengthDecimals, int AngleUnit, int AngleDecimals, unsigned char SectionPageFlag,
                           const char* RunFolder);
-// The older entry, without lists, units and section page; the program does not call it.
+// The older entry, without lists, units and section page; the files go into the current folder. The
+// program does not call it.
 typedef int (*TStartAss)(void* AppHandle, int HideIntermediateNodes, int Reserved, int Language);
 
 #ifdef __cplusplus

@@ -51,9 +51,10 @@ public:
 
     std::vector<TVertaling> StringEntries;
 
-private:
     // The file in Folder (the preference folder), or else the one the program ships in its "lang" folder.
     std::string LanguageFileName() const;
+
+private:
     void TranslateWindow(bool onlyIfNeeded);
     void ApplyEntry(const TVertaling& entry);
     void LoadStringEntries();

@@ -29,8 +29,8 @@ namespace {
 
 constexpr const char* kStartFailed = "Opstarten van de wizzard is niet gelukt.";
 constexpr const char* kNoStructure = "De structuur kan niet worden ingevoerd in Veltrik.";
-constexpr const char* kStructureFile = "ass.tmp";
-constexpr const char* kSectionFile = "bib.tmp";
+constexpr const char* kStructureFile = VELTRIK_ASSISTANT_STRUCTURE_FILE;
+constexpr const char* kSectionFile = VELTRIK_ASSISTANT_SECTION_FILE;
 constexpr int kTableFullText = 145;
 constexpr QuantityCode kLengthQuantity = 10001;
 constexpr QuantityCode kAngleQuantity = 10003;

@@ -1,0 +1,361 @@
+#include "assistants/forms/TWizardForm.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "assistants/AssistantFiles.h"
+#include "assistants/AssistantSettings.h"
+#include "assistants/AssistantText.h"
+#include "assistants/TAusgabeDC.h"
+#include "assistants/TSystem.h"
+#include "assistants/forms/TDlgBemerk.h"
+#include "base/LanguageFile.h"
+#include "base/forms/QtWindowTexts.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/forms/QtCanvas.h"
+
+namespace veltrik {
+
+namespace {
+
+TSectionChooser& Chooser()
+{
+    static TSectionChooser chooser;
+    return chooser;
+}
+
+constexpr int kCancelQuestion = 4;
+constexpr size_t kProjectLength = 100;
+constexpr size_t kIdLength = 40;
+
+QPushButton* WizardButton(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, owner);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setFixedSize(86, 25);
+    return b;
+}
+
+} // namespace
+
+void SetSectionChooser(TSectionChooser Chooser_)
+{
+    Chooser() = std::move(Chooser_);
+}
+
+int32_t PluginLanguageOf(int32_t n)
+{
+    if (n < 3)
+        return n + 1;
+    return n == 3 ? 1 : n;
+}
+
+int32_t HostLanguageOf(int32_t n)
+{
+    switch (n) {
+    case 1:
+        return 3;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    default:
+        return n;
+    }
+}
+
+TWizardPaintBox::TWizardPaintBox(TWizardForm* form, QWidget* parent) : QWidget(parent), FForm(form)
+{
+    setObjectName(QStringLiteral("PaintBox"));
+}
+
+void TWizardPaintBox::paintEvent(QPaintEvent*)
+{
+    if (!FForm->isVisible())
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    TQtCanvas canvas(painter);
+    canvas.SetPenColor(clBlack);
+    SystemModel().DrawPreview(*FForm->FDevice, canvas, width(), height());
+}
+
+TWizardForm::TWizardForm(QWidget* parent, const QString& Name, const QString& Caption)
+    : QDialog(parent), FDevice(std::make_unique<TAusgabeDC>(1, 1.0f, 1.0f, 1.0f, 1.0f, 0))
+{
+    setObjectName(Name);
+    setWindowTitle(Caption);
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setFixedSize(246, 290);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+    PaintBox = new TWizardPaintBox(this, panel);
+    panelLayout->addWidget(PaintBox);
+    top->addWidget(panel, 0, Qt::AlignTop);
+    Notebook = new QStackedWidget(this);
+    Notebook->setObjectName(QStringLiteral("Notebook"));
+    Notebook->setMinimumSize(286, 311);
+    top->addWidget(Notebook, 1);
+    layout->addLayout(top);
+
+    auto* buttons = new QHBoxLayout;
+    BtnHelp = WizardButton(this, "BtnHelp", QStringLiteral("&Help"));
+    BtnCancel = WizardButton(this, "BtnCancel", QStringLiteral("&Abbruch"));
+    BtnZurueck = WizardButton(this, "BtnZurueck", QStringLiteral("< &Zurück"));
+    BtnWeiter = WizardButton(this, "BtnWeiter", QStringLiteral("&Weiter >"));
+    BtnEnde = WizardButton(this, "BtnEnde", QStringLiteral("&Beenden"));
+    buttons->addWidget(BtnHelp);
+    buttons->addStretch();
+    for (QPushButton* b : {BtnCancel, BtnZurueck, BtnWeiter, BtnEnde})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    BtnWeiter->setDefault(true);
+
+    TaalBox1 = new TQtTaalBox(this);
+    TaalBox1->SetTranslationFile("TaalStrAss.Txt");
+
+    connect(BtnCancel, &QPushButton::clicked, this, &TWizardForm::Cancel);
+    connect(BtnZurueck, &QPushButton::clicked, this, [this] {
+        if (Notebook->currentIndex() > 0)
+            Notebook->setCurrentIndex(Notebook->currentIndex() - 1);
+        UpdateButtons();
+    });
+    connect(BtnWeiter, &QPushButton::clicked, this, [this] {
+        if (Notebook->currentIndex() + 1 < Notebook->count())
+            Notebook->setCurrentIndex(Notebook->currentIndex() + 1);
+        UpdateButtons();
+    });
+    connect(BtnEnde, &QPushButton::clicked, this, &TWizardForm::Finish);
+
+    TAssistantState& s = AssistantState();
+    SystemModel() = TSystem();
+    s.ProjectNames.clear();
+    try {
+        LoadAssistantSettings(AssistantSettingsFile(), s);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e.what());
+    }
+    s.SteelGradeList.clear();
+    s.FabricationKindList.clear();
+}
+
+TWizardForm::~TWizardForm()
+{
+    try {
+        SaveAssistantSettings(AssistantSettingsFile(), AssistantState());
+    } catch (const std::exception& e) {
+        ShowErrorBox(e.what());
+    }
+}
+
+QWidget* TWizardForm::MakeGeneralPage()
+{
+    auto* page = new QWidget(Notebook);
+    page->setObjectName(QStringLiteral("Allgemeines"));
+    auto* grid = new QGridLayout(page);
+    auto* project = new QLabel(QStringLiteral("Projekt:"), page);
+    project->setObjectName(QStringLiteral("LabelProjekt"));
+    CBProjekt = new QComboBox(page);
+    CBProjekt->setObjectName(QStringLiteral("CBProjekt"));
+    CBProjekt->setEditable(true);
+    CBProjekt->setInsertPolicy(QComboBox::NoInsert);
+    auto* position = new QLabel(QStringLiteral("Position:"), page);
+    position->setObjectName(QStringLiteral("LabelPosition"));
+    EdPosition = new QLineEdit(page);
+    EdPosition->setObjectName(QStringLiteral("EdPosition"));
+    EdPosition->setMaxLength(static_cast<int>(kProjectLength));
+    BtnBemerk = new QPushButton(QStringLiteral("&Bemerkungen -->"), page);
+    BtnBemerk->setObjectName(QStringLiteral("BtnBemerk"));
+    BtnBemerk->setAutoDefault(false);
+    grid->addWidget(project, 0, 0);
+    grid->addWidget(CBProjekt, 0, 1);
+    grid->addWidget(position, 1, 0);
+    grid->addWidget(EdPosition, 1, 1);
+    grid->addWidget(BtnBemerk, 2, 1, Qt::AlignLeft);
+    grid->setRowStretch(3, 1);
+    connect(BtnBemerk, &QPushButton::clicked, this, &TWizardForm::Bemerkungen);
+    return page;
+}
+
+std::string TWizardForm::Text(int Index, const std::string& Default)
+{
+    // Without the language file the design texts stand, and nobody is told again and again.
+    if (!FileExists(TaalBox1->LanguageFileName()))
+        return Default;
+    std::string text;
+    TaalBox1->GetString(Index, text);
+    return text.empty() ? Default : text;
+}
+
+void TWizardForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    // Ctrl+Backspace reaches the form before the input that has the focus.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    TaalBox1->Translate(FLanguage, std::string());
+    FormShow();
+}
+
+void TWizardForm::Changed()
+{
+    if (!isVisible())
+        return;
+    GenerateStructure();
+    PaintBox->update();
+}
+
+void TWizardForm::UpdateButtons()
+{
+    const int page = Notebook->currentIndex();
+    BtnZurueck->setEnabled(page > 0);
+    // With the section page open the forward button goes on to the last page (project and remarks);
+    // without, it stops before the section page.
+    const int limit = AssistantState().SectionPageFlag != 0 ? Notebook->count() - 1 : Notebook->count() - 3;
+    if (page == limit) {
+        BtnWeiter->setEnabled(false);
+        BtnWeiter->setDefault(false);
+        BtnEnde->setDefault(true);
+        return;
+    }
+    BtnWeiter->setEnabled(true);
+    BtnWeiter->setDefault(true);
+    BtnEnde->setDefault(false);
+}
+
+void TWizardForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        for (QPushButton* b : {BtnWeiter, BtnEnde}) {
+            if (b->isDefault() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+        if (Notebook->currentIndex() < Notebook->count() - 1)
+            BtnWeiter->click();
+        else
+            BtnEnde->click();
+        return;
+    }
+    case Qt::Key_Escape:
+        BtnCancel->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool TWizardForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace && (key->modifiers() & Qt::ControlModifier)) {
+            if (Notebook->currentIndex() > 0)
+                BtnZurueck->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t MaterialKind)
+{
+    TAssistantState& s = AssistantState();
+    TSectionSlot& slot = s.Slots[static_cast<size_t>(K - 1)];
+    TSectionChoice choice;
+    choice.Language = GetSectionLibraryLanguage();
+    choice.Folder = ProgramFolder();
+    choice.SteelGradeList = s.SteelGradeList;
+    choice.FabricationKindList = s.FabricationKindList;
+    if (!Record.Id.empty()) {
+        const size_t first = Record.Id.find('|');
+        const size_t second = first == std::string::npos ? first : Record.Id.find('|', first + 1);
+        choice.Preselect = second != std::string::npos;
+        if (choice.Preselect) {
+            choice.Group = Record.Id.substr(first + 1, second - first - 1);
+            choice.Name = Record.Id.substr(second + 1);
+        }
+        choice.MaterialKind = MaterialKind;
+        choice.SteelGrade = slot.SteelGrade;
+        choice.FabricationKind = static_cast<int32_t>(std::nearbyint(slot.FabricationKind));
+    }
+    if (!Chooser() || Chooser()(choice) != 1)
+        return false;
+    Record.Id = (std::to_string(K) + "|" + choice.Group + "|" + choice.Name).substr(0, kIdLength);
+    slot.LibraryName = choice.LibraryName;
+    slot.SteelGrade = choice.SteelGrade;
+    slot.FabricationKind = choice.FabricationKind;
+    slot.MaterialKind = choice.MaterialKind;
+    if (Label)
+        Label->setText(QString::fromStdString(choice.Group + " " + choice.Name));
+    return true;
+}
+
+void TWizardForm::Finish()
+{
+    TAssistantState& s = AssistantState();
+    if (EdPosition)
+        s.Position = EdPosition->text().left(static_cast<int>(kProjectLength)).toStdString();
+    if (CBProjekt) {
+        std::string project = CBProjekt->currentText().left(static_cast<int>(kProjectLength)).toStdString();
+        TrimShortString(project);
+        s.ProjectName = project;
+        AddProjectName(s.ProjectNames, project);
+    }
+    try {
+        WriteAssistantFiles(s.RunFolder, SystemModel(), s);
+    } catch (const std::exception& e) {
+        // Nothing was handed over: the wizard stays open with every input.
+        ShowErrorBox(e.what());
+        s.AssistantResult = 0;
+        return;
+    }
+    s.AssistantResult = 1;
+    accept();
+}
+
+void TWizardForm::Cancel()
+{
+    const std::string question = Text(kCancelQuestion, "Assistent abbrechen?");
+    if (ShowMessageBox(question, windowTitle().toStdString(), TMsgDlgType::mtConfirmation,
+                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, kCancelQuestion) != mrYes)
+        return;
+    AssistantState().AssistantResult = 0;
+    reject();
+}
+
+void TWizardForm::Bemerkungen()
+{
+    TDlgBemerk dialog(this);
+    dialog.exec();
+}
+
+} // namespace veltrik

@@ -1,0 +1,143 @@
+// The continuous-beam assistant "beamwiz.so" listed and run by the program, as the user runs it.
+
+#include "exchange/TWizzardConstruct.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "base/LanguageTable.h"
+#include "input/AssistantPlugins.h"
+#include "model/StructureModel.h"
+#include "model/ByteImage.h"
+#include "model/StructureTables.h"
+#include "model/TFixedSectionRecord.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built plug-in sits beside the section library and the program's data files.
+class BeamwizRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FPrevious = ProgramFolder();
+        SetProgramFolder(fs::path(VELTRIK_PROFBANK).parent_path().string() + "/");
+        ResetStructureModel();
+        InitializeStructureModel();
+    }
+    void TearDown() override
+    {
+        SetProgramFolder(FPrevious);
+        CurrentLanguage = FLanguage;
+        ResetStructureModel();
+    }
+    // Clicks the named button of the plug-in's wizard once it is open.
+    static void ClickInWizard(const char* Button)
+    {
+        QTimer::singleShot(200, [Button] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "BeamwizForm" && w->isVisible())
+                    if (auto* b = w->findChild<QPushButton*>(Button))
+                        b->click();
+        });
+    }
+    std::string FPrevious;
+    int FLanguage = CurrentLanguage;
+    TRecordingMessageUi Messages;
+};
+
+TEST_F(BeamwizRunTest, ListedWithNameAndPicture)
+{
+    CurrentLanguage = 4;
+    const std::vector<TAssistantPlugin> list = FindAssistantPlugins();
+    const auto beam =
+        std::find_if(list.begin(), list.end(), [](const TAssistantPlugin& p) { return p.FileName == "beamwiz.so"; });
+    ASSERT_NE(beam, list.end());
+    EXPECT_EQ(beam->Name, "Continuous beam");
+    ASSERT_GT(beam->Picture.size(), 8u);
+    EXPECT_EQ(beam->Picture[1], 'P'); // a PNG
+    CurrentLanguage = 3;
+    const std::vector<TAssistantPlugin> german = FindAssistantPlugins();
+    const auto durch = std::find_if(german.begin(), german.end(),
+                                    [](const TAssistantPlugin& p) { return p.FileName == "beamwiz.so"; });
+    ASSERT_NE(durch, german.end());
+    EXPECT_EQ(durch->Name, "Durchlaufträger");
+}
+
+TEST_F(BeamwizRunTest, FinishedWizardHandsTheBeamOver)
+{
+    TWizzardConstruct run;
+    ClickInWizard("BtnEnde");
+    ASSERT_TRUE(run.RunAssistant("beamwiz.so"));
+    ASSERT_TRUE(run.ReadResultFile());
+    ASSERT_EQ(run.Nodes().size(), 9u);
+    EXPECT_DOUBLE_EQ(run.Nodes().back().X, 18.0);
+    ASSERT_TRUE(run.ApplyToModel());
+    EXPECT_EQ(NodeCount, 9);
+    EXPECT_EQ(BarCount, 8);
+    // A second run starts from the values at load again, though the program keeps the plug-in mapped.
+    TWizzardConstruct again;
+    ClickInWizard("BtnEnde");
+    ASSERT_TRUE(again.RunAssistant("beamwiz.so"));
+    ASSERT_TRUE(again.ReadResultFile());
+    EXPECT_EQ(again.Nodes().size(), 9u);
+}
+
+// Picks Group / Name in the section library's dialog once it is open and confirms.
+void ChooseInSectionDialog(const QString& Group, const QString& Name)
+{
+    QTimer::singleShot(300, [Group, Name] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != "DLLKeuzeSectieForm" || !w->isVisible())
+                continue;
+            for (QListWidget* list : w->findChildren<QListWidget*>()) {
+                const auto groups = list->findItems(Group, Qt::MatchExactly);
+                if (!groups.isEmpty() && list->isVisible()) {
+                    list->setCurrentRow(-1);
+                    list->setCurrentItem(groups[0]);
+                }
+            }
+            for (QListWidget* list : w->findChildren<QListWidget*>()) {
+                const auto names = list->findItems(Name, Qt::MatchExactly);
+                if (!names.isEmpty() && list->isVisible())
+                    list->setCurrentItem(names[0]);
+            }
+            if (auto* ok = w->findChild<QPushButton*>("BitBtn1"))
+                ok->click();
+        }
+    });
+}
+
+TEST_F(BeamwizRunTest, Ipe300ChosenInTheWizardReachesTheBars)
+{
+    QTimer::singleShot(200, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != "BeamwizForm" || !w->isVisible())
+                continue;
+            ChooseInSectionDialog("IPE", "IPE 300");
+            w->findChild<QPushButton*>("BtnQRiegel")->click();
+            w->findChild<QPushButton*>("BtnEnde")->click();
+        }
+    });
+    TWizzardConstruct run;
+    ASSERT_TRUE(run.RunAssistant("beamwiz.so"));
+    ASSERT_TRUE(run.ReadResultFile()) << (Messages.Shown.empty() ? "" : Messages.Shown[0].Text);
+    ASSERT_TRUE(run.ApplyToModel());
+    ASSERT_EQ(BarCount, 8);
+    using R = TFixedSectionRecord;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, R::kName, R::kNameLength), "IPE 300") << b;
+}
+
+} // namespace
+} // namespace veltrik
