@@ -5,6 +5,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "codes/AISCNorm.h"
+#include "codes/NSR10Norm.h"
 #include "codes/BSNorm.h"
 #include "codes/DINNorm.h"
 #include "base/Pending.h"
@@ -78,6 +79,10 @@ std::unique_ptr<TCheckNorm> CreateAISCNorm(int32_t BarNo)
 {
     return std::make_unique<TAISCNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateNSR10Norm(int32_t BarNo)
+{
+    return std::make_unique<TNSR10Norm>(BarNo);
+}
 std::unique_ptr<TCheckNorm> CreateCM66BNorm(int32_t BarNo)
 {
     return std::make_unique<TCM66BNorm>(BarNo);
@@ -108,7 +113,7 @@ const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},
     {kTNBN4033Norm, &CreateNBN4033Norm},           {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
-    {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
+    {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &CreateNSR10Norm},
 };
 const TSteelCheckClass* gOverride[LastSteelCheckCode + 1] = {};
 

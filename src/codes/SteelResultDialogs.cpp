@@ -11,6 +11,7 @@
 #include "codes/DINNorm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/NBN4033Norm.h"
+#include "codes/NSR10Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TCheckNorm.h"
@@ -48,6 +49,10 @@ void Show(int32_t BarNo, int Kind)
     if (code == steelcode::scAISC360) {
         // The exact class: an object of a code derived from this one opens nothing here.
         if (TAISCNorm* check = AsAISCNorm(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scNSR10) {
+        if (TNSR10Norm* check = AsNSR10Norm(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     if (code == steelcode::scEA95) {
