@@ -2,22 +2,16 @@
 // and hand values, the remark its note writes above 300, and the sameness of every other check, block and
 // page with the ANSI/AISC 360-10 check it adopts (examples E.1A, F.1-3A and a tube beam-column with torsion).
 
-#include "AISCFixtures.h"
+#include "AmericanNoteFixtures.h"
 #include "GoldenNotes.h"
 
 #include <cmath>
 #include <sstream>
 
 #include "analysis/ResultWorkArrays.h"
-#include "base/UnitTable.h"
 #include "codes/CheckReportRtf.h"
-#include "codes/NSR10Norm.h"
-#include "codes/PrintAISCNorm.h"
-#include "codes/PrintNSR10Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelResultDialogs.h"
-#include "model/TInstellingen.h"
-#include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
 namespace {
@@ -25,40 +19,12 @@ namespace {
 // The Manual's W8x21 of example D.1.
 constexpr TWShape kW8x21{8.28, 5.27, 0.250, 0.400, 0.700, 6.16, 75.3, 20.4, 18.2, 0, 3.71, 5.69, 1.26, 0.282, 152};
 
-class NSR10NormTest : public AISCFixture {
+class NSR10NormTest : public AmericanNoteTest {
 protected:
     void SetUp() override
     {
-        AISCFixture::SetUp();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
-    }
-    void TearDown() override
-    {
-        Instellingen->LokaleAs().Defaults();
-        AISCFixture::TearDown();
-    }
-    static std::string Calls(const TRecordingCanvas& canvas)
-    {
-        std::ostringstream out;
-        for (const TCanvasCall& call : canvas.Calls)
-            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle)
-                out << call.Describe() << "\n";
-        return out.str();
-    }
-    template <class Writer> static std::string Note(TAISCNorm& norm, int note)
-    {
-        TRecordingCanvas canvas;
-        Writer w(&norm, &canvas, 1.0, 420, 460, 0, 0, 0, 0, "MS Sans Serif", 11);
-        w.PrintNote(note);
-        return Calls(canvas);
-    }
-    static bool Contains(const std::string& text, const std::string& part)
-    {
-        return text.find(part) != std::string::npos;
+        Code = scNSR10;
+        AmericanNoteTest::SetUp();
     }
 };
 
@@ -102,12 +68,12 @@ TEST_F(NSR10NormTest, TensionMemberOfExampleD1UnderBothCodes)
         for (int check = 1; check < CheckCount; ++check)
             EXPECT_EQ(nsr.GoverningRatio[check], aisc.GoverningRatio[check]) << check;
 
-        const std::string note = Note<TPrintNSR10Norm>(nsr, 0);
+        const std::string note = NoteAs(scNSR10, nsr, 0);
         EXPECT_TRUE(Contains(note, "\"64.94%\"")) << note;
         EXPECT_EQ(Contains(note, "\"<440>\""), k.remark) << note;
         EXPECT_EQ(Contains(note, "\" = 304.76\")"), k.remark) << note;
         // The American note of the same bar at 32 ft: the slenderness-limit remark in place of the values.
-        const std::string american = Note<TPrintAISCNorm>(aisc, 0);
+        const std::string american = NoteAs(scAISC360, aisc, 0);
         EXPECT_EQ(Contains(american, "\"<281>\""), k.remark) << american;
     }
 }
@@ -173,7 +139,7 @@ TEST_F(NSR10NormTest, TensionPageRemarksOnASlendernessAbove300)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines);
         c.GovTen = {4, 1386, 3974, 0.9, k.lambdaY, k.lambdaZ, 344.7, 800};
-        const std::string note = Note<TPrintNSR10Norm>(c, 0);
+        const std::string note = NoteAs(scNSR10, c, 0);
         const bool remark = *k.lines != 0;
         EXPECT_EQ(Contains(note, "\"<440>\""), remark) << note;
         // Text 440, a new line, text 282, then per axis λ with its subscript, " = %.2f" and " > 300".
@@ -200,7 +166,7 @@ TEST_F(NSR10NormTest, TensionPageRemarksOnASlendernessAbove300)
     // No tension anywhere: text 55 and no remark, whatever the stored slenderness.
     c.GovTen.N = 0;
     c.GovTen.SlendernessY = 400;
-    const std::string none = Note<TPrintNSR10Norm>(c, 0);
+    const std::string none = NoteAs(scNSR10, c, 0);
     EXPECT_TRUE(Contains(none, "\"<55>\"")) << none;
     EXPECT_FALSE(Contains(none, "\"<440>\"")) << none;
 }
@@ -229,7 +195,7 @@ TEST_F(NSR10NormTest, PagesUnderTheAxesVAndWAndTheTorsionThreshold)
     std::ostringstream out;
     const auto record = [&](TNSR10Norm& c, const std::vector<int>& notes, const std::string& name) {
         for (int n : notes)
-            out << "== " << name << " note " << n << "\n" << Note<TPrintNSR10Norm>(c, n);
+            out << "== " << name << " note " << n << "\n" << NoteAs(scNSR10, c, n);
     };
     {
         const int32_t bar = Member(5000, SectionRecord(1, {50, 200}));
@@ -324,7 +290,7 @@ TEST_F(NSR10NormTest, EveryOtherCheckBlockAndCopiedPageIsTheAmericanOne)
         EXPECT_EQ(a, n);
         // The copied pages, strength and stability summaries included.
         for (int note : {13, 14, 15, 18, 19, 20, 24, 25})
-            EXPECT_EQ(Note<TPrintNSR10Norm>(nsr, note), Note<TPrintAISCNorm>(aisc, note)) << note;
+            EXPECT_EQ(NoteAs(scNSR10, nsr, note), NoteAs(scAISC360, aisc, note)) << note;
         // The stability re-check is the American one too.
         aisc.CheckBar();
         nsr.CheckBar();

@@ -3,7 +3,7 @@
 // beam of example F.1-3A is a real run; the branch tables of the details are walked with records set by
 // hand, one section per shape.
 
-#include "AISCFixtures.h"
+#include "AmericanNoteFixtures.h"
 #include "GoldenNotes.h"
 
 #include <sstream>
@@ -20,87 +20,6 @@
 
 namespace veltrik::test {
 namespace {
-
-// The American notes of code 12 and of code 13, which writes the same pages with the NSR-10 clauses.
-class AmericanNoteTest : public AISCFixture {
-protected:
-    void SetUp() override
-    {
-        AISCFixture::SetUp();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
-    }
-    void TearDown() override
-    {
-        Instellingen->LokaleAs().Defaults();
-        AISCFixture::TearDown();
-    }
-    bool Nsr() const { return Code == scNSR10; }
-    // The check object of the code for the bar.
-    std::unique_ptr<TAISCNorm> Check(int32_t bar) const
-    {
-        if (Nsr())
-            return std::make_unique<TNSR10Norm>(bar);
-        return std::make_unique<TAISCNorm>(bar);
-    }
-    // A check object of a bar of the section, nothing checked.
-    std::unique_ptr<TAISCNorm> Object(const TFixedSectionRecord& section)
-    {
-        ResetStructureModel();
-        const int32_t b = Member(5000, section);
-        return Check(b);
-    }
-    // The golden file of the code: aisc_<name> or nsr10_<name>.
-    std::string Golden(const std::string& name) const { return (Nsr() ? "nsr10_" : "aisc_") + name; }
-    static std::string Calls(const TRecordingCanvas& canvas)
-    {
-        std::ostringstream out;
-        for (const TCanvasCall& call : canvas.Calls)
-            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle ||
-                call.Kind == TCanvasCall::StretchBitmap)
-                out << call.Describe() << "\n";
-        return out.str();
-    }
-    static std::unique_ptr<TPrintAISCNorm> Writer(TSteelCheckCode Code, TAISCNorm& norm, TRecordingCanvas& canvas,
-                                                  int32_t left)
-    {
-        if (Code == scNSR10)
-            return std::make_unique<TPrintNSR10Norm>(&norm, &canvas, 1.0, 420, 460, left, 0, 0, 0, "MS Sans Serif", 11);
-        return std::make_unique<TPrintAISCNorm>(&norm, &canvas, 1.0, 420, 460, left, 0, 0, 0, "MS Sans Serif", 11);
-    }
-    // The notes as the writer of the code (Code) writes them.
-    static std::string RecordAs(TSteelCheckCode Code, TAISCNorm& norm, const std::vector<int>& notes,
-                                const std::string& title = {})
-    {
-        std::ostringstream out;
-        for (int n : notes) {
-            TRecordingCanvas canvas;
-            const std::unique_ptr<TPrintAISCNorm> w = Writer(Code, norm, canvas, 0);
-            const bool written = w->PrintNote(n);
-            out << "== " << title << "note " << n << (written ? "" : " (none)") << "\n" << Calls(canvas);
-        }
-        return out.str();
-    }
-    std::string Record(TAISCNorm& norm, const std::vector<int>& notes, const std::string& title = {}) const
-    {
-        return RecordAs(Code, norm, notes, title);
-    }
-    static bool Contains(const std::string& text, const std::string& part)
-    {
-        return text.find(part) != std::string::npos;
-    }
-    static std::string Quoted(int Code, double V)
-    {
-        return FormatQuantity(Code, V) + " " + UnitTable[Code - 10000].Label;
-    }
-    // The equation reference as the code's note writes it: the AISC equation or the NSR-10 clause.
-    std::string Eq(const std::string& aisc, const std::string& nsr) const { return "   (" + (Nsr() ? nsr : aisc) + ")"; }
-
-    TSteelCheckCode Code = scAISC360;
-};
 
 // The pages both codes write, each code against its own golden files.
 class PrintAISCNormTest : public AmericanNoteTest, public ::testing::WithParamInterface<TSteelCheckCode> {
