@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codes/AISCNorm.h"
+#include "codes/AMSNorm.h"
 #include "codes/BSNorm.h"
 #include "codes/CM66BNorm.h"
 #include "codes/CM66Norm.h"
@@ -48,6 +49,10 @@ void Show(int32_t BarNo, int Kind)
     if (code == steelcode::scAISC360) {
         // The exact class: an object of a code derived from this one opens nothing here.
         if (TAISCNorm* check = AsAISCNorm(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scAISCLRFD) {
+        if (TAMSNorm* check = AsAMSNorm(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     if (code == steelcode::scEA95) {
