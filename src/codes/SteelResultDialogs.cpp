@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codes/AISCNorm.h"
+#include "codes/AMSNorm.h"
 #include "codes/BSNorm.h"
 #include "codes/CM66BNorm.h"
 #include "codes/CM66Norm.h"
@@ -53,6 +54,10 @@ void Show(int32_t BarNo, int Kind)
     }
     if (code == steelcode::scNSR10) {
         if (TNSR10Norm* check = AsNSR10Norm(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scAISCLRFD) {
+        if (TAMSNorm* check = AsAMSNorm(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     if (code == steelcode::scEA95) {

@@ -10,6 +10,7 @@
 #include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TAmericanForm.h"
 #include "codes/forms/TBSForm.h"
 #include "codes/forms/TCM66BForm.h"
 #include "codes/forms/TEA95Form.h"
@@ -55,6 +56,7 @@ void InstallProgramDialogs()
     InstallCM66BResultDialog();
     InstallDINResultDialog();
     InstallNBN4033ResultDialog();
+    InstallAmericanResultDialogs();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
