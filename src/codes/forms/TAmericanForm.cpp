@@ -10,6 +10,7 @@
 #include "codes/AISCNorm.h"
 #include "codes/AMSNorm.h"
 #include "codes/LocalAxisNames.h"
+#include "codes/NSR10Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TPrintNorm.h"
 #include "design/DesignResults.h"
@@ -35,6 +36,14 @@ TCheckNorm* CastAISC(TCheckNorm* Check)
 void ResetAISC(TCheckNorm& Check)
 {
     static_cast<TAISCNorm&>(Check).ResetGoverning();
+}
+TCheckNorm* CastNSR10(TCheckNorm* Check)
+{
+    return AsNSR10Norm(Check);
+}
+void ResetNSR10(TCheckNorm& Check)
+{
+    static_cast<TNSR10Norm&>(Check).ResetGoverningValues();
 }
 TCheckNorm* CastAMS(TCheckNorm* Check)
 {
@@ -92,6 +101,17 @@ const TAmericanFormKind AISCFormKind{"TAISCForm",
                                      true,
                                      &CastAISC,
                                      &ResetAISC};
+const TAmericanFormKind NSR10FormKind{"TNSR10Form",
+                                      "NSR-10",
+                                      100,
+                                      steelcode::scNSR10,
+                                      "Buiging en normaalkracht",
+                                      "Torsieknik",
+                                      "Kip",
+                                      "Knik (Buiging + druk)",
+                                      true,
+                                      &CastNSR10,
+                                      &ResetNSR10};
 const TAmericanFormKind AMSFormKind{"TAMSForm",
                                     "Amerikaanse norm",
                                     100,
@@ -211,6 +231,11 @@ void ShowAISCResultDialog(TAISCNorm& Norm, int Kind)
     TAISCForm form(QApplication::activeWindow());
     ShowAmericanResultDialog(form, Norm, Kind);
 }
+void ShowNSR10ResultDialog(TNSR10Norm& Norm, int Kind)
+{
+    TNSR10Form form(QApplication::activeWindow());
+    ShowAmericanResultDialog(form, Norm, Kind);
+}
 void ShowAMSResultDialog(TAMSNorm& Norm, int Kind)
 {
     TAMSForm form(QApplication::activeWindow());
@@ -221,6 +246,7 @@ void ShowAMSResultDialog(TAMSNorm& Norm, int Kind)
 void InstallAmericanResultDialogs()
 {
     SetAISCResultDialogHook(&ShowAISCResultDialog);
+    SetNSR10ResultDialogHook(&ShowNSR10ResultDialog);
     SetAMSResultDialogHook(&ShowAMSResultDialog);
 }
 

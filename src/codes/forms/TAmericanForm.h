@@ -35,8 +35,9 @@ struct TAmericanFormKind {
     void (*ResetGoverning)(TCheckNorm& Check);
 };
 
-// ANSI/AISC 360-10 and AISC-LRFD (1993).
+// ANSI/AISC 360-10, NSR-10 (the American dialog captioned "NSR-10") and AISC-LRFD (1993).
 extern const TAmericanFormKind AISCFormKind;
+extern const TAmericanFormKind NSR10FormKind;
 extern const TAmericanFormKind AMSFormKind;
 
 class TAmericanForm : public TCheckResultForm {
@@ -76,6 +77,12 @@ class TAISCForm : public TAmericanForm {
     Q_OBJECT
 public:
     explicit TAISCForm(QWidget* parent = nullptr) : TAmericanForm(AISCFormKind, parent) {}
+};
+
+class TNSR10Form : public TAmericanForm {
+    Q_OBJECT
+public:
+    explicit TNSR10Form(QWidget* parent = nullptr) : TAmericanForm(NSR10FormKind, parent) {}
 };
 
 class TAMSForm : public TAmericanForm {

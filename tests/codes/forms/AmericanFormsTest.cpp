@@ -20,6 +20,8 @@
 #include "base/UnitTable.h"
 #include "codes/AISCFixtures.h"
 #include "codes/AMSNorm.h"
+#include "codes/NSR10Norm.h"
+#include "codes/SteelResultDialogs.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "codes/forms/TAmericanForm.h"
 #include "design/PendingDesignCommands.h"
@@ -74,6 +76,23 @@ protected:
         BarCheckList.push_back(std::move(c));
         return raw;
     }
+    // The bar checked to the code, and the code's dialog.
+    TCheckNorm* CheckedOfCode(int32_t b, uint8_t code)
+    {
+        if (code == scAISC360)
+            return Checked<TAISCNorm>(b, code);
+        if (code == scNSR10)
+            return Checked<TNSR10Norm>(b, code);
+        return Checked<TAMSNorm>(b, code);
+    }
+    static std::unique_ptr<TAmericanForm> FormOfCode(uint8_t code)
+    {
+        if (code == scAISC360)
+            return std::make_unique<TAISCForm>();
+        if (code == scNSR10)
+            return std::make_unique<TNSR10Form>();
+        return std::make_unique<TAMSForm>();
+    }
     // A bar twice as long of the same design type (2) as the first.
     int32_t TwiceAsLong()
     {
@@ -106,17 +125,13 @@ TEST_F(AmericanFormTest, OneTableRowPerCodeGivesCaptionButtonsAndLabels)
         bool torsion;
     };
     const Case cases[] = {{"TAISCForm", scAISC360, "ANSI/AISC 360-10", "Knik (Buiging + druk)", true},
+                          {"TNSR10Form", scNSR10, "NSR-10", "Knik (Buiging + druk)", true},
                           {"TAMSForm", scAISCLRFD, "Amerikaanse norm", "Knik door My en Mz", false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TCheckNorm* norm = k.code == scAISC360 ? static_cast<TCheckNorm*>(Checked<TAISCNorm>(FBar, k.code))
-                                               : Checked<TAMSNorm>(FBar, k.code);
+        TCheckNorm* norm = CheckedOfCode(FBar, k.code);
         norm->GoverningRatio[3] = NotComputable;
-        std::unique_ptr<TAmericanForm> f;
-        if (k.code == scAISC360)
-            f = std::make_unique<TAISCForm>();
-        else
-            f = std::make_unique<TAMSForm>();
+        std::unique_ptr<TAmericanForm> f = FormOfCode(k.code);
         f->Norm = norm;
         f->SelectPage(2);
         f->show();
@@ -197,20 +212,15 @@ TEST_F(AmericanFormTest, EditedLengthsRecheckAndGoScaledToTheBarsOfTheDesignType
 
 TEST_F(AmericanFormTest, AnExceededLimitAsksAndYesDiscardsTheResultsOnceClosed)
 {
-    for (uint8_t code : {scAISC360, scAISCLRFD}) {
+    for (uint8_t code : {scAISC360, scNSR10, scAISCLRFD}) {
         SCOPED_TRACE(int(code));
-        TCheckNorm* norm = code == scAISC360 ? static_cast<TCheckNorm*>(Checked<TAISCNorm>(FBar, code))
-                                             : Checked<TAMSNorm>(FBar, code);
+        TCheckNorm* norm = CheckedOfCode(FBar, code);
         norm->GoverningRatio[15] = 10;
         MemberChecksDone = true;
         Rechecked.clear();
         TRecordingMessageUi messages;
         messages.Answer(mrYes);
-        std::unique_ptr<TAmericanForm> f;
-        if (code == scAISC360)
-            f = std::make_unique<TAISCForm>();
-        else
-            f = std::make_unique<TAMSForm>();
+        std::unique_ptr<TAmericanForm> f = FormOfCode(code);
         TAmericanForm* form = f.get();
         bool wasRefused = false;
         QTimer::singleShot(0, [&] {
@@ -253,6 +263,74 @@ TEST_F(AmericanFormTest, NoStopsNothingButTheRecheck)
     EXPECT_FALSE(f.DiscardResults);
     EXPECT_TRUE(MemberChecksDone);
     EXPECT_EQ(FindBarCheck(FBar), norm);
+}
+
+// The NSR-10 row: the buttons draw the NSR-10 note (the W14x90 flange is noncompact: F.2.6.3-1), the labels read "? %" and "0%", a zero length is refused,
+// and edited lengths go to the NSR-10 bars of the design type only: an ANSI/AISC 360-10 object there (a class
+// the NSR-10 class derives from) is left alone. The re-check clears the flag bytes of the object.
+TEST_F(AmericanFormTest, NSR10DialogDrawsItsNoteAndHandsLengthsToItsOwnBarsOnly)
+{
+    const int32_t twice = TwiceAsLong();
+    AddModelNode(0, 5, 0);
+    const int32_t american = Bar(1, 4, WSection(kW14x90));
+    BarTable[american]->DesignType = 2;
+    AllocateResultWorkArrays(BarCount);
+    SetForces(FBar);
+    SetForces(twice);
+    SetForces(american);
+    TAISCNorm* foreign = Checked<TAISCNorm>(american, scAISC360);
+    TNSR10Norm* other = Checked<TNSR10Norm>(twice, scNSR10);
+    TNSR10Norm* norm = Checked<TNSR10Norm>(FBar, scNSR10);
+    const double foreignLy = foreign->Ly;
+    norm->GoverningRatio[13] = NotComputable;
+    norm->ReservedFlags[4] = true;
+    TRecordingMessageUi messages;
+    messages.Answer(mrYes);
+    TNSR10Form f;
+    f.Norm = norm;
+    f.SelectPage(1);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Label(f, "lDB"), "? %");
+    EXPECT_EQ(Label(f, "lAT"), "0%"); // no tension: ratio 0
+    EXPECT_EQ(Label(f, "lTM"), "0%"); // no torsion check of an I shape: -1
+    // The buttons draw the NSR-10 note: the shear page with its Title F clause, the torsion page.
+    const struct {
+        const char* Button;
+        int Detail;
+        const char* Piece;
+    } cases[] = {{"AZ", 5, "(F.2.7.2-1)"}, {"BY", 3, "(F.2.6.3-1)"}, {"Torsion", 7, "\"<74>\""}, {"AT", 1, "\"<55>\""}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(f.Buttons[c.Button], Qt::LeftButton);
+        EXPECT_EQ(f.Detail, c.Detail) << c.Button;
+        EXPECT_NE(Note(f).find(c.Piece), std::string::npos) << c.Button << Note(f);
+    }
+    Shot(f, "TNSR10Form_section");
+    f.PageControl1->setCurrentWidget(f.Tabsheet2);
+    EXPECT_EQ(f.Detail, 20);
+    Type(f.elmaxNeg, "0");
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    EXPECT_EQ(messages.Beeps, 1);
+    EXPECT_TRUE(Rechecked.empty());
+    Type(f.elmaxNeg, FormatQuantity(10001, 2.0));
+    QTest::mouseClick(f.Panel2, Qt::LeftButton);
+    EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, FBar, twice}));
+    EXPECT_NEAR(norm->L1Neg, 2000, 1e-6);
+    EXPECT_NEAR(other->L1Neg, 4000, 1e-6); // twice as long
+    EXPECT_EQ(foreign->Ly, foreignLy);
+    EXPECT_FALSE(norm->ReservedFlags[4]);
+    Shot(f, "TNSR10Form_stability");
+    f.hide();
+
+    // The opener of code 13 shows the dialog for an NSR-10 object only, on the page of its kind.
+    static int shownKind = 0;
+    const TNSR10ResultDialogHook previous = SetNSR10ResultDialogHook([](TNSR10Norm&, int Kind) { shownKind = Kind; });
+    SteelCheckCode = scNSR10;
+    ShowBucklingCheckDialog(american);
+    EXPECT_EQ(shownKind, 0);
+    ShowSectionCheckDialog(FBar);
+    EXPECT_EQ(shownKind, 1);
+    SetNSR10ResultDialogHook(previous);
 }
 
 } // namespace
