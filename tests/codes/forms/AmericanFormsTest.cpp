@@ -76,6 +76,17 @@ protected:
         BarCheckList.push_back(std::move(c));
         return raw;
     }
+    // A third bar of the design type of the first two, as long as the first, beside them.
+    int32_t ThirdOfTheDesignType()
+    {
+        AddModelNode(0, 5, 0);
+        const int32_t third = Bar(1, 4, WSection(kW14x90));
+        BarTable[third]->DesignType = 2;
+        AllocateResultWorkArrays(BarCount);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            SetForces(b);
+        return third;
+    }
     // The bar checked to the code, and the code's dialog.
     TCheckNorm* CheckedOfCode(int32_t b, uint8_t code)
     {
@@ -169,12 +180,7 @@ TEST_F(AmericanFormTest, OneTableRowPerCodeGivesCaptionButtonsAndLabels)
 TEST_F(AmericanFormTest, EditedLengthsRecheckAndGoScaledToTheBarsOfTheDesignType)
 {
     const int32_t twice = TwiceAsLong();
-    AddModelNode(0, 5, 0);
-    const int32_t otherCode = Bar(1, 4, WSection(kW14x90));
-    BarTable[otherCode]->DesignType = 2;
-    AllocateResultWorkArrays(BarCount);
-    SetForces(FBar);
-    SetForces(twice);
+    const int32_t otherCode = ThirdOfTheDesignType();
     TAMSNorm* norm = Checked<TAMSNorm>(FBar, scAISCLRFD);
     TAMSNorm* other = Checked<TAMSNorm>(twice, scAISCLRFD);
     // A bar of the design type checked to another code takes nothing.
@@ -265,19 +271,14 @@ TEST_F(AmericanFormTest, NoStopsNothingButTheRecheck)
     EXPECT_EQ(FindBarCheck(FBar), norm);
 }
 
-// The NSR-10 row: the buttons draw the NSR-10 note (the W14x90 flange is noncompact: F.2.6.3-1), the labels read "? %" and "0%", a zero length is refused,
-// and edited lengths go to the NSR-10 bars of the design type only: an ANSI/AISC 360-10 object there (a class
-// the NSR-10 class derives from) is left alone. The re-check clears the flag bytes of the object.
+// The NSR-10 row: the buttons draw the NSR-10 note (the W14x90 flange is noncompact: F.2.6.3-1), the labels
+// read "? %" and "0%", a zero length is refused, and edited lengths go to the NSR-10 bars of the design type
+// only: an ANSI/AISC 360-10 object there (a class the NSR-10 class derives from) is left alone. The re-check
+// clears the flag bytes of the object.
 TEST_F(AmericanFormTest, NSR10DialogDrawsItsNoteAndHandsLengthsToItsOwnBarsOnly)
 {
     const int32_t twice = TwiceAsLong();
-    AddModelNode(0, 5, 0);
-    const int32_t american = Bar(1, 4, WSection(kW14x90));
-    BarTable[american]->DesignType = 2;
-    AllocateResultWorkArrays(BarCount);
-    SetForces(FBar);
-    SetForces(twice);
-    SetForces(american);
+    const int32_t american = ThirdOfTheDesignType();
     TAISCNorm* foreign = Checked<TAISCNorm>(american, scAISC360);
     TNSR10Norm* other = Checked<TNSR10Norm>(twice, scNSR10);
     TNSR10Norm* norm = Checked<TNSR10Norm>(FBar, scNSR10);
