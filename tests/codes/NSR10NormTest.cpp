@@ -280,8 +280,9 @@ TEST_F(NSR10NormTest, EveryOtherCheckBlockAndCopiedPageIsTheAmericanOne)
             EXPECT_GT(nsr.GoverningRatio[6], 0);
             EXPECT_GT(nsr.GoverningRatio[13], 0);
         }
-        if (k.beam) // 17.5 ft beyond Lr: F2-3 with Cb 1.30
+        if (k.beam) { // 17.5 ft beyond Lr: F2-3 with Cb 1.30
             EXPECT_NEAR(nsr.GovLTB.Cb, 1.30, 0.005);
+        }
         // The stored forms are byte for byte the same: 1246 bytes after the base part.
         int64_t base = 0;
         const std::vector<uint8_t> a = StoredCheckBytes(aisc, folder, "a.bin", &base);
