@@ -420,9 +420,24 @@ void TAISCNorm::LoadFromStream(BlockFile& F, int32_t Version)
     VisitAISCFields(*this, r);
 }
 
-void TAISCNorm::ShowResultDialog(int /*Kind*/)
+namespace {
+TAISCResultDialogHook g_AISCResultDialog = nullptr;
+} // namespace
+
+TAISCResultDialogHook SetAISCResultDialogHook(TAISCResultDialogHook Hook)
 {
-    VELTRIK_PENDING("the result dialog of the American codes");
+    const TAISCResultDialogHook previous = g_AISCResultDialog;
+    g_AISCResultDialog = Hook;
+    return previous;
+}
+
+void TAISCNorm::ShowResultDialog(int Kind)
+{
+    if (!g_AISCResultDialog) {
+        VELTRIK_PENDING("the result dialog of the American codes");
+        return;
+    }
+    g_AISCResultDialog(*this, Kind);
 }
 
 } // namespace veltrik

@@ -180,7 +180,8 @@ public:
     // largest |M_y| of the stations, M_A and M_C at the quarter points (between stations 3 and 4, 8 and
     // 9), M_B at the middle. 1 without a work block or without moments.
     double MomentGradientFactor() const;
-    // The result dialog of the American codes; not in this build yet.
+    // The result dialog of the American codes (Kind 1 the section page, 2 the stability page), through the
+    // installed hook.
     void ShowResultDialog(int Kind);
 
     int Shape() const;
@@ -239,5 +240,9 @@ private:
 bool IsAISCNorm(const TCheckNorm& Check);
 TAISCNorm* AsAISCNorm(TCheckNorm* Check);
 const TAISCNorm* AsAISCNorm(const TCheckNorm* Check);
+
+// The forms install the dialog; without one ShowResultDialog reports that it is not in this build.
+using TAISCResultDialogHook = void (*)(TAISCNorm& Norm, int Kind);
+TAISCResultDialogHook SetAISCResultDialogHook(TAISCResultDialogHook Hook);
 
 } // namespace veltrik

@@ -27,34 +27,41 @@ int32_t AISCClassOf(double Lambda, double First, double Second)
 
 void TAISCNorm::ClassifySection()
 {
+    american::ClassifyCompressionSection(*this, false);
+}
+
+void american::ClassifyCompressionSection(TCheckNorm& c, bool LowGradeRootIsOne)
+{
     using american::ToKsi;
-    TSteelSectionData sec = ReadSteelSection(Section);
+    TSteelSectionData sec = ReadSteelSection(c.Section);
     const int shape = sec.Shape;
     const int ss = sec.Kind;
     // A tapered bar is classified with the dimensions of the position.
-    if (Tapered) {
+    if (c.Tapered) {
         if (shape >= 1 && shape <= 9)
-            sec.D[1] = H;
+            sec.D[1] = c.H;
         else if (shape == 10 || shape == 11)
-            sec.D[0] = H;
+            sec.D[0] = c.H;
         else if (shape == 13) {
-            const double t = CheckDivide(H - sec.D[1], sec.D[6] - sec.D[1]);
+            const double t = CheckDivide(c.H - sec.D[1], sec.D[6] - sec.D[1]);
             sec.D[0] = sec.D[0] + (sec.D[5] - sec.D[0]) * t;
-            sec.D[1] = H;
+            sec.D[1] = c.H;
         }
     }
     const auto D = [&sec](int k) { return sec.d(k); };
-    const int grade = byteimage::Get<int16_t>(Section.Bytes, TFixedSectionRecord::kSteelGrade);
+    const int grade = byteimage::Get<int16_t>(c.Section.Bytes, TFixedSectionRecord::kSteelGrade);
     const double fyThin = grade >= 1 && grade <= SteelGradeCount ? SteelGradeTable[grade - 1].Fy1 : 0.0;
     const double Fk = ToKsi(fyThin);
-    const double Fd = ToKsi(Fy);
+    const double Fd = ToKsi(c.Fy);
     const double s = CheckRoot(Fk);
-    const auto s10 = [Fk] { return CheckRoot(Fk - 10); };
+    // The 1993 edition takes the root of (Fy - 10 ksi) as 1 for a grade below 10 ksi; 360-10 has no
+    // such grade and fails the position.
+    const auto s10 = [Fk, LowGradeRootIsOne] { return LowGradeRootIsOne && Fk < 10 ? 1.0 : CheckRoot(Fk - 10); };
 
-    const double fa = CheckDivide(-N, A);
-    const double fby = CheckDivide(My, WelY);
-    const double fbz = CheckDivide(Mz, WelZ);
-    const double r = CheckDivide(-N, 0.9 * A * Fy);
+    const double fa = CheckDivide(-c.N, c.A);
+    const double fby = CheckDivide(c.My, c.WelY);
+    const double fbz = CheckDivide(c.Mz, c.WelZ);
+    const double r = CheckDivide(-c.N, 0.9 * c.A * c.Fy);
 
     const auto W0 = [s](double l) { return AISCClassOf(l, 640 / s, 970 / s); };
     const auto W1 = [s](double l, double rr) {
@@ -170,13 +177,13 @@ void TAISCNorm::ClassifySection()
     default:
         break;
     }
-    // A section wholly in tension is compact.
+    // c.A section wholly in tension is compact.
     if (fa + fby < 0 && fa - fby < 0)
         cy = 2;
     if (fa + fbz < 0 && fa - fbz < 0)
         cz = 2;
-    ClassY = cy;
-    ClassZ = cz;
+    c.ClassY = cy;
+    c.ClassZ = cz;
 }
 
 void TAISCNorm::ClassifyFlexureY(int32_t& FlangeClass, int32_t& WebClass) const

@@ -16,9 +16,9 @@ double ColumnCriticalStress(double Fy, double Fe, double Q)
 
 double ColumnCriticalStressLambdaC(double Fy, double LambdaC, double Q)
 {
-    if (LambdaC <= 0)
-        return Q * Fy;
-    return ColumnCriticalStress(Fy, CheckDivide(Fy, LambdaC * LambdaC), Q);
+    if (std::sqrt(Q) * LambdaC <= 1.5)
+        return Q * std::pow(0.658, Q * LambdaC * LambdaC) * Fy;
+    return CheckDivide(0.877, LambdaC * LambdaC) * Fy;
 }
 
 } // namespace veltrik::american

@@ -7,6 +7,12 @@
 //   otherwise:                            Fcr = 0.877 Fe                  (360-10 E3-3, E7-3; 1993 E2-3, A-B5-16)
 // The 1993 edition writes it with lambda_c = (K L / (r pi)) sqrt(Fy / E), lambda_c² = Fy / Fe.
 
+#include <cstdint>
+
+namespace veltrik {
+class TCheckNorm;
+}
+
 namespace veltrik::american {
 
 // N/mm² to ksi and back, with the factor both checks have always used.
@@ -23,7 +29,13 @@ constexpr double FromKsi(double Ksi)
 // The critical stress of the column curve for the elastic buckling stress Fe (same unit as Fy). Throws on
 // Fe = 0 through CheckDivide.
 double ColumnCriticalStress(double Fy, double Fe, double Q);
-// The same from the slenderness parameter lambda_c of the 1993 edition.
+// The same from the slenderness parameter lambda_c of the 1993 edition, with its own boundary:
+// sqrt(Q) lambda_c <= 1.5 takes E2-2 (A-B5-15), above it E2-3 (A-B5-16), Fcr = (0.877 / lambda_c²) Fy.
 double ColumnCriticalStressLambdaC(double Fy, double LambdaC, double Q);
+
+// The section classes ClassY and ClassZ of Check's position (2 compact, 3 noncompact, 4 slender) by the
+// width-to-thickness limits in ksi of Table B5.1 that both editions share. LowGradeRootIsOne: the 1993
+// edition's root of (Fy - 10 ksi) is 1 for a grade below 10 ksi.
+void ClassifyCompressionSection(TCheckNorm& Check, bool LowGradeRootIsOne);
 
 } // namespace veltrik::american

@@ -69,7 +69,7 @@ std::string TPrintAISCNorm::StrengthTitle() const
     std::string title = NoteText(266);
     const std::string older = "AISC-LRFD (1993)";
     if (const size_t at = title.find(older); at != std::string::npos)
-        title.replace(at, older.size(), "ANSI/AISC 360-10");
+        title.replace(at, older.size(), CodeCaption());
     return title;
 }
 
@@ -168,6 +168,8 @@ bool TPrintAISCNorm::Axial(bool Tension)
     T("F"), Sub("y"), T(" = " + Q(kAiscStressCode, Tension ? c.GovTen.Fy : c.GovComp.Fy));
     GoToColumn3();
     Greek("f"), Sub(Tension ? "t" : "c"), F2(Tension ? c.GovTen.Phi : c.GovComp.Phi);
+    if (Tension)
+        TensionRemark(c.GovTen);
     return true;
 }
 
@@ -188,7 +190,8 @@ bool TPrintAISCNorm::Shear(bool AlongY)
     switch (Aisc().Shape()) {
     case 1:
     case 10:
-        T("0,6 * F"), Sub("y"), T(" * A"), Sub("w"), T(" = " + Q(kAiscForceCode, g.Vn) + "   (G2-1)");
+        T(ShearFactorText(AlongY, Aisc().Shape())), Sub("y"), T(" * A"), Sub("w");
+        T(" = " + Q(kAiscForceCode, g.Vn) + Ref("G2-1"));
         BlankLine();
         T("A"), Sub("w"), T((Aisc().Shape() == 1 ? " = 2/3 * A = " : " = 1/2 * A = ") + Q(kAiscAreaCode, g.Aw));
         break;
@@ -201,7 +204,7 @@ bool TPrintAISCNorm::Shear(bool AlongY)
     case 13:
     case 16:
         T("0,6 * F"), Sub("y"), T(" * A"), Sub("w"), T(" * C"), Sub("v");
-        T(" = " + Q(kAiscForceCode, g.Vn) + "   (G2-1)");
+        T(" = " + Q(kAiscForceCode, g.Vn) + Ref("G2-1"));
         BlankLine();
         T("A"), Sub("w"), T(" = " + Q(kAiscAreaCode, g.Aw));
         GoToColumn1();
@@ -212,7 +215,7 @@ bool TPrintAISCNorm::Shear(bool AlongY)
         }
         break;
     case 11:
-        T("F"), Sub("cr"), T(" * A"), Sub("g"), T(" / 2 = " + Q(kAiscForceCode, g.Vn) + "   (G6-1)");
+        T("F"), Sub("cr"), T(" * A"), Sub("g"), T(" / 2 = " + Q(kAiscForceCode, g.Vn) + Ref("G6-1"));
         BlankLine();
         T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, g.Kv));
         GoToColumn1();
@@ -255,7 +258,7 @@ bool TPrintAISCNorm::PrintTorsion()
     BlankLine();
     T("T = " + Q(kAiscMomentCode, std::fabs(g.T)));
     NewLine();
-    T("T"), Sub("n"), T(" = F"), Sub("cr"), T(" * C = " + Q(kAiscMomentCode, g.Tn) + "   (H3-1)");
+    T("T"), Sub("n"), T(" = F"), Sub("cr"), T(" * C = " + Q(kAiscMomentCode, g.Tn) + Ref("H3-1"));
     BlankLine();
     T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, g.Fcr));
     GoToColumn2();
@@ -318,7 +321,7 @@ bool TPrintAISCNorm::Bending(bool AboutY)
     T("M = " + Q(kAiscMomentCode, std::fabs(M)));
     NewLine();
 
-    const auto mn = [&](const std::string& tag, double v) { T(" = " + Q(kAiscMomentCode, v) + "   (" + tag + ")"); };
+    const auto mn = [&](const std::string& tag, double v) { T(" = " + Q(kAiscMomentCode, v) + Ref(tag)); };
     const auto mnIs = [&] { T("M"), Sub("n"); };
     const auto fyZ = [&](const std::string& tag) {
         mnIs(), T(" = F"), Sub("y"), T(" * Z"), Sub(a), mn(tag, Mn1);
@@ -346,16 +349,16 @@ bool TPrintAISCNorm::Bending(bool AboutY)
         {"F4-14", [&] { slender("F4-14", Mn3); }},
         {"F5-1", [&] { mnIs(), T(" = R"), Sub("pg"), T(" * F"), Sub("y"), T(" * S"), Sub(a), mn("F5-1", Mn1); }},
         {"F5-7", [&] { mnIs(), T(" = R"), Sub("pg"), T(" * F"), Sub("cr"), T(" * S"), Sub(a), mn("F5-7", Mn3); }},
-        {"F5-8", [&] { fcr(" = ", Mn3 / (y.Rpg * y.S) * 1e6, "   (F5-8)"); }},
+        {"F5-8", [&] { fcr(" = ", Mn3 / (y.Rpg * y.S) * 1e6, Ref("F5-8")); }},
         {"F5-9",
          [&] {
              T("F"), Sub("cr"), T(" = 0.9 * E * k"), Sub("c"), T(" / "), Greek("l");
-             T("² = " + Q(kAiscStressCode, Mn3 / (y.Rpg * y.S) * 1e6) + "   (F5-9)");
+             T("² = " + Q(kAiscStressCode, Mn3 / (y.Rpg * y.S) * 1e6) + Ref("F5-9"));
          }},
         {"F6-1", [&] { fyZ("F6-1"); }},
         {"F6-2", [&] { plain("F6-2", Mn3); }},
         {"F6-3", [&] { mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub(a), mn("F6-3", Mn3); }},
-        {"F6-4", [&] { fcr(" = ", Mn3 / S * 1e6, "   (F6-4)"); }},
+        {"F6-4", [&] { fcr(" = ", Mn3 / S * 1e6, Ref("F6-4")); }},
         {"F7-1", [&] { fyZ("F7-1"); }},
         {"F7-2", [&] { plain("F7-2", Mn2); }},
         {"F7-3", [&] { mnIs(), T(" = F"), Sub("y"), T(" * S"), Sub("eff," + a), mn("F7-3", Mn2); }},
@@ -363,13 +366,13 @@ bool TPrintAISCNorm::Bending(bool AboutY)
         {"F8-1", [&] { fyZ("F8-1"); }},
         {"F8-2", [&] { plain("F8-2", Mn3); }},
         {"F8-3", [&] { mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub(a), mn("F8-3", Mn3); }},
-        {"F8-4", [&] { fcr(" = 0.33 * E / (D/t) = ", Mn3 / S * 1e6, "   (F8-4)"); }},
+        {"F8-4", [&] { fcr(" = 0.33 * E / (D/t) = ", Mn3 / S * 1e6, Ref("F8-4")); }},
         {"F9-1", [&] { fyZ("F9-1"); }},
         {"F9-6", [&] { mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("yc"), mn("F9-6", Mn3); }},
         {"F10-1", [&] { mnIs(), T(" = 1,5 * M"), Sub(AboutY ? "u" : "v"), mn("F10-1", Mn1); }},
         {"F10-7", [&] { plain("F10-7", Mn3); }},
         {"F10-8", [&] { mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("c"), mn("F10-8", Mn3); }},
-        {"F10-9", [&] { fcr(" = ", Mn3 / Sc * 1e6, "   (F10-9)"); }},
+        {"F10-9", [&] { fcr(" = ", Mn3 / Sc * 1e6, Ref("F10-9")); }},
         {"F11-1", [&] { fyZ("F11-1"); }},
         {"Z", [&] { T("Z"), Sub(a), T(" = " + Q(kAiscModulusCode, Z)); }},
         {"S", [&] { modulus(a, S); }},
@@ -768,14 +771,14 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
     };
     const auto fcrOf = [&](double s) { return g.Mn / s * 1e6; };
     const auto f2Elastic = [&] {
-        mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("y"), T(" = " + kNm(std::fabs(g.Mn)) + "   (F2-3)");
+        mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("y"), T(" = " + kNm(std::fabs(g.Mn)) + Ref("F2-3"));
         BlankLine();
         modulus("y", g.Sy);
         GoToColumn1();
-        T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + "   (F2-4)");
+        T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + Ref("F2-4"));
     };
     const auto f2Plastic = [&] {
-        mnIs(), T(" = " + kNm(g.Mn) + "   (F2-2)");
+        mnIs(), T(" = " + kNm(g.Mn) + Ref("F2-2"));
         BlankLine();
         T("M"), Sub("p"), T(" = " + kNm(g.Fy * g.Zy / 1e6));
         GoToColumn1();
@@ -786,13 +789,13 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
     switch (shape) {
     case 1:
         if (g.Lr == 1) {
-            mnIs(), T(" = " + kNm(std::fabs(g.Mn)) + "   (F11-2)");
+            mnIs(), T(" = " + kNm(std::fabs(g.Mn)) + Ref("F11-2"));
             BlankLine();
             T("M"), Sub("y"), T(" = " + kNm(g.Fy * g.Sy / 1e6));
         } else {
-            mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("y"), T(" = " + kNm(std::fabs(g.Mn)) + "   (F11-3)");
+            mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("y"), T(" = " + kNm(std::fabs(g.Mn)) + Ref("F11-3"));
             BlankLine();
-            T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + "   (F11-4)");
+            T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + Ref("F11-4"));
         }
         GoToColumn1();
         modulus("y", g.Sy);
@@ -802,7 +805,7 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
         break;
     case 2:
     case 3:
-        mnIs(), T(" = " + kNm(g.Mn) + "   (F9-4)");
+        mnIs(), T(" = " + kNm(g.Mn) + Ref("F9-4"));
         BlankLine();
         T(Formatted("B = %.2f", g.Lr));
         GoToColumn1();
@@ -816,28 +819,28 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
     case 4:
         if (g.WebClass == 4) {
             mnIs(), T(" = R"), Sub("pg"), T(" * F"), Sub("cr"), T(" * S"), Sub("yc");
-            T(" = " + kNm(std::fabs(g.Mn)) + "   (F5-2)");
+            T(" = " + kNm(std::fabs(g.Mn)) + Ref("F5-2"));
             BlankLine();
             T("R"), Sub("pg"), F2(g.Rpg);
             GoToColumn1();
             modulus("yc", g.Sy);
             GoToColumn3();
             T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, g.Mn / (g.Rpg * g.Sy) * 1e6));
-            T(g.Lb > g.Lr ? "   (F5-4)" : "   (F5-3)");
+            T(Ref(g.Lb > g.Lr ? "F5-4" : "F5-3"));
         } else if (Compact(g.WebClass)) {
             g.Lb > g.Lr ? f2Elastic() : f2Plastic();
         } else if (g.Lb > g.Lr) {
-            mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("yc"), T(" = " + kNm(std::fabs(g.Mn)) + "   (F4-3)");
+            mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("yc"), T(" = " + kNm(std::fabs(g.Mn)) + Ref("F4-3"));
             BlankLine();
             modulus("yc", g.Sy);
             GoToColumn1();
-            T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + "   (F4-5)");
+            T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + Ref("F4-5"));
             NewLine();
             T("R"), Sub("pc"), F2(g.Rpc);
             GoToColumn1();
             T("M"), Sub("yc"), T(" = " + kNm(g.Fy * g.Sy / 1e6));
         } else {
-            mnIs(), T(" = " + kNm(g.Mn) + "   (F4-2)");
+            mnIs(), T(" = " + kNm(g.Mn) + Ref("F4-2"));
             BlankLine();
             T("R"), Sub("pc"), F2(g.Rpc);
             GoToColumn1();
@@ -852,7 +855,7 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
     case 6: {
         const double My = g.Fy * g.Sy / 1e6;
         const double Me = g.Mn / g.Lr;
-        mnIs(), T(" = " + kNm(g.Mn) + (My >= Me ? "   (F10-2)" : "   (F10-3)"));
+        mnIs(), T(" = " + kNm(g.Mn) + Ref(My >= Me ? "F10-2" : "F10-3"));
         BlankLine();
         T("M"), Sub("u"), T(" = " + kNm(My));
         GoToColumn1();
@@ -868,11 +871,11 @@ bool TPrintAISCNorm::PrintLateralTorsionalBuckling()
         tail2();
         break;
     default:
-        mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("y"), T(" = " + kNm(std::fabs(g.Mn)) + "   (F4-3)");
+        mnIs(), T(" = F"), Sub("cr"), T(" * S"), Sub("y"), T(" = " + kNm(std::fabs(g.Mn)) + Ref("F4-3"));
         BlankLine();
         modulus("y", g.Sy);
         GoToColumn1();
-        T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + "   (F4-5)");
+        T("F"), Sub("cr"), T(" = " + Q(kAiscStressCode, fcrOf(g.Sy)) + Ref("F4-5"));
         BlankLine();
         break;
     }

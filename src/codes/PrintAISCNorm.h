@@ -14,6 +14,7 @@
 namespace veltrik {
 
 class TAISCNorm;
+struct TAISCTension;
 
 // The summary tables of the American notes: the rows of the strength table and the checks counted for
 // its maximum differ per code; the stability table is the same for both.
@@ -56,6 +57,17 @@ public:
     std::string StabilityTitle() const override { return StrengthTitle(); }
     // Only an ANSI/AISC 360-10 object, never one of a code derived from it.
     bool AcceptsNorm() const override;
+
+protected:
+    // The code's name in the heading of the note.
+    virtual const char* CodeCaption() const { return "ANSI/AISC 360-10"; }
+    // The reference written after a formula, "   (F2-1)": the equation of ANSI/AISC 360-10, or the clause
+    // under which a code that adopts the standard numbers it.
+    virtual std::string Ref(const std::string& Equation) const { return "   (" + Equation + ")"; }
+    // The first piece of the shear formula of a rectangular or round bar.
+    virtual std::string ShearFactorText(bool /*AlongY*/, int /*Shape*/) const { return "0,6 * F"; }
+    // Written after the lines of a tension detail that shows a ratio; nothing here.
+    virtual void TensionRemark(const TAISCTension& /*Governing*/) {}
 
 private:
     const TAISCNorm& Aisc() const;

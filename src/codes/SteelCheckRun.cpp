@@ -5,6 +5,8 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "codes/AISCNorm.h"
+#include "codes/AMSNorm.h"
+#include "codes/NSR10Norm.h"
 #include "codes/BSNorm.h"
 #include "codes/DINNorm.h"
 #include "base/Pending.h"
@@ -74,9 +76,17 @@ std::unique_ptr<TCheckNorm> CreateBSNorm(int32_t BarNo)
 {
     return std::make_unique<TBSNorm>(BarNo);
 }
+std::unique_ptr<TCheckNorm> CreateAMSNorm(int32_t BarNo)
+{
+    return std::make_unique<TAMSNorm>(BarNo);
+}
 std::unique_ptr<TCheckNorm> CreateAISCNorm(int32_t BarNo)
 {
     return std::make_unique<TAISCNorm>(BarNo);
+}
+std::unique_ptr<TCheckNorm> CreateNSR10Norm(int32_t BarNo)
+{
+    return std::make_unique<TNSR10Norm>(BarNo);
 }
 std::unique_ptr<TCheckNorm> CreateCM66BNorm(int32_t BarNo)
 {
@@ -104,11 +114,11 @@ constexpr char kTNSR10Norm[] = "TNSR10Norm";
 const TSteelCheckClass kClassTable[LastSteelCheckCode + 1] = {
     {kTEC3Norm, &CreateEC3Norm},                   {kTNLNorm, &CreateNLNorm},
     {kTDINNorm, &CreateDINNorm},                  {kTCM66Norm, &CreateCM66Norm},
-    {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &MissingClass<kTAMSNorm>},
+    {kTEA95Norm, &CreateEA95Norm},       {kTAMSNorm, &CreateAMSNorm},
     {kTBSNorm, &CreateBSNorm},           {kTCM66BNorm, &CreateCM66BNorm},
     {kTNBN4033Norm, &CreateNBN4033Norm},           {kTEC3_2Norm, &CreateEC3_2Norm},
     {kTEC3_2Norm, &CreateEC3_2Norm},               {kTEC3_2Norm, &CreateEC3_2Norm},
-    {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &MissingClass<kTNSR10Norm>},
+    {kTAISCNorm, &CreateAISCNorm},       {kTNSR10Norm, &CreateNSR10Norm},
 };
 const TSteelCheckClass* gOverride[LastSteelCheckCode + 1] = {};
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "codes/AISCNorm.h"
+#include "codes/AMSNorm.h"
 #include "codes/BSNorm.h"
 #include "codes/CM66BNorm.h"
 #include "codes/CM66Norm.h"
@@ -12,6 +13,7 @@
 #include "codes/DINNorm.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/NBN4033Norm.h"
+#include "codes/NSR10Norm.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TCheckNorm.h"
@@ -49,6 +51,14 @@ void Show(int32_t BarNo, int Kind)
     if (code == steelcode::scAISC360) {
         // The exact class: an object of a code derived from this one opens nothing here.
         if (TAISCNorm* check = AsAISCNorm(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scNSR10) {
+        if (TNSR10Norm* check = AsNSR10Norm(FindBarCheck(BarNo)))
+            check->ShowResultDialog(Kind);
+    }
+    if (code == steelcode::scAISCLRFD) {
+        if (TAMSNorm* check = AsAMSNorm(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
     if (code == steelcode::scEA95) {

@@ -245,7 +245,7 @@ TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
     const struct {
         TSteelCheckCode Code;
         size_t Notes; // pages with the message that the bar has no check object
-    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 2}, {scAISC360, 2}, {scNSR10, 0}, {scCM66AD80, 2}};
+    } cases[] = {{scEN1993, 2}, {scCTE, 2}, {scNBN4033, 2}, {scAISC360, 2}, {scNSR10, 2}, {scCM66AD80, 2}};
     for (const auto& c : cases) {
         SteelCheckCode = c.Code;
         const std::string rtf = CheckReportRtfBytes(1);

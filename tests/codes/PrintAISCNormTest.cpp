@@ -3,7 +3,7 @@
 // beam of example F.1-3A is a real run; the branch tables of the details are walked with records set by
 // hand, one section per shape.
 
-#include "AISCFixtures.h"
+#include "AmericanNoteFixtures.h"
 #include "GoldenNotes.h"
 
 #include <sstream>
@@ -11,63 +11,23 @@
 #include "analysis/ResultWorkArrays.h"
 #include "base/UnitTable.h"
 #include "codes/CheckReportRtf.h"
+#include "codes/NSR10Norm.h"
 #include "codes/PrintAISCNorm.h"
+#include "codes/PrintNSR10Norm.h"
+#include "codes/SteelCheckRun.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
 namespace {
 
-class PrintAISCNormTest : public AISCFixture {
+// The pages both codes write, each code against its own golden files.
+class PrintAISCNormTest : public AmericanNoteTest, public ::testing::WithParamInterface<TSteelCheckCode> {
 protected:
     void SetUp() override
     {
-        AISCFixture::SetUp();
-        SetDefaultUnits();
-        LoadUnitLabels();
-        if (!Instellingen)
-            Instellingen = std::make_unique<TInstellingen>();
-        Instellingen->LokaleAs().Defaults();
-    }
-    void TearDown() override
-    {
-        Instellingen->LokaleAs().Defaults();
-        AISCFixture::TearDown();
-    }
-    // A check object of a bar of the section, nothing checked.
-    std::unique_ptr<TAISCNorm> Object(const TFixedSectionRecord& section)
-    {
-        ResetStructureModel();
-        const int32_t b = Member(5000, section);
-        return std::make_unique<TAISCNorm>(b);
-    }
-    static std::string Calls(const TRecordingCanvas& canvas)
-    {
-        std::ostringstream out;
-        for (const TCanvasCall& call : canvas.Calls)
-            if (call.Kind == TCanvasCall::TextOut || call.Kind == TCanvasCall::SetFontStyle ||
-                call.Kind == TCanvasCall::StretchBitmap)
-                out << call.Describe() << "\n";
-        return out.str();
-    }
-    static std::string Record(TAISCNorm& norm, const std::vector<int>& notes, const std::string& title = {})
-    {
-        std::ostringstream out;
-        for (int n : notes) {
-            TRecordingCanvas canvas;
-            TPrintAISCNorm w(&norm, &canvas, 1.0, 420, 460, 0, 0, 0, 0, "MS Sans Serif", 11);
-            const bool written = w.PrintNote(n);
-            out << "== " << title << "note " << n << (written ? "" : " (none)") << "\n" << Calls(canvas);
-        }
-        return out.str();
-    }
-    static bool Contains(const std::string& text, const std::string& part)
-    {
-        return text.find(part) != std::string::npos;
-    }
-    static std::string Quoted(int Code, double V)
-    {
-        return FormatQuantity(Code, V) + " " + UnitTable[Code - 10000].Label;
+        Code = GetParam();
+        AmericanNoteTest::SetUp();
     }
 };
 
@@ -81,7 +41,7 @@ std::vector<int> AllNotes()
 
 // F.1-3A: W18x50, one bar of 17.5 ft from the support to mid-span of the 35 ft beam under uniform load.
 // Cb = 1.30, Fcr = 1.30 x 33.2 = 43.2 ksi, Mn = Fcr Sx, Lp = 5.83 ft, Lr = 16.9 ft (the check's test).
-TEST_F(PrintAISCNormTest, TheBeamOfExampleF13APrintsItsHandValues)
+TEST_P(PrintAISCNormTest, TheBeamOfExampleF13APrintsItsHandValues)
 {
     const int32_t bar = Member(17.5 * 12 * kInch, WSection(kW18x50));
     AllocateResultWorkArrays(BarCount);
@@ -89,10 +49,11 @@ TEST_F(PrintAISCNormTest, TheBeamOfExampleF13APrintsItsHandValues)
         const double X = (s - 1) / 20.0;
         SetStationForce(bar, 4, s, 400 * X * (1 - X));
     }
-    TAISCNorm c(bar);
+    const std::unique_ptr<TAISCNorm> check = Check(bar);
+    TAISCNorm& c = *check;
     c.CheckAllPositions("ULS 1");
     const std::string text = Record(c, AllNotes());
-    ExpectGoldenNote("aisc_beam_f13a", text);
+    ExpectGoldenNote(Golden("beam_f13a"), text);
     const double Iy = 14.7 * 1.65 * 1.65;
     const double rts = std::sqrt(std::sqrt(Iy * 3040) / 88.9);
     const double s = 210 / rts;
@@ -101,14 +62,19 @@ TEST_F(PrintAISCNormTest, TheBeamOfExampleF13APrintsItsHandValues)
                        std::sqrt(1 + 0.078 * 1.24 / (88.9 * (18 - 0.57)) * s * s); // ksi
     EXPECT_NEAR(Fcr, 43.2, 0.05);
     EXPECT_TRUE(Contains(text, "\" = 1.30\"")) << text; // Cb
-    EXPECT_TRUE(Contains(text, Quoted(10041, Fcr * kKsiNmm2) + "   (F2-4)")) << text;
+    EXPECT_TRUE(Contains(text, Quoted(10041, Fcr * kKsiNmm2) + Eq("F2-4", "F.2.6.2-4"))) << text;
     const double Mn = Fcr * kKsiNmm2 * 88.9 * kInch * kInch * kInch / 1e6; // kNm
-    EXPECT_TRUE(Contains(text, Quoted(10013, Mn) + "   (F2-3)")) << text;
+    EXPECT_TRUE(Contains(text, Quoted(10013, Mn) + Eq("F2-3", "F.2.6.2-3"))) << text;
+    // 43.2 ksi is 297.9 N/mm²; Mn = 43.2 x 88.9 = 3840 kip-in = 320 kip-ft = 433.9 kNm.
+    EXPECT_NEAR(Fcr * kKsiNmm2, 297.9, 0.05);
+    EXPECT_NEAR(Mn / (kKipFt / 1e6), 320, 0.5);
+    EXPECT_NEAR(Mn, 433.9, 0.1);
     EXPECT_TRUE(Contains(text, Quoted(10030, 17.5 * 12 * kInch))) << text; // Lb
     EXPECT_TRUE(Contains(text, Quoted(10030, c.GovLTB.Lp))) << text;
     EXPECT_NEAR(c.GovLTB.Lp / kInch / 12, 5.83, 0.005);
     // The section checks: F2-1 with Mp = 50 ksi x 101 in³ (phi Mn = 513.5 kNm), Zy and Fy on one line.
-    EXPECT_TRUE(Contains(text, Quoted(10013, 50 * kKsiNmm2 * 101 * kInch * kInch * kInch / 1e6) + "   (F2-1)"))
+    EXPECT_TRUE(Contains(text, Quoted(10013, 50 * kKsiNmm2 * 101 * kInch * kInch * kInch / 1e6) +
+                                   Eq("F2-1", "F.2.6.2-1")))
         << text;
     // No axial force: text 55 in the tension and the buckling details, 58 in the compression detail.
     EXPECT_TRUE(Contains(text, "\"<55>\"")) << text;
@@ -117,7 +83,7 @@ TEST_F(PrintAISCNormTest, TheBeamOfExampleF13APrintsItsHandValues)
 }
 
 // Every branch of the bending details: per shape the classes 2, 3 and 4 of flange and web.
-TEST_F(PrintAISCNormTest, BendingDetailsWriteTheLimitStatesOfTheirShapeAndClasses)
+TEST_P(PrintAISCNormTest, BendingDetailsWriteTheLimitStatesOfTheirShapeAndClasses)
 {
     struct Shape {
         const char* name;
@@ -152,18 +118,23 @@ TEST_F(PrintAISCNormTest, BendingDetailsWriteTheLimitStatesOfTheirShapeAndClasse
         }
     }
     const std::string text = out.str();
-    ExpectGoldenNote("aisc_bending_branches", text);
-    EXPECT_TRUE(Contains(text, "(F4-14)")) << text;
-    EXPECT_TRUE(Contains(text, "(F5-9)")) << text;
-    EXPECT_TRUE(Contains(text, "(F6-4)")) << text;
-    EXPECT_TRUE(Contains(text, "(F7-3)")) << text;
-    EXPECT_TRUE(Contains(text, "(F8-4)")) << text;
-    EXPECT_TRUE(Contains(text, "(F9-6)")) << text;
-    EXPECT_TRUE(Contains(text, "(F10-9)")) << text;
+    ExpectGoldenNote(Golden("bending_branches"), text);
+    for (auto [aisc, nsr] : std::vector<std::pair<std::string, std::string>>{{"F4-14", "F.2.6.4-14"},
+                                                                            {"F5-9", "F.2.6.5-9"},
+                                                                            {"F6-4", "F.2.6.6-4"},
+                                                                            {"F7-3", "F.2.6.7-3"},
+                                                                            {"F8-4", "F.2.6.8-4"},
+                                                                            {"F9-6", "F.2.6.9-6"},
+                                                                            {"F10-9", "F.2.6.10-9"},
+                                                                            {"F11-1", "F.2.6.11-1"}}) {
+        EXPECT_TRUE(Contains(text, Eq(aisc, nsr))) << aisc;
+        // No equation of the other code.
+        EXPECT_FALSE(Contains(text, Nsr() ? "(" + aisc + ")" : "(" + nsr + ")")) << aisc;
+    }
 }
 
 // Shear, torsion and the interaction details by shape; the stability details by case.
-TEST_F(PrintAISCNormTest, ShearTorsionInteractionAndStabilityDetails)
+TEST_P(PrintAISCNormTest, ShearTorsionInteractionAndStabilityDetails)
 {
     std::ostringstream out;
     // Shear: the kv item of the web shear only where phi_v is not 1.0.
@@ -219,13 +190,13 @@ TEST_F(PrintAISCNormTest, ShearTorsionInteractionAndStabilityDetails)
         }
     }
     const std::string text = out.str();
-    ExpectGoldenNote("aisc_details", text);
+    ExpectGoldenNote(Golden("details"), text);
     EXPECT_TRUE(Contains(text, "\"This bar is not subjected to torsion\"")) << text;
     EXPECT_TRUE(Contains(text, "\" = 45.12\"")) << text; // KL/r with two decimals
 }
 
 // Lateral-torsional buckling: every row of its table.
-TEST_F(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
+TEST_P(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
 {
     std::ostringstream out;
     struct Case {
@@ -261,14 +232,14 @@ TEST_F(PrintAISCNormTest, LateralTorsionalDetailsByShapeAndWebClass)
     tube->GoverningRatio[21] = NoSuchCheck;
     out << Record(*tube, {21}, "tube ");
     const std::string text = out.str();
-    ExpectGoldenNote("aisc_ltb_branches", text);
+    ExpectGoldenNote(Golden("ltb_branches"), text);
     EXPECT_TRUE(Contains(text, "\"B = -0.35\"")) << text;
     EXPECT_TRUE(Contains(text, "\"<1104>\"")) << text;
     // My equal to Me of the angle: F10-2 (My = 355 x 557e3 = 197.7 kNm = Mn / Lr with Mn = 158.2).
 }
 
 // The marks: -2, 10 and -1 in every detail that has them. Each detail names its check first.
-TEST_F(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
+TEST_P(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
 {
     auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
     std::ostringstream out;
@@ -279,7 +250,7 @@ TEST_F(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
         out << Record(*c, {0, 1, 2, 3, 5, 4, 6, 13, 14, 15, 18, 19, 20, 21}, "mark " + std::to_string(mark) + " ");
     }
     const std::string text = out.str();
-    ExpectGoldenNote("aisc_marks", text);
+    ExpectGoldenNote(Golden("marks"), text);
     // Not computable: the tension detail names its check before text 52.
     EXPECT_TRUE(Contains(text, "== mark -2.000000 note 0\nSetFontStyle") && Contains(text, "\"<53>\"")) << text;
     const size_t tension = text.find("== mark -2.000000 note 0");
@@ -293,7 +264,7 @@ TEST_F(PrintAISCNormTest, MarksReplaceTheDetailsButNeverTheirHeading)
 }
 
 // The summaries: rows, the counted checks, the marked row and the margin.
-TEST_F(PrintAISCNormTest, SummariesMarkTheGoverningRowOfTheCountedChecks)
+TEST_P(PrintAISCNormTest, SummariesMarkTheGoverningRowOfTheCountedChecks)
 {
     auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
     std::fill(std::begin(c->GoverningRatio), std::end(c->GoverningRatio), 0.0);
@@ -305,7 +276,8 @@ TEST_F(PrintAISCNormTest, SummariesMarkTheGoverningRowOfTheCountedChecks)
     std::ostringstream out;
     const auto run = [&](const std::string& name) {
         TRecordingCanvas canvas;
-        TPrintAISCNorm w(c.get(), &canvas, 1.0, 420, 460, 12, 0, 0, 0, "MS Sans Serif", 11);
+        const std::unique_ptr<TPrintAISCNorm> writer = Writer(Code, *c, canvas, 12);
+        TPrintAISCNorm& w = *writer;
         const int32_t margin = w.LineStartX;
         const long double strength = w.PrintStrengthSummary();
         EXPECT_EQ(w.LineStartX, margin);
@@ -334,19 +306,25 @@ TEST_F(PrintAISCNormTest, SummariesMarkTheGoverningRowOfTheCountedChecks)
     EXPECT_EQ(s2, NoSuchCheck);
     EXPECT_EQ(t2, NoSuchCheck);
     const std::string text = out.str();
+    // Both codes write the summaries of ANSI/AISC 360-10.
     ExpectGoldenNote("aisc_summaries", text);
     EXPECT_TRUE(Contains(text, "\"? %\"")) << text;
 }
 
-TEST_F(PrintAISCNormTest, TheWriterTableAndTheTitle)
+TEST_P(PrintAISCNormTest, TheWriterTableAndTheTitle)
 {
     auto c = Object(SectionRecord(4, {150, 300, 7.1, 10.7, 15}));
-    const TNoteWriterFactory make = NoteWriterOfCode(scAISC360);
+    const TNoteWriterFactory make = NoteWriterOfCode(Code);
     ASSERT_NE(make, nullptr);
     TRecordingCanvas canvas;
     const std::unique_ptr<TPrintNorm> w = make(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0);
     ASSERT_NE(dynamic_cast<TPrintAISCNorm*>(w.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TPrintNSR10Norm*>(w.get()) != nullptr, Nsr());
     EXPECT_TRUE(w->AcceptsNorm());
+    // Neither code's writer takes the other code's object.
+    const int32_t bar = c->BarNo;
+    const std::unique_ptr<TAISCNorm> other = Nsr() ? std::make_unique<TAISCNorm>(bar) : std::make_unique<TNSR10Norm>(bar);
+    EXPECT_FALSE(make(other.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0)->AcceptsNorm());
     // The title is the text of the older American code with its name replaced.
     class TTitleLink : public TNumberedTextLink {
     public:
@@ -355,9 +333,15 @@ TEST_F(PrintAISCNormTest, TheWriterTableAndTheTitle)
             return number == 266 ? "Member check to AISC-LRFD (1993)" : TNumberedTextLink::GetMessageText(number);
         }
     } titles;
-    EXPECT_EQ(w->StrengthTitle(), "Member check to ANSI/AISC 360-10");
-    EXPECT_EQ(w->StabilityTitle(), "Member check to ANSI/AISC 360-10");
+    const std::string title = Nsr() ? "Member check to NSR-10" : "Member check to ANSI/AISC 360-10";
+    EXPECT_EQ(w->StrengthTitle(), title);
+    EXPECT_EQ(w->StabilityTitle(), title);
 }
+
+INSTANTIATE_TEST_SUITE_P(AmericanCodes, PrintAISCNormTest, ::testing::Values(scAISC360, scNSR10),
+                         [](const ::testing::TestParamInfo<TSteelCheckCode>& info) {
+                             return info.param == scNSR10 ? std::string("NSR10") : std::string("AISC360");
+                         });
 
 } // namespace
 } // namespace veltrik::test

@@ -15,6 +15,7 @@
 #include "model/ByteImage.h"
 #include "model/TFixedSectionRecord.h"
 #include "codes/AISCNorm.h"
+#include "codes/NSR10Norm.h"
 #include "files/MemberCheckBlock.h"
 #include "codes/TEC5Norm.h"
 #include "codes/TimberResultBlock.h"
@@ -1171,41 +1172,56 @@ TEST_F(ModelBlockWithChecks, ResultsThatCannotAllBeStoredAreWrittenWithTheFlagCl
 
 TEST_F(ModelBlockWithChecks, ChecksOfACodeNotInThisBuildAreRefusedAndTheModelStays)
 {
-    // Code 13's class is not in this build.
+    // Code 13 written by a class that the reader then finds missing from the build.
     SteelCheckCode = 13;
     SetSteelCheckClassOverride(13, &test::TestNormClass);
     Write("checked.tv3");
-    SetSteelCheckClassOverride(13, nullptr);
+    static const TSteelCheckClass missing{"TMissingNorm", [](int32_t) -> std::unique_ptr<TCheckNorm> {
+                                              throw ECheckClassMissing("the class is not in this build");
+                                          }};
+    SetSteelCheckClassOverride(13, &missing);
     ClearSteelDesignResults();
     ExpectRefusedAndUnchanged(Dir.File("checked.tv3"));
+    SetSteelCheckClassOverride(13, nullptr);
     EXPECT_TRUE(Ui.TextWasShown("this build cannot read"));
     EXPECT_TRUE(BarCheckList.empty());
 }
 
 
+// A model checked to ANSI/AISC 360-10 (code 12) or to NSR-10 (code 13, the same block): the reader makes
+// the code's own class again and the model writes again bit for bit.
 TEST_F(ModelBlockWithChecks, AModelCheckedToAISC360WritesReadsAndWritesAgainBitForBit)
 {
-    SteelCheckCode = 12;
-    BarCheckList.clear();
-    for (int32_t b = 1; b <= 2; ++b) {
-        auto c = std::make_unique<TAISCNorm>(b);
-        c->CheckAllPositions("ULS 1");
-        BarCheckList.push_back(std::move(c));
+    for (uint8_t code : {uint8_t{12}, uint8_t{13}}) {
+        SCOPED_TRACE(int(code));
+        SteelCheckCode = code;
+        BarCheckList.clear();
+        for (int32_t b = 1; b <= 2; ++b) {
+            std::unique_ptr<TAISCNorm> c = code == 13 ? std::make_unique<TNSR10Norm>(b) : std::make_unique<TAISCNorm>(b);
+            c->CheckAllPositions("ULS 1");
+            BarCheckList.push_back(std::move(c));
+        }
+        const TAISCNorm& first = static_cast<const TAISCNorm&>(*FindBarCheck(1));
+        const TAISCBendingY bending = first.GovBendY;
+        const double ratio = first.GoverningRatio[2];
+        const std::string name = "american" + std::to_string(code);
+        const std::string bytes = Write(name + ".tv3");
+        ResetAll();
+        ClearSteelDesignResults();
+        ASSERT_EQ(ReadFrom(Dir.File(name + ".tv3")), TModelBlockStatus::Read)
+            << (Ui.Shown.empty() ? "" : Ui.Shown.back().Text);
+        EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(bytes.size()));
+        for (int32_t b = 1; b <= 2; ++b) {
+            EXPECT_EQ(AsAISCNorm(FindBarCheck(b)) != nullptr, code == 12) << b;
+            EXPECT_EQ(AsNSR10Norm(FindBarCheck(b)) != nullptr, code == 13) << b;
+        }
+        const auto* back = static_cast<const TAISCNorm*>(FindBarCheck(1));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GoverningRatio[2], ratio);
+        EXPECT_EQ(back->GovBendY.Mn1, bending.Mn1);
+        EXPECT_EQ(back->GovBendY.Position, bending.Position);
+        EXPECT_EQ(FirstDifference(Write(name + "_again.tv3"), bytes), -1);
     }
-    const TAISCNorm& first = static_cast<const TAISCNorm&>(*FindBarCheck(1));
-    const TAISCBendingY bending = first.GovBendY;
-    const double ratio = first.GoverningRatio[2];
-    const std::string bytes = Write("aisc.tv3");
-    ResetAll();
-    ClearSteelDesignResults();
-    ASSERT_EQ(ReadFrom(Dir.File("aisc.tv3")), TModelBlockStatus::Read) << (Ui.Shown.empty() ? "" : Ui.Shown.back().Text);
-    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(bytes.size()));
-    const TAISCNorm* back = AsAISCNorm(FindBarCheck(1));
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->GoverningRatio[2], ratio);
-    EXPECT_EQ(back->GovBendY.Mn1, bending.Mn1);
-    EXPECT_EQ(back->GovBendY.Position, bending.Position);
-    EXPECT_EQ(FirstDifference(Write("aisc_again.tv3"), bytes), -1);
 }
 
 TEST_F(ModelBlockWithChecks, ABlockOfCheckCode10ReadsItsCheckDataCompletelyAndDropsIt)

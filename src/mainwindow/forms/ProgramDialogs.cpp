@@ -11,6 +11,7 @@
 #include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
 #include "codes/forms/SteelSettingsDialogs.h"
+#include "codes/forms/TAmericanForm.h"
 #include "codes/forms/TBSForm.h"
 #include "codes/forms/TCM66BForm.h"
 #include "codes/forms/TCM66Form.h"
@@ -62,6 +63,7 @@ void InstallProgramDialogs()
     InstallCM66ResultDialog();
     InstallDINResultDialog();
     InstallNBN4033ResultDialog();
+    InstallAmericanResultDialogs();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
