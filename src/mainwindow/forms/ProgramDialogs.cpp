@@ -15,6 +15,7 @@
 #include "codes/forms/TEA95Form.h"
 #include "codes/forms/TDINForm.h"
 #include "codes/forms/TNBN4033Form.h"
+#include "codes/forms/TNENForm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -55,6 +56,7 @@ void InstallProgramDialogs()
     InstallCM66BResultDialog();
     InstallDINResultDialog();
     InstallNBN4033ResultDialog();
+    InstallNENResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
