@@ -254,6 +254,21 @@ void TPrintNLNorm::WriteItem(const std::string& S, const std::string& Sub, const
     WriteText(" = " + Value);
 }
 
+void TPrintNLNorm::WritePlateLines(const std::string& Prefix, bool WithWeb)
+{
+    const auto plate = [this, &Prefix](const std::string& Name, double Size, const std::string& Thickness, double T) {
+        const std::string first = Prefix + Name + " = " + FormatQuantity(kNLSectionSize, true, Size);
+        WriteFormula(!Prefix.empty(), first, false);
+        GoToColumn1();
+        WriteFormula(false, "t$u" + Thickness + "$n = " + FormatQuantity(kNLSectionSize, true, T), false);
+        if (Prefix.empty())
+            NewLine();
+    };
+    plate("b", Norm->B, "f", Norm->Tf);
+    if (WithWeb)
+        plate("r", Norm->R, "w", Norm->Tw);
+}
+
 bool TPrintNLNorm::NotApplicable(int Check, int Number)
 {
     if (Norm->GoverningRatio[Check] != NoSuchCheck)
@@ -573,16 +588,7 @@ bool TPrintNLNorm::BendingAxial(bool AboutY)
                      false);
         NewLine();
         NewLine();
-        WriteFormula(false, "b = " + U(kNLSectionSize, c.B), false);
-        GoToColumn1();
-        WriteFormula(false, "t$uf$n = " + U(kNLSectionSize, c.Tf), false);
-        NewLine();
-        if (AboutY) {
-            WriteFormula(false, "r = " + U(kNLSectionSize, c.R), false);
-            GoToColumn1();
-            WriteFormula(false, "t$uw$n = " + U(kNLSectionSize, c.Tw), false);
-            NewLine();
-        }
+        WritePlateLines("", AboutY);
         WriteFormula(true, "a$u1$n = min((A - 2.b.t$uf$n)/A, " + Fixed("%.1f", 0.5) + ") = " + Fixed("%.2f", a1), false);
         const double Vabs = std::fabs(V), Nabs = std::fabs(N);
         std::string cond1, cond2, closing;

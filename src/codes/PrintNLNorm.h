@@ -81,6 +81,9 @@ private:
                            double N, bool Magnitudes);
     // The same in text runs, on a new line.
     void WriteShiftText(const std::string& MomentAxis, const std::string& Axis, double e, double N);
+    // The flange width and thickness and (WithWeb) the root radius and web thickness: behind a prefix each
+    // on a new line, without one each ending its line.
+    void WritePlateLines(const std::string& Prefix, bool WithWeb);
     // S with the subscript Sub, " = " and Value in text runs.
     void WriteItem(const std::string& S, const std::string& Sub, const std::string& Value);
     // The I-section terms of NEN 6770 11.3.2 (biaxial bending with shear and axial force).

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "codes/NLNorm.h"
 #include "codes/PrintNLNorm.h"
@@ -173,14 +174,7 @@ bool TPrintNLNorm::PrintBiaxialBending()
                      false);
         NewLine();
         NewLine();
-        WriteFormula(false, "b = " + U(kNLSectionSize, c.B), false);
-        GoToColumn1();
-        WriteFormula(false, "t$uf$n = " + U(kNLSectionSize, c.Tf), false);
-        NewLine();
-        WriteFormula(false, "r = " + U(kNLSectionSize, c.R), false);
-        GoToColumn1();
-        WriteFormula(false, "t$uw$n = " + U(kNLSectionSize, c.Tw), false);
-        NewLine();
+        WritePlateLines("", true);
         TBiaxialTerms t;
         t.Suffix = s;
         t.N = std::fabs(c.BiaxialNsd), t.Vy = std::fabs(c.BiaxialVysd), t.Vz = std::fabs(c.BiaxialVzsd);
@@ -233,22 +227,17 @@ bool TPrintNLNorm::PrintBiaxialBending()
             factor("b", "1", c.BiaxialBeta1);
             BlankLine();
         } else {
-            BlankLine();
-            WriteText("a");
-            WriteSubscript("4y");
-            WriteText(" = " + Fixed("%.2f", c.BiaxialA4y));
-            GoToColumn2();
-            WriteText("a");
-            WriteSubscript("4z");
-            WriteText(" = " + Fixed("%.2f", c.BiaxialA4z));
-            NewLine();
-            WriteText("a");
-            WriteSubscript("3y");
-            WriteText(" = " + Fixed("%.2f", c.BiaxialA3y));
-            GoToColumn2();
-            WriteText("a");
-            WriteSubscript("3z");
-            WriteText(" = " + Fixed("%.2f", c.BiaxialA3z));
+            // The factors a_4 and a_3 of the rectangular hollow section about y and z.
+            for (const auto& [sub, vy, vz] : {std::tuple{"4", c.BiaxialA4y, c.BiaxialA4z},
+                                              std::tuple{"3", c.BiaxialA3y, c.BiaxialA3z}}) {
+                if (*sub == '4')
+                    BlankLine();
+                else
+                    NewLine();
+                WriteItem("a", std::string(sub) + "y", Fixed("%.2f", vy));
+                GoToColumn2();
+                WriteItem("a", std::string(sub) + "z", Fixed("%.2f", vz));
+            }
             NewLine();
             GoToColumn1();
             factor("a", "1", c.BiaxialAlpha1);
@@ -359,12 +348,7 @@ void TPrintNLNorm::WriteTorsFlexBendingAxial()
                  false);
     Gap(P);
     NewLine();
-    WriteFormula(true, P + "b = " + U(kNLSectionSize, c.B), false);
-    GoToColumn1();
-    WriteFormula(false, "t$uf$n = " + U(kNLSectionSize, c.Tf), false);
-    WriteFormula(true, P + "r = " + U(kNLSectionSize, c.R), false);
-    GoToColumn1();
-    WriteFormula(false, "t$uw$n = " + U(kNLSectionSize, c.Tw), false);
+    WritePlateLines(P, true);
     Gap(P);
     const double a1 = c.TorsFlexA1_1131, a2 = c.TorsFlexA2_1131;
     WriteFormula(true, P + "a$u1$n = min((A - 2.b.t$uf$n)/A, " + Fixed("%.1f", 0.5) + ") = " + Fixed("%.2f", a1), false);
@@ -454,12 +438,7 @@ void TPrintNLNorm::WriteTorsFlexBiaxial()
                  "M$u" + z + ";" + s + ";d$n = W$u" + z + ";" + s + "$n . f$uy;d$n = " + U(kNLMoment, c.TorsFlexMzud1132),
                  false);
     Gap(P);
-    WriteFormula(true, P + "b = " + U(kNLSectionSize, c.B), false);
-    GoToColumn1();
-    WriteFormula(false, "t$uf$n = " + U(kNLSectionSize, c.Tf), false);
-    WriteFormula(true, P + "r = " + U(kNLSectionSize, c.R), false);
-    GoToColumn1();
-    WriteFormula(false, "t$uw$n = " + U(kNLSectionSize, c.Tw), false);
+    WritePlateLines(P, true);
     Gap(P);
     TBiaxialTerms t;
     t.Suffix = s;

@@ -256,6 +256,20 @@ void WriteCompressionCapacity(TPrintNorm& W, int Class, double Ncud)
     W.WriteText(" = " + W.FormatQuantity(kNLForce, true, Ncud));
 }
 
+// The buckling curve of torsional and torsional-flexural buckling: alpha_k = 0.76 from lambda_0 = 0.2.
+void WriteTorsionalCurve(TPrintNorm& W)
+{
+    W.BlankLine();
+    W.WriteGreek("a");
+    W.WriteSubscript("k");
+    W.WriteText(" = 0.76");
+    W.GoToColumn2();
+    W.WriteGreek("l");
+    W.WriteSubscript("0");
+    W.WriteText(" = 0.2");
+    W.NewLine();
+}
+
 } // namespace
 
 bool TPrintNLNorm::PrintTorsionalStability()
@@ -283,15 +297,7 @@ bool TPrintNLNorm::PrintTorsionalStability()
     WriteGreekSubscript("q");
     WriteSubscript(";rel");
     WriteText(" = " + Fixed("%.2f", c.TorsStabLambdaRel));
-    BlankLine();
-    WriteGreek("a");
-    WriteSubscript("k");
-    WriteText(" = 0.76");
-    GoToColumn2();
-    WriteGreek("l");
-    WriteSubscript("0");
-    WriteText(" = 0.2");
-    NewLine();
+    WriteTorsionalCurve(*this);
     WriteText("N");
     WriteSubscript("E;");
     WriteGreekSubscript("q");
@@ -352,13 +358,7 @@ bool TPrintNLNorm::PrintTorsionalFlexuralBuckling()
         GoToColumn2();
         WriteGreek("l");
         WriteItem("", "tk;rel", Fixed("%.2f", c.TorsFlexLambdaTk));
-        BlankLine();
-        WriteGreek("a");
-        WriteItem("", "k", "0.76");
-        GoToColumn2();
-        WriteGreek("l");
-        WriteItem("", "0", "0.2");
-        NewLine();
+        WriteTorsionalCurve(*this);
         WriteItem("F", "E;tk", U(kNLForce, c.TorsFlexFEtk));
         return true;
     }

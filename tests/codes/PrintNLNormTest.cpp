@@ -109,6 +109,22 @@ protected:
     {
         return text.find(part) != std::string::npos;
     }
+    // The object as a model file gives it back.
+    static std::unique_ptr<TNLNorm> ReadBack(TNLNorm& norm)
+    {
+        TTempFolder folder;
+        {
+            BlockFile f;
+            f.OpenWrite(folder.File("n.bin"));
+            norm.SaveToStream(f, 523, true);
+            f.Close();
+        }
+        auto back = std::make_unique<TNLNorm>(norm.BarNo);
+        BlockFile f;
+        f.OpenRead(folder.File("n.bin"));
+        back->LoadFromStream(f, 523);
+        return back;
+    }
     // The classification lines alone, for one case.
     static std::string Classification(const TFixedSectionRecord& section, bool ForY, double My, double Mz, double N,
                                       bool ForZ)
@@ -277,19 +293,8 @@ TEST_F(PrintNLNormTest, ClassificationCases)
 TEST_F(PrintNLNormTest, AReadModelsNotesCarryTheLineNotZeros)
 {
     auto c = Beam();
-    TTempFolder folder;
-    {
-        BlockFile f;
-        f.OpenWrite(folder.File("n.bin"));
-        c->SaveToStream(f, 523, true);
-        f.Close();
-    }
-    TNLNorm back(c->BarNo);
-    {
-        BlockFile f;
-        f.OpenRead(folder.File("n.bin"));
-        back.LoadFromStream(f, 523);
-    }
+    auto stored = ReadBack(*c);
+    TNLNorm& back = *stored;
     const std::string read = Record(back, {1, 2, 6});
     ExpectGoldenNote("nen_read_model", read);
     EXPECT_TRUE(Contains(read, "\"<1009>\"")) << read;
@@ -532,19 +537,8 @@ TEST_F(PrintNLNormTest, TorsionalDetailsForOtherShapesAndMarks)
 TEST_F(PrintNLNormTest, AReadModelsStabilityNotesShowTheStoredValues)
 {
     auto c = Beam();
-    TTempFolder folder;
-    {
-        BlockFile f;
-        f.OpenWrite(folder.File("n.bin"));
-        c->SaveToStream(f, 523, true);
-        f.Close();
-    }
-    TNLNorm back(c->BarNo);
-    {
-        BlockFile f;
-        f.OpenRead(folder.File("n.bin"));
-        back.LoadFromStream(f, 523);
-    }
+    auto stored = ReadBack(*c);
+    TNLNorm& back = *stored;
     const std::string read = Record(back, {18, 20});
     ExpectGoldenNote("nen_read_model_stability", read);
     EXPECT_TRUE(Contains(read, "<1009>")) << read;
@@ -595,8 +589,9 @@ TEST_F(PrintNLNormTest, SummariesMarkTheLargestRow)
         EXPECT_EQ(marked(canvas), k.icons);
         const std::string text = Calls(canvas);
         EXPECT_TRUE(Contains(text, std::string("\"") + k.boldText + "\"")) << text;
-        if (k.ratios.empty())
+        if (k.ratios.empty()) {
             EXPECT_EQ(r, NoSuchCheck);
+        }
         out << "== " << k.name << "\n" << text;
     }
     ExpectGoldenNote("nen_summaries", out.str());
