@@ -571,6 +571,8 @@ TEST_F(PrintNLNormTest, SummariesMarkTheLargestRow)
         {"0.50 and 0.85, the rest -1", false, {{2, 0.50}, {13, 0.85}}, 1, "     85.00 %"},
         {"all 0: the first row by its offset", false, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {11, 0}, {12, 0}, {13, 0}}, 1, "      0.00 %"},
         {"all -1: every row", false, {}, 10, "0.00 %"},
+        // Biaxial bending (the one row without an offset) at 0 and the rest -1: the largest is 0, no row marked.
+        {"only biaxial bending, at 0", false, {{13, 0}}, 0, "      0.00 %"},
         {"stability 0.50 and 0.85", true, {{14, 0.50}, {21, 0.85}}, 1, "     85.00 %"},
         {"stability all -1", true, {}, 6, "0.00 %"},
     };
@@ -591,6 +593,9 @@ TEST_F(PrintNLNormTest, SummariesMarkTheLargestRow)
         EXPECT_TRUE(Contains(text, std::string("\"") + k.boldText + "\"")) << text;
         if (k.ratios.empty()) {
             EXPECT_EQ(r, NoSuchCheck);
+        }
+        if (k.icons == 0) {
+            EXPECT_EQ(r, 0);
         }
         out << "== " << k.name << "\n" << text;
     }
