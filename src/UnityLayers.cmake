@@ -54,7 +54,9 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 codes/PrintEA95Norm.cpp
   6 codes/PrintEC3_2Norm.cpp
   2 codes/PrintNBN4033Norm.cpp
-  2 codes/PrintNLNorm.cpp
+  alone codes/PrintNLNorm.cpp
+  alone codes/PrintNLNormCombined.cpp
+  alone codes/PrintNLNormStability.cpp
   7 codes/SectionOptimiser.cpp
   4 codes/SteelCheckEC3Env.cpp
   4 codes/SteelCheckEC3EnvBar.cpp

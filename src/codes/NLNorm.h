@@ -277,4 +277,9 @@ private:
     void KeepOne(int K, const TNLDetailResultatenPos& d);
 };
 
+// The dialog that shows a bar's NEN result (installed by the forms): Kind 1 the section checks, 2 the
+// stability checks. Returns the hook it replaces.
+using TNLResultDialogHook = void (*)(TNLNorm& Check, int Kind);
+TNLResultDialogHook SetNLResultDialogHook(TNLResultDialogHook Hook);
+
 } // namespace veltrik

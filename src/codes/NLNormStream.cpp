@@ -140,9 +140,24 @@ void TNLNorm::LoadFromStream(BlockFile& F, int32_t Version)
     ReadFromFile = true;
 }
 
-void TNLNorm::ShowResultDialog(int /*Kind*/)
+namespace {
+TNLResultDialogHook gNLResultDialog = nullptr;
+} // namespace
+
+TNLResultDialogHook SetNLResultDialogHook(TNLResultDialogHook Hook)
 {
-    VELTRIK_PENDING("the NEN 6770/6771 result dialog");
+    const TNLResultDialogHook previous = gNLResultDialog;
+    gNLResultDialog = Hook;
+    return previous;
+}
+
+void TNLNorm::ShowResultDialog(int Kind)
+{
+    if (!gNLResultDialog) {
+        VELTRIK_PENDING("the NEN 6770/6771 result dialog");
+        return;
+    }
+    gNLResultDialog(*this, Kind);
 }
 
 void TNLNorm::KeepGoverning(TCheckDetail& Detail)

@@ -1,11 +1,11 @@
 #include "codes/PrintNLNorm.h"
+#include "codes/PrintNLNormParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
-#include "base/Pending.h"
 #include "base/UnitTable.h"
 #include "codes/LocalAxisNames.h"
 #include "codes/NLNorm.h"
@@ -15,50 +15,7 @@
 
 namespace veltrik {
 
-namespace {
-
-constexpr int kNLForce = 10011;
-constexpr int kNLMoment = 10013;
-constexpr int kNLArea = 10021;
-constexpr int kNLSectionSize = 10030;
-constexpr int kNLModulus = 10033;
-constexpr int kNLTorsionConstant = 10035;
-constexpr int kNLWarpingConstant = 10036;
-constexpr int kNLStress = 10041;
-// The line that replaces a derivation whose forces a model file does not keep: it follows a new check.
-constexpr int kTextDerivationAfterCheck = 1009;
-// The vertical rule the classification lines hang on.
-const std::string kRule = "     $G½$n";
-
-std::string Fixed(const char* Format, double V)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, Format, V);
-    return buffer;
-}
-
-// The subscript of a resistance by section class.
-std::string ClassSuffix(int Class)
-{
-    switch (Class) {
-    case 1:
-    case 2:
-        return "pl";
-    case 3:
-        return "el";
-    case 4:
-        return "ef";
-    default:
-        return "";
-    }
-}
-
-std::string Axis(int K)
-{
-    return LocalAxisName(K);
-}
-
-} // namespace
+using namespace nlnote;
 
 TNLNorm& TPrintNLNorm::Nl() const
 {
@@ -81,16 +38,32 @@ std::string TPrintNLNorm::StabilityTitle() const
     return NoteText(47);
 }
 
+// The shear rows list the force along z (check 5) before the one along y (check 4).
 long double TPrintNLNorm::PrintStrengthSummary()
 {
-    VELTRIK_PENDING("the NEN 6770/6771 summary tables");
-    return NotChecked;
+    const std::string Y = UpperCase(Axis(1)), Z = UpperCase(Axis(2));
+    return WriteSummary({{0, NoteText(53)},
+                         {1, NoteText(56)},
+                         {2, NoteTextFormat(98, Y)},
+                         {3, NoteTextFormat(99, Z)},
+                         {5, NoteTextFormat(100, Z)},
+                         {4, NoteTextFormat(101, Y)},
+                         {6, NoteText(74)},
+                         {11, NoteTextFormat(61, Y)},
+                         {12, NoteTextFormat(70, Z)},
+                         {13, NoteText(73)}},
+                        false);
 }
 
 long double TPrintNLNorm::PrintStabilitySummary()
 {
-    VELTRIK_PENDING("the NEN 6770/6771 summary tables");
-    return NotChecked;
+    return WriteSummary({{0, NoteText(82)},
+                         {1, NoteText(83)},
+                         {4, NoteText(136)},
+                         {5, NoteText(81)},
+                         {6, NoteText(80)},
+                         {7, NoteText(75)}},
+                        true);
 }
 
 // ---- shared writers ----
@@ -237,6 +210,74 @@ void TPrintNLNorm::WriteSectionClassification(TFixedSectionRecord Section, bool 
 
 // ---- the details ----
 
+void TPrintNLNorm::Gap(const std::string& Prefix)
+{
+    if (Prefix.empty())
+        NewLine();
+    else
+        WriteFormula(true, Prefix, false);
+}
+
+void TPrintNLNorm::WriteShiftFormula(const std::string& Prefix, const std::string& MomentAxis, const std::string& Axis,
+                                     double e, double N, bool Magnitudes)
+{
+    const double dM = -e * N * 0.001;
+    const std::string m = MomentAxis.empty() ? "$GD$nM = " : "$GD$nM$u" + MomentAxis + "$n = ";
+    WriteFormula(true, Prefix + m + FormatQuantity(kNLMoment, true, Magnitudes ? std::fabs(dM) : dM), false);
+    GoToColumn1();
+    WriteFormula(false, "N$us;d$n = " + FormatQuantity(kNLForce, true, Magnitudes ? std::fabs(N) : -N), false);
+    GoToColumn3();
+    WriteFormula(false, "e$u" + Axis + "$n = " + FormatQuantity(kNLSectionSize, true, e), false);
+}
+
+void TPrintNLNorm::WriteShiftText(const std::string& MomentAxis, const std::string& Axis, double e, double N)
+{
+    NewLine();
+    WriteGreek("D");
+    if (MomentAxis.empty()) {
+        WriteText("M = " + FormatQuantity(kNLMoment, true, -e * N * 0.001));
+    } else {
+        WriteText("M");
+        WriteItem("", MomentAxis, FormatQuantity(kNLMoment, true, -e * N * 0.001));
+    }
+    GoToColumn1();
+    WriteItem("N", "s;d", FormatQuantity(kNLForce, true, -N));
+    GoToColumn3();
+    WriteItem("e", Axis, FormatQuantity(kNLSectionSize, true, e));
+}
+
+void TPrintNLNorm::WriteItem(const std::string& S, const std::string& Sub, const std::string& Value)
+{
+    if (!S.empty())
+        WriteText(S);
+    WriteSubscript(Sub);
+    WriteText(" = " + Value);
+}
+
+void TPrintNLNorm::WritePlateLines(const std::string& Prefix, bool WithWeb)
+{
+    const auto plate = [this, &Prefix](const std::string& Name, double Size, const std::string& Thickness, double T) {
+        const std::string first = Prefix + Name + " = " + FormatQuantity(kNLSectionSize, true, Size);
+        WriteFormula(!Prefix.empty(), first, false);
+        GoToColumn1();
+        WriteFormula(false, "t$u" + Thickness + "$n = " + FormatQuantity(kNLSectionSize, true, T), false);
+        if (Prefix.empty())
+            NewLine();
+    };
+    plate("b", Norm->B, "f", Norm->Tf);
+    if (WithWeb)
+        plate("r", Norm->R, "w", Norm->Tw);
+}
+
+bool TPrintNLNorm::NotApplicable(int Check, int Number)
+{
+    if (Norm->GoverningRatio[Check] != NoSuchCheck)
+        return false;
+    BlankLine();
+    WriteText(NoteText(Number));
+    return true;
+}
+
 bool TPrintNLNorm::Heading(int Check, const std::string& Text)
 {
     WriteBold(Text);
@@ -343,19 +384,8 @@ bool TPrintNLNorm::Bending(bool AboutY)
     WriteText("M");
     WriteSubscript(b + ";s;d");
     WriteText("= " + FormatQuantity(kNLMoment, true, std::fabs(M)));
-    if (cls == 4) {
-        NewLine();
-        WriteGreek("D");
-        WriteText("M = " + FormatQuantity(kNLMoment, true, -eN * Nsd * 0.001));
-        GoToColumn1();
-        WriteText("N");
-        WriteSubscript("s;d");
-        WriteText(" = " + FormatQuantity(kNLForce, true, -Nsd));
-        GoToColumn3();
-        WriteText("e");
-        WriteSubscript(b);
-        WriteText(" = " + FormatQuantity(kNLSectionSize, true, eN));
-    }
+    if (cls == 4)
+        WriteShiftText("", b, eN, Nsd);
     BlankLine();
     WriteText("W");
     WriteSubscript(b + ";" + suffix);
@@ -535,13 +565,8 @@ bool TPrintNLNorm::BendingAxial(bool AboutY)
     const int shape = RecordShape(c.Section);
     if (shape == 4) {
         WriteFormula(true, "M$u" + b + ";s;d$n = " + U(kNLMoment, std::fabs(M)), false);
-        if (cls == 4) {
-            WriteFormula(true, "$GD$nM = " + U(kNLMoment, -eN * N * 0.001), false);
-            GoToColumn1();
-            WriteFormula(false, "N$us;d$n = " + U(kNLForce, -N), false);
-            GoToColumn3();
-            WriteFormula(false, "e$u" + b + "$n = " + U(kNLSectionSize, eN), false);
-        }
+        if (cls == 4)
+            WriteShiftFormula("", "", b, eN, N, false);
         WriteFormula(true, "V$u" + s + ";s;d$n = " + U(kNLForce, std::fabs(V)), false);
         WriteFormula(true, "N$us;d$n = " + U(kNLForce, std::fabs(N)), false);
         NewLine();
@@ -563,16 +588,7 @@ bool TPrintNLNorm::BendingAxial(bool AboutY)
                      false);
         NewLine();
         NewLine();
-        WriteFormula(false, "b = " + U(kNLSectionSize, c.B), false);
-        GoToColumn1();
-        WriteFormula(false, "t$uf$n = " + U(kNLSectionSize, c.Tf), false);
-        NewLine();
-        if (AboutY) {
-            WriteFormula(false, "r = " + U(kNLSectionSize, c.R), false);
-            GoToColumn1();
-            WriteFormula(false, "t$uw$n = " + U(kNLSectionSize, c.Tw), false);
-            NewLine();
-        }
+        WritePlateLines("", AboutY);
         WriteFormula(true, "a$u1$n = min((A - 2.b.t$uf$n)/A, " + Fixed("%.1f", 0.5) + ") = " + Fixed("%.2f", a1), false);
         const double Vabs = std::fabs(V), Nabs = std::fabs(N);
         std::string cond1, cond2, closing;
@@ -650,23 +666,10 @@ bool TPrintNLNorm::BendingAxial(bool AboutY)
         WriteText("M");
         WriteSubscript(b + ";s;d");
         WriteText(" = " + U(kNLMoment, std::fabs(M)));
-        if (cls == 4) {
-            NewLine();
-            WriteGreek("D");
-            WriteText("M = " + U(kNLMoment, -eN * N * 0.001));
-            GoToColumn1();
-            WriteText("N");
-            WriteSubscript("s;d");
-            WriteText(" = " + U(kNLForce, -N));
-            GoToColumn3();
-            WriteText("e");
-            WriteSubscript(b);
-            WriteText(" = " + U(kNLSectionSize, eN));
-        }
+        if (cls == 4)
+            WriteShiftText("", b, eN, N);
         const auto line = [this](const std::string& S, const std::string& Sub, const std::string& Value) {
-            WriteText(S);
-            WriteSubscript(Sub);
-            WriteText(" = " + Value);
+            WriteItem(S, Sub, Value);
         };
         NewLine();
         line("V", s + ";s;d", U(kNLForce, std::fabs(V)));

@@ -18,6 +18,7 @@
 #include "codes/forms/TEA95Form.h"
 #include "codes/forms/TDINForm.h"
 #include "codes/forms/TNBN4033Form.h"
+#include "codes/forms/TNENForm.h"
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "concrete/BarReinforcementValidity.h"
@@ -64,6 +65,7 @@ void InstallProgramDialogs()
     InstallDINResultDialog();
     InstallNBN4033ResultDialog();
     InstallAmericanResultDialogs();
+    InstallNENResultDialog();
     InstallInputDialogs();
     InstallReportDialogs();
     InstallPreCalculationDialogs();
