@@ -14,6 +14,7 @@
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
 #include "codes/PrintAISCNorm.h"
+#include "codes/PrintAMSNorm.h"
 #include "codes/PrintBSNorm.h"
 #include "codes/PrintCM66BNorm.h"
 #include "codes/PrintEA95Norm.h"
@@ -342,6 +343,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scEAE, &MakeNoteWriter<TPrintEC3_2Norm>},
     {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
     {steelcode::scAISC360, &MakeNoteWriter<TPrintAISCNorm>},
+    {steelcode::scAISCLRFD, &MakeNoteWriter<TPrintAMSNorm>},
     {steelcode::scEA95, &MakeNoteWriter<TPrintEA95Norm>},
     {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
     {steelcode::scNEN, &MakeNoteWriter<TPrintNLNorm>},
