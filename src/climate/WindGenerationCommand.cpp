@@ -4,6 +4,7 @@
 
 #include "base/LanguageTable.h"
 #include "climate/TContour.h"
+#include "codes/SteelCheckRun.h"
 #include "model/NationalCodeDefaults.h"
 #include "platform/Messages.h"
 
@@ -39,6 +40,16 @@ void RunWindGeneration(const TWindGeneratorOpener& Open)
     } catch (const std::exception&) {
         TellNoWind();
     }
+}
+
+void RunWindCommand(const TWindGeneratorOpener& Open, const std::function<void()>& OpenLightingColumns)
+{
+    if (SteelCheckCode == steelcode::scNBN4033) {
+        if (OpenLightingColumns)
+            OpenLightingColumns();
+        return;
+    }
+    RunWindGeneration(Open);
 }
 
 } // namespace veltrik

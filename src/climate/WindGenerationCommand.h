@@ -24,4 +24,9 @@ TWindVariant WindVariantOfMode(int Mode);
 using TWindGeneratorOpener = std::function<void(TContour& Contour, bool SeAe, bool En, bool NenEn)>;
 void RunWindGeneration(const TWindGeneratorOpener& Open);
 
+// The wind button: with the lighting-column check (NBN EN 40-3-3, check code 8) in force the selection is a
+// mast, and OpenLightingColumns opens the lighting-column tool on it; under any other code the frame
+// generator of RunWindGeneration opens. The national wind generators are never offered.
+void RunWindCommand(const TWindGeneratorOpener& Open, const std::function<void()>& OpenLightingColumns);
+
 } // namespace veltrik

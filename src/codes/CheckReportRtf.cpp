@@ -14,6 +14,7 @@
 #include "base/UnitTable.h"
 #include "codes/CheckKindLabels.h"
 #include "codes/PrintAISCNorm.h"
+#include "codes/PrintAMSNorm.h"
 #include "codes/PrintNSR10Norm.h"
 #include "codes/PrintBSNorm.h"
 #include "codes/PrintCM66BNorm.h"
@@ -345,6 +346,7 @@ const TNoteWriterRow kNoteWriters[] = {
     {steelcode::scBS5950, &MakeNoteWriter<TPrintBSNorm>},
     {steelcode::scAISC360, &MakeNoteWriter<TPrintAISCNorm>},
     {steelcode::scNSR10, &MakeNoteWriter<TPrintNSR10Norm>},
+    {steelcode::scAISCLRFD, &MakeNoteWriter<TPrintAMSNorm>},
     {steelcode::scEA95, &MakeNoteWriter<TPrintEA95Norm>},
     {steelcode::scCM66, &MakeNoteWriter<TPrintCM66BNorm>},
     {steelcode::scNEN, &MakeNoteWriter<TPrintNLNorm>},

@@ -637,6 +637,10 @@ uint8_t EncodeCheckCode(uint8_t code, int32_t country)
     const int32_t stored = code + kCountryStep * country;
     if (stored > 0xFF || stored < 0)
         return code;
+    // Nor may it land on the value of code 9 in the Netherlands (code 5 with country 5 would read back as
+    // code 9, and its check objects with the wrong class).
+    if (stored == kCodeENNetherlands)
+        return code;
     return static_cast<uint8_t>(stored);
 }
 

@@ -24,10 +24,12 @@ protected:
         ASSERT_TRUE(LoadLanguageTable());
         CurrentLanguage = lngEnglish;
         FMode = NationalCodeMode;
+        FCode = SteelCheckCode;
     }
     void TearDown() override
     {
         NationalCodeMode = FMode;
+        SteelCheckCode = FCode;
         ResetStructureModel();
         ResetLanguageTable();
     }
@@ -45,6 +47,7 @@ protected:
         }
     }
     uint8_t FMode = 0;
+    uint8_t FCode = 0;
 };
 
 TEST_F(WindCommand, TheNationalCodeModeChoosesTheEurocodeVariant)
@@ -93,6 +96,38 @@ TEST_F(WindCommand, NoContourOrAFailureTellsText641AndChangesNothing)
     EXPECT_TRUE(ui.TextWasShown(text));
     EXPECT_EQ(NodeCount, 4);
     EXPECT_EQ(BarCount, 3);
+}
+
+// The wind button: under the lighting-column check (code 8) the selection is a mast and the lighting-column
+// tool opens, whatever the national code mode; under any other code the frame generator in the mode's
+// variant, and a selection without a contour still tells text 641.
+TEST_F(WindCommand, TheLightingColumnCheckOpensTheLightingColumnToolInstead)
+{
+    const std::string text = GetLanguageText(0, 641, CurrentLanguage);
+    struct Case {
+        uint8_t Code, Mode;
+        bool Select;
+        int Columns, Frames;
+        bool En, Told;
+    } cases[] = {{8, 1, true, 1, 0, false, false},
+                 {8, 0, false, 1, 0, false, false},
+                 {9, 2, true, 0, 1, true, false},
+                 {9, 2, false, 0, 0, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Code) * 10 + int(c.Select));
+        ResetStructureModel();
+        Portal(c.Select);
+        SteelCheckCode = c.Code;
+        NationalCodeMode = c.Mode;
+        int columns = 0, frames = 0;
+        bool en = false;
+        TRecordingMessageUi ui;
+        RunWindCommand([&](TContour&, bool, bool En, bool) { ++frames, en = En; }, [&] { ++columns; });
+        EXPECT_EQ(columns, c.Columns);
+        EXPECT_EQ(frames, c.Frames);
+        EXPECT_EQ(en, c.En);
+        EXPECT_EQ(ui.TextWasShown(text), c.Told);
+    }
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(ModelBlockRegions, CheckCodesEncodeAndDecode)
         {9, 5, 255, 9, 5}, {9, 2, 109, 11, 2}, {11, 2, 111, 11, 2}, {13, 2, 113, 13, 2},
         {9, 1, 59, 9, 1},  {0, 0, 0, 0, 0},    {3, 0, 3, 3, 0},
         // A choice left over from code 9 keeps the code readable instead of wrapping into another one.
-        {4, 5, 254, 4, 5}, {8, 5, 8, 8, 0},    {10, 5, 10, 10, 0},
+        {4, 5, 254, 4, 5}, {8, 5, 8, 8, 0},    {10, 5, 10, 10, 0}, {5, 5, 5, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.stored));

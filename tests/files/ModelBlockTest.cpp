@@ -15,6 +15,7 @@
 #include "model/ByteImage.h"
 #include "model/TFixedSectionRecord.h"
 #include "codes/AISCNorm.h"
+#include "codes/AMSNorm.h"
 #include "codes/NSR10Norm.h"
 #include "files/MemberCheckBlock.h"
 #include "codes/TEC5Norm.h"
@@ -1152,6 +1153,42 @@ TEST_F(ModelBlockWithChecks, AModelCheckedWithItsCodeWritesReadsAndWritesAgainBi
     EXPECT_EQ(BarResultBlock(1)[663], 0.75);
     EXPECT_EQ(BarResultBlock(2)[846 + 44 + 11], -2);
     EXPECT_EQ(FirstDifference(Write("again.tv3"), bytes), -1);
+}
+
+// Two bars checked to AISC-LRFD (1993): their blocks (1114 bytes each after the base part at version 523,
+// the reserved bytes belonging to version 571 on) read back into objects of the class and write again
+// bit for bit.
+TEST_F(ModelBlockWithChecks, AnLRFDModelWritesReadsAndWritesAgainBitForBit)
+{
+    BarCheckList.clear();
+    // The Dutch national choice is left over from code 9: it must not turn code 5 into another code.
+    SteelCheckCode = 5;
+    SteelCheckCountry = 5;
+    for (int32_t b = 1; b <= 2; ++b) {
+        auto c = std::make_unique<TAMSNorm>(b);
+        c->GoverningRatio[21] = 0.5 * b;
+        c->GovLTB.Position = static_cast<uint8_t>(4 + b);
+        c->GovLTB.X2 = 2.6e-4 * b;
+        c->GovBuckBiax.Lz = 3.5;
+        c->GovTorFlex.Pn = 1.5e6;
+        c->Zs = 150.0 + b;
+        BarCheckList.push_back(std::move(c));
+    }
+    const std::string bytes = Write("lrfd.tv3");
+    ResetAll();
+    ClearSteelDesignResults();
+    ASSERT_EQ(ReadFrom(Dir.File("lrfd.tv3")), TModelBlockStatus::Read);
+    EXPECT_EQ(ReadEndedAt, static_cast<int64_t>(bytes.size()));
+    ASSERT_EQ(BarCheckList.size(), 2u);
+    const TAMSNorm* second = AsAMSNorm(FindBarCheck(2));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GoverningRatio[21], 1.0);
+    EXPECT_EQ(second->GovLTB.Position, 6);
+    EXPECT_EQ(second->GovLTB.X2, 5.2e-4);
+    EXPECT_EQ(second->GovBuckBiax.Lz, 3.5);
+    EXPECT_EQ(second->GovTorFlex.Pn, 1.5e6);
+    EXPECT_EQ(second->Zs, 152.0);
+    EXPECT_EQ(FirstDifference(Write("lrfd-again.tv3"), bytes), -1);
 }
 
 TEST_F(ModelBlockWithChecks, ResultsThatCannotAllBeStoredAreWrittenWithTheFlagClear)

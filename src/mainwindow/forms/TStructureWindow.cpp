@@ -25,6 +25,7 @@
 #include "codes/TimberCheckTexts.h"
 #include "climate/WindGenerationCommand.h"
 #include "climate/forms/TWindGeneratorForm.h"
+#include "climate/forms/TWindOnLightingColumnsForm.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/forms/TWapeningsDlg.h"
 #include "design/ReinforcementDesignRun.h"
@@ -608,7 +609,8 @@ void InstallStructureWindowActions(TMainform* Main)
             FileMenuLink().RefreshDataWindow();
         MainWindowLink().UpdateControls();
     });
-    // The wind button stays down while the generator of the national code mode runs on the selection.
+    // The wind button stays down while the generator runs on the selection: the lighting-column tool under the
+    // lighting-column check, else the frame generator of the national code mode.
     SetStructureActionHandler("PaletLastWind", [Main](TStructureW*) {
         struct TButtonDown {
             QPointer<QToolButton> Button;
@@ -620,7 +622,7 @@ void InstallStructureWindowActions(TMainform* Main)
         } down{Main ? Main->Button("ButtonLoa07") : nullptr};
         if (down.Button)
             down.Button->setChecked(true);
-        RunWindGeneration(EurocodeWindDialog);
+        RunWindCommand(EurocodeWindDialog, GenerateWindOnLightingColumns);
     });
     SetStructureActionHandler("MakeStructure2D", [](TStructureW*) { MakeStructure2D(); });
     SetStructureActionHandler("Zicht2D", [](TStructureW* w) { SetViewKind(w, 3); });

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "TestEnvironment.h"
@@ -14,6 +15,8 @@
 #include "base/Real48.h"
 #include "climate/forms/CountryWindMapForms.h"
 #include "climate/forms/TTopographyCoefficient.h"
+#include "climate/WindGenerationCommand.h"
+#include "climate/forms/TWindGeneratorForm.h"
 #include "climate/forms/WindFormHelpers.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
@@ -124,6 +127,27 @@ TEST_F(LightingFormFixture, EntryRefusesLooseAndTallColumns)
         d->reject();
     });
     GenerateWindOnLightingColumns();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(NoLoads());
+}
+
+// The wind button under the lighting-column check (code 8): the selected mast opens this dialog, not the
+// frame generator. (VELTRIK_DEMO_SECONDS keeps it open that long, to look at it.)
+TEST_F(LightingFormFixture, TheWindButtonUnderTheLightingColumnCheckOpensThisDialog)
+{
+    const uint8_t code = SteelCheckCode;
+    SteelCheckCode = 8;
+    Mast(0, 8);
+    bool opened = false;
+    test::AnswerNextModal<TWindOnLightingColumnsForm>([&](TWindOnLightingColumnsForm* d) {
+        opened = true;
+        if (const char* seconds = std::getenv("VELTRIK_DEMO_SECONDS"))
+            QTest::qWait(1000 * std::atoi(seconds));
+        d->reject();
+    });
+    RunWindCommand(EurocodeWindDialog, GenerateWindOnLightingColumns);
+    SteelCheckCode = code;
     EXPECT_TRUE(opened);
     EXPECT_TRUE(messages.Shown.empty());
     EXPECT_TRUE(NoLoads());

@@ -172,6 +172,9 @@ TEST_F(AmericanFormTest, OneTableRowPerCodeGivesCaptionButtonsAndLabels)
         EXPECT_EQ(f->NoteOf(f->Detail), 5);
         f->PageControl1->setCurrentWidget(f->Tabsheet2);
         Shot(*f, k.name);
+        // VELTRIK_DEMO_SECONDS keeps each dialog open that long, to look at it.
+        if (const char* seconds = std::getenv("VELTRIK_DEMO_SECONDS"))
+            QTest::qWait(1000 * std::atoi(seconds));
         f->hide();
         RemoveBarCheck(FBar);
     }
