@@ -32,7 +32,8 @@ using M = TFixedMaterialRecord;
 constexpr size_t kNameLength = 30;
 constexpr double kPi = 3.1415926535898;
 constexpr char kDate[] = "'01.01.98'";
-constexpr int kFileNotWrittenText = 1093;
+constexpr int kMessageGroup = 3120;
+constexpr int kFileNotWrittenText = 1;
 
 std::string UpperAscii(std::string s)
 {
@@ -491,7 +492,7 @@ bool WriteDstvFile(const std::string& FileName, const std::string& Text)
         file.Commit();
         return true;
     } catch (const std::exception&) {
-        ShowMessage(FormatCheckedArguments(GetLanguageText(0, kFileNotWrittenText, CurrentLanguage), {FileName}));
+        ShowMessage(FormatCheckedArguments(GetLanguageText(kMessageGroup, kFileNotWrittenText, CurrentLanguage), {FileName}));
         return false;
     }
 }

@@ -73,7 +73,7 @@ int DefaultsIdOf(int Id)
 void TImportFunctionsIlvaro::ReportBeyondTables()
 {
     if (!FBeyondTablesReported)
-        ShowMessage(GetLanguageText(0, kXmlLoadCasesBeyondTablesText, CurrentLanguage));
+        ShowMessage(GetLanguageText(kXmlMessageGroup, kXmlLoadCasesBeyondTablesText, CurrentLanguage));
     FBeyondTablesReported = true;
 }
 

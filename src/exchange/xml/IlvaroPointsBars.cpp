@@ -97,8 +97,8 @@ void TImportFunctionsIlvaro::ReadBar(pugi::xml_node E)
         };
         const int32_t nodeB = nodeAt(pb), nodeE = nodeAt(pe);
         if (nodeB < 1 || nodeE < 1) {
-            FSkippedBars.push_back(FormatCheckedArguments(GetLanguageText(0, kXmlBarPointMissingText, CurrentLanguage),
-                                                          {std::to_string(position)}));
+            const std::string text = GetLanguageText(kXmlMessageGroup, kXmlBarPointMissingText, CurrentLanguage);
+            FSkippedBars.push_back(FormatCheckedArguments(text, {std::to_string(position)}));
             return;
         }
         if (BarCount >= MaxBars) {

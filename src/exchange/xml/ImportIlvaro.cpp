@@ -44,6 +44,11 @@ std::string Text(int Number)
     return GetLanguageText(0, Number, CurrentLanguage);
 }
 
+std::string MessageText(int Number)
+{
+    return GetLanguageText(kXmlMessageGroup, Number, CurrentLanguage);
+}
+
 // A step's report: its caption, then a line feed, a carriage return and what went wrong.
 void ShowStepProblem(const char* Caption, const std::exception& E)
 {
@@ -127,7 +132,7 @@ bool TImportFunctionsIlvaro::ReadFile(const std::string& FileName)
     }
     pugi::xml_document doc;
     if (bytes.empty() || !LoadXmlText(doc, DocumentText(bytes)) || !doc.document_element()) {
-        ShowMessage(FormatCheckedArguments(Text(kXmlFileUnreadableText), {FileName}));
+        ShowMessage(FormatCheckedArguments(MessageText(kXmlFileUnreadableText), {FileName}));
         return false;
     }
     ReadProject(doc.document_element());
@@ -338,7 +343,7 @@ int32_t TImportFunctionsIlvaro::FindOrAddDesignType(const std::string& Name, dou
         return match;
     if (types.size() >= kMaxDesignTypes) {
         if (!FDesignTypesFullReported)
-            ShowMessage(Text(kXmlDesignTypesFullText));
+            ShowMessage(MessageText(kXmlDesignTypesFullText));
         FDesignTypesFullReported = true;
         return 0;
     }
@@ -402,7 +407,7 @@ bool SaveImportLog(const std::vector<std::string>& Lines, const std::string& Fil
     out.close();
     if (out)
         return true;
-    ShowMessage(FormatCheckedArguments(Text(kXmlLogNotWrittenText), {FileName}));
+    ShowMessage(FormatCheckedArguments(MessageText(kXmlLogNotWrittenText), {FileName}));
     return false;
 }
 

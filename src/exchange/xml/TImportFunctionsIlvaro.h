@@ -67,11 +67,13 @@ constexpr int kXmlStandardTypeFirstText = 1077; // 1077..1083: the seven standar
 constexpr int kXmlLogHeadText = 1086;
 constexpr int kXmlLogOneBarText = 1087;
 constexpr int kXmlLogBarsText = 1088;
-constexpr int kXmlFileUnreadableText = 1089;
-constexpr int kXmlLoadCasesBeyondTablesText = 1090;
-constexpr int kXmlBarPointMissingText = 1091;
-constexpr int kXmlDesignTypesFullText = 1092;
-constexpr int kXmlLogNotWrittenText = 1093;
+// Messages of the import that have no number of their own in the main window's texts: group 3121.
+constexpr int kXmlMessageGroup = 3121;
+constexpr int kXmlFileUnreadableText = 1;
+constexpr int kXmlLoadCasesBeyondTablesText = 2;
+constexpr int kXmlBarPointMissingText = 3;
+constexpr int kXmlDesignTypesFullText = 4;
+constexpr int kXmlLogNotWrittenText = 5;
 
 class TImportFunctionsIlvaro {
 public:
