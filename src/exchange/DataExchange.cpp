@@ -1,5 +1,7 @@
 #include "exchange/DataExchange.h"
 
+#include "exchange/BarsDxfExport.h"
+#include "exchange/DxfImport.h"
 #include "exchange/QbpExchangeText.h"
 #include "exchange/TDXFHalbekDimensionering.h"
 
@@ -10,10 +12,9 @@
 
 namespace veltrik {
 
-bool ImportDxfFile(const std::string&)
+bool ImportDxfFile(const std::string& FileName)
 {
-    VELTRIK_PENDING("DXF import");
-    return false;
+    return ImportDxf(FileName);
 }
 
 bool ImportXmlModelFile(const std::string&)
@@ -46,10 +47,9 @@ bool ImportTextModel(const std::string&)
     return false;
 }
 
-bool ExportFrameDxf(const std::string&)
+bool ExportFrameDxf(const std::string& FileName)
 {
-    VELTRIK_PENDING("DXF export");
-    return false;
+    return ExportBarsDxf(FileName);
 }
 
 bool ExportSizingDxf(const std::string& FileName, bool AskFileName)

@@ -30,7 +30,6 @@ constexpr double kAlongWorldZ = 0.999999; // |Nz| above this: the object axes ar
 constexpr double kNoPlaneComponent = 1e-99;
 constexpr double kFullTurn = 360;
 constexpr double kQuarterTurn = 90;
-constexpr int32_t kMaxArcSegments = 90;
 constexpr int32_t kQuartersPerTurn = 4;
 constexpr int kClosedFlag = 1;
 // Vertex flags of a polyface mesh: a face record (128 without 64) holds corner numbers, not a point.
@@ -338,7 +337,7 @@ TDxfGroup ReadArcEntity(TDxfDrawing& Drawing, const TLengthUnit& Unit, bool Circ
     const double radius = NumberOr0(list, gcRadius);
     TVector3 direction;
     const bool extruded = ExtrusionOf(list, direction);
-    const int32_t segments = std::clamp(DxfArcSegments, 0, kMaxArcSegments);
+    const int32_t segments = std::clamp(DxfArcSegments, 0, MaxArcSegments);
     double start = 0, sweep = kFullTurn;
     int32_t pieces = kQuartersPerTurn * segments;
     if (!Circle) {

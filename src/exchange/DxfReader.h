@@ -45,6 +45,8 @@ extern bool DxfAxisMapping;
 // Straight pieces per quarter circle of an arc or circle.
 extern int32_t DxfArcSegments;
 constexpr int32_t DefaultArcSegments = 8;
+// The most pieces per quarter circle the layer dialog takes: a bound on the bars of one circle.
+constexpr int32_t MaxArcSegments = 90;
 
 // Raised when the node or bar table is full while bars are added (message 145 has been shown).
 struct EDxfTableFull {};

@@ -1,6 +1,7 @@
 #include "mainwindow/forms/ProgramDialogs.h"
 
 #include "exchange/forms/TDXFInstellingenDlg.h"
+#include "exchange/forms/TDXFLayerDlgHalbek.h"
 
 #include "analysis/forms/TDlgID_402.h"
 #include "analysis/forms/TBendingLengthForm.h"
@@ -46,6 +47,7 @@ namespace veltrik {
 void InstallProgramDialogs()
 {
     InstallSizingDxfDialog();
+    InstallDxfImportDialogs();
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();
