@@ -462,18 +462,23 @@ void ReadLayersOfTable(TDxfDrawing& Drawing, const TLengthUnit& Unit)
     }
 }
 
-void ReadLayersOfEntities(TDxfDrawing& Drawing)
+// Visits the entities of the next ENTITIES section: Entity gets an entity's head and returns the group that
+// ended the entity.
+void ForEachEntity(TDxfDrawing& Drawing, const std::function<TDxfGroup(const TDxfGroup& Head)>& Entity)
 {
     if (!FindSection(Drawing, "ENTITIES"))
         return;
     TDxfGroup g = Drawing.Read();
-    while (g.Code != kNoCode && !(g.Code == gcEntity && g.Value == "ENDSEC")) {
-        if (g.Code != gcEntity) {
-            g = Drawing.Read();
-            continue;
-        }
+    while (g.Code != kNoCode && !(g.Code == gcEntity && g.Value == "ENDSEC"))
+        g = g.Code == gcEntity ? Entity(g) : Drawing.Read();
+}
+
+void ReadLayersOfEntities(TDxfDrawing& Drawing)
+{
+    ForEachEntity(Drawing, [&](const TDxfGroup&) {
         std::string name;
         bool named = false;
+        TDxfGroup g;
         for (g = Drawing.Read(); g.Code != gcEntity && g.Code != kNoCode; g = Drawing.Read())
             if (g.Code == gcLayer && !named) {
                 name = FileBytesToUtf8(g.Value);
@@ -483,7 +488,8 @@ void ReadLayersOfEntities(TDxfDrawing& Drawing)
                                         [&](const TLayerRecord& l) { return l.Name == name; });
         if (named && !listed)
             DxfLayerList.push_back({name, 1, 1, kEntityLayerPlace});
-    }
+        return g;
+    });
 }
 
 } // namespace
@@ -593,29 +599,24 @@ void RegisterLayerDesignTypes()
 void ReadDxfEntities(TDxfDrawing& Drawing, const std::function<void()>& Tick)
 {
     const TLengthUnit unit = CurrentLengthUnit();
-    if (!FindSection(Drawing, "ENTITIES"))
-        return;
-    TDxfGroup g = Drawing.Read();
-    while (g.Code != kNoCode && !(g.Code == gcEntity && g.Value == "ENDSEC")) {
-        if (g.Code != gcEntity) {
-            g = Drawing.Read();
-            continue;
-        }
-        if (g.Value == "LINE" || g.Value == "3DLINE")
-            g = ReadLineEntity(Drawing, unit);
-        else if (g.Value == "3DFACE")
-            g = ReadFaceEntity(Drawing, unit);
-        else if (g.Value == "ARC" || g.Value == "CIRCLE")
-            g = ReadArcEntity(Drawing, unit, g.Value == "CIRCLE");
-        else if (g.Value == "LWPOLYLINE")
-            g = ReadLwPolylineEntity(Drawing, unit);
-        else if (g.Value == "POLYLINE")
-            g = ReadPolylineEntity(Drawing, unit);
+    ForEachEntity(Drawing, [&](const TDxfGroup& Head) {
+        TDxfGroup next;
+        if (Head.Value == "LINE" || Head.Value == "3DLINE")
+            next = ReadLineEntity(Drawing, unit);
+        else if (Head.Value == "3DFACE")
+            next = ReadFaceEntity(Drawing, unit);
+        else if (Head.Value == "ARC" || Head.Value == "CIRCLE")
+            next = ReadArcEntity(Drawing, unit, Head.Value == "CIRCLE");
+        else if (Head.Value == "LWPOLYLINE")
+            next = ReadLwPolylineEntity(Drawing, unit);
+        else if (Head.Value == "POLYLINE")
+            next = ReadPolylineEntity(Drawing, unit);
         else
-            g = Drawing.Read();
+            next = Drawing.Read();
         if (Tick)
             Tick();
-    }
+        return next;
+    });
 }
 
 } // namespace veltrik::dxfread

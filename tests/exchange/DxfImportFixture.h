@@ -18,8 +18,10 @@
 #include "EditingFixtures.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "exchange/DxfDrawing.h"
+#include "exchange/DxfImport.h"
 #include "exchange/DxfReader.h"
 #include "model/BarGeometry.h"
 #include "model/DesignTypes.h"
@@ -162,15 +164,21 @@ protected:
         EditingFixture::SetUp();
         ResetModelBlockSettings();
         SetLengthUnit(luMillimetre, 0);
+        // The messages are looked for by number and text.
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        CurrentLanguage = lngEnglish;
         dxfread::DxfAxisMapping = true;
         dxfread::DxfArcSegments = dxfread::DefaultArcSegments;
         dxfread::DxfLayerList.clear();
     }
     void TearDown() override
     {
+        SetDxfImportHost({});
         dxfread::DxfLayerList.clear();
         dxfread::DxfAxisMapping = true;
         dxfread::DxfArcSegments = dxfread::DefaultArcSegments;
+        ResetLanguageTable();
         ResetModelBlockSettings();
         ResetUnitTable();
         EditingFixture::TearDown();

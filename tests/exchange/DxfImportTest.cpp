@@ -26,9 +26,6 @@ protected:
     void SetUp() override
     {
         DxfImportFixture::SetUp();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
         TDxfImportHost host;
         host.ChooseLayers = [this](TDxfLayerChoice& Choice) {
             ++Dialogs;
@@ -43,12 +40,6 @@ protected:
             return std::make_unique<TRecordedStatus>(Progress, StatusText);
         };
         SetDxfImportHost(std::move(host));
-    }
-    void TearDown() override
-    {
-        SetDxfImportHost({});
-        ResetLanguageTable();
-        DxfImportFixture::TearDown();
     }
     std::string WriteDrawing(const std::string& Text)
     {

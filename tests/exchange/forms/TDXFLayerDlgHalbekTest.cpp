@@ -29,17 +29,8 @@ protected:
     void SetUp() override
     {
         DxfImportFixture::SetUp();
-        LanguageTableFileName = DefaultLanguageTableFileName();
-        ASSERT_TRUE(LoadLanguageTable());
-        CurrentLanguage = lngEnglish;
         SetLengthUnit(luMetre, 3);
         InstallDxfImportDialogs();
-    }
-    void TearDown() override
-    {
-        SetDxfImportHost({});
-        ResetLanguageTable();
-        DxfImportFixture::TearDown();
     }
     template <typename T> static T* Child(QWidget& w, const char* name)
     {
@@ -135,7 +126,7 @@ TEST_F(DxfLayerDialogTest, UnitChosenInTheDialogReadsTheDrawing)
     });
     EXPECT_TRUE(ImportDxf(file));
     ASSERT_EQ(BarCount, 1);
-    EXPECT_TRUE(SamePoint(NodePoint(2), {0, 2.5, 0}, 1e-12));
+    EXPECT_TRUE(SamePoint(NodePoint(2), {2.5, 0, 0}, 1e-12)); // drawing y is model x
     EXPECT_EQ(UnitTable[1].Choice, luMillimetre);
     EXPECT_EQ(UnitTable[1].Label, "mm");
     EXPECT_DOUBLE_EQ(UnitTable[1].Factor, 0.001);
