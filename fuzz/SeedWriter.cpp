@@ -42,6 +42,7 @@
 #include "connections/model/JointElements.h"
 #include "connections/library/TJointLibrary.h"
 #include "connections/model/TNoeud.h"
+#include "exchange/TDXFOutPUT.h"
 #include "model/RecordCarrier.h"
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
@@ -544,6 +545,35 @@ void LegacyModels()
     WriteBytes(Seed("legacy_model", "two-nodes-one-bar"), b);
 }
 
+// DXF drawings: one written by the program's own writer (lines, an arc, a circle, a polyline, the layer
+// table of two design types) and one of the entities other programs write (light-weight polylines, faces,
+// object coordinates, a block reference).
+void DxfDrawings()
+{
+    TDXFOutPUT writer;
+    writer.SetDefaultLayerSource([] { return std::vector<TDXFOutPUT::TDefaultLayer>{{"Beams", 9}, {"Columns", 1}}; });
+    const std::string own = writer.FileText(WriteNoBlocks, [](TDXFOutPUT& w) {
+        entityOptionsRec o;
+        w.WriteLine("Beams", {0, 0, 0}, {4000, 0, 0}, o);
+        w.WriteLine("Columns", {2000, -500, 0}, {2000, 3000, 0}, o);
+        w.WriteArc("Beams", {0, 0, 0}, 1000, 350, 10, o, true);
+        w.WriteCircle("0", {5000, 0, 0}, 500, o, false);
+        w.BeginPolyline("Columns", 1, 0, 0, o);
+        vertexOptionsRec v;
+        w.WriteVertex("Columns", {0, 0, 0}, v);
+        w.WriteVertex("Columns", {0, 3000, 0}, v);
+        w.WriteVertex("Columns", {1000, 3000, 500}, v);
+        w.EndPolyline();
+    });
+    WriteBytes(Seed("dxf_drawing", "own-writer"), std::vector<uint8_t>(own.begin(), own.end()));
+    const std::string other = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\nSlab\n90\n3\n70\n1\n38\n300\n"
+                              "10\n0\n20\n0\n10\n1000\n20\n0\n10\n1000\n20\n2000\n210\n0\n220\n0\n230\n-1\n"
+                              "0\n3DFACE\n8\nRoof\n10\n0\n20\n0\n30\n3000\n11\n4000\n21\n0\n31\n3000\n"
+                              "12\n4000\n22\n2000\n32\n3500\n13\n4000\n23\n2000\n33\n3500\n"
+                              "0\nINSERT\n8\n0\n2\nCOLUMN\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+    WriteBytes(Seed("dxf_drawing", "other-writers"), std::vector<uint8_t>(other.begin(), other.end()));
+}
+
 // The structure file of a structure assistant: two nodes, one bar, a support and a section.
 void AssistantResults()
 {
@@ -601,6 +631,7 @@ int main(int argc, char** argv)
     LegacyModels();
     AssistantResults();
     XmlModels();
+    DxfDrawings();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;

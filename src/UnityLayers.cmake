@@ -111,8 +111,10 @@ set(VELTRIK_SRC_UNITY_LAYERS
   5 design/forms/TID_700.cpp
   6 design/forms/Tq7_HalbekBetonAnalyseDlg.cpp
   4 design/forms/Tq7_HalbekHoutAnalyseDlg.cpp
-  1 exchange/TDXFHalbekDimensionering.cpp
-  2 exchange/TWizzardConstruct.cpp
+  1 exchange/LegacyModelFile.cpp
+  2 exchange/TDXFHalbekDimensionering.cpp
+  1 exchange/TWizzardConstruct.cpp
+  1 exchange/forms/TDXFLayerDlgHalbek.cpp
   1 files/LibraryCommands.cpp
   2 files/LibraryImportRow.cpp
   alone files/ModelBlockRegions.cpp

@@ -1,5 +1,7 @@
 #include "exchange/DataExchange.h"
 
+#include "exchange/BarsDxfExport.h"
+#include "exchange/DxfImport.h"
 #include "exchange/QbpExchangeText.h"
 #include "exchange/TDXFHalbekDimensionering.h"
 #include "exchange/dstv/DstvExport.h"
@@ -12,10 +14,9 @@
 
 namespace veltrik {
 
-bool ImportDxfFile(const std::string&)
+bool ImportDxfFile(const std::string& FileName)
 {
-    VELTRIK_PENDING("DXF import");
-    return false;
+    return ImportDxf(FileName);
 }
 
 bool ImportXmlModelFile(const std::string& FileName, const TXmlImportLibraryHooks& Hooks)
@@ -47,10 +48,9 @@ bool ImportTextModel(const std::string&)
     return false;
 }
 
-bool ExportFrameDxf(const std::string&)
+bool ExportFrameDxf(const std::string& FileName)
 {
-    VELTRIK_PENDING("DXF export");
-    return false;
+    return ExportBarsDxf(FileName);
 }
 
 bool ExportSizingDxf(const std::string& FileName, bool AskFileName)

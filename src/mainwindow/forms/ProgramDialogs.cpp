@@ -2,6 +2,7 @@
 
 #include "exchange/forms/TDXFInstellingenDlg.h"
 #include "exchange/forms/XmlImportForms.h"
+#include "exchange/forms/TDXFLayerDlgHalbek.h"
 
 #include "analysis/forms/TDlgID_402.h"
 #include "analysis/forms/TBendingLengthForm.h"
@@ -54,6 +55,7 @@ void InstallProgramDialogs()
 {
     InstallSizingDxfDialog();
     InstallXmlImportWindows();
+    InstallDxfImportDialogs();
     InstallPreviewWindow();
     InstallUnitsDialog();
     InstallSteelSettingsDialogs();

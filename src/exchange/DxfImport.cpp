@@ -1,0 +1,200 @@
+#include "exchange/DxfImport.h"
+
+#include <chrono>
+#include <vector>
+#include <utility>
+
+#include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
+#include "base/ReportFileError.h"
+#include "exchange/DxfDrawing.h"
+#include "model/FileState.h"
+#include "model/ModelBlockSettings.h"
+#include "model/SplitBarsAtNodes.h"
+#include "model/StructureTables.h"
+#include "model/TableEditing.h"
+#include "model/UndoSnapshot.h"
+#include "platform/IoError.h"
+#include "platform/Messages.h"
+#include "platform/RunMonitor.h"
+
+namespace veltrik {
+
+namespace {
+
+constexpr int32_t kImportUndoAction = 29;
+constexpr int32_t kProgressStarted = 0;
+constexpr int32_t kProgressSnapshotTaken = 5;
+constexpr int32_t kProgressDrawingRead = 10;
+// The status window and the rest of the program get their events at least this often while a drawing is
+// read: the reading itself never waits.
+constexpr std::chrono::milliseconds kEventInterval{50};
+
+TDxfImportHost& Host()
+{
+    static TDxfImportHost host;
+    return host;
+}
+
+class TEventPacer {
+public:
+    void Tick()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - FLast < kEventInterval)
+            return;
+        FLast = now;
+        RunMonitor().ProcessEvents();
+    }
+
+private:
+    std::chrono::steady_clock::time_point FLast = std::chrono::steady_clock::now();
+};
+
+// The drawing in memory, or false after the message that says why it cannot be read.
+bool LoadDrawing(const std::string& FileName, dxfread::TDxfDrawing& Drawing)
+{
+    dxfread::TDxfFileCheck check = dxfread::TDxfFileCheck::Readable;
+    try {
+        check = Drawing.Load(FileName);
+    } catch (const EInOutError& e) {
+        ReportFileError(e.ErrorCode);
+        return false;
+    }
+    int text = 0;
+    switch (check) {
+    case dxfread::TDxfFileCheck::Readable:
+        return true;
+    case dxfread::TDxfFileCheck::NotADrawing:
+        text = dxtNoDrawing;
+        break;
+    case dxfread::TDxfFileCheck::Binary:
+        text = dxtBinaryDrawing;
+        break;
+    case dxfread::TDxfFileCheck::CutShort:
+        text = dxtDrawingCutShort;
+        break;
+    }
+    ShowMessageBox(DxfImportText(text), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, text);
+    return false;
+}
+
+// The other windows are disabled and the status window shown while the drawing is read.
+class TReadingScope {
+public:
+    TReadingScope()
+    {
+        MainWindowLink().SetTopLevelWindowsEnabled(false, false);
+        if (Host().ShowStatus)
+            FStatus = Host().ShowStatus();
+        if (!FStatus)
+            FStatus = std::make_unique<IDxfStatus>();
+    }
+    ~TReadingScope()
+    {
+        FStatus.reset();
+        MainWindowLink().SetTopLevelWindowsEnabled(true, false);
+    }
+    TReadingScope(const TReadingScope&) = delete;
+    TReadingScope& operator=(const TReadingScope&) = delete;
+
+    IDxfStatus& Status() { return *FStatus; }
+
+private:
+    std::unique_ptr<IDxfStatus> FStatus;
+};
+
+// Reads every ENTITIES section and splits the bars; false when the tables could not hold the drawing.
+bool AddDrawing(dxfread::TDxfDrawing& Drawing, IDxfStatus& Status, TEventPacer& Events)
+{
+    try {
+        while (!Drawing.AtEnd())
+            dxfread::ReadDxfEntities(Drawing, [&] { Events.Tick(); });
+    } catch (const dxfread::EDxfTableFull&) {
+        return false;
+    }
+    Status.SetProgress(kProgressDrawingRead);
+    int32_t shown = kProgressDrawingRead;
+    return SplitBarsAtNodes([&](int32_t Position) {
+        if (Position != shown)
+            Status.SetProgress(shown = Position);
+        Events.Tick();
+    });
+}
+
+} // namespace
+
+void SetDxfImportHost(TDxfImportHost NewHost)
+{
+    Host() = std::move(NewHost);
+}
+
+const TDxfImportHost& DxfImportHost()
+{
+    return Host();
+}
+
+std::string DxfImportText(int Number)
+{
+    return GetLanguageText(DxfImportTextGroup, Number, CurrentLanguage);
+}
+
+bool ImportDxf(const std::string& FileName)
+{
+    using namespace dxfread;
+    // The layer list lives for this import only.
+    struct TLayerListScope {
+        ~TLayerListScope() { DxfLayerList.clear(); }
+    } layerListScope;
+
+    DxfAxisMapping = true;
+    TDxfDrawing drawing;
+    if (!LoadDrawing(FileName, drawing))
+        return false;
+    ReadDxfLayerTable(drawing);
+
+    TDxfLayerChoice choice;
+    choice.Layers = DxfLayerList;
+    if (!Host().ChooseLayers || !Host().ChooseLayers(choice))
+        return false;
+    for (size_t i = 0; i < DxfLayerList.size() && i < choice.Layers.size(); ++i)
+        DxfLayerList[i].Import = choice.Layers[i].Import;
+    DxfArcSegments = choice.ArcSegments;
+    DxfAxisMapping = choice.AxisMapping;
+    // What a drawing that does not fit must give back besides the tables.
+    const std::vector<TDesignTypeRecord> keptTypes = MemberDesignSettings.DesignTypes;
+    const int16_t keptCounter = MemberGroupCounter();
+    RegisterLayerDesignTypes();
+
+    bool added = false;
+    {
+        TReadingScope reading;
+        IDxfStatus& status = reading.Status();
+        status.SetText(DxfImportText(dxtReadingDrawing));
+        status.SetProgress(kProgressStarted);
+        UndoActionCode = kImportUndoAction;
+        SaveUndoSnapshot();
+        status.SetProgress(kProgressSnapshotTaken);
+        MainWindowLink().DiscardResults(0, BarCount);
+        TEventPacer events;
+        added = AddDrawing(drawing, status, events);
+        if (!added) {
+            // Back to the structure before the drawing; the undo step that would bring the part back goes.
+            TakeUndoStep();
+            UndoActionCode = 0;
+            SaveUndoSnapshot();
+            MemberDesignSettings.DesignTypes = keptTypes;
+            MemberGroupCounter() = keptCounter;
+        }
+    }
+    if (added)
+        ModelChanged = true;
+    FileMenuLink().RefreshDataWindow();
+    MainWindowLink().RedrawAllWindows();
+    if (!added)
+        ShowMessageBox(DxfImportText(dxtDrawingTooLarge), "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                       dxtDrawingTooLarge);
+    return added;
+}
+
+} // namespace veltrik

@@ -1,0 +1,60 @@
+#pragma once
+// The DXF import command: the drawing is read into memory and checked whole, the user chooses the layers,
+// the length unit, the arc pieces and the axes in the layer dialog, and the line work is added to the live
+// structure while a status window shows the progress; every bar is then split at the nodes lying on it.
+// One undo step takes the whole drawing away again. A drawing that cannot be read changes nothing; one
+// that does not fit in the tables is taken out again whole.
+//
+// The layer dialog and the status window live with the forms, which install them here.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "exchange/DxfReader.h"
+
+namespace veltrik {
+
+// What the layer dialog shows and gives back.
+struct TDxfLayerChoice {
+    dxfread::TLayerArray Layers; // the import flags as the user left them
+    int32_t ArcSegments = dxfread::DefaultArcSegments;
+    bool AxisMapping = true;
+};
+
+class IDxfStatus {
+public:
+    virtual ~IDxfStatus() = default;
+    virtual void SetText(const std::string& Text) {}
+    // 0..100.
+    virtual void SetProgress(int32_t Position) {}
+};
+
+struct TDxfImportHost {
+    // Shows the layer dialog; true on OK with the choice read back. A length unit chosen there is in
+    // force from then on, the dialog having set it.
+    std::function<bool(TDxfLayerChoice& Choice)> ChooseLayers;
+    // Shows the status window, for as long as the object lives.
+    std::function<std::unique_ptr<IDxfStatus>()> ShowStatus;
+};
+void SetDxfImportHost(TDxfImportHost Host);
+const TDxfImportHost& DxfImportHost();
+
+// The import's texts in the program's text table (their own group).
+constexpr int DxfImportTextGroup = 3122;
+enum TDxfImportText : int {
+    dxtNoDrawing = 1,
+    dxtBinaryDrawing = 2,
+    dxtDrawingCutShort = 3,
+    dxtDrawingTooLarge = 4,
+    dxtArcPieces = 338,
+    dxtArcPiecesCaption = 339,
+    dxtReadingDrawing = 441,
+};
+std::string DxfImportText(int Number);
+// True when the drawing was added to the structure; false after Cancel or when nothing was added (a
+// message has said why).
+bool ImportDxf(const std::string& FileName);
+
+} // namespace veltrik

@@ -1,0 +1,195 @@
+// The DXF import command: checks before the dialog, the undo step, the split pass and a drawing too large.
+
+#include "DxfImportFixture.h"
+
+#include <memory>
+
+#include "base/LanguageTable.h"
+#include "exchange/DxfImport.h"
+#include "model/UndoSnapshot.h"
+
+namespace veltrik::test {
+namespace {
+
+using namespace dxfread;
+
+struct TRecordedStatus : IDxfStatus {
+    explicit TRecordedStatus(std::vector<int32_t>& Positions, std::string& Text) : FPositions(Positions), FText(Text) {}
+    void SetText(const std::string& Text) override { FText = Text; }
+    void SetProgress(int32_t Position) override { FPositions.push_back(Position); }
+    std::vector<int32_t>& FPositions;
+    std::string& FText;
+};
+
+class DxfImportTest : public DxfImportFixture {
+protected:
+    void SetUp() override
+    {
+        DxfImportFixture::SetUp();
+        TDxfImportHost host;
+        host.ChooseLayers = [this](TDxfLayerChoice& Choice) {
+            ++Dialogs;
+            ShownLayers = Choice.Layers;
+            if (!AnswerOk)
+                return false;
+            if (Edit)
+                Edit(Choice);
+            return true;
+        };
+        host.ShowStatus = [this]() -> std::unique_ptr<IDxfStatus> {
+            return std::make_unique<TRecordedStatus>(Progress, StatusText);
+        };
+        SetDxfImportHost(std::move(host));
+    }
+    std::string WriteDrawing(const std::string& Text)
+    {
+        const std::string name = Folder.File("drawing.dxf");
+        WriteFileBytes(name, Text);
+        return name;
+    }
+    // A structure of one bar with an undo step of its own, to see that a refused import keeps both.
+    static void OneBarWithUndo()
+    {
+        UndoActionCode = 4;
+        SaveUndoSnapshot();
+        int32_t bar = 0;
+        const int32_t a = AddModelNode(0, 0, 0);
+        const int32_t b = AddModelNode(0, 3, 0);
+        AddBar(a, b, 0, bar, false);
+    }
+
+    TTempFolder Folder;
+    int Dialogs = 0;
+    bool AnswerOk = true;
+    std::function<void(TDxfLayerChoice&)> Edit;
+    TLayerArray ShownLayers;
+    std::vector<int32_t> Progress;
+    std::string StatusText;
+};
+
+// A beam drawn as one line with columns ending on it at 4 and 7 m: after the import it is three bars.
+TEST_F(DxfImportTest, DrawingIsAddedSplitAndTakenAwayByOneUndo)
+{
+    OneBarWithUndo();
+    std::vector<std::pair<int, std::string>> groups;
+    for (const auto& line : {LineGroups("Beams", 0, 0, 0, 10000, 0, 0), LineGroups("Columns", 4000, 0, 0, 4000, 3000, 0),
+                             LineGroups("Columns", 7000, 3000, 0, 7000, 0, 0)})
+        groups.insert(groups.end(), line.begin(), line.end());
+    const std::string file = WriteDrawing(EntitiesDrawing(groups));
+
+    EXPECT_TRUE(ImportDxf(file));
+
+    EXPECT_EQ(Dialogs, 1);
+    ASSERT_EQ(ShownLayers.size(), 2u);
+    EXPECT_EQ(BarCount, 1 + 3 + 2);
+    EXPECT_EQ(UndoActionCode, 29);
+    EXPECT_EQ(StatusText, DxfImportText(dxtReadingDrawing));
+    ASSERT_FALSE(Progress.empty());
+    EXPECT_EQ(Progress.front(), 0);
+    EXPECT_EQ(Progress.back(), 100);
+    EXPECT_TRUE(DxfLayerList.empty());
+    EXPECT_TRUE(Messages.Shown.empty());
+
+    TakeUndoStep();
+    ASSERT_EQ(BarCount, 1);
+    EXPECT_EQ(NodeCount, 2);
+    EXPECT_TRUE(SamePoint(NodePoint(2), {0, 3, 0}, 0));
+}
+
+// Cancel in the dialog: the structure, its undo step and its design types stay as they were.
+TEST_F(DxfImportTest, CancelChangesNothing)
+{
+    VELTRIK_NEEDS_EZDXF();
+    OneBarWithUndo();
+    AnswerOk = false;
+    EXPECT_FALSE(ImportDxf(DrawingFile("layers")));
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_EQ(BarCount, 1);
+    EXPECT_EQ(UndoActionCode, 4);
+    EXPECT_EQ(UndoAvailable, 1);
+    EXPECT_TRUE(MemberDesignSettings.DesignTypes.empty());
+    EXPECT_TRUE(DxfLayerList.empty());
+}
+
+// What the dialog chose is what is read: a layer left out, the pieces of a circle, the axes as drawn.
+TEST_F(DxfImportTest, DialogChoiceIsApplied)
+{
+    std::vector<std::pair<int, std::string>> groups{{0, "CIRCLE"}, {8, "Rings"}, {10, "0"}, {20, "0"}, {30, "0"},
+                                                    {40, "1000"}};
+    const auto line = LineGroups("Skipped", 0, 0, 0, 0, 0, 5000);
+    groups.insert(groups.end(), line.begin(), line.end());
+    Edit = [](TDxfLayerChoice& Choice) {
+        ASSERT_EQ(Choice.ArcSegments, 8);
+        ASSERT_TRUE(Choice.AxisMapping);
+        Choice.Layers[1].Import = 0;
+        Choice.ArcSegments = 2;
+        Choice.AxisMapping = false;
+    };
+    EXPECT_TRUE(ImportDxf(WriteDrawing(EntitiesDrawing(groups))));
+    ASSERT_EQ(BarCount, 8);
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        EXPECT_EQ(NodePoint(n).z, 0.0); // the circle lies in the model's x-y plane
+}
+
+// A drawing that cannot be read is refused before the dialog, with its message; the structure and its undo
+// step stay.
+TEST_F(DxfImportTest, UnreadableDrawingsChangeNothing)
+{
+    const std::string whole = EntitiesDrawing(LineGroups("0", 0, 0, 0, 1000, 0, 0));
+    struct Case {
+        const char* name;
+        std::string text;
+        int message;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), dxtDrawingCutShort},
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 24), dxtBinaryDrawing},
+        {"no drawing", "Bill of materials\r\nIPE 200  12 m\r\n", dxtNoDrawing},
+    };
+    OneBarWithUndo();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages.Clear();
+        EXPECT_FALSE(ImportDxf(WriteDrawing(c.text)));
+        EXPECT_TRUE(Messages.WasShown(c.message));
+        EXPECT_FALSE(DxfImportText(c.message).empty());
+        EXPECT_EQ(Dialogs, 0);
+        EXPECT_EQ(NodeCount, 2);
+        EXPECT_EQ(BarCount, 1);
+        EXPECT_EQ(UndoActionCode, 4);
+        EXPECT_EQ(UndoAvailable, 1);
+    }
+    Messages.Clear();
+    EXPECT_FALSE(ImportDxf(Folder.File("missing.dxf")));
+    EXPECT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Dialogs, 0);
+}
+
+// More nodes than the table holds: the table-full message, then the structure is put back whole, design
+// types and member counter included.
+TEST_F(DxfImportTest, DrawingTooLargeIsTakenOutWhole)
+{
+    while (NodeCount < MaxNodes - 3)
+        AddModelNode(NodeCount, -1, 0);
+    int32_t bar = 0;
+    AddBar(1, 2, 0, bar, false);
+    const int16_t counter = MemberGroupCounter();
+    std::vector<std::pair<int, std::string>> groups;
+    for (int i = 0; i < 4; ++i) {
+        const auto line = LineGroups("Extra", 0, 1000.0 * i, 0, 1000, 1000.0 * i, 0);
+        groups.insert(groups.end(), line.begin(), line.end());
+    }
+
+    EXPECT_FALSE(ImportDxf(WriteDrawing(EntitiesDrawing(groups))));
+
+    EXPECT_TRUE(Messages.WasShown(MsgTableFull));
+    EXPECT_TRUE(Messages.WasShown(dxtDrawingTooLarge));
+    EXPECT_EQ(NodeCount, MaxNodes - 3);
+    EXPECT_EQ(BarCount, 1);
+    EXPECT_TRUE(MemberDesignSettings.DesignTypes.empty());
+    EXPECT_EQ(MemberGroupCounter(), counter);
+    EXPECT_EQ(UndoActionCode, 0); // no step left that would bring the part back
+}
+
+} // namespace
+} // namespace veltrik::test
