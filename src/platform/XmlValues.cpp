@@ -40,15 +40,26 @@ bool Matches(pugi::xml_node Element, const std::string& UpperName, bool ByPath)
     return ByPath ? Upper(Element.path('/')) == UpperName : SameName(Element.name(), UpperName);
 }
 
+// Depth first in document order, without recursion: a document nested a million deep must not take the
+// stack with it.
 pugi::xml_node SearchBelow(pugi::xml_node Node, const std::string& UpperName, bool ByPath)
 {
-    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        if (Matches(c, UpperName, ByPath))
-            return c;
-        if (pugi::xml_node inner = SearchBelow(c, UpperName, ByPath))
-            return inner;
+    pugi::xml_node c = Node.first_child();
+    while (c) {
+        if (c.type() == pugi::node_element) {
+            if (Matches(c, UpperName, ByPath))
+                return c;
+            if (pugi::xml_node inner = c.first_child()) {
+                c = inner;
+                continue;
+            }
+        }
+        while (!c.next_sibling()) {
+            c = c.parent();
+            if (!c || c == Node)
+                return {};
+        }
+        c = c.next_sibling();
     }
     return {};
 }
