@@ -1,0 +1,153 @@
+#pragma once
+// The exchange elements that carry a bolt group: end plate, angle cleat, base plate, flexible end plate,
+// fin plate, flange-bolted plate and web-bolted plate. Lengths in mm; friction coefficients without unit.
+// The own fields are public and named as their document elements; every field is 0 after construction
+// except in the end plate.
+
+#include <cstdint>
+
+#include "connections/exchange/TDLL_BoltGroup.h"
+#include "connections/exchange/TDLL_Welds.h"
+#include "connections/exchange/TExchangeElement.h"
+#include "connections/exchange/TSection.h"
+
+namespace veltrik {
+
+class TDLL_EndPlate : public TExchangeElement<TDLL_EndPlate> {
+public:
+    static constexpr int32_t kCode = 2;
+    static constexpr const char* kClassName = "TDLL_EndPlate";
+    static TElementFields<TDLL_EndPlate> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+
+    double UpperDistance = 0;
+    double LowerDistance = 0;
+    double Width = 100;
+    double Thickness = 10;
+    double FrictionCoefficient = 0.2;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+};
+
+class TDLL_AngleCleat : public TExchangeElement<TDLL_AngleCleat> {
+public:
+    static constexpr int32_t kCode = 5;
+    static constexpr const char* kClassName = "TDLL_AngleCleat";
+    static TElementFields<TDLL_AngleCleat> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+    TSection& Section() { return FSection; }
+    const TSection& Section() const { return FSection; }
+
+    double Length = 0;
+    int32_t DoubleSided = 0;
+    double UpperDistance = 0;
+    double FrictionCoefficient = 0;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+    TSection FSection{this};
+};
+
+class TDLL_BasePlate : public TExchangeElement<TDLL_BasePlate> {
+public:
+    static constexpr int32_t kCode = 7;
+    static constexpr const char* kClassName = "TDLL_BasePlate";
+    static TElementFields<TDLL_BasePlate> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+
+    double Thickness = 0;
+    double LeftExtension = 0;
+    double RightExtension = 0;
+    double FrontExtension = 0;
+    double BackExtension = 0;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+};
+
+// Compared with the wide tolerances of a plate that only has to fit: 30 mm on the distances, 100 mm on
+// the width, 10 mm on the thickness.
+class TDLL_FlexibleEndPlate : public TExchangeElement<TDLL_FlexibleEndPlate> {
+public:
+    static constexpr int32_t kCode = 11;
+    static constexpr const char* kClassName = "TDLL_FlexibleEndPlate";
+    static TElementFields<TDLL_FlexibleEndPlate> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+
+    double UpperDistance = 0;
+    double LowerDistance = 0;
+    double Width = 0;
+    double Thickness = 0;
+    double FrictionCoefficient = 0;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+};
+
+// Compared with the tolerances of the flexible end plate.
+class TDLL_FinPlate : public TExchangeElement<TDLL_FinPlate> {
+public:
+    static constexpr int32_t kCode = 12;
+    static constexpr const char* kClassName = "TDLL_FinPlate";
+    static constexpr int32_t kWeldsType = kWeldsFinPlate;
+    static TElementFields<TDLL_FinPlate> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+    double UpperDistance = 0;
+    double LowerDistance = 0;
+    double Width = 0;
+    double Thickness = 0;
+    double FrictionCoefficient = 0;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+class TDLL_FlangeBoltedPlate : public TExchangeElement<TDLL_FlangeBoltedPlate> {
+public:
+    static constexpr int32_t kCode = 13;
+    static constexpr const char* kClassName = "TDLL_FlangeBoltedPlate";
+    static TElementFields<TDLL_FlangeBoltedPlate> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+
+    double Length = 0;
+    double Width = 0;
+    double Thickness = 0;
+    bool WithBackingPlate = false;
+    double LengthBackingPlate = 0;
+    double WidthBackingPlate = 0;
+    double ThicknessBackingPlate = 0;
+    double FrictionCoefficient = 0;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+};
+
+class TDLL_WebBoltedPlate : public TExchangeElement<TDLL_WebBoltedPlate> {
+public:
+    static constexpr int32_t kCode = 14;
+    static constexpr const char* kClassName = "TDLL_WebBoltedPlate";
+    static TElementFields<TDLL_WebBoltedPlate> Fields();
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+
+    double Length = 0;
+    double Width = 0;
+    double Thickness = 0;
+    double FrictionCoefficient = 0;
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+};
+
+} // namespace veltrik

@@ -1,0 +1,184 @@
+#pragma once
+// The exchange elements without a bolt group: haunch, stiffener, web plate, end-plate stiffener,
+// base-plate stiffener, cramp, column base and flange stiffener. Lengths in mm. The own fields are public
+// and named as their document elements ("height" and "length" of the haunch, "length" of the cramp and
+// "height" of the column base are written so); every field is 0 after construction. The weld set of each
+// class starts with its weld type's number of zero welds.
+
+#include <cstdint>
+
+#include "connections/exchange/TDLL_Welds.h"
+#include "connections/exchange/TExchangeElement.h"
+#include "connections/exchange/TSection.h"
+
+namespace veltrik {
+
+class TDLL_Haunch : public TExchangeElement<TDLL_Haunch> {
+public:
+    static constexpr int32_t kCode = 1;
+    static constexpr const char* kClassName = "TDLL_Haunch";
+    static constexpr int32_t kWeldsType = kWeldsHaunch;
+    static TElementFields<TDLL_Haunch> Fields();
+    TSection& Section() { return FSection; }
+    const TSection& Section() const { return FSection; }
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+    double Height = 0;
+    double Length = 0;
+    double GapHeightInTheCorner = 0;
+    double GapLengthInTheCorner = 0;
+    double CutDistanceAtTheEndOfHeight = 0;
+    double CutDistanceAtTheEndOfLength = 0;
+    double ThicknessPlateOnCutAtTheEndOfHeight = 0;
+    double ThicknessPlateOnCutAtTheEndOfLength = 0;
+
+private:
+    TSection FSection{this};
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+class TDLL_Stiffener : public TExchangeElement<TDLL_Stiffener> {
+public:
+    static constexpr int32_t kCode = 3;
+    static constexpr const char* kClassName = "TDLL_Stiffener";
+    static constexpr int32_t kWeldsType = kWeldsStiffener;
+    static TElementFields<TDLL_Stiffener> Fields();
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+    double Thickness = 0;
+    double Width = 0;
+    double HorizontalLength = 0;
+    double GapOnLength = 0;
+    double GapOnWidth = 0;
+    double DistFromCenter = 0;
+    double HeightDifference = 0;
+
+private:
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+// Its length and width are only carried: 0 for a plate built here, kept as read from a document.
+class TDLL_WebPlate : public TExchangeElement<TDLL_WebPlate> {
+public:
+    static constexpr int32_t kCode = 4;
+    static constexpr const char* kClassName = "TDLL_WebPlate";
+    static constexpr int32_t kWeldsType = kWeldsWebPlate;
+    static TElementFields<TDLL_WebPlate> Fields();
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+    double GetLength() const { return FLength; }
+    double GetWidth() const { return FWidth; }
+
+    double Thickness = 0;
+    bool FullPlated = false;
+    int32_t DoubleSided = 0;
+    double ExtentionBelow = 0;
+    double ExtentionAbove = 0;
+
+private:
+    double FLength = 0;
+    double FWidth = 0;
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+class TDLL_EndPlateStiffener : public TExchangeElement<TDLL_EndPlateStiffener> {
+public:
+    static constexpr int32_t kCode = 6;
+    static constexpr const char* kClassName = "TDLL_EndPlateStiffener";
+    static constexpr int32_t kWeldsType = kWeldsEndPlateStiffener;
+    static TElementFields<TDLL_EndPlateStiffener> Fields();
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+    double Length = 0;
+    double Height = 0;
+    double Thickness = 0;
+    double CutOnLength = 0;
+    double CutOnHeight = 0;
+    bool HorizontalCutParallelWithBeam = false;
+    bool VerticalCutParallelWithColumn = false;
+    double GapHeightOnInternalCorner = 0;
+    double GapLengthOnInternalCorner = 0;
+
+private:
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+class TDLL_BasePlateStiffener : public TExchangeElement<TDLL_BasePlateStiffener> {
+public:
+    static constexpr int32_t kCode = 8;
+    static constexpr const char* kClassName = "TDLL_BasePlateStiffener";
+    static constexpr int32_t kWeldsType = kWeldsBasePlateStiffener;
+    static TElementFields<TDLL_BasePlateStiffener> Fields();
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+    double LeftLength = 0;
+    double RightLength = 0;
+    double Height = 0;
+    double Thickness = 0;
+    double LeftGapOnHeight = 0;
+    double LeftGapOnLength = 0;
+    double RightGapOnHeight = 0;
+    double RightGapOnLength = 0;
+
+private:
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+class TDLL_Cramp : public TExchangeElement<TDLL_Cramp> {
+public:
+    static constexpr int32_t kCode = 9;
+    static constexpr const char* kClassName = "TDLL_Cramp";
+    static constexpr int32_t kWeldsType = kWeldsCramp;
+    static TElementFields<TDLL_Cramp> Fields();
+    TSection& Section() { return FSection; }
+    const TSection& Section() const { return FSection; }
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+    bool IsAPlate = false;
+    double Thickness = 0;
+    double Length = 0;
+    double Width = 0;
+
+private:
+    TSection FSection{this};
+    TDLL_Welds FWelds{kWeldsType};
+};
+
+// Its material is concrete; fkGrout is the grout strength in N/mm².
+class TDLL_ColumnBase : public TExchangeElement<TDLL_ColumnBase> {
+public:
+    static constexpr int32_t kCode = kElementColumnBase;
+    static constexpr const char* kClassName = "TDLL_ColumnBase";
+    static TElementFields<TDLL_ColumnBase> Fields();
+
+    double Length = 0;
+    double Width = 0;
+    double Height = 0;
+    double GroutThickness = 0;
+    double fkGrout = 0;
+    bool CenterInMiddle = false;
+    double Center_X = 0;
+    double Center_Y = 0;
+};
+
+// Between its starting and ending bolt rows.
+class TDLL_FlangeStiffener : public TExchangeElement<TDLL_FlangeStiffener> {
+public:
+    static constexpr int32_t kCode = 15;
+    static constexpr const char* kClassName = "TDLL_FlangeStiffener";
+    static TElementFields<TDLL_FlangeStiffener> Fields();
+
+    double Width = 0;
+    double Thickness = 0;
+    double LowerDistance = 0;
+    double UpperDistance = 0;
+    int32_t NumberStartingBoltRow = 0;
+    int32_t NumberEndingBoltRow = 0;
+};
+
+} // namespace veltrik
