@@ -7,7 +7,7 @@ namespace veltrik {
 // The own fields of each element class: document name, field, the value a missing element reads as, and
 // the comparison tolerance where it is not 0.001.
 
-TElementFields<TDLL_EndPlate> TDLL_EndPlate::Fields()
+TExchangeFieldTable<TDLL_EndPlate> TDLL_EndPlate::Fields()
 {
     using E = TDLL_EndPlate;
     static const std::array<TExchangeField<E>, 5> fields{{
@@ -20,7 +20,7 @@ TElementFields<TDLL_EndPlate> TDLL_EndPlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_AngleCleat> TDLL_AngleCleat::Fields()
+TExchangeFieldTable<TDLL_AngleCleat> TDLL_AngleCleat::Fields()
 {
     using E = TDLL_AngleCleat;
     static const std::array<TExchangeField<E>, 4> fields{{
@@ -32,7 +32,7 @@ TElementFields<TDLL_AngleCleat> TDLL_AngleCleat::Fields()
     return fields;
 }
 
-TElementFields<TDLL_BasePlate> TDLL_BasePlate::Fields()
+TExchangeFieldTable<TDLL_BasePlate> TDLL_BasePlate::Fields()
 {
     using E = TDLL_BasePlate;
     static const std::array<TExchangeField<E>, 5> fields{{
@@ -45,7 +45,7 @@ TElementFields<TDLL_BasePlate> TDLL_BasePlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_FlexibleEndPlate> TDLL_FlexibleEndPlate::Fields()
+TExchangeFieldTable<TDLL_FlexibleEndPlate> TDLL_FlexibleEndPlate::Fields()
 {
     using E = TDLL_FlexibleEndPlate;
     static const std::array<TExchangeField<E>, 5> fields{{
@@ -58,7 +58,7 @@ TElementFields<TDLL_FlexibleEndPlate> TDLL_FlexibleEndPlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_FinPlate> TDLL_FinPlate::Fields()
+TExchangeFieldTable<TDLL_FinPlate> TDLL_FinPlate::Fields()
 {
     using E = TDLL_FinPlate;
     static const std::array<TExchangeField<E>, 5> fields{{
@@ -71,7 +71,7 @@ TElementFields<TDLL_FinPlate> TDLL_FinPlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_FlangeBoltedPlate> TDLL_FlangeBoltedPlate::Fields()
+TExchangeFieldTable<TDLL_FlangeBoltedPlate> TDLL_FlangeBoltedPlate::Fields()
 {
     using E = TDLL_FlangeBoltedPlate;
     static const std::array<TExchangeField<E>, 8> fields{{
@@ -87,7 +87,7 @@ TElementFields<TDLL_FlangeBoltedPlate> TDLL_FlangeBoltedPlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_WebBoltedPlate> TDLL_WebBoltedPlate::Fields()
+TExchangeFieldTable<TDLL_WebBoltedPlate> TDLL_WebBoltedPlate::Fields()
 {
     using E = TDLL_WebBoltedPlate;
     static const std::array<TExchangeField<E>, 4> fields{{
@@ -99,7 +99,7 @@ TElementFields<TDLL_WebBoltedPlate> TDLL_WebBoltedPlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_Haunch> TDLL_Haunch::Fields()
+TExchangeFieldTable<TDLL_Haunch> TDLL_Haunch::Fields()
 {
     using E = TDLL_Haunch;
     static const std::array<TExchangeField<E>, 8> fields{{
@@ -115,7 +115,7 @@ TElementFields<TDLL_Haunch> TDLL_Haunch::Fields()
     return fields;
 }
 
-TElementFields<TDLL_Stiffener> TDLL_Stiffener::Fields()
+TExchangeFieldTable<TDLL_Stiffener> TDLL_Stiffener::Fields()
 {
     using E = TDLL_Stiffener;
     static const std::array<TExchangeField<E>, 7> fields{{
@@ -130,7 +130,7 @@ TElementFields<TDLL_Stiffener> TDLL_Stiffener::Fields()
     return fields;
 }
 
-TElementFields<TDLL_WebPlate> TDLL_WebPlate::Fields()
+TExchangeFieldTable<TDLL_WebPlate> TDLL_WebPlate::Fields()
 {
     using E = TDLL_WebPlate;
     static const std::array<TExchangeField<E>, 7> fields{{
@@ -145,7 +145,7 @@ TElementFields<TDLL_WebPlate> TDLL_WebPlate::Fields()
     return fields;
 }
 
-TElementFields<TDLL_EndPlateStiffener> TDLL_EndPlateStiffener::Fields()
+TExchangeFieldTable<TDLL_EndPlateStiffener> TDLL_EndPlateStiffener::Fields()
 {
     using E = TDLL_EndPlateStiffener;
     static const std::array<TExchangeField<E>, 9> fields{{
@@ -162,7 +162,7 @@ TElementFields<TDLL_EndPlateStiffener> TDLL_EndPlateStiffener::Fields()
     return fields;
 }
 
-TElementFields<TDLL_BasePlateStiffener> TDLL_BasePlateStiffener::Fields()
+TExchangeFieldTable<TDLL_BasePlateStiffener> TDLL_BasePlateStiffener::Fields()
 {
     using E = TDLL_BasePlateStiffener;
     static const std::array<TExchangeField<E>, 8> fields{{
@@ -178,7 +178,7 @@ TElementFields<TDLL_BasePlateStiffener> TDLL_BasePlateStiffener::Fields()
     return fields;
 }
 
-TElementFields<TDLL_Cramp> TDLL_Cramp::Fields()
+TExchangeFieldTable<TDLL_Cramp> TDLL_Cramp::Fields()
 {
     using E = TDLL_Cramp;
     static const std::array<TExchangeField<E>, 4> fields{{
@@ -190,7 +190,7 @@ TElementFields<TDLL_Cramp> TDLL_Cramp::Fields()
     return fields;
 }
 
-TElementFields<TDLL_ColumnBase> TDLL_ColumnBase::Fields()
+TExchangeFieldTable<TDLL_ColumnBase> TDLL_ColumnBase::Fields()
 {
     using E = TDLL_ColumnBase;
     static const std::array<TExchangeField<E>, 8> fields{{
@@ -206,7 +206,7 @@ TElementFields<TDLL_ColumnBase> TDLL_ColumnBase::Fields()
     return fields;
 }
 
-TElementFields<TDLL_FlangeStiffener> TDLL_FlangeStiffener::Fields()
+TExchangeFieldTable<TDLL_FlangeStiffener> TDLL_FlangeStiffener::Fields()
 {
     using E = TDLL_FlangeStiffener;
     static const std::array<TExchangeField<E>, 6> fields{{

@@ -17,7 +17,7 @@ class TDLL_EndPlate : public TExchangeElement<TDLL_EndPlate> {
 public:
     static constexpr int32_t kCode = 2;
     static constexpr const char* kClassName = "TDLL_EndPlate";
-    static TElementFields<TDLL_EndPlate> Fields();
+    static TExchangeFieldTable<TDLL_EndPlate> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
@@ -35,7 +35,7 @@ class TDLL_AngleCleat : public TExchangeElement<TDLL_AngleCleat> {
 public:
     static constexpr int32_t kCode = 5;
     static constexpr const char* kClassName = "TDLL_AngleCleat";
-    static TElementFields<TDLL_AngleCleat> Fields();
+    static TExchangeFieldTable<TDLL_AngleCleat> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
     TSection& Section() { return FSection; }
@@ -55,7 +55,7 @@ class TDLL_BasePlate : public TExchangeElement<TDLL_BasePlate> {
 public:
     static constexpr int32_t kCode = 7;
     static constexpr const char* kClassName = "TDLL_BasePlate";
-    static TElementFields<TDLL_BasePlate> Fields();
+    static TExchangeFieldTable<TDLL_BasePlate> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
@@ -75,7 +75,7 @@ class TDLL_FlexibleEndPlate : public TExchangeElement<TDLL_FlexibleEndPlate> {
 public:
     static constexpr int32_t kCode = 11;
     static constexpr const char* kClassName = "TDLL_FlexibleEndPlate";
-    static TElementFields<TDLL_FlexibleEndPlate> Fields();
+    static TExchangeFieldTable<TDLL_FlexibleEndPlate> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
@@ -95,7 +95,7 @@ public:
     static constexpr int32_t kCode = 12;
     static constexpr const char* kClassName = "TDLL_FinPlate";
     static constexpr int32_t kWeldsType = kWeldsFinPlate;
-    static TElementFields<TDLL_FinPlate> Fields();
+    static TExchangeFieldTable<TDLL_FinPlate> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
     TDLL_Welds& Welds() { return FWelds; }
@@ -116,7 +116,7 @@ class TDLL_FlangeBoltedPlate : public TExchangeElement<TDLL_FlangeBoltedPlate> {
 public:
     static constexpr int32_t kCode = 13;
     static constexpr const char* kClassName = "TDLL_FlangeBoltedPlate";
-    static TElementFields<TDLL_FlangeBoltedPlate> Fields();
+    static TExchangeFieldTable<TDLL_FlangeBoltedPlate> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
@@ -137,7 +137,7 @@ class TDLL_WebBoltedPlate : public TExchangeElement<TDLL_WebBoltedPlate> {
 public:
     static constexpr int32_t kCode = 14;
     static constexpr const char* kClassName = "TDLL_WebBoltedPlate";
-    static TElementFields<TDLL_WebBoltedPlate> Fields();
+    static TExchangeFieldTable<TDLL_WebBoltedPlate> Fields();
     TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
     const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 

@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kCode = 1;
     static constexpr const char* kClassName = "TDLL_Haunch";
     static constexpr int32_t kWeldsType = kWeldsHaunch;
-    static TElementFields<TDLL_Haunch> Fields();
+    static TExchangeFieldTable<TDLL_Haunch> Fields();
     TSection& Section() { return FSection; }
     const TSection& Section() const { return FSection; }
     TDLL_Welds& Welds() { return FWelds; }
@@ -43,7 +43,7 @@ public:
     static constexpr int32_t kCode = 3;
     static constexpr const char* kClassName = "TDLL_Stiffener";
     static constexpr int32_t kWeldsType = kWeldsStiffener;
-    static TElementFields<TDLL_Stiffener> Fields();
+    static TExchangeFieldTable<TDLL_Stiffener> Fields();
     TDLL_Welds& Welds() { return FWelds; }
     const TDLL_Welds& Welds() const { return FWelds; }
 
@@ -65,7 +65,7 @@ public:
     static constexpr int32_t kCode = 4;
     static constexpr const char* kClassName = "TDLL_WebPlate";
     static constexpr int32_t kWeldsType = kWeldsWebPlate;
-    static TElementFields<TDLL_WebPlate> Fields();
+    static TExchangeFieldTable<TDLL_WebPlate> Fields();
     TDLL_Welds& Welds() { return FWelds; }
     const TDLL_Welds& Welds() const { return FWelds; }
     double GetLength() const { return FLength; }
@@ -88,7 +88,7 @@ public:
     static constexpr int32_t kCode = 6;
     static constexpr const char* kClassName = "TDLL_EndPlateStiffener";
     static constexpr int32_t kWeldsType = kWeldsEndPlateStiffener;
-    static TElementFields<TDLL_EndPlateStiffener> Fields();
+    static TExchangeFieldTable<TDLL_EndPlateStiffener> Fields();
     TDLL_Welds& Welds() { return FWelds; }
     const TDLL_Welds& Welds() const { return FWelds; }
 
@@ -111,7 +111,7 @@ public:
     static constexpr int32_t kCode = 8;
     static constexpr const char* kClassName = "TDLL_BasePlateStiffener";
     static constexpr int32_t kWeldsType = kWeldsBasePlateStiffener;
-    static TElementFields<TDLL_BasePlateStiffener> Fields();
+    static TExchangeFieldTable<TDLL_BasePlateStiffener> Fields();
     TDLL_Welds& Welds() { return FWelds; }
     const TDLL_Welds& Welds() const { return FWelds; }
 
@@ -133,7 +133,7 @@ public:
     static constexpr int32_t kCode = 9;
     static constexpr const char* kClassName = "TDLL_Cramp";
     static constexpr int32_t kWeldsType = kWeldsCramp;
-    static TElementFields<TDLL_Cramp> Fields();
+    static TExchangeFieldTable<TDLL_Cramp> Fields();
     TSection& Section() { return FSection; }
     const TSection& Section() const { return FSection; }
     TDLL_Welds& Welds() { return FWelds; }
@@ -154,7 +154,7 @@ class TDLL_ColumnBase : public TExchangeElement<TDLL_ColumnBase> {
 public:
     static constexpr int32_t kCode = kElementColumnBase;
     static constexpr const char* kClassName = "TDLL_ColumnBase";
-    static TElementFields<TDLL_ColumnBase> Fields();
+    static TExchangeFieldTable<TDLL_ColumnBase> Fields();
 
     double Length = 0;
     double Width = 0;
@@ -171,7 +171,7 @@ class TDLL_FlangeStiffener : public TExchangeElement<TDLL_FlangeStiffener> {
 public:
     static constexpr int32_t kCode = 15;
     static constexpr const char* kClassName = "TDLL_FlangeStiffener";
-    static TElementFields<TDLL_FlangeStiffener> Fields();
+    static TExchangeFieldTable<TDLL_FlangeStiffener> Fields();
 
     double Width = 0;
     double Thickness = 0;

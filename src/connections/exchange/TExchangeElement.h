@@ -17,7 +17,7 @@
 namespace veltrik {
 
 template <class E>
-using TElementFields = std::span<const TExchangeField<E>>;
+using TExchangeFieldTable = std::span<const TExchangeField<E>>;
 
 template <class E>
 class TExchangeElement : public TDLL_Element {
