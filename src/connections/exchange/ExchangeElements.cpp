@@ -7,16 +7,40 @@ namespace veltrik {
 // The own fields of each element class: document name, field, the value a missing element reads as, and
 // the comparison tolerance where it is not 0.001.
 
+namespace {
+
+// End plates, flexible end plates and fin plates share their fields; the last two are compared with the
+// tolerances of a plate that only has to fit: 30 mm on the distances, 100 mm on the width, 10 mm on the
+// thickness, 0.2 on the friction coefficient.
+template <class E> std::array<TExchangeField<E>, 5> EndPlateFields(bool Fitting)
+{
+    const auto tolerance = [Fitting](double Fit) { return Fitting ? Fit : kExchangeTolerance; };
+    return {{
+        {"UpperDistance", &E::UpperDistance, 0, tolerance(30)},
+        {"LowerDistance", &E::LowerDistance, 0, tolerance(30)},
+        {"Width", &E::Width, 100, tolerance(100)},
+        {"Thickness", &E::Thickness, 10, tolerance(10)},
+        {"FrictionCoefficient", &E::FrictionCoefficient, 0.2, tolerance(0.2)},
+    }};
+}
+
+} // namespace
+
 TExchangeFieldTable<TDLL_EndPlate> TDLL_EndPlate::Fields()
 {
-    using E = TDLL_EndPlate;
-    static const std::array<TExchangeField<E>, 5> fields{{
-        {"UpperDistance", &E::UpperDistance, 0},
-        {"LowerDistance", &E::LowerDistance, 0},
-        {"Width", &E::Width, 100},
-        {"Thickness", &E::Thickness, 10},
-        {"FrictionCoefficient", &E::FrictionCoefficient, 0.2},
-    }};
+    static const auto fields = EndPlateFields<TDLL_EndPlate>(false);
+    return fields;
+}
+
+TExchangeFieldTable<TDLL_FlexibleEndPlate> TDLL_FlexibleEndPlate::Fields()
+{
+    static const auto fields = EndPlateFields<TDLL_FlexibleEndPlate>(true);
+    return fields;
+}
+
+TExchangeFieldTable<TDLL_FinPlate> TDLL_FinPlate::Fields()
+{
+    static const auto fields = EndPlateFields<TDLL_FinPlate>(true);
     return fields;
 }
 
@@ -41,32 +65,6 @@ TExchangeFieldTable<TDLL_BasePlate> TDLL_BasePlate::Fields()
         {"RightExtension", &E::RightExtension, 10},
         {"FrontExtension", &E::FrontExtension, 10},
         {"BackExtension", &E::BackExtension, 10},
-    }};
-    return fields;
-}
-
-TExchangeFieldTable<TDLL_FlexibleEndPlate> TDLL_FlexibleEndPlate::Fields()
-{
-    using E = TDLL_FlexibleEndPlate;
-    static const std::array<TExchangeField<E>, 5> fields{{
-        {"UpperDistance", &E::UpperDistance, 0, 30},
-        {"LowerDistance", &E::LowerDistance, 0, 30},
-        {"Width", &E::Width, 100, 100},
-        {"Thickness", &E::Thickness, 10, 10},
-        {"FrictionCoefficient", &E::FrictionCoefficient, 0.2, 0.2},
-    }};
-    return fields;
-}
-
-TExchangeFieldTable<TDLL_FinPlate> TDLL_FinPlate::Fields()
-{
-    using E = TDLL_FinPlate;
-    static const std::array<TExchangeField<E>, 5> fields{{
-        {"UpperDistance", &E::UpperDistance, 0, 30},
-        {"LowerDistance", &E::LowerDistance, 0, 30},
-        {"Width", &E::Width, 100, 100},
-        {"Thickness", &E::Thickness, 10, 10},
-        {"FrictionCoefficient", &E::FrictionCoefficient, 0.2, 0.2},
     }};
     return fields;
 }
@@ -223,22 +221,38 @@ TExchangeFieldTable<TDLL_FlangeStiffener> TDLL_FlangeStiffener::Fields()
 std::unique_ptr<TDLL_Element> CreateExchangeElement(int32_t ElementType)
 {
     switch (ElementType) {
-    case TDLL_Haunch::kCode: return std::make_unique<TDLL_Haunch>();
-    case TDLL_EndPlate::kCode: return std::make_unique<TDLL_EndPlate>();
-    case TDLL_Stiffener::kCode: return std::make_unique<TDLL_Stiffener>();
-    case TDLL_WebPlate::kCode: return std::make_unique<TDLL_WebPlate>();
-    case TDLL_AngleCleat::kCode: return std::make_unique<TDLL_AngleCleat>();
-    case TDLL_EndPlateStiffener::kCode: return std::make_unique<TDLL_EndPlateStiffener>();
-    case TDLL_BasePlate::kCode: return std::make_unique<TDLL_BasePlate>();
-    case TDLL_BasePlateStiffener::kCode: return std::make_unique<TDLL_BasePlateStiffener>();
-    case TDLL_Cramp::kCode: return std::make_unique<TDLL_Cramp>();
-    case TDLL_ColumnBase::kCode: return std::make_unique<TDLL_ColumnBase>();
-    case TDLL_FlexibleEndPlate::kCode: return std::make_unique<TDLL_FlexibleEndPlate>();
-    case TDLL_FinPlate::kCode: return std::make_unique<TDLL_FinPlate>();
-    case TDLL_FlangeBoltedPlate::kCode: return std::make_unique<TDLL_FlangeBoltedPlate>();
-    case TDLL_WebBoltedPlate::kCode: return std::make_unique<TDLL_WebBoltedPlate>();
-    case TDLL_FlangeStiffener::kCode: return std::make_unique<TDLL_FlangeStiffener>();
-    default: return nullptr;
+    case TDLL_Haunch::kCode:
+        return std::make_unique<TDLL_Haunch>();
+    case TDLL_EndPlate::kCode:
+        return std::make_unique<TDLL_EndPlate>();
+    case TDLL_Stiffener::kCode:
+        return std::make_unique<TDLL_Stiffener>();
+    case TDLL_WebPlate::kCode:
+        return std::make_unique<TDLL_WebPlate>();
+    case TDLL_AngleCleat::kCode:
+        return std::make_unique<TDLL_AngleCleat>();
+    case TDLL_EndPlateStiffener::kCode:
+        return std::make_unique<TDLL_EndPlateStiffener>();
+    case TDLL_BasePlate::kCode:
+        return std::make_unique<TDLL_BasePlate>();
+    case TDLL_BasePlateStiffener::kCode:
+        return std::make_unique<TDLL_BasePlateStiffener>();
+    case TDLL_Cramp::kCode:
+        return std::make_unique<TDLL_Cramp>();
+    case TDLL_ColumnBase::kCode:
+        return std::make_unique<TDLL_ColumnBase>();
+    case TDLL_FlexibleEndPlate::kCode:
+        return std::make_unique<TDLL_FlexibleEndPlate>();
+    case TDLL_FinPlate::kCode:
+        return std::make_unique<TDLL_FinPlate>();
+    case TDLL_FlangeBoltedPlate::kCode:
+        return std::make_unique<TDLL_FlangeBoltedPlate>();
+    case TDLL_WebBoltedPlate::kCode:
+        return std::make_unique<TDLL_WebBoltedPlate>();
+    case TDLL_FlangeStiffener::kCode:
+        return std::make_unique<TDLL_FlangeStiffener>();
+    default:
+        return nullptr;
     }
 }
 

@@ -18,16 +18,14 @@ namespace veltrik {
 // The tolerance of a length, area or strength compared between two exchange objects: 0.001 mm (mm², N/mm²).
 constexpr double kExchangeTolerance = 0.001;
 
-template <class Item>
-struct TExchangeField {
+template <class Item> struct TExchangeField {
     const char* Name;
     std::variant<double Item::*, int32_t Item::*, bool Item::*> Field;
     double Default;
     double Tolerance = kExchangeTolerance;
 };
 
-template <class Item, class Table>
-void WriteExchangeFields(const Item& item, pugi::xml_node Node, const Table& Fields)
+template <class Item, class Table> void WriteExchangeFields(const Item& item, pugi::xml_node Node, const Table& Fields)
 {
     for (const TExchangeField<Item>& f : Fields) {
         std::visit(
@@ -44,8 +42,7 @@ void WriteExchangeFields(const Item& item, pugi::xml_node Node, const Table& Fie
     }
 }
 
-template <class Item, class Table>
-void ReadExchangeFields(Item& item, pugi::xml_node Node, const Table& Fields)
+template <class Item, class Table> void ReadExchangeFields(Item& item, pugi::xml_node Node, const Table& Fields)
 {
     for (const TExchangeField<Item>& f : Fields) {
         std::visit(
@@ -62,15 +59,13 @@ void ReadExchangeFields(Item& item, pugi::xml_node Node, const Table& Fields)
     }
 }
 
-template <class Item, class Table>
-void CopyExchangeFields(Item& item, const Item& Source, const Table& Fields)
+template <class Item, class Table> void CopyExchangeFields(Item& item, const Item& Source, const Table& Fields)
 {
     for (const TExchangeField<Item>& f : Fields)
         std::visit([&](auto field) { item.*field = Source.*field; }, f.Field);
 }
 
-template <class Item, class Table>
-bool SameExchangeFields(const Item& a, const Item& b, const Table& Fields)
+template <class Item, class Table> bool SameExchangeFields(const Item& a, const Item& b, const Table& Fields)
 {
     for (const TExchangeField<Item>& f : Fields) {
         const bool same = std::visit(

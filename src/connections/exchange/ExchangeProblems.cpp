@@ -9,9 +9,15 @@ namespace {
 thread_local TExchangeProblemScope* gInnermost = nullptr;
 } // namespace
 
-TExchangeProblemScope::TExchangeProblemScope() : FOuter(gInnermost) { gInnermost = this; }
+TExchangeProblemScope::TExchangeProblemScope() : FOuter(gInnermost)
+{
+    gInnermost = this;
+}
 
-TExchangeProblemScope::~TExchangeProblemScope() { gInnermost = FOuter; }
+TExchangeProblemScope::~TExchangeProblemScope()
+{
+    gInnermost = FOuter;
+}
 
 void ShowExchangeProblem(const std::string& Text)
 {

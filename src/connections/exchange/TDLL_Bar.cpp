@@ -47,18 +47,33 @@ const std::array<TExchangeField<B>, 22> kBarFields{{
 
 using L = TExchangeLoad;
 const std::array<TExchangeField<L>, 5> kFirstForces{{
-    {"M", &L::M, 0}, {"N", &L::N, 0}, {"V", &L::V, 0}, {"Mo", &L::Mo, 0}, {"Vo", &L::Vo, 0},
+    {"M", &L::M, 0},
+    {"N", &L::N, 0},
+    {"V", &L::V, 0},
+    {"Mo", &L::Mo, 0},
+    {"Vo", &L::Vo, 0},
 }};
 const std::array<TExchangeField<L>, 5> kSecondForces{{
-    {"M_2", &L::M_2, 0}, {"N_2", &L::N_2, 0}, {"V_2", &L::V_2, 0}, {"Mo_2", &L::Mo_2, 0}, {"Vo_2", &L::Vo_2, 0},
+    {"M_2", &L::M_2, 0},
+    {"N_2", &L::N_2, 0},
+    {"V_2", &L::V_2, 0},
+    {"Mo_2", &L::Mo_2, 0},
+    {"Vo_2", &L::Vo_2, 0},
 }};
 
 // The element types that a member may hold more than once, told apart by their position.
 bool IsFoundByPosition(int32_t ElementType)
 {
     switch (ElementType) {
-    case 1: case 3: case 5: case 6: case 8: case 13: return true;
-    default: return false;
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 13:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -96,7 +111,10 @@ int32_t TDLL_Bar::FindElement(int32_t ElementType, int32_t Position) const
     return -1;
 }
 
-void TDLL_Bar::SetLoadCount(int32_t Count) { FLoads.resize(static_cast<size_t>(std::max(Count, 0))); }
+void TDLL_Bar::SetLoadCount(int32_t Count)
+{
+    FLoads.resize(static_cast<size_t>(std::max(Count, 0)));
+}
 
 void TDLL_Bar::SetLoad(int32_t Index, bool Second, double M, double N, double V, double Mo, double Vo)
 {

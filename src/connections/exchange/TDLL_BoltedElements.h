@@ -6,119 +6,86 @@
 
 #include <cstdint>
 
-#include "connections/exchange/TDLL_BoltGroup.h"
-#include "connections/exchange/TDLL_Welds.h"
 #include "connections/exchange/TExchangeElement.h"
-#include "connections/exchange/TSection.h"
 
 namespace veltrik {
 
-class TDLL_EndPlate : public TExchangeElement<TDLL_EndPlate> {
+class TDLL_EndPlate : public TExchangeElement<TDLL_EndPlate>, public TExchangeBoltPart {
 public:
     static constexpr int32_t kCode = 2;
     static constexpr const char* kClassName = "TDLL_EndPlate";
     static TExchangeFieldTable<TDLL_EndPlate> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
     double UpperDistance = 0;
     double LowerDistance = 0;
     double Width = 100;
     double Thickness = 10;
     double FrictionCoefficient = 0.2;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
 };
 
-class TDLL_AngleCleat : public TExchangeElement<TDLL_AngleCleat> {
+class TDLL_AngleCleat : public TExchangeElement<TDLL_AngleCleat>,
+                        public TExchangeSectionPart,
+                        public TExchangeBoltPart {
 public:
     static constexpr int32_t kCode = 5;
     static constexpr const char* kClassName = "TDLL_AngleCleat";
     static TExchangeFieldTable<TDLL_AngleCleat> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
-    TSection& Section() { return FSection; }
-    const TSection& Section() const { return FSection; }
 
     double Length = 0;
     int32_t DoubleSided = 0;
     double UpperDistance = 0;
     double FrictionCoefficient = 0;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
-    TSection FSection{this};
 };
 
-class TDLL_BasePlate : public TExchangeElement<TDLL_BasePlate> {
+class TDLL_BasePlate : public TExchangeElement<TDLL_BasePlate>, public TExchangeBoltPart {
 public:
     static constexpr int32_t kCode = 7;
     static constexpr const char* kClassName = "TDLL_BasePlate";
     static TExchangeFieldTable<TDLL_BasePlate> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
     double Thickness = 0;
     double LeftExtension = 0;
     double RightExtension = 0;
     double FrontExtension = 0;
     double BackExtension = 0;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
 };
 
 // Compared with the wide tolerances of a plate that only has to fit: 30 mm on the distances, 100 mm on
 // the width, 10 mm on the thickness.
-class TDLL_FlexibleEndPlate : public TExchangeElement<TDLL_FlexibleEndPlate> {
+class TDLL_FlexibleEndPlate : public TExchangeElement<TDLL_FlexibleEndPlate>, public TExchangeBoltPart {
 public:
     static constexpr int32_t kCode = 11;
     static constexpr const char* kClassName = "TDLL_FlexibleEndPlate";
     static TExchangeFieldTable<TDLL_FlexibleEndPlate> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
     double UpperDistance = 0;
     double LowerDistance = 0;
     double Width = 0;
     double Thickness = 0;
     double FrictionCoefficient = 0;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
 };
 
 // Compared with the tolerances of the flexible end plate.
-class TDLL_FinPlate : public TExchangeElement<TDLL_FinPlate> {
+class TDLL_FinPlate : public TExchangeElement<TDLL_FinPlate>,
+                      public TExchangeBoltPart,
+                      public TExchangeWeldPart<kWeldsFinPlate> {
 public:
     static constexpr int32_t kCode = 12;
     static constexpr const char* kClassName = "TDLL_FinPlate";
-    static constexpr int32_t kWeldsType = kWeldsFinPlate;
     static TExchangeFieldTable<TDLL_FinPlate> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
 
     double UpperDistance = 0;
     double LowerDistance = 0;
     double Width = 0;
     double Thickness = 0;
     double FrictionCoefficient = 0;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
-    TDLL_Welds FWelds{kWeldsType};
 };
 
-class TDLL_FlangeBoltedPlate : public TExchangeElement<TDLL_FlangeBoltedPlate> {
+class TDLL_FlangeBoltedPlate : public TExchangeElement<TDLL_FlangeBoltedPlate>, public TExchangeBoltPart {
 public:
     static constexpr int32_t kCode = 13;
     static constexpr const char* kClassName = "TDLL_FlangeBoltedPlate";
     static TExchangeFieldTable<TDLL_FlangeBoltedPlate> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
     double Length = 0;
     double Width = 0;
@@ -128,26 +95,18 @@ public:
     double WidthBackingPlate = 0;
     double ThicknessBackingPlate = 0;
     double FrictionCoefficient = 0;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
 };
 
-class TDLL_WebBoltedPlate : public TExchangeElement<TDLL_WebBoltedPlate> {
+class TDLL_WebBoltedPlate : public TExchangeElement<TDLL_WebBoltedPlate>, public TExchangeBoltPart {
 public:
     static constexpr int32_t kCode = 14;
     static constexpr const char* kClassName = "TDLL_WebBoltedPlate";
     static TExchangeFieldTable<TDLL_WebBoltedPlate> Fields();
-    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
-    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
 
     double Length = 0;
     double Width = 0;
     double Thickness = 0;
     double FrictionCoefficient = 0;
-
-private:
-    TDLL_BoltGroup FBoltGroup;
 };
 
 } // namespace veltrik

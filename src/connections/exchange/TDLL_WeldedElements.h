@@ -7,22 +7,17 @@
 
 #include <cstdint>
 
-#include "connections/exchange/TDLL_Welds.h"
 #include "connections/exchange/TExchangeElement.h"
-#include "connections/exchange/TSection.h"
 
 namespace veltrik {
 
-class TDLL_Haunch : public TExchangeElement<TDLL_Haunch> {
+class TDLL_Haunch : public TExchangeElement<TDLL_Haunch>,
+                    public TExchangeSectionPart,
+                    public TExchangeWeldPart<kWeldsHaunch> {
 public:
     static constexpr int32_t kCode = 1;
     static constexpr const char* kClassName = "TDLL_Haunch";
-    static constexpr int32_t kWeldsType = kWeldsHaunch;
     static TExchangeFieldTable<TDLL_Haunch> Fields();
-    TSection& Section() { return FSection; }
-    const TSection& Section() const { return FSection; }
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
 
     double Height = 0;
     double Length = 0;
@@ -32,20 +27,13 @@ public:
     double CutDistanceAtTheEndOfLength = 0;
     double ThicknessPlateOnCutAtTheEndOfHeight = 0;
     double ThicknessPlateOnCutAtTheEndOfLength = 0;
-
-private:
-    TSection FSection{this};
-    TDLL_Welds FWelds{kWeldsType};
 };
 
-class TDLL_Stiffener : public TExchangeElement<TDLL_Stiffener> {
+class TDLL_Stiffener : public TExchangeElement<TDLL_Stiffener>, public TExchangeWeldPart<kWeldsStiffener> {
 public:
     static constexpr int32_t kCode = 3;
     static constexpr const char* kClassName = "TDLL_Stiffener";
-    static constexpr int32_t kWeldsType = kWeldsStiffener;
     static TExchangeFieldTable<TDLL_Stiffener> Fields();
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
 
     double Thickness = 0;
     double Width = 0;
@@ -54,20 +42,14 @@ public:
     double GapOnWidth = 0;
     double DistFromCenter = 0;
     double HeightDifference = 0;
-
-private:
-    TDLL_Welds FWelds{kWeldsType};
 };
 
 // Its length and width are only carried: 0 for a plate built here, kept as read from a document.
-class TDLL_WebPlate : public TExchangeElement<TDLL_WebPlate> {
+class TDLL_WebPlate : public TExchangeElement<TDLL_WebPlate>, public TExchangeWeldPart<kWeldsWebPlate> {
 public:
     static constexpr int32_t kCode = 4;
     static constexpr const char* kClassName = "TDLL_WebPlate";
-    static constexpr int32_t kWeldsType = kWeldsWebPlate;
     static TExchangeFieldTable<TDLL_WebPlate> Fields();
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
     double GetLength() const { return FLength; }
     double GetWidth() const { return FWidth; }
 
@@ -80,17 +62,14 @@ public:
 private:
     double FLength = 0;
     double FWidth = 0;
-    TDLL_Welds FWelds{kWeldsType};
 };
 
-class TDLL_EndPlateStiffener : public TExchangeElement<TDLL_EndPlateStiffener> {
+class TDLL_EndPlateStiffener : public TExchangeElement<TDLL_EndPlateStiffener>,
+                               public TExchangeWeldPart<kWeldsEndPlateStiffener> {
 public:
     static constexpr int32_t kCode = 6;
     static constexpr const char* kClassName = "TDLL_EndPlateStiffener";
-    static constexpr int32_t kWeldsType = kWeldsEndPlateStiffener;
     static TExchangeFieldTable<TDLL_EndPlateStiffener> Fields();
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
 
     double Length = 0;
     double Height = 0;
@@ -101,19 +80,14 @@ public:
     bool VerticalCutParallelWithColumn = false;
     double GapHeightOnInternalCorner = 0;
     double GapLengthOnInternalCorner = 0;
-
-private:
-    TDLL_Welds FWelds{kWeldsType};
 };
 
-class TDLL_BasePlateStiffener : public TExchangeElement<TDLL_BasePlateStiffener> {
+class TDLL_BasePlateStiffener : public TExchangeElement<TDLL_BasePlateStiffener>,
+                                public TExchangeWeldPart<kWeldsBasePlateStiffener> {
 public:
     static constexpr int32_t kCode = 8;
     static constexpr const char* kClassName = "TDLL_BasePlateStiffener";
-    static constexpr int32_t kWeldsType = kWeldsBasePlateStiffener;
     static TExchangeFieldTable<TDLL_BasePlateStiffener> Fields();
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
 
     double LeftLength = 0;
     double RightLength = 0;
@@ -123,30 +97,20 @@ public:
     double LeftGapOnLength = 0;
     double RightGapOnHeight = 0;
     double RightGapOnLength = 0;
-
-private:
-    TDLL_Welds FWelds{kWeldsType};
 };
 
-class TDLL_Cramp : public TExchangeElement<TDLL_Cramp> {
+class TDLL_Cramp : public TExchangeElement<TDLL_Cramp>,
+                   public TExchangeSectionPart,
+                   public TExchangeWeldPart<kWeldsCramp> {
 public:
     static constexpr int32_t kCode = 9;
     static constexpr const char* kClassName = "TDLL_Cramp";
-    static constexpr int32_t kWeldsType = kWeldsCramp;
     static TExchangeFieldTable<TDLL_Cramp> Fields();
-    TSection& Section() { return FSection; }
-    const TSection& Section() const { return FSection; }
-    TDLL_Welds& Welds() { return FWelds; }
-    const TDLL_Welds& Welds() const { return FWelds; }
 
     bool IsAPlate = false;
     double Thickness = 0;
     double Length = 0;
     double Width = 0;
-
-private:
-    TSection FSection{this};
-    TDLL_Welds FWelds{kWeldsType};
 };
 
 // Its material is concrete; fkGrout is the grout strength in N/mm².

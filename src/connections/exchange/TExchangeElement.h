@@ -1,26 +1,56 @@
 #pragma once
 // The plumbing that every exchange element class shares. A class E names its type code (E::kCode), its
 // class name (E::kClassName) and its table of own fields (E::Fields()), and owns whichever of a section,
-// a bolt group and a weld set it has, with the read accessors Section(), BoltGroup() and Welds() (and
-// E::kWeldsType for its weld set). The element is then written as its base part, its fields in table
-// order and its parts in the order section, bolt group, welds; read back the same way with the table's
-// defaults; copied and compared field by field.
+// a bolt group and a weld set it has by deriving from TExchangeSectionPart, TExchangeBoltPart and TExchangeWeldPart.
+// The element is then written as its base part, its fields in table order and its parts in the order section, bolt
+// group, welds; read back the same way with the table's defaults; copied and compared field by field.
 
 #include <span>
 
 #include <pugixml.hpp>
 
 #include "connections/exchange/ExchangeFields.h"
+#include "connections/exchange/TDLL_BoltGroup.h"
 #include "connections/exchange/TDLL_Element.h"
+#include "connections/exchange/TDLL_Welds.h"
+#include "connections/exchange/TSection.h"
 #include "platform/XmlValues.h"
 
 namespace veltrik {
 
-template <class E>
-using TExchangeFieldTable = std::span<const TExchangeField<E>>;
+template <class E> using TExchangeFieldTable = std::span<const TExchangeField<E>>;
 
-template <class E>
-class TExchangeElement : public TDLL_Element {
+// The parts an element may own, with their read accessors.
+class TExchangeSectionPart {
+public:
+    TSection& Section() { return FSection; }
+    const TSection& Section() const { return FSection; }
+
+private:
+    TSection FSection{this};
+};
+
+class TExchangeBoltPart {
+public:
+    TDLL_BoltGroup& BoltGroup() { return FBoltGroup; }
+    const TDLL_BoltGroup& BoltGroup() const { return FBoltGroup; }
+
+private:
+    TDLL_BoltGroup FBoltGroup;
+};
+
+// A weld set that starts with its type's number of zero welds.
+template <int32_t WeldsType> class TExchangeWeldPart {
+public:
+    static constexpr int32_t kWeldsType = WeldsType;
+    TDLL_Welds& Welds() { return FWelds; }
+    const TDLL_Welds& Welds() const { return FWelds; }
+
+private:
+    TDLL_Welds FWelds{WeldsType};
+};
+
+template <class E> class TExchangeElement : public TDLL_Element {
 public:
     TExchangeElement() { SetElementType(E::kCode); }
 

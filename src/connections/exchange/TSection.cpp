@@ -24,22 +24,38 @@ struct TPropertyName {
 using P = TSectionProperties;
 // The doubles of a property set in their document order; SectionClass follows them.
 const std::array<TPropertyName, 33> kPropertyNames{{
-    {"Surface", &P::Surface},         {"Sy", &P::Sy},
-    {"Sz", &P::Sz},                   {"Iy", &P::Iy},
-    {"Iz", &P::Iz},                   {"Ys", &P::Ys},
-    {"Zs", &P::Zs},                   {"Iyz", &P::Iyz},
-    {"alpha", &P::alpha},             {"Wyu", &P::Wyu},
-    {"Wyb", &P::Wyb},                 {"Wzl", &P::Wzl},
-    {"Wzr", &P::Wzr},                 {"ry", &P::ry},
-    {"rz", &P::rz},                   {"Ipsi", &P::Ipsi},
-    {"Izetha", &P::Izetha},           {"Wply", &P::Wply},
-    {"Wplz", &P::Wplz},               {"Yplyz", &P::Yplyz},
-    {"Zplyz", &P::Zplyz},             {"Avz", &P::Avz},
-    {"Avy", &P::Avy},                 {"IT", &P::IT},
-    {"Iw", &P::Iw},                   {"Wzethau", &P::Wzethau},
-    {"Wzethab", &P::Wzethab},         {"Wpsiu", &P::Wpsiu},
-    {"Wpsib", &P::Wpsib},             {"Zplpsizetha", &P::Zplpsizetha},
-    {"Yplpsizetha", &P::Yplpsizetha}, {"Wplzetha", &P::Wplzetha},
+    {"Surface", &P::Surface},
+    {"Sy", &P::Sy},
+    {"Sz", &P::Sz},
+    {"Iy", &P::Iy},
+    {"Iz", &P::Iz},
+    {"Ys", &P::Ys},
+    {"Zs", &P::Zs},
+    {"Iyz", &P::Iyz},
+    {"alpha", &P::alpha},
+    {"Wyu", &P::Wyu},
+    {"Wyb", &P::Wyb},
+    {"Wzl", &P::Wzl},
+    {"Wzr", &P::Wzr},
+    {"ry", &P::ry},
+    {"rz", &P::rz},
+    {"Ipsi", &P::Ipsi},
+    {"Izetha", &P::Izetha},
+    {"Wply", &P::Wply},
+    {"Wplz", &P::Wplz},
+    {"Yplyz", &P::Yplyz},
+    {"Zplyz", &P::Zplyz},
+    {"Avz", &P::Avz},
+    {"Avy", &P::Avy},
+    {"IT", &P::IT},
+    {"Iw", &P::Iw},
+    {"Wzethau", &P::Wzethau},
+    {"Wzethab", &P::Wzethab},
+    {"Wpsiu", &P::Wpsiu},
+    {"Wpsib", &P::Wpsib},
+    {"Zplpsizetha", &P::Zplpsizetha},
+    {"Yplpsizetha", &P::Yplpsizetha},
+    {"Wplzetha", &P::Wplzetha},
     {"Wplpsi", &P::Wplpsi},
 }};
 
@@ -132,12 +148,11 @@ void TSection::Assign(const TSection& Source)
 
 bool TSection::IsEqual(const TSection& Other) const
 {
-    return FDefined == Other.FDefined && FSectionName == Other.FSectionName && FGroupName == Other.FGroupName
-           && FDimensions == Other.FDimensions && FSectionType == Other.FSectionType && FRolled == Other.FRolled
-           && FCool == Other.FCool && FPropertyCalculated == Other.FPropertyCalculated
-           && FProperties == Other.FProperties && FRightCover == Other.FRightCover
-           && FLowerCover == Other.FLowerCover && FUpperCover == Other.FUpperCover
-           && FLeftCover == Other.FLeftCover && FActive == Other.FActive;
+    return FDefined == Other.FDefined && FSectionName == Other.FSectionName && FGroupName == Other.FGroupName &&
+           FDimensions == Other.FDimensions && FSectionType == Other.FSectionType && FRolled == Other.FRolled &&
+           FCool == Other.FCool && FPropertyCalculated == Other.FPropertyCalculated &&
+           FProperties == Other.FProperties && FRightCover == Other.FRightCover && FLowerCover == Other.FLowerCover &&
+           FUpperCover == Other.FUpperCover && FLeftCover == Other.FLeftCover && FActive == Other.FActive;
 }
 
 void TSection::WriteToXMLDoc(pugi::xml_node Node) const
@@ -181,7 +196,7 @@ void TSection::ReadFromXMLDoc(pugi::xml_node Node)
         FDefined = ReadXmlBool(Node, "Defined", false);
         FSectionName = ReadXmlString(Node, "SectionName", "");
         FGroupName = ReadXmlString(Node, "GroupName", "");
-        FSectionType = ReadXmlInteger(Node, "SectionType", kShapeUnknown);
+        FSectionType = ReadXmlInteger(Node, "SectionType", kExchangeShapeUnknown);
         FRolled = ReadXmlBool(Node, "Rolled", true);
         FCool = ReadXmlBool(Node, "Cool", false);
 
@@ -215,8 +230,8 @@ void TSection::ReadFromXMLDoc(pugi::xml_node Node)
                     for (const TPropertyName& n : kPropertyNames) {
                         p.*n.Field = ReadXmlReal(set, n.Name, 0);
                         // A document may leave the shear areas out; the shape gives them.
-                        if (n.Field == &P::Avy && SameWithin(p.Avz, 0, kMissingShearArea)
-                            && SameWithin(p.Avy, 0, kMissingShearArea))
+                        if (n.Field == &P::Avy && SameWithin(p.Avz, 0, kMissingShearArea) &&
+                            SameWithin(p.Avy, 0, kMissingShearArea))
                             ShearAreas(p.Avz, p.Avy);
                     }
                     p.SectionClass = ReadXmlInteger(set, "SectionClass", kDefaultSectionClass);

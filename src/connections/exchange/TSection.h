@@ -20,24 +20,24 @@ namespace veltrik {
 
 // Shape codes of the exchange (not those of the program's own sections).
 enum TExchangeShape : int32_t {
-    kShapeRectangle = 1,
-    kShapeTeeFlangeTop = 2,
-    kShapeTeeFlangeBottom = 3,
-    kShapeI = 4,
-    kShapeIFourOutstands = 5,
-    kShapeAngle = 6,
-    kShapeZ = 7,
-    kShapeChannel = 8,
-    kShapeBox = 9,
-    kShapeRoundBar = 10,
-    kShapeCircularTube = 11,
-    kShapeTriangularTube = 12,
-    kShapeRectangularTube = 13,
-    kShapeIUnequalFlanges = 16,
-    kShapeLippedChannel = 24,
-    kShapeTrapezoid = 25,
-    kShapeTrapezoidFlangeStem = 26,
-    kShapeUnknown = 99,
+    kExchangeShapeRectangle = 1,
+    kExchangeShapeTeeFlangeTop = 2,
+    kExchangeShapeTeeFlangeBottom = 3,
+    kExchangeShapeI = 4,
+    kExchangeShapeIFourOutstands = 5,
+    kExchangeShapeAngle = 6,
+    kExchangeShapeZ = 7,
+    kExchangeShapeChannel = 8,
+    kExchangeShapeBox = 9,
+    kExchangeShapeRoundBar = 10,
+    kExchangeShapeCircularTube = 11,
+    kExchangeShapeTriangularTube = 12,
+    kExchangeShapeRectangularTube = 13,
+    kExchangeShapeIUnequalFlanges = 16,
+    kExchangeShapeLippedChannel = 24,
+    kExchangeShapeTrapezoid = 25,
+    kExchangeShapeTrapezoidFlangeStem = 26,
+    kExchangeShapeUnknown = 99,
 };
 
 // One set of section properties (x to the right is the section's y, up is its z). The names are also the
@@ -58,7 +58,7 @@ struct TSectionProperties {
     double Wzr = 0;
     double ry = 0; // radii of gyration
     double rz = 0;
-    double Ipsi = 0;   // principal second moments
+    double Ipsi = 0; // principal second moments
     double Izetha = 0;
     double Wply = 0; // plastic moduli
     double Wplz = 0;
@@ -66,8 +66,8 @@ struct TSectionProperties {
     double Zplyz = 0; // plastic neutral axis for bending about y, from the lowest point
     double Avz = 0;   // shear areas
     double Avy = 0;
-    double IT = 0; // torsion constant
-    double Iw = 0; // warping constant
+    double IT = 0;      // torsion constant
+    double Iw = 0;      // warping constant
     double Wzethau = 0; // principal-axis elastic moduli
     double Wzethab = 0;
     double Wpsiu = 0;

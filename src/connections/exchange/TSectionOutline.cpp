@@ -21,7 +21,10 @@ constexpr double kChordDegrees = 3;
 constexpr double kTriangularCornerDegrees = 4;
 constexpr double kDegree = M_PI / 180;
 
-TYZPoint At(double x, double y) { return {x, y}; }
+TYZPoint At(double x, double y)
+{
+    return {x, y};
+}
 
 TYZPoint OnArc(const TYZPoint& Centre, double Radius, double Degrees)
 {
@@ -39,10 +42,7 @@ public:
         Triangle(A, B, C);
         Triangle(A, C, D);
     }
-    void Rectangle(double x0, double y0, double x1, double y1)
-    {
-        Quad(At(x0, y0), At(x1, y0), At(x1, y1), At(x0, y1));
-    }
+    void Rectangle(double x0, double y0, double x1, double y1) { Quad(At(x0, y0), At(x1, y0), At(x1, y1), At(x0, y1)); }
     // Triangles (Apex, arc point k, arc point k+1) along the arc from FromDegrees in Chords steps of
     // StepDegrees (negative: clockwise). Apex at the corner of two faces gives a root fillet, at the
     // centre a toe rounding or a disc.
@@ -61,8 +61,8 @@ public:
     }
     // The ring between an outer and an inner arc (their centres may differ), quadrilaterals between the
     // points of equal angle. Bends of cold-formed sections take the other diagonal.
-    void Ring(const TYZPoint& OuterCentre, double Outer, const TYZPoint& InnerCentre, double Inner,
-              double FromDegrees, int Chords, double StepDegrees, bool OtherDiagonal = false)
+    void Ring(const TYZPoint& OuterCentre, double Outer, const TYZPoint& InnerCentre, double Inner, double FromDegrees,
+              int Chords, double StepDegrees, bool OtherDiagonal = false)
     {
         for (int k = 0; k < Chords; ++k) {
             const double a0 = FromDegrees + k * StepDegrees;
@@ -207,24 +207,37 @@ bool TSection::HasConsistentDimensions() const
         return SameWithin(GetDimension(a), GetDimension(b), kSecondDimensionTolerance);
     };
     switch (FSectionType) {
-    case kShapeRectangle: return same(4, 2) && same(3, 1);
-    case kShapeTeeFlangeTop:
-    case kShapeTeeFlangeBottom:
-    case kShapeBox: return same(5, 2);
-    case kShapeI:
-    case kShapeAngle:
-    case kShapeChannel: return same(6, 2);
-    case kShapeIFourOutstands: return same(11, 2);
-    case kShapeZ: return same(7, 2);
-    case kShapeRoundBar: return same(2, 1);
-    case kShapeCircularTube: return same(3, 1);
-    case kShapeTriangularTube: return same(4, 1);
-    case kShapeRectangularTube: return same(7, 2) && same(8, 1);
-    case kShapeIUnequalFlanges: return same(9, 3);
-    case kShapeLippedChannel: return same(3, 2);
-    case kShapeTrapezoid:
-    case kShapeTrapezoidFlangeStem: return true;
-    default: return false;
+    case kExchangeShapeRectangle:
+        return same(4, 2) && same(3, 1);
+    case kExchangeShapeTeeFlangeTop:
+    case kExchangeShapeTeeFlangeBottom:
+    case kExchangeShapeBox:
+        return same(5, 2);
+    case kExchangeShapeI:
+    case kExchangeShapeAngle:
+    case kExchangeShapeChannel:
+        return same(6, 2);
+    case kExchangeShapeIFourOutstands:
+        return same(11, 2);
+    case kExchangeShapeZ:
+        return same(7, 2);
+    case kExchangeShapeRoundBar:
+        return same(2, 1);
+    case kExchangeShapeCircularTube:
+        return same(3, 1);
+    case kExchangeShapeTriangularTube:
+        return same(4, 1);
+    case kExchangeShapeRectangularTube:
+        return same(7, 2) && same(8, 1);
+    case kExchangeShapeIUnequalFlanges:
+        return same(9, 3);
+    case kExchangeShapeLippedChannel:
+        return same(3, 2);
+    case kExchangeShapeTrapezoid:
+    case kExchangeShapeTrapezoidFlangeStem:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -236,21 +249,25 @@ void TSection::BuildTriangles(TListTriangle& Triangles) const
     const auto d = [this](int32_t i) { return GetDimension(i); };
     TOutline o(Triangles);
     switch (FSectionType) {
-    case kShapeRectangle: o.Rectangle(0, 0, d(1), d(2)); break;
-    case kShapeTeeFlangeTop: {
+    case kExchangeShapeRectangle:
+        o.Rectangle(0, 0, d(1), d(2));
+        break;
+    case kExchangeShapeTeeFlangeTop: {
         const double tw = d(1), h = d(2), b = d(3), tf = d(4);
         o.Rectangle((b - tw) / 2, 0, (b + tw) / 2, h - tf);
         o.Rectangle(0, h - tf, b, h);
         break;
     }
-    case kShapeTeeFlangeBottom: {
+    case kExchangeShapeTeeFlangeBottom: {
         const double tw = d(1), h = d(2), b = d(3), tf = d(4);
         o.Rectangle(0, 0, b, tf);
         o.Rectangle((b - tw) / 2, tf, (b + tw) / 2, h);
         break;
     }
-    case kShapeI: BuildI(o, d(1), d(1), d(2), d(3), d(4), d(4), d(5), d(5)); break;
-    case kShapeIFourOutstands: {
+    case kExchangeShapeI:
+        BuildI(o, d(1), d(1), d(2), d(3), d(4), d(4), d(5), d(5));
+        break;
+    case kExchangeShapeIFourOutstands: {
         const double tw = d(1), h = d(2), e = d(5);
         o.Rectangle(e, 0, e + tw, h);
         o.Rectangle(0, 0, e, d(9));
@@ -259,42 +276,57 @@ void TSection::BuildTriangles(TListTriangle& Triangles) const
         o.Rectangle(e + tw, h - d(8), e + tw + d(4), h);
         break;
     }
-    case kShapeAngle: BuildAngle(o, d(1), d(2), d(3), d(4), d(5)); break;
-    case kShapeZ: {
+    case kExchangeShapeAngle:
+        BuildAngle(o, d(1), d(2), d(3), d(4), d(5));
+        break;
+    case kExchangeShapeZ: {
         const double tw = d(1), h = d(2), a = d(3), ta = d(4), c = d(5), tc = d(6);
         o.Rectangle(a, 0, a + tw, h);
         o.Rectangle(a + tw, 0, a + tw + c, tc);
         o.Rectangle(0, h - ta, a, h);
         break;
     }
-    case kShapeChannel: BuildChannel(o, d(1), d(2), d(3), d(4), d(5)); break;
-    case kShapeBox: BuildBox(o, d(1), d(2), d(3), d(4)); break;
-    case kShapeRoundBar: {
+    case kExchangeShapeChannel:
+        BuildChannel(o, d(1), d(2), d(3), d(4), d(5));
+        break;
+    case kExchangeShapeBox:
+        BuildBox(o, d(1), d(2), d(3), d(4));
+        break;
+    case kExchangeShapeRoundBar: {
         const TYZPoint centre = At(d(1) / 2, d(1) / 2);
         o.Fan(centre, centre, d(1) / 2, 0, kCircleChords, kChordDegrees);
         break;
     }
-    case kShapeCircularTube: {
+    case kExchangeShapeCircularTube: {
         const TYZPoint centre = At(d(1) / 2, d(1) / 2);
         o.Ring(centre, d(1) / 2, centre, d(1) / 2 - d(2), 0, kCircleChords, kChordDegrees);
         break;
     }
-    case kShapeTriangularTube: BuildTriangularTube(o, d(1), d(2), d(3)); break;
-    case kShapeRectangularTube: BuildRectangularTube(o, d(1), d(2), d(3), d(4), d(5), d(6)); break;
-    case kShapeIUnequalFlanges: BuildI(o, d(1), d(2), d(3), d(4), d(5), d(6), d(7), d(8)); break;
-    case kShapeLippedChannel: BuildLippedChannel(o, d(1), d(2), d(4), d(5), d(6)); break;
-    case kShapeTrapezoid: {
+    case kExchangeShapeTriangularTube:
+        BuildTriangularTube(o, d(1), d(2), d(3));
+        break;
+    case kExchangeShapeRectangularTube:
+        BuildRectangularTube(o, d(1), d(2), d(3), d(4), d(5), d(6));
+        break;
+    case kExchangeShapeIUnequalFlanges:
+        BuildI(o, d(1), d(2), d(3), d(4), d(5), d(6), d(7), d(8));
+        break;
+    case kExchangeShapeLippedChannel:
+        BuildLippedChannel(o, d(1), d(2), d(4), d(5), d(6));
+        break;
+    case kExchangeShapeTrapezoid: {
         const double B = d(1), T = d(2), H = d(3);
         BuildTrapezoid(o, std::max(B, T) / 2, B, T, 0, H);
         break;
     }
-    case kShapeTrapezoidFlangeStem: {
+    case kExchangeShapeTrapezoidFlangeStem: {
         const double F1 = d(1), F2 = d(2), s = d(3), a = d(4), H = d(5);
         o.Rectangle(0, a - H, s, a);
         BuildTrapezoid(o, s / 2, F2, F1, a - H, 0);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -59,7 +59,10 @@ TExtremes ExtremesOf(const TListTriangle& Triangles)
     return e;
 }
 
-double AreaOf(const TTriangle& t) { return TriangleArea(t.P1, t.P2, t.P3); }
+double AreaOf(const TTriangle& t)
+{
+    return TriangleArea(t.P1, t.P2, t.P3);
+}
 
 TYZPoint CentroidOf(const TTriangle& t)
 {
@@ -147,7 +150,10 @@ TPlasticAxis PlasticAxis(const TListTriangle& Triangles, double lo, double hi, b
 }
 
 // Distance to an extreme fibre, when there is one.
-bool HasFibre(double Distance) { return !SameWithin(Distance, 0, kNegligibleDistance); }
+bool HasFibre(double Distance)
+{
+    return !SameWithin(Distance, 0, kNegligibleDistance);
+}
 
 double RectangleTorsion(double A, double B)
 {
@@ -193,21 +199,33 @@ double TSection::TorsionConstant(const TListTriangle& Triangles) const
     const auto d = [this](int32_t i) { return GetDimension(i); };
     const auto RT = RectangleTorsion;
     switch (FSectionType) {
-    case kShapeRectangle: return RT(d(1), d(2));
-    case kShapeTeeFlangeTop:
-    case kShapeTeeFlangeBottom: return RT(d(3), d(4)) + RT(d(2) - d(4), d(1));
-    case kShapeI: return 1.3 * (2 * RT(d(1), d(4)) + RT(d(2) - 2 * d(4), d(3)));
-    case kShapeIFourOutstands:
+    case kExchangeShapeRectangle:
+        return RT(d(1), d(2));
+    case kExchangeShapeTeeFlangeTop:
+    case kExchangeShapeTeeFlangeBottom:
+        return RT(d(3), d(4)) + RT(d(2) - d(4), d(1));
+    case kExchangeShapeI:
+        return 1.3 * (2 * RT(d(1), d(4)) + RT(d(2) - 2 * d(4), d(3)));
+    case kExchangeShapeIFourOutstands:
         return RT(d(1), d(2)) + RT(d(3), d(7)) + RT(d(4), d(8)) + RT(d(5), d(9)) + RT(d(6), d(10));
-    case kShapeAngle: return RT(d(2), d(3)) + RT(d(1) - d(3), d(3));
-    case kShapeZ: return RT(d(1), d(2)) + RT(d(3), d(4)) + RT(d(5), d(6));
-    case kShapeChannel: return 2 * RT(d(1), d(4)) + RT(d(2) - 2 * d(4), d(3));
-    case kShapeBox: return BredtBoxTorsion(d(1), d(2), d(3), d(4));
-    case kShapeRoundBar: return M_PI / 2 * std::pow(d(1) / 2, 4);
-    case kShapeCircularTube: return M_PI / 2 * (std::pow(d(1) / 2, 4) - std::pow(d(1) / 2 - d(2), 4));
-    case kShapeRectangularTube: return BredtBoxTorsion(d(1), d(2), d(4), d(3));
-    case kShapeIUnequalFlanges: return RT(d(1), d(5)) + RT(d(3) - d(5) - d(6), d(4)) + RT(d(2), d(6));
-    default: break;
+    case kExchangeShapeAngle:
+        return RT(d(2), d(3)) + RT(d(1) - d(3), d(3));
+    case kExchangeShapeZ:
+        return RT(d(1), d(2)) + RT(d(3), d(4)) + RT(d(5), d(6));
+    case kExchangeShapeChannel:
+        return 2 * RT(d(1), d(4)) + RT(d(2) - 2 * d(4), d(3));
+    case kExchangeShapeBox:
+        return BredtBoxTorsion(d(1), d(2), d(3), d(4));
+    case kExchangeShapeRoundBar:
+        return M_PI / 2 * std::pow(d(1) / 2, 4);
+    case kExchangeShapeCircularTube:
+        return M_PI / 2 * (std::pow(d(1) / 2, 4) - std::pow(d(1) / 2 - d(2), 4));
+    case kExchangeShapeRectangularTube:
+        return BredtBoxTorsion(d(1), d(2), d(4), d(3));
+    case kExchangeShapeIUnequalFlanges:
+        return RT(d(1), d(5)) + RT(d(3) - d(5) - d(6), d(4)) + RT(d(2), d(6));
+    default:
+        break;
     }
     // Other outlines: a sum over the triangles, each as a solid of torsion constant A⁴ / (40·Ip).
     double sum = kTorsionFloor;
@@ -230,47 +248,51 @@ void TSection::ShearAreas(double& Avz, double& Avy) const
     const auto d = [this](int32_t i) { return GetDimension(i); };
     const double A = GetSurface(0);
     switch (FSectionType) {
-    case kShapeRectangle:
-    case kShapeRoundBar:
-    case kShapeTrapezoid: Avz = Avy = A; break;
-    case kShapeTeeFlangeTop:
-    case kShapeTeeFlangeBottom:
+    case kExchangeShapeRectangle:
+    case kExchangeShapeRoundBar:
+    case kExchangeShapeTrapezoid:
+        Avz = Avy = A;
+        break;
+    case kExchangeShapeTeeFlangeTop:
+    case kExchangeShapeTeeFlangeBottom:
         Avz = d(1) * d(2);
         Avy = d(3) * d(4);
         break;
-    case kShapeI:
+    case kExchangeShapeI:
         // Rolled: EN 1993-1-1 6.2.6(3)a, A - 2·b·tf + (tw + 2r)·tf.
         Avz = FRolled ? A - 2 * d(1) * d(4) + (d(3) + 2 * d(5)) * d(4) : d(2) * d(3);
         Avy = 2 * d(1) * d(4);
         break;
-    case kShapeIFourOutstands:
+    case kExchangeShapeIFourOutstands:
         Avz = d(1) * d(2);
-        Avy = d(1) * std::max(d(7), d(8)) + d(3) * d(7) + d(4) * d(8) + d(5) * d(9) + d(1) * std::max(d(9), d(10))
-              + d(6) * d(10);
+        Avy = d(1) * std::max(d(7), d(8)) + d(3) * d(7) + d(4) * d(8) + d(5) * d(9) + d(1) * std::max(d(9), d(10)) +
+              d(6) * d(10);
         break;
-    case kShapeAngle:
+    case kExchangeShapeAngle:
         Avz = d(3) * d(2);
         Avy = d(1) * d(3);
         break;
-    case kShapeZ:
+    case kExchangeShapeZ:
         Avz = d(1) * d(2);
         Avy = (d(1) + d(3)) * d(4) + (d(5) + d(1)) * d(6);
         break;
-    case kShapeChannel:
+    case kExchangeShapeChannel:
         // Rolled: EN 1993-1-1 6.2.6(3)c, A - 2·b·tf + (tw + r)·tf.
         Avz = FRolled ? A - 2 * d(1) * d(4) + (d(3) + d(5)) * d(4) : d(3) * d(2);
         Avy = 2 * d(1) * d(4);
         break;
-    case kShapeBox:
+    case kExchangeShapeBox:
         Avz = 2 * d(3) * d(2);
         Avy = 2 * d(4) * d(1);
         break;
-    case kShapeCircularTube:
+    case kExchangeShapeCircularTube:
         // 0.6·A is kept where EN 1993-1-1 6.2.6(3)g gives 2A/π: the connection program expects it.
         Avz = Avy = 0.6 * A;
         break;
-    case kShapeTriangularTube: Avz = Avy = 2.0 / 3 * A; break;
-    case kShapeRectangularTube:
+    case kExchangeShapeTriangularTube:
+        Avz = Avy = 2.0 / 3 * A;
+        break;
+    case kExchangeShapeRectangularTube:
         if (d(1) + d(2) != 0) {
             Avz = A * d(2) / (d(1) + d(2));
             Avy = A * d(1) / (d(1) + d(2));
@@ -281,7 +303,7 @@ void TSection::ShearAreas(double& Avz, double& Avy) const
         Avz = d(2) * d(3);
         Avy = 2 * d(1) * d(3);
         break;
-    case kShapeIUnequalFlanges:
+    case kExchangeShapeIUnequalFlanges:
         Avz = d(3) * d(4);
         Avy = d(2) * d(6) + d(1) * d(5);
         break;
@@ -290,9 +312,9 @@ void TSection::ShearAreas(double& Avz, double& Avy) const
         Avy = 4 * d(1) * d(4);
         break;
     case 18:
-        Avz = FRolled ? A - 2 * d(1) * d(4) + 2 * (2 * d(5) + d(3)) * d(4) - 2 * d(6) * d(9)
-                            + 2 * (2 * d(10) + d(8)) * d(9)
-                      : d(2) * d(3) + d(7) * d(8);
+        Avz = FRolled
+                  ? A - 2 * d(1) * d(4) + 2 * (2 * d(5) + d(3)) * d(4) - 2 * d(6) * d(9) + 2 * (2 * d(10) + d(8)) * d(9)
+                  : d(2) * d(3) + d(7) * d(8);
         Avy = 2 * d(1) * d(4) + 2 * d(6) * d(9);
         break;
     case 19:
@@ -315,15 +337,16 @@ void TSection::ShearAreas(double& Avz, double& Avy) const
         Avz = d(3) * d(2) + 2 * d(6) * d(9);
         Avy = d(8) * d(7) + 2 * d(1) * d(4);
         break;
-    case kShapeLippedChannel:
+    case kExchangeShapeLippedChannel:
         Avz = d(2) * d(4);
         Avy = 2 * d(1) * d(4);
         break;
-    case kShapeTrapezoidFlangeStem:
+    case kExchangeShapeTrapezoidFlangeStem:
         Avz = (d(1) + d(2)) / 2 * d(4);
         Avy = d(3) * d(5);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
