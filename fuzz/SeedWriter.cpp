@@ -22,6 +22,8 @@
 #include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
 #include "climate/LightingColumnWind.h"
+#include "connections/exchange/ExchangeDocument.h"
+#include "connections/exchange/ExchangeElements.h"
 #include "climate/TParametreEurocodeTerrain.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TCheckNorm.h"
@@ -574,6 +576,39 @@ void DxfDrawings()
     WriteBytes(Seed("dxf_drawing", "other-writers"), std::vector<uint8_t>(other.begin(), other.end()));
 }
 
+// Exchange documents: a bare joint, and one connection with a member holding a bolted and a welded
+// element.
+void ExchangeDocuments()
+{
+    std::string bytes;
+    ExchangeDocumentBytes(TDLL_Node(), bytes);
+    WriteBytes(Seed("exchange_document", "bare.tbc"), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    TDLL_Node node;
+    node.AddCombinationName("ULS 1");
+    auto connection = std::make_unique<TDLL_Connection>();
+    connection->ConnectionType = 100;
+    connection->WithGeneralResults = true;
+    auto bar = std::make_unique<TDLL_Bar>();
+    bar->GetSection().Clear();
+    bar->GetSection().SetSectionType(4);
+    for (int32_t i = 1; i <= 6; ++i)
+        bar->GetSection().SetDimension(i, std::vector<double>{100, 200, 5.6, 8.5, 12, 200}[i - 1]);
+    bar->GetSection().ComputeProperties();
+    bar->GetMaterial().SetDefaults(kExchangeSteel);
+    bar->SetLoad(1, false, 12.5, -40, 8, 0, 0);
+    bar->SetLoad(1, true, 6, -20, 4, 0, 0);
+    auto plate = std::make_unique<TDLL_EndPlate>();
+    auto row = std::make_unique<TDLL_BoltRow>();
+    row->AddBolt(std::make_unique<TDLL_Bolt>(), 40);
+    plate->BoltGroup().AddRow(std::move(row));
+    bar->AddElement(std::move(plate));
+    bar->AddElement(std::make_unique<TDLL_Haunch>());
+    connection->AddBar(std::move(bar));
+    node.AddConnection(std::move(connection));
+    ExchangeDocumentBytes(node, bytes);
+    WriteBytes(Seed("exchange_document", "end-plate.tbc"), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
 // The structure file of a structure assistant: two nodes, one bar, a support and a section.
 void AssistantResults()
 {
@@ -632,6 +667,7 @@ int main(int argc, char** argv)
     AssistantResults();
     XmlModels();
     DxfDrawings();
+    ExchangeDocuments();
     fuzz::ResetProject();
     FinalizeStructureModel();
     return 0;

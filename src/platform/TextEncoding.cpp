@@ -1,6 +1,7 @@
 #include "platform/TextEncoding.h"
 
 #include <cstdint>
+#include <string>
 
 namespace veltrik {
 
@@ -78,7 +79,7 @@ std::string FileBytesToUtf8(std::string_view bytes)
     return Windows1252ToUtf8(bytes);
 }
 
-std::string Utf8ToWindows1252(std::string_view s)
+std::string Utf8ToWindows1252(std::string_view s, TUnmappable unmappable)
 {
     std::string out;
     out.reserve(s.size());
@@ -99,11 +100,16 @@ std::string Utf8ToWindows1252(std::string_view s)
             out += static_cast<char>(cp);
             continue;
         }
-        char mapped = '?';
+        int mapped = -1;
         for (int k = 0; k < 32; ++k)
             if (kHigh[k] == cp && cp != 0xFFFD)
-                mapped = static_cast<char>(0x80 + k);
-        out += mapped;
+                mapped = 0x80 + k;
+        if (mapped >= 0)
+            out += static_cast<char>(mapped);
+        else if (unmappable == TUnmappable::XmlCharacterReference)
+            out += "&#" + std::to_string(cp) + ";";
+        else
+            out += '?';
     }
     return out;
 }

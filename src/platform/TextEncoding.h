@@ -12,8 +12,11 @@ bool IsValidUtf8(std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
 // The bytes as they stand when they are valid UTF-8, else converted from Windows-1252.
 std::string FileBytesToUtf8(std::string_view bytes);
-// UTF-8 to Windows-1252 bytes, for formats that hold single-byte text (metafiles, RTF); a character that
-// code page lacks, or a byte that is not UTF-8, becomes '?'.
-std::string Utf8ToWindows1252(std::string_view text);
+// What becomes of a character that Windows-1252 lacks: '?', or in XML text a numeric character
+// reference ("&#322;" for ł), so that the text survives.
+enum class TUnmappable { QuestionMark, XmlCharacterReference };
+// UTF-8 to Windows-1252 bytes, for formats that hold single-byte text (metafiles, RTF, XML documents
+// declared windows-1252); a byte that is not UTF-8 becomes '?'.
+std::string Utf8ToWindows1252(std::string_view text, TUnmappable unmappable = TUnmappable::QuestionMark);
 
 }  // namespace veltrik

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/TextEncoding.h"
 
 namespace veltrik {
 
@@ -50,15 +55,26 @@ bool Matches(pugi::xml_node Element, const std::string& UpperName, bool ByPath)
     return ByPath ? Upper(Element.path('/')) == UpperName : SameName(Element.name(), UpperName);
 }
 
+// Depth first in document order, without recursion: a document nested a million deep must not take the
+// stack with it.
 pugi::xml_node SearchBelow(pugi::xml_node Node, const std::string& UpperName, bool ByPath)
 {
-    for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        if (Matches(c, UpperName, ByPath))
-            return c;
-        if (pugi::xml_node inner = SearchBelow(c, UpperName, ByPath))
-            return inner;
+    pugi::xml_node c = Node.first_child();
+    while (c) {
+        if (c.type() == pugi::node_element) {
+            if (Matches(c, UpperName, ByPath))
+                return c;
+            if (pugi::xml_node inner = c.first_child()) {
+                c = inner;
+                continue;
+            }
+        }
+        while (!c.next_sibling()) {
+            c = c.parent();
+            if (!c || c == Node)
+                return {};
+        }
+        c = c.next_sibling();
     }
     return {};
 }
@@ -84,6 +100,47 @@ size_t Utf8Length(unsigned char Lead)
     if (Lead >= 0xF0 && Lead <= 0xF4)
         return 4;
     return 0;
+}
+
+// The encoding that the declaration at the start of Bytes names, lower-cased; empty without one.
+std::string DeclaredEncoding(std::string_view Bytes)
+{
+    if (Bytes.substr(0, 5) != "<?xml")
+        return {};
+    const std::string_view declaration = Bytes.substr(0, Bytes.find("?>"));
+    const size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos)
+        return {};
+    const size_t open = declaration.find_first_of("\"'", at);
+    if (open == std::string_view::npos)
+        return {};
+    const size_t close = declaration.find(declaration[open], open + 1);
+    if (close == std::string_view::npos)
+        return {};
+    std::string name(declaration.substr(open + 1, close - open - 1));
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+// Bytes as UTF-8 by their declaration; false (Utf8 untouched) for a byte-order mark or UTF-16 and
+// UTF-32 text, which the parser recognises itself.
+bool XmlBytesToUtf8(std::string_view Bytes, std::string& Utf8)
+{
+    if (Bytes.size() >= 2 && (Bytes[0] == '\0' || Bytes[1] == '\0'))
+        return false;
+    const auto lead = static_cast<unsigned char>(Bytes.empty() ? 0 : Bytes[0]);
+    if (lead == 0xEF || lead == 0xFE || lead == 0xFF)
+        return false;
+    const std::string encoding = DeclaredEncoding(Bytes);
+    if (encoding == "windows-1252" || encoding == "cp1252" || encoding == "iso-8859-1" || encoding == "latin1"
+        || encoding == "latin-1") {
+        Utf8 = Windows1252ToUtf8(Bytes);
+        return true;
+    }
+    Utf8 = FileBytesToUtf8(Bytes);
+    return true;
 }
 
 std::string ElementText(pugi::xml_node Element) { return Element.text().get(); }
@@ -132,7 +189,11 @@ pugi::xml_attribute SetAttribute(pugi::xml_node Node, const std::string& Name)
 
 bool LoadXmlText(pugi::xml_document& Doc, const std::string& Text)
 {
-    const pugi::xml_parse_result r = Doc.load_buffer(Text.data(), Text.size(), kParseOptions);
+    std::string utf8;
+    const bool decoded = XmlBytesToUtf8(Text, utf8);
+    const std::string& text = decoded ? utf8 : Text;
+    const pugi::xml_parse_result r = Doc.load_buffer(text.data(), text.size(), kParseOptions,
+                                                     decoded ? pugi::encoding_utf8 : pugi::encoding_auto);
     if (!r)
         Doc.reset();
     return static_cast<bool>(r);
@@ -140,10 +201,22 @@ bool LoadXmlText(pugi::xml_document& Doc, const std::string& Text)
 
 bool LoadXmlFile(pugi::xml_document& Doc, const std::string& FileName)
 {
-    const pugi::xml_parse_result r = Doc.load_file(FileName.c_str(), kParseOptions);
-    if (!r)
+    std::ifstream in(FileName, std::ios::binary);
+    std::ostringstream bytes;
+    if (!in || !(bytes << in.rdbuf())) {
         Doc.reset();
-    return static_cast<bool>(r);
+        return false;
+    }
+    return LoadXmlText(Doc, bytes.str());
+}
+
+std::string XmlDocumentWindows1252(const pugi::xml_document& Doc)
+{
+    std::ostringstream text;
+    text << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
+    Doc.save(text, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    // Names are ASCII; anything else stands in text, where a character reference is allowed.
+    return Utf8ToWindows1252(text.str(), TUnmappable::XmlCharacterReference);
 }
 
 pugi::xml_node FindXmlChild(pugi::xml_node Node, const std::string& Name, bool& Found)
@@ -355,27 +428,39 @@ void WriteXmlAttrReal(pugi::xml_node Node, const std::string& Name, double Value
     WriteXmlAttrString(Node, Name, XmlRealText(Value));
 }
 
+namespace {
+// pugixml answers a node it cannot make (no memory, or a parent that holds no elements) with an empty
+// one and goes on; a writer that went on would save a document with the element missing.
+pugi::xml_node Created(pugi::xml_node Element, const std::string& Name)
+{
+    if (!Element)
+        throw std::runtime_error("The element " + Name + " could not be added");
+    return Element;
+}
+} // namespace
+
 pugi::xml_node AddXmlChild(pugi::xml_node Parent, const std::string& Name, int Index)
 {
     const std::string name = Upper(Name);
     if (Index < 0)
-        return Parent.append_child(name.c_str());
+        return Created(Parent.append_child(name.c_str()), name);
     int i = 0;
     for (pugi::xml_node c = Parent.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
         if (i++ == Index)
-            return Parent.insert_child_before(name.c_str(), c);
+            return Created(Parent.insert_child_before(name.c_str(), c), name);
     }
     if (i == Index)
-        return Parent.append_child(name.c_str());
+        return Created(Parent.append_child(name.c_str()), name);
     throw std::out_of_range("Index " + std::to_string(Index) + " beyond the children of " + Parent.name());
 }
 
 pugi::xml_node AddXmlString(pugi::xml_node Parent, const std::string& Name, const std::string& Value, int Index)
 {
     pugi::xml_node e = AddXmlChild(Parent, Name, Index);
-    e.text().set(Value.c_str());
+    if (!e.text().set(Value.c_str()))
+        throw std::runtime_error("The value of " + Name + " could not be set");
     return e;
 }
 

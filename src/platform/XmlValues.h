@@ -34,9 +34,15 @@ struct TXmlPoint {
     double z = 0;
 };
 
-// Parses Text (or the file FileName) into Doc; false when it is no well-formed XML. Doc is then empty.
+// Parses Text (or the file FileName) into Doc; false when it is no well-formed XML (or the file cannot be
+// read). Doc is then empty. The bytes are taken in the encoding their declaration names: "windows-1252",
+// "cp1252", "iso-8859-1" and "latin1" as Windows-1252; UTF-8 or no declaration as UTF-8, where bytes that
+// are not UTF-8 are taken as Windows-1252; a byte-order mark or UTF-16 as the parser finds it.
 bool LoadXmlText(pugi::xml_document& Doc, const std::string& Text);
 bool LoadXmlFile(pugi::xml_document& Doc, const std::string& FileName);
+// The document as the bytes of a file declared "windows-1252" (version 1.0), indented: characters of that
+// code page as its bytes, every other character as a numeric character reference.
+std::string XmlDocumentWindows1252(const pugi::xml_document& Doc);
 
 // Lookups: the element found, or an empty node with Found false.
 pugi::xml_node FindXmlChild(pugi::xml_node Node, const std::string& Name, bool& Found);
@@ -89,7 +95,8 @@ std::string XmlRealText(double Value);
 // written NODENUMBER; the readers above find it in any case). Index < 0 appends the element after the
 // parent's children, Index >= 0 inserts it at that position among the parent's child elements; an Index
 // beyond the number of children creates nothing and throws std::out_of_range, for the writing class to
-// report. Each returns the element it created.
+// report; an element or value that cannot be made (no memory, a parent that is no element) throws
+// std::runtime_error. Each returns the element it created.
 pugi::xml_node AddXmlChild(pugi::xml_node Parent, const std::string& Name, int Index = -1);
 pugi::xml_node AddXmlBool(pugi::xml_node Parent, const std::string& Name, bool Value, int Index = -1);
 pugi::xml_node AddXmlInteger(pugi::xml_node Parent, const std::string& Name, int32_t Value, int Index = -1);

@@ -91,6 +91,8 @@ TEST(TextEncodingTest, Utf8ToWindows1252)
         SCOPED_TRACE(c.Utf8);
         EXPECT_EQ(Utf8ToWindows1252(c.Utf8), c.Bytes);
     }
+    // In XML text a character the code page lacks becomes a numeric character reference.
+    EXPECT_EQ(Utf8ToWindows1252("ł é 中 \xFF", TUnmappable::XmlCharacterReference), "&#322; \xE9 &#20013; ?");
     // Every defined byte of the code page comes back from its UTF-8 form.
     for (int b = 0x20; b <= 0xFF; ++b) {
         if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D || b == 0x7F)

@@ -236,5 +236,46 @@ TEST(XmlValues, ExchangeWritersUpperCaseNamesAndPlaceByIndex)
     EXPECT_EQ(ReadXmlInteger(root, "Empty", -3), -3);
 }
 
+TEST(XmlValues, AnElementThatCannotBeMadeIsAnError)
+{
+    pugi::xml_document doc;
+    const pugi::xml_node text = doc.append_child(pugi::node_pcdata); // holds no elements
+    EXPECT_THROW(AddXmlChild(text, "Child"), std::runtime_error);
+    EXPECT_THROW(AddXmlFloat(pugi::xml_node(), "Value", 1.5), std::runtime_error);
+}
+
+TEST(XmlValues, LookupThroughADeeplyNestedDocument)
+{
+    // Far deeper than a recursive search could go on the stack.
+    const int depth = 200000;
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    text += "<V>7</V>";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    text = "<R>" + text + "<W>8</W></R>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(LoadXmlText(doc, text));
+    EXPECT_EQ(ReadXmlInteger(doc.document_element(), "v", -1), 7);
+    EXPECT_EQ(ReadXmlInteger(doc.document_element(), "w", -1), 8);
+    EXPECT_EQ(ReadXmlInteger(doc.document_element(), "missing", -1), -1);
+}
+
+TEST(XmlValues, DocumentsInWindows1252)
+{
+    pugi::xml_document doc;
+    AddXmlString(doc.append_child("R"), "Name", "Łódź €5 <ok>");
+    const std::string bytes = XmlDocumentWindows1252(doc);
+    EXPECT_EQ(bytes, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R>\n  <NAME>&#321;\xF3" "d&#378; \x80"
+                     "5 &lt;ok&gt;</NAME>\n</R>\n");
+    pugi::xml_document back;
+    ASSERT_TRUE(LoadXmlText(back, bytes));
+    EXPECT_EQ(ReadXmlString(back, "Name", ""), "Łódź €5 <ok>");
+    // The same bytes without a declaration are no UTF-8: taken as Windows-1252 all the same.
+    ASSERT_TRUE(LoadXmlText(back, bytes.substr(bytes.find('\n') + 1)));
+    EXPECT_EQ(ReadXmlString(back, "Name", ""), "Łódź €5 <ok>");
+}
+
 } // namespace
 } // namespace veltrik

@@ -2,30 +2,21 @@
 
 #include <array>
 #include <string>
-#include <variant>
 
 #include "base/MathHelpers.h"
-#include "platform/Messages.h"
+#include "connections/exchange/ExchangeFields.h"
 #include "platform/XmlValues.h"
 
 namespace veltrik {
 
 namespace {
 
-constexpr double kItemTolerance = 0.001;          // mm, mm², N/mm²
 constexpr double kRowDistanceTolerance = 0.0001;  // mm
 constexpr double kHorizontalDistanceTolerance = 0.001; // mm
 
 // One value of a bolt or an anchorage: element name, field and the value a missing element reads as.
-template <class Item>
-struct TItemField {
-    const char* Name;
-    std::variant<double Item::*, int32_t Item::*, bool Item::*> Field;
-    double Default;
-};
-
 using B = TDLL_Bolt;
-const std::array<TItemField<B>, 11> kBoltFields{{
+const std::array<TExchangeField<B>, 11> kBoltFields{{
     {"BoltDiameter", &B::BoltDiameter, 16},
     {"HoleDiameter", &B::HoleDiameter, 18},
     {"TotalSection", &B::TotalSection, 201},
@@ -40,7 +31,7 @@ const std::array<TItemField<B>, 11> kBoltFields{{
 }};
 
 using A = TDLL_Anchorage;
-const std::array<TItemField<A>, 14> kAnchorageFields{{
+const std::array<TExchangeField<A>, 14> kAnchorageFields{{
     {"AnchorageLength", &A::AnchorageLength, 400},
     {"AnchorageDiameter", &A::AnchorageDiameter, 16},
     {"HoleDiameter", &A::HoleDiameter, 18},
@@ -57,73 +48,7 @@ const std::array<TItemField<A>, 14> kAnchorageFields{{
     {"FixedMaxShearInSpecialAnchorage", &A::FixedMaxShearInSpecialAnchorage, 10},
 }};
 
-template <class Item, size_t N>
-void WriteItemFields(const Item& item, pugi::xml_node Node, const std::array<TItemField<Item>, N>& Fields)
-{
-    for (const auto& f : Fields) {
-        std::visit(
-            [&](auto field) {
-                using T = std::decay_t<decltype(item.*field)>;
-                if constexpr (std::is_same_v<T, double>)
-                    AddXmlFloat(Node, f.Name, item.*field);
-                else if constexpr (std::is_same_v<T, bool>)
-                    AddXmlBool(Node, f.Name, item.*field);
-                else
-                    AddXmlInteger(Node, f.Name, item.*field);
-            },
-            f.Field);
-    }
-}
-
-template <class Item, size_t N>
-void ReadItemFields(Item& item, pugi::xml_node Node, const std::array<TItemField<Item>, N>& Fields)
-{
-    for (const auto& f : Fields) {
-        std::visit(
-            [&](auto field) {
-                using T = std::decay_t<decltype(item.*field)>;
-                if constexpr (std::is_same_v<T, double>)
-                    item.*field = ReadXmlReal(Node, f.Name, f.Default);
-                else if constexpr (std::is_same_v<T, bool>)
-                    item.*field = ReadXmlBool(Node, f.Name, f.Default != 0);
-                else
-                    item.*field = ReadXmlInteger(Node, f.Name, static_cast<int32_t>(f.Default));
-            },
-            f.Field);
-    }
-}
-
-// Doubles within the item tolerance, flags and codes equal.
-template <class Item, size_t N>
-bool SameItemFields(const Item& a, const Item& b, const std::array<TItemField<Item>, N>& Fields)
-{
-    for (const auto& f : Fields) {
-        const bool same = std::visit(
-            [&](auto field) {
-                using T = std::decay_t<decltype(a.*field)>;
-                if constexpr (std::is_same_v<T, double>)
-                    return SameWithin(a.*field, b.*field, kItemTolerance);
-                else
-                    return a.*field == b.*field;
-            },
-            f.Field);
-        if (!same)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
-
-void ShowExchangeWriteProblem(const char* ClassName)
-{
-    ShowMessage(std::string("Problem to write ") + ClassName + " in XML document");
-}
-
-void ShowExchangeReadProblem(const char* ClassName)
-{
-    ShowMessage(std::string("Problem to read ") + ClassName + " in XML document");
-}
 
 // ---- bolt and anchorage
 
@@ -132,13 +57,13 @@ std::unique_ptr<TDLL_RowItem> TDLL_Bolt::Copy() const { return std::make_unique<
 bool TDLL_Bolt::IsEqual(const TDLL_RowItem& Other) const
 {
     const auto* other = dynamic_cast<const TDLL_Bolt*>(&Other);
-    return other && SameItemFields(*this, *other, kBoltFields);
+    return other && SameExchangeFields(*this, *other, kBoltFields);
 }
 
 void TDLL_Bolt::WriteToXMLDoc(pugi::xml_node Node) const
 {
     try {
-        WriteItemFields(*this, Node, kBoltFields);
+        WriteExchangeFields(*this, Node, kBoltFields);
     } catch (const std::exception&) {
         ShowExchangeWriteProblem("TDLL_Bolt");
     }
@@ -147,7 +72,7 @@ void TDLL_Bolt::WriteToXMLDoc(pugi::xml_node Node) const
 void TDLL_Bolt::ReadFromXMLDoc(pugi::xml_node Node)
 {
     try {
-        ReadItemFields(*this, Node, kBoltFields);
+        ReadExchangeFields(*this, Node, kBoltFields);
     } catch (const std::exception&) {
         ShowExchangeReadProblem("TDLL_Bolt");
     }
@@ -158,13 +83,13 @@ std::unique_ptr<TDLL_RowItem> TDLL_Anchorage::Copy() const { return std::make_un
 bool TDLL_Anchorage::IsEqual(const TDLL_RowItem& Other) const
 {
     const auto* other = dynamic_cast<const TDLL_Anchorage*>(&Other);
-    return other && SameItemFields(*this, *other, kAnchorageFields);
+    return other && SameExchangeFields(*this, *other, kAnchorageFields);
 }
 
 void TDLL_Anchorage::WriteToXMLDoc(pugi::xml_node Node) const
 {
     try {
-        WriteItemFields(*this, Node, kAnchorageFields);
+        WriteExchangeFields(*this, Node, kAnchorageFields);
     } catch (const std::exception&) {
         ShowExchangeWriteProblem("TDLL_Anchorage");
     }
@@ -173,7 +98,7 @@ void TDLL_Anchorage::WriteToXMLDoc(pugi::xml_node Node) const
 void TDLL_Anchorage::ReadFromXMLDoc(pugi::xml_node Node)
 {
     try {
-        ReadItemFields(*this, Node, kAnchorageFields);
+        ReadExchangeFields(*this, Node, kAnchorageFields);
     } catch (const std::exception&) {
         ShowExchangeReadProblem("TDLL_Anchorage");
     }

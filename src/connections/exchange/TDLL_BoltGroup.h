@@ -9,12 +9,9 @@
 
 #include <pugixml.hpp>
 
-namespace veltrik {
+#include "connections/exchange/ExchangeProblems.h"
 
-// Writing and reading failures show "Problem to write <class> in XML document" or "Problem to read ...";
-// what was done before the failure stays.
-void ShowExchangeWriteProblem(const char* ClassName);
-void ShowExchangeReadProblem(const char* ClassName);
+namespace veltrik {
 
 // One item of a bolt row: a bolt or an anchorage.
 class TDLL_RowItem {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/MathHelpers.h"
+#include "connections/exchange/ExchangeProblems.h"
 #include "platform/Messages.h"
 #include "platform/XmlValues.h"
 
@@ -239,7 +240,7 @@ void TMaterial::Assign(const TMaterial& Source, bool KeepID)
         }
         FTimber = Source.FTimber;
     } catch (const std::exception&) {
-        ShowMessage("Problem in TMaterial.Assign");
+        ShowExchangeProblem("Problem in TMaterial.Assign");
     }
 }
 
@@ -343,7 +344,7 @@ void TMaterial::WriteToXMLDoc(pugi::xml_node Node) const
                 WriteTimberParameters(AddXmlChild(all, "TimberParameters"), record);
         }
     } catch (const std::exception&) {
-        ShowMessage("Problem in TMaterial.WriteToXMLDoc");
+        ShowExchangeProblem("Problem in TMaterial.WriteToXMLDoc");
     }
 }
 
@@ -373,7 +374,7 @@ void TMaterial::ReadFromXMLDoc(pugi::xml_node Node)
         default: break;
         }
     } catch (const std::exception&) {
-        ShowMessage("Problem in TMaterial.ReadFromXMLDoc\n\r");
+        ShowExchangeProblem("Problem in TMaterial.ReadFromXMLDoc\n\r");
     }
 }
 
