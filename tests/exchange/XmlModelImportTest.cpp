@@ -491,6 +491,17 @@ TEST_F(XmlModelImportTest, ARigidLinkIsARoundBarAndALinkedNodePair)
     EXPECT_EQ(BarTable[2]->EccentricityY, 0.0);
 }
 
+// A file in the code page it declares: its names arrive as the program keeps them.
+TEST_F(XmlModelImportTest, AWindows1252FileKeepsItsAccents)
+{
+    const std::string text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><PROJECT><Models><Model><structure>"
+                             "<AllLoadCases><List_With_LoadCases><L><LoadCaseNumber>1</LoadCaseNumber>"
+                             "<Name>Eigengewicht St\xE4be</Name></L></List_With_LoadCases></AllLoadCases>"
+                             "</structure></Model></Models></PROJECT>";
+    ASSERT_TRUE(Import(text));
+    EXPECT_EQ(LoadGroupTable[0].GetName(), "Eigengewicht St\xC3\xA4" "be");
+}
+
 TEST_F(XmlModelImportTest, ProgressOfThreeSectionsMovesTo56And58And60)
 {
     double position = 55;

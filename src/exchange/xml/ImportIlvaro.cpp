@@ -18,7 +18,6 @@
 #include "model/TMateriaalBibliotheek.h"
 #include "model/TSectie.h"
 #include "platform/Messages.h"
-#include "platform/TextEncoding.h"
 #include "platform/XmlValues.h"
 
 namespace veltrik {
@@ -59,29 +58,6 @@ pugi::xml_node Find(pugi::xml_node Node, const char* Name)
 {
     bool found = false;
     return FindXmlChild(Node, Name, found);
-}
-
-std::string LowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-// The document as UTF-8: a file that declares a Windows code page (or holds bytes that are no UTF-8) is
-// converted first, so names with accents arrive as the program keeps them.
-std::string DocumentText(const std::string& Bytes)
-{
-    const size_t end = Bytes.find("?>");
-    const std::string head = LowerAscii(Bytes.substr(0, end == std::string::npos ? 0 : end));
-    const bool declaredWindows = head.rfind("<?xml", 0) == 0 &&
-                                 (head.find("windows-1252") != std::string::npos ||
-                                  head.find("iso-8859-1") != std::string::npos ||
-                                  head.find("latin1") != std::string::npos);
-    if (declaredWindows)
-        return Windows1252ToUtf8(Bytes);
-    return FileBytesToUtf8(Bytes);
 }
 
 } // namespace
@@ -131,7 +107,7 @@ bool TImportFunctionsIlvaro::ReadFile(const std::string& FileName)
             bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     pugi::xml_document doc;
-    if (bytes.empty() || !LoadXmlText(doc, DocumentText(bytes)) || !doc.document_element()) {
+    if (bytes.empty() || !LoadXmlText(doc, bytes) || !doc.document_element()) {
         ShowMessage(FormatCheckedArguments(MessageText(kXmlFileUnreadableText), {FileName}));
         return false;
     }
