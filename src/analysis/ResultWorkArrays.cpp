@@ -22,6 +22,17 @@ int32_t NodeResultCount = 0;
 TResultatenReeks* CurrentResultSeries = nullptr;
 
 namespace {
+// Result containers held by globals of other files may be destroyed at the program's exit after the
+// arrays above; freeing the arrays then would free them twice. The guard is defined after the arrays, so
+// it goes first and tells FreeResultWorkArrays that they are on their way out (the flag itself is
+// constant-initialised and never destroyed).
+bool WorkArraysGone = false;
+struct TWorkArraysExitGuard {
+    ~TWorkArraysExitGuard() { WorkArraysGone = true; }
+} WorkArraysExitGuard;
+} // namespace
+
+namespace {
 
 // Where the six rows of each quantity begin (position = base + 11 r + s).
 constexpr int32_t kRowBase[TResultatenStaaf::QuantityCount] = {
@@ -157,6 +168,8 @@ TResultTableAhead::~TResultTableAhead()
 
 void FreeResultWorkArrays()
 {
+    if (WorkArraysGone)
+        return;
     NodeResultBlocks.reset();
     NodeResultCount = 0;
     BarResultBlocks.reset();

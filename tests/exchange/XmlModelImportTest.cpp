@@ -496,7 +496,7 @@ TEST_F(XmlModelImportTest, AWindows1252FileKeepsItsAccents)
 {
     const std::string text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><PROJECT><Models><Model><structure>"
                              "<AllLoadCases><List_With_LoadCases><L><LoadCaseNumber>1</LoadCaseNumber>"
-                             "<Name>Eigengewicht St\xE4be</Name></L></List_With_LoadCases></AllLoadCases>"
+                             "<Name>Eigengewicht St\xE4" "be</Name></L></List_With_LoadCases></AllLoadCases>"
                              "</structure></Model></Models></PROJECT>";
     ASSERT_TRUE(Import(text));
     EXPECT_EQ(LoadGroupTable[0].GetName(), "Eigengewicht St\xC3\xA4" "be");

@@ -54,12 +54,6 @@ void ShowStepProblem(const char* Caption, const std::exception& E)
     ShowMessage(std::string(Caption) + "\n\r" + E.what());
 }
 
-pugi::xml_node Find(pugi::xml_node Node, const char* Name)
-{
-    bool found = false;
-    return FindXmlChild(Node, Name, found);
-}
-
 } // namespace
 
 std::vector<pugi::xml_node> XmlElementChildren(pugi::xml_node Node)
