@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::WriteInputFile(path, data, size);
     std::vector<std::pair<uint32_t, uint32_t>> before;
     for (int32_t b = 1; b <= BarCount; ++b)
-        before.emplace_back(BarTable[b]->StartConnection, BarTable[b]->EndConnection);
+        before.emplace_back(+BarTable[b]->StartConnection, +BarTable[b]->EndConnection);
     BlockFile f;
     f.OpenRead(path);
     TJointLibrary library;
