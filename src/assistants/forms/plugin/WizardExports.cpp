@@ -1,5 +1,6 @@
-// The exports of the continuous-beam assistant "beamwiz.so" (base/AssistantPluginAbi.h). The program keeps
-// the plug-in mapped between runs, so every run puts back the values of a fresh start itself.
+// The exports every structure assistant plug-in shares (base/AssistantPluginAbi.h), built into each plug-in
+// beside its own TWizardPlugin. The program keeps a plug-in mapped between runs, so every run puts back the
+// values of a fresh start itself.
 #include "base/AssistantPluginAbi.h"
 
 #include <QApplication>
@@ -15,9 +16,10 @@
 
 #include "assistants/AssistantSettings.h"
 #include "assistants/AssistantText.h"
-#include "assistants/BeamGenerator.h"
 #include "assistants/TAusgabeDC.h"
-#include "assistants/forms/TBeamwizForm.h"
+#include "assistants/TSystem.h"
+#include "assistants/forms/TWizardForm.h"
+#include "assistants/forms/plugin/WizardPlugin.h"
 #include "base/ProfbankAbi.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -26,7 +28,7 @@
 #include "platform/forms/QtCanvas.h"
 #include "platform/forms/QtMessageUi.h"
 
-#define BEAMWIZ_EXPORT extern "C" __attribute__((visibility("default")))
+#define WIZARD_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The section library the plug-in is linked with (beside it: rpath $ORIGIN).
 extern "C" int32_t DLLKiesSectieUitBibliotheekStaalKwaliteit(uintptr_t AppHandle, uint8_t Language, const char* Folder,
@@ -92,24 +94,12 @@ void StartRun()
     InitPreferenceFolder();
     ReadLocaleSeparators();
     ResetAssistantState();
-    ResetBeamwizInputs();
+    ThisWizardPlugin().ResetInputs();
     SystemModel() = TSystem();
     SetSectionChooser(ChooseInSectionLibrary);
 }
 
-struct TRunArguments {
-    int HideIntermediateNodes = 0;
-    int Language = 0;
-    const char* SteelGradeList = nullptr;
-    const char* FabricationKindList = nullptr;
-    int LengthUnit = 0;
-    int LengthDecimals = 0;
-    uint8_t SectionPageFlag = 0;
-    const char* RunFolder = nullptr;
-    bool Full = false; // StartAss2: lists, units and section page given
-};
-
-int RunWizard(const TRunArguments& a)
+int RunWizard(const TWizardRun& a)
 {
     if (!qApp)
         return 0;
@@ -124,21 +114,7 @@ int RunWizard(const TRunArguments& a)
         if (!folder.empty() && folder.back() != '/')
             folder += '/';
         s.RunFolder = folder;
-        TBeamwizForm form(QApplication::activeWindow());
-        form.setWindowModality(Qt::ApplicationModal);
-        if (a.Full) {
-            s.SteelGradeList = std::string(a.SteelGradeList ? a.SteelGradeList : "").substr(0, kListLength);
-            s.FabricationKindList =
-                std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
-            form.SetLengthDecimals(a.LengthDecimals);
-        }
-        form.SetLanguage(PluginLanguageOf(a.Language));
-        if (a.Full) {
-            s.SectionPageFlag = a.SectionPageFlag;
-            s.LengthUnit = a.LengthUnit;
-            form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
-        }
-        form.exec();
+        ThisWizardPlugin().RunForm(a);
         result = s.AssistantResult;
     } catch (const std::exception&) {
         ShowErrorBox(kStartError);
@@ -153,27 +129,31 @@ int RunWizard(const TRunArguments& a)
 
 } // namespace
 
-BEAMWIZ_EXPORT int VeltrikAssistantAbi(void)
+void veltrik::StoreRunLists(const TWizardRun& a)
+{
+    TAssistantState& s = AssistantState();
+    s.SteelGradeList = std::string(a.SteelGradeList ? a.SteelGradeList : "").substr(0, kListLength);
+    s.FabricationKindList = std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
+}
+
+WIZARD_EXPORT int VeltrikAssistantAbi(void)
 {
     return VELTRIK_ASSISTANT_ABI;
 }
 
-BEAMWIZ_EXPORT const char* GetAssName(int Language)
+WIZARD_EXPORT const char* GetAssName(int Language)
 {
-    static const char* const kNames[5] = {"Durchlaufträger", "Doorlopende ligger", "Poutre continue", "Continuous beam",
-                                          "Viga continua"};
     const int32_t language = PluginLanguageOf(Language);
-    return NewText(language >= 1 && language <= 5 ? kNames[language - 1] : "");
+    return NewText(language >= 1 && language <= 5 ? ThisWizardPlugin().Names[language - 1] : "");
 }
 
-// The list's picture: the beam as it starts, drawn.
-BEAMWIZ_EXPORT const unsigned char* GetAssPicture(size_t* Size)
+// The list's picture: the assistant's structure as it starts, drawn.
+WIZARD_EXPORT const unsigned char* GetAssPicture(size_t* Size)
 {
     *Size = 0;
     try {
-        TBeamwizInputs inputs;
         TSystem system;
-        GenerateStructure(inputs, 3, system);
+        ThisWizardPlugin().BuildListStructure(system);
         QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
@@ -198,17 +178,17 @@ BEAMWIZ_EXPORT const unsigned char* GetAssPicture(size_t* Size)
     }
 }
 
-BEAMWIZ_EXPORT void FreeAssMemory(const void* Block)
+WIZARD_EXPORT void FreeAssMemory(const void* Block)
 {
     std::free(const_cast<void*>(Block));
 }
 
-BEAMWIZ_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language,
+WIZARD_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language,
                              const char* SteelGradeList, const char* FabricationKindList, int LengthUnit,
                              int LengthDecimals, int /*AngleUnit*/, int /*AngleDecimals*/,
                              unsigned char SectionPageFlag, const char* RunFolder)
 {
-    TRunArguments a;
+    TWizardRun a;
     a.HideIntermediateNodes = HideIntermediateNodes;
     a.Language = Language;
     a.SteelGradeList = SteelGradeList;
@@ -221,9 +201,9 @@ BEAMWIZ_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int
     return RunWizard(a);
 }
 
-BEAMWIZ_EXPORT int StartAss(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language)
+WIZARD_EXPORT int StartAss(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language)
 {
-    TRunArguments a;
+    TWizardRun a;
     a.HideIntermediateNodes = HideIntermediateNodes;
     a.Language = Language;
     return RunWizard(a);
