@@ -176,6 +176,13 @@ std::string GetLanguageText(int group, int number, int language)
     return CutToChars(GetTabField(rest, language));
 }
 
+std::string GetCheckNoteText(int number, int language)
+{
+    if (!FindLanguageLine(kCheckNoteTextGroup, number).empty())
+        return GetLanguageText(kCheckNoteTextGroup, number, language);
+    return GetLanguageText(0, number, language);
+}
+
 std::string GetIndexedText(int listId, int index)
 {
     const int64_t number = RenumberedText(static_cast<int64_t>(listId) * 50 + index);

@@ -52,6 +52,11 @@ std::string GetTabField(const std::string& line, int n);
 // The text of column Language of line (Group, Number), at most 255 characters; empty when the line or
 // the column is missing.
 std::string GetLanguageText(int group, int number, int language);
+
+// The group of the member checks' note texts; a number it lacks is the program's message of that number
+// (group 0), where the note's meaning and the message's agree.
+constexpr int kCheckNoteTextGroup = 3130;
+std::string GetCheckNoteText(int number, int language);
 // Text ListID × 50 + Index of group 0 in the current language, after the renumbering of a few texts
 // that moved.
 std::string GetIndexedText(int listId, int index);

@@ -67,6 +67,10 @@ public:
     virtual void RedrawAllWindows() {}
     // Numbered message N of the main window's translation component; empty without a main window.
     virtual std::string GetMessageText(int number) { return {}; }
+    // Numbered text N of the member checks' notes and result dialogs. Their numbers overlap the program's
+    // messages (136 is a note title there and a node prompt's refusal here), so the main window reads them
+    // from a store of their own first; without a main window it is the message of that number.
+    virtual std::string GetNoteText(int number) { return GetMessageText(number); }
     // Refills the list of structures with its structure-type control / sets the view buttons from the
     // current structure window.
     virtual void FillStructureList() {}

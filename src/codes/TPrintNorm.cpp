@@ -122,7 +122,7 @@ bool TNoteReportPage::HasPageFooter() const
 
 std::string NoteText(int Number)
 {
-    return MainWindowLink().GetMessageText(Number);
+    return MainWindowLink().GetNoteText(Number);
 }
 
 void SplitTextToWidth(const std::string& Text, int Width, std::vector<std::string>& Lines,

@@ -290,5 +290,35 @@ TEST_F(LanguageTableTest, ShippedTableIsSortedAndComplete)
     EXPECT_EQ(ui.Shown.at(0).Text, "The file was not found.");
 }
 
+// Every text the member checks' notes and result dialogs ask for has its wording in Dutch and English; where
+// the note's number is also a program message of another meaning, the note reads its own text.
+TEST_F(LanguageTableTest, CheckNoteTextsAreTheirOwn)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable()) << LanguageTableFileName;
+    const int kNoteNumbers[] = {
+    47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
+    80, 81, 82, 83, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+    111, 112, 113, 114, 115, 116, 117, 118, 132, 133, 134, 135, 136, 143, 144, 145, 146, 147, 148, 149, 150,
+    151, 152, 153, 154, 155, 156, 157, 158, 262, 263, 266, 278, 279, 280, 281, 282, 304, 305, 396, 440, 490,
+    491, 492, 493, 797, 798, 799, 803, 804, 805, 806, 864, 879, 898, 899, 900, 901, 902, 903, 910, 934, 935,
+    943, 945, 972, 973, 974, 995, 996, 997, 998, 999, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008,
+    1009, 1046, 1048, 1049, 1050, 1054, 1055, 1064, 1065, 1066, 1067, 1068, 1071, 1073, 1074, 1075, 1096,
+    1097, 1098, 1099, 1100, 1101, 1102, 1103, 1104};
+    for (int number : kNoteNumbers)
+        for (int language : {lngDutch, lngEnglish})
+            EXPECT_NE(GetCheckNoteText(number, language), "") << number << "/" << language;
+    // The same numbers as program messages: a node prompt's refusal, the displacement warning, the table
+    // limit, a partial factor's refusal.
+    EXPECT_EQ(GetCheckNoteText(136, lngEnglish), "Buckling with biaxial bending and axial force");
+    EXPECT_EQ(GetLanguageText(0, 136, lngEnglish), "There is no node with this number.");
+    for (int number : {134, 135, 145, 148, 149, 440})
+        EXPECT_NE(GetCheckNoteText(number, lngEnglish), GetLanguageText(0, number, lngEnglish)) << number;
+    // A note text that is the program message of that number reads it from there.
+    EXPECT_EQ(GetCheckNoteText(797, lngEnglish), GetLanguageText(0, 797, lngEnglish));
+    // The American note titles are rewritten for the later edition and NSR-10 by replacing this name.
+    EXPECT_NE(GetCheckNoteText(266, lngEnglish).find("AISC-LRFD (1993)"), std::string::npos);
+}
+
 } // namespace
 } // namespace veltrik

@@ -1794,6 +1794,11 @@ std::string TMainform::GetMessageText(int Number)
     return MainText(Number);
 }
 
+std::string TMainform::GetNoteText(int Number)
+{
+    return GetCheckNoteText(Number, CurrentLanguage);
+}
+
 std::string TMainform::ResultSeriesText()
 {
     return FSeries->currentText().toStdString();

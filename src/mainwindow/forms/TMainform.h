@@ -131,6 +131,7 @@ public:
     bool MainWindowExists() override { return true; }
     void CloseMainWindow() override;
     std::string GetMessageText(int Number) override;
+    std::string GetNoteText(int Number) override;
     void FillStructureList() override;
     void UpdateViewButtons() override;
     void RebuildUsedMaterialsMenu() override;
