@@ -128,6 +128,10 @@ void LabelValue(int Side, double Value, double Position)
     // Normal forces keep their stored sign on a bar drawn from top to bottom, whose diagram is mirrored.
     if (d.Letter == 'N' && BarDrawnDownwards(d.Bar))
         Value = -Value;
+    // A check ratio is drawn on one side of the bar whatever its direction, but it is a utilisation: its
+    // label reads as the legend and the check dialogs do, never negative.
+    if (d.Letter == 'S')
+        Value = std::fabs(Value);
     DrawSideLabel(Side, QuantityLabelText(Value), Position);
 }
 

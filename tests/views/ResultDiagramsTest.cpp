@@ -442,10 +442,11 @@ TEST_F(ResultDiagramsTest, CheckRatiosOfHandFilledBlocksOnCheckableBars)
     Canvas.Clear();
     DrawResultPlot();
     EXPECT_DOUBLE_EQ(PlotMax, 85);
-    // Drawn and labelled as the plain number -85, once (a plateau over the whole bar is labelled at its
+    // Drawn below the bar, labelled as the utilisation 85 (a plateau over the whole bar is labelled at its
     // ends only when they are extremes).
+    EXPECT_FALSE(Texts().empty());
     for (const std::string& t : Texts())
-        EXPECT_EQ(t, FormatQuantityShort(10000, -85.0));
+        EXPECT_EQ(t, FormatQuantityShort(10000, 85.0));
     int diagramLines = 0;
     for (const TLine& l : Lines())
         diagramLines += l.Colour == 0x0000FF && l.From.Y < 300 + 1 && l.From.X <= 500; // only the first bar
