@@ -160,8 +160,12 @@ TDLLKeuzeSectieForm::TDLLKeuzeSectieForm(QWidget* parent) : QDialog(parent)
         sheet->addStretch();
         PageControl1->addTab(tab, captions[k]);
         PageControl1->setTabVisible(k, steel);
+        // A click on the item that is already current (the first one, once the list had the focus) changes
+        // only the selection: both changes count as a choice.
         connect(GroupLists[k], &QListWidget::currentRowChanged, this, [this, k] { GroepClick(k + 1); });
+        connect(GroupLists[k], &QListWidget::itemSelectionChanged, this, [this, k] { GroepClick(k + 1); });
         connect(NameLists[k], &QListWidget::currentRowChanged, this, [this] { NaamClick(); });
+        connect(NameLists[k], &QListWidget::itemSelectionChanged, this, [this] { NaamClick(); });
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     root->addSpacing(30);

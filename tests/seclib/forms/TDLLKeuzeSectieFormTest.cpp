@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -98,6 +99,26 @@ TEST_F(SectionChoiceDialog, ListsEveryLibraryAndSortsTheSectionsByMaterial)
     EXPECT_FALSE(d->BitBtn1->isEnabled());   // nothing chosen yet
     EXPECT_TRUE(d->ComboBox1->isHidden());   // no steel-grade list given
     EXPECT_TRUE(Messages.Shown.empty());
+}
+
+// The first group and the first section are the lists' current items as soon as the lists have had the
+// focus, before anything is selected: a click on them must still show the group's sections and allow OK.
+TEST_F(SectionChoiceDialog, AClickOnTheFirstGroupAndSectionChoosesThem)
+{
+    auto d = OpenChoice(Folder.Path);
+    QListWidget* groups = d->GroupLists[0];
+    groups->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(groups->currentRow(), 0);
+    ASSERT_EQ(Current(groups), "");
+    QTest::mouseClick(groups->viewport(), Qt::LeftButton, {}, groups->visualItemRect(groups->item(0)).center());
+    EXPECT_EQ(Current(groups), groups->item(0)->text().toStdString());
+    QListWidget* names = d->NameLists[0];
+    ASSERT_GT(names->count(), 0);
+    names->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(d->BitBtn1->isEnabled());
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(0)).center());
+    EXPECT_EQ(Current(names), names->item(0)->text().toStdString());
+    EXPECT_TRUE(d->BitBtn1->isEnabled());
 }
 
 TEST_F(SectionChoiceDialog, PreselectionCases)
