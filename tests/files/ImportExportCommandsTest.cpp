@@ -63,7 +63,8 @@ TEST_F(ImportExport, FormatsFollowTheNamesAndFilterEntries)
     Dialogs.Cancel();
     ImportModel();
     EXPECT_EQ(Dialogs.Requests.back().FilterIndex, 2);
-    EXPECT_EQ(Dialogs.Requests.back().Filter, "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF");
+    EXPECT_EQ(Dialogs.Requests.back().Filter, "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF|STEPSTEEL (*.stp)|*.stp|"
+                                              "DSTV-99 (*.stp)|*.stp|DSTV-2000 (*.stp)|*.stp");
 }
 
 TEST_F(ImportExport, AnXmlImportThatReadsNothingLeavesTheModelAsItWas)
