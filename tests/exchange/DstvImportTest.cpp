@@ -504,7 +504,7 @@ TEST_F(DstvImportTest, AFileThatCannotBeReadLeavesTheStructureAsItWas)
 // both comes back through the writer.
 TEST_F(DstvImportTest, QuotedNamesAreOneField)
 {
-    const std::vector<std::string> fields = SplitDstvAttributes("(5,.SO.,$,'O''NEIL, 1',$,'a'b',x)");
+    const std::vector<std::string_view> fields = SplitDstvAttributes("(5,.SO.,$,'O''NEIL, 1',$,'a'b',x)");
     ASSERT_EQ(fields.size(), 7u);
     EXPECT_EQ(fields[0], "(5");
     EXPECT_EQ(fields[3], "'O''NEIL, 1'");

@@ -213,7 +213,7 @@ public:
     std::string Text() const { return DstvFieldText(Field()); }
 
 private:
-    std::vector<std::string> FFields;
+    std::vector<std::string_view> FFields;
     size_t FIndex = 0;
     size_t FOffset = 0;
 };
@@ -756,32 +756,31 @@ void ShowSkippedLines(const std::string& FileName, const TDstvReader& Reader)
 
 } // namespace
 
-std::vector<std::string> SplitDstvAttributes(std::string_view Attributes)
+std::vector<std::string_view> SplitDstvAttributes(std::string_view Attributes)
 {
-    std::vector<std::string> fields(1);
+    std::vector<std::string_view> fields;
+    size_t start = 0;
     bool quoted = false;
     for (size_t i = 0; i < Attributes.size(); ++i) {
         const char c = Attributes[i];
         if (!quoted) {
             if (c == ',') {
-                fields.emplace_back();
-                continue;
+                fields.push_back(Attributes.substr(start, i - start));
+                start = i + 1;
+            } else {
+                quoted = c == '\'';
             }
-            quoted = c == '\'';
-            fields.back() += c;
             continue;
         }
-        fields.back() += c;
         if (c != '\'')
             continue;
         const char next = i + 1 < Attributes.size() ? Attributes[i + 1] : '\0';
-        if (next == '\'') {
-            fields.back() += next; // a doubled quote: one quote of the text
-            ++i;
-        } else if (next == ',' || next == ')' || next == '\0') {
+        if (next == '\'')
+            ++i; // a doubled quote: one quote of the text
+        else if (next == ',' || next == ')' || next == '\0')
             quoted = false;
-        }
     }
+    fields.push_back(Attributes.substr(start));
     return fields;
 }
 

@@ -39,7 +39,7 @@ bool ImportDstv2000(const std::string& FileName, const TDstvImportHooks& Hooks =
 // The attribute fields of an entity line from its "(" on, split at commas. A quoted text is one field even
 // with commas in it; its doubled quotes stand for one. A quote that is not followed by a comma, a closing
 // parenthesis or the end stays in the text, so that names written with a bare quote read as before.
-std::vector<std::string> SplitDstvAttributes(std::string_view Attributes);
+std::vector<std::string_view> SplitDstvAttributes(std::string_view Attributes);
 // The text of a field: a quoted text without its quotes and with doubled quotes undone; any other field
 // without its first and last character. In UTF-8.
 std::string DstvFieldText(std::string_view Field);
