@@ -27,17 +27,17 @@ bool ImportXmlModelFile(const std::string& FileName, const TXmlImportLibraryHook
 
 bool ImportStepsteelFile(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
-    return ImportStepSteel(FileName, Hooks);
+    return ImportDstvFile(FileName, TDstvVersion::StepSteel, Hooks);
 }
 
 bool ImportDstv99File(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
-    return ImportDstv99(FileName, Hooks);
+    return ImportDstvFile(FileName, TDstvVersion::Dstv99, Hooks);
 }
 
 bool ImportDstv2000File(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
-    return ImportDstv2000(FileName, Hooks);
+    return ImportDstvFile(FileName, TDstvVersion::Dstv2000, Hooks);
 }
 
 bool ImportTextModel(const std::string&)

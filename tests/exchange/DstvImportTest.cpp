@@ -500,6 +500,40 @@ TEST_F(DstvImportTest, AFileThatCannotBeReadLeavesTheStructureAsItWas)
     EXPECT_NE(messages.Shown[0].Text.find("#99"), std::string::npos);
 }
 
+// A structure that cannot take the file's nodes refuses it whole; lines a pass skips are listed in one
+// message, the first twenty and how many more.
+TEST_F(DstvImportTest, LimitsAndTheListOfSkippedLines)
+{
+    std::vector<std::string> entities = {
+        "#10=!NODE(1," + D + ",$,(0.000000,0.000000,0.000000));",
+        "#11=!NODE(2," + D + ",$,(0.000000,6000.000000,0.000000));",
+        "#12=!NODE(3," + D + ",$,(0.000000,0.000000,1000.000000));",
+        StepPortion(".M."),
+    };
+    for (int k = 0; k < 25; ++k)
+        entities.push_back("#" + std::to_string(100 + k) + "=!ELEMENT(" + std::to_string(k) + "," + D +
+                           ",.BEAM.,(#10,#" + std::to_string(500 + k) + "),$,$,#21" + NoValues(17) + ");");
+    const std::string text = StepFile(entities);
+    for (int32_t n = 1; n < MaxNodes; ++n)
+        AddModelNode(n, 0, 0);
+    TRecordingMessageUi messages;
+    EXPECT_FALSE(Import(TDstvVersion::StepSteel, text));
+    EXPECT_EQ(NodeCount, MaxNodes - 1);
+    EXPECT_EQ(BarCount, 0);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find("model.stp"), std::string::npos);
+
+    ResetStructureModel();
+    messages.Clear();
+    EXPECT_TRUE(Import(TDstvVersion::StepSteel, text));
+    EXPECT_EQ(BarCount, 1);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    const std::string& list = messages.Shown[0].Text;
+    EXPECT_NE(list.find("#519)"), std::string::npos); // the twentieth
+    EXPECT_EQ(list.find("#520)"), std::string::npos);
+    EXPECT_NE(list.find(" 5 "), std::string::npos) << list;
+}
+
 // Quoted texts: commas inside stay, doubled quotes are one, the plain form reads as before; a name with
 // both comes back through the writer.
 TEST_F(DstvImportTest, QuotedNamesAreOneField)

@@ -844,21 +844,6 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
     return true;
 }
 
-bool ImportStepSteel(const std::string& FileName, const TDstvImportHooks& Hooks)
-{
-    return ImportDstvFile(FileName, TDstvVersion::StepSteel, Hooks);
-}
-
-bool ImportDstv99(const std::string& FileName, const TDstvImportHooks& Hooks)
-{
-    return ImportDstvFile(FileName, TDstvVersion::Dstv99, Hooks);
-}
-
-bool ImportDstv2000(const std::string& FileName, const TDstvImportHooks& Hooks)
-{
-    return ImportDstvFile(FileName, TDstvVersion::Dstv2000, Hooks);
-}
-
 void ResetDstvImportState()
 {
     for (TDefaultSteel& steel : DefaultSteelMaterial)

@@ -32,9 +32,6 @@ constexpr int64_t MaxDstvFileSize = 256ll << 20;
 // False when nothing was imported (a message said why); true when the file was read, also when some of
 // its lines could not be (they have been listed).
 bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDstvImportHooks& Hooks = {});
-bool ImportStepSteel(const std::string& FileName, const TDstvImportHooks& Hooks = {});
-bool ImportDstv99(const std::string& FileName, const TDstvImportHooks& Hooks = {});
-bool ImportDstv2000(const std::string& FileName, const TDstvImportHooks& Hooks = {});
 
 // The attribute fields of an entity line from its "(" on, split at commas. A quoted text is one field even
 // with commas in it; its doubled quotes stand for one. A quote that is not followed by a comma, a closing
