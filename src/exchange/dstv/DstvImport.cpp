@@ -696,29 +696,25 @@ void TDstvReader::Run(std::string_view Text)
     case TDstvVersion::StepSteel:
         // Nodes and members in one pass: an element sees only the nodes above it.
         Pass({TKind::Node, TKind::Member, TKind::MemberLocation, TKind::Element}, true);
-        AddBars();
-        OpenSectionLibrary();
-        LoadDefaultSteelMaterial();
-        Pass({TKind::CrossSection}, false);
-        Pass({TKind::Material}, false);
         break;
     case TDstvVersion::Dstv99:
         Pass({TKind::Node}, false);
         Pass({TKind::Member, TKind::MemberLocation, TKind::Element}, true);
-        AddBars();
-        OpenSectionLibrary();
-        LoadDefaultSteelMaterial();
-        Pass({TKind::CrossSection, TKind::Material}, false);
         break;
     case TDstvVersion::Dstv2000:
         Pass({TKind::Vertex}, true);
         Pass({TKind::Node}, true);
         Pass({TKind::Member, TKind::MemberLocation, TKind::Element}, true);
-        AddBars();
-        OpenSectionLibrary();
-        LoadDefaultSteelMaterial();
-        Pass({TKind::CrossSection, TKind::Material}, false);
         break;
+    }
+    AddBars();
+    OpenSectionLibrary();
+    LoadDefaultSteelMaterial();
+    if (Step()) {
+        Pass({TKind::CrossSection}, false);
+        Pass({TKind::Material}, false);
+    } else {
+        Pass({TKind::CrossSection, TKind::Material}, false);
     }
     FLibrary.reset();
     Tidy();
