@@ -45,6 +45,10 @@
 #include "connections/library/TJointLibrary.h"
 #include "connections/model/TNoeud.h"
 #include "exchange/TDXFOutPUT.h"
+#include "exchange/dstv/DstvExport.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TableEditing.h"
 #include "model/RecordCarrier.h"
 #include "model/TAnalyseModel.h"
 #include "model/TInstellingen.h"
@@ -641,6 +645,35 @@ void XmlModels()
     WriteBytes(Seed("xml_model", "one-beam"), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+// DSTV files of the three versions of a portal with a sloping beam, as the writers write them; the first
+// byte picks the reader.
+void DstvFiles()
+{
+    ResetStructureModel();
+    MemberGroupCounter() = 0;
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, 4, 0);
+    AddModelNode(6, 5, 1);
+    AddModelNode(6, 0, 1);
+    int32_t bar = 0;
+    AddBar(1, 2, 0, bar, true);
+    AddBar(2, 3, 0, bar, true);
+    AddBar(4, 3, 0, bar, true);
+    BarTable[2]->RotationAngle = 0.3;
+    BarTable[2]->EccentricityY = 50;
+    BarTable[2]->OrientationPoint[1] = 6;
+    const std::string texts[3] = {StepSteelFileText("portal.stp"), Dstv99FileText("portal.stp"),
+                                  Dstv2000FileText("portal.stp", "2026-12-15T09:30:00")};
+    const char* names[3] = {"stepsteel", "dstv-99", "dstv-2000"};
+    for (int v = 0; v < 3; ++v) {
+        std::vector<uint8_t> bytes(1, static_cast<uint8_t>(v));
+        bytes.insert(bytes.end(), texts[v].begin(), texts[v].end());
+        WriteBytes(Seed("dstv_import", names[v]), bytes);
+    }
+    ResetStructureModel();
+    MemberGroupCounter() = 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -666,6 +699,7 @@ int main(int argc, char** argv)
     LegacyModels();
     AssistantResults();
     XmlModels();
+    DstvFiles();
     DxfDrawings();
     ExchangeDocuments();
     fuzz::ResetProject();

@@ -116,6 +116,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 exchange/LegacyModelFile.cpp
   2 exchange/TDXFHalbekDimensionering.cpp
   1 exchange/TWizzardConstruct.cpp
+  1 exchange/dstv/DstvImport.cpp
   1 exchange/forms/TDXFLayerDlgHalbek.cpp
   1 files/LibraryCommands.cpp
   2 files/LibraryImportRow.cpp

@@ -5,6 +5,7 @@
 #include "exchange/QbpExchangeText.h"
 #include "exchange/TDXFHalbekDimensionering.h"
 #include "exchange/dstv/DstvExport.h"
+#include "exchange/dstv/DstvImport.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
 
 #include <cstdio>
@@ -24,22 +25,19 @@ bool ImportXmlModelFile(const std::string& FileName, const TXmlImportLibraryHook
     return ImportXmlModel(FileName, Hooks);
 }
 
-bool ImportStepsteelFile(const std::string&)
+bool ImportStepsteelFile(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
-    VELTRIK_PENDING("DSTV STEPSTEEL import");
-    return false;
+    return ImportDstvFile(FileName, TDstvVersion::StepSteel, Hooks);
 }
 
-bool ImportDstv99File(const std::string&)
+bool ImportDstv99File(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
-    VELTRIK_PENDING("DSTV-99 import");
-    return false;
+    return ImportDstvFile(FileName, TDstvVersion::Dstv99, Hooks);
 }
 
-bool ImportDstv2000File(const std::string&)
+bool ImportDstv2000File(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
-    VELTRIK_PENDING("DSTV-2000 import");
-    return false;
+    return ImportDstvFile(FileName, TDstvVersion::Dstv2000, Hooks);
 }
 
 bool ImportTextModel(const std::string&)

@@ -8,13 +8,15 @@ namespace veltrik {
 
 class BlockFile;
 struct TXmlImportLibraryHooks;
+struct TDstvImportHooks;
 
 bool ImportDxfFile(const std::string& FileName);
 // The XML model file into the emptied model; Hooks reach the material library of the file commands.
 bool ImportXmlModelFile(const std::string& FileName, const TXmlImportLibraryHooks& Hooks);
-bool ImportStepsteelFile(const std::string& FileName);
-bool ImportDstv99File(const std::string& FileName);
-bool ImportDstv2000File(const std::string& FileName);
+// The DSTV versions into the live structure; Hooks reach the material library of the file commands.
+bool ImportStepsteelFile(const std::string& FileName, const TDstvImportHooks& Hooks);
+bool ImportDstv99File(const std::string& FileName, const TDstvImportHooks& Hooks);
+bool ImportDstv2000File(const std::string& FileName, const TDstvImportHooks& Hooks);
 // The legacy binary model format from F, which the caller has opened.
 bool ReadLegacyModelFile(BlockFile& F);
 bool ImportTextModel(const std::string& FileName);

@@ -9,6 +9,7 @@
 #include "base/MainWindowLink.h"
 #include "base/TNetwerkSaveOpenObject.h"
 #include "exchange/DataExchange.h"
+#include "exchange/dstv/DstvImport.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
 #include "files/FileCommandSettings.h"
 #include "files/ModelMaterials.h"
@@ -33,7 +34,8 @@ namespace {
 constexpr int kTitleList = 300;
 constexpr int kImportTitleEntry = 8;
 constexpr int kExportTitleEntry = 9;
-constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF";
+constexpr char kImportFilter[] = "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF|STEPSTEEL (*.stp)|*.stp|DSTV-99 (*.stp)|*.stp|"
+                               "DSTV-2000 (*.stp)|*.stp";
 constexpr char kExportFilter[] =
     "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3|STEPSTEEL (*.stp)|*.stp|DSTV-99 (*.stp)|*.stp|DSTV-2000 (*.stp)|*.stp";
 constexpr int kImportUndoAction = 29;
@@ -90,14 +92,18 @@ void RunImport(int Format, const std::string& FileName)
         break;
     }
     case ifStepsteel:
-        ImportStepsteelFile(FileName);
-        break;
     case ifDstv99:
-        ImportDstv99File(FileName);
+    case ifDstv2000: {
+        TDstvImportHooks hooks;
+        hooks.EnsureMaterialLibraryFile = [] { return EnsureMaterialLibraryFile(); };
+        if (Format == ifStepsteel)
+            ImportStepsteelFile(FileName, hooks);
+        else if (Format == ifDstv99)
+            ImportDstv99File(FileName, hooks);
+        else
+            ImportDstv2000File(FileName, hooks);
         break;
-    case ifDstv2000:
-        ImportDstv2000File(FileName);
-        break;
+    }
     case ifLegacy: {
         BlockFile F;
         F.OpenRead(FileName);

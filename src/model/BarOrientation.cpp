@@ -1,6 +1,7 @@
 #include "model/BarOrientation.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "model/BarGeometry.h"
 #include "model/StructureTables.h"
@@ -15,6 +16,8 @@ constexpr double kShortVector = 1e-7;
 constexpr double kVerticalPlanLength = 1e-5;
 // |cos s| below this: the bar is vertical and its plan angle is taken as 0.
 constexpr double kVerticalCosine = 1e-6;
+// A component of a direction this small counts as zero for a vertical bar's angle.
+constexpr double kZeroComponent = 1e-5;
 
 TVector3 Sub(const TVector3& a, const TVector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 TVector3 Add(const TVector3& a, const TVector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -161,6 +164,50 @@ TMatrix4 BarTransform(int32_t BarNr, const TVector3& Origin)
     const double s = BarSlopeAndPlanLength(BarNr, plan);
     const double p = std::fabs(std::cos(s)) < kVerticalCosine ? 0.0 : BarPlanAngleXZ(BarNr);
     return TransformFromAngles(a, s, p, Origin);
+}
+
+void SetBarRotationFromDirection(const TVector3& V, int32_t BarNr)
+{
+    if (BarNr < 1 || BarNr > BarCount)
+        return;
+    constexpr double pi = std::numbers::pi, twoPi = 2 * std::numbers::pi;
+    TBarRecord& bar = *BarTable[BarNr];
+    double plan = 0;
+    const double slope = BarSlopeAndPlanLength(BarNr, plan);
+    double angle = 0;
+    if (std::fabs(std::cos(slope)) < kVerticalCosine) {
+        // The local z axis of a vertical bar at angle q is (cos q, 0, -sin q) while it points up.
+        if (std::fabs(V.x) < kZeroComponent)
+            angle = V.z < 0 ? pi / 2 : -pi / 2;
+        else if (std::fabs(V.z) < kZeroComponent)
+            angle = V.x > 0 ? 0.0 : pi;
+        else
+            angle = std::atan2(-V.z, V.x);
+        if (slope < 0) {
+            angle = pi - angle;
+            if (bar.Mirrored == 0)
+                angle += pi;
+        }
+    } else {
+        // The local z axis at angle q is cos q z0 + sin q z90, z0 and z90 the axes at 0 and pi/2.
+        const double kept = bar.RotationAngle;
+        const auto zAxis = [&](double q) {
+            bar.RotationAngle = q;
+            const TMatrix4 T = BarTransform(BarNr, TVector3{});
+            return TVector3{T(1, 3), T(2, 3), T(3, 3)};
+        };
+        const TVector3 z0 = zAxis(0.0), z90 = zAxis(pi / 2);
+        bar.RotationAngle = kept;
+        const auto dot = [](const TVector3& a, const TVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+        angle = std::atan2(dot(V, z90), dot(V, z0));
+    }
+    if (!std::isfinite(angle))
+        return;
+    while (angle > pi)
+        angle -= twoPi;
+    while (angle <= -pi)
+        angle += twoPi;
+    bar.RotationAngle = angle;
 }
 
 TMatrix4 BarRecordTransform(const TBarRecord& Bar, const TVector3& Origin)

@@ -7,6 +7,9 @@
 #include "ProjectTestSupport.h"
 #include "files/ProjectFile.h"
 #include "platform/FileDialogs.h"
+#include "model/StructureTables.h"
+#include "model/TableEditing.h"
+#include "model/UndoSnapshot.h"
 
 namespace veltrik {
 namespace {
@@ -63,7 +66,8 @@ TEST_F(ImportExport, FormatsFollowTheNamesAndFilterEntries)
     Dialogs.Cancel();
     ImportModel();
     EXPECT_EQ(Dialogs.Requests.back().FilterIndex, 2);
-    EXPECT_EQ(Dialogs.Requests.back().Filter, "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF");
+    EXPECT_EQ(Dialogs.Requests.back().Filter, "DXF (*.dxf)|*.DXF|XML (*.mvf)|*.MVF|STEPSTEEL (*.stp)|*.stp|"
+                                              "DSTV-99 (*.stp)|*.stp|DSTV-2000 (*.stp)|*.stp");
 }
 
 TEST_F(ImportExport, AnXmlImportThatReadsNothingLeavesTheModelAsItWas)
@@ -80,6 +84,33 @@ TEST_F(ImportExport, AnXmlImportThatReadsNothingLeavesTheModelAsItWas)
     EXPECT_TRUE(ModelChanged);
 }
 
+
+// The DSTV entries of the dialogs reach the writers and the readers: a structure written as DSTV-99 comes
+// back through the import; a file that is no DSTV file leaves the project as it was.
+TEST_F(ImportExport, TheDstvEntriesReachTheReaders)
+{
+    ResetAll();
+    test::AddRowToLiveModel(3, 0);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->MemberNumber = b;
+    MemberGroupCounter() = static_cast<int16_t>(BarCount);
+    Dialogs.Choose(Dir.File("row.stp"), 4);
+    ExportModel();
+    ASSERT_TRUE(fs::exists(Dir.File("row.stp")));
+
+    ResetAll();
+    Dialogs.Choose(Dir.File("row.stp"), 4);
+    ImportModel();
+    EXPECT_EQ(NodeCount, 3);
+    EXPECT_EQ(BarCount, 2);
+    EXPECT_EQ(UndoActionCode, 29);
+
+    test::WriteAll(Dir.File("bad.stp"), "no DSTV file\r\n");
+    const auto before = Shapes();
+    Dialogs.Choose(Dir.File("bad.stp"), 5);
+    ImportModel();
+    EXPECT_EQ(Shapes(), before);
+}
 
 // A legacy model file, chosen in the import dialog, becomes the live structure; saved as a project and
 // read back in a project it is the same structure.

@@ -1,0 +1,564 @@
+// The DSTV readers: what the writers wrote comes back as bars (per version), files written by hand show
+// the versions' differences, and a file that cannot be read leaves the structure as it was.
+
+#include "exchange/dstv/DstvImport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestEnvironment.h"
+#include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "exchange/dstv/DstvExport.h"
+#include "library/LibraryFiles.h"
+#include "model/BarGeometry.h"
+#include "model/BarOrientation.h"
+#include "model/ByteImage.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TSektieBibliotheek.h"
+#include "model/TableEditing.h"
+#include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
+
+namespace veltrik::test {
+namespace {
+
+using F = TFixedSectionRecord;
+using M = TFixedMaterialRecord;
+
+std::string SectionGroup(int32_t Bar)
+{
+    return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, F::kGroupName, F::kGroupNameLength);
+}
+std::string SectionName(int32_t Bar)
+{
+    return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, F::kName, F::kNameLength);
+}
+int16_t Shape(int32_t Bar)
+{
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, F::kShape);
+}
+int16_t Grade(int32_t Bar)
+{
+    return byteimage::Get<int16_t>(BarTable[Bar]->Section.Bytes, F::kSteelGrade);
+}
+double Dimension(int32_t Bar, int K)
+{
+    return Real48ToDouble(byteimage::GetReal48(BarTable[Bar]->Section.Bytes, F::kDimensions + 6 * (K - 1)));
+}
+
+// The bar between the nodes at P and Q (either way round), 0 when none.
+int32_t BarBetween(const TVector3& P, const TVector3& Q)
+{
+    const auto at = [](int32_t n, const TVector3& X) { return Distance3D(NodePoint(n), X) < 1e-9; };
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t s = BarTable[b]->StartNode, e = BarTable[b]->EndNode;
+        if ((at(s, P) && at(e, Q)) || (at(s, Q) && at(e, P)))
+            return b;
+    }
+    return 0;
+}
+
+std::string NoValues(int n)
+{
+    std::string s;
+    for (int k = 0; k < n; ++k)
+        s += ",$";
+    return s;
+}
+
+class DstvImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetStructureModel();
+        ResetDstvImportState();
+        MemberGroupCounter() = 0;
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        ASSERT_TRUE(LoadLanguageTable());
+        for (int k = 0; k < 3; ++k)
+            FGrades[k] = SteelGradeTable[k];
+        FillSteelGradeRecord("S235", SteelGradeTable[0], 235, 360, 215, 360);
+        FillSteelGradeRecord("S275", SteelGradeTable[1], 275, 430, 255, 410);
+        FillSteelGradeRecord("S355", SteelGradeTable[2], 355, 510, 335, 470);
+
+        // A section library of one group with HEA 200, and the shipped material library.
+        TSektieBibliotheek library(1);
+        library.AddGroup("HEA");
+        auto hea = std::make_unique<TSectie>();
+        hea->SetGroupName("HEA");
+        hea->SetName("200");
+        hea->SetShape(4);
+        const double dims[5] = {190, 200, 6.5, 10, 18};
+        for (int k = 1; k <= 5; ++k)
+            hea->SetDimension(k, dims[k - 1]);
+        library.AddSection(1, std::move(hea));
+        library.Save(FFolder.File("sections.mvl"));
+        SectionLibraryFileName = FFolder.File("sections.mvl");
+        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", FFolder.File("MatBib.tvm"));
+        MaterialLibraryFileName = FFolder.File("MatBib.tvm");
+        ReadMaterialRecords(MaterialLibraryFileName);
+        for (const TFixedMaterialRecord& r : MaterialRecordList)
+            if (byteimage::Get<int16_t>(r.Bytes, M::kKind) == 1) {
+                FLibrarySteel = byteimage::GetShortString(r.Bytes, M::kName, M::kNameLength);
+                break;
+            }
+        FreeMaterialRecords();
+        ASSERT_FALSE(FLibrarySteel.empty());
+    }
+    void TearDown() override
+    {
+        for (int k = 0; k < 3; ++k)
+            SteelGradeTable[k] = FGrades[k];
+        ResetStructureModel();
+        ResetDstvImportState();
+        MemberGroupCounter() = 0;
+        SectionLibraryFileName.clear();
+        MaterialLibraryFileName.clear();
+        ResetLanguageTable();
+    }
+
+    bool Import(TDstvVersion Version, const std::string& Text, const std::string& Name = "model.stp")
+    {
+        std::ofstream(FFolder.File(Name), std::ios::binary) << Text;
+        return ImportDstvFile(FFolder.File(Name), Version);
+    }
+
+    static void GiveSection(int32_t Bar, const std::string& Group, const std::string& Name, int16_t Shape)
+    {
+        TFixedSectionRecord& s = BarTable[Bar]->Section;
+        byteimage::PutShortString(s.Bytes, F::kGroupName, F::kGroupNameLength, Group);
+        byteimage::PutShortString(s.Bytes, F::kName, F::kNameLength, Name);
+        byteimage::Put(s.Bytes, F::kShape, Shape);
+        byteimage::Put(s.Bytes, F::kSteelGrade, int16_t{3});
+        byteimage::Put(s.Bytes, F::kMaterial + M::kKind, int16_t{1});
+    }
+
+    TTempFolder FFolder;
+    TSteelGradeRecord FGrades[3]{};
+    std::string FLibrarySteel;
+};
+
+// One member (group) per entry, with the values that must come back.
+struct TOriginal {
+    TVector3 From, To;
+    double Rotation;
+    int32_t Code;
+    uint8_t Mirrored;
+};
+
+// Sloping and level bars with three rotations, vertical bars up and down (mirrored and not), a member of
+// three collinear bars, a parametric section that no library holds; export, then import into an empty
+// structure.
+TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
+{
+    const std::vector<TOriginal> members = {
+        {{0, 0, 0}, {6, 0, 0}, 0.3, 8, 0},       {{6, 0, 0}, {9, 2, 1}, GeoHalfPi, 1, 0},
+        {{9, 2, 1}, {12, -1, 3}, 0.0, 5, 0},     {{20, 0, 0}, {20, 4, 0}, 0.0, 2, 0},
+        {{30, 4, 0}, {30, 0, 0}, 0.0, 9, 0},     {{40, 4, 0}, {40, 0, 0}, 0.0, 6, 1},
+    };
+    const struct {
+        TDstvVersion Version;
+        const char* Name;
+    } versions[] = {{TDstvVersion::StepSteel, "STEPSTEEL"}, {TDstvVersion::Dstv99, "DSTV-99"},
+                    {TDstvVersion::Dstv2000, "DSTV-2000"}};
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.Name);
+        ResetStructureModel();
+        MemberGroupCounter() = 0;
+        int32_t bar = 0;
+        for (const TOriginal& m : members) {
+            const int32_t a = AddModelNode(m.From), b = AddModelNode(m.To);
+            ASSERT_TRUE(AddBar(a, b, 0, bar, false));
+            BarTable[bar]->RotationAngle = m.Rotation;
+            BarTable[bar]->InsertionPoint = m.Code;
+            BarTable[bar]->Mirrored = m.Mirrored;
+            GiveSection(bar, "HEA", "200", 4);
+        }
+        // Three collinear bars of one group, in a parametric section.
+        const int32_t first = NodeCount + 1;
+        for (int k = 0; k < 4; ++k)
+            AddModelNode(0, 0, 10 + 2 * k);
+        const int32_t chainGroup = MemberGroupCounter() + 4;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(AddBar(first + k, first + k + 1, 0, bar, false));
+            GiveSection(bar, "@P@", "R100x200", 1);
+        }
+        for (int32_t b = BarCount - 2; b <= BarCount; ++b)
+            BarTable[b]->MemberNumber = chainGroup;
+        MemberGroupCounter() = static_cast<int16_t>(chainGroup);
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const TBarRecord& r = *BarTable[b];
+            const TVector3 point = ComputeOrientationPoint(NodePoint(r.StartNode), NodePoint(r.EndNode), r.RotationAngle);
+            BarTable[b]->OrientationPoint[0] = point.x;
+            BarTable[b]->OrientationPoint[1] = point.y;
+            BarTable[b]->OrientationPoint[2] = point.z;
+        }
+        // What the vertical members' orientation points are, as the writers compute them.
+        const TDstvExportModel written = BuildDstvExportModel();
+        ASSERT_EQ(written.Members.size(), members.size() + 1);
+        std::vector<TVector3> points;
+        for (const TDstvMember& m : written.Members)
+            points.push_back(DstvOrientationPoint(m));
+        const std::string text = v.Version == TDstvVersion::StepSteel ? StepSteelFileText("x.stp")
+                                 : v.Version == TDstvVersion::Dstv99  ? Dstv99FileText("x.stp")
+                                                                      : Dstv2000FileText("x.stp", "2026-12-15T09:30:00");
+
+        ResetStructureModel();
+        MemberGroupCounter() = 0;
+        TRecordingMessageUi messages;
+        ASSERT_TRUE(Import(v.Version, text));
+        EXPECT_TRUE(messages.Shown.empty());
+        ASSERT_EQ(BarCount, static_cast<int32_t>(members.size()) + 1);
+        // Only the members' ends are nodes: orientation points and the inner points went.
+        EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2);
+        for (size_t k = 0; k < members.size(); ++k) {
+            const TOriginal& m = members[k];
+            SCOPED_TRACE(k);
+            const int32_t b = BarBetween(m.From, m.To);
+            ASSERT_NE(b, 0);
+            EXPECT_EQ(SectionGroup(b), "HEA");
+            EXPECT_EQ(SectionName(b), "200");
+            EXPECT_EQ(Shape(b), 4);
+            EXPECT_DOUBLE_EQ(Dimension(b, 2), 200);
+            EXPECT_DOUBLE_EQ(BarTable[b]->TaperStart, 200);
+            EXPECT_EQ(Grade(b), 3); // S355 of the table
+            EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
+                      FLibrarySteel);
+            // DSTV-2000 carries no reference point: the centre.
+            EXPECT_EQ(BarTable[b]->InsertionPoint, v.Version == TDstvVersion::Dstv2000 ? 5 : m.Code);
+            const bool vertical = std::fabs(m.From.x - m.To.x) < 1e-12;
+            if (!vertical) {
+                EXPECT_NEAR(BarTable[b]->RotationAngle, m.Rotation, 1e-9);
+                continue;
+            }
+            if (v.Version == TDstvVersion::Dstv2000)
+                continue; // the file carries the model's stored orientation point, checked below
+            // The member written again has its orientation point where it was: 1 m along +x up and down
+            // with the mirror cleared, along -x down with it set.
+            const TDstvExportModel again = BuildDstvExportModel();
+            for (const TDstvMember& w : again.Members)
+                if (w.ReferenceBar == b) {
+                    const TVector3 R = DstvOrientationPoint(w);
+                    const TVector3 start = NodePoint(w.Start);
+                    EXPECT_NEAR(R.x - start.x, m.Mirrored && m.From.y > m.To.y ? -1.0 : 1.0, 1e-9);
+                    EXPECT_NEAR(R.z - start.z, 0, 1e-9);
+                    EXPECT_NEAR(R.x, points[k].x, 1e-9);
+                }
+        }
+        // The three collinear bars come back as one.
+        const int32_t chain = BarBetween({0, 0, 10}, {0, 0, 16});
+        ASSERT_NE(chain, 0);
+        EXPECT_EQ(SectionGroup(chain), "@P@");
+        EXPECT_EQ(SectionName(chain), "R100X200");
+        EXPECT_EQ(Shape(chain), 1);
+        EXPECT_EQ(Dimension(chain, 1), 0);
+        // The model's orientation point follows the rotation read.
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            const TBarRecord& r = *BarTable[b];
+            const TVector3 expected = ComputeOrientationPoint(NodePoint(r.StartNode), NodePoint(r.EndNode), r.RotationAngle);
+            EXPECT_NEAR(r.OrientationPoint[0], expected.x, 1e-9);
+            EXPECT_NEAR(r.OrientationPoint[2], expected.z, 1e-9);
+        }
+    }
+}
+
+// The hand-written portal head: a DSTV-99 file whose elements stand before the nodes they join.
+std::string Dstv99File(const std::vector<std::string>& Entities)
+{
+    std::string text = "ISO-10303-21;      /* Version DSTV99 */\r\n\r\nHEADER;\r\nFILE_DESCRIPTION('DSTV-99','1');\r\n"
+                       "FILE_SCHEMA('PSS_1_99');\r\nENDSEC;\r\nDATA;\r\n#1=OWNER(' ');\r\n";
+    for (const std::string& e : Entities)
+        text += e + "\r\n";
+    return text + "ENDSEC;\r\n\r\nEND-ISO-10303-21;\r\n";
+}
+
+std::string StepFile(const std::vector<std::string>& Entities)
+{
+    std::string text = "STEPSTEEL-START;\r\n\r\nHEADER;\r\nDATE('01.01.98');\r\nENDSEC;\r\n\r\n\r\nDATA;\r\n";
+    for (const std::string& e : Entities)
+        text += e + "\r\n";
+    return text + "ENDSEC;\r\nSTEPSTEEL-END;\r\n";
+}
+
+const std::string D = "'01.01.98'";
+
+std::string Node99(int E, int N, const std::string& Point)
+{
+    return "#" + std::to_string(E) + "=NODE(" + D + "," + std::to_string(N) + "," + D + ",$," + Point + ");";
+}
+
+// Elements before nodes; two elements between one pair of nodes (the first counts); a grade by name and
+// one the table lacks; a section no library holds.
+TEST_F(DstvImportTest, HandWrittenDstv99)
+{
+    const std::vector<std::string> entities = {
+        "#5=CROSS_SECTION(5,.SO.,$,'R100X200'" + NoValues(46) + ");",
+        "#6=CROSS_SECTION(6,.I.,$,'HEA200'" + NoValues(46) + ");",
+        "#7=MATERIAL(1,'S355'" + NoValues(8) + ");",
+        "#8=MATERIAL(2,'S460'" + NoValues(8) + ");",
+        "#20=MEMBER(1,#5,#7,$,'P/0','noname'" + NoValues(4) + ");",
+        "#21=MEMBER_LOCATION(" + D + ",1," + D + ",#20,$,$,$,#10,#11,#12,.NY.,0.0,0.000000,0.000000,0.000000,0.000000,$);",
+        "#22=ELEMENT(" + D + ",1," + D + ",.BEAM.,(#10,#11),$,$,#21,$,$,$);",
+        "#23=MEMBER(2,#6,#8,$,'P/0','noname'" + NoValues(4) + ");",
+        "#24=MEMBER_LOCATION(" + D + ",2," + D + ",#23,$,$,$,#10,#11,#12,.PY.,0.0,0.000000,0.000000,0.000000,0.000000,$);",
+        "#25=ELEMENT(" + D + ",2," + D + ",.BEAM.,(#10,#11),$,$,#24,$,$,$);",
+        // A beam 5 m along x at y = 3 (file: z, x, y), its orientation point 1 m above its start.
+        Node99(10, 1, "(0.000000,0.000000,3000.000000)"),
+        Node99(11, 2, "(0.000000,5000.000000,3000.000000)"),
+        Node99(12, 3, "(0.000000,0.000000,4000.000000)"),
+    };
+    TRecordingMessageUi messages;
+    ASSERT_TRUE(Import(TDstvVersion::Dstv99, Dstv99File(entities)));
+    EXPECT_TRUE(messages.Shown.empty());
+    ASSERT_EQ(BarCount, 1);
+    ASSERT_EQ(NodeCount, 2);
+    EXPECT_EQ(NodePoint(2).x, 5);
+    EXPECT_EQ(NodePoint(2).y, 3);
+    EXPECT_EQ(BarTable[1]->InsertionPoint, 2); // the first element's .NY.
+    EXPECT_EQ(SectionGroup(1), "@P@");
+    EXPECT_EQ(SectionName(1), "R100X200");
+    EXPECT_EQ(Shape(1), 1);
+    EXPECT_EQ(Dimension(1, 1), 0);
+    EXPECT_EQ(Grade(1), 3); // S355
+    EXPECT_EQ(BarTable[1]->Mirrored, 1);
+    EXPECT_NEAR(BarTable[1]->RotationAngle, 0, 1e-12);
+
+    // The same members in the other order: the first is now the HEA 200 of a grade no table holds.
+    ResetStructureModel();
+    std::vector<std::string> swapped = entities;
+    std::swap(swapped[4], swapped[7]);
+    swapped[4] = "#20=MEMBER(1,#6,#8,$,'P/0','noname'" + NoValues(4) + ");";
+    swapped[7] = "#23=MEMBER(2,#5,#7,$,'P/0','noname'" + NoValues(4) + ");";
+    ASSERT_TRUE(Import(TDstvVersion::Dstv99, Dstv99File(swapped)));
+    ASSERT_EQ(BarCount, 1);
+    EXPECT_EQ(SectionGroup(1), "HEA");
+    EXPECT_EQ(Shape(1), 4);
+    EXPECT_EQ(Grade(1), 5);
+    EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, F::kMaterial + M::kName, M::kNameLength),
+              FLibrarySteel);
+    EXPECT_EQ(byteimage::Get<int16_t>(BarTable[1]->Section.Bytes, F::kMaterial + M::kKind), 1);
+}
+
+std::string StepPortion(const std::string& Code)
+{
+    return "#20=!MEMBER(1," + D + ",#1,#2,$,'P/0','noname'" + NoValues(4) + ");\r\n"
+           "#21=!MEMBER_LOCATION(1," + D + ",#20,$,#10,#11,#12," + Code + ",0.0,0.000000,0.000000,0.000000);\r\n"
+           "#22=!ELEMENT(1," + D + ",.BEAM.,(#10,#11),$,$,#21" + NoValues(17) + ");";
+}
+
+// STEPSTEEL: two elements between one pair of nodes give one bar with the second's values; its reader
+// passes over the lines of DSTV-99 and the other way round.
+TEST_F(DstvImportTest, HandWrittenStepSteel)
+{
+    const std::vector<std::string> entities = {
+        "#1=!CROSS_SECTION(1," + D + ",.I.,$,'HEA200'" + NoValues(45) + ");",
+        "#2=!MATERIAL(1," + D + ",'S275'" + NoValues(8) + ");",
+        "#10=!NODE(1," + D + ",$,(0.000000,0.000000,0.000000));",
+        "#11=!NODE(2," + D + ",$,(0.000000,0.000000,4000.000000));",
+        "#12=!NODE(3," + D + ",$,(0.000000,1000.000000,0.000000));",
+        StepPortion(".NY."),
+        StepPortion(".PYPZ."),
+    };
+    const std::string step = StepFile(entities);
+    TRecordingMessageUi messages;
+    ASSERT_TRUE(Import(TDstvVersion::StepSteel, step));
+    EXPECT_TRUE(messages.Shown.empty());
+    ASSERT_EQ(BarCount, 1);
+    EXPECT_EQ(BarTable[1]->InsertionPoint, 9);
+    EXPECT_EQ(SectionGroup(1), "HEA");
+    EXPECT_EQ(Grade(1), 2);
+    EXPECT_TRUE(IsBarVertical(1));
+
+    // Read as the other version, each file adds nothing and says nothing.
+    ResetStructureModel();
+    EXPECT_TRUE(Import(TDstvVersion::Dstv99, step));
+    EXPECT_EQ(NodeCount, 0);
+    EXPECT_EQ(BarCount, 0);
+    EXPECT_TRUE(Import(TDstvVersion::StepSteel, Dstv99File({Node99(10, 1, "(0.0,0.0,0.0)")})));
+    EXPECT_EQ(NodeCount, 0);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+// A structure of the user's: two nodes, one with a support, and a bar, before the import.
+void BuildUserStructure()
+{
+    AddModelNode(100, 0, 0);
+    AddModelNode(100, 3, 0);
+    AddModelNode(50, 50, 50); // a free node with a support
+    NodeTable[3]->Support[1] = SupportRestrained;
+    int32_t bar = 0;
+    AddBar(1, 2, 0, bar, false);
+}
+
+std::vector<std::vector<double>> Snapshot()
+{
+    std::vector<std::vector<double>> s;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        s.push_back({NodeTable[n]->X, NodeTable[n]->Y, NodeTable[n]->Z, NodeTable[n]->Support[1]});
+    for (int32_t b = 1; b <= BarCount; ++b)
+        s.push_back({double(BarTable[b]->StartNode), double(BarTable[b]->EndNode), double(BarTable[b]->MemberNumber)});
+    return s;
+}
+
+// An import keeps the user's free node with its support, takes out only what it made itself, and splits
+// the user's bars at its nodes and its bars at the user's.
+TEST_F(DstvImportTest, AUsersFreeNodeWithASupportSurvives)
+{
+    BuildUserStructure();
+    const std::vector<std::string> entities = {
+        "#1=!CROSS_SECTION(1," + D + ",.I.,$,'HEA200'" + NoValues(45) + ");",
+        "#2=!MATERIAL(1," + D + ",'S235'" + NoValues(8) + ");",
+        "#10=!NODE(1," + D + ",$,(0.000000,0.000000,0.000000));",
+        "#11=!NODE(2," + D + ",$,(0.000000,200000.000000,0.000000));", // through the user's node 1
+        "#12=!NODE(3," + D + ",$,(0.000000,0.000000,1000.000000));",
+        "#13=!NODE(4," + D + ",$,(0.000000,100000.000000,1500.000000));", // on the user's bar: used by nothing
+        "#14=!NODE(5," + D + ",$,(0.000000,3000.000000,-2000.000000));",
+        "#15=!ELEMENT(9," + D + ",.BEAM.,(#13,#14),$,$,#21" + NoValues(17) + ");", // before any member
+        StepPortion(".M."),
+    };
+    TRecordingMessageUi messages;
+    ASSERT_TRUE(Import(TDstvVersion::StepSteel, StepFile(entities)));
+    ASSERT_EQ(NodeCount, 5); // three of the user's and the beam's ends
+    EXPECT_EQ(NodeTable[3]->X, 50);
+    EXPECT_EQ(NodeTable[3]->Support[1], SupportRestrained);
+    EXPECT_EQ(BarCount, 1 + 2); // the beam split at the user's node
+    EXPECT_NE(BarBetween({0, 0, 0}, {100, 0, 0}), 0);
+    EXPECT_NE(BarBetween({100, 0, 0}, {200, 0, 0}), 0);
+    // The element before any member added nothing and is named in the one message.
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find("model.stp"), std::string::npos);
+    EXPECT_NE(messages.Shown[0].Text.find("(9,"), std::string::npos);
+}
+
+// Files that cannot be read in whole: a message that names the file, and the structure as it was.
+TEST_F(DstvImportTest, AFileThatCannotBeReadLeavesTheStructureAsItWas)
+{
+    const std::string good = StepFile({
+        "#1=!CROSS_SECTION(1," + D + ",.I.,$,'HEA200'" + NoValues(45) + ");",
+        "#2=!MATERIAL(1," + D + ",'S235'" + NoValues(8) + ");",
+        "#10=!NODE(1," + D + ",$,(0.000000,0.000000,0.000000));",
+        "#11=!NODE(2," + D + ",$,(0.000000,6000.000000,0.000000));",
+        "#12=!NODE(3," + D + ",$,(0.000000,0.000000,1000.000000));",
+        StepPortion(".M."),
+    });
+    std::string garbage;
+    for (int k = 0; k < 600; ++k)
+        garbage += static_cast<char>((k * 7919) % 256);
+    const struct {
+        const char* Case;
+        std::string Text;
+        TDstvVersion Version;
+    } cases[] = {
+        {"cut short", good.substr(0, good.size() - 60), TDstvVersion::StepSteel},
+        {"binary", garbage, TDstvVersion::Dstv2000},
+        {"a section line without its name", StepFile({"#1=!CROSS_SECTION(1);", "#10=!NODE(1," + D + ",$,(0,0,0));",
+                                                     "#11=!NODE(2," + D + ",$,(0,1000,0));",
+                                                     "#12=!NODE(3," + D + ",$,(0,0,1000));", StepPortion(".M.")}),
+         TDstvVersion::StepSteel},
+        {"an entity line without a parenthesis", Dstv99File({"#7=NODE"}), TDstvVersion::Dstv99},
+        {"a node at no number", Dstv99File({Node99(7, 1, "(1.2.3,0,0)")}), TDstvVersion::Dstv99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ResetStructureModel();
+        MemberGroupCounter() = 0;
+        BuildUserStructure();
+        const auto before = Snapshot();
+        const int16_t counter = MemberGroupCounter();
+        TRecordingMessageUi messages;
+        EXPECT_FALSE(Import(c.Version, c.Text, "broken.stp"));
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(MemberGroupCounter(), counter);
+        ASSERT_EQ(messages.Shown.size(), 1u);
+        EXPECT_NE(messages.Shown[0].Text.find("broken.stp"), std::string::npos) << messages.Shown[0].Text;
+    }
+    // No file at all.
+    TRecordingMessageUi messages;
+    const auto before = Snapshot();
+    EXPECT_FALSE(ImportDstvFile(FFolder.File("missing.stp"), TDstvVersion::Dstv99));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(messages.TextWasShown("missing.stp"));
+
+    // A reference to no node: the element adds nothing, the line is named, the nodes go again.
+    ResetStructureModel();
+    BuildUserStructure();
+    const auto user = Snapshot();
+    messages.Clear();
+    std::string noNode = good;
+    noNode.replace(noNode.find("(#10,#11)"), 9, "(#10,#99)");
+    EXPECT_TRUE(Import(TDstvVersion::StepSteel, noNode));
+    EXPECT_EQ(Snapshot(), user);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find("#99"), std::string::npos);
+}
+
+// A structure that cannot take the file's nodes refuses it whole; lines a pass skips are listed in one
+// message, the first twenty and how many more.
+TEST_F(DstvImportTest, LimitsAndTheListOfSkippedLines)
+{
+    std::vector<std::string> entities = {
+        "#10=!NODE(1," + D + ",$,(0.000000,0.000000,0.000000));",
+        "#11=!NODE(2," + D + ",$,(0.000000,6000.000000,0.000000));",
+        "#12=!NODE(3," + D + ",$,(0.000000,0.000000,1000.000000));",
+        StepPortion(".M."),
+    };
+    for (int k = 0; k < 25; ++k)
+        entities.push_back("#" + std::to_string(100 + k) + "=!ELEMENT(" + std::to_string(k) + "," + D +
+                           ",.BEAM.,(#10,#" + std::to_string(500 + k) + "),$,$,#21" + NoValues(17) + ");");
+    const std::string text = StepFile(entities);
+    for (int32_t n = 1; n < MaxNodes; ++n)
+        AddModelNode(n, 0, 0);
+    TRecordingMessageUi messages;
+    EXPECT_FALSE(Import(TDstvVersion::StepSteel, text));
+    EXPECT_EQ(NodeCount, MaxNodes - 1);
+    EXPECT_EQ(BarCount, 0);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].Text.find("model.stp"), std::string::npos);
+
+    ResetStructureModel();
+    messages.Clear();
+    EXPECT_TRUE(Import(TDstvVersion::StepSteel, text));
+    EXPECT_EQ(BarCount, 1);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    const std::string& list = messages.Shown[0].Text;
+    EXPECT_NE(list.find("#519)"), std::string::npos); // the twentieth
+    EXPECT_EQ(list.find("#520)"), std::string::npos);
+    EXPECT_NE(list.find(" 5 "), std::string::npos) << list;
+}
+
+// Quoted texts: commas inside stay, doubled quotes are one, the plain form reads as before; a name with
+// both comes back through the writer.
+TEST_F(DstvImportTest, QuotedNamesAreOneField)
+{
+    const std::vector<std::string_view> fields = SplitDstvAttributes("(5,.SO.,$,'O''NEIL, 1',$,'a'b',x)");
+    ASSERT_EQ(fields.size(), 7u);
+    EXPECT_EQ(fields[0], "(5");
+    EXPECT_EQ(fields[3], "'O''NEIL, 1'");
+    EXPECT_EQ(fields[5], "'a'b'");
+    EXPECT_EQ(DstvFieldText(fields[3]), "O'NEIL, 1");
+    EXPECT_EQ(DstvFieldText(fields[5]), "a'b");
+    EXPECT_EQ(DstvFieldText("'S235'"), "S235");
+    EXPECT_EQ(DstvFieldText("'\xC9'"), "\xC3\x89"); // Windows-1252 E acute
+
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    int32_t bar = 0;
+    AddBar(1, 2, 0, bar, false);
+    GiveSection(1, "@P@", "O'Neil, 1", 1);
+    const std::string text = Dstv99FileText("x.stp");
+    ResetStructureModel();
+    ASSERT_TRUE(Import(TDstvVersion::Dstv99, text));
+    ASSERT_EQ(BarCount, 1);
+    EXPECT_EQ(SectionName(1), "O'NEIL, 1");
+}
+
+} // namespace
+} // namespace veltrik::test
