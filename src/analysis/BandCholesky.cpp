@@ -170,4 +170,47 @@ void SubstituteBand(const double* Band, int32_t N, int32_t W, bool Forward, doub
     lapack::TbsvUpper(Forward, N, W - 1, Band, W, Column);
 }
 
+void MultiplyBand(const double* K, int32_t N, int32_t W, const double* x, double* y)
+{
+    if (N > 0)
+        lapack::SbmvUpper(N, W - 1, K, W, x, y);
+}
+
+bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_t W, const double* b, double* x,
+                        double Tolerance, double RoundingLimit, int32_t MaxSteps)
+{
+    std::vector<double> step(static_cast<size_t>(std::max(N, 0)));
+    double previous = 0.0;
+    for (int32_t k = 0; k < MaxSteps; ++k) {
+        MultiplyBand(K, N, W, x, step.data());
+        for (int32_t i = 0; i < N; ++i)
+            step[i] = b[i] - step[i];
+        SubstituteBand(Factor, N, W, true, step.data());
+        SubstituteBand(Factor, N, W, false, step.data());
+        double largestStep = 0.0, largest = 0.0;
+        bool finite = true;
+        for (int32_t i = 0; i < N; ++i) {
+            x[i] += step[i];
+            finite = finite && std::isfinite(x[i]);
+            largestStep = std::max(largestStep, std::fabs(step[i]));
+            largest = std::max(largest, std::fabs(x[i]));
+        }
+        if (!finite)
+            return false;
+        if (largestStep <= Tolerance * largest)
+            return true;
+        if (k > 0) {
+            // The error shrinks by the ratio of two steps; what is left after this step is about the step
+            // times ratio / (1 - ratio).
+            const double ratio = largestStep / previous;
+            if (ratio > 0.5)
+                return largestStep <= RoundingLimit * largest;
+            if (largestStep * ratio / (1.0 - ratio) <= Tolerance * largest)
+                return true;
+        }
+        previous = largestStep;
+    }
+    return false;
+}
+
 } // namespace veltrik
