@@ -10,9 +10,10 @@
 namespace veltrik {
 
 namespace {
-// Rows per panel of the blocked factorisation. LAPACK's own band routine takes 32; a wider panel moves
-// more of the work into the matrix-matrix product.
-constexpr int32_t kPanelRows = 64;
+// Rows per panel of the blocked factorisation, as LAPACK's own band routine takes them. A wider panel
+// moves more of the work into the matrix-matrix product, but its triangle and its update of the rows
+// below no longer stay in cache together: on the large plane frame 64 rows ran 8 to 30 % slower than 32.
+constexpr int32_t kPanelRows = 32;
 // Below this many off-diagonals the plain algorithm is as fast as the blocked one.
 constexpr int32_t kNarrowBand = 16;
 
