@@ -201,11 +201,14 @@ bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_
         if (largestStep <= Tolerance * largest)
             return true;
         if (k > 0) {
-            // The error shrinks by the ratio of two steps; what is left after this step is about the step
-            // times ratio / (1 - ratio).
+            // Steps down at the rounding of the residual only chase that rounding. Else the error shrinks
+            // by the ratio of two steps, and what is left after this step is about the step times
+            // ratio / (1 - ratio).
+            if (largestStep <= RoundingLimit * largest)
+                return true;
             const double ratio = largestStep / previous;
             if (ratio > 0.5)
-                return largestStep <= RoundingLimit * largest;
+                return false;
             if (largestStep * ratio / (1.0 - ratio) <= Tolerance * largest)
                 return true;
         }

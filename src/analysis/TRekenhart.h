@@ -97,8 +97,8 @@ constexpr double TwoPi = 6.2831853071796;
 // Passes of the iteration of one-sided supports and tension-only bars without second order.
 constexpr int32_t MaxContactPasses = 100;
 // A second-order pass solved with the factor of an earlier pass refines until what is left of its error
-// is below the first part of the largest displacement, or until rounding holds the steps below the second
-// (a frame of 90 000 equations: about 5e-11, as in its direct solution); else it factorises anew.
+// is below the first part of the largest displacement, or until its steps reach the rounding below the
+// second (a frame of 90 000 equations: about 5e-11, as in its direct solution); else it factorises anew.
 constexpr double RefinementTolerance = 1e-13;
 constexpr double RefinementRoundingLimit = 1e-9;
 constexpr int32_t MaxRefinementSteps = 8;
