@@ -48,6 +48,14 @@ void AddCombination(TRekenhart& core, const std::string& name, const std::vector
     core.AddCombination(c);
 }
 
+// Second order with eight passes at most and axial forces settled to 1e-6.
+void SetSecondOrder(TRekenhart& core)
+{
+    core.SetSecondOrder(true);
+    core.SetMaxIterations(8);
+    core.SetNormalForceAccuracy(1e-6);
+}
+
 const TResultatenReeks& Combination(int32_t index)
 {
     const TResultatenReeks* s = ModelResults->CombinationResults().GetSeries(index, true);
@@ -127,9 +135,7 @@ void BuildStiffBeamPortal(TRekenhart& core, double H, double P)
     core.AddNodeForce(2 * (bars + 1), 1, 0, -P, 0, 0, 0, 0, 0, 0, 0);
     PlainGroup(core, 0, 1);
     AddCombination(core, "ULS", {1.0});
-    core.SetSecondOrder(true);
-    core.SetMaxIterations(8);
-    core.SetNormalForceAccuracy(1e-6);
+    SetSecondOrder(core);
 }
 
 TEST(TRekenhartIterationTest, SecondOrderSwayOfAPortalWithAStiffBeamMatchesTheClosedForm)
@@ -568,9 +574,7 @@ void BuildLiftingPortal(TRekenhart& core, bool lift, bool gravity)
         AddCombination(core, "Lift", {1.0, 0.0});
     if (gravity)
         AddCombination(core, "Gravity", {0.0, 1.0});
-    core.SetSecondOrder(true);
-    core.SetMaxIterations(8);
-    core.SetNormalForceAccuracy(1e-6);
+    SetSecondOrder(core);
 }
 
 TEST(TRekenhartIterationTest, AfterSwitchingSupportAndBraceInSecondOrderTheSystemIsAsAssembled)
