@@ -10,9 +10,10 @@
 namespace veltrik {
 
 namespace {
-// Rows per panel of the blocked factorisation. LAPACK's own band routine takes 32; a wider panel moves
-// more of the work into the matrix-matrix product.
-constexpr int32_t kPanelRows = 64;
+// Rows per panel of the blocked factorisation, as LAPACK's own band routine takes them. A wider panel
+// moves more of the work into the matrix-matrix product, but its triangle and its update of the rows
+// below no longer stay in cache together: on the large plane frame 64 rows ran 8 to 30 % slower than 32.
+constexpr int32_t kPanelRows = 32;
 // Below this many off-diagonals the plain algorithm is as fast as the blocked one.
 constexpr int32_t kNarrowBand = 16;
 
@@ -168,6 +169,52 @@ void SubstituteBand(const double* Band, int32_t N, int32_t W, bool Forward, doub
     if (N <= 0)
         return;
     lapack::TbsvUpper(Forward, N, W - 1, Band, W, Column);
+}
+
+void MultiplyBand(const double* K, int32_t N, int32_t W, const double* x, double* y)
+{
+    if (N > 0)
+        lapack::SbmvUpper(N, W - 1, K, W, x, y);
+}
+
+bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_t W, const double* b, double* x,
+                        double Tolerance, double RoundingLimit, int32_t MaxSteps)
+{
+    std::vector<double> step(static_cast<size_t>(std::max(N, 0)));
+    double previous = 0.0;
+    for (int32_t k = 0; k < MaxSteps; ++k) {
+        MultiplyBand(K, N, W, x, step.data());
+        for (int32_t i = 0; i < N; ++i)
+            step[i] = b[i] - step[i];
+        SubstituteBand(Factor, N, W, true, step.data());
+        SubstituteBand(Factor, N, W, false, step.data());
+        double largestStep = 0.0, largest = 0.0;
+        bool finite = true;
+        for (int32_t i = 0; i < N; ++i) {
+            x[i] += step[i];
+            finite = finite && std::isfinite(x[i]);
+            largestStep = std::max(largestStep, std::fabs(step[i]));
+            largest = std::max(largest, std::fabs(x[i]));
+        }
+        if (!finite)
+            return false;
+        if (largestStep <= Tolerance * largest)
+            return true;
+        if (k > 0) {
+            // Steps down at the rounding of the residual only chase that rounding. Else the error shrinks
+            // by the ratio of two steps, and what is left after this step is about the step times
+            // ratio / (1 - ratio).
+            if (largestStep <= RoundingLimit * largest)
+                return true;
+            const double ratio = largestStep / previous;
+            if (ratio > 0.5)
+                return false;
+            if (largestStep * ratio / (1.0 - ratio) <= Tolerance * largest)
+                return true;
+        }
+        previous = largestStep;
+    }
+    return false;
 }
 
 } // namespace veltrik

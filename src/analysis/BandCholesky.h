@@ -38,4 +38,18 @@ TBandFactorOutcome FactoriseBandRows(double* Band, int32_t N, int32_t W, int32_t
 // Solves L y = b (Forward) or L^T x = y in place for one column of N values.
 void SubstituteBand(const double* Band, int32_t N, int32_t W, bool Forward, double* Column);
 
+// y = K x for the symmetric band K (N rows of W values, the layout above) and N values x.
+void MultiplyBand(const double* K, int32_t N, int32_t W, const double* x, double* y);
+
+// Solves K x = b for a band K that differs a little from the band whose factor is given, by iterative
+// refinement: x += (L L^T)^-1 (b - K x), from the x given. The error shrinks each step by about the relative
+// difference between the two bands, so a factor of a neighbouring K serves at the price of a product and a
+// pair of substitutions per step. Done when what is left of the error (estimated from the shrinking of the
+// steps) is below Tolerance times the largest value of x, or when a step after the first is below
+// RoundingLimit times it: there rounding of the residual limits the steps, as it limits a direct solution.
+// False (x then holds no solution) when the steps stop shrinking above that or after MaxSteps: the bands
+// differ too much, or K is no longer positive definite; the caller factorises K itself.
+bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_t W, const double* b, double* x,
+                        double Tolerance, double RoundingLimit, int32_t MaxSteps);
+
 } // namespace veltrik

@@ -96,6 +96,12 @@ constexpr int32_t MaxIterationVectors = 48;
 constexpr double TwoPi = 6.2831853071796;
 // Passes of the iteration of one-sided supports and tension-only bars without second order.
 constexpr int32_t MaxContactPasses = 100;
+// A second-order pass solved with the factor of an earlier pass refines until what is left of its error
+// is below the first part of the largest displacement, or until its steps reach the rounding below the
+// second (a frame of 90 000 equations: about 5e-11, as in its direct solution); else it factorises anew.
+constexpr double RefinementTolerance = 1e-13;
+constexpr double RefinementRoundingLimit = 1e-9;
+constexpr int32_t MaxRefinementSteps = 8;
 // A group with more load cases than this cannot have all its on/off patterns iterated.
 constexpr int32_t MaxIteratedPatternCases = 8;
 
@@ -382,7 +388,11 @@ public:
     // Solves Case again until supports, tension-only bars, imperfection and second order settle; the
     // system stays modified for the caller to store and restore. False when stopped or a solve failed.
     bool IterateLoadCase(int32_t Case);
-    bool CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& TrussCount, int32_t Case);
+    // One pass of checks; Switched tells whether a support or a tension-only bar changed K.
+    bool CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& TrussCount, int32_t Case, bool& Switched);
+    // Solves Case for K as it stands with the factor left in the factor band by an earlier pass of the same
+    // iteration; false when that factor no longer serves (Case then holds no solution).
+    bool RefineWithEarlierFactor(int32_t Case);
     void ActivateAllSupports(int32_t Case);
     void ActivateAllTrussBars(int32_t Case);
     // Switch supports whose y reaction has the forbidden sign, and tension-only bars, in K and the

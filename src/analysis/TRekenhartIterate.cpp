@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "analysis/BandCholesky.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TMatrix1212.h"
 #include "analysis/TVakwerkStaaf.h"
@@ -237,6 +238,18 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
     return changed;
 }
 
+bool TRekenhart::RefineWithEarlierFactor(int32_t Case)
+{
+    const int32_t n = FSystem.RowCount(), w = FSystem.BandWidth();
+    double* x = FFactor.RhsColumn(Case);
+    const double* b = FSystem.RhsColumn(Case);
+    if (!x || !b || FFactor.RowCount() != n || FFactor.BandWidth() != w)
+        return false;
+    PassEventsWhenDue();
+    return RefineBandSolution(FSystem.BandData(), FFactor.BandData(), n, w, b, x, RefinementTolerance,
+                              RefinementRoundingLimit, MaxRefinementSteps);
+}
+
 void TRekenhart::ApplyImperfectionLoads(int32_t Case)
 {
     double mx = 0.0, mz = 0.0;
@@ -258,7 +271,8 @@ void TRekenhart::ApplyImperfectionLoads(int32_t Case)
     }
 }
 
-bool TRekenhart::CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& TrussCount, int32_t Case)
+bool TRekenhart::CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& TrussCount, int32_t Case,
+                                bool& Switched)
 {
     bool imperfection = false;
     if (FImperfection && Pass == 0) {
@@ -267,6 +281,7 @@ bool TRekenhart::CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& Tr
     }
     const bool s = UpdateOneSidedSupports(SupportCount, Case);
     const bool t = UpdateTensionOnlyTrussBars(TrussCount, Case);
+    Switched = s || t;
     if (!FSecondOrder)
         return s || t || imperfection;
     const bool d = SecondOrderStep(Case);
@@ -291,8 +306,11 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
     // that an item that alternates between passes cannot hold the run forever.
     const int32_t limit = FSecondOrder ? FMaxIterations : MaxContactPasses;
     bool changed = true;
+    // The factor band holds the factor of a K of this iteration (not a kept one of the cache).
+    bool ownFactor = false;
     while (changed) {
-        changed = CheckIteration(pass, supportCount, trussCount, Case);
+        bool switched = false;
+        changed = CheckIteration(pass, supportCount, trussCount, Case, switched);
         if (!changed)
             break;
         FStatus->ShowSecondArea(true);
@@ -301,7 +319,16 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
         FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgIterating) + "\r\n" + CoreText(MsgIterationPass));
         if (!FStatus->ContinueRun())
             return false;
-        result = FactoriseAndSolve(false, Case, Case);
+        // After the first pass of second order only the geometric stiffness of the bars whose axial force
+        // moved changes K, by a fraction of the change of those forces: the factor of the earlier K solves
+        // the new one in a few cheap refinement steps. A switched support or bar changes K by its whole
+        // stiffness, and a factor that does not converge quickly is not trusted: those K are factorised.
+        if (ownFactor && !switched && RefineWithEarlierFactor(Case))
+            result = true;
+        else {
+            result = FactoriseAndSolve(false, Case, Case);
+            ownFactor = result && !FFactorCache;
+        }
         if (!result || pass > limit)
             break;
     }

@@ -401,19 +401,27 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             FStatus->SetText(TStatusItem::TotCom, std::to_string(C));
             FCurrentCombination = S;
             if (iterate) {
-                // c. The combination's loads in the work column, solved and iterated.
+                // c. The combination's loads in the work column, solved and iterated. K is the K of the load
+                // cases again, so the first-order solution is the same sum of their solved columns as the
+                // loads are of their loads: the first pass needs no factorisation of its own.
+                std::vector<std::pair<int32_t, double>> terms;
+                for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
+                    const double zg = GroupFactor(W, g);
+                    const uint8_t type = W.GroupModes[g];
+                    if (zg == 0.0 || type == gkMultimodal || type == gkHarmonic ||
+                        FGroupLayouts[g].CaseCount <= 0 || W.SubCaseIndex[g] == 0)
+                        continue;
+                    const bool variant = type == gkPatterns || type == gkEachAlone;
+                    terms.emplace_back(W.SubCaseIndex[g], variant ? 1.0 : zg);
+                }
                 for (int32_t r = 1; r <= rows; ++r) {
-                    double f = 0.0;
-                    for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
-                        const double zg = GroupFactor(W, g);
-                        const uint8_t type = W.GroupModes[g];
-                        if (zg == 0.0 || type == gkMultimodal || type == gkHarmonic ||
-                            FGroupLayouts[g].CaseCount <= 0 || W.SubCaseIndex[g] == 0)
-                            continue;
-                        const bool variant = type == gkPatterns || type == gkEachAlone;
-                        f += FSystem.GetRhs(r, W.SubCaseIndex[g]) * (variant ? 1.0 : zg);
+                    double f = 0.0, u = 0.0;
+                    for (const auto& [column, z] : terms) {
+                        f += FSystem.GetRhs(r, column) * z;
+                        u += FFactor.GetRhs(r, column) * z;
                     }
                     FSystem.SetRhs(r, work, f);
+                    FFactor.SetRhs(r, work, u);
                 }
                 for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
                     const uint8_t type = W.GroupModes[g];
@@ -435,8 +443,6 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
                 FStatus->SetText(TStatusItem::StatusLabel, ReplaceFirst(CoreText(MsgCombinationNumber), "%d",
                                                                         std::to_string(S)));
                 FStatus->SetText(TStatusItem::SteunPt, "");
-                if (!FactoriseAndSolve(false, work, work))
-                    return false;
                 TLayoutBelastingsGeval layout = FCaseLayouts[work];
                 layout.Iterate = true;
                 FCaseLayouts[work] = layout;

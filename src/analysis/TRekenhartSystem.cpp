@@ -126,7 +126,7 @@ void TRekenhart::AssembleElementMatrix(TSymmmMatrix& System, const TMatrix1212& 
         for (int j = i; j <= 12; ++j) {
             const double v = Me.At(i, j);
             if (v != 0.0)
-                System.SetValue(Eq[i - 1], Eq[j - 1], System.GetValue(Eq[i - 1], Eq[j - 1]) + v);
+                System.AddValue(Eq[i - 1], Eq[j - 1], v);
         }
 }
 

@@ -33,6 +33,17 @@ public:
     double GetValue(int32_t I, int32_t J) const;
     // I, J outside 1..N: "Deze matrixpositie bestaat niet !!!"; outside the band dropped silently.
     void SetValue(int32_t I, int32_t J, double Value);
+    // SetValue(I, J, GetValue(I, J) + Value) with their messages, in one place of the band: the assembly of
+    // element matrices adds a hundred terms per element.
+    void AddValue(int32_t I, int32_t J, double Value)
+    {
+        if (I >= 1 && I <= FN && J >= 1 && J <= FN && InBand(I, J)) {
+            FBandZero = false;
+            FBand[I >= J ? BandOffset(I, J) : BandOffset(J, I)] += Value;
+        } else {
+            SetValue(I, J, GetValue(I, J) + Value);
+        }
+    }
     // Row outside 1..N: 0 / ignored silently; Col outside 1..C: "Variabele gaat buiten bereik !!!".
     double GetRhs(int32_t Row, int32_t Col) const
     {

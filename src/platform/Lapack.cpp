@@ -15,6 +15,8 @@ void dgemm_(const char* transa, const char* transb, const int* m, const int* n, 
             const int* ldc);
 void dtbsv_(const char* uplo, const char* trans, const char* diag, const int* n, const int* k, const double* a,
             const int* lda, double* x, const int* incx);
+void dsbmv_(const char* uplo, const int* n, const int* k, const double* alpha, const double* a, const int* lda,
+            const double* x, const int* incx, const double* beta, double* y, const int* incy);
 void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w, double* work,
             const int* lwork, int* info);
 }
@@ -53,6 +55,13 @@ void TbsvUpper(bool Transposed, int n, int kd, const double* AB, int ldab, doubl
 {
     const int inc = 1;
     dtbsv_("U", Transposed ? "T" : "N", "N", &n, &kd, AB, &ldab, x, &inc);
+}
+
+void SbmvUpper(int n, int kd, const double* AB, int ldab, const double* x, double* y)
+{
+    const int inc = 1;
+    constexpr double zero = 0.0;
+    dsbmv_("U", &n, &kd, &kOne, AB, &ldab, x, &inc, &zero, y, &inc);
 }
 
 int Pbtrf(int n, int kd, double* AB, int ldab)

@@ -18,6 +18,8 @@ void GemmTransposedSubtract(int m, int n, int k, const double* A, int lda, const
 // x := inv(U^T) x (Transposed) or inv(U) x for the banded upper triangle U of order n with kd
 // superdiagonals in LAPACK's band storage (leading dimension ldab).
 void TbsvUpper(bool Transposed, int n, int kd, const double* AB, int ldab, double* x);
+// y := A x for the symmetric band A of order n with kd superdiagonals in LAPACK's upper band storage.
+void SbmvUpper(int n, int kd, const double* AB, int ldab, const double* x, double* y);
 // LAPACK's own banded Cholesky factorisation (upper band storage), for comparisons.
 int Pbtrf(int n, int kd, double* AB, int ldab);
 // C := alpha op(A) op(B) + beta C for column-major matrices (op: the transpose when its flag is set);

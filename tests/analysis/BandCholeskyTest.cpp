@@ -1,6 +1,7 @@
 // The banded Cholesky factorisation against a dense factorisation written out here, over band widths
 // that take the plain and the blocked path, and its failures: zero and negative pivots, an accepted zero
-// pivot on the last row, and the stop of the checkpoint.
+// pivot on the last row, and the stop of the checkpoint. The band product, and the refinement of a solution
+// with the factor of a neighbouring band: it solves a band near the factorised one and refuses the others.
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,57 @@ TEST(BandCholeskyTest, CheckpointStopsTheFactorisation)
     EXPECT_EQ(out.Result, TBandFactorResult::Stopped);
     EXPECT_EQ(calls, 1); // asked after the first panel
     EXPECT_LT(out.Row, n);
+}
+
+TEST(BandCholeskyTest, RefinementWithTheFactorOfANeighbouringBand)
+{
+    const int n = 301, w = 97;
+    const TDense a = RandomBand(n, w, 11u);
+    TSymmmMatrix factor = ToBand(a, w);
+    ASSERT_EQ(FactoriseBand(factor.BandData(), n, w, {}).Result, TBandFactorResult::Ok);
+    struct TCase {
+        const char* name;
+        double scale;    // every term of the factorised band times this
+        double diagonal; // and this added to each diagonal term
+        double offPart;  // a term-by-term change of this size (relative)
+        bool solves;
+    };
+    const TCase cases[] = {
+        {"the factorised band itself", 1.0, 0.0, 0.0, true},
+        {"terms changed by a thousandth", 1.0, 0.0, 1e-3, true},
+        {"a stiffer diagonal", 1.0, 0.01 * w, 0.0, true},
+        {"a band four times softer", 0.25, 0.0, 0.0, false},
+        {"a band that is no longer positive definite", 1.0, -2.5 * w, 0.0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDense k = a;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                k[i][j] = a[i][j] * c.scale * (1.0 + c.offPart * std::cos(0.7 * i + 1.3 * j + 0.9 * i * j)) +
+                          (i == j ? c.diagonal : 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < i; ++j)
+                k[j][i] = k[i][j]; // the band holds one of each pair
+        TSymmmMatrix band = ToBand(k, w);
+        std::vector<double> x0(n), b(n, 0.0), product(n);
+        for (int i = 0; i < n; ++i)
+            x0[i] = std::sin(1.0 + i) * (i % 7 == 0 ? 100.0 : 1.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                b[i] += k[i][j] * x0[j];
+        MultiplyBand(band.BandData(), n, w, x0.data(), product.data());
+        for (int i = 0; i < n; ++i)
+            ASSERT_NEAR(product[i], b[i], 1e-12 * (std::fabs(b[i]) + 100.0 * w)) << i;
+
+        std::vector<double> x(n, 0.0);
+        const bool solved = RefineBandSolution(band.BandData(), factor.BandData(), n, w, b.data(), x.data(), 1e-13,
+                                               1e-9, 8);
+        EXPECT_EQ(solved, c.solves);
+        if (solved)
+            for (int i = 0; i < n; ++i)
+                ASSERT_NEAR(x[i], x0[i], 1e-11 * 100.0) << i;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RekenhartTestSupport.h"
+#include "analysis/BandFactorCache.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
@@ -45,6 +46,14 @@ void AddCombination(TRekenhart& core, const std::string& name, const std::vector
     for (size_t g = 0; g < factors.size(); ++g)
         c.MaxFactor[g] = factors[g], c.PsiFactor[g] = 1.0;
     core.AddCombination(c);
+}
+
+// Second order with eight passes at most and axial forces settled to 1e-6.
+void SetSecondOrder(TRekenhart& core)
+{
+    core.SetSecondOrder(true);
+    core.SetMaxIterations(8);
+    core.SetNormalForceAccuracy(1e-6);
 }
 
 const TResultatenReeks& Combination(int32_t index)
@@ -99,6 +108,72 @@ TEST(TRekenhartIterationTest, SecondOrderSwayOfACantileverColumnMatchesTheClosed
     EXPECT_NEAR(std::fabs(m), H * kL + P * sway, 0.002 * (H * kL + P * sway));
     EXPECT_NEAR(std::fabs(m), 90.84, 0.5);
     EXPECT_TRUE(core.OwnStatus().CollectedMessages().empty());
+}
+
+// A portal whose beam is far stiffer than its columns holds their heads square: each column of height h
+// is two cantilevers of h / 2 back to back, and its sway under a shear V and an axial force P is
+// V h^3 / (12 EI) 3 (tan m - m) / m^3 with m = (h / 2) sqrt(P / EI). The P-delta moments raise the beam's
+// shear and so move the columns' axial forces a little: the run goes on after its first second-order
+// pass, and solves those passes with the factor of the first. The columns are given a large area: their
+// shortening would tilt the beam and add to the sway.
+void BuildStiffBeamPortal(TRekenhart& core, double H, double P)
+{
+    const int bars = 16;
+    for (int column = 0; column < 2; ++column)
+        for (int k = 0; k <= bars; ++k)
+            core.AddNode(6.0 * column, kL * k / bars, 0, 0);
+    FixAll(core, 1);
+    FixAll(core, bars + 2);
+    for (int32_t n = 2; n <= 2 * (bars + 1); ++n)
+        if (n != bars + 2)
+            core.AddSupport(n, false, 0, 0, -1, -1, -1, 0, false); // held out of the plane
+    for (int column = 0; column < 2; ++column)
+        for (int k = 1; k <= bars; ++k)
+            Frame(core, column * (bars + 1) + k, column * (bars + 1) + k + 1, Prismatic(100 * kA, kI));
+    Frame(core, bars + 1, 2 * (bars + 1), Prismatic(100 * kA, 1e4 * kI));
+    core.AddNodeForce(bars + 1, 1, H, -P, 0, 0, 0, 0, 0, 0, 0);
+    core.AddNodeForce(2 * (bars + 1), 1, 0, -P, 0, 0, 0, 0, 0, 0, 0);
+    PlainGroup(core, 0, 1);
+    AddCombination(core, "ULS", {1.0});
+    SetSecondOrder(core);
+}
+
+TEST(TRekenhartIterationTest, SecondOrderSwayOfAPortalWithAStiffBeamMatchesTheClosedForm)
+{
+    TRecordingMessageUi ui;
+    TStoreGuard guard(33, 34, 0, 0);
+    const double pcr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL); // fixed foot, guided head
+    const double H = 20.0, P = 0.4 * pcr;
+    const double m = kL / 2 * std::sqrt(P / kEI);
+    const double first = H / 2 * kL * kL * kL / (12 * kEI);
+    const double exact = first * 3 * (std::tan(m) - m) / (m * m * m);
+    EXPECT_NEAR(exact / first, 1.6576, 0.0001); // about 1 / (1 - P / Pcr)
+
+    // Left column head, left foot moment, right foot axial force.
+    auto results = [] {
+        const TResultatenReeks& c = Combination(1);
+        return std::array<double, 3>{c.GetBar(16)->GetDisplacement1(11),
+                                     c.GetNode(1)->At(TResultatenKnoop::PosMomentX + 2), c.GetBar(17)->GetN(1)};
+    };
+    TRekenhart core(1, 0);
+    BuildStiffBeamPortal(core, H, P);
+    ASSERT_TRUE(core.RunStatic(false));
+    EXPECT_TRUE(ui.Shown.empty());
+    const std::array<double, 3> refined = results();
+    EXPECT_NEAR(refined[0], exact, 0.001 * exact);
+    // The feet share H h + 2 P sway, each taking half at its foot and half at its head.
+    EXPECT_NEAR(std::fabs(refined[1]), (H * kL + 2 * P * refined[0]) / 4, 0.01 * (H * kL + 2 * P * refined[0]) / 4);
+
+    // A core that keeps its factors for later loads factorises every pass: the same numbers.
+    TBandFactorCache cache;
+    TRekenhart factorised(1, 0);
+    factorised.SetFactorCache(&cache);
+    BuildStiffBeamPortal(factorised, H, P);
+    ASSERT_TRUE(factorised.RunStatic(false));
+    const std::array<double, 3> direct = results();
+    for (size_t k = 0; k < direct.size(); ++k)
+        EXPECT_NEAR(refined[k], direct[k], 1e-9 * std::fabs(direct[k])) << k;
+    EXPECT_TRUE(ui.Shown.empty());
 }
 
 TEST(TRekenhartIterationTest, SecondOrderBeyondTheBucklingLoadFails)
@@ -499,9 +574,7 @@ void BuildLiftingPortal(TRekenhart& core, bool lift, bool gravity)
         AddCombination(core, "Lift", {1.0, 0.0});
     if (gravity)
         AddCombination(core, "Gravity", {0.0, 1.0});
-    core.SetSecondOrder(true);
-    core.SetMaxIterations(8);
-    core.SetNormalForceAccuracy(1e-6);
+    SetSecondOrder(core);
 }
 
 TEST(TRekenhartIterationTest, AfterSwitchingSupportAndBraceInSecondOrderTheSystemIsAsAssembled)

@@ -116,7 +116,7 @@ TEST(TRekenhartPinnedResultsTest, ModesOfAMultiStoreyFrame)
     const TResultatenReeks& mode1 = *dynamic.GetModeSeries(1);
     const TResultatenReeks& mode4 = *dynamic.GetModeSeries(4);
     ExpectPinned({
-        {"f1", core.GetModeFrequency(1), 0.75132892996965461},
+        {"f1", core.GetModeFrequency(1), 0.75132892997127798},
         {"f2", core.GetModeFrequency(2), 1.6578889186665222},
         {"f3", core.GetModeFrequency(3), 3.9432868229558764},
         {"f4", core.GetModeFrequency(4), 4.2564298411567618},

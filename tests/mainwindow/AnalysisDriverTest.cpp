@@ -727,12 +727,13 @@ namespace veltrik::test {
 
 // A portal whose live load is a pattern group (each load on or off), run in first and then in second
 // order: both runs end with results and without a message, with the load on the beam, at the nodes,
-// with a second pattern group, with a combination that takes the group at one factor and with the
-// combinations the generator makes.
+// with a second pattern group, with a combination that takes the group at one factor, with the
+// combinations the generator makes, and with a frame that has it all: six items in the group, a hinge, a
+// sprung foot, a second group taken separately, favourable factors and the sway imperfection.
 TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
 {
-    enum TVariant { BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated };
-    for (TVariant variant : {BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated}) {
+    enum TVariant { BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated, Everything };
+    for (TVariant variant : {BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated, Everything}) {
         SCOPED_TRACE(variant);
         Reset();
         AddModelNode(0, 0, 0);
@@ -768,6 +769,22 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
             comb.MaxFactor[3] = 1.5;
             comb.GroupModes[3] = gmPattern;
         }
+        if (variant == Everything) {
+            NodeTable[4]->Support[1] = 1e5; // a sprung foot
+            BarTable[2]->BendingReleaseY[0] = BarTable[2]->BendingReleaseZ[0] = 0.0;
+            AddBarLoad(1, 2, 'Y', 0, 0, -1, -1);
+            AddBarLoad(3, 2, 'Y', 0, 0, -1, -1);
+            AddBarLoad(2, 2, 'Y', 0, 0, -5, -5);
+            AddNodeLoad(2, 2, 'p', 3, 0, 0);
+            AddNodeLoad(3, 3, 'p', 0, -20, 0);
+            AddBarLoad(1, 3, 'Y', 0, 0, -2, -2);
+            LoadGroupKinds[3] = 2;
+            comb.MaxFactor[0] = 1.35, comb.MinFactor[0] = 1.0;
+            comb.MaxFactor[3] = 1.5, comb.MinFactor[3] = 0.0;
+            comb.GroupModes[3] = gmSeparate;
+            TCombinatie& c2 = AddCombination("SLS", {{0, 1.0}, {1, 1.0}, {2, 1.0}, {3, 1.0}});
+            c2.GroupModes[2] = gmPattern;
+        }
         if (variant == Generated) {
             CurrentCombinaties->StaticCombinations.clear();
             LoadGroupTable[0].GammaUnfavourable = 1.35;
@@ -784,6 +801,7 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
             AnalyseModel->SetAnalysisOrder(order);
             AnalyseModel->SetMaxIterations(8);
             AnalyseModel->SetNormalForceAccuracy(1e-6);
+            AnalyseModel->SetSwayImperfection(variant == Everything ? 1 : 0);
             Ui.Shown.clear();
             RunAnalysis(Headless());
             for (const auto& m : Ui.Shown)
@@ -791,7 +809,7 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
             EXPECT_TRUE(ResultsAvailable) << "order " << order;
         }
     }
+    AnalyseModel->SetSwayImperfection(0);
 }
 
 } // namespace veltrik::test
-
