@@ -1,0 +1,21 @@
+#pragma once
+// What the connection library's windows share: translation into the current language, and their size in
+// the program ini file (section <form name>_PREF, keys <form name>_Height and _Width).
+
+#include <string>
+
+class QWidget;
+
+namespace veltrik {
+
+class TQtTaalBox;
+
+// Creates the window's translation component and translates the window when the language file exists.
+TQtTaalBox* TranslateConnectionWindow(QWidget* Window);
+
+std::string FormSettingsSection(const QWidget* Window);
+std::string FormSettingsKey(const QWidget* Window, const char* Suffix);
+void LoadFormSize(QWidget* Window, int DefaultHeight, int DefaultWidth);
+void SaveFormSize(const QWidget* Window);
+
+} // namespace veltrik
