@@ -541,6 +541,11 @@ TEST(ConnectionLibraryPanels, ResistancesShowByConnectionCountAndType)
         if (c.Left)
             EXPECT_EQ(p.Left.Values, c.LeftValues);
     }
+    // A connection the connection program never computed keeps 1e99: shown as unknown, not as 100 digits.
+    TNoeud base;
+    base.AddConnection(std::make_unique<TConnexion>());
+    base.SetNodeType(10);
+    EXPECT_EQ(ResistancePanelsOf(base).Right.Values, (TValues{"?", "?", "?", "?", "?", "?"}));
 }
 
 } // namespace

@@ -36,6 +36,7 @@ TCommentarEditForm::TCommentarEditForm(QWidget* Parent) : QDialog(Parent)
     Memo1->setObjectName("Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true); // Tab moves on to the buttons, as in every other memo of the program
     layout->addWidget(Memo1, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -36,8 +37,14 @@ void ShowNumbered(int Number, TMsgDlgType Type = TMsgDlgType::mtInformation)
     ShowMessageBox(LibraryText(Number), "Veltrik", Type, {TMsgDlgBtn::mbOK}, Number);
 }
 
+// Resistances at or beyond this were never computed (the program's 1e99).
+constexpr double kUncomputedResistance = 1e95;
+
 std::string OneDecimal(double Value)
 {
+    // A resistance that was never computed would fill the panel with a hundred digits.
+    if (std::fabs(Value) >= kUncomputedResistance)
+        return "?";
     char text[400];
     std::snprintf(text, sizeof text, "%.1f", Value);
     return text;
