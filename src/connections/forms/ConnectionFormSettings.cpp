@@ -1,5 +1,8 @@
 #include "connections/forms/ConnectionFormSettings.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include "base/LanguageFile.h"
@@ -44,6 +47,31 @@ void SaveFormSize(const QWidget* Window)
     const std::string section = FormSettingsSection(Window);
     ini.WriteInteger(section, FormSettingsKey(Window, "_Height"), Window->height());
     ini.WriteInteger(section, FormSettingsKey(Window, "_Width"), Window->width());
+}
+
+QToolButton* AddHelpButton(QWidget* Window, QBoxLayout* Row)
+{
+    auto* button = new QToolButton(Window);
+    button->setObjectName("SBHelp");
+    button->setText("?");
+    button->setAutoRaise(true);
+    Row->addWidget(button);
+    return button;
+}
+
+void AddClosingButtons(QWidget* Window, QBoxLayout* Row, QPushButton*& Button1, QPushButton** Button2,
+                       const char* Button2Caption)
+{
+    Row->addStretch(1);
+    Button1 = new QPushButton(QString::fromUtf8("&OK"), Window);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    Row->addWidget(Button1);
+    if (!Button2)
+        return;
+    *Button2 = new QPushButton(QString::fromUtf8(Button2Caption), Window);
+    (*Button2)->setObjectName("Button2");
+    Row->addWidget(*Button2);
 }
 
 } // namespace veltrik

@@ -4,6 +4,9 @@
 
 #include <string>
 
+class QBoxLayout;
+class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace veltrik {
@@ -17,5 +20,12 @@ std::string FormSettingsSection(const QWidget* Window);
 std::string FormSettingsKey(const QWidget* Window, const char* Suffix);
 void LoadFormSize(QWidget* Window, int DefaultHeight, int DefaultWidth);
 void SaveFormSize(const QWidget* Window);
+
+// The context-help button SBHelp at the left of Row.
+QToolButton* AddHelpButton(QWidget* Window, QBoxLayout* Row);
+// The closing buttons at the right of Row: Button1 "&OK" (the default button) and, with a caption,
+// Button2 (for instance "&Annuleer").
+void AddClosingButtons(QWidget* Window, QBoxLayout* Row, QPushButton*& Button1, QPushButton** Button2 = nullptr,
+                       const char* Button2Caption = nullptr);
 
 } // namespace veltrik

@@ -39,14 +39,7 @@ TCommentarEditForm::TCommentarEditForm(QWidget* Parent) : QDialog(Parent)
     Memo1->setTabChangesFocus(true); // Tab moves on to the buttons, as in every other memo of the program
     layout->addWidget(Memo1, 1);
     auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    Button1 = new QPushButton(QString::fromUtf8("&OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QString::fromUtf8("&Annuleer"), this);
-    Button2->setObjectName("Button2");
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    AddClosingButtons(this, buttons, Button1, &Button2, "&Annuleer");
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

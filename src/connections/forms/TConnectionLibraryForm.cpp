@@ -163,19 +163,8 @@ TConnectionLibraryForm::TConnectionLibraryForm(TJointLibrary& Library, std::vect
     layout->addLayout(details);
 
     auto* buttons = new QHBoxLayout();
-    SBHelp = new QToolButton(this);
-    SBHelp->setObjectName("SBHelp");
-    SBHelp->setText("?");
-    SBHelp->setAutoRaise(true);
-    buttons->addWidget(SBHelp);
-    buttons->addStretch(1);
-    Button1 = new QPushButton(QString::fromUtf8("&OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QString::fromUtf8("&Annuleer"), this);
-    Button2->setObjectName("Button2");
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    SBHelp = AddHelpButton(this, buttons);
+    AddClosingButtons(this, buttons, Button1, &Button2, "&Annuleer");
     layout->addLayout(buttons);
 
     connect(List, &QTableWidget::currentCellChanged, this, [this] { ListClick(); });

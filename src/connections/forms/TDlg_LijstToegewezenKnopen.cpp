@@ -64,11 +64,7 @@ TDlg_LijstToegewezenKnopen::TDlg_LijstToegewezenKnopen(QWidget* Parent) : QDialo
     panel->addWidget(RichEdit1, 1);
     layout->addLayout(panel, 1);
     auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    Button1 = new QPushButton(QString::fromUtf8("&OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    buttons->addWidget(Button1);
+    AddClosingButtons(this, buttons, Button1);
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     TranslateConnectionWindow(this);

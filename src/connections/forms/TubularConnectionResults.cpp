@@ -249,16 +249,8 @@ TTubularConnectionResultsForm::TTubularConnectionResultsForm(QWidget* Parent) : 
     layout->addWidget(ScrollBox1, 1);
 
     auto* buttons = new QHBoxLayout();
-    SBHelp = new QToolButton(this);
-    SBHelp->setObjectName("SBHelp");
-    SBHelp->setText("?");
-    SBHelp->setAutoRaise(true);
-    Button1 = new QPushButton(QString::fromUtf8("&OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    buttons->addWidget(SBHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
+    SBHelp = AddHelpButton(this, buttons);
+    AddClosingButtons(this, buttons, Button1);
     layout->addLayout(buttons);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
