@@ -113,9 +113,25 @@ void ShowConnectionLink()
     VELTRIK_PENDING("the link with the connection program");
 }
 
+namespace {
+
+std::function<void()>& ConnectionLibraryHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetConnectionLibraryHook(std::function<void()> Hook)
+{
+    ConnectionLibraryHook() = std::move(Hook);
+}
+
 void ShowConnectionLibrary()
 {
-    VELTRIK_PENDING("the connection library");
+    if (ConnectionLibraryHook())
+        ConnectionLibraryHook()();
 }
 
 } // namespace veltrik

@@ -30,5 +30,7 @@ void ShowLoadLevelHistogram();
 void SetOptimisationDialogHooks(std::function<void()> Optimisation, std::function<void()> Histogram);
 void ShowConnectionLink();
 void ShowConnectionLibrary();
+// The connection library window, installed by the forms at start-up.
+void SetConnectionLibraryHook(std::function<void()> Hook);
 
 } // namespace veltrik

@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "base/BlockFile.h"
+#include "base/BlockFileSave.h"
 #include "base/Errors.h"
 #include "base/ReportFileError.h"
 #include "files/ModelBlock.h"
 #include "model/CombinationTextForm.h"
 #include "model/TCombinaties.h"
 #include "platform/AtomicFile.h"
-#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -31,24 +31,10 @@ void RefuseNewer()
 
 void SaveCombinationFile(const std::string& Path, const TCombinaties& Combinations)
 {
-    const std::string temp = MakeTempFile("combinations-", ".tvc");
-    try {
-        {
-            BlockFile f;
-            f.OpenWrite(temp);
-            WriteIntegerToFile(f, FileVersion);
-            Combinations.WriteToFile(f);
-            f.Close();
-        }
-        std::ifstream in(temp, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        std::remove(temp.c_str());
-        AtomicWriteFile(Path, bytes);
-    } catch (...) {
-        std::remove(temp.c_str());
-        throw;
-    }
+    SaveBlockFile(Path, [&Combinations](BlockFile& f) {
+        WriteIntegerToFile(f, FileVersion);
+        Combinations.WriteToFile(f);
+    });
 }
 
 void SaveCombinationText(const std::string& Path, const TCombinaties& Combinations,

@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "base/BlockFile.h"
+#include "base/BlockFileSave.h"
 #include "connections/library/TJointLibrary.h"
 #include "model/StructureTables.h"
 #include "platform/AtomicFile.h"
-#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 
@@ -179,31 +179,19 @@ void TJointLibrary::SaveUserLibrary()
     const std::string path = UserLibraryPath();
     if (!FUserChanged || path.empty())
         return;
-    const std::string temp = MakeTempFile("connections-", ".clf");
-    try {
-        {
-            BlockFile F;
-            F.OpenWrite(temp);
-            WriteIntegerToFile(F, FVersion);
-            WriteEntries(F, FUserList);
-            F.Close();
-        }
-        const std::string bytes = FileBytes(temp);
-        std::remove(temp.c_str());
-        AtomicWriteFile(path, bytes);
-    } catch (...) {
-        std::remove(temp.c_str());
-        throw;
-    }
+    SaveBlockFile(path, [this](BlockFile& F) {
+        WriteIntegerToFile(F, FVersion);
+        WriteEntries(F, FUserList);
+    });
     FUserChanged = false;
 }
 
-void TJointLibrary::LoadUserLibrary()
+bool TJointLibrary::LoadUserLibrary(bool ShowFailure)
 {
     const std::string path = UserLibraryPath();
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec))
-        return;
+        return true;
     bool ok = true;
     TEntryList list;
     try {
@@ -219,15 +207,17 @@ void TJointLibrary::LoadUserLibrary()
     FUserChanged = false;
     if (ok) {
         FUserList = std::move(list);
-        return;
+        return true;
     }
     FUserList.clear();
-    ShowMessage(kUserLibraryFailed);
+    if (ShowFailure)
+        ShowMessage(kUserLibraryFailed);
     // The user's joints are kept for a repair before any save can write over the file.
     try {
         AtomicWriteFile(path + kUserBackupSuffix, FileBytes(path));
     } catch (const std::exception&) {
     }
+    return false;
 }
 
 } // namespace veltrik

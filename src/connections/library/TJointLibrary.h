@@ -93,8 +93,10 @@ public:
     // Writes the user library file, only when the user entries changed since they were loaded or saved:
     // a library that never read the file (after File, New, or a failed read) leaves the user's file alone.
     void SaveUserLibrary();
-    // Reads the user library file when it exists. A file that fails is kept beside as ".bak".
-    void LoadUserLibrary();
+    // Reads the user library file when it exists. A file that fails empties the user list, is kept beside
+    // as ".bak" and gives false (after "Problem to read the library with the nodes" when ShowFailure); the
+    // file itself is written again only after the user entries were edited.
+    bool LoadUserLibrary(bool ShowFailure = true);
     bool UserLibraryChanged() const { return FUserChanged; }
     // For a caller that changed user entries in place.
     void MarkUserLibraryChanged() { FUserChanged = true; }

@@ -237,4 +237,17 @@ void MettreNumeroBarresSurNoeud(TNoeud& Joint, int32_t Node, const std::vector<i
     ShowMessage("Problem in TestNodeForQuenbol.MettreNumeroBarresSurNoeud");
 }
 
+std::vector<std::unique_ptr<TNoeud>> RecogniseJoints(int32_t Node, const std::vector<int32_t>& Bars)
+{
+    std::vector<std::unique_ptr<TNoeud>> joints;
+    if (Bars.size() < 2)
+        return joints; // a single bar is a column base, which its own recogniser finds at either end
+    for (const TRecogniser& recognise : RecognisersForCount(Bars.size())) {
+        TJointOut joint;
+        if (recognise(Node, Bars.data(), joint) && joint)
+            joints.push_back(std::move(joint));
+    }
+    return joints;
+}
+
 } // namespace veltrik

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "connections/model/TNoeud.h"
@@ -21,5 +22,9 @@ bool CheckJointAgainstModel(TNoeud& Joint, int32_t& NodeNumber, const std::array
 // the same way. Without a match the message "Problem in TestNodeForQuenbol.MettreNumeroBarresSurNoeud"
 // and Joint is unchanged.
 void MettreNumeroBarresSurNoeud(TNoeud& Joint, int32_t Node, const std::vector<int32_t>& Bars);
+
+// Every joint that the recognisers for two to six members find at Node on Bars, passed in the given order;
+// none for another number of bars.
+std::vector<std::unique_ptr<TNoeud>> RecogniseJoints(int32_t Node, const std::vector<int32_t>& Bars);
 
 } // namespace veltrik

@@ -38,6 +38,7 @@
 #include "input/PlotOptionsEditing.h"
 #include "input/forms/InputDialogs.h"
 #include "input/forms/TCombinatiesForm.h"
+#include "connections/forms/TConnectionLibraryForm.h"
 #include "connections/library/TJointLibrary.h"
 #include "mainwindow/PrintDialogRun.h"
 #include "mainwindow/RtfReport.h"
@@ -90,6 +91,7 @@ void InstallProgramDialogs()
     InstallCheckReportDocument();
     InstallSteelSectionRoutinesEN();
     InstallConnectionLibrary();
+    InstallConnectionLibraryWindow();
     // The node labels name the project joints their bar ends refer to.
     JointNameLookup = [](uint32_t Reference, std::string& Name) {
         return AnalyseModel && AnalyseModel->ConnectionLibrary().ReferenceName(Reference, Name);

@@ -947,13 +947,14 @@ void TMainform::MenuClick(const QString& Name)
         {"ID_13312", &TMainform::ID_22Click},
         {"ID_13313", &TMainform::ID_23Click},
         {"ID_13314", &TMainform::ID_24Click},
+        {"ID_13330", &TMainform::ID_26Click},
     };
     for (const auto& [item, handler] : handlers)
         if (Name == item) {
             (this->*handler)();
             return;
         }
-    if (Name == "ID_13330" || Name == "ID_13331") {
+    if (Name == "ID_13331") {
         const std::string what = "the command " + Name.toStdString();
         ReportPending(what.c_str(), "MenuClick");
         return;
