@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "assistants/AssistantFiles.h"
@@ -20,6 +21,7 @@
 #include "assistants/TAusgabeDC.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TDlgBemerk.h"
+#include "assistants/forms/TZahlEdit.h"
 #include "base/LanguageFile.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/Folders.h"
@@ -37,6 +39,7 @@ TSectionChooser& Chooser()
 }
 
 constexpr int kCancelQuestion = 4;
+constexpr int kZeroLengthInput = 5;
 constexpr size_t kProjectLength = 100;
 constexpr size_t kIdLength = 40;
 
@@ -50,6 +53,34 @@ QPushButton* WizardButton(QWidget* owner, const char* name, const QString& capti
 }
 
 } // namespace
+
+TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min, float Max)
+{
+    auto* e = new TMySpinEdit(Owner);
+    e->setObjectName(QString::fromLatin1(Name));
+    e->ValueType = Type;
+    e->MinValue = Min;
+    e->MaxValue = Max;
+    e->SetZNullAnzeigen(true);
+    e->setText(QString::fromLatin1(Text));
+    e->setFixedWidth(70);
+    return e;
+}
+
+QLabel* WizardLabel(QWidget* Owner, const char* Name, const QString& Text)
+{
+    auto* l = new QLabel(Text, Owner);
+    l->setObjectName(QString::fromLatin1(Name));
+    return l;
+}
+
+void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name)
+{
+    const size_t first = Id.find('|');
+    const size_t second = first == std::string::npos ? first : Id.find('|', first + 1);
+    Group = second == std::string::npos ? std::string() : Id.substr(first + 1, second - first - 1);
+    Name = second == std::string::npos ? std::string() : Id.substr(second + 1);
+}
 
 void SetSectionChooser(TSectionChooser Chooser_)
 {
@@ -296,13 +327,8 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     choice.SteelGradeList = s.SteelGradeList;
     choice.FabricationKindList = s.FabricationKindList;
     if (!Record.Id.empty()) {
-        const size_t first = Record.Id.find('|');
-        const size_t second = first == std::string::npos ? first : Record.Id.find('|', first + 1);
-        choice.Preselect = second != std::string::npos;
-        if (choice.Preselect) {
-            choice.Group = Record.Id.substr(first + 1, second - first - 1);
-            choice.Name = Record.Id.substr(second + 1);
-        }
+        choice.Preselect = std::count(Record.Id.begin(), Record.Id.end(), '|') >= 2;
+        SplitSectionId(Record.Id, choice.Group, choice.Name);
         choice.MaterialKind = MaterialKind;
         choice.SteelGrade = slot.SteelGrade;
         choice.FabricationKind = static_cast<int32_t>(std::nearbyint(slot.FabricationKind));
@@ -319,9 +345,31 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     return true;
 }
 
+void TWizardForm::CopySection(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label)
+{
+    TAssistantState& s = AssistantState();
+    std::string group, name;
+    SplitSectionId(Source.Id, group, name);
+    Target.Assign(Source);
+    Target.Id = (std::to_string(To) + "|" + group + "|" + name).substr(0, kIdLength);
+    s.Slots[static_cast<size_t>(To - 1)] = s.Slots[static_cast<size_t>(From - 1)];
+    if (Label)
+        Label->setText(QString::fromStdString(group + " " + name));
+}
+
 void TWizardForm::Finish()
 {
     TAssistantState& s = AssistantState();
+    if (const QString input = RefusedInput(); !input.isEmpty()) {
+        // Nothing is handed over and every input stays as typed, so the user can correct it.
+        std::string text = Text(kZeroLengthInput,
+                                "Die Eingabe \"%s\" ergibt Knoten an gleicher Stelle oder St\xC3\xA4"
+                                "be ohne L\xC3\xA4nge.");
+        if (const size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, input.toStdString());
+        ShowMessage(text);
+        return;
+    }
     if (EdPosition)
         s.Position = EdPosition->text().left(static_cast<int>(kProjectLength)).toStdString();
     if (CBProjekt) {
