@@ -187,10 +187,9 @@ QWidget* TTrusswizForm::MakeShapePage()
     RBTrapez = RadioButton(shape, "RBTrapez", QStringLiteral("&Trapezförmig"));
     RBSattel = RadioButton(shape, "RBSattel", QStringLiteral("&Satteldach"));
     RBPult = RadioButton(shape, "RBPult", QStringLiteral("&Pultdach"));
-    shapes->addWidget(RBParallel, 0, 0);
-    shapes->addWidget(RBTrapez, 1, 0);
-    shapes->addWidget(RBSattel, 0, 1);
-    shapes->addWidget(RBPult, 1, 1);
+    int row = 0;
+    for (QRadioButton* button : {RBParallel, RBTrapez, RBSattel, RBPult})
+        shapes->addWidget(button, row++, 0);
     inner->addWidget(shape);
 
     QGroupBox* web = GroupBox(geometry, "GroupDiagonalen", QStringLiteral("Diagonalen"));

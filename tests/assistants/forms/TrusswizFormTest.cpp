@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -158,6 +159,19 @@ TEST_F(TrusswizFormTest, EveryChoiceRebuildsTheTruss)
         if (i > 0)
             EXPECT_NE(picture, form->Images[i - 1]->Picture()) << i;
     }
+}
+
+TEST_F(TrusswizFormTest, TranslatedEachTimeItBecomesActive)
+{
+    auto form = Open(1);
+    EXPECT_EQ(form->CBOG->text(), "&Obergurt durchlaufend");
+    form->SetLanguage(4);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(form.get(), &activation);
+    EXPECT_EQ(form->CBOG->text(), "&Top chord continuous");
+    EXPECT_EQ(form->windowTitle(), "Wizard: Truss girder");
 }
 
 TEST_F(TrusswizFormTest, TopChordSectionFillsTheEmptySlots)
