@@ -79,8 +79,7 @@ TBeamwizForm::TBeamwizForm(QWidget* parent)
 
 QWidget* TBeamwizForm::MakeSpanPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Felder"));
+    QWidget* page = NewPage("Felder");
     auto* grid = new QGridLayout(page);
     EditF = WizardSpinEdit(page, "EditF", "1", TValueType::tInteger, 1, 30);
     EditZwF = WizardSpinEdit(page, "EditZwF", "0", TValueType::tInteger, 0, 30);
@@ -88,20 +87,20 @@ QWidget* TBeamwizForm::MakeSpanPage()
     CBGleichlang->setObjectName(QStringLiteral("CBGleichlang"));
     CBGleichlang->setChecked(true);
     EditL = WizardSpinEdit(page, "EditL", "0", TValueType::tReal, 0, 30);
-    QLabel* unit = WizardLabel(page, "LabelEinheitL", QStringLiteral("m"));
+    QLabel* unit = WizardControl<QLabel>(page, "LabelEinheitL", QStringLiteral("m"));
     unit->setProperty("Tag", -1);
     FUnitLabels.push_back(unit);
-    QLabel* divisions = WizardLabel(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
+    QLabel* divisions = WizardControl<QLabel>(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
     FDivisionWidgets = {EditZwF, divisions};
-    grid->addWidget(WizardLabel(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
+    grid->addWidget(WizardControl<QLabel>(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
     grid->addWidget(EditF, 0, 1);
     grid->addWidget(divisions, 1, 0);
     grid->addWidget(EditZwF, 1, 1);
     grid->addWidget(CBGleichlang, 2, 0, 1, 3);
-    grid->addWidget(WizardLabel(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
+    grid->addWidget(WizardControl<QLabel>(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
     grid->addWidget(EditL, 3, 1);
     grid->addWidget(unit, 3, 2);
-    grid->addWidget(WizardLabel(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
+    grid->addWidget(WizardControl<QLabel>(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
     GridFeld = new QTableWidget(page);
     GridFeld->setObjectName(QStringLiteral("GridFeld"));
     GridFeld->setColumnCount(2);
@@ -118,8 +117,7 @@ QWidget* TBeamwizForm::MakeSpanPage()
 
 QWidget* TBeamwizForm::MakeCantileverPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Kragarme"));
+    QWidget* page = NewPage("Kragarme");
     auto* layout = new QVBoxLayout(page);
     auto group = [&](const char* name, const QString& caption, TMySpinEdit*& length, const char* lengthName,
                      TMySpinEdit*& count, const char* countName, const char* countLabel, const char* unitName) {
@@ -129,13 +127,13 @@ QWidget* TBeamwizForm::MakeCantileverPage()
         length = WizardSpinEdit(box, lengthName, "1", TValueType::tReal, 0, 30);
         length->ZNachkomma = 3;
         count = WizardSpinEdit(box, countName, "0", TValueType::tInteger, 0, 30);
-        QLabel* unit = WizardLabel(box, unitName, QStringLiteral("m"));
+        QLabel* unit = WizardControl<QLabel>(box, unitName, QStringLiteral("m"));
         unit->setProperty("Tag", -1);
         FUnitLabels.push_back(unit);
-        QLabel* divisions = WizardLabel(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
+        QLabel* divisions = WizardControl<QLabel>(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
         FDivisionWidgets.push_back(count);
         FDivisionWidgets.push_back(divisions);
-        grid->addWidget(WizardLabel(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
+        grid->addWidget(WizardControl<QLabel>(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
         grid->addWidget(length, 0, 1);
         grid->addWidget(unit, 0, 2);
         grid->addWidget(divisions, 1, 0);
@@ -153,18 +151,13 @@ QWidget* TBeamwizForm::MakeCantileverPage()
 
 QWidget* TBeamwizForm::MakeSectionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Querschnitte"));
+    QWidget* page = NewPage("Querschnitte");
     auto* grid = new QGridLayout(page);
-    BtnQRiegel = new QPushButton(QStringLiteral("&Felder:"), page);
-    BtnQRiegel->setObjectName(QStringLiteral("BtnQRiegel"));
-    BtnQRiegel->setAutoDefault(false);
-    LabelQRiegel = WizardLabel(page, "LabelQRiegel", QString());
+    BtnQRiegel = WizardPushButton(page, "BtnQRiegel", QStringLiteral("&Felder:"));
+    LabelQRiegel = WizardControl<QLabel>(page, "LabelQRiegel", QString());
     LabelQRiegel->setProperty("Tag", -1);
-    BtnQStuetz = new QPushButton(QStringLiteral("&Kragarme:"), page);
-    BtnQStuetz->setObjectName(QStringLiteral("BtnQStuetz"));
-    BtnQStuetz->setAutoDefault(false);
-    LAbelQStuetz = WizardLabel(page, "LAbelQStuetz", QString());
+    BtnQStuetz = WizardPushButton(page, "BtnQStuetz", QStringLiteral("&Kragarme:"));
+    LAbelQStuetz = WizardControl<QLabel>(page, "LAbelQStuetz", QString());
     LAbelQStuetz->setProperty("Tag", -1);
     grid->addWidget(BtnQRiegel, 0, 0);
     grid->addWidget(LabelQRiegel, 0, 1);

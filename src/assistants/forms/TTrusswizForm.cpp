@@ -31,35 +31,6 @@ constexpr int kPatternHeight = 15;
 constexpr float kMaxHeightMetres = 30;
 constexpr float kMaxLengthMetres = 999;
 
-QGroupBox* GroupBox(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* g = new QGroupBox(caption, owner);
-    g->setObjectName(QString::fromLatin1(name));
-    return g;
-}
-
-QRadioButton* RadioButton(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* r = new QRadioButton(caption, owner);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
-
-QCheckBox* CheckBox(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, owner);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-QPushButton* SectionButton(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A label's caption as the input's name in a message: without its accelerator and colon.
 QString InputName(const QLabel* Label)
 {
@@ -176,23 +147,22 @@ TTrusswizForm::TTrusswizForm(QWidget* parent)
 
 QWidget* TTrusswizForm::MakeShapePage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Form/Typ"));
+    QWidget* page = NewPage("Form/Typ");
     auto* layout = new QVBoxLayout(page);
-    QGroupBox* geometry = GroupBox(page, "GroupGeometrie", QStringLiteral("Geometrie"));
+    QGroupBox* geometry = WizardControl<QGroupBox>(page, "GroupGeometrie", QStringLiteral("Geometrie"));
     auto* inner = new QVBoxLayout(geometry);
-    QGroupBox* shape = GroupBox(geometry, "GroupForm", QStringLiteral("Form"));
+    QGroupBox* shape = WizardControl<QGroupBox>(geometry, "GroupForm", QStringLiteral("Form"));
     auto* shapes = new QGridLayout(shape);
-    RBParallel = RadioButton(shape, "RBParallel", QStringLiteral("&parallelgurtig"));
-    RBTrapez = RadioButton(shape, "RBTrapez", QStringLiteral("&Trapezförmig"));
-    RBSattel = RadioButton(shape, "RBSattel", QStringLiteral("&Satteldach"));
-    RBPult = RadioButton(shape, "RBPult", QStringLiteral("&Pultdach"));
+    RBParallel = WizardControl<QRadioButton>(shape, "RBParallel", QStringLiteral("&parallelgurtig"));
+    RBTrapez = WizardControl<QRadioButton>(shape, "RBTrapez", QStringLiteral("&Trapezförmig"));
+    RBSattel = WizardControl<QRadioButton>(shape, "RBSattel", QStringLiteral("&Satteldach"));
+    RBPult = WizardControl<QRadioButton>(shape, "RBPult", QStringLiteral("&Pultdach"));
     int row = 0;
     for (QRadioButton* button : {RBParallel, RBTrapez, RBSattel, RBPult})
         shapes->addWidget(button, row++, 0);
     inner->addWidget(shape);
 
-    QGroupBox* web = GroupBox(geometry, "GroupDiagonalen", QStringLiteral("Diagonalen"));
+    QGroupBox* web = WizardControl<QGroupBox>(geometry, "GroupDiagonalen", QStringLiteral("Diagonalen"));
     auto* grid = new QGridLayout(web);
     struct TChoice {
         QRadioButton** Button;
@@ -213,7 +183,7 @@ QWidget* TTrusswizForm::MakeShapePage()
     };
     size_t image = 0;
     for (const TChoice& c : choices) {
-        *c.Button = RadioButton(web, c.Name, QString());
+        *c.Button = WizardControl<QRadioButton>(web, c.Name, QString());
         Images[image] = new TTrussPatternImage(web, c.Image, c.Pattern, c.Verticals);
         grid->addWidget(*c.Button, c.Row, c.Column);
         grid->addWidget(Images[image++], c.Row, c.Column + 1);
@@ -227,22 +197,21 @@ QWidget* TTrusswizForm::MakeShapePage()
 
 QWidget* TTrusswizForm::MakeDimensionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Abmessungen"));
+    QWidget* page = NewPage("Abmessungen");
     auto* layout = new QVBoxLayout(page);
-    QGroupBox* sizes = GroupBox(page, "GroupAbmessungen", QStringLiteral("Abmessungen"));
+    QGroupBox* sizes = WizardControl<QGroupBox>(page, "GroupAbmessungen", QStringLiteral("Abmessungen"));
     auto* grid = new QGridLayout(sizes);
     EditFeld = WizardSpinEdit(sizes, "EditFeld", "8", TValueType::tInteger, 1, 30);
     EditH1 = WizardSpinEdit(sizes, "EditH1", "1", TValueType::tReal, 0, kMaxHeightMetres);
     EditH2 = WizardSpinEdit(sizes, "EditH2", "2", TValueType::tReal, 0, kMaxHeightMetres);
     EditL = WizardSpinEdit(sizes, "EditL", "10", TValueType::tReal, 1, kMaxLengthMetres);
-    Label15 = WizardLabel(sizes, "Label15", QStringLiteral("m"));
-    Label16 = WizardLabel(sizes, "Label16", QStringLiteral("m"));
-    Label17 = WizardLabel(sizes, "Label17", QStringLiteral("m"));
-    FLabelH1 = WizardLabel(sizes, "LabelH1", QStringLiteral("Höhe außen"));
-    FLabelH2 = WizardLabel(sizes, "LabelH2", QStringLiteral("Höhe Mitte"));
-    FLabelL = WizardLabel(sizes, "LabelL", QStringLiteral("Länge:"));
-    grid->addWidget(WizardLabel(sizes, "LabelFeld", QStringLiteral("Anzahl Felder:")), 0, 0);
+    Label15 = WizardControl<QLabel>(sizes, "Label15", QStringLiteral("m"));
+    Label16 = WizardControl<QLabel>(sizes, "Label16", QStringLiteral("m"));
+    Label17 = WizardControl<QLabel>(sizes, "Label17", QStringLiteral("m"));
+    FLabelH1 = WizardControl<QLabel>(sizes, "LabelH1", QStringLiteral("Höhe außen"));
+    FLabelH2 = WizardControl<QLabel>(sizes, "LabelH2", QStringLiteral("Höhe Mitte"));
+    FLabelL = WizardControl<QLabel>(sizes, "LabelL", QStringLiteral("Länge:"));
+    grid->addWidget(WizardControl<QLabel>(sizes, "LabelFeld", QStringLiteral("Anzahl Felder:")), 0, 0);
     grid->addWidget(EditFeld, 0, 1);
     int row = 1;
     for (auto [label, edit, unit] : {std::tuple{FLabelH1, EditH1, Label15}, std::tuple{FLabelH2, EditH2, Label16},
@@ -256,12 +225,12 @@ QWidget* TTrusswizForm::MakeDimensionPage()
     grid->setColumnStretch(2, 1);
     layout->addWidget(sizes);
 
-    QGroupBox* joints = GroupBox(page, "GroupGelenke", QStringLiteral("Gelenke"));
+    QGroupBox* joints = WizardControl<QGroupBox>(page, "GroupGelenke", QStringLiteral("Gelenke"));
     auto* boxes = new QVBoxLayout(joints);
-    CBOG = CheckBox(joints, "CBOG", QStringLiteral("&Obergurt durchlaufend"));
-    CBUG = CheckBox(joints, "CBUG", QStringLiteral("&Untergurt durchlaufend"));
-    CBV = CheckBox(joints, "CBV", QStringLiteral("&Vertikalen biegesteif"));
-    CBD = CheckBox(joints, "CBD", QStringLiteral("&Diagonalen biegesteif"));
+    CBOG = WizardControl<QCheckBox>(joints, "CBOG", QStringLiteral("&Obergurt durchlaufend"));
+    CBUG = WizardControl<QCheckBox>(joints, "CBUG", QStringLiteral("&Untergurt durchlaufend"));
+    CBV = WizardControl<QCheckBox>(joints, "CBV", QStringLiteral("&Vertikalen biegesteif"));
+    CBD = WizardControl<QCheckBox>(joints, "CBD", QStringLiteral("&Diagonalen biegesteif"));
     for (QCheckBox* box : {CBOG, CBUG, CBV, CBD})
         boxes->addWidget(box);
     layout->addWidget(joints);
@@ -271,17 +240,16 @@ QWidget* TTrusswizForm::MakeDimensionPage()
 
 QWidget* TTrusswizForm::MakeSupportPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Lager"));
+    QWidget* page = NewPage("Lager");
     auto* layout = new QVBoxLayout(page);
     auto side = [&](const char* name, const QString& caption, std::array<QRadioButton**, 3> buttons,
                     std::array<const char*, 3> names) {
-        QGroupBox* box = GroupBox(page, name, caption);
+        QGroupBox* box = WizardControl<QGroupBox>(page, name, caption);
         auto* column = new QVBoxLayout(box);
         const QString captions[3] = {QStringLiteral("&fest"), QStringLiteral("&horizontal frei"),
                                      QStringLiteral("&Einspannung")};
         for (size_t i = 0; i < 3; ++i) {
-            *buttons[i] = RadioButton(box, names[i], captions[i]);
+            *buttons[i] = WizardControl<QRadioButton>(box, names[i], captions[i]);
             column->addWidget(*buttons[i]);
         }
         (*buttons[0])->setChecked(true);
@@ -297,19 +265,18 @@ QWidget* TTrusswizForm::MakeSupportPage()
 
 QWidget* TTrusswizForm::MakeSectionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Querschnitte"));
+    QWidget* page = NewPage("Querschnitte");
     auto* layout = new QVBoxLayout(page);
-    QGroupBox* box = GroupBox(page, "GroupQuerschnitte", QStringLiteral("Querschnitte (fakultativ)"));
+    QGroupBox* box = WizardControl<QGroupBox>(page, "GroupQuerschnitte", QStringLiteral("Querschnitte (fakultativ)"));
     auto* grid = new QGridLayout(box);
-    BtnQOG = SectionButton(box, "BtnQOG", QStringLiteral("&Obergurt:"));
-    BtnQUG = SectionButton(box, "BtnQUG", QStringLiteral("&Untergurt:"));
-    BtnQDiag = SectionButton(box, "BtnQDiag", QStringLiteral("&Diagonalen:"));
-    BtnQVerti = SectionButton(box, "BtnQVerti", QStringLiteral("&Vertikalen:"));
-    LabelOG = WizardLabel(box, "LabelOG", QString());
-    LabelUG = WizardLabel(box, "LabelUG", QString());
-    LabelDiag = WizardLabel(box, "LabelDiag", QString());
-    LabelVerti = WizardLabel(box, "LabelVerti", QString());
+    BtnQOG = WizardPushButton(box, "BtnQOG", QStringLiteral("&Obergurt:"));
+    BtnQUG = WizardPushButton(box, "BtnQUG", QStringLiteral("&Untergurt:"));
+    BtnQDiag = WizardPushButton(box, "BtnQDiag", QStringLiteral("&Diagonalen:"));
+    BtnQVerti = WizardPushButton(box, "BtnQVerti", QStringLiteral("&Vertikalen:"));
+    LabelOG = WizardControl<QLabel>(box, "LabelOG", QString());
+    LabelUG = WizardControl<QLabel>(box, "LabelUG", QString());
+    LabelDiag = WizardControl<QLabel>(box, "LabelDiag", QString());
+    LabelVerti = WizardControl<QLabel>(box, "LabelVerti", QString());
     int row = 0;
     for (auto [button, label] : {std::pair{BtnQOG, LabelOG}, std::pair{BtnQUG, LabelUG},
                                  std::pair{BtnQDiag, LabelDiag}, std::pair{BtnQVerti, LabelVerti}}) {

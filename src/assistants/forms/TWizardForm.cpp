@@ -45,14 +45,19 @@ constexpr size_t kIdLength = 40;
 
 QPushButton* WizardButton(QWidget* owner, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    QPushButton* b = WizardPushButton(owner, name, caption);
     b->setFixedSize(86, 25);
     return b;
 }
 
 } // namespace
+
+QPushButton* WizardPushButton(QWidget* Owner, const char* Name, const QString& Caption)
+{
+    auto* b = WizardControl<QPushButton>(Owner, Name, Caption);
+    b->setAutoDefault(false);
+    return b;
+}
 
 TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min, float Max)
 {
@@ -65,13 +70,6 @@ TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, 
     e->setText(QString::fromLatin1(Text));
     e->setFixedWidth(70);
     return e;
-}
-
-QLabel* WizardLabel(QWidget* Owner, const char* Name, const QString& Text)
-{
-    auto* l = new QLabel(Text, Owner);
-    l->setObjectName(QString::fromLatin1(Name));
-    return l;
 }
 
 void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name)
@@ -201,10 +199,16 @@ TWizardForm::~TWizardForm()
     }
 }
 
-QWidget* TWizardForm::MakeGeneralPage()
+QWidget* TWizardForm::NewPage(const char* Name)
 {
     auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Allgemeines"));
+    page->setObjectName(QString::fromLatin1(Name));
+    return page;
+}
+
+QWidget* TWizardForm::MakeGeneralPage()
+{
+    QWidget* page = NewPage("Allgemeines");
     auto* grid = new QGridLayout(page);
     auto* project = new QLabel(QStringLiteral("Projekt:"), page);
     project->setObjectName(QStringLiteral("LabelProjekt"));
@@ -217,9 +221,7 @@ QWidget* TWizardForm::MakeGeneralPage()
     EdPosition = new QLineEdit(page);
     EdPosition->setObjectName(QStringLiteral("EdPosition"));
     EdPosition->setMaxLength(static_cast<int>(kProjectLength));
-    BtnBemerk = new QPushButton(QStringLiteral("&Bemerkungen -->"), page);
-    BtnBemerk->setObjectName(QStringLiteral("BtnBemerk"));
-    BtnBemerk->setAutoDefault(false);
+    BtnBemerk = WizardPushButton(page, "BtnBemerk", QStringLiteral("&Bemerkungen -->"));
     grid->addWidget(project, 0, 0);
     grid->addWidget(CBProjekt, 0, 1);
     grid->addWidget(position, 1, 0);

@@ -43,11 +43,19 @@ void SetSectionChooser(TSectionChooser Chooser);
 int32_t PluginLanguageOf(int32_t HostLanguage);
 int32_t HostLanguageOf(int32_t PluginLanguage);
 
-// The controls of the wizard pages, named for the translation: a numeric input that shows zeros, and a
-// label.
+// The controls of the wizard pages, named for the translation: one with a caption (label, button, group
+// box, radio button, check box), and a numeric input that shows zeros.
+template <class T>
+T* WizardControl(QWidget* Owner, const char* Name, const QString& Caption)
+{
+    auto* control = new T(Caption, Owner);
+    control->setObjectName(QString::fromLatin1(Name));
+    return control;
+}
+// A button of a page: Enter in an input goes to the wizard's default button, never to it.
+QPushButton* WizardPushButton(QWidget* Owner, const char* Name, const QString& Caption);
 TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min,
                             float Max);
-QLabel* WizardLabel(QWidget* Owner, const char* Name, const QString& Text);
 // Group and name of a section record's "slot|group|name"; both empty without two "|".
 void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name);
 
@@ -103,6 +111,8 @@ protected:
     // The input, as its label reads, that makes nodes coincide or a bar of no length; empty when the
     // structure can be handed over. Finish refuses such a structure and names the input.
     virtual QString RefusedInput() { return {}; }
+    // An empty page of the notebook, named for the translation.
+    QWidget* NewPage(const char* Name);
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
 
