@@ -279,6 +279,12 @@ TEST_F(TrussGeneratorTest, SectionsOnlyWhenEverySlotIsChosen)
 
 TEST_F(TrussGeneratorTest, SupportKindsAndUnits)
 {
+    // A run that names no unit (the older entry) builds the values at load as metres, never a truss of
+    // nothing that the wizard would then show divided by a zero factor.
+    Generate(0);
+    EXPECT_DOUBLE_EQ(In.LengthFactor, 1.0);
+    EXPECT_FLOAT_EQ(Node(9).X, 10.0f);
+
     In.LeftSupportKind = 3;
     In.RightSupportKind = 0;
     // Typed in millimetres; a unit outside the table keeps the last factor.
