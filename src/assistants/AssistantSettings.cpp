@@ -74,6 +74,11 @@ bool LengthUnitFactor(int32_t LengthUnit, double& Factor)
     return true;
 }
 
+float LengthInMetres(float Length, double Factor)
+{
+    return static_cast<float>(static_cast<long double>(Length) * Factor);
+}
+
 void CopyStructureFileOptions(TStructureFileOptions& Options)
 {
     Options.UeMaxM = Options.UeMaxN = Options.UeMaxQ = true;

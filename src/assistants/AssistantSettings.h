@@ -99,5 +99,7 @@ void SetStressDefaults(TMaterialSettings& Material);
 
 // The length in metres of one unit: 1 mm, 2 cm, 3 m, 4 in, 5 ft; false for any other unit.
 bool LengthUnitFactor(int32_t LengthUnit, double& Factor);
+// A length typed in the unit as metres, in single precision as the structure stores it.
+float LengthInMetres(float Length, double Factor);
 
 } // namespace veltrik

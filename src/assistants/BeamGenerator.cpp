@@ -15,11 +15,6 @@ float Advance(float X, float Length, int32_t Divisions)
     return static_cast<float>(static_cast<long double>(X) + static_cast<long double>(Length) / (Divisions + 1));
 }
 
-float Metres(float Length, double Factor)
-{
-    return static_cast<float>(static_cast<long double>(Length) * Factor);
-}
-
 } // namespace
 
 TBeamwizInputs& BeamwizInputs()
@@ -37,12 +32,12 @@ void GenerateStructure(TBeamwizInputs& In, int32_t LengthUnit, TSystem& System)
 {
     System = TSystem();
     LengthUnitFactor(LengthUnit, In.LengthFactor);
-    const float Lk = Metres(In.LeftCantileverLength, In.LengthFactor);
-    const float Lr = Metres(In.RightCantileverLength, In.LengthFactor);
-    const float equal = Metres(In.EqualSpanLength, In.LengthFactor);
+    const float Lk = LengthInMetres(In.LeftCantileverLength, In.LengthFactor);
+    const float Lr = LengthInMetres(In.RightCantileverLength, In.LengthFactor);
+    const float equal = LengthInMetres(In.EqualSpanLength, In.LengthFactor);
     std::array<float, 31> spans{};
     for (size_t i = 1; i < spans.size(); ++i)
-        spans[i] = In.EqualSpans ? equal : Metres(In.SpanLengths[i], In.LengthFactor);
+        spans[i] = In.EqualSpans ? equal : LengthInMetres(In.SpanLengths[i], In.LengthFactor);
 
     int32_t n = 1, b = 1, g = 1;
     float x = 0;

@@ -312,7 +312,8 @@ bool TWizzardConstruct::ApplyToModel()
             if (added)
                 ++highest;
             bar.MemberNumber = at->second;
-        } else if (read.Group == 0) {
+        } else {
+            // 0 and the -1 of the assistants that group nothing: the bar belongs to no member.
             bar.MemberNumber = 0;
         }
         if (read.Section < 1 || read.Section > static_cast<int32_t>(FSections.size()))

@@ -28,35 +28,6 @@ constexpr int kGridHeaderSpan = 0;
 constexpr int kGridHeaderLength = 1;
 constexpr int kLengthColumnWidth = 60;
 
-TMySpinEdit* SpinEdit(QWidget* owner, const char* name, const char* text, TValueType type, float min, float max)
-{
-    auto* e = new TMySpinEdit(owner);
-    e->setObjectName(QString::fromLatin1(name));
-    e->ValueType = type;
-    e->MinValue = min;
-    e->MaxValue = max;
-    e->SetZNullAnzeigen(true);
-    e->setText(QString::fromLatin1(text));
-    e->setFixedWidth(70);
-    return e;
-}
-
-QLabel* NamedLabel(QWidget* owner, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, owner);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-// Group and name of a section record's "slot|group|name".
-void SplitId(const std::string& Id, std::string& Group, std::string& Name)
-{
-    const size_t first = Id.find('|');
-    const size_t second = first == std::string::npos ? first : Id.find('|', first + 1);
-    Group = second == std::string::npos ? std::string() : Id.substr(first + 1, second - first - 1);
-    Name = second == std::string::npos ? std::string() : Id.substr(second + 1);
-}
-
 // Silver while all spans take the one length, else the window colour.
 void SetGridColour(QTableWidget* Grid, bool Silver)
 {
@@ -108,29 +79,28 @@ TBeamwizForm::TBeamwizForm(QWidget* parent)
 
 QWidget* TBeamwizForm::MakeSpanPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Felder"));
+    QWidget* page = NewPage("Felder");
     auto* grid = new QGridLayout(page);
-    EditF = SpinEdit(page, "EditF", "1", TValueType::tInteger, 1, 30);
-    EditZwF = SpinEdit(page, "EditZwF", "0", TValueType::tInteger, 0, 30);
+    EditF = WizardSpinEdit(page, "EditF", "1", TValueType::tInteger, 1, 30);
+    EditZwF = WizardSpinEdit(page, "EditZwF", "0", TValueType::tInteger, 0, 30);
     CBGleichlang = new QCheckBox(QStringLiteral("alle Felder gleich lang"), page);
     CBGleichlang->setObjectName(QStringLiteral("CBGleichlang"));
     CBGleichlang->setChecked(true);
-    EditL = SpinEdit(page, "EditL", "0", TValueType::tReal, 0, 30);
-    QLabel* unit = NamedLabel(page, "LabelEinheitL", QStringLiteral("m"));
+    EditL = WizardSpinEdit(page, "EditL", "0", TValueType::tReal, 0, 30);
+    QLabel* unit = WizardControl<QLabel>(page, "LabelEinheitL", QStringLiteral("m"));
     unit->setProperty("Tag", -1);
     FUnitLabels.push_back(unit);
-    QLabel* divisions = NamedLabel(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
+    QLabel* divisions = WizardControl<QLabel>(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
     FDivisionWidgets = {EditZwF, divisions};
-    grid->addWidget(NamedLabel(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
+    grid->addWidget(WizardControl<QLabel>(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
     grid->addWidget(EditF, 0, 1);
     grid->addWidget(divisions, 1, 0);
     grid->addWidget(EditZwF, 1, 1);
     grid->addWidget(CBGleichlang, 2, 0, 1, 3);
-    grid->addWidget(NamedLabel(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
+    grid->addWidget(WizardControl<QLabel>(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
     grid->addWidget(EditL, 3, 1);
     grid->addWidget(unit, 3, 2);
-    grid->addWidget(NamedLabel(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
+    grid->addWidget(WizardControl<QLabel>(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
     GridFeld = new QTableWidget(page);
     GridFeld->setObjectName(QStringLiteral("GridFeld"));
     GridFeld->setColumnCount(2);
@@ -147,24 +117,23 @@ QWidget* TBeamwizForm::MakeSpanPage()
 
 QWidget* TBeamwizForm::MakeCantileverPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Kragarme"));
+    QWidget* page = NewPage("Kragarme");
     auto* layout = new QVBoxLayout(page);
     auto group = [&](const char* name, const QString& caption, TMySpinEdit*& length, const char* lengthName,
                      TMySpinEdit*& count, const char* countName, const char* countLabel, const char* unitName) {
         auto* box = new QGroupBox(caption, page);
         box->setObjectName(QString::fromLatin1(name));
         auto* grid = new QGridLayout(box);
-        length = SpinEdit(box, lengthName, "1", TValueType::tReal, 0, 30);
+        length = WizardSpinEdit(box, lengthName, "1", TValueType::tReal, 0, 30);
         length->ZNachkomma = 3;
-        count = SpinEdit(box, countName, "0", TValueType::tInteger, 0, 30);
-        QLabel* unit = NamedLabel(box, unitName, QStringLiteral("m"));
+        count = WizardSpinEdit(box, countName, "0", TValueType::tInteger, 0, 30);
+        QLabel* unit = WizardControl<QLabel>(box, unitName, QStringLiteral("m"));
         unit->setProperty("Tag", -1);
         FUnitLabels.push_back(unit);
-        QLabel* divisions = NamedLabel(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
+        QLabel* divisions = WizardControl<QLabel>(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
         FDivisionWidgets.push_back(count);
         FDivisionWidgets.push_back(divisions);
-        grid->addWidget(NamedLabel(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
+        grid->addWidget(WizardControl<QLabel>(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
         grid->addWidget(length, 0, 1);
         grid->addWidget(unit, 0, 2);
         grid->addWidget(divisions, 1, 0);
@@ -182,18 +151,13 @@ QWidget* TBeamwizForm::MakeCantileverPage()
 
 QWidget* TBeamwizForm::MakeSectionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Querschnitte"));
+    QWidget* page = NewPage("Querschnitte");
     auto* grid = new QGridLayout(page);
-    BtnQRiegel = new QPushButton(QStringLiteral("&Felder:"), page);
-    BtnQRiegel->setObjectName(QStringLiteral("BtnQRiegel"));
-    BtnQRiegel->setAutoDefault(false);
-    LabelQRiegel = NamedLabel(page, "LabelQRiegel", QString());
+    BtnQRiegel = WizardPushButton(page, "BtnQRiegel", QStringLiteral("&Felder:"));
+    LabelQRiegel = WizardControl<QLabel>(page, "LabelQRiegel", QString());
     LabelQRiegel->setProperty("Tag", -1);
-    BtnQStuetz = new QPushButton(QStringLiteral("&Kragarme:"), page);
-    BtnQStuetz->setObjectName(QStringLiteral("BtnQStuetz"));
-    BtnQStuetz->setAutoDefault(false);
-    LAbelQStuetz = NamedLabel(page, "LAbelQStuetz", QString());
+    BtnQStuetz = WizardPushButton(page, "BtnQStuetz", QStringLiteral("&Kragarme:"));
+    LAbelQStuetz = WizardControl<QLabel>(page, "LAbelQStuetz", QString());
     LAbelQStuetz->setProperty("Tag", -1);
     grid->addWidget(BtnQRiegel, 0, 0);
     grid->addWidget(LabelQRiegel, 0, 1);
@@ -324,15 +288,9 @@ void TBeamwizForm::BtnQRiegelClick()
 {
     TBeamwizInputs& in = BeamwizInputs();
     TAssistantState& s = AssistantState();
-    if (ChooseSection(1, in.Sections[0], LabelQRiegel, s.Slots[0].MaterialKind) && in.Sections[1].Id.empty()) {
-        // The cantilevers take the spans' section until they are given their own.
-        std::string group, name;
-        SplitId(in.Sections[0].Id, group, name);
-        in.Sections[1].Assign(in.Sections[0]);
-        in.Sections[1].Id = ("2|" + group + "|" + name).substr(0, 40);
-        s.Slots[1] = s.Slots[0];
-        LAbelQStuetz->setText(QString::fromStdString(group + " " + name));
-    }
+    // The cantilevers take the spans' section until they are given their own.
+    if (ChooseSection(1, in.Sections[0], LabelQRiegel, s.Slots[0].MaterialKind) && in.Sections[1].Id.empty())
+        CopySection(1, in.Sections[0], 2, in.Sections[1], LAbelQStuetz);
     GenerateStructure();
 }
 

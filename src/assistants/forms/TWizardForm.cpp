@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "assistants/AssistantFiles.h"
@@ -20,6 +21,7 @@
 #include "assistants/TAusgabeDC.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TDlgBemerk.h"
+#include "assistants/forms/TZahlEdit.h"
 #include "base/LanguageFile.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/Folders.h"
@@ -37,19 +39,46 @@ TSectionChooser& Chooser()
 }
 
 constexpr int kCancelQuestion = 4;
+constexpr int kZeroLengthInput = 5;
 constexpr size_t kProjectLength = 100;
 constexpr size_t kIdLength = 40;
 
 QPushButton* WizardButton(QWidget* owner, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    QPushButton* b = WizardPushButton(owner, name, caption);
     b->setFixedSize(86, 25);
     return b;
 }
 
 } // namespace
+
+QPushButton* WizardPushButton(QWidget* Owner, const char* Name, const QString& Caption)
+{
+    auto* b = WizardControl<QPushButton>(Owner, Name, Caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min, float Max)
+{
+    auto* e = new TMySpinEdit(Owner);
+    e->setObjectName(QString::fromLatin1(Name));
+    e->ValueType = Type;
+    e->MinValue = Min;
+    e->MaxValue = Max;
+    e->SetZNullAnzeigen(true);
+    e->setText(QString::fromLatin1(Text));
+    e->setFixedWidth(70);
+    return e;
+}
+
+void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name)
+{
+    const size_t first = Id.find('|');
+    const size_t second = first == std::string::npos ? first : Id.find('|', first + 1);
+    Group = second == std::string::npos ? std::string() : Id.substr(first + 1, second - first - 1);
+    Name = second == std::string::npos ? std::string() : Id.substr(second + 1);
+}
 
 void SetSectionChooser(TSectionChooser Chooser_)
 {
@@ -170,10 +199,16 @@ TWizardForm::~TWizardForm()
     }
 }
 
-QWidget* TWizardForm::MakeGeneralPage()
+QWidget* TWizardForm::NewPage(const char* Name)
 {
     auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Allgemeines"));
+    page->setObjectName(QString::fromLatin1(Name));
+    return page;
+}
+
+QWidget* TWizardForm::MakeGeneralPage()
+{
+    QWidget* page = NewPage("Allgemeines");
     auto* grid = new QGridLayout(page);
     auto* project = new QLabel(QStringLiteral("Projekt:"), page);
     project->setObjectName(QStringLiteral("LabelProjekt"));
@@ -186,9 +221,7 @@ QWidget* TWizardForm::MakeGeneralPage()
     EdPosition = new QLineEdit(page);
     EdPosition->setObjectName(QStringLiteral("EdPosition"));
     EdPosition->setMaxLength(static_cast<int>(kProjectLength));
-    BtnBemerk = new QPushButton(QStringLiteral("&Bemerkungen -->"), page);
-    BtnBemerk->setObjectName(QStringLiteral("BtnBemerk"));
-    BtnBemerk->setAutoDefault(false);
+    BtnBemerk = WizardPushButton(page, "BtnBemerk", QStringLiteral("&Bemerkungen -->"));
     grid->addWidget(project, 0, 0);
     grid->addWidget(CBProjekt, 0, 1);
     grid->addWidget(position, 1, 0);
@@ -296,13 +329,8 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     choice.SteelGradeList = s.SteelGradeList;
     choice.FabricationKindList = s.FabricationKindList;
     if (!Record.Id.empty()) {
-        const size_t first = Record.Id.find('|');
-        const size_t second = first == std::string::npos ? first : Record.Id.find('|', first + 1);
-        choice.Preselect = second != std::string::npos;
-        if (choice.Preselect) {
-            choice.Group = Record.Id.substr(first + 1, second - first - 1);
-            choice.Name = Record.Id.substr(second + 1);
-        }
+        choice.Preselect = std::count(Record.Id.begin(), Record.Id.end(), '|') >= 2;
+        SplitSectionId(Record.Id, choice.Group, choice.Name);
         choice.MaterialKind = MaterialKind;
         choice.SteelGrade = slot.SteelGrade;
         choice.FabricationKind = static_cast<int32_t>(std::nearbyint(slot.FabricationKind));
@@ -319,9 +347,31 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     return true;
 }
 
+void TWizardForm::CopySection(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label)
+{
+    TAssistantState& s = AssistantState();
+    std::string group, name;
+    SplitSectionId(Source.Id, group, name);
+    Target.Assign(Source);
+    Target.Id = (std::to_string(To) + "|" + group + "|" + name).substr(0, kIdLength);
+    s.Slots[static_cast<size_t>(To - 1)] = s.Slots[static_cast<size_t>(From - 1)];
+    if (Label)
+        Label->setText(QString::fromStdString(group + " " + name));
+}
+
 void TWizardForm::Finish()
 {
     TAssistantState& s = AssistantState();
+    if (const QString input = RefusedInput(); !input.isEmpty()) {
+        // Nothing is handed over and every input stays as typed, so the user can correct it.
+        std::string text = Text(kZeroLengthInput,
+                                "Die Eingabe \"%s\" ergibt Knoten an gleicher Stelle oder St\xC3\xA4"
+                                "be ohne L\xC3\xA4nge.");
+        if (const size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, input.toStdString());
+        ShowMessage(text);
+        return;
+    }
     if (EdPosition)
         s.Position = EdPosition->text().left(static_cast<int>(kProjectLength)).toStdString();
     if (CBProjekt) {

@@ -20,8 +20,10 @@ class QStackedWidget;
 namespace veltrik {
 
 class TAusgabeDC;
+class TMySpinEdit;
 class TQtTaalBox;
 struct TKvrQuer;
+enum class TValueType;
 
 // One call of the section library's choice dialog: what goes in and, on result 1, what comes back.
 struct TSectionChoice {
@@ -40,6 +42,22 @@ void SetSectionChooser(TSectionChooser Chooser);
 // 2 French, 3 German, 4 English, 5 Spanish), and back.
 int32_t PluginLanguageOf(int32_t HostLanguage);
 int32_t HostLanguageOf(int32_t PluginLanguage);
+
+// The controls of the wizard pages, named for the translation: one with a caption (label, button, group
+// box, radio button, check box), and a numeric input that shows zeros.
+template <class T>
+T* WizardControl(QWidget* Owner, const char* Name, const QString& Caption)
+{
+    auto* control = new T(Caption, Owner);
+    control->setObjectName(QString::fromLatin1(Name));
+    return control;
+}
+// A button of a page: Enter in an input goes to the wizard's default button, never to it.
+QPushButton* WizardPushButton(QWidget* Owner, const char* Name, const QString& Caption);
+TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min,
+                            float Max);
+// Group and name of a section record's "slot|group|name"; both empty without two "|".
+void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name);
 
 class TWizardPaintBox;
 
@@ -67,6 +85,8 @@ public:
     int32_t Language() const { return FLanguage; }
     int32_t GetSectionLibraryLanguage() const { return HostLanguageOf(FLanguage); }
     void SetLengthDecimals(int32_t Number) { FLengthDecimals = Number; }
+    // The program's length unit (1 mm .. 5 ft) and decimals on the wizard's length inputs.
+    virtual void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals) {}
     int32_t LengthDecimals() const { return FLengthDecimals; }
     // A numbered text of the language file in the form's language; Default when the file has none.
     std::string Text(int Index, const std::string& Default);
@@ -76,6 +96,8 @@ public:
     void Changed();
     // Lets the user choose the section of slot K (1-based) into Record; true when one was chosen.
     bool ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t MaterialKind);
+    // Slot To (1-based) takes slot From's section with its own slot number in the Id, and shows it on Label.
+    void CopySection(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label);
     // Writes the files and closes; a write that fails is told and the wizard stays open.
     void Finish();
     // Asks text 4; Yes closes without a result.
@@ -86,6 +108,11 @@ protected:
     // The wizard's own part of showing: fill the inputs from the assistant's state.
     virtual void FormShow() = 0;
     virtual void GenerateStructure() = 0;
+    // The input, as its label reads, that makes nodes coincide or a bar of no length; empty when the
+    // structure can be handed over. Finish refuses such a structure and names the input.
+    virtual QString RefusedInput() { return {}; }
+    // An empty page of the notebook, named for the translation.
+    QWidget* NewPage(const char* Name);
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
 

@@ -2,6 +2,7 @@
 // without a text falls back to a lower one.
 
 #include "assistants/forms/TBeamwizForm.h"
+#include "assistants/forms/TTrusswizForm.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <QTableWidget>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "TestEnvironment.h"
@@ -59,31 +62,41 @@ protected:
     TRecordingMessageUi Messages;
 };
 
-TEST_F(AssistantLanguageFileTest, ShippedFileHoldsEveryTextOfTheWizard)
+TEST_F(AssistantLanguageFileTest, ShippedFileHoldsEveryTextOfTheWizards)
 {
-    // The wizard's section as the maintenance mode writes it from the form's German texts.
-    test::TTempFolder folder;
+    struct TWizard {
+        const char* Key;
+        std::function<std::unique_ptr<TWizardForm>()> Create;
+    };
+    const TWizard wizards[] = {
+        {"BeamwizForm", [] { return std::make_unique<TBeamwizForm>(nullptr); }},
+        {"TrusswizForm", [] { return std::make_unique<TTrusswizForm>(nullptr); }},
+    };
     SetDevelopmentEnvironmentRunning(1);
-    TBeamwizForm form(nullptr);
-    form.TaalBox1->Design = true;
-    form.TaalBox1->Translate(1, folder.Path);
-    const std::vector<TVertaling> written = SectionOf(folder.File("TaalStrAss.Txt"), "BeamwizForm");
-    ASSERT_GT(written.size(), 20u);
-    const std::vector<TVertaling> shipped = SectionOf(Shipped, "BeamwizForm");
-    for (const TVertaling& w : written) {
-        SCOPED_TRACE(w.Name + " " + w.Kind);
-        const auto at = std::find_if(shipped.begin(), shipped.end(), [&w](const TVertaling& s) {
-            return s.Name == w.Name && s.Kind == w.Kind && s.Text(1) == w.Text(1);
-        });
-        EXPECT_NE(at, shipped.end()) << w.Text(1);
-        if (at != shipped.end() && !w.Name.empty()) {
-            EXPECT_FALSE(at->Text(2).empty()); // Dutch
-            EXPECT_FALSE(at->Text(4).empty()); // English
+    for (const TWizard& wizard : wizards) {
+        SCOPED_TRACE(wizard.Key);
+        // The wizard's section as the maintenance mode writes it from the form's German texts.
+        test::TTempFolder folder;
+        std::unique_ptr<TWizardForm> form = wizard.Create();
+        form->TaalBox1->Design = true;
+        form->TaalBox1->Translate(1, folder.Path);
+        const std::vector<TVertaling> written = SectionOf(folder.File("TaalStrAss.Txt"), wizard.Key);
+        ASSERT_GT(written.size(), 20u);
+        const std::vector<TVertaling> shipped = SectionOf(Shipped, wizard.Key);
+        for (const TVertaling& w : written) {
+            SCOPED_TRACE(w.Name + " " + w.Kind);
+            const auto at = std::find_if(shipped.begin(), shipped.end(), [&w](const TVertaling& s) {
+                return s.Name == w.Name && s.Kind == w.Kind && s.Text(1) == w.Text(1);
+            });
+            EXPECT_NE(at, shipped.end()) << w.Text(1);
+            if (at != shipped.end() && !w.Name.empty()) {
+                EXPECT_FALSE(at->Text(2).empty()); // Dutch
+                EXPECT_FALSE(at->Text(4).empty()); // English
+            }
         }
     }
-    // The numbered texts 0 to 4 in German, Dutch and English.
-    TVertaling e;
-    for (int i = 0; i <= 4; ++i) {
+    // The numbered texts 0 to 5 in German, Dutch and English.
+    for (int i = 0; i <= 5; ++i) {
         std::string text;
         for (int language : {1, 2, 4}) {
             ReadLanguageFileString(Shipped, i, language, text);

@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
-#include <filesystem>
-
+#include "AssistantRunDriver.h"
 #include "base/LanguageTable.h"
 #include "input/AssistantPlugins.h"
 #include "model/StructureModel.h"
@@ -23,35 +19,21 @@
 namespace veltrik {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The built plug-in sits beside the section library and the program's data files.
 class BeamwizRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FPrevious = ProgramFolder();
-        SetProgramFolder(fs::path(VELTRIK_PROFBANK).parent_path().string() + "/");
         ResetStructureModel();
         InitializeStructureModel();
     }
     void TearDown() override
     {
-        SetProgramFolder(FPrevious);
         CurrentLanguage = FLanguage;
         ResetStructureModel();
     }
-    // Clicks the named button of the plug-in's wizard once it is open.
-    static void ClickInWizard(const char* Button)
-    {
-        QTimer::singleShot(200, [Button] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "BeamwizForm" && w->isVisible())
-                    if (auto* b = w->findChild<QPushButton*>(Button))
-                        b->click();
-        });
-    }
-    std::string FPrevious;
+    static void ClickInWizard(const char* Button) { test::ClickInWizard("BeamwizForm", Button); }
+    test::TAssistantProgramFolder Folder;
     int FLanguage = CurrentLanguage;
     TRecordingMessageUi Messages;
 };
@@ -93,41 +75,12 @@ TEST_F(BeamwizRunTest, FinishedWizardHandsTheBeamOver)
     EXPECT_EQ(again.Nodes().size(), 9u);
 }
 
-// Picks Group / Name in the section library's dialog once it is open and confirms.
-void ChooseInSectionDialog(const QString& Group, const QString& Name)
-{
-    QTimer::singleShot(300, [Group, Name] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != "DLLKeuzeSectieForm" || !w->isVisible())
-                continue;
-            for (QListWidget* list : w->findChildren<QListWidget*>()) {
-                const auto groups = list->findItems(Group, Qt::MatchExactly);
-                if (!groups.isEmpty() && list->isVisible()) {
-                    list->setCurrentRow(-1);
-                    list->setCurrentItem(groups[0]);
-                }
-            }
-            for (QListWidget* list : w->findChildren<QListWidget*>()) {
-                const auto names = list->findItems(Name, Qt::MatchExactly);
-                if (!names.isEmpty() && list->isVisible())
-                    list->setCurrentItem(names[0]);
-            }
-            if (auto* ok = w->findChild<QPushButton*>("BitBtn1"))
-                ok->click();
-        }
-    });
-}
-
 TEST_F(BeamwizRunTest, Ipe300ChosenInTheWizardReachesTheBars)
 {
-    QTimer::singleShot(200, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != "BeamwizForm" || !w->isVisible())
-                continue;
-            ChooseInSectionDialog("IPE", "IPE 300");
-            w->findChild<QPushButton*>("BtnQRiegel")->click();
-            w->findChild<QPushButton*>("BtnEnde")->click();
-        }
+    test::InWizard("BeamwizForm", [](QWidget& w) {
+        test::ChooseInSectionDialog("IPE", "IPE 300");
+        w.findChild<QPushButton*>("BtnQRiegel")->click();
+        w.findChild<QPushButton*>("BtnEnde")->click();
     });
     TWizzardConstruct run;
     ASSERT_TRUE(run.RunAssistant("beamwiz.so"));

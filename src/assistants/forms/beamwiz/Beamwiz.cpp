@@ -1,12 +1,9 @@
 // The continuous-beam assistant "beamwiz.so": its part of the plug-in exports.
 #include <QApplication>
 
-#include "assistants/AssistantSettings.h"
-#include "assistants/AssistantText.h"
 #include "assistants/BeamGenerator.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TBeamwizForm.h"
-#include "assistants/forms/TWizardForm.h"
 #include "assistants/forms/plugin/WizardPlugin.h"
 
 namespace veltrik {
@@ -21,20 +18,8 @@ void BuildBeamListStructure(TSystem& System)
 
 void RunBeamwizForm(const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     TBeamwizForm form(QApplication::activeWindow());
-    form.setWindowModality(Qt::ApplicationModal);
-    if (a.Full) {
-        StoreRunLists(a);
-        form.SetLengthDecimals(a.LengthDecimals);
-    }
-    form.SetLanguage(PluginLanguageOf(a.Language));
-    if (a.Full) {
-        s.SectionPageFlag = a.SectionPageFlag;
-        s.LengthUnit = a.LengthUnit;
-        form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
-    }
-    form.exec();
+    RunWizardForm(form, a);
 }
 
 } // namespace

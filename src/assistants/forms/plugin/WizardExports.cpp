@@ -136,6 +136,23 @@ void veltrik::StoreRunLists(const TWizardRun& a)
     s.FabricationKindList = std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
 }
 
+void veltrik::RunWizardForm(TWizardForm& Form, const TWizardRun& a)
+{
+    TAssistantState& s = AssistantState();
+    Form.setWindowModality(Qt::ApplicationModal);
+    if (a.Full) {
+        StoreRunLists(a);
+        Form.SetLengthDecimals(a.LengthDecimals);
+    }
+    Form.SetLanguage(PluginLanguageOf(a.Language));
+    if (a.Full) {
+        s.SectionPageFlag = a.SectionPageFlag;
+        s.LengthUnit = a.LengthUnit;
+        Form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
+    }
+    Form.exec();
+}
+
 WIZARD_EXPORT int VeltrikAssistantAbi(void)
 {
     return VELTRIK_ASSISTANT_ABI;

@@ -8,6 +8,7 @@
 namespace veltrik {
 
 class TSystem;
+class TWizardForm;
 
 // The values of a run as the program hands them over.
 struct TWizardRun {
@@ -39,5 +40,9 @@ const TWizardPlugin& ThisWizardPlugin();
 
 // The lists of a full run (StartAss2), cut to the length the program allows, into the assistant state.
 void StoreRunLists(const TWizardRun& Run);
+
+// Shows a created wizard modally with the run's language and, for a full run, its lists, section page
+// and length unit.
+void RunWizardForm(TWizardForm& Form, const TWizardRun& Run);
 
 } // namespace veltrik
