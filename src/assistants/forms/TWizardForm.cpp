@@ -37,6 +37,7 @@ TSectionChooser& Chooser()
 }
 
 constexpr int kCancelQuestion = 4;
+constexpr int kZeroLengthInput = 5;
 constexpr size_t kProjectLength = 100;
 constexpr size_t kIdLength = 40;
 
@@ -50,6 +51,14 @@ QPushButton* WizardButton(QWidget* owner, const char* name, const QString& capti
 }
 
 } // namespace
+
+void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name)
+{
+    const size_t first = Id.find('|');
+    const size_t second = first == std::string::npos ? first : Id.find('|', first + 1);
+    Group = second == std::string::npos ? std::string() : Id.substr(first + 1, second - first - 1);
+    Name = second == std::string::npos ? std::string() : Id.substr(second + 1);
+}
 
 void SetSectionChooser(TSectionChooser Chooser_)
 {
@@ -230,6 +239,29 @@ void TWizardForm::Changed()
     PaintBox->update();
 }
 
+void TWizardForm::Rebuild()
+{
+    GenerateStructure();
+    PaintBox->update();
+}
+
+void TWizardForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (TranslateOnActivation && event->type() == QEvent::ActivationChange && isActiveWindow())
+        TaalBox1->Translate(FLanguage, std::string());
+}
+
+void TWizardForm::FillGeneralPage()
+{
+    const TAssistantState& s = AssistantState();
+    CBProjekt->clear();
+    for (const std::string& name : s.ProjectNames)
+        CBProjekt->addItem(QString::fromStdString(name));
+    CBProjekt->setEditText(QString::fromStdString(s.ProjectName));
+    EdPosition->setText(QString::fromStdString(s.Position));
+}
+
 void TWizardForm::UpdateButtons()
 {
     const int page = Notebook->currentIndex();
@@ -297,12 +329,9 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     choice.FabricationKindList = s.FabricationKindList;
     if (!Record.Id.empty()) {
         const size_t first = Record.Id.find('|');
-        const size_t second = first == std::string::npos ? first : Record.Id.find('|', first + 1);
-        choice.Preselect = second != std::string::npos;
-        if (choice.Preselect) {
-            choice.Group = Record.Id.substr(first + 1, second - first - 1);
-            choice.Name = Record.Id.substr(second + 1);
-        }
+        choice.Preselect = first != std::string::npos && Record.Id.find('|', first + 1) != std::string::npos;
+        if (choice.Preselect)
+            SplitSectionId(Record.Id, choice.Group, choice.Name);
         choice.MaterialKind = MaterialKind;
         choice.SteelGrade = slot.SteelGrade;
         choice.FabricationKind = static_cast<int32_t>(std::nearbyint(slot.FabricationKind));
@@ -319,8 +348,38 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     return true;
 }
 
+void TWizardForm::ShareSectionChoice(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label)
+{
+    if (!Target.Id.empty())
+        return;
+    std::string group, name;
+    SplitSectionId(Source.Id, group, name);
+    Target.Assign(Source);
+    Target.Id = (std::to_string(To) + "|" + group + "|" + name).substr(0, kIdLength);
+    TAssistantState& s = AssistantState();
+    s.Slots[static_cast<size_t>(To - 1)] = s.Slots[static_cast<size_t>(From - 1)];
+    if (Label)
+        Label->setText(QString::fromStdString(group + " " + name));
+}
+
+void TWizardForm::ShowSection(QLabel* Label, const TKvrQuer& Record)
+{
+    std::string group, name;
+    SplitSectionId(Record.Id, group, name);
+    Label->setText(Record.Id.empty() ? QString() : QString::fromStdString(group + " " + name));
+}
+
 void TWizardForm::Finish()
 {
+    if (const int32_t bar = SystemModel().FirstZeroLengthBar()) {
+        const QString input = InputOfZeroLengthBar(bar);
+        if (!input.isEmpty()) {
+            // Nodes at one place make a structure the program cannot analyse: the user corrects the input.
+            ShowErrorBox(input.toStdString() + ": " +
+                         Text(kZeroLengthInput, "Dieser Wert ergibt Stäbe ohne Länge, bitte einen größeren eingeben."));
+            return;
+        }
+    }
     TAssistantState& s = AssistantState();
     if (EdPosition)
         s.Position = EdPosition->text().left(static_cast<int>(kProjectLength)).toStdString();

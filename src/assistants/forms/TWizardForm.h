@@ -35,6 +35,8 @@ struct TSectionChoice {
 // Returns the dialog's result (1: a section chosen). The plug-in binds it to the section library.
 using TSectionChooser = std::function<int32_t(TSectionChoice&)>;
 void SetSectionChooser(TSectionChooser Chooser);
+// Group and name of a section record's "slot|group|name"; both empty when it has not two bars.
+void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name);
 
 // The plug-in's language (1 German, 2 Dutch, 3 French, 4 English, 5 Spanish) from the program's (1 Dutch,
 // 2 French, 3 German, 4 English, 5 Spanish), and back.
@@ -74,9 +76,17 @@ public:
     void UpdateButtons();
     // Runs the generator and repaints the preview, only while the form is shown.
     void Changed();
+    // Runs the generator and repaints the preview, shown or not (wizards whose inputs act while hidden).
+    void Rebuild();
     // Lets the user choose the section of slot K (1-based) into Record; true when one was chosen.
     bool ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t MaterialKind);
-    // Writes the files and closes; a write that fails is told and the wizard stays open.
+    // Gives slot To the choice of slot From while slot To has none: the section, the library's values
+    // and the label.
+    void ShareSectionChoice(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label);
+    // A chosen section's label: its group, a blank and its name.
+    static void ShowSection(QLabel* Label, const TKvrQuer& Record);
+    // Writes the files and closes; a write that fails is told and the wizard stays open. A structure
+    // with a bar of no length (an input of zero) is refused with the input's name, the wizard stays open.
     void Finish();
     // Asks text 4; Yes closes without a result.
     void Cancel();
@@ -88,6 +98,13 @@ protected:
     virtual void GenerateStructure() = 0;
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
+    // Puts the project, the position and the project list on the general page.
+    void FillGeneralPage();
+    // The caption of the input whose zero value made bar Bar without length; empty lets Finish go on.
+    virtual QString InputOfZeroLengthBar(int32_t /*Bar*/) const { return {}; }
+    // Translates the form whenever it becomes the active window again, not only when it is first shown.
+    bool TranslateOnActivation = false;
+    void changeEvent(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
