@@ -38,24 +38,16 @@ TArchwizForm::TArchwizForm(QWidget* parent)
     ArchwizInputs().Section = TKvrQuer();
     UpdateButtons();
 
-    // The inputs act also while the form is hidden: filling them as it opens rebuilds the arch.
-    auto real = [this](TMySpinEdit* edit, float TArchwizInputs::* value) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, value] {
-            if (edit == Editxm || edit == Editym)
-                FitCentreInput(edit);
-            ArchwizInputs().*value = edit->ZahlReal();
-            Rebuild();
-        });
-    };
-    real(Editxm, &TArchwizInputs::ArcCentreX);
-    real(Editym, &TArchwizInputs::ArcCentreY);
-    real(Editstraal, &TArchwizInputs::ArcRadius);
-    real(Editstarthoek, &TArchwizInputs::ArcStartAngle);
-    real(Editeindhoek, &TArchwizInputs::ArcEndAngle);
-    connect(Editstukken, &QLineEdit::textChanged, this, [this] {
-        ArchwizInputs().ArcPieces = Editstukken->ZahlInt();
-        Rebuild();
-    });
+    // The inputs act also while the form is hidden; a centre is fitted to its width first.
+    for (TMySpinEdit* centre : {Editxm, Editym})
+        connect(centre, &QLineEdit::textChanged, this, [this, centre] { FitCentreInput(centre); });
+    TArchwizInputs& in = ArchwizInputs();
+    BindInput(Editxm, in.ArcCentreX, false);
+    BindInput(Editym, in.ArcCentreY, false);
+    BindInput(Editstraal, in.ArcRadius, false);
+    BindInput(Editstarthoek, in.ArcStartAngle, false);
+    BindInput(Editeindhoek, in.ArcEndAngle, false);
+    BindInput(Editstukken, in.ArcPieces, false);
     connect(Btnstukken, &QPushButton::clicked, this, [this] {
         if (ChooseSection(1, ArchwizInputs().Section, Labelboog, AssistantState().Slots[0].MaterialKind))
             GenerateStructure();
@@ -99,16 +91,9 @@ QWidget* TArchwizForm::MakeGeometryPage()
 
 QWidget* TArchwizForm::MakeSectionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Profielen"));
-    auto* layout = new QVBoxLayout(page);
-    auto* box = new QGroupBox(QStringLiteral("Querschnitte"), page);
-    box->setObjectName(QStringLiteral("GroupBoxQuerschnitte"));
-    auto* grid = new QGridLayout(box);
+    QGridLayout* grid = nullptr;
+    QWidget* page = WizardSectionPage(Notebook, "Profielen", QStringLiteral("Querschnitte"), grid);
     Btnstukken = WizardSectionButton(grid, 0, "Btnstukken", QStringLiteral("Boog"), "Labelboog", Labelboog);
-    grid->setColumnStretch(1, 1);
-    layout->addWidget(box);
-    layout->addStretch();
     return page;
 }
 

@@ -32,32 +32,18 @@ TAssZweiRahmForm::TAssZweiRahmForm(QWidget* parent)
     // Every run starts without sections.
     PostwizInputs().Sections = {};
 
-    auto real = [this](TMySpinEdit* edit, float TPostwizInputs::* value) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, value] {
-            if (!isVisible())
-                return;
-            PostwizInputs().*value = edit->ZahlReal();
-            Changed();
-        });
-    };
-    auto count = [this](TMySpinEdit* edit, int32_t TPostwizInputs::* value) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, value] {
-            if (!isVisible())
-                return;
-            PostwizInputs().*value = edit->ZahlInt();
-            Changed();
-        });
-    };
-    real(EditKl, &TPostwizInputs::LeftCantileverLength);
-    real(EditL, &TPostwizInputs::SpanLength);
-    real(EditKr, &TPostwizInputs::RightCantileverLength);
-    real(EditHL, &TPostwizInputs::LeftColumnHeight);
-    real(EditHR, &TPostwizInputs::RightColumnHeight);
-    count(EditZwKl, &TPostwizInputs::LeftCantileverNodes);
-    count(EditZwL, &TPostwizInputs::SpanNodes);
-    count(EditZwKr, &TPostwizInputs::RightCantileverNodes);
-    count(EditZwSL, &TPostwizInputs::LeftColumnNodes);
-    count(EditZwSR, &TPostwizInputs::RightColumnNodes);
+    // The inputs act only while the form is shown.
+    TPostwizInputs& in = PostwizInputs();
+    BindInput(EditKl, in.LeftCantileverLength, true);
+    BindInput(EditL, in.SpanLength, true);
+    BindInput(EditKr, in.RightCantileverLength, true);
+    BindInput(EditHL, in.LeftColumnHeight, true);
+    BindInput(EditHR, in.RightColumnHeight, true);
+    BindInput(EditZwKl, in.LeftCantileverNodes, true);
+    BindInput(EditZwL, in.SpanNodes, true);
+    BindInput(EditZwKr, in.RightCantileverNodes, true);
+    BindInput(EditZwSL, in.LeftColumnNodes, true);
+    BindInput(EditZwSR, in.RightColumnNodes, true);
     auto support = [this](QRadioButton* button, int32_t TPostwizInputs::* kind, int32_t value) {
         connect(button, &QRadioButton::clicked, this, [this, kind, value] {
             PostwizInputs().*kind = value;
@@ -162,17 +148,10 @@ QWidget* TAssZweiRahmForm::MakeColumnPage()
 
 QWidget* TAssZweiRahmForm::MakeSectionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Querschnitte"));
-    auto* layout = new QVBoxLayout(page);
-    auto* box = new QGroupBox(QStringLiteral("Querschnitte (fakultativ)"), page);
-    box->setObjectName(QStringLiteral("GroupBoxQuerschnitte"));
-    auto* grid = new QGridLayout(box);
+    QGridLayout* grid = nullptr;
+    QWidget* page = WizardSectionPage(Notebook, "Querschnitte", QStringLiteral("Querschnitte (fakultativ)"), grid);
     BtnQRiegel = WizardSectionButton(grid, 0, "BtnQRiegel", QStringLiteral("&Riegel:"), "LabelQRiegel", LabelQRiegel);
     BtnQStuetz = WizardSectionButton(grid, 1, "BtnQStuetz", QStringLiteral("&Stützen:"), "LabelQStuetz", LabelQStuetz);
-    grid->setColumnStretch(1, 1);
-    layout->addWidget(box);
-    layout->addStretch();
     return page;
 }
 

@@ -51,27 +51,16 @@ TPitchwizForm::TPitchwizForm(QWidget* parent)
     // Every run starts without sections.
     PitchwizInputs().Sections = {};
 
-    // The inputs act also while the form is hidden: filling them as it opens rebuilds the portal.
-    auto real = [this](TMySpinEdit* edit, float TPitchwizInputs::* value) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, value] {
-            PitchwizInputs().*value = edit->ZahlReal();
-            Rebuild();
-        });
-    };
-    auto count = [this](TMySpinEdit* edit, int32_t TPitchwizInputs::* value) {
-        connect(edit, &QLineEdit::textChanged, this, [this, edit, value] {
-            PitchwizInputs().*value = edit->ZahlInt();
-            Rebuild();
-        });
-    };
-    real(Editdakhelling, &TPitchwizInputs::RoofPitch);
-    real(Editbreedte, &TPitchwizInputs::FrameWidth);
-    real(Editlengtel, &TPitchwizInputs::LeftColumnLength);
-    real(Editlengter, &TPitchwizInputs::RightColumnLength);
-    count(Editakll, &TPitchwizInputs::LeftRafterNodes);
-    count(Editakrl, &TPitchwizInputs::RightRafterNodes);
-    count(Editaklk, &TPitchwizInputs::LeftColumnNodes);
-    count(Editakrk, &TPitchwizInputs::RightColumnNodes);
+    // The inputs act also while the form is hidden.
+    TPitchwizInputs& in = PitchwizInputs();
+    BindInput(Editdakhelling, in.RoofPitch, false);
+    BindInput(Editbreedte, in.FrameWidth, false);
+    BindInput(Editlengtel, in.LeftColumnLength, false);
+    BindInput(Editlengter, in.RightColumnLength, false);
+    BindInput(Editakll, in.LeftRafterNodes, false);
+    BindInput(Editakrl, in.RightRafterNodes, false);
+    BindInput(Editaklk, in.LeftColumnNodes, false);
+    BindInput(Editakrk, in.RightColumnNodes, false);
     auto feet = [this] {
         PitchwizInputs().LeftFootHinged = RadioButton1->isChecked();
         PitchwizInputs().RightFootHinged = RadioButton3->isChecked();
@@ -150,21 +139,14 @@ QWidget* TPitchwizForm::MakeSupportPage()
 
 QWidget* TPitchwizForm::MakeSectionPage()
 {
-    auto* page = new QWidget(Notebook);
-    page->setObjectName(QStringLiteral("Profielen"));
-    auto* layout = new QVBoxLayout(page);
-    auto* box = new QGroupBox(QStringLiteral("Querschnitte"), page);
-    box->setObjectName(QStringLiteral("GroupBoxQuerschnitte"));
-    auto* grid = new QGridLayout(box);
+    QGridLayout* grid = nullptr;
+    QWidget* page = WizardSectionPage(Notebook, "Profielen", QStringLiteral("Querschnitte"), grid);
     Btnliggerl = WizardSectionButton(grid, 0, "Btnliggerl", QStringLiteral("Ligger links:"), "Labelliggerl",
                                      Labelliggerl);
     Btnliggerr = WizardSectionButton(grid, 1, "Btnliggerr", QStringLiteral("Ligger rechts:"), "Labelliggerr",
                                      Labelliggerr);
     Btnkoloml = WizardSectionButton(grid, 2, "Btnkoloml", QStringLiteral("Kolom links"), "Labelkoloml", Labelkoloml);
     Btnkolomr = WizardSectionButton(grid, 3, "Btnkolomr", QStringLiteral("Kolom rechts"), "Labelkolomr", Labelkolomr);
-    grid->setColumnStretch(1, 1);
-    layout->addWidget(box);
-    layout->addStretch();
     return page;
 }
 

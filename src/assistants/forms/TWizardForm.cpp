@@ -20,6 +20,7 @@
 #include "assistants/TAusgabeDC.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TDlgBemerk.h"
+#include "assistants/forms/TZahlEdit.h"
 #include "base/LanguageFile.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/Folders.h"
@@ -250,6 +251,26 @@ void TWizardForm::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (TranslateOnActivation && event->type() == QEvent::ActivationChange && isActiveWindow())
         TaalBox1->Translate(FLanguage, std::string());
+}
+
+void TWizardForm::BindInput(TMySpinEdit* Edit, float& Value, bool OnlyWhileShown)
+{
+    connect(Edit, &QLineEdit::textChanged, this, [this, Edit, &Value, OnlyWhileShown] {
+        if (OnlyWhileShown && !isVisible())
+            return;
+        Value = Edit->ZahlReal();
+        Rebuild();
+    });
+}
+
+void TWizardForm::BindInput(TMySpinEdit* Edit, int32_t& Value, bool OnlyWhileShown)
+{
+    connect(Edit, &QLineEdit::textChanged, this, [this, Edit, &Value, OnlyWhileShown] {
+        if (OnlyWhileShown && !isVisible())
+            return;
+        Value = Edit->ZahlInt();
+        Rebuild();
+    });
 }
 
 void TWizardForm::FillGeneralPage()

@@ -20,6 +20,7 @@ class QStackedWidget;
 namespace veltrik {
 
 class TAusgabeDC;
+class TMySpinEdit;
 class TQtTaalBox;
 struct TKvrQuer;
 
@@ -98,6 +99,10 @@ protected:
     virtual void GenerateStructure() = 0;
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
+    // Keeps Value to the number in Edit: every change stores it and rebuilds the structure; with
+    // OnlyWhileShown, changes made while the form is hidden are let pass.
+    void BindInput(TMySpinEdit* Edit, float& Value, bool OnlyWhileShown);
+    void BindInput(TMySpinEdit* Edit, int32_t& Value, bool OnlyWhileShown);
     // Puts the project, the position and the project list on the general page.
     void FillGeneralPage();
     // The caption of the input whose zero value made bar Bar without length; empty lets Finish go on.

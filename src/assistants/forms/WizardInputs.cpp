@@ -1,8 +1,10 @@
 #include "assistants/forms/WizardInputs.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <numbers>
 
@@ -81,6 +83,20 @@ void ApplyAngleUnitTo(int32_t AngleUnit, int32_t Decimals, const std::vector<TMy
     if (AngleUnit < 1 || AngleUnit > 3)
         return;
     ApplyUnitScale(kWizardAngleUnits[AngleUnit - 1], Decimals, Edits, Labels, true, MinDegrees, MaxDegrees);
+}
+
+QWidget* WizardSectionPage(QWidget* Notebook, const char* PageName, const QString& Caption, QGridLayout*& Grid)
+{
+    auto* page = new QWidget(Notebook);
+    page->setObjectName(QString::fromLatin1(PageName));
+    auto* layout = new QVBoxLayout(page);
+    auto* box = new QGroupBox(Caption, page);
+    box->setObjectName(QStringLiteral("GroupBoxQuerschnitte"));
+    Grid = new QGridLayout(box);
+    Grid->setColumnStretch(1, 1);
+    layout->addWidget(box);
+    layout->addStretch();
+    return page;
 }
 
 QPushButton* WizardSectionButton(QGridLayout* Grid, int Row, const char* Name, const QString& Caption,

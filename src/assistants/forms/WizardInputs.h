@@ -36,6 +36,9 @@ void ApplyLengthUnitTo(int32_t LengthUnit, int32_t Decimals, const std::vector<T
 void ApplyAngleUnitTo(int32_t AngleUnit, int32_t Decimals, const std::vector<TMySpinEdit*>& Edits,
                       const std::vector<QLabel*>& Labels, float MinDegrees, float MaxDegrees);
 
+// The section page PageName of a wizard: the group box "GroupBoxQuerschnitte" with Caption, whose grid
+// takes the section buttons.
+QWidget* WizardSectionPage(QWidget* Notebook, const char* PageName, const QString& Caption, QGridLayout*& Grid);
 // A section slot's button and, beside it, the label of its choice, in row Row of Grid.
 QPushButton* WizardSectionButton(QGridLayout* Grid, int Row, const char* Name, const QString& Caption,
                                  const char* LabelName, QLabel*& Label);

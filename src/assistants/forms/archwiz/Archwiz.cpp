@@ -22,16 +22,11 @@ void BuildArchListStructure(TSystem& System)
 
 void RunArchwizForm(const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     TArchwizForm form(QApplication::activeWindow());
-    form.setWindowModality(Qt::ApplicationModal);
-    form.SetLanguage(PluginLanguageOf(a.Language));
+    PrepareWizardRun(form, a);
     if (a.Full) {
-        StoreRunLists(a);
-        s.SectionPageFlag = a.SectionPageFlag;
-        s.LengthUnit = a.LengthUnit;
-        s.AngleUnit = a.AngleUnit;
         form.ApplyUnits(a.LengthUnit, a.LengthDecimals, a.AngleUnit, a.AngleDecimals);
+        // The page buttons it set at once follow the run's section-page flag.
         form.UpdateButtons();
     }
     form.exec();

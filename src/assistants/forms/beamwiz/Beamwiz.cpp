@@ -21,19 +21,10 @@ void BuildBeamListStructure(TSystem& System)
 
 void RunBeamwizForm(const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     TBeamwizForm form(QApplication::activeWindow());
-    form.setWindowModality(Qt::ApplicationModal);
-    if (a.Full) {
-        StoreRunLists(a);
-        form.SetLengthDecimals(a.LengthDecimals);
-    }
-    form.SetLanguage(PluginLanguageOf(a.Language));
-    if (a.Full) {
-        s.SectionPageFlag = a.SectionPageFlag;
-        s.LengthUnit = a.LengthUnit;
+    PrepareWizardRun(form, a);
+    if (a.Full)
         form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
-    }
     form.exec();
 }
 

@@ -22,17 +22,10 @@ void BuildPortalListStructure(TSystem& System)
 
 void RunPitchwizForm(const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     TPitchwizForm form(QApplication::activeWindow());
-    form.setWindowModality(Qt::ApplicationModal);
-    form.SetLanguage(PluginLanguageOf(a.Language));
-    if (a.Full) {
-        StoreRunLists(a);
-        s.SectionPageFlag = a.SectionPageFlag;
-        s.LengthUnit = a.LengthUnit;
-        s.AngleUnit = a.AngleUnit;
+    PrepareWizardRun(form, a);
+    if (a.Full)
         form.ApplyUnits(a.LengthUnit, a.LengthDecimals, a.AngleUnit, a.AngleDecimals);
-    }
     form.exec();
 }
 

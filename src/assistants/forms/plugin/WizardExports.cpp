@@ -136,6 +136,20 @@ void veltrik::StoreRunLists(const TWizardRun& a)
     s.FabricationKindList = std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
 }
 
+void veltrik::PrepareWizardRun(TWizardForm& Form, const TWizardRun& a)
+{
+    Form.setWindowModality(Qt::ApplicationModal);
+    Form.SetLanguage(PluginLanguageOf(a.Language));
+    if (!a.Full)
+        return;
+    StoreRunLists(a);
+    TAssistantState& s = AssistantState();
+    s.SectionPageFlag = a.SectionPageFlag;
+    s.LengthUnit = a.LengthUnit;
+    s.AngleUnit = a.AngleUnit;
+    Form.SetLengthDecimals(a.LengthDecimals);
+}
+
 WIZARD_EXPORT int VeltrikAssistantAbi(void)
 {
     return VELTRIK_ASSISTANT_ABI;

@@ -8,6 +8,7 @@
 namespace veltrik {
 
 class TSystem;
+class TWizardForm;
 
 // The values of a run as the program hands them over.
 struct TWizardRun {
@@ -41,5 +42,10 @@ const TWizardPlugin& ThisWizardPlugin();
 
 // The lists of a full run (StartAss2), cut to the length the program allows, into the assistant state.
 void StoreRunLists(const TWizardRun& Run);
+
+// Readies a wizard for the run: modal over the program, in the run's language, and for a full run the
+// lists, the section-page flag and the units in the assistant state. The wizard puts the units on its
+// inputs itself.
+void PrepareWizardRun(TWizardForm& Form, const TWizardRun& Run);
 
 } // namespace veltrik

@@ -21,16 +21,10 @@ void BuildTwoPostListStructure(TSystem& System)
 
 void RunPostwizForm(const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     TAssZweiRahmForm form(QApplication::activeWindow());
-    form.setWindowModality(Qt::ApplicationModal);
-    form.SetLanguage(PluginLanguageOf(a.Language));
-    if (a.Full) {
-        StoreRunLists(a);
-        s.SectionPageFlag = a.SectionPageFlag;
-        s.LengthUnit = a.LengthUnit;
+    PrepareWizardRun(form, a);
+    if (a.Full)
         form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
-    }
     form.exec();
 }
 
