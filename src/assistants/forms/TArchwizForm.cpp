@@ -104,11 +104,13 @@ void TArchwizForm::FitCentreInput(TMySpinEdit* Edit)
     update();
 }
 
-void TArchwizForm::ApplyUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals)
+void TArchwizForm::ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals)
 {
     ApplyLengthUnitTo(LengthUnit, LengthDecimals, {Editxm, Editym, Editstraal}, FLengthLabels, 0);
     ApplyAngleUnitTo(AngleUnit, AngleDecimals, {Editstarthoek, Editeindhoek}, FAngleLabels, 0, kArchFullTurn);
     SetLengthDecimals(LengthDecimals);
+    // The page buttons it set at once follow the run's section-page flag.
+    UpdateButtons();
 }
 
 void TArchwizForm::GenerateStructure()

@@ -19,6 +19,10 @@ public:
 
     // The program's length unit on the five lengths: labels, decimals, maximum and step.
     void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals);
+    void ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t, int32_t) override
+    {
+        ApplyLengthUnit(LengthUnit, LengthDecimals);
+    }
 
     TMySpinEdit* EditKl;
     TMySpinEdit* EditZwKl;

@@ -150,7 +150,7 @@ QWidget* TPitchwizForm::MakeSectionPage()
     return page;
 }
 
-void TPitchwizForm::ApplyUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals)
+void TPitchwizForm::ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals)
 {
     ApplyLengthUnitTo(LengthUnit, LengthDecimals, {Editbreedte, Editlengtel, Editlengter},
                       {FWidthLabel, FLeftLengthLabel, FRightLengthLabel}, kWizardMaxLengthMetres);

@@ -16,7 +16,7 @@ public:
     explicit TPitchwizForm(QWidget* parent);
 
     // The program's units on the inputs: labels, decimals, limits and steps.
-    void ApplyUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals);
+    void ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals) override;
 
     TMySpinEdit* Editdakhelling;
     TMySpinEdit* Editakll;

@@ -70,6 +70,11 @@ public:
     int32_t Language() const { return FLanguage; }
     int32_t GetSectionLibraryLanguage() const { return HostLanguageOf(FLanguage); }
     void SetLengthDecimals(int32_t Number) { FLengthDecimals = Number; }
+    // The program's units of a run on the wizard's inputs (labels, decimals, limits, steps).
+    virtual void ApplyRunUnits(int32_t /*LengthUnit*/, int32_t /*LengthDecimals*/, int32_t /*AngleUnit*/,
+                               int32_t /*AngleDecimals*/)
+    {
+    }
     int32_t LengthDecimals() const { return FLengthDecimals; }
     // A numbered text of the language file in the form's language; Default when the file has none.
     std::string Text(int Index, const std::string& Default);

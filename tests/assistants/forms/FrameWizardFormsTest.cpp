@@ -81,7 +81,7 @@ TEST_F(FrameWizardFormsTest, PortalInMillimetresAndGrad)
     s.AngleUnit = kFormGrad;
     TPitchwizForm form(nullptr);
     form.SetLanguage(1);
-    form.ApplyUnits(kFormMm, 0, kFormGrad, 4);
+    form.ApplyRunUnits(kFormMm, 0, kFormGrad, 4);
     form.show();
     EXPECT_EQ(form.Editbreedte->text(), "10000");
     EXPECT_EQ(form.Editlengtel->text(), "5000");
@@ -200,7 +200,7 @@ TEST_F(FrameWizardFormsTest, ArchOnThreePagesWithoutLimitsOnTheCentre)
     s.LengthUnit = kFormM;
     s.AngleUnit = kFormDegree;
     TArchwizForm form(nullptr);
-    form.ApplyUnits(kFormM, 2, kFormDegree, 0);
+    form.ApplyRunUnits(kFormM, 2, kFormDegree, 0);
     form.show();
     EXPECT_EQ(form.Notebook->count(), 3);
     EXPECT_EQ(form.Editstraal->text(), "10.00");
@@ -228,7 +228,7 @@ TEST_F(FrameWizardFormsTest, ArchSectionAndZeroRadiusRefused)
 {
     AssistantState().AngleUnit = kFormGrad;
     TArchwizForm form(nullptr);
-    form.ApplyUnits(kFormM, 0, kFormGrad, 4);
+    form.ApplyRunUnits(kFormM, 0, kFormGrad, 4);
     form.show();
     EXPECT_EQ(form.findChild<QLabel*>("Label7")->text(), "grad");
     EXPECT_NEAR(form.Editeindhoek->MaxValue, 399.9996, 1e-3);

@@ -1,7 +1,4 @@
 // The portal-frame assistant "pitchwiz.so": its part of the plug-in exports.
-#include <QApplication>
-
-#include "assistants/AssistantSettings.h"
 #include "assistants/PortalGenerator.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TPitchwizForm.h"
@@ -20,21 +17,12 @@ void BuildPortalListStructure(TSystem& System)
     GeneratePortalFrame(inputs, kMetres, kDegrees, System);
 }
 
-void RunPitchwizForm(const TWizardRun& a)
-{
-    TPitchwizForm form(QApplication::activeWindow());
-    PrepareWizardRun(form, a);
-    if (a.Full)
-        form.ApplyUnits(a.LengthUnit, a.LengthDecimals, a.AngleUnit, a.AngleDecimals);
-    form.exec();
-}
-
 } // namespace
 
 const TWizardPlugin& ThisWizardPlugin()
 {
     static const TWizardPlugin plugin{{"Portalrahmen", "Portiek", "Portique", "Portal frame", "Pórtico"},
-                                      ResetPitchwizInputs, BuildPortalListStructure, RunPitchwizForm};
+                                      ResetPitchwizInputs, BuildPortalListStructure, RunWizardForm<TPitchwizForm>};
     return plugin;
 }
 

@@ -148,6 +148,7 @@ void veltrik::PrepareWizardRun(TWizardForm& Form, const TWizardRun& a)
     s.LengthUnit = a.LengthUnit;
     s.AngleUnit = a.AngleUnit;
     Form.SetLengthDecimals(a.LengthDecimals);
+    Form.ApplyRunUnits(a.LengthUnit, a.LengthDecimals, a.AngleUnit, a.AngleDecimals);
 }
 
 WIZARD_EXPORT int VeltrikAssistantAbi(void)

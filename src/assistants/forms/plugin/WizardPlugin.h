@@ -3,6 +3,8 @@
 // (WizardExports.cpp, built into each plug-in): its names, a fresh start of its own inputs, the structure
 // its list picture shows, and the run of its wizard form.
 
+#include <QApplication>
+
 #include <cstdint>
 
 namespace veltrik {
@@ -44,8 +46,16 @@ const TWizardPlugin& ThisWizardPlugin();
 void StoreRunLists(const TWizardRun& Run);
 
 // Readies a wizard for the run: modal over the program, in the run's language, and for a full run the
-// lists, the section-page flag and the units in the assistant state. The wizard puts the units on its
-// inputs itself.
+// lists, the section-page flag and the units in the assistant state and on its inputs.
 void PrepareWizardRun(TWizardForm& Form, const TWizardRun& Run);
+
+// The run of a plug-in whose wizard is TForm: readied, shown modally; the result is left in the state.
+template <class TForm>
+void RunWizardForm(const TWizardRun& Run)
+{
+    TForm form(QApplication::activeWindow());
+    PrepareWizardRun(form, Run);
+    form.exec();
+}
 
 } // namespace veltrik

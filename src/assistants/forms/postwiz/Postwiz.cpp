@@ -1,7 +1,4 @@
 // The two-post frame assistant "postwiz.so": its part of the plug-in exports.
-#include <QApplication>
-
-#include "assistants/AssistantSettings.h"
 #include "assistants/TSystem.h"
 #include "assistants/TwoPostGenerator.h"
 #include "assistants/forms/TAssZweiRahmForm.h"
@@ -19,22 +16,13 @@ void BuildTwoPostListStructure(TSystem& System)
     GenerateTwoPostFrame(inputs, kMetres, System);
 }
 
-void RunPostwizForm(const TWizardRun& a)
-{
-    TAssZweiRahmForm form(QApplication::activeWindow());
-    PrepareWizardRun(form, a);
-    if (a.Full)
-        form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
-    form.exec();
-}
-
 } // namespace
 
 const TWizardPlugin& ThisWizardPlugin()
 {
     static const TWizardPlugin plugin{
         {"Zweistieliger Rahmen", "Tweestijlig raamwerk", "Cadre à deux poteaux", "Two-post frame", "Pórtico de dos pilares"},
-        ResetPostwizInputs, BuildTwoPostListStructure, RunPostwizForm};
+        ResetPostwizInputs, BuildTwoPostListStructure, RunWizardForm<TAssZweiRahmForm>};
     return plugin;
 }
 
