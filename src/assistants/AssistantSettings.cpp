@@ -79,6 +79,15 @@ float LengthInMetres(float Length, double Factor)
     return static_cast<float>(static_cast<long double>(Length) * Factor);
 }
 
+bool AngleUnitFactor(int32_t AngleUnit, double& Factor)
+{
+    static constexpr double kFactors[3] = {1.0, 57.29577951308232, 0.9000009000009};
+    if (AngleUnit < 1 || AngleUnit > 3)
+        return false;
+    Factor = kFactors[AngleUnit - 1];
+    return true;
+}
+
 void CopyStructureFileOptions(TStructureFileOptions& Options)
 {
     Options.UeMaxM = Options.UeMaxN = Options.UeMaxQ = true;

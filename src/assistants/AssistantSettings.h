@@ -69,6 +69,8 @@ struct TAssistantState {
     std::string FabricationKindList; // at most 255 characters
     int32_t LengthUnit = 0;
     int32_t LengthDecimals = 0;
+    int32_t AngleUnit = 0;
+    int32_t AngleDecimals = 0;
     uint8_t SectionPageFlag = 0;
     bool HideIntermediateNodes = false;
     int32_t AssistantResult = 0;
@@ -101,5 +103,8 @@ void SetStressDefaults(TMaterialSettings& Material);
 bool LengthUnitFactor(int32_t LengthUnit, double& Factor);
 // A length typed in the unit as metres, in single precision as the structure stores it.
 float LengthInMetres(float Length, double Factor);
+// The degrees of one unit: 1 degree, 2 rad, 3 grad (90 / 99.9999, as the program has always taken it);
+// false for any other unit.
+bool AngleUnitFactor(int32_t AngleUnit, double& Factor);
 
 } // namespace veltrik

@@ -19,6 +19,7 @@
 #include "assistants/AssistantText.h"
 #include "assistants/BeamGenerator.h"
 #include "assistants/forms/TZahlEdit.h"
+#include "assistants/forms/WizardInputs.h"
 
 namespace veltrik {
 
@@ -79,7 +80,8 @@ TBeamwizForm::TBeamwizForm(QWidget* parent)
 
 QWidget* TBeamwizForm::MakeSpanPage()
 {
-    QWidget* page = NewPage("Felder");
+    auto* page = new QWidget(Notebook);
+    page->setObjectName(QStringLiteral("Felder"));
     auto* grid = new QGridLayout(page);
     EditF = WizardSpinEdit(page, "EditF", "1", TValueType::tInteger, 1, 30);
     EditZwF = WizardSpinEdit(page, "EditZwF", "0", TValueType::tInteger, 0, 30);
@@ -87,20 +89,20 @@ QWidget* TBeamwizForm::MakeSpanPage()
     CBGleichlang->setObjectName(QStringLiteral("CBGleichlang"));
     CBGleichlang->setChecked(true);
     EditL = WizardSpinEdit(page, "EditL", "0", TValueType::tReal, 0, 30);
-    QLabel* unit = WizardControl<QLabel>(page, "LabelEinheitL", QStringLiteral("m"));
+    QLabel* unit = WizardLabel(page, "LabelEinheitL", QStringLiteral("m"));
     unit->setProperty("Tag", -1);
     FUnitLabels.push_back(unit);
-    QLabel* divisions = WizardControl<QLabel>(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
+    QLabel* divisions = WizardLabel(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
     FDivisionWidgets = {EditZwF, divisions};
-    grid->addWidget(WizardControl<QLabel>(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
+    grid->addWidget(WizardLabel(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
     grid->addWidget(EditF, 0, 1);
     grid->addWidget(divisions, 1, 0);
     grid->addWidget(EditZwF, 1, 1);
     grid->addWidget(CBGleichlang, 2, 0, 1, 3);
-    grid->addWidget(WizardControl<QLabel>(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
+    grid->addWidget(WizardLabel(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
     grid->addWidget(EditL, 3, 1);
     grid->addWidget(unit, 3, 2);
-    grid->addWidget(WizardControl<QLabel>(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
+    grid->addWidget(WizardLabel(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
     GridFeld = new QTableWidget(page);
     GridFeld->setObjectName(QStringLiteral("GridFeld"));
     GridFeld->setColumnCount(2);
@@ -117,7 +119,8 @@ QWidget* TBeamwizForm::MakeSpanPage()
 
 QWidget* TBeamwizForm::MakeCantileverPage()
 {
-    QWidget* page = NewPage("Kragarme");
+    auto* page = new QWidget(Notebook);
+    page->setObjectName(QStringLiteral("Kragarme"));
     auto* layout = new QVBoxLayout(page);
     auto group = [&](const char* name, const QString& caption, TMySpinEdit*& length, const char* lengthName,
                      TMySpinEdit*& count, const char* countName, const char* countLabel, const char* unitName) {
@@ -127,13 +130,13 @@ QWidget* TBeamwizForm::MakeCantileverPage()
         length = WizardSpinEdit(box, lengthName, "1", TValueType::tReal, 0, 30);
         length->ZNachkomma = 3;
         count = WizardSpinEdit(box, countName, "0", TValueType::tInteger, 0, 30);
-        QLabel* unit = WizardControl<QLabel>(box, unitName, QStringLiteral("m"));
+        QLabel* unit = WizardLabel(box, unitName, QStringLiteral("m"));
         unit->setProperty("Tag", -1);
         FUnitLabels.push_back(unit);
-        QLabel* divisions = WizardControl<QLabel>(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
+        QLabel* divisions = WizardLabel(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
         FDivisionWidgets.push_back(count);
         FDivisionWidgets.push_back(divisions);
-        grid->addWidget(WizardControl<QLabel>(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
+        grid->addWidget(WizardLabel(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
         grid->addWidget(length, 0, 1);
         grid->addWidget(unit, 0, 2);
         grid->addWidget(divisions, 1, 0);
@@ -151,13 +154,18 @@ QWidget* TBeamwizForm::MakeCantileverPage()
 
 QWidget* TBeamwizForm::MakeSectionPage()
 {
-    QWidget* page = NewPage("Querschnitte");
+    auto* page = new QWidget(Notebook);
+    page->setObjectName(QStringLiteral("Querschnitte"));
     auto* grid = new QGridLayout(page);
-    BtnQRiegel = WizardPushButton(page, "BtnQRiegel", QStringLiteral("&Felder:"));
-    LabelQRiegel = WizardControl<QLabel>(page, "LabelQRiegel", QString());
+    BtnQRiegel = new QPushButton(QStringLiteral("&Felder:"), page);
+    BtnQRiegel->setObjectName(QStringLiteral("BtnQRiegel"));
+    BtnQRiegel->setAutoDefault(false);
+    LabelQRiegel = WizardLabel(page, "LabelQRiegel", QString());
     LabelQRiegel->setProperty("Tag", -1);
-    BtnQStuetz = WizardPushButton(page, "BtnQStuetz", QStringLiteral("&Kragarme:"));
-    LAbelQStuetz = WizardControl<QLabel>(page, "LAbelQStuetz", QString());
+    BtnQStuetz = new QPushButton(QStringLiteral("&Kragarme:"), page);
+    BtnQStuetz->setObjectName(QStringLiteral("BtnQStuetz"));
+    BtnQStuetz->setAutoDefault(false);
+    LAbelQStuetz = WizardLabel(page, "LAbelQStuetz", QString());
     LAbelQStuetz->setProperty("Tag", -1);
     grid->addWidget(BtnQRiegel, 0, 0);
     grid->addWidget(LabelQRiegel, 0, 1);
@@ -170,24 +178,8 @@ QWidget* TBeamwizForm::MakeSectionPage()
 
 void TBeamwizForm::ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals)
 {
-    struct TUnit {
-        const char* Label;
-        float Max, Step;
-    };
-    static constexpr TUnit kUnits[5] = {
-        {"mm", 30000, 1000}, {"cm", 3000, 100}, {"m", 0, 0}, {"in", 1181.1f, 39.37f}, {"ft", 98.4252f, 3.28084f}};
-    if (LengthUnit < 1 || LengthUnit > 5)
-        return;
-    const TUnit& u = kUnits[LengthUnit - 1];
-    for (QLabel* label : FUnitLabels)
-        label->setText(QString::fromLatin1(u.Label));
-    for (TMySpinEdit* e : {EditL, EditKl, EditKR}) {
-        e->ZNachkomma = Decimals;
-        if (u.Max == 0)
-            continue;
-        e->MaxValue = u.Max;
-        e->IncrementReal = u.Step;
-    }
+    ApplyLengthUnitTo(LengthUnit, Decimals, {EditL, EditKl, EditKR},
+                      FUnitLabels, kWizardMaxLengthMetres);
     SetLengthDecimals(Decimals);
 }
 
@@ -221,11 +213,7 @@ void TBeamwizForm::FormShow()
     SetModulusDefaults(s.Material);
     LabelQRiegel->setText(QString::fromStdString(in.Sections[0].Id));
     LAbelQStuetz->setText(QString::fromStdString(in.Sections[1].Id));
-    CBProjekt->clear();
-    for (const std::string& name : s.ProjectNames)
-        CBProjekt->addItem(QString::fromStdString(name));
-    CBProjekt->setEditText(QString::fromStdString(s.ProjectName));
-    EdPosition->setText(QString::fromStdString(s.Position));
+    FillGeneralPage();
     FillSpanGrid();
     Changed();
 }
@@ -289,8 +277,8 @@ void TBeamwizForm::BtnQRiegelClick()
     TBeamwizInputs& in = BeamwizInputs();
     TAssistantState& s = AssistantState();
     // The cantilevers take the spans' section until they are given their own.
-    if (ChooseSection(1, in.Sections[0], LabelQRiegel, s.Slots[0].MaterialKind) && in.Sections[1].Id.empty())
-        CopySection(1, in.Sections[0], 2, in.Sections[1], LAbelQStuetz);
+    if (ChooseSection(1, in.Sections[0], LabelQRiegel, s.Slots[0].MaterialKind))
+        ShareSectionChoice(1, in.Sections[0], 2, in.Sections[1], LAbelQStuetz);
     GenerateStructure();
 }
 

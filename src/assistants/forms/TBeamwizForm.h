@@ -21,7 +21,11 @@ public:
 
     // The program's length unit (1 mm .. 5 ft) on the three length inputs: label, decimals, and for
     // every unit but metres the maximum (30 m) and the step (1 m) in that unit.
-    void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals) override;
+    void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals);
+    void ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t, int32_t) override
+    {
+        ApplyLengthUnit(LengthUnit, LengthDecimals);
+    }
 
     TMySpinEdit* EditF;
     TMySpinEdit* EditZwF;

@@ -411,7 +411,7 @@ void TTrusswizForm::BtnQVertiClick()
     GenerateStructure();
 }
 
-QString TTrusswizForm::RefusedInput()
+QString TTrusswizForm::InputOfZeroLengthBar(int32_t /*Bar*/) const
 {
     switch (ZeroLengthInput(TrusswizInputs(), AssistantState().LengthUnit)) {
     case TTrussInput::Length: return InputName(FLabelL);

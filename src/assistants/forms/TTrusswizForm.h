@@ -39,7 +39,11 @@ public:
 
     // The program's length unit (1 mm .. 5 ft) on the three length inputs: label, decimals, and the
     // maxima (30 m for the heights, 999 m for the length) and the step (1 m) in that unit.
-    void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals) override;
+    void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals);
+    void ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t, int32_t) override
+    {
+        ApplyLengthUnit(LengthUnit, LengthDecimals);
+    }
 
     QRadioButton* RBParallel;
     QRadioButton* RBTrapez;
@@ -90,7 +94,7 @@ public:
 protected:
     void FormShow() override;
     void GenerateStructure() override;
-    QString RefusedInput() override;
+    QString InputOfZeroLengthBar(int32_t Bar) const override;
     // The form is translated each time it becomes active.
     void changeEvent(QEvent* event) override;
 

@@ -59,19 +59,6 @@ QPushButton* WizardPushButton(QWidget* Owner, const char* Name, const QString& C
     return b;
 }
 
-TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min, float Max)
-{
-    auto* e = new TMySpinEdit(Owner);
-    e->setObjectName(QString::fromLatin1(Name));
-    e->ValueType = Type;
-    e->MinValue = Min;
-    e->MaxValue = Max;
-    e->SetZNullAnzeigen(true);
-    e->setText(QString::fromLatin1(Text));
-    e->setFixedWidth(70);
-    return e;
-}
-
 void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name)
 {
     const size_t first = Id.find('|');
@@ -263,6 +250,49 @@ void TWizardForm::Changed()
     PaintBox->update();
 }
 
+void TWizardForm::Rebuild()
+{
+    GenerateStructure();
+    PaintBox->update();
+}
+
+void TWizardForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (TranslateOnActivation && event->type() == QEvent::ActivationChange && isActiveWindow())
+        TaalBox1->Translate(FLanguage, std::string());
+}
+
+void TWizardForm::BindInput(TMySpinEdit* Edit, float& Value, bool OnlyWhileShown)
+{
+    connect(Edit, &QLineEdit::textChanged, this, [this, Edit, &Value, OnlyWhileShown] {
+        if (OnlyWhileShown && !isVisible())
+            return;
+        Value = Edit->ZahlReal();
+        Rebuild();
+    });
+}
+
+void TWizardForm::BindInput(TMySpinEdit* Edit, int32_t& Value, bool OnlyWhileShown)
+{
+    connect(Edit, &QLineEdit::textChanged, this, [this, Edit, &Value, OnlyWhileShown] {
+        if (OnlyWhileShown && !isVisible())
+            return;
+        Value = Edit->ZahlInt();
+        Rebuild();
+    });
+}
+
+void TWizardForm::FillGeneralPage()
+{
+    const TAssistantState& s = AssistantState();
+    CBProjekt->clear();
+    for (const std::string& name : s.ProjectNames)
+        CBProjekt->addItem(QString::fromStdString(name));
+    CBProjekt->setEditText(QString::fromStdString(s.ProjectName));
+    EdPosition->setText(QString::fromStdString(s.Position));
+}
+
 void TWizardForm::UpdateButtons()
 {
     const int page = Notebook->currentIndex();
@@ -329,8 +359,10 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     choice.SteelGradeList = s.SteelGradeList;
     choice.FabricationKindList = s.FabricationKindList;
     if (!Record.Id.empty()) {
-        choice.Preselect = std::count(Record.Id.begin(), Record.Id.end(), '|') >= 2;
-        SplitSectionId(Record.Id, choice.Group, choice.Name);
+        const size_t first = Record.Id.find('|');
+        choice.Preselect = first != std::string::npos && Record.Id.find('|', first + 1) != std::string::npos;
+        if (choice.Preselect)
+            SplitSectionId(Record.Id, choice.Group, choice.Name);
         choice.MaterialKind = MaterialKind;
         choice.SteelGrade = slot.SteelGrade;
         choice.FabricationKind = static_cast<int32_t>(std::nearbyint(slot.FabricationKind));
@@ -359,19 +391,31 @@ void TWizardForm::CopySection(int From, const TKvrQuer& Source, int To, TKvrQuer
         Label->setText(QString::fromStdString(group + " " + name));
 }
 
+void TWizardForm::ShareSectionChoice(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label)
+{
+    if (Target.Id.empty())
+        CopySection(From, Source, To, Target, Label);
+}
+
+void TWizardForm::ShowSection(QLabel* Label, const TKvrQuer& Record)
+{
+    std::string group, name;
+    SplitSectionId(Record.Id, group, name);
+    Label->setText(Record.Id.empty() ? QString() : QString::fromStdString(group + " " + name));
+}
+
 void TWizardForm::Finish()
 {
-    TAssistantState& s = AssistantState();
-    if (const QString input = RefusedInput(); !input.isEmpty()) {
-        // Nothing is handed over and every input stays as typed, so the user can correct it.
-        std::string text = Text(kZeroLengthInput,
-                                "Die Eingabe \"%s\" ergibt Knoten an gleicher Stelle oder St\xC3\xA4"
-                                "be ohne L\xC3\xA4nge.");
-        if (const size_t at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, input.toStdString());
-        ShowMessage(text);
-        return;
+    if (const int32_t bar = SystemModel().FirstZeroLengthBar()) {
+        const QString input = InputOfZeroLengthBar(bar);
+        if (!input.isEmpty()) {
+            // Nodes at one place make a structure the program cannot analyse: the user corrects the input.
+            ShowErrorBox(input.toStdString() + ": " +
+                         Text(kZeroLengthInput, "Dieser Wert ergibt Stäbe ohne Länge, bitte einen größeren eingeben."));
+            return;
+        }
     }
+    TAssistantState& s = AssistantState();
     if (EdPosition)
         s.Position = EdPosition->text().left(static_cast<int>(kProjectLength)).toStdString();
     if (CBProjekt) {

@@ -37,6 +37,8 @@ struct TSectionChoice {
 // Returns the dialog's result (1: a section chosen). The plug-in binds it to the section library.
 using TSectionChooser = std::function<int32_t(TSectionChoice&)>;
 void SetSectionChooser(TSectionChooser Chooser);
+// Group and name of a section record's "slot|group|name"; both empty when it has not two bars.
+void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name);
 
 // The plug-in's language (1 German, 2 Dutch, 3 French, 4 English, 5 Spanish) from the program's (1 Dutch,
 // 2 French, 3 German, 4 English, 5 Spanish), and back.
@@ -54,11 +56,6 @@ T* WizardControl(QWidget* Owner, const char* Name, const QString& Caption)
 }
 // A button of a page: Enter in an input goes to the wizard's default button, never to it.
 QPushButton* WizardPushButton(QWidget* Owner, const char* Name, const QString& Caption);
-TMySpinEdit* WizardSpinEdit(QWidget* Owner, const char* Name, const char* Text, TValueType Type, float Min,
-                            float Max);
-// Group and name of a section record's "slot|group|name"; both empty without two "|".
-void SplitSectionId(const std::string& Id, std::string& Group, std::string& Name);
-
 class TWizardPaintBox;
 
 class TWizardForm : public QDialog {
@@ -85,8 +82,11 @@ public:
     int32_t Language() const { return FLanguage; }
     int32_t GetSectionLibraryLanguage() const { return HostLanguageOf(FLanguage); }
     void SetLengthDecimals(int32_t Number) { FLengthDecimals = Number; }
-    // The program's length unit (1 mm .. 5 ft) and decimals on the wizard's length inputs.
-    virtual void ApplyLengthUnit(int32_t LengthUnit, int32_t Decimals) {}
+    // The program's units of a run on the wizard's inputs (labels, decimals, limits, steps).
+    virtual void ApplyRunUnits(int32_t /*LengthUnit*/, int32_t /*LengthDecimals*/, int32_t /*AngleUnit*/,
+                               int32_t /*AngleDecimals*/)
+    {
+    }
     int32_t LengthDecimals() const { return FLengthDecimals; }
     // A numbered text of the language file in the form's language; Default when the file has none.
     std::string Text(int Index, const std::string& Default);
@@ -94,11 +94,19 @@ public:
     void UpdateButtons();
     // Runs the generator and repaints the preview, only while the form is shown.
     void Changed();
+    // Runs the generator and repaints the preview, shown or not (wizards whose inputs act while hidden).
+    void Rebuild();
     // Lets the user choose the section of slot K (1-based) into Record; true when one was chosen.
     bool ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t MaterialKind);
     // Slot To (1-based) takes slot From's section with its own slot number in the Id, and shows it on Label.
     void CopySection(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label);
-    // Writes the files and closes; a write that fails is told and the wizard stays open.
+    // Gives slot To the choice of slot From while slot To has none: the section, the library's values
+    // and the label.
+    void ShareSectionChoice(int From, const TKvrQuer& Source, int To, TKvrQuer& Target, QLabel* Label);
+    // A chosen section's label: its group, a blank and its name.
+    static void ShowSection(QLabel* Label, const TKvrQuer& Record);
+    // Writes the files and closes; a write that fails is told and the wizard stays open. A structure
+    // with a bar of no length (an input of zero) is refused with the input's name, the wizard stays open.
     void Finish();
     // Asks text 4; Yes closes without a result.
     void Cancel();
@@ -108,13 +116,21 @@ protected:
     // The wizard's own part of showing: fill the inputs from the assistant's state.
     virtual void FormShow() = 0;
     virtual void GenerateStructure() = 0;
-    // The input, as its label reads, that makes nodes coincide or a bar of no length; empty when the
-    // structure can be handed over. Finish refuses such a structure and names the input.
-    virtual QString RefusedInput() { return {}; }
     // An empty page of the notebook, named for the translation.
     QWidget* NewPage(const char* Name);
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
+    // Keeps Value to the number in Edit: every change stores it and rebuilds the structure; with
+    // OnlyWhileShown, changes made while the form is hidden are let pass.
+    void BindInput(TMySpinEdit* Edit, float& Value, bool OnlyWhileShown);
+    void BindInput(TMySpinEdit* Edit, int32_t& Value, bool OnlyWhileShown);
+    // Puts the project, the position and the project list on the general page.
+    void FillGeneralPage();
+    // The caption of the input whose zero value made bar Bar without length; empty lets Finish go on.
+    virtual QString InputOfZeroLengthBar(int32_t /*Bar*/) const { return {}; }
+    // Translates the form whenever it becomes the active window again, not only when it is first shown.
+    bool TranslateOnActivation = false;
+    void changeEvent(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -236,11 +236,11 @@ TEST_F(TrusswizFormTest, NoSpanOrHeightIsRefusedAtFinishWithEveryInputKept)
     };
     const TCase cases[] = {
         {"length", &TTrusswizForm::RBTrapez, &TTrusswizForm::EditL, 1,
-         "Die Eingabe \"Länge\" ergibt Knoten an gleicher Stelle oder Stäbe ohne Länge."},
+         "Länge: Dieser Wert ergibt Stäbe ohne Länge, bitte einen größeren eingeben."},
         {"outer height", &TTrusswizForm::RBParallel, &TTrusswizForm::EditH1, 4,
-         "The input \"Outer height\" gives nodes in one place or bars without length."},
+         "Outer height: This value makes bars without length, please enter a larger one."},
         {"middle height", &TTrusswizForm::RBSattel, &TTrusswizForm::EditH2, 2,
-         "De invoer \"Hoogte midden\" geeft knopen op dezelfde plaats of staven zonder lengte."},
+         "Hoogte midden: Deze waarde geeft staven zonder lengte, geef een grotere waarde in."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,6 +1,4 @@
 // The continuous-beam assistant "beamwiz.so": its part of the plug-in exports.
-#include <QApplication>
-
 #include "assistants/BeamGenerator.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TBeamwizForm.h"
@@ -16,19 +14,13 @@ void BuildBeamListStructure(TSystem& System)
     GenerateStructure(inputs, 3, System);
 }
 
-void RunBeamwizForm(const TWizardRun& a)
-{
-    TBeamwizForm form(QApplication::activeWindow());
-    RunWizardForm(form, a);
-}
-
 } // namespace
 
 const TWizardPlugin& ThisWizardPlugin()
 {
     static const TWizardPlugin plugin{
         {"Durchlaufträger", "Doorlopende ligger", "Poutre continue", "Continuous beam", "Viga continua"},
-        ResetBeamwizInputs, BuildBeamListStructure, RunBeamwizForm};
+        ResetBeamwizInputs, BuildBeamListStructure, RunWizardForm<TBeamwizForm>};
     return plugin;
 }
 

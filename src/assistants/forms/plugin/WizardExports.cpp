@@ -136,21 +136,19 @@ void veltrik::StoreRunLists(const TWizardRun& a)
     s.FabricationKindList = std::string(a.FabricationKindList ? a.FabricationKindList : "").substr(0, kListLength);
 }
 
-void veltrik::RunWizardForm(TWizardForm& Form, const TWizardRun& a)
+void veltrik::PrepareWizardRun(TWizardForm& Form, const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     Form.setWindowModality(Qt::ApplicationModal);
-    if (a.Full) {
-        StoreRunLists(a);
-        Form.SetLengthDecimals(a.LengthDecimals);
-    }
     Form.SetLanguage(PluginLanguageOf(a.Language));
-    if (a.Full) {
-        s.SectionPageFlag = a.SectionPageFlag;
-        s.LengthUnit = a.LengthUnit;
-        Form.ApplyLengthUnit(a.LengthUnit, a.LengthDecimals);
-    }
-    Form.exec();
+    if (!a.Full)
+        return;
+    StoreRunLists(a);
+    TAssistantState& s = AssistantState();
+    s.SectionPageFlag = a.SectionPageFlag;
+    s.LengthUnit = a.LengthUnit;
+    s.AngleUnit = a.AngleUnit;
+    Form.SetLengthDecimals(a.LengthDecimals);
+    Form.ApplyRunUnits(a.LengthUnit, a.LengthDecimals, a.AngleUnit, a.AngleDecimals);
 }
 
 WIZARD_EXPORT int VeltrikAssistantAbi(void)
@@ -202,7 +200,7 @@ WIZARD_EXPORT void FreeAssMemory(const void* Block)
 
 WIZARD_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language,
                              const char* SteelGradeList, const char* FabricationKindList, int LengthUnit,
-                             int LengthDecimals, int /*AngleUnit*/, int /*AngleDecimals*/,
+                             int LengthDecimals, int AngleUnit, int AngleDecimals,
                              unsigned char SectionPageFlag, const char* RunFolder)
 {
     TWizardRun a;
@@ -212,6 +210,8 @@ WIZARD_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int 
     a.FabricationKindList = FabricationKindList;
     a.LengthUnit = LengthUnit;
     a.LengthDecimals = LengthDecimals;
+    a.AngleUnit = AngleUnit;
+    a.AngleDecimals = AngleDecimals;
     a.SectionPageFlag = SectionPageFlag;
     a.RunFolder = RunFolder;
     a.Full = true;

@@ -3,6 +3,8 @@
 // (WizardExports.cpp, built into each plug-in): its names, a fresh start of its own inputs, the structure
 // its list picture shows, and the run of its wizard form.
 
+#include <QApplication>
+
 #include <cstdint>
 
 namespace veltrik {
@@ -18,6 +20,8 @@ struct TWizardRun {
     const char* FabricationKindList = nullptr;
     int LengthUnit = 0;
     int LengthDecimals = 0;
+    int AngleUnit = 0;
+    int AngleDecimals = 0;
     uint8_t SectionPageFlag = 0;
     const char* RunFolder = nullptr;
     bool Full = false; // StartAss2: lists, units and section page given
@@ -41,8 +45,17 @@ const TWizardPlugin& ThisWizardPlugin();
 // The lists of a full run (StartAss2), cut to the length the program allows, into the assistant state.
 void StoreRunLists(const TWizardRun& Run);
 
-// Shows a created wizard modally with the run's language and, for a full run, its lists, section page
-// and length unit.
-void RunWizardForm(TWizardForm& Form, const TWizardRun& Run);
+// Readies a wizard for the run: modal over the program, in the run's language, and for a full run the
+// lists, the section-page flag and the units in the assistant state and on its inputs.
+void PrepareWizardRun(TWizardForm& Form, const TWizardRun& Run);
+
+// The run of a plug-in whose wizard is TForm: readied, shown modally; the result is left in the state.
+template <class TForm>
+void RunWizardForm(const TWizardRun& Run)
+{
+    TForm form(QApplication::activeWindow());
+    PrepareWizardRun(form, Run);
+    form.exec();
+}
 
 } // namespace veltrik

@@ -1,6 +1,4 @@
 // The truss assistant "trusswiz.so": its part of the plug-in exports.
-#include <QApplication>
-
 #include "assistants/TSystem.h"
 #include "assistants/TrussGenerator.h"
 #include "assistants/forms/TTrusswizForm.h"
@@ -16,19 +14,13 @@ void BuildTrussListStructure(TSystem& System)
     GenerateStructure(inputs, 3, System);
 }
 
-void RunTrusswizForm(const TWizardRun& a)
-{
-    TTrusswizForm form(QApplication::activeWindow());
-    RunWizardForm(form, a);
-}
-
 } // namespace
 
 const TWizardPlugin& ThisWizardPlugin()
 {
     static const TWizardPlugin plugin{
         {"Fachwerkbinder", "Vakwerkligger", "Poutre treillis", "Truss girder", "Viga de celosía"},
-        ResetTrusswizInputs, BuildTrussListStructure, RunTrusswizForm};
+        ResetTrusswizInputs, BuildTrussListStructure, RunWizardForm<TTrusswizForm>};
     return plugin;
 }
 
