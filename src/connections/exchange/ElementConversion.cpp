@@ -41,33 +41,27 @@ public:
         return index < 0 ? nullptr : dynamic_cast<const J*>(FMember.GetElements()[static_cast<size_t>(index)].get());
     }
 
-    // A new exchange element appended to the member, with its material and position.
-    template <class E> E& Add(const TMateriaal& Material, int32_t Position)
-    {
-        auto owned = std::make_unique<E>();
-        E& element = *owned;
-        FBar.AddElement(std::move(owned));
-        ConvertMateriaalToMaterial(Material, element.GetMaterial());
-        element.SetPosition(Position);
-        return element;
-    }
-    // The same for an element cut from a section: material and section from it.
-    template <class E> E& AddWithSection(const TSectie& Section, int32_t Position)
-    {
-        auto owned = std::make_unique<E>();
-        E& element = *owned;
-        FBar.AddElement(std::move(owned));
-        ConvertMateriaalToMaterial(Section.GetMaterial(), element.GetMaterial());
-        ConvertSectieToSection(Section, element.Section());
-        element.SetPosition(Position);
-        return element;
-    }
+    // A new exchange element appended to the member, with its position.
     template <class E> E& AddBare(int32_t Position)
     {
         auto owned = std::make_unique<E>();
         E& element = *owned;
         FBar.AddElement(std::move(owned));
         element.SetPosition(Position);
+        return element;
+    }
+    // The same with its material from the library.
+    template <class E> E& Add(const TMateriaal& Material, int32_t Position)
+    {
+        E& element = AddBare<E>(Position);
+        ConvertMateriaalToMaterial(Material, element.GetMaterial());
+        return element;
+    }
+    // The same for an element cut from a section: material and section from it.
+    template <class E> E& AddWithSection(const TSectie& Section, int32_t Position)
+    {
+        E& element = Add<E>(Section.GetMaterial(), Position);
+        ConvertSectieToSection(Section, element.Section());
         return element;
     }
 

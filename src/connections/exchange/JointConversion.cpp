@@ -152,16 +152,37 @@ void SetMemberWelds(const TBarre& Member, int32_t ConnectionType, bool Completel
     }
 }
 
-void ConvertMemberToExchange(const TNoeud& Joint, const TConnexion& Connection, int K, int Q, bool FirstOfTwo,
-                             int32_t ConnectionType, TDLL_Connection& Out)
+// One load entry per combination: set 0, and set 1 (the "_2" values) for a member that runs on through
+// the joint.
+void SetExchangeLoads(const std::vector<std::unique_ptr<TChargeBarre>>& Loads, bool SecondSet, TDLL_Bar& Bar)
 {
-    const TBarre& member = *Connection.GetBar(Q);
+    Bar.SetLoadCount(static_cast<int32_t>(Loads.size()));
+    for (size_t j = 0; j < Loads.size(); ++j) {
+        const TChargeBarre& l = *Loads[j];
+        const int32_t index = static_cast<int32_t>(j) + 1;
+        Bar.SetLoad(index, false, l.GetM(0), l.GetN(0), l.GetV(0), l.GetMo(0), l.GetVo(0));
+        if (SecondSet)
+            Bar.SetLoad(index, true, l.GetM(1), l.GetN(1), l.GetV(1), l.GetMo(1), l.GetVo(1));
+    }
+}
+
+// A new exchange member appended to the connection, numbered within the joint.
+TDLL_Bar& AddExchangeBar(TDLL_Connection& Out, int K, int Q)
+{
     auto owned = std::make_unique<TDLL_Bar>();
     TDLL_Bar& bar = *owned;
     Out.AddBar(std::move(owned));
     bar.NodeNumber = 0;
     bar.ConnectionNumber = K;
     bar.BarNumber = Q;
+    return bar;
+}
+
+void ConvertMemberToExchange(const TNoeud& Joint, const TConnexion& Connection, int K, int Q, bool FirstOfTwo,
+                             int32_t ConnectionType, TDLL_Connection& Out)
+{
+    const TBarre& member = *Connection.GetBar(Q);
+    TDLL_Bar& bar = AddExchangeBar(Out, K, Q);
     bar.WeakAxis = Connection.GetWeakAxis() && Q == 0 && Connection.BarCount() >= 2;
     bar.Angle1 = member.GetAngle();
     SetBarTypeAndAngle2(Joint, Connection, Q, FirstOfTwo, bar);
@@ -186,28 +207,14 @@ void ConvertMemberToExchange(const TNoeud& Joint, const TConnexion& Connection, 
     ConvertSectieToSection(*member.GetSection(), bar.GetSection());
     SetMemberWelds(member, ConnectionType, Joint.GetCompletelyDefined(), bar.GetWelds());
 
-    const auto& loads = member.GetLoads();
-    bar.SetLoadCount(static_cast<int32_t>(loads.size()));
-    const bool secondSet = member.GetIsColumn() || member.GetIsTransverse();
-    for (size_t j = 0; j < loads.size(); ++j) {
-        const TChargeBarre& l = *loads[j];
-        const int32_t index = static_cast<int32_t>(j) + 1;
-        bar.SetLoad(index, false, l.GetM(0), l.GetN(0), l.GetV(0), l.GetMo(0), l.GetVo(0));
-        if (secondSet)
-            bar.SetLoad(index, true, l.GetM(1), l.GetN(1), l.GetV(1), l.GetMo(1), l.GetVo(1));
-    }
+    SetExchangeLoads(member.GetLoads(), member.GetIsColumn() || member.GetIsTransverse(), bar);
     ConvertElementsToExchange(Joint, member, bar, FirstOfTwo);
 }
 
 void ConvertTubeToExchange(const TConnexion& Connection, int K, int T, TDLL_Connection& Out)
 {
     const TTubeFC& tube = *Connection.GetTube(T);
-    auto owned = std::make_unique<TDLL_Bar>();
-    TDLL_Bar& bar = *owned;
-    Out.AddBar(std::move(owned));
-    bar.NodeNumber = 0;
-    bar.ConnectionNumber = K;
-    bar.BarNumber = T;
+    TDLL_Bar& bar = AddExchangeBar(Out, K, T);
     bar.WeakAxis = false;
     bar.BarType = T == 0 ? 6 : 7;
     bar.TubeOrientation = tube.GetTubeOrientation();
@@ -222,13 +229,8 @@ void ConvertTubeToExchange(const TConnexion& Connection, int K, int T, TDLL_Conn
     bar.GetWelds().SetWeldsType(kWeldsTube);
     SetWeldThroat(bar.GetWelds(), 1, tube.GetWeldThroat());
 
-    const auto& loads = tube.GetLoads();
     bar.ClearLoads();
-    bar.SetLoadCount(static_cast<int32_t>(loads.size()));
-    for (size_t j = 0; j < loads.size(); ++j) {
-        const TChargeBarre& l = *loads[j];
-        bar.SetLoad(static_cast<int32_t>(j) + 1, false, l.GetM(0), l.GetN(0), l.GetV(0), l.GetMo(0), l.GetVo(0));
-    }
+    SetExchangeLoads(tube.GetLoads(), false, bar);
 }
 
 // ---- back from the connection program
