@@ -16,6 +16,7 @@
 #include "connections/model/JointElements.h"
 #include "connections/recognition/JointRecognisers.h"
 #include "model/NationalCodeDefaults.h"
+#include "platform/Folders.h"
 
 namespace veltrik::test {
 namespace {
@@ -65,6 +66,7 @@ protected:
         SteelCheckCode = FCode;
         SteelCheckCountry = FCountry;
         SetConnectionDataFolderReader(FPreviousReader);
+        SetProgramFolder(VELTRIK_DATA);
         ClearMaterialCache();
         JointRecognitionFixture::TearDown();
     }
@@ -352,6 +354,49 @@ TEST_F(JointConversionTest, ColumnBaseCentreAndPlateShearKeyWelds)
     }
 }
 
+TEST_F(JointConversionTest, MemberWeldTablesBothWays)
+{
+    // Flange weld 7, web weld 3; the group's throats 20, 21, ...
+    const auto member = [](auto&& AddPlate) {
+        auto joint = std::make_unique<TNoeud>();
+        joint->SetCompletelyDefined(true);
+        auto c = std::make_unique<TConnexion>();
+        auto m = std::make_unique<TBarre>();
+        m->SetWeldThroat1(7);
+        m->SetWeldThroat2(3);
+        AddWelds(*m->GetWeldGroup(), 2, 20);
+        AddPlate(*m);
+        c->AddBar(std::move(m));
+        joint->AddConnection(std::move(c));
+        return joint;
+    };
+    const auto flexible = member([](TBarre& m) { m.AddElement(std::make_unique<TPlatDeFin>(&m)); });
+    const auto webBolted = member([](TBarre& m) { m.AddElement(std::make_unique<TPlatBoulonneAme>(&m)); });
+    struct {
+        const TNoeud* Joint;
+        int32_t ConnectionType;
+        double Throats[8];
+    } cases[] = {{flexible.get(), 200, {7, 7, 7, 20, 21, 7, 7, 7}}, {webBolted.get(), 500, {20, 7, 7, 3, 3, 7, 7, 21}}};
+    for (const auto& c : cases) {
+        TDLL_Node node;
+        ConvertJointToExchange(*c.Joint, node);
+        EXPECT_EQ(node.GetConnection(0)->ConnectionType, c.ConnectionType);
+        const TDLL_Welds& welds = node.GetConnection(0)->GetBar(0)->GetWelds();
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(welds.Throat(i + 1), c.Throats[i]) << c.ConnectionType << " weld " << i + 1;
+
+        // Back, the group holds exactly the welds the table read from it.
+        TNoeud back;
+        ConvertExchangeToJoint(node, back, c.Joint);
+        const TGroupeSoudure& group = *back.GetConnection(0)->GetBar(0)->GetWeldGroup();
+        EXPECT_EQ(group.GetWeldsType(), 4);
+        ASSERT_EQ(group.WeldCount(), 2);
+        EXPECT_EQ(group.GetWeld(0)->GetThroat(), 20);
+        EXPECT_EQ(group.GetWeld(1)->GetThroat(), 21);
+        EXPECT_EQ(group.GetWeld(1)->GetDimension(1), 101);
+    }
+}
+
 // ---- back from the connection program
 
 // A sent joint of one connection with Members members and Tubes tube members.
@@ -493,6 +538,16 @@ TEST_F(JointConversionTest, ReturnedJointThatDoesNotFitTheSentOneIsRefused)
     EXPECT_FALSE(joint.GetTubular());
     EXPECT_FALSE(joint.GetColumnBase());
     EXPECT_FALSE(joint.GetWithResults());
+}
+
+TEST_F(JointConversionTest, UnreadableSteelLibraryReachesTheCaller)
+{
+    const auto sent = DefinedKnee();
+    TDLL_Node node;
+    ConvertJointToExchange(*sent, node);
+    SetProgramFolder(DataFolder.Path); // no "STEEL.TVS" there: the haunch's section cannot be matched
+    TNoeud joint;
+    EXPECT_THROW(ConvertExchangeToJoint(node, joint, sent.get()), EJointConversion);
 }
 
 TEST_F(JointConversionTest, ExchangeElementsBecomePlatesInOrder)
