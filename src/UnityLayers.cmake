@@ -84,10 +84,13 @@ set(VELTRIK_SRC_UNITY_LAYERS
   7 concrete/StressResultants.cpp
   8 concrete/TConcreteSection.cpp
   1 concrete/UltimateSectionSolver.cpp
+  1 connections/exchange/PlateConversion.cpp
   1 connections/exchange/TDLL_Bar.cpp
   2 connections/exchange/TDLL_BoltGroup.cpp
-  3 connections/exchange/TSectionOutline.cpp
-  3 connections/exchange/TriangleGeometry.cpp
+  1 connections/exchange/TDLL_Connection.cpp
+  3 connections/exchange/TMaterialParameters.cpp
+  4 connections/exchange/TSectionOutline.cpp
+  4 connections/exchange/TriangleGeometry.cpp
   1 connections/recognition/JointGeometry.cpp
   1 connections/recognition/ThreeMemberJoints.cpp
   1 connections/recognition/TubeJoints.cpp

@@ -18,7 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Fills the empty exchange node from the joint.
+// Fills the empty exchange node from the joint. Throws EJointConversion for a member or plate whose weld
+// group or bolt row is incomplete; the caller frees the partly filled node.
 void ConvertJointToExchange(const TNoeud& Joint, TDLL_Node& Exchange);
 
 // Fills the empty joint from the exchange node; SentJoint is the joint that was sent (or null).
