@@ -17,6 +17,9 @@ class TMaterial;
 using TConnectionDataFolderReader = std::function<std::string()>;
 TConnectionDataFolderReader SetConnectionDataFolderReader(TConnectionDataFolderReader Reader);
 
+// The data folder as the reader gives it; empty without one.
+std::string GetConnectionDataFolder();
+
 // The data folder followed by "User_Material_Library.mvm"; empty without a data folder.
 std::string GetUserMaterialLibraryPath();
 
