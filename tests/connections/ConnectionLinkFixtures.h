@@ -13,6 +13,7 @@
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
+#include "base/LanguageTable.h"
 #include "connections/link/ConnectionLink.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
@@ -24,12 +25,21 @@ public:
     void SetUp() override
     {
         ConnectionLibraryFixture::SetUp();
+        // The messages are asserted by their English wording.
+        FOldTable = LanguageTableFileName;
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        FOldLanguageOfFixture = CurrentLanguage;
+        CurrentLanguage = lngEnglish;
         ModelResults = std::make_shared<TResultaten>();
         CurrentCombinaties->StaticCombinations.clear();
     }
     void TearDown() override
     {
         ModelResults.reset();
+        CurrentLanguage = FOldLanguageOfFixture;
+        LanguageTableFileName = FOldTable;
+        LoadLanguageTable();
         ConnectionLibraryFixture::TearDown();
     }
 
@@ -103,6 +113,10 @@ public:
                     return static_cast<int>(r);
         return -1;
     }
+
+private:
+    std::string FOldTable;
+    int FOldLanguageOfFixture = 1;
 };
 
 } // namespace veltrik::test
