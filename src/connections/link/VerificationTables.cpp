@@ -128,7 +128,9 @@ std::string Fixed(double v, int decimals)
 // One table being drawn: units, boundaries and the current line.
 class TTablePainter {
 public:
-    TTablePainter(TVerificationTable T, TTableDrawing& D, int32_t B) : T(T), D(D), C(*D.Canvas), L(LayoutOf(T, B)) {}
+    TTablePainter(TVerificationTable T, TTableDrawing& D, int32_t B) : T(T), D(D), L(LayoutOf(T, B)) {}
+    // The canvas of the current page (a page break hands over a new one).
+    ICanvas& C() const { return *D.Canvas; }
 
     int32_t U(double u) const { return static_cast<int32_t>(std::nearbyint(u * D.Scale)); }
     int32_t Last() const { return static_cast<int32_t>(L.K.size()) + 2; }
@@ -145,16 +147,16 @@ public:
     int32_t Font(int points) const { return D.Printing && D.ToPrinter ? points : std::max(1, U(points)); }
     void SetFont(int points, TColor color, unsigned style)
     {
-        C.SetFontSize(Font(points));
-        C.SetFontColor(color);
-        C.SetFontStyle(style);
+        C().SetFontSize(Font(points));
+        C().SetFontColor(color);
+        C().SetFontStyle(style);
     }
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     {
-        C.MoveTo(x1, y1);
-        C.LineTo(x2, y2);
+        C().MoveTo(x1, y1);
+        C().LineTo(x2, y2);
     }
-    void Text(int32_t x, int32_t y, const std::string& s) { C.TextOut(x, y, s, TTextAnchor::Top); }
+    void Text(int32_t x, int32_t y, const std::string& s) { C().TextOut(x, y, s, TTextAnchor::Top); }
 
     // The base line of the printed rows: below the title box at the top margin.
     int32_t PrintBase() const { return D.Top + 2 * U(D.TitleHeight); }
@@ -193,10 +195,10 @@ public:
             AdvanceRow(20);
         }
         AdvanceRow(40);
-        C.SetBrushColor(D.Printing ? clWhite : clBtnFace);
+        C().SetBrushColor(D.Printing ? clWhite : clBtnFace);
         SetFont(8, clBlack, fsBold);
-        C.SetPenColor(clBlack);
-        C.SetPenWidth(std::max(1, U(1)));
+        C().SetPenColor(clBlack);
+        C().SetPenWidth(std::max(1, U(1)));
         Line(X(1), Y - U(39), X(Last()), Y - U(39));
         Line(X(1), Y, X(Last()), Y);
         for (int32_t c = 1; c <= Last(); ++c)
@@ -265,7 +267,7 @@ public:
     void Parentheses(int32_t x, int32_t yTop, int32_t yBottom)
     {
         auto one = [&](int outer, int inner) {
-            C.Polyline({{x + U(outer), yTop}, {x + U(inner), yTop + U(2)}, {x + U(inner), yBottom - U(2)},
+            C().Polyline({{x + U(outer), yTop}, {x + U(inner), yTop + U(2)}, {x + U(inner), yBottom - U(2)},
                         {x + U(outer), yBottom}});
         };
         one(7, 3);
@@ -278,7 +280,7 @@ public:
     {
         const bool red = tube ? !(cell.Ratio < kVerdictLimit) : cell.Ratio > 1;
         SetFont(8, red ? clRed : clBlack, 0);
-        C.SetPenColor(red ? clRed : clBlack);
+        C().SetPenColor(red ? clRed : clBlack);
         const int32_t x = X(c);
         Text(x + U(3), y0 - U(15), Fixed(cell.S, 1));
         Text(x + U(3), y0 + U(1), Fixed(cell.R, 1));
@@ -291,7 +293,7 @@ public:
     {
         const bool red = cell.Ratio > 1;
         SetFont(8, red ? clRed : clBlack, 0);
-        C.SetPenColor(red ? clRed : clBlack);
+        C().SetPenColor(red ? clRed : clBlack);
         const int32_t x = X(7);
         if (T == TVerificationTable::Moment) {
             Text(x + U(3), y0 - U(15), Fixed(cell.S1, 1));
@@ -323,14 +325,13 @@ public:
     {
         SetFont(12, ok ? clBlack : clRed, fsBold);
         const std::string v = ok ? "V" : "X";
-        const TSize e = C.TextExtent(v);
+        const TSize e = C().TextExtent(v);
         Text((X(Last() - 1) + X(Last())) / 2 - e.Cx / 2, y0 - U(9), v);
         SetFont(8, clBlack, 0);
     }
 
     TVerificationTable T;
     TTableDrawing& D;
-    ICanvas& C;
     TLayout L;
     int32_t Y = 0;
 };
@@ -579,12 +580,11 @@ int DrawVerificationTable(TVerificationTable Table, const std::vector<TVerificat
         D.LineCounter = &dummyCounter;
     const int32_t B = Table == TVerificationTable::Tube ? TubeBraceColumns() : 0;
     TTablePainter P(Table, D, B);
-    ICanvas& C = *D.Canvas;
     if (!D.Printing) {
-        C.SetPenColor(clBtnFace);
-        C.SetBrushColor(clBtnFace);
-        C.SetBrushStyle(TBrushStyle::Solid);
-        C.FillRect({0, 0, D.Width, D.Height});
+        P.C().SetPenColor(clBtnFace);
+        P.C().SetBrushColor(clBtnFace);
+        P.C().SetBrushStyle(TBrushStyle::Solid);
+        P.C().FillRect({0, 0, D.Width, D.Height});
         P.SetFont(14, clBlack, 0);
     } else if (!Rows.empty()) {
         // The rows continue from where the tables before them ended.
@@ -598,16 +598,16 @@ int DrawVerificationTable(TVerificationTable Table, const std::vector<TVerificat
         const int32_t top = P.Y - P.U(P.L.RowHeight);
         if (row.FirstOfEntry) {
             P.SetFont(8, clRed, fsBold);
-            const TSize e = C.TextExtent(row.Name);
+            const TSize e = P.C().TextExtent(row.Name);
             P.Text((P.X(1) + P.X(2)) / 2 - e.Cx / 2, P.Y - P.U(41), row.Name);
-            C.SetPenColor(clBlack);
+            P.C().SetPenColor(clBlack);
             P.Line(P.X(1), top, P.X(3), top);
         }
-        DrawJointPicture(C, P.X(2) + P.U(4), top + P.U(4), P.X(3) - P.U(4), P.Y - P.U(4), *row.Joint,
+        DrawJointPicture(P.C(), P.X(2) + P.U(4), top + P.U(4), P.X(3) - P.U(4), P.Y - P.U(4), *row.Joint,
                          D.Printing && D.ToPrinter ? 1.0 : D.Scale, true);
-        C.SetPenColor(clBlack);
-        C.SetPenWidth(std::max(1, P.U(1)));
-        C.SetBrushColor(D.Printing ? clWhite : clBtnFace);
+        P.C().SetPenColor(clBlack);
+        P.C().SetPenWidth(std::max(1, P.U(1)));
+        P.C().SetBrushColor(D.Printing ? clWhite : clBtnFace);
         P.SetFont(8, clBlack, 0);
         for (int32_t c = 1; c <= P.Last(); ++c)
             P.Line(P.X(c), top, P.X(c), P.Y);
@@ -616,10 +616,10 @@ int DrawVerificationTable(TVerificationTable Table, const std::vector<TVerificat
         for (size_t k = 0; k < n; ++k) {
             const double d = n == 1 ? P.L.RowHeight / 2.0 : (k == 0 ? P.L.RowHeight / 4.0 : P.L.RowHeight * 3.0 / 4.0);
             if (k == 1) {
-                C.SetPenColor(clSilver);
+                P.C().SetPenColor(clSilver);
                 const int32_t right = Table == TVerificationTable::Pinned ? P.X(8) : P.X(P.Last());
                 P.Line(P.X(3), P.Y - P.U(P.L.RowHeight / 2.0), right, P.Y - P.U(P.L.RowHeight / 2.0));
-                C.SetPenColor(clBlack);
+                P.C().SetPenColor(clBlack);
             }
             if (k > 1)
                 break; // a row holds two connections
@@ -636,7 +636,7 @@ int DrawVerificationTable(TVerificationTable Table, const std::vector<TVerificat
                 break;
             case TVerificationTable::ColumnBase: {
                 const TConnexion& con = *row.Joint->GetConnection(static_cast<int>(k));
-                const bool inside = DrawInteractionDiagram(con, C, P.X(3) + P.U(2), top + P.U(2), P.X(4) - P.U(2),
+                const bool inside = DrawInteractionDiagram(con, P.C(), P.X(3) + P.U(2), top + P.U(2), P.X(4) - P.U(2),
                                                            P.Y - P.U(2), D.Printing && D.ToPrinter ? 1.0 : D.Scale, true);
                 ok = ok && inside;
                 P.Cell(4, y0, check.Cells[0], false);
@@ -658,7 +658,7 @@ int DrawVerificationTable(TVerificationTable Table, const std::vector<TVerificat
         ++drawn;
     }
     if (drawn > 0) {
-        C.SetPenColor(clBlack);
+        P.C().SetPenColor(clBlack);
         P.Line(P.X(1), P.Y, P.X(P.Last()), P.Y);
     } else if (!D.Printing) {
         P.AdvanceRow(20);

@@ -1,3 +1,4 @@
+#include "connections/forms/ConnectionForms.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 
 #include "exchange/forms/TDXFInstellingenDlg.h"
@@ -90,6 +91,7 @@ void InstallProgramDialogs()
     InstallCheckReportDocument();
     InstallSteelSectionRoutinesEN();
     InstallConnectionLibrary();
+    InstallConnectionForms();
     // The node labels name the project joints their bar ends refer to.
     JointNameLookup = [](uint32_t Reference, std::string& Name) {
         return AnalyseModel && AnalyseModel->ConnectionLibrary().ReferenceName(Reference, Name);

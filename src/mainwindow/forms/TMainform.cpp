@@ -1,3 +1,4 @@
+#include "connections/forms/TNodeVerificationForm.h"
 #include "mainwindow/forms/TMainform.h"
 
 #include <QApplication>
@@ -953,7 +954,11 @@ void TMainform::MenuClick(const QString& Name)
             (this->*handler)();
             return;
         }
-    if (Name == "ID_13330" || Name == "ID_13331") {
+    if (Name == "ID_13331") {
+        ShowNodeVerificationForm();
+        return;
+    }
+    if (Name == "ID_13330") {
         const std::string what = "the command " + Name.toStdString();
         ReportPending(what.c_str(), "MenuClick");
         return;
