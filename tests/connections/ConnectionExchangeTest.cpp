@@ -41,13 +41,7 @@ public:
                                                      if (N.SubCode == kDesignedMark)
                                                          MarkDesigned(Y);
                                                  }});
-        K = BuildKnee();
-        SetCombinations({{"ULS 1.2", 1.2}, {"ULS 1.5", 1.5}});
-        L = Link({K.Column, K.Beam});
-        ASSERT_TRUE(L->BuildNodeGroups() && L->BuildElementList());
-        Row = ElementAt(*L, K.Knee);
-        ASSERT_GE(Row, 0);
-        L->Elements[static_cast<size_t>(Row)].CurrentJoint = 1; // the rigid knee
+        LinkTheKnee();
         Messages.Clear();
     }
     void TearDown() override
@@ -96,14 +90,10 @@ public:
         struct stat st {};
         return stat(p.c_str(), &st) == 0;
     }
-    ElementListeFinal& E() { return L->Elements[static_cast<size_t>(Row)]; }
     // What the element holds before the design, to show that a failed one changed nothing.
     int32_t Type() { return E().Current()->GetNodeType(); }
 
     TTempFolder ProgramDir, DataDir;
-    TKneeModel K;
-    std::unique_ptr<TConnectionLink> L;
-    int Row = -1;
 
 private:
     std::string FOldProgramFolder;

@@ -104,6 +104,23 @@ public:
             link->AddBar(b);
         return link;
     }
+    // The knee under ULS 1.2 and 1.5, its two bars linked, with the rigid knee (the second proposal)
+    // chosen for the knee's element: K, L and Row.
+    void LinkTheKnee()
+    {
+        K = BuildKnee();
+        SetCombinations({{"ULS 1.2", 1.2}, {"ULS 1.5", 1.5}});
+        L = Link({K.Column, K.Beam});
+        ASSERT_TRUE(L->BuildNodeGroups() && L->BuildElementList());
+        Row = ElementAt(*L, K.Knee);
+        ASSERT_GE(Row, 0);
+        L->Elements[static_cast<size_t>(Row)].CurrentJoint = 1;
+    }
+    ElementListeFinal& E() { return L->Elements[static_cast<size_t>(Row)]; }
+    TKneeModel K;
+    std::unique_ptr<TConnectionLink> L;
+    int Row = -1;
+
     // The element whose first place is Node; -1 when none.
     static int ElementAt(const TConnectionLink& link, int32_t node)
     {

@@ -19,17 +19,10 @@ public:
     void SetUp() override
     {
         ConnectionLinkFixture::SetUp();
-        K = BuildKnee();
-        SetCombinations({{"ULS 1.2", 1.2}, {"ULS 1.5", 1.5}});
-        L = Link({K.Column, K.Beam});
-        ASSERT_TRUE(L->BuildNodeGroups() && L->BuildElementList());
-        Row = ElementAt(*L, K.Knee);
-        ASSERT_GE(Row, 0);
-        E().CurrentJoint = 1; // the rigid knee
+        LinkTheKnee();
         Design(5000, 5000, 2);
         Messages.Clear();
     }
-    ElementListeFinal& E() { return L->Elements[static_cast<size_t>(Row)]; }
     // What the outside program gives back: stiffnesses and class on every connection.
     void Design(double positive, double negative, int32_t cls, int32_t type = -1)
     {
@@ -47,10 +40,6 @@ public:
     }
     // The end of Bar at Node: 0 start, 1 end.
     static int EndAt(int32_t bar, int32_t node) { return BarTable[bar]->StartNode == node ? 0 : 1; }
-
-    TKneeModel K;
-    std::unique_ptr<TConnectionLink> L;
-    int Row = -1;
 };
 
 TEST_F(ConnectionStorageTest, NewNamesTakeTheFirstFreeNumberAndBlankOrTakenNamesAreRefused)

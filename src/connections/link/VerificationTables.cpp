@@ -205,12 +205,15 @@ public:
             Line(X(c), Y - U(39), X(c), Y);
         Text(X(1) + U(3), Y - U(27), D.JointTitle);
         Text(X(2) + U(3), Y - U(27), D.SketchTitle);
+        // An upper label over a lower one with the fraction bar between, Dx to BarEnd units right of X.
+        auto label = [&](int32_t x, int dx, int barEnd, const std::string& a, const std::string& b) {
+            Text(x + U(dx), Y - U(35), a);
+            Text(x + U(dx), Y - U(17), b);
+            Line(x + U(dx), Y - U(20), x + U(barEnd), Y - U(20));
+        };
         auto fraction = [&](int32_t c, const std::string& a, const std::string& b) {
-            const int32_t x = X(c);
-            Text(x + U(3), Y - U(35), a);
-            Text(x + U(3), Y - U(17), b);
-            Line(x + U(3), Y - U(20), x + U(35), Y - U(20));
-            Text(x + U(38), Y - U(27), "<1");
+            label(X(c), 3, 35, a, b);
+            Text(X(c) + U(38), Y - U(27), "<1");
         };
         switch (T) {
         case TVerificationTable::Moment: {
@@ -219,13 +222,9 @@ public:
             fraction(5, "NSd+", "NRd+");
             fraction(6, "NSd-", "NRd-");
             const int32_t x = X(7);
-            Text(x + U(3), Y - U(35), "MSd");
-            Text(x + U(3), Y - U(17), "MRd");
-            Line(x + U(3), Y - U(20), x + U(27), Y - U(20));
+            label(x, 3, 27, "MSd", "MRd");
             Text(x + U(33), Y - U(27), "+");
-            Text(x + U(43), Y - U(35), "NSd");
-            Text(x + U(43), Y - U(17), "NRd");
-            Line(x + U(43), Y - U(20), x + U(68), Y - U(20));
+            label(x, 43, 68, "NSd", "NRd");
             Text(x + U(72), Y - U(27), "<1");
             fraction(8, "VSd+", "VRd+");
             fraction(9, "VSd-", "VRd-");
@@ -242,13 +241,9 @@ public:
             fraction(5, "VSd+", "VRd+");
             fraction(6, "VSd-", "VRd-");
             const int32_t x = X(7);
-            Text(x + U(5), Y - U(35), "VSd");
-            Text(x + U(5), Y - U(17), "VRd");
-            Line(x + U(5), Y - U(20), x + U(40), Y - U(20));
+            label(x, 5, 40, "VSd", "VRd");
             Text(x + U(50), Y - U(27), "+");
-            Text(x + U(60), Y - U(35), "NSd");
-            Text(x + U(60), Y - U(17), "NRd");
-            Line(x + U(60), Y - U(20), x + U(95), Y - U(20));
+            label(x, 60, 95, "NSd", "NRd");
             Parentheses(x, Y - U(36), Y - U(4));
             Text(x + U(44), Y - U(36), "2");
             Text(x + U(99), Y - U(36), "2");
@@ -276,15 +271,21 @@ public:
         one(93, 97);
     }
 
+    // An acting value over its resistance, Dx to BarEnd units right of X, about the line Y0.
+    void Stack(int32_t x, int dx, int barEnd, int32_t y0, double S, double R)
+    {
+        Text(x + U(dx), y0 - U(15), Fixed(S, 1));
+        Text(x + U(dx), y0 + U(1), Fixed(R, 1));
+        Line(x + U(dx), y0 - U(1), x + U(barEnd), y0 - U(1));
+    }
+
     void Cell(int32_t c, int32_t y0, const TRatioCell& cell, bool tube)
     {
         const bool red = tube ? !(cell.Ratio < kVerdictLimit) : cell.Ratio > 1;
         SetFont(8, red ? clRed : clBlack, 0);
         C().SetPenColor(red ? clRed : clBlack);
         const int32_t x = X(c);
-        Text(x + U(3), y0 - U(15), Fixed(cell.S, 1));
-        Text(x + U(3), y0 + U(1), Fixed(cell.R, 1));
-        Line(x + U(3), y0 - U(1), x + U(33), y0 - U(1));
+        Stack(x, 3, 33, y0, cell.S, cell.R);
         Text(x + U(34), y0 - U(8), "=");
         Text(x + U(41), y0 - U(8), Fixed(cell.Ratio, 2));
     }
@@ -296,24 +297,16 @@ public:
         C().SetPenColor(red ? clRed : clBlack);
         const int32_t x = X(7);
         if (T == TVerificationTable::Moment) {
-            Text(x + U(3), y0 - U(15), Fixed(cell.S1, 1));
-            Text(x + U(3), y0 + U(1), Fixed(cell.R1, 1));
-            Line(x + U(3), y0 - U(1), x + U(33), y0 - U(1));
+            Stack(x, 3, 33, y0, cell.S1, cell.R1);
             Text(x + U(33), y0 - U(8), "+");
-            Text(x + U(40), y0 - U(15), Fixed(cell.S2, 1));
-            Text(x + U(40), y0 + U(1), Fixed(cell.R2, 1));
-            Line(x + U(40), y0 - U(1), x + U(70), y0 - U(1));
+            Stack(x, 40, 70, y0, cell.S2, cell.R2);
             Text(x + U(70), y0 - U(8), "=");
             Text(x + U(76), y0 - U(8), Fixed(cell.Ratio, 2));
             return;
         }
-        Text(x + U(5), y0 - U(15), Fixed(cell.S1, 1));
-        Text(x + U(5), y0 + U(1), Fixed(cell.R1, 1));
-        Line(x + U(5), y0 - U(1), x + U(40), y0 - U(1));
+        Stack(x, 5, 40, y0, cell.S1, cell.R1);
         Text(x + U(50), y0 - U(8), "+");
-        Text(x + U(60), y0 - U(15), Fixed(cell.S2, 1));
-        Text(x + U(60), y0 + U(1), Fixed(cell.R2, 1));
-        Line(x + U(60), y0 - U(1), x + U(95), y0 - U(1));
+        Stack(x, 60, 95, y0, cell.S2, cell.R2);
         Parentheses(x, y0 - U(16), y0 + U(15));
         Text(x + U(44), y0 - U(18), "2");
         Text(x + U(99), y0 - U(18), "2");
