@@ -92,9 +92,9 @@ TCombinaisonPourQuenbolForm::~TCombinaisonPourQuenbolForm() = default;
 void TCombinaisonPourQuenbolForm::PlaceRow(int r, int CheckTop, int CaptionTop, int FieldTop, int RightTop)
 {
     CBCritere[r]->setGeometry(8, CheckTop, 17, 17);
-    LeftCaption[r]->setGeometry(28, CaptionTop, 120, 15);
-    SpinEdit[r]->setGeometry(150, FieldTop, 40, 21);
-    RightCaption[r]->setGeometry(196, RightTop, 170, 15);
+    LeftCaption[r]->setGeometry(28, CaptionTop, 134, 15);
+    SpinEdit[r]->setGeometry(164, FieldTop, 36, 21);
+    RightCaption[r]->setGeometry(206, RightTop, std::max(120, GroupBox1->width() - 210), 15);
 }
 
 void TCombinaisonPourQuenbolForm::AddJoint(const TNoeud& Joint, int) { FChoice.AddJoint(Joint); }
@@ -196,10 +196,12 @@ void TCombinaisonPourQuenbolForm::LayOut()
 {
     const int w = width(), h = height();
     GroupBox1->setGeometry(8, 4, w - 16, kGroupHeight - FGroupShrink);
+    for (QLabel* caption : RightCaption)
+        caption->resize(std::max(120, GroupBox1->width() - 210), caption->height());
     const int listTop = 4 + kGroupHeight - FGroupShrink + 6;
     CheckListBox1->setGeometry(8, listTop, w - 16, std::max(40, h - listTop - 72));
-    Label1->setGeometry(8, h - 62, 200, 21);
-    Panel1->setGeometry(210, h - 62, 50, 21);
+    Label1->setGeometry(8, h - 62, 230, 21);
+    Panel1->setGeometry(240, h - 62, 50, 21);
     SpeedButton1->setGeometry(8, h - 33, 25, 25);
     OKButton->setGeometry(w - 192, h - 33, 89, 25);
     CancelButton->setGeometry(w - 97, h - 33, 89, 25);
