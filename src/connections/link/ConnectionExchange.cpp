@@ -74,8 +74,7 @@ void ClearJointForces(TNoeud& J)
 
 void ShowConnectionMessage(int Number, const std::vector<std::string>& Args = {})
 {
-    const std::string text = Args.empty() ? ConnectionText(Number) : FormatCheckedArguments(ConnectionText(Number), Args);
-    ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, Number);
+    ShowConnectionText(Number, Args, TMsgDlgType::mtError);
 }
 
 TJointConverters& Converters()

@@ -1,5 +1,6 @@
 #include "connections/link/ConnectionQuestions.h"
 
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 
 namespace veltrik {
@@ -15,6 +16,12 @@ TMultiChooser& Chooser()
 } // namespace
 
 std::string ConnectionText(int Number) { return GetLanguageText(kConnectionTextGroup, Number, CurrentLanguage); }
+
+void ShowConnectionText(int Number, const std::vector<std::string>& Args, TMsgDlgType Type)
+{
+    const std::string text = FormatCheckedArguments(ConnectionText(Number), Args);
+    ShowMessageBox(text, "Veltrik", Type, {TMsgDlgBtn::mbOK}, Number);
+}
 
 std::string JoinMessageLines(const std::vector<std::string>& Lines)
 {

@@ -14,6 +14,9 @@ namespace veltrik {
 // The numbered texts of the connection design windows.
 inline constexpr int kConnectionTextGroup = 3030;
 std::string ConnectionText(int Number);
+// Shows text Number of the group, its "%s" filled from Args, recorded under its number.
+void ShowConnectionText(int Number, const std::vector<std::string>& Args = {},
+                        TMsgDlgType Type = TMsgDlgType::mtWarning);
 
 // The message text of Lines: consecutive lines separated by a line feed and a carriage return.
 std::string JoinMessageLines(const std::vector<std::string>& Lines);

@@ -60,11 +60,7 @@ std::string Lower(std::string s)
     return s;
 }
 
-void ShowText(int Number, const std::vector<std::string>& Args = {})
-{
-    const std::string text = Args.empty() ? ConnectionText(Number) : FormatCheckedArguments(ConnectionText(Number), Args);
-    ShowMessageBox(text, "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, Number);
-}
+void ShowText(int Number, const std::vector<std::string>& Args = {}) { ShowConnectionText(Number, Args); }
 
 } // namespace
 

@@ -160,5 +160,11 @@ TEST_F(ConnectionWindows, TheVerificationWindowOpensOnItsFirstTabWithBoxesSizedT
     }
 }
 
+TEST_F(ConnectionWindows, WithoutResultsTheVerificationWindowDoesNotOpen)
+{
+    ShowNodeVerificationForm(); // the fixture's results hold no analysis: a message, and no window to wait for
+    EXPECT_TRUE(Messages.WasShown(621));
+}
+
 } // namespace
 } // namespace veltrik::test
