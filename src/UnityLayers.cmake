@@ -88,6 +88,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 connections/exchange/TDLL_BoltGroup.cpp
   3 connections/exchange/TSectionOutline.cpp
   3 connections/exchange/TriangleGeometry.cpp
+  alone connections/link/ConnectionLink.cpp
   1 connections/recognition/JointGeometry.cpp
   1 connections/recognition/ThreeMemberJoints.cpp
   1 connections/recognition/TubeJoints.cpp
