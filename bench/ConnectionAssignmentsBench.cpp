@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "SectionBars.h"
 #include "connections/library/TJointLibrary.h"
 #include "connections/recognition/JointRecognisers.h"
 #include "model/StructureModel.h"
@@ -24,20 +25,7 @@ using namespace veltrik;
 constexpr int kKnees = 200;
 constexpr double kKneeSpacing = 20; // m
 
-int32_t SectionBar(int32_t a, int32_t b, int16_t shape, std::initializer_list<double> dims)
-{
-    TSectie section;
-    section.SetShape(shape);
-    int k = 1;
-    for (double d : dims)
-        section.SetDimension(k++, d);
-    auto* bar = new TBarRecord();
-    bar->StartNode = a;
-    bar->EndNode = b;
-    bar->Section = section.ToFixedRecord();
-    BarTable[++BarCount] = bar;
-    return BarCount;
-}
+using bench::SectionBar;
 
 void BuildModel()
 {

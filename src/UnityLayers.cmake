@@ -91,6 +91,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   3 connections/exchange/TMaterialParameters.cpp
   4 connections/exchange/TSectionOutline.cpp
   4 connections/exchange/TriangleGeometry.cpp
+  alone connections/link/ConnectionLink.cpp
   1 connections/recognition/JointGeometry.cpp
   1 connections/recognition/ThreeMemberJoints.cpp
   1 connections/recognition/TubeJoints.cpp

@@ -108,9 +108,21 @@ void ShowLoadLevelHistogram()
         HistogramHook()();
 }
 
+std::function<void()>& ConnectionLinkHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void SetConnectionLinkHook(std::function<void()> Show)
+{
+    ConnectionLinkHook() = std::move(Show);
+}
+
 void ShowConnectionLink()
 {
-    VELTRIK_PENDING("the link with the connection program");
+    if (ConnectionLinkHook())
+        ConnectionLinkHook()();
 }
 
 namespace {

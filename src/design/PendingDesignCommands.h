@@ -29,6 +29,8 @@ void ShowLoadLevelHistogram();
 // The two windows of those commands, installed by the forms at start-up (without them nothing opens).
 void SetOptimisationDialogHooks(std::function<void()> Optimisation, std::function<void()> Histogram);
 void ShowConnectionLink();
+// The link window installs itself here at start-up.
+void SetConnectionLinkHook(std::function<void()> Show);
 void ShowConnectionLibrary();
 // The connection library window, installed by the forms at start-up.
 void SetConnectionLibraryHook(std::function<void()> Hook);

@@ -35,13 +35,13 @@ std::vector<char*> MakeArgv(const std::string& program, const std::vector<std::s
     return argv;
 }
 
-int32_t ExitCodeOf(int status)
+TProcessOutcome OutcomeOf(int status)
 {
     if (WIFEXITED(status))
-        return WEXITSTATUS(status);
+        return {TProcessOutcome::Exited, WEXITSTATUS(status)};
     if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return -1;
+        return {TProcessOutcome::Signalled, WTERMSIG(status)};
+    return {TProcessOutcome::Exited, -1};
 }
 
 void CloseInheritedFiles(int keep)
@@ -54,6 +54,12 @@ void CloseInheritedFiles(int keep)
 } // namespace
 
 int32_t RunAndWait(const std::string& program, const std::vector<std::string>& arguments)
+{
+    const TProcessOutcome outcome = RunProgramAndWait(program, arguments);
+    return outcome.Kind == TProcessOutcome::Signalled ? 128 + outcome.Code : outcome.Code;
+}
+
+TProcessOutcome RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> storage;
     std::vector<char*> argv = MakeArgv(program, arguments, storage);
@@ -75,15 +81,15 @@ int32_t RunAndWait(const std::string& program, const std::vector<std::string>& a
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (err != 0)
-        return err;
+        return {TProcessOutcome::NotStarted, err};
 
     for (;;) {
         int status = 0;
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid)
-            return ExitCodeOf(status);
+            return OutcomeOf(status);
         if (done < 0 && errno != EINTR)
-            return errno;
+            return {TProcessOutcome::Exited, -1}; // the child is gone and its end unknown
         RunMonitor().ProcessEvents();
         std::this_thread::sleep_for(kWaitPollInterval);
     }

@@ -15,6 +15,16 @@ namespace veltrik {
 // started. Never raises.
 int32_t RunAndWait(const std::string& program, const std::vector<std::string>& arguments);
 
+// How a waited-for program ended, for a caller that must tell a program that never ran, one that a
+// signal ended (a crash) and one that ended with its own exit code apart.
+struct TProcessOutcome {
+    enum TKind { Exited, Signalled, NotStarted };
+    TKind Kind = NotStarted;
+    int32_t Code = 0; // the exit code, the signal number, or the system's error code
+};
+// RunAndWait with the outcome told apart.
+TProcessOutcome RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments);
+
 // Starts Program with Arguments in a session of its own and does not wait; the new process lives on
 // when this one ends (a restart of the program). Returns 0, or the system's error code when the
 // program could not be started.

@@ -439,8 +439,6 @@ TEST_F(ConnectionLibraryEditing, ImportedStiffnessIsTheSmallerOfTheTwoWithItsCla
 
 TEST_F(ConnectionLibraryEditing, TheExchangeDocumentExportReadsBackAsTheJoint)
 {
-    if (!JointConversionBuilt())
-        GTEST_SKIP() << "joint conversion";
     TConnectionLibraryEditor e = Opened({});
     const std::string file = Folder.File("N1.tbc");
     ASSERT_TRUE(e.ExportEntryTo(RowOf(e, "N1"), file));

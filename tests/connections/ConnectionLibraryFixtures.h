@@ -9,6 +9,7 @@
 #include <string>
 
 #include "JointRecognitionFixtures.h"
+#include "TestFiles.h"
 #include "base/BlockFile.h"
 #include "base/MainWindowLink.h"
 #include "connections/library/TJointLibrary.h"
@@ -31,17 +32,7 @@ private:
     IMainWindowLink* FPrevious;
 };
 
-inline std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+inline std::string FileBytes(const std::string& path) { return ReadFileBytes(path); }
 
 class ConnectionLibraryFixture : public JointRecognitionFixture {
 public:

@@ -145,7 +145,6 @@ private:
 
 TEST_F(JointConversionTest, RecognisedKneeGoesOutInMillimetresWithItsElements)
 {
-    ASSERT_TRUE(JointConversionBuilt());
     const auto joint = DefinedKnee();
     TDLL_Node node;
     ConvertJointToExchange(*joint, node);

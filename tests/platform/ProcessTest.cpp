@@ -59,6 +59,30 @@ TEST(RunAndWait, AFailedStartReturnsTheSystemCode)
     EXPECT_EQ(RunAndWait("sh", {"-c", "exit 0"}), ENOENT);
 }
 
+// An exit code of 139 and a crash by signal 11 look alike through RunAndWait; the outcome keeps them apart,
+// and a program that never ran is neither.
+TEST(RunProgramAndWait, TellsAStartFailureASignalAndAnExitCodeApart)
+{
+    test::TTempFolder dir;
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        TProcessOutcome::TKind kind;
+        int32_t code;
+    } cases[] = {
+        {"/bin/sh", {"-c", "exit 139"}, TProcessOutcome::Exited, 139},
+        {"/bin/sh", {"-c", "kill -SEGV $$"}, TProcessOutcome::Signalled, 11},
+        {"/bin/sh", {"-c", "exit 0"}, TProcessOutcome::Exited, 0},
+        {dir.File("absent"), {}, TProcessOutcome::NotStarted, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + (c.args.empty() ? "" : c.args.back()));
+        const TProcessOutcome o = RunProgramAndWait(c.program, c.args);
+        EXPECT_EQ(o.Kind, c.kind);
+        EXPECT_EQ(o.Code, c.code);
+    }
+}
+
 TEST(RunAndWait, LetsEventsThroughWhileItWaits)
 {
     struct TCountingMonitor : TRecordingRunMonitor {

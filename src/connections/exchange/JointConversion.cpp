@@ -514,6 +514,4 @@ void ConvertExchangeToJoint(const TDLL_Node& Exchange, TNoeud& Joint, const TNoe
     }
 }
 
-bool JointConversionBuilt() { return true; }
-
 } // namespace veltrik

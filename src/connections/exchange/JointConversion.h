@@ -26,7 +26,4 @@ void ConvertJointToExchange(const TNoeud& Joint, TDLL_Node& Exchange);
 // Throws EJointConversion.
 void ConvertExchangeToJoint(const TDLL_Node& Exchange, TNoeud& Joint, const TNoeud* SentJoint);
 
-// False until both directions are built; tests that need them skip on false.
-bool JointConversionBuilt();
-
 } // namespace veltrik

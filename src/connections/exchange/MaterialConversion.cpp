@@ -57,14 +57,14 @@ TConnectionDataFolderReader SetConnectionDataFolderReader(TConnectionDataFolderR
     return previous;
 }
 
-std::string GetConnectionDataFolderPath()
+std::string GetConnectionDataFolder()
 {
     return FolderReader() ? FolderReader()() : std::string();
 }
 
 std::string GetUserMaterialLibraryPath()
 {
-    const std::string folder = GetConnectionDataFolderPath();
+    const std::string folder = GetConnectionDataFolder();
     if (folder.empty())
         return {};
     return folder + "User_Material_Library.mvm";

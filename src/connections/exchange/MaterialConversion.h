@@ -16,8 +16,8 @@ class TMaterial;
 // reader at start-up. Without one the folder is empty and there is no library file.
 using TConnectionDataFolderReader = std::function<std::string()>;
 TConnectionDataFolderReader SetConnectionDataFolderReader(TConnectionDataFolderReader Reader);
-// What the installed reader gives; empty without one.
-std::string GetConnectionDataFolderPath();
+// The data folder as the reader gives it; empty without one.
+std::string GetConnectionDataFolder();
 
 // The data folder followed by "User_Material_Library.mvm"; empty without a data folder.
 std::string GetUserMaterialLibraryPath();

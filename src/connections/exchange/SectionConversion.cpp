@@ -131,7 +131,7 @@ bool FindSectionInSteelLibrary(const TSection& Section, TSectie& Sectie)
 
 std::string GetUserSectionLibraryPath()
 {
-    const std::string folder = GetConnectionDataFolderPath();
+    const std::string folder = GetConnectionDataFolder();
     if (folder.empty())
         return {};
     return folder + "User_SectionLibrary.mdb";

@@ -1,3 +1,4 @@
+#include "connections/forms/ConnectionForms.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 
 #include "exchange/forms/TDXFInstellingenDlg.h"
@@ -92,6 +93,7 @@ void InstallProgramDialogs()
     InstallSteelSectionRoutinesEN();
     InstallConnectionLibrary();
     InstallConnectionLibraryWindow();
+    InstallConnectionForms();
     // The node labels name the project joints their bar ends refer to.
     JointNameLookup = [](uint32_t Reference, std::string& Name) {
         return AnalyseModel && AnalyseModel->ConnectionLibrary().ReferenceName(Reference, Name);

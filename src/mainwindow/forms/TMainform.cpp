@@ -1,3 +1,4 @@
+#include "connections/forms/TNodeVerificationForm.h"
 #include "mainwindow/forms/TMainform.h"
 
 #include <QApplication>
@@ -955,8 +956,7 @@ void TMainform::MenuClick(const QString& Name)
             return;
         }
     if (Name == "ID_13331") {
-        const std::string what = "the command " + Name.toStdString();
-        ReportPending(what.c_str(), "MenuClick");
+        ShowNodeVerificationForm();
         return;
     }
     if (Name == "Wapeningsschets1") {

@@ -1,0 +1,170 @@
+// The connection windows as the user meets them: the choice dialog shrinking to its texts, the
+// combination dialog's layouts for tube and moment-free joints, the link window holding its elements and
+// refusing to close while the outside program runs, and the verification window's tabs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "connections/ConnectionLinkFixtures.h"
+#include "connections/forms/TCombinaisonPourQuenbolForm.h"
+#include "connections/forms/TMultiChoosesForm.h"
+#include "connections/forms/TNodeVerificationForm.h"
+#include "connections/forms/TQuenbolLinkForm.h"
+#include "connections/model/TNoeud.h"
+
+namespace veltrik::test {
+namespace {
+
+TEST(MultiChoosesForm, TwoChoicesShowTwoRowsAndTheFirstIsChosen)
+{
+    TMultiChoosesForm form;
+    form.SetChoice(1, "Update the entry");
+    form.SetChoice(2, "A new entry");
+    form.ArrangeChoices();
+    EXPECT_EQ(form.height(), 313 - 132);
+    EXPECT_FALSE(form.RadioButton[0]->isHidden());
+    EXPECT_TRUE(form.RadioButton[2]->isHidden());
+    EXPECT_EQ(form.Button1->y(), 248 - 132);
+    EXPECT_EQ(form.Choice(), 1);
+    form.RadioButton[1]->setChecked(true);
+    EXPECT_EQ(form.Choice(), 2);
+}
+
+TEST(MultiChoosesForm, AGapStaysWhereAChoiceIsEmpty)
+{
+    TMultiChoosesForm form;
+    form.SetChoice(1, "one");
+    form.SetChoice(3, "three");
+    form.ArrangeChoices();
+    EXPECT_TRUE(form.StaticText[1]->isHidden());
+    EXPECT_EQ(form.StaticText[2]->y(), 8 + 2 * 44);
+    EXPECT_EQ(form.height(), 313 - (220 - 88));
+}
+
+class ConnectionWindows : public ConnectionLinkFixture {};
+
+TEST_F(ConnectionWindows, TheCombinationDialogKeepsOnlyTheRowsThatApply)
+{
+    const TKneeModel k = BuildKnee();
+    SetCombinations({{"ULS 1.2", 1.2}, {"ULS 1.5", 1.5}});
+    struct TCase {
+        const char* Name;
+        int32_t Type;
+        bool Tubular;
+        std::vector<int> Hidden;
+        int GroupHeight;
+    } cases[] = {
+        {"moment joint", 22, false, {}, 170},
+        {"tube joint", 101, true, {ccMaxM, ccMaxV, ccMinM, ccMinV}, 170 - 96},
+        {"moment-free joint", 25, false, {ccMaxM, ccMinM}, 170 - 48},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCombinaisonPourQuenbolForm dialog;
+        auto joint = KneeJoint(k.Knee, k.Column, k.Beam);
+        joint->SetNodeType(c.Type);
+        joint->SetTubular(c.Tubular);
+        dialog.AddJoint(*joint, 0);
+        dialog.AddBars({k.Column, k.Beam});
+        dialog.AddNode(k.Knee, 0);
+        dialog.Activate();
+        EXPECT_EQ(dialog.GroupBox1->height(), c.GroupHeight);
+        for (int r = 0; r < 6; ++r) {
+            const bool hidden = std::find(c.Hidden.begin(), c.Hidden.end(), r) != c.Hidden.end();
+            EXPECT_EQ(dialog.SpinEdit[r]->isHidden(), hidden) << r;
+        }
+        if (c.Tubular) {
+            // Both normal-force rows on, without their boxes, the minimum in the first row's place.
+            EXPECT_TRUE(dialog.CBCritere[ccMaxN]->isHidden());
+            EXPECT_TRUE(dialog.CBCritere[ccMaxN]->isChecked() && dialog.CBCritere[ccMinN]->isChecked());
+            EXPECT_EQ(dialog.SpinEdit[ccMinN]->y(), 18);
+        }
+        if (c.Type == 25)
+            EXPECT_EQ(dialog.SpinEdit[ccMaxN]->y(), 20);
+        EXPECT_EQ(dialog.CheckListBox1->count(), 2);
+    }
+}
+
+TEST_F(ConnectionWindows, PercentagesOutOfRangeTurnRedAndAreNotApplied)
+{
+    const TKneeModel k = BuildKnee();
+    SetCombinations({{"ULS 1.2", 1.2}, {"ULS 1.5", 1.5}});
+    TCombinaisonPourQuenbolForm dialog;
+    auto joint = KneeJoint(k.Knee, k.Column, k.Beam);
+    dialog.AddJoint(*joint, 0);
+    dialog.AddBars({k.Column, k.Beam});
+    dialog.AddNode(k.Knee, 0);
+    dialog.Activate();
+    EXPECT_EQ(dialog.Panel1->text(), "1"); // 90 %: only ULS 1.5
+    for (const char* typed : {"150", "abc"}) {
+        dialog.SpinEdit[0]->setText(typed);
+        emit dialog.SpinEdit[0]->textEdited(typed);
+        EXPECT_TRUE(dialog.SpinEdit[0]->styleSheet().contains("red")) << typed;
+    }
+    // 45.6 becomes 46 and is applied; 0 % takes every combination with a force.
+    for (QLineEdit* e : dialog.SpinEdit) {
+        e->setText("0");
+        emit e->textEdited("0");
+    }
+    EXPECT_EQ(dialog.Panel1->text(), "2");
+    dialog.SpinEdit[0]->setText("45.6");
+    emit dialog.SpinEdit[0]->textEdited("45.6");
+    EXPECT_EQ(dialog.SpinEdit[0]->text(), "46");
+    EXPECT_TRUE(dialog.SpinEdit[0]->styleSheet().isEmpty());
+}
+
+TEST_F(ConnectionWindows, TheLinkWindowStaysOpenWhileTheProgramRuns)
+{
+    const TKneeModel a = BuildKnee(0), b = BuildKnee(10);
+    SetCombinations({{"ULS 1.5", 1.5}});
+    TQuenbolLinkForm form;
+    for (int32_t bar : {a.Column, a.Beam, b.Column, b.Beam})
+        form.AddBar(bar);
+    ASSERT_TRUE(form.BuildNodeGroups() && form.BuildElementList());
+    form.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.Button5->isEnabled());
+    form.Link.Busy = true;
+    form.close();
+    form.reject();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isVisible());
+    form.Link.Busy = false;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ConnectionWindows, TheVerificationWindowOpensOnItsFirstTabWithBoxesSizedToTheTables)
+{
+    const TKneeModel k = BuildKnee();
+    SetCombinations({{"ULS 1.5", 1.5}});
+    TNodeVerificationForm form;
+    form.resize(740, 450);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(form.PageControl1->count(), 4);
+    for (size_t t = 0; t < 4; ++t) {
+        EXPECT_EQ(form.PaintBox[t]->width(), std::max(form.ScrollBox[t]->width() - 22, 450));
+        EXPECT_EQ(form.PaintBox[t]->height(), 40); // no joints yet
+    }
+}
+
+TEST_F(ConnectionWindows, WithoutResultsTheVerificationWindowDoesNotOpen)
+{
+    ShowNodeVerificationForm(); // the fixture's results hold no analysis: a message, and no window to wait for
+    EXPECT_TRUE(Messages.WasShown(621));
+}
+
+} // namespace
+} // namespace veltrik::test
