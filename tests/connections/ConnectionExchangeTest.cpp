@@ -93,11 +93,12 @@ public:
     int32_t Type() { return E().Current()->GetNodeType(); }
 
     TTempFolder ProgramDir, DataDir;
+    // The program's own conversion, for the test that takes the whole road.
+    TJointConverters FOldConverters;
 
 private:
     std::string FOldProgramFolder;
     TConnectionDataFolderReader FOldReader;
-    TJointConverters FOldConverters;
     int FOldLanguage = 1;
 };
 
