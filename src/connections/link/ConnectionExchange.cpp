@@ -12,6 +12,7 @@
 #include "connections/exchange/JointConversion.h"
 #include "connections/exchange/MaterialConversion.h"
 #include "connections/exchange/TMaterial.h"
+#include "connections/exchange/SectionConversion.h"
 #include "connections/library/JointDesignForces.h"
 #include "connections/link/ConnectionLink.h"
 #include "connections/link/ConnectionQuestions.h"
@@ -104,12 +105,6 @@ int32_t ConnectionLanguageCode(int Language)
     case 6: return 1;
     default: return 4;
     }
-}
-
-std::string GetUserSectionLibraryPath()
-{
-    const std::string folder = GetConnectionDataFolder();
-    return folder.empty() ? std::string() : folder + "User_SectionLibrary.mdb";
 }
 
 bool TConnectionLink::PrepareCombinationChoice(int Row, TCombinationChoice& Choice, bool& Restore)

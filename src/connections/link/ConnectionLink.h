@@ -82,8 +82,6 @@ TJointConverters SetJointConverters(TJointConverters Converters);
 std::string ConnectionProgramPath();
 // The language code the outside program expects for one of ours.
 int32_t ConnectionLanguageCode(int Language);
-// The connection program's data folder + "User_SectionLibrary.mdb"; empty without a data folder.
-std::string GetUserSectionLibraryPath();
 inline constexpr char kExchangeFileName[] = "TempConnection.tbc";
 
 // Proposes "N" + the smallest number that no library entry is named; refuses names in use or blank.
