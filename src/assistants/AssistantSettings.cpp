@@ -74,6 +74,15 @@ bool LengthUnitFactor(int32_t LengthUnit, double& Factor)
     return true;
 }
 
+bool AngleUnitFactor(int32_t AngleUnit, double& Factor)
+{
+    static constexpr double kFactors[3] = {1.0, 57.29577951308232, 0.9000009000009};
+    if (AngleUnit < 1 || AngleUnit > 3)
+        return false;
+    Factor = kFactors[AngleUnit - 1];
+    return true;
+}
+
 void CopyStructureFileOptions(TStructureFileOptions& Options)
 {
     Options.UeMaxM = Options.UeMaxN = Options.UeMaxQ = true;
@@ -182,6 +191,14 @@ void SetModulusDefaults(TMaterialSettings& m)
     default:
         return;
     }
+}
+
+void SetFrameModulusDefaults(TMaterialSettings& m)
+{
+    TMaterialSettings older = m;
+    older.EuroCode = false;
+    SetModulusDefaults(older);
+    m.EModul = older.EModul;
 }
 
 void SetStressDefaults(TMaterialSettings& m)

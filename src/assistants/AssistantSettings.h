@@ -69,6 +69,8 @@ struct TAssistantState {
     std::string FabricationKindList; // at most 255 characters
     int32_t LengthUnit = 0;
     int32_t LengthDecimals = 0;
+    int32_t AngleUnit = 0;
+    int32_t AngleDecimals = 0;
     uint8_t SectionPageFlag = 0;
     bool HideIntermediateNodes = false;
     int32_t AssistantResult = 0;
@@ -96,8 +98,14 @@ void AddProjectName(std::vector<std::string>& Names, std::string Name);
 // The modulus of elasticity and the stresses of the material class and grade.
 void SetModulusDefaults(TMaterialSettings& Material);
 void SetStressDefaults(TMaterialSettings& Material);
+// The modulus as the frame and truss assistants set it: concrete always by its five older grades, its
+// thermal expansion left as it is.
+void SetFrameModulusDefaults(TMaterialSettings& Material);
 
 // The length in metres of one unit: 1 mm, 2 cm, 3 m, 4 in, 5 ft; false for any other unit.
 bool LengthUnitFactor(int32_t LengthUnit, double& Factor);
+// The degrees of one unit: 1 degree, 2 rad, 3 grad (90 / 99.9999, as the program has always taken it);
+// false for any other unit.
+bool AngleUnitFactor(int32_t AngleUnit, double& Factor);
 
 } // namespace veltrik

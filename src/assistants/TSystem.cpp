@@ -117,6 +117,26 @@ TLager& TSystem::AddSupport(int32_t Node, int32_t Kind)
     return Supports.back();
 }
 
+void TSystem::AddSectionsWhenAllChosen(TKvrQuer* Slots, size_t Count)
+{
+    for (size_t k = 0; k < Count; ++k)
+        if (Slots[k].Id.empty())
+            return;
+    for (size_t k = 0; k < Count; ++k)
+        SectionList.push_back(&Slots[k]);
+}
+
+int32_t TSystem::FirstZeroLengthBar() const
+{
+    for (const TStab& bar : Bars) {
+        const TKnoten* a = Nodes.FindNode(bar.StartNode);
+        const TKnoten* b = Nodes.FindNode(bar.EndNode);
+        if (a && b && a->X == b->X && a->Y == b->Y)
+            return bar.Nr;
+    }
+    return 0;
+}
+
 void TSystem::GetExtents(float& MaxX, float& MinX, float& MaxY, float& MinY) const
 {
     MaxX = MaxY = -kExtentStart;

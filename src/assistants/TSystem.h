@@ -105,8 +105,16 @@ public:
     std::vector<int32_t> MemberGroups;
 
     void AddNode(int32_t Nr, float X, float Y);
+    // Node Nr at (X, Y) in metres, kept in single precision as the node table holds it.
+    void AddNode(int32_t Nr, double X, double Y) { AddNode(Nr, static_cast<float>(X), static_cast<float>(Y)); }
     TStab& AddBar(int32_t Nr, int32_t StartNode, int32_t EndNode, int32_t Section, int32_t Group);
     TLager& AddSupport(int32_t Node, int32_t Kind);
+
+    // The sections of the wizard's slots, in slot order, only when every slot has one chosen: a structure
+    // with some bars of no section would not analyse.
+    void AddSectionsWhenAllChosen(TKvrQuer* Slots, size_t Count);
+    // The number of the first bar whose two ends lie at one place (an input of zero length), 0 when none.
+    int32_t FirstZeroLengthBar() const;
 
     // Starts from -100000 / 100000 and widens over every node.
     void GetExtents(float& MaxX, float& MinX, float& MaxY, float& MinY) const;
