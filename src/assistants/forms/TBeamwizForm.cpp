@@ -19,6 +19,7 @@
 #include "assistants/AssistantText.h"
 #include "assistants/BeamGenerator.h"
 #include "assistants/forms/TZahlEdit.h"
+#include "assistants/forms/WizardControls.h"
 
 namespace veltrik {
 
@@ -27,35 +28,6 @@ namespace {
 constexpr int kGridHeaderSpan = 0;
 constexpr int kGridHeaderLength = 1;
 constexpr int kLengthColumnWidth = 60;
-
-TMySpinEdit* SpinEdit(QWidget* owner, const char* name, const char* text, TValueType type, float min, float max)
-{
-    auto* e = new TMySpinEdit(owner);
-    e->setObjectName(QString::fromLatin1(name));
-    e->ValueType = type;
-    e->MinValue = min;
-    e->MaxValue = max;
-    e->SetZNullAnzeigen(true);
-    e->setText(QString::fromLatin1(text));
-    e->setFixedWidth(70);
-    return e;
-}
-
-QLabel* NamedLabel(QWidget* owner, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, owner);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-// Group and name of a section record's "slot|group|name".
-void SplitId(const std::string& Id, std::string& Group, std::string& Name)
-{
-    const size_t first = Id.find('|');
-    const size_t second = first == std::string::npos ? first : Id.find('|', first + 1);
-    Group = second == std::string::npos ? std::string() : Id.substr(first + 1, second - first - 1);
-    Name = second == std::string::npos ? std::string() : Id.substr(second + 1);
-}
 
 // Silver while all spans take the one length, else the window colour.
 void SetGridColour(QTableWidget* Grid, bool Silver)
@@ -111,26 +83,26 @@ QWidget* TBeamwizForm::MakeSpanPage()
     auto* page = new QWidget(Notebook);
     page->setObjectName(QStringLiteral("Felder"));
     auto* grid = new QGridLayout(page);
-    EditF = SpinEdit(page, "EditF", "1", TValueType::tInteger, 1, 30);
-    EditZwF = SpinEdit(page, "EditZwF", "0", TValueType::tInteger, 0, 30);
+    EditF = NewSpinEdit(page, "EditF", "1", TValueType::tInteger, 1, 30);
+    EditZwF = NewSpinEdit(page, "EditZwF", "0", TValueType::tInteger, 0, 30);
     CBGleichlang = new QCheckBox(QStringLiteral("alle Felder gleich lang"), page);
     CBGleichlang->setObjectName(QStringLiteral("CBGleichlang"));
     CBGleichlang->setChecked(true);
-    EditL = SpinEdit(page, "EditL", "0", TValueType::tReal, 0, 30);
-    QLabel* unit = NamedLabel(page, "LabelEinheitL", QStringLiteral("m"));
+    EditL = NewSpinEdit(page, "EditL", "0", TValueType::tReal, 0, 30);
+    QLabel* unit = NewNamedLabel(page, "LabelEinheitL", QStringLiteral("m"));
     unit->setProperty("Tag", -1);
     FUnitLabels.push_back(unit);
-    QLabel* divisions = NamedLabel(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
+    QLabel* divisions = NewNamedLabel(page, "LabelZwF", QStringLiteral("Anzahl Zwischenknoten:"));
     FDivisionWidgets = {EditZwF, divisions};
-    grid->addWidget(NamedLabel(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
+    grid->addWidget(NewNamedLabel(page, "LabelF", QStringLiteral("Anzahl:")), 0, 0);
     grid->addWidget(EditF, 0, 1);
     grid->addWidget(divisions, 1, 0);
     grid->addWidget(EditZwF, 1, 1);
     grid->addWidget(CBGleichlang, 2, 0, 1, 3);
-    grid->addWidget(NamedLabel(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
+    grid->addWidget(NewNamedLabel(page, "LabelL", QStringLiteral("L=")), 3, 0, Qt::AlignRight);
     grid->addWidget(EditL, 3, 1);
     grid->addWidget(unit, 3, 2);
-    grid->addWidget(NamedLabel(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
+    grid->addWidget(NewNamedLabel(page, "LabelFeldlaengen", QStringLiteral("Feldlängen:")), 4, 0, 1, 3);
     GridFeld = new QTableWidget(page);
     GridFeld->setObjectName(QStringLiteral("GridFeld"));
     GridFeld->setColumnCount(2);
@@ -155,16 +127,16 @@ QWidget* TBeamwizForm::MakeCantileverPage()
         auto* box = new QGroupBox(caption, page);
         box->setObjectName(QString::fromLatin1(name));
         auto* grid = new QGridLayout(box);
-        length = SpinEdit(box, lengthName, "1", TValueType::tReal, 0, 30);
+        length = NewSpinEdit(box, lengthName, "1", TValueType::tReal, 0, 30);
         length->ZNachkomma = 3;
-        count = SpinEdit(box, countName, "0", TValueType::tInteger, 0, 30);
-        QLabel* unit = NamedLabel(box, unitName, QStringLiteral("m"));
+        count = NewSpinEdit(box, countName, "0", TValueType::tInteger, 0, 30);
+        QLabel* unit = NewNamedLabel(box, unitName, QStringLiteral("m"));
         unit->setProperty("Tag", -1);
         FUnitLabels.push_back(unit);
-        QLabel* divisions = NamedLabel(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
+        QLabel* divisions = NewNamedLabel(box, countLabel, QStringLiteral("Anzahl Zwischenknoten:"));
         FDivisionWidgets.push_back(count);
         FDivisionWidgets.push_back(divisions);
-        grid->addWidget(NamedLabel(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
+        grid->addWidget(NewNamedLabel(box, (std::string(lengthName) + "Label").c_str(), QStringLiteral("Länge:")), 0, 0);
         grid->addWidget(length, 0, 1);
         grid->addWidget(unit, 0, 2);
         grid->addWidget(divisions, 1, 0);
@@ -188,12 +160,12 @@ QWidget* TBeamwizForm::MakeSectionPage()
     BtnQRiegel = new QPushButton(QStringLiteral("&Felder:"), page);
     BtnQRiegel->setObjectName(QStringLiteral("BtnQRiegel"));
     BtnQRiegel->setAutoDefault(false);
-    LabelQRiegel = NamedLabel(page, "LabelQRiegel", QString());
+    LabelQRiegel = NewNamedLabel(page, "LabelQRiegel", QString());
     LabelQRiegel->setProperty("Tag", -1);
     BtnQStuetz = new QPushButton(QStringLiteral("&Kragarme:"), page);
     BtnQStuetz->setObjectName(QStringLiteral("BtnQStuetz"));
     BtnQStuetz->setAutoDefault(false);
-    LAbelQStuetz = NamedLabel(page, "LAbelQStuetz", QString());
+    LAbelQStuetz = NewNamedLabel(page, "LAbelQStuetz", QString());
     LAbelQStuetz->setProperty("Tag", -1);
     grid->addWidget(BtnQRiegel, 0, 0);
     grid->addWidget(LabelQRiegel, 0, 1);
@@ -257,11 +229,7 @@ void TBeamwizForm::FormShow()
     SetModulusDefaults(s.Material);
     LabelQRiegel->setText(QString::fromStdString(in.Sections[0].Id));
     LAbelQStuetz->setText(QString::fromStdString(in.Sections[1].Id));
-    CBProjekt->clear();
-    for (const std::string& name : s.ProjectNames)
-        CBProjekt->addItem(QString::fromStdString(name));
-    CBProjekt->setEditText(QString::fromStdString(s.ProjectName));
-    EdPosition->setText(QString::fromStdString(s.Position));
+    ShowGeneralPage();
     FillSpanGrid();
     Changed();
 }
@@ -323,16 +291,9 @@ void TBeamwizForm::GridFeldSetEditText(int Row, int Column)
 void TBeamwizForm::BtnQRiegelClick()
 {
     TBeamwizInputs& in = BeamwizInputs();
-    TAssistantState& s = AssistantState();
-    if (ChooseSection(1, in.Sections[0], LabelQRiegel, s.Slots[0].MaterialKind) && in.Sections[1].Id.empty()) {
-        // The cantilevers take the spans' section until they are given their own.
-        std::string group, name;
-        SplitId(in.Sections[0].Id, group, name);
-        in.Sections[1].Assign(in.Sections[0]);
-        in.Sections[1].Id = ("2|" + group + "|" + name).substr(0, 40);
-        s.Slots[1] = s.Slots[0];
-        LAbelQStuetz->setText(QString::fromStdString(group + " " + name));
-    }
+    // The cantilevers take the spans' section until they are given their own.
+    if (ChooseSection(1, in.Sections[0], LabelQRiegel, AssistantState().Slots[0].MaterialKind))
+        CopySectionWhenEmpty(2, in.Sections[1], LAbelQStuetz, 1, in.Sections[0]);
     GenerateStructure();
 }
 

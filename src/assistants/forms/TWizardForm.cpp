@@ -20,6 +20,7 @@
 #include "assistants/TAusgabeDC.h"
 #include "assistants/TSystem.h"
 #include "assistants/forms/TDlgBemerk.h"
+#include "assistants/forms/WizardControls.h"
 #include "base/LanguageFile.h"
 #include "base/forms/QtWindowTexts.h"
 #include "platform/Folders.h"
@@ -319,8 +320,34 @@ bool TWizardForm::ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t 
     return true;
 }
 
+void TWizardForm::CopySectionWhenEmpty(int K, TKvrQuer& Record, QLabel* Label, int From, const TKvrQuer& Source)
+{
+    if (!Record.Id.empty())
+        return;
+    TAssistantState& s = AssistantState();
+    std::string group, name;
+    SplitSectionId(Source.Id, group, name);
+    Record.Assign(Source);
+    Record.Id = (std::to_string(K) + "|" + group + "|" + name).substr(0, kIdLength);
+    s.Slots[static_cast<size_t>(K - 1)] = s.Slots[static_cast<size_t>(From - 1)];
+    if (Label)
+        Label->setText(QString::fromStdString(group + " " + name));
+}
+
+void TWizardForm::ShowGeneralPage()
+{
+    const TAssistantState& s = AssistantState();
+    CBProjekt->clear();
+    for (const std::string& name : s.ProjectNames)
+        CBProjekt->addItem(QString::fromStdString(name));
+    CBProjekt->setEditText(QString::fromStdString(s.ProjectName));
+    EdPosition->setText(QString::fromStdString(s.Position));
+}
+
 void TWizardForm::Finish()
 {
+    if (!InputsBuildable())
+        return;
     TAssistantState& s = AssistantState();
     if (EdPosition)
         s.Position = EdPosition->text().left(static_cast<int>(kProjectLength)).toStdString();

@@ -76,6 +76,8 @@ public:
     void Changed();
     // Lets the user choose the section of slot K (1-based) into Record; true when one was chosen.
     bool ChooseSection(int K, TKvrQuer& Record, QLabel* Label, int32_t MaterialKind);
+    // Slot K takes the section of slot From (record, library values and label) when it has none yet.
+    void CopySectionWhenEmpty(int K, TKvrQuer& Record, QLabel* Label, int From, const TKvrQuer& Source);
     // Writes the files and closes; a write that fails is told and the wizard stays open.
     void Finish();
     // Asks text 4; Yes closes without a result.
@@ -86,6 +88,11 @@ protected:
     // The wizard's own part of showing: fill the inputs from the assistant's state.
     virtual void FormShow() = 0;
     virtual void GenerateStructure() = 0;
+    // Whether the inputs build a structure that can be handed over; when not, the wizard has told the
+    // user which input stands in the way, and stays open with every input.
+    virtual bool InputsBuildable() { return true; }
+    // The general page's project name with its list, and the position, from the assistant's state.
+    void ShowGeneralPage();
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
 

@@ -2,6 +2,8 @@
 
 #include "exchange/TWizzardConstruct.h"
 
+#include "AssistantRunSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -93,38 +95,13 @@ TEST_F(BeamwizRunTest, FinishedWizardHandsTheBeamOver)
     EXPECT_EQ(again.Nodes().size(), 9u);
 }
 
-// Picks Group / Name in the section library's dialog once it is open and confirms.
-void ChooseInSectionDialog(const QString& Group, const QString& Name)
-{
-    QTimer::singleShot(300, [Group, Name] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != "DLLKeuzeSectieForm" || !w->isVisible())
-                continue;
-            for (QListWidget* list : w->findChildren<QListWidget*>()) {
-                const auto groups = list->findItems(Group, Qt::MatchExactly);
-                if (!groups.isEmpty() && list->isVisible()) {
-                    list->setCurrentRow(-1);
-                    list->setCurrentItem(groups[0]);
-                }
-            }
-            for (QListWidget* list : w->findChildren<QListWidget*>()) {
-                const auto names = list->findItems(Name, Qt::MatchExactly);
-                if (!names.isEmpty() && list->isVisible())
-                    list->setCurrentItem(names[0]);
-            }
-            if (auto* ok = w->findChild<QPushButton*>("BitBtn1"))
-                ok->click();
-        }
-    });
-}
-
 TEST_F(BeamwizRunTest, Ipe300ChosenInTheWizardReachesTheBars)
 {
     QTimer::singleShot(200, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() != "BeamwizForm" || !w->isVisible())
                 continue;
-            ChooseInSectionDialog("IPE", "IPE 300");
+            test::ChooseInSectionDialog("IPE", "IPE 300");
             w->findChild<QPushButton*>("BtnQRiegel")->click();
             w->findChild<QPushButton*>("BtnEnde")->click();
         }

@@ -185,7 +185,7 @@ WIZARD_EXPORT void FreeAssMemory(const void* Block)
 
 WIZARD_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int /*Reserved*/, int Language,
                              const char* SteelGradeList, const char* FabricationKindList, int LengthUnit,
-                             int LengthDecimals, int /*AngleUnit*/, int /*AngleDecimals*/,
+                             int LengthDecimals, int AngleUnit, int AngleDecimals,
                              unsigned char SectionPageFlag, const char* RunFolder)
 {
     TWizardRun a;
@@ -195,6 +195,8 @@ WIZARD_EXPORT int StartAss2(void* /*AppHandle*/, int HideIntermediateNodes, int 
     a.FabricationKindList = FabricationKindList;
     a.LengthUnit = LengthUnit;
     a.LengthDecimals = LengthDecimals;
+    a.AngleUnit = AngleUnit;
+    a.AngleDecimals = AngleDecimals;
     a.SectionPageFlag = SectionPageFlag;
     a.RunFolder = RunFolder;
     a.Full = true;

@@ -17,6 +17,8 @@ struct TWizardRun {
     const char* FabricationKindList = nullptr;
     int LengthUnit = 0;
     int LengthDecimals = 0;
+    int AngleUnit = 0;
+    int AngleDecimals = 0;
     uint8_t SectionPageFlag = 0;
     const char* RunFolder = nullptr;
     bool Full = false; // StartAss2: lists, units and section page given
