@@ -57,6 +57,8 @@ QTableWidget* LengthGrid(QWidget* owner, const char* name)
     grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
     grid->setColumnWidth(0, 50);
     grid->setColumnWidth(1, kValueColumnWidth);
+    // The header with its unit reads in full where the grid has room.
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setItemDelegate(new TKeystrokeDelegate(grid));
     return grid;
 }
