@@ -2,7 +2,7 @@
 
 #include "exchange/TWizzardConstruct.h"
 
-#include "AssistantRunSupport.h"
+#include "AssistantRunDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "mainwindow/AnalysisDriverFixture.h"
 
-#include "AssistantRunSupport.h"
+#include "AssistantRunDriver.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
