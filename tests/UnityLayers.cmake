@@ -41,6 +41,7 @@ set(VELTRIK_TEST_UNITY_LAYERS
   2 files/StructureCaptionsTest.cpp
   4 files/StructureChecksTest.cpp
   1 input/forms/FrameAssistantRunTest.cpp
+  1 input/forms/FrameRoofRunTest.cpp
   1 mainwindow/AnalysisFeedTest.cpp
   2 mainwindow/BucklingLengthRunTest.cpp
   2 mainwindow/CheckDetailPrintTest.cpp

@@ -198,6 +198,14 @@ void SetModulusDefaults(TMaterialSettings& m)
     }
 }
 
+void SetFrameModulusDefaults(TMaterialSettings& m)
+{
+    TMaterialSettings older = m;
+    older.EuroCode = false;
+    SetModulusDefaults(older);
+    m.EModul = older.EModul;
+}
+
 void SetStressDefaults(TMaterialSettings& m)
 {
     auto& s = m.Spannungen;

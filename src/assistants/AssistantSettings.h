@@ -98,6 +98,9 @@ void AddProjectName(std::vector<std::string>& Names, std::string Name);
 // The modulus of elasticity and the stresses of the material class and grade.
 void SetModulusDefaults(TMaterialSettings& Material);
 void SetStressDefaults(TMaterialSettings& Material);
+// The modulus as the frame and truss assistants set it: concrete always by its five older grades, its
+// thermal expansion left as it is.
+void SetFrameModulusDefaults(TMaterialSettings& Material);
 
 // The length in metres of one unit: 1 mm, 2 cm, 3 m, 4 in, 5 ft; false for any other unit.
 bool LengthUnitFactor(int32_t LengthUnit, double& Factor);

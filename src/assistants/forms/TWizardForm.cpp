@@ -406,6 +406,8 @@ void TWizardForm::ShowSection(QLabel* Label, const TKvrQuer& Record)
 
 void TWizardForm::Finish()
 {
+    if (!InputsBuildable())
+        return;
     if (const int32_t bar = SystemModel().FirstZeroLengthBar()) {
         const QString input = InputOfZeroLengthBar(bar);
         if (!input.isEmpty()) {

@@ -118,6 +118,9 @@ protected:
     virtual void GenerateStructure() = 0;
     // An empty page of the notebook, named for the translation.
     QWidget* NewPage(const char* Name);
+    // Whether the inputs build a structure that can be handed over; when not, the wizard has told the
+    // user which input stands in the way, and stays open with every input.
+    virtual bool InputsBuildable() { return true; }
     // The page "Allgemeines" with project, position and remarks: every wizard's last.
     QWidget* MakeGeneralPage();
     // Keeps Value to the number in Edit: every change stores it and rebuilds the structure; with

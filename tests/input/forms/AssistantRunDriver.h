@@ -32,7 +32,7 @@ private:
 };
 
 // Runs Work on the wizard window FormName once it is open (after DelayMs).
-inline void InWizard(const char* FormName, std::function<void(QWidget&)> Work, int DelayMs = 200)
+inline void InWizard(const QString& FormName, std::function<void(QWidget&)> Work, int DelayMs = 200)
 {
     QTimer::singleShot(DelayMs, [FormName, Work] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -41,8 +41,14 @@ inline void InWizard(const char* FormName, std::function<void(QWidget&)> Work, i
     });
 }
 
+// The same with the window handed as a pointer.
+inline void ActInWizard(const QString& FormName, std::function<void(QWidget*)> Act, int DelayMs = 200)
+{
+    InWizard(FormName, [Act](QWidget& w) { Act(&w); }, DelayMs);
+}
+
 // Clicks the named button of the wizard FormName once it is open.
-inline void ClickInWizard(const char* FormName, const char* Button)
+inline void ClickInWizard(const QString& FormName, const char* Button)
 {
     InWizard(FormName, [Button](QWidget& w) {
         if (auto* b = w.findChild<QPushButton*>(Button))

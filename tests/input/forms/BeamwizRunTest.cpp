@@ -2,6 +2,8 @@
 
 #include "exchange/TWizzardConstruct.h"
 
+#include "AssistantRunDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>

@@ -1,0 +1,196 @@
+// The multi-storey frame "rigidwiz.so" and the collar-beam roof "roofwiz.so" listed and run by the
+// program, their structures taken in with IPE 300 on every bar, loaded and analysed against hand values.
+
+#include "mainwindow/AnalysisDriverFixture.h"
+
+#include "AssistantRunDriver.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "base/LanguageTable.h"
+#include "exchange/TWizzardConstruct.h"
+#include "input/AssistantPlugins.h"
+#include "platform/Folders.h"
+
+namespace veltrik::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The plug-ins sit beside the section library and the program's data files; the analysis of the tables
+// is the program's own.
+class FrameRoofRunTest : public AnalysisDriverTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisDriverTest::SetUp();
+        FPrevious = ProgramFolder();
+        SetProgramFolder(fs::path(VELTRIK_PROFBANK).parent_path().string() + "/");
+        InitializeStructureModel();
+    }
+    void TearDown() override
+    {
+        SetProgramFolder(FPrevious);
+        CurrentLanguage = FLanguage;
+        AnalysisDriverTest::TearDown();
+    }
+    // Runs the plug-in with Act done in its wizard, and takes in what it hands over.
+    void Run(const char* Plugin, const QString& Form, std::function<void(QWidget*)> Act)
+    {
+        ActInWizard(Form, std::move(Act));
+        TWizzardConstruct run;
+        ASSERT_TRUE(run.RunAssistant(Plugin));
+        ASSERT_TRUE(run.ReadResultFile()) << (Ui.Shown.empty() ? "" : Ui.Shown[0].Text);
+        ASSERT_TRUE(run.ApplyToModel());
+    }
+    static int32_t NodeAt(double X, double Y)
+    {
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            if (std::fabs(NodeTable[n]->X - X) < 1e-3 && std::fabs(NodeTable[n]->Y - Y) < 1e-3)
+                return n;
+        ADD_FAILURE() << "no node at " << X << ", " << Y;
+        return 1;
+    }
+    static int32_t BarBetween(int32_t A, int32_t B)
+    {
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if ((BarTable[b]->StartNode == A && BarTable[b]->EndNode == B) ||
+                (BarTable[b]->StartNode == B && BarTable[b]->EndNode == A))
+                return b;
+        ADD_FAILURE() << "no bar between " << A << " and " << B;
+        return 1;
+    }
+    static void ExpectIpe300Everywhere()
+    {
+        using R = TFixedSectionRecord;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            EXPECT_EQ(byteimage::GetShortString(BarTable[b]->Section.Bytes, R::kName, R::kNameLength), "IPE 300") << b;
+    }
+    // The in-plane moment of a node's reaction or of a bar at a station, whichever axis carries it.
+    static double ReactionMoment(int32_t Node)
+    {
+        const TResultatenKnoop* n = CombinationSeriesOf(1).GetNode(Node);
+        EXPECT_NE(n, nullptr);
+        return n ? std::max({std::fabs(n->GetMomentX()), std::fabs(n->GetMomentY()), std::fabs(n->GetMomentZ())}) : 0;
+    }
+    static double BarMoment(int32_t Bar, int32_t Station)
+    {
+        const TResultatenStaaf* b = CombinationSeriesOf(1).GetBar(Bar);
+        EXPECT_NE(b, nullptr);
+        return b ? std::max(std::fabs(b->GetMy(Station)), std::fabs(b->GetMz(Station))) : 0;
+    }
+    static double ReactionX(int32_t Node)
+    {
+        const TResultatenKnoop* n = CombinationSeriesOf(1).GetNode(Node);
+        EXPECT_NE(n, nullptr);
+        return n ? n->GetReactionX() : 0;
+    }
+    std::string FPrevious;
+    int FLanguage = CurrentLanguage;
+};
+
+TEST_F(FrameRoofRunTest, BothAreListedWithNameAndPicture)
+{
+    CurrentLanguage = 4;
+    const std::vector<TAssistantPlugin> list = FindAssistantPlugins();
+    for (const auto& [file, name] : {std::pair{"rigidwiz.so", "Structure"}, std::pair{"roofwiz.so", "Roof"}}) {
+        const auto p = std::find_if(list.begin(), list.end(), [&](const TAssistantPlugin& a) { return a.FileName == file; });
+        ASSERT_NE(p, list.end()) << file;
+        EXPECT_EQ(p->Name, name);
+        ASSERT_GT(p->Picture.size(), 8u);
+        EXPECT_EQ(p->Picture[1], 'P'); // a PNG
+    }
+}
+
+TEST_F(FrameRoofRunTest, FrameDefaultsReachTheTables)
+{
+    Run("rigidwiz.so", "RigidwizForm", [](QWidget* w) { w->findChild<QPushButton*>("BtnEnde")->click(); });
+    EXPECT_EQ(NodeCount, 12);
+    EXPECT_EQ(BarCount, 14);
+    // Pinned under each of the four column lines.
+    for (double x : {0.0, 5.0, 10.0, 15.0}) {
+        const int32_t n = NodeAt(x, 0);
+        EXPECT_EQ(NodeTable[n]->Support[0], SupportRestrained);
+        EXPECT_EQ(NodeTable[n]->Support[5], 0.0);
+    }
+}
+
+// A clamped portal of one 5 m span and storey with 10 kN sideways at the top: with the beam as stiff as a
+// column (k = Ib h / (Ic L) = 1) each base takes H h / 2 (3k + 1) / (6k + 1) = 25 x 4 / 7 = 14.29 kNm,
+// each foot H / 2 sideways, and what the base moments leave of the overturning, (H h - 2 M) / L = 4.29 kN,
+// up and down.
+TEST_F(FrameRoofRunTest, ClampedPortalUnderASideLoad)
+{
+    Run("rigidwiz.so", "RigidwizForm", [](QWidget* w) {
+        w->findChild<QLineEdit*>("EditFeld")->setText("1");
+        w->findChild<QLineEdit*>("EditStockw")->setText("1");
+        w->findChild<QRadioButton*>("RBAEinsp")->click();
+        ChooseInSectionDialog("IPE", "IPE 300");
+        w->findChild<QPushButton*>("BtnQRiegel")->click();
+        w->findChild<QPushButton*>("BtnEnde")->click();
+    });
+    ASSERT_EQ(NodeCount, 4);
+    ASSERT_EQ(BarCount, 3);
+    ExpectIpe300Everywhere();
+    AddNodeLoad(NodeAt(0, 5), 1, 'p', 10, 0, 0);
+    AddCombination("H", {{1, 1.0}});
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    const double base = 10.0 * 5 / 2 * 4 / 7;
+    for (double x : {0.0, 5.0}) {
+        EXPECT_NEAR(ReactionMoment(NodeAt(x, 0)), base, 0.01 * base) << x;
+        EXPECT_NEAR(std::fabs(ReactionX(NodeAt(x, 0))), 5.0, 0.05) << x;
+        EXPECT_NEAR(std::fabs(ReactionY(1, NodeAt(x, 0))), (10.0 * 5 - 2 * base) / 5, 0.01 * base) << x;
+    }
+}
+
+// The roof as a three-hinged frame: 10 kN at the ridge of a span L = 4 x 2.5 / tan 35° = 14.2815 m and rise
+// f = 5 m puts 5 kN on each foot and a thrust P L / (4 f) = 7.14 kN; the rafters stay straight under their
+// end forces, so the collar between their mid-heights carries nothing and no bar bends at the ridge.
+TEST_F(FrameRoofRunTest, RoofUnderARidgeLoad)
+{
+    Run("roofwiz.so", "RoofwizForm", [](QWidget* w) {
+        ChooseInSectionDialog("IPE", "IPE 300");
+        w->findChild<QPushButton*>("BtnQSpl")->click();
+        w->findChild<QPushButton*>("BtnEnde")->click();
+    });
+    ASSERT_EQ(NodeCount, 7);
+    ASSERT_EQ(BarCount, 7);
+    ExpectIpe300Everywhere();
+    const double run = 2.5 / std::tan(35 * 3.14159265358979 / 180);
+    const double L = 4 * run;
+    const int32_t ridge = NodeAt(2 * run, 5);
+    const int32_t left = NodeAt(0, 0), right = NodeAt(L, 0);
+    EXPECT_NEAR(L, 14.2815, 1e-4);
+    AddNodeLoad(ridge, 1, 'p', 0, 10, 0); // downwards
+    AddCombination("P", {{1, 1.0}});
+    // Analysed as the plane frame the hand values are for: every node held out of its plane (the feet as
+    // handed over hold their translations only, and the run finds the roof free to move out of its plane).
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        for (int k : {2, 3, 4})
+            NodeTable[n]->Support[k] = SupportRestrained;
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable) << (Ui.Shown.empty() ? "" : Ui.Shown.back().Text);
+    const double thrust = 10 * L / (4 * 5);
+    EXPECT_NEAR(thrust, 7.14, 0.005);
+    for (int32_t foot : {left, right}) {
+        EXPECT_NEAR(std::fabs(ReactionY(1, foot)), 5.0, 0.01);
+        EXPECT_NEAR(std::fabs(ReactionX(foot)), thrust, 0.01 * thrust);
+    }
+    const int32_t collar = BarBetween(NodeAt(run, 2.5), NodeAt(3 * run, 2.5));
+    const TResultatenStaaf* c = CombinationSeriesOf(1).GetBar(collar);
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->GetN(6), 0, 0.01);
+    for (int32_t s : {1, 11}) {
+        EXPECT_NEAR(BarMoment(BarBetween(NodeAt(run, 2.5), ridge), s), 0, 0.01) << s;
+        EXPECT_NEAR(BarMoment(BarBetween(ridge, NodeAt(3 * run, 2.5)), s), 0, 0.01) << s;
+    }
+}
+
+} // namespace
+} // namespace veltrik::test
