@@ -11,6 +11,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 analysis/TSymmmMatrix.cpp
   1 analysis/forms/TModalForms.cpp
   2 analysis/forms/TSoortAnalyseForm.cpp
+  1 assistants/TwoPostGenerator.cpp
   alone assistants/forms/plugin/WizardExports.cpp
   1 base/NumberText.cpp
   1 base/TMyIniFile.cpp
