@@ -6,6 +6,7 @@
 
 #include "ProjectTestSupport.h"
 #include "files/ProjectFile.h"
+#include "library/LibraryFiles.h"
 #include "platform/FileDialogs.h"
 #include "model/StructureTables.h"
 #include "model/TableEditing.h"
@@ -90,6 +91,10 @@ TEST_F(ImportExport, AnXmlImportThatReadsNothingLeavesTheModelAsItWas)
 TEST_F(ImportExport, TheDstvEntriesReachTheReaders)
 {
     ResetAll();
+    // The import takes its steel from the material library: the shipped one, in this test's folder, so that
+    // no library is made in the working folder for the tests after this one.
+    fs::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Dir.File("MatBib.tvm"));
+    MaterialLibraryFileName = Dir.File("MatBib.tvm");
     test::AddRowToLiveModel(3, 0);
     for (int32_t b = 1; b <= BarCount; ++b)
         BarTable[b]->MemberNumber = b;
@@ -110,6 +115,7 @@ TEST_F(ImportExport, TheDstvEntriesReachTheReaders)
     Dialogs.Choose(Dir.File("bad.stp"), 5);
     ImportModel();
     EXPECT_EQ(Shapes(), before);
+    ResetLibraryFiles();
 }
 
 // A legacy model file, chosen in the import dialog, becomes the live structure; saved as a project and
