@@ -15,6 +15,12 @@ public:
     // The program's units on the inputs: the length unit on the five lengths (the overhangs stepping by
     // 0.2 m in it) and beside them, the angle unit on the two pitches and after their labels.
     void ApplyUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals);
+    // A run's units, once the form is translated: the angle unit follows the pitch labels in its language.
+    void ApplyRunUnits(int32_t LengthUnit, int32_t LengthDecimals, int32_t AngleUnit, int32_t AngleDecimals) override
+    {
+        FormActivate();
+        ApplyUnits(LengthUnit, LengthDecimals, AngleUnit, AngleDecimals);
+    }
     // Translates the form into its language, as every activation does.
     void FormActivate();
 

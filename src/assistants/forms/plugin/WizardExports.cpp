@@ -147,6 +147,7 @@ void veltrik::PrepareWizardRun(TWizardForm& Form, const TWizardRun& a)
     s.SectionPageFlag = a.SectionPageFlag;
     s.LengthUnit = a.LengthUnit;
     s.AngleUnit = a.AngleUnit;
+    s.AngleDecimals = a.AngleDecimals;
     Form.SetLengthDecimals(a.LengthDecimals);
     Form.ApplyRunUnits(a.LengthUnit, a.LengthDecimals, a.AngleUnit, a.AngleDecimals);
 }

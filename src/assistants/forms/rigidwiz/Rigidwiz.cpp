@@ -1,6 +1,4 @@
 // The multi-storey frame assistant "rigidwiz.so": its part of the plug-in exports.
-#include <QApplication>
-
 #include "assistants/AssistantSettings.h"
 #include "assistants/StoreyFrameGenerator.h"
 #include "assistants/TSystem.h"
@@ -23,22 +21,12 @@ void BuildFrameListStructure(TSystem& System)
 
 void RunRigidwizForm(const TWizardRun& a)
 {
-    TAssistantState& s = AssistantState();
     // The 5 m of every span and storey are set in the program's unit before the wizard exists.
     if (a.Full) {
-        s.LengthUnit = a.LengthUnit;
+        AssistantState().LengthUnit = a.LengthUnit;
         SetRigidwizLengthUnit(RigidwizInputs(), a.LengthUnit);
     }
-    TRigidwizForm form(QApplication::activeWindow());
-    form.setWindowModality(Qt::ApplicationModal);
-    if (a.Full) {
-        StoreRunLists(a);
-        form.SetLengthDecimals(a.LengthDecimals);
-    }
-    form.SetLanguage(PluginLanguageOf(a.Language));
-    if (a.Full)
-        s.SectionPageFlag = a.SectionPageFlag;
-    form.exec();
+    RunWizardForm<TRigidwizForm>(a);
 }
 
 } // namespace
