@@ -178,9 +178,10 @@ void MultiplyBand(const double* K, int32_t N, int32_t W, const double* x, double
 }
 
 bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_t W, const double* b, double* x,
-                        double Tolerance, double RoundingLimit, int32_t MaxSteps)
+                        double Tolerance, double RoundingLimit, int32_t MaxSteps, double* Ratio)
 {
     std::vector<double> step(static_cast<size_t>(std::max(N, 0)));
+    const double known = Ratio && *Ratio > 0.0 && *Ratio <= 0.5 ? *Ratio : 0.0;
     double previous = 0.0;
     for (int32_t k = 0; k < MaxSteps; ++k) {
         MultiplyBand(K, N, W, x, step.data());
@@ -200,13 +201,16 @@ bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_
             return false;
         if (largestStep <= Tolerance * largest)
             return true;
-        if (k > 0) {
+        // The ratio of two steps, or for the first step the one known from an earlier refinement.
+        const double ratio = k > 0 ? largestStep / previous : known;
+        if (k > 0 && Ratio)
+            *Ratio = ratio;
+        if (ratio > 0.0) {
             // Steps down at the rounding of the residual only chase that rounding. Else the error shrinks
             // by the ratio of two steps, and what is left after this step is about the step times
             // ratio / (1 - ratio).
             if (largestStep <= RoundingLimit * largest)
                 return true;
-            const double ratio = largestStep / previous;
             if (ratio > 0.5)
                 return false;
             if (largestStep * ratio / (1.0 - ratio) <= Tolerance * largest)

@@ -70,13 +70,15 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
     const double q1 = qS.X, dq = qE.X - qS.X;
     const double FxA = loaded ? c * q1 / 2 + q1 * c * (b - a) / (2 * L) + dq * c * (L - a + 2 * b) / (6 * L) : 0.0;
     const double FxB = loaded ? c * q1 / 2 - q1 * c * (b - a) / (2 * L) + dq * c * (2 * L + a - 2 * b) / (6 * L) : 0.0;
+    const bool shapes = RecordLoadShapes;
     const TTrapezoidLoad axial{a, L - b, loaded ? q1 : 0.0, loaded ? dq / c : 0.0};
-    AddSpanLine(LoadCase, 'X', AlongBarRow(*this, axial, FxA, FxB, a, b, AxialStiffnessAt), 1);
+    if (shapes)
+        AddSpanLine(LoadCase, 'X', AlongBarRow(*this, axial, FxA, FxB, a, b, AxialStiffnessAt), 1);
 
     // 4. Torsion: only the local x components act, as their mean spread evenly over the stretch.
     const double m = loaded ? (mS.X + mE.X) / 2 : 0.0;
     const double TA = c * m * (c / 2 + b) / L, TB = c * m * (c / 2 + a) / L;
-    if (TA != 0.0 || TB != 0.0) {
+    if (shapes && (TA != 0.0 || TB != 0.0)) {
         const TTrapezoidLoad torque{a, L - b, m, 0.0};
         AddSpanLine(LoadCase, 'F', AlongBarRow(*this, torque, TA, TB, a, b, TorsionStiffnessAt), 2);
     }
@@ -94,6 +96,8 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
         const double f = SecondOrderLoadFactor((in.I1 + in.I2) / 2);
         const TLineLoadPlane plane(L, a, b, f * in.qStart, f * in.qEnd, in.I1, in.I2, in.dI, E);
         ends[p] = plane.FixedEndForces();
+        if (!shapes)
+            continue;
         if (!plane.IsTapered() && plane.IsFullLength()) {
             if (Kind() == TElementKind::ekFrame) {
                 TExtraDoorbuigingVoorLast shape;
@@ -122,7 +126,7 @@ void TConstructieBalk::LineLoadVector(int LoadCase, uint8_t GlobalAxes, const TL
 
     // 6. Temperature: recorded for the section forces, and the end loads of the restrained strains.
     const double dT = In.TemperatureChange, dTy = In.TemperatureDifferenceY, dTz = In.TemperatureDifferenceZ;
-    if (dT != 0.0 || dTy != 0.0 || dTz != 0.0)
+    if (shapes && (dT != 0.0 || dTy != 0.0 || dTz != 0.0))
         AddLoadCaseTemperature(LoadCase, {dT, dTy, dTz});
     const double alpha = ThermalExpansion;
     if (dT != 0.0) {

@@ -55,6 +55,32 @@ TConstructieBalk::TSectionForceLoads TConstructieBalk::SectionForceLoads(int Loa
     return loads;
 }
 
+double TConstructieBalk::MeanAxialCompression(int LoadCase, const TEndVector& d)
+{
+    // The steps and their order are those of SectionForceLoads and SectionForcesFromLoads for the two end
+    // stations, so that the result is the same double.
+    ComputeLocalAxes();
+    TVec3 temperature;
+    GetLoadCaseTemperatures(LoadCase, temperature);
+    TVec3 eA{OffsetX[0], OffsetY[0], OffsetZ[0]}, eB{OffsetX[1], OffsetY[1], OffsetZ[1]};
+    if (LoadCase == 1)
+        eA = eB = TVec3{};
+    const TVec3 uA{d[0], d[1], d[2]}, rA{d[3], d[4], d[5]}, uB{d[6], d[7], d[8]}, rB{d[9], d[10], d[11]};
+    const double u0 = LocalAxes.ToLocal(uA + Cross(rA, eA)).X, u6 = LocalAxes.ToLocal(uB + Cross(rB, eB)).X;
+    const double E = ElasticModulus, kN = E * (AreaStart + AreaEnd) / (2.0 * Length);
+    const double S0 = kN * u0 + -kN * u6, S6 = -kN * u0 + kN * u6;
+    const double dT = temperature.X;
+    const double restrained = dT != 0.0 ? dT * ThermalExpansion * E * MeanArea() : 0.0;
+    TStationRow X1;
+    GetSpanLine(LoadCase, 'X', 1, X1);
+    double first = -S0, last = S6;
+    first -= restrained;
+    last -= restrained;
+    first += X1[0] * E * AreaAt(0.0);
+    last += X1[StationCount - 1] * E * AreaAt(1.0);
+    return -(first + last) / 2.0;
+}
+
 void TConstructieBalk::SectionForcesFromLoads(const TSectionForceLoads& Loads, TElementStationForces& Stations,
                                               const TEndVector& d, const TMatrix1212& K) const
 {

@@ -68,6 +68,11 @@ public:
         TStationRow X1{}, F2{}, Y2{}, Y3{}, Z2{}, Z3{};
     };
     TSectionForceLoads SectionForceLoads(int LoadCase);
+    // The compression of a frame bar as the second-order iteration takes it: minus the mean of the axial
+    // force at both ends, the value ComputeSectionForces gives there to the last bit. It reads only what the
+    // axial force needs (the frame bar's axial terms couple its two axial freedoms alone), so that a pass
+    // over every bar does not build all stations of every bar for one number.
+    double MeanAxialCompression(int LoadCase, const TEndVector& EndDisplacements);
     void SectionForcesFromLoads(const TSectionForceLoads& Loads, TElementStationForces& Stations, const TEndVector& d,
                                 const TMatrix1212& K) const;
     virtual void ComputeDisplacementLine(int LoadCase, const TVec3& TranslationA, const TVec3& TranslationB,
@@ -141,6 +146,9 @@ public:
     double EccentricityY = 0.0, EccentricityZ = 0.0;
     int32_t LoadCaseCount = 0;
     double AxialCompression = 0.0;       // positive in compression
+    // False while the second-order iteration only wants the end loads of a line load at a new compression:
+    // the span lines and temperatures of the load case are then left as they are.
+    bool RecordLoadShapes = true;
     TVeerElement* StartSpring = nullptr; // not owned
     TVeerElement* EndSpring = nullptr;
     std::vector<TRaamwerkStaaf*> Pieces; // not owned

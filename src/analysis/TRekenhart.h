@@ -392,7 +392,9 @@ public:
     bool CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& TrussCount, int32_t Case, bool& Switched);
     // Solves Case for K as it stands with the factor left in the factor band by an earlier pass of the same
     // iteration; false when that factor no longer serves (Case then holds no solution).
-    bool RefineWithEarlierFactor(int32_t Case);
+    // Ratio: in, the shrinking of the steps that an earlier refinement with the same factor showed (0: none
+    // known); out, the shrinking this refinement showed (as given when it took a single step).
+    bool RefineWithEarlierFactor(int32_t Case, double& Ratio);
     void ActivateAllSupports(int32_t Case);
     void ActivateAllTrussBars(int32_t Case);
     // Switch supports whose y reaction has the forbidden sign, and tension-only bars, in K and the
@@ -422,6 +424,8 @@ public:
     // Adds Me (an element's matrix or its negative) into the stiffness band and keeps the saved y
     // diagonals of the supports in step with it.
     void AddElementMatrixToSystem(const TConstructieBalk& Element, const TMatrix1212& Me);
+    // Replaces an element's matrix Old in the band by New: one pass over the terms that differ.
+    void ReplaceElementMatrixInSystem(const TConstructieBalk& Element, const TMatrix1212& Old, const TMatrix1212& New);
 
     // --- State ---------------------------------------------------------------------------------------
     int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
@@ -556,6 +560,18 @@ private:
     bool FSecondOrder = false;
     int32_t FMaxIterations = 0;
     double FNormalForceAccuracy = 0.0;
+    // The equivalent end loads (global axes) that the loads of each frame bar put into the case being
+    // iterated at the bar's present compression, once a second-order pass has put them in: the next pass
+    // takes them out from here instead of working every load out again. Emptied when an iteration starts.
+    std::vector<std::array<double, 12>> FSecondOrderEndLoads;
+    std::vector<char> FSecondOrderEndLoadsKnown;
+    // The passes leave the span lines of a bar whose compression they change as they were (they need only
+    // the axial line, which the compression does not change); the iteration records them anew at the end.
+    std::vector<char> FSecondOrderShapesStale;
+    // The positions in FLineLoads / FPointLoads of the iterated case's loads, by element (index 0 unused).
+    std::vector<std::vector<size_t>> FLineLoadsOfElement, FPointLoadsOfElement;
+    void IndexIteratedLoads(int32_t Case);
+    void RecordStaleLoadShapes(int32_t Case);
     bool FImperfection = false;
     bool FTooManyPatterns = false;
     bool FDynamic = false;

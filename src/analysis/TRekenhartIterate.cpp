@@ -159,39 +159,60 @@ bool TRekenhart::UpdateTensionOnlyTrussBars(int32_t& Count, int32_t Case)
     return changed;
 }
 
+void TRekenhart::IndexIteratedLoads(int32_t Case)
+{
+    if (!FLineLoadsOfElement.empty())
+        return;
+    const size_t elements = static_cast<size_t>(ElementCount()) + 1;
+    FLineLoadsOfElement.assign(elements, {});
+    FPointLoadsOfElement.assign(elements, {});
+    const std::vector<TLijnLast>& lineLoads = FLineLoads.at(Case);
+    const std::vector<TPuntLastopLijn>& pointLoads = FPointLoads.at(Case);
+    for (size_t k = 0; k < lineLoads.size(); ++k)
+        if (lineLoads[k].Element >= 1 && lineLoads[k].Element <= ElementCount())
+            FLineLoadsOfElement[static_cast<size_t>(lineLoads[k].Element)].push_back(k);
+    for (size_t k = 0; k < pointLoads.size(); ++k)
+        if (pointLoads[k].Element >= 1 && pointLoads[k].Element <= ElementCount())
+            FPointLoadsOfElement[static_cast<size_t>(pointLoads[k].Element)].push_back(k);
+}
+
+void TRekenhart::RecordStaleLoadShapes(int32_t Case)
+{
+    std::array<double, 12> F{};
+    for (size_t slot = 0; slot < FSecondOrderShapesStale.size(); ++slot) {
+        if (!FSecondOrderShapesStale[slot])
+            continue;
+        TConstructieBalk& bar = *FElements[slot];
+        // In the order the loads were first put on, so that the lines add up as they did then.
+        bar.ClearLoadCase(Case);
+        for (const size_t k : FLineLoadsOfElement[slot + 1])
+            ApplyLineLoad(bar, Case, FLineLoads[Case][k], F);
+        for (const size_t k : FPointLoadsOfElement[slot + 1])
+            ApplyPointLoad(bar, Case, FPointLoads[Case][k], F);
+        FSecondOrderShapesStale[slot] = 0;
+    }
+}
+
 bool TRekenhart::SecondOrderStep(int32_t Case)
 {
     double maxChange = 0.0;
     bool changed = false;
     std::array<double, 12> F{};
-    // The case's loads by element, each element's in their order: a bar whose stiffness changes takes its
-    // own loads off and puts them back, without a pass over every load of the case for every bar.
-    const std::vector<TLijnLast> lineLoads(FLineLoads.at(Case));
-    const std::vector<TPuntLastopLijn> pointLoads(FPointLoads.at(Case));
-    std::vector<std::vector<size_t>> lineLoadsOf, pointLoadsOf;
-    auto indexLoads = [&] {
-        if (!lineLoadsOf.empty())
-            return;
-        lineLoadsOf.resize(static_cast<size_t>(ElementCount()) + 1);
-        pointLoadsOf.resize(static_cast<size_t>(ElementCount()) + 1);
-        for (size_t k = 0; k < lineLoads.size(); ++k)
-            if (lineLoads[k].Element >= 1 && lineLoads[k].Element <= ElementCount())
-                lineLoadsOf[static_cast<size_t>(lineLoads[k].Element)].push_back(k);
-        for (size_t k = 0; k < pointLoads.size(); ++k)
-            if (pointLoads[k].Element >= 1 && pointLoads[k].Element <= ElementCount())
-                pointLoadsOf[static_cast<size_t>(pointLoads[k].Element)].push_back(k);
-    };
+    const size_t elements = static_cast<size_t>(ElementCount());
+    if (FSecondOrderEndLoads.size() != elements) {
+        FSecondOrderEndLoads.assign(elements, {});
+        FSecondOrderEndLoadsKnown.assign(elements, 0);
+        FSecondOrderShapesStale.assign(elements, 0);
+    }
     for (int32_t i = 1; i <= ElementCount(); ++i) {
         TConstructieBalk& bar = *FElements[i - 1];
         if (bar.Kind() != TElementKind::ekFrame)
             continue;
-        TElementStationForces stations{};
         TEndVector d{};
         const std::array<int32_t, 12> eq = ElementEquations(bar);
         for (int k = 0; k < 12; ++k)
             d[k] = FFactor.GetRhs(eq[k], Case);
-        bar.ComputeSectionForces(Case, stations, d);
-        double P = -(stations[0][svN] + stations[10][svN]) / 2.0;
+        double P = bar.MeanAxialCompression(Case, d);
         if (std::fabs(P) < 1e-10)
             P = 0.0;
         const double f = bar.AxialCompression;
@@ -199,25 +220,30 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
         if (!(change > FNormalForceAccuracy))
             continue;
         maxChange = std::max(maxChange, change);
-        TMatrix1212 old = bar.StiffnessMatrix(false);
-        old.Negate();
-        AddElementMatrixToSystem(bar, old);
-        indexLoads();
-        auto loads = [&](double sign) {
-            for (const size_t k : lineLoadsOf[static_cast<size_t>(i)]) {
-                ApplyLineLoad(bar, Case, lineLoads[k], F);
-                for (double& v : F)
-                    v *= sign;
-                AddToRhs(bar, Case, F);
+        const TMatrix1212 old = bar.StiffnessMatrix(false);
+        IndexIteratedLoads(Case);
+        // The compression changes the end loads of the bar's line loads (its point loads keep theirs): the
+        // sum of what each gives at the bar's present compression.
+        auto lineEndLoads = [&] {
+            std::array<double, 12> sum{};
+            struct TShapesOff {
+                TConstructieBalk& Bar;
+                explicit TShapesOff(TConstructieBalk& B) : Bar(B) { Bar.RecordLoadShapes = false; }
+                ~TShapesOff() { Bar.RecordLoadShapes = true; }
+            } off(bar);
+            for (const size_t k : FLineLoadsOfElement[static_cast<size_t>(i)]) {
+                ApplyLineLoad(bar, Case, FLineLoads[Case][k], F);
+                for (int r = 0; r < 12; ++r)
+                    sum[r] += F[r];
             }
-            for (const size_t k : pointLoadsOf[static_cast<size_t>(i)]) {
-                ApplyPointLoad(bar, Case, pointLoads[k], F);
-                for (double& v : F)
-                    v *= sign;
-                AddToRhs(bar, Case, F);
-            }
+            return sum;
         };
-        loads(-1.0);
+        const size_t slot = static_cast<size_t>(i - 1);
+        std::array<double, 12> before =
+            FSecondOrderEndLoadsKnown[slot] ? FSecondOrderEndLoads[slot] : lineEndLoads();
+        for (double& v : before)
+            v = -v;
+        AddToRhs(bar, Case, before);
         bar.SetSecondOrderAxialForce(P);
         const TMatrix1212& k = bar.StiffnessMatrix(true);
         for (int r = 1; r <= 12; ++r)
@@ -227,9 +253,11 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
                                    {TMsgDlgBtn::mbOK}, {CoreText(MsgTooManyCasesButton)}, MsgNegativeBarStiffness);
                 break;
             }
-        AddElementMatrixToSystem(bar, k);
-        bar.ClearLoadCase(Case);
-        loads(1.0);
+        ReplaceElementMatrixInSystem(bar, old, k);
+        FSecondOrderEndLoads[slot] = lineEndLoads();
+        FSecondOrderEndLoadsKnown[slot] = 1;
+        FSecondOrderShapesStale[slot] = 1;
+        AddToRhs(bar, Case, FSecondOrderEndLoads[slot]);
         changed = true;
     }
     char text[32];
@@ -238,7 +266,7 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
     return changed;
 }
 
-bool TRekenhart::RefineWithEarlierFactor(int32_t Case)
+bool TRekenhart::RefineWithEarlierFactor(int32_t Case, double& Ratio)
 {
     const int32_t n = FSystem.RowCount(), w = FSystem.BandWidth();
     double* x = FFactor.RhsColumn(Case);
@@ -247,7 +275,7 @@ bool TRekenhart::RefineWithEarlierFactor(int32_t Case)
         return false;
     PassEventsWhenDue();
     return RefineBandSolution(FSystem.BandData(), FFactor.BandData(), n, w, b, x, RefinementTolerance,
-                              RefinementRoundingLimit, MaxRefinementSteps);
+                              RefinementRoundingLimit, MaxRefinementSteps, &Ratio);
 }
 
 void TRekenhart::ApplyImperfectionLoads(int32_t Case)
@@ -302,12 +330,20 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
     ActivateAllSupports(Case);
     ActivateAllTrussBars(Case);
     ResetAxialForces();
+    FSecondOrderEndLoads.clear();
+    FSecondOrderEndLoadsKnown.clear();
+    FSecondOrderShapesStale.clear();
+    FLineLoadsOfElement.clear();
+    FPointLoadsOfElement.clear();
     // Second order stops after its limit; supports and bars alone after a fixed number of passes, so
     // that an item that alternates between passes cannot hold the run forever.
     const int32_t limit = FSecondOrder ? FMaxIterations : MaxContactPasses;
     bool changed = true;
     // The factor band holds the factor of a K of this iteration (not a kept one of the cache).
     bool ownFactor = false;
+    // How fast refinement with that factor converged: later passes change K less, and the next refinement
+    // may stop after its first step when that step shows it is done.
+    double ratio = 0.0;
     while (changed) {
         bool switched = false;
         changed = CheckIteration(pass, supportCount, trussCount, Case, switched);
@@ -323,11 +359,12 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
         // moved changes K, by a fraction of the change of those forces: the factor of the earlier K solves
         // the new one in a few cheap refinement steps. A switched support or bar changes K by its whole
         // stiffness, and a factor that does not converge quickly is not trusted: those K are factorised.
-        if (ownFactor && !switched && RefineWithEarlierFactor(Case))
+        if (ownFactor && !switched && RefineWithEarlierFactor(Case, ratio))
             result = true;
         else {
             result = FactoriseAndSolve(false, Case, Case);
             ownFactor = result && !FFactorCache;
+            ratio = 0.0;
         }
         if (!result || pass > limit)
             break;
@@ -339,6 +376,8 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
             note = ReplaceFirst(CoreText(MsgIterationLimit), "%d", std::to_string(FCurrentCombination)) + " : " + note;
         FStatus->AddMessage(note);
     }
+    if (result)
+        RecordStaleLoadShapes(Case);
     return result;
 }
 

@@ -421,6 +421,16 @@ void TRekenhart::AddElementMatrixToSystem(const TConstructieBalk& Element, const
     }
 }
 
+void TRekenhart::ReplaceElementMatrixInSystem(const TConstructieBalk& Element, const TMatrix1212& Old,
+                                              const TMatrix1212& New)
+{
+    TMatrix1212 change;
+    for (int i = 1; i <= 12; ++i)
+        for (int j = i; j <= 12; ++j)
+            change.SetSymmetric(i, j, New.At(i, j) - Old.At(i, j));
+    AddElementMatrixToSystem(Element, change);
+}
+
 void TRekenhart::ApplySupportSprings(int32_t LoadCase)
 {
     for (const auto& s : FSupports) {
@@ -463,11 +473,10 @@ void TRekenhart::RemoveGeometricStiffness(int32_t LoadCase)
     for (const auto& e : FElements) {
         if (e->Kind() != TElementKind::ekFrame || e->AxialCompression == 0.0)
             continue;
-        TMatrix1212& k = e->StiffnessMatrix(true);
-        k.Negate();
-        AddElementMatrixToSystem(*e, k);
+        // The stored matrix is the one the last second-order step put into the band.
+        const TMatrix1212 secondOrder = e->StiffnessMatrix(false);
         e->SetSecondOrderAxialForce(0.0);
-        AddElementMatrixToSystem(*e, e->StiffnessMatrix(true));
+        ReplaceElementMatrixInSystem(*e, secondOrder, e->StiffnessMatrix(true));
         e->ClearLoadCase(LoadCase);
     }
 }

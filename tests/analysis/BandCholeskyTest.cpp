@@ -205,9 +205,57 @@ TEST(BandCholeskyTest, RefinementWithTheFactorOfANeighbouringBand)
         const bool solved = RefineBandSolution(band.BandData(), factor.BandData(), n, w, b.data(), x.data(), 1e-13,
                                                1e-9, 8);
         EXPECT_EQ(solved, c.solves);
-        if (solved)
+        if (solved) {
             for (int i = 0; i < n; ++i)
                 ASSERT_NEAR(x[i], x0[i], 1e-11 * 100.0) << i;
+        }
+    }
+}
+
+// A second solve with the same factor, for a K and loads that changed a little more, knows how fast the
+// first converged: its first step, already down at the rounding, ends it, where on its own it would take a
+// second step to learn the ratio. A ratio above one half is no knowledge.
+TEST(BandCholeskyTest, AKnownRatioEndsARefinementAfterItsFirstStep)
+{
+    const int n = 301, w = 97;
+    const TDense a = RandomBand(n, w, 11u);
+    TSymmmMatrix factor = ToBand(a, w);
+    ASSERT_EQ(FactoriseBand(factor.BandData(), n, w, {}).Result, TBandFactorResult::Ok);
+    TDense k = a;
+    for (int i = 0; i < n; ++i)
+        for (int j = std::max(0, i - w + 1); j <= i; ++j)
+            k[i][j] = k[j][i] = a[i][j] * (1.0 + 1e-3 * std::cos(0.7 * i + 1.3 * j));
+    TSymmmMatrix band = ToBand(k, w);
+    auto loadsFor = [&](double shift) {
+        std::vector<double> b(n, 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                b[i] += k[i][j] * (std::sin(1.0 + j) + shift * std::cos(2.0 * j));
+        return b;
+    };
+    std::vector<double> x(n, 0.0);
+    const std::vector<double> first = loadsFor(0.0);
+    double ratio = 0.0;
+    ASSERT_TRUE(RefineBandSolution(band.BandData(), factor.BandData(), n, w, first.data(), x.data(), 1e-13, 1e-9, 8,
+                                   &ratio));
+    EXPECT_GT(ratio, 0.0);
+    EXPECT_LT(ratio, 0.1);
+
+    // The next solution lies 1e-10 from this one: the first step is below the rounding limit.
+    const std::vector<double> second = loadsFor(1e-10);
+    for (double known : {ratio, 0.6}) {
+        SCOPED_TRACE(known);
+        std::vector<double> y = x;
+        double given = known;
+        ASSERT_TRUE(RefineBandSolution(band.BandData(), factor.BandData(), n, w, second.data(), y.data(), 1e-13,
+                                       1e-9, 8, &given));
+        // A single step leaves the ratio as given; a second step measures its own.
+        if (known <= 0.5)
+            EXPECT_EQ(given, known);
+        else
+            EXPECT_LT(given, 0.5);
+        for (int i = 0; i < n; ++i)
+            ASSERT_NEAR(y[i], std::sin(1.0 + i) + 1e-10 * std::cos(2.0 * i), 1e-12) << i;
     }
 }
 

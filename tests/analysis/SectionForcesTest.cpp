@@ -180,3 +180,51 @@ TEST(SectionForces, TaperedAreaGivesDifferentStressesForEqualForces)
         EXPECT_NEAR(f[5][svStress8], N / (1.5 * s.A1), 1e-6);
     }
 }
+
+// The second-order iteration takes a bar's compression from the axial terms alone: it must be the mean of
+// the end values of N that the full section forces give, to the bit, whatever else loads the bar; and a bar
+// shortened by delta without loads carries E A delta / L.
+TEST(SectionForces, TheMeanCompressionIsTheOneOfTheSectionForces)
+{
+    {
+        TBeam beam;
+        const double delta = 1e-4;
+        const TEndVector d{0, 0, 0, 0, 0, 0, -delta, 0, 0, 0, 0, 0};
+        EXPECT_NEAR(beam.Bar->MeanAxialCompression(2, d), beam.Section.E * beam.Section.A1 * delta / L, 1e-9);
+    }
+    struct TCase {
+        const char* name;
+        bool inclined, tapered, eccentric;
+        double temperature, qx, px;
+    };
+    const TCase cases[] = {
+        {"end displacements only", false, false, false, 0.0, 0.0, 0.0},
+        {"inclined and tapered", true, true, false, 0.0, 0.0, 0.0},
+        {"eccentric, with an axial line load", true, false, true, 0.0, 3.0, 0.0},
+        {"warmed, with an axial point load", true, true, true, 25.0, 0.0, -40.0},
+        {"everything with a transverse load", true, true, true, -10.0, -2.0, 15.0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBarSection s;
+        if (c.tapered)
+            s.A2 = 0.016;
+        TTwoNodes nodes{{0, 0, 0}, c.inclined ? TVec3{4.0, 3.0, 1.0} : TVec3{L, 0, 0}};
+        auto bar = MakeFrame(nodes, s, 0.3, c.eccentric ? 0.05 : 0.0, c.eccentric ? -0.02 : 0.0);
+        for (int loadCase : {1, 2}) {
+            SCOPED_TRACE(loadCase);
+            TEndVector e;
+            TLineLoadValues q;
+            q.StartOffset = 0.4, q.EndOffset = 1.1;
+            q.QxStart = c.qx, q.QxEnd = 2.0 * c.qx, q.QyStart = q.QyEnd = -5.0;
+            q.TemperatureChange = c.temperature;
+            bar->LineLoadVector(loadCase, 0, q, e);
+            if (c.px != 0.0)
+                bar->PointLoadVector(loadCase, 0, {1.7, 1.7, 1.7, c.px, 3.0, 0, 0, 0, 0}, e);
+            const TEndVector d{1e-3, -2e-3, 5e-4, 1e-3, -3e-4, 2e-3, -4e-4, 1e-3, 2e-4, -1e-3, 5e-4, -2e-3};
+            TElementStationForces f{};
+            bar->ComputeSectionForces(loadCase, f, d);
+            EXPECT_EQ(bar->MeanAxialCompression(loadCase, d), -(f[0][svN] + f[10][svN]) / 2.0);
+        }
+    }
+}
