@@ -215,6 +215,9 @@ bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_
                 return false;
             if (largestStep * ratio / (1.0 - ratio) <= Tolerance * largest)
                 return true;
+            // At this ratio the steps left would not reach the rounding: a factorisation now costs less.
+            if (largestStep * std::pow(ratio, MaxSteps - 1 - k) > RoundingLimit * largest)
+                return false;
         }
         previous = largestStep;
     }

@@ -47,8 +47,9 @@ void MultiplyBand(const double* K, int32_t N, int32_t W, const double* x, double
 // pair of substitutions per step. Done when what is left of the error (estimated from the shrinking of the
 // steps) is below Tolerance times the largest value of x, or when a step after the first is below
 // RoundingLimit times it: there rounding of the residual limits the steps, as it limits a direct solution.
-// False (x then holds no solution) when the steps stop shrinking above that or after MaxSteps: the bands
-// differ too much, or K is no longer positive definite; the caller factorises K itself.
+// False (x then holds no solution) when the steps stop shrinking above that, or shrink too slowly to get
+// there within MaxSteps: the bands differ too much, or K is no longer positive definite; the caller
+// factorises K itself.
 // Ratio, when given, carries the shrinking of the steps between refinements with one factor: in, the ratio an
 // earlier refinement showed (0 or more than 0.5: none known), which lets the first step already end it; out,
 // the ratio of this one's last two steps, or the one given when it took a single step.

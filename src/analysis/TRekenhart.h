@@ -102,6 +102,11 @@ constexpr int32_t MaxContactPasses = 100;
 constexpr double RefinementTolerance = 1e-13;
 constexpr double RefinementRoundingLimit = 1e-9;
 constexpr int32_t MaxRefinementSteps = 8;
+// The size of the disturbance of a second-order iteration's first start from an earlier factor, relative to
+// the largest displacement (see IterateLoadCase); and the shrinking of the steps of such a start above which
+// the next iteration factorises its own K rather than start from that factor again.
+constexpr double RefinementProbe = 1e-6;
+constexpr double FactorReuseRatio = 0.02;
 // A group with more load cases than this cannot have all its on/off patterns iterated.
 constexpr int32_t MaxIteratedPatternCases = 8;
 
@@ -393,8 +398,9 @@ public:
     // Solves Case for K as it stands with the factor left in the factor band by an earlier pass of the same
     // iteration; false when that factor no longer serves (Case then holds no solution).
     // Ratio: in, the shrinking of the steps that an earlier refinement with the same factor showed (0: none
-    // known); out, the shrinking this refinement showed (as given when it took a single step).
-    bool RefineWithEarlierFactor(int32_t Case, double& Ratio);
+    // known); out, the shrinking this refinement showed (as given when it took a single step). Probe: the
+    // start is disturbed first (see IterateLoadCase).
+    bool RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe = false);
     void ActivateAllSupports(int32_t Case);
     void ActivateAllTrussBars(int32_t Case);
     // Switch supports whose y reaction has the forbidden sign, and tension-only bars, in K and the
@@ -568,6 +574,14 @@ private:
     // The passes leave the span lines of a bar whose compression they change as they were (they need only
     // the axial line, which the compression does not change); the iteration records them anew at the end.
     std::vector<char> FSecondOrderShapesStale;
+    // The factor band holds the factor of a positive definite K of an earlier second-order iteration of this
+    // run, which the next may start from, and how fast the last start from it converged (0: none yet).
+    bool FRunFactor = false;
+    double FRunFactorRatio = 0.0;
+    // The band still holds the geometric stiffness of the frame bars' compressions of the last combination:
+    // the next one starts from there, as its bars will take compressions much like them, and the band is
+    // brought back to first order once after the last.
+    bool FGeometricStiffnessInBand = false;
     // The positions in FLineLoads / FPointLoads of the iterated case's loads, by element (index 0 unused).
     std::vector<std::vector<size_t>> FLineLoadsOfElement, FPointLoadsOfElement;
     void IndexIteratedLoads(int32_t Case);

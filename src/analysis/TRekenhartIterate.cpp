@@ -5,6 +5,7 @@
 
 #include "analysis/TRekenhart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -217,20 +218,32 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
             P = 0.0;
         const double f = bar.AxialCompression;
         const double change = f != 0.0 ? std::fabs((f - P) / f) : (P != 0.0 ? 1e300 : 0.0);
-        if (!(change > FNormalForceAccuracy))
+        const size_t slot = static_cast<size_t>(i - 1);
+        const bool known = FSecondOrderEndLoadsKnown[slot];
+        // A bar that kept its compression from the last combination has its loads in the case as they were
+        // put in, at no compression.
+        const bool kept = !known && f != 0.0;
+        if (!(change > FNormalForceAccuracy) && !kept)
             continue;
-        maxChange = std::max(maxChange, change);
-        const TMatrix1212 old = bar.StiffnessMatrix(false);
         IndexIteratedLoads(Case);
         // The compression changes the end loads of the bar's line loads (its point loads keep theirs): the
-        // sum of what each gives at the bar's present compression.
-        auto lineEndLoads = [&] {
+        // sum of what each gives at compression N.
+        auto lineEndLoads = [&](double N) {
             std::array<double, 12> sum{};
             struct TShapesOff {
                 TConstructieBalk& Bar;
-                explicit TShapesOff(TConstructieBalk& B) : Bar(B) { Bar.RecordLoadShapes = false; }
-                ~TShapesOff() { Bar.RecordLoadShapes = true; }
-            } off(bar);
+                const double Compression;
+                TShapesOff(TConstructieBalk& B, double N) : Bar(B), Compression(B.AxialCompression)
+                {
+                    Bar.RecordLoadShapes = false;
+                    Bar.SetSecondOrderAxialForce(N);
+                }
+                ~TShapesOff()
+                {
+                    Bar.RecordLoadShapes = true;
+                    Bar.SetSecondOrderAxialForce(Compression);
+                }
+            } off(bar, N);
             for (const size_t k : FLineLoadsOfElement[static_cast<size_t>(i)]) {
                 ApplyLineLoad(bar, Case, FLineLoads[Case][k], F);
                 for (int r = 0; r < 12; ++r)
@@ -238,11 +251,24 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
             }
             return sum;
         };
-        const size_t slot = static_cast<size_t>(i - 1);
-        std::array<double, 12> before =
-            FSecondOrderEndLoadsKnown[slot] ? FSecondOrderEndLoads[slot] : lineEndLoads();
+        const bool loaded = !FLineLoadsOfElement[static_cast<size_t>(i)].empty();
+        std::array<double, 12> before = known ? FSecondOrderEndLoads[slot] : std::array<double, 12>{};
+        if (!known && loaded)
+            before = lineEndLoads(0.0);
         for (double& v : before)
             v = -v;
+        if (!(change > FNormalForceAccuracy)) {
+            // Its stiffness stands; its loads go to that compression. The case's solution is one of the
+            // first-order system: it is solved again with this bar's geometric stiffness.
+            FSecondOrderEndLoads[slot] = loaded ? lineEndLoads(f) : std::array<double, 12>{};
+            FSecondOrderEndLoadsKnown[slot] = 1;
+            AddToRhs(bar, Case, before);
+            AddToRhs(bar, Case, FSecondOrderEndLoads[slot]);
+            changed = true;
+            continue;
+        }
+        maxChange = std::max(maxChange, change);
+        const TMatrix1212 old = bar.StiffnessMatrix(false);
         AddToRhs(bar, Case, before);
         bar.SetSecondOrderAxialForce(P);
         const TMatrix1212& k = bar.StiffnessMatrix(true);
@@ -254,7 +280,7 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
                 break;
             }
         ReplaceElementMatrixInSystem(bar, old, k);
-        FSecondOrderEndLoads[slot] = lineEndLoads();
+        FSecondOrderEndLoads[slot] = loaded ? lineEndLoads(P) : std::array<double, 12>{};
         FSecondOrderEndLoadsKnown[slot] = 1;
         FSecondOrderShapesStale[slot] = 1;
         AddToRhs(bar, Case, FSecondOrderEndLoads[slot]);
@@ -266,13 +292,24 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
     return changed;
 }
 
-bool TRekenhart::RefineWithEarlierFactor(int32_t Case, double& Ratio)
+bool TRekenhart::RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe)
 {
     const int32_t n = FSystem.RowCount(), w = FSystem.BandWidth();
     double* x = FFactor.RhsColumn(Case);
     const double* b = FSystem.RhsColumn(Case);
     if (!x || !b || FFactor.RowCount() != n || FFactor.BandWidth() != w)
         return false;
+    if (Probe) {
+        double largest = 0.0;
+        for (int32_t i = 0; i < n; ++i)
+            largest = std::max(largest, std::fabs(x[i]));
+        // A fixed sequence, so that a model gives the same results in every run.
+        uint32_t state = 2463534242u;
+        for (int32_t i = 0; i < n; ++i) {
+            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+            x[i] += RefinementProbe * largest * (static_cast<double>(state) / 2147483648.0 - 1.0);
+        }
+    }
     PassEventsWhenDue();
     return RefineBandSolution(FSystem.BandData(), FFactor.BandData(), n, w, b, x, RefinementTolerance,
                               RefinementRoundingLimit, MaxRefinementSteps, &Ratio);
@@ -329,7 +366,9 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
     int32_t pass = 0, supportCount = 0, trussCount = 0;
     ActivateAllSupports(Case);
     ActivateAllTrussBars(Case);
-    ResetAxialForces();
+    // Bars whose geometric stiffness is still in the band keep the compression it is of.
+    if (!FGeometricStiffnessInBand)
+        ResetAxialForces();
     FSecondOrderEndLoads.clear();
     FSecondOrderEndLoadsKnown.clear();
     FSecondOrderShapesStale.clear();
@@ -339,9 +378,14 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
     // that an item that alternates between passes cannot hold the run forever.
     const int32_t limit = FSecondOrder ? FMaxIterations : MaxContactPasses;
     bool changed = true;
-    // The factor band holds the factor of a K of this iteration (not a kept one of the cache).
-    bool ownFactor = false;
-    // How fast refinement with that factor converged: later passes change K less, and the next refinement
+    // The factor band holds the factor of a K of this iteration (not a kept one of the cache). In second
+    // order the first solve may start from the factor of an earlier K of this run as well: K differs from
+    // that K by geometric stiffness only, a few per cent of it where the structure is far from buckling, and
+    // a few refinement steps cost less than a factorisation. Once such a start converged slowly, the next
+    // iteration factorises its own K.
+    bool ownFactor = FSecondOrder && FRunFactor && !FFactorCache && FRunFactorRatio <= FactorReuseRatio;
+    bool firstSolve = true;
+    // How fast refinement with the factor converged: later passes change K less, and the next refinement
     // may stop after its first step when that step shows it is done.
     double ratio = 0.0;
     while (changed) {
@@ -359,13 +403,22 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
         // moved changes K, by a fraction of the change of those forces: the factor of the earlier K solves
         // the new one in a few cheap refinement steps. A switched support or bar changes K by its whole
         // stiffness, and a factor that does not converge quickly is not trusted: those K are factorised.
-        if (ownFactor && !switched && RefineWithEarlierFactor(Case, ratio))
+        // A first solve from an earlier factor starts from a disturbed solution: if K has lost its positive
+        // definiteness (a load beyond buckling), the disturbance grows along the buckling mode and the
+        // refinement fails, also where the loads alone do not excite that mode (a symmetric frame under
+        // symmetric loads); the factorisation then reports it.
+        if (ownFactor && !switched && RefineWithEarlierFactor(Case, ratio, firstSolve)) {
             result = true;
-        else {
+            if (firstSolve)
+                FRunFactorRatio = ratio;
+        } else {
             result = FactoriseAndSolve(false, Case, Case);
             ownFactor = result && !FFactorCache;
+            FRunFactor = ownFactor;
+            FRunFactorRatio = 0.0;
             ratio = 0.0;
         }
+        firstSolve = false;
         if (!result || pass > limit)
             break;
     }

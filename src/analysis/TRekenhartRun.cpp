@@ -249,6 +249,10 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             if (!FactoriseAndSolve(false, 1, FLoadCaseCount))
                 return false;
         }
+        // The load cases' K lacks all geometric stiffness: the iterations start from factors of their own.
+        FRunFactor = false;
+        FRunFactorRatio = 0.0;
+        FGeometricStiffnessInBand = false;
 
         // 7.-9. Nonlinear effects and the variant load cases they allow.
         const bool iterate = NeedsIteration();
@@ -450,11 +454,15 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
                     return false;
                 FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgStoringCombination));
                 StoreCombinationResults(S, W.Name);
-                // Back to the first-order system for the next combination.
+                // Back to the first-order supports and bars for the next combination; the frame bars keep
+                // their geometric stiffness until the last.
                 ApplySupportSprings(work);
                 AddInactiveTrussBars(work);
                 ApplyImperfectionForces(work);
-                RemoveGeometricStiffness(work);
+                if (S == C || !FSecondOrder)
+                    RemoveGeometricStiffness(work);
+                else
+                    FGeometricStiffnessInBand = true;
                 FStatus->SetBarPosition(TStatusBar::ProgressBar1, 100);
                 AddDynamicContributions(W, S);
                 continue;

@@ -479,6 +479,7 @@ void TRekenhart::RemoveGeometricStiffness(int32_t LoadCase)
         ReplaceElementMatrixInSystem(*e, secondOrder, e->StiffnessMatrix(true));
         e->ClearLoadCase(LoadCase);
     }
+    FGeometricStiffnessInBand = false;
 }
 
 } // namespace veltrik

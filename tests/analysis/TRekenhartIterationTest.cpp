@@ -190,6 +190,76 @@ TEST(TRekenhartIterationTest, SecondOrderBeyondTheBucklingLoadFails)
     EXPECT_TRUE(ui.WasShown(MsgNegativePivot));
 }
 
+// A column loaded along its axis alone beyond its buckling load: nothing in the loads pushes it sideways,
+// yet the run must say that it buckles, also where its first solve starts from an earlier factor; below the
+// buckling load it stands, straight, with its force.
+TEST(TRekenhartIterationTest, SecondOrderOfAStraightColumnBeyondBucklingFails)
+{
+    const double pcr = std::numbers::pi * std::numbers::pi * kEI / (4 * kL * kL);
+    for (double share : {0.9, 1.5}) {
+        SCOPED_TRACE(share);
+        TRecordingMessageUi ui;
+        TStoreGuard guard(8, 9, 0, 0);
+        TRekenhart core(1, 0);
+        BuildColumn(core, 8, 0.0, share * pcr);
+        SetSecondOrder(core);
+        const bool ok = core.RunStatic(false);
+        EXPECT_EQ(ok, share < 1.0);
+        EXPECT_EQ(ui.WasShown(MsgNegativePivot), share > 1.0);
+        if (ok) {
+            EXPECT_NEAR(Combination(1).GetBar(1)->GetN(1), -share * pcr, 1e-6 * pcr);
+            EXPECT_NEAR(Combination(1).GetBar(8)->GetDisplacement1(11), 0.0, 1e-12);
+        }
+    }
+}
+
+// Combinations of one second-order run start from the state the one before left, its factor and its bars'
+// compressions: each must still give what it gives alone. A column carries P at its top (group 1) and wind
+// along its height (group 2); the second combination keeps the compression of the first (its bars keep their
+// stiffness, their wind goes in at that compression), the third lowers it.
+TEST(TRekenhartIterationTest, EachCombinationOfASecondOrderRunGivesWhatItGivesAlone)
+{
+    const double pcr = std::numbers::pi * std::numbers::pi * kEI / (4 * kL * kL);
+    const std::vector<std::vector<double>> factors = {{1.0, 1.0}, {1.0, 0.5}, {0.8, 1.0}};
+    auto run = [&](const std::vector<std::vector<double>>& combinations) {
+        TRecordingMessageUi ui;
+        TStoreGuard guard(8, 9, 0, 0);
+        TRekenhart core(2, 0);
+        for (int k = 0; k <= 8; ++k)
+            core.AddNode(0, kL * k / 8, 0, 0);
+        FixAll(core, 1);
+        for (int k = 1; k <= 8; ++k) {
+            Frame(core, k, k + 1, Prismatic(kA, kI));
+            core.AddLineLoad(k, 2, 1, 0, 0, 4.0, 4.0, 0, 0, 0, 0, {});
+        }
+        core.AddNodeForce(9, 1, 0, -0.5 * pcr, 0, 0, 0, 0, 0, 0, 0);
+        PlainGroup(core, 0, 1);
+        PlainGroup(core, 1, 2);
+        for (const auto& f : combinations)
+            AddCombination(core, "C" + std::to_string(f[0]) + "/" + std::to_string(f[1]), f);
+        SetSecondOrder(core);
+        EXPECT_TRUE(core.RunStatic(false));
+        EXPECT_TRUE(ui.Shown.empty());
+        std::vector<std::array<double, 3>> results;
+        for (int32_t c = 1; c <= static_cast<int32_t>(combinations.size()); ++c)
+            results.push_back({Combination(c).GetBar(8)->GetDisplacement1(11), Combination(c).GetBar(1)->GetMy(1),
+                               Combination(c).GetBar(4)->GetMy(6)});
+        return results;
+    };
+    const auto together = run(factors);
+    ASSERT_EQ(together.size(), factors.size());
+    for (size_t c = 0; c < factors.size(); ++c) {
+        SCOPED_TRACE(c);
+        const auto alone = run({factors[c]});
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(together[c][k], alone[0][k], 1e-9 * std::fabs(alone[0][k])) << k;
+    }
+    // The wind at half its value sways the column by about half as much, a little more than half of the
+    // first-order sway w L^4 / (8 EI) amplified.
+    EXPECT_NEAR(together[1][0] / together[0][0], 0.5, 1e-9);
+    EXPECT_GT(std::fabs(together[0][0]), 4.0 * std::pow(kL, 4) / (8 * kEI));
+}
+
 TEST(TRekenhartIterationTest, EveryBoxOfAFailingSecondOrderRunSaysWhatFailed)
 {
     // The boxes an engineer meets when a column is loaded beyond its buckling load: the negative bar
