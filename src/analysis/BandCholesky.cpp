@@ -199,12 +199,12 @@ bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_
         }
         if (!finite)
             return false;
-        if (largestStep <= Tolerance * largest)
-            return true;
         // The ratio of two steps, or for the first step the one known from an earlier refinement.
         const double ratio = k > 0 ? largestStep / previous : known;
         if (k > 0 && Ratio)
             *Ratio = ratio;
+        if (largestStep <= Tolerance * largest)
+            return true;
         if (ratio > 0.0) {
             // Steps down at the rounding of the residual only chase that rounding. Else the error shrinks
             // by the ratio of two steps, and what is left after this step is about the step times
@@ -215,8 +215,8 @@ bool RefineBandSolution(const double* K, const double* Factor, int32_t N, int32_
                 return false;
             if (largestStep * ratio / (1.0 - ratio) <= Tolerance * largest)
                 return true;
-            // At this ratio the steps left would not reach the rounding: a factorisation now costs less.
-            if (largestStep * std::pow(ratio, MaxSteps - 1 - k) > RoundingLimit * largest)
+            // At this ratio the steps left would not get there: a factorisation now costs less.
+            if (largestStep * std::pow(ratio, MaxSteps - 1 - k) > std::max(Tolerance, RoundingLimit) * largest)
                 return false;
         }
         previous = largestStep;

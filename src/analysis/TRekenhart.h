@@ -105,8 +105,11 @@ constexpr int32_t MaxRefinementSteps = 8;
 // The size of the disturbance of a second-order iteration's first start from an earlier factor, relative to
 // the largest displacement (see IterateLoadCase); and the shrinking of the steps of such a start above which
 // the next iteration factorises its own K rather than start from that factor again.
-constexpr double RefinementProbe = 1e-6;
+constexpr double RefinementProbe = 1e-4;
 constexpr double FactorReuseRatio = 0.02;
+// Such a start only has to give the axial forces of the next pass: it is refined to this tolerance, and to
+// the full one should no axial force move after it.
+constexpr double FirstStartTolerance = 1e-8;
 // A group with more load cases than this cannot have all its on/off patterns iterated.
 constexpr int32_t MaxIteratedPatternCases = 8;
 
@@ -400,7 +403,8 @@ public:
     // Ratio: in, the shrinking of the steps that an earlier refinement with the same factor showed (0: none
     // known); out, the shrinking this refinement showed (as given when it took a single step). Probe: the
     // start is disturbed first (see IterateLoadCase).
-    bool RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe = false);
+    bool RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe = false,
+                                 double Tolerance = RefinementTolerance);
     void ActivateAllSupports(int32_t Case);
     void ActivateAllTrussBars(int32_t Case);
     // Switch supports whose y reaction has the forbidden sign, and tension-only bars, in K and the

@@ -292,7 +292,7 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
     return changed;
 }
 
-bool TRekenhart::RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe)
+bool TRekenhart::RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe, double Tolerance)
 {
     const int32_t n = FSystem.RowCount(), w = FSystem.BandWidth();
     double* x = FFactor.RhsColumn(Case);
@@ -311,7 +311,7 @@ bool TRekenhart::RefineWithEarlierFactor(int32_t Case, double& Ratio, bool Probe
         }
     }
     PassEventsWhenDue();
-    return RefineBandSolution(FSystem.BandData(), FFactor.BandData(), n, w, b, x, RefinementTolerance,
+    return RefineBandSolution(FSystem.BandData(), FFactor.BandData(), n, w, b, x, Tolerance,
                               RefinementRoundingLimit, MaxRefinementSteps, &Ratio);
 }
 
@@ -388,9 +388,27 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
     // How fast refinement with the factor converged: later passes change K less, and the next refinement
     // may stop after its first step when that step shows it is done.
     double ratio = 0.0;
+    // The solution is the first start's, refined to its tolerance only.
+    bool loose = false;
     while (changed) {
         bool switched = false;
         changed = CheckIteration(pass, supportCount, trussCount, Case, switched);
+        if (!changed && loose) {
+            // No axial force moved after the first start: K is as it was; the solution is refined to the
+            // full tolerance and its axial forces are looked at again.
+            loose = false;
+            if (!RefineWithEarlierFactor(Case, ratio)) {
+                result = FactoriseAndSolve(false, Case, Case);
+                ownFactor = result && !FFactorCache;
+                FRunFactor = ownFactor;
+                FRunFactorRatio = 0.0;
+                ratio = 0.0;
+                if (!result)
+                    break;
+            }
+            changed = true;
+            continue;
+        }
         if (!changed)
             break;
         FStatus->ShowSecondArea(true);
@@ -407,11 +425,14 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
         // definiteness (a load beyond buckling), the disturbance grows along the buckling mode and the
         // refinement fails, also where the loads alone do not excite that mode (a symmetric frame under
         // symmetric loads); the factorisation then reports it.
-        if (ownFactor && !switched && RefineWithEarlierFactor(Case, ratio, firstSolve)) {
+        if (ownFactor && !switched &&
+            RefineWithEarlierFactor(Case, ratio, firstSolve, firstSolve ? FirstStartTolerance : RefinementTolerance)) {
             result = true;
+            loose = firstSolve;
             if (firstSolve)
                 FRunFactorRatio = ratio;
         } else {
+            loose = false;
             result = FactoriseAndSolve(false, Case, Case);
             ownFactor = result && !FFactorCache;
             FRunFactor = ownFactor;
@@ -422,6 +443,9 @@ bool TRekenhart::IterateLoadCase(int32_t Case)
         if (!result || pass > limit)
             break;
     }
+    // Stopped by the pass limit right after the first start: its solution still gets the full tolerance.
+    if (result && loose && !RefineWithEarlierFactor(Case, ratio))
+        result = FactoriseAndSolve(false, Case, Case);
     if (result && pass > limit) {
         std::string note = ReplaceFirst(CoreText(MsgIterationLimitGroup), "%d", std::to_string(L.LoadGroup));
         note = ReplaceFirst(note, "%s", G.Name);
