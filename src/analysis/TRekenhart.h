@@ -434,8 +434,18 @@ public:
     // Adds Me (an element's matrix or its negative) into the stiffness band and keeps the saved y
     // diagonals of the supports in step with it.
     void AddElementMatrixToSystem(const TConstructieBalk& Element, const TMatrix1212& Me);
-    // Replaces an element's matrix Old in the band by New: one pass over the terms that differ.
-    void ReplaceElementMatrixInSystem(const TConstructieBalk& Element, const TMatrix1212& Old, const TMatrix1212& New);
+    // The stiffness of a frame bar is linear in its compression: K(P) = K(0) + P G. G (global axes, end
+    // offsets applied) and the diagonal of K(0), taken once per bar and run, so that a second-order pass
+    // changes the band by (P - P before) G without building the bar's matrix anew.
+    struct TUnitGeometricStiffness {
+        std::array<double, 144> G{}; // row by row
+        std::array<double, 12> Diagonal{};
+        bool Known = false;
+        double At(int Row, int Col) const { return G[static_cast<size_t>(12 * (Row - 1) + Col - 1)]; }
+    };
+    const TUnitGeometricStiffness& UnitGeometricStiffness(size_t Slot);
+    // Sets the compression of frame bar Slot (from 0) to P and changes the band with it.
+    void SetCompressionInSystem(size_t Slot, double P);
 
     // --- State ---------------------------------------------------------------------------------------
     int32_t NodeCount() const { return static_cast<int32_t>(FNodes.size()); }
@@ -578,6 +588,7 @@ private:
     // The passes leave the span lines of a bar whose compression they change as they were (they need only
     // the axial line, which the compression does not change); the iteration records them anew at the end.
     std::vector<char> FSecondOrderShapesStale;
+    std::vector<TUnitGeometricStiffness> FUnitGeometric;
     // The factor band holds the factor of a positive definite K of an earlier second-order iteration of this
     // run, which the next may start from, and how fast the last start from it converged (0: none yet).
     bool FRunFactor = false;

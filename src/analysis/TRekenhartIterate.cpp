@@ -268,18 +268,16 @@ bool TRekenhart::SecondOrderStep(int32_t Case)
             continue;
         }
         maxChange = std::max(maxChange, change);
-        const TMatrix1212 old = bar.StiffnessMatrix(false);
         AddToRhs(bar, Case, before);
-        bar.SetSecondOrderAxialForce(P);
-        const TMatrix1212& k = bar.StiffnessMatrix(true);
+        const TUnitGeometricStiffness& unit = UnitGeometricStiffness(slot);
         for (int r = 1; r <= 12; ++r)
-            if (k.At(r, r) < 0.0) {
+            if (unit.Diagonal[static_cast<size_t>(r - 1)] + P * unit.At(r, r) < 0.0) {
                 MessageDlgCaptions(ReplaceFirst(CoreText(MsgNegativeBarStiffness), "%d", std::to_string(i)),
                                    CoreText(MsgNegativeBarStiffnessCaption), TMsgDlgType::mtWarning,
                                    {TMsgDlgBtn::mbOK}, {CoreText(MsgTooManyCasesButton)}, MsgNegativeBarStiffness);
                 break;
             }
-        ReplaceElementMatrixInSystem(bar, old, k);
+        SetCompressionInSystem(slot, P);
         FSecondOrderEndLoads[slot] = loaded ? lineEndLoads(P) : std::array<double, 12>{};
         FSecondOrderEndLoadsKnown[slot] = 1;
         FSecondOrderShapesStale[slot] = 1;

@@ -421,14 +421,41 @@ void TRekenhart::AddElementMatrixToSystem(const TConstructieBalk& Element, const
     }
 }
 
-void TRekenhart::ReplaceElementMatrixInSystem(const TConstructieBalk& Element, const TMatrix1212& Old,
-                                              const TMatrix1212& New)
+const TRekenhart::TUnitGeometricStiffness& TRekenhart::UnitGeometricStiffness(size_t Slot)
 {
-    TMatrix1212 change;
+    if (FUnitGeometric.size() != FElements.size())
+        FUnitGeometric.assign(FElements.size(), TUnitGeometricStiffness{});
+    TUnitGeometricStiffness& unit = FUnitGeometric[Slot];
+    if (unit.Known)
+        return unit;
+    TConstructieBalk& bar = *FElements[Slot];
+    const double compression = bar.AxialCompression;
+    bar.SetSecondOrderAxialForce(1.0);
+    const TMatrix1212 one = bar.StiffnessMatrix(true);
+    bar.SetSecondOrderAxialForce(0.0);
+    const TMatrix1212& none = bar.StiffnessMatrix(true);
+    for (int i = 1; i <= 12; ++i) {
+        unit.Diagonal[static_cast<size_t>(i - 1)] = none.At(i, i);
+        for (int j = 1; j <= 12; ++j)
+            unit.G[static_cast<size_t>(12 * (i - 1) + j - 1)] = one.At(i, j) - none.At(i, j);
+    }
+    // The bar's own matrix stays the one without compression; the band carries P G besides.
+    bar.SetSecondOrderAxialForce(compression);
+    unit.Known = true;
+    return unit;
+}
+
+void TRekenhart::SetCompressionInSystem(size_t Slot, double P)
+{
+    TConstructieBalk& bar = *FElements[Slot];
+    const TUnitGeometricStiffness& unit = UnitGeometricStiffness(Slot);
+    const double change = P - bar.AxialCompression;
+    TMatrix1212 m;
     for (int i = 1; i <= 12; ++i)
         for (int j = i; j <= 12; ++j)
-            change.SetSymmetric(i, j, New.At(i, j) - Old.At(i, j));
-    AddElementMatrixToSystem(Element, change);
+            m.SetSymmetric(i, j, change * unit.At(i, j));
+    AddElementMatrixToSystem(bar, m);
+    bar.SetSecondOrderAxialForce(P);
 }
 
 void TRekenhart::ApplySupportSprings(int32_t LoadCase)
@@ -470,14 +497,12 @@ void TRekenhart::ApplyImperfectionForces(int32_t LoadCase)
 
 void TRekenhart::RemoveGeometricStiffness(int32_t LoadCase)
 {
-    for (const auto& e : FElements) {
-        if (e->Kind() != TElementKind::ekFrame || e->AxialCompression == 0.0)
+    for (size_t slot = 0; slot < FElements.size(); ++slot) {
+        TConstructieBalk& e = *FElements[slot];
+        if (e.Kind() != TElementKind::ekFrame || e.AxialCompression == 0.0)
             continue;
-        // The stored matrix is the one the last second-order step put into the band.
-        const TMatrix1212 secondOrder = e->StiffnessMatrix(false);
-        e->SetSecondOrderAxialForce(0.0);
-        ReplaceElementMatrixInSystem(*e, secondOrder, e->StiffnessMatrix(true));
-        e->ClearLoadCase(LoadCase);
+        SetCompressionInSystem(slot, 0.0);
+        e.ClearLoadCase(LoadCase);
     }
     FGeometricStiffnessInBand = false;
 }

@@ -265,3 +265,38 @@ TEST(FrameBar, DisplacementLineFollowsTheCubicShapes)
     bar->ComputeDisplacementLine(1, {}, {}, {0, 0, 0.01}, {}, line);
     EXPECT_NEAR(line[5].Y, (0.125 - 0.5 + 0.5) * 4 * 0.01, 1e-12);
 }
+
+// The second-order run changes the band by (P - P before) times the stiffness of a unit compression: the
+// bar's stiffness must be linear in its compression, rotated and with its end offsets, for a tapered bar
+// too; the geometric part of a prismatic bar along x is P (6/5L, 1/10, 2L/15, -L/30) as in the textbooks.
+TEST(FrameBarStiffness, TheStiffnessIsLinearInTheCompression)
+{
+    TBarSection s;
+    s.A2 = 0.014, s.Iz2 = 8e-5;
+    TTwoNodes n({0, 0, 0}, {3.0, 4.0, 1.5});
+    auto bar = MakeFrame(n, s, 0.4, 0.05, -0.03);
+    auto at = [&](double P) {
+        bar->SetSecondOrderAxialForce(P);
+        return ToArray(bar->StiffnessMatrix(true));
+    };
+    const TMat12 k0 = at(0.0), k1 = at(1.0);
+    for (double P : {350.0, -120.0}) {
+        const TMat12 kp = at(P);
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 12; ++j)
+                ASSERT_NEAR(kp[i][j], k0[i][j] + P * (k1[i][j] - k0[i][j]), 1e-9 * (std::fabs(k0[i][j]) + 1.0))
+                    << P << ": " << i << ", " << j;
+    }
+    TBarSection p;
+    const double L = 5.0, P = 200.0;
+    TTwoNodes m({0, 0, 0}, {L, 0, 0});
+    auto straight = MakeFrame(m, p, 3.141592653589793 / 2);
+    const TMat12 a = ToArray(straight->StiffnessMatrix(true));
+    straight->SetSecondOrderAxialForce(P);
+    const TMat12 b = ToArray(straight->StiffnessMatrix(true));
+    EXPECT_NEAR(a[1][1] - b[1][1], 6 * P / (5 * L), 1e-6);
+    EXPECT_NEAR(a[1][5] - b[1][5], P / 10, 1e-6);
+    EXPECT_NEAR(a[5][5] - b[5][5], 2 * P * L / 15, 1e-6);
+    EXPECT_NEAR(a[5][11] - b[5][11], -P * L / 30, 1e-6);
+    EXPECT_NEAR(a[0][0] - b[0][0], 0.0, 1e-9);
+}
