@@ -236,6 +236,8 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
 
         // 4.-6. Numbering, band, assembly, one factorisation for all load cases.
         FixUnconnectedNodes();
+        // The system is assembled without compression: a run that stopped halfway may have left some.
+        ResetAxialForces();
         RenumberNodes();
         ComputeBandwidth();
         FStatus->SetText(TStatusItem::VglLabel, std::to_string(6 * NodeCount()));
