@@ -239,6 +239,10 @@ void TLoadFeeder::FeedGroups()
             if (kind == gmTrainLoad && !paths.empty() && paths.front().Positions >= 1) {
                 hasLoads = true;
                 FeedMovingLoad(g);
+            } else if (kind == gmTrainLoad && hasLoads) {
+                // Without a moving load the group's bar items are one load case of their own; left open
+                // they would act in the first load case of the next group.
+                CloseCase(g);
             }
             if (kind == gmSeismic) {
                 hasLoads = true;

@@ -143,7 +143,9 @@ int64_t CountAlternatingLoadCases(TCombinaties& Combinations, bool& MovingLoads)
         if (kind == gmPattern)
             n = LoadItemCount(g);
         else if (kind == gmSeismic)
-            n = Combinations.Count() > 0 ? 2 : 0;
+            // The core combines every load case of a seismic group in patterns: its two directions and
+            // the bar items the driver feeds as load cases of their own.
+            n = Combinations.Count() > 0 ? 2 + BarItemCount(g) : 0;
         if (n > 31)
             return -1;
         if (n > 0)
@@ -152,6 +154,9 @@ int64_t CountAlternatingLoadCases(TCombinaties& Combinations, bool& MovingLoads)
         if (kind == gmTrainLoad && HasMovingLoad(g, positions)) {
             total += positions;
             MovingLoads = true;
+        } else if (kind == gmTrainLoad && BarItemCount(g) > 0) {
+            // Without a moving load the bar items of the group are its one load case.
+            total += 1;
         }
     }
     return total;

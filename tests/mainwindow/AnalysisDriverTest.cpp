@@ -730,6 +730,53 @@ namespace veltrik::test {
 // with a second pattern group, with a combination that takes the group at one factor, with the
 // combinations the generator makes, and with a frame that has it all: six items in the group, a hinge, a
 // sprung foot, a second group taken separately, favourable factors and the sway imperfection.
+// A train-load group whose combinations treat it as a moving load but which has no crane-runway path:
+// its bar loads are one load case of their own and act only where the group acts, not in the next group.
+TEST_F(AnalysisDriverTest, ATrainLoadGroupWithoutAPathKeepsItsBarLoadsToItself)
+{
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        Reset();
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(6, 4, 0);
+        AddModelNode(6, 0, 0);
+        Fix(1);
+        Fix(4);
+        AddBar(1, 2);
+        AddBar(2, 3);
+        AddBar(3, 4);
+        LoadGroupExcluded[0] = 1;
+        AddBarLoad(2, 1, 'Y', 0, 0, 10, 10); // 10 kN/m down on the beam
+        AddNodeLoad(2, 2, 'p', 10, 0, 0);    // 10 kN sideways at the top of the left post
+        TCombinatie& train = AddCombination("T", {{1, 1.0}});
+        train.MinFactor[1] = 0.0;
+        train.GroupModes[1] = gmTrainLoad;
+        AddCombination("H", {{2, 1.0}});
+        AnalyseModel->SetAnalysisOrder(order);
+        AnalyseModel->SetMaxIterations(8);
+        AnalyseModel->SetNormalForceAccuracy(1e-6);
+        Ui.Shown.clear();
+        RunAnalysis(Headless());
+        EXPECT_TRUE(Ui.Shown.empty());
+        ASSERT_TRUE(ResultsAvailable);
+        // The symmetric portal carries the 60 kN of the beam half on each foot (in second order within what
+        // the deformed columns shift); the sideways load gives no vertical resultant, and both feet
+        // together take its 10 kN.
+        const double tolerance = order == 0 ? 1e-6 : 0.05;
+        EXPECT_NEAR(ReactionY(1, 1), -30.0, tolerance);
+        EXPECT_NEAR(ReactionY(1, 4), -30.0, tolerance);
+        EXPECT_NEAR(ReactionY(2, 1) + ReactionY(2, 4), 0.0, 1e-6);
+        const TResultatenKnoop* left = CombinationSeriesOf(2).GetNode(1);
+        const TResultatenKnoop* right = CombinationSeriesOf(2).GetNode(4);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        EXPECT_NEAR(left->GetReactionX() + right->GetReactionX(), 10.0, 1e-6);
+    }
+    LoadGroupExcluded[0] = 0;
+    AnalyseModel->SetAnalysisOrder(0);
+}
+
 TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
 {
     enum TVariant { BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated, Everything };

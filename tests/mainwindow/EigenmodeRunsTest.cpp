@@ -5,6 +5,7 @@
 #include "AnalysisDriverFixture.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,49 @@ TEST_F(EigenmodeRunsTest, ADynamicRunWithModesPresentAsksOnlyTheMissingDamping)
     EXPECT_TRUE(RunEigenmodeAnalyses());
     EXPECT_EQ(Log.Shown, (std::vector<std::string>{"full", "damping only"}));
     EXPECT_EQ(ModalDampingRatios, (std::vector<double>{0.05, 0.05, 0.03}));
+}
+
+// A seismic group that also holds a bar load: the core combines every load case of the group (its two
+// directions and the bar item) in patterns and in second order builds each pattern, so the room counted
+// for them must hold all eight. The beam carries no axial force: second order gives the first-order values.
+TEST_F(EigenmodeRunsTest, ASeismicGroupWithABarLoadRunsInSecondOrderAsInFirstOrder)
+{
+    Modes = 1;
+    BuildBeam();
+    AddBarLoad(2, 1, 'Y', 0, 0, -1, -1);
+    UseGroupAs(1, gmSeismic);
+    AddCombination("G", {{0, 1.0}});
+    double firstOrder[2] = {};
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        AnalyseModel->SetAnalysisOrder(order);
+        AnalyseModel->SetMaxIterations(8);
+        AnalyseModel->SetNormalForceAccuracy(1e-6);
+        Ui.Shown.clear();
+        RunAnalysis(Headless());
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
+        // The self weight (2 kN/m over 6 m) on the beam fixed at one end and pinned at the other: 5 w L / 8
+        // at the fixed end, 3 w L / 8 at the pin.
+        EXPECT_NEAR(ReactionY(2, 1), -5 * 2.0 * 6.0 / 8, 1e-6);
+        EXPECT_NEAR(ReactionY(2, 5), -3 * 2.0 * 6.0 / 8, 1e-6);
+        const TResultatenReeks& seismic = CombinationSeriesOf(1);
+        const TResultatenStaaf* high = seismic.IsEnvelope() ? seismic.GetBarMax(1) : seismic.GetBar(1);
+        const TResultatenStaaf* low = seismic.GetBar(1);
+        ASSERT_NE(high, nullptr);
+        ASSERT_NE(low, nullptr);
+        const double values[2] = {high->GetMz(1), low->GetMz(1)};
+        EXPECT_NE(values[0], 0.0);
+        for (int k = 0; k < 2; ++k) {
+            if (order == 0)
+                firstOrder[k] = values[k];
+            else
+                EXPECT_NEAR(values[k], firstOrder[k], 1e-6 * (1 + std::fabs(firstOrder[k])));
+        }
+    }
+    AnalyseModel->SetAnalysisOrder(0);
 }
 
 TEST(EigenvalueParameterTexts, FieldsThatAreNoNumbersGiveTheFormsDefaults)
