@@ -118,7 +118,8 @@ int32_t CountAnalysedLoadGroups(TCombinaties& Combinations, int32_t& LoadedGroup
             cases += positions;
             continue;
         }
-        if (kind == gmSeismic && Combinations.Count() > 0) {
+        // The self weight is fed bar by bar whatever its mode, without seismic directions.
+        if (kind == gmSeismic && g > 0 && Combinations.Count() > 0) {
             // The two seismic directions, and the bar items of the group, which the driver feeds as load
             // cases of their own.
             cases += 2 + BarItemCount(g);
@@ -145,7 +146,7 @@ int64_t CountAlternatingLoadCases(TCombinaties& Combinations, bool& MovingLoads)
         else if (kind == gmSeismic)
             // The core combines every load case of a seismic group in patterns: its two directions and
             // the bar items the driver feeds as load cases of their own.
-            n = Combinations.Count() > 0 ? 2 + BarItemCount(g) : 0;
+            n = Combinations.Count() == 0 ? 0 : g == 0 ? LoadItemCount(0) : 2 + BarItemCount(g);
         if (n > 31)
             return -1;
         if (n > 0)

@@ -281,6 +281,34 @@ TEST_F(EigenmodeRunsTest, ASeismicGroupWithABarLoadRunsInSecondOrderAsInFirstOrd
     AnalyseModel->SetAnalysisOrder(0);
 }
 
+// The self weight taken as a seismic group is still fed bar by bar, without seismic directions: the load
+// cases and the patterns counted for it follow that, in either order.
+TEST_F(EigenmodeRunsTest, TheSelfWeightAsASeismicGroupRunsInEitherOrder)
+{
+    Modes = 1;
+    BuildBeam();
+    AddNodeLoad(3, 2, 'p', 0, 10, 0); // 10 kN down at midspan
+    UseGroupAs(0, gmSeismic);
+    AddCombination("Q", {{2, 1.0}});
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        AnalyseModel->SetAnalysisOrder(order);
+        AnalyseModel->SetMaxIterations(8);
+        AnalyseModel->SetNormalForceAccuracy(1e-6);
+        Ui.Shown.clear();
+        ASSERT_NO_THROW(RunAnalysis(Headless()));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
+        // A point load P at midspan of a beam fixed at one end and pinned at the other: 11 P / 16 at the
+        // fixed end, 5 P / 16 at the pin.
+        EXPECT_NEAR(ReactionY(2, 1), -11 * 10.0 / 16, 1e-6);
+        EXPECT_NEAR(ReactionY(2, 5), -5 * 10.0 / 16, 1e-6);
+    }
+    AnalyseModel->SetAnalysisOrder(0);
+}
+
 TEST(EigenvalueParameterTexts, FieldsThatAreNoNumbersGiveTheFormsDefaults)
 {
     EXPECT_EQ(EigenIterationsFromText("25"), 25);
