@@ -286,7 +286,11 @@ void TLoadFeeder::FeedQuasiStaticCorrection()
         layout.FirstCase = FCase;
         layout.CaseCount = 1;
         layout.LastCase = FCase;
-        FCore.SetLoadGroupLayout(group, layout);
+        // The correction is found by its load case's name. After loads in the last groups (the seismic
+        // directions live in groups 49 and 50) a direction's group number lies beyond the core's groups:
+        // its load case serves without a group.
+        if (group < CoreLoadGroupCount)
+            FCore.SetLoadGroupLayout(group, layout);
         FGroupName = name;
         FSequence = 1;
         CloseCase(group);

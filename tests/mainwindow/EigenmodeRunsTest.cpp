@@ -309,6 +309,48 @@ TEST_F(EigenmodeRunsTest, TheSelfWeightAsASeismicGroupRunsInEitherOrder)
     AnalyseModel->SetAnalysisOrder(0);
 }
 
+// The node loads of the seismic directions live in groups 49 and 50, which also count as loaded groups:
+// the quasi-static correction directions after them lie beyond the core's groups. They are found by the
+// names of their load cases, so the run goes without a message and gives with the correction what it
+// gives when the two groups are left out of the static analysis (the directions still read their loads).
+TEST_F(EigenmodeRunsTest, SeismicDirectionLoadsInTheLastGroupsLeaveTheCorrectionWithoutAMessage)
+{
+    double included = 0.0;
+    for (bool excluded : {false, true}) {
+        SCOPED_TRACE(excluded);
+        Reset();
+        InitializeModelResults();
+        Modes = 1;
+        BuildBeam();
+        AddNodeLoad(3, 2, 'p', 0, 10, 0); // 10 kN down at midspan
+        AddNodeLoad(3, 49, 'p', 1, 0, 0);
+        AddNodeLoad(3, 50, 'p', 0, 0, 1);
+        LoadGroupExcluded[49] = LoadGroupExcluded[50] = excluded ? 1 : 0;
+        UseGroupAs(1, gmSeismic);
+        AddCombination("Q", {{2, 1.0}});
+        // Through the dialog, whose choice includes the quasi-static correction.
+        SetAnalysisTypeDialogHook([](TAnalysisTypeChoice& Choice) { return Choice.QuasiStaticCorrection; });
+        TAnalysisRequest request = Headless();
+        request.NoDialog = false;
+        Ui.Shown.clear();
+        RunAnalysis(request);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_GT(ModelResults->DynamicResults().DirectionCount(), 1);
+        EXPECT_NEAR(ReactionY(2, 1), -11 * 10.0 / 16, 1e-6);
+        const TResultatenReeks& seismic = CombinationSeriesOf(1);
+        const TResultatenStaaf* high = seismic.IsEnvelope() ? seismic.GetBarMax(1) : seismic.GetBar(1);
+        ASSERT_NE(high, nullptr);
+        if (!excluded)
+            included = high->GetMz(1);
+        else
+            EXPECT_NEAR(high->GetMz(1), included, 1e-9 * (1 + std::fabs(included)));
+    }
+    EXPECT_NE(included, 0.0);
+    LoadGroupExcluded[49] = LoadGroupExcluded[50] = 0;
+}
+
 TEST(EigenvalueParameterTexts, FieldsThatAreNoNumbersGiveTheFormsDefaults)
 {
     EXPECT_EQ(EigenIterationsFromText("25"), 25);
