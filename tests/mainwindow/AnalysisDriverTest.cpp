@@ -725,11 +725,6 @@ TEST_F(AnalysisDriverTest, TwoStoreyFrameIsPublishedAndKeptThroughTheProjectFile
 
 namespace veltrik::test {
 
-// A portal whose live load is a pattern group (each load on or off), run in first and then in second
-// order: both runs end with results and without a message, with the load on the beam, at the nodes,
-// with a second pattern group, with a combination that takes the group at one factor, with the
-// combinations the generator makes, and with a frame that has it all: six items in the group, a hinge, a
-// sprung foot, a second group taken separately, favourable factors and the sway imperfection.
 // A train-load group whose combinations treat it as a moving load but which has no crane-runway path:
 // its bar loads are one load case of their own and act only where the group acts, not in the next group.
 TEST_F(AnalysisDriverTest, ATrainLoadGroupWithoutAPathKeepsItsBarLoadsToItself)
@@ -777,6 +772,11 @@ TEST_F(AnalysisDriverTest, ATrainLoadGroupWithoutAPathKeepsItsBarLoadsToItself)
     AnalyseModel->SetAnalysisOrder(0);
 }
 
+// A portal whose live load is a pattern group (each load on or off), run in first and then in second
+// order: both runs end with results and without a message, with the load on the beam, at the nodes,
+// with a second pattern group, with a combination that takes the group at one factor, with the
+// combinations the generator makes, and with a frame that has it all: six items in the group, a hinge, a
+// sprung foot, a second group taken separately, favourable factors and the sway imperfection.
 TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
 {
     enum TVariant { BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated, Everything };
