@@ -40,6 +40,18 @@ void PlainGroup(TRekenhart& core, int32_t g, int32_t c)
     core.SetLoadCaseLayout(c, caseLayout);
 }
 
+// Group g as a pattern group of the load cases 1..count (each case on or off).
+void PatternGroup(TRekenhart& core, int32_t g, int32_t count)
+{
+    TLayoutBelastingsGroep patterns;
+    patterns.Name = "W";
+    patterns.Kind = gkPatterns;
+    patterns.CaseCount = count;
+    patterns.FirstCase = 1;
+    patterns.LastCase = count;
+    core.SetLoadGroupLayout(g, patterns);
+}
+
 void AddCombination(TRekenhart& core, const std::string& name, const std::vector<double>& factors)
 {
     TCombinatie c;
@@ -530,13 +542,7 @@ TEST(TRekenhartIterationTest, AStopWhileVariantsAreBuiltOrCombinationsExpandedFa
         core.SetStatusForm(&stopper);
         BuildColumn(core, 2, 10.0, 100.0);
         core.AddNodeForce(3, 2, 5.0, 0, 0, 0, 0, 0, 0, 0, 0);
-        TLayoutBelastingsGroep patterns;
-        patterns.Name = "W";
-        patterns.Kind = gkPatterns;
-        patterns.CaseCount = 2;
-        patterns.FirstCase = 1;
-        patterns.LastCase = 2;
-        core.SetLoadGroupLayout(0, patterns);
+        PatternGroup(core, 0, 2);
         core.GetCombination(1).GroupModes[0] = gkPatterns;
         core.GetCombination(1).MinFactor[0] = 0.0;
         core.SetSecondOrder(variants);
@@ -574,13 +580,7 @@ TEST(TRekenhartIterationTest, PatternVariantsInSecondOrderFitWhateverRoomTheCall
             AddCombination(core, "H + P", {1.0, 1.0});
             return;
         }
-        TLayoutBelastingsGroep layout;
-        layout.Name = "W";
-        layout.Kind = gkPatterns;
-        layout.CaseCount = 2;
-        layout.FirstCase = 1;
-        layout.LastCase = 2;
-        core.SetLoadGroupLayout(0, layout);
+        PatternGroup(core, 0, 2);
         for (int32_t c : {1, 2}) {
             TLayoutBelastingsGeval caseLayout;
             caseLayout.Name = "W";

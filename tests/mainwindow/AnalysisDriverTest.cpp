@@ -732,15 +732,7 @@ TEST_F(AnalysisDriverTest, ATrainLoadGroupWithoutAPathKeepsItsBarLoadsToItself)
     for (int order : {0, 1}) {
         SCOPED_TRACE(order);
         Reset();
-        AddModelNode(0, 0, 0);
-        AddModelNode(0, 4, 0);
-        AddModelNode(6, 4, 0);
-        AddModelNode(6, 0, 0);
-        Fix(1);
-        Fix(4);
-        AddBar(1, 2);
-        AddBar(2, 3);
-        AddBar(3, 4);
+        BuildPortal();
         LoadGroupExcluded[0] = 1;
         AddBarLoad(2, 1, 'Y', 0, 0, 10, 10); // 10 kN/m down on the beam
         AddNodeLoad(2, 2, 'p', 10, 0, 0);    // 10 kN sideways at the top of the left post
@@ -748,12 +740,7 @@ TEST_F(AnalysisDriverTest, ATrainLoadGroupWithoutAPathKeepsItsBarLoadsToItself)
         train.MinFactor[1] = 0.0;
         train.GroupModes[1] = gmTrainLoad;
         AddCombination("H", {{2, 1.0}});
-        AnalyseModel->SetAnalysisOrder(order);
-        AnalyseModel->SetMaxIterations(8);
-        AnalyseModel->SetNormalForceAccuracy(1e-6);
-        Ui.Shown.clear();
-        RunAnalysis(Headless());
-        EXPECT_TRUE(Ui.Shown.empty());
+        RunInOrderWithoutMessages(order);
         ASSERT_TRUE(ResultsAvailable);
         // The symmetric portal carries the 60 kN of the beam half on each foot (in second order within what
         // the deformed columns shift); the sideways load gives no vertical resultant, and both feet
@@ -783,17 +770,9 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
     for (TVariant variant : {BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated, Everything}) {
         SCOPED_TRACE(variant);
         Reset();
-        AddModelNode(0, 0, 0);
-        AddModelNode(0, 4, 0);
-        AddModelNode(6, 4, 0);
-        AddModelNode(6, 0, 0);
-        Fix(1);
-        Fix(4);
         TTestSection s;
         s.G = 100;
-        AddBar(1, 2, s);
-        AddBar(2, 3, s);
-        AddBar(3, 4, s);
+        BuildPortal(s);
         AddNodeLoad(2, 1, 'p', 10, 0, 0);
         if (variant == BarLoads) {
             AddBarLoad(2, 2, 'Y', 0, 0, -5, -5);
@@ -845,14 +824,8 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
             gen.Generate(TGenerationOptions{});
         }
         for (int order : {0, 1}) {
-            AnalyseModel->SetAnalysisOrder(order);
-            AnalyseModel->SetMaxIterations(8);
-            AnalyseModel->SetNormalForceAccuracy(1e-6);
             AnalyseModel->SetSwayImperfection(variant == Everything ? 1 : 0);
-            Ui.Shown.clear();
-            RunAnalysis(Headless());
-            for (const auto& m : Ui.Shown)
-                ADD_FAILURE() << "order " << order << ": message " << m.Number << " " << m.Text;
+            RunInOrderWithoutMessages(order);
             EXPECT_TRUE(ResultsAvailable) << "order " << order;
         }
     }

@@ -251,13 +251,7 @@ TEST_F(EigenmodeRunsTest, ASeismicGroupWithABarLoadRunsInSecondOrderAsInFirstOrd
     double firstOrder[2] = {};
     for (int order : {0, 1}) {
         SCOPED_TRACE(order);
-        AnalyseModel->SetAnalysisOrder(order);
-        AnalyseModel->SetMaxIterations(8);
-        AnalyseModel->SetNormalForceAccuracy(1e-6);
-        Ui.Shown.clear();
-        RunAnalysis(Headless());
-        for (const auto& m : Ui.Shown)
-            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+        RunInOrderWithoutMessages(order);
         ASSERT_TRUE(ResultsAvailable);
         ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
         // The self weight (2 kN/m over 6 m) on the beam fixed at one end and pinned at the other: 5 w L / 8
@@ -292,13 +286,7 @@ TEST_F(EigenmodeRunsTest, TheSelfWeightAsASeismicGroupRunsInEitherOrder)
     AddCombination("Q", {{2, 1.0}});
     for (int order : {0, 1}) {
         SCOPED_TRACE(order);
-        AnalyseModel->SetAnalysisOrder(order);
-        AnalyseModel->SetMaxIterations(8);
-        AnalyseModel->SetNormalForceAccuracy(1e-6);
-        Ui.Shown.clear();
-        ASSERT_NO_THROW(RunAnalysis(Headless()));
-        for (const auto& m : Ui.Shown)
-            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+        ASSERT_NO_THROW(RunInOrderWithoutMessages(order));
         ASSERT_TRUE(ResultsAvailable);
         ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
         // A point load P at midspan of a beam fixed at one end and pinned at the other: 11 P / 16 at the
