@@ -265,8 +265,18 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             return false;
         }
         int32_t q = 0;
+        // The variants an iterated run builds: every pattern of a group's load cases, or each load case
+        // alone. The room the caller counted must not be smaller, or the variants of the last groups would
+        // run past the room into the work column and beyond.
+        int32_t built = 0;
         for (int32_t g = 0; g < CoreLoadGroupCount; ++g) {
             const TLayoutBelastingsGroep& layout = FGroupLayouts[g];
+            if (iterate && layout.CaseCount > 0) {
+                if (layout.Kind == gkPatterns || layout.Kind == gkMultimodal)
+                    built += layout.CaseCount <= MaxIteratedPatternCases ? 1 << layout.CaseCount : 0;
+                else if (layout.Kind == gkEachAlone)
+                    built += layout.CaseCount;
+            }
             if (layout.Kind == gkPatterns || layout.Kind == gkMultimodal) {
                 if (!iterate)
                     q += 2;
@@ -283,6 +293,8 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
             } else if (layout.Kind == gkEachAlone)
                 q = iterate ? FVariantCount : q + 2;
         }
+        if (iterate)
+            q = std::max(q, built);
 
         // 10. Room for the variants; the load cases given are stored first.
         const int32_t given = FLoadCaseCount;

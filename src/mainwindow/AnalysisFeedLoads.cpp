@@ -239,6 +239,10 @@ void TLoadFeeder::FeedGroups()
             if (kind == gmTrainLoad && !paths.empty() && paths.front().Positions >= 1) {
                 hasLoads = true;
                 FeedMovingLoad(g);
+            } else if (kind == gmTrainLoad && hasLoads) {
+                // Without a moving load the group's bar items are one load case of their own; left open
+                // they would act in the first load case of the next group.
+                CloseCase(g);
             }
             if (kind == gmSeismic) {
                 hasLoads = true;
@@ -282,7 +286,11 @@ void TLoadFeeder::FeedQuasiStaticCorrection()
         layout.FirstCase = FCase;
         layout.CaseCount = 1;
         layout.LastCase = FCase;
-        FCore.SetLoadGroupLayout(group, layout);
+        // The correction is found by its load case's name. After loads in the last groups (the seismic
+        // directions live in groups 49 and 50) a direction's group number lies beyond the core's groups:
+        // its load case serves without a group.
+        if (group < CoreLoadGroupCount)
+            FCore.SetLoadGroupLayout(group, layout);
         FGroupName = name;
         FSequence = 1;
         CloseCase(group);

@@ -118,7 +118,8 @@ int32_t CountAnalysedLoadGroups(TCombinaties& Combinations, int32_t& LoadedGroup
             cases += positions;
             continue;
         }
-        if (kind == gmSeismic && Combinations.Count() > 0) {
+        // The self weight is fed bar by bar whatever its mode, without seismic directions.
+        if (kind == gmSeismic && g > 0 && Combinations.Count() > 0) {
             // The two seismic directions, and the bar items of the group, which the driver feeds as load
             // cases of their own.
             cases += 2 + BarItemCount(g);
@@ -143,7 +144,9 @@ int64_t CountAlternatingLoadCases(TCombinaties& Combinations, bool& MovingLoads)
         if (kind == gmPattern)
             n = LoadItemCount(g);
         else if (kind == gmSeismic)
-            n = Combinations.Count() > 0 ? 2 : 0;
+            // The core combines every load case of a seismic group in patterns: its two directions and
+            // the bar items the driver feeds as load cases of their own.
+            n = Combinations.Count() == 0 ? 0 : g == 0 ? LoadItemCount(0) : 2 + BarItemCount(g);
         if (n > 31)
             return -1;
         if (n > 0)
@@ -152,6 +155,9 @@ int64_t CountAlternatingLoadCases(TCombinaties& Combinations, bool& MovingLoads)
         if (kind == gmTrainLoad && HasMovingLoad(g, positions)) {
             total += positions;
             MovingLoads = true;
+        } else if (kind == gmTrainLoad && BarItemCount(g) > 0) {
+            // Without a moving load the bar items of the group are its one load case.
+            total += 1;
         }
     }
     return total;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -37,6 +38,18 @@ void PlainGroup(TRekenhart& core, int32_t g, int32_t c)
     caseLayout.Name = layout.Name;
     caseLayout.LoadGroup = g;
     core.SetLoadCaseLayout(c, caseLayout);
+}
+
+// Group g as a pattern group of the load cases 1..count (each case on or off).
+void PatternGroup(TRekenhart& core, int32_t g, int32_t count)
+{
+    TLayoutBelastingsGroep patterns;
+    patterns.Name = "W";
+    patterns.Kind = gkPatterns;
+    patterns.CaseCount = count;
+    patterns.FirstCase = 1;
+    patterns.LastCase = count;
+    core.SetLoadGroupLayout(g, patterns);
 }
 
 void AddCombination(TRekenhart& core, const std::string& name, const std::vector<double>& factors)
@@ -599,13 +612,7 @@ TEST(TRekenhartIterationTest, AStopWhileVariantsAreBuiltOrCombinationsExpandedFa
         core.SetStatusForm(&stopper);
         BuildColumn(core, 2, 10.0, 100.0);
         core.AddNodeForce(3, 2, 5.0, 0, 0, 0, 0, 0, 0, 0, 0);
-        TLayoutBelastingsGroep patterns;
-        patterns.Name = "W";
-        patterns.Kind = gkPatterns;
-        patterns.CaseCount = 2;
-        patterns.FirstCase = 1;
-        patterns.LastCase = 2;
-        core.SetLoadGroupLayout(0, patterns);
+        PatternGroup(core, 0, 2);
         core.GetCombination(1).GroupModes[0] = gkPatterns;
         core.GetCombination(1).MinFactor[0] = 0.0;
         core.SetSecondOrder(variants);
@@ -615,6 +622,77 @@ TEST(TRekenhartIterationTest, AStopWhileVariantsAreBuiltOrCombinationsExpandedFa
         ASSERT_EQ(ui.Shown.size(), 1u);
         EXPECT_EQ(ui.Shown[0].Number, MsgCalculationStopped);
         EXPECT_EQ(ModelResults->CombinationResults().Count(), 0);
+    }
+}
+
+// A column whose two load cases (H sideways, P down at the top) act in on/off patterns, in second order.
+// The caller reserves the room for the variants; a room counted too small (none, or fewer than the four
+// patterns) must not let the variants run past it: the core makes the room it builds. The envelope is the
+// worst of the four patterns, each analysed on its own as a plain combination.
+TEST(TRekenhartIterationTest, PatternVariantsInSecondOrderFitWhateverRoomTheCallerCounted)
+{
+    const double H = 10.0, P = 400.0;
+    auto build = [&](TRekenhart& core, bool patterns) {
+        for (int k = 0; k <= 4; ++k)
+            core.AddNode(0, kL * k / 4, 0, 0);
+        FixAll(core, 1);
+        for (int k = 1; k <= 4; ++k)
+            Frame(core, k, k + 1, Prismatic(kA, kI));
+        core.AddNodeForce(5, 1, H, 0, 0, 0, 0, 0, 0, 0, 0);
+        core.AddNodeForce(5, 2, 0, -P, 0, 0, 0, 0, 0, 0, 0);
+        SetSecondOrder(core);
+        if (!patterns) {
+            PlainGroup(core, 0, 1);
+            PlainGroup(core, 1, 2);
+            AddCombination(core, "none", {0.0, 0.0});
+            AddCombination(core, "H", {1.0, 0.0});
+            AddCombination(core, "P", {0.0, 1.0});
+            AddCombination(core, "H + P", {1.0, 1.0});
+            return;
+        }
+        PatternGroup(core, 0, 2);
+        for (int32_t c : {1, 2}) {
+            TLayoutBelastingsGeval caseLayout;
+            caseLayout.Name = "W";
+            core.SetLoadCaseLayout(c, caseLayout);
+        }
+        TCombinatie w;
+        w.Name = "ULS";
+        w.MaxFactor[0] = 1.0, w.MinFactor[0] = 0.0, w.PsiFactor[0] = 1.0;
+        w.GroupModes[0] = gkPatterns;
+        core.AddCombination(w);
+    };
+    // The top's sway and the base moment of the four patterns on their own.
+    TRecordingMessageUi ui;
+    TStoreGuard guard(4, 5, 0, 0);
+    double sway[4], moment[4];
+    {
+        TRekenhart core(2, 0);
+        build(core, false);
+        ASSERT_TRUE(core.RunStatic(false));
+        for (int32_t i = 0; i < 4; ++i) {
+            sway[i] = Combination(i + 1).GetBar(4)->GetDisplacement1(11);
+            moment[i] = Combination(i + 1).GetBar(1)->GetMz(1);
+        }
+    }
+    // H alone sways H L^3 / 3EI; P makes it sway more; P alone on the straight column not at all.
+    EXPECT_NEAR(sway[1], H * kL * kL * kL / (3 * kEI), 1e-3 * sway[1]);
+    EXPECT_GT(sway[3], 1.1 * sway[1]);
+    EXPECT_NEAR(sway[2], 0.0, 1e-9);
+    ASSERT_TRUE(ui.Shown.empty());
+    for (int32_t room : {0, 2, 4}) {
+        SCOPED_TRACE(room);
+        TRekenhart core(2, room);
+        build(core, true);
+        ASSERT_TRUE(core.RunStatic(false));
+        EXPECT_TRUE(ui.Shown.empty());
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+        const TResultatenReeks& envelope = Combination(1);
+        ASSERT_TRUE(envelope.IsEnvelope());
+        EXPECT_NEAR(envelope.GetBarMax(4)->GetDisplacement1(11), *std::max_element(sway, sway + 4), 1e-9);
+        EXPECT_NEAR(envelope.GetBar(4)->GetDisplacement1(11), *std::min_element(sway, sway + 4), 1e-9);
+        EXPECT_NEAR(envelope.GetBarMax(1)->GetMz(1), *std::max_element(moment, moment + 4), 1e-6);
+        EXPECT_NEAR(envelope.GetBar(1)->GetMz(1), *std::min_element(moment, moment + 4), 1e-6);
     }
 }
 

@@ -168,6 +168,31 @@ public:
         EXPECT_NE(b, nullptr);
         return b ? b->GetDisplacement2(Station) : 0.0;
     }
+    // A headless static run in first (0) or second (1) order, eight passes at most and axial forces
+    // settled to 1e-6; every message it shows fails the test.
+    void RunInOrderWithoutMessages(int32_t Order)
+    {
+        AnalyseModel->SetAnalysisOrder(Order);
+        AnalyseModel->SetMaxIterations(8);
+        AnalyseModel->SetNormalForceAccuracy(1e-6);
+        Ui.Shown.clear();
+        RunAnalysis(Headless());
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "order " << Order << ": message " << m.Number << " " << m.Text;
+    }
+    // A portal of 6 m by 4 m on two fixed feet (nodes 1 and 4): left post, beam, right post.
+    static void BuildPortal(const TTestSection& S = {})
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(6, 4, 0);
+        AddModelNode(6, 0, 0);
+        Fix(1);
+        Fix(4);
+        AddBar(1, 2, S);
+        AddBar(2, 3, S);
+        AddBar(3, 4, S);
+    }
     static double ReactionY(int32_t Series, int32_t Node)
     {
         const TResultatenKnoop* n = CombinationSeriesOf(Series).GetNode(Node);

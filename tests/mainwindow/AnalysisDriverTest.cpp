@@ -725,6 +725,40 @@ TEST_F(AnalysisDriverTest, TwoStoreyFrameIsPublishedAndKeptThroughTheProjectFile
 
 namespace veltrik::test {
 
+// A train-load group whose combinations treat it as a moving load but which has no crane-runway path:
+// its bar loads are one load case of their own and act only where the group acts, not in the next group.
+TEST_F(AnalysisDriverTest, ATrainLoadGroupWithoutAPathKeepsItsBarLoadsToItself)
+{
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        Reset();
+        BuildPortal();
+        LoadGroupExcluded[0] = 1;
+        AddBarLoad(2, 1, 'Y', 0, 0, 10, 10); // 10 kN/m down on the beam
+        AddNodeLoad(2, 2, 'p', 10, 0, 0);    // 10 kN sideways at the top of the left post
+        TCombinatie& train = AddCombination("T", {{1, 1.0}});
+        train.MinFactor[1] = 0.0;
+        train.GroupModes[1] = gmTrainLoad;
+        AddCombination("H", {{2, 1.0}});
+        RunInOrderWithoutMessages(order);
+        ASSERT_TRUE(ResultsAvailable);
+        // The symmetric portal carries the 60 kN of the beam half on each foot (in second order within what
+        // the deformed columns shift); the sideways load gives no vertical resultant, and both feet
+        // together take its 10 kN.
+        const double tolerance = order == 0 ? 1e-6 : 0.05;
+        EXPECT_NEAR(ReactionY(1, 1), -30.0, tolerance);
+        EXPECT_NEAR(ReactionY(1, 4), -30.0, tolerance);
+        EXPECT_NEAR(ReactionY(2, 1) + ReactionY(2, 4), 0.0, 1e-6);
+        const TResultatenKnoop* left = CombinationSeriesOf(2).GetNode(1);
+        const TResultatenKnoop* right = CombinationSeriesOf(2).GetNode(4);
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        EXPECT_NEAR(left->GetReactionX() + right->GetReactionX(), 10.0, 1e-6);
+    }
+    LoadGroupExcluded[0] = 0;
+    AnalyseModel->SetAnalysisOrder(0);
+}
+
 // A portal whose live load is a pattern group (each load on or off), run in first and then in second
 // order: both runs end with results and without a message, with the load on the beam, at the nodes,
 // with a second pattern group, with a combination that takes the group at one factor, with the
@@ -736,17 +770,9 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
     for (TVariant variant : {BarLoads, NodeLoads, EqualFactors, TwoGroups, Generated, Everything}) {
         SCOPED_TRACE(variant);
         Reset();
-        AddModelNode(0, 0, 0);
-        AddModelNode(0, 4, 0);
-        AddModelNode(6, 4, 0);
-        AddModelNode(6, 0, 0);
-        Fix(1);
-        Fix(4);
         TTestSection s;
         s.G = 100;
-        AddBar(1, 2, s);
-        AddBar(2, 3, s);
-        AddBar(3, 4, s);
+        BuildPortal(s);
         AddNodeLoad(2, 1, 'p', 10, 0, 0);
         if (variant == BarLoads) {
             AddBarLoad(2, 2, 'Y', 0, 0, -5, -5);
@@ -798,14 +824,8 @@ TEST_F(AnalysisDriverTest, APortalWithAPatternGroupRunsInFirstAndSecondOrder)
             gen.Generate(TGenerationOptions{});
         }
         for (int order : {0, 1}) {
-            AnalyseModel->SetAnalysisOrder(order);
-            AnalyseModel->SetMaxIterations(8);
-            AnalyseModel->SetNormalForceAccuracy(1e-6);
             AnalyseModel->SetSwayImperfection(variant == Everything ? 1 : 0);
-            Ui.Shown.clear();
-            RunAnalysis(Headless());
-            for (const auto& m : Ui.Shown)
-                ADD_FAILURE() << "order " << order << ": message " << m.Number << " " << m.Text;
+            RunInOrderWithoutMessages(order);
             EXPECT_TRUE(ResultsAvailable) << "order " << order;
         }
     }

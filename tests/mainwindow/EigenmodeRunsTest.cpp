@@ -5,6 +5,7 @@
 #include "AnalysisDriverFixture.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,107 @@ TEST_F(EigenmodeRunsTest, ADynamicRunWithModesPresentAsksOnlyTheMissingDamping)
     EXPECT_TRUE(RunEigenmodeAnalyses());
     EXPECT_EQ(Log.Shown, (std::vector<std::string>{"full", "damping only"}));
     EXPECT_EQ(ModalDampingRatios, (std::vector<double>{0.05, 0.05, 0.03}));
+}
+
+// A seismic group that also holds a bar load: the core combines every load case of the group (its two
+// directions and the bar item) in patterns and in second order builds each pattern, so the room counted
+// for them must hold all eight. The beam carries no axial force: second order gives the first-order values.
+TEST_F(EigenmodeRunsTest, ASeismicGroupWithABarLoadRunsInSecondOrderAsInFirstOrder)
+{
+    Modes = 1;
+    BuildBeam();
+    AddBarLoad(2, 1, 'Y', 0, 0, -1, -1);
+    UseGroupAs(1, gmSeismic);
+    AddCombination("G", {{0, 1.0}});
+    double firstOrder[2] = {};
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        RunInOrderWithoutMessages(order);
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
+        // The self weight (2 kN/m over 6 m) on the beam fixed at one end and pinned at the other: 5 w L / 8
+        // at the fixed end, 3 w L / 8 at the pin.
+        EXPECT_NEAR(ReactionY(2, 1), -5 * 2.0 * 6.0 / 8, 1e-6);
+        EXPECT_NEAR(ReactionY(2, 5), -3 * 2.0 * 6.0 / 8, 1e-6);
+        const TResultatenReeks& seismic = CombinationSeriesOf(1);
+        const TResultatenStaaf* high = seismic.IsEnvelope() ? seismic.GetBarMax(1) : seismic.GetBar(1);
+        const TResultatenStaaf* low = seismic.GetBar(1);
+        ASSERT_NE(high, nullptr);
+        ASSERT_NE(low, nullptr);
+        const double values[2] = {high->GetMz(1), low->GetMz(1)};
+        EXPECT_NE(values[0], 0.0);
+        for (int k = 0; k < 2; ++k) {
+            if (order == 0)
+                firstOrder[k] = values[k];
+            else
+                EXPECT_NEAR(values[k], firstOrder[k], 1e-6 * (1 + std::fabs(firstOrder[k])));
+        }
+    }
+    AnalyseModel->SetAnalysisOrder(0);
+}
+
+// The self weight taken as a seismic group is still fed bar by bar, without seismic directions: the load
+// cases and the patterns counted for it follow that, in either order.
+TEST_F(EigenmodeRunsTest, TheSelfWeightAsASeismicGroupRunsInEitherOrder)
+{
+    Modes = 1;
+    BuildBeam();
+    AddNodeLoad(3, 2, 'p', 0, 10, 0); // 10 kN down at midspan
+    UseGroupAs(0, gmSeismic);
+    AddCombination("Q", {{2, 1.0}});
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        ASSERT_NO_THROW(RunInOrderWithoutMessages(order));
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_EQ(ModelResults->CombinationResults().Count(), 2);
+        // A point load P at midspan of a beam fixed at one end and pinned at the other: 11 P / 16 at the
+        // fixed end, 5 P / 16 at the pin.
+        EXPECT_NEAR(ReactionY(2, 1), -11 * 10.0 / 16, 1e-6);
+        EXPECT_NEAR(ReactionY(2, 5), -5 * 10.0 / 16, 1e-6);
+    }
+    AnalyseModel->SetAnalysisOrder(0);
+}
+
+// The node loads of the seismic directions live in groups 49 and 50, which also count as loaded groups:
+// the quasi-static correction directions after them lie beyond the core's groups. They are found by the
+// names of their load cases, so the run goes without a message and gives with the correction what it
+// gives when the two groups are left out of the static analysis (the directions still read their loads).
+TEST_F(EigenmodeRunsTest, SeismicDirectionLoadsInTheLastGroupsLeaveTheCorrectionWithoutAMessage)
+{
+    double included = 0.0;
+    for (bool excluded : {false, true}) {
+        SCOPED_TRACE(excluded);
+        Reset();
+        InitializeModelResults();
+        Modes = 1;
+        BuildBeam();
+        AddNodeLoad(3, 2, 'p', 0, 10, 0); // 10 kN down at midspan
+        AddNodeLoad(3, 49, 'p', 1, 0, 0);
+        AddNodeLoad(3, 50, 'p', 0, 0, 1);
+        LoadGroupExcluded[49] = LoadGroupExcluded[50] = excluded ? 1 : 0;
+        UseGroupAs(1, gmSeismic);
+        AddCombination("Q", {{2, 1.0}});
+        // Through the dialog, whose choice includes the quasi-static correction.
+        SetAnalysisTypeDialogHook([](TAnalysisTypeChoice& Choice) { return Choice.QuasiStaticCorrection; });
+        TAnalysisRequest request = Headless();
+        request.NoDialog = false;
+        Ui.Shown.clear();
+        RunAnalysis(request);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << "message " << m.Number << " " << m.Text;
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_GT(ModelResults->DynamicResults().DirectionCount(), 1);
+        EXPECT_NEAR(ReactionY(2, 1), -11 * 10.0 / 16, 1e-6);
+        const TResultatenReeks& seismic = CombinationSeriesOf(1);
+        const TResultatenStaaf* high = seismic.IsEnvelope() ? seismic.GetBarMax(1) : seismic.GetBar(1);
+        ASSERT_NE(high, nullptr);
+        if (!excluded)
+            included = high->GetMz(1);
+        else
+            EXPECT_NEAR(high->GetMz(1), included, 1e-9 * (1 + std::fabs(included)));
+    }
+    EXPECT_NE(included, 0.0);
+    LoadGroupExcluded[49] = LoadGroupExcluded[50] = 0;
 }
 
 TEST(EigenvalueParameterTexts, FieldsThatAreNoNumbersGiveTheFormsDefaults)
