@@ -183,9 +183,11 @@ TEST_F(SpatialFrameAnalysisTest, ABarWithTorsionSpringsGivesTheSameResultsWholeS
         for (const auto& m : Ui.Shown)
             ADD_FAILURE() << m.Number << " " << m.Text;
         // The tip is an end of the bar that reaches node 3.
-        for (int32_t bar = 1; bar <= BarCount; ++bar)
-            if (BarTable[bar]->StartNode == 3 || BarTable[bar]->EndNode == 3)
+        for (int32_t bar = 1; bar <= BarCount; ++bar) {
+            if (BarTable[bar]->StartNode == 3 || BarTable[bar]->EndNode == 3) {
                 EXPECT_NEAR(BarResult(1, bar).GetDisplacement2(BarTable[bar]->EndNode == 3 ? 11 : 1), -w, 1e-3 * w);
+            }
+        }
         EXPECT_NEAR(NodeResult(1, 1).GetMomentX(), P * b, 1e-3 * P * b);
     }
     IntegrationMode = savedMode;
