@@ -109,7 +109,7 @@ constexpr double RefinementProbe = 1e-4;
 constexpr double FactorReuseRatio = 0.02;
 // Such a start only has to give the axial forces of the next pass: it is refined to this tolerance, and to
 // the full one should no axial force move after it.
-constexpr double FirstStartTolerance = 1e-8;
+constexpr double FirstStartTolerance = 1e-7;
 // A group with more load cases than this cannot have all its on/off patterns iterated.
 constexpr int32_t MaxIteratedPatternCases = 8;
 
