@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "PlaneFrameCore.h"
@@ -55,18 +56,39 @@ std::unique_ptr<TRekenhart> FedCore(bool secondOrder)
     return core;
 }
 
+// One untimed run of the fed core, in seconds of CPU time (0 when it failed).
+double TimedRun(bool SecondOrder)
+{
+    auto core = FedCore(SecondOrder);
+    BarCount = core->ElementCount();
+    NodeCount = core->NodeCount();
+    const std::clock_t start = std::clock();
+    const bool ok = core->RunStatic(false);
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    ModelResults->CombinationResults().SetCount(0, true);
+    return ok ? seconds : 0.0;
+}
+
 void BM_RunStatic(benchmark::State& state)
 {
     const bool secondOrder = state.range(0) != 0;
     InitializeModelResults();
     TRecordingMessageUi ui;
+    // Second order is measured against a first-order run of the same process right before it, so that the
+    // ratio the goal names stands in the output.
+    const double firstOrder = secondOrder ? TimedRun(false) : 0.0;
+    double cpu = 0.0;
+    int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto core = FedCore(secondOrder);
         BarCount = core->ElementCount();
         NodeCount = core->NodeCount();
         state.ResumeTiming();
+        const std::clock_t start = std::clock();
         const bool ok = core->RunStatic(false);
+        cpu += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        ++runs;
         state.PauseTiming();
         if (!ok) {
             const std::string number = ui.Shown.empty() ? "none" : std::to_string(ui.Shown.front().Number);
@@ -78,6 +100,10 @@ void BM_RunStatic(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["combinations"] = kCombinations;
+    if (secondOrder && firstOrder > 0.0 && runs > 0) {
+        state.counters["first_order_s"] = firstOrder;
+        state.counters["second_to_first"] = cpu / runs / firstOrder;
+    }
     BarCount = NodeCount = 0;
 }
 // Argument 0: first order; 1: second order.

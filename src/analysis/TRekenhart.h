@@ -399,7 +399,8 @@ public:
     // One pass of checks; Switched tells whether a support or a tension-only bar changed K.
     bool CheckIteration(int32_t Pass, int32_t& SupportCount, int32_t& TrussCount, int32_t Case, bool& Switched);
     // Solves Case for K as it stands with the factor left in the factor band by an earlier pass of the same
-    // iteration; false when that factor no longer serves (Case then holds no solution).
+    // iteration, or of an earlier combination's; false when that factor no longer serves (Case then holds no
+    // solution).
     // Ratio: in, the shrinking of the steps that an earlier refinement with the same factor showed (0: none
     // known); out, the shrinking this refinement showed (as given when it took a single step). Probe: the
     // start is disturbed first (see IterateLoadCase).
@@ -435,7 +436,7 @@ public:
     // diagonals of the supports in step with it.
     void AddElementMatrixToSystem(const TConstructieBalk& Element, const TMatrix1212& Me);
     // The stiffness of a frame bar is linear in its compression: K(P) = K(0) + P G. G (global axes, end
-    // offsets applied) and the diagonal of K(0), taken once per bar and run, so that a second-order pass
+    // offsets applied) and the diagonal of K(0), taken once per bar, so that a second-order pass
     // changes the band by (P - P before) G without building the bar's matrix anew.
     struct TUnitGeometricStiffness {
         std::array<double, 144> G{}; // row by row
