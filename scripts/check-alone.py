@@ -6,13 +6,26 @@ earlier file in its batch and still build there; on its own (a plain `cmake` bui
 fails. This check takes each file's own command from a build folder configured without batches and runs it with
 -fsyntax-only, on top of the folder's precompiled headers, which are built once.
 
+A change breaks not only the files it touches: a header that moves a name into a namespace breaks every file
+that includes it, directly or through other headers. So the files chosen by --recent are those whose compile
+inputs changed: the file itself or any project header it reaches through its include lines, resolved as the
+compiler resolves them (the including file's folder, then the command's include folders). A fresh build folder
+has no dependency records yet (the compiler writes them only as it compiles); reading the include lines takes
+seconds.
+
   check-alone.py FILE...          the files named
-  check-alone.py --recent HOURS   every .cpp changed by the commits of the last HOURS before HEAD (CI)
+  check-alone.py --recent HOURS   every .cpp whose compile inputs the commits of the last HOURS before HEAD
+                                  changed, or the working tree changes (CI)
   check-alone.py --all            every .cpp of the build
+  --unity-built FOLDER            leaves out the files that FOLDER, a unity build just built, compiled as
+                                  they compile alone: a file outside the batches, or the first of its batch,
+                                  sees nothing before it there (CI, after the build)
+  --list                          prints the chosen files instead of compiling them
 """
 import argparse
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -74,12 +87,97 @@ def build_precompiled_headers(folder, entries, jobs):
 
 
 def recent_files(hours):
+    """Every file that the commits of the last HOURS before HEAD added, changed or renamed, and every file the
+    working tree changes (a developer's check before committing)."""
     head_time = int(subprocess.run(["git", "-C", ROOT, "log", "-1", "--format=%ct"], check=True,
                                    capture_output=True, text=True).stdout)
     names = subprocess.run(["git", "-C", ROOT, "log", f"--since={head_time - hours * 3600}", "--name-only",
                             "--format=", "--diff-filter=AMR"], check=True, capture_output=True,
                            text=True).stdout.split()
-    return {os.path.join(ROOT, n) for n in names if n.endswith(".cpp")}
+    names += subprocess.run(["git", "-C", ROOT, "diff", "HEAD", "--name-only", "--diff-filter=AMR"],
+                            check=True, capture_output=True, text=True).stdout.split()
+    return {os.path.realpath(os.path.join(ROOT, n)) for n in names}
+
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.MULTILINE)
+
+
+def include_options(command):
+    """The folders a compile command searches for quoted and for all includes, in the compiler's order, and
+    its forced includes (-include)."""
+    args = shlex.split(command)
+    quote, normal, system, forced = [], [], [], []
+    flags = (("-iquote", quote), ("-isystem", system), ("-include", forced), ("-I", normal))
+    i = 0
+    while i < len(args):
+        for flag, into in flags:
+            if args[i] == flag and i + 1 < len(args):
+                into.append(args[i + 1])
+                i += 1
+                break
+            if flag == "-I" and args[i].startswith(flag):
+                into.append(args[i][len(flag):])
+                break
+        i += 1
+    return tuple(quote), tuple(normal + system), tuple(forced)
+
+
+class IncludeGraph:
+    """The project files a source reaches through its include lines. An include under a condition counts as
+    taken, so a file may be chosen once too often, never once too few; files outside the project (the
+    system's, Qt's) are not followed, as no commit changes them."""
+
+    def __init__(self, root):
+        self.root = os.path.realpath(root) + os.sep
+        self.lines = {}
+        self.found = {}
+
+    def includes(self, path):
+        if path not in self.lines:
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    self.lines[path] = INCLUDE.findall(f.read())
+            except OSError:
+                self.lines[path] = []
+        return self.lines[path]
+
+    def resolve(self, kind, name, including, quote, folders):
+        searched = ((os.path.dirname(including),) + quote if kind == '"' else ()) + folders
+        key = (searched, name)
+        if key not in self.found:
+            self.found[key] = None
+            for folder in searched:
+                candidate = os.path.join(folder, name)
+                if os.path.isfile(candidate):
+                    self.found[key] = os.path.realpath(candidate)
+                    break
+        return self.found[key]
+
+    def inputs(self, source, quote=(), folders=(), forced=()):
+        """SOURCE, its forced includes and every project file they reach."""
+        seen = set()
+        stack = [os.path.realpath(source)] + [os.path.realpath(f) for f in forced]
+        while stack:
+            path = stack.pop()
+            if path in seen:
+                continue
+            seen.add(path)
+            for kind, name in self.includes(path):
+                found = self.resolve(kind, name, path, quote, folders)
+                if found and found.startswith(self.root) and found not in seen:
+                    stack.append(found)
+        return seen
+
+
+def changed_inputs(entries, changed, root=ROOT):
+    """The entries of a compile database whose compile inputs include a file of CHANGED (real paths)."""
+    graph = IncludeGraph(root)
+    chosen = []
+    for e in entries:
+        quote, folders, forced = include_options(e["command"])
+        if graph.inputs(os.path.join(e["directory"], e["file"]), quote, folders, forced) & changed:
+            chosen.append(e)
+    return chosen
 
 
 def built_here(f):
@@ -88,12 +186,32 @@ def built_here(f):
     return os.path.exists(f) and "/fuzz/" not in f and "/bench/" not in f and "/tools/" not in f
 
 
+def compiled_alone_in(folder):
+    """The files a built unity build folder compiled with nothing of another file before them: those outside
+    its batches and the first file of each batch."""
+    with open(os.path.join(folder, "compile_commands.json")) as f:
+        entries = json.load(f)
+    alone = set()
+    for e in entries:
+        source = os.path.join(e["directory"], e["file"])
+        if "/Unity/" in source and source.endswith(".cxx"):
+            with open(source) as batch:
+                first = re.search(r'^#include "([^"]+)"', batch.read(), re.MULTILINE)
+            if first:
+                alone.add(os.path.realpath(first.group(1)))
+        elif source.endswith(".cpp"):
+            alone.add(os.path.realpath(source))
+    return alone
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("files", nargs="*")
     parser.add_argument("--all", action="store_true")
     parser.add_argument("--recent", type=float, metavar="HOURS")
     parser.add_argument("--build", default=os.path.join(ROOT, "build-alone"))
+    parser.add_argument("--unity-built", metavar="FOLDER")
+    parser.add_argument("--list", action="store_true")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
@@ -102,16 +220,28 @@ def main():
         chosen = entries
     else:
         wanted = {os.path.realpath(os.path.abspath(f)) for f in options.files}
-        if options.recent is not None:
-            wanted |= {os.path.realpath(f) for f in recent_files(options.recent)}
+        changed = recent_files(options.recent) if options.recent is not None else set()
         known = {os.path.realpath(e["file"]) for e in entries}
-        if any(built_here(f) for f in wanted - known):
+        if any(built_here(f) and f.endswith(".cpp") for f in (wanted | changed) - known):
             entries = [e for e in configure(options.build, again=True) if e["file"].endswith(".cpp")]
             known = {os.path.realpath(e["file"]) for e in entries}
         chosen = [e for e in entries if os.path.realpath(e["file"]) in wanted]
+        if changed:
+            named = {id(e) for e in chosen}
+            chosen += [e for e in changed_inputs(entries, changed) if id(e) not in named]
         for f in sorted(wanted - known):
             if built_here(f):
                 print(f"not in this build: {os.path.relpath(f, ROOT)}")
+    if options.unity_built:
+        alone = compiled_alone_in(options.unity_built)
+        kept = [e for e in chosen if os.path.realpath(e["file"]) not in alone]
+        print(f"check-alone: {len(chosen) - len(kept)} of {len(chosen)} chosen files were compiled alone by "
+              f"the unity build")
+        chosen = kept
+    if options.list:
+        for e in chosen:
+            print(os.path.relpath(os.path.realpath(e["file"]), ROOT))
+        return 0
     if not chosen:
         print("check-alone: no file to compile")
         return 0
