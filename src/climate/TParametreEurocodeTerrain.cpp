@@ -11,7 +11,8 @@ namespace {
 
 constexpr char kClass[] = "TParametreEurocodeTerrain";
 // 26.2² × 1.25 / 2000: the pressure of the default speed with every factor 1. Under EN 1991-1-4 the
-// default speed is 26.0 but the default pressure stays this one.
+// default speed is 26.0 but the default pressure stays this one, so an ini file written after a first
+// run holds that pair; whoever loads for a run puts it in step (KeepSpeedAndPressureInStep).
 constexpr double kDefaultQref = 0.429025;
 
 std::string IniName(const std::string& given)

@@ -34,6 +34,30 @@ std::optional<double> ReferenceSpeedFromPressure(const TParametreEurocodeTerrain
     return ReferenceSpeedFromPressure(t.GetCDir(), t.GetCtem(), t.GetCAlt(), t.GetDensiteAir(), t.GetQref());
 }
 
+TEurocodeWindCode EurocodeWindCodeOf(bool CodeSEAE, bool CodeEN, bool CodeNENEN)
+{
+    if (CodeSEAE)
+        return TEurocodeWindCode::SeAe;
+    if (CodeEN)
+        return TEurocodeWindCode::En;
+    if (CodeNENEN)
+        return TEurocodeWindCode::NenEn;
+    return TEurocodeWindCode::NbnEnv;
+}
+
+void KeepSpeedAndPressureInStep(TParametreEurocodeTerrain& t, TEurocodeWindCode Code)
+{
+    TParametreEurocodeTerrain factors = t;
+    if (Code != TEurocodeWindCode::NbnEnv)
+        factors.SetCAlt(1.0);
+    if (t.GetCalculApartirVRef0()) {
+        t.SetQref(ReferencePressure(factors));
+        return;
+    }
+    if (const auto v = ReferenceSpeedFromPressure(factors))
+        t.SetVRef0(*v);
+}
+
 std::optional<double> FixedCountryWindSpeed(int Pays)
 {
     switch (Pays) {

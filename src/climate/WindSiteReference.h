@@ -23,6 +23,16 @@ double ReferencePressure(const TParametreEurocodeTerrain& t);
 std::optional<double> ReferenceSpeedFromPressure(double CDir, double Ctem, double CAlt, double DensiteAir, double Qref);
 std::optional<double> ReferenceSpeedFromPressure(const TParametreEurocodeTerrain& t);
 
+// The code of the generator's flags; none set is NBN ENV 1991-2-4.
+TEurocodeWindCode EurocodeWindCodeOf(bool CodeSEAE, bool CodeEN, bool CodeNENEN);
+// Brings the speed and the pressure of T in step the way the terrain dialog keeps them: the quantity
+// given (the speed while CalculApartirVRef0) stands, the other follows from it. The stored pair can be
+// out of step (the first-run pressure belongs to 26.2 m/s whatever the code's default speed, and the
+// altitude factor of one code stays stored under another), and the loads come from the pressure: without
+// this the generator would load with a speed its terrain dialog does not show. Under the codes of the EN
+// family the altitude factor takes no part (it is in their basic speed; the dialog hides it as 1).
+void KeepSpeedAndPressureInStep(TParametreEurocodeTerrain& t, TEurocodeWindCode Code);
+
 // The countries of the national choices, Pays 1..14 in this order.
 constexpr int kWindCountryCount = 14;
 extern const std::array<const char*, kWindCountryCount> WindCountryNames;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "climate/TParametreEurocodeTerrain.h"
+
 namespace veltrik {
 namespace {
 
@@ -42,6 +44,44 @@ TEST(WindSiteReference, SpeedFromPressure)
     EXPECT_FALSE(ReferenceSpeedFromPressure(1, 1, 1, 0, 0.5).has_value());
     EXPECT_FALSE(ReferenceSpeedFromPressure(0, 1, 1, 1.25, 0.5).has_value());
     EXPECT_FALSE(ReferenceSpeedFromPressure(1, 0, 1, 1.25, 0.5).has_value());
+}
+
+// A stored pair out of step comes back as the terrain dialog keeps it: the given quantity stands. The
+// values by hand, qb = ½ ρ (cdir · cseason · calt · vb,0)² in kN/m², vb,0 = √(2000 qb / ρ) / factors.
+TEST(WindSiteReference, TheGivenQuantityDecidesTheOther)
+{
+    struct Case {
+        const char* name;
+        TEurocodeWindCode code;
+        bool speedGiven;
+        double calt, v, q;       // stored
+        double expectV, expectQ; // in step
+    } cases[] = {
+        // A first run under EN 1991-1-4: 26 m/s beside the pressure of 26.2 m/s (0.429025).
+        {"EN first run", TEurocodeWindCode::En, true, 1.0, 26.0, 0.429025, 26.0, 0.5 * 1.25 * 676.0 / 1000},
+        // The altitude factor of NBN ENV 1991-2-4 stays stored for NEN-EN, which has none: 0.4225, not
+        // 0.5 · 1.25 · (1.1 · 26)² = 0.511225.
+        {"NEN-EN ignores calt", TEurocodeWindCode::NenEn, true, 1.1, 26.0, 0.511225, 26.0, 0.4225},
+        {"NBN ENV keeps calt", TEurocodeWindCode::NbnEnv, true, 1.1, 26.0, 0.4225, 26.0, 0.511225},
+        // The pressure given: 0.5 kN/m² is √800 = 28.2843 m/s, under NBN ENV divided by calt 1.1.
+        {"pressure given", TEurocodeWindCode::En, false, 1.0, 26.0, 0.5, std::sqrt(800.0), 0.5},
+        {"pressure given, calt", TEurocodeWindCode::NbnEnv, false, 1.1, 26.0, 0.5, std::sqrt(800.0) / 1.1, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TParametreEurocodeTerrain t;
+        t.SetCDir(1);
+        t.SetCtem(1);
+        t.SetCAlt(c.calt);
+        t.SetDensiteAir(1.25);
+        t.SetVRef0(c.v);
+        t.SetQref(c.q);
+        t.SetCalculApartirVRef0(c.speedGiven);
+        KeepSpeedAndPressureInStep(t, c.code);
+        EXPECT_NEAR(t.GetVRef0(), c.expectV, 1e-9);
+        EXPECT_NEAR(t.GetQref(), c.expectQ, 1e-9);
+        EXPECT_EQ(t.GetCAlt(), c.calt) << "the stored factor is left to its own code";
+    }
 }
 
 TEST(WindSiteReference, CountriesMapsAndCategories)

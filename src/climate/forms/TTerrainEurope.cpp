@@ -225,13 +225,7 @@ TTerrainEurope::TTerrainEurope(QWidget* parent) : QDialog(parent)
 
 TEurocodeWindCode TTerrainEurope::Code() const
 {
-    if (CodeSEAE)
-        return TEurocodeWindCode::SeAe;
-    if (CodeEN)
-        return TEurocodeWindCode::En;
-    if (CodeNENEN)
-        return TEurocodeWindCode::NenEn;
-    return TEurocodeWindCode::NbnEnv;
+    return EurocodeWindCodeOf(CodeSEAE, CodeEN, CodeNENEN);
 }
 
 void TTerrainEurope::showEvent(QShowEvent* e)
@@ -245,6 +239,10 @@ void TTerrainEurope::FormActivate()
 {
     Ready = false;
     TranslateWindForm(TaalBox1);
+    // The EN family has no altitude factor of its own; the boxes show the pair that the loads will use.
+    if (AnyCode())
+        Terrain.SetCAlt(1.0);
+    KeepSpeedAndPressureInStep(Terrain, Code());
     {
         const QSignalBlocker b1(ID_10), b2(ID_4), b3(ID_5), b4(ID_8), b5(Edit1), b6(Edit2);
         ID_10->setText(Quantity(kPlainNumber, Terrain.GetCDir()));
@@ -268,7 +266,6 @@ void TTerrainEurope::FormActivate()
         Ctem->setText(QString::fromStdString(GetLanguageText(0, kSeasonFactorText, CurrentLanguage)));
         Calt->hide();
         ID_5->hide();
-        Terrain.SetCAlt(1.0);
     } else {
         Button5->hide();
     }

@@ -26,6 +26,7 @@
 #include "base/forms/QtWindowTexts.h"
 #include "climate/EurocodeWindGeneration.h"
 #include "climate/EurocodeWindZones.h"
+#include "climate/WindSiteReference.h"
 #include "climate/forms/TTerrainEurope.h"
 #include "climate/forms/TWindInternPressureEurocodeForm.h"
 #include "climate/forms/WindFormHelpers.h"
@@ -221,6 +222,8 @@ void TWindGeneratorForm::SaveToIni() const
 void TWindGeneratorForm::Init()
 {
     Terrain.LoadFromIni(CodeSEAE || CodeEN, FIniFileName);
+    // The loads come from the pressure; it follows the speed the terrain dialog shows.
+    KeepSpeedAndPressureInStep(Terrain, EurocodeWindCodeOf(CodeSEAE, CodeEN, CodeNENEN));
     if (CodeSEAE || CodeEN || CodeNENEN)
         SBHelp->hide();
     ID_4->setText(GeneralText(Terrain.GetCd()));

@@ -478,22 +478,6 @@ int32_t TDesignWorkflowDialog::MaterialKindOfBar(int32_t Bar)
                                    TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind);
 }
 
-void TDesignWorkflowDialog::SelectPlaceholderBars()
-{
-    int32_t n = CountSelectedBars();
-    if (n == 0 || n == BarCount)
-        return;
-    for (int32_t b = 1; b <= BarCount; ++b) {
-        TBarData& bar = *BarTable[b];
-        if (bar.Selected[0] != 0 || !HasPlaceholderSection(b))
-            continue;
-        bar.Selected[0] = bar.Selected[1] = bar.Selected[2] = 1;
-        ++n;
-    }
-    for (int32_t& c : SelectedBarCounts)
-        c = n;
-}
-
 int32_t TDesignWorkflowDialog::DeflectionLimitN() const
 {
     return StrToInt(Edit4->text().toStdString());

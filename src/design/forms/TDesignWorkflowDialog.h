@@ -99,9 +99,6 @@ public:
     // A section record made by the design dialogs for a bar that has no section yet.
     static bool HasPlaceholderSection(int32_t Bar);
     static int32_t MaterialKindOfBar(int32_t Bar);
-    // When some but not all bars are selected, every unselected bar with a placeholder section is
-    // selected too; the counters hold the new count.
-    static void SelectPlaceholderBars();
 
     // The limit n of the deflection row; throws std::invalid_argument when Edit4 holds no whole number.
     int32_t DeflectionLimitN() const;

@@ -165,8 +165,7 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     SetEditValue(Edit6, kSize, ConcreteCover);
     ComboBox1->setCurrentIndex(SelectConcreteClass(ConcreteFck));
 
-    // 2. Placeholder bars outside a partial selection join it.
-    SelectPlaceholderBars();
+    // 2. The scope: the selection as it stands, also past a bar without a section.
     const int32_t selected = CountSelectedBars();
     // 3. Sections all real, bars all of concrete.
     bool allReal = true, allConcrete = true, unselectedConcrete = false;

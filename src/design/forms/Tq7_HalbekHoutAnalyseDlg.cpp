@@ -209,8 +209,7 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
     SetEditValue(Edit3, kSize, 400);
     SetEditValue(Edit7, kSize, 100);
 
-    // 3. The scope.
-    SelectPlaceholderBars();
+    // 3. The scope: the selection as it stands, also past a bar without a section.
     const int32_t selected = CountSelectedBars();
     bool allReal = true, allTimber = true, unselectedTimber = false;
     for (int32_t b = 1; b <= BarCount; ++b) {

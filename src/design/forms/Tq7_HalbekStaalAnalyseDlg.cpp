@@ -144,8 +144,9 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     for (const SectionClassEntry& e : FClasses)
         ComboBox1->addItem(Q(e.GroupName + e.Suffix));
     ComboBox1->setCurrentIndex(-1);
-    // 3. Placeholder bars outside a partial selection join it; 4. what the bars in scope hold.
-    SelectPlaceholderBars();
+    // 3. The scope is the selection as it stands: a bar outside it keeps what it has, also when it has no
+    // section yet (the run's analysis then names it) - the engineer chose which bars take the section.
+    // 4. What the bars in scope hold.
     const int32_t selected = CountSelectedBars();
     bool allDefined = true, allSteel = true;
     for (int32_t b = 1; b <= BarCount; ++b) {

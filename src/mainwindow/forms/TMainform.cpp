@@ -1394,13 +1394,16 @@ void TMainform::PaletteClick(const QString& Name)
             StradStaticTextClick(3);
         if (window)
             ExecuteStructureAction(window, "MakeStructure2D");
-        if (n == 2)
+        if (n == 2) {
             StartConcreteDesignFromPalette(window);
-        else if (window && LiveBarKinds().WithoutSection)
-            // A bar without a section would only be refused by the run: the design dialog chooses one.
-            ExecuteStructureAction(window, n == 3 ? "StartHoutBerekening" : "StartStaalberekening");
-        else if (CheckAllStructures())
-            RunMemberCheckCommand();
+        } else if (window && BarCount > 0) {
+            // The design dialog, whatever sections the bars have: there the bars in scope keep theirs or
+            // take one from the library, and "Bereken" checks them.
+            if (CheckAllStructures())
+                ExecuteStructureAction(window, n == 3 ? "StartHoutBerekening" : "StartStaalberekening");
+        } else if (CheckAllStructures()) {
+            RunMemberCheckCommand(); // nothing to design: the check says why
+        }
         button->setChecked(false); // the analysis palette never stays pressed
         FStepBar.Pressed[2].clear();
         return;

@@ -119,6 +119,9 @@ TEST_F(TTerrainFixture, CodesListsAndHiddenFactors)
         TParametreEurocodeTerrain back;
         d.GetTerrain(back);
         EXPECT_EQ(back.GetCAlt(), 1.0);
+        // The pressure is the one of the speed shown, 0.5 · 1.25 · 26² = 422.5 N/m², not the first run's
+        // 429.025 N/m² of 26.2 m/s nor one with the hidden factor 1.2.
+        EXPECT_NEAR(back.GetQref(), 0.4225, 1e-12);
     }
     {
         // NEN-EN: "0", "II", "III"; position 2 is category II; "Kiezen" answering 3 stores 3.

@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "TestEnvironment.h"
 #include "WindFormTestHelpers.h"
 #include "base/Real48.h"
+#include "climate/forms/TTerrainEurope.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
@@ -204,6 +207,108 @@ TEST_F(TGeneratorFixture, FewerThanEightGroupsDisableTheLastCases)
     for (int g = 8; g <= LoadGroupChainCount; ++g)
         EXPECT_EQ(BarTable[1]->LoadChain[g - 1], nullptr);
     std::copy(kept.begin(), kept.end(), LoadGroupKinds);
+}
+
+// The frame of a first run: a portal 12 m wide with 4 m columns (h/d = 1/3), fixed feet, all bars
+// selected, and nothing of the site in the ini file but an internal pressure of 0.
+struct TFirstRunFixture : ::testing::Test {
+    test::TTempFolder dir;
+    test::TWindFormState state{dir.Path};
+    TContour Contour;
+
+    void SetUp() override
+    {
+        ResetStructureModel();
+        GetGeometryCollection();
+        const double pts[][2] = {{0, 0}, {0, 4}, {12, 4}, {12, 0}};
+        for (int i = 0; i < 4; ++i) {
+            const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
+            if (i == 0 || i == 3)
+                for (int k = 0; k < 6; ++k)
+                    NodeTable[n]->Support[k] = SupportRestrained;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            auto* bar = new TBarRecord();
+            bar->StartNode = i;
+            bar->EndNode = i + 1;
+            bar->Selected[1] = 1;
+            BarTable[++BarCount] = bar;
+        }
+        ASSERT_TRUE(Contour.CalculContour(true));
+        TIniFile ini(Ini());
+        ini.WriteFloat("TInternalPressure_PREF", "TInternalPressure_CpiWithLeftWind", 0);
+        ini.WriteFloat("TInternalPressure_PREF", "TInternalPressure_CpiWithRightWind", 0);
+    }
+    void TearDown() override
+    {
+        CurrentLoadGroup = 1;
+        ResetStructureModel();
+    }
+    std::string Ini() const { return dir.File("Halbek.ini"); }
+
+    // Opens the terrain dialog of D with its button; Act answers it. The speed box's text as it opened.
+    static QString ThroughTerrainDialog(TWindGeneratorForm& D, const std::function<void(TTerrainEurope*)>& Act)
+    {
+        QString shown;
+        test::AnswerNextModal<TTerrainEurope>([&](TTerrainEurope* t) {
+            shown = Child(t, "Edit1")->text();
+            Act(t);
+        });
+        Child<QPushButton>(&D, "ID_8")->click();
+        return shown;
+    }
+    // The load of group 5 on Bar that starts at the bar's start (kN/m).
+    static double LoadAtStart(int32_t Bar)
+    {
+        for (const TBarLoadItem* i = BarTable[Bar]->LoadChain[4]; i; i = i->Next)
+            if (std::fabs(Real48ToDouble(i->Value1)) < 1e-9 && std::fabs(Real48ToDouble(i->Value3)) > 1e-9)
+                return Real48ToDouble(i->Value3);
+        ADD_FAILURE() << "no load at the start of bar " << Bar;
+        return 0;
+    }
+};
+
+// Under NBN ENV 1991-2-4 the terrain dialog shows 26.20 m/s and is cancelled; under EN 1991-1-4 it then
+// shows vb,0 = 26.00 m/s with category II, and the loads are those of 26 m/s, not of the pressure of
+// 26.2 m/s that a first run holds beside the speed of 26.
+TEST_F(TFirstRunFixture, TheLoadsComeFromTheSpeedTheTerrainDialogShows)
+{
+    CurrentLoadGroup = 5; // case 1: wind from the left, maximum uplift
+    {
+        TWindGeneratorForm d(Contour, nullptr, Ini());
+        d.Init();
+        d.show();
+        EXPECT_EQ(ThroughTerrainDialog(d, [](TTerrainEurope* t) { Child<QPushButton>(t, "Button2")->click(); }),
+                  "26.20");
+        Child<QPushButton>(&d, "Button2")->click();
+    }
+    {
+        TWindGeneratorForm d(Contour, nullptr, Ini());
+        d.SetCodes(false, true, false);
+        d.Init();
+        d.show();
+        // Also before the terrain dialog was seen: the pressure of 26 m/s, 0.5 · 1.25 · 26² = 422.5 N/m².
+        EXPECT_NEAR(d.CurrentTerrain().GetQref(), 0.4225, 1e-12);
+        EXPECT_EQ(ThroughTerrainDialog(d,
+                                       [](TTerrainEurope* t) {
+                                           Child<QComboBox>(t, "ID_11")->setCurrentIndex(2); // "II"
+                                           Child<QPushButton>(t, "Button1")->click();
+                                       }),
+                  "26.00");
+        auto* position = Child<QComboBox>(&d, "ComboBox5");
+        position->setCurrentIndex(1); // "In het midden": the roof starts with zone G
+        emit position->activated(1);
+        Child<QPushButton>(&d, "Button1")->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    // By hand, EN 1991-1-4: qb = 0.5 · 1.25 · 26² = 422.5 N/m². Category II (z0 = 0.05 m, kr = 0.19) at
+    // z = h = 4 m: cr = 0.19 ln(80) = 0.83259, ce = cr² + 7 kr cr = 1.80054, qp = 0.76073 kN/m².
+    // Windward wall, zone D at h/d = 1/3: cpe,10 = 0.7 + 0.1 (1/3 − 1/4) / (3/4) = 0.71111, so
+    // 0.76073 · 0.71111 · 5 m = 2.7048 kN/m (270.5 daN/m; the pressure of 26.2 m/s gave 274.7).
+    // Roof zone G, flat with sharp eaves: cpe,10 = −1.2, so 0.76073 · 1.2 · 5 m = 4.5644 kN/m (456.4 daN/m;
+    // 463.5 from 26.2 m/s).
+    EXPECT_NEAR(std::fabs(LoadAtStart(1)), 2.7048, 5e-4);
+    EXPECT_NEAR(std::fabs(LoadAtStart(2)), 4.5644, 5e-4);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include "design/PreCalculationChecks.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/TDesignWorkflowDialog.h"
+#include "design/forms/Tq7_HalbekBetonAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "model/SelectionCounts.h"
 #include "model/UndoSnapshot.h"
 #include "platform/PreferenceFolder.h"
@@ -159,20 +162,35 @@ TEST_F(DesignWorkflowDialogTest, CommonIniKeys)
     EXPECT_TRUE(again.RadioQP->isChecked());
 }
 
-TEST_F(DesignWorkflowDialogTest, ScopeAndPlaceholderSweep)
+// A partial selection is the scope of every design dialog as it stands: a bar outside it keeps what it
+// has, also while it has no section yet (the run's analysis then names it), and the counters hold the
+// selection.
+TEST_F(DesignWorkflowDialogTest, APartialSelectionIsTheScopeAsItStands)
 {
     using R = TFixedSectionRecord;
-    byteimage::PutShortString(BarTable[3]->Section.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
-    SetSectionName(3, "?");
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        byteimage::PutShortString(BarTable[b]->Section.Bytes, R::kGroupName, R::kGroupNameLength, "@P@");
+        SetSectionName(b, "?");
+    }
     EXPECT_EQ(TDesignWorkflowDialog::CountSelectedBars(), 0);
     EXPECT_TRUE(TDesignWorkflowDialog::BarInScope(2, 0)) << "no selection: every bar";
     BarTable[1]->Selected[0] = 1;
-    TDesignWorkflowDialog::SelectPlaceholderBars();
-    EXPECT_EQ(SelectedBarCounts[0], 2);
-    EXPECT_EQ(SelectedBarCounts[2], 2);
-    EXPECT_EQ(BarTable[3]->Selected[1], 1);
-    EXPECT_FALSE(TDesignWorkflowDialog::BarInScope(2, 2));
-    EXPECT_TRUE(TDesignWorkflowDialog::BarInScope(3, 2));
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"steel", [] { Tq7_HalbekStaalAnalyseDlg d; }},
+        {"timber", [] { Tq7_HalbekHoutAnalyseDlg d; }},
+        {"concrete", [] { Tq7_HalbekBetonAnalyseDlg d; }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        open();
+        for (int32_t b : {2, 3})
+            for (int v = 0; v < 3; ++v)
+                EXPECT_EQ(BarTable[b]->Selected[v], 0) << "bar " << b << " view " << v;
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(SelectedBarCounts[v], 1) << "view " << v;
+        EXPECT_TRUE(TDesignWorkflowDialog::BarInScope(1, 1));
+        EXPECT_FALSE(TDesignWorkflowDialog::BarInScope(3, 1));
+    }
 }
 
 TEST_F(DesignWorkflowDialogTest, RowsFollowTheSizingChoiceAndTheCheckBox)

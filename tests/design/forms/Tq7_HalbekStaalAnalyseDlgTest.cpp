@@ -287,4 +287,28 @@ TEST_F(SteelDialogTest, ARepeatingStructureGetsItsLoadsBackAfterAFailedAnalysis)
     EXPECT_EQ(SectionName(1), "K 1"); // of three, the first: the sections stay assigned
 }
 
+// "Voor alle staven profiel" with the two columns selected gives the chosen section to the columns alone:
+// the beam, without a section and not selected, keeps having none.
+TEST_F(SteelDialogTest, TheChosenSectionGoesToTheSelectedBarsOnly)
+{
+    BarTable[1]->Selected[0] = 1;
+    BarTable[3]->Selected[0] = 1;
+    Tq7_HalbekStaalAnalyseDlg::SetChooseSection([](std::unique_ptr<TSectie>& Section) {
+        Section = SteelSection("HEA", "HEA 200", 36.92e6);
+        return 1;
+    });
+    struct TForget {
+        ~TForget() { Tq7_HalbekStaalAnalyseDlg::SetChooseSection({}); }
+    } forget;
+    Tq7_HalbekStaalAnalyseDlg dlg;
+    dlg.Button1->click(); // "Kies profiel"
+    EXPECT_TRUE(dlg.RadioButton2->isChecked());
+    dlg.Button4->click(); // "Bereken"
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(SectionName(1), "HEA 200");
+    EXPECT_EQ(SectionName(3), "HEA 200");
+    EXPECT_EQ(SectionName(2), "?");
+    EXPECT_EQ(BarTable[2]->Selected[0], 0);
+}
+
 } // namespace veltrik::test

@@ -553,6 +553,67 @@ protected:
         WithModalDialog(Act, Open, 5000);
     }
 
+    // The program folder as installed, for as long as it lives: the built section library beside the
+    // shipped catalogues.
+    struct TInstalledProgramFolder {
+        std::string Kept = ProgramFolder();
+        TInstalledProgramFolder()
+        {
+            SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
+        }
+        ~TInstalledProgramFolder() { SetProgramFolder(Kept); }
+    };
+    // A new model drawn onto a 1 m grid, with object snapping off, the whole structure in view.
+    void NewModelOnAMetreGrid()
+    {
+        Window->MenuClick("ID_12901");
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+            sub->resize(800, 560);
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                Item(d, 3)->findChildren<QRadioButton*>().value(0)->click(); // on
+                TypeInto(d, 8, "1");
+                TypeInto(d, 9, "1");
+                ClickItem(d, 1);
+            },
+            [this] { Window->MenuClick("ID_13106"); });
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                d->findChild<QCheckBox*>("CheckBox8")->setChecked(false); // no snapping to objects
+                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            },
+            [this] { Window->MenuClick("Globaleinstellingen1"); });
+        View()->setFocus();
+        QTest::keyClick(View(), Qt::Key_Home);
+        QApplication::processEvents();
+    }
+    // In the steel design dialog that Open shows: "Voor alle staven profiel" with Section of Group chosen
+    // through "Kies profiel", then "Bereken".
+    static void DesignWithLibrarySection(const char* Group, const char* Section, const std::function<void()>& Open)
+    {
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr) << "no design dialog";
+                ASSERT_EQ(d->objectName().toStdString(), "q7_HalbekStaalAnalyse");
+                d->findChild<QRadioButton*>("RadioButton2")->click();
+                test::TDialogDriver choice([&](QWidget& c) {
+                    test::PickSection(c, "StaalBox", Group, Section);
+                    test::ClickChoiceOk(c);
+                });
+                d->findChild<QPushButton*>("Button1")->click();
+                EXPECT_TRUE(choice.Shown);
+                d->findChild<QPushButton*>("Button4")->click(); // "Bereken"
+            },
+            Open);
+    }
+    static std::string SectionOf(int32_t Bar)
+    {
+        return byteimage::GetShortString(BarTable[Bar]->Section.Bytes, TFixedSectionRecord::kName,
+                                         TFixedSectionRecord::kNameLength);
+    }
+
     // The combinations by the code for the structure built in the tables, then "Bewaar als" under Name in
     // the scratch folder; the file's path.
     std::string MakeCombinationsAndSaveAs(const std::string& Name)
@@ -1397,37 +1458,9 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
 // the section library beside the program; "Bereken" then designs it.
 TEST_F(FirstHourTest, ABeamTakesIpe300FromTheLibraryInTheSteelDesignDialog)
 {
-    // The program folder as installed: the built section library beside the shipped catalogues.
-    const std::string oldProgramFolder = ProgramFolder();
-    SetProgramFolder(std::filesystem::path(VELTRIK_PROFBANK).parent_path().string() + "/");
-    struct TRestore {
-        std::string Folder;
-        ~TRestore() { SetProgramFolder(Folder); }
-    } restore{oldProgramFolder};
-
-    Window->MenuClick("ID_12901");
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
-        sub->resize(800, 560);
+    const TInstalledProgramFolder program;
     // Drawn onto a 1 m grid, so that the beam is 6 m long.
-    WithDialog(
-        [](QWidget* d) {
-            ASSERT_NE(d, nullptr);
-            Item(d, 3)->findChildren<QRadioButton*>().value(0)->click(); // on
-            TypeInto(d, 8, "1");
-            TypeInto(d, 9, "1");
-            ClickItem(d, 1);
-        },
-        [this] { Window->MenuClick("ID_13106"); });
-    WithDialog(
-        [](QWidget* d) {
-            ASSERT_NE(d, nullptr);
-            d->findChild<QCheckBox*>("CheckBox8")->setChecked(false); // no snapping to objects
-            QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        },
-        [this] { Window->MenuClick("Globaleinstellingen1"); });
-    View()->setFocus();
-    QTest::keyClick(View(), Qt::Key_Home);
-    QApplication::processEvents();
+    NewModelOnAMetreGrid();
     Window->Button("ButtonGeo02")->click();
     Drag(PixelOf(0, 0) + QPoint(2, -1), PixelOf(6, 0) + QPoint(-2, 1));
     ASSERT_DOUBLE_EQ(NodeTable[2]->X - NodeTable[1]->X, 6.0);
@@ -1515,6 +1548,72 @@ TEST_F(FirstHourTest, ABeamTakesIpe300FromTheLibraryInTheSteelDesignDialog)
     // 0.4144 kN/m (77.0 kN/m3, the lower value of EN 1991-1-1 Table A.4); 0.4144 * 36 / 8 = 1.865 kNm.
     const double g = 7850 * 53.81e-4 * 9.81 / 1000;
     EXPECT_NEAR(std::fabs(selfWeight->GetBar(1)->GetMy(6)), g * 36 / 8, 0.002 * g * 36 / 8);
+}
+
+// Sections for some bars. With the two columns of a portal selected, "Voor alle staven profiel" gives HEA 200
+// to them alone: the beam, not selected, keeps having no section, and the run says so (and selects it)
+// instead of giving it the columns' section. The beam then takes IPE 300 the same way. Once every bar has
+// a section, the analysis palette's steel button still opens the design dialog, where the selected beam
+// takes IPE 360 and the columns keep HEA 200.
+TEST_F(FirstHourTest, ALibrarySectionGoesToTheSelectedBarsOnlyAndAtAnyTime)
+{
+    const TInstalledProgramFolder program;
+    NewModelOnAMetreGrid();
+    Window->Button("ButtonGeo02")->click();
+    const QPoint off(3, -2);
+    Drag(PixelOf(0, 0) + off, PixelOf(0, 4) - off);
+    Drag(PixelOf(6, 0) + off, PixelOf(6, 4) - off);
+    Drag(PixelOf(0, 4) - off, PixelOf(6, 4) + off);
+    ASSERT_EQ(NodeCount, 4);
+    ASSERT_EQ(BarCount, 3); // 1 and 2 the columns, 3 the beam
+    Window->Button("ButtonGeo01")->click();
+    Click(PixelOf(0, 0));
+    Click(PixelOf(6, 0), Qt::ShiftModifier);
+    ASSERT_EQ(SelectedNodeCounts[0], 2);
+    WithDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr);
+            ClickItem(d, 5); // clamped
+            ClickItem(d, 1);
+        },
+        [this] { Window->Button("ButtonGeo05")->click(); });
+    TScriptedFileDialogs files;
+    files.Choose(Dir.File("portal.hqx"), 0);
+    Window->MenuClick("ID_12906");
+
+    // The two columns selected; "Berekenen staal en hout" (F3) opens the design dialog while a bar has no
+    // section.
+    Click(PixelOf(0, 2));
+    Click(PixelOf(6, 2), Qt::ShiftModifier);
+    ASSERT_EQ(SelectedBarCounts[0], 2);
+    QAction* f3 = Window->findChild<QAction*>("ID_13310");
+    ASSERT_NE(f3, nullptr);
+    Messages.Clear();
+    DesignWithLibrarySection("HEA", "HEA 200", [f3] { f3->trigger(); });
+    EXPECT_EQ(SectionOf(1), "HEA 200");
+    EXPECT_EQ(SectionOf(2), "HEA 200");
+    EXPECT_EQ(SectionOf(3), "?") << "the beam was not selected";
+    EXPECT_TRUE(Messages.WasShown(140)) << "the analysis names the bar without a section";
+    EXPECT_FALSE(ResultsAvailable);
+
+    Click(PixelOf(3, 4));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    DesignWithLibrarySection("IPE", "IPE 300", [f3] { f3->trigger(); });
+    EXPECT_EQ(SectionOf(1), "HEA 200");
+    EXPECT_EQ(SectionOf(2), "HEA 200");
+    EXPECT_EQ(SectionOf(3), "IPE 300");
+    ASSERT_TRUE(ResultsAvailable);
+
+    // Every bar has a section: the palette's steel design still offers the choice.
+    Window->StradStaticTextClick(1);
+    Click(PixelOf(3, 4));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    DesignWithLibrarySection("IPE", "IPE 360", [this] { Window->Button("ButtonAna01")->click(); });
+    EXPECT_EQ(SectionOf(1), "HEA 200");
+    EXPECT_EQ(SectionOf(2), "HEA 200");
+    EXPECT_EQ(SectionOf(3), "IPE 360");
+    EXPECT_TRUE(ResultsAvailable);
+    Shot("30-sections-for-some-bars");
 }
 
 } // namespace

@@ -904,6 +904,15 @@ TEST_F(TMainformTest, ABarWithoutASectionLeadsTheSteelDesignToTheChoiceOfOne)
         f3->trigger();
     }
     EXPECT_EQ(opened.size(), 3u);
+    // The analysis palette's steel and timber runs open their design dialogs also then: a section from the
+    // library can be given to the selected bars at any time.
+    {
+        TModalCloser closer;
+        Window->PaletteClick("ButtonAna01");
+        Window->PaletteClick("ButtonAna03");
+    }
+    EXPECT_EQ(opened, (std::vector<TDesignStart>{TDesignStart::Steel, TDesignStart::Steel, TDesignStart::Timber,
+                                                 TDesignStart::Steel, TDesignStart::Timber}));
     SetDesignDialogHook({});
 }
 
