@@ -24,6 +24,7 @@
 
 #include "ProgramDialogStandIns.h"
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "base/forms/TPreviewForm.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -101,7 +102,7 @@ protected:
         FreeProjectStructures();
         Window->RemoveLinks();
         Window.reset();
-        TakeBackProgramDialogs();
+        test::TakeBackProgramDialogs();
         SetScreenFonts(FFonts);
         TProjectFixture::TearDown();
     }
