@@ -23,7 +23,10 @@ public:
     {
         CurrentLanguage = FOldLanguage;
         LanguageTableFileName = FOldTable;
-        if (!FOldTable.empty())
+        // No table was read before: none is left behind for the tests that run after in the same process.
+        if (FOldTable.empty())
+            LanguageTable.clear();
+        else
             LoadLanguageTable();
     }
     TEnglishTexts(const TEnglishTexts&) = delete;

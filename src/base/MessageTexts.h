@@ -52,6 +52,9 @@ enum TMessageText : int {
     mtxDxfUnitNoteLine4 = 31439,
     mtxDxfStructureScaleCaption = 31440, // %s the length unit
     mtxDxfSectionScaleCaption = 31441,   // %s the length unit
+    // How the load-group dialog says the seismic code makes the masses: with psi2 or the factor alone.
+    mtxMassRuleWithPsi2 = 31442,
+    mtxMassRuleFactorOnly = 31443,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "analysis/ResultsState.h"
 #include "base/BlockFile.h"
@@ -37,6 +38,8 @@ constexpr int kTitleList = 300;
 constexpr int kSaveAsTitleEntry = 4;
 constexpr int kSaveFilterText = 622;
 constexpr int kDialogGroup = 10000;
+// Where the save question's text wants the file name.
+constexpr std::string_view kSaveQuestionName = "%s";
 constexpr int kSaveFailedText = 1108;
 constexpr int kFileGoneText = 1109;
 constexpr int kButtonImageWithResults = 27;
@@ -376,7 +379,12 @@ bool SaveProject(bool WithResults)
 
 std::string QuotedSaveQuestion(const std::string& FileName, const std::string& Question)
 {
-    return "\"" + FileName + "\" " + Question;
+    const std::string quoted = "\"" + FileName + "\"";
+    std::string question = Question;
+    // Only the first "%s" is replaced, and the name is put in as it stands: a file name may hold "%s" too.
+    if (const size_t at = question.find(kSaveQuestionName); at != std::string::npos)
+        return question.replace(at, kSaveQuestionName.size(), quoted);
+    return quoted + " " + question;
 }
 
 TSaveChangesTexts SaveChangesTexts()

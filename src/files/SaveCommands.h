@@ -41,7 +41,7 @@ void AskSaveChanges(bool& CanContinue);
 using TSaveChangesDialog = std::function<int()>;
 void SetSaveChangesDialog(TSaveChangesDialog Dialog); // empty restores the message layer
 int ShowSaveChangesDialog();
-// The texts of the question (dialog group 10000): item 4 gets the quoted file name in front.
+// The texts of the question (dialog group 10000): item 4 gets the quoted file name (QuotedSaveQuestion).
 struct TSaveChangesTexts {
     std::string Caption = " ";
     std::string Ok = "OK";                         // item 1
@@ -50,7 +50,9 @@ struct TSaveChangesTexts {
     std::string Question = "bewaren ?";            // item 4
     std::string Title = "Verandering aan projekt"; // item 5
 };
-// Item 4 := a double quote, FileName, a double quote and a space, then item 4's text.
+// Item 4 := item 4's text with the file name in double quotes where the text holds "%s", so that each
+// language puts the name where its sentence wants it ("Save %s?"); a text without it (the Dutch one, or
+// a language file of before) gets the quoted name and a space in front.
 std::string QuotedSaveQuestion(const std::string& FileName, const std::string& Question);
 TSaveChangesTexts SaveChangesTexts();
 

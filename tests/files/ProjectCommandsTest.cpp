@@ -213,7 +213,7 @@ TEST_F(ProjectCommands, AskSaveChangesGoesOnOnlyWhenNothingIsLost)
         EXPECT_EQ(ModelChanged, !c.Saved);
         ASSERT_FALSE(Ui.Shown.empty());
         EXPECT_EQ(Ui.Shown[0].Number, 10000);
-        EXPECT_NE(Ui.Shown[0].Text.find("\"" + Work("x.hqx") + "\" save?"), std::string::npos);
+        EXPECT_NE(Ui.Shown[0].Text.find("Save \"" + Work("x.hqx") + "\"?"), std::string::npos);
     }
 }
 

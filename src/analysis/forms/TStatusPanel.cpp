@@ -35,7 +35,8 @@ TStatusPanel::TStatusPanel(QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    StatusLabel = MakeLabel(this, "StatusLabel", "Initialisatie", true);
+    // The phase: the design text until the core names the first phase, translated with the window.
+    StatusLabel = MakeLabel(this, "StatusLabel", "Initialisatie", false);
     QFont bold = StatusLabel->font();
     bold.setBold(true);
     StatusLabel->setFont(bold);

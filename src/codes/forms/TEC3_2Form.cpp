@@ -104,14 +104,16 @@ void TEC3_2Form::SetAxisCaptions()
         ID_k->hide();
         ID_kw->hide();
     }
-    const QString y = QString::fromStdString(UpperCase(LocalAxisName(1)));
-    const QString z = QString::fromStdString(UpperCase(LocalAxisName(2)));
+    const std::string y = UpperCase(LocalAxisName(1));
+    const std::string z = UpperCase(LocalAxisName(2));
+    // Each caption as the window's language gave it, with the axis names put in.
     for (const char* b : {"BY", "AY", "KY", "KSBN"})
-        Buttons[b]->setText(Buttons[b]->text().replace("%s", y));
+        Buttons[b]->setText(Buttons[b]->text().replace("%s", QString::fromStdString(y)));
     for (const char* b : {"BZ", "AZ", "KZ", "KSDBN"})
-        Buttons[b]->setText(Buttons[b]->text().replace("%s", z));
-    Buttons["BDS"]->setText(QString("Buiging %1 + V%2").arg(y, z));
-    Buttons["BDZ"]->setText(QString("Buiging %1 + V%2").arg(z, y));
+        Buttons[b]->setText(Buttons[b]->text().replace("%s", QString::fromStdString(z)));
+    // Bending about one axis with the shear along the other.
+    Buttons["BDS"]->setText(FormatButtonCaption(Buttons["BDS"]->text(), {y, z}));
+    Buttons["BDZ"]->setText(FormatButtonCaption(Buttons["BDZ"]->text(), {z, y}));
     findChild<QLabel*>("Label3")->setText(QString::fromStdString(LocalAxisName(1) + ";buc"));
     findChild<QLabel*>("Label6")->setText(QString::fromStdString(UpperCase(LocalAxisName(2)) + ";buc"));
 }

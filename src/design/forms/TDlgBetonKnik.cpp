@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/forms/TMyDialog.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
@@ -32,6 +33,8 @@ constexpr QuantityCode kNumber = 10000, kLength = 10001;
 constexpr int32_t kUndoLengths = 28;
 constexpr int kInvalidValueText = 129;
 constexpr int kBeepType = 5;
+// The dialog's texts: group 5005 of the numbered texts, its caption text 100.
+constexpr int kTextGroup = 5005, kCaptionText = 100;
 // The edits of the lengths about y and z and their unit labels.
 constexpr int kEditY = 9, kEditZ = 10, kUnitY = 12, kUnitZ = 13;
 
@@ -79,7 +82,7 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
     const TBarRecord& bar = *BarTable[Bar];
     const std::string y = Instellingen ? Instellingen->LokaleAs().YName() : "y";
     const std::string z = Instellingen ? Instellingen->LokaleAs().ZName() : "z";
-    std::string caption = Text(5005, 100, "Knikkontrole staaf ^0 (knoop ^1 - knoop ^2) :");
+    std::string caption = Text(kTextGroup, kCaptionText, "Knikkontrole staaf ^0 (knoop ^1 - knoop ^2) :");
     caption = Replace(Replace(Replace(caption, "^0", std::to_string(Bar)), "^1", std::to_string(bar.StartNode)), "^2",
                       std::to_string(bar.EndNode));
     setWindowTitle(QString::fromStdString(caption));
@@ -91,10 +94,10 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
         connect(e, &QLineEdit::textEdited, this, [this, itemNr] { Behandel(itemNr); });
         return e;
     };
-    grid->addWidget(Label(this, 8, ("kniklengte rond " + y + "'-as :").c_str()), 0, 0);
+    grid->addWidget(Label(this, 8, ""), 0, 0);
     grid->addWidget(edit(kEditY), 0, 1);
     grid->addWidget(Label(this, kUnitY, "m"), 0, 2);
-    grid->addWidget(Label(this, 14, ("kniklengte rond " + z + "'-as :").c_str()), 1, 0);
+    grid->addWidget(Label(this, 14, ""), 1, 0);
     grid->addWidget(edit(kEditZ), 1, 1);
     grid->addWidget(Label(this, kUnitZ, "m"), 1, 2);
     BendingLengthButton = new QToolButton(this);
@@ -109,11 +112,11 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
     hidden->setText(QString::fromStdString(Text(0, 696, "Wijzigen Knik en Kip-lengtes")));
     hidden->setVisible(false);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(this);
     ok->setObjectName(DialogItemName(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { Behandel(1); });
-    auto* cancel = new QPushButton("Annuleer", this);
+    auto* cancel = new QPushButton(this);
     cancel->setObjectName(DialogItemName(2));
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
     auto* buttons = new QHBoxLayout;
@@ -122,11 +125,20 @@ TDlgBetonKnik::TDlgBetonKnik(int32_t Bar, QWidget* parent) : TMyDialog(parent), 
     buttons->addWidget(cancel);
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(Label(this, 4, ("sektie : " + SectionText(Bar)).c_str()));
-    main->addWidget(
-        Label(this, 5, ("lengte : " + FormatQuantityShort(kLength, BarLength(Bar)) + " " + LengthUnit()).c_str()));
+    main->addWidget(Label(this, 4, ""));
+    main->addWidget(Label(this, 5, ""));
     main->addLayout(grid);
     main->addLayout(buttons);
+
+    // The texts of the dialog's group in the chosen language (the Dutch ones where the table has none):
+    // the axis names go into the two length captions, the section and the bar's length behind theirs.
+    SetATItem(1, Text(kTextGroup, 1, "OK"));
+    SetATItem(2, Text(kTextGroup, 2, "Annuleer"));
+    SetATItem(4, Text(kTextGroup, 4, "sektie :") + " " + SectionText(Bar));
+    SetATItem(5, Text(kTextGroup, 5, "lengte :") + " " + FormatQuantityShort(kLength, BarLength(Bar)) + " " +
+                     LengthUnit());
+    SetATItem(8, FormatCheckedArguments(Text(kTextGroup, 8, "kniklengte rond %s'-as :"), {y}));
+    SetATItem(14, FormatCheckedArguments(Text(kTextGroup, 14, "kniklengte rond %s'-as :"), {z}));
 
     Ly = bar.BucklingLengthY;
     Lz = bar.BucklingLengthZ;

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "base/MessageTexts.h"
 #include "base/NumberFieldText.h"
 #include "base/forms/NamedLabel.h"
 #include "platform/Messages.h"
@@ -63,10 +64,12 @@ double& FactorOf(TLoadGroupRow& r, int column)
     return column == TDlgID_1003::colMassFactor ? r.MassFactor : r.Factors[column - TDlgID_1003::colFirstFactor];
 }
 
-void RefuseInput(int group, int column, const QString& text, const char* what)
+// The cell is named by its load group and its column's title as the window shows it (in the chosen language).
+void RefuseInput(const QTableWidgetItem& Cell, const char* what)
 {
-    ShowMessageBox("Load group " + std::to_string(group) + ", " + kHeaders[column] + ": \"" + text.toStdString() +
-                       "\" " + what + " The old value is kept.",
+    const QString column = Cell.tableWidget()->horizontalHeaderItem(Cell.column())->text();
+    ShowMessageBox("Load group " + std::to_string(Cell.row()) + ", " + column.toStdString() + ": \"" +
+                       Cell.text().toStdString() + "\" " + what + " The old value is kept.",
                    "Veltrik", TMsgDlgType::mtError);
 }
 
@@ -108,6 +111,7 @@ TDlgID_1003::TDlgID_1003(const TLoadGroupDialogData& Data, QWidget* parent) : QD
         CombinationCodeBox->addItem(Q(CombinationCodeName(k)));
     MassRuleLabel = new QLabel(this);
     MassRuleLabel->setObjectName("MassRuleLabel");
+    SetControlTag(MassRuleLabel, kProgramSetTag);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -194,14 +198,14 @@ void TDlgID_1003::CellChanged(QTableWidgetItem* Item)
     } else if (IsFactorColumn(c)) {
         double& value = FactorOf(r, c);
         if (!ParseLoadGroupFactor(Item->text().toStdString(), value)) {
-            RefuseInput(g, c, Item->text(), "is not a factor: a number that is not negative is needed.");
+            RefuseInput(*Item, "is not a factor: a number that is not negative is needed.");
             Item->setText(NumberText(value));
         }
     } else if (c == colCategory) {
         const std::string text = Item->text().trimmed().toStdString();
         const int category = TextToInteger(text);
         if (text.empty() || !IsIntegerText(text) || category < 0 || category > kCategoryMax) {
-            RefuseInput(g, c, Item->text(), "is not a category: a whole number from 0 to 255 is needed.");
+            RefuseInput(*Item, "is not a category: a whole number from 0 to 255 is needed.");
             Item->setText(QString::number(r.Category));
         } else {
             r.Category = static_cast<uint8_t>(category);
@@ -213,8 +217,8 @@ void TDlgID_1003::CellChanged(QTableWidgetItem* Item)
 void TDlgID_1003::ShowMassRule()
 {
     // EN 1998-1 and ENV 1998-1 combine the masses with psi2 (EN 1998-1 3.2.4); the others take the factor alone.
-    MassRuleLabel->setText(FData.SeismicCode > 1 ? QString::fromUtf8("massa = massafactor × last")
-                                                 : QString::fromUtf8("massa = massafactor × ψ2 × last"));
+    // The rule is put in whenever the code changes, after the window was translated: in the chosen language.
+    MassRuleLabel->setText(Q(MessageText(FData.SeismicCode > 1 ? mtxMassRuleFactorOnly : mtxMassRuleWithPsi2)));
 }
 
 int ShowLoadGroupDialog()

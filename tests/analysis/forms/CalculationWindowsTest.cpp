@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,6 +13,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
+
+#include "DutchWords.h"
+#include "EnglishTexts.h"
 #include "analysis/forms/TStatusPanel.h"
 #include "base/MainWindowLink.h"
 
@@ -61,6 +66,31 @@ TEST_F(CalculationWindows, TheStopButtonEndsALoopPollingContinueRun)
     EXPECT_EQ(form.Panel->StatusLabel->text(), "Oplossen");
     status.HideWindow();
     EXPECT_FALSE(form.isVisible());
+}
+
+// In English the core's status window speaks English from its first showing, before the core names a
+// phase; the two dialogs that take over its panel show the same first phase.
+TEST_F(CalculationWindows, InEnglishTheStatusWindowSpeaksEnglish)
+{
+    test::TEnglishTexts english;
+    test::TTranslatedWindows translated;
+    TCalculationStatus status;
+    TStatusRekenhartForm form(status);
+    form.show();
+    EXPECT_EQ(form.windowTitle().toStdString(), "Solver status");
+    for (const std::string& t : test::DutchTextsOf(&form))
+        ADD_FAILURE() << "Dutch on the status window: " << t;
+    // A look at the window as the engineer sees it: VELTRIK_SCREENSHOT_DIR names the folder.
+    QApplication::processEvents();
+    if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR"))
+        form.grab().save(QString::fromUtf8(shots) + "/TStatusRekenhartForm_english.png");
+    TCalculationHalbekDlg calculation;
+    TBendingLengthForm bendingLengths;
+    for (const TStatusPanel* panel : {form.Panel, calculation.Panel, bendingLengths.Panel}) {
+        panel->window()->show();
+        EXPECT_EQ(panel->StatusLabel->text().toStdString(), "Initialisation")
+            << panel->window()->objectName().toStdString();
+    }
 }
 
 TEST_F(CalculationWindows, TheCoreWritesIntoTheDialogItForwardsTo)

@@ -20,6 +20,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "DutchWords.h"
+#include "EnglishTexts.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "base/TPreviewDocument.h"
@@ -171,6 +173,33 @@ TEST_F(TEC3_2FormTest, ButtonsAndTabsSelectTheNotesAndLabelsShowTheRatios)
     f.Buttons["BY"]->setText("changed");
     f.show();
     EXPECT_EQ(f.Buttons["BY"]->text().toStdString(), "changed");
+}
+
+// In English the buttons name their checks in English, the local axis names put into the captions the
+// language gave, and no Dutch word is left anywhere on the dialog.
+TEST_F(TEC3_2FormTest, InEnglishTheDialogNamesItsChecksInEnglish)
+{
+    TEnglishTexts english;
+    TTranslatedWindows translated;
+    TEC3_2Form f;
+    f.Norm = FNorm;
+    f.SelectPage(1);
+    f.show();
+    QApplication::processEvents();
+    const struct {
+        const char* Button;
+        const char* Caption;
+    } cases[] = {{"BY", "Bending Y"},
+                 {"AZ", "Shear Z"},
+                 {"BDS", "Bending Y + VZ"},
+                 {"BDZ", "Bending Z + VY"},
+                 {"KZ", "Buckling Z"},
+                 {"KSBN", "Buckling Y-axis M + N"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(f.Buttons[c.Button]->text().toStdString(), c.Caption) << c.Button;
+    for (const std::string& t : DutchTextsOf(&f))
+        ADD_FAILURE() << "Dutch on the dialog: " << t;
+    Shot(f, "TEC3_2Form_english");
 }
 
 TEST_F(TEC3_2FormTest, EditedLengthsRecheckTheBarAndAZeroLengthIsRefused)

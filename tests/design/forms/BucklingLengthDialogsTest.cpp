@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+#include "DutchWords.h"
+#include "EnglishTexts.h"
 #include "ModelTableFixtures.h"
 #include "base/UnitTable.h"
 #include "design/BucklingLengthRun.h"
@@ -184,6 +186,43 @@ TEST_F(BucklingLengthDialogsTest, ConcreteDialogShowsAStoredZeroAsPercentAndCanc
     }
     EXPECT_EQ(BarTable[2]->BucklingLengthY, 0.0);
     SetBarBucklingLengthsHook(previous);
+}
+
+// The concrete bar's dialog speaks the chosen language: its caption, the captions before the section and
+// the length, the two length captions with the axis names and the buttons come from its numbered texts.
+TEST_F(BucklingLengthDialogsTest, TheConcreteDialogSpeaksTheChosenLanguage)
+{
+    TEnglishTexts texts;
+    TTranslatedWindows translated;
+    const std::string length = FormatQuantityShort(kLength, 6.0) + " " + UnitTable[1].Label;
+    const struct {
+        int Language;
+        const char* Caption;
+        std::string Length;
+        const char* AboutY;
+        const char* Cancel;
+    } cases[] = {
+        {lngEnglish, "Buckling check bar 2 (node 3 - node 4) :", "length : " + length,
+         "buckling length about the y' axis :", "Cancel"},
+        {lngDutch, "Knikkontrole staaf 2 (knoop 3 - knoop 4) :", "lengte : " + length, "kniklengte rond y'-as :",
+         "Annuleer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        CurrentLanguage = c.Language;
+        TDlgBetonKnik f(2);
+        f.show();
+        EXPECT_EQ(f.windowTitle().toStdString(), c.Caption);
+        EXPECT_EQ(f.findChild<QLabel*>("ID_5")->text().toStdString(), c.Length);
+        EXPECT_EQ(f.findChild<QLabel*>("ID_8")->text().toStdString(), c.AboutY);
+        EXPECT_EQ(f.findChild<QPushButton*>("ID_2")->text().toStdString(), c.Cancel);
+        if (c.Language == lngEnglish) {
+            EXPECT_EQ(f.findChild<QLabel*>("ID_4")->text().toStdString().rfind("section : ", 0), 0u);
+            for (const std::string& t : DutchTextsOf(&f))
+                ADD_FAILURE() << "Dutch on the dialog: " << t;
+            Shot(f, "TDlgBetonKnik_english");
+        }
+    }
 }
 
 TEST_F(BucklingLengthDialogsTest, AnInvalidLengthKeepsTheConcreteDialogOpen)

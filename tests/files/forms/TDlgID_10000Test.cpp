@@ -9,6 +9,7 @@
 
 #include "base/LanguageTable.h"
 #include "files/ProjectReadProgress.h"
+#include "files/SaveCommands.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
 #include "model/FileState.h"
 #include "platform/Messages.h"
@@ -40,6 +41,34 @@ TEST_F(FileCommandForms, ShowsTheQuotedFileNameAndTheTextsOfItsGroup)
     EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(5))->text(), "Verandering aan projekt");
     EXPECT_EQ(qobject_cast<QPushButton*>(d.DialogItem(2))->text(), "Nee");
     EXPECT_TRUE(qobject_cast<QPushButton*>(d.DialogItem(1))->isDefault());
+}
+
+// The question reads as a sentence of the chosen language, the quoted name where that language puts it;
+// a "%s" in the file name is part of the name.
+TEST_F(FileCommandForms, TheQuestionPutsTheNameWhereTheLanguageWantsIt)
+{
+    const struct {
+        int Language;
+        const char* FileName;
+        const char* Question;
+    } cases[] = {
+        {lngDutch, "/p/brug.hqx", "\"/p/brug.hqx\" bewaren ?"},
+        {lngEnglish, "/p/brug.hqx", "Save \"/p/brug.hqx\"?"},
+        {lngFrench, "/p/brug.hqx", "Enregistrer \"/p/brug.hqx\" ?"},
+        {lngGerman, "/p/brug.hqx", "\"/p/brug.hqx\" speichern?"},
+        {lngEnglish, "/p/100%s.hqx", "Save \"/p/100%s.hqx\"?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Question);
+        CurrentLanguage = c.Language;
+        CurrentFileName = c.FileName;
+        TDlgID_10000 d;
+        EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(4))->text().toStdString(), c.Question);
+        // The question the message layer asks when no dialog is installed reads the same.
+        EXPECT_EQ(SaveChangesTexts().Question, c.Question);
+    }
+    // A language file of before, whose text has no place for the name: the name goes in front.
+    EXPECT_EQ(QuotedSaveQuestion("/p/brug.hqx", "save?"), "\"/p/brug.hqx\" save?");
 }
 
 TEST_F(FileCommandForms, ButtonsEscapeAndClosingGiveTheirResults)

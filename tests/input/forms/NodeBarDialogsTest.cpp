@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
 
+#include "DutchWords.h"
+#include "EnglishTexts.h"
 #include "LoadFormsFixture.h"
 #include "model/BarGeometry.h"
 #include "model/UndoSnapshot.h"
@@ -107,6 +110,26 @@ TEST_F(NodeBarDialogsTest, LengthTypedAsProjection)
     EXPECT_EQ(UndoActionCode, 25);
     // 5 m typed as the horizontal run of a 30° bar: 5 / cos 30° = 5.7735 m.
     EXPECT_NEAR(BarLength(1), 5 / std::cos(M_PI / 6), 1e-9);
+}
+
+// In English the bar dialog shows no Dutch word, also on the button that takes the projection button's place.
+TEST_F(NodeBarDialogsTest, InEnglishTheBarDialogSpeaksEnglish)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 3, 0);
+    NewBar(1, 2);
+    test::TEnglishTexts english;
+    test::TTranslatedWindows translated;
+    TDlgID_251 d(1, TPoint{NodeTable[1]->ScreenPoint[0][0], NodeTable[1]->ScreenPoint[0][1]});
+    d.show();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Bar 1");
+    EXPECT_EQ(qobject_cast<QPushButton*>(d.DialogItem(16))->text().toStdString(), "Projection");
+    EXPECT_EQ(d.findChild<QRadioButton*>("RadioButton1")->text().toStdString(), "Angle");
+    Click(&d, 16);
+    EXPECT_EQ(qobject_cast<QPushButton*>(d.DialogItem(17))->text().toStdString(), "True length");
+    for (const std::string& t : test::DutchTextsOf(&d))
+        ADD_FAILURE() << "Dutch on the dialog: " << t;
+    Shot(&d, "TDlgID_251_english");
 }
 
 TEST_F(NodeBarDialogsTest, TypedSlopeInPercentTurnsTheBar)

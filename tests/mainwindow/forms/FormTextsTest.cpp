@@ -29,11 +29,13 @@
 #include <tuple>
 #include <vector>
 
+#include "ModelTableFixtures.h"
 #include "analysis/forms/TBendingLengthForm.h"
 #include "analysis/forms/TCalculationHalbekDlg.h"
 #include "analysis/forms/TDlgID_402.h"
 #include "analysis/forms/TModalForms.h"
 #include "analysis/forms/TSoortAnalyseForm.h"
+#include "analysis/forms/TStatusRekenhartForm.h"
 #include "assistants/forms/TArchwizForm.h"
 #include "assistants/forms/TAssZweiRahmForm.h"
 #include "assistants/forms/TBeamwizForm.h"
@@ -89,6 +91,7 @@
 #include "design/forms/TBendingLengthFormInfo.h"
 #include "design/forms/TBevestigingOptimalisatieForm.h"
 #include "design/forms/TDebugRelDoorbDlg.h"
+#include "design/forms/TDlgBetonKnik.h"
 #include "design/forms/TDlgID_401.h"
 #include "design/forms/TDlgID_5100.h"
 #include "design/forms/TDlgID_5101.h"
@@ -122,6 +125,7 @@
 #include "input/forms/TDlgID_199.h"
 #include "input/forms/TDlgID_200.h"
 #include "input/forms/TDlgID_201.h"
+#include "input/forms/TDlgID_251.h"
 #include "input/forms/TDlgID_270.h"
 #include "input/forms/TDlgID_290.h"
 #include "input/forms/TDlgID_300_Halbek.h"
@@ -176,6 +180,14 @@ public:
     }
     ~TStartedMainform() override { RemoveLinks(); }
 };
+
+// The bar that the windows of one bar show: 5 m from (0, 0, 0) to (4, 3, 0), made when the model has none.
+int32_t TheBar()
+{
+    if (BarCount < 1)
+        test::AppendBarRecord(AddModelNode(0, 0, 0), AddModelNode(4, 3, 0));
+    return 1;
+}
 
 struct TFormCase {
     const char* Name;
@@ -355,6 +367,15 @@ std::vector<TFormCase> Forms()
              static const TGraphDefinitionTable table{};
              return std::make_unique<TDlgID_6004>(nullptr, 6003, table, 0);
          }},
+        {"TStatusRekenhartForm",
+         [] {
+             static TCalculationStatus status;
+             return std::make_unique<TStatusRekenhartForm>(status);
+         }},
+
+        // Windows of one bar of the model.
+        {"TDlgID_251", [] { return std::make_unique<TDlgID_251>(TheBar(), TPoint{0, 0}); }},
+        {"TDlgBetonKnik", [] { return std::make_unique<TDlgBetonKnik>(TheBar()); }},
     };
 }
 
@@ -458,7 +479,7 @@ TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishText)
             "TDlgID_1020", "TDlgID_1022_Halbek", "TDlgID_1032", "TDlgID_198", "TDlgID_199", "TDlgID_200",
             "TDlgID_201", "TDlgID_270", "TDlgID_393", "TDlgID_601", "TDlgID_6002", "TDlgID_340", "TDlgID_341",
             "TDlgID_391", "TDlgID_392", "TCheckMessageDialog", "TRepairQuestionDialog", "TDlgID_400", "TDlgID_6003",
-            "TDlgID_6004"};
+            "TDlgID_6004", "TDlgBetonKnik"};
         if (!numbered.count(form.Name))
             EXPECT_FALSE(texts.empty()) << form.Name << " shows no text of its own";
         for (const TVertaling& t : texts) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "DutchWords.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -161,6 +162,34 @@ TEST_F(LoadGroupWindows, TheSeismicCodeListSetsTheCodeAndShowsTheMassRule)
     });
     Window->MenuClick("Lastgroepen1");
     EXPECT_EQ(SeismicCode, scASCE710);
+}
+
+// In English the mass rule that every seismic code shows, and a refused entry's message, speak English:
+// they are put in after the window was translated.
+TEST_F(LoadGroupWindows, InEnglishTheMassRuleOfEveryCodeAndTheRefusalsSpeakEnglish)
+{
+    TTranslatedWindows translated;
+    bool shown = false;
+    WhenShown([&shown, this](QWidget* w) {
+        auto* d = qobject_cast<TDlgID_1003*>(w);
+        ASSERT_NE(d, nullptr);
+        shown = true;
+        for (int code = d->SeismicCodeBox->count() - 1; code >= 0; --code) {
+            SCOPED_TRACE(d->SeismicCodeBox->itemText(code).toStdString());
+            d->SeismicCodeBox->setCurrentIndex(code);
+            emit d->SeismicCodeBox->activated(code);
+            // The first two codes combine the masses with psi2, the others take the mass factor alone.
+            EXPECT_EQ(d->MassRuleLabel->text().toStdString(),
+                      code > 1 ? "mass = mass factor × load" : "mass = mass factor × ψ2 × load");
+            for (const std::string& t : DutchTextsOf(d))
+                ADD_FAILURE() << "Dutch on the dialog: " << t;
+        }
+        d->Grid->item(4, TDlgID_1003::colMassFactor)->setText("-0.2");
+        EXPECT_TRUE(Messages.TextWasShown("Load group 4, Mass factor: \"-0.2\""));
+        d->CancelButton->click();
+    });
+    Window->MenuClick("Lastgroepen1");
+    ASSERT_TRUE(shown);
 }
 
 TEST_F(LoadGroupWindows, TheCombinationsWindowOpensFromTheMenuAndFromTheSteelDesignDialog)
