@@ -14,6 +14,8 @@
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "project/TGeometryCollection.h"
 
@@ -230,7 +232,11 @@ std::string LoadsCaption(int32_t structureType)
     if (ShownCombination == 0) {
         s += " - " + LoadGroupDisplayName(CurrentLoadGroup);
     } else {
-        combination = " " + MainWindowLink().CombinationName(ShownCombination);
+        // The name of the combination whose factored loads the view shows.
+        const bool listed =
+            CurrentCombinaties && ShownCombination >= 1 && ShownCombination <= CurrentCombinaties->Count();
+        const TCombinatie* c = listed ? CurrentCombinaties->GetCombination(ShownCombination) : nullptr;
+        combination = " " + (c ? c->Name : std::string());
     }
     const std::string perMetre = LoadsPerMetre(structureType) ? "/m" : "";
     return s + combination + " (" + UnitLabel(kForce) + perMetre + ", " + UnitLabel(kMoment) + perMetre + ", " +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
 #include "model/TSectie.h"
 #include "project/TGeometryCollection.h"
@@ -261,7 +264,14 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
     CurrentLoadGroup = 2;
     LoadGroupTable[2].SetName("Imposed");
     LoadGroupTable[7].SetName(""); // other tests of this program leave default names behind
-    FWindow.Combinations[3] = "ULS 3";
+    // The loads view may show the factored loads of a combination: its caption names it from the list.
+    ASSERT_TRUE(CurrentCombinaties);
+    CurrentCombinaties->StaticCombinations.clear();
+    for (const char* name : {"ULS 1", "ULS 2", "ULS 3"}) {
+        auto c = std::make_unique<TCombinatie>();
+        c->Name = name;
+        CurrentCombinaties->StaticCombinations.push_back(std::move(c));
+    }
     FWindow.SeriesText = "LC 1";
 
     struct Case {

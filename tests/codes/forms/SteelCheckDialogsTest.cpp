@@ -134,6 +134,8 @@ TEST_F(SteelCheckDialogsTest, TheSectionDialogRowsAndClicks)
     EXPECT_NE(Text(d, 5).find(FormatQuantityShort(10041, 235)), std::string::npos);
     EXPECT_EQ(SteelCheckTexts.GoverningCheckKind, 3); // bending about y, 70 %
     EXPECT_EQ(SteelCheckTexts.CheckDetailKind, 3);
+    // The detail names the combination whose forces the check read.
+    EXPECT_EQ(SteelCheckTexts.CheckDetailLines[2], "Combinatie : ULS 1");
     EXPECT_FALSE(SteelCheckTexts.CheckKindLabels[1].empty());
     Shot(d, "TDlgID_5004");
     // A box 242 units high has rows of (242 - 12) div 23 = 10: y = 45 selects row 5, check 7.
