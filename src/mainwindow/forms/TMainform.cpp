@@ -1155,17 +1155,23 @@ void TMainform::CopyStructure()
         return;
     TdlghqxCopy dialog(this);
     dialog.SetCollection(&GetGeometryCollection());
-    if (dialog.exec() == QDialog::Accepted)
-        UpdateStructureCaptions();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FillResultSeriesCombo();
+    UpdateStructureCaptions();
 }
 
 void TMainform::StructureChosen(int Index)
 {
     TGeometryCollection& project = GetGeometryCollection();
     FSelectingStructure = true;
-    if (Index >= 0 && Index < project.Count() && Index + 1 != project.ActiveIndex())
+    const bool switched = Index >= 0 && Index < project.Count() && Index + 1 != project.ActiveIndex();
+    if (switched)
         project.SwitchTo(Index + 1, false);
     FSelectingStructure = false;
+    // The result-series list offers the series of the live structure only.
+    if (switched)
+        FillResultSeriesCombo();
     UpdateControls();
     UpdateStructureCaptions();
 }

@@ -277,7 +277,9 @@ void TMainform::taalkeuze1Click(int Language)
     UpdateStructureCaptions();
     InitLoadGroupDefaults();
     RestoreLoadGroupUserInput(kept, formerNames);
-    TranslateProjectSeriesNames();
+    // The combinations called after their group follow its name into the new language; the names the
+    // engineer gave stay.
+    TranslateProjectSeriesNames(&kept.Names);
     FillResultSeriesCombo();
     UpdateControls();
 }

@@ -687,7 +687,7 @@ namespace veltrik {
 namespace {
 
 // The live structure gets a plain combination series "Group" and a limit-state envelope "Envelope".
-void GiveLiveSeries()
+void GiveLiveSeries(const std::string& GroupName = "Group", const std::string& EnvelopeName = "Envelope")
 {
     auto series = [](const std::string& name, bool envelope) {
         auto s = std::make_unique<TResultatenReeks>(name, envelope);
@@ -703,13 +703,13 @@ void GiveLiveSeries()
     TResultaten& results = InitializeModelResults();
     auto c = std::make_unique<TCombinatie>();
     TCombinaties::ResetCombination(*c);
-    c->Name = "Group";
+    c->Name = GroupName;
     c->Kind = ckLoadGroup;
     CurrentCombinaties->StaticCombinations.push_back(std::move(c));
     results.CombinationResults().SetCount(1, true);
-    results.CombinationResults().SetSeries(1, series("Group", false));
+    results.CombinationResults().SetSeries(1, series(GroupName, false));
     results.LimitStateResults().SetCount(1, true);
-    results.LimitStateResults().SetSeries(1, series("Envelope", true));
+    results.LimitStateResults().SetSeries(1, series(EnvelopeName, true));
     results.SetHasResults();
     results.AllocateWorkArrays(true);
     ResultsAvailable = true;
@@ -994,6 +994,59 @@ TEST_F(TMainformTest, TheSeriesListOffersTheResultsAndItsChoiceSetsTheResultButt
     Window->UpdateControls();
     EXPECT_EQ(list->count(), 0);
     EXPECT_FALSE(Window->Button("ButtonRes09")->isEnabled());
+    FinalizeModelResults();
+    FreeResultWorkArrays();
+    CurrentResultSeries = nullptr;
+}
+
+// Each structure has combinations and results of its own. After a switch the list offers the series of the
+// structure switched to, and each entry shows a series of it; a new structure without results offers none.
+TEST_F(TMainformTest, AfterASwitchTheSeriesListOffersTheLiveStructuresSeriesOnly)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    AddRowToLiveModel(3, 0.0);
+    GiveLiveSeries("Imposed only", "ULS envelope");
+    Window->Button("ToolButton31")->click(); // a second structure
+    ASSERT_EQ(project.ActiveIndex(), 2);
+    AddRowToLiveModel(2, 5.0);
+    GiveLiveSeries("Self weight", "ULS envelope");
+    Window->FillResultSeriesCombo();
+    QComboBox* series = Window->ResultSeriesList();
+    QComboBox* structures = Window->StructureList();
+    const auto listed = [series] {
+        std::vector<std::string> names;
+        for (int i = 0; i < series->count(); ++i)
+            names.push_back(series->itemText(i).toStdString());
+        return names;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Self weight", "ULS envelope"}));
+
+    const struct {
+        int Structure;
+        std::vector<std::string> Names;
+    } switches[] = {
+        {0, {"Imposed only", "ULS envelope"}},
+        {1, {"Self weight", "ULS envelope"}},
+    };
+    for (const auto& to : switches) {
+        SCOPED_TRACE(to.Structure);
+        structures->setCurrentIndex(to.Structure);
+        emit structures->activated(to.Structure);
+        ASSERT_EQ(project.ActiveIndex(), to.Structure + 1);
+        EXPECT_EQ(listed(), to.Names);
+        for (int i = 0; i < series->count(); ++i) {
+            series->setCurrentIndex(i);
+            Window->ButtonRes03Change(true);
+            ASSERT_NE(CurrentResultSeries, nullptr);
+            EXPECT_EQ(CurrentResultSeries->GetName(), to.Names[static_cast<size_t>(i)]);
+            EXPECT_TRUE(CurrentResultSeries == ModelResults->CombinationResults().GetSeries(1, false) ||
+                        CurrentResultSeries == ModelResults->LimitStateResults().GetSeries(1, false))
+                << "a series of the live structure";
+        }
+    }
+
+    Window->Button("ToolButton31")->click(); // a third structure, without results
+    EXPECT_EQ(series->count(), 0);
     FinalizeModelResults();
     FreeResultWorkArrays();
     CurrentResultSeries = nullptr;
