@@ -4,17 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointF>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "TestEnvironment.h"
 #include "XDesktop.h"
+#include "base/BlockFile.h"
+#include "files/OpenCommands.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectTestSupport.h"
+#include "model/StructureTables.h"
 
 namespace veltrik {
 namespace {
@@ -49,6 +62,48 @@ TRun LongestDarkRun(const QImage& Image)
         }
     }
     return best;
+}
+
+// The horizontal dark lines at least MinLength long, one per line (the rows of a thick line count once).
+std::vector<TRun> LongDarkRuns(const QImage& Image, int MinLength)
+{
+    std::vector<TRun> runs;
+    for (int y = 0; y < Image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= Image.width(); ++x) {
+            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
+            if (dark && start < 0)
+                start = x;
+            if (!dark && start >= 0) {
+                // A drawn line, not the edge of a dark area: light above and below its middle.
+                const int mid = (start + x - 1) / 2;
+                const bool line = y >= 4 && y + 4 < Image.height() && !IsDark(Image.pixel(mid, y - 4)) &&
+                                  !IsDark(Image.pixel(mid, y + 4));
+                if (line && x - start >= MinLength && (runs.empty() || y > runs.back().Y + 2))
+                    runs.push_back({y, start, x - 1});
+                start = -1;
+            }
+        }
+    }
+    return runs;
+}
+
+// The centre of the blue outline of the grid marker within Radius of P, if one is drawn there.
+std::optional<QPointF> GridMarkerNear(const QImage& Image, QPoint P, int Radius)
+{
+    QRect box;
+    for (int dy = -Radius; dy <= Radius; ++dy)
+        for (int dx = -Radius; dx <= Radius; ++dx) {
+            const QPoint q = P + QPoint(dx, dy);
+            if (!Image.rect().contains(q))
+                continue;
+            const QRgb c = Image.pixel(q);
+            if (qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60)
+                box |= QRect(q, QSize(1, 1));
+        }
+    if (box.isEmpty())
+        return std::nullopt;
+    return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0);
 }
 
 // The rectangle of pixels that differ between two pictures of the same size.
@@ -150,6 +205,96 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
         undone.save(shots + "/x11-4-undone.png");
     }
     EXPECT_TRUE(desktop.ProgramRuns());
+}
+
+// The project is read back in this process, as the program wrote it.
+class RealXEventsDrawing : public test::TProjectFixture {};
+
+// The shipped three-storey frame, opened as a user opens it: object snapping on (as in a fresh program),
+// the 1 m drawing grid shown. A bar drawn with the mouse from a few pixels beside one grid point to a few
+// pixels beside another takes the two grid points: the grid marker stands on the grid point while the
+// button is held, and the nodes saved are that point exactly, not the point under the mouse (a node at
+// x = 602 cm, y = 399.8 cm where the marker showed 600, 400).
+TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStood)
+{
+    if (!QFileInfo::exists(VELTRIK_PROGRAM))
+        GTEST_SKIP() << "the program is not built";
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+
+    test::TTempFolder home;
+    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    {
+        QFile ini(preferences + "/Halbek.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLanguage=4\r\n");
+    }
+    const std::string project = home.File("three-storey-frame.hqx");
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/three-storey-frame.hqx", QString::fromStdString(project)));
+    const QDateTime written = QFileInfo(QString::fromStdString(project)).lastModified();
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({QString::fromStdString(project)});
+    ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
+    const QImage opened = desktop.SettledScreen();
+    ASSERT_FALSE(opened.isNull());
+
+    // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
+    // lowest at y = 3.5 m, each from x = 0 to x = 12 m. They give the screen's scale and place.
+    const TRun longest = LongestDarkRun(opened);
+    ASSERT_GT(longest.Length(), 300) << "the structure is not fitted on the screen";
+    const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
+    ASSERT_EQ(floors.size(), 3u);
+    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
+    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
+    ASSERT_NEAR(floors.front().Y, origin.y() - 10.5 * scale, 3) << "the roof is not where the scale puts it";
+    auto pixel = [&](double x, double y) { return QPointF(origin.x() + x * scale, origin.y() - y * scale); };
+    auto whole = [](QPointF p) { return QPoint(int(std::lround(p.x())), int(std::lround(p.y()))); };
+
+    // The view takes the keys: a click in an empty bay, then "a" for the draw-bars tool.
+    desktop.Click(whole(pixel(3, 5.25)));
+    desktop.Key("a");
+    // From 0.2 m beside the grid point (1, 9) to 0.2 m beside (5, 9), between the floors at 7 and 10.5 m
+    // and 1 m from the columns: nothing but the grid is near.
+    const QPoint from = whole(pixel(1.18, 9.2)), to = whole(pixel(4.8, 8.83));
+    const QImage held = desktop.DragReadingTheEnd(from, to);
+    const std::optional<QPointF> marker = GridMarkerNear(held, whole(pixel(5, 9)), 20);
+    ASSERT_TRUE(marker.has_value()) << "no grid marker near the end";
+    EXPECT_NEAR(marker->x(), pixel(5, 9).x(), 2.0) << "the marker is not on the grid point";
+    EXPECT_NEAR(marker->y(), pixel(5, 9).y(), 2.0) << "the marker is not on the grid point";
+
+    desktop.Key("ctrl+s");
+    for (int pass = 0; pass < 80 && QFileInfo(QString::fromStdString(project)).lastModified() == written; ++pass)
+        QThread::msleep(250);
+    QThread::msleep(500); // the save writes a new file and renames it: let it finish
+    if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
+        held.save(shots + "/x11-5-bar-on-the-grid.png");
+    EXPECT_TRUE(desktop.ProgramRuns());
+
+    // Read as the program opens it (a saved project is an archive that holds the project file).
+    ResetAll();
+    TProjectWorkFile work(project);
+    BlockFile F;
+    F.OpenRead(work.WorkName);
+    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    F.Close();
+    ASSERT_EQ(NodeCount, 14) << "the drawn bar was not saved with two new nodes";
+    const TBarRecord& bar = *BarTable[BarCount];
+    struct End {
+        const char* Name;
+        int32_t Node;
+        double X, Y;
+    };
+    for (const End& e : {End{"start", bar.StartNode, 1, 9}, End{"end", bar.EndNode, 5, 9}}) {
+        SCOPED_TRACE(e.Name);
+        ASSERT_GT(e.Node, 12);
+        EXPECT_NEAR(NodeTable[e.Node]->X, e.X, 1e-9);
+        EXPECT_NEAR(NodeTable[e.Node]->Y, e.Y, 1e-9);
+        EXPECT_NEAR(NodeTable[e.Node]->Z, 0, 1e-9);
+    }
 }
 
 } // namespace

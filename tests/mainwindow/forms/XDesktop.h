@@ -182,6 +182,23 @@ public:
         return last;
     }
 
+    // A left drag through the middle to To, the screen read before the button is let go.
+    QImage DragReadingTheEnd(QPoint From, QPoint To)
+    {
+        Tool({"mousemove", QString::number(From.x()), QString::number(From.y())});
+        QThread::msleep(150);
+        Tool({"mousedown", "1"});
+        QThread::msleep(150);
+        const QPoint mid = (From + To) / 2;
+        Tool({"mousemove", QString::number(mid.x()), QString::number(mid.y())});
+        QThread::msleep(150);
+        Tool({"mousemove", QString::number(To.x()), QString::number(To.y())});
+        const QImage end = SettledScreen();
+        Tool({"mouseup", "1"});
+        QThread::msleep(200);
+        return end;
+    }
+
     void Click(QPoint At, int Button = 1)
     {
         Tool({"mousemove", QString::number(At.x()), QString::number(At.y())});
