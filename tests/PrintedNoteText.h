@@ -98,7 +98,8 @@ inline std::string RtfVisibleText(const std::string& Rtf)
         }
         if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "pict" || word == "info")
             skipped.back() = true;
-        else if (!skipped.back() && (word == "par" || word == "line" || word == "tab" || word == "cell" || word == "row"))
+        else if (!skipped.back() &&
+                 (word == "par" || word == "line" || word == "tab" || word == "cell" || word == "row"))
             text += ' ';
     }
     return text;

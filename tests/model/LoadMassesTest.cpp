@@ -176,7 +176,11 @@ TEST_F(LoadMassesTest, TheMassSourceNamesEveryGroupThatGivesMassWithItsFactor)
         {"the imposed load left out", scEN1998, [] { MassExcluded[2] = 1; }, "Self weight"},
         {"the imposed load with factor 0", 2, [] { MassFactors[2] = 0; }, "Self weight"},
         {"the self weight left out", scEN1998, [] { MassExcluded[0] = 1; }, "0.30 x Imposed"},
-        {"a downward node force of the snow", 2, [end] { AddNodeForce(end, 3, 2.0); MassFactors[3] = 0.5; },
+        {"a downward node force of the snow", 2,
+         [end] {
+             AddNodeForce(end, 3, 2.0);
+             MassFactors[3] = 0.5;
+         },
          "Self weight + Imposed + 0.50 x Snow"},
         {"an upward node force gives no mass", 2, [end] { AddNodeForce(end, 3, -2.0); }, "Self weight + Imposed"},
         {"a node's own mass", 2, [end] { NodeTable[end]->Mass = 120; }, "Self weight + Imposed + node masses"},

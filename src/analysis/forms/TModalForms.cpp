@@ -184,8 +184,7 @@ void TModalMassaForm::FillGrid(bool)
     // Any change of the masses discards the modes, so the live structure's masses are the ones the modes
     // were computed with.
     const std::string masses = MassSourceText(), format = GetLanguageText(0, kMassesText, CurrentLanguage);
-    LabelMasses->setText(
-        QString::fromStdString(format.empty() ? masses : FormatCheckedArguments(format, {masses})));
+    LabelMasses->setText(QString::fromStdString(format.empty() ? masses : FormatCheckedArguments(format, {masses})));
     LabelMasses->setVisible(!masses.empty());
 }
 

@@ -293,10 +293,10 @@ struct TPrintCase {
 TEST_F(CheckCommandsTest, EveryCodesResultDialogPrintsTheNoteItsRtfHolds)
 {
     const TPrintCase cases[] = {
-        {kCodes[0], "SpeedButtonRtf"},  {kCodes[1], "SpeedButton14"},  {kCodes[2], "SpeedButton14"},
-        {kCodes[3], "SpeedButton14"},   {kCodes[4], "SpeedButton14"},  {kCodes[5], "SpeedButton14"},
-        {kCodes[6], "SpeedButton14"},   {kCodes[7], "SpeedButton14"},  {kCodes[8], "SpeedButton14"},
-        {kCodes[9], "SpeedButton14"},   {kCodes[10], "SpeedButton14"}, {kCodes[11], "SpeedButton14"},
+        {kCodes[0], "SpeedButtonRtf"}, {kCodes[1], "SpeedButton14"},  {kCodes[2], "SpeedButton14"},
+        {kCodes[3], "SpeedButton14"},  {kCodes[4], "SpeedButton14"},  {kCodes[5], "SpeedButton14"},
+        {kCodes[6], "SpeedButton14"},  {kCodes[7], "SpeedButton14"},  {kCodes[8], "SpeedButton14"},
+        {kCodes[9], "SpeedButton14"},  {kCodes[10], "SpeedButton14"}, {kCodes[11], "SpeedButton14"},
         {kCodes[12], "SpeedButton14"},
     };
     // The dialogs speak the user's language and the pages are laid out for the system's printer, as in the

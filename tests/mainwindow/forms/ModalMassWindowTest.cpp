@@ -29,9 +29,9 @@
 namespace veltrik::test {
 namespace {
 
-constexpr double kSpan = 5.0;                       // m
-constexpr double kTimberE = 1.1e7;                  // kN/m2
-constexpr double kTimberMassPerLength = 420 * 0.02; // kg/m
+constexpr double kSpan = 5.0;                             // m
+constexpr double kTimberE = 1.1e7;                        // kN/m2
+constexpr double kTimberMassPerLength = 420 * 0.02;       // kg/m
 constexpr double kStrongI = 100.0 * 200 * 200 * 200 / 12; // mm4, bending in the plane XY
 constexpr double kImposed = 3.0;                          // kN/m
 constexpr double kPi = 3.14159265358979323846;
@@ -146,7 +146,8 @@ TEST_F(ModalMassWindowTest, TheWindowNamesTheMassesOfTheTimberBeamsPeriod)
         if (const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR")) {
             form.show();
             QApplication::processEvents();
-            form.grab().save(QString::fromUtf8(shots) + (c.ImposedLeftOut ? "/modal-masses-G.png" : "/modal-masses-G+Q.png"));
+            form.grab().save(QString::fromUtf8(shots) +
+                             (c.ImposedLeftOut ? "/modal-masses-G.png" : "/modal-masses-G+Q.png"));
         }
     }
 }
