@@ -22,6 +22,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -2099,6 +2100,14 @@ std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 
 void TMainform::Cascade()
 {
+    // Windows made before the main window shows (the first structure window at start-up) keep the placement
+    // the preferences give them: maximised when kept so or when the kept size is too small to work in. The
+    // MDI area would hold a cascade asked for now until it is first shown and then put every window, a
+    // maximised one too, at its smallest size in the corner of the area.
+    if (!FMdi->isVisible()) {
+        FMaximiseWhenShown = true;
+        return;
+    }
     // The cascade sizes each window to its content's smallest size. A single structure window, and windows
     // kept maximised, fill the main window; other cascaded windows get at least a size to work in.
     QList<QMdiSubWindow*> windows = FMdi->subWindowList();
@@ -2139,6 +2148,22 @@ void TMainform::HandleCommandConnection()
 }
 
 // ---- window events ----
+
+void TMainform::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!FMaximiseWhenShown)
+        return;
+    FMaximiseWhenShown = false;
+    // A window maximised while the main window was hidden fills the area but has not given its caption to
+    // the main window's title ("Halbek - [file : structure : step]"): maximised once more, now that it
+    // shows, it does.
+    for (QMdiSubWindow* window : FMdi->subWindowList())
+        if (window->isMaximized()) {
+            window->showNormal();
+            window->showMaximized();
+        }
+}
 
 void TMainform::closeEvent(QCloseEvent* Event)
 {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
@@ -32,6 +33,9 @@
 #include "model/ByteImage.h"
 #include "views/CursorOverlays.h"
 #include "model/TCombinaties.h"
+#include "files/NewModel.h"
+#include "files/PreferenceDefaults.h"
+#include "files/Preferences.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
@@ -843,6 +847,87 @@ TEST_F(TMainformTest, TheUsedMenusListTheModelsSectionsAndMaterialsAndEachItemSe
     SetBarSection(2, "@P@", "", "");
     Window->RebuildUsedSectionsMenu();
     EXPECT_EQ(SectionMenuItemCount, 2);
+}
+
+// The program's start: the main window is made, the project's first structure window and a new model are
+// made before the main window shows, then it shows at the size the preferences give it.
+class TFirstStartTest : public test::TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        ResetProgramWindows();
+    }
+    void TearDown() override
+    {
+        FreeProjectStructures();
+        if (Window)
+            Window->RemoveLinks();
+        Window.reset();
+        ResetStartupState();
+        TProjectFixture::TearDown();
+    }
+    // The placement of the structure windows as the preferences hold it, then the start.
+    void Start(const QRect& Kept, uint8_t State)
+    {
+        SetDefaultWindowLayout();
+        Prefs.WindowPos[0][0] = Kept.left();
+        Prefs.WindowPos[0][1] = Kept.top();
+        Prefs.WindowSize[0][0] = Kept.width();
+        Prefs.WindowSize[0][1] = Kept.height();
+        Prefs.WindowStates[1] = State;
+        Window = std::make_unique<TMainform>();
+        Window->InstallLinks();
+        Window->ApplyLanguageAndSettings();
+        GetGeometryCollection().Reset();
+        ResetModelState();
+        UpdateStructureCaptions();
+        Window->resize(1024, 768);
+        Window->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<TMainform> Window;
+};
+
+// The first structure window fills the free area of the main window: a user draws at once, without
+// enlarging it by hand (it used to open at its smallest size in the corner of the area). A placement the
+// preferences keep is taken when it is one to work in.
+TEST_F(TFirstStartTest, TheFirstStructureWindowFillsTheMainWindowsFreeAreaOrTakesItsKeptPlacement)
+{
+    struct TCase {
+        const char* Name;
+        QRect Kept;
+        uint8_t State; // 0 normal, 2 maximised
+        bool Fills;    // else at the kept placement
+    };
+    const TCase cases[] = {
+        {"a first start's preferences: maximised", QRect(125, 101, 884, 582), 2, true},
+        {"a small placement a former start kept", QRect(0, 0, 208, 178), 0, true},
+        {"a normal placement of a size to work in", QRect(30, 20, 700, 500), 0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start(c.Kept, c.State);
+        auto* area = Window->findChild<QMdiArea*>("MdiArea");
+        ASSERT_NE(area, nullptr);
+        ASSERT_GT(area->viewport()->width(), 750);
+        ASSERT_GT(area->viewport()->height(), 520);
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_EQ(windows[0]->isMaximized(), c.Fills);
+        const QRect expected = c.Fills ? area->viewport()->rect() : c.Kept;
+        const QRect shown = windows[0]->geometry();
+        // A maximised window's caption joins the main window's title, as the window system shows it.
+        if (c.Fills)
+            EXPECT_TRUE(Window->windowTitle().contains(windows[0]->windowTitle())) << Window->windowTitle().toStdString();
+        EXPECT_EQ(shown, expected) << "shown at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                   << shown.height() << ", expected " << expected.x() << "," << expected.y() << " "
+                                   << expected.width() << "x" << expected.height();
+        FreeProjectStructures();
+        Window->RemoveLinks();
+        Window.reset();
+        ResetAll();
+    }
 }
 
 TEST_F(TMainformTest, TheFirstWindowOfAFreshProjectTakesTheMouseAtOnce)
