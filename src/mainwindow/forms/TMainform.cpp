@@ -75,6 +75,7 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/VersionCheck.h"
+#include "mainwindow/forms/TKeyboardActivation.h"
 #include "mainwindow/forms/MainMenuTable.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "mainwindow/forms/TSplash.h"
@@ -289,6 +290,8 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     FNewVersionTimer->setInterval(100);
     connect(FNewVersionTimer, &QTimer::timeout, this, [this] { CheckNewVersionAtStart(); });
     connect(FMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
+    // The shortcuts work also when the keyboard came back to this window unnoticed after a modal window.
+    new TKeyboardActivation(this);
     // The results-table menu and the report set-up stay hidden; the results table follows the plot.
     Prefs.ResultsKind = 1;
     FStepBar.StepStates = {2, 1, 1, 1};

@@ -198,6 +198,17 @@ public:
         return {};
     }
 
+    // Waits up to Seconds until no visible window's name contains Name; whether none is left.
+    bool WaitForNoWindow(const QString& Name, int Seconds)
+    {
+        for (int pass = 0; pass < Seconds * 4 && ProgramRuns(); ++pass) {
+            if (Tool({"search", "--onlyvisible", "--name", Name}).isEmpty())
+                return true;
+            QThread::msleep(250);
+        }
+        return false;
+    }
+
     QImage Screen()
     {
         QProcess dump;
@@ -234,6 +245,26 @@ public:
         Tool({"key", Keys});
         QThread::msleep(200);
     }
+    // A click at At inside the window Id (its own coordinates); Count clicks in a row make a double click.
+    void ClickIn(const QString& Id, QPoint At, int Count = 1)
+    {
+        Tool({"mousemove", "--window", Id, QString::number(At.x()), QString::number(At.y())});
+        QThread::msleep(300);
+        Tool({"click", "--repeat", QString::number(Count), "--delay", "80", "1"});
+        QThread::msleep(200);
+    }
+    // The size of window Id.
+    QSize WindowSize(const QString& Id)
+    {
+        QSize size;
+        for (const QString& line : Tool({"getwindowgeometry", Id}).split('\n'))
+            if (const qsizetype at = line.indexOf("Geometry: "); at >= 0) {
+                const QStringList wh = line.mid(at + 10).trimmed().split('x');
+                if (wh.size() == 2)
+                    size = QSize(wh[0].toInt(), wh[1].toInt());
+            }
+        return size;
+    }
 
 private:
     QProcess FServer, FWindowManager, FProgram;
@@ -241,30 +272,42 @@ private:
     QProcessEnvironment FEnvironment;
 };
 
-TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+// The tools the tests on a real X server need; empty when all are there, else the missing one.
+std::string MissingTool()
 {
     if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
+        return "the program";
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+            return tool;
+    return {};
+}
+
+// A first start in English, with a material library of the user's own, in the home folder Home.
+void PrepareFirstStart(const test::TTempFolder& Home)
+{
+    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    QFile ini(preferences + "/Halbek.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\nLanguage=4\r\n");
+    QFile library(preferences + "/matbib.tvm");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
+    bytes[0] = char(550 & 0xff); // the newer layout, no materials
+    bytes[1] = char(550 >> 8);
+    bytes[68] = 1;
+    library.write(bytes);
+}
+
+TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     // A first start in English, with a material library of the user's own, on a copy of the portal.
     test::TTempFolder home;
-    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    {
-        QFile ini(preferences + "/Halbek.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLanguage=4\r\n");
-        QFile library(preferences + "/matbib.tvm");
-        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
-        QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
-        bytes[0] = char(550 & 0xff); // the newer layout, no materials
-        bytes[1] = char(550 >> 8);
-        bytes[68] = 1;
-        library.write(bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
     const QString project = QString::fromStdString(home.File("portal.hqx"));
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", project));
 
@@ -311,6 +354,73 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
         menu.save(shots + "/x11-2-view-menu.png");
         deleted.save(shots + "/x11-3-deleted.png");
         undone.save(shots + "/x11-4-undone.png");
+    }
+    EXPECT_TRUE(desktop.ProgramRuns());
+}
+
+// The colour of the MDI area behind the structure windows.
+bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128; }
+
+// A first start: the structure window fills the free area of the main window. Then a project is opened by a
+// double click in the Open dialog, and F9 at once analyses it: the keyboard is with the main window after
+// the dialog and the read window close, also where the window manager hands it back unnoticed. Several
+// rounds, since the hand-over races with the read window.
+TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    test::TTempFolder home;
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
+    // The project alone in its folder: the first entry of the dialog's list.
+    const QString folder = QString::fromStdString(home.File("projects"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", folder + "/portal.hqx"));
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({});
+    const QString main = desktop.WaitForWindow("Halbek", 60);
+    ASSERT_FALSE(main.isEmpty()) << "no main window";
+    const QImage started = desktop.SettledScreen();
+    ASSERT_FALSE(started.isNull());
+    qsizetype grey = 0;
+    for (int y = 0; y < started.height(); ++y)
+        for (int x = 0; x < started.width(); ++x)
+            grey += IsAreaGrey(started.pixel(x, y));
+    EXPECT_LT(grey, 5000) << "the first structure window leaves the main window's area bare";
+    const QSize size = desktop.WindowSize(main);
+    ASSERT_TRUE(size.isValid());
+    const QPoint middle(size.width() / 2, size.height() / 2);
+
+    constexpr int kRounds = 3;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A click in the structure window, then "File", "Open...".
+        desktop.ClickIn(main, middle);
+        desktop.Key("alt+f");
+        desktop.Key("o");
+        const QString open = desktop.WaitForWindow("Open", 30);
+        ASSERT_FALSE(open.isEmpty()) << "no Open dialog";
+        desktop.Tool({"type", "--delay", "20", folder + "/"});
+        desktop.Key("Return");
+        QThread::msleep(1000);
+        desktop.ClickIn(open, {160, 70});
+        QThread::msleep(1500);
+        desktop.ClickIn(open, {160, 70}, 2);
+        ASSERT_TRUE(desktop.WaitForNoWindow("Open", 30)) << "the project was not opened";
+        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 30).isEmpty());
+        desktop.SettledScreen();
+        desktop.Key("F9");
+        const QString analyse = desktop.WaitForWindow("Analyse", 15);
+        EXPECT_FALSE(analyse.isEmpty()) << "F9 did nothing right after the Open dialog";
+        if (analyse.isEmpty())
+            break;
+        if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty() && round == 1) {
+            started.save(shots + "/x11-5-first-start.png");
+            desktop.SettledScreen().save(shots + "/x11-6-f9-after-open.png");
+        }
+        desktop.Key("Escape");
+        ASSERT_TRUE(desktop.WaitForNoWindow("Analyse", 15));
     }
     EXPECT_TRUE(desktop.ProgramRuns());
 }

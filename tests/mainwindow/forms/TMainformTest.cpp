@@ -498,6 +498,41 @@ TEST_F(TMainformTest, TheReadWindowBlocksTheInputOfTheOtherWindowsWhileItIsShown
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The read window had the keyboard and went away, and the window system gave the keyboard back to the main
+// window without the toolkit taking note (it can: the main window was handed the focus while the read window
+// still blocked it). Keys reach the structure view while no window counts as active; the main window's
+// shortcuts act on them all the same.
+TEST_F(TMainformTest, ItsShortcutsActWhenTheKeyboardCameBackUnnoticedAfterAModalWindow)
+{
+    auto* structure = dynamic_cast<TStructureWindow*>(GetGeometryCollection().ActiveWindow());
+    ASSERT_NE(structure, nullptr);
+    TStructureView* view = structure->View();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    InstallProjectReadProgressWindow();
+    {
+        std::unique_ptr<TProjectReadProgress> reading = CreateProjectReadProgress();
+        QApplication::processEvents();
+    }
+    SetProjectReadProgressFactory({});
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+    // The command itself may open its dialog or say why it cannot run: what counts is that the key reaches
+    // the menu item.
+    QAction* analyse = Window->Action("ID_13301");
+    ASSERT_NE(analyse, nullptr);
+    ASSERT_EQ(analyse->shortcut(), QKeySequence(Qt::Key_F9));
+    int triggered = 0;
+    QObject::connect(analyse, &QAction::triggered, [&triggered] { ++triggered; });
+    TModalCloser closer;
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_EQ(triggered, 1) << "F9 did not reach the analysis command";
+    EXPECT_EQ(QApplication::activeWindow(), Window.get());
+}
+
 TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
 {
     TGeometryCollection& project = GetGeometryCollection();
