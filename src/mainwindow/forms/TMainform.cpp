@@ -25,6 +25,7 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -396,12 +397,15 @@ void TMainform::CreateMenus()
         if (e.Level == 0) {
             menus[0] = menuBar()->addMenu(QString::fromUtf8(e.Caption));
             menus[0]->setObjectName(e.Name);
+            // A grey item says in its tip why it is grey (the other items have no tip).
+            menus[0]->setToolTipsVisible(true);
             action = menus[0]->menuAction();
         } else if (e.Name[0] == '-') {
             action = menus[e.Level - 1]->addSeparator();
         } else if (hasChildren) {
             menus[e.Level] = menus[e.Level - 1]->addMenu(QString::fromUtf8(e.Caption));
             menus[e.Level]->setObjectName(e.Name);
+            menus[e.Level]->setToolTipsVisible(true);
             action = menus[e.Level]->menuAction();
         } else {
             action = menus[e.Level - 1]->addAction(QString::fromUtf8(e.Caption));
@@ -844,17 +848,49 @@ namespace {
 // The tip a control had before a reason was put on it.
 constexpr char kPlainTipProperty[] = "veltrikPlainTip";
 
-template <typename T> void SetEnabledWithReason(T* Control, bool Enabled, const std::string& Reason)
+// A click on a grey button that says why it is grey shows that reason at once: the tip alone comes only
+// once the pointer rests on the button, and a click on a grey button does nothing at all.
+class TReasonOnClick : public QObject {
+public:
+    explicit TReasonOnClick(QWidget* Control) : QObject(Control) { Control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* control = qobject_cast<QWidget*>(Watched);
+        if (Event->type() != QEvent::MouseButtonRelease || !control || control->isEnabled() ||
+            control->statusTip().isEmpty())
+            return false;
+        QToolTip::showText(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint(), control->toolTip(), control);
+        return false;
+    }
+};
+
+void SetEnabledWithReason(QWidget* Control, bool Enabled, const std::string& Reason)
 {
     if (!Control)
         return;
-    if (!Control->property(kPlainTipProperty).isValid())
+    if (!Control->property(kPlainTipProperty).isValid()) {
         Control->setProperty(kPlainTipProperty, Control->toolTip());
+        new TReasonOnClick(Control);
+    }
     const QString plain = Control->property(kPlainTipProperty).toString();
     Control->setEnabled(Enabled);
     const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
     Control->setToolTip(reason.isEmpty() ? plain : plain + "\n" + reason);
     Control->setStatusTip(reason);
+}
+
+// A grey menu item's tip is the reason alone (the menu shows the item's caption already); an item in use
+// has none.
+void SetEnabledWithReason(QAction* Item, bool Enabled, const std::string& Reason)
+{
+    if (!Item)
+        return;
+    Item->setEnabled(Enabled);
+    const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
+    Item->setToolTip(reason);
+    Item->setStatusTip(reason);
 }
 
 } // namespace

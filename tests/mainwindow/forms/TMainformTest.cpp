@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
@@ -50,6 +52,7 @@
 #include "project/TStructureW.h"
 #include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/TableEditing.h"
 #include "views/ProgramWindows.h"
 
@@ -777,6 +780,7 @@ TEST_F(TMainformTest, WindAndSnowNeedTheSelectedBarsInOnePlaneAndTheirOwnGroups)
         {"imposed group", 2, {1, 2}, false, false, true, 4763, 4764},
         {"self weight", 0, {1, 2}, false, false, false, 4763, 4764},
         {"nothing selected", 3, {}, false, false, false, 4763, 4765},
+        {"wind group, nothing selected", 6, {}, false, false, false, 4765, 4764},
     };
     const QString windTip = QString::fromStdString(GetLanguageText(0, 848, CurrentLanguage));
     const QString snowTip = QString::fromStdString(GetLanguageText(0, 849, CurrentLanguage));
@@ -797,6 +801,93 @@ TEST_F(TMainformTest, WindAndSnowNeedTheSelectedBarsInOnePlaneAndTheirOwnGroups)
         // A grey button says in its tip what it waits for; an enabled one keeps its plain tip.
         EXPECT_EQ(Window->Button("ButtonLoa07")->toolTip(), tip(windTip, c.WindReason));
         EXPECT_EQ(Window->Button("ButtonLoa08")->toolTip(), tip(snowTip, c.SnowReason));
+    }
+}
+
+// A click on a grey button does nothing but say what it waits for, at once and in the language chosen:
+// the wind button with a wind group chosen and nothing selected asks for bars in one plane.
+TEST_F(TMainformTest, AClickOnAGreyButtonSaysAtOnceWhatItWaits)
+{
+    AddRowToLiveModel(3, 0.0);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[1] = 0;
+    Window->StradStaticTextClick(2);
+    CurrentLoadGroup = 6;
+    QToolButton* wind = Window->Button("ButtonLoa07");
+    ASSERT_NE(wind, nullptr);
+    const int kept = CurrentLanguage;
+    for (const int language : {lngDutch, lngFrench, lngGerman, lngEnglish}) {
+        SCOPED_TRACE(language);
+        CurrentLanguage = language;
+        Window->UpdateControls();
+        ASSERT_FALSE(wind->isEnabled());
+        const std::string reason = GetLanguageText(0, 4765, language);
+        EXPECT_FALSE(reason.empty()) << "no reason in this language";
+        QToolTip::hideText();
+        QTest::mouseClick(wind, Qt::LeftButton);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_NE(QToolTip::text().toStdString().find(reason), std::string::npos) << QToolTip::text().toStdString();
+    }
+    CurrentLanguage = kept;
+    QToolTip::hideText();
+}
+
+// The concrete design is grey on a fresh start because no bar is of concrete: the menu item says so when
+// the pointer rests on it. The concrete-code menu shows the code in force with its national annex, from the
+// start and after every change of the code family; no checked item would read as no code chosen.
+TEST_F(TMainformTest, TheGreyConcreteDesignSaysWhyAndTheConcreteCodeInForceIsChecked)
+{
+    Window->UpdateMenusByBarTypes();
+    QAction* design = Window->Action("ID_13305");
+    ASSERT_NE(design, nullptr);
+    EXPECT_FALSE(design->isEnabled());
+    auto* menu = Window->findChild<QMenu*>("ID_13300");
+    ASSERT_NE(menu, nullptr);
+    menu->popup(Window->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    const QPoint at = menu->actionGeometry(design).center();
+    QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), GetLanguageText(0, 1185, CurrentLanguage));
+    // An item in use shows no tip of its own.
+    QAction* analyse = Window->Action("ID_13301");
+    ASSERT_TRUE(analyse->isEnabled());
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    const QPoint other = menu->actionGeometry(analyse).center();
+    QHelpEvent hoverOther(QEvent::ToolTip, other, menu->mapToGlobal(other));
+    QApplication::sendEvent(menu, &hoverOther);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    menu->hide();
+
+    const auto checked = [this] {
+        std::vector<std::string> items;
+        for (int c = 1; c <= 11; ++c)
+            if (QAction* a = Window->Action(QString("ID_145%1").arg(c, 2, 10, QChar('0'))); a && a->isChecked())
+                items.push_back(a->objectName().toStdString());
+        for (int a = 0; a <= 2; ++a)
+            if (QAction* item = Window->Action(QString("ID_1460%1").arg(a)); item && item->isChecked())
+                items.push_back(item->objectName().toStdString());
+        return items;
+    };
+    EXPECT_EQ(checked().size(), DesignCodeNumber == 10 ? 2u : 1u);
+    struct TCase {
+        const char* Family;
+        std::vector<std::string> Checked;
+    };
+    // ENV: ENV 1992-1-1; NEN: NEN 6720; EN with the Belgian or Dutch annex: EN 1992-1-1 with "B" or "NL".
+    const TCase cases[] = {
+        {"strad2", {"ID_14509"}},
+        {"strad1", {"ID_14501"}},
+        {"Strad31", {"ID_14510", "ID_14601"}},
+        {"Strad32", {"ID_14510", "ID_14602"}},
+        {"strad2", {"ID_14509"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Family);
+        Window->NormStradClick(c.Family);
+        EXPECT_EQ(checked(), c.Checked);
     }
 }
 
