@@ -133,30 +133,42 @@ bool DrawnNear(const QImage& Image, QPoint P, int Radius)
     return false;
 }
 
-TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+// The tools the tests on a real X server need; empty when all are there, else the missing one.
+std::string MissingTool()
 {
     if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
+        return "the program";
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+            return tool;
+    return {};
+}
+
+// A first start in English, with a material library of the user's own, in the home folder Home.
+void PrepareFirstStart(const test::TTempFolder& Home)
+{
+    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    QFile ini(preferences + "/Halbek.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\nLanguage=4\r\n");
+    QFile library(preferences + "/matbib.tvm");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
+    bytes[0] = char(550 & 0xff); // the newer layout, no materials
+    bytes[1] = char(550 >> 8);
+    bytes[68] = 1;
+    library.write(bytes);
+}
+
+TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     // A first start in English, with a material library of the user's own, on a copy of the portal.
     test::TTempFolder home;
-    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    {
-        QFile ini(preferences + "/Halbek.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLanguage=4\r\n");
-        QFile library(preferences + "/matbib.tvm");
-        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
-        QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
-        bytes[0] = char(550 & 0xff); // the newer layout, no materials
-        bytes[1] = char(550 >> 8);
-        bytes[68] = 1;
-        library.write(bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
     const QString project = QString::fromStdString(home.File("portal.hqx"));
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", project));
 
@@ -207,6 +219,73 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
     EXPECT_TRUE(desktop.ProgramRuns());
 }
 
+// The colour of the MDI area behind the structure windows.
+bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128; }
+
+// A first start: the structure window fills the free area of the main window. Then a project is opened by a
+// double click in the Open dialog, and F9 at once analyses it: the keyboard is with the main window after
+// the dialog and the read window close, also where the window manager hands it back unnoticed. Several
+// rounds, since the hand-over races with the read window.
+TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    test::TTempFolder home;
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
+    // The project alone in its folder: the first entry of the dialog's list.
+    const QString folder = QString::fromStdString(home.File("projects"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", folder + "/portal.hqx"));
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({});
+    const QString main = desktop.WaitForWindow("Halbek", 60);
+    ASSERT_FALSE(main.isEmpty()) << "no main window";
+    const QImage started = desktop.SettledScreen();
+    ASSERT_FALSE(started.isNull());
+    qsizetype grey = 0;
+    for (int y = 0; y < started.height(); ++y)
+        for (int x = 0; x < started.width(); ++x)
+            grey += IsAreaGrey(started.pixel(x, y));
+    EXPECT_LT(grey, 5000) << "the first structure window leaves the main window's area bare";
+    const QSize size = desktop.WindowSize(main);
+    ASSERT_TRUE(size.isValid());
+    const QPoint middle(size.width() / 2, size.height() / 2);
+
+    constexpr int kRounds = 3;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A click in the structure window, then "File", "Open...".
+        desktop.ClickIn(main, middle);
+        desktop.Key("alt+f");
+        desktop.Key("o");
+        const QString open = desktop.WaitForWindow("Open", 30);
+        ASSERT_FALSE(open.isEmpty()) << "no Open dialog";
+        desktop.Tool({"type", "--delay", "20", folder + "/"});
+        desktop.Key("Return");
+        QThread::msleep(1000);
+        desktop.ClickIn(open, {160, 70});
+        QThread::msleep(1500);
+        desktop.ClickIn(open, {160, 70}, 2);
+        ASSERT_TRUE(desktop.WaitForNoWindow("Open", 30)) << "the project was not opened";
+        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 30).isEmpty());
+        desktop.SettledScreen();
+        desktop.Key("F9");
+        const QString analyse = desktop.WaitForWindow("Analyse", 15);
+        EXPECT_FALSE(analyse.isEmpty()) << "F9 did nothing right after the Open dialog";
+        if (analyse.isEmpty())
+            break;
+        if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty() && round == 1) {
+            started.save(shots + "/x11-5-first-start.png");
+            desktop.SettledScreen().save(shots + "/x11-6-f9-after-open.png");
+        }
+        desktop.Key("Escape");
+        ASSERT_TRUE(desktop.WaitForNoWindow("Analyse", 15));
+    }
+    EXPECT_TRUE(desktop.ProgramRuns());
+}
+
 // The project is read back in this process, as the program wrote it.
 class RealXEventsDrawing : public test::TProjectFixture {};
 
@@ -217,11 +296,8 @@ class RealXEventsDrawing : public test::TProjectFixture {};
 // x = 602 cm, y = 399.8 cm where the marker showed 600, 400).
 TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStood)
 {
-    if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     test::TTempFolder home;
     const QString preferences = QString::fromStdString(home.File("config/veltrik"));
