@@ -33,6 +33,7 @@
 #include "design/DesignResults.h"
 #include "design/DesignStatus.h"
 #include "files/FileCommandSettings.h"
+#include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "files/ProjectTestSupport.h"
