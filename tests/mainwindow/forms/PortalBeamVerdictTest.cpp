@@ -19,9 +19,9 @@
 #include <numbers>
 #include <string>
 
+#include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "ProgramDialogStandIns.h"
-#include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
@@ -32,14 +32,7 @@
 #include "codes/SteelResultBlock.h"
 #include "design/DesignResults.h"
 #include "design/DesignStatus.h"
-#include "files/FileCommandSettings.h"
-#include "files/NewModel.h"
-#include "files/Preferences.h"
-#include "files/PreferencesFile.h"
 #include "files/ProjectTestSupport.h"
-#include "files/SaveCommands.h"
-#include "files/StructureCaptions.h"
-#include "mainwindow/CodeMenus.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "model/FileState.h"
@@ -50,7 +43,6 @@
 #include "model/TCombinaties.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
-#include "views/ProgramWindows.h"
 
 namespace veltrik {
 namespace {
@@ -111,22 +103,7 @@ protected:
     void SetUp() override
     {
         TProjectFixture::SetUp();
-        InstallProgramDialogs();
-        ResetProgramWindows();
-        Window = std::make_unique<TMainform>();
-        Window->InstallLinks();
-        ReadFileCommandSettings();
-        InitializeStructureModel();
-        InitializeModelResults();
-        InitPreferencesFileName();
-        ReadPreferencesFile();
-        GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
-        Window->ApplyLanguageAndSettings();
-        ReadDesignCodeSetting();
-        InitProjectStructures();
-        RemoveSaveLeftovers("");
-        ResetModelState();
-        UpdateStructureCaptions();
+        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
         Window->resize(1100, 760);
         Window->show();
         QApplication::processEvents();
