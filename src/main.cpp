@@ -45,6 +45,7 @@
 #include "design/forms/PreCalculationDialogs.h"
 #include "design/forms/TSelectMeestBelastDlg.h"
 #include "mainwindow/RtfReport.h"
+#include "platform/forms/QtDialogStacking.h"
 #include "platform/forms/QtMetafile.h"
 #include "views/forms/ViewClipboardCopyForm.h"
 #include "files/forms/TInlezenBestandHqDlg.h"
@@ -132,6 +133,8 @@ int main(int argc, char* argv[])
     InstallProgramDialogs();
     // The windows take the chosen language's texts as they first show.
     InstallWindowTranslation();
+    // Messages and dialogs of a run open above its progress window, with the keyboard focus.
+    InstallDialogStacking();
     InitPreferenceFolder();
     TQtFileDialogs fileDialogs;
     SetFileDialogs(&fileDialogs);

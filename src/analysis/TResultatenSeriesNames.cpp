@@ -47,9 +47,13 @@ std::vector<std::string> TResultaten::DynamicSeriesLabels() const
     for (int32_t i = 1; i <= dynamic.ModeCount(); ++i)
         if (const TResultatenReeks* s = dynamic.GetModeSeries(i))
             labels.push_back(ModeLabel(*s, dynamic.GetFrequency(i)));
-    const TMultiModalResultatenReeksen& spectrum = dynamic.MultimodalResults();
-    for (int32_t i = 1; i <= spectrum.Count(); ++i)
-        if (const TResultatenReeks* s = spectrum.GetSeries(i, false))
+    // After the modes the spectrum run appends one series per multimodal combination: its directions
+    // combined by the 100 % / 30 % rule. The per-direction series of the spectrum feed the static
+    // combinations; they carry the same name, so the list could not tell them apart, and a direction
+    // without mass (the vertical one of a default spectrum, or one out of a plane frame's plane) holds
+    // zeros only.
+    for (int32_t i = dynamic.ModeCount() + 1; i <= dynamic.Count(); ++i)
+        if (const TResultatenReeks* s = dynamic.GetSeries(i, false))
             labels.push_back(s->GetName());
     return labels;
 }
@@ -66,16 +70,16 @@ bool TResultaten::ShowDynamicSeriesLabelled(const std::string& Label, bool Probe
             dynamic.ShowSeries(i);
         return true;
     }
-    TMultiModalResultatenReeksen& spectrum = dynamic.MultimodalResults();
+    // The latest spectrum series of that name counts.
     int32_t index = 0;
-    for (int32_t i = 1; i <= spectrum.Count(); ++i)
-        if (const TResultatenReeks* s = spectrum.GetSeries(i, false); s && s->GetName() == Label)
+    for (int32_t i = dynamic.ModeCount() + 1; i <= dynamic.Count(); ++i)
+        if (const TResultatenReeks* s = dynamic.GetSeries(i, false); s && s->GetName() == Label)
             index = i;
     if (index == 0)
         return false;
-    Envelope = Envelope || spectrum.IsEnvelopeSeries(index);
+    Envelope = Envelope || dynamic.IsEnvelopeSeries(index);
     if (!Probe)
-        spectrum.ShowSeries(index);
+        dynamic.ShowSeries(index);
     return true;
 }
 

@@ -79,8 +79,6 @@ public:
     virtual std::string ResultSeriesText() { return {}; }
     // Whether the results palette shows the button of the main title of kind 21.
     virtual bool ResultsMainTitleButtonVisible() { return false; }
-    // The name of combination Number of the live structure; empty when there is none.
-    virtual std::string CombinationName(int32_t number) { return {}; }
     // Rebuilds the projection of structure view 1..3 from the view globals / projects the nodes into
     // every view again (after the view state or the live structure was exchanged).
     virtual void SetUpViewTransform(int view) {}

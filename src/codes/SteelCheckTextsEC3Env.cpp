@@ -4,12 +4,13 @@
 
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
-#include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelResultBlock.h"
 #include "model/BarGeometry.h"
 #include "model/StructureTables.h"
+#include "model/TCombinatie.h"
+#include "model/TCombinaties.h"
 
 namespace veltrik {
 
@@ -17,6 +18,8 @@ TSteelCheckTextState SteelCheckTexts;
 
 namespace {
 
+// "Combination : %s", the line that names the combination a check read.
+constexpr int kCombinationText = 255;
 constexpr QuantityCode kForce = 10011, kMoment = 10013, kArea = 10021, kModulus = 10033, kSize = 10030, kNumber = 10000,
                        kDistance = 10001;
 
@@ -121,7 +124,11 @@ void BuildSteelPositionLine(int32_t Bar, int32_t Station)
 
 void BuildSteelCombinationLine(int32_t Combination)
 {
-    Line(2) = FormatOneString(MainWindowLink().GetMessageText(255), MainWindowLink().CombinationName(Combination));
+    // The combination whose forces the check read, by its name in the combination list, so that the
+    // engineer can find the same forces in that combination's diagrams.
+    const bool listed = CurrentCombinaties && Combination >= 1 && Combination <= CurrentCombinaties->Count();
+    const TCombinatie* c = listed ? CurrentCombinaties->GetCombination(Combination) : nullptr;
+    Line(2) = FormatOneString(GetLanguageText(0, kCombinationText, CurrentLanguage), c ? c->Name : std::string());
 }
 
 void BuildSectionClassLine(int32_t SectionClass)

@@ -1,6 +1,7 @@
 #include "input/LoadGroupDialogData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -161,11 +162,14 @@ bool ApplyLoadGroupDialogData(const TLoadGroupDialogData& Data)
     // The combinations of one load group and their result series are called after the group: a renamed
     // group renames them in every structure of the project (the lists and the report name it as it is).
     bool renamed = false;
-    for (int g = 0; g < LoadGroupTableSize; ++g)
+    std::array<std::string, LoadGroupTableSize> formerNames;
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
         renamed = renamed || after.Rows[g].Name != before.Rows[g].Name;
+        formerNames[static_cast<size_t>(g)] = before.Rows[g].Name;
+    }
     if (renamed) {
         if (TGeometryCollection* project = FindGeometryCollection())
-            project->RefreshSeriesNames(true);
+            project->RefreshSeriesNames(true, &formerNames);
         MainWindowLink().FillResultSeriesCombo();
     }
 

@@ -149,14 +149,14 @@ bool ProjectHasResults()
 
 std::vector<std::string> ResultSeriesNames()
 {
-    TGeometryCollection& project = GetGeometryCollection();
+    const int32_t live = GetGeometryCollection().ActiveIndex();
+    bool valid = false;
+    const TResultaten* results = StructureResults(live, valid);
+    const TCombinaties* combinations = StructureCombinations(live);
+    if (!valid || !results)
+        return {};
     std::vector<std::string> names;
-    for (int32_t i = 1; i <= project.Count(); ++i) {
-        bool valid = false;
-        const TResultaten* results = StructureResults(i, valid);
-        const TCombinaties* combinations = StructureCombinations(i);
-        if (!valid || !results || !combinations)
-            continue;
+    if (combinations) {
         const TResultatenCombinaties& series = results->CombinationResults();
         const int32_t n = std::min(combinations->Count(), series.Count());
         for (int32_t j = 1; j <= n; ++j) {
@@ -166,25 +166,13 @@ std::vector<std::string> ResultSeriesNames()
                 AddOnce(names, s->GetName());
         }
     }
-    for (int32_t i = 1; i <= project.Count(); ++i) {
-        bool valid = false;
-        const TResultaten* results = StructureResults(i, valid);
-        if (!valid || !results)
-            continue;
-        const TResultatenGrenstoestanden& limits = results->LimitStateResults();
-        for (int32_t j = 1; j <= limits.Count(); ++j)
-            if (const TResultatenReeks* s = limits.GetSeries(j, false))
-                AddOnce(names, s->GetName());
-    }
+    const TResultatenGrenstoestanden& limits = results->LimitStateResults();
+    for (int32_t j = 1; j <= limits.Count(); ++j)
+        if (const TResultatenReeks* s = limits.GetSeries(j, false))
+            AddOnce(names, s->GetName());
     // The modes with their periods and the spectrum series: what a dynamic run leaves is chosen here too.
-    for (int32_t i = 1; i <= project.Count(); ++i) {
-        bool valid = false;
-        const TResultaten* results = StructureResults(i, valid);
-        if (!valid || !results)
-            continue;
-        for (const std::string& label : results->DynamicSeriesLabels())
-            AddOnce(names, label);
-    }
+    for (const std::string& label : results->DynamicSeriesLabels())
+        AddOnce(names, label);
     return names;
 }
 

@@ -41,9 +41,10 @@ uint32_t ProjectBarKinds(uint32_t Wanted, uint32_t Enough);
 // Some structure of the project holds valid analysis results (the live one by its live flag).
 bool ProjectHasResults();
 
-// The names the result-series list offers: per structure with results, the series of its single-load-group
-// combinations, then the series of its limit states, then its modes and spectrum series
-// (TResultaten::DynamicSeriesLabels); each name once, in that order.
+// The names the result-series list offers: those of the live structure, when it holds valid results: the
+// series of its single-load-group combinations, then the series of its limit states, then its modes and
+// spectrum series (TResultaten::DynamicSeriesLabels); each name once, in that order. Each structure has
+// combinations and results of its own, and a series of another structure would show nothing here.
 std::vector<std::string> ResultSeriesNames();
 // Where the list's choice lands after a rebuild: the index of Current in Names, else 0 (a changed choice)
 // or -1 for an empty list.

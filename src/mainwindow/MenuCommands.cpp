@@ -641,6 +641,8 @@ void NewStructureCommand()
         return;
     TGeometryCollection& project = GetGeometryCollection();
     project.AddStructure(DefaultStructureName(project.Count() + 1));
+    // The result-series list offers the series of the live structure only.
+    MainWindowLink().FillResultSeriesCombo();
     UpdateStructureCaptions();
 }
 
@@ -660,6 +662,7 @@ void DeleteStructureCommand()
     if (MessageUi().Show(request) != mrYes)
         return;
     project.DeleteStructure(project.ActiveIndex());
+    MainWindowLink().FillResultSeriesCombo();
     UpdateStructureCaptions();
 }
 

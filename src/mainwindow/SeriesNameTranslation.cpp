@@ -5,10 +5,10 @@
 
 namespace veltrik {
 
-void TranslateProjectSeriesNames()
+void TranslateProjectSeriesNames(const std::array<std::string, LoadGroupTableSize>* FormerGroupNames)
 {
     TGeometryCollection& project = GetGeometryCollection();
-    project.RefreshSeriesNames(true);
+    project.RefreshSeriesNames(true, FormerGroupNames);
     for (int32_t i = 1; i <= project.Count(); ++i) {
         TResultaten* results = i == project.ActiveIndex() ? ModelResults.get() : project.GetGeometry(i)->Results();
         if (!results)

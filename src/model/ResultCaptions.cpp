@@ -14,9 +14,9 @@ struct TStandIn {
 constexpr TStandIn kStandIns[] = {
     {444, "ULS"},          {459, "SLS"},        {168, "fundamental"},  {169, "characteristic"},
     {170, "quasi-permanent"}, {569, "seismic"}, {883, "fire"},         {445, "rare"},
-    {446, "quasi-permanent"}, {447, "UGT"},     {448, "GGT ZC"},       {449, "GGT QP"},
-    {450, "UGT AC"},       {782, "GGT FC"},     {882, "UGT FI"},       {451, "GGT ZC"},
-    {452, "GGT QP"},       {1089, "STR"},       {1090, "SERV"},        {1091, "Strength"},
+    {446, "quasi-permanent"}, {447, "ULS"},     {448, "SLS CH"},       {449, "SLS QP"},
+    {450, "ULS AE"},       {782, "SLS FR"},     {882, "ULS FI"},       {451, "SLS CH"},
+    {452, "SLS QP"},       {1089, "STR"},       {1090, "SERV"},        {1091, "Strength"},
     {1092, "Service"},     {1093, "combination"}, {1094, "EXTR"},      {1095, "Extraordinary"},
 };
 // "frequent" shares text 168 with "fundamental" in the long captions; its stand-in tells them apart.

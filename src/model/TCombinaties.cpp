@@ -25,6 +25,9 @@ namespace {
 constexpr double kActiveTolerance = 1e-5;
 // Products of factor and psi this close are the same for the duplicate search.
 constexpr double kDuplicateTolerance = 1e-6;
+// A factor above this makes a group one of a combination's groups when telling the load-group
+// combinations apart.
+constexpr double kSingleGroupFactor = 0.001;
 // A pattern group with more loads than this gives too many sub-cases to count.
 constexpr int32_t kMaxCountedPatternLoads = 8;
 
@@ -180,6 +183,11 @@ void TCombinaties::SetCombination(int32_t Index, std::unique_ptr<TCombinatie> Co
 
 bool TCombinaties::IsExactDuplicate(const TCombinatie& Comb) const
 {
+    return ExactDuplicate(Comb) != nullptr;
+}
+
+TCombinatie* TCombinaties::ExactDuplicate(const TCombinatie& Comb) const
+{
     for (const auto& s : StaticCombinations) {
         if (!s || s.get() == &Comb || s->Kind != Comb.Kind || s->LimitState != Comb.LimitState)
             continue;
@@ -190,9 +198,30 @@ bool TCombinaties::IsExactDuplicate(const TCombinatie& Comb) const
                    (s->MaxFactor[g] == 0.0 || s->PsiFactor[g] == Comb.PsiFactor[g]);
         }
         if (same)
-            return true;
+            return s.get();
     }
-    return false;
+    return nullptr;
+}
+
+int32_t TCombinaties::SingleLoadGroup(const TCombinatie& Comb)
+{
+    int32_t group = -1;
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        if (std::fabs(Comb.MaxFactor[static_cast<size_t>(g)]) <= kSingleGroupFactor)
+            continue;
+        if (group >= 0)
+            return -1;
+        group = g;
+    }
+    return group;
+}
+
+bool TCombinaties::IsOwnLoadGroupCombination(const TCombinatie& Comb)
+{
+    if (Comb.Kind != ckLoadGroup)
+        return false;
+    const int32_t group = SingleLoadGroup(Comb);
+    return group >= 0 && Comb.Name == LoadGroupDisplayName(group);
 }
 
 void TCombinaties::MakeNameUnique(TCombinatie& Comb) const

@@ -82,6 +82,13 @@ public:
     bool DuplicateExists(const TCombinatie* Comb, int32_t Skip) const;
     // A static combination with exactly the same factors and modes.
     bool IsExactDuplicate(const TCombinatie& Comb) const;
+    // That combination (other than Comb itself; the first one), or nullptr.
+    TCombinatie* ExactDuplicate(const TCombinatie& Comb) const;
+    // The one load group 0..50 with a factor in Comb (|MaxFactor| above 0.001); -1 when none or several.
+    static int32_t SingleLoadGroup(const TCombinatie& Comb);
+    // A combination of kind 3 the way AddLoadGroupCombinations makes it: one load group, and called after
+    // that group as it is named now. Any other combination of kind 3 was made or named by the engineer.
+    static bool IsOwnLoadGroupCombination(const TCombinatie& Comb);
 
     // One combination per used load group.
     void AddLoadGroupCombinations();

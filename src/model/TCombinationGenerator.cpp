@@ -669,13 +669,26 @@ namespace {
 
 // The combinations of Before that the generation did not make again: added or edited by hand (or made
 // with other factors). The engineer decides whether they stay; the first answer keeps them, so that a run
-// without a window never loses one.
+// without a window never loses one. A load-group combination the engineer named is made again with its
+// factors, and takes the name the engineer gave it.
 void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TCombinatie>>& Before)
 {
     std::vector<std::unique_ptr<TCombinatie>> handMade;
-    for (std::unique_ptr<TCombinatie>& old : Before)
-        if (old && old->Kind != ckLoadGroup && old->Kind != ckVector && !C.IsExactDuplicate(*old))
+    std::vector<const TCombinatie*> renamed;
+    for (std::unique_ptr<TCombinatie>& old : Before) {
+        if (!old || old->Kind == ckVector || TCombinaties::IsOwnLoadGroupCombination(*old))
+            continue;
+        TCombinatie* again = C.ExactDuplicate(*old);
+        // A second named copy of the same factors stays a combination of its own, with its name.
+        if (again && old->Kind == ckLoadGroup && std::find(renamed.begin(), renamed.end(), again) == renamed.end()) {
+            again->Name = old->Name;
+            C.MakeNameUnique(*again);
+            renamed.push_back(again);
+            continue;
+        }
+        if (!again || old->Kind == ckLoadGroup)
             handMade.push_back(std::move(old));
+    }
     if (handMade.empty())
         return;
     const std::string question = std::to_string(handMade.size()) +

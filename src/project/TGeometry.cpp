@@ -549,24 +549,21 @@ TStavenGroeperenDoorbuiging& TGeometry::BarGroups() const
     return *FContents->BarGroups;
 }
 
-void TGeometry::RefreshSeriesNames()
+void TGeometry::RefreshSeriesNames(const std::array<std::string, LoadGroupTableSize>* FormerGroupNames)
 {
     const TContents& c = *FContents;
-    constexpr double kActiveFactor = 0.001;
-    constexpr int32_t kLastLoadGroup = 50;
-    if (c.Combinations) {
+    if (c.Combinations && FormerGroupNames) {
         for (int32_t i = 1; i <= c.Combinations->Count(); ++i) {
             TCombinatie* comb = c.Combinations->StaticCombinations[static_cast<size_t>(i - 1)].get();
             if (!comb || comb->Kind != ckLoadGroup)
                 continue;
-            int32_t group = -1;
-            int32_t active = 0;
-            for (int32_t g = 0; g <= kLastLoadGroup; ++g)
-                if (std::fabs(comb->MaxFactor[static_cast<size_t>(g)]) > kActiveFactor) {
-                    group = g;
-                    ++active;
-                }
-            if (active != 1)
+            const int32_t group = TCombinaties::SingleLoadGroup(*comb);
+            if (group < 0)
+                continue;
+            // Only a combination that carried its group's name follows the group: a name the engineer
+            // gave the combination is data, whatever its load groups are called.
+            const std::string& former = (*FormerGroupNames)[static_cast<size_t>(group)];
+            if (comb->Name != (former.empty() ? std::to_string(group) : former))
                 continue;
             comb->Name = LoadGroupDisplayName(group);
             if (c.Results && i <= c.Results->CombinationResults().Count())

@@ -4,6 +4,7 @@
 // the global tables hold them and the copies here are stale. The per-structure settings (name, structure
 // kind, repetition, deflection limit, bar groups) stay here always.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,9 +77,11 @@ public:
     void SetDeflectionCombination(uint8_t Kind);
     // The bar groups of the deflection check and the buckling members.
     TStavenGroeperenDoorbuiging& BarGroups() const;
-    // Gives every load-group combination (one group with a factor) the name of its group, and its result
-    // series that name too; the limit-state series get their names in the current language.
-    void RefreshSeriesNames();
+    // The limit-state series get their names in the current language. With FormerGroupNames (the names
+    // the load groups had before they were renamed), every load-group combination (one group with a
+    // factor) that was called after its group takes the group's name now, and its result series too; a
+    // name the engineer typed stays. Without them no combination is renamed.
+    void RefreshSeriesNames(const std::array<std::string, LoadGroupTableSize>* FormerGroupNames = nullptr);
     bool HasReinforcementResults() const;
     bool HasMemberCheckResults() const;
     bool HasSteelBars() const;

@@ -285,7 +285,8 @@ void TGeometryCollection::RepaintAll()
         window->FormPaint();
 }
 
-void TGeometryCollection::RefreshSeriesNames(bool UseLive)
+void TGeometryCollection::RefreshSeriesNames(bool UseLive,
+                                             const std::array<std::string, LoadGroupTableSize>* FormerGroupNames)
 {
     TGeometry* active = UseLive && FActiveIndex > 0 ? ActiveGeometry() : nullptr;
     if (active) {
@@ -303,7 +304,7 @@ void TGeometryCollection::RefreshSeriesNames(bool UseLive)
     };
     try {
         for (const auto& g : FGeometries)
-            g->RefreshSeriesNames();
+            g->RefreshSeriesNames(FormerGroupNames);
     } catch (...) {
         handBack();
         throw;

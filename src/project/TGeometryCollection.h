@@ -4,6 +4,7 @@
 // live structure (switching, adding, copying, deleting, running a routine over all structures) goes
 // through here.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,8 +49,10 @@ public:
     bool AnyHasMemberCheckResults() const;
     void RepaintAll();
     // Renames the load-group combinations and the result series of every structure (TGeometry::
-    // RefreshSeriesNames); with UseLive the live structure's combinations and results are renamed too.
-    void RefreshSeriesNames(bool UseLive);
+    // RefreshSeriesNames, FormerGroupNames as there); with UseLive the live structure's combinations and
+    // results are renamed too.
+    void RefreshSeriesNames(bool UseLive,
+                            const std::array<std::string, LoadGroupTableSize>* FormerGroupNames = nullptr);
 
 private:
     void StoreActive();

@@ -459,16 +459,32 @@ void DrawCheckRatioPlot(int Which)
         bar.RotationAngle = roll;
         StorePacked(bar, &TBarData::OrientationPoint, point);
         const bool down = BarDrawnDownwards(b);
-        const TStationValues v = Times(ratios(b), down ? 100 : -100);
+        const double sense = down ? 100 : -100;
+        const TStationValues v = Times(ratios(b), sense);
         if (down)
             DrawBarDiagramMaxSide(b, v, 'Z');
         else
             DrawBarDiagramMinSide(b, v, 'Z');
         if (ShowValueLabels) {
+            // A beam of several bars labels each joint once, with the larger ratio of its two ends, as the
+            // force diagrams do: two labels at one joint would be drawn over each other, the later one
+            // hiding the other. A neighbour's ratios are taken on this bar's side (a utilisation has no
+            // direction); a neighbour that is not checked has no ratios and leaves the end to this bar.
             TValueLabelData d;
             d.Bar = b;
             d.Letter = 'S';
-            d.Lower = d.Upper = d.StartLower = d.StartUpper = d.EndLower = d.EndUpper = v;
+            d.Lower = d.Upper = v;
+            const auto neighbour = [&](int32_t& n, bool& same) {
+                if (n != 0 && !(BarResultBlock(n) && Checkable(n)))
+                    n = 0;
+                if (n == 0)
+                    same = false;
+                return n == 0 ? v : Times(ratios(n), sense);
+            };
+            d.StartNeighbour = FindChainNeighbourAtStart(b, d.StartSameDirection);
+            d.EndNeighbour = FindChainNeighbourAtEnd(b, d.EndSameDirection);
+            d.StartLower = d.StartUpper = neighbour(d.StartNeighbour, d.StartSameDirection);
+            d.EndLower = d.EndUpper = neighbour(d.EndNeighbour, d.EndSameDirection);
             DrawValueLabels(d);
         }
         SetDiagramColour();

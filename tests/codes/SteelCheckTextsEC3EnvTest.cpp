@@ -1,4 +1,5 @@
 #include "CheckFixtures.h"
+#include "EnglishTexts.h"
 
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
@@ -63,8 +64,48 @@ TEST_F(SteelCheckTextsEC3EnvTest, CompressionLabelsFollowTheClass)
         EXPECT_EQ(SteelCheckTexts.CheckDetailLines[5].rfind(c.area, 0), 0u) << c.cls;
         EXPECT_EQ(SteelCheckTexts.CheckDetailLines[6].rfind(c.resistance, 0), 0u) << c.cls;
         EXPECT_NE(SteelCheckTexts.CheckDetailLines[4].find(std::to_string(c.cls)), std::string::npos);
-        EXPECT_EQ(SteelCheckTexts.CheckDetailLines[2], "<255>");
     }
+}
+
+// The second detail line names the combination whose forces the check read, section and stability checks
+// alike, so that the engineer finds the same forces in that combination's diagrams. A combination that is
+// no longer in the list (deleted after the run) leaves the name out without a message.
+TEST_F(SteelCheckTextsEC3EnvTest, TheDetailNamesTheCombinationTheCheckRead)
+{
+    TEnglishTexts english;
+    AddCombination("UGT 5");
+    SteelCheckTexts.CheckRatiosStale = false;
+    auto& bending = Block().BendingYGroup;
+    bending.Ratio = 0.4255;
+    bending.Station = 1;
+    bending.Class = 1;
+    auto& buckling = Block().BucklingYGroup;
+    buckling.Ratio = 0.3;
+    buckling.Station = 6;
+    struct TCase {
+        bool Stability;
+        int32_t Combination;
+        int Language;
+        const char* Line;
+    };
+    const TCase cases[] = {
+        {false, 2, lngEnglish, "Combination : UGT 5"},
+        {false, 1, lngDutch, "Combinatie : ULS 1"},
+        {true, 2, lngEnglish, "Combination : UGT 5"},
+        {false, 3, lngEnglish, "Combination : "},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        CurrentLanguage = c.Language;
+        bending.Combination = buckling.Combination = c.Combination;
+        if (c.Stability)
+            Stability(1);
+        else
+            Detail(3);
+        EXPECT_EQ(L(2), c.Line);
+        EXPECT_FALSE(L(1).empty()); // the position line above it
+    }
+    EXPECT_TRUE(Messages.Shown.empty());
 }
 
 TEST_F(SteelCheckTextsEC3EnvTest, NoGoverningCaseGivesOnlyTheEmptyText)

@@ -3,7 +3,6 @@
 // what the logic asks of the main window and its file menu, and answer with what a test sets.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,12 +35,10 @@ public:
     void UpdateViewButtons() override { ++ViewButtonUpdates; }
     std::string ResultSeriesText() override { return SeriesText; }
     bool ResultsMainTitleButtonVisible() override { return MainTitleButton; }
-    std::string CombinationName(int32_t number) override { return Combinations[number]; }
 
     int Step = 1;
     std::string SeriesText;
     bool MainTitleButton = false;
-    std::map<int32_t, std::string> Combinations;
 
     int MaterialMenuRebuilds = 0, SectionMenuRebuilds = 0, UndoCraneRunwayRemovals = 0;
     int StructureListFills = 0, ViewButtonUpdates = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EditingFixtures.h"
 #include "analysis/ResultsState.h"
@@ -235,6 +236,58 @@ TEST_F(LoadGroupDialogDataTest, RegenerationKeepsACombinationMadeByHandWithItsFa
     RegenerateDefaultCombinations();
     EXPECT_EQ(findOwn(), nullptr);
     EXPECT_EQ(CurrentCombinaties->Count(), generated);
+}
+
+// A combination of one load group that the engineer named is made again by the regeneration with its
+// factors, under the name the engineer gave it; one of kind "load group" with factors the code does not make,
+// or a second one of the same factors, is the engineer's, kept when the engineer says so.
+TEST_F(LoadGroupDialogDataTest, RegenerationKeepsTheNamesTypedForLoadGroupCombinations)
+{
+    NationalCodeMode = NationalModeNEN;
+    LoadGroupTable[0].GammaUnfavourable = 1.2;
+    LoadGroupTable[0].GammaFavourable = 0.9;
+    LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
+    LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
+    LoadGroupTable[0].SetName("Self weight");
+    LoadGroupKinds[0] = 1;
+    RegenerateDefaultCombinations();
+    const int32_t generated = CurrentCombinaties->Count();
+    const auto named = [](const std::string& Name) {
+        std::vector<const TCombinatie*> found;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            if (CurrentCombinaties->GetCombination(i)->Name == Name)
+                found.push_back(CurrentCombinaties->GetCombination(i));
+        return found;
+    };
+    ASSERT_EQ(named("Self weight").size(), 1u);
+    EXPECT_EQ(named("Self weight")[0]->Kind, ckLoadGroup);
+
+    // The engineer names the combination of the self weight, and adds one of 0.8 times the self weight.
+    CurrentCombinaties->GetCombination(1)->Name = "A self weight";
+    ASSERT_EQ(named("A self weight").size(), 1u);
+    auto part = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*part);
+    part->Name = "Part of G";
+    part->MaxFactor[0] = part->MinFactor[0] = 0.8;
+    CurrentCombinaties->AddCombination(std::move(part), false, false, false);
+    // A second combination of the self weight alone, kept under a name of its own.
+    auto copy = std::make_unique<TCombinatie>();
+    copy->Assign(*CurrentCombinaties->GetCombination(1));
+    copy->Name = "Also G";
+    CurrentCombinaties->AddCombination(std::move(copy), false, false, false);
+
+    Messages.Answer(mrYes);
+    RegenerateDefaultCombinations();
+    ASSERT_EQ(Messages.Shown.size(), 1u) << "one question, for the combinations the code does not make";
+    ASSERT_EQ(named("A self weight").size(), 1u);
+    EXPECT_EQ(named("A self weight")[0]->Kind, ckLoadGroup);
+    EXPECT_EQ(named("A self weight")[0]->MaxFactor[0], 1.0);
+    EXPECT_TRUE(named("Self weight").empty()) << "made again once, under the engineer's name";
+    ASSERT_EQ(named("Part of G").size(), 1u);
+    EXPECT_EQ(named("Part of G")[0]->MaxFactor[0], 0.8);
+    ASSERT_EQ(named("Also G").size(), 1u);
+    EXPECT_EQ(named("Also G")[0]->MaxFactor[0], 1.0);
+    EXPECT_EQ(CurrentCombinaties->Count(), generated + 2);
 }
 
 // Making the combinations anew resets the code factors; the names, kinds, flags and masses stay.

@@ -85,25 +85,34 @@ protected:
     }
 };
 
-TEST_F(ResultSeriesChoiceTest, SeriesListHoldsSingleGroupCombinationsThenLimitStatesEachNameOnce)
+// Each structure has combinations and results of its own: the list offers the live structure's series only,
+// whatever the other structures hold.
+TEST_F(ResultSeriesChoiceTest, SeriesListHoldsTheLiveStructuresSingleGroupCombinationsThenLimitStatesEachNameOnce)
 {
     TGeometryCollection& project = GetGeometryCollection();
     AddRowToLiveModel(3, 0.0);
-    GiveLiveResults({{"Self weight", ckLoadGroup, 1.0}, {"ULS 1", ckUltimate, 2.0}, {"Snow", ckLoadGroup, 3.0}},
+    // Two load-group combinations of one name (the run folds them into one envelope) are listed once.
+    GiveLiveResults({{"Imposed only", ckLoadGroup, 1.0},
+                     {"ULS 1", ckUltimate, 2.0},
+                     {"Wind only", ckLoadGroup, 3.0},
+                     {"Wind only", ckLoadGroup, 3.5}},
                     {"ULS envelope"});
     project.AddStructure("Structure 2");
     AddRowToLiveModel(2, 10.0);
-    // The second structure shares a group name and a limit state with the first.
-    GiveLiveResults({{"Wind", ckLoadGroup, 4.0}, {"Self weight", ckLoadGroup, 5.0}}, {"SLS envelope", "ULS envelope"});
+    // The second structure shares a limit state with the first.
+    GiveLiveResults({{"Self weight", ckLoadGroup, 5.0}}, {"SLS envelope", "ULS envelope"});
     EXPECT_TRUE(ProjectHasResults());
-    const std::vector<std::string> expected = {"Self weight", "Snow", "Wind", "ULS envelope", "SLS envelope"};
-    EXPECT_EQ(ResultSeriesNames(), expected);
-
-    // A structure without valid results adds nothing, whatever series it keeps.
-    ResultsAvailable = false;
-    const std::vector<std::string> first = {"Self weight", "Snow", "ULS envelope"};
-    EXPECT_EQ(ResultSeriesNames(), first);
+    const std::vector<std::string> second = {"Self weight", "SLS envelope", "ULS envelope"};
+    EXPECT_EQ(ResultSeriesNames(), second);
     project.SwitchTo(1, false);
+    const std::vector<std::string> first = {"Imposed only", "Wind only", "ULS envelope"};
+    EXPECT_EQ(ResultSeriesNames(), first);
+
+    // A live structure without valid results offers nothing, whatever another structure holds.
+    ResultsAvailable = false;
+    EXPECT_TRUE(ResultSeriesNames().empty());
+    EXPECT_TRUE(ProjectHasResults());
+    project.SwitchTo(2, false);
     ResultsAvailable = false;
     EXPECT_FALSE(ProjectHasResults());
     EXPECT_TRUE(ResultSeriesNames().empty());

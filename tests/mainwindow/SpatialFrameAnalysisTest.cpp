@@ -3,12 +3,17 @@
 // moments of a bar turned about its axis. The vertical axis is y; a horizontal structure lies in x and z.
 
 #include "AnalysisDriverFixture.h"
+#include "EnglishTexts.h"
 #include "FileTestHelpers.h"
 #include "ResultsComparison.h"
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
@@ -21,7 +26,22 @@
 #include "model/TDiafragma.h"
 #include "codes/EC3_2Norm.h"
 #include "codes/SteelCheckRun.h"
+#include "codes/SteelCheckTextsEC3Env.h"
+#include "codes/SteelResultBlock.h"
 #include "codes/TCheckNorm.h"
+#include "analysis/TResultatenGrenstoestanden.h"
+#include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
+#include "design/SteelTimberDesignRun.h"
+#include "model/FileState.h"
+#include "model/ShownResults.h"
+#include "model/TPlotOptions.h"
+#include "platform/RecordingCanvas.h"
+#include "views/ProgramWindows.h"
+#include "views/ResultDiagrams.h"
+#include "views/ViewProjection.h"
+#include "views/ViewText.h"
+#include "views/ViewZoom.h"
 
 
 namespace veltrik::test {
@@ -521,6 +541,122 @@ TEST_F(SpatialFrameAnalysisTest, TheSpatialExampleFloorsHoldTheirPlaneAndTheReac
             EXPECT_NEAR(moment[k], c.Moment[k], 1e-6 * 100) << names[k + 3];
         }
     }
+}
+
+// The shipped spatial example checked over all its ultimate combinations, as "Design steel and timber" checks
+// it (the first-edition Eurocode 3 in force at the start). The IPE 300 beams 35 and 36 of the frame at z =
+// 10 m meet over the middle column at node 26, where the ULS envelope gives 58.46 kNm at the end of bar 35
+// (in UGT 1, with the wind along x) and 57.12 kNm at the start of bar 36 (in UGT 5). The moments differ
+// because the column takes the difference: in UGT 1 the beams' 58.46 and 55.77 kNm differ by the 2.69 kNm
+// at the column's top (all three bend about the global z axis there; the cross beam along z bends about x
+// and carries no torsion). So each beam is checked with its own moment, and its check names the node and the
+// combination it read. By hand, IPE 300 in S235 of class 1 with gamma_M0 = 1.1: M_pl,Rd = 628.4e3 mm3 x
+// 235 N/mm2 / 1.1 = 134.25 kNm, so 58.46 kNm is 43.55 % and 57.12 kNm 42.55 %. The check drawing labels the
+// joint once, with the larger of the two, which is the top of its legend.
+TEST_F(SpatialFrameAnalysisTest, TheBeamsAtAnInteriorSupportAreCheckedWithTheirOwnMomentsAndNameTheirCombination)
+{
+    TEnglishTexts english;
+    ResetUnitTable();
+    SetDefaultUnits();
+    LoadUnitLabels();
+    ResetNationalCodeDefaults();
+    ReadProject(std::string(VELTRIK_DATA) + "/examples/spatial-frame.hqx");
+    ASSERT_EQ(BarCount, 42);
+    ASSERT_EQ(SteelCheckCode, steelcode::scEC3);
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    constexpr int32_t kLeft = 35, kRight = 36, kColumn = 29, kJoint = 26;
+    ASSERT_EQ(BarTable[kLeft]->EndNode, kJoint);
+    ASSERT_EQ(BarTable[kRight]->StartNode, kJoint);
+    ASSERT_EQ(BarTable[kColumn]->EndNode, kJoint);
+    // The combinations UGT 1 and UGT 5.
+    const auto indexOf = [](const std::string& name) {
+        for (int32_t r = 1; r <= CurrentCombinaties->Count(); ++r)
+            if (CurrentCombinaties->GetCombination(r)->Name == name)
+                return r;
+        return 0;
+    };
+    const int32_t ugt1 = indexOf("UGT 1"), ugt5 = indexOf("UGT 5");
+    ASSERT_GT(ugt1, 0);
+    ASSERT_GT(ugt5, 0);
+
+    const TResultatenReeks* uls = ModelResults->LimitStateResults().FindEnvelope(1, 2);
+    ASSERT_NE(uls, nullptr);
+    EXPECT_NEAR(uls->GetBar(kLeft)->GetMy(11), -58.46, 0.005);
+    EXPECT_NEAR(uls->GetBar(kRight)->GetMy(1), -57.12, 0.005);
+    const TResultatenStaaf& left = BarResult(ugt1, kLeft);
+    const TResultatenStaaf& right = BarResult(ugt1, kRight);
+    EXPECT_NEAR(left.GetMy(11), -58.46, 0.005);
+    EXPECT_NEAR(right.GetMy(1) - left.GetMy(11), BarResult(ugt1, kColumn).GetMy(11), 1e-3);
+    EXPECT_NEAR(BarResult(ugt1, kColumn).GetMy(11), 2.69, 0.005);
+    EXPECT_NEAR(BarResult(ugt5, kRight).GetMy(1), -57.12, 0.005);
+
+    MemberChecksDone = false;
+    CalculateSteelAndTimber(nullptr);
+    ASSERT_TRUE(MemberChecksDone);
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+    const double plasticResistance = 628.4e3 * 235 / 1.1 / 1e6; // kNm
+    struct TCase {
+        int32_t Bar, Station;
+        const char* Combination;
+        double Moment; // kNm
+    };
+    const TCase cases[] = {{kLeft, 11, "UGT 1", 58.46}, {kRight, 1, "UGT 5", 57.12}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bar);
+        const TSteelCheckGroup3& bending = (*SteelDesign.SteelResultTable)[c.Bar]->BendingYGroup;
+        EXPECT_EQ(bending.Station, c.Station);
+        EXPECT_EQ(CurrentCombinaties->GetCombination(bending.Combination)->Name, c.Combination);
+        EXPECT_NEAR(std::fabs(bending.Value[1]) / 1e6, c.Moment, 0.005);
+        // The catalogue computes W_pl from the dimensions: within 0.3 % of the tables.
+        EXPECT_NEAR(bending.Ratio, c.Moment / plasticResistance, 0.003 * c.Moment / plasticResistance);
+        // What the result dialog shows of it.
+        BuildSteelSectionRatioTexts(c.Bar);
+        SteelCheckTexts.CheckDetailKind = 3; // bending about y
+        BuildSteelSectionDetailText(c.Bar);
+        EXPECT_EQ(SteelCheckTexts.CheckDetailLines[1], "Position : node 26");
+        EXPECT_EQ(SteelCheckTexts.CheckDetailLines[2], std::string("Combination : ") + c.Combination);
+        EXPECT_EQ(SteelCheckTexts.CheckDetailLines[3], "My = " + FormatQuantityShort(10013, c.Moment) + " kNm");
+    }
+
+    // The check drawing of the front view, where the three frames lie over each other, with its labels and
+    // its legend: the beams' joint reads 43.55, the legend's top, and no 42.55 over it. (The column below
+    // and the cross beams along z, seen end on, have labels of their own there.)
+    StartDrawingDevice();
+    TRecordingCanvas canvas;
+    DevSetCanvas(&canvas);
+    CurrentView = 3;
+    WindowRects[3] = {0, 0, 1000, 700};
+    TextLineHeight = 18;
+    SetViewProjectionType(3, 3);
+    SetUpViewTransform(3);
+    ProjectView(3);
+    ZoomToFit(3, false, 0);
+    ShownResultKind = 14;
+    const int o = PlotSlotOffset(14);
+    PlotOptions.SetW(static_cast<size_t>(o + 4), 1); // value labels
+    PlotOptions.SetW(static_cast<size_t>(o + 8), 1); // coloured, with the legend
+    DrawResultPlot();
+    ResetDrawingDevice();
+    std::vector<TCanvasCall> texts;
+    for (const TCanvasCall& call : canvas.Calls)
+        if (call.Kind == TCanvasCall::TextOut)
+            texts.push_back(call);
+    // The legend comes last: its header and the lower edges of bands 16 .. 2.
+    ASSERT_GT(texts.size(), 16u);
+    EXPECT_EQ(texts[texts.size() - 16].Text, "43.55");
+    const TPoint joint{NodeTable[kJoint]->ScreenPoint[2][0], NodeTable[kJoint]->ScreenPoint[2][1]};
+    std::vector<std::string> atJoint;
+    for (size_t i = 0; i + 16 < texts.size(); ++i)
+        if (std::abs(texts[i].Args[0] - joint.X) <= 60 && std::abs(texts[i].Args[1] - joint.Y) <= 60)
+            atJoint.push_back(texts[i].Text);
+    EXPECT_THAT(atJoint, ::testing::Contains("43.55"));
+    EXPECT_THAT(atJoint, ::testing::Not(::testing::Contains("42.55")));
+    ShownResultKind = 0;
+    PlotOptions = TPlotOptions{};
+    ClearSteelDesignResults();
+    MemberChecksDone = false;
 }
 
 } // namespace veltrik::test

@@ -875,7 +875,10 @@ TEST_F(ProjectList, DesignResultsStayWithTheirStructure)
     SteelDesign.SteelResultTable.reset();
 }
 
-TEST_F(ProjectList, LoadGroupCombinationsAndTheirSeriesTakeTheGroupNames)
+// A load-group combination called after its group follows the group's new name, with its series; a name the
+// engineer typed for a combination of one group stays, and so does every other combination. Without the
+// former names of the groups no combination is renamed.
+TEST_F(ProjectList, LoadGroupCombinationsCalledAfterTheirGroupTakeItsNewNameTypedNamesStay)
 {
     BuildStructure(1);
     const auto addCombination = [](const char* name, uint8_t kind, std::initializer_list<int> groups) {
@@ -887,11 +890,14 @@ TEST_F(ProjectList, LoadGroupCombinationsAndTheirSeriesTakeTheGroupNames)
         CurrentCombinaties->StaticCombinations.push_back(std::move(c));
     };
     addCombination("old", ckLoadGroup, {3});
-    addCombination("unnamed group", ckLoadGroup, {7});
+    addCombination("seven", ckLoadGroup, {7});
     addCombination("two groups", ckLoadGroup, {1, 2});
     addCombination("ultimate", ckUltimate, {4});
-    ModelResults->CombinationResults().SetCount(4, true);
-    for (int i = 1; i <= 4; ++i)
+    addCombination("A imposed", ckLoadGroup, {2});
+    addCombination("5", ckLoadGroup, {5});
+    constexpr int kCount = 6;
+    ModelResults->CombinationResults().SetCount(kCount, true);
+    for (int i = 1; i <= kCount; ++i)
         ModelResults->CombinationResults().SetSeries(i, std::make_unique<TResultatenReeks>("s"));
     const std::string ultimate = GetLanguageText(0, 444, CurrentLanguage) + " " + GetLanguageText(0, 168, CurrentLanguage);
     ModelResults->LimitStateResults().SetCount(1, true);
@@ -900,26 +906,43 @@ TEST_F(ProjectList, LoadGroupCombinationsAndTheirSeriesTakeTheGroupNames)
     List().AddStructure("B");
     List().SwitchTo(1, false);
 
-    const std::string previousName = LoadGroupTable[3].GetName();
-    const std::string previousName7 = LoadGroupTable[7].GetName();
+    const auto names = [] {
+        std::vector<std::string> n;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            n.push_back(CurrentCombinaties->GetCombination(i)->Name);
+        return n;
+    };
+    std::array<std::string, LoadGroupTableSize> former;
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        former[static_cast<size_t>(g)] = LoadGroupTable[g].GetName();
+    former[3] = "old";
+    former[7] = "seven";
+    former[2] = "Imposed";
+    former[5] = ""; // a group without a name: its combination carried its number
+    std::array<std::string, LoadGroupTableSize> kept;
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        kept[static_cast<size_t>(g)] = LoadGroupTable[g].GetName();
     LoadGroupTable[3].SetName("Snow");
     LoadGroupTable[7].SetName("");
+    LoadGroupTable[2].SetName("Imposed load");
+    LoadGroupTable[5].SetName("Wind");
     const int language = CurrentLanguage;
     CurrentLanguage = lngDutch;
     List().RefreshSeriesNames(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"old", "seven", "two groups", "ultimate", "A imposed", "5"}))
+        << "without the former names nothing is renamed";
+    List().RefreshSeriesNames(true, &former);
     CurrentLanguage = language;
-    LoadGroupTable[3].SetName(previousName);
-    LoadGroupTable[7].SetName(previousName7);
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        LoadGroupTable[g].SetName(kept[static_cast<size_t>(g)]);
 
     EXPECT_EQ(ModelResults.get(), live);
     ASSERT_NE(CurrentCombinaties, nullptr);
-    ASSERT_EQ(CurrentCombinaties->Count(), 4);
-    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "Snow");
-    EXPECT_EQ(CurrentCombinaties->GetCombination(2)->Name, "7");
-    EXPECT_EQ(CurrentCombinaties->GetCombination(3)->Name, "two groups");
-    EXPECT_EQ(CurrentCombinaties->GetCombination(4)->Name, "ultimate");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Snow", "7", "two groups", "ultimate", "A imposed", "Wind"}));
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(1, false)->GetName(), "Snow");
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(3, false)->GetName(), "s");
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(5, false)->GetName(), "s");
+    EXPECT_EQ(ModelResults->CombinationResults().GetSeries(6, false)->GetName(), "Wind");
     EXPECT_EQ(ModelResults->LimitStateResults().GetSeries(1, false)->GetName(),
               GetLanguageText(0, 444, lngDutch) + " " + GetLanguageText(0, 168, lngDutch));
     EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), nullptr) << "the live combinations went back";

@@ -483,6 +483,78 @@ TEST_F(ResultDiagramsTest, CheckRatiosOfHandFilledBlocksOnCheckableBars)
     EXPECT_GT(diagramLines, 0);
 }
 
+// A beam of two checked bars meeting at a support, as the interior support of a continuous beam after a
+// member check: the first bar ends with 43.55 %, the second starts with 42.55 %. The joint is labelled once,
+// with the larger ratio, which is the legend's top: two labels at one place were drawn over each other, and
+// the later 42.55 hid the 43.55 the legend names. The same along a column whose upper bar is drawn from the
+// top down, whatever the direction of the bars; a neighbour that is not checked (concrete, whose blocks hold
+// reinforcement in the places of the ratios) leaves the joint to the checked bar.
+TEST_F(ResultDiagramsTest, AJointOfTwoCheckedBarsIsLabelledOnceWithTheLegendsTop)
+{
+    struct TCase {
+        const char* Name;
+        double X2, Y2, X3, Y3; // the joint (node 2) and the far end of the second bar (node 3), m
+        bool SecondReversed;   // the second bar runs from node 3 to the joint
+        int16_t SecondMaterial;
+    };
+    const TCase cases[] = {
+        {"beam, both bars one way", 2.5, 0, 5, 0, false, 1},
+        {"beam, second bar the other way", 2.5, 0, 5, 0, true, 1},
+        {"column, upper bar drawn from the top", 0, 2, 0, 4, true, 1},
+        {"beam, second bar of concrete", 2.5, 0, 5, 0, false, 2},
+    };
+    using R = TFixedSectionRecord;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeModelTables();
+        FreeResultWorkArrays();
+        Canvas.Clear();
+        AddNode(0, 0, 0);
+        AddNode(c.X2, c.Y2, 0);
+        AddNode(c.X3, c.Y3, 0);
+        AddBar(1, 2);
+        c.SecondReversed ? AddBar(3, 2) : AddBar(2, 3);
+        for (int32_t b = 1; b <= 2; ++b) {
+            byteimage::Put<R::kSize, int16_t>(BarTable[b]->Section.Bytes, R::kShape, 4);
+            byteimage::Put<R::kSize, int16_t>(BarTable[b]->Section.Bytes, R::kMaterial + TFixedMaterialRecord::kKind,
+                                              b == 1 ? 1 : c.SecondMaterial);
+        }
+        PlaneView(3, 3, 0.01, {100, 500});
+        AllocateResultWorkArrays(BarCount);
+        // Ratios falling from each support to the span's middle: bar 1 from 0.20 to 0.4355 at the joint,
+        // bar 2 from 0.4255 at the joint to 0.20. A concrete bar holds 5 cm2 of reinforcement there.
+        for (int k = 1; k <= 11; ++k) {
+            const double towardsJoint = (k - 1) / 10.0;
+            BarResultBlock(1)[648 + 11 + k] = 0.20 + (0.4355 - 0.20) * towardsJoint * towardsJoint;
+            const double fromJoint = c.SecondReversed ? (11 - k) / 10.0 : (k - 1) / 10.0;
+            BarResultBlock(2)[648 + 11 + k] =
+                c.SecondMaterial == 2 ? 5.0 : 0.4255 - (0.4255 - 0.20) * fromJoint * fromJoint;
+        }
+        MemberChecksDone = true;
+        ShownResultKind = 14;
+        SetEntry(14, 0, 1, 0, 1); // labels, coloured with the legend
+        DrawResultPlot();
+        EXPECT_NEAR(PlotMax, 43.55, 1e-9);
+
+        // The legend stands right of x = 700; the labels beside the bars.
+        const TPoint joint = Pixel(3, 2);
+        std::vector<std::string> atJoint, legend;
+        for (const TCanvasCall& call : Canvas.Calls) {
+            if (call.Kind != TCanvasCall::TextOut)
+                continue;
+            if (call.Args[0] >= 700) {
+                legend.push_back(call.Text);
+                continue;
+            }
+            if (std::abs(call.Args[0] - joint.X) <= 90 && std::abs(call.Args[1] - joint.Y) <= 90)
+                atJoint.push_back(call.Text);
+        }
+        ASSERT_FALSE(legend.empty());
+        EXPECT_EQ(legend.front(), "43.55"); // the header: the largest ratio
+        EXPECT_EQ(atJoint, std::vector<std::string>{"43.55"});
+    }
+}
+
 } // namespace
 } // namespace veltrik::test
 

@@ -39,6 +39,7 @@
 #include "model/StructureShape.h"
 #include "platform/Messages.h"
 #include "platform/TIniFile.h"
+#include "platform/forms/QtDialogStacking.h"
 
 namespace veltrik {
 
@@ -226,9 +227,8 @@ TDlgID_401::TDlgID_401(TPlotOptions& Record, QWidget* Parent) : TMyDialog(Parent
     connect(cancel, &QPushButton::clicked, this, [this] { Behandel(2); });
     // The developer windows: the plot-data dialog steps aside while one is open.
     auto developerWindow = [this](auto open) {
-        hide();
+        TWindowSteppedAside aside(this);
         open();
-        show();
     };
     connect(FSpeedButton1, &QToolButton::clicked, this,
             [developerWindow, this] { developerWindow([this] { TDebugRelDoorbDlg(this).exec(); }); });

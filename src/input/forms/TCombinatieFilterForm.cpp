@@ -112,7 +112,9 @@ TCombinatieFilterForm::TCombinatieFilterForm(QWidget* parent, const TCombinaties
     ComboBox1->addItem(QLangText(400));
     ComboBox1->addItem(QLangText(401));
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Toon resultaten voor:"), this));
+    auto* kindLabel = new QLabel(QStringLiteral("Toon resultaten voor:"), this);
+    kindLabel->setObjectName("Label1");
+    top->addWidget(kindLabel);
     top->addWidget(ComboBox1, 1);
     InfoLabel = new QLabel(this);
     InfoLabel->setObjectName("InfoLabel");

@@ -35,6 +35,7 @@
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
+#include "platform/forms/QtDialogStacking.h"
 #include "base/forms/ControlTag.h"
 
 namespace veltrik {
@@ -401,16 +402,16 @@ void TCombinatiesForm::GenereerCombinatiesActionExecute()
 
 void TCombinatiesForm::FilterButtonClick()
 {
-    hide();
     std::vector<int32_t> removed;
     bool ok = false;
     {
+        // The window steps aside while the filter runs and comes back however the filter ends.
+        TWindowSteppedAside aside(this);
         TCombinatieFilterForm filter(this, *CurrentCombinaties, ModelResults.get());
         ok = RunFilter(filter);
         for (int32_t k = 1; ok && k <= filter.RemovedCount(); ++k)
             removed.push_back(filter.RemovedCombinationIndex(k));
     }
-    show();
     if (!ok)
         return;
     if (DeleteFilteredCombinations(*CurrentCombinaties, ModelResults.get(), removed))

@@ -51,13 +51,18 @@ TFilterCriteriaForm::TFilterCriteriaForm(QWidget* parent, TFilterGegevens& Data,
     LowerBound = MakeBound(this, "Ondergrens", 0);
     UpperBound = MakeBound(this, "Bovengrens", 30);
     auto* bounds = new QFormLayout;
-    bounds->addRow(QStringLiteral("Ondergrens"), LowerBound);
-    bounds->addRow(QStringLiteral("Bovengrens"), UpperBound);
+    auto* lowerLabel = new QLabel(QStringLiteral("Ondergrens"), this);
+    lowerLabel->setObjectName("OndergrensLabel");
+    auto* upperLabel = new QLabel(QStringLiteral("Bovengrens"), this);
+    upperLabel->setObjectName("BovengrensLabel");
+    bounds->addRow(lowerLabel, LowerBound);
+    bounds->addRow(upperLabel, UpperBound);
 
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget(tabs);
     page->setObjectName("Opties");
     auto* group = new QGroupBox(QStringLiteral("Combinaties niet selecteren voor"), page);
+    group->setObjectName("GroupBox1");
     UlsBox = MakeBox(group, "UlsBox", "het type U.G.T.");
     CharacteristicBox = MakeBox(group, "CharacteristicBox", "het type GGT ZC");
     LoadGroupBox = MakeBox(group, "LoadGroupBox", "het type lastengroep");

@@ -108,6 +108,8 @@ void TMainform::UpdateNormMenuChecks()
 void TMainform::RefreshCodeMenu()
 {
     ApplyMenuChecks(SteelCodeMenuChecks());
+    // The concrete code in force is checked from the start: no checked item would read as no code chosen.
+    ApplyMenuChecks(ConcreteCodeMenuChecks());
     UpdateNormMenuChecks();
 }
 
@@ -277,7 +279,9 @@ void TMainform::taalkeuze1Click(int Language)
     UpdateStructureCaptions();
     InitLoadGroupDefaults();
     RestoreLoadGroupUserInput(kept, formerNames);
-    TranslateProjectSeriesNames();
+    // The combinations called after their group follow its name into the new language; the names the
+    // engineer gave stay.
+    TranslateProjectSeriesNames(&kept.Names);
     FillResultSeriesCombo();
     UpdateControls();
 }

@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include "platform/forms/QtDialogStacking.h"
 
 namespace veltrik {
 
@@ -56,14 +59,17 @@ int TQtMessageUi::ShowWithCheckBox(const TMessageRequest& request, const std::st
 
 int TQtMessageUi::ShowBox(const TMessageRequest& request, const std::string* checkText, bool* checked)
 {
-    QMessageBox box(IconOf(request.Type), QString::fromStdString(request.Caption),
-                    QString::fromStdString(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
+    // The box belongs to the window on top (a progress window while a run shows one), so that it opens
+    // above it. It lives on the heap under a guard: an owner closed while the box waits takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(IconOf(request.Type), QString::fromStdString(request.Caption),
+                                                QString::fromStdString(request.Text), QMessageBox::NoButton,
+                                                DialogOwnerWindow());
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (size_t k = 0; k < request.Buttons.size(); ++k) {
         for (const auto& m : kButtons) {
             if (m.Button != request.Buttons[k])
                 continue;
-            QPushButton* b = box.addButton(m.Qt);
+            QPushButton* b = box->addButton(m.Qt);
             if (k < request.ButtonCaptions.size() && !request.ButtonCaptions[k].empty())
                 b->setText(QString::fromStdString(request.ButtonCaptions[k]));
             results.emplace_back(b, m.Result);
@@ -71,24 +77,30 @@ int TQtMessageUi::ShowBox(const TMessageRequest& request, const std::string* che
     }
     QCheckBox* check = nullptr;
     if (checkText && checked) {
-        check = new QCheckBox(QString::fromStdString(*checkText), &box);
+        check = new QCheckBox(QString::fromStdString(*checkText), box);
         check->setObjectName("MessageCheckBox");
         check->setChecked(*checked);
-        box.setCheckBox(check);
+        box->setCheckBox(check);
     }
-    box.exec();
+    box->exec();
+    if (!box)
+        return mrCancel;
     if (check)
         *checked = check->isChecked();
-    for (const auto& [button, result] : results)
-        if (box.clickedButton() == button)
-            return result;
-    return mrCancel;
+    int result = mrCancel;
+    for (const auto& [button, value] : results)
+        if (box->clickedButton() == button) {
+            result = value;
+            break;
+        }
+    delete box;
+    return result;
 }
 
 bool TQtMessageUi::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
 {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(caption),
+    QString text = QInputDialog::getText(DialogOwnerWindow(), QString::fromStdString(caption),
                                          QString::fromStdString(prompt), QLineEdit::Normal,
                                          QString::fromStdString(value), &ok);
     if (ok)

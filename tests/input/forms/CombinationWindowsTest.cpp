@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -428,6 +430,58 @@ TEST_F(CombinationWindows, FilterRemovesEachCombinationOnceAndTheWindowDeletesTh
     EXPECT_TRUE(ModelResults->LimitStateResults().Uls());
     EXPECT_TRUE(ModelResults->LimitStateResults().SlsQuasiPermanent());
     EXPECT_FALSE(ModelResults->LimitStateResults().SlsCharacteristic());
+}
+
+// The window steps aside while its filter runs and comes back however the filter closes, still in its own
+// modal showing; once it is closed, the program's main window takes input again.
+TEST_F(CombinationWindows, TheWindowComesBackFromItsFilterAndTheProgramTakesInputAfterwards)
+{
+    TRecordingMessageUi ui;
+    const struct {
+        const char* Name;
+        const char* FilterButton;
+    } cases[] = {{"Annuleer", "CancelButton"}, {"OK", "OKButton"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget main;
+        main.resize(400, 300);
+        auto* press = new QPushButton("Press", &main);
+        press->setGeometry(10, 10, 100, 30);
+        int pressed = 0;
+        QObject::connect(press, &QPushButton::clicked, [&pressed] { ++pressed; });
+        main.show();
+        QApplication::processEvents();
+
+        TCombinatiesForm window(&main);
+        ASSERT_TRUE(window.FilterButton->isEnabled());
+        bool filterShown = false, hiddenWhileFiltering = false, backAfter = false;
+        QWidget* modalAfter = nullptr;
+        QTimer::singleShot(0, &window, [&] {
+            QTimer::singleShot(0, &window, [&] {
+                auto* filter = qobject_cast<TCombinatieFilterForm*>(QApplication::activeModalWidget());
+                ASSERT_NE(filter, nullptr);
+                filterShown = true;
+                hiddenWhileFiltering = !window.isVisible();
+                QTest::mouseClick(filter->findChild<QPushButton*>(c.FilterButton), Qt::LeftButton);
+            });
+            QTest::mouseClick(window.FilterButton, Qt::LeftButton);
+            backAfter = window.isVisible();
+            modalAfter = QApplication::activeModalWidget();
+            // Had the window's showing ended with the filter, the window would be gone before this click.
+            QTimer::singleShot(0, &window, [&] {
+                QTest::mouseClick(window.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+            });
+        });
+        EXPECT_EQ(window.exec(), QDialog::Accepted);
+        EXPECT_TRUE(filterShown);
+        EXPECT_TRUE(hiddenWhileFiltering);
+        EXPECT_TRUE(backAfter);
+        EXPECT_EQ(modalAfter, &window);
+        EXPECT_EQ(CurrentCombinaties->Count(), 4);
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "a closed window still blocks the program";
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, QPoint(40, 25));
+        EXPECT_EQ(pressed, 1) << "the main window does not take input";
+    }
 }
 
 TEST_F(CombinationWindows, FilterWithStaleResultsShowsTheErrorAndAnEmptyList)

@@ -119,6 +119,7 @@
 #include "input/LoadGroupDialogData.h"
 #include "input/forms/AxisChoiceForms.h"
 #include "input/forms/TBevestigingForm.h"
+#include "input/forms/TCombinatieFilterForm.h"
 #include "input/forms/TCombinatieToevoegenForm.h"
 #include "input/forms/TCombinatiesForm.h"
 #include "input/forms/TDiafragmaForm.h"
@@ -147,6 +148,7 @@
 #include "input/forms/TDlgLastenDaling.h"
 #include "model/Tlastenklasse.h"
 #include "input/forms/TDlgNieuwLasten.h"
+#include "input/forms/TFilterCriteriaForm.h"
 #include "input/forms/TLastenOpPunt.h"
 #include "input/forms/TSoortCombinatieForm.h"
 #include "input/forms/TimeSignalForms.h"
@@ -166,6 +168,7 @@
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "model/GraphDefinition.h"
 #include "model/ListDefinition.h"
+#include "model/TCombinaties.h"
 #include "model/TPlotOptions.h"
 #include "platform/Folders.h"
 #include "project/forms/THerhalendeStructuurLabelDlg.h"
@@ -344,6 +347,17 @@ std::vector<TFormCase> Forms()
         {"TDXFStatusDlg", [] { return std::make_unique<TDXFStatusDlg>(); }},
 
         // Windows that edit an object handed to them: each gets one of its own that outlives it.
+        {"TCombinatieFilterForm",
+         [] {
+             static const TCombinaties combinations;
+             return std::make_unique<TCombinatieFilterForm>(nullptr, combinations, nullptr);
+         }},
+        {"TFilterCriteriaForm",
+         [] {
+             static TFilterGegevens data;
+             static const TCombinaties combinations;
+             return std::make_unique<TFilterCriteriaForm>(nullptr, data, combinations);
+         }},
         {"TDlgID_402", [] { static TPlotOptions o; return std::make_unique<TDlgID_402>(o); }},
         {"TDlgID_401", [] { static TPlotOptions o; return std::make_unique<TDlgID_401>(o); }},
         {"TSnowGeneratorECForm", [] { static TSnowGeneratorEC g; return std::make_unique<TSnowGeneratorECForm>(g, nullptr); }},

@@ -5,32 +5,47 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "DutchWords.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "base/Real48.h"
+#include "base/forms/TAdvStringGrid.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "files/ProjectFile.h"
+#include "UserMaterialLibrary.h"
 #include "files/ProjectTestSupport.h"
 #include "input/forms/DialogDriving.h"
+#include "input/forms/TCombinatieToevoegenForm.h"
 #include "input/forms/TCombinatiesForm.h"
+#include "input/forms/TSoortCombinatieForm.h"
 #include "input/forms/TDlgID_1003.h"
 #include "mainwindow/forms/TMainform.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ShownResults.h"
+#include "model/TCombinaties.h"
+#include "model/TableEditing.h"
 #include "model/UndoSnapshot.h"
+#include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "project/PendingStructureActions.h"
 #include "views/ProgramWindows.h"
 
 namespace veltrik {
@@ -50,6 +65,44 @@ void ChooseKind(TDlgID_1003& D, int Group, int16_t Kind)
 QString Cell(TDlgID_1003& D, int Group, int Column)
 {
     return D.Grid->item(Group, Column)->text();
+}
+
+// A node load in load group Group, so that the group counts as used.
+void LoadNodeInGroup(int32_t Node, int32_t Group)
+{
+    TNodeLoadItemData item{};
+    item.Kind = 'P';
+    item.ValueX = DoubleToReal48(1.0);
+    AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
+}
+
+// A new combination made in the combinations window as the engineer does: its name typed, every factor
+// set to 0 with the window's button, then factor 1 typed for Group.
+void MakeByHand(TCombinatiesForm& Window, const std::string& Name, int32_t Group)
+{
+    Window.RunEditor = [&Name, Group](TCombinatieToevoegenForm& e) {
+        e.FormActivate();
+        e.Edit1->setText(QString::fromStdString(Name));
+        e.SpeedButton2Click();
+        const int row = Group + 1;
+        e.AdvStringGrid1->SetCell(3, row, e.AcceptFactorEdit(3, row, "1"));
+        return e.BitBtn1Click();
+    };
+    Window.NieuweCombinatieExecute();
+}
+
+std::vector<std::string> CombinationNames()
+{
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+        names.push_back(CurrentCombinaties->GetCombination(i)->Name);
+    return names;
+}
+
+bool HasCombination(const std::string& Name)
+{
+    const std::vector<std::string> names = CombinationNames();
+    return std::find(names.begin(), names.end(), Name) != names.end();
 }
 
 class LoadGroupWindows : public TProjectFixture {
@@ -208,6 +261,157 @@ TEST_F(LoadGroupWindows, TheCombinationsWindowOpensFromTheMenuAndFromTheSteelDes
     WhenShown(expectCombinations);
     steel.SpeedButtonTest->click();
     EXPECT_EQ(opened, 2);
+}
+
+// A structure with loads in the imposed group (2) and the first wind group (5), and the combinations "A
+// imposed" and "B wind" made by hand in the combinations window, one group at factor 1 each.
+class NamedCombinations : public LoadGroupWindows {
+protected:
+    void SetUp() override
+    {
+        LoadGroupWindows::SetUp();
+        // The project is saved and opened: a library of the user's own, so that nothing asks for one.
+        FKeptLibrary = MaterialLibraryFileName;
+        test::GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
+        AddRowToLiveModel(3, 0.0);
+        Fix(1);
+        LoadNodeInGroup(2, 2);
+        LoadNodeInGroup(3, 5);
+        TCombinatiesForm window(Window.get());
+        MakeByHand(window, "A imposed", 2);
+        MakeByHand(window, "B wind", 5);
+        ASSERT_EQ(CombinationNames(), (std::vector<std::string>{"A imposed", "B wind"}));
+        const TCombinatie& imposed = *CurrentCombinaties->GetCombination(1);
+        ASSERT_EQ(imposed.Kind, ckLoadGroup);
+        ASSERT_EQ(TCombinaties::SingleLoadGroup(imposed), 2);
+        ASSERT_EQ(imposed.MaxFactor[2], 1.0);
+    }
+    void TearDown() override
+    {
+        MaterialLibraryFileName = FKeptLibrary;
+        LoadGroupWindows::TearDown();
+    }
+    // The generation of the combinations window with the choices of its dialog: the load-group
+    // combinations, ULS fundamental, SLS characteristic and SLS quasi-permanent.
+    void Generate()
+    {
+        TCombinatiesForm window(Window.get());
+        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
+            for (const char* box : {"LastenGroepenBox", "UGTBox", "GGTZCBox", "GGTQPBox"})
+                d.findChild<QCheckBox*>(box)->setChecked(true);
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        window.GenereerCombinatiesActionExecute();
+    }
+    // "Bewaar als", "Sluit" and "Open" from the menus and the tool bar, as the engineer does them.
+    void SaveAsCloseAndOpen()
+    {
+        TScriptedFileDialogs dialogs;
+        const std::string file = Dir.File("named.hqx");
+        ModelChanged = true;
+        dialogs.Choose(file, 1);
+        Window->MenuClick("ID_12906");
+        ASSERT_TRUE(std::filesystem::exists(file));
+        Window->MenuClick("ID_12903");
+        ASSERT_EQ(CurrentCombinaties->Count(), 0);
+        dialogs.Choose(file);
+        Window->Button("ToolButton11")->click();
+        ASSERT_EQ(CurrentFileName, file);
+    }
+
+private:
+    std::string FKeptLibrary;
+};
+
+// The names typed for combinations of one load group are the engineer's data: they come back after a save
+// as, a close and an open, and stay through a switch of the language; the combination the program called
+// after its load group follows the group's name into the language.
+TEST_F(NamedCombinations, TypedNamesSurviveSaveAsCloseOpenAndALanguageSwitch)
+{
+    Generate();
+    EXPECT_TRUE(HasCombination("Self weight")) << "the self weight's own combination";
+    EXPECT_FALSE(HasCombination("Imposed load")) << "made by hand already";
+    EXPECT_FALSE(HasCombination("Wind 1"));
+    const std::vector<std::string> before = CombinationNames();
+
+    SaveAsCloseAndOpen();
+    EXPECT_EQ(CombinationNames(), before);
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+
+    Window->taalkeuze1Click(lngDutch);
+    std::vector<std::string> dutch = before;
+    std::replace(dutch.begin(), dutch.end(), std::string("Self weight"), LoadGroupTable[0].GetName());
+    EXPECT_NE(LoadGroupTable[0].GetName(), "Self weight");
+    EXPECT_EQ(CombinationNames(), dutch);
+    Window->taalkeuze1Click(lngEnglish);
+    EXPECT_EQ(CombinationNames(), before);
+}
+
+// The generation of the combinations window keeps the combinations there are, and the regeneration by
+// code keeps the engineer's when the engineer says so; a renamed load group renames only the combination
+// called after it.
+TEST_F(NamedCombinations, TypedNamesSurviveTheGenerationTheRegenerationAndARenamedGroup)
+{
+    Generate();
+    EXPECT_TRUE(HasCombination("A imposed"));
+    EXPECT_TRUE(HasCombination("B wind"));
+
+    Messages.Answer(mrYes); // keep the combinations the code does not make, if asked
+    ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "MaakCombinaties");
+    EXPECT_TRUE(HasCombination("A imposed"));
+    EXPECT_TRUE(HasCombination("B wind"));
+    EXPECT_TRUE(HasCombination("Self weight"));
+    EXPECT_FALSE(HasCombination("Imposed load")) << "made again once, under the engineer's name";
+
+    bool shown = false;
+    WhenShown([&shown](QWidget* w) {
+        auto* d = qobject_cast<TDlgID_1003*>(w);
+        ASSERT_NE(d, nullptr);
+        shown = true;
+        d->Grid->item(0, TDlgID_1003::colName)->setText("Dead weight");
+        d->Grid->item(2, TDlgID_1003::colName)->setText("Office floor");
+        d->OKButton->click();
+    });
+    Window->MenuClick("Lastgroepen1");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(HasCombination("Dead weight"));
+    EXPECT_FALSE(HasCombination("Self weight"));
+    EXPECT_TRUE(HasCombination("A imposed"));
+    EXPECT_FALSE(HasCombination("Office floor"));
+}
+
+// What the program names itself follows the language: the combinations generated in English mode are
+// named by the English captions of their limit states; in Dutch mode by the Dutch ones.
+TEST_F(NamedCombinations, GeneratedCombinationsAreNamedInTheLanguageInForce)
+{
+    const struct {
+        int Language;
+        std::vector<std::string> Prefixes;
+        std::vector<std::string> Foreign;
+    } cases[] = {
+        {lngEnglish, {"ULS ", "SLS CH ", "SLS QP "}, {"UGT", "GGT"}},
+        {lngDutch, {"UGT ", "GGT ZC ", "GGT QP "}, {"ULS", "SLS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Window->taalkeuze1Click(c.Language);
+        CurrentCombinaties->Clear(false);
+        Generate();
+        std::vector<std::string> generated;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            if (const TCombinatie* k = CurrentCombinaties->GetCombination(i); k->Kind != ckLoadGroup)
+                generated.push_back(k->Name);
+        ASSERT_FALSE(generated.empty());
+        for (const std::string& prefix : c.Prefixes)
+            EXPECT_TRUE(std::any_of(generated.begin(), generated.end(), [&prefix](const std::string& n) {
+                return n.starts_with(prefix);
+            })) << prefix;
+        for (const std::string& name : generated)
+            for (const std::string& foreign : c.Foreign)
+                EXPECT_FALSE(name.starts_with(foreign)) << name;
+    }
+    Window->taalkeuze1Click(lngEnglish);
 }
 
 } // namespace

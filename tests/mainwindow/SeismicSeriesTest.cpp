@@ -1,0 +1,186 @@
+// The series of a response-spectrum run as the result-series list offers them, on the portal example with a
+// seismic load group: what the list offers shows the spectral values, checked against a hand figure.
+
+#include "AnalysisDriverFixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/BlockFile.h"
+#include "base/LanguageTable.h"
+#include "files/ProjectFile.h"
+#include "mainwindow/EigenmodeRuns.h"
+#include "mainwindow/MainFormRefresh.h"
+#include "model/LoadGroupFlags.h"
+#include "model/NationalCodeDefaults.h"
+
+namespace veltrik::test {
+
+namespace {
+
+// The eigenvalue form answered as the engineer did: six modes.
+class TSixModesForm : public IEigenvalueParameterForm {
+public:
+    int32_t ModeCount() const override { return 6; }
+    int32_t MaxIterations() const override { return 20; }
+    double Accuracy() const override { return 1e-4; }
+    double ModalDamping() const override { return 0.05; }
+    void ShowFull() override {}
+    void ShowDampingOnly() override {}
+    void ShowWithoutDamping() override {}
+};
+
+constexpr int32_t kSeismicGroup = 9;
+// The three column feet of the portal, its left column top and its left column.
+constexpr int32_t kFeet[] = {1, 3, 5};
+constexpr int32_t kLeftTop = 2;
+constexpr int32_t kLeftColumn = 1;
+
+class SeismicSeriesTest : public AnalysisDriverTest {
+protected:
+    void SetUp() override
+    {
+        AnalysisDriverTest::SetUp();
+        FLanguage = CurrentLanguage;
+        FSeismicCode = SeismicCode;
+        std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), FKinds.begin());
+        CurrentLanguage = lngEnglish;
+        LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+        ASSERT_TRUE(LoadLanguageTable());
+        ResetNationalCodeDefaults();
+        SetEigenvalueParameterFormMaker([] { return std::make_unique<TSixModesForm>(); });
+    }
+    void TearDown() override
+    {
+        SetEigenvalueParameterFormMaker(nullptr);
+        FreeProjectStructures();
+        std::copy(FKinds.begin(), FKinds.end(), std::begin(LoadGroupKinds));
+        SeismicCode = FSeismicCode;
+        CurrentLanguage = FLanguage;
+        ResetNationalCodeDefaults();
+        AnalysisDriverTest::TearDown();
+    }
+
+    // The portal example as stored, with a seismic group (kind 4) under EN 1998-1 and the combination
+    // "ULS seismic" with factor 1 on it, analysed: the eigenmode run before the static run makes the modes
+    // and the spectrum series.
+    static void AnalysePortalWithSeismicGroup()
+    {
+        FreeProjectStructures();
+        ResetStructureModel();
+        InitProjectStructures();
+        BlockFile F;
+        F.OpenRead(std::string(VELTRIK_DATA) + "/examples/portal.hqx");
+        ReadProjectContainer(F, true, false);
+        F.Close();
+        ASSERT_EQ(NodeCount, 6);
+        SeismicCode = scEN1998;
+        LoadGroupKinds[kSeismicGroup] = 4;
+        TCombinatie& seismic = AddCombination("ULS seismic", {{kSeismicGroup, 1.0}}, ckUltimate, lsSeismic);
+        seismic.GroupModes[kSeismicGroup] = gmSeismic;
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+    }
+
+    static double BaseShear(const TResultatenReeks& Series)
+    {
+        double sum = 0.0;
+        for (int32_t foot : kFeet)
+            if (const TResultatenKnoop* node = Series.IsEnvelope() ? Series.GetNodeMax(foot) : Series.GetNode(foot))
+                sum += std::fabs(node->GetReactionX());
+        return sum;
+    }
+
+private:
+    int FLanguage = lngEnglish;
+    int32_t FSeismicCode = 0;
+    std::array<int16_t, LoadGroupTableSize> FKinds{};
+};
+
+} // namespace
+
+// The spectrum series the list offers is the run's combination of the directions, not a direction of it:
+// its moments, shears, displacements and reactions are those of the seismic action, and its base shear is
+// the spectral acceleration of the first mode times that mode's effective mass.
+TEST_F(SeismicSeriesTest, TheOfferedSpectrumSeriesShowsTheSeismicForces)
+{
+    AnalysePortalWithSeismicGroup();
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    ASSERT_EQ(dynamic.ModeCount(), 6);
+
+    const std::vector<std::string> names = ResultSeriesNames();
+    std::vector<std::string> spectrum;
+    for (const std::string& name : names)
+        if (name.starts_with("Multimodale combinatie"))
+            spectrum.push_back(name);
+    ASSERT_EQ(spectrum.size(), 1u) << "one series per multimodal combination";
+    EXPECT_EQ(spectrum[0], "Multimodale combinatie: 1 (Type 2)");
+
+    EXPECT_TRUE(ShowChosenSeries(spectrum[0])) << "an envelope of plus and minus";
+    ASSERT_NE(CurrentResultSeries, nullptr);
+    const TResultatenReeks& shown = *CurrentResultSeries;
+    EXPECT_EQ(shown.GetName(), spectrum[0]);
+
+    // The static combination carries the same seismic action (factor 1): the series shows its values.
+    const TResultatenLastenReeksen& combinations = ModelResults->CombinationResults();
+    const TResultatenReeks* uls = combinations.GetSeries(combinations.Count(), false);
+    ASSERT_NE(uls, nullptr);
+    ASSERT_EQ(uls->GetName(), "ULS seismic");
+    const TResultatenStaaf* column = shown.GetBarMax(kLeftColumn);
+    const TResultatenStaaf* ulsColumn = uls->GetBarMax(kLeftColumn);
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(ulsColumn, nullptr);
+    EXPECT_GT(column->GetMy(1), 1.0) << "moment at the foot of the left column, kNm";
+    EXPECT_GT(column->GetVz(1), 1.0) << "shear in the left column, kN";
+    EXPECT_NEAR(column->GetMy(1), ulsColumn->GetMy(1), 1e-6 * std::fabs(ulsColumn->GetMy(1)));
+    EXPECT_NEAR(column->GetVz(1), ulsColumn->GetVz(1), 1e-6 * std::fabs(ulsColumn->GetVz(1)));
+    const TResultatenKnoop* top = shown.GetNode(kLeftTop);
+    const TResultatenKnoop* topMax = shown.GetNodeMax(kLeftTop);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(topMax, nullptr);
+    EXPECT_GT(std::max(std::fabs(top->GetDisplacementX()), std::fabs(topMax->GetDisplacementX())), 1e-3)
+        << "sway of the left column top, m";
+
+    // EN 1998-1 3.2.2.5 (3.15), the default spectrum of the run: ground type A, Type 2 (Table 3.3:
+    // S = 1.0, TC = 0.25 s), ag = 1 m/s2, q = 1. T1 is the first mode's period.
+    const double T1 = 1.0 / dynamic.GetFrequency(1);
+    ASSERT_GT(T1, 0.25);
+    ASSERT_LT(T1, 1.2);
+    const double Sd = 1.0 * 1.0 * 2.5 / 1.0 * (0.25 / T1);
+    // The first mode's effective mass along x, t (mass-normalised modes: the participation squared).
+    const double L1 = dynamic.GetParticipation(1, 1);
+    const double meff = L1 * L1;
+    // The mass of the portal (EN 1998-1 3.2.4 (2)P, psi2 = 0.3 on the imposed load): self weight of
+    // 12 m of HEA 200 and 12 m of IPE 300 (42.3 and 42.2 kg/m) and 0.3 x 10 kN/m on the 12 m of beams.
+    const double totalMass = (12.0 * 42.3 + 12.0 * 42.2) / 1000.0 + 0.3 * 10.0 * 12.0 / 9.81;
+    EXPECT_NEAR(meff / dynamic.GetEffectiveModalMass(1, 1), totalMass, 0.01 * totalMass);
+    const double handShear = Sd * meff;
+    EXPECT_NEAR(handShear, 11.00, 0.05);
+    // The other modes add little along x (SRSS of the feet, each foot on its own).
+    EXPECT_NEAR(BaseShear(shown), handShear, 0.01 * handShear);
+    EXPECT_NEAR(BaseShear(shown), BaseShear(*uls), 1e-6 * handShear);
+}
+
+// Every entry of the list shows something: no entry names a series that holds zeros only.
+TEST_F(SeismicSeriesTest, EveryDynamicEntryOfTheListShowsValues)
+{
+    AnalysePortalWithSeismicGroup();
+    const std::vector<std::string> labels = ModelResults->DynamicSeriesLabels();
+    ASSERT_EQ(labels.size(), 7u) << "six modes and the spectrum series";
+    for (const std::string& label : labels) {
+        SCOPED_TRACE(label);
+        ShowChosenSeries(label);
+        ASSERT_NE(CurrentResultSeries, nullptr);
+        double largest = 0.0;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (const TResultatenStaaf* bar = CurrentResultSeries->GetBar(b))
+                for (int32_t s = 1; s <= TResultatenStaaf::StationCount; ++s)
+                    largest = std::max({largest, std::fabs(bar->GetMy(s)), std::fabs(bar->GetMz(s))});
+        EXPECT_GT(largest, 0.1);
+    }
+}
+
+} // namespace veltrik::test

@@ -1,0 +1,267 @@
+#pragma once
+// An X desktop of the test's own: an X server (Xvfb) on a display number it picks itself, a window manager
+// (openbox) when one is installed, a program started on it, and the tools that act and look from outside
+// the program (xdotool, xprop, xwd). The tests that use it skip, with the reason, where Xvfb or a tool they
+// need is not installed.
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <cstdint>
+#include <string>
+
+namespace veltrik::test {
+
+// An X screen dump (xwd) of 24 or 32 bits per pixel as an image.
+inline QImage ReadXwd(const QByteArray& Bytes)
+{
+    constexpr int kHeaderFields = 25;
+    if (Bytes.size() < kHeaderFields * 4)
+        return {};
+    const auto field = [&Bytes](int i) {
+        const auto* p = reinterpret_cast<const uint8_t*>(Bytes.constData()) + 4 * i;
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    const uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
+    const uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
+    const uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16), colours = field(19);
+    constexpr uint32_t kZPixmap = 2;
+    if (format != kZPixmap || (bitsPerPixel != 32 && bitsPerPixel != 24) || width == 0 || height == 0)
+        return {};
+    const qsizetype pixels = qsizetype(headerSize) + qsizetype(colours) * 12;
+    if (Bytes.size() < pixels + qsizetype(bytesPerLine) * height)
+        return {};
+    const auto shift = [](uint32_t mask) {
+        int s = 0;
+        while (mask && !(mask & 1u)) {
+            mask >>= 1;
+            ++s;
+        }
+        return s;
+    };
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const auto* data = reinterpret_cast<const uint8_t*>(Bytes.constData()) + pixels;
+    const uint32_t step = bitsPerPixel / 8;
+    for (uint32_t y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint8_t* p = data + qsizetype(y) * bytesPerLine + qsizetype(x) * step;
+            uint32_t v = 0;
+            for (uint32_t k = 0; k < step; ++k)
+                v |= byteOrder == 0 ? uint32_t(p[k]) << (8 * k) : uint32_t(p[k]) << (8 * (step - 1 - k));
+            line[x] = qRgb(int((v & redMask) >> shift(redMask)), int((v & greenMask) >> shift(greenMask)),
+                           int((v & blueMask) >> shift(blueMask)));
+        }
+    }
+    return image;
+}
+
+class TXDesktop {
+public:
+    ~TXDesktop()
+    {
+        for (QProcess* p : {&FProgram, &FWindowManager, &FServer}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+
+    // The X server on a display number it picks itself, and a window manager when there is one, given
+    // WindowManagerArguments (a configuration of its own). Once it runs, it has taken over the screen.
+    bool Start(const std::string& Home, const QStringList& WindowManagerArguments = {})
+    {
+        FServer.start(QStandardPaths::findExecutable("Xvfb"),
+                      {"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"});
+        // A loaded machine can take many seconds to bring the server up: wait up to 30 s for its number.
+        QByteArray number;
+        for (int pass = 0; pass < 300 && !number.contains('\n'); ++pass) {
+            FServer.waitForReadyRead(100);
+            number += FServer.readAllStandardOutput();
+        }
+        if (!number.contains('\n'))
+            return false;
+        FDisplay = ":" + QString::fromLatin1(number.trimmed());
+        FEnvironment = QProcessEnvironment::systemEnvironment();
+        FEnvironment.insert("DISPLAY", FDisplay);
+        FEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+        FEnvironment.insert("XDG_CONFIG_HOME", QString::fromStdString(Home + "config"));
+        FEnvironment.insert("XDG_RUNTIME_DIR", QString::fromStdString(Home));
+        FEnvironment.insert("HOME", QString::fromStdString(Home));
+        const QString wm = QStandardPaths::findExecutable("openbox");
+        if (wm.isEmpty())
+            return true;
+        FWindowManager.setProcessEnvironment(FEnvironment);
+        FWindowManager.start(wm, WindowManagerArguments);
+        FWindowManager.waitForStarted(5000);
+        WaitForWindowManager();
+        return true;
+    }
+    bool HasWindowManager() const { return FWindowManager.state() == QProcess::Running; }
+
+    // The program (the program by default) with these arguments, its output going to the test's.
+    void StartProgram(const QStringList& Arguments, const QString& Program = QStringLiteral(VELTRIK_PROGRAM),
+                      const QProcessEnvironment& Extra = {})
+    {
+        QProcessEnvironment environment = FEnvironment;
+        for (const QString& key : Extra.keys())
+            environment.insert(key, Extra.value(key));
+        FProgram.setProcessEnvironment(environment);
+        FProgram.setProcessChannelMode(QProcess::ForwardedChannels);
+        FProgram.start(Program, Arguments);
+        FProgram.waitForStarted(10000);
+    }
+    // The program's exit code once it ended, waiting up to Ms; -1 (and the program ended) when it did not.
+    int WaitForProgram(int Ms)
+    {
+        if (FProgram.waitForFinished(Ms) && FProgram.exitStatus() == QProcess::NormalExit)
+            return FProgram.exitCode();
+        FProgram.kill();
+        FProgram.waitForFinished(3000);
+        return -1;
+    }
+    bool ProgramRuns() const { return FProgram.state() == QProcess::Running; }
+
+    // xdotool with these arguments; its output.
+    QString Tool(const QStringList& Arguments, int Wait = 10000) { return Run("xdotool", Arguments, Wait); }
+
+    // A tool of the X desktop (xdotool, xprop) with these arguments, on this desktop; its output.
+    QString Run(const char* Name, const QStringList& Arguments, int Wait = 10000) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(FEnvironment);
+        tool.start(QStandardPaths::findExecutable(QString::fromLatin1(Name)), Arguments);
+        if (!tool.waitForFinished(Wait))
+            tool.kill();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    // The first visible window whose name contains Name, waiting up to Seconds.
+    QString WaitForWindow(const QString& Name, int Seconds)
+    {
+        for (int pass = 0; pass < Seconds * 4 && ProgramRuns(); ++pass) {
+            const QString found = Tool({"search", "--onlyvisible", "--name", Name});
+            if (!found.isEmpty())
+                return found.split('\n').first();
+            QThread::msleep(250);
+        }
+        return {};
+    }
+
+    QImage Screen()
+    {
+        QProcess dump;
+        dump.setProcessEnvironment(FEnvironment);
+        dump.start(QStandardPaths::findExecutable("xwd"), {"-root", "-silent"});
+        if (!dump.waitForFinished(10000))
+            return {};
+        return ReadXwd(dump.readAllStandardOutput());
+    }
+
+    // Waits up to Seconds until no visible window's name contains Name; whether none is left.
+    bool WaitForNoWindow(const QString& Name, int Seconds)
+    {
+        for (int pass = 0; pass < Seconds * 4 && ProgramRuns(); ++pass) {
+            if (Tool({"search", "--onlyvisible", "--name", Name}).isEmpty())
+                return true;
+            QThread::msleep(250);
+        }
+        return false;
+    }
+
+    // The screen once two pictures in a row agree: the program has drawn what it will draw.
+    QImage SettledScreen()
+    {
+        QImage last = Screen();
+        for (int pass = 0; pass < 40; ++pass) {
+            QThread::msleep(250);
+            QImage now = Screen();
+            if (now == last)
+                return now;
+            last = now;
+        }
+        return last;
+    }
+
+    // A left drag through the middle to To, the screen read before the button is let go.
+    QImage DragReadingTheEnd(QPoint From, QPoint To)
+    {
+        Tool({"mousemove", QString::number(From.x()), QString::number(From.y())});
+        QThread::msleep(150);
+        Tool({"mousedown", "1"});
+        QThread::msleep(150);
+        const QPoint mid = (From + To) / 2;
+        Tool({"mousemove", QString::number(mid.x()), QString::number(mid.y())});
+        QThread::msleep(150);
+        Tool({"mousemove", QString::number(To.x()), QString::number(To.y())});
+        const QImage end = SettledScreen();
+        Tool({"mouseup", "1"});
+        QThread::msleep(200);
+        return end;
+    }
+
+    // A click at At inside the window Id (its own coordinates); Count clicks in a row make a double click.
+    void ClickIn(const QString& Id, QPoint At, int Count = 1)
+    {
+        Tool({"mousemove", "--window", Id, QString::number(At.x()), QString::number(At.y())});
+        QThread::msleep(300);
+        Tool({"click", "--repeat", QString::number(Count), "--delay", "80", "1"});
+        QThread::msleep(200);
+    }
+    // The size of window Id.
+    QSize WindowSize(const QString& Id)
+    {
+        QSize size;
+        for (const QString& line : Tool({"getwindowgeometry", Id}).split('\n'))
+            if (const qsizetype at = line.indexOf("Geometry: "); at >= 0) {
+                const QStringList wh = line.mid(at + 10).trimmed().split('x');
+                if (wh.size() == 2)
+                    size = QSize(wh[0].toInt(), wh[1].toInt());
+            }
+        return size;
+    }
+    void Click(QPoint At, int Button = 1)
+    {
+        Tool({"mousemove", QString::number(At.x()), QString::number(At.y())});
+        QThread::msleep(100);
+        Tool({"click", QString::number(Button)});
+        QThread::msleep(200);
+    }
+    void Key(const QString& Keys)
+    {
+        Tool({"key", Keys});
+        QThread::msleep(200);
+    }
+
+private:
+    // Until the window manager announces itself on the root window (at most 10 s).
+    void WaitForWindowManager()
+    {
+        if (QStandardPaths::findExecutable("xprop").isEmpty()) {
+            QThread::msleep(1000);
+            return;
+        }
+        for (int pass = 0; pass < 100 && HasWindowManager(); ++pass) {
+            if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+                return;
+            QThread::msleep(100);
+        }
+    }
+
+    QProcess FServer, FWindowManager, FProgram;
+    QString FDisplay;
+    QProcessEnvironment FEnvironment;
+};
+
+} // namespace veltrik::test
