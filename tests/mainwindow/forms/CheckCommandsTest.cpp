@@ -275,8 +275,8 @@ TEST_F(CheckCommandsTest, AfterAChoiceOfTheCodeFamilyF3AnalysesChecksAndDrawsThe
         ASSERT_NE(ModelResults, nullptr);
         EXPECT_FALSE(ModelResults->HasResults());
         Messages.Shown.clear();
-        // The previous family's check run wrote the buckling lengths it used into the bars, so F3 would
-        // first ask to save the project; here it starts from a saved one.
+        // The previous family's analysis marked the project changed (its results are saved with it), so F3
+        // would first ask to save it; here it starts from a saved one.
         ModelChanged = false;
         bool analysisAsked = false;
         WithDialog(
