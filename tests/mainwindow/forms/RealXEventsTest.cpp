@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -36,56 +37,77 @@ using test::TXDesktop;
 
 bool IsDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
 
-// The longest horizontal run of dark pixels: in a fitted portal frame, its beams.
+// Whether the dark run X1..X2 of row Y is a drawn line, not the edge of a dark area (a title bar): light
+// above and below it, in its middle or in a quarter of its length, as a column can cross a beam there.
+bool IsDrawnLine(const QImage& Image, int Y, int X1, int X2)
+{
+    if (Y < 4 || Y + 4 >= Image.height())
+        return false;
+    for (const int at : {(X1 + X2) / 2, (3 * X1 + X2) / 4})
+        if (!IsDark(Image.pixel(at, Y - 4)) && !IsDark(Image.pixel(at, Y + 4)))
+            return true;
+    return false;
+}
+
+// A horizontal run of dark pixels in row Y.
 struct TRun {
     int Y = -1, X1 = 0, X2 = -1;
     int Length() const { return X2 - X1 + 1; }
 };
+
+// The horizontal lines drawn in the image, row by row: a thick line gives a run in each of its rows.
+std::vector<TRun> DrawnLines(const QImage& Image)
+{
+    std::vector<TRun> lines;
+    for (int y = 0; y < Image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= Image.width(); ++x) {
+            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
+            if (dark && start < 0)
+                start = x;
+            if (!dark && start >= 0) {
+                if (IsDrawnLine(Image, y, start, x - 1))
+                    lines.push_back({y, start, x - 1});
+                start = -1;
+            }
+        }
+    }
+    return lines;
+}
+
+// The longest drawn horizontal line: in a fitted portal frame, its beams.
 TRun LongestDarkRun(const QImage& Image)
 {
     TRun best;
-    for (int y = 0; y < Image.height(); ++y) {
-        int start = -1;
-        for (int x = 0; x <= Image.width(); ++x) {
-            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
-            if (dark && start < 0)
-                start = x;
-            if (!dark && start >= 0) {
-                // A drawn line, not the edge of a dark area (a title bar): light above and below it.
-                const int mid = (start + x - 1) / 2;
-                const bool line = y >= 4 && y + 4 < Image.height() && !IsDark(Image.pixel(mid, y - 4)) &&
-                                  !IsDark(Image.pixel(mid, y + 4));
-                if (line && x - start > best.Length())
-                    best = {y, start, x - 1};
-                start = -1;
-            }
-        }
-    }
+    for (const TRun& line : DrawnLines(Image))
+        if (line.Length() > best.Length())
+            best = line;
     return best;
 }
 
-// The horizontal dark lines at least MinLength long, one per line (the rows of a thick line count once).
+// The horizontal lines at least MinLength long, one per line (the rows of a thick line count once).
 std::vector<TRun> LongDarkRuns(const QImage& Image, int MinLength)
 {
     std::vector<TRun> runs;
-    for (int y = 0; y < Image.height(); ++y) {
-        int start = -1;
-        for (int x = 0; x <= Image.width(); ++x) {
-            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
-            if (dark && start < 0)
-                start = x;
-            if (!dark && start >= 0) {
-                // A drawn line, not the edge of a dark area: light above and below its middle.
-                const int mid = (start + x - 1) / 2;
-                const bool line = y >= 4 && y + 4 < Image.height() && !IsDark(Image.pixel(mid, y - 4)) &&
-                                  !IsDark(Image.pixel(mid, y + 4));
-                if (line && x - start >= MinLength && (runs.empty() || y > runs.back().Y + 2))
-                    runs.push_back({y, start, x - 1});
-                start = -1;
-            }
-        }
-    }
+    for (const TRun& line : DrawnLines(Image))
+        if (line.Length() >= MinLength && (runs.empty() || line.Y > runs.back().Y + 2))
+            runs.push_back(line);
     return runs;
+}
+
+// The screen once the opened structure is drawn fitted: its longest dark line is MinLength long. The
+// main window comes up before the project is read and its window fitted, and on a busy machine a pause
+// in between can look like a settled screen; the last screen is given back if the wait runs out.
+QImage FittedScreen(TXDesktop& Desktop, int MinLength, int Seconds = 60)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QImage screen = Desktop.SettledScreen();
+    while (LongestDarkRun(screen).Length() <= MinLength && waited.elapsed() < Seconds * 1000) {
+        QThread::msleep(500);
+        screen = Desktop.SettledScreen();
+    }
+    return screen;
 }
 
 // The centre of the blue outline of the grid marker within Radius of P, if one is drawn there.
@@ -179,7 +201,7 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
     ASSERT_FALSE(main.isEmpty()) << "no main window";
 
     // Opened, the portal is fitted in a window of a useful size: its beams form a long dark line.
-    const QImage opened = desktop.SettledScreen();
+    const QImage opened = FittedScreen(desktop, 300);
     ASSERT_FALSE(opened.isNull());
     const TRun beams = LongestDarkRun(opened);
     ASSERT_GT(beams.Length(), 300) << "the structure is not fitted on the screen";
@@ -315,7 +337,7 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
     ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
     desktop.StartProgram({QString::fromStdString(project)});
     ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
-    const QImage opened = desktop.SettledScreen();
+    const QImage opened = FittedScreen(desktop, 300);
     ASSERT_FALSE(opened.isNull());
 
     // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
