@@ -162,6 +162,8 @@ TStructureViewWidget::~TStructureViewWidget()
 
 bool TStructureViewWidget::IsActiveView() const { return ActiveWidget == this; }
 
+void TStructureViewWidget::ReleaseActiveView() { ActiveWidget = nullptr; }
+
 int TStructureViewWidget::ShownView()
 {
     const int step = MainWindowLink().GetCurrentStep();
