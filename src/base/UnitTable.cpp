@@ -166,14 +166,41 @@ double TextToQuantity(QuantityCode code, const std::string& s)
     return number * entry.Factor;
 }
 
+namespace {
+
+// Value (internal unit) in the unit shown for Code.
+long double ShownValue(QuantityCode code, long double value)
+{
+    if (ShowsFahrenheitScale(code))
+        return value * kFahrenheitPerKelvin + kFahrenheitZero;
+    // Code 10000 is a plain number (percentages, factors): shown and read unchanged.
+    if (code == kFirstQuantityCode)
+        return value;
+    return value / EntryOf(code).Factor;
+}
+
+} // namespace
+
 std::string FormatQuantity(QuantityCode code, long double value)
 {
-    const TUnitEntry& entry = EntryOf(code);
-    if (ShowsFahrenheitScale(code))
-        return FixedPoint(value * kFahrenheitPerKelvin + kFahrenheitZero, entry.Decimals);
-    if (code == kFirstQuantityCode)
-        return FixedPoint(value, entry.Decimals);
-    return FixedPoint(value / entry.Factor, entry.Decimals);
+    return FixedPoint(ShownValue(code, value), EntryOf(code).Decimals);
+}
+
+std::string FormatQuantityExact(QuantityCode code, long double value)
+{
+    constexpr int kMostDecimals = 6;
+    constexpr long double kNoise = 1e-9L; // of the value: below the digits a double holds of its own
+    const long double shown = ShownValue(code, value);
+    if (!std::isfinite(static_cast<double>(shown)))
+        return FixedPoint(shown, EntryOf(code).Decimals);
+    const long double noise = kNoise * std::max(1.0L, std::fabs(shown));
+    int decimals = std::clamp(EntryOf(code).Decimals, 0, kMaxDecimals);
+    for (; decimals < kMostDecimals; ++decimals) {
+        const long double step = std::pow(10.0L, -decimals);
+        if (std::fabs(std::round(shown / step) * step - shown) <= noise)
+            break;
+    }
+    return FixedPoint(shown, decimals);
 }
 
 std::string FormatQuantityShort(QuantityCode code, long double value)

@@ -52,6 +52,10 @@ double TextToQuantity(QuantityCode code, const std::string& s);
 // without a minus sign. FormatQuantityShort cuts the text to 255 characters.
 std::string FormatQuantity(QuantityCode code, long double value);
 std::string FormatQuantityShort(QuantityCode code, long double value);
+// As FormatQuantity, with more decimals (at most six) where the value has them, so that a coordinate of
+// 399.8 cm shown with whole centimetres does not read "400": the fewest decimals from the quantity's own up
+// that show the value to within the noise of its binary form (1e-9 of it).
+std::string FormatQuantityExact(QuantityCode code, long double value);
 // A dimensionless factor of a note (quantity 10000): its decimals, or more where they would not show two
 // significant digits (at most six): with no decimals a factor of 0.7 would read "1".
 std::string FormatFactor(long double value);

@@ -10,6 +10,7 @@
 #include "base/MainWindowLink.h"
 #include "base/ViewLink.h"
 #include "input/DrawingPlane.h"
+#include "input/MouseSnapping.h"
 #include "input/NodeMerging.h"
 #include "library/LibraryFiles.h"
 #include "model/BarLoadTransfer.h"
@@ -319,6 +320,34 @@ TVector3 DisplacementInViewAxes(const TVector3& D, int Type)
     const bool y = Type >= 1 && Type <= 4;
     const bool z = Type == 1 || Type == 2 || Type == 4 || Type == 5 || Type == 6;
     return {x ? D.x : 0, y ? D.y : 0, z ? D.z : 0};
+}
+
+TSnappedEnd SnapStructurePoint(TPoint Pixel, const TSnappedEnd* From, bool Shift, bool NodesOnly, bool ToSelected)
+{
+    TSnapArgs a;
+    a.View = 1;
+    a.Mouse = Pixel;
+    a.NoBars = NodesOnly;
+    a.ToSelected = ToSelected;
+    // A free point of a plane view goes to the drawing grid while one is in use (the free view puts it on
+    // the active grid's plane by itself): the point under the mouse would be whatever the pixel gives, a
+    // fraction of a grid step off the grid point beside it.
+    a.GridRound = ViewProjectionType(1) != 1;
+    if (From) {
+        a.AngleLock = true;
+        a.LockAllowed = Shift;
+        a.PrevPixel = From->Pixel;
+        ViewLink().ScreenToViewPlane(1, From->Pixel, a.PrevPlanePoint);
+        a.PrevWorldPoint = From->World;
+    }
+    SnapMousePoint(a);
+    TSnappedEnd e;
+    e.Snapped = a.Found;
+    e.Node = a.SnappedNode;
+    e.Bar = a.SnappedBar;
+    e.World = a.WorldPoint;
+    e.Pixel = a.Mouse;
+    return e;
 }
 
 TDrawBarResult DrawSnappedBar(const TSnappedEnd& Start, const TSnappedEnd& End, bool PlaneUsable)

@@ -67,6 +67,16 @@ struct TSnappedEnd {
     TPoint Pixel;
 };
 
+// Where the mouse at Pixel of view 1 goes with object snapping, for a bar end and for a drag alike: a
+// visible node near it (a selected one only with ToSelected), else a point of a visible bar near it (not
+// with NodesOnly), else in a plane view the drawing grid's nearest point while a grid is in use and the
+// point of the drawing plane under it otherwise; the free view takes the point of the active grid's plane.
+// A free point takes the grid as a bar end without object snapping does, so that the marker, the readout
+// and the node made all have the one point. From, when given, is where the line to this point starts: a
+// bar is snapped where that line crosses it, and with Shift the line's direction is locked. Snapped false
+// when no point is found; Pixel is the pixel of the point found.
+TSnappedEnd SnapStructurePoint(TPoint Pixel, const TSnappedEnd* From, bool Shift, bool NodesOnly, bool ToSelected);
+
 // Draws a bar between two snapped ends: an end on a node takes it, an end on a bar gets a new node there
 // and splits the bar, a free end gets a new node at its world point when PlaneUsable. Nothing is made
 // (and nothing sounds) when an end did not snap while there is a drawing plane; without one (the free

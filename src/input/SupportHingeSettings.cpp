@@ -4,6 +4,7 @@
 
 #include "analysis/ResultsState.h"
 #include "base/MainWindowLink.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/UndoSnapshot.h"
 #include "views/BarAxes.h"
@@ -106,27 +107,34 @@ TSupportValues SupportValuesOfKind(int Kind)
     return v;
 }
 
-TSupportValues SupportValuesToApply(const TSupportValues& Chosen)
+bool SupportsInSpace()
+{
+    return StructureLeavesPlaneXY();
+}
+
+TSupportValues SupportValuesToApply(const TSupportValues& Chosen, bool InSpace)
 {
     TSupportValues v = Chosen;
-    v[kZ] = kRestrained;
+    if (!InSpace)
+        v[kZ] = kRestrained; // a plane frame is held out of its plane
     return v;
 }
 
-int SupportKindOf(const TSupportValues& Values)
+int SupportKindOf(const TSupportValues& Values, bool InSpace)
 {
-    const bool x = Values[kX] < kRestrainedBelow;
-    const bool y = Values[kY] < kRestrainedBelow;
-    const bool rz = Values[kRz] < kRestrainedBelow;
-    if (x && y)
-        return rz ? skClamped : skPinned;
-    if (rz)
-        return skFree;
-    if (y)
-        return skRollerVertical;
-    if (x)
-        return skRollerHorizontal;
-    return skFree;
+    // The freedoms that tell a kind: in a plane frame x, y and the rotation about z (z is held by every
+    // kind, the rotations about x and y by some); in space all six.
+    auto tells = [InSpace](int i) { return InSpace || i == kX || i == kY || i == kRz; };
+    auto held = [](double v) { return v < kRestrainedBelow; };
+    for (int kind = skFree; kind <= skRollerHorizontal; ++kind) {
+        const TSupportValues pattern = SupportValuesOfKind(kind);
+        bool same = true;
+        for (int i = 0; i < 6 && same; ++i)
+            same = !tells(i) || held(Values[i]) == held(pattern[i]);
+        if (same)
+            return kind;
+    }
+    return skNoKind;
 }
 
 bool ApplySupportsToSelection(const TSupportValues& Values)

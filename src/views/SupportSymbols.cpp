@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DrawingDevice.h"
+#include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "platform/BuiltInBitmaps.h"
 #include "views/ViewProjection.h"
@@ -11,6 +12,7 @@ namespace veltrik {
 
 bool MetafileOutput = false;
 double SupportAngleX = 0, SupportAngleY = 0, SupportAngleZ = 0;
+bool SupportsDrawnInSpace = false;
 
 namespace {
 
@@ -110,9 +112,29 @@ bool SupportHeld(double V) { return V > -100 && V < -0.0001; }
 bool SupportLoose(double V) { return V > -0.0001 || V < -100; }
 bool SupportSprung(double V) { return V > 0.0001; }
 
-TSupportKind ClassifySupport(const double Support[6])
+TSupportKind ClassifySupport(const double Support[6], bool InSpace)
 {
     const double tx = Support[0], ty = Support[1], rz = Support[5];
+    if (InSpace) {
+        // The held freedoms as bits 0..5 (translations X, Y, Z, rotations about X, Y, Z).
+        unsigned held = 0;
+        for (unsigned i = 0; i < 6; ++i)
+            held |= SupportHeld(Support[i]) ? 1u << i : 0u;
+        switch (held) {
+        case 0:
+            return TSupportKind::None;
+        case 0b000111:
+            return TSupportKind::Pinned;
+        case 0b111111:
+            return TSupportKind::Clamped;
+        case 0b000010:
+            return TSupportKind::RollerY;
+        case 0b000001:
+            return TSupportKind::RollerX;
+        default:
+            return TSupportKind::Generic;
+        }
+    }
     if (SupportLoose(tx) && SupportLoose(ty) && SupportLoose(rz))
         return TSupportKind::None;
     if (SupportHeld(tx) && SupportHeld(ty) && SupportLoose(rz))
@@ -134,6 +156,7 @@ TPoint TurnTemplatePoint(int32_t X, int32_t Y, double Angle)
 
 void ComputeSupportAngles(int View)
 {
+    SupportsDrawnInSpace = StructureLeavesPlaneXY();
     SupportAngleX = ScreenAngleOf(View, {1, 0, 0});
     SupportAngleY = 0;
     SupportAngleZ = ScreenAngleOf(View, {0, 0, 1});
@@ -146,7 +169,7 @@ void DrawNodeSupport(int View, int32_t Node)
     double support[6];
     for (int i = 0; i < 6; ++i)
         support[i] = n->Support[i];
-    switch (ClassifySupport(support)) {
+    switch (ClassifySupport(support, SupportsDrawnInSpace)) {
     case TSupportKind::Pinned:
         if (MetafileOutput) {
             Line({P.X - 1, P.Y + 5}, {P.X + 1, P.Y + 5});

@@ -32,9 +32,15 @@ void RegisterSymbolPictures();
 bool SupportHeld(double V);
 bool SupportLoose(double V);
 bool SupportSprung(double V);
-// The symbol of the rigid restraints of a node in translation X, Y and rotation Z.
+// The symbol of the rigid restraints of a node. In a frame in the plane XY it tells translation X, Y and
+// rotation Z (the support dialog holds every node of such a frame out of its plane); in a structure that
+// leaves that plane all six freedoms, so that a restraint out of the drawing's plane is not hidden: pinned
+// is the three translations, clamped all six, a roller one of X and Y alone, anything else the generic
+// symbol.
 enum class TSupportKind { None, Pinned, Clamped, RollerY, RollerX, Generic };
-TSupportKind ClassifySupport(const double Support[6]);
+TSupportKind ClassifySupport(const double Support[6], bool InSpace);
+// Whether the supports are drawn by all six freedoms: set by ComputeSupportAngles from the live structure.
+extern bool SupportsDrawnInSpace;
 
 // The template turn of the symbols: (x, y) -> (Round(x cos A + y sin A), Round(-x sin A + y cos A)).
 TPoint TurnTemplatePoint(int32_t X, int32_t Y, double Angle);

@@ -400,6 +400,38 @@ TEST_F(UnitTableTest, ValuesAreShownWithTheQuantitysDecimalsAndAPoint)
     EXPECT_EQ(FormatQuantityShort(10000, 1e300L).size(), 255u);
 }
 
+// A coordinate shows the decimals it has: at least the quantity's own, more where the value has them, up
+// to six, and none of the noise of its binary form. The values are what the arithmetic of a model gives
+// (3.998 m is not exact in binary; 0.1 + 0.2 is 0.30000000000000004).
+TEST_F(UnitTableTest, ExactValuesShowTheDecimalsTheyHave)
+{
+    struct TCase {
+        const char* Name;
+        QuantityCode Code;
+        int Choice, Decimals;
+        long double Internal;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"399.8 cm in whole centimetres", 10001, 2, 0, static_cast<double>(3.998), "399.8"},
+        {"602 cm", 10001, 2, 0, static_cast<double>(6.02), "602"},
+        {"24.2 cm, negative", 10001, 2, 0, -static_cast<double>(0.242), "-24.2"},
+        {"a sum with binary noise, in m", 10001, 3, 2, static_cast<double>(0.1) + static_cast<double>(0.2), "0.30"},
+        {"the quantity's decimals at least", 10001, 2, 2, static_cast<double>(4.0), "400.00"},
+        {"a third of a metre: six decimals at most", 10001, 2, 0, 1.0L / 3, "33.333333"},
+        {"a hair below a whole centimetre", 10001, 2, 0, 4.0L - 1e-12L, "400"},
+        {"in mm", 10001, 1, 0, static_cast<double>(1.2345), "1234.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Choose(c.Code, c.Choice, c.Decimals);
+        EXPECT_EQ(FormatQuantityExact(c.Code, c.Internal), c.Shown);
+        // Read back, the text gives the value to within the noise.
+        EXPECT_NEAR(TextToQuantity(c.Code, FormatQuantityExact(c.Code, c.Internal)), static_cast<double>(c.Internal),
+                    1e-6 * Entry(c.Code).Factor);
+    }
+}
+
 TEST_F(UnitTableTest, ADecimalCommaInTheUsersLocaleChangesNothing)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);

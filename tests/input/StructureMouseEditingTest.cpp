@@ -112,6 +112,78 @@ TEST_F(StructureMouseEditingTest, SnappedEndsMakeBarsOnlyWhenBothSnapped)
     EXPECT_EQ(UndoActionCode, 0);
 }
 
+// Object snapping in a front view of 2 mm per pixel with a 1 m drawing grid: the mouse pixel (110, 501)
+// lies at x = 6.02 m, y = 3.998 m. A free point takes the grid point beside it, as a free bar end without
+// object snapping does, so that the node made is the point the grid marker and the readout show; a node
+// or a bar within the snap distance comes first; without a grid the point under the mouse is taken.
+TEST_F(StructureMouseEditingTest, ObjectSnappingPutsAFreePointOnTheDrawingGrid)
+{
+    InstallViewLink(); // the program's projection and grid (the fixture's view restores its own afterwards)
+    SetViewProjectionType(1, 3);
+    SetUpViewTransform(1);
+    SetViewScale(1, 3, 0.002);
+    SetViewOrigin(1, 3, {-2900, 2500});
+    ModelViewState.GridStep[0] = ModelViewState.GridStep[1] = ModelViewState.GridStep[2] = 1.0;
+    AddModelNode(3, 1.5, 0); // 1500 pixels from the mouse points below
+    AddModelNode(3, 7.2, 0); // pixel (-1400, -1100)
+    ProjectAllViews();
+    const TPoint mouse{110, 501};
+    TPoint2D under;
+    ScreenToViewPlane(1, mouse, under);
+    ASSERT_NEAR(under.x, 6.02, 1e-12);
+    ASSERT_NEAR(under.y, 3.998, 1e-12);
+
+    struct Case {
+        const char* Name;
+        bool Grid;
+        TPoint Mouse;
+        int32_t Node;
+        TVector3 World;
+    };
+    const Case cases[] = {
+        {"free point, grid on: the grid point", true, mouse, 0, {6, 4, 0}},
+        {"free point, no grid: under the mouse", false, mouse, 0, {6.02, 3.998, 0}},
+        {"a node within the snap distance comes first", true, {-1400 + 9, -1100 + 5}, 2, {3, 7.2, 0}},
+        {"beyond it the grid point", true, {-1400 + 12, -1100 + 5}, 0, {3, 7, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelViewState.SimpleGridOn = c.Grid ? 1 : 0;
+        const TSnappedEnd e = SnapStructurePoint(c.Mouse, nullptr, false, false, true);
+        ASSERT_TRUE(e.Snapped);
+        EXPECT_EQ(e.Node, c.Node);
+        EXPECT_EQ(e.Bar, 0);
+        EXPECT_NEAR(e.World.x, c.World.x, 1e-9);
+        EXPECT_NEAR(e.World.y, c.World.y, 1e-9);
+        EXPECT_NEAR(e.World.z, c.World.z, 1e-9);
+        // The pixel is the point's own, where the marker goes.
+        TPoint pixel;
+        ViewPlaneToScreen(1, {e.World.x, e.World.y}, pixel);
+        EXPECT_EQ(e.Pixel, pixel);
+    }
+
+    // A bar drawn from a grid point towards x = 7.99 m, y = 0.242 m ends on the grid point (8, 0), not on
+    // the mouse: an 8 m bar lying level, not 7.99 m rising 0.242 m.
+    ModelViewState.SimpleGridOn = 1;
+    const TSnappedEnd start = SnapStructurePoint({-2900 + 3, 2500 - 4}, nullptr, false, false, true);
+    ASSERT_TRUE(start.Snapped);
+    EXPECT_NEAR(start.World.x, 0, 1e-9);
+    EXPECT_NEAR(start.World.y, 0, 1e-9);
+    const TPoint towards{-2900 + 3995, 2500 - 121};
+    ScreenToViewPlane(1, towards, under);
+    ASSERT_NEAR(under.x, 7.99, 1e-12);
+    ASSERT_NEAR(under.y, 0.242, 1e-12);
+    const TSnappedEnd end = SnapStructurePoint(towards, &start, false, false, true);
+    ASSERT_TRUE(end.Snapped);
+    EXPECT_NEAR(end.World.x, 8, 1e-9);
+    EXPECT_NEAR(end.World.y, 0, 1e-9);
+    ASSERT_EQ(DrawSnappedBar(start, end, true), TDrawBarResult::Added);
+    const TBarRecord& bar = *BarTable[BarCount];
+    EXPECT_NEAR(NodeTable[bar.EndNode]->X - NodeTable[bar.StartNode]->X, 8, 1e-9);
+    EXPECT_NEAR(NodeTable[bar.EndNode]->Y, 0, 1e-9);
+    EXPECT_NEAR(NodeTable[bar.StartNode]->Y, 0, 1e-9);
+}
+
 TEST_F(StructureMouseEditingTest, WithoutADrawingPlaneAFreeEndIsSaidWhy)
 {
     AddModelNode(0, 0, 0);

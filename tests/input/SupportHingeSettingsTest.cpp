@@ -16,34 +16,48 @@ constexpr double Rigid = 1e21; // rigid end spring
 
 class SupportHingeSettingsTest : public test::InputFixture {};
 
+// The kind a node shows: in a plane frame by x, y and the rotation about z, in space by all six freedoms.
+// A combination that is none of the kinds presses no button rather than "Free".
 TEST_F(SupportHingeSettingsTest, KindOfSupportValues)
 {
     struct Case {
         const char* name;
         TSupportValues values;
-        int kind;
+        int plane, space;
     };
     const Case cases[] = {
-        {"all free", {0, 0, 0, 0, 0, 0}, skFree},
-        {"pinned", {R, R, R, 0, 0, 0}, skPinned},
-        {"clamped", {R, R, R, R, R, R}, skClamped},
-        {"roller with vertical reaction", {0, R, R, 0, 0, 0}, skRollerVertical},
-        {"roller with horizontal reaction", {R, 0, R, 0, 0, 0}, skRollerHorizontal},
-        {"a spring counts as free", {R, 5000, R, 0, 0, 0}, skRollerHorizontal},
-        {"rotation alone is no kind", {0, 0, R, 0, 0, R}, skFree},
-        {"x and rotation is no kind", {R, 0, R, 0, 0, R}, skFree},
-        {"just above the restrained limit", {-0.00009, R, R, 0, 0, 0}, skRollerVertical},
+        {"all free", {0, 0, 0, 0, 0, 0}, skFree, skFree},
+        {"pinned", {R, R, R, 0, 0, 0}, skPinned, skPinned},
+        {"clamped", {R, R, R, R, R, R}, skClamped, skClamped},
+        {"roller with vertical reaction", {0, R, 0, 0, 0, 0}, skRollerVertical, skRollerVertical},
+        {"roller with horizontal reaction", {R, 0, 0, 0, 0, 0}, skRollerHorizontal, skRollerHorizontal},
+        {"a spring counts as free", {R, 5000, 0, 0, 0, 0}, skRollerHorizontal, skRollerHorizontal},
+        {"just above the restrained limit", {-0.00009, R, 0, 0, 0, 0}, skRollerVertical, skRollerVertical},
+        // What the plane dialog leaves behind: z held with every kind, and about x and y after "Fixed".
+        {"z alone: free in the plane, held in space", {0, 0, R, 0, 0, 0}, skFree, skNoKind},
+        {"vertical roller with z", {0, R, R, 0, 0, 0}, skRollerVertical, skNoKind},
+        {"x and y without z", {R, R, 0, 0, 0, 0}, skPinned, skNoKind},
+        {"pinned, held about x and y", {R, R, R, R, R, 0}, skPinned, skNoKind},
+        {"rotation alone is no kind", {0, 0, R, 0, 0, R}, skNoKind, skNoKind},
+        {"x and rotation is no kind", {R, 0, R, 0, 0, R}, skNoKind, skNoKind},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SupportKindOf(c.values), c.kind);
+        EXPECT_EQ(SupportKindOf(c.values, false), c.plane);
+        EXPECT_EQ(SupportKindOf(c.values, true), c.space);
     }
-    // Every kind button gives back its own kind, with z restrained on applying.
+    // Every kind button gives back its own kind. In the plane z is restrained on applying; in space the
+    // values are applied as the kind names them, so that "Free" frees all six.
     for (int kind = skFree; kind <= skRollerHorizontal; ++kind) {
-        const TSupportValues v = SupportValuesToApply(SupportValuesOfKind(kind));
-        EXPECT_EQ(SupportKindOf(v), kind);
-        EXPECT_EQ(v[2], R);
+        SCOPED_TRACE(kind);
+        const TSupportValues plane = SupportValuesToApply(SupportValuesOfKind(kind), false);
+        EXPECT_EQ(SupportKindOf(plane, false), kind);
+        EXPECT_EQ(plane[2], R);
+        const TSupportValues space = SupportValuesToApply(SupportValuesOfKind(kind), true);
+        EXPECT_EQ(space, SupportValuesOfKind(kind));
+        EXPECT_EQ(SupportKindOf(space, true), kind);
     }
+    EXPECT_EQ(SupportValuesToApply(SupportValuesOfKind(skFree), true), TSupportValues{});
 }
 
 TEST_F(SupportHingeSettingsTest, SelectionStartsFromFirstNodeOrFreeWhenNodesDiffer)
@@ -70,7 +84,7 @@ TEST_F(SupportHingeSettingsTest, ApplyingRestrainsZClearsOneSidedFlagsAndDiscard
     NodeTable[1]->OneSided[1] = 1;
     NodeTable[2]->Support[1] = R;
     ResultsAvailable = true;
-    ASSERT_TRUE(ApplySupportsToSelection(SupportValuesToApply(SupportValuesOfKind(skRollerVertical))));
+    ASSERT_TRUE(ApplySupportsToSelection(SupportValuesToApply(SupportValuesOfKind(skRollerVertical), false)));
     EXPECT_EQ(UndoActionCode, 11);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(NodeTable[1]->Support[i], (i == 1 || i == 2) ? R : 0.0) << i;

@@ -99,6 +99,7 @@ TEST_F(Drawing, SymbolPicturesAreTheRowsAsPixels)
 
 TEST_F(Drawing, SupportKindsFromTheRestraints)
 {
+    // A frame in the plane XY: translation X, Y and rotation Z tell the symbol.
     struct Case {
         double Tx, Ty, Rz;
         TSupportKind Kind;
@@ -109,8 +110,56 @@ TEST_F(Drawing, SupportKindsFromTheRestraints)
                          {-1, 0, -1, TSupportKind::Generic}, {-100, -1, 0, TSupportKind::Generic},
                          {1000, -1, 0, TSupportKind::RollerY}}) {
         const double s[6] = {c.Tx, c.Ty, -1 /* z takes no part */, 0, 0, c.Rz};
-        EXPECT_EQ(ClassifySupport(s), c.Kind) << c.Tx << " " << c.Ty << " " << c.Rz;
+        EXPECT_EQ(ClassifySupport(s, false), c.Kind) << c.Tx << " " << c.Ty << " " << c.Rz;
     }
+    // A structure that leaves the plane: all six freedoms tell it, so that a restraint out of the
+    // drawing's plane always shows.
+    struct SpaceCase {
+        const char* Name;
+        double Values[6];
+        TSupportKind Kind;
+    };
+    const SpaceCase space[] = {
+        {"free", {0, 0, 0, 0, 0, 0}, TSupportKind::None},
+        {"springs only", {500, 0, 500, 0, 20, 0}, TSupportKind::None},
+        {"three translations", {-1, -1, -1, 0, 0, 0}, TSupportKind::Pinned},
+        {"all six", {-1, -1, -1, -1, -1, -1}, TSupportKind::Clamped},
+        {"y alone", {0, -1, 0, 0, 0, 0}, TSupportKind::RollerY},
+        {"x alone", {-1, 0, 0, 0, 0, 0}, TSupportKind::RollerX},
+        {"z alone", {0, 0, -1, 0, 0, 0}, TSupportKind::Generic},
+        {"y and z", {0, -1, -1, 0, 0, 0}, TSupportKind::Generic},
+        {"x and y without z", {-1, -1, 0, 0, 0, 0}, TSupportKind::Generic},
+        {"about x alone", {0, 0, 0, -1, 0, 0}, TSupportKind::Generic},
+        {"clamped but free about y", {-1, -1, -1, -1, 0, -1}, TSupportKind::Generic},
+    };
+    for (const SpaceCase& c : space)
+        EXPECT_EQ(ClassifySupport(c.Values, true), c.Kind) << c.Name;
+}
+
+// The one-storey frame's top node that kept the z restraint of a plane "Free": nothing is drawn while the
+// structure is a frame in the plane XY (where every supported node holds z), the generic symbol once a
+// node leaves that plane.
+TEST_F(Drawing, ARestraintOutOfTheDrawingsPlaneShowsInASpatialStructure)
+{
+    const int32_t n = AddNode(0, 4, 0);
+    const int32_t other = AddNode(6, 4, 0);
+    Project();
+    Support(n, {0, 0, -1, 0, 0, 0});
+    const std::string generic = "StretchBitmap(0,0,11,10,95,455,106,465,bitmap 1176)";
+    for (const bool spatial : {false, true}) {
+        SCOPED_TRACE(spatial ? "spatial" : "plane");
+        NodeTable[other]->Z = spatial ? 5 : 0;
+        ComputeSupportAngles(1);
+        Canvas.Clear();
+        DrawNodeSupport(1, n);
+        const auto pictures = Calls(TCanvasCall::StretchBitmap);
+        if (spatial)
+            EXPECT_EQ(pictures, std::vector<std::string>{generic});
+        else
+            EXPECT_TRUE(pictures.empty()) << pictures.front();
+    }
+    NodeTable[other]->Z = 0;
+    ComputeSupportAngles(1);
 }
 
 TEST_F(Drawing, SupportSymbolsOnTheRecordingDevice)

@@ -11,6 +11,7 @@
 #include "base/forms/TMyDialog.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
+#include "base/UnitTable.h"
 #include "base/MainWindowLink.h"
 #include "input/forms/LoadDialogParts.h"
 #include "model/NodeBarGeometry.h"
@@ -73,9 +74,12 @@ void TDlgID_250::FormCreate()
     SetEenhedenItems();
     const TGlobaleAs& axes = Instellingen->GlobaleAs();
     const TNodeRecord& node = *NodeTable[FNode];
-    SetARItemE(3, kLengthCode, node.X * axes.XSign());
-    SetARItemE(4, kLengthCode, node.Y * axes.YSign());
-    SetARItemE(5, kLengthCode, node.Z * axes.ZSign());
+    FShownValue = {node.X * axes.XSign(), node.Y * axes.YSign(), node.Z * axes.ZSign()};
+    for (int i = 0; i < 3; ++i) {
+        // The decimals the coordinate has: 399.8 cm in whole centimetres would read "400".
+        FShownText[static_cast<size_t>(i)] = FormatQuantityExact(kLengthCode, FShownValue[static_cast<size_t>(i)]);
+        SetATItem(3 + i, FShownText[static_cast<size_t>(i)]);
+    }
     SetATItem(6, axes.XName());
     SetATItem(7, axes.YName());
     SetATItem(8, axes.ZName());
@@ -125,10 +129,17 @@ void TDlgID_250::CloseWithApply()
     UndoActionCode = kUndoNodeDialog;
     SaveUndoSnapshot();
     const TGlobaleAs& axes = Instellingen->GlobaleAs();
-    double x = 0, y = 0, z = 0;
-    GetARItemE(3, kLengthCode, x);
-    GetARItemE(4, kLengthCode, y);
-    GetARItemE(5, kLengthCode, z);
+    std::array<double, 3> typed{};
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<size_t>(i);
+        std::string text;
+        GetATItem(3 + i, text);
+        if (text == FShownText[k])
+            typed[k] = FShownValue[k]; // untouched: the stored coordinate, not its text read back
+        else
+            GetARItemE(3 + i, kLengthCode, typed[k]);
+    }
+    const auto [x, y, z] = typed;
     TNodeRecord& node = *NodeTable[FNode];
     node.X = x * axes.XSign();
     node.Y = y * axes.YSign();

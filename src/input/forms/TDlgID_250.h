@@ -1,6 +1,10 @@
 #pragma once
-// "Knoop": the coordinates x, y and z of one node, retyped. OK with three numbers moves the node under one
-// undo snapshot and repairs the model around it (merges, zero-length bars, splits).
+// "Knoop": the coordinates x, y and z of one node, retyped. Each is shown with the decimals it has (at
+// least the length unit's). OK with three numbers moves the node under one undo snapshot and repairs the
+// model around it (merges, zero-length bars, splits).
+
+#include <array>
+#include <string>
 
 #include "base/forms/TMyDialog.h"
 
@@ -22,6 +26,10 @@ private:
     void CloseWithApply();
 
     int32_t FNode;
+    // The coordinates as shown at the start (x, y, z in the user's axes): a field left as it was keeps the
+    // stored coordinate on OK, not the number read back from its text.
+    std::array<double, 3> FShownValue{};
+    std::array<std::string, 3> FShownText;
     bool FReady = false;
     bool FBusy = false;
     bool FAccepted = false;

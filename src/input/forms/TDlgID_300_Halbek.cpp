@@ -33,14 +33,15 @@ TDlgID_300_Halbek::TDlgID_300_Halbek(QWidget* parent) : TKindChoiceDialog(parent
 
     DialogTextItems = MakeDialogItemSet({0, 1, 2});
     SetTaalStrings(kTextGroup);
+    FInSpace = SupportsInSpace();
     FChosen = SupportsOfSelection();
     ShowSupportKind();
 }
 
 void TDlgID_300_Halbek::ShowSupportKind()
 {
-    FApply = SupportValuesToApply(FChosen);
-    const int kind = SupportKindOf(FApply);
+    FApply = SupportValuesToApply(FChosen, FInSpace);
+    const int kind = SupportKindOf(FApply, FInSpace);
     if (kind != FKind) {
         for (int k = skFree; k <= skRollerHorizontal; ++k)
             if (auto* b = qobject_cast<QPushButton*>(DialogItem(k)))
@@ -52,7 +53,7 @@ void TDlgID_300_Halbek::ShowSupportKind()
 void TDlgID_300_Halbek::KindClicked(int kind)
 {
     FChosen = SupportValuesOfKind(kind);
-    FKind = 0; // the clicked button shows its own state again
+    FKind = skNoKind; // the clicked button shows its own state again
     ShowSupportKind();
     KindTaken();
 }

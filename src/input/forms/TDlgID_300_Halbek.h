@@ -1,6 +1,8 @@
 #pragma once
-// "Randvoorwaarden": gives every selected node of a plane structure one of five support kinds with one
-// click. OK is enabled by the first kind button pressed; a double click on a kind applies and closes.
+// "Randvoorwaarden": gives every selected node one of five support kinds with one click. OK is enabled by
+// the first kind button pressed; a double click on a kind applies and closes. The button pressed at the
+// start shows the kind the nodes have; none is pressed when their restraints make no kind (in a structure
+// that leaves the plane XY judged by all six freedoms).
 
 #include <array>
 
@@ -26,10 +28,10 @@ protected:
     void Apply() override;
 
 private:
-
     TSupportValues FChosen{};
     TSupportValues FApply{};
-    int FKind = 0;
+    int FKind = skNoKind;
+    bool FInSpace = false;
 };
 
 // Shows the support dialog modally over the active window; the modal result (1 OK).

@@ -17,7 +17,6 @@
 #include "base/forms/WindowForms.h"
 #include "files/Preferences.h"
 #include "analysis/ResultsState.h"
-#include "input/MouseSnapping.h"
 #include "input/StructureMouseEditing.h"
 #include "input/StructureWindowCommands.h"
 #include "model/TAnalyseModel.h"
@@ -514,43 +513,24 @@ bool NodesOnlyInView() { return ViewProjectionType(1) == 1 && Instellingen && In
 
 TSnappedEnd SnapEnd(TPoint Mouse, const TSnappedEnd* From, bool Shift)
 {
-    TSnapArgs a;
-    a.View = 1;
-    a.Mouse = Mouse;
-    a.NoBars = NodesOnlyInView();
-    a.ToSelected = true;
-    if (From) {
-        a.AngleLock = true;
-        a.LockAllowed = Shift;
-        a.PrevPixel = From->Pixel;
-        ScreenToViewPlane(1, From->Pixel, a.PrevPlanePoint);
-        a.PrevWorldPoint = From->World;
-    }
-    SnapMousePoint(a);
-    TSnappedEnd e;
-    e.Snapped = a.Found;
-    e.Node = a.SnappedNode;
-    e.Bar = a.SnappedBar;
-    e.World = a.WorldPoint;
-    e.Pixel = a.Mouse;
-    return e;
+    return SnapStructurePoint(Mouse, From, Shift, NodesOnlyInView(), true);
 }
 
-// The snapped end of a selection drag from Down to Mouse: the press and the mouse snapped in view 1, the
+// The snapped ends of a selection drag from Down to Mouse: the press and the mouse snapped in view 1, the
 // mouse with the angle lock against the press and not onto the selection that moves.
-bool SnapDrag(TPoint Down, TPoint Mouse, bool Shift, TSnappedEnd& From, TSnapArgs& A)
+bool SnapDrag(TPoint Down, TPoint Mouse, bool Shift, TSnappedEnd& From, TSnappedEnd& To)
 {
     From = SnapEnd(Down, nullptr, false);
-    A = TSnapArgs();
-    A.View = 1;
-    A.Mouse = Mouse;
-    A.AngleLock = true;
-    A.LockAllowed = Shift;
-    A.PrevPixel = From.Pixel;
-    ScreenToViewPlane(1, From.Pixel, A.PrevPlanePoint);
-    A.PrevWorldPoint = From.World;
-    SnapMousePoint(A);
-    return From.Snapped && A.Found;
+    To = SnapStructurePoint(Mouse, &From, Shift, false, false);
+    return From.Snapped && To.Snapped;
+}
+
+// The mouse pointer is moved onto a node or a bar it snapped to; a grid point is shown by the grid marker
+// and leaves the pointer where the mouse put it (a pointer sent to the nearest grid point at every move
+// could not be moved by less than half a grid step).
+TPoint PointerTarget(TPoint Mouse, const TSnappedEnd& S)
+{
+    return S.Snapped && (S.Node || S.Bar) ? S.Pixel : Mouse;
 }
 
 // Shift keeps a drag on the axis of its larger screen component.
@@ -589,14 +569,13 @@ bool TStructureViewWidget::DragAllowed() const
 TPoint TStructureViewWidget::DragEndPixel(TPoint Mouse, bool Shift, TPoint* Snapped) const
 {
     if (SnapInForce()) {
-        TSnappedEnd from;
-        TSnapArgs a;
-        if (!SnapDrag(FLast, Mouse, Shift, from, a))
+        TSnappedEnd from, to;
+        if (!SnapDrag(FLast, Mouse, Shift, from, to))
             return FDragImageShown ? FDragEnd : FLast;
         if (Snapped)
-            *Snapped = a.Mouse;
+            *Snapped = PointerTarget(Mouse, to);
         // The image moves by the snapped displacement from the snapped press.
-        return {FLast.X + a.Mouse.X - from.Pixel.X, FLast.Y + a.Mouse.Y - from.Pixel.Y};
+        return {FLast.X + to.Pixel.X - from.Pixel.X, FLast.Y + to.Pixel.Y - from.Pixel.Y};
     }
     const TPoint p = Shift ? AlongLargerComponent(FLast, Mouse) : Mouse;
     return ViewProjectionType(1) == 1 ? GridScreenPoint(p) : p;
@@ -751,7 +730,7 @@ TPoint TStructureViewWidget::FollowGridMarker(TPoint Mouse)
             MarkGridPoint(s.World);
         else
             HideGridMarker();
-        return s.Snapped ? s.Pixel : Mouse;
+        return PointerTarget(Mouse, s);
     }
     // Without snapping only the draw-bars tool marks where a bar would start.
     if (drawBars)
@@ -792,15 +771,9 @@ void TStructureViewWidget::MarkRubberEnd(TPoint End, const TSnappedEnd& Snapped)
 void TStructureViewWidget::MarkDragEnd(TPoint Mouse, bool Shift)
 {
     if (SnapInForce()) {
-        TSnappedEnd from;
-        TSnapArgs a;
-        TSnappedEnd to;
-        if (SnapDrag(FLast, Mouse, Shift, from, a)) {
-            to.Snapped = a.Found;
-            to.Node = a.SnappedNode;
-            to.Bar = a.SnappedBar;
-            to.World = a.WorldPoint;
-        }
+        TSnappedEnd from, to;
+        if (!SnapDrag(FLast, Mouse, Shift, from, to))
+            to = TSnappedEnd();
         if (SnappedOnGrid(to))
             MarkGridPoint(to.World);
         else
@@ -933,13 +906,12 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
             end = GridScreenPoint(end); // a free end lies on the active grid
         TSnappedEnd to;
         if (SnapInForce()) {
-            const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
-            to = SnapEnd(p, &from, shift);
+            to = SnapEnd(p, &FBarStart, shift);
             if (to.Snapped) {
                 FEndSnapped = true;
                 FLastSnappedMouse = p;
                 end = to.Pixel;
-                PointerToSnap(p, end);
+                PointerToSnap(p, PointerTarget(p, to));
             }
         }
         if (FRubberShown && end.X == FRubberEnd.X && end.Y == FRubberEnd.Y)
@@ -966,9 +938,8 @@ void TStructureViewWidget::mouseMoveEvent(QMouseEvent* Event)
                 UsedBarEnd(FPress, nullptr, false, a, unused);
                 UsedBarEnd(end, nullptr, false, b, unused);
             } else if (to.Snapped) {
-                const TSnappedEnd from = SnapEnd(FPress, nullptr, false);
                 double depth = 0;
-                ProjectPointToView(1, from.World, a, depth);
+                ProjectPointToView(1, FBarStart.World, a, depth);
                 ProjectPointToView(1, to.World, b, depth);
             }
             ShowCursorPlaneDelta(a, b);
@@ -1097,10 +1068,11 @@ void TStructureViewWidget::mouseReleaseEvent(QMouseEvent* Event)
         // while it is usable, else it draws between nodes and bars only.
         const bool planeUsable = CanDrawInView();
         if (SnapInForce()) {
-            // Both ends are snapped again: the start where it was pressed, the end where it last snapped.
-            const TSnappedEnd start = SnapEnd(FPress, nullptr, false);
-            const TSnappedEnd end = SnapEnd(FEndSnapped ? FLastSnappedMouse : FRubberEnd, &start, shift);
-            DrawSnappedBar(start, end, planeUsable);
+            // The start is the point the press snapped to, where the rubber line starts (snapped again from
+            // its pixel it could take a node beside that point); the end is snapped again where it last
+            // snapped.
+            const TSnappedEnd end = SnapEnd(FEndSnapped ? FLastSnappedMouse : FRubberEnd, &FBarStart, shift);
+            DrawSnappedBar(FBarStart, end, planeUsable);
         } else {
             const TPoint end = shift ? LockRubberAngle(FPress, release) : release;
             DrawBarFromScreen(FPress, end, planeUsable, NodesOnlyInView());
@@ -1185,6 +1157,7 @@ void TStructureViewWidget::PressLeft(QMouseEvent* Event)
                 FUnsnappedBarPress = !CanDrawInView();
                 return;
             }
+            FBarStart = start;
             FPress = start.Pixel;
         } else if (ViewProjectionType(1) == 1 && CanDrawInView()) {
             FPress = GridScreenPoint(FPress); // the bar starts on the active grid
@@ -1277,11 +1250,9 @@ void TStructureViewWidget::ReleaseSelection(QMouseEvent* Event, TPoint Release)
     }
     if (dragged && SnapInForce()) {
         // The snapped displacement, only along the axes the view shows.
-        TSnappedEnd from;
-        TSnapArgs a;
-        if (SnapDrag(mouseDown, Release, shift, from, a)) {
-            const TVector3 d{a.WorldPoint.x - from.World.x, a.WorldPoint.y - from.World.y,
-                             a.WorldPoint.z - from.World.z};
+        TSnappedEnd from, to;
+        if (SnapDrag(mouseDown, Release, shift, from, to)) {
+            const TVector3 d{to.World.x - from.World.x, to.World.y - from.World.y, to.World.z - from.World.z};
             MoveSelectedNodes(DisplacementInViewAxes(d, ViewProjectionType(1)), FSelectedBefore);
         }
         RecountSelectionAndRepaint();

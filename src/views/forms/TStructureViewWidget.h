@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/GeometryMath.h"
+#include "input/StructureMouseEditing.h"
 #include "platform/GraphicsTypes.h"
 #include "views/forms/THintVoorMuisCoordinaten.h"
 
@@ -27,7 +28,6 @@ namespace veltrik {
 
 class IResultMarkerSink;
 class TMouseEventScrollBar;
-struct TSnappedEnd;
 
 class TStructureViewWidget : public QWidget {
     Q_OBJECT
@@ -203,7 +203,9 @@ private:
     // Drawing a bar: its start pixel and the current (locked) end of the rubber line.
     TPoint FRubberEnd;
     bool FRubberShown = false;
-    // With object snapping: the end of the bar being drawn snapped at least once, where the mouse was then.
+    // With object snapping: where the bar being drawn starts (what its press snapped to), and whether its
+    // end snapped at least once, where the mouse was then.
+    TSnappedEnd FBarStart;
     bool FEndSnapped = false;
     // A press of the draw-bars tool that did not snap in the free view without a drawing plane: a drag
     // from it made no bar, which its release says.

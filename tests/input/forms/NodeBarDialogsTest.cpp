@@ -44,9 +44,44 @@ TEST_F(NodeBarDialogsTest, NodeDialogChecksItsFieldsAndMovesTheNode)
     EXPECT_EQ(UndoActionCode, 24);
     EXPECT_NEAR(NodeTable[1]->X, 3, 1e-12);
     EXPECT_NEAR(NodeTable[1]->Y, 2, 1e-12);
-    // z is written back as shown: 0.4 cm rounds to 0 at the display decimals.
-    EXPECT_EQ(NodeTable[1]->Z, 0);
+    // z, left as it was shown ("0.4" cm), keeps its stored value.
+    EXPECT_EQ(NodeTable[1]->Z, 0.004);
     EXPECT_FALSE(Window.Discards.empty());
+}
+
+// A node drawn off the grid by a pixel lies at x = 602 cm, y = 399.8 cm. In whole centimetres (the length
+// unit's decimals) y would read "400" and the 0.2 cm would stay hidden; the dialog shows the decimals each
+// coordinate has.
+TEST_F(NodeBarDialogsTest, NodeDialogShowsTheDecimalsACoordinateHas)
+{
+    AddModelNode(6.02, 3.998, 0);
+    AddModelNode(0, 4, 1.0 / 3);
+    NewBar(1, 2);
+    struct Case {
+        int32_t Node;
+        const char *X, *Y, *Z;
+    };
+    for (const Case& c : {Case{1, "602", "399.8", "0"}, Case{2, "0", "400", "33.333333"}}) {
+        SCOPED_TRACE(c.Node);
+        TDlgID_250 d(c.Node);
+        d.show();
+        EXPECT_EQ(Text(&d, 3), c.X);
+        EXPECT_EQ(Text(&d, 4), c.Y);
+        EXPECT_EQ(Text(&d, 5), c.Z);
+    }
+    // A field left as shown keeps the stored coordinate, also where six decimals do not hold it all.
+    for (int32_t node : {1, 2}) {
+        SCOPED_TRACE(node);
+        const double y = NodeTable[node]->Y, z = NodeTable[node]->Z;
+        TDlgID_250 d(node);
+        d.show();
+        Type(&d, 3, "250");
+        Click(&d, 1);
+        ASSERT_FALSE(d.isVisible());
+        EXPECT_NEAR(NodeTable[node]->X, 2.5, 1e-12);
+        EXPECT_NEAR(NodeTable[node]->Y, y, 1e-12);
+        EXPECT_NEAR(NodeTable[node]->Z, z, 1e-12);
+    }
 }
 
 TEST_F(NodeBarDialogsTest, NodeDialogMovesANodeInZ)

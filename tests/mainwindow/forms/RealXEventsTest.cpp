@@ -4,17 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointF>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "TestEnvironment.h"
 #include "XDesktop.h"
+#include "base/BlockFile.h"
+#include "files/OpenCommands.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectTestSupport.h"
+#include "model/StructureTables.h"
 
 namespace veltrik {
 namespace {
@@ -22,6 +36,18 @@ namespace {
 using test::TXDesktop;
 
 bool IsDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
+
+// Whether the dark run X1..X2 of row Y is a drawn line, not the edge of a dark area (a title bar): light
+// above and below it, in its middle or in a quarter of its length, as a column can cross a beam there.
+bool IsDrawnLine(const QImage& Image, int Y, int X1, int X2)
+{
+    if (Y < 4 || Y + 4 >= Image.height())
+        return false;
+    for (const int at : {(X1 + X2) / 2, (3 * X1 + X2) / 4})
+        if (!IsDark(Image.pixel(at, Y - 4)) && !IsDark(Image.pixel(at, Y + 4)))
+            return true;
+    return false;
+}
 
 // The longest horizontal run of dark pixels: in a fitted portal frame, its beams.
 struct TRun {
@@ -38,10 +64,7 @@ TRun LongestDarkRun(const QImage& Image)
             if (dark && start < 0)
                 start = x;
             if (!dark && start >= 0) {
-                // A drawn line, not the edge of a dark area (a title bar): light above and below it.
-                const int mid = (start + x - 1) / 2;
-                const bool line = y >= 4 && y + 4 < Image.height() && !IsDark(Image.pixel(mid, y - 4)) &&
-                                  !IsDark(Image.pixel(mid, y + 4));
+                const bool line = IsDrawnLine(Image, y, start, x - 1);
                 if (line && x - start > best.Length())
                     best = {y, start, x - 1};
                 start = -1;
@@ -49,6 +72,60 @@ TRun LongestDarkRun(const QImage& Image)
         }
     }
     return best;
+}
+
+// The screen once the opened structure is drawn fitted: its longest dark line is MinLength long. The
+// main window comes up before the project is read and its window fitted, and on a busy machine a pause
+// in between can look like a settled screen; the last screen is given back if the wait runs out.
+QImage FittedScreen(TXDesktop& Desktop, int MinLength, int Seconds = 60)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QImage screen = Desktop.SettledScreen();
+    while (LongestDarkRun(screen).Length() <= MinLength && waited.elapsed() < Seconds * 1000) {
+        QThread::msleep(500);
+        screen = Desktop.SettledScreen();
+    }
+    return screen;
+}
+
+// The horizontal dark lines at least MinLength long, one per line (the rows of a thick line count once).
+std::vector<TRun> LongDarkRuns(const QImage& Image, int MinLength)
+{
+    std::vector<TRun> runs;
+    for (int y = 0; y < Image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= Image.width(); ++x) {
+            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
+            if (dark && start < 0)
+                start = x;
+            if (!dark && start >= 0) {
+                const bool line = IsDrawnLine(Image, y, start, x - 1);
+                if (line && x - start >= MinLength && (runs.empty() || y > runs.back().Y + 2))
+                    runs.push_back({y, start, x - 1});
+                start = -1;
+            }
+        }
+    }
+    return runs;
+}
+
+// The centre of the blue outline of the grid marker within Radius of P, if one is drawn there.
+std::optional<QPointF> GridMarkerNear(const QImage& Image, QPoint P, int Radius)
+{
+    QRect box;
+    for (int dy = -Radius; dy <= Radius; ++dy)
+        for (int dx = -Radius; dx <= Radius; ++dx) {
+            const QPoint q = P + QPoint(dx, dy);
+            if (!Image.rect().contains(q))
+                continue;
+            const QRgb c = Image.pixel(q);
+            if (qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60)
+                box |= QRect(q, QSize(1, 1));
+        }
+    if (box.isEmpty())
+        return std::nullopt;
+    return QPointF((box.left() + box.right()) / 2.0, (box.top() + box.bottom()) / 2.0);
 }
 
 // The rectangle of pixels that differ between two pictures of the same size.
@@ -78,30 +155,42 @@ bool DrawnNear(const QImage& Image, QPoint P, int Radius)
     return false;
 }
 
-TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+// The tools the tests on a real X server need; empty when all are there, else the missing one.
+std::string MissingTool()
 {
     if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
+        return "the program";
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+            return tool;
+    return {};
+}
+
+// A first start in English, with a material library of the user's own, in the home folder Home.
+void PrepareFirstStart(const test::TTempFolder& Home)
+{
+    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    QFile ini(preferences + "/Halbek.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\nLanguage=4\r\n");
+    QFile library(preferences + "/matbib.tvm");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
+    bytes[0] = char(550 & 0xff); // the newer layout, no materials
+    bytes[1] = char(550 >> 8);
+    bytes[68] = 1;
+    library.write(bytes);
+}
+
+TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     // A first start in English, with a material library of the user's own, on a copy of the portal.
     test::TTempFolder home;
-    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    {
-        QFile ini(preferences + "/Halbek.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLanguage=4\r\n");
-        QFile library(preferences + "/matbib.tvm");
-        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
-        QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
-        bytes[0] = char(550 & 0xff); // the newer layout, no materials
-        bytes[1] = char(550 >> 8);
-        bytes[68] = 1;
-        library.write(bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
     const QString project = QString::fromStdString(home.File("portal.hqx"));
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", project));
 
@@ -112,7 +201,7 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
     ASSERT_FALSE(main.isEmpty()) << "no main window";
 
     // Opened, the portal is fitted in a window of a useful size: its beams form a long dark line.
-    const QImage opened = desktop.SettledScreen();
+    const QImage opened = FittedScreen(desktop, 300);
     ASSERT_FALSE(opened.isNull());
     const TRun beams = LongestDarkRun(opened);
     ASSERT_GT(beams.Length(), 300) << "the structure is not fitted on the screen";
@@ -150,6 +239,160 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
         undone.save(shots + "/x11-4-undone.png");
     }
     EXPECT_TRUE(desktop.ProgramRuns());
+}
+
+// The colour of the MDI area behind the structure windows.
+bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128; }
+
+// A first start: the structure window fills the free area of the main window. Then a project is opened by a
+// double click in the Open dialog, and F9 at once analyses it: the keyboard is with the main window after
+// the dialog and the read window close, also where the window manager hands it back unnoticed. Several
+// rounds, since the hand-over races with the read window.
+TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    test::TTempFolder home;
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
+    // The project alone in its folder: the first entry of the dialog's list.
+    const QString folder = QString::fromStdString(home.File("projects"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", folder + "/portal.hqx"));
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({});
+    const QString main = desktop.WaitForWindow("Halbek", 60);
+    ASSERT_FALSE(main.isEmpty()) << "no main window";
+    const QImage started = desktop.SettledScreen();
+    ASSERT_FALSE(started.isNull());
+    qsizetype grey = 0;
+    for (int y = 0; y < started.height(); ++y)
+        for (int x = 0; x < started.width(); ++x)
+            grey += IsAreaGrey(started.pixel(x, y));
+    EXPECT_LT(grey, 5000) << "the first structure window leaves the main window's area bare";
+    const QSize size = desktop.WindowSize(main);
+    ASSERT_TRUE(size.isValid());
+    const QPoint middle(size.width() / 2, size.height() / 2);
+
+    constexpr int kRounds = 3;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A click in the structure window, then "File", "Open...".
+        desktop.ClickIn(main, middle);
+        desktop.Key("alt+f");
+        desktop.Key("o");
+        const QString open = desktop.WaitForWindow("Open", 30);
+        ASSERT_FALSE(open.isEmpty()) << "no Open dialog";
+        desktop.Tool({"type", "--delay", "20", folder + "/"});
+        desktop.Key("Return");
+        QThread::msleep(1000);
+        desktop.ClickIn(open, {160, 70});
+        QThread::msleep(1500);
+        desktop.ClickIn(open, {160, 70}, 2);
+        ASSERT_TRUE(desktop.WaitForNoWindow("Open", 30)) << "the project was not opened";
+        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 30).isEmpty());
+        desktop.SettledScreen();
+        desktop.Key("F9");
+        const QString analyse = desktop.WaitForWindow("Analyse", 15);
+        EXPECT_FALSE(analyse.isEmpty()) << "F9 did nothing right after the Open dialog";
+        if (analyse.isEmpty())
+            break;
+        if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty() && round == 1) {
+            started.save(shots + "/x11-5-first-start.png");
+            desktop.SettledScreen().save(shots + "/x11-6-f9-after-open.png");
+        }
+        desktop.Key("Escape");
+        ASSERT_TRUE(desktop.WaitForNoWindow("Analyse", 15));
+    }
+    EXPECT_TRUE(desktop.ProgramRuns());
+}
+
+// The project is read back in this process, as the program wrote it.
+class RealXEventsDrawing : public test::TProjectFixture {};
+
+// The shipped three-storey frame, opened as a user opens it: object snapping on (as in a fresh program),
+// the 1 m drawing grid shown. A bar drawn with the mouse from a few pixels beside one grid point to a few
+// pixels beside another takes the two grid points: the grid marker stands on the grid point while the
+// button is held, and the nodes saved are that point exactly, not the point under the mouse (a node at
+// x = 602 cm, y = 399.8 cm where the marker showed 600, 400).
+TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStood)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+
+    test::TTempFolder home;
+    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    {
+        QFile ini(preferences + "/Halbek.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLanguage=4\r\n");
+    }
+    const std::string project = home.File("three-storey-frame.hqx");
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/three-storey-frame.hqx", QString::fromStdString(project)));
+    const QDateTime written = QFileInfo(QString::fromStdString(project)).lastModified();
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({QString::fromStdString(project)});
+    ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
+    const QImage opened = FittedScreen(desktop, 300);
+    ASSERT_FALSE(opened.isNull());
+
+    // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
+    // lowest at y = 3.5 m, each from x = 0 to x = 12 m. They give the screen's scale and place.
+    const TRun longest = LongestDarkRun(opened);
+    ASSERT_GT(longest.Length(), 300) << "the structure is not fitted on the screen";
+    const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
+    ASSERT_EQ(floors.size(), 3u);
+    const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
+    const QPointF origin(floors.back().X1, floors.back().Y + 3.5 * scale);
+    ASSERT_NEAR(floors.front().Y, origin.y() - 10.5 * scale, 3) << "the roof is not where the scale puts it";
+    auto pixel = [&](double x, double y) { return QPointF(origin.x() + x * scale, origin.y() - y * scale); };
+    auto whole = [](QPointF p) { return QPoint(int(std::lround(p.x())), int(std::lround(p.y()))); };
+
+    // The view takes the keys: a click in an empty bay, then "a" for the draw-bars tool.
+    desktop.Click(whole(pixel(3, 5.25)));
+    desktop.Key("a");
+    // From 0.2 m beside the grid point (1, 9) to 0.2 m beside (5, 9), between the floors at 7 and 10.5 m
+    // and 1 m from the columns: nothing but the grid is near.
+    const QPoint from = whole(pixel(1.18, 9.2)), to = whole(pixel(4.8, 8.83));
+    const QImage held = desktop.DragReadingTheEnd(from, to);
+    const std::optional<QPointF> marker = GridMarkerNear(held, whole(pixel(5, 9)), 20);
+    ASSERT_TRUE(marker.has_value()) << "no grid marker near the end";
+    EXPECT_NEAR(marker->x(), pixel(5, 9).x(), 2.0) << "the marker is not on the grid point";
+    EXPECT_NEAR(marker->y(), pixel(5, 9).y(), 2.0) << "the marker is not on the grid point";
+
+    desktop.Key("ctrl+s");
+    for (int pass = 0; pass < 80 && QFileInfo(QString::fromStdString(project)).lastModified() == written; ++pass)
+        QThread::msleep(250);
+    QThread::msleep(500); // the save writes a new file and renames it: let it finish
+    if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
+        held.save(shots + "/x11-5-bar-on-the-grid.png");
+    EXPECT_TRUE(desktop.ProgramRuns());
+
+    // Read as the program opens it (a saved project is an archive that holds the project file).
+    ResetAll();
+    TProjectWorkFile work(project);
+    BlockFile F;
+    F.OpenRead(work.WorkName);
+    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    F.Close();
+    ASSERT_EQ(NodeCount, 14) << "the drawn bar was not saved with two new nodes";
+    const TBarRecord& bar = *BarTable[BarCount];
+    struct End {
+        const char* Name;
+        int32_t Node;
+        double X, Y;
+    };
+    for (const End& e : {End{"start", bar.StartNode, 1, 9}, End{"end", bar.EndNode, 5, 9}}) {
+        SCOPED_TRACE(e.Name);
+        ASSERT_GT(e.Node, 12);
+        EXPECT_NEAR(NodeTable[e.Node]->X, e.X, 1e-9);
+        EXPECT_NEAR(NodeTable[e.Node]->Y, e.Y, 1e-9);
+        EXPECT_NEAR(NodeTable[e.Node]->Z, 0, 1e-9);
+    }
 }
 
 } // namespace

@@ -1776,8 +1776,8 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsTheGridPointAFreeBarEndTake
     EXPECT_NE(View->Picture().pixel(View->GridMarkerPoint().X + 4, View->GridMarkerPoint().Y),
               withMarker.pixel(View->GridMarkerPoint().X + 4, View->GridMarkerPoint().Y));
 
-    // With object snapping the end of the rubber line is marked while it snaps onto the drawing plane
-    // (where the mouse is), and not while it snaps onto a node.
+    // With object snapping the end of the rubber line is marked while it lies free: on the grid point it
+    // takes, as without object snapping; not while it snaps onto a node.
     Instellingen->SnapToObjects = 1;
     const QPoint c = WorldPixel({4.6, 1.2, 0}), nearNode3 = WorldPixel({6, 4, 0}) + QPoint(2, 1);
     move(a);
@@ -1785,7 +1785,7 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsTheGridPointAFreeBarEndTake
     QTest::mouseMove(View, (a + c) / 2);
     QTest::mouseMove(View, c);
     ASSERT_TRUE(View->GridMarkerShown());
-    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(c));
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({5, 1, 0})));
     QTest::mouseMove(View, nearNode3);
     EXPECT_FALSE(View->GridMarkerShown());
     QTest::mouseRelease(View, Qt::LeftButton, {}, nearNode3);
@@ -1843,9 +1843,9 @@ TEST_F(StructureWindowEditingTest, TheGridMarkerShowsOnlyWhereTheMouseDrawsOnAGr
         {"front view, selection tool", frontView, 1, "ButtonGeo01", 0, {2.3, 1.8, 0}, false, {}},
         {"front view, loads step", frontView, 2, nullptr, 0, {2.3, 1.8, 0}, false, {}},
         {"front view, loads step with snapping", frontView, 2, nullptr, 1, {2.3, 1.8, 0}, false, {}},
-        // With snapping a free point lies on the drawing plane where the mouse is; on a node it is the node.
-        {"front view, selection tool with snapping", frontView, 1, "ButtonGeo01", 1, {2.3, 1.8, 0}, true,
-         {2.3, 1.8, 0}},
+        // With snapping a free point takes the grid point, as without; on a node it is the node.
+        {"front view, selection tool with snapping", frontView, 1, "ButtonGeo01", 1, {2.3, 1.8, 0}, true, {2, 2, 0}},
+        {"front view, draw bars with snapping", frontView, 1, "ButtonGeo02", 1, {2.3, 1.8, 0}, true, {2, 2, 0}},
         {"front view, snapping onto node 3", frontView, 1, "ButtonGeo02", 1, {6, 4, 0}, false, {}},
         {"free view on the floor grid", [&] { freeView(true, 30); }, 1, "ButtonGeo02", 0, {2.2, 4, 1.1}, true,
          {2, 4, 1}},
@@ -2110,6 +2110,34 @@ TEST_F(StructureWindowEditingTest, WithObjectSnappingThePointerGoesOntoTheSnappe
     EXPECT_EQ(pointer.Moves[0], screen(node4));
     QTest::mouseRelease(View, Qt::LeftButton, {}, QPoint(nearNode4.X, nearNode4.Y));
     QApplication::processEvents();
+    pointer.Moves.clear();
+
+    // On the drawing grid a free point takes the grid point: the marker shows it, and the pointer stays
+    // where the mouse put it, also while a bar is drawn (sent to the nearest grid point at every move, it
+    // could not be moved by less than half a grid step).
+    ModelViewState.SimpleGridOn = 1;
+    ModelViewState.GridStep[0] = ModelViewState.GridStep[1] = ModelViewState.GridStep[2] = 1.0;
+    for (const char* tool : {"ButtonGeo01", "ButtonGeo02"}) {
+        Window->PaletteClick(tool);
+        hover(AsPoint(WorldPixel({2.3, 1.8, 0}) + QPoint(40, 40)));
+        hover(AsPoint(WorldPixel({2.3, 1.8, 0})));
+        EXPECT_TRUE(pointer.Moves.empty()) << tool;
+        ASSERT_TRUE(View->GridMarkerShown()) << tool;
+        EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({2, 2, 0}))) << tool;
+    }
+    QTest::mousePress(View, Qt::LeftButton, {}, WorldPixel({2.3, 1.8, 0}));
+    pointer.Moves.clear();
+    QTest::mouseMove(View, WorldPixel({3.2, 1.9, 0}));
+    QTest::mouseMove(View, WorldPixel({4.3, 2.2, 0}));
+    EXPECT_TRUE(pointer.Moves.empty());
+    EXPECT_EQ(View->GridMarkerPoint(), AsPoint(WorldPixel({4, 2, 0})));
+    QTest::mouseRelease(View, Qt::LeftButton, {}, WorldPixel({4.3, 2.2, 0}));
+    QApplication::processEvents();
+    const TBarRecord& drawn = *BarTable[BarCount];
+    EXPECT_NEAR(NodeTable[drawn.StartNode]->X, 2, 1e-9);
+    EXPECT_NEAR(NodeTable[drawn.EndNode]->X, 4, 1e-9);
+    EXPECT_NEAR(NodeTable[drawn.EndNode]->Y, 2, 1e-9);
+    ModelViewState.SimpleGridOn = 0;
     pointer.Moves.clear();
 
     // Without object snapping the pointer stays where the mouse put it.
