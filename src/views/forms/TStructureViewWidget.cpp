@@ -161,7 +161,12 @@ TStructureViewWidget::~TStructureViewWidget()
 
 bool TStructureViewWidget::IsActiveView() const { return ActiveWidget == this; }
 
-void TStructureViewWidget::ReleaseActiveView() { ActiveWidget = nullptr; }
+void TStructureViewWidget::ReleaseActiveView()
+{
+    // The coordinate readout goes with the views: a window released and then closed must not be written to.
+    ReadoutHook = {};
+    ActiveWidget = nullptr;
+}
 
 int TStructureViewWidget::ShownView()
 {
