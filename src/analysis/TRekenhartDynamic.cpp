@@ -319,8 +319,7 @@ bool TRekenhart::RunMultimodalSpectrum()
         MainWindowLink().SetModalMassButtonEnabled(true);
         // 5.3
         dynamic.MultimodalResults().SetCount(D, true);
-        const std::string name =
-            "Multimodale combinatie: " + std::to_string(c) + SpectrumSeriesNameSuffix(combination.SpectrumType);
+        const std::string name = SpectrumSeriesName(c, combination.SpectrumType);
         std::vector<std::unique_ptr<TResultatenReeks>> directions;
         // 5.4 One SRSS envelope per direction.
         for (int32_t d = 1; d <= D; ++d) {

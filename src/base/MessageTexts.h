@@ -55,6 +55,8 @@ enum TMessageText : int {
     // How the load-group dialog says the seismic code makes the masses: with psi2 or the factor alone.
     mtxMassRuleWithPsi2 = 31442,
     mtxMassRuleFactorOnly = 31443,
+    // The regeneration by code asks whether the combinations it does not make again stay.
+    mtxKeepHandMadeCombinations = 31444, // %s how many
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

@@ -403,7 +403,7 @@ std::string SpectrumTypeNote(int32_t SpectrumType)
 }
 
 namespace {
-constexpr int kSpectrumTypeSuffixText = 31750, kUndampedSuffixText = 31751;
+constexpr int kSpectrumTypeSuffixText = 31750, kUndampedSuffixText = 31751, kSpectrumSeriesNameText = 31752;
 } // namespace
 
 std::string SpectrumSeriesNameSuffix(int32_t SpectrumType)
@@ -414,6 +414,19 @@ std::string SpectrumSeriesNameSuffix(int32_t SpectrumType)
     if (text.empty())
         return {};
     return " " + FormatCheckedArguments(text, {SpectrumType == 1 ? "1" : "2"});
+}
+
+std::string SpectrumSeriesName(int32_t Number, int32_t SpectrumType)
+{
+    std::string text;
+    for (int language : {CurrentLanguage, static_cast<int>(lngEnglish), static_cast<int>(lngDutch)}) {
+        text = GetLanguageText(0, kSpectrumSeriesNameText, language);
+        if (!text.empty())
+            break;
+    }
+    if (text.empty())
+        text = "Multimodale combinatie: %s";
+    return FormatCheckedArguments(text, {std::to_string(Number)}) + SpectrumSeriesNameSuffix(SpectrumType);
 }
 
 std::string UndampedSeriesNameSuffix()

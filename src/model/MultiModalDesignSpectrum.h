@@ -71,6 +71,10 @@ std::string SpectrumTypeNote(int32_t SpectrumType = 0);
 // say which spectrum it is: " (Type 2)" under EN 1998-1 (Type 1 when the combination says 1), nothing
 // under the other seismic codes, whose spectra have no type.
 std::string SpectrumSeriesNameSuffix(int32_t SpectrumType);
+// The name of the response-spectrum series of multimodal combination Number, in the program's language,
+// with the suffix above. A language file without the text gives the name such series had before they
+// followed the language, so that a project's stored series and the new ones still read alike.
+std::string SpectrumSeriesName(int32_t Number, int32_t SpectrumType);
 // What the name of a time-integration series adds: no input gives the integration a damping.
 std::string UndampedSeriesNameSuffix();
 // NSR-10 A.2.6 (m/s²).

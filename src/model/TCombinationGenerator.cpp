@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/MessageTexts.h"
 #include "model/LoadGroupFactors.h"
 #include "model/LoadGroupFlags.h"
 #include "model/MultiModalDesignSpectrum.h"
@@ -691,12 +692,14 @@ void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TComb
     }
     if (handMade.empty())
         return;
-    const std::string question = std::to_string(handMade.size()) +
-                                 " load combination(s) are not made again by the generation by code (added or "
-                                 "edited by hand, or made with other choices). Keep them with their factors?";
-    const int answer = ShowMessageBox(question, "Veltrik", TMsgDlgType::mtConfirmation,
-                                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo});
-    if (answer == mrNo)
+    TMessageRequest question;
+    question.Number = mtxKeepHandMadeCombinations;
+    question.Text = MessageText(mtxKeepHandMadeCombinations, {std::to_string(handMade.size())});
+    question.Caption = "Veltrik";
+    question.Type = TMsgDlgType::mtConfirmation;
+    question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    question.ButtonCaptions = {MessageText(mtxYesKey), MessageText(mtxNoKey)};
+    if (MessageUi().Show(question) == mrNo)
         return;
     for (std::unique_ptr<TCombinatie>& comb : handMade)
         C.AddCombination(std::move(comb), false, false, false);

@@ -601,24 +601,35 @@ TEST_F(TSpectrumFixture, TheSeismicCodeSetsHowManyDirectionsTheSpectrumRunHas)
 }
 
 // No input sets the EN 1998-1 spectrum type: the series of the spectrum run say in their names which type
-// they used, in the language of the program; the other codes' spectra have no type.
+// they used, in the language of the program; the other codes' spectra have no type. A language file
+// without the texts gives the name such series always had.
 TEST_F(TSpectrumFixture, TheSpectrumSeriesSayWhichSpectrumTheyUsed)
 {
     const test::TEnglishTexts texts; // the shipped table; the language comes back afterwards
     const struct {
         const char* name;
         int32_t code, type, language;
+        bool shippedTable;
         const char* expected;
     } cases[] = {
-        {"EN 1998-1, no type given", scEN1998, 0, lngEnglish, "Multimodale combinatie: 1 (Type 2)"},
-        {"EN 1998-1, type 1", scEN1998, 1, lngEnglish, "Multimodale combinatie: 1 (Type 1)"},
-        {"EN 1998-1 in Dutch", scEN1998, 0, lngDutch, "Multimodale combinatie: 1 (type 2)"},
-        {"ASCE 7-10", scASCE710, 0, lngEnglish, "Multimodale combinatie: 1"},
+        {"EN 1998-1, no type given", scEN1998, 0, lngEnglish, true, "Multimodal combination: 1 (Type 2)"},
+        {"EN 1998-1, type 1", scEN1998, 1, lngEnglish, true, "Multimodal combination: 1 (Type 1)"},
+        {"EN 1998-1 in Dutch", scEN1998, 0, lngDutch, true, "Multimodale combinatie: 1 (type 2)"},
+        {"EN 1998-1 in French", scEN1998, 0, lngFrench, true, "Combinaison multimodale : 1 (type 2)"},
+        {"EN 1998-1 in German", scEN1998, 0, lngGerman, true, "Multimodale Kombination: 1 (Typ 2)"},
+        {"EN 1998-1 in Spanish", scEN1998, 0, lngSpanish, true, "Combinación multimodal: 1 (tipo 2)"},
+        {"EN 1998-1 in Polish", scEN1998, 0, lngPolish, true, "Kombinacja multimodalna: 1 (typ 2)"},
+        {"ASCE 7-10", scASCE710, 0, lngEnglish, true, "Multimodal combination: 1"},
+        {"no language file", scEN1998, 0, lngEnglish, false, "Multimodale combinatie: 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SeismicCode = c.code;
         CurrentLanguage = c.language;
+        if (c.shippedTable)
+            ASSERT_TRUE(LoadLanguageTable());
+        else
+            LanguageTable.clear();
         const auto combination = Combination(0.0);
         combination->SpectrumType = c.type;
         TStoreGuard guard(1, 2, 1, 0);

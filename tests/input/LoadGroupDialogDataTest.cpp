@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "EditingFixtures.h"
+#include "EnglishTexts.h"
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
+#include "base/MessageTexts.h"
 #include "input/CombinationCommands.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadGroupUserInput.h"
@@ -236,6 +238,66 @@ TEST_F(LoadGroupDialogDataTest, RegenerationKeepsACombinationMadeByHandWithItsFa
     RegenerateDefaultCombinations();
     EXPECT_EQ(findOwn(), nullptr);
     EXPECT_EQ(CurrentCombinaties->Count(), generated);
+}
+
+// The question whether the engineer's own combinations stay is asked in the chosen language, with how
+// many there are, and its buttons answer in that language too.
+TEST_F(LoadGroupDialogDataTest, TheQuestionOnTheOwnCombinationsSpeaksTheChosenLanguage)
+{
+    const test::TEnglishTexts texts; // the shipped table; the language comes back afterwards
+    NationalCodeMode = NationalModeNEN;
+    LoadGroupTable[0].GammaUnfavourable = 1.2;
+    LoadGroupTable[0].GammaFavourable = 0.9;
+    LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
+    LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
+    LoadGroupKinds[0] = 1;
+    const struct {
+        int language;
+        const char* question;
+        const char* yes;
+        const char* no;
+    } cases[] = {
+        {lngEnglish,
+         "2 load combination(s) are not made again by the generation by code (added or edited by hand, or made "
+         "with other choices). Keep them with their factors?",
+         "&Yes", "&No"},
+        {lngDutch,
+         "2 belastingscombinatie(s) worden door de generatie volgens de norm niet opnieuw gemaakt (met de hand "
+         "toegevoegd of gewijzigd, of met andere keuzes gemaakt). Wilt u ze met hun factoren behouden?",
+         "&Ja", "&Nee"},
+        {lngFrench,
+         "2 combinaison(s) de charges ne sont pas recréées par la génération selon la norme (ajoutées ou "
+         "modifiées à la main, ou faites avec d'autres choix). Voulez-vous les garder avec leurs coefficients ?",
+         "&Oui", "&Non"},
+        {lngGerman,
+         "2 Lastkombination(en) werden von der Erzeugung nach Norm nicht neu erstellt (von Hand hinzugefügt "
+         "oder geändert oder mit anderen Einstellungen erstellt). Sollen sie mit ihren Faktoren erhalten bleiben?",
+         "&Ja", "&Nein"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        CurrentLanguage = c.language;
+        RegenerateDefaultCombinations();
+        for (const char* name : {"Own 1", "Own 2"}) {
+            auto own = std::make_unique<TCombinatie>();
+            TCombinaties::ResetCombination(*own);
+            own->Name = name;
+            own->Kind = ckUltimate;
+            own->LimitState = lsFundamental;
+            own->MaxFactor[0] = own->MinFactor[0] = name[4] == '1' ? 1.11 : 1.22;
+            CurrentCombinaties->AddCombination(std::move(own), false, false, false);
+        }
+        Messages.Clear();
+        Messages.Answer(mrNo);
+        RegenerateDefaultCombinations();
+        ASSERT_EQ(Messages.Shown.size(), 1u);
+        const TMessageRequest& asked = Messages.Shown[0];
+        EXPECT_EQ(asked.Number, mtxKeepHandMadeCombinations);
+        EXPECT_EQ(asked.Text, c.question);
+        ASSERT_EQ(asked.ButtonCaptions.size(), 2u);
+        EXPECT_EQ(asked.ButtonCaptions[0], c.yes);
+        EXPECT_EQ(asked.ButtonCaptions[1], c.no);
+    }
 }
 
 // A combination of one load group that the engineer named is made again by the regeneration with its

@@ -114,10 +114,10 @@ TEST_F(SeismicSeriesTest, TheOfferedSpectrumSeriesShowsTheSeismicForces)
     const std::vector<std::string> names = ResultSeriesNames();
     std::vector<std::string> spectrum;
     for (const std::string& name : names)
-        if (name.starts_with("Multimodale combinatie"))
+        if (name.starts_with("Multimodal combination"))
             spectrum.push_back(name);
     ASSERT_EQ(spectrum.size(), 1u) << "one series per multimodal combination";
-    EXPECT_EQ(spectrum[0], "Multimodale combinatie: 1 (Type 2)");
+    EXPECT_EQ(spectrum[0], "Multimodal combination: 1 (Type 2)");
 
     EXPECT_TRUE(ShowChosenSeries(spectrum[0])) << "an envelope of plus and minus";
     ASSERT_NE(CurrentResultSeries, nullptr);

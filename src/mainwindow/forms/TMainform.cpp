@@ -1206,6 +1206,11 @@ void TMainform::StructureChosen(int Index)
     TGeometryCollection& project = GetGeometryCollection();
     FSelectingStructure = true;
     const bool switched = Index >= 0 && Index < project.Count() && Index + 1 != project.ActiveIndex();
+    // The structure left comes back as it is seen now. A zoom or pan by the mouse wheel or a drag does not
+    // pass the main window's refresh, which keeps the window's view state, and the switch itself keeps
+    // only the models: the view state is kept here.
+    if (TStructureW* left = project.ActiveWindow(); switched && left)
+        left->GetScreensettings().SaveFromGlobals(BarTable, BarCount, true, false);
     if (switched)
         project.SwitchTo(Index + 1, false);
     FSelectingStructure = false;

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QToolButton>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -483,6 +484,9 @@ TStructureWindow::TStructureWindow(QMdiArea* Area, int32_t Number, TMainform* Ma
     FView->Main = Main;
     FView->setObjectName("StructureW");
     FView->Number = Number;
+    // Shown over the window of the live structure, the new window puts that one back to its normal size:
+    // the live view state must not follow it.
+    TStructureViewWidget::ReleaseActiveView();
     FSub = Area->addSubWindow(FView);
     FSub->setAttribute(Qt::WA_DeleteOnClose, false);
     const int32_t width = Prefs.WindowSize[0][0], height = Prefs.WindowSize[0][1];
@@ -527,13 +531,24 @@ void TStructureWindow::SetCaption(const std::string& Caption)
 
 void TStructureWindow::FormActivate()
 {
-    if (FView) {
-        // A held support is dropped on every activation; the copied section stays, as on a clipboard.
-        FView->Clipboard.DropSupport();
-        FView->Activate();
-    }
+    // Making the sub-window active reports back through the main window, which activates it again.
+    if (FActivating)
+        return;
+    FActivating = true;
+    const auto done = qScopeGuard([this] { FActivating = false; });
+    // The view binds the live view state to the size it has when it is activated, and a resize then keeps
+    // the part of the world it showed. So the sub-window takes the size it is shown at first (a maximised
+    // one fills the area, the one left behind goes back to its normal size), and only then the view binds:
+    // bound at its normal size, it would blow that part up to the whole area and the structure would be
+    // off-screen.
+    TStructureViewWidget::ReleaseActiveView();
     if (FArea && FSub && FArea->activeSubWindow() != FSub)
         FArea->setActiveSubWindow(FSub);
+    if (!FView)
+        return;
+    // A held support is dropped on every activation; the copied section stays, as on a clipboard.
+    FView->Clipboard.DropSupport();
+    FView->Activate();
 }
 
 std::unique_ptr<IHintMarkerImage> TStructureWindow::CreateMarkerImage(THintStructuurControle& Marker, int32_t X,

@@ -98,6 +98,7 @@ private:
     QPointer<QMdiArea> FArea;
     QPointer<QMdiSubWindow> FSub;
     QPointer<TStructureView> FView;
+    bool FActivating = false;
 };
 
 // The palette actions of the structure windows that need no other subsystem's dialog (selection and

@@ -161,6 +161,13 @@ TStructureViewWidget::~TStructureViewWidget()
 
 bool TStructureViewWidget::IsActiveView() const { return ActiveWidget == this; }
 
+void TStructureViewWidget::ReleaseActiveView()
+{
+    // The coordinate readout goes with the views: a window released and then closed must not be written to.
+    ReadoutHook = {};
+    ActiveWidget = nullptr;
+}
+
 int TStructureViewWidget::ShownView()
 {
     const int step = MainWindowLink().GetCurrentStep();

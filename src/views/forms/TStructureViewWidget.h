@@ -39,6 +39,10 @@ public:
     // view's angles, and a view never fitted is fitted.
     void Activate();
     bool IsActiveView() const;
+    // No window's views are live until the next Activate. A structure window that is giving up the live
+    // view state (another window is being activated, or a new one opened over it) is resized on its way
+    // out; bound, it would refit that state, which by then belongs to the window coming in.
+    static void ReleaseActiveView();
     // Recomposes the picture at the next paint.
     void Invalidate();
     // The composed picture (what the window shows, without the scroll bars).

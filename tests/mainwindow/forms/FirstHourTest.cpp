@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include <array>
@@ -1639,6 +1640,85 @@ TEST_F(FirstHourTest, ALibrarySectionGoesToTheSelectedBarsOnlyAndAtAnyTime)
     EXPECT_EQ(SectionOf(3), "IPE 360");
     EXPECT_TRUE(ResultsAvailable);
     Shot("30-sections-for-some-bars");
+}
+
+
+// Each structure of a project comes back on the screen as it was seen. The portal with its results keeps
+// its view, a zoom of the mouse wheel included, over switches to another structure and back; read from a
+// project file, which keeps no view state, a structure is fitted to the window when it is first shown.
+TEST_F(FirstHourTest, EachStructureComesBackAsItWasSeenAfterASwitchToAnother)
+{
+    TScriptedFileDialogs files;
+    files.Choose(std::string(VELTRIK_DATA) + "/examples/portal.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 6);
+    Window->StradStaticTextClick(4);
+    Window->Button("ButtonRes09")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(ResultsAvailable);
+    // The wheel zooms in about the view's middle; the view shows it at once, without another refresh.
+    const auto zoomIn = [this](int Notches) {
+        TStructureViewWidget* view = View();
+        ASSERT_NE(view, nullptr);
+        const QPointF middle(view->width() / 2.0, view->height() / 2.0);
+        for (int n = 0; n < Notches; ++n) {
+            QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        }
+    };
+    TGeometryCollection& project = GetGeometryCollection();
+    QComboBox* structures = Window->StructureList();
+    const auto switchTo = [structures](int Index) {
+        structures->setCurrentIndex(Index);
+        emit structures->activated(Index);
+        QApplication::processEvents();
+    };
+    const auto expectSeenAt = [this](QPoint Left, QPoint Right) {
+        EXPECT_LE((PixelOf(0, 4) - Left).manhattanLength(), 2);
+        EXPECT_LE((PixelOf(12, 0) - Right).manhattanLength(), 2);
+    };
+
+    // Fitted, the portal comes back fitted.
+    const QPoint fittedLeft = PixelOf(0, 4), fittedRight = PixelOf(12, 0);
+    Window->Button("ToolButton31")->click(); // a second structure, without results
+    QApplication::processEvents();
+    ASSERT_EQ(project.ActiveIndex(), 2);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        switchTo(0);
+        ASSERT_EQ(project.ActiveIndex(), 1);
+        expectSeenAt(fittedLeft, fittedRight);
+        switchTo(1);
+        ASSERT_EQ(project.ActiveIndex(), 2);
+    }
+    // Zoomed in by the wheel, it comes back zoomed in.
+    switchTo(0);
+    zoomIn(1);
+    const QPoint seenLeft = PixelOf(0, 4), seenRight = PixelOf(12, 0);
+    ASSERT_GT((seenLeft - fittedLeft).manhattanLength(), 20) << "the wheel did not zoom";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        switchTo(1);
+        switchTo(0);
+        expectSeenAt(seenLeft, seenRight);
+    }
+
+    // Saved with the other structure live and zoomed far in, and opened again: the portal comes back as it
+    // was seen when it was saved, not in the view that was live while it was read.
+    switchTo(1);
+    zoomIn(10);
+    files.Choose(Dir.File("two-structures.hqx"), 0);
+    Window->MenuClick("ID_12906");
+    Window->MenuClick("ID_12903");
+    files.Choose(Dir.File("two-structures.hqx"));
+    Window->MenuClick("ID_12902");
+    QApplication::processEvents();
+    ASSERT_EQ(project.Count(), 2);
+    ASSERT_EQ(project.ActiveIndex(), 2);
+    switchTo(0);
+    ASSERT_EQ(NodeCount, 6);
+    expectSeenAt(seenLeft, seenRight);
 }
 
 } // namespace
