@@ -181,6 +181,7 @@ TPrintNorm::TPrintNorm(TCheckNorm* ANorm, ICanvas* ACanvas, double AScale, int32
     if (Canvas) {
         Canvas->SetFontName(FontName);
         SetFontHeight(FontHeight);
+        SetTextCellsUnfilled();
     }
     LineHeight = TextHeight("WW") + Scaled(3);
     LineStartX = LeftMargin;
@@ -202,6 +203,14 @@ void TPrintNorm::SetFontHeight(int32_t LayoutHeight)
     // or preview page must not get the page scale a second time (the text would be that much too large).
     if (Canvas)
         Canvas->SetFontSize(-LayoutHeight);
+}
+
+void TPrintNorm::SetTextCellsUnfilled()
+{
+    // The note sets its texts side by side on a white page or box: a filled cell would cover what stands
+    // beside a text, such as the letter before a subscript, or a label that reaches under the blanks that
+    // right-align a value. A canvas that another drawing left filling its cells is set back here.
+    Canvas->SetBackgroundMode(TBackgroundMode::Transparent);
 }
 
 int32_t TPrintNorm::TextWidth(const std::string& Text)
@@ -637,6 +646,7 @@ void TPrintNorm::NewPage()
         Canvas = next;
         Canvas->SetFontName(FFontName);
         SetFontHeight(FontHeight);
+        SetTextCellsUnfilled();
     }
     DrawPageDecoration();
     CursorX = LineStartX;
@@ -923,12 +933,10 @@ long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool 
             most = std::max(most, ratio(k));
     }
     const long double highlight = most == 0 ? 1e300L : most;
-    const int32_t x = LineStartX + TextExtentOf(NoteText(WidthText)) + TextExtentOf(ValueWidthText) +
-                      static_cast<int32_t>(std::nearbyint(Scale * 20));
-    NewLine();
     const int decimals = static_cast<int>(UnitTable[0].Decimals);
-    for (size_t i = 0; i < Rows.size(); ++i) {
-        const long double g = ratio(Rows[i].K);
+    std::vector<std::string> values;
+    for (const TSummaryRow& row : Rows) {
+        const long double g = ratio(row.K);
         char buffer[96];
         if (g >= 0)
             std::snprintf(buffer, sizeof buffer, "%10.*f %%", decimals, static_cast<double>(g * 100));
@@ -936,6 +944,29 @@ long double TPrintNorm::WriteSummary(const std::vector<TSummaryRow>& Rows, bool 
             std::snprintf(buffer, sizeof buffer, "%.*f %%", decimals, 0.0);
         else
             std::snprintf(buffer, sizeof buffer, "? %%");
+        values.emplace_back(buffer);
+    }
+    // The values stand right-aligned behind the width of text WidthText and ValueWidthText, so that both
+    // tables of a note line up. A label too wide for that (the labels of another language can be) moves
+    // the column on until five blanks part the widest label from the widest value: no value is written
+    // over its label. Labels and values are measured in bold, as the governing row is written.
+    int32_t x = LineStartX + TextExtentOf(NoteText(WidthText)) + TextExtentOf(ValueWidthText) +
+                static_cast<int32_t>(std::nearbyint(Scale * 20));
+    if (Canvas) {
+        int32_t labelWidth = 0, valueWidth = 0;
+        Canvas->SetFontStyle(fsBold);
+        for (size_t i = 0; i < Rows.size(); ++i) {
+            labelWidth = std::max({labelWidth, TextExtentOf(Rows[i].Label), TextExtentOf(Rows[i].GoverningLabel)});
+            const size_t digits = std::min(values[i].find_first_not_of(' '), values[i].size());
+            valueWidth = std::max(valueWidth, TextExtentOf(values[i].substr(digits)));
+        }
+        Canvas->SetFontStyle(0);
+        x = std::max(x, LineStartX + labelWidth + TextExtentOf("     ") + valueWidth);
+    }
+    NewLine();
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const long double g = ratio(Rows[i].K);
+        const std::string& buffer = values[i];
         if (g != highlight) {
             WriteText(Rows[i].Label);
             WriteRightAligned(x, buffer);

@@ -201,6 +201,8 @@ protected:
     int32_t TextWidth(const std::string& Text);
     int32_t TextHeight(const std::string& Text);
     void SetFontHeight(int32_t LayoutHeight);
+    // The canvas draws texts without filling their cells.
+    void SetTextCellsUnfilled();
 
 private:
     void MoveToTab(int K);

@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/Errors.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
@@ -12,6 +15,7 @@
 #include "base/UnitTable.h"
 #include "model/AsciiText.h"
 #include "model/FileState.h"
+#include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureTables.h"
 #include "model/TCombinatie.h"
@@ -48,6 +52,7 @@ constexpr int kAnalysisStepText = 7507;
 constexpr int kResultsStepText = 7508;
 constexpr int kLoadsPerMetreStepText = 7509;
 constexpr int kSecondOrderText = 12554;
+constexpr int kMassesText = 31760, kNormalisedText = 31762;
 
 // Messages of the main window for kinds 20 to 23.
 constexpr int kMessageKind20 = 178;
@@ -248,9 +253,29 @@ bool ShowsResultSeries(int32_t kind)
     return (kind >= 1 && kind <= 13) || (kind >= 20 && kind <= 22);
 }
 
+// Whether the series shown is a mode shape: its values are scaled to unit modal mass, so they are no
+// lengths or forces in the user's units, only the shape's proportions.
+bool ShowsModeShape()
+{
+    if (!ModelResults || !CurrentResultSeries)
+        return false;
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    for (int32_t i = 1; i <= dynamic.ModeCount(); ++i)
+        if (dynamic.GetModeSeries(i) == CurrentResultSeries)
+            return true;
+    return false;
+}
+
 std::string ResultsCaption(int32_t index)
 {
-    const std::string title = FormatResultTitle(ShownResultKind, PlotOptions, true, false, index);
+    std::string title = FormatResultTitle(ShownResultKind, PlotOptions, true, false, index);
+    const bool modeShape = ShowsResultSeries(ShownResultKind) && ShowsModeShape();
+    if (modeShape) {
+        // A mode shape's title says that its values are normalised instead of naming a unit.
+        const std::string plain = FormatResultTitle(ShownResultKind, PlotOptions, false, false, index);
+        if (plain != title)
+            title = CutToChars(plain + " (" + Text(kNormalisedText) + ")");
+    }
     std::string s = Text(kResultsStepText);
     if (!title.empty())
         s += " - " + title;
@@ -262,6 +287,13 @@ std::string ResultsCaption(int32_t index)
             series += " - " + Text(kSecondOrderText);
         if (!series.empty())
             s += " - " + series;
+        // A mode's period depends on the masses as much as on the stiffness: the caption names them. Any
+        // change of the masses discards the modes, so the live structure's masses are the modes' own.
+        if (modeShape) {
+            const std::string masses = MassSourceText(), format = Text(kMassesText);
+            if (!masses.empty())
+                s += " - " + (format.empty() ? masses : FormatCheckedArguments(format, {masses}));
+        }
     }
     if (ResultsSecondOrder)
         s += " - " + Text(kSecondOrderText);

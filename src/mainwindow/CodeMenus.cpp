@@ -86,6 +86,17 @@ TMenuChecks SteelCodeMenuChecks()
     return checks;
 }
 
+TMenuChecks ConcreteCodeMenuChecks()
+{
+    constexpr int kConcreteCodes = 11, kEn1992 = 10, kAnnexes = 3;
+    TMenuChecks checks;
+    for (int c = 1; c <= kConcreteCodes; ++c)
+        checks.emplace_back("ID_145" + std::string(c < 10 ? "0" : "") + std::to_string(c), c == DesignCodeNumber);
+    for (int a = 0; a < kAnnexes; ++a)
+        checks.emplace_back("ID_1460" + std::to_string(a), DesignCodeNumber == kEn1992 && a == DesignCodeVariant);
+    return checks;
+}
+
 bool NormItemMode(const std::string& Item, uint8_t& Mode, int32_t& Country)
 {
     for (const TNormItem& i : NormItems)

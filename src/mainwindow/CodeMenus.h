@@ -1,7 +1,8 @@
 #pragma once
-// The two design-code menus of the main window as plain logic: the steel member-check code of the
-// "Staalnorm" menu with its national choices, and the code family of the "Normering" menu with the
-// number under which the choice is kept in the program ini file. The window applies the check marks.
+// The design-code menus of the main window as plain logic: the steel member-check code of the "Staalnorm"
+// menu with its national choices, the concrete code of the "Betonnorm" menu, and the code family of the
+// "Normering" menu with the number under which the choice is kept in the program ini file. The window
+// applies the check marks.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,11 @@ bool SteelCodeOfItem(const std::string& Item, int32_t& Code, int32_t& Country);
 bool ChooseSteelCodeItem(const std::string& Item);
 // Every item of the "Staalnorm" menu with its check mark for the code and country in force.
 TMenuChecks SteelCodeMenuChecks();
+
+// Every item of the "Betonnorm" menu with its check mark for the concrete code in force (DesignCodeNumber,
+// items 1 to 11) and, under "EN 1992-1-1", for its national annex (DesignCodeVariant 0 "--", 1 "B", 2
+// "NL"; none while it is -1).
+TMenuChecks ConcreteCodeMenuChecks();
 
 // The code family of a "Normering" item: the mode and the country (-1 none); false for another name.
 bool NormItemMode(const std::string& Item, uint8_t& Mode, int32_t& Country);

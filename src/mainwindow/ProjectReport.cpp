@@ -25,6 +25,7 @@
 #include "mainwindow/ResultsTable.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
@@ -194,8 +195,9 @@ bool ResultKindDrawable(int32_t K)
         return false;
     if (K == 16 || K == 17 || K == 18 || K == 19)
         return ReinforcementDesignDone;
+    // The member checks' results: the check run leaves them, and so does reading a project with them.
     if (K == 14 || K == 15)
-        return CheckResultsAvailable;
+        return MemberChecksDone;
     if (K >= 10 && K <= 13)
         return HasNonConcreteBars();
     return true;
@@ -570,7 +572,7 @@ void PrintResultTables(TReportRun& run)
             if (!Flag(run.R.TableSeries[static_cast<size_t>(t - 1)], s))
                 continue;
             if (t >= 13) {
-                if (!CheckResultsAvailable)
+                if (!MemberChecksDone)
                     continue;
                 auto& printer = t == 13 ? hooks.PrintSteelCheckTableA : hooks.PrintSteelCheckTableB;
                 if (!printer) {
@@ -1066,7 +1068,7 @@ void PrintCheckNotes(int32_t Item, bool PartA, bool PartB, const TPrintAlgemeneG
     const int32_t rows = (ReportPageHeight - 2 * ReportLineHeight) / std::max(1, ReportLineHeight);
     const int32_t titleHeight = ReportLineHeight;
     try {
-        if (ResultsAvailable && CheckResultsAvailable) {
+        if (ResultsAvailable && MemberChecksDone) {
             auto& hooks = ReportSectionHooks();
             TReportSectionArgs args{position, rows + 2, ReportLeftMargin, ReportTopMargin, ReportLineHeight,
                                     titleHeight};

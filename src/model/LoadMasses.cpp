@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "model/ByteImage.h"
+#include "base/LanguageTable.h"
+#include "base/UnitTable.h"
 #include "model/BarGeometry.h"
+#include "model/ByteImage.h"
 #include "model/SectionAtStation.h"
 
 namespace veltrik {
@@ -103,43 +105,83 @@ double NodeMass(int32_t Node)
     return NodeMassForDynamics(Node, CurrentMassSettings());
 }
 
-double BarMass(int32_t Bar, double& MassStart, double& MassEnd)
+namespace {
+
+// The mass per length (kg/m) that group G gives bar Bar, each load of it turned into mass with Factor: the
+// self weight for G = 0, else the sum of the group's vertical line and point loads (which the masses take
+// only when it is positive).
+double BarGroupMass(int32_t Bar, int32_t G, double Factor)
 {
     const TBarRecord& b = *BarTable[Bar];
+    if (G == 0) {
+        double qs = 0, qe = 0;
+        BarSelfWeightLineLoad(Bar, qs, qe);
+        return LoadToMass((qs + qe) / 2.0, Factor);
+    }
+    if (!b.LoadChain[G - 1])
+        return 0.0;
+    const double L = BarLength(Bar);
+    const double cosSlope = std::cos(BarSlopeFromXZ(Bar));
+    double T = 0.0;
+    for (const TBarLoadItem* it = b.LoadChain[G - 1]; it; it = it->Next) {
+        const double v1 = Real48ToDouble(it->Value1), v2 = Real48ToDouble(it->Value2);
+        const double v3 = Real48ToDouble(it->Value3), v4 = Real48ToDouble(it->Value4);
+        switch (it->Kind) {
+        case 'Y':
+        case 'y': {
+            // A load per projected length ('y') is spread over the bar's own length.
+            const double k = it->Kind == 'y' ? cosSlope : 1.0;
+            const double qs = LoadToMass(v3, Factor) * k, qe = LoadToMass(v4, Factor) * k;
+            T += (L - v1 - v2) * (qs + qe) / 2.0 / L;
+            break;
+        }
+        case 'p':
+            T += LoadToMass(v4, Factor) / L;
+            break;
+        default:
+            break;
+        }
+    }
+    return T;
+}
+
+// Whether group G (0 the self weight), turned into mass with Factor, gives some bar or node of the live
+// structure mass.
+bool GroupGivesMass(int32_t G, double Factor)
+{
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b] && BarGroupMass(b, G, Factor) > 0.0)
+            return true;
+    if (G == 0)
+        return false;
+    TMassSettings only;
+    for (bool& excluded : only.Excluded)
+        excluded = true;
+    only.Excluded[G] = false;
+    only.Factor[G] = MassFactors[G];
+    only.CombinationCode = MassRuleMode;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n] && NodeMassForDynamics(n, only) > NodeTable[n]->Mass)
+            return true;
+    return false;
+}
+
+// Numbered text: the nodes' own masses.
+constexpr int kNodeMassesText = 31761;
+
+} // namespace
+
+double BarMass(int32_t Bar, double& MassStart, double& MassEnd)
+{
     double As = 0, Ae = 0;
     EndAreas(Bar, As, Ae);
     double m = 0.0; // kg/m
-    if (!MassExcluded[0]) {
-        double qs = 0, qe = 0;
-        BarSelfWeightLineLoad(Bar, qs, qe);
-        m += LoadToMass((qs + qe) / 2.0, MassGroupFactor(0));
-    }
-    const double L = BarLength(Bar);
-    const double cosSlope = std::cos(BarSlopeFromXZ(Bar));
+    if (!MassExcluded[0])
+        m += BarGroupMass(Bar, 0, MassGroupFactor(0));
     for (int32_t g = 1; g <= LoadGroupChainCount; ++g) {
         if (MassExcluded[g])
             continue;
-        const double f = MassGroupFactor(g);
-        double T = 0.0;
-        for (const TBarLoadItem* it = b.LoadChain[g - 1]; it; it = it->Next) {
-            const double v1 = Real48ToDouble(it->Value1), v2 = Real48ToDouble(it->Value2);
-            const double v3 = Real48ToDouble(it->Value3), v4 = Real48ToDouble(it->Value4);
-            switch (it->Kind) {
-            case 'Y':
-            case 'y': {
-                // A load per projected length ('y') is spread over the bar's own length.
-                const double k = it->Kind == 'y' ? cosSlope : 1.0;
-                const double qs = LoadToMass(v3, f) * k, qe = LoadToMass(v4, f) * k;
-                T += (L - v1 - v2) * (qs + qe) / 2.0 / L;
-                break;
-            }
-            case 'p':
-                T += LoadToMass(v4, f) / L;
-                break;
-            default:
-                break;
-            }
-        }
+        const double T = BarGroupMass(Bar, g, MassGroupFactor(g));
         if (T > 0.0)
             m += T;
     }
@@ -151,6 +193,26 @@ double BarMass(int32_t Bar, double& MassStart, double& MassEnd)
     MassStart = perArea * As;
     MassEnd = perArea * Ae;
     return perArea * StandardGravity * KiloNewton;
+}
+
+std::string MassSourceText()
+{
+    std::string text;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : " + ") + part; };
+    for (int32_t g = 0; g <= LoadGroupChainCount; ++g) {
+        if (MassExcluded[g])
+            continue;
+        const double f = MassGroupFactor(g);
+        if (!(f > 0.0) || !GroupGivesMass(g, f))
+            continue;
+        add(f == 1.0 ? LoadGroupDisplayName(g) : FormatFactor(f) + " x " + LoadGroupDisplayName(g));
+    }
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n] && NodeTable[n]->Mass > 0.0) {
+            add(GetLanguageText(0, kNodeMassesText, CurrentLanguage));
+            break;
+        }
+    return text;
 }
 
 bool StructureHasMass()

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/LoadGroupFlags.h"
 #include "model/StructureTables.h"
@@ -45,5 +46,10 @@ double NodeMass(int32_t Node);
 double BarMass(int32_t Bar, double& MassStart, double& MassEnd);
 // Whether some node or bar of the live structure has mass by the rules above: a dynamic run needs it.
 bool StructureHasMass();
+// What the masses of the live structure are made of, as the modal results name them: each group that
+// gives some bar or node mass, by its name after the factor its loads are turned into mass with (left out
+// when 1), as "Self weight + 0.24 x Imposed", then the nodes' own masses when a node has one; empty
+// when nothing has mass.
+std::string MassSourceText();
 
 } // namespace veltrik

@@ -12,6 +12,7 @@
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TFixedMaterialRecord.h"
@@ -131,8 +132,9 @@ bool QuantityAvailable(int Q)
 {
     if (Q >= 1 && Q <= 13)
         return ResultsAvailable;
+    // The check ratios are there once the member checks ran (or a project was read with them).
     if (Q == 14 || Q == 15)
-        return CheckResultsAvailable;
+        return MemberChecksDone;
     return ReinforcementDesignDone;
 }
 

@@ -168,10 +168,16 @@ TEST_F(PrintDINNormTest, SummariesMarkOneRowAndReturnTheGoverningValue)
         EXPECT_LT(c->GoverningStabilityRatio(k), stability) << k;
     const std::string text = Calls(canvas);
     ExpectGoldenNote("din_summaries", text);
-    // One bold row per table: the style switches to bold for its label and for its ratio.
+    // One bold row per table: its label and its ratio are the texts written in bold.
     size_t bold = 0;
-    for (size_t at = text.find("SetFontStyle(1)"); at != std::string::npos; at = text.find("SetFontStyle(1)", at + 1))
-        ++bold;
+    bool inBold = false;
+    std::istringstream calls(text);
+    for (std::string line; std::getline(calls, line);) {
+        if (line.rfind("SetFontStyle(", 0) == 0)
+            inBold = line == "SetFontStyle(1)";
+        else if (inBold && line.rfind("TextOut(", 0) == 0)
+            ++bold;
+    }
     EXPECT_EQ(bold, 4u);
 }
 

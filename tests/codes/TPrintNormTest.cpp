@@ -152,6 +152,36 @@ TEST_F(PrintNormTest, ALinePastTheBottomBreaksThePageWithHeaderAndFooter)
     EXPECT_EQ(pages, 1);
 }
 
+// The note sets its texts side by side; a text whose cell is filled would cover its neighbour (the letter
+// before a subscript, a label under a value's leading blanks). Both canvases start out filling text cells,
+// as a canvas that another drawing left so does: every text of the note, on the first page and after a
+// page break, is written with its cell left as it is.
+TEST_F(PrintNormTest, NoTextFillsItsCellOnTheFirstPageOrAfterABreak)
+{
+    TRecordingCanvas second;
+    NoteReportPage.NewPrinterPage = [&] { return &second; };
+    TFakePrintNorm w(nullptr, &Canvas, 1.0, 800, 1000, 50, 40, 100, 120, "Arial", 12);
+    w.InNote = true;
+    w.WriteFormula(false, "N$uEd$n = 20.4 kN", false);
+    w.CursorY = 890;
+    w.NewLine();
+    ASSERT_EQ(w.Canvas, &second);
+    w.WriteFormula(false, "V$uEd$n = 60.0 kN", false);
+    for (const TRecordingCanvas* page : {&Canvas, &second}) {
+        TBackgroundMode mode = TBackgroundMode::Opaque;
+        int texts = 0;
+        for (const TCanvasCall& call : page->Calls) {
+            if (call.Kind == TCanvasCall::SetBackgroundMode)
+                mode = static_cast<TBackgroundMode>(call.Args.at(0));
+            if (call.Kind != TCanvasCall::TextOut)
+                continue;
+            ++texts;
+            EXPECT_EQ(mode, TBackgroundMode::Transparent) << call.Describe();
+        }
+        EXPECT_GE(texts, 3);
+    }
+}
+
 // A value wider than its column must not be overprinted by the next column's symbol: the next column then
 // starts one blank behind it. Recording canvas: 7 pixels per character; page 800 wide without margins, so
 // column 1 lies at 2/3 x 400 = 267, column 2 at 400 and column 3 at 4/3 x 400 = 533.
@@ -424,6 +454,55 @@ TEST_F(PrintNormDriverTest, RtfDriverWritesHeadingBarDataSummaryTabsAndTheGovern
     EXPECT_EQ(std::count(rtf.Log.begin(), rtf.Log.end(), "tabs:2"), 1);
     EXPECT_EQ(std::count(rtf.Log.begin(), rtf.Log.end(), "tabs:5"), 1);
     EXPECT_EQ(rtf.Log.back(), "PAR");
+}
+
+// The summary's values stand right-aligned in a column measured on text 82 and "     100.00 %", which
+// both tables share. A label too wide for it (the English labels of the combined checks are) moves the
+// column on until five blanks part the widest label from the widest value, so that no value is written
+// over its label. Recording canvas: 7 pixels per character whatever the style; left margin 50, widened by
+// a fifth to 60 while the table is written; text 82 reads "<82>" here (28 pixels), "     100.00 %" is 91
+// pixels, the gap 20; the widest value "54.94 %" is 49 pixels.
+TEST_F(PrintNormDriverTest, ASummaryLabelWiderThanTheValueColumnMovesTheColumnOn)
+{
+    const std::string longLabel = "Bending about both axes with shear and axial force"; // 50 characters
+    struct TCase {
+        const char* Name;
+        std::vector<TSummaryRow> Rows;
+        int32_t Column; // the right end of the values
+    } cases[] = {
+        {"labels no wider than text 82: the shared column", {{0, "N"}, {2, "My"}}, 60 + 28 + 91 + 20},
+        {"a label that fits with five blanks to spare", {{0, "N"}, {13, "Nc + My"}}, 60 + 28 + 91 + 20},
+        {"a wider label", {{0, "N"}, {13, longLabel}}, 60 + 7 * 50 + 35 + 49},
+        {"a wider label of the governing row only", {{0, "N"}, {13, "NMM", true, longLabel}}, 60 + 7 * 50 + 35 + 49},
+    };
+    FNorm->GoverningRatio[0] = 0.0161;
+    FNorm->GoverningRatio[2] = 0.5381;
+    FNorm->GoverningRatio[13] = 0.5494;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Canvas.Clear();
+        TFakePrintNorm w(FNorm.get(), &Canvas, 1.0, 2000, 100000, 50, 40, 0, 0, "Arial", 12);
+        w.WriteSummary(c.Rows, false);
+        int32_t labelEnd = 0;
+        int values = 0;
+        for (const TCanvasCall& call : Canvas.Calls) {
+            if (call.Kind != TCanvasCall::TextOut)
+                continue;
+            const int32_t x = static_cast<int32_t>(call.Args.at(0));
+            const int32_t width = 7 * static_cast<int32_t>(call.Text.size());
+            if (call.Text.find('%') == std::string::npos) {
+                EXPECT_EQ(x, 60) << call.Describe();
+                labelEnd = x + width;
+                continue;
+            }
+            ++values;
+            EXPECT_EQ(x + width, c.Column) << call.Describe();
+            const int32_t digits = x + 7 * static_cast<int32_t>(call.Text.find_first_not_of(' '));
+            EXPECT_GT(digits, labelEnd) << call.Describe();
+        }
+        EXPECT_EQ(values, 2);
+        EXPECT_EQ(w.LineStartX, 50);
+    }
 }
 
 } // namespace

@@ -9,11 +9,17 @@
 
 #include "ModelTableFixtures.h"
 #include "TestEnvironment.h"
+#include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
+#include "analysis/TResultatenReeks.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "files/RecordingLinks.h"
+#include "model/ByteImage.h"
 #include "model/FileState.h"
+#include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
@@ -326,6 +332,69 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
     EXPECT_EQ(project.GetWindow(1)->GetCaption(), f1 + "Results");
     EXPECT_EQ(FWindow.StructureListFills, fills + 1);
     EXPECT_EQ(FWindow.ViewButtonUpdates, fills + 1);
+}
+
+// A mode shape's values are scaled to unit modal mass: its title says they are normalised where a load
+// case's names the unit of the quantity (a length in mm, a moment in kNm), and the caption names what the
+// masses of the modes are made of, on which the period depends. A title without a unit stays. A beam
+// under its self weight and an imposed load, its masses by EN 1998-1: G + 0.8 x 0.3 Q.
+TEST_F(Captions, AModeShapeIsTitledNormalisedAndNamesItsMasses)
+{
+    const LastCC selfWeight = LoadGroupTable[0], imposed = LoadGroupTable[2];
+    const int32_t rule = MassRuleMode;
+    GetGeometryCollection().GetGeometry(1)->SetName("Beam");
+    CurrentFileName = "/p/Timber.hqx";
+    const int32_t bar = test::AppendBarRecord(AddModelNode(0, 0, 0), AddModelNode(5, 0, 0));
+    byteimage::PutReal48(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kA, DoubleToReal48(20000));
+    byteimage::PutReal48(BarTable[bar]->Section.Bytes, TFixedSectionRecord::kG, DoubleToReal48(8.24));
+    TBarLoadItemData load{};
+    load.Kind = 'Y';
+    load.Value3 = load.Value4 = DoubleToReal48(3.0);
+    AppendToChain(BarTable[bar]->LoadChain[1], load);
+    LoadGroupTable[0].SetName("Self weight");
+    LoadGroupTable[2].SetName("Imposed");
+    LoadGroupTable[0].Psi2 = 1.0;
+    LoadGroupTable[2].Psi2 = 0.3;
+    ResetMassSettings();
+    MassRuleMode = scEN1998;
+    MassFactors[2] = 0.8;
+
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    dynamic.SetModeCount(1);
+    dynamic.SetModeSeries(1, std::make_unique<TResultatenReeks>("Eigenvector 1", false));
+    dynamic.SetFrequency(1, 5.945);
+    TResultatenReeks loadCase("LC 1", false);
+    FWindow.Step = 4;
+    SteelCheckCode = 0;
+    const std::string head = "/p/Timber.hqx : Beam : Results - ";
+    const std::string mode = "Eigenvector 1 : T = 0.168 s, 5.945 Hz";
+    const std::string masses = " - Masses: Self weight + 0.24 x Imposed";
+    struct TCase {
+        const char* Name;
+        bool Mode;
+        int32_t Kind;
+        std::string Caption;
+    } cases[] = {
+        {"a mode's displacements", true, 2, head + "Displacement Y (normalised) - " + mode + masses},
+        {"a mode's moments", true, 7, head + "Bending moment My (normalised) - " + mode + masses},
+        {"a load case's displacements", false, 2, head + "Displacement Y (mm) - LC 1"},
+        {"a load case's moments", false, 7, head + "Bending moment My (kNm) - LC 1"},
+        {"a check shown after a mode has no unit either way", true, 14, head + "Strength check ENV 1993-1-1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentResultSeries = c.Mode ? dynamic.GetModeSeries(1) : &loadCase;
+        FWindow.SeriesText = c.Mode ? mode : "LC 1";
+        ShownResultKind = c.Kind;
+        UpdateStructureCaptions();
+        EXPECT_EQ(GetGeometryCollection().GetWindow(1)->GetCaption(), c.Caption);
+    }
+    CurrentResultSeries = nullptr;
+    dynamic.SetModeCount(0);
+    ResetMassSettings();
+    MassRuleMode = rule;
+    LoadGroupTable[0] = selfWeight;
+    LoadGroupTable[2] = imposed;
 }
 
 } // namespace

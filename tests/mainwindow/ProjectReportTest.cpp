@@ -12,6 +12,7 @@
 #include "mainwindow/ReportPage.h"
 #include "mainwindow/ReportProgress.h"
 #include "mainwindow/ReportTables.h"
+#include "model/FileState.h"
 #include "model/SelectionCounts.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
@@ -354,6 +355,51 @@ TEST_F(ProjectReport, GoverningBarsForTablesLeaveVisibilityAsItWas)
     for (int32_t b = 1; b <= BarCount; ++b)
         EXPECT_EQ(BarTable[b]->Visible, b != 3) << b;
     EXPECT_EQ(VisibilityMode, 2);
+}
+
+// After a check run the member checks' results are there (MemberChecksDone), while the analysis that ran
+// before cleared its own record of them: the report counts the check drawings (kinds 14 and 15) and prints
+// both check tables, and without check results it leaves them out.
+TEST_F(ProjectReport, TheCheckDrawingsAndTablesFollowTheMemberChecksResults)
+{
+    AddLine(2);
+    ResultsAvailable = true;
+    CheckResultsAvailable = false;
+    ReportStructureDrawings = true;
+    TProjectReportRequest request;
+    request.ProjectOptions.StructureSelection = {1};
+    request.Options.PrintPlots = 1;
+    request.Options.Option5 = 1;        // result tables
+    request.DrawingSeries[0] = {false}; // one series, not drawn as kind 1
+    request.DrawingSeries[13] = {true};
+    request.DrawingSeries[14] = {true};
+    request.TableSeries[12] = {true};
+    request.TableSeries[13] = {true};
+    request.SeriesNames = {"LC1"};
+    std::vector<char> tables;
+    TReportSectionHooks& hooks = ReportSectionHooks();
+    const TReportSectionHooks kept = hooks;
+    hooks.PrintSteelCheckTableA = [&](TReportSectionArgs&, const TPrintAlgemeneGegevens&, int32_t, int32_t) {
+        tables.push_back('A');
+    };
+    hooks.PrintSteelCheckTableB = [&](TReportSectionArgs&, const TPrintAlgemeneGegevens&, int32_t, int32_t) {
+        tables.push_back('B');
+    };
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "not checked");
+        MemberChecksDone = checked;
+        int32_t drawings = 0, lists = 0;
+        CountReportItems(request, drawings, lists);
+        EXPECT_EQ(drawings, checked ? 2 : 0);
+        tables.clear();
+        TRecordingCanvas page;
+        int32_t state = 0;
+        PrintProjectReport(state, request, page, 600, 4960, 7016);
+        EXPECT_EQ(tables, checked ? (std::vector<char>{'A', 'B'}) : std::vector<char>{});
+    }
+    hooks = kept;
+    ReportStructureDrawings = false;
+    MemberChecksDone = false;
 }
 
 } // namespace

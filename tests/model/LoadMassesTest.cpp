@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "EnglishTexts.h"
 #include "ModelTableFixtures.h"
 #include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
@@ -139,6 +142,63 @@ TEST_F(LoadMassesTest, BarMassOfSelfWeightAndVerticalLoads)
     BarTable[b]->ClearChain(3);
     EXPECT_EQ(BarMass(b, ms, me), 0.0);
     EXPECT_EQ(ms, 0.0);
+}
+
+// The masses named as the modal results name them: each group that gives the structure mass, after the
+// factor it is turned into mass with (none when 1), then the nodes' own masses. A timber beam of 5 m under
+// its self weight and 3 kN/m imposed load; the wind (horizontal) gives no mass, a group without loads
+// none either.
+TEST_F(LoadMassesTest, TheMassSourceNamesEveryGroupThatGivesMassWithItsFactor)
+{
+    const int32_t b = Bar(5.0, 0.0, 20000.0, 0.084 * 100);
+    const int32_t end = BarTable[b]->EndNode;
+    LoadGroupTable[0].SetName("Self weight");
+    LoadGroupTable[2].SetName("Imposed");
+    LoadGroupTable[3].SetName("Snow");
+    LoadGroupTable[5].SetName("Wind 1");
+    LoadGroupTable[0].Psi2 = 1.0;
+    LoadGroupTable[2].Psi2 = 0.3;
+    LoadGroupTable[3].Psi2 = 0.2;
+    AddBarLoad(b, 2, 'Y', 0, 0, 3.0, 3.0);
+    AddBarLoad(b, 5, 'X', 0, 0, 0.8, 0.8);
+    // The nodes' own masses are named in the user's language.
+    const test::TEnglishTexts english;
+
+    struct TCase {
+        const char* Name;
+        int32_t Rule;
+        std::function<void()> Change;
+        std::string Text;
+    } cases[] = {
+        {"factors alone, all 1", 2, [] {}, "Self weight + Imposed"},
+        {"EN 1998-1: G + psi_E Q with psi_E = 0.8 x 0.3", scEN1998, [] { MassFactors[2] = 0.8; },
+         "Self weight + 0.24 x Imposed"},
+        {"the imposed load left out", scEN1998, [] { MassExcluded[2] = 1; }, "Self weight"},
+        {"the imposed load with factor 0", 2, [] { MassFactors[2] = 0; }, "Self weight"},
+        {"the self weight left out", scEN1998, [] { MassExcluded[0] = 1; }, "0.30 x Imposed"},
+        {"a downward node force of the snow", 2,
+         [end] {
+             AddNodeForce(end, 3, 2.0);
+             MassFactors[3] = 0.5;
+         },
+         "Self weight + Imposed + 0.50 x Snow"},
+        {"an upward node force gives no mass", 2, [end] { AddNodeForce(end, 3, -2.0); }, "Self weight + Imposed"},
+        {"a node's own mass", 2, [end] { NodeTable[end]->Mass = 120; }, "Self weight + Imposed + node masses"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetMassSettings();
+        MassRuleMode = c.Rule;
+        NodeTable[end]->ClearChain(3);
+        NodeTable[end]->Mass = 0;
+        c.Change();
+        EXPECT_EQ(MassSourceText(), c.Text);
+    }
+    // Nothing with mass: nothing to name.
+    ResetMassSettings();
+    MassExcluded[0] = MassExcluded[2] = 1;
+    NodeTable[end]->Mass = 0;
+    EXPECT_EQ(MassSourceText(), "");
 }
 
 TEST_F(LoadMassesTest, ProjectedLineLoadOnASlopedBar)

@@ -21,6 +21,7 @@
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
 #include "base/CellText.h"
+#include "base/FormatText.h"
 #include "base/forms/QtWindowTexts.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "base/forms/TStringGrid.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/EigenmodeRuns.h"
 #include "model/FreeDegreesOfFreedom.h"
 #include "model/LoadGroupFlags.h"
+#include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
 #include "model/MultiModalDesignSpectrum.h"
 #include "model/TInstellingen.h"
@@ -40,6 +42,8 @@ namespace veltrik {
 namespace {
 
 constexpr char Section[] = "Options calculation engine";
+// Numbered text: "Masses: %s".
+constexpr int kMassesText = 31760;
 
 QString Text(int Number) { return QString::fromStdString(GetLanguageText(0, Number, CurrentLanguage)); }
 
@@ -121,6 +125,12 @@ TModalMassaForm::TModalMassaForm(QWidget* Parent) : QDialog(Parent)
         note->setObjectName("LabelSpectrumType");
         layout->addWidget(note);
     }
+    // What the masses were made of: the periods depend on it as much as on the stiffness.
+    LabelMasses = new QLabel(this);
+    LabelMasses->setObjectName("LabelMasses");
+    LabelMasses->setWordWrap(true);
+    LabelMasses->hide();
+    layout->addWidget(LabelMasses);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     Button2 = new QPushButton(QStringLiteral("OK"), this);
@@ -171,6 +181,11 @@ void TModalMassaForm::FillGrid(bool)
     StringGrid1->SetCell(0, n + 2, Text(578));
     for (int d = 1; d <= D; ++d)
         StringGrid1->SetCell(1 + d, n + 2, Format("%.2f%%", sums[d - 1] * 100));
+    // Any change of the masses discards the modes, so the live structure's masses are the ones the modes
+    // were computed with.
+    const std::string masses = MassSourceText(), format = GetLanguageText(0, kMassesText, CurrentLanguage);
+    LabelMasses->setText(QString::fromStdString(format.empty() ? masses : FormatCheckedArguments(format, {masses})));
+    LabelMasses->setVisible(!masses.empty());
 }
 
 void TModalMassaForm::showEvent(QShowEvent* Event)

@@ -42,6 +42,8 @@ public:
     void FillGrid(bool Flag = false);
 
     TStringGrid* StringGrid1;
+    // The masses the modes were computed with ("Masses: Self weight + 0.24 x Imposed").
+    QLabel* LabelMasses;
     QPushButton* Button2;
     TQtTaalBox* TaalBox1;
 

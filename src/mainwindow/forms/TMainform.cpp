@@ -22,8 +22,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -74,6 +76,7 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/VersionCheck.h"
+#include "mainwindow/forms/TKeyboardActivation.h"
 #include "mainwindow/forms/MainMenuTable.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "mainwindow/forms/TSplash.h"
@@ -288,6 +291,8 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     FNewVersionTimer->setInterval(100);
     connect(FNewVersionTimer, &QTimer::timeout, this, [this] { CheckNewVersionAtStart(); });
     connect(FMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
+    // The shortcuts work also when the keyboard came back to this window unnoticed after a modal window.
+    new TKeyboardActivation(this);
     // The results-table menu and the report set-up stay hidden; the results table follows the plot.
     Prefs.ResultsKind = 1;
     FStepBar.StepStates = {2, 1, 1, 1};
@@ -392,12 +397,15 @@ void TMainform::CreateMenus()
         if (e.Level == 0) {
             menus[0] = menuBar()->addMenu(QString::fromUtf8(e.Caption));
             menus[0]->setObjectName(e.Name);
+            // A grey item says in its tip why it is grey (the other items have no tip).
+            menus[0]->setToolTipsVisible(true);
             action = menus[0]->menuAction();
         } else if (e.Name[0] == '-') {
             action = menus[e.Level - 1]->addSeparator();
         } else if (hasChildren) {
             menus[e.Level] = menus[e.Level - 1]->addMenu(QString::fromUtf8(e.Caption));
             menus[e.Level]->setObjectName(e.Name);
+            menus[e.Level]->setToolTipsVisible(true);
             action = menus[e.Level]->menuAction();
         } else {
             action = menus[e.Level - 1]->addAction(QString::fromUtf8(e.Caption));
@@ -840,17 +848,49 @@ namespace {
 // The tip a control had before a reason was put on it.
 constexpr char kPlainTipProperty[] = "veltrikPlainTip";
 
-template <typename T> void SetEnabledWithReason(T* Control, bool Enabled, const std::string& Reason)
+// A click on a grey button that says why it is grey shows that reason at once: the tip alone comes only
+// once the pointer rests on the button, and a click on a grey button does nothing at all.
+class TReasonOnClick : public QObject {
+public:
+    explicit TReasonOnClick(QWidget* Control) : QObject(Control) { Control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* control = qobject_cast<QWidget*>(Watched);
+        if (Event->type() != QEvent::MouseButtonRelease || !control || control->isEnabled() ||
+            control->statusTip().isEmpty())
+            return false;
+        QToolTip::showText(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint(), control->toolTip(), control);
+        return false;
+    }
+};
+
+void SetEnabledWithReason(QWidget* Control, bool Enabled, const std::string& Reason)
 {
     if (!Control)
         return;
-    if (!Control->property(kPlainTipProperty).isValid())
+    if (!Control->property(kPlainTipProperty).isValid()) {
         Control->setProperty(kPlainTipProperty, Control->toolTip());
+        new TReasonOnClick(Control);
+    }
     const QString plain = Control->property(kPlainTipProperty).toString();
     Control->setEnabled(Enabled);
     const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
     Control->setToolTip(reason.isEmpty() ? plain : plain + "\n" + reason);
     Control->setStatusTip(reason);
+}
+
+// A grey menu item's tip is the reason alone (the menu shows the item's caption already); an item in use
+// has none.
+void SetEnabledWithReason(QAction* Item, bool Enabled, const std::string& Reason)
+{
+    if (!Item)
+        return;
+    Item->setEnabled(Enabled);
+    const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
+    Item->setToolTip(reason);
+    Item->setStatusTip(reason);
 }
 
 } // namespace
@@ -2108,6 +2148,14 @@ std::unique_ptr<TStructureW> TMainform::CreateStructureWindow(int32_t Number)
 
 void TMainform::Cascade()
 {
+    // Windows made before the main window shows (the first structure window at start-up) keep the placement
+    // the preferences give them: maximised when kept so or when the kept size is too small to work in. The
+    // MDI area would hold a cascade asked for now until it is first shown and then put every window, a
+    // maximised one too, at its smallest size in the corner of the area.
+    if (!FMdi->isVisible()) {
+        FMaximiseWhenShown = true;
+        return;
+    }
     // The cascade sizes each window to its content's smallest size. A single structure window, and windows
     // kept maximised, fill the main window; other cascaded windows get at least a size to work in.
     QList<QMdiSubWindow*> windows = FMdi->subWindowList();
@@ -2148,6 +2196,22 @@ void TMainform::HandleCommandConnection()
 }
 
 // ---- window events ----
+
+void TMainform::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!FMaximiseWhenShown)
+        return;
+    FMaximiseWhenShown = false;
+    // A window maximised while the main window was hidden fills the area but has not given its caption to
+    // the main window's title ("Halbek - [file : structure : step]"): maximised once more, now that it
+    // shows, it does.
+    for (QMdiSubWindow* window : FMdi->subWindowList())
+        if (window->isMaximized()) {
+            window->showNormal();
+            window->showMaximized();
+        }
+}
 
 void TMainform::closeEvent(QCloseEvent* Event)
 {

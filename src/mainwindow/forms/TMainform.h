@@ -210,6 +210,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     // With Ctrl, Shift and Alt held a double click switches the "DIN 18800" steel code on or off; a double
@@ -268,6 +269,8 @@ private:
     QTimer* FNewVersionTimer = nullptr;
     QToolBar* FNewVersionBar = nullptr;
     bool FSettingsApplied = false;
+    // Structure windows were placed while this window was hidden (start-up): see Cascade.
+    bool FMaximiseWhenShown = false;
     bool FSelectingStructure = false;
     bool FSeriesChoiceHeld = false;
     bool FLinksInstalled = false;

@@ -108,6 +108,8 @@ void TMainform::UpdateNormMenuChecks()
 void TMainform::RefreshCodeMenu()
 {
     ApplyMenuChecks(SteelCodeMenuChecks());
+    // The concrete code in force is checked from the start: no checked item would read as no code chosen.
+    ApplyMenuChecks(ConcreteCodeMenuChecks());
     UpdateNormMenuChecks();
 }
 

@@ -36,7 +36,9 @@
 #include "codes/SteelResultDialogs.h"
 #include "codes/forms/CheckResultDialogs.h"
 #include "codes/forms/SteelCheckDialogs.h"
+#include "TestEnvironment.h"
 #include "codes/forms/CheckDialogButtons.h"
+#include "codes/forms/CheckReportPrinting.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
 #include "model/NationalCodeDefaults.h"
@@ -274,37 +276,17 @@ TEST_F(SteelCheckDialogsTest, TheRtfButtonSavesTheNoteUnderTheChosenName)
     fs::remove_all(dir, ec);
 }
 
+// Both dialogs print the bar's check pages on the preview as the RTF they save has them: every figure of
+// the RTF is on the printed pages.
 TEST_F(SteelCheckDialogsTest, ThePreviewButtonShowsTheBarsCheckPages)
 {
     SteelCheckCode = scEC3;
-    ResultsAvailable = CheckResultsAvailable = true;
-    // An A4 page of a 600 dpi printer and the report font, as the program sets them at start.
-    class TA4Printer : public TQtPrinter {
-    public:
-        TA4Printer() { FPrevious = SetPrinter(this); }
-        ~TA4Printer() override { SetPrinter(FPrevious); }
-        bool PageSize(int32_t& width, int32_t& height) override
-        {
-            width = 4960;
-            height = 7016;
-            return true;
-        }
-        int32_t DotsPerInchX() override { return 600; }
-
-    private:
-        IPrinter* FPrevious;
-    } printer;
-    StartDrawingDevice();
-    ResetReportSettings();
-    ReportFontIndex = DefaultFontIndex();
-    ReportFontSize = 10;
-    int32_t pages = 0;
-    std::vector<std::string> texts;
-    SetPreviewWindowShow([&](TPreviewDocument& document) {
-        pages = document.PageCount();
+    TTempFolder folder;
+    TCheckReportPrinting printing(folder.Path);
+    printing.AlsoLookAt = [](TPreviewDocument& document) {
         const char* shots = std::getenv("VELTRIK_SCREENSHOT_DIR");
         QImage image(1240, 1754, QImage::Format_RGB32);
-        for (int32_t p = 0; p < pages; ++p) {
+        for (int32_t p = 0; p < document.PageCount(); ++p) {
             image.fill(Qt::white);
             QPainter painter(&image);
             StretchDrawMetafile(painter, *document.Pages[p], QRectF(0, 0, 1240, 1754));
@@ -317,20 +299,30 @@ TEST_F(SteelCheckDialogsTest, ThePreviewButtonShowsTheBarsCheckPages)
             for (int x = 0; x < image.width(); x += 2)
                 dark += qGray(image.pixel(x, y)) < 128;
         EXPECT_GT(dark, 500);
-    });
-    {
-        TDlgID_5004 d(1);
-        auto* button = d.findChild<QToolButton*>("SpeedButton1");
-        ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(button->isEnabled());
-        button->click();
+    };
+    for (const bool stability : {false, true}) {
+        SCOPED_TRACE(stability ? "stability dialog" : "section dialog");
+        std::unique_ptr<TMyDialog> d;
+        if (stability)
+            d = std::make_unique<TDlgID_5005>(1);
+        else
+            d = std::make_unique<TDlgID_5004>(1);
+        printing.Pages = 0;
+        printing.Printed.clear();
+        std::filesystem::remove(printing.RtfFile);
+        auto* print = d->findChild<QToolButton*>("SpeedButton1");
+        auto* save = d->findChild<QToolButton*>("SpeedButtonRtf");
+        ASSERT_NE(print, nullptr);
+        ASSERT_NE(save, nullptr);
+        EXPECT_TRUE(print->isEnabled());
+        print->click();
+        save->click();
+        // Strength and stability page of the bar with every check's detail.
+        EXPECT_GE(printing.Pages, 1);
+        const std::string rtf = ReadFileBytes(printing.RtfFile);
+        EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
+        EXPECT_EQ(FiguresNotPrinted(rtf, printing.Printed), "") << "printed:\n" << printing.Printed;
     }
-    SetPreviewWindowShow(nullptr);
-    ResultsAvailable = CheckResultsAvailable = false;
-    ResetReportSettings();
-    ResetDrawingDevice();
-    // Strength and stability page of the bar with every check's detail: more than one page.
-    EXPECT_GE(pages, 1);
 }
 
 

@@ -24,6 +24,7 @@
 #include "EnglishTexts.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "PrintedNoteText.h"
 #include "base/TPreviewDocument.h"
 #include "base/TPrintPreviewBox.h"
 #include "codes/forms/CheckResultDialogs.h"
@@ -37,6 +38,7 @@
 #include "codes/forms/TEC3_2Form.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "design/PendingDesignCommands.h"
+#include "model/FileState.h"
 #include "model/TInstellingen.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/forms/QtCanvas.h"
@@ -436,9 +438,12 @@ TEST_F(TEC3_2FormTest, TheRtfAndPreviewButtonsWriteAndShowTheBarsNote)
     ReportFontIndex = DefaultFontIndex();
     ReportFontSize = 10;
     int32_t pages = 0;
-    ResultsAvailable = CheckResultsAvailable = true;
+    std::string printed;
+    // Analysis and member-check results are there, as the check run leaves them.
+    ResultsAvailable = MemberChecksDone = true;
     SetPreviewWindowShow([&](TPreviewDocument& d) {
         pages = d.PageCount();
+        printed = PrintedPagesText(d, dir.string());
         const QString folder = qEnvironmentVariable("VELTRIK_PREVIEW_IMAGES");
         for (int32_t p = 0; p < pages && !folder.isEmpty(); ++p) {
             QImage image(1240, 1754, QImage::Format_RGB32);
@@ -451,12 +456,13 @@ TEST_F(TEC3_2FormTest, TheRtfAndPreviewButtonsWriteAndShowTheBarsNote)
     });
     f.findChild<QToolButton*>("SpeedButton2")->click();
     SetPreviewWindowShow(nullptr);
-    ResultsAvailable = CheckResultsAvailable = false;
+    ResultsAvailable = MemberChecksDone = false;
     ResetReportSettings();
     ResetDrawingDevice();
-    // Strength and stability note of one bar: a few pages.
+    // Strength and stability note of one bar: a few pages, with every figure of its RTF.
     EXPECT_GE(pages, 1);
     EXPECT_LE(pages, 6);
+    EXPECT_EQ(FiguresNotPrinted(bytes, printed), "") << "printed:\n" << printed;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

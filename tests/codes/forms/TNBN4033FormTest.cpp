@@ -20,6 +20,8 @@
 #include "codes/CheckFixtures.h"
 #include "codes/NBN4033Norm.h"
 #include "codes/SteelResultDialogs.h"
+#include "TestEnvironment.h"
+#include "codes/forms/CheckReportPrinting.h"
 #include "codes/forms/ResultFormHelpers.h"
 #include "codes/forms/TNBN4033Form.h"
 #include "model/LightingPoleSection.h"
@@ -188,6 +190,26 @@ TEST_F(TNBN4033FormTest, ShownForAnOutsideClick)
     EXPECT_TRUE(clicked);
     QApplication::processEvents();
     f.grab().save(QString::fromUtf8(folder) + "/TNBN4033Form_x.png");
+}
+
+// The print button prints the pole's note on the preview's pages as the RTF button saves it: every figure
+// of the RTF is on the printed pages.
+TEST_F(TNBN4033FormTest, ThePrintButtonPrintsTheNoteItsRtfHolds)
+{
+    TTempFolder folder;
+    TCheckReportPrinting printing(folder.Path);
+    TNBN4033Form f;
+    f.Norm = FNorm;
+    auto* print = f.findChild<QToolButton*>("SpeedButton2", Qt::FindDirectChildrenOnly);
+    auto* save = f.findChild<QToolButton*>("SpeedButton14", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
+    const std::string rtf = ReadFileBytes(printing.RtfFile);
+    // The pole's data, forces, resistances and ratio.
+    EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
+    EXPECT_EQ(FiguresNotPrinted(rtf, printing.Printed), "") << "printed:\n" << printing.Printed;
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/TimberCheckEC5.h"
 #include "codes/TimberResultBlock.h"
+#include "TestEnvironment.h"
 #include "codes/forms/CheckDialogButtons.h"
+#include "codes/forms/CheckReportPrinting.h"
 #include "codes/forms/TCheckListBox.h"
 #include "codes/forms/TimberCheckDialogs.h"
 #include "codes/TimberFixtures.h"
@@ -216,6 +218,34 @@ TEST_F(TimberCheckDialogsTest, TheButtonsBelowTheListSpeakTheChosenLanguage)
     TDlgID_5502 stability(1);
     ExpectCheckDialogButtonsInEnglish(stability);
     CurrentLanguage = lngDutch;
+}
+
+// Both dialogs print the bar's report on the preview's pages as the RTF they save has it: every figure of
+// the RTF is on the printed pages.
+TEST_F(TimberCheckDialogsTest, ThePrintButtonPrintsTheReportItsRtfHolds)
+{
+    TTempFolder folder;
+    TCheckReportPrinting printing(folder.Path);
+    for (const bool stability : {false, true}) {
+        SCOPED_TRACE(stability ? "stability dialog" : "section dialog");
+        std::unique_ptr<TMyDialog> d;
+        if (stability)
+            d = std::make_unique<TDlgID_5502>(1);
+        else
+            d = std::make_unique<TDlgID_5501>(1);
+        printing.Printed.clear();
+        std::filesystem::remove(printing.RtfFile);
+        auto* print = d->findChild<QAbstractButton*>("SpeedButton1");
+        auto* save = d->findChild<QAbstractButton*>("SpeedButtonRtf");
+        ASSERT_NE(print, nullptr);
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+        const std::string rtf = ReadFileBytes(printing.RtfFile);
+        // The bar's data, lengths and ratios.
+        EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
+        EXPECT_EQ(FiguresNotPrinted(rtf, printing.Printed), "") << "printed:\n" << printing.Printed;
+    }
 }
 
 } // namespace

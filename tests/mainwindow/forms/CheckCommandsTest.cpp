@@ -22,13 +22,19 @@
 #include <vector>
 
 #include "ModalDialogWait.h"
+#include "PrintedNoteText.h"
 #include "base/LanguageTable.h"
 #include "files/ProjectTestSupport.h"
 #include "ProgramDialogStandIns.h"
 #include "UserMaterialLibrary.h"
 #include "analysis/TResultaten.h"
+#include "base/TPreviewDocument.h"
+#include "base/TPrintPreviewBox.h"
 #include "base/UnitTable.h"
+#include "base/forms/WindowTranslation.h"
 #include "base/forms/WindowForms.h"
+#include "codes/TCheckNorm.h"
+#include "codes/forms/CheckResultDialogs.h"
 #include "design/DesignResults.h"
 #include "files/FileCommandSettings.h"
 #include "files/NewModel.h"
@@ -46,11 +52,14 @@
 #include "mainwindow/forms/TMainform.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
 #include "platform/FileDialogs.h"
+#include "platform/forms/QtPrinter.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
+#include "report/GoverningBars.h"
 #include "views/ProgramWindows.h"
 #include "views/ViewProjection.h"
 #include "views/forms/TStructureViewWidget.h"
@@ -272,6 +281,126 @@ TEST_F(CheckCommandsTest, TheCombinationTableNamesARenamedLoadGroupByItsNewName)
         }
     EXPECT_TRUE(named);
     EXPECT_EQ(CurrentCombinaties->GetCombination(groupOnly)->Name, "Roof plant");
+}
+
+struct TPrintCase {
+    TCodeCase Code;
+    const char* RtfButton; // the dialog's button that saves the note as RTF
+};
+
+// The result dialog of every code prints the bar's note on the preview's pages, and a PDF of them, as its
+// RTF has it: every figure the RTF note shows is on the printed pages, not only the page's footer.
+TEST_F(CheckCommandsTest, EveryCodesResultDialogPrintsTheNoteItsRtfHolds)
+{
+    const TPrintCase cases[] = {
+        {kCodes[0], "SpeedButtonRtf"}, {kCodes[1], "SpeedButton14"},  {kCodes[2], "SpeedButton14"},
+        {kCodes[3], "SpeedButton14"},  {kCodes[4], "SpeedButton14"},  {kCodes[5], "SpeedButton14"},
+        {kCodes[6], "SpeedButton14"},  {kCodes[7], "SpeedButton14"},  {kCodes[8], "SpeedButton14"},
+        {kCodes[9], "SpeedButton14"},  {kCodes[10], "SpeedButton14"}, {kCodes[11], "SpeedButton14"},
+        {kCodes[12], "SpeedButton14"},
+    };
+    // The dialogs speak the user's language and the pages are laid out for the system's printer, as in the
+    // program; the test finds the print button by its caption. The preview's pages are read back as a PDF.
+    const std::string rtf = Dir.File("note.rtf");
+    std::string printed;
+    class TPrintingAsInTheProgram {
+    public:
+        TPrintingAsInTheProgram(std::string& Printed, const std::string& Rtf, const std::string& Folder)
+        {
+            InstallWindowTranslation();
+            FPrinter = SetPrinter(&FQtPrinter);
+            FPreview = SetPreviewWindowShow(
+                [&Printed, Folder](TPreviewDocument& document) { Printed = PrintedPagesText(document, Folder); });
+            SetCheckReportSaveDialog([Rtf](QWidget*, TCheckReportSaveChoice& choice) {
+                choice.FileName = Rtf;
+                return true;
+            });
+        }
+        ~TPrintingAsInTheProgram()
+        {
+            SetCheckReportSaveDialog(nullptr);
+            SetPreviewWindowShow(FPreview);
+            SetPrinter(FPrinter);
+            RemoveWindowTranslation();
+        }
+
+    private:
+        TQtPrinter FQtPrinter;
+        IPrinter* FPrinter = nullptr;
+        TPreviewWindowShow FPreview;
+    } printing(printed, rtf, Dir.Path);
+    OpenPortal();
+    for (const TPrintCase& c : cases) {
+        SCOPED_TRACE(c.Code.Item);
+        Window->MenuClick(c.Code.Item);
+        AnalyseWhenNeeded();
+        if (MemberChecksDone)
+            ClearDesignResults(false);
+        Window->MenuClick("ID_13310");
+        ASSERT_TRUE(MemberChecksDone);
+        std::filesystem::remove(rtf);
+        printed.clear();
+        std::string opened;
+        const QPoint beam = PixelOf(3.0, 4.0);
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                opened = d->objectName().toStdString();
+                QToolButton* print = nullptr;
+                for (QToolButton* b : d->findChildren<QToolButton*>())
+                    if (b->text() == "Print...")
+                        print = b;
+                ASSERT_NE(print, nullptr) << "the English print button";
+                QTest::mouseClick(print, Qt::LeftButton);
+                auto* save = d->findChild<QToolButton*>(c.RtfButton);
+                ASSERT_NE(save, nullptr);
+                QTest::mouseClick(save, Qt::LeftButton);
+            },
+            [this, beam] {
+                QTest::mousePress(View(), Qt::LeftButton, {}, beam);
+                QTest::mouseRelease(View(), Qt::LeftButton, {}, beam);
+                QTest::mouseDClick(View(), Qt::LeftButton, {}, beam);
+            });
+        ASSERT_EQ(opened, c.Code.Dialog);
+        const std::string note = ReadFileBytes(rtf);
+        // The note of the beam: its section, lengths, forces and ratios.
+        EXPECT_GE(Figures(RtfVisibleText(note)).size(), 20u);
+        EXPECT_EQ(FiguresNotPrinted(note, printed), "") << "printed:\n" << printed;
+    }
+}
+
+// The report's choice of the most loaded bars ranks the checked bars by their check ratios once the check
+// ran: the one bar chosen for the section checks is the bar whose section checks reached the largest
+// ratio, as its check object keeps them.
+TEST_F(CheckCommandsTest, TheMostLoadedBarOfTheSectionChecksIsTheBarWithTheLargestRatio)
+{
+    OpenPortal();
+    Window->MenuClick("ID_13329");
+    AnalyseWhenNeeded();
+    if (MemberChecksDone)
+        ClearDesignResults(false);
+    Window->MenuClick("ID_13310");
+    ASSERT_TRUE(MemberChecksDone);
+    int32_t most = 0;
+    double largest = 0;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TCheckNorm* check = FindBarCheck(b);
+        ASSERT_NE(check, nullptr) << b;
+        for (int k = 0; k < SectionCheckCount; ++k)
+            if (check->GoverningRatio[k] > largest) {
+                largest = check->GoverningRatio[k];
+                most = b;
+            }
+    }
+    ASSERT_GT(largest, 0.1);
+    const int32_t visibility = VisibilityMode;
+    MarkGoverningBars(501, 0, 1, false);
+    VisibilityMode = visibility;
+    std::vector<int32_t> marked;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b]->WorkFlag)
+            marked.push_back(b);
+    EXPECT_EQ(marked, std::vector<int32_t>{most});
 }
 
 } // namespace

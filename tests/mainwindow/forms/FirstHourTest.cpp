@@ -1453,6 +1453,45 @@ TEST_F(FirstHourTest, TheExampleProjectsOpenAndAnalyse)
     EXPECT_EQ(test::ReadAll(examples + "three-storey-frame.hqx"), frameBytes);
 }
 
+// The shipped spatial example opens its 3D view seen from the front, as a frame newly drawn in a new project
+// does: x to the right, y up, and the frames behind one another drawn aside, not one above the other.
+TEST_F(FirstHourTest, TheSpatialExampleOpensItsFreeViewFromTheFrontAsANewFrameDoes)
+{
+    const auto freeView = [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+            sub->resize(800, 560);
+        ExecuteStructureAction(GetGeometryCollection().ActiveWindow(), "Zicht3D");
+        QTest::keyClick(View(), Qt::Key_Home);
+        QApplication::processEvents();
+        return std::pair{ViewRotation(1), ViewElevation(1)};
+    };
+    Window->MenuClick("ID_12901");
+    const auto [newRotation, newElevation] = freeView();
+
+    TScriptedFileDialogs files;
+    files.Choose(VELTRIK_DATA "/examples/spatial-frame.hqx");
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 27);
+    const auto [rotation, elevation] = freeView();
+    EXPECT_NEAR(rotation, newRotation, 1e-9);
+    EXPECT_NEAR(elevation, newElevation, 1e-9);
+    const auto pixel = [](const TVector3& w) {
+        TPoint2D plane;
+        double depth = 0;
+        ProjectPointToView(1, w, plane, depth);
+        TPoint p{0, 0};
+        ViewPlaneToScreen(1, plane, p);
+        return QPoint(p.X, p.Y);
+    };
+    const QPoint foot = pixel({0, 0, 0});
+    EXPECT_GT(pixel({12, 0, 0}).x(), foot.x() + 100) << "x does not point to the right";
+    EXPECT_LT(pixel({0, 7, 0}).y(), foot.y() - 100) << "y does not point up";
+    // The third frame, 10 m behind the first: aside of it rather than above or below it.
+    const QPoint behind = pixel({0, 0, 10}) - foot;
+    EXPECT_GT(std::abs(behind.x()), std::abs(behind.y())) << "the frames are drawn one above the other";
+    Shot("19-spatial-frame-opened-in-3d");
+}
+
 // A new user's beam: 6 m drawn with the mouse, pinned at both ends, 10 kN/m imposed, and the steel design
 // dialog's "Voor alle staven profiel" with "Kies profiel" choosing IPE 300 from the shipped libraries through
 // the section library beside the program; "Bereken" then designs it.

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -36,6 +37,18 @@ using test::TXDesktop;
 
 bool IsDark(QRgb c) { return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90; }
 
+// Whether the dark run X1..X2 of row Y is a drawn line, not the edge of a dark area (a title bar): light
+// above and below it, in its middle or in a quarter of its length, as a column can cross a beam there.
+bool IsDrawnLine(const QImage& Image, int Y, int X1, int X2)
+{
+    if (Y < 4 || Y + 4 >= Image.height())
+        return false;
+    for (const int at : {(X1 + X2) / 2, (3 * X1 + X2) / 4})
+        if (!IsDark(Image.pixel(at, Y - 4)) && !IsDark(Image.pixel(at, Y + 4)))
+            return true;
+    return false;
+}
+
 // The longest horizontal run of dark pixels: in a fitted portal frame, its beams.
 struct TRun {
     int Y = -1, X1 = 0, X2 = -1;
@@ -51,10 +64,7 @@ TRun LongestDarkRun(const QImage& Image)
             if (dark && start < 0)
                 start = x;
             if (!dark && start >= 0) {
-                // A drawn line, not the edge of a dark area (a title bar): light above and below it.
-                const int mid = (start + x - 1) / 2;
-                const bool line = y >= 4 && y + 4 < Image.height() && !IsDark(Image.pixel(mid, y - 4)) &&
-                                  !IsDark(Image.pixel(mid, y + 4));
+                const bool line = IsDrawnLine(Image, y, start, x - 1);
                 if (line && x - start > best.Length())
                     best = {y, start, x - 1};
                 start = -1;
@@ -62,6 +72,21 @@ TRun LongestDarkRun(const QImage& Image)
         }
     }
     return best;
+}
+
+// The screen once the opened structure is drawn fitted: its longest dark line is MinLength long. The
+// main window comes up before the project is read and its window fitted, and on a busy machine a pause
+// in between can look like a settled screen; the last screen is given back if the wait runs out.
+QImage FittedScreen(TXDesktop& Desktop, int MinLength, int Seconds = 60)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QImage screen = Desktop.SettledScreen();
+    while (LongestDarkRun(screen).Length() <= MinLength && waited.elapsed() < Seconds * 1000) {
+        QThread::msleep(500);
+        screen = Desktop.SettledScreen();
+    }
+    return screen;
 }
 
 // The horizontal dark lines at least MinLength long, one per line (the rows of a thick line count once).
@@ -75,10 +100,7 @@ std::vector<TRun> LongDarkRuns(const QImage& Image, int MinLength)
             if (dark && start < 0)
                 start = x;
             if (!dark && start >= 0) {
-                // A drawn line, not the edge of a dark area: light above and below its middle.
-                const int mid = (start + x - 1) / 2;
-                const bool line = y >= 4 && y + 4 < Image.height() && !IsDark(Image.pixel(mid, y - 4)) &&
-                                  !IsDark(Image.pixel(mid, y + 4));
+                const bool line = IsDrawnLine(Image, y, start, x - 1);
                 if (line && x - start >= MinLength && (runs.empty() || y > runs.back().Y + 2))
                     runs.push_back({y, start, x - 1});
                 start = -1;
@@ -133,29 +155,6 @@ bool DrawnNear(const QImage& Image, QPoint P, int Radius)
     return false;
 }
 
-// The horizontal dark lines at least MinLength long, one per line, judged a line (light above and below) a
-// quarter along: the middle of a floor of two bays is where its middle column meets it.
-std::vector<TRun> LongLines(const QImage& Image, int MinLength)
-{
-    std::vector<TRun> runs;
-    for (int y = 4; y + 4 < Image.height(); ++y) {
-        int start = -1;
-        for (int x = 0; x <= Image.width(); ++x) {
-            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
-            if (dark && start < 0)
-                start = x;
-            if (!dark && start >= 0) {
-                const int at = start + (x - start) / 4;
-                const bool line = !IsDark(Image.pixel(at, y - 4)) && !IsDark(Image.pixel(at, y + 4));
-                if (line && x - start >= MinLength && (runs.empty() || y > runs.back().Y + 2))
-                    runs.push_back({y, start, x - 1});
-                start = -1;
-            }
-        }
-    }
-    return runs;
-}
-
 // The rectangle of the pixels of exactly this colour (empty when there are none).
 QRect AreaOfColour(const QImage& Image, QRgb Colour)
 {
@@ -178,30 +177,42 @@ int DarkAcross(const QImage& Image, QPoint P, int Reach)
     return dark;
 }
 
-TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+// The tools the tests on a real X server need; empty when all are there, else the missing one.
+std::string MissingTool()
 {
     if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
+        return "the program";
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+            return tool;
+    return {};
+}
+
+// A first start in English, with a material library of the user's own, in the home folder Home.
+void PrepareFirstStart(const test::TTempFolder& Home)
+{
+    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    QFile ini(preferences + "/Halbek.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\nLanguage=4\r\n");
+    QFile library(preferences + "/matbib.tvm");
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
+    bytes[0] = char(550 & 0xff); // the newer layout, no materials
+    bytes[1] = char(550 >> 8);
+    bytes[68] = 1;
+    library.write(bytes);
+}
+
+TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     // A first start in English, with a material library of the user's own, on a copy of the portal.
     test::TTempFolder home;
-    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    {
-        QFile ini(preferences + "/Halbek.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLanguage=4\r\n");
-        QFile library(preferences + "/matbib.tvm");
-        ASSERT_TRUE(library.open(QIODevice::WriteOnly));
-        QByteArray bytes(2 + 64 + 2 + 4 + 4, '\0');
-        bytes[0] = char(550 & 0xff); // the newer layout, no materials
-        bytes[1] = char(550 >> 8);
-        bytes[68] = 1;
-        library.write(bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
     const QString project = QString::fromStdString(home.File("portal.hqx"));
     ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", project));
 
@@ -212,7 +223,7 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
     ASSERT_FALSE(main.isEmpty()) << "no main window";
 
     // Opened, the portal is fitted in a window of a useful size: its beams form a long dark line.
-    const QImage opened = desktop.SettledScreen();
+    const QImage opened = FittedScreen(desktop, 300);
     ASSERT_FALSE(opened.isNull());
     const TRun beams = LongestDarkRun(opened);
     ASSERT_GT(beams.Length(), 300) << "the structure is not fitted on the screen";
@@ -252,6 +263,73 @@ TEST(RealXEvents, TheViewsMenuUndoAndRedoFollowTheMouseAndKeysOfTheDesktop)
     EXPECT_TRUE(desktop.ProgramRuns());
 }
 
+// The colour of the MDI area behind the structure windows.
+bool IsAreaGrey(QRgb c) { return qRed(c) == 128 && qGreen(c) == 128 && qBlue(c) == 128; }
+
+// A first start: the structure window fills the free area of the main window. Then a project is opened by a
+// double click in the Open dialog, and F9 at once analyses it: the keyboard is with the main window after
+// the dialog and the read window close, also where the window manager hands it back unnoticed. Several
+// rounds, since the hand-over races with the read window.
+TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    test::TTempFolder home;
+    ASSERT_NO_FATAL_FAILURE(PrepareFirstStart(home));
+    // The project alone in its folder: the first entry of the dialog's list.
+    const QString folder = QString::fromStdString(home.File("projects"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/portal.hqx", folder + "/portal.hqx"));
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({});
+    const QString main = desktop.WaitForWindow("Halbek", 60);
+    ASSERT_FALSE(main.isEmpty()) << "no main window";
+    const QImage started = desktop.SettledScreen();
+    ASSERT_FALSE(started.isNull());
+    qsizetype grey = 0;
+    for (int y = 0; y < started.height(); ++y)
+        for (int x = 0; x < started.width(); ++x)
+            grey += IsAreaGrey(started.pixel(x, y));
+    EXPECT_LT(grey, 5000) << "the first structure window leaves the main window's area bare";
+    const QSize size = desktop.WindowSize(main);
+    ASSERT_TRUE(size.isValid());
+    const QPoint middle(size.width() / 2, size.height() / 2);
+
+    constexpr int kRounds = 3;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A click in the structure window, then "File", "Open...".
+        desktop.ClickIn(main, middle);
+        desktop.Key("alt+f");
+        desktop.Key("o");
+        const QString open = desktop.WaitForWindow("Open", 30);
+        ASSERT_FALSE(open.isEmpty()) << "no Open dialog";
+        desktop.Tool({"type", "--delay", "20", folder + "/"});
+        desktop.Key("Return");
+        QThread::msleep(1000);
+        desktop.ClickIn(open, {160, 70});
+        QThread::msleep(1500);
+        desktop.ClickIn(open, {160, 70}, 2);
+        ASSERT_TRUE(desktop.WaitForNoWindow("Open", 30)) << "the project was not opened";
+        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 30).isEmpty());
+        desktop.SettledScreen();
+        desktop.Key("F9");
+        const QString analyse = desktop.WaitForWindow("Analyse", 15);
+        EXPECT_FALSE(analyse.isEmpty()) << "F9 did nothing right after the Open dialog";
+        if (analyse.isEmpty())
+            break;
+        if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty() && round == 1) {
+            started.save(shots + "/x11-5-first-start.png");
+            desktop.SettledScreen().save(shots + "/x11-6-f9-after-open.png");
+        }
+        desktop.Key("Escape");
+        ASSERT_TRUE(desktop.WaitForNoWindow("Analyse", 15));
+    }
+    EXPECT_TRUE(desktop.ProgramRuns());
+}
+
 // The project is read back in this process, as the program wrote it.
 class RealXEventsDrawing : public test::TProjectFixture {};
 
@@ -262,11 +340,8 @@ class RealXEventsDrawing : public test::TProjectFixture {};
 // x = 602 cm, y = 399.8 cm where the marker showed 600, 400).
 TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStood)
 {
-    if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
-    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     test::TTempFolder home;
     const QString preferences = QString::fromStdString(home.File("config/veltrik"));
@@ -284,7 +359,7 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
     ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
     desktop.StartProgram({QString::fromStdString(project)});
     ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
-    const QImage opened = desktop.SettledScreen();
+    const QImage opened = FittedScreen(desktop, 300);
     ASSERT_FALSE(opened.isNull());
 
     // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
@@ -350,11 +425,10 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
 // node are drawn selected down to the feet.
 TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatItTakes)
 {
-    if (!QFileInfo::exists(VELTRIK_PROGRAM))
-        GTEST_SKIP() << "the program is not built";
-    for (const char* tool : {"Xvfb", "xdotool", "xwd", "xwininfo"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed: the test on a real X server cannot run";
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    if (QStandardPaths::findExecutable("xwininfo").isEmpty())
+        GTEST_SKIP() << "xwininfo is not there: the dialog cannot be found on the screen";
 
     test::TTempFolder home;
     const QString preferences = QString::fromStdString(home.File("config/veltrik"));
@@ -372,15 +446,15 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
     desktop.StartProgram({QString::fromStdString(project)});
     ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
-    QImage opened = desktop.SettledScreen();
-    for (int pass = 0; pass < 60 && LongLines(opened, 300).size() != 2; ++pass)
-        opened = desktop.SettledScreen(); // until the opened structure is drawn fitted
+    const QImage opened = FittedScreen(desktop, 300);
     ASSERT_FALSE(opened.isNull());
 
     // The two floors (y = 3.5 m and 7 m, each 12 m long) are the long dark lines; the feet stand 3.5 m
     // below the lower one.
-    const std::vector<TRun> floors = LongLines(opened, 300);
-    ASSERT_EQ(floors.size(), 2u) << "the structure is not fitted on the screen";
+    const TRun longest = LongestDarkRun(opened);
+    ASSERT_GT(longest.Length(), 300) << "the structure is not fitted on the screen";
+    const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
+    ASSERT_EQ(floors.size(), 2u);
     const int storey = floors.back().Y - floors.front().Y;
     const QPoint node((floors.back().X1 + floors.back().X2) / 2, floors.back().Y);
     const QPoint columnBelow = node + QPoint(0, storey / 2), foot = node + QPoint(0, storey);
@@ -424,8 +498,8 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     EXPECT_GE(DarkAcross(crossing, columnBelow, 4), 3) << "the column below is not drawn selected";
     EXPECT_GE(DarkAcross(crossing, foot - QPoint(0, 6), 4), 3) << "the selected column does not reach the foot";
     if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        window.save(shots + "/x11-6-box-to-the-left.png");
-        crossing.save(shots + "/x11-7-box-to-the-right.png");
+        window.save(shots + "/x11-7-box-to-the-left.png");
+        crossing.save(shots + "/x11-8-box-to-the-right.png");
     }
     EXPECT_TRUE(desktop.ProgramRuns());
 

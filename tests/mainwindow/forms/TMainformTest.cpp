@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
@@ -32,6 +35,9 @@
 #include "model/ByteImage.h"
 #include "views/CursorOverlays.h"
 #include "model/TCombinaties.h"
+#include "files/NewModel.h"
+#include "files/PreferenceDefaults.h"
+#include "files/Preferences.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
@@ -46,6 +52,7 @@
 #include "project/TStructureW.h"
 #include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/TableEditing.h"
 #include "views/ProgramWindows.h"
 
@@ -494,6 +501,41 @@ TEST_F(TMainformTest, TheReadWindowBlocksTheInputOfTheOtherWindowsWhileItIsShown
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The read window had the keyboard and went away, and the window system gave the keyboard back to the main
+// window without the toolkit taking note (it can: the main window was handed the focus while the read window
+// still blocked it). Keys reach the structure view while no window counts as active; the main window's
+// shortcuts act on them all the same.
+TEST_F(TMainformTest, ItsShortcutsActWhenTheKeyboardCameBackUnnoticedAfterAModalWindow)
+{
+    auto* structure = dynamic_cast<TStructureWindow*>(GetGeometryCollection().ActiveWindow());
+    ASSERT_NE(structure, nullptr);
+    TStructureView* view = structure->View();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    InstallProjectReadProgressWindow();
+    {
+        std::unique_ptr<TProjectReadProgress> reading = CreateProjectReadProgress();
+        QApplication::processEvents();
+    }
+    SetProjectReadProgressFactory({});
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+    // The command itself may open its dialog or say why it cannot run: what counts is that the key reaches
+    // the menu item.
+    QAction* analyse = Window->Action("ID_13301");
+    ASSERT_NE(analyse, nullptr);
+    ASSERT_EQ(analyse->shortcut(), QKeySequence(Qt::Key_F9));
+    int triggered = 0;
+    QObject::connect(analyse, &QAction::triggered, [&triggered] { ++triggered; });
+    TModalCloser closer;
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_EQ(triggered, 1) << "F9 did not reach the analysis command";
+    EXPECT_EQ(QApplication::activeWindow(), Window.get());
+}
+
 TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
 {
     TGeometryCollection& project = GetGeometryCollection();
@@ -738,6 +780,7 @@ TEST_F(TMainformTest, WindAndSnowNeedTheSelectedBarsInOnePlaneAndTheirOwnGroups)
         {"imposed group", 2, {1, 2}, false, false, true, 4763, 4764},
         {"self weight", 0, {1, 2}, false, false, false, 4763, 4764},
         {"nothing selected", 3, {}, false, false, false, 4763, 4765},
+        {"wind group, nothing selected", 6, {}, false, false, false, 4765, 4764},
     };
     const QString windTip = QString::fromStdString(GetLanguageText(0, 848, CurrentLanguage));
     const QString snowTip = QString::fromStdString(GetLanguageText(0, 849, CurrentLanguage));
@@ -758,6 +801,93 @@ TEST_F(TMainformTest, WindAndSnowNeedTheSelectedBarsInOnePlaneAndTheirOwnGroups)
         // A grey button says in its tip what it waits for; an enabled one keeps its plain tip.
         EXPECT_EQ(Window->Button("ButtonLoa07")->toolTip(), tip(windTip, c.WindReason));
         EXPECT_EQ(Window->Button("ButtonLoa08")->toolTip(), tip(snowTip, c.SnowReason));
+    }
+}
+
+// A click on a grey button does nothing but say what it waits for, at once and in the language chosen:
+// the wind button with a wind group chosen and nothing selected asks for bars in one plane.
+TEST_F(TMainformTest, AClickOnAGreyButtonSaysAtOnceWhatItWaits)
+{
+    AddRowToLiveModel(3, 0.0);
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->Selected[1] = 0;
+    Window->StradStaticTextClick(2);
+    CurrentLoadGroup = 6;
+    QToolButton* wind = Window->Button("ButtonLoa07");
+    ASSERT_NE(wind, nullptr);
+    const int kept = CurrentLanguage;
+    for (const int language : {lngDutch, lngFrench, lngGerman, lngEnglish}) {
+        SCOPED_TRACE(language);
+        CurrentLanguage = language;
+        Window->UpdateControls();
+        ASSERT_FALSE(wind->isEnabled());
+        const std::string reason = GetLanguageText(0, 4765, language);
+        EXPECT_FALSE(reason.empty()) << "no reason in this language";
+        QToolTip::hideText();
+        QTest::mouseClick(wind, Qt::LeftButton);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_NE(QToolTip::text().toStdString().find(reason), std::string::npos) << QToolTip::text().toStdString();
+    }
+    CurrentLanguage = kept;
+    QToolTip::hideText();
+}
+
+// The concrete design is grey on a fresh start because no bar is of concrete: the menu item says so when
+// the pointer rests on it. The concrete-code menu shows the code in force with its national annex, from the
+// start and after every change of the code family; no checked item would read as no code chosen.
+TEST_F(TMainformTest, TheGreyConcreteDesignSaysWhyAndTheConcreteCodeInForceIsChecked)
+{
+    Window->UpdateMenusByBarTypes();
+    QAction* design = Window->Action("ID_13305");
+    ASSERT_NE(design, nullptr);
+    EXPECT_FALSE(design->isEnabled());
+    auto* menu = Window->findChild<QMenu*>("ID_13300");
+    ASSERT_NE(menu, nullptr);
+    menu->popup(Window->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    const QPoint at = menu->actionGeometry(design).center();
+    QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), GetLanguageText(0, 1185, CurrentLanguage));
+    // An item in use shows no tip of its own.
+    QAction* analyse = Window->Action("ID_13301");
+    ASSERT_TRUE(analyse->isEnabled());
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    const QPoint other = menu->actionGeometry(analyse).center();
+    QHelpEvent hoverOther(QEvent::ToolTip, other, menu->mapToGlobal(other));
+    QApplication::sendEvent(menu, &hoverOther);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    menu->hide();
+
+    const auto checked = [this] {
+        std::vector<std::string> items;
+        for (int c = 1; c <= 11; ++c)
+            if (QAction* a = Window->Action(QString("ID_145%1").arg(c, 2, 10, QChar('0'))); a && a->isChecked())
+                items.push_back(a->objectName().toStdString());
+        for (int a = 0; a <= 2; ++a)
+            if (QAction* item = Window->Action(QString("ID_1460%1").arg(a)); item && item->isChecked())
+                items.push_back(item->objectName().toStdString());
+        return items;
+    };
+    EXPECT_EQ(checked().size(), DesignCodeNumber == 10 ? 2u : 1u);
+    struct TCase {
+        const char* Family;
+        std::vector<std::string> Checked;
+    };
+    // ENV: ENV 1992-1-1; NEN: NEN 6720; EN with the Belgian or Dutch annex: EN 1992-1-1 with "B" or "NL".
+    const TCase cases[] = {
+        {"strad2", {"ID_14509"}},
+        {"strad1", {"ID_14501"}},
+        {"Strad31", {"ID_14510", "ID_14601"}},
+        {"Strad32", {"ID_14510", "ID_14602"}},
+        {"strad2", {"ID_14509"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Family);
+        Window->NormStradClick(c.Family);
+        EXPECT_EQ(checked(), c.Checked);
     }
 }
 
@@ -843,6 +973,87 @@ TEST_F(TMainformTest, TheUsedMenusListTheModelsSectionsAndMaterialsAndEachItemSe
     SetBarSection(2, "@P@", "", "");
     Window->RebuildUsedSectionsMenu();
     EXPECT_EQ(SectionMenuItemCount, 2);
+}
+
+// The program's start: the main window is made, the project's first structure window and a new model are
+// made before the main window shows, then it shows at the size the preferences give it.
+class TFirstStartTest : public test::TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        ResetProgramWindows();
+    }
+    void TearDown() override
+    {
+        FreeProjectStructures();
+        if (Window)
+            Window->RemoveLinks();
+        Window.reset();
+        ResetStartupState();
+        TProjectFixture::TearDown();
+    }
+    // The placement of the structure windows as the preferences hold it, then the start.
+    void Start(const QRect& Kept, uint8_t State)
+    {
+        SetDefaultWindowLayout();
+        Prefs.WindowPos[0][0] = Kept.left();
+        Prefs.WindowPos[0][1] = Kept.top();
+        Prefs.WindowSize[0][0] = Kept.width();
+        Prefs.WindowSize[0][1] = Kept.height();
+        Prefs.WindowStates[1] = State;
+        Window = std::make_unique<TMainform>();
+        Window->InstallLinks();
+        Window->ApplyLanguageAndSettings();
+        GetGeometryCollection().Reset();
+        ResetModelState();
+        UpdateStructureCaptions();
+        Window->resize(1024, 768);
+        Window->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<TMainform> Window;
+};
+
+// The first structure window fills the free area of the main window: a user draws at once, without
+// enlarging it by hand (it used to open at its smallest size in the corner of the area). A placement the
+// preferences keep is taken when it is one to work in.
+TEST_F(TFirstStartTest, TheFirstStructureWindowFillsTheMainWindowsFreeAreaOrTakesItsKeptPlacement)
+{
+    struct TCase {
+        const char* Name;
+        QRect Kept;
+        uint8_t State; // 0 normal, 2 maximised
+        bool Fills;    // else at the kept placement
+    };
+    const TCase cases[] = {
+        {"a first start's preferences: maximised", QRect(125, 101, 884, 582), 2, true},
+        {"a small placement a former start kept", QRect(0, 0, 208, 178), 0, true},
+        {"a normal placement of a size to work in", QRect(30, 20, 700, 500), 0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start(c.Kept, c.State);
+        auto* area = Window->findChild<QMdiArea*>("MdiArea");
+        ASSERT_NE(area, nullptr);
+        ASSERT_GT(area->viewport()->width(), 750);
+        ASSERT_GT(area->viewport()->height(), 520);
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_EQ(windows[0]->isMaximized(), c.Fills);
+        const QRect expected = c.Fills ? area->viewport()->rect() : c.Kept;
+        const QRect shown = windows[0]->geometry();
+        // A maximised window's caption joins the main window's title, as the window system shows it.
+        if (c.Fills)
+            EXPECT_TRUE(Window->windowTitle().contains(windows[0]->windowTitle())) << Window->windowTitle().toStdString();
+        EXPECT_EQ(shown, expected) << "shown at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                   << shown.height() << ", expected " << expected.x() << "," << expected.y() << " "
+                                   << expected.width() << "x" << expected.height();
+        FreeProjectStructures();
+        Window->RemoveLinks();
+        Window.reset();
+        ResetAll();
+    }
 }
 
 TEST_F(TMainformTest, TheFirstWindowOfAFreshProjectTakesTheMouseAtOnce)

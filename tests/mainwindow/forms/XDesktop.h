@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -168,6 +169,17 @@ public:
         return ReadXwd(dump.readAllStandardOutput());
     }
 
+    // Waits up to Seconds until no visible window's name contains Name; whether none is left.
+    bool WaitForNoWindow(const QString& Name, int Seconds)
+    {
+        for (int pass = 0; pass < Seconds * 4 && ProgramRuns(); ++pass) {
+            if (Tool({"search", "--onlyvisible", "--name", Name}).isEmpty())
+                return true;
+            QThread::msleep(250);
+        }
+        return false;
+    }
+
     // The screen once two pictures in a row agree: the program has drawn what it will draw.
     QImage SettledScreen()
     {
@@ -199,6 +211,26 @@ public:
         return end;
     }
 
+    // A click at At inside the window Id (its own coordinates); Count clicks in a row make a double click.
+    void ClickIn(const QString& Id, QPoint At, int Count = 1)
+    {
+        Tool({"mousemove", "--window", Id, QString::number(At.x()), QString::number(At.y())});
+        QThread::msleep(300);
+        Tool({"click", "--repeat", QString::number(Count), "--delay", "80", "1"});
+        QThread::msleep(200);
+    }
+    // The size of window Id.
+    QSize WindowSize(const QString& Id)
+    {
+        QSize size;
+        for (const QString& line : Tool({"getwindowgeometry", Id}).split('\n'))
+            if (const qsizetype at = line.indexOf("Geometry: "); at >= 0) {
+                const QStringList wh = line.mid(at + 10).trimmed().split('x');
+                if (wh.size() == 2)
+                    size = QSize(wh[0].toInt(), wh[1].toInt());
+            }
+        return size;
+    }
     void Click(QPoint At, int Button = 1)
     {
         Tool({"mousemove", QString::number(At.x()), QString::number(At.y())});
