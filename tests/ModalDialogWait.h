@@ -14,8 +14,9 @@
 namespace veltrik::test {
 
 // Lets Open show a modal dialog and runs Act on it once it is up (waiting through other event loops that
-// may run first); a dialog Act left open is cancelled, so that a failing test ends instead of waiting. Act
-// gets nullptr when none came within WaitMs, or when Open returned without one.
+// may run first; a modal window already open, such as the dialog Open belongs to, is not it); a window Act
+// left open is cancelled or closed, so that a failing test ends instead of waiting. Act gets nullptr when
+// none came within WaitMs, or when Open returned without one.
 inline void WithModalDialog(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open, int WaitMs)
 {
     constexpr int kPollMs = 20;
@@ -23,10 +24,13 @@ inline void WithModalDialog(const std::function<void(QWidget*)>& Act, const std:
     auto done = std::make_shared<bool>(false);
     auto waited = std::make_shared<int>(0);
     const int polls = WaitMs / kPollMs;
-    QObject::connect(poll, &QTimer::timeout, [poll, done, waited, polls, Act] {
+    QWidget* const before = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, done, waited, polls, Act, before] {
         if (*done)
             return;
         QWidget* w = QApplication::activeModalWidget();
+        if (w == before)
+            w = nullptr;
         if (!w && ++*waited < polls)
             return;
         *done = true;
@@ -34,6 +38,8 @@ inline void WithModalDialog(const std::function<void(QWidget*)>& Act, const std:
         Act(w);
         if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
             d->reject();
+        else if (w && w->isVisible())
+            w->close();
     });
     poll->start(kPollMs);
     Open();

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "base/forms/TMyDialog.h"
+#include "base/forms/ControlTag.h"
 #include "base/ContextHelp.h"
 #include "base/DialogFolder.h"
 #include "base/DialogItems.h"
@@ -31,6 +32,7 @@
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/FileState.h"
+#include "model/MemberLength.h"
 #include "model/StructureTables.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
@@ -390,7 +392,14 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
     QToolButton* lengths = ToolButton(this, "BendingLengthButton", "...");
     connect(lengths, &QToolButton::clicked, this, [this] { BendingLengthButtonClick(); });
     grid->addWidget(lengths, 0, 4);
-    grid->setColumnStretch(5, 1);
+    for (int k = 0; k < 4; ++k) {
+        auto* inUse = new QLabel(this);
+        inUse->setObjectName(QStringLiteral("LengthInUse%1").arg(k + 1));
+        SetControlTag(inUse, kProgramSetTag); // a length, set as the lengths change
+        grid->addWidget(inUse, k, 5);
+        FLengthInUse[static_cast<size_t>(k)] = inUse;
+    }
+    grid->setColumnStretch(6, 1);
     if (FEndFactors) {
         const auto box = [this](int itemNr, const char* text) {
             auto* b = new QCheckBox(QString::fromUtf8(text), this);
@@ -517,7 +526,27 @@ void TStabilityCheckDialogBase::ShowLengths()
         const bool group = (FCurrent.Bits >> k) & 1;
         SetATItem(kUnitItems[k], v > 0 ? Unit(kLength) : group ? "%G" : "%L");
     }
+    ShowLengthsInUse();
     FReady = ready;
+}
+
+void TStabilityCheckDialogBase::ShowLengthsInUse()
+{
+    for (int k = 0; k < 4; ++k) {
+        QLabel* inUse = FLengthInUse[static_cast<size_t>(k)];
+        if (!inUse)
+            continue;
+        const double v = FCurrent.Value[k];
+        if (v >= 0) {
+            inUse->clear();
+            continue;
+        }
+        // The system length the check multiplies (MemberLength), on the basis the dialog shows: until the
+        // lengths are written that may differ from the bar's own.
+        const bool group = (FCurrent.Bits >> k) & 1;
+        const double length = -v * MemberLength(FBar, k + 1, group ? 1 : 0);
+        inUse->setText(QString::fromStdString("= " + FormatQuantity(kLength, length) + " " + Unit(kLength)));
+    }
 }
 
 void TStabilityCheckDialogBase::ReadLengths()
@@ -545,6 +574,7 @@ void TStabilityCheckDialogBase::ReadLengths()
         FCurrent.K = k && k->isChecked() ? 1.0 : 0.5;
         FCurrent.Kw = kw && kw->isChecked() ? 1.0 : 0.5;
     }
+    ShowLengthsInUse();
 }
 
 bool TStabilityCheckDialogBase::EditHoldsNumber(int itemNr) const

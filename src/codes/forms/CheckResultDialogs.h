@@ -14,6 +14,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QLabel;
 class QPainter;
 
 namespace veltrik {
@@ -98,6 +99,9 @@ private:
     void Behandel(int itemNr);
     void ShowLengths();
     void ReadLengths();
+    // Beside a length given as a factor, the length it stands for: the straight chain of bars ("%L") or the
+    // bar's member ("%G"), so that the engineer sees which length the check takes.
+    void ShowLengthsInUse();
     bool EditHoldsNumber(int itemNr) const;
     void SetStale();
     void WriteLengthsToBar(const TLengths& lengths);
@@ -110,6 +114,7 @@ private:
     bool FApply = false;
     TLengths FCurrent;
     TLengths FOpening;
+    std::array<QLabel*, 4> FLengthInUse{};
 };
 
 // Saving the checked bar's calculation note from a result dialog: the save dialog gives the file name and

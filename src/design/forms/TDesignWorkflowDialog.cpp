@@ -324,6 +324,16 @@ TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* I
     FMaterialsLayout->setContentsMargins(0, 0, 0, 0);
     main->addWidget(Materials);
 
+    // The run replaces the buckling lengths the bars had and the member groups: the engineer is told before
+    // starting it, since the checks afterwards rest on them.
+    LabelLengths = new QLabel("Bereken berekent eerst de kniklengtes van alle staven (ongeschoorde structuur, "
+                              "1e orde) en neemt staven in elkaars verlengde samen tot één staafgroep; de "
+                              "kipsteunen blijven zoals ingegeven.",
+                              this);
+    LabelLengths->setObjectName("LabelLengths");
+    LabelLengths->setWordWrap(true);
+    main->addWidget(LabelLengths);
+
     auto* buttons = new QHBoxLayout;
     SBHelp = new QToolButton(this);
     SBHelp->setObjectName("SBHelp");

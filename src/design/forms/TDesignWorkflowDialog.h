@@ -120,6 +120,9 @@ public:
     QLineEdit* EditTussenAfstand;
     QLabel* LabelTussenAfstandUnit;
     QWidget* Materials;
+    // What "Bereken" does to the lengths the checks take: the buckling lengths of every bar computed anew,
+    // bars in line joined into members, the lateral restraints left as entered.
+    QLabel* LabelLengths;
     QPushButton* Button4; // "Bereken"
     QPushButton* Button3; // "Annuleren"
     QToolButton* SBHelp;

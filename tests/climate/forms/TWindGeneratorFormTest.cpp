@@ -26,6 +26,28 @@ namespace {
 
 using test::Child;
 
+// A flat-roofed portal 12 m wide with columns Height m high, fixed feet, its three bars selected.
+void MakeSelectedPortal(double Height)
+{
+    // The project's structures exist from start-up; making them later would empty the live tables.
+    ResetStructureModel();
+    GetGeometryCollection();
+    const double pts[][2] = {{0, 0}, {0, Height}, {12, Height}, {12, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
+        if (i == 0 || i == 3)
+            for (int k = 0; k < 6; ++k)
+                NodeTable[n]->Support[k] = SupportRestrained;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        auto* bar = new TBarRecord();
+        bar->StartNode = i;
+        bar->EndNode = i + 1;
+        bar->Selected[1] = 1;
+        BarTable[++BarCount] = bar;
+    }
+}
+
 struct TGeneratorFixture : ::testing::Test {
     test::TTempFolder dir;
     test::TWindFormState state{dir.Path};
@@ -33,24 +55,8 @@ struct TGeneratorFixture : ::testing::Test {
 
     void SetUp() override
     {
-        // The project's structures exist from start-up; making them later would empty the live tables.
-        ResetStructureModel();
-        GetGeometryCollection();
         // The portal of 12 m with 8 m columns and a flat roof.
-        const double pts[][2] = {{0, 0}, {0, 8}, {12, 8}, {12, 0}};
-        for (int i = 0; i < 4; ++i) {
-            const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
-            if (i == 0 || i == 3)
-                for (int k = 0; k < 6; ++k)
-                    NodeTable[n]->Support[k] = SupportRestrained;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            auto* bar = new TBarRecord();
-            bar->StartNode = i;
-            bar->EndNode = i + 1;
-            bar->Selected[1] = 1;
-            BarTable[++BarCount] = bar;
-        }
+        MakeSelectedPortal(8);
         ASSERT_TRUE(Contour.CalculContour(true));
         // The site of the reference: EN 1991-1-4, category II, vb 26 m/s; internal pressure −0.3.
         TParametreEurocodeTerrain t;
@@ -218,22 +224,7 @@ struct TFirstRunFixture : ::testing::Test {
 
     void SetUp() override
     {
-        ResetStructureModel();
-        GetGeometryCollection();
-        const double pts[][2] = {{0, 0}, {0, 4}, {12, 4}, {12, 0}};
-        for (int i = 0; i < 4; ++i) {
-            const int32_t n = AddModelNode(pts[i][0], pts[i][1], 0);
-            if (i == 0 || i == 3)
-                for (int k = 0; k < 6; ++k)
-                    NodeTable[n]->Support[k] = SupportRestrained;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            auto* bar = new TBarRecord();
-            bar->StartNode = i;
-            bar->EndNode = i + 1;
-            bar->Selected[1] = 1;
-            BarTable[++BarCount] = bar;
-        }
+        MakeSelectedPortal(4);
         ASSERT_TRUE(Contour.CalculContour(true));
         TIniFile ini(Ini());
         ini.WriteFloat("TInternalPressure_PREF", "TInternalPressure_CpiWithLeftWind", 0);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -186,6 +187,51 @@ TEST_F(SteelCheckDialogsTest, StaleRatiosRecheckAndAnnuleerRestoresLengthsAndFac
     EXPECT_EQ(double(BarTable[1]->LateralFactorKw), 0.5);
     EXPECT_EQ(Rechecks, 2);
     EXPECT_NEAR(double((*SteelDesign.SteelResultTable)[1]->LateralTorsionalGroup.Ratio), 0.8, 1e-9);
+}
+
+// A length given as a factor names the length the check multiplies: "%L" the straight chain of bars, which
+// goes on through a free, rigid node into a bar in line (12 m, while the bar is 6 m), "%G" the bar's member
+// (here the bar alone). A length in metres needs no second value. Typing another factor shows its length.
+TEST_F(SteelCheckDialogsTest, AFactorShowsTheLengthItStandsFor)
+{
+    AddModelNode(12, 0, 0);
+    Bar(2, 3, IpeSection());
+    BarTable[1]->MemberNumber = 3;
+    BarTable[2]->MemberNumber = 4;
+    TBarRecord& b = *BarTable[1];
+    b.BucklingLengthZ = -1;
+    b.LateralLengthPositive = -0.5;
+    b.LateralLengthNegative = -1;
+    b.LengthBasis = 0b1100; // the restraint spacings on the member
+    TDlgID_5005 d(1);
+    d.show();
+    const auto inUse = [&d](int k) {
+        auto* l = d.findChild<QLabel*>(QStringLiteral("LengthInUse%1").arg(k));
+        return l ? l->text().toStdString() : std::string("(none)");
+    };
+    const auto is = [](double m) { return "= " + FormatQuantity(10001, m) + " " + UnitTable[10001 - kFirstQuantityCode].Label; };
+    struct TCase {
+        int Kind;
+        const char* Unit;
+        std::string Shown;
+    };
+    const TCase cases[] = {
+        {1, "", ""},          // 6 m as given
+        {2, "%L", is(12)},    // once the chain of both bars
+        {3, "%G", is(3)},     // half the member of bar 1 alone
+        {4, "%G", is(6)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        if (*c.Unit) {
+            EXPECT_EQ(Text(d, c.Kind == 1 ? 12 : c.Kind == 2 ? 13 : c.Kind == 3 ? 16 : 26), c.Unit);
+        }
+        EXPECT_EQ(inUse(c.Kind), c.Shown);
+    }
+    EXPECT_NE(Text(d, 5).find(FormatQuantity(10001, 6)), std::string::npos) << "the bar itself is 6 m";
+    Shot(d, "TDlgID_5005-lengths-in-use");
+    Type(d, 10, "50");
+    EXPECT_EQ(inUse(2), is(6));
 }
 
 TEST_F(SteelCheckDialogsTest, OkWritesLengthsFactorsAndOneUndoStep)

@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
 #include "WorkflowDialogFixture.h"
 #include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "base/forms/WindowTranslation.h"
 #include "design/PreCalculationChecks.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/TDesignWorkflowDialog.h"
@@ -219,6 +224,32 @@ TEST_F(DesignWorkflowDialogTest, SlabPanelShowsTheWidthOnly)
     EXPECT_FALSE(dlg.PanelStructuren->isHidden());
     EXPECT_TRUE(dlg.EditAantalStructuren->isHidden());
     EXPECT_EQ(dlg.EditTussenAfstand->text(), LengthText(2.5));
+}
+
+// Before "Bereken" each design dialog says what the run does to the lengths the checks take afterwards: it
+// computes the buckling lengths of every bar anew and joins bars in line into members, while the lateral
+// restraints stay the engineer's. In English in English mode.
+TEST_F(DesignWorkflowDialogTest, EachDesignDialogSaysWhichLengthsTheRunTakes)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<TDesignWorkflowDialog>()>> dialogs[] = {
+        {"steel", [] { return std::make_unique<Tq7_HalbekStaalAnalyseDlg>(); }},
+        {"concrete", [] { return std::make_unique<Tq7_HalbekBetonAnalyseDlg>(); }},
+        {"timber", [] { return std::make_unique<Tq7_HalbekHoutAnalyseDlg>(); }},
+    };
+    const int language = CurrentLanguage;
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<TDesignWorkflowDialog> dlg = make();
+        ASSERT_NE(dlg->LabelLengths, nullptr);
+        EXPECT_FALSE(dlg->LabelLengths->isHidden());
+        EXPECT_NE(dlg->LabelLengths->text().indexOf("kniklengtes van alle staven"), -1);
+        CurrentLanguage = lngEnglish;
+        TranslateWindow(dlg.get());
+        CurrentLanguage = language;
+        const QString english = dlg->LabelLengths->text();
+        EXPECT_NE(english.indexOf("buckling lengths of all bars"), -1) << english.toStdString();
+        EXPECT_NE(english.indexOf("lateral restraints stay as entered"), -1) << english.toStdString();
+    }
 }
 
 } // namespace veltrik::test

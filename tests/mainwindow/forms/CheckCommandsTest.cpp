@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "PrintedNoteText.h"
 #include "base/LanguageTable.h"
@@ -74,22 +75,7 @@ protected:
     void SetUp() override
     {
         TProjectFixture::SetUp();
-        InstallProgramDialogs();
-        ResetProgramWindows();
-        Window = std::make_unique<TMainform>();
-        Window->InstallLinks();
-        ReadFileCommandSettings();
-        InitializeStructureModel();
-        InitializeModelResults();
-        InitPreferencesFileName();
-        ReadPreferencesFile();
-        GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
-        Window->ApplyLanguageAndSettings();
-        ReadDesignCodeSetting();
-        InitProjectStructures();
-        RemoveSaveLeftovers("");
-        ResetModelState();
-        UpdateStructureCaptions();
+        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
         Window->resize(1100, 760);
         Window->show();
         QApplication::processEvents();

@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "files/ProjectTestSupport.h"
 #include "input/forms/DialogDriving.h"
@@ -482,23 +483,8 @@ protected:
     void SetUp() override
     {
         TProjectFixture::SetUp();
-        InstallProgramDialogs();
-        ResetProgramWindows();
-        Window = std::make_unique<TMainform>();
-        Window->InstallLinks();
         // The program's start, from an empty preference folder.
-        ReadFileCommandSettings();
-        InitializeStructureModel();
-        InitializeModelResults();
-        InitPreferencesFileName();
-        ReadPreferencesFile();
-        GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
-        Window->ApplyLanguageAndSettings();
-        ReadDesignCodeSetting();
-        InitProjectStructures();
-        RemoveSaveLeftovers("");
-        ResetModelState();
-        UpdateStructureCaptions();
+        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
         SetDefaultUnits();
         UnitTable[1].Choice = 3; // lengths in m
         UnitTable[1].Decimals = 3;

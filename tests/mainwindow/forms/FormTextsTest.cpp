@@ -494,8 +494,9 @@ TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishText)
             "TDlgID_201", "TDlgID_270", "TDlgID_393", "TDlgID_601", "TDlgID_6002", "TDlgID_340", "TDlgID_341",
             "TDlgID_391", "TDlgID_392", "TCheckMessageDialog", "TRepairQuestionDialog", "TDlgID_400", "TDlgID_6003",
             "TDlgID_6004", "TDlgBetonKnik"};
-        if (!numbered.count(form.Name))
+        if (!numbered.count(form.Name)) {
             EXPECT_FALSE(texts.empty()) << form.Name << " shows no text of its own";
+        }
         for (const TVertaling& t : texts) {
             const auto at = shipped.find({t.Key, t.Name, t.Kind, t.Text(lngDutch)});
             if (at != shipped.end() && !at->second.Text(lngEnglish).empty())

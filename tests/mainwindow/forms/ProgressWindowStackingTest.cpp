@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "MainWindowStart.h"
 #include "ProgramDialogStandIns.h"
 #include "TestEnvironment.h"
 #include "UserMaterialLibrary.h"
@@ -223,22 +224,7 @@ protected:
         TProjectFixture::SetUp();
         FPrevious = SetMessageUi(&FMessages);
         InstallDialogStacking();
-        InstallProgramDialogs();
-        ResetProgramWindows();
-        Window = std::make_unique<TMainform>();
-        Window->InstallLinks();
-        ReadFileCommandSettings();
-        InitializeStructureModel();
-        InitializeModelResults();
-        InitPreferencesFileName();
-        ReadPreferencesFile();
-        test::GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
-        Window->ApplyLanguageAndSettings();
-        ReadDesignCodeSetting();
-        InitProjectStructures();
-        RemoveSaveLeftovers("");
-        ResetModelState();
-        UpdateStructureCaptions();
+        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
         Window->resize(1100, 760);
         Window->show();
         QApplication::processEvents();

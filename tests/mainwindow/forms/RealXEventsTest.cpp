@@ -49,14 +49,16 @@ bool IsDrawnLine(const QImage& Image, int Y, int X1, int X2)
     return false;
 }
 
-// The longest horizontal run of dark pixels: in a fitted portal frame, its beams.
+// A horizontal run of dark pixels in row Y.
 struct TRun {
     int Y = -1, X1 = 0, X2 = -1;
     int Length() const { return X2 - X1 + 1; }
 };
-TRun LongestDarkRun(const QImage& Image)
+
+// The horizontal lines drawn in the image, row by row: a thick line gives a run in each of its rows.
+std::vector<TRun> DrawnLines(const QImage& Image)
 {
-    TRun best;
+    std::vector<TRun> lines;
     for (int y = 0; y < Image.height(); ++y) {
         int start = -1;
         for (int x = 0; x <= Image.width(); ++x) {
@@ -64,14 +66,33 @@ TRun LongestDarkRun(const QImage& Image)
             if (dark && start < 0)
                 start = x;
             if (!dark && start >= 0) {
-                const bool line = IsDrawnLine(Image, y, start, x - 1);
-                if (line && x - start > best.Length())
-                    best = {y, start, x - 1};
+                if (IsDrawnLine(Image, y, start, x - 1))
+                    lines.push_back({y, start, x - 1});
                 start = -1;
             }
         }
     }
+    return lines;
+}
+
+// The longest drawn horizontal line: in a fitted portal frame, its beams.
+TRun LongestDarkRun(const QImage& Image)
+{
+    TRun best;
+    for (const TRun& line : DrawnLines(Image))
+        if (line.Length() > best.Length())
+            best = line;
     return best;
+}
+
+// The horizontal lines at least MinLength long, one per line (the rows of a thick line count once).
+std::vector<TRun> LongDarkRuns(const QImage& Image, int MinLength)
+{
+    std::vector<TRun> runs;
+    for (const TRun& line : DrawnLines(Image))
+        if (line.Length() >= MinLength && (runs.empty() || line.Y > runs.back().Y + 2))
+            runs.push_back(line);
+    return runs;
 }
 
 // The screen once the opened structure is drawn fitted: its longest dark line is MinLength long. The
@@ -87,27 +108,6 @@ QImage FittedScreen(TXDesktop& Desktop, int MinLength, int Seconds = 60)
         screen = Desktop.SettledScreen();
     }
     return screen;
-}
-
-// The horizontal dark lines at least MinLength long, one per line (the rows of a thick line count once).
-std::vector<TRun> LongDarkRuns(const QImage& Image, int MinLength)
-{
-    std::vector<TRun> runs;
-    for (int y = 0; y < Image.height(); ++y) {
-        int start = -1;
-        for (int x = 0; x <= Image.width(); ++x) {
-            const bool dark = x < Image.width() && IsDark(Image.pixel(x, y));
-            if (dark && start < 0)
-                start = x;
-            if (!dark && start >= 0) {
-                const bool line = IsDrawnLine(Image, y, start, x - 1);
-                if (line && x - start >= MinLength && (runs.empty() || y > runs.back().Y + 2))
-                    runs.push_back({y, start, x - 1});
-                start = -1;
-            }
-        }
-    }
-    return runs;
 }
 
 // The centre of the blue outline of the grid marker within Radius of P, if one is drawn there.

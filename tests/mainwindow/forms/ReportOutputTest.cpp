@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowStart.h"
+#include "ModalDialogWait.h"
 #include "ProgramDialogStandIns.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -78,21 +79,7 @@ protected:
         TProjectFixture::SetUp();
         FFonts = ScreenFonts();
         InstallQtScreenFonts();
-        InstallProgramDialogs();
-        ResetProgramWindows();
-        Window = std::make_unique<TMainform>();
-        Window->InstallLinks();
-        ReadFileCommandSettings();
-        InitializeStructureModel();
-        InitializeModelResults();
-        InitPreferencesFileName();
-        ReadPreferencesFile();
-        Window->ApplyLanguageAndSettings();
-        ReadDesignCodeSetting();
-        InitProjectStructures();
-        RemoveSaveLeftovers("");
-        ResetModelState();
-        UpdateStructureCaptions();
+        Window = test::StartMainWindow("");
         Window->resize(1100, 760);
         Window->show();
         QApplication::processEvents();
@@ -106,39 +93,9 @@ protected:
         SetScreenFonts(FFonts);
         TProjectFixture::TearDown();
     }
-    // Runs Act on the modal window that Open shows, once it is up (a modal window already open, such as the
-    // dialog Open belongs to, is not it); one Act left open is cancelled.
     static void WithModal(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open)
     {
-        auto* poll = new QTimer;
-        auto done = std::make_shared<bool>(false);
-        auto waited = std::make_shared<int>(0);
-        QWidget* const before = QApplication::activeModalWidget();
-        QObject::connect(poll, &QTimer::timeout, [poll, done, waited, Act, before] {
-            if (*done)
-                return;
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == before)
-                w = nullptr;
-            if (!w && ++*waited < 250)
-                return;
-            *done = true;
-            poll->stop();
-            Act(w);
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
-                d->reject();
-            else if (w && w->isVisible())
-                w->close();
-        });
-        poll->start(20);
-        Open();
-        QApplication::processEvents();
-        if (!*done) {
-            *done = true;
-            poll->stop();
-            Act(nullptr);
-        }
-        poll->deleteLater();
+        test::WithModalDialog(Act, Open, 5000);
     }
     void Shot(QWidget* Of, const QString& Name) const
     {

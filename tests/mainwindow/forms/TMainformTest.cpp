@@ -1044,8 +1044,9 @@ TEST_F(TFirstStartTest, TheFirstStructureWindowFillsTheMainWindowsFreeAreaOrTake
         const QRect expected = c.Fills ? area->viewport()->rect() : c.Kept;
         const QRect shown = windows[0]->geometry();
         // A maximised window's caption joins the main window's title, as the window system shows it.
-        if (c.Fills)
+        if (c.Fills) {
             EXPECT_TRUE(Window->windowTitle().contains(windows[0]->windowTitle())) << Window->windowTitle().toStdString();
+        }
         EXPECT_EQ(shown, expected) << "shown at " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
                                    << shown.height() << ", expected " << expected.x() << "," << expected.y() << " "
                                    << expected.width() << "x" << expected.height();
