@@ -10,10 +10,11 @@ namespace veltrik {
 
 void DiscardCodeDependentResults()
 {
-    // The member-check result blocks themselves are not kept in this build; their flags are.
-    ResultsAvailable = false;
-    ReinforcementDesignDone = false;
-    MemberChecksDone = false;
+    // The results themselves go, not only their flags: a check or design run that found the old results
+    // still there would check them without analysing again, and the results step, seeing no results,
+    // would draw nothing of what it checked.
+    ClearDesignResults(true);
+    DiscardResultsQuietly();
 }
 
 void ClearDesignResults(bool NoRefresh)

@@ -5,8 +5,8 @@
 
 namespace veltrik {
 
-// The live structure keeps no result of the old code: its analysis, member-check and reinforcement flags
-// are cleared.
+// The live structure keeps no result of the old code: its analysis results (static and modal), member-check
+// results and reinforcement are discarded with their flags, so that the next run analyses again.
 void DiscardCodeDependentResults();
 
 // Frees the member-check results (and refreshes the main window unless NoRefresh); the reinforcement

@@ -35,9 +35,10 @@ QString WithTwoNumbers(const std::string& text, int a, int b)
 TCalculationDialogBase::TCalculationDialogBase(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The design text until the first bar is counted: translated with the window, so that it shows in the
+    // chosen language (the counter then writes language text 540 over it).
     Label2 = new QLabel(QString::fromUtf8("Staaf %d van %d"), this);
     Label2->setObjectName("Label2");
-    Label2->setProperty("Tag", -1);
     ProgressBarKnik = new QProgressBar(this);
     ProgressBarKnik->setObjectName("ProgressBarKnik");
     ProgressBarKnik->setRange(0, 100);

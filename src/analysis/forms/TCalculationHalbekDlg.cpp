@@ -25,9 +25,9 @@ TCalculationHalbekDlg::TCalculationHalbekDlg(QWidget* parent) : TCalculationDial
     auto* top = new QGridLayout();
     Label3 = new QLabel(QString::fromUtf8("Berekening:"), this);
     Label3->setObjectName("Label3");
+    // The phase: the design text until the run names its first phase, translated with the window.
     Label4 = new QLabel(QString::fromUtf8("berekening van de kniklengtes:"), this);
     Label4->setObjectName("Label4");
-    Label4->setProperty("Tag", -1);
     ProgressBar2 = new QProgressBar(this);
     ProgressBar2->setObjectName("ProgressBar2");
     ProgressBar2->setRange(0, 100);

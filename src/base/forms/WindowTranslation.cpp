@@ -227,6 +227,21 @@ void TranslateWindow(QWidget* Window)
     }
 }
 
+std::string TranslatedFormText(const std::string& Window, const std::string& Name, const std::string& Kind,
+                               const std::string& Dutch)
+{
+    const std::vector<TVertaling>* section = SectionOf(Window);
+    if (!section)
+        return Dutch;
+    const int to = ValidLanguage(CurrentLanguage) ? CurrentLanguage : lngDutch;
+    for (const TVertaling& e : *section)
+        if (e.Name == Name && e.Kind == Kind && e.Text(lngDutch) == Dutch) {
+            const std::string text = TextIn(e, to);
+            return text.empty() ? Dutch : text;
+        }
+    return Dutch;
+}
+
 std::vector<TVertaling> CollectWindowTexts(QWidget* Window)
 {
     std::vector<TVertaling> lines;

@@ -28,6 +28,12 @@ void TranslateWindow(QWidget* Window);
 // each of at least two characters with a letter in it. Key is the window's name, text 1 the Dutch text.
 std::vector<TVertaling> CollectWindowTexts(QWidget* Window);
 
+// The text that Window's section of the form language file gives control Name (of Kind "Caption", "Hint" or
+// "Item") for the Dutch text Dutch, in CurrentLanguage; Dutch itself where the file has none. For a text a
+// window puts together from parts after it was translated (a column title with the unit in use).
+std::string TranslatedFormText(const std::string& Window, const std::string& Name, const std::string& Kind,
+                               const std::string& Dutch);
+
 // The shipped form language file ("lang/TaalStr.Txt" beside the program), or the user's own copy in the
 // preference folder when there is one.
 std::string FormLanguageFileName();

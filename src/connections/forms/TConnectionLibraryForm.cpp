@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -221,7 +223,9 @@ QGroupBox* TConnectionLibraryForm::MakeConnectionPanel(const char* Name, const c
     static const char* const kUnits[6] = {"kNm", "kNm", "kN", "kN", "kN", "kN"};
     for (int i = 0; i < 6; ++i) {
         const std::string name = std::string(kValues[i]) + Side + "_label";
-        grid->addWidget(PanelLabel(panel, QString::fromUtf8(kLines[i])), i, 0);
+        // Named, so that the window's translation reaches the line's caption.
+        const std::string caption = std::string(kValues[i]) + Side + "_caption";
+        grid->addWidget(PanelLabel(panel, QString::fromUtf8(kLines[i]), caption.c_str()), i, 0);
         Labels[static_cast<size_t>(i)] = PanelLabel(panel, QString(), name.c_str());
         Labels[static_cast<size_t>(i)]->setProperty("Tag", -1);
         Labels[static_cast<size_t>(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -37,6 +37,9 @@ namespace veltrik {
 namespace {
 
 const char* const kFormName = "SelectMeestBelastDlg";
+// The quantities of the check ratios: their buttons' captions name no axis.
+constexpr int kSectionRatioQuantity = 14;
+constexpr int kStabilityRatioQuantity = 15;
 
 // The quantity buttons by quantity number: their names and the group label they sit under.
 struct TQuantityButton {
@@ -129,7 +132,10 @@ TSelectMeestBelastDlg::TSelectMeestBelastDlg(QWidget* parent) : QDialog(parent)
     int rowOf[5] = {1, 1, 1, 1, 1};
     for (const TQuantityButton& b : kButtons) {
         auto* r = Radio(quantities, b.Name, captions[b.Number]);
-        r->setProperty("Tag", -1);
+        // The captions made of the axis names are the program's; the two check ratios keep their design
+        // texts, which the window translates.
+        if (b.Number != kSectionRatioQuantity && b.Number != kStabilityRatioQuantity)
+            r->setProperty("Tag", -1);
         Quantity[b.Number] = r;
         const int column = groupOf[b.Number];
         grid->addWidget(r, rowOf[column]++, column);
@@ -148,7 +154,7 @@ TSelectMeestBelastDlg::TSelectMeestBelastDlg(QWidget* parent) : QDialog(parent)
     for (int q = 16; q <= 19; ++q)
         Quantity[q]->setEnabled(ReinforcementDesignDone);
     groupLabels[3]->setEnabled(ReinforcementDesignDone);
-    for (int q : {14, 15})
+    for (int q : {kSectionRatioQuantity, kStabilityRatioQuantity})
         Quantity[q]->setEnabled(MemberChecksDone);
     groupLabels[4]->setEnabled(MemberChecksDone);
 

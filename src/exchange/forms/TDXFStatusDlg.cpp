@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <string>
+
+#include "exchange/DxfImport.h"
 #include "mainwindow/MainWindowServices.h"
 
 namespace veltrik {
@@ -25,8 +28,13 @@ TDXFStatusDlg::TDXFStatusDlg(QWidget* parent) : TProgressForm(parent)
     setWindowTitle("Veltrik");
     SetCanCancel(false);
     Label1->setObjectName("StaticText1");
-    Label1->setText(QString::fromStdString(
-        ApplyEditionName("Veltrik is bezig met het inlezen van DXF-bestand. Eventjes geduld, a.u.b.")));
+    // The window opens with the text the import gives it, in the chosen language: the design text only
+    // stands where the language table has none.
+    Label1->setProperty("Tag", -1);
+    std::string text = DxfImportText(dxtReadingDrawing);
+    if (text.empty())
+        text = "Veltrik is bezig met het inlezen van DXF-bestand. Eventjes geduld, a.u.b.";
+    Label1->setText(QString::fromStdString(ApplyEditionName(text)));
     auto* picture = new QLabel(Label1->parentWidget());
     picture->setObjectName("Image1");
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(kPictureSize, kPictureSize));

@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 #include "base/forms/TMyDialog.h"
 #include "base/forms/DialogItemMaker.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/forms/TAdvStringGrid.h"
+#include "base/forms/WindowTranslation.h"
 #include "input/forms/LoadDialogParts.h"
 #include "input/forms/TDlgNieuwLasten.h"
 #include "model/Tlastenklasse.h"
@@ -33,6 +36,17 @@ QString Expanded(const char* text)
     std::string s = text;
     ExpandUnitCodes(s);
     return QString::fromStdString(s);
+}
+
+// A column title of the composition: its word in the chosen language, then the unit in use. The title is
+// put together whenever the grid is filled, after the window was translated, and the language file cannot
+// hold a line for every unit.
+QString CompositionTitle(const char* text)
+{
+    const std::string title = text;
+    const size_t unit = title.find('@');
+    const std::string word = TranslatedFormText(kFormName, "ID_19", "Item", title.substr(0, unit));
+    return QString::fromStdString(word) + (unit == std::string::npos ? QString() : Expanded(text + unit));
 }
 
 // Cells show their text right-aligned, 2 pixels inside the right edge, its baseline 5 pixels above the
@@ -208,7 +222,7 @@ void TDlgLastenDaling::LoadFromEntry(int32_t, int32_t, int32_t)
 void TDlgLastenDaling::FillLibraryGrid()
 {
     FLibraryGrid->SetRowCount(static_cast<int>(FLibrary.size()) + 1);
-    FLibraryGrid->SetCell(0, 0, "Materiaal");
+    FLibraryGrid->SetCell(0, 0, QString::fromStdString(TranslatedFormText(kFormName, "ID_18", "Item", "Materiaal")));
     FLibraryGrid->SetCell(1, 0, Expanded("@10023"));
     FLibraryGrid->SetCell(2, 0, Expanded("@10015"));
     for (size_t i = 0; i < FLibrary.size(); ++i) {
@@ -232,7 +246,7 @@ void TDlgLastenDaling::FillCompositionGrid(int keepCol, int keepRow)
     FCompositionGrid->SetRowCount(rows + 1);
     FCompositionGrid->ClearCellEditKinds();
     for (int c = 0; c < TLoadDescentComposition::ColumnCount; ++c)
-        FCompositionGrid->SetCell(c, 0, Expanded(kHeaders[c]));
+        FCompositionGrid->SetCell(c, 0, CompositionTitle(kHeaders[c]));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < TLoadDescentComposition::ColumnCount; ++c) {
             if (FComposition.CellReadOnly(r, c))

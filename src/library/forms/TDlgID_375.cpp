@@ -462,7 +462,8 @@ void TDlgID_375::FormCreate()
     FReady = false;
     FMayClose = false;
     FConfirmed = false;
-    DialogTextItems = MakeDialogItemSet({0, 1, 2, 52, 57, 58, 77, 105, 115});
+    // The area and weight captions are words (abbreviated), not symbols: they take the chosen language too.
+    DialogTextItems = MakeDialogItemSet({0, 1, 2, 41, 42, 52, 57, 58, 77, 105, 115});
     SetTaalStrings(kTextGroup);
     FCurrentShape = byteimage::Get<int16_t>(FEditedRecord.Bytes, R::kShape);
     DialogUnitItems = MakeDialogItemSet({10, 13, 16, 19, 22, 25, 28, 31, 34,  37,  53,  54,  55,  56,  70,  71,

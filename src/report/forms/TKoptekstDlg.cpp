@@ -14,13 +14,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "base/LanguageTable.h"
 
 namespace veltrik {
 
 namespace {
 
 const std::string kSeparator = "&[->]";
+// The window's caption by what it edits: the page header or the page footer.
+constexpr int kHeaderCaption = 231;
+constexpr int kFooterCaption = 232;
 
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo)
 {
@@ -160,7 +165,12 @@ TKoptekstDlg::TKoptekstDlg(QWidget* parent) : QDialog(parent)
 
 void TKoptekstDlg::SetCaptionByMode()
 {
-    setWindowTitle(FMode == 2 ? QStringLiteral("Voettekst") : QStringLiteral("Koptekst"));
+    // Set again after each translation of the window (it shows in the chosen language); the design texts
+    // only stand where the language table has none.
+    std::string caption = GetLanguageText(0, FMode == 2 ? kFooterCaption : kHeaderCaption, CurrentLanguage);
+    if (caption.empty())
+        caption = FMode == 2 ? "Voettekst" : "Koptekst";
+    setWindowTitle(QString::fromStdString(caption));
 }
 
 void TKoptekstDlg::LoadLines(int Mode, const std::vector<std::string>& Lines)

@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
 
+#include "DutchWords.h"
 #include "EnglishTexts.h"
 #include "LibraryFormsFixture.h"
 #include "TestEnvironment.h"
@@ -104,6 +106,21 @@ TEST_F(SectionDialog, AxisNamesFollowTheLocalAxes)
     EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 63))->text(), "Iy");
     EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 59))->text(), "Avz");
     EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 81))->text(), "sterke as y-y :");
+}
+
+// In English the dialog shows no Dutch word: the abbreviated area and weight captions among them.
+TEST_F(SectionDialog, InEnglishTheDialogShowsNoDutchWord)
+{
+    test::TEnglishTexts english;
+    test::TTranslatedWindows translated;
+    auto d = Open(Section("HEA", "HEA 200", 4, {200, 190, 6.5, 10, 18}));
+    QApplication::processEvents();
+    // The material list shows the library's names ("staal", "beton"): the engineer's data, as typed.
+    for (const std::string& t : test::DutchTextsOf(d.get()))
+        if (t.rfind("\"staal\"", 0) != 0 && t.rfind("\"beton\"", 0) != 0)
+            ADD_FAILURE() << "shows " << t;
+    EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 41))->text(), "area");
+    EXPECT_EQ(qobject_cast<QLabel*>(Item(*d, 42))->text(), "weight");
 }
 
 TEST_F(SectionDialog, OkRefusesWhatCannotBeStored)

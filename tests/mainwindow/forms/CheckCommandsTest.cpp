@@ -234,6 +234,59 @@ TEST_F(CheckCommandsTest, ASecondCheckSaysWhyItDoesNotRunAndTheCheckButtonsSayWh
     EXPECT_EQ(ShownResultKind, 15);
 }
 
+// The pixels of the active view's picture within Radius of Centre that are not white: none where the view
+// draws nothing there.
+int DrawnPixelsAround(const QImage& Picture, QPoint Centre, int Radius)
+{
+    int drawn = 0;
+    for (int y = Centre.y() - Radius; y <= Centre.y() + Radius; ++y)
+        for (int x = Centre.x() - Radius; x <= Centre.x() + Radius; ++x)
+            if (Picture.valid(x, y) && (Picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                ++drawn;
+    return drawn;
+}
+
+// A choice of the code family ("Normering") discards the analysis made under the old family's load-group
+// factors; F3 then analyses again (the analysis dialog confirmed) and checks, and the results step draws
+// the checks. Under every family, the national choices of EN 1993-1-1 among them.
+TEST_F(CheckCommandsTest, AfterAChoiceOfTheCodeFamilyF3AnalysesChecksAndDrawsTheChecks)
+{
+    OpenPortal();
+    for (const char* item : {"Strad31", "Strad32", "StradA", "StradB", "strad2", "strad1"}) {
+        SCOPED_TRACE(item);
+        Window->MenuClick(item);
+        // Nothing of the old family's results is left to check or to draw.
+        EXPECT_FALSE(ResultsAvailable);
+        EXPECT_FALSE(MemberChecksDone);
+        ASSERT_NE(ModelResults, nullptr);
+        EXPECT_FALSE(ModelResults->HasResults());
+        Messages.Shown.clear();
+        // The previous family's analysis marked the project changed (its results are saved with it), so F3
+        // would first ask to save it; here it starts from a saved one.
+        ModelChanged = false;
+        bool analysisAsked = false;
+        WithDialog(
+            [&analysisAsked](QWidget* d) {
+                ASSERT_NE(d, nullptr) << "F3 without results asks for the analysis";
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr);
+                analysisAsked = true;
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [this] { Window->MenuClick("ID_13310"); });
+        EXPECT_TRUE(analysisAsked);
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_TRUE(MemberChecksDone);
+        EXPECT_EQ(Window->GetCurrentStep(), 4);
+        EXPECT_EQ(ShownResultKind, 14);
+        // The results step draws the portal with its checks: the left beam's middle is not blank.
+        View()->repaint();
+        QApplication::processEvents();
+        EXPECT_GT(DrawnPixelsAround(View()->Picture(), PixelOf(3.0, 4.0), 3), 0);
+        EXPECT_GT(DrawnPixelsAround(View()->Picture(), PixelOf(0.0, 2.0), 3), 0);
+    }
+}
+
 // The report's table of combinations names a load group as the engineer last named it: the combination of
 // that group alone follows a rename, in the table and in the list of result series.
 TEST_F(CheckCommandsTest, TheCombinationTableNamesARenamedLoadGroupByItsNewName)

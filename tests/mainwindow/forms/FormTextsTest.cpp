@@ -29,6 +29,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DutchWords.h"
 #include "ModelTableFixtures.h"
 #include "analysis/forms/TBendingLengthForm.h"
 #include "analysis/forms/TCalculationHalbekDlg.h"
@@ -44,8 +45,10 @@
 #include "assistants/forms/TRigidwizForm.h"
 #include "assistants/forms/TRoofwizForm.h"
 #include "assistants/forms/TTrusswizForm.h"
+#include "assistants/forms/TWizardForm.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
+#include "base/forms/TAdvStringGrid.h"
 #include "base/forms/TProgressForm.h"
 #include "base/forms/WindowTranslation.h"
 #include "climate/SnowShapeNV65.h"
@@ -81,6 +84,8 @@
 #include "concrete/forms/TWapeningsDlg.h"
 #include "connections/forms/TCombinaisonPourQuenbolForm.h"
 #include "connections/forms/TCommentarEditForm.h"
+#include "connections/forms/TConnectionLibraryForm.h"
+#include "connections/library/TJointLibrary.h"
 #include "connections/forms/TDlg_LijstToegewezenKnopen.h"
 #include "connections/forms/TMultiChoosesForm.h"
 #include "connections/forms/TNodeVerificationForm.h"
@@ -105,6 +110,7 @@
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
 #include "exchange/forms/TDXFInstellingenDlg.h"
 #include "exchange/forms/TDXFLayerDlgHalbek.h"
+#include "exchange/forms/TDXFStatusDlg.h"
 #include "exchange/forms/XmlImportForms.h"
 #include "files/ProjectTestSupport.h"
 #include "files/forms/TDlgID_10000.h"
@@ -126,6 +132,7 @@
 #include "input/forms/TDlgID_199.h"
 #include "input/forms/TDlgID_200.h"
 #include "input/forms/TDlgID_201.h"
+#include "input/forms/TDlgID_250.h"
 #include "input/forms/TDlgID_251.h"
 #include "input/forms/TDlgID_270.h"
 #include "input/forms/TDlgID_290.h"
@@ -139,6 +146,7 @@
 #include "input/forms/TDlgID_6002.h"
 #include "input/forms/TDlgID_6004.h"
 #include "input/forms/TDlgLastenDaling.h"
+#include "model/Tlastenklasse.h"
 #include "input/forms/TDlgNieuwLasten.h"
 #include "input/forms/TFilterCriteriaForm.h"
 #include "input/forms/TLastenOpPunt.h"
@@ -336,6 +344,7 @@ std::vector<TFormCase> Forms()
         {"TDlgID_6001", [] { return std::make_unique<TDlgID_6001>(); }},
         {"TKoptekstDlg", [] { return std::make_unique<TKoptekstDlg>(); }},
         {"TDLLKeuzeSectieForm", [] { return std::make_unique<TDLLKeuzeSectieForm>(); }},
+        {"TDXFStatusDlg", [] { return std::make_unique<TDXFStatusDlg>(); }},
 
         // Windows that edit an object handed to them: each gets one of its own that outlives it.
         {"TCombinatieFilterForm",
@@ -381,6 +390,11 @@ std::vector<TFormCase> Forms()
              static const TGraphDefinitionTable table{};
              return std::make_unique<TDlgID_6004>(nullptr, 6003, table, 0);
          }},
+        {"TConnectionLibraryForm",
+         [] {
+             static TJointLibrary library;
+             return std::make_unique<TConnectionLibraryForm>(library, std::vector<int32_t>{});
+         }},
         {"TStatusRekenhartForm",
          [] {
              static TCalculationStatus status;
@@ -389,6 +403,7 @@ std::vector<TFormCase> Forms()
 
         // Windows of one bar of the model.
         {"TDlgID_251", [] { return std::make_unique<TDlgID_251>(TheBar(), TPoint{0, 0}); }},
+        {"TDlgID_250", [] { return std::make_unique<TDlgID_250>(BarTable[TheBar()]->StartNode); }},
         {"TDlgBetonKnik", [] { return std::make_unique<TDlgBetonKnik>(TheBar()); }},
     };
 }
@@ -493,7 +508,7 @@ TEST_F(FormTextsTest, EveryLayoutTextOfTheWindowsHasItsEnglishText)
             "TDlgID_1020", "TDlgID_1022_Halbek", "TDlgID_1032", "TDlgID_198", "TDlgID_199", "TDlgID_200",
             "TDlgID_201", "TDlgID_270", "TDlgID_393", "TDlgID_601", "TDlgID_6002", "TDlgID_340", "TDlgID_341",
             "TDlgID_391", "TDlgID_392", "TCheckMessageDialog", "TRepairQuestionDialog", "TDlgID_400", "TDlgID_6003",
-            "TDlgID_6004", "TDlgBetonKnik"};
+            "TDlgID_6004", "TDlgBetonKnik", "TDlgID_250"};
         if (!numbered.count(form.Name)) {
             EXPECT_FALSE(texts.empty()) << form.Name << " shows no text of its own";
         }
@@ -680,6 +695,72 @@ TEST_F(FormTextsTest, TheCheckResultButtonsShowTheirWholeCaption)
     }
 }
 
+// In English no window shows a Dutch word as it first shows: neither a layout text without its English
+// text nor a text the program put in before or after the window was translated (a design text of a
+// label the program fills later, a caption made in code). The assistants and the section choice are
+// plug-ins that take the program's language when they are called, as here.
+TEST_F(FormTextsTest, NoWindowShowsADutchWordInEnglish)
+{
+    // The French snow map is reached from no menu (no code mode leads to its generator).
+    static const std::set<std::string> unreached = {"TCarteNeigeFranceForm"};
+    // The short captions of the limit states ("UGT", "GGT ZC", ...) are the ones the generated
+    // combinations are named with; the add-combination window shows them beside the long captions.
+    static const std::set<std::string> combinationNameWords = {"ugt", "ggt"};
+    test::TTranslatedWindows translated;
+    TLanguageScope scope(lngEnglish);
+    for (const TFormCase& form : Forms()) {
+        if (unreached.count(form.Name))
+            continue;
+        SCOPED_TRACE(form.Name);
+        std::unique_ptr<QWidget> w = form.Make();
+        if (auto* wizard = qobject_cast<TWizardForm*>(w.get()))
+            wizard->SetLanguage(PluginLanguageOf(lngEnglish));
+        if (auto* sections = qobject_cast<TDLLKeuzeSectieForm*>(w.get()))
+            sections->SetLanguage(lngEnglish);
+        w->show();
+        QApplication::processEvents();
+        for (const std::string& t : test::DutchTextsOf(w.get())) {
+            const std::string word = t.substr(t.rfind('[') + 1, t.size() - t.rfind('[') - 2);
+            if (!combinationNameWords.count(word))
+                ADD_FAILURE() << form.Name << " shows " << t;
+        }
+        w->hide();
+    }
+}
+
+// Texts a window puts together after it was translated follow the language too: the caption of the page
+// header or footer window by what it edits, and the column titles of the load-descent grids with the unit
+// in use.
+TEST_F(FormTextsTest, TheTextsAWindowPutsTogetherAfterItsTranslationAreEnglish)
+{
+    test::TTranslatedWindows translated;
+    TLanguageScope scope(lngEnglish);
+    TKoptekstDlg page;
+    page.show();
+    QApplication::processEvents();
+    for (const auto& [mode, caption] : {std::pair{2, "Footer"}, std::pair{1, "Header"}}) {
+        page.LoadLines(mode, {"left&[->]mid&[->]right"});
+        EXPECT_EQ(page.windowTitle().toStdString(), caption);
+    }
+    // The composition of a load, loaded into the shown window: the grid is filled again.
+    TLastendaling entry;
+    TDlgLastenDaling descent;
+    descent.SetEntry(&entry);
+    descent.show();
+    QApplication::processEvents();
+    descent.LoadFromEntry(1, 1, 1);
+    auto* library = descent.findChild<TAdvStringGrid*>("ID_18");
+    auto* composition = descent.findChild<TAdvStringGrid*>("ID_19");
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(composition, nullptr);
+    EXPECT_EQ(library->Cell(0, 0).toStdString(), "Material");
+    const std::pair<int, const char*> titles[] = {{0, "Material"}, {3, "Length "}, {4, "Width "}, {5, "Height "},
+                                                   {6, "Weight "}};
+    for (const auto& [column, word] : titles)
+        EXPECT_TRUE(composition->Cell(column, 0).startsWith(QString::fromUtf8(word)))
+            << column << ": " << composition->Cell(column, 0).toStdString();
+}
+
 // A text on a control without a name is out of reach of the language file: only figures, symbols, units and
 // texts that read the same in every language may stand there.
 TEST_F(FormTextsTest, NoWindowShowsAWordThatNoLanguageFileReaches)
@@ -687,7 +768,8 @@ TEST_F(FormTextsTest, NoWindowShowsAWordThatNoLanguageFileReaches)
     static const std::set<std::string> sameInEveryLanguage = {
         "QLabel:  (M<0) =", "QLabel:  (M>0) =", "QLabel: 40 < t <= 100", "QLabel: Cpi :", "QLabel: Drawing Units",
         "QLabel: H :", "QLabel: Halbek          ->          DXF", "QLabel: L :", "QLabel: cm", "QLabel: fu",
-        "QLabel: fy", "QLabel: j:", "QLabel: kmod = ", "QLabel: m/s\u00b2", "QLabel: m\u00b2", "QLabel: pixels",
+        "QLabel: kN", "QLabel: kNm", "QLabel: fy", "QLabel: j:", "QLabel: kmod = ", "QLabel: m/s\u00b2",
+        "QLabel: m\u00b2", "QLabel: pixels",
         "QLabel: s - factor", "QLabel: t <= 40", "QLabel: t =", "QLabel: x :", "QLabel: z :",
         "QLabel: \u03b3M = ", "QLabel: \u03c8 = \u03c8k \u00b7 \u03c80 :", "QRadioButton: Invisible",
         "QRadioButton: Off", "QRadioButton: On", "QRadioButton: Visible"};
