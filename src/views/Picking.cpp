@@ -45,6 +45,22 @@ void BandCorners(int View, int32_t Bar, TPoint Corners[4])
     Corners[3] = {RoundHalfEven(S.X - 5 * s), RoundHalfEven(S.Y + 6 * c)};
 }
 
+// What the view draws: a visible node that is not at or behind the eye of a perspective view (such a node
+// keeps its parallel projection, which may lie anywhere on the screen), and a visible bar whose two ends
+// are drawn. Only these can be picked: what the dialogs act on must be what the user sees selected.
+bool NodeDrawn(int View, int32_t Node)
+{
+    const TNodeRecord* n = NodeTable[Node];
+    return n->Visible && !BehindEye(View, n->ViewDepth[View - 1]);
+}
+
+bool BarDrawn(int View, int32_t Bar)
+{
+    const TBarRecord* b = BarTable[Bar];
+    return b->Visible && !BehindEye(View, NodeTable[b->StartNode]->ViewDepth[View - 1]) &&
+           !BehindEye(View, NodeTable[b->EndNode]->ViewDepth[View - 1]);
+}
+
 bool InRect(TPoint P, const TRect& R) { return R.Left <= P.X && P.X < R.Right && R.Top <= P.Y && P.Y < R.Bottom; }
 
 void SetNodeFlag(int View, int32_t Node, bool On) { NodeTable[Node]->Selected[View - 1] = On ? 1 : 0; }
@@ -84,7 +100,7 @@ void PickRectangle(int View, int32_t& NodeHit, int32_t& BarHit, bool Toggle, boo
                   std::max(Press.Y, Release.Y)};
     const bool crossing = Press.X < Release.X;
     for (int32_t n = 1; n <= NodeCount; ++n)
-        if (NodeTable[n]->Visible && InRect(ScreenOf(View, n), R)) {
+        if (NodeDrawn(View, n) && InRect(ScreenOf(View, n), R)) {
             SelectNode(View, n, Toggle);
             NodeHit = n;
         }
@@ -99,7 +115,7 @@ void PickRectangle(int View, int32_t& NodeHit, int32_t& BarHit, bool Toggle, boo
     d2b = {hi.x, lo.y};
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TBarRecord* bar = BarTable[b];
-        if (!bar->Visible)
+        if (!BarDrawn(View, b))
             continue;
         const bool inS = InRect(ScreenOf(View, bar->StartNode), R);
         const bool inE = InRect(ScreenOf(View, bar->EndNode), R);
@@ -149,7 +165,7 @@ int32_t NodeAtPixel(int View, TPoint Pixel)
 {
     int32_t hit = 0;
     for (int32_t n = 1; n <= NodeCount; ++n) {
-        if (!NodeTable[n]->Visible)
+        if (!NodeDrawn(View, n))
             continue;
         const TPoint p = ScreenOf(View, n);
         if (std::abs(p.X - Pixel.X) <= kNodeHit && std::abs(p.Y - Pixel.Y) <= kNodeHit)
@@ -162,7 +178,7 @@ int32_t BarAtPixel(int View, TPoint Pixel)
 {
     // The last bar in bar order wins: search from the end.
     for (int32_t b = BarCount; b >= 1; --b)
-        if (BarTable[b]->Visible && BarBandHolds(View, b, Pixel))
+        if (BarDrawn(View, b) && BarBandHolds(View, b, Pixel))
             return b;
     return 0;
 }

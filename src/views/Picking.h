@@ -16,9 +16,9 @@ TRegion BarPickBand(int View, int32_t Bar);
 // Whether Pixel (drawing units of the screen) lies in the bar's pick band.
 bool BarBandHolds(int View, int32_t Bar, TPoint Pixel);
 
-// The node hit by a click at Pixel (within 3 pixels, the last in node order), 0 when none.
+// The node the view draws hit by a click at Pixel (within 3 pixels, the last in node order), 0 when none.
 int32_t NodeAtPixel(int View, TPoint Pixel);
-// The bar hit at Pixel (the last in bar order whose band holds it), 0 when none.
+// The bar the view draws hit at Pixel (the last in bar order whose band holds it), 0 when none.
 int32_t BarAtPixel(int View, TPoint Pixel);
 
 void SelectNode(int View, int32_t Node, bool Toggle);

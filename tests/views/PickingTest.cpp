@@ -199,5 +199,54 @@ TEST_F(Picking, HitObjectClickSelectsWhatWasFound)
     EXPECT_TRUE(NodeOn(n1));
 }
 
+// The free view in perspective, its eye on +z 10 m from the centre, 0.1 m per pixel about pixel (400, 300).
+// A floor node at the centre is drawn; the node above the eye is not (nor the column to it), but it keeps
+// its parallel projection on the floor node's pixel. Neither a box nor a click takes what the view does not
+// draw: the dialogs act on the selection, and it must be what the user sees.
+TEST_F(Picking, NodesAndBarsTheViewDoesNotDrawAreNotPicked)
+{
+    const int32_t floor = AddNode(0, 0, 0);   // depth -10: drawn at (400, 300)
+    const int32_t above = AddNode(0, 0, 20);  // depth +10, behind the eye: not drawn
+    const int32_t below = AddNode(0, -3, 20); // behind the eye too, kept at (400, 330)
+    const int32_t beside = AddNode(2, 0, 0);  // (420, 300)
+    const int32_t column = AddBar(floor, above), beam = AddBar(floor, beside), hanger = AddBar(floor, below);
+    TruePerspective = 1;
+    SetViewAngles(1, 0, 0);
+    SetViewCameraDistance(1, 10);
+    PlaneView(1, 1, 0.1, {400, 300});
+    ASSERT_TRUE(BehindEye(1, NodeTable[above]->ViewDepth[0]));
+    ASSERT_FALSE(BehindEye(1, NodeTable[floor]->ViewDepth[0]));
+    ASSERT_EQ(Pixel(1, floor), (TPoint{400, 300}));
+    ASSERT_EQ(Pixel(1, above), Pixel(1, floor));
+    ASSERT_EQ(Pixel(1, below), (TPoint{400, 330}));
+    struct Case {
+        const char* Name;
+        TPoint From, To;
+    };
+    for (const Case& c : {Case{"box dragged to the left", {410, 310}, {390, 290}},
+                          Case{"box dragged to the right", {390, 290}, {410, 310}},
+                          Case{"click", {401, 301}, {401, 301}}}) {
+        SCOPED_TRACE(c.Name);
+        ClearSelection();
+        Drag(c.From, c.To);
+        EXPECT_TRUE(NodeOn(floor));
+        EXPECT_EQ(NodeHit, floor);
+        EXPECT_FALSE(NodeOn(above));
+        EXPECT_FALSE(BarOn(column));
+        EXPECT_FALSE(BarOn(hanger));
+        EXPECT_FALSE(NodeOn(below));
+    }
+    // The beam, drawn, is taken by the box dragged to the right (one end inside).
+    ClearSelection();
+    Drag({390, 290}, {410, 310});
+    EXPECT_TRUE(BarOn(beam));
+    EXPECT_TRUE(NodeOn(beside));
+    // A click on the undrawn bar's parallel line, away from the floor node, finds nothing.
+    ClearSelection();
+    Click({400, 320});
+    EXPECT_EQ(BarHit, 0);
+    EXPECT_FALSE(BarOn(hanger));
+}
+
 } // namespace
 } // namespace veltrik::test

@@ -155,6 +155,28 @@ bool DrawnNear(const QImage& Image, QPoint P, int Radius)
     return false;
 }
 
+// The rectangle of the pixels of exactly this colour (empty when there are none).
+QRect AreaOfColour(const QImage& Image, QRgb Colour)
+{
+    QRect area;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if ((Image.pixel(x, y) & 0xffffff) == (Colour & 0xffffff))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// How many dark pixels a row holds within Reach of x: a plain line crossing it gives 1 or 2, a bar drawn
+// selected (three pixels wide) 3 or more.
+int DarkAcross(const QImage& Image, QPoint P, int Reach)
+{
+    int dark = 0;
+    for (int dx = -Reach; dx <= Reach; ++dx)
+        if (Image.rect().contains(P + QPoint(dx, 0)) && IsDark(Image.pixel(P + QPoint(dx, 0))))
+            ++dark;
+    return dark;
+}
+
 // The tools the tests on a real X server need; empty when all are there, else the missing one.
 std::string MissingTool()
 {
@@ -393,6 +415,122 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
         EXPECT_NEAR(NodeTable[e.Node]->Y, e.Y, 1e-9);
         EXPECT_NEAR(NodeTable[e.Node]->Z, 0, 1e-9);
     }
+}
+
+// The shipped spatial frame (2 x 2 bays of 6 m and 5 m, storeys of 3.5 m) opens in the front view, where
+// the three nodes of a column line (z = 0, 5 and 10 m) share a pixel. A box dragged to the left around the
+// middle floor node takes the nodes on that pixel and nothing else: "Free" in the boundary-conditions
+// dialog, which acts on every selected node, leaves the clamps of the column feet below. A box dragged to
+// the right also takes the bars with one end in it, and with them their other ends: the columns below the
+// node are drawn selected down to the feet.
+TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatItTakes)
+{
+    if (const std::string missing = MissingTool(); !missing.empty())
+        GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
+    if (QStandardPaths::findExecutable("xwininfo").isEmpty())
+        GTEST_SKIP() << "xwininfo is not there: the dialog cannot be found on the screen";
+
+    test::TTempFolder home;
+    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    {
+        QFile ini(preferences + "/Halbek.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLanguage=4\r\n");
+    }
+    const std::string project = home.File("spatial-frame.hqx");
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/spatial-frame.hqx", QString::fromStdString(project)));
+    const QDateTime written = QFileInfo(QString::fromStdString(project)).lastModified();
+
+    TXDesktop desktop;
+    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
+    desktop.StartProgram({QString::fromStdString(project)});
+    ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
+    const QImage opened = FittedScreen(desktop, 300);
+    ASSERT_FALSE(opened.isNull());
+
+    // The two floors (y = 3.5 m and 7 m, each 12 m long) are the long dark lines; the feet stand 3.5 m
+    // below the lower one.
+    const TRun longest = LongestDarkRun(opened);
+    ASSERT_GT(longest.Length(), 300) << "the structure is not fitted on the screen";
+    const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
+    ASSERT_EQ(floors.size(), 2u);
+    const int storey = floors.back().Y - floors.front().Y;
+    const QPoint node((floors.back().X1 + floors.back().X2) / 2, floors.back().Y);
+    const QPoint columnBelow = node + QPoint(0, storey / 2), foot = node + QPoint(0, storey);
+    ASSERT_EQ(DarkAcross(opened, columnBelow, 4), 1) << "no plain column below the middle floor node";
+
+    // A box dragged to the left, 20 pixels around the node, from an empty place to an empty place.
+    const QPoint corner(20, 20);
+    desktop.DragReadingTheEnd(node + corner, node - corner);
+    const QImage window = desktop.SettledScreen();
+    EXPECT_EQ(DarkAcross(window, columnBelow, 4), 1) << "the column below is drawn selected";
+
+    // "Free" in the boundary-conditions dialog (the middle button of the geometry palette's second row,
+    // below its blue title) applied with a double click, then saved.
+    const QRect title = AreaOfColour(window, qRgb(48, 140, 198));
+    ASSERT_FALSE(title.isEmpty()) << "no geometry palette";
+    desktop.Click(QPoint(title.left() + 50, title.bottom() + 54));
+    const QString dialog = desktop.WaitForWindow("Boundary conditions", 20);
+    ASSERT_FALSE(dialog.isEmpty()) << "the boundary-conditions dialog did not open";
+    QPoint client;
+    for (const QString& line : desktop.Run("xwininfo", {"-id", dialog}).split('\n')) {
+        if (line.contains("Absolute upper-left X:"))
+            client.setX(line.section(':', 1).trimmed().toInt());
+        if (line.contains("Absolute upper-left Y:"))
+            client.setY(line.section(':', 1).trimmed().toInt());
+    }
+    const QPoint free = client + QPoint(40, 30); // the first kind, "Free", at the dialog's top left
+    desktop.Tool({"mousemove", QString::number(free.x()), QString::number(free.y())});
+    QThread::msleep(150);
+    desktop.Tool({"click", "--repeat", "2", "--delay", "80", "1"});
+    QThread::msleep(500);
+    desktop.Key("ctrl+s");
+    for (int pass = 0; pass < 80 && QFileInfo(QString::fromStdString(project)).lastModified() == written; ++pass)
+        QThread::msleep(250);
+    QThread::msleep(500); // the save writes a new file and renames it: let it finish
+
+    // A box dragged to the right around the same node: the columns below it are drawn selected to the
+    // feet, which the rule of such a box takes with them.
+    desktop.Click(node + QPoint(storey / 2, storey / 2)); // an empty place: nothing selected
+    desktop.DragReadingTheEnd(node - corner, node + corner);
+    const QImage crossing = desktop.SettledScreen();
+    EXPECT_GE(DarkAcross(crossing, columnBelow, 4), 3) << "the column below is not drawn selected";
+    EXPECT_GE(DarkAcross(crossing, foot - QPoint(0, 6), 4), 3) << "the selected column does not reach the foot";
+    if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        window.save(shots + "/x11-7-box-to-the-left.png");
+        crossing.save(shots + "/x11-8-box-to-the-right.png");
+    }
+    EXPECT_TRUE(desktop.ProgramRuns());
+
+    // What the dialog acted on, as saved: the three nodes on the floor node's pixel (x = 6 m, y = 3.5 m)
+    // and the two bars between them; every foot keeps its clamp.
+    ResetAll();
+    TProjectWorkFile work(project);
+    BlockFile F;
+    F.OpenRead(work.WorkName);
+    ASSERT_EQ(ReadProjectContainer(F, true, false), TProjectReadResult::Read);
+    F.Close();
+    ASSERT_EQ(NodeCount, 27);
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord& r = *NodeTable[n];
+        SCOPED_TRACE("node " + std::to_string(n));
+        const bool onThePixel = std::abs(r.X - 6) < 1e-9 && std::abs(r.Y - 3.5) < 1e-9;
+        EXPECT_EQ(r.Selected[0] != 0, onThePixel);
+        if (std::abs(r.Y) < 1e-9) {
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NE(r.Support[k], 0) << "the foot lost a restraint";
+        }
+    }
+    int selectedBars = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b]->Selected[0]) {
+            ++selectedBars;
+            EXPECT_NEAR(NodeTable[BarTable[b]->StartNode]->X, 6, 1e-9);
+            EXPECT_NEAR(NodeTable[BarTable[b]->StartNode]->Y, 3.5, 1e-9);
+            EXPECT_NEAR(NodeTable[BarTable[b]->EndNode]->Y, 3.5, 1e-9);
+        }
+    EXPECT_EQ(selectedBars, 2);
 }
 
 } // namespace
