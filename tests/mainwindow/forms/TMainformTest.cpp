@@ -528,12 +528,29 @@ TEST_F(TMainformTest, ItsShortcutsActWhenTheKeyboardCameBackUnnoticedAfterAModal
     QAction* analyse = Window->Action("ID_13301");
     ASSERT_NE(analyse, nullptr);
     ASSERT_EQ(analyse->shortcut(), QKeySequence(Qt::Key_F9));
+    // The window is active when the shortcut reaches the command; what is active once the command's own
+    // dialogs have closed depends on what the command had to ask.
+    struct TActiveAtShortcut : QObject {
+        int Shortcuts = 0;
+        QWidget* Active = nullptr;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::Shortcut) {
+                ++Shortcuts;
+                Active = QApplication::activeWindow();
+            }
+            return false;
+        }
+    } atShortcut;
+    analyse->installEventFilter(&atShortcut);
     int triggered = 0;
     QObject::connect(analyse, &QAction::triggered, [&triggered] { ++triggered; });
     TModalCloser closer;
     QTest::keyClick(view, Qt::Key_F9);
+    analyse->removeEventFilter(&atShortcut);
     EXPECT_EQ(triggered, 1) << "F9 did not reach the analysis command";
-    EXPECT_EQ(QApplication::activeWindow(), Window.get());
+    EXPECT_EQ(atShortcut.Shortcuts, 1);
+    EXPECT_EQ(atShortcut.Active, Window.get());
 }
 
 TEST_F(TMainformTest, CopyDialogMovesOnlyTheNewEntry)
