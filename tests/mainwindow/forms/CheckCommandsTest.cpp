@@ -70,24 +70,8 @@ namespace {
 
 using namespace test;
 
-class CheckCommandsTest : public TProjectFixture {
+class CheckCommandsTest : public test::TMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        TProjectFixture::SetUp();
-        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
-        Window->resize(1100, 760);
-        Window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        FreeProjectStructures();
-        Window->RemoveLinks();
-        Window.reset();
-        TakeBackProgramDialogs();
-        TProjectFixture::TearDown();
-    }
     TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
     QPoint PixelOf(double x, double y) const
     {
@@ -136,7 +120,6 @@ protected:
         return b && b->isVisibleTo(Window.get()) && b->isEnabled();
     }
 
-    std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
 };
 

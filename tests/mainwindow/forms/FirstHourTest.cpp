@@ -446,7 +446,7 @@ THandFrame Portal(int Group)
     return f;
 }
 
-class FirstHourTest : public test::TProjectFixture {
+class FirstHourTest : public test::TMainWindowFixture {
 protected:
     // The section of the steel catalogue that ships with the program (grade S235, its shape and dimensions,
     // so the steel check can classify it), as the section-choice tool would give it. The hand calculations
@@ -481,26 +481,13 @@ protected:
         EXPECT_NEAR(w, S.Weight, 0.01 * S.Weight) << S.Name;
         return w;
     }
-    void SetUp() override
+    // The program's start, from an empty preference folder, with lengths in m.
+    void BeforeShowing() override
     {
-        TProjectFixture::SetUp();
-        // The program's start, from an empty preference folder.
-        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
         SetDefaultUnits();
         UnitTable[1].Choice = 3; // lengths in m
         UnitTable[1].Decimals = 3;
         LoadUnitLabels();
-        Window->resize(1100, 760);
-        Window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        FreeProjectStructures();
-        Window->RemoveLinks();
-        Window.reset();
-        TakeBackProgramDialogs();
-        TProjectFixture::TearDown();
     }
     void Shot(const QString& name, QWidget* Of = nullptr) const
     {
@@ -684,7 +671,6 @@ protected:
         }
     }
 
-    std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
     QTemporaryDir Scratch;
 };

@@ -2,6 +2,8 @@
 // The main window made and the program's state read as the program's start makes them, from the test's
 // preference folder, with the program's dialogs replaced by the tests' stand-ins.
 
+#include <QApplication>
+
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
+#include "files/ProjectTestSupport.h"
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/CodeMenus.h"
@@ -46,5 +49,32 @@ inline std::unique_ptr<TMainform> StartMainWindow(const std::string& MaterialLib
     UpdateStructureCaptions();
     return window;
 }
+
+// A test with the started main window shown at a working size; the project and the program's dialogs are
+// taken back after it.
+class TMainWindowFixture : public TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        Window = StartMainWindow(Dir.File("matbib.tvm"));
+        BeforeShowing();
+        Window->resize(1100, 760);
+        Window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        FreeProjectStructures();
+        Window->RemoveLinks();
+        Window.reset();
+        TakeBackProgramDialogs();
+        TProjectFixture::TearDown();
+    }
+    // What a test sets of the program's state before the window is first shown.
+    virtual void BeforeShowing() {}
+
+    std::unique_ptr<TMainform> Window;
+};
 
 } // namespace veltrik::test

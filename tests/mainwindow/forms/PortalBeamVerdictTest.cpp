@@ -98,24 +98,8 @@ double NbzRd(double L) { return Chi(0.34, LambdaZ(L)) * kA * kFy / kGammaM; }
 
 } // namespace hand
 
-class PortalBeamVerdictTest : public TProjectFixture {
+class PortalBeamVerdictTest : public test::TMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        TProjectFixture::SetUp();
-        Window = test::StartMainWindow(Dir.File("matbib.tvm"));
-        Window->resize(1100, 760);
-        Window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        FreeProjectStructures();
-        Window->RemoveLinks();
-        Window.reset();
-        TakeBackProgramDialogs();
-        TProjectFixture::TearDown();
-    }
     void OpenPortal()
     {
         // A copy: the shipped example stays as it is.
@@ -149,7 +133,6 @@ protected:
         return series ? series->GetBar(kBeam)->GetMy(kAtMiddleColumn) : 0.0;
     }
 
-    std::unique_ptr<TMainform> Window;
     TRecordingMessageUi Messages;
 };
 

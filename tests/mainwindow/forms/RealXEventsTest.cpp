@@ -110,6 +110,32 @@ QImage FittedScreen(TXDesktop& Desktop, int MinLength, int Seconds = 60)
     return screen;
 }
 
+// A copy of a shipped example opened in English at the program's start, drawn fitted on the screen.
+struct TOpenedExample {
+    std::string Project;
+    QDateTime Written;
+    QImage Screen;
+};
+void StartOnExample(const test::TTempFolder& Home, TXDesktop& Desktop, const QString& Name, TOpenedExample& Opened)
+{
+    const QString preferences = QString::fromStdString(Home.File("config/veltrik"));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    {
+        QFile ini(preferences + "/Halbek.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nLanguage=4\r\n");
+    }
+    Opened.Project = Home.File(Name.toStdString());
+    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/" + Name, QString::fromStdString(Opened.Project)));
+    Opened.Written = QFileInfo(QString::fromStdString(Opened.Project)).lastModified();
+
+    ASSERT_TRUE(Desktop.Start(Home.Path)) << "Xvfb did not start";
+    Desktop.StartProgram({QString::fromStdString(Opened.Project)});
+    ASSERT_FALSE(Desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
+    Opened.Screen = FittedScreen(Desktop, 300);
+    ASSERT_FALSE(Opened.Screen.isNull());
+}
+
 // The centre of the blue outline of the grid marker within Radius of P, if one is drawn there.
 std::optional<QPointF> GridMarkerNear(const QImage& Image, QPoint P, int Radius)
 {
@@ -344,23 +370,12 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
         GTEST_SKIP() << missing << " is not there: the test on a real X server cannot run";
 
     test::TTempFolder home;
-    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    {
-        QFile ini(preferences + "/Halbek.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLanguage=4\r\n");
-    }
-    const std::string project = home.File("three-storey-frame.hqx");
-    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/three-storey-frame.hqx", QString::fromStdString(project)));
-    const QDateTime written = QFileInfo(QString::fromStdString(project)).lastModified();
-
     TXDesktop desktop;
-    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
-    desktop.StartProgram({QString::fromStdString(project)});
-    ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
-    const QImage opened = FittedScreen(desktop, 300);
-    ASSERT_FALSE(opened.isNull());
+    TOpenedExample example;
+    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "three-storey-frame.hqx", example));
+    const std::string& project = example.Project;
+    const QDateTime& written = example.Written;
+    const QImage& opened = example.Screen;
 
     // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
     // lowest at y = 3.5 m, each from x = 0 to x = 12 m. They give the screen's scale and place.
@@ -431,23 +446,12 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
         GTEST_SKIP() << "xwininfo is not there: the dialog cannot be found on the screen";
 
     test::TTempFolder home;
-    const QString preferences = QString::fromStdString(home.File("config/veltrik"));
-    ASSERT_TRUE(QDir().mkpath(preferences));
-    {
-        QFile ini(preferences + "/Halbek.ini");
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nLanguage=4\r\n");
-    }
-    const std::string project = home.File("spatial-frame.hqx");
-    ASSERT_TRUE(QFile::copy(VELTRIK_DATA "/examples/spatial-frame.hqx", QString::fromStdString(project)));
-    const QDateTime written = QFileInfo(QString::fromStdString(project)).lastModified();
-
     TXDesktop desktop;
-    ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
-    desktop.StartProgram({QString::fromStdString(project)});
-    ASSERT_FALSE(desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
-    const QImage opened = FittedScreen(desktop, 300);
-    ASSERT_FALSE(opened.isNull());
+    TOpenedExample example;
+    ASSERT_NO_FATAL_FAILURE(StartOnExample(home, desktop, "spatial-frame.hqx", example));
+    const std::string& project = example.Project;
+    const QDateTime& written = example.Written;
+    const QImage& opened = example.Screen;
 
     // The two floors (y = 3.5 m and 7 m, each 12 m long) are the long dark lines; the feet stand 3.5 m
     // below the lower one.
