@@ -89,13 +89,7 @@ protected:
     }
     void OpenPortal()
     {
-        // A copy: a question to save answered with yes must not touch the shipped example.
-        const std::string copy = Dir.File("portal.hqx");
-        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/examples/portal.hqx", copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-        TScriptedFileDialogs files;
-        files.Choose(copy);
-        Window->MenuClick("ID_12902");
+        OpenExampleCopy("portal.hqx");
         ASSERT_EQ(NodeCount, 6);
         ASSERT_EQ(BarCount, 5);
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "model/StructureModel.h"
+#include "platform/FileDialogs.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
 
@@ -73,6 +75,17 @@ protected:
     }
     // What a test sets of the program's state before the window is first shown.
     virtual void BeforeShowing() {}
+    // Opens a copy of the shipped example Name by File > Open: a question to save answered with yes must not
+    // touch the example itself.
+    void OpenExampleCopy(const std::string& Name)
+    {
+        const std::string copy = Dir.File(Name);
+        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/examples/" + Name, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        TScriptedFileDialogs files;
+        files.Choose(copy);
+        Window->MenuClick("ID_12902");
+    }
 
     std::unique_ptr<TMainform> Window;
 };

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -102,13 +101,7 @@ class PortalBeamVerdictTest : public test::TMainWindowFixture {
 protected:
     void OpenPortal()
     {
-        // A copy: the shipped example stays as it is.
-        const std::string copy = Dir.File("portal.hqx");
-        std::filesystem::copy_file(std::string(VELTRIK_DATA) + "/examples/portal.hqx", copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-        TScriptedFileDialogs files;
-        files.Choose(copy);
-        Window->MenuClick("ID_12902");
+        OpenExampleCopy("portal.hqx");
         ASSERT_EQ(BarCount, 5);
         ASSERT_TRUE(ResultsAvailable);
     }

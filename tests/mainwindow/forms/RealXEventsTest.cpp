@@ -133,7 +133,7 @@ void StartOnExample(const test::TTempFolder& Home, TXDesktop& Desktop, const QSt
     Desktop.StartProgram({QString::fromStdString(Opened.Project)});
     ASSERT_FALSE(Desktop.WaitForWindow("Halbek", 60).isEmpty()) << "no main window";
     Opened.Screen = FittedScreen(Desktop, 300);
-    ASSERT_FALSE(Opened.Screen.isNull());
+    ASSERT_GT(LongestDarkRun(Opened.Screen).Length(), 300) << "the structure is not fitted on the screen";
 }
 
 // The centre of the blue outline of the grid marker within Radius of P, if one is drawn there.
@@ -380,7 +380,6 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
     // The frame of two bays of 6 m and storeys of 3.5 m: its three floors are the long dark lines, the
     // lowest at y = 3.5 m, each from x = 0 to x = 12 m. They give the screen's scale and place.
     const TRun longest = LongestDarkRun(opened);
-    ASSERT_GT(longest.Length(), 300) << "the structure is not fitted on the screen";
     const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
     ASSERT_EQ(floors.size(), 3u);
     const double scale = (floors.back().X2 - floors.back().X1) / 12.0; // pixels per metre
@@ -456,7 +455,6 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     // The two floors (y = 3.5 m and 7 m, each 12 m long) are the long dark lines; the feet stand 3.5 m
     // below the lower one.
     const TRun longest = LongestDarkRun(opened);
-    ASSERT_GT(longest.Length(), 300) << "the structure is not fitted on the screen";
     const std::vector<TRun> floors = LongDarkRuns(opened, longest.Length() - 4);
     ASSERT_EQ(floors.size(), 2u);
     const int storey = floors.back().Y - floors.front().Y;
