@@ -359,16 +359,18 @@ TEST_F(UnitTableTest, TypedValuesBecomeInternalValues)
     EXPECT_DOUBLE_EQ(TextToQuantity(10001, "1,5"), 0.015);
 }
 
+// A value shown by the table: its quantity, unit choice and decimals, the internal value, the text shown.
+struct TShownCase {
+    const char* Name;
+    QuantityCode Code;
+    int Choice, Decimals;
+    long double Internal;
+    const char* Shown;
+};
+
 TEST_F(UnitTableTest, ValuesAreShownWithTheQuantitysDecimalsAndAPoint)
 {
-    struct TCase {
-        const char* Name;
-        QuantityCode Code;
-        int Choice, Decimals;
-        long double Internal;
-        const char* Shown;
-    };
-    const TCase cases[] = {
+    const TShownCase cases[] = {
         {"1.25 m in cm", 10001, 2, 0, 1.25L, "125"},
         {"negative, two decimals", 10000, 1, 2, -0.5L, "-0.50"},
         {"no separators, no exponent", 10000, 1, 2, 1234567.891L, "1234567.89"},
@@ -405,14 +407,7 @@ TEST_F(UnitTableTest, ValuesAreShownWithTheQuantitysDecimalsAndAPoint)
 // (3.998 m is not exact in binary; 0.1 + 0.2 is 0.30000000000000004).
 TEST_F(UnitTableTest, ExactValuesShowTheDecimalsTheyHave)
 {
-    struct TCase {
-        const char* Name;
-        QuantityCode Code;
-        int Choice, Decimals;
-        long double Internal;
-        const char* Shown;
-    };
-    const TCase cases[] = {
+    const TShownCase cases[] = {
         {"399.8 cm in whole centimetres", 10001, 2, 0, static_cast<double>(3.998), "399.8"},
         {"602 cm", 10001, 2, 0, static_cast<double>(6.02), "602"},
         {"24.2 cm, negative", 10001, 2, 0, -static_cast<double>(0.242), "-24.2"},
