@@ -217,7 +217,10 @@ def main():
 
     entries = [e for e in configure(options.build) if e["file"].endswith(".cpp")]
     if options.all:
-        chosen = entries
+        # The sources, not what the build generates (the meta-object files exist only once it has run).
+        source = os.path.join(ROOT, "")
+        chosen = [e for e in entries if os.path.realpath(e["file"]).startswith(source)
+                  and not os.path.realpath(e["file"]).startswith(os.path.realpath(options.build) + os.sep)]
     else:
         wanted = {os.path.realpath(os.path.abspath(f)) for f in options.files}
         changed = recent_files(options.recent) if options.recent is not None else set()
