@@ -4,6 +4,11 @@
 // and member-check results present, as a check run leaves them. The preview's pages are read back from a
 // PDF of them; the RTF goes to a file of the folder.
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -51,6 +56,22 @@ public:
     }
     TCheckReportPrinting(const TCheckReportPrinting&) = delete;
     TCheckReportPrinting& operator=(const TCheckReportPrinting&) = delete;
+
+    // Clicks Print, then RTF: the saved report holds the figures of a bar's check (ten at least), and every
+    // one of them is on the printed pages.
+    void ExpectPrintedAsSaved(QAbstractButton* Print, QAbstractButton* Save)
+    {
+        Pages = 0;
+        Printed.clear();
+        std::filesystem::remove(RtfFile);
+        ASSERT_NE(Print, nullptr);
+        ASSERT_NE(Save, nullptr);
+        Print->click();
+        Save->click();
+        const std::string rtf = ReadFileBytes(RtfFile);
+        EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
+        EXPECT_EQ(FiguresNotPrinted(rtf, Printed), "") << "printed:\n" << Printed;
+    }
 
     // What the last preview's pages show, and how many they were.
     std::string Printed;

@@ -353,21 +353,12 @@ TEST_F(SteelCheckDialogsTest, ThePreviewButtonShowsTheBarsCheckPages)
             d = std::make_unique<TDlgID_5005>(1);
         else
             d = std::make_unique<TDlgID_5004>(1);
-        printing.Pages = 0;
-        printing.Printed.clear();
-        std::filesystem::remove(printing.RtfFile);
         auto* print = d->findChild<QToolButton*>("SpeedButton1");
-        auto* save = d->findChild<QToolButton*>("SpeedButtonRtf");
         ASSERT_NE(print, nullptr);
-        ASSERT_NE(save, nullptr);
         EXPECT_TRUE(print->isEnabled());
-        print->click();
-        save->click();
+        ASSERT_NO_FATAL_FAILURE(printing.ExpectPrintedAsSaved(print, d->findChild<QToolButton*>("SpeedButtonRtf")));
         // Strength and stability page of the bar with every check's detail.
         EXPECT_GE(printing.Pages, 1);
-        const std::string rtf = ReadFileBytes(printing.RtfFile);
-        EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
-        EXPECT_EQ(FiguresNotPrinted(rtf, printing.Printed), "") << "printed:\n" << printing.Printed;
     }
 }
 

@@ -200,16 +200,9 @@ TEST_F(TNBN4033FormTest, ThePrintButtonPrintsTheNoteItsRtfHolds)
     TCheckReportPrinting printing(folder.Path);
     TNBN4033Form f;
     f.Norm = FNorm;
-    auto* print = f.findChild<QToolButton*>("SpeedButton2", Qt::FindDirectChildrenOnly);
-    auto* save = f.findChild<QToolButton*>("SpeedButton14", Qt::FindDirectChildrenOnly);
-    ASSERT_NE(print, nullptr);
-    ASSERT_NE(save, nullptr);
-    QTest::mouseClick(print, Qt::LeftButton);
-    QTest::mouseClick(save, Qt::LeftButton);
-    const std::string rtf = ReadFileBytes(printing.RtfFile);
     // The pole's data, forces, resistances and ratio.
-    EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
-    EXPECT_EQ(FiguresNotPrinted(rtf, printing.Printed), "") << "printed:\n" << printing.Printed;
+    printing.ExpectPrintedAsSaved(f.findChild<QToolButton*>("SpeedButton2", Qt::FindDirectChildrenOnly),
+                                  f.findChild<QToolButton*>("SpeedButton14", Qt::FindDirectChildrenOnly));
 }
 
 } // namespace

@@ -233,18 +233,9 @@ TEST_F(TimberCheckDialogsTest, ThePrintButtonPrintsTheReportItsRtfHolds)
             d = std::make_unique<TDlgID_5502>(1);
         else
             d = std::make_unique<TDlgID_5501>(1);
-        printing.Printed.clear();
-        std::filesystem::remove(printing.RtfFile);
-        auto* print = d->findChild<QAbstractButton*>("SpeedButton1");
-        auto* save = d->findChild<QAbstractButton*>("SpeedButtonRtf");
-        ASSERT_NE(print, nullptr);
-        ASSERT_NE(save, nullptr);
-        QTest::mouseClick(print, Qt::LeftButton);
-        QTest::mouseClick(save, Qt::LeftButton);
-        const std::string rtf = ReadFileBytes(printing.RtfFile);
         // The bar's data, lengths and ratios.
-        EXPECT_GE(Figures(RtfVisibleText(rtf)).size(), 10u) << rtf;
-        EXPECT_EQ(FiguresNotPrinted(rtf, printing.Printed), "") << "printed:\n" << printing.Printed;
+        printing.ExpectPrintedAsSaved(d->findChild<QAbstractButton*>("SpeedButton1"),
+                                      d->findChild<QAbstractButton*>("SpeedButtonRtf"));
     }
 }
 
