@@ -15,7 +15,10 @@ seconds.
 
   check-alone.py FILE...          the files named
   check-alone.py --recent HOURS   every .cpp whose compile inputs the commits of the last HOURS before HEAD
-                                  changed, or the working tree changes (CI)
+                                  changed, or the working tree changes
+  check-alone.py --since REV      every .cpp whose compile inputs the commits after REV up to HEAD changed, or
+                                  the working tree changes (CI, REV the last commit that landed); the last
+                                  --recent-fallback HOURS instead where REV is not in this clone
   check-alone.py --all            every .cpp of the build
   --unity-built FOLDER            leaves out the files that FOLDER, a unity build just built, compiled as
                                   they compile alone: a file outside the batches, or the first of its batch,
@@ -86,17 +89,32 @@ def build_precompiled_headers(folder, entries, jobs):
                 sys.exit(f"precompiled header {target} failed:\n{r.stderr}")
 
 
-def recent_files(hours):
-    """Every file that the commits of the last HOURS before HEAD added, changed or renamed, and every file the
+def changed_files(log_range):
+    """Every file that the commits git log selects with LOG_RANGE added, changed or renamed, and every file the
     working tree changes (a developer's check before committing)."""
-    head_time = int(subprocess.run(["git", "-C", ROOT, "log", "-1", "--format=%ct"], check=True,
-                                   capture_output=True, text=True).stdout)
-    names = subprocess.run(["git", "-C", ROOT, "log", f"--since={head_time - hours * 3600}", "--name-only",
-                            "--format=", "--diff-filter=AMR"], check=True, capture_output=True,
-                           text=True).stdout.split()
+    names = subprocess.run(["git", "-C", ROOT, "log", *log_range, "--name-only", "--format=",
+                            "--diff-filter=AMR"], check=True, capture_output=True, text=True).stdout.split()
     names += subprocess.run(["git", "-C", ROOT, "diff", "HEAD", "--name-only", "--diff-filter=AMR"],
                             check=True, capture_output=True, text=True).stdout.split()
     return {os.path.realpath(os.path.join(ROOT, n)) for n in names}
+
+
+def recent_files(hours):
+    """The files of the commits of the last HOURS before HEAD, and of the working tree."""
+    head_time = int(subprocess.run(["git", "-C", ROOT, "log", "-1", "--format=%ct"], check=True,
+                                   capture_output=True, text=True).stdout)
+    return changed_files([f"--since={head_time - hours * 3600}"])
+
+
+def files_since(rev, fallback_hours):
+    """The files of the commits after REV up to HEAD, and of the working tree; those of the last FALLBACK_HOURS
+    where REV is not an ancestor of HEAD in this clone (a shallow clone, a history written anew)."""
+    known = subprocess.run(["git", "-C", ROOT, "merge-base", "--is-ancestor", rev, "HEAD"],
+                           capture_output=True).returncode == 0
+    if not known:
+        print(f"check-alone: {rev} is not behind HEAD here; the commits of the last {fallback_hours} hours instead")
+        return recent_files(fallback_hours)
+    return changed_files([f"{rev}..HEAD"])
 
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.MULTILINE)
@@ -209,6 +227,8 @@ def main():
     parser.add_argument("files", nargs="*")
     parser.add_argument("--all", action="store_true")
     parser.add_argument("--recent", type=float, metavar="HOURS")
+    parser.add_argument("--since", metavar="REV")
+    parser.add_argument("--recent-fallback", type=float, default=8, metavar="HOURS")
     parser.add_argument("--build", default=os.path.join(ROOT, "build-alone"))
     parser.add_argument("--unity-built", metavar="FOLDER")
     parser.add_argument("--list", action="store_true")
@@ -223,7 +243,12 @@ def main():
                   and not os.path.realpath(e["file"]).startswith(os.path.realpath(options.build) + os.sep)]
     else:
         wanted = {os.path.realpath(os.path.abspath(f)) for f in options.files}
-        changed = recent_files(options.recent) if options.recent is not None else set()
+        if options.since:
+            changed = files_since(options.since, options.recent_fallback)
+        elif options.recent is not None:
+            changed = recent_files(options.recent)
+        else:
+            changed = set()
         known = {os.path.realpath(e["file"]) for e in entries}
         if any(built_here(f) and f.endswith(".cpp") for f in (wanted | changed) - known):
             entries = [e for e in configure(options.build, again=True) if e["file"].endswith(".cpp")]

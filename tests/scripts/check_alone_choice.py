@@ -5,6 +5,7 @@ compiled with nothing before it."""
 import importlib.util
 import json
 import os
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -121,6 +122,55 @@ class ThisTree(unittest.TestCase):
         self.assertIn("tests/mainwindow/forms/ReportOutputTest.cpp", deep)
         self.assertIn("src/platform/Region.cpp", deep)
         self.assertNotIn("tests/model/ShapeCentroidTest.cpp", deep)
+
+
+class CommitsSinceALandedOne(unittest.TestCase):
+    """CI checks the files of the commits after the last one that landed, and of the working tree; where that
+    commit is not in the clone it falls back to the commits of the last hours."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = os.path.realpath(self.folder.name)
+        self.saved_root = check_alone.ROOT
+        check_alone.ROOT = self.root
+
+    def tearDown(self):
+        check_alone.ROOT = self.saved_root
+        self.folder.cleanup()
+
+    def git(self, *args):
+        env = dict(os.environ, GIT_AUTHOR_NAME="t", GIT_AUTHOR_EMAIL="t@t", GIT_COMMITTER_NAME="t",
+                   GIT_COMMITTER_EMAIL="t@t")
+        return subprocess.run(["git", "-C", self.root, *args], check=True, capture_output=True, text=True,
+                              env=env).stdout.strip()
+
+    def commit(self, name, day):
+        write(f"{self.root}/{name}", name)
+        self.git("add", name)
+        date = f"2026-01-{day:02d}T12:00:00"
+        os.environ["GIT_COMMITTER_DATE"] = date
+        try:
+            self.git("commit", "-q", "-m", name, "--date", date)
+        finally:
+            del os.environ["GIT_COMMITTER_DATE"]
+        return self.git("rev-parse", "HEAD")
+
+    def test_the_commits_after_the_landed_one_and_the_working_tree(self):
+        self.git("init", "-q")
+        self.commit("old.cpp", 1)
+        landed = self.commit("landed.cpp", 2)
+        self.commit("a.cpp", 10)
+        self.commit("b.h", 10)
+        write(f"{self.root}/landed.cpp", "changed in the working tree")
+
+        def names(found):
+            return sorted(os.path.relpath(f, self.root) for f in found)
+
+        self.assertEqual(names(check_alone.files_since(landed, 8)), ["a.cpp", "b.h", "landed.cpp"])
+        # Not in this clone: the commits of the last eight hours before HEAD, and the working tree.
+        self.assertEqual(names(check_alone.files_since("0" * 40, 8)), ["a.cpp", "b.h", "landed.cpp"])
+        self.assertEqual(names(check_alone.files_since("0" * 40, 24 * 30)),
+                         ["a.cpp", "b.h", "landed.cpp", "old.cpp"])
 
 
 if __name__ == "__main__":

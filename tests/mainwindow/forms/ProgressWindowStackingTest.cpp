@@ -134,7 +134,10 @@ public:
     }
 
 private:
-    static constexpr qint64 kWaitMs = 8000;
+    // A box that the window manager has not stacked and focused by then is judged as it stands. A loaded
+    // machine can take seconds to map a window and hand it the focus, so the wait is generous: it costs
+    // time only when a box does stay under.
+    static constexpr qint64 kWaitMs = 45000;
 
     void NoteAnswer()
     {
@@ -405,7 +408,8 @@ TEST(ProgressWindowStacking, TheQuestionsOfARunComeAboveItsProgressWindowWithThe
         }
         test::TXDesktop desktop;
         ASSERT_TRUE(desktop.Start(home.Path, arguments)) << "Xvfb did not start";
-        ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not start";
+        ASSERT_TRUE(desktop.HasWindowManager())
+            << "the window manager did not take over the screen within 90 s: the stacking cannot be judged";
         QProcessEnvironment extra;
         extra.insert(kOnXDesktop, "1");
         desktop.StartProgram({"--gtest_filter=ProgressWindowStackingOnX.*"}, QCoreApplication::applicationFilePath(),

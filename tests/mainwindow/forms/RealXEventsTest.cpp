@@ -110,6 +110,26 @@ QImage FittedScreen(TXDesktop& Desktop, int MinLength, int Seconds = 60)
     return screen;
 }
 
+// Until the program has saved Project again after Written: its time changed and the file has stayed the
+// same for half a second (the save writes a new file and renames it). A loaded machine can take its time.
+bool WaitForSave(const std::string& Project, const QDateTime& Written, int Seconds = 90)
+{
+    const QString path = QString::fromStdString(Project);
+    QElapsedTimer waited;
+    waited.start();
+    QFileInfo last(path);
+    while (waited.elapsed() < Seconds * 1000) {
+        QThread::msleep(500);
+        QFileInfo now(path);
+        now.refresh();
+        if (now.exists() && now.lastModified() != Written && now.lastModified() == last.lastModified() &&
+            now.size() == last.size())
+            return true;
+        last = now;
+    }
+    return false;
+}
+
 // A copy of a shipped example opened in English at the program's start, drawn fitted on the screen.
 struct TOpenedExample {
     std::string Project;
@@ -330,19 +350,20 @@ TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
         desktop.ClickIn(main, middle);
         desktop.Key("alt+f");
         desktop.Key("o");
-        const QString open = desktop.WaitForWindow("Open", 30);
+        const QString open = desktop.WaitForWindow("Open", 60);
         ASSERT_FALSE(open.isEmpty()) << "no Open dialog";
         desktop.Tool({"type", "--delay", "20", folder + "/"});
         desktop.Key("Return");
-        QThread::msleep(1000);
+        // The dialog lists the folder, then the click selects its one project: each drawn before the next step.
+        desktop.SettledScreen();
         desktop.ClickIn(open, {160, 70});
-        QThread::msleep(1500);
+        desktop.SettledScreen();
         desktop.ClickIn(open, {160, 70}, 2);
-        ASSERT_TRUE(desktop.WaitForNoWindow("Open", 30)) << "the project was not opened";
-        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 30).isEmpty());
+        ASSERT_TRUE(desktop.WaitForNoWindow("Open", 60)) << "the project was not opened";
+        ASSERT_FALSE(desktop.WaitForWindow("portal.hqx", 60).isEmpty());
         desktop.SettledScreen();
         desktop.Key("F9");
-        const QString analyse = desktop.WaitForWindow("Analyse", 15);
+        const QString analyse = desktop.WaitForWindow("Analyse", 60);
         EXPECT_FALSE(analyse.isEmpty()) << "F9 did nothing right after the Open dialog";
         if (analyse.isEmpty())
             break;
@@ -351,7 +372,7 @@ TEST(RealXEvents, TheFirstWindowFillsTheAreaAndF9WorksRightAfterTheOpenDialog)
             desktop.SettledScreen().save(shots + "/x11-6-f9-after-open.png");
         }
         desktop.Key("Escape");
-        ASSERT_TRUE(desktop.WaitForNoWindow("Analyse", 15));
+        ASSERT_TRUE(desktop.WaitForNoWindow("Analyse", 60));
     }
     EXPECT_TRUE(desktop.ProgramRuns());
 }
@@ -401,9 +422,7 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
     EXPECT_NEAR(marker->y(), pixel(5, 9).y(), 2.0) << "the marker is not on the grid point";
 
     desktop.Key("ctrl+s");
-    for (int pass = 0; pass < 80 && QFileInfo(QString::fromStdString(project)).lastModified() == written; ++pass)
-        QThread::msleep(250);
-    QThread::msleep(500); // the save writes a new file and renames it: let it finish
+    ASSERT_TRUE(WaitForSave(project, written)) << "the project was not saved";
     if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
         held.save(shots + "/x11-5-bar-on-the-grid.png");
     EXPECT_TRUE(desktop.ProgramRuns());
@@ -473,7 +492,7 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     const QRect title = AreaOfColour(window, qRgb(48, 140, 198));
     ASSERT_FALSE(title.isEmpty()) << "no geometry palette";
     desktop.Click(QPoint(title.left() + 50, title.bottom() + 54));
-    const QString dialog = desktop.WaitForWindow("Boundary conditions", 20);
+    const QString dialog = desktop.WaitForWindow("Boundary conditions", 60);
     ASSERT_FALSE(dialog.isEmpty()) << "the boundary-conditions dialog did not open";
     QPoint client;
     for (const QString& line : desktop.Run("xwininfo", {"-id", dialog}).split('\n')) {
@@ -488,9 +507,7 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     desktop.Tool({"click", "--repeat", "2", "--delay", "80", "1"});
     QThread::msleep(500);
     desktop.Key("ctrl+s");
-    for (int pass = 0; pass < 80 && QFileInfo(QString::fromStdString(project)).lastModified() == written; ++pass)
-        QThread::msleep(250);
-    QThread::msleep(500); // the save writes a new file and renames it: let it finish
+    ASSERT_TRUE(WaitForSave(project, written)) << "the project was not saved";
 
     // A box dragged to the right around the same node: the columns below it are drawn selected to the
     // feet, which the rule of such a box takes with them.

@@ -5,6 +5,7 @@
 // need is not installed.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -104,11 +105,12 @@ public:
             return true;
         FWindowManager.setProcessEnvironment(FEnvironment);
         FWindowManager.start(wm, WindowManagerArguments);
-        FWindowManager.waitForStarted(5000);
-        WaitForWindowManager();
+        FWindowManager.waitForStarted(30000);
+        FWindowManagerReady = WaitForWindowManager();
         return true;
     }
-    bool HasWindowManager() const { return FWindowManager.state() == QProcess::Running; }
+    // Whether a window manager runs and has taken over the screen: it manages the windows shown from now on.
+    bool HasWindowManager() const { return FWindowManagerReady && FWindowManager.state() == QProcess::Running; }
 
     // The program (the program by default) with these arguments, its output going to the test's.
     void StartProgram(const QStringList& Arguments, const QString& Program = QStringLiteral(VELTRIK_PROGRAM),
@@ -245,21 +247,27 @@ public:
     }
 
 private:
-    // Until the window manager announces itself on the root window (at most 10 s).
-    void WaitForWindowManager()
+    // Until the window manager announces itself on the root window, which it does once it manages the
+    // screen's windows; whether it did. A loaded machine can take many seconds to start it: up to 90 s,
+    // or until it gives up.
+    bool WaitForWindowManager()
     {
         if (QStandardPaths::findExecutable("xprop").isEmpty()) {
             QThread::msleep(1000);
-            return;
+            return FWindowManager.state() == QProcess::Running;
         }
-        for (int pass = 0; pass < 100 && HasWindowManager(); ++pass) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 90000 && FWindowManager.state() == QProcess::Running) {
             if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
-                return;
+                return true;
             QThread::msleep(100);
         }
+        return false;
     }
 
     QProcess FServer, FWindowManager, FProgram;
+    bool FWindowManagerReady = false;
     QString FDisplay;
     QProcessEnvironment FEnvironment;
 };
