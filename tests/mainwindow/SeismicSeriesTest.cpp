@@ -88,12 +88,13 @@ protected:
         ASSERT_TRUE(ResultsAvailable);
     }
 
-    // The largest reaction or support moment a series shows at the free nodes (both bounds of an envelope).
-    static double LargestFreeNodeReaction(const TResultatenReeks& Series)
+    // The largest reaction or support moment a series shows at the nodes (both bounds of an envelope).
+    template <size_t N> static double LargestReaction(const TResultatenReeks& Series, const int32_t (&Nodes)[N])
     {
         double largest = 0.0;
-        for (int32_t top : kTops)
-            for (const TResultatenKnoop* node : {Series.GetNode(top), Series.IsEnvelope() ? Series.GetNodeMax(top) : nullptr})
+        for (int32_t n : Nodes)
+            for (const TResultatenKnoop* node :
+                 {Series.GetNode(n), Series.IsEnvelope() ? Series.GetNodeMax(n) : nullptr})
                 if (node)
                     for (int c = 1; c <= 6; ++c)
                         largest = std::max(largest, std::fabs(node->GetReactionComponent(c)));
@@ -240,13 +241,8 @@ TEST_F(SeismicSeriesTest, NoFreeNodeShowsAReaction)
         ASSERT_NE(shown, nullptr);
         // Against the feet's largest reaction, 1 kN at least: the spectrum across the plane and the
         // vertical one move nothing.
-        double feet = 1.0;
-        for (int32_t foot : kFeet)
-            for (const TResultatenKnoop* node : {shown->GetNode(foot), shown->IsEnvelope() ? shown->GetNodeMax(foot) : nullptr})
-                if (node)
-                    for (int c = 1; c <= 6; ++c)
-                        feet = std::max(feet, std::fabs(node->GetReactionComponent(c)));
-        EXPECT_LT(LargestFreeNodeReaction(*shown), 1e-6 * feet);
+        const double feet = std::max(1.0, LargestReaction(*shown, kFeet));
+        EXPECT_LT(LargestReaction(*shown, kTops), 1e-6 * feet);
     }
 
     const double T1 = 1.0 / dynamic.GetFrequency(1);
