@@ -93,6 +93,12 @@ int32_t TRekenhart::AppendCreatedNode(const TVec3& P)
 {
     AddNode(P.X, P.Y, P.Z, 0.0);
     FCreatedNodes.push_back(NodeCount());
+    if (std::any_of(FHeldFreedoms.begin(), FHeldFreedoms.end(), [](bool held) { return held; })) {
+        std::array<double, 6> s{};
+        for (size_t d = 0; d < s.size(); ++d)
+            s[d] = FHeldFreedoms[d] ? kFixedMark : 0.0;
+        AddSupport(NodeCount(), false, s[0], s[1], s[2], s[3], s[4], s[5], false);
+    }
     return NodeCount();
 }
 

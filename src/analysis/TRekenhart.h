@@ -186,6 +186,12 @@ public:
     void SetTooManyPatterns(bool Flag) { FTooManyPatterns = Flag; }
     bool SetDynamic(bool Flag) { return FDynamic = Flag; }
     void SetSplitBars(bool Flag);
+    // The freedoms (translations x, y, z, rotations x, y, z) that every node of the run holds besides its
+    // own supports, as a plane frame's dynamic run holds those out of its plane. The caller gives its own
+    // nodes these supports; the nodes the core adds itself (a released bar end's node, the inner nodes of a
+    // cut bar) take them from here, so that no such node swings out of the plane the others are held in.
+    // Set before the bars are added.
+    void SetHeldFreedoms(const std::array<bool, 6>& Held) { FHeldFreedoms = Held; }
     bool SetSilent(bool Flag) { return FSilent = Flag; }
     // A factor kept across runs of one structure (not owned; nullptr: every solve factorises).
     void SetFactorCache(TBandFactorCache* Cache) { FFactorCache = Cache; }
@@ -608,6 +614,7 @@ private:
     bool FDynamic = false;
     bool FSplitBars = false;
     int32_t FPiecesPerBar = 1;
+    std::array<bool, 6> FHeldFreedoms{};
     bool FSilent = false;
     TBandFactorCache* FFactorCache = nullptr;
     const std::vector<int32_t>* FStoredBars = nullptr;

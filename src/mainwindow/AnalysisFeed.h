@@ -59,7 +59,8 @@ std::string BarSectionName(const TBarRecord& Bar);
 
 // Nodes, supports, bars, diaphragms and rigid links. False when a bar stopped the feeding (its message
 // was shown); diaphragms and rigid links are added in any case. For a dynamic run every node is also held
-// in the freedoms outside the plane of a plane structure (DynamicallyHeldFreedoms).
+// in the freedoms outside the plane of a plane structure (DynamicallyHeldFreedoms), the nodes the core adds
+// at released bar ends included.
 bool FeedStructure(TRekenhart& Core, TBarElementMap& Map, bool Dynamic = false);
 
 // The load cases of every included load group with their layouts (or the unit load of a unit-load run),

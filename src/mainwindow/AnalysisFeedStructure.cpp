@@ -268,7 +268,9 @@ bool FeedStructure(TRekenhart& Core, TBarElementMap& Map, bool Dynamic)
         Core.AddNode(node.X, node.Y, node.Z, NodeMass(n));
     }
     // A static run leaves the out-of-plane freedoms free (nothing loads them); a modal run would find the
-    // plane frame swinging out of its plane first, or a beam turning about its own line as a mechanism.
+    // plane frame swinging out of its plane first, or a beam turning about its own line as a mechanism. The
+    // node a released bar end adds holds the same freedoms: else the hinged end of a beam would turn out of
+    // the plane on its own, a mode that carries mass and puts its response on the frame's free nodes.
     const std::array<bool, 6> held =
         Dynamic ? DynamicallyHeldFreedoms(ClassifyStructureShape()) : std::array<bool, 6>{};
     for (int32_t n = 1; n <= NodeCount; ++n) {
@@ -280,6 +282,7 @@ bool FeedStructure(TRekenhart& Core, TBarElementMap& Map, bool Dynamic)
             s[3] = s[4] = s[5] = -1.0;
         Core.AddSupport(n, node.OneSided[2] != 0, s[0], s[1], s[2], s[3], s[4], s[5], false);
     }
+    Core.SetHeldFreedoms(held);
 
     TEndSpringRules rules;
     rules.ConnectionClassification = AnalyseModel && AnalyseModel->ConnectionClassification();

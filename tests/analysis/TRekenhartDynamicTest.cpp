@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 
@@ -211,6 +213,75 @@ TEST_F(TDynamicFixture, MechanismEndsWithTheFactorisationMessage)
     EXPECT_FALSE(core.ModalDone());
     // The load column fed survives the failed run.
     EXPECT_EQ(core.StiffnessSystem().GetRhs(core.DofIndex(2, 2), 1), -5.0);
+}
+
+// A beam of 6 m of IPE 300 fixed at both nodes with its end at node 2 hinged (translations rigid, the
+// three rotations on springs of 1 kNm/rad, as a hinged node gives), in the dynamic run of a frame in the
+// plane XY: every node is held along z and about x and y. The node the hinge adds holds them too, so the
+// end turns in the plane only:
+// - one element: the added node turns against the bar fixed at its far end and the hinge's spring,
+//   K = 4 E Iy / L + 1, with the rotary term of the consistent mass m L^3 / 105:
+//   f = sqrt((4 E Iy / L + 1) / (m L^3 / 105)) / (2 pi) = 57.8 Hz;
+// - cut in ten pieces: a propped cantilever, f = 3.9266^2 / (2 pi L^2) sqrt(E Iy / m) = 43.5 Hz.
+// Free out of the plane, the same end would turn about the weak axis first, at the same formulas with Iz
+// (15.5 Hz and 11.7 Hz): a mode with mass across the plane.
+TEST_F(TDynamicFixture, AHingedEndTurnsInTheFramesPlaneOnly)
+{
+    constexpr double L = 6.0, Iz = 6.04e-6, hingeSpring = 1.0;
+    const double m = MassPerMetre(), EIy = kSteelE * kIpeI, EIz = kSteelE * Iz;
+    struct TCase {
+        const char* Name;
+        bool Split;
+        double Frequency, OutOfPlane;
+    };
+    const auto turning = [&](double EI) {
+        return std::sqrt((4 * EI / L + hingeSpring) / (m * L * L * L / 105)) / (2 * kPi);
+    };
+    const auto propped = [&](double EI) { return 3.9266 * 3.9266 / (2 * kPi * L * L) * std::sqrt(EI / m); };
+    const TCase cases[] = {{"one element", false, turning(EIy), turning(EIz)},
+                           {"ten pieces", true, propped(EIy), propped(EIz)}};
+    EXPECT_NEAR(cases[0].Frequency, 57.8, 0.1);
+    EXPECT_NEAR(cases[1].Frequency, 43.5, 0.1);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TStoreGuard guard(1, 2, 1, 0);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        core.SetSplitBars(c.Split);
+        core.SetHeldFreedoms({false, false, true, true, true, false});
+        core.AddNode(0, 0, 0, 0);
+        core.AddNode(L, 0, 0, 0);
+        FixAll(core, 1);
+        FixAll(core, 2);
+        TRekenhart::TBarSection s = Prismatic(kIpeA, kIpeI, kSteelE, kSteelWeight);
+        s.IzStart = s.IzEnd = Iz;
+        s.ItStart = s.ItEnd = 2.01e-7;
+        const std::array<double, 6> hinge{-1, -1, -1, hingeSpring, hingeSpring, hingeSpring};
+        int32_t startOut = 1, endOut = 2;
+        core.AddFrameBar(1, 2, 0.0, 0.0, 0.0, s, false, kNoSprings, true, hinge, startOut, endOut, {});
+        core.AddEdge(startOut, endOut);
+        ASSERT_GT(core.CreatedNodeCount(), 0);
+        ASSERT_TRUE(core.RunModal(2, 40, 1e-10));
+        EXPECT_NEAR(core.GetModeFrequency(1), c.Frequency, 0.005 * c.Frequency);
+        const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+        for (int32_t j = 1; j <= dyn.ModeCount(); ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_GT(std::fabs(core.GetModeFrequency(j) - c.OutOfPlane), 0.05 * c.OutOfPlane);
+            // Participation along z (direction 2) against that in the plane.
+            const double inPlane = std::hypot(dyn.GetParticipation(1, j), dyn.GetParticipation(3, j));
+            EXPECT_LE(std::fabs(dyn.GetParticipation(2, j)), 1e-6 * inPlane);
+            // The added nodes' motion across the plane against that in it (rotations times the length).
+            double across = 0.0, along = 0.0;
+            for (int32_t n = 3; n <= core.NodeCount(); ++n) {
+                const TVec3 t = core.GetNodeTranslation(n, j), r = core.GetNodeRotation(n, j);
+                across = std::max({across, std::fabs(t.Z), L * std::fabs(r.X), L * std::fabs(r.Y)});
+                along = std::max({along, std::fabs(t.X), std::fabs(t.Y), L * std::fabs(r.Z)});
+            }
+            EXPECT_GT(along, 0.0);
+            EXPECT_LE(across, 1e-6 * along);
+        }
+    }
 }
 
 // The beam of 6 m with a force of 10 kN down at midspan in load case 1 (load group 1).

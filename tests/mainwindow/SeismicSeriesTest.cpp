@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/BlockFile.h"
@@ -38,6 +39,8 @@ constexpr int32_t kSeismicGroup = 9;
 constexpr int32_t kFeet[] = {1, 3, 5};
 constexpr int32_t kLeftTop = 2;
 constexpr int32_t kLeftColumn = 1;
+// The free nodes: the tops of the three columns.
+constexpr int32_t kTops[] = {2, 4, 6};
 
 class SeismicSeriesTest : public AnalysisDriverTest {
 protected:
@@ -83,6 +86,19 @@ protected:
         seismic.GroupModes[kSeismicGroup] = gmSeismic;
         RunAnalysis(Headless());
         ASSERT_TRUE(ResultsAvailable);
+    }
+
+    // The largest reaction or support moment a series shows at the nodes (both bounds of an envelope).
+    template <size_t N> static double LargestReaction(const TResultatenReeks& Series, const int32_t (&Nodes)[N])
+    {
+        double largest = 0.0;
+        for (int32_t n : Nodes)
+            for (const TResultatenKnoop* node :
+                 {Series.GetNode(n), Series.IsEnvelope() ? Series.GetNodeMax(n) : nullptr})
+                if (node)
+                    for (int c = 1; c <= 6; ++c)
+                        largest = std::max(largest, std::fabs(node->GetReactionComponent(c)));
+        return largest;
     }
 
     static double BaseShear(const TResultatenReeks& Series)
@@ -162,6 +178,80 @@ TEST_F(SeismicSeriesTest, TheOfferedSpectrumSeriesShowsTheSeismicForces)
     // The other modes add little along x (SRSS of the feet, each foot on its own).
     EXPECT_NEAR(BaseShear(shown), handShear, 0.01 * handShear);
     EXPECT_NEAR(BaseShear(shown), BaseShear(*uls), 1e-6 * handShear);
+}
+
+// The portal is a frame in the plane XY: its modes lie in that plane, the hinge of its right beam
+// included. The hinge adds a node to the analysis, held out of the plane like the frame's own nodes: it
+// cannot turn the beam's end about the vertical on its own. Free, it did so as one element turning its end
+// against the bar, K = 4 E Iz / L, with the rotary term of the consistent mass m L^3 / 105: a mode of
+// 5.47 Hz with a third of the mass across the plane.
+TEST_F(SeismicSeriesTest, ThePortalVibratesInItsPlaneOnly)
+{
+    AnalysePortalWithSeismicGroup();
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    ASSERT_EQ(dynamic.ModeCount(), 6);
+    ASSERT_GE(dynamic.DirectionCount(), 3);
+    // IPE 300 about its weak axis (Iz = 604 cm4, E = 210 000 N/mm2), 6 m, its own 42.2 kg/m and the
+    // quasi-permanent 0.3 x 10 kN/m.
+    const double m = 42.2 / 1000.0 + 0.3 * 10.0 / 9.81, L = 6.0, EIz = 2.1e8 * 604e-8;
+    const double across = std::sqrt(420.0 * EIz / (m * L * L * L * L)) / (2.0 * 3.14159265358979);
+    EXPECT_NEAR(across, 5.47, 0.01);
+    for (int32_t j = 1; j <= dynamic.ModeCount(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_GT(std::fabs(dynamic.GetFrequency(j) - across), 0.05 * across) << dynamic.GetFrequency(j) << " Hz";
+        // The shares of the total mass along x, z (across the plane) and y.
+        EXPECT_LT(dynamic.GetEffectiveModalMass(2, j), 1e-9);
+        EXPECT_GT(dynamic.GetEffectiveModalMass(1, j) + dynamic.GetEffectiveModalMass(3, j), 1e-4);
+    }
+    // The sway, as an independent consistent-mass solver gives it: T1 = 0.253 s with 95.07 % of the mass
+    // along x.
+    EXPECT_NEAR(1.0 / dynamic.GetFrequency(1), 0.253, 0.0005);
+    EXPECT_NEAR(dynamic.GetEffectiveModalMass(1, 1), 0.9507, 0.0005);
+}
+
+// No free node shows a reaction: not in a mode, not in a direction of the spectrum, not in the spectrum
+// series the list offers, not in the static load cases and combinations of the run (the right beam's hinge
+// in all of them). The feet carry the base shear: along x, the first mode's spectral acceleration times its
+// effective mass and a little of the other modes, 11.00 kN.
+TEST_F(SeismicSeriesTest, NoFreeNodeShowsAReaction)
+{
+    AnalysePortalWithSeismicGroup();
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    std::vector<std::pair<std::string, const TResultatenReeks*>> series;
+    for (int32_t j = 1; j <= dynamic.ModeCount(); ++j)
+        series.emplace_back("mode " + std::to_string(j), dynamic.GetModeSeries(j));
+    const TMultiModalResultatenReeksen& directions = dynamic.MultimodalResults();
+    ASSERT_EQ(directions.Count(), 3);
+    for (int32_t d = 1; d <= directions.Count(); ++d)
+        series.emplace_back("spectrum direction " + std::to_string(d), directions.GetSeries(d, false));
+    const TResultatenLastenReeksen& cases = ModelResults->LoadCaseResults();
+    for (int32_t c = 1; c <= cases.Count(); ++c)
+        series.emplace_back("load case " + std::to_string(c), cases.GetSeries(c, false));
+    const TResultatenLastenReeksen& combinations = ModelResults->CombinationResults();
+    for (int32_t c = 1; c <= combinations.Count(); ++c)
+        series.emplace_back("combination " + std::to_string(c), combinations.GetSeries(c, false));
+    for (const std::string& name : ResultSeriesNames())
+        if (name.starts_with("Multimodal combination")) {
+            ASSERT_TRUE(ShowChosenSeries(name));
+            series.emplace_back(name, CurrentResultSeries);
+        }
+    ASSERT_GE(series.size(), 6u + 3u + 2u + 1u);
+    for (const auto& [name, shown] : series) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(shown, nullptr);
+        // Against the feet's largest reaction, 1 kN at least: the spectrum across the plane and the
+        // vertical one move nothing.
+        const double feet = std::max(1.0, LargestReaction(*shown, kFeet));
+        EXPECT_LT(LargestReaction(*shown, kTops), 1e-6 * feet);
+    }
+
+    const double T1 = 1.0 / dynamic.GetFrequency(1);
+    const double Sd = 2.5 * 0.25 / T1; // m/s2, as in the test above
+    const double L1 = dynamic.GetParticipation(1, 1);
+    EXPECT_NEAR(Sd * L1 * L1, 11.00, 0.05);
+    const TResultatenReeks* alongX = directions.GetSeries(1, false);
+    ASSERT_NE(alongX, nullptr);
+    EXPECT_NEAR(BaseShear(*alongX), 11.00, 0.01 * 11.00);
 }
 
 // Every entry of the list shows something: no entry names a series that holds zeros only.
