@@ -437,7 +437,7 @@ void TBendingLength::ClearAnalysisResults()
         ModelResults->Clear(ClearResults, true, false, false);
 }
 
-bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
+bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch, bool Silent)
 {
     if (AnalyseModel) {
         AnalyseModel->SetAnalysisOrder(0);
@@ -452,6 +452,7 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
     TBucklingAnalysisCall call;
     call.FirstRun = FirstRun;
     call.Scratch = Scratch;
+    call.Silent = Silent;
     call.FactorCache = FFactorCache;
     call.StoredBars = FStoreMemberEnds ? &FStoredBars : nullptr;
     // A scratch run leaves what stood in the container: nothing of an earlier member may be read as this

@@ -464,6 +464,120 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
 
 namespace {
 
+// The codes of the solver's messages about the stiffness matrix: a zero pivot (a mechanism) and a
+// negative one.
+constexpr int kZeroPivot = 187;
+constexpr int kNegativePivot = 189;
+
+bool PivotMessageShown(const TRecordingMessageUi& Ui)
+{
+    return std::any_of(Ui.Shown.begin(), Ui.Shown.end(),
+                       [](const auto& m) { return m.Number == kZeroPivot || m.Number == kNegativePivot; });
+}
+
+// A simply supported beam of span L in two bars along X from (X, Y): a pin (X, Y and Z held) at its start,
+// a roller (Y and Z held) at its end, as the support buttons of a plane frame give them.
+constexpr double kSpan = 6.0;
+void BuildSimpleBeam(double X, double Y)
+{
+    const int32_t a = AddModelNode(X, Y, 0), m = AddModelNode(X + kSpan / 2, Y, 0), b = AddModelNode(X + kSpan, Y, 0);
+    for (int k = 0; k < 3; ++k)
+        NodeTable[a]->Support[k] = SupportRestrained;
+    NodeTable[b]->Support[1] = NodeTable[b]->Support[2] = SupportRestrained;
+    AddBar(a, m, Section());
+    AddBar(m, b, Section());
+}
+
+// Two separate simply supported beams, made a plane model as a design run makes it before it starts:
+// the supported nodes are then held out of the plane, rotations about X and Y included.
+void BuildTwoSimpleBeams(double SecondX, double SecondY)
+{
+    AddCombination("G", {{0, 1.0}});
+    BuildSimpleBeam(0, 0);
+    BuildSimpleBeam(SecondX, SecondY);
+    MakeStructure2D();
+}
+
+struct TBeamLayout {
+    const char* Name;
+    double SecondX, SecondY;
+};
+const TBeamLayout kBeamLayouts[] = {
+    {"in one line", 8.0, 0.0},
+    {"side by side", 0.0, 3.0},
+    {"staggered", 2.5, 4.0},
+};
+
+} // namespace
+
+// A design run relaxes the rotations about X and Y of every node that is not fully fixed, so that a bar's
+// end restraint comes from the frame. Along a simply supported beam nothing but those supports held the
+// beam's twist about its own axis: relaxed, the beam would turn freely, a mechanism of the run's own
+// making. The run holds that twist again, says nothing, and computes the lengths: simply supported in
+// and out of the plane (the supports hold Z), k = 1 about both axes, each bar carrying its member's
+// length L = 6 m (the lengths of the bars alone would be 3 m).
+TEST_F(BucklingLengthRunTest, SimplySupportedBeamsOfADesignRunBuckleOverTheirSpanWithoutAMessage)
+{
+    for (const TBeamLayout& layout : kBeamLayouts) {
+        SCOPED_TRACE(layout.Name);
+        Reset();
+        InitializeModelResults();
+        Ui.Shown.clear();
+        BuildTwoSimpleBeams(layout.SecondX, layout.SecondY);
+        const auto supportsOf = [](int32_t n) {
+            std::array<double, 6> s{};
+            std::copy(std::begin(NodeTable[n]->Support), std::end(NodeTable[n]->Support), s.begin());
+            return s;
+        };
+        std::vector<std::array<double, 6>> supports;
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            supports.push_back(supportsOf(n));
+        // The engineer's model holds.
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_TRUE(Ui.Shown.empty());
+
+        ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            SCOPED_TRACE(testing::Message() << "bar " << b);
+            // The search ends less than 0.001 L below the exact length.
+            EXPECT_NEAR(BarTable[b]->BucklingLengthY, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        }
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            EXPECT_EQ(supportsOf(n), supports[static_cast<size_t>(n - 1)]) << "node " << n;
+
+        // The lengths of one bar, as the check dialogs' button asks for them, relax the same supports.
+        double ly = 0, lz = 0;
+        ASSERT_TRUE(ComputeBarBucklingLengths(4, ly, lz));
+        EXPECT_NEAR(ly, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        EXPECT_NEAR(lz, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+    }
+}
+
+// A structure that is a mechanism as the engineer gave it is still told so: two beams on rollers only,
+// nothing holds them along X. The relaxed analysis says nothing of its own; the analyses on the
+// engineer's supports report the mechanism.
+TEST_F(BucklingLengthRunTest, AMechanismOfTheEngineersModelIsStillReported)
+{
+    BuildTwoSimpleBeams(8.0, 0.0);
+    NodeTable[1]->Support[0] = 0.0;
+    NodeTable[4]->Support[0] = 0.0;
+    RunAnalysis(Headless());
+    EXPECT_FALSE(ResultsAvailable);
+    ASSERT_TRUE(PivotMessageShown(Ui)) << "the engineer's analysis";
+    Ui.Shown.clear();
+    EXPECT_FALSE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+    EXPECT_TRUE(PivotMessageShown(Ui));
+    EXPECT_EQ(NodeTable[1]->Support[3], SupportRestrained) << "the relaxed supports are back";
+}
+
+namespace {
+
 // Gaussian elimination with partial pivoting of a small dense system A x = b.
 template <size_t N>
 std::array<double, N> Solve(std::array<std::array<double, N>, N> A, std::array<double, N> b)
