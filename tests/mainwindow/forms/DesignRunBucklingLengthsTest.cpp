@@ -31,8 +31,13 @@ namespace {
 
 using namespace test;
 
-constexpr int32_t kSteelBeam = 4; // the example's left beam, an IPE 300
+// The bar whose steel section the beams take: the example's left column, an HEA 200. Whether the relaxed
+// supports' mechanism reached the engineer as a box hung on the round-off of the factorisation: with this
+// section and these beams it did, as a negative pivot.
+constexpr int32_t kSteelSection = 1;
 constexpr double kSpan = 6.0;
+// The design run's message that a relative deflection exceeds its limit.
+constexpr int kDeflectionExceeded = 689;
 
 class DesignRunBucklingLengthsTest : public TMainWindowFixture {
 protected:
@@ -128,12 +133,43 @@ TEST_F(DesignRunBucklingLengthsTest, TheConcreteDesignRunOfTwoSimplySupportedBea
 
 TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfTwoSimplySupportedBeamsSaysNothingAboutTheMatrix)
 {
-    BuildTwoBeams(kSteelBeam);
+    BuildTwoBeams(kSteelSection);
     Messages.Shown.clear();
     RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
     ExpectNoMessage();
     ASSERT_TRUE(ResultsAvailable);
     ExpectSimplySupportedLengths();
+}
+
+// The example portal on pinned feet (X, Y and Z held, free to turn): its relaxed analysis is sound as it
+// stands, nothing is held for it, and the steel design run says nothing about the matrix. (It does say
+// what is true of the frame: on pinned feet it sways more than L/200.)
+TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfAPortalOnPinnedFeetSaysNothingAboutTheMatrix)
+{
+    OpenExampleCopy("portal.hqx");
+    ASSERT_EQ(BarCount, 5);
+    int feet = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        if (NodeTable[n]->Support[1] == 0.0)
+            continue;
+        ++feet;
+        for (int k = 0; k < 6; ++k)
+            NodeTable[n]->Support[k] = k < 3 ? SupportRestrained : 0.0;
+    }
+    ASSERT_EQ(feet, 3);
+    CurrentCombinaties->Clear(true);
+    ModelChanged = true;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
+    Messages.Shown.clear();
+    RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
+    for (const auto& m : Messages.Shown)
+        EXPECT_TRUE(m.Number == kDeflectionExceeded) << "message " << m.Number << ": " << m.Text;
+    ASSERT_TRUE(ResultsAvailable);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        EXPECT_GT(BarTable[b]->BucklingLengthY, 0.0) << "bar " << b << ": computed, absolute";
+        EXPECT_GT(BarTable[b]->BucklingLengthZ, 0.0) << "bar " << b;
+    }
 }
 
 } // namespace
