@@ -1,5 +1,7 @@
 #include "design/BucklingLengthRun.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/ResultsState.h"
@@ -11,6 +13,8 @@
 #include "model/BarGeometry.h"
 #include "model/StructureShape.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TDiafragma.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -43,6 +47,7 @@ public:
                 node.Support[3] = node.Support[4] = 0.0;
         }
         FActive = true;
+        HoldTwistsLeftFree();
     }
     void PutBack()
     {
@@ -57,9 +62,138 @@ public:
     ~TRelaxedSupports() { PutBack(); }
 
 private:
+    // A straight line of bars whose nodes carry no other bar turns about its own axis against nothing but
+    // the supports' rotations: relaxed at every node, the whole line twists freely, a mechanism of a
+    // structure that the engineer held. The twist is held again at one node where the engineer held it.
+    // Nothing the run computes moves: the run's loads act through the bars' axes, so they never twist such
+    // a line, and one hold leaves the bending rotations of the line as free as the relaxation made them.
+    void HoldTwistsLeftFree();
+
     bool FActive = false;
     std::vector<std::array<double, 2>> FSaved;
 };
+
+// Two directions within this angle (radians) count as one line.
+constexpr double kSameLine = 1e-4;
+// A twist axis component below this does not hold or count as holding the twist.
+constexpr double kTwistComponent = 0.01;
+
+struct TDirection {
+    double X = 0, Y = 0, Z = 0;
+    bool Valid = false;
+};
+
+TDirection BarDirection(int32_t Bar)
+{
+    const TBarRecord& bar = *BarTable[Bar];
+    if (bar.StartNode < 1 || bar.StartNode > NodeCount || bar.EndNode < 1 || bar.EndNode > NodeCount)
+        return {};
+    const TNodeRecord& a = *NodeTable[bar.StartNode];
+    const TNodeRecord& b = *NodeTable[bar.EndNode];
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (length <= 1e-9)
+        return {};
+    return {dx / length, dy / length, dz / length, true};
+}
+
+bool OnOneLine(const TDirection& A, const TDirection& B)
+{
+    const double cx = A.Y * B.Z - A.Z * B.Y, cy = A.Z * B.X - A.X * B.Z, cz = A.X * B.Y - A.Y * B.X;
+    return A.Valid && B.Valid && std::sqrt(cx * cx + cy * cy + cz * cz) < kSameLine;
+}
+
+// Whether rotation supports about X and Y (values 3 and 4 of a node) hold a twist about Axis.
+bool HoldsTwist(double RotationX, double RotationY, const TDirection& Axis)
+{
+    return (RotationX != 0.0 && std::fabs(Axis.X) > kTwistComponent) ||
+           (RotationY != 0.0 && std::fabs(Axis.Y) > kTwistComponent);
+}
+
+void TRelaxedSupports::HoldTwistsLeftFree()
+{
+    std::vector<std::vector<int32_t>> barsAt(static_cast<size_t>(NodeCount) + 1);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        for (const int32_t n : {bar.StartNode, bar.EndNode})
+            if (n >= 1 && n <= NodeCount)
+                barsAt[static_cast<size_t>(n)].push_back(b);
+    }
+    // Nodes whose rotations another part of the model ties to other nodes: their twist is not left to the
+    // bars alone.
+    std::vector<bool> tied(static_cast<size_t>(NodeCount) + 1, false);
+    const auto tie = [&tied](int32_t n) {
+        if (n >= 1 && n <= NodeCount)
+            tied[static_cast<size_t>(n)] = true;
+    };
+    if (AnalyseModel) {
+        for (int32_t d = 1; d <= AnalyseModel->DiaphragmCount(); ++d)
+            if (const TDiafragma* diaphragm = AnalyseModel->Diaphragm(d))
+                for (const int32_t n : diaphragm->Nodes())
+                    tie(n);
+        for (int32_t i = 1; i <= AnalyseModel->LinkedNodePairCount(); ++i) {
+            const TLinkedNodePair pair = AnalyseModel->GetLinkedNodePair(i);
+            tie(pair.Node1);
+            tie(pair.Node2);
+        }
+    }
+    std::vector<bool> seen(static_cast<size_t>(NodeCount) + 1, false);
+    for (int32_t first = 1; first <= NodeCount; ++first) {
+        if (seen[static_cast<size_t>(first)])
+            continue;
+        const std::vector<int32_t>& bars = barsAt[static_cast<size_t>(first)];
+        const auto frameBar = std::find_if(bars.begin(), bars.end(), [](int32_t b) { return BarTable[b]->TieRod == 0; });
+        if (frameBar == bars.end())
+            continue;
+        const TDirection axis = BarDirection(*frameBar);
+        // The nodes joined to the first by bars on its line, in the order they are reached.
+        std::vector<int32_t> line{first};
+        seen[static_cast<size_t>(first)] = true;
+        bool twistsFreely = axis.Valid;
+        for (size_t k = 0; k < line.size(); ++k) {
+            const int32_t n = line[k];
+            const TNodeRecord& node = *NodeTable[n];
+            if (tied[static_cast<size_t>(n)] || node.NodeType != 0 || HoldsTwist(node.Support[3], node.Support[4], axis))
+                twistsFreely = false;
+            for (const int32_t b : barsAt[static_cast<size_t>(n)]) {
+                const TBarRecord& bar = *BarTable[b];
+                // A tie rod carries no rotation: across the line it does not bend, and along it the line
+                // on its far side twists on its own.
+                if (bar.TieRod != 0)
+                    continue;
+                if (!OnOneLine(axis, BarDirection(b))) {
+                    twistsFreely = false; // a bar across the line bends when the line twists
+                    continue;
+                }
+                if (bar.EccentricityY != 0.0 || bar.EccentricityZ != 0.0)
+                    twistsFreely = false; // an offset bar bends when the line twists
+                const int32_t other = bar.StartNode == n ? bar.EndNode : bar.StartNode;
+                if (other >= 1 && other <= NodeCount && !seen[static_cast<size_t>(other)]) {
+                    seen[static_cast<size_t>(other)] = true;
+                    line.push_back(other);
+                }
+            }
+        }
+        if (!twistsFreely)
+            continue;
+        std::sort(line.begin(), line.end());
+        // The rotation about the global axis nearer the line's own comes back first.
+        const bool xFirst = std::fabs(axis.X) >= std::fabs(axis.Y);
+        for (const int32_t n : line) {
+            const std::array<double, 2>& saved = FSaved[static_cast<size_t>(n)];
+            if (!HoldsTwist(saved[0], saved[1], axis))
+                continue;
+            TNodeRecord& node = *NodeTable[n];
+            const bool useX = saved[0] != 0.0 && std::fabs(axis.X) > kTwistComponent &&
+                              (xFirst || saved[1] == 0.0 || std::fabs(axis.Y) <= kTwistComponent);
+            if (useX)
+                node.Support[3] = saved[0];
+            else
+                node.Support[4] = saved[1];
+            break;
+        }
+    }
+}
 
 TBarBucklingLengthsHook& StandIn()
 {
@@ -133,7 +267,10 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     {
         TBendingLength run;
         run.UseCallerDialog(nullptr);
-        if (!run.RunMemberAnalysis(true)) {
+        // What fails only with the relaxed supports is no fault of the engineer's model, and the solver
+        // does not say so: the run goes on with the supports as the engineer gave them, whose analyses
+        // tell what is wrong with the model itself.
+        if (!run.RunMemberAnalysis(true, false, FromDesignRun)) {
             preliminaryFailed = true;
             supports.PutBack();
         }
@@ -175,7 +312,8 @@ bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
         run.SaveResults();
         run.SaveReinforcementRecords();
         run.UseCallerDialog(nullptr);
-        const bool preliminaryFailed = !run.RunMemberAnalysis(false);
+        // As in the run for all bars: a failure of the relaxed model alone is not the engineer's.
+        const bool preliminaryFailed = !run.RunMemberAnalysis(false, false, true);
         if (preliminaryFailed)
             supports.PutBack();
         run.SetSelectionMode(1);

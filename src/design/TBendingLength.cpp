@@ -437,7 +437,7 @@ void TBendingLength::ClearAnalysisResults()
         ModelResults->Clear(ClearResults, true, false, false);
 }
 
-bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
+bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch, bool Silent)
 {
     if (AnalyseModel) {
         AnalyseModel->SetAnalysisOrder(0);
@@ -452,6 +452,7 @@ bool TBendingLength::RunMemberAnalysis(bool FirstRun, bool Scratch)
     TBucklingAnalysisCall call;
     call.FirstRun = FirstRun;
     call.Scratch = Scratch;
+    call.Silent = Silent;
     call.FactorCache = FFactorCache;
     call.StoredBars = FStoreMemberEnds ? &FStoredBars : nullptr;
     // A scratch run leaves what stood in the container: nothing of an earlier member may be read as this
@@ -888,11 +889,16 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
         ShowProgress(K, N, static_cast<int>(std::nearbyint(K * 80.0 / N + 10)));
         RemoveTemporaryLoads();
         PlaceMemberLoads(m);
-        // The lengths read the results of the member's first and last bar alone.
+        // The lengths read the results of the member's first and last bar alone. A member of one bar is
+        // listed once: the combinations add the results of each listed bar, and a bar listed twice would
+        // carry twice its forces and displacements against the load the end rotations are worked with.
         const TBarNumberArray order = GetMemberBars(m);
         FStoredBars.clear();
-        if (!order.empty())
-            FStoredBars = {order.front().Bar, order.back().Bar};
+        if (!order.empty()) {
+            FStoredBars.push_back(order.front().Bar);
+            if (order.back().Bar != order.front().Bar)
+                FStoredBars.push_back(order.back().Bar);
+        }
         if (RunMemberAnalysis(false, true)) {
             ComputeMemberBucklingLengths(m, Mode, DoZ, DoY);
         } else {

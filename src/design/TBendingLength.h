@@ -47,6 +47,8 @@ struct TBucklingAnalysisCall {
     // The results stay in the results container without being published (no envelopes, no series shown,
     // nothing discarded first): the member runs, whose results only the run itself reads.
     bool Scratch = false;
+    // The solver's own messages (a zero or negative pivot) are not shown: the caller judges a failure.
+    bool Silent = false;
     // 0 no progress; 1 the buckling-length form; 2 the caller's calculation dialog.
     int32_t StatusMode = 0;
     ICalculationDialog* Progress = nullptr;
@@ -98,9 +100,9 @@ public:
     void RestoreResults();
     void SaveReinforcementRecords();
     void RestoreReinforcementRecords();
-    // One first-order analysis of the live model; true when it gave results. Scratch: see
+    // One first-order analysis of the live model; true when it gave results. Scratch and Silent: see
     // TBucklingAnalysisCall; success then means a result series per combination.
-    bool RunMemberAnalysis(bool FirstRun, bool Scratch = false);
+    bool RunMemberAnalysis(bool FirstRun, bool Scratch = false, bool Silent = false);
 
     void SaveMemberGroups();
     void ClearMemberGroups();

@@ -640,6 +640,7 @@ void InstallAnalysisDriver()
         request.KeepViews = true;
         request.QuietChecks = true;
         request.ScratchRun = Call.Scratch;
+        request.SilentSolver = Call.Silent;
         request.StatusMode = Call.StatusMode == 0 ? 3 : Call.StatusMode;
         request.ProgressForm = Call.Progress;
         request.FactorCache = Call.FactorCache;

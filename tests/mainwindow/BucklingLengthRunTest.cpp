@@ -12,6 +12,7 @@
 
 #include "design/BucklingLengthRun.h"
 #include "design/TBendingLength.h"
+#include "input/StructureWindowCommands.h"
 #include "model/FileState.h"
 #include "platform/TIniFile.h"
 
@@ -459,6 +460,235 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
     EXPECT_NEAR(springs, 12510.949910887517, 1e-6);
     for (const auto& m : Ui.Shown)
         ADD_FAILURE() << m.Number << " " << m.Text;
+}
+
+namespace {
+
+// The codes of the solver's messages about the stiffness matrix: a zero pivot (a mechanism) and a
+// negative one.
+constexpr int kZeroPivot = 187;
+constexpr int kNegativePivot = 189;
+
+bool PivotMessageShown(const TRecordingMessageUi& Ui)
+{
+    return std::any_of(Ui.Shown.begin(), Ui.Shown.end(),
+                       [](const auto& m) { return m.Number == kZeroPivot || m.Number == kNegativePivot; });
+}
+
+// A simply supported beam of span L in two bars along X from (X, Y): a pin (X, Y and Z held) at its start,
+// a roller (Y and Z held) at its end, as the support buttons of a plane frame give them.
+constexpr double kSpan = 6.0;
+void BuildSimpleBeam(double X, double Y)
+{
+    const int32_t a = AddModelNode(X, Y, 0), m = AddModelNode(X + kSpan / 2, Y, 0), b = AddModelNode(X + kSpan, Y, 0);
+    for (int k = 0; k < 3; ++k)
+        NodeTable[a]->Support[k] = SupportRestrained;
+    NodeTable[b]->Support[1] = NodeTable[b]->Support[2] = SupportRestrained;
+    AddBar(a, m, Section());
+    AddBar(m, b, Section());
+}
+
+// Two separate simply supported beams, made a plane model as a design run makes it before it starts:
+// the supported nodes are then held out of the plane, rotations about X and Y included.
+void BuildTwoSimpleBeams(double SecondX, double SecondY)
+{
+    AddCombination("G", {{0, 1.0}});
+    BuildSimpleBeam(0, 0);
+    BuildSimpleBeam(SecondX, SecondY);
+    MakeStructure2D();
+}
+
+struct TBeamLayout {
+    const char* Name;
+    double SecondX, SecondY;
+};
+const TBeamLayout kBeamLayouts[] = {
+    {"in one line", 8.0, 0.0},
+    {"side by side", 0.0, 3.0},
+    {"staggered", 2.5, 4.0},
+};
+
+} // namespace
+
+// A design run relaxes the rotations about X and Y of every node that is not fully fixed, so that a bar's
+// end restraint comes from the frame. Along a simply supported beam nothing but those supports held the
+// beam's twist about its own axis: relaxed, the beam would turn freely, a mechanism of the run's own
+// making. The run holds that twist again, says nothing, and computes the lengths: simply supported in
+// and out of the plane (the supports hold Z), k = 1 about both axes, each bar carrying its member's
+// length L = 6 m (the lengths of the bars alone would be 3 m).
+TEST_F(BucklingLengthRunTest, SimplySupportedBeamsOfADesignRunBuckleOverTheirSpanWithoutAMessage)
+{
+    for (const TBeamLayout& layout : kBeamLayouts) {
+        SCOPED_TRACE(layout.Name);
+        Reset();
+        InitializeModelResults();
+        Ui.Shown.clear();
+        BuildTwoSimpleBeams(layout.SecondX, layout.SecondY);
+        const auto supportsOf = [](int32_t n) {
+            std::array<double, 6> s{};
+            std::copy(std::begin(NodeTable[n]->Support), std::end(NodeTable[n]->Support), s.begin());
+            return s;
+        };
+        std::vector<std::array<double, 6>> supports;
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            supports.push_back(supportsOf(n));
+        // The engineer's model holds.
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_TRUE(Ui.Shown.empty());
+
+        ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            SCOPED_TRACE(testing::Message() << "bar " << b);
+            // The search ends less than 0.001 L below the exact length.
+            EXPECT_NEAR(BarTable[b]->BucklingLengthY, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        }
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            EXPECT_EQ(supportsOf(n), supports[static_cast<size_t>(n - 1)]) << "node " << n;
+
+        // The lengths of one bar, as the check dialogs' button asks for them, relax the same supports.
+        double ly = 0, lz = 0;
+        ASSERT_TRUE(ComputeBarBucklingLengths(4, ly, lz));
+        EXPECT_NEAR(ly, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        EXPECT_NEAR(lz, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+    }
+}
+
+// A structure that is a mechanism as the engineer gave it is still told so: two beams on rollers only,
+// nothing holds them along X. The relaxed analysis says nothing of its own; the analyses on the
+// engineer's supports report the mechanism.
+TEST_F(BucklingLengthRunTest, AMechanismOfTheEngineersModelIsStillReported)
+{
+    BuildTwoSimpleBeams(8.0, 0.0);
+    NodeTable[1]->Support[0] = 0.0;
+    NodeTable[4]->Support[0] = 0.0;
+    RunAnalysis(Headless());
+    EXPECT_FALSE(ResultsAvailable);
+    ASSERT_TRUE(PivotMessageShown(Ui)) << "the engineer's analysis";
+    Ui.Shown.clear();
+    EXPECT_FALSE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+    EXPECT_TRUE(PivotMessageShown(Ui));
+    EXPECT_EQ(NodeTable[1]->Support[3], SupportRestrained) << "the relaxed supports are back";
+}
+
+namespace {
+
+// Gaussian elimination with partial pivoting of a small dense system A x = b.
+template <size_t N>
+std::array<double, N> Solve(std::array<std::array<double, N>, N> A, std::array<double, N> b)
+{
+    for (size_t c = 0; c < N; ++c) {
+        size_t p = c;
+        for (size_t r = c + 1; r < N; ++r)
+            if (std::fabs(A[r][c]) > std::fabs(A[p][c]))
+                p = r;
+        std::swap(A[c], A[p]);
+        std::swap(b[c], b[p]);
+        for (size_t r = c + 1; r < N; ++r) {
+            const double f = A[r][c] / A[c][c];
+            for (size_t k = c; k < N; ++k)
+                A[r][k] -= f * A[c][k];
+            b[r] -= f * b[c];
+        }
+    }
+    std::array<double, N> x{};
+    for (size_t c = N; c-- > 0;) {
+        double t = b[c];
+        for (size_t k = c + 1; k < N; ++k)
+            t -= A[c][k] * x[k];
+        x[c] = t / A[c][c];
+    }
+    return x;
+}
+
+} // namespace
+
+// A portal on pinned feet, as a design run sees it. The relaxed rotations leave no twist free here (the
+// beam's twist bends the columns out of the plane and the columns' twist bends the beam), so nothing is
+// held and nothing is said. The left column's length in the plane, worked by hand the way the method
+// works it:
+//  1. The column alone carries a uniform load q across it. Slope-deflection (members axially rigid,
+//     clockwise positive, chord rotation psi = sway / h of both columns; Ic = Ib = I):
+//       M12 = kc (2 t1 + t2 - 3 psi) - q h^2 / 12      M21 = kc (2 t2 + t1 - 3 psi) + q h^2 / 12
+//       M23 = kb (2 t2 + t3)                             M32 = kb (2 t3 + t2)
+//       M34 = kc (2 t3 + t4 - 3 psi)                     M43 = kc (2 t4 + t3 - 3 psi)
+//     with kc = 2 E I / h, kb = 2 E I / L; the pinned feet M12 = M43 = 0, the joints M21 + M23 = 0 and
+//     M32 + M34 = 0, and the storey (M12 + M21 + M34 + M43) / h + q h / 2 = 0.
+//  2. The springs at the column's top: rotational C = |M21| / |t2|, translational S = |H4| / |sway| with
+//     H4 = (M34 + M43) / h the shear the right column takes; at the foot the pin: no rotational spring,
+//     the translation held.
+//  3. A column pinned at its foot with the springs C and S at its top buckles where
+//       (C k cos kh - E I k^2 sin kh)(S h - E I k^2) - C S sin kh = 0
+//     (w = a sin ks + c s, with E I w'' + C w' = 0 and S w - E I w''' - P w' = 0 at the top); the length
+//     is pi / k for the smallest root. It lies well below the 2.48 h of the alignment chart for a pinned
+//     sway portal loaded on both columns: here the right column, not loaded, props the left one.
+// Each column is one bar, so the member's first bar is its last: its results count once.
+TEST_F(BucklingLengthRunTest, PortalOnPinnedFeetGetsTheColumnLengthOfItsEndSprings)
+{
+    constexpr double h = H, L = 6.0, E = 2.1e8, q = BucklingLoadIntensity;
+    TTestSection s = Section();
+    s.A = 5380e3; // near rigid axially, as the hand calculation takes the members
+    AddCombination("G", {{0, 1.0}});
+    const int32_t n1 = AddModelNode(0, 0, 0), n2 = AddModelNode(0, h, 0), n3 = AddModelNode(L, h, 0),
+                  n4 = AddModelNode(L, 0, 0);
+    Fix(n1, false);
+    Fix(n4, false);
+    const int32_t left = AddBar(n1, n2, s);
+    AddBar(n2, n3, s);
+    const int32_t right = AddBar(n4, n3, s);
+    MakeStructure2D();
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+    for (const auto& m : Ui.Shown)
+        ADD_FAILURE() << m.Number << " " << m.Text;
+
+    // 1. Unknowns t1, t2, t3, t4, psi.
+    const double EI = E * I, kc = 2 * EI / h, kb = 2 * EI / L, fem = q * h * h / 12;
+    const std::array<std::array<double, 5>, 5> A = {{
+        {2 * kc, kc, 0, 0, -3 * kc},                                    // M12 = 0
+        {kc, 2 * kc + 2 * kb, kb, 0, -3 * kc},                          // M21 + M23 = 0
+        {0, kb, 2 * kb + 2 * kc, kc, -3 * kc},                          // M32 + M34 = 0
+        {0, 0, kc, 2 * kc, -3 * kc},                                    // M43 = 0
+        {3 * kc / h, 3 * kc / h, 3 * kc / h, 3 * kc / h, -12 * kc / h}, // storey
+    }};
+    const std::array<double, 5> t = Solve(A, {fem, -fem, 0.0, 0.0, -q * h / 2});
+    const double psi = t[4], sway = psi * h;
+    const double M21 = kc * (2 * t[1] + t[0] - 3 * psi) + fem;
+    const double M34 = kc * (2 * t[2] + t[3] - 3 * psi), M43 = kc * (2 * t[3] + t[2] - 3 * psi);
+    // 2.
+    const double C = std::fabs(M21) / std::fabs(t[1]);
+    const double S = std::fabs((M34 + M43) / h) / std::fabs(sway);
+    // 3. The smallest root, found by stepping k up to the first change of sign, then halving.
+    const auto f = [&](double k) {
+        return (C * k * std::cos(k * h) - EI * k * k * std::sin(k * h)) * (S * h - EI * k * k) -
+               C * S * std::sin(k * h);
+    };
+    double lo = 1e-3;
+    while (f(lo + 1e-3) * f(lo) > 0)
+        lo += 1e-3;
+    double hi = lo + 1e-3;
+    for (int i = 0; i < 200; ++i) {
+        const double m = (lo + hi) / 2;
+        (f(m) * f(lo) > 0 ? lo : hi) = m;
+    }
+    const double length = kPi / lo;
+    EXPECT_GT(length, h);
+    EXPECT_LT(length, 2 * h);
+    // The method's search ends less than 0.001 h below its root (7.06 m, k = 1.76).
+    EXPECT_NEAR(length, 7.058, 0.001);
+    EXPECT_NEAR(BarTable[left]->BucklingLengthY, length - 0.0005 * h, 0.0006 * h);
+    EXPECT_NEAR(BarTable[right]->BucklingLengthY, BarTable[left]->BucklingLengthY, 1e-9) << "symmetry";
+    // Out of the plane both ends of a column are held in Z and turn nearly freely (the beam's twist, held
+    // at the far joint only by the other column's bending, adds next to nothing): k = 1.
+    for (const int32_t column : {left, right})
+        EXPECT_NEAR(BarTable[column]->BucklingLengthZ, h - 0.0005 * h, 0.0006 * h) << "column " << column;
 }
 
 TEST(NodeSupportKind, FromTheSupportsInThePlane)
