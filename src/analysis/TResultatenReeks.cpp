@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analysis/ResultTexts.h"
 #include "analysis/ResultWorkArrays.h"
@@ -82,22 +83,133 @@ void MergeNext(double& s, double& m, double u, double v)
 constexpr int kPeakMoment[2] = {brqMy, brqMz};
 constexpr int kPeakSlope[2] = {brqVz, brqVy};
 
+// What the moment diagrams of a bar between its stations depend on besides the stations' values: the
+// stretch's length and the point loads inside each stretch. Known false without the bar.
+struct TBarStretches {
+    bool Known = false;
+    double D = 0;
+    std::array<bool, 10> PointLoad{};
+    std::array<double, 10> PointLoadAt{};
+};
+
+TBarStretches StretchesOf(int32_t Bar)
+{
+    TBarStretches g;
+    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+        return g;
+    g.D = BarLength(Bar) / 10;
+    g.Known = g.D > 0;
+    g.PointLoad = PointLoadStretches(Bar);
+    g.PointLoadAt = PointLoadPlaces(Bar);
+    return g;
+}
+
+// One moment diagram over one stretch: its moments and slopes dM/dx at the two stations.
+struct TDiagram {
+    double Ma = 0, Sa = 0, Mb = 0, Sb = 0;
+};
+
+TDiagram Sum(const TDiagram& A, const TDiagram& B)
+{
+    return {A.Ma + B.Ma, A.Sa + B.Sa, A.Mb + B.Mb, A.Sb + B.Sb};
+}
+
+TDiagram Scaled(const TDiagram& A, double Factor)
+{
+    return {Factor * A.Ma, Factor * A.Sa, Factor * A.Mb, Factor * A.Sb};
+}
+
+TStretchPeaks PeaksOf(const TDiagram& A, const TBarStretches& G, int Stretch)
+{
+    const auto k = static_cast<size_t>(Stretch);
+    return StretchPeaks(A.Ma, A.Sa, A.Mb, A.Sb, G.D, G.PointLoad[k], G.PointLoadAt[k]);
+}
+
+// The largest and the least moment of a diagram over the whole stretch, its stations included.
+double Highest(const TDiagram& A, const TBarStretches& G, int Stretch)
+{
+    const TStretchPeak peak = PeaksOf(A, G, Stretch).Upper;
+    return std::max({A.Ma, A.Mb, peak.Found ? peak.Moment : A.Ma});
+}
+
+double Lowest(const TDiagram& A, const TBarStretches& G, int Stretch)
+{
+    const TStretchPeak peak = PeaksOf(A, G, Stretch).Lower;
+    return std::min({A.Ma, A.Mb, peak.Found ? peak.Moment : A.Ma});
+}
+
+// The diagram that the upper (Upper) or lower bound of bar Bar of R follows over stretch Stretch (0..9) of
+// moment Moment; false where the bound follows no one diagram there.
+bool BoundDiagram(const TResultatenReeks& R, int32_t Bar, int Moment, int Stretch, bool Upper, TDiagram& A)
+{
+    double sa = 0, sb = 0;
+    if (!R.BoundSlopesOf(Bar, Moment, Stretch + 1, Upper, sa, sb))
+        return false;
+    const TResultatenStaaf* max = Upper && R.IsEnvelope() ? R.GetBarMax(Bar) : nullptr;
+    const TResultatenStaaf* record = max ? max : R.GetBar(Bar);
+    const int q = kPeakMoment[Moment];
+    A = {record ? record->At(q, Stretch + 1) : 0.0, sa, record ? record->At(q, Stretch + 2) : 0.0, sb};
+    return true;
+}
+
+// The diagrams whose larger (Upper) or smaller value over the stretch is a term's share in an envelope's
+// bound: U x of each value x > 0 and V x of each x < 0 of the term in the maxima, V x and U x in the minima.
+// Low and High are the diagrams the term's bounds follow (nullptr where they follow none). Gives how many
+// (0 where the share is no such set).
+int ShareDiagrams(const TDiagram* Low, const TDiagram* High, double U, double V, bool Upper, const TBarStretches& G,
+                  int Stretch, TDiagram (&Shares)[2])
+{
+    if (U == V) {
+        // One factor: a negative one takes the other bound of the term.
+        const TDiagram* term = (U >= 0) == Upper ? High : Low;
+        if (!term)
+            return 0;
+        Shares[0] = Scaled(*term, U);
+        return 1;
+    }
+    if (U < 0 || V < 0)
+        return 0;
+    // Both factors at least 0: the share grows with the term's value, and follows the term's bound on its
+    // own side.
+    const TDiagram* term = Upper ? High : Low;
+    if (!term)
+        return 0;
+    const double positive = Upper ? U : V, negative = Upper ? V : U;
+    if (Lowest(*term, G, Stretch) >= 0) {
+        Shares[0] = Scaled(*term, positive);
+        return 1;
+    }
+    if (Highest(*term, G, Stretch) <= 0) {
+        Shares[0] = Scaled(*term, negative);
+        return 1;
+    }
+    // The term turns sign inside the stretch. With U >= V the share of the maxima is the larger of U x and
+    // V x, that of the minima the smaller.
+    if (U < V)
+        return 0;
+    Shares[0] = Scaled(*term, U);
+    Shares[1] = Scaled(*term, V);
+    return 2;
+}
+
 // The peaks between the stations of one result of bar Bar, from its moments and shears.
 TBarStretchPeaks ResultPeaks(const TResultatenStaaf& R, int32_t Bar)
 {
     TBarStretchPeaks peaks{};
-    if (Bar < 1 || Bar > BarCount || !BarTable[Bar])
+    const TBarStretches g = StretchesOf(Bar);
+    if (!g.Known)
         return peaks;
-    const double d = BarLength(Bar) / 10;
-    const std::array<bool, 10> pointLoad = PointLoadStretches(Bar);
-    const std::array<double, 10> pointLoadAt = PointLoadPlaces(Bar);
     for (int m = 0; m < 2; ++m)
         for (int s = 1; s < TResultatenStaaf::StationCount; ++s)
-            peaks[m][s - 1] = StretchPeaks(R.At(kPeakMoment[m], s), R.At(kPeakSlope[m], s), R.At(kPeakMoment[m], s + 1),
-                                           R.At(kPeakSlope[m], s + 1), d, pointLoad[static_cast<size_t>(s - 1)],
-                                           pointLoadAt[static_cast<size_t>(s - 1)]);
+            peaks[m][s - 1] = PeaksOf({R.At(kPeakMoment[m], s), R.At(kPeakSlope[m], s), R.At(kPeakMoment[m], s + 1),
+                                       R.At(kPeakSlope[m], s + 1)},
+                                      g, s - 1);
     return peaks;
 }
+
+constexpr float kUnknownSlope = std::numeric_limits<float>::quiet_NaN();
+// Two diagrams this close (relative to their moments) count as touching, not crossing: rounding alone.
+constexpr double kSameDiagramSlack = 1e-9;
 
 // The extreme of one side of a stretch (stations Stretch + 1 and + 2) over the whole stretch: the peak
 // between where there is one beyond the stations, else the station's value.
@@ -216,8 +328,27 @@ TResultatenKnoop* TResultatenReeks::GetNodeMax(int32_t Index) const
     return FIsEnvelope ? Checked(FMaxNodes, Index) : nullptr;
 }
 
+namespace {
+// Whether a record's moments are all 0: the diagram an envelope's empty bound follows.
+bool MomentsAllZero(const TResultatenStaaf* Record)
+{
+    if (!Record)
+        return true;
+    for (const int q : kPeakMoment)
+        for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+            if (Record->At(q, s) != 0.0)
+                return false;
+    return true;
+}
+} // namespace
+
 void TResultatenReeks::SetBar(int32_t Index, std::unique_ptr<TResultatenStaaf> Record)
 {
+    if (FIsEnvelope && InRange(FBars, Index) && !MomentsAllZero(Record.get())) {
+        ForgetBoundSlopes(Index, false);
+        if (!MaxBarAt(Index))
+            ForgetBoundSlopes(Index, true);
+    }
     Store(FBars, Index, std::move(Record));
 }
 
@@ -228,8 +359,11 @@ void TResultatenReeks::SetNode(int32_t Index, std::unique_ptr<TResultatenKnoop> 
 
 void TResultatenReeks::SetBarMax(int32_t Index, std::unique_ptr<TResultatenStaaf> Record)
 {
-    if (FIsEnvelope)
-        Store(FMaxBars, Index, std::move(Record));
+    if (!FIsEnvelope)
+        return;
+    if (InRange(FMaxBars, Index) && !MomentsAllZero(Record.get()))
+        ForgetBoundSlopes(Index, true);
+    Store(FMaxBars, Index, std::move(Record));
 }
 
 void TResultatenReeks::SetNodeMax(int32_t Index, std::unique_ptr<TResultatenKnoop> Record)
@@ -245,6 +379,7 @@ void TResultatenReeks::SetBarCount(int32_t N)
     FBars.resize(std::max(N, 0));
     // Empty slots count as zeros, which have nothing between their stations.
     FPeaks.assign(FIsEnvelope ? FBars.size() : 0, TBarStretchPeaks{});
+    FSlopes.assign(FPeaks.size(), TBarBoundSlopes{});
     FPeaksKept = FIsEnvelope;
     if (FIsEnvelope)
         FMaxBars.resize(FBars.size());
@@ -294,6 +429,29 @@ bool TResultatenReeks::StretchPeaksOf(int32_t Bar, TBarStretchPeaks& Peaks) cons
     return true;
 }
 
+bool TResultatenReeks::BoundSlopesOf(int32_t Bar, int Moment, int Stretch, bool Upper, double& SlopeA,
+                                     double& SlopeB) const
+{
+    if (Bar < 1 || Bar > BarCount() || Moment < 0 || Moment > 1 || Stretch < 1 || Stretch > 10)
+        return false;
+    if (FIsEnvelope) {
+        if (!FPeaksKept || FSlopes.size() != FBars.size())
+            return false;
+        const TBoundSlopes& slopes =
+            FSlopes[static_cast<size_t>(Bar - 1)][static_cast<size_t>(Moment)][static_cast<size_t>(Stretch - 1)][Upper];
+        if (std::isnan(slopes.A) || std::isnan(slopes.B))
+            return false;
+        SlopeA = slopes.A, SlopeB = slopes.B;
+        return true;
+    }
+    if (!FShearIsSlope)
+        return false;
+    const TResultatenStaaf* record = BarAt(Bar);
+    SlopeA = record ? record->At(kPeakSlope[Moment], Stretch) : 0.0;
+    SlopeB = record ? record->At(kPeakSlope[Moment], Stretch + 1) : 0.0;
+    return true;
+}
+
 void TResultatenReeks::KeepOwnPeaks()
 {
     if (!FShearIsSlope) {
@@ -301,9 +459,18 @@ void TResultatenReeks::KeepOwnPeaks()
         return;
     }
     FPeaks.assign(FBars.size(), TBarStretchPeaks{});
-    for (int32_t i = 1; i <= BarCount(); ++i)
-        if (BarAt(i))
-            FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*BarAt(i), i);
+    FSlopes.assign(FBars.size(), TBarBoundSlopes{});
+    for (int32_t i = 1; i <= BarCount(); ++i) {
+        const TResultatenStaaf* record = BarAt(i);
+        if (!record)
+            continue;
+        FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*record, i);
+        // Both bounds of one result follow its own diagram.
+        for (int m = 0; m < 2; ++m)
+            for (int k = 1; k <= 10; ++k)
+                FSlopes[static_cast<size_t>(i - 1)][m][static_cast<size_t>(k - 1)].fill(
+                    {static_cast<float>(record->At(kPeakSlope[m], k)), static_cast<float>(record->At(kPeakSlope[m], k + 1))});
+    }
     FPeaksKept = true;
 }
 
@@ -312,6 +479,17 @@ void TResultatenReeks::ForgetPeaks()
     FPeaksKept = false;
     FPeaks.clear();
     FPeaks.shrink_to_fit();
+    FSlopes.clear();
+    FSlopes.shrink_to_fit();
+}
+
+void TResultatenReeks::ForgetBoundSlopes(int32_t Bar, bool Upper)
+{
+    if (Bar < 1 || static_cast<size_t>(Bar) > FSlopes.size())
+        return;
+    for (auto& moment : FSlopes[static_cast<size_t>(Bar - 1)])
+        for (auto& stretch : moment)
+            stretch[Upper] = {kUnknownSlope, kUnknownSlope};
 }
 
 void TResultatenReeks::AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term, double U, double V)
@@ -331,20 +509,50 @@ void TResultatenReeks::AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term,
     const TResultatenStaaf& low = BarAt(Bar) ? *BarAt(Bar) : zero;
     const TResultatenStaaf& high = MaxBarAt(Bar) ? *MaxBarAt(Bar) : low;
     TBarStretchPeaks& own = FPeaks[static_cast<size_t>(Bar - 1)];
+    TBarBoundSlopes& slopes = FSlopes[static_cast<size_t>(Bar - 1)];
+    const TBarStretches g = StretchesOf(Bar);
     for (int m = 0; m < 2; ++m)
         for (int k = 0; k < 10; ++k) {
             TStretchPeaks& peaks = own[m][k];
             const TStretchPeaks& t = term[m][k];
             const TSideExtreme tLow = SideExtreme(*termLow, kPeakMoment[m], k, t.Lower, false);
             const TSideExtreme tHigh = SideExtreme(*termHigh, kPeakMoment[m], k, t.Upper, true);
+            TDiagram termDiagrams[2];
+            const bool termKnown[2] = {g.Known && BoundDiagram(Term, Bar, m, k, false, termDiagrams[0]),
+                                       g.Known && BoundDiagram(Term, Bar, m, k, true, termDiagrams[1])};
             for (const bool upper : {true, false}) {
                 TStretchPeak& peak = upper ? peaks.Upper : peaks.Lower;
-                const TSideExtreme mine = SideExtreme(upper ? high : low, kPeakMoment[m], k, peak, upper);
+                TBoundSlopes& bound = slopes[static_cast<size_t>(m)][static_cast<size_t>(k)][upper];
+                TDiagram mine, shares[2];
+                const int n = g.Known && BoundDiagram(*this, Bar, m, k, upper, mine)
+                                  ? ShareDiagrams(termKnown[0] ? &termDiagrams[0] : nullptr,
+                                                  termKnown[1] ? &termDiagrams[1] : nullptr, U, V, upper, g, k, shares)
+                                  : 0;
+                if (n > 0) {
+                    // The bound is the larger (the smaller) of n sums that are each one diagram: its peak is
+                    // the largest (least) of theirs, exact. One sum is again one diagram for the next term.
+                    peak = {};
+                    for (int i = 0; i < n; ++i) {
+                        const TStretchPeaks sum = PeaksOf(Sum(mine, shares[i]), g, k);
+                        const TStretchPeak& side = upper ? sum.Upper : sum.Lower;
+                        if (side.Found && (!peak.Found || (upper ? side.Moment > peak.Moment : side.Moment < peak.Moment)))
+                            peak = side;
+                    }
+                    const TDiagram one = Sum(mine, shares[0]);
+                    bound = n == 1 ? TBoundSlopes{static_cast<float>(one.Sa), static_cast<float>(one.Sb)}
+                                   : TBoundSlopes{kUnknownSlope, kUnknownSlope};
+                    continue;
+                }
+                bound = {kUnknownSlope, kUnknownSlope};
+                const TSideExtreme part = SideExtreme(upper ? high : low, kPeakMoment[m], k, peak, upper);
                 const TSideExtreme share = TermShare(tLow, tHigh, U, V, upper);
-                // Where neither part has a peak between the stations, the sum's stations hold its extreme.
+                // A bound: the sum of the parts' extremes over the stretch. Where they lie at different
+                // stations the sum's stations fall short of it, and the sum may pass them between (one part
+                // rising, the other falling): the bound stays unless the stations reach it (DropCoveredPeaks).
                 peak = {};
-                if (mine.Between || share.Between)
-                    peak = {true, mine.Between ? mine.At : share.At, mine.Value + share.Value};
+                if (part.Between || share.Between || g.Known)
+                    peak = {true, part.Between ? part.At : share.Between ? share.At : static_cast<float>(g.D / 2),
+                            part.Value + share.Value};
             }
         }
 }
@@ -361,6 +569,35 @@ void TResultatenReeks::DropCoveredPeaks(int32_t Bar)
             DropCoveredStretchPeaks(FPeaks[static_cast<size_t>(Bar - 1)][m][k - 1], low.At(kPeakMoment[m], k),
                                     low.At(kPeakMoment[m], k + 1), high.At(kPeakMoment[m], k),
                                     high.At(kPeakMoment[m], k + 1));
+}
+
+void TResultatenReeks::FoldBoundSlopes(int32_t Bar, const TResultatenReeks& Other)
+{
+    const TBarStretches g = StretchesOf(Bar);
+    TBarBoundSlopes& slopes = FSlopes[static_cast<size_t>(Bar - 1)];
+    for (int m = 0; m < 2; ++m)
+        for (int k = 0; k < 10; ++k)
+            for (const bool upper : {true, false}) {
+                TBoundSlopes& bound = slopes[static_cast<size_t>(m)][static_cast<size_t>(k)][upper];
+                TDiagram mine, other;
+                const bool known = g.Known && BoundDiagram(*this, Bar, m, k, upper, mine) &&
+                                   BoundDiagram(Other, Bar, m, k, upper, other);
+                bound = {kUnknownSlope, kUnknownSlope};
+                if (!known)
+                    continue;
+                // The larger (smaller) of two diagrams is one of them where it lies on its side of the other
+                // over the whole stretch; where they cross it is neither.
+                const TDiagram difference = Sum(mine, Scaled(other, -1));
+                const double slack =
+                    kSameDiagramSlack * std::max({std::fabs(mine.Ma), std::fabs(mine.Mb), std::fabs(other.Ma),
+                                               std::fabs(other.Mb)}) + 1e-12;
+                const bool mineOutside = upper ? Lowest(difference, g, k) >= -slack : Highest(difference, g, k) <= slack;
+                const bool otherOutside = upper ? Highest(difference, g, k) <= slack : Lowest(difference, g, k) >= -slack;
+                if (mineOutside)
+                    bound = {static_cast<float>(mine.Sa), static_cast<float>(mine.Sb)};
+                else if (otherOutside)
+                    bound = {static_cast<float>(other.Sa), static_cast<float>(other.Sb)};
+            }
 }
 
 void TResultatenReeks::MergeEnvelope(const TResultatenReeks& Other)
@@ -388,6 +625,8 @@ void TResultatenReeks::MergeEnvelope(const TResultatenReeks& Other)
                 FMaxBars[i - 1] = std::make_unique<TResultatenStaaf>(S);
             continue;
         }
+        if (FPeaksKept && FSlopes.size() == FBars.size())
+            FoldBoundSlopes(i, Other);
         if (First)
             FMaxBars[i - 1] = std::make_unique<TResultatenStaaf>();
         else if (!FMaxBars[i - 1])
@@ -571,6 +810,7 @@ void TResultatenReeks::Assign(const TResultatenReeks& Other)
     FShearIsSlope = Other.FShearIsSlope;
     FPeaksKept = Other.FPeaksKept;
     FPeaks = Other.FPeaks;
+    FSlopes = Other.FSlopes;
 }
 
 void TResultatenReeks::Negate()
@@ -596,6 +836,13 @@ void TResultatenReeks::Negate()
                 std::swap(peaks.Lower, peaks.Upper);
                 peaks.Lower.Moment = -peaks.Lower.Moment;
                 peaks.Upper.Moment = -peaks.Upper.Moment;
+            }
+    for (TBarBoundSlopes& bar : FSlopes)
+        for (auto& moment : bar)
+            for (auto& bounds : moment) {
+                std::swap(bounds[0], bounds[1]);
+                for (TBoundSlopes& bound : bounds)
+                    bound = {-bound.A, -bound.B};
             }
 }
 

@@ -5,6 +5,7 @@
 // over the series folded into it. Bar slot i belongs to bar i, node slot j to node j (1-based); a node
 // slot may be empty, and every operation skips empty node slots.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,12 +74,20 @@ public:
     bool StretchPeaksOf(int32_t Bar, TBarStretchPeaks& Peaks) const;
     // The envelope's peaks of Bar as it takes the term U x of each value x > 0 of Term and V x of each x < 0
     // into its maxima (V x and U x into its minima), a pattern of loads each placed where it is
-    // unfavourable: called before the stations of Bar take the term, and DropCoveredPeaks(Bar) after. A sum
-    // keeps a bound where one of its parts has a peak between the stations: the sum of the parts' extremes
-    // over the stretch, which their peaks need not reach at one place.
+    // unfavourable: called before the stations of Bar take the term, and DropCoveredPeaks(Bar) after. Where
+    // the envelope's bound and the term's share each follow one diagram over a stretch (the share of a term
+    // that keeps its sign there, or taken at one factor), their sum is one diagram and its peak is exact;
+    // where the term turns sign inside the stretch, the share is the larger (smaller) of its two multiples
+    // and the peak the largest of the two sums'. Otherwise the sum keeps a bound: the sum of the parts'
+    // extremes over the stretch, which their peaks need not reach at one place.
     void AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term, double U, double V);
     // Forgets the envelope's peaks of Bar that its stations reach.
     void DropCoveredPeaks(int32_t Bar);
+    // The slopes dM/dx at the two stations of stretch Stretch (1..10) of the one moment diagram (Moment 0:
+    // M_y, 1: M_z) that the upper (Upper) or lower bound of Bar follows over the stretch: of a plain series
+    // its shears, of an envelope those it kept while it was folded. False where the bound is no one diagram
+    // there (two diagrams that cross, a load pattern that turns sign) or nothing is known.
+    bool BoundSlopesOf(int32_t Bar, int Moment, int Stretch, bool Upper, double& SlopeA, double& SlopeB) const;
 
     // Folds Other into this series, which becomes an envelope (minimum in the first set, maximum in the
     // second), with the peaks between the stations of both. Nothing happens when the bar or node counts
@@ -124,6 +133,10 @@ private:
     // The peaks of every bar of a plain series, kept as it becomes an envelope.
     void KeepOwnPeaks();
     void ForgetPeaks();
+    // Forgets which diagram the upper (lower) bound of Bar follows (its records were set by hand).
+    void ForgetBoundSlopes(int32_t Bar, bool Upper);
+    // Before Other's bar Bar is folded in: the diagram each bound follows over each stretch afterwards.
+    void FoldBoundSlopes(int32_t Bar, const TResultatenReeks& Other);
 
     bool FIsEnvelope = false;
     std::string FName;
@@ -136,6 +149,14 @@ private:
     // An envelope: whether FPeaks holds the peaks of every bar.
     bool FPeaksKept = false;
     std::vector<TBarStretchPeaks> FPeaks;
+    // An envelope, beside FPeaks: per bar, moment, stretch and bound (0 lower, 1 upper) the slopes at the
+    // stretch's two stations of the one diagram the bound follows there, NaN where it follows none. A sum
+    // of such bounds is again one diagram, whose peak between the stations is then exact.
+    struct TBoundSlopes {
+        float A = 0, B = 0;
+    };
+    using TBarBoundSlopes = std::array<std::array<std::array<TBoundSlopes, 2>, 10>, 2>;
+    std::vector<TBarBoundSlopes> FSlopes;
 };
 
 } // namespace veltrik

@@ -144,6 +144,54 @@ void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
 // The result row of the moment plot being drawn whose slopes the labels may read (-1: none).
 int g_MomentSlopeRow = -1;
 
+// What the labels of the moment diagram Letter ('Y' or 'Z') of bar B at result row Row know between the
+// stations, Own being its bounds: of one result its slopes dM_y/dx = V_z and dM_z/dx = V_y (an envelope's
+// bounds, which differ, have none), of an envelope the peaks its results had between the stations.
+void MomentBetweenStationsData(int32_t B, char Letter, int Row, const TBarArrays& Own, TValueLabelData& D)
+{
+    const int shear = Letter == 'Y' ? 3 : 2;
+    const TStationValues lower = SlotArray(B, shear, Row);
+    const TStationValues upper = SlotArray(B, shear, Row + 1);
+    if (Own.Lower == Own.Upper && lower == upper) {
+        // The shown rows hold the shear of a bar that is not mirrored turned round.
+        D.HasSlopes = true;
+        D.Slope = BarTable[B]->Mirrored != 0 ? lower : Negated(lower);
+    } else if (static_cast<size_t>(B) < DisplayStretchPeaks.size()) {
+        D.HasPeaks = true;
+        D.Peaks = DisplayStretchPeaks[static_cast<size_t>(B)][static_cast<size_t>(Row / 2)][Letter == 'Y' ? 0 : 1];
+    }
+}
+
+// The largest magnitude of the moment diagram Letter of bar B between its stations where it passes them,
+// as the labels find it; 0 where nothing between passes the stations.
+double LargestMomentBetweenStations(int32_t B, char Letter, int Row, const TBarArrays& Own)
+{
+    TValueLabelData d;
+    MomentBetweenStationsData(B, Letter, Row, Own, d);
+    double largest = 0;
+    if (d.HasSlopes) {
+        const double step = BarLength(B) / 10;
+        const std::array<bool, 10> pointLoad = PointLoadStretches(B);
+        const std::array<double, 10> pointLoadAt = PointLoadPlaces(B);
+        for (size_t a = 0; a < 10; ++a) {
+            const TSegmentExtreme e =
+                SegmentExtreme(Own.Upper[a], d.Slope[a], Own.Upper[a + 1], d.Slope[a + 1], step, pointLoad[a], pointLoadAt[a]);
+            if (e.Found)
+                largest = std::max(largest, std::fabs(e.Moment));
+        }
+    }
+    // An envelope's peak counts on its own side, above 0 for the upper bound and below for the lower, as
+    // the labels take it.
+    if (d.HasPeaks)
+        for (const TStretchPeaks& peaks : d.Peaks) {
+            if (peaks.Upper.Found && peaks.Upper.Moment > 0)
+                largest = std::max(largest, peaks.Upper.Moment);
+            if (peaks.Lower.Found && peaks.Lower.Moment < 0)
+                largest = std::max(largest, -peaks.Lower.Moment);
+        }
+    return largest;
+}
+
 template <typename F, typename P = std::nullptr_t>
 void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays, char Axis, bool MirrorVertical,
                         P prefetch = nullptr)
@@ -183,23 +231,8 @@ void DrawBarsWithLabels(char Letter, const std::vector<int32_t>& Bars, F arrays,
             d.StartUpper = start.Upper;
             d.EndLower = end.Lower;
             d.EndUpper = end.Upper;
-            if (g_MomentSlopeRow >= 0 && !mirrored && (Letter == 'Y' || Letter == 'Z')) {
-                // dM_y/dx = V_z and dM_z/dx = V_y; only one result has a slope (an envelope's bounds, which
-                // differ, do not).
-                const int shear = Letter == 'Y' ? 3 : 2;
-                const TStationValues lower = SlotArray(b, shear, g_MomentSlopeRow);
-                const TStationValues upper = SlotArray(b, shear, g_MomentSlopeRow + 1);
-                if (own.Lower == own.Upper && lower == upper) {
-                    // The shown rows hold the shear of a bar that is not mirrored turned round.
-                    d.HasSlopes = true;
-                    d.Slope = BarTable[b]->Mirrored != 0 ? lower : Negated(lower);
-                } else if (static_cast<size_t>(b) < DisplayStretchPeaks.size()) {
-                    // An envelope: the peaks its results had between the stations.
-                    d.HasPeaks = true;
-                    d.Peaks = DisplayStretchPeaks[static_cast<size_t>(b)][static_cast<size_t>(g_MomentSlopeRow / 2)]
-                                                 [Letter == 'Y' ? 0 : 1];
-                }
-            }
+            if (g_MomentSlopeRow >= 0 && !mirrored && (Letter == 'Y' || Letter == 'Z'))
+                MomentBetweenStationsData(b, Letter, g_MomentSlopeRow, own, d);
             DrawValueLabels(d);
         }
         SetDiagramColour();
@@ -331,9 +364,15 @@ void DrawForcePlot(char Quantity, int16_t ResultSet, char Axis)
         MaxAbsOfStations(SlotArray(bars[i], slot, row + 1));
     }
     ComputePlotScale();
-    if (DiagramColouring)
-        UpdatePlotMaximum();
     const auto arrays = [&](int32_t b) { return TBarArrays{SlotArray(b, slot, row), SlotArray(b, slot, row + 1)}; };
+    if (DiagramColouring) {
+        // The legend's classes reach the largest moment the labels show, which may lie between stations;
+        // the diagram keeps the scale of its stations, through which it is drawn.
+        if (Quantity == 'Y' || Quantity == 'Z')
+            for (const int32_t b : bars)
+                PlotMax = std::max(PlotMax, LargestMomentBetweenStations(b, Quantity, row, arrays(b)));
+        UpdatePlotMaximum();
+    }
     g_MomentSlopeRow = row;
     DrawBarsWithLabels(Quantity, bars, arrays, Axis, slot <= 3, prefetch);
     g_MomentSlopeRow = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,25 +38,52 @@ protected:
             AppendToChain(BarTable[1]->LoadChain[a < 3 ? 0 : 1], load);
         }
     }
-    // One result: the moment M_y and its slope V_z at the stations of bar 1 under the loads (P, a).
-    static std::unique_ptr<TResultatenReeks> Result(const std::vector<std::pair<double, double>>& Loads, double q = 0)
+    // One result: the moment M_y and its slope V_z at the stations of bar 1 under the loads (P, a), a
+    // uniform load q and a moment M0 at the bar's start.
+    static std::unique_ptr<TResultatenReeks> Result(const std::vector<std::pair<double, double>>& Loads, double q = 0,
+                                                    double M0 = 0)
+    {
+        return Diagram([&](double x) {
+            // A uniform load q: q x (L - x) / 2, slope q (L / 2 - x); the moment at the start: M0 (1 - x / L).
+            double m = q * x * (L - x) / 2 + M0 * (1 - x / L), v = q * (L / 2 - x) - M0 / L;
+            for (const auto& [P, a] : Loads) {
+                m += x <= a ? P * (L - a) * x / L : P * a * (L - x) / L;
+                v += x < a ? P * (L - a) / L : -P * a / L;
+            }
+            return std::pair{m, v};
+        });
+    }
+    // One result whose moment and slope at x are MV(x).
+    template <typename F> static std::unique_ptr<TResultatenReeks> Diagram(F&& MV)
     {
         auto series = std::make_unique<TResultatenReeks>("ULS");
         series->SetBarCount(1);
         auto bar = std::make_unique<TResultatenStaaf>();
         for (int s = 1; s <= 11; ++s) {
-            const double x = 0.6 * (s - 1);
-            // A uniform load q: q x (L - x) / 2, slope q (L / 2 - x).
-            double m = q * x * (L - x) / 2, v = q * (L / 2 - x);
-            for (const auto& [P, a] : Loads) {
-                m += x <= a ? P * (L - a) * x / L : P * a * (L - x) / L;
-                v += x < a ? P * (L - a) / L : -P * a / L;
-            }
+            const auto [m, v] = MV(0.6 * (s - 1));
             bar->At(brqMy, s) = m;
             bar->At(brqVz, s) = v;
         }
         series->SetBar(1, std::move(bar));
         return series;
+    }
+    // A load group of the one case Term whose loads are placed where unfavourable: U x of each value x > 0
+    // and V x of each x < 0 in the maxima, V x and U x in the minima, built as the run builds it.
+    static std::unique_ptr<TResultatenReeks> Pattern(const TResultatenReeks& Term, double U, double V)
+    {
+        auto pattern = std::make_unique<TResultatenReeks>("Q", true);
+        pattern->SetBarCount(1);
+        pattern->SetBar(1, std::make_unique<TResultatenStaaf>());
+        pattern->SetBarMax(1, std::make_unique<TResultatenStaaf>());
+        pattern->AddTermToPeaks(1, Term, U, V);
+        for (int q : {brqMy, brqVz})
+            for (int s = 1; s <= 11; ++s) {
+                const double x = Term.GetBar(1)->At(q, s);
+                pattern->GetBarMax(1)->At(q, s) = (x > 0 ? U : V) * x;
+                pattern->GetBar(1)->At(q, s) = (x > 0 ? V : U) * x;
+            }
+        pattern->DropCoveredPeaks(1);
+        return pattern;
     }
     static std::unique_ptr<TResultatenReeks> Envelope(const std::vector<std::unique_ptr<TResultatenReeks>>& Results)
     {
@@ -159,40 +187,107 @@ TEST_F(StretchPeaksTest, PeaksTurnWithTheEnvelopeAndAreGoneWhereTheyCannotBeKnow
     EXPECT_FALSE(folded->StretchPeaksOf(1, peaks));
 }
 
-// A load pattern adds an envelope to a combination (a sum, not a fold): the peak of the sum is bounded by
-// the sum of the parts' extremes over the stretch. 10 kN at 2.1 m placed or not (an envelope from 0 to the
-// load's diagram, 13.65 kNm under the load), added 1.5 times to a uniform 2 kN/m whose moment x (6 - x)
-// is 8.19 kNm at 2.1 m and 8.64 at station 5: the bound 8.64 + 1.5 x 13.65 = 29.115 kNm at the load, above
-// the true 8.19 + 20.475 = 28.665 and the stations' 8.64 + 18.9 = 27.54. Taken -1 times the least moment
-// is bounded by 7.56 - 13.65 = -6.09 (the true -5.46, the stations -4.14 and -3.96).
-TEST_F(StretchPeaksTest, ALoadPatternAddedToACombinationIsBoundedByTheSumOfItsPartsExtremes)
+// An envelope of results added to a combination (a sum, not a fold). Where one of its results lies beyond
+// the others over a stretch, its bound is that one diagram, and the sum is one diagram with the peak one
+// result of those loads has; where two of them cross inside the stretch, the peak of the sum is bounded by
+// the sum of the parts' extremes over the stretch. 10 kN at 2.1 m (13.65 kNm under the load) with either
+// nothing (below it everywhere) or a moment of 18 kNm at the start, 18 (1 - x / 6), which crosses it at
+// x = 1.895 m (9.5 x = 18) inside the stretch 1.8 .. 2.4 m and lies below it beyond.
+// Added 1.5 times to a uniform 2 kN/m, whose moment x (6 - x) is 7.56, 8.19 and 8.64 kNm at 1.8, 2.1 and
+// 2.4 m (slopes 2.4 and 1.2): the true top 8.19 + 20.475 = 28.665 kNm at the load, the stations' 8.64 +
+// 18.9 = 27.54. One diagram: the load stands in the middle of the stretch, where the stations cannot tell
+// it from the uniform load, and the tangents' kink stands for the top, at or above it: 25.11 + 0.3 x (2.4 +
+// 1.5 x 6.5) = 28.755 kNm. Two that cross: the bound 8.64 + 1.5 x 13.65 = 29.115 kNm.
+// Taken -1 times: the least moment of a uniform -2 kN/m with the one diagram, -19.26 - 0.3 x (2.4 + 6.5) =
+// -21.93 kNm at the kink (the true -8.19 - 13.65 = -21.84); of 2 kN/m with the two that cross, the bound
+// 7.56 - 13.65 = -6.09 kNm (the true 8.19 - 13.65 = -5.46, the stations -4.14 and -3.96).
+TEST_F(StretchPeaksTest, AnEnvelopeAddedToACombinationGivesTheExactPeakWhereOneResultIsBeyondTheOthers)
 {
-    std::vector<std::unique_ptr<TResultatenReeks>> placed;
-    placed.push_back(Result({{10, 2.1}}));
-    placed.push_back(Result({}));
-    const auto pattern = Envelope(placed);
     struct Case {
-        double Factor;
+        const char* Name;
+        double Other; // the moment at the start of the second result
+        double Uniform, Factor;
         bool Upper;
-        double Bound, True;
+        double Peak, True;
+        std::vector<int> Plain; // stretches with nothing between in either bound
     };
-    for (const Case c : {Case{1.5, true, 29.115, 28.665}, Case{-1, false, -6.09, -5.46}}) {
-        SCOPED_TRACE(c.Factor);
-        auto sum = Result({}, 2);
+    const Case cases[] = {
+        {"one result above", 0, 2, 1.5, true, 28.755, 28.665, {1, 2, 6, 9}},
+        {"one result above, turned round", 0, -2, -1, false, -21.93, -21.84, {1, 2, 6, 9}},
+        // Below the crossing the second result lies above: 1.5 x 18 (1 - x / 6) + x (6 - x) has its top at
+        // 0.75 m, a true peak of its own in stretch 2.
+        {"two results that cross", 18, 2, 1.5, true, 29.115, 28.665, {1, 6, 9}},
+        {"two results that cross, turned round", 18, 2, -1, false, -6.09, -5.46, {1, 6, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::unique_ptr<TResultatenReeks>> placed;
+        placed.push_back(Result({{10, 2.1}}));
+        placed.push_back(Result({}, 0, c.Other));
+        const auto pattern = Envelope(placed);
+        auto sum = Result({}, c.Uniform);
         sum->AddScaled(*pattern, c.Factor);
         ASSERT_TRUE(sum->IsEnvelope());
         const TStretchPeaks peaks = PeaksOf(*sum, 4);
         const TStretchPeak& peak = c.Upper ? peaks.Upper : peaks.Lower;
         ASSERT_TRUE(peak.Found);
         EXPECT_NEAR(peak.At, 0.3, 1e-6);
-        EXPECT_NEAR(peak.Moment, c.Bound, 1e-9);
+        EXPECT_NEAR(peak.Moment, c.Peak, 1e-6);
         EXPECT_TRUE(c.Upper ? peak.Moment >= c.True : peak.Moment <= c.True);
-        EXPECT_FALSE((c.Upper ? peaks.Lower : peaks.Upper).Found);
-        // Stretches without a peak in either part keep to their stations.
-        for (int k : {1, 2, 6, 9}) {
+        for (int k : c.Plain) {
             const TStretchPeaks other = PeaksOf(*sum, k);
             EXPECT_FALSE(other.Upper.Found || other.Lower.Found) << k;
         }
+    }
+}
+
+// A load pattern (the loads of a group each placed where unfavourable, 1.5 or 0 times) added to the rest
+// of a combination. The sum can peak between two stations where neither part does, one rising, the other
+// falling there: the envelope that such combinations fold keeps that peak, exact.
+// 1. A uniform 10 kN/m as the pattern, 5 x (6 - x) >= 0 with its top at station 6 (3 m), and a moment of
+//    30 kNm at the start, 30 (1 - x / 6), falling: the sum 7.5 x (6 - x) + 30 - 5 x has its top where
+//    45 - 15 x - 5 = 0, x = 8/3 m, 250/3 = 83.333 kNm (the stations 2.4 and 3.0 m: 82.8 and 82.5 kNm).
+// 2. The pattern turns sign inside the stretch 1.2 .. 1.8 m: t = 5 x (6 - x) - 51 (1 - x / 6) is -12, -4.5
+//    and 2.1 kNm at 1.2, 1.5 and 1.8 m (0 at 1.7 m), placed only where positive. The rest, 100 - 50 (x -
+//    1.5)^2, peaks at 1.5 m where the pattern adds nothing: the true top is 100 kNm (with the pattern at 1.5
+//    times, 100 - 50 (x - 1.5)^2 + 1.5 t rises to 95.5 + 3.15 = 98.65 kNm at 1.8 m). The pattern's bound
+//    there is the larger of two diagrams, and what the sum knows is the bound: the sum of the parts'
+//    extremes over the stretch, 100 + 3.15 = 103.15 kNm, at or above the true top, never below.
+TEST_F(StretchPeaksTest, APatternAddedToACombinationKeepsThePeakOfTheSum)
+{
+    struct Case {
+        const char* Name;
+        std::function<std::pair<double, double>(double)> Rest, Term;
+        int Stretch;
+        double At, Moment;
+    };
+    const Case cases[] = {
+        {"rising and falling", [](double x) { return std::pair{30 - 5 * x, -5.0}; },
+         [](double x) { return std::pair{5 * x * (6 - x), 30 - 10 * x}; }, 5, 8.0 / 3 - 2.4, 250.0 / 3},
+        {"the pattern turns sign",
+         [](double x) { return std::pair{100 - 50 * (x - 1.5) * (x - 1.5), -100 * (x - 1.5)}; },
+         [](double x) { return std::pair{5 * x * (6 - x) - 51 * (1 - x / 6), 30 - 10 * x + 8.5}; }, 3, 0.3, 103.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto term = Diagram(c.Term);
+        const auto pattern = Pattern(*term, 1.5, 0);
+        auto combination = Diagram(c.Rest);
+        combination->AddScaled(*pattern, 1.0);
+        ASSERT_TRUE(combination->IsEnvelope());
+        const TStretchPeak peak = PeaksOf(*combination, c.Stretch).Upper;
+        ASSERT_TRUE(peak.Found);
+        EXPECT_NEAR(peak.At, c.At, 1e-5);
+        EXPECT_NEAR(peak.Moment, c.Moment, 1e-5);
+        // Folded with another combination (the limit state's envelope), still there.
+        std::vector<std::unique_ptr<TResultatenReeks>> results;
+        results.push_back(Diagram([](double) { return std::pair{0.0, 0.0}; }));
+        auto envelope = Envelope(results);
+        envelope->MergeEnvelope(*combination);
+        EXPECT_NEAR(PeaksOf(*envelope, c.Stretch).Upper.Moment, c.Moment, 1e-5);
+        // A copy of the combination whose factors say the same, once more: the peak stays.
+        envelope->MergeEnvelope(*combination);
+        EXPECT_NEAR(PeaksOf(*envelope, c.Stretch).Upper.Moment, c.Moment, 1e-5);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnalysisDriverFixture.h"
 #include "RunWindowFixtures.h"
+#include "codes/CheckFixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -480,12 +481,12 @@ TStretchPeak LargerPeakOf(const TBarStretchPeaks& Peaks, int K)
 // The ultimate limit state's envelope of 1.35 x group 1 and 1.5 x group 2 (folded, exact): 1.35 x 13.65 =
 // 18.4275 kNm at 2.1 m (the stations 4 and 5 give 1.35 x 12.6 = 17.01 at most) and 1.5 x 8 x 4.5 x 1.5 / 6 =
 // 13.5 kNm at 4.5 m (stations 8 and 9: 12.6 at most).
-// One combination of 1.35 x group 2 with group 1 as a load pattern (1.5 or 0): a sum, bounded by the sum of
-// its parts' extremes over the stretch. At 2.1 m 1.5 x 13.65 = 20.475 of the pattern and, of group 2 (whose
-// moment is 2x before its load), 1.35 x 2 x 2.4 = 6.48 at station 5: 26.955 kNm (the true top 26.145, the
-// stations 25.38 at most). At 4.5 m 1.35 x 8 x 4.5 x 1.5 / 6 = 12.15 of group 2 and 1.5 x 3.5 x (6 - 4.2) =
-// 9.45 of the pattern at station 8: 21.6 kNm, on the safe side of the stations' 20.79 (the true top under the
-// load is 20.025: here the bound is all the sum knows).
+// One combination of 1.35 x group 2 with group 1 as a load pattern (1.5 or 0): a sum. The pattern's load
+// bends the beam one way only, so the pattern is 1.5 times its diagram everywhere and the sum is one
+// diagram, whose top is exact. At 2.1 m 1.5 x 13.65 = 20.475 of the pattern and, of group 2 (whose moment
+// is 2x before its load), 1.35 x 2 x 2.1 = 5.67: 26.145 kNm (the stations 25.38 at most). At 4.5 m 1.35 x
+// 8 x 4.5 x 1.5 / 6 = 12.15 of group 2 and 1.5 x 10 x 2.1 x 1.5 / 6 = 7.875 of the pattern: 20.025 kNm
+// (the stations 20.79 at station 8 reach it: no peak between).
 TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsForTheChecksAndTheLabels)
 {
     struct Case {
@@ -494,7 +495,7 @@ TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsFor
         std::vector<std::pair<int, double>> Peaks; // stretch, |moment|
     };
     for (const Case& c : {Case{"the limit state", false, {{4, 18.4275}, {8, 13.5}}},
-                          Case{"a load pattern", true, {{4, 26.955}, {8, 21.6}}}}) {
+                          Case{"a load pattern", true, {{4, 26.145}}}}) {
         SCOPED_TRACE(c.Name);
         Reset();
         InitializeModelResults();
@@ -546,7 +547,7 @@ TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsFor
                     if (moment[3].Found)
                         largest = std::max(largest, std::fabs(moment[3].Moment));
             }
-            EXPECT_NEAR(largest, 26.955, 1e-6);
+            EXPECT_NEAR(largest, 26.145, 1e-6);
             ModelResults->CombinationResults().ShowSeries(1);
         } else {
             ModelResults->LimitStateResults().ShowSeries(1);
@@ -555,6 +556,164 @@ TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsFor
         ASSERT_EQ(DisplayStretchPeaks.size(), 2u);
         for (const auto& [k, moment] : c.Peaks)
             EXPECT_NEAR(std::fabs(LargerPeakOf(DisplayStretchPeaks[1][0], k).Moment), moment, 1e-6) << k;
+    }
+}
+
+// A one-bay steel portal: HEA 200 posts of h = 4 m on fixed feet, an IPE 300 beam of L = 6 m, the self
+// weight (group 0: 42.3 and 42.2 kg/m, 0.415 and 0.414 kN/m), 10 kN/m imposed on the beam (group 1) and
+// 20 kN of wind at the top of the left post (group 2).
+namespace portal {
+constexpr double h = 4, L = 6, q = 10, H = 20;
+constexpr double IcMm4 = 3692e4, IbMm4 = 8356e4;
+constexpr double BeamWeight = 0.414;
+
+void Build()
+{
+    TTestSection post;
+    post.Name = "HEA 200", post.A = 5383, post.Iy = IcMm4, post.Iz = 1336e4, post.Wy = 388.6e3, post.G = 41.5;
+    TTestSection beam;
+    beam.Name = "IPE 300", beam.A = 5381, beam.Iy = IbMm4, beam.Iz = 603.8e4, beam.Wy = 557.1e3, beam.G = 41.4;
+    AddModelNode(0, 0, 0);
+    AddModelNode(0, h, 0);
+    AddModelNode(L, h, 0);
+    AddModelNode(L, 0, 0);
+    Fix(1);
+    Fix(4);
+    AddBar(1, 2, post);
+    AddBar(2, 3, beam);
+    AddBar(3, 4, post);
+    AddBarLoad(2, 1, 'Y', 0, 0, q, q); // downwards, as the weight
+    AddNodeLoad(2, 2, 'p', H, 0, 0);
+}
+
+// The largest span moment of the portal under w on the beam and Hw at the top, by slope deflection (the
+// posts' axial shortening left out). With kc = 2 E Ic / h and kb = 2 E Ib / L: the load on the beam alone
+// turns the joints by theta = F / (2 kc + kb), F = w L^2 / 12, and leaves Ms = F 2 kc / (2 kc + kb) at both
+// ends; the wind alone turns both joints by theta = r psi, r = 3 kc / (2 kc + 3 kb), the posts' chords by
+// psi = Hw h / (2 kc (6 - 3 r)), and puts Mw = 3 kb theta at the beam's ends, opposite in sense. The span
+// M(x) = Ml + (Mr - Ml) x / L + w x (L - x) / 2 with Ml = -Ms + Mw, Mr = -Ms - Mw has its top at
+// x = L / 2 - 2 Mw / (w L).
+TStretchPeak SpanTop(double w, double Hw)
+{
+    const double kc = 2 * IcMm4 / h, kb = 2 * IbMm4 / L, F = w * L * L / 12;
+    const double Ms = F * 2 * kc / (2 * kc + kb);
+    const double r = 3 * kc / (2 * kc + 3 * kb), psi = Hw * h / (2 * kc * (6 - 3 * r)), Mw = 3 * kb * r * psi;
+    const double x = L / 2 - 2 * Mw / (w * L);
+    const double Ml = -Ms + Mw, Mr = -Ms - Mw;
+    return {true, static_cast<float>(x), Ml + (Mr - Ml) * x / L + w * x * (L - x) / 2};
+}
+
+// The top of the parabola through the beam's moments at stations S - 1, S and S + 1 (0.6 m apart): the
+// span moment under a uniform load is a parabola, whose top the three stations fix.
+TStretchPeak ParabolaTop(const TResultatenStaaf& Beam, int S)
+{
+    const double d = L / 10, m0 = Beam.GetMy(S - 1), m1 = Beam.GetMy(S), m2 = Beam.GetMy(S + 1);
+    const double a = (m0 - 2 * m1 + m2) / (2 * d * d), b = (m2 - m0) / (2 * d); // m1 + b u + a u^2
+    const double u = -b / (2 * a);
+    return {true, static_cast<float>((S - 1) * d + u), m1 + b * u + a * u * u};
+}
+} // namespace portal
+
+// The one-bay portal's ultimate envelope keeps the span moment between stations whatever combinations it
+// folds: first 1.35 G + 1.5 Q + 0.9 W alone, then the set of the fundamental combinations twice over, once
+// with the imposed load as a pattern, "1.00 x (1.50 ~ 0.00)" (every combination then takes the group as a
+// pattern), as a second generation of the set makes it. By hand (SpanTop) w = 1.35 x 0.414 + 1.5 x 10 =
+// 15.559 kN/m and Hw = 0.9 x 20 = 18 kN give 44.35 kNm at x = 2.653 m; the posts' shortening, which the
+// run keeps, adds 0.06 kNm. The stations at 2.4 and 3.0 m give 43.91 and 43.47 kNm. The envelope, its labels
+// and the member checks of every combination take the top at its place, between stations 5 and 6.
+TEST_F(AnalysisDriverTest, APortalsEnvelopeKeepsTheSpanMomentBetweenStationsOfEveryCombinationSet)
+{
+    const double w = 1.35 * portal::BeamWeight + 1.5 * portal::q;
+    const TStretchPeak hand = portal::SpanTop(w, 0.9 * portal::H);
+    ASSERT_NEAR(hand.Moment, 44.35, 0.005);
+    ASSERT_NEAR(hand.At, 2.653, 0.0005);
+
+    // The combination alone: its stations, and its own top between them.
+    portal::Build();
+    AddCombination("1.35 G + 1.5 Q + 0.9 W", {{0, 1.35}, {1, 1.5}, {2, 0.9}});
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenStaaf* beam = CombinationSeriesOf(1).GetBar(2);
+    ASSERT_NE(beam, nullptr);
+    // The loads reach the frame: the feet carry the loads on the beam and the posts' own weight.
+    EXPECT_NEAR(std::fabs(ReactionY(1, 1) + ReactionY(1, 4)), w * portal::L + 1.35 * 0.415 * 2 * portal::h, 1e-6);
+    const TStretchPeak top = portal::ParabolaTop(*beam, 5);
+    EXPECT_NEAR(std::fabs(top.Moment), hand.Moment, 0.1);
+    EXPECT_NEAR(top.At, hand.At, 0.005);
+    EXPECT_GT(std::fabs(top.Moment), std::max(std::fabs(beam->GetMy(5)), std::fabs(beam->GetMy(6))) + 0.4);
+    TBarStretchPeaks own;
+    ASSERT_TRUE(CombinationSeriesOf(1).StretchPeaksOf(2, own));
+    EXPECT_NEAR(LargerPeakOf(own, 5).Moment, top.Moment, 1e-6 * std::fabs(top.Moment));
+
+    struct TSet {
+        const char* Name;
+        bool Doubled;
+    };
+    for (const TSet set : {TSet{"the set", false}, TSet{"the set twice, the second with a pattern", true}}) {
+        SCOPED_TRACE(set.Name);
+        Reset();
+        InitializeModelResults();
+        portal::Build();
+        LoadGroupKinds[1] = 2;
+        const auto add = [&](const std::string& name, double g, double qMax, double wind, bool pattern) {
+            TCombinatie& c = AddCombination(name, {{0, g}, {1, qMax}, {2, wind}});
+            if (!pattern)
+                return;
+            c.MinFactor[1] = 0.0;
+            c.GroupModes[1] = gmPattern;
+        };
+        for (const bool pattern : {false, true}) {
+            if (pattern && !set.Doubled)
+                continue;
+            add("ULS 1", 1.35, 1.5, 0.9, pattern);
+            add("ULS 2", 1.35, 1.05, 1.5, pattern);
+            add("ULS 3", 1.0, 0.0, 1.5, false);
+        }
+        RunAnalysis(Headless());
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenReeks* uls = ModelResults->LimitStateResults().FindEnvelope(ckUltimate, lsFundamental);
+        ASSERT_NE(uls, nullptr);
+        ASSERT_TRUE(uls->IsEnvelope());
+        TBarStretchPeaks peaks;
+        ASSERT_TRUE(uls->StretchPeaksOf(2, peaks));
+        const TStretchPeak peak = LargerPeakOf(peaks, 5);
+        ASSERT_TRUE(peak.Found);
+        EXPECT_NEAR(peak.Moment, top.Moment, 1e-6 * std::fabs(top.Moment));
+        EXPECT_NEAR(2.4 + peak.At, top.At, 1e-4);
+
+        // The labels of the envelope shown.
+        ModelResults->LimitStateResults().ShowEnvelopes();
+        ASSERT_GT(DisplayStretchPeaks.size(), 2u);
+        double labelled = 0;
+        for (const auto& pair : DisplayStretchPeaks[2])
+            labelled = std::max(labelled, std::fabs(LargerPeakOf(pair, 5).Moment));
+        EXPECT_NEAR(labelled, std::fabs(top.Moment), 1e-6 * std::fabs(top.Moment));
+
+        // The member checks of the beam, over every combination and each of an envelope's bounds, check the
+        // top at its place: 0.253 m past station 5, under that station's number.
+        // The check reads the beam's section as the section tables give it (the run took the same values).
+        BarTable[2]->Section = TableIpe300();
+        TTestNorm check(2);
+        int32_t place = 0;
+        double checked = 0;
+        check.Rules[2] = [&](TTestNorm& n) {
+            if (n.Between && std::fabs(n.My) > checked) {
+                checked = std::fabs(n.My);
+                place = n.Position;
+            }
+            return static_cast<long double>(std::fabs(n.My) * 1e-9);
+        };
+        TResultatenCombinaties& combinations = ModelResults->CombinationResults();
+        for (int32_t c = 1; c <= combinations.Count(); ++c)
+            for (int32_t j = 0; j < (combinations.IsEnvelopeSeries(c) ? 64 : 1); ++j) {
+                ASSERT_TRUE(combinations.LoadDesignForces(c, j));
+                check.CheckAllPositions(combinations.GetSeries(c, false)->GetName());
+            }
+        EXPECT_NEAR(checked * 1e-6, std::fabs(top.Moment), 1e-6 * std::fabs(top.Moment));
+        EXPECT_EQ(place, 5);
+        // Station 5's ratio is that of the top (the beam's end, under more wind, governs the bar).
+        EXPECT_NEAR(StationSectionRatio(2, 5), std::fabs(top.Moment) * 1e-3, 1e-8);
+        EXPECT_GT(check.GoverningRatio[2], StationSectionRatio(2, 5));
     }
 }
 

@@ -383,6 +383,56 @@ TEST_F(TwoSpanBeam, AnEnvelopeIsLabelledAtThePeakItsCombinationsHadBetweenStatio
     EXPECT_EQ(std::count(again.begin(), again.end(), FormatQuantityShort(10013, 0.07 * q * L * L)), 2);
 }
 
+// A coloured diagram's legend names the largest value at its top, and its top class is never below the
+// largest label, also where that lies between stations: of one result by its shear, of an envelope by the
+// peak its combinations had there. Here each bar carries q and a moment of qL²/16 at its far end beside the
+// beam's own: M(x) = 3qLx/8 - qx²/2 + qLx/16, whose top 49qL²/512 = 15.3125 kNm lies at 7L/16 = 1.75 m,
+// between the stations at 1.6 and 2.0 m (15.2 and 15 kNm), above the -qL²/16 = -10 kNm at the support.
+TEST_F(TwoSpanBeam, TheLegendReachesTheLargestLabelBetweenStations)
+{
+    const auto moment = [](double x) { return 3 * q * L * x / 8 - q * x * x / 2 + q * L * x / 16; };
+    const auto slope = [](double x) { return 3 * q * L / 8 - q * x + q * L / 16; };
+    const double top = 49 * q * L * L / 512;
+    for (const bool envelope : {false, true}) {
+        SCOPED_TRACE(envelope ? "an envelope with its peaks" : "one result with its shear");
+        TStationValues m1{}, m2{}, v1{}, v2{};
+        for (int k = 1; k <= 11; ++k) {
+            const double x = (k - 1) * L / 10;
+            m1[k - 1] = moment(x);
+            m2[k - 1] = moment(L - x);
+            // The shown rows hold the shear of a bar that is not mirrored turned round: -dM/dx; bar 2 runs
+            // the other way.
+            v1[k - 1] = -slope(x);
+            v2[k - 1] = slope(L - x);
+        }
+        Fill(1, brqMy, m1);
+        Fill(2, brqMy, m2);
+        Fill(1, brqVz, v1);
+        Fill(2, brqVz, v2);
+        DisplayStretchPeaks.clear();
+        if (envelope) {
+            for (int32_t b : {1, 2})
+                for (int k = 1; k <= 11; ++k)
+                    BarResultBlock(b)[BarResultPosition(brqMy, 0, k)] *= 0.2;
+            DisplayStretchPeaks.assign(3, {});
+            DisplayStretchPeaks[1][0][0][4].Upper = {true, 0.15f, top};
+        }
+        SetEntry(7, 2, 1, 0, 1); // labels, coloured with the legend
+        Canvas.Clear();
+        DrawResultPlot();
+        EXPECT_NEAR(PlotMax, top, 1e-9);
+        const std::string label = FormatQuantityShort(10013, top);
+        const std::vector<std::string> texts = Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), label + " (x = " + FormatQuantityShort(10001, 1.75) + ")"), 1);
+        const double largestLabel = std::stod(label);
+        Canvas.Clear();
+        DrawColourLegend();
+        const std::vector<std::string> legend = Texts();
+        ASSERT_FALSE(legend.empty());
+        EXPECT_GE(std::stod(legend.front()), largestLabel) << legend.front();
+    }
+}
+
 TEST_F(TwoSpanBeam, AnEnvelopeShowsOnlyTheUnfavourableSidesUnlessAsked)
 {
     // The minimum a fifth of the moments, the maximum the moments: the lower side is heavy only where the
