@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <regex>
@@ -29,6 +30,25 @@ inline std::string PrintedPagesText(const TPreviewDocument& Document, const std:
     WritePagesAsPdf(Document.Pages, pdf);
     QProcess::execute("pdftotext", {QString::fromStdString(pdf), QString::fromStdString(text)});
     return ReadFileBytes(text);
+}
+
+// How often Word stands on each page of a text that pdftotext read (pages end with a form feed).
+inline std::vector<size_t> CountPerPage(const std::string& Printed, const std::string& Word)
+{
+    std::vector<size_t> counts;
+    size_t begin = 0;
+    while (begin < Printed.size()) {
+        const size_t end = std::min(Printed.find('\f', begin), Printed.size());
+        const std::string page = Printed.substr(begin, end - begin);
+        begin = end + 1;
+        if (page.find_first_not_of(" \n") == std::string::npos)
+            continue; // what follows the last page's form feed
+        size_t n = 0;
+        for (size_t at = page.find(Word); at != std::string::npos; at = page.find(Word, at + 1))
+            ++n;
+        counts.push_back(n);
+    }
+    return counts;
 }
 
 // The text an RTF document shows, with its paragraphs, tabs and cells as blanks: the font table, pictures

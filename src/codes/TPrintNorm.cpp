@@ -692,6 +692,13 @@ void TPrintNorm::DrawPageDecoration()
     if (!Canvas)
         return;
     const TNoteReportPage& page = NoteReportPage;
+    if (page.OwnerFramesPages) {
+        SetFontHeight(12);
+        CursorY = StartY;
+        FLineEnd = LineStartX;
+        ++NoteReportPage.PageCounter;
+        return;
+    }
     SetFontHeight(12);
     const int32_t textHeight = TextHeight("WW");
     if (page.HasPageHeader()) {

@@ -36,6 +36,9 @@ struct TNoteReportPage {
     using TLine = std::array<std::string, 3>;
 
     bool ToPreview = false;
+    // The new pages come from a report whose own page start draws the header, the footer and the version
+    // line on them: the note adds no decoration of its own, or the footer would stand there twice.
+    bool OwnerFramesPages = false;
     // Start a new page and return its canvas (preview and printer).
     std::function<ICanvas*()> NewPreviewPage;
     std::function<ICanvas*()> NewPrinterPage;

@@ -11,6 +11,7 @@
 #include "concrete/StationDesign.h"
 #include "model/BarGeometry.h"
 #include "model/BarReinforcement.h"
+#include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/DesignDrawingHelpers.h"
@@ -377,9 +378,7 @@ void TDXFHalbekDimensionering::DrawSection(TDXFOutPUT& Out, int32_t Bar, bool Sl
         text = "d = " + FormatQuantityShort(kSectionDimension, d2) + " " +
                UnitTable[kSectionDimension - kFirstQuantityCode].Label;
     } else {
-        const std::string group = RecordText(bar, R::kGroupName, R::kGroupNameLength);
-        const std::string name = RecordText(bar, R::kName, R::kNameLength);
-        text = group == "@P@" || group == "@S@" ? name : (group + "-" + name).substr(0, 31);
+        text = SectionDisplayName(bar.Section, "-").substr(0, 31);
     }
     TVector3 at{cxBox, 0, 0};
     double textAngle = 0;

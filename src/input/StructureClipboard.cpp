@@ -89,6 +89,10 @@ void TStructureClipboard::CopySection()
     if (!b)
         return;
     const TBarRecord& bar = *BarTable[b];
+    if (IsPlaceholderSection(bar.Section)) {
+        ForgetHeldSection();
+        return;
+    }
     THeldSection& held = HeldSection();
     held.Record = bar.Section;
     held.Object.reset();

@@ -45,7 +45,8 @@ public:
 
     // "Kopieer sectie": the lowest selected bar (view 1) gives its section. The section object is copied
     // into one the program's clipboard owns, so deleting the bar, or closing its structure or file,
-    // leaves the held section whole.
+    // leaves the held section whole. A bar without a section gives none: what was held is forgotten and
+    // "Plakken sectie" is not offered, so that no bar loses its section to the placeholder.
     void CopySection();
     // "Plakken sectie": undo step 13, then every selected bar receives the held section, each with a copy
     // of its own section object registered with the analysis model.

@@ -148,10 +148,12 @@ void PrintNotePage(int32_t bar, bool strength, bool all, int32_t& LineNo, int32_
                             Round(Top * s), Round((LineNo * L + Top + 2) * s));
     if (!note)
         return;
-    // The note's further pages are pages of the report, with its header and footer.
+    // The note's further pages are pages of the report: the report's page start gives them its header,
+    // footer and version line, as every other page of the report has them, once.
     const TNoteReportPage keptPage = NoteReportPage;
     NoteReportPage = TNoteReportPage{};
     NoteReportPage.ToPreview = true;
+    NoteReportPage.OwnerFramesPages = true;
     NoteReportPage.NewPreviewPage = [] {
         BeginReportPage(true);
         ICanvas* next = nullptr;

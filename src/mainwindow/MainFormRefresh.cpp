@@ -7,7 +7,7 @@
 #include "analysis/TResultaten.h"
 #include "model/TCombinaties.h"
 
-#include "model/ByteImage.h"
+#include "model/BarSectionRecord.h"
 #include "model/StructureTables.h"
 #include "model/TFixedSectionRecord.h"
 #include "project/TBeam.h"
@@ -45,10 +45,7 @@ int32_t BarMaterialKind(int32_t I)
 
 bool BarWithoutSection(int32_t I)
 {
-    using R = TFixedSectionRecord;
-    const TFixedSectionRecord& r = BarTable[I]->Section;
-    return byteimage::GetShortString(r.Bytes, R::kGroupName, R::kGroupNameLength) == "@P@" &&
-           byteimage::GetShortString(r.Bytes, R::kName, R::kNameLength) == "?";
+    return IsPlaceholderSection(BarTable[I]->Section);
 }
 
 TBarKinds LiveBarKinds()

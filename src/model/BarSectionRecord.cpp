@@ -96,4 +96,11 @@ std::string SectionDisplayName(const TFixedSectionRecord& rec, const std::string
                               byteimage::GetShortString(rec.Bytes, R::kName, R::kNameLength), Separator);
 }
 
+bool IsPlaceholderSection(const TFixedSectionRecord& rec)
+{
+    using R = TFixedSectionRecord;
+    return byteimage::GetShortString(rec.Bytes, R::kGroupName, R::kGroupNameLength) == "@P@" &&
+           byteimage::GetShortString(rec.Bytes, R::kName, R::kNameLength) == "?";
+}
+
 } // namespace veltrik

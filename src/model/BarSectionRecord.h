@@ -33,5 +33,8 @@ std::string FabricationKindName(int Kind);
 // group as a word (the catalogues name "IPE 300" in the group "IPE").
 std::string SectionDisplayName(const std::string& Group, const std::string& Name, const std::string& Separator);
 std::string SectionDisplayName(const TFixedSectionRecord& rec, const std::string& Separator);
+// The record of a bar that has no section yet: the placeholder a bar drawn by hand keeps (group "@P@",
+// name "?") until a section is chosen for it.
+bool IsPlaceholderSection(const TFixedSectionRecord& rec);
 
 } // namespace veltrik

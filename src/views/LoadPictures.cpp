@@ -384,9 +384,12 @@ void DrawReactionArrows()
                 {MaxLoadValue, std::fabs(Real48ToDouble(e.Pairs[0][0])), std::fabs(Real48ToDouble(e.Pairs[0][1]))});
     SetLoadScale(3);
     DevSetColor(LoadColour);
+    // The up to six values of a node keep clear of each other.
+    TValueTextLayout texts;
     for (const TNodeReactionEntry& e : *NodeResultBlocks) {
         const int32_t node = nodeOf(e.Key);
         const int freedom = e.Key - 6 * (node - 1);
+        texts.SetGroup(node);
         const double value = Real48ToDouble(e.Pairs[0][upper ? 1 : 0]);
         if (!visible(node) || std::fabs(value) <= kNegligibleReaction)
             continue;

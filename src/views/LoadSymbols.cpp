@@ -1,8 +1,10 @@
 #include "views/LoadSymbols.h"
 
 #include <array>
+#include <map>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
@@ -101,12 +103,58 @@ void DrawClosedHead(TPoint Tip, TPoint Tail, double HalfWidth, double HeadLength
     DevMoveTo(Tip.X, Tip.Y);
 }
 
+// The boxes of the value texts laid out so far while a TValueTextLayout lives.
+std::vector<TRect>* PlacedValueBoxes = nullptr;
+
+bool Overlap(const TRect& a, const TRect& b)
+{
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// The box of text S (with the margins that TextCentreBeyondPoint gives it) centred at Centre.
+TRect ValueBox(const std::string& S, TPoint Centre)
+{
+    const int32_t w = DevTextWidth(S) + 8, h = TextLineHeight + 6;
+    return {Centre.X - w / 2, Centre.Y - h / 2, Centre.X - w / 2 + w, Centre.Y - h / 2 + h};
+}
+
+// Centre moved outwards, along the line from Tip through Base, until the text's box overlaps no box laid
+// out before; the box is then laid out too. A symbol seen end-on (Tip on Base) moves its text down.
+TPoint FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint Centre)
+{
+    if (!PlacedValueBoxes)
+        return Centre;
+    constexpr double kStep = 2.0;   // pixels per try
+    constexpr int kMostSteps = 4000; // far beyond any picture: the ray leaves every box long before
+    double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
+    const double len = std::sqrt(ux * ux + uy * uy);
+    if (len < 0.5) {
+        ux = 0;
+        uy = 1;
+    } else {
+        ux /= len;
+        uy /= len;
+    }
+    TPoint at = Centre;
+    const auto free = [&](const TRect& box) {
+        for (const TRect& placed : *PlacedValueBoxes)
+            if (Overlap(box, placed))
+                return false;
+        return true;
+    };
+    for (int i = 1; i <= kMostSteps && !free(ValueBox(S, at)); ++i)
+        at = {Centre.X + RoundHalfEven(i * kStep * ux), Centre.Y + RoundHalfEven(i * kStep * uy)};
+    PlacedValueBoxes->push_back(ValueBox(S, at));
+    return at;
+}
+
 // A value text beyond Base on the line from Tip through Base.
 void DrawValueBeyond(int Quantity, double Value, TPoint Base, TPoint Tip)
 {
     TPoint centre;
     const std::string text = FormatQuantityShort(Quantity, Value);
     TextCentreBeyondPoint(text, Base, Tip, centre);
+    centre = FreeValueCentre(text, Base, Tip, centre);
     DrawTextCentredBoth(false, centre.X, centre.Y, text, false);
 }
 
@@ -160,6 +208,28 @@ void DrawLineLoadDiagram(const TVector3& A, const TVector3& B, TVector3 VA, TVec
 }
 
 } // namespace
+
+namespace {
+// The boxes of the live layouts by group, the innermost last; the layouts nest (a picture inside a picture).
+std::vector<std::map<int32_t, std::vector<TRect>>> LayoutBoxes;
+} // namespace
+
+TValueTextLayout::TValueTextLayout()
+{
+    LayoutBoxes.emplace_back();
+    PlacedValueBoxes = &LayoutBoxes.back()[0];
+}
+
+TValueTextLayout::~TValueTextLayout()
+{
+    LayoutBoxes.pop_back();
+    PlacedValueBoxes = LayoutBoxes.empty() ? nullptr : &LayoutBoxes.back()[0];
+}
+
+void TValueTextLayout::SetGroup(int32_t Group)
+{
+    PlacedValueBoxes = &LayoutBoxes.back()[Group];
+}
 
 void SetLoadScale(int View)
 {

@@ -33,6 +33,20 @@ constexpr int QuantityWeight = 10026;
 bool LoadValuesShown();
 void SetLoadValuesShown(bool Shown);
 
+// While one lives, the value texts drawn beside load and reaction symbols keep clear of each other: a text
+// whose box would overlap one drawn before is moved further out along the line from its symbol until it
+// is free. A spatial support's six reactions share a few pixels round the node, at any zoom, since the
+// symbols have a fixed screen size. The texts keep clear of those drawn before in the same group (a node's
+// number): group 0 until SetGroup names another.
+class TValueTextLayout {
+public:
+    TValueTextLayout();
+    ~TValueTextLayout();
+    TValueTextLayout(const TValueTextLayout&) = delete;
+    TValueTextLayout& operator=(const TValueTextLayout&) = delete;
+    void SetGroup(int32_t Group);
+};
+
 // The pixel of world point W in View.
 TPoint WorldPixel(int View, const TVector3& W);
 // A vector given in bar axes in global axes, as point loads, end forces and local line loads take it:

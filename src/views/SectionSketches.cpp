@@ -15,6 +15,7 @@
 #include "base/ViewLink.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "model/BarGeometry.h"
+#include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
@@ -297,9 +298,8 @@ void DrawSectionSketches(int32_t StructureIndex)
                 text = "d = " + FormatQuantityShort(kSectionDimension, d2) + " " +
                        UnitTable[kSectionDimension - kFirstQuantityCode].Label;
             } else {
-                const std::string group = RecordText(*bar, R::kGroupName, R::kGroupNameLength);
-                const std::string name = RecordText(*bar, R::kName, R::kNameLength);
-                text = group == "@P@" || group == "@S@" ? name : group + "-" + name;
+                // "IPE 300" of the group "IPE" stands once, not as "IPE-IPE 300".
+                text = SectionDisplayName(bar->Section, "-");
             }
             const TSize size = canvas.TextExtent(text);
             known = labels.emplace(&o, std::make_pair(std::move(text), size)).first;

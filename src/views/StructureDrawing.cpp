@@ -15,6 +15,7 @@
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "files/Preferences.h"
+#include "model/BarSectionRecord.h"
 #include "model/ByteImage.h"
 #include "model/MemberLength.h"
 #include "model/ModelBlockSettings.h"
@@ -88,13 +89,7 @@ std::string SectionName(const TBarRecord& b)
 
 std::string SectionLabel(const TBarRecord& b)
 {
-    const auto& bytes = b.Section.Bytes;
-    const std::string group =
-        byteimage::GetShortString(bytes, TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength);
-    const std::string name = SectionName(b);
-    if (group == "@P@" || group == "@S@")
-        return name;
-    return (group + "-" + name).substr(0, 31);
+    return SectionDisplayName(b.Section, "-").substr(0, 31);
 }
 
 std::string MaterialName(const TBarRecord& b)

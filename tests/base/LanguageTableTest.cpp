@@ -320,5 +320,36 @@ TEST_F(LanguageTableTest, CheckNoteTextsAreTheirOwn)
     EXPECT_NE(GetCheckNoteText(266, lngEnglish).find("AISC-LRFD (1993)"), std::string::npos);
 }
 
+// The program's messages that name what a window shows: the result titles, the one entry of the print
+// dialog's check quantities, the section paste item, and the window hint of the steel and timber design
+// (one text serves both dialogs, so it names both). Each reads in the chosen language.
+TEST_F(LanguageTableTest, TitleAndMenuTextsReadInTheChosenLanguage)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable()) << LanguageTableFileName;
+    const struct {
+        int Number;
+        const char *English, *Dutch;
+    } cases[] = {
+        {178, "Deflected shape", "Vervormde structuur"},
+        {251, "All load combinations", "Alle belastingscombinaties"},
+        {253, "Minimum reactions", "Minimale reacties"},
+        {254, "Maximum reactions", "Maximale reacties"},
+        {277, "Paste section", "Plakken sectie"},
+        {567, "All results", "Alle resultaten"},
+        {649, "Reactions", "Reacties"},
+        {737, "Steel or timber design: choose the settings and click Calculate.",
+         "Berekening van de staal- of houtstructuur: kies de instellingen en klik op Bereken."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Number);
+        EXPECT_EQ(GetLanguageText(0, c.Number, lngEnglish), c.English);
+        EXPECT_EQ(GetLanguageText(0, c.Number, lngDutch), c.Dutch);
+    }
+    // The hint of the Dutch codes is the same text.
+    for (int language : {lngDutch, lngEnglish})
+        EXPECT_EQ(GetLanguageText(0, 869, language), GetLanguageText(0, 737, language));
+}
+
 } // namespace
 } // namespace veltrik

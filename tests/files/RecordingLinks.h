@@ -30,13 +30,19 @@ public:
     void RebuildUsedSectionsMenu() override { ++SectionMenuRebuilds; }
     void RemoveCraneRunwayPath(int32_t bar, int32_t group) override { CraneRunwayRemovals.push_back({bar, group}); }
     void RemoveUndoCraneRunwayPath(int32_t bar, int32_t group) override { ++UndoCraneRunwayRemovals; }
-    std::string GetMessageText(int number) override { return "message " + std::to_string(number); }
+    // "message N", or with TableMessages the text of the table in the current language, as the main window
+    // answers.
+    std::string GetMessageText(int number) override
+    {
+        return TableMessages ? GetLanguageText(0, number, CurrentLanguage) : "message " + std::to_string(number);
+    }
     void FillStructureList() override { ++StructureListFills; }
     void UpdateViewButtons() override { ++ViewButtonUpdates; }
     std::string ResultSeriesText() override { return SeriesText; }
     bool ResultsMainTitleButtonVisible() override { return MainTitleButton; }
 
     int Step = 1;
+    bool TableMessages = false;
     std::string SeriesText;
     bool MainTitleButton = false;
 

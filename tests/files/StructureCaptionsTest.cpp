@@ -397,5 +397,53 @@ TEST_F(Captions, AModeShapeIsTitledNormalisedAndNamesItsMasses)
     LoadGroupTable[2] = imposed;
 }
 
+// The reactions and the deflected shape are titled by the program's messages: in English the caption names
+// the quantity with its unit (it read "Results -  (kN) - ..." while the messages were missing), the
+// deflected shape of a mode says its values are normalised, and a Dutch caption speaks Dutch.
+TEST_F(Captions, ReactionAndDeflectedShapeCaptionsNameTheirQuantity)
+{
+    FWindow.TableMessages = true;
+    GetGeometryCollection().GetGeometry(1)->SetName("Frame");
+    CurrentFileName = "/p/Hall.hqx";
+    TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    dynamic.SetModeCount(1);
+    dynamic.SetModeSeries(1, std::make_unique<TResultatenReeks>("Eigenvector 1", false));
+    dynamic.SetFrequency(1, 2.5);
+    TResultatenReeks series("LC 1", false);
+    FWindow.Step = 4;
+    const std::string head = "/p/Hall.hqx : Frame : ";
+    const std::string spectrum = "Multimodal combination: 1 (Type 2)";
+    struct TCase {
+        const char* Name;
+        int Language;
+        int32_t Kind;
+        bool Mode, Envelope;
+        std::string Series, Caption;
+    } cases[] = {
+        {"reactions of a load case", lngEnglish, 21, false, false, "LC 1", head + "Results - Reactions (kN) - LC 1"},
+        {"reactions of a spectrum combination", lngEnglish, 21, false, false, spectrum,
+         head + "Results - Reactions (kN) - " + spectrum},
+        {"lower reactions of an envelope", lngEnglish, 21, false, true, "ULS", head + "Results - Minimum reactions (kN) - ULS"},
+        {"upper reactions of an envelope", lngEnglish, 22, false, true, "ULS", head + "Results - Maximum reactions (kN) - ULS"},
+        {"deflected shape of a load case", lngEnglish, 20, false, false, "LC 1", head + "Results - Deflected shape (mm) - LC 1"},
+        {"deflected shape of a mode", lngEnglish, 20, true, false, "Eigenvector 1",
+         head + "Results - Deflected shape (normalised) - Eigenvector 1"},
+        {"reactions in Dutch", lngDutch, 21, false, false, "BC 1", head + "Resultaten - Reacties (kN) - BC 1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CurrentLanguage = c.Language;
+        CurrentResultSeries = c.Mode ? dynamic.GetModeSeries(1) : &series;
+        FWindow.SeriesText = c.Series;
+        FWindow.MainTitleButton = c.Envelope;
+        ShownResultKind = c.Kind;
+        UpdateStructureCaptions();
+        EXPECT_EQ(GetGeometryCollection().GetWindow(1)->GetCaption(), c.Caption);
+    }
+    CurrentLanguage = lngEnglish;
+    CurrentResultSeries = nullptr;
+    dynamic.SetModeCount(0);
+}
+
 } // namespace
 } // namespace veltrik

@@ -261,6 +261,31 @@ TEST_F(StructureClipboardTest, TheMenusFollowTheSelectionAndWhatIsHeld)
     EXPECT_TRUE(clip.HasNodeSource());
 }
 
+TEST_F(StructureClipboardTest, ABarWithoutASectionGivesNoneToPaste)
+{
+    // Bar 1 has a section, bar 3 keeps the placeholder of a bar drawn by hand.
+    GiveSection(1, "100x300", 100, 300);
+    ASSERT_TRUE(IsPlaceholderSection(BarTable[3]->Section));
+    TStructureClipboard clip;
+    SelectBars({1});
+    clip.CopySection();
+    ASSERT_TRUE(clip.MenuState("Plakken sectie", false, false).PasteSection);
+    // Copying from the bar without a section forgets the held one: the menu offers nothing to paste, and
+    // its caption names no section (it read " - ?" before).
+    SelectBars({3});
+    clip.CopySection();
+    const TClipboardMenuState s = clip.MenuState("Plakken sectie", false, false);
+    EXPECT_FALSE(s.PasteSection);
+    EXPECT_EQ(s.PasteSectionCaption, "");
+    EXPECT_EQ(clip.Flags() & 1, 0);
+    // A paste all the same leaves the selected bar's section as it was.
+    SelectBars({1});
+    clip.PasteSection();
+    ASSERT_NE(BarTable[1]->SectionObject, nullptr);
+    EXPECT_EQ(BarTable[1]->SectionObject->GetName(), "100x300");
+    EXPECT_FALSE(IsPlaceholderSection(BarTable[1]->Section));
+}
+
 TEST_F(StructureClipboardTest, ACopiedSectionIsHeldAcrossWindowsAndModels)
 {
     GiveSection(2, "100x300", 100, 300);

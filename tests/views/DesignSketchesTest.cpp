@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kSectionRatioBase = 659;
 
-TFixedSectionRecord Rectangle(const char* name, double b, double h, int kind)
+TFixedSectionRecord Rectangle(const char* name, double b, double h, int kind, const char* group = "RECT")
 {
     TSectie s;
-    s.SetGroupName("RECT");
+    s.SetGroupName(group);
     s.SetName(name);
     s.SetShape(shape::kRectangle);
     s.SetDimension(1, b);
@@ -170,6 +170,32 @@ TEST_F(DesignSketches, ASketchSitsAboveATopBeamAndLeftOfALeftColumn)
     EXPECT_EQ(at[0], (TPoint{77 - width / 2, 223 + 16}));
     // Beam: mid-point (301, 99), moved up by q/2 + th + 8 = 44 to w = 55; label base 55 + 20 + 4 + 16.
     EXPECT_EQ(at[1], (TPoint{301 - width / 2, 95}));
+}
+
+TEST_F(DesignSketches, ASketchNamesItsSectionOnce)
+{
+    // Catalogue names hold their group already; the sketch shows them as the catalogue does.
+    const struct {
+        const char *Group, *Name, *Label;
+    } cases[] = {
+        {"IPE", "IPE 300", "IPE 300"},   {"HEA", "HEA 200", "HEA 200"}, {"RECT", "100x100", "RECT-100x100"},
+        {"@P@", "Ligger", "Ligger"},     {"@S@", "Polygoon", "Polygoon"},
+        {"HE", "HEA 200", "HE-HEA 200"}, // "HE" is no word of its own in "HEA 200"
+    };
+    Instellingen->SectionHeight = 40;
+    const int32_t bar = ScreenBar({100, 300}, {100, 100}, Rectangle("100x100", 100, 100, 1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BarTable[bar]->Section = Rectangle(c.Name, 100, 100, 1, c.Group);
+        Canvas.Calls.clear();
+        ClearSketchOutlines();
+        DrawSectionSketches(-1);
+        std::vector<std::string> labels;
+        for (const TCanvasCall& call : Canvas.Calls)
+            if (call.Kind == TCanvasCall::TextOut && call.Text != "blablabla")
+                labels.push_back(call.Text);
+        EXPECT_EQ(labels, std::vector<std::string>{c.Label});
+    }
 }
 
 class Legends : public DesignSketches {

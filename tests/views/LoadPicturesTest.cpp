@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "ViewFixture.h"
 #include "analysis/ResultWorkArrays.h"
@@ -15,6 +17,7 @@
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "views/LoadSymbols.h"
+#include "views/ViewProjection.h"
 
 namespace veltrik::test {
 namespace {
@@ -333,6 +336,64 @@ TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
     EXPECT_EQ(texts[0], FormatQuantityShort(QuantityForce, 15.0));
     EXPECT_EQ(texts[1], FormatQuantityShort(QuantityForce, 50.0));
     EXPECT_EQ(texts[2], FormatQuantityShort(QuantityForce, 15.0));
+}
+
+// A spatial support carries six reactions whose symbols share a few pixels round the node (they have a
+// fixed screen size), at every zoom: their six value texts lie clear of each other, in a free 3D view and
+// in a front view that sees the Z force end-on.
+TEST_F(LoadPictures, TheSixReactionTextsOfASpatialSupportDoNotOverlap)
+{
+    AddNode(0, 0, 0);
+    AddNode(6, 0, 0);
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    // Rx, Ry, Rz (kN) and Mx, My, Mz (kNm) of node 1, and the vertical reaction of node 2.
+    const std::pair<int32_t, double> reactions[] = {{1, 12.5}, {2, 40.0},  {3, -7.25}, {4, 3.5},
+                                                     {5, -8.0}, {6, 15.75}, {8, 22.0}};
+    for (const auto& [key, value] : reactions) {
+        TNodeReactionEntry e;
+        e.Key = key;
+        for (auto& pair : e.Pairs)
+            pair[0] = pair[1] = DoubleToReal48(value);
+        NodeResultBlocks->push_back(e);
+    }
+    ShownResultKind = 21;
+    struct View {
+        const char* Name;
+        int Type;
+    };
+    for (const View& v : {View{"free 3D view", 1}, View{"front view", 3}})
+        for (const double metresPerPixel : {0.002, 0.02, 0.2, 2.0}) {
+            SCOPED_TRACE(std::string(v.Name) + " at " + std::to_string(metresPerPixel) + " m per pixel");
+            if (v.Type == 1)
+                SetViewAngles(3, 30, 20);
+            PlaneView(3, v.Type, metresPerPixel, {400, 300});
+            Canvas.Calls.clear();
+            DrawReactionArrows();
+            std::vector<std::pair<std::string, TRect>> boxes;
+            for (const TCanvasCall& c : Canvas.Calls)
+                if (c.Kind == TCanvasCall::TextOut) {
+                    const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+                    const int32_t w = Canvas.TextExtent(c.Text).Cx;
+                    boxes.push_back({c.Text, TRect{x, y - Canvas.TextHeight, x + w, y}});
+                }
+            // The Z force is seen end-on in the front view: no arrow, but its text all the same.
+            ASSERT_EQ(boxes.size(), 7u);
+            const auto far = [](const TRect& a, const TRect& b) {
+                return a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+            };
+            // The six of node 1 (drawn first) keep clear of each other.
+            for (size_t i = 0; i < 6; ++i)
+                for (size_t j = i + 1; j < 6; ++j)
+                    EXPECT_TRUE(far(boxes[i].second, boxes[j].second))
+                        << boxes[i].first << " and " << boxes[j].first << " overlap";
+            // And each stays near its node: within a few text heights of the symbols.
+            const TPoint node = WorldPixel(3, {0, 0, 0});
+            for (size_t i = 0; i < 6; ++i) {
+                const TRect& b = boxes[i].second;
+                EXPECT_LT(std::abs((b.Left + b.Right) / 2 - node.X) + std::abs((b.Top + b.Bottom) / 2 - node.Y), 250)
+                    << boxes[i].first;
+            }
+        }
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "design/BucklingLengthRun.h"
 #include "design/PendingDesignCommands.h"
 #include "model/BarGeometry.h"
-#include "model/ByteImage.h"
+#include "model/BarSectionRecord.h"
 #include "model/FileState.h"
 #include "model/OptionBits.h"
 #include "model/StructureTables.h"
@@ -53,11 +53,7 @@ std::string LengthUnit()
 
 std::string SectionText(int32_t bar)
 {
-    using R = TFixedSectionRecord;
-    const TFixedSectionRecord& r = BarTable[bar]->Section;
-    const std::string group = byteimage::GetShortString(r.Bytes, R::kGroupName, R::kGroupNameLength);
-    const std::string name = byteimage::GetShortString(r.Bytes, R::kName, R::kNameLength);
-    return group == "@P@" || group == "@S@" ? name : group + "-" + name;
+    return SectionDisplayName(BarTable[bar]->Section, "-");
 }
 
 std::string Text(int group, int number, const char* fallback)

@@ -150,7 +150,12 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
     materials->addWidget(NamedLabel("Label9", "Staalkwaliteit (fyk) =", m), 1, 0);
     materials->addWidget(Edit5, 1, 1);
     materials->addWidget(NamedLabel("Label11", Q(UnitLabel(kStress).empty() ? "N/mm²" : UnitLabel(kStress)), m), 1, 2);
-    materials->addWidget(NamedLabel("Label12", "Wapeningsdekking =", m), 2, 0);
+    // The cover is taken to the axis of the main bars (d = h - cover), not to their surface: the label says
+    // so where the value is typed, and the field repeats the label's hint.
+    QLabel* coverLabel = NamedLabel("Label12", "Wapeningsdekking =", m);
+    coverLabel->setToolTip(Q("Afstand van de betonrand tot de as van de hoofdwapening (d = h - dekking)"));
+    Edit6->setToolTip(coverLabel->toolTip());
+    materials->addWidget(coverLabel, 2, 0);
     materials->addWidget(Edit6, 2, 1);
     materials->addWidget(NamedLabel("Label16", size, m), 2, 2);
     materials->setColumnStretch(3, 1);
@@ -305,6 +310,8 @@ void Tq7_HalbekBetonAnalyseDlg::ApplyRunTimeTexts()
     RadioZC->setText(Q(sls + " " + (dutch ? MainTextOr(445, "zeldzaam") : MainTextOr(169, "karakteristiek"))));
     RadioQP->setText(Q(sls + " " + (dutch ? MainTextOr(446, "quasi-blijvend") : MainTextOr(170, "quasi-blijvend"))));
     LabelVoorOmhullende->setText(Q(MainTextOr(735, "voor omhullende:")));
+    if (const auto* coverLabel = findChild<QLabel*>(QStringLiteral("Label12")))
+        Edit6->setToolTip(coverLabel->toolTip()); // in the language the label was translated to
 }
 
 bool Tq7_HalbekBetonAnalyseDlg::SizingChosen() const

@@ -18,6 +18,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/NumberFieldText.h"
+#include "base/UnitTable.h"
 #include "base/ViewLink.h"
 #include "input/forms/LoadDialogParts.h"
 #include "model/BarGeometry.h"
@@ -152,7 +153,7 @@ void TDlgID_251::FormCreate()
     setWindowTitle(windowTitle() + " " + QString::number(FState.Bar));
     DialogUnitItems = MakeDialogItemSet({7, 8, 15, 20});
     SetEenhedenItems();
-    SetARItemE(3, kLengthCode, FState.Length);
+    ShowLength(FState.Length);
     findChild<QRadioButton*>("RadioButton1")->setChecked(true);
     FAngleMode = true;
     ShowSlope();
@@ -265,14 +266,14 @@ void TDlgID_251::Behandel(int itemNr)
         ShowDialogItem(17);
         EnableDItem(17);
         FState.Projection = true;
-        SetARItemE(3, kLengthCode, std::fabs(std::cos(FState.Slope) * FLengthAtCreation));
+        ShowLength(std::fabs(std::cos(FState.Slope) * FLengthAtCreation));
         SelectDialogItemText(3);
         break;
     case 17:
         HideDialogItem(17);
         ShowDialogItem(16);
         FState.Projection = false;
-        SetARItemE(3, kLengthCode, FLengthAtCreation);
+        ShowLength(FLengthAtCreation);
         SelectDialogItemText(3);
         break;
     case 12:
@@ -302,6 +303,13 @@ void TDlgID_251::Behandel(int itemNr)
     FBusy = false;
     if (close)
         done(FAccepted ? mrOk : mrCancel);
+}
+
+void TDlgID_251::ShowLength(double Length)
+{
+    // The decimals the length has, as the node dialog shows coordinates: 600.6 cm in whole centimetres
+    // would read "601", and OK would then seem to change the bar.
+    SetATItem(3, FormatQuantityExact(kLengthCode, Length));
 }
 
 bool TDlgID_251::TypedLengthVanishes()

@@ -34,6 +34,8 @@ private:
     void Behandel(int itemNr);
     void ShowSlope();
     void ReadSlope();
+    // Item 3 := Length (m) with the decimals it has.
+    void ShowLength(double Length);
     // True when the length field was changed to a length too small for a bar.
     bool TypedLengthVanishes();
     void CloseWithApply();

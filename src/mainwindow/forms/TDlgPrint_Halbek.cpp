@@ -58,6 +58,7 @@ const char* const kFolderSection = "Open dialogs";
 const char* const kFolderKey = "AllFiles";
 const char* const kKinds[5] = {"geen", "datum", "projektnaam", "blz, vanaf", "ander :"};
 const char* const kFieldNames[6] = {"KL", "KM", "KR", "VL", "VM", "VR"};
+constexpr int kAllCombinationsText = 251; // the one entry of the quantities that take only the first series
 
 // The caption of quantity q's button (button 1000 + q).
 const char* QuantityCaption(int q)
@@ -602,7 +603,8 @@ void TDlgPrint_Halbek::ShowSeriesList()
     }
     if (oneEntry && !FSeries.Names.empty()) {
         // Only the first entry counts for these quantities.
-        AddCheckItem(FOneEntry, QStringLiteral("Alle belastingscombinaties"), !list.empty() && list[0]);
+        AddCheckItem(FOneEntry, QString::fromStdString(GetLanguageText(0, kAllCombinationsText, CurrentLanguage)),
+                     !list.empty() && list[0]);
         FEntryMap.push_back(0);
     }
     FSeriesBox->setVisible(!oneEntry);

@@ -437,8 +437,11 @@ TEST_F(TEC3_2FormTest, TheRtfAndPreviewButtonsWriteAndShowTheBarsNote)
     ResetReportSettings();
     ReportFontIndex = DefaultFontIndex();
     ReportFontSize = 10;
+    PageMargins = {20, 15, 15, 15}; // mm: room under the print area for the footer's version line
     int32_t pages = 0;
     std::string printed;
+    // The texts of the page frame in English: its version line is looked for below.
+    const test::TEnglishTexts english;
     // Analysis and member-check results are there, as the check run leaves them.
     ResultsAvailable = MemberChecksDone = true;
     SetPreviewWindowShow([&](TPreviewDocument& d) {
@@ -463,6 +466,12 @@ TEST_F(TEC3_2FormTest, TheRtfAndPreviewButtonsWriteAndShowTheBarsNote)
     EXPECT_GE(pages, 1);
     EXPECT_LE(pages, 6);
     EXPECT_EQ(FiguresNotPrinted(bytes, printed), "") << "printed:\n" << printed;
+    // The note breaks its pages itself past the first: each of them carries the report's version line
+    // under its footer once, as the first page does (it stood there twice, in two sizes, which a PDF
+    // reader gives back as words of both lines: "Veltrik 2.0 Veltrik version version 2.0"). The
+    // program's name stands nowhere else on the pages.
+    EXPECT_GE(pages, 3);
+    EXPECT_EQ(test::CountPerPage(printed, "Veltrik"), std::vector<size_t>(static_cast<size_t>(pages), 1u)) << printed;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -252,4 +252,25 @@ TEST_F(DesignWorkflowDialogTest, EachDesignDialogSaysWhichLengthsTheRunTakes)
     }
 }
 
+// The concrete dialog's cover is the distance from the concrete face to the axis of the main bars (the
+// run takes d = h - cover): the label says so where the value is typed, the field repeats it, in Dutch
+// and in English.
+TEST_F(DesignWorkflowDialogTest, TheConcreteCoverSaysItReachesTheAxisOfTheBars)
+{
+    Tq7_HalbekBetonAnalyseDlg dlg;
+    auto* label = dlg.findChild<QLabel*>("Label12");
+    auto* edit = dlg.findChild<QLineEdit*>("Edit6");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_NE(label->toolTip().indexOf("as van de hoofdwapening"), -1) << label->toolTip().toStdString();
+    EXPECT_EQ(edit->toolTip(), label->toolTip());
+    const int language = CurrentLanguage;
+    CurrentLanguage = lngEnglish;
+    TranslateWindow(&dlg);
+    CurrentLanguage = language;
+    EXPECT_NE(label->text().indexOf("to bar axis"), -1) << label->text().toStdString();
+    EXPECT_NE(label->toolTip().indexOf("axis of the main bars (d = h - cover)"), -1)
+        << label->toolTip().toStdString();
+}
+
 } // namespace veltrik::test

@@ -84,6 +84,35 @@ TEST_F(NodeBarDialogsTest, NodeDialogShowsTheDecimalsACoordinateHas)
     }
 }
 
+// The bar dialog shows its length as the node dialog shows coordinates: a bar from x = 0 to x = 600.6 cm
+// read "601" in whole centimetres. Seen as its horizontal run the 30° bar of 400 cm is 400 cos 30° =
+// 346.410162 cm (six decimals at most).
+TEST_F(NodeBarDialogsTest, BarDialogShowsTheDecimalsTheLengthHas)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(6.006, 0, 0);
+    AddModelNode(0, 2, 0);
+    AddModelNode(4 * std::cos(M_PI / 6), 2 + 2, 0);
+    NewBar(1, 2);
+    NewBar(3, 4);
+    {
+        TDlgID_251 d(1, TPoint{NodeTable[1]->ScreenPoint[0][0], NodeTable[1]->ScreenPoint[0][1]});
+        d.show();
+        EXPECT_EQ(Text(&d, 3), "600.6");
+        // OK with the length as shown leaves the bar as it was.
+        Click(&d, 1);
+        EXPECT_NEAR(NodeTable[2]->X, 6.006, 1e-12);
+        EXPECT_NEAR(BarLength(1), 6.006, 1e-12);
+    }
+    TDlgID_251 d(2, TPoint{NodeTable[3]->ScreenPoint[0][0], NodeTable[3]->ScreenPoint[0][1]});
+    d.show();
+    EXPECT_EQ(Text(&d, 3), "400");
+    Click(&d, 16);
+    EXPECT_EQ(Text(&d, 3), "346.410162");
+    Click(&d, 17);
+    EXPECT_EQ(Text(&d, 3), "400");
+}
+
 TEST_F(NodeBarDialogsTest, NodeDialogMovesANodeInZ)
 {
     // A column from (0, 0, 0) to (0, 3, 0); its top is moved 6 m back in z: the column leans.

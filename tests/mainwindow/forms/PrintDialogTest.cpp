@@ -131,6 +131,7 @@ TEST_F(PrintDialog, SeriesListsFollowTheirQuantitysRules)
     EXPECT_FALSE(one->isHidden());
     EXPECT_TRUE(list->isHidden());
     ASSERT_EQ(one->count(), 1);
+    EXPECT_EQ(one->item(0)->text().toStdString(), "All load combinations") << "in the chosen language";
     Click(one, 0, true);
     EXPECT_EQ(d.Work().SeriesLists[14], (std::vector<uint8_t>{1, 0, 0}));
 
