@@ -805,7 +805,6 @@ TEST_F(ProjectList, ACopyHasNeitherResultsNorCombinationsNorItsSourcesObjects)
     EXPECT_EQ(copy.Results(), own);
     EXPECT_FALSE(copy.HasResults());
     EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 1) << "the source keeps its results";
-    (void)target.TakeCombinaties();
 }
 
 TEST_F(ProjectList, FreeingAStoredStructureLeavesTheLiveWorkArraysAndSeries)
@@ -945,7 +944,8 @@ TEST_F(ProjectList, LoadGroupCombinationsCalledAfterTheirGroupTakeItsNewNameType
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(6, false)->GetName(), "Wind");
     EXPECT_EQ(ModelResults->LimitStateResults().GetSeries(1, false)->GetName(),
               GetLanguageText(0, 444, lngDutch) + " " + GetLanguageText(0, 168, lngDutch));
-    EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), nullptr) << "the live combinations went back";
+    EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), CurrentCombinaties.get())
+        << "the live structure and the live model work on one list";
 }
 
 } // namespace
