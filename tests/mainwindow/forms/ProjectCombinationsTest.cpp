@@ -444,6 +444,8 @@ TEST_F(ProjectCombinationsTest, ANewOrOpenedProjectStartsWithNothingOfTheOneBefo
 
     RunWithoutSaving("ID_12901");
     expectNothing("File > New");
+    if (const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !folder.isEmpty())
+        Window->grab().save(folder + "/new-project-after-a-designed-one.png");
 
     // Two portals drawn in the new project, which is then saved: its structure is stored and made live
     // again, and the file holds what the project holds.
