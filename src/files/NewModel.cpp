@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -146,6 +147,7 @@ void ResetModelState()
     window.RebuildUsedSectionsMenu();
     ClearUsedNames();
 
+    menu.ShowFirstStep();
     menu.RefreshMenuCheckMarks();
     menu.UpdateMainFormControls();
     UpdateStructureCaptions();
@@ -154,6 +156,10 @@ void ResetModelState()
 
     ResultsAvailable = false;
     ResultsSecondOrder = false;
+    // The new project starts with nothing of the one before: no results of any kind, no modal damping and
+    // no combinations. The remaining structure shares the live list, so it is emptied with it.
+    if (ModelResults)
+        ModelResults->Clear(ClearResults | ClearCombinations, false, true, true);
 
     if (AnalyseModel) {
         const bool keepPairs = Instellingen && Instellingen->KeepLoadGroupPairs != 0;

@@ -42,6 +42,9 @@ public:
     virtual void InitLoadGroupDefaults() {}
     virtual void FillResultSeriesCombo() {}
     virtual void UpdateStepBar() {}
+    // The geometry step made current: a new or opened project starts there, not in the step the project
+    // before it was left in.
+    virtual void ShowFirstStep() {}
     // Draws the live structure, zoomed to fit, into a picture file (a placeable metafile).
     virtual bool SaveStructurePicture(const std::string& FileName) { return false; }
 };

@@ -17,7 +17,7 @@ namespace veltrik {
 const char* const NoCombinationMessage = "Internal error, combination does not exist.";
 const char* const DefaultMultimodalName = "Auto generated combination";
 
-std::unique_ptr<TCombinaties> CurrentCombinaties;
+std::shared_ptr<TCombinaties> CurrentCombinaties;
 
 namespace {
 

@@ -154,9 +154,10 @@ private:
     int32_t CountOf(uint8_t kind, uint8_t limitState) const;
 };
 
-// The combinations of the live structure; each structure of a project keeps its own and it is swapped in
-// with the structure. Created by InitializeStructureModel.
-extern std::unique_ptr<TCombinaties> CurrentCombinaties;
+// The combinations of the live structure. Each structure of a project owns its own list; while a structure
+// is live this pointer shares that list with it, so taking the live model into the structure never parts the
+// structure from its combinations. Created by InitializeStructureModel.
+extern std::shared_ptr<TCombinaties> CurrentCombinaties;
 
 // The numbered text N of the program's language in force (an English stand-in without a main window).
 std::string CombinationText(int N);

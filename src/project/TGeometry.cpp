@@ -212,22 +212,12 @@ void MakeResultsLive(const std::shared_ptr<TResultaten>& Results)
 
 } // namespace
 
-namespace {
-
-bool IsEmpty(const TCombinaties* Combinations)
-{
-    return !Combinations || (Combinations->Count() == 0 && Combinations->DynamicCount() == 0 &&
-                             Combinations->MultimodalListCount() == 0);
-}
-
-} // namespace
-
 struct TGeometry::TContents {
     explicit TContents(bool owns) : OwnsObjects(owns), BarGroups(std::make_unique<TStavenGroeperenDoorbuiging>())
     {
         if (owns) {
             Results = std::make_shared<TResultaten>();
-            Combinations = std::make_unique<TCombinaties>();
+            Combinations = std::make_shared<TCombinaties>();
         }
     }
 
@@ -238,8 +228,8 @@ struct TGeometry::TContents {
     std::vector<std::unique_ptr<TNode>> UndoNodes;
     std::vector<std::unique_ptr<TBeam>> UndoBars;
     std::vector<TGeometryDesignType> DesignTypes;
-    // The structure's combinations while another structure is live (null while it is live itself).
-    std::unique_ptr<TCombinaties> Combinations;
+    // The structure's combinations (shared with CurrentCombinaties while the structure is live).
+    std::shared_ptr<TCombinaties> Combinations;
     // The structure's results container (shared with ModelResults while the structure is live). The
     // code-check lists and design buffers are not part of this build.
     std::shared_ptr<TResultaten> Results;
@@ -392,14 +382,11 @@ void TGeometry::StoreFromModel()
     c.Cover = ConcreteCover;
     c.Concrete = CurrentConcreteSettings();
     c.ConcreteStored = true;
-    // The combinations change hands: the structure keeps the live ones, the live model gets empty ones
-    // until the next structure is made live. A structure stored a second time before it is live again
-    // (a report stores the active structure, and so does the command that runs it) finds those empty ones
-    // in the live model: it keeps its own rather than losing them.
-    if (!c.Combinations || !IsEmpty(CurrentCombinaties.get())) {
-        c.Combinations = std::move(CurrentCombinaties);
-        CurrentCombinaties = std::make_unique<TCombinaties>();
-    }
+    // The live combinations are the structure's own list: the structure takes the pointer and the live
+    // model keeps it, as with the results. The structure often stays live after a store (an edit, a report,
+    // the check before a run), and the list it works on must then still be its own.
+    if (CurrentCombinaties)
+        c.Combinations = CurrentCombinaties;
     // Worked out now, while the bars just taken are at hand, rather than by the next refresh.
     MaterialKindBits();
     ComputeOrientation();
@@ -413,7 +400,6 @@ void TGeometry::StoreFromModel()
 void TGeometry::UpdateFromModel()
 {
     StoreFromModel();
-    CurrentCombinaties = std::move(FContents->Combinations);
 }
 
 void TGeometry::RestoreToModel()
@@ -456,12 +442,12 @@ void TGeometry::RestoreToModel()
     }
     if (c.TimberStored)
         MemberDesignSettings.Timber = c.Timber;
-    // The structure's combinations become the live ones (by pointer). A snapshot without them (one that
-    // owns none, or one restored again while live) leaves the live ones in place.
+    // The structure's combinations become the live ones (by pointer; the structure keeps them too). A
+    // snapshot without any (one that owns none and never stored) leaves the live ones in place.
     if (c.Combinations)
-        CurrentCombinaties = std::move(c.Combinations);
+        CurrentCombinaties = c.Combinations;
     else if (!CurrentCombinaties)
-        CurrentCombinaties = std::make_unique<TCombinaties>();
+        CurrentCombinaties = std::make_shared<TCombinaties>();
 }
 
 const std::string& TGeometry::GetName() const
@@ -529,14 +515,9 @@ TCombinaties* TGeometry::Combinaties() const
     return FContents->Combinations.get();
 }
 
-void TGeometry::SetCombinaties(std::unique_ptr<TCombinaties> Combinations)
+void TGeometry::SetCombinaties(std::shared_ptr<TCombinaties> Combinations)
 {
     FContents->Combinations = std::move(Combinations);
-}
-
-std::unique_ptr<TCombinaties> TGeometry::TakeCombinaties()
-{
-    return std::move(FContents->Combinations);
 }
 
 void TGeometry::SetDeflectionCombination(uint8_t Kind)

@@ -50,8 +50,7 @@ public:
     // Takes the live model into this snapshot / makes this snapshot the live model.
     void StoreFromModel();
     void RestoreToModel();
-    // Takes the live model's nodes, bars and flags into the snapshot of the structure that stays live (its
-    // combinations stay the live ones).
+    // Takes the live model's nodes, bars and flags into the snapshot of the structure that stays live.
     void UpdateFromModel();
 
     const std::string& GetName() const;
@@ -62,17 +61,16 @@ public:
     const TBeam* GetBar(int32_t Index) const;
 
     bool HasResults() const;
-    // The structure's results container (while the structure is live, also ModelResults) and, while
-    // another structure is live, its combinations (nullptr while it is live itself: the live combinations
-    // are CurrentCombinaties). Both change hands by pointer; a snapshot that owns its objects starts with
-    // empty ones of its own.
+    // The structure's results container and its combinations (while the structure is live, also
+    // ModelResults and CurrentCombinaties: the live model shares them with the structure). Both change
+    // hands by pointer, never by copy or move, so a store of the live structure leaves the live model its
+    // objects; a snapshot that owns its objects starts with empty ones of its own.
     TResultaten* Results() const;
     const std::shared_ptr<TResultaten>& SharedResults() const;
     void SetResultaten(std::shared_ptr<TResultaten> Results);
     const TCombinaties* StoredCombinations() const;
     TCombinaties* Combinaties() const;
-    void SetCombinaties(std::unique_ptr<TCombinaties> Combinations);
-    std::unique_ptr<TCombinaties> TakeCombinaties();
+    void SetCombinaties(std::shared_ptr<TCombinaties> Combinations);
     // The serviceability combination of the deflection check: 0 characteristic, 1 quasi-permanent.
     void SetDeflectionCombination(uint8_t Kind);
     // The bar groups of the deflection check and the buckling members.

@@ -288,28 +288,14 @@ void TGeometryCollection::RepaintAll()
 void TGeometryCollection::RefreshSeriesNames(bool UseLive,
                                              const std::array<std::string, LoadGroupTableSize>* FormerGroupNames)
 {
-    TGeometry* active = UseLive && FActiveIndex > 0 ? ActiveGeometry() : nullptr;
-    if (active) {
-        // The live structure's objects are lent to its snapshot for the renaming and handed back after.
-        active->SetCombinaties(std::move(CurrentCombinaties));
+    // The live structure's snapshot renames the objects the live model works on: it shares them.
+    if (TGeometry* active = UseLive && FActiveIndex > 0 ? ActiveGeometry() : nullptr) {
+        if (CurrentCombinaties)
+            active->SetCombinaties(CurrentCombinaties);
         active->SetResultaten(ModelResults);
     }
-    const auto handBack = [&] {
-        if (!active)
-            return;
-        CurrentCombinaties = active->TakeCombinaties();
-        if (!CurrentCombinaties)
-            CurrentCombinaties = std::make_unique<TCombinaties>();
-        ModelResults = active->SharedResults();
-    };
-    try {
-        for (const auto& g : FGeometries)
-            g->RefreshSeriesNames(FormerGroupNames);
-    } catch (...) {
-        handBack();
-        throw;
-    }
-    handBack();
+    for (const auto& g : FGeometries)
+        g->RefreshSeriesNames(FormerGroupNames);
 }
 
 TGeometryCollection& GetGeometryCollection()

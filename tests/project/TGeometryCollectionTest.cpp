@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "../model/ModelFixture.h"
@@ -490,37 +491,57 @@ TEST_F(ProjectList, EachStructureKeepsItsOwnCombinations)
     auto c = std::make_unique<TCombinatie>();
     c->Name = "mine";
     CurrentCombinaties->AddCombination(std::move(c), false, false, false);
-    TGeometry g(true);
+    TGeometry g(true), next(true);
     g.StoreFromModel();
+    // Still live, the structure works on its own list.
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(g.StoredCombinations(), CurrentCombinaties.get());
+    next.RestoreToModel();
     EXPECT_EQ(CurrentCombinaties->Count(), 0); // the next structure starts without them
+    next.StoreFromModel();
     g.RestoreToModel();
     ASSERT_EQ(CurrentCombinaties->Count(), 1);
     EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "mine");
+    EXPECT_EQ(next.StoredCombinations()->Count(), 0);
 }
 
-// A report stores the active structure and so does the command that runs it: the second store, before
-// the structure is live again, finds the live model without combinations and must not take that for the
-// structure's own.
+// A report stores the active structure and so does the command that runs it, and an edit stores the
+// structure it leaves live: however often it is stored, it keeps its combinations, also those the engineer
+// makes while it stays live, and never takes another structure's.
 TEST_F(ProjectList, AStructureStoredTwiceKeepsItsCombinations)
 {
+    const auto names = [] {
+        std::vector<std::string> n;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            n.push_back(CurrentCombinaties->GetCombination(i)->Name);
+        return n;
+    };
     auto c = std::make_unique<TCombinatie>();
     c->Name = "mine";
     CurrentCombinaties->AddCombination(std::move(c), false, false, false);
-    TGeometry g(true);
+    TGeometry g(true), other(true);
     g.StoreFromModel();
     g.StoreFromModel();
+    EXPECT_EQ(names(), std::vector<std::string>{"mine"}) << "stored twice, the live structure lost its list";
     g.RestoreToModel();
-    ASSERT_EQ(CurrentCombinaties->Count(), 1);
-    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "mine");
-    // Combinations the live model gained meanwhile are the structure's new ones.
+    EXPECT_EQ(names(), std::vector<std::string>{"mine"});
+    // Combinations made while it stays live after a store are its own.
     g.StoreFromModel();
-    auto other = std::make_unique<TCombinatie>();
-    other->Name = "new";
-    CurrentCombinaties->AddCombination(std::move(other), false, false, false);
+    auto made = std::make_unique<TCombinatie>();
+    made->Name = "new";
+    CurrentCombinaties->AddCombination(std::move(made), false, false, false);
     g.StoreFromModel();
+    other.RestoreToModel();
+    EXPECT_EQ(names(), std::vector<std::string>{});
+    other.StoreFromModel();
     g.RestoreToModel();
-    ASSERT_EQ(CurrentCombinaties->Count(), 1);
-    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "new");
+    EXPECT_EQ(names(), (std::vector<std::string>{"mine", "new"}));
+    // Another structure made live and stored back while this one's list was live leaves it whole: the walk
+    // of a report over the structures.
+    other.RestoreToModel();
+    other.StoreFromModel();
+    g.RestoreToModel();
+    EXPECT_EQ(names(), (std::vector<std::string>{"mine", "new"}));
 }
 
 TEST_F(ProjectList, CopyBeforeItsSourceMakesTheCopyLiveAndMovesTheSource)
@@ -805,7 +826,6 @@ TEST_F(ProjectList, ACopyHasNeitherResultsNorCombinationsNorItsSourcesObjects)
     EXPECT_EQ(copy.Results(), own);
     EXPECT_FALSE(copy.HasResults());
     EXPECT_EQ(ModelResults->LoadCaseResults().Count(), 1) << "the source keeps its results";
-    (void)target.TakeCombinaties();
 }
 
 TEST_F(ProjectList, FreeingAStoredStructureLeavesTheLiveWorkArraysAndSeries)
@@ -945,7 +965,8 @@ TEST_F(ProjectList, LoadGroupCombinationsCalledAfterTheirGroupTakeItsNewNameType
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(6, false)->GetName(), "Wind");
     EXPECT_EQ(ModelResults->LimitStateResults().GetSeries(1, false)->GetName(),
               GetLanguageText(0, 444, lngDutch) + " " + GetLanguageText(0, 168, lngDutch));
-    EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), nullptr) << "the live combinations went back";
+    EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), CurrentCombinaties.get())
+        << "the live structure and the live model work on one list";
 }
 
 } // namespace

@@ -1326,6 +1326,12 @@ void TMainform::UpdateStepBar()
     LayOutStepBar(project.AnyHasMemberCheckResults(), project.AnyHasReinforcementResults());
 }
 
+void TMainform::ShowFirstStep()
+{
+    FStepBar.MakeCurrent(1);
+    UpdateStepBar();
+}
+
 void TMainform::LayOutStepBar(bool AnyChecks, bool AnyReinforcement)
 {
     const TStepBarLayout layout = FStepBar.UpdateStepBar(AnyChecks, AnyReinforcement);

@@ -169,6 +169,7 @@ public:
     void RebuildRecentFileMenu() override;
     void UpdateMainFormControls() override;
     void UpdateStepBar() override;
+    void ShowFirstStep() override;
     // The stored view was fitted to a window of another size: a structure just read is shown whole.
     void FitViewsToStructure();
     void InitLoadGroupDefaults() override;
