@@ -314,8 +314,13 @@ bool TRekenhart::RunMultimodalSpectrum()
                 const double omega = TwoPi * f;
                 dynamic.SetPeakResponse(d, j, S / (omega * omega) * L);
             }
-        // 5.2
+        // 5.2 The table waits for the user: the run's status window does not stand open behind it.
+        const bool ownWindow = FStatus == FOwnStatus.get();
+        if (ownWindow)
+            FOwnStatus->HideWindow();
         ModalForms().ShowModalMass(dynamic);
+        if (ownWindow)
+            FOwnStatus->ShowWindow();
         MainWindowLink().SetModalMassButtonEnabled(true);
         // 5.3
         dynamic.MultimodalResults().SetCount(D, true);

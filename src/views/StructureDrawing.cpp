@@ -739,7 +739,8 @@ bool ShownSeriesExists()
 
 // What the view shows beside the structure: the loads picture in view 2; in view 3 the result diagrams
 // or the reactions when results are present, and in the design step the structure with the section
-// sketches of its bars once there are results.
+// sketches of its bars once there are results. Without results view 3 shows the structure alone: results
+// discarded by an edit or an undo in the results step leave the model drawn, not an empty window.
 void DrawViewContent(const TStructureViewPass& Pass)
 {
     const int View = Pass.View;
@@ -754,8 +755,7 @@ void DrawViewContent(const TStructureViewPass& Pass)
     }
     const bool sizing = Pass.OnScreen ? MainWindowLink().GetCurrentStep() == 3 : Pass.SizingWhenPrinting;
     if (!ResultsAvailable || sizing) {
-        if (sizing)
-            DrawStructureModel(3);
+        DrawStructureModel(3);
         if (sizing && ResultsAvailable)
             DrawSectionSketches(-1);
         return;

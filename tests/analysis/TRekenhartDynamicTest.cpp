@@ -12,6 +12,8 @@
 
 #include "EnglishTexts.h"
 #include "RekenhartTestSupport.h"
+#include "RunWindowFixtures.h"
+#include "analysis/ModalForms.h"
 #include "analysis/TEigenVectoren.h"
 #include "EnglishTexts.h"
 #include "analysis/TMatrix.h"
@@ -649,6 +651,51 @@ TEST_F(TSpectrumFixture, StoredModesServeOnlyTheStructureTheyBelongTo)
     for (const Row& r : {Row{kTipMass}, Row{4 * kTipMass}, Row{4 * kTipMass}, Row{kTipMass}}) {
         const double omega = std::sqrt(k / (r.tipMass / 1000.0));
         EXPECT_NEAR(frequency(r.tipMass), omega, 1e-4 * omega) << r.tipMass;
+    }
+}
+
+// The modal-mass table waits for the user in the middle of the spectrum run: the run's own status window is
+// hidden while it shows (once per combination), comes back for the rest of the run, and is gone when the
+// run has ended. A run whose status goes to a caller's progress window leaves that window alone.
+TEST_F(TSpectrumFixture, TheStatusWindowIsNotLeftOpenBehindTheModalMassTable)
+{
+    struct TTableWatch : IModalForms {
+        explicit TTableWatch(const TStatusWindowLog& Log) : FLog(Log) { FPrevious = SetModalForms(this); }
+        ~TTableWatch() override { SetModalForms(FPrevious); }
+        TTableWatch(const TTableWatch&) = delete;
+        TTableWatch& operator=(const TTableWatch&) = delete;
+        void ShowModalMass(TResultatenDynamischeBerekening&) override { StatusVisibleAtTable.push_back(FLog.Visible); }
+        std::vector<bool> StatusVisibleAtTable;
+
+    private:
+        const TStatusWindowLog& FLog;
+        IModalForms* FPrevious = nullptr;
+    };
+    for (const bool forwarded : {false, true}) {
+        SCOPED_TRACE(forwarded ? "forwarded to a progress window" : "own status window");
+        TStoreGuard guard(1, 2, 1, 0);
+        TWindowStateLink link;
+        TStatusWindowLog log;
+        TWatchingStatusWindowMaker maker(log, link);
+        TTableWatch table(log);
+        TRecordingStatusDisplay progress;
+        const auto first = Combination(0.0), second = Combination(kPi / 2);
+        {
+            TRekenhart core(1, 0);
+            if (forwarded)
+                core.OwnStatus().ForwardToCalculationDlg(&progress);
+            core.SetDynamic(true);
+            Feed(core, kPi / 4);
+            ASSERT_TRUE(core.RunModal(1, 30, 1e-8));
+            EXPECT_EQ(log.Visible, !forwarded) << "the modal run shows the status window";
+            core.AddMultimodalCombination(*first);
+            core.AddMultimodalCombination(*second);
+            ASSERT_TRUE(core.RunMultimodalSpectrum());
+            EXPECT_EQ(log.Visible, !forwarded) << "the run goes on after the table with its status shown";
+        }
+        EXPECT_EQ(table.StatusVisibleAtTable, std::vector<bool>(2, false));
+        EXPECT_FALSE(log.Visible) << "the status window is gone once the run has ended";
+        EXPECT_FALSE(progress.Visible) << "a caller's progress window is never hidden or shown by the core";
     }
 }
 

@@ -675,5 +675,38 @@ TEST_F(Drawing, AModeChosenInTheSeriesListIsDrawn)
     FinalizeModelResults();
 }
 
+// Results discarded in the results step (an edit, or an undo of one) leave the structure drawn there: the
+// view without results shows what it shows with results whose series is not chosen, the structure alone.
+TEST_F(Drawing, TheResultsViewWithoutResultsShowsTheStructure)
+{
+    const int32_t a = AddNode(0, 0, 0), b = AddNode(10, 0, 0), c = AddNode(10, 5, 0);
+    AddBar(a, b);
+    AddBar(b, c);
+    Project();
+    TRecordingMainWindow window;
+    window.Step = 4;
+    window.SeriesText = "a series that is not there";
+    ShownResultKind = 7; // bending moments
+    const auto drawn = [this] {
+        Canvas.Clear();
+        DrawStructureView({3, false, false, {0, 0, 800, 600}});
+        std::vector<std::string> calls;
+        for (const TCanvasCall& call : Canvas.Calls)
+            calls.push_back(call.Describe());
+        return calls;
+    };
+    InitializeModelResults();
+    AllocateResultWorkArrays(BarCount);
+    ResultsAvailable = true;
+    const std::vector<std::string> structureOnly = drawn();
+    EXPECT_FALSE(Calls(TCanvasCall::LineTo).empty() && Calls(TCanvasCall::Polyline).empty())
+        << "the two bars are drawn";
+    ResultsAvailable = false;
+    FreeResultWorkArrays();
+    FinalizeModelResults();
+    EXPECT_EQ(drawn(), structureOnly);
+    ShownResultKind = 0;
+}
+
 } // namespace
 } // namespace veltrik::test

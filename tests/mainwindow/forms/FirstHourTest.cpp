@@ -1707,5 +1707,61 @@ TEST_F(FirstHourTest, EachStructureComesBackAsItWasSeenAfterASwitchToAnother)
     expectSeenAt(seenLeft, seenRight);
 }
 
+// A bar deleted, the structure analysed and its moments shown; then Undo in the results step brings the bar
+// back and discards the results. The results step stays current and its window still shows the structure
+// (the long dark line of the beams), with the series list empty, as it shows the structure before a run.
+TEST_F(FirstHourTest, AnUndoInTheResultsStepLeavesTheStructureDrawn)
+{
+    OpenExampleCopy("portal.hqx");
+    QApplication::processEvents();
+    ASSERT_NE(View(), nullptr);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    // The longest horizontal run of dark pixels in the view, in pixels.
+    const auto longestDarkRun = [this] {
+        QApplication::processEvents();
+        const QImage image = View()->grab().toImage();
+        int longest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                run = qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        return longest;
+    };
+    const int opened = longestDarkRun();
+    ASSERT_GT(opened, 300) << "the portal is not drawn fitted";
+    const int32_t bars = BarCount;
+
+    // The selection tool on the middle of the last bar, Delete, and the project saved as it is.
+    const TBarRecord& last = *BarTable[BarCount];
+    const TNodeRecord &a = *NodeTable[last.StartNode], &b = *NodeTable[last.EndNode];
+    Window->Button("ButtonGeo01")->click();
+    Click(PixelOf((a.X + b.X) / 2, (a.Y + b.Y) / 2));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    QTest::keyClick(View(), Qt::Key_Delete);
+    QApplication::processEvents();
+    ASSERT_EQ(BarCount, bars - 1);
+    Window->MenuClick("ID_12905");
+    AnalyseWithItsDialog(*Window);
+    ASSERT_TRUE(ResultsAvailable);
+    Window->Button("ButtonRes09")->click();
+    ASSERT_EQ(Window->GetCurrentStep(), 4);
+    Shot("undo-1-moments");
+
+    Messages.Clear();
+    Window->MenuClick("ID_13001");
+    ASSERT_EQ(BarCount, bars) << "the undo did not bring the bar back";
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_EQ(Window->GetCurrentStep(), 4);
+    EXPECT_FALSE(Window->ResultSeriesList()->isEnabled());
+    Shot("undo-2-results-discarded");
+    EXPECT_GT(longestDarkRun(), opened / 2) << "the results step shows an empty window";
+}
+
 } // namespace
 } // namespace veltrik

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
@@ -194,11 +195,10 @@ private:
         if (folder.isEmpty())
             return;
         static int shot = 0;
-        QProcess dump;
-        dump.start(QStandardPaths::findExecutable("xwd"), {"-root", "-silent"});
-        if (dump.waitForFinished(10000))
-            test::ReadXwd(dump.readAllStandardOutput())
-                .save(QString("%1/x11-box-above-progress-%2.png").arg(folder).arg(++shot));
+        // The root window read by the server in one piece: xwd's picture, put together window by window,
+        // shows the windows over the main window black although they are painted.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(QString("%1/x11-box-above-progress-%2.png").arg(folder).arg(++shot));
     }
     void Close()
     {

@@ -5,7 +5,9 @@
 // need is not installed.
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -83,8 +85,12 @@ public:
     // WindowManagerArguments (a configuration of its own). Once it runs, it has taken over the screen.
     bool Start(const std::string& Home, const QStringList& WindowManagerArguments = {})
     {
-        FServer.start(QStandardPaths::findExecutable("Xvfb"),
-                      {"-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"});
+        // The server keeps its screen in a file the pictures are read from (see Screen); it draws no
+        // pointer into it, as a picture of the screen taken by the server never shows one.
+        FFramebuffer = QString::fromStdString(Home) + "framebuffer";
+        QDir().mkpath(FFramebuffer);
+        FServer.start(QStandardPaths::findExecutable("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x900x24",
+                                                               "-nolisten", "tcp", "-fbdir", FFramebuffer, "-nocursor"});
         // A loaded machine can take many seconds to bring the server up: wait up to 30 s for its number.
         QByteArray number;
         for (int pass = 0; pass < 300 && !number.contains('\n'); ++pass) {
@@ -161,8 +167,16 @@ public:
         return {};
     }
 
+    // The screen as the server holds it. xwd's picture of the root window is put together window by window
+    // and shows a window stacked over a large one (a dialog over a maximised window) black although it is
+    // painted: the server's own screen file is read where there is one.
     QImage Screen()
     {
+        if (QFile file(FFramebuffer + "/Xvfb_screen0"); !FFramebuffer.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            const QImage image = ReadXwd(file.readAll());
+            if (!image.isNull())
+                return image;
+        }
         QProcess dump;
         dump.setProcessEnvironment(FEnvironment);
         dump.start(QStandardPaths::findExecutable("xwd"), {"-root", "-silent"});
@@ -268,7 +282,7 @@ private:
 
     QProcess FServer, FWindowManager, FProgram;
     bool FWindowManagerReady = false;
-    QString FDisplay;
+    QString FDisplay, FFramebuffer;
     QProcessEnvironment FEnvironment;
 };
 
