@@ -71,17 +71,17 @@ void FreeLiveRecords()
 }
 
 // The load groups of a new project: the defaults of the code family in force, whatever the project
-// before held, in the steps a project read from a file takes before its own input is put back (the
-// defaults of the language and the building type first, then the family's tables and kinds). So the
-// project at start-up, after New and a new project saved and opened again have the same load groups.
-// The load-group pairs are left to the caller.
+// before held, as the command that makes the combinations anew sets them (the family's tables and kinds,
+// then the names of the language and the factors of the building type). So the project at start-up,
+// after New and a new project saved and opened again have the same load groups. The load-group pairs
+// are left to the caller.
 void ResetNewProjectLoadGroups()
 {
     TDataLastengroepen pairs;
     if (AnalyseModel)
         pairs.Assign(AnalyseModel->LoadGroupPairs());
-    InitLoadGroupDefaults(Instellingen ? Instellingen->BuildingType : 1, nullptr);
     ResetLoadGroupDefaults();
+    InitLoadGroupDefaults(Instellingen ? Instellingen->BuildingType : 1, nullptr);
     MassFactors.fill(1.0);
     MassExcluded.fill(0);
     RefreshLoadGroupDisplayFlags();
