@@ -7,12 +7,16 @@
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "files/PreferenceDefaults.h"
 #include "files/ReportSettings.h"
 #include "files/StructureCaptions.h"
 #include "library/UsedNames.h"
 #include "model/AsciiText.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
+#include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
+#include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -65,6 +69,25 @@ void FreeLiveRecords()
             FreeUndoBarLoadChain(b, g);
     // The records themselves (live and undo); all four counts become 0.
     FreeModelTables();
+}
+
+// The load groups of a new project: the defaults of the code family in force, whatever the project
+// before held, as the command that makes the combinations anew sets them (the family's tables and kinds,
+// then the names of the language and the factors of the building type). So the project at start-up,
+// after New and a new project saved and opened again have the same load groups. The load-group pairs
+// are left to the caller.
+void ResetNewProjectLoadGroups()
+{
+    TDataLastengroepen pairs;
+    if (AnalyseModel)
+        pairs.Assign(AnalyseModel->LoadGroupPairs());
+    ResetLoadGroupDefaults();
+    InitLoadGroupDefaults(Instellingen ? Instellingen->BuildingType : 1, nullptr);
+    MassFactors.fill(1.0);
+    MassExcluded.fill(0);
+    RefreshLoadGroupDisplayFlags();
+    if (AnalyseModel)
+        AnalyseModel->LoadGroupPairs().Assign(pairs);
 }
 
 } // namespace
@@ -161,6 +184,7 @@ void ResetModelState()
     if (ModelResults)
         ModelResults->Clear(ClearResults | ClearCombinations, false, true, true);
 
+    ResetNewProjectLoadGroups();
     if (AnalyseModel) {
         const bool keepPairs = Instellingen && Instellingen->KeepLoadGroupPairs != 0;
         AnalyseModel->Clear(keepPairs);

@@ -460,7 +460,8 @@ void SetLoadTypeDefaults()
     LoadGroupKinds[2] = 2;
     for (uint8_t* flags : {LoadGroupLinks, LoadGroupResultFlags, LoadGroupExcluded})
         std::fill(flags, flags + LoadGroupTableSize, uint8_t{0});
-    for (int f = 0; f <= 12; ++f)
+    // Family 13 too: reading a model of its code makes its kinds live, and nothing else fills them.
+    for (int f = 0; f < DesignCodeFamilyCount; ++f)
         std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), DefaultLoadGroupTypes[f]);
     for (int f : {3, 7}) {
         DefaultLoadGroupTypes[f][9] = 5;

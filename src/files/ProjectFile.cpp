@@ -277,6 +277,12 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         // default tables set below must not take them away.
         if (!PreviewOnly) {
             keptInput = TakeLoadGroupUserInput();
+            // A kind outside 1..9 names nothing (the start-up project of an earlier build stored 0); the
+            // groups acted always together, as kind 1 says.
+            constexpr int16_t kFirstKind = 1, kLastKind = 9, kAlwaysTogether = 1;
+            for (int16_t& kind : keptInput->Kinds)
+                if (kind < kFirstKind || kind > kLastKind)
+                    kind = kAlwaysTogether;
             if (TStructureW* window = project.ActiveWindow())
                 window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
             // An active number outside the structures read leaves the last read structure live.

@@ -9,6 +9,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ConcreteStrength.h"
+#include "model/ModelBlockSettings.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
 
@@ -27,7 +28,6 @@ double SteelPartialFactors[3] = {1.1, 1.1, 1.25};
 int16_t LoadGroupKinds[LoadGroupTableSize] = {};
 LastCC LoadGroupDefaultTables[LoadGroupDefaultTableCount][LoadGroupTableSize];
 LastCC LoadGroupSpareTable[LoadGroupTableSize];
-int16_t ModeLoadGroupKinds[3][LoadGroupTableSize] = {};
 
 namespace {
 
@@ -35,7 +35,6 @@ namespace {
 constexpr int kEnvTable = 0;
 constexpr int kNenTable = 1;
 constexpr int kEnTable = 10;
-enum TModeIndex { kEnvIndex = 0, kNenIndex = 1, kEnIndex = 2 };
 
 // Load-group entries with factor rows of their own.
 constexpr int kImposedEntry = 2;
@@ -112,7 +111,9 @@ void SetPartialFactors(double a, double b, double c)
     SteelPartialFactors[2] = c;
 }
 
-void InstallKinds(TModeIndex mode) { std::memcpy(LoadGroupKinds, ModeLoadGroupKinds[mode], sizeof(LoadGroupKinds)); }
+// The kinds of the family's code, as the preference defaults, the preferences file or the model file set
+// them.
+void InstallKinds(int table) { std::memcpy(LoadGroupKinds, DefaultLoadGroupTypes[table], sizeof(LoadGroupKinds)); }
 
 // The EN table as the national choice and the building type make it.
 void PrepareEnTable(int32_t buildingType)
@@ -204,7 +205,7 @@ void ApplyNationalCodeMode(bool Apply, uint8_t Mode, int32_t Country)
         CopyTable(LoadGroupTable, LoadGroupDefaultTables[kNenTable]);
         InstallGrades(true);
         SetPartialFactors(1.0, 1.0, 1.0);
-        InstallKinds(kNenIndex);
+        InstallKinds(kNenTable);
     } else if (NationalCodeMode == 0 || NationalCodeMode == NationalModeENV) {
         NationalCodeMode = NationalModeENV;
         SteelCheckCode = 0;
@@ -213,7 +214,7 @@ void ApplyNationalCodeMode(bool Apply, uint8_t Mode, int32_t Country)
         CopyTable(LoadGroupTable, LoadGroupDefaultTables[kEnvTable]);
         InstallGrades(false);
         SetPartialFactors(1.1, 1.1, 1.25);
-        InstallKinds(kEnvIndex);
+        InstallKinds(kEnvTable);
     } else if (NationalCodeMode == NationalModeEN) {
         SteelCheckCode = 9;
         if (Country > -1)
@@ -230,7 +231,7 @@ void ApplyNationalCodeMode(bool Apply, uint8_t Mode, int32_t Country)
         CopyTable(LoadGroupTable, LoadGroupDefaultTables[kEnTable]);
         InstallGrades(false);
         SetPartialFactors(1.0, 1.0, 1.0);
-        InstallKinds(kEnIndex);
+        InstallKinds(kEnTable);
     }
     MainWindowLink().RefreshCodeMenu();
 }
@@ -295,6 +296,12 @@ std::string CombinationCodeText(int32_t Id)
         "EN 1990 + NB",   "EAE (ES)",      "CTE (ES)",
     };
     constexpr int32_t listed = static_cast<int32_t>(std::size(kNames));
+    // The code the national code mode sets: EN 1990 with a national annex, said in the user's language.
+    constexpr int32_t kNationalAnnexCode = 10;
+    constexpr int kNationalAnnexText = 29230;
+    if (Id == kNationalAnnexCode)
+        if (const std::string text = LanguageText(0, kNationalAnnexText); !text.empty())
+            return text;
     if (Id >= 0 && Id < listed)
         return kNames[Id];
     if (Id == 14)
@@ -342,8 +349,6 @@ void ResetNationalCodeDefaults()
     std::memset(SteelGradeTable, 0, sizeof(SteelGradeTable));
     std::memset(SecondSteelGradeTable, 0, sizeof(SecondSteelGradeTable));
     SetPartialFactors(1.1, 1.1, 1.25);
-    for (auto& kinds : ModeLoadGroupKinds)
-        std::fill(std::begin(kinds), std::end(kinds), int16_t{1});
     std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
     for (auto& table : LoadGroupDefaultTables)
         for (auto& e : table)

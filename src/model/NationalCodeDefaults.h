@@ -56,8 +56,6 @@ extern int16_t LoadGroupKinds[LoadGroupTableSize];
 constexpr int LoadGroupDefaultTableCount = 13;
 extern LastCC LoadGroupDefaultTables[LoadGroupDefaultTableCount][LoadGroupTableSize];
 extern LastCC LoadGroupSpareTable[LoadGroupTableSize];
-// The load-group kinds each family installs (1 "always together" where nothing else is set).
-extern int16_t ModeLoadGroupKinds[3][LoadGroupTableSize];  // ENV, NEN, EN
 
 void FillSteelGradeRecord(const std::string& name, TSteelGradeRecord& record, double Fy1, double Fu1, double Fy2,
                           double Fu2);
@@ -67,7 +65,8 @@ void FillLoadGroupRecord(LastCC& record, const std::string& name, double GammaUn
 std::string LanguageText(int group, int number);
 
 // Installs the defaults of the family in force (after making Mode the family when Apply is set). A
-// country of -1 keeps SteelCheckCountry.
+// country of -1 keeps SteelCheckCountry. The load-group table and kinds come from the default tables of
+// the family's combination code (LoadGroupDefaultTables, DefaultLoadGroupTypes): 0 ENV, 1 NEN, 10 EN.
 void ApplyNationalCodeMode(bool Apply, uint8_t Mode, int32_t Country);
 // Makes Code the concrete design code and, when Variant >= 0, Variant its variant.
 void SetDesignCode(int16_t Code, int16_t Variant);

@@ -1,5 +1,9 @@
 #include "model/ResultCaptions.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 
 namespace veltrik {
@@ -48,7 +52,75 @@ TFamily FamilyOf(uint8_t CodeId)
     return E;
 }
 
+// The short captions of the generated combinations; where two give the same text (448 and 451, 449 and
+// 452), the first one is taken.
+constexpr int kShortCaptions[] = {447, 448, 449, 450, 782, 882, 451, 452, 1089, 1090, 1094};
+// The language columns of the text table.
+constexpr int kLanguageColumns = 10;
+
+std::string StandIn(int number)
+{
+    for (const TStandIn& s : kStandIns)
+        if (s.Number == number)
+            return s.Text;
+    return {};
+}
+
+// The number after Caption and a blank in Name; 0 when Name is not so made.
+int32_t NumberAfter(const std::string& Name, const std::string& Caption)
+{
+    if (Caption.empty() || Name.size() < Caption.size() + 2 || Name.compare(0, Caption.size(), Caption) != 0 ||
+        Name[Caption.size()] != ' ')
+        return 0;
+    const std::string digits = Name.substr(Caption.size() + 1);
+    constexpr size_t kMostDigits = 9;
+    if (digits.size() > kMostDigits || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return 0;
+    return static_cast<int32_t>(std::stol(digits));
+}
+
+struct TGeneratedName {
+    int Caption = 0; // the text number of the caption
+    int32_t Number = 0;
+};
+
+// The longest caption that makes Name, so that "UGT AC 2" is not taken for "UGT" with "AC 2".
+TGeneratedName ParseGeneratedName(const std::string& Name)
+{
+    TGeneratedName found;
+    if (Name.empty() || std::isdigit(static_cast<unsigned char>(Name.back())) == 0)
+        return found;
+    size_t foundLength = 0;
+    const auto take = [&](int caption, const std::string& text) {
+        const int32_t n = NumberAfter(Name, text);
+        if (n > 0 && text.size() > foundLength) {
+            found = {caption, n};
+            foundLength = text.size();
+        }
+    };
+    for (int caption : kShortCaptions) {
+        take(caption, StandIn(caption));
+        for (int column = 1; column <= kLanguageColumns; ++column)
+            take(caption, GetLanguageText(0, caption, column));
+    }
+    return found;
+}
+
 } // namespace
+
+int32_t GeneratedCombinationNumber(const std::string& Name)
+{
+    return ParseGeneratedName(Name).Number;
+}
+
+std::string GeneratedCombinationNameNow(const std::string& Name)
+{
+    const TGeneratedName g = ParseGeneratedName(Name);
+    if (g.Number == 0)
+        return Name;
+    return Text(g.Caption) + " " + std::to_string(g.Number);
+}
 
 void GetResultCaption(int32_t Kind, uint8_t CodeId, std::string& S, bool Short)
 {

@@ -304,8 +304,42 @@ void TCombinationGenerator::GenerateAmericanRules(const TGenerationOptions& Opti
     }
 }
 
+namespace {
+
+bool LimitStateAsked(const TCombinatie& K, const TGenerationOptions& Options)
+{
+    if (K.Kind == ckUltimate)
+        return (K.LimitState == lsFundamental && Options.Fundamental) ||
+               (K.LimitState == lsSeismic && Options.Seismic);
+    if (K.Kind == ckServiceability)
+        return (K.LimitState == lsCharacteristic && Options.Characteristic) ||
+               (K.LimitState == lsFrequent && Options.Frequent) ||
+               (K.LimitState == lsQuasiPermanent && Options.QuasiPermanent);
+    return false;
+}
+
+// A run makes the combinations of its limit states anew: those a run made before (a generated name in
+// any language, or a load-group combination called after its group) go first, so that load groups set
+// otherwise since then do not leave the old set beside the new one. Combinations the engineer named stay.
+void RemoveGeneratedCombinations(TCombinaties& C, const TGenerationOptions& Options)
+{
+    for (int32_t i = C.Count(); i >= 1; --i) {
+        const TCombinatie* K = C.StaticCombinations[static_cast<size_t>(i - 1)].get();
+        if (!K)
+            continue;
+        const bool generated = K->Kind == ckLoadGroup
+                                   ? Options.LoadGroups && TCombinaties::IsOwnLoadGroupCombination(*K)
+                                   : LimitStateAsked(*K, Options) && GeneratedCombinationNumber(K->Name) > 0;
+        if (generated)
+            C.DeleteCombination(i);
+    }
+}
+
+} // namespace
+
 void TCombinationGenerator::Generate(const TGenerationOptions& Options)
 {
+    RemoveGeneratedCombinations(C, Options);
     if (Options.LoadGroups)
         C.AddLoadGroupCombinations();
     if (IsAmericanCode()) {
@@ -668,16 +702,19 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
 
 namespace {
 
-// The combinations of Before that the generation did not make again: added or edited by hand (or made
-// with other factors). The engineer decides whether they stay; the first answer keeps them, so that a run
-// without a window never loses one. A load-group combination the engineer named is made again with its
-// factors, and takes the name the engineer gave it.
+// The combinations of Before that the generation did not make again and that carry a name the engineer
+// gave: added or edited by hand. The engineer decides whether they stay; the first answer keeps them, so
+// that a run without a window never loses one. A load-group combination the engineer named is made again
+// with its factors, and takes the name the engineer gave it.
 void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TCombinatie>>& Before)
 {
     std::vector<std::unique_ptr<TCombinatie>> handMade;
     std::vector<const TCombinatie*> renamed;
     for (std::unique_ptr<TCombinatie>& old : Before) {
         if (!old || old->Kind == ckVector || TCombinaties::IsOwnLoadGroupCombination(*old))
+            continue;
+        // A generated name (in any language) is the generation's: the new set takes its place.
+        if (old->Kind != ckLoadGroup && GeneratedCombinationNumber(old->Name) > 0)
             continue;
         TCombinatie* again = C.ExactDuplicate(*old);
         // A second named copy of the same factors stays a combination of its own, with its name.

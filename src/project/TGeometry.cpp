@@ -18,6 +18,7 @@
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
+#include "model/ResultCaptions.h"
 #include "model/TCombinaties.h"
 #include "model/TimberClasses.h"
 #include "model/UndoSnapshot.h"
@@ -533,6 +534,22 @@ TStavenGroeperenDoorbuiging& TGeometry::BarGroups() const
 void TGeometry::RefreshSeriesNames(const std::array<std::string, LoadGroupTableSize>* FormerGroupNames)
 {
     const TContents& c = *FContents;
+    // A name the generation gave follows the language; a name the engineer typed stays.
+    if (c.Combinations) {
+        for (int32_t i = 1; i <= c.Combinations->Count(); ++i) {
+            TCombinatie* comb = c.Combinations->StaticCombinations[static_cast<size_t>(i - 1)].get();
+            if (!comb || comb->Kind == ckLoadGroup)
+                continue;
+            const std::string now = GeneratedCombinationNameNow(comb->Name);
+            if (now == comb->Name)
+                continue;
+            comb->Name = now;
+            c.Combinations->MakeNameUnique(*comb);
+            if (c.Results && i <= c.Results->CombinationResults().Count())
+                if (TResultatenReeks* series = c.Results->CombinationResults().GetSeries(i, false))
+                    series->SetName(comb->Name);
+        }
+    }
     if (c.Combinations && FormerGroupNames) {
         for (int32_t i = 1; i <= c.Combinations->Count(); ++i) {
             TCombinatie* comb = c.Combinations->StaticCombinations[static_cast<size_t>(i - 1)].get();

@@ -240,6 +240,48 @@ TEST_F(LoadGroupDialogDataTest, RegenerationKeepsACombinationMadeByHandWithItsFa
     EXPECT_EQ(CurrentCombinaties->Count(), generated);
 }
 
+// The regeneration by code takes the combinations an earlier generation named as its own, in whatever
+// language they were named and whatever factors the load groups gave them then: they make way for the
+// new set without a question, and the set is never there twice.
+TEST_F(LoadGroupDialogDataTest, RegenerationReplacesTheGeneratedSetWhateverLanguageNamedIt)
+{
+    // The texts of every language, as the program has them.
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    struct TTableBack {
+        ~TTableBack() { ResetLanguageTable(); }
+    } tableBack;
+    NationalCodeMode = NationalModeNEN;
+    LoadGroupTable[0].GammaUnfavourable = 1.2;
+    LoadGroupTable[0].GammaFavourable = 0.9;
+    LoadGroupTable[0].ServiceFactor = LoadGroupTable[0].ExtraFactor = 1.0;
+    LoadGroupTable[0].Psi0 = LoadGroupTable[0].Psi1 = LoadGroupTable[0].Psi2 = 1.0;
+    LoadGroupKinds[0] = 1;
+    RegenerateDefaultCombinations();
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+        names.push_back(CurrentCombinaties->GetCombination(i)->Name);
+    ASSERT_GT(names.size(), 1u);
+
+    // As a Dutch run under other factors left them.
+    int32_t renamed = 0;
+    for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i) {
+        TCombinatie& k = *CurrentCombinaties->GetCombination(i);
+        if (k.Kind == ckLoadGroup || !k.Name.starts_with("ULS "))
+            continue;
+        k.Name = "UGT " + k.Name.substr(4);
+        k.MaxFactor[0] *= 1.1;
+        ++renamed;
+    }
+    ASSERT_GT(renamed, 0);
+    RegenerateDefaultCombinations();
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    std::vector<std::string> again;
+    for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+        again.push_back(CurrentCombinaties->GetCombination(i)->Name);
+    EXPECT_EQ(again, names);
+}
+
 // The question whether the engineer's own combinations stay is asked in the chosen language, with how
 // many there are, and its buttons answer in that language too.
 TEST_F(LoadGroupDialogDataTest, TheQuestionOnTheOwnCombinationsSpeaksTheChosenLanguage)

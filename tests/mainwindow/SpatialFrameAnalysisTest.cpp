@@ -569,14 +569,14 @@ TEST_F(SpatialFrameAnalysisTest, TheBeamsAtAnInteriorSupportAreCheckedWithTheirO
     ASSERT_EQ(BarTable[kLeft]->EndNode, kJoint);
     ASSERT_EQ(BarTable[kRight]->StartNode, kJoint);
     ASSERT_EQ(BarTable[kColumn]->EndNode, kJoint);
-    // The combinations UGT 1 and UGT 5.
+    // The combinations ULS 1 and ULS 5.
     const auto indexOf = [](const std::string& name) {
         for (int32_t r = 1; r <= CurrentCombinaties->Count(); ++r)
             if (CurrentCombinaties->GetCombination(r)->Name == name)
                 return r;
         return 0;
     };
-    const int32_t ugt1 = indexOf("UGT 1"), ugt5 = indexOf("UGT 5");
+    const int32_t ugt1 = indexOf("ULS 1"), ugt5 = indexOf("ULS 5");
     ASSERT_GT(ugt1, 0);
     ASSERT_GT(ugt5, 0);
 
@@ -602,7 +602,7 @@ TEST_F(SpatialFrameAnalysisTest, TheBeamsAtAnInteriorSupportAreCheckedWithTheirO
         const char* Combination;
         double Moment; // kNm
     };
-    const TCase cases[] = {{kLeft, 11, "UGT 1", 58.46}, {kRight, 1, "UGT 5", 57.12}};
+    const TCase cases[] = {{kLeft, 11, "ULS 1", 58.46}, {kRight, 1, "ULS 5", 57.12}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Bar);
         const TSteelCheckGroup3& bending = (*SteelDesign.SteelResultTable)[c.Bar]->BendingYGroup;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ConcreteStrength.h"
+#include "model/ModelBlockSettings.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
 
@@ -129,6 +133,32 @@ TEST_F(NationalCode, FamiliesInstallGradesFactorsAndCodes)
     // -1 keeps the country.
     ApplyNationalCodeMode(true, NationalModeEN, -1);
     EXPECT_EQ(SteelCheckCountry, 2);
+}
+
+// Each family makes the load-group kinds of its combination code live (ENV code 0, NEN code 1, EN code
+// 10), as the defaults, the preferences or a model file set them: a family must not bring kinds nobody
+// set (a bare 0 is no kind at all).
+TEST_F(NationalCode, EachFamilyInstallsTheKindsOfItsCombinationCode)
+{
+    TMenuLink link;
+    InitLoadGroupDefaults(1, nullptr);
+    const struct {
+        uint8_t Mode;
+        int32_t Country;
+        int Code;
+    } cases[] = {{NationalModeENV, -1, 0}, {NationalModeNEN, -1, 1}, {NationalModeEN, CountryBelgium, 10},
+                 {NationalModeEN, CountryNetherlands, 10}};
+    for (int code = 0; code < DesignCodeFamilyCount; ++code)
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            DefaultLoadGroupTypes[code][g] = static_cast<int16_t>(1 + (g + code) % 9);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Code);
+        std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{0});
+        ApplyNationalCodeMode(true, c.Mode, c.Country);
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            ASSERT_EQ(LoadGroupKinds[g], DefaultLoadGroupTypes[c.Code][g]) << "group " << g;
+    }
+    ResetModelBlockSettings();
 }
 
 TEST_F(NationalCode, ConcreteStrengthFollowsTheCode)

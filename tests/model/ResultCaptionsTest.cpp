@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ResultCaptions.h"
 
@@ -53,6 +54,66 @@ TEST(ResultCaptions, LongAndShortCaptionsOfTheThreeFamilies)
             GetResultCaption(c.Kind, code, s, c.Short);
             EXPECT_EQ(s, std::string(expected) == "=" ? "given" : expected) << int(code);
         }
+    }
+}
+
+// The main window's texts in the language in force, as the program's main window gives them.
+struct TLanguageTexts : IMainWindowLink {
+    TLanguageTexts()
+    {
+        SetMainWindowLink(this);
+        LanguageTableFileName = DefaultLanguageTableFileName();
+        Loaded = LoadLanguageTable();
+    }
+    ~TLanguageTexts() override
+    {
+        SetMainWindowLink(nullptr);
+        ResetLanguageTable();
+        CurrentLanguage = lngEnglish;
+    }
+    std::string GetMessageText(int number) override { return GetLanguageText(0, number, CurrentLanguage); }
+    bool Loaded = false;
+};
+
+// A name the generation gives, in any of the program's languages, is told from a name the engineer typed;
+// it follows the language in force with its number, a typed one stays as typed.
+TEST(ResultCaptions, GeneratedCombinationNamesInEveryLanguageFollowTheLanguageInForce)
+{
+    TLanguageTexts texts;
+    ASSERT_TRUE(texts.Loaded);
+    struct TCase {
+        const char* Name;
+        int32_t Number;       // 0: typed
+        const char* English;  // the name in English mode
+        const char* Dutch;    // the name in Dutch mode
+    };
+    const TCase cases[] = {
+        {"UGT 3", 3, "ULS 3", "UGT 3"},
+        {"ULS 12", 12, "ULS 12", "UGT 12"},
+        {"GGT ZC 1", 1, "SLS CH 1", "GGT ZC 1"},
+        {"SLS CH 2", 2, "SLS CH 2", "GGT ZC 2"},
+        {"GGT QP 4", 4, "SLS QP 4", "GGT QP 4"},
+        {"UGT AC 2", 2, "ULS AE 2", "UGT AC 2"},  // not "UGT" with "AC 2"
+        {"GGT FC 7", 7, "SLS FR 7", "GGT FC 7"},
+        {"STR 5", 5, "STR 5", "STR 5"},           // ASCE 7-10 strength rules
+        {"ULS", 0, "ULS", "ULS"},
+        {"ULS 0", 0, "ULS 0", "ULS 0"},
+        {"ULS 01", 0, "ULS 01", "ULS 01"},
+        {"ULS 1a", 0, "ULS 1a", "ULS 1a"},
+        {"ULS  1", 0, "ULS  1", "ULS  1"},
+        {"My ULS 1", 0, "My ULS 1", "My ULS 1"},
+        {"uls 1", 0, "uls 1", "uls 1"},
+        {"Imposed load", 0, "Imposed load", "Imposed load"},
+        {"Wind 1", 0, "Wind 1", "Wind 1"},
+        {"", 0, "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(GeneratedCombinationNumber(c.Name), c.Number);
+        CurrentLanguage = lngEnglish;
+        EXPECT_EQ(GeneratedCombinationNameNow(c.Name), c.English);
+        CurrentLanguage = lngDutch;
+        EXPECT_EQ(GeneratedCombinationNameNow(c.Name), c.Dutch);
     }
 }
 

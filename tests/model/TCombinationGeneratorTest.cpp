@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ModelFixture.h"
+#include "base/LanguageTable.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TCombinaties.h"
@@ -149,10 +150,8 @@ TEST_F(GeneratorTest, EN1990VariantsOrderAndNamesMatchTheGoldenFile)
     options.LoadGroups = true;
     options.Frequent = true;
     gen.Generate(options);
-    options.EqFlag = 1;
-    options.LoadGroups = false;
-    options.Characteristic = options.Frequent = options.QuasiPermanent = false;
-    gen.Generate(options);
+    // (6.10a) and (6.10b) after them: the generation by limit state adds to what is there, numbered on.
+    gen.GenerateCombinations(false, false, 0.85, 1.0, 50, 1, false, true, false);
     const std::string actual = Listing();
     const std::string path = std::string(VELTRIK_FIXTURES) + "/combinations/en1990_generated.txt";
     std::ifstream in(path);
@@ -179,6 +178,77 @@ TEST_F(GeneratorTest, GeneratingTwiceDropsEqualOnesAndContinuesTheNumbers)
     ASSERT_EQ(C.Count(), 3);
     EXPECT_EQ(C.GetCombination(3)->Name, name.substr(0, name.size() - 1) + "3");
     EXPECT_NEAR(C.GetCombination(3)->PsiFactor[1], 0.6, 1e-12);
+}
+
+// The generation the engineer asks for makes the set of its limit states anew: what an earlier run made
+// (named in whatever language, with load groups set otherwise since then) goes, so the set is never there
+// twice; a combination the engineer named stays, and the set comes out as a first run makes it.
+TEST_F(GeneratorTest, GeneratingAgainReplacesTheGeneratedSetAndKeepsTypedNames)
+{
+    // The texts of every language, so that the Dutch names are known for generated ones.
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    struct TTableBack {
+        ~TTableBack() { ResetLanguageTable(); }
+    } tableBack;
+    EN1990Groups();
+    TGenerationOptions options;
+    options.LoadGroups = true;
+    TCombinationGenerator gen(C);
+    LoadGroupKinds[1] = 1;
+    gen.Generate(options);
+    const int32_t count = C.Count();
+    ASSERT_GT(count, 4);
+
+    // The generated names as a Dutch run gave them, and a combination the engineer typed.
+    for (int32_t i = 1; i <= C.Count(); ++i) {
+        std::string& name = C.GetCombination(i)->Name;
+        for (const auto& [english, dutch] : {std::pair{"ULS ", "UGT "}, {"SLS CH ", "GGT ZC "}, {"SLS QP ", "GGT QP "}})
+            if (name.starts_with(english))
+                name = dutch + name.substr(std::string(english).size());
+    }
+    auto typed = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*typed);
+    typed->Name = "Crane on the left";
+    typed->Kind = ckUltimate;
+    typed->LimitState = lsFundamental;
+    typed->MaxFactor[0] = typed->MinFactor[0] = 1.11;
+    typed->MaxFactor[1] = typed->MinFactor[1] = 1.7;
+    ASSERT_TRUE(C.AddCombination(std::move(typed), false, false, false));
+
+    gen.Generate(options);
+    ASSERT_EQ(C.Count(), count + 1) << Listing();
+    EXPECT_EQ(C.GetCombination(1)->Name, "Crane on the left");
+    TCombinaties again;
+    again.Assign(C);
+    again.DeleteCombination(1);
+    std::swap(C.StaticCombinations, again.StaticCombinations);
+    const std::string secondWithoutTyped = Listing();
+    std::swap(C.StaticCombinations, again.StaticCombinations);
+    // Numbered after the typed ULS combination, which keeps its place.
+    EXPECT_NE(secondWithoutTyped.find("ULS 2 |"), std::string::npos) << secondWithoutTyped;
+    EXPECT_EQ(secondWithoutTyped.find("UGT"), std::string::npos) << secondWithoutTyped;
+    EXPECT_EQ(secondWithoutTyped.find("GGT"), std::string::npos) << secondWithoutTyped;
+
+    // Imposed loads in all combinations now: the set of that kind alone, as a first run makes it.
+    LoadGroupKinds[1] = 2;
+    gen.Generate(options);
+    TCombinaties fresh;
+    TCombinationGenerator(fresh).Generate(options);
+    EXPECT_EQ(C.Count(), fresh.Count() + 1);
+    EXPECT_EQ(C.GetCombination(1)->Name, "Crane on the left");
+    for (int32_t i = 1; i <= fresh.Count(); ++i) {
+        SCOPED_TRACE(fresh.GetCombination(i)->Name);
+        const TCombinatie* made = nullptr;
+        for (int32_t j = 2; j <= C.Count() && !made; ++j)
+            if (C.GetCombination(j)->Kind == fresh.GetCombination(i)->Kind &&
+                C.GetCombination(j)->LimitState == fresh.GetCombination(i)->LimitState &&
+                Products(*C.GetCombination(j)) == Products(*fresh.GetCombination(i)) &&
+                C.GetCombination(j)->GroupModes == fresh.GetCombination(i)->GroupModes)
+                made = C.GetCombination(j);
+        EXPECT_NE(made, nullptr);
+    }
+    LoadGroupKinds[1] = 1;
 }
 
 TEST_F(GeneratorTest, NewNamesDoNotClashWithOtherCombinations)

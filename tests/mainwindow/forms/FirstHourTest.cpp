@@ -33,6 +33,7 @@
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "files/ProjectTestSupport.h"
+#include "input/LoadGroupDialogData.h"
 #include "input/forms/DialogDriving.h"
 #include "mainwindow/AnalysisDriverFixture.h"
 #include "ProgramDialogStandIns.h"
@@ -90,6 +91,15 @@ namespace veltrik {
 namespace {
 
 using namespace test;
+
+// The imposed loads always together (kind 1), as the hand calculations below take them; the kind a new
+// project gives them, all combinations, makes the imposed load's own series a pattern of loaded spans.
+void ImposedLoadsAlwaysTogether()
+{
+    TLoadGroupDialogData groups = LoadGroupDialogDataFromModel();
+    groups.Rows[2].Kind = 1;
+    ApplyLoadGroupDialogData(groups);
+}
 
 // ---- an independent plane-frame stiffness calculation (Euler-Bernoulli bars, axial strain included) ----
 // Units: kN, m. Dofs per node: u (x), v (y), rotation.
@@ -681,6 +691,7 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
     Window->MenuClick("ID_12901");
     QApplication::processEvents();
     ASSERT_EQ(NodeCount, 0);
+    ImposedLoadsAlwaysTogether();
     ASSERT_NE(View(), nullptr);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
         sub->resize(800, 560);
@@ -1473,6 +1484,7 @@ TEST_F(FirstHourTest, ABeamTakesIpe300FromTheLibraryInTheSteelDesignDialog)
     const TInstalledProgramFolder program;
     // Drawn onto a 1 m grid, so that the beam is 6 m long.
     NewModelOnAMetreGrid();
+    ImposedLoadsAlwaysTogether();
     Window->Button("ButtonGeo02")->click();
     Drag(PixelOf(0, 0) + QPoint(2, -1), PixelOf(6, 0) + QPoint(-2, 1));
     ASSERT_DOUBLE_EQ(NodeTable[2]->X - NodeTable[1]->X, 6.0);

@@ -30,6 +30,7 @@
 #include "files/ProjectFile.h"
 #include "UserMaterialLibrary.h"
 #include "files/ProjectTestSupport.h"
+#include "input/LoadGroupDialogData.h"
 #include "input/forms/DialogDriving.h"
 #include "input/forms/TCombinatieToevoegenForm.h"
 #include "input/forms/TCombinatiesForm.h"
@@ -263,8 +264,8 @@ TEST_F(LoadGroupWindows, TheCombinationsWindowOpensFromTheMenuAndFromTheSteelDes
     EXPECT_EQ(opened, 2);
 }
 
-// A structure with loads in the imposed group (2) and the first wind group (5), and the combinations "A
-// imposed" and "B wind" made by hand in the combinations window, one group at factor 1 each.
+// A structure with loads in the imposed group (2, always together) and the first wind group (5), and the
+// combinations "A imposed" and "B wind" made by hand in the combinations window, one group at factor 1 each.
 class NamedCombinations : public LoadGroupWindows {
 protected:
     void SetUp() override
@@ -275,6 +276,11 @@ protected:
         test::GiveTheUserAMaterialLibrary(Dir.File("matbib.tvm"));
         AddRowToLiveModel(3, 0.0);
         Fix(1);
+        // The imposed loads always together, so that "A imposed" has the factors of the group's own
+        // combination.
+        TLoadGroupDialogData groups = LoadGroupDialogDataFromModel();
+        groups.Rows[2].Kind = 1;
+        ASSERT_TRUE(ApplyLoadGroupDialogData(groups));
         LoadNodeInGroup(2, 2);
         LoadNodeInGroup(3, 5);
         TCombinatiesForm window(Window.get());
@@ -326,7 +332,7 @@ private:
 
 // The names typed for combinations of one load group are the engineer's data: they come back after a save
 // as, a close and an open, and stay through a switch of the language; the combination the program called
-// after its load group follows the group's name into the language.
+// after its load group follows the group's name into the language, and a generated name its caption.
 TEST_F(NamedCombinations, TypedNamesSurviveSaveAsCloseOpenAndALanguageSwitch)
 {
     Generate();
@@ -342,6 +348,12 @@ TEST_F(NamedCombinations, TypedNamesSurviveSaveAsCloseOpenAndALanguageSwitch)
     Window->taalkeuze1Click(lngDutch);
     std::vector<std::string> dutch = before;
     std::replace(dutch.begin(), dutch.end(), std::string("Self weight"), LoadGroupTable[0].GetName());
+    // The names the generation gave follow the language too, with their numbers.
+    for (std::string& name : dutch)
+        for (const auto& [english, inDutch] : {std::pair{"ULS ", "UGT "}, {"SLS CH ", "GGT ZC "}, {"SLS QP ", "GGT QP "}})
+            if (name.starts_with(english))
+                name = inDutch + name.substr(std::string(english).size());
+    EXPECT_NE(dutch, before);
     EXPECT_NE(LoadGroupTable[0].GetName(), "Self weight");
     EXPECT_EQ(CombinationNames(), dutch);
     Window->taalkeuze1Click(lngEnglish);

@@ -51,7 +51,7 @@ using namespace test;
 constexpr int32_t kBeam = 4;       // the left beam, node 2 to node 4 (the middle column's top)
 constexpr int32_t kRightBeam = 5;  // the right beam, in line with it beyond the middle column
 constexpr int32_t kAtMiddleColumn = 11;
-constexpr int32_t kFirstUltimate = 4; // "UGT 1": 1.35 G + 1.5 Q + 1.5 x 0.6 W
+constexpr int32_t kFirstUltimate = 4; // "ULS 1": 1.35 G + 1.5 Q + 1.5 x 0.6 W
 
 // The hand calculation: IPE 300 (tabulated), S235, and the constants of ENV 1993-1-1.
 namespace hand {
@@ -158,7 +158,7 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     // accompanying it with psi0 = 0.6 (Table A1.1).
     const TCombinatie* uls = CurrentCombinaties->GetCombination(kFirstUltimate);
     ASSERT_NE(uls, nullptr);
-    EXPECT_EQ(uls->Name, "UGT 1");
+    EXPECT_EQ(uls->Name, "ULS 1");
     const double myEd =
         1.35 * MomentAtMiddleColumn(1) + 1.5 * MomentAtMiddleColumn(2) + 1.5 * 0.6 * MomentAtMiddleColumn(3);
     EXPECT_NEAR(MomentAtMiddleColumn(kFirstUltimate), myEd, 1e-6 * std::fabs(myEd));
