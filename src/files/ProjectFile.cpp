@@ -242,6 +242,9 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     TProjectReadResult result = TProjectReadResult::Read;
     bool discarded = false;
     std::optional<TLoadGroupUserInput> keptInput;
+    // The factors the engineer gave the groups, as the file holds them: a project opened again computes
+    // with the factors it was saved with.
+    std::optional<TLoadGroupTableFactors> keptFactors;
     const TProjectReadScope reading;
     {
         std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
@@ -277,6 +280,7 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         // default tables set below must not take them away.
         if (!PreviewOnly) {
             keptInput = TakeLoadGroupUserInput();
+            keptFactors = TakeLoadGroupFactors();
             // A kind outside 1..9 names nothing (the start-up project of an earlier build stored 0); the
             // groups acted always together, as kind 1 says.
             constexpr int16_t kFirstKind = 1, kLastKind = 9, kAlwaysTogether = 1;
@@ -308,8 +312,10 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
                        TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kResultsDiscardedText);
     ResetLoadGroupDefaults();
     ApplyNationalCodeMode(false, 2, -1);
-    if (keptInput)
+    if (keptInput) {
         RestoreLoadGroupUserInput(*keptInput);
+        RestoreLoadGroupFactors(*keptFactors);
+    }
     return result;
 }
 

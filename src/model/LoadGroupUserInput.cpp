@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/LanguageTable.h"
+#include "model/LoadGroupFactors.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
@@ -71,6 +72,24 @@ void RestoreLoadGroupUserInput(const TLoadGroupUserInput& Input)
     MassFactors = Input.MassFactors;
     MassExcluded = Input.MassExcluded;
     RefreshLoadGroupDisplayFlags();
+}
+
+TLoadGroupTableFactors TakeLoadGroupFactors()
+{
+    TLoadGroupTableFactors f{};
+    for (int g = 0; g < LoadGroupTableSize; ++g)
+        f[static_cast<size_t>(g)] = LoadGroupFactorsOf(LoadGroupTable[g]);
+    return f;
+}
+
+void RestoreLoadGroupFactors(const TLoadGroupTableFactors& Factors)
+{
+    LastCC* family = LiveFamilyLoadGroupTable();
+    for (int g = 0; g < LoadGroupTableSize; ++g) {
+        SetLoadGroupFactors(LoadGroupTable[g], Factors[static_cast<size_t>(g)]);
+        if (family)
+            SetLoadGroupFactors(family[g], Factors[static_cast<size_t>(g)]);
+    }
 }
 
 std::array<std::string, LoadGroupTableSize> DefaultLoadGroupNames()

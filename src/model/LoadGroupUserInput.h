@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/LoadGroupFactors.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
@@ -29,6 +30,13 @@ TLoadGroupUserInput TakeLoadGroupUserInput();
 // Puts Input back into the live table, the table and the kinds of the family in force, and the flags;
 // the display flags follow the kinds.
 void RestoreLoadGroupUserInput(const TLoadGroupUserInput& Input);
+
+// The seven factors of every group of the live table (the partial factors and the psi factors), which the
+// engineer may set in the load-group dialog.
+using TLoadGroupTableFactors = std::array<TLoadGroupFactors, LoadGroupTableSize>;
+TLoadGroupTableFactors TakeLoadGroupFactors();
+// Puts the factors back into the live table and the table of the family in force.
+void RestoreLoadGroupFactors(const TLoadGroupTableFactors& Factors);
 
 // The names the default tables give the load groups in the language in force.
 std::array<std::string, LoadGroupTableSize> DefaultLoadGroupNames();

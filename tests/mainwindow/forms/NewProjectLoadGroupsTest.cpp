@@ -147,6 +147,10 @@ TEST_F(NewProjectLoadGroups, StartNewAndOpenGiveTheSameLoadGroupsAndASaveKeepsEv
     own.Rows[5].CompatibleWithNext = false;
     own.Rows[2].MassFactor = 0.3;
     own.Rows[6].MassExcluded = true;
+    // Factors of the engineer's own: an imposed load at 1.6 with psi0 0.5, a wind at 1.4.
+    own.Rows[2].Factors[0] = 1.6;
+    own.Rows[2].Factors[4] = 0.5;
+    own.Rows[3].Factors[0] = 1.4;
     ASSERT_TRUE(ApplyLoadGroupDialogData(own));
     ASSERT_EQ(LoadGroupDifferences(LoadGroupDialogDataFromModel(), own), "");
     New();
