@@ -1594,6 +1594,10 @@ void TMainform::ScheduleCommandStates()
     FCommandStatesPending = true;
     QTimer::singleShot(0, this, [this] {
         FCommandStatesPending = false;
+        // A run or a read that lets events through holds the model half-way; it refreshes the window
+        // itself when it ends.
+        if (AnalysisRunInProgress() || ProjectReadInProgress())
+            return;
         UpdateCommandStates();
     });
 }
