@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/ResultsState.h"
@@ -203,6 +204,25 @@ TBarBucklingLengthsHook& StandIn()
 
 // Language text: the structure leaves the plane XY, the bars keep the buckling lengths the user gave.
 constexpr int kUserLengthsKeptText = 644;
+// The command asked on an empty structure; the command's run done, for how many bars.
+constexpr int kNoBarsYetText = 1186;
+constexpr int kLengthsComputedText = 1199;
+
+void Inform(int Number, const std::string& Text)
+{
+    ShowMessageBox(Text, "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, Number);
+}
+
+// The bars a run of choice Choice (0 all, 1 the selected ones) reaches.
+int32_t BarsOfChoice(int32_t Choice)
+{
+    if (Choice == 0)
+        return BarCount;
+    int32_t n = 0;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        n += BarTable[b] && BarTable[b]->Selected[0] != 0 ? 1 : 0;
+    return n;
+}
 
 // The member runs judge a member's ends as in a plane frame: supports count by X, Y and rotation about Z,
 // and the rotations about X and Y are relaxed for the run. Out of the plane XY those rules no longer
@@ -253,7 +273,13 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     // Nothing was cancelled and nothing failed: a design run goes on with the user's lengths.
     if (SpatialStructureKeepsUserLengths())
         return true;
-    if (Choice == -1 || Mode == -1) {
+    const bool asked = Choice == -1 || Mode == -1;
+    if (asked) {
+        // Nothing to ask about: the command says why rather than open its choice for no bar.
+        if (BarCount == 0) {
+            Inform(kNoBarsYetText, GetLanguageText(0, kNoBarsYetText, CurrentLanguage));
+            return false;
+        }
         if (!ChoiceDialog() || !ChoiceDialog()(Choice, Mode))
             return false;
     }
@@ -286,6 +312,14 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
     if (!FromDesignRun) {
         MainWindowLink().RedrawWindow(1);
         MainWindowLink().RedrawWindow(3);
+    }
+    // The lengths change nothing on the screen: the user who asked for them is told they are in place
+    // (a member without results has said so already).
+    if (asked && ok) {
+        std::string text = GetLanguageText(0, kLengthsComputedText, CurrentLanguage);
+        if (const size_t at = text.find("%d"); at != std::string::npos)
+            text.replace(at, 2, std::to_string(BarsOfChoice(Choice)));
+        Inform(kLengthsComputedText, text);
     }
     return ok;
 }

@@ -14,6 +14,8 @@ namespace veltrik {
 namespace {
 
 constexpr int kTextEmptyDynamicGroups = 740;
+// Where the values of such a group come from, and what lets the analysis run without them.
+constexpr int kTextValuesComeWithAFile = 1198;
 // A table whose absolute values add up to less than this holds no loading.
 constexpr double kNoLoading = 1e-24;
 
@@ -73,7 +75,10 @@ bool CheckDynamicLoadGroups()
         return true;
     TMessageRequest message;
     message.Number = kTextEmptyDynamicGroups;
-    message.Text = GetLanguageText(0, kTextEmptyDynamicGroups, CurrentLanguage) + list;
+    // The names close the message, as the user reads it: the way out comes first.
+    if (const std::string where = GetLanguageText(0, kTextValuesComeWithAFile, CurrentLanguage); !where.empty())
+        message.Text = where + "\n\n";
+    message.Text += GetLanguageText(0, kTextEmptyDynamicGroups, CurrentLanguage) + list;
     MessageUi().Show(message);
     return false;
 }

@@ -54,6 +54,10 @@ constexpr int MsgCreateCombinationsCaption = 303;
 constexpr int MsgSeriesCountMismatch = 207;
 constexpr int MsgNoMass = 4770;
 constexpr int MsgNoModesAsked = 4771;
+// What a dynamic run from the dialog gave: the modes, the time integration, and where the rest is run.
+constexpr int MsgModesComputed = 1194;
+constexpr int MsgTimeIntegrationDone = 1195;
+constexpr int MsgStaticRunsElsewhere = 1197;
 // The largest number of modes the dialog offers.
 constexpr int32_t MaxEigenvectors = 40;
 // Two iteration counts or accuracies closer than this count as unchanged.
@@ -309,8 +313,23 @@ struct THeldSeriesChoice {
     THeldSeriesChoice& operator=(const THeldSeriesChoice&) = delete;
 };
 
-// The run stage and the publication. Returns whether the run completed without failing.
-bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisOptions& O)
+// A dynamic run asked for in the dialog gives the modes (and a time integration) only: the user who
+// expected the static results or a spectrum is told what ran and where the rest comes from.
+void SayWhatTheDynamicRunGave(bool TimeIntegrationRan)
+{
+    const int32_t modes = ModelResults ? ModelResults->DynamicResults().ModeCount() : 0;
+    std::string text = Text(MsgModesComputed);
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(modes));
+    if (TimeIntegrationRan)
+        text += "\n" + Text(MsgTimeIntegrationDone);
+    text += "\n\n" + Text(MsgStaticRunsElsewhere);
+    ShowMessageBox(text, "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, MsgModesComputed);
+}
+
+// The run stage and the publication. Returns whether the run completed without failing; TimeIntegrationRan
+// tells whether a dynamic run went on to the time integration.
+bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisOptions& O, bool& TimeIntegrationRan)
 {
     Core.SetSecondOrder(O.SecondOrder);
     Core.SetMaxIterations(O.MaxIterations);
@@ -346,6 +365,7 @@ bool RunAndPublish(TRekenhart& Core, const TAnalysisRequest& R, const TAnalysisO
         // dynamic analyses, as it does between the limit states collected above.
         PassEventsInOwnWindow(R);
         RunDynamicAnalysesStep(dynamic);
+        TimeIntegrationRan = dynamic.TimeIntegrationRan;
         ShowFirstDynamicSeries(dynamic);
         return true;
     }
@@ -488,6 +508,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
     // 13. The core of this call. A caller whose runs change the loads alone keeps the first run's fed
     // core: the later runs feed only the loads and solve them with its factor.
     bool completed = false;
+    bool timeIntegrationRan = false;
     const bool keepable = R.FactorCache && R.ScratchRun && !R.Dynamic && R.UnitLoadNode == -1 && !R.Harmonic &&
                           !R.Multimodal && !O.SecondOrder && !O.Imperfection && !patternOverflow;
     bool reused = false;
@@ -542,7 +563,7 @@ void RunAnalysis(const TAnalysisRequest& Request)
             if (!R.Dynamic)
                 FeedCombinations(core, combinations, R);
             core.GetStatusForm().ProcessEvents();
-            completed = RunAndPublish(core, R, O);
+            completed = RunAndPublish(core, R, O, timeIntegrationRan);
         }
         if (completed && valid && keepable) {
             auto kept = std::make_unique<TKeptCore>();
@@ -573,6 +594,9 @@ void RunAnalysis(const TAnalysisRequest& Request)
     }
     if (completed)
         MainWindowLink().CheckDisplacementPlausibility();
+    if (completed && R.Dynamic && !R.NoDialog && !R.Harmonic && !R.Multimodal && R.UnitLoadNode == -1 &&
+        !R.ScratchRun)
+        SayWhatTheDynamicRunGave(timeIntegrationRan);
 }
 
 void RunAnalysisCommand(bool Dynamic)

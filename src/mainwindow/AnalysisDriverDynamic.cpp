@@ -68,6 +68,7 @@ void RunDynamicAnalysesStep(TDynamicRunContext& Context)
         if (MessageUi().Show(question) == mrYes) {
             core.RunTimeIntegration(O.Duration, O.TimeStep);
             InitializeModelResults().FillSeriesNameList(true);
+            Context.TimeIntegrationRan = true;
         }
         return;
     }

@@ -19,6 +19,8 @@ struct TDynamicRunContext {
     // The first load case of the harmonic group, read from its layout before the modal run renames the
     // layouts.
     int32_t HarmonicFirstCase = 0;
+    // The time integration ran (the user may decline it).
+    bool TimeIntegrationRan = false;
 };
 
 // The modal analysis (and, for a harmonic request, the look-up of the group's first load case). False:

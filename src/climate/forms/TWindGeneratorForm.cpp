@@ -22,6 +22,7 @@
 #include "base/MathHelpers.h"
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
+#include "base/forms/EnabledWithReason.h"
 #include "base/forms/NamedLabel.h"
 #include "base/forms/QtWindowTexts.h"
 #include "climate/EurocodeWindGeneration.h"
@@ -52,6 +53,8 @@ constexpr QuantityCode kPlainNumber = 10000;
 constexpr QuantityCode kLength = 10001;
 // The text of the cd label under the EN family.
 constexpr int kStructuralFactorText = 1051;
+// Why the lists of the wind cases are grey: each case goes to a group of its own.
+constexpr int kFixedWindGroupsText = 1192;
 constexpr int kDataWindowLoads = 4;
 
 std::string Key(const char* suffix)
@@ -250,7 +253,8 @@ void TWindGeneratorForm::Init()
             ComboBox[k]->addItem(QString::fromStdString(name.empty() ? std::to_string(g) : name));
         }
         ComboBox[k]->setCurrentIndex(4 + k); // the fifth to eighth offered groups
-        ComboBox[k]->setEnabled(false);
+        // The list only shows which group receives the case; grey, it says so.
+        SetEnabledWithReason(ComboBox[k], false, GetLanguageText(0, kFixedWindGroupsText, CurrentLanguage));
         CheckBox[k]->setChecked(false);
         // With fewer than eight groups offered the case has no group of its own: it is left out.
         if (WindCaseGroup(GroupList, k + 1) == 0) {

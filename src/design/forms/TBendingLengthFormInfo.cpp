@@ -8,12 +8,18 @@
 #include <QVBoxLayout>
 
 #include "base/forms/DialogItemMaker.h"
+#include "base/forms/EnabledWithReason.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "design/BucklingLengthRun.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
+
+namespace {
+// Why the selected bars cannot be chosen.
+constexpr int kNoBarSelectedText = 1200;
+} // namespace
 
 TBendingLengthFormInfo::TBendingLengthFormInfo(QWidget* parent) : QDialog(parent)
 {
@@ -30,7 +36,9 @@ TBendingLengthFormInfo::TBendingLengthFormInfo(QWidget* parent) : QDialog(parent
     bool anySelected = false;
     for (int32_t b = 1; b <= BarCount && !anySelected; ++b)
         anySelected = BarTable[b]->Selected[0] != 0;
-    RadioButton2->setEnabled(anySelected);
+    // Grey, the choice says what it waits for.
+    SetEnabledWithReason(RadioButton2, anySelected,
+                         GetLanguageText(0, kNoBarSelectedText, CurrentLanguage));
     auto* barsLayout = new QVBoxLayout(bars);
     barsLayout->addWidget(RadioButton1);
     barsLayout->addWidget(RadioButton2);

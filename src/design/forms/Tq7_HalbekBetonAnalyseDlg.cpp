@@ -16,6 +16,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
+#include "base/forms/EnabledWithReason.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
@@ -46,6 +47,8 @@ constexpr const char* kMailSequence = "573";
 constexpr int kStepText = 574;
 constexpr int kInvalidValueText = 129;
 constexpr int kSlabTexts[5] = {634, 635, 636, 637, 638};
+// Why the material values are grey with only some concrete bars selected.
+constexpr int kMaterialsSharedText = 1191;
 
 QString Q(const std::string& s)
 {
@@ -187,8 +190,10 @@ Tq7_HalbekBetonAnalyseDlg::Tq7_HalbekBetonAnalyseDlg(QWidget* parent)
         RadioButton1->setChecked(true);
     // 4. The material values are shared with bars outside the scope.
     FMaterialsShared = selected > 0 && selected < BarCount && unselectedConcrete;
+    // Grey, they say why: the values hold for every concrete bar, also those outside the selection.
+    const std::string shared = FMaterialsShared ? GetLanguageText(0, kMaterialsSharedText, CurrentLanguage) : std::string();
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, Edit5, Edit6})
-        w->setEnabled(!FMaterialsShared);
+        SetEnabledWithReason(w, !FMaterialsShared, shared);
 
     // 5. The ini values, with the library section chosen last time.
     const TIniFile ini = OpenIni();

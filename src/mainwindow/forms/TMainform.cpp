@@ -25,7 +25,6 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <algorithm>
 #include <filesystem>
@@ -76,6 +75,7 @@
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
 #include "mainwindow/VersionCheck.h"
+#include "mainwindow/forms/TGreyCommandKeys.h"
 #include "mainwindow/forms/TKeyboardActivation.h"
 #include "mainwindow/forms/MainMenuTable.h"
 #include "mainwindow/forms/TStructureWindow.h"
@@ -107,6 +107,7 @@
 #include "views/ViewZoom.h"
 #include "views/forms/TStructureViewWidget.h"
 #include "base/forms/ControlTag.h"
+#include "base/forms/EnabledWithReason.h"
 
 namespace veltrik {
 
@@ -116,6 +117,14 @@ namespace {
 constexpr int kNoSteelOrTimberBarsText = 1183;
 constexpr int kNoSteelBarsText = 1184;
 constexpr int kNoConcreteBarsText = 1185;
+// The structure has no bar yet.
+constexpr int kNoBarsYetText = 1186;
+// No structure of the project has a bar of steel, concrete or timber / of concrete.
+constexpr int kNoSteelConcreteOrTimberBarsText = 1187;
+constexpr int kNoConcreteInProjectText = 1188;
+// Why the joints cannot be verified: the steel code designs no joints, no joint has been designed.
+constexpr int kCodeWithoutJointDesignText = 1189;
+constexpr int kNoJointDesignedText = 1190;
 // Why the palette's concrete design cannot run: no bar of concrete, none without a section.
 constexpr int kNothingToDesignInConcreteText = 1241;
 // The pictures of the tool and palette buttons, in pixels.
@@ -293,6 +302,7 @@ TMainform::TMainform(QWidget* Parent) : QMainWindow(Parent)
     connect(FMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { SubWindowActivated(w); });
     // The shortcuts work also when the keyboard came back to this window unnoticed after a modal window.
     new TKeyboardActivation(this);
+    new TGreyCommandKeys(this, [this] { UpdateCommandStates(); });
     // The results-table menu and the report set-up stay hidden; the results table follows the plot.
     Prefs.ResultsKind = 1;
     FStepBar.StepStates = {2, 1, 1, 1};
@@ -843,68 +853,13 @@ void TMainform::TranslateMenus()
     }
 }
 
-namespace {
-
-// The tip a control had before a reason was put on it.
-constexpr char kPlainTipProperty[] = "veltrikPlainTip";
-
-// A click on a grey button that says why it is grey shows that reason at once: the tip alone comes only
-// once the pointer rests on the button, and a click on a grey button does nothing at all.
-class TReasonOnClick : public QObject {
-public:
-    explicit TReasonOnClick(QWidget* Control) : QObject(Control) { Control->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        auto* control = qobject_cast<QWidget*>(Watched);
-        if (Event->type() != QEvent::MouseButtonRelease || !control || control->isEnabled() ||
-            control->statusTip().isEmpty())
-            return false;
-        QToolTip::showText(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint(), control->toolTip(), control);
-        return false;
-    }
-};
-
-void SetEnabledWithReason(QWidget* Control, bool Enabled, const std::string& Reason)
-{
-    if (!Control)
-        return;
-    if (!Control->property(kPlainTipProperty).isValid()) {
-        Control->setProperty(kPlainTipProperty, Control->toolTip());
-        new TReasonOnClick(Control);
-    }
-    const QString plain = Control->property(kPlainTipProperty).toString();
-    Control->setEnabled(Enabled);
-    const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
-    Control->setToolTip(reason.isEmpty() ? plain : plain + "\n" + reason);
-    Control->setStatusTip(reason);
-}
-
-// A grey menu item's tip is the reason alone (the menu shows the item's caption already); an item in use
-// has none.
-void SetEnabledWithReason(QAction* Item, bool Enabled, const std::string& Reason)
-{
-    if (!Item)
-        return;
-    Item->setEnabled(Enabled);
-    const QString reason = Enabled ? QString() : QString::fromStdString(Reason);
-    Item->setToolTip(reason);
-    Item->setStatusTip(reason);
-}
-
-} // namespace
-
 void TMainform::SetToolButtonHints()
 {
     for (const THint& hint : Hints) {
         const QString text = QString::fromStdString(MainText(hint.Text));
-        if (QWidget* w = findChild<QWidget*>(hint.Control)) {
-            w->setToolTip(text);
-            // A control that shows a reason when it is grey gets it after its new plain tip.
-            if (w->property(kPlainTipProperty).isValid())
-                w->setProperty(kPlainTipProperty, text);
-        }
+        // A control that shows a reason when it is grey keeps it after its new plain tip.
+        if (QWidget* w = findChild<QWidget*>(hint.Control))
+            SetPlainTip(w, text);
     }
 }
 
@@ -1604,12 +1559,7 @@ void TMainform::UpdateControls()
     if (step >= 1 && step <= 4 && !(activeWindow && activeWindow->GetRecalculating()))
         UpdateResultControls(ProjectHasResults());
 
-    // The project's copy of the live structure is kept current; the estimate and sketch commands
-    // depend on the bars of every structure.
-    // A concrete bar answers both questions.
-    const uint32_t kinds = ProjectBarKinds(SteelBit | ConcreteBit | TimberBit, ConcreteBit);
-    const bool estimate = kinds != 0;
-    const bool sketch = (kinds & ConcreteBit) != 0;
+    // The project's copy of the live structure is kept current.
     if (TStructureW* window = project.ActiveWindow()) {
         window->GetScreensettings().SaveFromGlobals(BarTable, BarCount, false, false);
         struct TMemo : IMessageMemo {
@@ -1623,11 +1573,39 @@ void TMainform::UpdateControls()
     }
     FillStructureList();
     UpdateViewButtons();
-    Action("Raming")->setEnabled(estimate);
-    Button("ToolbarButton971")->setEnabled(estimate);
-    Action("Wapeningsschets1")->setEnabled(sketch);
-    Button("ToolbarButton973")->setEnabled(sketch);
     FUpdating = false;
+    // The commands that need bars of a kind follow the model with every refresh, whoever asks for it.
+    UpdateCommandStates();
+}
+
+void TMainform::UpdateCommandStates()
+{
+    // The estimate and sketch commands depend on the bars of every structure. A concrete bar answers
+    // both questions.
+    const uint32_t kinds = ProjectBarKinds(SteelBit | ConcreteBit | TimberBit, ConcreteBit);
+    const std::string noBars = kinds != 0 ? std::string() : GetMessageText(kNoSteelConcreteOrTimberBarsText);
+    const std::string noConcrete = (kinds & ConcreteBit) != 0 ? std::string() : GetMessageText(kNoConcreteInProjectText);
+    SetEnabledWithReason(Action("Raming"), kinds != 0, noBars);
+    SetEnabledWithReason(Button("ToolbarButton971"), kinds != 0, noBars);
+    SetEnabledWithReason(Action("Wapeningsschets1"), (kinds & ConcreteBit) != 0, noConcrete);
+    SetEnabledWithReason(Button("ToolbarButton973"), (kinds & ConcreteBit) != 0, noConcrete);
+    UpdateMenusByBarTypes();
+}
+
+void TMainform::ScheduleCommandStates()
+{
+    // Several edits of one command come together in one refresh, once the command is done.
+    if (FCommandStatesPending)
+        return;
+    FCommandStatesPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FCommandStatesPending = false;
+        // A run or a read that lets events through holds the model half-way; it refreshes the window
+        // itself when it ends.
+        if (AnalysisRunInProgress() || ProjectReadInProgress())
+            return;
+        UpdateCommandStates();
+    });
 }
 
 void TMainform::UpdateResultControls(bool Results)
@@ -1751,10 +1729,16 @@ void TMainform::UpdateMenusByBarTypes()
 {
     const TBarKinds kinds = LiveBarKinds();
     const bool steelOrTimber = kinds.Steel || kinds.Timber;
-    // A grey design command says why in its tip: no bar has a section of the material it designs.
-    const std::string noSteelOrTimber = steelOrTimber ? std::string() : GetMessageText(kNoSteelOrTimberBarsText);
-    const std::string noSteel = kinds.Steel ? std::string() : GetMessageText(kNoSteelBarsText);
-    const std::string noConcrete = kinds.Concrete ? std::string() : GetMessageText(kNoConcreteBarsText);
+    // A grey design command says why in its tip: no bar has a section of the material it designs, or the
+    // structure has no bar at all.
+    const auto reason = [this](bool Enabled, int Text) {
+        if (Enabled)
+            return std::string();
+        return GetMessageText(BarCount > 0 ? Text : kNoBarsYetText);
+    };
+    const std::string noSteelOrTimber = reason(steelOrTimber, kNoSteelOrTimberBarsText);
+    const std::string noSteel = reason(kinds.Steel, kNoSteelBarsText);
+    const std::string noConcrete = reason(kinds.Concrete, kNoConcreteBarsText);
     // A bar without a section leads the steel and timber design to the choice of one.
     const bool designable = steelOrTimber || kinds.WithoutSection;
     SetEnabledWithReason(Action("ID_13310"), designable, noSteelOrTimber);
@@ -1766,11 +1750,16 @@ void TMainform::UpdateMenusByBarTypes()
     Action("ID_13315")->setEnabled(true);
     // Node verification: only joints that came back designed can be verified, and not under the codes
     // that have no connection design.
-    const bool verifiable = kinds.Steel && SteelCheckCode != 5 && SteelCheckCode != 12 && SteelCheckCode != 13 &&
-                            AnalyseModel && AnalyseModel->ConnectionLibrary().AnyProjectJointHasResults();
-    Action("ID_13331")->setEnabled(verifiable);
+    const bool codeDesignsJoints = SteelCheckCode != 5 && SteelCheckCode != 12 && SteelCheckCode != 13;
+    const bool jointsDesigned = AnalyseModel && AnalyseModel->ConnectionLibrary().AnyProjectJointHasResults();
+    const bool verifiable = kinds.Steel && codeDesignsJoints && jointsDesigned;
+    const std::string notVerifiable = !kinds.Steel        ? noSteel
+                                      : !codeDesignsJoints ? GetMessageText(kCodeWithoutJointDesignText)
+                                      : !jointsDesigned    ? GetMessageText(kNoJointDesignedText)
+                                                           : std::string();
+    SetEnabledWithReason(Action("ID_13331"), verifiable, notVerifiable);
     if (QToolButton* b = Button("ID_27"))
-        b->setEnabled(verifiable);
+        SetEnabledWithReason(b, verifiable, notVerifiable);
     Action("Meestbelastestaven1")->setEnabled(ResultsAvailable);
     SetModalMassButtonEnabled(ModelResults && ModelResults->DynamicResults().ModeCount() > 0);
     SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
@@ -1936,6 +1925,8 @@ void TMainform::ResultsDiscarded(int Mode)
     for (const char* name : {"Toolbutton47", "ToolbarButton51"})
         if (QToolButton* b = Button(name))
             b->setEnabled(b->isEnabled() && Mode == 1);
+    // Every edit of the model comes here: the commands follow it, also where the edit asks for no refresh.
+    ScheduleCommandStates();
 }
 
 void TMainform::CloseMainWindow()

@@ -238,6 +238,10 @@ private:
     void RedrawStructureWindows();
     void ResultButtonClick(int N);
     void UpdateResultControls(bool Results);
+    // The enabled states, with their reasons, of the commands that need bars of a kind; now, and once
+    // the running command is done.
+    void UpdateCommandStates();
+    void ScheduleCommandStates();
     void LoadGroupChosen(int Index);
     void StructureChosen(int Index);
     void StructureTypeChosen(int Type, bool AlwaysAsk);
@@ -278,6 +282,7 @@ private:
     // The menu captions, the file dialogs and the structure-window hook of the library commands.
     TLibraryCommandHost FLibraryHost;
     bool FUpdating = false;
+    bool FCommandStatesPending = false;
     TCommandServer FServer;
     QSocketNotifier* FServerNotifier = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/forms/WindowForms.h"
 #include "concrete/BarStatusHint.h"
@@ -56,6 +57,7 @@
 #include "model/TDiafragma.h"
 #include "model/TableRemoval.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Messages.h"
 #include "project/PendingStructureActions.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
@@ -77,6 +79,8 @@ constexpr int kUndoDeleteBars = 2;
 // The smallest structure window worth opening at its stored size.
 constexpr int kUsableWindowWidth = 400;
 constexpr int kUsableWindowHeight = 300;
+// Ctrl+D outside the analysis step: the member-sizing drawing is made there.
+constexpr int kSizingDxfInAnalysisStepText = 1193;
 
 QAction* AddItem(QMenu* Menu, const char* Name, const char* Caption)
 {
@@ -276,12 +280,17 @@ bool TStructureView::KeyCommand(QKeyEvent* Event)
     case Qt::Key_D:
         if (!(Event->modifiers() & Qt::ControlModifier))
             return false;
+        // The drawing shows the sections as the analysis step sizes them; in another step the key says so.
+        if (step != 3) {
+            ShowMessageBox(GetLanguageText(0, kSizingDxfInAnalysisStepText, CurrentLanguage), "Veltrik",
+                           TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kSizingDxfInAnalysisStepText);
+            return true;
+        }
         // The settings dialog asks for the file, offering the model's name with ".dxf".
-        if (step == 3)
-            ExportSizingDxf(CurrentFileName.empty()
-                                ? std::string()
-                                : std::filesystem::path(CurrentFileName).replace_extension(".dxf").string(),
-                            true);
+        ExportSizingDxf(CurrentFileName.empty()
+                            ? std::string()
+                            : std::filesystem::path(CurrentFileName).replace_extension(".dxf").string(),
+                        true);
         return true;
     case Qt::Key_A:
         if (Main)

@@ -988,7 +988,10 @@ TEST_F(FirstHourTest, FromAnEmptyWindowToCheckedResults)
             QTest::mouseClick(ok, Qt::LeftButton);
         },
         [this] { Window->MenuClick("ID_13315"); });
-    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    // The run says what it gave (the modes), and nothing else.
+    ASSERT_EQ(Messages.Shown.size(), 1u) << (Messages.Shown.empty() ? "" : Messages.Shown.back().Text);
+    EXPECT_EQ(Messages.Shown[0].Number, 1194) << Messages.Shown[0].Text;
+    Messages.Clear();
     ASSERT_TRUE(ResultsAvailable);
     const TResultatenDynamischeBerekening& modes = ModelResults->DynamicResults();
     ASSERT_GE(modes.ModeCount(), 1);

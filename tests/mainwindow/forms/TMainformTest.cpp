@@ -113,7 +113,8 @@ protected:
 };
 
 // P: reaches an operation that is not in this build (says so); S: silent here (acts, or its
-// precondition fails without a message); A: opens a dialog or a question (closed at once).
+// precondition fails without a message); A: opens a dialog or a question (closed at once); M: says why it
+// does not run here (the fixture's structure has no bar).
 struct TCommandCase {
     const char* Name;
     char Expect;
@@ -133,7 +134,7 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         {"ID_13107", 'P'}, {"ID_13108", 'S'}, {"ID_13110", 'P'}, {"ID_13111", 'A'}, {"ID_13112", 'P'},
         {"ID_13114", 'S'}, {"ID_13115", 'S'}, {"ID_13117", 'S'}, {"taalkeuze1", 'S'}, {"taalkeuze4", 'S'},
         {"ID_13201", 'P'}, {"ID_13202", 'P'}, {"ID_13901", 'S'}, {"ID_13902", 'S'}, {"ID_13903", 'S'},
-        {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'S'}, {"ID_14501", 'S'},
+        {"ID_13904", 'S'}, {"ID_13301", 'A'}, {"ID_13315", 'A'}, {"ID_13316", 'M'}, {"ID_14501", 'S'},
         {"ID_14509", 'S'}, {"ID_14511", 'S'}, {"ID_14600", 'S'}, {"ID_14601", 'S'}, {"ID_14602", 'S'},
         {"ID_14101", 'P'}, {"ID_14102", 'P'}, {"ID_13307", 'P'}, {"ID_13308", 'P'}, {"ID_13309", 'P'},
         {"ID_13411", 'S'}, {"ID_13412", 'S'}, {"ID_13413", 'S'}, {"MMZoom", 'S'}, {"MMZoom", 'S'},
@@ -157,6 +158,10 @@ TEST_F(TMainformTest, EveryMenuItemReachesItsCommand)
         }
         if (c.Expect == 'A') {
             EXPECT_FALSE(PendingShown());
+        }
+        if (c.Expect == 'M') {
+            EXPECT_FALSE(PendingShown());
+            EXPECT_FALSE(Messages.Shown.empty());
         }
     }
     // Every numbered menu item of the table is one of the commands above, or hidden in this build.
@@ -849,8 +854,8 @@ TEST_F(TMainformTest, AClickOnAGreyButtonSaysAtOnceWhatItWaits)
     QToolTip::hideText();
 }
 
-// The concrete design is grey on a fresh start because no bar is of concrete: the menu item says so when
-// the pointer rests on it. The concrete-code menu shows the code in force with its national annex, from the
+// The concrete design is grey on a fresh start because the structure has no bar yet: the menu item says so
+// when the pointer rests on it. The concrete-code menu shows the code in force with its national annex, from the
 // start and after every change of the code family; no checked item would read as no code chosen.
 TEST_F(TMainformTest, TheGreyConcreteDesignSaysWhyAndTheConcreteCodeInForceIsChecked)
 {
@@ -866,7 +871,7 @@ TEST_F(TMainformTest, TheGreyConcreteDesignSaysWhyAndTheConcreteCodeInForceIsChe
     QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
     QApplication::sendEvent(menu, &hover);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text().toStdString(), GetLanguageText(0, 1185, CurrentLanguage));
+    EXPECT_EQ(QToolTip::text().toStdString(), GetLanguageText(0, 1186, CurrentLanguage));
     // An item in use shows no tip of its own.
     QAction* analyse = Window->Action("ID_13301");
     ASSERT_TRUE(analyse->isEnabled());
