@@ -34,7 +34,7 @@ namespace {
 
 // Set in the environment of the program the outer test starts on its X desktop; its value says whether the
 // preview stays maximised ("maximised") or is shown at a normal size ("normal").
-constexpr char kOnXDesktop[] = "VELTRIK_PREVIEW_SAVE_DIALOG_ON_X";
+constexpr char kPreviewOnXDesktop[] = "VELTRIK_PREVIEW_SAVE_DIALOG_ON_X";
 
 // The share of pixels of two pictures of one size that agree within a small tolerance.
 double Agreement(const QImage& A, const QImage& B)
@@ -94,7 +94,7 @@ void WatchTheSaveDialog(QWidget& Preview, TSeenDialog& Seen, QElapsedTimer& Wait
         if (Seen.Agreement > 0.95 || Waited.elapsed() > 60000) {
             if (const QString shots = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR"); !shots.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
-                    shots + "/preview-pdf-save-" + qEnvironmentVariable(kOnXDesktop) + ".png");
+                    shots + "/preview-pdf-save-" + qEnvironmentVariable(kPreviewOnXDesktop) + ".png");
             dialog->reject();
             return;
         }
@@ -110,14 +110,14 @@ class PreviewSaveDialogOnX : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(kOnXDesktop))
+        if (!qEnvironmentVariableIsSet(kPreviewOnXDesktop))
             GTEST_SKIP() << "runs on the X desktop that PreviewSaveDialog.* starts";
     }
 };
 
 TEST_F(PreviewSaveDialogOnX, ThePdfButtonsSaveDialogIsPaintedOverThePreview)
 {
-    const bool maximised = qEnvironmentVariable(kOnXDesktop) == "maximised";
+    const bool maximised = qEnvironmentVariable(kPreviewOnXDesktop) == "maximised";
     TPrintPreviewBox box;
     box.OnMakePreview = [](TPreviewDocument&, ICanvas& Canvas, int32_t) {
         Canvas.SetPenColor(clBlack);
@@ -165,7 +165,7 @@ TEST_F(PreviewSaveDialogOnX, ThePdfButtonsSaveDialogIsPaintedOverThePreview)
 
 TEST(PreviewSaveDialog, ThePdfButtonsSaveDialogIsPaintedOverAMaximisedPreview)
 {
-    if (qEnvironmentVariableIsSet(kOnXDesktop))
+    if (qEnvironmentVariableIsSet(kPreviewOnXDesktop))
         GTEST_SKIP() << "already on the X desktop";
     for (const char* tool : {"Xvfb", "openbox", "xprop"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
@@ -178,7 +178,7 @@ TEST(PreviewSaveDialog, ThePdfButtonsSaveDialogIsPaintedOverAMaximisedPreview)
         ASSERT_TRUE(desktop.Start(home.Path)) << "Xvfb did not start";
         ASSERT_TRUE(desktop.HasWindowManager()) << "the window manager did not start";
         QProcessEnvironment extra;
-        extra.insert(kOnXDesktop, size);
+        extra.insert(kPreviewOnXDesktop, size);
         desktop.StartProgram({"--gtest_filter=PreviewSaveDialogOnX.*"}, QCoreApplication::applicationFilePath(),
                              extra);
         EXPECT_EQ(desktop.WaitForProgram(180000), 0) << "the preview on the X desktop failed (its output is above)";
