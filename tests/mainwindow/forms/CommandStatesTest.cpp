@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "MainWindowStart.h"
+#include "DrawingInTheView.h"
 #include "ModalDialogWait.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
@@ -66,26 +67,9 @@ protected:
         UnitTable[1].Choice = 3; // lengths in m
         LoadUnitLabels();
     }
-    TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
-    QPoint PixelOf(double X, double Y) const
-    {
-        TPoint2D plane;
-        double depth = 0;
-        ProjectPointToView(1, TVector3{X, Y, 0}, plane, depth);
-        TPoint s{0, 0};
-        ViewPlaneToScreen(1, plane, s);
-        return {s.X, s.Y};
-    }
-    void Drag(QPoint From, QPoint To)
-    {
-        TStructureViewWidget* v = View();
-        QTest::mouseMove(v, From);
-        QTest::mousePress(v, Qt::LeftButton, {}, From);
-        QTest::mouseMove(v, (From + To) / 2);
-        QTest::mouseMove(v, To);
-        QTest::mouseRelease(v, Qt::LeftButton, {}, To);
-        QApplication::processEvents();
-    }
+    TStructureViewWidget* View() const { return test::FirstStructureView(); }
+    QPoint PixelOf(double X, double Y) const { return test::PixelInFirstView(X, Y); }
+    void Drag(QPoint From, QPoint To) { test::DragInView(View(), From, To); }
     static void WithDialog(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open)
     {
         test::WithModalDialog(Act, Open, 5000);
@@ -94,27 +78,7 @@ protected:
     void NewModelOnAMetreGrid()
     {
         Window->MenuClick("ID_12901");
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
-            sub->resize(800, 560);
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                test::Item(d, 3)->findChildren<QRadioButton*>().value(0)->click(); // on
-                test::TypeInto(d, 8, "1");
-                test::TypeInto(d, 9, "1");
-                test::ClickItem(d, 1);
-            },
-            [this] { Window->MenuClick("ID_13106"); });
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                d->findChild<QCheckBox*>("CheckBox8")->setChecked(false);
-                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-            },
-            [this] { Window->MenuClick("Globaleinstellingen1"); });
-        View()->setFocus();
-        QTest::keyClick(View(), Qt::Key_Home);
-        QApplication::processEvents();
+        test::UseAMetreGridWithoutSnapping(*Window);
     }
     // A key pressed in the structure view of the active main window, as the user presses it.
     void PressInView(Qt::Key Key, Qt::KeyboardModifiers Modifiers = {})

@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include "DrawingInTheView.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "files/ProjectTestSupport.h"
@@ -505,27 +506,10 @@ protected:
         QApplication::processEvents();
         (Of ? Of : Window.get())->grab().save((folder.isEmpty() ? Scratch.path() : folder) + "/first-hour-" + name + ".png");
     }
-    TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
+    TStructureViewWidget* View() const { return test::FirstStructureView(); }
     // The pixel of a world point (x, y) in the active view.
-    QPoint PixelOf(double x, double y) const
-    {
-        TPoint2D plane;
-        double depth = 0;
-        ProjectPointToView(1, TVector3{x, y, 0}, plane, depth);
-        TPoint s{0, 0};
-        ViewPlaneToScreen(1, plane, s);
-        return {s.X, s.Y};
-    }
-    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {})
-    {
-        TStructureViewWidget* v = View();
-        QTest::mouseMove(v, from);
-        QTest::mousePress(v, Qt::LeftButton, m, from);
-        QTest::mouseMove(v, (from + to) / 2);
-        QTest::mouseMove(v, to);
-        QTest::mouseRelease(v, Qt::LeftButton, m, to);
-        QApplication::processEvents();
-    }
+    QPoint PixelOf(double x, double y) const { return test::PixelInFirstView(x, y); }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) { test::DragInView(View(), from, to, m); }
     void Click(QPoint at, Qt::KeyboardModifiers m = {})
     {
         QTest::mouseClick(View(), Qt::LeftButton, m, at);
@@ -551,27 +535,7 @@ protected:
     void NewModelOnAMetreGrid()
     {
         Window->MenuClick("ID_12901");
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
-            sub->resize(800, 560);
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                Item(d, 3)->findChildren<QRadioButton*>().value(0)->click(); // on
-                TypeInto(d, 8, "1");
-                TypeInto(d, 9, "1");
-                ClickItem(d, 1);
-            },
-            [this] { Window->MenuClick("ID_13106"); });
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                d->findChild<QCheckBox*>("CheckBox8")->setChecked(false); // no snapping to objects
-                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-            },
-            [this] { Window->MenuClick("Globaleinstellingen1"); });
-        View()->setFocus();
-        QTest::keyClick(View(), Qt::Key_Home);
-        QApplication::processEvents();
+        test::UseAMetreGridWithoutSnapping(*Window);
     }
     // In the steel design dialog that Open shows: "Voor alle staven profiel" with Section of Group chosen
     // through "Kies profiel", then "Bereken".

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "MainWindowStart.h"
+#include "DrawingInTheView.h"
 #include "ModalDialogWait.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenLastenReeksen.h"
@@ -112,26 +113,9 @@ protected:
         TMainWindowFixture::TearDown();
     }
 
-    TStructureViewWidget* View() const { return qobject_cast<TStructureViewWidget*>(WindowForms[1].data()); }
-    QPoint PixelOf(double x, double y) const
-    {
-        TPoint2D plane;
-        double depth = 0;
-        ProjectPointToView(1, TVector3{x, y, 0}, plane, depth);
-        TPoint s{0, 0};
-        ViewPlaneToScreen(1, plane, s);
-        return {s.X, s.Y};
-    }
-    void Drag(QPoint from, QPoint to)
-    {
-        TStructureViewWidget* v = View();
-        QTest::mouseMove(v, from);
-        QTest::mousePress(v, Qt::LeftButton, {}, from);
-        QTest::mouseMove(v, (from + to) / 2);
-        QTest::mouseMove(v, to);
-        QTest::mouseRelease(v, Qt::LeftButton, {}, to);
-        QApplication::processEvents();
-    }
+    TStructureViewWidget* View() const { return test::FirstStructureView(); }
+    QPoint PixelOf(double x, double y) const { return test::PixelInFirstView(x, y); }
+    void Drag(QPoint from, QPoint to) { test::DragInView(View(), from, to); }
     static void WithDialog(const std::function<void(QWidget*)>& Act, const std::function<void()>& Open)
     {
         WithModalDialog(Act, Open, 5000);
@@ -139,27 +123,7 @@ protected:
     // A 1 m drawing grid and no snapping to objects, the geometry step's drawing tool pressed.
     void DrawOnAMetreGrid()
     {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
-            sub->resize(800, 560);
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                Item(d, 3)->findChildren<QRadioButton*>().value(0)->click(); // on
-                TypeInto(d, 8, "1");
-                TypeInto(d, 9, "1");
-                ClickItem(d, 1);
-            },
-            [this] { Window->MenuClick("ID_13106"); });
-        WithDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                d->findChild<QCheckBox*>("CheckBox8")->setChecked(false);
-                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-            },
-            [this] { Window->MenuClick("Globaleinstellingen1"); });
-        View()->setFocus();
-        QTest::keyClick(View(), Qt::Key_Home);
-        QApplication::processEvents();
+        UseAMetreGridWithoutSnapping(*Window);
         Window->StradStaticTextClick(1);
         Window->Button("ButtonGeo02")->click();
     }
