@@ -24,8 +24,15 @@ seconds.
                                   they compile alone: a file outside the batches, or the first of its batch,
                                   sees nothing before it there (CI, after the build)
   --list                          prints the chosen files instead of compiling them
+
+A file that compiled on its own is not compiled again while nothing it reads has changed: each success leaves a
+stamp named by the file's command (the checkout's folder taken out) and the contents of every project file it
+reaches, in $VELTRIK_ALONE_CACHE (default ~/.cache/veltrik/check-alone). The compiler's version and the
+installed packages' versions are part of every stamp, so a new compiler or a new Qt checks everything again.
+--no-cache compiles every chosen file.
 """
 import argparse
+import hashlib
 import json
 import os
 import re
@@ -187,6 +194,64 @@ class IncludeGraph:
         return seen
 
 
+def cache_folder():
+    default = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "veltrik",
+                           "check-alone")
+    return os.environ.get("VELTRIK_ALONE_CACHE") or default
+
+
+def toolchain_key(command):
+    """What the compile depends on outside the checkout: the compiler and the installed packages (their
+    headers: Qt's, GoogleTest's, the standard library's)."""
+    args = [a for a in shlex.split(command) if not a.endswith("ccache")]
+    digest = hashlib.sha256()
+    for probe in ([args[0], "--version"], ["dpkg-query", "-W", "-f", "${Package} ${Version}\\n"]):
+        try:
+            digest.update(subprocess.run(probe, capture_output=True, text=True).stdout.encode())
+        except OSError:
+            digest.update(b"-")
+    return digest.hexdigest()
+
+
+class Stamps:
+    """The files that compiled on their own, by the hash of their command and of every project file they read."""
+
+    def __init__(self, folder, toolchain):
+        self.folder, self.toolchain, self.contents, self.keys = folder, toolchain, {}, {}
+        self.graph = IncludeGraph(ROOT)
+        os.makedirs(folder, exist_ok=True)
+
+    def content(self, path):
+        if path not in self.contents:
+            try:
+                with open(path, "rb") as f:
+                    self.contents[path] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                self.contents[path] = "-"
+        return self.contents[path]
+
+    def key(self, e):
+        root = os.path.realpath(ROOT)
+        digest = hashlib.sha256(self.toolchain.encode())
+        digest.update(e["command"].replace(root, "<root>").replace(ROOT, "<root>").encode())
+        quote, folders, forced = include_options(e["command"])
+        for path in sorted(self.graph.inputs(os.path.join(e["directory"], e["file"]), quote, folders, forced)):
+            digest.update(os.path.relpath(path, root).encode() + b"\0" + self.content(path).encode() + b"\n")
+        return digest.hexdigest()
+
+    def path(self, e):
+        if id(e) not in self.keys:
+            self.keys[id(e)] = self.key(e)
+        return os.path.join(self.folder, self.keys[id(e)])
+
+    def holds(self, e):
+        return os.path.exists(self.path(e))
+
+    def record(self, e):
+        with open(self.path(e), "w"):
+            pass
+
+
 def changed_inputs(entries, changed, root=ROOT):
     """The entries of a compile database whose compile inputs include a file of CHANGED (real paths)."""
     graph = IncludeGraph(root)
@@ -232,6 +297,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build-alone"))
     parser.add_argument("--unity-built", metavar="FOLDER")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--no-cache", action="store_true")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
@@ -270,6 +336,14 @@ def main():
         for e in chosen:
             print(os.path.relpath(os.path.realpath(e["file"]), ROOT))
         return 0
+    stamps = None
+    if chosen and not options.no_cache:
+        stamps = Stamps(cache_folder(), toolchain_key(chosen[0]["command"]))
+        kept = [e for e in chosen if not stamps.holds(e)]
+        if len(kept) != len(chosen):
+            print(f"check-alone: {len(chosen) - len(kept)} of {len(chosen)} chosen files compiled on their own "
+                  f"before, with every file they read as it is now")
+        chosen = kept
     if not chosen:
         print("check-alone: no file to compile")
         return 0
@@ -277,14 +351,17 @@ def main():
 
     def check(e):
         r = subprocess.run(syntax_only(e["command"]), cwd=e["directory"], capture_output=True, text=True)
-        return e["file"], r
+        return e, r
 
     failed = 0
     with ThreadPoolExecutor(options.jobs) as pool:
-        for name, r in pool.map(check, chosen):
-            if r.returncode != 0:
+        for e, r in pool.map(check, chosen):
+            if r.returncode == 0:
+                if stamps:
+                    stamps.record(e)
+            else:
                 failed += 1
-                print(f"FAILED alone: {os.path.relpath(name, ROOT)}\n{r.stderr}", flush=True)
+                print(f"FAILED alone: {os.path.relpath(e['file'], ROOT)}\n{r.stderr}", flush=True)
     print(f"check-alone: {len(chosen) - failed} of {len(chosen)} files compile on their own")
     return 1 if failed else 0
 

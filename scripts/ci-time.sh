@@ -15,7 +15,8 @@ log="$work/phases"
 echo "CI run on cores $cores in $work" >&2
 status=0
 TIMEFORMAT="total %R %U %S"
-{ time taskset -c "$cores" env CI=true CCACHE_DIR="$work/ccache" VELTRIK_PHASE_LOG="$log" \
+{ time taskset -c "$cores" env CI=true CCACHE_DIR="$work/ccache" VELTRIK_ALONE_CACHE="$work/alone-cache" \
+    VELTRIK_PHASE_LOG="$log" \
     bash "$work/veltrik/.ci/run" >"$work/ci.log" 2>&1; } 2>>"$log" || status=$?
 
 awk '{ printf "%-16s wall %6.1f min   cpu %6.1f min (user %6.1f, system %5.1f)\n", $1, $2 / 60, ($3 + $4) / 60, $3 / 60, $4 / 60 }' "$log"
