@@ -22,7 +22,7 @@ seconds.
   check-alone.py --all            every .cpp of the build
   --unity-built FOLDER            leaves out the files that FOLDER, a unity build just built, compiled as
                                   they compile alone: a file outside the batches, or the first of its batch,
-                                  sees nothing before it there (CI, after the build)
+                                  sees nothing before it there (CI, after the builds; may be given again)
   --list                          prints the chosen files instead of compiling them
 
 A file that compiled on its own is not compiled again while nothing it reads has changed: each success leaves a
@@ -115,13 +115,28 @@ def recent_files(hours):
 
 def files_since(rev, fallback_hours):
     """The files of the commits after REV up to HEAD, and of the working tree; those of the last FALLBACK_HOURS
-    where REV is not an ancestor of HEAD in this clone (a shallow clone, a history written anew)."""
+    where REV is not an ancestor of HEAD in this clone (a shallow clone, a history written anew). Also the
+    headers among them that only gained lines since REV (None where REV is not known: then every header
+    counts as changed throughout)."""
     known = subprocess.run(["git", "-C", ROOT, "merge-base", "--is-ancestor", rev, "HEAD"],
                            capture_output=True).returncode == 0
     if not known:
         print(f"check-alone: {rev} is not behind HEAD here; the commits of the last {fallback_hours} hours instead")
-        return recent_files(fallback_hours)
-    return changed_files([f"{rev}..HEAD"])
+        return recent_files(fallback_hours), set()
+    return changed_files([f"{rev}..HEAD"]), headers_only_added_to(rev)
+
+
+def headers_only_added_to(rev):
+    """The headers whose difference from REV to the working tree has added lines and no removed or changed
+    one (a new header among them)."""
+    numstat = subprocess.run(["git", "-C", ROOT, "diff", "--numstat", rev, "--", "*.h"], check=True,
+                             capture_output=True, text=True).stdout
+    added = set()
+    for line in numstat.splitlines():
+        plus, minus, name = line.split("\t", 2)
+        if minus == "0" and plus != "-":
+            added.add(os.path.realpath(os.path.join(ROOT, name)))
+    return added
 
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.MULTILINE)
@@ -252,15 +267,34 @@ class Stamps:
             pass
 
 
-def changed_inputs(entries, changed, root=ROOT):
-    """The entries of a compile database whose compile inputs include a file of CHANGED (real paths)."""
+def changed_inputs(entries, changed, root=ROOT, only_added=frozenset()):
+    """The entries of a compile database whose compile inputs include a file of CHANGED (real paths), and the
+    headers of ONLY_ADDED that those entries reach, each with the first entry that reaches it.
+
+    A file that compiled on its own before can fail on its own while it still builds in its batch only where
+    it lost a name that a file before it in the batch lends it back. A header that only gained lines takes
+    no name from a file that includes it: the includer sees all it saw before, and more, alone as in its
+    batch. What such a header adds can still lean on a name it does not declare itself, which a file before
+    it lends; compiling the header on its own, with the flags of a file that includes it, shows that. So a
+    header that only gained lines is compiled on its own once, instead of every file that reaches it."""
     graph = IncludeGraph(root)
-    chosen = []
+    chosen, headers = [], {}
     for e in entries:
         quote, folders, forced = include_options(e["command"])
-        if graph.inputs(os.path.join(e["directory"], e["file"]), quote, folders, forced) & changed:
+        inputs = graph.inputs(os.path.join(e["directory"], e["file"]), quote, folders, forced)
+        if os.path.realpath(os.path.join(e["directory"], e["file"])) in changed or \
+                inputs & (changed - only_added):
             chosen.append(e)
-    return chosen
+        for header in inputs & only_added:
+            headers.setdefault(header, e)
+    return chosen, headers
+
+
+def header_entry(header, includer):
+    """A compile database entry that compiles HEADER on its own with the command of a file that includes it."""
+    source = os.path.join(includer["directory"], includer["file"])
+    command = " ".join(shlex.quote(a) for a in shlex.split(includer["command"]) if a != source)
+    return {"directory": includer["directory"], "file": header, "command": f"{command} -x c++ {shlex.quote(header)}"}
 
 
 def built_here(f):
@@ -295,7 +329,7 @@ def main():
     parser.add_argument("--since", metavar="REV")
     parser.add_argument("--recent-fallback", type=float, default=8, metavar="HOURS")
     parser.add_argument("--build", default=os.path.join(ROOT, "build-alone"))
-    parser.add_argument("--unity-built", metavar="FOLDER")
+    parser.add_argument("--unity-built", metavar="FOLDER", action="append", default=[])
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--no-cache", action="store_true")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
@@ -309,8 +343,9 @@ def main():
                   and not os.path.realpath(e["file"]).startswith(os.path.realpath(options.build) + os.sep)]
     else:
         wanted = {os.path.realpath(os.path.abspath(f)) for f in options.files}
+        only_added = set()
         if options.since:
-            changed = files_since(options.since, options.recent_fallback)
+            changed, only_added = files_since(options.since, options.recent_fallback)
         elif options.recent is not None:
             changed = recent_files(options.recent)
         else:
@@ -322,12 +357,14 @@ def main():
         chosen = [e for e in entries if os.path.realpath(e["file"]) in wanted]
         if changed:
             named = {id(e) for e in chosen}
-            chosen += [e for e in changed_inputs(entries, changed) if id(e) not in named]
+            reached, headers = changed_inputs(entries, changed, only_added=only_added)
+            chosen += [e for e in reached if id(e) not in named]
+            chosen += [header_entry(h, e) for h, e in sorted(headers.items())]
         for f in sorted(wanted - known):
             if built_here(f):
                 print(f"not in this build: {os.path.relpath(f, ROOT)}")
     if options.unity_built:
-        alone = compiled_alone_in(options.unity_built)
+        alone = set().union(*(compiled_alone_in(folder) for folder in options.unity_built))
         kept = [e for e in chosen if os.path.realpath(e["file"]) not in alone]
         print(f"check-alone: {len(chosen) - len(kept)} of {len(chosen)} chosen files were compiled alone by "
               f"the unity build")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The compile-alone check chooses every .cpp whose compile inputs a change touches: the file, or a header it
-reaches through its includes, as the compiler finds them; and it leaves out what a built unity build already
-compiled with nothing before it."""
+reaches through its includes, as the compiler finds them; a header that only gained lines is compiled on its
+own instead of its includers; it leaves out what a built unity build already compiled with nothing before it,
+and what compiled on its own before while nothing it reads has changed."""
 import importlib.util
 import json
 import os
@@ -62,9 +63,12 @@ class SmallTree(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def chosen(self, *changed):
-        found = check_alone.changed_inputs(self.entries, {f"{self.root}/{c}" for c in changed}, self.root)
-        return sorted(os.path.relpath(e["file"], self.root) for e in found)
+    def chosen(self, *changed, only_added=()):
+        found, headers = check_alone.changed_inputs(self.entries, {f"{self.root}/{c}" for c in changed}, self.root,
+                                                    {f"{self.root}/{c}" for c in only_added})
+        return sorted(os.path.relpath(e["file"], self.root) for e in found) + \
+            sorted(f"{os.path.relpath(h, self.root)} as {os.path.relpath(e['file'], self.root)} compiles"
+                   for h, e in headers.items())
 
     def test_a_change_chooses_the_files_whose_inputs_it_touches(self):
         cases = [
@@ -83,6 +87,69 @@ class SmallTree(unittest.TestCase):
         for changed, expected in cases:
             with self.subTest(changed=changed):
                 self.assertEqual(self.chosen(*changed), expected)
+
+    def test_a_header_that_only_gained_lines_is_compiled_on_its_own_instead_of_its_includers(self):
+        cases = [
+            # Texts.h only gained lines: none of its four includers, the header itself once.
+            ((["src/base/Texts.h"], ["src/base/Texts.h"]), ["src/base/Texts.h as src/model/Model.cpp compiles"]),
+            # Names.h lost a line as well: every file that reaches it, and Texts.h once on its own.
+            ((["src/base/Texts.h", "src/base/Names.h"], ["src/base/Texts.h"]),
+             ["src/model/Model.cpp", "tests/model/ModelTest.cpp",
+              "src/base/Texts.h as src/model/Model.cpp compiles"]),
+            # A changed source is chosen itself whatever its headers did.
+            ((["src/model/Model.cpp", "src/model/Model.h"], ["src/model/Model.h"]),
+             ["src/model/Model.cpp", "src/model/Model.h as src/model/Model.cpp compiles"]),
+        ]
+        for (changed, only_added), expected in cases:
+            with self.subTest(changed=changed, only_added=only_added):
+                self.assertEqual(self.chosen(*changed, only_added=only_added), expected)
+        # Its command is the includer's, the header in the place of the source, read as C++.
+        _, headers = check_alone.changed_inputs(self.entries, {f"{self.root}/src/base/Names.h"}, self.root,
+                                                {f"{self.root}/src/base/Names.h"})
+        header, includer = next(iter(headers.items()))
+        command = check_alone.syntax_only(check_alone.header_entry(header, includer)["command"])
+        self.assertEqual(command[-3:], ["-x", "c++", f"{self.root}/src/base/Names.h"])
+        self.assertNotIn(f"{self.root}/src/model/Model.cpp", command)
+        self.assertIn("-fsyntax-only", command)
+
+    def test_a_file_is_compiled_again_only_when_something_it_reads_changed(self):
+        r = self.root
+        saved_root = check_alone.ROOT
+        check_alone.ROOT = r
+        try:
+            stamps = check_alone.Stamps(f"{r}/stamps", "toolchain 1")
+            model, other = self.entries[0], self.entries[1]
+            self.assertFalse(stamps.holds(model))
+            stamps.record(model)
+            self.assertTrue(check_alone.Stamps(f"{r}/stamps", "toolchain 1").holds(model))
+            self.assertFalse(check_alone.Stamps(f"{r}/stamps", "toolchain 1").holds(other))
+            # Another compiler or another set of packages checks everything again.
+            self.assertFalse(check_alone.Stamps(f"{r}/stamps", "toolchain 2").holds(model))
+            # A header three includes deep changes: the file is compiled again; a file it does not reach
+            # changes nothing.
+            write(f"{r}/src/model/Local.h", "#pragma once\nint local;\n")
+            self.assertTrue(check_alone.Stamps(f"{r}/stamps", "toolchain 1").holds(model))
+            write(f"{r}/src/base/Texts.h", "#pragma once\n#include <string>\nint added;\n")
+            self.assertFalse(check_alone.Stamps(f"{r}/stamps", "toolchain 1").holds(model))
+        finally:
+            check_alone.ROOT = saved_root
+
+    def test_a_stamp_holds_in_another_clone_of_the_same_tree(self):
+        clones = []
+        for name in ("one", "two"):
+            root = os.path.join(self.root, name)
+            write(f"{root}/src/a/A.h", "#pragma once\n")
+            write(f"{root}/src/a/A.cpp", '#include "a/A.h"\n')
+            clones.append((root, {"directory": f"{root}/build", "file": f"{root}/src/a/A.cpp",
+                                  "command": f"c++ -I{root}/src -o x.o -c {root}/src/a/A.cpp"}))
+        saved_root = check_alone.ROOT
+        try:
+            check_alone.ROOT = clones[0][0]
+            check_alone.Stamps(f"{self.root}/stamps", "t").record(clones[0][1])
+            check_alone.ROOT = clones[1][0]
+            self.assertTrue(check_alone.Stamps(f"{self.root}/stamps", "t").holds(clones[1][1]))
+        finally:
+            check_alone.ROOT = saved_root
 
     def test_a_built_unity_build_vouches_for_the_files_it_compiled_with_nothing_before_them(self):
         r = self.root
@@ -110,7 +177,7 @@ class ThisTree(unittest.TestCase):
 
         def chosen(header):
             return {os.path.relpath(e["file"], ROOT)
-                    for e in check_alone.changed_inputs(entries, {os.path.join(ROOT, header)})}
+                    for e in check_alone.changed_inputs(entries, {os.path.join(ROOT, header)})[0]}
 
         # Included by the test itself.
         direct = chosen("tests/mainwindow/forms/ProgramDialogStandIns.h")
@@ -166,11 +233,31 @@ class CommitsSinceALandedOne(unittest.TestCase):
         def names(found):
             return sorted(os.path.relpath(f, self.root) for f in found)
 
-        self.assertEqual(names(check_alone.files_since(landed, 8)), ["a.cpp", "b.h", "landed.cpp"])
+        self.assertEqual(names(check_alone.files_since(landed, 8)[0]), ["a.cpp", "b.h", "landed.cpp"])
         # Not in this clone: the commits of the last eight hours before HEAD, and the working tree.
-        self.assertEqual(names(check_alone.files_since("0" * 40, 8)), ["a.cpp", "b.h", "landed.cpp"])
-        self.assertEqual(names(check_alone.files_since("0" * 40, 24 * 30)),
+        self.assertEqual(names(check_alone.files_since("0" * 40, 8)[0]), ["a.cpp", "b.h", "landed.cpp"])
+        self.assertEqual(names(check_alone.files_since("0" * 40, 24 * 30)[0]),
                          ["a.cpp", "b.h", "landed.cpp", "old.cpp"])
+
+    def test_the_headers_that_only_gained_lines_since_the_landed_one(self):
+        self.git("init", "-q")
+        write(f"{self.root}/grows.h", "int a;\n")
+        write(f"{self.root}/changes.h", "int b;\n")
+        write(f"{self.root}/shrinks.h", "int c;\nint d;\n")
+        self.git("add", ".")
+        self.git("commit", "-q", "-m", "start")
+        landed = self.git("rev-parse", "HEAD")
+        write(f"{self.root}/grows.h", "int a;\nint a2;\n")
+        write(f"{self.root}/changes.h", "long b;\n")
+        write(f"{self.root}/new.h", "int e;\n")
+        self.git("add", ".")
+        self.git("commit", "-q", "-m", "later")
+        # The working tree counts too.
+        write(f"{self.root}/shrinks.h", "int c;\n")
+        self.assertEqual(sorted(os.path.basename(h) for h in check_alone.files_since(landed, 8)[1]),
+                         ["grows.h", "new.h"])
+        # Where the landed commit is not in the clone, every header counts as changed throughout.
+        self.assertEqual(check_alone.files_since("0" * 40, 8)[1], set())
 
 
 if __name__ == "__main__":
