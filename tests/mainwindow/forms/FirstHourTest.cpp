@@ -1417,6 +1417,22 @@ TEST_F(FirstHourTest, TheDynamicExampleRunsAsTheHandCalculationsSay)
     const std::vector<std::string> labels = ModelResults->DynamicSeriesLabels();
     for (const char* name : {"Ramp (undamped)", "Sudden (undamped)"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), name), labels.end()) << name;
+    // Chosen in the palette's series list, the envelope of a history is what the views draw.
+    Window->MenuClick("ID_13104");
+    auto* list = Window->findChild<QComboBox*>("ButtonRes03");
+    ASSERT_NE(list, nullptr);
+    const int chosen = list->findText("Sudden (undamped)");
+    ASSERT_GE(chosen, 0);
+    list->setCurrentIndex(chosen);
+    emit list->activated(chosen);
+    Window->Button("ButtonRes09")->click();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    ASSERT_NE(CurrentResultSeries, nullptr);
+    EXPECT_EQ(CurrentResultSeries->GetName(), "Sudden (undamped)");
+    Shot("19-dynamic-example-sudden");
 
     const double ramp = 10 / f1;
     struct TCase {
