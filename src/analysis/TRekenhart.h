@@ -369,11 +369,21 @@ public:
     TLayoutBelastingsGroep FedLoadGroupLayout(int32_t Group) const;
 
     // --- Time integration ----------------------------------------------------------------------------
-    // Undamped modal superposition under a sine load on one load group (asked in two prompts); true also
-    // when the user stops.
+    // A dynamic combination whose time functions the time integration runs; every one fed gives one
+    // time history, in the order fed.
+    void AddDynamicCombination(const TCombinatie& Combination);
+    int32_t DynamicCombinationCount() const { return static_cast<int32_t>(FDynamicCombinations.size()); }
+    // Undamped modal superposition: under the load of each dynamic combination fed (each load group times
+    // its time function) one history each, its envelope named after the combination; without one, under
+    // a sine load on one load group (asked in two prompts). True also when the user stops.
     bool RunTimeIntegration(double Duration, double TimeStep);
     static int32_t StepCount(double Duration, double TimeStep);
     void BuildSineLoadHistory(double Duration, double TimeStep);
+    // The modal loads at every step of a dynamic combination: sum over the groups of f_g(t) phi_r^T P_g.
+    void BuildCombinationLoadHistory(const TCombinatie& Combination, double Duration, double TimeStep);
+    // The modal loads phi_r^T P of the load group's load as fed (zeros for a group without load cases;
+    // empty before the modes).
+    void ModalGroupLoad(int32_t LoadGroup, std::vector<double>& Vector) const;
     // The modal loads phi_r^T P(t) of the load group's load at Amplitude sin(2 pi Frequency t).
     void ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector, double Frequency, double Amplitude,
                          double Time);
@@ -650,6 +660,7 @@ private:
     double FStoredTimeStep = 0.0;
     double FRunningTimeStep = 0.0;
     double FTimeDamping = 0.0;
+    std::vector<std::unique_ptr<TCombinatie>> FDynamicCombinations;
     // Response spectrum.
     std::vector<std::unique_ptr<TCombinatie>> FMultimodalCombinations;
 };

@@ -1,5 +1,6 @@
-// The calculation core: the analyses that follow the modal analysis. The response history under a sine
-// load by modal superposition (Duhamel integral, trapezoid rule); the multimodal response spectrum with
+// The calculation core: the analyses that follow the modal analysis. The response history under the
+// time functions of the dynamic combinations (or a sine load) by modal superposition (Duhamel integral,
+// trapezoid rule); the multimodal response spectrum with
 // SRSS over the modes and the 100 % / 30 % rule over the directions (EN 1998-1 4.3.3.5.2); the steady
 // state under a periodic load given as a Fourier series; and the contributions of the multimodal and
 // harmonic load groups to the static combinations.
@@ -126,8 +127,7 @@ double TRekenhart::ModalCoordinate(int32_t Mode, int32_t Step) const
     return FModalCoordinates[Step][Mode - 1];
 }
 
-void TRekenhart::ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector, double Frequency,
-                                 double Amplitude, double Time)
+void TRekenhart::ModalGroupLoad(int32_t LoadGroup, std::vector<double>& Vector) const
 {
     Vector.clear();
     if (!FModalDone)
@@ -138,13 +138,21 @@ void TRekenhart::ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector,
     if (layout.CaseCount <= 0 || layout.FirstCase < 1 || layout.FirstCase > FSystem.RhsCount())
         return;
     const int32_t N = FSystem.RowCount(), column = layout.FirstCase;
-    const double factor = Amplitude * std::sin(Frequency * TwoPi * Time);
     for (int32_t r = 1; r <= FModeCount; ++r) {
         double s = 0.0;
         for (int32_t i = 1; i <= N; ++i)
-            s += FFactor.GetRhs(i, r) * FSystem.GetRhs(i, column) * factor;
+            s += FFactor.GetRhs(i, r) * FSystem.GetRhs(i, column);
         Vector[r - 1] = s;
     }
+}
+
+void TRekenhart::ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector, double Frequency,
+                                 double Amplitude, double Time)
+{
+    ModalGroupLoad(LoadGroup, Vector);
+    const double factor = Amplitude * std::sin(Frequency * TwoPi * Time);
+    for (double& v : Vector)
+        v *= factor;
 }
 
 void TRekenhart::BuildSineLoadHistory(double Duration, double TimeStep)
@@ -160,6 +168,40 @@ void TRekenhart::BuildSineLoadHistory(double Duration, double TimeStep)
     FModalLoadHistory.assign(static_cast<size_t>(d) + 1, {});
     for (int32_t s = 0; s <= d; ++s)
         ModalLoadVector(g, FModalLoadHistory[s], f, 1.0, s * TimeStep);
+}
+
+void TRekenhart::AddDynamicCombination(const TCombinatie& Combination)
+{
+    if (Combination.Kind != ckDynamic)
+        return;
+    auto copy = std::make_unique<TCombinatie>();
+    copy->Assign(Combination);
+    FDynamicCombinations.push_back(std::move(copy));
+}
+
+void TRekenhart::BuildCombinationLoadHistory(const TCombinatie& Combination, double Duration, double TimeStep)
+{
+    const int32_t d = StepCount(Duration, TimeStep);
+    FModalLoadHistory.assign(static_cast<size_t>(d) + 1, {});
+    if (!FModalDone)
+        return;
+    for (auto& entry : FModalLoadHistory)
+        entry.assign(FModeCount, 0.0);
+    const int32_t groups = std::min<int32_t>(CoreLoadGroupCount, static_cast<int32_t>(Combination.DynamicCoefficients.size()));
+    std::vector<double> unit;
+    for (int32_t g = 0; g < groups; ++g) {
+        const TDynamischeLastenCoefficient& k = Combination.DynamicCoefficients[static_cast<size_t>(g)];
+        if (k.Intervals.empty())
+            continue;
+        ModalGroupLoad(g, unit);
+        for (int32_t s = 0; s <= d; ++s) {
+            const double f = k.FactorAt(s * TimeStep);
+            if (f == 0.0)
+                continue;
+            for (int32_t r = 0; r < FModeCount && r < static_cast<int32_t>(unit.size()); ++r)
+                FModalLoadHistory[s][r] += f * unit[r];
+        }
+    }
 }
 
 double TRekenhart::DuhamelResponse(int32_t Mode, double Time)
@@ -197,44 +239,61 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
         ++n;
         Duration = n * TimeStep;
     }
-    // 2.
+    // 2. One history per dynamic combination fed, or the one of the sine load.
     FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgTimeIntegration));
     FStatus->SetBarPosition(TStatusBar::Progress, 0);
     TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
-    dynamic.TimeHistoryResults().SetCount(1, true);
-    // 3.
+    const int32_t histories = std::max(1, DynamicCombinationCount());
+    dynamic.TimeHistoryResults().SetCount(histories, true);
     FRunningTimeStep = TimeStep;
-    BuildSineLoadHistory(Duration, TimeStep);
-    // 4.
-    FModalCoordinates.assign(static_cast<size_t>(n) + 1, {});
-    for (int32_t j = 0; j <= n; ++j) {
-        FStatus->SetBarPosition(TStatusBar::ProgressBar1, n > 0 ? static_cast<int>(std::lround(j * 100.0 / n)) : 100);
-        if (!FStatus->ContinueRun()) {
-            FModalLoadHistory.clear();
-            return true;
+    std::vector<std::vector<std::vector<double>>> coordinates(static_cast<size_t>(histories));
+    for (int32_t h = 1; h <= histories; ++h) {
+        // 3.
+        if (FDynamicCombinations.empty())
+            BuildSineLoadHistory(Duration, TimeStep);
+        else
+            BuildCombinationLoadHistory(*FDynamicCombinations[static_cast<size_t>(h - 1)], Duration, TimeStep);
+        // 4.
+        auto& q = coordinates[static_cast<size_t>(h - 1)];
+        q.assign(static_cast<size_t>(n) + 1, {});
+        for (int32_t j = 0; j <= n; ++j) {
+            const double done = (h - 1) * (n + 1.0) + j, all = histories * (n + 1.0);
+            FStatus->SetBarPosition(TStatusBar::ProgressBar1, static_cast<int>(std::lround(done * 100.0 / all)));
+            if (!FStatus->ContinueRun()) {
+                FModalLoadHistory.clear();
+                return true;
+            }
+            q[j].assign(FModeCount, 0.0);
+            if (j > 0)
+                for (int32_t r = 1; r <= FModeCount; ++r)
+                    q[j][r - 1] = DuhamelResponse(r, j * TimeStep);
         }
-        FModalCoordinates[j].assign(FModeCount, 0.0);
-        if (j > 0)
-            for (int32_t r = 1; r <= FModeCount; ++r)
-                FModalCoordinates[j][r - 1] = DuhamelResponse(r, j * TimeStep);
     }
-    // 5.
+    // 5. The core keeps the coordinates of the first history.
+    FModalCoordinates = coordinates.front();
     FTimeHistoryDone = true;
     FStoredDuration = Duration;
     FStoredTimeStep = TimeStep;
     FModalLoadHistory.clear();
-    // 6.
-    auto history = std::make_unique<TDynamischeResultatenReeks>();
-    history->SetTimeStep(TimeStep);
+    // 6. The time integration has no damping: the envelope of a combination's history says so.
     const int32_t count = TimeStepCount();
-    history->SetStepCount(count);
-    for (int32_t j = 0; j <= count; ++j) {
-        std::vector<double> values(dynamic.ModeCount());
-        for (int32_t r = 1; r <= dynamic.ModeCount(); ++r)
-            values[r - 1] = ModalCoordinate(r, j);
-        history->SetStepCoordinates(j, values);
+    for (int32_t h = 1; h <= histories; ++h) {
+        const auto& q = coordinates[static_cast<size_t>(h - 1)];
+        auto history = std::make_unique<TDynamischeResultatenReeks>();
+        history->SetTimeStep(TimeStep);
+        history->SetStepCount(count);
+        for (int32_t j = 0; j <= count; ++j) {
+            std::vector<double> values(dynamic.ModeCount(), 0.0);
+            for (int32_t r = 1; r <= dynamic.ModeCount() && r <= FModeCount; ++r)
+                if (j < static_cast<int32_t>(q.size()) && r <= static_cast<int32_t>(q[j].size()))
+                    values[r - 1] = q[j][r - 1];
+            history->SetStepCoordinates(j, values);
+        }
+        dynamic.TimeHistoryResults().SetHistory(h, std::move(history));
+        if (!FDynamicCombinations.empty())
+            if (TResultatenReeks* envelope = dynamic.TimeHistoryResults().GetSeries(h, false))
+                envelope->SetName(FDynamicCombinations[static_cast<size_t>(h - 1)]->Name + UndampedSeriesNameSuffix());
     }
-    dynamic.TimeHistoryResults().SetHistory(1, std::move(history));
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "analysis/TDynamischeResultatenReeksen.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenReeks.h"
 #include "base/MainWindowLink.h"
@@ -55,6 +56,11 @@ std::vector<std::string> TResultaten::DynamicSeriesLabels() const
     for (int32_t i = dynamic.ModeCount() + 1; i <= dynamic.Count(); ++i)
         if (const TResultatenReeks* s = dynamic.GetSeries(i, false))
             labels.push_back(s->GetName());
+    // Then the envelope of each time history: the run of a dynamic combination, named after it.
+    const TDynamischeResultatenReeksen& histories = dynamic.TimeHistoryResults();
+    for (int32_t i = 1; i <= histories.Count(); ++i)
+        if (const TResultatenReeks* s = histories.GetSeries(i, false))
+            labels.push_back(s->GetName());
     return labels;
 }
 
@@ -75,8 +81,17 @@ bool TResultaten::ShowDynamicSeriesLabelled(const std::string& Label, bool Probe
     for (int32_t i = dynamic.ModeCount() + 1; i <= dynamic.Count(); ++i)
         if (const TResultatenReeks* s = dynamic.GetSeries(i, false); s && s->GetName() == Label)
             index = i;
-    if (index == 0)
+    if (index == 0) {
+        TDynamischeResultatenReeksen& histories = dynamic.TimeHistoryResults();
+        for (int32_t i = 1; i <= histories.Count(); ++i)
+            if (const TResultatenReeks* s = histories.GetSeries(i, false); s && s->GetName() == Label) {
+                Envelope = Envelope || histories.IsEnvelopeSeries(i);
+                if (!Probe)
+                    histories.ShowSeries(i);
+                return true;
+            }
         return false;
+    }
     Envelope = Envelope || dynamic.IsEnvelopeSeries(index);
     if (!Probe)
         dynamic.ShowSeries(index);

@@ -66,6 +66,10 @@ void RunDynamicAnalysesStep(TDynamicRunContext& Context)
         question.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
         question.ButtonCaptions = {MessageText(mtxYes), MessageText(mtxNo)};
         if (MessageUi().Show(question) == mrYes) {
+            // The run answers the dynamic combinations, each by its own time functions.
+            for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i)
+                if (const TCombinatie* c = CurrentCombinaties->GetDynamic(i))
+                    core.AddDynamicCombination(*c);
             core.RunTimeIntegration(O.Duration, O.TimeStep);
             InitializeModelResults().FillSeriesNameList(true);
             Context.TimeIntegrationRan = true;

@@ -51,6 +51,9 @@ TLoadGroupUserInput TakeLoadGroupUserInput()
         u.Links[g] = LoadGroupLinks[g];
         u.MassFactors[g] = MassFactors[g];
         u.MassExcluded[g] = MassExcluded[g];
+        const LastCC& e = LoadGroupTable[g];
+        u.Signals[g] = {e.PathData1, e.PathData2, e.PathData3, e.MovingLoadCount, e.MovingLoadValue1,
+                        e.MovingLoadValue2};
     }
     return u;
 }
@@ -68,6 +71,18 @@ void RestoreLoadGroupUserInput(const TLoadGroupUserInput& Input)
             familyKinds[g] = Input.Kinds[g];
         LoadGroupExcluded[g] = Input.SwitchedOff[g];
         LoadGroupLinks[g] = Input.Links[g];
+        for (LastCC* table : {LoadGroupTable, family}) {
+            if (!table)
+                continue;
+            const TLoadGroupSignal& signal = Input.Signals[g];
+            LastCC& e = table[g];
+            e.PathData1 = signal.PathData1;
+            e.PathData2 = signal.PathData2;
+            e.PathData3 = signal.PathData3;
+            e.MovingLoadCount = signal.MovingLoadCount;
+            e.MovingLoadValue1 = signal.MovingLoadValue1;
+            e.MovingLoadValue2 = signal.MovingLoadValue2;
+        }
     }
     MassFactors = Input.MassFactors;
     MassExcluded = Input.MassExcluded;

@@ -1,6 +1,7 @@
 #pragma once
 // What the engineer set per load group in the load-group dialog, apart from the code factors: the names,
-// the kinds, the switched-off groups, the links between neighbouring groups and the mass settings. The
+// the kinds, the switched-off groups, the links between neighbouring groups and the mass settings; and the
+// signal of a dynamic group, which came with the model. The
 // code commands that reset the load-group tables to the family defaults (reading a project, making the
 // combinations anew) keep these: they are the engineer's input, not values of a code.
 //
@@ -11,11 +12,22 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/LoadGroupFactors.h"
 #include "model/StructureTables.h"
 
 namespace veltrik {
+
+// The signal a dynamic load group carries: the amplitudes, frequencies (Hz) and phase shifts of a harmonic
+// signal (kind 6) or the values of a time signal (kind 7), with the moving-load fields of kind 6. No code
+// default holds one: it is the engineer's model.
+struct TLoadGroupSignal {
+    std::vector<double> PathData1, PathData2, PathData3;
+    int32_t MovingLoadCount = 0;
+    double MovingLoadValue1 = 0.0;
+    double MovingLoadValue2 = 0.0;
+};
 
 struct TLoadGroupUserInput {
     std::array<std::string, LoadGroupTableSize> Names;
@@ -24,6 +36,7 @@ struct TLoadGroupUserInput {
     std::array<uint8_t, LoadGroupTableSize> Links{};
     std::array<double, LoadGroupTableSize> MassFactors{};
     std::array<uint8_t, LoadGroupTableSize> MassExcluded{};
+    std::array<TLoadGroupSignal, LoadGroupTableSize> Signals;
 };
 
 TLoadGroupUserInput TakeLoadGroupUserInput();

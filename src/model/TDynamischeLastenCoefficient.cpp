@@ -111,6 +111,22 @@ void TDynamischeLastenCoefficient::MergeIntervals()
     }
 }
 
+double TDynamischeLastenCoefficient::FactorAt(double Time) const
+{
+    const TDynamischeFactor* holding = nullptr;
+    for (const TDynamischeFactor& piece : Intervals)
+        if (piece.Start <= Time && Time < piece.End() && (!holding || piece.Start > holding->Start))
+            holding = &piece;
+    if (holding)
+        return holding->Factor;
+    // Between two touching pieces the sum Start + Duration of the first may fall short of the start of
+    // the next by a rounding: a time in that sliver belongs to the next piece.
+    for (const TDynamischeFactor& piece : Intervals)
+        if (piece.Start > Time && piece.Start - Time <= MinimumSpan)
+            return piece.Factor;
+    return 0.0;
+}
+
 void TDynamischeLastenCoefficient::NextBreakpoint(double& Time, double& Factor)
 {
     bool haveStart = false, haveEnd = false;

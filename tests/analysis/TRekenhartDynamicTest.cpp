@@ -363,6 +363,86 @@ TEST_F(TDynamicFixture, TimeIntegrationFollowsTheUndampedClosedForm)
     EXPECT_NEAR(step->GetBar(3)->GetDisplacement2(11), expected, 1e-9 * std::fabs(expected) + 1e-15);
 }
 
+// The time integration of dynamic combinations: each history is the response to the combination's own
+// time functions, the load of each group times its factor at that time. Per mode, undamped and with unit
+// modal mass, a force p_r applied at t = 0 gives q_r(t) = p_r / w^2 (1 - cos wt); held for a while and
+// taken away at t1 it leaves q_r(t) = p_r / w^2 (cos w(t - t1) - cos wt). A time function on a group
+// without loads adds nothing; no prompt is asked.
+TEST_F(TDynamicFixture, TimeIntegrationRunsEachDynamicCombinationByItsTimeFunctions)
+{
+    test::TEnglishTexts english;
+    TStoreGuard guard(10, 11, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    core.SetTimeIntegrationFollows(true);
+    FeedLoadedBeam(core);
+    ASSERT_TRUE(core.RunModal(2, 20, 1e-6));
+    const int32_t N = core.StiffnessSystem().RowCount();
+    std::vector<double> P(N);
+    for (int32_t i = 1; i <= N; ++i)
+        P[i - 1] = core.StiffnessSystem().GetRhs(i, 1);
+    const double T1 = 1.0 / core.GetModeFrequency(1);
+
+    struct TCase {
+        const char* Name;
+        double Factor;   // on group 1 from t = 0
+        double Until;    // s: the end of that piece (past the run: held)
+        double OnGroup2; // a factor on group 2, which carries no loads
+    };
+    const TCase cases[] = {
+        {"held", 1.5, 10 * T1, 0.0},
+        {"taken away", 1.0, 0.75 * T1, 0.0},
+        {"with an unloaded group", -2.0, 10 * T1, 3.0},
+    };
+    for (const TCase& c : cases) {
+        auto combination = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*combination);
+        combination->Name = c.Name;
+        combination->Kind = ckDynamic;
+        combination->DynamicCoefficients[1].AddInterval(c.Factor, c.Until, 0.0);
+        if (c.OnGroup2 != 0.0)
+            combination->DynamicCoefficients[2].AddInterval(c.OnGroup2, 10 * T1, 0.0);
+        core.AddDynamicCombination(*combination);
+    }
+    TCombinatie notDynamic;
+    TCombinaties::ResetCombination(notDynamic);
+    core.AddDynamicCombination(notDynamic); // a static combination has no time functions: not taken
+    ASSERT_EQ(core.DynamicCombinationCount(), 3);
+
+    ui.Clear();
+    const double dt = T1 / 1000;
+    ASSERT_TRUE(core.RunTimeIntegration(2 * T1, dt));
+    EXPECT_TRUE(ui.Queries.empty()) << ui.Queries.front();
+    ASSERT_EQ(core.TimeStepCount(), 2000);
+    const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
+    ASSERT_EQ(histories.HistoryCount(), 3);
+    for (int32_t h = 1; h <= 3; ++h) {
+        const TCase& c = cases[h - 1];
+        SCOPED_TRACE(c.Name);
+        const TResultatenReeks* envelope = histories.GetSeries(h, false);
+        ASSERT_NE(envelope, nullptr);
+        EXPECT_EQ(envelope->GetName(), std::string(c.Name) + " (undamped)");
+        const TDynamischeResultatenReeks* history = histories.GetHistory(h);
+        ASSERT_NE(history, nullptr);
+        ASSERT_EQ(history->StepCount(), 2000);
+        for (int32_t r = 1; r <= 2; ++r) {
+            const double w = 2 * kPi * core.GetModeFrequency(r);
+            const double qs = c.Factor * ModalLoad(core, r, P) / (w * w);
+            auto exact = [&](double t) {
+                return t < c.Until ? qs * (1 - std::cos(w * t)) : qs * (std::cos(w * (t - c.Until)) - std::cos(w * t));
+            };
+            double error = 0.0;
+            for (int32_t j = 0; j <= 2000; ++j)
+                error = std::max(error, std::fabs(history->GetCoordinate(r, j) - exact(j * dt)));
+            // The sampled load steps down half a time step early: an error of about w dt / 2 of qs.
+            EXPECT_LT(error, 0.005 * std::fabs(2 * qs) + 1e-15) << "mode " << r;
+        }
+    }
+    // The core keeps the coordinates of the first history.
+    EXPECT_EQ(core.ModalCoordinate(1, 700), histories.GetHistory(1)->GetCoordinate(1, 700));
+    EXPECT_NE(core.ModalCoordinate(1, 700), 0.0);
+}
+
 TEST(TRekenhartTimeTest, StepCounts)
 {
     // 1.4 s at 0.5 s: 3 steps would end at 1.5 s, past the duration, so 4; 1.2 s gives 2 steps (1.0 s);

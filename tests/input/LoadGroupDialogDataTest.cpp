@@ -394,7 +394,9 @@ TEST_F(LoadGroupDialogDataTest, RegenerationKeepsTheNamesTypedForLoadGroupCombin
     EXPECT_EQ(CurrentCombinaties->Count(), generated + 2);
 }
 
-// Making the combinations anew resets the code factors; the names, kinds, flags and masses stay.
+// Making the combinations anew resets the code factors; the names, kinds, flags and masses stay, and so
+// does the harmonic signal of a dynamic group (reading a project, another language and the general
+// settings reset the tables the same way).
 TEST_F(LoadGroupDialogDataTest, UserInputSurvivesAResetOfTheTables)
 {
     TLoadGroupDialogData d = LoadGroupDialogDataFromModel();
@@ -403,7 +405,14 @@ TEST_F(LoadGroupDialogDataTest, UserInputSurvivesAResetOfTheTables)
     d.Rows[5].Kind = 5;
     d.Rows[5].MassFactor = 0.3;
     d.Rows[8].SwitchedOff = true;
+    d.Rows[6].Kind = 6;
     ASSERT_TRUE(ApplyLoadGroupDialogData(d));
+    // Two harmonics: 1.0 at 3 Hz and 0.25 at 6 Hz a quarter turn later.
+    for (LastCC* table : {LoadGroupTable, LoadGroupDefaultTables[10]}) {
+        table[6].PathData1 = {1.0, 0.25};
+        table[6].PathData2 = {3.0, 6.0};
+        table[6].PathData3 = {0.0, 1.5707963267948966};
+    }
     const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
     InitLoadGroupDefaults(1, nullptr);
     ApplyNationalCodeMode(true, NationalModeEN, -1);
@@ -417,6 +426,12 @@ TEST_F(LoadGroupDialogDataTest, UserInputSurvivesAResetOfTheTables)
     EXPECT_EQ(MassFactors[5], 0.3);
     EXPECT_EQ(LoadGroupExcluded[8], 1);
     EXPECT_TRUE(LoadGroupDisplayFlags[5]);
+    for (const LastCC* table : {LoadGroupTable, LoadGroupDefaultTables[10]}) {
+        EXPECT_EQ(table[6].PathData1, (std::vector<double>{1.0, 0.25}));
+        EXPECT_EQ(table[6].PathData2, (std::vector<double>{3.0, 6.0}));
+        EXPECT_EQ(table[6].PathData3, (std::vector<double>{0.0, 1.5707963267948966}));
+        EXPECT_TRUE(table[3].PathData1.empty());
+    }
 }
 
 // Another language or other general settings set the default tables anew: the default names follow the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/TDynamischeLastenCoefficient.h"
 
@@ -53,6 +54,49 @@ TEST(DynamicLoadPatterns, StaircaseWithTheDialogDefaults)
         EXPECT_NEAR(v[i].Duration, 1.0 / 6.0, 1e-12);
         EXPECT_NEAR(v[i].Factor, 0.2 * i, 1e-12);
     }
+}
+
+// The factor a time function has at a time, as the time integration reads it: a piece holds from its start
+// up to its end, the next takes over where it starts, nothing holds outside the pieces; between the steps of
+// a staircase, whose sums Start + Duration fall a rounding short of the next start or past it, no time
+// reads as a gap.
+TEST(DynamicLoadPatterns, FactorAtATime)
+{
+    TDynamischeLastenCoefficient k;
+    k.AddInterval(2.0, 1.0, 0.5); // 2 on [0.5, 1.5)
+    k.AddInterval(-1.0, 0.5, 1.5); // -1 on [1.5, 2.0)
+    k.AddInterval(3.0, 1.0, 3.0); // 3 on [3, 4), after a gap
+    const struct {
+        double Time, Factor;
+    } cases[] = {{0.0, 0.0}, {0.4999, 0.0}, {0.5, 2.0}, {1.0, 2.0}, {1.5, -1.0}, {1.9999, -1.0},
+                 {2.0, 0.0}, {2.5, 0.0}, {3.0, 3.0}, {3.9999, 3.0}, {4.0, 0.0}, {10.0, 0.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(k.FactorAt(c.Time), c.Factor) << c.Time;
+    EXPECT_EQ(TDynamischeLastenCoefficient{}.FactorAt(0.0), 0.0);
+
+    // A staircase of 100 steps from 0 to 1 over 0.82 s, sampled every 0.0008 s: every sample reads the
+    // step it lies in (i / 100 on the step i, by its place), never a zero in between.
+    TDynamischeLastenCoefficient stairs;
+    TDynamicPattern p;
+    p.ShapeKind = 2;
+    p.FirstValue = 0.0;
+    p.SecondValue = 1.0;
+    p.StepCount = 100;
+    p.Duration = 0.82;
+    AddDynamicPattern(stairs, p);
+    for (int j = 0; j * 0.0008 < 0.82; ++j) {
+        const double t = j * 0.0008;
+        const int step = static_cast<int>(t / (0.82 / 101));
+        const double f = stairs.FactorAt(t);
+        // Within a rounding of a step's start either neighbour is right.
+        EXPECT_TRUE(std::fabs(f - step / 100.0) < 1e-12 || std::fabs(f - (step - 1) / 100.0) < 1e-12 ||
+                    std::fabs(f - (step + 1) / 100.0) < 1e-12)
+            << t << " " << f;
+        if (step > 1) {
+            EXPECT_GT(f, 0.0) << t;
+        }
+    }
+    EXPECT_EQ(stairs.FactorAt(0.8201), 0.0);
 }
 
 TEST(DynamicLoadPatterns, ManualPieceAndNothingConfirmed)

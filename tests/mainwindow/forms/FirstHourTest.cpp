@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -69,6 +70,9 @@
 #include "model/TFixedSectionRecord.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
+#include "model/DynamicLoadPatterns.h"
+#include "model/LoadGroupUserInput.h"
+#include "analysis/TDynamischeResultatenReeksen.h"
 #include "model/SelectionCounts.h"
 #include "model/ShownResults.h"
 #include "model/StructureTables.h"
@@ -455,6 +459,68 @@ THandFrame Portal(int Group)
         break;
     }
     return f;
+}
+
+// The portal of the dynamic example: one bay of 6 m, columns of 4 m, feet 0 and 2 clamped, heads 1 and 3;
+// Sideways kN along +x at the left head.
+THandFrame DynamicPortal(double Sideways)
+{
+    THandFrame f;
+    f.Nodes = {{0, 0}, {0, 4}, {6, 0}, {6, 4}};
+    f.Fixed = {{true, true, true}, {false, false, false}, {true, true, true}, {false, false, false}};
+    f.NodeLoads.assign(4, {0, 0, 0});
+    f.NodeLoads[1][0] = Sideways;
+    f.Bars = {{0, 1, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {2, 3, kE, kHea200.A * 1e-6, kHea200.Iy * 1e-12},
+              {1, 3, kE, kIpe300.A * 1e-6, kIpe300.Iy * 1e-12}};
+    return f;
+}
+
+// Its first frequency by the fine consistent-mass calculation, the self weight as mass (t/m).
+double DynamicPortalFrequency()
+{
+    const double g = 9.80665;
+    return FirstFrequency(DynamicPortal(0), {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g}, 8);
+}
+
+// Runs Command and confirms every dialog it shows with its OK button ("Button1"), in the order they come;
+// Look sees each one first. The names of the dialogs, in that order; one without an OK button is cancelled
+// and named with a leading "!".
+std::vector<std::string> ConfirmEveryDialog(const std::function<void()>& Command,
+                                            const std::function<void(QWidget*)>& Look = nullptr)
+{
+    std::vector<std::string> names;
+    QPointer<QWidget> last;
+    int waited = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (w == last) {
+            // A dialog that stays after its OK would hold the test: it is cancelled after 5 s.
+            if (++waited > 250)
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+            return;
+        }
+        last = w;
+        waited = 0;
+        auto* ok = w->findChild<QPushButton*>("Button1");
+        names.push_back((ok ? "" : "!") + w->objectName().toStdString());
+        if (Look)
+            Look(w);
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    });
+    poll.start();
+    Command();
+    QApplication::processEvents();
+    poll.stop();
+    return names;
 }
 
 class FirstHourTest : public test::TMainWindowFixture {
@@ -1183,6 +1249,234 @@ TEST_F(FirstHourTest, WritesTheSpatialExample)
     std::filesystem::create_directories(examples.toStdString());
     std::filesystem::copy_file(file, examples.toStdString() + "/spatial-frame.hqx",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// A portal of one bay for the dynamic analyses: columns HEA 200 of 4 m, a beam IPE 300 of 6 m, clamped feet,
+// the heads held out of the plane (a frame braced sideways: x, y and the turn about z stay free); its mass
+// is its self weight. Load group 5 "Wind": 10 kN along +x at the left head; group 6, of kind "6 Dynamic:
+// harmonic", the same force with its harmonic signal: amplitude 1 at half the first frequency. The
+// combination of each load group ("Self weight", "Wind", "Harmonic wind"); dynamic combinations on group 5: "Ramp", rising
+// in 1000 steps from 0 to 1 over ten periods of the first mode and then held for as long again, and
+// "Sudden", 1 from the start for as long. Saved by the program as an example project (only when
+// VELTRIK_WRITE_EXAMPLES names the folder).
+TEST_F(FirstHourTest, WritesTheDynamicExample)
+{
+    const QString examples = qEnvironmentVariable("VELTRIK_WRITE_EXAMPLES");
+    if (examples.isEmpty())
+        GTEST_SKIP() << "VELTRIK_WRITE_EXAMPLES names no folder";
+    Window->MenuClick("ID_12901");
+    int32_t node[4] = {};
+    const double at[4][2] = {{0, 0}, {0, 4}, {6, 0}, {6, 4}};
+    for (int n = 0; n < 4; ++n)
+        node[n] = AddModelNode(at[n][0], at[n][1], 0);
+    test::Fix(node[0]);
+    test::Fix(node[2]);
+    for (int head : {1, 3})
+        for (int k : {2, 3, 4}) // z, and the turns about x and y
+            NodeTable[node[head]]->Support[size_t(k)] = SupportRestrained;
+    GiveSection(AppendBarRecord(node[0], node[1]), kHea200);
+    GiveSection(AppendBarRecord(node[2], node[3]), kHea200);
+    GiveSection(AppendBarRecord(node[1], node[3]), kIpe300);
+
+    TLoadGroupDialogData groups = LoadGroupDialogDataFromModel();
+    groups.Rows[5].Name = "Wind";
+    groups.Rows[6].Name = "Harmonic wind";
+    groups.Rows[6].Kind = 6;
+    ApplyLoadGroupDialogData(groups);
+    test::AddNodeLoad(node[1], 5, 'p', 10, 0, 0);
+    test::AddNodeLoad(node[1], 6, 'p', 10, 0, 0);
+    // Times and frequencies as an engineer types them: the ramp to 0.01 s, the signal to 0.01 Hz.
+    const double f1 = DynamicPortalFrequency();
+    const double ramp = std::round(1000 / f1) / 100; // ten periods
+    // No window enters the signal: it goes into the live table and, as the file keeps it, into the table
+    // of the code family in force.
+    for (LastCC* table : {LoadGroupTable, LiveFamilyLoadGroupTable()}) {
+        ASSERT_NE(table, nullptr);
+        table[6].PathData1 = {1.0};
+        table[6].PathData2 = {std::round(50 * f1) / 100};
+        table[6].PathData3 = {0.0};
+    }
+
+    // The combination of each load group, as the combinations window makes them: the harmonic group's
+    // takes its signal.
+    CurrentCombinaties->AddLoadGroupCombinations();
+    ASSERT_EQ(CurrentCombinaties->Count(), 3);
+    auto dynamic = [](const char* Name, std::initializer_list<TDynamicPattern> Pieces) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = Name;
+        c->Kind = ckDynamic;
+        for (const TDynamicPattern& p : Pieces)
+            AddDynamicPattern(c->DynamicCoefficients[5], p);
+        EXPECT_TRUE(CurrentCombinaties->AddCombination(std::move(c), false, true, true)) << Name;
+    };
+    TDynamicPattern rising;
+    rising.ShapeKind = 2;
+    rising.Duration = ramp;
+    rising.FirstValue = 0;
+    rising.SecondValue = 1;
+    rising.StepCount = 1000; // steps shorter than the time step: the run sees a smooth ramp
+    TDynamicPattern held;
+    held.StartTime = ramp;
+    held.Duration = ramp;
+    held.SecondValue = 1;
+    TDynamicPattern sudden;
+    sudden.Duration = 2 * ramp;
+    sudden.SecondValue = 1;
+    dynamic("Ramp", {rising, held});
+    dynamic("Sudden", {sudden});
+    ASSERT_EQ(CurrentCombinaties->DynamicCount(), 2);
+
+    ModelChanged = true;
+    TScriptedFileDialogs files;
+    const std::string file = Dir.File("dynamic-portal.hqx");
+    files.Choose(file, 0);
+    Window->MenuClick("ID_12906");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    std::filesystem::create_directories(examples.toStdString());
+    std::filesystem::copy_file(file, examples.toStdString() + "/dynamic-portal.hqx",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// The dynamic example walked as the README says, each run against a hand value: the static sway of the
+// left head under 10 kN by the plane-frame calculation above; the first frequency by the fine
+// consistent-mass calculation; the ramp over ten periods ends at the static sway (a load applied slowly
+// enough excites no vibration), the sudden load swings to twice it and back (an undamped oscillator under a
+// step: u(t) = u_st (1 - cos wt)), and the harmonic load at half the first frequency reaches
+// 1 / (1 - 0.5²) = 1.333 times it.
+TEST_F(FirstHourTest, TheDynamicExampleRunsAsTheHandCalculationsSay)
+{
+    const std::string example = VELTRIK_DATA "/examples/dynamic-portal.hqx";
+    const std::string bytes = test::ReadAll(example);
+    ASSERT_FALSE(bytes.empty());
+    TScriptedFileDialogs files;
+    files.Choose(example);
+    Window->MenuClick("ID_12902");
+    ASSERT_EQ(NodeCount, 4);
+    ASSERT_EQ(BarCount, 3);
+    ASSERT_EQ(CurrentCombinaties->DynamicCount(), 2);
+    ASSERT_EQ(LoadGroupKinds[6], 6);
+    ASSERT_EQ(LoadGroupTable[6].PathData2.size(), 1u);
+    const double signal = LoadGroupTable[6].PathData2[0];
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+
+    const THandResult hand = SolveFrame(DynamicPortal(10));
+    const double uStatic = hand.D[3 * 1 + 0]; // m
+    const double f1Hand = DynamicPortalFrequency();
+    ASSERT_GT(uStatic, 0);
+
+    // "Analyse", page "Static analysis": the harmonic group asks for the modes and the damping.
+    const std::vector<std::string> staticDialogs = ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+    EXPECT_NE(std::find(staticDialogs.begin(), staticDialogs.end(), "ParametersMultiModaleAnalyseForm"),
+              staticDialogs.end());
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    const TResultatenReeks* wind = nullptr;
+    for (int32_t i = 1; i <= ModelResults->CombinationResults().Count(); ++i)
+        if (const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(i, false);
+            series && series->GetName() == "Wind")
+            wind = series;
+    ASSERT_NE(wind, nullptr);
+    // The sway of the left head: the start of the beam (bar 3, along +x).
+    ASSERT_NE(wind->GetBar(3), nullptr);
+    EXPECT_NEAR(wind->GetBar(3)->GetDisplacement1(1), uStatic, 0.005 * uStatic);
+    const TResultatenDynamischeBerekening& modes = ModelResults->DynamicResults();
+    ASSERT_GE(modes.ModeCount(), 1);
+    const double f1 = modes.GetFrequency(1);
+    EXPECT_NEAR(f1, f1Hand, 0.005 * f1Hand);
+    const TResultatenReeks* harmonic = modes.ResponseResults().GetSeries(6, false);
+    ASSERT_NE(harmonic, nullptr);
+    ASSERT_NE(harmonic->GetBarMax(3), nullptr);
+    const double harmonicPeak = harmonic->GetBarMax(3)->GetDisplacement1(1);
+
+    // "Analyse dynamically": the time integration of both dynamic combinations, undamped.
+    QString duration, step;
+    bool timeGroupShown = false;
+    Messages.Answer(mrYes);
+    const std::vector<std::string> dynamicDialogs = ConfirmEveryDialog(
+        [this] { Window->MenuClick("ID_13315"); },
+        [&](QWidget* d) {
+            if (d->objectName() != "SoortAnalyseForm")
+                return;
+            duration = d->findChild<QLineEdit*>("Edit4")->text();
+            step = d->findChild<QLineEdit*>("Edit5")->text();
+            if (auto* group = d->findChild<QWidget*>("Bevel2")) // the "Time integration" group
+                timeGroupShown = group->isVisibleTo(d);
+        });
+    ASSERT_EQ(dynamicDialogs, std::vector<std::string>{"SoortAnalyseForm"});
+    EXPECT_TRUE(timeGroupShown);
+    // The defaults: twice the longest time function (2 x 2 x ten periods, rounded up) in steps of a
+    // two-thousandth of it.
+    EXPECT_GT(duration.toDouble(), 4 * 10 / f1 * 0.99) << duration.toStdString();
+    EXPECT_LT(step.toDouble(), 0.02 / f1) << step.toStdString();
+    ASSERT_TRUE(ResultsAvailable);
+    const TDynamischeResultatenReeksen& histories = ModelResults->DynamicResults().TimeHistoryResults();
+    ASSERT_EQ(histories.HistoryCount(), 2);
+    // Each history is listed under its combination's name, the run being undamped.
+    const std::vector<std::string> labels = ModelResults->DynamicSeriesLabels();
+    for (const char* name : {"Ramp (undamped)", "Sudden (undamped)"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), name), labels.end()) << name;
+    // Chosen in the palette's series list, the envelope of a history is what the views draw.
+    Window->MenuClick("ID_13104");
+    auto* list = Window->findChild<QComboBox*>("ButtonRes03");
+    ASSERT_NE(list, nullptr);
+    const int chosen = list->findText("Sudden (undamped)");
+    ASSERT_GE(chosen, 0);
+    list->setCurrentIndex(chosen);
+    emit list->activated(chosen);
+    Window->Button("ButtonRes09")->click();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(View()->parentWidget()))
+        sub->resize(800, 560);
+    QTest::keyClick(View(), Qt::Key_Home);
+    QApplication::processEvents();
+    ASSERT_NE(CurrentResultSeries, nullptr);
+    EXPECT_EQ(CurrentResultSeries->GetName(), "Sudden (undamped)");
+    Shot("19-dynamic-example-sudden");
+
+    const double ramp = 10 / f1;
+    struct TCase {
+        const char* Run;
+        double From;   // s: the part of the history looked at
+        double Lowest; // its lowest and highest sway, over the static sway (the highest within 2 %)
+        double Highest;
+        double Tolerance; // of the lowest
+    };
+    const TCase cases[] = {
+        {"Ramp", ramp * 1.01, 1.0, 1.0, 0.02},
+        // The higher modes carry a few per cent of the sway with the other sign and swing too: the head
+        // comes back to within 8 % of its start.
+        {"Sudden", 0.0, 0.0, 2.0, 0.08},
+    };
+    for (int h = 1; h <= 2; ++h) {
+        const TCase& c = cases[h - 1];
+        SCOPED_TRACE(c.Run);
+        TDynamischeResultatenReeks* history = histories.GetHistory(h);
+        ASSERT_NE(history, nullptr);
+        double lowest = 1e9, highest = -1e9;
+        for (int32_t j = 0; j <= history->StepCount(); ++j) {
+            const double t = j * history->TimeStep();
+            // Up to just before both time functions end at twice the ramp.
+            if (t < c.From || t > 1.95 * ramp)
+                continue;
+            const TResultatenReeks* at = history->StepSeries(j);
+            ASSERT_NE(at, nullptr);
+            ASSERT_NE(at->GetBar(3), nullptr);
+            const double u = at->GetBar(3)->GetDisplacement1(1) / uStatic;
+            lowest = std::min(lowest, u);
+            highest = std::max(highest, u);
+        }
+        EXPECT_NEAR(lowest, c.Lowest, c.Tolerance);
+        EXPECT_NEAR(highest, c.Highest, 0.02);
+    }
+    // The harmonic load: the damping asked (2 %) changes the amplification by less than 0.1 %.
+    const double beta = signal / f1;
+    EXPECT_NEAR(beta, 0.5, 0.005);
+    EXPECT_NEAR(harmonicPeak / uStatic, 1 / (1 - beta * beta), 0.01 * 1.333);
+
+    // Closing asks to save the results; "No" leaves the shipped file as it is.
+    WithDialog([](QWidget* d) { ClickItem(d, 2); }, [this] { Window->MenuClick("ID_12903"); });
+    EXPECT_EQ(test::ReadAll(example), bytes);
 }
 
 // Drawn as a new user would: a column from the tables, then in the free view on a floor grid one bar out
