@@ -52,12 +52,18 @@ void DeclareReinforcementOutOfDate()
 {
     if (!ReinforcementDesignDone)
         return;
-    ModelChanged = true;
-    FileMenuLink().SetSaveItemEnabled(true);
+    MarkModelChanged();
     ReinforcementDesignDone = false;
     if (ShownResultKind >= kFirstReinforcementDisplay && ShownResultKind <= kLastReinforcementDisplay)
         MainWindowLink().RedrawWindow(kReinforcementView);
     MainWindowLink().UpdateControls();
+}
+
+void ConcreteSettingsStored(const TConcreteSettingValues& Before)
+{
+    if (!(CurrentConcreteSettings() == Before))
+        MarkModelChanged();
+    DeclareReinforcementOutOfDate();
 }
 
 } // namespace veltrik

@@ -193,6 +193,7 @@ void TDlgID_5100::OkClicked()
 
 void TDlgID_5100::Store()
 {
+    const TConcreteSettingValues before = CurrentConcreteSettings();
     auto read = [this](int n, int quantity, double& setting, double factor = 1.0) {
         if (!Visible(n))
             return;
@@ -210,7 +211,7 @@ void TDlgID_5100::Store()
         SteelStressLimitFactor = TextToReal(Edit1->text().toStdString());
     ReinforcementFyd = ReinforcementFyk / ReinforcementPartialFactor;
     ShearReinforcementFyd = ShearReinforcementFyk / ReinforcementPartialFactor;
-    DeclareReinforcementOutOfDate();
+    ConcreteSettingsStored(before);
 }
 
 void TDlgID_5100::done(int r)

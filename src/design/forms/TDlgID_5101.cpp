@@ -354,6 +354,7 @@ void TDlgID_5101::OkClicked()
 
 void TDlgID_5101::Store()
 {
+    const TConcreteSettingValues before = CurrentConcreteSettings();
     using namespace concretecode;
     const int16_t code = DesignCodeNumber;
     auto read = [this](int n, int quantity, double& setting, double factor = 1.0) {
@@ -397,7 +398,7 @@ void TDlgID_5101::Store()
         if (on)
             CrackEnvironment = static_cast<int16_t>(n - 47);
     }
-    DeclareReinforcementOutOfDate();
+    ConcreteSettingsStored(before);
 }
 
 void TDlgID_5101::done(int r)
