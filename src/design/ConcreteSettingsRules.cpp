@@ -59,11 +59,4 @@ void DeclareReinforcementOutOfDate()
     MainWindowLink().UpdateControls();
 }
 
-void ConcreteSettingsStored(const TConcreteSettingValues& Before)
-{
-    if (!(CurrentConcreteSettings() == Before))
-        MarkModelChanged();
-    DeclareReinforcementOutOfDate();
-}
-
 } // namespace veltrik

@@ -6,8 +6,6 @@
 
 namespace veltrik {
 
-struct TConcreteSettingValues;
-
 // The mean modulus Ecm (N/mm²) of a concrete of strength fck (N/mm²) by concrete code.
 double ConcreteModulusByCode(int16_t Code, double Fck);
 // The creep coefficient that makes the long-term modular ratio 15: (15 E / Es - 1) Ecm / E; E > 0.
@@ -18,8 +16,5 @@ double MinimumReinforcementRatioByCode(int16_t Code, double Fck, double Fyk);
 // After a change of the settings: reinforcement results that stand are out of date (the model counts as
 // changed, the results go, a view showing them is redrawn). Without such results nothing happens.
 void DeclareReinforcementOutOfDate();
-// After a settings dialog stored the concrete and reinforcement settings that were Before: the project
-// counts as changed when they differ (they are stored with it), then DeclareReinforcementOutOfDate.
-void ConcreteSettingsStored(const TConcreteSettingValues& Before);
 
 } // namespace veltrik

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ResultsState.h"
-#include "concrete/ConcreteDesignSettings.h"
-#include "design/ConcreteSettingsRules.h"
 #include "input/VisibilityAndGrouping.h"
 #include "model/DesignTypes.h"
 #include "model/ModelBlockSettings.h"
@@ -355,15 +353,6 @@ TEST_F(MenuCommandsTest, ACommandMarksTheProjectChangedExactlyWhenItChangedWhatI
              ApplyDesignTypeEdits({}, 0, &before);
          },
          false},
-        {"concrete settings changed", nothing,
-         [] {
-             const TConcreteSettingValues before = CurrentConcreteSettings();
-             ConcreteFck = before.Fck + 5.0;
-             ConcreteSettingsStored(before);
-         },
-         true},
-        {"concrete settings confirmed as they stand", nothing,
-         [] { ConcreteSettingsStored(CurrentConcreteSettings()); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
