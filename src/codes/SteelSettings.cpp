@@ -91,7 +91,7 @@ void StoreSteelGradeSettings(const TSteelGradeSettings& Settings)
     }
     SteelDesignSettings.DefaultSteelGrade = Settings.DefaultGrade;
     std::copy(std::begin(Settings.PartialFactors), std::end(Settings.PartialFactors), SteelPartialFactors);
-    ModelChanged = true;
+    MarkModelChanged();
     if (MemberChecksDone)
         DiscardResults(kDiscardKeepingModes, -1);
 }
@@ -105,7 +105,7 @@ void StoreSwaySettings(const TSwaySettings& Settings)
     d.SwayDenominator = Settings.Phi0Inverse;
     d.SwayEnabled = Settings.Apply ? 1 : 0;
     d.SwaySecondSwitch = 0;
-    ModelChanged = true;
+    MarkModelChanged();
     DiscardResults(kDiscardKeepingModes, -1);
 }
 

@@ -357,7 +357,7 @@ void TCheckNorm::SetBucklingLengths(double NewLy, double NewLz)
 {
     if (NewLy == Ly && NewLz == Lz)
         return;
-    ModelChanged = true;
+    MarkModelChanged();
     Ly = NewLy;
     Lz = NewLz;
     BarTable[BarNo]->BucklingLengthY = Ly / 1000.0;
@@ -366,7 +366,7 @@ void TCheckNorm::SetBucklingLengths(double NewLy, double NewLz)
 
 void TCheckNorm::SetLateralBucklingLength(double NewLg)
 {
-    ModelChanged = true;
+    MarkModelChanged();
     Lg = NewLg;
     BarTable[BarNo]->LateralLength = NewLg / 1000.0;
 }

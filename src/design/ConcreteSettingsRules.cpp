@@ -52,8 +52,7 @@ void DeclareReinforcementOutOfDate()
 {
     if (!ReinforcementDesignDone)
         return;
-    ModelChanged = true;
-    FileMenuLink().SetSaveItemEnabled(true);
+    MarkModelChanged();
     ReinforcementDesignDone = false;
     if (ShownResultKind >= kFirstReinforcementDisplay && ShownResultKind <= kLastReinforcementDisplay)
         MainWindowLink().RedrawWindow(kReinforcementView);

@@ -233,7 +233,7 @@ bool ImportDxf(const std::string& FileName)
         }
     }
     if (refusal == 0)
-        ModelChanged = true;
+        MarkModelChanged();
     FileMenuLink().RefreshDataWindow();
     MainWindowLink().RedrawAllWindows();
     if (refusal == dxtDrawingTooLarge)

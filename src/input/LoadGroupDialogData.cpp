@@ -173,7 +173,7 @@ bool ApplyLoadGroupDialogData(const TLoadGroupDialogData& Data)
         MainWindowLink().FillResultSeriesCombo();
     }
 
-    ModelChanged = true;
+    MarkModelChanged();
     if (ChangesResults(before, after))
         DiscardResults(kDiscardWithMasses, -1);
     MainWindowLink().UpdateControls();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/FileState.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
@@ -73,9 +74,13 @@ bool NodeOnBarLine(int32_t Node, int32_t I)
 
 void GroupSelectedBars()
 {
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[0])
-            BarTable[b]->MemberNumber = 0;
+    bool any = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b]->Selected[0])
+            continue;
+        BarTable[b]->MemberNumber = 0;
+        any = true;
+    }
     for (int32_t i = 1; i <= BarCount; ++i) {
         TBarRecord& bar = *BarTable[i];
         if (!bar.Selected[0] || bar.MemberNumber != 0)
@@ -89,13 +94,23 @@ void GroupSelectedBars()
                 other.MemberNumber = bar.MemberNumber;
         }
     }
+    // The member numbers are stored with the bars and set the buckling lengths of the member checks; every
+    // selected bar has a new one now.
+    if (any)
+        MarkModelChanged();
 }
 
 void UngroupSelectedBars()
 {
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (BarTable[b]->Selected[0])
-            BarTable[b]->MemberNumber = NextMemberGroupNumber();
+    bool any = false;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!BarTable[b]->Selected[0])
+            continue;
+        BarTable[b]->MemberNumber = NextMemberGroupNumber();
+        any = true;
+    }
+    if (any)
+        MarkModelChanged();
 }
 
 void HideSelected(int32_t View)

@@ -230,6 +230,8 @@ bool IsCubeStrengthCode(int32_t Code)
 
 void AfterCodeChange()
 {
+    // The concrete code, its annex and the strength are stored with the project.
+    MarkModelChanged();
     if (!ReinforcementDesignDone)
         return;
     ReinforcementDesignDone = false;
@@ -640,7 +642,8 @@ void NewStructureCommand()
     if (!RoomForAnotherStructure())
         return;
     TGeometryCollection& project = GetGeometryCollection();
-    project.AddStructure(DefaultStructureName(project.Count() + 1));
+    project.AddStructure(NewStructureName(project));
+    MarkModelChanged();
     // The result-series list offers the series of the live structure only.
     MainWindowLink().FillResultSeriesCombo();
     UpdateStructureCaptions();
@@ -662,6 +665,25 @@ void DeleteStructureCommand()
     if (MessageUi().Show(request) != mrYes)
         return;
     project.DeleteStructure(project.ActiveIndex());
+    MarkModelChanged();
+    MainWindowLink().FillResultSeriesCombo();
+    UpdateStructureCaptions();
+}
+
+void RenameStructureCommand(const std::string& Name)
+{
+    TGeometry* active = GetGeometryCollection().ActiveGeometry();
+    if (active && !Name.empty() && Name != active->GetName()) {
+        active->SetName(Name);
+        MarkModelChanged();
+    }
+    UpdateStructureCaptions();
+}
+
+void StructureCopied()
+{
+    MarkModelChanged();
+    // The result-series list offers the series of the live structure, which is the copy now.
     MainWindowLink().FillResultSeriesCombo();
     UpdateStructureCaptions();
 }

@@ -20,10 +20,14 @@ bool ToolbuttonCommand(int32_t N, int32_t& Family, int32_t& Item);
 // The command of the window and undo buttons Toolbutton40 .. Toolbutton49: false for another number.
 bool WindowButtonCommand(int32_t N, int32_t& Family, int32_t& Item);
 
-// The structure commands of the "Structuur" tool bar that need no dialog: a new structure (refused with
-// message 813 at 20 structures) and deleting the active one after a question.
+// The structure commands of the "Structuur" tool bar: a new structure (refused with message 813 at 20
+// structures; named so that no other structure has its name), deleting the active one after a question,
+// giving the active one the name a dialog returned (an empty name changes nothing) and what follows a copy
+// the copy dialog made. Each marks the project changed when it changed it.
 void NewStructureCommand();
 void DeleteStructureCommand();
+void RenameStructureCommand(const std::string& Name);
+void StructureCopied();
 // False (with message 813) when the project already holds the most structures it can.
 bool RoomForAnotherStructure();
 

@@ -5,6 +5,7 @@
 
 #include "base/DrawingDevice.h"
 #include "base/ShortString.h"
+#include "model/FileState.h"
 #include "model/StructureTables.h"
 #include "platform/Messages.h"
 
@@ -38,8 +39,12 @@ int32_t FirstSelectedDesignType()
     return 0;
 }
 
-void ApplyDesignTypeEdits(const std::vector<int32_t>& Deleted, int32_t CurrentType)
+void ApplyDesignTypeEdits(const std::vector<int32_t>& Deleted, int32_t CurrentType,
+                          const std::vector<TDesignTypeRecord>* Before)
 {
+    std::vector<int32_t> barTypes;
+    for (int32_t i = 1; Before && i <= BarCount; ++i)
+        barTypes.push_back(static_cast<int32_t>(BarTable[i]->DesignType)); // a packed field: by value
     for (int32_t d : Deleted)
         for (int32_t i = 1; i <= BarCount; ++i) {
             const int32_t type = BarTable[i]->DesignType; // a packed field: by value
@@ -56,6 +61,16 @@ void ApplyDesignTypeEdits(const std::vector<int32_t>& Deleted, int32_t CurrentTy
     for (int32_t i = 1; i <= BarCount; ++i)
         if (BarTable[i]->Selected[0])
             BarTable[i]->DesignType = CurrentType;
+    if (!Before)
+        return;
+    const std::vector<TDesignTypeRecord>& types = MemberDesignSettings.DesignTypes;
+    bool changed = types.size() != Before->size() ||
+                   (!types.empty() && std::memcmp(types.data(), Before->data(), types.size() * sizeof types[0]) != 0);
+    for (int32_t i = 1; !changed && i <= BarCount; ++i)
+        changed = BarTable[i]->DesignType != barTypes[static_cast<size_t>(i - 1)];
+    // The types and the bars' types are stored with the project.
+    if (changed)
+        MarkModelChanged();
 }
 
 namespace {

@@ -27,8 +27,11 @@ int32_t FirstSelectedDesignType();
 
 // OK of the design-type dialog: for each deleted type number in the order of deletion, bars of that
 // type lose it and bars of a higher type move down one; then every type takes the palette colour of its
-// colour index (index 0 keeps its colour), and every selected bar gets CurrentType (0: none).
-void ApplyDesignTypeEdits(const std::vector<int32_t>& Deleted, int32_t CurrentType);
+// colour index (index 0 keeps its colour), and every selected bar gets CurrentType (0: none). With Before
+// (the types as the dialog found them), the project is marked changed when the types or a bar's type
+// differ from what they were.
+void ApplyDesignTypeEdits(const std::vector<int32_t>& Deleted, int32_t CurrentType,
+                          const std::vector<TDesignTypeRecord>* Before = nullptr);
 
 // The design-type dialog lives above this layer and installs its opener (modal result back).
 void SetDesignTypeDialogOpener(std::function<int()> Opener);

@@ -19,6 +19,12 @@ IFileMenuLink& FileMenuLink() { return Slot.Get(); }
 
 IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link) { return Slot.Set(Link); }
 
+void MarkModelChanged()
+{
+    ModelChanged = true;
+    FileMenuLink().SetSaveItemEnabled(true);
+}
+
 void ResetFileState()
 {
     CurrentFileName.clear();

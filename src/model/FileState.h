@@ -51,6 +51,10 @@ public:
 IFileMenuLink& FileMenuLink();
 IFileMenuLink* SetFileMenuLink(IFileMenuLink* Link); // not owned; nullptr restores the default
 
+// The project changed since it was read or saved: Close, Exit, New and Open ask to save it, and File > Save
+// is enabled. Every command that changes what the project file holds calls it.
+void MarkModelChanged();
+
 // Back to the state of a program start (tests).
 void ResetFileState();
 

@@ -25,11 +25,38 @@ constexpr size_t kRenderedDisplayByte = 3 * 7;
 
 std::unique_ptr<TGeometryCollection> Collection;
 
+std::string StructureNameKey(const std::string& Name)
+{
+    std::string key = Name;
+    for (char& ch : key)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    return key;
+}
+
 } // namespace
 
 std::string DefaultStructureName(int32_t Number)
 {
     return FormatOneString(GetLanguageText(0, kStructureNameText, CurrentLanguage), std::to_string(Number));
+}
+
+std::string NewStructureName(const TGeometryCollection& Project)
+{
+    // At most Count names are taken, so one of the Count + 1 numbers from Count + 1 on is free.
+    for (int32_t n = Project.Count() + 1;; ++n) {
+        std::string name = DefaultStructureName(n);
+        if (!Project.HasStructureNamed(name))
+            return name;
+    }
+}
+
+std::string CopyStructureName(const TGeometryCollection& Project, const std::string& SourceName)
+{
+    std::string name = SourceName + " (copy)";
+    for (int32_t n = 2; Project.HasStructureNamed(name); ++n)
+        name = SourceName + " (copy " + std::to_string(n) + ")";
+    return name;
 }
 
 TGeometryCollection::~TGeometryCollection()
@@ -147,8 +174,13 @@ void TGeometryCollection::CopyStructure(int32_t Source, int32_t Position, const 
     FGeometries.insert(FGeometries.begin() + (Position - 1), std::move(geometry));
     if (Source >= Position)
         ++Source;
-    copy->Assign(*GetGeometry(Source));
+    const TGeometry* source = GetGeometry(Source);
+    copy->Assign(*source);
     copy->SetName(Name);
+    // The combinations belong to the structure they were made for: the copy gets a list of its own with
+    // the same combinations, which it then changes without touching the source's.
+    if (const TCombinaties* combinations = source->StoredCombinations())
+        copy->Combinaties()->Assign(*combinations);
     FActiveIndex = Position;
     MakeLive(Position);
 
@@ -250,6 +282,15 @@ TStructureW* TGeometryCollection::GetWindow(int32_t Index) const
     if (Index < 1 || Index > static_cast<int32_t>(FWindows.size()))
         return nullptr;
     return FWindows[static_cast<size_t>(Index - 1)].get();
+}
+
+bool TGeometryCollection::HasStructureNamed(const std::string& Name, int32_t Except) const
+{
+    const std::string key = StructureNameKey(Name);
+    for (int32_t i = 1; i <= Count(); ++i)
+        if (i != Except && StructureNameKey(GetGeometry(i)->GetName()) == key)
+            return true;
+    return false;
 }
 
 bool TGeometryCollection::AnyHasResults() const

@@ -31,6 +31,8 @@ public:
     void AppendStructure(const std::string& Name);
     void AddStructure(const std::string& Name);
     void SwitchTo(int32_t Index, bool KeepScreen);
+    // The copy carries the source's structure and its own copy of the source's combinations (names, kinds,
+    // factors); it has no results and no undo step.
     void CopyStructure(int32_t Source, int32_t Position, const std::string& Name);
     void DeleteStructure(int32_t Index);
     // Runs Proc once with each structure live, storing each back, and ends with the active one live.
@@ -44,6 +46,9 @@ public:
     TStructureW* ActiveWindow() const;
     TGeometry* GetGeometry(int32_t Index) const;
     TStructureW* GetWindow(int32_t Index) const;
+    // Whether a structure other than structure Except (0: none) is called Name, without regard to case: the
+    // print dialog and the report tell structures apart by their names.
+    bool HasStructureNamed(const std::string& Name, int32_t Except = 0) const;
     bool AnyHasResults() const;
     bool AnyHasReinforcementResults() const;
     bool AnyHasMemberCheckResults() const;
@@ -65,6 +70,13 @@ private:
 
 // The name of a new structure: language text 573 formatted with Number.
 std::string DefaultStructureName(int32_t Number);
+// The name of a structure added to Project: language text 573 with the first number from Count + 1 on
+// that gives a name no structure of Project has (after a delete, Count + 1 may be taken).
+std::string NewStructureName(const TGeometryCollection& Project);
+// The name proposed for a copy of a structure called SourceName: SourceName with " (copy)", or with
+// " (copy 2)", " (copy 3)", ... while a structure of Project has that name. The suffix is the same in every
+// language.
+std::string CopyStructureName(const TGeometryCollection& Project, const std::string& SourceName);
 
 // The one collection of the running program (the main window's). Created by InitProjectStructures, which
 // also resets it to one structure; FreeProjectStructures ends it (tests).

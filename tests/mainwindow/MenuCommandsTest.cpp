@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ResultsState.h"
+#include "input/VisibilityAndGrouping.h"
+#include "model/DesignTypes.h"
+#include "model/ModelBlockSettings.h"
 #include "base/MainWindowLink.h"
 #include "files/ModelBlock.h"
 #include "files/Preferences.h"
@@ -22,6 +25,8 @@
 #include "views/ProgramWindows.h"
 
 #include <cstring>
+#include <functional>
+#include <optional>
 
 namespace veltrik {
 namespace {
@@ -280,6 +285,114 @@ TEST_F(MenuCommandsTest, DeletingAsksAndTheOnlyStructureIsReplaced)
     Messages.Answer(mrYes);
     DeleteStructureCommand(); // the only one: a new one takes its place
     EXPECT_EQ(project.Count(), 1);
+}
+
+// What the commands tell the file menu.
+struct TRecordingFileMenu : IFileMenuLink {
+    TRecordingFileMenu() : Previous(SetFileMenuLink(this)) {}
+    ~TRecordingFileMenu() override { SetFileMenuLink(Previous); }
+    void SetSaveItemEnabled(bool Enabled) override { SaveEnabled = Enabled; }
+    std::optional<bool> SaveEnabled;
+    IFileMenuLink* Previous;
+};
+
+// Every command that changes what the project file holds marks the project changed and enables Save, so
+// that Close, Exit, New and Open ask before the change is lost; one that changes nothing leaves both alone.
+TEST_F(MenuCommandsTest, ACommandMarksTheProjectChangedExactlyWhenItChangedWhatIsSaved)
+{
+    using TStep = std::function<void()>;
+    struct Case {
+        const char* Name;
+        TStep Before; // brings the project to where the command is given
+        TStep Command;
+        bool Changes;
+    };
+    const auto selectBars = [](std::initializer_list<int32_t> Bars) {
+        for (int32_t b : Bars)
+            BarTable[b]->Selected[0] = 1;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"new structure", nothing, [] { NewStructureCommand(); }, true},
+        {"new structure refused at 20",
+         [] {
+             for (int k = 2; k <= MaxStructures; ++k)
+                 GetGeometryCollection().AddStructure(DefaultStructureName(k));
+         },
+         [] { NewStructureCommand(); }, false},
+        {"delete structure, Yes", [this] { NewStructureCommand(); Messages.Answer(mrYes); },
+         [] { DeleteStructureCommand(); }, true},
+        {"delete structure, No", [this] { NewStructureCommand(); Messages.Answer(mrNo); },
+         [] { DeleteStructureCommand(); }, false},
+        {"rename structure", nothing, [] { RenameStructureCommand("Hall A"); }, true},
+        {"rename to the name it has", nothing, [] { RenameStructureCommand("Structure 1"); }, false},
+        {"rename with an empty name", nothing, [] { RenameStructureCommand(""); }, false},
+        {"copy structure", [] { GetGeometryCollection().CopyStructure(1, 2, "Structure 1 (copy)"); },
+         [] { StructureCopied(); }, true},
+        {"group bars in line", [=] { selectBars({1, 2}); }, [] { ExecuteMenuCommand(131, 14); }, true},
+        {"group with nothing selected", nothing, [] { ExecuteMenuCommand(131, 14); }, false},
+        {"ungroup bars", [=] { selectBars({3}); }, [] { ExecuteMenuCommand(131, 15); }, true},
+        {"ungroup with nothing selected", nothing, [] { ExecuteMenuCommand(131, 15); }, false},
+        {"another concrete code", [] { DesignCodeNumber = 1; }, [] { ExecuteMenuCommand(145, 9); }, true},
+        {"the concrete code in force", [] { DesignCodeNumber = 9; }, [] { ExecuteMenuCommand(145, 9); }, false},
+        {"a national annex", [] { DesignCodeNumber = 1; }, [] { ExecuteMenuCommand(146, 2); }, true},
+        {"design type given to a bar",
+         [=] {
+             MemberDesignSettings.DesignTypes.push_back(TDesignTypeRecord{});
+             selectBars({2});
+         },
+         [] {
+             const std::vector<TDesignTypeRecord> before = MemberDesignSettings.DesignTypes;
+             ApplyDesignTypeEdits({}, 1, &before);
+         },
+         true},
+        {"design types confirmed as they stand",
+         [] { MemberDesignSettings.DesignTypes.push_back(TDesignTypeRecord{}); },
+         [] {
+             const std::vector<TDesignTypeRecord> before = MemberDesignSettings.DesignTypes;
+             ApplyDesignTypeEdits({}, 0, &before);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        // Bars 1 and 2 in line along x, bar 3 upright at their joint.
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 0, 0);
+        AddModelNode(8, 0, 0);
+        AddModelNode(4, 3, 0);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(2, 4);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->MemberNumber = b;
+        c.Before();
+        ModelChanged = false;
+        Messages.Shown.clear();
+        TRecordingFileMenu menu;
+        c.Command();
+        EXPECT_EQ(ModelChanged, c.Changes);
+        EXPECT_EQ(menu.SaveEnabled == std::optional<bool>(true), c.Changes) << "Save is enabled with the change";
+    }
+}
+
+// Structures 1, 2 and 3; structure 2 deleted; a new structure: it is not a second "Structure 3".
+TEST_F(MenuCommandsTest, ANewStructureAfterADeleteTakesANameNoOtherStructureHas)
+{
+    TGeometryCollection& project = GetGeometryCollection();
+    NewStructureCommand();
+    NewStructureCommand();
+    project.SwitchTo(2, false);
+    Messages.Answer(mrYes);
+    DeleteStructureCommand();
+    ASSERT_EQ(project.Count(), 2);
+    NewStructureCommand();
+    ASSERT_EQ(project.Count(), 3);
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= project.Count(); ++i)
+        names.push_back(project.GetGeometry(i)->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Structure 1", "Structure 3", "Structure 4"}));
 }
 
 TEST_F(MenuCommandsTest, ResultsTableKindAndWindows)

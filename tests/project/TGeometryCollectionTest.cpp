@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -786,7 +788,7 @@ TEST_F(ProjectList, DeletingAStructureWithResultsLeavesTheActiveWindowsMessageLi
     EXPECT_EQ(settings.GetLine(1), "[STR]751[\\STR]");
 }
 
-TEST_F(ProjectList, ACopyHasNeitherResultsNorCombinationsNorItsSourcesObjects)
+TEST_F(ProjectList, ACopyHasNoResultsAndTheSourcesCombinationsInAListOfItsOwn)
 {
     BuildStructure(2);
     auto c = std::make_unique<TCombinatie>();
@@ -807,7 +809,11 @@ TEST_F(ProjectList, ACopyHasNeitherResultsNorCombinationsNorItsSourcesObjects)
     EXPECT_NE(ModelResults.get(), source);
     EXPECT_FALSE(ResultsAvailable);
     EXPECT_FALSE(ModelResults->HoldsAnyResults());
-    EXPECT_EQ(CurrentCombinaties->Count(), 0);
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "mine");
+    EXPECT_NE(CurrentCombinaties.get(), List().GetGeometry(1)->StoredCombinations());
+    // The copy's list is its own: what is done to it leaves the source's alone.
+    CurrentCombinaties->DeleteCombination(1);
     ASSERT_EQ(List().ActiveGeometry()->BarGroups().GroupCount(2), 1);
     EXPECT_TRUE(List().ActiveGeometry()->BarGroups().Group(2, 1)->ContainsBar(2));
     List().SwitchTo(1, false);
@@ -967,6 +973,138 @@ TEST_F(ProjectList, LoadGroupCombinationsCalledAfterTheirGroupTakeItsNewNameType
               GetLanguageText(0, 444, lngDutch) + " " + GetLanguageText(0, 168, lngDutch));
     EXPECT_EQ(List().GetGeometry(1)->StoredCombinations(), CurrentCombinaties.get())
         << "the live structure and the live model work on one list";
+}
+
+// The bytes the project file holds for a combination list: two lists that write the same bytes carry the
+// same combinations (names, kinds, limit states, factors, modes, dynamic and spectrum data).
+std::string CombinationBytes(const TCombinaties& Combinations)
+{
+    test::TTempFolder dir;
+    const std::string file = dir.File("combinations.bin");
+    {
+        BlockFile F;
+        F.OpenWrite(file);
+        Combinations.WriteToFile(F);
+        F.Close();
+    }
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::unique_ptr<TCombinatie> MadeCombination(const std::string& Name, uint8_t Kind, uint8_t LimitState,
+                                             std::initializer_list<std::pair<int, double>> Factors)
+{
+    auto c = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*c);
+    c->Name = Name;
+    c->Kind = Kind;
+    c->LimitState = LimitState;
+    for (const auto& [group, factor] : Factors) {
+        c->MaxFactor[static_cast<size_t>(group)] = factor;
+        c->MinFactor[static_cast<size_t>(group)] = group == 0 ? 1.0 : 0.0;
+        c->PsiFactor[static_cast<size_t>(group)] = group == 0 ? 1.0 : 0.7;
+    }
+    return c;
+}
+
+// A structure with generated and typed combinations of every kind is copied, from the live structure and
+// from one that is not live, before and after itself: the copy carries the same combinations, typed names
+// as typed, in a list of its own.
+TEST_F(ProjectList, ACopyCarriesTheSameCombinationsWhereverItGoes)
+{
+    BuildStructure(2);
+    TCombinaties& made = *CurrentCombinaties;
+    for (int n = 1; n <= 18; ++n)
+        made.AddCombination(MadeCombination("ULS " + std::to_string(n), ckUltimate, lsFundamental,
+                                            {{0, 1.35}, {1, 1.5}, {n % 4 + 2, 1.5 * 0.7}}),
+                            false, false, false);
+    made.AddCombination(MadeCombination("SLS CH 1", ckServiceability, lsCharacteristic, {{0, 1.0}, {1, 1.0}}),
+                        false, false, false);
+    made.AddCombination(MadeCombination("Own ULS x", ckLoadGroup, lsFundamental, {{1, 1.5}}), false, false, false);
+    made.AddCombination(MadeCombination("Seismic", ckUltimate, lsSeismic, {{0, 1.0}, {2, 0.3}}), false, false, false);
+    made.AddCombination(MadeCombination("Impact", ckDynamic, lsFundamental, {{3, 1.0}}), false, false, false);
+    auto spectrum = MadeCombination("Spectrum", ckMultimodal, lsSeismic, {{0, 1.0}});
+    spectrum->GroundAcceleration = 2.5;
+    spectrum->BehaviourFactor = 1.5;
+    made.AddCombination(std::move(spectrum), false, false, false);
+    ASSERT_EQ(made.Count(), 21);
+    const std::string bytes = CombinationBytes(made);
+    List().AddStructure("Other"); // structure 2, live: structure 1 is stored
+
+    struct Case {
+        const char* Name;
+        int32_t Source, Position, Copy; // Copy: where the copy stands afterwards
+        int32_t Live;                   // the structure made live before the copy
+    };
+    const Case cases[] = {
+        {"a stored structure copied to the end", 1, 3, 3, 2},
+        {"the live structure copied to the end", 1, 3, 3, 1},
+        {"a stored structure copied before itself", 1, 1, 1, 2},
+        {"the live structure copied between", 1, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        List().SwitchTo(c.Live, false);
+        const int32_t sourceAfter = c.Source >= c.Position ? c.Source + 1 : c.Source;
+        List().CopyStructure(c.Source, c.Position, std::string("Copy ") + c.Name);
+        ASSERT_EQ(List().ActiveIndex(), c.Copy);
+        ASSERT_NE(CurrentCombinaties, nullptr);
+        EXPECT_EQ(CurrentCombinaties->Count(), 21);
+        EXPECT_EQ(CurrentCombinaties->CountFundamental(), 18);
+        EXPECT_EQ(CurrentCombinaties->CountCharacteristic(), 1);
+        EXPECT_EQ(CurrentCombinaties->CountSeismic(), 1);
+        EXPECT_EQ(CurrentCombinaties->GetCombination(20)->Name, "Own ULS x");
+        EXPECT_EQ(CurrentCombinaties->GetCombination(20)->Kind, ckLoadGroup);
+        EXPECT_NEAR(CurrentCombinaties->GetCombination(1)->MaxFactor[0], 1.35, 1e-12);
+        EXPECT_EQ(CurrentCombinaties->DynamicCount(), 1);
+        ASSERT_EQ(CurrentCombinaties->MultimodalListCount(), 1);
+        EXPECT_NEAR(CurrentCombinaties->GetMultimodal(1)->GroundAcceleration, 2.5, 1e-12);
+        EXPECT_EQ(CombinationBytes(*CurrentCombinaties), bytes);
+        const TCombinaties* source = List().GetGeometry(sourceAfter)->StoredCombinations();
+        ASSERT_NE(source, nullptr);
+        EXPECT_NE(source, CurrentCombinaties.get()) << "the copy works on a list of its own";
+        EXPECT_EQ(CombinationBytes(*source), bytes);
+        // The copy's combinations stay with it when it is stored and made live again.
+        const int32_t other = c.Copy == 1 ? 2 : 1;
+        List().SwitchTo(other, false);
+        List().SwitchTo(c.Copy, false);
+        EXPECT_EQ(CombinationBytes(*CurrentCombinaties), bytes);
+        List().DeleteStructure(c.Copy);
+        ASSERT_EQ(List().Count(), 2);
+        EXPECT_EQ(List().GetGeometry(1)->GetName(), "Structure 1");
+    }
+    List().SwitchTo(1, false);
+    EXPECT_EQ(CombinationBytes(*CurrentCombinaties), bytes) << "the source keeps its combinations";
+}
+
+// A new structure and a proposed copy name are names no structure has: after a delete, the number
+// Count + 1 may already be taken, and a copy may already have been copied.
+TEST_F(ProjectList, NewStructuresAndProposedCopiesGetNamesNoOtherStructureHas)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Names; // the structures of the project
+        std::string New, CopyOfFirst;
+    };
+    const Case cases[] = {
+        {"numbered in order", {"Structure 1", "Structure 2"}, "Structure 3", "Structure 1 (copy)"},
+        {"structure 2 deleted", {"Structure 1", "Structure 3"}, "Structure 4", "Structure 1 (copy)"},
+        {"taken further on", {"Structure 1", "Structure 3", "structure 4"}, "Structure 5", "Structure 1 (copy)"},
+        {"named by hand", {"Hall A", "Hall B"}, "Structure 3", "Hall A (copy)"},
+        {"copied before", {"Hall A", "Hall A (copy)", "Hall A (copy 2)"}, "Structure 4", "Hall A (copy 3)"},
+        {"copy in another case", {"Hall A", "HALL A (COPY)"}, "Structure 3", "Hall A (copy 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        List().Reset();
+        List().ActiveGeometry()->SetName(c.Names[0]);
+        for (size_t i = 1; i < c.Names.size(); ++i)
+            List().AddStructure(c.Names[i]);
+        EXPECT_EQ(NewStructureName(List()), c.New);
+        EXPECT_EQ(CopyStructureName(List(), c.Names[0]), c.CopyOfFirst);
+        EXPECT_TRUE(List().HasStructureNamed(c.Names.back()));
+        EXPECT_FALSE(List().HasStructureNamed(c.Names.back(), List().Count())) << "the structure itself aside";
+    }
 }
 
 } // namespace

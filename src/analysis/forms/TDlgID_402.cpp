@@ -416,8 +416,7 @@ void TDlgID_402::CloseAccepted()
         MainWindowLink().RedrawWindow(5);
     UpdateStructureCaptions();
     MainWindowLink().UpdateControls();
-    ModelChanged = true;
-    FileMenuLink().SetSaveItemEnabled(true);
+    MarkModelChanged();
 }
 
 } // namespace veltrik

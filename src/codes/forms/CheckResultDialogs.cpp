@@ -696,8 +696,7 @@ void TStabilityCheckDialogBase::done(int result)
         ReadLengths();
         WriteLengthsToBar(FCurrent);
         Recheck();
-        ModelChanged = true;
-        FileMenuLink().SetSaveItemEnabled(true);
+        MarkModelChanged();
         MainWindowLink().RedrawWindow(1);
         MainWindowLink().RedrawWindow(3);
     } else {

@@ -244,7 +244,7 @@ void TDlgBetonKnik::done(int Result)
         bar.BucklingLengthY = ly;
         bar.BucklingLengthZ = lz;
         bar.LengthBasis = mask;
-        ModelChanged = true;
+        MarkModelChanged();
         MainWindowLink().UpdateControls();
         ReinforceBar(FBar);
         MainWindowLink().RedrawWindow(1);

@@ -654,8 +654,7 @@ void TDlgID_401::CloseAccepted()
         MainWindowLink().RedrawWindow(5);
     UpdateStructureCaptions();
     MainWindowLink().UpdateControls();
-    ModelChanged = true;
-    FileMenuLink().SetSaveItemEnabled(true);
+    MarkModelChanged();
 }
 
 void InstallPlotDataDialog()

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/forms/DialogItemMaker.h"
+#include "base/forms/InputStates.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -18,6 +19,7 @@
 #include "concrete/ConcreteMaterialLaws.h"
 #include "design/ConcreteSettingsRules.h"
 #include "design/forms/DesignFormItems.h"
+#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "platform/Messages.h"
 
@@ -86,6 +88,7 @@ TDlgID_5100::TDlgID_5100(QWidget* parent) : TMyDialog(parent)
     DialogUnitItems = MakeDialogItemSet({15, 19, 20, 30});
     SetEenhedenItems();
     FillItems();
+    FOpened = InputStates(*this);
     FReady = true;
 }
 
@@ -193,6 +196,8 @@ void TDlgID_5100::OkClicked()
 
 void TDlgID_5100::Store()
 {
+    // The settings are stored with the project: what the user changed here changes the project.
+    const bool edited = InputStates(*this) != FOpened;
     auto read = [this](int n, int quantity, double& setting, double factor = 1.0) {
         if (!Visible(n))
             return;
@@ -210,6 +215,8 @@ void TDlgID_5100::Store()
         SteelStressLimitFactor = TextToReal(Edit1->text().toStdString());
     ReinforcementFyd = ReinforcementFyk / ReinforcementPartialFactor;
     ShearReinforcementFyd = ShearReinforcementFyk / ReinforcementPartialFactor;
+    if (edited)
+        MarkModelChanged();
     DeclareReinforcementOutOfDate();
 }
 

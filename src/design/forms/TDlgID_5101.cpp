@@ -15,6 +15,7 @@
 
 #include "base/forms/TMyDialog.h"
 #include "base/forms/DialogItemMaker.h"
+#include "base/forms/InputStates.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
@@ -28,6 +29,7 @@
 #include "design/forms/DesignFormItems.h"
 #include "design/forms/TDlgID_5100.h"
 #include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "platform/Messages.h"
 
@@ -142,6 +144,7 @@ TDlgID_5101::TDlgID_5101(QWidget* parent) : TMyDialog(parent)
     DialogUnitItems = MakeDialogItemSet({27, 30, 33, 34, 35});
     SetEenhedenItems();
     FillItems();
+    FOpened = InputStates(*this);
     FReady = true;
 }
 
@@ -354,6 +357,8 @@ void TDlgID_5101::OkClicked()
 
 void TDlgID_5101::Store()
 {
+    // The settings are stored with the project: what the user changed here changes the project.
+    const bool edited = InputStates(*this) != FOpened;
     using namespace concretecode;
     const int16_t code = DesignCodeNumber;
     auto read = [this](int n, int quantity, double& setting, double factor = 1.0) {
@@ -397,6 +402,8 @@ void TDlgID_5101::Store()
         if (on)
             CrackEnvironment = static_cast<int16_t>(n - 47);
     }
+    if (edited)
+        MarkModelChanged();
     DeclareReinforcementOutOfDate();
 }
 

@@ -44,6 +44,7 @@ private:
     bool Visible(int ItemNr) const;
 
     bool FReady = false;
+    std::vector<QString> FOpened; // the input states as the dialog was filled
     bool FCloseAllowed = false;
     bool FStoreOnClose = false;
     double FCubeAtOpening = 0.0;

@@ -848,7 +848,7 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
         MemberGroupCounter() = keptCounter;
     } else {
         undo.Release();
-        ModelChanged = true;
+        MarkModelChanged();
     }
     RebuildUsedMaterialsMenu();
     RebuildUsedSectionsMenu();

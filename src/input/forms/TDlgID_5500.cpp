@@ -186,7 +186,7 @@ void TDlgID_5500::Store()
             t[i] = TextToRealShort(text);
         }
     }
-    ModelChanged = true;
+    MarkModelChanged();
     if (MemberChecksDone) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         DiscardResults(1, -1);

@@ -317,7 +317,7 @@ void TDlgID_600::done(int result)
     const bool accepted = FAccepted && result == mrOk;
     FAccepted = false;
     if (accepted) {
-        ApplyDesignTypeEdits(FDeleted, FCurrent);
+        ApplyDesignTypeEdits(FDeleted, FCurrent, &FSaved);
         RedrawWindow(1);
     } else {
         Types() = FSaved;

@@ -84,6 +84,7 @@
 #include "mainwindow/forms/TdlghqxNaam.h"
 #include "base/forms/WindowForms.h"
 #include "model/CraneRunwayPaths.h"
+#include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/SelectionCounts.h"
@@ -1139,9 +1140,7 @@ void TMainform::RenameStructure()
         return;
     std::string name;
     dialog.GetStructureName(name);
-    if (!name.empty())
-        active->SetName(name);
-    UpdateStructureCaptions();
+    RenameStructureCommand(name);
 }
 
 void TMainform::CopyStructure()
@@ -1152,8 +1151,7 @@ void TMainform::CopyStructure()
     dialog.SetCollection(&GetGeometryCollection());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    FillResultSeriesCombo();
-    UpdateStructureCaptions();
+    StructureCopied();
 }
 
 void TMainform::StructureChosen(int Index)
@@ -1215,6 +1213,7 @@ void TMainform::StructureTypeChosen(int Type, bool AlwaysAsk)
     }
     if (go) {
         active->StructureKind = Type;
+        MarkModelChanged();
         if (ResultsAvailable)
             DiscardResults(0, -1);
         const std::string what = "resetting the design settings and deleting every load";

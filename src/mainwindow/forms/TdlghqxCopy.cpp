@@ -81,8 +81,9 @@ void TdlghqxCopy::SetCollection(TGeometryCollection* Collection)
     ListBox1->setCurrentRow(ListBox1->count() - 1);
     NewPosition = ListBox1->currentRow();
     const TGeometry* active = Collection->ActiveGeometry();
-    // The suffix is the same in every language.
-    Edit1->setText(QString::fromStdString((active ? active->GetName() : std::string()) + " (copy)"));
+    // A name no structure has yet, so that the copy stands apart in the lists, the print dialog and the report.
+    const std::string source = active ? active->GetName() : std::string();
+    Edit1->setText(QString::fromStdString(CopyStructureName(*Collection, source)));
     UpdateArrows();
 }
 

@@ -154,7 +154,21 @@ TEST_F(ConcreteSettingsDialogsTest, ChangesDeclareStandingReinforcementOutOfDate
         TDlgID_5101 dlg;
         Click(dlg, 1);
     }
-    EXPECT_FALSE(ModelChanged) << "without reinforcement results the model stays unchanged";
+    EXPECT_FALSE(ModelChanged) << "OK on what the dialog showed changes nothing";
+    // The settings are stored with the project: a value the user changed changes the project, with or
+    // without reinforcement results.
+    for (const bool designed : {false, true}) {
+        SCOPED_TRACE(designed ? "with reinforcement results" : "without reinforcement results");
+        ModelChanged = false;
+        ReinforcementDesignDone = designed;
+        TDlgID_5101 dlg;
+        dlg.SetARItemE(3, 10041, 30.0); // fck
+        Click(dlg, 1);
+        EXPECT_TRUE(ModelChanged);
+        EXPECT_NEAR(ConcreteFck, 30.0, 1e-9);
+        EXPECT_FALSE(ReinforcementDesignDone);
+    }
+    ModelChanged = false;
     ReinforcementDesignDone = true;
     {
         TDlgID_5100 dlg;

@@ -38,6 +38,7 @@
 #include "files/NewModel.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
+#include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/StartupState.h"
@@ -375,6 +376,139 @@ TEST_F(TMainformTest, StructuresAreAddedRenamedCopiedAndDeletedFromTheToolBar)
     EXPECT_EQ(project.Count(), 19);
     EXPECT_EQ(list->count(), 19);
     EXPECT_EQ(Window->MdiArea()->subWindowList().size(), 19);
+}
+
+// The structure commands as an engineer gives them on a project saved and opened again: each marks the
+// project changed and enables File > Save, File > Close asks to save, and the project opened again holds
+// what the command did (the copy with the combinations of its source, a new structure under a name no
+// other structure has).
+TEST_F(TMainformTest, StructureCommandsOnASavedProjectAskToSaveAndTheFileKeepsWhatTheyDid)
+{
+    TScriptedFileDialogs dialogs;
+    TGeometryCollection& project = GetGeometryCollection();
+    const std::string file = Dir.File("hall.hqx");
+    int questions = 0;
+    SetSaveChangesDialog([&questions] {
+        ++questions;
+        return static_cast<int>(mrOk); // save
+    });
+    const auto names = [&project] {
+        std::vector<std::string> n;
+        for (int32_t i = 1; i <= project.Count(); ++i)
+            n.push_back(project.GetGeometry(i)->GetName());
+        return n;
+    };
+    const auto combinationNames = [] {
+        std::vector<std::string> n;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i)
+            n.push_back(CurrentCombinaties->GetCombination(i)->Name + "/" +
+                        std::to_string(CurrentCombinaties->GetCombination(i)->Kind) + "/" +
+                        std::to_string(CurrentCombinaties->GetCombination(i)->MaxFactor[1]));
+        return n;
+    };
+    const auto answerDialog = [](const char* Name) {
+        QTimer::singleShot(0, [Name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            if (auto* rename = qobject_cast<TdlghqxNaam*>(modal))
+                rename->Edit1->setText(Name);
+            if (auto* copy = qobject_cast<TdlghqxCopy*>(modal))
+                copy->Button1Click(); // as OK does, with the name it proposes
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Command;
+        std::vector<std::string> Names; // the structures of the project opened again
+        std::function<void()> Check;    // what else it holds
+    };
+    const Case cases[] = {
+        {"new structure", [&] { Window->Button("ToolButton31")->click(); },
+         {"Structure 1", "Structure 2", "Structure 3", "Structure 4"}, nullptr},
+        {"new structure after a delete",
+         [&] {
+             Messages.Answer(mrYes);
+             project.SwitchTo(2, false);
+             Window->Button("ToolButton34")->click();
+             Window->Button("ToolButton31")->click();
+         },
+         {"Structure 1", "Structure 3", "Structure 4"}, nullptr},
+        {"rename structure",
+         [&] {
+             answerDialog("Hall A");
+             Window->Button("ToolButton32")->click();
+         },
+         {"Hall A", "Structure 2", "Structure 3"}, nullptr},
+        {"copy structure",
+         [&] {
+             answerDialog(nullptr);
+             Window->Button("ToolButton33")->click();
+         },
+         {"Structure 1", "Structure 2", "Structure 3", "Structure 1 (copy)"},
+         [&] {
+             project.SwitchTo(1, false);
+             const std::vector<std::string> source = combinationNames();
+             EXPECT_EQ(source.size(), 3u);
+             project.SwitchTo(4, false);
+             EXPECT_EQ(combinationNames(), source);
+         }},
+        {"delete structure",
+         [&] {
+             Messages.Answer(mrYes);
+             Window->Button("ToolButton34")->click();
+         },
+         {"Structure 2", "Structure 3"}, nullptr},
+        {"structure type",
+         [&] {
+             auto* types = Window->findChild<QComboBox*>("ComboBox2");
+             ASSERT_NE(types, nullptr);
+             types->setCurrentIndex(1);
+             emit types->activated(1);
+         },
+         {"Structure 1", "Structure 2", "Structure 3"},
+         [&] { EXPECT_EQ(project.GetGeometry(1)->StructureKind, RepeatingStructure); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Three structures with a row of bars each; structure 1, live, with its combinations.
+        Window->MenuClick("ID_12901");
+        AddRowToLiveModel(3, 0.0);
+        const std::pair<const char*, double> made[] = {{"ULS 1", 1.5}, {"Own ULS x", 1.35}, {"SLS CH 1", 1.0}};
+        for (const auto& [name, factor] : made) {
+            auto comb = std::make_unique<TCombinatie>();
+            TCombinaties::ResetCombination(*comb);
+            comb->Name = name;
+            comb->Kind = std::string(name) == "Own ULS x" ? ckLoadGroup : ckUltimate;
+            comb->MaxFactor[1] = factor;
+            CurrentCombinaties->AddCombination(std::move(comb), false, false, false);
+        }
+        for (int k = 2; k <= 3; ++k) {
+            project.AddStructure(DefaultStructureName(k));
+            AddRowToLiveModel(2, 5.0 * k);
+        }
+        project.SwitchTo(1, false);
+        UpdateStructureCaptions();
+        dialogs.Choose(file, 1);
+        Window->MenuClick("ID_12906");
+        ASSERT_FALSE(ModelChanged);
+        ASSERT_FALSE(Window->Action("ID_12905")->isEnabled());
+
+        c.Command();
+        EXPECT_TRUE(ModelChanged);
+        EXPECT_TRUE(Window->Action("ID_12905")->isEnabled()) << "File > Save";
+        questions = 0;
+        Window->MenuClick("ID_12903"); // File > Close
+        EXPECT_EQ(questions, 1) << "the save question";
+        EXPECT_EQ(project.Count(), 1);
+
+        dialogs.Choose(file);
+        Window->Button("ToolButton11")->click();
+        EXPECT_EQ(names(), c.Names);
+        if (c.Check)
+            c.Check();
+    }
+    SetSaveChangesDialog({});
 }
 
 TEST_F(TMainformTest, AProjectIsSavedClosedAndOpenedAgainFromTheMenusAndTheToolBar)
