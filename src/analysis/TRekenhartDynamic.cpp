@@ -8,6 +8,7 @@
 #include "analysis/TRekenhart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -524,27 +525,44 @@ std::unique_ptr<TResultatenReeks> TRekenhart::MultimodalContribution()
             spectrumOwner = FMultimodalCombinations.back().get();
         else if (CurrentCombinaties && CurrentCombinaties->MultimodalListCount() > 0)
             spectrumOwner = CurrentCombinaties->GetMultimodal(CurrentCombinaties->MultimodalListCount());
+        // The missing-mass response of each stored direction (x, z, y) at a unit ground acceleration.
+        TResultatenLastenReeksen& cases = results.LoadCaseResults();
+        std::array<std::unique_ptr<TResultatenReeks>, 3> missing;
+        for (int32_t j = 1; j <= std::min<int32_t>(dynamic.DirectionCount(), 3); ++j) {
+            auto R = std::make_unique<TResultatenReeks>("Quasi Statische correctie", false);
+            R->SetBarCount(E[0]->BarCount());
+            R->SetNodeCount(E[0]->NodeCount());
+            const std::string wanted = "Quasi Statische Correctie Richting " + std::to_string(j);
+            for (int32_t i = 1; i <= cases.Count(); ++i)
+                if (const TResultatenReeks* c = cases.GetSeries(i, false); c && c->GetName() == wanted) {
+                    R->AddScaled(*c, 1.0);
+                    break;
+                }
+            for (int32_t i = 1; i <= dynamic.ModeCount(); ++i) {
+                double sum = 0.0;
+                for (int32_t o = 1; o <= Phi->RowCount(); ++o)
+                    sum += Phi->GetValue(o, i) * dynamic.GetLoadVectorValue(j, o);
+                const double omega = TwoPi * dynamic.GetFrequency(i);
+                if (const TResultatenReeks* mode = dynamic.GetModeSeries(i); mode && omega > 0.0)
+                    R->AddScaled(*mode, -sum / (omega * omega));
+            }
+            missing[static_cast<size_t>(j - 1)] = std::move(R);
+        }
+        // The spectrum's horizontal directions lie at the combination's angle theta from x towards z
+        // (as its modal masses): the correction of each takes the x and z parts along that direction.
+        const double theta = spectrumOwner ? spectrumOwner->MultimodalDirection : 0.0;
+        const std::array<std::array<double, 3>, 3> along = {{{std::cos(theta), std::sin(theta), 0.0},
+                                                            {-std::sin(theta), std::cos(theta), 0.0},
+                                                            {0.0, 0.0, 1.0}}};
         for (int32_t k = 1; k <= D; ++k) {
             const double rigidEnd =
                 spectrumOwner ? TMultiModalDesignSpectrum(*spectrumOwner).ZeroPeriodAcceleration(k == 3) : 0.0;
             auto Q = std::make_unique<TResultatenReeks>("Quasi Statische correctie", false);
             Q->SetBarCount(E[k - 1]->BarCount());
             Q->SetNodeCount(E[k - 1]->NodeCount());
-            const std::string wanted = "Quasi Statische Correctie Richting " + std::to_string(k);
-            TResultatenLastenReeksen& cases = results.LoadCaseResults();
-            for (int32_t i = 1; i <= cases.Count(); ++i)
-                if (const TResultatenReeks* c = cases.GetSeries(i, false); c && c->GetName() == wanted) {
-                    Q->AddScaled(*c, rigidEnd);
-                    break;
-                }
-            for (int32_t i = 1; i <= dynamic.ModeCount(); ++i) {
-                double sum = 0.0;
-                for (int32_t o = 1; o <= Phi->RowCount(); ++o)
-                    sum += Phi->GetValue(o, i) * dynamic.GetLoadVectorValue(k, o);
-                const double omega = TwoPi * dynamic.GetFrequency(i);
-                if (const TResultatenReeks* mode = dynamic.GetModeSeries(i); mode && omega > 0.0)
-                    Q->AddScaled(*mode, -rigidEnd * sum / (omega * omega));
-            }
+            for (size_t j = 0; j < missing.size() && k <= 3; ++j)
+                if (missing[j] && along[static_cast<size_t>(k - 1)][j] != 0.0)
+                    Q->AddScaled(*missing[j], rigidEnd * along[static_cast<size_t>(k - 1)][j]);
             Q->SquareValues();
             E[k - 1]->SquareValues();
             E[k - 1]->AddScaled(*Q, 1.0);

@@ -968,10 +968,15 @@ void TRekenhart::StoreEffectiveLoadVectors()
         for (int32_t r = axis; r <= N; r += 6)
             unit[static_cast<size_t>(r - 1) * 3 + (axis - 1)] = 1.0;
     FMassRows->Multiply(unit.data(), s.data(), 3);
+    // The freedoms the run holds at every node (those out of a plane frame's plane) take no load: their
+    // mass goes straight into the supports that hold them, as in the modes. Loaded, the static run of the
+    // correction, which leaves them free, would push the frame's whole mass out of its plane.
     for (int axis = 1; axis <= 3; ++axis) {
         const int32_t direction = axis == 1 ? 1 : axis == 3 ? 2 : 3;
-        for (int32_t r = 1; r <= N; ++r)
-            dynamic.SetLoadVectorValue(direction, r, -s[static_cast<size_t>(r - 1) * 3 + (axis - 1)]);
+        for (int32_t r = 1; r <= N; ++r) {
+            const bool held = FHeldFreedoms[static_cast<size_t>((r - 1) % 6)];
+            dynamic.SetLoadVectorValue(direction, r, held ? 0.0 : -s[static_cast<size_t>(r - 1) * 3 + (axis - 1)]);
+        }
     }
 }
 

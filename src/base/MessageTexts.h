@@ -57,6 +57,12 @@ enum TMessageText : int {
     mtxMassRuleFactorOnly = 31443,
     // The regeneration by code asks whether the combinations it does not make again stay.
     mtxKeepHandMadeCombinations = 31444, // %s how many
+    // A run found load groups with loads that no combination held: the ones made by code were made again,
+    // or (with only the engineer's own) the run leaves them out. %s the groups.
+    mtxLoadGroupsRemade = 31470,
+    mtxLoadGroupsLeftOut = 31471,
+    // A box refuses a typed number outside what it takes: %s the box, the value, the least and the most.
+    mtxValueOutOfRange = 31472,
 };
 
 // Text Number in the chosen language (in English, then Dutch, where the chosen language has none), its

@@ -15,6 +15,7 @@
 #include "analysis/TResultatenReeks.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "connections/exchange/MaterialConversion.h"
 #include "design/DesignRunProgress.h"
 #include "design/DynamicLoadGroupCheck.h"
@@ -34,10 +35,12 @@
 #include "mainwindow/MainWindowServices.h"
 #include "model/ConcreteStrength.h"
 #include "model/FreeDegreesOfFreedom.h"
+#include "model/LoadGroupCoverage.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinationGenerator.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
@@ -113,6 +116,26 @@ bool EnsureCombinations(TCombinaties& Combinations, bool Dynamic)
     return CombinationsPresent(Combinations, Dynamic);
 }
 
+// A load group with loads that no combination holds would be left out of the run without a word. The
+// combinations the program made by code are made again for the groups as they are now (the engineer's own
+// stay as they are); a word names the groups, and says whether the run leaves them out. True when the
+// combinations changed.
+bool CoverLoadedGroups(TCombinaties& Combinations)
+{
+    const std::vector<int32_t> left = LoadGroupsLeftOut(Combinations);
+    if (left.empty())
+        return false;
+    const bool remade = TCombinationGenerator(Combinations).RemakeCodeMadeCombinations();
+    const std::vector<int32_t> still = remade ? LoadGroupsLeftOut(Combinations) : left;
+    if (still.empty())
+        ShowMessageBox(MessageText(mtxLoadGroupsRemade, {LoadGroupNameList(left)}), "Veltrik",
+                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, mtxLoadGroupsRemade);
+    else
+        ShowMessageBox(MessageText(mtxLoadGroupsLeftOut, {LoadGroupNameList(still)}), "Veltrik",
+                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, mtxLoadGroupsLeftOut);
+    return remade;
+}
+
 // The results go before a run that will publish new ones; results read from a file take the modal ones
 // with them.
 void DiscardBeforeRun(const TAnalysisRequest& R, int32_t ModeFromFile)
@@ -146,6 +169,8 @@ struct TResultsBeforeRun {
         // The discard before the run finds the reinforcement of the results taken aside to clear.
         ReinforcementDesignDone = Reinforced;
     }
+    // The combinations changed before the run: the results taken aside no longer describe them.
+    void Forget() { State.reset(); }
     // After a failed run: the results taken aside are live again, as the user had them.
     void PutBack()
     {
@@ -463,6 +488,8 @@ void RunAnalysis(const TAnalysisRequest& Request)
         before.PutBack();
         return;
     }
+    if (!R.Dynamic && R.UnitLoadNode == -1 && !R.ScratchRun && CoverLoadedGroups(combinations))
+        before.Forget();
     // Modes need mass: without any the run would end in its iteration; it is said here, before anything
     // is built, and the results stay as they were.
     if (R.Dynamic && !StructureHasMass()) {

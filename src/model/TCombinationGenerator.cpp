@@ -704,9 +704,9 @@ namespace {
 
 // The combinations of Before that the generation did not make again and that carry a name the engineer
 // gave: added or edited by hand. The engineer decides whether they stay; the first answer keeps them, so
-// that a run without a window never loses one. A load-group combination the engineer named is made again
-// with its factors, and takes the name the engineer gave it.
-void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TCombinatie>>& Before)
+// that a run without a window never loses one; without Ask they all stay. A load-group combination the
+// engineer named is made again with its factors, and takes the name the engineer gave it.
+void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TCombinatie>>& Before, bool Ask = true)
 {
     std::vector<std::unique_ptr<TCombinatie>> handMade;
     std::vector<const TCombinatie*> renamed;
@@ -729,6 +729,11 @@ void KeepHandMadeCombinations(TCombinaties& C, std::vector<std::unique_ptr<TComb
     }
     if (handMade.empty())
         return;
+    if (!Ask) {
+        for (std::unique_ptr<TCombinatie>& comb : handMade)
+            C.AddCombination(std::move(comb), false, false, false);
+        return;
+    }
     TMessageRequest question;
     question.Number = mtxKeepHandMadeCombinations;
     question.Text = MessageText(mtxKeepHandMadeCombinations, {std::to_string(handMade.size())});
@@ -766,6 +771,42 @@ bool TCombinationGenerator::RegenerateDefault()
     GenerateCombinations(true, false, 0.85, 1.0, 50, 0, false, true, true);
     KeepHandMadeCombinations(C, before);
     return deleted;
+}
+
+bool TCombinationGenerator::RemakeCodeMadeCombinations()
+{
+    bool loadGroupCombinations = false, generated = false;
+    TGenerationOptions o;
+    o.Fundamental = o.Characteristic = o.QuasiPermanent = false;
+    for (const auto& c : C.StaticCombinations) {
+        if (!c)
+            continue;
+        if (TCombinaties::IsOwnLoadGroupCombination(*c)) {
+            loadGroupCombinations = true;
+            continue;
+        }
+        if (c->Kind == ckLoadGroup || c->Kind == ckVector || GeneratedCombinationNumber(c->Name) <= 0)
+            continue;
+        generated = true;
+        o.Fundamental = o.Fundamental || (c->Kind == ckUltimate && c->LimitState == lsFundamental);
+        o.Seismic = o.Seismic || (c->Kind == ckUltimate && c->LimitState == lsSeismic);
+        o.Characteristic = o.Characteristic || (c->Kind == ckServiceability && c->LimitState == lsCharacteristic);
+        o.Frequent = o.Frequent || (c->Kind == ckServiceability && c->LimitState == lsFrequent);
+        o.QuasiPermanent = o.QuasiPermanent || (c->Kind == ckServiceability && c->LimitState == lsQuasiPermanent);
+    }
+    if (!loadGroupCombinations && !generated)
+        return false;
+    std::vector<std::unique_ptr<TCombinatie>> before = std::move(C.StaticCombinations);
+    C.StaticCombinations.clear();
+    C.AddLoadGroupCombinations();
+    // The limit states the code made before, by the code in force, as the design runs make them.
+    if (generated && IsAmericanCode())
+        GenerateAmericanRules(o);
+    else if (generated)
+        GenerateCombinations(o.Characteristic, o.Frequent, o.Ksi, o.PsiK, o.Tref, o.EqFlag, o.Seismic, o.Fundamental,
+                             o.QuasiPermanent);
+    KeepHandMadeCombinations(C, before, false);
+    return true;
 }
 
 } // namespace veltrik

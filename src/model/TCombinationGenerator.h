@@ -60,6 +60,11 @@ public:
     // characteristic and quasi-permanent ones of the code family in force; the static combinations
     // there were go first. True when combinations were deleted.
     bool RegenerateDefault();
+    // The combinations the program made by code made again for the load groups as they are now: the
+    // load-group combinations, and the limit states that had combinations with a generated name, as
+    // RegenerateDefault makes them. Every other combination stays, without a question. False when no
+    // combination was made by code (nothing changes then).
+    bool RemakeCodeMadeCombinations();
 
 private:
     void Report(const std::string& text, int position);

@@ -995,6 +995,122 @@ TEST_F(TSpectrumFixture, QuasiStaticCorrectionTakesTheRigidEndOrdinateOfTheSpect
     EXPECT_NEAR(std::min(My, Mz), stiffBase, 1e-6 * stiffBase);
 }
 
+// The same two-mass cantilever as a plane frame in x-y: the modal run holds z and the rotations about x
+// and y at every node, as the driver does for a plane frame; the static run leaves them free. The
+// correction then acts in the plane only: the effective loads across the plane are nothing, and no
+// reaction or bending across the plane comes out, whatever the angle of the multimodal combination. In
+// the plane, direction 1 of a combination turned by theta carries cos(theta) of the x response and
+// direction 2 sin(theta) of it, the kept mode and the missing mass alike; the vertical direction bends
+// nothing. So the x values are q hypot(Sd1 tip1, Sd0 tip2) times max(|c| + 0.3 |s|, |s| + 0.3 |c|).
+TEST_F(TSpectrumFixture, APlaneFramesCorrectionActsInItsPlaneAlongTheCombinationsDirection)
+{
+    constexpr double h = 3.0, mass = 2000.0, m = mass / 1000.0, ag = 2.0, q = 1.5, I = 1e-4;
+    const std::array<bool, 6> held{false, false, true, true, true, false};
+    ASSERT_EQ(CurrentCombinaties->MultimodalListCount(), 1);
+    TCombinatie& owner = *CurrentCombinaties->GetMultimodal(1);
+    owner.GroundClass = 1; // ground type A: S 1.0, TB 0.15 s, TC 0.4 s, TD 2.0 s
+    owner.SpectrumType = 1;
+    owner.GroundAcceleration = ag;
+    owner.BehaviourFactor = q;
+    owner.VerticalBehaviourFactor = q;
+    auto feed = [&](TRekenhart& core, bool dynamic) {
+        if (dynamic)
+            core.SetHeldFreedoms(held);
+        core.AddNode(0, 0, 0, 0);
+        core.AddNode(0, h, 0, mass);
+        core.AddNode(0, 2 * h, 0, mass);
+        FixAll(core, 1);
+        if (dynamic)
+            for (int32_t n : {2, 3})
+                core.AddSupport(n, false, 0, 0, -1, -1, -1, 0, false);
+        for (int32_t b = 1; b <= 2; ++b)
+            Frame(core, b, b + 1, Prismatic(1e-2, I, kSteelE, 0.0));
+    };
+
+    // Hand values of the plane (x): flexibility h^3 / (6 E I) [[2, 5], [5, 16]], as in the test above.
+    const double c = h * h * h / (6 * kSteelE * I);
+    const double mu1 = c * (9 + std::sqrt(74.0)), mu2 = c * (9 - std::sqrt(74.0));
+    const double phi1[2] = {5, mu1 / c - 2}, phi2[2] = {5, mu2 / c - 2};
+    const double G1 = (phi1[0] + phi1[1]) / (phi1[0] * phi1[0] + phi1[1] * phi1[1]);
+    const double G2 = (phi2[0] + phi2[1]) / (phi2[0] * phi2[0] + phi2[1] * phi2[1]);
+    const double omega1 = 1 / std::sqrt(m * mu1);
+    const double tip1 = G1 * phi1[1] * m * mu1, tip2 = G2 * phi2[1] * m * mu2;
+    const double base1 = m * G1 * (phi1[0] * h + phi1[1] * 2 * h), base2 = m * G2 * (phi2[0] * h + phi2[1] * 2 * h);
+    const double T1 = 2 * kPi / omega1;
+    ASSERT_GT(T1, 0.4);
+    ASSERT_LT(T1, 2.0);
+    const double Sd1 = ag * 2.5 / q * 0.4 / T1, Sd0 = ag * 2.0 / 3.0;
+    const double tipX = q * std::hypot(Sd1 * tip1, Sd0 * tip2), baseX = std::hypot(Sd1 * base1, Sd0 * base2);
+
+    const double degree = kPi / 180.0;
+    for (const double angle : {0.0, 30.0, 90.0, 135.0}) {
+        SCOPED_TRACE(angle);
+        const double theta = angle * degree;
+        owner.MultimodalDirection = theta;
+        const double cs = std::fabs(std::cos(theta)), sn = std::fabs(std::sin(theta));
+        const double rule = std::max(cs + 0.3 * sn, sn + 0.3 * cs);
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TStoreGuard guard(2, 3, 0, 0);
+        {
+            TRekenhart modal(1, 0);
+            modal.SetDynamic(true);
+            feed(modal, true);
+            ASSERT_TRUE(modal.RunModal(1, 40, 1e-10));
+            modal.AddMultimodalCombination(owner);
+            ASSERT_TRUE(modal.RunMultimodalSpectrum());
+        }
+        const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+        ASSERT_EQ(dyn.DirectionCount(), 3);
+        ASSERT_NEAR(2 * kPi * dyn.GetFrequency(1), omega1, 1e-5 * omega1);
+        double acrossLoad = 0.0, alongLoad = 0.0;
+        for (int32_t r = 1; r <= dyn.LoadVectorLength(); ++r) {
+            acrossLoad = std::max(acrossLoad, std::fabs(dyn.GetLoadVectorValue(2, r)));
+            alongLoad += dyn.GetLoadVectorValue(1, r);
+        }
+        EXPECT_EQ(acrossLoad, 0.0) << "effective loads across the plane";
+        EXPECT_NEAR(alongLoad, -2 * m, 1e-9) << "the two masses along x";
+
+        TRecordingMessageUi quiet;
+        TStoreGuard runGuard(2, 3, 0, 0);
+        TRekenhart run(3, 0);
+        feed(run, false);
+        for (int32_t k = 1; k <= 3; ++k) {
+            TLayoutBelastingsGroep group;
+            group.Name = "Quasi Statische Correctie Richting " + std::to_string(k);
+            group.CaseCount = 1;
+            group.FirstCase = group.LastCase = k;
+            run.SetLoadGroupLayout(k, group);
+            TLayoutBelastingsGeval layout;
+            layout.Name = group.Name;
+            layout.LoadGroup = k;
+            run.SetLoadCaseLayout(k, layout);
+        }
+        TCombinatie W;
+        W.Name = "E";
+        W.GroupModes[5] = gkMultimodal;
+        W.MaxFactor[5] = W.MinFactor[5] = W.PsiFactor[5] = 1.0;
+        run.AddCombination(W);
+        ASSERT_TRUE(run.RunStatic(true)) << quiet.Shown.size();
+        const TResultatenReeks* E = ModelResults->CombinationResults().GetSeries(1, false);
+        ASSERT_NE(E, nullptr);
+        ASSERT_TRUE(E->IsEnvelope());
+        const TResultatenStaaf* top = E->GetBarMax(2);
+        const TResultatenStaaf* foot = E->GetBarMax(1);
+        ASSERT_TRUE(top && foot);
+        EXPECT_NEAR(top->GetDisplacement1(11), rule * tipX, 1e-6 * tipX);
+        EXPECT_NEAR(std::max(std::fabs(foot->GetMy(1)), std::fabs(foot->GetMz(1))), rule * baseX, 1e-6 * baseX);
+        // Nothing across the plane: no sway along z, no bending about the other axis, no reaction.
+        EXPECT_LT(std::fabs(top->GetDisplacement3(11)), 1e-9 * tipX);
+        EXPECT_LT(std::min(std::fabs(foot->GetMy(1)), std::fabs(foot->GetMz(1))), 1e-9 * baseX);
+        for (const TResultatenKnoop* support : {E->GetNode(1), E->GetNodeMax(1)}) {
+            ASSERT_NE(support, nullptr);
+            EXPECT_LT(std::fabs(support->GetReactionZ()), 1e-9 * baseX);
+            EXPECT_LT(std::fabs(support->GetMomentX()), 1e-9 * baseX);
+            EXPECT_LT(std::fabs(support->GetMomentY()), 1e-9 * baseX);
+        }
+    }
+}
+
 TEST_F(TDynamicFixture, StructureWithoutMassEndsWithAMessage)
 {
     TStoreGuard guard(2, 3, 1, 0);

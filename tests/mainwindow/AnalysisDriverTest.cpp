@@ -20,6 +20,9 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/FileState.h"
 #include "model/TCombinationGenerator.h"
+#include "base/MessageTexts.h"
+#include "design/DesignRunProgress.h"
+#include <functional>
 #include "platform/RunMonitor.h"
 
 namespace veltrik::test {
@@ -102,6 +105,132 @@ TEST_F(AnalysisDriverTest, ABeamOnAPinAndARollerIsAnalysed)
     // The temporary springs are gone after the run.
     EXPECT_EQ(NodeTable[1]->Support[3], 0.0);
     EXPECT_EQ(NodeTable[2]->Support[3], 0.0);
+}
+
+namespace {
+
+// A bar of 6 m on a hinge and a roller, IPE 300 (A 53.81 cm2, Iy 8356 cm4, 42.2 kg/m), and the EN 1990
+// factors of its groups: self weight "G", imposed load "Imposed" (category B).
+constexpr double kBeamSpan = 6.0;
+constexpr double kBeamIpeWeight = 42.2 * 9.80665 / 1000; // kN/m
+void BuildIpeBeamOnHingeAndRoller()
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(kBeamSpan, 0, 0);
+    for (int k : {0, 1, 2})
+        NodeTable[1]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    for (int k : {1, 2})
+        NodeTable[2]->Support[static_cast<size_t>(k)] = SupportRestrained;
+    TTestSection s;
+    s.Name = "IPE 300";
+    s.A = 5381;
+    s.Iy = 8.356e7;
+    s.Iz = 6.04e6;
+    s.G = kBeamIpeWeight * 100;
+    AddBar(1, 2, s);
+    const auto group = [](int32_t g, const char* name, double gammaMax, double gammaMin, double serviceMin,
+                          double psi0, double psi1, double psi2) {
+        LastCC& e = LoadGroupTable[g];
+        e.SetName(name);
+        e.GammaUnfavourable = gammaMax;
+        e.GammaFavourable = gammaMin;
+        e.ServiceFactor = 1.0;
+        e.ExtraFactor = serviceMin;
+        e.Psi0 = psi0;
+        e.Psi1 = psi1;
+        e.Psi2 = psi2;
+    };
+    group(0, "G", 1.35, 1.0, 1.0, 1.0, 1.0, 1.0);
+    group(1, "Imposed", 1.5, 0.0, 0.0, 0.7, 0.5, 0.3);
+}
+
+// The largest midspan moment of all combination series (both bounds of an envelope).
+double LargestMidspanMoment()
+{
+    double largest = 0.0;
+    const TResultatenLastenReeksen& series = ModelResults->CombinationResults();
+    for (int32_t i = 1; i <= series.Count(); ++i)
+        if (const TResultatenReeks* s = series.GetSeries(i, false))
+            for (const TResultatenStaaf* bar : {s->GetBar(1), s->IsEnvelope() ? s->GetBarMax(1) : nullptr})
+                if (bar)
+                    largest = std::max({largest, std::fabs(bar->GetMy(6)), std::fabs(bar->GetMz(6))});
+    return largest;
+}
+
+} // namespace
+
+// The combinations were made by code while the bar carried its self weight alone (as a design run makes
+// them at its start); then 10 kN/m imposed. No way into a run leaves the imposed load out in silence: the
+// combinations made by code are made again, with a word naming the group, and the run then gives by hand
+// M_Ed = (1.35 g + 1.5 q) L^2 / 8 = 70.0 kNm (not 1.35 g L^2 / 8 = 2.5 kNm).
+TEST_F(AnalysisDriverTest, ARunMakesTheCombinationsMadeByCodeAgainForALoadedGroupTheyLeaveOut)
+{
+    constexpr double q = 10.0;
+    const double handMoment = (1.35 * kBeamIpeWeight + 1.5 * q) * kBeamSpan * kBeamSpan / 8;
+    ASSERT_NEAR(handMoment, 70.0, 0.05);
+    InstallAnalysisDriver();
+    struct TCase {
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const TCase cases[] = {
+        {"F9, through the analysis dialog", [] { RunAnalysisCommand(false); }},
+        {"a member check or design run missing its analysis", [] { RunAnalysisForDesign(nullptr); }},
+        {"a run without the dialog", [] { RunAnalysis(Headless()); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        InitializeModelResults();
+        ResetNationalCodeDefaults();
+        Ui.Clear();
+        SetAnalysisTypeDialogHook([](TAnalysisTypeChoice&) { return true; });
+        BuildIpeBeamOnHingeAndRoller();
+        TCombinationGenerator(*CurrentCombinaties).RegenerateDefault();
+        const auto ownFactors = AddCombination("Own check", {{0, 1.1}}).MaxFactor;
+        AddBarLoad(1, 1, 'Y', 0, 0, q, q); // downwards, as the self weight
+
+        c.Run();
+
+        ASSERT_TRUE(ResultsAvailable);
+        EXPECT_TRUE(Ui.WasShown(mtxLoadGroupsRemade));
+        EXPECT_FALSE(Ui.WasShown(mtxLoadGroupsLeftOut));
+        EXPECT_TRUE(Ui.TextWasShown("\"Imposed\""));
+        EXPECT_NEAR(LargestMidspanMoment(), handMoment, 1e-3 * handMoment);
+        // The engineer's combination stays as it was.
+        int32_t owns = 0;
+        for (const auto& comb : CurrentCombinaties->StaticCombinations)
+            if (comb->Name == "Own check") {
+                ++owns;
+                EXPECT_EQ(comb->MaxFactor, ownFactors);
+            }
+        EXPECT_EQ(owns, 1);
+        // The next run finds nothing left out and says nothing.
+        Ui.Clear();
+        RunAnalysis(Headless());
+        EXPECT_TRUE(Ui.Shown.empty());
+    }
+    SetAnalysisTypeDialogHook(nullptr);
+    ResetNationalCodeDefaults();
+}
+
+// With the engineer's own combinations alone nothing is made for them: the run goes on, and says which
+// groups it leaves out.
+TEST_F(AnalysisDriverTest, WithTheEngineersCombinationsAloneTheRunNamesTheGroupsItLeavesOut)
+{
+    ResetNationalCodeDefaults();
+    BuildIpeBeamOnHingeAndRoller();
+    AddCombination("Own check", {{0, 1.0}});
+    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(Ui.WasShown(mtxLoadGroupsLeftOut));
+    EXPECT_TRUE(Ui.TextWasShown("\"Imposed\""));
+    ASSERT_EQ(CurrentCombinaties->Count(), 1);
+    EXPECT_NEAR(LargestMidspanMoment(), kBeamIpeWeight * kBeamSpan * kBeamSpan / 8, 1e-6);
+    ResetNationalCodeDefaults();
 }
 
 // Only a run in the command's own status window lets the window have its events between the steps before

@@ -84,8 +84,10 @@ protected:
     {
         SetEigenvalueParameterFormMaker(nullptr);
         std::copy(FKinds.begin(), FKinds.end(), std::begin(LoadGroupKinds));
-        for (int32_t g : {1, 2, 3})
+        for (int32_t g : {1, 2, 3}) {
             LoadGroupTable[g].PathData1.clear(), LoadGroupTable[g].PathData2.clear(), LoadGroupTable[g].PathData3.clear();
+            LoadGroupExcluded[g] = 0;
+        }
         ModalDampingRatios.clear();
         Mass.reset();
         AnalysisDriverTest::TearDown();
@@ -109,6 +111,13 @@ protected:
             AddNodeLoad(3, g, 'P', 0, -10, 0);
     }
     // Group G as a harmonic group: a unit sine far below the first mode.
+    // The groups of the beam's midspan loads that a test combines with nothing stay out of the analysis: a
+    // loaded group no combination holds would be named as left out.
+    static void ExcludeUncombined(std::initializer_list<int32_t> Groups)
+    {
+        for (int32_t g : Groups)
+            LoadGroupExcluded[g] = 1;
+    }
     static void MakeHarmonic(int32_t G)
     {
         LoadGroupKinds[G] = 6;
@@ -245,6 +254,7 @@ TEST_F(EigenmodeRunsTest, ASeismicGroupWithABarLoadRunsInSecondOrderAsInFirstOrd
 {
     Modes = 1;
     BuildBeam();
+    ExcludeUncombined({2, 3});
     AddBarLoad(2, 1, 'Y', 0, 0, -1, -1);
     UseGroupAs(1, gmSeismic);
     AddCombination("G", {{0, 1.0}});
@@ -281,6 +291,7 @@ TEST_F(EigenmodeRunsTest, TheSelfWeightAsASeismicGroupRunsInEitherOrder)
 {
     Modes = 1;
     BuildBeam();
+    ExcludeUncombined({1, 3});
     AddNodeLoad(3, 2, 'p', 0, 10, 0); // 10 kN down at midspan
     UseGroupAs(0, gmSeismic);
     AddCombination("Q", {{2, 1.0}});
@@ -310,6 +321,7 @@ TEST_F(EigenmodeRunsTest, SeismicDirectionLoadsInTheLastGroupsLeaveTheCorrection
         InitializeModelResults();
         Modes = 1;
         BuildBeam();
+        ExcludeUncombined({3});
         AddNodeLoad(3, 2, 'p', 0, 10, 0); // 10 kN down at midspan
         AddNodeLoad(3, 49, 'p', 1, 0, 0);
         AddNodeLoad(3, 50, 'p', 0, 0, 1);

@@ -88,6 +88,37 @@ protected:
         ASSERT_TRUE(ResultsAvailable);
     }
 
+    // The same portal analysed through the analysis dialog, the quasi-static correction ticked or not,
+    // the multimodal combination turned by Angle (rad) from x towards z.
+    static void AnalysePortalThroughTheDialog(bool Correction, double Angle)
+    {
+        FreeProjectStructures();
+        ResetStructureModel();
+        InitProjectStructures();
+        BlockFile F;
+        F.OpenRead(std::string(VELTRIK_DATA) + "/examples/portal.hqx");
+        ReadProjectContainer(F, true, false);
+        F.Close();
+        ASSERT_EQ(NodeCount, 6);
+        SeismicCode = scEN1998;
+        LoadGroupKinds[kSeismicGroup] = 4;
+        TCombinatie& seismic = AddCombination("ULS seismic", {{kSeismicGroup, 1.0}}, ckUltimate, lsSeismic);
+        seismic.GroupModes[kSeismicGroup] = gmSeismic;
+        if (CurrentCombinaties->MultimodalListCount() == 0)
+            CurrentCombinaties->AddDefaultMultimodal();
+        CurrentCombinaties->GetMultimodal(1)->MultimodalDirection = Angle;
+        SetAnalysisTypeDialogHook([Correction](TAnalysisTypeChoice& Choice) {
+            Choice.Page = 0;
+            Choice.QuasiStaticCorrection = Correction;
+            return true;
+        });
+        TAnalysisRequest request = Headless();
+        request.NoDialog = false;
+        RunAnalysis(request);
+        SetAnalysisTypeDialogHook(nullptr);
+        ASSERT_TRUE(ResultsAvailable);
+    }
+
     // The largest reaction or support moment a series shows at the nodes (both bounds of an envelope).
     template <size_t N> static double LargestReaction(const TResultatenReeks& Series, const int32_t (&Nodes)[N])
     {
@@ -252,6 +283,61 @@ TEST_F(SeismicSeriesTest, NoFreeNodeShowsAReaction)
     const TResultatenReeks* alongX = directions.GetSeries(1, false);
     ASSERT_NE(alongX, nullptr);
     EXPECT_NEAR(BaseShear(*alongX), 11.00, 0.01 * 11.00);
+}
+
+// The portal is a plane frame: the quasi-static correction acts in its plane, as its modes do. With it,
+// "ULS seismic" shows no reaction across the plane at the feet (force along z, moments about x and y);
+// in the plane it changes the reactions by a few hundredths of a kN at most (the six modes hold more
+// than 99 % of the mass along x). Turned by 90 degrees, the combination gives the same envelope: its
+// second direction is then the frame's x, and its first lies across the plane, where nothing moves.
+TEST_F(SeismicSeriesTest, TheCorrectionOfThePlanePortalActsInItsPlaneAtAnyAngle)
+{
+    struct TRun {
+        bool Correction;
+        double Angle;
+        std::array<std::array<double, 6>, 3> Low{}, High{};
+    };
+    std::array<TRun, 3> runs{{{false, 0.0}, {true, 0.0}, {true, 3.14159265358979 / 2}}};
+    for (TRun& run : runs) {
+        SCOPED_TRACE(std::to_string(run.Correction) + " " + std::to_string(run.Angle));
+        AnalysePortalThroughTheDialog(run.Correction, run.Angle);
+        const TResultatenLastenReeksen& combinations = ModelResults->CombinationResults();
+        const TResultatenReeks* uls = combinations.GetSeries(combinations.Count(), false);
+        ASSERT_NE(uls, nullptr);
+        ASSERT_EQ(uls->GetName(), "ULS seismic");
+        ASSERT_TRUE(uls->IsEnvelope());
+        for (size_t f = 0; f < std::size(kFeet); ++f) {
+            const TResultatenKnoop* low = uls->GetNode(kFeet[f]);
+            const TResultatenKnoop* high = uls->GetNodeMax(kFeet[f]);
+            ASSERT_TRUE(low && high);
+            for (int c = 1; c <= 6; ++c) {
+                run.Low[f][static_cast<size_t>(c - 1)] = low->GetReactionComponent(c);
+                run.High[f][static_cast<size_t>(c - 1)] = high->GetReactionComponent(c);
+            }
+        }
+    }
+    // Reaction components 1..6: forces along x, y, z, moments about x, y, z. Across the plane: 3, 4, 5.
+    const TRun& without = runs[0];
+    for (const TRun* run : {&runs[1], &runs[2]})
+        for (size_t f = 0; f < std::size(kFeet); ++f)
+            for (size_t c = 0; c < 6; ++c) {
+                SCOPED_TRACE("angle " + std::to_string(run->Angle) + " foot " + std::to_string(kFeet[f]) +
+                             " component " + std::to_string(c + 1));
+                const bool across = c == 2 || c == 3 || c == 4;
+                for (const auto* side : {&run->Low, &run->High}) {
+                    const double value = (*side)[f][c];
+                    const double before = (side == &run->Low ? without.Low : without.High)[f][c];
+                    if (across)
+                        EXPECT_LT(std::fabs(value), 1e-6);
+                    else
+                        EXPECT_NEAR(value, before, 0.05);
+                }
+            }
+    for (size_t f = 0; f < std::size(kFeet); ++f)
+        for (size_t c = 0; c < 6; ++c) {
+            EXPECT_NEAR(runs[2].Low[f][c], runs[1].Low[f][c], 1e-6 * (1 + std::fabs(runs[1].Low[f][c])));
+            EXPECT_NEAR(runs[2].High[f][c], runs[1].High[f][c], 1e-6 * (1 + std::fabs(runs[1].High[f][c])));
+        }
 }
 
 // Every entry of the list shows something: no entry names a series that holds zeros only.

@@ -24,6 +24,7 @@
 #include "base/FormatText.h"
 #include "base/forms/QtWindowTexts.h"
 #include "base/forms/TAdvStringGrid.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "base/forms/TStringGrid.h"
 #include "files/FileCommandSettings.h"
 #include "mainwindow/AnalysisDriver.h"
@@ -222,7 +223,7 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
     layout->addWidget(Label10);
     auto* grid = new QGridLayout;
     Label1 = MakeLabel(this, "Label1", "Aantal eigen vectoren");
-    UpDown1 = new QSpinBox(this);
+    UpDown1 = new TRangeSpinBox(this);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setValue(6);
     Label17 = MakeLabel(this, "Label17", "Max. iteraties");
@@ -251,10 +252,10 @@ TParametersMultiModaleAnalyseForm::TParametersMultiModaleAnalyseForm(QWidget* Pa
 
     // FormCreate: the mode count keeps q = min(2p, p + 8) iteration vectors within the free directions.
     const int a = FreeDegrees >= 0 ? FreeDegrees : CountFreeDegreesOfFreedom();
-    UpDown1->setMinimum(0);
-    UpDown1->setMaximum(std::max(0, EigenvectorLimit(a)));
+    UpDown1->SetAllowedRange(0, std::max(0, EigenvectorLimit(a)));
+    UpDown1->SetCaptionLabel(Label1);
     const TIniFile ini(FIniFileName);
-    UpDown1->setValue(std::min(ini.ReadInteger(Section, "Number of eigenvectors", 4), UpDown1->maximum()));
+    UpDown1->SetValueWithin(ini.ReadInteger(Section, "Number of eigenvectors", 4));
     Edit8->setText(QString::fromStdString(ini.ReadString(Section, "Number of iterations for eigenvectors", "10")));
     Edit9->setText(QString::fromStdString(ini.ReadString(Section, "Accuracy for eigenvectors", "0.1")));
     Edit2->setText(QString::fromStdString(ini.ReadString(Section, "Modal damping", "2")));
@@ -301,6 +302,13 @@ void TParametersMultiModaleAnalyseForm::FormHide()
     ini.WriteInteger(Section, "Number of iterations for eigenvectors", MaxIterations());
     ini.WriteFloat(Section, "Accuracy for eigenvectors", Accuracy());
     ini.WriteFloat(Section, "Modal damping", ModalDamping() * 100);
+}
+
+void TParametersMultiModaleAnalyseForm::done(int Result)
+{
+    if (!RefuseValuesOutOfRange(this))
+        return;
+    QDialog::done(Result);
 }
 
 void TParametersMultiModaleAnalyseForm::showEvent(QShowEvent* Event)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/forms/TRangeSpinBox.h"
 #include "analysis/ModalForms.h"
 #include "platform/GraphicsTypes.h"
 #include "mainwindow/EigenmodeRuns.h"
@@ -19,6 +20,7 @@ class QSpinBox;
 class QFrame;
 
 namespace veltrik {
+
 
 class TAdvStringGrid;
 class TQtTaalBox;
@@ -75,7 +77,7 @@ public:
     QFrame* Bevel1;
     QLabel* Label10;
     QLabel* Label1;
-    QSpinBox* UpDown1;
+    TRangeSpinBox* UpDown1;
     QLabel* Label17;
     QLineEdit* Edit8;
     QLabel* Label16;
@@ -85,6 +87,11 @@ public:
     QLabel* Label4;
     QPushButton* Button1;
     TQtTaalBox* TaalBox1;
+
+public slots:
+    // Every way out takes the mode count (the form has no Cancel): one outside its range is refused with
+    // the range, and the form stays open.
+    void done(int Result) override;
 
 protected:
     void showEvent(QShowEvent* Event) override;

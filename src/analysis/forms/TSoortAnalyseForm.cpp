@@ -21,6 +21,7 @@
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
 #include "base/forms/QtWindowTexts.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "files/FileCommandSettings.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "model/FreeDegreesOfFreedom.h"
@@ -150,9 +151,10 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     statisch->setObjectName("StatischPanel");
     auto* grid = new QGridLayout(statisch);
     Label1 = MakeLabel(statisch, "Label1", "Aantal toegestane iteraties :");
-    UpDown1 = new QSpinBox(statisch);
+    UpDown1 = new TRangeSpinBox(statisch);
     UpDown1->setObjectName("UpDown1");
-    UpDown1->setRange(1, 1000);
+    UpDown1->SetAllowedRange(1, 1000);
+    UpDown1->SetCaptionLabel(Label1);
     Label2 = MakeLabel(statisch, "Label2", "Gewenste relatieve nauwkeurigheid van de normaalkracht:");
     Edit2 = MakeEdit(statisch, "Edit2", "0.0001");
     Label3 = MakeLabel(statisch, "Label3", "%");
@@ -181,9 +183,10 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     auto* dgrid = new QGridLayout(dynamisch);
     dgrid->addWidget(MakeLabel(dynamisch, "Label10", "Eigenvectoren"), 0, 0, 1, 2);
     Label4 = MakeLabel(dynamisch, "Label4", "Aantal eigenvectoren");
-    UpDown2 = new QSpinBox(dynamisch);
+    UpDown2 = new TRangeSpinBox(dynamisch);
     UpDown2->setObjectName("UpDown2");
-    UpDown2->setRange(0, 40);
+    UpDown2->SetAllowedRange(0, 40);
+    UpDown2->SetCaptionLabel(Label4);
     Label17 = MakeLabel(dynamisch, "Label17", "Max. iteraties");
     Edit8 = MakeEdit(dynamisch, "Edit8", "10");
     Label16 = MakeLabel(dynamisch, "Label16", "Nauwkeurigheid");
@@ -270,7 +273,7 @@ TSoortAnalyseForm::TSoortAnalyseForm(QWidget* Parent, std::string IniFileName)
     TimeGroup->setVisible(HasTimeSignals());
     const std::string topic = objectName().toStdString();
     SBHelp->setVisible(HasHelpFor(topic + "cas1", CurrentLanguage) || HasHelpFor(topic + "cas2", CurrentLanguage));
-    UpDown2->setMaximum(std::max(0, EigenvectorLimit(CountFreeDegreesOfFreedom())));
+    UpDown2->SetAllowedMaximum(std::max(0, EigenvectorLimit(CountFreeDegreesOfFreedom())));
     ReadIni();
     CheckBox2->setChecked(false);
     CheckBox2->hide();
@@ -281,10 +284,10 @@ void TSoortAnalyseForm::ReadIni()
 {
     const TIniFile ini(FIniFileName);
     (ini.ReadBool(Section, "First order analysis", true) ? SpeedButton1 : SpeedButton2)->setChecked(true);
-    UpDown1->setValue(ini.ReadInteger(Section, "Number of iterations", 8));
+    UpDown1->SetValueWithin(ini.ReadInteger(Section, "Number of iterations", 8));
     Edit2->setText(FormatG(ini.ReadFloat(Section, "Accuracy", 0.0001)));
     CheckBox1->setChecked(ini.ReadBool(Section, "Imperfections", false));
-    UpDown2->setValue(std::min(ini.ReadInteger(Section, "Number of eigenvectors", 4), UpDown2->maximum()));
+    UpDown2->SetValueWithin(ini.ReadInteger(Section, "Number of eigenvectors", 4));
     CheckBox4->setChecked(ini.ReadBool(Section, "Option Rigidity Type", false));
     CheckBox5->setChecked(CheckBox4->isChecked());
     CheckBox6->setChecked(ini.ReadBool(Section, "Option rigidity bar extremity", true));
@@ -378,9 +381,7 @@ void TSoortAnalyseForm::showEvent(QShowEvent* Event)
     if (m < UpDown2->value())
         UpDown2->setValue(m);
     // A structure without free directions still asks for one mode; the core then reports it.
-    UpDown2->setMaximum(std::max(m, 1));
-    if (UpDown2->value() == 0)
-        UpDown2->setValue(1);
+    UpDown2->SetAllowedRange(1, std::max(m, 1));
     FIniWritten = false;
     QDialog::showEvent(Event);
     if (FileExists(PreferenceFolder + TaalBox1->TranslationFile()))
@@ -401,9 +402,14 @@ bool TSoortAnalyseForm::CanClose() const
     return ValidNonNegative(Edit2) && ValidNonNegative(Edit4) && ValidNonNegative(Edit5);
 }
 
+bool TSoortAnalyseForm::CanAccept()
+{
+    return CanClose() && RefuseValuesOutOfRange(this);
+}
+
 void TSoortAnalyseForm::done(int Result)
 {
-    if (!CanClose())
+    if (Result == QDialog::Accepted ? !CanAccept() : !CanClose())
         return;
     QDialog::done(Result);
 }
@@ -416,7 +422,7 @@ bool TSoortAnalyseForm::QuasiStaticCorrection() const { return CheckBox17->isChe
 bool TSoortAnalyseForm::ConnectionClassification() const { return CheckBox4->isChecked(); }
 bool TSoortAnalyseForm::QuasiHinges() const { return CheckBox6->isChecked(); }
 int TSoortAnalyseForm::EigenvectorCount() const { return UpDown2->value(); }
-void TSoortAnalyseForm::SetEigenvectorCount(int Count) { UpDown2->setValue(Count); }
+void TSoortAnalyseForm::SetEigenvectorCount(int Count) { UpDown2->SetValueWithin(Count); }
 double TSoortAnalyseForm::Duration() const { return Value(Edit4, 0.0); }
 double TSoortAnalyseForm::TimeStep() const { return Value(Edit5, 0.0); }
 
@@ -453,7 +459,7 @@ void TSoortAnalyseForm::Preset(const TAnalysisTypeChoice& Choice)
     SetEigenvectorCount(Choice.EigenvectorCount);
     SetEigenIterations(Choice.EigenIterations);
     SetEigenAccuracy(Choice.EigenAccuracy);
-    UpDown2->setMaximum(Choice.EigenvectorMaximum);
+    UpDown2->SetAllowedMaximum(Choice.EigenvectorMaximum);
     PageControl1->setCurrentIndex(Choice.Page == 1 ? 1 : 0);
     CheckBox2->setChecked(false);
 }

@@ -7,11 +7,12 @@
 #include <QDialog>
 #include <string>
 
+#include "base/forms/TRangeSpinBox.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QFrame;
@@ -55,6 +56,9 @@ public:
 
     // Whether the three fields that must hold numbers of at least 0 do (the dialog closes only then).
     bool CanClose() const;
+    // OK also asks that the iteration and eigenvector counts lie within their ranges; a count outside is
+    // refused with its range (the dialog stays open).
+    bool CanAccept();
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -67,7 +71,7 @@ public:
     QLabel* EersteOrdeImage;
     QLabel* TweedeOrdeImage;
     QLabel* Label1;
-    QSpinBox* UpDown1;
+    TRangeSpinBox* UpDown1;
     QLabel* Label2;
     QLineEdit* Edit2;
     QLabel* Label3;
@@ -76,7 +80,7 @@ public:
     QCheckBox* CheckBox6;
     QCheckBox* CheckBox17;
     QLabel* Label4;
-    QSpinBox* UpDown2;
+    TRangeSpinBox* UpDown2;
     QLabel* Label17;
     QLineEdit* Edit8;
     QLabel* Label16;

@@ -20,6 +20,7 @@
 #include "base/NumberText.h"
 #include "base/UnitTable.h"
 #include "base/forms/NamedLabel.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "base/forms/QtFormPlacement.h"
 #include "input/forms/CombinationFormTexts.h"
@@ -200,9 +201,9 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     Edit2->setObjectName("Edit2");
     Edit3 = new QLineEdit(QStringLiteral("1"), MultiModalPanel);
     Edit3->setObjectName("Edit3");
-    Edit4 = new QSpinBox(MultiModalPanel);
+    Edit4 = new TRangeSpinBox(MultiModalPanel);
     Edit4->setObjectName("Edit4");
-    Edit4->setRange(-360, 360);
+    Edit4->SetAllowedRange(-360, 360);
     Edit4->setValue(0);
     PaintBox1 = new TDirectionPicture(MultiModalPanel, Edit4);
     PaintBox1->setObjectName("PaintBox1");
@@ -215,7 +216,9 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     mm->addWidget(NamedLabel("Label4", QStringLiteral("Grond versnelling"), MultiModalPanel), 2, 0);
     mm->addWidget(Edit3, 2, 1);
     mm->addWidget(new QLabel(QString::fromUtf8("m/s²"), MultiModalPanel), 2, 2);
-    mm->addWidget(NamedLabel("Label5", QStringLiteral("Richting"), MultiModalPanel), 3, 0);
+    QLabel* directionLabel = NamedLabel("Label5", QStringLiteral("Richting"), MultiModalPanel);
+    Edit4->SetCaptionLabel(directionLabel);
+    mm->addWidget(directionLabel, 3, 0);
     mm->addWidget(Edit4, 3, 1);
     LabelSpectrumType = new QLabel(MultiModalPanel);
     LabelSpectrumType->setObjectName("LabelSpectrumType");
@@ -232,7 +235,7 @@ TCombinatieToevoegenForm::TCombinatieToevoegenForm(QWidget* parent) : QDialog(pa
     cancel->setObjectName("Button1");
     cancel->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (BitBtn1Click())
+        if (RefuseValuesOutOfRange(this) && BitBtn1Click())
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -363,7 +366,7 @@ void TCombinatieToevoegenForm::FormActivate()
     TypeButtons[TypeButtonOf(*FComb)]->setChecked(true);
     LastRadioButtonClick();
     if (FComb->Kind == ckMultimodal) {
-        Edit4->setValue(static_cast<int>(std::nearbyint(FComb->MultimodalDirection * 180.0 / kPi)));
+        Edit4->SetValueWithin(static_cast<int>(std::nearbyint(FComb->MultimodalDirection * 180.0 / kPi)));
         ComboBox1->setCurrentIndex(GroundClassEntry(FComb->GroundClass, SeismicCode));
         Edit2->setText(QString::fromStdString(FormatQuantity(kBehaviourFactorQuantity, FComb->BehaviourFactor)));
         Edit3->setText(Fixed2(FComb->GroundAcceleration));

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include "base/forms/TRangeSpinBox.h"
 #include "input/CombinationWindowCommands.h"
 
 class QComboBox;
@@ -14,10 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QWidget;
 
 namespace veltrik {
+
 
 class TAdvStringGrid;
 class TCombinatie;
@@ -52,7 +53,7 @@ public:
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
-    QSpinBox* Edit4;
+    TRangeSpinBox* Edit4;
     QComboBox* ComboBox1;
     QPushButton* BitBtn1;
     QWidget* StatischeCombinatiePanel;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "input/CombinationWindowCommands.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "input/TFilterGegevens.h"
 #include "input/forms/CombinationFormTexts.h"
 #include "model/NationalCodeDefaults.h"
@@ -28,11 +29,11 @@ QCheckBox* MakeBox(QWidget* parent, const char* name, const char* text)
     return b;
 }
 
-QSpinBox* MakeBound(QWidget* parent, const char* name, int value)
+TRangeSpinBox* MakeBound(QWidget* parent, const char* name, int value)
 {
-    auto* s = new QSpinBox(parent);
+    auto* s = new TRangeSpinBox(parent);
     s->setObjectName(name);
-    s->setRange(0, 100);
+    s->SetAllowedRange(0, 100);
     s->setValue(value);
     return s;
 }
@@ -57,6 +58,8 @@ TFilterCriteriaForm::TFilterCriteriaForm(QWidget* parent, TFilterGegevens& Data,
     upperLabel->setObjectName("BovengrensLabel");
     bounds->addRow(lowerLabel, LowerBound);
     bounds->addRow(upperLabel, UpperBound);
+    LowerBound->SetCaptionLabel(lowerLabel);
+    UpperBound->SetCaptionLabel(upperLabel);
 
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget(tabs);
@@ -83,7 +86,10 @@ TFilterCriteriaForm::TFilterCriteriaForm(QWidget* parent, TFilterGegevens& Data,
     select->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Annuleer"), this);
     cancel->setObjectName("CancelButton");
-    connect(select, &QPushButton::clicked, this, &QDialog::accept);
+    connect(select, &QPushButton::clicked, this, [this] {
+        if (RefuseValuesOutOfRange(this))
+            accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -103,12 +109,12 @@ TFilterCriteriaForm::TFilterCriteriaForm(QWidget* parent, TFilterGegevens& Data,
 
 void TFilterCriteriaForm::SetUpperBound(int32_t Value)
 {
-    UpperBound->setValue(Value);
+    UpperBound->SetValueWithin(Value);
 }
 
 void TFilterCriteriaForm::SetLowerBound(int32_t Value)
 {
-    LowerBound->setValue(Value);
+    LowerBound->SetValueWithin(Value);
 }
 
 void TFilterCriteriaForm::SetResultKindName(const std::string& Name)

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "base/forms/TRangeSpinBox.h"
+
 class QCheckBox;
 class QLabel;
-class QSpinBox;
 
 namespace veltrik {
+
 
 class TCombinaties;
 class TFilterGegevens;
@@ -35,8 +37,8 @@ public:
     void FormActivate();
     void UpdateMatches();
 
-    QSpinBox* LowerBound;
-    QSpinBox* UpperBound;
+    TRangeSpinBox* LowerBound;
+    TRangeSpinBox* UpperBound;
     QCheckBox* UlsBox;
     QCheckBox* CharacteristicBox;
     QCheckBox* LoadGroupBox;

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "base/Errors.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "base/MessageTexts.h"
 #include "base/NumberText.h"
 #include "platform/Messages.h"
@@ -49,13 +50,19 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text)
     return e;
 }
 
-QSpinBox* MakeCount(QWidget* parent, int minimum, int value)
+TRangeSpinBox* MakeCount(QWidget* parent, int minimum, int value)
 {
-    auto* s = new QSpinBox(parent);
+    auto* s = new TRangeSpinBox(parent);
     s->setObjectName("Edit3");
-    s->setRange(minimum, 32767);
+    s->SetAllowedRange(minimum, 32767);
     s->setValue(value);
     return s;
+}
+
+// The count's row caption names it when a typed count is refused.
+void CaptionFromRow(QFormLayout* form, TRangeSpinBox* count)
+{
+    count->SetCaptionLabel(qobject_cast<QLabel*>(form->labelForField(count)));
 }
 
 std::string Text(const QLineEdit* e)
@@ -149,6 +156,7 @@ TWisselendeBelastingForm::TWisselendeBelastingForm(QWidget* parent) : QDialog(pa
     form->addRow("Maximale amplitude", Edit1);
     form->addRow("Minimale amplitude", Edit2);
     form->addRow("Aantal periodes", Edit3);
+    CaptionFromRow(form, Edit3);
     form->addRow("Tijd per periode [s]", Edit4);
     form->addRow(QString::fromUtf8("Start tijdstip 1° periode [s]"), Edit5);
     NameRowCaptions(form);
@@ -158,7 +166,7 @@ TWisselendeBelastingForm::TWisselendeBelastingForm(QWidget* parent) : QDialog(pa
 
 void TWisselendeBelastingForm::Button2Click()
 {
-    if (!SignalFieldsValid(Edit1, Edit2, Edit4, Edit5))
+    if (!SignalFieldsValid(Edit1, Edit2, Edit4, Edit5) || !RefuseValuesOutOfRange(this))
         return;
     PeriodCount = static_cast<int16_t>(Edit3->value());
     MaxAmplitude = TextToReal(Text(Edit1));
@@ -182,6 +190,7 @@ TTrapvormigeBelastingForm::TTrapvormigeBelastingForm(QWidget* parent) : QDialog(
     form->addRow("Beginamplitude", Edit2);
     form->addRow("Eindamplitude", Edit1);
     form->addRow("Aantal trappen", Edit3);
+    CaptionFromRow(form, Edit3);
     form->addRow("Totale duur [s]", Edit4);
     form->addRow("Start tijdstip [s]", Edit5);
     NameRowCaptions(form);
@@ -191,7 +200,7 @@ TTrapvormigeBelastingForm::TTrapvormigeBelastingForm(QWidget* parent) : QDialog(
 
 void TTrapvormigeBelastingForm::Button2Click()
 {
-    if (!SignalFieldsValid(Edit1, Edit2, Edit4, Edit5))
+    if (!SignalFieldsValid(Edit1, Edit2, Edit4, Edit5) || !RefuseValuesOutOfRange(this))
         return;
     StepCount = Edit3->value();
     EndAmplitude = TextToReal(Text(Edit1));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/forms/TRangeSpinBox.h"
 #include "model/DynamicLoadPatterns.h"
 #include "model/TDynamischeLastenCoefficient.h"
 
@@ -16,10 +17,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class QSpinBox;
 class QWidget;
 
 namespace veltrik {
+
 
 // The message of a signal dialog with a field that holds no valid number.
 extern const char* const InvalidSignalValuesMessage; // "Niet alle waarden werden correct ingevoerd."
@@ -36,7 +37,7 @@ public:
 
 private:
     QLineEdit *Edit1, *Edit2, *Edit4, *Edit5;
-    QSpinBox* Edit3;
+    TRangeSpinBox* Edit3;
 };
 
 class TTrapvormigeBelastingForm : public QDialog {
@@ -50,7 +51,7 @@ public:
 
 private:
     QLineEdit *Edit1, *Edit2, *Edit4, *Edit5;
-    QSpinBox* Edit3;
+    TRangeSpinBox* Edit3;
 };
 
 class TAddDynamicPatternForm : public QDialog {

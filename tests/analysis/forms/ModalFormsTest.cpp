@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "TestEnvironment.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/MainWindowLink.h"
@@ -93,7 +94,7 @@ TEST(ModalForms, ParametersFormLimitsTheModesByTheFreeDirections)
     struct TCase { int Free; int Maximum; };
     for (const TCase& c : {TCase{12, 6}, TCase{30, 22}, TCase{400, 40}}) {
         TParametersMultiModaleAnalyseForm form(nullptr, ini, c.Free);
-        EXPECT_EQ(form.UpDown1->maximum(), c.Maximum) << c.Free;
+        EXPECT_EQ(form.UpDown1->AllowedMaximum(), c.Maximum) << c.Free;
         EXPECT_EQ(form.ModeCount(), std::min(4, c.Maximum)); // the ini default 4
     }
     TParametersMultiModaleAnalyseForm form(nullptr, ini, 30);

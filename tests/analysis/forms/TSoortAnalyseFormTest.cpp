@@ -14,6 +14,7 @@
 
 #include "ModelTableFixtures.h"
 #include "TestEnvironment.h"
+#include "base/forms/TRangeSpinBox.h"
 #include "mainwindow/AnalysisDriver.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
@@ -81,7 +82,7 @@ TEST_F(SoortAnalyseForm, OpensWithItsDefaultsWithoutAnIniFile)
     EXPECT_EQ(form.Edit2->text(), "0.0001");
     EXPECT_FALSE(form.Imperfections());
     EXPECT_EQ(form.EigenvectorCount(), 4);
-    EXPECT_EQ(form.UpDown2->maximum(), 10);
+    EXPECT_EQ(form.UpDown2->AllowedMaximum(), 10);
     EXPECT_EQ(form.Edit8->text(), "10");
     EXPECT_EQ(form.Edit9->text(), "0.1");
     EXPECT_TRUE(form.QuasiHinges());
@@ -107,7 +108,7 @@ TEST_F(SoortAnalyseForm, FewFreeDirectionsLimitTheModes)
     NodeTable[1]->Support[0] = -1.0;
     TSoortAnalyseForm form(nullptr, Ini());
     form.show();
-    EXPECT_EQ(form.UpDown2->maximum(), 2);
+    EXPECT_EQ(form.UpDown2->AllowedMaximum(), 2);
     EXPECT_EQ(form.EigenvectorCount(), 2);
 }
 

@@ -49,6 +49,7 @@
 #include "analysis/TResultatenStaaf.h"
 #include "analysis/TResultatenLastenReeksen.h"
 #include "base/MainWindowLink.h"
+#include "base/MessageTexts.h"
 #include "base/UnitTable.h"
 #include "base/forms/WindowForms.h"
 #include "codes/MomentDiagram.h"
@@ -1548,7 +1549,10 @@ TEST_F(FirstHourTest, ABarDrawnOutOfThePlaneIsSavedReopenedAndAnalysed)
 
     AnalyseWithItsDialog(*Window);
     ASSERT_TRUE(ResultsAvailable);
-    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Number << " " << Messages.Shown[0].Text;
+    // The one combination holds the point load alone: the run says that it leaves the bars' self weight out,
+    // and nothing else.
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_EQ(Messages.Shown[0].Number, mtxLoadGroupsLeftOut) << Messages.Shown[0].Text;
     // The combination of that group alone: the foot carries 10 kN down and the moment r x F of the load
     // about it, r = (0, 4, 3), F = (0, -10, 0): (30, 0, 0).
     const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(1, false);
