@@ -165,11 +165,15 @@ TEST_F(SteelCheckTextsEC3EnvTest, TheFirstLargestRatioGoverns)
 
 TEST_F(SteelCheckTextsEC3EnvTest, StabilityChecksWithoutAGoverningCase)
 {
+    TEnglishTexts english;
     SteelCheckTexts.CheckRatiosStale = false;
     const std::string lambda = "lambdaLTS <= 0.40";
     const std::string noBendingY = FormatOneString(GetIndexedText(460, 3), "y");
     const std::string noCompression = GetIndexedText(460, 2);
     const std::string noCompressionWithBending = GetIndexedText(461, 7);
+    EXPECT_EQ(noBendingY, "No bending about y");
+    EXPECT_EQ(noCompression, "No compression");
+    EXPECT_EQ(noCompressionWithBending, "No compression with bending");
     struct TCase {
         int Kind;
         double Ratio;
