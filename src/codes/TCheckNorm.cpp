@@ -34,7 +34,7 @@ constexpr int kTextAtNode = 44;
 constexpr int kTextAtDistance = 45;
 constexpr int kTextFromNode = 46;
 constexpr int kTextCheckName = 264;
-// A place not known (GoverningSectionPlace, StabilityDetailPlace).
+// A place not known (GoverningCasePlace, StabilityDetailPlace).
 constexpr double kPlaceNotKnown = -1.0;
 // Places closer than this part of the bar's length are one place.
 constexpr double kSamePlace = 1e-9;
@@ -111,7 +111,7 @@ TCheckNorm::TCheckNorm(int32_t Bar) : BarNo(Bar)
 
 void TCheckNorm::ForgetPlaces()
 {
-    std::fill(std::begin(GoverningSectionPlace), std::end(GoverningSectionPlace), kPlaceNotKnown);
+    std::fill(std::begin(GoverningCasePlace), std::end(GoverningCasePlace), kPlaceNotKnown);
     for (auto& station : StabilityDetailPlace)
         std::fill(std::begin(station), std::end(station), kPlaceNotKnown);
 }
@@ -278,8 +278,7 @@ void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
         if (!(GoverningRatio[k] == Ratio[k] && (GoverningRatio[k] > before[k] || Ratio[k] == NotComputable)))
             continue;
         GoverningCaption[k] = Caption;
-        if (k < SectionCheckCount)
-            GoverningSectionPlace[k] = CheckedPlace(P);
+        GoverningCasePlace[k] = CheckedPlace(P);
     }
 }
 
@@ -583,12 +582,17 @@ double TCheckNorm::GoverningPlace(int Check, int32_t P) const
     const double station = (P - 1) * L / (StationCount - 1);
     if (P < 1 || P > StationCount || Check < 0 || Check >= CheckCount)
         return station;
-    const double place =
-        Check < SectionCheckCount ? GoverningSectionPlace[Check] : StabilityDetailPlace[Check - FirstStabilityCheck][P];
     // A place counts for its nearer station: one that does not lies with another record.
-    if (place < 0 || std::fabs(place - station) > (L / (StationCount - 1)) / 2 * (1 + kSamePlace))
-        return station;
-    return place;
+    const auto atP = [&](double place) {
+        return place >= 0 && std::fabs(place - station) <= (L / (StationCount - 1)) / 2 * (1 + kSamePlace);
+    };
+    if (atP(GoverningCasePlace[Check]))
+        return GoverningCasePlace[Check];
+    // A stability re-check of the stations takes the forces kept at each station, and a record it moved to
+    // another station read those.
+    if (Check >= FirstStabilityCheck && atP(StabilityDetailPlace[Check - FirstStabilityCheck][P]))
+        return StabilityDetailPlace[Check - FirstStabilityCheck][P];
+    return station;
 }
 
 std::string TCheckNorm::GoverningPositionCaption(int Check, int32_t P) const

@@ -260,10 +260,10 @@ public:
     double StabilityGoverningEndMoment[4][StationCount + 1] = {};
     double GoverningRatio[CheckCount] = {};
     std::string GoverningCaption[CheckCount];
-    // The place (mm from the start node) whose forces the governing case of each section check read, and
-    // per stability check and station that of the case StoreStabilityDetail kept there (the forces a
-    // stability re-check reads again); negative where not known (a stored form keeps no places).
-    double GoverningSectionPlace[SectionCheckCount] = {};
+    // The place (mm from the start node) whose forces the governing case of each check read, and per
+    // stability check and station that of the case StoreStabilityDetail kept there (the forces a stability
+    // re-check of the stations reads again); negative where not known (a stored form keeps no places).
+    double GoverningCasePlace[CheckCount] = {};
     double StabilityDetailPlace[StabilityCheckCount][StationCount + 1] = {};
     double A = 0, Aeff = 0, Iy = 0, Iz = 0, It = 0, Iw = 0, Avy = 0, Avz = 0;
     double B = 0, H = 0, Tf = 0, Tw = 0, R = 0, HMax = 0;

@@ -13,6 +13,7 @@
 #include "base/Errors.h"
 #include "base/Real48.h"
 #include "codes/MomentDiagram.h"
+#include "codes/StabilityRecheck.h"
 
 namespace veltrik::test {
 namespace {
@@ -317,6 +318,24 @@ TEST_F(CheckNormTest, TheCaptionOfAGoverningCaseNamesThePlaceOfItsForces)
             SCOPED_TRACE(check);
             EXPECT_NEAR(c.GoverningPlace(check, k.Station), k.PeakAt * 1000, 1e-3);
             EXPECT_EQ(c.GoverningPositionCaption(check, k.Station), named);
+        }
+        // A re-check of the stations alone (after new lengths) reads the forces kept at each station: the
+        // record that stays at the peak's station still names the peak; one that moves to another station
+        // names that station, whose forces were its own.
+        const int32_t other = k.Station == 5 ? 8 : 3;
+        for (const bool moves : {false, true}) {
+            SCOPED_TRACE(moves ? "re-check moving the record" : "re-check keeping the record");
+            c.Rules[21] = [&](TTestNorm& n) {
+                return moves ? (n.Position == other ? 2.0L : 0.1L) : 1.5L * std::fabs(n.My) / capacity;
+            };
+            c.CheckBar();
+            RecheckStabilityPositions(c, [&](TCheckDetail&) { c.TakeGoverning(21); });
+            if (moves)
+                EXPECT_EQ(c.GoverningPositionCaption(21, other), c.PositionCaption(other, "Q"));
+            else {
+                EXPECT_NEAR(c.GoverningRatio[21], 1.5 * k.PeakM * 1e6 / capacity, 1e-6);
+                EXPECT_EQ(c.GoverningPositionCaption(21, k.Station), named);
+            }
         }
         // Another position, a check that never met the peak and a check object read from a stored form (which
         // keeps no places) name the station itself.
