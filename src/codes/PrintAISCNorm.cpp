@@ -138,7 +138,7 @@ void TPrintAISCNorm::RatioLine(int Check)
 void TPrintAISCNorm::Caption(int Check, int Position, bool WithText54)
 {
     BlankLine();
-    T((WithText54 ? NoteText(54) : std::string()) + Norm->PositionCaption(Position, Norm->GoverningCaption[Check]));
+    T((WithText54 ? NoteText(54) : std::string()) + Norm->GoverningPositionCaption(Check, Position));
 }
 
 // The heading comes first whatever the ratio, so that a detail that cannot be computed still names its check.

@@ -105,7 +105,7 @@ void TPrintAMSNorm::RatioLine(int Check)
 void TPrintAMSNorm::Caption(int Check, int Position, bool WithText54)
 {
     BlankLine();
-    T((WithText54 ? NoteText(54) : std::string()) + Norm->PositionCaption(Position, Norm->GoverningCaption[Check]));
+    T((WithText54 ? NoteText(54) : std::string()) + Norm->GoverningPositionCaption(Check, Position));
 }
 
 void TPrintAMSNorm::Reference(const std::string& Reference)

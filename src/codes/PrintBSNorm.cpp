@@ -108,7 +108,7 @@ void TPrintBSNorm::Percentage(int Check, bool WithMargin)
 void TPrintBSNorm::PositionLine(int Check, int Position, const std::string& Prefix)
 {
     BlankLine();
-    WriteText(Prefix + Norm->PositionCaption(Position, Norm->GoverningCaption[Check]));
+    WriteText(Prefix + Norm->GoverningPositionCaption(Check, Position));
 }
 
 void TPrintBSNorm::Head(int Check, int Position, int Class, bool WithMargin)

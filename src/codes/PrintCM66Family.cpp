@@ -70,7 +70,7 @@ void TPrintCM66FamilyNorm::Percentage(int Check)
 void TPrintCM66FamilyNorm::PositionLine(int Check, uint8_t Position)
 {
     BlankLine();
-    WriteText(NoteText(54) + Norm->PositionCaption(Position, Norm->GoverningCaption[Check]));
+    WriteText(NoteText(54) + Norm->GoverningPositionCaption(Check, Position));
 }
 
 bool TPrintCM66FamilyNorm::Start(int Check, const std::string& Title, bool TitleAfterTest, int MinusOneText,

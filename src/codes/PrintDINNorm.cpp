@@ -118,8 +118,7 @@ bool TPrintDINNorm::Start(int Check, const std::string& Title, int MinusOneText,
     }
     Percentage(Check);
     BlankLine();
-    WriteText((Check == 0 ? NoteText(54) : std::string()) +
-              Norm->PositionCaption(g.Position, Norm->GoverningCaption[Check]));
+    WriteText((Check == 0 ? NoteText(54) : std::string()) + Norm->GoverningPositionCaption(Check, g.Position));
     if (WithHeading)
         Heading(g);
     return true;

@@ -84,7 +84,7 @@ bool TPrintEA95Norm::Head(const THead& H)
     std::snprintf(buffer, sizeof buffer, "%.*f%%", static_cast<int>(UnitTable[0].Decimals), R * 100);
     WriteBold(buffer);
     BlankLine();
-    WriteText(NoteText(54) + Norm->PositionCaption(H.Position, Norm->GoverningCaption[H.Check]));
+    WriteText(NoteText(54) + Norm->GoverningPositionCaption(H.Check, H.Position));
     if (H.SectionClass == 4) {
         BlankLine();
         WriteBold(NoteText(490));

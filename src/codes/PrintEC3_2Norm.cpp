@@ -187,7 +187,7 @@ void TPrintEC3_2Norm::Heading(int Check, int Position, bool WithText)
 void TPrintEC3_2Norm::PositionLine(int Check, int Position, bool WithText)
 {
     BlankLine();
-    const std::string caption = Norm->PositionCaption(Position, Norm->GoverningCaption[Check]);
+    const std::string caption = Norm->GoverningPositionCaption(Check, Position);
     WriteText(WithText ? NoteText(54) + caption : caption);
 }
 

@@ -93,7 +93,7 @@ bool TPrintNBN4033Norm::PrintBiaxialBending()
     std::snprintf(percent, sizeof percent, "%.*f%%", static_cast<int>(UnitTable[0].Decimals), governing * 100);
     WriteBold(percent);
     BlankLine();
-    WriteText(NoteText(kTextPosition) + c.PositionCaption(g.Position, c.GoverningCaption[13]));
+    WriteText(NoteText(kTextPosition) + c.GoverningPositionCaption(13, g.Position));
     BlankLine();
 
     WriteQuantityLine(kMoment, "M", Y, " = ", v(ptMy));

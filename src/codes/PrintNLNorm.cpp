@@ -293,7 +293,7 @@ void TPrintNLNorm::Caption(int Check, int Position)
 {
     WriteUnityPercentage(Norm->GoverningRatio[Check]);
     BlankLine();
-    WriteText(Norm->PositionCaption(Position, Norm->GoverningCaption[Check]));
+    WriteText(Norm->GoverningPositionCaption(Check, Position));
 }
 
 void TPrintNLNorm::ClassLines(int Class, bool ForY, double My, double Mz, double N, bool ForZ, bool ForcesStored)

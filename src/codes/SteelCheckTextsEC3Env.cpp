@@ -282,6 +282,28 @@ TGroupHead StabilityHeadOf(const TSteelResultBlock& b, int k)
 
 // A check the engine could not compute stores a ratio below this.
 constexpr double kNoResult = -0.9;
+// The largest ratio of a stability group (kinds 1, 2 and 4) that counts as no governing case, and that of
+// a section group.
+constexpr double kNoStabilityCase = 0.01;
+constexpr double kNoSectionCase = 0.0001;
+
+// Why lateral-torsional buckling (Kind 3) or lateral-torsional buckling with axial force (Kind 5) found no
+// case, from what the other groups of the block show. The check alone is made wherever λ̄LT > 0.4 and
+// reads M_y; the one with axial force only where, besides, the member is compressed and bent or bent about
+// both axes, as the interaction of flexural buckling (Kind 4) is. Only where those cases were met is the
+// slenderness the reason.
+std::string NoLateralBucklingReason(const TSteelResultBlock& b, int Kind)
+{
+    if (Kind == 3) {
+        if (b.BendingYGroup.Ratio <= kNoSectionCase)
+            return FormatOneString(GetIndexedText(460, 3), LocalAxisName(1));
+        return "lambdaLTS <= 0.40";
+    }
+    if (b.BucklingInteractionGroup.Ratio > kNoStabilityCase)
+        return "lambdaLTS <= 0.40";
+    const bool compressed = b.BucklingYGroup.Ratio > kNoStabilityCase || b.BucklingZGroup.Ratio > kNoStabilityCase;
+    return compressed ? GetIndexedText(461, 7) : GetIndexedText(460, 2);
+}
 
 // Lines 3 to 5 of the two interaction checks: forces with their sense, the classes, areas and moduli.
 void InteractionForceLines(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ, bool& Shifted)
@@ -326,7 +348,7 @@ void BuildSteelStabilityDetailText(int32_t Bar)
         }
         Line(1) = GetIndexedText(460, emptyText[k]);
         if (k == 3 || k == 5)
-            Line(2) = "lambdaLTS <= 0.40";
+            Line(2) = NoLateralBucklingReason(b, k);
         return;
     }
     BuildSteelPositionLine(Bar, head.Station);
@@ -349,8 +371,8 @@ void BuildSteelStabilityDetailText(int32_t Bar)
         BuildSectionClassLine(g.ClassY);
         Line(5) = (g.ClassY == 4 ? "Weff" : g.ClassY == 3 ? "Wel" : "Wpl") + y + " = " + Modulus(g.BetaWWplY);
         Line(6) = "C1 = " + Number(g.C1) + ", Mcr = " + Moment(g.Mcr);
-        Line(7) = "lambdaLTS = " + Number(g.LambdaLT) + ", sigmaLT = " + Number(g.AlphaLT) + ", chiLt = " +
-                  Number(g.ChiLT);
+        Line(7) =
+            "lambdaLTS = " + Number(g.LambdaLT) + ", alphaLT = " + Number(g.AlphaLT) + ", chiLt = " + Number(g.ChiLT);
         Line(8) = "Mb.Rd = " + Moment(g.MbRd);
         break;
     }
@@ -373,7 +395,7 @@ void BuildSteelStabilityDetailText(int32_t Bar)
         bool shifted = false;
         InteractionForceLines(v, g.ClassY, g.ClassZ, shifted);
         Line(6) = "C1 = " + Number(g.C1) + ", Mcr = " + Moment(g.Mcr) + ", lambdaLTS = " + Number(g.LambdaLT) +
-                  ", sigmaLT = " + Number(g.AlphaLT);
+                  ", alphaLT = " + Number(g.AlphaLT);
         Line(7) = "alfa" + Y + " = " + Number(v.AlphaY) + ", alfa" + Z + " = " + Number(v.AlphaZ) + ", lambdaS" + Y +
                   " = " + Number(v.LambdaRelY) + ", lambdaS" + Z + " = " + Number(v.LambdaRelZ) + ", chiLT = " +
                   Number(g.ChiLT) + ", chi" + Z + " = " + Number(v.ChiZ);

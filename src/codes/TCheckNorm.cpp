@@ -34,6 +34,10 @@ constexpr int kTextAtNode = 44;
 constexpr int kTextAtDistance = 45;
 constexpr int kTextFromNode = 46;
 constexpr int kTextCheckName = 264;
+// A place not known (GoverningCasePlace, StabilityDetailPlace).
+constexpr double kPlaceNotKnown = -1.0;
+// Places closer than this part of the bar's length are one place.
+constexpr double kSamePlace = 1e-9;
 constexpr QuantityCode kSectionSize = 10030;
 // The stability checks run in this order: 18 comes last.
 constexpr int kStabilityOrder[StabilityCheckCount] = {14, 15, 16, 17, 19, 20, 21, 22, 23, 18};
@@ -102,6 +106,19 @@ TCheckNorm::TCheckNorm(int32_t Bar) : BarNo(Bar)
     ClearStationSectionRatios();
     ClearStationStabilityRatios();
     std::fill(std::begin(GoverningRatio), std::end(GoverningRatio), NotChecked);
+    ForgetPlaces();
+}
+
+void TCheckNorm::ForgetPlaces()
+{
+    std::fill(std::begin(GoverningCasePlace), std::end(GoverningCasePlace), kPlaceNotKnown);
+    for (auto& station : StabilityDetailPlace)
+        std::fill(std::begin(station), std::end(station), kPlaceNotKnown);
+}
+
+double TCheckNorm::CheckedPlace(int32_t P) const
+{
+    return Between ? BetweenAt : (P - 1) * L / (StationCount - 1);
 }
 
 std::unique_ptr<TCheckDetail> TCheckNorm::NewDetail() const
@@ -240,6 +257,7 @@ void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
         if (!rises)
             continue;
         station = r;
+        StabilityDetailPlace[k][P] = CheckedPlace(P);
         try {
             StoreStabilityDetail(k);
         } catch (...) {
@@ -256,9 +274,12 @@ void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
     } catch (...) {
     }
     // A -2 governs over a ratio and over an earlier -2: the caption follows the record it replaced.
-    for (int k = 0; k < CheckCount; ++k)
-        if (GoverningRatio[k] == Ratio[k] && (GoverningRatio[k] > before[k] || Ratio[k] == NotComputable))
-            GoverningCaption[k] = Caption;
+    for (int k = 0; k < CheckCount; ++k) {
+        if (!(GoverningRatio[k] == Ratio[k] && (GoverningRatio[k] > before[k] || Ratio[k] == NotComputable)))
+            continue;
+        GoverningCaption[k] = Caption;
+        GoverningCasePlace[k] = CheckedPlace(P);
+    }
 }
 
 std::vector<TCheckNorm::TBetweenPlace> TCheckNorm::PlacesBetweenStations() const
@@ -306,6 +327,7 @@ std::vector<TCheckNorm::TBetweenPlace> TCheckNorm::PlacesBetweenStations() const
             const double t = extremes[m].At / d;
             TBetweenPlace place;
             place.NearStation = t < 0.5 ? s : s + 1;
+            place.At = ((s - 1) * d + extremes[m].At) * 1000.0;
             for (int k : {0, 3})
                 place.Force[k] = W(k, s) + (W(k, s + 1) - W(k, s)) * t;
             // Beside a point load the shear of either side acts at the place: the larger one.
@@ -329,6 +351,7 @@ void TCheckNorm::CheckAllPositions(const std::string& Caption)
             CheckOnePosition(P, Caption);
         for (const TBetweenPlace& place : PlacesBetweenStations()) {
             Between = true;
+            BetweenAt = place.At;
             std::copy(std::begin(place.Force), std::end(place.Force), BetweenForce);
             try {
                 CheckOnePosition(place.NearStation, Caption);
@@ -523,6 +546,11 @@ long double TCheckNorm::GoverningSectionRatio(int K) const
 
 std::string TCheckNorm::PositionCaption(int32_t P, const std::string& CheckName) const
 {
+    return PlaceCaption(P, (P - 1) * L / (StationCount - 1), CheckName);
+}
+
+std::string TCheckNorm::PlaceCaption(int32_t P, double Place, const std::string& CheckName) const
+{
     IMainWindowLink& link = MainWindowLink();
     const std::string named = FormatWithName(link.GetMessageText(kTextCheckName), CheckName);
     if (P == 0) {
@@ -532,18 +560,47 @@ std::string TCheckNorm::PositionCaption(int32_t P, const std::string& CheckName)
         return caption;
     }
     const TBarRecord& bar = *BarTable[BarNo];
+    const double station = (P - 1) * L / (StationCount - 1);
+    const bool atStation = std::fabs(Place - station) <= kSamePlace * std::max(L, 1.0);
     std::string caption;
-    if (P == 1 || P == StationCount) {
+    if (atStation && (P == 1 || P == StationCount)) {
         caption = link.GetMessageText(kTextAtNode) + std::to_string(P == 1 ? bar.StartNode : bar.EndNode);
     } else {
-        // Positions past mid-span are measured from the end node.
+        // Positions past mid-span are measured from the end node; a place between two stations from the
+        // node its station is measured from.
         const bool fromStart = P <= 5;
-        const double distance = (fromStart ? P - 1 : StationCount - P) * L / 10.0;
+        const double distance = fromStart ? Place : L - Place;
         caption = link.GetMessageText(kTextAtDistance) + FormatQuantity(kSectionSize, distance) +
                   UnitTable[kSectionSize - kFirstQuantityCode].Label + link.GetMessageText(kTextFromNode) +
                   std::to_string(fromStart ? bar.StartNode : bar.EndNode);
     }
     return caption + "  " + named;
+}
+
+double TCheckNorm::GoverningPlace(int Check, int32_t P) const
+{
+    const double station = (P - 1) * L / (StationCount - 1);
+    if (P < 1 || P > StationCount || Check < 0 || Check >= CheckCount)
+        return station;
+    // A place counts for its nearer station: one that does not lies with another record.
+    const auto atP = [&](double place) {
+        return place >= 0 && std::fabs(place - station) <= (L / (StationCount - 1)) / 2 * (1 + kSamePlace);
+    };
+    if (atP(GoverningCasePlace[Check]))
+        return GoverningCasePlace[Check];
+    // A stability re-check of the stations takes the forces kept at each station, and a record it moved to
+    // another station read those.
+    if (Check >= FirstStabilityCheck && atP(StabilityDetailPlace[Check - FirstStabilityCheck][P]))
+        return StabilityDetailPlace[Check - FirstStabilityCheck][P];
+    return station;
+}
+
+std::string TCheckNorm::GoverningPositionCaption(int Check, int32_t P) const
+{
+    const std::string& name = Check >= 0 && Check < CheckCount ? GoverningCaption[Check] : std::string();
+    if (P < 1 || P > StationCount)
+        return PositionCaption(P, name);
+    return PlaceCaption(P, GoverningPlace(Check, P), name);
 }
 
 TCheckNorm* FindBarCheck(int32_t Bar)

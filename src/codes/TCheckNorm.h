@@ -195,6 +195,14 @@ public:
     void ResetForRecheck();
     // The caption of position P (0: the check name alone, with a capital).
     std::string PositionCaption(int32_t P, const std::string& CheckName) const;
+    // The caption of the governing case of check Check whose record holds position P: the place whose
+    // forces that case read (a place between two stations by its own distance from a node, never by the
+    // station it counts for) and the combination in GoverningCaption. A place not known (a check object
+    // read from a file, a record at another position) is that of station P.
+    std::string GoverningPositionCaption(int Check, int32_t P) const;
+    // The place, in mm from the start node, of the forces of the governing case of check Check at position
+    // P; that of station P where no other place is known.
+    double GoverningPlace(int Check, int32_t P) const;
     void PrepareFromWorkBlock();
     void PrepareFromGoverning(bool SectionForces);
     void SaveBaseToStream(BlockFile& F, int32_t Version, bool Flag) const;
@@ -235,6 +243,8 @@ public:
     // block: N, Vy, Vz, Mt, My, Mz) replace those of station Position.
     bool Between = false;
     double BetweenForce[6] = {};
+    // Its distance from the start node (mm).
+    double BetweenAt = 0;
     double N = 0, Vy = 0, Vz = 0, Mt = 0, My = 0, Mz = 0;
     double MyStart = 0, MyMid = 0, MyEnd = 0, MyMaxAbs = 0;
     // M_y at the quarter and three-quarter points of the bar in the same combination (Nmm): what the moment
@@ -250,6 +260,11 @@ public:
     double StabilityGoverningEndMoment[4][StationCount + 1] = {};
     double GoverningRatio[CheckCount] = {};
     std::string GoverningCaption[CheckCount];
+    // The place (mm from the start node) whose forces the governing case of each check read, and per
+    // stability check and station that of the case StoreStabilityDetail kept there (the forces a stability
+    // re-check of the stations reads again); negative where not known (a stored form keeps no places).
+    double GoverningCasePlace[CheckCount] = {};
+    double StabilityDetailPlace[StabilityCheckCount][StationCount + 1] = {};
     double A = 0, Aeff = 0, Iy = 0, Iz = 0, It = 0, Iw = 0, Avy = 0, Avz = 0;
     double B = 0, H = 0, Tf = 0, Tw = 0, R = 0, HMax = 0;
     double WplY = 0, WelY = 0, WeffY = 0, WplZ = 0, WelZ = 0, WeffZ = 0;
@@ -287,8 +302,15 @@ private:
     // stations, with their forces.
     struct TBetweenPlace {
         int32_t NearStation = 0;
+        double At = 0; // mm from the start node
         double Force[6] = {};
     };
+    // The place (mm from the start node) of the forces being checked at position P.
+    double CheckedPlace(int32_t P) const;
+    // The caption of position P naming the place Place (mm from the start node): the node at the two end
+    // stations, else the distance from the start node up to station 5 and from the end node past it.
+    std::string PlaceCaption(int32_t P, double Place, const std::string& CheckName) const;
+    void ForgetPlaces();
     std::vector<TBetweenPlace> PlacesBetweenStations() const;
     long double RunCheck(int K, TCheckDetail& Detail);
     void RunCheckInto(int K, TCheckDetail& Detail, double& Max);

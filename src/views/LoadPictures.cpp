@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/DrawingDevice.h"
@@ -16,6 +17,7 @@
 #include "views/LoadArrays.h"
 #include "views/LoadSymbols.h"
 #include "views/StructureDrawing.h"
+#include "views/SupportSymbols.h"
 
 namespace veltrik {
 
@@ -384,12 +386,31 @@ void DrawReactionArrows()
                 {MaxLoadValue, std::fabs(Real48ToDouble(e.Pairs[0][0])), std::fabs(Real48ToDouble(e.Pairs[0][1]))});
     SetLoadScale(3);
     DevSetColor(LoadColour);
-    // The up to six values of a node keep clear of each other.
+    // The values keep clear of each other, those of different supports too (the supports of frames behind
+    // each other fall on the same pixels in a front view), and of the support symbols and the bars at the
+    // supports, drawn before them.
     TValueTextLayout texts;
+    std::vector<bool> supported(static_cast<size_t>(NodeCount) + 1, false);
+    for (const TNodeReactionEntry& e : *NodeResultBlocks)
+        if (visible(nodeOf(e.Key)))
+            supported[static_cast<size_t>(nodeOf(e.Key))] = true;
+    const auto pixel = [](int32_t n) {
+        const TNodeRecord& r = *NodeTable[n];
+        return WorldPixel(3, {r.X, r.Y, r.Z});
+    };
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (supported[static_cast<size_t>(n)])
+            texts.KeepClearOf(SupportSymbolBox(n, pixel(n)));
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (!bar.Visible || !visible(bar.StartNode) || !visible(bar.EndNode))
+            continue;
+        if (supported[static_cast<size_t>(bar.StartNode)] || supported[static_cast<size_t>(bar.EndNode)])
+            texts.KeepClearOfLine(pixel(bar.StartNode), pixel(bar.EndNode));
+    }
     for (const TNodeReactionEntry& e : *NodeResultBlocks) {
         const int32_t node = nodeOf(e.Key);
         const int freedom = e.Key - 6 * (node - 1);
-        texts.SetGroup(node);
         const double value = Real48ToDouble(e.Pairs[0][upper ? 1 : 0]);
         if (!visible(node) || std::fabs(value) <= kNegligibleReaction)
             continue;

@@ -103,12 +103,44 @@ void DrawClosedHead(TPoint Tip, TPoint Tail, double HalfWidth, double HeadLength
     DevMoveTo(Tip.X, Tip.Y);
 }
 
-// The boxes of the value texts laid out so far while a TValueTextLayout lives.
-std::vector<TRect>* PlacedValueBoxes = nullptr;
+// What the value texts of one group of a TValueTextLayout keep clear of: the boxes of the texts laid out so
+// far and of the symbols reserved, and the lines reserved; and each text laid out with the place it was
+// meant for, so that an equal text meant for the same place is not drawn twice.
+struct TValueTextGroup {
+    std::vector<TRect> Boxes;
+    std::vector<std::pair<TPoint, TPoint>> Lines;
+    std::vector<std::pair<std::string, TPoint>> Texts;
+};
+TValueTextGroup* PlacedValueTexts = nullptr;
 
 bool Overlap(const TRect& a, const TRect& b)
 {
     return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Whether the segment A-B passes through the inside of Box (Liang-Barsky clipping).
+bool Crosses(const TRect& Box, TPoint A, TPoint B)
+{
+    const double dx = B.X - A.X, dy = B.Y - A.Y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {A.X - (Box.Left + 0.5), (Box.Right - 0.5) - A.X, A.Y - (Box.Top + 0.5),
+                         (Box.Bottom - 0.5) - A.Y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 // The box of text S (with the margins that TextCentreBeyondPoint gives it) centred at Centre.
@@ -118,14 +150,22 @@ TRect ValueBox(const std::string& S, TPoint Centre)
     return {Centre.X - w / 2, Centre.Y - h / 2, Centre.X - w / 2 + w, Centre.Y - h / 2 + h};
 }
 
-// Centre moved outwards, along the line from Tip through Base, until the text's box overlaps no box laid
-// out before; the box is then laid out too. A symbol seen end-on (Tip on Base) moves its text down.
-TPoint FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint Centre)
+// The centre at which text S, meant for Centre beyond the symbol from Tip to Base, covers no text, symbol
+// or line of the layout: Centre itself when it is free, else the nearest free place on rings round it, first
+// further out along the line from Tip through Base, then across that line to either side. A symbol seen
+// end-on (Tip on Base) moves its text down. The text is then laid out. False (nothing to draw) when the same
+// text was laid out for the same place before: the symbols of two supports that coincide on the screen with
+// equal values show one text.
+bool FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint& Centre)
 {
-    if (!PlacedValueBoxes)
-        return Centre;
-    constexpr double kStep = 2.0;   // pixels per try
-    constexpr int kMostSteps = 4000; // far beyond any picture: the ray leaves every box long before
+    if (!PlacedValueTexts)
+        return true;
+    TValueTextGroup& group = *PlacedValueTexts;
+    for (const auto& [text, meant] : group.Texts)
+        if (text == S && meant == Centre)
+            return false;
+    constexpr double kStep = 2.0;    // pixels per ring
+    constexpr int kMostSteps = 2000; // far beyond any picture: a free place is found long before
     double ux = Base.X - Tip.X, uy = Base.Y - Tip.Y;
     const double len = std::sqrt(ux * ux + uy * uy);
     if (len < 0.5) {
@@ -135,17 +175,36 @@ TPoint FreeValueCentre(const std::string& S, TPoint Base, TPoint Tip, TPoint Cen
         ux /= len;
         uy /= len;
     }
-    TPoint at = Centre;
-    const auto free = [&](const TRect& box) {
-        for (const TRect& placed : *PlacedValueBoxes)
+    const auto free = [&](TPoint at) {
+        const TRect box = ValueBox(S, at);
+        for (const TRect& placed : group.Boxes)
             if (Overlap(box, placed))
+                return false;
+        for (const auto& [a, b] : group.Lines)
+            if (Crosses(box, a, b))
                 return false;
         return true;
     };
-    for (int i = 1; i <= kMostSteps && !free(ValueBox(S, at)); ++i)
-        at = {Centre.X + RoundHalfEven(i * kStep * ux), Centre.Y + RoundHalfEven(i * kStep * uy)};
-    PlacedValueBoxes->push_back(ValueBox(S, at));
-    return at;
+    const auto offset = [&](double along, double across) {
+        return TPoint{Centre.X + RoundHalfEven(along * ux - across * uy),
+                      Centre.Y + RoundHalfEven(along * uy + across * ux)};
+    };
+    TPoint at = Centre;
+    bool found = free(at);
+    for (int i = 1; i <= kMostSteps && !found; ++i) {
+        const double d = i * kStep;
+        // Outwards first; then across the line, on the near side before the far one.
+        for (const TPoint candidate : {offset(d, 0), offset(0, d), offset(0, -d), offset(d, d), offset(d, -d)})
+            if (free(candidate)) {
+                at = candidate;
+                found = true;
+                break;
+            }
+    }
+    group.Texts.push_back({S, Centre});
+    group.Boxes.push_back(ValueBox(S, at));
+    Centre = at;
+    return true;
 }
 
 // A value text beyond Base on the line from Tip through Base.
@@ -154,8 +213,8 @@ void DrawValueBeyond(int Quantity, double Value, TPoint Base, TPoint Tip)
     TPoint centre;
     const std::string text = FormatQuantityShort(Quantity, Value);
     TextCentreBeyondPoint(text, Base, Tip, centre);
-    centre = FreeValueCentre(text, Base, Tip, centre);
-    DrawTextCentredBoth(false, centre.X, centre.Y, text, false);
+    if (FreeValueCentre(text, Base, Tip, centre))
+        DrawTextCentredBoth(false, centre.X, centre.Y, text, false);
 }
 
 TVector3 Turned(const TMatrix4& M, const TVector3& v)
@@ -210,25 +269,36 @@ void DrawLineLoadDiagram(const TVector3& A, const TVector3& B, TVector3 VA, TVec
 } // namespace
 
 namespace {
-// The boxes of the live layouts by group, the innermost last; the layouts nest (a picture inside a picture).
-std::vector<std::map<int32_t, std::vector<TRect>>> LayoutBoxes;
+// The groups of the live layouts, the innermost last; the layouts nest (a picture inside a picture).
+std::vector<std::map<int32_t, TValueTextGroup>> LayoutGroups;
 } // namespace
 
 TValueTextLayout::TValueTextLayout()
 {
-    LayoutBoxes.emplace_back();
-    PlacedValueBoxes = &LayoutBoxes.back()[0];
+    LayoutGroups.emplace_back();
+    PlacedValueTexts = &LayoutGroups.back()[0];
 }
 
 TValueTextLayout::~TValueTextLayout()
 {
-    LayoutBoxes.pop_back();
-    PlacedValueBoxes = LayoutBoxes.empty() ? nullptr : &LayoutBoxes.back()[0];
+    LayoutGroups.pop_back();
+    PlacedValueTexts = LayoutGroups.empty() ? nullptr : &LayoutGroups.back()[0];
 }
 
 void TValueTextLayout::SetGroup(int32_t Group)
 {
-    PlacedValueBoxes = &LayoutBoxes.back()[Group];
+    PlacedValueTexts = &LayoutGroups.back()[Group];
+}
+
+void TValueTextLayout::KeepClearOf(const TRect& Box)
+{
+    if (Box.Right > Box.Left && Box.Bottom > Box.Top)
+        PlacedValueTexts->Boxes.push_back(Box);
+}
+
+void TValueTextLayout::KeepClearOfLine(TPoint From, TPoint To)
+{
+    PlacedValueTexts->Lines.push_back({From, To});
 }
 
 void SetLoadScale(int View)

@@ -33,11 +33,12 @@ constexpr int QuantityWeight = 10026;
 bool LoadValuesShown();
 void SetLoadValuesShown(bool Shown);
 
-// While one lives, the value texts drawn beside load and reaction symbols keep clear of each other: a text
-// whose box would overlap one drawn before is moved further out along the line from its symbol until it
-// is free. A spatial support's six reactions share a few pixels round the node, at any zoom, since the
-// symbols have a fixed screen size. The texts keep clear of those drawn before in the same group (a node's
-// number): group 0 until SetGroup names another.
+// While one lives, the value texts drawn beside load and reaction symbols keep clear of each other and of
+// the symbols and lines reserved: a text whose box would cover one of them is moved to the nearest free
+// place, further out along the line from its symbol or else across it. A spatial support's six reactions
+// share a few pixels round the node, at any zoom, since the symbols have a fixed screen size. The texts keep
+// clear of what was laid out before in the same group: group 0 until SetGroup names another. A text equal
+// to one laid out for the same place is drawn once.
 class TValueTextLayout {
 public:
     TValueTextLayout();
@@ -45,6 +46,9 @@ public:
     TValueTextLayout(const TValueTextLayout&) = delete;
     TValueTextLayout& operator=(const TValueTextLayout&) = delete;
     void SetGroup(int32_t Group);
+    // A symbol's box and a drawn line (pixels) that no value text of the current group may cover.
+    void KeepClearOf(const TRect& Box);
+    void KeepClearOfLine(TPoint From, TPoint To);
 };
 
 // The pixel of world point W in View.

@@ -1,5 +1,7 @@
 #include "views/SupportSymbols.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/DrawingDevice.h"
@@ -40,6 +42,42 @@ void Polyline(TPoint P, const std::vector<TPoint>& Offsets)
 }
 
 void Circle(const TRect& R) { DevFrameArc(R, 0, 360); }
+
+// The zigzag of a spring symbol before it is turned and scaled; the curl of a rotation spring.
+constexpr std::array<TPoint, 7> kSpringTemplate = {{{0, 2}, {-1, 3}, {1, 5}, {-1, 7}, {1, 9}, {0, 10}, {0, 11}}};
+// clang-format off
+constexpr std::array<TPoint, 13> kRotationSpringTemplate = {
+    {{2, 0}, {3, -1}, {3, -2}, {2, -3}, {-2, -3}, {-3, -2}, {-3, 2}, {-2, 3}, {2, 3}, {5, 0}, {5, -3}, {3, -5}, {-1, -5}}};
+// clang-format on
+
+// The corners of a roller symbol at P: the triangle, the base line and the centres of the two rollers.
+std::array<TPoint, 7> RollerPoints(TPoint P, int32_t Offset, double Angle)
+{
+    const int32_t a = Offset;
+    const TPoint t[7] = {{-5, a}, {0, a - 5}, {5, a}, {5, a + 1}, {-5, a + 1}, {-3, a + 4}, {2, a + 4}};
+    std::array<TPoint, 7> q{};
+    for (int i = 0; i < 7; ++i) {
+        const TPoint r = TurnTemplatePoint(t[i].X, t[i].Y, Angle);
+        q[static_cast<size_t>(i)] = {r.X + P.X, r.Y + P.Y - 1};
+    }
+    return q;
+}
+
+// Box grown to hold the pixel A (a box with Right <= Left holds nothing yet).
+void Grow(TRect& Box, TPoint A)
+{
+    if (Box.Right <= Box.Left) {
+        Box = {A.X, A.Y, A.X + 1, A.Y + 1};
+        return;
+    }
+    Box = {std::min(Box.Left, A.X), std::min(Box.Top, A.Y), std::max(Box.Right, A.X + 1),
+           std::max(Box.Bottom, A.Y + 1)};
+}
+void Grow(TRect& Box, const TRect& R)
+{
+    Grow(Box, TPoint{R.Left, R.Top});
+    Grow(Box, TPoint{R.Right - 1, R.Bottom - 1});
+}
 
 TPoint ScreenPointOf(int View, int32_t Node)
 {
@@ -222,6 +260,52 @@ void DrawNodeSupport(int View, int32_t Node)
         DrawRotationSpringSymbol(P);
 }
 
+TRect SupportSymbolBox(int32_t Node, TPoint P)
+{
+    const TNodeRecord* n = NodeTable[Node];
+    double support[6];
+    for (int i = 0; i < 6; ++i)
+        support[i] = n->Support[i];
+    TRect box{};
+    const auto roller = [&](double angle) {
+        for (const TPoint& q : RollerPoints(P, 6, angle))
+            Grow(box, TRect{q.X - 1, q.Y - 1, q.X + 3, q.Y + 3});
+    };
+    switch (ClassifySupport(support, SupportsDrawnInSpace)) {
+    case TSupportKind::Pinned:
+        Grow(box, TRect{P.X - 5, P.Y + 1, P.X + 6, P.Y + 10});
+        break;
+    case TSupportKind::Clamped:
+        Grow(box, TRect{P.X - 5, P.Y + 1, P.X + 6, P.Y + 7});
+        break;
+    case TSupportKind::RollerY:
+        roller(SupportAngleY);
+        break;
+    case TSupportKind::RollerX:
+        roller(SupportAngleX);
+        break;
+    case TSupportKind::Generic:
+        Grow(box, TRect{P.X - 5, P.Y - 5, P.X + 6, P.Y + 5});
+        break;
+    case TSupportKind::None:
+        break;
+    }
+    const double springAngle[3] = {SupportAngleX, SupportAngleY, SupportAngleZ};
+    for (int i = 0; i < 3; ++i) {
+        if (!SupportSprung(support[i]))
+            continue;
+        Grow(box, P);
+        for (const TPoint& t : kSpringTemplate) {
+            const TPoint r = TurnTemplatePoint(t.X, t.Y, springAngle[i]);
+            Grow(box, TPoint{P.X + r.X, P.Y + r.Y});
+        }
+    }
+    if (SupportSprung(support[3]) || SupportSprung(support[4]) || SupportSprung(support[5]))
+        for (const TPoint& t : kRotationSpringTemplate)
+            Grow(box, TPoint{P.X + t.X, P.Y + t.Y});
+    return box;
+}
+
 void DrawNodeHingeRing(int View, int32_t Node)
 {
     const TPoint P = ScreenPointOf(View, Node);
@@ -235,13 +319,7 @@ void DrawNodeHingeRing(int View, int32_t Node)
 
 void DrawRollerSymbol(TPoint P, int32_t Offset, double Angle)
 {
-    const int32_t a = Offset;
-    const TPoint t[7] = {{-5, a}, {0, a - 5}, {5, a}, {5, a + 1}, {-5, a + 1}, {-3, a + 4}, {2, a + 4}};
-    TPoint q[7];
-    for (int i = 0; i < 7; ++i) {
-        const TPoint r = TurnTemplatePoint(t[i].X, t[i].Y, Angle);
-        q[i] = {r.X + P.X, r.Y + P.Y - 1};
-    }
+    const std::array<TPoint, 7> q = RollerPoints(P, Offset, Angle);
     DevMoveTo(q[0].X, q[0].Y);
     for (int i : {1, 2, 3, 4, 0})
         DevLineTo(q[i].X, q[i].Y);
@@ -255,9 +333,8 @@ void DrawRollerSymbol(TPoint P, int32_t Offset, double Angle)
 
 void DrawScaledSpringSymbol(TPoint P, int32_t Factor, double Angle)
 {
-    static const TPoint t[] = {{0, 2}, {-1, 3}, {1, 5}, {-1, 7}, {1, 9}, {0, 10}, {0, 11}};
     DevMoveTo(P.X, P.Y);
-    for (const TPoint& p : t) {
+    for (const TPoint& p : kSpringTemplate) {
         const TPoint r = TurnTemplatePoint(p.X * Factor, p.Y * Factor, Angle);
         DevLineTo(P.X + r.X, P.Y + r.Y);
     }
@@ -267,8 +344,7 @@ void DrawSpringSymbol(TPoint P, double Angle) { DrawScaledSpringSymbol(P, 1, Ang
 
 void DrawRotationSpringSymbol(TPoint P)
 {
-    Polyline(P, {{2, 0}, {3, -1}, {3, -2}, {2, -3}, {-2, -3}, {-3, -2}, {-3, 2}, {-2, 3}, {2, 3}, {5, 0}, {5, -3},
-                 {3, -5}, {-1, -5}});
+    Polyline(P, {kRotationSpringTemplate.begin(), kRotationSpringTemplate.end()});
 }
 
 void DrawBarEndReleases(int View, int32_t Bar)

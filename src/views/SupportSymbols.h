@@ -47,6 +47,9 @@ TPoint TurnTemplatePoint(int32_t X, int32_t Y, double Angle);
 
 void ComputeSupportAngles(int View);
 void DrawNodeSupport(int View, int32_t Node);
+// The pixels DrawNodeSupport covers for Node drawn at pixel P, springs included; an empty box (Right <=
+// Left) for a node without a symbol.
+TRect SupportSymbolBox(int32_t Node, TPoint P);
 void DrawNodeHingeRing(int View, int32_t Node);
 void DrawRollerSymbol(TPoint P, int32_t Offset, double Angle);
 void DrawSpringSymbol(TPoint P, double Angle);

@@ -20,6 +20,8 @@
 #include "RtfWellFormed.h"
 #include "codes/NBN4033Norm.h"
 #include "codes/CM66Norm.h"
+#include "codes/TPrintNorm.h"
+#include "platform/RecordingCanvas.h"
 
 namespace veltrik::test {
 namespace {
@@ -254,6 +256,67 @@ TEST_F(CheckReportRtfTest, LaterSteelCodesWriteTheirOwnNote)
         // The timber bar keeps its own pages whatever the steel code.
         EXPECT_EQ(Count(CheckReportRtfBytes(2), BlockHeading()), 8u) << int(c.Code);
     }
+}
+
+// Every code's note names the place of the forces it used. The 7 m IPE 300 beam under q = 15 kN/m and 25 kN
+// at 2 m has its moment peak between two stations: V = 0 at x0 = (R_A - P) / q = (70.357 - 25) / 15 =
+// 3.0238 m, checked under station 5 (2.8 m). The bending note of each code (the interaction note of the
+// lighting-column code, which has no other) gives 3024 mm from the start node, never the station's 2800 mm.
+TEST_F(CheckReportRtfTest, EveryCodesNoteNamesThePlaceOfAPeakBetweenStations)
+{
+    SetSteelCheckClassOverride(scEN1993, nullptr);
+    const double factor = SteelPartialFactors[0];
+    SteelPartialFactors[0] = 1.0;
+    const int32_t start = AddModelNode(10, 0, 0);
+    AddModelNode(17, 0, 0);
+    const int32_t bar = Bar(start, start + 1, TableIpe300());
+    AllocateResultWorkArrays(BarCount);
+    const double ra = 15 * 7 / 2.0 + 25 * 5 / 7.0;
+    for (int s = 1; s <= StationCount; ++s) {
+        const double x = 0.7 * (s - 1);
+        SetStationForce(bar, 4, s, ra * x - 7.5 * x * x - (x > 2 ? 25 * (x - 2) : 0));
+        SetStationForce(bar, 2, s, ra - 15 * x - (x > 2 ? 25 : 0));
+    }
+    TBarLoadItemData load{};
+    load.Kind = 'p';
+    load.Value1 = DoubleToReal48(2);
+    load.Value4 = DoubleToReal48(25);
+    AppendToChain(BarTable[bar]->LoadChain[0], load);
+    const double x0 = (ra - 25) / 15 * 1000; // mm
+    const std::string label = UnitTable[10030 - kFirstQuantityCode].Label;
+    const std::string peak = "<45>" + FormatQuantity(10030, x0) + label + "<46>" + std::to_string(start);
+    const std::string station = "<45>" + FormatQuantity(10030, 2800.0) + label;
+    // The lighting-column code checks tubes alone: a CHS 300 x 6 there.
+    const struct {
+        TSteelCheckCode Code;
+        int Note;
+        bool Tube;
+    } cases[] = {{scEN1993, 2, false},  {scCTE, 2, false},   {scEAE, 2, false},      {scBS5950, 2, false},
+                 {scAISC360, 2, false}, {scNSR10, 2, false}, {scAISCLRFD, 2, false}, {scEA95, 2, false},
+                 {scCM66, 2, false},    {scNEN, 2, false},   {scDIN, 2, false},      {scNBN4033, 13, true},
+                 {scCM66AD80, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Code));
+        SteelCheckCode = c.Code;
+        BarTable[bar]->Section = c.Tube ? SectionRecord(11, {300, 6}) : TableIpe300();
+        const TSteelCheckClass* cls = SteelCheckClassOf(c.Code);
+        ASSERT_TRUE(cls);
+        std::unique_ptr<TCheckNorm> check = cls->Create(bar);
+        check->SetRestraintSpacingPositive(7000);
+        check->SetRestraintSpacingNegative(7000);
+        check->CheckAllPositions("C1");
+        TRecordingCanvas canvas;
+        const std::unique_ptr<TPrintNorm> note =
+            NoteWriterOfCode(c.Code)(check.get(), &canvas, 1.0, 2000, 100000, 0, 0, 0, 0);
+        ASSERT_TRUE(note->PrintNote(c.Note));
+        std::string text;
+        for (const TCanvasCall& call : canvas.Calls)
+            if (call.Kind == TCanvasCall::TextOut)
+                text += call.Text + "\n";
+        EXPECT_NE(text.find(peak), std::string::npos) << text;
+        EXPECT_EQ(text.find(station), std::string::npos) << text;
+    }
+    SteelPartialFactors[0] = factor;
 }
 
 TEST_F(CheckReportRtfTest, TheLightingColumnNoteGoesIntoTheReport)

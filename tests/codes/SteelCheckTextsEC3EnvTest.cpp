@@ -4,6 +4,8 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
+#include "codes/SteelCheckEC3Env.h"
+#include "codes/SteelCheckRun.h"
 #include "codes/SteelCheckTextsEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "model/TInstellingen.h"
@@ -163,19 +165,44 @@ TEST_F(SteelCheckTextsEC3EnvTest, TheFirstLargestRatioGoverns)
 
 TEST_F(SteelCheckTextsEC3EnvTest, StabilityChecksWithoutAGoverningCase)
 {
+    TEnglishTexts english;
     SteelCheckTexts.CheckRatiosStale = false;
+    const std::string lambda = "lambdaLTS <= 0.40";
+    const std::string noBendingY = FormatOneString(GetIndexedText(460, 3), "y");
+    const std::string noCompression = GetIndexedText(460, 2);
+    const std::string noCompressionWithBending = GetIndexedText(461, 7);
+    EXPECT_EQ(noBendingY, "No bending about y");
+    EXPECT_EQ(noCompression, "No compression");
+    EXPECT_EQ(noCompressionWithBending, "No compression with bending");
     struct TCase {
         int Kind;
         double Ratio;
-        int Text;     // 460/Text in line 1
-        bool Lambda;  // "lambdaLTS <= 0.40" in line 2
+        int Text;                                // 460/Text in line 1
+        std::string Reason;                      // line 2: why lateral-torsional buckling found no case
+        double BendingY, BucklingY, Interaction; // ratios of the other groups the reason follows
     };
     // Thresholds: 0.01 for buckling and interaction, 0.00001 for lateral-torsional buckling; below -0.9
-    // the check had no computable result.
-    const TCase cases[] = {{3, 0, 23, true},   {3, 0.000005, 23, true}, {1, 0.005, 2, false},
-                           {1, -1, 30, false}, {4, 0.009, 27, false},   {5, 0, 23, true}};
+    // the check had no computable result. Lateral-torsional buckling alone is checked wherever λ̄LT > 0.4
+    // with M_y: with bending about y met, the slenderness is the reason, without it the missing bending.
+    // With axial force it is checked only where the flexural buckling interaction is (compression with
+    // bending, or bending about both axes): without that, the missing compression or bending is the reason.
+    const TCase cases[] = {
+        {3, 0, 23, lambda, 0.5, 0, 0},
+        {3, 0.000005, 23, lambda, 0.5, 0, 0},
+        {3, 0, 23, noBendingY, 0, 0, 0},
+        {1, 0.005, 2, "", 0, 0, 0},
+        {1, -1, 30, "", 0, 0, 0},
+        {4, 0.009, 27, "", 0, 0, 0},
+        {5, 0, 23, lambda, 0.5, 0.3, 0.6},
+        {5, 0, 23, noCompression, 0.5, 0, 0},
+        {5, 0, 23, noCompressionWithBending, 0.5, 0.3, 0},
+    };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " " + std::to_string(c.Ratio) + " " + c.Reason);
         Block() = TSteelResultBlock{};
+        Block().BendingYGroup.Ratio = c.BendingY;
+        Block().BucklingYGroup.Ratio = c.BucklingY;
+        Block().BucklingInteractionGroup.Ratio = c.Interaction;
         auto set = [&](auto& g) { g.Ratio = c.Ratio; };
         switch (c.Kind) {
         case 1: set(Block().BucklingYGroup); break;
@@ -184,8 +211,8 @@ TEST_F(SteelCheckTextsEC3EnvTest, StabilityChecksWithoutAGoverningCase)
         default: set(Block().LtbInteractionGroup); break;
         }
         Stability(c.Kind);
-        EXPECT_EQ(L(1), GetIndexedText(460, c.Text)) << c.Kind << " " << c.Ratio;
-        EXPECT_EQ(L(2), c.Lambda ? "lambdaLTS <= 0.40" : "") << c.Kind << " " << c.Ratio;
+        EXPECT_EQ(L(1), GetIndexedText(460, c.Text));
+        EXPECT_EQ(L(2), c.Reason);
         EXPECT_TRUE(L(3).empty());
     }
     // Just above the lateral-torsional threshold the details are shown.
@@ -198,6 +225,48 @@ TEST_F(SteelCheckTextsEC3EnvTest, StabilityChecksWithoutAGoverningCase)
     EXPECT_EQ(L(6).rfind("C1 = ", 0), 0u);
     EXPECT_EQ(L(7).rfind("lambdaLTS = ", 0), 0u);
     EXPECT_EQ(L(8).rfind("Mb.Rd = ", 0), 0u);
+}
+
+// The whole run of a simply supported IPE 300 of 6 m under q = 20 kN/m (M_max = q L² / 8 = 90 kNm) without
+// axial force, restrained at its ends only. Lateral-torsional buckling alone shows its slenderness, by hand
+// (ENV 1993-1-1 Annex F, C1 = 1.132, k = k_w = 1): M_cr = C1 π² E I_z / L² √(I_w / I_z + 0.039 L² I_t / I_z)
+// = 102.3 kNm with the table's I_z 603.8 cm⁴, I_w 125.9 dm⁶, I_t 20.12 cm⁴; λ̄LT = √(W_pl f_y / M_cr) =
+// √(628.4e3 x 235 / 102.3e6) = 1.20; the imperfection factor of a rolled section, α_LT = 0.21, under its own
+// name. The check with axial force then found no case because there is no compression, and says so.
+TEST_F(SteelCheckTextsEC3EnvTest, TheNoteOfABeamWithoutAxialForceGivesTheTrueReasons)
+{
+    TEnglishTexts english;
+    TFixedSectionRecord r = IpeSection();
+    RecomputeSectionRecordProperties(r);
+    TBarRecord& bar = *BarTable[1];
+    bar.Section = r;
+    bar.BucklingLengthY = bar.BucklingLengthZ = 6;
+    bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
+    bar.LateralFactorK = bar.LateralFactorKw = 1;
+    AllocateResultWorkArrays(BarCount);
+    for (int s = 1; s <= StationCount; ++s) {
+        const double x = 0.6 * (s - 1);
+        SetStationForce(1, 4, s, 20 * x * (6 - x) / 2);
+        SetStationForce(1, 2, s, 20 * (3 - x));
+    }
+    SteelCheckCode = steelcode::scEC3;
+    SetSteelCheckClassOverride(steelcode::scEC3, &TestNormClass);
+    RunSteelChecksForCombination(1, 0);
+    SetSteelCheckClassOverride(steelcode::scEC3, nullptr);
+    const TSteelResultBlock& b = Block();
+    ASSERT_GT(b.LateralTorsionalGroup.Ratio, 0.01);
+    EXPECT_NEAR(b.LateralTorsionalGroup.C1, 1.132, 1e-3);
+    EXPECT_NEAR(b.LateralTorsionalGroup.LambdaLT, 1.20, 0.02); // the computed section is near the table's
+    EXPECT_NEAR(b.LateralTorsionalGroup.AlphaLT, 0.21, 1e-12);
+    SteelCheckTexts.CheckRatiosStale = false;
+    Stability(3);
+    EXPECT_EQ(L(7), "lambdaLTS = " + FormatQuantityShort(10000, b.LateralTorsionalGroup.LambdaLT) +
+                        ", alphaLT = " + FormatQuantityShort(10000, 0.21) +
+                        ", chiLt = " + FormatQuantityShort(10000, b.LateralTorsionalGroup.ChiLT));
+    Stability(5);
+    EXPECT_EQ(L(1), GetIndexedText(460, 23));
+    EXPECT_EQ(L(2), GetIndexedText(460, 2));
+    EXPECT_EQ(L(2), "No compression");
 }
 
 TEST_F(SteelCheckTextsEC3EnvTest, InteractionLabelsFollowClassesAndSense)

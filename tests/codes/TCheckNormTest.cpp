@@ -13,6 +13,7 @@
 #include "base/Errors.h"
 #include "base/Real48.h"
 #include "codes/MomentDiagram.h"
+#include "codes/StabilityRecheck.h"
 
 namespace veltrik::test {
 namespace {
@@ -253,6 +254,107 @@ TEST_F(CheckNormTest, AMomentBetweenStationsLargerThanAtBothIsChecked)
     }
     WorkStretchPeaks = {};
     WorkShearIsSlopeY = true;
+}
+
+// The caption of a governing case names the place whose forces the case read. A peak between two stations
+// is checked under the nearer station's number, but named by its own distance: from the start node up to
+// station 5, from the end node past it, and never "at the node" for a peak near an end. Simply supported
+// bars of 7 m (stations 0.7 m apart), by hand:
+// - q = 15 kN/m and P = 25 kN at 2 m: R_A = q L / 2 + P (L - a) / L = 52.5 + 17.857 = 70.357 kN; V = 0 at
+//   x0 = (R_A - P) / q = 3.0238 m (between 2.8 and 3.5 m, nearer station 5), M_max = R_A x0 - q x0² / 2 -
+//   P (x0 - a) = 118.576 kNm against 118.2 kNm at 2.8 m.
+// - the same load mirrored (P at 5 m): the peak 3.0238 m from the end node, nearer station 7.
+// - P = 100 kN at 0.3 m alone: the peak under the load, R_A a = 95.714 x 0.3 = 28.714 kNm, against 27.0 kNm at
+//   0.7 m; nearer station 1, yet 300 mm from the start node.
+TEST_F(CheckNormTest, TheCaptionOfAGoverningCaseNamesThePlaceOfItsForces)
+{
+    struct Case {
+        const char* Name;
+        double Q, P, A;  // kN/m, kN, m from the start node
+        double PeakAt;   // m from the start node, by hand
+        double PeakM;    // kNm, by hand
+        int32_t Station; // the station the peak counts for
+        double Distance; // mm, from the node the caption names
+        int32_t FromNode;
+    };
+    const double x0 = (52.5 + 25 * 5 / 7.0 - 25) / 15; // 3.0238 m
+    const double peak = (52.5 + 25 * 5 / 7.0) * x0 - 15 * x0 * x0 / 2 - 25 * (x0 - 2);
+    const Case cases[] = {
+        {"uniform load and a point load, before mid-span", 15, 25, 2, x0, peak, 5, x0 * 1000, 1},
+        {"the same mirrored, past mid-span", 15, 25, 5, 7 - x0, peak, 7, x0 * 1000, 2},
+        {"a point load near the start", 0, 100, 0.3, 0.3, 100 * 6.7 / 7 * 0.3, 1, 300, 1},
+    };
+    EXPECT_NEAR(x0, 3.0238095, 1e-6);
+    EXPECT_NEAR(peak, 118.5758, 1e-3);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        ResetStructureModel();
+        AddModelNode(0, 0, 0);
+        AddModelNode(7, 0, 0);
+        const int32_t b = Bar(1, 2, IpeSection());
+        AllocateResultWorkArrays(BarCount);
+        const double ra = k.Q * 7 / 2 + k.P * (7 - k.A) / 7;
+        for (int s = 1; s <= StationCount; ++s) {
+            const double x = 0.7 * (s - 1);
+            SetStationForce(b, 4, s, ra * x - k.Q * x * x / 2 - (x > k.A ? k.P * (x - k.A) : 0));
+            SetStationForce(b, 2, s, ra - k.Q * x - (x > k.A ? k.P : 0));
+        }
+        TBarLoadItemData load{};
+        load.Kind = 'p';
+        load.Value1 = DoubleToReal48(k.A);
+        load.Value4 = DoubleToReal48(k.P);
+        AppendToChain(BarTable[b]->LoadChain[0], load);
+        TTestNorm c(b);
+        // Lateral-torsional buckling as a plain ratio of M_y: a stability check with the same peak.
+        c.Rules[21] = [](TTestNorm& n) { return std::fabs(n.My) / (n.WelY * n.Fyd); };
+        c.CheckAllPositions("Q");
+        const double capacity = c.WelY * c.Fyd;
+        ASSERT_NEAR(c.GoverningRatio[2], k.PeakM * 1e6 / capacity, 1e-6);
+        ASSERT_NEAR(c.GoverningRatio[21], k.PeakM * 1e6 / capacity, 1e-6);
+        const std::string named = "<45>" + FormatQuantity(10030, k.Distance) +
+                                  UnitTable[10030 - kFirstQuantityCode].Label + "<46>" + std::to_string(k.FromNode) +
+                                  "  check Q";
+        for (int check : {2, 21}) {
+            SCOPED_TRACE(check);
+            EXPECT_NEAR(c.GoverningPlace(check, k.Station), k.PeakAt * 1000, 1e-3);
+            EXPECT_EQ(c.GoverningPositionCaption(check, k.Station), named);
+        }
+        // A re-check of the stations alone (after new lengths) reads the forces kept at each station: the
+        // record that stays at the peak's station still names the peak; one that moves to another station
+        // names that station, whose forces were its own.
+        const int32_t other = k.Station == 5 ? 8 : 3;
+        for (const bool moves : {false, true}) {
+            SCOPED_TRACE(moves ? "re-check moving the record" : "re-check keeping the record");
+            c.Rules[21] = [&](TTestNorm& n) {
+                return moves ? (n.Position == other ? 2.0L : 0.1L) : 1.5L * std::fabs(n.My) / capacity;
+            };
+            c.CheckBar();
+            RecheckStabilityPositions(c, [&](TCheckDetail&) { c.TakeGoverning(21); });
+            if (moves)
+                EXPECT_EQ(c.GoverningPositionCaption(21, other), c.PositionCaption(other, "Q"));
+            else {
+                EXPECT_NEAR(c.GoverningRatio[21], 1.5 * k.PeakM * 1e6 / capacity, 1e-6);
+                EXPECT_EQ(c.GoverningPositionCaption(21, k.Station), named);
+            }
+        }
+        // Another position, a check that never met the peak and a check object read from a stored form (which
+        // keeps no places) name the station itself.
+        EXPECT_EQ(c.GoverningPositionCaption(2, k.Station + 1), c.PositionCaption(k.Station + 1, "Q"));
+        EXPECT_EQ(c.GoverningPositionCaption(0, k.Station), c.PositionCaption(k.Station, c.GoverningCaption[0]));
+        TTempFolder folder;
+        const std::string path = folder.File("check.bin");
+        {
+            BlockFile f;
+            f.OpenWrite(path);
+            c.SaveBaseToStream(f, 523, true);
+            f.Close();
+        }
+        TTestNorm back(b);
+        BlockFile f;
+        f.OpenRead(path);
+        back.LoadBaseFromStream(f, 523);
+        EXPECT_EQ(back.GoverningPositionCaption(2, k.Station), back.PositionCaption(k.Station, "Q"));
+    }
 }
 
 TEST_F(CheckNormTest, StationRatiosKeepMarksOnlyWhereNothingElseWasFound)

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ViewFixture.h"
 #include "analysis/ResultWorkArrays.h"
@@ -17,6 +18,7 @@
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "views/LoadSymbols.h"
+#include "views/SupportSymbols.h"
 #include "views/ViewProjection.h"
 
 namespace veltrik::test {
@@ -392,6 +394,91 @@ TEST_F(LoadPictures, TheSixReactionTextsOfASpatialSupportDoNotOverlap)
                 const TRect& b = boxes[i].second;
                 EXPECT_LT(std::abs((b.Left + b.Right) / 2 - node.X) + std::abs((b.Top + b.Bottom) / 2 - node.Y), 250)
                     << boxes[i].first;
+            }
+        }
+}
+
+// Three clamped frames behind each other (columns 4 m high at z = 0, 5 and 10 m): in a front view their
+// supports fall on one pixel. The value texts of all supports keep clear of each other, of the support
+// symbols and of the column lines, in the front view and in a free 3D view, at every zoom; where two
+// coinciding supports carry the same value it is written once (the first and the last frame here).
+TEST_F(LoadPictures, ReactionTextsOfSupportsThatCoincideOnTheScreenKeepApart)
+{
+    RegisterSymbolPictures();
+    std::vector<int32_t> bases;
+    std::vector<std::pair<int32_t, int32_t>> columns;
+    for (double z : {0.0, 5.0, 10.0}) {
+        const int32_t base = AddNode(0, 0, z);
+        const int32_t top = AddNode(0, 4, z);
+        for (int k = 0; k < 6; ++k)
+            NodeTable[base]->Support[k] = SupportRestrained;
+        AddBar(base, top);
+        bases.push_back(base);
+        columns.emplace_back(base, top);
+    }
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    // Rx, Ry (kN) and Mz (kNm) per frame; the first and the last frame alike.
+    const double values[3][3] = {{12.5, 40.0, 8.0}, {-12.5, 45.0, -8.5}, {12.5, 40.0, 8.0}};
+    for (size_t f = 0; f < 3; ++f)
+        for (const auto& [freedom, value] : {std::pair{1, values[f][0]}, {2, values[f][1]}, {6, values[f][2]}}) {
+            TNodeReactionEntry e;
+            e.Key = 6 * (bases[f] - 1) + freedom;
+            for (auto& pair : e.Pairs)
+                pair[0] = pair[1] = DoubleToReal48(value);
+            NodeResultBlocks->push_back(e);
+        }
+    ShownResultKind = 21;
+    struct View {
+        const char* Name;
+        int Type;
+        size_t Texts; // drawn
+    };
+    for (const View& v : {View{"front view", 3, 6}, View{"free 3D view", 1, 9}})
+        for (const double metresPerPixel : {0.005, 0.05, 0.5}) {
+            SCOPED_TRACE(std::string(v.Name) + " at " + std::to_string(metresPerPixel) + " m per pixel");
+            if (v.Type == 1)
+                SetViewAngles(3, 30, 20);
+            PlaneView(3, v.Type, metresPerPixel, {400, 300});
+            ComputeSupportAngles(3);
+            // What the supports draw, as the structure drawing puts them under the reactions.
+            Canvas.Calls.clear();
+            for (int32_t n : bases)
+                DrawNodeSupport(3, n);
+            std::vector<TRect> symbols;
+            for (const TCanvasCall& c : Canvas.Calls)
+                if (c.Kind == TCanvasCall::StretchBitmap)
+                    symbols.push_back({int32_t(c.Args[4]), int32_t(c.Args[5]), int32_t(c.Args[6]), int32_t(c.Args[7])});
+            ASSERT_EQ(symbols.size(), 3u);
+            Canvas.Calls.clear();
+            DrawReactionArrows();
+            std::vector<std::pair<std::string, TRect>> boxes;
+            for (const TCanvasCall& c : Canvas.Calls)
+                if (c.Kind == TCanvasCall::TextOut) {
+                    const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+                    boxes.push_back({c.Text, TRect{x, y - Canvas.TextHeight, x + Canvas.TextExtent(c.Text).Cx, y}});
+                }
+            ASSERT_EQ(boxes.size(), v.Texts);
+            const auto apart = [](const TRect& a, const TRect& b) {
+                return a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+            };
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                const auto& [text, box] = boxes[i];
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_TRUE(apart(box, boxes[j].second)) << text << " and " << boxes[j].first << " overlap";
+                for (const TRect& symbol : symbols)
+                    EXPECT_TRUE(apart(box, symbol)) << text << " lies on a support symbol";
+                // A column line through the box: sampled along the line.
+                for (const auto& [a, b] : columns) {
+                    const TPoint p = Pixel(3, a), q = Pixel(3, b);
+                    for (int k = 0; k <= 200; ++k) {
+                        const double t = k / 200.0;
+                        const double x = p.X + t * (q.X - p.X), y = p.Y + t * (q.Y - p.Y);
+                        const bool inside = x > box.Left && x < box.Right - 1 && y > box.Top && y < box.Bottom - 1;
+                        EXPECT_FALSE(inside) << text << " is cut by the column from node " << a;
+                        if (inside)
+                            break;
+                    }
+                }
             }
         }
 }
