@@ -195,7 +195,7 @@ TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPr
 }
 
 void ApplyFirstReportChoices(TPrintSettingsWork& Work, int32_t StructureCount, int32_t ActiveStructure,
-                             const std::vector<int32_t>& LoadGroups, bool HasResults)
+                             const std::vector<int32_t>& LoadGroups, bool HasCombinations)
 {
     TPrintAlgemeneGegevens_Halbek& p = Work.StructureChoice;
     p.StructureSelection.resize(static_cast<size_t>(std::max<int32_t>(1, StructureCount)), 0);
@@ -217,7 +217,7 @@ void ApplyFirstReportChoices(TPrintSettingsWork& Work, int32_t StructureCount, i
     for (const int32_t g : LoadGroups)
         if (g >= 0 && g < LoadGroupTableSize)
             c.PrintLoadGroups[static_cast<size_t>(g)] = 1;
-    c.PrintCombinations = HasResults ? 1 : 0;
+    c.PrintCombinations = HasCombinations ? 1 : 0;
 }
 
 void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,

@@ -46,9 +46,10 @@ TProjectReportRequest MakePrintRequest(const TPrintSettingsWork& Work, const TPr
 
 // A report set-up that would print nothing gets what an engineer opening the dialog expects: no structure
 // chosen chooses the active one (the first when none is active), and no section chosen chooses the
-// geometry, the loads of LoadGroups and, with results, the combination factors.
+// geometry, the loads of LoadGroups and, when there are combinations, the combination factors (they are
+// input and print with or without results).
 void ApplyFirstReportChoices(TPrintSettingsWork& Work, int32_t StructureCount, int32_t ActiveStructure,
-                             const std::vector<int32_t>& LoadGroups, bool HasResults);
+                             const std::vector<int32_t>& LoadGroups, bool HasCombinations);
 
 // Preview (PrintDirect false) or print of the report from the dialog's state.
 void RunPrintedReport(const TPrintSettingsWork& Work, const TPrintSeriesList& Series, bool PrintDirect,

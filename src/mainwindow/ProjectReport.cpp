@@ -902,7 +902,8 @@ void CountReportItems(const TProjectReportRequest& R, int32_t& Drawings, int32_t
         }
         if (R.ProjectOptions.PrintLoadDescent)
             ++Lists;
-        if (O.PrintCombinations && ResultsAvailable)
+        // The combinations are input: their table prints with or without results.
+        if (O.PrintCombinations)
             ++Lists;
     }
     if (O.PrintDesignParameters)
@@ -963,7 +964,7 @@ void PrintProjectReport(int32_t& PageState, const TProjectReportRequest& Request
                     ++run.ListsDone;
                     run.Progress();
                 }
-                if (O.PrintCombinations && ResultsAvailable) {
+                if (O.PrintCombinations) {
                     const int32_t rows = run.Rows();
                     run.PushPastPage(rows);
                     PrintCombinationTable(run.PagePosition, rows, ReportLeftMargin, ReportTopMargin,

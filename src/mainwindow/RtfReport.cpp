@@ -358,7 +358,8 @@ void WriteCalculationReportRtf(TRtfFile& Writer, const TRtfReportRequest& Reques
             const TKeepMarks marks;
             if (P.PrintLoadDescent)
                 WriteLoadDescentTables(Writer, s);
-            if (O.PrintCombinations && ResultsAvailable)
+            // The combinations are input: their list is written with or without results.
+            if (O.PrintCombinations)
                 WriteCombinationList(Writer, s);
             last = s;
         }

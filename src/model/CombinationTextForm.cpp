@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/LanguageTable.h"
 #include "base/NumberText.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
@@ -61,6 +62,34 @@ bool IsBlank(const std::string& line)
     return line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
+// The row of a dynamic combination: its limit-state cell names the dynamic kind, in whatever language the
+// file was written. Its cells describe time functions, which the text does not hold to read back.
+bool IsDynamicRow(std::string line)
+{
+    std::string cell;
+    SplitAtTab(line, cell);
+    SplitAtTab(line, cell);
+    SplitAtTab(line, cell);
+    if (cell.empty())
+        return false;
+    if (cell == GridText(MsgDynamicCaption) || cell == Fallback(MsgDynamicCaption))
+        return true;
+    // Every language column of the text table.
+    for (int column = 1; column <= 10; ++column)
+        if (cell == GetLanguageText(0, MsgDynamicCaption, column))
+            return true;
+    return false;
+}
+
+// A static combination gives group G a factor that acts.
+bool GivesFactor(const TCombinaties& Combinations, int32_t G)
+{
+    for (const auto& c : Combinations.StaticCombinations)
+        if (c && c->Kind != ckVector && c->PsiFactor[G] != 0.0 && (c->MaxFactor[G] != 0.0 || c->MinFactor[G] != 0.0))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::vector<int32_t> CollectShownGroups(const TCombinaties& Combinations)
@@ -72,7 +101,10 @@ std::vector<int32_t> CollectShownGroups(const TCombinaties& Combinations)
     for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
         if (LoadGroupExcluded[g] != 0)
             continue;
-        if (g == 0 || probe.IsLoadGroupUsed(g) || (LoadGroupKinds[g] == 4 && seismic))
+        // A seismic group carries no loads of its own; its factor scales the seismic action, so a
+        // combination that gives it one uses it even without a multimodal combination.
+        if (g == 0 || probe.IsLoadGroupUsed(g) ||
+            (LoadGroupKinds[g] == 4 && (seismic || GivesFactor(Combinations, g))))
             shown.push_back(g);
     }
     return shown;
@@ -176,6 +208,11 @@ void BelastingsgevallenAfleiden(const std::string& Header, std::array<double, 52
                     Columns[k - 3] = g;
                     break;
                 }
+            // A column of a group that this grid does not show (yet): a seismic group read into a list
+            // without a combination that uses it, or a file of another structure. Its factors are kept.
+            for (int32_t g = 0; Columns[k - 3] < 0 && !cell.empty() && g < LoadGroupTableSize; ++g)
+                if (LoadGroupExcluded[g] == 0 && cell == LoadGroupTable[g].GetName())
+                    Columns[k - 3] = g;
         }
         if (line.empty())
             break;
@@ -198,8 +235,11 @@ bool LeesVanTxtBestand(std::istream& F, int32_t Version, TCombinaties& Combinati
     for (std::string line; std::getline(F, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        // A line of empty cells is the row of a grid without combinations.
-        if (!IsBlank(line))
+        // A line of empty cells is the row of a grid without combinations. The rows of dynamic combinations
+        // are left out: read as static combinations they would refuse the file (their time functions are no
+        // numbers) or come in as load cases of zero factors. Like the reading of a combination file, the
+        // reading leaves the list with the static combinations of the file only.
+        if (!IsBlank(line) && !IsDynamicRow(line))
             lines.push_back(line);
     }
     Combinations.SetCapacity(static_cast<int32_t>(lines.size()));

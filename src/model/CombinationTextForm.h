@@ -21,7 +21,9 @@ constexpr int MsgLimitStateHeader = 167;
 constexpr int MsgDynamicCaption = 417;
 
 // The load groups that have a grid column: group 0 and every group that carries loads (or is seismic
-// while there is a multimodal combination, or has crane-runway paths), without the excluded ones.
+// while there is a multimodal combination or a static combination gives it a factor, or has crane-runway
+// paths), without the excluded ones. Every group whose factor a combination uses has its column, so the
+// text form reads back what it wrote.
 std::vector<int32_t> CollectShownGroups(const TCombinaties& Combinations);
 
 // The cells of the grid rows, header first.
@@ -35,7 +37,8 @@ void SplitAtTab(std::string& Line, std::string& Cell);
 
 // Writes the grid rows (the caller has written the version line).
 void SchrijfNaarTxtBestand(std::ostream& F, const TCombinaties& Combinations, const std::vector<int32_t>& ShownGroups);
-// Columns[k] := the load group of file column k + 3, -1 where the header names no shown group.
+// Columns[k] := the load group of file column k + 3: a shown group of that name, else another group (not
+// excluded) of that name; -1 where the header names none.
 void BelastingsgevallenAfleiden(const std::string& Header, std::array<double, 52>& Columns,
                                 const std::vector<int32_t>& ShownGroups);
 // Reads the rest of a text form (the caller has read the version line) into Combinations. A cell that

@@ -224,17 +224,19 @@ bool TCombinaties::IsOwnLoadGroupCombination(const TCombinatie& Comb)
     return group >= 0 && Comb.Name == LoadGroupDisplayName(group);
 }
 
+bool TCombinaties::NameTaken(const std::string& Name, const TCombinatie* Except) const
+{
+    const std::string upper = UpperAscii(Name);
+    for (const auto& s : StaticCombinations)
+        if (s && s.get() != Except && UpperAscii(s->Name) == upper)
+            return true;
+    return false;
+}
+
 void TCombinaties::MakeNameUnique(TCombinatie& Comb) const
 {
     const std::string base = Comb.Name;
-    const auto taken = [this, &Comb](const std::string& name) {
-        const std::string upper = UpperAscii(name);
-        for (const auto& s : StaticCombinations)
-            if (s && s.get() != &Comb && UpperAscii(s->Name) == upper)
-                return true;
-        return false;
-    };
-    for (int32_t i = 1; taken(Comb.Name); ++i) {
+    for (int32_t i = 1; NameTaken(Comb.Name, &Comb); ++i) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, " (%d)", i);
         Comb.Name = base + suffix;

@@ -67,6 +67,8 @@ public:
     // Appends " (1)", " (2)", ... to the name of Comb while another static combination has its name
     // (compared without regard to case).
     void MakeNameUnique(TCombinatie& Comb) const;
+    // Another static combination than Except has Name (compared without regard to case).
+    bool NameTaken(const std::string& Name, const TCombinatie* Except) const;
     // Frees the static and dynamic combinations, and the multimodal ones when asked.
     void Clear(bool AlsoMultimodal);
     void DeleteCombination(int32_t Index);

@@ -393,28 +393,22 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
     const auto isVariable = [&](int32_t g) { return C.VariableGroups[static_cast<size_t>(g)]; };
     const auto kind = [](int32_t g) { return LoadGroupKinds[g]; };
 
-    int32_t existing = 0;
     uint8_t combKind = ckServiceability, limitState = lsCharacteristic;
     switch (Which) {
     case glsFundamental:
-        existing = C.CountFundamental();
         combKind = ckUltimate;
         limitState = lsFundamental;
         break;
     case glsCharacteristic:
-        existing = C.CountCharacteristic();
         break;
     case glsQuasiPermanent:
-        existing = C.CountQuasiPermanent();
         limitState = lsQuasiPermanent;
         break;
     case glsSeismic:
-        existing = C.CountSeismic();
         combKind = ckUltimate;
         limitState = lsSeismic;
         break;
     default:
-        existing = C.CountFrequent();
         limitState = lsFrequent;
         break;
     }
@@ -688,13 +682,18 @@ int32_t TCombinationGenerator::GenerateLimitState(int32_t Which, uint8_t EqFlag,
             --v;
         }
     }
-    // The names of the run's own combinations go first, so that only other combinations can clash.
+    // The names of the run's own combinations go first, so that only other combinations can clash. The
+    // run numbers its set from 1 in the order it made it, passing over a number whose name another
+    // combination has (one the engineer typed, or one an earlier run of this generation made): the same
+    // factors then keep the same name from one generation to the next, whatever else the list holds.
     for (int32_t k = 1; k <= v; ++k)
         C.StaticCombinations[static_cast<size_t>(o + k - 1)]->Name.clear();
+    int32_t number = 0;
     for (int32_t k = 1; k <= v; ++k) {
         TCombinatie& K = *C.StaticCombinations[static_cast<size_t>(o + k - 1)];
-        K.Name = caption + " " + std::to_string(existing + k);
-        C.MakeNameUnique(K);
+        do
+            K.Name = caption + " " + std::to_string(++number);
+        while (C.NameTaken(K.Name, &K));
     }
     Report({}, 100);
     return v;

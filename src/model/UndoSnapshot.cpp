@@ -45,7 +45,24 @@ TLoadGroupState& UndoLoadGroupState()
     return state;
 }
 
-// The undo menu item and buttons as the undo state stands (after it was put back from elsewhere).
+void FreeSnapshotRecords()
+{
+    for (int32_t n = 1; n <= UndoNodeCount; ++n) {
+        for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
+            FreeNodeLoadChain(n, g);
+        delete UndoNodeTable[n];
+        UndoNodeTable[n] = nullptr;
+    }
+    for (int32_t b = 1; b <= UndoBarCount; ++b) {
+        for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
+            FreeBarLoadChain(b, g);
+        delete UndoBarTable[b];
+        UndoBarTable[b] = nullptr;
+    }
+}
+
+} // namespace
+
 void ShowUndoState()
 {
     IMainWindowLink& window = MainWindowLink();
@@ -70,24 +87,6 @@ void ShowUndoState()
     window.SetUndoButtonEnabled(!undone);
     window.SetRedoButtonEnabled(undone);
 }
-
-void FreeSnapshotRecords()
-{
-    for (int32_t n = 1; n <= UndoNodeCount; ++n) {
-        for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
-            FreeNodeLoadChain(n, g);
-        delete UndoNodeTable[n];
-        UndoNodeTable[n] = nullptr;
-    }
-    for (int32_t b = 1; b <= UndoBarCount; ++b) {
-        for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
-            FreeBarLoadChain(b, g);
-        delete UndoBarTable[b];
-        UndoBarTable[b] = nullptr;
-    }
-}
-
-} // namespace
 
 void FreeNodeLoadChain(int32_t N, int32_t G)
 {

@@ -32,6 +32,10 @@ void FreeBarLoadChain(int32_t B, int32_t G);
 TSectie* UndoBarSection(int32_t B);
 // Frees the snapshot and empties the undo state (no snapshot, action 0).
 void ResetUndoState();
+// Shows the undo menu item and buttons as the undo state stands, in the current language: "Undo <action>"
+// or "Redo <action>" for what Ctrl+Z will do. For a state put back from elsewhere, and after the menus were
+// translated, which writes the plain caption over the item.
+void ShowUndoState();
 
 // A command that may still be refused after it changed the model (an import) keeps the user's undo step
 // aside while it works with a snapshot of its own. Refused, the command calls RollBack: the model goes back

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,8 @@
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TableEditing.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
 
@@ -243,6 +246,88 @@ TEST_F(CombinationFileTest, ANamelessCombinationRefusesTheFileAndKeepsTheWindows
         ASSERT_EQ(window.Count(), 3);
         EXPECT_EQ(window.GetCombination(1)->Name, "UGT 1");
         EXPECT_EQ(window.GetCombination(3)->Name, "GGT 1");
+    }
+}
+
+// The text form has a column for every group whose factor a combination uses, so what the program writes it
+// reads back: into the list that wrote it and into an emptied one. A seismic group carries no loads of its
+// own and still acts by its factor; a group that carries loads always has its column; one that is switched
+// off, or that no combination can use, gets none.
+TEST_F(CombinationFileTest, EveryGroupACombinationUsesHasAColumnAndReadsBack)
+{
+    struct TGroupsBack {
+        ~TGroupsBack()
+        {
+            std::fill(std::begin(LoadGroupExcluded), std::end(LoadGroupExcluded), uint8_t{0});
+            for (int32_t g = 4; g <= 6; ++g)
+                LoadGroupTable[g].SetName("");
+        }
+    } back;
+    AddModelNode(0, 0, 0);
+    TNodeLoadItemData load{};
+    load.Kind = 'p';
+    AppendToChain(NodeTable[1]->LoadChain[0], load); // group 1 carries a load
+    const char* const seismic[] = {"Seismic X", "Seismic Y", "Seismic Z"};
+    for (int32_t g = 4; g <= 6; ++g) {
+        LoadGroupTable[g].SetName(seismic[g - 4]);
+        LoadGroupKinds[g] = 4;
+    }
+    LoadGroupExcluded[6] = 1;
+
+    // ULS seismic: G 1.00, Q 0.30 x 1.00, S 1.00, Seismic X 1.00, Seismic Z 1.00.
+    TCombinaties c;
+    auto k = Make("ULS seismic", ckUltimate, lsSeismic);
+    for (int32_t g : {0, 1, 2, 4, 6})
+        k->MaxFactor[g] = k->MinFactor[g] = 1.0;
+    k->PsiFactor[1] = 0.3;
+    for (int32_t g : {4, 6})
+        k->GroupModes[g] = gmSeismic;
+    c.AddCombination(std::move(k), false, false, false);
+
+    const struct {
+        int32_t Group;
+        const char* Case;
+        bool Column;
+        double ReadBack; // max x psi
+    } cases[] = {
+        {0, "self weight", true, 1.0},
+        {1, "a group that carries loads", true, 0.3},
+        {2, "an ordinary group without loads", false, 0.0},
+        {4, "a seismic group the combination uses", true, 1.0},
+        {5, "a seismic group no combination uses", false, 0.0},
+        {6, "a seismic group switched off", false, 0.0},
+    };
+    const std::vector<int32_t> shown = CollectShownGroups(c);
+    const std::vector<std::string> header = CombinationGridRows(c, shown).front();
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Case);
+        const bool column = std::find(header.begin(), header.end(), LoadGroupTable[t.Group].GetName()) != header.end();
+        EXPECT_EQ(column, t.Column);
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), t.Group) != shown.end(), t.Column);
+    }
+
+    const std::string path = dir.File("seismic.txt");
+    SaveCombinationText(path, c, shown);
+    EXPECT_NE(Contents(path).find("\tSeismic X"), std::string::npos);
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "read into an emptied list" : "read into the list that wrote it");
+        TCombinaties r;
+        if (!emptied)
+            r.Assign(c);
+        ASSERT_TRUE(ReadCombinationText(path, r, CollectShownGroups(r)));
+        ASSERT_EQ(r.Count(), 1);
+        const TCombinatie& back = *r.GetCombination(1);
+        EXPECT_EQ(back.Kind, ckUltimate);
+        EXPECT_EQ(back.LimitState, lsSeismic);
+        for (const auto& t : cases) {
+            SCOPED_TRACE(t.Case);
+            EXPECT_NEAR(back.MaxFactor[t.Group] * back.PsiFactor[t.Group], t.ReadBack, 1e-9);
+        }
+        EXPECT_EQ(back.GroupModes[4], gmSeismic);
+        // The list read has the seismic column again, so a second export writes the same text.
+        const std::string again = dir.File("again.txt");
+        SaveCombinationText(again, r, CollectShownGroups(r));
+        EXPECT_EQ(Contents(again), Contents(path));
     }
 }
 

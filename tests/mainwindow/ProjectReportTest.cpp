@@ -272,6 +272,50 @@ TEST_F(ProjectReport, SectionsComeInTheirOrderAndTheFlagsStayAsTheyWere)
     EXPECT_EQ(project.Active, 1);
 }
 
+// The combinations are input: the table of each chosen structure prints, and is counted, whether that
+// structure has results or not (the first has, the second has not; making a structure live sets its state).
+TEST_F(ProjectReport, EveryChosenStructurePrintsItsCombinationsWithOrWithoutResults)
+{
+    class TResultsOfTheFirst : public IReportProject {
+    public:
+        int32_t Count() const override { return 2; }
+        TReportStructureInfo Info(int32_t i) const override { return {i == 1 ? "Hal" : "Luifel", 1, 1, 0, true}; }
+        int32_t ActiveIndex() const override { return 1; }
+        void Restore(int32_t i) override { ResultsAvailable = i == 1; }
+    } mixed;
+    SetReportProject(&mixed);
+    TCombinatie& c = AddCombination("ULS");
+    c.MaxFactor[0] = c.MinFactor[0] = c.PsiFactor[0] = 1.0;
+    const struct {
+        const char* Case;
+        std::vector<uint8_t> Chosen;
+        bool Hal, Luifel;
+    } cases[] = {
+        {"both", {1, 1}, true, true},
+        {"the one with results", {1, 0}, true, false},
+        {"the one without", {0, 1}, false, true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Case);
+        TProjectReportRequest request;
+        request.Options.PrintCombinations = 1;
+        request.ProjectOptions.StructureSelection = t.Chosen;
+        TRecordedProgress progress;
+        request.Progress = &progress;
+        TRecordingCanvas page;
+        int32_t state = 0;
+        PrintProjectReport(state, request, page, 600, 4960, 7016);
+        const auto texts = Texts(page);
+        EXPECT_EQ(Find(texts, "Hal: Load combinations") < texts.size(), t.Hal);
+        EXPECT_EQ(Find(texts, "Luifel: Load combinations") < texts.size(), t.Luifel);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.00 x 1.00"), (t.Hal ? 1 : 0) + (t.Luifel ? 1 : 0));
+        // One list per table.
+        ASSERT_FALSE(progress.Calls.empty());
+        EXPECT_EQ(progress.Calls.front()[3], (t.Hal ? 1 : 0) + (t.Luifel ? 1 : 0));
+    }
+    SetReportProject(&project);
+}
+
 TEST_F(ProjectReport, SummaryModesPrintOnlyTheirKind)
 {
     auto steel = test::MakeRectangle("A", 100, 200);

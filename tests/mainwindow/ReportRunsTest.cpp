@@ -200,7 +200,7 @@ TEST_F(ReportRuns, TheDeviceIsBackOnTheCanvasItHadBefore)
 }
 
 // A set-up that would print a blank page gets the active structure and the geometry, the loads and the
-// combination factors; one the engineer made is left as it is.
+// combination factors (when there are combinations, results or not); one the engineer made is left as it is.
 TEST(FirstReportChoices, AnEmptySetUpGetsTheActiveStructureAndTheUsualSections)
 {
     TPrintSettingsWork work;
@@ -212,7 +212,7 @@ TEST(FirstReportChoices, AnEmptySetUpGetsTheActiveStructureAndTheUsualSections)
     for (int g = 0; g < LoadGroupTableSize; ++g)
         EXPECT_EQ(work.Content.PrintLoadGroups[static_cast<size_t>(g)], g == 0 || g == 2 || g == 5 ? 1 : 0) << g;
 
-    // Without results no combination list; without an active structure the first.
+    // Without combinations no combination list; without an active structure the first.
     TPrintSettingsWork bare;
     ApplyFirstReportChoices(bare, 1, -1, {}, false);
     EXPECT_EQ(bare.StructureChoice.StructureSelection, (std::vector<uint8_t>{1}));

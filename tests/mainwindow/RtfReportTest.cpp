@@ -147,11 +147,45 @@ TEST_F(RtfReport, NothingChosenWritesNoLists)
     request.Report.ProjectOptions.StructureSelection = {0, 0};
     const std::string rtf = Bytes(request);
     EXPECT_EQ(Count(rtf, "\\trowd"), 0u);
-    // Without results the combination list is left out.
-    ResultsAvailable = false;
-    request.Report.ProjectOptions.StructureSelection = {1, 1};
-    request.Report.ProjectOptions.PrintLoadDescent = 0;
-    EXPECT_EQ(Count(Bytes(request), "\\trowd"), 0u);
+}
+
+// The combinations are input: each chosen structure's list is written whether that structure has results
+// or not (here the first has, the second has not; making a structure live sets its state).
+TEST_F(RtfReport, EveryChosenStructureListsItsCombinationsWithOrWithoutResults)
+{
+    class TResultsOfTheFirst : public TTwoStructures {
+    public:
+        void Restore(int32_t i) override
+        {
+            TTwoStructures::Restore(i);
+            ResultsAvailable = i == 1;
+        }
+    } mixed;
+    SetReportProject(&mixed);
+    Combination("ULS");
+    TRtfReportRequest request;
+    request.Report.Options.PrintCombinations = 1;
+    const struct {
+        const char* Case;
+        std::vector<uint8_t> Chosen;
+        bool Hal, Luifel;
+    } cases[] = {
+        {"both", {1, 1}, true, true},
+        {"the one with results", {1, 0}, true, false},
+        {"the one without", {0, 1}, false, true},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Case);
+        request.Report.ProjectOptions.StructureSelection = t.Chosen;
+        const std::string rtf = Bytes(request);
+        const std::string title = ": " + GetLanguageText(0, 233, CurrentLanguage);
+        EXPECT_EQ(rtf.find(RtfEscape("Hal{1}" + title)) != std::string::npos, t.Hal);
+        EXPECT_EQ(rtf.find(RtfEscape("Luifel" + title)) != std::string::npos, t.Luifel);
+        // Header and the one combination per list.
+        EXPECT_EQ(Count(rtf, "\\trowd"), 2u * ((t.Hal ? 1u : 0u) + (t.Luifel ? 1u : 0u)));
+        EXPECT_EQ(Count(rtf, "1.00 x (1.35 ~ 1.00)"), (t.Hal ? 1u : 0u) + (t.Luifel ? 1u : 0u));
+    }
+    SetReportProject(&project);
 }
 
 TEST_F(RtfReport, TheEstimateLeavesOutAStructureWhoseDesignFails)

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "ModelFixture.h"
 #include "base/LanguageTable.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
+#include "model/ResultCaptions.h"
 #include "model/TCombinaties.h"
 #include "model/TDataLastengroepen.h"
 
@@ -225,8 +228,8 @@ TEST_F(GeneratorTest, GeneratingAgainReplacesTheGeneratedSetAndKeepsTypedNames)
     std::swap(C.StaticCombinations, again.StaticCombinations);
     const std::string secondWithoutTyped = Listing();
     std::swap(C.StaticCombinations, again.StaticCombinations);
-    // Numbered after the typed ULS combination, which keeps its place.
-    EXPECT_NE(secondWithoutTyped.find("ULS 2 |"), std::string::npos) << secondWithoutTyped;
+    // The typed ULS combination keeps its place; the generated set is numbered from 1 all the same.
+    EXPECT_NE(secondWithoutTyped.find("ULS 1 |"), std::string::npos) << secondWithoutTyped;
     EXPECT_EQ(secondWithoutTyped.find("UGT"), std::string::npos) << secondWithoutTyped;
     EXPECT_EQ(secondWithoutTyped.find("GGT"), std::string::npos) << secondWithoutTyped;
 
@@ -256,12 +259,116 @@ TEST_F(GeneratorTest, NewNamesDoNotClashWithOtherCombinations)
     EN1990Groups();
     TCombinationGenerator gen(C);
     gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85);
-    // The first is no longer of this limit state; one of the two remains, so the new one is numbered 2,
-    // which is taken.
+    const std::string first = C.GetCombination(1)->Name;
+    const std::string second = C.GetCombination(2)->Name;
+    // The first is no longer of this limit state, so the run makes its factors again; numbers 1 and 2 are
+    // taken, so the new one passes over them.
     C.GetCombination(1)->Kind = ckLoadGroup;
     ASSERT_EQ(gen.GenerateLimitState(glsQuasiPermanent, 0, 50, 1.0, 0.85), 1);
     ASSERT_EQ(C.Count(), 3);
-    EXPECT_EQ(C.GetCombination(3)->Name, C.GetCombination(2)->Name + " (1)");
+    EXPECT_EQ(C.GetCombination(1)->Name, first);
+    EXPECT_EQ(C.GetCombination(2)->Name, second);
+    EXPECT_EQ(C.GetCombination(3)->Name, first.substr(0, first.size() - 1) + "3");
+}
+
+// The names of a generated set: numbered from 1 in the order the run makes them, whatever combinations of
+// the engineer's own stand beside them; a number whose name the engineer typed is passed over; and each
+// name stays with its factors from one generation to the next.
+TEST_F(GeneratorTest, GeneratedNamesNumberTheSetFromOneAndStayWithTheirFactors)
+{
+    EN1990Groups();
+    TGenerationOptions options; // fundamental, characteristic and quasi-permanent
+    TCombinationGenerator gen(C);
+    gen.Generate(options);
+    ASSERT_GT(C.Count(), 4);
+    using TNamed = std::map<std::string, std::array<double, 4>>;
+    // The generated combinations by name (the load-group ones are called after their groups).
+    const auto named = [this] {
+        TNamed m;
+        for (int32_t i = 1; i <= C.Count(); ++i) {
+            const TCombinatie& c = *C.GetCombination(i);
+            if (GeneratedCombinationNumber(c.Name) > 0)
+                m[c.Name] = Products(c);
+        }
+        return m;
+    };
+    const TNamed first = named();
+    ASSERT_EQ(first.size(), static_cast<size_t>(C.Count() - 4)) << Listing(); // G, Q, S, W
+    const std::string uls = ResultCaption(glsFundamental, SteelCodeId, true);
+    const std::string sls = ResultCaption(glsCharacteristic, SteelCodeId, true);
+    std::string slsLower = sls;
+    std::transform(slsLower.begin(), slsLower.end(), slsLower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ASSERT_NE(slsLower, sls);
+    // Each limit state's set is numbered 1, 2, ... without a gap.
+    std::map<std::string, std::vector<int>> numbers;
+    for (const auto& [name, products] : first)
+        numbers[name.substr(0, name.rfind(' '))].push_back(GeneratedCombinationNumber(name));
+    ASSERT_EQ(numbers.size(), 3u) << Listing();
+    for (auto& [caption, list] : numbers) {
+        std::sort(list.begin(), list.end());
+        for (size_t k = 0; k < list.size(); ++k)
+            EXPECT_EQ(list[k], static_cast<int>(k + 1)) << caption;
+    }
+    ASSERT_GE(numbers[uls].size(), 3u);
+
+    const auto own = [](const std::string& name, uint8_t kind, uint8_t limitState, double q) {
+        auto c = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*c);
+        c->Name = name;
+        c->Kind = kind;
+        c->LimitState = limitState;
+        c->MaxFactor[0] = c->MinFactor[0] = 1.2;
+        c->MaxFactor[1] = c->MinFactor[1] = q;
+        return c;
+    };
+    const struct {
+        const char* Case;
+        std::string Typed;   // the name the engineer gave a combination of his own
+        uint8_t Kind, LimitState;
+        std::string Skipped; // the generated name that goes to the next free number ("" none)
+        bool AfterAGeneration; // added to a generated set (else to an empty list)
+    } cases[] = {
+        {"a ULS combination of the engineer's own", "Crane on the left", ckUltimate, lsFundamental, "", true},
+        {"the same, made first", "Crane on the left", ckUltimate, lsFundamental, "", false},
+        {"an SLS combination of the engineer's own", "Deflection check", ckServiceability, lsCharacteristic, "",
+         true},
+        {"a typed name that a generated one would take", uls + " 3", ckLoadGroup, lsFundamental, uls + " 3", false},
+        {"the same in other capitals", slsLower + " 1", ckLoadGroup, lsFundamental, sls + " 1", false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.Case);
+        // The engineer's own combination, then two generations.
+        C.Clear(false);
+        if (t.AfterAGeneration)
+            gen.Generate(options);
+        ASSERT_TRUE(C.AddCombination(own(t.Typed, t.Kind, t.LimitState, 1.77), false, false, false));
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            gen.Generate(options);
+            int typed = 0;
+            for (int32_t i = 1; i <= C.Count(); ++i)
+                if (C.GetCombination(i)->Name == t.Typed && C.GetCombination(i)->MaxFactor[1] == 1.77)
+                    ++typed; // the engineer's own, untouched
+            EXPECT_EQ(typed, 1) << Listing();
+            TNamed now = named();
+            now.erase(t.Typed);
+            TNamed expected = first;
+            if (!t.Skipped.empty()) {
+                // Every name of that limit state from the typed number on moves one up.
+                const std::string caption = t.Skipped.substr(0, t.Skipped.rfind(' '));
+                const int from = GeneratedCombinationNumber(t.Skipped);
+                TNamed moved;
+                for (const auto& [name, products] : first) {
+                    const int n = GeneratedCombinationNumber(name);
+                    const bool same = name.substr(0, name.rfind(' ')) == caption;
+                    moved[same && n >= from ? caption + " " + std::to_string(n + 1) : name] = products;
+                }
+                expected = moved;
+            }
+            EXPECT_EQ(now, expected) << Listing();
+        }
+    }
 }
 
 TEST_F(GeneratorTest, IncompatibleGroupsAreSplit)

@@ -277,5 +277,55 @@ TEST_F(Undo, SnapshotChainsAndSectionsCanBeFreedAndMadeOneByOne)
     EXPECT_TRUE(ui.WasShown(MsgNumberOutOfRange));
 }
 
+
+// Every action an editing command stores has a name in every language the program offers, so the undo item
+// reads "Undo <action>" or "Redo <action>" and never a bare "Undo " (text 501/N, N the action number). The
+// state shown again after the menus were translated names the same.
+TEST_F(Undo, EveryEditingActionHasItsNameInEveryLanguage)
+{
+    const struct {
+        int32_t Action;
+        const char* English;
+    } actions[] = {
+        {1, "draw bar"},          {2, "delete bars"},          {3, "divide bars"},
+        {4, "cut crossing bars"}, {5, "move nodes"},           {11, "supports"},
+        {12, "node type"},        {13, "paste section"},       {17, "delete loads"},
+        {18, "node load"},        {21, "point load on bar"},   {23, "distributed load on bar"},
+        {24, "node change"},      {25, "bar change"},          {26, "loads on node"},
+        {27, "loads on bar"},     {28, "buckling lengths"},    {29, "import"},
+        {31, "optimisation"},     {32, "load groups"},         {36, "connection link"},
+        {38, "connection library"}, {40, "standard structure"},
+    };
+    TRecordingMainWindow window;
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.English);
+        for (const int language : {lngDutch, lngFrench, lngGerman, lngEnglish}) {
+            SCOPED_TRACE(language);
+            CurrentLanguage = language;
+            EXPECT_FALSE(GetIndexedText(501, a.Action).empty());
+        }
+        CurrentLanguage = lngEnglish;
+        EXPECT_EQ(GetIndexedText(501, a.Action), a.English);
+        UndoActionCode = a.Action;
+        SaveUndoSnapshot();
+        EXPECT_EQ(window.Caption, std::string("Undo ") + a.English);
+        TakeUndoStep();
+        EXPECT_EQ(window.Caption, std::string("Redo ") + a.English);
+        // The plain caption written over the item, then the state shown again: still the redo.
+        window.Caption = "Undo";
+        ShowUndoState();
+        EXPECT_EQ(window.Caption, std::string("Redo ") + a.English);
+        EXPECT_EQ(window.ItemEnabled, 1);
+        CurrentLanguage = lngFrench;
+        ShowUndoState();
+        EXPECT_EQ(window.Caption, GetIndexedText(500, 3) + GetIndexedText(501, a.Action));
+        CurrentLanguage = lngEnglish;
+        TakeUndoStep();
+        EXPECT_EQ(window.Caption, std::string("Undo ") + a.English);
+    }
+    UndoActionCode = 0;
+    SaveUndoSnapshot();
+}
+
 } // namespace
 } // namespace veltrik

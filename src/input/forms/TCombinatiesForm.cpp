@@ -237,6 +237,9 @@ void TCombinatiesForm::UpdateCodeHint()
 
 void TCombinatiesForm::RefreshGrid()
 {
+    // A combination added, edited or read may give a factor to a group without a column so far (a seismic
+    // group): the columns follow the list, so the grid and its text form show every factor in use.
+    CollectShownGroups();
     const TCombinaties& c = *CurrentCombinaties;
     const auto rows = CombinationGridRows(c, FShownGroups);
     AdvStringGrid1->SetFixedRows(1);

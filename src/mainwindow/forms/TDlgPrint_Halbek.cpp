@@ -145,7 +145,7 @@ TDlgPrint_Halbek::TDlgPrint_Halbek(QWidget* parent, const TPrintSeriesList* Seri
     const size_t combinations = CurrentCombinaties ? CurrentCombinaties->StaticCombinations.size() : 0;
     FWork.Content.FurtherLoadEntries.resize(combinations, 0);
     ApplyFirstReportChoices(FWork, ReportProject().Count(), ReportProject().ActiveIndex(), FLoadGroups,
-                            AnyStructureHasResults());
+                            combinations > 0);
 
     Pages = new QTabWidget(this);
     Pages->setObjectName("PageControl1");

@@ -39,6 +39,7 @@
 #include "model/TConnectionLibrary.h"
 #include "model/TCombinaties.h"
 #include "model/TInstellingen.h"
+#include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
@@ -243,6 +244,8 @@ void TMainform::TranslateWindowTexts()
     for (QMdiSubWindow* sub : FMdi->subWindowList())
         if (sub->widget())
             veltrik::TranslateWindow(sub->widget());
+    // The translation wrote the plain caption over the undo item; it names again what Ctrl+Z will do.
+    ShowUndoState();
 }
 
 void TMainform::UpdateToolbarCaptions()

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "TestEnvironment.h"
@@ -297,6 +298,70 @@ TEST_F(CombinationWindows, WindowDeletesEditsAndKeepsFiles)
     EXPECT_EQ(CurrentCombinaties->GetCombination(1)->Name, "QP 1");
     EXPECT_DOUBLE_EQ(CurrentCombinaties->GetCombination(1)->MaxFactor[3], 0.3);
     window.accept(); // closing rebuilds what the deletes left stale
+}
+
+// What the window writes as text it reads back the same, into the list that wrote it and into an emptied
+// one: a seismic group (no loads of its own) that a combination uses has its column, in the grid and in the
+// file; the rows of the dynamic combinations, whose time functions the text cannot hold, neither refuse the
+// file nor come back as static combinations.
+TEST_F(CombinationWindows, TheTextFormReadsBackWhatTheWindowWrote)
+{
+    const int16_t kindBefore = LoadGroupKinds[5];
+    LoadGroupKinds[5] = 4;
+    LoadGroupTable[5].SetName("Seismisch");
+    auto seismic = Comb("ULS seismic", ckUltimate, lsSeismic, 1.0, 0.3);
+    seismic->MaxFactor[5] = seismic->MinFactor[5] = 1.0;
+    seismic->GroupModes[5] = gmSeismic;
+    CurrentCombinaties->StaticCombinations.push_back(std::move(seismic));
+    CurrentCombinaties->GetDynamic(1)->DynamicCoefficients[1].AddInterval(1.5, 2.0, 0.0);
+    const auto factors = [] {
+        std::vector<std::pair<std::string, std::vector<double>>> all;
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i) {
+            const TCombinatie& c = *CurrentCombinaties->GetCombination(i);
+            std::vector<double> f;
+            for (int32_t g = 0; g <= 5; ++g)
+                f.push_back(std::round(100 * c.MaxFactor[g] * c.PsiFactor[g]) / 100);
+            all.emplace_back(c.Name, f);
+        }
+        return all;
+    };
+    const auto before = factors();
+    ASSERT_EQ(before.back().second[5], 1.0);
+
+    TRecordingMessageUi ui;
+    TCombinatiesForm window;
+    EXPECT_EQ(window.ShownGroups(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(window.AdvStringGrid1->Cell(8, 0).toStdString(), "Seismisch");
+    EXPECT_EQ(window.AdvStringGrid1->Cell(8, 5).toStdString(), "1.00 x 1.00");
+    Shot(window, "TCombinatiesForm-seismic-column");
+    test::TTempFolder dir;
+    TScriptedFileDialogs files;
+    files.Choose(dir.File("set.txt"), 1);
+    window.Exporteercombinatiesnaartekstbestand1Click();
+
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "read into an emptied list" : "read over the list that wrote it");
+        ui.Clear();
+        if (emptied) {
+            ui.Answer(mrYes);
+            window.Button6Click(); // delete all
+            ASSERT_EQ(CurrentCombinaties->Count(), 0);
+            EXPECT_EQ(window.ShownGroups(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+        } else {
+            ui.Answer(mrYes); // read over the combinations there are
+        }
+        files.Choose(dir.File("set.txt"), 2);
+        window.InlezenCombinatiesExecute();
+        for (const auto& shown : ui.Shown)
+            EXPECT_NE(shown.Type, TMsgDlgType::mtError) << shown.Text;
+        EXPECT_EQ(factors(), before);
+        EXPECT_EQ(CurrentCombinaties->DynamicCount(), 0);
+        EXPECT_EQ(CurrentCombinaties->GetCombination(5)->LimitState, lsSeismic);
+        EXPECT_EQ(CurrentCombinaties->GetCombination(5)->GroupModes[5], gmSeismic);
+        EXPECT_EQ(window.AdvStringGrid1->Cell(8, 5).toStdString(), "1.00 x 1.00");
+    }
+    LoadGroupTable[5].SetName("");
+    LoadGroupKinds[5] = kindBefore;
 }
 
 TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactors)

@@ -21,6 +21,7 @@
 #include "files/ReportSettings.h"
 #include "mainwindow/PrintDialogRun.h"
 #include "model/ShownResults.h"
+#include "model/TCombinaties.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFonts.h"
@@ -103,6 +104,36 @@ TEST_F(PrintDialog, WithoutResultsThePlotCannotBeChosen)
     EXPECT_TRUE(d.findChild<QToolButton*>("ID_1001")->isChecked());
     QTest::mouseClick(d.findChild<QPushButton*>("ID_999"), Qt::LeftButton);
     EXPECT_EQ(GeneralReportOptions.PrintPlots, 0);
+}
+
+// A first report of a structure whose results were discarded: the combinations are input, so the dialog
+// offers their table whenever the structure has combinations, and the choice stands on OK.
+TEST_F(PrintDialog, AFirstReportOffersTheCombinationsWithoutResults)
+{
+    for (const bool combinations : {false, true}) {
+        SCOPED_TRACE(combinations ? "with combinations" : "without combinations");
+        ResetReportSettings();
+        CurrentCombinaties->Clear(false);
+        if (combinations) {
+            auto c = std::make_unique<TCombinatie>();
+            TCombinaties::ResetCombination(*c);
+            c->Name = "ULS 1";
+            c->MaxFactor[0] = c->MinFactor[0] = 1.35;
+            CurrentCombinaties->StaticCombinations.push_back(std::move(c));
+        }
+        ASSERT_FALSE(ResultsAvailable);
+        TDlgPrint_Halbek d(nullptr, &series);
+        auto* box = d.findChild<QCheckBox*>("CheckBox2");
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->isChecked(), combinations);
+        if (combinations) {
+            d.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+            Screenshot(d, "print-dialog-first-report-without-results");
+        }
+        QTest::mouseClick(d.findChild<QPushButton*>("ID_999"), Qt::LeftButton);
+        EXPECT_EQ(GeneralReportOptions.PrintCombinations, combinations ? 1 : 0);
+    }
+    CurrentCombinaties->Clear(false);
 }
 
 TEST_F(PrintDialog, SeriesListsFollowTheirQuantitysRules)

@@ -809,8 +809,9 @@ TEST_F(TMainformTest, EveryMenuItemTheTableHoldsFollowsTheLanguageSwitch)
             bool isNumber = false;
             const int number = name.mid(3).toInt(&isNumber);
             const std::string text = isNumber ? GetLanguageText(-1, number, language) : std::string();
-            // Not in the table, a text the window fills in itself, or the about item (named by text 12805).
-            if (text.empty() || text.find("%s") != std::string::npos || number == 12801)
+            // Not in the table, a text the window fills in itself, the about item (named by text 12805), or
+            // the undo item, which names what Ctrl+Z will do (the undo tests hold it).
+            if (text.empty() || text.find("%s") != std::string::npos || number == 12801 || number == 13001)
                 continue;
             ++checked;
             EXPECT_EQ(action->text().toStdString(), text) << name.toStdString() << " in language " << language;

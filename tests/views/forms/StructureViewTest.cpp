@@ -803,6 +803,51 @@ TEST_F(StructureWindowEditingTest, UndoAndALoadDialogsOkShowTheChangedModelAtOnc
     EXPECT_NE(View->grab().toImage(), kept);
 }
 
+// The edit menu's undo item names what Ctrl+Z will do, with the action's name, after any language switch:
+// the translation of the menus must not leave the plain caption where Ctrl+Z redoes.
+TEST_F(StructureWindowEditingTest, TheUndoItemNamesWhatCtrlZDoesAfterALanguageSwitch)
+{
+    OpenFrame();
+    QAction* undo = Window->Action("ID_13001");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(PixelOf(5).X, (PixelOf(5).Y + PixelOf(6).Y) / 2));
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    QTest::keyClick(View, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(BarCount, 4);
+    // Undo 2: the bar deletion (action 2).
+    const auto caption = [](int language, bool redo) {
+        const int kept = CurrentLanguage;
+        CurrentLanguage = language;
+        const std::string text = GetIndexedText(500, redo ? 3 : 2) + GetIndexedText(501, 2);
+        CurrentLanguage = kept;
+        return QString::fromStdString(text);
+    };
+    EXPECT_EQ(caption(lngEnglish, false), "Undo delete bars");
+    EXPECT_EQ(caption(lngEnglish, true), "Redo delete bars");
+    EXPECT_EQ(undo->text(), caption(lngEnglish, false));
+    const struct {
+        const char* Step;
+        bool Redo;       // after the step Ctrl+Z redoes the deletion
+        int32_t Bars;    // bars after the step
+    } steps[] = {{"undone", true, 5}, {"redone", false, 4}, {"undone again", true, 5}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        Window->MenuClick("ID_13001");
+        QApplication::processEvents();
+        ASSERT_EQ(BarCount, step.Bars);
+        EXPECT_EQ(undo->text(), caption(lngEnglish, step.Redo));
+        for (const int language : {lngFrench, lngDutch, lngEnglish}) {
+            SCOPED_TRACE(language);
+            Window->taalkeuze1Click(language);
+            EXPECT_EQ(undo->text(), caption(language, step.Redo));
+            EXPECT_TRUE(undo->isEnabled());
+        }
+        EXPECT_EQ(BarCount, step.Bars) << "a language switch leaves the model alone";
+    }
+}
+
 TEST_F(StructureWindowTest, AnOpenedStructureFillsAMaximisedWindow)
 {
     // The default layout: the structure window fills the main window and the structure is fitted in it
