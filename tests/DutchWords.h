@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,11 +47,16 @@ inline std::vector<std::string> WordsOf(const QString& Text)
 }
 
 // The words that the Dutch texts of the shipped form language files and numbered text table use and
-// none of their English texts does. (The assistants' file is left out: its first text is German.)
-inline const std::set<std::string>& DutchOnlyWords()
+// none of their English texts does, nor, for a window in another language (French), that language's texts.
+// (The assistants' file is left out: its first text is German.)
+inline const std::set<std::string>& DutchOnlyWords(int Language = lngEnglish)
 {
-    static const std::set<std::string> words = [] {
-        std::set<std::string> dutch, english;
+    static std::map<int, std::set<std::string>> byLanguage;
+    if (const auto at = byLanguage.find(Language); at != byLanguage.end())
+        return at->second;
+    std::set<std::string>& words = byLanguage[Language];
+    words = [Language] {
+        std::set<std::string> dutch, shown; // shown: the words of the texts in English and in Language
         const auto add = [](std::set<std::string>& to, const std::string& text) {
             for (std::string& w : WordsOf(QString::fromStdString(text)))
                 to.insert(std::move(w));
@@ -61,7 +67,8 @@ inline const std::set<std::string>& DutchOnlyWords()
             while (f.IsOpen() && !f.Eof()) {
                 const TVertaling e = ReadLanguageEntry(f);
                 add(dutch, e.Text(lngDutch));
-                add(english, e.Text(lngEnglish));
+                add(shown, e.Text(lngEnglish));
+                add(shown, e.Text(Language));
             }
         }
         std::ifstream table(std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt", std::ios::binary);
@@ -70,11 +77,12 @@ inline const std::set<std::string>& DutchOnlyWords()
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             add(dutch, GetTabField(line, 3));
-            add(english, GetTabField(line, 6));
+            add(shown, GetTabField(line, 6));
+            add(shown, GetTabField(line, Language + 2)); // the columns behind group and number
         }
         std::set<std::string> only;
         for (const std::string& w : dutch)
-            if (!english.count(w))
+            if (!shown.count(w))
                 only.insert(w);
         return only;
     }();
@@ -112,13 +120,13 @@ inline std::vector<QString> ShownTexts(QWidget* Window)
     return texts;
 }
 
-// The texts of Window that hold a Dutch word, each as "text" [word].
-inline std::vector<std::string> DutchTextsOf(QWidget* Window)
+// The texts of Window, made in Language, that hold a Dutch word, each as "text" [word].
+inline std::vector<std::string> DutchTextsOf(QWidget* Window, int Language = lngEnglish)
 {
     std::vector<std::string> found;
     for (const QString& text : ShownTexts(Window))
         for (const std::string& w : WordsOf(text))
-            if (DutchOnlyWords().count(w)) {
+            if (DutchOnlyWords(Language).count(w)) {
                 found.push_back("\"" + text.toStdString() + "\" [" + w + "]");
                 break;
             }

@@ -173,7 +173,13 @@ std::string GetLanguageText(int group, int number, int language)
     const std::string rest = FindLanguageLine(group, number);
     if (rest.empty())
         return std::string();
-    return CutToChars(GetTabField(rest, language));
+    // The whole text: a message may well run past 255 characters.
+    std::string text = GetTabField(rest, language);
+    // A language's column without the text shows the English one: the Dutch design texts are no
+    // stand-in for a reader of another language.
+    if (text.empty() && language >= lngDutch && language <= lngPolish && language != lngEnglish)
+        text = GetTabField(rest, lngEnglish);
+    return text;
 }
 
 std::string GetCheckNoteText(int number, int language)
@@ -205,7 +211,7 @@ int ShowErrorNr(int nr)
     if (nr > 0)
         MessageBuffer = GetLanguageText(0, nr, CurrentLanguage);
     SystemBeep(kDefaultBeep);
-    return ShowMessageBox(CutToChars(MessageBuffer), "", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, nr > 0 ? nr : 0);
+    return ShowMessageBox(MessageBuffer, "", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, nr > 0 ? nr : 0);
 }
 
 void SystemBeep(int /*beepType*/)

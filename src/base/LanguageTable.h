@@ -49,8 +49,9 @@ void SplitLanguageLine(std::string& line, int& group, int& number);
 std::string FindLanguageLine(int group, int number);
 // The N-th (1-based) TAB-separated field of Line; empty when Line has fewer fields or N < 1.
 std::string GetTabField(const std::string& line, int n);
-// The text of column Language of line (Group, Number), at most 255 characters; empty when the line or
-// the column is missing.
+// The whole text of column Language of line (Group, Number), however long. A language's column without
+// the text gives the English column's text (for the languages 1 to 6 but English); empty when the line is
+// missing or neither column has the text.
 std::string GetLanguageText(int group, int number, int language);
 
 // The group of the member checks' note texts; a number it lacks is the program's message of that number

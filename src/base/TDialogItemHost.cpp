@@ -3,7 +3,6 @@
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
-#include "base/ShortString.h"
 
 namespace veltrik {
 
@@ -80,7 +79,7 @@ void TDialogItemHost::GetARItemE(int itemNr, QuantityCode code, double& value) c
 std::string TDialogItemHost::ItemOrCaptionText(int itemNr) const
 {
     if (itemNr == 0)
-        return CutToChars(DialogCaption());
+        return DialogCaption();
     std::string text;
     GetATItem(itemNr, text);
     return text;
@@ -90,9 +89,9 @@ std::string TDialogItemHost::ItemOrCaptionText(int itemNr) const
 void TDialogItemHost::SetItemOrCaptionText(int itemNr, const std::string& text)
 {
     if (itemNr == 0)
-        SetDialogCaption(CutToChars(text));
+        SetDialogCaption(text);
     else
-        SetATItem(itemNr, CutToChars(text));
+        SetATItem(itemNr, text);
 }
 
 void TDialogItemHost::ParamText(int itemNr, const std::string& p0, const std::string& p1, const std::string& p2,

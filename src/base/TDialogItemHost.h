@@ -5,7 +5,7 @@
 // the unit table. The dialog class supplies the item access; nothing here knows a widget.
 //
 // Item n is the control named "ID_" + n; item 0 stands for the dialog's caption where said so. Item
-// texts are short: at most 255 characters.
+// texts are kept whole, however long a message put together in them grows.
 
 #include <string>
 

@@ -18,10 +18,17 @@ const char* const StringsSection = "Strings";
 
 bool ValidLanguage(int language) { return InRangeInteger(language, 1, 10); }
 
-// The text of the language, or of the nearest lower language that has one.
+constexpr int kEnglish = 4; // the English column, in the program's files and the plug-ins' alike
+
+// The text of the language; where its column has none, the English text (a reader of any language reads
+// English sooner than the Dutch of the layouts), and only then the nearest lower language that has one.
 std::string TextWithFallback(const TVertaling& e, int language)
 {
-    for (int l = language; l >= 1; --l)
+    if (!e.Text(language).empty())
+        return e.Text(language);
+    if (!e.Text(kEnglish).empty())
+        return e.Text(kEnglish);
+    for (int l = language - 1; l >= 1; --l)
         if (!e.Text(l).empty())
             return e.Text(l);
     return {};
@@ -212,7 +219,7 @@ void TTaalBox::GetString(int index, std::string& text)
         }
         const TVertaling e = ReadNthEntry(f, index);
         const bool found = index >= 0 && e.Key == StringsSection && ValidLanguage(Language);
-        text = found ? e.Text(Language) : std::string();
+        text = found ? TextWithFallback(e, Language) : std::string();
         return;
     }
     LoadStringEntries();
@@ -228,7 +235,7 @@ void TTaalBox::GetString(int index, std::string& text)
         text.clear();
         return;
     }
-    text = Unquote(StringEntries[static_cast<size_t>(index)].Text(Language));
+    text = Unquote(TextWithFallback(StringEntries[static_cast<size_t>(index)], Language));
 }
 
 void TTaalBox::GetStringIn(int index, int lang, std::string& text)

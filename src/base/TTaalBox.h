@@ -1,7 +1,8 @@
 #pragma once
 // The translation component of a window. The layouts hold the Dutch texts (language 1); Translate reads
 // the window's section of its language file and puts the texts of the chosen language on the window's
-// components, falling back to the nearest lower language that has a text. The same component serves the
+// components; a language without a text falls back to English, and only then to the nearest lower
+// language that has one. The same component serves the
 // numbered texts of the file's "Strings" section (GetString).
 //
 // In maintenance mode (Design set, on a developer's machine) Translate instead rewrites the window's
@@ -31,7 +32,9 @@ public:
     // Language 1 to 10 (any other value: 1); Folder with a trailing separator, empty for the program's folder.
     void Translate(int language, const std::string& folder);
     void SetLanguage(int language);
+    // Text Index of the "Strings" section in Language, with the same fallback as the windows' texts.
     void GetString(int index, std::string& text);
+    // Text Index in column Lang exactly as the file has it.
     void GetStringIn(int index, int lang, std::string& text);
 
     std::string Folder;

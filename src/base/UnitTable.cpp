@@ -151,7 +151,6 @@ void ExpandUnitCodes(std::string& s)
         s.replace(p, 1 + kCodeLength, label);
         from = p + label.size();
     }
-    s = CutToChars(s);
 }
 
 double TextToQuantity(QuantityCode code, const std::string& s)

@@ -41,8 +41,8 @@ void SetDefaultUnits();
 // does not hold (a foreign or damaged preferences file) is set back to the default choice.
 void LoadUnitLabels();
 
-// Replaces every "@" followed by a five-digit quantity code by that quantity's current label, the
-// result cut to 255 characters. An "@" whose five characters are no quantity code stays as it stands.
+// Replaces every "@" followed by a five-digit quantity code by that quantity's current label; the text
+// keeps its whole length. An "@" whose five characters are no quantity code stays as it stands.
 void ExpandUnitCodes(std::string& s);
 
 // The number typed in S (point or comma), read in the unit shown for Code, as an internal value.

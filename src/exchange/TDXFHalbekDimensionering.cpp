@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/ConcreteDesignSettings.h"
@@ -40,6 +41,11 @@ constexpr QuantityCode kSectionDimension = 10030;
 constexpr QuantityCode kLength = 10001;
 constexpr int kCentred = 1;
 constexpr double kPi = 3.14159265358979323846;
+// The numbered texts of the five layers' default names; the Dutch names stand in for a table without them.
+constexpr int kFirstLayerNameText = 1281;
+constexpr int kLanguageColumns = 6;
+const char* const kLayerNameStandIns[kSizingLayerCount] = {"Structuur", "Structuurtekst", "Tekening Secties",
+                                                           "Wapening", "Tekst Secties"};
 
 TSizingDxfHost& Host()
 {
@@ -83,10 +89,29 @@ TSizingDxfSettings DefaultSizingDxfSettings()
     TSizingDxfSettings s;
     const double factor = UnitTable[kLength - kFirstQuantityCode].Factor;
     s.StructureScale = factor > 0 ? factor : 1;
-    const char* const names[] = {"Structuur", "Structuurtekst", "Tekening Secties", "Wapening", "Tekst Secties"};
-    for (int i = 0; i < 5; ++i)
-        s.Layers[static_cast<size_t>(i)] = {names[i], i, true};
+    for (int i = 0; i < kSizingLayerCount; ++i)
+        s.Layers[static_cast<size_t>(i)] = {DefaultSizingLayerName(i + 1, CurrentLanguage), i, true};
     return s;
+}
+
+std::string DefaultSizingLayerName(int N, int Language)
+{
+    if (N < 1 || N > kSizingLayerCount)
+        return {};
+    const std::string name = GetLanguageText(0, kFirstLayerNameText + N - 1, Language);
+    return name.empty() ? kLayerNameStandIns[N - 1] : name;
+}
+
+bool IsDefaultSizingLayerName(int N, const std::string& Name)
+{
+    if (N < 1 || N > kSizingLayerCount)
+        return false;
+    if (Name == kLayerNameStandIns[N - 1])
+        return true;
+    for (int language = 1; language <= kLanguageColumns; ++language)
+        if (Name == DefaultSizingLayerName(N, language))
+            return true;
+    return false;
 }
 
 int InvalidSizingValue(double StructureScale, double SectionScale, double StructureTextHeight,

@@ -22,6 +22,8 @@
 
 namespace veltrik {
 
+constexpr int kSizingLayerCount = 5;
+
 struct TSizingDxfSettings {
     double StructureScale = 0.001; // metres of model per drawing unit
     double SectionScale = 0.005;   // metres of model space per millimetre of section
@@ -51,9 +53,16 @@ struct TSizingDxfHost {
 void SetSizingDxfHost(TSizingDxfHost Host);
 const TSizingDxfHost& SizingDxfHost();
 
-// The settings before the dialog: the display length unit's factor as structure scale, layer names
-// "Structuur", "Structuurtekst", "Tekening Secties", "Wapening", "Tekst Secties" with colours 0..4.
+// The settings before the dialog: the display length unit's factor as structure scale, the layers'
+// default names in the current language with colours 0..4.
 TSizingDxfSettings DefaultSizingDxfSettings();
+// The default name of layer N (1 structure, 2 structure text, 3 section drawing, 4 reinforcement, 5 section
+// text) in Language: "Structuur", "Structuurtekst", "Tekening Secties", "Wapening", "Tekst Secties" in
+// Dutch, "Structure", "Structure text", "Section drawing", "Reinforcement", "Section text" in English.
+std::string DefaultSizingLayerName(int N, int Language);
+// Whether Name is layer N's default name in some language: a stored default follows the language
+// chosen since, while a name the engineer typed stays as typed.
+bool IsDefaultSizingLayerName(int N, const std::string& Name);
 // A scale or text height that is 0, negative or no number would make every coordinate infinite: the
 // position 1..4 of the first such value (structure scale, section scale, structure text, section text),
 // 0 when all can be used.

@@ -11,7 +11,6 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
-#include "base/ShortString.h"
 #include "base/UnitTable.h"
 #include "model/AsciiText.h"
 #include "model/FileState.h"
@@ -53,6 +52,8 @@ constexpr int kResultsStepText = 7508;
 constexpr int kLoadsPerMetreStepText = 7509;
 constexpr int kSecondOrderText = 12554;
 constexpr int kMassesText = 31760, kNormalisedText = 31762;
+// The results step of a structure without results: they are to be computed (F9).
+constexpr int kResultsToComputeText = 1287;
 
 // Messages of the main window for kinds 20 to 23.
 constexpr int kMessageKind20 = 178;
@@ -266,15 +267,25 @@ bool ShowsModeShape()
     return false;
 }
 
+// Whether a structure has results to show: the live structure's own flag, which every edit and undo
+// clears, or the results another structure keeps.
+bool HasResultsToShow(const TGeometry& Geometry)
+{
+    return IsLiveGeometry(&Geometry) ? ResultsAvailable : Geometry.HasResults();
+}
+
 std::string ResultsCaption(int32_t index)
 {
+    if (const TGeometry* geometry = GetGeometryCollection().GetGeometry(index);
+        geometry && !HasResultsToShow(*geometry))
+        return Text(kResultsStepText) + " - " + Text(kResultsToComputeText);
     std::string title = FormatResultTitle(ShownResultKind, PlotOptions, true, false, index);
     const bool modeShape = ShowsResultSeries(ShownResultKind) && ShowsModeShape();
     if (modeShape) {
         // A mode shape's title says that its values are normalised instead of naming a unit.
         const std::string plain = FormatResultTitle(ShownResultKind, PlotOptions, false, false, index);
         if (plain != title)
-            title = CutToChars(plain + " (" + Text(kNormalisedText) + ")");
+            title = plain + " (" + Text(kNormalisedText) + ")";
     }
     std::string s = Text(kResultsStepText);
     if (!title.empty())
@@ -376,8 +387,8 @@ std::string FormatResultTitle(int32_t Kind, const TPlotOptions& Options, bool Wi
     if (StructureTypeOf(StructureIndex) == ConcreteSlab && PerMetreOnSlab(Kind))
         u += "/m";
     if (WithUnit && !u.empty())
-        return CutToChars(t + " (" + u + ")");
-    return CutToChars(t);
+        return t + " (" + u + ")";
+    return t;
 }
 
 void SetStructureCaption(int32_t Index, const std::string& Caption)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "design/SteelTimberDesignRun.h"
 #include "mainwindow/MainFormHost.h"
@@ -19,6 +20,8 @@ constexpr int kTextAlreadyChecked = 29200;
 constexpr int kTextNoCheckResults = 29201;
 // "There are no reinforcement results yet ..."
 constexpr int kTextNoReinforcement = 29202;
+// "There are no results to draw: "Analyse" (F9) computes them ..."
+constexpr int kTextNoResultsToDraw = 1286;
 
 // The result kinds of the check palette: the steel and timber checks, then the reinforcement drawings.
 constexpr int kFirstCheckKind = 14;
@@ -52,6 +55,14 @@ void RunMemberCheckCommand()
     CalculateSteelAndTimber();
     if (MemberChecksDone)
         ShowSectionChecks();
+}
+
+bool TellWhenNoResultsToDraw()
+{
+    if (ResultsAvailable)
+        return false;
+    Tell(kTextNoResultsToDraw);
+    return true;
 }
 
 bool CheckResultsAvailableFor(int ResultKind)

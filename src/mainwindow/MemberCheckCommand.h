@@ -19,4 +19,9 @@ void RunMemberCheckCommand();
 // engineer is told which run makes them and false is returned.
 bool CheckResultsAvailableFor(int ResultKind);
 
+// A result button pressed while the live structure has no results (an edit or an undo discarded them, while
+// the palette stays lit for the results of another structure): tells that "Analyse" (F9) computes them and
+// returns true; returns false, saying nothing, while there are results.
+bool TellWhenNoResultsToDraw();
+
 } // namespace veltrik

@@ -243,7 +243,7 @@ void PrintActiveWindow(bool Preview, ICanvas* Canvas, int32_t TargetPixelsPerInc
         ReportPageWidth = W;
         ReportPageHeight = H;
         const int32_t linesPerPage = (H - 2 * ReportLineHeight - kTitleGap) / std::max(1, ReportLineHeight);
-        DrawReportTitleBand(page.Caption.substr(0, 255), ReportLineHeight);
+        DrawReportTitleBand(page.Caption, ReportLineHeight);
         DevSetOrigin(-kLeft, -(kTop + 2 * ReportLineHeight) - kTitleGap);
         DrawWindowContents(window, page, W, H, linesPerPage, keep);
         if (documentOpen) {

@@ -21,6 +21,10 @@ constexpr int kFamilySharingFive = 14;
 constexpr int kFamilyOfFourteen = 5;
 // The indexed list of the default load-group names (group g is entry g + 1).
 constexpr int kLoadGroupNameList = 351;
+// The groups that the default tables fill for snow and wind, named after them and numbered.
+constexpr int kFirstSnowGroup = 3, kLastSnowGroup = 4;
+constexpr int kFirstWindGroup = 5, kLastWindGroup = 8;
+constexpr int kClimateNameList = 579, kSnowNameIndex = 48, kWindNameIndex = 49;
 
 int LiveFamily()
 {
@@ -107,11 +111,21 @@ void RestoreLoadGroupFactors(const TLoadGroupTableFactors& Factors)
     }
 }
 
+std::string DefaultLoadGroupName(int Group)
+{
+    if (Group >= kFirstSnowGroup && Group <= kLastSnowGroup)
+        return GetIndexedText(kClimateNameList, kSnowNameIndex) + " " + std::to_string(Group - kFirstSnowGroup + 1);
+    if (Group >= kFirstWindGroup && Group <= kLastWindGroup)
+        return GetIndexedText(kClimateNameList, kWindNameIndex) + " " + std::to_string(Group - kFirstWindGroup + 1);
+    return GetIndexedText(kLoadGroupNameList, Group + 1);
+}
+
 std::array<std::string, LoadGroupTableSize> DefaultLoadGroupNames()
 {
+    // The snow and wind groups included: their default names follow the language as the others do.
     std::array<std::string, LoadGroupTableSize> names;
     for (int g = 0; g < LoadGroupTableSize; ++g)
-        names[static_cast<size_t>(g)] = GetIndexedText(kLoadGroupNameList, g + 1);
+        names[static_cast<size_t>(g)] = DefaultLoadGroupName(g);
     return names;
 }
 

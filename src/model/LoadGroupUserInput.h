@@ -51,6 +51,9 @@ TLoadGroupTableFactors TakeLoadGroupFactors();
 // Puts the factors back into the live table and the table of the family in force.
 void RestoreLoadGroupFactors(const TLoadGroupTableFactors& Factors);
 
+// The name the default tables give load group Group (0..50) in the language in force: "Snow 1" and "Snow 2"
+// for groups 3 and 4, "Wind 1" to "Wind 4" for groups 5 to 8, the indexed list's name for the others.
+std::string DefaultLoadGroupName(int Group);
 // The names the default tables give the load groups in the language in force.
 std::array<std::string, LoadGroupTableSize> DefaultLoadGroupNames();
 // Input back after the default tables were set anew for another language or other general settings: a name

@@ -9,6 +9,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "model/ConcreteStrength.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TInstellingen.h"
@@ -63,17 +64,15 @@ void FillRow(LastCC& entry, const std::string& name, const TPsiRow& row)
     FillLoadGroupRecord(entry, name, 1.5, 0.0, 1.0, 0.0, row.Psi0, row.Psi1, row.Psi2);
 }
 
-std::string SnowName(int entry) { return GetIndexedText(579, 48) + " " + std::to_string(entry - kFirstSnowEntry + 1); }
-std::string WindName(int entry) { return GetIndexedText(579, 49) + " " + std::to_string(entry - kFirstWindEntry + 1); }
 
 bool ValidBuildingType(int32_t t) { return t >= 1 && t <= 4; }
 
 void FillSnowAndWind(LastCC* table, const TPsiRow& snow, const TPsiRow& wind)
 {
     for (int e = kFirstSnowEntry; e <= kLastSnowEntry; ++e)
-        FillRow(table[e], SnowName(e), snow);
+        FillRow(table[e], DefaultLoadGroupName(e), snow);
     for (int e = kFirstWindEntry; e <= kLastWindEntry; ++e)
-        FillRow(table[e], WindName(e), wind);
+        FillRow(table[e], DefaultLoadGroupName(e), wind);
 }
 
 void CopyTable(LastCC* to, const LastCC* from)

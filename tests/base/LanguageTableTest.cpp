@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -60,9 +61,13 @@ TEST_F(LanguageTableTest, FindsTextsByGroupNumberAndLanguage)
         {"last line, only of its group", 9, 1, lngFrench, "Dernier"},
         {"last line, English", 9, 1, lngEnglish, "Last"},
         {"line with two columns, French", 5, 0, lngFrench, "Titre"},
-        {"line with two columns, German missing", 5, 0, lngGerman, ""},
+        {"line with two columns, German and English missing", 5, 0, lngGerman, ""},
         {"line with two columns, English missing", 5, 0, lngEnglish, ""},
-        {"empty Dutch column", 5, 7, lngDutch, ""},
+        {"empty Dutch column: the English text", 5, 7, lngDutch, "Only English"},
+        {"empty French column: the English text, never the Dutch one", 0, 13051, lngFrench, "Moved"},
+        {"empty German column: the English text", 0, 13053, lngGerman, "Moved too"},
+        {"Spanish beyond the line's columns: the English text", 0, 1, lngSpanish, "First"},
+        {"Polish beyond the line's columns: the English text", 9, 1, lngPolish, "Last"},
         {"English behind three empty columns", 5, 7, lngEnglish, "Only English"},
         {"column beyond the six languages", 9, 1, 7, ""},
         {"language 0", 9, 1, 0, ""},
@@ -123,15 +128,54 @@ TEST_F(LanguageTableTest, ReadsUtf8WithOrWithoutMarkAndOlderCodePageLines)
                                                "ef");
 }
 
-TEST_F(LanguageTableTest, TextsAreCutTo255Characters)
+// A message may run past 255 characters: it is read, and shown by ShowErrorNr, to its last character.
+TEST_F(LanguageTableTest, LongTextsAreReadAndShownWhole)
 {
     std::string longText;
     for (int i = 0; i < 300; ++i)
         longText += "\xC3\xA9"; // é: two bytes, one character
+    longText += " the end.";
     Load("0\t1\t" + longText + "\n");
-    const std::string text = GetLanguageText(0, 1, lngDutch);
-    EXPECT_EQ(text.size(), 2u * 255u);
-    EXPECT_EQ(text, longText.substr(0, 510));
+    EXPECT_EQ(GetLanguageText(0, 1, lngDutch), longText);
+    EXPECT_EQ(GetLanguageText(0, 1, lngFrench), "") << "no English text to stand in";
+    CurrentLanguage = lngDutch;
+    TRecordingMessageUi ui;
+    ShowErrorNr(1);
+    ASSERT_EQ(ui.Shown.size(), 1u);
+    EXPECT_EQ(ui.Shown[0].Text, longText);
+    ui.Clear();
+    MessageBuffer = std::string(400, 'x');
+    ShowErrorNr(0);
+    ASSERT_EQ(ui.Shown.size(), 1u);
+    EXPECT_EQ(ui.Shown[0].Text.size(), 400u);
+}
+
+// Every text of the shipped table reads whole in every column that has it, however long (the message on
+// dynamic load groups without values runs to 300 characters); a column without it reads the English text.
+TEST_F(LanguageTableTest, EveryShippedTextReadsWholeAndAMissingOneInEnglish)
+{
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable()) << LanguageTableFileName;
+    size_t longest = 0;
+    int fallbacks = 0;
+    for (std::string line : LanguageTable) {
+        int group = 0, number = 0;
+        SplitLanguageLine(line, group, number);
+        const std::string english = GetTabField(line, lngEnglish);
+        for (int language = lngDutch; language <= lngPolish; ++language) {
+            const std::string own = GetTabField(line, language);
+            const std::string read = GetLanguageText(group, number, language);
+            longest = std::max(longest, read.size());
+            if (own.empty())
+                ++fallbacks;
+            if (read != (own.empty() ? english : own))
+                ADD_FAILURE() << group << "/" << number << " in language " << language << " reads \"" << read << "\"";
+        }
+    }
+    EXPECT_GT(longest, 255u);
+    EXPECT_GT(fallbacks, 0);
+    EXPECT_TRUE(GetLanguageText(0, 1198, lngEnglish).ends_with("the static one included, waits for that."));
+    EXPECT_TRUE(GetLanguageText(0, 1198, lngFrench).ends_with("attend cela."));
 }
 
 TEST(LanguageLineFields, SplitReadsGroupAndNumberAndKeepsTheRest)

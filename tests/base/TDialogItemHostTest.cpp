@@ -11,7 +11,6 @@
 #include "base/DialogTestState.h"
 #include "base/DialogItems.h"
 #include "base/LanguageTable.h"
-#include "base/ShortString.h"
 #include "base/UnitTable.h"
 
 namespace veltrik {
@@ -25,7 +24,7 @@ public:
         auto it = Items.find(itemNr);
         if (it == Items.end())
             return;
-        it->second = CutToChars(text);
+        it->second = text;
         ProgramSet.insert(itemNr);
     }
     void GetATItem(int itemNr, std::string& text) const override
@@ -228,7 +227,7 @@ TEST_F(DialogItemHostTest, ParamTextReplacesMarkersOfTheItemText)
 
     Dlg.Items = {{2, "^0"}};
     Dlg.ParamText(2, std::string(300, 'x'));
-    EXPECT_EQ(Dlg.Items[2].size(), 255u) << "an item text is cut at 255 characters";
+    EXPECT_EQ(Dlg.Items[2].size(), 300u) << "a long message in an item is kept whole";
 
     Dlg.Caption = "Staaf ^0";
     Dlg.ParamText(0, "7");

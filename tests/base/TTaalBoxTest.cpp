@@ -42,14 +42,16 @@ protected:
     TRecordingMessageUi Messages;
 };
 
-TEST_F(TTaalBoxTest, TranslatesToGermanFallingBackToLowerLanguages)
+// A text without its German wording is shown in English, never in a lower language (the French or the
+// Dutch of the layouts).
+TEST_F(TTaalBoxTest, TranslatesToGermanFallingBackToEnglish)
 {
     TTaalBox box(&Window);
     box.Translate(3, Folder.Path);
     EXPECT_EQ(Window.WindowCaption, "Testfenster");
     EXPECT_EQ(Window.Control("Label1").Caption, "Länge");
-    EXPECT_EQ(Window.Control("Label1").Hint, "Longueur de la barre"); // no German: French
-    EXPECT_EQ(Window.Control("CheckBox1").Caption, "Alleen knopen");  // Dutch only
+    EXPECT_EQ(Window.Control("Label1").Hint, "Length of the bar"); // no German: English, not French
+    EXPECT_EQ(Window.Control("CheckBox1").Caption, "Nodes only");  // neither German nor French: English
     EXPECT_EQ(Window.Control("Button1").Caption, "&Abbrechen");
     EXPECT_EQ(Window.Control("TabSheet1").Caption, "Allgemein");
     EXPECT_EQ(Window.Control("MenuItem1").Caption, "&Datei");
@@ -145,6 +147,14 @@ TEST_F(TTaalBoxTest, NumberedTextsWithAndWithoutCache)
         EXPECT_EQ(text, "\"Hallo\""); // never unquoted
         box.GetStringIn(2, 3, text);
         EXPECT_EQ(text, "Keine Hilfe in dieser Sprache");
+        // A text without its French wording reads in English, not in Dutch.
+        TTaalBox french(nullptr);
+        french.ContainStrings = cached;
+        french.Translate(2, Folder.Path);
+        french.GetString(1, text);
+        EXPECT_EQ(text, cached ? "Say \"hi\" now" : "\"Say \"\"hi\"\" now\"");
+        french.GetString(0, text);
+        EXPECT_EQ(text, "Zéro");
         EXPECT_TRUE(Messages.Shown.empty());
     }
 }

@@ -481,7 +481,7 @@ TEST_F(UnitTableTest, UnitCodesInTextsBecomeLabels)
     longText += "@10013";
     ExpandUnitCodes(longText);
     std::string expected(250, 'x');
-    expected += "kip-f"; // cut to 255 characters
+    expected += "kip-ft"; // the whole text, past 255 characters
     EXPECT_EQ(longText, expected);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "EnglishTexts.h"
@@ -266,6 +267,36 @@ TEST_F(SizingDxf, BarsSectionsHatchAndReinforcementOnTheirLayers)
                              "TEXT Tekst_Secties lt=BYLAYER (300.0000,810.0000,0.0000) 8.0000 'Balk 100x200' "
                              "rot=0.0000 halign=1"})
         EXPECT_NE(reading.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << reading;
+}
+
+// The layers' default names are those of the language chosen: an English drawing has no Dutch layer.
+TEST_F(SizingDxf, TheDefaultLayersAreNamedInTheChosenLanguage)
+{
+    test::TEnglishTexts texts;
+    const struct {
+        int Language;
+        std::set<std::string> Layers; // as the file writes them: blanks become underscores
+    } cases[] = {
+        {lngEnglish, {"Structure", "Structure_text", "Section_drawing", "Reinforcement", "Section_text"}},
+        {lngFrench, {"Structure", "Texte_structure", "Dessin_sections", "Armature", "Texte_sections"}},
+        {lngGerman, {"Struktur", "Strukturtext", "Querschnittszeichnung", "Bewehrung", "Querschnittstext"}},
+        {lngDutch, {"Structuur", "Structuurtekst", "Tekening_Secties", "Wapening", "Tekst_Secties"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        CurrentLanguage = c.Language;
+        const std::string file = Settings.FileName;
+        Settings = DefaultSizingDxfSettings();
+        Settings.StructureScale = 0.01;
+        Settings.FileName = file;
+        std::set<std::string> used;
+        for (const TEntity& e : Drawn())
+            if (!e.Layer.empty()) // a polyline's end names no layer of its own
+                used.insert(e.Layer);
+        EXPECT_EQ(used, c.Layers);
+        for (const std::string& layer : c.Layers)
+            EXPECT_NE(FFile.find("\r\nLAYER\r\n  2\r\n" + layer + "\r\n"), std::string::npos) << layer;
+    }
 }
 
 TEST_F(SizingDxf, ASwitchedOffLayerIsNeitherDrawnNorListed)

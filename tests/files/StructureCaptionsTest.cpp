@@ -51,6 +51,7 @@ protected:
         PlotOptions = TPlotOptions{};
         FSavedCode = SteelCheckCode;
         FSavedCountry = SteelCheckCountry;
+        ResultsAvailable = true; // the results step names what it draws while there are results
     }
     void TearDown() override
     {
@@ -61,6 +62,7 @@ protected:
         ShownCombination = 0;
         ShownResultKind = 0;
         ResultsSecondOrder = false;
+        ResultsAvailable = false;
         TProjectTest::TearDown();
     }
 
@@ -264,7 +266,7 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
 {
     TGeometryCollection& project = GetGeometryCollection();
     project.GetGeometry(1)->SetName("Frame");
-    project.AddStructure("Floor");
+    project.AddStructure("Floor"); // the frame keeps its results
     project.GetGeometry(2)->StructureKind = RepeatingStructure;
     CurrentFileName = "/p/Hall.hqx";
     CurrentLoadGroup = 2;
@@ -289,6 +291,7 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
         bool markSeries;
         bool secondOrder;
         std::string first, second;
+        bool liveResults = true; // the floor, the live structure, has results
     };
     const std::string f1 = "/p/Hall.hqx : Frame : ", f2 = "/p/Hall.hqx : Floor : ";
     const std::vector<Case> cases = {
@@ -309,6 +312,10 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
          f2 + "Results - Displacement X (mm) - LC 1 - second order"},
         {"member check shows no series", 4, 0, 2, 14, false, false, f1 + "Results - Strength check ENV 1993-1-1",
          f2 + "Results - Strength check ENV 1993-1-1"},
+        // An edit or an undo discarded the floor's results: its caption says they are to be computed, the
+        // frame's still names what it draws.
+        {"the live structure's results discarded", 4, 0, 2, 7, false, false,
+         f1 + "Results - Bending moment My (kNm) - LC 1", f2 + "Results - to be computed (F9)", false},
         {"nothing shown", 4, 0, 2, 0, false, false, f1 + "Results", f2 + "Results"},
     };
     SteelCheckCode = 0;
@@ -320,6 +327,7 @@ TEST_F(Captions, CaptionsPerWorkflowStep)
         ShownResultKind = c.resultKind;
         PlotOptions.SetW(180 + 2, c.markSeries ? 2 : 0);
         ResultsSecondOrder = c.secondOrder;
+        ResultsAvailable = c.liveResults;
         UpdateStructureCaptions();
         EXPECT_EQ(project.GetWindow(1)->GetCaption(), c.first);
         EXPECT_EQ(project.GetWindow(2)->GetCaption(), c.second);

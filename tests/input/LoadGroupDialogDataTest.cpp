@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -470,6 +471,42 @@ TEST_F(LoadGroupDialogDataTest, GivenNamesSurviveALanguageSwitchAndDefaultNamesF
     EXPECT_EQ(LoadGroupTable[0].GetName(), englishSelfWeight);
     CurrentLanguage = language;
     ResetLanguageTable();
+}
+
+// Every default name follows a switch of the language, the snow and wind groups' ("Wind 1" of a project made
+// in English becomes "Vent 1" in French) as well as the others': after the switch the names are those a new
+// project gets in that language, but for the name the engineer typed.
+TEST_F(LoadGroupDialogDataTest, EveryDefaultNameFollowsALanguageSwitch)
+{
+    test::TEnglishTexts texts;
+    const struct {
+        int From, To;
+    } switches[] = {{lngEnglish, lngFrench}, {lngFrench, lngDutch}, {lngDutch, lngGerman}, {lngGerman, lngEnglish}};
+    for (const auto& c : switches) {
+        SCOPED_TRACE(std::to_string(c.From) + " to " + std::to_string(c.To));
+        CurrentLanguage = c.To;
+        InitLoadGroupDefaults(1, nullptr);
+        std::array<std::string, LoadGroupTableSize> fresh;
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            fresh[static_cast<size_t>(g)] = LoadGroupTable[g].GetName();
+
+        CurrentLanguage = c.From;
+        InitLoadGroupDefaults(1, nullptr);
+        LoadGroupTable[7].SetName("Wind op de gevel");
+        const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+        const auto former = DefaultLoadGroupNames();
+        CurrentLanguage = c.To;
+        InitLoadGroupDefaults(1, nullptr);
+        RestoreLoadGroupUserInput(kept, former);
+        for (int g = 0; g < LoadGroupTableSize; ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(LoadGroupTable[g].GetName(), g == 7 ? "Wind op de gevel" : fresh[static_cast<size_t>(g)]);
+        }
+    }
+    CurrentLanguage = lngFrench;
+    EXPECT_EQ(DefaultLoadGroupName(3), "Neige 1");
+    EXPECT_EQ(DefaultLoadGroupName(8), "Vent 4");
+    EXPECT_EQ(DefaultLoadGroupName(9), "Groupe de charges 9");
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 
 #include "base/ControlOrdering.h"
 #include "base/DrawingDevice.h"
-#include "base/ShortString.h"
 #include "base/forms/ControlTag.h"
 #include "base/forms/TRadioGroup.h"
 #include "platform/forms/QtCanvas.h"
@@ -33,12 +32,12 @@ constexpr uint8_t kBlackGrayLevel = 2;
 
 QString ToQt(const std::string& s)
 {
-    return QString::fromStdString(CutToChars(s));
+    return QString::fromStdString(s);
 }
 
 std::string FromQt(const QString& s)
 {
-    return CutToChars(s.toStdString());
+    return s.toStdString();
 }
 
 // The tab widget whose page W is, or nullptr.

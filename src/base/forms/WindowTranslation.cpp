@@ -83,10 +83,16 @@ bool IsTranslatableText(const std::string& Text)
     return false;
 }
 
-// The text of language Language, or of the nearest lower language that has one.
+// The text of language Language; where its column has none, the English text (a reader of any language
+// reads English sooner than the Dutch of the layouts), and only then the nearest lower language that has
+// one. The language file's component does the same.
 std::string TextIn(const TVertaling& Entry, int Language)
 {
-    for (int l = Language; l >= 1; --l)
+    if (!Entry.Text(Language).empty())
+        return Entry.Text(Language);
+    if (!Entry.Text(lngEnglish).empty())
+        return Entry.Text(lngEnglish);
+    for (int l = Language - 1; l >= 1; --l)
         if (!Entry.Text(l).empty())
             return Entry.Text(l);
     return {};

@@ -89,7 +89,11 @@ TSizingDxfSettings ReadIni(std::string& DefaultName)
     for (int i = 0; i < 5; ++i) {
         TLayerRecord& l = s.Layers[static_cast<size_t>(i)];
         const std::string key = "Layer" + std::to_string(i + 1);
-        l.Name = ini.ReadString(kSection, key, l.Name);
+        // A default name, stored in whichever language, is shown in the language chosen now; a name the
+        // engineer typed stays.
+        const std::string stored = ini.ReadString(kSection, key, l.Name);
+        if (!IsDefaultSizingLayerName(i + 1, stored))
+            l.Name = stored;
         l.Colour = ini.ReadInteger(kSection, key + "Color", i);
         l.Visible = ini.ReadBool(kSection, key + "Visible", true);
     }

@@ -56,6 +56,13 @@ int AxisSign(int axis)
     return axis == 1 ? a.XSign() : axis == 2 ? a.YSign() : a.ZSign();
 }
 
+// Along (+1) or against (-1) its model axis a stored load value acts: the analysis takes a node's or a
+// bar's force along Y and a node's moment with the opposite sign, so that loads along Y are positive
+// downwards.
+constexpr int kStoredYForceSense = -1;
+constexpr int kStoredNodeMomentSense = -1;
+constexpr int kStoredBarMomentSense = 1;
+
 } // namespace
 
 void TPaintBox::paintEvent(QPaintEvent*)
@@ -110,10 +117,26 @@ void AxisScreenDirection(int axis, double& dx, double& dy)
     dy /= n;
 }
 
+void LoadScreenDirection(int axis, double& dx, double& dy)
+{
+    AxisScreenDirection(axis, dx, dy);
+    if (axis == 2) {
+        dx *= kStoredYForceSense;
+        dy *= kStoredYForceSense;
+    }
+}
+
+bool MomentTurnsClockwise(bool onNode)
+{
+    // Seen with Z towards the viewer, a positive moment about Z turns anticlockwise.
+    const int sense = AxisSign(3) * (onNode ? kStoredNodeMomentSense : kStoredBarMomentSense);
+    return sense < 0;
+}
+
 void DrawAxisArrow(ICanvas& canvas, const TRect& area, int axis)
 {
     double dx = 0, dy = 0;
-    AxisScreenDirection(axis, dx, dy);
+    LoadScreenDirection(axis, dx, dy);
     const double cx = (area.Left + area.Right) / 2.0, cy = (area.Top + area.Bottom) / 2.0;
     const double half = std::min(area.Right - area.Left, area.Bottom - area.Top) / 2.0;
     if (dx == 0 && dy == 0)
@@ -126,21 +149,27 @@ void DrawAxisArrow(ICanvas& canvas, const TRect& area, int axis)
     DrawArrow(from, to, kArrowHalfWidth, kArrowLength);
 }
 
-void DrawMomentArrow(ICanvas& canvas, const TRect& area)
+void DrawMomentArrow(ICanvas& canvas, const TRect& area, bool clockwise)
 {
     const int w = area.Right - area.Left, h = area.Bottom - area.Top;
     const int r = std::max(4, std::min(w, h) / 2 - 2);
     const int cx = (area.Left + area.Right) / 2, cy = (area.Top + area.Bottom) / 2;
-    // Three quarters of a circle, anticlockwise, ending at the top with its head.
-    canvas.Arc(TRect{cx - r, cy - r, cx + r, cy + r}, TPoint{cx + r, cy}, TPoint{cx, cy - r}, false);
+    // A quarter circle that ends at the top with its head: anticlockwise the upper right quarter with the
+    // head pointing left, clockwise its mirror image.
+    const TRect box{cx - r, cy - r, cx + r, cy + r};
+    const int turn = clockwise ? -1 : 1; // the head points left for anticlockwise, right for clockwise
+    if (clockwise)
+        canvas.Arc(box, TPoint{cx, cy - r}, TPoint{cx - r, cy}, false);
+    else
+        canvas.Arc(box, TPoint{cx + r, cy}, TPoint{cx, cy - r}, false);
     TDeviceOnCanvas device(canvas);
-    DrawArrow(TPoint{cx + 4, cy - r}, TPoint{cx - 2, cy - r}, kArrowHalfWidth, kArrowLength);
+    DrawArrow(TPoint{cx + 4 * turn, cy - r}, TPoint{cx - 2 * turn, cy - r}, kArrowHalfWidth, kArrowLength);
 }
 
 void DrawLineLoadArrows(ICanvas& canvas, const TRect& area, int axis)
 {
     double dx = 0, dy = 0;
-    AxisScreenDirection(axis, dx, dy);
+    LoadScreenDirection(axis, dx, dy);
     if (dx == 0 && dy == 0)
         return;
     const int w = area.Right - area.Left, h = area.Bottom - area.Top;

@@ -56,7 +56,8 @@ void TDlgID_1010::BuildLayout()
             };
         } else {
             picture->OnPaint = [](ICanvas& c, const TRect& rect) {
-                DrawMomentArrow(c, TRect{rect.Left + 3, rect.Top + 3, rect.Right - 3, rect.Bottom - 3});
+                DrawMomentArrow(c, TRect{rect.Left + 3, rect.Top + 3, rect.Right - 3, rect.Bottom - 3},
+                                MomentTurnsClockwise(true));
             };
         }
         bevelLayout->addWidget(picture);

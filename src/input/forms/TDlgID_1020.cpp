@@ -45,7 +45,8 @@ void TDlgID_1020::BuildLayout()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeDirectionButton(5, [](ICanvas& c, const TRect& r) { DrawAxisArrow(c, r, 1); }));
     buttons->addWidget(MakeDirectionButton(6, [](ICanvas& c, const TRect& r) { DrawAxisArrow(c, r, 2); }));
-    buttons->addWidget(MakeDirectionButton(7, [](ICanvas& c, const TRect& r) { DrawMomentArrow(c, r); }));
+    buttons->addWidget(
+        MakeDirectionButton(7, [](ICanvas& c, const TRect& r) { DrawMomentArrow(c, r, MomentTurnsClockwise(false)); }));
     buttons->addStretch();
     buttons->addWidget(MakeDescentButton(15));
 

@@ -27,6 +27,7 @@
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
 #include "base/NumberText.h"
+#include "base/ShortString.h"
 #include "base/forms/NamedLabel.h"
 #include "files/FileCommandSettings.h"
 #include "files/StructureCaptions.h"
@@ -529,7 +530,8 @@ void TDlgPrint_Halbek::ApplyControls()
         f.Used = kind != 0 ? 1 : 0;
         f.Kind = kind;
         f.FirstPage = TextToInteger(FFieldPages[i]->text().toStdString());
-        const std::string text = FFieldTexts[i]->text().toStdString().substr(0, 255);
+        // The field holds 255 bytes: a longer text ends before the character that does not fit whole.
+        const std::string text = CutToBytes(FFieldTexts[i]->text().toStdString(), kShortStringLength);
         f.Text[0] = static_cast<uint8_t>(text.size());
         std::memcpy(f.Text + 1, text.data(), text.size());
     }

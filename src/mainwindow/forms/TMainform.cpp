@@ -128,6 +128,8 @@ constexpr int kCodeWithoutJointDesignText = 1189;
 constexpr int kNoJointDesignedText = 1190;
 // Why the palette's concrete design cannot run: no bar of concrete, none without a section.
 constexpr int kNothingToDesignInConcreteText = 1241;
+// Why the result palette is grey: no results, "Analyse" (F9) computes them (again after an edit or an undo).
+constexpr int kNoResultsToDrawText = 1286;
 // The pictures of the tool and palette buttons, in pixels.
 constexpr int kButtonIconSize = 22;
 
@@ -1427,6 +1429,9 @@ void TMainform::PaletteClick(const QString& Name)
         return;
     }
     ResultButtonClick(n);
+    // The results step shows what the button chose once there are results; until then it says why nothing
+    // is drawn.
+    TellWhenNoResultsToDraw();
 }
 
 void TMainform::PressResultButton(int N)
@@ -1604,21 +1609,28 @@ void TMainform::ScheduleCommandStates()
         if (AnalysisRunInProgress() || ProjectReadInProgress())
             return;
         UpdateCommandStates();
+        // An edit or an undo in the results step took the results away: the caption says they are to be
+        // computed again instead of naming what was drawn.
+        if (GetCurrentStep() == 4)
+            UpdateStructureCaptions();
     });
 }
 
 void TMainform::UpdateResultControls(bool Results)
 {
     const int32_t kind = ShownResultKind;
-    FSeries->setEnabled(Results && ((kind >= 1 && kind <= 13) || (kind >= 20 && kind <= 22)));
-    Button("ButtonRes04")->setEnabled(Results);
-    Button("ButtonRes05")->setEnabled(Results);
+    // A grey result button says why: a click on it shows the reason.
+    const std::string noResults = Results ? std::string() : GetMessageText(kNoResultsToDrawText);
+    const bool seriesKind = (kind >= 1 && kind <= 13) || (kind >= 20 && kind <= 22);
+    SetEnabledWithReason(FSeries, Results && seriesKind, noResults);
+    SetEnabledWithReason(Button("ButtonRes04"), Results, noResults);
+    SetEnabledWithReason(Button("ButtonRes05"), Results, noResults);
     // The series choice disables combined displacements for an envelope; that stays while results exist.
     QToolButton* combined = Button("ButtonRes06");
     if (!(Button("ButtonRes07")->isEnabled() && Results))
-        combined->setEnabled(Results);
+        SetEnabledWithReason(combined, Results, noResults);
     for (int k : {7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 25})
-        Button(QString("ButtonRes%1").arg(k, 2, 10, QChar('0')))->setEnabled(Results);
+        SetEnabledWithReason(Button(QString("ButtonRes%1").arg(k, 2, 10, QChar('0'))), Results, noResults);
     FStepBar.Pressed[3] = ResultButtonsAfterRefresh(FStepBar.Pressed[3], kind);
     for (int p = spResults; p <= spBeton; ++p)
         for (const TPaletteButton& b : PaletteButtons[p])

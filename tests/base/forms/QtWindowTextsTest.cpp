@@ -99,8 +99,8 @@ TEST_F(QtWindowTextsTest, FixtureTranslatesTheDialogToGerman)
     dlg.TaalBox1->Translate(3, Folder.Path);
     EXPECT_EQ(dlg.windowTitle(), "Testfenster");
     EXPECT_EQ(dlg.Label1->text(), "Länge");
-    EXPECT_EQ(dlg.Label1->toolTip(), "Longueur de la barre"); // no German text: French
-    EXPECT_EQ(dlg.CheckBox1->text(), "Alleen knopen");        // Dutch only
+    EXPECT_EQ(dlg.Label1->toolTip(), "Length of the bar"); // no German text: English, not French
+    EXPECT_EQ(dlg.CheckBox1->text(), "Nodes only");         // neither German nor French: English
     EXPECT_EQ(dlg.Button1->text(), "&Abbrechen");
     EXPECT_EQ(dlg.MenuItem1->text(), "&Datei");
     EXPECT_EQ(dlg.Tabs->tabText(0), "Allgemein");

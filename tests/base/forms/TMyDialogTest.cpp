@@ -314,8 +314,12 @@ TEST_F(TMyDialogTest, TextsGoByTheClassOfTheItem)
     EXPECT_EQ(group->ItemCount(), 2) << "parts beyond the group's items are dropped";
     EXPECT_EQ(group->ItemText(1), "twee");
 
+    // A long text goes on the control whole and comes back whole.
     dlg.SetATItem(1, std::string(300, 'x'));
-    EXPECT_EQ(Item<QLineEdit>(dlg, 1)->text().size(), 255);
+    EXPECT_EQ(Item<QLineEdit>(dlg, 1)->text().size(), 300);
+    std::string back;
+    dlg.GetATItem(1, back);
+    EXPECT_EQ(back.size(), 300u);
 }
 
 TEST_F(TMyDialogTest, CheckStateEnablingAndVisibility)

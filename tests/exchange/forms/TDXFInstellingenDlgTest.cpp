@@ -10,6 +10,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <string>
+#include <vector>
+
+#include "EnglishTexts.h"
 #include "TestEnvironment.h"
 #include "base/UnitTable.h"
 #include "model/SelectionCounts.h"
@@ -141,6 +145,50 @@ TEST_F(SizingDxfDialog, TheFileBoxOnlyWhenAskedAndAChosenNameGetsDxf)
     }
     EXPECT_EQ(TIniFile(PreferenceFolder + "Halbek.ini").ReadString("DXF Output", "Defaultname", ""),
               FFolder.File("portaal.tekening"));
+}
+
+// The layer names the dialog offers: the defaults in the language chosen, whether none is stored yet or
+// a default was stored in another language (every close stores the names shown); a name the engineer
+// typed stays as typed in every language, and goes into the settings the drawing is made with.
+TEST_F(SizingDxfDialog, DefaultLayerNamesFollowTheLanguageAndTypedNamesStay)
+{
+    test::TEnglishTexts texts;
+    const auto names = [](TDXFInstellingenDlg& d) {
+        std::vector<std::string> shown;
+        for (int i = 5; i <= 9; ++i)
+            shown.push_back(Child<QLineEdit>(d, ("Edit" + std::to_string(i)).c_str())->text().toStdString());
+        return shown;
+    };
+    const std::vector<std::string> dutch = {"Structuur", "Structuurtekst", "Tekening Secties", "Wapening",
+                                            "Tekst Secties"};
+    const std::vector<std::string> english = {"Structure", "Structure text", "Section drawing", "Reinforcement",
+                                              "Section text"};
+    const std::vector<std::string> french = {"Structure", "Texte structure", "Dessin sections", "Armature",
+                                             "Texte sections"};
+    {
+        TDXFInstellingenDlg d; // nothing stored yet; closing stores the English names shown
+        EXPECT_EQ(names(d), english);
+    }
+    CurrentLanguage = lngFrench;
+    {
+        TDXFInstellingenDlg d;
+        EXPECT_EQ(names(d), french) << "the English defaults stored do not follow the language";
+        Child<QLineEdit>(d, "Edit8")->setText("Betonstaal"); // typed by the engineer
+    }
+    // A setting stored by an older version holds the Dutch names.
+    TIniFile(PreferenceFolder + "Halbek.ini").WriteString("DXF Output", "Layer3", "Tekening Secties");
+    for (const int language : {lngEnglish, lngDutch, lngFrench}) {
+        SCOPED_TRACE(language);
+        CurrentLanguage = language;
+        std::vector<std::string> expected = language == lngEnglish ? english : language == lngDutch ? dutch : french;
+        expected[3] = "Betonstaal";
+        TDXFInstellingenDlg d;
+        EXPECT_EQ(names(d), expected);
+        TSizingDxfSettings s;
+        ASSERT_TRUE(d.GetSettings(s));
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(s.Layers[i].Name, expected[i]);
+    }
 }
 
 } // namespace

@@ -3,11 +3,18 @@
 #include "input/forms/TDlgID_1022_Halbek.h"
 #include "input/forms/TDlgID_1032.h"
 #include "input/forms/TDlgLastenDaling.h"
+#include "input/forms/LoadDialogParts.h"
 #include "input/forms/LoadPaletteActions.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPointF>
 #include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
 
 #include "LoadFormsFixture.h"
 #include "model/BarLoadTransfer.h"
@@ -275,6 +282,130 @@ TEST_F(LoadDialogsTest, NodeLoadFromALoadDescent)
     EXPECT_NEAR(r.Height(), 0.5, 1e-12);
     EXPECT_EQ(r.DistributionLength(), 0); // a point load
     PreferenceFolder = saved;
+}
+
+// The centre of the dark pixels of a picture, from the middle of the picture (x right, y down, pixels).
+// An arrow is a line across the picture with its head at the tip: its dark pixels lie towards the tip. A
+// moment's quarter circle lies on the right for an anticlockwise one and on the left for a clockwise one.
+QPointF DarkCentreOffset(QWidget* Picture)
+{
+    const QImage image = Picture->grab().toImage();
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    if (n == 0)
+        return {};
+    return {sx / n - image.width() / 2.0, sy / n - image.height() / 2.0};
+}
+
+// Each arrow of the load dialogs shows the way a positive typed value acts, under every sign of the global
+// axes: the typed 1 is stored (times the axis sign) and the analysis takes the stored values as the feeding
+// of its loads says: a force along X as stored, along Y with the opposite sign (a node's force FY = -V2, a
+// bar's point load Fy = -V4, a line load qy = -V3: loads along Y are positive downwards), a node's moment
+// with the opposite sign (MZ = -V3), a bar's point moment as stored (MZ = V5). On the screen x runs to the
+// right, y upwards and a positive moment about z turns anticlockwise.
+TEST_F(LoadDialogsTest, TheArrowsShowTheWayAPositiveTypedValueActs)
+{
+    enum TWhat { ForceX, ForceY, Moment };
+    struct TDialogCase {
+        const char* Name;
+        TWhat What;
+        int Picture; // the dialog item that draws it
+        std::function<std::unique_ptr<TMyDialog>()> Make;
+        std::function<void(TMyDialog&)> TypeOne;
+        std::function<double()> Acting; // the value the analysis takes: its sign is the way it acts
+    };
+    const auto nodeValue = [](char kind, int component) {
+        const TNodeLoadItem* item = NodeTable[1]->LoadChain[0];
+        for (; item && item->Kind != kind; item = item->Next) {
+        }
+        EXPECT_NE(item, nullptr) << kind;
+        if (!item)
+            return 0.0;
+        return Real48ToDouble(component == 1 ? item->ValueX : component == 2 ? item->ValueY : item->ValueZ);
+    };
+    AddModelNode(0, 0, 0);
+    NodeTable[1]->Selected[1] = 1;
+    const int32_t bar = FlaggedBar(0, 0, 4, 0);
+    const auto barValue = [bar](int value) {
+        const auto items = test::BarLoads(bar, 1);
+        EXPECT_EQ(items.size(), 1u);
+        return items.empty() ? 0.0 : LoadValue(items[0], value);
+    };
+    const auto node = [] { return std::make_unique<TDlgID_1010>(); };
+    const auto pointOnBar = [] { return std::make_unique<TDlgID_1020>(); };
+    const auto lineOnBar = [] { return std::make_unique<TDlgID_1022_Halbek>(); };
+    const auto typeInto = [](int item) { return [item](TMyDialog& d) { Type(&d, item, "1"); }; };
+    const auto direction = [](int button, int item) {
+        return [button, item](TMyDialog& d) {
+            Click(&d, button);
+            Type(&d, item, "1");
+        };
+    };
+    const TDialogCase dialogs[] = {
+        {"node, X", ForceX, 3, node, typeInto(6), [&] { return nodeValue('p', 1); }},
+        {"node, Y", ForceY, 4, node, typeInto(7), [&] { return -nodeValue('p', 2); }},
+        {"node, moment", Moment, 5, node, typeInto(8), [&] { return -nodeValue('m', 3); }},
+        {"point on a bar, X", ForceX, 5, pointOnBar, direction(5, 8), [&] { return barValue(3); }},
+        {"point on a bar, Y", ForceY, 6, pointOnBar, direction(6, 8), [&] { return -barValue(4); }},
+        {"point on a bar, moment", Moment, 7, pointOnBar, direction(7, 8), [&] { return barValue(5); }},
+        {"line on a bar, X", ForceX, 5, lineOnBar, direction(5, 8), [&] { return barValue(3); }},
+        {"line on a bar, Y", ForceY, 6, lineOnBar, direction(6, 8), [&] { return -barValue(3); }},
+    };
+    const struct {
+        int X, Y, Z;
+    } signs[] = {{1, 1, 1}, {-1, -1, -1}, {1, -1, 1}, {-1, 1, -1}};
+
+    for (const auto& s : signs) {
+        Instellingen->GlobaleAs().SetXSign(s.X);
+        Instellingen->GlobaleAs().SetYSign(s.Y);
+        Instellingen->GlobaleAs().SetZSign(s.Z);
+        for (const TDialogCase& c : dialogs) {
+            SCOPED_TRACE(std::string(c.Name) + ", axis signs " + std::to_string(s.X) + " " + std::to_string(s.Y) +
+                         " " + std::to_string(s.Z));
+            NodeTable[1]->ClearChains();
+            BarTable[bar]->ClearChains();
+            std::unique_ptr<TMyDialog> d = c.Make();
+            d->show();
+            c.TypeOne(*d);
+            QApplication::processEvents();
+            QWidget* picture = d->DialogItem(c.Picture);
+            ASSERT_NE(picture, nullptr);
+            // The line load's picture is two arrows whose tails a line joins, which weighs more than their
+            // heads: its direction is the one it is drawn along.
+            QPointF drawn = DarkCentreOffset(picture);
+            if (d->objectName() == "DlgID_1022_Halbek") {
+                double dx = 0, dy = 0;
+                LoadScreenDirection(c.What == ForceX ? 1 : 2, dx, dy);
+                drawn = {dx, dy};
+            }
+            Click(d.get(), 1);
+            ASSERT_FALSE(d->isVisible());
+            const double acting = c.Acting();
+            ASSERT_NE(acting, 0.0);
+            switch (c.What) {
+            case ForceX:
+                EXPECT_GT(drawn.x() * acting, 0.5) << "the arrow points " << (drawn.x() > 0 ? "right" : "left");
+                break;
+            case ForceY:
+                // Acting upwards (positive) is a head at the top of the picture (y < 0).
+                EXPECT_LT(drawn.y() * acting, -0.5) << "the arrow points " << (drawn.y() > 0 ? "down" : "up");
+                break;
+            case Moment:
+                // Anticlockwise (positive) is the quarter circle on the right.
+                EXPECT_GT(drawn.x() * acting, 0.5) << "the arrow turns " << (drawn.x() > 0 ? "anticlockwise" : "clockwise");
+                break;
+            }
+        }
+    }
+    Instellingen->GlobaleAs().SetXSign(1);
+    Instellingen->GlobaleAs().SetYSign(1);
+    Instellingen->GlobaleAs().SetZSign(1);
 }
 
 TEST_F(LoadDialogsTest, PaletteActionsOpenTheirDialogOnlyWithSomethingFlagged)

@@ -24,6 +24,7 @@
 #include "MainWindowStart.h"
 #include "DrawingInTheView.h"
 #include "ModalDialogWait.h"
+#include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/LanguageTable.h"
@@ -58,6 +59,9 @@ constexpr int kDynamicValuesComeWithAFileText = 1198;
 constexpr int kEmptyDynamicGroupsText = 740;
 constexpr int kLengthsComputedText = 1199;
 constexpr int kNoBarSelectedText = 1200;
+constexpr int kReactionsText = 649;
+constexpr int kNoResultsToDrawText = 1286;
+constexpr int kResultsToComputeText = 1287;
 
 class CommandStatesTest : public test::TMainWindowFixture {
 protected:
@@ -278,6 +282,80 @@ TEST_F(CommandStatesTest, DynamicGroupsWithoutValuesSayTheirValuesComeWithAFile)
         EXPECT_EQ(Shown(Said(kDynamicValuesComeWithAFileText)), 1) << AllShown();
         EXPECT_EQ(Shown(LoadGroupTable[group].GetName()), 1) << AllShown();
         LoadGroupKinds[group] = kept;
+    }
+}
+
+// After an analysis, an edit (a bar deleted in the geometry step, then the results step again) or an undo
+// in the results step discards the results. The results step then says so: its window's caption says they
+// are to be computed (F9) instead of still naming the reactions drawn before, every result button is grey
+// and says why, and a result button that is lit for another structure's results says why it draws nothing.
+TEST_F(CommandStatesTest, TheResultsStepAfterAnEditOrAnUndoSaysTheResultsAreToBeComputedAgain)
+{
+    const auto caption = [this] { return View()->parentWidget()->windowTitle().toStdString(); };
+    const auto deleteTheLastBar = [this] {
+        const TBarRecord& last = *BarTable[BarCount];
+        const TNodeRecord &a = *NodeTable[last.StartNode], &b = *NodeTable[last.EndNode];
+        Window->Button("ButtonGeo01")->click();
+        QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf((a.X + b.X) / 2, (a.Y + b.Y) / 2));
+        ASSERT_EQ(SelectedBarCounts[0], 1);
+        PressInView(Qt::Key_Delete);
+    };
+    const struct {
+        const char* Name;
+        bool Undo;
+    } cases[] = {{"a bar deleted after the analysis", false}, {"an undo in the results step", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ModelChanged = false; // no question whether to save the project before: not what is looked at here
+        OpenExampleCopy("portal.hqx");
+        QApplication::processEvents();
+        const int32_t bars = BarCount;
+        if (c.Undo)
+            deleteTheLastBar();
+        ModelChanged = false;
+        WithDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr) << "no analysis dialog";
+                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            },
+            [this] { Window->MenuClick("ID_13301"); });
+        ASSERT_TRUE(ResultsAvailable) << AllShown();
+        Window->Button("ButtonRes12")->click(); // the reactions
+        QApplication::processEvents();
+        ASSERT_EQ(Window->GetCurrentStep(), 4);
+        ASSERT_NE(caption().find(Said(kReactionsText)), std::string::npos) << caption();
+
+        if (c.Undo) {
+            Window->MenuClick("ID_13001");
+            ASSERT_EQ(BarCount, bars) << "the undo did not bring the bar back";
+        } else {
+            deleteTheLastBar();
+            ASSERT_EQ(BarCount, bars - 1);
+            Window->StradStaticTextClick(4);
+        }
+        QApplication::processEvents();
+        ASSERT_FALSE(ResultsAvailable);
+        ASSERT_EQ(Window->GetCurrentStep(), 4);
+        EXPECT_NE(caption().find(Said(kResultsToComputeText)), std::string::npos) << caption();
+        EXPECT_EQ(caption().find(Said(kReactionsText)), std::string::npos) << caption();
+        for (int k : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+            QToolButton* button = Window->Button(QString("ButtonRes%1").arg(k, 2, 10, QChar('0')));
+            ASSERT_NE(button, nullptr) << k;
+            EXPECT_FALSE(button->isEnabled()) << k;
+            EXPECT_EQ(GreyReason(button), Said(kNoResultsToDrawText)) << k;
+            EXPECT_NE(button->toolTip().toStdString().find(Said(kNoResultsToDrawText)), std::string::npos) << k;
+        }
+        EXPECT_EQ(GreyReason(Window->ResultSeriesList()), Said(kNoResultsToDrawText));
+
+        // Lit, as for the results another structure of the project keeps: pressed, it says why it draws nothing,
+        // and the caption still says that the results are to be computed.
+        QToolButton* moments = Window->Button("ButtonRes09");
+        moments->setEnabled(true);
+        Messages.Clear();
+        moments->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages.WasShown(kNoResultsToDrawText)) << AllShown();
+        EXPECT_NE(caption().find(Said(kResultsToComputeText)), std::string::npos) << caption();
     }
 }
 

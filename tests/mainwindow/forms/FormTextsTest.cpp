@@ -640,6 +640,43 @@ TEST_F(FormTextsTest, TheStructureWindowsMenusAndTheLoadGroupColumnsSpeakEnglish
     EXPECT_EQ(titles[2], "Category");
 }
 
+// In French a text that has no French wording reads in English, never in Dutch: the code menu, the
+// load-group window with its columns, kinds and buttons, the combinations window; the texts that have a
+// French wording read in French (the default names of the load groups).
+TEST_F(FormTextsTest, InFrenchATextWithoutItsFrenchWordingReadsInEnglish)
+{
+    {
+        TLanguageScope scope(lngFrench);
+        TStartedMainform main;
+        ASSERT_NE(main.Action("Normering"), nullptr);
+        EXPECT_EQ(main.Action("Normering")->text().toStdString(), "Design code");
+    }
+    TLanguageScope scope(lngFrench);
+    TDlgID_1003 groups{TLoadGroupDialogData{}};
+    TranslateWindow(&groups);
+    EXPECT_EQ(groups.windowTitle().toStdString(), "Load groups");
+    auto* grid = groups.findChild<QTableWidget*>("LoadGroupGrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text().toStdString(), "Name");
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(), "Kind");
+    auto* kinds = groups.findChild<QComboBox*>("Kind1");
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->itemText(0).toStdString(), "1 Always together");
+    auto* cancel = groups.findChild<QAbstractButton*>("CancelButton");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text().toStdString(), "Cancel");
+
+    TCombinatiesForm combinations;
+    TranslateWindow(&combinations);
+    EXPECT_EQ(combinations.windowTitle().toStdString(), "Combinations");
+    auto* add = combinations.findChild<QAbstractButton*>("SpeedButton1");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text().toStdString(), "New combination");
+
+    EXPECT_EQ(GetIndexedText(351, 1), "Poids propre");
+    EXPECT_EQ(GetIndexedText(351, 4), "Groupe de charges 3");
+}
+
 // A check's result dialog names its code in every language; none is called by its layout's name.
 TEST_F(FormTextsTest, TheCheckResultDialogsNameTheirCode)
 {
@@ -697,9 +734,10 @@ TEST_F(FormTextsTest, TheCheckResultButtonsShowTheirWholeCaption)
 
 // In English no window shows a Dutch word as it first shows: neither a layout text without its English
 // text nor a text the program put in before or after the window was translated (a design text of a
-// label the program fills later, a caption made in code). The assistants and the section choice are
+// label the program fills later, a caption made in code). In French neither: where the French text is
+// missing the English one stands in, never the Dutch one. The assistants and the section choice are
 // plug-ins that take the program's language when they are called, as here.
-TEST_F(FormTextsTest, NoWindowShowsADutchWordInEnglish)
+TEST_F(FormTextsTest, NoWindowShowsADutchWordInEnglishOrFrench)
 {
     // The French snow map is reached from no menu (no code mode leads to its generator).
     static const std::set<std::string> unreached = {"TCarteNeigeFranceForm"};
@@ -707,24 +745,27 @@ TEST_F(FormTextsTest, NoWindowShowsADutchWordInEnglish)
     // combinations are named with; the add-combination window shows them beside the long captions.
     static const std::set<std::string> combinationNameWords = {"ugt", "ggt"};
     test::TTranslatedWindows translated;
-    TLanguageScope scope(lngEnglish);
-    for (const TFormCase& form : Forms()) {
-        if (unreached.count(form.Name))
-            continue;
-        SCOPED_TRACE(form.Name);
-        std::unique_ptr<QWidget> w = form.Make();
-        if (auto* wizard = qobject_cast<TWizardForm*>(w.get()))
-            wizard->SetLanguage(PluginLanguageOf(lngEnglish));
-        if (auto* sections = qobject_cast<TDLLKeuzeSectieForm*>(w.get()))
-            sections->SetLanguage(lngEnglish);
-        w->show();
-        QApplication::processEvents();
-        for (const std::string& t : test::DutchTextsOf(w.get())) {
-            const std::string word = t.substr(t.rfind('[') + 1, t.size() - t.rfind('[') - 2);
-            if (!combinationNameWords.count(word))
-                ADD_FAILURE() << form.Name << " shows " << t;
+    for (const int language : {lngEnglish, lngFrench}) {
+        TLanguageScope scope(language);
+        const char* in = language == lngEnglish ? " in English" : " in French";
+        for (const TFormCase& form : Forms()) {
+            if (unreached.count(form.Name))
+                continue;
+            SCOPED_TRACE(std::string(form.Name) + in);
+            std::unique_ptr<QWidget> w = form.Make();
+            if (auto* wizard = qobject_cast<TWizardForm*>(w.get()))
+                wizard->SetLanguage(PluginLanguageOf(language));
+            if (auto* sections = qobject_cast<TDLLKeuzeSectieForm*>(w.get()))
+                sections->SetLanguage(language);
+            w->show();
+            QApplication::processEvents();
+            for (const std::string& t : test::DutchTextsOf(w.get(), language)) {
+                const std::string word = t.substr(t.rfind('[') + 1, t.size() - t.rfind('[') - 2);
+                if (!combinationNameWords.count(word))
+                    ADD_FAILURE() << form.Name << in << " shows " << t;
+            }
+            w->hide();
         }
-        w->hide();
     }
 }
 

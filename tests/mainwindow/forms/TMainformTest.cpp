@@ -273,7 +273,10 @@ TEST_F(TMainformTest, EveryToolAndPaletteButtonReachesItsCommand)
     EXPECT_EQ(Window->GetCurrentStep(), 4);
     EXPECT_EQ(ShownResultKind, 7);
     EXPECT_EQ(Window->StepBar().GetCurrentTool(), 49);
+    // The structure has no results: the button says that the analysis computes them.
+    EXPECT_TRUE(Messages.WasShown(1286));
     // A check button without check results says which run makes them, and the moments stay drawn.
+    Messages.Clear();
     Window->PaletteClick("ButtonRes20");
     EXPECT_TRUE(Window->Button("ButtonRes09")->isChecked());
     EXPECT_FALSE(Window->Button("ButtonRes20")->isChecked());
