@@ -65,6 +65,8 @@ constexpr double kSpringCap = 1e12;
 // Mode 2: a translational spring above this counts as rigid.
 constexpr double kBracedThreshold = 0.001;
 constexpr int kMaxSearchSteps = 1000000;
+// The search starts at 100 L: a length this far out means it found none.
+constexpr double kLeaningLength = 99.0;
 constexpr int kNoCriticalLengthText = 541;
 constexpr int kMemberWithoutResultsText = 542;
 constexpr int kBarOfTotalText = 540;
@@ -1056,6 +1058,12 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
         s.vk1 = braced(s.vk1);
         s.vk2 = braced(s.vk2);
         double length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+        if (sways && Mode != 2 && length >= kLeaningLength * L) {
+            // Hinged at both ends it cannot sway on its own at all (the search finds no length): it leans
+            // on the frame that holds it, and buckles between its ends with the springs of its run alone.
+            s = Alone[a];
+            length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+        }
         // A column whose ends sway against each other buckles over at least its own length (the search
         // ends just below it for fully fixed ends).
         if (sways && Mode != 2)

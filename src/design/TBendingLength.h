@@ -11,8 +11,9 @@
 // for the unbraced structure, mirrored for the braced one (the beams between them then bend in single
 // curvature, the least restraint they give). A member whose ends are not both held against translation
 // when its companions are loaded sways: in the unbraced structure its ends are free to translate against
-// each other and its length is never below its own; in the braced one its rotational springs are those of
-// the mirrored loading. A member held at both ends (a beam on columns, a braced column) keeps the springs
+// each other and its length is never below its own (a member hinged at both ends, which cannot sway on its
+// own, leans on the frame and buckles between its ends); in the braced one its rotational springs are those
+// of the mirrored loading. A member held at both ends (a beam on columns, a braced column) keeps the springs
 // of its run alone. Everything else
 // the run changes (member groups, load groups 49 and 50, combinations, results, design results, flags,
 // analysis settings but the order) is put back.

@@ -782,7 +782,8 @@ TEST_F(BucklingLengthRunTest, PortalsGetTheHandLengthsOfTheirColumnsInBothModes)
 }
 
 // Whatever props a column in an unbraced frame sways with it: no column of these frames buckles over less
-// than its own height, however much stiffer its neighbours are. A column held by a diagonal is not a sway
+// than its own height, however much stiffer its neighbours are; one hinged at both ends, which cannot sway
+// on its own, leans on the frame and buckles over its height. A column held by a diagonal is not a sway
 // column: its length stays below its height.
 TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHeight)
 {
@@ -795,6 +796,7 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
         std::function<void()> Build;
         std::vector<int32_t> Columns;
         bool Braced;
+        int32_t Leaning = 0; // the column hinged at both ends
     } frames[] = {
         {"portal on fixed feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true); }, {1, 3}, false},
         {"portal on pinned feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, false); }, {1, 3}, false},
@@ -832,6 +834,17 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
              MakeStructure2D();
          },
          {1, 2, 3, 4}, false},
+        {"portal on fixed feet with a column hinged at both ends beside it",
+         [] {
+             BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true);
+             const int32_t foot = AddModelNode(2 * Lb, 0, 0), top = AddModelNode(2 * Lb, h, 0);
+             Fix(foot, false);
+             AddBar(foot, top, Hea200());
+             const int32_t beam = AddBar(3, top, Ipe300());
+             BarTable[beam]->BendingReleaseY[1] = BarTable[beam]->BendingReleaseZ[1] = 0.0;
+             MakeStructure2D();
+         },
+         {1, 3, 4}, false, 4},
         {"portal on pinned feet with a diagonal",
          [] {
              BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, false);
@@ -857,6 +870,9 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
                 EXPECT_LT(BarTable[c]->BucklingLengthY, h);
             else
                 EXPECT_GE(BarTable[c]->BucklingLengthY, h);
+            // A column that cannot sway on its own leans on the frame and buckles between its ends.
+            if (c == f.Leaning)
+                EXPECT_NEAR(BarTable[c]->BucklingLengthY, h, 0.001 * h);
         }
     }
 }
