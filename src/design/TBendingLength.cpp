@@ -65,6 +65,8 @@ constexpr double kSpringCap = 1e12;
 // Mode 2: a translational spring above this counts as rigid.
 constexpr double kBracedThreshold = 0.001;
 constexpr int kMaxSearchSteps = 1000000;
+// The search starts at 100 L: a length this far out means it found none.
+constexpr double kLeaningLength = 99.0;
 constexpr int kNoCriticalLengthText = 541;
 constexpr int kMemberWithoutResultsText = 542;
 constexpr int kBarOfTotalText = 540;
@@ -558,10 +560,32 @@ void TBendingLength::BuildMembers(bool Loose)
 
 TBarNumberArray TBendingLength::GetMemberBars(int32_t Member) const
 {
+    if (Member >= 1 && static_cast<size_t>(Member) < FMemberOrders.size())
+        return FMemberOrders[static_cast<size_t>(Member)];
     TBarNumberArray list;
     for (int32_t b = 1; b <= BarCount; ++b)
         if (BarTable[b]->MemberNumber == Member)
             list.push_back({b, BarTable[b]->StartNode, BarTable[b]->EndNode, true});
+    return OrderMemberBars(std::move(list));
+}
+
+void TBendingLength::KeepMemberOrders()
+{
+    FMemberOrders.clear();
+    const int32_t members = MemberGroupCounter();
+    std::vector<TBarNumberArray> lists(static_cast<size_t>(std::max<int32_t>(members, 0)) + 1);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t m = BarTable[b]->MemberNumber;
+        if (m >= 1 && m <= members)
+            lists[static_cast<size_t>(m)].push_back({b, BarTable[b]->StartNode, BarTable[b]->EndNode, true});
+    }
+    for (TBarNumberArray& list : lists)
+        list = OrderMemberBars(std::move(list));
+    FMemberOrders = std::move(lists);
+}
+
+TBarNumberArray TBendingLength::OrderMemberBars(TBarNumberArray list)
+{
     if (list.empty())
         return list;
     const auto shared = [&list](size_t self, int32_t node) {
@@ -703,50 +727,312 @@ void TBendingLength::ComputeEndRotations(double M, double V, double u1, double u
     PhiEnd = M * L / EI + PhiStart + V * L * L / (2 * EI) + q * L * L * L / (6 * EI);
 }
 
-void TBendingLength::ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY)
+namespace {
+
+// What the lengths of a member take from its geometry and section: member order, end nodes and stations,
+// length, modulus and the second moments about y and z (for a tapered first bar the mean of its start and
+// the last bar's end).
+struct TMemberShape {
+    TBarNumberArray Order;
+    int32_t StartNode = 0, EndNode = 0, StartStation = 1, EndStation = 11;
+    TVector3 Start{}, Axis{};
+    double L = 0, E = 0, Iy = 0, Iz = 0, Iy1 = 0, Iz1 = 0, Iy2 = 0, Iz2 = 0;
+    bool Tapered = false;
+    // E I about y (Axis 0) or z (Axis 1).
+    double EI(int Axis) const { return E * (Axis == 0 ? Iy : Iz); }
+};
+
+TMemberShape ShapeOf(const TBarNumberArray& Order)
 {
-    const TBarNumberArray order = GetMemberBars(Member);
-    if (order.empty())
-        return;
-    const TBarNumberEntry& first = order.front();
-    const TBarNumberEntry& last = order.back();
-    const int32_t startNode = first.Forward ? first.StartNode : first.EndNode;
-    const int32_t startStation = first.Forward ? 1 : 11;
-    const int32_t endNode = last.Forward ? last.EndNode : last.StartNode;
-    const int32_t endStation = last.Forward ? 11 : 1;
-    const double L = Distance(startNode, endNode);
+    TMemberShape m;
+    m.Order = Order;
+    if (Order.empty())
+        return m;
+    const TBarNumberEntry& first = Order.front();
+    const TBarNumberEntry& last = Order.back();
+    m.StartNode = first.Forward ? first.StartNode : first.EndNode;
+    m.StartStation = first.Forward ? 1 : 11;
+    m.EndNode = last.Forward ? last.EndNode : last.StartNode;
+    m.EndStation = last.Forward ? 11 : 1;
+    m.L = Distance(m.StartNode, m.EndNode);
+    m.Start = Point(m.StartNode);
+    if (m.L > 0) {
+        const TVector3 e = Point(m.EndNode);
+        m.Axis = {(e.x - m.Start.x) / m.L, (e.y - m.Start.y) / m.L, (e.z - m.Start.z) / m.L};
+    }
     const TBarRecord& firstBar = *BarTable[first.Bar];
-    const double E = ModulusOf(firstBar);
-    double Iy = 0, Iz = 0, Iy2 = 0, Iz2 = 0;
-    const bool tapered = firstBar.Tapered != 0;
-    if (tapered) {
+    m.E = ModulusOf(firstBar);
+    m.Tapered = firstBar.Tapered != 0;
+    if (m.Tapered) {
         double a, wy, wy2, wz, wz2, it;
-        ComputeBarSectionAt(first.Bar, startStation, false, a, wy, wy2, wz, wz2, it, Iy, Iz);
-        ComputeBarSectionAt(last.Bar, endStation, false, a, wy, wy2, wz, wz2, it, Iy2, Iz2);
+        ComputeBarSectionAt(first.Bar, m.StartStation, false, a, wy, wy2, wz, wz2, it, m.Iy1, m.Iz1);
+        ComputeBarSectionAt(last.Bar, m.EndStation, false, a, wy, wy2, wz, wz2, it, m.Iy2, m.Iz2);
+        m.Iy = (m.Iy1 + m.Iy2) / 2;
+        m.Iz = (m.Iz1 + m.Iz2) / 2;
     } else {
         const TStoredSectionValues s = RecordStoredValues(firstBar.Section);
-        Iy = s.Iy / 1e12;
-        Iz = s.Iz / 1e12;
+        m.Iy = m.Iy1 = s.Iy / 1e12;
+        m.Iz = m.Iz1 = s.Iz / 1e12;
     }
+    return m;
+}
+
+double Dot(const TVector3& a, const TVector3& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+TVector3 Scaled(const TVector3& a, double f)
+{
+    return {a.x * f, a.y * f, a.z * f};
+}
+
+TVector3 Minus(const TVector3& a, const TVector3& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+double Norm(const TVector3& a)
+{
+    return std::sqrt(Dot(a, a));
+}
+
+// The local y (Row 2) or z (Row 3) axis of bar B in world coordinates.
+TVector3 LocalAxis(int32_t B, int Row)
+{
+    TMatrix4 m;
+    BarAxesMatrix(B, TVector3{}, m);
+    return {m(Row, 1), m(Row, 2), m(Row, 3)};
+}
+
+// Two member axes closer than this (the sine of the angle between them) are parallel.
+constexpr double kParallel = 1e-3;
+// Companions nearer than this (m) across the axis, or overlapping less along it, are not beside it.
+constexpr double kBeside = 1e-3;
+// The load of a companion is at most this factor on, or below, the member's own.
+constexpr double kCompanionScale = 1e4;
+
+// The part of Offset across the unit axis Axis.
+TVector3 Across(const TVector3& Offset, const TVector3& Axis)
+{
+    return Minus(Offset, Scaled(Axis, Dot(Offset, Axis)));
+}
+
+} // namespace
+
+bool TBendingLength::HoldsEnd(double vk, double EI, double L)
+{
+    if (!(EI > 0) || !(L > 0))
+        return true;
+    return std::fabs(vk) >= kPi * kPi * EI / (L * L * L);
+}
+
+std::vector<int32_t> TBendingLength::CompanionMembers(int32_t Member, bool Braced) const
+{
+    std::vector<int32_t> companions;
+    const TMemberShape m = ShapeOf(GetMemberBars(Member));
+    if (m.Order.empty() || !(m.L > 0))
+        return companions;
+    const int32_t members = MemberGroupCounter();
+    for (int32_t n = 1; n <= members; ++n) {
+        if (n == Member)
+            continue;
+        const TBarNumberArray list = GetMemberBars(n);
+        if (list.empty())
+            continue;
+        // The extent of n along the member's axis and its offset across it.
+        double lo = 1e300, hi = -1e300;
+        TVector3 offset{};
+        bool parallel = true;
+        for (const TBarNumberEntry& e : list) {
+            const TVector3 a = Point(e.StartNode), b = Point(e.EndNode);
+            const TVector3 d = Minus(b, a);
+            const double length = Norm(d);
+            if (length > 0) {
+                const TVector3 u = Scaled(d, 1 / length);
+                const TVector3 c{u.y * m.Axis.z - u.z * m.Axis.y, u.z * m.Axis.x - u.x * m.Axis.z,
+                                 u.x * m.Axis.y - u.y * m.Axis.x};
+                parallel = parallel && Norm(c) <= kParallel;
+            }
+            for (const TVector3& p : {a, b}) {
+                const double s = Dot(Minus(p, m.Start), m.Axis);
+                lo = std::min(lo, s);
+                hi = std::max(hi, s);
+            }
+            offset = Across(Minus(a, m.Start), m.Axis);
+        }
+        if (!parallel)
+            continue;
+        const bool collinear = Norm(offset) <= kBeside;
+        const bool overlaps = std::min(hi, m.L) - std::max(lo, 0.0) > kBeside;
+        // Swaying, every parallel member sways with it, each over its own length; buckling braced, the
+        // members beside it and those in line with it buckle against it.
+        if (!Braced ? (!collinear && overlaps) : (collinear ? !overlaps : overlaps))
+            companions.push_back(n);
+    }
+    return companions;
+}
+
+void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32_t>& Companions, bool Braced,
+                                         const std::array<bool, 2>& BaseAtStart)
+{
+    const TMemberShape m = ShapeOf(GetMemberBars(Member));
+    if (m.Order.empty())
+        return;
+    // The directions of the member's own loads, as PlaceMemberLoads gives them to its first bar in bar
+    // order: group 49 along its local y (reversed on a backward bar), group 50 along its local z.
+    int32_t reference = 0;
+    for (int32_t b = 1; b <= BarCount && reference == 0; ++b)
+        if (BarTable[b]->MemberNumber == Member)
+            reference = b;
+    const TBarNumberEntry* entry = EntryOf(m.Order, reference);
+    const TVector3 directions[2] = {Scaled(LocalAxis(reference, 2), entry && !entry->Forward ? -1.0 : 1.0),
+                                    LocalAxis(reference, 3)};
+    const int32_t groups[2] = {BucklingGroupZ, BucklingGroupY};
+    // The member's stiffness against each load: local y loads bend it about z, local z loads about y.
+    const double ownEI[2] = {m.EI(1), m.EI(0)};
+    // A line load of value v across a bar pushes along minus its local axis. Every member swaying with it
+    // is held at its base by a point force that takes its load off: the load of each storey stays in that
+    // storey, which sways on its own, as a storey does under the loads it carries, and the storeys below
+    // do not carry it to the foundation.
+    const auto pushOf = [](int32_t Group, const TBarNumberArray& Order) {
+        TVector3 push{};
+        for (const TBarNumberEntry& e : Order) {
+            const double length = Distance(e.StartNode, e.EndNode);
+            for (const TBarLoadItem* item = BarTable[e.Bar]->LoadChain[static_cast<size_t>(Group - 1)]; item;
+                 item = item->Next) {
+                if (item->Kind != 'V' && item->Kind != 'W')
+                    continue;
+                const double v = Real48ToDouble(item->Value3) * length;
+                push = Minus(push, Scaled(LocalAxis(e.Bar, item->Kind == 'V' ? 2 : 3), v));
+            }
+        }
+        return push;
+    };
+    const auto holdAtBase = [](int32_t Group, int32_t Node, const TVector3& Push) {
+        TNodeLoadItemData item{};
+        item.Kind = 'p';
+        // A node force's Y is entered downwards.
+        item.ValueX = DoubleToReal48(-Push.x);
+        item.ValueY = DoubleToReal48(Push.y);
+        item.ValueZ = DoubleToReal48(-Push.z);
+        AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
+    };
+    // The end of a member on the side of the member's base.
+    const auto baseNode = [&m](const TMemberShape& c, bool AtStart) {
+        const double s1 = Dot(Minus(Point(c.StartNode), m.Start), m.Axis);
+        const double s2 = Dot(Minus(Point(c.EndNode), m.Start), m.Axis);
+        return (s1 <= s2) == AtStart ? c.StartNode : c.EndNode;
+    };
+    if (!Braced)
+        for (int k = 0; k < 2; ++k)
+            holdAtBase(groups[k], baseNode(m, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], m.Order));
+    for (const int32_t n : Companions) {
+        const TMemberShape c = ShapeOf(GetMemberBars(n));
+        if (c.Order.empty() || !(c.L > 0))
+            continue;
+        const TVector3 across = Across(Minus(c.Start, m.Start), m.Axis);
+        const double distance = Norm(across);
+        const TVector3 normal = distance > kBeside ? Scaled(across, 1 / distance) : TVector3{};
+        for (int k = 0; k < 2; ++k) {
+            TVector3 d = directions[k];
+            // Mirrored about the plane halfway between them; a member in line with it, turned round.
+            if (Braced)
+                d = distance > kBeside ? Minus(d, Scaled(normal, 2 * Dot(d, normal))) : Scaled(d, -1.0);
+            // Loaded in proportion to its stiffness over the fourth power of its length, the companion alone
+            // would bow as far as the member: neither props the other.
+            const TVector3 y = LocalAxis(c.Order.front().Bar, 2), z = LocalAxis(c.Order.front().Bar, 3);
+            const double dy = Dot(d, y), dz = Dot(d, z);
+            const double EI = c.E * (dy * dy * c.Iz + dz * dz * c.Iy);
+            double scale = 1.0;
+            if (ownEI[k] > 0 && EI > 0)
+                scale = std::clamp(EI / ownEI[k] * std::pow(m.L / c.L, 4), 1 / kCompanionScale, kCompanionScale);
+            const double q = BucklingLoadIntensity * scale;
+            for (const TBarNumberEntry& e : c.Order) {
+                TBarRecord& bar = *BarTable[e.Bar];
+                const double qv = q * Dot(d, LocalAxis(e.Bar, 2)), qw = q * Dot(d, LocalAxis(e.Bar, 3));
+                for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
+                    if (std::fabs(value) <= 1e-9 * q)
+                        continue;
+                    TBarLoadItemData item{};
+                    item.Kind = kind;
+                    item.Value3 = DoubleToReal48(value);
+                    item.Value4 = DoubleToReal48(value);
+                    AppendToChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)], item);
+                }
+            }
+            if (!Braced)
+                holdAtBase(groups[k], baseNode(c, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], c.Order));
+        }
+    }
+}
+
+TBendingLength::TMemberSprings TBendingLength::ReadMemberSprings(int32_t Member, bool DoY, bool DoZ) const
+{
+    TMemberSprings springs{};
+    const TMemberShape m = ShapeOf(GetMemberBars(Member));
+    if (m.Order.empty())
+        return springs;
+    const TBarNumberArray& order = m.Order;
+    const int32_t firstBar = order.front().Bar, lastBar = order.back().Bar;
+    const auto spring = [](double force, double divisor) {
+        return std::fabs(divisor) < kTinyDivisor ? kRigidSpringFromResults : std::fabs(force) / std::fabs(divisor);
+    };
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool y = axis == 0;
+        if (y ? !DoY : !DoZ)
+            continue;
+        TEndSprings& s = springs[static_cast<size_t>(axis)];
+        const int32_t series = y ? 1 : 2;
+        const int qM = y ? 8 : 9, qV = y ? 6 : 5, qU = y ? 3 : 2;
+        s.hM = SignedValue(qM, firstBar, m.StartStation, order, false, series);
+        s.hV = SignedValue(qV, firstBar, m.StartStation, order, false, series);
+        s.hU = SignedValue(qU, firstBar, m.StartStation, order, false, series);
+        s.Ur = SignedValue(qU, lastBar, m.EndStation, order, true, series);
+        ComputeEndRotations(-s.hM, -s.hV, -s.hU, -s.Ur, m.L, m.EI(axis), BucklingLoadIntensity, s.PhiStart, s.PhiEnd);
+        s.rk1 = spring(s.hM, s.PhiStart);
+        s.vk1 = spring(s.hV, s.hU);
+        s.eM = std::fabs(SignedValue(qM, lastBar, m.EndStation, order, false, series));
+        s.eV = std::fabs(SignedValue(qV, lastBar, m.EndStation, order, false, series));
+        s.eU = std::fabs(SignedValue(qU, lastBar, m.EndStation, order, false, series));
+        s.rk2 = spring(s.eM, s.PhiEnd);
+        s.vk2 = spring(s.eV, s.eU);
+    }
+    return springs;
+}
+
+void TBendingLength::ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY)
+{
+    const TMemberSprings springs = ReadMemberSprings(Member, DoY, DoZ);
+    ApplyMemberLengths(Member, Mode, DoZ, DoY, springs, springs, springs);
+}
+
+void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY, const TMemberSprings& Alone,
+                                        const TMemberSprings& Sway, const TMemberSprings& Braced)
+{
+    const TMemberShape m = ShapeOf(GetMemberBars(Member));
+    if (m.Order.empty())
+        return;
+    const TBarNumberEntry& first = m.Order.front();
+    const TBarNumberEntry& last = m.Order.back();
+    const TBarRecord& firstBar = *BarTable[first.Bar];
+    const double L = m.L, E = m.E;
     if (FLog) {
         FLog->AddInteger("BeginStaafNummer", first.Bar);
         FLog->AddInteger("EindStaafNummer", last.Bar);
-        FLog->AddInteger("sp", startNode);
-        FLog->AddInteger("ep", endNode);
-        FLog->AddInteger("PosSp", startStation);
-        FLog->AddInteger("PosEp", endStation);
+        FLog->AddInteger("sp", m.StartNode);
+        FLog->AddInteger("ep", m.EndNode);
+        FLog->AddInteger("PosSp", m.StartStation);
+        FLog->AddInteger("PosEp", m.EndStation);
         FLog->AddReal("Lengte", L);
         FLog->AddReal("Emod", E);
         FLog->AddReal("BeginOrient", firstBar.RotationAngle);
         FLog->AddReal("EindOrient", BarTable[last.Bar]->RotationAngle);
-        FLog->AddReal("TrMomY", Iy);
-        FLog->AddReal("TrMomZ", Iz);
-        FLog->AddReal("TrMomY2", Iy2);
-        FLog->AddReal("TrMomZ2", Iz2);
+        FLog->AddReal("TrMomY", m.Iy1);
+        FLog->AddReal("TrMomZ", m.Iz1);
+        FLog->AddReal("TrMomY2", m.Tapered ? m.Iy2 : 0.0);
+        FLog->AddReal("TrMomZ2", m.Tapered ? m.Iz2 : 0.0);
     }
-    const auto spring = [](double force, double divisor) {
-        return std::fabs(divisor) < kTinyDivisor ? kRigidSpringFromResults : std::fabs(force) / std::fabs(divisor);
-    };
     const auto braced = [Mode](double vk) {
         if (Mode != 2)
             return vk;
@@ -756,44 +1042,53 @@ void TBendingLength::ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, 
         const bool y = axis == 0;
         if (y ? !DoY : !DoZ)
             continue;
-        const int32_t series = y ? 1 : 2;
-        const int qM = y ? 8 : 9, qV = y ? 6 : 5, qU = y ? 3 : 2;
-        const double I = tapered ? (y ? (Iy + Iy2) / 2 : (Iz + Iz2) / 2) : (y ? Iy : Iz);
-        const double hM = SignedValue(qM, first.Bar, startStation, order, false, series);
-        const double hV = SignedValue(qV, first.Bar, startStation, order, false, series);
-        const double hU = SignedValue(qU, first.Bar, startStation, order, false, series);
-        const double Ur = SignedValue(qU, last.Bar, endStation, order, true, series);
-        double phiStart = 0, phiEnd = 0;
-        ComputeEndRotations(-hM, -hV, -hU, -Ur, L, E * I, BucklingLoadIntensity, phiStart, phiEnd);
-        const double rk1 = spring(hM, phiStart);
-        const double vk1 = braced(spring(hV, hU));
-        const double eM = std::fabs(SignedValue(qM, last.Bar, endStation, order, false, series));
-        const double eV = std::fabs(SignedValue(qV, last.Bar, endStation, order, false, series));
-        const double eU = std::fabs(SignedValue(qU, last.Bar, endStation, order, false, series));
-        const double rk2 = spring(eM, phiEnd);
-        const double vk2 = braced(spring(eV, eU));
-        const double length = FindCriticalLength(E, I, L, vk2, rk2, vk1, rk1, first.Bar);
-        for (const TBarNumberEntry& e : order) {
+        const size_t a = static_cast<size_t>(axis);
+        const double I = y ? m.Iy : m.Iz;
+        // Held at both ends with its companions swaying with it, the member keeps the springs of its run
+        // alone; otherwise it sways with them.
+        const TEndSprings& swaying = Sway[a];
+        const bool sways = !HoldsEnd(swaying.vk1, E * I, L) || !HoldsEnd(swaying.vk2, E * I, L);
+        TEndSprings s = !sways ? Alone[a] : Mode == 2 ? Braced[a] : swaying;
+        if (sways && Mode != 2) {
+            // Its ends translate against each other: the better held end is the fixed point of the sway.
+            const bool startHeld = std::fabs(s.vk1) >= std::fabs(s.vk2);
+            s.vk1 = startHeld ? kSpringCap : 0.0;
+            s.vk2 = startHeld ? 0.0 : kSpringCap;
+        }
+        s.vk1 = braced(s.vk1);
+        s.vk2 = braced(s.vk2);
+        double length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+        if (sways && Mode != 2 && length >= kLeaningLength * L) {
+            // Hinged at both ends it cannot sway on its own at all (the search finds no length): it leans
+            // on the frame that holds it, and buckles between its ends with the springs of its run alone.
+            s = Alone[a];
+            length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+        }
+        // A column whose ends sway against each other buckles over at least its own length (the search
+        // ends just below it for fully fixed ends).
+        if (sways && Mode != 2)
+            length = std::max(length, L);
+        for (const TBarNumberEntry& e : m.Order) {
             if (!IsBarInRun(e.Bar))
                 continue;
             (y ? BarTable[e.Bar]->BucklingLengthY : BarTable[e.Bar]->BucklingLengthZ) = length;
         }
         if (FLog) {
             FLog->AddLine("");
-            FLog->AddReal("hM", hM);
-            FLog->AddReal("hV", hV);
-            FLog->AddReal("hU", hU);
-            FLog->AddReal("Ur", Ur);
-            FLog->AddReal("hPhiStart", phiStart);
-            FLog->AddReal("hPhiEnd", phiEnd);
-            FLog->AddReal("rk1", rk1);
-            FLog->AddReal("vk1", vk1);
+            FLog->AddReal("hM", s.hM);
+            FLog->AddReal("hV", s.hV);
+            FLog->AddReal("hU", s.hU);
+            FLog->AddReal("Ur", s.Ur);
+            FLog->AddReal("hPhiStart", s.PhiStart);
+            FLog->AddReal("hPhiEnd", s.PhiEnd);
+            FLog->AddReal("rk1", s.rk1);
+            FLog->AddReal("vk1", s.vk1);
             FLog->AddLine("");
-            FLog->AddReal("hM", eM);
-            FLog->AddReal("hV", eV);
-            FLog->AddReal("hU", eU);
-            FLog->AddReal("rk2", rk2);
-            FLog->AddReal("vk2", vk2);
+            FLog->AddReal("hM", s.eM);
+            FLog->AddReal("hV", s.eV);
+            FLog->AddReal("hU", s.eU);
+            FLog->AddReal("rk2", s.rk2);
+            FLog->AddReal("vk2", s.vk2);
             FLog->AddLine("");
             FLog->AddReal(y ? "Kniklengte Y" : "Kniklengte Z", length);
             FLog->AddLine("");
@@ -874,12 +1169,16 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
     struct TDetach {
         TBandFactorCache*& Pointer;
         bool& StoreEnds;
+        std::vector<TBarNumberArray>& Orders;
         ~TDetach()
         {
             Pointer = nullptr;
             StoreEnds = false;
+            Orders.clear();
         }
-    } detach{FFactorCache, FStoreMemberEnds};
+    } detach{FFactorCache, FStoreMemberEnds, FMemberOrders};
+    // Nothing in the loop changes the members: their bars are ordered once.
+    KeepMemberOrders();
     int32_t K = 0;
     for (int32_t b = 1; b <= BarCount && MayContinue(); ++b) {
         const int32_t m = BarTable[b]->MemberNumber;
@@ -887,8 +1186,6 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
             continue;
         ++K;
         ShowProgress(K, N, static_cast<int>(std::nearbyint(K * 80.0 / N + 10)));
-        RemoveTemporaryLoads();
-        PlaceMemberLoads(m);
         // The lengths read the results of the member's first and last bar alone. A member of one bar is
         // listed once: the combinations add the results of each listed bar, and a bar listed twice would
         // carry twice its forces and displacements against the load the end rotations are worked with.
@@ -899,8 +1196,40 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
             if (order.back().Bar != order.front().Bar)
                 FStoredBars.push_back(order.back().Bar);
         }
-        if (RunMemberAnalysis(false, true)) {
-            ComputeMemberBucklingLengths(m, Mode, DoZ, DoY);
+        bool ok = RunMemberLoads(m, nullptr, false, {});
+        TMemberSprings alone{}, sway{}, braced{};
+        if (ok)
+            alone = sway = braced = ReadMemberSprings(m, DoY, DoZ);
+        // The members that sway with it, loaded with it, no longer prop it.
+        const std::vector<int32_t> swaying = ok ? CompanionMembers(m, false) : std::vector<int32_t>{};
+        if (ok && !swaying.empty()) {
+            // Each swaying member is held at its end on the side of the member's better held end.
+            const std::array<bool, 2> baseAtStart = {std::fabs(alone[1].vk1) >= std::fabs(alone[1].vk2),
+                                                     std::fabs(alone[0].vk1) >= std::fabs(alone[0].vk2)};
+            ok = RunMemberLoads(m, &swaying, false, baseAtStart);
+            if (ok)
+                sway = braced = ReadMemberSprings(m, DoY, DoZ);
+        }
+        // A member that sways in the unbraced structure takes its rotational springs in the braced one from
+        // the members beside it and in line with it buckling against it.
+        if (ok && Mode == 2) {
+            bool sways = false;
+            const TMemberShape shape = ShapeOf(order);
+            for (int axis = 0; axis < 2; ++axis)
+                if (axis == 0 ? DoY : DoZ) {
+                    const TEndSprings& e = sway[static_cast<size_t>(axis)];
+                    sways = sways || !HoldsEnd(e.vk1, shape.EI(axis), shape.L) ||
+                            !HoldsEnd(e.vk2, shape.EI(axis), shape.L);
+                }
+            const std::vector<int32_t> buckling = sways ? CompanionMembers(m, true) : std::vector<int32_t>{};
+            if (!buckling.empty()) {
+                ok = RunMemberLoads(m, &buckling, true, {});
+                if (ok)
+                    braced = ReadMemberSprings(m, DoY, DoZ);
+            }
+        }
+        if (ok) {
+            ApplyMemberLengths(m, Mode, DoZ, DoY, alone, sway, braced);
         } else {
             FFailedBar = GetMemberBars(m).front().Bar;
             SetContinue(false);
@@ -909,6 +1238,16 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
     }
     FMemberFactorisations = cache.Factorisations();
     FMemberFactorReuses = cache.Reuses();
+}
+
+bool TBendingLength::RunMemberLoads(int32_t Member, const std::vector<int32_t>* Companions, bool Braced,
+                                    const std::array<bool, 2>& BaseAtStart)
+{
+    RemoveTemporaryLoads();
+    PlaceMemberLoads(Member);
+    if (Companions)
+        PlaceCompanionLoads(Member, *Companions, Braced, BaseAtStart);
+    return RunMemberAnalysis(false, true);
 }
 
 bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalculationDialog* Dialog, bool KeepResults)

@@ -3,7 +3,18 @@
 // into members (chains of collinear bars joined rigidly end to end); each member in turn is loaded alone
 // with a small uniform load, the whole structure is analysed to first order, and from the member's end
 // forces and displacements a rotational and a translational spring is derived at each end. The buckling
-// length is the length at which a column with those four end springs becomes unstable. Everything else
+// length is the length at which a column with those four end springs becomes unstable.
+//
+// A member loaded alone is propped by every member that resists its sway, the parallel members beside
+// it included (the other columns of a storey). Those sway and buckle with it, so they are loaded with it
+// (in proportion to their stiffness, so that standing alone each would bow as far): in the same direction
+// for the unbraced structure, mirrored for the braced one (the beams between them then bend in single
+// curvature, the least restraint they give). A member whose ends are not both held against translation
+// when its companions are loaded sways: in the unbraced structure its ends are free to translate against
+// each other and its length is never below its own (a member hinged at both ends, which cannot sway on its
+// own, leans on the frame and buckles between its ends); in the braced one its rotational springs are those
+// of the mirrored loading. A member held at both ends (a beam on columns, a braced column) keeps the springs
+// of its run alone. Everything else
 // the run changes (member groups, load groups 49 and 50, combinations, results, design results, flags,
 // analysis settings but the order) is put back.
 
@@ -92,6 +103,8 @@ public:
     // factorisation of the stiffness: each member feeds and solves only its own loads. Off, each member's
     // analysis feeds and factorises a core of its own (the reference the shared one is measured against).
     void SetShareFactorisation(bool Flag) { FShareFactorisation = Flag; }
+    // The bars of a member (in bar-number order, the Forward flags unset) in member order.
+    static TBarNumberArray OrderMemberBars(TBarNumberArray Bars);
     // The factorisations and reuses of the last member loop (0 when it did not share).
     int32_t MemberFactorisations() const { return FMemberFactorisations; }
     int32_t MemberFactorReuses() const { return FMemberFactorReuses; }
@@ -136,6 +149,28 @@ public:
     void PlaceMemberLoads(int32_t Member);
     void ComputeMemberBucklingLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY);
 
+    // The end springs of one member about one axis as one analysis gives them, with the values they come
+    // from (the debug log shows them).
+    struct TEndSprings {
+        double hM = 0, hV = 0, hU = 0, Ur = 0, PhiStart = 0, PhiEnd = 0, rk1 = 0, vk1 = 0;
+        double eM = 0, eV = 0, eU = 0, rk2 = 0, vk2 = 0;
+    };
+    // Index 0 about y, 1 about z.
+    using TMemberSprings = std::array<TEndSprings, 2>;
+
+    // The members that sway with member Member (every member parallel to it but those in line with it
+    // along its own extent) or, Braced, that buckle against it (the parallel members beside it whose extent
+    // along its axis overlaps its own, and those in line with it). Loads them for one member run: swaying,
+    // in the member's direction, each held at its end on the side of BaseAtStart (per load group 49, 50:
+    // the member's start or end) by a point force that takes its load off; braced, each mirrored about the
+    // plane halfway between it and the member, one in line with it turned round.
+    std::vector<int32_t> CompanionMembers(int32_t Member, bool Braced) const;
+    void PlaceCompanionLoads(int32_t Member, const std::vector<int32_t>& Companions, bool Braced,
+                             const std::array<bool, 2>& BaseAtStart);
+    // Whether a translational spring at an end of a member of stiffness EI and length L holds that end:
+    // at least the stiffness that forces a pinned column of that length into its non-sway shape.
+    static bool HoldsEnd(double vk, double EI, double L);
+
     // The critical length (m) of a column of length L with bending stiffness E I and, at its two ends,
     // translational springs vk and rotational springs rk. FirstBar names the member in the message of a
     // search that does not end.
@@ -157,6 +192,15 @@ private:
     double SignedValue(int Q, int32_t Bar, int32_t Station, const TBarNumberArray& Member, bool IsEndDisplacement,
                        int32_t Series) const;
     void RunMembers(int32_t Mode, bool DoY, bool DoZ);
+    // The springs of the member from the results of the analysis just run.
+    TMemberSprings ReadMemberSprings(int32_t Member, bool DoY, bool DoZ) const;
+    // The lengths from the springs of the member loaded alone, with its companions swaying with it and
+    // with its companions mirrored (the last two the first when it has no companions).
+    void ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY, const TMemberSprings& Alone,
+                            const TMemberSprings& Sway, const TMemberSprings& Braced);
+    // One analysis of member Member's loads, with its companions' loads when given.
+    bool RunMemberLoads(int32_t Member, const std::vector<int32_t>* Companions, bool Braced,
+                        const std::array<bool, 2>& BaseAtStart);
 
     std::vector<int32_t> FSavedMemberGroups;
     int16_t FSavedMemberGroupCount = 0;
@@ -189,6 +233,9 @@ private:
     // The member runs store only the end bars of the member whose lengths they compute.
     std::vector<int32_t> FStoredBars;
     bool FStoreMemberEnds = false;
+    // The members in member order while the member loop runs (empty otherwise: GetMemberBars reads the bars).
+    std::vector<TBarNumberArray> FMemberOrders;
+    void KeepMemberOrders();
     int32_t FMemberFactorisations = 0;
     int32_t FMemberFactorReuses = 0;
 };

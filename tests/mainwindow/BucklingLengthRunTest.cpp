@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,8 @@ TEST_F(BucklingLengthRunTest, AFailedMemberAnalysisStopsWithOneMessageAndKeepsTh
     TBucklingAnalysisServices failing = FServices;
     int calls = 0;
     failing.RunAnalysis = [&calls, this](const TBucklingAnalysisCall& c) {
-        if (++calls <= 2) // the preliminary analysis and member 1
+        // The preliminary analysis and member 1, alone and with the column beside it that sways with it.
+        if (++calls <= 3)
             FServices.RunAnalysis(c);
         else
             ResultsAvailable = false;
@@ -215,7 +217,7 @@ TEST_F(BucklingLengthRunTest, AFailedMemberAnalysisStopsWithOneMessageAndKeepsTh
     EXPECT_EQ(BarTable[8]->BucklingLengthY, 1.25);
     // The supports relaxed for the run are back.
     EXPECT_EQ(NodeTable[6]->Support[3], SupportRestrained);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(calls, 4);
 }
 
 TEST_F(BucklingLengthRunTest, OneBarsLengthsLeaveTheBarAsItWas)
@@ -236,8 +238,9 @@ TEST_F(BucklingLengthRunTest, OneBarsLengthsLeaveTheBarAsItWas)
 TEST_F(BucklingLengthRunTest, SharedFactorisationGivesTheLengthsOfOneFactorisationPerMember)
 {
     // A portal of two bays: three columns of four bars (the middle foot pinned), two beams of three bars.
-    // Every member run loads only its own member, so the stiffness is the same in all of them: one
-    // factorisation serves them all, and the lengths are those of a run that factorises per member.
+    // The member runs change only the loads (each column is analysed alone and once more with the two
+    // columns beside it that sway with it), so the stiffness is the same in all of them: one factorisation
+    // serves them all, and the lengths are those of a run that factorises per member.
     const int32_t left = BuildColumn(0.0), middle = BuildColumn(6.0), right = BuildColumn(12.0);
     NodeTable[6]->Support[5] = 0.0; // the middle foot turns freely in the plane
     const auto beam = [](int32_t a, int32_t b) {
@@ -272,7 +275,7 @@ TEST_F(BucklingLengthRunTest, SharedFactorisationGivesTheLengthsOfOneFactorisati
     const auto shared = lengths(true, fShared, rShared);
     EXPECT_EQ(fOwn + rOwn, 0); // nothing shared
     EXPECT_EQ(fShared, 1);
-    EXPECT_EQ(rShared, 4); // five members: 3 columns, 2 beams
+    EXPECT_EQ(rShared, 7); // five members (3 columns, 2 beams in one line) and the columns' second runs
     ASSERT_EQ(own.size(), shared.size());
     for (size_t b = 0; b < own.size(); ++b)
         for (size_t axis = 0; axis < 2; ++axis) {
@@ -370,7 +373,10 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
     ASSERT_EQ(log.size(), 210u);
     // Per axis: start hM hV hU, end displacement Ur, end rotations, rk1 vk1; end hM hV hU, rk2 vk2; length.
     const char* names[14] = {"hM", "hV", "hU", "Ur", "hPhiStart", "hPhiEnd", "rk1", "vk1", "hM", "hV", "hU", "rk2", "vk2"};
-    // The values of the run as it stood when the benchmark was first measured (the log's 15 digits). A
+    // The values of the run (the log's 15 digits) since a column is analysed with the columns of its storey
+    // swaying with it: the columns' springs are those of that run, and a column's ends translate against
+    // each other (one end rigid, the other free). The beams, held at their ends by the columns' axial
+    // stiffness, keep the in-plane values of the run as it stood when the benchmark was first measured. A
     // translational spring is capped at 1e12 where it enters the length, and a displacement that a support
     // holds (below 1e-12 m) is the penalty's round-off: those two are compared as the length uses them.
     // The springs and end values are differences of unit-load displacements: the order in which the
@@ -381,40 +387,40 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
         std::array<double, 28> Values;
     } pinned[] = {
         {1,
-         {-0.0102755870072153, 0.017467736007304, -3.07927254770419e-19, 4.01599036528528e-09, -5.9345287164192e-09, 5.35751775126098e-09, 1731491.66483694,
-         5.67268266666666e+16, 0.00273226098167852, 3.22639927048847e-05, 4.01599036528528e-09, 509986.360947742, 8033.88199926441, 2.68686097386605,
-         -0.00893770199252955, 0.0176200122364907, -3.10611632482597e-19, -6.88905675256486e-07, 3.83127817958011e-07, -7.95848808066882e-09, 23328.2512352289,
-         5.67268266666666e+16, 0.000861409164839697, 0.000120012236481705, 6.88905675256486e-07, 108237.790407962, 174.20706606463, 4.01633182943436}},
+         {-0.0354954431204768, 0.0296689405035411, -2.14518266199424e-19, 1.75866692912698e-06, -1.00859220800837e-06, -6.44274582419962e-07, 35193.05705382,
+         1000000000000, 0.0147520986418898, 0.0121689405035326, 1.75866692912698e-06, 22897.2227749221, 0, 5.84888103919979,
+         -0.0191028197486725, 0.0189019057458527, -2.47132763846989e-20, 3.31842576292906e-06, -1.90677586100498e-06, -2.05468053266771e-07, 10018.3876560112,
+         1000000000000, 0.00653989963821504, 0.00140190574584376, 3.31842576292906e-06, 31829.2772732114, 0, 5.00839941154929}},
         {6,
-         {-0.0100706600225719, 0.0172890081702107, -3.04776579021472e-19, 4.58923281442333e-09, -6.26209583021544e-09, 1.48735733346104e-08, 1608193.21447934,
-         5.67268266666666e+16, 0.00315288142686188, 0.000210991829798262, 4.58923281442333e-09, 211978.746191757, 45975.4033691957, 1.84810612949142,
-         -0.010001524943921, 0.0177817817237623, -3.13463360611551e-19, -2.84412596786031e-07, 1.5198891597491e-07, -3.28833518529465e-08, 65804.304740038,
-         5.67268266666667e+16, 0.00135903891078046, 0.000281781723753344, 2.84412596786031e-07, 41329.0870364446, 990.74980130129, 3.41311756066058}},
+         {-0.0382238962186328, 0.0316936809028449, -2.50211085951204e-19, 1.81716893167016e-06, -1.04202192374728e-06, -7.52078394601536e-07, 36682.4299446343,
+         1000000000000, 0.0191102369412971, 0.0141936809028359, 1.81716893167016e-06, 25409.9001892244, 0, 5.70784900651971,
+         -0.0323339594078794, 0.0221103665148959, -8.12731257113053e-20, 7.70402718927666e-06, -4.41283381891768e-06, -6.99816208384614e-07, 7327.25516860951,
+         1000000000000, 0.00854142660577043, 0.00461036651488705, 7.70402718927666e-06, 12205.242610037, 0, 5.92577914416875}},
         {61,
-         {-0.00625947347707577, 0.0159441138183307, -1.96082985717603e-06, 2.03677519972099e-06, -1.04479886322314e-06, -1.15670640597015e-06, 5991.07990773044,
-         8131.30918013112, 0.00404882511294339, 0.00155588618167726, 2.03677519972099e-06, 3500.3049106031, 763.896861023443, 8.75447468271888,
-         0.0170903268400023, 0.0121246825072978, -0.000312114453304534, 0.00038534570128972, -0.000196497328242254, -0.000201223121840011, 86.9748560597848,
-         38.8469113779477, 0.00593296561546932, 0.00537531749276132, 0.00038534570128972, 29.4845123225279, 13.9493381521335, 43.5182342906329}},
+         {-0.0350144975363131, 0.0321379514073413, -1.09069017316446e-06, 3.78724354033931e-06, -1.74640410117631e-06, -1.8203590810839e-06, 20049.4819685368,
+         1000000000000, 0.0238745823893574, 0.0146379514073335, 3.78724354033931e-06, 13115.3147955522, 0, 7.16191243505487,
+         -0.0396302401607325, 0.02290665980615, -0.000647439079855319, 0.000905803501310782, -0.00044683617478972, -0.000441564053245442, 88.6907604993762,
+         1000000000000, 0.0130506808394757, 0.00540665980617483, 0.000905803501310782, 29.5555780493334, 0, 62.3579892581485}},
         {100,
-         {-0.00463549967514365, 0.0157545379343058, -3.81976553221644e-06, 3.8385872054476e-06, -2.02670696837934e-06, -2.25656047725346e-06, 2287.20764642677,
-         4124.47774645585, 0.00308836690509628, 0.00174546206570103, 3.8385872054476e-06, 1368.61694433966, 454.714709418072, 12.440289350816,
-         0.00632498782855427, 0.0136507117454689, -0.00489820436296532, 0.00573134674303835, -0.00303542420487633, -0.0030380119139932, 2.08372451481191,
-         2.78688081058442, 0.000508728936379673, 0.00384928825581188, 0.00573134674303835, 0.16745455606558, 0.671620201741844, 227.031919928941}},
+         {-0.0256952850920149, 0.026578083920143, -1.19900112044829e-06, 3.8870772796177e-06, -1.67659779877581e-06, -1.71307964448306e-06, 15325.8492351456,
+         1000000000000, 0.0137342586284605, 0.00907808392013482, 3.8870772796177e-06, 8017.29135752179, 0, 8.32462994473337,
+         -0.0161190144951249, 0.0198435803438253, -0.00158756860994906, 0.00190262288424519, -0.000997617076385477, -0.000997139153627924, 16.157516623038,
+         1000000000000, 0.000260233291621485, 0.0023435803437204, 0.00190262288424519, 0.260979915064682, 0, 167.083509799997}},
         {111,
-         {-0.0251789916051822, 0.0296018840181964, -4.4142363958265e-08, -4.55986754410722e-08, 3.15121175098271e-07, -2.5234251593708e-07, 79902.5695348149,
-         670600.334095923, 0.0275676874960961, 0.0303981159818343, 4.55986754410722e-08, 109247.097714481, 666644.714737782, 3.39484777858037,
-         -0.000237552787150347, 0.0275801318967082, -2.87369090179977e-05, -2.48451832010037e-05, 4.99383114874098e-06, -5.19536645278685e-06, 47.5692469518593,
-         959.74594482082, 0.0147567614069946, 0.0324198681033231, 2.48451832010037e-05, 2840.36969116566, 1304.87538936776, 6.17876165490669}},
+         {-0.0251789916051822, 0.0296018840181964, -4.41423639582649e-08, -4.55986754410722e-08, 3.15121175098272e-07, -2.52342515937086e-07, 79902.5695348148,
+         670600.334095926, 0.0275676874960961, 0.0303981159818344, 4.55986754410722e-08, 109247.097714478, 666644.714737783, 3.39484777858037,
+         -0.000583989061927803, 0.0209904152697783, -0.000222804211001643, -9.40322111528954e-05, -1.88817777702116e-05, -1.99627181131625e-05, 30.9287117471068,
+         0, 0.0546414974433496, 0.0390095847302513, 9.40322111528954e-05, 2737.17722875231, 1000000000000, 20.0947197525902}},
         {160,
-         {-0.0273910249283126, 0.0304103833537933, -2.13567363403339e-07, -2.22827983312699e-07, 2.69869346468027e-07, -3.30995171301868e-07, 101497.355245412,
-         142392.465165012, 0.0249287248056445, 0.0295896166462373, 2.22827983312699e-07, 75314.4666962812, 132791.295807375, 3.41884777858037,
-         -0.013289551485598, 0.0321859958367439, -0.00219388620220277, -0.00271464742548121, 9.15665596690147e-05, 8.10307045525857e-05, 145.135424260075,
-         14.6707681576317, 0.000173576464816527, 0.0278140041631088, 0.00271464742548121, 2.14210731320845, 10.2458993024401, 46.5986923211471}},
+         {-0.0273910249283126, 0.0304103833537933, -2.13567363403331e-07, -2.228279833127e-07, 2.69869346468025e-07, -3.3099517130186e-07, 101497.355245413,
+         142392.465165017, 0.0249287248056444, 0.0295896166462373, 2.228279833127e-07, 75314.4666962831, 132791.295807373, 3.41884777858037,
+         -0.158610271591519, 0.0564420130214556, -0.0020346733770935, -0.00339426116519297, 0.000209453693560626, 0.000231769397670724, 757.256980744578,
+         1000000000000, 4.18065369816034e-05, 0.00355798697860443, 0.00339426116519297, 0.180379883633292, 0, 34.0082558126231}},
         {210,
-         {-0.0260517644369132, 0.0308296519836785, -4.40700427354469e-07, -4.39847063058115e-07, 4.38563728683911e-07, -5.68663859193143e-07, 59402.460196816,
-         69956.0292436051, 0.0210738525349347, 0.0291703480163522, 4.39847063058115e-07, 37058.5402857071, 66319.2970155131, 3.71907839782379,
-         -0.0220925198936337, 0.033974859824756, -0.0170310367579253, -0.0205603704773105, 0.000591812324996591, 0.000582832447441402, 37.3302801589355,
-         1.9948791320027, 0.00175663905534318, 0.0260251401751788, 0.0205603704773105, 3.01396921714759, 1.26579140214905, 107.397410156826}},
+         {-0.0260517644369132, 0.0308296519836784, -4.40700427354452e-07, -4.39847063058115e-07, 4.38563728683906e-07, -5.68663859193122e-07, 59402.4601968166,
+         69956.0292436076, 0.0210738525349346, 0.0291703480163522, 4.39847063058115e-07, 37058.5402857082, 66319.297015513, 3.71907839782379,
+         -0.177604748964611, 0.0597533494639038, -0.00576549133687515, -0.00857533253467332, 0.000448361643289326, 0.000474779891228153, 396.119408568594,
+         1000000000000, 0.000915347819055334, 0.000246650536059434, 0.00857533253467332, 1.92794142289289, 0, 45.7049903439563}},
     };
     const auto same = [](const std::string& name, double got, double want) {
         if (name.rfind("vk", 0) == 0 || name.rfind("rk", 0) == 0)
@@ -455,9 +461,12 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
             else if (name.rfind("rk", 0) == 0 || name.rfind("vk", 0) == 0)
                 springs += std::log1p(std::min(std::fabs(value), 1e12));
         }
-    EXPECT_NEAR(sumY, 1188.0082538403794, 1e-12 * 1188.0082538403794);
-    EXPECT_NEAR(sumZ, 9443.0966300688888, 1e-12 * 9443.0966300688888);
-    EXPECT_NEAR(springs, 12510.949910887517, 1e-6);
+    // Every column sways with its storey: none buckles in the plane over less than its own 3.5 m.
+    for (int32_t b = 1; b <= 440; ++b)
+        EXPECT_GE(BarTable[b]->BucklingLengthY, 3.5) << "bar " << b;
+    EXPECT_NEAR(sumY, 1125.7184075874495, 1e-12 * 1125.7184075874495);
+    EXPECT_NEAR(sumZ, 9587.5334067152053, 1e-12 * 9587.5334067152053);
+    EXPECT_NEAR(springs, 17823.053781554878, 1e-6);
     for (const auto& m : Ui.Shown)
         ADD_FAILURE() << m.Number << " " << m.Text;
 }
@@ -608,87 +617,264 @@ std::array<double, N> Solve(std::array<std::array<double, N>, N> A, std::array<d
 
 } // namespace
 
-// A portal on pinned feet, as a design run sees it. The relaxed rotations leave no twist free here (the
-// beam's twist bends the columns out of the plane and the columns' twist bends the beam), so nothing is
-// held and nothing is said. The left column's length in the plane, worked by hand the way the method
-// works it:
-//  1. The column alone carries a uniform load q across it. Slope-deflection (members axially rigid,
-//     clockwise positive, chord rotation psi = sway / h of both columns; Ic = Ib = I):
-//       M12 = kc (2 t1 + t2 - 3 psi) - q h^2 / 12      M21 = kc (2 t2 + t1 - 3 psi) + q h^2 / 12
-//       M23 = kb (2 t2 + t3)                             M32 = kb (2 t3 + t2)
-//       M34 = kc (2 t3 + t4 - 3 psi)                     M43 = kc (2 t4 + t3 - 3 psi)
-//     with kc = 2 E I / h, kb = 2 E I / L; the pinned feet M12 = M43 = 0, the joints M21 + M23 = 0 and
-//     M32 + M34 = 0, and the storey (M12 + M21 + M34 + M43) / h + q h / 2 = 0.
-//  2. The springs at the column's top: rotational C = |M21| / |t2|, translational S = |H4| / |sway| with
-//     H4 = (M34 + M43) / h the shear the right column takes; at the foot the pin: no rotational spring,
-//     the translation held.
-//  3. A column pinned at its foot with the springs C and S at its top buckles where
-//       (C k cos kh - E I k^2 sin kh)(S h - E I k^2) - C S sin kh = 0
-//     (w = a sin ks + c s, with E I w'' + C w' = 0 and S w - E I w''' - P w' = 0 at the top); the length
-//     is pi / k for the smallest root. It lies well below the 2.48 h of the alignment chart for a pinned
-//     sway portal loaded on both columns: here the right column, not loaded, props the left one.
-// Each column is one bar, so the member's first bar is its last: its results count once.
-TEST_F(BucklingLengthRunTest, PortalOnPinnedFeetGetsTheColumnLengthOfItsEndSprings)
+namespace {
+
+// The smallest root in (a, b) of f, which changes sign there once, by halving.
+template <typename F>
+double RootOf(F f, double a, double b)
 {
-    constexpr double h = H, L = 6.0, E = 2.1e8, q = BucklingLoadIntensity;
-    TTestSection s = Section();
-    s.A = 5380e3; // near rigid axially, as the hand calculation takes the members
-    AddCombination("G", {{0, 1.0}});
-    const int32_t n1 = AddModelNode(0, 0, 0), n2 = AddModelNode(0, h, 0), n3 = AddModelNode(L, h, 0),
-                  n4 = AddModelNode(L, 0, 0);
-    Fix(n1, false);
-    Fix(n4, false);
-    const int32_t left = AddBar(n1, n2, s);
-    AddBar(n2, n3, s);
-    const int32_t right = AddBar(n4, n3, s);
-    MakeStructure2D();
-    RunAnalysis(Headless());
-    ASSERT_TRUE(ResultsAvailable);
-
-    ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
-    for (const auto& m : Ui.Shown)
-        ADD_FAILURE() << m.Number << " " << m.Text;
-
-    // 1. Unknowns t1, t2, t3, t4, psi.
-    const double EI = E * I, kc = 2 * EI / h, kb = 2 * EI / L, fem = q * h * h / 12;
-    const std::array<std::array<double, 5>, 5> A = {{
-        {2 * kc, kc, 0, 0, -3 * kc},                                    // M12 = 0
-        {kc, 2 * kc + 2 * kb, kb, 0, -3 * kc},                          // M21 + M23 = 0
-        {0, kb, 2 * kb + 2 * kc, kc, -3 * kc},                          // M32 + M34 = 0
-        {0, 0, kc, 2 * kc, -3 * kc},                                    // M43 = 0
-        {3 * kc / h, 3 * kc / h, 3 * kc / h, 3 * kc / h, -12 * kc / h}, // storey
-    }};
-    const std::array<double, 5> t = Solve(A, {fem, -fem, 0.0, 0.0, -q * h / 2});
-    const double psi = t[4], sway = psi * h;
-    const double M21 = kc * (2 * t[1] + t[0] - 3 * psi) + fem;
-    const double M34 = kc * (2 * t[2] + t[3] - 3 * psi), M43 = kc * (2 * t[3] + t[2] - 3 * psi);
-    // 2.
-    const double C = std::fabs(M21) / std::fabs(t[1]);
-    const double S = std::fabs((M34 + M43) / h) / std::fabs(sway);
-    // 3. The smallest root, found by stepping k up to the first change of sign, then halving.
-    const auto f = [&](double k) {
-        return (C * k * std::cos(k * h) - EI * k * k * std::sin(k * h)) * (S * h - EI * k * k) -
-               C * S * std::sin(k * h);
-    };
-    double lo = 1e-3;
-    while (f(lo + 1e-3) * f(lo) > 0)
-        lo += 1e-3;
-    double hi = lo + 1e-3;
+    const double fa = f(a);
     for (int i = 0; i < 200; ++i) {
-        const double m = (lo + hi) / 2;
-        (f(m) * f(lo) > 0 ? lo : hi) = m;
+        const double m = (a + b) / 2;
+        ((f(m) > 0) == (fa > 0) ? a : b) = m;
     }
-    const double length = kPi / lo;
-    EXPECT_GT(length, h);
-    EXPECT_LT(length, 2 * h);
-    // The method's search ends less than 0.001 h below its root (7.06 m, k = 1.76).
-    EXPECT_NEAR(length, 7.058, 0.001);
-    EXPECT_NEAR(BarTable[left]->BucklingLengthY, length - 0.0005 * h, 0.0006 * h);
-    EXPECT_NEAR(BarTable[right]->BucklingLengthY, BarTable[left]->BucklingLengthY, 1e-9) << "symmetry";
-    // Out of the plane both ends of a column are held in Z and turn nearly freely (the beam's twist, held
-    // at the far joint only by the other column's bending, adds next to nothing): k = 1.
-    for (const int32_t column : {left, right})
-        EXPECT_NEAR(BarTable[column]->BucklingLengthZ, h - 0.0005 * h, 0.0006 * h) << "column " << column;
+    return (a + b) / 2;
+}
+
+// Rolled sections of a steel table (mm units), the strong axis y in the plane of the frame.
+TTestSection Hea200()
+{
+    TTestSection s;
+    s.Name = "HEA 200";
+    s.A = 5380, s.Iy = 3692e4, s.Iz = 1336e4, s.It = 20.98e4, s.Wy = 388.6e3, s.Wz = 133.6e3;
+    return s;
+}
+TTestSection Ipe300()
+{
+    TTestSection s;
+    s.Name = "IPE 300";
+    s.A = 5381, s.Iy = 8356e4, s.Iz = 603.8e4, s.It = 20.12e4, s.Wy = 557.1e3, s.Wz = 80.5e3;
+    return s;
+}
+
+// A one-bay portal: columns of height h at x = 0 and x = Span, each one bar from its foot up, and a beam
+// of one bar rigidly joined to both tops; the feet pinned, or fixed when Fixed; made a plane frame. The
+// bars are the left column, the beam and the right column.
+void BuildOneBayPortal(const TTestSection& Column, const TTestSection& Beam, double h, double Span, bool Fixed,
+                       const TTestSection* RightColumn = nullptr)
+{
+    AddCombination("G", {{0, 1.0}});
+    const int32_t n1 = AddModelNode(0, 0, 0), n2 = AddModelNode(0, h, 0), n3 = AddModelNode(Span, h, 0),
+                  n4 = AddModelNode(Span, 0, 0);
+    Fix(n1, Fixed);
+    Fix(n4, Fixed);
+    AddBar(n1, n2, Column);
+    AddBar(n2, n3, Beam);
+    AddBar(n4, n3, RightColumn ? *RightColumn : Column);
+    MakeStructure2D();
+}
+
+} // namespace
+
+// A portal whose columns are held at the top by a beam rigid with them and by nothing else. Unbraced, both
+// columns sway together: neither props the other and the beam bends in double curvature, 6 E Ib / Lb at
+// each top; the column buckles, free to sway at its top, where
+//     on pinned feet   x tan x = 6 (Ib / Lb) / (Ic / h)          (x below pi / 2)
+//     on fixed feet    x / tan x = -6 (Ib / Lb) h / Ic           (x between pi / 2 and pi)
+// with l = pi h / x. Braced, both columns buckle together, the beam in single curvature (2 E Ib / Lb at the
+// top) and the top held: with beta = 2 (Ib / Lb) h / Ic and u = pi h / l,
+//     on pinned feet   tan u = beta u / (u^2 + beta)             (u between pi and 4.4934)
+//     on fixed feet    (sin u - u)(u^2 cos u + beta u sin u) = (cos u - 1)(u^2 sin u - beta u (cos u - 1))
+//                                                              (u between 4.4934 and 2 pi)
+// (w = A (sin kx - kx) + B (cos kx - 1) from the fixed foot, w = 0 and E I w'' + C w' = 0 at the top).
+// Even a beam fixed at its far end (4 E Ib / Lb) could not bring the braced length below the root with beta
+// doubled. Every path that computes lengths gives them: the command, a design run (supports relaxed), and
+// the one-bar lengths of the check dialogs. The beam, held at its ends by the columns' axial stiffness, has
+// the length of a member with the columns' rotational stiffness c E Ic / h at both ends (c = 3 on pinned
+// feet, 4 on fixed ones; the tops held by the symmetry of its load) and its ends held:
+//     tan v = -2 v / gamma,  gamma = c (Ic / h) Lb / Ib,    l = pi Lb / (2 v).
+// Each column and the beam is one bar, so the member's first bar is its last: its results count once.
+TEST_F(BucklingLengthRunTest, PortalsGetTheHandLengthsOfTheirColumnsInBothModes)
+{
+    const TTestSection equal = [] {
+        TTestSection s = Section();
+        s.A = 5380e3; // near rigid axially, as the hand calculation takes the members
+        return s;
+    }();
+    struct TPortal {
+        const char* Name;
+        TTestSection Column, Beam;
+        bool Fixed;
+        double SwayLength, BracedLength; // what the hand equations give, written out as a check on them
+    } portals[] = {
+        {"pinned feet, HEA 200 columns, IPE 300 beam", Hea200(), Ipe300(), false, 8.877, 3.370},
+        {"pinned feet, one section, axially rigid", equal, equal, false, 9.937, 3.617},
+        {"fixed feet, HEA 200 columns, IPE 300 beam", Hea200(), Ipe300(), true, 4.428, 2.419},
+    };
+    constexpr double h = H, Lb = 6.0;
+    enum class TPath { Command, DesignRun, OneBar };
+    const struct {
+        const char* Name;
+        TPath Path;
+        int32_t Mode;
+    } paths[] = {
+        {"command, unbraced", TPath::Command, 1},
+        {"command, braced", TPath::Command, 2},
+        {"design run", TPath::DesignRun, 1},
+        {"one bar's lengths", TPath::OneBar, 1},
+    };
+    for (const TPortal& c : portals) {
+        const double Ic = c.Column.Iy, Ib = c.Beam.Iy;
+        const double r = 6 * (Ib / Lb) / (Ic / h);
+        const double swayX =
+            c.Fixed ? RootOf([r](double x) { return x / std::tan(x) + r; }, kPi / 2 + 1e-9, kPi - 1e-9)
+                    : RootOf([r](double x) { return x * std::tan(x) - r; }, 1e-6, kPi / 2 - 1e-9);
+        const auto bracedLength = [&](double beamFactor) {
+            const double beta = beamFactor * (Ib / Lb) * h / Ic;
+            if (!c.Fixed)
+                return kPi * h / RootOf([beta](double u) { return std::tan(u) - beta * u / (u * u + beta); },
+                                        kPi + 1e-9, 4.4934);
+            return kPi * h / RootOf(
+                                 [beta](double u) {
+                                     return (std::sin(u) - u) * (u * u * std::cos(u) + beta * u * std::sin(u)) -
+                                            (std::cos(u) - 1) * (u * u * std::sin(u) - beta * u * (std::cos(u) - 1));
+                                 },
+                                 4.4935, 2 * kPi - 1e-6);
+        };
+        const double sway = kPi * h / swayX, braced = bracedLength(2), farEndFixed = bracedLength(4);
+        const double gamma = (c.Fixed ? 4 : 3) * (Ic / h) * Lb / Ib;
+        const double beam =
+            kPi * Lb / (2 * RootOf([gamma](double v) { return std::tan(v) + 2 * v / gamma; }, kPi / 2 + 1e-9, kPi - 1e-9));
+        EXPECT_NEAR(sway, c.SwayLength, 0.0005) << c.Name;
+        EXPECT_NEAR(braced, c.BracedLength, 0.0005) << c.Name;
+        for (const auto& p : paths) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", " << p.Name);
+            Reset();
+            InitializeModelResults();
+            Ui.Shown.clear();
+            BuildOneBayPortal(c.Column, c.Beam, h, Lb, c.Fixed);
+            RunAnalysis(Headless());
+            ASSERT_TRUE(ResultsAvailable);
+            double left = 0, right = 0, beamLength = 0, outOfPlane = 0;
+            if (p.Path == TPath::OneBar) {
+                double ly = 0, lz = 0;
+                ASSERT_TRUE(ComputeBarBucklingLengths(1, ly, lz));
+                left = ly, outOfPlane = lz;
+                ASSERT_TRUE(ComputeBarBucklingLengths(3, ly, lz));
+                right = ly;
+                ASSERT_TRUE(ComputeBarBucklingLengths(2, ly, lz));
+                beamLength = ly;
+            } else {
+                ASSERT_TRUE(RunBucklingLengthCalculation(0, p.Mode, p.Path == TPath::DesignRun, nullptr));
+                left = BarTable[1]->BucklingLengthY, right = BarTable[3]->BucklingLengthY;
+                beamLength = BarTable[2]->BucklingLengthY, outOfPlane = BarTable[1]->BucklingLengthZ;
+            }
+            for (const auto& m : Ui.Shown)
+                ADD_FAILURE() << m.Number << " " << m.Text;
+            const double want = p.Mode == 1 ? sway : braced;
+            EXPECT_NEAR(left, want, 0.02 * want) << "hand " << want;
+            EXPECT_NEAR(right, left, 1e-6) << "symmetry";
+            if (p.Mode == 2)
+                EXPECT_GT(left, farEndFixed) << "below what a beam fixed at its far end gives";
+            else
+                EXPECT_GT(left, c.Fixed ? h : 2 * h) << "a sway column buckles over more than its height (twice "
+                                                         "on a pinned foot)";
+            EXPECT_NEAR(beamLength, beam, 0.02 * beam);
+            // Out of the plane both ends of a column are held in Z; with the rotations relaxed, as a design run
+            // and the check dialogs relax them (but at a fixed foot), a pinned foot and the top turn nearly
+            // freely: k = 1, or k = pi / 4.4934 (tan x = x) on a fixed foot. The search ends less than
+            // 0.001 h below.
+            const double k = c.Fixed ? kPi / RootOf([](double x) { return std::tan(x) - x; }, 4.0, 4.6) : 1.0;
+            if (p.Path != TPath::Command)
+                EXPECT_NEAR(outOfPlane, k * h - 0.0005 * h, 0.0006 * h);
+        }
+    }
+}
+
+// Whatever props a column in an unbraced frame sways with it: no column of these frames buckles over less
+// than its own height, however much stiffer its neighbours are; one hinged at both ends, which cannot sway
+// on its own, leans on the frame and buckles over its height. A column held by a diagonal is not a sway
+// column: its length stays below its height.
+TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHeight)
+{
+    constexpr double h = H, Lb = 6.0;
+    TTestSection heavy = Hea200();
+    heavy.Name = "HEA 400";
+    heavy.A = 15900, heavy.Iy = 45070e4, heavy.Iz = 8564e4;
+    const struct {
+        const char* Name;
+        std::function<void()> Build;
+        std::vector<int32_t> Columns;
+        bool Braced;
+        int32_t Leaning = 0; // the column hinged at both ends
+    } frames[] = {
+        {"portal on fixed feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true); }, {1, 3}, false},
+        {"portal on pinned feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, false); }, {1, 3}, false},
+        {"portal, right column ten times stiffer",
+         [&heavy] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true, &heavy); }, {1, 3}, false},
+        {"two bays, the middle foot pinned",
+         [] {
+             AddCombination("G", {{0, 1.0}});
+             int32_t tops[3] = {};
+             for (int i = 0; i < 3; ++i) {
+                 const int32_t foot = AddModelNode(Lb * i, 0, 0);
+                 Fix(foot, i != 1);
+                 tops[i] = AddModelNode(Lb * i, h, 0);
+                 AddBar(foot, tops[i], Hea200());
+             }
+             AddBar(tops[0], tops[1], Ipe300());
+             AddBar(tops[1], tops[2], Ipe300());
+             MakeStructure2D();
+         },
+         {1, 2, 3}, false},
+        {"two storeys",
+         [] {
+             AddCombination("G", {{0, 1.0}});
+             int32_t nodes[3][2] = {};
+             for (int j = 0; j < 3; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     nodes[j][i] = AddModelNode(Lb * i, h * j, 0);
+             Fix(nodes[0][0]);
+             Fix(nodes[0][1]);
+             for (int j = 0; j < 2; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     AddBar(nodes[j][i], nodes[j + 1][i], Hea200());
+             for (int j = 1; j < 3; ++j)
+                 AddBar(nodes[j][0], nodes[j][1], Ipe300());
+             MakeStructure2D();
+         },
+         {1, 2, 3, 4}, false},
+        {"portal on fixed feet with a column hinged at both ends beside it",
+         [] {
+             BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true);
+             const int32_t foot = AddModelNode(2 * Lb, 0, 0), top = AddModelNode(2 * Lb, h, 0);
+             Fix(foot, false);
+             AddBar(foot, top, Hea200());
+             const int32_t beam = AddBar(3, top, Ipe300());
+             BarTable[beam]->BendingReleaseY[1] = BarTable[beam]->BendingReleaseZ[1] = 0.0;
+             MakeStructure2D();
+         },
+         {1, 3, 4}, false, 4},
+        {"portal on pinned feet with a diagonal",
+         [] {
+             BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, false);
+             TTestSection rod = Hea200();
+             rod.A = 1000, rod.Iy = rod.Iz = 1e4;
+             const int32_t diagonal = AddBar(1, 3, rod);
+             BarTable[diagonal]->TieRod = 1;
+         },
+         {1, 3}, true},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.Name);
+        Reset();
+        InitializeModelResults();
+        Ui.Shown.clear();
+        f.Build();
+        ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        for (const int32_t c : f.Columns) {
+            SCOPED_TRACE(testing::Message() << "column " << c);
+            if (f.Braced)
+                EXPECT_LT(BarTable[c]->BucklingLengthY, h);
+            else
+                EXPECT_GE(BarTable[c]->BucklingLengthY, h);
+            // A column that cannot sway on its own leans on the frame and buckles between its ends.
+            if (c == f.Leaning)
+                EXPECT_NEAR(BarTable[c]->BucklingLengthY, h, 0.001 * h);
+        }
+    }
 }
 
 TEST(NodeSupportKind, FromTheSupportsInThePlane)

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "model/TableEditing.h"
 #include "model/TCombinaties.h"
 #include "model/TableRemoval.h"
+#include "model/BarSectionRecord.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -144,6 +146,66 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfTwoSimplySupportedBeamsS
 // The example portal on pinned feet (X, Y and Z held, free to turn): its relaxed analysis is sound as it
 // stands, nothing is held for it, and the steel design run says nothing about the matrix. (It does say
 // what is true of the frame: on pinned feet it sways more than L/200.)
+// The steel design run computes the lengths of the unbraced structure. The example portal (two bays of
+// 6 m, columns of 4 m, HEA 200 columns and IPE 300 beams; the right beam hinged at the right column) sways
+// as a whole: no column props another, and the rigid beams at a column's top bend in double curvature
+// (6 E Ib / Lb each), the right beam, hinged at its far end, giving the middle column 3 E Ib / Lb. With
+// c the sum of those factors and r = c (Ib / Lb) h / Ic, a column free to sway at its top buckles where
+//     on a fixed foot    x / tan x = -r       (x between pi / 2 and pi)
+//     on a pinned foot   x tan x = r          (x below pi / 2),    l = pi h / x,
+// with the second moments as the bars store them. The right column, hinged at its top, stands alone:
+// on its fixed foot a cantilever, 2 h; on a pinned foot it cannot sway on its own and leans on the frame,
+// buckling between its ends, h. The portal as shipped stands on fixed feet; also on pinned ones.
+TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunGivesThePortalsSwayingColumnsTheirHandLengths)
+{
+    constexpr double kPi = 3.14159265358979323846, h = 4.0;
+    for (const bool pinned : {false, true}) {
+        SCOPED_TRACE(pinned ? "pinned feet" : "fixed feet, as shipped");
+        ModelChanged = false; // the first portal's run is not to be saved
+        OpenExampleCopy("portal.hqx");
+        ASSERT_EQ(BarCount, 5);
+        // Bars 1 to 3 the columns at x = 0, 6 and 12 m, 4 and 5 the beams, 5 hinged at its end.
+        ASSERT_EQ(BarTable[5]->BendingReleaseY[1], 0.0);
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            if (pinned && NodeTable[n]->Support[1] != 0.0)
+                for (int k = 3; k < 6; ++k)
+                    NodeTable[n]->Support[k] = 0.0;
+        CurrentCombinaties->Clear(true);
+        ModelChanged = true;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
+        Messages.Shown.clear();
+        RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
+        for (const auto& m : Messages.Shown)
+            EXPECT_TRUE(m.Number == kDeflectionExceeded) << "message " << m.Number << ": " << m.Text;
+        ASSERT_TRUE(ResultsAvailable);
+        const double Ic = RecordStoredValues(BarTable[1]->Section).Iy;
+        const double Ib = RecordStoredValues(BarTable[4]->Section).Iy;
+        const auto hand = [&](double c) {
+            const double r = c * (Ib / 6.0) * h / Ic;
+            double a = pinned ? 1e-6 : kPi / 2 + 1e-9, b = pinned ? kPi / 2 - 1e-9 : kPi - 1e-9;
+            const auto f = [&](double x) { return pinned ? x * std::tan(x) - r : x / std::tan(x) + r; };
+            const double fa = f(a);
+            for (int i = 0; i < 200; ++i) {
+                const double m = (a + b) / 2;
+                ((f(m) > 0) == (fa > 0) ? a : b) = m;
+            }
+            return kPi * h / a;
+        };
+        EXPECT_NEAR(hand(6), pinned ? 8.877 : 4.428, 0.002) << "the equations as worked by hand";
+        const double left = BarTable[1]->BucklingLengthY, middle = BarTable[2]->BucklingLengthY,
+                     right = BarTable[3]->BucklingLengthY;
+        EXPECT_NEAR(left, hand(6), 0.03 * hand(6));
+        EXPECT_NEAR(middle, hand(9), 0.03 * hand(9));
+        if (pinned)
+            EXPECT_NEAR(right, h, 0.001 * h) << "leaning on the frame";
+        else
+            EXPECT_NEAR(right, 2 * h - 0.0005 * h, 0.0006 * h) << "a cantilever";
+        for (const double l : {left, middle, right})
+            EXPECT_GE(l, h);
+    }
+}
+
 TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfAPortalOnPinnedFeetSaysNothingAboutTheMatrix)
 {
     OpenExampleCopy("portal.hqx");
