@@ -3,10 +3,13 @@
 #include <string>
 
 #include "base/LanguageTable.h"
+#include "analysis/ResultsState.h"
+#include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
 #include "mainwindow/MainFormHost.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/TAnalyseModel.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -19,6 +22,8 @@ constexpr int kTextAlreadyChecked = 29200;
 constexpr int kTextNoCheckResults = 29201;
 // "There are no reinforcement results yet ..."
 constexpr int kTextNoReinforcement = 29202;
+// "The reinforcement has been designed already ..."
+constexpr int kTextAlreadyDesigned = 29203;
 
 // The result kinds of the check palette: the steel and timber checks, then the reinforcement drawings.
 constexpr int kFirstCheckKind = 14;
@@ -52,6 +57,20 @@ void RunMemberCheckCommand()
     CalculateSteelAndTimber();
     if (MemberChecksDone)
         ShowSectionChecks();
+}
+
+void RunReinforcementCommand()
+{
+    if (ReinforcementDesignDone) {
+        // The run itself only beeps here, which many desktops do not sound.
+        Tell(kTextAlreadyDesigned);
+        return;
+    }
+    CalculateReinforcement();
+    // The records are the design turned into bars; a change of the model took the old ones away, and a
+    // record that no run filled must never be drawn or edited.
+    if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel)
+        AnalyseModel->FillReinforcementRecords();
 }
 
 bool CheckResultsAvailableFor(int ResultKind)
