@@ -25,6 +25,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/ResultCaptions.h"
 #include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
 #include "model/TorsionModulus.h"
 #include "platform/Messages.h"
 
@@ -377,6 +378,15 @@ bool IsDesignableConcreteBar(int32_t Bar)
     case 11: return true;
     default: return IsExtraConcreteShape(s);
     }
+}
+
+bool MakeMissingReinforcementRecords()
+{
+    if (!ReinforcementDesignDone || !ResultsAvailable || !AnalyseModel)
+        return false;
+    if (!AnalyseModel->ReinforcementRecordsValid())
+        AnalyseModel->FillReinforcementRecords();
+    return AnalyseModel->ReinforcementRecordsValid();
 }
 
 void RedesignBarReinforcement(int32_t Bar)

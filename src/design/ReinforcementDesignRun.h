@@ -15,6 +15,11 @@ struct TFixedSectionRecord;
 // of an earlier one stand (ReinforcementDesignDone) only beeps.
 void CalculateReinforcement(IDesignRunProgress* ProgressOwner = nullptr);
 
+// Makes the bars' reinforcement records from the design when the design stands but the records do not
+// hold one for every bar (the design run alone does not make them, and a change of the model takes them
+// away). True when every bar has its record then.
+bool MakeMissingReinforcementRecords();
+
 // Designs the reinforcement of one bar again (after its buckling data changed), as the run does, when
 // the run's results stand; nothing otherwise.
 void RedesignBarReinforcement(int32_t Bar);

@@ -4,10 +4,12 @@
 
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
+#include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
 #include "mainwindow/MainFormHost.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/TAnalyseModel.h"
 #include "platform/Messages.h"
 
 namespace veltrik {
@@ -22,6 +24,8 @@ constexpr int kTextNoCheckResults = 29201;
 constexpr int kTextNoReinforcement = 29202;
 // "There are no results to draw: "Analyse" (F9) computes them ..."
 constexpr int kTextNoResultsToDraw = 1286;
+// "The reinforcement has been designed already ..."
+constexpr int kTextAlreadyDesigned = 29203;
 
 // The result kinds of the check palette: the steel and timber checks, then the reinforcement drawings.
 constexpr int kFirstCheckKind = 14;
@@ -63,6 +67,20 @@ bool TellWhenNoResultsToDraw()
         return false;
     Tell(kTextNoResultsToDraw);
     return true;
+}
+
+void RunReinforcementCommand()
+{
+    if (ReinforcementDesignDone) {
+        // The run itself only beeps here, which many desktops do not sound.
+        Tell(kTextAlreadyDesigned);
+        return;
+    }
+    CalculateReinforcement();
+    // The records are the design turned into bars; a change of the model took the old ones away, and a
+    // record that no run filled must never be drawn or edited.
+    if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel)
+        AnalyseModel->FillReinforcementRecords();
 }
 
 bool CheckResultsAvailableFor(int ResultKind)

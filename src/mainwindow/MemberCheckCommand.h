@@ -2,7 +2,7 @@
 // The member check as the engineer starts it: "Berekenen staal en hout" (F3, the menu item) and the
 // analysis palette's check buttons. The run shows its progress in its own window; afterwards the results
 // step shows the drawing of the section checks, so that the engineer sees that the check ran and what it
-// found. A check that cannot run says why.
+// found. A check that cannot run says why. The same for the reinforcement design ("Berekenen beton", F2).
 
 namespace veltrik {
 
@@ -14,6 +14,12 @@ constexpr int kStabilityCheckButton = 21;
 // there already, says so (a check runs again only after a change of the model or of the code) and
 // shows them.
 void RunMemberCheckCommand();
+
+// Designs the reinforcement when its results are not there yet, and makes the bars' reinforcement
+// records from the design (what the analysis step draws and its bar dialog edits). When the results are
+// there already, says so: the design runs again only after a change of the model or of the concrete
+// settings.
+void RunReinforcementCommand();
 
 // A check palette button (result kinds 14 to 19): true when its results can be drawn; otherwise the
 // engineer is told which run makes them and false is returned.

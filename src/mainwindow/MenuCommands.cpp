@@ -466,7 +466,7 @@ void AnalysisCommand(int32_t Item)
     }
     switch (Item) {
     case 1: RunAnalysisCommand(false); return;
-    case 5: CalculateReinforcement(); return;
+    case 5: RunReinforcementCommand(); return;
     case 7: ShowSteelSettingsDialog(); return;
     case 8: ShowTimberSettingsDialog(); return;
     case 9: ShowStructureErrorsDialog(); return;

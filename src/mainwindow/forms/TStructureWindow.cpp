@@ -122,7 +122,10 @@ void OpenBarResultDialog(int Step, int32_t Bar)
     if (Step == 3) {
         if (!ReinforcementDesignDone || !AnalyseModel || !IsConcreteBar(Bar) || (shape != 1 && shape != 10))
             return;
-        TReinforcementRecord record;
+        // Only a record that the design filled is shown, never one that no run made.
+        if (!MakeMissingReinforcementRecords())
+            return;
+        TReinforcementRecord record{};
         AnalyseModel->GetReinforcementRecord(Bar, record);
         if (EditBarReinforcement(Bar, record))
             AnalyseModel->SetReinforcementRecord(Bar, record);
