@@ -271,14 +271,23 @@ void TMainform::taalkeuze1Click(int Language)
         return;
     for (int l = 1; l <= 6; ++l)
         Action(QString("taalkeuze%1").arg(l))->setChecked(l == Language);
-    // The default names follow the language; the names the engineer gave stay.
+    // The default names follow the language; the names the engineer gave stay, and so do the factors
+    // typed in the load-group dialog and the groups that may not act together: a language has nothing to
+    // say about them, and the default tables set below would put the code's values in their place.
     const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+    const TLoadGroupTableFactors keptFactors = TakeLoadGroupFactors();
+    TDataLastengroepen keptPairs;
+    if (AnalyseModel)
+        keptPairs.Assign(AnalyseModel->LoadGroupPairs());
     const std::array<std::string, LoadGroupTableSize> formerNames = DefaultLoadGroupNames();
     CurrentLanguage = Language;
     TranslateWindowTexts();
     UpdateStructureCaptions();
     InitLoadGroupDefaults();
     RestoreLoadGroupUserInput(kept, formerNames);
+    RestoreLoadGroupFactors(keptFactors);
+    if (AnalyseModel)
+        AnalyseModel->LoadGroupPairs().Assign(keptPairs);
     // The combinations called after their group follow its name into the new language; the names the
     // engineer gave stay.
     TranslateProjectSeriesNames(&kept.Names);
