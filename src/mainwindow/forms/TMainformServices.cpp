@@ -343,15 +343,28 @@ void TMainform::InitLoadGroupDefaults()
 void TMainform::Globaleinstellingen1Click()
 {
     TGlobaleInstellingen_HalbekForm dialog(this);
+    const int32_t formerBuildingType = Instellingen ? Instellingen->BuildingType : 0;
     if (dialog.exec() == QDialog::Accepted) {
         TGeometryCollection& project = GetGeometryCollection();
         for (int32_t i = 1; i <= project.Count(); ++i)
             if (TStructureW* window = project.GetWindow(i))
                 window->FormPaint();
-        // The building type sets the code factors anew; names, kinds, flags and masses are the engineer's.
+        // Another building type sets the code factors anew; names, kinds, flags and masses are the
+        // engineer's. With the building type as it was, nothing asks for other factors: those typed in the
+        // load-group dialog stay, and so do the groups that may not act together.
+        const bool sameBuildingType = Instellingen && Instellingen->BuildingType == formerBuildingType;
         const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+        const TLoadGroupTableFactors keptFactors = TakeLoadGroupFactors();
+        TDataLastengroepen keptPairs;
+        if (AnalyseModel)
+            keptPairs.Assign(AnalyseModel->LoadGroupPairs());
         InitLoadGroupDefaults();
         RestoreLoadGroupUserInput(kept, DefaultLoadGroupNames());
+        if (sameBuildingType) {
+            RestoreLoadGroupFactors(keptFactors);
+            if (AnalyseModel)
+                AnalyseModel->LoadGroupPairs().Assign(keptPairs);
+        }
     }
     RedrawAllWindows();
     SetSaveButtonImage(Instellingen && Instellingen->SaveResults ? 27 : 2);
