@@ -274,14 +274,23 @@ void TMainform::taalkeuze1Click(int Language)
         return;
     for (int l = 1; l <= 6; ++l)
         Action(QString("taalkeuze%1").arg(l))->setChecked(l == Language);
-    // The default names follow the language; the names the engineer gave stay.
+    // The default names follow the language; the names the engineer gave stay, and so do the factors
+    // typed in the load-group dialog and the groups that may not act together: a language has nothing to
+    // say about them, and the default tables set below would put the code's values in their place.
     const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+    const TLoadGroupTableFactors keptFactors = TakeLoadGroupFactors();
+    TDataLastengroepen keptPairs;
+    if (AnalyseModel)
+        keptPairs.Assign(AnalyseModel->LoadGroupPairs());
     const std::array<std::string, LoadGroupTableSize> formerNames = DefaultLoadGroupNames();
     CurrentLanguage = Language;
     TranslateWindowTexts();
     UpdateStructureCaptions();
     InitLoadGroupDefaults();
     RestoreLoadGroupUserInput(kept, formerNames);
+    RestoreLoadGroupFactors(keptFactors);
+    if (AnalyseModel)
+        AnalyseModel->LoadGroupPairs().Assign(keptPairs);
     // The combinations called after their group follow its name into the new language; the names the
     // engineer gave stay.
     TranslateProjectSeriesNames(&kept.Names);
@@ -337,15 +346,28 @@ void TMainform::InitLoadGroupDefaults()
 void TMainform::Globaleinstellingen1Click()
 {
     TGlobaleInstellingen_HalbekForm dialog(this);
+    const int32_t formerBuildingType = Instellingen ? Instellingen->BuildingType : 0;
     if (dialog.exec() == QDialog::Accepted) {
         TGeometryCollection& project = GetGeometryCollection();
         for (int32_t i = 1; i <= project.Count(); ++i)
             if (TStructureW* window = project.GetWindow(i))
                 window->FormPaint();
-        // The building type sets the code factors anew; names, kinds, flags and masses are the engineer's.
+        // Another building type sets the code factors anew; names, kinds, flags and masses are the
+        // engineer's. With the building type as it was, nothing asks for other factors: those typed in the
+        // load-group dialog stay, and so do the groups that may not act together.
+        const bool sameBuildingType = Instellingen && Instellingen->BuildingType == formerBuildingType;
         const TLoadGroupUserInput kept = TakeLoadGroupUserInput();
+        const TLoadGroupTableFactors keptFactors = TakeLoadGroupFactors();
+        TDataLastengroepen keptPairs;
+        if (AnalyseModel)
+            keptPairs.Assign(AnalyseModel->LoadGroupPairs());
         InitLoadGroupDefaults();
         RestoreLoadGroupUserInput(kept, DefaultLoadGroupNames());
+        if (sameBuildingType) {
+            RestoreLoadGroupFactors(keptFactors);
+            if (AnalyseModel)
+                AnalyseModel->LoadGroupPairs().Assign(keptPairs);
+        }
     }
     RedrawAllWindows();
     SetSaveButtonImage(Instellingen && Instellingen->SaveResults ? 27 : 2);

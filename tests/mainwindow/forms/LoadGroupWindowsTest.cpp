@@ -360,6 +360,51 @@ TEST_F(NamedCombinations, TypedNamesSurviveSaveAsCloseOpenAndALanguageSwitch)
     EXPECT_EQ(CombinationNames(), before);
 }
 
+// The factors typed in the load-group dialog and the groups that may not act together are the engineer's
+// data, not texts of a language: a switch of the language there and back leaves them as they were, and
+// the factors come back after a save as, a close and an open.
+TEST_F(NamedCombinations, TypedFactorsAndExcludedPairsSurviveALanguageSwitchAndSaveAsCloseOpen)
+{
+    TLoadGroupDialogData groups = LoadGroupDialogDataFromModel();
+    // Off every default: the imposed group's partial, service and psi factors, and the wind group's
+    // unfavourable partial factor and psi0.
+    groups.Rows[2].Factors = {1.45, 0.95, 1.05, 1.02, 0.65, 0.45, 0.25};
+    groups.Rows[5].Factors[0] = 1.35;
+    groups.Rows[5].Factors[4] = 0.55;
+    ASSERT_TRUE(ApplyLoadGroupDialogData(groups));
+    const TLoadGroupDialogData typed = LoadGroupDialogDataFromModel();
+    ASSERT_EQ(typed.Rows[2].Factors, groups.Rows[2].Factors);
+    ASSERT_EQ(typed.Rows[5].Factors, groups.Rows[5].Factors);
+    // Imposed with the first wind group (numbers count from 1 for the self weight) excluded, the two snow
+    // groups let act together.
+    AnalyseModel->LoadGroupPairs().AddPair(3, 6);
+    AnalyseModel->LoadGroupPairs().RemovePair(4, 5);
+
+    const auto expectTyped = [&typed](const char* When) {
+        SCOPED_TRACE(When);
+        const TLoadGroupDialogData now = LoadGroupDialogDataFromModel();
+        for (int g = 0; g < LoadGroupTableSize; ++g)
+            EXPECT_EQ(now.Rows[static_cast<size_t>(g)].Factors, typed.Rows[static_cast<size_t>(g)].Factors)
+                << "group " << g;
+    };
+    const auto expectPairs = [](const char* When) {
+        SCOPED_TRACE(When);
+        EXPECT_TRUE(AnalyseModel->LoadGroupPairs().Contains(3, 6));
+        EXPECT_FALSE(AnalyseModel->LoadGroupPairs().Contains(4, 5));
+        EXPECT_TRUE(AnalyseModel->LoadGroupPairs().Contains(6, 7)); // a default pair stays
+    };
+    for (const auto& [language, when] : {std::pair{lngFrench, "in French"}, {lngDutch, "in Dutch"},
+                                         {lngEnglish, "in English again"}}) {
+        Window->taalkeuze1Click(language);
+        expectTyped(when);
+        expectPairs(when);
+    }
+
+    SaveAsCloseAndOpen();
+    expectTyped("after the save as, close and open");
+    EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+}
+
 // The generation of the combinations window keeps the combinations there are, and the regeneration by
 // code keeps the engineer's when the engineer says so; a renamed load group renames only the combination
 // called after it.

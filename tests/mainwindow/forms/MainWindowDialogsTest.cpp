@@ -40,6 +40,7 @@
 #include "mainwindow/forms/TRamingDlg.h"
 #include "mainwindow/forms/TVersionInfoDlg.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/ShownResults.h"
 #include "model/NationalCodeDefaults.h"
@@ -183,6 +184,34 @@ TEST_F(MainWindowDialogs, GeneralSettingsFromTheMenuReDeriveTheLoadGroupDefaults
     EXPECT_EQ(LoadGroupTable[2].Psi0, 1.0);
     EXPECT_EQ(LoadGroupTable[2].Psi1, 0.9);
     EXPECT_EQ(LoadGroupTable[2].Psi2, 0.8);
+}
+
+// Confirming the general settings with the building type as it was leaves the factors typed for the load
+// groups and the groups that may not act together; only another building type sets the factors anew.
+TEST_F(MainWindowDialogs, GeneralSettingsWithTheSameBuildingTypeKeepTheTypedLoadGroupFactors)
+{
+    ApplyNationalCodeMode(true, NationalModeENV, -1);
+    TLoadGroupTableFactors typed = TakeLoadGroupFactors();
+    typed[2] = {1.45, 0.95, 1.05, 1.02, 0.65, 0.45, 0.25}; // the imposed group, off every default
+    typed[5][4] = 0.55;                                    // psi0 of the first wind group
+    RestoreLoadGroupFactors(typed);
+    AnalyseModel->LoadGroupPairs().AddPair(3, 6);
+    AnalyseModel->LoadGroupPairs().RemovePair(4, 5);
+    const int32_t buildingType = Instellingen->BuildingType;
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TGlobaleInstellingen_HalbekForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->CheckBox10->setChecked(!dialog->CheckBox10->isChecked()); // another setting changes
+        dialog->findChild<QPushButton*>("Button1")->click();
+    });
+    Window->MenuClick("Globaleinstellingen1");
+    ASSERT_EQ(Instellingen->BuildingType, buildingType);
+    const TLoadGroupTableFactors now = TakeLoadGroupFactors();
+    for (size_t g = 0; g < now.size(); ++g)
+        EXPECT_EQ(now[g], typed[g]) << "group " << g;
+    EXPECT_TRUE(AnalyseModel->LoadGroupPairs().Contains(3, 6));
+    EXPECT_FALSE(AnalyseModel->LoadGroupPairs().Contains(4, 5));
 }
 
 TEST_F(MainWindowDialogs, MaterialEstimateCopiesItsTableAndKeepsItsChoice)
