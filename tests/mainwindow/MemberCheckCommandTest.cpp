@@ -14,6 +14,7 @@
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenGrenstoestanden.h"
+#include "design/DesignRunProgress.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "design/DesignFixture.h"
 #include "design/ReinforcementDesignRun.h"
@@ -77,9 +78,13 @@ protected:
         AllocateResultWorkArrays(BarCount);
         FCore = SetReinforcementCore(&Core);
         FResults = SetBarReinforcementResults(&Designed);
+        // The run refreshes the structure captions at its end through the hook the analysis driver installs;
+        // an earlier test of this program may have left that hook over a project of its own.
+        SetDesignCaptionsHook(nullptr);
     }
     void TearDown() override
     {
+        SetDesignCaptionsHook(nullptr);
         SetBarReinforcementResults(FResults);
         SetReinforcementCore(FCore);
         FreeResultWorkArrays();
@@ -126,6 +131,9 @@ TEST_F(ReinforcementCommandTest, F2DesignsTheBarsAndMakesEveryRecordFromTheDesig
     const TCase cases[] = {{"after a change of the model", 0}, {"after a change of the settings", 3}, {"too few", 2}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        // Each case starts from standing results without a design, whatever the case before left.
+        ResultsAvailable = true;
+        InitializeModelResults().LimitStateResults().SetFlags(true, false, true, true, false);
         ReinforcementDesignDone = false;
         Core.Bars.clear();
         Messages.Clear();
