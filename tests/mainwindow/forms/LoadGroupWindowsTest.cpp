@@ -41,6 +41,7 @@
 #include "model/LoadMasses.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/ShownResults.h"
+#include "model/TAnalyseModel.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
 #include "model/UndoSnapshot.h"
