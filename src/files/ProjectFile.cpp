@@ -12,6 +12,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/ReaderTexts.h"
+#include "design/SteelTimberDesignRun.h"
 #include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
 #include "files/ModelMaterials.h"
@@ -398,7 +399,9 @@ void ReanalyseAfterRead(TProjectReadProgress& Progress)
 
 void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
 {
-    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}))
+    // Without the checks the file did not hold, the members are not checked: checked on envelopes that
+    // have only their stations, they would read lower than before the save. F3 analyses and checks then.
+    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && !EnvelopesLackPeaks())
         CalculateSteelAndTimber(Progress);
 }
 

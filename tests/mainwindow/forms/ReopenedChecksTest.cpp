@@ -119,7 +119,29 @@ protected:
         };
         window.GenereerCombinatiesActionExecute();
     }
-    void Analyse()
+    // The one-bay portal: HEA 200 posts 4 m high on fixed feet, an IPE 300 beam of 7 m; 15 kN/m and three
+    // 25 kN point loads at 2.0, 2.3 and 2.6 m on the beam (imposed), 30 kN of wind at the top left node.
+    void BuildPortal()
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(7, 4, 0);
+        AddModelNode(7, 0, 0);
+        Fix(1);
+        Fix(4);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(3, 4);
+        GiveSection(1, "HEA", "HEA 200");
+        GiveSection(2, "IPE", "IPE 300");
+        GiveSection(3, "HEA", "HEA 200");
+        constexpr int32_t kImposed = 2, kWind = 5;
+        AddBarLoadItem(2, kImposed, 'Y', 0, 0, 15, 15);
+        for (double at : {2.0, 2.3, 2.6})
+            AddBarLoadItem(2, kImposed, 'P', at, 0, 0, 25);
+        AddNodeLoadItem(2, kWind, 'p', 30, 0, 0);
+    }
+    void Analyse(const char* Item = "ID_13301")
     {
         ModelChanged = false;
         WithModalDialog(
@@ -129,7 +151,7 @@ protected:
                 ASSERT_NE(ok, nullptr);
                 QTest::mouseClick(ok, Qt::LeftButton);
             },
-            [this] { Window->MenuClick("ID_13301"); }, 3000);
+            [this, Item] { Window->MenuClick(Item); }, 3000);
     }
     // F3 on a project saved as it stands.
     void Check()
@@ -169,23 +191,7 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         if (c.Code)
             Window->MenuClick(c.Code);
         ASSERT_EQ(SteelCheckCode, c.Expected);
-        AddModelNode(0, 0, 0);
-        AddModelNode(0, 4, 0);
-        AddModelNode(7, 4, 0);
-        AddModelNode(7, 0, 0);
-        Fix(1);
-        Fix(4);
-        AppendBarRecord(1, 2);
-        AppendBarRecord(2, 3);
-        AppendBarRecord(3, 4);
-        GiveSection(1, "HEA", "HEA 200");
-        GiveSection(2, "IPE", "IPE 300");
-        GiveSection(3, "HEA", "HEA 200");
-        constexpr int32_t kImposed = 2, kWind = 5;
-        AddBarLoadItem(2, kImposed, 'Y', 0, 0, 15, 15);
-        for (double at : {2.0, 2.3, 2.6})
-            AddBarLoadItem(2, kImposed, 'P', at, 0, 0, 25);
-        AddNodeLoadItem(2, kWind, 'p', 30, 0, 0);
+        BuildPortal();
         Generate();
         ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
         Analyse();
@@ -207,6 +213,41 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
         Messages.Clear();
     }
+}
+
+// F3 answered by saving the project first: the file holds the results without the checks. Opened again,
+// the members are not called checked (checked on the envelopes' stations alone, the span would read
+// lower); F3 analyses again and gives the percentages seen before.
+TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnalysis)
+{
+    const std::string file = Dir.File("portal.hqx");
+    New();
+    BuildPortal();
+    Generate();
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    TScriptedFileDialogs dialogs;
+    dialogs.Choose(file, 1);
+    WithModalDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr) << "F3 asks to save the changed project";
+            QTest::mouseClick(d->findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("ID_13310"); }, 3000);
+    ASSERT_TRUE(MemberChecksDone);
+    const double section = Largest(2, BarSectionRatioBase), stability = Largest(2, BarStabilityRatioBase);
+    ASSERT_GT(section, 0.0);
+
+    New();
+    Open(file);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(MemberChecksDone) << "the file holds no checks";
+    Messages.Clear();
+    Analyse("ID_13310"); // F3 asks for the analysis first
+    EXPECT_FALSE(Messages.WasShown(29200));
+    EXPECT_TRUE(MemberChecksDone);
+    EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
+    EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
 }
 
 } // namespace
