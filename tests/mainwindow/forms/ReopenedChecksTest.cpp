@@ -180,11 +180,12 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         const char* Family; // the code family's menu item
         const char* Code;   // the code's menu item, nullptr for the family's own
         int Expected;
+        bool ChecksStored = true; // code 10's file keeps no check results to read
     };
     const std::string file = Dir.File("portal.hqx");
     for (const TCase c : {TCase{"strad1", nullptr, 0}, TCase{"strad2", nullptr, 1}, TCase{"StradA", nullptr, 9},
                           TCase{"StradA", "ID_133211", 11}, TCase{"StradB", "ID_133211", 11},
-                          TCase{"strad1", "ID_133212", 12}}) {
+                          TCase{"strad1", "ID_133212", 12}, TCase{"StradA", "ID_133210", 10, false}}) {
         SCOPED_TRACE(std::string(c.Family) + " " + (c.Code ? c.Code : ""));
         New();
         Window->MenuClick(c.Family);
@@ -204,11 +205,16 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         New();
         Open(file);
         EXPECT_EQ(SteelCheckCode, c.Expected) << "the code the project was checked to";
+        if (!c.ChecksStored) {
+            // Not called checked: F3 analyses again and checks, with the percentages seen before the save.
+            EXPECT_FALSE(MemberChecksDone);
+            Analyse("ID_13310");
+        }
         ASSERT_TRUE(MemberChecksDone);
         EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
         EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
         // F3 says the members were checked, and the ratios drawn are still those of the save.
-        Window->MenuClick("ID_13310");
+        Check();
         EXPECT_TRUE(Messages.WasShown(29200));
         EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
         Messages.Clear();
