@@ -257,6 +257,18 @@ void RefreshAtEnd()
 
 } // namespace
 
+bool EnvelopesLackPeaks()
+{
+    if (!ResultsFromFile || !HasResults() || !CurrentCombinaties)
+        return false;
+    for (int32_t r = 1; r <= CurrentCombinaties->Count(); ++r) {
+        const TCombinatie* c = CurrentCombinaties->GetCombination(r);
+        if (c && c->Kind == ckUltimate && IsEnvelope(r))
+            return true;
+    }
+    return false;
+}
+
 TDesignEngines SetDesignEngines(TDesignEngines Installed)
 {
     std::swap(Installed, Engines());
@@ -298,10 +310,11 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
         return;
     }
 
-    if (!HasResults())
+    if (!HasResults() || EnvelopesLackPeaks())
         RunAnalysisForDesign(ProgressOwner);
     Trace("BerekenStaalenHout 3");
-    if (!HasResults()) {
+    // Checked on stations alone, a span would read lower than the one the engineer saw before the save.
+    if (!HasResults() || EnvelopesLackPeaks()) {
         Show(kTextNoResults, Text(kTextNoResults) + kLineBreak + Text(kTextCannotCheck));
         RefreshAtEnd();
         return;

@@ -12,9 +12,14 @@ namespace veltrik {
 class IDesignRunProgress;
 
 // The run. ProgressOwner nullptr: the run shows its own window and starts a missing analysis as the
-// menu does; otherwise the progress goes to the caller's window. A run while the results of an earlier
-// one stand (MemberChecksDone) only beeps.
+// menu does; otherwise the progress goes to the caller's window. Envelopes read from a file
+// (EnvelopesLackPeaks) are analysed again first in the same way. A run while the results of an earlier one
+// stand (MemberChecksDone) only beeps.
 void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner = nullptr);
+
+// Whether an ultimate combination's results are an envelope read from a file: the file holds its stations
+// only, not the moment peaks between them that a check must see, so the check waits for a new analysis.
+bool EnvelopesLackPeaks();
 
 // Re-checks bar Bar (0: every bar) over all ultimate combinations, silently. When a combination fails,
 // the others are still checked, then the re-checked bars' station ratios are set to "not computable"

@@ -1,5 +1,6 @@
 #include "files/ProjectFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/ReaderTexts.h"
+#include "design/SteelTimberDesignRun.h"
 #include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
 #include "files/ModelMaterials.h"
@@ -19,6 +21,7 @@
 #include "files/ProjectReadProgress.h"
 #include "files/ReportSettings.h"
 #include "model/ByteImage.h"
+#include "model/ConcreteStrength.h"
 #include "model/FileState.h"
 #include "model/LoadGroupUserInput.h"
 #include "model/NationalCodeDefaults.h"
@@ -109,6 +112,42 @@ bool AfterStructureRead(int32_t V, bool NoRecalculation, TProjectReadProgress& p
     }
     return false;
 }
+
+// The check code in force with the settings that belong to it, as the structure read left them.
+class TCheckCodeState {
+public:
+    TCheckCodeState()
+        : FCode(SteelCheckCode), FCountry(SteelCheckCountry), FCodeId(SteelCodeId), FDesignCode(DesignCodeNumber),
+          FDesignVariant(DesignCodeVariant), FConcreteStrength(ConcreteStrength),
+          FReinforcementDone(ReinforcementDesignDone), FGrades(std::to_array(SteelGradeTable)),
+          FFactors(std::to_array(SteelPartialFactors))
+    {
+    }
+    void Restore() const
+    {
+        SteelCheckCode = FCode;
+        SteelCheckCountry = FCountry;
+        SteelCodeId = FCodeId;
+        DesignCodeNumber = FDesignCode;
+        DesignCodeVariant = FDesignVariant;
+        ConcreteStrength = FConcreteStrength;
+        ReinforcementDesignDone = FReinforcementDone;
+        std::copy(FGrades.begin(), FGrades.end(), SteelGradeTable);
+        std::copy(FFactors.begin(), FFactors.end(), SteelPartialFactors);
+        MainWindowLink().RefreshCodeMenu();
+    }
+
+private:
+    uint8_t FCode;
+    int32_t FCountry;
+    uint8_t FCodeId;
+    int16_t FDesignCode;
+    int16_t FDesignVariant;
+    double FConcreteStrength;
+    bool FReinforcementDone;
+    std::array<TSteelGradeRecord, SteelGradeCount> FGrades;
+    std::array<double, 3> FFactors;
+};
 
 template <size_t N> void ReadBytes(BlockFile& F, std::array<uint8_t, N>& bytes)
 {
@@ -310,8 +349,14 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     if (discarded && !NoRecalculation)
         ShowMessageBox(GetLanguageText(0, kResultsDiscardedText, CurrentLanguage), "Veltrik",
                        TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kResultsDiscardedText);
+    // The defaults of the mode would put the code family's first code in force (a project checked to
+    // another code of the family would reopen under a code it was not checked to) and the family's grades
+    // and factors: the code and what goes with it stay as the file holds them.
+    TCheckCodeState keptCode;
     ResetLoadGroupDefaults();
     ApplyNationalCodeMode(false, 2, -1);
+    if (!PreviewOnly)
+        keptCode.Restore();
     if (keptInput) {
         RestoreLoadGroupUserInput(*keptInput);
         RestoreLoadGroupFactors(*keptFactors);
@@ -354,7 +399,9 @@ void ReanalyseAfterRead(TProjectReadProgress& Progress)
 
 void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
 {
-    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}))
+    // Without the checks the file did not hold, the members are not checked: checked on envelopes that
+    // have only their stations, they would read lower than before the save. F3 analyses and checks then.
+    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && !EnvelopesLackPeaks())
         CalculateSteelAndTimber(Progress);
 }
 

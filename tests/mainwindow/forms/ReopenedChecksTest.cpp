@@ -1,0 +1,260 @@
+// A portal drawn in a new project, its combinations generated, analysed and checked, then saved, File >
+// New and opened again: the check results the engineer saw before the save are the ones seen after the
+// open, and F3 after the open gives the same percentages.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "MainWindowStart.h"
+#include "ModalDialogWait.h"
+#include "ModelTableFixtures.h"
+#include "analysis/ResultWorkArrays.h"
+#include "analysis/ResultsState.h"
+#include "base/Real48.h"
+#include "base/Streams.h"
+#include "input/forms/TCombinatiesForm.h"
+#include "input/forms/TSoortCombinatieForm.h"
+#include "model/FileState.h"
+#include "files/MemberCheckBlock.h"
+#include "model/NationalCodeDefaults.h"
+#include "model/StructureTables.h"
+#include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
+#include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+
+namespace veltrik {
+namespace {
+using namespace test;
+
+void AddBarLoadItem(int32_t Bar, int32_t Group, char Kind, double V1, double V2, double V3, double V4)
+{
+    TBarLoadItemData item{};
+    item.Kind = Kind;
+    item.Value1 = DoubleToReal48(V1);
+    item.Value2 = DoubleToReal48(V2);
+    item.Value3 = DoubleToReal48(V3);
+    item.Value4 = DoubleToReal48(V4);
+    AppendToChain(BarTable[Bar]->LoadChain[static_cast<size_t>(Group - 1)], item);
+}
+
+void AddNodeLoadItem(int32_t Node, int32_t Group, char Kind, double X, double Y, double Z)
+{
+    TNodeLoadItemData item{};
+    item.Kind = Kind;
+    item.ValueX = DoubleToReal48(X);
+    item.ValueY = DoubleToReal48(Y);
+    item.ValueZ = DoubleToReal48(Z);
+    AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
+}
+
+class ReopenedChecksTest : public TMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TMainWindowFixture::SetUp();
+        TSBibFileStream stream(std::string(VELTRIK_DATA) + "/STEEL.TVS", TMyFileStream::fmOpenRead);
+        Library.ReadStream(stream);
+    }
+    void New()
+    {
+        ModelChanged = false;
+        Window->MenuClick("ID_12901");
+    }
+    void SaveAs(const std::string& File)
+    {
+        TScriptedFileDialogs dialogs;
+        dialogs.Choose(File, 1);
+        Window->MenuClick("ID_12906");
+        ASSERT_TRUE(std::filesystem::exists(File));
+    }
+    void Open(const std::string& File)
+    {
+        TScriptedFileDialogs dialogs;
+        ModelChanged = false;
+        dialogs.Choose(File);
+        Window->MenuClick("ID_12902");
+        ASSERT_EQ(CurrentFileName, File);
+    }
+    // Bar gets a copy of the library's section Name.
+    void GiveSection(int32_t Bar, const std::string& Group, const std::string& Name)
+    {
+        const int g = Library.FindGroup(Group);
+        ASSERT_GE(g, 1) << Group;
+        const TSectie* found = Library.FindSection(g, Name);
+        ASSERT_NE(found, nullptr) << Name;
+        auto s = std::make_unique<TSectie>();
+        s->Assign(found);
+        BarTable[Bar]->Section = s->ToFixedRecord();
+        TSectie* raw = s.release();
+        BarTable[Bar]->SectionObject = raw;
+        AnalyseModel->AddSection(raw, Bar, true);
+    }
+    // The fundamental combinations by (6.10) and the load-group combinations.
+    void Generate()
+    {
+        TCombinatiesForm window(Window.get());
+        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
+            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
+                d.findChild<QCheckBox*>(box)->setChecked(false);
+            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
+            if (auto* eq610 = d.findChild<QRadioButton*>("RadioButton1"))
+                eq610->setChecked(true);
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        window.GenereerCombinatiesActionExecute();
+    }
+    // The one-bay portal: HEA 200 posts 4 m high on fixed feet, an IPE 300 beam of 7 m; 15 kN/m and three
+    // 25 kN point loads at 2.0, 2.3 and 2.6 m on the beam (imposed), 30 kN of wind at the top left node.
+    void BuildPortal()
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(7, 4, 0);
+        AddModelNode(7, 0, 0);
+        Fix(1);
+        Fix(4);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(3, 4);
+        GiveSection(1, "HEA", "HEA 200");
+        GiveSection(2, "IPE", "IPE 300");
+        GiveSection(3, "HEA", "HEA 200");
+        constexpr int32_t kImposed = 2, kWind = 5;
+        AddBarLoadItem(2, kImposed, 'Y', 0, 0, 15, 15);
+        for (double at : {2.0, 2.3, 2.6})
+            AddBarLoadItem(2, kImposed, 'P', at, 0, 0, 25);
+        AddNodeLoadItem(2, kWind, 'p', 30, 0, 0);
+    }
+    void Analyse(const char* Item = "ID_13301")
+    {
+        ModelChanged = false;
+        WithModalDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr);
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [this, Item] { Window->MenuClick(Item); }, 3000);
+    }
+    // F3 on a project saved as it stands.
+    void Check()
+    {
+        ModelChanged = false;
+        Window->MenuClick("ID_13310");
+    }
+    static double Largest(int32_t Bar, int32_t Base)
+    {
+        double largest = 0;
+        for (int s = 1; s <= 11; ++s)
+            largest = std::max(largest, BarResultBlock(Bar)[Base + s]);
+        return largest;
+    }
+
+    TSektieBibliotheek Library{1};
+    TRecordingMessageUi Messages;
+};
+
+// The portal drawn in a new project under each family and a code of the family other than its first;
+// checked, saved, a new project and the file opened again: the code in force is the one the project was
+// checked to, the beam's ratios are those seen before the save, and the check after the open keeps them.
+TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
+{
+    struct TCase {
+        const char* Family; // the code family's menu item
+        const char* Code;   // the code's menu item, nullptr for the family's own
+        int Expected;
+        bool ChecksStored = true; // code 10's file keeps no check results to read
+    };
+    const std::string file = Dir.File("portal.hqx");
+    for (const TCase c : {TCase{"strad1", nullptr, 0}, TCase{"strad2", nullptr, 1}, TCase{"StradA", nullptr, 9},
+                          TCase{"StradA", "ID_133211", 11}, TCase{"StradB", "ID_133211", 11},
+                          TCase{"strad1", "ID_133212", 12}, TCase{"StradA", "ID_133210", 10, false}}) {
+        SCOPED_TRACE(std::string(c.Family) + " " + (c.Code ? c.Code : ""));
+        New();
+        Window->MenuClick(c.Family);
+        if (c.Code)
+            Window->MenuClick(c.Code);
+        ASSERT_EQ(SteelCheckCode, c.Expected);
+        BuildPortal();
+        Generate();
+        ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable);
+        Check();
+        ASSERT_TRUE(MemberChecksDone);
+        const double section = Largest(2, BarSectionRatioBase), stability = Largest(2, BarStabilityRatioBase);
+        ASSERT_GT(section, 0.0);
+        SaveAs(file);
+        New();
+        Open(file);
+        EXPECT_EQ(SteelCheckCode, c.Expected) << "the code the project was checked to";
+        if (!c.ChecksStored) {
+            // Not called checked: F3 analyses again and checks, with the percentages seen before the save.
+            EXPECT_FALSE(MemberChecksDone);
+            Analyse("ID_13310");
+        }
+        ASSERT_TRUE(MemberChecksDone);
+        EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
+        EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+        // F3 says the members were checked, and the ratios drawn are still those of the save.
+        Check();
+        EXPECT_TRUE(Messages.WasShown(29200));
+        EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
+        Messages.Clear();
+    }
+}
+
+// F3 answered by saving the project first: the file holds the results without the checks. Opened again,
+// the members are not called checked (checked on the envelopes' stations alone, the span would read
+// lower); F3 analyses again and gives the percentages seen before.
+TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnalysis)
+{
+    const std::string file = Dir.File("portal.hqx");
+    New();
+    BuildPortal();
+    Generate();
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    TScriptedFileDialogs dialogs;
+    dialogs.Choose(file, 1);
+    WithModalDialog(
+        [](QWidget* d) {
+            ASSERT_NE(d, nullptr) << "F3 asks to save the changed project";
+            QTest::mouseClick(d->findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+        },
+        [this] { Window->MenuClick("ID_13310"); }, 3000);
+    ASSERT_TRUE(MemberChecksDone);
+    const double section = Largest(2, BarSectionRatioBase), stability = Largest(2, BarStabilityRatioBase);
+    ASSERT_GT(section, 0.0);
+
+    New();
+    Open(file);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_FALSE(MemberChecksDone) << "the file holds no checks";
+    Messages.Clear();
+    Analyse("ID_13310"); // F3 asks for the analysis first
+    EXPECT_FALSE(Messages.WasShown(29200));
+    EXPECT_TRUE(MemberChecksDone);
+    EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
+    EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+}
+
+} // namespace
+} // namespace veltrik
