@@ -886,6 +886,28 @@ TEST_F(TSpectrumFixture, CombinationTakesTheEnvelopeOfTheThirtyPercentRules)
     EXPECT_NEAR(S->GetBar(1)->GetDisplacement1(11), -q * rule, 1e-9 * rule);
 }
 
+// The static run with the quasi-static correction: a load case for each of the three directions, which the
+// run fills with the effective loads, and one combination "E" with the multimodal group 5.
+void LayOutTheCorrectionRun(TRekenhart& run)
+{
+    for (int32_t k = 1; k <= 3; ++k) {
+        TLayoutBelastingsGroep group;
+        group.Name = "Quasi Statische Correctie Richting " + std::to_string(k);
+        group.CaseCount = 1;
+        group.FirstCase = group.LastCase = k;
+        run.SetLoadGroupLayout(k, group);
+        TLayoutBelastingsGeval layout;
+        layout.Name = group.Name;
+        layout.LoadGroup = k;
+        run.SetLoadCaseLayout(k, layout);
+    }
+    TCombinatie W;
+    W.Name = "E";
+    W.GroupModes[5] = gkMultimodal;
+    W.MaxFactor[5] = W.MinFactor[5] = W.PsiFactor[5] = 1.0;
+    run.AddCombination(W);
+}
+
 // The quasi-static correction on a two-mass cantilever (masses m at h and 2h, massless column, one mode
 // kept). By hand: flexibility F = h^3 / (6 E I) [[2, 5], [5, 16]], eigenvalues of F: c (9 -/+ sqrt 74)
 // with c = h^3 / (6 E I), modes (5, mu / c - 2), omega^2 = 1 / (m mu). The mass left out of the kept
@@ -958,22 +980,7 @@ TEST_F(TSpectrumFixture, QuasiStaticCorrectionTakesTheRigidEndOrdinateOfTheSpect
     TStoreGuard runGuard(2, 3, 0, 0);
     TRekenhart run(3, 0);
     feed(run);
-    for (int32_t k = 1; k <= 3; ++k) {
-        TLayoutBelastingsGroep group;
-        group.Name = "Quasi Statische Correctie Richting " + std::to_string(k);
-        group.CaseCount = 1;
-        group.FirstCase = group.LastCase = k;
-        run.SetLoadGroupLayout(k, group);
-        TLayoutBelastingsGeval layout;
-        layout.Name = group.Name;
-        layout.LoadGroup = k;
-        run.SetLoadCaseLayout(k, layout);
-    }
-    TCombinatie W;
-    W.Name = "E";
-    W.GroupModes[5] = gkMultimodal;
-    W.MaxFactor[5] = W.MinFactor[5] = W.PsiFactor[5] = 1.0;
-    run.AddCombination(W);
+    LayOutTheCorrectionRun(run);
     ASSERT_TRUE(run.RunStatic(true)) << quiet.Shown.size();
     const TResultatenReeks* E = ModelResults->CombinationResults().GetSeries(1, false);
     ASSERT_NE(E, nullptr);
@@ -1074,22 +1081,7 @@ TEST_F(TSpectrumFixture, APlaneFramesCorrectionActsInItsPlaneAlongTheCombination
         TStoreGuard runGuard(2, 3, 0, 0);
         TRekenhart run(3, 0);
         feed(run, false);
-        for (int32_t k = 1; k <= 3; ++k) {
-            TLayoutBelastingsGroep group;
-            group.Name = "Quasi Statische Correctie Richting " + std::to_string(k);
-            group.CaseCount = 1;
-            group.FirstCase = group.LastCase = k;
-            run.SetLoadGroupLayout(k, group);
-            TLayoutBelastingsGeval layout;
-            layout.Name = group.Name;
-            layout.LoadGroup = k;
-            run.SetLoadCaseLayout(k, layout);
-        }
-        TCombinatie W;
-        W.Name = "E";
-        W.GroupModes[5] = gkMultimodal;
-        W.MaxFactor[5] = W.MinFactor[5] = W.PsiFactor[5] = 1.0;
-        run.AddCombination(W);
+        LayOutTheCorrectionRun(run);
         ASSERT_TRUE(run.RunStatic(true)) << quiet.Shown.size();
         const TResultatenReeks* E = ModelResults->CombinationResults().GetSeries(1, false);
         ASSERT_NE(E, nullptr);
