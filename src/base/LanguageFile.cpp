@@ -8,6 +8,19 @@
 
 namespace veltrik {
 
+std::string TVertaling::TextOrEnglish(int language) const
+{
+    constexpr int english = 4; // the English column, in the program's files and the plug-ins' alike
+    if (!Text(language).empty())
+        return Text(language);
+    if (!Text(english).empty())
+        return Text(english);
+    for (int l = language - 1; l >= 1; --l)
+        if (!Text(l).empty())
+            return Text(l);
+    return {};
+}
+
 namespace {
 
 constexpr int EndOfFile = -1;

@@ -30,6 +30,9 @@ public:
 
     const std::string& Text(int language) const { return Texts[static_cast<size_t>(language - 1)]; }
     std::string& Text(int language) { return Texts[static_cast<size_t>(language - 1)]; }
+    // The text of the language; where its column has none, the English text (a reader of any language reads
+    // English sooner than the Dutch of the layouts), and only then the nearest lower language that has one.
+    std::string TextOrEnglish(int language) const;
 };
 
 // An open language file, read from its start.

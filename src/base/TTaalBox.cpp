@@ -18,22 +18,6 @@ const char* const StringsSection = "Strings";
 
 bool ValidLanguage(int language) { return InRangeInteger(language, 1, 10); }
 
-constexpr int kEnglish = 4; // the English column, in the program's files and the plug-ins' alike
-
-// The text of the language; where its column has none, the English text (a reader of any language reads
-// English sooner than the Dutch of the layouts), and only then the nearest lower language that has one.
-std::string TextWithFallback(const TVertaling& e, int language)
-{
-    if (!e.Text(language).empty())
-        return e.Text(language);
-    if (!e.Text(kEnglish).empty())
-        return e.Text(kEnglish);
-    for (int l = language - 1; l >= 1; --l)
-        if (!e.Text(l).empty())
-            return e.Text(l);
-    return {};
-}
-
 // A text stored in double quotes loses them, and every doubled quote inside becomes one.
 std::string Unquote(std::string text)
 {
@@ -169,7 +153,7 @@ void TTaalBox::TranslateWindow(bool onlyIfNeeded)
 
 void TTaalBox::ApplyEntry(const TVertaling& e)
 {
-    const std::string text = TextWithFallback(e, Language);
+    const std::string text = e.TextOrEnglish(Language);
     if (e.Name == FOwner->Name()) {
         if (e.Kind == "Caption" && FOwner->IsForm())
             FOwner->SetCaption(text);
@@ -219,7 +203,7 @@ void TTaalBox::GetString(int index, std::string& text)
         }
         const TVertaling e = ReadNthEntry(f, index);
         const bool found = index >= 0 && e.Key == StringsSection && ValidLanguage(Language);
-        text = found ? TextWithFallback(e, Language) : std::string();
+        text = found ? e.TextOrEnglish(Language) : std::string();
         return;
     }
     LoadStringEntries();
@@ -235,7 +219,7 @@ void TTaalBox::GetString(int index, std::string& text)
         text.clear();
         return;
     }
-    text = Unquote(TextWithFallback(StringEntries[static_cast<size_t>(index)], Language));
+    text = Unquote(StringEntries[static_cast<size_t>(index)].TextOrEnglish(Language));
 }
 
 void TTaalBox::GetStringIn(int index, int lang, std::string& text)

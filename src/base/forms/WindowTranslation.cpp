@@ -83,21 +83,6 @@ bool IsTranslatableText(const std::string& Text)
     return false;
 }
 
-// The text of language Language; where its column has none, the English text (a reader of any language
-// reads English sooner than the Dutch of the layouts), and only then the nearest lower language that has
-// one. The language file's component does the same.
-std::string TextIn(const TVertaling& Entry, int Language)
-{
-    if (!Entry.Text(Language).empty())
-        return Entry.Text(Language);
-    if (!Entry.Text(lngEnglish).empty())
-        return Entry.Text(lngEnglish);
-    for (int l = Language - 1; l >= 1; --l)
-        if (!Entry.Text(l).empty())
-            return Entry.Text(l);
-    return {};
-}
-
 bool ValidLanguage(int Language) { return Language >= 1 && Language <= 10; }
 
 void ReplaceListItem(QObject* Control, const std::string& From, const std::string& To)
@@ -206,8 +191,8 @@ void TranslateWindow(QWidget* Window)
         byName.emplace(c->Name(), c.get());
     const std::string windowName = texts.Name();
     for (const TVertaling& e : *section) {
-        const std::string old = TextIn(e, from);
-        const std::string text = TextIn(e, to);
+        const std::string old = e.TextOrEnglish(from);
+        const std::string text = e.TextOrEnglish(to);
         if (old.empty() || text.empty() || old == text)
             continue;
         if (e.Name == windowName) {
@@ -242,7 +227,7 @@ std::string TranslatedFormText(const std::string& Window, const std::string& Nam
     const int to = ValidLanguage(CurrentLanguage) ? CurrentLanguage : lngDutch;
     for (const TVertaling& e : *section)
         if (e.Name == Name && e.Kind == Kind && e.Text(lngDutch) == Dutch) {
-            const std::string text = TextIn(e, to);
+            const std::string text = e.TextOrEnglish(to);
             return text.empty() ? Dutch : text;
         }
     return Dutch;
