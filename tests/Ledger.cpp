@@ -1,0 +1,200 @@
+// The ledger of saved project files: what an engineer must find again after a save and a reopen, printed
+// one fact a line so that two files (or one file before and after a walk) compare with diff. Per structure:
+// its name and kind, every node with its coordinates and supports, every bar with its nodes, section,
+// hinges and member, the loads of every load group (count and values), the load groups with their names
+// and factors, the combinations with their factors, and whether results and check results came with it.
+//
+//   veltrik-ledger FILE...      exit 1 when a file cannot be read
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "analysis/ResultsState.h"
+#include "base/LanguageTable.h"
+#include "base/Real48.h"
+#include "files/FileCommandSettings.h"
+#include "files/ImportExportCommands.h"
+#include "files/OpenCommands.h"
+#include "files/PreferenceDefaults.h"
+#include "library/LibraryFiles.h"
+#include "model/FileState.h"
+#include "model/StructureModel.h"
+#include "model/StructureTables.h"
+#include "model/TCombinaties.h"
+#include "platform/Folders.h"
+#include "platform/PreferenceFolder.h"
+#include "project/TGeometryCollection.h"
+#include "views/SectionSketches.h"
+
+namespace veltrik {
+namespace {
+
+// A value as an engineer reads it: six significant digits, -0 as 0.
+std::string Num(double v)
+{
+    if (std::fabs(v) < 1e-12)
+        v = 0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", v);
+    return buffer;
+}
+
+std::string ShortString(const uint8_t* bytes, size_t capacity)
+{
+    const size_t length = std::min<size_t>(bytes[0], capacity);
+    return std::string(reinterpret_cast<const char*>(bytes + 1), length);
+}
+
+std::string SectionName(const TBarData& bar)
+{
+    return ShortString(bar.Section.Bytes.data() + TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength);
+}
+
+std::string Support(const TNodeData& node)
+{
+    std::string s;
+    for (double v : node.Support)
+        s += (s.empty() ? "" : ",") + (v == SupportRestrained ? std::string("R") : Num(v));
+    return s;
+}
+
+std::string Releases(const TBarData& bar)
+{
+    std::ostringstream os;
+    for (int end = 0; end < 2; ++end)
+        os << (end ? " | " : "") << Num(bar.AxialRelease[end]) << "," << Num(bar.TorsionRelease[end]) << ","
+           << Num(bar.BendingReleaseY[end]) << "," << Num(bar.BendingReleaseZ[end]);
+    return os.str();
+}
+
+void PrintStructure(std::ostream& os)
+{
+    os << "  nodes " << NodeCount << "\n";
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord& node = *NodeTable[n];
+        os << "    node " << n << " " << Num(node.X) << " " << Num(node.Y) << " " << Num(node.Z) << " type "
+           << int(node.NodeType) << " support " << Support(node) << " mass " << Num(node.Mass) << "\n";
+    }
+    os << "  bars " << BarCount << "\n";
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        os << "    bar " << b << " " << bar.StartNode << "-" << bar.EndNode << " section \"" << SectionName(bar)
+           << "\" member " << bar.MemberNumber << " design " << bar.DesignType << " angle "
+           << Num(bar.RotationAngle) << " ends " << Releases(bar) << "\n";
+    }
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g) {
+        std::ostringstream items;
+        int32_t count = 0;
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            for (const TNodeLoadItem* item = NodeTable[n]->LoadChain[g - 1]; item; item = item->Next, ++count)
+                items << "      node " << n << " " << item->Kind << int(item->SubKind) << " "
+                      << Num(Real48ToDouble(item->ValueX)) << " " << Num(Real48ToDouble(item->ValueY)) << " "
+                      << Num(Real48ToDouble(item->ValueZ)) << "\n";
+        for (int32_t b = 1; b <= BarCount; ++b)
+            for (const TBarLoadItem* item = BarTable[b]->LoadChain[g - 1]; item; item = item->Next, ++count)
+                items << "      bar " << b << " " << item->Kind << int(item->SubKind) << " "
+                      << Num(Real48ToDouble(item->Value1)) << " " << Num(Real48ToDouble(item->Value2)) << " "
+                      << Num(Real48ToDouble(item->Value3)) << " " << Num(Real48ToDouble(item->Value4)) << " "
+                      << Num(Real48ToDouble(item->Value5)) << "\n";
+        if (count > 0)
+            os << "    loads of group " << g << ": " << count << "\n" << items.str();
+    }
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        const LastCC& group = LoadGroupTable[g];
+        // A group as every unused group stands: nothing to find again.
+        const bool plain = group.GetName() == "Load group " + std::to_string(g) && group.Flag == 0 &&
+                           group.Option == 2 && group.GammaUnfavourable == 1.5 && group.GammaFavourable == 0 &&
+                           group.Psi0 == 0.7 && group.Psi1 == 0.5 && group.Psi2 == 0.3;
+        if (plain)
+            continue;
+        os << "  group " << g << " \"" << group.GetName() << "\" flag " << int(group.Flag) << " option "
+           << int(group.Option) << " gamma " << Num(group.GammaUnfavourable) << "/" << Num(group.GammaFavourable)
+           << " psi " << Num(group.Psi0) << "/" << Num(group.Psi1) << "/" << Num(group.Psi2) << "\n";
+    }
+    const auto factors = [](const TCombinatie& c) {
+        std::ostringstream f;
+        for (size_t g = 0; g < c.MaxFactor.size(); ++g)
+            if (c.MaxFactor[g] != 0 || c.MinFactor[g] != 0)
+                f << " " << g << ":" << Num(c.MaxFactor[g]) << "/" << Num(c.MinFactor[g]) << "/"
+                  << Num(c.PsiFactor[g]);
+        return f.str();
+    };
+    if (CurrentCombinaties) {
+        os << "  static combinations " << CurrentCombinaties->Count() << "\n";
+        for (int32_t i = 1; i <= CurrentCombinaties->Count(); ++i) {
+            const TCombinatie& c = *CurrentCombinaties->GetCombination(i);
+            os << "    \"" << c.Name << "\" kind " << int(c.Kind) << factors(c) << "\n";
+        }
+        os << "  dynamic combinations " << CurrentCombinaties->DynamicCount() << "\n";
+        for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i)
+            os << "    \"" << CurrentCombinaties->GetDynamic(i)->Name << "\"" << factors(*CurrentCombinaties->GetDynamic(i))
+               << "\n";
+        os << "  spectrum combinations " << CurrentCombinaties->MultimodalListCount() << "\n";
+    }
+    os << "  results " << (ResultsAvailable ? "yes" : "no") << ", checks " << (CheckResultsAvailable ? "yes" : "no")
+       << "\n";
+    if (CheckResultsAvailable)
+        for (int32_t b = 1; b <= BarCount; ++b)
+            os << "    bar " << b << " largest check " << Num(100 * LargestBarCheckRatio(b)) << " %\n";
+}
+
+bool PrintLedger(const std::string& FileName, std::ostream& os)
+{
+    FreeProjectStructures();
+    ResetStructureModel();
+    ResetFileState();
+    ResetFileCommandSettings();
+    ResetImportExportCommands();
+    MemberChecksDone = false;
+    ResultsAvailable = false;
+    InitProjectStructures();
+    ResetLoadGroupDefaults();
+    if (!LoadProjectFile(FileName))
+        return false;
+    os << "project " << std::filesystem::path(FileName).filename().string() << "\n";
+    TGeometryCollection& project = GetGeometryCollection();
+    const int32_t active = project.ActiveIndex();
+    os << "structures " << project.Count() << ", active " << active << "\n";
+    for (int32_t i = 1; i <= project.Count(); ++i) {
+        project.SwitchTo(i, false);
+        os << "structure " << i << " \"" << project.ActiveGeometry()->GetName() << "\" kind "
+           << project.ActiveGeometry()->StructureKind << "\n";
+        PrintStructure(os);
+    }
+    return true;
+}
+
+} // namespace
+} // namespace veltrik
+
+int main(int argc, char** argv)
+{
+    using namespace veltrik;
+    if (argc < 2) {
+        std::cerr << "usage: veltrik-ledger FILE...\n";
+        return 2;
+    }
+    const std::string home = MakeTempFolder("ledger-");
+    setenv("XDG_CONFIG_HOME", (home + "config").c_str(), 1);
+    SetProgramFolder(VELTRIK_DATA);
+    std::filesystem::create_directories(home + "pref");
+    PreferenceFolder = home + "pref/";
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    LoadLanguageTable();
+    CurrentLanguage = lngEnglish;
+    ResetLibraryFiles();
+    InitializeStructureModel();
+    int status = 0;
+    for (int i = 1; i < argc; ++i)
+        if (!PrintLedger(argv[i], std::cout)) {
+            std::cerr << argv[i] << ": cannot be read\n";
+            status = 1;
+        }
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return status;
+}
