@@ -291,7 +291,7 @@ TEST_F(DstvExportTest, NamesTokensAndNumbers)
         EXPECT_EQ(DstvSectionName(n.Group, n.Name), n.Written) << n.Group << "|" << n.Name;
 }
 
-TEST_F(DstvExportTest, MembersAreChainsOfOneGroupAndARingGivesNone)
+TEST_F(DstvExportTest, MembersAreChainsOfOneGroupAndEveryOtherBarIsAMemberOfItsOwn)
 {
     // Three collinear bars of group 1, a ring of three bars in group 2, a bar of group 0.
     for (int n = 0; n < 4; ++n)
@@ -313,14 +313,29 @@ TEST_F(DstvExportTest, MembersAreChainsOfOneGroupAndARingGivesNone)
     BarTable[7]->MemberNumber = 0;
     MemberGroupCounter() = 2;
     const TDstvExportModel m = BuildDstvExportModel();
-    ASSERT_EQ(m.Members.size(), 1u);
+    // The chain first, then the ring's bars and the bar of no group, one member each in bar order: no bar
+    // of the structure is left out of the file.
+    ASSERT_EQ(m.Members.size(), 5u);
     EXPECT_EQ(m.Members[0].Start, 1);
     EXPECT_EQ(m.Members[0].End, 4);
     EXPECT_EQ(m.Members[0].ReferenceBar, 1);
-    // Without members the file holds sections, materials and nodes only.
+    const struct {
+        int32_t Bar, Start, End;
+    } singles[] = {{4, 5, 6}, {5, 6, 7}, {6, 5, 7}, {7, 1, 5}};
+    for (size_t k = 0; k < std::size(singles); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.Members[k + 1].ReferenceBar, singles[k].Bar);
+        EXPECT_EQ(m.Members[k + 1].Start, singles[k].Start);
+        EXPECT_EQ(m.Members[k + 1].End, singles[k].End);
+    }
+    // With no group handed out at all (bars of an older file), every bar is a member of its own.
     MemberGroupCounter() = 0;
-    EXPECT_TRUE(BuildDstvExportModel().Members.empty());
-    EXPECT_EQ(StepSteelFileText("x").find("MEMBER"), std::string::npos);
+    EXPECT_EQ(BuildDstvExportModel().Members.size(), 7u);
+    const std::string text = StepSteelFileText("x");
+    size_t elements = 0;
+    for (size_t at = text.find("=!ELEMENT("); at != std::string::npos; at = text.find("=!ELEMENT(", at + 1))
+        ++elements;
+    EXPECT_EQ(elements, 7u);
 }
 
 TEST_F(DstvExportTest, AVerticalMembersOrientationPoint)

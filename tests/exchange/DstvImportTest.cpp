@@ -274,6 +274,73 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
     }
 }
 
+// Every bar of the structure comes back from every version, whatever its member group: the bars of an older
+// file that carry none (the shipped example frames), a brace drawn into such a frame (the only bar with a
+// group), and groups that are no straight chain (a ring, a bend, a branch). Exported, then imported into an
+// empty structure, each bar stands between its own two nodes again.
+TEST_F(DstvImportTest, EveryBarComesBackWhateverItsMemberGroup)
+{
+    struct TBar {
+        TVector3 From, To;
+        int32_t Group;
+    };
+    const TVector3 a{0, 0, 0}, b{0, 3, 0}, c{6, 0, 0}, d{6, 3, 0}, e{0, 6, 0}, f{6, 6, 0};
+    const struct {
+        const char* Name;
+        std::vector<TBar> Bars;
+        int16_t Counter;
+    } cases[] = {
+        {"two storeys, no groups", {{a, b, 0}, {c, d, 0}, {b, d, 0}, {b, e, 0}, {d, f, 0}, {e, f, 0}}, 0},
+        {"a brace drawn into it", {{a, b, 0}, {c, d, 0}, {b, d, 0}, {b, e, 0}, {d, f, 0}, {e, f, 0}, {a, d, 1}}, 1},
+        {"a ring, a bend and a branch",
+         {{a, c, 1}, {c, d, 1}, {a, d, 1}, {e, f, 2}, {f, {6, 9, 0}, 2}, {{10, 0, 0}, {12, 0, 0}, 3},
+          {{12, 0, 0}, {14, 0, 0}, 3}, {{12, 0, 0}, {12, 2, 0}, 3}},
+         3},
+    };
+    const struct {
+        TDstvVersion Version;
+        const char* Name;
+    } versions[] = {{TDstvVersion::StepSteel, "STEPSTEEL"}, {TDstvVersion::Dstv99, "DSTV-99"},
+                    {TDstvVersion::Dstv2000, "DSTV-2000"}};
+    for (const auto& k : cases)
+        for (const auto& v : versions) {
+            SCOPED_TRACE(std::string(k.Name) + ", " + v.Name);
+            ResetStructureModel();
+            std::vector<TVector3> points;
+            const auto node = [&points](const TVector3& P) {
+                for (size_t n = 0; n < points.size(); ++n)
+                    if (Distance3D(points[n], P) < 1e-9)
+                        return static_cast<int32_t>(n + 1);
+                points.push_back(P);
+                return AddModelNode(P);
+            };
+            int32_t bar = 0;
+            for (const TBar& t : k.Bars) {
+                ASSERT_TRUE(AddBar(node(t.From), node(t.To), 0, bar, false));
+                BarTable[bar]->MemberNumber = t.Group;
+                GiveSection(bar, "HEA", "200", 4);
+            }
+            MemberGroupCounter() = k.Counter;
+            const std::string text = v.Version == TDstvVersion::StepSteel ? StepSteelFileText("x.stp")
+                                     : v.Version == TDstvVersion::Dstv99  ? Dstv99FileText("x.stp")
+                                                                          : Dstv2000FileText("x.stp", "2026-12-15T09:30:00");
+
+            ResetStructureModel();
+            MemberGroupCounter() = 0;
+            TRecordingMessageUi messages;
+            ASSERT_TRUE(Import(v.Version, text));
+            EXPECT_TRUE(messages.Shown.empty());
+            EXPECT_EQ(BarCount, static_cast<int32_t>(k.Bars.size()));
+            EXPECT_EQ(NodeCount, static_cast<int32_t>(points.size()));
+            for (size_t n = 0; n < k.Bars.size(); ++n) {
+                SCOPED_TRACE(n);
+                const int32_t back = BarBetween(k.Bars[n].From, k.Bars[n].To);
+                ASSERT_NE(back, 0);
+                EXPECT_EQ(SectionName(back), "200");
+            }
+        }
+}
+
 // The hand-written portal head: a DSTV-99 file whose elements stand before the nodes they join.
 std::string Dstv99File(const std::vector<std::string>& Entities)
 {

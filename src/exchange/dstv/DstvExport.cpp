@@ -174,6 +174,76 @@ bool IsBarVertical(int32_t Bar)
     return std::fabs(std::hypot(b.x - a.x, b.z - a.z) / length) < 1e-6;
 }
 
+namespace {
+
+// A node this far from the line between a member's ends (m) makes the chain no straight member: one element
+// from end to end would put the bar somewhere else.
+constexpr double kOffMemberLine = 0.001;
+
+double DistanceFromMemberLine(const TVector3& P, const TVector3& A, const TVector3& B)
+{
+    const TVector3 d{B.x - A.x, B.y - A.y, B.z - A.z};
+    const double dd = d.x * d.x + d.y * d.y + d.z * d.z;
+    double t = dd > 0 ? ((P.x - A.x) * d.x + (P.y - A.y) * d.y + (P.z - A.z) * d.z) / dd : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return Distance3D(P, TVector3{A.x + t * d.x, A.y + t * d.y, A.z + t * d.z});
+}
+
+// Whether the bars of one group form one open chain from Start to End whose nodes all lie on the straight
+// line between them: what one element of the file can stand for. Ends counts the bar ends per node.
+bool IsStraightMemberChain(const std::vector<int32_t>& Bars, const std::map<int32_t, int32_t>& Ends, int32_t Start,
+                     int32_t End)
+{
+    if (Start == 0 || End == Start)
+        return false;
+    int32_t endCount = 0;
+    for (const auto& [node, count] : Ends) {
+        if (count == 1)
+            ++endCount;
+        else if (count != 2)
+            return false;
+    }
+    if (endCount != 2)
+        return false;
+    const TVector3 a = NodePoint(Start), b = NodePoint(End);
+    for (const auto& [node, count] : Ends)
+        if (DistanceFromMemberLine(NodePoint(node), a, b) >= kOffMemberLine)
+            return false;
+    // Walked from Start, the chain takes every bar of the group (a ring beside a chain would not).
+    std::vector<char> taken(Bars.size(), 0);
+    int32_t at = Start;
+    for (size_t step = 0; step < Bars.size(); ++step) {
+        bool moved = false;
+        for (size_t k = 0; k < Bars.size() && !moved; ++k) {
+            const TBarRecord& bar = *BarTable[Bars[k]];
+            if (taken[k] || (bar.StartNode != at && bar.EndNode != at))
+                continue;
+            taken[k] = 1;
+            at = bar.StartNode == at ? bar.EndNode : bar.StartNode;
+            moved = true;
+        }
+        if (!moved)
+            return false;
+    }
+    return at == End;
+}
+
+// The member's reference bar (the one at its start) and direction flag.
+TDstvMember DstvChainMember(TDstvMember Member, const std::vector<int32_t>& Bars)
+{
+    for (int32_t b : Bars)
+        if (BarTable[b]->StartNode == Member.Start || BarTable[b]->EndNode == Member.Start) {
+            Member.ReferenceBar = b;
+            break;
+        }
+    const TBarRecord& t = *BarTable[Member.ReferenceBar];
+    const bool mirrored = t.Mirrored != 0;
+    Member.Reversed = t.StartNode == Member.Start ? !mirrored : mirrored;
+    return Member;
+}
+
+} // namespace
+
 TDstvExportModel BuildDstvExportModel()
 {
     TDstvExportModel m;
@@ -181,6 +251,9 @@ TDstvExportModel BuildDstvExportModel()
     m.BarMaterial.resize(static_cast<size_t>(BarCount));
     std::unordered_map<std::string, int32_t> sections, materials;
     std::map<int32_t, std::vector<int32_t>> groups;
+    // Bars that no member of the file can carry: without a member group, or in a group that is no straight
+    // chain. Each is written as a member of its own, so that the file holds every bar of the structure.
+    std::vector<int32_t> single;
     for (int32_t b = 1; b <= BarCount; ++b) {
         const auto place = [](std::unordered_map<std::string, int32_t>& index, std::vector<std::string>& names,
                               const std::string& name) {
@@ -194,6 +267,8 @@ TDstvExportModel BuildDstvExportModel()
         const int32_t g = BarTable[b]->MemberNumber;
         if (g >= 1 && g <= MemberGroupCounter())
             groups[g].push_back(b);
+        else
+            single.push_back(b);
     }
     // A member's ends are the nodes where exactly one bar end of its group lies; a ring has none.
     for (const auto& [g, bars] : groups) {
@@ -210,17 +285,21 @@ TDstvExportModel BuildDstvExportModel()
                     member.Start = node;
                 member.End = node;
             }
-        if (member.Start == 0 || member.End == member.Start)
+        if (!IsStraightMemberChain(bars, ends, member.Start, member.End)) {
+            single.insert(single.end(), bars.begin(), bars.end());
             continue;
-        for (int32_t b : bars)
-            if (BarTable[b]->StartNode == member.Start || BarTable[b]->EndNode == member.Start) {
-                member.ReferenceBar = b;
-                break;
-            }
-        const TBarRecord& t = *BarTable[member.ReferenceBar];
-        const bool mirrored = t.Mirrored != 0;
-        member.Reversed = t.StartNode == member.Start ? !mirrored : mirrored;
-        m.Members.push_back(member);
+        }
+        m.Members.push_back(DstvChainMember(member, bars));
+    }
+    std::sort(single.begin(), single.end());
+    for (int32_t b : single) {
+        TDstvMember member;
+        member.Group = BarTable[b]->MemberNumber;
+        member.Start = std::min(BarTable[b]->StartNode, BarTable[b]->EndNode);
+        member.End = std::max(BarTable[b]->StartNode, BarTable[b]->EndNode);
+        if (member.Start == member.End)
+            continue;
+        m.Members.push_back(DstvChainMember(member, {b}));
     }
     return m;
 }

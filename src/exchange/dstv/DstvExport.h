@@ -18,7 +18,8 @@ enum class TDstvVersion { StepSteel, Dstv99, Dstv2000 };
 
 // One member: the chain of the bars of member group Group from its lowest-numbered end node Start to its
 // highest-numbered end node End; ReferenceBar is the bar at Start, Reversed the direction flag (the
-// element runs from End to Start).
+// element runs from End to Start). A bar without a member group, and every bar of a group that is no
+// straight open chain (a ring, a branch, a bend), is a member of its own.
 struct TDstvMember {
     int32_t Group = 0;
     int32_t Start = 0;
@@ -28,7 +29,8 @@ struct TDstvMember {
 };
 
 // What the writers derive from the model once: names in order of first appearance, each bar's name index
-// (0-based), and the members in the order of their groups.
+// (0-based), the members of the straight chains in the order of their groups, then the members of single
+// bars in bar order: every bar of the structure stands in some member.
 struct TDstvExportModel {
     std::vector<std::string> SectionNames;
     std::vector<std::string> MaterialNames;
