@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -244,6 +247,69 @@ TEST_F(ImportExport, TheDstvEntriesReachTheReaders)
     ImportModel();
     EXPECT_EQ(Shapes(), before);
     ResetLibraryFiles();
+}
+
+// The engineer's path with a frame whose bars carry no member group (as in the shipped example frames), once
+// as it was read and once with a brace drawn into it (the only bar with a group): each DSTV entry of the
+// export dialog writes it, and the import into a new structure of the project gives every bar back, between
+// the same two points; the exported structure stays as it was.
+TEST_F(ImportExport, EveryBarOfAFrameComesBackThroughEachDstvExportAndImport)
+{
+    using TSegment = std::pair<std::array<double, 3>, std::array<double, 3>>;
+    const auto segments = [] {
+        std::vector<TSegment> all;
+        for (int32_t b = 1; b <= BarCount; ++b) {
+            std::array<double, 3> p{NodeTable[BarTable[b]->StartNode]->X, NodeTable[BarTable[b]->StartNode]->Y,
+                                    NodeTable[BarTable[b]->StartNode]->Z};
+            std::array<double, 3> q{NodeTable[BarTable[b]->EndNode]->X, NodeTable[BarTable[b]->EndNode]->Y,
+                                    NodeTable[BarTable[b]->EndNode]->Z};
+            for (double* v : {&p[0], &p[1], &p[2], &q[0], &q[1], &q[2]})
+                *v = std::round(*v * 1e6) / 1e6; // the files hold micrometres
+            all.push_back(p < q ? TSegment{p, q} : TSegment{q, p});
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const struct {
+        int Index;
+        const char* Name;
+    } versions[] = {{3, "STEPSTEEL"}, {4, "DSTV-99"}, {5, "DSTV-2000"}};
+    for (const bool braced : {false, true})
+        for (const auto& v : versions) {
+            SCOPED_TRACE(std::string(v.Name) + (braced ? ", braced" : ""));
+            ResetAll();
+            fs::copy_file(std::string(VELTRIK_DATA) + "/MatBib.tvm", Dir.File("MatBib.tvm"),
+                          fs::copy_options::overwrite_existing);
+            MaterialLibraryFileName = Dir.File("MatBib.tvm");
+            // A beam of three bars in line on two columns; the brace runs from a column foot to mid-beam.
+            test::AddRowToLiveModel(4, 0);
+            AddModelNode(0, -3, 0);
+            AddModelNode(4.5, -3, 0);
+            test::AppendBarRecord(1, 5);
+            test::AppendBarRecord(4, 6);
+            if (braced) {
+                test::AppendBarRecord(5, 2);
+                BarTable[BarCount]->MemberNumber = 1;
+                MemberGroupCounter() = 1;
+            }
+            const std::vector<TSegment> frame = segments();
+            const auto before = Shapes();
+            Dialogs.Choose(Dir.File("frame.stp"), v.Index);
+            ExportModel();
+
+            TGeometryCollection& project = GetGeometryCollection();
+            project.AddStructure("Imported");
+            ASSERT_EQ(project.ActiveIndex(), 2);
+            ASSERT_EQ(BarCount, 0);
+            Dialogs.Choose(Dir.File("frame.stp"), v.Index);
+            ImportModel();
+            EXPECT_EQ(BarCount, static_cast<int32_t>(frame.size()));
+            EXPECT_EQ(segments(), frame);
+            project.SwitchTo(1, false);
+            EXPECT_EQ(segments(), frame);
+            EXPECT_EQ(Shapes().front(), before.front());
+            ResetLibraryFiles();
+        }
 }
 
 // A legacy model file of two nodes 4 m apart, the first fixed, and one bar between them with a load of
