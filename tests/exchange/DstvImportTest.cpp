@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "TestEnvironment.h"
+#include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
+#include "base/MainWindowLink.h"
 #include "base/Real48.h"
 #include "exchange/dstv/DstvExport.h"
 #include "library/LibraryFiles.h"
 #include "model/BarGeometry.h"
 #include "model/BarOrientation.h"
 #include "model/ByteImage.h"
+#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
@@ -515,6 +518,65 @@ std::vector<std::vector<double>> Snapshot()
     for (int32_t b = 1; b <= BarCount; ++b)
         s.push_back({double(BarTable[b]->StartNode), double(BarTable[b]->EndNode), double(BarTable[b]->MemberNumber)});
     return s;
+}
+
+// The main window's link as the program installs it: an edit's discard reaches the results.
+class TResultsLink : public IMainWindowLink {
+public:
+    TResultsLink() { FPrevious = SetMainWindowLink(this); }
+    ~TResultsLink() override { SetMainWindowLink(FPrevious); }
+    TResultsLink(const TResultsLink&) = delete;
+    TResultsLink& operator=(const TResultsLink&) = delete;
+    void DiscardResults(int Mode, int32_t BarCountForRefresh) override
+    {
+        veltrik::DiscardResults(Mode, BarCountForRefresh);
+    }
+
+private:
+    IMainWindowLink* FPrevious;
+};
+
+// The engineer's analysed structure and a file whose bars are read before a later line refuses it: the
+// structure, its results, its member checks and its unchanged state stay as they were. A file that is taken
+// discards them, as every edit of the geometry does.
+TEST_F(DstvImportTest, ARefusedFileLeavesTheResultsAndATakenOneDiscardsThem)
+{
+    const std::string nodes = "#10=!NODE(1," + D + ",$,(0.000000,0.000000,0.000000));\r\n"
+                              "#11=!NODE(2," + D + ",$,(0.000000,6000.000000,0.000000));\r\n"
+                              "#12=!NODE(3," + D + ",$,(0.000000,0.000000,1000.000000));";
+    const std::string section = "#1=!CROSS_SECTION(1," + D + ",.I.,$,'HEA200'" + NoValues(45) + ");";
+    const std::string material = "#2=!MATERIAL(1," + D + ",'S235'" + NoValues(8) + ");";
+    const struct {
+        const char* Case;
+        std::string Text;
+        bool Taken;
+    } cases[] = {
+        {"a section line without its name", StepFile({"#1=!CROSS_SECTION(1);", material, nodes, StepPortion(".M.")}),
+         false},
+        {"a material line without its name", StepFile({section, "#2=!MATERIAL(1);", nodes, StepPortion(".M.")}),
+         false},
+        {"a whole file", StepFile({section, material, nodes, StepPortion(".M.")}), true},
+    };
+    TResultsLink link;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ResetStructureModel();
+        MemberGroupCounter() = 0;
+        BuildUserStructure();
+        const auto before = Snapshot();
+        ResultsAvailable = true;
+        MemberChecksDone = true;
+        ModelChanged = false;
+        TRecordingMessageUi messages;
+        EXPECT_EQ(Import(TDstvVersion::StepSteel, c.Text), c.Taken);
+        EXPECT_EQ(Snapshot() == before, !c.Taken);
+        EXPECT_EQ(ResultsAvailable, !c.Taken);
+        EXPECT_EQ(MemberChecksDone, !c.Taken);
+        EXPECT_EQ(ModelChanged, c.Taken);
+    }
+    ResultsAvailable = false;
+    MemberChecksDone = false;
+    ModelChanged = false;
 }
 
 // An import keeps the user's free node with its support, takes out only what it made itself, and splits

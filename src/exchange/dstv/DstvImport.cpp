@@ -566,7 +566,8 @@ void TDstvReader::AddBars()
         if (BarCount >= MaxBars)
             throw EDstvRefused{itTooLarge, ""};
         int32_t bar = 0;
-        if (AddBar(node[e.A], node[e.B], 0, bar, true))
+        // The results go only once the file is taken: a file refused further on leaves them.
+        if (AddBar(node[e.A], node[e.B], 0, bar, false))
             SetBarFromElement(bar, e);
         else if (Step() && bar > FBarsBefore)
             SetBarFromElement(bar, e); // a later element between the same nodes sets the bar anew
@@ -848,6 +849,8 @@ bool ImportDstvFile(const std::string& FileName, TDstvVersion Version, const TDs
         MemberGroupCounter() = keptCounter;
     } else {
         undo.Release();
+        // The results belong to the structure without the file's bars; the refresh sees that bar count.
+        MainWindowLink().DiscardResults(0, barsBefore);
         MarkModelChanged();
     }
     RebuildUsedMaterialsMenu();
