@@ -232,6 +232,35 @@ TEST_F(XmlModelImportTest, PointsAndBarsWithTheirEndValuesRotationAndLengths)
 // Two bars of 4 and 6 m form one member; a line load 10 -> 20 kN/m from 1 m after its start to 2 m
 // before its end is cut at the joint: by the straight line through (1, 10) and (8, 20) the value at
 // x = 4 is 10 + 10 * 3 / 7 = 14.286. A taper 300 -> 500 mm over the member gives 380 at the joint.
+// Two points at one place (closer than the length resolution) are one node: a support that one of them gives
+// stays, whichever comes first, where the other names no value of its own; a value it names is taken.
+TEST_F(XmlModelImportTest, APointMergedIntoAnEarlierNodeKeepsTheSupportGivenThere)
+{
+    const std::string fixedY = El("SupportkTranY", "-1");
+    const struct {
+        const char* Case;
+        std::string First, Second;
+        double X, Y, RotZ;
+    } cases[] = {
+        {"support first, bare point after", fixedY, "", 0, -1, 0},
+        {"bare point first, support after", "", fixedY, 0, -1, 0},
+        {"each point its own direction", El("SupportkTranX", "-1"), fixedY + El("SupportkRotZ", "1500"), -1, -1, 1500},
+        {"the later point names a spring", fixedY, El("SupportkTranY", "2500"), 0, 2500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ResetStructureModel();
+        const std::string points = Point(0, 0, 0) + Point(6, 0, 0, c.First) + Point(6.0002, 0, 0, c.Second);
+        ASSERT_TRUE(Import(Document(El("points", points) + El("bars", Bar(1, 2) + Bar(1, 3)))));
+        ASSERT_EQ(NodeCount, 2);
+        EXPECT_EQ(BarCount, 1);
+        EXPECT_EQ(NodeTable[2]->Support[0], c.X);
+        EXPECT_EQ(NodeTable[2]->Support[1], c.Y);
+        EXPECT_EQ(NodeTable[2]->Support[5], c.RotZ);
+        EXPECT_EQ(NodeTable[1]->Support[1], 0.0);
+    }
+}
+
 TEST_F(XmlModelImportTest, MemberLoadsAndTapersAreSpreadOverTheBarsOfTheMember)
 {
     const std::string load = El("LinearLoads", El("ITEM", El("Axis", "y") + El("DistFromBegin", "1") +

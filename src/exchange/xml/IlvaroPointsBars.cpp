@@ -69,8 +69,14 @@ void TImportFunctionsIlvaro::ReadPoint(pugi::xml_node P)
         ReadPointLoadGroups(N, P);
         static const char* const supports[6] = {"SupportkTranX", "SupportkTranY", "SupportkTranZ",
                                                  "SupportkRotX",  "SupportkRotY",  "SupportkRotZ"};
-        for (int k = 0; k < 6; ++k)
-            N.Support[k] = ReadXmlReal(P, supports[k], 0);
+        // A point at the place of an earlier one (merged into its node) gives only the supports it names: a
+        // value it leaves out is no release of the support the other point gave there.
+        for (int k = 0; k < 6; ++k) {
+            bool given = false;
+            FindXmlChild(P, supports[k], given);
+            if (given)
+                N.Support[k] = ReadXmlReal(P, supports[k], 0);
+        }
         static const char* const oneSided[3] = {"SupportkTranXType", "SupportkTranYType", "SupportkTranZType"};
         for (int k = 0; k < 3; ++k) {
             const int32_t type = ReadXmlInteger(P, oneSided[k], 0);
