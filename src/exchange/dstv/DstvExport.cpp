@@ -192,7 +192,7 @@ double DistanceFromMemberLine(const TVector3& P, const TVector3& A, const TVecto
 // Whether the bars of one group form one open chain from Start to End whose nodes all lie on the straight
 // line between them: what one element of the file can stand for. Ends counts the bar ends per node.
 bool IsStraightMemberChain(const std::vector<int32_t>& Bars, const std::map<int32_t, int32_t>& Ends, int32_t Start,
-                     int32_t End)
+                           int32_t End)
 {
     if (Start == 0 || End == Start)
         return false;
