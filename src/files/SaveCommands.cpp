@@ -44,6 +44,8 @@ constexpr int kSaveFailedText = 1108;
 constexpr int kFileGoneText = 1109;
 constexpr int kButtonImageWithResults = 27;
 constexpr int kButtonImageWithoutResults = 2;
+// Text 416 ("Read-only"): list 8, entry 16.
+constexpr int kReadOnlyList = 8, kReadOnlyCaption = 16;
 // The picture written when the main window draws none: the smallest placeable metafile.
 constexpr int32_t kEmptyPictureSize = 1;
 constexpr int32_t kEmptyPictureInch = 96;
@@ -243,12 +245,27 @@ void ShowSaveFailure(const std::string& FileName, const std::exception& e)
     ShowMessageBox(text, "Veltrik", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, kSaveFailedText);
 }
 
+// Whether the file the project would be written over is one the user made read-only (its owner may not
+// write it; for a link, the file the link names). The new file takes the old one's place by a rename,
+// which the folder allows: the protection would be gone with the old file.
+bool WriteProtected(const std::string& FileName)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(FileName, ec);
+    return !ec && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 // The passes of a save of the live project as CurrentFileName, with its backup. True when the project
 // file was written. A failed pass is shown; StopAtFailure ends the save there (Save As), otherwise the
 // next pass still runs (Save).
 bool RunSavePasses(bool WithResults, bool StopAtFailure)
 {
     const std::string project = CurrentFileName;
+    if (WriteProtected(project)) {
+        const std::string readOnly = GetIndexedText(kReadOnlyList, kReadOnlyCaption);
+        ShowSaveFailure(project, std::runtime_error(readOnly.empty() ? "Read-only" : readOnly));
+        return false;
+    }
     RemoveSaveLeftovers(project);
     TProjectBackup backup(project);
     try {

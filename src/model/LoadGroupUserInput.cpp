@@ -184,4 +184,39 @@ void RestoreLoadGroupState(const TLoadGroupState& State)
     SeismicCode = State.SeismicCode;
 }
 
+namespace {
+
+bool SameEntry(const LastCC& A, const LastCC& B)
+{
+    return A.Flag == B.Flag && A.GetName() == B.GetName() && A.Option == B.Option &&
+           A.GammaUnfavourable == B.GammaUnfavourable && A.GammaFavourable == B.GammaFavourable &&
+           A.ServiceFactor == B.ServiceFactor && A.ExtraFactor == B.ExtraFactor && A.Psi0 == B.Psi0 &&
+           A.Psi1 == B.Psi1 && A.Psi2 == B.Psi2 && A.MovingLoadCount == B.MovingLoadCount &&
+           A.MovingLoadValue1 == B.MovingLoadValue1 && A.MovingLoadValue2 == B.MovingLoadValue2 &&
+           A.PathData1 == B.PathData1 && A.PathData2 == B.PathData2 && A.PathData3 == B.PathData3;
+}
+
+bool SameSignal(const TLoadGroupSignal& A, const TLoadGroupSignal& B)
+{
+    return A.PathData1 == B.PathData1 && A.PathData2 == B.PathData2 && A.PathData3 == B.PathData3 &&
+           A.MovingLoadCount == B.MovingLoadCount && A.MovingLoadValue1 == B.MovingLoadValue1 &&
+           A.MovingLoadValue2 == B.MovingLoadValue2;
+}
+
+} // namespace
+
+bool SameLoadGroupState(const TLoadGroupState& A, const TLoadGroupState& B)
+{
+    const TLoadGroupUserInput& a = A.Input;
+    const TLoadGroupUserInput& b = B.Input;
+    if (A.SeismicCode != B.SeismicCode || a.Names != b.Names || a.Kinds != b.Kinds ||
+        a.SwitchedOff != b.SwitchedOff || a.Links != b.Links || a.MassFactors != b.MassFactors ||
+        a.MassExcluded != b.MassExcluded)
+        return false;
+    for (size_t g = 0; g < A.Table.size(); ++g)
+        if (!SameEntry(A.Table[g], B.Table[g]) || !SameSignal(a.Signals[g], b.Signals[g]))
+            return false;
+    return true;
+}
+
 } // namespace veltrik

@@ -86,5 +86,8 @@ struct TLoadGroupState {
 };
 TLoadGroupState CaptureLoadGroupState();
 void RestoreLoadGroupState(const TLoadGroupState& State);
+// Whether A and B hold the same load groups: every name, kind, factor, flag, mass setting and signal, and
+// the seismic code.
+bool SameLoadGroupState(const TLoadGroupState& A, const TLoadGroupState& B);
 
 } // namespace veltrik

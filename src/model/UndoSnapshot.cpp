@@ -37,14 +37,6 @@ std::string StepText(int which, int32_t action)
     return GetIndexedText(kUndoTexts, which) + GetIndexedText(kActionNames, action);
 }
 
-// The load-group state taken with the snapshot; exchanged only by the undo step of the load-group
-// dialog, so that no other undo step brings back load-group settings it did not change.
-TLoadGroupState& UndoLoadGroupState()
-{
-    static TLoadGroupState state;
-    return state;
-}
-
 void FreeSnapshotRecords()
 {
     for (int32_t n = 1; n <= UndoNodeCount; ++n) {
@@ -62,6 +54,14 @@ void FreeSnapshotRecords()
 }
 
 } // namespace
+
+// Exchanged only by the undo step of the load-group dialog, so that no other undo step brings back
+// load-group settings it did not change.
+TLoadGroupState& UndoLoadGroupState()
+{
+    static TLoadGroupState state;
+    return state;
+}
 
 void ShowUndoState()
 {

@@ -10,6 +10,7 @@
 namespace veltrik {
 
 class TSectie;
+struct TLoadGroupState;
 
 extern int32_t UndoSelectedNodeCounts[3];
 extern int32_t UndoSelectedBarCounts[3];
@@ -30,6 +31,10 @@ void FreeBarLoadChain(int32_t B, int32_t G);
 // The section object of snapshot bar B; a bar without one gets one made from its fixed record. Nullptr
 // (after message 200) for a bar number outside the snapshot.
 TSectie* UndoBarSection(int32_t B);
+// The load-group state taken with the snapshot of the load-group dialog, which only that undo step
+// exchanges. The load groups are the project's while each structure keeps its own undo step: a structure
+// that is not live keeps a copy of this with its step.
+TLoadGroupState& UndoLoadGroupState();
 // Frees the snapshot and empties the undo state (no snapshot, action 0).
 void ResetUndoState();
 // Shows the undo menu item and buttons as the undo state stands, in the current language: "Undo <action>"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "analysis/ResultSeriesNames.h"
@@ -17,6 +18,7 @@
 #include "model/StructureTables.h"
 #include "model/ConcreteStrength.h"
 #include "model/FileState.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/ResultCaptions.h"
 #include "model/TCombinaties.h"
@@ -248,6 +250,11 @@ struct TGeometry::TContents {
     int32_t UndoAction = 0;
     bool UndoAvailable = false;
     bool UndoSwapped = false;
+    // With an undo step of the load-group dialog: the load-group state the step exchanges and the load
+    // groups as the structure left them. The load groups are the project's: another structure may change
+    // them meanwhile, and may take a load-group step of its own.
+    std::unique_ptr<TLoadGroupState> UndoLoadGroups;
+    std::unique_ptr<TLoadGroupState> LoadGroupsLeft;
     uint8_t TimberClass = 0;
     // The timber values in force when the structure was last taken from the model; a structure never
     // taken leaves the values in force alone.
@@ -289,6 +296,8 @@ void TGeometry::Clear()
     c.UndoAction = 0;
     c.UndoAvailable = false;
     c.UndoSwapped = false;
+    c.UndoLoadGroups.reset();
+    c.LoadGroupsLeft.reset();
     c.TimberClass = 0;
     c.Timber = {};
     c.TimberStored = false;
@@ -378,6 +387,10 @@ void TGeometry::StoreFromModel()
     c.UndoAction = UndoActionCode;
     c.UndoAvailable = UndoAvailable != 0;
     c.UndoSwapped = UndoStepTaken != 0;
+    if (std::abs(UndoActionCode) == kLoadGroupsUndoAction) {
+        c.UndoLoadGroups = std::make_unique<TLoadGroupState>(UndoLoadGroupState());
+        c.LoadGroupsLeft = std::make_unique<TLoadGroupState>(CaptureLoadGroupState());
+    }
     c.Fck = ConcreteFck;
     c.Fyk = ReinforcementFyk;
     c.Cover = ConcreteCover;
@@ -429,6 +442,14 @@ void TGeometry::RestoreToModel()
     ResultsSecondOrder = c.ResultsSecondOrder;
     ReinforcementDesignDone = c.HasReinforcementResults;
     MemberChecksDone = c.HasMemberCheckResults;
+    if (std::abs(c.UndoAction) == kLoadGroupsUndoAction) {
+        // The step exchanges the whole load-group state. Load groups changed since the structure was left
+        // (in another structure) would be lost by it: then the step is no longer offered.
+        if (c.UndoLoadGroups && c.LoadGroupsLeft && SameLoadGroupState(CaptureLoadGroupState(), *c.LoadGroupsLeft))
+            UndoLoadGroupState() = *c.UndoLoadGroups;
+        else
+            c.UndoAction = 0;
+    }
     UndoActionCode = c.UndoAction;
     UndoStepTaken = c.UndoSwapped ? 1 : 0;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named

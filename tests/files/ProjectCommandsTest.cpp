@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "ProjectTestSupport.h"
 #include "base/WrappedArchive.h"
@@ -163,6 +165,74 @@ TEST_F(ProjectCommands, AFailedSaveIsShownAndKeepsThePreviousVersionUnderItsName
     EXPECT_EQ(CurrentFileName, Work("x.hqx"));
     EXPECT_TRUE(ModelChanged);
     EXPECT_FALSE(fs::exists(Work("y.hqx")));
+}
+
+// A project file the engineer made read-only opens, but no save writes over it: Save, Save As onto it
+// and OK in the save question each show the failure with "Read-only", leave the file, its protection
+// and its backup as they were, and keep the project changed. Save As under another name still saves.
+TEST_F(ProjectCommands, AReadOnlyProjectFileIsNotWrittenOver)
+{
+    struct TCase {
+        const char* Name;
+        std::function<bool()> Save; // true when it reported the project saved
+    };
+    const TCase cases[] = {
+        {"Save", [] { return SaveProject(false); }},
+        {"Save As onto it",
+         [this] {
+             Dialogs.Choose(Work("x.hqx"), 2);
+             bool saved = true;
+             SaveProjectAs(saved, false);
+             return saved;
+         }},
+        {"OK in the save question",
+         [this] {
+             Ui.Answer(mrOk);
+             bool canContinue = true;
+             AskSaveChanges(canContinue);
+             return canContinue;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetAll();
+        fs::remove_all(Dir.File("work"));
+        fs::create_directories(Dir.File("work"));
+        BuildProject(2, 1);
+        ASSERT_TRUE(SaveAs(Work("x.hqx")));
+        WriteAll(Work("x.hq!"), "previous backup");
+        const std::string before = ReadAll(Work("x.hqx"));
+        fs::permissions(Work("x.hqx"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const fs::perms protection = fs::status(Work("x.hqx")).permissions();
+
+        ResetAll();
+        Dialogs.Choose(Work("x.hqx"), 1);
+        OpenProjectCommand();
+        ASSERT_EQ(CurrentFileName, Work("x.hqx")) << "a read-only project opens";
+        test::AddRowToLiveModel(3, 80);
+        ModelChanged = true;
+        Ui.Clear();
+
+        EXPECT_FALSE(c.Save());
+        ASSERT_TRUE(Ui.WasShown(kSaveFailed));
+        bool named = false;
+        for (const auto& shown : Ui.Shown)
+            named = named || (shown.Number == kSaveFailed && shown.Text.find("Read-only") != std::string::npos);
+        EXPECT_TRUE(named) << "the message says why";
+        EXPECT_EQ(ReadAll(Work("x.hqx")), before);
+        EXPECT_EQ(fs::status(Work("x.hqx")).permissions(), protection);
+        EXPECT_EQ(ReadAll(Work("x.hq!")), "previous backup");
+        EXPECT_EQ(FilesIn(Dir.File("work")), (std::set<std::string>{"x.hqx", "x.hq!"}));
+        EXPECT_TRUE(ModelChanged);
+        EXPECT_EQ(CurrentFileName, Work("x.hqx"));
+
+        // The way out: another name.
+        EXPECT_TRUE(SaveAs(Work("y.hqx")));
+        EXPECT_FALSE(ModelChanged);
+        EXPECT_EQ(ReadAll(Work("x.hqx")), before);
+        fs::permissions(Work("x.hqx"), fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 TEST_F(ProjectCommands, SavingAProjectWhoseFileIsGoneWritesNothingAndSaysSo)
