@@ -244,8 +244,9 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
             }
             // A bar pointing up keeps its rotation, in every version: DSTV-2000 too writes the point on
             // the section's local z axis, not the model's own orientation point, which lies opposite.
-            if (m.From.y < m.To.y && !m.Mirrored)
+            if (m.From.y < m.To.y && !m.Mirrored) {
                 EXPECT_NEAR(std::remainder(BarTable[b]->RotationAngle - m.Rotation, 2 * GeoPi), 0, 1e-9);
+            }
             if (v.Version == TDstvVersion::Dstv2000)
                 continue; // its import sets the mirror flag of every bar, which the older writers read
             // The member written again has its orientation point where it was: 1 m along +x up and down
