@@ -13,6 +13,7 @@
 #include "base/MainWindowLink.h"
 #include "base/ReaderTexts.h"
 #include "design/SteelTimberDesignRun.h"
+#include "files/EnvelopePeaksBlock.h"
 #include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
 #include "files/ModelMaterials.h"
@@ -182,6 +183,7 @@ void WriteProjectContainer(BlockFile& F, bool WithResults)
         project.SwitchTo(active, false);
     WriteProjectPrintBlock(F);
     WriteLoadGroupMassBlock(F);
+    WriteEnvelopePeaksBlock(F, WithResults);
 }
 
 bool WriteProjectPrintBlock(BlockFile& F)
@@ -339,8 +341,8 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         }
         TLoadGroupMassSettings masses;
         if (!capped && result == TProjectReadResult::Read && V >= ContainerPrintBlockFrom && !NoRecalculation)
-            if (ReadProjectPrintBlock(F, V))
-                ReadLoadGroupMassBlock(F, masses);
+            if (ReadProjectPrintBlock(F, V) && ReadLoadGroupMassBlock(F, masses))
+                ReadEnvelopePeaksBlock(F);
         if (keptInput) {
             keptInput->MassFactors = masses.Factors;
             keptInput->MassExcluded = masses.Excluded;

@@ -85,7 +85,7 @@ protected:
     // k, named "S k", kind block with repeat count k) and, from version 102, the print block of the
     // report settings in force.
     std::string WriteHandBuilt(const std::string& name, int32_t V, int32_t count, int32_t active,
-                               bool withMassBlock = false)
+                               bool withMassBlock = false, bool withPeaksBlock = false)
     {
         BlockFile F;
         F.OpenWrite(Dir.File(name));
@@ -120,6 +120,15 @@ protected:
                 F.WriteExact(one.data(), 8);
             const std::string none(51, '\0');
             F.WriteExact(none.data(), 51);
+        }
+        if (withPeaksBlock) {
+            // "ENPK", the structures, and per structure no series in the load cases, the combinations and
+            // the limit states (a structure without results keeps no envelope peaks).
+            F.WriteExact("ENPK", 4);
+            WriteIntegerToFile(F, count);
+            for (int32_t k = 1; k <= count; ++k)
+                for (int collection = 0; collection < 3; ++collection)
+                    WriteIntegerToFile(F, 0);
         }
         F.Close();
         return Dir.File(name);
@@ -178,7 +187,7 @@ TEST_F(ProjectFile, TheWriterFollowsTheFormatFieldByField)
 {
     SetReportSettings();
     ResetMassSettings();
-    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1, true);
+    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1, true, true);
     // The same single structure built live and written by the writer.
     test::AddRowToLiveModel(1, 1);
     GetGeometryCollection().ActiveGeometry()->SetName("S 1");
@@ -670,12 +679,14 @@ TEST_F(ProjectFile, LoadGroupNamesKindsFlagsAndMassSettingsSurviveASaveAndAnOpen
     EXPECT_EQ(MassFactors[5], 0.3);
     EXPECT_EQ(MassExcluded[6], 1);
     EXPECT_EQ(MassFactors[4], 1.0);
-    // Written again, the mass element is the same to the byte.
-    constexpr size_t kMassBlock = 4 + 4 + 51 * 8 + 51;
+    // Written again, the mass element is the same to the byte; the envelope peaks' element of the one
+    // structure without results follows it.
+    constexpr size_t kMassBlock = 4 + 4 + 51 * 8 + 51, kPeaksBlock = 4 + 4 + 3 * 4;
     const std::string first = ReadAll(path), again = ReadAll(WriteProject("lg2.hqx"));
-    ASSERT_GT(first.size(), kMassBlock);
-    EXPECT_EQ(again.substr(again.size() - kMassBlock), first.substr(first.size() - kMassBlock));
-    EXPECT_EQ(first.substr(first.size() - kMassBlock, 4), "LGMS");
+    ASSERT_GT(first.size(), kMassBlock + kPeaksBlock);
+    EXPECT_EQ(again.substr(again.size() - kMassBlock - kPeaksBlock), first.substr(first.size() - kMassBlock - kPeaksBlock));
+    EXPECT_EQ(first.substr(first.size() - kMassBlock - kPeaksBlock, 4), "LGMS");
+    EXPECT_EQ(first.substr(first.size() - kPeaksBlock, 4), "ENPK");
     ResetMassSettings();
 }
 

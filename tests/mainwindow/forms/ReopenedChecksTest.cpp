@@ -16,12 +16,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "ModelTableFixtures.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "base/Real48.h"
 #include "base/Streams.h"
 #include "input/forms/TCombinatiesForm.h"
@@ -36,6 +38,7 @@
 #include "model/TSektieBibliotheek.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 namespace {
@@ -254,6 +257,123 @@ TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnal
     EXPECT_TRUE(MemberChecksDone);
     EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
     EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+}
+
+// The moment peaks between stations of every static envelope of the live results, per series (limit
+// states, then combinations) and bar: what the moment diagram labels ("194.85 (x = 2.45)") and a check sees
+// between the stations.
+struct TEnvelopePeaks {
+    std::string Series;
+    int32_t Bar = 0;
+    TBarStretchPeaks Peaks{};
+};
+std::vector<TEnvelopePeaks> LiveEnvelopePeaks()
+{
+    std::vector<TEnvelopePeaks> all;
+    for (const TResultatenLastenReeksen* collection :
+         {static_cast<const TResultatenLastenReeksen*>(&ModelResults->LimitStateResults()),
+          static_cast<const TResultatenLastenReeksen*>(&ModelResults->CombinationResults())})
+        for (int32_t i = 1; i <= collection->Count(); ++i) {
+            const TResultatenReeks* series = collection->GetSeries(i, false);
+            if (!series || !series->IsEnvelope())
+                continue;
+            for (int32_t b = 1; b <= series->BarCount(); ++b) {
+                TEnvelopePeaks p{series->GetName(), b, {}};
+                if (series->StretchPeaksOf(b, p.Peaks))
+                    all.push_back(p);
+            }
+        }
+    return all;
+}
+// The largest sagging moment between the stations of Bar that the diagram of the series shown labels, 0
+// when it labels none.
+double ShownPeakBetweenStations(int32_t Bar)
+{
+    double largest = 0;
+    if (DisplayStretchPeaks.size() <= static_cast<size_t>(Bar))
+        return 0;
+    for (const auto& moment : DisplayStretchPeaks[static_cast<size_t>(Bar)][0])
+        for (const TStretchPeaks& stretch : moment)
+            for (const TStretchPeak& p : {stretch.Lower, stretch.Upper})
+                if (p.Found)
+                    largest = std::max(largest, std::fabs(p.Moment));
+    return largest;
+}
+void ExpectSamePeaks(const std::vector<TEnvelopePeaks>& Saved, const std::vector<TEnvelopePeaks>& Opened)
+{
+    ASSERT_EQ(Opened.size(), Saved.size());
+    for (size_t i = 0; i < Saved.size(); ++i) {
+        SCOPED_TRACE(Saved[i].Series + " bar " + std::to_string(Saved[i].Bar));
+        EXPECT_EQ(Opened[i].Series, Saved[i].Series);
+        EXPECT_EQ(Opened[i].Bar, Saved[i].Bar);
+        for (size_t m = 0; m < 2; ++m)
+            for (size_t k = 0; k < 10; ++k)
+                for (const bool upper : {false, true}) {
+                    const TStretchPeak& a = upper ? Saved[i].Peaks[m][k].Upper : Saved[i].Peaks[m][k].Lower;
+                    const TStretchPeak& b = upper ? Opened[i].Peaks[m][k].Upper : Opened[i].Peaks[m][k].Lower;
+                    EXPECT_EQ(b.Found, a.Found) << m << " " << k << " " << upper;
+                    if (a.Found && b.Found) {
+                        EXPECT_NEAR(b.Moment, a.Moment, 1e-9 * std::fabs(a.Moment) + 1e-12);
+                        EXPECT_NEAR(b.At, a.At, 1e-6);
+                    }
+                }
+    }
+}
+
+// The envelope's moment diagram of the beam labels its largest span moment between two stations, under the
+// point loads (the stations, a tenth of the span apart, miss it): the same value after a save, File > New
+// and the file opened again, in the structure live at the save and in a second one, analysed too. Read
+// back as stations alone, the beam of this portal showed 185.51 kNm instead of the 194.85 kNm (x = 2.45) seen
+// before the save.
+TEST_F(ReopenedChecksTest, AReopenedProjectShowsTheEnvelopeMomentsBetweenStationsSeenBeforeTheSave)
+{
+    const std::string file = Dir.File("portal-peaks.hqx");
+    New();
+    BuildPortal();
+    Generate();
+    TGeometryCollection& project = GetGeometryCollection();
+    project.CopyStructure(1, 2, "Portal copy");
+    ASSERT_EQ(project.Count(), 2);
+    std::vector<TEnvelopePeaks> saved[2];
+    double shown[2] = {};
+    for (int32_t s : {2, 1}) {
+        SCOPED_TRACE("structure " + std::to_string(s));
+        project.SwitchTo(s, false);
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable);
+        saved[s - 1] = LiveEnvelopePeaks();
+        ASSERT_FALSE(saved[s - 1].empty());
+        // The series shown first is the limit states' envelope; its beam peaks between stations, above
+        // every station of the beam.
+        shown[s - 1] = ShownPeakBetweenStations(2);
+        double stations = 0;
+        for (int st = 1; st <= 11; ++st)
+            stations = std::max(stations, std::max(std::fabs(CurrentResultSeries->GetBar(2)->At(brqMz, st)), std::fabs(CurrentResultSeries->GetBarMax(2)->At(brqMz, st))));
+        EXPECT_GT(shown[s - 1], stations);
+    }
+    SaveAs(file);
+    New();
+    Open(file);
+    ASSERT_EQ(project.Count(), 2);
+    ASSERT_EQ(project.ActiveIndex(), 1);
+    ASSERT_TRUE(ResultsAvailable);
+    ExpectSamePeaks(saved[0], LiveEnvelopePeaks());
+    EXPECT_NEAR(ShownPeakBetweenStations(2), shown[0], 1e-9 * shown[0]);
+    project.SwitchTo(2, false);
+    ASSERT_TRUE(ResultsAvailable);
+    ExpectSamePeaks(saved[1], LiveEnvelopePeaks());
+    project.SwitchTo(1, false);
+    // Saved without results, the file gives none, and so no peaks either.
+    const std::string without = Dir.File("portal-peaks-without.hqx");
+    {
+        TScriptedFileDialogs dialogs;
+        dialogs.Choose(without, 2);
+        Window->MenuClick("ID_12906");
+    }
+    ASSERT_TRUE(std::filesystem::exists(without));
+    New();
+    Open(without);
+    EXPECT_FALSE(ResultsAvailable);
 }
 
 } // namespace
