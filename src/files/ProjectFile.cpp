@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
@@ -399,11 +400,18 @@ void ReanalyseAfterRead(TProjectReadProgress& Progress)
     RunAnalysisAfterRead(Progress);
 }
 
+// Whether the file gave static results to check. A project saved after a modal run holds its modes alone:
+// a check would first analyse, and that analysis takes the modes read with it.
+bool StaticResultsRead()
+{
+    return ModelResults && ModelResults->HasResults();
+}
+
 void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
 {
     // Without the checks the file did not hold, the members are not checked: checked on envelopes that
     // have only their stations, they would read lower than before the save. F3 analyses and checks then.
-    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && !EnvelopesLackPeaks())
+    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && StaticResultsRead() && !EnvelopesLackPeaks())
         CalculateSteelAndTimber(Progress);
 }
 
@@ -411,7 +419,8 @@ void RecheckConcreteAfterRead(TProjectReadProgress& Progress)
 {
     if (!AnyLiveBarHasMaterialKind({kConcreteKind}))
         return;
-    CalculateReinforcement(Progress);
+    if (StaticResultsRead())
+        CalculateReinforcement(Progress);
     if (ResultsAvailable && AnalyseModel && !AnalyseModel->ReinforcementRecordsValid())
         AnalyseModel->FillReinforcementRecords();
 }

@@ -24,10 +24,12 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/Real48.h"
 #include "base/Streams.h"
 #include "input/forms/TCombinatiesForm.h"
 #include "input/forms/TSoortCombinatieForm.h"
+#include "model/ByteImage.h"
 #include "model/FileState.h"
 #include "files/MemberCheckBlock.h"
 #include "model/NationalCodeDefaults.h"
@@ -374,6 +376,52 @@ TEST_F(ReopenedChecksTest, AReopenedProjectShowsTheEnvelopeMomentsBetweenStation
     New();
     Open(without);
     EXPECT_FALSE(ResultsAvailable);
+}
+
+// A project analysed and checked, then given a modal run (which keeps the modes alone), saved, File > New
+// and opened again: the modes are those the project was saved with, and the open shows nothing and
+// analyses nothing. The recheck after reading analysed first where the file had no static results, and
+// that analysis took the modes with it; with concrete bars the reinforcement run warned of missing
+// envelopes instead. The same portal with steel members and with its members given a concrete material.
+TEST_F(ReopenedChecksTest, AProjectSavedAfterItsModalRunOpensWithItsModes)
+{
+    struct TCase {
+        const char* Name;
+        int16_t MaterialKind; // 1 steel, 2 concrete
+    };
+    const std::string file = Dir.File("portal-modes.hqx");
+    for (const TCase c : {TCase{"steel", 1}, TCase{"concrete", 2}}) {
+        SCOPED_TRACE(c.Name);
+        New();
+        BuildPortal();
+        for (int32_t b = 1; b <= 3; ++b)
+            byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                           c.MaterialKind);
+        Generate();
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable);
+        Analyse("ID_13315");
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenDynamischeBerekening& run = ModelResults->DynamicResults();
+        ASSERT_GE(run.ModeCount(), 1);
+        std::vector<double> frequencies;
+        for (int32_t k = 1; k <= run.ModeCount(); ++k)
+            frequencies.push_back(run.GetFrequency(k));
+        ASSERT_GT(frequencies[0], 0.0);
+        const bool staticResults = ModelResults->HasResults();
+        SaveAs(file);
+        New();
+        Messages.Clear();
+        Open(file);
+        EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenDynamischeBerekening& opened = ModelResults->DynamicResults();
+        ASSERT_EQ(opened.ModeCount(), static_cast<int32_t>(frequencies.size()));
+        for (int32_t k = 1; k <= opened.ModeCount(); ++k)
+            EXPECT_NEAR(opened.GetFrequency(k), frequencies[static_cast<size_t>(k - 1)], 1e-9 * frequencies[0]) << k;
+        EXPECT_EQ(ModelResults->HasResults(), staticResults) << "the open analysed";
+        Messages.Clear();
+    }
 }
 
 } // namespace
