@@ -8,7 +8,9 @@
 #include "ProjectTestSupport.h"
 #include "base/ReaderTexts.h"
 #include "files/ProjectReadProgress.h"
+#include "base/LanguageTable.h"
 #include "model/LoadGroupFlags.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
@@ -710,6 +712,37 @@ TEST_F(ProjectFile, AFileWithoutMassSettingsReadsWithTheDefaultsAndADamagedOneSa
     EXPECT_EQ(MassFactors[5], 1.0);
     EXPECT_TRUE(Ui.TextWasShown("mass factors"));
     ResetMassSettings();
+}
+
+// A project saved under EN 1990 and opened again, then the code family switched: the snow and wind groups
+// keep their names in every family ("Snow 1" .. "Wind 4", as a new project has them). The defaults that the
+// reading installs named them by texts the language file does not hold, and the table of the family
+// switched to then gave " 1" .. " 4" to the load palette, the report's load pages and the combination table.
+TEST_F(ProjectFile, TheSnowAndWindGroupsKeepTheirNamesWhenTheCodeFamilyChangesAfterAnOpen)
+{
+    const int savedLanguage = CurrentLanguage;
+    CurrentLanguage = lngEnglish;
+    LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+    ASSERT_TRUE(LoadLanguageTable());
+    ResetNationalCodeDefaults();
+    ApplyNationalCodeMode(true, NationalModeEN, -1);
+    BuildProject(1, 1);
+    const std::string path = WriteProject("en.hqx");
+    EmptyProject();
+    ASSERT_EQ(ReadProject(path), TProjectReadResult::Read);
+    struct TCase {
+        const char* Family;
+        uint8_t Mode;
+    };
+    for (const TCase c : {TCase{"ENV", NationalModeENV}, TCase{"NEN", NationalModeNEN}, TCase{"EN", NationalModeEN}}) {
+        SCOPED_TRACE(c.Family);
+        ApplyNationalCodeMode(true, c.Mode, -1);
+        for (const auto& [group, name] : {std::pair{3, "Snow 1"}, std::pair{4, "Snow 2"}, std::pair{5, "Wind 1"},
+                                          std::pair{8, "Wind 4"}})
+            EXPECT_EQ(LoadGroupTable[group].GetName(), name) << group;
+    }
+    ResetNationalCodeDefaults();
+    CurrentLanguage = savedLanguage;
 }
 
 } // namespace
