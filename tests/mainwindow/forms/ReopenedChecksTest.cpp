@@ -424,5 +424,31 @@ TEST_F(ReopenedChecksTest, AProjectSavedAfterItsModalRunOpensWithItsModes)
     }
 }
 
+// The code family is stored with the project, and choosing one from the menus installs its load-group
+// factors and takes the results away, the family in force chosen again included: each choice marks the
+// project changed, so that New, Open and Exit ask to save it. Left unmarked, the choice was dropped without
+// a word, and an analysed portal lost its results unasked.
+TEST_F(ReopenedChecksTest, ACodeFamilyChosenFromTheMenusMarksTheProjectChanged)
+{
+    struct TStep {
+        const char* Item;
+        int Code; // the check code in force after it
+    };
+    New();
+    BuildPortal();
+    Generate();
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_EQ(SteelCheckCode, 0); // a new project starts in the ENV family
+    for (const TStep step : {TStep{"strad1", 0}, TStep{"strad2", 1}, TStep{"StradA", 9}, TStep{"strad1", 0}}) {
+        SCOPED_TRACE(step.Item);
+        ModelChanged = false;
+        Window->MenuClick(step.Item);
+        EXPECT_EQ(SteelCheckCode, step.Code);
+        EXPECT_TRUE(ModelChanged);
+    }
+    EXPECT_FALSE(ResultsAvailable) << "a family chosen takes the results";
+}
+
 } // namespace
 } // namespace veltrik
