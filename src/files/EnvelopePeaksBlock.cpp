@@ -66,7 +66,8 @@ bool ReadEnvelopePeaksBlock(BlockFile& F)
     }
     int32_t count = 0;
     ReadIntegerFromFile(F, count);
-    if (count < 0)
+    // No project holds more structures: a larger count is damage, and reading through it could take long.
+    if (count < 0 || count > MaxStructures)
         return true;
     // Read through once without taking anything, so that a damaged element gives no envelope part of its
     // peaks; then again, taking them where it fits the structures read.

@@ -745,5 +745,56 @@ TEST_F(ProjectFile, TheSnowAndWindGroupsKeepTheirNamesWhenTheCodeFamilyChangesAf
     CurrentLanguage = savedLanguage;
 }
 
+// Whether any static envelope of the live results knows its peaks between stations.
+bool LiveEnvelopesKnowPeaks()
+{
+    if (!ModelResults)
+        return false;
+    for (const TResultatenLastenReeksen* collection :
+         {static_cast<const TResultatenLastenReeksen*>(&ModelResults->LimitStateResults()),
+          static_cast<const TResultatenLastenReeksen*>(&ModelResults->CombinationResults())})
+        for (int32_t i = 1; i <= collection->Count(); ++i)
+            if (const TResultatenReeks* series = collection->GetSeries(i, false); series && series->HasKeptPeaks())
+                return true;
+    return false;
+}
+
+// The envelopes' peaks follow the load-group masses as a tagged element. The analysed portal of the fixture
+// opens with them; an element cut short, one for another number of structures and one whose first count
+// runs past the file open the project with its results all the same, the envelopes with their stations
+// alone (nothing half taken).
+TEST_F(ProjectFile, TheEnvelopePeaksElementIsTakenWholeOrNotAtAll)
+{
+    const std::string fixture = std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx";
+    ASSERT_EQ(ReadProject(fixture), TProjectReadResult::Read);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(LiveEnvelopesKnowPeaks());
+    const std::string bytes = ReadAll(fixture);
+    const size_t element = bytes.rfind("ENPK");
+    ASSERT_NE(element, std::string::npos);
+    const auto withInteger = [&bytes](size_t at, int32_t value) {
+        std::string b = bytes;
+        std::memcpy(b.data() + at, &value, sizeof value);
+        return b;
+    };
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+    };
+    const TCase cases[] = {
+        {"cut short", bytes.substr(0, element + 8 + (bytes.size() - element - 8) / 2)},
+        {"two structures", withInteger(element + 4, 2)},
+        {"a count past the end", withInteger(element + 8, 0x7FFFFFFF)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteAll(Dir.File("damaged.hqx"), c.Bytes);
+        EmptyProject();
+        EXPECT_EQ(ReadProject(Dir.File("damaged.hqx")), TProjectReadResult::Read);
+        EXPECT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(LiveEnvelopesKnowPeaks());
+    }
+}
+
 } // namespace
 } // namespace veltrik
