@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FileTestHelpers.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "ModelTableFixtures.h"
@@ -211,9 +212,10 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         Open(file);
         EXPECT_EQ(SteelCheckCode, c.Expected) << "the code the project was checked to";
         if (!c.ChecksStored) {
-            // Not called checked: F3 analyses again and checks, with the percentages seen before the save.
+            // Not called checked: F3 checks on the envelopes and their peaks as the file kept them, with the
+            // percentages seen before the save.
             EXPECT_FALSE(MemberChecksDone);
-            Analyse("ID_13310");
+            Check();
         }
         ASSERT_TRUE(MemberChecksDone);
         EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
@@ -227,8 +229,9 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
 }
 
 // F3 answered by saving the project first: the file holds the results without the checks. Opened again,
-// the members are not called checked (checked on the envelopes' stations alone, the span would read
-// lower); F3 analyses again and gives the percentages seen before.
+// the members are not called checked; F3 gives the percentages seen before: at once on the envelopes and
+// the peaks between their stations that the file kept, and for a file without those peaks (an earlier
+// build's: checked on the envelopes' stations alone, the span would read lower) after a fresh analysis.
 TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnalysis)
 {
     const std::string file = Dir.File("portal.hqx");
@@ -249,16 +252,28 @@ TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnal
     const double section = Largest(2, BarSectionRatioBase), stability = Largest(2, BarStabilityRatioBase);
     ASSERT_GT(section, 0.0);
 
-    New();
-    Open(file);
-    ASSERT_TRUE(ResultsAvailable);
-    EXPECT_FALSE(MemberChecksDone) << "the file holds no checks";
-    Messages.Clear();
-    Analyse("ID_13310"); // F3 asks for the analysis first
-    EXPECT_FALSE(Messages.WasShown(29200));
-    EXPECT_TRUE(MemberChecksDone);
-    EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
-    EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+    // The same file as an earlier build wrote it: without the element of the envelopes' peaks at its end.
+    const std::string bytes = ReadAll(file);
+    const size_t peaks = bytes.rfind("ENPK");
+    ASSERT_NE(peaks, std::string::npos);
+    const std::string older = Dir.File("portal-older.hqx");
+    WriteAll(older, bytes.substr(0, peaks));
+    for (const auto& [path, analysesFirst] : {std::pair{file, false}, std::pair{older, true}}) {
+        SCOPED_TRACE(path);
+        New();
+        Open(path);
+        ASSERT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(MemberChecksDone) << "the file holds no checks";
+        Messages.Clear();
+        if (analysesFirst)
+            Analyse("ID_13310"); // F3 asks for the analysis first
+        else
+            Check();
+        EXPECT_FALSE(Messages.WasShown(29200));
+        EXPECT_TRUE(MemberChecksDone);
+        EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
+        EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+    }
 }
 
 // The moment peaks between stations of every static envelope of the live results, per series (limit
