@@ -126,6 +126,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 exchange/forms/TDXFLayerDlgHalbek.cpp
   1 files/LibraryCommands.cpp
   2 files/LibraryImportRow.cpp
+  1 files/LoadGroupMassBlock.cpp
   alone files/ModelBlockRegions.cpp
   3 files/ModelMaterials.cpp
   1 files/OldModelBlock.cpp

@@ -1,5 +1,7 @@
 #include "analysis/TResultaten.h"
 
+#include <array>
+
 #include "analysis/ResultWorkArrays.h"
 #include "base/BlockFile.h"
 #include "base/MainWindowLink.h"
@@ -179,6 +181,49 @@ void TResultaten::LoadFromFile(BlockFile& F, bool& Present)
         FDynamicResults->LoadFromFile(F, version);
     ReadBooleanFromFile(F, FHasResults);
     ReadBooleanFromFile(F, FSecondOrder);
+}
+
+void TResultaten::SavePeaksToFile(BlockFile& F) const
+{
+    const std::array<const TResultatenLastenReeksen*, 3> collections{FLoadCaseResults.get(), FCombinationResults.get(),
+                                                                     FLimitStateResults.get()};
+    for (const TResultatenLastenReeksen* collection : collections) {
+        const int32_t count = FHasResults ? collection->Count() : 0;
+        WriteIntegerToFile(F, count);
+        for (int32_t i = 1; i <= count; ++i) {
+            const TResultatenReeks* series = collection->GetSeries(i, false);
+            WriteStringToFile(F, series ? series->GetName() : std::string());
+            if (series)
+                series->SavePeaksToFile(F);
+            else
+                WriteIntegerToFile(F, 0);
+        }
+    }
+}
+
+void TResultaten::LoadPeaksFromFile(BlockFile& F, bool Take)
+{
+    const std::array<TResultatenLastenReeksen*, 3> collections{FLoadCaseResults.get(), FCombinationResults.get(),
+                                                               FLimitStateResults.get()};
+    for (TResultatenLastenReeksen* collection : collections) {
+        int32_t count = 0;
+        ReadIntegerFromFile(F, count);
+        // Each series takes at least its name's length and its peak count.
+        if (count < 0 || F.Remaining() < int64_t{count} * 8)
+            throw EInOutError(kReadBeyondEndOfFile);
+        // The series of the same place and name, in results that hold as many: peaks of other results are
+        // read past.
+        const bool same = Take && FHasResults && count == collection->Count();
+        for (int32_t i = 1; i <= count; ++i) {
+            std::string name;
+            ReadStringFromFile(F, name);
+            TResultatenReeks* series = same ? collection->GetSeries(i, false) : nullptr;
+            if (series && series->GetName() == name)
+                series->LoadPeaksFromFile(F, true);
+            else
+                TResultatenReeks().LoadPeaksFromFile(F, false);
+        }
+    }
 }
 
 bool TResultaten::ValuesFitStoredForm() const

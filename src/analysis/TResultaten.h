@@ -94,6 +94,13 @@ public:
     // Every value of every series finite and within the six-byte real that shows it: results read from a
     // file that fail this are damaged and are not made the live results.
     bool ValuesFitStoredForm() const;
+    // The peaks between stations that the static envelopes keep (TResultatenReeks::SavePeaksToFile), which
+    // the results block does not hold: for the load cases, the combinations and the limit states in turn an
+    // int32 series count and per series its list of peaks. Without results every count is 0.
+    // LoadPeaksFromFile reads them back into the series of the same place and name; with Take false it only
+    // reads past them. A list longer than the block raises EInOutError.
+    void SavePeaksToFile(BlockFile& F) const;
+    void LoadPeaksFromFile(BlockFile& F, bool Take);
 
 private:
     // ShowSeriesNamed for the entries of DynamicSeriesLabels.

@@ -108,6 +108,20 @@ void TResultatenLastenReeksen::SaveToFile(BlockFile& F) const
         (series ? *series : empty).SaveToFile(F);
 }
 
+void RefreshShownStretchPeaks()
+{
+    // A single result gives its peaks between stations by its shears; an envelope by those it kept.
+    DisplayStretchPeaks = {};
+    const TResultatenReeks* shown = CurrentResultSeries;
+    if (!shown || !shown->IsEnvelope() || shown->BarCount() != BarCount)
+        return;
+    DisplayStretchPeaks.resize(static_cast<size_t>(BarCount) + 1);
+    TBarStretchPeaks peaks;
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (shown->StretchPeaksOf(b, peaks))
+            DisplayStretchPeaks[static_cast<size_t>(b)].fill(peaks);
+}
+
 void TResultatenLastenReeksen::Clear()
 {
     FSeries.clear();
@@ -128,16 +142,7 @@ void TResultatenLastenReeksen::ShowSeries(int32_t Index, TResultatenReeks* Serie
         return;
     }
     CurrentResultSeries = shown;
-
-    // A single result gives its peaks between stations by its shears; an envelope by those it kept.
-    DisplayStretchPeaks = {};
-    if (shown->IsEnvelope()) {
-        DisplayStretchPeaks.resize(static_cast<size_t>(BarCount) + 1);
-        TBarStretchPeaks peaks;
-        for (int32_t b = 1; b <= BarCount; ++b)
-            if (shown->StretchPeaksOf(b, peaks))
-                DisplayStretchPeaks[static_cast<size_t>(b)].fill(peaks);
-    }
+    RefreshShownStretchPeaks();
     for (int32_t b = 1; b <= BarCount; ++b) {
         const TResultatenStaaf* P = shown->GetBar(b);
         double* block = BarResultBlock(b);

@@ -71,4 +71,8 @@ public:
     bool LoadDesignForces(int32_t Index, int32_t Selector);
 };
 
+// Takes the peaks between stations of the series shown (CurrentResultSeries) into DisplayStretchPeaks
+// again, as ShowSeries does: after the series learnt them (an envelope opened from a file).
+void RefreshShownStretchPeaks();
+
 } // namespace veltrik

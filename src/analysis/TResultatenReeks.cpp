@@ -960,9 +960,90 @@ void TResultatenReeks::LoadFromFile(BlockFile& F, int32_t Version)
     if (maxNodes != (FIsEnvelope ? NodeCount() : 0))
         throw EInOutError(kReadBeyondEndOfFile);
     ReadNodeRecords(F, Version, FMaxNodes);
-    // The file holds the stations alone: an envelope read back has no peaks between them.
+    // The file holds the stations alone: an envelope read back has no peaks between them until the list
+    // stored beside the series gives them (LoadPeaksFromFile).
     FShearIsSlope = true;
     ForgetPeaks();
+}
+
+namespace {
+
+// One stored peak: bar, moment, stretch, side, place and moment.
+constexpr int64_t kStoredPeakSize = 4 + 1 + 1 + 1 + 8 + 8;
+
+} // namespace
+
+void TResultatenReeks::SavePeaksToFile(BlockFile& F) const
+{
+    const bool known = HasKeptPeaks();
+    int32_t count = 0;
+    if (known)
+        for (const TBarStretchPeaks& bar : FPeaks)
+            for (const auto& moment : bar)
+                for (const TStretchPeaks& stretch : moment)
+                    count += (stretch.Lower.Found ? 1 : 0) + (stretch.Upper.Found ? 1 : 0);
+    WriteIntegerToFile(F, count);
+    if (!known)
+        return;
+    for (size_t b = 0; b < FPeaks.size(); ++b)
+        for (size_t m = 0; m < 2; ++m)
+            for (size_t k = 0; k < 10; ++k)
+                for (uint8_t side = 0; side < 2; ++side) {
+                    const TStretchPeak& p = side ? FPeaks[b][m][k].Upper : FPeaks[b][m][k].Lower;
+                    if (!p.Found)
+                        continue;
+                    WriteIntegerToFile(F, static_cast<int32_t>(b + 1));
+                    WriteByteToFile(F, static_cast<uint8_t>(m));
+                    WriteByteToFile(F, static_cast<uint8_t>(k));
+                    WriteByteToFile(F, side);
+                    WriteDoubleToFile(F, p.At);
+                    WriteDoubleToFile(F, p.Moment);
+                }
+}
+
+void TResultatenReeks::LoadPeaksFromFile(BlockFile& F, bool Take)
+{
+    int32_t count = 0;
+    ReadIntegerFromFile(F, count);
+    if (count < 0 || F.Remaining() < count * kStoredPeakSize)
+        throw EInOutError(kReadBeyondEndOfFile);
+    bool fits = Take && FIsEnvelope;
+    std::vector<TBarStretchPeaks> peaks(fits ? FBars.size() : 0);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t bar = 0;
+        uint8_t m = 0, k = 0, side = 0;
+        double at = 0, moment = 0;
+        ReadIntegerFromFile(F, bar);
+        ReadByteFromFile(F, m);
+        ReadByteFromFile(F, k);
+        ReadByteFromFile(F, side);
+        ReadDoubleFromFile(F, at);
+        ReadDoubleFromFile(F, moment);
+        if (!fits)
+            continue;
+        // The place is a distance into the stretch (the drawing keeps it inside); the list may belong to
+        // another structure's bars, so the bar's length is not at hand here.
+        if (bar < 1 || bar > BarCount() || m > 1 || k > 9 || side > 1 || !std::isfinite(at) || at < 0 ||
+            !std::isfinite(moment) || std::fabs(moment) > std::numeric_limits<float>::max()) {
+            fits = false;
+            continue;
+        }
+        TStretchPeaks& stretchPeaks = peaks[static_cast<size_t>(bar - 1)][m][k];
+        (side ? stretchPeaks.Upper : stretchPeaks.Lower) = {true, static_cast<float>(at), moment};
+    }
+    if (!fits)
+        return;
+    FPeaks = std::move(peaks);
+    // Which diagram each bound follows is not stored: a later fold keeps bounds, as for records set by hand.
+    constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+    TBarBoundSlopes unknown;
+    for (auto& moment : unknown)
+        for (auto& stretch : moment)
+            stretch.fill({kUnknown, kUnknown});
+    FSlopes.assign(FBars.size(), unknown);
+    FPeaksKept = true;
+    for (int32_t b = 1; b <= BarCount(); ++b)
+        DropCoveredPeaks(b);
 }
 
 } // namespace veltrik

@@ -120,6 +120,17 @@ public:
     // EInOutError before anything large is allocated.
     void SaveToFile(BlockFile& F) const;
     void LoadFromFile(BlockFile& F, int32_t Version);
+    // The peaks between stations that an envelope keeps (StretchPeaksOf), stored beside the series, which
+    // holds its stations alone: an envelope opened again shows the moments it showed before the save.
+    // SavePeaksToFile writes an int32 count and then each peak found (bar int32; moment, stretch and side
+    // 0 lower / 1 upper as bytes; its place and moment as doubles); nothing known writes a count of 0.
+    // LoadPeaksFromFile reads such a list and, with Take, makes it the envelope's peaks (the slopes of its
+    // bounds unknown, peaks its stations reach dropped); a list that names no bar, stretch or side of this
+    // envelope, or holds a value that is no number, is read past and taken for nothing. A list longer than
+    // the block raises EInOutError.
+    bool HasKeptPeaks() const { return FIsEnvelope && FPeaksKept && FPeaks.size() == FBars.size(); }
+    void SavePeaksToFile(BlockFile& F) const;
+    void LoadPeaksFromFile(BlockFile& F, bool Take);
     // Every value of every record finite and within the six-byte real (a block read from a file may hold
     // any bytes).
     bool ValuesFitStoredForm() const;

@@ -263,7 +263,12 @@ bool EnvelopesLackPeaks()
         return false;
     for (int32_t r = 1; r <= CurrentCombinaties->Count(); ++r) {
         const TCombinatie* c = CurrentCombinaties->GetCombination(r);
-        if (c && c->Kind == ckUltimate && IsEnvelope(r))
+        if (!c || c->Kind != ckUltimate || !IsEnvelope(r))
+            continue;
+        // A file of this build keeps the envelopes' peaks beside their stations; one of an earlier build
+        // does not.
+        const TResultatenReeks* series = ModelResults->CombinationResults().GetSeries(r, false);
+        if (!series || !series->HasKeptPeaks())
             return true;
     }
     return false;

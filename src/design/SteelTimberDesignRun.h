@@ -17,8 +17,9 @@ class IDesignRunProgress;
 // stand (MemberChecksDone) only beeps.
 void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner = nullptr);
 
-// Whether an ultimate combination's results are an envelope read from a file: the file holds its stations
-// only, not the moment peaks between them that a check must see, so the check waits for a new analysis.
+// Whether an ultimate combination's results are an envelope read from a file without the moment peaks
+// between its stations that a check must see (a file of an earlier build holds the stations only): the
+// check waits for a new analysis.
 bool EnvelopesLackPeaks();
 
 // Re-checks bar Bar (0: every bar) over all ultimate combinations, silently. When a combination fails,

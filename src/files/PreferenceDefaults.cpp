@@ -15,6 +15,7 @@
 #include "files/ReportSettings.h"
 #include "library/LibraryFiles.h"
 #include "library/SectionCatalogue.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TDataLastengroepen.h"
@@ -380,7 +381,8 @@ void SetLoadGroupTableDefaults(uint8_t variableCategory)
     }
     for (int i = 3; i <= 8; ++i) {
         const bool snow = i <= 4;
-        const std::string name = snow ? Numbered(580, 1, i - 2) : Numbered(580, 10, i - 4);
+        // Named as a new project names them ("Snow 1", "Wind 1"), in the language in force.
+        const std::string name = DefaultLoadGroupName(i);
         const uint8_t category = snow ? 4 : 6;
         if (snow)
             FillFamilyEntry(live[i], name, {1.5, 0, 1.0, 0, 0.5, 0.2, 0.3}, category);

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/ReaderTexts.h"
 #include "design/SteelTimberDesignRun.h"
+#include "files/EnvelopePeaksBlock.h"
 #include "files/LoadGroupMassBlock.h"
 #include "files/ModelBlock.h"
 #include "files/ModelMaterials.h"
@@ -182,6 +184,7 @@ void WriteProjectContainer(BlockFile& F, bool WithResults)
         project.SwitchTo(active, false);
     WriteProjectPrintBlock(F);
     WriteLoadGroupMassBlock(F);
+    WriteEnvelopePeaksBlock(F, WithResults);
 }
 
 bool WriteProjectPrintBlock(BlockFile& F)
@@ -339,8 +342,8 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         }
         TLoadGroupMassSettings masses;
         if (!capped && result == TProjectReadResult::Read && V >= ContainerPrintBlockFrom && !NoRecalculation)
-            if (ReadProjectPrintBlock(F, V))
-                ReadLoadGroupMassBlock(F, masses);
+            if (ReadProjectPrintBlock(F, V) && ReadLoadGroupMassBlock(F, masses))
+                ReadEnvelopePeaksBlock(F);
         if (keptInput) {
             keptInput->MassFactors = masses.Factors;
             keptInput->MassExcluded = masses.Excluded;
@@ -397,11 +400,18 @@ void ReanalyseAfterRead(TProjectReadProgress& Progress)
     RunAnalysisAfterRead(Progress);
 }
 
+// Whether the file gave static results to check. A project saved after a modal run holds its modes alone:
+// a check would first analyse, and that analysis takes the modes read with it.
+bool StaticResultsRead()
+{
+    return ModelResults && ModelResults->HasResults();
+}
+
 void RecheckSteelAndTimberAfterRead(TProjectReadProgress& Progress)
 {
     // Without the checks the file did not hold, the members are not checked: checked on envelopes that
     // have only their stations, they would read lower than before the save. F3 analyses and checks then.
-    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && !EnvelopesLackPeaks())
+    if (AnyLiveBarHasMaterialKind({kSteelKind, kTimberKind}) && StaticResultsRead() && !EnvelopesLackPeaks())
         CalculateSteelAndTimber(Progress);
 }
 
@@ -409,7 +419,8 @@ void RecheckConcreteAfterRead(TProjectReadProgress& Progress)
 {
     if (!AnyLiveBarHasMaterialKind({kConcreteKind}))
         return;
-    CalculateReinforcement(Progress);
+    if (StaticResultsRead())
+        CalculateReinforcement(Progress);
     if (ResultsAvailable && AnalyseModel && !AnalyseModel->ReinforcementRecordsValid())
         AnalyseModel->FillReinforcementRecords();
 }

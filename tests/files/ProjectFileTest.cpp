@@ -8,7 +8,9 @@
 #include "ProjectTestSupport.h"
 #include "base/ReaderTexts.h"
 #include "files/ProjectReadProgress.h"
+#include "base/LanguageTable.h"
 #include "model/LoadGroupFlags.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/LoadMasses.h"
 #include "model/ModelBlockSettings.h"
 #include "model/NationalCodeDefaults.h"
@@ -85,7 +87,7 @@ protected:
     // k, named "S k", kind block with repeat count k) and, from version 102, the print block of the
     // report settings in force.
     std::string WriteHandBuilt(const std::string& name, int32_t V, int32_t count, int32_t active,
-                               bool withMassBlock = false)
+                               bool withMassBlock = false, bool withPeaksBlock = false)
     {
         BlockFile F;
         F.OpenWrite(Dir.File(name));
@@ -120,6 +122,15 @@ protected:
                 F.WriteExact(one.data(), 8);
             const std::string none(51, '\0');
             F.WriteExact(none.data(), 51);
+        }
+        if (withPeaksBlock) {
+            // "ENPK", the structures, and per structure no series in the load cases, the combinations and
+            // the limit states (a structure without results keeps no envelope peaks).
+            F.WriteExact("ENPK", 4);
+            WriteIntegerToFile(F, count);
+            for (int32_t k = 1; k <= count; ++k)
+                for (int collection = 0; collection < 3; ++collection)
+                    WriteIntegerToFile(F, 0);
         }
         F.Close();
         return Dir.File(name);
@@ -178,7 +189,7 @@ TEST_F(ProjectFile, TheWriterFollowsTheFormatFieldByField)
 {
     SetReportSettings();
     ResetMassSettings();
-    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1, true);
+    const std::string handBuilt = WriteHandBuilt("hand.hqx", 107, 1, 1, true, true);
     // The same single structure built live and written by the writer.
     test::AddRowToLiveModel(1, 1);
     GetGeometryCollection().ActiveGeometry()->SetName("S 1");
@@ -670,12 +681,14 @@ TEST_F(ProjectFile, LoadGroupNamesKindsFlagsAndMassSettingsSurviveASaveAndAnOpen
     EXPECT_EQ(MassFactors[5], 0.3);
     EXPECT_EQ(MassExcluded[6], 1);
     EXPECT_EQ(MassFactors[4], 1.0);
-    // Written again, the mass element is the same to the byte.
-    constexpr size_t kMassBlock = 4 + 4 + 51 * 8 + 51;
+    // Written again, the mass element is the same to the byte; the envelope peaks' element of the one
+    // structure without results follows it.
+    constexpr size_t kMassBlock = 4 + 4 + 51 * 8 + 51, kPeaksBlock = 4 + 4 + 3 * 4;
     const std::string first = ReadAll(path), again = ReadAll(WriteProject("lg2.hqx"));
-    ASSERT_GT(first.size(), kMassBlock);
-    EXPECT_EQ(again.substr(again.size() - kMassBlock), first.substr(first.size() - kMassBlock));
-    EXPECT_EQ(first.substr(first.size() - kMassBlock, 4), "LGMS");
+    ASSERT_GT(first.size(), kMassBlock + kPeaksBlock);
+    EXPECT_EQ(again.substr(again.size() - kMassBlock - kPeaksBlock), first.substr(first.size() - kMassBlock - kPeaksBlock));
+    EXPECT_EQ(first.substr(first.size() - kMassBlock - kPeaksBlock, 4), "LGMS");
+    EXPECT_EQ(first.substr(first.size() - kPeaksBlock, 4), "ENPK");
     ResetMassSettings();
 }
 
@@ -699,6 +712,88 @@ TEST_F(ProjectFile, AFileWithoutMassSettingsReadsWithTheDefaultsAndADamagedOneSa
     EXPECT_EQ(MassFactors[5], 1.0);
     EXPECT_TRUE(Ui.TextWasShown("mass factors"));
     ResetMassSettings();
+}
+
+// A project saved under EN 1990 and opened again, then the code family switched: the snow and wind groups
+// keep their names in every family ("Snow 1" .. "Wind 4", as a new project has them). The defaults that the
+// reading installs named them by texts the language file does not hold, and the table of the family
+// switched to then gave " 1" .. " 4" to the load palette, the report's load pages and the combination table.
+TEST_F(ProjectFile, TheSnowAndWindGroupsKeepTheirNamesWhenTheCodeFamilyChangesAfterAnOpen)
+{
+    const int savedLanguage = CurrentLanguage;
+    CurrentLanguage = lngEnglish;
+    LanguageTableFileName = std::string(VELTRIK_DATA) + "/lang/Veltrik_strings.txt";
+    ASSERT_TRUE(LoadLanguageTable());
+    ResetNationalCodeDefaults();
+    ApplyNationalCodeMode(true, NationalModeEN, -1);
+    BuildProject(1, 1);
+    const std::string path = WriteProject("en.hqx");
+    EmptyProject();
+    ASSERT_EQ(ReadProject(path), TProjectReadResult::Read);
+    struct TCase {
+        const char* Family;
+        uint8_t Mode;
+    };
+    for (const TCase c : {TCase{"ENV", NationalModeENV}, TCase{"NEN", NationalModeNEN}, TCase{"EN", NationalModeEN}}) {
+        SCOPED_TRACE(c.Family);
+        ApplyNationalCodeMode(true, c.Mode, -1);
+        for (const auto& [group, name] : {std::pair{3, "Snow 1"}, std::pair{4, "Snow 2"}, std::pair{5, "Wind 1"},
+                                          std::pair{8, "Wind 4"}})
+            EXPECT_EQ(LoadGroupTable[group].GetName(), name) << group;
+    }
+    ResetNationalCodeDefaults();
+    CurrentLanguage = savedLanguage;
+}
+
+// Whether any static envelope of the live results knows its peaks between stations.
+bool LiveEnvelopesKnowPeaks()
+{
+    if (!ModelResults)
+        return false;
+    for (const TResultatenLastenReeksen* collection :
+         {static_cast<const TResultatenLastenReeksen*>(&ModelResults->LimitStateResults()),
+          static_cast<const TResultatenLastenReeksen*>(&ModelResults->CombinationResults())})
+        for (int32_t i = 1; i <= collection->Count(); ++i)
+            if (const TResultatenReeks* series = collection->GetSeries(i, false); series && series->HasKeptPeaks())
+                return true;
+    return false;
+}
+
+// The envelopes' peaks follow the load-group masses as a tagged element. The analysed portal of the fixture
+// opens with them; an element cut short, one for another number of structures and one whose first count
+// runs past the file open the project with its results all the same, the envelopes with their stations
+// alone (nothing half taken).
+TEST_F(ProjectFile, TheEnvelopePeaksElementIsTakenWholeOrNotAtAll)
+{
+    const std::string fixture = std::string(VELTRIK_FIXTURES) + "/portal-reanalysed.hqx";
+    ASSERT_EQ(ReadProject(fixture), TProjectReadResult::Read);
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(LiveEnvelopesKnowPeaks());
+    const std::string bytes = ReadAll(fixture);
+    const size_t element = bytes.rfind("ENPK");
+    ASSERT_NE(element, std::string::npos);
+    const auto withInteger = [&bytes](size_t at, int32_t value) {
+        std::string b = bytes;
+        std::memcpy(b.data() + at, &value, sizeof value);
+        return b;
+    };
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+    };
+    const TCase cases[] = {
+        {"cut short", bytes.substr(0, element + 8 + (bytes.size() - element - 8) / 2)},
+        {"two structures", withInteger(element + 4, 2)},
+        {"a count past the end", withInteger(element + 8, 0x7FFFFFFF)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteAll(Dir.File("damaged.hqx"), c.Bytes);
+        EmptyProject();
+        EXPECT_EQ(ReadProject(Dir.File("damaged.hqx")), TProjectReadResult::Read);
+        EXPECT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(LiveEnvelopesKnowPeaks());
+    }
 }
 
 } // namespace

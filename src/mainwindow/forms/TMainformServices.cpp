@@ -121,6 +121,9 @@ void TMainform::NormStradClick(const QString& Item)
     if (!NormItemMode(Item.toStdString(), mode, country))
         return;
     ApplyNationalCodeMode(true, mode, country);
+    // The code family, the load-group factors it installs and the check code are stored with the project,
+    // and the results go below (the family in force chosen again included): the project is to be saved.
+    MarkModelChanged();
     UpdateNormMenuChecks();
     // No structure keeps results of the old code family.
     GetGeometryCollection().ForEachStructure([] { DiscardCodeDependentResults(); });

@@ -16,16 +16,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "FileTestHelpers.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "ModelTableFixtures.h"
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/Real48.h"
 #include "base/Streams.h"
 #include "input/forms/TCombinatiesForm.h"
 #include "input/forms/TSoortCombinatieForm.h"
+#include "model/ByteImage.h"
 #include "model/FileState.h"
 #include "files/MemberCheckBlock.h"
 #include "model/NationalCodeDefaults.h"
@@ -36,6 +41,7 @@
 #include "model/TSektieBibliotheek.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "project/TGeometryCollection.h"
 
 namespace veltrik {
 namespace {
@@ -206,9 +212,10 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
         Open(file);
         EXPECT_EQ(SteelCheckCode, c.Expected) << "the code the project was checked to";
         if (!c.ChecksStored) {
-            // Not called checked: F3 analyses again and checks, with the percentages seen before the save.
+            // Not called checked: F3 checks on the envelopes and their peaks as the file kept them, with the
+            // percentages seen before the save.
             EXPECT_FALSE(MemberChecksDone);
-            Analyse("ID_13310");
+            Check();
         }
         ASSERT_TRUE(MemberChecksDone);
         EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
@@ -222,8 +229,9 @@ TEST_F(ReopenedChecksTest, ASavedAndReopenedPortalKeepsItsCodeAndItsCheckRatios)
 }
 
 // F3 answered by saving the project first: the file holds the results without the checks. Opened again,
-// the members are not called checked (checked on the envelopes' stations alone, the span would read
-// lower); F3 analyses again and gives the percentages seen before.
+// the members are not called checked; F3 gives the percentages seen before: at once on the envelopes and
+// the peaks between their stations that the file kept, and for a file without those peaks (an earlier
+// build's: checked on the envelopes' stations alone, the span would read lower) after a fresh analysis.
 TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnalysis)
 {
     const std::string file = Dir.File("portal.hqx");
@@ -244,16 +252,217 @@ TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnal
     const double section = Largest(2, BarSectionRatioBase), stability = Largest(2, BarStabilityRatioBase);
     ASSERT_GT(section, 0.0);
 
+    // The same file as an earlier build wrote it: without the element of the envelopes' peaks at its end.
+    const std::string bytes = ReadAll(file);
+    const size_t peaks = bytes.rfind("ENPK");
+    ASSERT_NE(peaks, std::string::npos);
+    const std::string older = Dir.File("portal-older.hqx");
+    WriteAll(older, bytes.substr(0, peaks));
+    for (const auto& [path, analysesFirst] : {std::pair{file, false}, std::pair{older, true}}) {
+        SCOPED_TRACE(path);
+        New();
+        Open(path);
+        ASSERT_TRUE(ResultsAvailable);
+        EXPECT_FALSE(MemberChecksDone) << "the file holds no checks";
+        Messages.Clear();
+        if (analysesFirst)
+            Analyse("ID_13310"); // F3 asks for the analysis first
+        else
+            Check();
+        EXPECT_FALSE(Messages.WasShown(29200));
+        EXPECT_TRUE(MemberChecksDone);
+        EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
+        EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+    }
+}
+
+// The moment peaks between stations of every static envelope of the live results, per series (limit
+// states, then combinations) and bar: what the moment diagram labels ("194.85 (x = 2.45)") and a check sees
+// between the stations.
+struct TEnvelopePeaks {
+    std::string Series;
+    int32_t Bar = 0;
+    TBarStretchPeaks Peaks{};
+};
+std::vector<TEnvelopePeaks> LiveEnvelopePeaks()
+{
+    std::vector<TEnvelopePeaks> all;
+    for (const TResultatenLastenReeksen* collection :
+         {static_cast<const TResultatenLastenReeksen*>(&ModelResults->LimitStateResults()),
+          static_cast<const TResultatenLastenReeksen*>(&ModelResults->CombinationResults())})
+        for (int32_t i = 1; i <= collection->Count(); ++i) {
+            const TResultatenReeks* series = collection->GetSeries(i, false);
+            if (!series || !series->IsEnvelope())
+                continue;
+            for (int32_t b = 1; b <= series->BarCount(); ++b) {
+                TEnvelopePeaks p{series->GetName(), b, {}};
+                if (series->StretchPeaksOf(b, p.Peaks))
+                    all.push_back(p);
+            }
+        }
+    return all;
+}
+// The largest sagging moment between the stations of Bar that the diagram of the series shown labels, 0
+// when it labels none.
+double ShownPeakBetweenStations(int32_t Bar)
+{
+    double largest = 0;
+    if (DisplayStretchPeaks.size() <= static_cast<size_t>(Bar))
+        return 0;
+    for (const auto& moment : DisplayStretchPeaks[static_cast<size_t>(Bar)][0])
+        for (const TStretchPeaks& stretch : moment)
+            for (const TStretchPeak& p : {stretch.Lower, stretch.Upper})
+                if (p.Found)
+                    largest = std::max(largest, std::fabs(p.Moment));
+    return largest;
+}
+void ExpectSamePeaks(const std::vector<TEnvelopePeaks>& Saved, const std::vector<TEnvelopePeaks>& Opened)
+{
+    ASSERT_EQ(Opened.size(), Saved.size());
+    for (size_t i = 0; i < Saved.size(); ++i) {
+        SCOPED_TRACE(Saved[i].Series + " bar " + std::to_string(Saved[i].Bar));
+        EXPECT_EQ(Opened[i].Series, Saved[i].Series);
+        EXPECT_EQ(Opened[i].Bar, Saved[i].Bar);
+        for (size_t m = 0; m < 2; ++m)
+            for (size_t k = 0; k < 10; ++k)
+                for (const bool upper : {false, true}) {
+                    const TStretchPeak& a = upper ? Saved[i].Peaks[m][k].Upper : Saved[i].Peaks[m][k].Lower;
+                    const TStretchPeak& b = upper ? Opened[i].Peaks[m][k].Upper : Opened[i].Peaks[m][k].Lower;
+                    EXPECT_EQ(b.Found, a.Found) << m << " " << k << " " << upper;
+                    if (a.Found && b.Found) {
+                        EXPECT_NEAR(b.Moment, a.Moment, 1e-9 * std::fabs(a.Moment) + 1e-12);
+                        EXPECT_NEAR(b.At, a.At, 1e-6);
+                    }
+                }
+    }
+}
+
+// The envelope's moment diagram of the beam labels its largest span moment between two stations, under the
+// point loads (the stations, a tenth of the span apart, miss it): the same value after a save, File > New
+// and the file opened again, in the structure live at the save and in a second one, analysed too. Read
+// back as stations alone, the beam of this portal showed 185.51 kNm instead of the 194.85 kNm (x = 2.45) seen
+// before the save.
+TEST_F(ReopenedChecksTest, AReopenedProjectShowsTheEnvelopeMomentsBetweenStationsSeenBeforeTheSave)
+{
+    const std::string file = Dir.File("portal-peaks.hqx");
+    New();
+    BuildPortal();
+    Generate();
+    TGeometryCollection& project = GetGeometryCollection();
+    project.CopyStructure(1, 2, "Portal copy");
+    ASSERT_EQ(project.Count(), 2);
+    std::vector<TEnvelopePeaks> saved[2];
+    double shown[2] = {};
+    for (int32_t s : {2, 1}) {
+        SCOPED_TRACE("structure " + std::to_string(s));
+        project.SwitchTo(s, false);
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable);
+        saved[s - 1] = LiveEnvelopePeaks();
+        ASSERT_FALSE(saved[s - 1].empty());
+        // The series shown first is the limit states' envelope; its beam peaks between stations, above
+        // every station of the beam.
+        shown[s - 1] = ShownPeakBetweenStations(2);
+        double stations = 0;
+        for (int st = 1; st <= 11; ++st)
+            stations = std::max(stations, std::max(std::fabs(CurrentResultSeries->GetBar(2)->At(brqMz, st)), std::fabs(CurrentResultSeries->GetBarMax(2)->At(brqMz, st))));
+        EXPECT_GT(shown[s - 1], stations);
+    }
+    SaveAs(file);
     New();
     Open(file);
+    ASSERT_EQ(project.Count(), 2);
+    ASSERT_EQ(project.ActiveIndex(), 1);
     ASSERT_TRUE(ResultsAvailable);
-    EXPECT_FALSE(MemberChecksDone) << "the file holds no checks";
-    Messages.Clear();
-    Analyse("ID_13310"); // F3 asks for the analysis first
-    EXPECT_FALSE(Messages.WasShown(29200));
-    EXPECT_TRUE(MemberChecksDone);
-    EXPECT_NEAR(Largest(2, BarSectionRatioBase), section, 1e-6 * section);
-    EXPECT_NEAR(Largest(2, BarStabilityRatioBase), stability, 1e-6 * stability);
+    ExpectSamePeaks(saved[0], LiveEnvelopePeaks());
+    EXPECT_NEAR(ShownPeakBetweenStations(2), shown[0], 1e-9 * shown[0]);
+    project.SwitchTo(2, false);
+    ASSERT_TRUE(ResultsAvailable);
+    ExpectSamePeaks(saved[1], LiveEnvelopePeaks());
+    project.SwitchTo(1, false);
+    // Saved without results, the file gives none, and so no peaks either.
+    const std::string without = Dir.File("portal-peaks-without.hqx");
+    {
+        TScriptedFileDialogs dialogs;
+        dialogs.Choose(without, 2);
+        Window->MenuClick("ID_12906");
+    }
+    ASSERT_TRUE(std::filesystem::exists(without));
+    New();
+    Open(without);
+    EXPECT_FALSE(ResultsAvailable);
+}
+
+// A project analysed and checked, then given a modal run (which keeps the modes alone), saved, File > New
+// and opened again: the modes are those the project was saved with, and the open shows nothing and
+// analyses nothing. The recheck after reading analysed first where the file had no static results, and
+// that analysis took the modes with it; with concrete bars the reinforcement run warned of missing
+// envelopes instead. The same portal with steel members and with its members given a concrete material.
+TEST_F(ReopenedChecksTest, AProjectSavedAfterItsModalRunOpensWithItsModes)
+{
+    struct TCase {
+        const char* Name;
+        int16_t MaterialKind; // 1 steel, 2 concrete
+    };
+    const std::string file = Dir.File("portal-modes.hqx");
+    for (const TCase c : {TCase{"steel", 1}, TCase{"concrete", 2}}) {
+        SCOPED_TRACE(c.Name);
+        New();
+        BuildPortal();
+        for (int32_t b = 1; b <= 3; ++b)
+            byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
+                           c.MaterialKind);
+        Generate();
+        Analyse();
+        ASSERT_TRUE(ResultsAvailable);
+        Analyse("ID_13315");
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenDynamischeBerekening& run = ModelResults->DynamicResults();
+        ASSERT_GE(run.ModeCount(), 1);
+        std::vector<double> frequencies;
+        for (int32_t k = 1; k <= run.ModeCount(); ++k)
+            frequencies.push_back(run.GetFrequency(k));
+        ASSERT_GT(frequencies[0], 0.0);
+        const bool staticResults = ModelResults->HasResults();
+        SaveAs(file);
+        New();
+        Messages.Clear();
+        Open(file);
+        EXPECT_TRUE(Messages.Shown.empty()) << Messages.Shown.front().Text;
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenDynamischeBerekening& opened = ModelResults->DynamicResults();
+        ASSERT_EQ(opened.ModeCount(), static_cast<int32_t>(frequencies.size()));
+        for (int32_t k = 1; k <= opened.ModeCount(); ++k)
+            EXPECT_NEAR(opened.GetFrequency(k), frequencies[static_cast<size_t>(k - 1)], 1e-9 * frequencies[0]) << k;
+        EXPECT_EQ(ModelResults->HasResults(), staticResults) << "the open analysed";
+        Messages.Clear();
+    }
+}
+
+// The code family is stored with the project, and choosing one from the menus installs its load-group
+// factors and takes the results away, the family in force chosen again included: each choice marks the
+// project changed, so that New, Open and Exit ask to save it. Left unmarked, the choice was dropped without
+// a word, and an analysed portal lost its results unasked.
+TEST_F(ReopenedChecksTest, ACodeFamilyChosenFromTheMenusMarksTheProjectChanged)
+{
+    struct TStep {
+        const char* Item;
+        int Code; // the check code in force after it
+    };
+    New();
+    BuildPortal();
+    Generate();
+    Analyse();
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_EQ(SteelCheckCode, 0); // a new project starts in the ENV family
+    for (const TStep step : {TStep{"strad1", 0}, TStep{"strad2", 1}, TStep{"StradA", 9}, TStep{"strad1", 0}}) {
+        SCOPED_TRACE(step.Item);
+        ModelChanged = false;
+        Window->MenuClick(step.Item);
+        EXPECT_EQ(SteelCheckCode, step.Code);
+        EXPECT_TRUE(ModelChanged);
+    }
+    EXPECT_FALSE(ResultsAvailable) << "a family chosen takes the results";
 }
 
 } // namespace
