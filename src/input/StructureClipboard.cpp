@@ -30,6 +30,23 @@ constexpr int kUndoBarLoads = 27;
 int32_t FirstSelectedNode() { return TStructureW::FirstSelected('p'); }
 int32_t FirstSelectedBar() { return TStructureW::FirstSelected('s'); }
 
+// Whether any node or bar is selected in View. A paste onto no selection pastes nothing: it must neither
+// throw away the results nor take the place of the last edit's undo step.
+bool AnyNodeSelected(int View)
+{
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n] && NodeTable[n]->Selected[View])
+            return true;
+    return false;
+}
+bool AnyBarSelected(int View)
+{
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarTable[b] && BarTable[b]->Selected[View])
+            return true;
+    return false;
+}
+
 bool ValidGroup(int32_t g) { return g >= 1 && g <= LoadGroupChainCount; }
 
 void TakeUndoSnapshot(int Code)
@@ -105,6 +122,8 @@ void TStructureClipboard::CopySection()
 
 void TStructureClipboard::PasteSection()
 {
+    if (!AnyBarSelected(kGeometryView))
+        return;
     TakeUndoSnapshot(kUndoPasteSection);
     const THeldSection& held = HeldSection();
     if (!held.Held)
@@ -143,6 +162,8 @@ void TStructureClipboard::CopySupport()
 
 void TStructureClipboard::PasteSupport()
 {
+    if (!AnyNodeSelected(kGeometryView))
+        return;
     TakeUndoSnapshot(kUndoPasteSupport);
     if (!(FFlags & 2))
         return;
@@ -201,6 +222,8 @@ void TStructureClipboard::PasteLoads()
 {
     // The source is judged before the snapshot: the snapshot itself changes nothing of the tables.
     const bool nodes = HasNodeSource(), bars = HasBarSource();
+    if (!AnyNodeSelected(kLoadsView) && !AnyBarSelected(kLoadsView))
+        return;
     TakeUndoSnapshot(FSourceNode != -1 ? kUndoNodeLoads : kUndoBarLoads);
     if (nodes)
         for (int32_t n = 1; n <= NodeCount; ++n)

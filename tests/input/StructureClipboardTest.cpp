@@ -4,6 +4,7 @@
 #include "InputFixture.h"
 
 #include <array>
+#include <functional>
 
 #include "input/StructureClipboard.h"
 #include "input/StructureWindowCommands.h"
@@ -195,6 +196,53 @@ TEST_F(StructureClipboardTest, NodeLoadsPasteIntoTheCurrentGroupAndSkipTheirOwnS
     clip.PasteLoads();
     EXPECT_EQ(NodeLoads(5, 3), 3);
     EXPECT_EQ(NodeLoads(4, 3), 3);
+}
+
+// A paste with something held but nothing selected (the popup also opens on the empty paper) pastes nothing:
+// the results are not thrown away and the undo step of the last edit stays. Selected again, each pastes.
+TEST_F(StructureClipboardTest, PastesOntoNoSelectionLeaveTheResultsAndTheLastUndoStep)
+{
+    GiveSection(1, "100x300", 100, 300);
+    NodeTable[1]->Support[0] = -1;
+    AppendToChain(BarTable[4]->LoadChain[1], BarItem('P', -10, 0.5, 0));
+    TStructureClipboard clip;
+    SelectBars({1});
+    clip.CopySection();
+    SelectNodes({1});
+    clip.CopySupport();
+    SelectNodes({});
+    SelectBars({4});
+    clip.CopyLoads();
+    ASSERT_EQ(clip.LoadSourceBar(), 4);
+
+    struct Case {
+        const char* Name;
+        void (TStructureClipboard::*Paste)();
+        int Undo;
+        std::function<void()> Select;
+    } cases[] = {
+        {"section", &TStructureClipboard::PasteSection, 13, [] { SelectBars({2}); }},
+        {"support", &TStructureClipboard::PasteSupport, 11, [] { SelectNodes({3}); }},
+        {"loads", &TStructureClipboard::PasteLoads, 27, [] { SelectBars({2}); }},
+    };
+    constexpr int kLastEdit = 24; // a node moved in its dialog
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SelectNodes({});
+        SelectBars({});
+        UndoActionCode = kLastEdit;
+        Window.Discards.clear();
+        (clip.*c.Paste)();
+        EXPECT_EQ(UndoActionCode, kLastEdit);
+        EXPECT_TRUE(Window.Discards.empty()) << "the results went with a paste onto nothing";
+        c.Select();
+        (clip.*c.Paste)();
+        EXPECT_EQ(UndoActionCode, c.Undo);
+        EXPECT_FALSE(Window.Discards.empty());
+    }
+    EXPECT_EQ(BarTable[2]->SectionObject->GetName(), "100x300");
+    EXPECT_EQ(NodeTable[3]->Support[0], -1);
+    EXPECT_EQ(BarLoads(2, 2), 1);
 }
 
 TEST_F(StructureClipboardTest, BarLoadsPasteUntilBarsOrNodesComeOrGo)

@@ -617,6 +617,13 @@ void InstallStructureWindowActions(TMainform* Main)
             v->setCursor(Qt::CrossCursor);
     });
     SetStructureActionHandler("PaletVerwijderstaven", [](TStructureW*) {
+        // Delete or Backspace with no bar selected deletes nothing: it must neither throw away the results
+        // and checks nor mark the project changed, nor take the place of the last edit's undo step.
+        bool anySelected = false;
+        for (int32_t b = 1; b <= BarCount && !anySelected; ++b)
+            anySelected = BarTable[b] && BarTable[b]->Selected[0];
+        if (!anySelected)
+            return;
         UndoActionCode = kUndoDeleteBars;
         SaveUndoSnapshot();
         DeleteSelectedBars();

@@ -404,5 +404,61 @@ TEST_F(CommandStatesTest, BucklingLengthsAskComputeAndSaySo)
     EXPECT_EQ(Shown(Said(kNoBarsYetText)), 1) << AllShown();
 }
 
+// Delete pressed with nothing selected, in the geometry step (bars) and in the loads step (loads), after
+// opening a project with results: nothing is deleted, so the results stay, the project is not changed (no
+// save question) and the undo item keeps the last edit. A bar selected by a click is then deleted, taking
+// the results with it, Undo brings it back, and a second empty Delete leaves that Redo in place.
+TEST_F(CommandStatesTest, DeleteWithNothingSelectedKeepsTheResultsAndTheUndoStep)
+{
+    for (const int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        OpenExampleCopy("portal.hqx");
+        QApplication::processEvents();
+        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_EQ(BarCount, 5);
+        Window->StradStaticTextClick(step);
+        QApplication::processEvents();
+        ASSERT_EQ(Window->GetCurrentStep(), step);
+        ASSERT_EQ(SelectedBarCounts[step - 1], 0);
+        ASSERT_EQ(SelectedNodeCounts[step - 1], 0);
+        ModelChanged = false;
+        const std::string undo = Window->Action("ID_13001")->text().toStdString();
+        const bool undoEnabled = Window->Action("ID_13001")->isEnabled();
+        for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace})
+            PressInView(key);
+        EXPECT_EQ(BarCount, 5);
+        EXPECT_TRUE(ResultsAvailable) << "the results went with a Delete that deleted nothing";
+        EXPECT_FALSE(ModelChanged);
+        EXPECT_EQ(Window->Action("ID_13001")->text().toStdString(), undo);
+        EXPECT_EQ(Window->Action("ID_13001")->isEnabled(), undoEnabled);
+    }
+
+    // A real delete: the right beam (bar 5, from (6, 4) to (12, 4)) chosen by a click in the geometry step.
+    Window->StradStaticTextClick(1);
+    QApplication::processEvents();
+    QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf(9, 4));
+    QApplication::processEvents();
+    ASSERT_EQ(SelectedBarCounts[0], 1);
+    ASSERT_TRUE(BarTable[5]->Selected[0]);
+    PressInView(Qt::Key_Delete);
+    ASSERT_EQ(BarCount, 4);
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_TRUE(ModelChanged);
+    Window->MenuClick("ID_13001"); // undo: the beam is back, and the item offers to delete it again
+    QApplication::processEvents();
+    ASSERT_EQ(BarCount, 5);
+    const std::string redo = Window->Action("ID_13001")->text().toStdString();
+    ASSERT_TRUE(Window->Action("ID_13001")->isEnabled());
+    QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf(3, 2)); // paper: the selection goes
+    QApplication::processEvents();
+    ASSERT_EQ(SelectedBarCounts[0], 0);
+    PressInView(Qt::Key_Delete);
+    EXPECT_EQ(BarCount, 5);
+    EXPECT_EQ(Window->Action("ID_13001")->text().toStdString(), redo);
+    Window->MenuClick("ID_13001"); // redo: the beam goes again
+    QApplication::processEvents();
+    EXPECT_EQ(BarCount, 4);
+}
+
 } // namespace
 } // namespace veltrik
