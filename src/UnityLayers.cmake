@@ -209,9 +209,9 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 model/SteelSectionRoutinesEN.cpp
   1 model/TAnalyseModel.cpp
   1 model/TAnalyseModelFile.cpp
+  1 model/TBetonGegevens.cpp
   1 model/TCombinatiesGeneration.cpp
   2 model/TCombinationGenerator.cpp
-  1 model/TDarerozoruvivu.cpp
   2 model/TDiafragma.cpp
   1 model/TDiafragmaList.cpp
   2 model/TGeometrie.cpp

@@ -1,5 +1,8 @@
 #include "mainwindow/CodeMenus.h"
 
+#include <tuple>
+
+#include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
@@ -58,12 +61,21 @@ bool ChooseSteelCodeItem(const std::string& Item)
     int32_t code = 0, country = -1;
     if (!SteelCodeOfItem(Item, code, country))
         return false;
+    // The check code, its national choice and the partial factors are saved with the project: a choice that
+    // changes them is to be saved, or New, Open and Exit would drop it without a question.
+    const auto saved = [] {
+        return std::tuple(SteelCheckCode, SteelCheckCountry, SteelPartialFactors[0], SteelPartialFactors[1],
+                          SteelPartialFactors[2]);
+    };
+    const auto before = saved();
     SteelCheckCode = static_cast<uint8_t>(code);
     if (country >= 0)
         SteelCheckCountry = country;
     // The check divides by the settings' partial factors: a code chosen brings its own, or the check would
     // run with those of the code chosen before.
     InstallSteelCodePartialFactors(SteelCheckCode, SteelCheckCountry);
+    if (saved() != before)
+        MarkModelChanged();
     return true;
 }
 

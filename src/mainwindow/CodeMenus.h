@@ -17,7 +17,8 @@ using TMenuChecks = std::vector<std::pair<std::string, bool>>;
 // (-1 keeps it). False for a name that is no item of the menu.
 bool SteelCodeOfItem(const std::string& Item, int32_t& Code, int32_t& Country);
 // The choice of a "Staalnorm" item: the code and country become the item's, and the code's partial factors
-// are installed where it has its own (InstallSteelCodePartialFactors); false for an unknown item.
+// are installed where it has its own (InstallSteelCodePartialFactors), and the project is marked changed
+// when that changed any of them; false for an unknown item.
 bool ChooseSteelCodeItem(const std::string& Item);
 // Every item of the "Staalnorm" menu with its check mark for the code and country in force.
 TMenuChecks SteelCodeMenuChecks();

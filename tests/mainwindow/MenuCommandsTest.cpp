@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "mainwindow/CodeMenus.h"
+
 #include "analysis/ResultsState.h"
 #include "input/VisibilityAndGrouping.h"
 #include "model/DesignTypes.h"
@@ -336,6 +338,19 @@ TEST_F(MenuCommandsTest, ACommandMarksTheProjectChangedExactlyWhenItChangedWhatI
         {"another concrete code", [] { DesignCodeNumber = 1; }, [] { ExecuteMenuCommand(145, 9); }, true},
         {"the concrete code in force", [] { DesignCodeNumber = 9; }, [] { ExecuteMenuCommand(145, 9); }, false},
         {"a national annex", [] { DesignCodeNumber = 1; }, [] { ExecuteMenuCommand(146, 2); }, true},
+        {"another steel check code", [] { ASSERT_TRUE(ChooseSteelCodeItem("ID_13321")); },
+         [] { ChooseSteelCodeItem("ID_133211"); }, true},
+        {"another national choice of the steel code", [] { ASSERT_TRUE(ChooseSteelCodeItem("LandCodeA")); },
+         [] { ChooseSteelCodeItem("LandCode1"); }, true},
+        {"the steel check code in force", [] { ASSERT_TRUE(ChooseSteelCodeItem("ID_133211")); },
+         [] { ChooseSteelCodeItem("ID_133211"); }, false},
+        {"the steel code in force with typed partial factors",
+         [] {
+             ASSERT_TRUE(ChooseSteelCodeItem("LandCodeA"));
+             SteelPartialFactors[0] = 1.05;
+         },
+         [] { ChooseSteelCodeItem("LandCodeA"); }, true},
+        {"no steel code item", nothing, [] { ChooseSteelCodeItem("ID_13330"); }, false},
         {"design type given to a bar",
          [=] {
              MemberDesignSettings.DesignTypes.push_back(TDesignTypeRecord{});

@@ -108,6 +108,13 @@ protected:
             [this] { Window->MenuClick("ID_13301"); });
         ASSERT_TRUE(ResultsAvailable);
     }
+    // A check code chosen from the code menu: the choice marks the project changed (the code is saved with
+    // it), so F3 would first ask to save it; here it starts from a saved one.
+    void ChooseCode(const char* Item)
+    {
+        Window->MenuClick(Item);
+        ModelChanged = false;
+    }
     bool Shows(const char* Button) const
     {
         QToolButton* b = Window->Button(Button);
@@ -137,7 +144,7 @@ TEST_F(CheckCommandsTest, EveryCodesCheckShowsItsResultsAndOpensItsDialogOnADoub
     OpenPortal();
     for (const TCodeCase& c : kCodes) {
         SCOPED_TRACE(c.Item);
-        Window->MenuClick(c.Item);
+        ChooseCode(c.Item);
         ASSERT_EQ(SteelCheckCode, c.Code);
         AnalyseWhenNeeded();
         if (MemberChecksDone)
@@ -348,7 +355,7 @@ TEST_F(CheckCommandsTest, EveryCodesResultDialogPrintsTheNoteItsRtfHolds)
     OpenPortal();
     for (const TPrintCase& c : cases) {
         SCOPED_TRACE(c.Code.Item);
-        Window->MenuClick(c.Code.Item);
+        ChooseCode(c.Code.Item);
         AnalyseWhenNeeded();
         if (MemberChecksDone)
             ClearDesignResults(false);
@@ -391,7 +398,7 @@ TEST_F(CheckCommandsTest, EveryCodesResultDialogPrintsTheNoteItsRtfHolds)
 TEST_F(CheckCommandsTest, TheMostLoadedBarOfTheSectionChecksIsTheBarWithTheLargestRatio)
 {
     OpenPortal();
-    Window->MenuClick("ID_13329");
+    ChooseCode("ID_13329");
     AnalyseWhenNeeded();
     if (MemberChecksDone)
         ClearDesignResults(false);
