@@ -134,6 +134,18 @@ protected:
         return ImportDstvFile(FFolder.File(Name), Version);
     }
 
+    // The live model written in Version, then read back in its place: taken, and without a word.
+    bool WrittenAndReadBackQuietly(TDstvVersion Version)
+    {
+        const std::string text = Version == TDstvVersion::StepSteel ? StepSteelFileText("x.stp")
+                                 : Version == TDstvVersion::Dstv99  ? Dstv99FileText("x.stp")
+                                                                    : Dstv2000FileText("x.stp", "2026-12-15T09:30:00");
+        ResetStructureModel();
+        MemberGroupCounter() = 0;
+        TRecordingMessageUi messages;
+        return Import(Version, text) && messages.Shown.empty();
+    }
+
     static void GiveSection(int32_t Bar, const std::string& Group, const std::string& Name, int16_t Shape)
     {
         TFixedSectionRecord& s = BarTable[Bar]->Section;
@@ -210,15 +222,7 @@ TEST_F(DstvImportTest, WhatTheWritersWroteComesBackPerVersion)
         std::vector<TVector3> points;
         for (const TDstvMember& m : written.Members)
             points.push_back(DstvOrientationPoint(m));
-        const std::string text = v.Version == TDstvVersion::StepSteel ? StepSteelFileText("x.stp")
-                                 : v.Version == TDstvVersion::Dstv99  ? Dstv99FileText("x.stp")
-                                                                      : Dstv2000FileText("x.stp", "2026-12-15T09:30:00");
-
-        ResetStructureModel();
-        MemberGroupCounter() = 0;
-        TRecordingMessageUi messages;
-        ASSERT_TRUE(Import(v.Version, text));
-        EXPECT_TRUE(messages.Shown.empty());
+        ASSERT_TRUE(WrittenAndReadBackQuietly(v.Version));
         ASSERT_EQ(BarCount, static_cast<int32_t>(members.size()) + 1);
         // Only the members' ends are nodes: orientation points and the inner points went.
         EXPECT_EQ(NodeCount, 2 * static_cast<int32_t>(members.size()) + 2);
@@ -325,15 +329,7 @@ TEST_F(DstvImportTest, EveryBarComesBackWhateverItsMemberGroup)
                 GiveSection(bar, "HEA", "200", 4);
             }
             MemberGroupCounter() = k.Counter;
-            const std::string text = v.Version == TDstvVersion::StepSteel ? StepSteelFileText("x.stp")
-                                     : v.Version == TDstvVersion::Dstv99  ? Dstv99FileText("x.stp")
-                                                                          : Dstv2000FileText("x.stp", "2026-12-15T09:30:00");
-
-            ResetStructureModel();
-            MemberGroupCounter() = 0;
-            TRecordingMessageUi messages;
-            ASSERT_TRUE(Import(v.Version, text));
-            EXPECT_TRUE(messages.Shown.empty());
+            ASSERT_TRUE(WrittenAndReadBackQuietly(v.Version));
             EXPECT_EQ(BarCount, static_cast<int32_t>(k.Bars.size()));
             EXPECT_EQ(NodeCount, static_cast<int32_t>(points.size()));
             for (size_t n = 0; n < k.Bars.size(); ++n) {

@@ -30,6 +30,7 @@
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "project/TGeometryCollection.h"
+#include "views/ProgramWindows.h"
 
 namespace veltrik::test {
 
@@ -175,6 +176,22 @@ protected:
 
     TTempFolder Dir;
     TRecordingMessageUi Ui;
+};
+
+// The project fixture for tests that drive the commands through the program windows: none is left from an
+// earlier test, and none is left behind.
+class TProjectWindowsFixture : public TProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TProjectFixture::SetUp();
+        ResetProgramWindows();
+    }
+    void TearDown() override
+    {
+        ResetProgramWindows();
+        TProjectFixture::TearDown();
+    }
 };
 
 } // namespace veltrik::test

@@ -55,18 +55,8 @@ struct TRecordingLink : IMainWindowLink {
     std::vector<int> Redrawn;
 };
 
-class MenuCommandsTest : public test::TProjectFixture {
+class MenuCommandsTest : public test::TProjectWindowsFixture {
 protected:
-    void SetUp() override
-    {
-        TProjectFixture::SetUp();
-        ResetProgramWindows();
-    }
-    void TearDown() override
-    {
-        ResetProgramWindows();
-        TProjectFixture::TearDown();
-    }
     // Bar 1 horizontal, 2 vertical, 3 inclined, 4 rising exactly 0.0001 m.
     static void FourBars()
     {

@@ -20,18 +20,8 @@ namespace {
 // renames load groups in one structure, goes to the other and renames others there, comes back and
 // presses Ctrl+Z: the step of the first structure may not give back the load groups as they were before
 // the second structure's change.
-class UndoAcrossStructuresTest : public test::TProjectFixture {
+class UndoAcrossStructuresTest : public test::TProjectWindowsFixture {
 protected:
-    void SetUp() override
-    {
-        TProjectFixture::SetUp();
-        ResetProgramWindows();
-    }
-    void TearDown() override
-    {
-        ResetProgramWindows();
-        TProjectFixture::TearDown();
-    }
     // Load group Group renamed in the load-group dialog, then OK.
     static void Rename(int Group, const std::string& Name)
     {
