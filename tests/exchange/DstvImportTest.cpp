@@ -517,6 +517,15 @@ std::vector<std::vector<double>> Snapshot()
     return s;
 }
 
+// The user's structure alone in a fresh model, as it stands before an import.
+std::vector<std::vector<double>> FreshUserStructure()
+{
+    ResetStructureModel();
+    MemberGroupCounter() = 0;
+    BuildUserStructure();
+    return Snapshot();
+}
+
 // The main window's link as the program installs it: an edit's discard reaches the results.
 class TResultsLink : public IMainWindowLink {
 public:
@@ -557,10 +566,7 @@ TEST_F(DstvImportTest, ARefusedFileLeavesTheResultsAndATakenOneDiscardsThem)
     TResultsLink link;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
-        ResetStructureModel();
-        MemberGroupCounter() = 0;
-        BuildUserStructure();
-        const auto before = Snapshot();
+        const auto before = FreshUserStructure();
         ResultsAvailable = true;
         MemberChecksDone = true;
         ModelChanged = false;
@@ -636,10 +642,7 @@ TEST_F(DstvImportTest, AFileThatCannotBeReadLeavesTheStructureAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
-        ResetStructureModel();
-        MemberGroupCounter() = 0;
-        BuildUserStructure();
-        const auto before = Snapshot();
+        const auto before = FreshUserStructure();
         const int16_t counter = MemberGroupCounter();
         TRecordingMessageUi messages;
         EXPECT_FALSE(Import(c.Version, c.Text, "broken.stp"));
