@@ -112,6 +112,21 @@ protected:
         }
     }
 
+    // The steel design run on the live frame, with the combinations it makes by code and every buckling
+    // length at -1 before it. It may say that a deflection is exceeded, nothing else.
+    void RunSteelDesignOnItsOwnLengths()
+    {
+        CurrentCombinaties->Clear(true);
+        ModelChanged = true;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
+        Messages.Shown.clear();
+        RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
+        for (const auto& m : Messages.Shown)
+            EXPECT_TRUE(m.Number == kDeflectionExceeded) << "message " << m.Number << ": " << m.Text;
+        ASSERT_TRUE(ResultsAvailable);
+    }
+
     void ExpectNoMessage() const
     {
         for (const auto& m : Messages.Shown)
@@ -170,15 +185,7 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunGivesThePortalsSwayingColu
             if (pinned && NodeTable[n]->Support[1] != 0.0)
                 for (int k = 3; k < 6; ++k)
                     NodeTable[n]->Support[k] = 0.0;
-        CurrentCombinaties->Clear(true);
-        ModelChanged = true;
-        for (int32_t b = 1; b <= BarCount; ++b)
-            BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
-        Messages.Shown.clear();
-        RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
-        for (const auto& m : Messages.Shown)
-            EXPECT_TRUE(m.Number == kDeflectionExceeded) << "message " << m.Number << ": " << m.Text;
-        ASSERT_TRUE(ResultsAvailable);
+        ASSERT_NO_FATAL_FAILURE(RunSteelDesignOnItsOwnLengths());
         const double Ic = RecordStoredValues(BarTable[1]->Section).Iy;
         const double Ib = RecordStoredValues(BarTable[4]->Section).Iy;
         const auto hand = [&](double c) {
@@ -219,15 +226,7 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfAPortalOnPinnedFeetSaysN
             NodeTable[n]->Support[k] = k < 3 ? SupportRestrained : 0.0;
     }
     ASSERT_EQ(feet, 3);
-    CurrentCombinaties->Clear(true);
-    ModelChanged = true;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        BarTable[b]->BucklingLengthY = BarTable[b]->BucklingLengthZ = -1.0;
-    Messages.Shown.clear();
-    RunDesign("ButtonAna01", "q7_HalbekStaalAnalyse", true);
-    for (const auto& m : Messages.Shown)
-        EXPECT_TRUE(m.Number == kDeflectionExceeded) << "message " << m.Number << ": " << m.Text;
-    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_NO_FATAL_FAILURE(RunSteelDesignOnItsOwnLengths());
     for (int32_t b = 1; b <= BarCount; ++b) {
         EXPECT_GT(BarTable[b]->BucklingLengthY, 0.0) << "bar " << b << ": computed, absolute";
         EXPECT_GT(BarTable[b]->BucklingLengthZ, 0.0) << "bar " << b;

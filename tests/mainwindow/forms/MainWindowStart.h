@@ -86,6 +86,29 @@ protected:
         files.Choose(copy);
         Window->MenuClick("ID_12902");
     }
+    // File > New from a project taken as saved: no question to save comes first.
+    void New()
+    {
+        ModelChanged = false;
+        Window->MenuClick("ID_12901");
+    }
+    // File > Save As File, with the results.
+    void SaveAs(const std::string& File)
+    {
+        TScriptedFileDialogs dialogs;
+        dialogs.Choose(File, 1);
+        Window->MenuClick("ID_12906");
+        ASSERT_TRUE(std::filesystem::exists(File));
+    }
+    // File > Open File from a project taken as saved.
+    void Open(const std::string& File)
+    {
+        TScriptedFileDialogs dialogs;
+        ModelChanged = false;
+        dialogs.Choose(File);
+        Window->MenuClick("ID_12902");
+        ASSERT_EQ(CurrentFileName, File);
+    }
 
     std::unique_ptr<TMainform> Window;
 };

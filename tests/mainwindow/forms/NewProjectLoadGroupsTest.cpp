@@ -82,26 +82,11 @@ protected:
         TMainWindowFixture::SetUp();
         Messages.Clear();
     }
-    void New()
-    {
-        ModelChanged = false;
-        Window->MenuClick("ID_12901");
-    }
+    // Save As from a changed project, as after the edits that are to be saved.
     void SaveAs(const std::string& File)
     {
-        TScriptedFileDialogs dialogs;
         ModelChanged = true;
-        dialogs.Choose(File, 1);
-        Window->MenuClick("ID_12906");
-        ASSERT_TRUE(std::filesystem::exists(File));
-    }
-    void Open(const std::string& File)
-    {
-        TScriptedFileDialogs dialogs;
-        ModelChanged = false;
-        dialogs.Choose(File);
-        Window->MenuClick("ID_12902");
-        ASSERT_EQ(CurrentFileName, File);
+        TMainWindowFixture::SaveAs(File);
     }
     // The generation of the combinations window with the load-group combinations, ULS fundamental, SLS
     // characteristic and SLS quasi-permanent chosen in its dialog.

@@ -76,26 +76,6 @@ protected:
         TSBibFileStream stream(std::string(VELTRIK_DATA) + "/STEEL.TVS", TMyFileStream::fmOpenRead);
         Library.ReadStream(stream);
     }
-    void New()
-    {
-        ModelChanged = false;
-        Window->MenuClick("ID_12901");
-    }
-    void SaveAs(const std::string& File)
-    {
-        TScriptedFileDialogs dialogs;
-        dialogs.Choose(File, 1);
-        Window->MenuClick("ID_12906");
-        ASSERT_TRUE(std::filesystem::exists(File));
-    }
-    void Open(const std::string& File)
-    {
-        TScriptedFileDialogs dialogs;
-        ModelChanged = false;
-        dialogs.Choose(File);
-        Window->MenuClick("ID_12902");
-        ASSERT_EQ(CurrentFileName, File);
-    }
     // Bar gets a copy of the library's section Name.
     void GiveSection(int32_t Bar, const std::string& Group, const std::string& Name)
     {
