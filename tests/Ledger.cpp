@@ -1,8 +1,10 @@
 // The ledger of saved project files: what an engineer must find again after a save and a reopen, printed
 // one fact a line so that two files (or one file before and after a walk) compare with diff. Per structure:
 // its name and kind, every node with its coordinates and supports, every bar with its nodes, section,
-// hinges and member, the loads of every load group (count and values), the load groups with their names
-// and factors, the combinations with their factors, and whether results and check results came with it.
+// hinges, member, material and buckling lengths, the loads of every load group (count and values), the load
+// groups with their names, factors, kinds, masses and signals, the combinations with their factors (and the
+// time functions of the dynamic ones, the parameters of the spectrum ones), and whether results and check
+// results came with it (check results a file opens with count as checks, as the program shows them).
 //
 //   veltrik-ledger FILE...      exit 1 when a file cannot be read
 
@@ -24,6 +26,7 @@
 #include "model/FileState.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "model/LoadGroupUserInput.h"
 #include "model/TCombinaties.h"
 #include "platform/Folders.h"
 #include "platform/PreferenceFolder.h"
@@ -32,6 +35,9 @@
 
 namespace veltrik {
 namespace {
+
+// The kinds, masses and links of the load groups of a new project, against which a file's are told.
+TLoadGroupUserInput NewProjectInput;
 
 // A value as an engineer reads it: six significant digits, -0 as 0.
 std::string Num(double v)
@@ -52,6 +58,63 @@ std::string ShortString(const uint8_t* bytes, size_t capacity)
 std::string SectionName(const TBarData& bar)
 {
     return ShortString(bar.Section.Bytes.data() + TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength);
+}
+
+double SixByteReal(const uint8_t* bytes)
+{
+    Real48 r;
+    std::copy(bytes, bytes + r.Bytes.size(), r.Bytes.begin());
+    return Real48ToDouble(r);
+}
+
+// The section's catalogue group and grade, and its material with the four values the file holds.
+std::string SectionAndMaterial(const TBarData& bar)
+{
+    const uint8_t* section = bar.Section.Bytes.data();
+    const uint8_t* material = section + TFixedSectionRecord::kMaterial;
+    std::ostringstream os;
+    os << "group \"" << ShortString(section + TFixedSectionRecord::kGroupName, TFixedSectionRecord::kGroupNameLength)
+       << "\" grade " << int(int16_t(section[TFixedSectionRecord::kSteelGrade] | section[TFixedSectionRecord::kSteelGrade + 1] << 8))
+       << " material \"" << ShortString(material + TFixedMaterialRecord::kName, TFixedMaterialRecord::kNameLength)
+       << "\" kind " << int(int16_t(material[TFixedMaterialRecord::kKind] | material[TFixedMaterialRecord::kKind + 1] << 8));
+    for (int k = 0; k < 4; ++k)
+        os << " " << Num(SixByteReal(material + TFixedMaterialRecord::kValues + 6 * k));
+    return os.str();
+}
+
+// A long series as its count, ends and a digest, so that any change of it shows in a diff; a short one whole.
+std::string Series(const std::vector<double>& values)
+{
+    constexpr size_t kShownWhole = 12;
+    std::ostringstream os;
+    os << values.size();
+    if (values.size() <= kShownWhole) {
+        for (double v : values)
+            os << " " << Num(v);
+        return os.str();
+    }
+    uint64_t digest = 1469598103934665603ULL; // FNV-1a over the values as an engineer reads them
+    for (double v : values)
+        for (char c : Num(v) + ";")
+            digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    os << " from " << Num(values.front()) << " to " << Num(values.back()) << " digest " << hex;
+    return os.str();
+}
+
+std::string TimeFunction(const TDynamischeLastenCoefficient& f)
+{
+    std::vector<double> pieces;
+    for (const TDynamischeFactor& piece : f.Intervals) {
+        pieces.push_back(piece.Start);
+        pieces.push_back(piece.Duration);
+        pieces.push_back(piece.Factor);
+    }
+    std::ostringstream os;
+    os << f.Intervals.size() << " pieces to " << Num(f.EndTime()) << " s, largest factor " << Num(f.MaxAbsFactor())
+       << ", values " << Series(pieces);
+    return os.str();
 }
 
 std::string Support(const TNodeData& node)
@@ -85,6 +148,11 @@ void PrintStructure(std::ostream& os)
         os << "    bar " << b << " " << bar.StartNode << "-" << bar.EndNode << " section \"" << SectionName(bar)
            << "\" member " << bar.MemberNumber << " design " << bar.DesignType << " angle "
            << Num(bar.RotationAngle) << " ends " << Releases(bar) << "\n";
+        os << "      " << SectionAndMaterial(bar) << "\n";
+        os << "      lengths y " << Num(bar.BucklingLengthY) << " z " << Num(bar.BucklingLengthZ) << " lateral "
+           << Num(bar.LateralLength) << " top " << Num(bar.LateralLengthPositive) << " bottom "
+           << Num(bar.LateralLengthNegative) << " basis " << bar.LengthBasis << " k " << Num(bar.LateralFactorK)
+           << "/" << Num(bar.LateralFactorKw) << "\n";
     }
     for (int32_t g = 1; g <= LoadGroupChainCount; ++g) {
         std::ostringstream items;
@@ -102,6 +170,29 @@ void PrintStructure(std::ostream& os)
                       << Num(Real48ToDouble(item->Value5)) << "\n";
         if (count > 0)
             os << "    loads of group " << g << ": " << count << "\n" << items.str();
+    }
+    const TLoadGroupUserInput input = TakeLoadGroupUserInput();
+    for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
+        const TLoadGroupSignal& signal = input.Signals[g];
+        const bool hasSignal = !signal.PathData1.empty() || !signal.PathData2.empty() || !signal.PathData3.empty();
+        // A group as a new project has it: nothing to find again.
+        const bool asNew = input.Kinds[g] == NewProjectInput.Kinds[g] &&
+                           input.SwitchedOff[g] == NewProjectInput.SwitchedOff[g] &&
+                           input.Links[g] == NewProjectInput.Links[g] &&
+                           input.MassFactors[g] == NewProjectInput.MassFactors[g] &&
+                           input.MassExcluded[g] == NewProjectInput.MassExcluded[g] && !hasSignal &&
+                           signal.MovingLoadCount == 0;
+        if (asNew)
+            continue;
+        os << "  group " << g << " kind " << input.Kinds[g] << " off " << int(input.SwitchedOff[g]) << " link "
+           << int(input.Links[g]) << " mass " << Num(input.MassFactors[g]) << (input.MassExcluded[g] ? " excluded" : "")
+           << "\n";
+        if (hasSignal)
+            os << "    signal " << Series(signal.PathData1) << " | " << Series(signal.PathData2) << " | "
+               << Series(signal.PathData3) << "\n";
+        if (signal.MovingLoadCount != 0)
+            os << "    moving load " << signal.MovingLoadCount << " " << Num(signal.MovingLoadValue1) << " "
+               << Num(signal.MovingLoadValue2) << "\n";
     }
     for (int32_t g = 0; g < LoadGroupTableSize; ++g) {
         const LastCC& group = LoadGroupTable[g];
@@ -130,14 +221,25 @@ void PrintStructure(std::ostream& os)
             os << "    \"" << c.Name << "\" kind " << int(c.Kind) << factors(c) << "\n";
         }
         os << "  dynamic combinations " << CurrentCombinaties->DynamicCount() << "\n";
-        for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i)
-            os << "    \"" << CurrentCombinaties->GetDynamic(i)->Name << "\"" << factors(*CurrentCombinaties->GetDynamic(i))
-               << "\n";
+        for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i) {
+            const TCombinatie& c = *CurrentCombinaties->GetDynamic(i);
+            os << "    \"" << c.Name << "\"" << factors(c) << "\n";
+            for (int32_t g = 0; g < CombinationGroupCount; ++g)
+                if (!c.DynamicCoefficients[g].Intervals.empty())
+                    os << "      group " << g << " time function " << TimeFunction(c.DynamicCoefficients[g]) << "\n";
+        }
         os << "  spectrum combinations " << CurrentCombinaties->MultimodalListCount() << "\n";
+        for (int32_t i = 1; i <= CurrentCombinaties->MultimodalListCount(); ++i) {
+            const TCombinatie& c = *CurrentCombinaties->GetMultimodal(i);
+            os << "    \"" << c.Name << "\"" << factors(c) << " direction " << Num(c.MultimodalDirection) << " ground "
+               << c.GroundClass << " ag " << Num(c.GroundAcceleration) << " q " << Num(c.BehaviourFactor)
+               << " damping " << c.DampingPercent << " spectrum " << c.SpectrumType << "\n";
+        }
     }
-    os << "  results " << (ResultsAvailable ? "yes" : "no") << ", checks " << (CheckResultsAvailable ? "yes" : "no")
-       << "\n";
-    if (CheckResultsAvailable)
+    // A file that opens with its member checks ("checked already") counts as checked, as the program shows it.
+    const bool checked = CheckResultsAvailable || MemberChecksDone;
+    os << "  results " << (ResultsAvailable ? "yes" : "no") << ", checks " << (checked ? "yes" : "no") << "\n";
+    if (checked)
         for (int32_t b = 1; b <= BarCount; ++b)
             os << "    bar " << b << " largest check " << Num(100 * LargestBarCheckRatio(b)) << " %\n";
 }
@@ -153,6 +255,7 @@ bool PrintLedger(const std::string& FileName, std::ostream& os)
     ResultsAvailable = false;
     InitProjectStructures();
     ResetLoadGroupDefaults();
+    NewProjectInput = TakeLoadGroupUserInput();
     if (!LoadProjectFile(FileName))
         return false;
     os << "project " << std::filesystem::path(FileName).filename().string() << "\n";

@@ -202,6 +202,22 @@ std::string FormatQuantityExact(QuantityCode code, long double value)
     return FixedPoint(shown, decimals);
 }
 
+std::string FormatQuantityWithin(QuantityCode code, long double value, long double relative)
+{
+    constexpr int kMostDecimals = 6;
+    const long double shown = ShownValue(code, value);
+    int decimals = std::clamp(EntryOf(code).Decimals, 0, kMaxDecimals);
+    if (!std::isfinite(static_cast<double>(shown)))
+        return FixedPoint(shown, decimals);
+    const long double allowed = relative * std::fabs(shown);
+    for (; decimals < kMostDecimals; ++decimals) {
+        const long double step = std::pow(10.0L, -decimals);
+        if (std::fabs(std::round(shown / step) * step - shown) <= allowed)
+            break;
+    }
+    return FixedPoint(shown, decimals);
+}
+
 std::string FormatQuantityShort(QuantityCode code, long double value)
 {
     return CutToChars(FormatQuantity(code, value));

@@ -56,6 +56,9 @@ std::string FormatQuantityShort(QuantityCode code, long double value);
 // 399.8 cm shown with whole centimetres does not read "400": the fewest decimals from the quantity's own up
 // that show the value to within the noise of its binary form (1e-9 of it).
 std::string FormatQuantityExact(QuantityCode code, long double value);
+// As FormatQuantity, with more decimals (at most six) where the quantity's own would shift the value by more
+// than Relative of itself: a weight of 0.49 kN/m2 that the rows of a table compute with reads "0.49", not "0.5".
+std::string FormatQuantityWithin(QuantityCode code, long double value, long double relative);
 // A dimensionless factor of a note (quantity 10000): its decimals, or more where they would not show two
 // significant digits (at most six): with no decimals a factor of 0.7 would read "1".
 std::string FormatFactor(long double value);

@@ -8,6 +8,7 @@
 #include "base/FileNumbers.h"
 #include "base/LanguageTable.h"
 #include "base/NumberFieldText.h"
+#include "base/ShortString.h"
 #include "model/BarGeometry.h"
 #include "model/LoadMasses.h"
 #include "model/StructureTables.h"
@@ -147,7 +148,15 @@ bool WriteLoadDescentLibrary(const std::string& path, const std::vector<TLastend
 
 std::string LibraryWeightText(QuantityCode code, double value)
 {
-    return value <= kShownAsEmptyWeight ? std::string() : FormatQuantity(code, value);
+    return value <= kShownAsEmptyWeight ? std::string() : ShownWeightText(code, value);
+}
+
+std::string ShownWeightText(QuantityCode code, double value)
+{
+    // The rows weigh with the material's own value: a library's 50 kg/m2 is 0.49 kN/m2, and a table that
+    // showed 0.5 would not add up to the total it shows.
+    constexpr long double kShownWithin = 0.005L;
+    return FormatQuantityWithin(code, value, kShownWithin);
 }
 
 bool TLoadDescentComposition::SurfaceOnly(const TLastendalingLijstItem& m)
@@ -253,8 +262,8 @@ void TLoadDescentComposition::LoadFromEntry(const TLastendaling& entry)
         TRow row;
         row.Material = {r.Name, r.VolumeWeight(), r.SurfaceWeight()};
         row.Cells[ColMaterial] = r.Name;
-        row.Cells[ColVolumeWeight] = FormatQuantity(kVolumeWeightCode, r.VolumeWeight());
-        row.Cells[ColSurfaceWeight] = FormatQuantity(kSurfaceWeightCode, r.SurfaceWeight());
+        row.Cells[ColVolumeWeight] = ShownWeightText(kVolumeWeightCode, r.VolumeWeight());
+        row.Cells[ColSurfaceWeight] = ShownWeightText(kSurfaceWeightCode, r.SurfaceWeight());
         row.Cells[ColLength] = FormatQuantity(kLengthCode, r.Length());
         row.Cells[ColWidth] = FormatQuantity(kLengthCode, r.Width());
         row.Cells[ColHeight] = FormatQuantity(kLengthCode, r.Height());
@@ -322,12 +331,20 @@ void TLoadDescentComposition::Recalculate()
 
 std::string TLoadDescentComposition::TotalWeightText() const
 {
-    return FormatQuantityShort(kForceCode, FTotalWeight);
+    return ResultText(kForceCode, FTotalWeight);
 }
 
 std::string TLoadDescentComposition::DistributedLoadText() const
 {
-    return FormatQuantityShort(kLineLoadCode, FDistributedLoad);
+    return ResultText(kLineLoadCode, FDistributedLoad);
+}
+
+std::string TLoadDescentComposition::ResultText(QuantityCode code, double value)
+{
+    // The load takes the computed value; its text shows it closely enough that 1.962 kN/m does not read
+    // 2.0 and a small load does not read 0.
+    constexpr long double kShownWithin = 0.005L;
+    return CutToChars(FormatQuantityWithin(code, value, kShownWithin));
 }
 
 double DefaultDistributionLength()

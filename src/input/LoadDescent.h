@@ -42,6 +42,9 @@ bool ReadLoadDescentLibrary(const std::string& path, std::vector<TLastendalingLi
 bool WriteLoadDescentLibrary(const std::string& path, const std::vector<TLastendalingLijstItem>& items);
 // A library weight as the library grid shows it: empty at 0.001 or less.
 std::string LibraryWeightText(QuantityCode code, double value);
+// A weight of a material as the tables show it: with the decimals it takes to show the value the rows
+// compute with (within half a percent).
+std::string ShownWeightText(QuantityCode code, double value);
 
 class TLoadDescentComposition {
 public:
@@ -84,6 +87,8 @@ public:
     double DistributedLoad() const { return FDistributedLoad; }
     std::string TotalWeightText() const;     // as a force
     std::string DistributedLoadText() const; // as a line load
+    // The text a load field gets for Value of quantity Code: with the decimals it takes to show the value.
+    static std::string ResultText(QuantityCode code, double value);
 
 private:
     struct TRow {

@@ -366,3 +366,60 @@ TEST_F(TWindZonesFixture, FewerGroupsOfferedLeaveCasesOut)
 
 } // namespace
 } // namespace veltrik
+
+namespace veltrik {
+namespace {
+
+// The walls of a plane frame take the depth d along the wind, the frame's span, whatever the building's
+// length b across it. A portal of 12 degrees, span 10 m, columns 5 m (ridge h = 5 + 5 tan 12 = 6.063 m),
+// b = 20 m, frames 5 m apart, vb 26.2 m/s (qb = 0.5 * 1.25 * 26.2^2 = 0.429025 kN/m2), terrain category I,
+// cpi -0.25; each column loaded with qp at its top (5 m), A = b * 5 m = 100 m2 (cpe,10).
+//  - EN 1991-1-4 Table 7.1, h/d = 0.6063: D +0.7484, E -0.3968; qp(5) = qb cr^2 (1 + 7 kr / cr) with
+//    kr = 0.19 (0.01 / 0.05)^0.07, cr = kr ln(5 / 0.01).
+//    Windward +5.06, leeward -0.74 kN/m.
+//  - NBN ENV 1991-2-4 Table 10.2.1, d/h = 1.649: D +0.7567, E -0.3; kr 0.17, z0 0.01 m: +5.13 and -0.25 kN/m.
+// With d taken as the 20 m length they would be +4.86 / -0.33 (EN) and +4.57 / -0.25 (ENV).
+TEST_F(TWindZonesFixture, TheWallsOfAPortalTakeTheDepthAlongTheWind)
+{
+    const double ridge = 5 + 5 * std::tan(12 * M_PI / 180);
+    const double qb = 0.5 * 1.25 * 26.2 * 26.2 / 1000;
+    const double hOverD = ridge / 10;
+    struct TCase {
+        const char* name;
+        bool en;
+        int category; // terrain category I in each code's own list
+        double kr, cD, cE;
+    };
+    const double krEN = 0.19 * std::pow(0.01 / 0.05, 0.07);
+    const TCase cases[] = {
+        {"EN 1991-1-4", true, 2, krEN, 0.7 + 0.1 * (hOverD - 0.25) / 0.75, -0.3 - 0.2 * (hOverD - 0.25) / 0.75},
+        {"NBN ENV 1991-2-4", false, 1, 0.17, 0.8 - 0.2 * (1 / hOverD - 1) / 3, -0.3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetStructureModel();
+        Terrain.SetTypeTerrain(c.category);
+        Terrain.SetVRef0(26.2);
+        Terrain.SetQref(qb);
+        Frame({{0, 0}, {0, 5}, {5, ridge}, {10, 5}, {10, 0}});
+        TEurocodeWindZones z(Contour, Terrain);
+        z.FaceLength = 20;
+        z.FrameSpacing = 5;
+        z.CodeEN = c.en;
+        LoadAll(z, false, -0.25, 5);
+        const double cr = c.kr * std::log(5 / 0.01);
+        const double qp = qb * cr * cr * (1 + 7 * c.kr / cr);
+        ASSERT_EQ(Contour.SegmentCount(), 4);
+        ASSERT_EQ(Contour.Segment(0).Zones.size(), 1u);
+        ASSERT_EQ(Contour.Segment(3).Zones.size(), 1u);
+        EXPECT_NEAR(Contour.Segment(0).Zones[0].StartValue, qp * (c.cD + 0.25) * 5, 1e-6);
+        EXPECT_NEAR(Contour.Segment(3).Zones[0].StartValue, qp * (c.cE + 0.25) * 5, 1e-6);
+        if (!c.en) {
+            EXPECT_NEAR(Contour.Segment(0).Zones[0].StartValue, 5.13, 0.005);
+            EXPECT_NEAR(Contour.Segment(3).Zones[0].StartValue, -0.25, 0.005);
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrik

@@ -103,7 +103,7 @@ bool TDlgID_1010::ReadInput()
         return false;
     }
     GetARItemE(6, kForceCode, FIn.Fx);
-    GetARItemE(7, kForceCode, FIn.Fy);
+    GetLoadItem(7, kForceCode, FIn.Fy);
     GetARItemE(8, kMomentCode, FIn.M);
     return true;
 }

@@ -112,7 +112,7 @@ bool TDlgID_1020::ReadInput()
         SelectDialogItemText(8);
         return false;
     }
-    GetARItemE(8, FIn.Direction == 3 ? kMomentCode : kForceCode, FIn.Magnitude);
+    GetLoadItem(8, FIn.Direction == 3 ? kMomentCode : kForceCode, FIn.Magnitude);
     GetATItem(9, text);
     switch (ReadPointPlace(text, FIn.Distance, FIn.Place)) {
     case TPointPlaceText::Length:

@@ -261,7 +261,7 @@ void TDlgLastenDaling::FillCompositionGrid(int keepCol, int keepRow)
 void TDlgLastenDaling::ShowTotals()
 {
     SetATItem(27, GetLanguageText(0, 600, CurrentLanguage) + ":");
-    SetATItem(30, FormatQuantity(kLineLoadCode, FComposition.DistributedLoad()) + " " +
+    SetATItem(30, FComposition.DistributedLoadText() + " " +
                       UnitTable[static_cast<size_t>(kLineLoadCode - kFirstQuantityCode)].Label);
     const int total = FComposition.RowCount() + 1;
     FCompositionGrid->SetCell(0, total, QString::fromStdString(FComposition.Cell(total - 1, 0)));

@@ -155,7 +155,22 @@ bool TLoadDialogBase::RunLoadDescent(bool pointMode, std::string& text)
     }
     FCompositionAccepted = true;
     text = pointMode ? dialog.TotalWeightText() : dialog.DistributedLoadText();
+    FDescentText = text;
+    constexpr QuantityCode kTotalCode = 10011, kSpreadCode = 10012; // a force, a line load
+    FDescentCode = pointMode ? kTotalCode : kSpreadCode;
+    FDescentValue = pointMode ? dialog.TotalWeight() : dialog.DistributedLoad();
     return true;
+}
+
+void TLoadDialogBase::GetLoadItem(int itemNr, QuantityCode code, double& value) const
+{
+    GetARItemE(itemNr, code, value);
+    if (!FCompositionAccepted || code != FDescentCode)
+        return;
+    std::string text;
+    GetATItem(itemNr, text);
+    if (text == FDescentText)
+        value = FDescentValue;
 }
 
 void TLoadDialogBase::SetOkDefault()
@@ -184,8 +199,8 @@ bool TLoadDialogBase::ReadLineLoadItems(int first, double& q1, double& q2, doubl
         SelectDialogItemText(bad);
         return false;
     }
-    GetARItemE(first, kLineLoadCode, q1);
-    GetARItemE(first + 1, kLineLoadCode, q2);
+    GetLoadItem(first, kLineLoadCode, q1);
+    GetLoadItem(first + 1, kLineLoadCode, q2);
     GetARItemE(first + 2, kLengthCode, a1);
     GetARItemE(first + 3, kLengthCode, a2);
     if (a1 + a2 >= ShortestFlaggedBarLength(kLoadFlag)) {

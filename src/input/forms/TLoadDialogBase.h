@@ -67,6 +67,9 @@ protected:
     // Opens the load-descent dialog for this showing's composition; true on OK, with Text the total
     // (a force in point mode, else a line load).
     bool RunLoadDescent(bool pointMode, std::string& text);
+    // GetARItemE of item ItemNr, except that a field still showing the load descent's text gives the value
+    // the descent computed, not its rounded text.
+    void GetLoadItem(int itemNr, QuantityCode code, double& value) const;
     // The projection type of structure view 2.
     static int ViewTwoType();
     // A field's text reads as a real number (an empty field does not).
@@ -88,6 +91,10 @@ private:
     bool FAccepted = false; // OK accepted the input: apply on close
     std::unique_ptr<TLastendaling> FComposition;
     bool FCompositionAccepted = false;
+    // The last accepted descent's result: its text, its quantity and its value in internal units.
+    std::string FDescentText;
+    QuantityCode FDescentCode = 0;
+    double FDescentValue = 0;
 };
 
 } // namespace veltrik

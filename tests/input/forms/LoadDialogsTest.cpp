@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -268,12 +269,12 @@ TEST_F(LoadDialogsTest, NodeLoadFromALoadDescent)
         ld->Behandel(1);
     });
     Click(&d, 23);
-    EXPECT_EQ(Text(&d, 7).toStdString(), FormatQuantityShort(10011, 24.516625));
+    EXPECT_EQ(Text(&d, 7).toStdString(), TLoadDescentComposition::ResultText(10011, 24.516625));
     EXPECT_FALSE(d.DialogItem(7)->isEnabled());
     Click(&d, 1);
     ASSERT_NE(NodeTable[1]->LoadChain[0], nullptr);
-    EXPECT_NEAR(Real48ToDouble(NodeTable[1]->LoadChain[0]->ValueY), std::stod(FormatQuantityShort(10011, 24.516625)),
-                1e-9);
+    // The node gets the weight the descent computed, not the rounded text of its field.
+    EXPECT_NEAR(Real48ToDouble(NodeTable[1]->LoadChain[0]->ValueY), 24.516625, 1e-9);
     const TLastendaling* entry = AnalyseModel->LoadDescent().NodeEntry(1, 1, 1);
     ASSERT_NE(entry, nullptr);
     TBelastingLastendaling r;
@@ -281,6 +282,53 @@ TEST_F(LoadDialogsTest, NodeLoadFromALoadDescent)
     EXPECT_EQ(r.Name, "Gewapend beton");
     EXPECT_NEAR(r.Height(), 0.5, 1e-12);
     EXPECT_EQ(r.DistributionLength(), 0); // a point load
+    PreferenceFolder = saved;
+}
+
+// A line load from a load descent is the value the descent computed, whatever its field shows. Roof
+// covering of 50 kg/m2 is 50 * 0.001 * 9.80665 = 0.4903325 kN/m2; over 5 m x 4 m it weighs 9.80665 kN,
+// spread over the 5 m bar 1.96133 kN/m (the field would have read "2.0" with one decimal); a strip 0.04 m
+// wide weighs 0.0980665 kN, 0.0196133 kN/m, which one decimal would have shown as 0.0 and stored nothing.
+TEST_F(LoadDialogsTest, ALineLoadFromALoadDescentIsTheComputedValue)
+{
+    test::TTempFolder prefs;
+    const std::string saved = PreferenceFolder;
+    PreferenceFolder = prefs.Path;
+    {
+        std::ofstream f(prefs.Path + "Lastendaling.txt");
+        f << "Dakbedekking\n0\n50\n";
+    }
+    struct TCase {
+        const char* name;
+        double width, perMetre;
+    };
+    for (const TCase& c : {TCase{"a roof 4 m wide", 4, 1.96133}, TCase{"a strip 0.04 m wide", 0.04, 0.0196133}}) {
+        SCOPED_TRACE(c.name);
+        ResetStructureModel();
+        const int32_t bar = FlaggedBar(0, 0, 5, 0);
+        TDlgID_1022_Halbek d;
+        d.show();
+        QTimer::singleShot(0, [&c] {
+            auto* ld = qobject_cast<TDlgLastenDaling*>(QApplication::activeModalWidget());
+            ASSERT_NE(ld, nullptr);
+            ld->Behandel(24);
+            auto& comp = const_cast<TLoadDescentComposition&>(ld->Composition());
+            // The library's weight shows as the rows compute with it: 0.49, not 0.5.
+            const std::string shown = comp.Cell(0, TLoadDescentComposition::ColSurfaceWeight);
+            EXPECT_NEAR(TextToQuantity(10015, shown), 0.4903325, 0.005 * 0.4903325) << shown;
+            comp.SetCell(0, TLoadDescentComposition::ColLength, FormatQuantity(10001, 5));
+            comp.SetCell(0, TLoadDescentComposition::ColWidth, FormatQuantityExact(10001, c.width));
+            ld->Behandel(1);
+        });
+        Click(&d, 23);
+        const std::string field = Text(&d, 8).toStdString();
+        EXPECT_NEAR(TextToQuantity(10012, field), c.perMetre, 0.005 * c.perMetre) << field;
+        Click(&d, 1);
+        const auto items = test::BarLoads(bar, 1);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_NEAR(std::fabs(LoadValue(items[0], 3)), c.perMetre, 1e-5);
+        EXPECT_NEAR(std::fabs(LoadValue(items[0], 4)), c.perMetre, 1e-5);
+    }
     PreferenceFolder = saved;
 }
 
