@@ -192,6 +192,21 @@ protected:
         g.Class = 1;
         return n;
     }
+    // An IPE 300 beam in S235 from node Start to node End under M_y 50 kNm, checked to CM 66 - AD 80 with
+    // buckling lengths and restraint spacings of 6 m; its check object joins the bars' checks.
+    static int32_t AdditifBeam(int32_t Start, int32_t End)
+    {
+        const int32_t bar = Bar(Start, End, TableIpe300());
+        AllocateResultWorkArrays(BarCount);
+        SetForceAllStations(bar, 4, 50);
+        auto check = std::make_unique<TCM66Norm>(bar);
+        check->SetBucklingLengths(6000, 6000);
+        check->SetRestraintSpacingPositive(6000);
+        check->SetRestraintSpacingNegative(6000);
+        check->CheckAllPositions("ULS 1");
+        BarCheckList.push_back(std::move(check));
+        return bar;
+    }
     // The bold heading that opens one check's detail block.
     static std::string BlockHeading() { return "{\\b " + RtfEscape(GetIndexedText(460, 12)) + " : "; }
 
@@ -428,15 +443,7 @@ TEST_F(CheckReportRtfTest, TheAdditifNoteGoesIntoTheReport)
     // strength page (50 / 147.67 = 33.86 %), lateral-torsional buckling the stability page.
     const double factor = SteelPartialFactors[0];
     SteelPartialFactors[0] = 1.0;
-    const int32_t bar = Bar(1, 2, TableIpe300());
-    AllocateResultWorkArrays(BarCount);
-    SetForceAllStations(bar, 4, 50);
-    auto check = std::make_unique<TCM66Norm>(bar);
-    check->SetBucklingLengths(6000, 6000);
-    check->SetRestraintSpacingPositive(6000);
-    check->SetRestraintSpacingNegative(6000);
-    check->CheckAllPositions("ULS 1");
-    BarCheckList.push_back(std::move(check));
+    const int32_t bar = AdditifBeam(1, 2);
     SteelCheckCode = scCM66AD80;
     const std::string rtf = CheckReportRtfBytes(bar);
     SteelPartialFactors[0] = factor;
@@ -463,15 +470,7 @@ TEST_F(CheckReportRtfTest, AWordProcessorShowsTheArrowBeforeTheGoverningCheck)
     const double factor = SteelPartialFactors[0];
     SteelPartialFactors[0] = 1.0;
     const int32_t end = AddModelNode(5.0 * NodeCount, 0, 0);
-    const int32_t beam = Bar(end - 1, end, TableIpe300());
-    AllocateResultWorkArrays(BarCount);
-    SetForceAllStations(beam, 4, 50);
-    auto check = std::make_unique<TCM66Norm>(beam);
-    check->SetBucklingLengths(6000, 6000);
-    check->SetRestraintSpacingPositive(6000);
-    check->SetRestraintSpacingNegative(6000);
-    check->CheckAllPositions("ULS 1");
-    BarCheckList.push_back(std::move(check));
+    const int32_t beam = AdditifBeam(end - 1, end);
     const struct {
         const char* Name;
         TSteelCheckCode Code;

@@ -68,6 +68,24 @@ protected:
         for (double v : values)
             NodeTable[n]->Support[i++] = v;
     }
+    // A beam and a column on screen.
+    void BeamAndColumn()
+    {
+        const int32_t a = AddNode(0, 0, 0), b = AddNode(10, 0, 0), c = AddNode(10, 5, 0);
+        AddBar(a, b);
+        AddBar(b, c);
+        Project();
+    }
+    // Every drawing call of the results view (view 3), described.
+    std::vector<std::string> DrawnResultsView()
+    {
+        Canvas.Clear();
+        DrawStructureView({3, false, false, {0, 0, 800, 600}});
+        std::vector<std::string> calls;
+        for (const TCanvasCall& call : Canvas.Calls)
+            calls.push_back(call.Describe());
+        return calls;
+    }
 };
 
 TEST_F(Drawing, SymbolPicturesAreTheRowsAsPixels)
@@ -681,22 +699,12 @@ TEST_F(Drawing, AModeChosenInTheSeriesListIsDrawn)
 // view without results shows what it shows with results whose series is not chosen, the structure alone.
 TEST_F(Drawing, TheResultsViewWithoutResultsShowsTheStructure)
 {
-    const int32_t a = AddNode(0, 0, 0), b = AddNode(10, 0, 0), c = AddNode(10, 5, 0);
-    AddBar(a, b);
-    AddBar(b, c);
-    Project();
+    BeamAndColumn();
     TRecordingMainWindow window;
     window.Step = 4;
     window.SeriesText = "a series that is not there";
     ShownResultKind = 7; // bending moments
-    const auto drawn = [this] {
-        Canvas.Clear();
-        DrawStructureView({3, false, false, {0, 0, 800, 600}});
-        std::vector<std::string> calls;
-        for (const TCanvasCall& call : Canvas.Calls)
-            calls.push_back(call.Describe());
-        return calls;
-    };
+    const auto drawn = [this] { return DrawnResultsView(); };
     InitializeModelResults();
     AllocateResultWorkArrays(BarCount);
     ResultsAvailable = true;
@@ -714,20 +722,10 @@ TEST_F(Drawing, TheResultsViewWithoutResultsShowsTheStructure)
 // another code) while the analysis results stay: the view shows the structure, not an empty window.
 TEST_F(Drawing, ClearedDesignResultsLeaveTheStructureInTheResultsView)
 {
-    const int32_t a = AddNode(0, 0, 0), b = AddNode(10, 0, 0), c = AddNode(10, 5, 0);
-    AddBar(a, b);
-    AddBar(b, c);
-    Project();
+    BeamAndColumn();
     TRecordingMainWindow window;
     window.Step = 4;
-    const auto drawn = [this] {
-        Canvas.Clear();
-        DrawStructureView({3, false, false, {0, 0, 800, 600}});
-        std::vector<std::string> calls;
-        for (const TCanvasCall& call : Canvas.Calls)
-            calls.push_back(call.Describe());
-        return calls;
-    };
+    const auto drawn = [this] { return DrawnResultsView(); };
     InitializeModelResults();
     AllocateResultWorkArrays(BarCount);
     ResultsAvailable = true;
