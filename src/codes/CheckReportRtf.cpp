@@ -450,12 +450,13 @@ void SetCheckReportDocumentMaker(TCheckReportDocumentMaker Maker)
     DocumentMaker() = std::move(Maker);
 }
 
-std::string CheckReportRtfBytes(int32_t Bar)
+std::string CheckReportRtfBytes(int32_t Bar, bool FitPictures)
 {
     std::unique_ptr<TRtfDocument> doc = DocumentMaker() ? DocumentMaker()() : nullptr;
     if (!doc)
         doc = std::make_unique<TRtfDocument>();
     doc->SetLanguage(RtfLanguageCode(CurrentLanguage));
+    doc->SetFitPictures(FitPictures);
     WriteCheckReportDocument(*doc, Bar);
     return doc->Bytes();
 }
@@ -465,9 +466,9 @@ std::string CheckReportFileName(const std::string& ChosenName)
     return RtfTargetFileName(ChosenName);
 }
 
-TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar)
+TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar, bool FitPictures)
 {
-    return SaveRtfFile(ChosenName, [Bar] { return CheckReportRtfBytes(Bar); });
+    return SaveRtfFile(ChosenName, [Bar, FitPictures] { return CheckReportRtfBytes(Bar, FitPictures); });
 }
 
 } // namespace veltrik

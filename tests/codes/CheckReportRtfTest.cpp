@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -458,8 +459,9 @@ TEST_F(CheckReportRtfTest, TheAdditifNoteGoesIntoTheReport)
 
 // The arrow before the governing check of a results list and the result symbol before the governing row
 // of a note, in the check report saved as RTF and read by a word processor: one picture on each page, at
-// the start of the row whose ratio is the largest, 5 x 9 pixels at 5.67 twips each (28 x 51 twips:
-// 0.049 x 0.090 cm).
+// the start of the row whose ratio is the largest. Its 5 x 9 pixels are 5.67 twips each with the save
+// dialog's second filter (28 x 51 twips: 0.049 x 0.090 cm), 5.67 / 300 cm each with the first, which sizes
+// pictures for the page (0.0945 x 0.1701 cm, written in 0.01 mm: 94 x 170).
 TEST_F(CheckReportRtfTest, AWordProcessorShowsTheArrowBeforeTheGoverningCheck)
 {
     // The check names of the pages come from the language table.
@@ -476,20 +478,36 @@ TEST_F(CheckReportRtfTest, AWordProcessorShowsTheArrowBeforeTheGoverningCheck)
         TSteelCheckCode Code;
         int32_t Bar;
         const char* GoverningRatio;
-    } cases[] = {{"built-in pages", scEC3, 1, "40 %"}, {"note", scCM66AD80, beam, "34 %"}};
+        bool Fit;
+        const char* WidthWord;
+        const char* HeightWord;
+        double Width, Height; // in the size words' unit
+        double WidthCm, HeightCm;
+    } cases[] = {{"built-in pages", scEC3, 1, "40 %", false, "\\picwgoal", "\\pichgoal", 28, 51, 28 / 567.0, 51 / 567.0},
+                 {"note", scCM66AD80, beam, "34 %", true, "\\picw", "\\pich", 94.5, 170.1, 0.0945, 0.1701}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SteelCheckCode = c.Code;
         const fs::path file = FDir / (std::string(c.Code == scEC3 ? "pages" : "note") + ".rtf");
-        ASSERT_EQ(SaveCheckReportRtf(file.string(), c.Bar), TCheckReportSave::Saved);
-        EXPECT_EQ(Count(ReadAll(file), "{\\pict\\wmetafile8\\picwgoal28\\pichgoal51\n"), 2u);
+        ASSERT_EQ(SaveCheckReportRtf(file.string(), c.Bar, c.Fit), TCheckReportSave::Saved);
+        const std::string rtf = ReadAll(file);
+        const std::string group = "{\\pict\\wmetafile8";
+        EXPECT_EQ(Count(rtf, group), 2u);
+        for (size_t at = rtf.find(group); at != std::string::npos; at = rtf.find(group, at + 1)) {
+            const std::string words = rtf.substr(at + group.size(), rtf.find('\n', at) - at - group.size());
+            const size_t h = words.find(c.HeightWord);
+            ASSERT_EQ(words.rfind(c.WidthWord, 0), 0u) << words;
+            ASSERT_NE(h, std::string::npos) << words;
+            EXPECT_NEAR(std::atof(words.c_str() + std::strlen(c.WidthWord)), c.Width, 0.51) << words;
+            EXPECT_NEAR(std::atof(words.c_str() + h + std::strlen(c.HeightWord)), c.Height, 0.51) << words;
+        }
         const std::optional<std::vector<TPlacedPicture>> pictures = PicturesAsAWordProcessorReadsThem(file);
         if (!pictures)
             continue;
         ASSERT_EQ(pictures->size(), 2u) << "strength and stability page";
         for (const TPlacedPicture& p : *pictures) {
-            EXPECT_NEAR(p.WidthCm, 28 / 567.0, 0.002);
-            EXPECT_NEAR(p.HeightCm, 51 / 567.0, 0.002);
+            EXPECT_NEAR(p.WidthCm, c.WidthCm, 0.002);
+            EXPECT_NEAR(p.HeightCm, c.HeightCm, 0.002);
             EXPECT_EQ(p.Before.find_first_not_of(" \t"), std::string::npos) << "at the start of its row: " << p.Before;
             EXPECT_NE(p.Paragraph.find("%"), std::string::npos) << p.Paragraph;
         }
