@@ -321,8 +321,28 @@ int DefaultFontIndex()
     return index;
 }
 
+namespace {
+
+// The arrow that marks the governing check in the check lists and notes (picture 137, as 1137): a black
+// triangle pointing right on white, 5 x 9.
+constexpr int kCheckArrowPicture = 1137;
+
+void RegisterProgramPictures()
+{
+    static const bool registered = [] {
+        if (!HasBuiltInBitmap(kCheckArrowPicture))
+            RegisterBuiltInBitmap(kCheckArrowPicture,
+                                  {"#....", "##...", "###..", "####.", "#####", "####.", "###..", "##...", "#...."});
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
 std::optional<TDeviceBitmap> LoadBitmapNr(int nr)
 {
+    RegisterProgramPictures();
     // The scaled symbols have a second picture for print and preview, under their own number.
     const bool scaledSymbol = (nr >= 172 && nr <= 177) || nr == 236 || nr == 237;
     const bool useOwnNumber = nr == 178 || (scaledSymbol && !IsScreenScale());

@@ -6,12 +6,15 @@
 #include <exception>
 #include <new>
 #include <filesystem>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 
 #include "base/MessageTexts.h"
 #include "platform/AtomicFile.h"
+#include "platform/BuiltInBitmaps.h"
 #include "platform/Messages.h"
+#include "platform/WmfWriter.h"
 
 namespace veltrik {
 
@@ -28,6 +31,10 @@ constexpr double kLargestPictureSide = 31.5;
 constexpr size_t kPlaceableHeaderSize = 22;
 constexpr size_t kPictureBytesPerLine = 127;
 const char* const kUnreadablePicture = "WMF-bestand kan niet worden ingelezen.";
+// The screen the program's pictures are drawn for, and how much finer than it the result symbol of a
+// note is laid out.
+constexpr int kScreenPixelsPerInch = 96;
+constexpr int kResultIconInchFactor = 4;
 
 std::string Num(long long v) { return std::to_string(v); }
 } // namespace
@@ -351,7 +358,20 @@ void TRtfDocument::WriteSuperscript(const std::string& Text, double SizeFactor)
     WriteFormatted("{\\super ", Text, SizeFactor);
 }
 
-void TRtfDocument::WritePicture(const TDeviceBitmap&, int) {}
+void TRtfDocument::WritePicture(const TDeviceBitmap& Bitmap, int) { InsertBitmap(Bitmap, false, -1, kResultIconInchFactor); }
+
+void TRtfDocument::InsertBitmap(const TDeviceBitmap& Bitmap, bool NewParagraphAfter, int Scale, int InchFactor)
+{
+    const std::optional<TDecodedBitmap> pixels = BuiltInBitmap(Bitmap.Number);
+    if (!pixels || pixels->Width <= 0 || pixels->Height <= 0 || InchFactor <= 0)
+        return;
+    // The metafile covers the bitmap's pixels one to one; its units to the inch say how large it is meant
+    // to be shown, the size words in the document how large it is shown.
+    TWmfWriter wmf(pixels->Width, pixels->Height, kScreenPixelsPerInch * InchFactor);
+    const TRect all{0, 0, pixels->Width, pixels->Height};
+    wmf.StretchPixels(*pixels, all, all);
+    InsertWmf(wmf.PlaceableBytes(), Scale, NewParagraphAfter);
+}
 
 // Style 2 is a centred paragraph in a single box, 113 twips of space above and below the text and none at
 // the sides, followed by one empty paragraph; the other styles are a plain paragraph.

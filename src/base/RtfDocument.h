@@ -108,8 +108,9 @@ public:
     void WriteUnderlined(const std::string& Text, double SizeFactor) override;
     void WriteSubscript(const std::string& Text) override;
     void WriteSuperscript(const std::string& Text, double SizeFactor) override;
-    // Pictures are not embedded by this writer.
     void WritePicture(const TDeviceBitmap& Bitmap, int Flags) override;
+    // The program's own pictures (those it carries in its code); one it does not know is left out.
+    void InsertBitmap(const TDeviceBitmap& Bitmap, bool NewParagraphAfter, int Scale, int InchFactor) override;
     void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) override;
     void WriteTableRow(const std::vector<TRtfCell>& Cells, double Gap, bool Bold) override;
     void EndTable() override;

@@ -51,7 +51,18 @@ public:
     virtual void WriteUnderlined(const std::string& Text, double SizeFactor) = 0;
     virtual void WriteSubscript(const std::string& Text) = 0;
     virtual void WriteSuperscript(const std::string& Text, double SizeFactor) = 0;
+    // The result symbol of a note in the running text (InsertBitmap at Scale -1, InchFactor 4).
     virtual void WritePicture(const TDeviceBitmap& Bitmap, int Flags) = 0;
+    // A small picture of the program in the running text, as a metafile of its pixels with InchFactor
+    // times the screen's units to the inch, sized by Scale as the writer sizes its pictures (-1: the
+    // picture's own extent). A writer without pictures leaves it out.
+    virtual void InsertBitmap(const TDeviceBitmap& Bitmap, bool NewParagraphAfter, int Scale, int InchFactor)
+    {
+        (void)Bitmap;
+        (void)NewParagraphAfter;
+        (void)Scale;
+        (void)InchFactor;
+    }
     // A heading of style 0 plain, 1 underlined, 2 boxed, 3 bold, after BlankParagraphs empty paragraphs.
     virtual void WriteHeading(const std::string& Text, int Style, int BlankParagraphs) = 0;
     // A table with thin borders, every cell right-aligned: column c ends RightEdges[c] cm from the left

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "base/DrawingDevice.h"
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/RtfDocument.h"
@@ -50,6 +52,8 @@ using R = TFixedSectionRecord;
 constexpr int kSteelKind = 1;
 constexpr int kTimberKind = 3;
 constexpr QuantityCode kLength = 10001, kAngle = 10003, kStress = 10041;
+// The arrow before the governing check of the results list (picture 1137).
+constexpr int kCheckArrowPicture = 137;
 
 // A numbered text written as one flat number (list × 50 + index).
 std::string Text(int flat)
@@ -295,7 +299,9 @@ void WriteCheckPageRtf(TRtfFile& w, const TCheckPage& page)
     w.SetTabs({MakeRtfTab(0, 0, 0.5), MakeRtfTab(3, 0, 8)});
     for (const TCheckPageRow& row : page.Rows) {
         if (row.Governing) {
-            // The governing check stands out in bold (the marker of the dialog's list).
+            // The governing check: the arrow of the dialog's list before it, and in bold.
+            if (const std::optional<TDeviceBitmap> arrow = LoadBitmapNr(kCheckArrowPicture))
+                w.InsertBitmap(*arrow, false, -1, 1);
             w.WriteText("\t");
             w.WriteBold(row.Name, 1);
             w.WriteText("\t");
@@ -444,12 +450,13 @@ void SetCheckReportDocumentMaker(TCheckReportDocumentMaker Maker)
     DocumentMaker() = std::move(Maker);
 }
 
-std::string CheckReportRtfBytes(int32_t Bar)
+std::string CheckReportRtfBytes(int32_t Bar, bool FitPictures)
 {
     std::unique_ptr<TRtfDocument> doc = DocumentMaker() ? DocumentMaker()() : nullptr;
     if (!doc)
         doc = std::make_unique<TRtfDocument>();
     doc->SetLanguage(RtfLanguageCode(CurrentLanguage));
+    doc->SetFitPictures(FitPictures);
     WriteCheckReportDocument(*doc, Bar);
     return doc->Bytes();
 }
@@ -459,9 +466,9 @@ std::string CheckReportFileName(const std::string& ChosenName)
     return RtfTargetFileName(ChosenName);
 }
 
-TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar)
+TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar, bool FitPictures)
 {
-    return SaveRtfFile(ChosenName, [Bar] { return CheckReportRtfBytes(Bar); });
+    return SaveRtfFile(ChosenName, [Bar, FitPictures] { return CheckReportRtfBytes(Bar, FitPictures); });
 }
 
 } // namespace veltrik

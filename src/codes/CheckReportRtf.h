@@ -99,8 +99,9 @@ void WriteStabilityCheckPagesRtf(TRtfFile& Writer, const TCheckReportScope& Scop
 // as they were.
 void WriteCheckReportDocument(TRtfFile& Writer, int32_t Bar);
 // The whole document of Bar as RTF bytes, in the document the installed maker opens (the report's font,
-// paper, margins and page frame), else in a plain A4 document; its language follows the program's.
-std::string CheckReportRtfBytes(int32_t Bar);
+// paper, margins and page frame), else in a plain A4 document; its language follows the program's. With
+// FitPictures (the save dialog's first filter) its pictures are sized for the page, else at their own size.
+std::string CheckReportRtfBytes(int32_t Bar, bool FitPictures = false);
 // Installs what opens the check report's document (nullptr: the plain one).
 using TCheckReportDocumentMaker = std::function<std::unique_ptr<TRtfDocument>()>;
 void SetCheckReportDocumentMaker(TCheckReportDocumentMaker Maker);
@@ -113,6 +114,6 @@ using TCheckReportSave = TRtfSave;
 // Saves Bar's report under CheckReportFileName(ChosenName). An existing file of that name is replaced
 // only when the user agrees; the file is written in one step, so a failed save shows a message and leaves
 // the old file as it was.
-TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar);
+TCheckReportSave SaveCheckReportRtf(const std::string& ChosenName, int32_t Bar, bool FitPictures = false);
 
 } // namespace veltrik

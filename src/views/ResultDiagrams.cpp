@@ -202,6 +202,8 @@ void DrawKind(int32_t Kind, const TResultPlotEntry& e)
     }
 }
 
+} // namespace
+
 bool ResultsOfKindAvailable(int32_t Kind)
 {
     if (Kind == 14 || Kind == 15)
@@ -210,8 +212,6 @@ bool ResultsOfKindAvailable(int32_t Kind)
         return ReinforcementDesignDone;
     return ResultsAvailable;
 }
-
-} // namespace
 
 TResultPlotEntry ResultPlotEntry(int32_t Kind)
 {

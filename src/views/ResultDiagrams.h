@@ -61,6 +61,9 @@ TResultPlotEntry ResultPlotEntry(int32_t Kind);
 int32_t PlotUnitOfKind(int32_t Kind, int16_t ColourMode);
 
 // ---- the plot (results view)
+// Whether the results of a result kind are there: the check ratios with the member checks, the
+// reinforcement with its design, every other kind with the analysis.
+bool ResultsOfKindAvailable(int32_t Kind);
 void DrawResultPlot();
 void ComputePlotScale();
 void UpdatePlotMaximum();

@@ -740,7 +740,9 @@ bool ShownSeriesExists()
 // What the view shows beside the structure: the loads picture in view 2; in view 3 the result diagrams
 // or the reactions when results are present, and in the design step the structure with the section
 // sketches of its bars once there are results. Without results view 3 shows the structure alone: results
-// discarded by an edit or an undo in the results step leave the model drawn, not an empty window.
+// discarded by an edit or an undo in the results step leave the model drawn, not an empty window. So do
+// check ratios or reinforcement shown after their design was cleared (new buckling lengths, another
+// code) while the analysis results stay.
 void DrawViewContent(const TStructureViewPass& Pass)
 {
     const int View = Pass.View;
@@ -761,7 +763,7 @@ void DrawViewContent(const TStructureViewPass& Pass)
         return;
     }
     const bool checks = ShownResultKind >= 14 && ShownResultKind <= 19;
-    if (!ShownSeriesExists() && !checks) {
+    if ((!ShownSeriesExists() && !checks) || !ResultsOfKindAvailable(ShownResultKind)) {
         DrawStructureModel(3);
         return;
     }

@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "RtfWellFormed.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/Messages.h"
+#include "platform/BuiltInBitmaps.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/WmfPlayer.h"
 #include "platform/WmfWriter.h"
 
 namespace veltrik {
@@ -181,6 +185,72 @@ TEST(RtfDocumentWrites, ExactOutputOfEachWrite)
         c.write(doc);
         EXPECT_EQ(BodyOf(doc), c.body);
     }
+}
+
+// The program's own small pictures (the arrow of a check list, the result symbol of a note) go in as
+// metafiles of their pixels, sized as every picture is: 5.67 twips to the pixel, or fitted in 0.01 mm at
+// 5.67 / 300 cm to the pixel. A picture the program does not know leaves nothing.
+TEST(RtfDocumentWrites, ProgramPicturesGoInAsMetafilesOfTheirPixels)
+{
+    RegisterBuiltInBitmap(9137, {"#.#", ".#."});
+    const TDeviceBitmap picture{9137, {}};
+    struct Case {
+        const char* name;
+        bool fit;
+        std::function<void(TRtfDocument&)> write;
+        std::string size; // 3 × 2 pixels
+    } cases[] = {
+        // 3 × 5.67 = 17.01 and 2 × 5.67 = 11.34 twips.
+        {"in the list, in twips", false, [&](TRtfDocument& d) { d.InsertBitmap(picture, false, -1, 1); },
+         "\\picwgoal17\\pichgoal11"},
+        {"the note's symbol, in twips", false, [&](TRtfDocument& d) { d.WritePicture(picture, 0); },
+         "\\picwgoal17\\pichgoal11"},
+        // 3 × 5.67 / 300 = 0.0567 cm and 2 × 5.67 / 300 = 0.0378 cm.
+        {"fitted, in hundredths of a millimetre", true, [&](TRtfDocument& d) { d.WritePicture(picture, 0); },
+         "\\picw57\\pich38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRtfDocument doc("Arial", 10, 21, 29.7, 2, 2, 2, 2);
+        doc.SetFitPictures(c.fit);
+        doc.WriteRaw("@");
+        c.write(doc);
+        const std::string body = BodyOf(doc);
+        const std::string head = "{\\pict\\wmetafile8" + c.size + "\n";
+        ASSERT_EQ(body.substr(0, head.size()), head);
+        ASSERT_EQ(body.substr(body.size() - 2), "}\n");
+        // The data are the metafile without its placeable header: played back, one bitmap of 3 × 2 pixels
+        // whose black and white lie where the picture has them.
+        std::vector<uint8_t> wmf(22, 0);
+        wmf[0] = 0xD7, wmf[1] = 0xCD, wmf[2] = 0xC6, wmf[3] = 0x9A;
+        wmf[10] = 3, wmf[12] = 2, wmf[14] = 96;
+        uint16_t checksum = 0;
+        for (size_t w = 0; w < 10; ++w)
+            checksum ^= static_cast<uint16_t>(wmf[2 * w] | (wmf[2 * w + 1] << 8));
+        wmf[20] = checksum & 0xFF, wmf[21] = checksum >> 8;
+        for (size_t i = head.size(); i + 1 < body.size() - 2; ++i) {
+            if (body[i] == '\n')
+                continue;
+            wmf.push_back(static_cast<uint8_t>(std::stoi(body.substr(i, 2), nullptr, 16)));
+            ++i;
+        }
+        TRecordingCanvas canvas;
+        ASSERT_TRUE(PlayWmf(wmf, canvas, {0, 0, 3, 2}));
+        const TCanvasCall* bitmap = nullptr;
+        for (const TCanvasCall& call : canvas.Calls)
+            if (call.Kind == TCanvasCall::StretchPixels)
+                bitmap = &call;
+        ASSERT_NE(bitmap, nullptr);
+        ASSERT_EQ(bitmap->Picture.Width, 3);
+        ASSERT_EQ(bitmap->Picture.Height, 2);
+        const std::vector<uint32_t> rgb = {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF};
+        for (size_t p = 0; p < rgb.size(); ++p)
+            EXPECT_EQ(bitmap->Picture.Pixels[p] & 0xFFFFFF, rgb[p]) << p;
+    }
+    TRtfDocument doc;
+    doc.WriteRaw("@");
+    doc.InsertBitmap(TDeviceBitmap{9138, {}}, true, -1, 1);
+    EXPECT_EQ(BodyOf(doc), "");
 }
 
 TEST(RtfDocumentWrites, HeadOfTheDocument)

@@ -4,7 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/LanguageTable.h"
 #include "base/RtfDocument.h"
@@ -16,6 +21,7 @@
 #include "codes/TimberResultBlock.h"
 #include "model/SelectionCounts.h"
 #include "model/TInstellingen.h"
+#include "EnglishTexts.h"
 #include "RecordingRtfFile.h"
 #include "RtfWellFormed.h"
 #include "codes/NBN4033Norm.h"
@@ -46,6 +52,78 @@ std::string ReadAll(const fs::path& p)
 void WriteAll(const fs::path& p, const std::string& bytes)
 {
     std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A picture as a word processor lays it out: its size in cm and the text of its paragraph, the part
+// before the picture and the whole.
+struct TPlacedPicture {
+    double WidthCm = 0, HeightCm = 0;
+    std::string Before, Paragraph;
+};
+
+// A length of the flat document format ("0.049cm", "0.0193in") in cm.
+double LengthCm(const std::string& text)
+{
+    const double value = std::atof(text.c_str());
+    return text.find("in") != std::string::npos ? value * 2.54 : text.find("mm") != std::string::npos ? value / 10 : value;
+}
+
+std::string Attribute(const std::string& element, const std::string& name)
+{
+    const size_t at = element.find(name + "=\"");
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + name.size() + 2;
+    return element.substr(from, element.find('"', from) - from);
+}
+
+// The text of a piece of the document: the tags and the pictures' data left out.
+std::string PlainText(std::string xml)
+{
+    for (size_t at = xml.find("<draw:frame"); at != std::string::npos; at = xml.find("<draw:frame", at)) {
+        const size_t end = xml.find("</draw:frame>", at);
+        xml.erase(at, end == std::string::npos ? std::string::npos : end + 13 - at);
+    }
+    std::string text;
+    bool tag = false;
+    for (char c : xml) {
+        if (c == '<')
+            tag = true;
+        else if (c == '>')
+            tag = false;
+        else if (!tag)
+            text += c;
+    }
+    return text;
+}
+
+// The pictures of an RTF file as the word processor at hand reads it (converted to its flat document
+// format), in document order; nullopt when no word processor is installed.
+std::optional<std::vector<TPlacedPicture>> PicturesAsAWordProcessorReadsThem(const fs::path& Rtf)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        return std::nullopt;
+    const fs::path folder = Rtf.parent_path();
+    const std::string command = "cd '" + folder.string() + "' && HOME='" + folder.string() +
+                                "' soffice -env:UserInstallation=file://" + folder.string() +
+                                "/lo --headless --convert-to fodt '" + Rtf.filename().string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return std::vector<TPlacedPicture>{};
+    const std::string xml = ReadAll(fs::path(Rtf).replace_extension(".fodt"));
+    std::vector<TPlacedPicture> pictures;
+    for (size_t at = xml.find("<draw:frame"); at != std::string::npos; at = xml.find("<draw:frame", at + 1)) {
+        const std::string element = xml.substr(at, xml.find('>', at) - at);
+        const size_t start = xml.rfind("<text:p", at), end = xml.find("</text:p>", at);
+        TPlacedPicture p;
+        p.WidthCm = LengthCm(Attribute(element, "svg:width"));
+        p.HeightCm = LengthCm(Attribute(element, "svg:height"));
+        if (start != std::string::npos && end != std::string::npos) {
+            p.Before = PlainText(xml.substr(start, at - start));
+            p.Paragraph = PlainText(xml.substr(start, end - start));
+        }
+        pictures.push_back(p);
+    }
+    return pictures;
 }
 
 TEST(RtfEscapeTest, NamesFromAModelShowLiterally)
@@ -114,6 +192,21 @@ protected:
         g.Combination = 1;
         g.Class = 1;
         return n;
+    }
+    // An IPE 300 beam in S235 from node Start to node End under M_y 50 kNm, checked to CM 66 - AD 80 with
+    // buckling lengths and restraint spacings of 6 m; its check object joins the bars' checks.
+    static int32_t AdditifBeam(int32_t Start, int32_t End)
+    {
+        const int32_t bar = Bar(Start, End, TableIpe300());
+        AllocateResultWorkArrays(BarCount);
+        SetForceAllStations(bar, 4, 50);
+        auto check = std::make_unique<TCM66Norm>(bar);
+        check->SetBucklingLengths(6000, 6000);
+        check->SetRestraintSpacingPositive(6000);
+        check->SetRestraintSpacingNegative(6000);
+        check->CheckAllPositions("ULS 1");
+        BarCheckList.push_back(std::move(check));
+        return bar;
     }
     // The bold heading that opens one check's detail block.
     static std::string BlockHeading() { return "{\\b " + RtfEscape(GetIndexedText(460, 12)) + " : "; }
@@ -351,15 +444,7 @@ TEST_F(CheckReportRtfTest, TheAdditifNoteGoesIntoTheReport)
     // strength page (50 / 147.67 = 33.86 %), lateral-torsional buckling the stability page.
     const double factor = SteelPartialFactors[0];
     SteelPartialFactors[0] = 1.0;
-    const int32_t bar = Bar(1, 2, TableIpe300());
-    AllocateResultWorkArrays(BarCount);
-    SetForceAllStations(bar, 4, 50);
-    auto check = std::make_unique<TCM66Norm>(bar);
-    check->SetBucklingLengths(6000, 6000);
-    check->SetRestraintSpacingPositive(6000);
-    check->SetRestraintSpacingNegative(6000);
-    check->CheckAllPositions("ULS 1");
-    BarCheckList.push_back(std::move(check));
+    const int32_t bar = AdditifBeam(1, 2);
     SteelCheckCode = scCM66AD80;
     const std::string rtf = CheckReportRtfBytes(bar);
     SteelPartialFactors[0] = factor;
@@ -370,6 +455,67 @@ TEST_F(CheckReportRtfTest, TheAdditifNoteGoesIntoTheReport)
     EXPECT_NE(rtf.find("<71>"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("{\\b 34%}"), std::string::npos) << rtf; // no decimals in these units
     EXPECT_NE(rtf.find("<75>"), std::string::npos) << rtf;
+}
+
+// The arrow before the governing check of a results list and the result symbol before the governing row
+// of a note, in the check report saved as RTF and read by a word processor: one picture on each page, at
+// the start of the row whose ratio is the largest. Its 5 x 9 pixels are 5.67 twips each with the save
+// dialog's second filter (28 x 51 twips: 0.049 x 0.090 cm), 5.67 / 300 cm each with the first, which sizes
+// pictures for the page (0.0945 x 0.1701 cm, written in 0.01 mm: 94 x 170).
+TEST_F(CheckReportRtfTest, AWordProcessorShowsTheArrowBeforeTheGoverningCheck)
+{
+    // The check names of the pages come from the language table.
+    const TEnglishTexts english;
+    // The first-edition check's own pages: compression governs at 40 %.
+    SteelBar("HEA 200");
+    // CM 66 - AD 80: bending about y governs the strength page at 34 % (as above).
+    const double factor = SteelPartialFactors[0];
+    SteelPartialFactors[0] = 1.0;
+    const int32_t end = AddModelNode(5.0 * NodeCount, 0, 0);
+    const int32_t beam = AdditifBeam(end - 1, end);
+    const struct {
+        const char* Name;
+        TSteelCheckCode Code;
+        int32_t Bar;
+        const char* GoverningRatio;
+        bool Fit;
+        const char* WidthWord;
+        const char* HeightWord;
+        double Width, Height; // in the size words' unit
+        double WidthCm, HeightCm;
+    } cases[] = {{"built-in pages", scEC3, 1, "40 %", false, "\\picwgoal", "\\pichgoal", 28, 51, 28 / 567.0, 51 / 567.0},
+                 {"note", scCM66AD80, beam, "34 %", true, "\\picw", "\\pich", 94.5, 170.1, 0.0945, 0.1701}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SteelCheckCode = c.Code;
+        const fs::path file = FDir / (std::string(c.Code == scEC3 ? "pages" : "note") + ".rtf");
+        ASSERT_EQ(SaveCheckReportRtf(file.string(), c.Bar, c.Fit), TCheckReportSave::Saved);
+        const std::string rtf = ReadAll(file);
+        const std::string group = "{\\pict\\wmetafile8";
+        EXPECT_EQ(Count(rtf, group), 2u);
+        for (size_t at = rtf.find(group); at != std::string::npos; at = rtf.find(group, at + 1)) {
+            const std::string words = rtf.substr(at + group.size(), rtf.find('\n', at) - at - group.size());
+            const size_t h = words.find(c.HeightWord);
+            ASSERT_EQ(words.rfind(c.WidthWord, 0), 0u) << words;
+            ASSERT_NE(h, std::string::npos) << words;
+            EXPECT_NEAR(std::atof(words.c_str() + std::strlen(c.WidthWord)), c.Width, 0.51) << words;
+            EXPECT_NEAR(std::atof(words.c_str() + h + std::strlen(c.HeightWord)), c.Height, 0.51) << words;
+        }
+        const std::optional<std::vector<TPlacedPicture>> pictures = PicturesAsAWordProcessorReadsThem(file);
+        if (!pictures)
+            continue;
+        ASSERT_EQ(pictures->size(), 2u) << "strength and stability page";
+        for (const TPlacedPicture& p : *pictures) {
+            EXPECT_NEAR(p.WidthCm, c.WidthCm, 0.002);
+            EXPECT_NEAR(p.HeightCm, c.HeightCm, 0.002);
+            EXPECT_EQ(p.Before.find_first_not_of(" \t"), std::string::npos) << "at the start of its row: " << p.Before;
+            EXPECT_NE(p.Paragraph.find("%"), std::string::npos) << p.Paragraph;
+        }
+        EXPECT_NE(pictures->front().Paragraph.find(c.GoverningRatio), std::string::npos) << pictures->front().Paragraph;
+    }
+    SteelPartialFactors[0] = factor;
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice (libreoffice-writer-nogui) is not installed: the pictures were not read back";
 }
 
 TEST_F(CheckReportRtfTest, TheRtfExtensionComesFirstAndAnOtherFileOfTheChosenNameSurvives)

@@ -13,6 +13,8 @@
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "files/RecordingLinks.h"
+#include "model/ConcreteStrength.h"
+#include "model/FileState.h"
 #include "model/ShownResults.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
@@ -65,6 +67,24 @@ protected:
         int i = 0;
         for (double v : values)
             NodeTable[n]->Support[i++] = v;
+    }
+    // A beam and a column on screen.
+    void BeamAndColumn()
+    {
+        const int32_t a = AddNode(0, 0, 0), b = AddNode(10, 0, 0), c = AddNode(10, 5, 0);
+        AddBar(a, b);
+        AddBar(b, c);
+        Project();
+    }
+    // Every drawing call of the results view (view 3), described.
+    std::vector<std::string> DrawnResultsView()
+    {
+        Canvas.Clear();
+        DrawStructureView({3, false, false, {0, 0, 800, 600}});
+        std::vector<std::string> calls;
+        for (const TCanvasCall& call : Canvas.Calls)
+            calls.push_back(call.Describe());
+        return calls;
     }
 };
 
@@ -679,22 +699,12 @@ TEST_F(Drawing, AModeChosenInTheSeriesListIsDrawn)
 // view without results shows what it shows with results whose series is not chosen, the structure alone.
 TEST_F(Drawing, TheResultsViewWithoutResultsShowsTheStructure)
 {
-    const int32_t a = AddNode(0, 0, 0), b = AddNode(10, 0, 0), c = AddNode(10, 5, 0);
-    AddBar(a, b);
-    AddBar(b, c);
-    Project();
+    BeamAndColumn();
     TRecordingMainWindow window;
     window.Step = 4;
     window.SeriesText = "a series that is not there";
     ShownResultKind = 7; // bending moments
-    const auto drawn = [this] {
-        Canvas.Clear();
-        DrawStructureView({3, false, false, {0, 0, 800, 600}});
-        std::vector<std::string> calls;
-        for (const TCanvasCall& call : Canvas.Calls)
-            calls.push_back(call.Describe());
-        return calls;
-    };
+    const auto drawn = [this] { return DrawnResultsView(); };
     InitializeModelResults();
     AllocateResultWorkArrays(BarCount);
     ResultsAvailable = true;
@@ -705,6 +715,34 @@ TEST_F(Drawing, TheResultsViewWithoutResultsShowsTheStructure)
     FreeResultWorkArrays();
     FinalizeModelResults();
     EXPECT_EQ(drawn(), structureOnly);
+    ShownResultKind = 0;
+}
+
+// Check ratios and reinforcement shown in the results view whose design was cleared (new buckling lengths,
+// another code) while the analysis results stay: the view shows the structure, not an empty window.
+TEST_F(Drawing, ClearedDesignResultsLeaveTheStructureInTheResultsView)
+{
+    BeamAndColumn();
+    TRecordingMainWindow window;
+    window.Step = 4;
+    const auto drawn = [this] { return DrawnResultsView(); };
+    InitializeModelResults();
+    AllocateResultWorkArrays(BarCount);
+    ResultsAvailable = true;
+    MemberChecksDone = false;
+    ReinforcementDesignDone = false;
+    ShownResultKind = 7;
+    const std::vector<std::string> structureOnly = drawn();
+    ASSERT_FALSE(Calls(TCanvasCall::LineTo).empty() && Calls(TCanvasCall::Polyline).empty());
+    // Strength and stability ratios, reinforcement areas in both directions and shear reinforcement.
+    for (const int32_t kind : {14, 15, 16, 17, 18, 19}) {
+        SCOPED_TRACE(kind);
+        ShownResultKind = kind;
+        EXPECT_EQ(drawn(), structureOnly);
+    }
+    ResultsAvailable = false;
+    FreeResultWorkArrays();
+    FinalizeModelResults();
     ShownResultKind = 0;
 }
 

@@ -230,7 +230,7 @@ bool SaveCheckReportFromDialog(QWidget* Parent, int32_t Bar)
     if (!chosen || choice.FileName.empty())
         return false;
     RtfFirstFilterChosen = choice.FirstFilter;
-    return SaveCheckReportRtf(choice.FileName, Bar) == TCheckReportSave::Saved;
+    return SaveCheckReportRtf(choice.FileName, Bar, choice.FirstFilter) == TCheckReportSave::Saved;
 }
 
 namespace checkdialog {

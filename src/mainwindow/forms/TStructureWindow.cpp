@@ -30,8 +30,10 @@
 #include "climate/forms/TWindOnLightingColumnsForm.h"
 #include "concrete/BarReinforcementValidity.h"
 #include "concrete/forms/TWapeningsDlg.h"
+#include "design/DesignResults.h"
 #include "design/ReinforcementDesignRun.h"
 #include "design/forms/TDlgBetonKnik.h"
+#include "design/forms/TDlgKnikKip.h"
 #include "exchange/DataExchange.h"
 #include "files/PreferenceDefaults.h"
 #include "files/Preferences.h"
@@ -154,6 +156,23 @@ void OpenBarResultDialog(int Step, int32_t Bar)
     RepaintActiveView();
 }
 
+// The buckling and lateral-torsional lengths of the selected bars, as lengths or as percentages of the
+// system or member-group length. OK writes them into every selected bar; the member checks made with the
+// old lengths no longer hold and are cleared.
+void EditSelectedBarLengths(QWidget* Parent)
+{
+    if (SelectedBarCounts[0] < 1)
+        return;
+    TDlgKnikKip dialog(Parent);
+    dialog.LoadFromBars();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.ApplyToBars();
+    ClearDesignResults(false);
+    MarkModelChanged();
+    MainWindowLink().RedrawAllWindows();
+}
+
 } // namespace
 
 TStructureView::TStructureView(QWidget* Parent) : TStructureViewWidget(Parent)
@@ -171,6 +190,8 @@ void TStructureView::MakeMenus()
     FPopup1->addSeparator();
     AddItem(FPopup1, "Plakkensectie1", "Plakken sectie");
     AddItem(FPopup1, "Plakkensteunpunt1", "Plakken steunpunt");
+    FPopup1->addSeparator();
+    AddItem(FPopup1, "KnikKiplengtes1", "Knik- en kiplengtes...");
     FPopup2 = new QMenu(this);
     FPopup2->setObjectName("PopupMenu2");
     AddItem(FPopup2, "Kopieerlasten1", "Kopieer last(en)");
@@ -186,6 +207,7 @@ void TStructureView::MakeMenus()
         Clipboard.PasteSupport();
         Invalidate();
     });
+    connect(Item(FPopup1, "KnikKiplengtes1"), &QAction::triggered, this, [this] { EditSelectedBarLengths(window()); });
     connect(Item(FPopup2, "Kopieerlasten1"), &QAction::triggered, this, [this] { Clipboard.CopyLoads(); });
     connect(Item(FPopup2, "Plaklasten1"), &QAction::triggered, this, [this] {
         Clipboard.PasteLoads();
@@ -207,6 +229,7 @@ void TStructureView::ShowPopupMenu(const QPoint& Global)
         if (!s.PasteSectionCaption.empty())
             paste->setText(QString::fromStdString(s.PasteSectionCaption));
         Item(FPopup1, "Plakkensteunpunt1")->setEnabled(s.PasteSupport);
+        Item(FPopup1, "KnikKiplengtes1")->setEnabled(SelectedBarCounts[0] > 0);
         FPopup1->popup(Global);
         return;
     }

@@ -13,6 +13,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QTimer>
 
@@ -43,6 +46,8 @@
 #include "base/DrawingDevice.h"
 #include "base/UnitTable.h"
 #include "mainwindow/forms/TMainform.h"
+#include "ModalDialogWait.h"
+#include "design/forms/TDlgKnikKip.h"
 #include "mainwindow/forms/TStructureWindow.h"
 #include "model/OutlineSectionHelpers.h"
 #include "project/TGeometryCollection.h"
@@ -775,6 +780,104 @@ TEST_F(StructureWindowEditingTest, ARightClickInTheViewOpensTheViewsMenuNotTheTo
     EXPECT_FALSE(toolbarMenu->isVisible());
     EXPECT_TRUE(menu1->isVisible());
     toolbarMenu->hide();
+    CloseMenus();
+}
+
+// The buckling and lateral-torsional lengths of the bars selected in the geometry step, through the view's
+// menu: the dialog shows the lengths the bars hold (those "Buckling lengths..." computed among them), OK
+// writes the row the engineer set into every selected bar and no other, a row whose values differ between
+// the bars and that was not touched stays as each bar had it, and the member checks made with the old
+// lengths are cleared.
+TEST_F(StructureWindowEditingTest, TheViewsMenuSetsTheBucklingLengthsOfTheSelectedBars)
+{
+    OpenFrame();
+    ASSERT_NE(StructureView(), nullptr);
+    // Columns 1 and 3 and the short column 5: computed in-plane lengths of 5.6 m, 5.6 m and 2.0 m, and
+    // out-of-plane lengths that differ.
+    const double inPlane[] = {5.6, 0, 5.6, 0, 2.0};
+    const double outOfPlane[] = {3.0, 0, 4.5, 0, 1.5};
+    for (int32_t b = 1; b <= 5; ++b) {
+        BarTable[b]->BucklingLengthY = inPlane[b - 1];
+        BarTable[b]->BucklingLengthZ = outOfPlane[b - 1];
+        BarTable[b]->LateralLengthPositive = BarTable[b]->LateralLengthNegative = -1.0;
+        BarTable[b]->LengthBasis = 0;
+    }
+    auto* menu1 = View->findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(menu1, nullptr);
+    QAction* lengths = MenuItem("PopupMenu1", "KnikKiplengtes1");
+    ASSERT_NE(lengths, nullptr);
+    const TPoint empty{PixelOf(2).X + 40, PixelOf(2).Y + 60};
+    // Nothing selected: nothing to set.
+    RightClick(empty, empty);
+    ASSERT_TRUE(menu1->isVisible());
+    EXPECT_FALSE(lengths->isEnabled());
+    CloseMenus();
+    const auto middle = [this](int32_t n1, int32_t n2) {
+        return QPoint((PixelOf(n1).X + PixelOf(n2).X) / 2, (PixelOf(n1).Y + PixelOf(n2).Y) / 2);
+    };
+    QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier, middle(1, 2));
+    QTest::mouseClick(View, Qt::LeftButton, Qt::ShiftModifier, middle(3, 4));
+    ASSERT_EQ(SelectedBarCounts[0], 2);
+    ASSERT_TRUE(BarTable[1]->Selected[0] && BarTable[3]->Selected[0]);
+    MemberChecksDone = true;
+    ModelChanged = false;
+    RightClick(empty, empty);
+    ASSERT_TRUE(menu1->isVisible());
+    ASSERT_TRUE(lengths->isEnabled());
+    QString shown, mixedShown;
+    bool outOfPlaneMixed = false, opened = false;
+    WithModalDialog(
+        [&](QWidget* w) {
+            auto* dialog = qobject_cast<TDlgKnikKip*>(w);
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            shown = dialog->findChild<QLineEdit*>("KnikYEdit")->text();
+            mixedShown = dialog->findChild<QLineEdit*>("KnikZEdit")->text();
+            outOfPlaneMixed = dialog->IsMixed(1, 0);
+            // In the plane: 70 % of the system length.
+            QTest::mouseClick(dialog->findChild<QRadioButton*>("KnikYRadio2"), Qt::LeftButton);
+            QLineEdit* percent = dialog->findChild<QLineEdit*>("KnikYEdit2");
+            ASSERT_TRUE(percent->isEnabled());
+            percent->selectAll();
+            QTest::keyClicks(percent, "70");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(menu1, Qt::LeftButton, {}, menu1->actionGeometry(lengths).center()); }, 5000);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shown, "5.600");
+    // The first bar's value, drawn as one the bars do not share.
+    EXPECT_EQ(mixedShown, "3.000");
+    EXPECT_TRUE(outOfPlaneMixed);
+    for (int32_t b = 1; b <= 5; ++b) {
+        SCOPED_TRACE(b);
+        const bool selected = b == 1 || b == 3;
+        EXPECT_DOUBLE_EQ(BarTable[b]->BucklingLengthY, selected ? -0.7 : inPlane[b - 1]);
+        EXPECT_DOUBLE_EQ(BarTable[b]->BucklingLengthZ, outOfPlane[b - 1]);
+        EXPECT_DOUBLE_EQ(BarTable[b]->LateralLengthPositive, -1.0);
+        EXPECT_EQ(BarTable[b]->LengthBasis, 0);
+    }
+    EXPECT_FALSE(MemberChecksDone);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_EQ(UndoAvailable, 1);
+    EXPECT_EQ(UndoActionCode, 28);
+    // Cancel writes nothing.
+    MemberChecksDone = true;
+    RightClick(empty, empty);
+    WithModalDialog(
+        [&](QWidget* w) {
+            auto* dialog = qobject_cast<TDlgKnikKip*>(w);
+            ASSERT_NE(dialog, nullptr);
+            QTest::mouseClick(dialog->findChild<QRadioButton*>("KnikZRadio1"), Qt::LeftButton);
+            QLineEdit* edit = dialog->findChild<QLineEdit*>("KnikZEdit");
+            edit->selectAll();
+            QTest::keyClicks(edit, "9");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(menu1, Qt::LeftButton, {}, menu1->actionGeometry(lengths).center()); }, 5000);
+    EXPECT_DOUBLE_EQ(BarTable[1]->BucklingLengthZ, 3.0);
+    EXPECT_DOUBLE_EQ(BarTable[3]->BucklingLengthZ, 4.5);
+    EXPECT_TRUE(MemberChecksDone);
+    MemberChecksDone = false;
     CloseMenus();
 }
 
