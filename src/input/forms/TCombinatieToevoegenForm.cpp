@@ -39,7 +39,7 @@ namespace {
 
 constexpr double kPi = 3.1415926535898;
 constexpr int kGridRows = 52; // the header and the load groups 0..50
-constexpr int kNameTakenText = 32300; // the name is another combination's
+constexpr int kNameTakenText = 32300, kNameTakenCaption = 32301; // the name is another combination's
 constexpr QuantityCode kBehaviourFactorQuantity = 10000;
 constexpr int kArrowHead = 20;   // pixels
 constexpr int kDirectionPen = 4; // pixels
@@ -519,7 +519,7 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
         TMessageRequest r;
         r.Number = kNameTakenText;
         r.Text = FormatTextArgs(LangText(kNameTakenText), {name, std::to_string(owner)});
-        r.Caption = LangText(421);
+        r.Caption = LangText(kNameTakenCaption);
         r.Type = TMsgDlgType::mtError;
         r.Buttons = {TMsgDlgBtn::mbOK};
         r.ButtonCaptions = {LangText(227)};

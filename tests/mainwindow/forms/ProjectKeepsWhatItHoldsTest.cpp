@@ -181,7 +181,7 @@ TEST_F(ProjectKeepsWhatItHolds, AfterF3SavedTheProjectTheNewCheckResultsCanBeSav
     EXPECT_NE(FileBytes(file), saved) << "the saved file now holds the check results";
 }
 
-TFixedMaterialRecord Timber(double UnitWeight)
+TFixedMaterialRecord TimberC24(double UnitWeight)
 {
     using M = TFixedMaterialRecord;
     M m;
@@ -213,11 +213,11 @@ TEST_F(ProjectKeepsWhatItHolds, OpeningAProjectRenamesNoMaterialAndWritesNoLibra
 {
     New();
     BuildPortal();
-    const TFixedMaterialRecord beam = Timber(4.2);
+    const TFixedMaterialRecord beam = TimberC24(4.2);
     std::copy(beam.Bytes.begin(), beam.Bytes.end(), BarTable[2]->Section.Bytes.begin() + TFixedSectionRecord::kMaterial);
     // The library holds the posts' steel as the bars have it, and C24 at 4.1.
     const TFixedMaterialPart part = ReadMaterialRecords(MaterialLibraryFileName);
-    MaterialRecordList = {BarMaterialRecord(1), Timber(4.1)};
+    MaterialRecordList = {BarMaterialRecord(1), TimberC24(4.1)};
     MaterialRecordCount = 2;
     WriteMaterialRecords(MaterialLibraryFileName, part);
     FreeMaterialRecords();

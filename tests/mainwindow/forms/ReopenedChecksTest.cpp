@@ -389,9 +389,16 @@ TEST_F(ReopenedChecksTest, AProjectSavedAfterItsModalRunOpensWithItsModes)
         SCOPED_TRACE(c.Name);
         New();
         BuildPortal();
-        for (int32_t b = 1; b <= 3; ++b)
+        for (int32_t b = 1; b <= 3; ++b) {
             byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
                            c.MaterialKind);
+            // A concrete material of a name of its own, which the library does not hold: the steel's name (or
+            // a library concrete's) with other values would be a question to the engineer at the open.
+            if (c.MaterialKind == 2)
+                byteimage::PutShortString(BarTable[b]->Section.Bytes,
+                                          TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName,
+                                          TFixedMaterialRecord::kNameLength, "portal concrete");
+        }
         Generate();
         Analyse();
         ASSERT_TRUE(ResultsAvailable);
