@@ -24,6 +24,15 @@ struct TRecordedStatus : IDxfStatus {
     std::string& FText;
 };
 
+// The result flags a test sets are cleared again however it ends.
+struct TResultFlagsCleared {
+    ~TResultFlagsCleared()
+    {
+        ResultsAvailable = false;
+        MemberChecksDone = false;
+    }
+};
+
 class DxfImportTest : public DxfImportFixture {
 protected:
     void SetUp() override
@@ -274,13 +283,7 @@ TEST_F(DxfImportTest, DrawingTooLargeKeepsTheUserUndoStep)
 // windows, which get their events, are told there are no results for the bars being added.
 TEST_F(DxfImportTest, ResultsStayUntilTheDrawingIsAccepted)
 {
-    struct TKeptFlags {
-        ~TKeptFlags()
-        {
-            ResultsAvailable = false;
-            MemberChecksDone = false;
-        }
-    } keptFlags;
+    const TResultFlagsCleared keptFlags;
     std::vector<bool> seenDuringRead;
     struct TSeeingStatus : IDxfStatus {
         explicit TSeeingStatus(std::vector<bool>& Seen) : FSeen(Seen) {}
@@ -333,13 +336,7 @@ TEST_F(DxfImportTest, ResultsStayUntilTheDrawingIsAccepted)
 // was full discards nothing, and the structure comes back with its results.
 TEST_F(DxfImportTest, ARefusedDrawingKeepsTheResultsItsSplitsWouldHaveDiscarded)
 {
-    struct TKeptFlags {
-        ~TKeptFlags()
-        {
-            ResultsAvailable = false;
-            MemberChecksDone = false;
-        }
-    } keptFlags;
+    const TResultFlagsCleared keptFlags;
     // The user's bars between two rows of nodes, far from the drawing: no node lies on another's bar.
     // With the drawing's three bars one split still fits (+1 bar), the second finds the table full.
     constexpr int32_t kRow = 127;

@@ -83,6 +83,17 @@ std::unique_ptr<TResultatenReeks> Series(const std::string& name, double stress)
     return s;
 }
 
+// The generation dialog answered with the fundamental combinations by (6.10) alone.
+bool ChooseFundamental610(TSoortCombinatieForm& d)
+{
+    for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
+        d.findChild<QCheckBox*>(box)->setChecked(false);
+    d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
+    d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
+    d.accept();
+    return d.result() == QDialog::Accepted;
+}
+
 // A frame with a node load in each of the groups 1..4 (four load groups beside the self weight), four
 // static combinations with a result series each and two dynamic combinations.
 class CombinationWindows : public ::testing::Test {
@@ -392,14 +403,7 @@ TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactor
     TRecordingMessageUi ui;
     {
         TCombinatiesForm window;
-        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
-            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
-                d.findChild<QCheckBox*>(box)->setChecked(false);
-            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
-            d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
-            d.accept();
-            return d.result() == QDialog::Accepted;
-        };
+        window.RunGenerationDialog = ChooseFundamental610;
         window.GenereerCombinatiesActionExecute();
         ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
         // (6.10) led by the imposed load (the fifth column is group 2): 1.35 G1 + 1.35 G2 + 1.5 Q + 1.5 x 0.5 S +
@@ -504,14 +508,7 @@ TEST_F(CombinationWindows, AfterGenerationATypedNameStaysAsTyped)
     PreferenceFolder = dir.Path;
     TRecordingMessageUi ui;
     TCombinatiesForm window;
-    window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
-        for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
-            d.findChild<QCheckBox*>(box)->setChecked(false);
-        d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
-        d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
-        d.accept();
-        return d.result() == QDialog::Accepted;
-    };
+    window.RunGenerationDialog = ChooseFundamental610;
     window.GenereerCombinatiesActionExecute();
     const int generated = CurrentCombinaties->Count();
     ASSERT_GE(generated, 3);

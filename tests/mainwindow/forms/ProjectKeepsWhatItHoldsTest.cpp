@@ -65,15 +65,7 @@ protected:
             ASSERT_NE(found, nullptr);
             BarTable[Bar]->Section = found->ToFixedRecord();
         };
-        AddModelNode(0, 0, 0);
-        AddModelNode(0, 4, 0);
-        AddModelNode(7, 4, 0);
-        AddModelNode(7, 0, 0);
-        Fix(1);
-        Fix(4);
-        AppendBarRecord(1, 2);
-        AppendBarRecord(2, 3);
-        AppendBarRecord(3, 4);
+        PortalGeometry();
         give(1, "HEA", "HEA 200");
         give(2, "IPE", "IPE 300");
         give(3, "HEA", "HEA 200");
@@ -81,31 +73,6 @@ protected:
         item.Kind = 'Y';
         item.Value3 = item.Value4 = DoubleToReal48(15);
         AppendToChain(BarTable[2]->LoadChain[1], item);
-    }
-    void Generate()
-    {
-        TCombinatiesForm window(Window.get());
-        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
-            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
-                d.findChild<QCheckBox*>(box)->setChecked(false);
-            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
-            if (auto* eq610 = d.findChild<QRadioButton*>("RadioButton1"))
-                eq610->setChecked(true);
-            d.accept();
-            return d.result() == QDialog::Accepted;
-        };
-        window.GenereerCombinatiesActionExecute();
-    }
-    // Analyse on a project taken as saved: no question to save comes first.
-    void Analyse()
-    {
-        ModelChanged = false;
-        WithModalDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-            },
-            [this] { Window->MenuClick("ID_13301"); }, 3000);
     }
     TRecordingMessageUi Messages;
 };
