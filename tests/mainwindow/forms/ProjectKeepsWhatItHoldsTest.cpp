@@ -30,6 +30,7 @@
 #include "model/FileState.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinaties.h"
 #include "model/TDataLastengroepen.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
