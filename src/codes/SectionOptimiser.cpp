@@ -229,7 +229,7 @@ bool LoadSectionFamily(const std::string& GroupName)
     SectionFamily.GroupName = GroupName;
     try {
         TSektieBibliotheek library(1);
-        library.SetFileName(SectionLibraryFileName);
+        library.SetFileName(OptimiserSectionLibrary());
         library.LoadFromFile(true);
         const int g = library.FindGroup(GroupName);
         if (g < 0)
@@ -397,7 +397,7 @@ bool GiveBarSection(int32_t Bar, const TFixedSectionRecord& Section, std::unique
     std::unique_ptr<TSektieBibliotheek>& library = Library ? *Library : own;
     if (!library) {
         library = std::make_unique<TSektieBibliotheek>(1);
-        library->SetFileName(SectionLibraryFileName);
+        library->SetFileName(OptimiserSectionLibrary());
         library->LoadFromFile(true);
     }
     const int g = library->FindGroup(GroupName(Section));

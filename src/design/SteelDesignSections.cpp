@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/Real48.h"
+#include "library/LibraryFiles.h"
 #include "library/SectionLibraryFiles.h"
 #include "model/ByteImage.h"
 #include "model/SelectionCounts.h"
@@ -83,6 +84,14 @@ std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, 
         }
     }
     return entries;
+}
+
+std::string ChosenSectionLibrary(const TSectie& Section)
+{
+    const fs::path library = Section.GetLibraryName();
+    if (library.empty() || library.has_parent_path())
+        return library.string();
+    return SectionChoiceFolder() + library.filename().string();
 }
 
 int ClassStartSection(int N)

@@ -23,6 +23,10 @@ struct SectionClassEntry {
 // file suffix.
 std::vector<SectionClassEntry> CollectSectionClasses(const std::string& Folder, int Language, int16_t MaterialKind);
 
+// The full path of the library a chosen section came from, for the optimiser of the run (a bare file name
+// is one of the folder where sections are chosen). The current library stays as it is.
+std::string ChosenSectionLibrary(const TSectie& Section);
+
 // The section of a class of N sections that a run starts from: the first of one, else number N div 2.
 int ClassStartSection(int N);
 

@@ -282,15 +282,23 @@ TReadOutcome ReadBlockContent(BlockFile& F, TLiveModelSnapshot& snapshot, std::u
         Instellingen->ReadFromFile(F, V);
     if (resultsPresent && V > kDampingRatiosAbove)
         ReadDampingRatios(F);
-    ReconcileModelMaterials();
+    // Bars that took the library's material values on the engineer's word no longer have the results
+    // computed with the file's values: the structure opens without them, and counts as changed.
+    const bool valuesTaken = ReconcileModelMaterials();
+    if (valuesTaken) {
+        Results.reset();
+        MaterialValuesTakenOnRead = true;
+    }
     if (V < kCentredViewsFrom)
         CenterViewsOnNodes();
     if (V > kMemberChecksAbove)
         ReadDesignData(F, V, resultsPresent, Design);
-    if (damagedResults) {
+    if (damagedResults || valuesTaken) {
         MemberChecksDone = false;
         ReinforcementDesignDone = false;
         DiscardReadReinforcementData();
+    }
+    if (damagedResults) {
         ShowMessageBox(ReaderText(rtDamagedResults, {F.FileName()}), "Veltrik",
                        TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, rtDamagedResults);
     }

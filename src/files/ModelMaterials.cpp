@@ -13,6 +13,7 @@
 #include "files/Preferences.h"
 #include "files/PreferencesFile.h"
 #include "library/LibraryFiles.h"
+#include "library/MaterialLibraryEditing.h"
 #include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
@@ -26,6 +27,7 @@ namespace veltrik {
 namespace fs = std::filesystem;
 
 std::vector<TMaterialAnswer> MaterialAnswerCache;
+bool MaterialValuesTakenOnRead = false;
 std::string MaterialNameTable[MaterialNameRows][MaterialNameColumns];
 
 namespace {
@@ -139,23 +141,6 @@ void ShowLibraryReadOnly()
     MessageUi().Show(request);
 }
 
-bool ListHoldsName(const std::string& name)
-{
-    return std::any_of(MaterialRecordList.begin(), MaterialRecordList.end(),
-                       [&](const R& record) { return SameTextAscii(FixedMaterialName(record), name); });
-}
-
-// "%s (%d)" from Name and K, cut to the 20 characters of a name. When the cut would take digits of the
-// number, the name is cut instead, so that every K still gives its own name.
-std::string NumberedName(const std::string& name, int k)
-{
-    const std::string suffix = " (" + std::to_string(k) + ")";
-    const std::string whole = byteimage::ShortStringBytes(name + suffix, R::kNameLength);
-    if (whole.size() >= name.size() + suffix.size() - 1)
-        return whole;
-    return byteimage::ShortStringBytes(name, R::kNameLength - suffix.size()) + suffix;
-}
-
 // Before the first record whose upper-cased name sorts after the new one, or at the end.
 void InsertInNameOrder(const R& record)
 {
@@ -165,26 +150,52 @@ void InsertInNameOrder(const R& record)
     MaterialRecordList.insert(at, record);
 }
 
-bool AddToLibrary(R material)
+// The material goes in under its own name: the callers add only a name the library does not hold.
+bool AddToLibrary(const R& material)
 {
-    const std::string name = FixedMaterialName(material);
-    if (!MaterialRecordList.empty()) {
-        std::string freeName = name;
-        for (int k = 1; ListHoldsName(freeName); ++k)
-            freeName = NumberedName(name, k);
-        if (freeName != name) {
-            const std::string oldRaw = RawName(material);
-            SetFixedMaterialName(material, freeName);
-            for (int32_t b = 1; b <= BarCount; ++b) {
-                const R barMaterial = BarMaterial(b);
-                if (RawName(barMaterial) == oldRaw && SameMaterialValues(barMaterial, material))
-                    SetBarMaterialName(b, material);
-            }
-        }
-    }
     InsertInNameOrder(material);
     ++MaterialRecordCount;
     return true;
+}
+
+// Set when bars took the library's values during one run.
+bool BarsTookLibraryValues = false;
+
+// The library holds Listed under the name of the bar's material M, with other values. The engineer decides
+// whether the bars of that name take the library's values; asked once per name and run. Nothing else
+// changes: neither the name of the model's material nor the library.
+void OfferLibraryValues(const R& material, const R& listed)
+{
+    const std::string name = FixedMaterialName(material);
+    const std::string listedName = FixedMaterialName(listed);
+    // The pair (name, same name in any case) is never one of the rename question, which is asked only for
+    // two different names: the two answers cannot mix.
+    if (HasMaterialAnswer(name, listedName))
+        return;
+    TMessageRequest request;
+    request.Number = kMsgTakeLibraryValues;
+    request.Text = FormatNames(MessageText(kMsgTakeLibraryValues), {name});
+    request.Caption = MessageText(kMsgTakeLibraryValuesCaption);
+    request.Type = TMsgDlgType::mtWarning;
+    request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    request.ButtonCaptions = {MessageText(kMsgTakeLibraryNameYes), MessageText(kMsgTakeLibraryNameNo)};
+    const bool yes = MessageUi().Show(request) == mrYes;
+    RememberMaterialAnswer(name, listedName, yes);
+    if (!yes)
+        return;
+    // Every bar that carries the name, as the material library dialog brings them in line.
+    R values = listed;
+    std::copy_n(material.Bytes.begin() + R::kName, R::kNameLength + 1, values.Bytes.begin() + R::kName);
+    ApplyMaterialToBars(values);
+    BarsTookLibraryValues = true;
+}
+
+const R* ListedUnderName(const std::string& name)
+{
+    for (const R& listed : MaterialRecordList)
+        if (SameTextAscii(FixedMaterialName(listed), name))
+            return &listed;
+    return nullptr;
 }
 
 // Empties the record list and the answers whatever way a run ends.
@@ -280,8 +291,17 @@ bool ReconcileBarMaterial(TFixedMaterialRecord Material, int32_t Bar)
     }
     if (inLibrary)
         return false;
-    if (!matchExists)
+    // No other material is made of it: a name the library holds with other values is the engineer's to
+    // settle, never a numbered copy in the library and on the bars.
+    const auto addOrOffer = [&] {
+        if (const R* listed = ListedUnderName(name)) {
+            OfferLibraryValues(Material, *listed);
+            return false;
+        }
         return AddToLibrary(Material);
+    };
+    if (!matchExists)
+        return addOrOffer();
 
     const std::string candidateName = FixedMaterialName(*candidate);
     bool accepted = false;
@@ -297,7 +317,7 @@ bool ReconcileBarMaterial(TFixedMaterialRecord Material, int32_t Bar)
         RememberMaterialAnswer(name, candidateName, accepted);
     }
     if (!accepted)
-        return AddToLibrary(Material);
+        return addOrOffer();
     SetBarMaterialName(Bar, *candidate);
     return false;
 }
@@ -378,11 +398,12 @@ bool EnsureMaterialLibraryForRead()
     return EnsureMaterialLibraryFile();
 }
 
-void ReconcileModelMaterials()
+bool ReconcileModelMaterials()
 {
     // A preview only shows the structure; the library is neither asked for nor written.
     if (PreviewReading || !EnsureMaterialLibraryForRead())
-        return;
+        return false;
+    BarsTookLibraryValues = false;
     const std::string path = MaterialLibraryFileName;
     TRunScope scope;
     TFixedMaterialPart part;
@@ -391,7 +412,7 @@ void ReconcileModelMaterials()
     } catch (const EInOutError& e) {
         // A library that cannot be read is left alone, and so are the model's materials.
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
-        return;
+        return false;
     }
     FillMaterialNameTable();
     MaterialAnswerCache.clear();
@@ -400,16 +421,17 @@ void ReconcileModelMaterials()
         grown = ReconcileBarMaterial(BarMaterial(b), b) || grown;
     MaterialAnswerCache.clear();
     if (!grown)
-        return;
+        return BarsTookLibraryValues;
     if (LibraryFileIsReadOnly(path)) {
         ShowLibraryReadOnly();
-        return;
+        return BarsTookLibraryValues;
     }
     try {
         WriteMaterialRecords(path, part);
     } catch (const EInOutError& e) {
         ShowMessageBox(e.what(), "Veltrik", TMsgDlgType::mtError);
     }
+    return BarsTookLibraryValues;
 }
 
 void MatchLibraryMaterial(TFixedMaterialRecord& rec, bool matchE, bool matchPoisson, bool matchWeight,

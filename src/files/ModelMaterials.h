@@ -36,6 +36,9 @@ constexpr int kMsgTakeLibraryName = 340;
 constexpr int kMsgTakeLibraryNameCaption = 341;
 constexpr int kMsgTakeLibraryNameYes = 342;
 constexpr int kMsgTakeLibraryNameNo = 343;
+// The library holds the model's material name with other values: do the bars take the library's?
+constexpr int kMsgTakeLibraryValues = 563;
+constexpr int kMsgTakeLibraryValuesCaption = 564;
 constexpr int kMsgLibraryReadOnly = 415;
 constexpr int kMsgLibraryReadOnlyCaption = 416;
 
@@ -56,7 +59,8 @@ constexpr int kMsgNoMaterialLibrary = 1182;
 // Back to a program start: the next read without a library may ask again (tests).
 void ResetMaterialLibraryQuestion();
 
-// Held while a file is read for the Open dialog's preview: the read asks nothing and writes no library.
+// Held while a file is read for the Open dialog's preview, or while a kept project comes back as it was:
+// the read asks nothing and writes no library.
 class TPreviewReadScope {
 public:
     TPreviewReadScope();
@@ -69,8 +73,14 @@ private:
 };
 bool PreviewReadActive();
 
-// Runs over every bar after a model was read (and after tools that bring in sections).
-void ReconcileModelMaterials();
+// Runs over every bar after a model was read (and after tools that bring in sections). A material the
+// library does not know is added under its own name; no material is renamed or given other values unless
+// the engineer says so. True when bars took the library's values on the engineer's word: what was
+// computed with the old values no longer belongs to the model.
+bool ReconcileModelMaterials();
+// Set by a model read whose bars took library values (see above); the open command clears it before it
+// reads and, when it is set afterwards, leaves the project marked changed.
+extern bool MaterialValuesTakenOnRead;
 // Material is the material record of bar Bar (a copy); true when the library list has grown.
 bool ReconcileBarMaterial(TFixedMaterialRecord Material, int32_t Bar);
 

@@ -11,6 +11,7 @@
 #include "base/ReaderTexts.h"
 #include "base/WrappedArchive.h"
 #include "files/FileCommandSettings.h"
+#include "files/ModelMaterials.h"
 #include "files/NewModel.h"
 #include "files/Preferences.h"
 #include "files/ProjectFile.h"
@@ -77,10 +78,12 @@ void ReadNamedProject(TOpenKind Kind)
     TProjectWorkFile work(CurrentFileName);
     BlockFile F;
     F.OpenRead(work.WorkName);
+    MaterialValuesTakenOnRead = false;
     const TProjectReadResult result = ReadProjectContainer(F, false, false);
     work.Keep();
-    ModelChanged = false;
-    FileMenuLink().SetSaveItemEnabled(false);
+    // Bars that took the library's material values are no longer what the file holds.
+    ModelChanged = MaterialValuesTakenOnRead;
+    FileMenuLink().SetSaveItemEnabled(ModelChanged);
     HasFileName = true;
     if (Kind == TOpenKind::Current)
         AdoptRestartFile(F);
@@ -270,6 +273,8 @@ void RestoreProjectFromSwapFile(const std::string& OldName)
     CurrentFileName = SwapFileName();
     BlockFile F;
     F.OpenRead(CurrentFileName);
+    // The project comes back as it was: its materials were settled with the library when it was read.
+    const TPreviewReadScope settled;
     ReadProjectContainer(F, false, false);
     FileMenuLink().SetSaveItemEnabled(false);
     HasFileName = true;

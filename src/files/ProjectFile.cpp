@@ -287,6 +287,7 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
     // The factors the engineer gave the groups, as the file holds them: a project opened again computes
     // with the factors it was saved with.
     std::optional<TLoadGroupTableFactors> keptFactors;
+    std::optional<TDataLastengroepen> keptPairs;
     const TProjectReadScope reading;
     {
         std::unique_ptr<TProjectReadProgress> progress = CreateProjectReadProgress();
@@ -335,6 +336,10 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
             if (A >= 1 && A <= project.Count())
                 project.SwitchTo(A, false);
             StructureWindowFactory().Cascade();
+            // The groups that may not act together are the structure's, as the file holds them (an XML
+            // import or the engineer set them): the default tables set below are not theirs.
+            if (AnalyseModel)
+                keptPairs.emplace().Assign(AnalyseModel->LoadGroupPairs());
             FileMenuLink().InitLoadGroupDefaults();
             FileMenuLink().FillResultSeriesCombo();
             FileMenuLink().UpdateStepBar();
@@ -364,6 +369,8 @@ TProjectReadResult ReadProjectContainer(BlockFile& F, bool NoRecalculation, bool
         RestoreLoadGroupUserInput(*keptInput);
         RestoreLoadGroupFactors(*keptFactors);
     }
+    if (keptPairs && AnalyseModel)
+        AnalyseModel->LoadGroupPairs().Assign(*keptPairs);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/BlockFile.h"
+#include "files/ModelMaterials.h"
 #include "files/NewModel.h"
 #include "files/OpenCommands.h"
 #include "files/ProjectFile.h"
@@ -36,6 +37,8 @@ void TKeptProject::Restore(const std::string& Name)
     ResetModelState();
     BlockFile F;
     F.OpenRead(FFile);
+    // The project comes back as it was kept: its materials were settled with the library when it was read.
+    const TPreviewReadScope settled;
     ReadProjectContainer(F, false, false);
     F.Close();
     CurrentFileName = Name;

@@ -162,6 +162,16 @@ std::string UniqueNameExceptRow(const TCombinaties& Combinations, const std::str
     return candidate;
 }
 
+int32_t CombinationNameOwner(const TCombinaties& Combinations, const std::string& Name, const TCombinatie* Self)
+{
+    for (int32_t i = 1; i <= Combinations.Count(); ++i) {
+        const TCombinatie* c = Combinations.StaticCombinations[static_cast<size_t>(i - 1)].get();
+        if (c && c != Self && SameTextIgnoringCase(c->Name, Name))
+            return i;
+    }
+    return 0;
+}
+
 uint8_t EditorGroupMode(int16_t GroupKind, double MaxFactor, double MinFactor, bool Marked, bool GroupUsed)
 {
     if (GroupKind == 4 && std::fabs(MaxFactor) > kFactorPresent)

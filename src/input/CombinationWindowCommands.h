@@ -49,6 +49,11 @@ std::unique_ptr<TCombinatie> NewCombinationTemplate(const TCombinaties& Combinat
 // ignoring case, by "%s (%d)".
 std::string UniqueNameExceptRow(const TCombinaties& Combinations, const std::string& Name, int32_t Row);
 
+// The number (1..Count) of the static combination other than Self that carries Name, ignoring case; 0
+// when the name is free. The editor refuses such a name rather than have it changed behind the
+// engineer's back; Self is the combination being edited (none for a new one).
+int32_t CombinationNameOwner(const TCombinaties& Combinations, const std::string& Name, const TCombinatie* Self);
+
 // The editor's expansion mode of one group: a seismic group (kind 4) with a factor is fed by the
 // multimodal run (3); a dynamic-event group (kind 6) in use takes its paths (4); a train load (kind 9)
 // one sub-case per step (5); otherwise two different factors give the separate (2, with the mark) or

@@ -14,6 +14,7 @@
 #include "model/TMateriaal.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileDialogs.h"
+#include "platform/Folders.h"
 
 namespace veltrik {
 
@@ -23,6 +24,7 @@ std::string SectionLibraryFileName;
 std::string SectionLibraryName;
 std::string MaterialLibraryFileName;
 std::string MaterialLibraryName;
+std::string SectionLibraryPath;
 std::vector<TFixedMaterialRecord> MaterialRecordList;
 int32_t MaterialRecordCount = 0;
 
@@ -36,6 +38,20 @@ constexpr size_t kSectionEntryLength = 30;
 constexpr size_t kMaxCaptionLength = 255;
 
 } // namespace
+
+std::string OptimiserSectionLibrary()
+{
+    return SectionLibraryPath.empty() ? SectionLibraryFileName : SectionLibraryPath;
+}
+
+std::string SectionChoiceFolder()
+{
+    std::error_code ec;
+    if (SectionLibraryFileName.empty() || !fs::is_regular_file(SectionLibraryFileName, ec))
+        return ProgramFolder();
+    const std::string folder = fs::path(SectionLibraryFileName).parent_path().string();
+    return folder.empty() ? "./" : folder + "/";
+}
 
 void SetLibraryCommandHost(const TLibraryCommandHost* host)
 {
@@ -237,6 +253,7 @@ void ResetLibraryFiles()
 {
     SectionLibraryFileName.clear();
     SectionLibraryName.clear();
+    SectionLibraryPath.clear();
     MaterialLibraryFileName.clear();
     MaterialLibraryName.clear();
     FreeMaterialRecords();

@@ -27,6 +27,17 @@ extern std::string SectionLibraryName;
 extern std::string MaterialLibraryFileName;
 extern std::string MaterialLibraryName;
 
+// The library whose sections the section optimiser walks while a design dialog runs on sections it chose
+// from another library than the current one; empty: the current library. A design run never makes its
+// library the current one: that stays the library the engineer chose and edits.
+extern std::string SectionLibraryPath;
+std::string OptimiserSectionLibrary();
+
+// The folder (with a closing separator) whose section libraries are offered where a section is chosen:
+// the folder of the current section library, so that what the engineer added to it is offered, or the
+// program folder while there is no current library file.
+std::string SectionChoiceFolder();
+
 // The fixed material records of the current material library, in file order; empty outside the
 // operations that read them. The count is the list's length.
 extern std::vector<TFixedMaterialRecord> MaterialRecordList;

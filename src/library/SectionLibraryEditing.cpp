@@ -1,14 +1,17 @@
 #include "library/SectionLibraryEditing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "library/SectionDialogRules.h"
 #include "model/BarSectionRecord.h"
+#include "model/AsciiText.h"
 #include "model/ByteImage.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
+#include "model/TMateriaal.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
 
@@ -182,6 +185,31 @@ void UpdateBarsFromLibrarySection(const TSectie& section, const TFixedSectionRec
     // object has it made from its fixed record when the model needs it.
     if (released && AnalyseModel)
         AnalyseModel->RebuildSectionUsage(true);
+}
+
+void TakeLibraryMaterial(const TSektieBibliotheek& Library, TSectie& Section)
+{
+    constexpr double kTolerance = 0.001; // 0.1 per cent, the material library's tolerance
+    TMateriaal& own = Section.GetMaterial();
+    const auto sameValue = [](double a, double b) {
+        return a == b || std::fabs(a - b) <= kTolerance * std::max(std::fabs(a), std::fabs(b));
+    };
+    for (int g = 1; g <= Library.GetGroupCount(); ++g)
+        for (int s = 1; s <= Library.GetSectionCount(g); ++s) {
+            const TSectie* listed = Library.GetSection(g, s);
+            if (!listed || listed == &Section)
+                continue;
+            const TMateriaal& m = listed->GetMaterial();
+            if (!SameTextAscii(m.GetName(), own.GetName()) || m.GetKind() != own.GetKind())
+                continue;
+            bool same = true;
+            for (int k = 1; k <= 4 && same; ++k)
+                same = sameValue(m.GetValue(k), own.GetValue(k));
+            if (!same)
+                continue;
+            own.Assign(m);
+            return;
+        }
 }
 
 } // namespace veltrik

@@ -50,6 +50,12 @@ private:
     std::vector<std::string> FNewGroupNames;
 };
 
+// A section made from a fixed record (the section dialog's) carries only its material's name, kind and four
+// values. When a section of Library has a material of that name (ignoring the case of a to z), kind and
+// values (each within 0.1 per cent), the section takes that material whole: it is the one the engineer
+// chose, and saving the library would otherwise file it under a numbered name of its own.
+void TakeLibraryMaterial(const TSektieBibliotheek& Library, TSectie& Section);
+
 // Every bar whose group and section name equal those of Record (exact) takes the whole record; such a bar
 // keeps no section object, except a user polygon (shape 12), which gets a copy of Section registered with
 // the analysis model.

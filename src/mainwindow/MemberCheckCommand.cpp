@@ -57,8 +57,12 @@ void RunMemberCheckCommand()
         return;
     }
     CalculateSteelAndTimber();
-    if (MemberChecksDone)
-        ShowSectionChecks();
+    if (!MemberChecksDone)
+        return;
+    // The check results go into the project file: a project saved just before the run (F3 asks to save a
+    // changed model first) no longer holds what is shown.
+    MarkModelChanged();
+    ShowSectionChecks();
 }
 
 bool TellWhenNoResultsToDraw()
@@ -81,6 +85,9 @@ void RunReinforcementCommand()
     // record that no run filled must never be drawn or edited.
     if (ReinforcementDesignDone && ResultsAvailable && AnalyseModel)
         AnalyseModel->FillReinforcementRecords();
+    // As the member checks: the design goes into the project file.
+    if (ReinforcementDesignDone)
+        MarkModelChanged();
 }
 
 bool CheckResultsAvailableFor(int ResultKind)

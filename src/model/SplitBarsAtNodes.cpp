@@ -67,7 +67,9 @@ TNodeTest SplitWhenOnBar(int32_t N, int32_t B, int32_t& FirstPiece)
     }
     const TBarRecord* before = BarTable[B];
     const int32_t count = BarCount;
-    SplitBarAtNode(B, N, true);
+    // The results stay: an import that is refused later (a full table) puts the structure back as it was,
+    // and one that is kept discards them itself.
+    SplitBarAtNode(B, N, false);
     if (B <= BarCount && BarTable[B] == before)
         return TNodeTest::Kept; // both pieces were there already: nothing changed
     FirstPiece = count;

@@ -18,7 +18,8 @@ namespace veltrik {
 using TSplitProgress = std::function<void(int32_t Position)>;
 
 // False when a split found the bar table full: message 145 has been shown and the pass stopped, the bars
-// split so far staying split.
+// split so far staying split. The pass leaves the results alone: the caller discards them when it keeps
+// the split structure, and keeps them when it puts the structure back.
 bool SplitBarsAtNodes(const TSplitProgress& Progress = {});
 
 } // namespace veltrik

@@ -1,6 +1,7 @@
 // The DXF import command: checks before the dialog, the undo step, the split pass and a drawing too large.
 
 #include "DxfImportFixture.h"
+#include "ModelTableFixtures.h"
 
 #include <memory>
 
@@ -21,6 +22,15 @@ struct TRecordedStatus : IDxfStatus {
     void SetProgress(int32_t Position) override { FPositions.push_back(Position); }
     std::vector<int32_t>& FPositions;
     std::string& FText;
+};
+
+// The result flags a test sets are cleared again however it ends.
+struct TResultFlagsCleared {
+    ~TResultFlagsCleared()
+    {
+        ResultsAvailable = false;
+        MemberChecksDone = false;
+    }
 };
 
 class DxfImportTest : public DxfImportFixture {
@@ -273,13 +283,7 @@ TEST_F(DxfImportTest, DrawingTooLargeKeepsTheUserUndoStep)
 // windows, which get their events, are told there are no results for the bars being added.
 TEST_F(DxfImportTest, ResultsStayUntilTheDrawingIsAccepted)
 {
-    struct TKeptFlags {
-        ~TKeptFlags()
-        {
-            ResultsAvailable = false;
-            MemberChecksDone = false;
-        }
-    } keptFlags;
+    const TResultFlagsCleared keptFlags;
     std::vector<bool> seenDuringRead;
     struct TSeeingStatus : IDxfStatus {
         explicit TSeeingStatus(std::vector<bool>& Seen) : FSeen(Seen) {}
@@ -326,6 +330,42 @@ TEST_F(DxfImportTest, ResultsStayUntilTheDrawingIsAccepted)
             EXPECT_EQ(BarCount, barsBefore);
         }
     }
+}
+
+// A drawing refused because the bar table fills while its bars are split: the split made before the table
+// was full discards nothing, and the structure comes back with its results.
+TEST_F(DxfImportTest, ARefusedDrawingKeepsTheResultsItsSplitsWouldHaveDiscarded)
+{
+    const TResultFlagsCleared keptFlags;
+    // The user's bars between two rows of nodes, far from the drawing: no node lies on another's bar.
+    // With the drawing's three bars one split still fits (+1 bar), the second finds the table full.
+    constexpr int32_t kRow = 127;
+    constexpr int32_t kUserBars = MaxBars - 5;
+    for (int32_t i = 0; i < kRow; ++i)
+        AddModelNode(i, -10, 0);
+    for (int32_t i = 0; i < kRow; ++i)
+        AddModelNode(i, -20, 0);
+    for (int32_t i = 1; i <= kRow && BarCount < kUserBars; ++i)
+        for (int32_t j = kRow + 1; j <= 2 * kRow && BarCount < kUserBars; ++j)
+            AppendBarRecord(i, j);
+    ASSERT_EQ(BarCount, kUserBars);
+    std::vector<std::pair<int, std::string>> groups;
+    for (const auto& line : {LineGroups("0", 0, 0, 0, 10000, 0, 0), LineGroups("0", 4000, 0, 0, 4000, 3000, 0),
+                             LineGroups("0", 7000, 0, 0, 7000, 3000, 0)})
+        groups.insert(groups.end(), line.begin(), line.end());
+    ResultsAvailable = true;
+    MemberChecksDone = true;
+    const int32_t nodesBefore = NodeCount;
+
+    EXPECT_FALSE(ImportDxf(WriteDrawing(EntitiesDrawing(groups))));
+
+    EXPECT_TRUE(Messages.WasShown(MsgTableFull));
+    EXPECT_TRUE(Messages.WasShown(dxtDrawingTooLarge));
+    EXPECT_EQ(BarCount, kUserBars);
+    EXPECT_EQ(NodeCount, nodesBefore);
+    EXPECT_TRUE(Window.Discards.empty());
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_TRUE(MemberChecksDone);
 }
 
 } // namespace

@@ -140,11 +140,16 @@ protected:
         return byteimage::GetShortString(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + R::kName,
                                          R::kNameLength);
     }
-    int Questions() const
+    int Questions(int number = kMsgTakeLibraryName) const
     {
-        return static_cast<int>(std::count_if(Ui.Shown.begin(), Ui.Shown.end(), [](const TMessageRequest& m) {
-            return m.Number == kMsgTakeLibraryName;
-        }));
+        return static_cast<int>(std::count_if(Ui.Shown.begin(), Ui.Shown.end(),
+                                              [number](const TMessageRequest& m) { return m.Number == number; }));
+    }
+    int ValueQuestions() const { return Questions(kMsgTakeLibraryValues); }
+    static double BarValue(int32_t b, int k)
+    {
+        return Real48ToDouble(byteimage::GetReal48(
+            BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + R::kValues + 6 * static_cast<size_t>(k)));
     }
 
     test::TTempFolder Dir;
@@ -201,11 +206,15 @@ TEST_F(ModelMaterials, AnEmptyLibraryTakesTheFirstMaterialUnderItsOwnName)
     AddBar({"X"});
     AddBar({"x", 1000});
     AddBar({"x", 1000});
+    Ui.Answer(mrNo);
     ReconcileModelMaterials();
-    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"X", "x (1)"}));
+    // The second name is the first's in another case, with other values: asked once, and no numbered copy.
+    EXPECT_EQ(ValueQuestions(), 1);
+    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"X"}));
     EXPECT_EQ(BarMaterialName(1), "X");
-    EXPECT_EQ(BarMaterialName(2), "x (1)");
-    EXPECT_EQ(BarMaterialName(3), "x (1)");
+    EXPECT_EQ(BarMaterialName(2), "x");
+    EXPECT_EQ(BarMaterialName(3), "x");
+    EXPECT_DOUBLE_EQ(BarValue(3, 0), 1000);
 }
 
 TEST_F(ModelMaterials, AMaterialWithEqualValuesUnderAnotherName)
@@ -262,18 +271,34 @@ TEST_F(ModelMaterials, TheQuestionNamesBothMaterialsAndOffersTwoButtons)
     EXPECT_EQ(q.Type, TMsgDlgType::mtInformation);
 }
 
-TEST_F(ModelMaterials, TwoBarsRefusingTheNameAreAskedOnceAndTakeTheNextFreeNumber)
+TEST_F(ModelMaterials, TwoBarsRefusingTheNameAreAskedOnceAboutTheLibrarysValues)
 {
-    // The library holds another S235 and, with the model's values, Fe360.
-    PutFileBytes(Library, LibraryBytes(523, {{"Fe360", 1000}, {"S235"}, {"S235 (1)", 5}}));
-    AddBar({"S235", 1000});
-    AddBar({"S235", 1000});
-    Ui.Answer(mrNo);
-    ReconcileModelMaterials();
-    EXPECT_EQ(Questions(), 1);
-    EXPECT_EQ(BarMaterialName(1), "S235 (2)");
-    EXPECT_EQ(BarMaterialName(2), "S235 (2)");
-    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"Fe360", "S235", "S235 (1)", "S235 (2)"}));
+    // The library holds another S235 (E 210000000) and, with the model's values, Fe360.
+    const std::string before = LibraryBytes(523, {{"Fe360", 1000}, {"S235"}, {"S235 (1)", 5}});
+    for (const int valuesAnswer : {mrNo, mrYes}) {
+        SCOPED_TRACE(valuesAnswer == mrYes ? "the library's values taken" : "the model's values kept");
+        FreeModelTables();
+        Ui.Clear();
+        PutFileBytes(Library, before);
+        AddBar({"S235", 1000});
+        AddBar({"S235", 1000});
+        Ui.Answer(mrNo); // not the name Fe360
+        Ui.Answer(valuesAnswer);
+        EXPECT_EQ(ReconcileModelMaterials(), valuesAnswer == mrYes);
+        EXPECT_EQ(Questions(), 1);
+        EXPECT_EQ(ValueQuestions(), 1);
+        const TMessageRequest& q = Ui.Shown.back();
+        EXPECT_EQ(q.Text, "Bars use the material \"S235\" with other values. Do you want these bars to take the "
+                          "library's values?");
+        EXPECT_EQ(q.Buttons, (std::vector<TMsgDlgBtn>{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
+        // The names stay, and so does the library, whatever the answer.
+        EXPECT_EQ(BarMaterialName(1), "S235");
+        EXPECT_EQ(BarMaterialName(2), "S235");
+        EXPECT_EQ(FileBytes(Library), before);
+        const double E = valuesAnswer == mrYes ? 210000000 : 1000;
+        EXPECT_DOUBLE_EQ(BarValue(1, 0), E);
+        EXPECT_DOUBLE_EQ(BarValue(2, 0), E);
+    }
 }
 
 TEST_F(ModelMaterials, EqualValuesOfAnotherKindAreAnotherMaterial)
@@ -282,22 +307,60 @@ TEST_F(ModelMaterials, EqualValuesOfAnotherKindAreAnotherMaterial)
     TMat timber = kSteel;
     timber.Kind = 3;
     AddBar(timber);
+    Ui.Answer(mrNo);
     ReconcileModelMaterials();
     EXPECT_EQ(Questions(), 0);
-    EXPECT_EQ(BarMaterialName(1), "steel (1)");
-    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"steel", "steel (1)"}));
+    EXPECT_EQ(ValueQuestions(), 1);
+    EXPECT_EQ(BarMaterialName(1), "steel");
+    EXPECT_EQ(LibraryNames(Library), (std::vector<std::string>{"steel"}));
 }
 
-TEST_F(ModelMaterials, LongNamesStillGetNamesOfTheirOwn)
+TEST_F(ModelMaterials, BarsOfOneNameWithTwoSetsOfValuesAreAskedAboutOnce)
 {
-    const std::string name = "ABCDEFGHIJKLMNOPQRS"; // 19 characters: " (1)" would be cut
+    const std::string name = "ABCDEFGHIJKLMNOPQRST"; // the full 20 characters
     PutFileBytes(Library, LibraryBytes(523, {{name}}));
     AddBar({name, 1000});
     AddBar({name, 2000});
-    ReconcileModelMaterials();
-    EXPECT_EQ(BarMaterialName(1), "ABCDEFGHIJKLMNOP (1)");
-    EXPECT_EQ(BarMaterialName(2), "ABCDEFGHIJKLMNOP (2)");
-    EXPECT_EQ(LibraryNames(Library).size(), 3u);
+    Ui.Answer(mrYes);
+    EXPECT_TRUE(ReconcileModelMaterials());
+    EXPECT_EQ(ValueQuestions(), 1);
+    // Every bar of the name takes the library's values, as the material library dialog brings them.
+    for (int32_t b = 1; b <= 2; ++b) {
+        EXPECT_EQ(BarMaterialName(b), name);
+        EXPECT_DOUBLE_EQ(BarValue(b, 0), 210000000);
+    }
+    EXPECT_EQ(LibraryNames(Library).size(), 1u);
+}
+
+// The timber bar of the issue: C24 made by the design dialog with the class's 4.2 kN/m3, the library's C24
+// with 4.1. Reading it renames nothing and writes no library; the engineer is asked once.
+TEST_F(ModelMaterials, AMaterialTheLibraryHoldsWithOtherValuesIsNeverACopy)
+{
+    const TMat library{"C24", 11000000, 0.3, 4.1, 5e-6, 3};
+    TMat model = library;
+    model.Weight = 4.2;
+    const std::string before = LibraryBytes(523, {kSteel, library});
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "yes" : "no");
+        FreeModelTables();
+        Ui.Clear();
+        PutFileBytes(Library, before);
+        AddBar(model);
+        AddBar(model);
+        Ui.Answer(answer);
+        EXPECT_EQ(ReconcileModelMaterials(), answer == mrYes);
+        EXPECT_EQ(ValueQuestions(), 1);
+        EXPECT_EQ(Questions(), 0);
+        EXPECT_EQ(FileBytes(Library), before);
+        EXPECT_EQ(BarMaterialName(1), "C24");
+        EXPECT_NEAR(BarValue(1, 2), answer == mrYes ? 4.1 : 4.2, 1e-9);
+        // A second read asks again only while the values still differ.
+        Ui.Clear();
+        Ui.Answer(mrNo);
+        ReconcileModelMaterials();
+        EXPECT_EQ(ValueQuestions(), answer == mrYes ? 0 : 1);
+        EXPECT_EQ(FileBytes(Library), before);
+    }
 }
 
 TEST_F(ModelMaterials, AReadOnlyLibraryIsReportedAndLeftAsItWas)

@@ -26,6 +26,7 @@
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
 #include "platform/Desktop.h"
+#include "library/LibraryFiles.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/TIniFile.h"
@@ -67,7 +68,7 @@ TConcreteSectionChooser& ChooserSlot()
     static TConcreteSectionChooser slot = [](std::unique_ptr<TSectie>& Section) {
         // Modal over the window the user works in (the concrete design dialog).
         QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-        return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, ProgramFolder(), kConcreteKind,
+        return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, SectionChoiceFolder(), kConcreteKind,
                                     Section);
     };
     return slot;

@@ -23,6 +23,7 @@
 #include "base/UnitTable.h"
 #include "codes/SectionOptimiser.h"
 #include "design/ConcreteSectionSizing.h"
+#include "design/SteelDesignSections.h"
 #include "design/TOptimalisatieControle.h"
 #include "design/WorkflowProgress.h"
 #include "design/forms/DesignFormItems.h"
@@ -81,7 +82,8 @@ TTimberDesignServices DefaultTimberServices()
     s.ChooseSection = [](std::unique_ptr<TSectie>& Section) {
         // Modal over the window the user works in (the timber design dialog).
         QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-        return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, ProgramFolder(), kTimberKind, Section);
+        return ChooseLibrarySection(window ? window->winId() : 0, CurrentLanguage, SectionChoiceFolder(), kTimberKind,
+                                    Section);
     };
     return s;
 }
@@ -194,8 +196,8 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
     materials->setColumnStretch(0, 1);
     MaterialsLayout()->addLayout(materials);
 
-    // 1. The timber classes of the libraries beside the program.
-    FClasses = CollectTimberClasses(ProgramFolder(), CurrentLanguage);
+    // 1. The timber classes of the libraries where sections are chosen (the current library among them).
+    FClasses = CollectTimberClasses(SectionChoiceFolder(), CurrentLanguage);
     for (const TimberClassEntry& c : FClasses)
         ComboBox1->addItem(Q(c.GroupName + c.Suffix));
     ComboBox1->setCurrentIndex(-1);
@@ -286,7 +288,11 @@ Tq7_HalbekHoutAnalyseDlg::Tq7_HalbekHoutAnalyseDlg(QWidget* parent)
                                                  : RadioButton7);
 }
 
-Tq7_HalbekHoutAnalyseDlg::~Tq7_HalbekHoutAnalyseDlg() = default;
+Tq7_HalbekHoutAnalyseDlg::~Tq7_HalbekHoutAnalyseDlg()
+{
+    // The library of this dialog's run is none of the optimisations that follow.
+    SectionLibraryPath.clear();
+}
 
 bool Tq7_HalbekHoutAnalyseDlg::Execute(int32_t StructureKind, QWidget* parent)
 {
@@ -442,9 +448,8 @@ void Tq7_HalbekHoutAnalyseDlg::ApplyTrialSection()
     }
     if (!FChosenSection)
         return;
-    // The optimiser walks the library of the chosen section, beside the program.
-    SectionLibraryFileName =
-        ProgramFolder() + std::filesystem::path(FChosenSection->GetLibraryName()).filename().string();
+    // The optimiser walks the library of the chosen section; the current library stays the engineer's.
+    SectionLibraryPath = ChosenSectionLibrary(*FChosenSection);
     ApplyLibrarySection(*FChosenSection, FClassUnitWeight);
 }
 

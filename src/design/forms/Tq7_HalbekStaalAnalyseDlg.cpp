@@ -28,6 +28,7 @@
 #include "model/StructureTables.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
+#include "library/LibraryFiles.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/TIniFile.h"
@@ -78,7 +79,11 @@ Tq7_HalbekStaalAnalyseDlg::TOptimiseRound Tq7_HalbekStaalAnalyseDlg::SetOptimise
     return std::exchange(RoundSlot(), std::move(Round));
 }
 
-Tq7_HalbekStaalAnalyseDlg::~Tq7_HalbekStaalAnalyseDlg() = default;
+Tq7_HalbekStaalAnalyseDlg::~Tq7_HalbekStaalAnalyseDlg()
+{
+    // The library of this dialog's run is none of the optimisations that follow.
+    SectionLibraryPath.clear();
+}
 
 Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
     : TDesignWorkflowDialog("q7_HalbekStaalAnalyse", kSection, parent)
@@ -140,7 +145,7 @@ Tq7_HalbekStaalAnalyseDlg::Tq7_HalbekStaalAnalyseDlg(QWidget* parent)
         ComboBox2->addItem(Q(FabricationKindName(k)));
     ComboBox2->setCurrentIndex(0);
     // 2. The section classes of the libraries beside the program.
-    FClasses = CollectSectionClasses(ProgramFolder(), CurrentLanguage, kSteel);
+    FClasses = CollectSectionClasses(SectionChoiceFolder(), CurrentLanguage, kSteel);
     for (const SectionClassEntry& e : FClasses)
         ComboBox1->addItem(Q(e.GroupName + e.Suffix));
     ComboBox1->setCurrentIndex(-1);
@@ -236,7 +241,7 @@ void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
     const TChooseSection& slot = ChooseSlot();
     std::unique_ptr<TSectie> section =
         RunSectionChoice(FChosenSection.get(), slot ? slot : TChooseSection([this](std::unique_ptr<TSectie>& s) {
-            return ChooseLibrarySection(winId(), CurrentLanguage, ProgramFolder(), kSteel, s);
+            return ChooseLibrarySection(winId(), CurrentLanguage, SectionChoiceFolder(), kSteel, s);
         }));
     if (section)
         SetChosenSection(std::move(section));
@@ -308,6 +313,8 @@ bool Tq7_HalbekStaalAnalyseDlg::AssignChosenSections()
     }
     if (!FChosenSection)
         return false;
+    // The optimiser walks the library of the chosen section; the current library stays the engineer's.
+    SectionLibraryPath = ChosenSectionLibrary(*FChosenSection);
     ApplySteelSection(*FChosenSection, static_cast<int16_t>(ComboBoxStaalkwal->currentIndex() + 1),
                       ComboBox2->currentIndex());
     return true;

@@ -39,6 +39,7 @@ namespace {
 
 constexpr double kPi = 3.1415926535898;
 constexpr int kGridRows = 52; // the header and the load groups 0..50
+constexpr int kNameTakenText = 32300, kNameTakenCaption = 32301; // the name is another combination's
 constexpr QuantityCode kBehaviourFactorQuantity = 10000;
 constexpr int kArrowHead = 20;   // pixels
 constexpr int kDirectionPen = 4; // pixels
@@ -511,7 +512,23 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
     }
     if (!FComb)
         return true;
-    FComb->Name = Edit1->text().toStdString();
+    // A name another combination carries is refused with the reason: the list would otherwise show a
+    // name the engineer never typed.
+    const std::string name = Edit1->text().toStdString();
+    if (const int32_t owner = CurrentCombinaties ? CombinationNameOwner(*CurrentCombinaties, name, FComb) : 0) {
+        TMessageRequest r;
+        r.Number = kNameTakenText;
+        r.Text = FormatTextArgs(LangText(kNameTakenText), {name, std::to_string(owner)});
+        r.Caption = LangText(kNameTakenCaption);
+        r.Type = TMsgDlgType::mtError;
+        r.Buttons = {TMsgDlgBtn::mbOK};
+        r.ButtonCaptions = {LangText(227)};
+        MessageUi().Show(r);
+        Edit1->setFocus();
+        Edit1->selectAll();
+        return false;
+    }
+    FComb->Name = name;
     const TCombinationTypeButton type = CheckedType();
     if (type != ctbDynamic)
         for (auto& d : FComb->DynamicCoefficients)

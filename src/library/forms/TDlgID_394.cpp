@@ -470,6 +470,7 @@ void TDlgID_394::ChangeSection()
         if (EditSectionRecord && EditSectionRecord(EditRecord)) {
             TSectie edited;
             edited.FromFixedRecord(EditRecord);
+            TakeLibraryMaterial(*FLibrary, edited);
             section->Assign(&edited);
         }
         try {
@@ -522,6 +523,7 @@ void TDlgID_394::StoreEditedSection(TSectie& section)
 {
     const int g = FCurrentLibraryGroup;
     section.SetGroupName(FLibrary->GetGroupName(g));
+    TakeLibraryMaterial(*FLibrary, section);
     FSectionAdded = true;
     if (!FAppendMode && FCurrentLibrarySection > 0) {
         FSections->setCurrentRow(-1);

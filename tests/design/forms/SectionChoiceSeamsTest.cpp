@@ -17,7 +17,13 @@
 #include "SectionLibraryFixtures.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
 #include "design/forms/Tq7_HalbekStaalAnalyseDlg.h"
+#include "files/LibraryCommands.h"
+#include "files/Preferences.h"
+#include "files/PreferencesFile.h"
+#include "library/LibraryFiles.h"
+#include "library/forms/TDlgID_394.h"
 #include "model/TSectie.h"
+#include "model/TSektieBibliotheek.h"
 #include "platform/Folders.h"
 
 namespace veltrik::test {
@@ -80,6 +86,75 @@ TEST_F(SectionChoiceSeams, SteelKiesProfielChoosesASteelSectionOfTheLibraries)
     ASSERT_NE(dlg.ChosenSection(), nullptr);
     EXPECT_EQ(dlg.ChosenSection()->GetName(), "IPE 300");
     EXPECT_TRUE(Messages.Shown.empty());
+}
+
+// The issue's walk: the engineer's current library "steel.tvs" lives in a folder of theirs, beside the
+// program's libraries. A timber section added to it in the section library editor is offered by "Kies
+// profiel" of the timber design dialog, and neither the choice nor the run makes another library the
+// current one, before or after the preferences are written and read again.
+TEST_F(SectionChoiceSeams, ASectionAddedInTheEditorIsOfferedAndTheLibraryStaysCurrent)
+{
+    TTempFolder user;
+    const std::string current = user.File("steel.tvs");
+    WriteFixtureLibrary(current, {{"IPE", "IPE 200"}, {"Timber", "W80x160", 3}});
+    WriteFixtureLibrary(Program.File("Section_Library.mvl"), {{"GL24h", "100x300", 3}});
+    SectionLibraryFileName = current;
+    SectionLibraryName = "steel.tvs";
+
+    // Edit > Section library > Edit: Timber, New section W100x220 through the section dialog, OK.
+    TLibraryCommandHost host;
+    host.EditSectionLibrary = [](TSektieBibliotheek& Library, bool) {
+        TDlgID_394 editor;
+        editor.SetLibrary(Library);
+        editor.EditSectionRecord = [](TFixedSectionRecord& Record) {
+            TFixtureSection typed{"Timber", "W100x220", 3};
+            Record = FixtureSection(typed)->ToFixedRecord();
+            return true;
+        };
+        editor.show();
+        auto* groups = qobject_cast<QListWidget*>(editor.DialogItem(3));
+        groups->setCurrentRow(groups->row(groups->findItems("Timber", Qt::MatchExactly).value(0)));
+        qobject_cast<QAbstractButton*>(editor.DialogItem(9))->click();
+        qobject_cast<QAbstractButton*>(editor.DialogItem(1))->click();
+        return editor.result() == QDialog::Accepted;
+    };
+    const TLibraryCommandHost* before = LibraryCommandHost();
+    SetLibraryCommandHost(&host);
+    EditSectionLibraryCommand();
+    SetLibraryCommandHost(before);
+    TSektieBibliotheek saved(1);
+    saved.LoadFromFile(true, current);
+    ASSERT_NE(saved.FindSection(saved.FindGroup("Timber"), "W100x220"), nullptr);
+
+    // Timber design dialog > Section for all bars > Choose section: the current library's timber is
+    // offered, W100x220 among it.
+    Tq7_HalbekHoutAnalyseDlg dlg;
+    std::vector<std::string> offered;
+    TDialogDriver choose([&](QWidget& d) {
+        auto* libraries = d.findChild<QListWidget*>("CheckListBox1");
+        for (int i = 0; i < libraries->count(); ++i)
+            offered.push_back(libraries->item(i)->text().toStdString());
+        PickSection(d, "HoutBox", "Timber", "W100x220");
+        ClickChoiceOk(d);
+    });
+    dlg.Button1->click();
+    EXPECT_TRUE(choose.Shown);
+    EXPECT_EQ(offered, std::vector<std::string>{"steel.tvs"});
+    ASSERT_NE(dlg.ChosenSection(), nullptr);
+    EXPECT_EQ(dlg.ChosenSection()->GetName(), "W100x220");
+    EXPECT_EQ(dlg.ChosenSection()->GetLibraryName(), current);
+    EXPECT_EQ(SectionLibraryFileName, current);
+
+    // The current library after the preferences went out and came back (a restart).
+    const std::string preferences = PreferencesFileName;
+    PreferencesFileName = user.File("Halbek.prf");
+    WritePreferencesFile();
+    SectionLibraryFileName.clear();
+    ReadPreferencesFile();
+    PreferencesFileName = preferences;
+    EXPECT_EQ(SectionLibraryFileName, current);
+    SectionLibraryFileName.clear();
+    SectionLibraryName.clear();
 }
 
 TEST_F(SectionChoiceSeams, WithoutTheLibraryKiesProfielDoesNothing)

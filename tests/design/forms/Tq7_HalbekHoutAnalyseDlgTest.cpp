@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "SectionLibraryFixtures.h"
 #include "WorkflowDialogFixture.h"
 #include "design/forms/Tq7_HalbekHoutAnalyseDlg.h"
+#include "library/LibraryFiles.h"
+#include "platform/Folders.h"
 #include "model/ModelBlockSettings.h"
 #include "model/TimberClasses.h"
 #include "platform/TIniFile.h"
@@ -97,6 +100,49 @@ private:
 };
 
 } // namespace
+
+// The classes come from the libraries where the engineer keeps the current one, so a group added to it is
+// offered; a run on a class walks that class's library, and the current library stays the current one.
+TEST_F(TimberDialogTest, AClassOfTheCurrentLibraryIsOfferedAndTheLibraryStaysCurrent)
+{
+    TTempFolder user, program;
+    const std::string current = user.File("steel.tvs");
+    WriteFixtureLibrary(current, {{"IPE", "IPE 200"}, {"W", "W100x200", 3}, {"W", "W100x220", 3}});
+    WriteFixtureLibrary(program.File("Section_Library.mvl"), {{"GL24h", "100x300", 3}});
+    const std::string oldProgram = ProgramFolder();
+    SetProgramFolder(program.Path);
+    SectionLibraryFileName = current;
+    Changes = 0;
+    std::string walked, currentDuringRun;
+    {
+        Tq7_HalbekHoutAnalyseDlg dlg;
+        EXPECT_EQ(dlg.ComboBox1->count(), 1);
+        ASSERT_GE(dlg.ComboBox1->count(), 1);
+        EXPECT_EQ(dlg.ComboBox1->itemText(0).toStdString(), "W");
+        TTimberDesignServices t = TimberDesignServices();
+        auto optimise = t.Optimise;
+        t.Optimise = [&](const TTimberDesignServices::TOptimiseCall& Call) {
+            walked = OptimiserSectionLibrary();
+            currentDuringRun = SectionLibraryFileName;
+            return optimise(Call);
+        };
+        const TTimberDesignServices before = SetTimberDesignServices(t);
+        dlg.PageIndex1->setCurrentIndex(0);
+        dlg.RadioButton3->setChecked(true);
+        dlg.ComboBox1->setCurrentIndex(0);
+        dlg.Button4->click();
+        SetTimberDesignServices(before);
+        // The trial section of a class of two: the middle one, number 2 div 2 + 1.
+        EXPECT_EQ(SectionName(1), "W100x220");
+    }
+    EXPECT_EQ(walked, current);
+    EXPECT_EQ(currentDuringRun, current);
+    EXPECT_EQ(SectionLibraryFileName, current);
+    // After the dialog the optimiser walks the current library again.
+    EXPECT_EQ(OptimiserSectionLibrary(), current);
+    SetProgramFolder(oldProgram);
+    SectionLibraryFileName.clear();
+}
 
 TEST_F(TimberDialogTest, RoundsStopWhenNothingChanges)
 {

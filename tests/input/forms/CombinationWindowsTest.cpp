@@ -83,6 +83,17 @@ std::unique_ptr<TResultatenReeks> Series(const std::string& name, double stress)
     return s;
 }
 
+// The generation dialog answered with the fundamental combinations by (6.10) alone.
+bool ChooseFundamental610(TSoortCombinatieForm& d)
+{
+    for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
+        d.findChild<QCheckBox*>(box)->setChecked(false);
+    d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
+    d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
+    d.accept();
+    return d.result() == QDialog::Accepted;
+}
+
 // A frame with a node load in each of the groups 1..4 (four load groups beside the self weight), four
 // static combinations with a result series each and two dynamic combinations.
 class CombinationWindows : public ::testing::Test {
@@ -266,16 +277,20 @@ TEST_F(CombinationWindows, WindowDeletesEditsAndKeepsFiles)
     EXPECT_EQ(ModelResults->CombinationResults().GetSeries(1, false)->GetName(), "QP 1");
     EXPECT_TRUE(window.EnvelopesStale());
 
-    // Editing dynamic combination 1: its name is made unique against the static names.
+    // Editing dynamic combination 1: a static combination's name is refused, another one taken as typed.
     window.RunEditor = [](TCombinatieToevoegenForm& e) {
         e.FormActivate();
         EXPECT_FALSE(e.DynamischeCombinatiePanel->isHidden());
         e.Edit1->setText("qP 1");
+        EXPECT_FALSE(e.BitBtn1Click());
+        e.Edit1->setText("qP 2");
         return e.BitBtn1Click();
     };
     window.SelectRows(2, 2); // after the delete: dynamic combination 1
+    ui.Clear();
     window.Button4Click();
-    EXPECT_EQ(CurrentCombinaties->GetDynamic(1)->Name, "qP 1 (1)");
+    EXPECT_TRUE(ui.WasShown(32300));
+    EXPECT_EQ(CurrentCombinaties->GetDynamic(1)->Name, "qP 2");
     EXPECT_EQ(CurrentCombinaties->GetDynamic(1)->Kind, ckDynamic);
 
     // Save and read back the ".tvc" file; reading asks first while static combinations exist.
@@ -388,14 +403,7 @@ TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactor
     TRecordingMessageUi ui;
     {
         TCombinatiesForm window;
-        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
-            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
-                d.findChild<QCheckBox*>(box)->setChecked(false);
-            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
-            d.findChild<QRadioButton*>("RadioButton1")->setChecked(true); // (6.10)
-            d.accept();
-            return d.result() == QDialog::Accepted;
-        };
+        window.RunGenerationDialog = ChooseFundamental610;
         window.GenereerCombinatiesActionExecute();
         ASSERT_GT(CurrentCombinaties->CountFundamental(), 0);
         // (6.10) led by the imposed load (the fifth column is group 2): 1.35 G1 + 1.35 G2 + 1.5 Q + 1.5 x 0.5 S +
@@ -421,6 +429,112 @@ TEST_F(CombinationWindows, GeneratedEN1990FundamentalCombinationsShowTheirFactor
     }
     TCombinatiesForm again;
     EXPECT_EQ(again.AdvStringGrid1->ColWidth(3), 77);
+    PreferenceFolder.clear();
+}
+
+// A name is the engineer's: the editor takes it as typed or says why it cannot (another static
+// combination carries it, in any letter case), and never lists another one.
+TEST_F(CombinationWindows, ANameIsTakenAsTypedOrRefusedWithTheReason)
+{
+    TRecordingMessageUi ui;
+    bool first = true;
+    // Static rows: 1 "G", 2 "ULS 1", 3 "SLS 1", 4 "QP 1"; row 5 is dynamic "Dyn A".
+    const struct {
+        const char* Name;
+        int Row;                        // 0: a new combination
+        std::vector<std::string> Typed; // in turn until one is taken
+        int RefusedBy;                  // the combination named in the refusal, 0 when none
+        const char* Listed;             // the name at the row afterwards
+    } cases[] = {
+        {"new, free name", 0, {"ULS 3"}, 0, "ULS 3"},
+        {"new, name of combination 2 in other case", 0, {"uls 1", "ULS 3"}, 2, "ULS 3"},
+        {"edit, own name again", 2, {"ULS 1"}, 0, "ULS 1"},
+        {"edit, own name in other case", 2, {"uls 1"}, 0, "uls 1"},
+        {"edit, name of combination 3", 2, {"SLS 1"}, 3, "ULS 1"},
+        {"dynamic edit, a static name", 5, {"G"}, 1, "Dyn A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        ui.Clear();
+        TCombinatiesForm window;
+        size_t next = 0;
+        window.RunEditor = [&](TCombinatieToevoegenForm& e) {
+            e.FormActivate();
+            for (; next < c.Typed.size(); ++next) {
+                e.Edit1->setText(QString::fromStdString(c.Typed[next]));
+                if (e.BitBtn1Click())
+                    return true;
+            }
+            return false; // every name refused: the engineer cancels
+        };
+        const int count = CurrentCombinaties->Count();
+        if (c.Row == 0) {
+            window.NieuweCombinatieExecute();
+        } else {
+            window.SelectRows(c.Row, c.Row);
+            window.Button4Click();
+        }
+        const TCombinatie* listed = c.Row == 0   ? CurrentCombinaties->GetCombination(count + 1)
+                                    : c.Row <= 4 ? CurrentCombinaties->GetCombination(c.Row)
+                                                 : CurrentCombinaties->GetDynamic(c.Row - 4);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->Name, c.Listed);
+        ASSERT_EQ(ui.WasShown(32300), c.RefusedBy != 0);
+        if (c.RefusedBy != 0) {
+            const TMessageRequest& m = ui.Shown.front();
+            EXPECT_EQ(m.Text, "The name \"" + c.Typed.front() + "\" is already the name of combination " +
+                                  std::to_string(c.RefusedBy) + ". Give another name.");
+            EXPECT_EQ(m.Type, TMsgDlgType::mtError);
+        }
+        // No name in the list is another's, and none was changed behind the engineer's back.
+        for (int i = 1; i <= CurrentCombinaties->Count(); ++i)
+            EXPECT_EQ(CurrentCombinaties->GetCombination(i)->Name.find(" ("), std::string::npos);
+    }
+}
+
+// The walk: the combinations generated by (6.10), then a new one typed with a generated name and
+// a free one, and the free one typed again in the edit.
+TEST_F(CombinationWindows, AfterGenerationATypedNameStaysAsTyped)
+{
+    CurrentCombinaties->Clear(true);
+    for (int g = 0; g <= 4; ++g)
+        LoadGroupKinds[g] = g == 0 ? 1 : 2;
+    test::TTempFolder dir;
+    PreferenceFolder = dir.Path;
+    TRecordingMessageUi ui;
+    TCombinatiesForm window;
+    window.RunGenerationDialog = ChooseFundamental610;
+    window.GenereerCombinatiesActionExecute();
+    const int generated = CurrentCombinaties->Count();
+    ASSERT_GE(generated, 3);
+    const std::string taken = CurrentCombinaties->GetCombination(3)->Name;
+    std::vector<std::string> typed{taken, "ULS own"};
+    window.RunEditor = [&](TCombinatieToevoegenForm& e) {
+        e.FormActivate();
+        for (const std::string& name : typed) {
+            e.Edit1->setText(QString::fromStdString(name));
+            if (e.BitBtn1Click())
+                return true;
+        }
+        return false;
+    };
+    window.NieuweCombinatieExecute();
+    EXPECT_TRUE(ui.WasShown(32300));
+    ASSERT_EQ(CurrentCombinaties->Count(), generated + 1);
+    EXPECT_EQ(CurrentCombinaties->GetCombination(generated + 1)->Name, "ULS own");
+    // Typed again in the edit: taken, not "ULS own (1)".
+    typed = {"ULS own"};
+    ui.Clear();
+    window.SelectRows(generated + 1, generated + 1);
+    window.Button4Click();
+    EXPECT_TRUE(ui.Shown.empty());
+    EXPECT_EQ(CurrentCombinaties->GetCombination(generated + 1)->Name, "ULS own");
+    EXPECT_EQ(CurrentCombinaties->GetCombination(3)->Name, taken);
     PreferenceFolder.clear();
 }
 

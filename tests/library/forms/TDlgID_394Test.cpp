@@ -16,6 +16,7 @@
 #include <sstream>
 #include "library/SectionDialogRules.h"
 #include "library/forms/TGroupNameDialogs.h"
+#include "model/TMateriaal.h"
 #include "model/TSectie.h"
 #include "model/TSektieBibliotheek.h"
 
@@ -240,6 +241,63 @@ TEST_F(SectionLibraryEditor, NewSectionsGoThroughTheSectionDialogAndAReadOnlyLib
     EXPECT_FALSE(d->DialogItem(1)->isEnabled());
     Click(d->DialogItem(2));
     EXPECT_EQ(d->result(), QDialog::Rejected);
+}
+
+// The section dialog hands back a fixed record: the material's name, kind and four values only. A new
+// section of the library's timber keeps the library's timber whole, and the saved library names it as the
+// engineer chose it, not as a numbered copy; a material of other values under that name keeps its own.
+TEST_F(SectionLibraryEditor, ANewSectionOfALibraryMaterialIsSavedUnderItsName)
+{
+    auto timber = std::make_unique<TSectie>();
+    timber->SetGroupName("A");
+    timber->SetName("100x200");
+    timber->SetArea(200);
+    TMateriaal& c24 = timber->GetMaterial();
+    c24.SetName("C24");
+    c24.SetKind(3);
+    const double values[4] = {11000, 0.3, 4.2e-7, 5e-6};
+    for (int k = 1; k <= 4; ++k)
+        c24.SetValue(k, values[k - 1]);
+    c24.SetStrength(24); // what the fixed record cannot carry
+    const TFixedSectionRecord typed = [&] {
+        TSectie copy;
+        copy.Assign(timber.get());
+        copy.SetName("W100x220");
+        return copy.ToFixedRecord();
+    }();
+    Library.AddSection(1, std::move(timber));
+    const struct {
+        const char* Case;
+        double UnitWeight;
+        const char* Saved;
+    } cases[] = {
+        {"the library's values", 4.2e-7, "C24"},
+        {"a unit weight of its own", 4.1e-7, "C24 (1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        auto d = Open();
+        d->EditSectionRecord = [&](TFixedSectionRecord& rec) {
+            rec = typed;
+            TSectie s;
+            s.FromFixedRecord(rec);
+            s.GetMaterial().SetValue(3, c.UnitWeight);
+            rec = s.ToFixedRecord();
+            return true;
+        };
+        Groups(*d)->setCurrentRow(0);
+        Sections(*d)->setCurrentRow(-1);
+        Click(d->DialogItem(9));
+        test::TTempFolder dir;
+        Library.Save(dir.File("lib.tvs"));
+        TSektieBibliotheek read(1);
+        read.LoadFromFile(true, dir.File("lib.tvs"));
+        const TSectie* added = read.FindSection(1, "W100x220");
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->GetMaterial().GetName(), c.Saved);
+        EXPECT_EQ(read.FindSection(1, "100x200")->GetMaterial().GetName(), "C24");
+        Library.DeleteSection(1, Library.GetSectionCount(1));
+    }
 }
 
 // A material library file of the given materials in the old layout.

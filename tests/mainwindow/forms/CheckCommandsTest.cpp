@@ -203,7 +203,11 @@ TEST_F(CheckCommandsTest, ASecondCheckSaysWhyItDoesNotRunAndTheCheckButtonsSayWh
     // Another result is shown; the second start says why it does not check again, and shows the checks.
     Window->PaletteClick("ButtonRes09");
     ASSERT_NE(ShownResultKind, 14);
+    // The check results are not saved yet: F3 offers to save them first (no: go on without saving).
+    EXPECT_TRUE(ModelChanged);
+    SetSaveChangesDialog([] { return static_cast<int>(mrNo); });
     Window->MenuClick("ID_13310");
+    SetSaveChangesDialog({});
     ASSERT_EQ(Messages.Shown.size(), 1u);
     EXPECT_EQ(Messages.Shown[0].Number, 29200);
     EXPECT_EQ(ShownResultKind, 14);

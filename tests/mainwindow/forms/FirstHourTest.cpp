@@ -1816,7 +1816,9 @@ TEST_F(FirstHourTest, ABeamTakesIpe300FromTheLibraryInTheSteelDesignDialog)
             ASSERT_TRUE(f3->isEnabled());
             f3->trigger();
         });
-    EXPECT_EQ(listed, "Section_Library.mvl STEEL.TVS ");
+    // The libraries of the current library's folder: the user's own, a copy of the shipped catalogue made at
+    // the first start, into which the sections the engineer adds go.
+    EXPECT_EQ(listed, "steel.tvs ");
     EXPECT_EQ(chosen, "IPE 300");
     EXPECT_EQ(byteimage::GetShortString(BarTable[1]->Section.Bytes, TFixedSectionRecord::kName,
                                         TFixedSectionRecord::kNameLength),

@@ -3,11 +3,17 @@
 // preference folder, with the program's dialogs replaced by the tests' stand-ins.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "ModalDialogWait.h"
+#include "ModelTableFixtures.h"
 #include "ProgramDialogStandIns.h"
 #include "UserMaterialLibrary.h"
 #include "analysis/TResultaten.h"
@@ -18,10 +24,13 @@
 #include "files/ProjectTestSupport.h"
 #include "files/SaveCommands.h"
 #include "files/StructureCaptions.h"
+#include "input/forms/TCombinatiesForm.h"
+#include "input/forms/TSoortCombinatieForm.h"
 #include "mainwindow/CodeMenus.h"
 #include "mainwindow/forms/ProgramDialogs.h"
 #include "mainwindow/forms/TMainform.h"
 #include "model/StructureModel.h"
+#include "model/TableEditing.h"
 #include "platform/FileDialogs.h"
 #include "project/TGeometryCollection.h"
 #include "views/ProgramWindows.h"
@@ -108,6 +117,49 @@ protected:
         dialogs.Choose(File);
         Window->MenuClick("ID_12902");
         ASSERT_EQ(CurrentFileName, File);
+    }
+
+    // The one-bay portal's geometry: posts 4 m high on fixed feet (nodes 1 and 4), a beam of 7 m; bars 1-2,
+    // 2-3 and 3-4 without sections.
+    static void PortalGeometry()
+    {
+        AddModelNode(0, 0, 0);
+        AddModelNode(0, 4, 0);
+        AddModelNode(7, 4, 0);
+        AddModelNode(7, 0, 0);
+        Fix(1);
+        Fix(4);
+        AppendBarRecord(1, 2);
+        AppendBarRecord(2, 3);
+        AppendBarRecord(3, 4);
+    }
+    // The fundamental combinations by (6.10), made by the combinations window's generation.
+    void Generate()
+    {
+        TCombinatiesForm window(Window.get());
+        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
+            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
+                d.findChild<QCheckBox*>(box)->setChecked(false);
+            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
+            if (auto* eq610 = d.findChild<QRadioButton*>("RadioButton1"))
+                eq610->setChecked(true);
+            d.accept();
+            return d.result() == QDialog::Accepted;
+        };
+        window.GenereerCombinatiesActionExecute();
+    }
+    // The analysis command Item on a project taken as saved (no question to save first), its dialog confirmed.
+    void Analyse(const char* Item = "ID_13301")
+    {
+        ModelChanged = false;
+        WithModalDialog(
+            [](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* ok = d->findChild<QPushButton*>("Button1");
+                ASSERT_NE(ok, nullptr);
+                QTest::mouseClick(ok, Qt::LeftButton);
+            },
+            [this, Item] { Window->MenuClick(Item); }, 3000);
     }
 
     std::unique_ptr<TMainform> Window;

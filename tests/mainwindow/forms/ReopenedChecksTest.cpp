@@ -90,34 +90,11 @@ protected:
         BarTable[Bar]->SectionObject = raw;
         AnalyseModel->AddSection(raw, Bar, true);
     }
-    // The fundamental combinations by (6.10) and the load-group combinations.
-    void Generate()
-    {
-        TCombinatiesForm window(Window.get());
-        window.RunGenerationDialog = [](TSoortCombinatieForm& d) {
-            for (const char* box : {"LastenGroepenBox", "GGTZCBox", "GGTFCBox", "GGTQPBox", "UGTACBox"})
-                d.findChild<QCheckBox*>(box)->setChecked(false);
-            d.findChild<QCheckBox*>("UGTBox")->setChecked(true);
-            if (auto* eq610 = d.findChild<QRadioButton*>("RadioButton1"))
-                eq610->setChecked(true);
-            d.accept();
-            return d.result() == QDialog::Accepted;
-        };
-        window.GenereerCombinatiesActionExecute();
-    }
     // The one-bay portal: HEA 200 posts 4 m high on fixed feet, an IPE 300 beam of 7 m; 15 kN/m and three
     // 25 kN point loads at 2.0, 2.3 and 2.6 m on the beam (imposed), 30 kN of wind at the top left node.
     void BuildPortal()
     {
-        AddModelNode(0, 0, 0);
-        AddModelNode(0, 4, 0);
-        AddModelNode(7, 4, 0);
-        AddModelNode(7, 0, 0);
-        Fix(1);
-        Fix(4);
-        AppendBarRecord(1, 2);
-        AppendBarRecord(2, 3);
-        AppendBarRecord(3, 4);
+        PortalGeometry();
         GiveSection(1, "HEA", "HEA 200");
         GiveSection(2, "IPE", "IPE 300");
         GiveSection(3, "HEA", "HEA 200");
@@ -126,18 +103,6 @@ protected:
         for (double at : {2.0, 2.3, 2.6})
             AddBarLoadItem(2, kImposed, 'P', at, 0, 0, 25);
         AddNodeLoadItem(2, kWind, 'p', 30, 0, 0);
-    }
-    void Analyse(const char* Item = "ID_13301")
-    {
-        ModelChanged = false;
-        WithModalDialog(
-            [](QWidget* d) {
-                ASSERT_NE(d, nullptr);
-                auto* ok = d->findChild<QPushButton*>("Button1");
-                ASSERT_NE(ok, nullptr);
-                QTest::mouseClick(ok, Qt::LeftButton);
-            },
-            [this, Item] { Window->MenuClick(Item); }, 3000);
     }
     // F3 on a project saved as it stands.
     void Check()
@@ -389,9 +354,16 @@ TEST_F(ReopenedChecksTest, AProjectSavedAfterItsModalRunOpensWithItsModes)
         SCOPED_TRACE(c.Name);
         New();
         BuildPortal();
-        for (int32_t b = 1; b <= 3; ++b)
+        for (int32_t b = 1; b <= 3; ++b) {
             byteimage::Put(BarTable[b]->Section.Bytes, TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kKind,
                            c.MaterialKind);
+            // A concrete material of a name of its own, which the library does not hold: the steel's name (or
+            // a library concrete's) with other values would be a question to the engineer at the open.
+            if (c.MaterialKind == 2)
+                byteimage::PutShortString(BarTable[b]->Section.Bytes,
+                                          TFixedSectionRecord::kMaterial + TFixedMaterialRecord::kName,
+                                          TFixedMaterialRecord::kNameLength, "portal concrete");
+        }
         Generate();
         Analyse();
         ASSERT_TRUE(ResultsAvailable);
