@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -116,6 +117,15 @@ protected:
         return text.str();
     }
     static std::string Text(int Number) { return GetLanguageText(0, Number, CurrentLanguage); }
+    // The window as the engineer sees it, kept where VELTRIK_SCREENSHOT_DIR says.
+    static void Shot(QWidget& W, const QString& Name)
+    {
+        const QString folder = qEnvironmentVariable("VELTRIK_SCREENSHOT_DIR");
+        W.show();
+        QApplication::processEvents();
+        if (!folder.isEmpty())
+            W.grab().save(folder + "/" + Name + ".png");
+    }
 
     TRecordingMessageUi Messages;
 };
@@ -134,6 +144,7 @@ TEST_F(MaterialEstimatePath, APortalWhoseBeamFailsIsLeftOutAndTheEstimateSaysWhy
     const std::string why = FormatCheckedArguments(Text(kEstimateDesignFailsText), {"Structure 1", "4"});
     EXPECT_FALSE(dialog.LeftOutLabel->isHidden());
     EXPECT_EQ(dialog.LeftOutLabel->text().toStdString(), why);
+    Shot(dialog, "material-estimate-left-out");
 
     const std::string rtf = ReportRtf();
     EXPECT_EQ(rtf.find(Text(610)), std::string::npos);
@@ -155,6 +166,7 @@ TEST_F(MaterialEstimatePath, APortalThatPassesItsDesignIsCountedAtItsHandValues)
 
     TRamingDlg dialog;
     EXPECT_TRUE(dialog.LeftOutLabel->isHidden());
+    Shot(dialog, "material-estimate-counted");
     const TEstimateGrid grid = dialog.Grid();
     ASSERT_EQ(grid.size(), 4u); // header, the two sections, one total for S235
     // By hand, from a steel table: HEA 200 A = 53.8 cm², 42.3 kg/m, 1.136 m²/m; IPE 300 A = 53.8 cm²,
