@@ -1,7 +1,6 @@
 #pragma once
-// Whether the live structure holds analysis results, and discarding them. The results model itself is
-// not part of this build: no analysis has run and no stored result is taken on reading, so the flag only
-// changes through the operations below.
+// Whether the live structure holds analysis results, and discarding them. An analysis run and a project
+// read with its results set the flag; an edit of the structure clears it through the operations below.
 
 #include <cstdint>
 

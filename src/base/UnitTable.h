@@ -85,8 +85,8 @@ using TUnitsDialogHook = std::function<int()>;
 using TUnitsChangedHook = std::function<void()>;
 void SetUnitsDialogHook(TUnitsDialogHook hook);
 void SetUnitsChangedHook(TUnitsChangedHook hook);
-// Shows the dialog; after OK the windows are refreshed. Returns the modal result (mrCancel when the
-// dialog is not in this build).
+// Shows the dialog; after OK the windows are refreshed. Returns the modal result (mrCancel, after saying
+// so, when no dialog is installed: tests and runs without windows).
 int ShowUnitsDialog();
 
 } // namespace veltrik

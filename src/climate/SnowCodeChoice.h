@@ -14,7 +14,7 @@ struct TSnowCodeRow {
     const char* RadioName;
     const char* Caption;
     int32_t CodeNumber;
-    // Makes the code's generator; nullptr while the generator is not in this build.
+    // Makes the code's generator.
     std::unique_ptr<TSnowGenerator> (*Create)();
 };
 

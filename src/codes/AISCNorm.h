@@ -242,7 +242,7 @@ bool IsAISCNorm(const TCheckNorm& Check);
 TAISCNorm* AsAISCNorm(TCheckNorm* Check);
 const TAISCNorm* AsAISCNorm(const TCheckNorm* Check);
 
-// The forms install the dialog; without one ShowResultDialog reports that it is not in this build.
+// The forms install the dialog; without one (tests, runs without windows) ShowResultDialog says it is missing.
 using TAISCResultDialogHook = void (*)(TAISCNorm& Norm, int Kind);
 TAISCResultDialogHook SetAISCResultDialogHook(TAISCResultDialogHook Hook);
 

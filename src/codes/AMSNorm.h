@@ -184,7 +184,7 @@ private:
 TAMSNorm* AsAMSNorm(TCheckNorm* Check);
 const TAMSNorm* AsAMSNorm(const TCheckNorm* Check);
 
-// The forms install the dialog; without one ShowResultDialog reports that it is not in this build.
+// The forms install the dialog; without one (tests, runs without windows) ShowResultDialog says it is missing.
 using TAMSResultDialogHook = void (*)(TAMSNorm& Norm, int Kind);
 TAMSResultDialogHook SetAMSResultDialogHook(TAMSResultDialogHook Hook);
 

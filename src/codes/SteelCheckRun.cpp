@@ -9,7 +9,6 @@
 #include "codes/NSR10Norm.h"
 #include "codes/BSNorm.h"
 #include "codes/DINNorm.h"
-#include "base/Pending.h"
 #include "codes/CM66BNorm.h"
 #include "codes/CM66Norm.h"
 #include "codes/EA95Norm.h"
@@ -45,12 +44,6 @@ constexpr int32_t kEngineStationRanges[4][2] = {{660, 703}, {726, 769}, {792, 83
 // The station section and stability ratios (base + s).
 constexpr int32_t kStationSectionRatioBase = 659;
 constexpr int32_t kStationStabilityRatioBase = 670;
-
-template <const char* Name> std::unique_ptr<TCheckNorm> MissingClass(int32_t)
-{
-    VELTRIK_PENDING(Name);
-    throw ECheckClassMissing(std::string("This feature is not in this build yet: the steel check class ") + Name + ".");
-}
 
 constexpr char kTEC3Norm[] = "TEC3Norm";
 constexpr char kTNLNorm[] = "TNLNorm";

@@ -83,7 +83,7 @@ void Show(int32_t BarNo, int Kind)
         if (auto* check = dynamic_cast<TNBN4033Norm*>(FindBarCheck(BarNo)))
             check->ShowResultDialog(Kind);
     }
-    // The other codes' result dialogs are not in this build: nothing opens.
+    // A code without a check class (above 13) opens nothing.
 }
 
 } // namespace

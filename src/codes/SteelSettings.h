@@ -46,8 +46,8 @@ TSwaySettings CurrentSwaySettings();
 void StoreSteelGradeSettings(const TSteelGradeSettings& Settings);
 void StoreSwaySettings(const TSwaySettings& Settings);
 
-// The dialogs ("Instellingen staal..." and "Struktuurfouten..."): each returns the modal result, mrCancel
-// when the dialog is not in this build.
+// The dialogs ("Instellingen staal..." and "Struktuurfouten..."), installed by the forms: each returns the
+// modal result, mrCancel (after saying so) when none is installed.
 using TSteelSettingsDialogHook = std::function<int()>;
 void SetSteelSettingsDialogHooks(TSteelSettingsDialogHook Grades, TSteelSettingsDialogHook Sway);
 int ShowDefaultSteelGradeDialog();

@@ -76,7 +76,7 @@ public:
     virtual ~TCheckDetail() = default;
 };
 
-// Raised by the class table for a check code whose class is not in this build; ends the run.
+// Raised by a row of the class table that cannot make its check class; ends the run.
 class ECheckClassMissing : public std::runtime_error {
 public:
     explicit ECheckClassMissing(const std::string& message) : std::runtime_error(message) {}

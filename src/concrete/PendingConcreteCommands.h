@@ -1,6 +1,6 @@
 #pragma once
 // The concrete and reinforcing-steel settings dialogs of the analysis menu. The forms install them;
-// without them each command reports that it is not in this build and does nothing else.
+// without them (tests, runs without windows) each command reports that it is missing and does nothing else.
 
 #include <cstdint>
 #include <functional>

@@ -48,11 +48,6 @@ void SelectMostLoadedBars()
     ShowSelectMostLoadedDialog();
 }
 
-void ShowMaterialEstimate()
-{
-    VELTRIK_PENDING("the material estimate");
-}
-
 namespace {
 
 std::function<void()>& SketchHook()

@@ -1,6 +1,7 @@
 #pragma once
-// The member-design settings, checks and runs the main window starts. Those not in this build yet report
-// so through the message layer and do nothing else.
+// The member-design settings, checks and runs the main window starts. The windows among them live with the
+// forms, which install them at start-up; without them (tests, runs without windows) the timber settings
+// report that they are missing and the others do nothing.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,6 @@ void SetTimberSettingsDialogHook(std::function<int()> Hook);
 void ShowTimberSettingsDialog();
 void ShowStructureErrorsDialog();
 void SelectMostLoadedBars();
-void ShowMaterialEstimate();
 // The reinforcement sketch window, installed by the forms layer at start-up.
 void SetReinforcementSketchHook(std::function<void()> Hook);
 void ShowReinforcementSketch();

@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/Pending.h"
-
 namespace veltrik {
 
 bool ImportDxfFile(const std::string& FileName)
@@ -38,12 +36,6 @@ bool ImportDstv99File(const std::string& FileName, const TDstvImportHooks& Hooks
 bool ImportDstv2000File(const std::string& FileName, const TDstvImportHooks& Hooks)
 {
     return ImportDstvFile(FileName, TDstvVersion::Dstv2000, Hooks);
-}
-
-bool ImportTextModel(const std::string&)
-{
-    VELTRIK_PENDING("text model import");
-    return false;
 }
 
 bool ExportFrameDxf(const std::string& FileName)
@@ -92,18 +84,6 @@ bool WriteQbpTextFile(const std::string& FileName)
         return false;
     }
     return true;
-}
-
-bool WriteLegacyModelFile(BlockFile&)
-{
-    VELTRIK_PENDING("legacy model file export");
-    return false;
-}
-
-bool ExportTextModel(const std::string&)
-{
-    VELTRIK_PENDING("text model export");
-    return false;
 }
 
 } // namespace veltrik

@@ -19,7 +19,6 @@ bool ImportDstv99File(const std::string& FileName, const TDstvImportHooks& Hooks
 bool ImportDstv2000File(const std::string& FileName, const TDstvImportHooks& Hooks);
 // The legacy binary model format from F, which the caller has opened.
 bool ReadLegacyModelFile(BlockFile& F);
-bool ImportTextModel(const std::string& FileName);
 
 bool ExportFrameDxf(const std::string& FileName);
 // The member-sizing drawing; AskFileName: the settings dialog also asks for the file name.
@@ -28,8 +27,5 @@ bool ExportStepsteelFile(const std::string& FileName);
 bool ExportDstv99File(const std::string& FileName);
 bool ExportDstv2000File(const std::string& FileName);
 bool WriteQbpTextFile(const std::string& FileName);
-// The legacy binary model format into F, which the caller has opened.
-bool WriteLegacyModelFile(BlockFile& F);
-bool ExportTextModel(const std::string& FileName);
 
 } // namespace veltrik

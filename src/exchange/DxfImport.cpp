@@ -1,6 +1,7 @@
 #include "exchange/DxfImport.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 #include <utility>
 
@@ -8,6 +9,9 @@
 #include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/NumberFieldText.h"
+#include "base/ShortString.h"
+#include "base/UnitTable.h"
 #include "base/ReportFileError.h"
 #include "exchange/DxfDrawing.h"
 #include "model/ConcreteStrength.h"
@@ -170,6 +174,45 @@ std::string DxfImportText(int Number)
     return GetLanguageText(DxfImportTextGroup, Number, CurrentLanguage);
 }
 
+double DxfLengthUnitFactor(int32_t Choice)
+{
+    const int32_t units = TextToInteger(LoadIndexedResText(DxfLengthUnitList, 1));
+    if (Choice < 1 || Choice > units)
+        return 0;
+    return TextToRealShort(LoadIndexedResText(DxfLengthUnitList, 2 * Choice + 1));
+}
+
+namespace {
+
+// The drawing's unit in the program's length entry while the drawing is read and its bars are split (the
+// reading, the node merging and the splitting all round to that entry's resolution), and the program's own
+// unit back when it ends, whatever way the import takes out.
+class TDrawingLengthUnit {
+public:
+    explicit TDrawingLengthUnit(const TDxfLayerChoice& Choice) : FKept(Entry())
+    {
+        TUnitEntry& length = Entry();
+        const double factor = DxfLengthUnitFactor(Choice.LengthChoice);
+        if (factor > 0) {
+            length.Choice = Choice.LengthChoice;
+            length.Label = CutToChars(LoadIndexedResText(DxfLengthUnitList, 2 * Choice.LengthChoice), kLabelLength);
+            length.Factor = factor;
+        }
+        if (Choice.LengthDecimals >= 0)
+            length.Decimals = Choice.LengthDecimals;
+    }
+    ~TDrawingLengthUnit() { Entry() = FKept; }
+    TDrawingLengthUnit(const TDrawingLengthUnit&) = delete;
+    TDrawingLengthUnit& operator=(const TDrawingLengthUnit&) = delete;
+
+private:
+    static constexpr size_t kLabelLength = 10;
+    static TUnitEntry& Entry() { return UnitTable[1]; } // quantity 10001, lengths
+    TUnitEntry FKept;
+};
+
+} // namespace
+
 bool ImportDxf(const std::string& FileName)
 {
     using namespace dxfread;
@@ -188,6 +231,7 @@ bool ImportDxf(const std::string& FileName)
     choice.Layers = DxfLayerList;
     if (!Host().ChooseLayers || !Host().ChooseLayers(choice))
         return false;
+    std::optional<TDrawingLengthUnit> drawingUnit(std::in_place, choice);
     for (size_t i = 0; i < DxfLayerList.size() && i < choice.Layers.size(); ++i)
         DxfLayerList[i].Import = choice.Layers[i].Import;
     DxfArcSegments = choice.ArcSegments;
@@ -232,6 +276,7 @@ bool ImportDxf(const std::string& FileName)
             MainWindowLink().DiscardResults(0, barsBefore);
         }
     }
+    drawingUnit.reset(); // the program's own length unit before anything is shown again
     if (refusal == 0)
         MarkModelChanged();
     FileMenuLink().RefreshDataWindow();

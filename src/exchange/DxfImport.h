@@ -21,7 +21,17 @@ struct TDxfLayerChoice {
     dxfread::TLayerArray Layers; // the import flags as the user left them
     int32_t ArcSegments = dxfread::DefaultArcSegments;
     bool AxisMapping = true;
+    // The unit the drawing's numbers are in (1 mm, 2 cm, 3 m, 4 in, 5 ft) and the decimals they are rounded
+    // to; 0 and -1: the program's own. It holds while the drawing is read and its bars are split: the
+    // program's length unit and decimals are as before once the import ends.
+    int32_t LengthChoice = 0;
+    int32_t LengthDecimals = -1;
 };
+
+// The list of length units of the resources (entry 1 their number; unit i: label at 2i, metres at 2i + 1).
+constexpr int DxfLengthUnitList = 511;
+// Metres per unit Choice of that list (0 for a choice outside it).
+double DxfLengthUnitFactor(int32_t Choice);
 
 class IDxfStatus {
 public:
@@ -32,8 +42,7 @@ public:
 };
 
 struct TDxfImportHost {
-    // Shows the layer dialog; true on OK with the choice read back. A length unit chosen there is in
-    // force from then on, the dialog having set it.
+    // Shows the layer dialog; true on OK with the choice read back.
     std::function<bool(TDxfLayerChoice& Choice)> ChooseLayers;
     // Shows the status window, for as long as the object lives.
     std::function<std::unique_ptr<IDxfStatus>()> ShowStatus;

@@ -41,6 +41,8 @@ constexpr char kExportFilter[] =
     "DXF (*.dxf)|*.DXF|Veltrik (*.tv3)|*.tv3|STEPSTEEL (*.stp)|*.stp|DSTV-99 (*.stp)|*.stp|DSTV-2000 (*.stp)|*.stp";
 constexpr int kAnalysisStep = 3;
 
+// Every format has its number; the text model file (import and export) and the export of the legacy
+// binary file have no reader or writer and no filter entry, so their numbers read and write nothing.
 enum TImportFormat { ifDxf = 1, ifXml, ifStepsteel, ifDstv99, ifDstv2000, ifLegacy, ifText };
 enum TExportFormat { efDxf = 1, efModel, efStepsteel, efDstv99, efDstv2000, efQbp, efLegacy, efText };
 
@@ -131,9 +133,6 @@ void RunImport(int Format, const std::string& FileName)
         F.Close();
         break;
     }
-    case ifText:
-        ImportTextModel(FileName);
-        break;
     default:
         break;
     }
@@ -150,21 +149,6 @@ void WriteSingleStructureFile(const std::string& FileName)
     WriteModelBlock(F, false, false);
     F.Close();
     save.Finish(name);
-}
-
-void WriteLegacyFile(const std::string& FileName)
-{
-    std::string name = FileName;
-    TNetwerkSaveOpenObject save(name, TSaveRoute::NetworkSafe);
-    BlockFile F;
-    F.OpenWrite(name);
-    const bool written = WriteLegacyModelFile(F);
-    F.Close();
-    if (!written)
-        return;
-    save.Finish(name);
-    ModelChanged = false;
-    FileMenuLink().SetSaveItemEnabled(false);
 }
 
 void RunExport(int Format, const std::string& FileName)
@@ -190,12 +174,6 @@ void RunExport(int Format, const std::string& FileName)
         break;
     case efQbp:
         WriteQbpTextFile(FileName);
-        break;
-    case efLegacy:
-        WriteLegacyFile(FileName);
-        break;
-    case efText:
-        ExportTextModel(FileName);
         break;
     default:
         break;

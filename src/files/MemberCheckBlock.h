@@ -49,7 +49,7 @@ bool MemberCheckDataWritable();
 // The data behind the flag (the caller wrote the flag and checked MemberCheckDataWritable).
 void WriteMemberCheckData(BlockFile& F);
 // Reads the data behind the flag of a block of version Version into Data. Raises EModelBlockError for data
-// this build cannot read (a check class not in this build).
+// that cannot be read (a check class the class table cannot make).
 void ReadMemberCheckData(BlockFile& F, int32_t Version, TReadMemberChecks& Data);
 // Makes Data the live design results: the check objects, the result table and the station values (into
 // the work arrays when they are allocated). Without data the live design results are emptied.

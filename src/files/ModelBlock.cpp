@@ -338,8 +338,8 @@ void WriteModelBlock(BlockFile& F, bool WithResults, bool InProject)
     Instellingen->WriteToFile(F, FileVersion, true);
     if (WithResults)
         WriteDampingRatios(F);
-    // Design results this build cannot store completely (timber checks) are written with their flag
-    // clear, so that the file says what it holds and a reader stays in step.
+    // Design results that cannot be stored completely (a checked bar without its check object) are written
+    // with their flag clear, so that the file says what it holds and a reader stays in step.
     const bool withChecks = MemberChecksDone && WithResults && MemberCheckDataWritable();
     WriteBooleanToFile(F, MemberChecksDone && (!WithResults || withChecks));
     if (withChecks)

@@ -26,8 +26,8 @@ enum class TModelBlockStatus {
                 // back), the live model is as it was before the call, and the caller stops reading the file
 };
 
-// A block whose content cannot be taken: a count or index outside what the model can hold, or the
-// non-empty block of a subsystem this build cannot take. The reader shows the text and rolls back.
+// A block whose content cannot be taken: a count or index outside what the model can hold, or member-check
+// results of a check class the class table cannot make. The reader shows the text and rolls back.
 class EModelBlockError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

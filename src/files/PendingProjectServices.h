@@ -1,9 +1,8 @@
 #pragma once
-// What reading a project asks of subsystems this build does not hold yet: the re-analysis of old projects
-// that carry results, the design runs that bring member checks and reinforcement up to date after a read,
-// the deflection bar groups, and the projection of the structure views. The
-// analysis and design runs are only asked for when a structure was read with results, which this build
-// never takes from a file (the results block is refused when it is not empty).
+// What reading a project asks of the layers above the files: the re-analysis of old projects that carry
+// results, the design runs that bring member checks and reinforcement up to date after a read, and the
+// deflection bar groups. The analysis and design runs are only asked for when a structure was read with
+// results.
 
 namespace veltrik {
 

@@ -283,7 +283,7 @@ std::string BuildDrawingTitle(int Kind, const TReportStructureInfo& Structure)
 }
 
 // The drawing of the current view of one item on its slot of the page.
-void PlaceDrawing(TReportRun& run, int32_t View, int32_t Projection, const std::string& Title)
+void PlaceDrawing(TReportRun& run, int32_t View, int32_t Projection, const std::string& Title, bool DesignDrawing)
 {
     try {
         SetViewProjection(View, Projection);
@@ -299,6 +299,7 @@ void PlaceDrawing(TReportRun& run, int32_t View, int32_t Projection, const std::
         pass.View = View;
         pass.OnScreen = false;
         pass.Rect = WindowRects[static_cast<size_t>(View)];
+        pass.SizingWhenPrinting = DesignDrawing;
         DrawStructureView(pass);
         DevSetOrigin(-ReportLeftMargin, -ReportTopMargin - offset);
         const TRect band{0, 0, ReportPageWidth, 2 * LH - 2};
@@ -348,7 +349,9 @@ void PrintStructureDrawings(TReportRun& run, int32_t Structure)
     const TReportPictureSource source{run.R.Options, run.R.ProjectOptions, run.R.SeriesNames, run.R.DrawingSeries};
     WalkReportPictures(
         source, Structure, false, [&](int32_t View, int32_t Fit) { PrepareDrawingView(run, View, Fit); },
-        [&](int32_t View, int32_t Projection, const std::string& Title) { PlaceDrawing(run, View, Projection, Title); });
+        [&](int32_t View, int32_t Projection, const std::string& Title, bool DesignDrawing) {
+            PlaceDrawing(run, View, Projection, Title, DesignDrawing);
+        });
 }
 
 } // namespace
@@ -384,7 +387,8 @@ private:
 
 void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, bool SeriesInEveryTitle,
                         const std::function<void(int32_t View, int32_t FitKind)>& Prepare,
-                        const std::function<void(int32_t View, int32_t Projection, const std::string& Title)>& Place)
+                        const std::function<void(int32_t View, int32_t Projection, const std::string& Title,
+                                                 bool DesignDrawing)>& Place)
 {
     const TPrintAlgemeneGegevens& O = Source.Options;
     const TReportStructureInfo info = ReportProject().Info(Structure);
@@ -408,7 +412,7 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                       savedCombination = ShownCombination;
         const TPlotOptions savedPlot = PlotOptions;
         if (k == 0) {
-            Place(view, ProjectionGeometry(O), name + BuildDrawingTitle(1, info));
+            Place(view, ProjectionGeometry(O), name + BuildDrawingTitle(1, info), false);
         } else if (k == 1) {
             const auto& combos = O.FurtherLoadEntries;
             for (int32_t c = 0; c <= 50 + static_cast<int32_t>(combos.size()); ++c) {
@@ -427,7 +431,7 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                         continue;
                     title = BuildDrawingTitle(2, info);
                 }
-                Place(view, ProjectionLoads(O), name + title);
+                Place(view, ProjectionLoads(O), name + title, false);
             }
         } else if (k == 2) {
             PlotOptions = PrintPlotOptions;
@@ -469,14 +473,15 @@ void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, b
                     std::string title = FormatResultTitle(kind, PlotOptions, true, false, Structure);
                     if (SeriesInEveryTitle || kind <= 13 || kind >= 20)
                         title = wanted + "-" + title;
-                    Place(view, ProjectionResults(O, kind), name + title);
+                    Place(view, ProjectionResults(O, kind), name + title, false);
                 }
             }
         } else if (ResultsAvailable) {
             ShownResultKind = 0;
             CurrentLoadGroup = 0;
             PlotOptions = PrintPlotOptions;
-            Place(view, ProjectionLoads(O), name + BuildDrawingTitle(4, info));
+            // The dimensions: the design drawing, with the sections the design gave the bars.
+            Place(view, ProjectionLoads(O), name + BuildDrawingTitle(4, info), true);
         }
         ShownResultKind = savedKind;
         CurrentLoadGroup = savedGroup;

@@ -70,7 +70,8 @@ struct TReportPictureSource {
 };
 void WalkReportPictures(const TReportPictureSource& Source, int32_t Structure, bool SeriesInEveryTitle,
                         const std::function<void(int32_t View, int32_t FitKind)>& Prepare,
-                        const std::function<void(int32_t View, int32_t Projection, const std::string& Title)>& Place);
+                        const std::function<void(int32_t View, int32_t Projection, const std::string& Title,
+                                                 bool DesignDrawing)>& Place);
 // Puts View into projection Type (1..6) and fits it, unless it shows that projection already.
 void SetReportViewProjection(int32_t View, int32_t Type);
 

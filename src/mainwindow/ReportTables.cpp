@@ -455,9 +455,16 @@ void PrintMaterialSummary(int32_t /*Structure*/, int32_t& PagePosition, const st
     };
     const TKind kinds[4] = {{1, Steel, 610}, {3, Concrete, 690}, {4, Reinforcement, 691}, {2, Timber, 612}};
     TEstimateGrid rows[4];
-    for (int k = 0; k < 4; ++k)
-        if (kinds[k].Asked)
-            CollectMaterialEstimate(kinds[k].Material, rows[k], Scope, ChosenStructures, false, false, ReportProject());
+    // Every collector leaves out the same structures: the first asked says which, and why.
+    std::vector<std::string> leftOut;
+    bool noted = false;
+    for (int k = 0; k < 4; ++k) {
+        if (!kinds[k].Asked)
+            continue;
+        CollectMaterialEstimate(kinds[k].Material, rows[k], Scope, ChosenStructures, false, false, ReportProject(),
+                                noted ? nullptr : &leftOut);
+        noted = true;
+    }
     DevSetOrigin(0, 0);
     DevClipRect({0, 0, ReportPhysicalPageWidth(), ReportPhysicalPageHeight()});
     bool first = true;
@@ -497,6 +504,16 @@ void PrintMaterialSummary(int32_t /*Structure*/, int32_t& PagePosition, const st
             for (size_t c = 0; c < row.size(); ++c)
                 table.Widths[c] = std::max(table.Widths[c], DevTextWidth(row[c]) + 5);
         PrintBandedTable(table, PagePosition, Capacity, LeftMargin, TopMargin, LineHeight);
+    }
+    // One line for each structure left out, below the tables.
+    for (const std::string& line : leftOut) {
+        if (PagePosition > Capacity - 1) {
+            PagePosition = 1;
+            BeginReportPage(true);
+        }
+        ++PagePosition;
+        DevSetOrigin(-LeftMargin, -TopMargin - PagePosition * LineHeight);
+        ReportTextLeft(0, LineHeight - 5, line, false);
     }
 }
 

@@ -113,7 +113,7 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
         LayoutViewArea(View, 0, 0, true);
         ZoomToFit(View, false, Fit);
     };
-    const auto place = [&](int32_t View, int32_t Projection, const std::string& Title) {
+    const auto place = [&](int32_t View, int32_t Projection, const std::string& Title, bool DesignDrawing) {
         try {
             SetReportViewProjection(View, Projection);
             const TRect r = WindowRects[static_cast<size_t>(View)];
@@ -133,6 +133,7 @@ void WritePictures(TRtfFile& Writer, const TRtfReportRequest& Request, int32_t S
             pass.View = View;
             pass.OnScreen = false;
             pass.Rect = r;
+            pass.SizingWhenPrinting = DesignDrawing;
             DrawStructureView(pass);
             Writer.KeepWithNext(3);
             Writer.WriteHeading(Title, 2, 0);
@@ -266,9 +267,11 @@ void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek
         int32_t Material;
         int Heading, Line;
     } tables[] = {{1, 610, 0}, {3, 611, 20423}, {4, 0, 20424}, {2, 612, 0}};
+    // Every collector leaves out the same structures: the first says which, and why.
+    std::vector<std::string> leftOut;
     for (const auto& t : tables) {
         TEstimateGrid rows;
-        CollectQuantityEstimate(t.Material, rows, flags, ReportProject());
+        CollectQuantityEstimate(t.Material, rows, flags, ReportProject(), &t == tables ? &leftOut : nullptr);
         if (rows.size() < 2)
             continue;
         const size_t dataEnd = rows.size();
@@ -282,6 +285,10 @@ void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek
             Writer.NewParagraph();
         }
         Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 20), kCellGap, dataEnd);
+    }
+    for (const std::string& line : leftOut) {
+        Writer.WriteText(line);
+        Writer.NewParagraph();
     }
 }
 

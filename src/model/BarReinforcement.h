@@ -38,7 +38,7 @@ static_assert(sizeof(TReinforcementRecord) == 80);
 static_assert(offsetof(TReinforcementRecord, Values) == 64);
 
 // What the model asks of the reinforced-concrete design about one bar's results. The design installs it
-// at start-up; until then the defaults report that the design is missing from this build.
+// at start-up; until then (tests) the defaults report that the design is missing.
 class IBarReinforcementResults {
 public:
     virtual ~IBarReinforcementResults() = default;

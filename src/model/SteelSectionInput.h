@@ -16,8 +16,8 @@
 // - UseSecondGradeTable takes the yield stress from SecondSteelGradeTable instead of SteelGradeTable where
 //   that row holds a positive one; a row without one falls back to SteelGradeTable.
 // - The answer is false when nothing could be computed: the section's steel grade has no positive yield
-//   stress, the plates give no finite result (a zero thickness), or the routine of the steel code in force
-//   is missing from this build. The struct is then exactly as the caller passed it; callers must not take its
+//   stress, the plates give no finite result (a zero thickness), or the routines of the steel code in force
+//   are not installed (the check engines install the EN 1993-1-1 ones at start-up). The struct is then exactly as the caller passed it; callers must not take its
 //   values as computed.
 //
 // Units: the record in mm; N in newtons, My and Mz in N·mm, so that N / A and M / W are in N/mm².

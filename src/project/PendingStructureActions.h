@@ -1,8 +1,8 @@
 #pragma once
 // The actions of a structure window that the main window's palettes and view buttons start (the
 // selection arrow, drawing bars, loads, the design runs, 2D, 3D and rendered view). The forms layer
-// installs the actions it has built by name; any other action reports that it is not in this build yet
-// and does nothing else.
+// installs the actions by name; an action not installed (tests, runs without windows) reports that it is
+// missing and does nothing else.
 
 #include <functional>
 #include <string>

@@ -233,8 +233,8 @@ struct TGeometry::TContents {
     std::vector<TGeometryDesignType> DesignTypes;
     // The structure's combinations (shared with CurrentCombinaties while the structure is live).
     std::shared_ptr<TCombinaties> Combinations;
-    // The structure's results container (shared with ModelResults while the structure is live). The
-    // code-check lists and design buffers are not part of this build.
+    // The structure's results container (shared with ModelResults while the structure is live); while the
+    // structure is not live its design buffers are parked in it.
     std::shared_ptr<TResultaten> Results;
     bool OwnsObjects;
     std::unique_ptr<TStavenGroeperenDoorbuiging> BarGroups;

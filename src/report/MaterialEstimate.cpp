@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/ResultsState.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/NumberText.h"
 #include "base/Real48.h"
@@ -150,6 +151,14 @@ std::string SectionGroupName(const TBarRecord& bar)
                                      TFixedSectionRecord::kGroupNameLength);
 }
 
+// The section as the steel table names it: its group followed by its name, but a name that already begins
+// with its group ("HEA 200" of group "HEA") stands alone rather than as "HEAHEA 200".
+std::string SteelSectionText(const TBarRecord& bar)
+{
+    const std::string group = SectionGroupName(bar), name = SectionName(bar);
+    return name.rfind(group, 0) == 0 ? name : group + name;
+}
+
 // Rows of one reinforcement group: Count bars of diameter D, each LengthPerBar metres long.
 void AddRebarGroup(TCollectTable& table, const std::string& label, const std::string& grade, int32_t D,
                    double Count, double LengthPerBar, double M)
@@ -205,7 +214,7 @@ void AddBar(TCollectTable& table, int32_t b, const std::string& label, double M,
     case 1: {
         const double G = SectionValue(bar, TFixedSectionRecord::kG); // 0.01 kN/m
         const auto& surface = BarSurfaceSource();
-        table.Add({label, SteelGradeName(bar), SectionGroupName(bar) + SectionName(bar)},
+        table.Add({label, SteelGradeName(bar), SteelSectionText(bar)},
                   {L * M, G * L * 0.01 * M, surface ? surface(b) * M : 0.0});
         break;
     }
@@ -238,10 +247,16 @@ int KindOfMaterial(int32_t Material)
     }
 }
 
-void CollectStructure(TCollectTable& table, const TReportStructureInfo& info)
+void CollectStructure(TCollectTable& table, const TReportStructureInfo& info, std::vector<std::string>* LeftOut)
 {
-    if (IsDesignIncomplete())
+    if (IsDesignIncomplete()) {
+        if (LeftOut) {
+            std::string bars;
+            ListFailingBars(bars);
+            LeftOut->push_back(FormatCheckedArguments(Text(kEstimateDesignFailsText), {info.Name, bars}));
+        }
         return;
+    }
     for (int32_t b = 1; b <= BarCount; ++b)
         BarTable[b]->WorkFlag = VisibilityMode == 1 ? 1 : BarTable[b]->Visible; // the report mark
     double M = 1;
@@ -310,47 +325,53 @@ void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source)
 namespace {
 
 void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
-             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project);
+             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project, std::vector<std::string>* LeftOut);
 
 } // namespace
 
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
-                             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project)
+                             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project,
+                             std::vector<std::string>* LeftOut)
 {
     TCollectTable table;
     table.Material = Material;
-    Collect(table, Rows, Scope, Flags, AddEmptyRow, HeaderIfEmpty, Project);
+    Collect(table, Rows, Scope, Flags, AddEmptyRow, HeaderIfEmpty, Project, LeftOut);
 }
 
 void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::vector<bool>& Flags,
-                             IReportProject& Project)
+                             IReportProject& Project, std::vector<std::string>* LeftOut)
 {
     TCollectTable table;
     table.Material = Material;
     table.ReportRules = true;
-    Collect(table, Rows, 2, Flags, false, false, Project);
+    Collect(table, Rows, 2, Flags, false, false, Project, LeftOut);
 }
 
 namespace {
 
 void Collect(TCollectTable& table, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
-             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project)
+             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project, std::vector<std::string>* LeftOut)
 {
     Rows.clear();
+    if (LeftOut)
+        LeftOut->clear();
     const int32_t Material = table.Material;
     for (int32_t s = 1; s <= Project.Count(); ++s) {
         const TReportStructureInfo info = Project.Info(s);
-        if (!info.HasResults)
-            continue;
         if (Scope == 2 && (static_cast<size_t>(s) > Flags.size() || !Flags[static_cast<size_t>(s - 1)]))
             continue;
+        if (!info.HasResults) {
+            if (LeftOut)
+                LeftOut->push_back(FormatCheckedArguments(Text(kEstimateNoResultsText), {info.Name}));
+            continue;
+        }
         Project.Restore(s);
         struct TStoreBack {
             IReportProject& P;
             int32_t S;
             ~TStoreBack() { P.Store(S); }
         } storeBack{Project, s};
-        CollectStructure(table, info);
+        CollectStructure(table, info, LeftOut);
     }
     const std::vector<std::string> header = HeaderRow(Material);
     if (table.Rows.empty()) {
@@ -423,12 +444,12 @@ void AddEstimateTotals(TEstimateGrid& Rows, bool Steel, bool SkipEmptyRows)
 }
 
 void FillMaterialEstimateGrid(int32_t ActiveIndex, int32_t Material, TEstimateGrid& Grid, int32_t Scope,
-                              const std::vector<bool>& Flags)
+                              const std::vector<bool>& Flags, std::vector<std::string>* LeftOut)
 {
     IReportProject& project = ReportProject();
     project.Store(ActiveIndex);
     try {
-        CollectMaterialEstimate(Material, Grid, Scope, Flags, true, true, project);
+        CollectMaterialEstimate(Material, Grid, Scope, Flags, true, true, project, LeftOut);
     } catch (...) {
         project.Restore(ActiveIndex);
         throw;

@@ -41,17 +41,25 @@ bool IsDesignIncomplete();
 // bar's surface area unless a test puts a stand-in here (nullptr restores it).
 void SetBarSurfaceSource(std::function<double(int32_t Bar)> Source);
 
+// The texts that say why a structure in scope adds nothing: "%s is not counted: ..." without results, and
+// with the bars whose design is missing or failed.
+constexpr int kEstimateNoResultsText = 32400;
+constexpr int kEstimateDesignFailsText = 32401;
+
 // Collects the table of Material over the structures of Scope. HeaderIfEmpty: without any detail row the
 // table is the header alone (with AddEmptyRow followed by one empty row); otherwise it is empty. The live
-// structure afterwards is the last one collected: callers restore the one they want.
+// structure afterwards is the last one collected: callers restore the one they want. LeftOut, when given,
+// receives one line for each structure in scope that adds nothing because it has no results or its design
+// is not complete and satisfied, so that an empty table never goes without its reason.
 void CollectMaterialEstimate(int32_t Material, TEstimateGrid& Rows, int32_t Scope, const std::vector<bool>& Flags,
-                             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project);
+                             bool AddEmptyRow, bool HeaderIfEmpty, IReportProject& Project,
+                             std::vector<std::string>* LeftOut = nullptr);
 
 // The tables of the calculation report's quantity estimate over the flagged structures: as above, but a
 // stirrup is as long as the section's outline, round(L · 1000 / spacing) of them, and the side bars count
 // once.
 void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::vector<bool>& Flags,
-                             IReportProject& Project);
+                             IReportProject& Project, std::vector<std::string>* LeftOut = nullptr);
 
 // Appends a total row per class (text 2) below the detail rows: weight or volume (text 5) and for steel
 // the surface (text 6) summed, the first total row labelled with text 628. SkipEmptyRows: rows of empty
@@ -59,8 +67,8 @@ void CollectQuantityEstimate(int32_t Material, TEstimateGrid& Rows, const std::v
 void AddEstimateTotals(TEstimateGrid& Rows, bool Steel, bool SkipEmptyRows = true);
 
 // The table of the estimate dialog: keeps the live structure ActiveIndex, collects, restores it (also when
-// the collection fails) and appends the totals.
+// the collection fails) and appends the totals. LeftOut as for CollectMaterialEstimate.
 void FillMaterialEstimateGrid(int32_t ActiveIndex, int32_t Material, TEstimateGrid& Grid, int32_t Scope,
-                              const std::vector<bool>& Flags);
+                              const std::vector<bool>& Flags, std::vector<std::string>* LeftOut = nullptr);
 
 } // namespace veltrik

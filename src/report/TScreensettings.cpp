@@ -187,7 +187,7 @@ struct TScreensettings::TState {
     int32_t LoadLimit = 20;
     int32_t ReactionLimit = 20;
     int32_t DataKind = 1;
-    // The print layout value has no live counterpart in this build; the snapshot keeps it.
+    // The print layout value has no live counterpart: the snapshot only keeps it.
     int32_t PrintValue = 1;
     uint8_t Axes = 1;
     uint8_t GridOn = 1;

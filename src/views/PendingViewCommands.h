@@ -1,8 +1,8 @@
 #pragma once
 // Commands of the structure views that the main window's menus and tool bars call: zooming, the grid,
 // drawing-depth, perspective and display-option dialogs, and the copy of a view to the clipboard.
-// The dialogs and the clipboard copy are installed by the forms layer at start-up; without them each
-// reports through the message layer that it is not in this build and does nothing else. The zoom commands are those of views/ViewZoom.h in the menus' own terms.
+// The dialogs and the clipboard copy are installed by the forms layer at start-up; without them (tests,
+// runs without windows) each reports through the message layer that it is missing and does nothing else. The zoom commands are those of views/ViewZoom.h in the menus' own terms.
 
 #include <cstdint>
 #include <functional>

@@ -378,6 +378,47 @@ TEST_F(XmlModelImportTest, LoadCasesSubCasesAndCombinations)
     EXPECT_NE(std::find(names.begin(), names.end(), "ULS (2)"), names.end());
 }
 
+// The first load case fills the self-weight group, which carries no loads: a beam's line load of -5 kN/m
+// and a node's point load filed there are not taken, and the log names each with its node or bar and why;
+// the line load of the second load case arrives in group 1.
+TEST_F(XmlModelImportTest, LoadsOfTheSelfWeightGroupAreNotTakenAndTheLogSaysSo)
+{
+    struct TEnglish {
+        int Kept = CurrentLanguage;
+        TEnglish() { CurrentLanguage = lngEnglish; }
+        ~TEnglish() { CurrentLanguage = Kept; }
+    } english;
+    const std::string minusFive = El("ITEM", El("Axis", "z") + El("ValueBegin", "-5") + El("ValueEnd", "-5"));
+    const std::string lineLoad = El("LinearLoads", minusFive);
+    const std::string pointLoad = El("PointLoads", El("ITEM", El("Value", El("X", "3"))));
+    const std::string cases = El("List_With_LoadCases", LoadCase(1, "G") + LoadCase(2, "Q"));
+    const std::string structure =
+        El("AllLoadCases", cases) +
+        El("points", Point(0, 0, 0, Loads(0, pointLoad)) + Point(6, 0, 0)) +
+        El("bars", Bar(1, 2, El("All_loads", LoadItem(0, El("LinearLoads", minusFive + minusFive)) + LoadItem(1, lineLoad))));
+    ASSERT_TRUE(Import(Document(structure)));
+    ASSERT_EQ(BarCount, 1);
+    EXPECT_EQ(LoadGroupTable[0].GetName(), "G");
+    // Q's line load in group 1, as given (the file's z is the model's z: value negated).
+    const TBarLoadItem* q = BarTable[1]->LoadChain[0];
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->Kind, 'Z');
+    EXPECT_DOUBLE_EQ(R(q->Value3), 5.0);
+    EXPECT_EQ(q->Next, nullptr);
+    for (int g = 1; g < 50; ++g) {
+        EXPECT_EQ(NodeTable[1]->LoadChain[static_cast<size_t>(g)], nullptr) << g;
+        EXPECT_EQ(BarTable[1]->LoadChain[static_cast<size_t>(g)], nullptr) << g;
+    }
+    const auto line = [](const std::string& Owner, int Kind) {
+        return FormatCheckedArguments(GetLanguageText(0, kXmlSelfWeightLoadText, lngEnglish),
+                                      {Owner, GetLanguageText(0, Kind, lngEnglish), "G"});
+    };
+    const std::vector<std::string> expected = {line("Node 1", kXmlPointLoadText), line("Bar 1", kXmlLineLoadText),
+                                               line("Bar 1", kXmlLineLoadText)};
+    EXPECT_EQ(Windows.Log, expected);
+    EXPECT_NE(expected[1].find("line load of load case \"G\" not taken"), std::string::npos) << expected[1];
+}
+
 TEST_F(XmlModelImportTest, LoadCasesBeyondTheFiftyGroupsAreLeftOutWithOneMessage)
 {
     std::string cases;

@@ -7,6 +7,7 @@
 #include "ReportFixture.h"
 #include "analysis/ResultsState.h"
 #include "base/DrawingDevice.h"
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
 #include "mainwindow/ReportPage.h"
@@ -341,6 +342,26 @@ TEST_F(ProjectReport, SummaryModesPrintOnlyTheirKind)
         EXPECT_TRUE(progress.Calls.empty());
     }
     SetDesignIncompleteTest(nullptr);
+}
+
+TEST_F(ProjectReport, TheSummaryNamesAStructureItLeavesOut)
+{
+    auto steel = test::MakeRectangle("A", 100, 200);
+    AddNode(0);
+    AddNode(3);
+    AddBar(1, 2, steel.get());
+    BarTable[1]->Visible = 1;
+    ResultsAvailable = true; // but the bar was never checked
+    TProjectReportRequest request;
+    request.Mode = 1;
+    request.ProjectOptions.StructureSelection = {1};
+    TRecordingCanvas page;
+    int32_t state = 0;
+    PrintProjectReport(state, request, page, 600, 4960, 7016);
+    const auto texts = Texts(page);
+    EXPECT_EQ(Find(texts, GetLanguageText(0, 610, 4)), texts.size()); // no table
+    const std::string why = FormatCheckedArguments(GetLanguageText(0, kEstimateDesignFailsText, 4), {"Hal", "1"});
+    EXPECT_LT(Find(texts, why), texts.size()) << why;
 }
 
 } // namespace

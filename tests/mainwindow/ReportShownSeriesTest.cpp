@@ -74,7 +74,7 @@ TEST_F(ReportShownSeries, TheViewsDrawTheirSeriesAgainAfterTheReportDrewAnother)
     drawings[6] = {false, true}; // the moments of "Heavy" only
     std::vector<std::string> drawn;
     WalkReportPictures({options, projectOptions, names, drawings}, 1, true, FitView,
-                       [&](int32_t, int32_t, const std::string&) { drawn.push_back(CurrentResultSeries->GetName()); });
+                       [&](int32_t, int32_t, const std::string&, bool) { drawn.push_back(CurrentResultSeries->GetName()); });
     ResetDrawingDevice();
     EXPECT_EQ(drawn, std::vector<std::string>{"Heavy"});
     ASSERT_NE(CurrentResultSeries, nullptr);
@@ -144,7 +144,7 @@ TEST_F(ReportShownSeries, ThePrintedMomentsGiveTheExtremeBetweenStationsWithItsP
     drawings[6] = {true}; // the moments of "Span"
     int pictures = 0;
     WalkReportPictures({options, projectOptions, {"Span"}, drawings}, 1, true, FitView,
-                       [&](int32_t View, int32_t Projection, const std::string&) {
+                       [&](int32_t View, int32_t Projection, const std::string&, bool) {
                            SetReportViewProjection(View, Projection);
                            TStructureViewPass pass;
                            pass.View = View;

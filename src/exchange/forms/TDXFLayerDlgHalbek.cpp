@@ -15,21 +15,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
-#include "base/MainWindowLink.h"
 #include "base/MessageTexts.h"
 #include "base/NumberFieldText.h"
-#include "base/ShortString.h"
 #include "base/UnitTable.h"
 #include "base/forms/ControlTag.h"
 #include "base/forms/QtWindowTexts.h"
 #include "exchange/DxfImport.h"
 #include "exchange/forms/TDXFStatusDlg.h"
-#include "files/StructureCaptions.h"
 #include "mainwindow/MainWindowServices.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
@@ -39,8 +38,6 @@ namespace veltrik {
 namespace {
 
 constexpr int kLengthEntry = 1; // quantity 10001
-constexpr int kLengthUnitList = 511;
-constexpr int kUnitLabelLength = 10;
 constexpr int32_t kMaxDecimals = 7;
 constexpr int kBeep = 5;
 
@@ -166,13 +163,32 @@ TDXFLayerDlgHalbek::TDXFLayerDlgHalbek(QWidget* parent) : QDialog(parent)
     TaalBox1 = new TQtTaalBox(this);
 
     // The length units and the current one with its decimals.
-    const int32_t units = TextToInteger(LoadIndexedResText(kLengthUnitList, 1));
+    const int32_t units = TextToInteger(LoadIndexedResText(DxfLengthUnitList, 1));
     for (int32_t i = 1; i <= units; ++i)
-        CO_6->addItem(Q(LoadIndexedResText(kLengthUnitList, 2 * i)));
+        CO_6->addItem(Q(LoadIndexedResText(DxfLengthUnitList, 2 * i)));
     CO_6->setCurrentIndex(UnitTable[kLengthEntry].Choice - 1);
     FDecimals = UnitTable[kLengthEntry].Decimals;
     ID_85->setText(QString::number(FDecimals));
+    FShownUnit = CO_6->currentIndex();
     connect(ID_85, &QLineEdit::textChanged, this, [this] { ID_85Change(); });
+    connect(CO_6, &QComboBox::currentIndexChanged, this, [this](int Index) { CO_6Change(Index); });
+}
+
+int32_t TDXFLayerDlgHalbek::LengthChoice() const
+{
+    return CO_6->currentIndex() + 1;
+}
+
+void TDXFLayerDlgHalbek::CO_6Change(int Index)
+{
+    // The same rounding step in metres: decimals + log10(new unit / old unit), within 0..7.
+    const double from = DxfLengthUnitFactor(FShownUnit + 1), to = DxfLengthUnitFactor(Index + 1);
+    FShownUnit = Index;
+    if (from <= 0 || to <= 0)
+        return;
+    const auto decimals =
+        std::clamp<int32_t>(FDecimals + static_cast<int32_t>(std::lround(std::log10(to / from))), 0, kMaxDecimals);
+    ID_85->setText(QString::number(decimals));
 }
 
 void TDXFLayerDlgHalbek::FillLayers(const dxfread::TLayerArray& Layers)
@@ -241,19 +257,6 @@ void TDXFLayerDlgHalbek::Button3Click()
 {
     for (int i = 0; i < CheckListBox1->count() && i < static_cast<int>(FLayers.size()); ++i)
         FLayers[static_cast<size_t>(i)].Import = CheckListBox1->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    TUnitEntry& length = UnitTable[kLengthEntry];
-    const int32_t choice = CO_6->currentIndex() + 1;
-    if (choice == length.Choice && FDecimals == length.Decimals)
-        return;
-    if (choice != length.Choice && choice >= 1) {
-        length.Choice = choice;
-        length.Label = CutToChars(LoadIndexedResText(kLengthUnitList, 2 * choice), kUnitLabelLength);
-        length.Factor = TextToRealShort(LoadIndexedResText(kLengthUnitList, 2 * choice + 1));
-    }
-    length.Decimals = FDecimals;
-    // The drawing is read in the new unit, and the program shows lengths in it from now on.
-    MainWindowLink().RedrawAllWindows();
-    UpdateStructureCaptions();
 }
 
 bool TDXFLayerDlgHalbek::FormCloseQuery()
@@ -288,6 +291,8 @@ void InstallDxfImportDialogs()
             Choice.Layers[i].Import = dialog.LayerImported(static_cast<int32_t>(i + 1)) ? 1 : 0;
         Choice.ArcSegments = dialog.ArcSegments();
         Choice.AxisMapping = dialog.AxisMapping();
+        Choice.LengthChoice = dialog.LengthChoice();
+        Choice.LengthDecimals = dialog.Decimals();
         return true;
     };
     host.ShowStatus = []() -> std::unique_ptr<IDxfStatus> {

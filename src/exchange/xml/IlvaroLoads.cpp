@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/FormatText.h"
 #include "base/LanguageTable.h"
 #include "base/Real48.h"
 #include "exchange/xml/TImportFunctionsIlvaro.h"
@@ -226,10 +227,28 @@ void TImportFunctionsIlvaro::ReadLoads(pugi::xml_node Element,
         const std::vector<pugi::xml_node> groups = XmlElementChildren(list);
         for (size_t j = 0; j < groups.size(); ++j) {
             const int32_t group = FindLoadGroupOfCase(index + 1, static_cast<int32_t>(j + 1));
-            // Group 0 (self weight) carries no load chain: loads filed there are dropped.
             if (group > 0)
                 Read(group, groups[j]);
+            else if (group == 0)
+                NoteLoadsNotTaken(groups[j]); // the self-weight group carries no load chain
         }
+    }
+}
+
+void TImportFunctionsIlvaro::NoteLoadsNotTaken(pugi::xml_node Group)
+{
+    const auto text = [](int n) { return GetLanguageText(0, n, CurrentLanguage); };
+    const std::string loadCase = LoadGroupTable[0].GetName();
+    const struct {
+        const char* List;
+        int Kind;
+    } lists[] = {{"PointLoads", kXmlPointLoadText}, {"LinearLoads", kXmlLineLoadText},
+                 {"TemperatureLoads", kXmlTemperatureLoadText}};
+    for (const auto& list : lists) {
+        bool found = false;
+        for (size_t i = XmlElementChildren(FindXmlChild(Group, list.List, found)).size(); i > 0; --i)
+            FLoadsNotTaken.push_back(
+                FormatCheckedArguments(text(kXmlSelfWeightLoadText), {FLoadOwner, text(list.Kind), loadCase}));
     }
 }
 

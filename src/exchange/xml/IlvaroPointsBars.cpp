@@ -66,6 +66,7 @@ void TImportFunctionsIlvaro::ReadPoint(pugi::xml_node P)
         }
         FPointNodes.back() = node;
         TNodeRecord N = *NodeTable[node];
+        FLoadOwner = FormatCheckedArguments(GetLanguageText(0, kXmlNodeText, CurrentLanguage), {std::to_string(node)});
         ReadPointLoadGroups(N, P);
         static const char* const supports[6] = {"SupportkTranX", "SupportkTranY", "SupportkTranZ",
                                                  "SupportkRotX",  "SupportkRotY",  "SupportkRotZ"};
@@ -123,6 +124,7 @@ void TImportFunctionsIlvaro::ReadBar(pugi::xml_node E)
         TBarRecord R = *BarTable[bar];
 
         const bool m0 = ReadXmlBool(E, "Mirror", false);
+        FLoadOwner = FormatCheckedArguments(GetLanguageText(0, kXmlBarText, CurrentLanguage), {std::to_string(bar)});
         ReadBarLoadGroups(R, E, L, reversed, m0);
         R.TieRod = ReadXmlBool(E, "tie_rod", false) ? 1 : 0;
         const auto spring = [&](const char* name) { return RigidIfMinusOne(ReadXmlReal(E, name, -1)); };

@@ -435,7 +435,7 @@ std::vector<std::string> TImportFunctionsIlvaro::LogLines() const
                 FormatCheckedArguments(Text(bars.size() == 1 ? kXmlLogOneBarText : kXmlLogBarsText), {section, list}));
         }
     }
-    for (const std::vector<std::string>* more : {&FSkippedBars, &FBarsWithoutArea}) {
+    for (const std::vector<std::string>* more : {&FSkippedBars, &FBarsWithoutArea, &FLoadsNotTaken}) {
         if (more->empty())
             continue;
         if (!lines.empty())

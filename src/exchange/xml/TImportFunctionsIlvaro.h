@@ -80,6 +80,11 @@ constexpr int kXmlValueUnusableText = 6;
 constexpr int kXmlPointOutOfBoundsText = 7;
 constexpr int kXmlTablesFullText = 8;
 constexpr int kXmlBarWithoutAreaText = 9;
+// The log line of a load the file files under its first load case, the self-weight group, which carries no
+// loads (main window texts): %s the node or bar, %s the kind of load, %s the load case.
+constexpr int kXmlSelfWeightLoadText = 32402;
+constexpr int kXmlNodeText = 32403, kXmlBarText = 32404;
+constexpr int kXmlPointLoadText = 32405, kXmlLineLoadText = 32406, kXmlTemperatureLoadText = 32407;
 // The refusal of a file whose reading failed in a step (main window texts): %s the file, %s the step,
 // %s what went wrong.
 constexpr int kXmlStepFailedText = 31000;
@@ -146,7 +151,8 @@ public:
     void SplitMemberLineLoads();
     void SplitMemberTaper();
 
-    // The log lines of the sections that could not be reproduced and of the bars that were skipped.
+    // The log lines of the sections that could not be reproduced, of the bars that were skipped and of the
+    // loads that were not taken.
     std::vector<std::string> LogLines() const;
 
     // The first step that failed ("" while none did), and what went wrong in it.
@@ -179,6 +185,7 @@ private:
     [[noreturn]] void StepFailed(const char* Step, const std::exception& E);
     void SetUpMaterialLibrary();
     void ReadLoads(pugi::xml_node Element, const std::function<void(int32_t Group, pugi::xml_node Child)>& Read);
+    void NoteLoadsNotTaken(pugi::xml_node Group);
     void ReportBeyondTables();
     void BuildMemberIndex();
     void NoteBarWithoutArea(int32_t Bar, int32_t SectionIndex);
@@ -201,6 +208,9 @@ private:
     std::vector<int32_t> FPointNodes;
     std::vector<std::string> FSkippedBars;
     std::vector<std::string> FBarsWithoutArea;
+    std::vector<std::string> FLoadsNotTaken;
+    // The node or bar whose loads are being read, as the log names it.
+    std::string FLoadOwner;
     // The bars of each member group at each of their nodes, in table order: a walk along a member takes
     // one step per bar instead of a pass over the table.
     std::unordered_map<int64_t, std::vector<int32_t>> FMemberNodeBars;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,11 @@ TRamingDlg::TRamingDlg(QWidget* Parent) : QDialog(Parent)
     CheckListBox1->setEnabled(false);
     middle->addWidget(CheckListBox1);
     outer->addLayout(middle, 1);
+    LeftOutLabel = new QLabel(this);
+    LeftOutLabel->setObjectName("LeftOutLabel");
+    LeftOutLabel->setWordWrap(true);
+    LeftOutLabel->hide();
+    outer->addWidget(LeftOutLabel);
 
     auto* buttons = new QHBoxLayout;
     SpeedButton2 = new QPushButton("Kopieren naar klembord", this);
@@ -151,7 +157,13 @@ void TRamingDlg::ComputeEstimate()
     const int32_t scope = Scope();
     const std::vector<bool> flags = scope == 1 ? std::vector<bool>() : EstimateFlags(scope, Ticks(), active, false);
     TEstimateGrid grid;
-    FillMaterialEstimateGrid(active, TabControl1->currentIndex() + 1, grid, scope == 1 ? 1 : 2, flags);
+    std::vector<std::string> leftOut;
+    FillMaterialEstimateGrid(active, TabControl1->currentIndex() + 1, grid, scope == 1 ? 1 : 2, flags, &leftOut);
+    std::string note;
+    for (const std::string& line : leftOut)
+        note += (note.empty() ? "" : "\n") + line;
+    LeftOutLabel->setText(QString::fromStdString(note));
+    LeftOutLabel->setVisible(!note.empty());
     size_t columns = 0;
     for (const auto& row : grid)
         columns = std::max(columns, row.size());

@@ -11,6 +11,7 @@
 #include "mainwindow/ProjectReport.h"
 #include "report/MaterialEstimate.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +41,8 @@ public:
     QListWidget* CheckListBox1;
     QTabBar* TabControl1;
     QTableWidget* AdvStringGrid1;
+    // Under the table: the structures in scope that add nothing, each with its reason (hidden when none).
+    QLabel* LeftOutLabel;
 
 private:
     void RadioButton1Click();

@@ -17,6 +17,7 @@
 #include "../DxfImportFixture.h"
 #include "base/LanguageTable.h"
 #include "exchange/DxfImport.h"
+#include "model/StructureModel.h"
 #include "model/UndoSnapshot.h"
 
 namespace veltrik::test {
@@ -114,23 +115,44 @@ TEST_F(DxfLayerDialogTest, ArcPiecesMustBeAWholeNumberUpToNinety)
     EXPECT_EQ(d.ArcSegments(), 90);
 }
 
-// Millimetres chosen in the dialog: a drawing coordinate 2500 is a node at 2.5 m, and the program shows
-// lengths in mm afterwards.
-TEST_F(DxfLayerDialogTest, UnitChosenInTheDialogReadsTheDrawing)
+// The unit chosen in the dialog is the drawing's: its numbers are read in it, rounded as finely as the
+// program showed lengths (the decimals follow the unit), and the program shows lengths in its own unit and
+// decimals afterwards. A drawing in metres read into a program in cm with 0 decimals keeps its 2.5 m.
+TEST_F(DxfLayerDialogTest, UnitChosenInTheDialogReadsTheDrawingOnly)
 {
-    const std::string file = Folder.File("mm.dxf");
-    WriteFileBytes(file, EntitiesDrawing(LineGroups("Beams", 0, 0, 0, 0, 2500, 0)));
-    WhenDialogShows([](TDXFLayerDlgHalbek& d) {
-        Child<QComboBox>(d, "CO_6")->setCurrentIndex(0);
-        QTest::mouseClick(d.findChild<QPushButton*>("Button3"), Qt::LeftButton);
-    });
-    EXPECT_TRUE(ImportDxf(file));
-    ASSERT_EQ(BarCount, 1);
-    EXPECT_TRUE(SamePoint(NodePoint(2), {2.5, 0, 0}, 1e-12)); // drawing y is model x
-    EXPECT_EQ(UnitTable[1].Choice, luMillimetre);
-    EXPECT_EQ(UnitTable[1].Label, "mm");
-    EXPECT_DOUBLE_EQ(UnitTable[1].Factor, 0.001);
-    EXPECT_EQ(UnitTable[1].Decimals, 3);
+    const struct {
+        const char* Name;
+        int32_t ProgramUnit, ProgramDecimals;
+        int DialogUnit; // index in CO_6
+        double Drawn;    // the drawing's y of the second point
+        const char* DecimalsShown;
+    } cases[] = {
+        {"mm drawing, program in m", luMetre, 3, 0, 2500, "0"},
+        {"m drawing, program in cm", luCentimetre, 0, 2, 2.5, "2"},
+        {"mm drawing, program in cm", luCentimetre, 0, 0, 2500, "0"}, // whole mm: no coarser
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        SetLengthUnit(c.ProgramUnit, c.ProgramDecimals);
+        const TUnitEntry before = UnitTable[1];
+        const std::string file = Folder.File("drawing.dxf");
+        WriteFileBytes(file, EntitiesDrawing(LineGroups("Beams", 0, 0, 0, 0, c.Drawn, 0)));
+        std::string shown;
+        WhenDialogShows([&](TDXFLayerDlgHalbek& d) {
+            Child<QComboBox>(d, "CO_6")->setCurrentIndex(c.DialogUnit);
+            shown = Child<QLineEdit>(d, "ID_85")->text().toStdString();
+            QTest::mouseClick(d.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+        });
+        EXPECT_TRUE(ImportDxf(file));
+        EXPECT_EQ(shown, c.DecimalsShown);
+        ASSERT_EQ(BarCount, 1);
+        EXPECT_TRUE(SamePoint(NodePoint(2), {2.5, 0, 0}, 1e-12)); // drawing y is model x
+        EXPECT_EQ(UnitTable[1].Choice, before.Choice);
+        EXPECT_EQ(UnitTable[1].Label, before.Label);
+        EXPECT_DOUBLE_EQ(UnitTable[1].Factor, before.Factor);
+        EXPECT_EQ(UnitTable[1].Decimals, before.Decimals);
+    }
 }
 
 // Cancel, after changing the unit in the dialog: the structure, the unit and the undo step stay.

@@ -252,7 +252,7 @@ TEST_F(MainWindowDialogs, MaterialEstimateCopiesItsTableAndKeepsItsChoice)
         }
         EXPECT_EQ(lines[1].toStdString(), " IPE 300\t4\t24.00\t1015");
     }
-    // The same structures: scope and ticks come back; the quantities themselves are not in this build.
+    // The same structures: scope and ticks come back.
     TRamingDlg again;
     EXPECT_TRUE(again.RadioButton2->isChecked());
     EXPECT_EQ(again.Ticks(), (std::vector<bool>{false, true}));
