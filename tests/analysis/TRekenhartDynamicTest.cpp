@@ -130,6 +130,57 @@ TEST_F(TDynamicFixture, SimplySupportedBeamFrequenciesAndOrthonormalModes)
     EXPECT_NEAR(std::fabs(dyn.GetParticipation(3, 1)), expectedL, 0.01 * expectedL);
 }
 
+// The loose settings the parameters dialog offers by default (10 iterations, accuracy 0.1 on every iteration
+// vector) still give the modes a run uses as settled as tight ones: the frequencies agree to 1e-8, the two
+// bending modes are the sines of one and two half waves, and the third mode, the axial one of a bar held
+// along x at one end, has f = sqrt(E A / m) / (4 L) by hand; nothing is said.
+TEST_F(TDynamicFixture, TheModesUsedSettleWhateverTheLooseAccuracyAsked)
+{
+    const double L = 6.0;
+    TStoreGuard guard(20, 21, 1, 0);
+    struct TRun {
+        int32_t Iterations;
+        double Accuracy;
+        std::array<double, 3> Frequencies{};
+        std::array<double, 3> QuarterShape{}; // y at x = L / 4 over the largest y, per mode
+    };
+    std::array<TRun, 2> runs{{{10, 0.1}, {400, 1e-12}}};
+    for (TRun& run : runs) {
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        FeedBeam(core, L, 20, false);
+        ASSERT_TRUE(core.RunModal(3, run.Iterations, run.Accuracy));
+        const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+        ASSERT_EQ(dyn.ModeCount(), 3);
+        for (int m = 1; m <= 3; ++m) {
+            run.Frequencies[size_t(m - 1)] = dyn.GetFrequency(m);
+            const TResultatenReeks* mode = dyn.GetModeSeries(m);
+            ASSERT_NE(mode, nullptr);
+            double largest = 0;
+            for (int n = 1; n <= 21; ++n)
+                if (const TResultatenKnoop* k = mode->GetNode(n); k && std::fabs(k->GetDisplacementY()) > std::fabs(largest))
+                    largest = k->GetDisplacementY();
+            ASSERT_NE(mode->GetNode(6), nullptr);
+            run.QuarterShape[size_t(m - 1)] = mode->GetNode(6)->GetDisplacementY() / largest;
+        }
+    }
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], runs[1].Frequencies[size_t(m)], 1e-8 * runs[1].Frequencies[size_t(m)]);
+    }
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], BeamFrequency((m + 1) * kPi, L), 0.005 * runs[1].Frequencies[size_t(m)]);
+        EXPECT_NEAR(runs[0].QuarterShape[size_t(m)], runs[1].QuarterShape[size_t(m)], 1e-5);
+        // sin (n pi / 4) over the largest of the sine at the nodes (1 for n = 1 and 2).
+        EXPECT_NEAR(std::fabs(runs[0].QuarterShape[size_t(m)]), std::sin((m + 1) * kPi / 4), 2e-3);
+    }
+    const double axial = std::sqrt(kSteelE * kIpeA / MassPerMetre()) / (4 * L);
+    EXPECT_NEAR(runs[0].Frequencies[2], axial, 0.005 * axial);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
 TEST_F(TDynamicFixture, CantileverFirstEigenvalue)
 {
     // beta_1 L = 1.8751 for a cantilever.
