@@ -124,10 +124,12 @@ protected:
             return static_cast<int32_t>(fm.horizontalAdvance(QString::fromStdString(s)));
         };
         const TCoefficientDiagram d = LayOutCoefficientDiagram(*FForm->WorkingCoefficient, this->width(), height(),
-                                                               width);
+                                                               width, fm.height());
         FForm->TimeDecimals = d.TimeDecimals;
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(d.AxisFrom.X, d.AxisFrom.Y, d.AxisTo.X, d.AxisTo.Y);
+        for (const auto& [from, to] : d.Strokes)
+            painter.drawLine(from.X, from.Y, to.X, to.Y);
         painter.setPen(QPen(Qt::black, 2));
         for (size_t i = 1; i < d.Line.size(); ++i)
             painter.drawLine(d.Line[i - 1].X, d.Line[i - 1].Y, d.Line[i].X, d.Line[i].Y);
