@@ -94,9 +94,18 @@ TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& k, in
     k.ResetCursor();
     int32_t lastLabelEnd = -kLabelGap - 1;
     double t = 0.0, f = 0.0;
+    double previous = -1.0;
     for (k.NextBreakpoint(t, f); t != -1.0; k.NextBreakpoint(t, f)) {
         const int32_t x = L + static_cast<int32_t>(std::lround(t * (R - L) / tEnd));
         const int32_t y = yOf(f);
+        // Pieces laid end to end by sums of their durations leave gaps of a rounding error between them:
+        // the factor goes from one piece to the next there, not down to 0 and back.
+        if (previous >= 0.0 && t - previous < 1e-9 * tEnd && d.Line.size() > 2) {
+            d.Line.back().Y = y;
+            previous = t;
+            continue;
+        }
+        previous = t;
         d.Line.push_back({x, d.Line.back().Y});
         d.Line.push_back({x, y});
         char text[64];

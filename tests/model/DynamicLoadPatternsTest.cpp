@@ -150,7 +150,7 @@ TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
     EXPECT_TRUE(LayOutCoefficientDiagram(empty, 200, 100, width).Line.empty());
 }
 
-// A ramp in 1000 steps over 10 s in a window 500 px wide: the time labels keep a gap of their own width
+// The ramp of the dynamic example, 1000 steps over 0.8 s, in a window 500 px wide: the time labels keep a gap of their own width
 // apart, stay inside the box, and with a line height they stand under the drawing; the factor labels fit
 // left of the factor axis.
 TEST(DynamicLoadPatterns, DiagramLabelsStandApart)
@@ -158,7 +158,7 @@ TEST(DynamicLoadPatterns, DiagramLabelsStandApart)
     TDynamischeLastenCoefficient k;
     TDynamicPattern ramp;
     ramp.ShapeKind = 2;
-    ramp.Duration = 10;
+    ramp.Duration = 0.8;
     ramp.SecondValue = 1;
     ramp.StepCount = 1000;
     AddDynamicPattern(k, ramp);
@@ -180,6 +180,14 @@ TEST(DynamicLoadPatterns, DiagramLabelsStandApart)
         lastEnd = label.Left + w;
     }
     EXPECT_GT(count, 3);
+    // The ramp rises: once it stands a pixel above the axis the line never drops back to it between two
+    // steps (the pieces laid end to end leave gaps of a rounding error, which are no drops to 0).
+    bool risen = false;
+    for (size_t i = 2; i + 2 < d.Line.size(); ++i) {
+        if (risen)
+            EXPECT_LT(d.Line[i].Y, d.AxisFrom.Y) << "point " << i << " at x " << d.Line[i].X;
+        risen = risen || d.Line[i].Y < d.AxisFrom.Y;
+    }
 }
 
 } // namespace
