@@ -408,8 +408,10 @@ std::vector<std::array<double, 3>> HarmonicReactions(const THandFrame& F, const 
     return reactions;
 }
 
-// The first natural frequency (Hz) of that fine frame: inverse iteration on K x = lambda M x.
-double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int Pieces)
+// The first natural frequency (Hz) of that fine frame: inverse iteration on K x = lambda M x. With
+// EffectiveMassX, also the effective modal mass (t) of that mode under a ground acceleration along x:
+// (phi^T M r)^2 for phi of unit modal mass, r = 1 at every x translation, the held ones included.
+double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int Pieces, double* EffectiveMassX = nullptr)
 {
     const TFineFrame fine = FineFrame(F, Mass, Pieces);
     const std::vector<std::vector<double>>&K = fine.K, &M = fine.M;
@@ -475,6 +477,13 @@ double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int 
         const double norm = std::sqrt(den);
         for (size_t i = 0; i < m; ++i)
             x[i] = y[i] / norm;
+    }
+    if (EffectiveMassX) {
+        double gamma = 0;
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < M.size(); j += 3)
+                gamma += x[i] * M[freeDof[i]][j];
+        *EffectiveMassX = gamma * gamma;
     }
     return std::sqrt(lambda) / (2 * 3.14159265358979);
 }
@@ -1602,13 +1611,24 @@ TEST_F(FirstHourTest, AStaticRunAfterAModalRunSaysTheModesAreGone)
 // taken before they had converged were the fault: 7.451 / 0.286 / 7.389 kN on the three-storey frame).
 TEST_F(FirstHourTest, ASeismicGroupIsAnalysedOnTheExamples)
 {
+    // The portal's base shear along x by hand: its first mode carries nearly all of it (the third, at
+    // 120 Hz, carries 4 % of the mass and adds 0.02 % in the square root of the sum of squares). At
+    // T1 = 1 / 12.47 Hz = 0.080 s the spectrum the run takes (EN 1998-1 Type 2, ground A: S = 1, TB = 0.05
+    // s, TC = 0.25 s; a_g = 1.0 m/s2, q = 1) stands on its plateau, Sd = a_g S 2.5 / q = 2.5 m/s2, and
+    // V = M_eff,1 x Sd with M_eff,1 of the first mode of the frame cut into eight pieces a bar.
+    double portalMass = 0;
+    {
+        const double g = 9.80665;
+        FirstFrequency(DynamicPortal(0), {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g}, 8, &portalMass);
+    }
     struct TCase {
         const char* File;
         std::vector<int32_t> Feet; // left to right, the outer two mirror images of each other
+        double BaseShear;          // kN along x by hand; 0: not checked
     };
     const TCase cases[] = {
-        {"dynamic-portal.hqx", {1, 3}},
-        {"three-storey-frame.hqx", {1, 2, 3}},
+        {"dynamic-portal.hqx", {1, 3}, portalMass * 2.5},
+        {"three-storey-frame.hqx", {1, 2, 3}, 0},
     };
     constexpr int32_t kGroup = 9; // a load group both examples leave free
     for (const TCase& c : cases) {
@@ -1649,10 +1669,14 @@ TEST_F(FirstHourTest, ASeismicGroupIsAnalysedOnTheExamples)
         const TResultatenReeks* alongX = ModelResults->DynamicResults().MultimodalResults().GetSeries(1, false);
         ASSERT_NE(alongX, nullptr);
         std::vector<double> vertical;
+        double base = 0;
         for (int32_t foot : c.Feet) {
             const TResultatenKnoop* k = alongX->GetNodeMax(foot);
             vertical.push_back(k ? k->GetReactionComponent(2) : 0.0);
+            base += k ? k->GetReactionComponent(1) : 0.0;
         }
+        if (c.BaseShear > 0)
+            EXPECT_NEAR(base, c.BaseShear, 0.01 * c.BaseShear);
         ASSERT_GT(vertical.front(), 0);
         EXPECT_NEAR(vertical.back(), vertical.front(), 0.001 * vertical.front());
         if (c.Feet.size() == 3)
