@@ -150,9 +150,9 @@ TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
     EXPECT_TRUE(LayOutCoefficientDiagram(empty, 200, 100, width).Line.empty());
 }
 
-// The ramp of the dynamic example, 1000 steps over 0.8 s, in a window 500 px wide: the time labels keep a gap of their own width
-// apart, stay inside the box, and with a line height they stand under the drawing; the factor labels fit
-// left of the factor axis.
+// The ramp of the dynamic example, 1000 steps over 0.8 s, in a window 500 px wide: the time labels keep a
+// gap apart, stay inside the box, and with a line height they stand under the drawing; the factor labels
+// fit left of the factor axis.
 TEST(DynamicLoadPatterns, DiagramLabelsStandApart)
 {
     TDynamischeLastenCoefficient k;

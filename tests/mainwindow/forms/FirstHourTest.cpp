@@ -175,6 +175,38 @@ void BarMatrices(const THandBar& b, double L, double w, double k[6][6], double f
     }
 }
 
+// A x = P on the free dofs FreeDof (Gauss-Jordan with partial pivoting), A(i, j) over all dofs; the
+// solution over all dofs, 0 at the held ones.
+std::vector<double> SolveOnFreeDofs(const std::function<double(size_t, size_t)>& A, const std::vector<double>& P,
+                                    const std::vector<size_t>& FreeDof)
+{
+    const size_t m = FreeDof.size();
+    std::vector<std::vector<double>> G(m, std::vector<double>(m + 1));
+    for (size_t i = 0; i < m; ++i) {
+        for (size_t j = 0; j < m; ++j)
+            G[i][j] = A(FreeDof[i], FreeDof[j]);
+        G[i][m] = P[FreeDof[i]];
+    }
+    for (size_t c = 0; c < m; ++c) {
+        size_t p = c;
+        for (size_t r = c + 1; r < m; ++r)
+            if (std::fabs(G[r][c]) > std::fabs(G[p][c]))
+                p = r;
+        std::swap(G[c], G[p]);
+        for (size_t r = 0; r < m; ++r) {
+            if (r == c)
+                continue;
+            const double q = G[r][c] / G[c][c];
+            for (size_t j = c; j <= m; ++j)
+                G[r][j] -= q * G[c][j];
+        }
+    }
+    std::vector<double> x(P.size(), 0.0);
+    for (size_t i = 0; i < m; ++i)
+        x[FreeDof[i]] = G[i][m] / G[i][i];
+    return x;
+}
+
 THandResult SolveFrame(const THandFrame& F)
 {
     const size_t n = F.Nodes.size() * 3;
@@ -219,35 +251,12 @@ THandResult SolveFrame(const THandFrame& F)
         states.push_back(st);
     }
     // Free dofs; a node whose bars are all hinged at it keeps a free rotation with no stiffness: hold it.
-    std::vector<int> freeDof;
+    std::vector<size_t> freeDof;
     for (size_t i = 0; i < n; ++i)
         if (!F.Fixed[i / 3][i % 3] && std::fabs(K[i][i]) > 1e-9)
-            freeDof.push_back(int(i));
-    const size_t m = freeDof.size();
-    std::vector<std::vector<double>> A(m, std::vector<double>(m + 1));
-    for (size_t i = 0; i < m; ++i) {
-        for (size_t j = 0; j < m; ++j)
-            A[i][j] = K[freeDof[i]][freeDof[j]];
-        A[i][m] = P[freeDof[i]];
-    }
-    for (size_t c = 0; c < m; ++c) {
-        size_t p = c;
-        for (size_t r = c + 1; r < m; ++r)
-            if (std::fabs(A[r][c]) > std::fabs(A[p][c]))
-                p = r;
-        std::swap(A[c], A[p]);
-        for (size_t r = 0; r < m; ++r) {
-            if (r == c)
-                continue;
-            const double q = A[r][c] / A[c][c];
-            for (size_t j = c; j <= m; ++j)
-                A[r][j] -= q * A[c][j];
-        }
-    }
+            freeDof.push_back(i);
     THandResult R;
-    R.D.assign(n, 0);
-    for (size_t i = 0; i < m; ++i)
-        R.D[size_t(freeDof[i])] = A[i][m] / A[i][i];
+    R.D = SolveOnFreeDofs([&K](size_t i, size_t j) { return K[i][j]; }, P, freeDof);
     for (size_t b = 0; b < F.Bars.size(); ++b) {
         const TBarState& st = states[b];
         const THandBar& bar = F.Bars[b];
@@ -368,34 +377,13 @@ std::vector<std::array<double, 3>> HarmonicReactions(const THandFrame& F, const 
                                                      double Omega)
 {
     const TFineFrame fine = FineFrame(F, Mass, Pieces);
-    const size_t n = fine.K.size(), m = fine.FreeDof.size();
+    const size_t n = fine.K.size();
     std::vector<double> P(n, 0.0);
     for (size_t node = 0; node < F.NodeLoads.size(); ++node)
         for (size_t c = 0; c < 3; ++c)
             P[3 * node + c] = F.NodeLoads[node][c];
     const auto D = [&](size_t i, size_t j) { return fine.K[i][j] - Omega * Omega * fine.M[i][j]; };
-    std::vector<std::vector<double>> A(m, std::vector<double>(m + 1));
-    for (size_t i = 0; i < m; ++i) {
-        for (size_t j = 0; j < m; ++j)
-            A[i][j] = D(fine.FreeDof[i], fine.FreeDof[j]);
-        A[i][m] = P[fine.FreeDof[i]];
-    }
-    for (size_t c = 0; c < m; ++c) {
-        size_t p = c;
-        for (size_t r = c + 1; r < m; ++r)
-            if (std::fabs(A[r][c]) > std::fabs(A[p][c]))
-                p = r;
-        std::swap(A[c], A[p]);
-        for (size_t r = 0; r < m; ++r)
-            if (r != c) {
-                const double q = A[r][c] / A[c][c];
-                for (size_t j = c; j <= m; ++j)
-                    A[r][j] -= q * A[c][j];
-            }
-    }
-    std::vector<double> u(n, 0.0);
-    for (size_t i = 0; i < m; ++i)
-        u[fine.FreeDof[i]] = A[i][m] / A[i][i];
+    const std::vector<double> u = SolveOnFreeDofs(D, P, fine.FreeDof);
     std::vector<std::array<double, 3>> reactions(F.Nodes.size(), {0, 0, 0});
     for (size_t i = 0; i < 3 * F.Nodes.size(); ++i) {
         if (!F.Fixed[i / 3][i % 3])
