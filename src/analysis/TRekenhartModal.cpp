@@ -47,7 +47,7 @@ constexpr int kFewerModesText = 2;
 // A diagonal of K at or above this share of the support penalty belongs to a held direction.
 constexpr double kHeldShare = 0.5;
 // The modes used have settled when a pass changes their frequencies by less than this share (or the
-// accuracy asked, when that is smaller) and no component of their shapes (largest 1) by more than the
+// accuracy asked, when that is smaller) and their shapes (largest component 1) are off by no more than the
 // other; at most this many passes (or the number asked, when that is larger) are made to get there.
 constexpr double kUsedFrequencyTolerance = 1e-9;
 constexpr double kUsedShapeTolerance = 1e-6;
@@ -525,8 +525,12 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
     const int32_t usedModes = std::min(p, q);
     const int32_t iterationLimit = std::max(MaxIterations, kUsedModeIterations);
     const double frequencyTolerance = std::min(Accuracy, kUsedFrequencyTolerance);
-    std::vector<double> shapeChange(static_cast<size_t>(usedModes), 1.0), frequencyChange(shapeChange);
-    TVectorBlock& previous = ModalWork(0, static_cast<size_t>(N) * usedModes);
+    // Per used mode: the change of its frequency in the last pass, and how far its shape was from one:
+    // K x = lambda M x holds for a mode, so K^-1 M x = x / lambda, and the largest component of
+    // lambda K^-1 M x - x (x with its largest component 1) is the shape's error. Unlike the change of the
+    // shape from pass to pass it is 0 for any vector of two modes of one frequency (a symmetric column's
+    // bending about both axes), which the iteration may turn from pass to pass.
+    std::vector<double> shapeError(static_cast<size_t>(usedModes), 1.0), frequencyChange(shapeError);
     bool settled = false;
     do {
         FStatus->SetText(TStatusItem::StatusLabel, FormatInt(CoreText(MsgModalIteration), k));
@@ -545,6 +549,18 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             ShowCoreMessage(MsgCalculationStopped, CoreText(MsgCalculationStopped));
             failed = true;
             break;
+        }
+        // The error of the shapes the last pass left: Xp = K^-1 M X.
+        for (int32_t mode = 1; mode <= usedModes && k > 0; ++mode) {
+            const int32_t column = q - mode;
+            const double omega = 2.0 * 3.1415926535898 * FFrequencyTable[static_cast<size_t>(column)];
+            const double lambda = omega * omega;
+            double error = 0.0;
+            for (int32_t r = 0; r < N; ++r) {
+                const size_t at = static_cast<size_t>(r) * q + column;
+                error = std::max(error, std::fabs(lambda * Xp[at] - X[at]));
+            }
+            shapeError[static_cast<size_t>(mode - 1)] = error;
         }
         // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
         auto Kr = BlockProduct(Xp.data(), Y.data(), N, q);
@@ -607,23 +623,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
                 frequencyChange[static_cast<size_t>(mode - 1)] = change;
             entry = f;
         }
-        // The largest change of each used mode's shape (largest component 1, either sign) since the last pass.
-        for (int32_t mode = 1; mode <= usedModes; ++mode) {
-            const int32_t column = q - mode;
-            double same = 0.0, flipped = 0.0;
-            for (int32_t r = 0; r < N; ++r) {
-                const double x = X[static_cast<size_t>(r) * q + column];
-                double& old = previous[static_cast<size_t>(r) * usedModes + (mode - 1)];
-                same = std::max(same, std::fabs(x - old));
-                flipped = std::max(flipped, std::fabs(x + old));
-                old = x;
-            }
-            shapeChange[static_cast<size_t>(mode - 1)] = k == 0 ? 1.0 : std::min(same, flipped);
-        }
         settled = true;
         for (int32_t mode = 1; mode <= usedModes; ++mode)
             settled = settled && frequencyChange[static_cast<size_t>(mode - 1)] < frequencyTolerance &&
-                      shapeChange[static_cast<size_t>(mode - 1)] < kUsedShapeTolerance;
+                      shapeError[static_cast<size_t>(mode - 1)] < kUsedShapeTolerance;
         // What the iteration reached, beside its count: the largest change of a used mode's frequency.
         std::snprintf(text, sizeof text, "%.1e", 
                       frequencyChange.empty() ? v : *std::max_element(frequencyChange.begin(), frequencyChange.end()));
@@ -680,7 +683,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         std::string modes;
         for (int32_t mode = 1; mode <= usedModes; ++mode) {
             const double df = frequencyChange[static_cast<size_t>(mode - 1)];
-            const double ds = shapeChange[static_cast<size_t>(mode - 1)];
+            const double ds = shapeError[static_cast<size_t>(mode - 1)];
             if (df < frequencyTolerance && ds < kUsedShapeTolerance)
                 continue;
             char f[32], d[32];

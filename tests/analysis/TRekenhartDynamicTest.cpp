@@ -181,6 +181,28 @@ TEST_F(TDynamicFixture, TheModesUsedSettleWhateverTheLooseAccuracyAsked)
     EXPECT_TRUE(ui.Shown.empty());
 }
 
+// A free-standing column of a section that bends alike about both axes has two modes of each frequency:
+// the iteration may turn them into each other from pass to pass, yet they have settled. The run ends
+// without a word, at the cantilever's f1 = 1.8751^2 / (2 pi L^2) sqrt(E I / m), twice.
+TEST_F(TDynamicFixture, TwoModesOfOneFrequencySettleToo)
+{
+    const double L = 6.0;
+    constexpr int kBars = 12;
+    TStoreGuard guard(kBars, kBars + 1, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    for (int i = 0; i <= kBars; ++i)
+        core.AddNode(0, L * i / kBars, 0, 0);
+    FixAll(core, 1);
+    for (int i = 1; i <= kBars; ++i)
+        Frame(core, i, i + 1, Prismatic(kIpeA, kIpeI, kSteelE, kSteelWeight));
+    ASSERT_TRUE(core.RunModal(4, 10, 0.1));
+    EXPECT_TRUE(ui.Shown.empty()) << ui.Shown.front().Text;
+    const double f1 = BeamFrequency(1.8751, L);
+    EXPECT_NEAR(core.GetModeFrequency(1), f1, 0.005 * f1);
+    EXPECT_NEAR(core.GetModeFrequency(2), core.GetModeFrequency(1), 1e-6 * f1);
+}
+
 TEST_F(TDynamicFixture, CantileverFirstEigenvalue)
 {
     // beta_1 L = 1.8751 for a cantilever.
