@@ -17,6 +17,7 @@
 #include "analysis/TEigenVectoren.h"
 #include "EnglishTexts.h"
 #include "analysis/TMatrix.h"
+#include "analysis/CalculationStatus.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
@@ -150,7 +151,16 @@ TEST_F(TDynamicFixture, TheModesUsedSettleWhateverTheLooseAccuracyAsked)
         TRekenhart core(1, 0);
         core.SetDynamic(true);
         FeedBeam(core, L, 20, false);
+        TRecordingStatusDisplay window;
+        TCalculationStatus status(&window);
+        core.SetStatusForm(&status);
         ASSERT_TRUE(core.RunModal(3, run.Iterations, run.Accuracy));
+        // The status says converged beside the change the iteration reached, not beside the 1e30 of its
+        // first pass.
+        const std::string reached = window.Text(TStatusItem::TweedeOrdeLabel);
+        ASSERT_FALSE(reached.empty());
+        EXPECT_LT(std::stod(reached), 1e-9) << reached;
+        EXPECT_EQ(window.Text(TStatusItem::StatusLabel), GetLanguageText(0, 809, CurrentLanguage));
         const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
         ASSERT_EQ(dyn.ModeCount(), 3);
         for (int m = 1; m <= 3; ++m) {
