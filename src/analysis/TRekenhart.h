@@ -554,6 +554,13 @@ private:
     // The response-spectrum envelope a combination takes for its multimodal groups (the spectrum run
     // first when its results are missing), with the quasi-static correction when the run asks for it.
     std::unique_ptr<TResultatenReeks> MultimodalContribution();
+    // The support reactions of one component of a steady harmonic response at Omega (rad/s): Coefficients
+    // (j - 1) times mode j plus LoadShare times the load Load (one value per equation). MassModes holds
+    // M Phi row after row (N x n). The reaction a mode series carries holds that mode's own inertia at the
+    // supports (omega_j^2 M phi_j); the response moves at Omega, so its supports feel Omega^2 M u.
+    void SetHarmonicReactions(TResultatenReeks& Series, const std::vector<double>& MassModes,
+                              const std::vector<double>& Coefficients, double Omega, const std::vector<double>& Load,
+                              double LoadShare) const;
 
     std::unique_ptr<TCalculationStatus> FOwnStatus;
     std::unique_ptr<IStatusDisplay> FStatusWindow;

@@ -14,9 +14,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "analysis/BandRows.h"
 #include "analysis/ModalForms.h"
 #include "analysis/TConstructieBalk.h"
 #include "analysis/TMatrix.h"
+#include "analysis/TRandvoorwaarde.h"
 #include "analysis/TResultaten.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
@@ -661,6 +663,7 @@ void TRekenhart::RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase)
     s = std::max(s, 0);
     std::vector<double> alpha(s, 0.0);
     std::vector<std::vector<double>> A(n, std::vector<double>(s, 0.0)), phase(n, std::vector<double>(s, 0.0));
+    std::vector<std::vector<double>> loads(s); // P of every harmonic, for the reactions
 
     // 6.
     for (int32_t h = 1; h <= s; ++h) {
@@ -678,6 +681,9 @@ void TRekenhart::RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase)
             for (int32_t i = 1; i <= N; ++i)
                 P.SetValue(i, 1, LoadCase >= 1 && LoadCase <= FSystem.RhsCount() ? FSystem.GetRhs(i, LoadCase) * amplitude : 0.0);
         }
+        loads[h - 1].resize(N);
+        for (int32_t i = 1; i <= N; ++i)
+            loads[h - 1][i - 1] = P.GetValue(i, 1);
         if (s > 1)
             alpha[h - 1] = interactive
                                ? TextToReal(InputBox("", "Waarde voor de faseverschuiving Alpha in Fourier stap " + step, "0"))
@@ -727,15 +733,33 @@ void TRekenhart::RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase)
     }
 
     // 10.
+    // M Phi, for the inertia the supports feel.
+    std::vector<double> massModes;
+    if (FMassRows && FMassRows->RowCount() == N && Phi->RowCount() == N && n > 0) {
+        std::vector<double> rows(static_cast<size_t>(N) * n);
+        for (int32_t r = 1; r <= N; ++r)
+            for (int32_t j = 1; j <= n; ++j)
+                rows[static_cast<size_t>(r - 1) * n + (j - 1)] = Phi->GetValue(r, j);
+        massModes.resize(rows.size());
+        FMassRows->Multiply(rows.data(), massModes.data(), n);
+    }
     for (int32_t h = 1; h <= s; ++h) {
         auto C = ModelSizedSeries("Tussenstap1");
         auto S = ModelSizedSeries("Tussenstap2");
+        std::vector<double> cosines(n, 0.0), sines(n, 0.0);
         for (int32_t j = 1; j <= n; ++j) {
             const TResultatenReeks* mode = dynamic.GetModeSeries(j);
             if (!mode)
                 continue;
-            C->AddScaled(*mode, std::cos(phase[j - 1][h - 1] - alpha[h - 1]) * A[j - 1][h - 1]);
-            S->AddScaled(*mode, std::sin(phase[j - 1][h - 1] - alpha[h - 1]) * A[j - 1][h - 1]);
+            cosines[j - 1] = std::cos(phase[j - 1][h - 1] - alpha[h - 1]) * A[j - 1][h - 1];
+            sines[j - 1] = std::sin(phase[j - 1][h - 1] - alpha[h - 1]) * A[j - 1][h - 1];
+            C->AddScaled(*mode, cosines[j - 1]);
+            S->AddScaled(*mode, sines[j - 1]);
+        }
+        if (!massModes.empty()) {
+            // The load P sin (h omega0 t + alpha) itself: cos alpha in C, -sin alpha in S.
+            SetHarmonicReactions(*C, massModes, cosines, h * omega0, loads[h - 1], std::cos(alpha[h - 1]));
+            SetHarmonicReactions(*S, massModes, sines, h * omega0, loads[h - 1], -std::sin(alpha[h - 1]));
         }
         if (!correlated) {
             C->SquareValues();
@@ -778,6 +802,50 @@ void TRekenhart::RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase)
     }
     // 14.
     MainWindowLink().SetModalDampingButtonEnabled(!ModalDampingRatios.empty());
+}
+
+void TRekenhart::SetHarmonicReactions(TResultatenReeks& Series, const std::vector<double>& MassModes,
+                                      const std::vector<double>& Coefficients, double Omega,
+                                      const std::vector<double>& Load, double LoadShare) const
+{
+    // At a support row: k u_s = F_s + Omega^2 (M u)_s - (K' u)_s, K' the structure's stiffness without the
+    // support's own k. A mode gives k phi_s = omega_j^2 (M phi)_s - (K' phi)_s (K phi = omega_j^2 M phi), so
+    // the response's reaction is the sum of the modes' reactions, each less (omega_j^2 - Omega^2) (M phi)_s,
+    // plus the load on the support itself.
+    const TResultatenDynamischeBerekening& dynamic = InitializeModelResults().DynamicResults();
+    const int32_t n = static_cast<int32_t>(Coefficients.size());
+    const int32_t N = static_cast<int32_t>(Load.size());
+    if (static_cast<int32_t>(MassModes.size()) != N * n)
+        return;
+    for (const auto& support : FSupports) {
+        const int32_t node = support->Node;
+        if (node < 1 || node > veltrik::NodeCount || node > NodeCount() || node > Series.NodeCount())
+            continue;
+        TResultatenKnoop* record = Series.GetNode(node);
+        for (int d = 0; d < TRandvoorwaarde::DirectionCount; ++d) {
+            if (!support->Supported[d])
+                continue;
+            const int32_t r = DofIndex(node, d + 1);
+            if (r < 1 || r > N)
+                continue;
+            double value = LoadShare * Load[static_cast<size_t>(r - 1)];
+            for (int32_t j = 1; j <= n; ++j) {
+                const TResultatenReeks* mode = dynamic.GetModeSeries(j);
+                const TResultatenKnoop* own = mode && node <= mode->NodeCount() ? mode->GetNode(node) : nullptr;
+                const double omega2 = dynamic.ModalStiffness().RowCount() >= j
+                                          ? dynamic.ModalStiffness().GetValue(j, j)
+                                          : std::pow(TwoPi * dynamic.GetFrequency(j), 2);
+                const double inertia = MassModes[static_cast<size_t>(r - 1) * n + (j - 1)];
+                value += Coefficients[static_cast<size_t>(j - 1)] *
+                         ((own ? own->GetReactionComponent(d + 1) : 0.0) - (omega2 - Omega * Omega) * inertia);
+            }
+            if (!record) {
+                Series.SetNode(node, std::make_unique<TResultatenKnoop>());
+                record = Series.GetNode(node);
+            }
+            record->At(TResultatenKnoop::PosReactionX + d) = value;
+        }
+    }
 }
 
 } // namespace veltrik

@@ -46,6 +46,14 @@ constexpr int kModalTextGroup = 3147;
 constexpr int kFewerModesText = 2;
 // A diagonal of K at or above this share of the support penalty belongs to a held direction.
 constexpr double kHeldShare = 0.5;
+// The modes used have settled when a pass changes their frequencies by less than this share (or the
+// accuracy asked, when that is smaller) and their shapes (largest component 1) are off by no more than the
+// other; at most this many passes (or the number asked, when that is larger) are made to get there.
+constexpr double kUsedFrequencyTolerance = 1e-9;
+constexpr double kUsedShapeTolerance = 1e-6;
+constexpr int32_t kUsedModeIterations = 2000;
+// Not settled after %s passes: %s (text 1); one mode's changes in the last pass (text 2).
+constexpr int kUnsettledModesText = 32700, kUnsettledModeText = 32701;
 
 const char* const kNoMassText =
     "De constructie heeft te weinig massa in de vrije richtingen: de eigenmodes kunnen niet berekend worden.";
@@ -382,6 +390,10 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             FStiffnessRows.reset();
             FModeCount = p;
             FModalDone = true;
+            // The modes are this run's: a discard of the other results since they were computed (a run
+            // chosen from the menu discards them) has taken the flag that says they are there, and a static
+            // run that finds it off would run the spectrum again in a core without modes.
+            results.SetDynamicResults(true);
             return true;
         }
     }
@@ -502,16 +514,27 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         x = (seed >> 8) * (2.0 / 16777216.0) - 1.0;
     }
 
-    // 11. The iteration.
+    // 11. The iteration. The modes the later runs use (the lowest p) go on until their frequencies and
+    // shapes have settled, whatever the accuracy asked of the whole subspace: the upper iteration vectors
+    // only speed them up, and a shape taken a few iterations early carries a share of its neighbours, which
+    // shows as reactions of a symmetric frame that are not symmetric. Small models afford the iterations.
     FFrequencyTable.fill(0.0);
     int32_t k = 0;
     double v = 0.0;
     bool failed = false;
+    const int32_t usedModes = std::min(p, q);
+    const int32_t iterationLimit = std::max(MaxIterations, kUsedModeIterations);
+    const double frequencyTolerance = std::min(Accuracy, kUsedFrequencyTolerance);
+    // Per used mode: the change of its frequency in the last pass, and how far its shape was from one:
+    // K x = lambda M x holds for a mode, so K^-1 M x = x / lambda, and the largest component of
+    // lambda K^-1 M x - x (x with its largest component 1) is the shape's error. Unlike the change of the
+    // shape from pass to pass it is 0 for any vector of two modes of one frequency (a symmetric column's
+    // bending about both axes), which the iteration may turn from pass to pass.
+    std::vector<double> shapeError(static_cast<size_t>(usedModes), 1.0), frequencyChange(shapeError);
+    bool settled = false;
     do {
         FStatus->SetText(TStatusItem::StatusLabel, FormatInt(CoreText(MsgModalIteration), k));
         char text[32];
-        std::snprintf(text, sizeof text, "%.1e", v);
-        FStatus->SetText(TStatusItem::TweedeOrdeLabel, text);
         v = 1e-30;
         massRows.Multiply(X.data(), Y.data(), q);
         int stage = 0;
@@ -526,6 +549,18 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             ShowCoreMessage(MsgCalculationStopped, CoreText(MsgCalculationStopped));
             failed = true;
             break;
+        }
+        // The error of the shapes the last pass left: Xp = K^-1 M X.
+        for (int32_t mode = 1; mode <= usedModes && k > 0; ++mode) {
+            const int32_t column = q - mode;
+            const double omega = 2.0 * 3.1415926535898 * FFrequencyTable[static_cast<size_t>(column)];
+            const double lambda = omega * omega;
+            double error = 0.0;
+            for (int32_t r = 0; r < N; ++r) {
+                const size_t at = static_cast<size_t>(r) * q + column;
+                error = std::max(error, std::fabs(lambda * Xp[at] - X[at]));
+            }
+            shapeError[static_cast<size_t>(mode - 1)] = error;
         }
         // K X' = Y, so X'^T K X' = X'^T Y without another product with K.
         auto Kr = BlockProduct(Xp.data(), Y.data(), N, q);
@@ -582,10 +617,21 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             const double lambda = eigen.Eigenvalue(j);
             const double f = lambda > 0.0 ? std::sqrt(lambda) / 2.0 / 3.1415926535898 : 0.0;
             double& entry = FFrequencyTable[j - 1];
-            v = entry != 0.0 ? std::max(v, std::fabs((f - entry) / entry)) : 1e30;
+            const double change = entry != 0.0 ? std::fabs((f - entry) / entry) : 1e30;
+            v = std::max(v, change);
+            if (const int32_t mode = q - j + 1; mode <= usedModes)
+                frequencyChange[static_cast<size_t>(mode - 1)] = change;
             entry = f;
         }
-        if (v < Accuracy) {
+        settled = true;
+        for (int32_t mode = 1; mode <= usedModes; ++mode)
+            settled = settled && frequencyChange[static_cast<size_t>(mode - 1)] < frequencyTolerance &&
+                      shapeError[static_cast<size_t>(mode - 1)] < kUsedShapeTolerance;
+        // What the iteration reached, beside its count: the largest change of a used mode's frequency.
+        std::snprintf(text, sizeof text, "%.1e", 
+                      frequencyChange.empty() ? v : *std::max_element(frequencyChange.begin(), frequencyChange.end()));
+        FStatus->SetText(TStatusItem::TweedeOrdeLabel, text);
+        if (settled) {
             FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgModalConverged));
             FStatus->ProcessEvents();
             // M-orthonormal by modified Gram-Schmidt, columns 1..q in order. x_l^T M x_c is taken as
@@ -621,7 +667,7 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
             }
         }
         ++k;
-    } while (v >= Accuracy && k <= MaxIterations);
+    } while (!settled && k <= iterationLimit);
 
     // The factor has served: the mode series stored next are larger than it, and their records take its
     // pages, which are mapped in, instead of as much memory again.
@@ -632,10 +678,27 @@ bool TRekenhart::RunModal(int32_t p, int32_t MaxIterations, double Accuracy)
         FSolutionValid = false;
         return false;
     }
-    // 12.
-    if (k > MaxIterations && v >= Accuracy)
-        ShowMessageBox(CoreText(MsgModalNotConverged), "Veltrik", TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK},
-                       MsgModalNotConverged);
+    // 12. The modes that have not settled, each with what it still changed in the last pass.
+    if (!settled) {
+        std::string modes;
+        for (int32_t mode = 1; mode <= usedModes; ++mode) {
+            const double df = frequencyChange[static_cast<size_t>(mode - 1)];
+            const double ds = shapeError[static_cast<size_t>(mode - 1)];
+            if (df < frequencyTolerance && ds < kUsedShapeTolerance)
+                continue;
+            char f[32], d[32];
+            std::snprintf(f, sizeof f, "%.1e", df);
+            std::snprintf(d, sizeof d, "%.1e", ds);
+            modes += (modes.empty() ? "" : "; ") +
+                     FormatCheckedArguments(GetLanguageText(0, kUnsettledModeText, CurrentLanguage),
+                                            {std::to_string(mode), f, d});
+        }
+        const std::string detail = FormatCheckedArguments(GetLanguageText(0, kUnsettledModesText, CurrentLanguage),
+                                                          {std::to_string(k), modes});
+        ShowMessageBox(CoreText(MsgModalNotConverged) + (detail.empty() ? "" : "\n" + detail), "Veltrik",
+                       TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, MsgModalNotConverged);
+        FStatus->SetText(TStatusItem::StatusLabel, detail.empty() ? CoreText(MsgModalNotConverged) : detail);
+    }
 
     // 14. Lowest mode first in the solution columns, which X occupies until then.
     std::copy(X.begin(), X.end(), Xp.begin());

@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "analysis/ResultsState.h"
+#include "analysis/TDynamischeResultatenReeksen.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenDynamischeBerekening.h"
 #include "base/BlockFile.h"
 #include "base/LanguageTable.h"
 #include "base/TNetwerkSaveOpenObject.h"
@@ -43,6 +46,7 @@ constexpr std::string_view kSaveQuestionName = "%s";
 constexpr int kSaveFailedText = 1108;
 constexpr int kFileGoneText = 1109;
 constexpr int kButtonImageWithResults = 27;
+constexpr int kHistoriesNotSavedText = 32703;
 constexpr int kButtonImageWithoutResults = 2;
 // Text 416 ("Read-only"): list 8, entry 16.
 constexpr int kReadOnlyList = 8, kReadOnlyCaption = 16;
@@ -301,6 +305,17 @@ bool RunSavePasses(bool WithResults, bool StopAtFailure)
         backup.Commit(copyWritten);
     else
         backup.Rollback();
+    // The file keeps the modes but not the time histories computed from them: saved with the results, the
+    // project would otherwise come back without them and without a word.
+    bool histories = false;
+    if (written && WithResults && ResultsAvailable && ModelResults) {
+        const TDynamischeResultatenReeksen& kept = ModelResults->DynamicResults().TimeHistoryResults();
+        for (int32_t i = 1; i <= kept.HistoryCount() && !histories; ++i)
+            histories = kept.GetHistory(i) != nullptr;
+    }
+    if (histories)
+        ShowMessageBox(GetLanguageText(0, kHistoriesNotSavedText, CurrentLanguage), "Veltrik",
+                       TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, kHistoriesNotSavedText);
     return written;
 }
 

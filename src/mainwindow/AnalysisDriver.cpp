@@ -57,6 +57,7 @@ constexpr int MsgCreateCombinationsCaption = 303;
 constexpr int MsgSeriesCountMismatch = 207;
 constexpr int MsgNoMass = 4770;
 constexpr int MsgNoModesAsked = 4771;
+constexpr int MsgModesDiscarded = 32702;
 // What a dynamic run from the dialog gave: the modes, the time integration, and where the rest is run.
 constexpr int MsgModesComputed = 1194;
 constexpr int MsgTimeIntegrationDone = 1195;
@@ -467,6 +468,9 @@ void RunAnalysis(const TAnalysisRequest& Request)
     }
 
     // 4 and 5. Options.
+    // A static run discards every result, the modes of an earlier dynamic run with them: the engineer
+    // who chose it from its dialog is told when they are gone.
+    const bool hadModes = !R.NoDialog && ModelResults && ModelResults->DynamicResults().ModeCount() > 0;
     TResultsBeforeRun before;
     if (!R.NoDialog) {
         if (!OptionsFromDialog(R, O, before))
@@ -624,6 +628,10 @@ void RunAnalysis(const TAnalysisRequest& Request)
     if (completed && R.Dynamic && !R.NoDialog && !R.Harmonic && !R.Multimodal && R.UnitLoadNode == -1 &&
         !R.ScratchRun)
         SayWhatTheDynamicRunGave(timeIntegrationRan);
+    if (completed && hadModes && !R.Dynamic && R.UnitLoadNode == -1 && !R.ScratchRun && ModelResults &&
+        ModelResults->DynamicResults().ModeCount() == 0)
+        ShowMessageBox(Text(MsgModesDiscarded), "Veltrik", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
+                       MsgModesDiscarded);
 }
 
 void RunAnalysisCommand(bool Dynamic)

@@ -26,6 +26,8 @@ namespace veltrik {
 namespace {
 
 constexpr int32_t kBandGap = 50;
+// The line under the combinations table that names the dynamic combinations left out of it.
+constexpr int kDynamicCombinationsNoteText = 32704;
 constexpr double kNoLength = 1e-5;
 constexpr int kLengthCode = 10001, kLineLoadCode = 10012, kSurfaceLoadCode = 10015, kUnitWeightCode = 10023,
               kWeightCode = 10026;
@@ -146,6 +148,17 @@ std::vector<std::vector<std::string>> CombinationTableCells()
     return cells;
 }
 
+std::string DynamicCombinationsNote()
+{
+    if (!CurrentCombinaties || CurrentCombinaties->DynamicCount() == 0)
+        return {};
+    std::string names;
+    for (int32_t i = 1; i <= CurrentCombinaties->DynamicCount(); ++i)
+        if (const TCombinatie* c = CurrentCombinaties->GetDynamic(i))
+            names += (names.empty() ? "" : ", ") + c->Name;
+    return FormatCheckedArguments(GetLanguageText(0, kDynamicCombinationsNoteText, CurrentLanguage), {names});
+}
+
 void SizeBandedColumns(TBandedTable& Table)
 {
     const size_t columns = Table.Cells.empty() ? 0 : Table.Cells[0].size();
@@ -239,6 +252,17 @@ void PrintCombinationTable(int32_t& LineNo, int32_t LinesPerPage, int32_t LeftMa
         table.Shown[c] = !allZero;
     }
     PrintBandedTable(table, LineNo, LinesPerPage, LeftMargin, TopMargin, LineHeight);
+    // The dynamic combinations vary in time: the table has no factors for them, and says so.
+    if (const std::string note = DynamicCombinationsNote(); !note.empty()) {
+        ++LineNo;
+        if (LineNo > LinesPerPage) {
+            LineNo = 1;
+            BeginReportPage(true);
+        }
+        DevSetOrigin(-LeftMargin, -(TopMargin + 2 * TitleHeight + (LineNo - 1) * LineHeight));
+        ReportTextLeft(0, LineHeight - 5, note, false);
+        ++LineNo;
+    }
 }
 
 // ---- load descent ----

@@ -21,6 +21,9 @@ std::string CombinationFactorCell(const TCombinatie& C, int G);
 // the header (the name column, then the load groups of the combinations window under their own names)
 // and one row per static combination with its factor cells.
 std::vector<std::vector<std::string>> CombinationTableCells();
+// The line under the combinations table that names the dynamic combinations it leaves out (empty when
+// there are none).
+std::string DynamicCombinationsNote();
 
 // One table in bands: cells (row 0 the header), the column widths and which columns show.
 struct TBandedTable {

@@ -255,6 +255,10 @@ void WriteCombinationList(TRtfFile& Writer, int32_t Structure)
     Writer.WriteHeading(StructureName(Structure) + ": " + Text(233), 2, 1);
     const std::vector<std::vector<std::string>> rows = CombinationTableCells();
     Writer.WriteTable(rows, RtfColumnEdges(rows, rows[0].size(), 15), kCellGap, 0);
+    if (const std::string note = DynamicCombinationsNote(); !note.empty()) {
+        Writer.WriteText(note);
+        Writer.NewParagraph();
+    }
 }
 
 void WriteQuantityEstimate(TRtfFile& Writer, const TPrintAlgemeneGegevens_Halbek& Options)

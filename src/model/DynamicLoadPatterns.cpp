@@ -1,5 +1,6 @@
 #include "model/DynamicLoadPatterns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,38 +42,81 @@ int32_t TimeLabelDecimals(double EndTime)
     return 2 - static_cast<int32_t>(std::trunc(std::log10(EndTime)));
 }
 
+namespace {
+
+// Pixels kept free between two time labels, and between the factor labels and their axis.
+constexpr int32_t kLabelGap = 8;
+
+// A factor as its scale shows it: up to three significant digits, no trailing zeros.
+std::string FactorText(double Value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", std::fabs(Value) < 1e-12 ? 0.0 : Value);
+    return text;
+}
+
+} // namespace
+
 TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& k, int32_t w, int32_t h,
-                                             const std::function<int32_t(const std::string&)>& TextWidth)
+                                             const std::function<int32_t(const std::string&)>& TextWidth,
+                                             int32_t TextHeight)
 {
     TCoefficientDiagram d;
-    const int32_t L = static_cast<int32_t>(std::lround(w / 20.0));
-    const int32_t R = w - L;
-    const int32_t Tm = static_cast<int32_t>(std::lround(h / 20.0));
-    const int32_t B = h - Tm;
+    const double tEnd = k.EndTime();
+    const double fMax = k.MaxAbsFactor();
+    const auto widthOf = [&TextWidth](const std::string& s) { return TextWidth ? TextWidth(s) : 0; };
+    // The factor scale: the largest factor, half of it and 0, on both sides of the axis.
+    const double levels[5] = {fMax, fMax / 2, 0.0, -fMax / 2, -fMax};
+    int32_t factorWidth = 0;
+    if (fMax > 0.0)
+        for (double v : levels)
+            factorWidth = std::max(factorWidth, widthOf(FactorText(v)));
+    const int32_t L = std::max(static_cast<int32_t>(std::lround(w / 20.0)), factorWidth > 0 ? factorWidth + kLabelGap : 0);
+    const int32_t R = w - static_cast<int32_t>(std::lround(w / 20.0));
+    const int32_t Tm = std::max(static_cast<int32_t>(std::lround(h / 20.0)), TextHeight / 2);
+    const int32_t B = h - Tm - (TextHeight > 0 ? TextHeight + 2 : 0);
     const int32_t Ym = (Tm + B) / 2;
     d.AxisFrom = {L - 5, Ym};
     d.AxisTo = {R + 5, Ym};
-    const double tEnd = k.EndTime();
-    const double fMax = k.MaxAbsFactor();
     d.TimeDecimals = TimeLabelDecimals(tEnd);
     if (tEnd <= 0.0 || fMax <= 0.0)
         return d;
+    const auto yOf = [&](double f) { return Ym - static_cast<int32_t>(std::lround((B - Tm) / 2.0 * f / fMax)); };
+    d.Strokes.push_back({{L, Tm}, {L, B}});
+    for (double v : levels) {
+        const int32_t y = yOf(v);
+        d.Strokes.push_back({{L - 3, y}, {L + 3, y}});
+        const std::string text = FactorText(v);
+        d.Labels.push_back({L - kLabelGap / 2 - widthOf(text), y - TextHeight / 2, text});
+    }
     d.Line.push_back({L - 5, Ym});
     d.Line.push_back({L, Ym});
     k.ResetCursor();
-    int32_t lastLabelEnd = -1;
+    int32_t lastLabelEnd = -kLabelGap - 1;
     double t = 0.0, f = 0.0;
+    double previous = -1.0;
     for (k.NextBreakpoint(t, f); t != -1.0; k.NextBreakpoint(t, f)) {
         const int32_t x = L + static_cast<int32_t>(std::lround(t * (R - L) / tEnd));
-        const int32_t y = Ym - static_cast<int32_t>(std::lround((B - Tm) / 2.0 * f / fMax));
+        const int32_t y = yOf(f);
+        // Pieces laid end to end by sums of their durations leave gaps of a rounding error between them:
+        // the factor goes from one piece to the next there, not down to 0 and back.
+        if (previous >= 0.0 && t - previous < 1e-9 * tEnd && d.Line.size() > 2) {
+            d.Line.back().Y = y;
+            previous = t;
+            continue;
+        }
+        previous = t;
         d.Line.push_back({x, d.Line.back().Y});
         d.Line.push_back({x, y});
         char text[64];
         std::snprintf(text, sizeof text, "%.*fs", d.TimeDecimals, t);
-        const int32_t tw = TextWidth ? TextWidth(text) : 0;
-        if (lastLabelEnd < x - tw / 2) {
-            d.Labels.push_back({x - tw / 2, Ym + 1, text});
-            lastLabelEnd = x + tw / 2;
+        const int32_t tw = widthOf(text);
+        // Within the box, and apart from the label before it.
+        const int32_t left = std::min(x - tw / 2, w - tw);
+        if (lastLabelEnd + kLabelGap < left) {
+            d.Labels.push_back({left, TextHeight > 0 ? B + 4 : Ym + 1, text});
+            d.Strokes.push_back({{x, Ym - 3}, {x, Ym + 3}});
+            lastLabelEnd = left + tw;
         }
     }
     d.Line.push_back({R + 5, Ym});

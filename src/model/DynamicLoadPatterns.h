@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veltrik {
@@ -33,7 +34,10 @@ void AddDynamicPattern(TDynamischeLastenCoefficient& Coefficient, const TDynamic
 int32_t TimeLabelDecimals(double EndTime);
 
 // The diagram of a coefficient in a box of Width x Height pixels: the polyline of the factor (the axis
-// at half height, the largest factor at half the height) and the time labels that do not overlap.
+// at half height, the largest factor at half the height), the time labels that keep a gap between them,
+// and the factor scale: a vertical axis with ticks and labels at the largest factor, half of it and 0, each
+// with and without its sign. With TextHeight (pixels of a line of text) the time labels go under the
+// drawing, where the factor line never crosses them; the left margin widens to the factor labels.
 struct TCoefficientDiagram {
     struct TPoint {
         int32_t X, Y;
@@ -45,10 +49,13 @@ struct TCoefficientDiagram {
     TPoint AxisFrom{}, AxisTo{};
     std::vector<TPoint> Line; // empty for an empty coefficient
     std::vector<TLabel> Labels;
+    // Thin strokes of the scales: the factor axis and the ticks of both axes, two points each.
+    std::vector<std::pair<TPoint, TPoint>> Strokes;
     int32_t TimeDecimals = 1;
 };
 // TextWidth: the width of a label on the device.
 TCoefficientDiagram LayOutCoefficientDiagram(TDynamischeLastenCoefficient& Coefficient, int32_t Width,
-                                             int32_t Height, const std::function<int32_t(const std::string&)>& TextWidth);
+                                             int32_t Height, const std::function<int32_t(const std::string&)>& TextWidth,
+                                             int32_t TextHeight = 0);
 
 } // namespace veltrik

@@ -183,16 +183,12 @@ void LabelDisplacementEnd(int End)
 {
     const TValueLabelData& d = *g_Label;
     const double lower = d.Lower[End - 1], upper = d.Upper[End - 1];
-    const bool magnitudes = ShownResultKind == 1 || ShownResultKind == 3;
+    // Every displacement keeps its sign: an envelope's two sides at one end often have the same magnitude,
+    // and the ends with a neighbour are labelled signed too.
     const auto label = [&](int side, double v) {
         if (d.RelativeMode) {
             if (std::fabs(v) > kNoDeflection)
                 DrawSideLabel(side, RelativeText(v), End);
-            return;
-        }
-        if (magnitudes) {
-            if (std::fabs(v) > LabelThreshold)
-                DrawSideLabel(side, FormatQuantityShort(PlotUnitCode, std::fabs(v)), End);
             return;
         }
         LabelValue(side, v, End);

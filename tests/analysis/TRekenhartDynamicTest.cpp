@@ -17,6 +17,7 @@
 #include "analysis/TEigenVectoren.h"
 #include "EnglishTexts.h"
 #include "analysis/TMatrix.h"
+#include "analysis/CalculationStatus.h"
 #include "analysis/TResultatenDynamischeBerekening.h"
 #include "analysis/TResultatenKnoop.h"
 #include "analysis/TResultatenReeks.h"
@@ -128,6 +129,88 @@ TEST_F(TDynamicFixture, SimplySupportedBeamFrequenciesAndOrthonormalModes)
     // L_1 = integral m phi dx with phi = sqrt(2 / (m L)) sin(pi x / L): L_1 = 2 sqrt(2 m L) / pi.
     const double expectedL = 2 * std::sqrt(2 * MassPerMetre() * L) / kPi;
     EXPECT_NEAR(std::fabs(dyn.GetParticipation(3, 1)), expectedL, 0.01 * expectedL);
+}
+
+// The loose settings the parameters dialog offers by default (10 iterations, accuracy 0.1 on every iteration
+// vector) still give the modes a run uses as settled as tight ones: the frequencies agree to 1e-8, the two
+// bending modes are the sines of one and two half waves, and the third mode, the axial one of a bar held
+// along x at one end, has f = sqrt(E A / m) / (4 L) by hand; nothing is said.
+TEST_F(TDynamicFixture, TheModesUsedSettleWhateverTheLooseAccuracyAsked)
+{
+    const double L = 6.0;
+    TStoreGuard guard(20, 21, 1, 0);
+    struct TRun {
+        int32_t Iterations;
+        double Accuracy;
+        std::array<double, 3> Frequencies{};
+        std::array<double, 3> QuarterShape{}; // y at x = L / 4 over the largest y, per mode
+    };
+    std::array<TRun, 2> runs{{{10, 0.1}, {400, 1e-12}}};
+    for (TRun& run : runs) {
+        InitializeModelResults().Clear(ClearResults, true, true, true);
+        TRekenhart core(1, 0);
+        core.SetDynamic(true);
+        FeedBeam(core, L, 20, false);
+        TRecordingStatusDisplay window;
+        TCalculationStatus status(&window);
+        core.SetStatusForm(&status);
+        ASSERT_TRUE(core.RunModal(3, run.Iterations, run.Accuracy));
+        // The status says converged beside the change the iteration reached, not beside the 1e30 of its
+        // first pass.
+        const std::string reached = window.Text(TStatusItem::TweedeOrdeLabel);
+        ASSERT_FALSE(reached.empty());
+        EXPECT_LT(std::stod(reached), 1e-9) << reached;
+        EXPECT_EQ(window.Text(TStatusItem::StatusLabel), GetLanguageText(0, 809, CurrentLanguage));
+        const TResultatenDynamischeBerekening& dyn = ModelResults->DynamicResults();
+        ASSERT_EQ(dyn.ModeCount(), 3);
+        for (int m = 1; m <= 3; ++m) {
+            run.Frequencies[size_t(m - 1)] = dyn.GetFrequency(m);
+            const TResultatenReeks* mode = dyn.GetModeSeries(m);
+            ASSERT_NE(mode, nullptr);
+            double largest = 0;
+            for (int n = 1; n <= 21; ++n)
+                if (const TResultatenKnoop* k = mode->GetNode(n); k && std::fabs(k->GetDisplacementY()) > std::fabs(largest))
+                    largest = k->GetDisplacementY();
+            ASSERT_NE(mode->GetNode(6), nullptr);
+            run.QuarterShape[size_t(m - 1)] = mode->GetNode(6)->GetDisplacementY() / largest;
+        }
+    }
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], runs[1].Frequencies[size_t(m)], 1e-8 * runs[1].Frequencies[size_t(m)]);
+    }
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_NEAR(runs[0].Frequencies[size_t(m)], BeamFrequency((m + 1) * kPi, L), 0.005 * runs[1].Frequencies[size_t(m)]);
+        EXPECT_NEAR(runs[0].QuarterShape[size_t(m)], runs[1].QuarterShape[size_t(m)], 1e-5);
+        // sin (n pi / 4) over the largest of the sine at the nodes (1 for n = 1 and 2).
+        EXPECT_NEAR(std::fabs(runs[0].QuarterShape[size_t(m)]), std::sin((m + 1) * kPi / 4), 2e-3);
+    }
+    const double axial = std::sqrt(kSteelE * kIpeA / MassPerMetre()) / (4 * L);
+    EXPECT_NEAR(runs[0].Frequencies[2], axial, 0.005 * axial);
+    EXPECT_TRUE(ui.Shown.empty());
+}
+
+// A free-standing column of a section that bends alike about both axes has two modes of each frequency:
+// the iteration may turn them into each other from pass to pass, yet they have settled. The run ends
+// without a word, at the cantilever's f1 = 1.8751^2 / (2 pi L^2) sqrt(E I / m), twice.
+TEST_F(TDynamicFixture, TwoModesOfOneFrequencySettleToo)
+{
+    const double L = 6.0;
+    constexpr int kBars = 12;
+    TStoreGuard guard(kBars, kBars + 1, 1, 0);
+    TRekenhart core(1, 0);
+    core.SetDynamic(true);
+    for (int i = 0; i <= kBars; ++i)
+        core.AddNode(0, L * i / kBars, 0, 0);
+    FixAll(core, 1);
+    for (int i = 1; i <= kBars; ++i)
+        Frame(core, i, i + 1, Prismatic(kIpeA, kIpeI, kSteelE, kSteelWeight));
+    ASSERT_TRUE(core.RunModal(4, 10, 0.1));
+    EXPECT_TRUE(ui.Shown.empty()) << ui.Shown.front().Text;
+    const double f1 = BeamFrequency(1.8751, L);
+    EXPECT_NEAR(core.GetModeFrequency(1), f1, 0.005 * f1);
+    EXPECT_NEAR(core.GetModeFrequency(2), core.GetModeFrequency(1), 1e-6 * f1);
 }
 
 TEST_F(TDynamicFixture, CantileverFirstEigenvalue)

@@ -136,6 +136,37 @@ TEST_F(ProjectReport, AllZeroFactorColumnsAreHiddenButTheBandsKeepTheFullWidth)
     EXPECT_EQ(ReportPageCounter, 0) << "the bands fit on the page";
 }
 
+// The table has no factors for the dynamic combinations: a line under it names them, after the last row, and
+// only when there are any.
+TEST_F(ProjectReport, TheLineUnderTheCombinationsTableNamesTheDynamicCombinations)
+{
+    ReportPageWidth = 6000;
+    TCombinatie& g = AddCombination("G");
+    g.MaxFactor[0] = g.MinFactor[0] = g.PsiFactor[0] = 1.0;
+    for (const bool dynamic : {false, true}) {
+        SCOPED_TRACE(dynamic);
+        if (dynamic)
+            for (const char* name : {"Ramp", "Sudden"}) {
+                auto c = std::make_unique<TCombinatie>();
+                c->Name = name;
+                c->Kind = ckDynamic;
+                CurrentCombinaties->DynamicList.push_back(std::move(c));
+            }
+        canvas.Calls.clear();
+        int32_t line = 0;
+        PrintCombinationTable(line, 20, ReportLeftMargin, ReportTopMargin, ReportLineHeight, ReportLineHeight, 1);
+        const auto texts = Texts(canvas);
+        const std::string note = DynamicCombinationsNote();
+        EXPECT_EQ(note.empty(), !dynamic);
+        if (!dynamic)
+            continue;
+        EXPECT_NE(note.find("Ramp, Sudden"), std::string::npos) << note;
+        const size_t at = Find(texts, note);
+        ASSERT_LT(at, texts.size());
+        EXPECT_GT(at, Find(texts, "1.00 x 1.00")) << "under the table";
+    }
+}
+
 TEST_F(ProjectReport, AWideTableContinuesOnANewPageWithItsTitle)
 {
     ReportPageWidth = 300; // one band only

@@ -136,12 +136,58 @@ TEST(DynamicLoadPatterns, DiagramLabelsAndDecimals)
     EXPECT_EQ(d.Line.back().X, 575);
     EXPECT_EQ(d.Line.back().Y, 50);
     // Breakpoints at 0, 1.00 and 1.01 s: the label of 1.01 s would overlap that of 1.00 s.
-    ASSERT_EQ(d.Labels.size(), 2u);
-    EXPECT_EQ(d.Labels[0].Text, "0.00s");
-    EXPECT_EQ(d.Labels[1].Text, "1.00s");
+    std::vector<std::string> times, factors;
+    for (const auto& label : d.Labels)
+        (label.Text.back() == 's' ? times : factors).push_back(label.Text);
+    EXPECT_EQ(times, (std::vector<std::string>{"0.00s", "1.00s"}));
+    // The factor scale: the largest factor, half of it and 0, both ways, beside a vertical axis at L.
+    EXPECT_EQ(factors, (std::vector<std::string>{"2", "1", "0", "-1", "-2"}));
+    ASSERT_FALSE(d.Strokes.empty());
+    EXPECT_EQ(d.Strokes[0].first.X, 30);
+    EXPECT_EQ(d.Strokes[0].second.X, 30);
 
     TDynamischeLastenCoefficient empty;
     EXPECT_TRUE(LayOutCoefficientDiagram(empty, 200, 100, width).Line.empty());
+}
+
+// The ramp of the dynamic example, 1000 steps over 0.8 s, in a window 500 px wide: the time labels keep a
+// gap apart, stay inside the box, and with a line height they stand under the drawing; the factor labels
+// fit left of the factor axis.
+TEST(DynamicLoadPatterns, DiagramLabelsStandApart)
+{
+    TDynamischeLastenCoefficient k;
+    TDynamicPattern ramp;
+    ramp.ShapeKind = 2;
+    ramp.Duration = 0.8;
+    ramp.SecondValue = 1;
+    ramp.StepCount = 1000;
+    AddDynamicPattern(k, ramp);
+    const auto width = [](const std::string& s) { return static_cast<int32_t>(s.size()) * 7; };
+    const TCoefficientDiagram d = LayOutCoefficientDiagram(k, 500, 200, width, 14);
+    int32_t lastEnd = -1000, axis = d.Strokes.at(0).first.X, count = 0;
+    const int32_t bottom = d.Strokes.at(0).second.Y;
+    for (const auto& label : d.Labels) {
+        const int32_t w = width(label.Text);
+        if (label.Text.back() != 's') {
+            EXPECT_LE(label.Left + w, axis - 2) << label.Text;
+            EXPECT_GE(label.Left, 0) << label.Text;
+            continue;
+        }
+        ++count;
+        EXPECT_GE(label.Left, lastEnd + 8) << label.Text;
+        EXPECT_LE(label.Left + w, 500) << label.Text;
+        EXPECT_GT(label.Top, bottom) << label.Text;
+        lastEnd = label.Left + w;
+    }
+    EXPECT_GT(count, 3);
+    // The ramp rises: once it stands a pixel above the axis the line never drops back to it between two
+    // steps (the pieces laid end to end leave gaps of a rounding error, which are no drops to 0).
+    bool risen = false;
+    for (size_t i = 2; i + 2 < d.Line.size(); ++i) {
+        if (risen)
+            EXPECT_LT(d.Line[i].Y, d.AxisFrom.Y) << "point " << i << " at x " << d.Line[i].X;
+        risen = risen || d.Line[i].Y < d.AxisFrom.Y;
+    }
 }
 
 } // namespace

@@ -656,13 +656,35 @@ TEST_F(Displacements, KindOneMovesTheBarOnlyInGlobalX)
             EXPECT_EQ(l.To.Y, 300);
         }
     EXPECT_GT(diagram, 0);
-    // The free end has no neighbour: Dx is labelled with its magnitude.
+    // The free end has no neighbour: Dx is labelled with its sign, as every displacement is (an envelope's
+    // two sides at one end often have the same magnitude).
     EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, 0.01)});
     for (int r = 0; r < 6; ++r)
         Set(1, r, Ramp(-0.01));
     Canvas.Clear();
     DrawResultPlot();
-    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, 0.01)});
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatQuantityShort(10002, -0.01)});
+}
+
+// An envelope that swings both ways (a time history along x): both sides of the free end keep their sign.
+TEST_F(Displacements, BothSidesOfAnEnvelopeKeepTheirSigns)
+{
+    for (const int kind : {1, 3}) {
+        SCOPED_TRACE(kind);
+        for (int r = 0; r < 6; ++r)
+            Set(kind, r, Ramp(r % 2 == 0 ? -0.004483 : 0.004483));
+        ShownResultKind = kind;
+        SetEntry(kind, 2, 1, 0, 0);
+        Canvas.Clear();
+        DrawResultPlot();
+        std::vector<std::string> texts = Texts();
+        std::sort(texts.begin(), texts.end());
+        std::vector<std::string> expected{FormatQuantityShort(10002, -0.004483), FormatQuantityShort(10002, 0.004483)};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+        for (int r = 0; r < 6; ++r)
+            Set(kind, r, Ramp(0));
+    }
 }
 
 TEST_F(Displacements, KindTwoKeepsTheSignAndClosesOnTheSupportedEnd)

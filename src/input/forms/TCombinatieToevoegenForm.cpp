@@ -363,6 +363,7 @@ void TCombinatieToevoegenForm::FormActivate()
     if (!FComb)
         return;
     Edit1->setText(QString::fromStdString(FComb->Name));
+    FDynamic = FComb->DynamicCoefficients;
     FillGrids();
     TypeButtons[TypeButtonOf(*FComb)]->setChecked(true);
     LastRadioButtonClick();
@@ -391,7 +392,7 @@ void TCombinatieToevoegenForm::FillGrids()
                                                   : mode == gmTrainLoad ? "°°"
                                                                         : ""));
         std::string text;
-        FComb->DynamicCoefficients[g].Describe(text);
+        FDynamic[g].Describe(text);
         AdvStringGrid2->SetCell(2, r, text.empty() ? QLangText(419) : QString::fromStdString(text));
     }
 }
@@ -474,7 +475,7 @@ void TCombinatieToevoegenForm::SpeedButton4Click()
     if (!FComb)
         return;
     for (int r = 1; r < kGridRows; ++r) {
-        FComb->DynamicCoefficients[static_cast<size_t>(r - 1)].Clear();
+        FDynamic[static_cast<size_t>(r - 1)].Clear();
         AdvStringGrid2->SetCell(2, r, QString());
     }
 }
@@ -487,12 +488,12 @@ void TCombinatieToevoegenForm::EditDynamicCoefficient(int Row)
     const std::string group = LoadGroupDisplayName(static_cast<int32_t>(g));
     TDynamischeLastenCoefficientForm form(this);
     form.SetCaptionText(FormatTextArgs(LangText(422) + "\n" + LangText(423), {group, Edit1->text().toStdString()}));
-    form.LoadCoefficient(FComb->DynamicCoefficients[g]);
+    form.LoadCoefficient(FDynamic[g]);
     if (form.exec() != QDialog::Accepted)
         return;
-    FComb->DynamicCoefficients[g].Assign(*form.CopyCoefficient());
+    FDynamic[g].Assign(*form.CopyCoefficient());
     std::string text;
-    FComb->DynamicCoefficients[g].Describe(text);
+    FDynamic[g].Describe(text);
     AdvStringGrid2->SetCell(2, Row, text.empty() ? QLangText(419) : QString::fromStdString(text));
 }
 
@@ -530,6 +531,8 @@ bool TCombinatieToevoegenForm::BitBtn1Click()
     }
     FComb->Name = name;
     const TCombinationTypeButton type = CheckedType();
+    if (FActivated)
+        FComb->DynamicCoefficients = FDynamic;
     if (type != ctbDynamic)
         for (auto& d : FComb->DynamicCoefficients)
             d.Clear();

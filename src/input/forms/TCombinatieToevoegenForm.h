@@ -7,8 +7,11 @@
 
 #include <QDialog>
 
+#include <array>
+
 #include "base/forms/TRangeSpinBox.h"
 #include "input/CombinationWindowCommands.h"
+#include "model/TCombinatie.h"
 
 class QComboBox;
 class QLabel;
@@ -76,6 +79,8 @@ private:
     TCombinationTypeButton CheckedType() const;
 
     TCombinatie* FComb = nullptr;
+    // The time functions as edited: the combination takes them on OK only, so that Cancel leaves it as it was.
+    std::array<TDynamischeLastenCoefficient, CombinationGroupCount> FDynamic;
     bool FEditMode = false;
     bool FActivated = false;
 };

@@ -1,6 +1,7 @@
 #include "input/forms/TimeSignalForms.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/Errors.h"
@@ -124,10 +126,12 @@ protected:
             return static_cast<int32_t>(fm.horizontalAdvance(QString::fromStdString(s)));
         };
         const TCoefficientDiagram d = LayOutCoefficientDiagram(*FForm->WorkingCoefficient, this->width(), height(),
-                                                               width);
+                                                               width, fm.height());
         FForm->TimeDecimals = d.TimeDecimals;
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(d.AxisFrom.X, d.AxisFrom.Y, d.AxisTo.X, d.AxisTo.Y);
+        for (const auto& [from, to] : d.Strokes)
+            painter.drawLine(from.X, from.Y, to.X, to.Y);
         painter.setPen(QPen(Qt::black, 2));
         for (size_t i = 1; i < d.Line.size(); ++i)
             painter.drawLine(d.Line[i - 1].X, d.Line[i - 1].Y, d.Line[i].X, d.Line[i].Y);
@@ -346,6 +350,7 @@ TDynamischeLastenCoefficientForm::TDynamischeLastenCoefficientForm(QWidget* pare
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setMinimumSize(520, 230);
+    ScrollBox1->viewport()->installEventFilter(this);
 
     const auto button = [this](const char* name, const char* text, const char* hint) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
@@ -398,20 +403,33 @@ void TDynamischeLastenCoefficientForm::SetCaptionText(const std::string& Text)
     Label4->setText(QString::fromStdString(Text));
 }
 
+void TDynamischeLastenCoefficientForm::FitPaintBox()
+{
+    const QSize view = ScrollBox1->viewport()->size();
+    const int width = std::max(PaintBox1->minimumWidth(), view.width()) << std::min(ZoomLevel - 1, 16);
+    PaintBox1->resize(width, std::max(PaintBox1->minimumHeight(), view.height()));
+    PaintBox1->update();
+}
+
+bool TDynamischeLastenCoefficientForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == ScrollBox1->viewport() && Event->type() == QEvent::Resize)
+        FitPaintBox();
+    return QDialog::eventFilter(Watched, Event);
+}
+
 void TDynamischeLastenCoefficientForm::SpeedButton1Click()
 {
-    PaintBox1->resize(PaintBox1->width() * 2, PaintBox1->height());
-    PaintBox1->update();
     ++ZoomLevel;
+    FitPaintBox();
 }
 
 void TDynamischeLastenCoefficientForm::SpeedButton2Click()
 {
     if (ZoomLevel < 2)
         return;
-    PaintBox1->resize(PaintBox1->width() / 2, PaintBox1->height());
-    PaintBox1->update();
     --ZoomLevel;
+    FitPaintBox();
 }
 
 void TDynamischeLastenCoefficientForm::SpeedButton3Click()

@@ -98,7 +98,12 @@ public:
     std::string CaptionText;
     QWidget* PaintBox1;
 
+protected:
+    // The drawing fills the scroll box's view, as wide as it times the zoom.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    void FitPaintBox();
     QLabel* Label4;
     QScrollArea* ScrollBox1;
     QPushButton *Button1, *SaveButton;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DialogDriving.h"
 #include "TestEnvironment.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
@@ -27,10 +28,12 @@
 #include "base/UnitTable.h"
 #include "base/forms/TAdvStringGrid.h"
 #include "files/Preferences.h"
+#include "input/forms/CombinationFormTexts.h"
 #include "input/forms/TCombinatieFilterForm.h"
 #include "input/forms/TCombinatieToevoegenForm.h"
 #include "input/forms/TFilterCriteriaForm.h"
 #include "input/forms/TSoortCombinatieForm.h"
+#include "input/forms/TimeSignalForms.h"
 #include "platform/PreferenceFolder.h"
 #include "input/forms/TDlgID_600.h"
 #include "input/forms/TDlgID_6002.h"
@@ -189,6 +192,42 @@ TEST_F(CombinationWindows, EditorFactorsTypesAndGroundClasses)
     editor.Edit1->setText("");
     EXPECT_FALSE(editor.BitBtn1Click());
     EXPECT_TRUE(ui.WasShown(420));
+}
+
+// The history window of a dynamic combination's group empties its time function ("Delete all", yes,
+// "Save"): Cancel in the editor leaves the combination with the function it had, OK takes the change.
+TEST_F(CombinationWindows, CancelInTheEditorKeepsTheTimeFunctionsItsHistoryWindowChanged)
+{
+    TCombinatie& dynamic = *CurrentCombinaties->GetDynamic(1);
+    dynamic.DynamicCoefficients[4].AddInterval(1.0, 2.0, 0.0);
+    const size_t pieces = dynamic.DynamicCoefficients[4].Intervals.size();
+    ASSERT_GT(pieces, 0u);
+    TRecordingMessageUi ui;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TCombinatieToevoegenForm editor;
+        editor.SetEditMode(true);
+        editor.SetCombination(&dynamic);
+        editor.FormActivate();
+        ui.Answer(mrYes); // delete every piece
+        bool shown = false;
+        test::WhenShown([&shown](QWidget* w) {
+            auto* history = qobject_cast<TDynamischeLastenCoefficientForm*>(w);
+            if (!history)
+                return;
+            shown = true;
+            history->SpeedButton3Click();
+            history->accept();
+        });
+        editor.EditDynamicCoefficient(5); // the row of group 4
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(editor.AdvStringGrid2->Cell(2, 5), QLangText(419)); // no time function
+        if (ok)
+            ASSERT_TRUE(editor.BitBtn1Click());
+        else
+            editor.reject();
+        EXPECT_EQ(dynamic.DynamicCoefficients[4].Intervals.size(), ok ? 0u : pieces);
+    }
 }
 
 TEST_F(CombinationWindows, UnderAsceThePsiColumnIsHiddenAndANewCombinationKeepsPsiOne)

@@ -7,6 +7,9 @@
 #include <QRadioButton>
 
 #include <cstdlib>
+#include <utility>
+
+#include "base/forms/TRangeSpinBox.h"
 
 #include "platform/Messages.h"
 
@@ -29,6 +32,15 @@ TEST(TimeSignalForms, SignalDialogsRefuseBadFieldsAndTakeTheirDefaults)
     EXPECT_EQ(alternating.MaxAmplitude, 1.0);
 
     TTrapvormigeBelastingForm staircase;
+    // What the step and period boxes offer by their arrows is what OK takes: a staircase has at least two
+    // steps, an alternating signal at least one period.
+    for (auto [box, least] : {std::pair{staircase.findChild<TRangeSpinBox*>("Edit3"), 2},
+                              std::pair{alternating.findChild<TRangeSpinBox*>("Edit3"), 1}}) {
+        ASSERT_NE(box, nullptr);
+        box->stepBy(-100);
+        EXPECT_EQ(box->value(), least);
+    }
+    staircase.findChild<TRangeSpinBox*>("Edit3")->setValue(5);
     staircase.Button2Click();
     EXPECT_EQ(staircase.StepCount, 5);
     EXPECT_EQ(staircase.BeginAmplitude, 0.0);

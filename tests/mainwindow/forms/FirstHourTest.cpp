@@ -38,6 +38,7 @@
 #include "input/LoadGroupDialogData.h"
 #include "input/forms/DialogDriving.h"
 #include "mainwindow/AnalysisDriverFixture.h"
+#include "mainwindow/ReportTables.h"
 #include "ProgramDialogStandIns.h"
 #include "UserMaterialLibrary.h"
 #include "analysis/ResultWorkArrays.h"
@@ -174,6 +175,38 @@ void BarMatrices(const THandBar& b, double L, double w, double k[6][6], double f
     }
 }
 
+// A x = P on the free dofs FreeDof (Gauss-Jordan with partial pivoting), A(i, j) over all dofs; the
+// solution over all dofs, 0 at the held ones.
+std::vector<double> SolveOnFreeDofs(const std::function<double(size_t, size_t)>& A, const std::vector<double>& P,
+                                    const std::vector<size_t>& FreeDof)
+{
+    const size_t m = FreeDof.size();
+    std::vector<std::vector<double>> G(m, std::vector<double>(m + 1));
+    for (size_t i = 0; i < m; ++i) {
+        for (size_t j = 0; j < m; ++j)
+            G[i][j] = A(FreeDof[i], FreeDof[j]);
+        G[i][m] = P[FreeDof[i]];
+    }
+    for (size_t c = 0; c < m; ++c) {
+        size_t p = c;
+        for (size_t r = c + 1; r < m; ++r)
+            if (std::fabs(G[r][c]) > std::fabs(G[p][c]))
+                p = r;
+        std::swap(G[c], G[p]);
+        for (size_t r = 0; r < m; ++r) {
+            if (r == c)
+                continue;
+            const double q = G[r][c] / G[c][c];
+            for (size_t j = c; j <= m; ++j)
+                G[r][j] -= q * G[c][j];
+        }
+    }
+    std::vector<double> x(P.size(), 0.0);
+    for (size_t i = 0; i < m; ++i)
+        x[FreeDof[i]] = G[i][m] / G[i][i];
+    return x;
+}
+
 THandResult SolveFrame(const THandFrame& F)
 {
     const size_t n = F.Nodes.size() * 3;
@@ -218,35 +251,12 @@ THandResult SolveFrame(const THandFrame& F)
         states.push_back(st);
     }
     // Free dofs; a node whose bars are all hinged at it keeps a free rotation with no stiffness: hold it.
-    std::vector<int> freeDof;
+    std::vector<size_t> freeDof;
     for (size_t i = 0; i < n; ++i)
         if (!F.Fixed[i / 3][i % 3] && std::fabs(K[i][i]) > 1e-9)
-            freeDof.push_back(int(i));
-    const size_t m = freeDof.size();
-    std::vector<std::vector<double>> A(m, std::vector<double>(m + 1));
-    for (size_t i = 0; i < m; ++i) {
-        for (size_t j = 0; j < m; ++j)
-            A[i][j] = K[freeDof[i]][freeDof[j]];
-        A[i][m] = P[freeDof[i]];
-    }
-    for (size_t c = 0; c < m; ++c) {
-        size_t p = c;
-        for (size_t r = c + 1; r < m; ++r)
-            if (std::fabs(A[r][c]) > std::fabs(A[p][c]))
-                p = r;
-        std::swap(A[c], A[p]);
-        for (size_t r = 0; r < m; ++r) {
-            if (r == c)
-                continue;
-            const double q = A[r][c] / A[c][c];
-            for (size_t j = c; j <= m; ++j)
-                A[r][j] -= q * A[c][j];
-        }
-    }
+            freeDof.push_back(i);
     THandResult R;
-    R.D.assign(n, 0);
-    for (size_t i = 0; i < m; ++i)
-        R.D[size_t(freeDof[i])] = A[i][m] / A[i][i];
+    R.D = SolveOnFreeDofs([&K](size_t i, size_t j) { return K[i][j]; }, P, freeDof);
     for (size_t b = 0; b < F.Bars.size(); ++b) {
         const TBarState& st = states[b];
         const THandBar& bar = F.Bars[b];
@@ -282,10 +292,15 @@ THandResult SolveFrame(const THandFrame& F)
     return R;
 }
 
-// The first natural frequency (Hz) of a frame whose bars carry Mass[b] tonnes per metre: every bar cut into
-// Pieces elements with the consistent mass of a uniform beam (axial and transverse), inverse iteration on
-// K x = lambda M x. A hinge keeps its condensed stiffness; its piece takes the plain consistent mass.
-double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int Pieces)
+// A frame whose bars carry Mass[b] tonnes per metre, every bar cut into Pieces elements with the consistent
+// mass of a uniform beam (axial and transverse): its K and M over all dofs (three per node) and its free
+// dofs. A hinge keeps its condensed stiffness; its piece takes the plain consistent mass.
+struct TFineFrame {
+    THandFrame Frame;
+    std::vector<std::vector<double>> K, M;
+    std::vector<size_t> FreeDof;
+};
+TFineFrame FineFrame(const THandFrame& F, const std::vector<double>& Mass, int Pieces)
 {
     THandFrame fine;
     fine.Nodes = F.Nodes;
@@ -352,6 +367,43 @@ double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int 
     for (size_t i = 0; i < n; ++i)
         if (!fine.Fixed[i / 3][i % 3] && std::fabs(K[i][i]) > 1e-9)
             freeDof.push_back(i);
+    return {fine, K, M, freeDof};
+}
+
+// The support reactions (per node Rx, Ry, M: K u - Omega^2 M u - P at the held directions) of the steady
+// state of a frame whose bars carry Mass[b] tonnes per metre under its node loads P sin (Omega t), without
+// damping: (K - Omega^2 M) u = P solved on the fine consistent-mass frame as it stands, no modes left out.
+std::vector<std::array<double, 3>> HarmonicReactions(const THandFrame& F, const std::vector<double>& Mass, int Pieces,
+                                                     double Omega)
+{
+    const TFineFrame fine = FineFrame(F, Mass, Pieces);
+    const size_t n = fine.K.size();
+    std::vector<double> P(n, 0.0);
+    for (size_t node = 0; node < F.NodeLoads.size(); ++node)
+        for (size_t c = 0; c < 3; ++c)
+            P[3 * node + c] = F.NodeLoads[node][c];
+    const auto D = [&](size_t i, size_t j) { return fine.K[i][j] - Omega * Omega * fine.M[i][j]; };
+    const std::vector<double> u = SolveOnFreeDofs(D, P, fine.FreeDof);
+    std::vector<std::array<double, 3>> reactions(F.Nodes.size(), {0, 0, 0});
+    for (size_t i = 0; i < 3 * F.Nodes.size(); ++i) {
+        if (!F.Fixed[i / 3][i % 3])
+            continue;
+        double r = -P[i];
+        for (size_t j = 0; j < n; ++j)
+            r += D(i, j) * u[j];
+        reactions[i / 3][i % 3] = r;
+    }
+    return reactions;
+}
+
+// The first natural frequency (Hz) of that fine frame: inverse iteration on K x = lambda M x. With
+// EffectiveMassX, also the effective modal mass (t) of that mode under a ground acceleration along x:
+// (phi^T M r)^2 for phi of unit modal mass, r = 1 at every x translation, the held ones included.
+double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int Pieces, double* EffectiveMassX = nullptr)
+{
+    const TFineFrame fine = FineFrame(F, Mass, Pieces);
+    const std::vector<std::vector<double>>&K = fine.K, &M = fine.M;
+    const std::vector<size_t>& freeDof = fine.FreeDof;
     const size_t m = freeDof.size();
     // LU of K over the free dofs (partial pivoting), then inverse iteration.
     std::vector<std::vector<double>> A(m, std::vector<double>(m));
@@ -413,6 +465,13 @@ double FirstFrequency(const THandFrame& F, const std::vector<double>& Mass, int 
         const double norm = std::sqrt(den);
         for (size_t i = 0; i < m; ++i)
             x[i] = y[i] / norm;
+    }
+    if (EffectiveMassX) {
+        double gamma = 0;
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < M.size(); j += 3)
+                gamma += x[i] * M[freeDof[i]][j];
+        *EffectiveMassX = gamma * gamma;
     }
     return std::sqrt(lambda) / (2 * 3.14159265358979);
 }
@@ -1390,6 +1449,22 @@ TEST_F(FirstHourTest, TheDynamicExampleRunsAsTheHandCalculationsSay)
     ASSERT_NE(harmonic, nullptr);
     ASSERT_NE(harmonic->GetBarMax(3), nullptr);
     const double harmonicPeak = harmonic->GetBarMax(3)->GetDisplacement1(1);
+    // Its reactions hold the load and the inertia of the swaying frame: against the steady state of the
+    // fine consistent-mass frame, (K - Omega^2 M) u = P (the 2 % damping changes them by less than 0.1 %),
+    // each foot's horizontal force and moment within 1 %.
+    {
+        const double g = 9.80665;
+        const auto hand = HarmonicReactions(DynamicPortal(10), {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g},
+                                            8, 2 * 3.14159265358979 * signal);
+        for (const auto& [foot, handNode] : {std::pair{1, 0}, std::pair{3, 2}}) {
+            SCOPED_TRACE(testing::Message() << "foot " << foot);
+            const TResultatenKnoop* amplitude = harmonic->GetNodeMax(foot);
+            ASSERT_NE(amplitude, nullptr);
+            const double H = std::fabs(hand[size_t(handNode)][0]), M = std::fabs(hand[size_t(handNode)][2]);
+            EXPECT_NEAR(amplitude->GetReactionComponent(1), H, 0.01 * H);
+            EXPECT_NEAR(amplitude->GetReactionComponent(6), M, 0.01 * M);
+        }
+    }
 
     // "Analyse dynamically": the time integration of both dynamic combinations, undamped.
     QString duration, step;
@@ -1475,9 +1550,127 @@ TEST_F(FirstHourTest, TheDynamicExampleRunsAsTheHandCalculationsSay)
     EXPECT_NEAR(beta, 0.5, 0.005);
     EXPECT_NEAR(harmonicPeak / uStatic, 1 / (1 - beta * beta), 0.01 * 1.333);
 
+    // The report's combinations table has no factors for the dynamic combinations: the line under it names them.
+    const std::string note = DynamicCombinationsNote();
+    EXPECT_NE(note.find("Ramp"), std::string::npos) << note;
+    EXPECT_NE(note.find("Sudden"), std::string::npos) << note;
+
+    // The file keeps the modes but not the histories: a save with the results says so.
+    Messages.Clear();
+    SaveAs(Dir.File("dynamic-portal-with-histories.hqx"));
+    EXPECT_TRUE(Messages.WasShown(32703));
+    ASSERT_EQ(Messages.Shown.size(), 1u);
+    EXPECT_NE(Messages.Shown[0].Text.find("time histories"), std::string::npos) << Messages.Shown[0].Text;
+    Open(example);
+    ModelChanged = false;
+
     // Closing asks to save the results; "No" leaves the shipped file as it is.
     WithDialog([](QWidget* d) { ClickItem(d, 2); }, [this] { Window->MenuClick("ID_12903"); });
     EXPECT_EQ(test::ReadAll(example), bytes);
+}
+
+// A static analysis after a dynamic one discards the modes (the file and the series list keep the results
+// of one analysis): the engineer is told, and the modes are gone from the series list.
+TEST_F(FirstHourTest, AStaticRunAfterAModalRunSaysTheModesAreGone)
+{
+    OpenExampleCopy("three-storey-frame.hqx");
+    ModelChanged = false;
+    Messages.Answer(mrNo); // no time integration (there are no dynamic combinations to ask it for anyway)
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); });
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_GT(ModelResults->DynamicResults().ModeCount(), 0);
+    Messages.Clear();
+    ModelChanged = false;
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+    ASSERT_TRUE(ResultsAvailable);
+    EXPECT_EQ(ModelResults->DynamicResults().ModeCount(), 0);
+    EXPECT_TRUE(Messages.WasShown(32702));
+    // A second static run has no modes to lose: nothing more is said.
+    Messages.Clear();
+    ModelChanged = false;
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+    EXPECT_FALSE(Messages.WasShown(32702));
+}
+
+// A seismic group ("4 Seismic (masses)", EN 1998-1) in an ultimate seismic combination, on each example
+// with masses, analysed with F9 and the default eigen settings: the spectrum run takes the modes its
+// pre-analysis computed and the combination gets the response. Under the spectrum along x the symmetric
+// frames' outer feet take equal vertical reactions and a middle foot none (the lopsided values of modes
+// taken before they had converged were the fault: 7.451 / 0.286 / 7.389 kN on the three-storey frame).
+TEST_F(FirstHourTest, ASeismicGroupIsAnalysedOnTheExamples)
+{
+    // The portal's base shear along x by hand: its first mode carries nearly all of it (the third, at
+    // 120 Hz, carries 4 % of the mass and adds 0.02 % in the square root of the sum of squares). At
+    // T1 = 1 / 12.47 Hz = 0.080 s the spectrum the run takes (EN 1998-1 Type 2, ground A: S = 1, TB = 0.05
+    // s, TC = 0.25 s; a_g = 1.0 m/s2, q = 1) stands on its plateau, Sd = a_g S 2.5 / q = 2.5 m/s2, and
+    // V = M_eff,1 x Sd with M_eff,1 of the first mode of the frame cut into eight pieces a bar.
+    double portalMass = 0;
+    {
+        const double g = 9.80665;
+        FirstFrequency(DynamicPortal(0), {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g}, 8, &portalMass);
+    }
+    struct TCase {
+        const char* File;
+        std::vector<int32_t> Feet; // left to right, the outer two mirror images of each other
+        double BaseShear;          // kN along x by hand; 0: not checked
+    };
+    const TCase cases[] = {
+        {"dynamic-portal.hqx", {1, 3}, portalMass * 2.5},
+        {"three-storey-frame.hqx", {1, 2, 3}, 0},
+    };
+    constexpr int32_t kGroup = 9; // a load group both examples leave free
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        OpenExampleCopy(c.File);
+        ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+        TLoadGroupDialogData groups = LoadGroupDialogDataFromModel();
+        groups.Rows[kGroup].Name = "Seismic";
+        groups.Rows[kGroup].Kind = 4;
+        groups.SeismicCode = 0; // EN 1998-1 (EU)
+        ApplyLoadGroupDialogData(groups);
+        auto seismic = std::make_unique<TCombinatie>();
+        TCombinaties::ResetCombination(*seismic);
+        seismic->Name = "ULS seismic";
+        seismic->Kind = ckUltimate;
+        seismic->LimitState = lsSeismic;
+        seismic->MaxFactor[kGroup] = seismic->MinFactor[kGroup] = seismic->PsiFactor[kGroup] = 1.0;
+        seismic->GroupModes[kGroup] = gmSeismic;
+        ASSERT_TRUE(CurrentCombinaties->AddCombination(std::move(seismic), false, true, true));
+
+        Messages.Clear();
+        ModelChanged = false; // taken as saved: no question to save first
+        const std::vector<std::string> dialogs = ConfirmEveryDialog([this] { Window->MenuClick("ID_13301"); });
+        for (const auto& shown : Messages.Shown)
+            ADD_FAILURE() << "message: " << shown.Text;
+        EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "ParametersMultiModaleAnalyseForm"), dialogs.end());
+        ASSERT_TRUE(ResultsAvailable);
+        const TResultatenReeks* combination = nullptr;
+        for (int32_t i = 1; i <= ModelResults->CombinationResults().Count(); ++i)
+            if (const TResultatenReeks* s = ModelResults->CombinationResults().GetSeries(i, false);
+                s && s->GetName() == "ULS seismic")
+                combination = s;
+        ASSERT_NE(combination, nullptr);
+        ASSERT_NE(combination->GetNodeMax(c.Feet.front()), nullptr);
+        EXPECT_GT(combination->GetNodeMax(c.Feet.front())->GetReactionComponent(1), 0);
+
+        // The spectrum along x alone.
+        const TResultatenReeks* alongX = ModelResults->DynamicResults().MultimodalResults().GetSeries(1, false);
+        ASSERT_NE(alongX, nullptr);
+        std::vector<double> vertical;
+        double base = 0;
+        for (int32_t foot : c.Feet) {
+            const TResultatenKnoop* k = alongX->GetNodeMax(foot);
+            vertical.push_back(k ? k->GetReactionComponent(2) : 0.0);
+            base += k ? k->GetReactionComponent(1) : 0.0;
+        }
+        if (c.BaseShear > 0)
+            EXPECT_NEAR(base, c.BaseShear, 0.01 * c.BaseShear);
+        ASSERT_GT(vertical.front(), 0);
+        EXPECT_NEAR(vertical.back(), vertical.front(), 0.001 * vertical.front());
+        if (c.Feet.size() == 3)
+            EXPECT_LT(vertical[1], 0.001 * vertical.front());
+        ModelChanged = false;
+    }
 }
 
 // Drawn as a new user would: a column from the tables, then in the free view on a floor grid one bar out
