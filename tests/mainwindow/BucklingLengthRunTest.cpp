@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "design/BucklingLengthRun.h"
+#include "base/LanguageTable.h"
+#include "codes/TCheckNorm.h"
 #include "design/TBendingLength.h"
 #include "input/StructureWindowCommands.h"
 #include "model/FileState.h"
 #include "platform/TIniFile.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik::test {
 
@@ -228,7 +231,7 @@ TEST_F(BucklingLengthRunTest, OneBarsLengthsLeaveTheBarAsItWas)
     double ly = 0, lz = 0;
     ASSERT_TRUE(ComputeBarBucklingLengths(2, ly, lz));
     EXPECT_NEAR(ly, 2 * H, Tol);
-    EXPECT_NEAR(lz, 2 * H, Tol); // the column is as free out of its plane
+    EXPECT_EQ(lz, 3.0); // out of its plane the bar keeps the length it has
     EXPECT_EQ(BarTable[2]->BucklingLengthY, -0.7);
     EXPECT_EQ(BarTable[2]->BucklingLengthZ, 3.0);
     // Only bar 2 was in the run.
@@ -275,14 +278,18 @@ TEST_F(BucklingLengthRunTest, SharedFactorisationGivesTheLengthsOfOneFactorisati
     const auto shared = lengths(true, fShared, rShared);
     EXPECT_EQ(fOwn + rOwn, 0); // nothing shared
     EXPECT_EQ(fShared, 1);
-    EXPECT_EQ(rShared, 7); // five members (3 columns, 2 beams in one line) and the columns' second runs
+    // Five members (3 columns, 2 beams in one line) and one run of the storey's three columns, whose loads
+    // for each column are those of the first, scaled.
+    EXPECT_EQ(rShared, 5);
     ASSERT_EQ(own.size(), shared.size());
-    for (size_t b = 0; b < own.size(); ++b)
-        for (size_t axis = 0; axis < 2; ++axis) {
-            SCOPED_TRACE(testing::Message() << "bar " << b + 1 << " axis " << axis);
-            EXPECT_GT(own[b][axis], 0.0);
-            EXPECT_NEAR(shared[b][axis], own[b][axis], 1e-9 * std::fabs(own[b][axis]));
-        }
+    for (size_t b = 0; b < own.size(); ++b) {
+        SCOPED_TRACE(testing::Message() << "bar " << b + 1);
+        // In the plane (about y, these bars turned by nothing) computed; out of it the entered factor stays.
+        EXPECT_GT(own[b][0], 0.0);
+        EXPECT_NEAR(shared[b][0], own[b][0], 1e-9 * std::fabs(own[b][0]));
+        EXPECT_EQ(own[b][1], -1.0);
+        EXPECT_EQ(shared[b][1], -1.0);
+    }
     // The columns are restrained by the beams: shorter than the free cantilever's 2 H.
     EXPECT_LT(own[0][0], 2 * H);
     for (const auto& m : Ui.Shown)
@@ -433,9 +440,10 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
     for (const auto& p : pinned) {
         const TLoggedMember& m = log[static_cast<size_t>(p.Member - 1)];
         EXPECT_EQ(m.FirstBar, 4 * p.Member - 3);
-        ASSERT_EQ(m.Values.size(), 28u);
-        for (size_t k = 0; k < 28; ++k) {
-            const std::string want = k % 14 == 13 ? (k < 14 ? "Kniklengte Y" : "Kniklengte Z") : names[k % 14];
+        // In the plane only (about y): the lengths out of the plane stay as entered.
+        ASSERT_EQ(m.Values.size(), 14u);
+        for (size_t k = 0; k < 14; ++k) {
+            const std::string want = k == 13 ? "Kniklengte Y" : names[k];
             SCOPED_TRACE(testing::Message() << "member " << p.Member << " value " << k << " " << want);
             EXPECT_EQ(m.Values[k].first, want);
             EXPECT_TRUE(same(want, m.Values[k].second, p.Values[k]))
@@ -444,8 +452,11 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
         // Every bar of the member carries the member's lengths.
         for (int32_t b = 4 * p.Member - 3; b <= 4 * p.Member; ++b) {
             EXPECT_EQ(BarTable[b]->BucklingLengthY, BarTable[4 * p.Member - 3]->BucklingLengthY);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthY, p.Values[13], 1e-12 * p.Values[13]);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, p.Values[27], 1e-12 * p.Values[27]);
+            // A beam keeps the length of its run; a column's follows its storey's share of the frame's
+            // critical load.
+            if (p.Member > 110)
+                EXPECT_NEAR(BarTable[b]->BucklingLengthY, p.Values[13], 1e-12 * p.Values[13]);
+            EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0);
         }
     }
     // All members: the sums of the lengths (a length moves in steps of 0.001 L, far above 1e-12 of the
@@ -461,12 +472,23 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
             else if (name.rfind("rk", 0) == 0 || name.rfind("vk", 0) == 0)
                 springs += std::log1p(std::min(std::fabs(value), 1e12));
         }
+    // The columns' lengths from the frame's critical load under equal floor loads (no forces in this
+    // frame's combination): each storey's columns alike, longer upwards as their share of the load drops.
+    double columns = 0;
+    for (int32_t member = 1; member <= 110; ++member)
+        columns += BarTable[4 * member - 3]->BucklingLengthY;
+    EXPECT_NEAR(columns, 845.30829341538822, 1e-9 * 845.30829341538822);
+    for (int32_t j = 0; j < 10; ++j)
+        for (int32_t i = 1; i <= 10; ++i)
+            EXPECT_NEAR(BarTable[4 * (11 * j + i) + 1]->BucklingLengthY, BarTable[4 * 11 * j + 1]->BucklingLengthY,
+                        1e-9 * BarTable[4 * 11 * j + 1]->BucklingLengthY)
+                << "storey " << j + 1;
     // Every column sways with its storey: none buckles in the plane over less than its own 3.5 m.
     for (int32_t b = 1; b <= 440; ++b)
         EXPECT_GE(BarTable[b]->BucklingLengthY, 3.5) << "bar " << b;
     EXPECT_NEAR(sumY, 1125.7184075874495, 1e-12 * 1125.7184075874495);
-    EXPECT_NEAR(sumZ, 9587.5334067152053, 1e-12 * 9587.5334067152053);
-    EXPECT_NEAR(springs, 17823.053781554878, 1e-6);
+    EXPECT_EQ(sumZ, 0.0);
+    EXPECT_NEAR(springs, 9850.8022810429029, 1e-6);
     for (const auto& m : Ui.Shown)
         ADD_FAILURE() << m.Number << " " << m.Text;
 }
@@ -553,7 +575,7 @@ TEST_F(BucklingLengthRunTest, SimplySupportedBeamsOfADesignRunBuckleOverTheirSpa
             SCOPED_TRACE(testing::Message() << "bar " << b);
             // The search ends less than 0.001 L below the exact length.
             EXPECT_NEAR(BarTable[b]->BucklingLengthY, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+            EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0) << "out of the plane as entered";
         }
         for (int32_t n = 1; n <= NodeCount; ++n)
             EXPECT_EQ(supportsOf(n), supports[static_cast<size_t>(n - 1)]) << "node " << n;
@@ -562,7 +584,7 @@ TEST_F(BucklingLengthRunTest, SimplySupportedBeamsOfADesignRunBuckleOverTheirSpa
         double ly = 0, lz = 0;
         ASSERT_TRUE(ComputeBarBucklingLengths(4, ly, lz));
         EXPECT_NEAR(ly, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
-        EXPECT_NEAR(lz, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        EXPECT_NEAR(lz, kSpan, 1e-9) << "out of the plane the entered factor 1 on the member";
         for (const auto& m : Ui.Shown)
             ADD_FAILURE() << m.Number << " " << m.Text;
     }
@@ -770,21 +792,21 @@ TEST_F(BucklingLengthRunTest, PortalsGetTheHandLengthsOfTheirColumnsInBothModes)
                 EXPECT_GT(left, c.Fixed ? h : 2 * h) << "a sway column buckles over more than its height (twice "
                                                          "on a pinned foot)";
             EXPECT_NEAR(beamLength, beam, 0.02 * beam);
-            // Out of the plane both ends of a column are held in Z; with the rotations relaxed, as a design run
-            // and the check dialogs relax them (but at a fixed foot), a pinned foot and the top turn nearly
-            // freely: k = 1, or k = pi / 4.4934 (tan x = x) on a fixed foot. The search ends less than
-            // 0.001 h below.
-            const double k = c.Fixed ? kPi / RootOf([](double x) { return std::tan(x) - x; }, 4.0, 4.6) : 1.0;
-            if (p.Path != TPath::Command)
-                EXPECT_NEAR(outOfPlane, k * h - 0.0005 * h, 0.0006 * h);
+            // Out of the plane a plane frame holds nothing the run could see: a new bar's factor 1 on its
+            // length stays, and the one bar's lengths give it as a length.
+            if (p.Path == TPath::OneBar)
+                EXPECT_NEAR(outOfPlane, h, 1e-9);
+            else
+                EXPECT_EQ(outOfPlane, -1.0);
         }
     }
 }
 
-// Whatever props a column in an unbraced frame sways with it: no column of these frames buckles over less
-// than its own height, however much stiffer its neighbours are; one hinged at both ends, which cannot sway
-// on its own, leans on the frame and buckles over its height. A column held by a diagonal is not a sway
-// column: its length stays below its height.
+// The columns of a storey sway together: no column of these frames, equally loaded, buckles over less than
+// its own height; one hinged at both ends, which cannot sway on its own, leans on the frame and buckles over
+// its height. A column beside a much stiffer one is propped by it: it buckles between its ends, over less than
+// its height but not less than half of it. A column held by a diagonal is not a sway column: its length stays
+// below its height.
 TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHeight)
 {
     constexpr double h = H, Lb = 6.0;
@@ -796,12 +818,13 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
         std::function<void()> Build;
         std::vector<int32_t> Columns;
         bool Braced;
-        int32_t Leaning = 0; // the column hinged at both ends
+        int32_t Leaning = 0;            // the column hinged at both ends
+        std::vector<int32_t> Propped{}; // columns propped by a stiffer one
     } frames[] = {
         {"portal on fixed feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true); }, {1, 3}, false},
         {"portal on pinned feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, false); }, {1, 3}, false},
         {"portal, right column ten times stiffer",
-         [&heavy] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true, &heavy); }, {1, 3}, false},
+         [&heavy] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true, &heavy); }, {3}, false, 0, {1}},
         {"two bays, the middle foot pinned",
          [] {
              AddCombination("G", {{0, 1.0}});
@@ -866,15 +889,302 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
             ADD_FAILURE() << m.Number << " " << m.Text;
         for (const int32_t c : f.Columns) {
             SCOPED_TRACE(testing::Message() << "column " << c);
-            if (f.Braced)
+            if (f.Braced) {
                 EXPECT_LT(BarTable[c]->BucklingLengthY, h);
-            else
+            } else {
                 EXPECT_GE(BarTable[c]->BucklingLengthY, h);
+            }
             // A column that cannot sway on its own leans on the frame and buckles between its ends.
             if (c == f.Leaning)
                 EXPECT_NEAR(BarTable[c]->BucklingLengthY, h, 0.001 * h);
         }
+        for (const int32_t c : f.Propped) {
+            SCOPED_TRACE(testing::Message() << "propped column " << c);
+            EXPECT_LT(BarTable[c]->BucklingLengthY, h);
+            EXPECT_GT(BarTable[c]->BucklingLengthY, 0.5 * h);
+        }
     }
+}
+
+namespace {
+
+// An independent check of the frame's elastic critical load: the plane frame's members each cut into eight
+// elements, dense stiffness K and geometric stiffness G of the given member compressions (kN), and the
+// smallest alpha at which K - alpha G stops being positive definite, by halving. Members rigidly joined,
+// the feet fixed (the nodes listed as held).
+struct TDenseFrame {
+    std::vector<std::array<double, 2>> Nodes;
+    struct TMember {
+        int A, B;
+        double EI, EA, Compression;
+    };
+    std::vector<TMember> Members;
+    std::vector<int> Held;
+
+    double CriticalFactor() const
+    {
+        constexpr int kCut = 8;
+        std::vector<std::array<double, 2>> points = Nodes;
+        struct TEl {
+            int I, J;
+            double EI, EA, P;
+        };
+        std::vector<TEl> elements;
+        for (const TMember& m : Members) {
+            int previous = m.A;
+            for (int k = 1; k <= kCut; ++k) {
+                int next = m.B;
+                if (k < kCut) {
+                    const double t = static_cast<double>(k) / kCut;
+                    points.push_back({Nodes[m.A][0] + t * (Nodes[m.B][0] - Nodes[m.A][0]),
+                                      Nodes[m.A][1] + t * (Nodes[m.B][1] - Nodes[m.A][1])});
+                    next = static_cast<int>(points.size()) - 1;
+                }
+                elements.push_back({previous, next, m.EI, m.EA, m.Compression});
+                previous = next;
+            }
+        }
+        const size_t n = 3 * points.size();
+        std::vector<std::vector<double>> K(n, std::vector<double>(n, 0.0)), G = K;
+        for (const TEl& e : elements) {
+            const double dx = points[e.J][0] - points[e.I][0], dy = points[e.J][1] - points[e.I][1];
+            const double L = std::hypot(dx, dy), c = dx / L, s = dy / L;
+            double k[6][6] = {}, g[6][6] = {};
+            k[0][0] = k[3][3] = e.EA / L;
+            k[0][3] = k[3][0] = -e.EA / L;
+            const double b = e.EI / (L * L * L), p = e.P / (30 * L);
+            const double kb[4][4] = {{12, 6 * L, -12, 6 * L}, {6 * L, 4 * L * L, -6 * L, 2 * L * L},
+                                     {-12, -6 * L, 12, -6 * L}, {6 * L, 2 * L * L, -6 * L, 4 * L * L}};
+            const double gb[4][4] = {{36, 3 * L, -36, 3 * L}, {3 * L, 4 * L * L, -3 * L, -L * L},
+                                     {-36, -3 * L, 36, -3 * L}, {3 * L, -L * L, -3 * L, 4 * L * L}};
+            const int at[4] = {1, 2, 4, 5};
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    k[at[i]][at[j]] = b * kb[i][j];
+                    g[at[i]][at[j]] = p * gb[i][j];
+                }
+            double T[6][6] = {};
+            for (int q : {0, 3}) {
+                T[q][q] = c, T[q][q + 1] = s, T[q + 1][q] = -s, T[q + 1][q + 1] = c, T[q + 2][q + 2] = 1;
+            }
+            const size_t d[6] = {3 * static_cast<size_t>(e.I), 3 * static_cast<size_t>(e.I) + 1,
+                                 3 * static_cast<size_t>(e.I) + 2, 3 * static_cast<size_t>(e.J),
+                                 3 * static_cast<size_t>(e.J) + 1, 3 * static_cast<size_t>(e.J) + 2};
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 6; ++j) {
+                    double kk = 0, gg = 0;
+                    for (int a = 0; a < 6; ++a)
+                        for (int bb = 0; bb < 6; ++bb) {
+                            kk += T[a][i] * k[a][bb] * T[bb][j];
+                            gg += T[a][i] * g[a][bb] * T[bb][j];
+                        }
+                    K[d[i]][d[j]] += kk;
+                    G[d[i]][d[j]] += gg;
+                }
+        }
+        std::vector<size_t> free;
+        for (size_t q = 0; q < n; ++q)
+            if (std::find(Held.begin(), Held.end(), static_cast<int>(q / 3)) == Held.end())
+                free.push_back(q);
+        const auto definite = [&](double alpha) {
+            const size_t m = free.size();
+            std::vector<std::vector<double>> A(m, std::vector<double>(m));
+            for (size_t i = 0; i < m; ++i)
+                for (size_t j = 0; j < m; ++j)
+                    A[i][j] = K[free[i]][free[j]] - alpha * G[free[i]][free[j]];
+            for (size_t j = 0; j < m; ++j) {
+                for (size_t k2 = 0; k2 < j; ++k2)
+                    A[j][j] -= A[j][k2] * A[j][k2];
+                if (!(A[j][j] > 0))
+                    return false;
+                A[j][j] = std::sqrt(A[j][j]);
+                for (size_t i = j + 1; i < m; ++i) {
+                    for (size_t k2 = 0; k2 < j; ++k2)
+                        A[i][j] -= A[i][k2] * A[j][k2];
+                    A[i][j] /= A[j][j];
+                }
+            }
+            return true;
+        };
+        double lo = 0, hi = 1;
+        while (definite(hi))
+            lo = hi, hi *= 2;
+        for (int i = 0; i < 60; ++i)
+            (definite((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
+        return (lo + hi) / 2;
+    }
+};
+
+} // namespace
+
+// A storey sways as a whole: its columns share the sway resistance in proportion to the axial forces they
+// carry, leaning columns included, and a column's length is pi sqrt(E I / (alpha N)) with alpha the frame's
+// elastic critical factor under the forces the analysis found (equal loads on every floor when there are
+// none). Hand values:
+// - the symmetric portals of HEA 200 columns (4 m) and an IPE 300 beam (6 m): x tan x = 6 (Ib/Lb)/(Ic/h) on
+//   pinned feet, x / tan x = -6 (Ib/Lb) h / Ic on fixed ones, l = pi h / x;
+// - the portal on pinned feet whose right column is hinged at both ends, 10 kN/m on the beam (30 kN in each
+//   column): the left column, with rho the right column's load over its own,
+//   x^2 (1 + rho) = c (-rho + (1 + rho) x cot x),  c = 3 E Ib h / (Lb E Ic),  l = pi h / x;
+// - two storeys on fixed feet (4.0 and 3.5 m), the same sections, equal loads on both floors: a dense
+//   K - alpha G solve written here, with the members cut into eight.
+// Through the command (unbraced) and a design run, with the forces of the analysis and without any.
+TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCarry)
+{
+    constexpr double h = H, Lb = 6.0, P = 100.0;
+    const TTestSection column = Hea200(), beam = Ipe300();
+    const double EIc = column.E * column.Iy / 1e12, EIb = beam.E * beam.Iy / 1e12;
+    const double EAc = column.E * column.A / 1e6, EAb = beam.E * beam.A / 1e6;
+    // The leaning portal.
+    const double c = 3 * EIb * h / (Lb * EIc), rho = 1.0;
+    const double leaning =
+        kPi * h / RootOf([&](double x) { return x * x * (1 + rho) - c * (-rho + (1 + rho) * x / std::tan(x)); }, 0.1, 1.5);
+    EXPECT_NEAR(leaning, 13.48, 0.005);
+    const auto portal = [&](bool Fixed) {
+        const double r = 6 * (EIb / Lb) / (EIc / h);
+        const double x = Fixed ? RootOf([r](double v) { return v / std::tan(v) + r; }, kPi / 2 + 1e-9, kPi - 1e-9)
+                               : RootOf([r](double v) { return v * std::tan(v) - r; }, 1e-6, kPi / 2 - 1e-9);
+        return kPi * h / x;
+    };
+    // The two storeys under P on every floor: P in each upper column, 2 P in each lower one.
+    TDenseFrame storeys;
+    storeys.Nodes = {{0, 0}, {Lb, 0}, {0, 4.0}, {Lb, 4.0}, {0, 7.5}, {Lb, 7.5}};
+    storeys.Held = {0, 1};
+    storeys.Members = {{0, 2, EIc, EAc, 2 * P}, {1, 3, EIc, EAc, 2 * P}, {2, 4, EIc, EAc, P},
+                       {3, 5, EIc, EAc, P},     {2, 3, EIb, EAb, 0},     {4, 5, EIb, EAb, 0}};
+    const double upper = kPi * std::sqrt(EIc / (storeys.CriticalFactor() * P));
+    const double lower = kPi * std::sqrt(EIc / (storeys.CriticalFactor() * 2 * P));
+    EXPECT_NEAR(upper, 6.32, 0.005);
+
+    struct TFrame {
+        const char* Name;
+        std::function<void(bool Loaded)> Build;
+        std::vector<std::pair<int32_t, double>> Lengths; // bar, hand value
+    };
+    const TFrame frames[] = {
+        {"portal on pinned feet",
+         [&](bool Loaded) {
+             BuildOneBayPortal(column, beam, h, Lb, false);
+             if (Loaded)
+                 AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+         },
+         {{1, portal(false)}, {3, portal(false)}}},
+        {"portal on fixed feet",
+         [&](bool Loaded) {
+             BuildOneBayPortal(column, beam, h, Lb, true);
+             if (Loaded)
+                 AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+         },
+         {{1, portal(true)}, {3, portal(true)}}},
+        {"portal on pinned feet, the right column hinged at both ends",
+         [&](bool Loaded) {
+             BuildOneBayPortal(column, beam, h, Lb, false);
+             BarTable[3]->BendingReleaseY[0] = BarTable[3]->BendingReleaseZ[0] = 0.0;
+             BarTable[3]->BendingReleaseY[1] = BarTable[3]->BendingReleaseZ[1] = 0.0;
+             if (Loaded)
+                 AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+         },
+         {{1, leaning}, {3, h}}},
+        {"two storeys on fixed feet",
+         [&](bool Loaded) {
+             AddCombination("G", {{1, 1.0}});
+             int32_t n[3][2] = {};
+             const double y[3] = {0, 4.0, 7.5};
+             for (int j = 0; j < 3; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     n[j][i] = AddModelNode(Lb * i, y[j], 0);
+             Fix(n[0][0]);
+             Fix(n[0][1]);
+             for (int j = 0; j < 2; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     AddBar(n[j][i], n[j + 1][i], column);
+             for (int j = 1; j < 3; ++j)
+                 AddBar(n[j][0], n[j][1], beam);
+             MakeStructure2D();
+             if (Loaded)
+                 for (int j = 1; j < 3; ++j)
+                     for (int i = 0; i < 2; ++i)
+                         AddNodeLoad(n[j][i], 1, 'p', 0, P / 2, 0);
+         },
+         {{1, lower}, {2, lower}, {3, upper}, {4, upper}}},
+    };
+    for (const TFrame& f : frames)
+        for (const bool loaded : {true, false})
+            for (const bool designRun : {false, true}) {
+                SCOPED_TRACE(testing::Message() << f.Name << (loaded ? ", loaded" : ", no forces")
+                                                << (designRun ? ", design run" : ", command"));
+                Reset();
+                InitializeModelResults();
+                Ui.Shown.clear();
+                f.Build(loaded);
+                if (CurrentCombinaties->Count() > 1)
+                    CurrentCombinaties->StaticCombinations.erase(CurrentCombinaties->StaticCombinations.begin());
+                // The portals' own combination takes the loads of group 1 only.
+                CurrentCombinaties->StaticCombinations[0]->MaxFactor[0] = 0.0;
+                CurrentCombinaties->StaticCombinations[0]->MinFactor[0] = 0.0;
+                CurrentCombinaties->StaticCombinations[0]->MaxFactor[1] = 1.0;
+                CurrentCombinaties->StaticCombinations[0]->MinFactor[1] = 1.0;
+                RunAnalysis(Headless());
+                ASSERT_TRUE(ResultsAvailable);
+                if (loaded) {
+                    ASSERT_LT(ModelResults->CombinationResults().GetSeries(1, false)->GetBar(1)->GetN(1), -1.0)
+                        << "the columns are compressed";
+                }
+                ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, designRun, nullptr));
+                for (const auto& m : Ui.Shown)
+                    ADD_FAILURE() << m.Number << " " << m.Text;
+                for (const auto& [bar, want] : f.Lengths)
+                    EXPECT_NEAR(BarTable[bar]->BucklingLengthY, want, 0.01 * want) << "bar " << bar;
+            }
+}
+
+// The command says when it had no axial forces and assumed equal floor loads.
+TEST_F(BucklingLengthRunTest, WithoutAxialForcesTheCommandSaysItAssumedEqualFloorLoads)
+{
+    BuildOneBayPortal(Hea200(), Ipe300(), H, 6.0, true);
+    SetBucklingChoiceDialogHook([](int32_t& Choice, int32_t& Mode) {
+        Choice = 0, Mode = 1;
+        return true;
+    });
+    ASSERT_TRUE(RunBucklingLengthCalculation(-1, -1));
+    SetBucklingChoiceDialogHook(nullptr);
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_EQ(Ui.Shown[0].Number, 1199);
+    EXPECT_NE(Ui.Shown[0].Text.find(GetLanguageText(0, 32500, CurrentLanguage)), std::string::npos)
+        << Ui.Shown[0].Text;
+}
+
+// Lengths the run computed follow the frame: a beam lengthened after its lengths were computed gets them
+// computed again before a design run checks it; lengths the engineer typed stay. Out of the plane nothing
+// changes. The note names where each bar's lengths come from.
+TEST_F(BucklingLengthRunTest, ComputedLengthsFollowTheFrameAndTypedOnesStay)
+{
+    BuildOneBayPortal(Hea200(), Ipe300(), H, 6.0, false);
+    AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+    CurrentCombinaties->StaticCombinations[0]->MaxFactor[1] = CurrentCombinaties->StaticCombinations[0]->MinFactor[1] = 1.0;
+    BarTable[2]->BucklingLengthZ = 1.5; // lateral restraints of the beam, entered
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+    const double beamBefore = BarTable[2]->BucklingLengthY, columnBefore = BarTable[1]->BucklingLengthY;
+    EXPECT_NE(BarTable[2]->LengthBasis & ComputedInPlaneLength, 0);
+    EXPECT_EQ(BucklingLengthSourceText(2), GetLanguageText(0, 32501, CurrentLanguage));
+    EXPECT_FALSE(RefreshComputedBucklingLengths()) << "nothing changed since the run";
+    // The engineer types the right column's length; the right top moves 1 m to the right: the beam is 7 m.
+    BarTable[3]->BucklingLengthY = 5.0;
+    BarTable[3]->LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
+    EXPECT_EQ(BucklingLengthSourceText(3), GetLanguageText(0, 32503, CurrentLanguage));
+    NodeTable[3]->X = 7.0;
+    NodeTable[4]->X = 7.0;
+    RunAnalysis(Headless());
+    ASSERT_TRUE(RefreshComputedBucklingLengths());
+    EXPECT_GT(BarTable[2]->BucklingLengthY, beamBefore + 0.5) << "the beam's length follows its span";
+    EXPECT_NE(BarTable[1]->BucklingLengthY, columnBefore);
+    EXPECT_EQ(BarTable[3]->BucklingLengthY, 5.0);
+    EXPECT_EQ(BarTable[2]->BucklingLengthZ, 1.5);
+    // A braced run marks its lengths as braced ones, and so says the note.
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 2, false, nullptr));
+    EXPECT_EQ(BucklingLengthSourceText(1), GetLanguageText(0, 32502, CurrentLanguage));
 }
 
 TEST(NodeSupportKind, FromTheSupportsInThePlane)

@@ -37,6 +37,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "model/BarSectionRecord.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -595,6 +596,8 @@ void TStabilityCheckDialogBase::SetStale()
 void TStabilityCheckDialogBase::WriteLengthsToBar(const TLengths& lengths)
 {
     TBarRecord& bar = *BarTable[FBar];
+    // A length the engineer changed is his own: the design runs no longer compute it again.
+    const bool typed = bar.BucklingLengthY != lengths.Value[0] || bar.BucklingLengthZ != lengths.Value[1];
     bar.BucklingLengthY = lengths.Value[0];
     bar.BucklingLengthZ = lengths.Value[1];
     bar.LateralLengthPositive = lengths.Value[2];
@@ -602,6 +605,8 @@ void TStabilityCheckDialogBase::WriteLengthsToBar(const TLengths& lengths)
     // Bits 0..3 of the length options are the four kinds; the other bits stay the bar's.
     const int32_t bits = bar.LengthBasis;
     bar.LengthBasis = (bits & ~0xF) | (lengths.Bits & 0xF);
+    if (typed)
+        bar.LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
     if (FEndFactors) {
         bar.LateralFactorK = lengths.K;
         bar.LateralFactorKw = lengths.Kw;
