@@ -928,9 +928,31 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
         const double s2 = Dot(Minus(Point(c.EndNode), m.Start), m.Axis);
         return (s1 <= s2) == AtStart ? c.StartNode : c.EndNode;
     };
-    if (!Braced)
+    if (!Braced) {
+        // Swaying with its storey, the member is loaded as its companions are: every bar along the one
+        // direction of its first bar's load, whichever way the bar was drawn (a bar drawn the other way
+        // round along a vertical member has its local z reversed, and its own load would push back). The
+        // storey's loads are then alike for each of its members, scaled, and one run serves them all.
+        for (const TBarNumberEntry& e : m.Order) {
+            TBarRecord& bar = *BarTable[e.Bar];
+            for (int k = 0; k < 2; ++k) {
+                FreeChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)]);
+                const double qv = BucklingLoadIntensity * Dot(directions[k], LocalAxis(e.Bar, 2));
+                const double qw = BucklingLoadIntensity * Dot(directions[k], LocalAxis(e.Bar, 3));
+                for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
+                    if (std::fabs(value) <= 1e-9 * BucklingLoadIntensity)
+                        continue;
+                    TBarLoadItemData item{};
+                    item.Kind = kind;
+                    item.Value3 = DoubleToReal48(value);
+                    item.Value4 = DoubleToReal48(value);
+                    AppendToChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)], item);
+                }
+            }
+        }
         for (int k = 0; k < 2; ++k)
             holdAtBase(groups[k], baseNode(m, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], m.Order));
+    }
     for (const int32_t n : Companions) {
         const TMemberShape c = ShapeOf(GetMemberBars(n));
         if (c.Order.empty() || !(c.L > 0))
