@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "design/BucklingLengthRun.h"
+#include "design/FrameCriticalLoad.h"
 #include "base/LanguageTable.h"
 #include "codes/TCheckNorm.h"
+#include "design/SteelTimberDesignRun.h"
 #include "design/TBendingLength.h"
 #include "input/StructureWindowCommands.h"
 #include "model/FileState.h"
@@ -441,8 +443,9 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
             EXPECT_EQ(BarTable[b]->BucklingLengthY, BarTable[4 * p.Member - 3]->BucklingLengthY);
             // A beam keeps the length of its run; a column's follows its storey's share of the frame's
             // critical load.
-            if (p.Member > 110)
+            if (p.Member > 110) {
                 EXPECT_NEAR(BarTable[b]->BucklingLengthY, p.Values[13], 1e-12 * p.Values[13]);
+            }
             EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0);
         }
     }
@@ -882,8 +885,9 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
                 EXPECT_GE(BarTable[c]->BucklingLengthY, h);
             }
             // A column that cannot sway on its own leans on the frame and buckles between its ends.
-            if (c == f.Leaning)
+            if (c == f.Leaning) {
                 EXPECT_NEAR(BarTable[c]->BucklingLengthY, h, 0.001 * h);
+            }
         }
         for (const int32_t c : f.Propped) {
             SCOPED_TRACE(testing::Message() << "propped column " << c);
@@ -1042,11 +1046,40 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
     const double upper = kPi * std::sqrt(EIc / (storeys.CriticalFactor() * P));
     const double lower = kPi * std::sqrt(EIc / (storeys.CriticalFactor() * 2 * P));
     EXPECT_NEAR(upper, 6.32, 0.005);
+    // The upper floor loaded alone: P in every column. The upper column's length is the least any vertical
+    // loading gives it, 4.78 m.
+    TDenseFrame topOnly = storeys;
+    for (TDenseFrame::TMember& m : topOnly.Members)
+        m.Compression = m.EI == EIc ? P : 0.0;
+    const double alone = kPi * std::sqrt(EIc / (topOnly.CriticalFactor() * P));
+    EXPECT_NEAR(alone, 4.78, 0.005);
 
     struct TFrame {
         const char* Name;
         std::function<void(bool Loaded)> Build;
         std::vector<std::pair<int32_t, double>> Lengths; // bar, hand value
+        // Without forces, when they differ: equal floor loads.
+        std::vector<std::pair<int32_t, double>> Unloaded{};
+    };
+    const auto twoStoreys = [&](bool Loaded, bool UpperOnly) {
+        AddCombination("G", {{1, 1.0}});
+        int32_t n[3][2] = {};
+        const double y[3] = {0, 4.0, 7.5};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 2; ++i)
+                n[j][i] = AddModelNode(Lb * i, y[j], 0);
+        Fix(n[0][0]);
+        Fix(n[0][1]);
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                AddBar(n[j][i], n[j + 1][i], column);
+        for (int j = 1; j < 3; ++j)
+            AddBar(n[j][0], n[j][1], beam);
+        MakeStructure2D();
+        if (Loaded)
+            for (int j = UpperOnly ? 2 : 1; j < 3; ++j)
+                for (int i = 0; i < 2; ++i)
+                    AddNodeLoad(n[j][i], 1, 'p', 0, P / 2, 0);
     };
     const TFrame frames[] = {
         {"portal on pinned feet",
@@ -1072,27 +1105,10 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
                  AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
          },
          {{1, leaning}, {3, h}}},
-        {"two storeys on fixed feet",
-         [&](bool Loaded) {
-             AddCombination("G", {{1, 1.0}});
-             int32_t n[3][2] = {};
-             const double y[3] = {0, 4.0, 7.5};
-             for (int j = 0; j < 3; ++j)
-                 for (int i = 0; i < 2; ++i)
-                     n[j][i] = AddModelNode(Lb * i, y[j], 0);
-             Fix(n[0][0]);
-             Fix(n[0][1]);
-             for (int j = 0; j < 2; ++j)
-                 for (int i = 0; i < 2; ++i)
-                     AddBar(n[j][i], n[j + 1][i], column);
-             for (int j = 1; j < 3; ++j)
-                 AddBar(n[j][0], n[j][1], beam);
-             MakeStructure2D();
-             if (Loaded)
-                 for (int j = 1; j < 3; ++j)
-                     for (int i = 0; i < 2; ++i)
-                         AddNodeLoad(n[j][i], 1, 'p', 0, P / 2, 0);
-         },
+        {"two storeys on fixed feet", [&](bool Loaded) { twoStoreys(Loaded, false); },
+         {{1, lower}, {2, lower}, {3, upper}, {4, upper}}},
+        {"two storeys on fixed feet, the upper floor loaded alone", [&](bool Loaded) { twoStoreys(Loaded, true); },
+         {{1, alone}, {2, alone}, {3, alone}, {4, alone}},
          {{1, lower}, {2, lower}, {3, upper}, {4, upper}}},
     };
     for (const TFrame& f : frames)
@@ -1120,9 +1136,52 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
                 ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, designRun, nullptr));
                 for (const auto& m : Ui.Shown)
                     ADD_FAILURE() << m.Number << " " << m.Text;
-                for (const auto& [bar, want] : f.Lengths)
+                for (const auto& [bar, want] : !loaded && !f.Unloaded.empty() ? f.Unloaded : f.Lengths)
                     EXPECT_NEAR(BarTable[bar]->BucklingLengthY, want, 0.01 * want) << "bar " << bar;
             }
+}
+
+// The frame's critical load on one column of 4 m cut into eight elements, against Euler's loads
+// pi^2 E I / (k L)^2: pinned at both ends (k = 1), a cantilever (2), fixed at the foot and held in rotation
+// at a top that sways (1), fixed at both ends (0.5), fixed and pinned (0.6992, tan x = x); and the equal
+// floor loads put the unit load of its one floor in it.
+TEST(PlaneFrameBuckling, AColumnBucklesUnderEulersLoads)
+{
+    const double K_fixedPinned = kPi / RootOf([](double x) { return std::tan(x) - x; }, 4.0, 4.6);
+    const struct {
+        const char* Name;
+        std::array<double, 3> Foot, Top; // X, Y, rotation Z: 0 free, -1 held
+        double K;
+    } cases[] = {
+        {"pinned at both ends", {-1, -1, 0}, {-1, 0, 0}, 1.0},
+        {"cantilever", {-1, -1, -1}, {0, 0, 0}, 2.0},
+        {"fixed foot, top sways without turning", {-1, -1, -1}, {0, 0, -1}, 1.0},
+        {"fixed at both ends", {-1, -1, -1}, {-1, 0, -1}, 0.5},
+        {"fixed foot, pinned top", {-1, -1, -1}, {-1, 0, 0}, K_fixedPinned},
+    };
+    const TTestSection s = Hea200();
+    const double EI = s.E * s.Iy / 1e12, P = 100.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        const int32_t foot = AddModelNode(0, 0, 0), top = AddModelNode(0, H, 0);
+        for (size_t k = 0; k < 3; ++k) {
+            NodeTable[foot]->Support[k == 2 ? 5 : k] = c.Foot[k];
+            NodeTable[top]->Support[k == 2 ? 5 : k] = c.Top[k];
+        }
+        AddBar(foot, top, s);
+        TPlaneFrameBuckling frame({0, 8});
+        ASSERT_TRUE(frame.Stable());
+        TPlaneFrameBuckling::TAxialForces forces{{0, P}, {0, P}};
+        const double euler = kPi * kPi * EI / (c.K * H * c.K * H);
+        EXPECT_NEAR(frame.CriticalFactor(forces) * P, euler, 1e-3 * euler);
+        const TPlaneFrameBuckling::TAxialForces floors = frame.EqualFloorLoads({top});
+        EXPECT_NEAR(floors.Start[1], 1.0, 1e-9);
+        EXPECT_NEAR(floors.End[1], 1.0, 1e-9);
+        // Tension alone never buckles it.
+        EXPECT_EQ(frame.CriticalFactor({{0, -P}, {0, -P}}), 0.0);
+    }
+    ResetStructureModel();
 }
 
 // The command says when it had no axial forces and assumed equal floor loads.
@@ -1164,8 +1223,19 @@ TEST_F(BucklingLengthRunTest, ComputedLengthsFollowTheFrameAndTypedOnesStay)
     NodeTable[3]->X = 7.0;
     NodeTable[4]->X = 7.0;
     RunAnalysis(Headless());
-    ASSERT_TRUE(RefreshComputedBucklingLengths());
-    EXPECT_GT(BarTable[2]->BucklingLengthY, beamBefore + 0.5) << "the beam's length follows its span";
+    // F3 checks with the lengths computed again: the check sees the beam's new length.
+    double checked = 0;
+    TDesignEngines engines;
+    engines.LoadSubcase = [](int32_t, int32_t) { return true; };
+    engines.Steel = [&checked](int32_t, int32_t) { checked = BarTable[2]->BucklingLengthY; };
+    engines.Timber = [](int32_t, int32_t) {};
+    const TDesignEngines previous = SetDesignEngines(std::move(engines));
+    MemberChecksDone = false;
+    CalculateSteelAndTimber(nullptr);
+    SetDesignEngines(previous);
+    EXPECT_GT(checked, beamBefore + 0.5) << "the beam's length follows its span";
+    EXPECT_EQ(checked, BarTable[2]->BucklingLengthY);
+    EXPECT_FALSE(RefreshComputedBucklingLengths()) << "computed for this frame already";
     EXPECT_NE(BarTable[1]->BucklingLengthY, columnBefore);
     EXPECT_EQ(BarTable[3]->BucklingLengthY, 5.0);
     EXPECT_EQ(BarTable[2]->BucklingLengthZ, 1.5);
