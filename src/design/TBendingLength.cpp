@@ -922,6 +922,22 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
         item.ValueZ = DoubleToReal48(-Push.z);
         AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
     };
+    // A uniform load q along the direction D on every bar of Order, in load group Group.
+    const auto loadAlong = [](const TBarNumberArray& Order, int32_t Group, const TVector3& D, double q) {
+        for (const TBarNumberEntry& e : Order) {
+            TBarRecord& bar = *BarTable[e.Bar];
+            const double qv = q * Dot(D, LocalAxis(e.Bar, 2)), qw = q * Dot(D, LocalAxis(e.Bar, 3));
+            for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
+                if (std::fabs(value) <= 1e-9 * q)
+                    continue;
+                TBarLoadItemData item{};
+                item.Kind = kind;
+                item.Value3 = DoubleToReal48(value);
+                item.Value4 = DoubleToReal48(value);
+                AppendToChain(bar.LoadChain[static_cast<size_t>(Group - 1)], item);
+            }
+        }
+    };
     // The end of a member on the side of the member's base.
     const auto baseNode = [&m](const TMemberShape& c, bool AtStart) {
         const double s1 = Dot(Minus(Point(c.StartNode), m.Start), m.Axis);
@@ -933,25 +949,13 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
         // direction of its first bar's load, whichever way the bar was drawn (a bar drawn the other way
         // round along a vertical member has its local z reversed, and its own load would push back). The
         // storey's loads are then alike for each of its members, scaled, and one run serves them all.
-        for (const TBarNumberEntry& e : m.Order) {
-            TBarRecord& bar = *BarTable[e.Bar];
-            for (int k = 0; k < 2; ++k) {
-                FreeChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)]);
-                const double qv = BucklingLoadIntensity * Dot(directions[k], LocalAxis(e.Bar, 2));
-                const double qw = BucklingLoadIntensity * Dot(directions[k], LocalAxis(e.Bar, 3));
-                for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
-                    if (std::fabs(value) <= 1e-9 * BucklingLoadIntensity)
-                        continue;
-                    TBarLoadItemData item{};
-                    item.Kind = kind;
-                    item.Value3 = DoubleToReal48(value);
-                    item.Value4 = DoubleToReal48(value);
-                    AppendToChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)], item);
-                }
-            }
-        }
-        for (int k = 0; k < 2; ++k)
+        for (const TBarNumberEntry& e : m.Order)
+            for (int k = 0; k < 2; ++k)
+                FreeChain(BarTable[e.Bar]->LoadChain[static_cast<size_t>(groups[k] - 1)]);
+        for (int k = 0; k < 2; ++k) {
+            loadAlong(m.Order, groups[k], directions[k], BucklingLoadIntensity);
             holdAtBase(groups[k], baseNode(m, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], m.Order));
+        }
     }
     for (const int32_t n : Companions) {
         const TMemberShape c = ShapeOf(GetMemberBars(n));
@@ -973,20 +977,7 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
             double scale = 1.0;
             if (ownEI[k] > 0 && EI > 0)
                 scale = std::clamp(EI / ownEI[k] * std::pow(m.L / c.L, 4), 1 / kCompanionScale, kCompanionScale);
-            const double q = BucklingLoadIntensity * scale;
-            for (const TBarNumberEntry& e : c.Order) {
-                TBarRecord& bar = *BarTable[e.Bar];
-                const double qv = q * Dot(d, LocalAxis(e.Bar, 2)), qw = q * Dot(d, LocalAxis(e.Bar, 3));
-                for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
-                    if (std::fabs(value) <= 1e-9 * q)
-                        continue;
-                    TBarLoadItemData item{};
-                    item.Kind = kind;
-                    item.Value3 = DoubleToReal48(value);
-                    item.Value4 = DoubleToReal48(value);
-                    AppendToChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)], item);
-                }
-            }
+            loadAlong(c.Order, groups[k], d, BucklingLoadIntensity * scale);
             if (!Braced)
                 holdAtBase(groups[k], baseNode(c, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], c.Order));
         }

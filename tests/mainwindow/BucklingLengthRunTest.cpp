@@ -1081,29 +1081,21 @@ TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCar
                 for (int i = 0; i < 2; ++i)
                     AddNodeLoad(n[j][i], 1, 'p', 0, P / 2, 0);
     };
+    // A portal with 10 kN/m on its beam when loaded; its right column hinged at both ends when Hinged.
+    const auto portalFrame = [&](bool Fixed, bool Hinged) {
+        return [&, Fixed, Hinged](bool Loaded) {
+            BuildOneBayPortal(column, beam, h, Lb, Fixed);
+            if (Hinged)
+                for (int end = 0; end < 2; ++end)
+                    BarTable[3]->BendingReleaseY[end] = BarTable[3]->BendingReleaseZ[end] = 0.0;
+            if (Loaded)
+                AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+        };
+    };
     const TFrame frames[] = {
-        {"portal on pinned feet",
-         [&](bool Loaded) {
-             BuildOneBayPortal(column, beam, h, Lb, false);
-             if (Loaded)
-                 AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
-         },
-         {{1, portal(false)}, {3, portal(false)}}},
-        {"portal on fixed feet",
-         [&](bool Loaded) {
-             BuildOneBayPortal(column, beam, h, Lb, true);
-             if (Loaded)
-                 AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
-         },
-         {{1, portal(true)}, {3, portal(true)}}},
-        {"portal on pinned feet, the right column hinged at both ends",
-         [&](bool Loaded) {
-             BuildOneBayPortal(column, beam, h, Lb, false);
-             BarTable[3]->BendingReleaseY[0] = BarTable[3]->BendingReleaseZ[0] = 0.0;
-             BarTable[3]->BendingReleaseY[1] = BarTable[3]->BendingReleaseZ[1] = 0.0;
-             if (Loaded)
-                 AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
-         },
+        {"portal on pinned feet", portalFrame(false, false), {{1, portal(false)}, {3, portal(false)}}},
+        {"portal on fixed feet", portalFrame(true, false), {{1, portal(true)}, {3, portal(true)}}},
+        {"portal on pinned feet, the right column hinged at both ends", portalFrame(false, true),
          {{1, leaning}, {3, h}}},
         {"two storeys on fixed feet", [&](bool Loaded) { twoStoreys(Loaded, false); },
          {{1, lower}, {2, lower}, {3, upper}, {4, upper}}},
