@@ -26,6 +26,7 @@
 #include "codes/CheckReportRtf.h"
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckTextsEC3Env.h"
+#include "codes/TCheckNorm.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
 #include "mainwindow/ProjectReport.h"
@@ -400,6 +401,11 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
         grid->addWidget(inUse, k, 5);
         FLengthInUse[static_cast<size_t>(k)] = inUse;
     }
+    // Where the lengths the check used come from: computed for an unbraced or a braced structure, or entered.
+    FLengthSource = new QLabel(this);
+    FLengthSource->setObjectName(QStringLiteral("LengthSource"));
+    SetControlTag(FLengthSource, kProgramSetTag);
+    grid->addWidget(FLengthSource, 6, 0, 1, 6);
     grid->setColumnStretch(6, 1);
     if (FEndFactors) {
         const auto box = [this](int itemNr, const char* text) {
@@ -533,6 +539,8 @@ void TStabilityCheckDialogBase::ShowLengths()
 
 void TStabilityCheckDialogBase::ShowLengthsInUse()
 {
+    if (FLengthSource)
+        FLengthSource->setText(QString::fromStdString("(" + BucklingLengthSourceText(FBar) + ")"));
     for (int k = 0; k < 4; ++k) {
         QLabel* inUse = FLengthInUse[static_cast<size_t>(k)];
         if (!inUse)
