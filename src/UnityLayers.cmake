@@ -98,6 +98,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   1 connections/recognition/ThreeMemberJoints.cpp
   1 connections/recognition/TubeJoints.cpp
   1 design/DesignStatus.cpp
+  1 design/FrameCriticalLoad.cpp
   2 design/MostLoadedBars.cpp
   1 design/PlotMaximum.cpp
   3 design/PreCalculationChecks.cpp

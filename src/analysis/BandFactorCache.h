@@ -22,6 +22,9 @@ class TBandFactorCache {
 public:
     // Whether the band K of N rows and half-bandwidth W is the one whose factor is kept.
     bool Matches(const double* K, int32_t N, int32_t W) const;
+    // Whether a factor of a band of that size is kept: enough for a core whose K matched it before and has
+    // not changed since (a kept core that solves new loads).
+    bool KeepsSize(int32_t N, int32_t W) const { return !FFactor.empty() && N == FN && W == FW; }
     // Keeps the factor of K (both N x W).
     void Keep(const double* K, const double* Factor, int32_t N, int32_t W);
     // The kept factor (N x W values); nullptr when nothing is kept.

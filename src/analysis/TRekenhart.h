@@ -641,6 +641,8 @@ private:
     bool FStiffnessReleasable = false;
     // K was handed to the factor: the band reads zero until the next assembly.
     bool FStiffnessReleased = false;
+    // Set while SolveNewLoads solves: K is the one the kept factor was made or matched for.
+    bool FStiffnessUnchanged = false;
     std::vector<int32_t> FBarElements;
     bool FSolutionValid = false;
     bool FModesPresent = false;

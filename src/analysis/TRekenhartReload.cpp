@@ -76,7 +76,10 @@ bool TRekenhart::SolveNewLoads()
     for (int32_t c = 1; c <= FLoadCaseCount; ++c)
         AssembleLoadCase(c);
     FStatus->SetText(TStatusItem::StatusLabel, CoreText(MsgSolving));
-    if (!FactoriseAndSolve(false, 1, FLoadCaseCount))
+    FStiffnessUnchanged = true;
+    const bool solved = FactoriseAndSolve(false, 1, FLoadCaseCount);
+    FStiffnessUnchanged = false;
+    if (!solved)
         return false;
     if (NeedsIteration())
         return false;

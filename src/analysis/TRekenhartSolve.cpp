@@ -50,7 +50,10 @@ bool TRekenhart::FactoriseAndSolve(bool AllCases, int32_t FirstCase, int32_t Las
     // factor is the one factorising would give). Only a static core takes the kept factor: the modal
     // iteration reads the own factor band itself.
     const double* factor = nullptr;
-    if (n > 0 && FFactorCache && !FDynamic && FFactorCache->Matches(FSystem.BandData(), n, w)) {
+    // A kept core solving new loads has the K it had when its factor was kept or matched: comparing it again
+    // (a pass over the whole band) is not needed.
+    if (n > 0 && FFactorCache && !FDynamic &&
+        (FStiffnessUnchanged ? FFactorCache->KeepsSize(n, w) : FFactorCache->Matches(FSystem.BandData(), n, w))) {
         factor = FFactorCache->Factor();
         FFactorCache->CountReuse();
     } else {

@@ -214,6 +214,7 @@ TCheckPage BuildCheckPage(int32_t Bar, bool Strength, bool SingleBar, bool Print
     if (!Strength) {
         page.BucklingParts = {Text(20822) + " " + Quantity(kLength, PrintedLength(Bar, 1, b.BucklingLengthY)),
                               Text(20823) + " " + Quantity(kLength, PrintedLength(Bar, 2, b.BucklingLengthZ))};
+        page.BucklingSource = BucklingLengthSourceText(Bar);
         const std::string z = Instellingen ? Instellingen->LokaleAs().ZName() : "z";
         page.RestraintParts = {
             Text(20826) + "(" + z + "'>0) : " + FormatQuantityShort(kLength, PrintedLength(Bar, 3, b.LateralLengthPositive)),
@@ -284,7 +285,7 @@ void WriteCheckPageRtf(TRtfFile& w, const TCheckPage& page)
         w.NewParagraph();
     } else {
         w.ResetParagraph();
-        w.WriteText(page.BucklingParts[0] + "\t" + page.BucklingParts[1]);
+        w.WriteText(page.BucklingParts[0] + "\t" + page.BucklingParts[1] + "\t(" + page.BucklingSource + ")");
         w.NewParagraph();
         for (const std::string& r : page.RestraintParts) {
             w.WriteText(r + " ");

@@ -39,6 +39,8 @@ struct TCheckPage {
     std::vector<std::string> DataParts;
     // Stability page: the buckling lengths about y and z, each with its unit.
     std::array<std::string, 2> BucklingParts;
+    // Stability page: where the buckling lengths come from (computed unbraced or braced, or entered).
+    std::string BucklingSource;
     // Stability page: the restraint spacings for z' > 0 and z' < 0, without a unit label.
     std::array<std::string, 2> RestraintParts;
     // Steel stability page: "(k = …, kw = …)".

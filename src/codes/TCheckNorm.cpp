@@ -6,6 +6,7 @@
 #include <set>
 
 #include "analysis/ResultWorkArrays.h"
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "codes/MomentDiagram.h"
@@ -14,6 +15,7 @@
 #include "model/MemberLength.h"
 #include "model/StructureTables.h"
 #include "platform/Messages.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -385,6 +387,8 @@ void TCheckNorm::SetBucklingLengths(double NewLy, double NewLz)
     Lz = NewLz;
     BarTable[BarNo]->BucklingLengthY = Ly / 1000.0;
     BarTable[BarNo]->BucklingLengthZ = Lz / 1000.0;
+    // Lengths the engineer set are his own: the design runs no longer compute them again.
+    BarTable[BarNo]->LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
 }
 
 void TCheckNorm::SetLateralBucklingLength(double NewLg)
@@ -657,6 +661,17 @@ void NoticeUnknownSteelGrade(const std::string& GradeName)
 void ResetSteelGradeNotices()
 {
     ToldSteelGrades().clear();
+}
+
+std::string BucklingLengthSourceText(int32_t Bar)
+{
+    int number = 32503; // as entered
+    if (Bar >= 1 && Bar <= BarCount && BarTable[Bar]) {
+        const int32_t basis = BarTable[Bar]->LengthBasis;
+        if (basis & ComputedInPlaneLength)
+            number = (basis & ComputedBracedLength) ? 32502 : 32501;
+    }
+    return GetLanguageText(0, number, CurrentLanguage);
 }
 
 } // namespace veltrik

@@ -336,4 +336,8 @@ void NoticeUnknownSteelGrade(const std::string& GradeName);
 // Forgets the grades told of (at the start of a check run).
 void ResetSteelGradeNotices();
 
+// Where a bar's buckling lengths come from, for its note: the buckling-length run for an unbraced or a
+// braced structure, or the engineer.
+std::string BucklingLengthSourceText(int32_t Bar);
+
 } // namespace veltrik

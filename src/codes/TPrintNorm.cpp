@@ -844,6 +844,9 @@ bool TPrintNorm::PrintBarData(int32_t BarNo, bool PartB)
     item(TableText(20822), 10001, bar ? length(1, bar->BucklingLengthY) : 0);
     separator();
     item(TableText(20823), 10001, bar ? length(2, bar->BucklingLengthZ) : 0);
+    // Which lengths the check took: computed for an unbraced or a braced structure, or entered.
+    if (bar)
+        WriteText("  (" + BucklingLengthSourceText(BarNo) + ")");
     NewLine();
     item(spacing + " (" + z + "'>0) :", 10001, bar ? length(3, bar->LateralLengthPositive) : 0);
     NewLine();

@@ -7,16 +7,21 @@
 
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "design/DesignResults.h"
 #include "design/TBendingLength.h"
 #include "model/BarGeometry.h"
+#include "model/MemberLength.h"
 #include "model/StructureShape.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
 #include "model/TDiafragma.h"
 #include "platform/Messages.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -207,6 +212,59 @@ constexpr int kUserLengthsKeptText = 644;
 // The command asked on an empty structure; the command's run done, for how many bars.
 constexpr int kNoBarsYetText = 1186;
 constexpr int kLengthsComputedText = 1199;
+// The sway lengths assumed equal floor loads, for want of the axial forces of an analysis.
+constexpr int kEqualFloorLoadsText = 32500;
+
+// What the computed lengths depend on besides the lengths themselves: the plane frame (nodes, supports,
+// bars, sections, releases) and the axial forces of the results. A design run computes the marked lengths
+// again when it differs from the one of the last run.
+uint64_t LengthsFingerprint()
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(&NodeCount, sizeof NodeCount);
+    mix(&BarCount, sizeof BarCount);
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord& r = *NodeTable[n];
+        mix(&r.X, sizeof r.X), mix(&r.Y, sizeof r.Y), mix(&r.Z, sizeof r.Z);
+        mix(r.Support, sizeof r.Support);
+    }
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& r = *BarTable[b];
+        mix(&r.StartNode, sizeof r.StartNode), mix(&r.EndNode, sizeof r.EndNode);
+        mix(&r.TieRod, sizeof r.TieRod), mix(&r.RotationAngle, sizeof r.RotationAngle);
+        mix(r.BendingReleaseY, sizeof r.BendingReleaseY), mix(r.BendingReleaseZ, sizeof r.BendingReleaseZ);
+        mix(r.Section.Bytes.data(), r.Section.Bytes.size());
+        const int32_t marks = r.LengthBasis & (ComputedInPlaneLength | ComputedBracedLength);
+        mix(&marks, sizeof marks);
+    }
+    if (ModelResults && ModelResults->HasResults()) {
+        const TResultatenLastenReeksen& results = ModelResults->CombinationResults();
+        for (int32_t r = 1; r <= results.Count(); ++r)
+            if (const TResultatenReeks* series = results.GetSeries(r, false))
+                for (int32_t b = 1; b <= BarCount; ++b)
+                    if (const TResultatenStaaf* bar = series->GetBar(b)) {
+                        const double n[2] = {bar->GetN(1), bar->GetN(TResultatenStaaf::StationCount)};
+                        mix(n, sizeof n);
+                    }
+    }
+    return h;
+}
+
+uint64_t& LastFingerprint()
+{
+    static uint64_t fingerprint = 0;
+    return fingerprint;
+}
+
+void RememberLengthsFingerprint()
+{
+    LastFingerprint() = LengthsFingerprint();
+}
 
 void Inform(int Number, const std::string& Text)
 {
@@ -290,6 +348,7 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
         supports.Relax();
     bool ok = true;
     bool preliminaryFailed = false;
+    bool assumedEqualLoads = false;
     {
         TBendingLength run;
         run.UseCallerDialog(nullptr);
@@ -302,13 +361,13 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
         }
         run.SetSelectionMode(-Choice);
         ok = run.Run(Mode, true, true, FromDesignRun, Dialog, false);
+        assumedEqualLoads = run.AssumedEqualFloorLoads();
     }
     supports.PutBack();
-    // Without a preliminary analysis the out-of-plane lengths fall back to the bar lengths.
-    if (FromDesignRun && preliminaryFailed)
-        for (int32_t b = 1; b <= BarCount; ++b)
-            BarTable[b]->BucklingLengthZ = BarLength(b);
+    // The lengths out of the plane are the engineer's: a failed preliminary analysis leaves them too.
+    (void)preliminaryFailed;
     ClearDesignResults(false);
+    RememberLengthsFingerprint();
     if (!FromDesignRun) {
         MainWindowLink().RedrawWindow(1);
         MainWindowLink().RedrawWindow(3);
@@ -319,6 +378,8 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
         std::string text = GetLanguageText(0, kLengthsComputedText, CurrentLanguage);
         if (const size_t at = text.find("%d"); at != std::string::npos)
             text.replace(at, 2, std::to_string(BarsOfChoice(Choice)));
+        if (assumedEqualLoads)
+            text += "\n" + GetLanguageText(0, kEqualFloorLoadsText, CurrentLanguage);
         Inform(kLengthsComputedText, text);
     }
     return ok;
@@ -336,6 +397,7 @@ bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
         return false;
     const double savedY = BarTable[Bar]->BucklingLengthY;
     const double savedZ = BarTable[Bar]->BucklingLengthZ;
+    const int32_t savedBasis = BarTable[Bar]->LengthBasis;
     bool ok = false;
     try {
         // The kind of run follows the results the user has, not those of the preliminary analysis.
@@ -354,18 +416,51 @@ bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz)
         run.AddBar(Bar);
         ok = run.Run(secondOrder ? 2 : 1, true, true, false, nullptr, true);
         supports.PutBack();
-        if (preliminaryFailed)
-            BarTable[Bar]->BucklingLengthZ = BarLength(Bar);
-        Ly = BarTable[Bar]->BucklingLengthY;
-        Lz = BarTable[Bar]->BucklingLengthZ;
+        // Out of the plane the bar keeps the length it has, given as a length.
+        const auto resolved = [Bar](double Stored, int32_t Kind) {
+            if (Stored == 0.0)
+                Stored = -1.0; // once the member length
+            return Stored >= 0 ? Stored : -Stored * MemberLength(Bar, Kind);
+        };
+        Ly = resolved(BarTable[Bar]->BucklingLengthY, 1);
+        Lz = resolved(BarTable[Bar]->BucklingLengthZ, 2);
     } catch (...) {
         BarTable[Bar]->BucklingLengthY = savedY;
         BarTable[Bar]->BucklingLengthZ = savedZ;
+        BarTable[Bar]->LengthBasis = savedBasis;
         throw;
     }
     BarTable[Bar]->BucklingLengthY = savedY;
     BarTable[Bar]->BucklingLengthZ = savedZ;
+    BarTable[Bar]->LengthBasis = savedBasis;
     return ok;
+}
+
+bool RefreshComputedBucklingLengths()
+{
+    std::vector<int32_t> kinds[2]; // unbraced, braced
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t basis = BarTable[b]->LengthBasis;
+        if (basis & ComputedInPlaneLength)
+            kinds[(basis & ComputedBracedLength) ? 1 : 0].push_back(b);
+    }
+    if (kinds[0].empty() && kinds[1].empty())
+        return false;
+    if (StructureLeavesPlaneXY() || LengthsFingerprint() == LastFingerprint())
+        return false;
+    // The results stand as the check takes them: their axial forces are the ones the sway lengths follow,
+    // and they are put back as they were.
+    for (int k = 0; k < 2; ++k) {
+        if (kinds[k].empty())
+            continue;
+        TBendingLength run;
+        run.SetSelectionMode(1);
+        for (const int32_t b : kinds[k])
+            run.AddBar(b);
+        run.Run(k == 0 ? 1 : 2, true, true, false, nullptr, false);
+    }
+    RememberLengthsFingerprint();
+    return true;
 }
 
 } // namespace veltrik

@@ -22,6 +22,11 @@ bool RunBucklingLengthCalculation(int32_t Choice, int32_t Mode, bool FromDesignR
 // False when none were computed (a structure that leaves the plane XY: with a message).
 bool ComputeBarBucklingLengths(int32_t Bar, double& Ly, double& Lz);
 
+// The lengths the buckling-length run computed (not those the engineer entered) computed again, in the kind
+// of structure each was computed for, when the frame or the axial forces of the results changed since the
+// last run: true when it ran. The design runs call it before they check.
+bool RefreshComputedBucklingLengths();
+
 // A stand-in for the computation, for tests of the dialogs that show its lengths (empty: none).
 using TBarBucklingLengthsHook = std::function<bool(int32_t Bar, double& Ly, double& Lz)>;
 TBarBucklingLengthsHook SetBarBucklingLengthsHook(TBarBucklingLengthsHook Hook);

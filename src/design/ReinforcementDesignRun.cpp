@@ -17,6 +17,7 @@
 #include "concrete/BarDesignPool.h"
 #include "concrete/ConcreteDesignSettings.h"
 #include "concrete/StationDesign.h"
+#include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "design/PreCalculationChecks.h"
 #include "model/ByteImage.h"
@@ -432,6 +433,8 @@ void CalculateReinforcement(IDesignRunProgress* ProgressOwner)
         RefreshAtEnd();
         return;
     }
+    // Lengths the buckling-length run computed follow the frame and the axial forces the design takes.
+    RefreshComputedBucklingLengths();
     const int32_t count = CountDesignableBars();
     for (int32_t b = 1; b <= BarCount; ++b)
         if (IsConcrete(b) && Shape(BarTable[b]->Section) == kPolygon) {

@@ -19,6 +19,7 @@
 #include "codes/TCheckNorm.h"
 #include "codes/TimberCheckEC5.h"
 #include "codes/TimberResultBlock.h"
+#include "design/BucklingLengthRun.h"
 #include "design/DesignRunProgress.h"
 #include "model/FileState.h"
 #include "model/NationalCodeDefaults.h"
@@ -325,6 +326,8 @@ void CalculateSteelAndTimber(IDesignRunProgress* ProgressOwner)
         return;
     }
 
+    // Lengths the buckling-length run computed follow the frame and the axial forces the check takes.
+    RefreshComputedBucklingLengths();
     Trace("BerekenStaalenHout 4");
     Trace("BerekenStaalenHout 5");
     BarCheckList.clear();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "analysis/BandFactorCache.h"
@@ -11,6 +12,7 @@
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
 #include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
 #include "analysis/TResultatenReeks.h"
 #include "analysis/TResultatenStaaf.h"
 #include "base/LanguageTable.h"
@@ -30,11 +32,13 @@
 #include "model/SectionAtStation.h"
 #include "model/ShownResults.h"
 #include "model/TAnalyseModel.h"
+#include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "model/TableEditing.h"
 #include "platform/Messages.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/TIniFile.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -918,15 +922,41 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
         item.ValueZ = DoubleToReal48(-Push.z);
         AppendToChain(NodeTable[Node]->LoadChain[static_cast<size_t>(Group - 1)], item);
     };
+    // A uniform load q along the direction D on every bar of Order, in load group Group.
+    const auto loadAlong = [](const TBarNumberArray& Order, int32_t Group, const TVector3& D, double q) {
+        for (const TBarNumberEntry& e : Order) {
+            TBarRecord& bar = *BarTable[e.Bar];
+            const double qv = q * Dot(D, LocalAxis(e.Bar, 2)), qw = q * Dot(D, LocalAxis(e.Bar, 3));
+            for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
+                if (std::fabs(value) <= 1e-9 * q)
+                    continue;
+                TBarLoadItemData item{};
+                item.Kind = kind;
+                item.Value3 = DoubleToReal48(value);
+                item.Value4 = DoubleToReal48(value);
+                AppendToChain(bar.LoadChain[static_cast<size_t>(Group - 1)], item);
+            }
+        }
+    };
     // The end of a member on the side of the member's base.
     const auto baseNode = [&m](const TMemberShape& c, bool AtStart) {
         const double s1 = Dot(Minus(Point(c.StartNode), m.Start), m.Axis);
         const double s2 = Dot(Minus(Point(c.EndNode), m.Start), m.Axis);
         return (s1 <= s2) == AtStart ? c.StartNode : c.EndNode;
     };
-    if (!Braced)
-        for (int k = 0; k < 2; ++k)
+    if (!Braced) {
+        // Swaying with its storey, the member is loaded as its companions are: every bar along the one
+        // direction of its first bar's load, whichever way the bar was drawn (a bar drawn the other way
+        // round along a vertical member has its local z reversed, and its own load would push back). The
+        // storey's loads are then alike for each of its members, scaled, and one run serves them all.
+        for (const TBarNumberEntry& e : m.Order)
+            for (int k = 0; k < 2; ++k)
+                FreeChain(BarTable[e.Bar]->LoadChain[static_cast<size_t>(groups[k] - 1)]);
+        for (int k = 0; k < 2; ++k) {
+            loadAlong(m.Order, groups[k], directions[k], BucklingLoadIntensity);
             holdAtBase(groups[k], baseNode(m, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], m.Order));
+        }
+    }
     for (const int32_t n : Companions) {
         const TMemberShape c = ShapeOf(GetMemberBars(n));
         if (c.Order.empty() || !(c.L > 0))
@@ -947,20 +977,7 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
             double scale = 1.0;
             if (ownEI[k] > 0 && EI > 0)
                 scale = std::clamp(EI / ownEI[k] * std::pow(m.L / c.L, 4), 1 / kCompanionScale, kCompanionScale);
-            const double q = BucklingLoadIntensity * scale;
-            for (const TBarNumberEntry& e : c.Order) {
-                TBarRecord& bar = *BarTable[e.Bar];
-                const double qv = q * Dot(d, LocalAxis(e.Bar, 2)), qw = q * Dot(d, LocalAxis(e.Bar, 3));
-                for (const auto& [kind, value] : {std::pair{'V', qv}, std::pair{'W', qw}}) {
-                    if (std::fabs(value) <= 1e-9 * q)
-                        continue;
-                    TBarLoadItemData item{};
-                    item.Kind = kind;
-                    item.Value3 = DoubleToReal48(value);
-                    item.Value4 = DoubleToReal48(value);
-                    AppendToChain(bar.LoadChain[static_cast<size_t>(groups[k] - 1)], item);
-                }
-            }
+            loadAlong(c.Order, groups[k], d, BucklingLoadIntensity * scale);
             if (!Braced)
                 holdAtBase(groups[k], baseNode(c, BaseAtStart[static_cast<size_t>(k)]), pushOf(groups[k], c.Order));
         }
@@ -969,15 +986,41 @@ void TBendingLength::PlaceCompanionLoads(int32_t Member, const std::vector<int32
 
 TBendingLength::TMemberSprings TBendingLength::ReadMemberSprings(int32_t Member, bool DoY, bool DoZ) const
 {
+    TMemberSprings springs = ReadMemberEndValues(Member, DoY, DoZ);
+    FinishMemberSprings(Member, DoY, DoZ, {BucklingLoadIntensity, BucklingLoadIntensity}, springs);
+    return springs;
+}
+
+void TBendingLength::FinishMemberSprings(int32_t Member, bool DoY, bool DoZ, const std::array<double, 2>& Load,
+                                         TMemberSprings& Springs) const
+{
+    const TMemberShape m = ShapeOf(GetMemberBars(Member));
+    if (m.Order.empty())
+        return;
+    const auto spring = [](double force, double divisor) {
+        return std::fabs(divisor) < kTinyDivisor ? kRigidSpringFromResults : std::fabs(force) / std::fabs(divisor);
+    };
+    for (int axis = 0; axis < 2; ++axis) {
+        if (axis == 0 ? !DoY : !DoZ)
+            continue;
+        TEndSprings& s = Springs[static_cast<size_t>(axis)];
+        ComputeEndRotations(-s.hM, -s.hV, -s.hU, -s.Ur, m.L, m.EI(axis), Load[static_cast<size_t>(axis)], s.PhiStart,
+                            s.PhiEnd);
+        s.rk1 = spring(s.hM, s.PhiStart);
+        s.vk1 = spring(s.hV, s.hU);
+        s.rk2 = spring(s.eM, s.PhiEnd);
+        s.vk2 = spring(s.eV, s.eU);
+    }
+}
+
+TBendingLength::TMemberSprings TBendingLength::ReadMemberEndValues(int32_t Member, bool DoY, bool DoZ) const
+{
     TMemberSprings springs{};
     const TMemberShape m = ShapeOf(GetMemberBars(Member));
     if (m.Order.empty())
         return springs;
     const TBarNumberArray& order = m.Order;
     const int32_t firstBar = order.front().Bar, lastBar = order.back().Bar;
-    const auto spring = [](double force, double divisor) {
-        return std::fabs(divisor) < kTinyDivisor ? kRigidSpringFromResults : std::fabs(force) / std::fabs(divisor);
-    };
     for (int axis = 0; axis < 2; ++axis) {
         const bool y = axis == 0;
         if (y ? !DoY : !DoZ)
@@ -989,14 +1032,9 @@ TBendingLength::TMemberSprings TBendingLength::ReadMemberSprings(int32_t Member,
         s.hV = SignedValue(qV, firstBar, m.StartStation, order, false, series);
         s.hU = SignedValue(qU, firstBar, m.StartStation, order, false, series);
         s.Ur = SignedValue(qU, lastBar, m.EndStation, order, true, series);
-        ComputeEndRotations(-s.hM, -s.hV, -s.hU, -s.Ur, m.L, m.EI(axis), BucklingLoadIntensity, s.PhiStart, s.PhiEnd);
-        s.rk1 = spring(s.hM, s.PhiStart);
-        s.vk1 = spring(s.hV, s.hU);
         s.eM = std::fabs(SignedValue(qM, lastBar, m.EndStation, order, false, series));
         s.eV = std::fabs(SignedValue(qV, lastBar, m.EndStation, order, false, series));
         s.eU = std::fabs(SignedValue(qU, lastBar, m.EndStation, order, false, series));
-        s.rk2 = spring(s.eM, s.PhiEnd);
-        s.vk2 = spring(s.eV, s.eU);
     }
     return springs;
 }
@@ -1038,9 +1076,11 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
             return vk;
         return std::fabs(vk) <= kBracedThreshold ? 0.0 : kSpringCap;
     };
+    // Out of the plane the frame holds nothing the run could see: those lengths stay as entered.
+    const int inPlane = TPlaneFrameBuckling::InPlaneAxis(first.Bar);
     for (int axis = 0; axis < 2; ++axis) {
         const bool y = axis == 0;
-        if (y ? !DoY : !DoZ)
+        if ((y ? !DoY : !DoZ) || axis != inPlane)
             continue;
         const size_t a = static_cast<size_t>(axis);
         const double I = y ? m.Iy : m.Iz;
@@ -1058,20 +1098,35 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
         s.vk1 = braced(s.vk1);
         s.vk2 = braced(s.vk2);
         double length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
-        if (sways && Mode != 2 && length >= kLeaningLength * L) {
+        // Hinged at both ends it has no sway resistance of its own: the search finds no length, or the
+        // length between its ends, where the frame holds it.
+        const double hinge = 1e-6 * E * I / L;
+        bool leaning = false;
+        if (sways && Mode != 2 && (length >= kLeaningLength * L || (s.rk1 <= hinge && s.rk2 <= hinge))) {
             // Hinged at both ends it cannot sway on its own at all (the search finds no length): it leans
             // on the frame that holds it, and buckles between its ends with the springs of its run alone.
             s = Alone[a];
+            s.vk1 = s.vk2 = kSpringCap;
             length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
+            leaning = true;
         }
         // A column whose ends sway against each other buckles over at least its own length (the search
-        // ends just below it for fully fixed ends).
+        // ends just below it for fully fixed ends), until the frame's critical load says how its storey
+        // shares the sway.
         if (sways && Mode != 2)
             length = std::max(length, L);
+        if (sways && Mode != 2 && !leaning)
+            FSwayMembers.push_back({Member, E * I});
         for (const TBarNumberEntry& e : m.Order) {
             if (!IsBarInRun(e.Bar))
                 continue;
-            (y ? BarTable[e.Bar]->BucklingLengthY : BarTable[e.Bar]->BucklingLengthZ) = length;
+            TBarRecord& bar = *BarTable[e.Bar];
+            (y ? bar.BucklingLengthY : bar.BucklingLengthZ) = length;
+            bar.LengthBasis |= ComputedInPlaneLength;
+            if (Mode == 2)
+                bar.LengthBasis |= ComputedBracedLength;
+            else
+                bar.LengthBasis &= ~ComputedBracedLength;
         }
         if (FLog) {
             FLog->AddLine("");
@@ -1149,6 +1204,7 @@ double TBendingLength::FindCriticalLength(double E, double I, double L, double v
 
 void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
 {
+    FSwayMembers.clear();
     const int32_t members = MemberGroupCounter();
     std::vector<bool> done(static_cast<size_t>(std::max<int32_t>(members, 0)) + 1, false);
     std::vector<bool> counted(done.size(), false);
@@ -1179,6 +1235,13 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
     } detach{FFactorCache, FStoreMemberEnds, FMemberOrders};
     // Nothing in the loop changes the members: their bars are ordered once.
     KeepMemberOrders();
+    // The storey runs made so far, by the members whose end values they hold.
+    struct TStoreyRun {
+        std::shared_ptr<const TLoadPattern> Pattern;
+        TMemberSprings EndValues;
+    };
+    std::map<int32_t, TStoreyRun> storeyRuns;
+    FStoreyRunReuses = 0;
     int32_t K = 0;
     for (int32_t b = 1; b <= BarCount && MayContinue(); ++b) {
         const int32_t m = BarTable[b]->MemberNumber;
@@ -1206,17 +1269,54 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
             // Each swaying member is held at its end on the side of the member's better held end.
             const std::array<bool, 2> baseAtStart = {std::fabs(alone[1].vk1) >= std::fabs(alone[1].vk2),
                                                      std::fabs(alone[0].vk1) >= std::fabs(alone[0].vk2)};
-            ok = RunMemberLoads(m, &swaying, false, baseAtStart);
-            if (ok)
-                sway = braced = ReadMemberSprings(m, DoY, DoZ);
+            // A storey whose loads for this member are those of an earlier member's storey run, scaled,
+            // was solved by that run: its results, read then, give this member's springs.
+            bool reused = false;
+            if (const auto it = storeyRuns.find(m); it != storeyRuns.end()) {
+                RemoveTemporaryLoads();
+                PlaceMemberLoads(m);
+                PlaceCompanionLoads(m, swaying, false, baseAtStart);
+                std::array<double, 2> f{1.0, 1.0};
+                // Only the loads that bend it in the plane matter: the lengths out of the plane are not computed.
+                const int inPlane = TPlaneFrameBuckling::InPlaneAxis(order.front().Bar);
+                const bool y = inPlane == 0 && DoY, z = inPlane == 1 && DoZ;
+                if ((y || z) && Proportional(*it->second.Pattern, CurrentLoadPattern(), f, {z, y})) {
+                    sway = it->second.EndValues;
+                    // Its own load in that run: its load here over the factor (group 49 bends it about z,
+                    // group 50 about y).
+                    FinishMemberSprings(m, y, z, {BucklingLoadIntensity / f[1], BucklingLoadIntensity / f[0]}, sway);
+                    braced = sway;
+                    reused = true;
+                    ++FStoreyRunReuses;
+                }
+                storeyRuns.erase(it);
+            }
+            if (!reused) {
+                // The run keeps the end bars of every member of the storey, for their springs.
+                for (const int32_t c : swaying) {
+                    const TBarNumberArray& co = GetMemberBars(c);
+                    for (const int32_t bar : {co.front().Bar, co.back().Bar})
+                        if (std::find(FStoredBars.begin(), FStoredBars.end(), bar) == FStoredBars.end())
+                            FStoredBars.push_back(bar);
+                }
+                ok = RunMemberLoads(m, &swaying, false, baseAtStart);
+                if (ok) {
+                    sway = braced = ReadMemberSprings(m, DoY, DoZ);
+                    const auto pattern = std::make_shared<const TLoadPattern>(CurrentLoadPattern());
+                    for (const int32_t c : swaying)
+                        if (!done[static_cast<size_t>(c)] && storeyRuns.find(c) == storeyRuns.end())
+                            storeyRuns[c] = {pattern, ReadMemberEndValues(c, DoY, DoZ)};
+                }
+            }
         }
         // A member that sways in the unbraced structure takes its rotational springs in the braced one from
         // the members beside it and in line with it buckling against it.
         if (ok && Mode == 2) {
             bool sways = false;
             const TMemberShape shape = ShapeOf(order);
+            const int inPlane = TPlaneFrameBuckling::InPlaneAxis(order.front().Bar);
             for (int axis = 0; axis < 2; ++axis)
-                if (axis == 0 ? DoY : DoZ) {
+                if ((axis == 0 ? DoY : DoZ) && axis == inPlane) {
                     const TEndSprings& e = sway[static_cast<size_t>(axis)];
                     sways = sways || !HoldsEnd(e.vk1, shape.EI(axis), shape.L) ||
                             !HoldsEnd(e.vk2, shape.EI(axis), shape.L);
@@ -1238,6 +1338,193 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
     }
     FMemberFactorisations = cache.Factorisations();
     FMemberFactorReuses = cache.Reuses();
+    if (Mode != 2 && MayContinue())
+        ApplyFrameSwayLengths();
+}
+
+void TBendingLength::CaptureAxialForces()
+{
+    FCombinationForces.clear();
+    if (!ModelResults || !ModelResults->HasResults() || !CurrentCombinaties)
+        return;
+    const TResultatenLastenReeksen& results = ModelResults->CombinationResults();
+    const int32_t count = std::min(results.Count(), CurrentCombinaties->Count());
+    bool anyUltimate = false;
+    for (int32_t r = 1; r <= count; ++r) {
+        const TCombinatie* c = CurrentCombinaties->GetCombination(r);
+        anyUltimate = anyUltimate || (c && c->Kind == ckUltimate);
+    }
+    for (int32_t r = 1; r <= count; ++r) {
+        const TCombinatie* c = CurrentCombinaties->GetCombination(r);
+        if (anyUltimate && (!c || c->Kind != ckUltimate))
+            continue;
+        const TResultatenReeks* series = results.GetSeries(r, false);
+        if (!series)
+            continue;
+        TPlaneFrameBuckling::TAxialForces forces;
+        forces.Start.assign(static_cast<size_t>(BarCount) + 1, 0.0);
+        forces.End.assign(forces.Start.size(), 0.0);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            if (const TResultatenStaaf* bar = series->GetBar(b)) {
+                // Tension is positive in the results.
+                forces.Start[static_cast<size_t>(b)] = -bar->GetN(1);
+                forces.End[static_cast<size_t>(b)] = -bar->GetN(TResultatenStaaf::StationCount);
+            }
+        FCombinationForces.push_back(std::move(forces));
+    }
+}
+
+void TBendingLength::ApplyFrameSwayLengths()
+{
+    FAssumedEqualLoads = false;
+    FFrameFactorisations = 0;
+    if (FSwayMembers.empty())
+        return;
+    // A member of few bars is cut so that it buckles between its ends as truly as it sways.
+    std::vector<int32_t> barsOf(static_cast<size_t>(std::max<int32_t>(MemberGroupCounter(), 0)) + 1, 0);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t m = BarTable[b]->MemberNumber;
+        if (m >= 1 && static_cast<size_t>(m) < barsOf.size())
+            ++barsOf[static_cast<size_t>(m)];
+    }
+    std::vector<int32_t> pieces(static_cast<size_t>(BarCount) + 1, 1);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const int32_t m = BarTable[b]->MemberNumber;
+        const int32_t n = m >= 1 && static_cast<size_t>(m) < barsOf.size() ? barsOf[static_cast<size_t>(m)] : 1;
+        pieces[static_cast<size_t>(b)] = std::max<int32_t>(1, (4 + n - 1) / n);
+    }
+    TPlaneFrameBuckling frame(pieces);
+    const auto done = [&] { FFrameFactorisations = frame.Factorisations(); };
+    if (!frame.Stable())
+        return done();
+    const auto compressionOf = [this](const TPlaneFrameBuckling::TAxialForces& f, int32_t Member) {
+        double most = 0;
+        for (const TBarNumberEntry& e : GetMemberBars(Member)) {
+            const size_t b = static_cast<size_t>(e.Bar);
+            if (b < f.Start.size())
+                most = std::max({most, f.Start[b], f.End[b]});
+        }
+        return most;
+    };
+    // The combination that loads each member most; without compression in any, equal floor loads.
+    std::vector<int32_t> chosen(FSwayMembers.size(), -1);
+    bool anyForce = false;
+    for (size_t k = 0; k < FSwayMembers.size(); ++k) {
+        double most = 0;
+        for (size_t c = 0; c < FCombinationForces.size(); ++c) {
+            const double n = compressionOf(FCombinationForces[c], FSwayMembers[k].Member);
+            if (n > most)
+                most = n, chosen[k] = static_cast<int32_t>(c);
+        }
+        anyForce = anyForce || chosen[k] >= 0;
+    }
+    TPlaneFrameBuckling::TAxialForces assumed;
+    if (!anyForce) {
+        FAssumedEqualLoads = true;
+        // The columns: every member steeper than it is wide, loaded at its upper end.
+        std::vector<int32_t> tops;
+        for (size_t m = 1; m < barsOf.size(); ++m) {
+            const TBarNumberArray order = GetMemberBars(static_cast<int32_t>(m));
+            if (order.empty())
+                continue;
+            const TMemberShape shape = ShapeOf(order);
+            const TVector3 p = Point(shape.StartNode), q = Point(shape.EndNode);
+            if (std::fabs(q.y - p.y) > std::hypot(q.x - p.x, q.z - p.z))
+                tops.push_back(q.y > p.y ? shape.EndNode : shape.StartNode);
+        }
+        assumed = frame.EqualFloorLoads(tops);
+        std::fill(chosen.begin(), chosen.end(), static_cast<int32_t>(FCombinationForces.size()));
+    }
+    std::vector<double> factors(FCombinationForces.size() + 1, -1.0);
+    std::vector<int32_t> distinct(chosen);
+    std::sort(distinct.begin(), distinct.end());
+    const int32_t needed = static_cast<int32_t>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+    int32_t solved = 0;
+    for (size_t k = 0; k < FSwayMembers.size() && MayContinue(); ++k) {
+        if (chosen[k] < 0)
+            continue; // no compression in any combination: its length from its storey's runs stays
+        const size_t c = static_cast<size_t>(chosen[k]);
+        const TPlaneFrameBuckling::TAxialForces& forces = c < FCombinationForces.size() ? FCombinationForces[c] : assumed;
+        if (factors[c] < 0) {
+            factors[c] = frame.CriticalFactor(forces);
+            ShowProgress(-1, -1, static_cast<int>(std::nearbyint(90 + 10.0 * ++solved / std::max(needed, 1))));
+        }
+        const double alpha = factors[c], N = compressionOf(forces, FSwayMembers[k].Member);
+        if (!(alpha > 0) || !(N > 0))
+            continue;
+        const double length = kPi * std::sqrt(FSwayMembers[k].EI / (alpha * N));
+        for (const TBarNumberEntry& e : GetMemberBars(FSwayMembers[k].Member)) {
+            if (!IsBarInRun(e.Bar))
+                continue;
+            TBarRecord& bar = *BarTable[e.Bar];
+            (TPlaneFrameBuckling::InPlaneAxis(e.Bar) == 0 ? bar.BucklingLengthY : bar.BucklingLengthZ) = length;
+        }
+        if (FLog) {
+            FLog->AddInteger("Staaf", GetMemberBars(FSwayMembers[k].Member).front().Bar);
+            FLog->AddReal("alfa_cr", alpha);
+            FLog->AddReal("N", N);
+            FLog->AddReal("Lk alfa", length);
+        }
+    }
+    done();
+}
+
+TBendingLength::TLoadPattern TBendingLength::CurrentLoadPattern() const
+{
+    TLoadPattern pattern;
+    const int32_t groups[2] = {BucklingGroupZ, BucklingGroupY};
+    for (size_t g = 0; g < 2; ++g) {
+        auto& out = pattern[g];
+        const size_t chain = static_cast<size_t>(groups[g] - 1);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            for (const TBarLoadItem* item = BarTable[b]->LoadChain[chain]; item; item = item->Next)
+                out.emplace_back(int64_t{4} * b + (item->Kind == 'V' ? 0 : item->Kind == 'W' ? 1 : 2),
+                                 Real48ToDouble(item->Value3));
+        const int64_t nodes = int64_t{4} * (BarCount + 1);
+        for (int32_t n = 1; n <= NodeCount; ++n)
+            for (const TNodeLoadItem* item = NodeTable[n]->LoadChain[chain]; item; item = item->Next) {
+                out.emplace_back(nodes + int64_t{4} * n, Real48ToDouble(item->ValueX));
+                out.emplace_back(nodes + int64_t{4} * n + 1, Real48ToDouble(item->ValueY));
+                out.emplace_back(nodes + int64_t{4} * n + 2, Real48ToDouble(item->ValueZ));
+            }
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Items on one key add up.
+        std::vector<std::pair<int64_t, double>> summed;
+        for (const auto& [key, value] : out) {
+            if (!summed.empty() && summed.back().first == key)
+                summed.back().second += value;
+            else
+                summed.emplace_back(key, value);
+        }
+        out = std::move(summed);
+    }
+    return pattern;
+}
+
+bool TBendingLength::Proportional(const TLoadPattern& A, const TLoadPattern& B, std::array<double, 2>& Factors,
+                                  const std::array<bool, 2>& Groups)
+{
+    for (size_t g = 0; g < 2; ++g) {
+        if (!Groups[g])
+            continue;
+        const auto &a = A[g], &b = B[g];
+        if (a.size() != b.size())
+            return false;
+        double largest = 0, f = 0;
+        for (size_t k = 0; k < a.size(); ++k) {
+            if (a[k].first != b[k].first)
+                return false;
+            if (std::fabs(a[k].second) > largest)
+                largest = std::fabs(a[k].second), f = b[k].second / a[k].second;
+        }
+        if (!(f != 0) || !std::isfinite(f))
+            return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (std::fabs(b[k].second - f * a[k].second) > 1e-9 * std::fabs(f) * largest)
+                return false;
+        Factors[g] = f;
+    }
+    return true;
 }
 
 bool TBendingLength::RunMemberLoads(int32_t Member, const std::vector<int32_t>* Companions, bool Braced,
@@ -1273,6 +1560,8 @@ bool TBendingLength::Run(int32_t Mode, bool DoY, bool DoZ, bool UseDialog, ICalc
             SaveModelFlags();
             SaveTemporaryLoadGroups();
             SaveCombinations();
+            // The axial forces of the analysis found: the member runs replace its results.
+            CaptureAxialForces();
             if (!KeepResults) {
                 SaveResults();
                 SaveReinforcementRecords();

@@ -14,7 +14,15 @@
 // each other and its length is never below its own (a member hinged at both ends, which cannot sway on its
 // own, leans on the frame and buckles between its ends); in the braced one its rotational springs are those
 // of the mirrored loading. A member held at both ends (a beam on columns, a braced column) keeps the springs
-// of its run alone. Everything else
+// of its run alone.
+//
+// Only the lengths in the plane XY are computed (about the local axis along global Z): the restraints out of
+// the plane are not part of a plane frame, and the lengths the engineer gave there stay. A column that
+// sways in the unbraced structure shares the sway resistance of its storey with the columns beside it in
+// proportion to the axial forces they carry, leaning columns included: its length is pi sqrt(E I / (alpha N))
+// with alpha the elastic critical factor of the whole frame under the axial forces of the combination in
+// which it carries most compression (the forces of the analysis the run finds), or, without such forces,
+// under equal loads on every floor. Everything else
 // the run changes (member groups, load groups 49 and 50, combinations, results, design results, flags,
 // analysis settings but the order) is put back.
 
@@ -24,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "design/FrameCriticalLoad.h"
 #include "design/SavedAnalysisState.h"
 #include "model/BarReinforcement.h"
 #include "model/StructureTables.h"
@@ -108,6 +117,8 @@ public:
     // The factorisations and reuses of the last member loop (0 when it did not share).
     int32_t MemberFactorisations() const { return FMemberFactorisations; }
     int32_t MemberFactorReuses() const { return FMemberFactorReuses; }
+    // The storey runs of the last member loop that served another member of the storey as well.
+    int32_t StoreyRunReuses() const { return FStoreyRunReuses; }
 
     void SaveResults();
     void RestoreResults();
@@ -183,6 +194,10 @@ public:
     void ShowProgress(int K, int N, int Position);
     bool MayContinue();
     void SetContinue(bool Flag);
+    // Whether the sway lengths of the last run assumed equal floor loads, for want of axial forces.
+    bool AssumedEqualFloorLoads() const { return FAssumedEqualLoads; }
+    // The factorisations of the frame's critical-load searches in the last run.
+    int32_t FrameFactorisations() const { return FFrameFactorisations; }
     // The first bar of the member whose analysis gave no results (0: none).
     int32_t FailedMemberBar() const { return FFailedBar; }
 
@@ -194,6 +209,19 @@ private:
     void RunMembers(int32_t Mode, bool DoY, bool DoZ);
     // The springs of the member from the results of the analysis just run.
     TMemberSprings ReadMemberSprings(int32_t Member, bool DoY, bool DoZ) const;
+    // The same in two steps: the end values the results give, then the springs they make with the member's
+    // own uniform load Load (per axis, in the member's own sense: the intensity of its run alone, or what
+    // a run of a storey of proportional loads gave it).
+    TMemberSprings ReadMemberEndValues(int32_t Member, bool DoY, bool DoZ) const;
+    void FinishMemberSprings(int32_t Member, bool DoY, bool DoZ, const std::array<double, 2>& Load,
+                             TMemberSprings& Springs) const;
+    // The temporary loads now placed, per load group 49 and 50: bar loads by bar and kind, node forces by
+    // node and direction, summed.
+    using TLoadPattern = std::array<std::vector<std::pair<int64_t, double>>, 2>;
+    TLoadPattern CurrentLoadPattern() const;
+    // Factors f (per group 49, 50) with B = f A, when the patterns are proportional in the groups asked.
+    static bool Proportional(const TLoadPattern& A, const TLoadPattern& B, std::array<double, 2>& Factors,
+                             const std::array<bool, 2>& Groups);
     // The lengths from the springs of the member loaded alone, with its companions swaying with it and
     // with its companions mirrored (the last two the first when it has no companions).
     void ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, bool DoY, const TMemberSprings& Alone,
@@ -238,6 +266,20 @@ private:
     void KeepMemberOrders();
     int32_t FMemberFactorisations = 0;
     int32_t FMemberFactorReuses = 0;
+    int32_t FStoreyRunReuses = 0;
+    // The members that sway in the unbraced structure, about their in-plane axis, for the frame's critical
+    // load after the member loop.
+    struct TSwayMember {
+        int32_t Member = 0;
+        double EI = 0;
+    };
+    std::vector<TSwayMember> FSwayMembers;
+    // The axial forces of the combinations whose results the run found (ultimate ones when there are).
+    std::vector<TPlaneFrameBuckling::TAxialForces> FCombinationForces;
+    bool FAssumedEqualLoads = false;
+    int32_t FFrameFactorisations = 0;
+    void CaptureAxialForces();
+    void ApplyFrameSwayLengths();
 };
 
 // Leaves the loose member grouping in every bar (the design dialogs after a buckling run).

@@ -452,8 +452,10 @@ void RunAnalysis(const TAnalysisRequest& Request)
         O.EigenAccuracy = ini.ReadFloat(EngineSection, "Accuracy for eigenvectors", R.DefaultEigenAccuracy);
     }
 
-    // 2. Checks.
-    if (!RunPreCalculationChecks(!R.QuietChecks) || !CheckDynamicLoadGroups())
+    // 2. Checks. A caller whose runs change the loads alone, and whose earlier run passed them and left its
+    // core kept, has nothing new to check: the structure is the one that passed.
+    const bool checked = R.FactorCache && R.ScratchRun && R.FactorCache->Kept();
+    if (!checked && (!RunPreCalculationChecks(!R.QuietChecks) || !CheckDynamicLoadGroups()))
         return;
 
     // The checks take a while on a large structure: the window gets its events before the structure kind
@@ -570,6 +572,9 @@ void RunAnalysis(const TAnalysisRequest& Request)
         !(ModelResults && ModelResults->WorkArraysAllocated()))
         resultTable = std::make_unique<TResultTableAhead>(BarCount);
     if (!reused) {
+        // The new core may replace the kept factor: a kept core must never solve with another core's factor.
+        if (R.FactorCache)
+            R.FactorCache->SetKept(nullptr);
         auto owned = std::make_unique<TRekenhart>(loadCases, patternCases);
         TRekenhart& core = *owned;
         TStatusRestore restore;

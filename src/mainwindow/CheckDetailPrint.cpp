@@ -93,7 +93,7 @@ void PrintBuiltInPage(const TCheckPage& page, int32_t& LineNo, int32_t Capacity,
     DrawParts(page.DataParts, c.Y());
     if (page.Stability) {
         c.Advance(1, Capacity);
-        DrawParts({page.BucklingParts[0], page.BucklingParts[1]}, c.Y());
+        DrawParts({page.BucklingParts[0], page.BucklingParts[1], "(" + page.BucklingSource + ")"}, c.Y());
         for (const std::string& r : page.RestraintParts) {
             c.Advance(1, Capacity);
             std::vector<std::string> parts{r + " " + CheckPageLengthUnit()};

@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "design/BucklingLengthRun.h"
+#include "design/FrameCriticalLoad.h"
+#include "base/LanguageTable.h"
+#include "codes/TCheckNorm.h"
+#include "design/SteelTimberDesignRun.h"
 #include "design/TBendingLength.h"
 #include "input/StructureWindowCommands.h"
 #include "model/FileState.h"
 #include "platform/TIniFile.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik::test {
 
@@ -228,7 +233,7 @@ TEST_F(BucklingLengthRunTest, OneBarsLengthsLeaveTheBarAsItWas)
     double ly = 0, lz = 0;
     ASSERT_TRUE(ComputeBarBucklingLengths(2, ly, lz));
     EXPECT_NEAR(ly, 2 * H, Tol);
-    EXPECT_NEAR(lz, 2 * H, Tol); // the column is as free out of its plane
+    EXPECT_EQ(lz, 3.0); // out of its plane the bar keeps the length it has
     EXPECT_EQ(BarTable[2]->BucklingLengthY, -0.7);
     EXPECT_EQ(BarTable[2]->BucklingLengthZ, 3.0);
     // Only bar 2 was in the run.
@@ -275,14 +280,18 @@ TEST_F(BucklingLengthRunTest, SharedFactorisationGivesTheLengthsOfOneFactorisati
     const auto shared = lengths(true, fShared, rShared);
     EXPECT_EQ(fOwn + rOwn, 0); // nothing shared
     EXPECT_EQ(fShared, 1);
-    EXPECT_EQ(rShared, 7); // five members (3 columns, 2 beams in one line) and the columns' second runs
+    // Five members (3 columns, 2 beams in one line) and one run of the storey's three columns, whose loads
+    // for each column are those of the first, scaled.
+    EXPECT_EQ(rShared, 5);
     ASSERT_EQ(own.size(), shared.size());
-    for (size_t b = 0; b < own.size(); ++b)
-        for (size_t axis = 0; axis < 2; ++axis) {
-            SCOPED_TRACE(testing::Message() << "bar " << b + 1 << " axis " << axis);
-            EXPECT_GT(own[b][axis], 0.0);
-            EXPECT_NEAR(shared[b][axis], own[b][axis], 1e-9 * std::fabs(own[b][axis]));
-        }
+    for (size_t b = 0; b < own.size(); ++b) {
+        SCOPED_TRACE(testing::Message() << "bar " << b + 1);
+        // In the plane (about y, these bars turned by nothing) computed; out of it the entered factor stays.
+        EXPECT_GT(own[b][0], 0.0);
+        EXPECT_NEAR(shared[b][0], own[b][0], 1e-9 * std::fabs(own[b][0]));
+        EXPECT_EQ(own[b][1], -1.0);
+        EXPECT_EQ(shared[b][1], -1.0);
+    }
     // The columns are restrained by the beams: shorter than the free cantilever's 2 H.
     EXPECT_LT(own[0][0], 2 * H);
     for (const auto& m : Ui.Shown)
@@ -374,8 +383,9 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
     // Per axis: start hM hV hU, end displacement Ur, end rotations, rk1 vk1; end hM hV hU, rk2 vk2; length.
     const char* names[14] = {"hM", "hV", "hU", "Ur", "hPhiStart", "hPhiEnd", "rk1", "vk1", "hM", "hV", "hU", "rk2", "vk2"};
     // The values of the run (the log's 15 digits) since a column is analysed with the columns of its storey
-    // swaying with it: the columns' springs are those of that run, and a column's ends translate against
-    // each other (one end rigid, the other free). The beams, held at their ends by the columns' axial
+    // swaying with it, every bar of each loaded along one direction (the top bar of these columns is drawn
+    // downwards): the columns' springs are those of that run, and a column's ends translate against each
+    // other (one end rigid, the other free); its length then comes from the frame's critical load. The beams, held at their ends by the columns' axial
     // stiffness, keep the in-plane values of the run as it stood when the benchmark was first measured. A
     // translational spring is capped at 1e12 where it enters the length, and a displacement that a support
     // holds (below 1e-12 m) is the penalty's round-off: those two are compared as the length uses them.
@@ -384,43 +394,29 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
     // 1e-8; the lengths an engineer reads are held to 1e-12.
     const struct {
         int32_t Member;
-        std::array<double, 28> Values;
+        std::array<double, 14> Values;
     } pinned[] = {
         {1,
-         {-0.0354954431204768, 0.0296689405035411, -2.14518266199424e-19, 1.75866692912698e-06, -1.00859220800837e-06, -6.44274582419962e-07, 35193.05705382,
-         1000000000000, 0.0147520986418898, 0.0121689405035326, 1.75866692912698e-06, 22897.2227749221, 0, 5.84888103919979,
-         -0.0191028197486725, 0.0189019057458527, -2.47132763846989e-20, 3.31842576292906e-06, -1.90677586100498e-06, -2.05468053266771e-07, 10018.3876560112,
-         1000000000000, 0.00653989963821504, 0.00140190574584376, 3.31842576292906e-06, 31829.2772732114, 0, 5.00839941154929}},
+         {-0.0419692082290566, 0.033800006840867, 2.11538919003753e-20, 2.03562891877657e-06, -1.1632165250142e-06, -8.67865765229066e-07, 36080.3060535476,
+          1000000000000, 0.0150808157139471, 0.00119999315915056, 2.03562891877657e-06, 17376.8989608279, 0, 6.12266804270513}},
         {6,
-         {-0.0382238962186328, 0.0316936809028449, -2.50211085951204e-19, 1.81716893167016e-06, -1.04202192374728e-06, -7.52078394601536e-07, 36682.4299446343,
-         1000000000000, 0.0191102369412971, 0.0141936809028359, 1.81716893167016e-06, 25409.9001892244, 0, 5.70784900651971,
-         -0.0323339594078794, 0.0221103665148959, -8.12731257113053e-20, 7.70402718927666e-06, -4.41283381891768e-06, -6.99816208384614e-07, 7327.25516860951,
-         1000000000000, 0.00854142660577043, 0.00461036651488705, 7.70402718927666e-06, 12205.242610037, 0, 5.92577914416875}},
+         {-0.04364390250673, 0.0352402689403058, -4.23554347033447e-21, 2.03473259404512e-06, -1.16270433945335e-06, -9.4455003789608e-07, 37536.5439224638,
+          1000000000000, 0.0184470387843092, 0.000240268940288002, 2.03473259404512e-06, 19529.9751672222, 0, 5.95727914416875}},
         {61,
-         {-0.0350144975363131, 0.0321379514073413, -1.09069017316446e-06, 3.78724354033931e-06, -1.74640410117631e-06, -1.8203590810839e-06, 20049.4819685368,
-         1000000000000, 0.0238745823893574, 0.0146379514073335, 3.78724354033931e-06, 13115.3147955522, 0, 7.16191243505487,
-         -0.0396302401607325, 0.02290665980615, -0.000647439079855319, 0.000905803501310782, -0.00044683617478972, -0.000441564053245442, 88.6907604993762,
-         1000000000000, 0.0130506808394757, 0.00540665980617483, 0.000905803501310782, 29.5555780493334, 0, 62.3579892581485}},
+         {-0.0399160000802445, 0.0356771318103892, -1.13775108729388e-06, 4.14997750555735e-06, -1.89874112443266e-06, -2.09062811980231e-06, 21022.3497909286,
+          1000000000000, 0.0237039612560894, 0.000677131810373044, 4.14997750555735e-06, 11338.2007213846, 0, 7.29446205561097}},
         {100,
-         {-0.0256952850920149, 0.026578083920143, -1.19900112044829e-06, 3.8870772796177e-06, -1.67659779877581e-06, -1.71307964448306e-06, 15325.8492351456,
-         1000000000000, 0.0137342586284605, 0.00907808392013482, 3.8870772796177e-06, 8017.29135752179, 0, 8.32462994473337,
-         -0.0161190144951249, 0.0198435803438253, -0.00158756860994906, 0.00190262288424519, -0.000997617076385477, -0.000997139153627924, 16.157516623038,
-         1000000000000, 0.000260233291621485, 0.0023435803437204, 0.00190262288424519, 0.260979915064682, 0, 167.083509799997}},
+         {-0.0313394154800842, 0.0306346112458535, -1.19753918529705e-06, 4.33113564398181e-06, -1.84465282496503e-06, -2.01391966810968e-06, 16989.3299465055,
+          1000000000000, 0.0146317238803686, 0.00436538875416567, 4.33113564398181e-06, 7265.29668092588, 0, 8.28604364528604}},
         {111,
-         {-0.0251789916051822, 0.0296018840181964, -4.41423639582649e-08, -4.55986754410722e-08, 3.15121175098272e-07, -2.52342515937086e-07, 79902.5695348148,
-         670600.334095926, 0.0275676874960961, 0.0303981159818344, 4.55986754410722e-08, 109247.097714478, 666644.714737783, 3.39484777858037,
-         -0.000583989061927803, 0.0209904152697783, -0.000222804211001643, -9.40322111528954e-05, -1.88817777702116e-05, -1.99627181131625e-05, 30.9287117471068,
-         0, 0.0546414974433496, 0.0390095847302513, 9.40322111528954e-05, 2737.17722875231, 1000000000000, 20.0947197525902}},
+         {-0.0251789916051822, 0.0296018840181964, -4.41423639582649e-08, -4.55986754410722e-08, 3.15121175098271e-07, -2.52342515937083e-07, 79902.5695348151,
+          670600.334095925, 0.027567687496096, 0.0303981159818343, 4.55986754410722e-08, 109247.097714479, 666644.714737782, 3.39484777858037}},
         {160,
-         {-0.0273910249283126, 0.0304103833537933, -2.13567363403331e-07, -2.228279833127e-07, 2.69869346468025e-07, -3.3099517130186e-07, 101497.355245413,
-         142392.465165017, 0.0249287248056444, 0.0295896166462373, 2.228279833127e-07, 75314.4666962831, 132791.295807373, 3.41884777858037,
-         -0.158610271591519, 0.0564420130214556, -0.0020346733770935, -0.00339426116519297, 0.000209453693560626, 0.000231769397670724, 757.256980744578,
-         1000000000000, 4.18065369816034e-05, 0.00355798697860443, 0.00339426116519297, 0.180379883633292, 0, 34.0082558126231}},
+         {-0.0273910249283126, 0.0304103833537933, -2.13567363403331e-07, -2.228279833127e-07, 2.69869346468021e-07, -3.30995171301853e-07, 101497.355245414,
+          142392.465165017, 0.0249287248056444, 0.0295896166462373, 2.228279833127e-07, 75314.4666962846, 132791.295807374, 3.41884777858037}},
         {210,
-         {-0.0260517644369132, 0.0308296519836784, -4.40700427354452e-07, -4.39847063058115e-07, 4.38563728683906e-07, -5.68663859193122e-07, 59402.4601968166,
-         69956.0292436076, 0.0210738525349346, 0.0291703480163522, 4.39847063058115e-07, 37058.5402857082, 66319.297015513, 3.71907839782379,
-         -0.177604748964611, 0.0597533494639038, -0.00576549133687515, -0.00857533253467332, 0.000448361643289326, 0.000474779891228153, 396.119408568594,
-         1000000000000, 0.000915347819055334, 0.000246650536059434, 0.00857533253467332, 1.92794142289289, 0, 45.7049903439563}},
+         {-0.0260517644369132, 0.0308296519836784, -4.40700427354452e-07, -4.39847063058112e-07, 4.38563728683907e-07, -5.68663859193122e-07, 59402.4601968164,
+          69956.0292436076, 0.0210738525349346, 0.0291703480163522, 4.39847063058112e-07, 37058.5402857082, 66319.2970155133, 3.71907839782379}},
     };
     const auto same = [](const std::string& name, double got, double want) {
         if (name.rfind("vk", 0) == 0 || name.rfind("rk", 0) == 0)
@@ -433,9 +429,10 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
     for (const auto& p : pinned) {
         const TLoggedMember& m = log[static_cast<size_t>(p.Member - 1)];
         EXPECT_EQ(m.FirstBar, 4 * p.Member - 3);
-        ASSERT_EQ(m.Values.size(), 28u);
-        for (size_t k = 0; k < 28; ++k) {
-            const std::string want = k % 14 == 13 ? (k < 14 ? "Kniklengte Y" : "Kniklengte Z") : names[k % 14];
+        // In the plane only (about y): the lengths out of the plane stay as entered.
+        ASSERT_EQ(m.Values.size(), 14u);
+        for (size_t k = 0; k < 14; ++k) {
+            const std::string want = k == 13 ? "Kniklengte Y" : names[k];
             SCOPED_TRACE(testing::Message() << "member " << p.Member << " value " << k << " " << want);
             EXPECT_EQ(m.Values[k].first, want);
             EXPECT_TRUE(same(want, m.Values[k].second, p.Values[k]))
@@ -444,8 +441,12 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
         // Every bar of the member carries the member's lengths.
         for (int32_t b = 4 * p.Member - 3; b <= 4 * p.Member; ++b) {
             EXPECT_EQ(BarTable[b]->BucklingLengthY, BarTable[4 * p.Member - 3]->BucklingLengthY);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthY, p.Values[13], 1e-12 * p.Values[13]);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, p.Values[27], 1e-12 * p.Values[27]);
+            // A beam keeps the length of its run; a column's follows its storey's share of the frame's
+            // critical load.
+            if (p.Member > 110) {
+                EXPECT_NEAR(BarTable[b]->BucklingLengthY, p.Values[13], 1e-12 * p.Values[13]);
+            }
+            EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0);
         }
     }
     // All members: the sums of the lengths (a length moves in steps of 0.001 L, far above 1e-12 of the
@@ -461,12 +462,23 @@ TEST_F(BucklingLengthRunTest, BenchmarkFrameGivesThePinnedSpringsAndLengths)
             else if (name.rfind("rk", 0) == 0 || name.rfind("vk", 0) == 0)
                 springs += std::log1p(std::min(std::fabs(value), 1e12));
         }
+    // The columns' lengths from the frame's critical load under equal floor loads (no forces in this
+    // frame's combination): each storey's columns alike, longer upwards as their share of the load drops.
+    double columns = 0;
+    for (int32_t member = 1; member <= 110; ++member)
+        columns += BarTable[4 * member - 3]->BucklingLengthY;
+    EXPECT_NEAR(columns, 845.30829341538822, 1e-9 * 845.30829341538822);
+    for (int32_t j = 0; j < 10; ++j)
+        for (int32_t i = 1; i <= 10; ++i)
+            EXPECT_NEAR(BarTable[4 * (11 * j + i) + 1]->BucklingLengthY, BarTable[4 * 11 * j + 1]->BucklingLengthY,
+                        1e-9 * BarTable[4 * 11 * j + 1]->BucklingLengthY)
+                << "storey " << j + 1;
     // Every column sways with its storey: none buckles in the plane over less than its own 3.5 m.
     for (int32_t b = 1; b <= 440; ++b)
         EXPECT_GE(BarTable[b]->BucklingLengthY, 3.5) << "bar " << b;
-    EXPECT_NEAR(sumY, 1125.7184075874495, 1e-12 * 1125.7184075874495);
-    EXPECT_NEAR(sumZ, 9587.5334067152053, 1e-12 * 9587.5334067152053);
-    EXPECT_NEAR(springs, 17823.053781554878, 1e-6);
+    EXPECT_NEAR(sumY, 1136.9933239281488, 1e-12 * 1136.9933239281488);
+    EXPECT_EQ(sumZ, 0.0);
+    EXPECT_NEAR(springs, 9841.6575303076734, 1e-6);
     for (const auto& m : Ui.Shown)
         ADD_FAILURE() << m.Number << " " << m.Text;
 }
@@ -553,7 +565,7 @@ TEST_F(BucklingLengthRunTest, SimplySupportedBeamsOfADesignRunBuckleOverTheirSpa
             SCOPED_TRACE(testing::Message() << "bar " << b);
             // The search ends less than 0.001 L below the exact length.
             EXPECT_NEAR(BarTable[b]->BucklingLengthY, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+            EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0) << "out of the plane as entered";
         }
         for (int32_t n = 1; n <= NodeCount; ++n)
             EXPECT_EQ(supportsOf(n), supports[static_cast<size_t>(n - 1)]) << "node " << n;
@@ -562,7 +574,7 @@ TEST_F(BucklingLengthRunTest, SimplySupportedBeamsOfADesignRunBuckleOverTheirSpa
         double ly = 0, lz = 0;
         ASSERT_TRUE(ComputeBarBucklingLengths(4, ly, lz));
         EXPECT_NEAR(ly, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
-        EXPECT_NEAR(lz, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+        EXPECT_NEAR(lz, kSpan, 1e-9) << "out of the plane the entered factor 1 on the member";
         for (const auto& m : Ui.Shown)
             ADD_FAILURE() << m.Number << " " << m.Text;
     }
@@ -770,21 +782,21 @@ TEST_F(BucklingLengthRunTest, PortalsGetTheHandLengthsOfTheirColumnsInBothModes)
                 EXPECT_GT(left, c.Fixed ? h : 2 * h) << "a sway column buckles over more than its height (twice "
                                                          "on a pinned foot)";
             EXPECT_NEAR(beamLength, beam, 0.02 * beam);
-            // Out of the plane both ends of a column are held in Z; with the rotations relaxed, as a design run
-            // and the check dialogs relax them (but at a fixed foot), a pinned foot and the top turn nearly
-            // freely: k = 1, or k = pi / 4.4934 (tan x = x) on a fixed foot. The search ends less than
-            // 0.001 h below.
-            const double k = c.Fixed ? kPi / RootOf([](double x) { return std::tan(x) - x; }, 4.0, 4.6) : 1.0;
-            if (p.Path != TPath::Command)
-                EXPECT_NEAR(outOfPlane, k * h - 0.0005 * h, 0.0006 * h);
+            // Out of the plane a plane frame holds nothing the run could see: a new bar's factor 1 on its
+            // length stays, and the one bar's lengths give it as a length.
+            if (p.Path == TPath::OneBar)
+                EXPECT_NEAR(outOfPlane, h, 1e-9);
+            else
+                EXPECT_EQ(outOfPlane, -1.0);
         }
     }
 }
 
-// Whatever props a column in an unbraced frame sways with it: no column of these frames buckles over less
-// than its own height, however much stiffer its neighbours are; one hinged at both ends, which cannot sway
-// on its own, leans on the frame and buckles over its height. A column held by a diagonal is not a sway
-// column: its length stays below its height.
+// The columns of a storey sway together: no column of these frames, equally loaded, buckles over less than
+// its own height; one hinged at both ends, which cannot sway on its own, leans on the frame and buckles over
+// its height. A column beside a much stiffer one is propped by it: it buckles between its ends, over less than
+// its height but not less than half of it. A column held by a diagonal is not a sway column: its length stays
+// below its height.
 TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHeight)
 {
     constexpr double h = H, Lb = 6.0;
@@ -796,12 +808,13 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
         std::function<void()> Build;
         std::vector<int32_t> Columns;
         bool Braced;
-        int32_t Leaning = 0; // the column hinged at both ends
+        int32_t Leaning = 0;            // the column hinged at both ends
+        std::vector<int32_t> Propped{}; // columns propped by a stiffer one
     } frames[] = {
         {"portal on fixed feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true); }, {1, 3}, false},
         {"portal on pinned feet", [] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, false); }, {1, 3}, false},
         {"portal, right column ten times stiffer",
-         [&heavy] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true, &heavy); }, {1, 3}, false},
+         [&heavy] { BuildOneBayPortal(Hea200(), Ipe300(), h, Lb, true, &heavy); }, {3}, false, 0, {1}},
         {"two bays, the middle foot pinned",
          [] {
              AddCombination("G", {{0, 1.0}});
@@ -866,15 +879,361 @@ TEST_F(BucklingLengthRunTest, NoColumnOfAnUnbracedFrameBucklesOverLessThanItsHei
             ADD_FAILURE() << m.Number << " " << m.Text;
         for (const int32_t c : f.Columns) {
             SCOPED_TRACE(testing::Message() << "column " << c);
-            if (f.Braced)
+            if (f.Braced) {
                 EXPECT_LT(BarTable[c]->BucklingLengthY, h);
-            else
+            } else {
                 EXPECT_GE(BarTable[c]->BucklingLengthY, h);
+            }
             // A column that cannot sway on its own leans on the frame and buckles between its ends.
-            if (c == f.Leaning)
+            if (c == f.Leaning) {
                 EXPECT_NEAR(BarTable[c]->BucklingLengthY, h, 0.001 * h);
+            }
+        }
+        for (const int32_t c : f.Propped) {
+            SCOPED_TRACE(testing::Message() << "propped column " << c);
+            EXPECT_LT(BarTable[c]->BucklingLengthY, h);
+            EXPECT_GT(BarTable[c]->BucklingLengthY, 0.5 * h);
         }
     }
+}
+
+namespace {
+
+// An independent check of the frame's elastic critical load: the plane frame's members each cut into eight
+// elements, dense stiffness K and geometric stiffness G of the given member compressions (kN), and the
+// smallest alpha at which K - alpha G stops being positive definite, by halving. Members rigidly joined,
+// the feet fixed (the nodes listed as held).
+struct TDenseFrame {
+    std::vector<std::array<double, 2>> Nodes;
+    struct TMember {
+        int A, B;
+        double EI, EA, Compression;
+    };
+    std::vector<TMember> Members;
+    std::vector<int> Held;
+
+    double CriticalFactor() const
+    {
+        constexpr int kCut = 8;
+        std::vector<std::array<double, 2>> points = Nodes;
+        struct TEl {
+            int I, J;
+            double EI, EA, P;
+        };
+        std::vector<TEl> elements;
+        for (const TMember& m : Members) {
+            int previous = m.A;
+            for (int k = 1; k <= kCut; ++k) {
+                int next = m.B;
+                if (k < kCut) {
+                    const double t = static_cast<double>(k) / kCut;
+                    points.push_back({Nodes[m.A][0] + t * (Nodes[m.B][0] - Nodes[m.A][0]),
+                                      Nodes[m.A][1] + t * (Nodes[m.B][1] - Nodes[m.A][1])});
+                    next = static_cast<int>(points.size()) - 1;
+                }
+                elements.push_back({previous, next, m.EI, m.EA, m.Compression});
+                previous = next;
+            }
+        }
+        const size_t n = 3 * points.size();
+        std::vector<std::vector<double>> K(n, std::vector<double>(n, 0.0)), G = K;
+        for (const TEl& e : elements) {
+            const double dx = points[e.J][0] - points[e.I][0], dy = points[e.J][1] - points[e.I][1];
+            const double L = std::hypot(dx, dy), c = dx / L, s = dy / L;
+            double k[6][6] = {}, g[6][6] = {};
+            k[0][0] = k[3][3] = e.EA / L;
+            k[0][3] = k[3][0] = -e.EA / L;
+            const double b = e.EI / (L * L * L), p = e.P / (30 * L);
+            const double kb[4][4] = {{12, 6 * L, -12, 6 * L}, {6 * L, 4 * L * L, -6 * L, 2 * L * L},
+                                     {-12, -6 * L, 12, -6 * L}, {6 * L, 2 * L * L, -6 * L, 4 * L * L}};
+            const double gb[4][4] = {{36, 3 * L, -36, 3 * L}, {3 * L, 4 * L * L, -3 * L, -L * L},
+                                     {-36, -3 * L, 36, -3 * L}, {3 * L, -L * L, -3 * L, 4 * L * L}};
+            const int at[4] = {1, 2, 4, 5};
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    k[at[i]][at[j]] = b * kb[i][j];
+                    g[at[i]][at[j]] = p * gb[i][j];
+                }
+            double T[6][6] = {};
+            for (int q : {0, 3}) {
+                T[q][q] = c, T[q][q + 1] = s, T[q + 1][q] = -s, T[q + 1][q + 1] = c, T[q + 2][q + 2] = 1;
+            }
+            const size_t d[6] = {3 * static_cast<size_t>(e.I), 3 * static_cast<size_t>(e.I) + 1,
+                                 3 * static_cast<size_t>(e.I) + 2, 3 * static_cast<size_t>(e.J),
+                                 3 * static_cast<size_t>(e.J) + 1, 3 * static_cast<size_t>(e.J) + 2};
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 6; ++j) {
+                    double kk = 0, gg = 0;
+                    for (int a = 0; a < 6; ++a)
+                        for (int bb = 0; bb < 6; ++bb) {
+                            kk += T[a][i] * k[a][bb] * T[bb][j];
+                            gg += T[a][i] * g[a][bb] * T[bb][j];
+                        }
+                    K[d[i]][d[j]] += kk;
+                    G[d[i]][d[j]] += gg;
+                }
+        }
+        std::vector<size_t> free;
+        for (size_t q = 0; q < n; ++q)
+            if (std::find(Held.begin(), Held.end(), static_cast<int>(q / 3)) == Held.end())
+                free.push_back(q);
+        const auto definite = [&](double alpha) {
+            const size_t m = free.size();
+            std::vector<std::vector<double>> A(m, std::vector<double>(m));
+            for (size_t i = 0; i < m; ++i)
+                for (size_t j = 0; j < m; ++j)
+                    A[i][j] = K[free[i]][free[j]] - alpha * G[free[i]][free[j]];
+            for (size_t j = 0; j < m; ++j) {
+                for (size_t k2 = 0; k2 < j; ++k2)
+                    A[j][j] -= A[j][k2] * A[j][k2];
+                if (!(A[j][j] > 0))
+                    return false;
+                A[j][j] = std::sqrt(A[j][j]);
+                for (size_t i = j + 1; i < m; ++i) {
+                    for (size_t k2 = 0; k2 < j; ++k2)
+                        A[i][j] -= A[i][k2] * A[j][k2];
+                    A[i][j] /= A[j][j];
+                }
+            }
+            return true;
+        };
+        double lo = 0, hi = 1;
+        while (definite(hi))
+            lo = hi, hi *= 2;
+        for (int i = 0; i < 60; ++i)
+            (definite((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
+        return (lo + hi) / 2;
+    }
+};
+
+} // namespace
+
+// A storey sways as a whole: its columns share the sway resistance in proportion to the axial forces they
+// carry, leaning columns included, and a column's length is pi sqrt(E I / (alpha N)) with alpha the frame's
+// elastic critical factor under the forces the analysis found (equal loads on every floor when there are
+// none). Hand values:
+// - the symmetric portals of HEA 200 columns (4 m) and an IPE 300 beam (6 m): x tan x = 6 (Ib/Lb)/(Ic/h) on
+//   pinned feet, x / tan x = -6 (Ib/Lb) h / Ic on fixed ones, l = pi h / x;
+// - the portal on pinned feet whose right column is hinged at both ends, 10 kN/m on the beam (30 kN in each
+//   column): the left column, with rho the right column's load over its own,
+//   x^2 (1 + rho) = c (-rho + (1 + rho) x cot x),  c = 3 E Ib h / (Lb E Ic),  l = pi h / x;
+// - two storeys on fixed feet (4.0 and 3.5 m), the same sections, equal loads on both floors: a dense
+//   K - alpha G solve written here, with the members cut into eight.
+// Through the command (unbraced) and a design run, with the forces of the analysis and without any.
+TEST_F(BucklingLengthRunTest, SwayColumnsShareTheirStoreyByTheAxialForcesTheyCarry)
+{
+    constexpr double h = H, Lb = 6.0, P = 100.0;
+    const TTestSection column = Hea200(), beam = Ipe300();
+    const double EIc = column.E * column.Iy / 1e12, EIb = beam.E * beam.Iy / 1e12;
+    const double EAc = column.E * column.A / 1e6, EAb = beam.E * beam.A / 1e6;
+    // The leaning portal.
+    const double c = 3 * EIb * h / (Lb * EIc), rho = 1.0;
+    const double leaning =
+        kPi * h / RootOf([&](double x) { return x * x * (1 + rho) - c * (-rho + (1 + rho) * x / std::tan(x)); }, 0.1, 1.5);
+    EXPECT_NEAR(leaning, 13.48, 0.005);
+    const auto portal = [&](bool Fixed) {
+        const double r = 6 * (EIb / Lb) / (EIc / h);
+        const double x = Fixed ? RootOf([r](double v) { return v / std::tan(v) + r; }, kPi / 2 + 1e-9, kPi - 1e-9)
+                               : RootOf([r](double v) { return v * std::tan(v) - r; }, 1e-6, kPi / 2 - 1e-9);
+        return kPi * h / x;
+    };
+    // The two storeys under P on every floor: P in each upper column, 2 P in each lower one.
+    TDenseFrame storeys;
+    storeys.Nodes = {{0, 0}, {Lb, 0}, {0, 4.0}, {Lb, 4.0}, {0, 7.5}, {Lb, 7.5}};
+    storeys.Held = {0, 1};
+    storeys.Members = {{0, 2, EIc, EAc, 2 * P}, {1, 3, EIc, EAc, 2 * P}, {2, 4, EIc, EAc, P},
+                       {3, 5, EIc, EAc, P},     {2, 3, EIb, EAb, 0},     {4, 5, EIb, EAb, 0}};
+    const double upper = kPi * std::sqrt(EIc / (storeys.CriticalFactor() * P));
+    const double lower = kPi * std::sqrt(EIc / (storeys.CriticalFactor() * 2 * P));
+    EXPECT_NEAR(upper, 6.32, 0.005);
+    // The upper floor loaded alone: P in every column. The upper column's length is the least any vertical
+    // loading gives it, 4.78 m.
+    TDenseFrame topOnly = storeys;
+    for (TDenseFrame::TMember& m : topOnly.Members)
+        m.Compression = m.EI == EIc ? P : 0.0;
+    const double alone = kPi * std::sqrt(EIc / (topOnly.CriticalFactor() * P));
+    EXPECT_NEAR(alone, 4.78, 0.005);
+
+    struct TFrame {
+        const char* Name;
+        std::function<void(bool Loaded)> Build;
+        std::vector<std::pair<int32_t, double>> Lengths; // bar, hand value
+        // Without forces, when they differ: equal floor loads.
+        std::vector<std::pair<int32_t, double>> Unloaded{};
+    };
+    const auto twoStoreys = [&](bool Loaded, bool UpperOnly) {
+        AddCombination("G", {{1, 1.0}});
+        int32_t n[3][2] = {};
+        const double y[3] = {0, 4.0, 7.5};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 2; ++i)
+                n[j][i] = AddModelNode(Lb * i, y[j], 0);
+        Fix(n[0][0]);
+        Fix(n[0][1]);
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                AddBar(n[j][i], n[j + 1][i], column);
+        for (int j = 1; j < 3; ++j)
+            AddBar(n[j][0], n[j][1], beam);
+        MakeStructure2D();
+        if (Loaded)
+            for (int j = UpperOnly ? 2 : 1; j < 3; ++j)
+                for (int i = 0; i < 2; ++i)
+                    AddNodeLoad(n[j][i], 1, 'p', 0, P / 2, 0);
+    };
+    // A portal with 10 kN/m on its beam when loaded; its right column hinged at both ends when Hinged.
+    const auto portalFrame = [&](bool Fixed, bool Hinged) {
+        return [&, Fixed, Hinged](bool Loaded) {
+            BuildOneBayPortal(column, beam, h, Lb, Fixed);
+            if (Hinged)
+                for (int end = 0; end < 2; ++end)
+                    BarTable[3]->BendingReleaseY[end] = BarTable[3]->BendingReleaseZ[end] = 0.0;
+            if (Loaded)
+                AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+        };
+    };
+    const TFrame frames[] = {
+        {"portal on pinned feet", portalFrame(false, false), {{1, portal(false)}, {3, portal(false)}}},
+        {"portal on fixed feet", portalFrame(true, false), {{1, portal(true)}, {3, portal(true)}}},
+        {"portal on pinned feet, the right column hinged at both ends", portalFrame(false, true),
+         {{1, leaning}, {3, h}}},
+        {"two storeys on fixed feet", [&](bool Loaded) { twoStoreys(Loaded, false); },
+         {{1, lower}, {2, lower}, {3, upper}, {4, upper}}},
+        {"two storeys on fixed feet, the upper floor loaded alone", [&](bool Loaded) { twoStoreys(Loaded, true); },
+         {{1, alone}, {2, alone}, {3, alone}, {4, alone}},
+         {{1, lower}, {2, lower}, {3, upper}, {4, upper}}},
+    };
+    for (const TFrame& f : frames)
+        for (const bool loaded : {true, false})
+            for (const bool designRun : {false, true}) {
+                SCOPED_TRACE(testing::Message() << f.Name << (loaded ? ", loaded" : ", no forces")
+                                                << (designRun ? ", design run" : ", command"));
+                Reset();
+                InitializeModelResults();
+                Ui.Shown.clear();
+                f.Build(loaded);
+                if (CurrentCombinaties->Count() > 1)
+                    CurrentCombinaties->StaticCombinations.erase(CurrentCombinaties->StaticCombinations.begin());
+                // The portals' own combination takes the loads of group 1 only.
+                CurrentCombinaties->StaticCombinations[0]->MaxFactor[0] = 0.0;
+                CurrentCombinaties->StaticCombinations[0]->MinFactor[0] = 0.0;
+                CurrentCombinaties->StaticCombinations[0]->MaxFactor[1] = 1.0;
+                CurrentCombinaties->StaticCombinations[0]->MinFactor[1] = 1.0;
+                RunAnalysis(Headless());
+                ASSERT_TRUE(ResultsAvailable);
+                if (loaded) {
+                    ASSERT_LT(ModelResults->CombinationResults().GetSeries(1, false)->GetBar(1)->GetN(1), -1.0)
+                        << "the columns are compressed";
+                }
+                ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, designRun, nullptr));
+                for (const auto& m : Ui.Shown)
+                    ADD_FAILURE() << m.Number << " " << m.Text;
+                for (const auto& [bar, want] : !loaded && !f.Unloaded.empty() ? f.Unloaded : f.Lengths)
+                    EXPECT_NEAR(BarTable[bar]->BucklingLengthY, want, 0.01 * want) << "bar " << bar;
+            }
+}
+
+// The frame's critical load on one column of 4 m cut into eight elements, against Euler's loads
+// pi^2 E I / (k L)^2: pinned at both ends (k = 1), a cantilever (2), fixed at the foot and held in rotation
+// at a top that sways (1), fixed at both ends (0.5), fixed and pinned (0.6992, tan x = x); and the equal
+// floor loads put the unit load of its one floor in it.
+TEST(PlaneFrameBuckling, AColumnBucklesUnderEulersLoads)
+{
+    const double K_fixedPinned = kPi / RootOf([](double x) { return std::tan(x) - x; }, 4.0, 4.6);
+    const struct {
+        const char* Name;
+        std::array<double, 3> Foot, Top; // X, Y, rotation Z: 0 free, -1 held
+        double K;
+    } cases[] = {
+        {"pinned at both ends", {-1, -1, 0}, {-1, 0, 0}, 1.0},
+        {"cantilever", {-1, -1, -1}, {0, 0, 0}, 2.0},
+        {"fixed foot, top sways without turning", {-1, -1, -1}, {0, 0, -1}, 1.0},
+        {"fixed at both ends", {-1, -1, -1}, {-1, 0, -1}, 0.5},
+        {"fixed foot, pinned top", {-1, -1, -1}, {-1, 0, 0}, K_fixedPinned},
+    };
+    const TTestSection s = Hea200();
+    const double EI = s.E * s.Iy / 1e12, P = 100.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        const int32_t foot = AddModelNode(0, 0, 0), top = AddModelNode(0, H, 0);
+        for (size_t k = 0; k < 3; ++k) {
+            NodeTable[foot]->Support[k == 2 ? 5 : k] = c.Foot[k];
+            NodeTable[top]->Support[k == 2 ? 5 : k] = c.Top[k];
+        }
+        AddBar(foot, top, s);
+        TPlaneFrameBuckling frame({0, 8});
+        ASSERT_TRUE(frame.Stable());
+        TPlaneFrameBuckling::TAxialForces forces{{0, P}, {0, P}};
+        const double euler = kPi * kPi * EI / (c.K * H * c.K * H);
+        EXPECT_NEAR(frame.CriticalFactor(forces) * P, euler, 1e-3 * euler);
+        const TPlaneFrameBuckling::TAxialForces floors = frame.EqualFloorLoads({top});
+        EXPECT_NEAR(floors.Start[1], 1.0, 1e-9);
+        EXPECT_NEAR(floors.End[1], 1.0, 1e-9);
+        // Tension alone never buckles it.
+        EXPECT_EQ(frame.CriticalFactor({{0, -P}, {0, -P}}), 0.0);
+    }
+    ResetStructureModel();
+}
+
+// The command says when it had no axial forces and assumed equal floor loads.
+TEST_F(BucklingLengthRunTest, WithoutAxialForcesTheCommandSaysItAssumedEqualFloorLoads)
+{
+    BuildOneBayPortal(Hea200(), Ipe300(), H, 6.0, true);
+    SetBucklingChoiceDialogHook([](int32_t& Choice, int32_t& Mode) {
+        Choice = 0, Mode = 1;
+        return true;
+    });
+    ASSERT_TRUE(RunBucklingLengthCalculation(-1, -1));
+    SetBucklingChoiceDialogHook(nullptr);
+    ASSERT_EQ(Ui.Shown.size(), 1u);
+    EXPECT_EQ(Ui.Shown[0].Number, 1199);
+    EXPECT_NE(Ui.Shown[0].Text.find(GetLanguageText(0, 32500, CurrentLanguage)), std::string::npos)
+        << Ui.Shown[0].Text;
+}
+
+// Lengths the run computed follow the frame: a beam lengthened after its lengths were computed gets them
+// computed again before a design run checks it; lengths the engineer typed stay. Out of the plane nothing
+// changes. The note names where each bar's lengths come from.
+TEST_F(BucklingLengthRunTest, ComputedLengthsFollowTheFrameAndTypedOnesStay)
+{
+    BuildOneBayPortal(Hea200(), Ipe300(), H, 6.0, false);
+    AddBarLoad(2, 1, 'Y', 0, 0, 10, 10);
+    CurrentCombinaties->StaticCombinations[0]->MaxFactor[1] = CurrentCombinaties->StaticCombinations[0]->MinFactor[1] = 1.0;
+    BarTable[2]->BucklingLengthZ = 1.5; // lateral restraints of the beam, entered
+    RunAnalysis(Headless());
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, true, nullptr));
+    const double beamBefore = BarTable[2]->BucklingLengthY, columnBefore = BarTable[1]->BucklingLengthY;
+    EXPECT_NE(BarTable[2]->LengthBasis & ComputedInPlaneLength, 0);
+    EXPECT_EQ(BucklingLengthSourceText(2), GetLanguageText(0, 32501, CurrentLanguage));
+    EXPECT_FALSE(RefreshComputedBucklingLengths()) << "nothing changed since the run";
+    // The engineer types the right column's length; the right top moves 1 m to the right: the beam is 7 m.
+    BarTable[3]->BucklingLengthY = 5.0;
+    BarTable[3]->LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
+    EXPECT_EQ(BucklingLengthSourceText(3), GetLanguageText(0, 32503, CurrentLanguage));
+    NodeTable[3]->X = 7.0;
+    NodeTable[4]->X = 7.0;
+    RunAnalysis(Headless());
+    // F3 checks with the lengths computed again: the check sees the beam's new length.
+    double checked = 0;
+    TDesignEngines engines;
+    engines.LoadSubcase = [](int32_t, int32_t) { return true; };
+    engines.Steel = [&checked](int32_t, int32_t) { checked = BarTable[2]->BucklingLengthY; };
+    engines.Timber = [](int32_t, int32_t) {};
+    const TDesignEngines previous = SetDesignEngines(std::move(engines));
+    MemberChecksDone = false;
+    CalculateSteelAndTimber(nullptr);
+    SetDesignEngines(previous);
+    EXPECT_GT(checked, beamBefore + 0.5) << "the beam's length follows its span";
+    EXPECT_EQ(checked, BarTable[2]->BucklingLengthY);
+    EXPECT_FALSE(RefreshComputedBucklingLengths()) << "computed for this frame already";
+    EXPECT_NE(BarTable[1]->BucklingLengthY, columnBefore);
+    EXPECT_EQ(BarTable[3]->BucklingLengthY, 5.0);
+    EXPECT_EQ(BarTable[2]->BucklingLengthZ, 1.5);
+    // A braced run marks its lengths as braced ones, and so says the note.
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 2, false, nullptr));
+    EXPECT_EQ(BucklingLengthSourceText(1), GetLanguageText(0, 32502, CurrentLanguage));
 }
 
 TEST(NodeSupportKind, FromTheSupportsInThePlane)

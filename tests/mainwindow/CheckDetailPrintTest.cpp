@@ -104,6 +104,9 @@ TEST_F(CheckDetailPrint, OneBarPrintsTheSameLinesAsItsRtfPage)
         if (!strength) {
             // On paper the restraint spacing carries its unit.
             EXPECT_EQ(CountText(page.RestraintParts[0] + " " + CheckPageLengthUnit()), 1u);
+            // Where the buckling lengths come from: this bar's were entered.
+            EXPECT_EQ(page.BucklingSource, GetLanguageText(0, 32503, CurrentLanguage));
+            EXPECT_EQ(CountText("(" + page.BucklingSource + ")"), 1u);
         }
         // Lines: 1 to open the block, the data line (and 3 more on the stability page), one per list row,
         // 2 + its lines per detail block, and the title box (2 lines) + 1 at the end.

@@ -26,6 +26,7 @@
 #include "codes/CheckReportRtf.h"
 #include "codes/LocalAxisNames.h"
 #include "codes/SteelCheckTextsEC3Env.h"
+#include "codes/TCheckNorm.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
 #include "mainwindow/ProjectReport.h"
@@ -37,6 +38,7 @@
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "model/BarSectionRecord.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -399,6 +401,11 @@ TStabilityCheckDialogBase::TStabilityCheckDialogBase(int32_t Bar, const char* Na
         grid->addWidget(inUse, k, 5);
         FLengthInUse[static_cast<size_t>(k)] = inUse;
     }
+    // Where the lengths the check used come from: computed for an unbraced or a braced structure, or entered.
+    FLengthSource = new QLabel(this);
+    FLengthSource->setObjectName(QStringLiteral("LengthSource"));
+    SetControlTag(FLengthSource, kProgramSetTag);
+    grid->addWidget(FLengthSource, 6, 0, 1, 6);
     grid->setColumnStretch(6, 1);
     if (FEndFactors) {
         const auto box = [this](int itemNr, const char* text) {
@@ -532,6 +539,8 @@ void TStabilityCheckDialogBase::ShowLengths()
 
 void TStabilityCheckDialogBase::ShowLengthsInUse()
 {
+    if (FLengthSource)
+        FLengthSource->setText(QString::fromStdString("(" + BucklingLengthSourceText(FBar) + ")"));
     for (int k = 0; k < 4; ++k) {
         QLabel* inUse = FLengthInUse[static_cast<size_t>(k)];
         if (!inUse)
@@ -595,6 +604,8 @@ void TStabilityCheckDialogBase::SetStale()
 void TStabilityCheckDialogBase::WriteLengthsToBar(const TLengths& lengths)
 {
     TBarRecord& bar = *BarTable[FBar];
+    // A length the engineer changed is his own: the design runs no longer compute it again.
+    const bool typed = bar.BucklingLengthY != lengths.Value[0] || bar.BucklingLengthZ != lengths.Value[1];
     bar.BucklingLengthY = lengths.Value[0];
     bar.BucklingLengthZ = lengths.Value[1];
     bar.LateralLengthPositive = lengths.Value[2];
@@ -602,6 +613,8 @@ void TStabilityCheckDialogBase::WriteLengthsToBar(const TLengths& lengths)
     // Bits 0..3 of the length options are the four kinds; the other bits stay the bar's.
     const int32_t bits = bar.LengthBasis;
     bar.LengthBasis = (bits & ~0xF) | (lengths.Bits & 0xF);
+    if (typed)
+        bar.LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
     if (FEndFactors) {
         bar.LateralFactorK = lengths.K;
         bar.LateralFactorKw = lengths.Kw;

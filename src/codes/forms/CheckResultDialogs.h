@@ -115,6 +115,7 @@ private:
     TLengths FCurrent;
     TLengths FOpening;
     std::array<QLabel*, 4> FLengthInUse{};
+    QLabel* FLengthSource = nullptr;
 };
 
 // Saving the checked bar's calculation note from a result dialog: the save dialog gives the file name and

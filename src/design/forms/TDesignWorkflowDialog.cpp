@@ -326,9 +326,15 @@ TDesignWorkflowDialog::TDesignWorkflowDialog(const char* FormName, const char* I
 
     // The run replaces the buckling lengths the bars had and the member groups: the engineer is told before
     // starting it, since the checks afterwards rest on them.
-    LabelLengths = new QLabel("Bereken berekent eerst de kniklengtes van alle staven (ongeschoorde structuur, "
-                              "1e orde) en neemt staven in elkaars verlengde samen tot één staafgroep; de "
-                              "kipsteunen blijven zoals ingegeven.",
+    LabelLengths = new QLabel(QString::fromUtf8(
+                                  "Bereken berekent eerst de kniklengtes van alle staven in het vlak voor een "
+                                  "ongeschoorde structuur (zijdelings verplaatsende kolommen uit de kritieke belasting "
+                                  "van het raamwerk onder de normaalkrachten van de berekening) en neemt staven in "
+                                  "elkaars verlengde samen tot één staafgroep; de kniklengtes uit het vlak en de "
+                                  "kipsteunen blijven zoals ingegeven. F3 rekent met de kniklengtes die de staven "
+                                  "hebben: berekend met \"Berekening kniklengtes...\" (ongeschoord of geschoord, "
+                                  "zoals daar gekozen, en opnieuw berekend als de structuur of haar normaalkrachten "
+                                  "veranderden) of ingegeven."),
                               this);
     LabelLengths->setObjectName("LabelLengths");
     LabelLengths->setWordWrap(true);

@@ -24,6 +24,7 @@
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -241,6 +242,9 @@ void TDlgBetonKnik::done(int Result)
         double ly = bar.BucklingLengthY, lz = bar.BucklingLengthZ;
         int32_t mask = bar.LengthBasis;
         StoreEdits(ly, lz, mask);
+        // A length the engineer changed is his own: the design runs no longer compute it again.
+        if (ly != bar.BucklingLengthY || lz != bar.BucklingLengthZ)
+            mask &= ~(ComputedInPlaneLength | ComputedBracedLength);
         bar.BucklingLengthY = ly;
         bar.BucklingLengthZ = lz;
         bar.LengthBasis = mask;

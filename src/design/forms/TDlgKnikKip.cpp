@@ -24,6 +24,7 @@
 #include "model/OptionBits.h"
 #include "model/StructureTables.h"
 #include "model/UndoSnapshot.h"
+#include "model/ComputedLengths.h"
 
 namespace veltrik {
 
@@ -256,6 +257,9 @@ void TDlgKnikKip::ApplyToBars()
                 continue;
             StoredLength(bar, k) = way == 0 ? typed : -typed / 100;
             SetOptionBit(bar.LengthBasis, k + 1, way == 2);
+            // A buckling length the engineer gave is his own: the design runs no longer compute it again.
+            if (k < 2)
+                bar.LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "codes/CheckFixtures.h"
+#include "model/ComputedLengths.h"
 #include <QImage>
 #include <QPainter>
 #include "analysis/ResultsState.h"
@@ -42,6 +43,7 @@
 #include "codes/forms/CheckReportPrinting.h"
 #include "codes/forms/TCheckListBox.h"
 #include "design/PendingDesignCommands.h"
+#include "model/ComputedLengths.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/TInstellingen.h"
 #include "model/UndoSnapshot.h"
@@ -232,6 +234,25 @@ TEST_F(SteelCheckDialogsTest, AFactorShowsTheLengthItStandsFor)
     Shot(d, "TDlgID_5005-lengths-in-use");
     Type(d, 10, "50");
     EXPECT_EQ(inUse(2), is(6));
+}
+
+// The dialog says where the lengths the check used come from: entered, or computed by the buckling-length
+// run for an unbraced or a braced structure.
+TEST_F(SteelCheckDialogsTest, TheLengthsSayWhereTheyComeFrom)
+{
+    const struct {
+        int32_t Basis;
+        int Text;
+    } cases[] = {{0, 32503}, {ComputedInPlaneLength, 32501}, {ComputedInPlaneLength | ComputedBracedLength, 32502}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        BarTable[1]->LengthBasis = c.Basis;
+        TDlgID_5005 d(1);
+        d.show();
+        auto* source = d.findChild<QLabel*>(QStringLiteral("LengthSource"));
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->text().toStdString(), "(" + GetLanguageText(0, c.Text, CurrentLanguage) + ")");
+    }
 }
 
 TEST_F(SteelCheckDialogsTest, OkWritesLengthsFactorsAndOneUndoStep)

@@ -23,6 +23,11 @@
 #include "model/FileState.h"
 #include "model/StructureTables.h"
 #include "model/TableEditing.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenLastenReeksen.h"
+#include "analysis/TResultatenReeks.h"
+#include "analysis/TResultatenStaaf.h"
+#include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
 #include "model/TableRemoval.h"
 #include "model/BarSectionRecord.h"
@@ -100,15 +105,14 @@ protected:
         ASSERT_TRUE(opened);
     }
 
-    // Every bar carries its beam's length about both axes: k = 1 over the 6 m span (the search ends less
-    // than 0.001 L below it). Without the lengths of its own, a run gives the bars their own 3 m out of the
-    // plane.
+    // Every bar carries its beam's length in the plane: k = 1 over the 6 m span (the search ends less than
+    // 0.001 L below it). Out of the plane the bars keep what was entered: once the member length.
     static void ExpectSimplySupportedLengths()
     {
         for (int32_t b = 1; b <= BarCount; ++b) {
             SCOPED_TRACE(testing::Message() << "bar " << b);
             EXPECT_NEAR(BarTable[b]->BucklingLengthY, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
-            EXPECT_NEAR(BarTable[b]->BucklingLengthZ, kSpan - 0.0005 * kSpan, 0.0006 * kSpan);
+            EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0);
         }
     }
 
@@ -163,14 +167,15 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfTwoSimplySupportedBeamsS
 // what is true of the frame: on pinned feet it sways more than L/200.)
 // The steel design run computes the lengths of the unbraced structure. The example portal (two bays of
 // 6 m, columns of 4 m, HEA 200 columns and IPE 300 beams; the right beam hinged at the right column) sways
-// as a whole: no column props another, and the rigid beams at a column's top bend in double curvature
-// (6 E Ib / Lb each), the right beam, hinged at its far end, giving the middle column 3 E Ib / Lb. With
-// c the sum of those factors and r = c (Ib / Lb) h / Ic, a column free to sway at its top buckles where
-//     on a fixed foot    x / tan x = -r       (x between pi / 2 and pi)
-//     on a pinned foot   x tan x = r          (x below pi / 2),    l = pi h / x,
-// with the second moments as the bars store them. The right column, hinged at its top, stands alone:
-// on its fixed foot a cantilever, 2 h; on a pinned foot it cannot sway on its own and leans on the frame,
-// buckling between its ends, h. The portal as shipped stands on fixed feet; also on pinned ones.
+// as a whole: its columns share the sway resistance in proportion to the axial forces they carry, so every
+// swaying column has its critical force alpha N with one alpha, the frame's elastic critical factor under
+// the combination that loads it most: pi^2 E I / (l^2 N) is the same for all of them. The right column,
+// hinged at its top, carries its share: on its fixed foot it sways with the others; on a pinned foot it cannot
+// sway on its own and leans on the frame, buckling between its ends, h. The portal as shipped stands on
+// fixed feet; also on pinned ones. Without a column leaning on them, the portal's first two columns would
+// buckle as hand worked for a frame whose columns all carry the same force (x tan x = r on pinned feet,
+// x / tan x = -r on fixed ones, r = c (Ib / Lb) h / Ic with c = 6 at the left top and 9 at the middle one):
+// a column that carries more than its share, or has a leaning column beside it, is longer than that.
 TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunGivesThePortalsSwayingColumnsTheirHandLengths)
 {
     constexpr double kPi = 3.14159265358979323846, h = 4.0;
@@ -186,9 +191,26 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunGivesThePortalsSwayingColu
                 for (int k = 3; k < 6; ++k)
                     NodeTable[n]->Support[k] = 0.0;
         ASSERT_NO_FATAL_FAILURE(RunSteelDesignOnItsOwnLengths());
+        // The most compression each column carries in an ultimate combination, and that combination.
+        const auto compression = [](int32_t Bar, int32_t* Which = nullptr) {
+            double most = 0;
+            for (int32_t r = 1; r <= CurrentCombinaties->Count(); ++r) {
+                const TCombinatie* c = CurrentCombinaties->GetCombination(r);
+                const TResultatenReeks* s = ModelResults->CombinationResults().GetSeries(r, false);
+                if (!c || c->Kind != ckUltimate || !s || !s->GetBar(Bar))
+                    continue;
+                const double n = std::max(-s->GetBar(Bar)->GetN(1), -s->GetBar(Bar)->GetN(11));
+                if (n > most) {
+                    most = n;
+                    if (Which)
+                        *Which = r;
+                }
+            }
+            return most;
+        };
         const double Ic = RecordStoredValues(BarTable[1]->Section).Iy;
         const double Ib = RecordStoredValues(BarTable[4]->Section).Iy;
-        const auto hand = [&](double c) {
+        const auto alike = [&](double c) {
             const double r = c * (Ib / 6.0) * h / Ic;
             double a = pinned ? 1e-6 : kPi / 2 + 1e-9, b = pinned ? kPi / 2 - 1e-9 : kPi - 1e-9;
             const auto f = [&](double x) { return pinned ? x * std::tan(x) - r : x / std::tan(x) + r; };
@@ -199,17 +221,30 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunGivesThePortalsSwayingColu
             }
             return kPi * h / a;
         };
-        EXPECT_NEAR(hand(6), pinned ? 8.877 : 4.428, 0.002) << "the equations as worked by hand";
+        EXPECT_NEAR(alike(6), pinned ? 8.877 : 4.428, 0.002) << "the equations as worked by hand";
         const double left = BarTable[1]->BucklingLengthY, middle = BarTable[2]->BucklingLengthY,
                      right = BarTable[3]->BucklingLengthY;
-        EXPECT_NEAR(left, hand(6), 0.03 * hand(6));
-        EXPECT_NEAR(middle, hand(9), 0.03 * hand(9));
-        if (pinned)
+        // pi^2 E I / (l^2 N), E and I alike: one factor for the storey's swaying columns loaded most by one
+        // combination.
+        const auto factor = [&](int32_t Bar, double l) { return 1.0 / (l * l * compression(Bar)); };
+        int32_t which[4] = {};
+        for (int32_t b = 1; b <= 3; ++b)
+            ASSERT_GT(compression(b, &which[b]), 0.0) << "column " << b;
+        const std::pair<int32_t, double> swaying[] = {{1, left}, {2, middle}, {3, right}};
+        int compared = 0;
+        for (const auto& [a, la] : swaying)
+            for (const auto& [b, lb] : swaying)
+                if (a < b && which[a] == which[b] && !(pinned && b == 3)) {
+                    EXPECT_NEAR(factor(b, lb), factor(a, la), 1e-6 * factor(a, la)) << a << " " << b;
+                    ++compared;
+                }
+        if (!pinned) {
+            EXPECT_GT(compared, 0) << "the middle and right columns are loaded most by one combination";
+        }
+        if (pinned) {
             EXPECT_NEAR(right, h, 0.001 * h) << "leaning on the frame";
-        else
-            EXPECT_NEAR(right, 2 * h - 0.0005 * h, 0.0006 * h) << "a cantilever";
-        for (const double l : {left, middle, right})
-            EXPECT_GE(l, h);
+            EXPECT_GT(left, alike(6)) << "the right column leans on the others";
+        }
     }
 }
 
@@ -229,7 +264,7 @@ TEST_F(DesignRunBucklingLengthsTest, TheSteelDesignRunOfAPortalOnPinnedFeetSaysN
     ASSERT_NO_FATAL_FAILURE(RunSteelDesignOnItsOwnLengths());
     for (int32_t b = 1; b <= BarCount; ++b) {
         EXPECT_GT(BarTable[b]->BucklingLengthY, 0.0) << "bar " << b << ": computed, absolute";
-        EXPECT_GT(BarTable[b]->BucklingLengthZ, 0.0) << "bar " << b;
+        EXPECT_EQ(BarTable[b]->BucklingLengthZ, -1.0) << "bar " << b << ": out of the plane as entered";
     }
 }
 

@@ -223,13 +223,12 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     ASSERT_TRUE(ResultsAvailable);
     ASSERT_TRUE(MemberChecksDone);
 
-    // What the run changed: buckling lengths of its own (absolute, shorter than the beam: its ends are held by
-    // the columns and by the right beam), and one member of both beams. What it kept: the restraint spacings,
-    // still once the 6 m chain, which the member groups do not touch.
+    // What the run changed: its in-plane buckling length (absolute, shorter than the beam: its ends are held
+    // by the columns and by the right beam), and one member of both beams. What it kept: the length out of
+    // the plane and the restraint spacings, still once the 6 m chain, which the member groups do not touch.
     EXPECT_GT(beam.BucklingLengthY, 0.0);
     EXPECT_LT(beam.BucklingLengthY, 6.0);
-    EXPECT_GT(beam.BucklingLengthZ, 0.0);
-    EXPECT_LT(beam.BucklingLengthZ, 6.0);
+    EXPECT_DOUBLE_EQ(beam.BucklingLengthZ, -1.0);
     EXPECT_EQ(beam.MemberNumber, BarTable[kRightBeam]->MemberNumber);
     EXPECT_DOUBLE_EQ(beam.LateralLengthPositive, -1.0);
     EXPECT_DOUBLE_EQ(beam.LateralLengthNegative, -1.0);
@@ -240,7 +239,8 @@ TEST_F(PortalBeamVerdictTest, TheMemberCheckAndTheDesignRunFailTheBeamOnLateralT
     // The same lateral-torsional case, the same ratio; flexural buckling about z follows the new length.
     expectLtb("design run");
     EXPECT_NEAR(double(Block(kBeam).LateralTorsionalGroup.Ratio), checkedRatio, 1e-6 * checkedRatio);
-    const double lz = beam.BucklingLengthZ * 1000;
+    const double lz = MemberLength(kBeam, 2) * 1000;
+    EXPECT_NEAR(lz, 6000.0, 1e-6);
     EXPECT_NEAR(double(Block(kBeam).BucklingZGroup.LambdaRel), hand::LambdaZ(lz), 0.005);
     EXPECT_NEAR(double(Block(kBeam).LtbInteractionGroup.Ratio), nEd / hand::NbzRd(lz) + std::fabs(myEd) * 1e6 / ltbByHand.MbRd,
                 0.005);
