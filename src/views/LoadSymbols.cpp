@@ -617,7 +617,14 @@ void DrawBarLineLoad(int32_t Bar, const TBarLoadEntry& Item)
         vb = BarLoadVectorToGlobal(Bar, vb);
     }
     const bool noScale = std::fabs(LoadScale) <= kVanishingScale;
-    const double ta = noScale ? 0.0 : Length(va) / LoadScale, tb = noScale ? 0.0 : Length(vb) / LoadScale;
+    double ta = noScale ? 0.0 : Length(va) / LoadScale, tb = noScale ? 0.0 : Length(vb) / LoadScale;
+    // A load per projected length (x, y, z) is drawn as its intensity along the bar (the cosine), but its
+    // values are written as given, per projected length, as the load lists and tables show them: one load,
+    // one number.
+    if (k != 1.0 && !noScale) {
+        ta = Item.V3;
+        tb = Item.V4;
+    }
     DrawLineLoadDiagram(A, B, va, vb, QuantityLineLoad, std::fabs(ta), std::fabs(tb));
 }
 

@@ -220,6 +220,22 @@ TEST_F(LoadPictures, ALineLoadFromZeroShowsATenthAtItsZeroEnd)
     EXPECT_EQ(texts[1], FormatQuantityShort(QuantityLineLoad, 8.0));
 }
 
+// Snow on a rafter rising 3 in 4 (cos = 0.8), 3.2 kN/m per projected length: the arrows show its
+// intensity along the rafter, 3.2 x 0.8 = 2.56 kN/m, but the value written is the load as given and as the
+// load lists show it, 3.2; a load along the global axis keeps its value as before.
+TEST_F(LoadPictures, ALoadPerProjectedLengthIsWrittenAsGiven)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 3, 0);
+    AddNode(10, 0, 0);
+    AddNode(14, 3, 0);
+    BarLoad(AddBar(1, 2), 1, 'y', 0, 0, 3.2, 3.2); // per projected length
+    BarLoad(AddBar(3, 4), 1, 'Y', 0, 0, 3.2, 3.2); // per length of the bar
+    DrawLoadGroupLoads();
+    const std::string given = FormatQuantityShort(QuantityLineLoad, 3.2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{given, given}));
+}
+
 TEST_F(LoadPictures, DrawingTheLoadsRemovesLoadsOfAShortenedBar)
 {
     AddNode(0, 0, 0);
