@@ -253,6 +253,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 views/SectionSketches.cpp
   3 views/StructureDrawing.cpp
   3 views/StructureLegends.cpp
+  1 views/StructurePicture.cpp
   3 views/SupportSymbols.cpp
   2 views/TRendering.cpp
   4 views/ValueLabels.cpp

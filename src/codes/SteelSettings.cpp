@@ -84,6 +84,11 @@ TSwaySettings CurrentSwaySettings()
 
 void StoreSteelGradeSettings(const TSteelGradeSettings& Settings)
 {
+    TSteelGradeSettings stored = Settings;
+    for (TSteelGradeEntry& e : stored.Grades)
+        e.Name = e.Name.substr(0, kGradeNameLength);
+    if (stored == CurrentSteelGradeSettings())
+        return;
     for (int i = 0; i < SteelGradeCount; ++i) {
         const TSteelGradeEntry& e = Settings.Grades[i];
         FillSteelGradeRecord(e.Name.substr(0, kGradeNameLength), SteelGradeTable[i], e.FyThin, e.FuThin, e.FyThick,
@@ -99,6 +104,8 @@ void StoreSteelGradeSettings(const TSteelGradeSettings& Settings)
 void StoreSwaySettings(const TSwaySettings& Settings)
 {
     TSteelDesignSettings& d = SteelDesignSettings;
+    if (Settings == CurrentSwaySettings() && d.SwaySecondSwitch == 0)
+        return;
     d.SwayColumnsPerStorey = Settings.Count1;
     d.SwayStoreys = Settings.Count2;
     d.SwayImperfection = Settings.Phi;

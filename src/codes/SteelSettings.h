@@ -27,11 +27,13 @@ bool SwayImperfectionFollowsEN();
 struct TSteelGradeEntry {
     std::string Name; // cut to 10 characters on storing
     double FyThin = 0, FuThin = 0, FyThick = 0, FuThick = 0;
+    bool operator==(const TSteelGradeEntry&) const = default;
 };
 struct TSteelGradeSettings {
     TSteelGradeEntry Grades[5];
     int16_t DefaultGrade = 1;
     double PartialFactors[3] = {};
+    bool operator==(const TSteelGradeSettings&) const = default;
 };
 struct TSwaySettings {
     int16_t Phi0Inverse = 0;
@@ -39,10 +41,12 @@ struct TSwaySettings {
     int16_t Count2 = 0;
     double Phi = 0;
     bool Apply = false;
+    bool operator==(const TSwaySettings&) const = default;
 };
 TSteelGradeSettings CurrentSteelGradeSettings();
 TSwaySettings CurrentSwaySettings();
-// Store the values; the model changed, and the analysis and design results that depend on them go.
+// Store the values; the model changed, and the analysis and design results that depend on them go. Values
+// as they stand change nothing: the project stays unchanged and the results stay.
 void StoreSteelGradeSettings(const TSteelGradeSettings& Settings);
 void StoreSwaySettings(const TSwaySettings& Settings);
 

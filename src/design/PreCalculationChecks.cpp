@@ -91,6 +91,7 @@ int AskRepair(int Dialog, const std::string& Text, bool OfferRepair)
     question.Number = Dialog;
     question.Text = Text;
     question.Type = TMsgDlgType::mtWarning;
+    question.Caption = StructureCheckCaption();
     question.Buttons = {TMsgDlgBtn::mbOK};
     question.ButtonCaptions = {veltrik::Text(kTextNo)};
     if (OfferRepair) {
@@ -129,6 +130,7 @@ void ShowTooManyLoads()
     message.Number = kLoadsDialog;
     message.Text = DialogText(kLoadsDialog, 2) + "\n" + DialogText(kLoadsDialog, 3);
     message.Type = TMsgDlgType::mtError;
+    message.Caption = StructureCheckCaption();
     MessageUi().Show(message);
 }
 
@@ -369,8 +371,14 @@ void ShowTooManyFreedomsDialog(bool ReinforcementTexts)
     message.Number = group;
     message.Text = DialogText(group, 2) + "\n" + DialogText(group, 3);
     message.Type = TMsgDlgType::mtError;
-    message.Caption = "";
+    message.Caption = StructureCheckCaption();
     MessageUi().Show(message);
+}
+
+std::string StructureCheckCaption()
+{
+    constexpr int kCaptionText = 32800;
+    return GetLanguageText(0, kCaptionText, CurrentLanguage);
 }
 
 bool FindCloseNodePair(double Distance, int32_t& I, int32_t& J)

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // The model checks that run before every analysis: bars without a section or a material, bars that are
 // too short, nodes that lie on top of each other, too few supports, too many independently acting loads,
 // and free nodes where every bar is hinged. A singular stiffness matrix or a meaningless analysis is
@@ -42,6 +44,9 @@ void MergeCloseNodes(double MinDistance);
 // The first pair (I < J, in order of I and then J) whose coordinates differ by less than Distance on each
 // of the three axes; false when there is none.
 bool FindCloseNodePair(double Distance, int32_t& I, int32_t& J);
+
+// The caption of the structure check's questions and messages, in the language in force.
+std::string StructureCheckCaption();
 
 // The supports dialog on its own (the reinforcement run shows it with its own texts).
 void ShowTooManyFreedomsDialog(bool ReinforcementTexts);

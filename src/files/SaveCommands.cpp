@@ -427,6 +427,7 @@ TSaveChangesTexts SaveChangesTexts()
     t.Back = TextOr(kDialogGroup, 3, t.Back);
     t.Question = QuotedSaveQuestion(CurrentFileName, TextOr(kDialogGroup, 4, t.Question));
     t.Title = TextOr(kDialogGroup, 5, t.Title);
+    t.Caption = t.Title;
     return t;
 }
 

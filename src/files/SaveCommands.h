@@ -43,7 +43,7 @@ void SetSaveChangesDialog(TSaveChangesDialog Dialog); // empty restores the mess
 int ShowSaveChangesDialog();
 // The texts of the question (dialog group 10000): item 4 gets the quoted file name (QuotedSaveQuestion).
 struct TSaveChangesTexts {
-    std::string Caption = " ";
+    std::string Caption = "Verandering aan projekt";
     std::string Ok = "OK";                         // item 1
     std::string No = "Nee";                        // item 2
     std::string Back = "Terug";                    // item 3

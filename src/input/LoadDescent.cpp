@@ -104,6 +104,12 @@ std::string LoadDescentLibraryReadPath()
     const std::string own = LoadDescentLibraryWritePath();
     if (!PreferenceFolder.empty() && FileExists(own))
         return own;
+    // The library the engineer kept under the name every language used before stays theirs in any language.
+    if (!PreferenceFolder.empty() && LoadDescentLibraryName() != kDefaultLibraryName &&
+        FileExists(PreferenceFolder + kDefaultLibraryName))
+        return PreferenceFolder + kDefaultLibraryName;
+    // The shipped library names its materials in the language of the file name the language file gives
+    // (English for the languages that have no library of their own).
     return ProgramFolder() + LoadDescentLibraryName();
 }
 

@@ -292,6 +292,9 @@ void MoveSelectedNodesInPlane(const TPoint2D& D, const std::vector<uint8_t>& Sel
 
 void MoveSelectedNodes(const TVector3& move, const std::vector<uint8_t>& SelectedBefore)
 {
+    // A drag that snapped back onto its start moves nothing: no undo step, the results and the saved state stay.
+    if (move.x == 0 && move.y == 0 && move.z == 0)
+        return;
     UndoActionCode = 5;
     SaveUndoSnapshot();
     for (int32_t n = 1; n <= NodeCount; ++n) {

@@ -144,6 +144,16 @@ bool ApplySupportsToSelection(const TSupportValues& Values)
         any = NodeSelected(n);
     if (!any)
         return false;
+    // Every selected node as it would be after: nothing changes, no undo step, the results stay.
+    bool changes = false;
+    for (int32_t n = 1; n <= NodeCount && !changes; ++n) {
+        if (!NodeSelected(n))
+            continue;
+        for (int i = 0; i < 6; ++i)
+            changes = changes || NodeTable[n]->Support[i] != Values[i] || NodeTable[n]->OneSided[i] != 0;
+    }
+    if (!changes)
+        return false;
     UndoActionCode = kSupportsAction;
     SaveUndoSnapshot();
     for (int32_t n = 1; n <= NodeCount; ++n) {
@@ -234,6 +244,22 @@ bool ApplyHingesToSelection(const THingeValues& Values)
     for (int32_t b = 1; b <= BarCount && !any; ++b)
         any = BarSelected(b);
     if (!any)
+        return false;
+    // Every selected bar as it would be after: nothing changes, no undo step, the results stay.
+    bool changes = false;
+    for (int32_t b = 1; b <= BarCount && !changes; ++b) {
+        if (!BarSelected(b))
+            continue;
+        const TBarRecord& r = *BarTable[b];
+        changes = r.TieRod != Values.TieRod;
+        for (int side = 0; side < 2 && !changes; ++side) {
+            const int e = EndOf(b, side);
+            changes = r.BendingReleaseY[e] != Values.RotationY[side] || r.BendingReleaseZ[e] != Values.RotationZ[side] ||
+                      r.AxialRelease[e] != Values.Axial[side] || r.ShearReleaseY[e] != Values.ShearY[side] ||
+                      r.ShearReleaseZ[e] != Values.ShearZ[side] || r.ConnectionKind[e] != Values.EndKind[side];
+        }
+    }
+    if (!changes)
         return false;
     UndoActionCode = kHingesAction;
     SaveUndoSnapshot();

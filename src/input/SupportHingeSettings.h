@@ -46,7 +46,7 @@ TSupportValues SupportValuesToApply(const TSupportValues& Chosen, bool InSpace);
 int SupportKindOf(const TSupportValues& Values, bool InSpace);
 // Gives every selected node the values and clears its one-sided support flags, under one undo step
 // (action 11), then redraws view 1 and discards the results. False, changing nothing, when no node is
-// selected.
+// selected or every selected node has these values already.
 bool ApplySupportsToSelection(const TSupportValues& Values);
 
 // The end values of the hinge dialog; index 0 the left end, 1 the right end.
@@ -66,7 +66,8 @@ int HingeKindOf(const THingeValues& Values);
 // The values after the kind button Kind (4..7).
 void SetHingeKind(int Kind, THingeValues& Values);
 // Gives every selected bar the values, each at its own left and right end, under one undo step
-// (action 12), then redraws view 1 and discards the results. False when no bar is selected.
+// (action 12), then redraws view 1 and discards the results. False, changing nothing, when no bar is
+// selected or every selected bar has these values already.
 bool ApplyHingesToSelection(const THingeValues& Values);
 
 } // namespace veltrik

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/DrawingDevice.h"
+#include "base/UnitTable.h"
 #include "model/CraneRunwayPaths.h"
 #include "model/LoadGroupFlags.h"
 #include "model/LoadMasses.h"
@@ -14,8 +18,11 @@
 #include "model/StructureTables.h"
 #include "model/TCombinatie.h"
 #include "model/TCombinaties.h"
+#include "model/TInstellingen.h"
 #include "views/LoadArrays.h"
 #include "views/LoadSymbols.h"
+#include "views/ProgramWindows.h"
+#include "views/ViewProjection.h"
 #include "views/StructureDrawing.h"
 #include "views/SupportSymbols.h"
 
@@ -223,6 +230,78 @@ void DrawMovingLoadPositions(int32_t Group, double Factor)
     SetLoadValuesShown(valuesShown);
 }
 
+
+// A support reaction named by its component: the force along or the moment about a global axis, by the
+// names the user gave the axes; its size as the arrow beside it shows its sense.
+std::string ReactionValueText(int Freedom, double Value)
+{
+    static const char* const kDefaults[] = {"x", "y", "z"};
+    const int axis = (Freedom - 1) % 3;
+    std::string name;
+    if (Instellingen) {
+        const TGlobaleAs& a = Instellingen->GlobaleAs();
+        name = axis == 0 ? a.XName() : axis == 1 ? a.YName() : a.ZName();
+    }
+    if (name.empty())
+        name = kDefaults[axis];
+    const bool force = Freedom <= 3;
+    return (force ? "R" : "M") + name + " = " +
+           FormatQuantityShort(force ? QuantityForce : QuantityMoment, std::fabs(Value));
+}
+
+// The value blocks of the supports: one block beside each place on the screen, away from the middle of
+// the structure and inside the window. Supports that fall on one place (frames behind each other in a
+// plane view) share its block, each line led by the number of its node.
+void DrawReactionValueBlocks(const std::map<int32_t, std::vector<std::string>>& Lines,
+                             const std::function<TPoint(int32_t)>& Pixel)
+{
+    constexpr int32_t kSamePlace = 2; // pixels
+    struct TPlace {
+        TPoint At;
+        std::vector<int32_t> Nodes;
+    };
+    std::vector<TPlace> places;
+    for (const auto& [node, texts] : Lines) {
+        if (texts.empty())
+            continue;
+        const TPoint p = Pixel(node);
+        auto same = std::find_if(places.begin(), places.end(), [&](const TPlace& q) {
+            return std::abs(q.At.X - p.X) <= kSamePlace && std::abs(q.At.Y - p.Y) <= kSamePlace;
+        });
+        if (same == places.end())
+            places.push_back({p, {node}});
+        else
+            same->Nodes.push_back(node);
+    }
+    // The middle of the visible structure on the screen: the blocks stand on the far side of their support.
+    double sx = 0, sy = 0;
+    int32_t counted = 0;
+    for (int32_t n = 1; n <= NodeCount; ++n)
+        if (NodeTable[n]->Visible) {
+            const TPoint p = Pixel(n);
+            sx += p.X;
+            sy += p.Y;
+            ++counted;
+        }
+    const TPoint middle = counted > 0 ? TPoint{RoundHalfEven(sx / counted), RoundHalfEven(sy / counted)} : TPoint{};
+    // The part of the window the picture is seen in: without the readout row along the top and the scroll
+    // bars along the right and the bottom edge (15 pixels, as a repaint of the view leaves them out).
+    constexpr int32_t kWindowMargin = 2, kReadoutRow = 18, kScrollBar = 15;
+    const TRect& window = WindowRects[3];
+    const TRect inside{window.Left + kWindowMargin, window.Top + kReadoutRow, window.Right - kScrollBar - kWindowMargin,
+                       window.Bottom - kScrollBar - kWindowMargin};
+    for (const TPlace& place : places) {
+        // One column per support, each line led by the node's number where supports share the place.
+        std::vector<std::vector<std::string>> block;
+        for (int32_t node : place.Nodes) {
+            std::vector<std::string>& column = block.emplace_back();
+            for (const std::string& text : Lines.at(node))
+                column.push_back(place.Nodes.size() > 1 ? std::to_string(node) + ": " + text : text);
+        }
+        DrawValueBlock(block, place.At, middle, inside);
+    }
+}
+
 } // namespace
 
 void DrawLoadGroupLoads()
@@ -408,40 +487,35 @@ void DrawReactionArrows()
         if (supported[static_cast<size_t>(bar.StartNode)] || supported[static_cast<size_t>(bar.EndNode)])
             texts.KeepClearOfLine(pixel(bar.StartNode), pixel(bar.EndNode));
     }
+    // The arrows first, without their values: the values of a support are written together, each named by
+    // its component, in one block beside the support.
+    const bool valuesShown = LoadValuesShown();
+    SetLoadValuesShown(false);
+    std::map<int32_t, std::vector<std::string>> lines; // per node, in the order of the freedoms
     for (const TNodeReactionEntry& e : *NodeResultBlocks) {
         const int32_t node = nodeOf(e.Key);
         const int freedom = e.Key - 6 * (node - 1);
         const double value = Real48ToDouble(e.Pairs[0][upper ? 1 : 0]);
-        if (!visible(node) || std::fabs(value) <= kNegligibleReaction)
+        if (!visible(node) || std::fabs(value) <= kNegligibleReaction || freedom < 1 || freedom > 6)
             continue;
         TNodeLoadEntry item{freedom <= 3 ? 'p' : 'm'};
         switch (freedom) {
-        case 1:
-            item.C1 = -value;
-            break; // the arrow shows the force on the structure
-        case 2:
-            item.C2 = value;
-            break;
-        case 3:
-            item.C3 = -value;
-            break;
-        case 4:
-            item.C1 = value;
-            break;
-        case 5:
-            item.C2 = value;
-            break;
-        case 6:
-            item.C3 = value;
-            break;
-        default:
-            continue;
+        case 1: item.C1 = -value; break; // the arrow shows the force on the structure
+        case 2: item.C2 = value; break;
+        case 3: item.C3 = -value; break;
+        case 4: item.C1 = value; break;
+        case 5: item.C2 = value; break;
+        default: item.C3 = value; break;
         }
         if (freedom <= 3)
             DrawNodeForce(node, item, 3, true);
         else
             DrawNodeMoment(node, item, 3, true);
+        lines[node].push_back(ReactionValueText(freedom, value));
     }
+    SetLoadValuesShown(valuesShown);
+    if (valuesShown)
+        DrawReactionValueBlocks(lines, pixel);
     DevSetColor(clBlack);
 }
 

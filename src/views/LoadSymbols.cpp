@@ -1,5 +1,6 @@
 #include "views/LoadSymbols.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <cmath>
@@ -301,6 +302,109 @@ void TValueTextLayout::KeepClearOfLine(TPoint From, TPoint To)
     PlacedValueTexts->Lines.push_back({From, To});
 }
 
+void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint Anchor, TPoint Away,
+                    const TRect& Inside)
+{
+    if (Columns.empty())
+        return;
+    constexpr int32_t kColumnGap = 8; // pixels between the columns of a block
+    constexpr int32_t kMargin = 3;      // pixels round the lines of a block
+    constexpr int32_t kRingStep = 3;    // pixels between the rings searched
+    constexpr int32_t kMostRings = 700; // far beyond any window: room is found long before
+    constexpr int kAngleSteps = 12;     // 15 degrees each way round the preferred side
+    int32_t measuredWidth = 0, measuredHeight = 0;
+    MeasureText(false, false, "Xg", measuredWidth, measuredHeight);
+    const int32_t lineHeight = std::max<int32_t>(TextLineHeight, measuredHeight + 1);
+    std::vector<int32_t> columnWidths;
+    size_t rows = 0;
+    for (const std::vector<std::string>& column : Columns) {
+        int32_t w = 0;
+        for (const std::string& line : column)
+            w = std::max(w, DevTextWidth(line));
+        columnWidths.push_back(w);
+        rows = std::max(rows, column.size());
+    }
+    int32_t width = 2 * kMargin + kColumnGap * static_cast<int32_t>(Columns.size() - 1);
+    for (int32_t w : columnWidths)
+        width += w;
+    const int32_t height = static_cast<int32_t>(rows) * lineHeight + 2 * kMargin;
+    const bool bounded = Inside.Right - Inside.Left > width && Inside.Bottom - Inside.Top > height;
+    const auto boxAt = [&](TPoint c) {
+        return TRect{c.X - width / 2, c.Y - height / 2, c.X - width / 2 + width, c.Y - height / 2 + height};
+    };
+    const auto inside = [&](const TRect& b) {
+        return !bounded || (b.Left >= Inside.Left && b.Top >= Inside.Top && b.Right <= Inside.Right &&
+                            b.Bottom <= Inside.Bottom);
+    };
+    const auto free = [&](const TRect& b) {
+        if (!PlacedValueTexts)
+            return true;
+        for (const TRect& placed : PlacedValueTexts->Boxes)
+            if (Overlap(b, placed))
+                return false;
+        for (const auto& [a, e] : PlacedValueTexts->Lines)
+            if (Crosses(b, a, e))
+                return false;
+        return true;
+    };
+    double base = std::atan2(static_cast<double>(Anchor.Y - Away.Y), static_cast<double>(Anchor.X - Away.X));
+    if (Anchor.X == Away.X && Anchor.Y == Away.Y)
+        base = kPi / 2; // below
+    // The centre at ring distance R in direction A: the box's near edge R from the anchor along A.
+    const auto centreAt = [&](int32_t R, double A) {
+        const double c = std::cos(A), s = std::sin(A);
+        return TPoint{Anchor.X + RoundHalfEven(c * (R + width / 2.0)), Anchor.Y + RoundHalfEven(s * (R + height / 2.0))};
+    };
+    TRect chosen{};
+    bool found = false, fallback = false;
+    for (int32_t ring = 0; ring <= kMostRings && !found; ++ring) {
+        const int32_t r = 2 + ring * kRingStep;
+        for (int k = 0; k <= 2 * kAngleSteps && !found; ++k) {
+            // 0, +15, -15, +30, -30 ... degrees off the preferred side.
+            const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+            const TRect box = boxAt(centreAt(r, base + step * kPi / kAngleSteps));
+            if (!inside(box))
+                continue;
+            if (!fallback) {
+                chosen = box; // the nearest place inside, should nothing be free
+                fallback = true;
+            }
+            if (free(box)) {
+                chosen = box;
+                found = true;
+            }
+        }
+    }
+    if (!fallback) {
+        chosen = boxAt(centreAt(2, base));
+        if (bounded) { // pushed back inside the window
+            const int32_t dx = std::max(Inside.Left - chosen.Left, 0) + std::min(Inside.Right - chosen.Right, 0);
+            const int32_t dy = std::max(Inside.Top - chosen.Top, 0) + std::min(Inside.Bottom - chosen.Bottom, 0);
+            chosen = {chosen.Left + dx, chosen.Top + dy, chosen.Right + dx, chosen.Bottom + dy};
+        }
+    }
+    if (PlacedValueTexts)
+        PlacedValueTexts->Boxes.push_back(chosen);
+    // The nearest point of the box to the anchor: a line from there when the block stands off.
+    const TPoint near{std::clamp(Anchor.X, chosen.Left, chosen.Right), std::clamp(Anchor.Y, chosen.Top, chosen.Bottom)};
+    if (std::abs(near.X - Anchor.X) + std::abs(near.Y - Anchor.Y) > lineHeight) {
+        const TColor colour = CurrentColour();
+        DevSetColor(clSilver);
+        DevMoveTo(Anchor.X, Anchor.Y);
+        DevLineTo(near.X, near.Y);
+        DevSetColor(colour);
+    }
+    int32_t left = chosen.Left + kMargin;
+    for (size_t c = 0; c < Columns.size(); ++c) {
+        for (size_t i = 0; i < Columns[c].size(); ++i) {
+            // The baseline a few pixels above the bottom of the line's row, room for the descenders.
+            const int32_t baseline = chosen.Top + kMargin + static_cast<int32_t>(i + 1) * lineHeight - 3;
+            DrawTextLeft(false, left, baseline, Columns[c][i], false);
+        }
+        left += columnWidths[c] + kColumnGap;
+    }
+}
+
 void SetLoadScale(int View)
 {
     ArrowLength = std::fabs(ScaledScreenXToPlane(View, 25) - ScaledScreenXToPlane(View, 0));
@@ -513,7 +617,14 @@ void DrawBarLineLoad(int32_t Bar, const TBarLoadEntry& Item)
         vb = BarLoadVectorToGlobal(Bar, vb);
     }
     const bool noScale = std::fabs(LoadScale) <= kVanishingScale;
-    const double ta = noScale ? 0.0 : Length(va) / LoadScale, tb = noScale ? 0.0 : Length(vb) / LoadScale;
+    double ta = noScale ? 0.0 : Length(va) / LoadScale, tb = noScale ? 0.0 : Length(vb) / LoadScale;
+    // A load per projected length (x, y, z) is drawn as its intensity along the bar (the cosine), but its
+    // values are written as given, per projected length, as the load lists and tables show them: one load,
+    // one number.
+    if (k != 1.0 && !noScale) {
+        ta = Item.V3;
+        tb = Item.V4;
+    }
     DrawLineLoadDiagram(A, B, va, vb, QuantityLineLoad, std::fabs(ta), std::fabs(tb));
 }
 

@@ -6,6 +6,8 @@
 // Load vectors are drawn ending at the load point along (X, -Y, Z): a positive Y load points down.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/GeometryMath.h"
 #include "platform/GraphicsTypes.h"
@@ -50,6 +52,13 @@ public:
     void KeepClearOf(const TRect& Box);
     void KeepClearOfLine(TPoint From, TPoint To);
 };
+
+// Columns of value texts (lines one under the other, columns side by side) written as one block beside Anchor
+// (pixels), on the side away from Away where there is room: clear of the texts, symbols and lines of the live
+// layout, and inside Inside when that is not empty. A block that found room only further off than a line's
+// height is tied to Anchor by a thin line, so that it is read as Anchor's.
+void DrawValueBlock(const std::vector<std::vector<std::string>>& Columns, TPoint Anchor, TPoint Away,
+                    const TRect& Inside);
 
 // The pixel of world point W in View.
 TPoint WorldPixel(int View, const TVector3& W);

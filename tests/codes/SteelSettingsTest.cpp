@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <cmath>
 
 #include "analysis/ResultsState.h"
@@ -84,6 +87,59 @@ TEST(SteelSettings, StoringGradesCutsNamesAndDiscardsDesignResults)
     ResetNationalCodeDefaults();
     ResetModelBlockSettings();
     ModelChanged = false;
+}
+
+// Confirming the steel settings or the structure imperfections as they stand changes nothing the project
+// file holds: the project stays unchanged and the results stay; a changed value marks it and takes the
+// results that depend on it away.
+TEST(SteelSettings, SettingsConfirmedAsTheyStandChangeNothing)
+{
+    TRecordingMessageUi ui;
+    const struct {
+        const char* Name;
+        std::function<void()> Store;
+        bool Changes;
+    } cases[] = {
+        {"grades as they stand", [] { StoreSteelGradeSettings(CurrentSteelGradeSettings()); }, false},
+        {"another yield strength",
+         [] {
+             TSteelGradeSettings s = CurrentSteelGradeSettings();
+             s.Grades[1].FyThin += 5;
+             StoreSteelGradeSettings(s);
+         },
+         true},
+        {"another partial factor",
+         [] {
+             TSteelGradeSettings s = CurrentSteelGradeSettings();
+             s.PartialFactors[0] = 1.05;
+             StoreSteelGradeSettings(s);
+         },
+         true},
+        {"imperfections as they stand", [] { StoreSwaySettings(CurrentSwaySettings()); }, false},
+        {"another storey count",
+         [] {
+             TSwaySettings s = CurrentSwaySettings();
+             s.Count2 += 1;
+             StoreSwaySettings(s);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetNationalCodeDefaults();
+        ResetModelBlockSettings();
+        ModelChanged = false;
+        MemberChecksDone = true;
+        ResultsAvailable = true;
+        c.Store();
+        EXPECT_EQ(ModelChanged, c.Changes);
+        EXPECT_EQ(ResultsAvailable, !c.Changes);
+    }
+    ResetNationalCodeDefaults();
+    ResetModelBlockSettings();
+    ModelChanged = false;
+    MemberChecksDone = false;
+    ResultsAvailable = false;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "FileTestHelpers.h"
 #include "TestEnvironment.h"
 #include "base/DrawingDevice.h"
+#include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
 #include "base/UnitTable.h"
 #include "files/PreferenceCommands.h"
@@ -398,6 +399,37 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     SetPreferenceDefaults(false);
     EXPECT_EQ(LoadGroupTable[3].Psi0, 0.123);
 
+    Instellingen.reset();
+    ResetPreferences();
+    ResetNationalCodeDefaults();
+}
+
+// Every load group of every code family's default table has a name in the language in force: the lists,
+// the report and the project file never show an empty one (families 3, 7, 8 and 9 name their first groups
+// after their own code's load kinds).
+TEST(PreferenceDefaultsTest, EveryFamilyNamesEveryLoadGroupInTheLanguageInForce)
+{
+    ResetPreferences();
+    ResetNationalCodeDefaults();
+    Instellingen = std::make_unique<TInstellingen>();
+    LanguageTableFileName = DefaultLanguageTableFileName();
+    ASSERT_TRUE(LoadLanguageTable());
+    const int language = CurrentLanguage;
+    for (const int lang : {lngEnglish, lngDutch}) {
+        CurrentLanguage = lang;
+        SetPreferenceDefaults(true);
+        for (int f = 0; f < LoadGroupDefaultTableCount; ++f)
+            for (int g = 0; g < LoadGroupTableSize; ++g)
+                EXPECT_FALSE(DefaultLoadGroupTable(f)[g].GetName().empty())
+                    << "language " << lang << ", family " << f << ", group " << g;
+    }
+    CurrentLanguage = lngEnglish;
+    SetPreferenceDefaults(true);
+    EXPECT_EQ(DefaultLoadGroupTable(3)[0].GetName(), "Self weight");
+    EXPECT_EQ(DefaultLoadGroupTable(3)[3].GetName(), "Snow");
+    EXPECT_EQ(DefaultLoadGroupTable(8)[4].GetName(), "Wind");
+    CurrentLanguage = language;
+    ResetLanguageTable();
     Instellingen.reset();
     ResetPreferences();
     ResetNationalCodeDefaults();

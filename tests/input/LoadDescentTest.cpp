@@ -95,6 +95,40 @@ TEST_F(LoadDescentTest, LibraryLivesInThePreferenceFolderWithTheShippedCopyAsFal
     PreferenceFolder = saved;
 }
 
+// The shipped library names its materials in the language chosen, or in English where a language has no
+// library of its own: no Dutch material names in English mode. An engineer's own library kept under the
+// name every language used before stays theirs.
+TEST_F(LoadDescentTest, TheShippedLibraryNamesItsMaterialsInTheChosenLanguage)
+{
+    test::TTempFolder folder;
+    const std::string saved = PreferenceFolder;
+    PreferenceFolder = folder.Path;
+    const struct {
+        int Language;
+        const char* File;
+        const char* FirstMaterial;
+    } cases[] = {{lngDutch, "Lastendaling.txt", "Gewapend beton"},
+                 {lngEnglish, "LoadDescent.txt", "Reinforced concrete"},
+                 {lngFrench, "LoadDescent.txt", "Reinforced concrete"},
+                 {lngGerman, "LoadDescent.txt", "Reinforced concrete"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        CurrentLanguage = c.Language;
+        EXPECT_EQ(LoadDescentLibraryReadPath(), std::string(VELTRIK_DATA) + "/" + c.File);
+        std::vector<TLastendalingLijstItem> items;
+        ASSERT_TRUE(ReadLoadDescentLibrary(LoadDescentLibraryReadPath(), items));
+        ASSERT_EQ(items.size(), 6u);
+        EXPECT_EQ(items[0].Name, c.FirstMaterial);
+        // 2500 kg/m3 x 9.80665 m/s2 = 24.517 kN/m3 in every language.
+        EXPECT_NEAR(items[0].VolumeWeight, 24.516625, 1e-9);
+    }
+    ASSERT_TRUE(WriteLoadDescentLibrary(folder.File("Lastendaling.txt"), {Material("Eigen", 1, 0)}));
+    CurrentLanguage = lngEnglish;
+    EXPECT_EQ(LoadDescentLibraryReadPath(), folder.Path + "Lastendaling.txt");
+    CurrentLanguage = lngDutch;
+    PreferenceFolder = saved;
+}
+
 TEST_F(LoadDescentTest, ConcreteSlabWeighsTwentyFiveKilonewtons)
 {
     // 5 m × 1 m × 0.2 m × 25 kN/m³ = 25 kN; spread over 5 m: 5 kN/m.

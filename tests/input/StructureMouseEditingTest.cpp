@@ -4,6 +4,9 @@
 
 #include "input/StructureMouseEditing.h"
 #include "base/UnitTable.h"
+#include "analysis/ResultsState.h"
+#include "base/MainWindowLink.h"
+#include "model/FileState.h"
 #include "model/TRaster.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
@@ -304,6 +307,37 @@ TEST_F(StructureMouseEditingTest, ADragMovesTheSelectionInTheAxesOfTheView)
     EXPECT_DOUBLE_EQ(NodeTable[3]->X, 5);
     EXPECT_DOUBLE_EQ(NodeTable[3]->Y, 2.5);
     EXPECT_DOUBLE_EQ(NodeTable[3]->Z, 0);
+}
+
+// A drag that comes back to where it started (snapped to the same grid point) changes nothing: the nodes,
+// the results, the undo step and the project's changed flag stay as they were.
+TEST_F(StructureMouseEditingTest, ADragThatMovesNothingChangesNothing)
+{
+    AddModelNode(0, 0, 0);
+    AddModelNode(4, 0, 0);
+    NewBar(1, 2);
+    NodeTable[2]->Selected[0] = 1;
+    const std::vector<uint8_t> before(static_cast<size_t>(NodeCount) + 1, 0);
+    // The main window takes the results away as the program's does.
+    struct TDiscardingLink : IMainWindowLink {
+        void DiscardResults(int Mode, int32_t Bars) override { veltrik::DiscardResults(Mode, Bars); }
+    } link;
+    IMainWindowLink* previous = SetMainWindowLink(&link);
+    UndoActionCode = 0;
+    ModelChanged = false;
+    ResultsAvailable = true;
+    MoveSelectedNodes({0, 0, 0}, before);
+    MoveSelectedNodesInPlane({0, 0}, before);
+    EXPECT_EQ(UndoActionCode, 0);
+    EXPECT_FALSE(ModelChanged);
+    EXPECT_TRUE(ResultsAvailable);
+    EXPECT_DOUBLE_EQ(NodeTable[2]->X, 4);
+    // A real move is a change: the sound path still marks it.
+    MoveSelectedNodes({0.5, 0, 0}, before);
+    EXPECT_TRUE(ModelChanged);
+    EXPECT_FALSE(ResultsAvailable);
+    EXPECT_DOUBLE_EQ(NodeTable[2]->X, 4.5);
+    SetMainWindowLink(previous);
 }
 
 } // namespace

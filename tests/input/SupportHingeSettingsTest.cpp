@@ -101,6 +101,12 @@ TEST_F(SupportHingeSettingsTest, ApplyingRestrainsZClearsOneSidedFlagsAndDiscard
     EXPECT_FALSE(ApplySupportsToSelection(SupportValuesOfKind(skClamped)));
     EXPECT_EQ(UndoActionCode, 0);
     EXPECT_TRUE(ResultsAvailable);
+
+    // The selected node given the supports it has: nothing changes, no undo step, the results stay.
+    NodeTable[1]->Selected[0] = 1;
+    ASSERT_FALSE(ApplySupportsToSelection(SupportValuesToApply(SupportValuesOfKind(skRollerVertical), false)));
+    EXPECT_EQ(UndoActionCode, 0);
+    EXPECT_TRUE(ResultsAvailable);
     ResultsAvailable = false;
 }
 
@@ -139,6 +145,14 @@ TEST_F(SupportHingeSettingsTest, HingeKindsSeenFromTheLeftAndRightAsDrawn)
     ASSERT_TRUE(HingesOfSelection(back));
     EXPECT_EQ(HingeKindOf(back), hkHingeLeft);
     EXPECT_EQ(back.EndKind[0], 3);
+
+    // Given again what they have, the bars change nothing: no undo step, the results stay.
+    UndoActionCode = 0;
+    ResultsAvailable = true;
+    EXPECT_FALSE(ApplyHingesToSelection(back));
+    EXPECT_EQ(UndoActionCode, 0);
+    EXPECT_TRUE(ResultsAvailable);
+    ResultsAvailable = false;
 }
 
 TEST_F(SupportHingeSettingsTest, RigidResetsAxialAndShearSpringsOneEndHingesKeepThem)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -218,6 +220,22 @@ TEST_F(LoadPictures, ALineLoadFromZeroShowsATenthAtItsZeroEnd)
     EXPECT_EQ(texts[1], FormatQuantityShort(QuantityLineLoad, 8.0));
 }
 
+// Snow on a rafter rising 3 in 4 (cos = 0.8), 3.2 kN/m per projected length: the arrows show its
+// intensity along the rafter, 3.2 x 0.8 = 2.56 kN/m, but the value written is the load as given and as the
+// load lists show it, 3.2; a load along the global axis keeps its value as before.
+TEST_F(LoadPictures, ALoadPerProjectedLengthIsWrittenAsGiven)
+{
+    AddNode(0, 0, 0);
+    AddNode(4, 3, 0);
+    AddNode(10, 0, 0);
+    AddNode(14, 3, 0);
+    BarLoad(AddBar(1, 2), 1, 'y', 0, 0, 3.2, 3.2); // per projected length
+    BarLoad(AddBar(3, 4), 1, 'Y', 0, 0, 3.2, 3.2); // per length of the bar
+    DrawLoadGroupLoads();
+    const std::string given = FormatQuantityShort(QuantityLineLoad, 3.2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{given, given}));
+}
+
 TEST_F(LoadPictures, DrawingTheLoadsRemovesLoadsOfAShortenedBar)
 {
     AddNode(0, 0, 0);
@@ -335,9 +353,10 @@ TEST_F(LoadPictures, ReactionsOfATwoSpanBeam)
     EXPECT_EQ(coloured[1].From, (TPoint{140, 475}));
     const std::vector<std::string> texts = Texts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], FormatQuantityShort(QuantityForce, 15.0));
-    EXPECT_EQ(texts[1], FormatQuantityShort(QuantityForce, 50.0));
-    EXPECT_EQ(texts[2], FormatQuantityShort(QuantityForce, 15.0));
+    // Each value names its component: the vertical reaction Ry.
+    EXPECT_EQ(texts[0], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
+    EXPECT_EQ(texts[1], "Ry = " + FormatQuantityShort(QuantityForce, 50.0));
+    EXPECT_EQ(texts[2], "Ry = " + FormatQuantityShort(QuantityForce, 15.0));
 }
 
 // A spatial support carries six reactions whose symbols share a few pixels round the node (they have a
@@ -400,8 +419,8 @@ TEST_F(LoadPictures, TheSixReactionTextsOfASpatialSupportDoNotOverlap)
 
 // Three clamped frames behind each other (columns 4 m high at z = 0, 5 and 10 m): in a front view their
 // supports fall on one pixel. The value texts of all supports keep clear of each other, of the support
-// symbols and of the column lines, in the front view and in a free 3D view, at every zoom; where two
-// coinciding supports carry the same value it is written once (the first and the last frame here).
+// symbols and of the column lines, in the front view and in a free 3D view, at every zoom; where supports
+// coincide on the screen each value is written, led by the number of its node.
 TEST_F(LoadPictures, ReactionTextsOfSupportsThatCoincideOnTheScreenKeepApart)
 {
     RegisterSymbolPictures();
@@ -433,7 +452,7 @@ TEST_F(LoadPictures, ReactionTextsOfSupportsThatCoincideOnTheScreenKeepApart)
         int Type;
         size_t Texts; // drawn
     };
-    for (const View& v : {View{"front view", 3, 6}, View{"free 3D view", 1, 9}})
+    for (const View& v : {View{"front view", 3, 9}, View{"free 3D view", 1, 9}})
         for (const double metresPerPixel : {0.005, 0.05, 0.5}) {
             SCOPED_TRACE(std::string(v.Name) + " at " + std::to_string(metresPerPixel) + " m per pixel");
             if (v.Type == 1)
@@ -481,6 +500,89 @@ TEST_F(LoadPictures, ReactionTextsOfSupportsThatCoincideOnTheScreenKeepApart)
                 }
             }
         }
+}
+
+// The spatial frame of the example projects seen from the front, its supports near the bottom edge of a
+// small window: three frames behind each other, each support with its six reactions. Every value lies
+// inside the part of the window that is seen (not under the scroll bars), beside its support, and says
+// which component of which support it is; in a free 3D view each support's values stand beside it.
+TEST_F(LoadPictures, ReactionValuesStayInTheWindowBesideTheirSupportAndNameTheirComponent)
+{
+    RegisterSymbolPictures();
+    std::vector<int32_t> bases;
+    for (double z : {0.0, 5.0, 10.0})
+        for (double x : {0.0, 8.0, 16.0}) {
+            const int32_t base = AddNode(x, 0, z);
+            const int32_t top = AddNode(x, 4, z);
+            for (int k = 0; k < 6; ++k)
+                NodeTable[base]->Support[k] = SupportRestrained;
+            AddBar(base, top);
+            bases.push_back(base);
+        }
+    NodeResultBlocks = std::make_unique<std::vector<TNodeReactionEntry>>();
+    for (int32_t base : bases)
+        for (int freedom = 1; freedom <= 6; ++freedom) {
+            TNodeReactionEntry e;
+            e.Key = 6 * (base - 1) + freedom;
+            for (auto& pair : e.Pairs)
+                pair[0] = pair[1] = DoubleToReal48(2.5 * freedom + 0.1 * base);
+            NodeResultBlocks->push_back(e);
+        }
+    ShownResultKind = 21;
+    WindowRects[3] = {0, 0, 1100, 400};
+    // What of the window is seen: less the readout row along the top and the scroll bars.
+    const TRect seen{0, 18, 1100 - 15, 400 - 15};
+    const std::regex named(R"(^(\d+: )?[RM][xyz] = -?[0-9.]+$)");
+    for (const int type : {3, 1}) {
+        SCOPED_TRACE(type == 3 ? "front view" : "free 3D view");
+        if (type == 1)
+            SetViewAngles(3, 30, 20);
+        // 0.02 m a pixel: the 16 m wide frame spans 800 pixels, its supports 20 pixels above the bottom of
+        // the front view.
+        PlaneView(3, type, type == 3 ? 0.02 : 0.03, {100, 365});
+        ComputeSupportAngles(3);
+        Canvas.Calls.clear();
+        DrawReactionArrows();
+        size_t texts = 0;
+        std::map<std::pair<int32_t, int32_t>, TRect> blocks; // the texts of each place of supports together
+        // The distance from P to the nearest point of Box, along the axes.
+        const auto distance = [](const TRect& Box, TPoint P) {
+            return std::max({Box.Left - P.X, P.X - Box.Right, 0}) + std::max({Box.Top - P.Y, P.Y - Box.Bottom, 0});
+        };
+        for (const TCanvasCall& c : Canvas.Calls) {
+            if (c.Kind != TCanvasCall::TextOut)
+                continue;
+            ++texts;
+            const int32_t x = int32_t(c.Args[0]), y = int32_t(c.Args[1]);
+            const TRect box{x, y - Canvas.TextHeight, x + Canvas.TextExtent(c.Text).Cx, y};
+            EXPECT_TRUE(box.Left >= seen.Left && box.Top >= seen.Top && box.Right <= seen.Right &&
+                        box.Bottom <= seen.Bottom)
+                << c.Text << " at " << box.Left << "," << box.Top << " leaves the window";
+            EXPECT_TRUE(std::regex_match(c.Text, named)) << c.Text;
+            // Its support: named in the front view, where the supports coincide; else the nearest one.
+            int32_t node = 0;
+            if (type == 3)
+                node = std::stoi(c.Text.substr(0, c.Text.find(':')));
+            else {
+                int32_t best = 1 << 30;
+                for (int32_t b : bases)
+                    if (const int32_t d = distance(box, Pixel(3, b)); d < best) {
+                        best = d;
+                        node = b;
+                    }
+            }
+            const TPoint at = Pixel(3, node);
+            TRect& block = blocks.try_emplace({at.X, at.Y}, box).first->second;
+            block = {std::min(block.Left, box.Left), std::min(block.Top, box.Top), std::max(block.Right, box.Right),
+                     std::max(block.Bottom, box.Bottom)};
+        }
+        // The values of a support in the window stand together beside it (a block that found no room beside
+        // it is tied to it by a line, and stays near); those of a support outside stay in the window all the same.
+        for (const auto& [at, block] : blocks)
+            if (at.first >= seen.Left && at.first <= seen.Right && at.second >= seen.Top && at.second <= seen.Bottom)
+                EXPECT_LT(distance(block, {at.first, at.second}), 150) << "the values at " << at.first << "," << at.second;
+        EXPECT_EQ(texts, 9u * 6u);
+    }
 }
 
 } // namespace

@@ -403,6 +403,8 @@ void TDlgID_402::done(int Result)
 
 void TDlgID_402::CloseAccepted()
 {
+    // What the project saves of this dialog is the plot options (the result kind shown is not saved).
+    const bool optionsChanged = !(FRecord == FWork);
     ShownResultKind = FSelectedKind;
     const bool redrawTable =
         FSelectedKind >= 16 && FSelectedKind <= 19 &&
@@ -416,7 +418,9 @@ void TDlgID_402::CloseAccepted()
         MainWindowLink().RedrawWindow(5);
     UpdateStructureCaptions();
     MainWindowLink().UpdateControls();
-    MarkModelChanged();
+    // Confirmed as they stood, the options change nothing the project holds.
+    if (optionsChanged)
+        MarkModelChanged();
 }
 
 } // namespace veltrik

@@ -83,6 +83,13 @@ QWidget* FacePage(int p)
     return page;
 }
 
+// What is still to provide: the required area less the placed one, nothing once enough is placed (a surplus
+// shows as what is placed beside what is required, never as a negative amount still to provide).
+double StillToProvide(double Required, double Placed)
+{
+    return std::max(0.0, Required - Placed);
+}
+
 QWidget* SidePage()
 {
     auto* page = new QWidget;
@@ -334,7 +341,7 @@ void TWapeningsDlg::FillResults(int Page)
             sum += area;
         }
         SetARItemE(p + 12, kArea, sum);
-        SetARItemE(p + 13, kArea, (Page == kTopPage ? AsTop : AsBottom) - sum);
+        SetARItemE(p + 13, kArea, StillToProvide(Page == kTopPage ? AsTop : AsBottom, sum));
     } else if (Page == kSidePage) {
         ReadFaces();
         const double s = FaceSurplus();
@@ -347,7 +354,7 @@ void TWapeningsDlg::FillResults(int Page)
         const double a = 2.0 * c * BarArea(d);
         SetARItemE(59, kArea, a);
         SetARItemE(62, kArea, s + a);
-        SetARItemE(63, kArea, 2 * AsSide - (s + a));
+        SetARItemE(63, kArea, StillToProvide(2 * AsSide, s + a));
     } else if (Page == kStirrupPage) {
         int c = 0, d = 0;
         GetAnIItem(203, c);
@@ -359,7 +366,7 @@ void TWapeningsDlg::FillResults(int Page)
         StirrupSpacing = spacing;
         const double provided = spacing > 1 ? c * 1000.0 * 2 * BarArea(d) / spacing : 0;
         SetARItemE(212, kAreaPerLength, provided);
-        SetARItemE(213, kAreaPerLength, std::fabs(AsStirrups) - provided);
+        SetARItemE(213, kAreaPerLength, StillToProvide(std::fabs(AsStirrups), provided));
         if (d < 1) {
             SetATItem(206, "?");
             SetATItem(207, "?");

@@ -43,6 +43,8 @@ TRepairQuestionDialog::TRepairQuestionDialog(int Group, int SentenceItem, int St
 {
     setObjectName(QString("DlgID_%1").arg(Group));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Named by what asks, not a box without a caption.
+    setWindowTitle(QString::fromStdString(StructureCheckCaption()));
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label(this, 2, ""));
     if (Group == 5007)
@@ -137,6 +139,9 @@ TCheckMessageDialog::TCheckMessageDialog(int Group, QWidget* parent) : TMyDialog
     connect(ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     DialogTextItems = Group == 147 ? MakeDialogItemSet({1, 2, 3}) : MakeDialogItemSet({0, 1, 2, 3});
     SetTaalStrings(Group);
+    // A group without a caption of its own is named by what asks, not left without a caption.
+    if (windowTitle().trimmed().isEmpty())
+        setWindowTitle(QString::fromStdString(StructureCheckCaption()));
 }
 
 void InstallPreCalculationDialogs()

@@ -510,8 +510,10 @@ void TDesignWorkflowDialog::UpdateSizingRows(bool SizingChosen)
 {
     RadioButton4->setEnabled(SizingChosen);
     RadioButton5->setEnabled(SizingChosen);
-    Label10->setEnabled(SizingChosen);
-    const bool limit = SizingChosen && Label10->isChecked();
+    // The deflection limit and its combination go to the structure in every mode (the member checks judge the
+    // deflection by them), so they can be set in every mode; only the sizing rows follow the mode.
+    Label10->setEnabled(true);
+    const bool limit = Label10->isChecked();
     Label15->setEnabled(limit);
     Edit4->setEnabled(limit);
     RadioZC->setEnabled(limit);
@@ -590,8 +592,23 @@ void TDesignWorkflowDialog::RepeatDeflectionResize(TDeflectionResizeRequest Requ
             break;
 }
 
+bool TDesignWorkflowDialog::DeflectionLimitValid() const
+{
+    try {
+        return DeflectionLimitN() >= 1;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 void TDesignWorkflowDialog::RunDesign()
 {
+    // The limit applies whatever the mode: one that is not a whole number of at least 1 keeps the dialog open.
+    if (Label10->isChecked() && !DeflectionLimitValid()) {
+        MessageUi().Beep();
+        Edit4->setFocus();
+        return;
+    }
     if (!CheckBeforeRun())
         return;
     hide();

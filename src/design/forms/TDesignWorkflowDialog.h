@@ -102,6 +102,8 @@ public:
 
     // The limit n of the deflection row; throws std::invalid_argument when Edit4 holds no whole number.
     int32_t DeflectionLimitN() const;
+    // Edit4 holds a whole number of at least 1.
+    bool DeflectionLimitValid() const;
 
     // The controls every design dialog has (object names as the dialogs name them).
     QWidget* Panel1;

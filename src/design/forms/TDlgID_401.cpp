@@ -629,6 +629,8 @@ void TDlgID_401::done(int Result)
 
 void TDlgID_401::CloseAccepted()
 {
+    // What the project saves of this dialog is the plot options (the result kind shown is not saved).
+    const bool optionsChanged = !(FRecord == FWork);
     const int32_t k = FKind;
     if (!(ShownResultKind == 20 && k == 2)) {
         ShownResultKind = 2;
@@ -654,7 +656,9 @@ void TDlgID_401::CloseAccepted()
         MainWindowLink().RedrawWindow(5);
     UpdateStructureCaptions();
     MainWindowLink().UpdateControls();
-    MarkModelChanged();
+    // Confirmed as they stood, the options change nothing the project holds.
+    if (optionsChanged)
+        MarkModelChanged();
 }
 
 void InstallPlotDataDialog()

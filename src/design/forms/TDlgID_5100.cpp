@@ -196,8 +196,12 @@ void TDlgID_5100::OkClicked()
 
 void TDlgID_5100::Store()
 {
-    // The settings are stored with the project: what the user changed here changes the project.
+    // The settings are stored with the project: what the user changed here changes the project. OK on what
+    // the dialog showed changes nothing: not the stored values (which may hold more digits than shown), not
+    // the reinforcement designed with them.
     const bool edited = InputStates(*this) != FOpened;
+    if (!edited)
+        return;
     auto read = [this](int n, int quantity, double& setting, double factor = 1.0) {
         if (!Visible(n))
             return;
@@ -215,8 +219,7 @@ void TDlgID_5100::Store()
         SteelStressLimitFactor = TextToReal(Edit1->text().toStdString());
     ReinforcementFyd = ReinforcementFyk / ReinforcementPartialFactor;
     ShearReinforcementFyd = ShearReinforcementFyk / ReinforcementPartialFactor;
-    if (edited)
-        MarkModelChanged();
+    MarkModelChanged();
     DeclareReinforcementOutOfDate();
 }
 

@@ -357,8 +357,12 @@ void TDlgID_5101::OkClicked()
 
 void TDlgID_5101::Store()
 {
-    // The settings are stored with the project: what the user changed here changes the project.
+    // The settings are stored with the project: what the user changed here changes the project. OK on what
+    // the dialog showed changes nothing: not the stored values (which may hold more digits than shown), not
+    // the reinforcement designed with them.
     const bool edited = InputStates(*this) != FOpened;
+    if (!edited)
+        return;
     using namespace concretecode;
     const int16_t code = DesignCodeNumber;
     auto read = [this](int n, int quantity, double& setting, double factor = 1.0) {
@@ -402,8 +406,7 @@ void TDlgID_5101::Store()
         if (on)
             CrackEnvironment = static_cast<int16_t>(n - 47);
     }
-    if (edited)
-        MarkModelChanged();
+    MarkModelChanged();
     DeclareReinforcementOutOfDate();
 }
 

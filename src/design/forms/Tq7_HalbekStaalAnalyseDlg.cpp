@@ -247,15 +247,6 @@ void Tq7_HalbekStaalAnalyseDlg::ChooseSection()
         SetChosenSection(std::move(section));
 }
 
-bool Tq7_HalbekStaalAnalyseDlg::DeflectionLimitValid() const
-{
-    try {
-        return DeflectionLimitN() >= 1;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
-}
-
 bool Tq7_HalbekStaalAnalyseDlg::CheckBeforeRun()
 {
     // Nothing to design with: the dialog stays open and nothing changes.
@@ -264,11 +255,6 @@ bool Tq7_HalbekStaalAnalyseDlg::CheckBeforeRun()
     if (noClass || noSection) {
         MessageUi().Beep();
         (noClass ? static_cast<QWidget*>(ComboBox1) : Button1)->setFocus();
-        return false;
-    }
-    if (RadioButton3->isChecked() && Label10->isChecked() && !DeflectionLimitValid()) {
-        MessageUi().Beep();
-        Edit4->setFocus();
         return false;
     }
     return true;

@@ -65,7 +65,6 @@ private:
     void OptimisationRounds();
     void DeflectionRounds();
     void DesignReinforcementIfConcrete();
-    bool DeflectionLimitValid() const;
 
     std::vector<SectionClassEntry> FClasses;
     std::unique_ptr<TSectie> FChosenSection;

@@ -29,7 +29,6 @@ constexpr int kTitleItem = 5;
 TDlgID_10000::TDlgID_10000(QWidget* parent) : TMyDialog(parent)
 {
     setObjectName("DlgID_10000");
-    setWindowTitle(" ");
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     const TSaveChangesTexts defaults;
@@ -74,6 +73,10 @@ void TDlgID_10000::FormCreate()
     if (question.empty())
         question = TSaveChangesTexts().Question;
     SetATItem(kQuestionItem, QuotedSaveQuestion(CurrentFileName, question));
+    // The window is named by what it asks about, in the chosen language, not left without a caption.
+    std::string title;
+    GetATItem(kTitleItem, title);
+    setWindowTitle(QString::fromStdString(title.empty() ? TSaveChangesTexts().Title : title));
 }
 
 void TDlgID_10000::keyPressEvent(QKeyEvent* event)

@@ -94,6 +94,7 @@ TDlgID_5500::TDlgID_5500(QWidget* parent) : TMyDialog(parent)
             SetARItemE(kFields[i].Item, kFields[i].Code, t[i]);
         else
             SetATItem(kFields[i].Item, QString::number(t[i]).toStdString());
+        GetATItem(kFields[i].Item, FShownTexts[i]);
     }
     SelectDialogItemText(kTension);
     connect(FClasses, &QComboBox::activated, this, [this](int index) { SoortHoutBoxChange(index); });
@@ -177,15 +178,20 @@ void TDlgID_5500::Behandel(int itemNr)
 void TDlgID_5500::Store()
 {
     auto& t = MemberDesignSettings.Timber;
+    const auto before = t;
     for (size_t i = 0; i < 8; ++i) {
-        if (kFields[i].Code != 0) {
+        std::string text;
+        GetATItem(kFields[i].Item, text);
+        if (text == FShownTexts[i])
+            continue; // as shown: the stored value stays, with all its digits
+        if (kFields[i].Code != 0)
             GetARItemE(kFields[i].Item, kFields[i].Code, t[i]);
-        } else {
-            std::string text;
-            GetATItem(kFields[i].Item, text);
+        else
             t[i] = TextToRealShort(text);
-        }
     }
+    // Confirmed as they stood: nothing the project holds changed, the results stay.
+    if (t == before)
+        return;
     MarkModelChanged();
     if (MemberChecksDone) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <array>
+#include <string>
 // "Instellingen voor hout": the timber values of the model (four characteristic strengths, E, G, kmod and
 // gamma M) and the built-in strength classes that fill the strengths and moduli at once.
 
@@ -26,6 +29,9 @@ private:
     void Store();
 
     QComboBox* FClasses = nullptr;
+    // What each of the eight fields showed on opening: a field still showing it keeps the stored value,
+    // which may hold more digits than the field shows.
+    std::array<std::string, 8> FShownTexts;
     bool FActivated = false;
     bool FReady = false;
     bool FBusy = false;

@@ -42,6 +42,8 @@ constexpr int kNewItem = 6;
 constexpr int kDeleteItem = 7;
 constexpr int kFirstValue = 9;
 constexpr int kLastValue = 12;
+constexpr int kPoissonItem = 10;
+constexpr int kTimberKind = 3;
 constexpr int kFirstKind = 19;
 constexpr int kLastKind = 22;
 constexpr int kKindOffset = 18;
@@ -186,6 +188,29 @@ void TDlgID_340::SetKindButtons(int kind)
 {
     for (int item = kFirstKind; item <= kLastKind; ++item)
         SetACtl(item, item == kind + kKindOffset ? 1 : 0);
+    // Timber is far from isotropic: its value 2 only sets the shear modulus the analysis takes (E / (2 (1 +
+    // value))) to the Gmean of its class, and is no Poisson's ratio. The row shows no number for it and
+    // keeps the stored value.
+    auto* poisson = qobject_cast<QLineEdit*>(DialogItem(kPoissonItem));
+    if (!poisson)
+        return;
+    const bool timber = kind == kTimberKind;
+    poisson->setEnabled(!timber);
+    if (timber)
+        poisson->clear();
+    else if (FSelected >= 0)
+        SetARItemE(kPoissonItem, kValueCodes[1], MaterialValue(MaterialRecordList[static_cast<size_t>(FSelected)], 2));
+}
+
+bool TDlgID_340::ValuesAreNumbers(int& Bad)
+{
+    for (int item = kFirstValue; item <= kLastValue; ++item) {
+        if (item == kPoissonItem && !DialogItem(item)->isEnabled())
+            continue; // timber: no ratio shown, the stored value stays
+        if (!checkReal(item, item, Bad))
+            return false;
+    }
+    return true;
 }
 
 void TDlgID_340::ShowMaterial(int index)
@@ -228,7 +253,7 @@ void TDlgID_340::Behandel(int itemNr)
         int bad = 0;
         switch (itemNr) {
         case kOkItem:
-            if (checkReal(kFirstValue, kLastValue, bad)) {
+            if (ValuesAreNumbers(bad)) {
                 FMayClose = true;
             } else {
                 ShowErrorNr(kMsgBadValue);

@@ -32,6 +32,8 @@ private:
     void ShowMaterial(int index);
     void ShowNoMaterial();
     void SetKindButtons(int kind);
+    // Every value field holds a number (the Poisson field of timber, which shows none, aside); Bad the first that does not.
+    bool ValuesAreNumbers(int& Bad);
     void ListClicked();
     void NewMaterial();
     void DeleteMaterial();

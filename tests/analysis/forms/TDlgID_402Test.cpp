@@ -169,6 +169,18 @@ TEST_F(PlotChoiceDialog, OkHandsTheRecordBackAndChoosesTheTableKind)
     EXPECT_EQ(Record.W(static_cast<size_t>(PlotSlotOffset(4) + TDlgID_402::HatchingField)), 1);
     EXPECT_EQ(ResV(), 2); // bar end forces
     EXPECT_TRUE(ModelChanged);
+    // OK on another kind with every option as it stands changes nothing the project saves: the kind shown
+    // is no part of the file.
+    ModelChanged = false;
+    const TPlotOptions kept = Record;
+    {
+        TDlgID_402 d(Record);
+        Item<QToolButton>(d, 6)->click();
+        Item<QPushButton>(d, 1)->click();
+        EXPECT_TRUE(d.Accepted());
+    }
+    EXPECT_TRUE(Record == kept);
+    EXPECT_FALSE(ModelChanged);
 }
 
 } // namespace veltrik::test

@@ -114,12 +114,18 @@ TEST_F(WapeningsDlg, TopPageShowsPlacedAndMissingSteel)
     d.show();
     d.PageControl()->setCurrentIndex(0);
     QApplication::processEvents();
-    // 2 x 490.87 = 981.7, 50.3, nothing in the second layer; 1032.0 placed, 32.0 more than required.
+    // 2 x 490.87 = 981.7, 50.3, nothing in the second layer; 1032.0 placed, 32.0 more than required: nothing
+    // is still to provide (never a negative amount).
     EXPECT_EQ(Item(d, 9), "981.7");
     EXPECT_EQ(Item(d, 10), "50.3");
     EXPECT_EQ(Item(d, 11), "0.0");
     EXPECT_EQ(Item(d, 12), "1032.0");
-    EXPECT_EQ(Item(d, 13), "-32.0");
+    EXPECT_EQ(Item(d, 13), "0.0");
+    // Without the 8 mm bar 981.7 is placed: 1000 - 981.7 = 18.3 still to provide.
+    Type(d, 6, "0");
+    EXPECT_EQ(Item(d, 12), "981.7");
+    EXPECT_EQ(Item(d, 13), "18.3");
+    Type(d, 6, "8");
     // A change shows at once and is in the fields.
     Type(d, 7, "2");
     Type(d, 8, "20");
@@ -143,7 +149,11 @@ TEST_F(WapeningsDlg, StirrupPageProvidesAreaPerMetre)
     QApplication::processEvents();
     // 1 x 1000 x 2 x 50.27 / 150 = 670.2 mm²/m.
     EXPECT_EQ(Item(d, 212), "670.2");
-    EXPECT_EQ(Item(d, 213), "-170.2");
+    EXPECT_EQ(Item(d, 213), "0.0"); // 170.2 more than the 500 required
+    // 1 x 1000 x 2 x 50.27 / 250 = 402.1 provided: 500 - 402.1 = 97.9 still to provide.
+    Type(d, 205, "250");
+    EXPECT_EQ(Item(d, 212), "402.1");
+    EXPECT_EQ(Item(d, 213), "97.9");
     Type(d, 204, "0");
     EXPECT_EQ(Item(d, 206), "?");
     EXPECT_EQ(Item(d, 207), "?");

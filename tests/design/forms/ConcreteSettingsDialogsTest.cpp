@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -162,10 +164,11 @@ TEST_F(ConcreteSettingsDialogsTest, ChangesDeclareStandingReinforcementOutOfDate
         ModelChanged = false;
         ReinforcementDesignDone = designed;
         TDlgID_5101 dlg;
-        dlg.SetARItemE(3, 10041, 30.0); // fck
+        const double fck = designed ? 35.0 : 30.0; // another value than the one shown, each time
+        dlg.SetARItemE(3, 10041, fck);
         Click(dlg, 1);
         EXPECT_TRUE(ModelChanged);
-        EXPECT_NEAR(ConcreteFck, 30.0, 1e-9);
+        EXPECT_NEAR(ConcreteFck, fck, 1e-9);
         EXPECT_FALSE(ReinforcementDesignDone);
     }
     ModelChanged = false;
@@ -178,6 +181,42 @@ TEST_F(ConcreteSettingsDialogsTest, ChangesDeclareStandingReinforcementOutOfDate
     EXPECT_TRUE(ModelChanged);
     EXPECT_FALSE(ReinforcementDesignDone);
     EXPECT_NEAR(ConcreteCover, 40, 1e-9);
+}
+
+// OK on the concrete or the reinforcing-steel settings as they were shown changes nothing: the project is
+// not marked changed, the reinforcement designed with them stands, and a stored value keeps the digits its
+// field does not show.
+TEST_F(ConcreteSettingsDialogsTest, OkOnWhatWasShownKeepsTheReinforcementAndEveryDigit)
+{
+    DesignCodeNumber = 10;
+    const struct {
+        const char* Name;
+        std::function<void()> Confirm;
+    } dialogs[] = {
+        {"concrete",
+         [] {
+             TDlgID_5101 dlg;
+             Click(dlg, 1);
+         }},
+        {"reinforcing steel",
+         [] {
+             TDlgID_5100 dlg;
+             Click(dlg, 1);
+         }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.Name);
+        ConcreteCover = 35.123456; // mm, shown with fewer digits
+        CreepCoefficient = 2.123456;
+        ModelChanged = false;
+        ReinforcementDesignDone = true;
+        d.Confirm();
+        EXPECT_FALSE(ModelChanged);
+        EXPECT_TRUE(ReinforcementDesignDone);
+        EXPECT_EQ(ConcreteCover, 35.123456);
+        EXPECT_EQ(CreepCoefficient, 2.123456);
+    }
+    ReinforcementDesignDone = false;
 }
 
 TEST_F(ConcreteSettingsDialogsTest, CancelChangesNothingButTheRebarModulus)

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -77,6 +80,35 @@ TEST_F(PreCalculationDialogsTest, SupportDialogTakesTheReinforcementTextsOnReque
     TCheckMessageDialog reinforcement(5011);
     EXPECT_TRUE(Text(&plain, 3).contains("steunpunten"));
     EXPECT_TRUE(Text(&reinforcement, 3).contains("betondekking"));
+}
+
+// The dialogs of the structure check say what they found, in every language (in English where a language
+// has no text of its own), under a caption: never an empty box with only its buttons.
+TEST_F(PreCalculationDialogsTest, EveryCheckDialogSpeaksInEveryLanguageUnderACaption)
+{
+    const struct {
+        const char* Name;
+        std::function<std::unique_ptr<QWidget>()> Make;
+        std::vector<int> Items; // the labels that carry what was found
+    } dialogs[] = {
+        {"short bar", [] { return std::unique_ptr<QWidget>(TRepairQuestionDialog::ShortBar(7, 0.001, true)); }, {2, 3}},
+        {"nodes too close",
+         [] { return std::unique_ptr<QWidget>(TRepairQuestionDialog::CloseNodes(3, 12, 0.0, true)); }, {2, 3, 4}},
+        {"too many freedoms", [] { return std::make_unique<TCheckMessageDialog>(5006); }, {2, 3}},
+        {"concrete too small", [] { return std::make_unique<TCheckMessageDialog>(5011); }, {2, 3}},
+    };
+    for (const int language : {lngDutch, lngFrench, lngGerman, lngEnglish})
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.Name) + " in language " + std::to_string(language));
+            CurrentLanguage = language;
+            const std::unique_ptr<QWidget> w = d.Make();
+            EXPECT_FALSE(w->windowTitle().trimmed().isEmpty());
+            for (int item : d.Items)
+                EXPECT_FALSE(Text(w.get(), item).trimmed().isEmpty()) << "item " << item;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isVisibleTo(w.get()))
+                    EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+        }
 }
 
 } // namespace

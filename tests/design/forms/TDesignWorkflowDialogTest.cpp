@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <stdexcept>
@@ -48,6 +49,7 @@ public:
     using TDesignWorkflowDialog::TakeSizingUndoSnapshot;
     using TDesignWorkflowDialog::UpdateSizingRows;
     using TDesignWorkflowDialog::OpenIni;
+    using TDesignWorkflowDialog::ApplyDeflectionSettings;
 
 protected:
     bool RunSteps() override { return Steps ? Steps(*this) : true; }
@@ -204,7 +206,8 @@ TEST_F(DesignWorkflowDialogTest, RowsFollowTheSizingChoiceAndTheCheckBox)
     dlg.Label10->setChecked(true);
     dlg.UpdateSizingRows(false);
     EXPECT_FALSE(dlg.RadioButton4->isEnabled());
-    EXPECT_FALSE(dlg.Edit4->isEnabled());
+    // The deflection limit applies without sizing too: it stays open to the user.
+    EXPECT_TRUE(dlg.Edit4->isEnabled());
     dlg.UpdateSizingRows(true);
     EXPECT_TRUE(dlg.RadioButton5->isEnabled());
     EXPECT_TRUE(dlg.Edit4->isEnabled());
@@ -214,6 +217,78 @@ TEST_F(DesignWorkflowDialogTest, RowsFollowTheSizingChoiceAndTheCheckBox)
     EXPECT_TRUE(dlg.Label10->isEnabled());
     EXPECT_FALSE(dlg.Edit4->isEnabled());
     EXPECT_FALSE(dlg.RadioZC->isEnabled());
+}
+
+// The deflection limit, its check box and its combination go to the structure in every mode of every
+// design dialog, also when the bars keep their sections: they are open to the user in that mode from the
+// start, and what is typed there is what the structure gets.
+TEST_F(DesignWorkflowDialogTest, TheDeflectionLimitIsOpenInEveryModeWhereItApplies)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<TDesignWorkflowDialog>()>> dialogs[] = {
+        {"steel",
+         [] {
+             auto d = std::make_unique<Tq7_HalbekStaalAnalyseDlg>();
+             d->RadioButton1->setChecked(true);
+             return d;
+         }},
+        {"concrete",
+         [] {
+             auto d = std::make_unique<Tq7_HalbekBetonAnalyseDlg>();
+             d->RadioButton1->setChecked(true);
+             return d;
+         }},
+        {"timber",
+         [] {
+             auto d = std::make_unique<Tq7_HalbekHoutAnalyseDlg>();
+             d->RadioButton1->setChecked(true);
+             return d;
+         }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<TDesignWorkflowDialog> dlg = make();
+        dlg->Label10->setChecked(true);
+        EXPECT_FALSE(dlg->RadioButton4->isEnabled()); // the sizing rows still follow the mode
+        for (QWidget* w : std::initializer_list<QWidget*>{dlg->Label10, dlg->Edit4, dlg->RadioZC, dlg->RadioQP})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        dlg->Label10->setChecked(false);
+        EXPECT_TRUE(dlg->Label10->isEnabled());
+        EXPECT_FALSE(dlg->Edit4->isEnabled());
+    }
+
+    // What the open row holds is what the structure gets, without sizing; a limit that is no whole number of
+    // at least 1 keeps the dialog open and the run out.
+    const struct {
+        const char* Name;
+        bool Checked;
+        const char* Typed;
+        bool Runs;
+        double Limit;
+    } cases[] = {{"L/350", true, "350", true, 350.0},
+                 {"no limit", false, "350", true, -1.0},
+                 {"not a number", true, "abc", false, 0.0},
+                 {"zero", true, "0", false, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Geometry().DeflectionLimit = 0.0;
+        TTestWorkflowDialog dlg;
+        dlg.UpdateSizingRows(false);
+        bool ran = false;
+        dlg.Steps = [&ran](TTestWorkflowDialog& d) {
+            ran = true;
+            d.ApplyDeflectionSettings();
+            return true;
+        };
+        dlg.Label10->setChecked(c.Checked);
+        dlg.Edit4->setText(c.Typed);
+        dlg.RadioQP->setChecked(true);
+        dlg.RunDesign();
+        EXPECT_EQ(ran, c.Runs);
+        if (!c.Runs)
+            continue;
+        EXPECT_DOUBLE_EQ(Geometry().DeflectionLimit, c.Limit);
+        EXPECT_EQ(Geometry().DeflectionCombination, 1);
+    }
 }
 
 TEST_F(DesignWorkflowDialogTest, SlabPanelShowsTheWidthOnly)

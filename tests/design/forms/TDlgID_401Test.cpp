@@ -12,6 +12,7 @@
 #include "analysis/ResultsState.h"
 #include "base/UnitTable.h"
 #include "files/Preferences.h"
+#include "model/FileState.h"
 #include "model/ShownResults.h"
 #include "model/StructureModel.h"
 #include "model/TableEditing.h"
@@ -104,6 +105,24 @@ TEST_F(PlotDataDialog, ClosingWithOkShowsTheKindAgainAndHandsTheCopyBack)
     EXPECT_EQ(ShownResultKind, 2);
     EXPECT_EQ(PlotMaxDeflectionPoints, 60);
     EXPECT_EQ(ReadPlotStyle(Record, 2).Hatching, 0);
+}
+
+// OK marks the project changed exactly when the plot options it saves changed: an option switched marks
+// it, the options confirmed as they stand do not.
+TEST_F(PlotDataDialog, OkMarksTheProjectChangedOnlyWhenAnOptionChanged)
+{
+    ShownResultKind = 21;
+    ResultsAvailable = true;
+    for (const bool switched : {true, false}) {
+        SCOPED_TRACE(switched ? "hatching switched" : "as they stand");
+        ModelChanged = false;
+        TDlgID_401 d(Record);
+        if (switched)
+            Item<QCheckBox>(d, 31)->click();
+        Item<QPushButton>(d, 1)->click();
+        EXPECT_TRUE(d.Accepted());
+        EXPECT_EQ(ModelChanged, switched);
+    }
 }
 
 TEST_F(PlotDataDialog, ANonIntegerNumberOfScreenPointsKeepsTheDialogOpen)

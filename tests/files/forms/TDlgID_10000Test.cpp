@@ -36,7 +36,7 @@ protected:
 TEST_F(FileCommandForms, ShowsTheQuotedFileNameAndTheTextsOfItsGroup)
 {
     TDlgID_10000 d;
-    EXPECT_EQ(d.windowTitle(), " ");
+    EXPECT_EQ(d.windowTitle(), "Verandering aan projekt"); // never a window without a caption
     EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(4))->text(), "\"/p/brug.hqx\" bewaren ?");
     EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(5))->text(), "Verandering aan projekt");
     EXPECT_EQ(qobject_cast<QPushButton*>(d.DialogItem(2))->text(), "Nee");
@@ -66,6 +66,11 @@ TEST_F(FileCommandForms, TheQuestionPutsTheNameWhereTheLanguageWantsIt)
         EXPECT_EQ(qobject_cast<QLabel*>(d.DialogItem(4))->text().toStdString(), c.Question);
         // The question the message layer asks when no dialog is installed reads the same.
         EXPECT_EQ(SaveChangesTexts().Question, c.Question);
+        // Both name their window in the same language, never leave it without a caption.
+        const std::string caption = d.windowTitle().toStdString();
+        EXPECT_EQ(caption, SaveChangesTexts().Caption);
+        EXPECT_EQ(caption, c.Language == lngEnglish ? "Changes to the project" : caption);
+        EXPECT_FALSE(caption.empty() || caption == " ");
     }
     // A language file of before, whose text has no place for the name: the name goes in front.
     EXPECT_EQ(QuotedSaveQuestion("/p/brug.hqx", "save?"), "\"/p/brug.hqx\" save?");

@@ -23,6 +23,7 @@
 #include "input/forms/InputDialogs.h"
 #include "library/SectionDialogRules.h"
 #include "model/AxisConventions.h"
+#include "model/FileState.h"
 #include "model/ModelBlockSettings.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
@@ -99,6 +100,42 @@ TEST_F(SmallDialogsTest, TimberDialogShowsAQuestionMarkForCustomValuesAndRefuses
     });
     EXPECT_EQ(ShowTimberSettingsDialogForm(), mrCancel);
     EXPECT_EQ(MemberDesignSettings.Timber, before);
+}
+
+// OK on the timber settings as they stand changes nothing: not the project's changed flag, not the results,
+// not the digits a value holds beyond those its field shows. A typed value is taken, the others keep every
+// digit.
+TEST_F(SmallDialogsTest, TimberSettingsConfirmedAsTheyStandChangeNothing)
+{
+    LoadTimberClass(4);
+    MemberDesignSettings.Timber[3] = 24.123456; // more digits than the two decimals shown
+    const auto before = MemberDesignSettings.Timber;
+    const struct {
+        const char* Name;
+        const char* Typed; // into the first field, or nothing
+        bool Changes;
+    } cases[] = {{"as they stand", nullptr, false}, {"kmod typed", "0.6", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MemberDesignSettings.Timber = before;
+        ModelChanged = false;
+        MemberChecksDone = true;
+        ResultsAvailable = true;
+        test::WhenShown([&c](QWidget* d) {
+            if (c.Typed)
+                TypeInto(d, 8, c.Typed); // kmod
+            ClickItem(d, 1);
+        });
+        EXPECT_EQ(ShowTimberSettingsDialogForm(), mrOk);
+        EXPECT_EQ(ModelChanged, c.Changes);
+        EXPECT_EQ(ResultsAvailable, !c.Changes);
+        EXPECT_EQ(MemberDesignSettings.Timber[3], 24.123456);
+        if (!c.Changes)
+            EXPECT_EQ(MemberDesignSettings.Timber, before);
+    }
+    MemberChecksDone = false;
+    ResultsAvailable = false;
+    ModelChanged = false;
 }
 
 TEST_F(SmallDialogsTest, DiaphragmShowsItsOwnRestraintsAndDiscardsResultsOnlyWhenChanged)

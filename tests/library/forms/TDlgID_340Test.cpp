@@ -1,5 +1,6 @@
 #include "library/forms/TDlgID_340.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -132,6 +133,35 @@ TEST_F(MaterialLibraryDialog, ValuesAreStoredInTheBaseUnitAsTheyAreTyped)
     EXPECT_EQ(MaterialValue(MaterialRecordList[0], 3), 0);
     Click(d->DialogItem(1));
     EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+// Timber is far from isotropic: the value a timber material keeps as its second value only gives the
+// analysis its shear modulus (C24: E0,mean = 11000, Gmean = 690 N/mm2, so E / (2 G) - 1 = 6.97), and is no
+// Poisson's ratio. Its row shows no number, cannot be typed in, and the value stays as stored through OK;
+// a steel material shows its ratio 0.3, and a material turned to timber hides it.
+TEST_F(MaterialLibraryDialog, TimberShowsNoPoissonRatioAndKeepsWhatItStores)
+{
+    FreeMaterialRecords();
+    const double nu = 11000.0 / (2 * 690.0) - 1; // 6.971
+    MaterialRecordList.push_back(Material("C24", 1.1e7, nu, 4.2, 5e-6, 3));
+    MaterialRecordList.push_back(Material("S235", 2.1e8, 0.3, 78.5, 1.2e-5, 1));
+    MaterialRecordCount = 2;
+    auto d = Open();
+    auto* poisson = qobject_cast<QLineEdit*>(d->DialogItem(10));
+    auto* list = qobject_cast<QListWidget*>(d->DialogItem(3));
+    list->setCurrentRow(0);
+    EXPECT_FALSE(poisson->isEnabled());
+    EXPECT_TRUE(poisson->text().isEmpty()) << poisson->text().toStdString();
+    list->setCurrentRow(1);
+    EXPECT_TRUE(poisson->isEnabled());
+    EXPECT_EQ(poisson->text().toStdString(), FormatQuantity(10000, 0.3));
+    Click(qobject_cast<QRadioButton*>(d->DialogItem(21))); // S235 turned to timber
+    EXPECT_FALSE(poisson->isEnabled());
+    EXPECT_TRUE(poisson->text().isEmpty());
+    Click(d->DialogItem(1));
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_NEAR(MaterialValue(MaterialRecordList[0], 2), nu, 1e-9);
+    EXPECT_NEAR(MaterialValue(MaterialRecordList[1], 2), 0.3, 1e-11);
 }
 
 TEST_F(MaterialLibraryDialog, CancelStillOffersTheNewValuesOncePerMaterial)

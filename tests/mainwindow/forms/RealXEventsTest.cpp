@@ -452,8 +452,9 @@ TEST_F(RealXEventsDrawing, ABarDrawnWithObjectSnappingEndsWhereTheGridMarkerStoo
 
 // The shipped spatial frame (2 x 2 bays of 6 m and 5 m, storeys of 3.5 m) opens in the front view, where
 // the three nodes of a column line (z = 0, 5 and 10 m) share a pixel. A box dragged to the left around the
-// middle floor node takes the nodes on that pixel and nothing else: "Free" in the boundary-conditions
-// dialog, which acts on every selected node, leaves the clamps of the column feet below. A box dragged to
+// middle floor node takes the nodes on that pixel and nothing else: "Hinge" in the boundary-conditions
+// dialog, which acts on every selected node, pins those three and leaves the clamps of the column feet below
+// (the floor nodes are free: "Free" would change nothing, and a change is what is saved). A box dragged to
 // the right also takes the bars with one end in it, and with them their other ends: the columns below the
 // node are drawn selected down to the feet.
 TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatItTakes)
@@ -487,7 +488,7 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     const QImage window = desktop.SettledScreen();
     EXPECT_EQ(DarkAcross(window, columnBelow, 4), 1) << "the column below is drawn selected";
 
-    // "Free" in the boundary-conditions dialog (the middle button of the geometry palette's second row,
+    // "Hinge" in the boundary-conditions dialog (the middle button of the geometry palette's second row,
     // below its blue title) applied with a double click, then saved.
     const QRect title = AreaOfColour(window, qRgb(48, 140, 198));
     ASSERT_FALSE(title.isEmpty()) << "no geometry palette";
@@ -495,14 +496,20 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
     const QString dialog = desktop.WaitForWindow("Boundary conditions", 60);
     ASSERT_FALSE(dialog.isEmpty()) << "the boundary-conditions dialog did not open";
     QPoint client;
+    int width = 0;
     for (const QString& line : desktop.Run("xwininfo", {"-id", dialog}).split('\n')) {
         if (line.contains("Absolute upper-left X:"))
             client.setX(line.section(':', 1).trimmed().toInt());
         if (line.contains("Absolute upper-left Y:"))
             client.setY(line.section(':', 1).trimmed().toInt());
+        if (line.contains("Width:"))
+            width = line.section(':', 1).trimmed().toInt();
     }
-    const QPoint free = client + QPoint(40, 30); // the first kind, "Free", at the dialog's top left
-    desktop.Tool({"mousemove", QString::number(free.x()), QString::number(free.y())});
+    ASSERT_GT(width, 0);
+    // The second kind, "Hinge", in the middle of the dialog's top row ("Free" at its left, "Fixed" at its
+    // right).
+    const QPoint hinge = client + QPoint(width / 2, 30);
+    desktop.Tool({"mousemove", QString::number(hinge.x()), QString::number(hinge.y())});
     QThread::msleep(150);
     desktop.Tool({"click", "--repeat", "2", "--delay", "80", "1"});
     QThread::msleep(500);
@@ -536,6 +543,10 @@ TEST_F(RealXEventsDrawing, ABoxAroundAFloorNodeTakesWhatItEnclosesAndShowsWhatIt
         SCOPED_TRACE("node " + std::to_string(n));
         const bool onThePixel = std::abs(r.X - 6) < 1e-9 && std::abs(r.Y - 3.5) < 1e-9;
         EXPECT_EQ(r.Selected[0] != 0, onThePixel);
+        if (onThePixel) {
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NE(r.Support[k], 0) << "a node in the box is not pinned";
+        }
         if (std::abs(r.Y) < 1e-9) {
             for (int k = 0; k < 6; ++k)
                 EXPECT_NE(r.Support[k], 0) << "the foot lost a restraint";
