@@ -192,13 +192,19 @@ int ShareDiagrams(const TDiagram* Low, const TDiagram* High, double U, double V,
     return 2;
 }
 
-// The peaks between the stations of one result of bar Bar, from its moments and shears.
-TBarStretchPeaks ResultPeaks(const TResultatenStaaf& R, int32_t Bar)
+// The peaks between the stations of one result of bar Bar: from the loads on the bar where they are known
+// (exact, under any number of loads in a stretch), else from its moments and shears.
+TBarStretchPeaks ResultPeaks(const TResultatenStaaf& R, int32_t Bar, const TBarLoads* Loads)
 {
     TBarStretchPeaks peaks{};
     const TBarStretches g = StretchesOf(Bar);
     if (!g.Known)
         return peaks;
+    if (Loads && Loads->Known) {
+        for (int m = 0; m < 2; ++m)
+            peaks[m] = PeaksFromLoads(Loads->Diagram[m], R.At(kPeakMoment[m], 1), R.At(kPeakSlope[m], 1), g.D);
+        return peaks;
+    }
     for (int m = 0; m < 2; ++m)
         for (int s = 1; s < TResultatenStaaf::StationCount; ++s)
             peaks[m][s - 1] = PeaksOf({R.At(kPeakMoment[m], s), R.At(kPeakSlope[m], s), R.At(kPeakMoment[m], s + 1),
@@ -344,6 +350,8 @@ bool MomentsAllZero(const TResultatenStaaf* Record)
 
 void TResultatenReeks::SetBar(int32_t Index, std::unique_ptr<TResultatenStaaf> Record)
 {
+    if (InRange(FBars, Index) && static_cast<size_t>(Index) <= FLoads.size())
+        FLoads[static_cast<size_t>(Index - 1)].reset();
     if (FIsEnvelope && InRange(FBars, Index) && !MomentsAllZero(Record.get())) {
         ForgetBoundSlopes(Index, false);
         if (!MaxBarAt(Index))
@@ -377,6 +385,8 @@ void TResultatenReeks::SetBarCount(int32_t N)
     FBars.clear();
     FMaxBars.clear();
     FBars.resize(std::max(N, 0));
+    FLoads.clear();
+    FLoads.resize(FIsEnvelope ? 0 : FBars.size());
     // Empty slots count as zeros, which have nothing between their stations.
     FPeaks.assign(FIsEnvelope ? FBars.size() : 0, TBarStretchPeaks{});
     FSlopes.assign(FPeaks.size(), TBarBoundSlopes{});
@@ -402,6 +412,8 @@ void TResultatenReeks::SetEnvelope(bool Flag)
         ForgetPeaks();
     }
     FIsEnvelope = Flag;
+    if (Flag)
+        FLoads.clear();
     if (!Flag) {
         FMaxBars.clear();
         FMaxNodes.clear();
@@ -425,8 +437,42 @@ bool TResultatenReeks::StretchPeaksOf(int32_t Bar, TBarStretchPeaks& Peaks) cons
     }
     if (!FShearIsSlope)
         return false;
-    Peaks = BarAt(Bar) ? ResultPeaks(*BarAt(Bar), Bar) : TBarStretchPeaks{};
+    Peaks = BarAt(Bar) ? ResultPeaks(*BarAt(Bar), Bar, BarLoadsOf(Bar)) : TBarStretchPeaks{};
     return true;
+}
+
+void TResultatenReeks::SetBarLoads(int32_t Bar, TBarLoads Loads)
+{
+    if (FIsEnvelope || Bar < 1 || static_cast<size_t>(Bar) > FLoads.size())
+        return;
+    auto& slot = FLoads[static_cast<size_t>(Bar - 1)];
+    if (Loads.Known)
+        slot = std::make_unique<TBarLoads>(std::move(Loads));
+    else
+        slot.reset();
+}
+
+const TBarLoads* TResultatenReeks::BarLoadsOf(int32_t Bar) const
+{
+    if (FIsEnvelope || Bar < 1 || static_cast<size_t>(Bar) > FLoads.size())
+        return nullptr;
+    return FLoads[static_cast<size_t>(Bar - 1)].get();
+}
+
+void TResultatenReeks::AddLoadsOf(int32_t Bar, const TResultatenReeks& Other, double Factor, bool MineZero)
+{
+    if (FIsEnvelope || Bar < 1 || static_cast<size_t>(Bar) > FLoads.size())
+        return;
+    auto& mine = FLoads[static_cast<size_t>(Bar - 1)];
+    const TBarLoads* theirs = Other.BarLoadsOf(Bar);
+    if (!theirs || (!MineZero && !mine)) {
+        mine.reset();
+        return;
+    }
+    if (MineZero || !mine)
+        mine = std::make_unique<TBarLoads>(TBarLoads{true, {}});
+    for (size_t m = 0; m < 2; ++m)
+        mine->Diagram[m].AddScaled(theirs->Diagram[m], Factor);
 }
 
 bool TResultatenReeks::BoundSlopesOf(int32_t Bar, int Moment, int Stretch, bool Upper, double& SlopeA,
@@ -464,7 +510,7 @@ void TResultatenReeks::KeepOwnPeaks()
         const TResultatenStaaf* record = BarAt(i);
         if (!record)
             continue;
-        FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*record, i);
+        FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*record, i, BarLoadsOf(i));
         // Both bounds of one result follow its own diagram.
         for (int m = 0; m < 2; ++m)
             for (int k = 1; k <= 10; ++k)
@@ -694,6 +740,7 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
     const bool turn = Factor < 0 && Other.FIsEnvelope;
 
     for (int32_t i = 1; i <= BarCount(); ++i) {
+        const bool wasZero = !FBars[i - 1];
         if (!FBars[i - 1])
             FBars[i - 1] = std::make_unique<TResultatenStaaf>();
         TResultatenStaaf& S = *FBars[i - 1];
@@ -709,6 +756,7 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
         const TResultatenStaaf* B = Other.FIsEnvelope && Other.MaxBarAt(i) ? Other.MaxBarAt(i) : A;
         const TResultatenStaaf& toFirst = turn ? *B : *A;
         const TResultatenStaaf& toSecond = turn ? *A : *B;
+        AddLoadsOf(i, Other, Factor, wasZero);
         AddTermToPeaks(i, Other, Factor, Factor);
         for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
             for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {
@@ -763,6 +811,7 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
         FShearIsSlope = FShearIsSlope && series->FShearIsSlope;
     // Each value takes its terms in the order of Terms, as the calls of AddScaled would add them.
     const auto addBar = [&](int32_t i) {
+        bool zero = !FBars[i - 1];
         if (!FBars[i - 1])
             FBars[i - 1] = std::make_unique<TResultatenStaaf>();
         TResultatenStaaf& S = *FBars[i - 1];
@@ -770,6 +819,8 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
             const TResultatenStaaf* A = series->BarAt(i);
             if (!A)
                 continue;
+            AddLoadsOf(i, *series, factor, zero);
+            zero = false;
             for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
                 for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
                     S.At(q, s) += factor * A->At(q, s);
@@ -811,6 +862,11 @@ void TResultatenReeks::Assign(const TResultatenReeks& Other)
     FPeaksKept = Other.FPeaksKept;
     FPeaks = Other.FPeaks;
     FSlopes = Other.FSlopes;
+    FLoads.clear();
+    FLoads.resize(Other.FLoads.size());
+    for (size_t i = 0; i < FLoads.size(); ++i)
+        if (Other.FLoads[i])
+            FLoads[i] = std::make_unique<TBarLoads>(*Other.FLoads[i]);
 }
 
 void TResultatenReeks::Negate()
@@ -823,6 +879,13 @@ void TResultatenReeks::Negate()
         for (auto& node : *set)
             if (node)
                 node->Negate();
+    for (auto& loads : FLoads)
+        if (loads)
+            for (TDiagramLoads& diagram : loads->Diagram) {
+                TDiagramLoads negated;
+                negated.AddScaled(diagram, -1);
+                diagram = std::move(negated);
+            }
     if (!FIsEnvelope)
         return;
     // -[min, max] is [-max, -min]: the first set again holds the minima.
@@ -862,6 +925,8 @@ void TResultatenReeks::SquareValues()
 {
     FShearIsSlope = false;
     ForgetPeaks();
+    for (auto& loads : FLoads)
+        loads.reset();
     for (auto* set : {&FBars, &FMaxBars})
         for (auto& bar : *set)
             if (bar)
@@ -876,6 +941,8 @@ void TResultatenReeks::SqrtValues()
 {
     FShearIsSlope = false;
     ForgetPeaks();
+    for (auto& loads : FLoads)
+        loads.reset();
     for (auto* set : {&FBars, &FMaxBars})
         for (auto& bar : *set)
             if (bar)

@@ -116,6 +116,13 @@ public:
     // The largest absolute station displacement component (of the maxima of an envelope).
     double MaxDisplacementComponent() const;
 
+    // The loads of bar Bar in a plain series as the calculation put them on it, in the terms of its two
+    // moment diagrams: with them the diagram between the stations is known exactly (StretchPeaksOf), and a
+    // sum of series adds them as it adds the values. nullptr where they are not known (a series read from a
+    // file, one set record by record, an envelope).
+    void SetBarLoads(int32_t Bar, TBarLoads Loads);
+    const TBarLoads* BarLoadsOf(int32_t Bar) const;
+
     // The series in the results block. Load fills a fresh series; a corrupt count fails as
     // EInOutError before anything large is allocated.
     void SaveToFile(BlockFile& F) const;
@@ -168,6 +175,11 @@ private:
     };
     using TBarBoundSlopes = std::array<std::array<std::array<TBoundSlopes, 2>, 10>, 2>;
     std::vector<TBarBoundSlopes> FSlopes;
+    // A plain series: per bar slot the loads of SetBarLoads (nullptr where they are not known).
+    std::vector<std::unique_ptr<TBarLoads>> FLoads;
+    // As Factor x Other's bar Bar is added to a plain series: its loads take Factor x Other's; MineZero where
+    // the bar held no record before (zeros, whose loads are none).
+    void AddLoadsOf(int32_t Bar, const TResultatenReeks& Other, double Factor, bool MineZero);
 };
 
 } // namespace veltrik
