@@ -85,6 +85,13 @@ bool LoadsFitStations(const TDiagramLoads& Loads, double M0, double S0, const st
 // The peaks between the stations of the diagram Loads give from M0 and S0: the largest (least) moment of
 // each stretch at its point loads and where its slope is 0, kept where it passes both stations.
 std::array<TStretchPeaks, 10> PeaksFromLoads(const TDiagramLoads& Loads, double M0, double S0, double Step);
+// The loads of Loads strictly inside (From, To), placed from From: a distributed load cut to the stretch.
+TDiagramLoads StretchLoads(const TDiagramLoads& Loads, double From, double To);
+// The peaks of one stretch of length D from its loads (StretchLoads) and the moment Ma and slope Sa at its
+// start; false where the diagram they give misses the moment Mb at its end (loads that are not the whole
+// story, or a point load on the first station whose shear took the other side).
+bool StretchPeaksFromLoads(const TDiagramLoads& Loads, double Ma, double Sa, double Mb, double D,
+                           TStretchPeaks& Peaks);
 
 // Per stretch between stations s and s + 1 (index s - 1): whether a point load of any load group of Bar lies
 // inside it, where the moment diagram has a kink.

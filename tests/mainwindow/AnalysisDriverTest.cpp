@@ -739,6 +739,38 @@ TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsFor
     }
 }
 
+// A load pattern whose items are two point loads between the same two stations, added to a combination with
+// a uniform load: each bound of the pattern and of the sum follows one diagram whose loads are known, and
+// its peak is exact. The beam of 6 m: 10 kN at 2.0 and 10 kN at 2.3 m (group 1, a pattern at 1.5 or 0) and
+// 4 kN/m (group 2, 1.35). By hand the upper bound takes both loads: 1.35 x 2 x (6 - x) + 1.5 (M_1 + M_2)
+// with M_1 = 3.333 (6 - x) after 2.0 m, M_2 = 6.1667 x before 2.3 m; the shear 3.78 + 1.5 (-3.333 + 6.1667) >
+// 0 just before 2.3 m and 3.78 - 1.5 x 7.1667 < 0 just after: the peak under the load, 1.35 x 2 x 2.3 x 3.7 +
+// 1.5 (3.3333 x 3.7 + 6.1667 x 2.3) = 22.977 + 39.775 = 62.752 kNm (the station at 2.4 m: 62.028).
+TEST_F(AnalysisDriverTest, ALoadPatternOfSeveralPointLoadsInAStretchGivesTheTruePeak)
+{
+    BuildPeakTestBeam();
+    AddBarLoad(1, 1, 'p', 2.0, 0, 0, 10);
+    AddBarLoad(1, 1, 'p', 2.3, 0, 0, 10);
+    AddBarLoad(1, 2, 'Y', 0, 0, 4, 4);
+    LoadGroupKinds[1] = 2;
+    TCombinatie& comb = AddCombination("ULS", {{1, 1.5}, {2, 1.35}});
+    comb.MinFactor[1] = 0.0;
+    comb.GroupModes[1] = gmPattern;
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+    const TResultatenReeks& envelope = CombinationSeriesOf(1);
+    ASSERT_TRUE(envelope.IsEnvelope());
+    TBarStretchPeaks peaks;
+    ASSERT_TRUE(envelope.StretchPeaksOf(1, peaks));
+    const TStretchPeak p = LargerPeakOf(peaks, 4);
+    ASSERT_TRUE(p.Found);
+    EXPECT_NEAR(std::fabs(p.Moment), 62.752, 2e-3);
+    EXPECT_NEAR(p.At, 0.5, 1e-6);
+}
+
 // A one-bay steel portal: HEA 200 posts of h = 4 m on fixed feet, an IPE 300 beam of L = 6 m, the self
 // weight (group 0: 42.3 and 42.2 kg/m, 0.415 and 0.414 kN/m), 10 kN/m imposed on the beam (group 1) and
 // 20 kN of wind at the top of the left post (group 2).
