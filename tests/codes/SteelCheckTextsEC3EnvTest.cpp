@@ -28,6 +28,26 @@ protected:
             Instellingen = std::make_unique<TInstellingen>();
     }
     TSteelResultBlock& Block() { return *(*SteelDesign.SteelResultTable)[1]; }
+    // Bar as the computed IPE 300 of span Span (m), its buckling lengths and restraint spacings the span.
+    static TBarRecord& IpeBeam(int32_t Bar, double Span)
+    {
+        TFixedSectionRecord r = IpeSection();
+        RecomputeSectionRecordProperties(r);
+        TBarRecord& bar = *BarTable[Bar];
+        bar.Section = r;
+        bar.BucklingLengthY = bar.BucklingLengthZ = Span;
+        bar.LateralLengthPositive = bar.LateralLengthNegative = Span;
+        bar.LateralFactorK = bar.LateralFactorKw = 1;
+        return bar;
+    }
+    // The first-edition engine's run of combination 1 over the work block.
+    static void RunFirstEditionCheck()
+    {
+        SteelCheckCode = steelcode::scEC3;
+        SetSteelCheckClassOverride(steelcode::scEC3, &TestNormClass);
+        RunSteelChecksForCombination(1, 0);
+        SetSteelCheckClassOverride(steelcode::scEC3, nullptr);
+    }
     std::string& L(int i) { return SteelCheckTexts.CheckDetailLines[i]; }
     void Stability(int kind)
     {
@@ -249,23 +269,14 @@ TEST_F(SteelCheckTextsEC3EnvTest, StabilityChecksWithoutAGoverningCase)
 TEST_F(SteelCheckTextsEC3EnvTest, TheNoteOfABeamWithoutAxialForceGivesTheTrueReasons)
 {
     TEnglishTexts english;
-    TFixedSectionRecord r = IpeSection();
-    RecomputeSectionRecordProperties(r);
-    TBarRecord& bar = *BarTable[1];
-    bar.Section = r;
-    bar.BucklingLengthY = bar.BucklingLengthZ = 6;
-    bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
-    bar.LateralFactorK = bar.LateralFactorKw = 1;
+    IpeBeam(1, 6);
     AllocateResultWorkArrays(BarCount);
     for (int s = 1; s <= StationCount; ++s) {
         const double x = 0.6 * (s - 1);
         SetStationForce(1, 4, s, 20 * x * (6 - x) / 2);
         SetStationForce(1, 2, s, 20 * (3 - x));
     }
-    SteelCheckCode = steelcode::scEC3;
-    SetSteelCheckClassOverride(steelcode::scEC3, &TestNormClass);
-    RunSteelChecksForCombination(1, 0);
-    SetSteelCheckClassOverride(steelcode::scEC3, nullptr);
+    RunFirstEditionCheck();
     const TSteelResultBlock& b = Block();
     ASSERT_GT(b.LateralTorsionalGroup.Ratio, 0.01);
     EXPECT_NEAR(b.LateralTorsionalGroup.C1, 1.132, 1e-3);
@@ -289,13 +300,7 @@ TEST_F(SteelCheckTextsEC3EnvTest, TheNoteOfABeamWithoutAxialForceGivesTheTrueRea
 TEST_F(SteelCheckTextsEC3EnvTest, TheNoteOfAPeakBetweenStationsGivesItsPlaceAndItsForces)
 {
     TEnglishTexts english;
-    TFixedSectionRecord r = IpeSection();
-    RecomputeSectionRecordProperties(r);
-    TBarRecord& bar = *BarTable[1];
-    bar.Section = r;
-    bar.BucklingLengthY = bar.BucklingLengthZ = 6;
-    bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
-    bar.LateralFactorK = bar.LateralFactorKw = 1;
+    TBarRecord& bar = IpeBeam(1, 6);
     TBarLoadItemData load{};
     load.Kind = 'p';
     load.Value1 = DoubleToReal48(2.0);
@@ -308,10 +313,7 @@ TEST_F(SteelCheckTextsEC3EnvTest, TheNoteOfAPeakBetweenStationsGivesItsPlaceAndI
         SetStationForce(1, 4, s, x <= a ? P * (span - a) * x / span : P * a * (span - x) / span);
         SetStationForce(1, 2, s, x < a ? P * (span - a) / span : -P * a / span);
     }
-    SteelCheckCode = steelcode::scEC3;
-    SetSteelCheckClassOverride(steelcode::scEC3, &TestNormClass);
-    RunSteelChecksForCombination(1, 0);
-    SetSteelCheckClassOverride(steelcode::scEC3, nullptr);
+    RunFirstEditionCheck();
     SteelCheckTexts.CheckRatiosStale = false;
     const TSteelResultBlock& b = Block();
     EXPECT_NEAR(b.BendingYGroup.Value[1], peak * 1e6, 1e-3 * peak * 1e6);
@@ -355,8 +357,6 @@ TEST_F(SteelCheckTextsEC3EnvTest, TheNoteOfAPeakBetweenStationsGivesItsPlaceAndI
 TEST_F(SteelCheckTextsEC3EnvTest, AMemberDrawnAsTwoBarsTakesTheFactorOfItsWholeDiagram)
 {
     constexpr double q = 20, span = 6;
-    TFixedSectionRecord r = IpeSection();
-    RecomputeSectionRecordProperties(r);
     double ratioOfOneBar = 0;
     for (const int bars : {1, 2}) {
         SCOPED_TRACE(std::to_string(bars) + " bars");
@@ -365,15 +365,10 @@ TEST_F(SteelCheckTextsEC3EnvTest, AMemberDrawnAsTwoBarsTakesTheFactorOfItsWholeD
             FreeResultWorkArrays();
             NodeTable[2]->X = span / 2;
             AddModelNode(span, 0, 0);
-            Bar(2, 3, r);
+            Bar(2, 3, IpeSection());
         }
-        for (int32_t b = 1; b <= bars; ++b) {
-            TBarRecord& bar = *BarTable[b];
-            bar.Section = r;
-            bar.BucklingLengthY = bar.BucklingLengthZ = span;
-            bar.LateralLengthPositive = bar.LateralLengthNegative = span;
-            bar.LateralFactorK = bar.LateralFactorKw = 1;
-        }
+        for (int32_t b = 1; b <= bars; ++b)
+            IpeBeam(b, span);
         AllocateResultWorkArrays(BarCount);
         const double length = span / bars;
         for (int32_t b = 1; b <= bars; ++b)
@@ -382,10 +377,7 @@ TEST_F(SteelCheckTextsEC3EnvTest, AMemberDrawnAsTwoBarsTakesTheFactorOfItsWholeD
                 SetStationForce(b, 4, s, q * x * (span - x) / 2);
                 SetStationForce(b, 2, s, q * (span / 2 - x));
             }
-        SteelCheckCode = steelcode::scEC3;
-        SetSteelCheckClassOverride(steelcode::scEC3, &TestNormClass);
-        RunSteelChecksForCombination(1, 0);
-        SetSteelCheckClassOverride(steelcode::scEC3, nullptr);
+        RunFirstEditionCheck();
         for (int32_t b = 1; b <= bars; ++b) {
             const TSteelResultBlock& block = *(*SteelDesign.SteelResultTable)[b];
             EXPECT_NEAR(block.LateralTorsionalGroup.C1, 1.132, 1e-3) << b;
