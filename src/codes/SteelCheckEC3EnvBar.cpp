@@ -383,6 +383,9 @@ void CheckSteelStabilityOfBar(int32_t Bar)
     SteelDesign.SteelEndMomentRatioZ = SteelEndMomentRatio(F(5, 1), F(5, 11));
     const TMemberDiagram member = MemberMomentDiagram(Bar);
     const std::array<double, 11>& diagram = member.M;
+    SteelDesign.MemberDiagramBar = Bar;
+    SteelDesign.MemberDiagramCombination = SteelDesign.SteelCombination;
+    SteelDesign.MemberDiagram = diagram;
     // The checks of station s with the forces f, read at Place (below 0: the station itself).
     const auto check = [&](int32_t s, const double (&f)[6], double Place) {
         const double B1 = res[kBucklingRatio + s], B2 = res[kLtbRatio + s], B3 = res[kInteractionRatio + s];

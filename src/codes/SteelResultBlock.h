@@ -188,6 +188,11 @@ struct TSteelDesignState {
     // at 11..15): the place, in mm from the start node, of the governing case where it lies between two
     // stations, so that the note names the place whose forces it shows; below 0 at its own station. Memory
     // only: a block read from a file names its stations.
+    // The member's M_y diagram (at its tenths) that the last stability run of bar MemberDiagramBar took C1
+    // from, for combination MemberDiagramCombination: what a check of the same forces reads again.
+    int32_t MemberDiagramBar = 0;
+    int32_t MemberDiagramCombination = -1;
+    std::array<double, 11> MemberDiagram{};
     static constexpr int CheckGroupCount = 16;
     std::vector<std::array<double, CheckGroupCount>> CheckPlaces;
 };

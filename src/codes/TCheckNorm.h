@@ -244,6 +244,9 @@ public:
     // block: N, Vy, Vz, Mt, My, Mz) replace those of station Position.
     bool Between = false;
     double BetweenForce[6] = {};
+    // Whether the forces of the position were read from the work block (PrepareFromWorkBlock), the
+    // combination being checked, rather than kept from a governing one (PrepareFromGoverning).
+    bool ForcesFromWorkBlock = false;
     // Its distance from the start node (mm).
     double BetweenAt = 0;
     double N = 0, Vy = 0, Vz = 0, Mt = 0, My = 0, Mz = 0;

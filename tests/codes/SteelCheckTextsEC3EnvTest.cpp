@@ -390,6 +390,39 @@ TEST_F(SteelCheckTextsEC3EnvTest, AMemberDrawnAsTwoBarsTakesTheFactorOfItsWholeD
     }
 }
 
+// The station ratios the stability diagram labels and the ratio of the note agree over several combinations:
+// each combination's forces are checked with C1 of its own moment diagram, not that of the combination that
+// governed before. The IPE 300 of 6 m, restrained at its ends, with 8 kN of compression: ULS 1 under q = 20
+// kN/m (a parabola, C1 = 1.132), ULS 2 with a moment growing linearly to 100 kNm at the end (psi = 0, C1 =
+// 1.879, which its ratio needs to stay below that of ULS 1; with 1.132 it would read 100 / 90 of it).
+TEST_F(SteelCheckTextsEC3EnvTest, TheStabilityLabelsAndTheNoteReadEachCombinationWithItsOwnDiagram)
+{
+    IpeBeam(1, 6);
+    AddCombination("ULS 2");
+    AllocateResultWorkArrays(BarCount);
+    SteelCheckCode = steelcode::scEC3;
+    for (const int32_t combination : {1, 2}) {
+        for (int s = 1; s <= StationCount; ++s) {
+            const double x = 0.6 * (s - 1);
+            SetStationForce(1, 4, s, combination == 1 ? 10 * x * (6 - x) : 100 * x / 6);
+            SetStationForce(1, 2, s, combination == 1 ? 10 * (6 - 2 * x) : 100.0 / 6);
+            SetStationForce(1, 0, s, -8); // a small compression, as a portal's beam takes from the frame
+        }
+        RunSteelChecksForCombination(combination, 0);
+    }
+    const TSteelResultBlock& b = Block();
+    double groups = 0;
+    for (const double r : {double(b.BucklingYGroup.Ratio), double(b.BucklingZGroup.Ratio),
+                           double(b.LateralTorsionalGroup.Ratio), double(b.BucklingInteractionGroup.Ratio),
+                           double(b.LtbInteractionGroup.Ratio)})
+        groups = std::max(groups, r);
+    double stations = 0;
+    for (int s = 1; s <= StationCount; ++s)
+        stations = std::max(stations, BarResultBlock(1)[BarStabilityRatioBase + s]);
+    ASSERT_GT(groups, 0.0);
+    EXPECT_NEAR(stations, groups, 1e-6 * groups);
+}
+
 TEST_F(SteelCheckTextsEC3EnvTest, InteractionLabelsFollowClassesAndSense)
 {
     SteelCheckTexts.CheckRatiosStale = false;
