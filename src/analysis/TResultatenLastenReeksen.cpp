@@ -227,6 +227,13 @@ bool TResultatenLastenReeksen::IsEnvelopeSeries(int32_t Index) const
     return FSeries[Index - 1]->IsEnvelope();
 }
 
+void TResultatenLastenReeksen::ForgetBoundLoads()
+{
+    for (const auto& series : FSeries)
+        if (series)
+            series->ForgetBoundLoads();
+}
+
 void TResultatenLastenReeksen::MergeSameNamedSeries(ICalculationStatus* ProgressWindow)
 {
     if (FSeries.empty())

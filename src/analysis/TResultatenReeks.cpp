@@ -511,6 +511,13 @@ std::shared_ptr<const TDiagramLoads> TResultatenReeks::BoundLoadsOf(int32_t Bar,
     return (*FBoundLoads[static_cast<size_t>(Bar - 1)])[static_cast<size_t>((Moment * 10 + Stretch - 1) * 2 + Upper)];
 }
 
+void TResultatenReeks::ForgetBoundLoads()
+{
+    FBoundLoads.clear();
+    FBoundLoads.shrink_to_fit();
+    FBoundLoadsZero = false;
+}
+
 void TResultatenReeks::SetBoundLoads(int32_t Bar, int Moment, int Stretch, bool Upper,
                                      std::shared_ptr<const TDiagramLoads> Loads)
 {

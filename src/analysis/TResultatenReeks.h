@@ -128,6 +128,9 @@ public:
     // them the peak of a sum of such bounds is exact under any number of loads in the stretch. nullptr where
     // they are not known.
     std::shared_ptr<const TDiagramLoads> BoundLoadsOf(int32_t Bar, int Moment, int Stretch, bool Upper) const;
+    // Lets go of the loads an envelope's bounds follow, once no term is added to it any more: its peaks
+    // stay, and a later fold that needs them takes the stations' estimate.
+    void ForgetBoundLoads();
 
     // The series in the results block. Load fills a fresh series; a corrupt count fails as
     // EInOutError before anything large is allocated.
