@@ -17,6 +17,8 @@ bool WorkShearIsSlopeY = true;
 bool WorkShearIsSlopeZ = true;
 std::vector<TBarWorkPeaks> WorkStretchPeaks;
 std::vector<std::array<TBarStretchPeaks, 3>> DisplayStretchPeaks;
+std::vector<bool> WorkPeaksFromLoads;
+std::vector<bool> ShownPeaksFromLoads;
 std::unique_ptr<std::vector<TNodeReactionEntry>> NodeResultBlocks;
 int32_t NodeResultCount = 0;
 TResultatenReeks* CurrentResultSeries = nullptr;
@@ -177,6 +179,8 @@ void FreeResultWorkArrays()
     WorkBlockBarCount = 0;
     WorkStretchPeaks = {};
     DisplayStretchPeaks = {};
+    WorkPeaksFromLoads = {};
+    ShownPeaksFromLoads = {};
 }
 
 void ClearNodeResultEntries()

@@ -70,13 +70,18 @@ extern bool WorkShearIsSlopeY;
 extern bool WorkShearIsSlopeZ;
 // Where the work blocks hold an envelope's bounds, the peaks between stations of the bounds they took (the
 // upper peaks of a moment taken from the maxima, the lower of one from the minima): per bar (at its
-// number), M_y (0) and M_z (1), per stretch. Empty for a single result (its shear gives them) and for an
-// envelope whose peaks are not known.
+// number), M_y (0) and M_z (1), per stretch. For a single result, the peak of larger magnitude of each
+// stretch of the bars whose loads it knows (WorkPeaksFromLoads[bar] true); its other bars take theirs from
+// the shears. Empty for an envelope whose peaks are not known.
 using TBarWorkPeaks = std::array<std::array<TStretchPeak, 10>, 2>;
 extern std::vector<TBarWorkPeaks> WorkStretchPeaks;
+extern std::vector<bool> WorkPeaksFromLoads;
 // The peaks between stations of the envelopes the display blocks show: per bar (at its number), per pair
-// of rows (rows 0-1, 2-3, 4-5). Empty for a single result and for envelopes whose peaks are not known.
+// of rows (rows 0-1, 2-3, 4-5). Of a single result those of the bars whose loads it knows
+// (ShownPeaksFromLoads[bar] true); its other bars take theirs from the shears. Empty for envelopes whose
+// peaks are not known.
 extern std::vector<std::array<TBarStretchPeaks, 3>> DisplayStretchPeaks;
+extern std::vector<bool> ShownPeaksFromLoads;
 
 // BarResultBlocks positions of the member checks' section and stability ratio of station s (base + s);
 // a ratio below 0 means no check (-1) or not computable (-2).

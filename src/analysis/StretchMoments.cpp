@@ -158,6 +158,177 @@ std::array<double, 10> PointLoadPlaces(int32_t Bar)
     return places;
 }
 
+void TDiagramLoads::AddScaled(const TDiagramLoads& Other, double Factor)
+{
+    for (const TPoint& p : Other.Points)
+        Points.push_back({p.At, Factor * p.Slope, Factor * p.Moment});
+    for (const TSpread& q : Other.Spreads)
+        Spreads.push_back({q.From, q.To, Factor * q.RateFrom, Factor * q.RateTo});
+}
+
+namespace {
+
+// The moment and slope at X; a point load at X itself counts where Past.
+void DiagramAt(const TDiagramLoads& Loads, double X, double M0, double S0, bool Past, double& M, double& S)
+{
+    M = M0 + S0 * X;
+    S = S0;
+    for (const TDiagramLoads::TPoint& p : Loads.Points)
+        if (p.At < X || (Past && p.At == X)) {
+            M += p.Slope * (X - p.At) + p.Moment;
+            S += p.Slope;
+        }
+    for (const TDiagramLoads::TSpread& q : Loads.Spreads) {
+        const double c = q.To - q.From;
+        if (!(c > 0) || X <= q.From)
+            continue;
+        // The rate w(u) = w0 + k u over the loaded length, u from its start.
+        const double k = (q.RateTo - q.RateFrom) / c;
+        const double u = std::min(X, q.To) - q.From;
+        const double slope = q.RateFrom * u + k * u * u / 2;
+        M += q.RateFrom * u * u / 2 + k * u * u * u / 6 + (X > q.To ? slope * (X - q.To) : 0.0);
+        S += slope;
+    }
+}
+
+// The moments of a diagram that its loads give agree with the stations' within this share of the largest
+// moment the diagram reaches by its stations and its start slope: the section forces are closed forms.
+constexpr double kLoadsFitStations = 1e-6;
+
+} // namespace
+
+void TDiagramLoads::At(double X, double M0, double S0, double& M, double& S) const
+{
+    DiagramAt(*this, X, M0, S0, true, M, S);
+}
+
+bool LoadsFitStations(const TDiagramLoads& Loads, double M0, double S0, const std::array<double, 11>& Stations,
+                      double Step)
+{
+    if (!(Step > 0))
+        return false;
+    double scale = std::fabs(S0) * 10 * Step;
+    for (const double m : Stations)
+        scale = std::max(scale, std::fabs(m));
+    const double slack = kLoadsFitStations * scale + 1e-9;
+    for (size_t s = 0; s < Stations.size(); ++s) {
+        double M = 0, S = 0;
+        Loads.At(static_cast<double>(s) * Step, M0, S0, M, S);
+        if (!(std::fabs(M - Stations[s]) <= slack))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The peaks of the diagram Loads give from M0 and S0 over [Xa, Xb].
+TStretchPeaks PeaksBetween(const TDiagramLoads& Loads, double M0, double S0, double xa, double xb)
+{
+    TStretchPeaks peak;
+    // The places inside the stretch where the diagram may kink or its curvature change.
+    std::vector<double> places{xa, xb};
+    for (const TDiagramLoads::TPoint& p : Loads.Points)
+        places.push_back(p.At);
+    for (const TDiagramLoads::TSpread& q : Loads.Spreads) {
+        places.push_back(q.From);
+        places.push_back(q.To);
+    }
+    places.erase(std::remove_if(places.begin(), places.end(), [&](double x) { return !(x >= xa && x <= xb); }),
+                 places.end());
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    double Ma = 0, Mb = 0, S = 0;
+    Loads.At(xa, M0, S0, Ma, S);
+    DiagramAt(Loads, xb, M0, S0, false, Mb, S);
+    const double margin = kLargerBetween * std::max(std::fabs(Ma), std::fabs(Mb)) + 1e-12;
+    const auto consider = [&](double x, double moment) {
+        if (!(x > xa && x < xb) || !std::isfinite(moment))
+            return;
+        const TStretchPeak found{true, static_cast<float>(x - xa), moment};
+        if (moment > std::max(Ma, Mb) + margin && (!peak.Upper.Found || moment > peak.Upper.Moment))
+            peak.Upper = found;
+        if (moment < std::min(Ma, Mb) - margin && (!peak.Lower.Found || moment < peak.Lower.Moment))
+            peak.Lower = found;
+    };
+    for (size_t i = 0; i + 1 < places.size(); ++i) {
+        const double x0 = places[i], x1 = places[i + 1], h = x1 - x0;
+        double M = 0, before = 0, after = 0, middle = 0, end = 0;
+        // Both sides of a point load at the piece's start (a point moment makes the moment jump).
+        DiagramAt(Loads, x0, M0, S0, false, M, before);
+        consider(x0, M);
+        DiagramAt(Loads, x0, M0, S0, true, M, after);
+        consider(x0, M);
+        if (!(h > 0))
+            continue;
+        // Inside the piece the slope is a quadratic in u = x - x0: A + B u + C u^2, from three values.
+        DiagramAt(Loads, x0 + h / 2, M0, S0, false, M, middle);
+        DiagramAt(Loads, x1, M0, S0, false, M, end);
+        const double A = after, C = 2 * (after - 2 * middle + end) / (h * h), B = (end - after) / h - C * h;
+        const auto root = [&](double u) {
+            if (u > 0 && u < h) {
+                double m = 0, s = 0;
+                DiagramAt(Loads, x0 + u, M0, S0, false, m, s);
+                consider(x0 + u, m);
+            }
+        };
+        if (std::fabs(C) * h <= 1e-12 * (std::fabs(B) + std::fabs(A) / h)) {
+            if (B != 0)
+                root(-A / B);
+            continue;
+        }
+        const double disc = B * B - 4 * A * C;
+        if (disc < 0)
+            continue;
+        const double sq = std::sqrt(disc);
+        root((-B + sq) / (2 * C));
+        root((-B - sq) / (2 * C));
+    }
+    return peak;
+}
+
+} // namespace
+
+std::array<TStretchPeaks, 10> PeaksFromLoads(const TDiagramLoads& Loads, double M0, double S0, double Step)
+{
+    std::array<TStretchPeaks, 10> peaks{};
+    if (!(Step > 0))
+        return peaks;
+    for (size_t k = 0; k < peaks.size(); ++k)
+        peaks[k] = PeaksBetween(Loads, M0, S0, static_cast<double>(k) * Step, static_cast<double>(k + 1) * Step);
+    return peaks;
+}
+
+TDiagramLoads StretchLoads(const TDiagramLoads& Loads, double From, double To)
+{
+    TDiagramLoads inside;
+    for (const TDiagramLoads::TPoint& p : Loads.Points)
+        if (p.At > From && p.At < To)
+            inside.Points.push_back({p.At - From, p.Slope, p.Moment});
+    for (const TDiagramLoads::TSpread& q : Loads.Spreads) {
+        const double a = std::max(q.From, From), b = std::min(q.To, To), c = q.To - q.From;
+        if (!(b > a) || !(c > 0))
+            continue;
+        const auto rate = [&](double x) { return q.RateFrom + (q.RateTo - q.RateFrom) * (x - q.From) / c; };
+        inside.Spreads.push_back({a - From, b - From, rate(a), rate(b)});
+    }
+    return inside;
+}
+
+bool StretchPeaksFromLoads(const TDiagramLoads& Loads, double Ma, double Sa, double Mb, double D,
+                           TStretchPeaks& Peaks)
+{
+    if (!(D > 0))
+        return false;
+    double M = 0, S = 0;
+    DiagramAt(Loads, D, Ma, Sa, false, M, S);
+    const double slack = kLoadsFitStations * std::max({std::fabs(Ma), std::fabs(Mb), std::fabs(Sa) * D}) + 1e-9;
+    if (!(std::fabs(M - Mb) <= slack))
+        return false;
+    Peaks = PeaksBetween(Loads, Ma, Sa, 0, D);
+    return true;
+}
+
 TStretchPeaks StretchPeaks(double Ma, double Sa, double Mb, double Sb, double D, bool PointLoadBetween,
                            double PointLoadAt)
 {

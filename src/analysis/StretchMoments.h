@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace veltrik {
 
@@ -53,6 +54,44 @@ TStretchPeaks StretchPeaks(double Ma, double Sa, double Mb, double Sb, double D,
 void FoldStretchPeaks(TStretchPeaks& Peaks, const TStretchPeaks& Other);
 // Forgets the peaks that the stations reach: Low and High the bounds at the stretch's two stations.
 void DropCoveredStretchPeaks(TStretchPeaks& Peaks, double LowA, double LowB, double HighA, double HighB);
+
+// The loads of one moment diagram of a bar in the diagram's own terms, places in m from the bar's start:
+// the slope dM/dx jumps by Slope and the moment by Moment at a point load, and under a distributed load the
+// slope changes at a rate running linearly from RateFrom at From to RateTo at To. With the moment and the
+// slope at the bar's start they give the diagram everywhere (the loads add up as the results do).
+struct TDiagramLoads {
+    struct TPoint {
+        double At = 0, Slope = 0, Moment = 0;
+    };
+    struct TSpread {
+        double From = 0, To = 0, RateFrom = 0, RateTo = 0;
+    };
+    std::vector<TPoint> Points;
+    std::vector<TSpread> Spreads;
+    // Appends Factor x Other.
+    void AddScaled(const TDiagramLoads& Other, double Factor);
+    // The moment and slope at X (just past a point load there) from the moment M0 and the slope S0 at 0.
+    void At(double X, double M0, double S0, double& M, double& S) const;
+};
+// Both moment diagrams of a bar, M_y (0) and M_z (1); Known false where the loads are not known.
+struct TBarLoads {
+    bool Known = false;
+    std::array<TDiagramLoads, 2> Diagram;
+};
+// Whether the diagram that Loads give from M0 and S0 runs through the stations' moments Stations (11,
+// Step apart), within the rounding of the section forces.
+bool LoadsFitStations(const TDiagramLoads& Loads, double M0, double S0, const std::array<double, 11>& Stations,
+                      double Step);
+// The peaks between the stations of the diagram Loads give from M0 and S0: the largest (least) moment of
+// each stretch at its point loads and where its slope is 0, kept where it passes both stations.
+std::array<TStretchPeaks, 10> PeaksFromLoads(const TDiagramLoads& Loads, double M0, double S0, double Step);
+// The loads of Loads strictly inside (From, To), placed from From: a distributed load cut to the stretch.
+TDiagramLoads StretchLoads(const TDiagramLoads& Loads, double From, double To);
+// The peaks of one stretch of length D from its loads (StretchLoads) and the moment Ma and slope Sa at its
+// start; false where the diagram they give misses the moment Mb at its end (loads that are not the whole
+// story, or a point load on the first station whose shear took the other side).
+bool StretchPeaksFromLoads(const TDiagramLoads& Loads, double Ma, double Sa, double Mb, double D,
+                           TStretchPeaks& Peaks);
 
 // Per stretch between stations s and s + 1 (index s - 1): whether a point load of any load group of Bar lies
 // inside it, where the moment diagram has a kink.

@@ -538,6 +538,9 @@ bool TRekenhart::RunStatic(bool QuasiStatic)
         FCurrentCombination = 0;
         InitializeModelResults().LoadCaseResults().Clear();
         InitializeModelResults().CombinationResults().MergeSameNamedSeries(FStatus);
+        // The combinations are complete: their peaks stay, the loads their bounds followed while terms were
+        // added go (an envelope holds them per bar and stretch).
+        InitializeModelResults().CombinationResults().ForgetBoundLoads();
         InitializeModelResults().SetHasResults();
         return true;
     } catch (const std::exception& e) {

@@ -45,6 +45,85 @@ std::unique_ptr<TResultatenKnoop> NodeRecord(const TRekenhart& Core, int32_t Nod
             return record;
     return nullptr;
 }
+// The loads of one column on one element, as the element takes them.
+struct TElementLoads {
+    std::vector<const TLijnLast*> Lines;
+    std::vector<const TPuntLastopLijn*> Points;
+};
+
+// The loads of Loads on element E in the terms of the moment diagram Moment (0: M_y, from the forces along
+// local z; 1: M_z, from those along local y), with the force's and the point moment's sense relative to the
+// diagram given. False where a distributed moment acts in the diagram's plane (then its slope is no shear).
+bool DiagramLoadsOf(const TConstructieBalk& E, const TElementLoads& Loads, int Moment, double ForceSense,
+                    double MomentSense, TDiagramLoads& Out)
+{
+    Out = {};
+    const double L = E.Length;
+    for (const TLijnLast* load : Loads.Lines) {
+        TVec3 qS{load->QxA, load->QyA, load->QzA}, qE{load->QxB, load->QyB, load->QzB};
+        TVec3 mS{load->M[0], load->M[1], load->M[2]}, mE{load->M[3], load->M[4], load->M[5]};
+        if (load->Kind != 0) {
+            qS = E.LocalAxes.ToLocal(qS);
+            qE = E.LocalAxes.ToLocal(qE);
+            mS = E.LocalAxes.ToLocal(mS);
+            mE = E.LocalAxes.ToLocal(mE);
+        }
+        if ((Moment == 0 ? mS.Y : mS.Z) != 0.0 || (Moment == 0 ? mE.Y : mE.Z) != 0.0)
+            return false;
+        const double q1 = Moment == 0 ? qS.Z : qS.Y, q2 = Moment == 0 ? qE.Z : qE.Y;
+        if ((q1 != 0.0 || q2 != 0.0) && L - load->b > load->a)
+            Out.Spreads.push_back({load->a, L - load->b, ForceSense * q1, ForceSense * q2});
+    }
+    for (const TPuntLastopLijn* load : Loads.Points) {
+        TVec3 F{load->Fx, load->Fy, load->Fz}, M{load->Mx, load->My, load->Mz};
+        if (load->Kind != 0) {
+            F = E.LocalAxes.ToLocal(F);
+            M = E.LocalAxes.ToLocal(M);
+        }
+        const double force = Moment == 0 ? F.Z : F.Y, moment = Moment == 0 ? -M.Y : M.Z;
+        if (force != 0.0 || moment != 0.0)
+            Out.Points.push_back({Moment == 0 ? load->x3 : load->x2, ForceSense * force, MomentSense * moment});
+    }
+    return true;
+}
+
+// The loads of the bar whose element E carries Record, in the terms of its moment diagrams: the senses of
+// the element's load conventions against the diagrams are taken where the diagram the loads give runs
+// through the stations of the record. Not known where no sense fits (the moments of a second-order run
+// hold the axial force's share as well, a tapered bar's are integrated numerically).
+TBarLoads BarLoadsOf(const TConstructieBalk& E, const TElementLoads& Loads, const TResultatenStaaf& Record)
+{
+    TBarLoads result;
+    if (!(E.Length > 0))
+        return result;
+    constexpr int kMoment[2] = {brqMy, brqMz};
+    constexpr int kSlope[2] = {brqVz, brqVy};
+    for (int m = 0; m < 2; ++m) {
+        std::array<double, 11> stations{};
+        for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
+            stations[static_cast<size_t>(s - 1)] = Record.At(kMoment[m], s);
+        bool fits = false;
+        for (const double force : {1.0, -1.0}) {
+            for (const double moment : {1.0, -1.0}) {
+                TDiagramLoads loads;
+                if (!DiagramLoadsOf(E, Loads, m, force, moment, loads))
+                    return {};
+                if (LoadsFitStations(loads, stations[0], Record.At(kSlope[m], 1), stations, E.Length / 10)) {
+                    result.Diagram[static_cast<size_t>(m)] = std::move(loads);
+                    fits = true;
+                    break;
+                }
+            }
+            if (fits)
+                break;
+        }
+        if (!fits)
+            return {};
+    }
+    result.Known = true;
+    return result;
+}
+
 } // namespace
 
 std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const std::string& Name, bool Guarded)
@@ -52,6 +131,16 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
     auto series = std::make_unique<TResultatenReeks>(Name, false);
     auto bars = [&] {
         series->SetBarCount(veltrik::BarCount);
+        // The column's loads by element, for the diagrams between the stations.
+        std::vector<TElementLoads> loads(static_cast<size_t>(ElementCount()) + 1);
+        if (Column >= 0 && static_cast<size_t>(Column) < FLineLoads.size()) {
+            for (const TLijnLast& load : FLineLoads[static_cast<size_t>(Column)])
+                if (load.Element >= 1 && load.Element <= ElementCount())
+                    loads[static_cast<size_t>(load.Element)].Lines.push_back(&load);
+            for (const TPuntLastopLijn& load : FPointLoads[static_cast<size_t>(Column)])
+                if (load.Element >= 1 && load.Element <= ElementCount())
+                    loads[static_cast<size_t>(load.Element)].Points.push_back(&load);
+        }
         TElementStationForces forces{};
         std::array<TVec3, 11> points{};
         for (int32_t k = 1, count = FStoredBars ? static_cast<int32_t>(FStoredBars->size()) : veltrik::BarCount;
@@ -83,7 +172,12 @@ std::unique_ptr<TResultatenReeks> TRekenhart::BuildSeries(int32_t Column, const 
                 record->SetStressMzPlus(s, f[svStress9]);
                 record->SetStressMzMinus(s, f[svStress10]);
             }
+            const TConstructieBalk& e = ElementAt(element);
+            TBarLoads barLoads = e.Pieces.empty() && static_cast<size_t>(element) < loads.size()
+                                     ? BarLoadsOf(e, loads[static_cast<size_t>(element)], *record)
+                                     : TBarLoads{};
             series->SetBar(b, std::move(record));
+            series->SetBarLoads(b, std::move(barLoads));
             // The series is not published yet, so an event sees the results as they were; the first series
             // after the start also touches fresh memory.
             PassEventsWhenDue(static_cast<size_t>(k));

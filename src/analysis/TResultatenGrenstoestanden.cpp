@@ -269,6 +269,8 @@ void TResultatenGrenstoestanden::ShowEnvelopes() const
     }
 
     DisplayStretchPeaks.assign(static_cast<size_t>(BarCount) + 1, {});
+    // The limit states shown are envelopes: no single result's loads stand behind their peaks.
+    ShownPeaksFromLoads = {};
     for (int32_t b = 1; b <= BarCount; ++b) {
         double* block = BarResultBlock(b);
         if (!block)

@@ -112,14 +112,30 @@ void RefreshShownStretchPeaks()
 {
     // A single result gives its peaks between stations by its shears; an envelope by those it kept.
     DisplayStretchPeaks = {};
+    ShownPeaksFromLoads = {};
     const TResultatenReeks* shown = CurrentResultSeries;
-    if (!shown || !shown->IsEnvelope() || shown->BarCount() != BarCount)
+    if (!shown || shown->BarCount() != BarCount)
         return;
+    const bool envelope = shown->IsEnvelope();
+    if (!envelope) {
+        bool any = false;
+        for (int32_t b = 1; b <= BarCount && !any; ++b)
+            any = shown->BarLoadsOf(b) != nullptr;
+        if (!any)
+            return;
+        ShownPeaksFromLoads.assign(static_cast<size_t>(BarCount) + 1, false);
+    }
     DisplayStretchPeaks.resize(static_cast<size_t>(BarCount) + 1);
     TBarStretchPeaks peaks;
-    for (int32_t b = 1; b <= BarCount; ++b)
-        if (shown->StretchPeaksOf(b, peaks))
-            DisplayStretchPeaks[static_cast<size_t>(b)].fill(peaks);
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        if (!envelope && !shown->BarLoadsOf(b))
+            continue;
+        if (!shown->StretchPeaksOf(b, peaks))
+            continue;
+        DisplayStretchPeaks[static_cast<size_t>(b)].fill(peaks);
+        if (!envelope)
+            ShownPeaksFromLoads[static_cast<size_t>(b)] = true;
+    }
 }
 
 void TResultatenLastenReeksen::Clear()
@@ -211,6 +227,13 @@ bool TResultatenLastenReeksen::IsEnvelopeSeries(int32_t Index) const
     return FSeries[Index - 1]->IsEnvelope();
 }
 
+void TResultatenLastenReeksen::ForgetBoundLoads()
+{
+    for (const auto& series : FSeries)
+        if (series)
+            series->ForgetBoundLoads();
+}
+
 void TResultatenLastenReeksen::MergeSameNamedSeries(ICalculationStatus* ProgressWindow)
 {
     if (FSeries.empty())
@@ -269,10 +292,8 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
     WorkShearIsSlopeY = !series->IsEnvelope();
     WorkShearIsSlopeZ = !series->IsEnvelope();
     // Refilled for each of an envelope's sub-cases: the room stays.
-    if (series->IsEnvelope())
-        WorkStretchPeaks.assign(static_cast<size_t>(std::max(bars, 0)) + 1, TBarWorkPeaks{});
-    else
-        WorkStretchPeaks.clear();
+    WorkStretchPeaks.assign(static_cast<size_t>(std::max(bars, 0)) + 1, TBarWorkPeaks{});
+    WorkPeaksFromLoads.assign(series->IsEnvelope() ? 0 : WorkStretchPeaks.size(), false);
     for (int32_t b = 1; b <= bars; ++b) {
         // Bit 5 stands for N, bit 0 for Mz.
         const TResultatenStaaf* chosen[6];
@@ -286,7 +307,19 @@ bool TResultatenCombinaties::LoadDesignForces(int32_t Index, int32_t Selector)
         WorkShearIsSlopeY = WorkShearIsSlopeY && chosen[kMy] == chosen[2];
         WorkShearIsSlopeZ = WorkShearIsSlopeZ && chosen[5] == chosen[1];
         TBarStretchPeaks peaks;
-        if (!WorkStretchPeaks.empty() && series->StretchPeaksOf(b, peaks))
+        if (!series->IsEnvelope()) {
+            // One result: its loads give the peaks of both sides; the check takes the larger in magnitude.
+            if (series->BarLoadsOf(b) && series->StretchPeaksOf(b, peaks)) {
+                WorkPeaksFromLoads[static_cast<size_t>(b)] = true;
+                for (size_t m = 0; m < 2; ++m)
+                    for (size_t k = 0; k < 10; ++k) {
+                        const TStretchPeaks& p = peaks[m][k];
+                        const bool upper =
+                            p.Upper.Found && (!p.Lower.Found || std::fabs(p.Upper.Moment) >= std::fabs(p.Lower.Moment));
+                        WorkStretchPeaks[static_cast<size_t>(b)][m][k] = upper ? p.Upper : p.Lower;
+                    }
+            }
+        } else if (series->StretchPeaksOf(b, peaks))
             for (int m = 0; m < 2; ++m) {
                 const bool upper = series->GetBarMax(b) && chosen[m == 0 ? kMy : 5] == series->GetBarMax(b);
                 for (size_t k = 0; k < 10; ++k)

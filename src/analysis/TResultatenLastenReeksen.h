@@ -53,6 +53,8 @@ public:
     bool IsEnvelopeSeries(int32_t Index) const;
     // The name of the series last shown.
     const std::string& GetName() const { return FName; }
+    // ForgetBoundLoads of every series: the collection is complete.
+    void ForgetBoundLoads();
     // Folds every run of consecutive same-named series into its first series (an envelope) and removes
     // the others. ProgressWindow may be nullptr.
     void MergeSameNamedSeries(ICalculationStatus* ProgressWindow);

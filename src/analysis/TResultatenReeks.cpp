@@ -104,23 +104,50 @@ TBarStretches StretchesOf(int32_t Bar)
     return g;
 }
 
-// One moment diagram over one stretch: its moments and slopes dM/dx at the two stations.
+// One moment diagram over one stretch: its moments and slopes dM/dx at the two stations, and the loads
+// inside the stretch where they are known.
 struct TDiagram {
     double Ma = 0, Sa = 0, Mb = 0, Sb = 0;
+    std::shared_ptr<const TDiagramLoads> Loads;
 };
 
 TDiagram Sum(const TDiagram& A, const TDiagram& B)
 {
-    return {A.Ma + B.Ma, A.Sa + B.Sa, A.Mb + B.Mb, A.Sb + B.Sb};
+    TDiagram sum{A.Ma + B.Ma, A.Sa + B.Sa, A.Mb + B.Mb, A.Sb + B.Sb, nullptr};
+    if (A.Loads && B.Loads) {
+        auto loads = std::make_shared<TDiagramLoads>(*A.Loads);
+        loads->AddScaled(*B.Loads, 1);
+        sum.Loads = std::move(loads);
+    }
+    return sum;
+}
+
+// The loads of a diagram that has none.
+const std::shared_ptr<const TDiagramLoads>& NoLoads()
+{
+    static const std::shared_ptr<const TDiagramLoads> none = std::make_shared<TDiagramLoads>();
+    return none;
+}
+
+std::shared_ptr<const TDiagramLoads> ScaledLoads(const std::shared_ptr<const TDiagramLoads>& Loads, double Factor)
+{
+    if (!Loads)
+        return nullptr;
+    auto scaled = std::make_shared<TDiagramLoads>();
+    scaled->AddScaled(*Loads, Factor);
+    return scaled;
 }
 
 TDiagram Scaled(const TDiagram& A, double Factor)
 {
-    return {Factor * A.Ma, Factor * A.Sa, Factor * A.Mb, Factor * A.Sb};
+    return {Factor * A.Ma, Factor * A.Sa, Factor * A.Mb, Factor * A.Sb, ScaledLoads(A.Loads, Factor)};
 }
 
 TStretchPeaks PeaksOf(const TDiagram& A, const TBarStretches& G, int Stretch)
 {
+    TStretchPeaks exact;
+    if (A.Loads && StretchPeaksFromLoads(*A.Loads, A.Ma, A.Sa, A.Mb, G.D, exact))
+        return exact;
     const auto k = static_cast<size_t>(Stretch);
     return StretchPeaks(A.Ma, A.Sa, A.Mb, A.Sb, G.D, G.PointLoad[k], G.PointLoadAt[k]);
 }
@@ -148,7 +175,8 @@ bool BoundDiagram(const TResultatenReeks& R, int32_t Bar, int Moment, int Stretc
     const TResultatenStaaf* max = Upper && R.IsEnvelope() ? R.GetBarMax(Bar) : nullptr;
     const TResultatenStaaf* record = max ? max : R.GetBar(Bar);
     const int q = kPeakMoment[Moment];
-    A = {record ? record->At(q, Stretch + 1) : 0.0, sa, record ? record->At(q, Stretch + 2) : 0.0, sb};
+    A = {record ? record->At(q, Stretch + 1) : 0.0, sa, record ? record->At(q, Stretch + 2) : 0.0, sb,
+         R.BoundLoadsOf(Bar, Moment, Stretch + 1, Upper)};
     return true;
 }
 
@@ -192,13 +220,19 @@ int ShareDiagrams(const TDiagram* Low, const TDiagram* High, double U, double V,
     return 2;
 }
 
-// The peaks between the stations of one result of bar Bar, from its moments and shears.
-TBarStretchPeaks ResultPeaks(const TResultatenStaaf& R, int32_t Bar)
+// The peaks between the stations of one result of bar Bar: from the loads on the bar where they are known
+// (exact, under any number of loads in a stretch), else from its moments and shears.
+TBarStretchPeaks ResultPeaks(const TResultatenStaaf& R, int32_t Bar, const TBarLoads* Loads)
 {
     TBarStretchPeaks peaks{};
     const TBarStretches g = StretchesOf(Bar);
     if (!g.Known)
         return peaks;
+    if (Loads && Loads->Known) {
+        for (int m = 0; m < 2; ++m)
+            peaks[m] = PeaksFromLoads(Loads->Diagram[m], R.At(kPeakMoment[m], 1), R.At(kPeakSlope[m], 1), g.D);
+        return peaks;
+    }
     for (int m = 0; m < 2; ++m)
         for (int s = 1; s < TResultatenStaaf::StationCount; ++s)
             peaks[m][s - 1] = PeaksOf({R.At(kPeakMoment[m], s), R.At(kPeakSlope[m], s), R.At(kPeakMoment[m], s + 1),
@@ -344,6 +378,8 @@ bool MomentsAllZero(const TResultatenStaaf* Record)
 
 void TResultatenReeks::SetBar(int32_t Index, std::unique_ptr<TResultatenStaaf> Record)
 {
+    if (InRange(FBars, Index) && static_cast<size_t>(Index) <= FLoads.size())
+        FLoads[static_cast<size_t>(Index - 1)].reset();
     if (FIsEnvelope && InRange(FBars, Index) && !MomentsAllZero(Record.get())) {
         ForgetBoundSlopes(Index, false);
         if (!MaxBarAt(Index))
@@ -377,9 +413,14 @@ void TResultatenReeks::SetBarCount(int32_t N)
     FBars.clear();
     FMaxBars.clear();
     FBars.resize(std::max(N, 0));
+    FLoads.clear();
+    FLoads.resize(FIsEnvelope ? 0 : FBars.size());
     // Empty slots count as zeros, which have nothing between their stations.
     FPeaks.assign(FIsEnvelope ? FBars.size() : 0, TBarStretchPeaks{});
     FSlopes.assign(FPeaks.size(), TBarBoundSlopes{});
+    FBoundLoads.clear();
+    FBoundLoads.resize(FPeaks.size());
+    FBoundLoadsZero = FIsEnvelope;
     FPeaksKept = FIsEnvelope;
     if (FIsEnvelope)
         FMaxBars.resize(FBars.size());
@@ -402,6 +443,8 @@ void TResultatenReeks::SetEnvelope(bool Flag)
         ForgetPeaks();
     }
     FIsEnvelope = Flag;
+    if (Flag)
+        FLoads.clear();
     if (!Flag) {
         FMaxBars.clear();
         FMaxNodes.clear();
@@ -425,8 +468,90 @@ bool TResultatenReeks::StretchPeaksOf(int32_t Bar, TBarStretchPeaks& Peaks) cons
     }
     if (!FShearIsSlope)
         return false;
-    Peaks = BarAt(Bar) ? ResultPeaks(*BarAt(Bar), Bar) : TBarStretchPeaks{};
+    Peaks = BarAt(Bar) ? ResultPeaks(*BarAt(Bar), Bar, BarLoadsOf(Bar)) : TBarStretchPeaks{};
     return true;
+}
+
+void TResultatenReeks::SetBarLoads(int32_t Bar, TBarLoads Loads)
+{
+    if (FIsEnvelope || Bar < 1 || static_cast<size_t>(Bar) > FLoads.size())
+        return;
+    auto& slot = FLoads[static_cast<size_t>(Bar - 1)];
+    if (Loads.Known)
+        slot = std::make_unique<TBarLoads>(std::move(Loads));
+    else
+        slot.reset();
+}
+
+const TBarLoads* TResultatenReeks::BarLoadsOf(int32_t Bar) const
+{
+    if (FIsEnvelope || Bar < 1 || static_cast<size_t>(Bar) > FLoads.size())
+        return nullptr;
+    return FLoads[static_cast<size_t>(Bar - 1)].get();
+}
+
+std::shared_ptr<const TDiagramLoads> TResultatenReeks::BoundLoadsOf(int32_t Bar, int Moment, int Stretch,
+                                                                   bool Upper) const
+{
+    if (Bar < 1 || Bar > BarCount() || Moment < 0 || Moment > 1 || Stretch < 1 || Stretch > 10)
+        return nullptr;
+    if (!FIsEnvelope) {
+        const TBarLoads* loads = BarLoadsOf(Bar);
+        // The stretches are those of the structure's bar (StretchesOf).
+        if (!loads || Bar > veltrik::BarCount || !BarTable[Bar])
+            return nullptr;
+        const double d = BarLength(Bar) / 10;
+        return std::make_shared<TDiagramLoads>(
+            StretchLoads(loads->Diagram[static_cast<size_t>(Moment)], (Stretch - 1) * d, Stretch * d));
+    }
+    if (!FPeaksKept || FBoundLoads.size() != FBars.size())
+        return nullptr;
+    if (!FBoundLoads[static_cast<size_t>(Bar - 1)])
+        return FBoundLoadsZero ? NoLoads() : nullptr;
+    return (*FBoundLoads[static_cast<size_t>(Bar - 1)])[static_cast<size_t>((Moment * 10 + Stretch - 1) * 2 + Upper)];
+}
+
+void TResultatenReeks::ForgetBoundLoads()
+{
+    FBoundLoads.clear();
+    FBoundLoads.shrink_to_fit();
+    FBoundLoadsZero = false;
+}
+
+void TResultatenReeks::SetBoundLoads(int32_t Bar, int Moment, int Stretch, bool Upper,
+                                     std::shared_ptr<const TDiagramLoads> Loads)
+{
+    if (Bar < 1 || Stretch < 1 || Stretch > 10)
+        return;
+    if (FBoundLoads.size() != FBars.size())
+        FBoundLoads.resize(FBars.size());
+    if (static_cast<size_t>(Bar) > FBoundLoads.size())
+        return;
+    auto& bar = FBoundLoads[static_cast<size_t>(Bar - 1)];
+    if (!bar && !Loads && !FBoundLoadsZero)
+        return;
+    if (!bar) {
+        bar = std::make_unique<TBarBoundLoads>();
+        if (FBoundLoadsZero)
+            bar->fill(NoLoads());
+    }
+    (*bar)[static_cast<size_t>((Moment * 10 + Stretch - 1) * 2 + Upper)] = std::move(Loads);
+}
+
+void TResultatenReeks::AddLoadsOf(int32_t Bar, const TResultatenReeks& Other, double Factor, bool MineZero)
+{
+    if (FIsEnvelope || Bar < 1 || static_cast<size_t>(Bar) > FLoads.size())
+        return;
+    auto& mine = FLoads[static_cast<size_t>(Bar - 1)];
+    const TBarLoads* theirs = Other.BarLoadsOf(Bar);
+    if (!theirs || (!MineZero && !mine)) {
+        mine.reset();
+        return;
+    }
+    if (MineZero || !mine)
+        mine = std::make_unique<TBarLoads>(TBarLoads{true, {}});
+    for (size_t m = 0; m < 2; ++m)
+        mine->Diagram[m].AddScaled(theirs->Diagram[m], Factor);
 }
 
 bool TResultatenReeks::BoundSlopesOf(int32_t Bar, int Moment, int Stretch, bool Upper, double& SlopeA,
@@ -460,17 +585,31 @@ void TResultatenReeks::KeepOwnPeaks()
     }
     FPeaks.assign(FBars.size(), TBarStretchPeaks{});
     FSlopes.assign(FBars.size(), TBarBoundSlopes{});
+    // The series' own loads per stretch, taken while it is still plain.
+    std::vector<std::array<std::shared_ptr<const TDiagramLoads>, 20>> ownLoads(FBars.size());
     for (int32_t i = 1; i <= BarCount(); ++i) {
         const TResultatenStaaf* record = BarAt(i);
         if (!record)
             continue;
-        FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*record, i);
+        FPeaks[static_cast<size_t>(i - 1)] = ResultPeaks(*record, i, BarLoadsOf(i));
         // Both bounds of one result follow its own diagram.
         for (int m = 0; m < 2; ++m)
-            for (int k = 1; k <= 10; ++k)
+            for (int k = 1; k <= 10; ++k) {
                 FSlopes[static_cast<size_t>(i - 1)][m][static_cast<size_t>(k - 1)].fill(
                     {static_cast<float>(record->At(kPeakSlope[m], k)), static_cast<float>(record->At(kPeakSlope[m], k + 1))});
+                std::shared_ptr<const TDiagramLoads> loads = BoundLoadsOf(i, m, k, false);
+                ownLoads[static_cast<size_t>(i - 1)][static_cast<size_t>(m * 10 + k - 1)] = std::move(loads);
+            }
     }
+    FBoundLoads.clear();
+    FBoundLoads.resize(FBars.size());
+    // Empty slots count as zeros, whose diagram has no loads.
+    FBoundLoadsZero = true;
+    for (int32_t i = 1; i <= BarCount(); ++i)
+        for (int m = 0; m < 2; ++m)
+            for (int k = 1; k <= 10; ++k)
+                for (const bool upper : {false, true})
+                    SetBoundLoads(i, m, k, upper, ownLoads[static_cast<size_t>(i - 1)][static_cast<size_t>(m * 10 + k - 1)]);
     FPeaksKept = true;
 }
 
@@ -481,6 +620,9 @@ void TResultatenReeks::ForgetPeaks()
     FPeaks.shrink_to_fit();
     FSlopes.clear();
     FSlopes.shrink_to_fit();
+    FBoundLoads.clear();
+    FBoundLoads.shrink_to_fit();
+    FBoundLoadsZero = false;
 }
 
 void TResultatenReeks::ForgetBoundSlopes(int32_t Bar, bool Upper)
@@ -490,6 +632,9 @@ void TResultatenReeks::ForgetBoundSlopes(int32_t Bar, bool Upper)
     for (auto& moment : FSlopes[static_cast<size_t>(Bar - 1)])
         for (auto& stretch : moment)
             stretch[Upper] = {kUnknownSlope, kUnknownSlope};
+    for (int m = 0; m < 2; ++m)
+        for (int k = 1; k <= 10; ++k)
+            SetBoundLoads(Bar, m, k, Upper, nullptr);
 }
 
 void TResultatenReeks::AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term, double U, double V)
@@ -541,9 +686,11 @@ void TResultatenReeks::AddTermToPeaks(int32_t Bar, const TResultatenReeks& Term,
                     const TDiagram one = Sum(mine, shares[0]);
                     bound = n == 1 ? TBoundSlopes{static_cast<float>(one.Sa), static_cast<float>(one.Sb)}
                                    : TBoundSlopes{kUnknownSlope, kUnknownSlope};
+                    SetBoundLoads(Bar, m, k + 1, upper, n == 1 ? one.Loads : nullptr);
                     continue;
                 }
                 bound = {kUnknownSlope, kUnknownSlope};
+                SetBoundLoads(Bar, m, k + 1, upper, nullptr);
                 const TSideExtreme part = SideExtreme(upper ? high : low, kPeakMoment[m], k, peak, upper);
                 const TSideExtreme share = TermShare(tLow, tHigh, U, V, upper);
                 // A bound: the sum of the parts' extremes over the stretch. Where they lie at different
@@ -583,6 +730,7 @@ void TResultatenReeks::FoldBoundSlopes(int32_t Bar, const TResultatenReeks& Othe
                 const bool known = g.Known && BoundDiagram(*this, Bar, m, k, upper, mine) &&
                                    BoundDiagram(Other, Bar, m, k, upper, other);
                 bound = {kUnknownSlope, kUnknownSlope};
+                SetBoundLoads(Bar, m, k + 1, upper, nullptr);
                 if (!known)
                     continue;
                 // The larger (smaller) of two diagrams is one of them where it lies on its side of the other
@@ -593,10 +741,13 @@ void TResultatenReeks::FoldBoundSlopes(int32_t Bar, const TResultatenReeks& Othe
                                                std::fabs(other.Mb)}) + 1e-12;
                 const bool mineOutside = upper ? Lowest(difference, g, k) >= -slack : Highest(difference, g, k) <= slack;
                 const bool otherOutside = upper ? Highest(difference, g, k) <= slack : Lowest(difference, g, k) >= -slack;
-                if (mineOutside)
+                if (mineOutside) {
                     bound = {static_cast<float>(mine.Sa), static_cast<float>(mine.Sb)};
-                else if (otherOutside)
+                    SetBoundLoads(Bar, m, k + 1, upper, mine.Loads);
+                } else if (otherOutside) {
                     bound = {static_cast<float>(other.Sa), static_cast<float>(other.Sb)};
+                    SetBoundLoads(Bar, m, k + 1, upper, other.Loads);
+                }
             }
 }
 
@@ -694,6 +845,7 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
     const bool turn = Factor < 0 && Other.FIsEnvelope;
 
     for (int32_t i = 1; i <= BarCount(); ++i) {
+        const bool wasZero = !FBars[i - 1];
         if (!FBars[i - 1])
             FBars[i - 1] = std::make_unique<TResultatenStaaf>();
         TResultatenStaaf& S = *FBars[i - 1];
@@ -709,6 +861,7 @@ void TResultatenReeks::AddScaled(const TResultatenReeks& Other, double Factor)
         const TResultatenStaaf* B = Other.FIsEnvelope && Other.MaxBarAt(i) ? Other.MaxBarAt(i) : A;
         const TResultatenStaaf& toFirst = turn ? *B : *A;
         const TResultatenStaaf& toSecond = turn ? *A : *B;
+        AddLoadsOf(i, Other, Factor, wasZero);
         AddTermToPeaks(i, Other, Factor, Factor);
         for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
             for (int s = 1; s <= TResultatenStaaf::StationCount; ++s) {
@@ -763,6 +916,7 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
         FShearIsSlope = FShearIsSlope && series->FShearIsSlope;
     // Each value takes its terms in the order of Terms, as the calls of AddScaled would add them.
     const auto addBar = [&](int32_t i) {
+        bool zero = !FBars[i - 1];
         if (!FBars[i - 1])
             FBars[i - 1] = std::make_unique<TResultatenStaaf>();
         TResultatenStaaf& S = *FBars[i - 1];
@@ -770,6 +924,8 @@ void TResultatenReeks::AddScaledSum(const std::vector<std::pair<const TResultate
             const TResultatenStaaf* A = series->BarAt(i);
             if (!A)
                 continue;
+            AddLoadsOf(i, *series, factor, zero);
+            zero = false;
             for (int q = 0; q < TResultatenStaaf::QuantityCount; ++q)
                 for (int s = 1; s <= TResultatenStaaf::StationCount; ++s)
                     S.At(q, s) += factor * A->At(q, s);
@@ -811,6 +967,17 @@ void TResultatenReeks::Assign(const TResultatenReeks& Other)
     FPeaksKept = Other.FPeaksKept;
     FPeaks = Other.FPeaks;
     FSlopes = Other.FSlopes;
+    FBoundLoadsZero = Other.FBoundLoadsZero;
+    FBoundLoads.clear();
+    FBoundLoads.resize(Other.FBoundLoads.size());
+    for (size_t i = 0; i < FBoundLoads.size(); ++i)
+        if (Other.FBoundLoads[i])
+            FBoundLoads[i] = std::make_unique<TBarBoundLoads>(*Other.FBoundLoads[i]);
+    FLoads.clear();
+    FLoads.resize(Other.FLoads.size());
+    for (size_t i = 0; i < FLoads.size(); ++i)
+        if (Other.FLoads[i])
+            FLoads[i] = std::make_unique<TBarLoads>(*Other.FLoads[i]);
 }
 
 void TResultatenReeks::Negate()
@@ -823,6 +990,13 @@ void TResultatenReeks::Negate()
         for (auto& node : *set)
             if (node)
                 node->Negate();
+    for (auto& loads : FLoads)
+        if (loads)
+            for (TDiagramLoads& diagram : loads->Diagram) {
+                TDiagramLoads negated;
+                negated.AddScaled(diagram, -1);
+                diagram = std::move(negated);
+            }
     if (!FIsEnvelope)
         return;
     // -[min, max] is [-max, -min]: the first set again holds the minima.
@@ -844,6 +1018,13 @@ void TResultatenReeks::Negate()
                 for (TBoundSlopes& bound : bounds)
                     bound = {-bound.A, -bound.B};
             }
+    for (auto& bar : FBoundLoads)
+        if (bar)
+            for (size_t i = 0; i < bar->size(); i += 2) {
+                std::swap((*bar)[i], (*bar)[i + 1]);
+                (*bar)[i] = ScaledLoads((*bar)[i], -1);
+                (*bar)[i + 1] = ScaledLoads((*bar)[i + 1], -1);
+            }
 }
 
 void TResultatenReeks::ScaleDisplacements(double Factor)
@@ -862,6 +1043,8 @@ void TResultatenReeks::SquareValues()
 {
     FShearIsSlope = false;
     ForgetPeaks();
+    for (auto& loads : FLoads)
+        loads.reset();
     for (auto* set : {&FBars, &FMaxBars})
         for (auto& bar : *set)
             if (bar)
@@ -876,6 +1059,8 @@ void TResultatenReeks::SqrtValues()
 {
     FShearIsSlope = false;
     ForgetPeaks();
+    for (auto& loads : FLoads)
+        loads.reset();
     for (auto* set : {&FBars, &FMaxBars})
         for (auto& bar : *set)
             if (bar)
@@ -1041,6 +1226,8 @@ void TResultatenReeks::LoadPeaksFromFile(BlockFile& F, bool Take)
         for (auto& stretch : moment)
             stretch.fill({kUnknown, kUnknown});
     FSlopes.assign(FBars.size(), unknown);
+    FBoundLoads.clear();
+    FBoundLoadsZero = false;
     FPeaksKept = true;
     for (int32_t b = 1; b <= BarCount(); ++b)
         DropCoveredPeaks(b);

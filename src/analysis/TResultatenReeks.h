@@ -116,6 +116,22 @@ public:
     // The largest absolute station displacement component (of the maxima of an envelope).
     double MaxDisplacementComponent() const;
 
+    // The loads of bar Bar in a plain series as the calculation put them on it, in the terms of its two
+    // moment diagrams: with them the diagram between the stations is known exactly (StretchPeaksOf), and a
+    // sum of series adds them as it adds the values. nullptr where they are not known (a series read from a
+    // file, one set record by record, an envelope).
+    void SetBarLoads(int32_t Bar, TBarLoads Loads);
+    const TBarLoads* BarLoadsOf(int32_t Bar) const;
+    // The loads inside stretch Stretch (1..10) of the one diagram (Moment 0: M_y, 1: M_z) that the upper
+    // (Upper) or lower bound of Bar follows there, placed from the stretch's first station (StretchLoads):
+    // of a plain series its own, of an envelope those kept while it was folded, beside BoundSlopesOf. With
+    // them the peak of a sum of such bounds is exact under any number of loads in the stretch. nullptr where
+    // they are not known.
+    std::shared_ptr<const TDiagramLoads> BoundLoadsOf(int32_t Bar, int Moment, int Stretch, bool Upper) const;
+    // Lets go of the loads an envelope's bounds follow, once no term is added to it any more: its peaks
+    // stay, and a later fold that needs them takes the stations' estimate.
+    void ForgetBoundLoads();
+
     // The series in the results block. Load fills a fresh series; a corrupt count fails as
     // EInOutError before anything large is allocated.
     void SaveToFile(BlockFile& F) const;
@@ -168,6 +184,19 @@ private:
     };
     using TBarBoundSlopes = std::array<std::array<std::array<TBoundSlopes, 2>, 10>, 2>;
     std::vector<TBarBoundSlopes> FSlopes;
+    // An envelope, beside FSlopes: per bar (nullptr where none is known) the loads of the diagram each bound
+    // follows, per moment, stretch and bound at index (moment x 10 + stretch) x 2 + bound.
+    using TBarBoundLoads = std::array<std::shared_ptr<const TDiagramLoads>, 40>;
+    std::vector<std::unique_ptr<TBarBoundLoads>> FBoundLoads;
+    // A bar without an entry in FBoundLoads follows a diagram without loads (an envelope just sized, whose
+    // bounds are zeros), else nothing is known of it.
+    bool FBoundLoadsZero = false;
+    void SetBoundLoads(int32_t Bar, int Moment, int Stretch, bool Upper, std::shared_ptr<const TDiagramLoads> Loads);
+    // A plain series: per bar slot the loads of SetBarLoads (nullptr where they are not known).
+    std::vector<std::unique_ptr<TBarLoads>> FLoads;
+    // As Factor x Other's bar Bar is added to a plain series: its loads take Factor x Other's; MineZero where
+    // the bar held no record before (zeros, whose loads are none).
+    void AddLoadsOf(int32_t Bar, const TResultatenReeks& Other, double Factor, bool MineZero);
 };
 
 } // namespace veltrik

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "analysis/ResultWorkArrays.h"
+#include "model/BarGeometry.h"
+#include "model/MemberLength.h"
+#include "model/StructureTables.h"
 
 namespace veltrik {
 
@@ -56,6 +62,74 @@ double MomentGradientFactorOf(const TStationMoments& M, double First, double Las
     if (!(Mmax > 0) || !(denominator > 0))
         return 1.0; // no moment, no gradient to credit
     return std::min(3.0, 12.5 * Mmax / denominator);
+}
+
+namespace {
+
+// The member of Bar, and with Moments each bar's diagram of Force sampled at the member's tenths.
+TMemberDiagram MemberDiagramOf(int32_t Bar, int Force, bool Moments)
+{
+    TMemberDiagram member;
+    const auto stationsOf = [Force](int32_t b, TStationMoments& M) {
+        const double* w = BarWorkBlocks ? BarWorkBlock(b) : nullptr;
+        for (int s = 1; s <= 11; ++s)
+            M[static_cast<size_t>(s - 1)] = w ? w[BarWorkForceBase[Force] + s] : 0.0;
+        return w != nullptr;
+    };
+    member.Length = member.BarLength = BarLength(Bar);
+    if (Moments)
+        stationsOf(Bar, member.M);
+    const std::vector<int32_t> chain = MemberChainBars(Bar);
+    if (chain.size() < 2)
+        return member;
+    std::vector<double> starts, lengths;
+    std::vector<TStationMoments> diagrams(chain.size());
+    double length = 0, offset = 0;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (Moments && !stationsOf(chain[i], diagrams[i]))
+            return member;
+        if (chain[i] == Bar)
+            offset = length;
+        starts.push_back(length);
+        lengths.push_back(BarLength(chain[i]));
+        length += lengths.back();
+    }
+    if (!(length > 0))
+        return member;
+    member.Length = length;
+    member.Offset = offset;
+    if (!Moments)
+        return member;
+    // The bars' diagrams one after the other, each from its own stations.
+    for (int k = 0; k <= 10; ++k) {
+        const double x = length * k / 10;
+        size_t i = 0;
+        while (i + 1 < chain.size() && x > starts[i] + lengths[i])
+            ++i;
+        const double t = lengths[i] > 0 ? 1 + 10 * (x - starts[i]) / lengths[i] : 1;
+        member.M[static_cast<size_t>(k)] = DiagramMomentAt(diagrams[i], t);
+    }
+    return member;
+}
+
+} // namespace
+
+TMemberDiagram MemberMomentDiagram(int32_t Bar, int Force)
+{
+    return MemberDiagramOf(Bar, Force, true);
+}
+
+TMemberDiagram MemberGeometry(int32_t Bar)
+{
+    return MemberDiagramOf(Bar, 4, false);
+}
+
+int32_t MemberStation(const TMemberDiagram& Member, int32_t BarStation)
+{
+    if (!(Member.Length > 0))
+        return BarStation;
+    const double at = Member.Offset + Member.BarLength * (BarStation - 1) / 10;
+    return std::clamp(static_cast<int32_t>(std::lround(1 + 10 * at / Member.Length)), 1, 11);
 }
 
 } // namespace veltrik

@@ -32,4 +32,18 @@ std::pair<double, double> UnbracedSegment(double L, double Lb, int32_t Position)
 // the diagram's values at its quarter, middle and three-quarter points; at most 3, and 1 without moments.
 double MomentGradientFactorOf(const TStationMoments& M, double First, double Last);
 
+// The diagram of force Force (of the work block: 4 M_y, 5 M_z) of the member that holds Bar (the bars in
+// line of MemberChainBars) at the member's 11 tenths, from the work block's stations of its bars: a
+// member's moment factors follow from its whole diagram, however many bars draw it. Lengths in m, Offset
+// where Bar starts along the member. The bar's own diagram where the member is the bar alone.
+struct TMemberDiagram {
+    double Length = 0, Offset = 0, BarLength = 0;
+    TStationMoments M{};
+};
+TMemberDiagram MemberMomentDiagram(int32_t Bar, int Force = 4);
+// The lengths of that member alone (M all 0).
+TMemberDiagram MemberGeometry(int32_t Bar);
+// The member's station (1..11) nearest to station BarStation of its bar.
+int32_t MemberStation(const TMemberDiagram& Member, int32_t BarStation);
+
 } // namespace veltrik

@@ -3,6 +3,8 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "base/Errors.h"
+#include "codes/BetweenStationPlaces.h"
+#include "codes/MomentDiagram.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "model/BarGeometry.h"
 #include "model/BarSectionRecord.h"
@@ -273,6 +275,39 @@ double CheckSteelSectionAtStation(int32_t Bar, int32_t s, double N, double Vy, d
                                    My, Mz);
 }
 
+namespace {
+
+// The ratios of the sixteen groups of a block, in the order of SteelDesign.CheckPlaces.
+std::array<double, TSteelDesignState::CheckGroupCount> GroupRatios(const TSteelResultBlock& b)
+{
+    return {b.TensionGroup.Ratio,          b.CompressionGroup.Ratio,       b.BendingYGroup.Ratio,
+            b.BendingZGroup.Ratio,         b.ShearZGroup.Ratio,            b.ShearYGroup.Ratio,
+            b.BendingShearYGroup.Ratio,    b.BendingShearZGroup.Ratio,     b.AxialBendingGroup.Ratio,
+            b.AxialBendingShearGroup.Ratio, b.TorsionGroup.Ratio,           b.BucklingYGroup.Ratio,
+            b.BucklingZGroup.Ratio,        b.LateralTorsionalGroup.Ratio,  b.BucklingInteractionGroup.Ratio,
+            b.LtbInteractionGroup.Ratio};
+}
+
+// The groups of the working block that took a new governing case since Before was taken: their place is
+// Place (mm from the start node; below 0 at the station itself).
+void KeepCheckPlaces(int32_t Bar, const std::array<double, TSteelDesignState::CheckGroupCount>& Before, double Place)
+{
+    if (Bar < 1 || Bar > SteelResultTableSize)
+        return;
+    auto& places = SteelDesign.CheckPlaces;
+    if (places.size() <= static_cast<size_t>(Bar)) {
+        std::array<double, TSteelDesignState::CheckGroupCount> none;
+        none.fill(-1);
+        places.resize(static_cast<size_t>(Bar) + 1, none);
+    }
+    const auto after = GroupRatios(SteelDesign.SteelWorkBlock);
+    for (size_t k = 0; k < after.size(); ++k)
+        if (after[k] != Before[k])
+            places[static_cast<size_t>(Bar)][k] = Place;
+}
+
+} // namespace
+
 void CheckSteelBarResistance(int32_t Bar)
 {
     const double* w = BarWorkBlocks ? BarWorkBlock(Bar) : nullptr;
@@ -280,11 +315,21 @@ void CheckSteelBarResistance(int32_t Bar)
     if (!w)
         return;
     const auto F = [w](int k, int s) { return w[BarWorkForceBase[k] + s]; };
-    for (int32_t s = 1; s <= 11; ++s) {
-        const double r = CheckSteelSectionAtStation(Bar, s, F(0, s), F(1, s), F(2, s), F(3, s), F(4, s), F(5, s));
+    const auto check = [&](int32_t s, const double (&f)[6], double Place) {
+        const auto before = GroupRatios(SteelDesign.SteelWorkBlock);
+        const double r = CheckSteelSectionAtStation(Bar, s, f[0], f[1], f[2], f[3], f[4], f[5]);
+        KeepCheckPlaces(Bar, before, Place);
         if (res && r > res[kSectionRatio + s])
             res[kSectionRatio + s] = r;
+    };
+    for (int32_t s = 1; s <= 11; ++s) {
+        const double f[6] = {F(0, s), F(1, s), F(2, s), F(3, s), F(4, s), F(5, s)};
+        check(s, f, -1);
     }
+    // Where the moment between two stations passes both (a point load between them, the top of a curved
+    // stretch), that place is checked too, for the station nearer to it: the summary and the note read it.
+    for (const TBetweenStationPlace& place : BetweenStationPlaces(Bar))
+        check(place.NearStation, place.Force, place.At);
 }
 
 double CheckSteelStabilityAtStation(int32_t Bar, int32_t s, double& BucklingRatio, double N, double, double, double,
@@ -317,11 +362,12 @@ double CheckSteelStabilityAtStation(int32_t Bar, int32_t s, double& BucklingRati
 
 namespace {
 
-void StationSteelC1(int32_t Bar, int32_t s, const std::array<double, 11>& M)
+// C1 of station s of Bar from the M_y diagram of its member (the restraint spacings along the member).
+void StationSteelC1(int32_t Bar, int32_t s, const TMemberDiagram& Member)
 {
     const TBarRecord& bar = BarOf(Bar);
-    SteelDesign.SteelC1 = ComputeStationSteelC1(bar.LateralFactorK, BarLength(Bar), bar.LateralLengthPositive,
-                                                bar.LateralLengthNegative, s, M);
+    SteelDesign.SteelC1 = ComputeStationSteelC1(bar.LateralFactorK, Member.Length, bar.LateralLengthPositive,
+                                                bar.LateralLengthNegative, MemberStation(Member, s), Member.M);
 }
 
 } // namespace
@@ -335,16 +381,20 @@ void CheckSteelStabilityOfBar(int32_t Bar)
     const auto F = [w](int k, int s) { return w[BarWorkForceBase[k] + s]; };
     SteelDesign.SteelEndMomentRatioY = SteelEndMomentRatio(F(4, 1), F(4, 11));
     SteelDesign.SteelEndMomentRatioZ = SteelEndMomentRatio(F(5, 1), F(5, 11));
-    std::array<double, 11> diagram{};
-    for (int32_t s = 1; s <= 11; ++s)
-        diagram[s - 1] = F(4, s);
-    for (int32_t s = 1; s <= 11; ++s) {
+    const TMemberDiagram member = MemberMomentDiagram(Bar);
+    const std::array<double, 11>& diagram = member.M;
+    SteelDesign.MemberDiagramBar = Bar;
+    SteelDesign.MemberDiagramCombination = SteelDesign.SteelCombination;
+    SteelDesign.MemberDiagram = diagram;
+    // The checks of station s with the forces f, read at Place (below 0: the station itself).
+    const auto check = [&](int32_t s, const double (&f)[6], double Place) {
         const double B1 = res[kBucklingRatio + s], B2 = res[kLtbRatio + s], B3 = res[kInteractionRatio + s];
-        StationSteelC1(Bar, s, diagram);
+        StationSteelC1(Bar, s, member);
         res[kCleared + s] = 0;
         double b = 0, t = 0, i = 0;
-        const double r =
-            CheckSteelStabilityAtStation(Bar, s, b, F(0, s), F(1, s), F(2, s), F(3, s), F(4, s), F(5, s), t, i);
+        const auto before = GroupRatios(SteelDesign.SteelWorkBlock);
+        const double r = CheckSteelStabilityAtStation(Bar, s, b, f[0], f[1], f[2], f[3], f[4], f[5], t, i);
+        KeepCheckPlaces(Bar, before, Place);
         double largest = 0;
         for (int32_t k = 1; k <= 11; ++k)
             largest = std::max(largest, res[kStabilityRatio + k]);
@@ -354,22 +404,28 @@ void CheckSteelStabilityOfBar(int32_t Bar)
         if (r > res[kStabilityRatio + s])
             res[kStabilityRatio + s] = r;
         if (b > B1) {
-            res[kBucklingN + s] = F(0, s);
+            res[kBucklingN + s] = f[0];
             res[kBucklingRatio + s] = b;
         }
         if (t > B2) {
-            res[kLtbMy + s] = F(4, s);
+            res[kLtbMy + s] = f[4];
             res[kLtbRatio + s] = t;
         }
         if (i > B3) {
-            res[kInteractionN + s] = F(0, s);
-            res[kInteractionMy + s] = F(4, s);
-            res[kInteractionMz + s] = F(5, s);
+            res[kInteractionN + s] = f[0];
+            res[kInteractionMy + s] = f[4];
+            res[kInteractionMz + s] = f[5];
             res[kInteractionRatio + s] = i;
             res[kPsiY + s] = SteelDesign.SteelEndMomentRatioY;
             res[kPsiZ + s] = SteelDesign.SteelEndMomentRatioZ;
         }
+    };
+    for (int32_t s = 1; s <= 11; ++s) {
+        const double f[6] = {F(0, s), F(1, s), F(2, s), F(3, s), F(4, s), F(5, s)};
+        check(s, f, -1);
     }
+    for (const TBetweenStationPlace& place : BetweenStationPlaces(Bar))
+        check(place.NearStation, place.Force, place.At);
 }
 
 void RecheckSteelStability(int32_t Bar, bool ResetCombination, bool OneStation, int32_t Station)
@@ -395,11 +451,12 @@ void RecheckSteelStability(int32_t Bar, bool ResetCombination, bool OneStation, 
     B.LtbInteractionGroup = {};
     if (ResetCombination)
         SteelDesign.SteelCombination = 0;
-    std::array<double, 11> diagram{};
+    // The kept diagram is the member's, of the combination that governed.
+    TMemberDiagram member = MemberGeometry(Bar);
     for (int32_t k = 1; k <= 11; ++k)
-        diagram[k - 1] = res[kDiagram + k];
+        member.M[static_cast<size_t>(k - 1)] = res[kDiagram + k];
     for (int32_t s = first; s <= last; ++s) {
-        StationSteelC1(Bar, s, diagram);
+        StationSteelC1(Bar, s, member);
         SteelDesign.SteelEndMomentRatioY = res[kPsiY + s];
         SteelDesign.SteelEndMomentRatioZ = res[kPsiZ + s];
         double b = 0, t = 0, i = 0;

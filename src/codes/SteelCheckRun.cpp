@@ -288,6 +288,7 @@ void RunSteelChecksForCombination(int32_t Index, int32_t BarNo)
         // Results of a changed model must not outlive it.
         SetDesignResultsDiscardHook(&ClearSteelDesignResults);
         SteelDesign.SteelResultTable = std::make_unique<TSteelResultTable>();
+        SteelDesign.CheckPlaces.clear();
         ResetSteelCheckBlock();
         for (int32_t i = 1; i <= BarCount && i <= SteelResultTableSize; ++i) {
             if (!IsSteelSectionCheckable(BarTable[i]->Section, -1))

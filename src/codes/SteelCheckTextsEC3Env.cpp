@@ -110,9 +110,15 @@ const TSteelResultBlock& BlockOf(int32_t Bar)
 
 } // namespace
 
-void BuildSteelPositionLine(int32_t Bar, int32_t Station)
+void BuildSteelPositionLine(int32_t Bar, int32_t Station, double Place)
 {
     const TBarRecord& bar = *BarTable[Bar];
+    if (Place >= 0) {
+        // A place between two stations, whose forces the note shows, by its own distance.
+        Line(1) = GetIndexedText(459, 2) + " " + std::to_string(bar.StartNode) + " : " +
+                  FormatQuantityShort(kDistance, Place / 1000) + " " + Label(kDistance);
+        return;
+    }
     if (Station == 1)
         Line(1) = GetIndexedText(459, 1) + " " + std::to_string(bar.StartNode);
     else if (Station == 11)
@@ -158,7 +164,7 @@ void BuildSteelSectionDetailText(int32_t Bar)
         Line(1) = empty[k].axis == 0 ? text : FormatOneString(text, empty[k].axis == 1 ? y : z);
         return;
     }
-    BuildSteelPositionLine(Bar, head.Station);
+    BuildSteelPositionLine(Bar, head.Station, SteelCheckPlace(Bar, k - 1));
     BuildSteelCombinationLine(head.Combination);
     switch (k) {
     case 1: {
@@ -282,10 +288,14 @@ TGroupHead StabilityHeadOf(const TSteelResultBlock& b, int k)
 
 // A check the engine could not compute stores a ratio below this.
 constexpr double kNoResult = -0.9;
-// The largest ratio of a stability group (kinds 1, 2 and 4) that counts as no governing case, and that of
-// a section group.
-constexpr double kNoStabilityCase = 0.01;
+// The largest ratio of a stability group that counts as no case: a group the engine filled holds a ratio
+// above 0 however small the force (a compression of a few kN against a buckling resistance of a thousand
+// is a compression all the same, and its note gives its figures), and that of a section group.
+constexpr double kNoStabilityCase = 0.0;
 constexpr double kNoSectionCase = 0.0001;
+// "No lateral-torsional buckling with axial force": the heading of the interaction of lateral-torsional
+// buckling (kind 5) without a case; lateral-torsional buckling itself (kind 3) may govern the member then.
+constexpr int kNoLtbWithAxialForce = 32600;
 
 // Why lateral-torsional buckling (Kind 3) or lateral-torsional buckling with axial force (Kind 5) found no
 // case, from what the other groups of the block show. The check alone is made wherever λ̄LT > 0.4 and
@@ -320,9 +330,11 @@ void InteractionForceLines(const TSteelInteractionValues& v, int32_t ClassY, int
               ModulusLabel(ClassZ, z) + Modulus(v.Wz);
 }
 
-std::string InteractionResistanceLine(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ, bool Shifted)
+// The axial resistance of the interactions is the smaller buckling resistance chi_min A f_y / gamma_M1
+// (with A_eff in class 4): Nb.Rd, whatever the class.
+std::string InteractionResistanceLine(const TSteelInteractionValues& v, int32_t ClassY, int32_t ClassZ)
 {
-    return (Shifted ? "Nc.Rd = " : "Npl.Rd = ") + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, LocalAxisName(1)) +
+    return "Nb.Rd = " + Force(v.NbMinRd) + ", " + ResistanceLabel(ClassY, LocalAxisName(1)) +
            Moment(v.MyRd) + ", " + ResistanceLabel(ClassZ, LocalAxisName(2)) + Moment(v.MzRd);
 }
 
@@ -339,19 +351,20 @@ void BuildSteelStabilityDetailText(int32_t Bar)
         return;
     const TSteelResultBlock& b = BlockOf(Bar);
     const TGroupHead head = StabilityHeadOf(b, k);
-    static const double threshold[6] = {0, 0.01, 0.01, 0.00001, 0.01, 0.01};
-    static const int emptyText[6] = {0, 2, 2, 23, 27, 23};
+    static const double threshold[6] = {0, kNoStabilityCase, kNoStabilityCase, 0.00001, kNoStabilityCase,
+                                        kNoStabilityCase};
+    static const int emptyText[6] = {0, 2, 2, 23, 27, 0};
     if (head.Ratio <= threshold[k]) {
         if (head.Ratio < kNoResult) {
             Line(1) = GetIndexedText(460, 30);
             return;
         }
-        Line(1) = GetIndexedText(460, emptyText[k]);
+        Line(1) = k == 5 ? GetLanguageText(0, kNoLtbWithAxialForce, CurrentLanguage) : GetIndexedText(460, emptyText[k]);
         if (k == 3 || k == 5)
             Line(2) = NoLateralBucklingReason(b, k);
         return;
     }
-    BuildSteelPositionLine(Bar, head.Station);
+    BuildSteelPositionLine(Bar, head.Station, SteelCheckPlace(Bar, 10 + k));
     BuildSteelCombinationLine(head.Combination);
     const std::string y = LocalAxisName(1), z = LocalAxisName(2), Y = UpperCase(y), Z = UpperCase(z);
     switch (k) {
@@ -386,7 +399,7 @@ void BuildSteelStabilityDetailText(int32_t Bar)
                   Number(v.ChiY) + ", chi" + Z + " = " + Number(v.ChiZ);
         Line(7) = "mu" + y + " = " + Number(v.MuY) + ", k" + y + " = " + Number(v.KY) + ", mu" + z + " = " +
                   Number(v.MuZ) + ", k" + z + " = " + Number(v.KZ);
-        Line(8) = InteractionResistanceLine(v, g.ClassY, g.ClassZ, shifted);
+        Line(8) = InteractionResistanceLine(v, g.ClassY, g.ClassZ);
         break;
     }
     default: {
@@ -400,7 +413,7 @@ void BuildSteelStabilityDetailText(int32_t Bar)
                   " = " + Number(v.LambdaRelY) + ", lambdaS" + Z + " = " + Number(v.LambdaRelZ) + ", chiLT = " +
                   Number(g.ChiLT) + ", chi" + Z + " = " + Number(v.ChiZ);
         Line(8) = "kLT = " + Number(g.KLT) + ", mu" + z + " = " + Number(v.MuZ) + ", k" + z + " = " + Number(v.KZ);
-        Line(9) = InteractionResistanceLine(v, g.ClassY, g.ClassZ, shifted);
+        Line(9) = InteractionResistanceLine(v, g.ClassY, g.ClassZ);
         break;
     }
     }

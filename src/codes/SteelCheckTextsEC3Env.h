@@ -21,7 +21,7 @@ struct TSteelCheckTextState {
 extern TSteelCheckTextState SteelCheckTexts;
 
 // Detail line 1: the begin or end node, or the begin node and the distance from it.
-void BuildSteelPositionLine(int32_t Bar, int32_t Station);
+void BuildSteelPositionLine(int32_t Bar, int32_t Station, double Place = -1);
 // Detail line 2: the combination's name in the main window's text 255.
 void BuildSteelCombinationLine(int32_t Combination);
 // Detail line 4: the section class.

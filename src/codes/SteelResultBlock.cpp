@@ -182,6 +182,14 @@ void ReadSteelResultRecordImage(const TSteelResultRecordImage& Image, TSteelResu
         throw std::logic_error("steel result record image out of step");
 }
 
+double SteelCheckPlace(int32_t Bar, int Group)
+{
+    if (Bar < 1 || static_cast<size_t>(Bar) >= SteelDesign.CheckPlaces.size() || Group < 0 ||
+        Group >= TSteelDesignState::CheckGroupCount)
+        return -1;
+    return SteelDesign.CheckPlaces[static_cast<size_t>(Bar)][static_cast<size_t>(Group)];
+}
+
 void ResetSteelDesignState()
 {
     SteelDesign = TSteelDesignState{};

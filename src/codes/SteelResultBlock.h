@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Real48.h"
 
@@ -183,7 +184,20 @@ struct TSteelDesignState {
     double SteelEndMomentRatioZ = 0;
     // A design run with check code 0 has said once that it skips fire combinations.
     bool FireCombinationsReported = false;
+    // Per bar (at its number) and check group (the section groups 1..11 at 0..10, the stability groups 1..5
+    // at 11..15): the place, in mm from the start node, of the governing case where it lies between two
+    // stations, so that the note names the place whose forces it shows; below 0 at its own station. Memory
+    // only: a block read from a file names its stations.
+    // The member's M_y diagram (at its tenths) that the last stability run of bar MemberDiagramBar took C1
+    // from, for combination MemberDiagramCombination: what a check of the same forces reads again.
+    int32_t MemberDiagramBar = 0;
+    int32_t MemberDiagramCombination = -1;
+    std::array<double, 11> MemberDiagram{};
+    static constexpr int CheckGroupCount = 16;
+    std::vector<std::array<double, CheckGroupCount>> CheckPlaces;
 };
+// The place kept in SteelDesign.CheckPlaces for group Group (0..15) of Bar; -1 where none is kept.
+double SteelCheckPlace(int32_t Bar, int Group);
 extern TSteelDesignState SteelDesign;
 // Back to the state at program start: no table, a zero working block.
 void ResetSteelDesignState();

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/BetweenStationPlaces.h"
 #include "model/CodeSteelGrades.h"
 #include "model/TFixedSectionRecord.h"
 
@@ -243,6 +244,9 @@ public:
     // block: N, Vy, Vz, Mt, My, Mz) replace those of station Position.
     bool Between = false;
     double BetweenForce[6] = {};
+    // Whether the forces of the position were read from the work block (PrepareFromWorkBlock), the
+    // combination being checked, rather than kept from a governing one (PrepareFromGoverning).
+    bool ForcesFromWorkBlock = false;
     // Its distance from the start node (mm).
     double BetweenAt = 0;
     double N = 0, Vy = 0, Vz = 0, Mt = 0, My = 0, Mz = 0;
@@ -300,18 +304,13 @@ private:
     void CheckOnePosition(int32_t P, const std::string& Caption);
     // The places between stations of the work block's combination whose moment is larger than at both
     // stations, with their forces.
-    struct TBetweenPlace {
-        int32_t NearStation = 0;
-        double At = 0; // mm from the start node
-        double Force[6] = {};
-    };
     // The place (mm from the start node) of the forces being checked at position P.
     double CheckedPlace(int32_t P) const;
     // The caption of position P naming the place Place (mm from the start node): the node at the two end
     // stations, else the distance from the start node up to station 5 and from the end node past it.
     std::string PlaceCaption(int32_t P, double Place, const std::string& CheckName) const;
     void ForgetPlaces();
-    std::vector<TBetweenPlace> PlacesBetweenStations() const;
+    std::vector<TBetweenStationPlace> PlacesBetweenStations() const;
     long double RunCheck(int K, TCheckDetail& Detail);
     void RunCheckInto(int K, TCheckDetail& Detail, double& Max);
     void KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1]);

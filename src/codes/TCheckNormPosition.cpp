@@ -93,6 +93,7 @@ double CheckRoot(double a)
 
 void TCheckNorm::PrepareFromWorkBlock()
 {
+    ForcesFromWorkBlock = true;
     const double* w = BarWorkBlocks ? BarWorkBlock(BarNo) : nullptr;
     if (!w) {
         ShowCheckMessage(MainWindowLink().GetMessageText(kTextNoWorkBlocks));
@@ -140,6 +141,7 @@ void TCheckNorm::PrepareFromWorkBlock()
 
 void TCheckNorm::PrepareFromGoverning(bool SectionForces)
 {
+    ForcesFromWorkBlock = false;
     const auto& F = SectionForces ? SectionGoverningForce : StabilityGoverningForce;
     const auto& M = SectionForces ? SectionGoverningEndMoment : StabilityGoverningEndMoment;
     const int32_t P = Position;

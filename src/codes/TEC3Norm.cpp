@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/ResultWorkArrays.h"
+#include "codes/MomentDiagram.h"
 #include "codes/SteelCheckEC3Env.h"
 #include "codes/SteelResultBlock.h"
 #include "model/SectionRecordShapeValues.h"
@@ -15,6 +16,8 @@ namespace {
 // Station elements (base + s) of the stability ratio and of the kept forces the re-check reads.
 constexpr int32_t kKeptStationBases[8] = {670, 725, 736, 791, 802, 813, 824, 857};
 enum { kRatio, kPsiY, kPsiZ, kBucklingN, kLtbMy, kInteractionN, kInteractionMy, kInteractionMz };
+// Station elements (base + s) of the M_y diagram the engine takes C1 from.
+constexpr int32_t kDiagramBase = 747;
 
 } // namespace
 
@@ -50,10 +53,17 @@ long double TEC3Norm::CheckFlexuralBucklingY(TCheckDetail&)
     double kept[8];
     for (int k = 0; k < 8; ++k)
         kept[k] = res[kKeptStationBases[k] + P];
+    // C1 of the forces checked here: of the combination in the work block, the member's diagram of that
+    // combination, as the engine's own run took it; forces kept from a governing case keep its diagram.
+    double keptDiagram[11];
+    for (int k = 0; k < 11; ++k)
+        keptDiagram[k] = res[kDiagramBase + k + 1];
     const auto restore = [&] {
         stored = keptBlock;
         for (int k = 0; k < 8; ++k)
             res[kKeptStationBases[k] + P] = kept[k];
+        for (int k = 0; k < 11; ++k)
+            res[kDiagramBase + k + 1] = keptDiagram[k];
     };
     double ratio = 0;
     try {
@@ -64,6 +74,13 @@ long double TEC3Norm::CheckFlexuralBucklingY(TCheckDetail&)
         res[kKeptStationBases[kInteractionMz] + P] = Mz / 1e6;
         res[kKeptStationBases[kPsiY] + P] = EndMomentRatio(MyEnd, MyStart);
         res[kKeptStationBases[kPsiZ] + P] = EndMomentRatio(MzEnd, MzStart);
+        if (ForcesFromWorkBlock) {
+            const bool taken = SteelDesign.MemberDiagramBar == BarNo &&
+                               SteelDesign.MemberDiagramCombination == SteelDesign.SteelCombination;
+            const std::array<double, 11> diagram = taken ? SteelDesign.MemberDiagram : MemberMomentDiagram(BarNo).M;
+            for (int k = 0; k < 11; ++k)
+                res[kDiagramBase + k + 1] = diagram[static_cast<size_t>(k)];
+        }
         RecheckSteelStability(BarNo, false, true, P);
         ratio = res[kKeptStationBases[kRatio] + P];
     } catch (...) {

@@ -9,6 +9,7 @@
 
 #include "analysis/ResultWorkArrays.h"
 #include "analysis/ResultsState.h"
+#include "codes/MomentDiagram.h"
 #include "codes/SteelCheckRun.h"
 #include "codes/TEC5Norm.h"
 #include "codes/TimberResultBlock.h"
@@ -29,6 +30,8 @@ namespace st = timberstation;
 
 constexpr int16_t kTimberKind = 3;
 constexpr double kPiSquared = 9.8696044010894;
+// C1 of a constant moment (psi = 1): 5.5 - 3.3 + 0.94.
+constexpr double kConstantMomentTimberC1 = 3.14;
 // C1 of a station is capped where the moment-gradient factor of a linear moment reaches 2.3 (2.3 pi).
 constexpr double kLargestTimberC1 = 7.226;
 // End moments below this (kNm) count as none.
@@ -337,12 +340,16 @@ double CheckTimberStabilityAtStation(int32_t Bar, int32_t Station, double& Buckl
     const double E05 = glulam ? 0.8 * E : 2.0 / 3.0 * E;
     const double G05 = Divide(G * E05, E);
     const double C1 = TimberDesign.TimberC1;
-    const double Mcrit = Divide(Root(E05 * S.Iz * G05 * S.It) * C1, lef);
+    double Mcrit = Divide(Root(E05 * S.Iz * G05 * S.It) * C1, lef);
     double sigmaMcrit;
-    if (material.find('C') != std::string::npos && S.Shape == 1)
-        sigmaMcrit = Divide(0.78 * S.B * S.B * E05, S.H * lef); // (6.32)
-    else
+    if (material.find('C') != std::string::npos && S.Shape == 1) {
+        // (6.32) is written for a constant moment; another diagram raises it as C1 raises (6.31). The note
+        // gives the critical moment this stress stands for, from which its lambda_rel,m follows.
+        sigmaMcrit = Divide(0.78 * S.B * S.B * E05, S.H * lef) * C1 / kConstantMomentTimberC1; // (6.32)
+        Mcrit = sigmaMcrit * S.Wy;
+    } else {
         sigmaMcrit = Divide(Mcrit, S.Wy); // (6.31)
+    }
     const double lrM = Root(Divide(settings.Fmk, sigmaMcrit));
     double kcrit;
     if (lrM <= 0.75)
@@ -383,15 +390,18 @@ double ComputeTimberC1(double Ma, double Mb)
     return C1;
 }
 
-double ComputeStationTimberC1(int32_t Bar, int32_t Station)
+double ComputeStationTimberC1(int32_t Bar, int32_t BarStation)
 {
     const TBarRecord& bar = BarOf(Bar);
-    const double* w = BarWorkBlocks ? BarWorkBlock(Bar) : nullptr;
-    const auto M = [w](int s) { return w ? w[BarWorkForceBase[4] + s] : 0.0; };
+    // The diagram of the member that holds the bar: its factor follows from the member's whole diagram,
+    // however many bars draw it, with the restraint spacings along the member.
+    const TMemberDiagram member = MemberMomentDiagram(Bar);
+    const int32_t Station = MemberStation(member, BarStation);
+    const auto M = [&member](int s) { return member.M[static_cast<size_t>(s - 1)]; };
     const double spacing = M(Station) > 0 ? double(bar.LateralLengthPositive) : double(bar.LateralLengthNegative);
     int n = 1;
     if (spacing > 0)
-        n = std::max(1, static_cast<int>(std::nearbyint(std::max(1.0, BarLength(Bar) / spacing))));
+        n = std::max(1, static_cast<int>(std::nearbyint(std::max(1.0, member.Length / spacing))));
     if (n == 1)
         return ComputeTimberC1(M(1), M(11));
     const int k = std::min(static_cast<int>(std::trunc((Station - 1) / 10.0 * n + 1)), n);

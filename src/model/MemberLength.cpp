@@ -1,5 +1,6 @@
 #include "model/MemberLength.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/BarGeometry.h"
@@ -58,8 +59,9 @@ bool InsideBar(const TBarRecord& other, int32_t p)
     return std::fabs(Distance(other.StartNode, p) + Distance(p, other.EndNode) - length) < kOnBarTolerance;
 }
 
-// Walks from (Bar, Node) along the chain; returns the node where the walk stops.
-int32_t WalkChain(int32_t bar, int32_t node)
+// Walks from (Bar, Node) along the chain; returns the node where the walk stops. Bars, where given, takes
+// the bars the walk passes onto, in their order.
+int32_t WalkChain(int32_t bar, int32_t node, std::vector<int32_t>* Bars = nullptr)
 {
     // Each step moves to another bar; a chain cannot hold more steps than there are bars.
     for (int32_t step = 0; step < BarCount; ++step) {
@@ -85,6 +87,8 @@ int32_t WalkChain(int32_t bar, int32_t node)
         if (InsideBar(n, b.StartNode) || InsideBar(n, b.EndNode))
             return node;
         bar = next;
+        if (Bars)
+            Bars->push_back(next);
         node = n.StartNode == node ? n.EndNode : n.StartNode;
     }
     return node;
@@ -108,6 +112,26 @@ double MemberLength(int32_t Bar, int32_t Kind, int32_t Mode)
     const int32_t first = WalkChain(Bar, bar.StartNode);
     const int32_t last = WalkChain(Bar, bar.EndNode);
     return Distance(first, last);
+}
+
+std::vector<int32_t> MemberChainBars(int32_t Bar)
+{
+    if (Bar < 1 || Bar > BarCount)
+        return {};
+    std::vector<int32_t> before, after;
+    WalkChain(Bar, BarTable[Bar]->StartNode, &before);
+    WalkChain(Bar, BarTable[Bar]->EndNode, &after);
+    std::vector<int32_t> chain(before.rbegin(), before.rend());
+    chain.push_back(Bar);
+    chain.insert(chain.end(), after.begin(), after.end());
+    // Each bar starts where the one before it ends: one sense along the member for every bar's diagram (and
+    // a ring, whose walk comes round to the bar again, is no member).
+    for (size_t i = 1; i < chain.size(); ++i)
+        if (BarTable[chain[i]]->StartNode != BarTable[chain[i - 1]]->EndNode)
+            return {Bar};
+    if (std::count(chain.begin(), chain.end(), Bar) != 1)
+        return {Bar};
+    return chain;
 }
 
 } // namespace veltrik

@@ -3,6 +3,7 @@
 // negative factor multiplies.
 
 #include <cstdint>
+#include <vector>
 
 namespace veltrik {
 
@@ -11,5 +12,10 @@ namespace veltrik {
 // group (the summed length of every bar with the bar's member number), any other value the straight chain
 // of bars that continues the bar through rigid, unsupported, unhinged nodes at both ends.
 double MemberLength(int32_t Bar, int32_t Kind, int32_t Mode = -1);
+
+// The bars of the straight chain through Bar (the member MemberLength measures in its chain mode), from its
+// first to its last, where each starts at the end node of the one before; Bar alone where they run in
+// different senses, nothing for a bar that is not in the table.
+std::vector<int32_t> MemberChainBars(int32_t Bar);
 
 } // namespace veltrik

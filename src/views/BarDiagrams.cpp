@@ -145,14 +145,18 @@ void PrefetchBarRecords(const std::vector<int32_t>& Bars, size_t I)
 int g_MomentSlopeRow = -1;
 
 // What the labels of the moment diagram Letter ('Y' or 'Z') of bar B at result row Row know between the
-// stations, Own being its bounds: of one result its slopes dM_y/dx = V_z and dM_z/dx = V_y (an envelope's
-// bounds, which differ, have none), of an envelope the peaks its results had between the stations.
+// stations, Own being its bounds: of one result the peaks its loads give, or where they are not known its
+// slopes dM_y/dx = V_z and dM_z/dx = V_y (an envelope's bounds, which differ, have none), of an envelope
+// the peaks its results had between the stations.
 void MomentBetweenStationsData(int32_t B, char Letter, int Row, const TBarArrays& Own, TValueLabelData& D)
 {
     const int shear = Letter == 'Y' ? 3 : 2;
     const TStationValues lower = SlotArray(B, shear, Row);
     const TStationValues upper = SlotArray(B, shear, Row + 1);
-    if (Own.Lower == Own.Upper && lower == upper) {
+    const bool fromLoads = static_cast<size_t>(B) < ShownPeaksFromLoads.size() &&
+                           ShownPeaksFromLoads[static_cast<size_t>(B)] &&
+                           static_cast<size_t>(B) < DisplayStretchPeaks.size();
+    if (Own.Lower == Own.Upper && lower == upper && !fromLoads) {
         // The shown rows hold the shear of a bar that is not mirrored turned round.
         D.HasSlopes = true;
         D.Slope = BarTable[B]->Mirrored != 0 ? lower : Negated(lower);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -337,6 +338,150 @@ TEST(StretchMomentsTest, AUniformAndAPointLoadBetweenStationsGiveTheTruePeak)
         EXPECT_NEAR(peaks.Upper.Moment, c.moment, 1e-9 * c.moment);
         EXPECT_FALSE(peaks.Lower.Found);
     }
+}
+
+// The diagram that a bar's loads give from its start, as the calculation knows them (the slope jumps by the
+// point force, the moment by the point moment, the slope changes at the rate of a distributed load): the
+// peak between two stations at the point loads and where the shear of a distributed stretch is 0, whatever
+// number of loads lies in one stretch. Simply supported beams, each value by hand from R_A and M(x).
+TEST(StretchMomentsTest, TheLoadsOnABarGiveTheTruePeakBetweenItsStations)
+{
+    struct TCase {
+        const char* name;
+        double L;
+        TDiagramLoads loads;
+        double M0, S0;      // at the start
+        int stretch;        // 1..10
+        double at, moment;  // by hand, at from the stretch's first station
+        bool lower;         // the peak below both stations
+    };
+    const auto points = [](std::vector<std::pair<double, double>> Loads, double q, double L) {
+        TDiagramLoads d;
+        for (const auto& [P, a] : Loads)
+            d.Points.push_back({a, -P, 0});
+        if (q != 0)
+            d.Spreads.push_back({0, L, -q, -q});
+        return d;
+    };
+    TDiagramLoads triangle;
+    triangle.Spreads.push_back({0, 6, 0, -10});
+    TDiagramLoads couple;
+    couple.Points.push_back({4.5, 0, 20});
+    const TCase cases[] = {
+        // L = 7 m, q = 15 kN/m, 25 kN at 2.0, 2.3 and 2.6 m: R_A = 52.5 + 25 (5 + 4.7 + 4.4) / 7 =
+        // 102.857143; the shear 102.857 - 39 - 75 < 0 after 2.6 m and 102.857 - 39 - 50 > 0 before: the peak
+        // under the last load, M(2.6) = 102.857143 x 2.6 - 7.5 x 2.6² - 25 (0.6 + 0.3) = 194.228571 kNm (the
+        // stations at 2.1 and 2.8 m: 180.425 and 191.7).
+        {"three point loads, two in one stretch", 7, points({{25, 2.0}, {25, 2.3}, {25, 2.6}}, 15, 7), 0,
+         102.857142857142857, 4, 0.5, 194.228571428571, false},
+        // L = 7 m, q = 15 kN/m, 25 kN at 2.0 m: R_A = 52.5 + 25 x 5 / 7 = 70.357143; V = 0 at
+        // x = 45.357143 / 15 = 3.0238095 m: M = 70.357143 x 3.0238095 - 7.5 x 3.0238095² - 25 x 1.0238095 =
+        // 118.575680 kNm, between the stations at 2.8 and 3.5 m.
+        {"the top of the parabola after a point load", 7, points({{25, 2.0}}, 15, 7), 0, 70.357142857142857, 5,
+         0.2238095238095, 118.575680, false},
+        // A triangular load from 0 to 10 kN/m over L = 6 m: M_max = q L² / (9 sqrt 3) = 23.094011 kNm at
+        // x = L / sqrt 3 = 3.4641016 m (R_A = q L / 6 = 10).
+        {"a triangular load", 6, triangle, 0, 10, 6, 0.4641016151377546, 23.0940107675850, false},
+        // A moment of 20 kNm at 4.5 m on L = 10 m: R_A = -2 kN, M(4.5-) = -9 and M(4.5+) = 11 kNm (the
+        // stations at 4 and 5 m: -8 and 10 kNm).
+        {"a point moment, above", 10, couple, 0, -2, 5, 0.5, 11, false},
+        {"a point moment, below", 10, couple, 0, -2, 5, 0.5, -9, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double step = c.L / 10;
+        std::array<double, 11> stations{};
+        for (size_t s = 0; s < stations.size(); ++s) {
+            double m = 0, v = 0;
+            c.loads.At(static_cast<double>(s) * step, c.M0, c.S0, m, v);
+            stations[s] = m;
+        }
+        // The simply supported beam: no moment at its end.
+        EXPECT_NEAR(stations[10], 0.0, 1e-9);
+        EXPECT_TRUE(LoadsFitStations(c.loads, c.M0, c.S0, stations, step));
+        const std::array<TStretchPeaks, 10> peaks = PeaksFromLoads(c.loads, c.M0, c.S0, step);
+        const TStretchPeak& p = c.lower ? peaks[static_cast<size_t>(c.stretch - 1)].Lower
+                                        : peaks[static_cast<size_t>(c.stretch - 1)].Upper;
+        ASSERT_TRUE(p.Found);
+        EXPECT_NEAR(p.At, c.at, 1e-6);
+        EXPECT_NEAR(p.Moment, c.moment, 1e-6 * std::fabs(c.moment));
+        // No other stretch passes its stations (the moment peaks once).
+        for (size_t k = 0; k < peaks.size(); ++k)
+            if (static_cast<int>(k) != c.stretch - 1) {
+                EXPECT_FALSE(peaks[k].Upper.Found) << k;
+                EXPECT_FALSE(peaks[k].Lower.Found) << k;
+            }
+        // Loads of the other sense do not run through the stations.
+        TDiagramLoads turned;
+        turned.AddScaled(c.loads, -1);
+        EXPECT_FALSE(LoadsFitStations(turned, c.M0, c.S0, stations, step));
+    }
+}
+
+// Results that know their loads add them as they add their values: the sum's peak between stations is
+// exact with two point loads in one stretch, where the stations' moments and shears give only the kink of
+// their tangents. On the beam of 6 m: group A 10 kN/m (M = 5 x (6 - x)), group B 20 kN at 2.1 and 2.3 m
+// (R_A = 20 x 7.6 / 6 = 25.333). 1.35 A + 1.5 B: the shear 1.35 (30 - 10 x) + 1.5 (25.333 - 40) is
+// -12.55 just after 2.3 m and 17.45 just before: the peak under the load, 1.35 x 5 x 2.3 x 3.7 +
+// 1.5 (25.333 x 2.3 - 20 x 0.2) = 57.4425 + 81.4 = 138.8425 kNm (the stations 2.4 m: 137.52).
+TEST_F(StretchPeaksTest, ASumOfResultsThatKnowTheirLoadsGivesTheTruePeakBetweenStations)
+{
+    constexpr double kTrue = 138.8425;
+    const auto withLoads = [](std::unique_ptr<TResultatenReeks> Series, double q, std::vector<double> Points) {
+        TBarLoads loads;
+        loads.Known = true;
+        if (q != 0)
+            loads.Diagram[0].Spreads.push_back({0, L, -q, -q});
+        for (const double a : Points)
+            loads.Diagram[0].Points.push_back({a, -20, 0});
+        Series->SetBarLoads(1, std::move(loads));
+        return Series;
+    };
+    const auto A = withLoads(Result({}, 10), 10, {});
+    const auto B = withLoads(Result({{20, 2.1}, {20, 2.3}}), 0, {2.1, 2.3});
+    ASSERT_NE(A->BarLoadsOf(1), nullptr);
+    const auto sum = [&](const TResultatenReeks& First, const TResultatenReeks& Second, bool OnePass) {
+        auto series = std::make_unique<TResultatenReeks>("ULS");
+        series->SetBarCount(1);
+        if (OnePass) {
+            series->AddScaledSum({{&First, 1.35}, {&Second, 1.5}});
+        } else {
+            series->AddScaled(First, 1.35);
+            series->AddScaled(Second, 1.5);
+        }
+        return series;
+    };
+    for (const bool onePass : {true, false}) {
+        SCOPED_TRACE(onePass ? "in one pass" : "term by term");
+        const auto combination = sum(*A, *B, onePass);
+        ASSERT_NE(combination->BarLoadsOf(1), nullptr);
+        const TStretchPeaks p = PeaksOf(*combination, 4);
+        ASSERT_TRUE(p.Upper.Found);
+        EXPECT_NEAR(p.Upper.Moment, kTrue, 1e-9 * kTrue);
+        EXPECT_NEAR(p.Upper.At, 0.5, 1e-6);
+        // Folded into an envelope with the group alone, the envelope keeps that peak.
+        std::vector<std::unique_ptr<TResultatenReeks>> results;
+        results.push_back(sum(*A, *B, onePass));
+        results.push_back(withLoads(Result({}, 10), 10, {}));
+        const TStretchPeaks folded = PeaksOf(*Envelope(results), 4);
+        ASSERT_TRUE(folded.Upper.Found);
+        EXPECT_NEAR(folded.Upper.Moment, kTrue, 1e-9 * kTrue);
+    }
+    // A term whose loads are not known (read from a file) leaves the sum to its stations' shears: the kink
+    // of their tangents, above the true peak.
+    const auto unknown = Result({{20, 2.1}, {20, 2.3}});
+    const auto combination = sum(*A, *unknown, true);
+    EXPECT_EQ(combination->BarLoadsOf(1), nullptr);
+    const TStretchPeaks bound = PeaksOf(*combination, 4);
+    ASSERT_TRUE(bound.Upper.Found);
+    EXPECT_GT(bound.Upper.Moment, kTrue + 0.1);
+    // A copy keeps the loads; a negated series turns them round with its values.
+    TResultatenReeks copy;
+    copy.Assign(*sum(*A, *B, true));
+    copy.Negate();
+    const TStretchPeaks negated = PeaksOf(copy, 4);
+    ASSERT_TRUE(negated.Lower.Found);
+    EXPECT_NEAR(negated.Lower.Moment, -kTrue, 1e-9 * kTrue);
 }
 
 } // namespace

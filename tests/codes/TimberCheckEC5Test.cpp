@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "codes/MomentDiagram.h"
 #include "codes/TEC5Norm.h"
+#include "model/MemberLength.h"
 #include "codes/TEC3Norm.h"
 #include "codes/TimberCheckEC5.h"
 #include "base/LanguageTable.h"
@@ -260,6 +262,64 @@ TEST_F(TimberCheckEC5Test, LateralTorsionalBucklingOfASlenderBeam)
         EXPECT_NEAR(Station(timberstation::C1, s), 3.14, 1e-12) << s;
         EXPECT_EQ(Station(timberstation::LtbMy, s), 4) << s;
     }
+}
+
+// The note of lateral-torsional buckling gives C1, M_crit and lambda_rel,m that agree: lambda_rel,m =
+// sqrt(f_m,k W_y / M_crit). For a softwood rectangle (6.32) gives sigma_m,crit = 0.78 b² E_0,05 / (h l_ef)
+// for a constant moment (C1 = 3.14 here, psi = 1); another diagram raises it as C1 raises (6.31); M_crit is
+// sigma_m,crit W_y. C24 60 x 240, l_ef = 6 m: 14.30 N/mm² for a constant moment, x 5.5 / 3.14 for a moment
+// running from 0 to its largest (psi = 0: C1 = 5.5); W_y = 60 x 240² / 6 = 576000 mm³.
+TEST_F(TimberCheckEC5Test, TheLateralBucklingNoteGivesACriticalMomentItsSlendernessFollowsFrom)
+{
+    OneBar(TimberRectangle(60, 240), 6);
+    const double E05 = 11000.0 * 2 / 3, W = 60 * 240.0 * 240 / 6;
+    const struct {
+        const char* name;
+        bool linear;
+        double C1;
+    } cases[] = {{"constant moment", false, 3.14}, {"moment from 0", true, 5.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSteelDesignResults();
+        for (int s = 1; s <= 11; ++s)
+            SetStationForce(1, 4, s, c.linear ? 0.4 * (s - 1) : 4.0);
+        RunTimberChecksForCombination(1, 0);
+        const TTimberCheckGroup& g = Group(tgLateralTorsional);
+        const double sigma = 0.78 * 60 * 60 * E05 / (240 * 6000) * c.C1 / 3.14;
+        EXPECT_NEAR(g.Value[vLtbC1], c.C1, 1e-9);
+        EXPECT_NEAR(g.Value[vLtbMcrit], sigma * W, 1e-6 * sigma * W);
+        EXPECT_NEAR(g.Value[vLtbLambdaRelM], std::sqrt(24 * W / g.Value[vLtbMcrit]), 1e-9);
+        EXPECT_NEAR(g.Value[vLtbLambdaRelM], std::sqrt(24 / sigma), 1e-9);
+    }
+}
+
+// A member drawn as two bars in line takes C1 from the member's diagram: M_y linear from 0 to 30 kNm along
+// 6 m, drawn as bars of 3 m (0..15 and 15..30 kNm): psi = 0 for both, C1 = 5.5; each bar alone would read
+// psi = 0 (5.5) and psi = 0.5 (4.085).
+TEST_F(TimberCheckEC5Test, AMemberDrawnAsTwoBarsTakesC1FromItsWholeDiagram)
+{
+    SetC24();
+    AddModelNode(0, 0, 0);
+    AddModelNode(3, 0, 0);
+    AddModelNode(6, 0, 0);
+    Bar(1, 2, TimberRectangle(60, 240));
+    Bar(2, 3, TimberRectangle(60, 240));
+    for (int32_t b = 1; b <= 2; ++b)
+        BarTable[b]->LateralLengthPositive = BarTable[b]->LateralLengthNegative = -1; // the member's length
+    AddCombination("ULS 1");
+    AllocateResultWorkArrays(BarCount);
+    for (int32_t b = 1; b <= 2; ++b)
+        for (int s = 1; s <= 11; ++s)
+            SetStationForce(b, 4, s, 15.0 * (b - 1) + 1.5 * (s - 1));
+    for (int32_t b = 1; b <= 2; ++b) {
+        EXPECT_EQ(MemberChainBars(b), (std::vector<int32_t>{1, 2})) << b;
+        EXPECT_NEAR(MemberMomentDiagram(b).Length, 6.0, 1e-12) << b;
+    }
+    for (int32_t b = 1; b <= 2; ++b)
+        for (int s : {1, 6, 11}) {
+            SCOPED_TRACE(std::to_string(b) + " " + std::to_string(s));
+            EXPECT_NEAR(ComputeStationTimberC1(b, s), 5.5, 1e-9);
+        }
 }
 
 TEST_F(TimberCheckEC5Test, HardwoodTakesTheCriticalMomentAndKcritBoundsAreExact)

@@ -604,6 +604,57 @@ TStretchPeak LargerPeakOf(const TBarStretchPeaks& Peaks, int K)
     return larger;
 }
 
+// Two point loads between the same two stations and a uniform load: the calculation hands each result the
+// loads it put on the bar, and the peak between the stations follows from them, exactly, for a combination,
+// for the member checks' work arrays and for the labels. The beam of 6 m: 10 kN/m (group 1) and 20 kN at
+// 2.1 and 2.3 m (group 2), between the stations at 1.8 and 2.4 m. By hand, group 2: R_A = 20 (3.9 + 3.7) /
+// 6 = 25.333, M(2.3) = 25.333 x 2.3 - 20 x 0.2 = 54.2667 kNm. 1.35 x group 1 + 1.5 x group 2: the shear 1.35 (30 - 10 x) + 1.5 (25.333 - 40) = -12.55
+// just after 2.3 m and 17.45 just before: the peak under the load, 1.35 x 5 x 2.3 x 3.7 + 1.5 x 54.2667 =
+// 138.8425 kNm (at 2.4 m: 137.52). The stations' tangents alone would give a kink above it.
+TEST_F(AnalysisDriverTest, TheLoadsOnABarGiveTheTruePeakBetweenStationsUnderSeveralPointLoads)
+{
+    BuildPeakTestBeam();
+    AddBarLoad(1, 1, 'Y', 0, 0, 10, 10);
+    AddBarLoad(1, 2, 'p', 2.1, 0, 0, 20);
+    AddBarLoad(1, 2, 'p', 2.3, 0, 0, 20);
+    AddCombination("ULS", {{1, 1.35}, {2, 1.5}});
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    const auto peakOf = [](const TResultatenReeks& Series) {
+        TBarStretchPeaks peaks;
+        EXPECT_TRUE(Series.StretchPeaksOf(1, peaks));
+        return LargerPeakOf(peaks, 4);
+    };
+    const TResultatenReeks& combination = CombinationSeriesOf(1);
+    ASSERT_NE(combination.BarLoadsOf(1), nullptr);
+    const TStretchPeak p = peakOf(combination);
+    ASSERT_TRUE(p.Found);
+    EXPECT_NEAR(std::fabs(p.Moment), 138.8425, 1e-4);
+    EXPECT_NEAR(p.At, 0.5, 1e-6);
+    // The stations' moments and shears alone give the kink of the tangents, above the true peak.
+    const TResultatenStaaf* bar = combination.GetBar(1);
+    const bool y = std::fabs(bar->GetMy(5)) > std::fabs(bar->GetMz(5));
+    const TSegmentExtreme kink = y ? SegmentExtreme(bar->GetMy(4), bar->GetVz(4), bar->GetMy(5), bar->GetVz(5), 0.6, true)
+                                   : SegmentExtreme(bar->GetMz(4), bar->GetVy(4), bar->GetMz(5), bar->GetVy(5), 0.6, true);
+    ASSERT_TRUE(kink.Found);
+    EXPECT_GT(std::fabs(kink.Moment), 138.8425 + 0.1);
+
+    // The member checks read the combination's peak, and so do the labels of the combination shown.
+    ASSERT_TRUE(ModelResults->CombinationResults().LoadDesignForces(1, 0));
+    ASSERT_EQ(WorkPeaksFromLoads.size(), 2u);
+    EXPECT_TRUE(WorkPeaksFromLoads[1]);
+    const TStretchPeak& work = WorkStretchPeaks[1][y ? 0 : 1][3];
+    ASSERT_TRUE(work.Found);
+    EXPECT_NEAR(std::fabs(work.Moment), 138.8425, 1e-4);
+    ModelResults->CombinationResults().ShowSeries(1);
+    ASSERT_EQ(ShownPeaksFromLoads.size(), 2u);
+    EXPECT_TRUE(ShownPeaksFromLoads[1]);
+    EXPECT_NEAR(std::fabs(LargerPeakOf(DisplayStretchPeaks[1][0], 4).Moment), 138.8425, 1e-4);
+}
+
+
 // The same beam (10 kN at 2.1 m in group 1, 8 kN at 4.5 m in group 2) in envelopes: the envelope keeps the
 // peaks its results had between the stations, for the member checks (in the work arrays, per bound taken)
 // and the labels (in the display arrays).
@@ -686,6 +737,38 @@ TEST_F(AnalysisDriverTest, AnEnvelopeKeepsThePeaksOfItsResultsBetweenStationsFor
         for (const auto& [k, moment] : c.Peaks)
             EXPECT_NEAR(std::fabs(LargerPeakOf(DisplayStretchPeaks[1][0], k).Moment), moment, 1e-6) << k;
     }
+}
+
+// A load pattern whose items are two point loads between the same two stations, added to a combination with
+// a uniform load: each bound of the pattern and of the sum follows one diagram whose loads are known, and
+// its peak is exact. The beam of 6 m: 10 kN at 2.0 and 10 kN at 2.3 m (group 1, a pattern at 1.5 or 0) and
+// 4 kN/m (group 2, 1.35). By hand the upper bound takes both loads: 1.35 x 2 x (6 - x) + 1.5 (M_1 + M_2)
+// with M_1 = 3.333 (6 - x) after 2.0 m, M_2 = 6.1667 x before 2.3 m; the shear 3.78 + 1.5 (-3.333 + 6.1667) >
+// 0 just before 2.3 m and 3.78 - 1.5 x 7.1667 < 0 just after: the peak under the load, 1.35 x 2 x 2.3 x 3.7 +
+// 1.5 (3.3333 x 3.7 + 6.1667 x 2.3) = 22.977 + 39.775 = 62.752 kNm (the station at 2.4 m: 62.028).
+TEST_F(AnalysisDriverTest, ALoadPatternOfSeveralPointLoadsInAStretchGivesTheTruePeak)
+{
+    BuildPeakTestBeam();
+    AddBarLoad(1, 1, 'p', 2.0, 0, 0, 10);
+    AddBarLoad(1, 1, 'p', 2.3, 0, 0, 10);
+    AddBarLoad(1, 2, 'Y', 0, 0, 4, 4);
+    LoadGroupKinds[1] = 2;
+    TCombinatie& comb = AddCombination("ULS", {{1, 1.5}, {2, 1.35}});
+    comb.MinFactor[1] = 0.0;
+    comb.GroupModes[1] = gmPattern;
+
+    RunAnalysis(Headless());
+
+    ASSERT_TRUE(ResultsAvailable);
+    ASSERT_EQ(ModelResults->CombinationResults().Count(), 1);
+    const TResultatenReeks& envelope = CombinationSeriesOf(1);
+    ASSERT_TRUE(envelope.IsEnvelope());
+    TBarStretchPeaks peaks;
+    ASSERT_TRUE(envelope.StretchPeaksOf(1, peaks));
+    const TStretchPeak p = LargerPeakOf(peaks, 4);
+    ASSERT_TRUE(p.Found);
+    EXPECT_NEAR(std::fabs(p.Moment), 62.752, 2e-3);
+    EXPECT_NEAR(p.At, 0.5, 1e-6);
 }
 
 // A one-bay steel portal: HEA 200 posts of h = 4 m on fixed feet, an IPE 300 beam of L = 6 m, the self

@@ -222,7 +222,7 @@ TEST_F(ReopenedChecksTest, AProjectSavedBeforeItsCheckIsCheckedAgainOnAFreshAnal
 }
 
 // The moment peaks between stations of every static envelope of the live results, per series (limit
-// states, then combinations) and bar: what the moment diagram labels ("194.85 (x = 2.45)") and a check sees
+// states, then combinations) and bar: what the moment diagram labels (its value with "(x = 2.60)") and a check sees
 // between the stations.
 struct TEnvelopePeaks {
     std::string Series;
@@ -285,8 +285,8 @@ void ExpectSamePeaks(const std::vector<TEnvelopePeaks>& Saved, const std::vector
 // The envelope's moment diagram of the beam labels its largest span moment between two stations, under the
 // point loads (the stations, a tenth of the span apart, miss it): the same value after a save, File > New
 // and the file opened again, in the structure live at the save and in a second one, analysed too. Read
-// back as stations alone, the beam of this portal showed 185.51 kNm instead of the 194.85 kNm (x = 2.45) seen
-// before the save.
+// back as stations alone, the beam of this portal showed its stations' largest moment instead of the peak under
+// the last point load (x = 2.60) seen before the save.
 TEST_F(ReopenedChecksTest, AReopenedProjectShowsTheEnvelopeMomentsBetweenStationsSeenBeforeTheSave)
 {
     const std::string file = Dir.File("portal-peaks.hqx");
@@ -308,6 +308,14 @@ TEST_F(ReopenedChecksTest, AReopenedProjectShowsTheEnvelopeMomentsBetweenStation
         // The series shown first is the limit states' envelope; its beam peaks between stations, above
         // every station of the beam.
         shown[s - 1] = ShownPeakBetweenStations(2);
+        // The true peak of the span lies under the last point load, at 2.6 m (stretch 4, 0.5 m past the
+        // station at 2.1 m); the kink of the stations' tangents stood at 2.45 m.
+        bool underTheLoad = false;
+        for (const auto& moment : DisplayStretchPeaks[2][0])
+            for (const TStretchPeak& p : {moment[3].Lower, moment[3].Upper})
+                underTheLoad = underTheLoad || (p.Found && std::fabs(std::fabs(p.Moment) - shown[s - 1]) < 1e-9 &&
+                                                std::fabs(p.At - 0.5) < 1e-6);
+        EXPECT_TRUE(underTheLoad);
         double stations = 0;
         for (int st = 1; st <= 11; ++st)
             stations = std::max(stations, std::max(std::fabs(CurrentResultSeries->GetBar(2)->At(brqMz, st)), std::fabs(CurrentResultSeries->GetBarMax(2)->At(brqMz, st))));
