@@ -710,8 +710,8 @@ bool ChangeStructureKindCommand(int32_t Kind, bool AlwaysAsk)
     if (!active || Kind < SingleStructure || Kind > ConcreteSlab || Kind == active->StructureKind)
         return false;
     // The list asked only with results; then it deleted every load of a structure without results unasked.
-    const bool loses = ResultsAvailable || MemberChecksDone || ReinforcementDesignDone || AnyLoadToDelete() ||
-                       AnyBarDesignSettings();
+    const bool loses =
+        ResultsAvailable || MemberChecksDone || ReinforcementDesignDone || AnyLoadToDelete() || AnyBarDesignSettings();
     if ((AlwaysAsk || loses) && !ConfirmKindChange())
         return false;
     UndoActionCode = kUndoStructureKindAction;

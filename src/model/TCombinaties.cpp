@@ -556,8 +556,8 @@ bool TCombinaties::UltimateFactorsValid() const
     for (const auto& c : StaticCombinations) {
         if (!c || c->Kind != ckUltimate || std::fabs(c->MinFactor[0]) > kNoSelfWeightFactor)
             continue;
-        const bool selfWeightActs = std::fabs(c->MaxFactor[0]) > kNoSelfWeightFactor &&
-                                    std::fabs(c->PsiFactor[0]) > kNoSelfWeightFactor;
+        const bool selfWeightActs =
+            std::fabs(c->MaxFactor[0]) > kNoSelfWeightFactor && std::fabs(c->PsiFactor[0]) > kNoSelfWeightFactor;
         const bool wholeOrPattern = c->GroupModes[0] == gmWhole || c->GroupModes[0] == gmPattern;
         if (selfWeightActs && wholeOrPattern)
             return false;

@@ -365,8 +365,8 @@ TEST_F(CombinationFileTest, GeneratedCombinationsOfEveryCodePassTheFactorTestOfA
     for (const int code : codes) {
         for (const bool selfWeightOff : {false, true}) {
             for (const uint8_t eq : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE("code " + std::to_string(code) + (selfWeightOff ? ", self weight off" : "") +
-                             ", EqFlag " + std::to_string(eq));
+                SCOPED_TRACE("code " + std::to_string(code) + (selfWeightOff ? ", self weight off" : "") + ", EqFlag " +
+                             std::to_string(eq));
                 SteelCodeId = static_cast<uint8_t>(code);
                 std::copy(LoadGroupDefaultTables[code == 14 ? 5 : code],
                           LoadGroupDefaultTables[code == 14 ? 5 : code] + LoadGroupTableSize, LoadGroupTable);
