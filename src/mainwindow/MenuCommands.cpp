@@ -732,6 +732,8 @@ void ExchangeUndoStructureKind()
     if (!active || UndoStructureKind == 0)
         return;
     std::swap(active->StructureKind, UndoStructureKind);
+    // The loads step names the loads per metre of a repeating structure.
+    UpdateStructureCaptions();
 }
 
 void RenameStructureCommand(const std::string& Name)

@@ -26,6 +26,7 @@
 #include "platform/Messages.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
+#include "project/TStructureW.h"
 
 namespace veltrik {
 namespace {
@@ -114,6 +115,11 @@ protected:
         }
         QApplication::processEvents();
     }
+    static std::string LoadsCaption()
+    {
+        const TGeometryCollection& project = GetGeometryCollection();
+        return project.GetWindow(project.ActiveIndex())->GetCaption();
+    }
     int Asked(int Number) const
     {
         int n = 0;
@@ -175,6 +181,8 @@ TEST_F(StructureKindTest, AnotherKindTakesTheLoadsAndBucklingLengthsAfterAQuesti
             GiveOwnBucklingLengths();
         }
         ASSERT_EQ(ActiveKind(), SingleStructure);
+        Window->StradStaticTextClick(2); // the loads step, whose caption says how the loads are given
+        const std::string caption = LoadsCaption();
         ModelChanged = false;
         const bool hadResults = ResultsAvailable;
         const int32_t undoBefore = UndoActionCode;
@@ -204,9 +212,12 @@ TEST_F(StructureKindTest, AnotherKindTakesTheLoadsAndBucklingLengthsAfterAQuesti
         EXPECT_FALSE(ResultsAvailable);
         EXPECT_TRUE(ModelChanged);
 
+        if (c.Kind == RepeatingStructure)
+            EXPECT_NE(LoadsCaption(), caption);
         Window->MenuClick("ID_13001"); // undo
         EXPECT_EQ(TMade::Now(), before);
         EXPECT_EQ(list->currentIndex(), SingleStructure - 1);
+        EXPECT_EQ(LoadsCaption(), caption);
         Window->MenuClick("ID_13001"); // redo
         EXPECT_EQ(TMade::Now(), after);
 
