@@ -4,6 +4,7 @@
 #include "design/ReinforcementDesignRun.h"
 #include "design/SteelTimberDesignRun.h"
 #include "files/ProjectReadProgress.h"
+#include "model/TCombinaties.h"
 #include "design/TStavenGroeperenDoorbuiging.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
@@ -61,8 +62,8 @@ void CalculateReinforcement(TProjectReadProgress& Progress)
 
 bool CombinationsUltimateFactorsValid()
 {
-    // The combinations block holds no combination in this build, and no combination has a bad factor.
-    return true;
+    // The structure just read is the live one, with its own combinations.
+    return !CurrentCombinaties || CurrentCombinaties->UltimateFactorsValid();
 }
 
 } // namespace veltrik

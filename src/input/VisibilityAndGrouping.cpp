@@ -1,7 +1,11 @@
 #include "input/VisibilityAndGrouping.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 
+#include "base/MainWindowLink.h"
+#include "design/DesignResults.h"
 #include "model/FileState.h"
 #include "model/StructureTables.h"
 #include "model/TAnalyseModel.h"
@@ -36,6 +40,38 @@ template <typename F> void ForEachDiaphragm(F f)
     for (int32_t i = 1; i <= AnalyseModel->DiaphragmCount(); ++i)
         if (TDiafragma* d = AnalyseModel->Diaphragm(i))
             f(*d);
+}
+
+// The bars' member numbers, bar 1 first.
+std::vector<int32_t> MemberNumbers()
+{
+    std::vector<int32_t> numbers;
+    numbers.reserve(static_cast<size_t>(BarCount));
+    for (int32_t b = 1; b <= BarCount; ++b)
+        numbers.push_back(BarTable[b]->MemberNumber);
+    return numbers;
+}
+
+// Whether the bars form other members than Before: a member number may change, the bars it holds may not.
+bool MembersChanged(const std::vector<int32_t>& Before)
+{
+    std::map<int32_t, int32_t> oldToNew, newToOld;
+    for (int32_t b = 1; b <= BarCount && static_cast<size_t>(b) <= Before.size(); ++b) {
+        const int32_t was = Before[static_cast<size_t>(b - 1)], now = BarTable[b]->MemberNumber;
+        if (oldToNew.try_emplace(was, now).first->second != now || newToOld.try_emplace(now, was).first->second != was)
+            return true;
+    }
+    return false;
+}
+
+// The member checks ran over the members as they were: their buckling lengths and the positions along the
+// member rest on them. Checks of other members are not the engineer's any more.
+void DropChecksOfOldMembers(const std::vector<int32_t>& Before)
+{
+    if (!MemberChecksDone || !MembersChanged(Before))
+        return;
+    ClearDesignResults(false);
+    MainWindowLink().RedrawWindow(3);
 }
 
 } // namespace
@@ -74,6 +110,7 @@ bool NodeOnBarLine(int32_t Node, int32_t I)
 
 void GroupSelectedBars()
 {
+    const std::vector<int32_t> before = MemberNumbers();
     bool any = false;
     for (int32_t b = 1; b <= BarCount; ++b) {
         if (!BarTable[b]->Selected[0])
@@ -98,10 +135,12 @@ void GroupSelectedBars()
     // selected bar has a new one now.
     if (any)
         MarkModelChanged();
+    DropChecksOfOldMembers(before);
 }
 
 void UngroupSelectedBars()
 {
+    const std::vector<int32_t> before = MemberNumbers();
     bool any = false;
     for (int32_t b = 1; b <= BarCount; ++b) {
         if (!BarTable[b]->Selected[0])
@@ -111,6 +150,7 @@ void UngroupSelectedBars()
     }
     if (any)
         MarkModelChanged();
+    DropChecksOfOldMembers(before);
 }
 
 void HideSelected(int32_t View)

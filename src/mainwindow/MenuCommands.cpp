@@ -1,6 +1,7 @@
 #include "mainwindow/MenuCommands.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/ResultsState.h"
 #include "base/FormatText.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/MainFormHost.h"
 #include "mainwindow/MemberCheckCommand.h"
 #include "mainwindow/StartupState.h"
+#include "model/BarLoadTransfer.h"
 #include "model/ByteImage.h"
 #include "model/DesignTypes.h"
 #include "model/EditBookkeeping.h"
@@ -40,9 +42,11 @@
 #include "model/StructureTables.h"
 #include "model/TInstellingen.h"
 #include "model/TAnalyseModel.h"
+#include "model/TableEditing.h"
 #include "model/UndoSnapshot.h"
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
+#include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
 #include "mainwindow/ReportCommands.h"
 #include "views/PendingViewCommands.h"
@@ -370,6 +374,7 @@ void EditCommand(int32_t Item)
             return;
         DiscardResults(0, -1);
         TakeUndoStep();
+        ExchangeUndoStructureKind();
         RedrawAllWindows();
         MainWindowLink().ProjectAllViews();
         RecountAndShowSelection(true);
@@ -667,6 +672,67 @@ void DeleteStructureCommand()
     project.DeleteStructure(project.ActiveIndex());
     MarkModelChanged();
     MainWindowLink().FillResultSeriesCombo();
+    UpdateStructureCaptions();
+}
+
+namespace {
+
+constexpr int32_t kKindQuestion = 632;
+constexpr int32_t kKindQuestionCaption = 633;
+// The undo step of a change of kind is named after what it mostly takes: "delete loads".
+constexpr int32_t kUndoStructureKindAction = 17;
+
+bool AnyBarDesignSettings()
+{
+    for (int32_t b = 1; b <= BarCount; ++b)
+        if (BarHasOwnDesignSettings(b))
+            return true;
+    return false;
+}
+
+bool ConfirmKindChange()
+{
+    TMessageRequest request;
+    request.Number = kKindQuestion;
+    request.Text = GetLanguageText(0, kKindQuestion, CurrentLanguage);
+    request.Caption = GetLanguageText(0, kKindQuestionCaption, CurrentLanguage);
+    request.Type = TMsgDlgType::mtWarning;
+    request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    request.ButtonCaptions = {GetLanguageText(0, 223, CurrentLanguage), GetLanguageText(0, 224, CurrentLanguage)};
+    return MessageUi().Show(request) == mrYes;
+}
+
+} // namespace
+
+bool ChangeStructureKindCommand(int32_t Kind, bool AlwaysAsk)
+{
+    TGeometry* active = GetGeometryCollection().ActiveGeometry();
+    if (!active || Kind < SingleStructure || Kind > ConcreteSlab || Kind == active->StructureKind)
+        return false;
+    // The list asked only with results; then it deleted every load of a structure without results unasked.
+    const bool loses =
+        ResultsAvailable || MemberChecksDone || ReinforcementDesignDone || AnyLoadToDelete() || AnyBarDesignSettings();
+    if ((AlwaysAsk || loses) && !ConfirmKindChange())
+        return false;
+    UndoActionCode = kUndoStructureKindAction;
+    SaveUndoSnapshot();
+    UndoStructureKind = active->StructureKind;
+    active->StructureKind = Kind;
+    if (ResultsAvailable)
+        DiscardResults(0, -1);
+    ResetAllBarDesignSettings();
+    DeleteAllLoads();
+    MarkModelChanged();
+    return true;
+}
+
+void ExchangeUndoStructureKind()
+{
+    TGeometry* active = GetGeometryCollection().ActiveGeometry();
+    if (!active || UndoStructureKind == 0)
+        return;
+    std::swap(active->StructureKind, UndoStructureKind);
+    // The loads step names the loads per metre of a repeating structure.
     UpdateStructureCaptions();
 }
 

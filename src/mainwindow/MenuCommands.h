@@ -30,6 +30,14 @@ void RenameStructureCommand(const std::string& Name);
 void StructureCopied();
 // False (with message 813) when the project already holds the most structures it can.
 bool RoomForAnotherStructure();
+// Gives the active structure the kind Kind (1 single, 2 repeating, 3 concrete slab) from the type list or,
+// with AlwaysAsk, from the type menu. Another kind deletes every load of groups 1..50, resets the design
+// settings of the bars and discards the results, after question 632: from the menu always, from the list
+// whenever any of that would go. The kind in force changes nothing. The change is one undo step, which
+// brings the kind back with the loads and settings. True when the kind changed.
+bool ChangeStructureKindCommand(int32_t Kind, bool AlwaysAsk);
+// After the undo step was taken: the step of a change of kind exchanges the kind as well.
+void ExchangeUndoStructureKind();
 
 // The number the bar-number and node-number questions of the select menu ask for; false on cancel.
 // The number prompt of the forms layer (Bar: a bar number, else a node number; true after OK with N

@@ -409,4 +409,24 @@ void DeleteAllLoads()
     }
 }
 
+bool AnyLoadToDelete()
+{
+    bool massGroup = false;
+    for (int32_t g = 1; g <= LoadGroupChainCount; ++g)
+        massGroup = massGroup || LoadGroupKinds[g] == 4 || LoadGroupKinds[g] == 5;
+    for (int32_t n = 1; n <= NodeCount; ++n) {
+        const TNodeRecord& node = *NodeTable[n];
+        if (massGroup && node.Mass != 0)
+            return true;
+        for (const TNodeLoadItem* head : node.LoadChain)
+            if (head)
+                return true;
+    }
+    for (int32_t b = 1; b <= BarCount; ++b)
+        for (const TBarLoadItem* head : BarTable[b]->LoadChain)
+            if (head)
+                return true;
+    return false;
+}
+
 } // namespace veltrik

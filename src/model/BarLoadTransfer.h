@@ -58,6 +58,9 @@ void DeleteBarLoadItem(int32_t Bar, int32_t Group, int32_t Item);
 // The loads of CurrentLoadGroup of every node and bar with the second selection flag / of every group.
 void DeleteLoadsOfSelection();
 void DeleteAllLoads();
+// Something that DeleteAllLoads would delete: a load item of a group 1..50 on a node or a bar, or a node's
+// added mass while a load group of a mass kind (4 or 5) exists.
+bool AnyLoadToDelete();
 
 // Values V1..V5 of an item as doubles, and written back.
 double LoadValue(const TBarLoadItemData& item, int k);

@@ -112,7 +112,9 @@ std::vector<int32_t> CollectShownGroups(const TCombinaties& Combinations)
 
 std::string FactorCellText(double Psi, double Max, double Min, uint8_t Mode, uint8_t CodeId)
 {
-    if (Psi == 0.0 || Max == 0.0)
+    // A group with no maximum but a minimum factor still acts (at its minimum in a pattern): only a group
+    // without either, or without psi, is written as not acting, so that the minimum comes back on reading.
+    if (Psi == 0.0 || (Max == 0.0 && Min == 0.0))
         return "0.00";
     std::string cell;
     if (!IsAmericanCode(CodeId))

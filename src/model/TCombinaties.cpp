@@ -550,6 +550,21 @@ bool TCombinaties::AllFundamentalHaveSelfWeight() const
     return true;
 }
 
+bool TCombinaties::UltimateFactorsValid() const
+{
+    constexpr double kNoSelfWeightFactor = 0.001;
+    for (const auto& c : StaticCombinations) {
+        if (!c || c->Kind != ckUltimate || std::fabs(c->MinFactor[0]) > kNoSelfWeightFactor)
+            continue;
+        const bool selfWeightActs =
+            std::fabs(c->MaxFactor[0]) > kNoSelfWeightFactor && std::fabs(c->PsiFactor[0]) > kNoSelfWeightFactor;
+        const bool wholeOrPattern = c->GroupModes[0] == gmWhole || c->GroupModes[0] == gmPattern;
+        if (selfWeightActs && wholeOrPattern)
+            return false;
+    }
+    return true;
+}
+
 void TCombinaties::CountRead(const TCombinatie& Comb)
 {
     // fundamental, seismic, fire, quasi-permanent, frequent, characteristic

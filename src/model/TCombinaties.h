@@ -126,6 +126,12 @@ public:
     bool UsesSeismicGroup() const;
     // False when an ultimate combination leaves the self weight out (|MinFactor[0]| < 0.001).
     bool AllFundamentalHaveSelfWeight() const;
+    // The factor test of a project read: false when an ultimate combination lets the self weight act (a
+    // factor and a psi above 0.001, as a whole or in a pattern) with no minimum factor (|MinFactor[0]| at most
+    // 0.001), the mark of factors made from a load-group table without the self weight's. A combination that
+    // leaves the self weight out (the group switched off, or given no factor) or takes it one load at a time
+    // passes: its results are what the engineer asked for. True without combinations.
+    bool UltimateFactorsValid() const;
 
     // The combinations block of the model file and of the combination file: written at FileVersion,
     // read at any version up to it. StaticOnly stops after the static combinations. False when a record

@@ -238,6 +238,34 @@ void ResetAllBarProperties()
         ResetBarProperties(i);
 }
 
+namespace {
+// A negative length is a factor on the bar's length: -1 is the bar itself.
+constexpr double kOwnLength = -1.0;
+constexpr double kNeutralFactor = 1.0;
+} // namespace
+
+void ResetBarDesignSettings(int32_t Bar)
+{
+    TBarRecord& b = *BarTable[Bar];
+    b.BucklingLengthY = b.BucklingLengthZ = kOwnLength;
+    b.LateralLengthPositive = b.LateralLengthNegative = kOwnLength;
+    b.LateralFactorK = b.LateralFactorKw = kNeutralFactor;
+}
+
+void ResetAllBarDesignSettings()
+{
+    for (int32_t i = 1; i <= BarCount; ++i)
+        ResetBarDesignSettings(i);
+}
+
+bool BarHasOwnDesignSettings(int32_t Bar)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    return b.BucklingLengthY != kOwnLength || b.BucklingLengthZ != kOwnLength ||
+           b.LateralLengthPositive != kOwnLength || b.LateralLengthNegative != kOwnLength ||
+           b.LateralFactorK != kNeutralFactor || b.LateralFactorKw != kNeutralFactor;
+}
+
 int32_t CountFreeFreedoms()
 {
     int32_t supported = 0;

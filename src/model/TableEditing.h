@@ -68,6 +68,15 @@ bool MirrorFromDirection(int32_t Bar);
 bool ResetBarProperties(int32_t Bar);
 void ResetAllBarProperties();
 
+// The design settings of a bar back to those of a new bar: the buckling lengths about both axes and the two
+// lateral-buckling lengths the bar's own (factor 1 on the length), the two lateral-buckling factors 1. The
+// section, taper, orientation, eccentricities, connections, end springs, member and loads stay: a change of
+// the structure's kind names only the design settings to the engineer.
+void ResetBarDesignSettings(int32_t Bar);
+void ResetAllBarDesignSettings();
+// Bar has a design setting of its own (one that ResetBarDesignSettings would change).
+bool BarHasOwnDesignSettings(int32_t Bar);
+
 // 6 per node less the supported freedoms (a restraint or a spring: magnitude above 0.001).
 int32_t CountFreeFreedoms();
 

@@ -24,6 +24,7 @@ int32_t UndoSelectedBarCounts[3] = {};
 int32_t UndoActionCode = 0;
 uint8_t UndoAvailable = 0;
 uint8_t UndoStepTaken = 0;
+int32_t UndoStructureKind = 0;
 
 namespace {
 
@@ -105,6 +106,7 @@ void SaveUndoSnapshot()
 {
     IMainWindowLink& window = MainWindowLink();
     UndoStepTaken = 0;
+    UndoStructureKind = 0;
     FreeSnapshotRecords();
 
     if (UndoActionCode == 0) {
@@ -218,6 +220,7 @@ struct TKeptUndoStep::TKept {
     int32_t ActionCode = 0;
     uint8_t Available = 0;
     uint8_t StepTaken = 0;
+    int32_t StructureKind = 0;
     std::unique_ptr<TAnalyseModel> Model;
     TCraneRunwayPathTable CraneRunwayPaths;
     TLoadGroupState LoadGroups;
@@ -242,6 +245,7 @@ TKeptUndoStep::TKeptUndoStep(int32_t ActionCode) : FKept(std::make_unique<TKept>
     k.ActionCode = UndoActionCode;
     k.Available = UndoAvailable;
     k.StepTaken = UndoStepTaken;
+    k.StructureKind = UndoStructureKind;
     // The snapshot's bars point into the sections of its own model: that model goes with them.
     k.Model = std::move(UndoAnalyseModel);
     UndoAnalyseModel = std::make_unique<TAnalyseModel>();
@@ -307,6 +311,7 @@ void TKeptUndoStep::PutBack()
     UndoActionCode = k.ActionCode;
     UndoAvailable = k.Available;
     UndoStepTaken = k.StepTaken;
+    UndoStructureKind = k.StructureKind;
     UndoAnalyseModel = std::move(k.Model);
     UndoCraneRunwayPaths = std::move(k.CraneRunwayPaths);
     UndoLoadGroupState() = std::move(k.LoadGroups);
@@ -326,6 +331,7 @@ void ResetUndoState()
     UndoActionCode = 0;
     UndoAvailable = 0;
     UndoStepTaken = 0;
+    UndoStructureKind = 0;
 }
 
 } // namespace veltrik

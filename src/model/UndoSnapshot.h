@@ -19,6 +19,10 @@ extern int32_t UndoSelectedBarCounts[3];
 extern int32_t UndoActionCode;
 extern uint8_t UndoAvailable; // a snapshot is held
 extern uint8_t UndoStepTaken; // the last undo operation was a step (cleared by every snapshot)
+// The kind of structure (single, repeating, concrete slab) belongs to the structure, not to the tables: the
+// step of a change of kind exchanges this kind with the live structure's as well. 0 for the step of any
+// other action; every snapshot clears it and the change of kind sets it after its snapshot.
+extern int32_t UndoStructureKind;
 
 // Takes the snapshot of the action in UndoActionCode (with 0: drops the snapshot and disables undo).
 void SaveUndoSnapshot();

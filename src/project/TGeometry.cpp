@@ -250,6 +250,7 @@ struct TGeometry::TContents {
     int32_t UndoAction = 0;
     bool UndoAvailable = false;
     bool UndoSwapped = false;
+    int32_t UndoStructureKind = 0; // with the step of a change of kind: the kind it brings back
     // With an undo step of the load-group dialog: the load-group state the step exchanges and the load
     // groups as the structure left them. The load groups are the project's: another structure may change
     // them meanwhile, and may take a load-group step of its own.
@@ -296,6 +297,7 @@ void TGeometry::Clear()
     c.UndoAction = 0;
     c.UndoAvailable = false;
     c.UndoSwapped = false;
+    c.UndoStructureKind = 0;
     c.UndoLoadGroups.reset();
     c.LoadGroupsLeft.reset();
     c.TimberClass = 0;
@@ -387,6 +389,7 @@ void TGeometry::StoreFromModel()
     c.UndoAction = UndoActionCode;
     c.UndoAvailable = UndoAvailable != 0;
     c.UndoSwapped = UndoStepTaken != 0;
+    c.UndoStructureKind = UndoStructureKind;
     if (std::abs(UndoActionCode) == kLoadGroupsUndoAction) {
         c.UndoLoadGroups = std::make_unique<TLoadGroupState>(UndoLoadGroupState());
         c.LoadGroupsLeft = std::make_unique<TLoadGroupState>(CaptureLoadGroupState());
@@ -452,6 +455,7 @@ void TGeometry::RestoreToModel()
     }
     UndoActionCode = c.UndoAction;
     UndoStepTaken = c.UndoSwapped ? 1 : 0;
+    UndoStructureKind = c.UndoStructureKind;
     UndoAvailable = c.UndoAction != 0 ? 1 : 0; // a snapshot is held exactly when an action is named
     ShowUndoItem(c.UndoAction);
     // The settings the user set for this structure stay in force; only the concrete code follows the

@@ -11,11 +11,13 @@
 #include "TestEnvironment.h"
 #include "base/BlockFile.h"
 #include "files/ModelBlock.h"
+#include "files/PreferenceDefaults.h"
 #include "model/CombinationTextForm.h"
 #include "model/LoadGroupFlags.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "model/TCombinationGenerator.h"
 #include "model/TableEditing.h"
 #include "model/TCombinaties.h"
 #include "platform/Messages.h"
@@ -66,6 +68,11 @@ protected:
         a->MaxFactor[2] = 1.5;
         a->MinFactor[2] = 0.0;
         a->GroupModes[2] = gmSeparate;
+        // A group with no maximum factor that acts with its minimum: written as not acting it came back
+        // without the minimum.
+        a->MaxFactor[3] = 0.0;
+        a->MinFactor[3] = 0.9;
+        a->GroupModes[3] = gmPattern;
         c.AddCombination(std::move(a), false, false, false);
         const struct {
             const char* name;
@@ -187,6 +194,11 @@ TEST_F(CombinationFileTest, TextCellsAndHeader)
     EXPECT_EQ(FactorCellText(0.0, 1.5, 1.5, gmWhole, 0), "0.00");
     EXPECT_EQ(FactorCellText(1.0, 1.2, 1.2, gmWhole, 5), "1.20");
     EXPECT_EQ(FactorCellText(1.0, 1.2, 0.9, gmWhole, 14), "(1.20 ~ 0.90)");
+    // No maximum factor: not acting only without a minimum factor too.
+    EXPECT_EQ(FactorCellText(1.0, 0.0, 0.0, gmWhole, 0), "0.00");
+    EXPECT_EQ(FactorCellText(1.0, 0.0, 0.9, gmPattern, 0), "1.00 x (0.00 ~ 0.90)");
+    EXPECT_EQ(FactorCellText(1.0, 0.0, -0.5, gmPattern, 5), "(0.00 ~ -0.50)");
+    EXPECT_EQ(FactorCellText(0.0, 0.0, 0.9, gmPattern, 0), "0.00");
 
     // Header cells match whole and with case; the first three never.
     std::array<double, 52> columns{};
@@ -329,6 +341,48 @@ TEST_F(CombinationFileTest, EveryGroupACombinationUsesHasAColumnAndReadsBack)
         SaveCombinationText(again, r, CollectShownGroups(r));
         EXPECT_EQ(Contents(again), Contents(path));
     }
+}
+
+// Whatever the generator makes from the default load-group table of any combination code passes the factor
+// test of an opening, so a project keeps its results when it is opened again: with the self weight in
+// force, and switched off (then it has no factor in any combination).
+TEST_F(CombinationFileTest, GeneratedCombinationsOfEveryCodePassTheFactorTestOfAnOpening)
+{
+    struct TBack {
+        ~TBack() { ResetLoadGroupDefaults(); }
+    } back;
+    ResetLoadGroupDefaults();
+    AddModelNode(0, 0, 0);
+    for (int32_t g = 1; g <= 8; ++g) {
+        TNodeLoadItemData load{};
+        load.Kind = 'p';
+        AppendToChain(NodeTable[1]->LoadChain[static_cast<size_t>(g - 1)], load);
+    }
+    std::vector<int> codes;
+    for (int k = 0; k < LoadGroupDefaultTableCount; ++k)
+        codes.push_back(k);
+    codes.push_back(14); // the NSR-10 rules, on the table of code 5
+    for (const int code : codes) {
+        for (const bool selfWeightOff : {false, true}) {
+            for (const uint8_t eq : {uint8_t{0}, uint8_t{1}}) {
+                SCOPED_TRACE("code " + std::to_string(code) + (selfWeightOff ? ", self weight off" : "") + ", EqFlag " +
+                             std::to_string(eq));
+                SteelCodeId = static_cast<uint8_t>(code);
+                std::copy(LoadGroupDefaultTables[code == 14 ? 5 : code],
+                          LoadGroupDefaultTables[code == 14 ? 5 : code] + LoadGroupTableSize, LoadGroupTable);
+                LoadGroupExcluded[0] = selfWeightOff ? 1 : 0;
+                TCombinaties c;
+                c.AddDefaultMultimodal();
+                TGenerationOptions options;
+                options.Frequent = options.Seismic = true;
+                options.EqFlag = eq;
+                TCombinationGenerator(c).Generate(options);
+                ASSERT_GT(c.CountFundamental(), 0);
+                EXPECT_TRUE(c.UltimateFactorsValid());
+            }
+        }
+    }
+    LoadGroupExcluded[0] = 0;
 }
 
 } // namespace

@@ -194,6 +194,50 @@ TEST_F(BarLoadTransferTest, DeleteLoadsOfSelectionTakesTheCurrentGroupOfTheSecon
     CurrentLoadGroup = 0;
 }
 
+// What a change of the structure's kind would delete, so that it asks first: any load item of a group 1..50,
+// and an added node mass while a mass group exists (DeleteAllLoads clears it then). After DeleteAllLoads
+// nothing is left to ask about.
+TEST_F(BarLoadTransferTest, AnyLoadToDeleteSeesWhatDeleteAllLoadsTakes)
+{
+    struct TKindsBack {
+        std::array<int16_t, LoadGroupTableSize> Kinds;
+        TKindsBack() { std::copy(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), Kinds.begin()); }
+        ~TKindsBack() { std::copy(Kinds.begin(), Kinds.end(), std::begin(LoadGroupKinds)); }
+    } back;
+    struct TCase {
+        const char* Name;
+        int Group;      // load group of the item, 0 for none
+        bool OnBar;     // the item on the bar, else on node 1
+        double Mass;    // added mass of node 2
+        int16_t Kind;   // kind of group 7
+        bool Something; // something would go
+    };
+    const TCase cases[] = {
+        {"nothing", 0, false, 0, 1, false},
+        {"a node load", 1, false, 0, 1, true},
+        {"a bar load of group 50", 50, true, 0, 1, true},
+        {"a node mass without a mass group", 0, false, 250, 1, false},
+        {"a node mass with a mass group", 0, false, 250, 4, true},
+        {"a node mass with a group of kind 5", 0, false, 250, 5, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        std::fill(std::begin(LoadGroupKinds), std::end(LoadGroupKinds), int16_t{1});
+        const int32_t b = Bar(4);
+        LoadGroupKinds[7] = c.Kind;
+        NodeTable[2]->Mass = c.Mass;
+        if (c.Group != 0 && c.OnBar)
+            AddBarLoad(b, c.Group, BarItem('p', 1, -1, 0, -1, 0, 1));
+        else if (c.Group != 0)
+            AppendToChain(NodeTable[1]->LoadChain[static_cast<size_t>(c.Group - 1)], NodeItem('p', 1, 0, 0));
+        EXPECT_EQ(AnyLoadToDelete(), c.Something);
+        DeleteAllLoads();
+        EXPECT_FALSE(AnyLoadToDelete());
+        EXPECT_EQ(NodeTable[2]->Mass, c.Something && c.Group == 0 ? 0 : c.Mass);
+    }
+}
+
 } // namespace
 } // namespace veltrik::test
 

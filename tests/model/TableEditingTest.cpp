@@ -7,6 +7,8 @@
 #include "analysis/ResultsState.h"
 #include "base/UnitTable.h"
 #include "model/BarGeometry.h"
+#include "model/ByteImage.h"
+#include "model/TFixedSectionRecord.h"
 #include "model/CraneRunwayPaths.h"
 #include "model/BarSplitting.h"
 #include "model/SelectionCounts.h"
@@ -192,6 +194,58 @@ TEST_F(TableEditingTest, MirroringFollowsTheDirectionRule)
         EXPECT_EQ(BarTable[b]->Mirrored, c.mirrored ? 1 : 0);
         BarTable[b]->Mirrored = 7;
         EXPECT_EQ(ResetBarProperties(b), c.mirrored);
+    }
+}
+
+// The design settings a change of the structure's kind resets: each of the six, set alone, makes the bar's
+// settings its own; the reset takes them back to a new bar's and leaves the section, taper, rotation,
+// eccentricity and member as the engineer made them.
+TEST_F(TableEditingTest, ResettingTheDesignSettingsKeepsTheSectionAndTheGeometry)
+{
+    struct TCase {
+        const char* Name;
+        double TBarData::*Field;
+        double Value;
+    };
+    const TCase cases[] = {
+        {"buckling length y", &TBarData::BucklingLengthY, 3.2},
+        {"buckling length z", &TBarData::BucklingLengthZ, -0.7},
+        {"lateral length, top flange", &TBarData::LateralLengthPositive, 1.5},
+        {"lateral length, bottom flange", &TBarData::LateralLengthNegative, 0.0},
+        {"lateral factor k", &TBarData::LateralFactorK, 0.8},
+        {"lateral factor kw", &TBarData::LateralFactorKw, 0.5},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetStructureModel();
+        AddModelNode(0, 0, 0);
+        AddModelNode(4, 3, 0);
+        const int32_t b = NewBar(1, 2);
+        TBarRecord& bar = *BarTable[b];
+        EXPECT_FALSE(BarHasOwnDesignSettings(b));
+        byteimage::PutShortString(bar.Section.Bytes, TFixedSectionRecord::kName, TFixedSectionRecord::kNameLength,
+                                  "IPE 300");
+        bar.Tapered = 1;
+        bar.TaperStart = 300;
+        bar.TaperEnd = 500;
+        bar.RotationAngle = 0.5;
+        bar.EccentricityY = 40;
+        bar.MemberNumber = 7;
+        bar.*c.Field = c.Value;
+        const TBarRecord made = bar;
+        EXPECT_TRUE(BarHasOwnDesignSettings(b));
+        ResetAllBarDesignSettings();
+        EXPECT_FALSE(BarHasOwnDesignSettings(b));
+        EXPECT_EQ(bar.*c.Field,
+                  c.Field == &TBarData::LateralFactorK || c.Field == &TBarData::LateralFactorKw ? 1.0 : -1.0);
+        EXPECT_EQ(bar.Section.Bytes, made.Section.Bytes);
+        EXPECT_EQ(bar.Tapered, 1);
+        EXPECT_EQ(bar.TaperStart, 300);
+        EXPECT_EQ(bar.TaperEnd, 500);
+        EXPECT_EQ(bar.RotationAngle, 0.5);
+        EXPECT_EQ(bar.EccentricityY, 40);
+        EXPECT_EQ(bar.MemberNumber, 7);
+        EXPECT_EQ(bar.Mirrored, made.Mirrored);
     }
 }
 

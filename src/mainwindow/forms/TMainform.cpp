@@ -38,7 +38,6 @@
 #include "analysis/forms/TModalForms.h"
 #include "analysis/forms/TSoortAnalyseForm.h"
 #include "base/ContextHelp.h"
-#include "base/Pending.h"
 #include "base/ViewLink.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
@@ -1199,29 +1198,12 @@ void TMainform::SubWindowActivated(QMdiSubWindow* Window)
 
 void TMainform::StructureTypeChosen(int Type, bool AlwaysAsk)
 {
-    TGeometry* active = GetGeometryCollection().ActiveGeometry();
-    if (!active)
-        return;
-    bool go = true;
-    if (AlwaysAsk || ResultsAvailable) {
-        TMessageRequest request;
-        request.Number = 632;
-        request.Text = MainText(632);
-        request.Caption = MainText(633);
-        request.Type = TMsgDlgType::mtWarning;
-        request.Buttons = {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
-        request.ButtonCaptions = {MainText(223), MainText(224)};
-        go = MessageUi().Show(request) == mrYes;
-    }
-    if (go) {
-        active->StructureKind = Type;
-        MarkModelChanged();
-        if (ResultsAvailable)
-            DiscardResults(0, -1);
-        const std::string what = "resetting the design settings and deleting every load";
-        ReportPending(what.c_str(), "StructureTypeChosen");
+    if (ChangeStructureKindCommand(Type, AlwaysAsk)) {
         UpdateControls();
         UpdateStructureCaptions();
+    } else {
+        // A refused change leaves the list on the kind in force.
+        FillStructureList();
     }
     RedrawWindow(1);
 }
