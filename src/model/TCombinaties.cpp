@@ -542,14 +542,6 @@ bool TCombinaties::UsesSeismicGroup() const
     return false;
 }
 
-bool TCombinaties::AllFundamentalHaveSelfWeight() const
-{
-    for (const auto& c : StaticCombinations)
-        if (c && c->Kind == ckUltimate && std::fabs(c->MinFactor[0]) < 0.001)
-            return false;
-    return true;
-}
-
 bool TCombinaties::UltimateFactorsValid() const
 {
     constexpr double kNoSelfWeightFactor = 0.001;

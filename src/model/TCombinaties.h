@@ -124,8 +124,6 @@ public:
     void MakeVectorCombinations(int32_t N);
 
     bool UsesSeismicGroup() const;
-    // False when an ultimate combination leaves the self weight out (|MinFactor[0]| < 0.001).
-    bool AllFundamentalHaveSelfWeight() const;
     // The factor test of a project read: false when an ultimate combination lets the self weight act (a
     // factor and a psi above 0.001, as a whole or in a pattern) with no minimum factor (|MinFactor[0]| at most
     // 0.001), the mark of factors made from a load-group table without the self weight's. A combination that

@@ -232,12 +232,6 @@ bool ResetBarProperties(int32_t Bar)
     return b.Mirrored != 0;
 }
 
-void ResetAllBarProperties()
-{
-    for (int32_t i = 1; i <= BarCount; ++i)
-        ResetBarProperties(i);
-}
-
 namespace {
 // A negative length is a factor on the bar's length: -1 is the bar itself.
 constexpr double kOwnLength = -1.0;

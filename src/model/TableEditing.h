@@ -66,7 +66,6 @@ bool MirrorFromDirection(int32_t Bar);
 // point, section, connections; mirroring by direction); end springs, member and loads stay. Returns the
 // new mirroring.
 bool ResetBarProperties(int32_t Bar);
-void ResetAllBarProperties();
 
 // The design settings of a bar back to those of a new bar: the buckling lengths about both axes and the two
 // lateral-buckling lengths the bar's own (factor 1 on the length), the two lateral-buckling factors 1. The

@@ -239,10 +239,6 @@ TEST_F(CombinationsTest, MadeCombinations)
     EXPECT_EQ(C.GetVector(3)->Name, "Vector 1");
     EXPECT_EQ(C.GetVector(3)->MaxFactor[3], 1.0);
     EXPECT_EQ(C.Count(), 0);
-
-    EXPECT_TRUE(C.AllFundamentalHaveSelfWeight());
-    C.AddCombination(Make("no self weight", 0.0), false, true, true);
-    EXPECT_FALSE(C.AllFundamentalHaveSelfWeight());
 }
 
 TEST(DynamicCoefficient, IntervalsMergeAndCut)
