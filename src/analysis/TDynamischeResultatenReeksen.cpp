@@ -31,6 +31,8 @@ void TDynamischeResultatenReeks::Clear()
     FStepCount = 0;
     FTimeStep = 0.0;
     FCoordinates.clear();
+    FSupportDirections.clear();
+    FSupportLoads.clear();
     FStepPeaks.clear();
     FStepSeries.clear();
 }
@@ -62,6 +64,13 @@ double TDynamischeResultatenReeks::GetCoordinate(int32_t Mode, int32_t Step) con
     if (Mode < 1 || Mode > LiveModeCount() || Mode > static_cast<int32_t>(row.size()))
         return 0.0;
     return row[Mode - 1];
+}
+
+void TDynamischeResultatenReeks::SetSupportLoads(std::vector<std::pair<int32_t, int32_t>> Directions,
+                                                 std::vector<std::vector<double>> Loads)
+{
+    FSupportDirections = std::move(Directions);
+    FSupportLoads = std::move(Loads);
 }
 
 double TDynamischeResultatenReeks::StepPeak(int32_t Step) const
@@ -100,6 +109,15 @@ std::unique_ptr<TResultatenReeks> TDynamischeResultatenReeks::BuildStepSeries(in
         if (c != 0.0)
             S->AddScaled(*mode, c);
     }
+    if (complete && Step >= 0 && Step < static_cast<int32_t>(FSupportLoads.size())) {
+        const std::vector<double>& loads = FSupportLoads[static_cast<size_t>(Step)];
+        for (size_t k = 0; k < loads.size() && k < FSupportDirections.size(); ++k) {
+            const auto [node, direction] = FSupportDirections[k];
+            TResultatenKnoop* record = node >= 1 && node <= S->NodeCount() ? S->GetNode(node) : nullptr;
+            if (record && direction >= 1 && direction <= 6)
+                record->At(TResultatenKnoop::PosReactionX + direction - 1) += loads[k];
+        }
+    }
     if (complete)
         Peak = S->MaxDisplacement();
     if (!Keep)
@@ -136,6 +154,8 @@ void TDynamischeResultatenReeks::Assign(const TDynamischeResultatenReeks& Source
         return;
     Clear();
     FCoordinates = Source.FCoordinates;
+    FSupportDirections = Source.FSupportDirections;
+    FSupportLoads = Source.FSupportLoads;
     FStepPeaks = Source.FStepPeaks;
     FStepCount = Source.FStepCount;
     FTimeStep = Source.FTimeStep;

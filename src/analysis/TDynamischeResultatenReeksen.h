@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/TResultatenLastenReeksen.h"
@@ -30,13 +31,18 @@ public:
     double GetCoordinate(int32_t Mode, int32_t Step) const;
     void SetTimeStep(double Value) { FTimeStep = Value; }
     double TimeStep() const { return FTimeStep; }
+    // The supported directions (node, direction 1..6) and, at every step (row Step, one value per
+    // direction), what their reactions take beyond the sum of the modes' reactions: the load on the support
+    // less the modes' share of the load's inertia (a mode's own reaction holds that mode's own inertia).
+    void SetSupportLoads(std::vector<std::pair<int32_t, int32_t>> Directions, std::vector<std::vector<double>> Loads);
     double StepPeak(int32_t Step) const;
     TResultatenReeks* StepSeries(int32_t Step) const;
 
     // The displacement series of Step: the sum over the modes of the live results of the step's modal
-    // coordinate times the mode series. The coordinates refer to the mode series as stored (normalised to
-    // unit modal mass), so no further mode scale applies. Peak: the largest station displacement, or -1
-    // when a mode series is missing. Keep: the series is returned, else freed (nullptr).
+    // coordinate times the mode series, the reactions with the step's support loads. The coordinates refer
+    // to the mode series as stored (normalised to unit modal mass), so no further mode scale applies. Peak:
+    // the largest station displacement, or -1 when a mode series is missing. Keep: the series is returned,
+    // else freed (nullptr).
     std::unique_ptr<TResultatenReeks> BuildStepSeries(int32_t Step, double& Peak, bool Keep);
     // Builds every step series and returns their envelope "Omhullende"; the step peaks are then scaled to
     // the largest one (with its sign).
@@ -45,6 +51,8 @@ public:
 
 private:
     std::vector<std::vector<double>> FCoordinates;
+    std::vector<std::pair<int32_t, int32_t>> FSupportDirections;
+    std::vector<std::vector<double>> FSupportLoads;
     std::vector<double> FStepPeaks;
     std::vector<std::unique_ptr<TResultatenReeks>> FStepSeries;
     int32_t FStepCount = 0;

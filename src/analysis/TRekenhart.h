@@ -387,6 +387,11 @@ public:
     // The modal loads phi_r^T P(t) of the load group's load at Amplitude sin(2 pi Frequency t).
     void ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector, double Frequency, double Amplitude,
                          double Time);
+    // What the supports of a time history take beyond the sum of the modes' reactions under the load
+    // group's load as fed, whose modal loads ModalLoads holds: the load on each supported direction less the
+    // modes' share of it, P_s - sum_j p_j (M phi_j)_s (one value per support row of the run; empty when the
+    // run keeps none).
+    void SupportGroupLoad(int32_t LoadGroup, const std::vector<double>& ModalLoads, std::vector<double>& Vector) const;
     double DuhamelResponse(int32_t Mode, double Time);
     double ModalCoordinate(int32_t Mode, int32_t Step) const;
     int32_t TimeStepCount() const;
@@ -561,6 +566,15 @@ private:
     void SetHarmonicReactions(TResultatenReeks& Series, const std::vector<double>& MassModes,
                               const std::vector<double>& Coefficients, double Omega, const std::vector<double>& Load,
                               double LoadShare) const;
+    // Every supported direction of the model's supports: its node, its direction (0-based) and its equation.
+    struct TSupportRow {
+        int32_t Node;
+        int Direction;
+        int32_t Equation;
+    };
+    std::vector<TSupportRow> SupportRows() const;
+    // M times the N x n values Rows (row after row, n columns); empty without the mass rows of N equations.
+    std::vector<double> MassTimes(const std::vector<double>& Rows, int32_t n) const;
 
     std::unique_ptr<TCalculationStatus> FOwnStatus;
     std::unique_ptr<IStatusDisplay> FStatusWindow;
@@ -663,6 +677,11 @@ private:
     bool FFedLayoutsSaved = false;
     // Time integration.
     std::vector<std::vector<double>> FModalLoadHistory;
+    // The support rows of the running time integration, (M phi_j) at each of them (row after row, one
+    // value per mode) and, at every step, what they take beyond the modes' reactions (SupportGroupLoad).
+    std::vector<TSupportRow> FHistorySupports;
+    std::vector<double> FHistorySupportInertia;
+    std::vector<std::vector<double>> FSupportLoadHistory;
     std::vector<std::vector<double>> FModalCoordinates;
     bool FTimeHistoryDone = false;
     double FStoredDuration = 0.0;

@@ -158,6 +158,30 @@ void TRekenhart::ModalLoadVector(int32_t LoadGroup, std::vector<double>& Vector,
         v *= factor;
 }
 
+void TRekenhart::SupportGroupLoad(int32_t LoadGroup, const std::vector<double>& ModalLoads,
+                                  std::vector<double>& Vector) const
+{
+    // The reaction a mode series carries, k phi_s = omega_j^2 (M phi_j)_s - (K' phi_j)_s (K' the stiffness
+    // without the support's own k), holds that mode's own inertia at the supports. At a step the supports
+    // take P_s - (K' u)_s - (M a)_s - (C v)_s, and with a_j + 2 xi omega_j v_j + omega_j^2 q_j = p_j that is
+    // the sum of q_j times the modes' reactions plus P_s - sum_j p_j (M phi_j)_s, damped or not. With every
+    // mode that sum is P_s itself; with the modes kept the modes' reactions alone would give the supports
+    // each mode's own inertia instead of the step's.
+    const size_t rows = FHistorySupports.size();
+    Vector.assign(rows, 0.0);
+    const TLayoutBelastingsGroep layout = FedLoadGroupLayout(LoadGroup);
+    const bool loaded = layout.CaseCount > 0 && layout.FirstCase >= 1 && layout.FirstCase <= FSystem.RhsCount();
+    const size_t modes = ModalLoads.size();
+    if (FHistorySupportInertia.size() != rows * modes)
+        return;
+    for (size_t k = 0; k < rows; ++k) {
+        double value = loaded ? FSystem.GetRhs(FHistorySupports[k].Equation, layout.FirstCase) : 0.0;
+        for (size_t j = 0; j < modes; ++j)
+            value -= ModalLoads[j] * FHistorySupportInertia[k * modes + j];
+        Vector[k] = value;
+    }
+}
+
 void TRekenhart::BuildSineLoadHistory(double Duration, double TimeStep)
 {
     const double f = TextToReal(InputBox("", "Wat is de frequentie van de sinusgolf (Hz)", "10"));
@@ -171,6 +195,15 @@ void TRekenhart::BuildSineLoadHistory(double Duration, double TimeStep)
     FModalLoadHistory.assign(static_cast<size_t>(d) + 1, {});
     for (int32_t s = 0; s <= d; ++s)
         ModalLoadVector(g, FModalLoadHistory[s], f, 1.0, s * TimeStep);
+    std::vector<double> unit, support;
+    ModalGroupLoad(g, unit);
+    SupportGroupLoad(g, unit, support);
+    FSupportLoadHistory.assign(static_cast<size_t>(d) + 1, {});
+    for (int32_t s = 0; s <= d; ++s) {
+        const double factor = std::sin(f * TwoPi * s * TimeStep);
+        for (const double v : support)
+            FSupportLoadHistory[s].push_back(factor * v);
+    }
 }
 
 void TRekenhart::AddDynamicCombination(const TCombinatie& Combination)
@@ -186,23 +219,29 @@ void TRekenhart::BuildCombinationLoadHistory(const TCombinatie& Combination, dou
 {
     const int32_t d = StepCount(Duration, TimeStep);
     FModalLoadHistory.assign(static_cast<size_t>(d) + 1, {});
+    FSupportLoadHistory.assign(static_cast<size_t>(d) + 1, {});
     if (!FModalDone)
         return;
     for (auto& entry : FModalLoadHistory)
         entry.assign(FModeCount, 0.0);
+    for (auto& entry : FSupportLoadHistory)
+        entry.assign(FHistorySupports.size(), 0.0);
     const int32_t groups = std::min<int32_t>(CoreLoadGroupCount, static_cast<int32_t>(Combination.DynamicCoefficients.size()));
-    std::vector<double> unit;
+    std::vector<double> unit, support;
     for (int32_t g = 0; g < groups; ++g) {
         const TDynamischeLastenCoefficient& k = Combination.DynamicCoefficients[static_cast<size_t>(g)];
         if (k.Intervals.empty())
             continue;
         ModalGroupLoad(g, unit);
+        SupportGroupLoad(g, unit, support);
         for (int32_t s = 0; s <= d; ++s) {
             const double f = k.FactorAt(s * TimeStep);
             if (f == 0.0)
                 continue;
             for (int32_t r = 0; r < FModeCount && r < static_cast<int32_t>(unit.size()); ++r)
                 FModalLoadHistory[s][r] += f * unit[r];
+            for (size_t r = 0; r < support.size() && r < FSupportLoadHistory[s].size(); ++r)
+                FSupportLoadHistory[s][r] += f * support[r];
         }
     }
 }
@@ -250,12 +289,31 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
     dynamic.TimeHistoryResults().SetCount(histories, true);
     FRunningTimeStep = TimeStep;
     std::vector<std::vector<std::vector<double>>> coordinates(static_cast<size_t>(histories));
+    // The supports and the modes' inertia at them, for what they take beyond the modes' reactions.
+    FHistorySupports = SupportRows();
+    FHistorySupportInertia.clear();
+    if (const int32_t N = FSystem.RowCount();
+        FModalDone && FModeCount > 0 && FFactor.RowCount() == N && FFactor.RhsCount() >= FModeCount) {
+        std::vector<double> rows(static_cast<size_t>(N) * FModeCount);
+        for (int32_t r = 1; r <= N; ++r)
+            for (int32_t j = 1; j <= FModeCount; ++j)
+                rows[static_cast<size_t>(r - 1) * FModeCount + (j - 1)] = FFactor.GetRhs(r, j);
+        const std::vector<double> inertia = MassTimes(rows, FModeCount);
+        if (!inertia.empty())
+            for (const TSupportRow& support : FHistorySupports)
+                for (int32_t j = 1; j <= FModeCount; ++j)
+                    FHistorySupportInertia.push_back(
+                        inertia[static_cast<size_t>(support.Equation - 1) * FModeCount + (j - 1)]);
+    }
+    std::vector<std::vector<std::vector<double>>> supportLoads(static_cast<size_t>(histories));
     for (int32_t h = 1; h <= histories; ++h) {
         // 3.
         if (FDynamicCombinations.empty())
             BuildSineLoadHistory(Duration, TimeStep);
         else
             BuildCombinationLoadHistory(*FDynamicCombinations[static_cast<size_t>(h - 1)], Duration, TimeStep);
+        supportLoads[static_cast<size_t>(h - 1)] = std::move(FSupportLoadHistory);
+        FSupportLoadHistory.clear();
         // 4.
         auto& q = coordinates[static_cast<size_t>(h - 1)];
         q.assign(static_cast<size_t>(n) + 1, {});
@@ -264,6 +322,8 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
             FStatus->SetBarPosition(TStatusBar::ProgressBar1, static_cast<int>(std::lround(done * 100.0 / all)));
             if (!FStatus->ContinueRun()) {
                 FModalLoadHistory.clear();
+                FHistorySupports.clear();
+                FHistorySupportInertia.clear();
                 return true;
             }
             q[j].assign(FModeCount, 0.0);
@@ -278,6 +338,11 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
     FStoredDuration = Duration;
     FStoredTimeStep = TimeStep;
     FModalLoadHistory.clear();
+    std::vector<std::pair<int32_t, int32_t>> supportDirections;
+    for (const TSupportRow& support : FHistorySupports)
+        supportDirections.emplace_back(support.Node, support.Direction + 1);
+    FHistorySupports.clear();
+    FHistorySupportInertia.clear();
     // 6. The time integration has no damping: the envelope of a combination's history says so.
     const int32_t count = TimeStepCount();
     for (int32_t h = 1; h <= histories; ++h) {
@@ -292,6 +357,7 @@ bool TRekenhart::RunTimeIntegration(double Duration, double TimeStep)
                     values[r - 1] = q[j][r - 1];
             history->SetStepCoordinates(j, values);
         }
+        history->SetSupportLoads(supportDirections, std::move(supportLoads[static_cast<size_t>(h - 1)]));
         dynamic.TimeHistoryResults().SetHistory(h, std::move(history));
         if (!FDynamicCombinations.empty())
             if (TResultatenReeks* envelope = dynamic.TimeHistoryResults().GetSeries(h, false))
@@ -735,13 +801,12 @@ void TRekenhart::RunFourierAnalysis(int32_t LoadGroup, int32_t LoadCase)
     // 10.
     // M Phi, for the inertia the supports feel.
     std::vector<double> massModes;
-    if (FMassRows && FMassRows->RowCount() == N && Phi->RowCount() == N && n > 0) {
+    if (Phi->RowCount() == N && n > 0) {
         std::vector<double> rows(static_cast<size_t>(N) * n);
         for (int32_t r = 1; r <= N; ++r)
             for (int32_t j = 1; j <= n; ++j)
                 rows[static_cast<size_t>(r - 1) * n + (j - 1)] = Phi->GetValue(r, j);
-        massModes.resize(rows.size());
-        FMassRows->Multiply(rows.data(), massModes.data(), n);
+        massModes = MassTimes(rows, n);
     }
     for (int32_t h = 1; h <= s; ++h) {
         auto C = ModelSizedSeries("Tussenstap1");
@@ -817,35 +882,54 @@ void TRekenhart::SetHarmonicReactions(TResultatenReeks& Series, const std::vecto
     const int32_t N = static_cast<int32_t>(Load.size());
     if (static_cast<int32_t>(MassModes.size()) != N * n)
         return;
+    for (const TSupportRow& support : SupportRows()) {
+        const int32_t node = support.Node, r = support.Equation;
+        const int d = support.Direction;
+        if (node > Series.NodeCount() || r > N)
+            continue;
+        double value = LoadShare * Load[static_cast<size_t>(r - 1)];
+        for (int32_t j = 1; j <= n; ++j) {
+            const TResultatenReeks* mode = dynamic.GetModeSeries(j);
+            const TResultatenKnoop* own = mode && node <= mode->NodeCount() ? mode->GetNode(node) : nullptr;
+            const double omega2 = dynamic.ModalStiffness().RowCount() >= j
+                                      ? dynamic.ModalStiffness().GetValue(j, j)
+                                      : std::pow(TwoPi * dynamic.GetFrequency(j), 2);
+            const double inertia = MassModes[static_cast<size_t>(r - 1) * n + (j - 1)];
+            value += Coefficients[static_cast<size_t>(j - 1)] *
+                     ((own ? own->GetReactionComponent(d + 1) : 0.0) - (omega2 - Omega * Omega) * inertia);
+        }
+        TResultatenKnoop* record = Series.GetNode(node);
+        if (!record) {
+            Series.SetNode(node, std::make_unique<TResultatenKnoop>());
+            record = Series.GetNode(node);
+        }
+        record->At(TResultatenKnoop::PosReactionX + d) = value;
+    }
+}
+
+std::vector<TRekenhart::TSupportRow> TRekenhart::SupportRows() const
+{
+    std::vector<TSupportRow> rows;
+    const int32_t N = FSystem.RowCount();
     for (const auto& support : FSupports) {
         const int32_t node = support->Node;
-        if (node < 1 || node > veltrik::NodeCount || node > NodeCount() || node > Series.NodeCount())
+        if (node < 1 || node > veltrik::NodeCount || node > NodeCount())
             continue;
-        TResultatenKnoop* record = Series.GetNode(node);
-        for (int d = 0; d < TRandvoorwaarde::DirectionCount; ++d) {
-            if (!support->Supported[d])
-                continue;
-            const int32_t r = DofIndex(node, d + 1);
-            if (r < 1 || r > N)
-                continue;
-            double value = LoadShare * Load[static_cast<size_t>(r - 1)];
-            for (int32_t j = 1; j <= n; ++j) {
-                const TResultatenReeks* mode = dynamic.GetModeSeries(j);
-                const TResultatenKnoop* own = mode && node <= mode->NodeCount() ? mode->GetNode(node) : nullptr;
-                const double omega2 = dynamic.ModalStiffness().RowCount() >= j
-                                          ? dynamic.ModalStiffness().GetValue(j, j)
-                                          : std::pow(TwoPi * dynamic.GetFrequency(j), 2);
-                const double inertia = MassModes[static_cast<size_t>(r - 1) * n + (j - 1)];
-                value += Coefficients[static_cast<size_t>(j - 1)] *
-                         ((own ? own->GetReactionComponent(d + 1) : 0.0) - (omega2 - Omega * Omega) * inertia);
-            }
-            if (!record) {
-                Series.SetNode(node, std::make_unique<TResultatenKnoop>());
-                record = Series.GetNode(node);
-            }
-            record->At(TResultatenKnoop::PosReactionX + d) = value;
-        }
+        for (int d = 0; d < TRandvoorwaarde::DirectionCount; ++d)
+            if (const int32_t r = DofIndex(node, d + 1); support->Supported[d] && r >= 1 && r <= N)
+                rows.push_back({node, d, r});
     }
+    return rows;
+}
+
+std::vector<double> TRekenhart::MassTimes(const std::vector<double>& Rows, int32_t n) const
+{
+    const int32_t N = FSystem.RowCount();
+    if (!FMassRows || FMassRows->RowCount() != N || n <= 0 || Rows.size() != static_cast<size_t>(N) * n)
+        return {};
+    std::vector<double> product(Rows.size());
+    FMassRows->Multiply(Rows.data(), product.data(), n);
+    return product;
 }
 
 } // namespace veltrik

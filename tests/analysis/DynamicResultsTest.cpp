@@ -270,6 +270,37 @@ TEST_F(DynamicResults, AStepSeriesIsTheSumOfCoordinateTimesModeAsStored)
     EXPECT_DOUBLE_EQ(partial->GetBar(1)->GetDisplacement1(1), -0.01);
 }
 
+// The support loads of a step go onto the reactions the modes give there, at their own node and direction
+// only, and a copy of the histories keeps them.
+TEST_F(DynamicResults, AStepsReactionsTakeItsSupportLoads)
+{
+    TResultaten& live = InitializeModelResults();
+    FillTwoModes(live.DynamicResults());
+    live.DynamicResults().GetModeSeries(1)->GetNode(1)->SetReactionX(4.0);
+    live.DynamicResults().GetModeSeries(2)->GetNode(1)->SetReactionX(-1.0);
+    auto history = std::make_unique<TDynamischeResultatenReeks>();
+    history->SetStepCount(1);
+    history->SetStepCoordinates(1, {2.0, 3.0});
+    // Node 1 along x and about z; node 9 and direction 7 are not in the model: nothing.
+    history->SetSupportLoads({{1, 1}, {1, 6}, {9, 1}, {1, 7}}, {{0.5, 0.0, 1.0, 1.0}, {-1.5, 0.25, 1.0, 1.0}});
+    TDynamischeResultatenReeksen histories;
+    histories.SetCount(1, true);
+    histories.SetHistory(1, std::move(history));
+    TDynamischeResultatenReeksen copy;
+    copy.AssignFrom(histories);
+    for (const TDynamischeResultatenReeksen* h : {&histories, &copy}) {
+        double peak = 0.0;
+        const auto start = h->GetHistory(1)->BuildStepSeries(0, peak, true);
+        EXPECT_DOUBLE_EQ(start->GetNode(1)->GetReactionX(), 0.5);
+        const auto step = h->GetHistory(1)->BuildStepSeries(1, peak, true);
+        // 2 x 4 + 3 x (-1) - 1.5
+        EXPECT_DOUBLE_EQ(step->GetNode(1)->GetReactionX(), 3.5);
+        EXPECT_DOUBLE_EQ(step->GetNode(1)->GetMomentZ(), 0.25);
+        EXPECT_DOUBLE_EQ(step->GetNode(2)->GetReactionX(), 0.0);
+        EXPECT_DOUBLE_EQ(step->GetNode(1)->GetRotationX(), 0.0);
+    }
+}
+
 TEST_F(DynamicResults, AHistoryOfZeroCoordinatesGivesZeros)
 {
     TResultaten& live = InitializeModelResults();

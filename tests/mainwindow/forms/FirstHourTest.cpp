@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <cmath>
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DrawingInTheView.h"
@@ -370,6 +372,27 @@ TFineFrame FineFrame(const THandFrame& F, const std::vector<double>& Mass, int P
     return {fine, K, M, freeDof};
 }
 
+// The node loads of F over the n dofs of its fine frame, whose first nodes are F's own.
+std::vector<double> FineNodeLoads(const THandFrame& F, size_t n)
+{
+    std::vector<double> P(n, 0.0);
+    for (size_t node = 0; node < F.NodeLoads.size(); ++node)
+        for (size_t c = 0; c < 3; ++c)
+            P[3 * node + c] = F.NodeLoads[node][c];
+    return P;
+}
+
+// Per node of F (Rx, Ry, M), at its held directions i: Force(i) - P[i], the support's force on the frame.
+std::vector<std::array<double, 3>> HeldForces(const THandFrame& F, const std::vector<double>& P,
+                                              const std::function<double(size_t)>& Force)
+{
+    std::vector<std::array<double, 3>> reactions(F.Nodes.size(), {0, 0, 0});
+    for (size_t i = 0; i < 3 * F.Nodes.size(); ++i)
+        if (F.Fixed[i / 3][i % 3])
+            reactions[i / 3][i % 3] = Force(i) - P[i];
+    return reactions;
+}
+
 // The support reactions (per node Rx, Ry, M: K u - Omega^2 M u - P at the held directions) of the steady
 // state of a frame whose bars carry Mass[b] tonnes per metre under its node loads P sin (Omega t), without
 // damping: (K - Omega^2 M) u = P solved on the fine consistent-mass frame as it stands, no modes left out.
@@ -377,23 +400,122 @@ std::vector<std::array<double, 3>> HarmonicReactions(const THandFrame& F, const 
                                                      double Omega)
 {
     const TFineFrame fine = FineFrame(F, Mass, Pieces);
-    const size_t n = fine.K.size();
-    std::vector<double> P(n, 0.0);
-    for (size_t node = 0; node < F.NodeLoads.size(); ++node)
-        for (size_t c = 0; c < 3; ++c)
-            P[3 * node + c] = F.NodeLoads[node][c];
+    const std::vector<double> P = FineNodeLoads(F, fine.K.size());
     const auto D = [&](size_t i, size_t j) { return fine.K[i][j] - Omega * Omega * fine.M[i][j]; };
     const std::vector<double> u = SolveOnFreeDofs(D, P, fine.FreeDof);
-    std::vector<std::array<double, 3>> reactions(F.Nodes.size(), {0, 0, 0});
-    for (size_t i = 0; i < 3 * F.Nodes.size(); ++i) {
-        if (!F.Fixed[i / 3][i % 3])
-            continue;
-        double r = -P[i];
-        for (size_t j = 0; j < n; ++j)
+    return HeldForces(F, P, [&](size_t i) {
+        double r = 0;
+        for (size_t j = 0; j < u.size(); ++j)
             r += D(i, j) * u[j];
-        reactions[i / 3][i % 3] = r;
+        return r;
+    });
+}
+
+// The support reactions (per node Rx, Ry, M: K u + M a - P at the held directions) of the frame whose bars
+// carry Mass[b] tonnes per metre under its node loads, as the superposition of its lowest Modes modes alone
+// gives them on the frame cut into Pieces consistent-mass pieces a bar (phi_j of unit modal mass, p_j =
+// phi_j^T P). Suddenly: the time (s) since the loads came at once and stayed, every mode following the
+// undamped step response q_j = p_j / omega_j^2 (1 - cos omega_j t), a_j = p_j cos omega_j t; without it
+// the loads came so slowly that the frame never vibrates, q_j = p_j / omega_j^2 (with every mode: the
+// static solution). The modes by Jacobi rotations on L^-1 K L^-T, M = L L^T over the free dofs.
+std::vector<std::array<double, 3>> ModalReactions(const THandFrame& F, const std::vector<double>& Mass, int Pieces,
+                                                  size_t Modes, std::optional<double> Suddenly = std::nullopt)
+{
+    const TFineFrame fine = FineFrame(F, Mass, Pieces);
+    const std::vector<size_t>& dof = fine.FreeDof;
+    const size_t m = dof.size(), n = fine.K.size();
+    std::vector<std::vector<double>> L(m, std::vector<double>(m, 0.0)), A(m, std::vector<double>(m));
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j <= i; ++j) {
+            double s = fine.M[dof[i]][dof[j]];
+            for (size_t k = 0; k < j; ++k)
+                s -= L[i][k] * L[j][k];
+            L[i][j] = i == j ? std::sqrt(s) : s / L[j][j];
+        }
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j < m; ++j)
+            A[i][j] = fine.K[dof[i]][dof[j]];
+    for (size_t c = 0; c < m; ++c) // L^-1 K, column by column
+        for (size_t i = 0; i < m; ++i) {
+            double s = A[i][c];
+            for (size_t k = 0; k < i; ++k)
+                s -= L[i][k] * A[k][c];
+            A[i][c] = s / L[i][i];
+        }
+    for (size_t r = 0; r < m; ++r) // then times L^-T, row by row
+        for (size_t i = 0; i < m; ++i) {
+            double s = A[r][i];
+            for (size_t k = 0; k < i; ++k)
+                s -= L[i][k] * A[r][k];
+            A[r][i] = s / L[i][i];
+        }
+    std::vector<std::vector<double>> V(m, std::vector<double>(m, 0.0));
+    for (size_t i = 0; i < m; ++i)
+        V[i][i] = 1;
+    double scale = 0;
+    for (size_t i = 0; i < m; ++i)
+        scale += A[i][i] * A[i][i];
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0;
+        for (size_t p = 0; p < m; ++p)
+            for (size_t q = p + 1; q < m; ++q)
+                off += A[p][q] * A[p][q];
+        if (off < 1e-28 * scale)
+            break;
+        for (size_t p = 0; p < m; ++p)
+            for (size_t q = p + 1; q < m; ++q) {
+                if (A[p][q] == 0)
+                    continue;
+                const double theta = (A[q][q] - A[p][p]) / (2 * A[p][q]);
+                const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (size_t k = 0; k < m; ++k) {
+                    const double kp = A[k][p], kq = A[k][q];
+                    A[k][p] = c * kp - s * kq;
+                    A[k][q] = s * kp + c * kq;
+                }
+                for (size_t k = 0; k < m; ++k) {
+                    const double pk = A[p][k], qk = A[q][k];
+                    A[p][k] = c * pk - s * qk;
+                    A[q][k] = s * pk + c * qk;
+                }
+                for (size_t k = 0; k < m; ++k) {
+                    const double kp = V[k][p], kq = V[k][q];
+                    V[k][p] = c * kp - s * kq;
+                    V[k][q] = s * kp + c * kq;
+                }
+            }
     }
-    return reactions;
+    std::vector<size_t> order(m);
+    for (size_t i = 0; i < m; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&A](size_t a, size_t b) { return A[a][a] < A[b][b]; });
+    const std::vector<double> P = FineNodeLoads(F, n);
+    std::vector<double> u(n, 0.0), a(n, 0.0);
+    for (size_t j = 0; j < std::min(Modes, m); ++j) {
+        const size_t e = order[j];
+        std::vector<double> phi(m);
+        for (size_t i = m; i-- > 0;) { // L^T phi = y
+            double s = V[i][e];
+            for (size_t k = i + 1; k < m; ++k)
+                s -= L[k][i] * phi[k];
+            phi[i] = s / L[i][i];
+        }
+        double p = 0;
+        for (size_t i = 0; i < m; ++i)
+            p += phi[i] * P[dof[i]];
+        const double lambda = A[e][e], swing = Suddenly ? std::cos(std::sqrt(lambda) * *Suddenly) : 0.0;
+        for (size_t i = 0; i < m; ++i) {
+            u[dof[i]] += phi[i] * p / lambda * (1 - swing);
+            a[dof[i]] += phi[i] * p * swing;
+        }
+    }
+    return HeldForces(F, P, [&](size_t i) {
+        double r = 0;
+        for (size_t j = 0; j < n; ++j)
+            r += fine.K[i][j] * u[j] + fine.M[i][j] * a[j];
+        return r;
+    });
 }
 
 // The first natural frequency (Hz) of that fine frame: inverse iteration on K x = lambda M x. With
@@ -1567,6 +1689,114 @@ TEST_F(FirstHourTest, TheDynamicExampleRunsAsTheHandCalculationsSay)
     // Closing asks to save the results; "No" leaves the shipped file as it is.
     WithDialog([](QWidget* d) { ClickItem(d, 2); }, [this] { Window->MenuClick("ID_12903"); });
     EXPECT_EQ(test::ReadAll(example), bytes);
+}
+
+// The supports of the dynamic example's histories hold the load and the inertia of the moving frame at
+// every step. Both feet's horizontal forces add up to the load (10 kN times its time function) less the
+// frame's inertia along x: each bar's mass (its weight over g, per metre) times its acceleration along x,
+// summed over its length (Simpson's rule over the eleven stations), the accelerations taken from the
+// steps' own sway by central differences. Each foot's forces and moment against the superposition of the
+// example's three modes by hand (its bars are not cut: the frame has six free freedoms): once the ramp is
+// held the frame stands nearly still, as under the load applied slowly; at the largest sway under the
+// sudden load every mode swings as an undamped oscillator under a step. Held, the horizontal forces and the
+// moments are also those of the static calculation; the vertical forces, which the stretch of the columns
+// carries, need the modes left out (2.19 kN by three modes against 3.00 kN).
+TEST_F(FirstHourTest, TheDynamicExampleHistoriesHoldTheLoadAndTheInertiaAtTheirSupports)
+{
+    OpenExampleCopy("dynamic-portal.hqx");
+    ASSERT_TRUE(Messages.Shown.empty()) << Messages.Shown[0].Text;
+    Messages.Answer(mrYes); // the time integration
+    ConfirmEveryDialog([this] { Window->MenuClick("ID_13315"); });
+    ASSERT_TRUE(ResultsAvailable);
+    const TResultatenDynamischeBerekening& dynamic = ModelResults->DynamicResults();
+    ASSERT_EQ(dynamic.ModeCount(), 3);
+    const TDynamischeResultatenReeksen& histories = dynamic.TimeHistoryResults();
+    ASSERT_EQ(histories.HistoryCount(), 2);
+    ASSERT_EQ(CurrentCombinaties->DynamicCount(), 2);
+    const double ramp = 10 / dynamic.GetFrequency(1);
+
+    const double g = 9.80665, load = 10; // kN along +x at the left head
+    const std::vector<double> mass = {kHea200.Weight / g, kHea200.Weight / g, kIpe300.Weight / g}; // t/m
+    const double length[3] = {4, 4, 6};                                                            // m
+    static constexpr int32_t kFeet[2] = {1, 3};      // the hand frame's nodes 0 and 2
+    static constexpr int kComponents[3] = {1, 2, 6}; // Rx, Ry, Mz
+    // A reaction here is the structure's force on its support: minus the hand calculation's. The
+    // tolerances: a share of the largest static reaction of each kind.
+    const THandResult statics = SolveFrame(DynamicPortal(load));
+    double largest[3] = {0, 0, 0};
+    for (int f = 0; f < 2; ++f)
+        for (int c = 0; c < 3; ++c)
+            largest[c] = std::max(largest[c], std::fabs(statics.Reactions[size_t(2 * f)][size_t(c)]));
+    auto sway = [](const TDynamischeResultatenReeks& h, int32_t Step, int32_t Bar, int32_t Station) {
+        const TResultatenReeks* at = h.StepSeries(Step);
+        return at && at->GetBar(Bar) ? at->GetBar(Bar)->GetDisplacement1(Station) : std::nan("");
+    };
+    // kN along x that the frame's mass takes at Step.
+    auto inertia = [&](const TDynamischeResultatenReeks& h, int32_t Step) {
+        const double dt = h.TimeStep();
+        constexpr int32_t last = TResultatenStaaf::StationCount;
+        double total = 0;
+        for (int32_t b = 1; b <= 3; ++b) {
+            double sum = 0;
+            for (int32_t s = 1; s <= last; ++s) {
+                const double a =
+                    (sway(h, Step + 1, b, s) - 2 * sway(h, Step, b, s) + sway(h, Step - 1, b, s)) / (dt * dt);
+                sum += (s == 1 || s == last ? 1 : s % 2 == 0 ? 4 : 2) * a;
+            }
+            total += mass[size_t(b - 1)] * sum * length[b - 1] / (last - 1) / 3;
+        }
+        return total;
+    };
+    auto reaction = [](const TDynamischeResultatenReeks& h, int32_t Step, int Foot, int Component) {
+        const TResultatenReeks* at = h.StepSeries(Step);
+        const TResultatenKnoop* k = at ? at->GetNode(kFeet[Foot]) : nullptr;
+        return k ? k->GetReactionComponent(kComponents[Component]) : std::nan("");
+    };
+    auto expectFeet = [&](const TDynamischeResultatenReeks& h, int32_t Step,
+                          const std::vector<std::array<double, 3>>& Hand, std::initializer_list<int> Components) {
+        for (int f = 0; f < 2; ++f)
+            for (int c : Components)
+                EXPECT_NEAR(reaction(h, Step, f, c), -Hand[size_t(2 * f)][size_t(c)], 0.015 * largest[c])
+                    << "step " << Step << " foot " << kFeet[f] << " component " << kComponents[c];
+    };
+
+    for (int32_t h = 1; h <= 2; ++h) {
+        const TDynamischeResultatenReeks* history = histories.GetHistory(h);
+        ASSERT_NE(history, nullptr);
+        const TCombinatie* combination = CurrentCombinaties->GetDynamic(h);
+        ASSERT_NE(combination, nullptr);
+        SCOPED_TRACE(combination->Name);
+        // The stations give the sway along x: the columns' heads move with the beam's ends.
+        const int32_t middle = history->StepCount() / 4;
+        ASSERT_NEAR(sway(*history, middle, 1, TResultatenStaaf::StationCount), sway(*history, middle, 3, 1), 1e-9);
+        ASSERT_NEAR(sway(*history, middle, 2, TResultatenStaaf::StationCount),
+                    sway(*history, middle, 3, TResultatenStaaf::StationCount), 1e-9);
+        double worst = 0;
+        int32_t peak = 0;
+        for (int32_t j = 1; j < history->StepCount(); ++j) {
+            const double t = j * history->TimeStep();
+            if (t > 1.95 * ramp) // both time functions end at twice the ramp
+                break;
+            const double applied = load * combination->DynamicCoefficients[5].FactorAt(t);
+            const double shear = reaction(*history, j, 0, 0) + reaction(*history, j, 1, 0);
+            worst = std::max(worst, std::fabs(shear - (applied - inertia(*history, j))));
+            if (t < ramp / 10 && sway(*history, j, 3, 1) > sway(*history, peak, 3, 1)) // in the first period
+                peak = j;
+            if (h == 1 && t > 1.05 * ramp) {
+                expectFeet(*history, j, ModalReactions(DynamicPortal(load), mass, 1, 3), {0, 1, 2});
+                expectFeet(*history, j, statics.Reactions, {0, 2});
+            }
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        // A hundredth of the largest shear, twice the static one under the sudden load.
+        EXPECT_LT(worst, 0.01 * 2 * load);
+        if (h == 2) {
+            const double t = peak * history->TimeStep();
+            EXPECT_NEAR(t, ramp / 20, history->TimeStep() * 3); // half the first period
+            expectFeet(*history, peak, ModalReactions(DynamicPortal(load), mass, 1, 3, t), {0, 1, 2});
+        }
+    }
 }
 
 // A static analysis after a dynamic one discards the modes (the file and the series list keep the results
