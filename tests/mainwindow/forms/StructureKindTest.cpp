@@ -307,6 +307,7 @@ TEST_F(StructureKindTest, RegroupedBarsLoseTheChecksOfTheirOldMembers)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        ModelChanged = false; // the checks of the case before are new results, not to be saved
         OpenExampleCopy("portal.hqx");
         ASSERT_TRUE(ResultsAvailable);
         const auto select = [](const std::vector<int32_t>& Bars) {
