@@ -227,8 +227,10 @@ void TCheckNorm::CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Deta
         RunCheckInto(k, Detail, StabilityMax);
 }
 
-void TCheckNorm::KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1])
+void TCheckNorm::KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1],
+                                     TKeptDiagram (&Diagram)[StationCount + 1])
 {
+    Diagram[Position] = {MyMid, MyQuarter, MyThreeQuarter, MyMaxAbs, MemberMy, true};
     const double forces[6] = {N, Vy, Vz, Mt, My, Mz};
     for (int f = 0; f < 6; ++f)
         Force[f][Position] = forces[f];
@@ -266,9 +268,9 @@ void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
         }
     }
     if (UpdateStationSectionRatio(P, sectionMax))
-        KeepGoverningForces(SectionGoverningForce, SectionGoverningEndMoment);
+        KeepGoverningForces(SectionGoverningForce, SectionGoverningEndMoment, SectionGoverningDiagram);
     if (UpdateStationStabilityRatio(P, stabilityMax))
-        KeepGoverningForces(StabilityGoverningForce, StabilityGoverningEndMoment);
+        KeepGoverningForces(StabilityGoverningForce, StabilityGoverningEndMoment, StabilityGoverningDiagram);
     double before[CheckCount];
     std::copy(std::begin(GoverningRatio), std::end(GoverningRatio), before);
     try {
@@ -289,12 +291,40 @@ std::vector<TBetweenStationPlace> TCheckNorm::PlacesBetweenStations() const
     return BetweenStationPlaces(BarNo);
 }
 
+TCheckNorm::TMemberMoments TCheckNorm::MemberMomentsOfWorkBlock(const std::vector<TBetweenStationPlace>& Places) const
+{
+    TMemberMoments m;
+    if (!BarWorkBlocks || BarNo < 1 || BarNo > BarCount || !BarTable[BarNo] || !BarWorkBlock(BarNo))
+        return m;
+    const TMemberDiagram member = MemberMomentDiagram(BarNo);
+    const auto at = [&member](double station) { return DiagramMomentAt(member.M, station) * 1e6; };
+    m.Start = member.M[0] * 1e6;
+    m.Quarter = at(kQuarterStation);
+    m.Mid = member.M[5] * 1e6;
+    m.ThreeQuarter = at(kThreeQuarterStation);
+    m.End = member.M[10] * 1e6;
+    for (const double v : member.M)
+        m.MaxAbs = std::max(m.MaxAbs, std::fabs(v) * 1e6);
+    // The peaks between the bar's own stations belong to the diagram as much as its stations.
+    const double* w = BarWorkBlock(BarNo);
+    for (int s = 1; s <= StationCount; ++s)
+        m.MaxAbs = std::max(m.MaxAbs, std::fabs(w[BarWorkForceBase[4] + s]) * 1e6);
+    for (const TBetweenStationPlace& place : Places)
+        m.MaxAbs = std::max(m.MaxAbs, std::fabs(place.Force[4]) * 1e6);
+    m.Length = member.Length * 1000;
+    m.Known = true;
+    return m;
+}
+
 void TCheckNorm::CheckAllPositions(const std::string& Caption)
 {
     try {
+        const std::vector<TBetweenStationPlace> places = PlacesBetweenStations();
+        MemberMy = MemberMomentsOfWorkBlock(places);
+        MemberMyTaken = true;
         for (int32_t P = 1; P <= StationCount; ++P)
             CheckOnePosition(P, Caption);
-        for (const TBetweenStationPlace& place : PlacesBetweenStations()) {
+        for (const TBetweenStationPlace& place : places) {
             Between = true;
             BetweenAt = place.At;
             std::copy(std::begin(place.Force), std::end(place.Force), BetweenForce);
@@ -306,8 +336,10 @@ void TCheckNorm::CheckAllPositions(const std::string& Caption)
             }
             Between = false;
         }
+        MemberMyTaken = false;
     } catch (...) {
         Between = false;
+        MemberMyTaken = false;
         ShowCheckMessage(MainWindowLink().GetMessageText(kTextBarFailed));
     }
 }
