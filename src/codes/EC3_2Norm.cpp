@@ -433,7 +433,10 @@ TCheckNorm::TMemberMoments TEC3_2Norm::MomentFactorDiagram() const
     const double LLT = My > 0 ? L1Pos : L1Neg;
     if (MemberMy.Known && MemberMy.Length > 0 && LLT >= MemberMy.Length * (1 - 1e-9))
         return MemberMy;
-    return {MyStart, MyQuarter, MyMid, MyThreeQuarter, MyEnd, LargestMomentY(), L, false};
+    TMemberMoments bar;
+    bar.Start = MyStart, bar.Quarter = MyQuarter, bar.Mid = MyMid, bar.ThreeQuarter = MyThreeQuarter, bar.End = MyEnd;
+    bar.MaxAbs = LargestMomentY(), bar.Length = L;
+    return bar;
 }
 
 double TEC3_2Norm::ComputeC1() const

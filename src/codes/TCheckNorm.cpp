@@ -312,6 +312,9 @@ TCheckNorm::TMemberMoments TCheckNorm::MemberMomentsOfWorkBlock(const std::vecto
     for (const TBetweenStationPlace& place : Places)
         m.MaxAbs = std::max(m.MaxAbs, std::fabs(place.Force[4]) * 1e6);
     m.Length = member.Length * 1000;
+    m.Offset = member.Offset * 1000;
+    for (int k = 0; k < StationCount; ++k)
+        m.Diagram[k] = member.M[static_cast<size_t>(k)] * 1e6;
     m.Known = true;
     return m;
 }

@@ -261,9 +261,12 @@ public:
     // a member drawn as several bars takes the factor of its whole diagram. Moments in Nmm, the largest of
     // them with the peaks between the bar's stations, the member's length in mm. Not Known for forces kept
     // from a stored form, which keep no diagram.
+    // Diagram holds the moments at the member's tenths, Offset where the bar starts along the member (mm).
     struct TMemberMoments {
         double Start = 0, Quarter = 0, Mid = 0, ThreeQuarter = 0, End = 0, MaxAbs = 0, Length = 0;
         bool Known = false;
+        double Offset = 0;
+        double Diagram[StationCount] = {};
     };
     TMemberMoments MemberMy;
     // Per station (1..11) the six forces N, Vy, Vz, Mt, My, Mz and MyStart, MyEnd, MzStart, MzEnd of the
