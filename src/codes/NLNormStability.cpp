@@ -119,6 +119,7 @@ long double TNLNorm::CheckFlexuralBucklingZ(TCheckDetail& Detail)
 
 long double TNLNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TNLDetailResultatenPos&>(Detail).Ltb;
     const int shape = Shape();
     const bool closedOrSolid = shape == 1 || shape == 9 || shape == 10 || shape == 11 || shape == 13;

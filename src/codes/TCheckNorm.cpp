@@ -319,6 +319,41 @@ TCheckNorm::TMemberMoments TCheckNorm::MemberMomentsOfWorkBlock(const std::vecto
     return m;
 }
 
+TCheckNorm::TMemberDiagramView::TMemberDiagramView(TCheckNorm& C) : Check(C)
+{
+    const TMemberMoments& m = C.MemberMy;
+    const double spacing = C.My > 0 ? C.L1Pos : C.L1Neg;
+    if (!m.Known || !(m.Length > C.L * (1 + 1e-9)) || spacing < m.Length * (1 - 1e-9))
+        return;
+    Active = true;
+    C.MemberViewBarLength = C.L;
+    double* const values[7] = {&C.MyStart, &C.MyQuarter, &C.MyMid, &C.MyThreeQuarter, &C.MyEnd, &C.MyMaxAbs, &C.L};
+    const double member[7] = {m.Start, m.Quarter, m.Mid, m.ThreeQuarter, m.End, m.MaxAbs, m.Length};
+    for (int k = 0; k < 7; ++k) {
+        Kept[k] = *values[k];
+        *values[k] = member[k];
+    }
+}
+
+TCheckNorm::TMemberDiagramView::~TMemberDiagramView()
+{
+    if (!Active)
+        return;
+    double* const values[7] = {&Check.MyStart, &Check.MyQuarter, &Check.MyMid, &Check.MyThreeQuarter,
+                               &Check.MyEnd,   &Check.MyMaxAbs,  &Check.L};
+    for (int k = 0; k < 7; ++k)
+        *values[k] = Kept[k];
+    Check.MemberViewBarLength = 0;
+}
+
+int32_t TCheckNorm::MemberViewPosition() const
+{
+    if (!(MemberViewBarLength > 0) || !(MemberMy.Length > 0))
+        return Position;
+    const double at = MemberMy.Offset + MemberViewBarLength * (Position - 1) / (StationCount - 1);
+    return std::clamp(static_cast<int32_t>(std::lround(1 + 10 * at / MemberMy.Length)), 1, StationCount);
+}
+
 void TCheckNorm::CheckAllPositions(const std::string& Caption)
 {
     try {

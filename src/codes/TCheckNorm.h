@@ -269,6 +269,27 @@ public:
         double Diagram[StationCount] = {};
     };
     TMemberMoments MemberMy;
+    // The bar's own length (mm) while a TMemberDiagramView reads the member's diagram; 0 otherwise.
+    double MemberViewBarLength = 0;
+    // The station (1..11) of the member nearest to the current position while a TMemberDiagramView reads
+    // the member's diagram; the position itself otherwise.
+    int32_t MemberViewPosition() const;
+    // While it lives, the bar's M_y diagram (MyStart, MyQuarter, MyMid, MyThreeQuarter, MyEnd, MyMaxAbs) and
+    // its length L read those of the member, where the bar is one of several in line and the restraint
+    // spacing of the sign of M_y spans the member: the moment factor of lateral-torsional buckling then
+    // follows from the member's whole diagram, as for a member drawn as one bar. Put back after.
+    class TMemberDiagramView {
+    public:
+        explicit TMemberDiagramView(TCheckNorm& Check);
+        ~TMemberDiagramView();
+        TMemberDiagramView(const TMemberDiagramView&) = delete;
+        TMemberDiagramView& operator=(const TMemberDiagramView&) = delete;
+
+    private:
+        TCheckNorm& Check;
+        bool Active = false;
+        double Kept[7] = {};
+    };
     // Per station (1..11) the six forces N, Vy, Vz, Mt, My, Mz and MyStart, MyEnd, MzStart, MzEnd of the
     // combination that governs the section (stability) checks there.
     double SectionGoverningForce[6][StationCount + 1] = {};

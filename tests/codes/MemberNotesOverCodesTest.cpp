@@ -1,0 +1,152 @@
+// One table over the steel codes of the member checks: the note of a check whose governing case lies
+// between two stations names the place of that case, for every code that writes notes.
+
+#include "CheckFixtures.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "analysis/ResultWorkArrays.h"
+#include "base/FormatText.h"
+#include "base/UnitTable.h"
+#include "codes/CheckReportRtf.h"
+#include "codes/SteelCheckRun.h"
+#include "codes/TPrintNorm.h"
+#include "model/TInstellingen.h"
+#include "platform/RecordingCanvas.h"
+
+namespace veltrik::test {
+namespace {
+
+class MemberNotesOverCodesTest : public CheckFixture {
+protected:
+    void SetUp() override
+    {
+        CheckFixture::SetUp();
+        SetDefaultUnits();
+        LoadUnitLabels();
+        if (!Instellingen)
+            Instellingen = std::make_unique<TInstellingen>();
+        Instellingen->LokaleAs().Defaults();
+    }
+};
+
+// A simply supported IPE 300 of 7 m under 15 kN/m and 25 kN at 2 m: R_A = (15 x 7 x 3.5 + 25 x 5) / 7 =
+// 70.357 kN, V = 0 at x0 = (70.357 - 25) / 15 = 3.0238 m, between the stations at 2.8 and 3.5 m, where M =
+// 70.357 x 3.0238 - 25 x 1.0238 - 15 x 3.0238² / 2 = 118.576 kNm (118.2 kNm at 2.8 m). Whatever the code,
+// the governing case of bending about y is that place, and its note names it by its distance from node 1.
+TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStations)
+{
+    const double ra = (15 * 7 * 3.5 + 25 * 5) / 7.0, x0 = (ra - 25) / 15;
+    ASSERT_NEAR(ra * x0 - 25 * (x0 - 2) - 15 * x0 * x0 / 2, 118.576, 1e-3);
+    const struct {
+        const char* Name;
+        uint8_t Code;
+    } rows[] = {
+        {"NEN 6770", steelcode::scNEN},       {"DIN 18800", steelcode::scDIN},   {"CM 66 + additif", steelcode::scCM66AD80},
+        {"EA-95", steelcode::scEA95},         {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950},
+        {"CM 66", steelcode::scCM66},         {"EN 1993-1-1", steelcode::scEN1993}, {"CTE", steelcode::scCTE},
+        {"EAE", steelcode::scEAE},            {"AISC 360-10", steelcode::scAISC360}, {"NSR-10", steelcode::scNSR10},
+    };
+    const std::string place = FormatQuantity(10030, x0 * 1000) + UnitTable[10030 - kFirstQuantityCode].Label;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        FreeResultWorkArrays();
+        ResetStructureModel();
+        AddModelNode(0, 0, 0);
+        AddModelNode(7, 0, 0);
+        const int32_t b = Bar(1, 2, IpeSection());
+        TBarRecord& bar = *BarTable[b];
+        bar.BucklingLengthY = bar.BucklingLengthZ = 7;
+        bar.LateralLengthPositive = bar.LateralLengthNegative = 7;
+        TBarLoadItemData load{};
+        load.Kind = 'p';
+        load.Value1 = DoubleToReal48(2.0);
+        load.Value4 = DoubleToReal48(25);
+        AppendToChain(bar.LoadChain[0], load);
+        AllocateResultWorkArrays(BarCount);
+        for (int s = 1; s <= StationCount; ++s) {
+            const double x = 0.7 * (s - 1);
+            SetStationForce(b, 4, s, ra * x - 15 * x * x / 2 - (x > 2 ? 25 * (x - 2) : 0));
+            SetStationForce(b, 2, s, ra - 15 * x - (x > 2 ? 25 : 0));
+        }
+        SteelCheckCode = row.Code;
+        SetSteelCheckClassOverride(scEN1993, nullptr);
+        const TSteelCheckClass* cls = SteelCheckClassOf(row.Code);
+        ASSERT_NE(cls, nullptr);
+        std::unique_ptr<TCheckNorm> c = cls->Create(b);
+        c->CheckAllPositions("ULS 1");
+        ASSERT_GT(c->GoverningRatio[2], 0.0);
+        EXPECT_NEAR(c->GoverningCasePlace[2], x0 * 1000, 1e-3);
+        const TNoteWriterFactory writer = NoteWriterOfCode(row.Code);
+        ASSERT_NE(writer, nullptr);
+        TRecordingCanvas canvas;
+        std::unique_ptr<TPrintNorm> w = writer(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0);
+        w->PrintNote(2);
+        std::ostringstream text;
+        for (const TCanvasCall& call : canvas.Calls)
+            if (call.Kind == TCanvasCall::TextOut)
+                text << call.Describe() << "\n";
+        EXPECT_NE(text.str().find(place), std::string::npos) << text.str();
+    }
+}
+
+// The same table for a member drawn as two bars in line: a 6 m IPE 300 under 10 kN/m (M = 5 x (6 - x) kNm,
+// 45 kNm at mid-span), restrained laterally at its ends only. Its lateral-torsional check at mid-span reads
+// the member's whole diagram whichever bars draw it: the ratio of the bar that ends at mid-span is that of
+// the one bar.
+TEST_F(MemberNotesOverCodesTest, AMemberOfTwoBarsInLineBucklesLaterallyAsOneBar)
+{
+    const struct {
+        const char* Name;
+        uint8_t Code;
+    } rows[] = {
+        {"EN 1993-1-1", steelcode::scEN1993}, {"CTE", steelcode::scCTE}, {"EAE", steelcode::scEAE},
+        {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
+        {"EA-95", steelcode::scEA95}, {"AISC-LRFD", steelcode::scAISCLRFD},
+        {"BS 5950", steelcode::scBS5950}, {"NSR-10", steelcode::scNSR10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        double ofOneBar = 0;
+        for (const int bars : {1, 2}) {
+            FreeResultWorkArrays();
+            ResetStructureModel();
+            for (int k = 0; k <= bars; ++k)
+                AddModelNode(6.0 * k / bars, 0, 0);
+            for (int k = 1; k <= bars; ++k) {
+                TBarRecord& bar = *BarTable[Bar(k, k + 1, IpeSection())];
+                bar.BucklingLengthY = bar.BucklingLengthZ = 6;
+                bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
+                bar.LateralFactorK = bar.LateralFactorKw = 1;
+            }
+            AllocateResultWorkArrays(BarCount);
+            for (int32_t b = 1; b <= bars; ++b)
+                for (int s = 1; s <= StationCount; ++s) {
+                    const double x = 6.0 / bars * (b - 1 + (s - 1) / 10.0);
+                    SetStationForce(b, 4, s, 5 * x * (6 - x));
+                    SetStationForce(b, 2, s, 5 * (6 - 2 * x));
+                }
+            SteelCheckCode = row.Code;
+            SetSteelCheckClassOverride(scEN1993, nullptr);
+            const TSteelCheckClass* cls = SteelCheckClassOf(row.Code);
+            ASSERT_NE(cls, nullptr);
+            std::vector<std::unique_ptr<TCheckNorm>> checks;
+            for (int32_t b = 1; b <= bars; ++b) {
+                checks.push_back(cls->Create(b));
+                if (row.Code >= steelcode::scEN1993 && row.Code <= steelcode::scEAE)
+                    checks.back()->SetNationalChoice(0, {});
+                checks.back()->CheckAllPositions("ULS 1");
+            }
+            const double r = checks.front()->GoverningRatio[21];
+            ASSERT_GT(r, 0.0);
+            if (bars == 1)
+                ofOneBar = r;
+            else
+                EXPECT_NEAR(r, ofOneBar, 1e-6 * ofOneBar);
+        }
+    }
+}
+
+} // namespace
+} // namespace veltrik::test
