@@ -227,6 +227,7 @@ bool TDINNorm::LateralBuckling(TLtb& Out)
 
 long double TDINNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = DINStabilityDetail(Detail);
     TLtb l;
     if (!LateralBuckling(l))
