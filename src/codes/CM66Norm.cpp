@@ -389,6 +389,7 @@ long double TCM66Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
     auto& d = dynamic_cast<TCM66DetailResultatenPos&>(Detail);
     Lg = My > 0 ? L1Pos : L1Neg;
+    const TMemberDiagramView member(*this);
     if (!HasLateralRule())
         return NotComputable;
     try {
