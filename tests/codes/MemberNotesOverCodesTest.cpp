@@ -148,5 +148,56 @@ TEST_F(MemberNotesOverCodesTest, AMemberOfTwoBarsInLineBucklesLaterallyAsOneBar)
     }
 }
 
+// Every code's stability checks over two combinations, then checked again from the cases kept at the
+// stations (as after new buckling lengths): the 6 m IPE 300 with 8 kN of compression, ULS 1 under 20 kN/m
+// (90 kNm at mid-span), ULS 2 with a moment growing linearly to 100 kNm at the end node. The flexural
+// buckling checks find the compression, however small, and the re-check gives each station the ratio the run
+// gave it: each kept case reads the diagram of its own combination.
+TEST_F(MemberNotesOverCodesTest, ARecheckOfTheKeptCasesGivesTheRatiosOfTheRun)
+{
+    const struct {
+        const char* Name;
+        uint8_t Code;
+    } rows[] = {
+        {"EN 1993-1-1", steelcode::scEN1993}, {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
+        {"DIN 18800", steelcode::scDIN}, {"CM 66 + additif", steelcode::scCM66AD80}, {"EA-95", steelcode::scEA95},
+        {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950}, {"NSR-10", steelcode::scNSR10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        FreeResultWorkArrays();
+        ResetStructureModel();
+        AddModelNode(0, 0, 0);
+        AddModelNode(6, 0, 0);
+        TBarRecord& bar = *BarTable[Bar(1, 2, IpeSection())];
+        bar.BucklingLengthY = bar.BucklingLengthZ = 6;
+        bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
+        bar.LateralFactorK = bar.LateralFactorKw = 1;
+        AllocateResultWorkArrays(BarCount);
+        SteelCheckCode = row.Code;
+        SetSteelCheckClassOverride(scEN1993, nullptr);
+        std::unique_ptr<TCheckNorm> c = SteelCheckClassOf(row.Code)->Create(1);
+        if (row.Code >= steelcode::scEN1993 && row.Code <= steelcode::scEAE)
+            c->SetNationalChoice(0, {});
+        for (const int combination : {1, 2}) {
+            for (int s = 1; s <= StationCount; ++s) {
+                const double x = 0.6 * (s - 1);
+                SetStationForce(1, 4, s, combination == 1 ? 10 * x * (6 - x) : 100 * x / 6);
+                SetStationForce(1, 2, s, combination == 1 ? 10 * (6 - 2 * x) : 100.0 / 6);
+                SetStationForce(1, 0, s, -8);
+            }
+            c->CheckAllPositions("ULS " + std::to_string(combination));
+        }
+        EXPECT_GT(c->GoverningRatio[14], 0.0);
+        EXPECT_GT(c->GoverningRatio[15], 0.0);
+        double before[StationCount + 1] = {};
+        for (int s = 1; s <= StationCount; ++s)
+            before[s] = StationStabilityRatio(1, s);
+        c->CheckBar();
+        for (int s = 1; s <= StationCount; ++s)
+            EXPECT_NEAR(StationStabilityRatio(1, s), before[s], 1e-9 * std::fabs(before[s])) << s;
+    }
+}
+
 } // namespace
 } // namespace veltrik::test
