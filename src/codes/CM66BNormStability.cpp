@@ -240,8 +240,10 @@ long double TCM66BNorm::CheckBucklingBendingZ(TCheckDetail& Detail)
 
 double TCM66BNorm::MomentCoefficientC() const
 {
-    // The bar's stations, or within a member view the member's tenths (kNm).
-    const bool member = MemberViewBarLength > 0;
+    // The bar's stations, or within a member view the member's tenths (kNm); forces kept from a combination
+    // read that combination's diagram, not the one the work block holds now.
+    const bool member = MemberViewBarLength > 0 ||
+                        (!ForcesFromWorkBlock && MemberMy.Known && std::fabs(MemberMy.Length - L) <= 1e-9 * L);
     const auto station = [&](int32_t s) { return member ? MemberMy.Diagram[s - 1] / 1e6 : StationMy(s); };
     const auto M = [&](double x) {
         // Linear between stations; at a station itself its own value.
