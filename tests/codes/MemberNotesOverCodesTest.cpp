@@ -34,7 +34,8 @@ protected:
 // A simply supported IPE 300 of 7 m under 15 kN/m and 25 kN at 2 m: R_A = (15 x 7 x 3.5 + 25 x 5) / 7 =
 // 70.357 kN, V = 0 at x0 = (70.357 - 25) / 15 = 3.0238 m, between the stations at 2.8 and 3.5 m, where M =
 // 70.357 x 3.0238 - 25 x 1.0238 - 15 x 3.0238² / 2 = 118.576 kNm (118.2 kNm at 2.8 m). Whatever the code,
-// the governing case of bending about y is that place, and its note names it by its distance from node 1.
+// the governing case of bending about y is that place, and its note names it by its distance from node 1; so
+// is that of lateral-torsional buckling (restrained at the ends only) and its note.
 TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStations)
 {
     const double ra = (15 * 7 * 3.5 + 25 * 5) / 7.0, x0 = (ra - 25) / 15;
@@ -80,14 +81,21 @@ TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStat
         EXPECT_NEAR(c->GoverningCasePlace[2], x0 * 1000, 1e-3);
         const TNoteWriterFactory writer = NoteWriterOfCode(row.Code);
         ASSERT_NE(writer, nullptr);
-        TRecordingCanvas canvas;
-        std::unique_ptr<TPrintNorm> w = writer(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0);
-        w->PrintNote(2);
-        std::ostringstream text;
-        for (const TCanvasCall& call : canvas.Calls)
-            if (call.Kind == TCanvasCall::TextOut)
-                text << call.Describe() << "\n";
-        EXPECT_NE(text.str().find(place), std::string::npos) << text.str();
+        // Bending about y, and lateral-torsional buckling where the code has it for this beam.
+        for (const int check : {2, 21}) {
+            SCOPED_TRACE(check);
+            if (check == 21 && !(c->GoverningRatio[21] > 0))
+                continue;
+            EXPECT_NEAR(c->GoverningCasePlace[check], x0 * 1000, 1e-3);
+            TRecordingCanvas canvas;
+            std::unique_ptr<TPrintNorm> w = writer(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0);
+            w->PrintNote(check);
+            std::ostringstream text;
+            for (const TCanvasCall& call : canvas.Calls)
+                if (call.Kind == TCanvasCall::TextOut)
+                    text << call.Describe() << "\n";
+            EXPECT_NE(text.str().find(place), std::string::npos) << text.str();
+        }
     }
 }
 
