@@ -1219,6 +1219,8 @@ long double TEC3_2Norm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detai
 long double TEC3_2Norm::Interaction(TEC3_2DetailResultatenPos& Out, bool AboutY)
 {
     TKeepN keep(N);
+    // The equivalent moment factors of a member drawn as several bars in line follow from its whole diagram.
+    const TMemberDiagramView member(*this);
     const double Nc = std::max(-N, 0.0);
     N = Nc;
     const bool momentY = std::fabs(My) + Nc * ENy > 1e-5;

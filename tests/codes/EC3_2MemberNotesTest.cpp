@@ -177,7 +177,7 @@ TEST_F(EC3_2MemberNotesTest, ATableOfNotesAgreesWithTheFiguresBesideThem)
         {"interaction, 8 kN", 1, -8, 22, 0, "", 8, 10011},
         {"interaction, 8 kN, two bars", 2, -8, 22, 0, "", 8, 10011},
     };
-    double ltbOfOneBar = 0;
+    double ltbOfOneBar = 0, interactionOfOneBar = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
         FreeResultWorkArrays();
@@ -208,6 +208,12 @@ TEST_F(EC3_2MemberNotesTest, ATableOfNotesAgreesWithTheFiguresBesideThem)
                 ltbOfOneBar = c.GoverningRatio[21];
             else
                 EXPECT_NEAR(c.GoverningRatio[21], ltbOfOneBar, 1e-6 * ltbOfOneBar);
+        }
+        if (check == 22) {
+            if (row.Bars == 1)
+                interactionOfOneBar = c.GoverningRatio[22];
+            else
+                EXPECT_NEAR(c.GoverningRatio[22], interactionOfOneBar, 1e-6 * interactionOfOneBar);
         }
         const std::string text = Note(c, row.Note);
         if (*row.Line)
