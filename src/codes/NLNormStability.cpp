@@ -139,6 +139,7 @@ long double TNLNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TNLNorm::CheckTorsionalFlexuralBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TNLDetailResultatenPos&>(Detail);
     auto& t = d.TorsFlex;
     const int shape = Shape();
@@ -183,6 +184,7 @@ long double TNLNorm::CheckTorsionalStability(TCheckDetail& Detail)
 
 long double TNLNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& b = dynamic_cast<TNLDetailResultatenPos&>(Detail).BucklingBiaxial;
     if (N >= 0)
         return NoSuchCheck;

@@ -315,6 +315,8 @@ TCheckNorm::TMemberMoments TCheckNorm::MemberMomentsOfWorkBlock(const std::vecto
     m.Offset = member.Offset * 1000;
     for (int k = 0; k < StationCount; ++k)
         m.Diagram[k] = member.M[static_cast<size_t>(k)] * 1e6;
+    for (int k = 0; k + 1 < StationCount; ++k)
+        m.Area += (member.M[static_cast<size_t>(k)] + member.M[static_cast<size_t>(k + 1)]) * (m.Length / 10) / 2;
     m.Known = true;
     return m;
 }
@@ -327,9 +329,10 @@ TCheckNorm::TMemberDiagramView::TMemberDiagramView(TCheckNorm& C) : Check(C)
         return;
     Active = true;
     C.MemberViewBarLength = C.L;
-    double* const values[7] = {&C.MyStart, &C.MyQuarter, &C.MyMid, &C.MyThreeQuarter, &C.MyEnd, &C.MyMaxAbs, &C.L};
-    const double member[7] = {m.Start, m.Quarter, m.Mid, m.ThreeQuarter, m.End, m.MaxAbs, m.Length};
-    for (int k = 0; k < 7; ++k) {
+    double* const values[8] = {&C.MyStart, &C.MyQuarter, &C.MyMid, &C.MyThreeQuarter,
+                               &C.MyEnd,   &C.MyMaxAbs,  &C.L,     &C.MyArea};
+    const double member[8] = {m.Start, m.Quarter, m.Mid, m.ThreeQuarter, m.End, m.MaxAbs, m.Length, m.Area};
+    for (int k = 0; k < 8; ++k) {
         Kept[k] = *values[k];
         *values[k] = member[k];
     }
@@ -339,9 +342,9 @@ TCheckNorm::TMemberDiagramView::~TMemberDiagramView()
 {
     if (!Active)
         return;
-    double* const values[7] = {&Check.MyStart, &Check.MyQuarter, &Check.MyMid, &Check.MyThreeQuarter,
-                               &Check.MyEnd,   &Check.MyMaxAbs,  &Check.L};
-    for (int k = 0; k < 7; ++k)
+    double* const values[8] = {&Check.MyStart, &Check.MyQuarter, &Check.MyMid, &Check.MyThreeQuarter,
+                               &Check.MyEnd,   &Check.MyMaxAbs,  &Check.L,     &Check.MyArea};
+    for (int k = 0; k < 8; ++k)
         *values[k] = Kept[k];
     Check.MemberViewBarLength = 0;
 }

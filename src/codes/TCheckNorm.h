@@ -265,6 +265,7 @@ public:
     struct TMemberMoments {
         double Start = 0, Quarter = 0, Mid = 0, ThreeQuarter = 0, End = 0, MaxAbs = 0, Length = 0;
         bool Known = false;
+        double Area = 0; // under the diagram, kNm x mm as MyArea
         double Offset = 0;
         double Diagram[StationCount] = {};
     };
@@ -274,7 +275,7 @@ public:
     // The station (1..11) of the member nearest to the current position while a TMemberDiagramView reads
     // the member's diagram; the position itself otherwise.
     int32_t MemberViewPosition() const;
-    // While it lives, the bar's M_y diagram (MyStart, MyQuarter, MyMid, MyThreeQuarter, MyEnd, MyMaxAbs) and
+    // While it lives, the bar's M_y diagram (MyStart, MyQuarter, MyMid, MyThreeQuarter, MyEnd, MyMaxAbs, MyArea) and
     // its length L read those of the member, where the bar is one of several in line and the restraint
     // spacing of the sign of M_y spans the member: the moment factor of lateral-torsional buckling then
     // follows from the member's whole diagram, as for a member drawn as one bar. Put back after.
@@ -288,7 +289,7 @@ public:
     private:
         TCheckNorm& Check;
         bool Active = false;
-        double Kept[7] = {};
+        double Kept[8] = {};
     };
     // Per station (1..11) the six forces N, Vy, Vz, Mt, My, Mz and MyStart, MyEnd, MzStart, MzEnd of the
     // combination that governs the section (stability) checks there.

@@ -99,6 +99,61 @@ TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStat
     }
 }
 
+// Every stability check of a member with axial compression drawn as two bars in line gives the ratio of the
+// one bar: the 6 m IPE 300 under 10 kN/m (45 kNm at mid-span) and 100 kN of compression, symmetric, so
+// that the bar that ends at mid-span holds a governing case of every check.
+TEST_F(MemberNotesOverCodesTest, EveryStabilityCheckOfAMemberOfTwoBarsIsThatOfTheOneBar)
+{
+    const struct {
+        const char* Name;
+        uint8_t Code;
+    } rows[] = {
+        {"EN 1993-1-1", steelcode::scEN1993}, {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
+        {"EA-95", steelcode::scEA95}, {"AISC-LRFD", steelcode::scAISCLRFD}, {"NSR-10", steelcode::scNSR10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        double ofOneBar[CheckCount] = {};
+        for (const int bars : {1, 2}) {
+            FreeResultWorkArrays();
+            ResetStructureModel();
+            for (int k = 0; k <= bars; ++k)
+                AddModelNode(6.0 * k / bars, 0, 0);
+            for (int k = 1; k <= bars; ++k) {
+                TBarRecord& bar = *BarTable[Bar(k, k + 1, IpeSection())];
+                bar.BucklingLengthY = bar.BucklingLengthZ = 6;
+                bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
+                bar.LateralLength = 6;
+                bar.LateralFactorK = bar.LateralFactorKw = 1;
+            }
+            AllocateResultWorkArrays(BarCount);
+            for (int32_t b = 1; b <= bars; ++b)
+                for (int s = 1; s <= StationCount; ++s) {
+                    const double x = 6.0 / bars * (b - 1 + (s - 1) / 10.0);
+                    SetStationForce(b, 4, s, 5 * x * (6 - x));
+                    SetStationForce(b, 2, s, 5 * (6 - 2 * x));
+                    SetStationForce(b, 0, s, -100);
+                }
+            SteelCheckCode = row.Code;
+            SetSteelCheckClassOverride(scEN1993, nullptr);
+            std::vector<std::unique_ptr<TCheckNorm>> checks;
+            for (int32_t b = 1; b <= bars; ++b) {
+                checks.push_back(SteelCheckClassOf(row.Code)->Create(b));
+                if (row.Code >= steelcode::scEN1993 && row.Code <= steelcode::scEAE)
+                    checks.back()->SetNationalChoice(0, {});
+                checks.back()->CheckAllPositions("ULS 1");
+            }
+            for (int k = FirstStabilityCheck; k < CheckCount; ++k) {
+                const double r = checks.front()->GoverningRatio[k];
+                if (bars == 1)
+                    ofOneBar[k] = r;
+                else if (ofOneBar[k] > 0)
+                    EXPECT_NEAR(r, ofOneBar[k], 1e-6 * ofOneBar[k]) << "check " << k;
+            }
+        }
+    }
+}
+
 // The same table for a member drawn as two bars in line: a 6 m IPE 300 under 10 kN/m (M = 5 x (6 - x) kNm,
 // 45 kNm at mid-span), restrained laterally at its ends only. Its lateral-torsional check at mid-span reads
 // the member's whole diagram whichever bars draw it: the ratio of the bar that ends at mid-span is that of
