@@ -110,6 +110,7 @@ TEST_F(MemberNotesOverCodesTest, EveryStabilityCheckOfAMemberOfTwoBarsIsThatOfTh
     } rows[] = {
         {"EN 1993-1-1", steelcode::scEN1993}, {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
         {"EA-95", steelcode::scEA95}, {"AISC-LRFD", steelcode::scAISCLRFD}, {"NSR-10", steelcode::scNSR10},
+        {"DIN 18800", steelcode::scDIN},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
