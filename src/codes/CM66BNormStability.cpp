@@ -230,11 +230,13 @@ long double TCM66BNorm::BucklingBending(bool Y, TCM66BDetailResultatenPos::TBuck
 
 long double TCM66BNorm::CheckBucklingBendingY(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     return BucklingBending(true, dynamic_cast<TCM66BDetailResultatenPos&>(Detail).BucklingBending[0]);
 }
 
 long double TCM66BNorm::CheckBucklingBendingZ(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     return BucklingBending(false, dynamic_cast<TCM66BDetailResultatenPos&>(Detail).BucklingBending[1]);
 }
 
@@ -318,6 +320,7 @@ long double TCM66BNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TCM66BNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TCM66BDetailResultatenPos&>(Detail);
     const double compression = -N;
     if (!(compression > 0))
