@@ -109,8 +109,9 @@ TEST_F(MemberNotesOverCodesTest, EveryStabilityCheckOfAMemberOfTwoBarsIsThatOfTh
         uint8_t Code;
     } rows[] = {
         {"EN 1993-1-1", steelcode::scEN1993}, {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
-        {"EA-95", steelcode::scEA95}, {"AISC-LRFD", steelcode::scAISCLRFD}, {"NSR-10", steelcode::scNSR10},
-        {"DIN 18800", steelcode::scDIN},
+        {"DIN 18800", steelcode::scDIN}, {"CM 66 + additif", steelcode::scCM66AD80}, {"EA-95", steelcode::scEA95},
+        {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950}, {"CM 66", steelcode::scCM66},
+        {"NSR-10", steelcode::scNSR10},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
