@@ -1,5 +1,7 @@
-// One table over the steel codes of the member checks: the note of a check whose governing case lies
-// between two stations names the place of that case, for every code that writes notes.
+// Tables over the steel codes of the member checks: the note of a check whose governing case lies between
+// two stations names the place of that case; a member drawn as two bars in line gives the ratios of the one
+// bar; a small compression gives the flexural buckling checks a case; a re-check of the kept cases gives the
+// station ratios of the run.
 
 #include "CheckFixtures.h"
 
@@ -18,6 +20,17 @@
 namespace veltrik::test {
 namespace {
 
+// The steel codes of the member checks, each by its own class.
+constexpr struct TCodeRow {
+    const char* Name;
+    uint8_t Code;
+} kCodes[] = {
+    {"NEN 6770", steelcode::scNEN},          {"DIN 18800", steelcode::scDIN},       {"CM 66 + additif", steelcode::scCM66AD80},
+    {"EA-95", steelcode::scEA95},            {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950},
+    {"CM 66", steelcode::scCM66},            {"EN 1993-1-1", steelcode::scEN1993}, {"CTE", steelcode::scCTE},
+    {"EAE", steelcode::scEAE},               {"AISC 360-10", steelcode::scAISC360}, {"NSR-10", steelcode::scNSR10},
+};
+
 class MemberNotesOverCodesTest : public CheckFixture {
 protected:
     void SetUp() override
@@ -28,6 +41,52 @@ protected:
         if (!Instellingen)
             Instellingen = std::make_unique<TInstellingen>();
         Instellingen->LokaleAs().Defaults();
+    }
+    // A simply supported IPE 300 of Span m drawn as Bars bars in line, its buckling lengths and restraint
+    // spacings the span, its work blocks allocated.
+    static void Member(double Span, int Bars)
+    {
+        FreeResultWorkArrays();
+        ResetStructureModel();
+        for (int k = 0; k <= Bars; ++k)
+            AddModelNode(Span * k / Bars, 0, 0);
+        for (int k = 1; k <= Bars; ++k) {
+            TBarRecord& bar = *BarTable[Bar(k, k + 1, IpeSection())];
+            bar.BucklingLengthY = bar.BucklingLengthZ = Span;
+            bar.LateralLengthPositive = bar.LateralLengthNegative = bar.LateralLength = Span;
+            bar.LateralFactorK = bar.LateralFactorKw = 1;
+        }
+        AllocateResultWorkArrays(BarCount);
+    }
+    // The work blocks of the 6 m member of Bars bars: M = 5 q x (6 - x) / 10 (q = 10: 45 kNm at mid-span)
+    // and the axial force N (kN).
+    static void UniformLoad(int Bars, double q, double N)
+    {
+        for (int32_t b = 1; b <= Bars; ++b)
+            for (int s = 1; s <= StationCount; ++s) {
+                const double x = 6.0 / Bars * (b - 1 + (s - 1) / 10.0);
+                SetStationForce(b, 4, s, q * x * (6 - x) / 2);
+                SetStationForce(b, 2, s, q * (6 - 2 * x) / 2);
+                SetStationForce(b, 0, s, N);
+            }
+    }
+    // The check objects of Code for bars 1..Bars.
+    static std::vector<std::unique_ptr<TCheckNorm>> Objects(uint8_t Code, int Bars)
+    {
+        SteelCheckCode = Code;
+        SetSteelCheckClassOverride(scEN1993, nullptr);
+        std::vector<std::unique_ptr<TCheckNorm>> checks;
+        for (int32_t b = 1; b <= Bars; ++b) {
+            checks.push_back(SteelCheckClassOf(Code)->Create(b));
+            if (Code >= steelcode::scEN1993 && Code <= steelcode::scEAE)
+                checks.back()->SetNationalChoice(0, {});
+        }
+        return checks;
+    }
+    static void Run(std::vector<std::unique_ptr<TCheckNorm>>& Checks, const std::string& Caption)
+    {
+        for (auto& c : Checks)
+            c->CheckAllPositions(Caption);
     }
 };
 
@@ -40,45 +99,24 @@ TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStat
 {
     const double ra = (15 * 7 * 3.5 + 25 * 5) / 7.0, x0 = (ra - 25) / 15;
     ASSERT_NEAR(ra * x0 - 25 * (x0 - 2) - 15 * x0 * x0 / 2, 118.576, 1e-3);
-    const struct {
-        const char* Name;
-        uint8_t Code;
-    } rows[] = {
-        {"NEN 6770", steelcode::scNEN},       {"DIN 18800", steelcode::scDIN},   {"CM 66 + additif", steelcode::scCM66AD80},
-        {"EA-95", steelcode::scEA95},         {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950},
-        {"CM 66", steelcode::scCM66},         {"EN 1993-1-1", steelcode::scEN1993}, {"CTE", steelcode::scCTE},
-        {"EAE", steelcode::scEAE},            {"AISC 360-10", steelcode::scAISC360}, {"NSR-10", steelcode::scNSR10},
-    };
     const std::string place = FormatQuantity(10030, x0 * 1000) + UnitTable[10030 - kFirstQuantityCode].Label;
-    for (const auto& row : rows) {
+    for (const auto& row : kCodes) {
         SCOPED_TRACE(row.Name);
-        FreeResultWorkArrays();
-        ResetStructureModel();
-        AddModelNode(0, 0, 0);
-        AddModelNode(7, 0, 0);
-        const int32_t b = Bar(1, 2, IpeSection());
-        TBarRecord& bar = *BarTable[b];
-        bar.BucklingLengthY = bar.BucklingLengthZ = 7;
-        bar.LateralLengthPositive = bar.LateralLengthNegative = 7;
+        Member(7, 1);
         TBarLoadItemData load{};
         load.Kind = 'p';
         load.Value1 = DoubleToReal48(2.0);
         load.Value4 = DoubleToReal48(25);
-        AppendToChain(bar.LoadChain[0], load);
-        AllocateResultWorkArrays(BarCount);
+        AppendToChain(BarTable[1]->LoadChain[0], load);
         for (int s = 1; s <= StationCount; ++s) {
             const double x = 0.7 * (s - 1);
-            SetStationForce(b, 4, s, ra * x - 15 * x * x / 2 - (x > 2 ? 25 * (x - 2) : 0));
-            SetStationForce(b, 2, s, ra - 15 * x - (x > 2 ? 25 : 0));
+            SetStationForce(1, 4, s, ra * x - 15 * x * x / 2 - (x > 2 ? 25 * (x - 2) : 0));
+            SetStationForce(1, 2, s, ra - 15 * x - (x > 2 ? 25 : 0));
         }
-        SteelCheckCode = row.Code;
-        SetSteelCheckClassOverride(scEN1993, nullptr);
-        const TSteelCheckClass* cls = SteelCheckClassOf(row.Code);
-        ASSERT_NE(cls, nullptr);
-        std::unique_ptr<TCheckNorm> c = cls->Create(b);
-        c->CheckAllPositions("ULS 1");
+        auto checks = Objects(row.Code, 1);
+        Run(checks, "ULS 1");
+        TCheckNorm* c = checks.front().get();
         ASSERT_GT(c->GoverningRatio[2], 0.0);
-        EXPECT_NEAR(c->GoverningCasePlace[2], x0 * 1000, 1e-3);
         const TNoteWriterFactory writer = NoteWriterOfCode(row.Code);
         ASSERT_NE(writer, nullptr);
         // Bending about y, and lateral-torsional buckling where the code has it for this beam.
@@ -88,7 +126,7 @@ TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStat
                 continue;
             EXPECT_NEAR(c->GoverningCasePlace[check], x0 * 1000, 1e-3);
             TRecordingCanvas canvas;
-            std::unique_ptr<TPrintNorm> w = writer(c.get(), &canvas, 1.0, 420, 460, 0, 0, 0, 0);
+            std::unique_ptr<TPrintNorm> w = writer(c, &canvas, 1.0, 420, 460, 0, 0, 0, 0);
             w->PrintNote(check);
             std::ostringstream text;
             for (const TCanvasCall& call : canvas.Calls)
@@ -104,47 +142,14 @@ TEST_F(MemberNotesOverCodesTest, TheBendingNoteNamesThePlaceOfThePeakBetweenStat
 // that the bar that ends at mid-span holds a governing case of every check.
 TEST_F(MemberNotesOverCodesTest, EveryStabilityCheckOfAMemberOfTwoBarsIsThatOfTheOneBar)
 {
-    const struct {
-        const char* Name;
-        uint8_t Code;
-    } rows[] = {
-        {"EN 1993-1-1", steelcode::scEN1993}, {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
-        {"DIN 18800", steelcode::scDIN}, {"CM 66 + additif", steelcode::scCM66AD80}, {"EA-95", steelcode::scEA95},
-        {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950}, {"CM 66", steelcode::scCM66},
-        {"NSR-10", steelcode::scNSR10},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kCodes) {
         SCOPED_TRACE(row.Name);
         double ofOneBar[CheckCount] = {};
         for (const int bars : {1, 2}) {
-            FreeResultWorkArrays();
-            ResetStructureModel();
-            for (int k = 0; k <= bars; ++k)
-                AddModelNode(6.0 * k / bars, 0, 0);
-            for (int k = 1; k <= bars; ++k) {
-                TBarRecord& bar = *BarTable[Bar(k, k + 1, IpeSection())];
-                bar.BucklingLengthY = bar.BucklingLengthZ = 6;
-                bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
-                bar.LateralLength = 6;
-                bar.LateralFactorK = bar.LateralFactorKw = 1;
-            }
-            AllocateResultWorkArrays(BarCount);
-            for (int32_t b = 1; b <= bars; ++b)
-                for (int s = 1; s <= StationCount; ++s) {
-                    const double x = 6.0 / bars * (b - 1 + (s - 1) / 10.0);
-                    SetStationForce(b, 4, s, 5 * x * (6 - x));
-                    SetStationForce(b, 2, s, 5 * (6 - 2 * x));
-                    SetStationForce(b, 0, s, -100);
-                }
-            SteelCheckCode = row.Code;
-            SetSteelCheckClassOverride(scEN1993, nullptr);
-            std::vector<std::unique_ptr<TCheckNorm>> checks;
-            for (int32_t b = 1; b <= bars; ++b) {
-                checks.push_back(SteelCheckClassOf(row.Code)->Create(b));
-                if (row.Code >= steelcode::scEN1993 && row.Code <= steelcode::scEAE)
-                    checks.back()->SetNationalChoice(0, {});
-                checks.back()->CheckAllPositions("ULS 1");
-            }
+            Member(6, bars);
+            UniformLoad(bars, 10, -100);
+            auto checks = Objects(row.Code, bars);
+            Run(checks, "ULS 1");
             for (int k = FirstStabilityCheck; k < CheckCount; ++k) {
                 const double r = checks.front()->GoverningRatio[k];
                 if (bars == 1)
@@ -162,47 +167,14 @@ TEST_F(MemberNotesOverCodesTest, EveryStabilityCheckOfAMemberOfTwoBarsIsThatOfTh
 // the one bar.
 TEST_F(MemberNotesOverCodesTest, AMemberOfTwoBarsInLineBucklesLaterallyAsOneBar)
 {
-    const struct {
-        const char* Name;
-        uint8_t Code;
-    } rows[] = {
-        {"EN 1993-1-1", steelcode::scEN1993}, {"CTE", steelcode::scCTE}, {"EAE", steelcode::scEAE},
-        {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN}, {"DIN 18800", steelcode::scDIN},
-        {"CM 66 + additif", steelcode::scCM66AD80}, {"EA-95", steelcode::scEA95}, {"AISC-LRFD", steelcode::scAISCLRFD},
-        {"BS 5950", steelcode::scBS5950}, {"CM 66", steelcode::scCM66}, {"NSR-10", steelcode::scNSR10},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kCodes) {
         SCOPED_TRACE(row.Name);
         double ofOneBar = 0;
         for (const int bars : {1, 2}) {
-            FreeResultWorkArrays();
-            ResetStructureModel();
-            for (int k = 0; k <= bars; ++k)
-                AddModelNode(6.0 * k / bars, 0, 0);
-            for (int k = 1; k <= bars; ++k) {
-                TBarRecord& bar = *BarTable[Bar(k, k + 1, IpeSection())];
-                bar.BucklingLengthY = bar.BucklingLengthZ = 6;
-                bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
-                bar.LateralFactorK = bar.LateralFactorKw = 1;
-            }
-            AllocateResultWorkArrays(BarCount);
-            for (int32_t b = 1; b <= bars; ++b)
-                for (int s = 1; s <= StationCount; ++s) {
-                    const double x = 6.0 / bars * (b - 1 + (s - 1) / 10.0);
-                    SetStationForce(b, 4, s, 5 * x * (6 - x));
-                    SetStationForce(b, 2, s, 5 * (6 - 2 * x));
-                }
-            SteelCheckCode = row.Code;
-            SetSteelCheckClassOverride(scEN1993, nullptr);
-            const TSteelCheckClass* cls = SteelCheckClassOf(row.Code);
-            ASSERT_NE(cls, nullptr);
-            std::vector<std::unique_ptr<TCheckNorm>> checks;
-            for (int32_t b = 1; b <= bars; ++b) {
-                checks.push_back(cls->Create(b));
-                if (row.Code >= steelcode::scEN1993 && row.Code <= steelcode::scEAE)
-                    checks.back()->SetNationalChoice(0, {});
-                checks.back()->CheckAllPositions("ULS 1");
-            }
+            Member(6, bars);
+            UniformLoad(bars, 10, 0);
+            auto checks = Objects(row.Code, bars);
+            Run(checks, "ULS 1");
             const double r = checks.front()->GoverningRatio[21];
             ASSERT_GT(r, 0.0);
             if (bars == 1)
@@ -220,40 +192,18 @@ TEST_F(MemberNotesOverCodesTest, AMemberOfTwoBarsInLineBucklesLaterallyAsOneBar)
 // gave it: each kept case reads the diagram of its own combination.
 TEST_F(MemberNotesOverCodesTest, ARecheckOfTheKeptCasesGivesTheRatiosOfTheRun)
 {
-    const struct {
-        const char* Name;
-        uint8_t Code;
-    } rows[] = {
-        {"EN 1993-1-1", steelcode::scEN1993}, {"AISC 360-10", steelcode::scAISC360}, {"NEN 6770", steelcode::scNEN},
-        {"DIN 18800", steelcode::scDIN}, {"CM 66 + additif", steelcode::scCM66AD80}, {"EA-95", steelcode::scEA95},
-        {"AISC-LRFD", steelcode::scAISCLRFD}, {"BS 5950", steelcode::scBS5950}, {"CM 66", steelcode::scCM66},
-        {"NSR-10", steelcode::scNSR10},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kCodes) {
         SCOPED_TRACE(row.Name);
-        FreeResultWorkArrays();
-        ResetStructureModel();
-        AddModelNode(0, 0, 0);
-        AddModelNode(6, 0, 0);
-        TBarRecord& bar = *BarTable[Bar(1, 2, IpeSection())];
-        bar.BucklingLengthY = bar.BucklingLengthZ = 6;
-        bar.LateralLengthPositive = bar.LateralLengthNegative = 6;
-        bar.LateralFactorK = bar.LateralFactorKw = 1;
-        AllocateResultWorkArrays(BarCount);
-        SteelCheckCode = row.Code;
-        SetSteelCheckClassOverride(scEN1993, nullptr);
-        std::unique_ptr<TCheckNorm> c = SteelCheckClassOf(row.Code)->Create(1);
-        if (row.Code >= steelcode::scEN1993 && row.Code <= steelcode::scEAE)
-            c->SetNationalChoice(0, {});
-        for (const int combination : {1, 2}) {
-            for (int s = 1; s <= StationCount; ++s) {
-                const double x = 0.6 * (s - 1);
-                SetStationForce(1, 4, s, combination == 1 ? 10 * x * (6 - x) : 100 * x / 6);
-                SetStationForce(1, 2, s, combination == 1 ? 10 * (6 - 2 * x) : 100.0 / 6);
-                SetStationForce(1, 0, s, -8);
-            }
-            c->CheckAllPositions("ULS " + std::to_string(combination));
+        Member(6, 1);
+        auto checks = Objects(row.Code, 1);
+        TCheckNorm* c = checks.front().get();
+        UniformLoad(1, 20, -8);
+        c->CheckAllPositions("ULS 1");
+        for (int s = 1; s <= StationCount; ++s) {
+            SetStationForce(1, 4, s, 100 * 0.6 * (s - 1) / 6);
+            SetStationForce(1, 2, s, 100.0 / 6);
         }
+        c->CheckAllPositions("ULS 2");
         EXPECT_GT(c->GoverningRatio[14], 0.0);
         EXPECT_GT(c->GoverningRatio[15], 0.0);
         double before[StationCount + 1] = {};
