@@ -161,6 +161,29 @@ TEST_F(MemberNotesOverCodesTest, EveryStabilityCheckOfAMemberOfTwoBarsIsThatOfTh
     }
 }
 
+// Without axial force the flexural buckling checks have no case: no ratio, and not a failure to compute one
+// (which the summary would show as not computable); with 8 kN of compression they have one.
+TEST_F(MemberNotesOverCodesTest, FlexuralBucklingHasACaseExactlyWhereTheMemberIsCompressed)
+{
+    for (const auto& row : kCodes) {
+        SCOPED_TRACE(row.Name);
+        for (const double N : {0.0, 20.0, -8.0}) {
+            SCOPED_TRACE(N);
+            Member(6, 1);
+            UniformLoad(1, 10, N);
+            auto checks = Objects(row.Code, 1);
+            Run(checks, "ULS 1");
+            for (const int check : {14, 15}) {
+                const double r = checks.front()->GoverningRatio[check];
+                if (N < 0)
+                    EXPECT_GT(r, 0.0) << check;
+                else
+                    EXPECT_TRUE(r == NoSuchCheck || r == 0) << check << ": " << r;
+            }
+        }
+    }
+}
+
 // The same table for a member drawn as two bars in line: a 6 m IPE 300 under 10 kN/m (M = 5 x (6 - x) kNm,
 // 45 kNm at mid-span), restrained laterally at its ends only. Its lateral-torsional check at mid-span reads
 // the member's whole diagram whichever bars draw it: the ratio of the bar that ends at mid-span is that of
