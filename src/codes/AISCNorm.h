@@ -179,7 +179,9 @@ public:
     void SlenderElementFactors(double& Qs, double& Qa, double f) const;
     // The moment gradient factor Cb of F1-1 (Rm = 1) from the bar's moment diagram in the work block, over
     // the unbraced segment of the position (restraint spacing of the sign of M_y): the largest |M_y| along
-    // it and the diagram's own values at its quarter points. 1 without a work block or without moments.
+    // it and the diagram's own values at its quarter points. 1 without a work block or without moments. The
+    // diagram of the member (MemberMy) where the bar is one of several in line, or where the forces were
+    // kept from a combination.
     double MomentGradientFactor() const;
     // The result dialog of the American codes (Kind 1 the section page, 2 the stability page), through the
     // installed hook.

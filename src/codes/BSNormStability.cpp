@@ -172,6 +172,7 @@ long double TBSNorm::CheckFlexuralBucklingZ(TCheckDetail& Detail)
 
 long double TBSNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
     const double Nc = -N;
     if (Nc <= 0)
@@ -250,6 +251,7 @@ long double TBSNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TBSNorm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TBSDetailResultatenPos&>(Detail);
     if (Iw == 0)
         Iw = kBSNoWarping;

@@ -309,6 +309,10 @@ void TCM66BNorm::KeepGoverning(TCheckDetail& Detail)
 void TCM66BNorm::StoreStabilityDetail(int K)
 {
     const int32_t p = Position;
+    if (K >= 0 && K < StabilityCheckCount && p >= 1 && p <= StationCount) {
+        KeptDiagram[K][p] = MemberMy;
+        KeptArea[0][K][p] = MyArea, KeptArea[1][K][p] = MzArea;
+    }
     if (p < 1 || p > StationCount || KeepSharedStability(K, RecheckValues))
         return;
     const auto keep = [this, p](int first, std::initializer_list<double> values) {
@@ -335,6 +339,11 @@ void TCM66BNorm::StoreStabilityDetail(int K)
 void TCM66BNorm::PrepareStabilityRecheck(int K)
 {
     const int32_t p = Position;
+    // The diagram of the case the check kept, where it kept one.
+    if (K >= 0 && K < StabilityCheckCount && p >= 1 && p <= StationCount && KeptDiagram[K][p].Known) {
+        MemberMy = KeptDiagram[K][p];
+        MyArea = KeptArea[0][K][p], MzArea = KeptArea[1][K][p];
+    }
     if (p < 1 || p > StationCount || TakeBackSharedStability(K, RecheckValues))
         return;
     const auto back = [this, p](int first, std::initializer_list<double*> fields) {

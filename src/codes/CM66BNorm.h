@@ -131,6 +131,11 @@ public:
     uint8_t GovBucklingBiaxialWithKd = 0;
     TCM66Governing<19> GovLateralTorsional;
     double RecheckValues[kCM66BRecheckRows][StationCount + 1] = {};
+    // The M_y diagram of the case each stability check kept at each station (by the check's index 0..9),
+    // which its moment coefficient reads again (memory only).
+    TMemberMoments KeptDiagram[StabilityCheckCount][StationCount + 1] = {};
+    // With it the areas under the M_y and M_z diagrams of that case (kNm x mm).
+    double KeptArea[2][StabilityCheckCount][StationCount + 1] = {};
 
 private:
     double WallSlenderness(bool Y);

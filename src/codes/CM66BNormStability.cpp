@@ -230,29 +230,37 @@ long double TCM66BNorm::BucklingBending(bool Y, TCM66BDetailResultatenPos::TBuck
 
 long double TCM66BNorm::CheckBucklingBendingY(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     return BucklingBending(true, dynamic_cast<TCM66BDetailResultatenPos&>(Detail).BucklingBending[0]);
 }
 
 long double TCM66BNorm::CheckBucklingBendingZ(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     return BucklingBending(false, dynamic_cast<TCM66BDetailResultatenPos&>(Detail).BucklingBending[1]);
 }
 
 double TCM66BNorm::MomentCoefficientC() const
 {
-    const auto M = [this](double x) {
+    // The bar's stations, or within a member view the member's tenths (kNm); forces kept from a combination
+    // read that combination's diagram, not the one the work block holds now.
+    const bool member = MemberViewBarLength > 0 ||
+                        (!ForcesFromWorkBlock && MemberMy.Known && std::fabs(MemberMy.Length - L) <= 1e-9 * L);
+    const auto station = [&](int32_t s) { return member ? MemberMy.Diagram[s - 1] / 1e6 : StationMy(s); };
+    const auto M = [&](double x) {
         // Linear between stations; at a station itself its own value.
         const int i = static_cast<int>(std::trunc(x + 0.001));
         const double f = x - i;
         if (f <= 0.001 || i >= StationCount)
-            return StationMy(std::min(i, StationCount));
-        return StationMy(i) + (StationMy(i + 1) - StationMy(i)) * f;
+            return station(std::min(i, StationCount));
+        return station(i) + (station(i + 1) - station(i)) * f;
     };
-    const double l1 = M(Position) > 0 ? L1Pos : L1Neg;
+    const int32_t position = MemberViewPosition();
+    const double l1 = M(position) > 0 ? L1Pos : L1Neg;
     const double k = BarNo >= 1 && BarNo <= BarCount ? BarTable[BarNo]->LateralFactorK : 1.0;
     // The spacings as the object resolved them (a factor on the system length already applied), in mm like
     // the bar's length.
-    const TStationSegment segment = StationSegment(L, l1, Position);
+    const TStationSegment segment = StationSegment(L, l1, position);
     return cm66::MomentCoefficientTable(k, M(segment.Last), M(segment.First));
 }
 
@@ -282,6 +290,7 @@ TCM66BNorm::TLateralValues TCM66BNorm::LateralValues() const
 
 long double TCM66BNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TCM66BDetailResultatenPos&>(Detail);
     try {
         const TLateralValues v = LateralValues();
@@ -311,6 +320,7 @@ long double TCM66BNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TCM66BNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TCM66BDetailResultatenPos&>(Detail);
     const double compression = -N;
     if (!(compression > 0))

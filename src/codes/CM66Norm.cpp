@@ -389,6 +389,7 @@ long double TCM66Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
     auto& d = dynamic_cast<TCM66DetailResultatenPos&>(Detail);
     Lg = My > 0 ? L1Pos : L1Neg;
+    const TMemberDiagramView member(*this);
     if (!HasLateralRule())
         return NotComputable;
     try {
@@ -408,6 +409,7 @@ long double TCM66Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TCM66Norm::CheckBucklingBendingY(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TCM66DetailResultatenPos&>(Detail);
     Lg = My > 0 ? L1Pos : L1Neg;
     if (!HasLateralRule())
@@ -453,6 +455,7 @@ long double TCM66Norm::CheckBucklingBendingY(TCheckDetail& Detail)
 
 long double TCM66Norm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TCM66DetailResultatenPos&>(Detail);
     Lg = My > 0 ? L1Pos : L1Neg;
     if (!HasLateralRule())

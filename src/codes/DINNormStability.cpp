@@ -120,16 +120,19 @@ long double TDINNorm::BucklingBending(bool Y, TDINDetailResultatenPos::TBuckling
 
 long double TDINNorm::CheckBucklingBendingY(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     return BucklingBending(true, DINStabilityDetail(Detail).BucklingBending[0]);
 }
 
 long double TDINNorm::CheckBucklingBendingZ(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     return BucklingBending(false, DINStabilityDetail(Detail).BucklingBending[1]);
 }
 
 long double TDINNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = DINStabilityDetail(Detail);
     if (N >= 0)
         return NoSuchCheck;
@@ -227,6 +230,7 @@ bool TDINNorm::LateralBuckling(TLtb& Out)
 
 long double TDINNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = DINStabilityDetail(Detail);
     TLtb l;
     if (!LateralBuckling(l))
@@ -241,6 +245,7 @@ long double TDINNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TDINNorm::CheckLateralTorsionalBucklingAxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = DINStabilityDetail(Detail);
     const double area = ClassY == 4 ? Aeff : A;
     const double Npld = Fy * area / GammaM1;
@@ -263,6 +268,7 @@ long double TDINNorm::CheckLateralTorsionalBucklingAxial(TCheckDetail& Detail)
 
 long double TDINNorm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = DINStabilityDetail(Detail);
     double MyRd = WplY * Fyd, MzRd = WplZ * Fyd, Npld = Fy * A / GammaM1;
     if (ClassY > 2 || ClassZ > 2) {

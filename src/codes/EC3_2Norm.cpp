@@ -397,9 +397,10 @@ double SafeEndMomentRatio(double Ma, double Mb)
 // and the factors are interpolated linearly between the fitted bands of psi.
 void TEC3_2Norm::ComputeNationalMomentFactors(double& C1, double& C2) const
 {
-    const double M1 = MyStart, Mm = MyMid, M2 = MyEnd;
+    const TMemberMoments D = MomentFactorDiagram();
+    const double M1 = D.Start, Mm = D.Mid, M2 = D.End, span = D.Length;
     const double psi = SafeEndMomentRatio(M1, M2);
-    double q = L > 0 ? 4 / (L * L) * (2 * Mm - M1 - M2) : 0.0;
+    double q = span > 0 ? 4 / (span * span) * (2 * Mm - M1 - M2) : 0.0;
     if (!std::isfinite(q))
         q = 0;
     if (std::fabs(q) <= 1) {
@@ -425,20 +426,34 @@ double TEC3_2Norm::LargestMomentY() const
                      std::fabs(MyEnd)});
 }
 
+TCheckNorm::TMemberMoments TEC3_2Norm::MomentFactorDiagram() const
+{
+    // The member's diagram where the restraint spacing spans the member; else the bar's own, whose factor
+    // the spacing within the bar then decides.
+    const double LLT = My > 0 ? L1Pos : L1Neg;
+    if (MemberMy.Known && MemberMy.Length > 0 && LLT >= MemberMy.Length * (1 - 1e-9))
+        return MemberMy;
+    TMemberMoments bar;
+    bar.Start = MyStart, bar.Quarter = MyQuarter, bar.Mid = MyMid, bar.ThreeQuarter = MyThreeQuarter, bar.End = MyEnd;
+    bar.MaxAbs = LargestMomentY(), bar.Length = L;
+    return bar;
+}
+
 double TEC3_2Norm::ComputeC1() const
 {
     const TBarRecord& bar = *BarTable[BarNo];
     const double kEnd = bar.LateralFactorK;
     const double kw = bar.LateralFactorKw;
     const double k = std::min(kEnd, kw);
-    const double M1 = MyStart, Mm = MyMid, M2 = MyEnd;
+    const TMemberMoments D = MomentFactorDiagram();
+    const double M1 = D.Start, Mm = D.Mid, M2 = D.End, span = D.Length;
     double psi = 0, q = 0;
     try {
         psi = EndMomentRatio(M1, M2);
     } catch (...) {
         psi = 0;
     }
-    q = L > 0 ? 4 / (L * L) * (2 * Mm - M1 - M2) : 0.0;
+    q = span > 0 ? 4 / (span * span) * (2 * Mm - M1 - M2) : 0.0;
     if (!std::isfinite(q))
         q = 0;
     double C1;
@@ -448,8 +463,8 @@ double TEC3_2Norm::ComputeC1() const
     } else {
         // The quarter-point moments of the member's own diagram: a mean of the end and middle moments misses
         // the curvature of the load and overstates C1 of a beam with end moments.
-        const double Ma = MyQuarter, Mb = MyThreeQuarter;
-        const double Mmax = LargestMomentY();
+        const double Ma = D.Quarter, Mb = D.ThreeQuarter;
+        const double Mmax = D.MaxAbs;
         try {
             const double A1 =
                 Div(Mmax * Mmax + 9 * k * Ma * Ma + 16 * Mm * Mm + 9 * k * Mb * Mb, Mmax * Mmax * (1 + 16 + 18 * k));
@@ -462,7 +477,7 @@ double TEC3_2Norm::ComputeC1() const
         if (std::fabs(M1 - M2) < 10) {
             if (std::fabs(M1) < 0.1 || std::fabs(M2) < 0.1)
                 C1 = (kEnd - 0.5) * 0.16 / 0.5 + 0.972;
-            else if (std::fabs(std::round(M1) + std::round(L * L * q / 12)) < 10)
+            else if (std::fabs(std::round(M1) + std::round(span * span * q / 12)) < 10)
                 C1 = (kEnd - 0.5) * 0.573 / 0.5 + 0.712;
         }
     }
@@ -471,7 +486,7 @@ double TEC3_2Norm::ComputeC1() const
     else if (k == 0.5)
         C1 = 0.85 * C1;
     const double LLT = My > 0 ? L1Pos : L1Neg;
-    if (LLT < L)
+    if (LLT < span * (1 - 1e-9))
         C1 = 1.0;
     if (std::fabs(M1) < 0.001 && std::fabs(Mm) < 0.001 && std::fabs(M2) < 0.001)
         C1 = 1.0;
@@ -1158,8 +1173,9 @@ long double TEC3_2Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
         const double MRd = W * Fy / GammaM1;
         const TBarRecord& bar = *BarTable[BarNo];
         TNationalCriticalMoment nl;
+        const TMemberMoments diagram = MomentFactorDiagram();
         const double Mcr = NationalRules()
-                               ? (nl = NationalCriticalMoment(LLT, SafeEndMomentRatio(MyStart, MyEnd))).Mcr
+                               ? (nl = NationalCriticalMoment(LLT, SafeEndMomentRatio(diagram.Start, diagram.End))).Mcr
                                : CriticalMomentEC3(MomentFactorC1, ModulusE, ModulusG, InertiaZLtb, WarpingLtb, It,
                                                    LLT, bar.LateralFactorK, bar.LateralFactorKw);
         const double alpha = AlphaLT(Section, H, B);
@@ -1177,9 +1193,10 @@ long double TEC3_2Norm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
         }
         d.LtbMbRd = MbRd, d.LtbFyd = Fy / GammaM1, d.LtbW = W, d.LtbLambdaBar = curve.Lambda, d.LtbPhi = curve.Phi;
         d.LtbChi = curve.Chi, d.LtbAlpha = alpha, d.LtbMcr = Mcr, d.LtbC1 = MomentFactorC1, d.LtbC2 = MomentFactorC2;
-        d.LtbMyEd = My, d.LtbMyStart = MyStart, d.LtbMyMid = MyMid, d.LtbMyEnd = MyEnd;
-        d.LtbMyQuarter = MyQuarter, d.LtbMyThreeQuarter = MyThreeQuarter;
-        d.LtbMyMax = LargestMomentY();
+        // The note gives the diagram C1 was taken from.
+        d.LtbMyEd = My, d.LtbMyStart = diagram.Start, d.LtbMyMid = diagram.Mid, d.LtbMyEnd = diagram.End;
+        d.LtbMyQuarter = diagram.Quarter, d.LtbMyThreeQuarter = diagram.ThreeQuarter;
+        d.LtbMyMax = diagram.MaxAbs;
         if (NationalRules())
             d.LtbNlXi = nl.Xi, d.LtbNlC = nl.C, d.LtbNlS = nl.S, d.LtbNlLg = nl.Lg, d.LtbNlKred = nl.Kred;
         return ratio;
@@ -1202,6 +1219,8 @@ long double TEC3_2Norm::CheckLateralTorsionalBucklingBiaxial(TCheckDetail& Detai
 long double TEC3_2Norm::Interaction(TEC3_2DetailResultatenPos& Out, bool AboutY)
 {
     TKeepN keep(N);
+    // The equivalent moment factors of a member drawn as several bars in line follow from its whole diagram.
+    const TMemberDiagramView member(*this);
     const double Nc = std::max(-N, 0.0);
     N = Nc;
     const bool momentY = std::fabs(My) + Nc * ENy > 1e-5;
@@ -1493,8 +1512,12 @@ void TEC3_2Norm::StoreStabilityDetail(int K)
         break;
     case 7:
         put(kStationMy21, My / 1e6);
-        StabilityPositionTable[0][p] = MyStart, StabilityPositionTable[1][p] = MyEnd;
-        StabilityPositionTable[2][p] = MyMid;
+        {
+            // The moments of the diagram C1 was taken from, the middle one for the note.
+            const TMemberMoments diagram = MomentFactorDiagram();
+            StabilityPositionTable[0][p] = diagram.Start, StabilityPositionTable[1][p] = diagram.End;
+            StabilityPositionTable[2][p] = diagram.Mid;
+        }
         break;
     case 8:
     case 9: {

@@ -199,6 +199,9 @@ public:
     double ComputeC1() const;
     // M_max of C1: the largest |M_y| over the member (Nmm), never below a moment of the diagram C1 reads.
     double LargestMomentY() const;
+    // The M_y diagram the moment factors read: the member's (MemberMy) where the restraint spacing spans
+    // the whole member, else the bar's own with the bar's length.
+    TMemberMoments MomentFactorDiagram() const;
 
     TGovTension GovTension;
     TGovCompression GovCompression;

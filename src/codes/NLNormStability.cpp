@@ -119,6 +119,7 @@ long double TNLNorm::CheckFlexuralBucklingZ(TCheckDetail& Detail)
 
 long double TNLNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TNLDetailResultatenPos&>(Detail).Ltb;
     const int shape = Shape();
     const bool closedOrSolid = shape == 1 || shape == 9 || shape == 10 || shape == 11 || shape == 13;
@@ -138,6 +139,7 @@ long double TNLNorm::CheckLateralTorsionalBuckling(TCheckDetail& Detail)
 
 long double TNLNorm::CheckTorsionalFlexuralBuckling(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& d = dynamic_cast<TNLDetailResultatenPos&>(Detail);
     auto& t = d.TorsFlex;
     const int shape = Shape();
@@ -182,6 +184,7 @@ long double TNLNorm::CheckTorsionalStability(TCheckDetail& Detail)
 
 long double TNLNorm::CheckBucklingBiaxial(TCheckDetail& Detail)
 {
+    const TMemberDiagramView member(*this);
     auto& b = dynamic_cast<TNLDetailResultatenPos&>(Detail).BucklingBiaxial;
     if (N >= 0)
         return NoSuchCheck;

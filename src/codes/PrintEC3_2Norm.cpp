@@ -160,8 +160,10 @@ bool TPrintEC3_2Norm::CommonStart(int Check, bool LateralTorsional)
 {
     const double r = Norm->GoverningRatio[Check];
     if (r == NotComputable || (LateralTorsional && r == NoSuchCheck)) {
+        // Lateral-torsional buckling has no case where the compression flange is held all along: the check
+        // does not apply, it did not fail.
         BlankLine();
-        WriteText(NoteText(52));
+        WriteText(NoteText(r == NoSuchCheck ? 78 : 52));
         return false;
     }
     return true;

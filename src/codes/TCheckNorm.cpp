@@ -227,8 +227,10 @@ void TCheckNorm::CheckPosition(int32_t P, double& SectionMax, TCheckDetail& Deta
         RunCheckInto(k, Detail, StabilityMax);
 }
 
-void TCheckNorm::KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1])
+void TCheckNorm::KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1],
+                                     TKeptDiagram (&Diagram)[StationCount + 1])
 {
+    Diagram[Position] = {MyMid, MyQuarter, MyThreeQuarter, MyMaxAbs, MemberMy, true};
     const double forces[6] = {N, Vy, Vz, Mt, My, Mz};
     for (int f = 0; f < 6; ++f)
         Force[f][Position] = forces[f];
@@ -266,9 +268,9 @@ void TCheckNorm::CheckOnePosition(int32_t P, const std::string& Caption)
         }
     }
     if (UpdateStationSectionRatio(P, sectionMax))
-        KeepGoverningForces(SectionGoverningForce, SectionGoverningEndMoment);
+        KeepGoverningForces(SectionGoverningForce, SectionGoverningEndMoment, SectionGoverningDiagram);
     if (UpdateStationStabilityRatio(P, stabilityMax))
-        KeepGoverningForces(StabilityGoverningForce, StabilityGoverningEndMoment);
+        KeepGoverningForces(StabilityGoverningForce, StabilityGoverningEndMoment, StabilityGoverningDiagram);
     double before[CheckCount];
     std::copy(std::begin(GoverningRatio), std::end(GoverningRatio), before);
     try {
@@ -289,12 +291,81 @@ std::vector<TBetweenStationPlace> TCheckNorm::PlacesBetweenStations() const
     return BetweenStationPlaces(BarNo);
 }
 
+TCheckNorm::TMemberMoments TCheckNorm::MemberMomentsOfWorkBlock(const std::vector<TBetweenStationPlace>& Places) const
+{
+    TMemberMoments m;
+    if (!BarWorkBlocks || BarNo < 1 || BarNo > BarCount || !BarTable[BarNo] || !BarWorkBlock(BarNo))
+        return m;
+    const TMemberDiagram member = MemberMomentDiagram(BarNo);
+    const auto at = [&member](double station) { return DiagramMomentAt(member.M, station) * 1e6; };
+    m.Start = member.M[0] * 1e6;
+    m.Quarter = at(kQuarterStation);
+    m.Mid = member.M[5] * 1e6;
+    m.ThreeQuarter = at(kThreeQuarterStation);
+    m.End = member.M[10] * 1e6;
+    for (const double v : member.M)
+        m.MaxAbs = std::max(m.MaxAbs, std::fabs(v) * 1e6);
+    // The peaks between the bar's own stations belong to the diagram as much as its stations.
+    const double* w = BarWorkBlock(BarNo);
+    for (int s = 1; s <= StationCount; ++s)
+        m.MaxAbs = std::max(m.MaxAbs, std::fabs(w[BarWorkForceBase[4] + s]) * 1e6);
+    for (const TBetweenStationPlace& place : Places)
+        m.MaxAbs = std::max(m.MaxAbs, std::fabs(place.Force[4]) * 1e6);
+    m.Length = member.Length * 1000;
+    m.Offset = member.Offset * 1000;
+    for (int k = 0; k < StationCount; ++k)
+        m.Diagram[k] = member.M[static_cast<size_t>(k)] * 1e6;
+    for (int k = 0; k + 1 < StationCount; ++k)
+        m.Area += (member.M[static_cast<size_t>(k)] + member.M[static_cast<size_t>(k + 1)]) * (m.Length / 10) / 2;
+    m.Known = true;
+    return m;
+}
+
+TCheckNorm::TMemberDiagramView::TMemberDiagramView(TCheckNorm& C) : Check(C)
+{
+    const TMemberMoments& m = C.MemberMy;
+    const double spacing = C.My > 0 ? C.L1Pos : C.L1Neg;
+    if (!m.Known || !(m.Length > C.L * (1 + 1e-9)) || spacing < m.Length * (1 - 1e-9))
+        return;
+    Active = true;
+    C.MemberViewBarLength = C.L;
+    double* const values[8] = {&C.MyStart, &C.MyQuarter, &C.MyMid, &C.MyThreeQuarter,
+                               &C.MyEnd,   &C.MyMaxAbs,  &C.L,     &C.MyArea};
+    const double member[8] = {m.Start, m.Quarter, m.Mid, m.ThreeQuarter, m.End, m.MaxAbs, m.Length, m.Area};
+    for (int k = 0; k < 8; ++k) {
+        Kept[k] = *values[k];
+        *values[k] = member[k];
+    }
+}
+
+TCheckNorm::TMemberDiagramView::~TMemberDiagramView()
+{
+    if (!Active)
+        return;
+    double* const values[8] = {&Check.MyStart, &Check.MyQuarter, &Check.MyMid, &Check.MyThreeQuarter,
+                               &Check.MyEnd,   &Check.MyMaxAbs,  &Check.L,     &Check.MyArea};
+    for (int k = 0; k < 8; ++k)
+        *values[k] = Kept[k];
+    Check.MemberViewBarLength = 0;
+}
+
+int32_t TCheckNorm::MemberViewPosition() const
+{
+    if (!(MemberViewBarLength > 0) || !(MemberMy.Length > 0))
+        return Position;
+    const double at = MemberMy.Offset + MemberViewBarLength * (Position - 1) / (StationCount - 1);
+    return std::clamp(static_cast<int32_t>(std::lround(1 + 10 * at / MemberMy.Length)), 1, StationCount);
+}
+
 void TCheckNorm::CheckAllPositions(const std::string& Caption)
 {
     try {
+        const std::vector<TBetweenStationPlace> places = PlacesBetweenStations();
+        MemberMy = MemberMomentsOfWorkBlock(places);
+        MemberMyTaken = true;
         for (int32_t P = 1; P <= StationCount; ++P)
             CheckOnePosition(P, Caption);
-        for (const TBetweenStationPlace& place : PlacesBetweenStations()) {
+        for (const TBetweenStationPlace& place : places) {
             Between = true;
             BetweenAt = place.At;
             std::copy(std::begin(place.Force), std::end(place.Force), BetweenForce);
@@ -306,8 +377,10 @@ void TCheckNorm::CheckAllPositions(const std::string& Caption)
             }
             Between = false;
         }
+        MemberMyTaken = false;
     } catch (...) {
         Between = false;
+        MemberMyTaken = false;
         ShowCheckMessage(MainWindowLink().GetMessageText(kTextBarFailed));
     }
 }

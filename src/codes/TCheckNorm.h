@@ -256,12 +256,57 @@ public:
     double MyQuarter = 0, MyThreeQuarter = 0;
     double MzStart = 0, MzMid = 0, MzEnd = 0;
     double MyArea = 0, MzArea = 0;
+    // The M_y diagram of the member that holds the bar (its bars in line, MemberChainBars) in the
+    // combination whose forces are checked: what a moment factor of lateral-torsional buckling reads, so that
+    // a member drawn as several bars takes the factor of its whole diagram. Moments in Nmm, the largest of
+    // them with the peaks between the bar's stations, the member's length in mm. Not Known for forces kept
+    // from a stored form, which keep no diagram.
+    // Diagram holds the moments at the member's tenths, Offset where the bar starts along the member (mm).
+    struct TMemberMoments {
+        double Start = 0, Quarter = 0, Mid = 0, ThreeQuarter = 0, End = 0, MaxAbs = 0, Length = 0;
+        bool Known = false;
+        double Area = 0; // under the diagram, kNm x mm as MyArea
+        double Offset = 0;
+        double Diagram[StationCount] = {};
+    };
+    TMemberMoments MemberMy;
+    // The bar's own length (mm) while a TMemberDiagramView reads the member's diagram; 0 otherwise.
+    double MemberViewBarLength = 0;
+    // The station (1..11) of the member nearest to the current position while a TMemberDiagramView reads
+    // the member's diagram; the position itself otherwise.
+    int32_t MemberViewPosition() const;
+    // While it lives, the bar's M_y diagram (MyStart, MyQuarter, MyMid, MyThreeQuarter, MyEnd, MyMaxAbs, MyArea) and
+    // its length L read those of the member, where the bar is one of several in line and the restraint
+    // spacing of the sign of M_y spans the member: the moment factor of lateral-torsional buckling then
+    // follows from the member's whole diagram, as for a member drawn as one bar. Put back after.
+    class TMemberDiagramView {
+    public:
+        explicit TMemberDiagramView(TCheckNorm& Check);
+        ~TMemberDiagramView();
+        TMemberDiagramView(const TMemberDiagramView&) = delete;
+        TMemberDiagramView& operator=(const TMemberDiagramView&) = delete;
+
+    private:
+        TCheckNorm& Check;
+        bool Active = false;
+        double Kept[8] = {};
+    };
     // Per station (1..11) the six forces N, Vy, Vz, Mt, My, Mz and MyStart, MyEnd, MzStart, MzEnd of the
     // combination that governs the section (stability) checks there.
     double SectionGoverningForce[6][StationCount + 1] = {};
     double SectionGoverningEndMoment[4][StationCount + 1] = {};
     double StabilityGoverningForce[6][StationCount + 1] = {};
     double StabilityGoverningEndMoment[4][StationCount + 1] = {};
+    // Per station, the rest of the M_y diagram of the same combinations (its middle, quarter points and
+    // largest value, and the member's diagram), so that forces checked again read the diagram they came
+    // with, never the middle moment of another combination. Memory only: not Known after a stored form.
+    struct TKeptDiagram {
+        double MyMid = 0, MyQuarter = 0, MyThreeQuarter = 0, MyMaxAbs = 0;
+        TMemberMoments Member;
+        bool Known = false;
+    };
+    TKeptDiagram SectionGoverningDiagram[StationCount + 1] = {};
+    TKeptDiagram StabilityGoverningDiagram[StationCount + 1] = {};
     double GoverningRatio[CheckCount] = {};
     std::string GoverningCaption[CheckCount];
     // The place (mm from the start node) whose forces the governing case of each check read, and per
@@ -313,7 +358,12 @@ private:
     std::vector<TBetweenStationPlace> PlacesBetweenStations() const;
     long double RunCheck(int K, TCheckDetail& Detail);
     void RunCheckInto(int K, TCheckDetail& Detail, double& Max);
-    void KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1]);
+    void KeepGoverningForces(double (&Force)[6][StationCount + 1], double (&EndMoment)[4][StationCount + 1],
+                             TKeptDiagram (&Diagram)[StationCount + 1]);
+    // MemberMy of the combination in the work block; Places, the bar's places between stations.
+    TMemberMoments MemberMomentsOfWorkBlock(const std::vector<TBetweenStationPlace>& Places) const;
+    // Set while CheckAllPositions checks one combination: MemberMy holds its diagram already.
+    bool MemberMyTaken = false;
     bool UpdateStationRatio(int Row, int32_t Station, double R);
     void ClearStationRatios(int Row);
 };

@@ -137,6 +137,8 @@ void TCheckNorm::PrepareFromWorkBlock()
     Vz *= 1000;
     for (double* m : {&Mt, &My, &Mz, &MyStart, &MyMid, &MyEnd, &MyQuarter, &MyThreeQuarter, &MzStart, &MzMid, &MzEnd})
         *m *= 1e6;
+    if (!MemberMyTaken)
+        MemberMy = MemberMomentsOfWorkBlock(BetweenStationPlaces(BarNo));
 }
 
 void TCheckNorm::PrepareFromGoverning(bool SectionForces)
@@ -151,18 +153,30 @@ void TCheckNorm::PrepareFromGoverning(bool SectionForces)
     Mt = F[3][P];
     My = F[4][P];
     Mz = F[5][P];
-    MyMid = F[4][6];
     MyStart = M[0][P];
     MyEnd = M[1][P];
     MzStart = M[2][P];
     MzEnd = M[3][P];
+    const TKeptDiagram& kept = (SectionForces ? SectionGoverningDiagram : StabilityGoverningDiagram)[P];
+    if (kept.Known) {
+        // The diagram of the combination these forces came with.
+        MyMid = kept.MyMid;
+        MyQuarter = kept.MyQuarter;
+        MyThreeQuarter = kept.MyThreeQuarter;
+        MyMaxAbs = kept.MyMaxAbs;
+        MemberMy = kept.Member;
+        return;
+    }
+    // A stored form keeps the ends alone: the middle of the governing case of the middle station, the
+    // quarter points from the parabola through them (the diagram itself under end moments and a uniform
+    // load).
+    MyMid = F[4][6];
     MyMaxAbs = 0;
     for (int s = 1; s <= StationCount; ++s)
         MyMaxAbs = std::max(MyMaxAbs, std::fabs(F[4][s]));
-    // Only the ends and the middle of the combination are kept: the quarter points from the parabola through
-    // them, which is the diagram itself under end moments and a uniform load.
     MyQuarter = (3 * MyStart + 6 * MyMid - MyEnd) / 8;
     MyThreeQuarter = (-MyStart + 6 * MyMid + 3 * MyEnd) / 8;
+    MemberMy = TMemberMoments{};
 }
 
 void TCheckNorm::PreparePosition()

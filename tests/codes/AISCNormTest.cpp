@@ -270,6 +270,66 @@ TEST_F(AISCNormTest, MomentGradientFactorOfTheSegmentBetweenBraces)
     FreeResultWorkArrays();
 }
 
+// A member's moment gradient factor follows from the member's whole diagram, however many bars draw it, and
+// forces checked again read the diagram of the combination they came from. The W18x50 of 35 ft unbraced
+// between its ends: under a uniform load (M = 400 X (1 - X) kNm, X = x / 35 ft) Cb = 12.5 M_max / (2.5
+// M_max + 3 M_A + 4 M_B + 3 M_C) = 12.5 x 100 / (250 + 3 x 75 + 4 x 100 + 3 x 75) = 12.5 / 11 = 1.136 for
+// both bars of two in line; the first half alone (0 to 100 kNm) would give 12.5 x 100 / (250 + 3 x 43.75 +
+// 4 x 75 + 3 x 93.75) = 1.299. A second combination with a moment growing linearly to 150 kNm at the end
+// node (Cb = 12.5 x 150 / (375 + 3 x 37.5 + 4 x 75 + 3 x 112.5) = 1.667) governs the end stations; checked
+// again, those read its own diagram, never the middle moment of the uniform load.
+TEST_F(AISCNormTest, AMemberTakesTheFactorOfItsWholeDiagramAndKeptForcesTheirOwn)
+{
+    const double span = 35 * 12 * kInch; // mm
+    const auto uniform = [](double X) { return 400 * X * (1 - X); };
+    struct Row {
+        const char* Name;
+        int Bars;
+        double Cb; // by hand
+    } rows[] = {{"one bar", 1, 12.5 / 11}, {"two bars in line", 2, 12.5 / 11}};
+    EXPECT_NEAR(12.5 * 100 / (250 + 3 * 43.75 + 4 * 75 + 3 * 93.75), 1.299, 1e-3);
+    double ratioOfOneBar = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        FreeResultWorkArrays();
+        ResetStructureModel();
+        for (int k = 0; k <= row.Bars; ++k)
+            AddModelNode(span / 1000 * k / row.Bars, 0, 0);
+        for (int k = 1; k <= row.Bars; ++k) {
+            TBarRecord& bar = *BarTable[Bar(k, k + 1, WSection(kW18x50))];
+            bar.LateralLengthPositive = bar.LateralLengthNegative = span / 1000;
+        }
+        AllocateResultWorkArrays(BarCount);
+        for (int32_t b = 1; b <= row.Bars; ++b)
+            for (int s = 1; s <= StationCount; ++s)
+                SetStationForce(b, 4, s, uniform((b - 1 + (s - 1) / 10.0) / row.Bars));
+        std::vector<std::unique_ptr<TAISCNorm>> checks;
+        for (int32_t b = 1; b <= row.Bars; ++b) {
+            checks.push_back(std::make_unique<TAISCNorm>(b));
+            checks.back()->CheckAllPositions("ULS 1");
+            EXPECT_NEAR(checks.back()->GovLTB.Cb, row.Cb, 1e-9) << b;
+        }
+        TAISCNorm& c = *checks.front();
+        if (row.Bars == 1)
+            ratioOfOneBar = c.GoverningRatio[21];
+        else
+            EXPECT_NEAR(c.GoverningRatio[21], ratioOfOneBar, 1e-9 * ratioOfOneBar);
+        if (row.Bars != 1)
+            continue;
+        for (int s = 1; s <= StationCount; ++s)
+            SetStationForce(1, 4, s, 150 * (s - 1) / 10.0);
+        c.CheckAllPositions("ULS 2");
+        double before[StationCount + 1] = {};
+        for (int s = 1; s <= StationCount; ++s)
+            before[s] = StationStabilityRatio(1, s);
+        const double governing = c.GoverningRatio[21];
+        c.CheckBar();
+        for (int s = 1; s <= StationCount; ++s)
+            EXPECT_NEAR(StationStabilityRatio(1, s), before[s], 1e-9 * before[s]) << s;
+        EXPECT_NEAR(c.GoverningRatio[21], governing, 1e-9 * governing);
+    }
+}
+
 // The governing rule of each check: a larger ratio replaces, a -2 always replaces and stays, -1 beats
 // not-checked, an equal ratio leaves the first position.
 TEST_F(AISCNormTest, GoverningRuleKeepsMarksAndTheFirstOfEqualRatios)

@@ -145,9 +145,10 @@ TEST_F(PrintEC3_2NormTest, NotComputableAndNotApplicableChecks)
         r = NoSuchCheck;
     const std::string text = Record(*c, {14, 15, 19, 21});
     ExpectGolden("ratio_minus_1", text);
-    // Buckling notes say "does not apply" (78); lateral-torsional buckling says "not computable" (52).
+    // Buckling notes say "does not apply" (78), and so does lateral-torsional buckling of a member held
+    // laterally all along: nothing failed to compute.
     EXPECT_TRUE(Contains(text, "TextOut(0,0,0,\"<77>\")\nSetFontStyle(0)\nTextOut(0,38,0,\"<78>\")"));
-    EXPECT_TRUE(Contains(text, "TextOut(0,0,0,\"<899>\")\nSetFontStyle(0)\nTextOut(0,38,0,\"<52>\")"));
+    EXPECT_TRUE(Contains(text, "TextOut(0,0,0,\"<899>\")\nSetFontStyle(0)\nTextOut(0,38,0,\"<78>\")"));
 }
 
 TEST_F(PrintEC3_2NormTest, ClassFourInCompressionShowsTheShiftLinesWhateverTheLastPosition)
