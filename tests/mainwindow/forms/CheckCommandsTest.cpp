@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "DrawingInTheView.h"
+#include "input/StructureWindowCommands.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "PrintedNoteText.h"
@@ -277,6 +279,51 @@ TEST_F(CheckCommandsTest, AfterAChoiceOfTheCodeFamilyF3AnalysesChecksAndDrawsThe
 
 // The report's table of combinations names a load group as the engineer last named it: the combination of
 // that group alone follows a rename, in the table and in the list of result series.
+// A node left on the beam and a node left where node 2 stands (a bar drawn from beside node 2 without
+// snapping to it), each with a bar: the design's structure check asks
+// whether to stop (the palette's steel design). The question has its caption and its text, and says what it found and where.
+TEST_F(CheckCommandsTest, TheQuestionBeforeADesignSaysWhichNodeLiesOnWhichBarAndWhere)
+{
+    OpenPortal();
+    const double x2 = NodeTable[2]->X, y2 = NodeTable[2]->Y;
+    AddModelNode(x2 + 3, y2, 0); // 7: on the beam 2-4 (bar 4), not one of its ends
+    AddModelNode(x2 + 2, y2 + 2, 0);
+    AddModelNode(x2, y2, 0); // 9: where node 2 stands
+    AppendBarRecord(7, 8);
+    AppendBarRecord(9, 8);
+    UpdateStructureCaptions();
+
+    Messages.Clear();
+    Messages.Answer(mrYes);
+    // Yes stops before the design: a design dialog that opens all the same is shut, and the test fails.
+    bool designOpened = false;
+    WithDialog(
+        [&](QWidget* d) {
+            if (auto* dialog = qobject_cast<QDialog*>(d)) {
+                designOpened = true;
+                dialog->reject();
+            }
+        },
+        [] { StartDesign(*GetGeometryCollection().ActiveWindow(), TDesignStart::Steel); });
+    EXPECT_FALSE(designOpened);
+    const TMessageRequest* question = nullptr;
+    for (const TMessageRequest& m : Messages.Shown)
+        if (m.Buttons.size() == 2 && m.Buttons[0] == TMsgDlgBtn::mbYes)
+            question = &m;
+    std::string shown;
+    for (const TMessageRequest& m : Messages.Shown)
+        shown += "[" + m.Caption + "] " + m.Text + "\n";
+    ASSERT_NE(question, nullptr) << "no question before the design; shown:\n" << shown;
+    EXPECT_EQ(question->Caption, "Structure check");
+    EXPECT_EQ(question->ButtonCaptions, (std::vector<std::string>{"&Yes", "&No"}));
+    const std::string& text = question->Text;
+    EXPECT_NE(text.find("The structure has faults"), std::string::npos) << text;
+    EXPECT_NE(text.find("Stop before the design"), std::string::npos) << text;
+    // Node 7 at x = 3 m on the beam at 4 m height, in centimetres (the unit lengths are shown in).
+    EXPECT_NE(text.find("Node 7 at (300; 400; 0 cm) lies on bar 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("Node 2 lies where node 9 lies: a duplicate node."), std::string::npos) << text;
+}
+
 TEST_F(CheckCommandsTest, TheCombinationTableNamesARenamedLoadGroupByItsNewName)
 {
     OpenPortal();
