@@ -41,7 +41,6 @@ constexpr int kFirstFallbackCaption = 747; // when the first ones are empty
 constexpr int kNodeOnBarLine = 32950;
 constexpr int kDuplicateNodeLine = 32951;
 constexpr int kCrossingLine = 32952;
-constexpr QuantityCode kLength = kFirstQuantityCode + 1;
 // Undo actions of the repairs.
 constexpr int32_t kUndoRepair = 25;
 constexpr int32_t kUndoCutCrossing = 4;
@@ -66,12 +65,9 @@ std::string Filled(int Number, std::initializer_list<std::string> Arguments)
     return s;
 }
 
-// A point as the user reads it: rounded in the length unit, with its label.
 std::string PlaceText(const TVector3& P)
 {
-    const std::string unit = UnitTable[kLength - kFirstQuantityCode].Label;
-    return FormatQuantity(kLength, P.x) + "; " + FormatQuantity(kLength, P.y) + "; " + FormatQuantity(kLength, P.z) +
-           " " + unit;
+    return FormatPlace(P.x, P.y, P.z);
 }
 
 bool SameKind(const std::string& A, const std::string& B)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,6 +323,44 @@ TEST_F(CheckCommandsTest, TheQuestionBeforeADesignSaysWhichNodeLiesOnWhichBarAnd
     // Node 7 at x = 3 m on the beam at 4 m height, in centimetres (the unit lengths are shown in).
     EXPECT_NE(text.find("Node 7 at (300; 400; 0 cm) lies on bar 4"), std::string::npos) << text;
     EXPECT_NE(text.find("Node 2 lies where node 9 lies: a duplicate node."), std::string::npos) << text;
+}
+
+// A node drawn a second time where node 2 stands, with a bar to it: "Analyse" confirmed, the structure check
+// before the run asks whether to merge the nodes, and says which nodes and where they stand.
+TEST_F(CheckCommandsTest, TheQuestionToMergeCloseNodesSaysWhereTheyStand)
+{
+    OpenPortal();
+    const double x2 = NodeTable[2]->X, y2 = NodeTable[2]->Y;
+    AddModelNode(x2, y2, 0); // 7: where node 2 stands
+    AddModelNode(x2 + 2, y2 + 2, 0);
+    AppendBarRecord(7, 8);
+    BarTable[6]->Section = BarTable[4]->Section;
+    ModelChanged = false;
+    std::string asked;
+    bool closeNodesAsked = false;
+    const auto answerNo = [&](QWidget* question) {
+        ASSERT_NE(question, nullptr) << "no question about the close nodes";
+        closeNodesAsked = question->objectName() == "DlgID_5007";
+        for (QLabel* l : question->findChildren<QLabel*>())
+            asked += l->text().toStdString() + "\n";
+        if (auto* no = question->findChild<QPushButton*>("ID_1"))
+            QTest::mouseClick(no, Qt::LeftButton);
+    };
+    // The question comes before the analysis dialog, or after it where that dialog comes first.
+    WithDialog(
+        [&](QWidget* d) {
+            auto* ok = d ? d->findChild<QPushButton*>("Button1") : nullptr;
+            if (!ok)
+                return answerNo(d);
+            WithDialog(answerNo, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        },
+        [this] { Window->MenuClick("ID_13301"); });
+    EXPECT_TRUE(closeNodesAsked) << asked;
+    // Node 2 of the portal at 4 m height, in centimetres (the unit lengths are shown in).
+    EXPECT_NE(asked.find("Node 2 and node 7 lie"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("Node 2 is at (0; 400; 0 cm), node 7 at (0; 400; 0 cm)."), std::string::npos) << asked;
+    EXPECT_NE(asked.find("Merge the nodes?"), std::string::npos) << asked;
+    EXPECT_EQ(NodeCount, 8) << "No merges nothing";
 }
 
 TEST_F(CheckCommandsTest, TheCombinationTableNamesARenamedLoadGroupByItsNewName)
