@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 
 #include "DrawingInTheView.h"
 #include "input/StructureWindowCommands.h"
+#include "model/ComputedLengths.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "PrintedNoteText.h"
@@ -178,6 +180,61 @@ TEST_F(CheckCommandsTest, EveryCodesCheckShowsItsResultsAndOpensItsDialogOnADoub
                        QTest::mouseDClick(View(), Qt::LeftButton, {}, beam);
                    });
         EXPECT_EQ(opened, c.Dialog);
+    }
+}
+
+// The stability check dialog of the left beam (bar 4, 6 m) opened by a double click after F3, which computed
+// its in-plane buckling length: the edit shows it rounded to whole centimetres. OK with the edit as shown
+// keeps the computed length (not the rounded number read back) and its origin, adds no undo step and leaves
+// the project unchanged; a typed length is taken, marked as entered, and changes the project.
+TEST_F(CheckCommandsTest, TheStabilityDialogShowsTheComputedLengthRoundedAndOkKeepsItUnlessTyped)
+{
+    struct Case {
+        const char* Typed; // nullptr: OK with the edit as shown
+        double Typedm;     // m, the typed length; 0: the computed one stays
+    };
+    // The number shown, typed again, is no change: what the edit holds is what it was given.
+    const Case cases[] = {{nullptr, 0}, {"same", 0}, {"420", 4.2}, {"599.5", 5.995}};
+    OpenPortal();
+    ChooseCode("ID_13320");
+    AnalyseWhenNeeded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed ? c.Typed : "as shown");
+        BarTable[4]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
+        if (MemberChecksDone)
+            ClearDesignResults(false);
+        ModelChanged = false; // taken as saved: F3 asks nothing first
+        Window->MenuClick("ID_13310");
+        ASSERT_TRUE(MemberChecksDone);
+        const double computed = BarTable[4]->BucklingLengthY;
+        ASSERT_GT(computed, 0) << "F3 computes the in-plane length";
+        Window->Button("ButtonRes21")->click();
+        ModelChanged = false;
+        std::string shown;
+        const QPoint at = PixelOf(3.0, 4.0);
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                ASSERT_EQ(d->objectName().toStdString(), "DlgID_5005");
+                auto* edit = d->findChild<QLineEdit*>("ID_9");
+                ASSERT_NE(edit, nullptr);
+                shown = edit->text().toStdString();
+                if (c.Typed)
+                    edit->setText(std::string(c.Typed) == "same" ? edit->text() : QString(c.Typed));
+                QTest::mouseClick(d->findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+            },
+            [this, at] {
+                QTest::mousePress(View(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(View(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(View(), Qt::LeftButton, {}, at);
+            });
+        // Shown in whole centimetres, rounded: 416.33 cm reads "416".
+        EXPECT_EQ(shown, FormatQuantity(10001, computed));
+        EXPECT_NEAR(std::stod(shown), computed * 100, 0.5);
+        const bool typed = c.Typedm > 0;
+        EXPECT_NEAR(BarTable[4]->BucklingLengthY, typed ? c.Typedm : computed, 1e-12);
+        EXPECT_EQ(ModelChanged, typed);
+        EXPECT_EQ((BarTable[4]->LengthBasis & ComputedInPlaneLength) != 0, !typed) << "the length's origin";
     }
 }
 
