@@ -238,6 +238,55 @@ TEST_F(CheckCommandsTest, TheStabilityDialogShowsTheComputedLengthRoundedAndOkKe
     }
 }
 
+// The lengths dialog of the bar's menu on the selected left beam, after F3 computed its in-plane buckling
+// length: OK with the lengths as shown keeps the computed length, its origin and the checks, and leaves the
+// project unchanged; a typed length is written, marked as entered, clears the checks and changes the project.
+TEST_F(CheckCommandsTest, TheBarsLengthsDialogOkKeepsTheComputedLengthUnlessTyped)
+{
+    struct Case {
+        const char* Typed; // nullptr: OK as shown
+        double Typedm;     // m; 0: the computed length stays
+    };
+    const Case cases[] = {{nullptr, 0}, {"420", 4.2}};
+    OpenPortal();
+    ChooseCode("ID_13320");
+    AnalyseWhenNeeded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed ? c.Typed : "as shown");
+        BarTable[4]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
+        if (MemberChecksDone)
+            ClearDesignResults(false);
+        ModelChanged = false;
+        Window->MenuClick("ID_13310");
+        ASSERT_TRUE(MemberChecksDone);
+        const double computed = BarTable[4]->BucklingLengthY;
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Selected[0] = b == 4;
+        SelectedBarCounts[0] = 1;
+        ModelChanged = false;
+        QAction* lengths = View()->findChild<QAction*>("KnikKiplengtes1");
+        ASSERT_NE(lengths, nullptr);
+        std::string shown;
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* edit = d->findChild<QLineEdit*>("KnikYEdit");
+                ASSERT_NE(edit, nullptr);
+                shown = edit->text().toStdString();
+                if (c.Typed)
+                    edit->setText(c.Typed);
+                QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+            },
+            [lengths] { lengths->trigger(); });
+        EXPECT_EQ(shown, FormatQuantity(10001, computed));
+        const bool typed = c.Typedm > 0;
+        EXPECT_NEAR(BarTable[4]->BucklingLengthY, typed ? c.Typedm : computed, 1e-12);
+        EXPECT_EQ(ModelChanged, typed);
+        EXPECT_EQ(MemberChecksDone, !typed);
+        EXPECT_EQ((BarTable[4]->LengthBasis & ComputedInPlaneLength) != 0, !typed) << "the length's origin";
+    }
+}
+
 TEST_F(CheckCommandsTest, ASecondCheckSaysWhyItDoesNotRunAndTheCheckButtonsSayWhatIsMissing)
 {
     OpenPortal();
