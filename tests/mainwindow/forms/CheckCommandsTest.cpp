@@ -126,6 +126,20 @@ protected:
         return b && b->isVisibleTo(Window.get()) && b->isEnabled();
     }
 
+    // F3 from a project taken as saved (so that it asks nothing first), with the portal's left beam (bar 4)
+    // holding an in-plane buckling length computed for a braced frame, which the run may compute again: the
+    // length the bar holds after the run.
+    double CheckWithTheBeamsLengthComputed()
+    {
+        BarTable[4]->BucklingLengthY = 4.16333;
+        BarTable[4]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
+        if (MemberChecksDone)
+            ClearDesignResults(false);
+        ModelChanged = false;
+        Window->MenuClick("ID_13310");
+        return BarTable[4]->BucklingLengthY;
+    }
+
     TRecordingMessageUi Messages;
 };
 
@@ -200,13 +214,8 @@ TEST_F(CheckCommandsTest, TheStabilityDialogShowsTheComputedLengthRoundedAndOkKe
     AnalyseWhenNeeded();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed ? c.Typed : "as shown");
-        BarTable[4]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
-        if (MemberChecksDone)
-            ClearDesignResults(false);
-        ModelChanged = false; // taken as saved: F3 asks nothing first
-        Window->MenuClick("ID_13310");
+        const double computed = CheckWithTheBeamsLengthComputed();
         ASSERT_TRUE(MemberChecksDone);
-        const double computed = BarTable[4]->BucklingLengthY;
         ASSERT_GT(computed, 0) << "F3 computes the in-plane length";
         Window->Button("ButtonRes21")->click();
         ModelChanged = false;
@@ -253,13 +262,8 @@ TEST_F(CheckCommandsTest, TheBarsLengthsDialogOkKeepsTheComputedLengthUnlessType
     AnalyseWhenNeeded();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed ? c.Typed : "as shown");
-        BarTable[4]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
-        if (MemberChecksDone)
-            ClearDesignResults(false);
-        ModelChanged = false;
-        Window->MenuClick("ID_13310");
+        const double computed = CheckWithTheBeamsLengthComputed();
         ASSERT_TRUE(MemberChecksDone);
-        const double computed = BarTable[4]->BucklingLengthY;
         for (int32_t b = 1; b <= BarCount; ++b)
             BarTable[b]->Selected[0] = b == 4;
         SelectedBarCounts[0] = 1;
