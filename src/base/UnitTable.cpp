@@ -223,6 +223,13 @@ std::string FormatQuantityShort(QuantityCode code, long double value)
     return CutToChars(FormatQuantity(code, value));
 }
 
+std::string FormatPlace(double x, double y, double z)
+{
+    constexpr QuantityCode kLength = kFirstQuantityCode + 1;
+    return FormatQuantity(kLength, x) + "; " + FormatQuantity(kLength, y) + "; " + FormatQuantity(kLength, z) + " " +
+           EntryOf(kLength).Label;
+}
+
 std::string FormatFactor(long double value)
 {
     constexpr int kMostDecimals = 6;

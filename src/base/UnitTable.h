@@ -59,6 +59,9 @@ std::string FormatQuantityExact(QuantityCode code, long double value);
 // As FormatQuantity, with more decimals (at most six) where the quantity's own would shift the value by more
 // than Relative of itself: a weight of 0.49 kN/m2 that the rows of a table compute with reads "0.49", not "0.5".
 std::string FormatQuantityWithin(QuantityCode code, long double value, long double relative);
+// A point of the model as the user reads it: its three coordinates (m) in the length unit, with its
+// decimals, and the unit's label: "0; 400; 0 cm".
+std::string FormatPlace(double x, double y, double z);
 // A dimensionless factor of a note (quantity 10000): its decimals, or more where they would not show two
 // significant digits (at most six): with no decimals a factor of 0.7 would read "1".
 std::string FormatFactor(long double value);

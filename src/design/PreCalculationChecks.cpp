@@ -9,6 +9,7 @@
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
 #include "model/BarGeometry.h"
 #include "model/ByteImage.h"
 #include "model/FileState.h"
@@ -117,7 +118,7 @@ int AskCloseNodes(int32_t A, int32_t B, double& Distance, bool OfferRepair)
     std::string text = DialogText(kCloseNodesDialog, 2) + " " + DialogText(kCloseNodesDialog, 3);
     ReplaceAll(text, "^0", std::to_string(A));
     ReplaceAll(text, "^1", std::to_string(B));
-    return AskRepair(kCloseNodesDialog, text + "\n" + Text(979), OfferRepair);
+    return AskRepair(kCloseNodesDialog, text + "\n" + CloseNodesPlaces(A, B) + "\n" + Text(979), OfferRepair);
 }
 
 void ShowTooManyLoads()
@@ -373,6 +374,21 @@ void ShowTooManyFreedomsDialog(bool ReinforcementTexts)
     message.Type = TMsgDlgType::mtError;
     message.Caption = StructureCheckCaption();
     MessageUi().Show(message);
+}
+
+std::string CloseNodesPlaces(int32_t A, int32_t B)
+{
+    constexpr int kPlacesText = 32954;
+    if (A < 1 || A > NodeCount || B < 1 || B > NodeCount)
+        return {};
+    const TNodeRecord& a = *NodeTable[A];
+    const TNodeRecord& b = *NodeTable[B];
+    std::string text = Text(kPlacesText);
+    const std::string values[4] = {std::to_string(A), FormatPlace(a.X, a.Y, a.Z), std::to_string(B),
+                                   FormatPlace(b.X, b.Y, b.Z)};
+    for (int k = 0; k < 4; ++k)
+        ReplaceAll(text, "^" + std::to_string(k), values[k]);
+    return text;
 }
 
 std::string StructureCheckCaption()

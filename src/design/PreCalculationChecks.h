@@ -47,6 +47,9 @@ bool FindCloseNodePair(double Distance, int32_t& I, int32_t& J);
 
 // The caption of the structure check's questions and messages, in the language in force.
 std::string StructureCheckCaption();
+// Where the close nodes A and B stand, for the question whether to merge them: "Node 2 is at (0; 400; 0 cm),
+// node 7 at (0; 400; 0 cm)." in the language in force.
+std::string CloseNodesPlaces(int32_t A, int32_t B);
 
 // The supports dialog on its own (the reinforcement run shows it with its own texts).
 void ShowTooManyFreedomsDialog(bool ReinforcementTexts);

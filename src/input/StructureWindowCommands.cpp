@@ -163,6 +163,7 @@ TDesignDialogHook& DesignDialogSlot()
     return hook;
 }
 const char* const kCheckRefusedLine = "[STR]751[\\STR]";
+constexpr int kStopDesignQuestion = 32953;
 } // namespace
 
 bool StructureCheckAllowsDesign(TStructureW& Window)
@@ -175,8 +176,11 @@ bool StructureCheckAllowsDesign(TStructureW& Window)
         return true; // every marker ignored (or none)
     check.ShowMarkers(Window, false);
     IMainWindowLink& main = MainWindowLink();
+    // What was found, which nodes or bars and where, between the question's lead and the question itself.
+    const std::string question =
+        main.GetMessageText(743) + "\n\n" + check.FaultLines() + "\n\n" + main.GetMessageText(kStopDesignQuestion);
     const int32_t answer =
-        MessageDlgCaptions(main.GetMessageText(743), main.GetMessageText(744), TMsgDlgType::mtInformation,
+        MessageDlgCaptions(question, main.GetMessageText(744), TMsgDlgType::mtInformation,
                            {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, {main.GetMessageText(223), main.GetMessageText(224)}, 0);
     if (answer != mrYes)
         return true;

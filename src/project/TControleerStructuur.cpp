@@ -9,6 +9,7 @@
 #include "analysis/ResultsState.h"
 #include "base/LanguageTable.h"
 #include "base/MainWindowLink.h"
+#include "base/UnitTable.h"
 #include "base/ViewLink.h"
 #include "model/BarSplitting.h"
 #include "model/CrossingBars.h"
@@ -36,6 +37,10 @@ constexpr int kNodeOnBarHint = 745;
 constexpr int kCrossingHint = 746;
 constexpr int kFirstCaption = 752;         // repair, repair all, ignore, ignore all
 constexpr int kFirstFallbackCaption = 747; // when the first ones are empty
+// Numbered texts of the lines that describe the faults: node on a bar, duplicate node, crossing bars.
+constexpr int kNodeOnBarLine = 32950;
+constexpr int kDuplicateNodeLine = 32951;
+constexpr int kCrossingLine = 32952;
 // Undo actions of the repairs.
 constexpr int32_t kUndoRepair = 25;
 constexpr int32_t kUndoCutCrossing = 4;
@@ -45,6 +50,24 @@ constexpr int32_t kMarkerOffset = 34;
 std::string Text(int Number)
 {
     return GetLanguageText(0, Number, CurrentLanguage);
+}
+
+// Text Number with "^0", "^1", ... replaced by the arguments in turn.
+std::string Filled(int Number, std::initializer_list<std::string> Arguments)
+{
+    std::string s = Text(Number);
+    int k = 0;
+    for (const std::string& a : Arguments) {
+        const std::string mark = "^" + std::to_string(k++);
+        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + a.size()))
+            s.replace(at, mark.size(), a);
+    }
+    return s;
+}
+
+std::string PlaceText(const TVector3& P)
+{
+    return FormatPlace(P.x, P.y, P.z);
 }
 
 bool SameKind(const std::string& A, const std::string& B)
@@ -406,6 +429,39 @@ void TControleerStructuur::Clear()
     FMarkers.clear();
     FActive = false;
     FBatch = false;
+}
+
+std::string TControleerStructuur::FaultLines() const
+{
+    const std::unique_ptr<TModel> model = LoadModel();
+    std::string lines;
+    for (const auto& m : FMarkers) {
+        if (m->IsIgnored())
+            continue;
+        const int32_t first = ParamsInteger(m->GetParams(), 1), second = ParamsInteger(m->GetParams(), 2);
+        std::string line;
+        if (SameKind(m->GetKind(), NodeOnBarKind)) {
+            line = Filled(kNodeOnBarLine, {std::to_string(first), PlaceText(m->GetPoint()), std::to_string(second)});
+            // A node dropped where another already stands (a drag begun a few pixels beside it) lies on
+            // that node's bars: the user is told which node it doubles.
+            for (int32_t n = 1; n <= static_cast<int32_t>(model->Nodes.size()); ++n) {
+                if (n == first || !model->ValidNode(first))
+                    continue;
+                const TVector3& a = model->Nodes[static_cast<size_t>(n - 1)];
+                const TVector3& b = model->Nodes[static_cast<size_t>(first - 1)];
+                if (std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) <= kOnBarDistance) {
+                    line += " " + Filled(kDuplicateNodeLine, {std::to_string(first), std::to_string(n)});
+                    break;
+                }
+            }
+        } else if (SameKind(m->GetKind(), CrossingKind)) {
+            line = Filled(kCrossingLine, {std::to_string(first), std::to_string(second), PlaceText(m->GetPoint())});
+        } else {
+            line = m->GetHint();
+        }
+        lines += (lines.empty() ? "" : "\n") + line;
+    }
+    return lines;
 }
 
 THintStructuurControle* TControleerStructuur::GetMarker(int32_t Index) const

@@ -113,6 +113,10 @@ public:
     void RepairAllOfKind(const TMarkerParams& Params);
     void IgnoreAllOfKind(const TMarkerParams& Params);
 
+    // One line per marker not ignored, in the chosen language: what it found, which nodes or bars, and
+    // where; a node on a bar that lies where another node lies is named a duplicate of that node.
+    std::string FaultLines() const;
+
     int32_t MarkerCount() const { return static_cast<int32_t>(FMarkers.size()); }
     // 1-based; nullptr out of range.
     THintStructuurControle* GetMarker(int32_t Index) const;

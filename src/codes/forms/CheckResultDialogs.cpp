@@ -532,6 +532,8 @@ void TStabilityCheckDialogBase::ShowLengths()
             SetARItemE(kEditItems[k], kNumber, -100 * v);
         const bool group = (FCurrent.Bits >> k) & 1;
         SetATItem(kUnitItems[k], v > 0 ? Unit(kLength) : group ? "%G" : "%L");
+        GetATItem(kEditItems[k], FShownText[static_cast<size_t>(k)]);
+        GetATItem(kUnitItems[k], FShownUnit[static_cast<size_t>(k)]);
     }
     ShowLengthsInUse();
     FReady = ready;
@@ -563,8 +565,11 @@ void TStabilityCheckDialogBase::ReadLengths()
     for (int k = 0; k < 4; ++k) {
         if (!EditHoldsNumber(kEditItems[k]))
             continue;
-        std::string unit;
+        std::string unit, text;
         GetATItem(kUnitItems[k], unit);
+        GetATItem(kEditItems[k], text);
+        if (text == FShownText[static_cast<size_t>(k)] && unit == FShownUnit[static_cast<size_t>(k)])
+            continue; // untouched: the value shown, not its rounded text
         if (!unit.empty() && unit[0] == '%') {
             double typed = 0;
             GetARItemE(kEditItems[k], kNumber, typed);
@@ -700,9 +705,29 @@ void TStabilityCheckDialogBase::BendingLengthButtonClick()
         SetStale();
 }
 
+bool TStabilityCheckDialogBase::DiffersFromBar(const TLengths& Lengths) const
+{
+    const TBarRecord& bar = *BarTable[FBar];
+    if (bar.BucklingLengthY != Lengths.Value[0] || bar.BucklingLengthZ != Lengths.Value[1] ||
+        bar.LateralLengthPositive != Lengths.Value[2] || bar.LateralLengthNegative != Lengths.Value[3] ||
+        (bar.LengthBasis & 0xF) != (Lengths.Bits & 0xF))
+        return true;
+    return FEndFactors && (bar.LateralFactorK != Lengths.K || bar.LateralFactorKw != Lengths.Kw);
+}
+
 void TStabilityCheckDialogBase::done(int result)
 {
     (void)result;
+    if (FApply) {
+        ReadLengths();
+    }
+    // OK with the lengths as the bar holds them changes nothing: no undo step, no new check, and the
+    // project is not marked changed.
+    if (FApply && !DiffersFromBar(FCurrent)) {
+        SteelCheckTexts.CheckRatiosStale = false;
+        TMyDialog::done(mrOk);
+        return;
+    }
     if (FApply) {
         UndoActionCode = kUndoBucklingLengths;
         SaveUndoSnapshot();

@@ -102,6 +102,8 @@ private:
     // Beside a length given as a factor, the length it stands for: the straight chain of bars ("%L") or the
     // bar's member ("%G"), so that the engineer sees which length the check takes.
     void ShowLengthsInUse();
+    // Whether Lengths differ from what the bar holds.
+    bool DiffersFromBar(const TLengths& Lengths) const;
     bool EditHoldsNumber(int itemNr) const;
     void SetStale();
     void WriteLengthsToBar(const TLengths& lengths);
@@ -114,6 +116,9 @@ private:
     bool FApply = false;
     TLengths FCurrent;
     TLengths FOpening;
+    // What each length edit and its unit label showed: an edit that still shows it holds the value it was
+    // given, not the rounded number it reads (a computed 416.37 cm shown as "416" stays 416.37 cm).
+    std::array<std::string, 4> FShownText, FShownUnit;
     std::array<QLabel*, 4> FLengthInUse{};
     QLabel* FLengthSource = nullptr;
 };

@@ -92,6 +92,8 @@ TRepairQuestionDialog* TRepairQuestionDialog::CloseNodes(int32_t A, int32_t B, d
     d->SetTaalStrings(5007);
     d->ParamText(2, std::to_string(A), std::to_string(B));
     d->Fill(Length, OfferRepair);
+    // Which nodes and where: two nodes that meet are most often one drawn twice.
+    d->SetATItem(d->FStaticItem, CloseNodesPlaces(A, B) + "\n" + GetLanguageText(0, d->FMainText, CurrentLanguage));
     return d;
 }
 

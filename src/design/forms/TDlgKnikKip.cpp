@@ -237,17 +237,32 @@ void TDlgKnikKip::LoadFromBars()
             Radio[static_cast<size_t>(k)][static_cast<size_t>(way)]->setChecked(true);
         }
     }
+    for (size_t k = 0; k < 4; ++k) {
+        FLoadedWay[k] = CheckedWay(static_cast<int>(k));
+        for (size_t w = 0; w < 3; ++w)
+            FLoadedText[k][w] = Edit[k][w]->text();
+    }
     ApplyEnabling();
     FLoading = false;
 }
 
-void TDlgKnikKip::ApplyToBars()
+bool TDlgKnikKip::ApplyToBars()
 {
+    const auto untouched = [this](int k, int way) {
+        return way == FLoadedWay[static_cast<size_t>(k)] &&
+               Edit[static_cast<size_t>(k)][static_cast<size_t>(way)]->text() ==
+                   FLoadedText[static_cast<size_t>(k)][static_cast<size_t>(way)];
+    };
+    bool any = false;
+    for (int k = 0; k < 4; ++k)
+        any = any || !(IsMixed(k, CheckedWay(k)) || untouched(k, CheckedWay(k)));
+    if (!any)
+        return false;
     UndoActionCode = kUndoLengths;
     SaveUndoSnapshot();
     for (int k = 0; k < 4; ++k) {
         const int way = CheckedWay(k);
-        if (IsMixed(k, way))
+        if (IsMixed(k, way) || untouched(k, way))
             continue;
         const std::string text = Edit[static_cast<size_t>(k)][static_cast<size_t>(way)]->text().toStdString();
         const double typed = TextToQuantity(way == 0 ? kLength : kNumber, text);
@@ -262,6 +277,7 @@ void TDlgKnikKip::ApplyToBars()
                 bar.LengthBasis &= ~(ComputedInPlaneLength | ComputedBracedLength);
         }
     }
+    return true;
 }
 
 void TDlgKnikKip::ReadValues(double& Ly, double& Lz, int32_t& OptionMask, double& LltPositive, double& LltNegative) const

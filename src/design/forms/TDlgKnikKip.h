@@ -24,8 +24,10 @@ public:
     // Work on this bar only instead of the selected bars.
     void SetTargetBar(int32_t Bar) { FTargetBar = Bar; }
     void LoadFromBars();
-    // Writes the lengths into the bars (after an undo snapshot); a mixed edit leaves that length alone.
-    void ApplyToBars();
+    // Writes the lengths into the bars (after an undo snapshot); a mixed edit leaves that length alone, and
+    // so does a length whose choice and edit stand as loaded (the edit shows the bars' value rounded: read
+    // back, it would replace a computed length by its rounded text). False when no length was written.
+    bool ApplyToBars();
     // The four lengths in the stored encoding and bits 1..4 of OptionMask.
     void ReadValues(double& Ly, double& Lz, int32_t& OptionMask, double& LltPositive, double& LltNegative) const;
     // The edit shows a value the bars do not share.
@@ -49,6 +51,9 @@ private:
     int32_t FTargetBar = -1;
     bool FLoading = false;
     std::array<std::array<bool, 3>, 4> FMixed{};
+    // What LoadFromBars showed: each length's checked way and its edits' texts.
+    std::array<int, 4> FLoadedWay{};
+    std::array<std::array<QString, 3>, 4> FLoadedText{};
 };
 
 } // namespace veltrik

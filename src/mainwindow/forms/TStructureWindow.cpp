@@ -167,7 +167,9 @@ void EditSelectedBarLengths(QWidget* Parent)
     dialog.LoadFromBars();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    dialog.ApplyToBars();
+    // OK with every length as shown changes nothing: the checks stand and the project is not marked.
+    if (!dialog.ApplyToBars())
+        return;
     ClearDesignResults(false);
     MarkModelChanged();
     MainWindowLink().RedrawAllWindows();

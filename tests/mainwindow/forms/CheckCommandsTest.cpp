@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "DrawingInTheView.h"
+#include "input/StructureWindowCommands.h"
+#include "model/ComputedLengths.h"
 #include "MainWindowStart.h"
 #include "ModalDialogWait.h"
 #include "PrintedNoteText.h"
@@ -121,6 +126,20 @@ protected:
         return b && b->isVisibleTo(Window.get()) && b->isEnabled();
     }
 
+    // F3 from a project taken as saved (so that it asks nothing first), with the portal's left beam (bar 4)
+    // holding an in-plane buckling length computed for a braced frame, which the run may compute again: the
+    // length the bar holds after the run.
+    double CheckWithTheBeamsLengthComputed()
+    {
+        BarTable[4]->BucklingLengthY = 4.16333;
+        BarTable[4]->LengthBasis |= ComputedInPlaneLength | ComputedBracedLength;
+        if (MemberChecksDone)
+            ClearDesignResults(false);
+        ModelChanged = false;
+        Window->MenuClick("ID_13310");
+        return BarTable[4]->BucklingLengthY;
+    }
+
     TRecordingMessageUi Messages;
 };
 
@@ -175,6 +194,100 @@ TEST_F(CheckCommandsTest, EveryCodesCheckShowsItsResultsAndOpensItsDialogOnADoub
                        QTest::mouseDClick(View(), Qt::LeftButton, {}, beam);
                    });
         EXPECT_EQ(opened, c.Dialog);
+    }
+}
+
+// The stability check dialog of the left beam (bar 4, 6 m) opened by a double click after F3, which computed
+// its in-plane buckling length: the edit shows it rounded to whole centimetres. OK with the edit as shown
+// keeps the computed length (not the rounded number read back) and its origin, adds no undo step and leaves
+// the project unchanged; a typed length is taken, marked as entered, and changes the project.
+TEST_F(CheckCommandsTest, TheStabilityDialogShowsTheComputedLengthRoundedAndOkKeepsItUnlessTyped)
+{
+    struct Case {
+        const char* Typed; // nullptr: OK with the edit as shown
+        double Typedm;     // m, the typed length; 0: the computed one stays
+    };
+    // The number shown, typed again, is no change: what the edit holds is what it was given.
+    const Case cases[] = {{nullptr, 0}, {"same", 0}, {"420", 4.2}, {"599.5", 5.995}};
+    OpenPortal();
+    ChooseCode("ID_13320");
+    AnalyseWhenNeeded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed ? c.Typed : "as shown");
+        const double computed = CheckWithTheBeamsLengthComputed();
+        ASSERT_TRUE(MemberChecksDone);
+        ASSERT_GT(computed, 0) << "F3 computes the in-plane length";
+        Window->Button("ButtonRes21")->click();
+        ModelChanged = false;
+        std::string shown;
+        const QPoint at = PixelOf(3.0, 4.0);
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                ASSERT_EQ(d->objectName().toStdString(), "DlgID_5005");
+                auto* edit = d->findChild<QLineEdit*>("ID_9");
+                ASSERT_NE(edit, nullptr);
+                shown = edit->text().toStdString();
+                if (c.Typed)
+                    edit->setText(std::string(c.Typed) == "same" ? edit->text() : QString(c.Typed));
+                QTest::mouseClick(d->findChild<QPushButton*>("ID_1"), Qt::LeftButton);
+            },
+            [this, at] {
+                QTest::mousePress(View(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(View(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(View(), Qt::LeftButton, {}, at);
+            });
+        // Shown in whole centimetres, rounded: 416.33 cm reads "416".
+        EXPECT_EQ(shown, FormatQuantity(10001, computed));
+        EXPECT_NEAR(std::stod(shown), computed * 100, 0.5);
+        const bool typed = c.Typedm > 0;
+        EXPECT_NEAR(BarTable[4]->BucklingLengthY, typed ? c.Typedm : computed, 1e-12);
+        EXPECT_EQ(ModelChanged, typed);
+        EXPECT_EQ((BarTable[4]->LengthBasis & ComputedInPlaneLength) != 0, !typed) << "the length's origin";
+    }
+}
+
+// The lengths dialog of the bar's menu on the selected left beam, after F3 computed its in-plane buckling
+// length: OK with the lengths as shown keeps the computed length, its origin and the checks, and leaves the
+// project unchanged; a typed length is written, marked as entered, clears the checks and changes the project.
+TEST_F(CheckCommandsTest, TheBarsLengthsDialogOkKeepsTheComputedLengthUnlessTyped)
+{
+    struct Case {
+        const char* Typed; // nullptr: OK as shown
+        double Typedm;     // m; 0: the computed length stays
+    };
+    const Case cases[] = {{nullptr, 0}, {"420", 4.2}};
+    OpenPortal();
+    ChooseCode("ID_13320");
+    AnalyseWhenNeeded();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed ? c.Typed : "as shown");
+        const double computed = CheckWithTheBeamsLengthComputed();
+        ASSERT_TRUE(MemberChecksDone);
+        for (int32_t b = 1; b <= BarCount; ++b)
+            BarTable[b]->Selected[0] = b == 4;
+        SelectedBarCounts[0] = 1;
+        ModelChanged = false;
+        QAction* lengths = View()->findChild<QAction*>("KnikKiplengtes1");
+        ASSERT_NE(lengths, nullptr);
+        std::string shown;
+        WithDialog(
+            [&](QWidget* d) {
+                ASSERT_NE(d, nullptr);
+                auto* edit = d->findChild<QLineEdit*>("KnikYEdit");
+                ASSERT_NE(edit, nullptr);
+                shown = edit->text().toStdString();
+                if (c.Typed)
+                    edit->setText(c.Typed);
+                QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+            },
+            [lengths] { lengths->trigger(); });
+        EXPECT_EQ(shown, FormatQuantity(10001, computed));
+        const bool typed = c.Typedm > 0;
+        EXPECT_NEAR(BarTable[4]->BucklingLengthY, typed ? c.Typedm : computed, 1e-12);
+        EXPECT_EQ(ModelChanged, typed);
+        EXPECT_EQ(MemberChecksDone, !typed);
+        EXPECT_EQ((BarTable[4]->LengthBasis & ComputedInPlaneLength) != 0, !typed) << "the length's origin";
     }
 }
 
@@ -277,6 +390,89 @@ TEST_F(CheckCommandsTest, AfterAChoiceOfTheCodeFamilyF3AnalysesChecksAndDrawsThe
 
 // The report's table of combinations names a load group as the engineer last named it: the combination of
 // that group alone follows a rename, in the table and in the list of result series.
+// A node left on the beam and a node left where node 2 stands (a bar drawn from beside node 2 without
+// snapping to it), each with a bar: the design's structure check asks
+// whether to stop (the palette's steel design). The question has its caption and its text, and says what it found and where.
+TEST_F(CheckCommandsTest, TheQuestionBeforeADesignSaysWhichNodeLiesOnWhichBarAndWhere)
+{
+    OpenPortal();
+    const double x2 = NodeTable[2]->X, y2 = NodeTable[2]->Y;
+    AddModelNode(x2 + 3, y2, 0); // 7: on the beam 2-4 (bar 4), not one of its ends
+    AddModelNode(x2 + 2, y2 + 2, 0);
+    AddModelNode(x2, y2, 0); // 9: where node 2 stands
+    AppendBarRecord(7, 8);
+    AppendBarRecord(9, 8);
+    UpdateStructureCaptions();
+
+    Messages.Clear();
+    Messages.Answer(mrYes);
+    // Yes stops before the design: a design dialog that opens all the same is shut, and the test fails.
+    bool designOpened = false;
+    WithDialog(
+        [&](QWidget* d) {
+            if (auto* dialog = qobject_cast<QDialog*>(d)) {
+                designOpened = true;
+                dialog->reject();
+            }
+        },
+        [] { StartDesign(*GetGeometryCollection().ActiveWindow(), TDesignStart::Steel); });
+    EXPECT_FALSE(designOpened);
+    const TMessageRequest* question = nullptr;
+    for (const TMessageRequest& m : Messages.Shown)
+        if (m.Buttons.size() == 2 && m.Buttons[0] == TMsgDlgBtn::mbYes)
+            question = &m;
+    std::string shown;
+    for (const TMessageRequest& m : Messages.Shown)
+        shown += "[" + m.Caption + "] " + m.Text + "\n";
+    ASSERT_NE(question, nullptr) << "no question before the design; shown:\n" << shown;
+    EXPECT_EQ(question->Caption, "Structure check");
+    EXPECT_EQ(question->ButtonCaptions, (std::vector<std::string>{"&Yes", "&No"}));
+    const std::string& text = question->Text;
+    EXPECT_NE(text.find("The structure has faults"), std::string::npos) << text;
+    EXPECT_NE(text.find("Stop before the design"), std::string::npos) << text;
+    // Node 7 at x = 3 m on the beam at 4 m height, in centimetres (the unit lengths are shown in).
+    EXPECT_NE(text.find("Node 7 at (300; 400; 0 cm) lies on bar 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("Node 2 lies where node 9 lies: a duplicate node."), std::string::npos) << text;
+}
+
+// A node drawn a second time where node 2 stands, with a bar to it: "Analyse" confirmed, the structure check
+// before the run asks whether to merge the nodes, and says which nodes and where they stand.
+TEST_F(CheckCommandsTest, TheQuestionToMergeCloseNodesSaysWhereTheyStand)
+{
+    OpenPortal();
+    const double x2 = NodeTable[2]->X, y2 = NodeTable[2]->Y;
+    AddModelNode(x2, y2, 0); // 7: where node 2 stands
+    AddModelNode(x2 + 2, y2 + 2, 0);
+    AppendBarRecord(7, 8);
+    BarTable[6]->Section = BarTable[4]->Section;
+    ModelChanged = false;
+    std::string asked;
+    bool closeNodesAsked = false;
+    const auto answerNo = [&](QWidget* question) {
+        ASSERT_NE(question, nullptr) << "no question about the close nodes";
+        closeNodesAsked = question->objectName() == "DlgID_5007";
+        for (QLabel* l : question->findChildren<QLabel*>())
+            asked += l->text().toStdString() + "\n";
+        if (auto* no = question->findChild<QPushButton*>("ID_1"))
+            QTest::mouseClick(no, Qt::LeftButton);
+    };
+    // The question comes before the analysis dialog, or after it where that dialog comes first.
+    WithDialog(
+        [&](QWidget* d) {
+            auto* ok = d ? d->findChild<QPushButton*>("Button1") : nullptr;
+            if (!ok)
+                return answerNo(d);
+            WithDialog(answerNo, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        },
+        [this] { Window->MenuClick("ID_13301"); });
+    EXPECT_TRUE(closeNodesAsked) << asked;
+    // Node 2 of the portal at 4 m height, in centimetres (the unit lengths are shown in).
+    EXPECT_NE(asked.find("Node 2 and node 7 lie"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("Node 2 is at (0; 400; 0 cm), node 7 at (0; 400; 0 cm)."), std::string::npos) << asked;
+    EXPECT_NE(asked.find("Merge the nodes?"), std::string::npos) << asked;
+    EXPECT_EQ(NodeCount, 8) << "No merges nothing";
+}
+
 TEST_F(CheckCommandsTest, TheCombinationTableNamesARenamedLoadGroupByItsNewName)
 {
     OpenPortal();
