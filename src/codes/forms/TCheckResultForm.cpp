@@ -418,14 +418,9 @@ void TCheckResultForm::FormActivate()
         findChild<QLabel*>(u)->setText(lengthUnit);
     findChild<QLabel*>("ID_21")->setText(QString::fromStdString(UnitTable[kResultStress - kFirstQuantityCode].Label));
     FillResultLabels();
-    const auto show = [](QLineEdit* e, double mm) {
-        e->setText(QString::fromStdString(FormatQuantity(kResultLength, mm / 1000)));
-    };
-    show(ely, check->Ly);
-    show(elz, check->Lz);
-    show(elg, check->Lg);
-    show(elmaxPos, check->L1Pos);
-    show(elmaxNeg, check->L1Neg);
+    const double shownMm[5] = {check->Ly, check->Lz, check->Lg, check->L1Pos, check->L1Neg};
+    for (int i = 0; i < 5; ++i)
+        ShowLength(i, shownMm[i] / 1000);
     if (const TBarRecord* bar = BarOfTable(check->BarNo)) {
         lStaafNr->setText(QString::number(check->BarNo));
         lBeginknoopnr->setText(QString::number(bar->StartNode));
@@ -487,8 +482,11 @@ bool TCheckResultForm::ReadLengths(double (&Values)[5])
     if (!ok)
         return false;
     try {
-        for (int i = 0; i < 5; ++i)
-            Values[i] = used(i) ? TextToQuantity(kResultLength, edits[i]->text().toStdString()) : 0;
+        for (int i = 0; i < 5; ++i) {
+            const std::string text = edits[i]->text().toStdString();
+            // An edit left as shown keeps the length it was given; only a typed one is read from its text.
+            Values[i] = !used(i) ? 0 : text == FShownText[i] ? FShownValue[i] : TextToQuantity(kResultLength, text);
+        }
         BeforeLengthsApplied();
         for (int i = 0; i < 5; ++i)
             if (used(i) && !(Values[i] > 0))
@@ -581,9 +579,17 @@ void TCheckResultForm::BendingLengthButtonClick()
     double ly = 0, lz = 0;
     if (!ComputeBarBucklingLengths(check->BarNo, ly, lz))
         return;
-    ely->setText(QString::fromStdString(FormatQuantity(kResultLength, ly)));
-    elz->setText(QString::fromStdString(FormatQuantity(kResultLength, lz)));
+    ShowLength(0, ly);
+    ShowLength(1, lz);
     elyChange();
+}
+
+void TCheckResultForm::ShowLength(int Index, double Metres)
+{
+    QLineEdit* const edits[5] = {ely, elz, elg, elmaxPos, elmaxNeg};
+    FShownText[Index] = FormatQuantity(kResultLength, Metres);
+    FShownValue[Index] = Metres;
+    edits[Index]->setText(QString::fromStdString(FShownText[Index]));
 }
 
 void TCheckResultForm::SpeedButton2Click()

@@ -203,6 +203,11 @@ private:
     bool FAppliesLateralLength;
     bool FActivated = false;
     bool FSettingUp = false;
+    // Shows Metres in length edit Index (0..4) and remembers it: an edit that still shows its text holds
+    // that value, not the rounded number it reads (a computed 4.1637 m shown as "416" cm stays 4.1637 m).
+    void ShowLength(int Index, double Metres);
+    std::string FShownText[5];
+    double FShownValue[5] = {};
 };
 
 } // namespace veltrik

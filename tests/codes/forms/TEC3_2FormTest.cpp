@@ -323,6 +323,30 @@ TEST_F(TEC3_2FormTest, ClosingAppliesEditedLengthsWithoutAGroupQuestion)
     EXPECT_TRUE(Rechecked.empty());
 }
 
+// An edit the engineer did not touch keeps the length it showed, not its rounded text: with lengths in whole
+// centimetres, z' of 4163.7 mm reads "416", and typing only y' must leave z' at 4163.7 mm (not 4160 mm).
+TEST_F(TEC3_2FormTest, TypingOneLengthLeavesTheOthersAsTheyWereNotAsTheyRead)
+{
+    UnitTable[10001 - kFirstQuantityCode].Choice = 2; // cm
+    UnitTable[10001 - kFirstQuantityCode].Decimals = 0;
+    LoadUnitLabels();
+    FNorm->SetBucklingLengths(4000, 4163.7);
+    TRecordingMessageUi messages;
+    {
+        TEC3_2Form f;
+        f.Norm = FNorm;
+        f.SelectPage(2);
+        f.show();
+        EXPECT_EQ(f.elz->text().toStdString(), "416");
+        Type(f.ely, "300");
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    }
+    EXPECT_NEAR(FNorm->Ly, 3000, 1e-9);
+    EXPECT_NEAR(FNorm->Lz, 4163.7, 1e-9);
+    SetDefaultUnits();
+    LoadUnitLabels();
+}
+
 TEST_F(TEC3_2FormTest, TheBucklingLengthButtonFillsTheEditsWithoutChangingTheBar)
 {
     const TBarBucklingLengthsHook previous = SetBarBucklingLengthsHook([](int32_t, double& ly, double& lz) {
