@@ -17,6 +17,7 @@ set(VELTRIK_SRC_UNITY_LAYERS
   2 base/NumberText.cpp
   1 base/TMyIniFile.cpp
   1 base/TPreviewState.cpp
+  1 base/UnitTable.cpp
   2 base/ViewLink.cpp
   1 base/forms/TMyDialog.cpp
   1 climate/LightingColumnWind.cpp

@@ -209,10 +209,10 @@ TEST_F(AmericanFormTest, EditedLengthsRecheckAndGoScaledToTheBarsOfTheDesignType
     EXPECT_EQ(Rechecked, (std::vector<int32_t>{FBar, FBar, twice}));
     EXPECT_NEAR(norm->L1Pos, 2000, 1e-6);
     EXPECT_NEAR(norm->Ly, 2000, 1e-6);
-    // Twice as long, twice the lengths; the untouched spacing goes as it was shown (whole centimetres).
+    // Twice as long, twice the lengths; the untouched spacing goes as the bar had it, not as its rounded text.
     EXPECT_NEAR(other->L1Pos, 4000, 1e-6);
     EXPECT_NEAR(other->Ly, 4000, 1e-6);
-    EXPECT_NEAR(other->L1Neg, 2 * TextToQuantity(10001, f.elmaxNeg->text().toStdString()) * 1000, 1e-6);
+    EXPECT_NEAR(other->L1Neg, 2 * L * 1000, 1e-6);
     EXPECT_EQ(foreign->Ly, foreignLy);
     EXPECT_FALSE(f.Panel2->isEnabled());
     // A shorter buckling length about y lowers the buckling ratio the label shows.
