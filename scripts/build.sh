@@ -6,18 +6,20 @@ source scripts/phase.sh
 BUILD_DIR=${BUILD_DIR:-build}
 # Let ccache share results between checkouts in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# VELTRIK_OPTIMISATION=-O1 compiles the libraries at -O1 (CI) instead of -O2.
 # VELTRIK_BUILD_BENCH=OFF leaves the benchmarks out (CI does not run them); VELTRIK_CORE_TESTS=OFF leaves out the
 # test programs of the logic (CI builds and runs them under the sanitizers instead). A build folder made here compiles
 # in batches (VELTRIK_UNITY_BUILD, see CMakeLists.txt); VELTRIK_UNITY_BUILD=OFF compiles file by file.
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   phase configure cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Release} \
     -DVELTRIK_BUILD_BENCH=${VELTRIK_BUILD_BENCH:-ON} -DVELTRIK_UNITY_BUILD=${VELTRIK_UNITY_BUILD:-ON} \
-    -DVELTRIK_CORE_TESTS=${VELTRIK_CORE_TESTS:-ON}
+    -DVELTRIK_CORE_TESTS=${VELTRIK_CORE_TESTS:-ON} -DVELTRIK_OPTIMISATION=${VELTRIK_OPTIMISATION:--O2}
 else
   options=()
   [ -n "${VELTRIK_BUILD_BENCH:-}" ] && options+=(-DVELTRIK_BUILD_BENCH=$VELTRIK_BUILD_BENCH)
   [ -n "${VELTRIK_UNITY_BUILD:-}" ] && options+=(-DVELTRIK_UNITY_BUILD=$VELTRIK_UNITY_BUILD)
   [ -n "${VELTRIK_CORE_TESTS:-}" ] && options+=(-DVELTRIK_CORE_TESTS=$VELTRIK_CORE_TESTS)
+  [ -n "${VELTRIK_OPTIMISATION:-}" ] && options+=(-DVELTRIK_OPTIMISATION=$VELTRIK_OPTIMISATION)
   if [ ${#options[@]} -ne 0 ]; then cmake "$BUILD_DIR" "${options[@]}" >/dev/null; fi
 fi
 # Timed by phases (scripts/ci-time.sh), the libraries and the program are built first, then the rest.
