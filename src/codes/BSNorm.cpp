@@ -438,6 +438,9 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
     for (int rec = 0; rec < bsRecordCount; ++rec)
         hasRecord[kBSRecordCheck[rec]] = true;
     for (int k = 0; k < CheckCount; ++k) {
+        // The checks the code leaves out keep "not checked": they have no governing case to show.
+        if (!hasRecord[k])
+            continue;
         const double r = Ratio[k];
         double& gov = GoverningRatio[k];
         // A check that could not be computed stays the bar's result whatever comes later.
@@ -445,8 +448,6 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
         if (!replaces)
             continue;
         gov = r;
-        if (!hasRecord[k])
-            continue;
         switch (k) {
         case 0:
             GovTension = {p, 0, {d.TensPt / kBSkN, A, Fyd, N / kBSkN}};

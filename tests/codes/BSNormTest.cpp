@@ -452,6 +452,14 @@ TEST_F(BSNormRunTest, GoverningRecordsAndTheStoredBlock)
     EXPECT_NEAR(c.GovCompression.V[0], 9310 * 275 / 1000.0, 1e-9);
     EXPECT_EQ(c.GoverningRatio[0], 0);
     EXPECT_NEAR(c.GoverningRatio[15], 1000 / 1553.0, 0.001);
+    // Only the fourteen checks of the code keep a governing case; the ones it leaves out (torsion, bending
+    // with axial force, buckling with bending about one axis, the torsional ones) stay unchecked, with no
+    // combination named, in the object and in the stored file.
+    for (int k : {6, 9, 10, 11, 12, 16, 17, 19, 20, 22}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c.GoverningRatio[k], NotChecked);
+        EXPECT_EQ(c.GoverningCaption[k], "");
+    }
     // The overall check kept its values for every position.
     EXPECT_NEAR(c.StoredStabilityValues[6 + 5][4], -1000e3, 1e-6);
 
