@@ -197,13 +197,14 @@ void TBSNorm::ClassifySection()
     const bool welded = FabricationKind() == bs5950::kWeldedKind;
     const double b = B, h = H, tf = Tf, tw = Tw;
     const auto d = [this](int k) { return BSDimension(Section, k + 1); }; // the record's d0..d9
-    // alpha of an I or H web (tf the flange thickness to take), the N term dropped where it cannot be
-    // evaluated.
+    // alpha of an I or H web over the depth between the flanges h - 2 t_f; Flange is the flange thickness
+    // the neutral axis is measured from (a general section takes its thinner flange there, while the depth
+    // stays the section's). The N term is dropped where it cannot be evaluated.
     const auto alphaI = [&](double flange) {
         try {
-            return CheckDivide(2 * (h / 2 - flange - 0.5 * CheckDivide(N, tw * py)), h - 2 * flange);
+            return CheckDivide(2 * (h / 2 - flange - 0.5 * CheckDivide(N, tw * py)), h - 2 * tf);
         } catch (const EMathError&) {
-            return CheckDivide(2 * (h / 2 - flange), h - 2 * flange);
+            return CheckDivide(2 * (h / 2 - flange), h - 2 * tf);
         }
     };
     // alpha of a Z or channel web, whose clear depth also loses the two root radii d4.
@@ -437,6 +438,9 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
     for (int rec = 0; rec < bsRecordCount; ++rec)
         hasRecord[kBSRecordCheck[rec]] = true;
     for (int k = 0; k < CheckCount; ++k) {
+        // The checks the code leaves out keep "not checked": they have no governing case to show.
+        if (!hasRecord[k])
+            continue;
         const double r = Ratio[k];
         double& gov = GoverningRatio[k];
         // A check that could not be computed stays the bar's result whatever comes later.
@@ -444,8 +448,6 @@ void TBSNorm::KeepGoverning(TCheckDetail& Detail)
         if (!replaces)
             continue;
         gov = r;
-        if (!hasRecord[k])
-            continue;
         switch (k) {
         case 0:
             GovTension = {p, 0, {d.TensPt / kBSkN, A, Fyd, N / kBSkN}};

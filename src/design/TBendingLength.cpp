@@ -831,6 +831,99 @@ bool TBendingLength::HoldsEnd(double vk, double EI, double L)
     return std::fabs(vk) >= kPi * kPi * EI / (L * L * L);
 }
 
+namespace {
+
+// A member more upright than level in the plane XY: a column of the frame.
+bool IsColumn(const TMemberShape& m)
+{
+    return std::fabs(m.Axis.y) > std::fabs(m.Axis.x);
+}
+
+// The bending release of bar Bar at its end on Node about its in-plane axis (rigid: kRigid).
+double InPlaneRelease(int32_t Bar, int32_t Node)
+{
+    const TBarRecord& b = *BarTable[Bar];
+    const size_t end = b.StartNode == Node ? 0 : 1;
+    return TPlaneFrameBuckling::InPlaneAxis(Bar) == 0 ? b.BendingReleaseY[end] : b.BendingReleaseZ[end];
+}
+
+bool Restrained(double Support)
+{
+    return Support == SupportRestrained;
+}
+
+} // namespace
+
+double TBendingLength::BracedEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const
+{
+    const TMemberShape own = ShapeOf(GetMemberBars(Member));
+    if (own.Order.empty() || !(own.L > 0) || !(own.EI(Axis) > 0))
+        return 0.0;
+    // A hinge (or a spring short of rigid) at the column's own end takes no moment from the frame.
+    if (InPlaneRelease(OwnBar, Node) < kRigid)
+        return 0.0;
+    const TNodeRecord& node = *NodeTable[Node];
+    if (Restrained(node.Support[5]))
+        return kSpringCap;
+    double restraint = node.Support[5] > 0 ? node.Support[5] : 0.0;
+    double columns = own.EI(Axis) / own.L;
+    const auto tieRod = [this](int32_t Bar) {
+        return static_cast<size_t>(Bar) < FSavedTieRods.size() ? FSavedTieRods[static_cast<size_t>(Bar)] != 0
+                                                               : BarTable[Bar]->TieRod != 0;
+    };
+    std::vector<int32_t> seen;
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        const TBarRecord& bar = *BarTable[b];
+        if (bar.MemberNumber == Member || !Touches(b, Node) || tieRod(b))
+            continue;
+        if (InPlaneRelease(b, Node) < kRigid)
+            continue;
+        const int32_t n = bar.MemberNumber;
+        if (n >= 1 && std::find(seen.begin(), seen.end(), n) != seen.end())
+            continue;
+        seen.push_back(n);
+        TMemberShape other = n >= 1 ? ShapeOf(GetMemberBars(n)) : TMemberShape{};
+        int32_t farBar = 0, farNode = 0;
+        if (!other.Order.empty() && (other.StartNode == Node || other.EndNode == Node)) {
+            const bool atStart = other.StartNode == Node;
+            farNode = atStart ? other.EndNode : other.StartNode;
+            farBar = atStart ? other.Order.back().Bar : other.Order.front().Bar;
+        } else {
+            // The node lies inside that member: the bar alone frames in.
+            other = ShapeOf({{b, bar.StartNode, bar.EndNode, true}});
+            farNode = OtherEnd(b, Node);
+            farBar = b;
+        }
+        if (other.Order.empty() || !(other.L > 0))
+            continue;
+        const double EI = other.EI(TPlaneFrameBuckling::InPlaneAxis(other.Order.front().Bar));
+        if (!(EI > 0))
+            continue;
+        // A column in line with it at this node shares the restraint with it.
+        const TVector3 c{other.Axis.y * own.Axis.z - other.Axis.z * own.Axis.y,
+                         other.Axis.z * own.Axis.x - other.Axis.x * own.Axis.z,
+                         other.Axis.x * own.Axis.y - other.Axis.y * own.Axis.x};
+        if (Norm(c) <= kParallel) {
+            columns += EI / other.L;
+            continue;
+        }
+        double factor = 2.0; // bent in single curvature with the column
+        int32_t othersAtFar = 0;
+        for (int32_t k = 1; k <= BarCount; ++k)
+            if (BarTable[k]->MemberNumber != n && k != b && Touches(k, farNode))
+                ++othersAtFar;
+        const TNodeRecord& far = *NodeTable[farNode];
+        if (InPlaneRelease(farBar, farNode) < kRigid) {
+            factor = 3.0;
+        } else if (othersAtFar == 0) {
+            const bool held = far.Support[0] != 0.0 || far.Support[1] != 0.0;
+            factor = Restrained(far.Support[5]) ? 4.0 : held || far.Support[5] > 0 ? 3.0 : 0.0;
+        }
+        restraint += factor * EI / other.L;
+    }
+    return std::min(own.EI(Axis) / own.L / columns * restraint, kSpringCap);
+}
+
 std::vector<int32_t> TBendingLength::CompanionMembers(int32_t Member, bool Braced) const
 {
     std::vector<int32_t> companions;
@@ -1097,6 +1190,14 @@ void TBendingLength::ApplyMemberLengths(int32_t Member, int32_t Mode, bool DoZ, 
         }
         s.vk1 = braced(s.vk1);
         s.vk2 = braced(s.vk2);
+        if ((Mode == 2 || !sways) && IsColumn(m)) {
+            // Braced, or held at both ends by the frame (a diagonal, a stiffer column), the column's ends are
+            // held and it buckles with the members framing into its ends bent in single curvature: springs read
+            // from a run in which its ends moved would hold it more than the frame can.
+            s.rk1 = BracedEndSpring(Member, m.StartNode, first.Bar, axis);
+            s.rk2 = BracedEndSpring(Member, m.EndNode, last.Bar, axis);
+            s.vk1 = s.vk2 = kSpringCap;
+        }
         double length = FindCriticalLength(E, I, L, s.vk2, s.rk2, s.vk1, s.rk1, first.Bar);
         // Hinged at both ends it has no sway resistance of its own: the search finds no length, or the
         // length between its ends, where the frame holds it.
@@ -1321,7 +1422,9 @@ void TBendingLength::RunMembers(int32_t Mode, bool DoY, bool DoZ)
                     sways = sways || !HoldsEnd(e.vk1, shape.EI(axis), shape.L) ||
                             !HoldsEnd(e.vk2, shape.EI(axis), shape.L);
                 }
-            const std::vector<int32_t> buckling = sways ? CompanionMembers(m, true) : std::vector<int32_t>{};
+            // A column takes its braced springs from the members framing into its ends, without a run.
+            const std::vector<int32_t> buckling =
+                sways && !IsColumn(shape) ? CompanionMembers(m, true) : std::vector<int32_t>{};
             if (!buckling.empty()) {
                 ok = RunMemberLoads(m, &buckling, true, {});
                 if (ok)

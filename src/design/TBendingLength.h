@@ -178,6 +178,13 @@ public:
     std::vector<int32_t> CompanionMembers(int32_t Member, bool Braced) const;
     void PlaceCompanionLoads(int32_t Member, const std::vector<int32_t>& Companions, bool Braced,
                              const std::array<bool, 2>& BaseAtStart);
+    // Braced, the rotational spring (E I / L units, as the springs of the runs) that the frame gives the
+    // column Member at its end node Node, where its bar OwnBar ends, bending about its in-plane axis Axis:
+    // the members framing in there bend in single curvature with it (2 E I / L over their own length; 3 E I / L
+    // when hinged at the far end and 4 E I / L when clamped there with nothing else, none when hinged at the
+    // node, a truss bar or a free cantilever), shared with the columns in line with it there in proportion to
+    // their E I / L; a rotational support adds its stiffness, a clamped one holds the end rigidly.
+    double BracedEndSpring(int32_t Member, int32_t Node, int32_t OwnBar, int Axis) const;
     // Whether a translational spring at an end of a member of stiffness EI and length L holds that end:
     // at least the stiffness that forces a pinned column of that length into its non-sway shape.
     static bool HoldsEnd(double vk, double EI, double L);

@@ -45,6 +45,9 @@
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
+#include "project/TGeometry.h"
+#include "project/TGeometryCollection.h"
+#include "project/TSpecialCalculationChangeLoads.h"
 #include "views/PendingViewCommands.h"
 
 namespace veltrik {
@@ -276,6 +279,36 @@ struct TOutOfPlaneReset {
         if (Active)
             ZeroOutOfPlaneNodeValues(Kind, Flags);
     }
+};
+
+// The loads of a repeating structure are entered per metre, while the frame analysed stands for the width
+// per frame and carries its whole self weight: while the core takes the loads (and the masses made of
+// them), they are the width times the entered ones, once. A caller that scaled them for its whole run
+// (a design run, the re-analysis after reading) has them scaled already; the buckling-length runs read
+// springs from their own small loads, which stay as they are; a unit load has no loads to scale.
+class TFrameLoads {
+public:
+    explicit TFrameLoads(const TAnalysisRequest& R)
+    {
+        const TGeometry* geometry = GetGeometryCollection().ActiveGeometry();
+        if (!geometry || geometry->StructureKind != RepeatingStructure || R.UnitLoadNode != -1 ||
+            BucklingRunActive || TSpecialCalculationChangeLoads::LiveLoadsScaled())
+            return;
+        FLoads.SaveLoads();
+        FLoads.ScaleLoads(geometry->RepeatSpacing);
+        FScaled = true;
+    }
+    ~TFrameLoads()
+    {
+        if (FScaled)
+            FLoads.RestoreLoads();
+    }
+    TFrameLoads(const TFrameLoads&) = delete;
+    TFrameLoads& operator=(const TFrameLoads&) = delete;
+
+private:
+    TSpecialCalculationChangeLoads FLoads;
+    bool FScaled = false;
 };
 
 // The fed core a caller keeps across runs that change the loads alone (see TBandFactorCache).
@@ -555,7 +588,10 @@ void RunAnalysis(const TAnalysisRequest& Request)
             core.SetStoredBars(R.StoredBars);
             try {
                 core.ClearLoads();
-                FeedLoads(core, kept->Map, R);
+                {
+                    const TFrameLoads frameLoads(R);
+                    FeedLoads(core, kept->Map, R);
+                }
                 reused = completed = core.SolveNewLoads();
             } catch (const std::exception&) {
                 reused = completed = false;
@@ -590,12 +626,19 @@ void RunAnalysis(const TAnalysisRequest& Request)
         core.SetStoredBars(R.StoredBars);
 
         TBarElementMap map;
-        const bool valid = FeedStructure(core, map, R.Dynamic);
+        bool valid = false;
+        {
+            const TFrameLoads frameLoads(R); // the masses made of loads
+            valid = FeedStructure(core, map, R.Dynamic);
+        }
         core.SetBarElements(map.Elements());
         // Feeding a large structure takes a while: the window gets its events between the steps.
         core.GetStatusForm().ProcessEvents();
         if (valid) {
-            FeedLoads(core, map, R);
+            {
+                const TFrameLoads frameLoads(R);
+                FeedLoads(core, map, R);
+            }
             if (!R.Dynamic)
                 FeedCombinations(core, combinations, R);
             core.GetStatusForm().ProcessEvents();

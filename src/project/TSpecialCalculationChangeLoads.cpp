@@ -17,6 +17,9 @@ bool IsScaledNodeKind(char kind)
     return kind == 'm' || kind == 'p' || kind == 'v';
 }
 
+// The objects that hold the live loads scaled now.
+int ScaledHolders = 0;
+
 void Scale(Real48& value, double factor)
 {
     value = DoubleToReal48(Real48ToDouble(value) * factor);
@@ -49,7 +52,14 @@ void PutBack(const std::array<std::vector<Item*>, LoadGroupChainCount>& copies, 
 
 TSpecialCalculationChangeLoads::~TSpecialCalculationChangeLoads()
 {
+    if (FScaled)
+        --ScaledHolders;
     Clear();
+}
+
+bool TSpecialCalculationChangeLoads::LiveLoadsScaled()
+{
+    return ScaledHolders > 0;
 }
 
 void TSpecialCalculationChangeLoads::Clear()
@@ -75,6 +85,10 @@ void TSpecialCalculationChangeLoads::SaveLoads()
 
 void TSpecialCalculationChangeLoads::ScaleLoads(double Factor)
 {
+    if (!FScaled) {
+        FScaled = true;
+        ++ScaledHolders;
+    }
     for (int g = 0; g < LoadGroupChainCount; ++g)
         for (int32_t j = 1; j <= BarCount; ++j)
             for (TBarLoadItem* item = BarTable[j] ? BarTable[j]->LoadChain[g] : nullptr; item; item = item->Next) {
@@ -103,6 +117,10 @@ void TSpecialCalculationChangeLoads::RestoreLoads()
     if (FHasNodeCopies)
         PutBack(FNodeCopies, NodeTable, NodeCount);
     Clear();
+    if (FScaled) {
+        FScaled = false;
+        --ScaledHolders;
+    }
 }
 
 } // namespace veltrik

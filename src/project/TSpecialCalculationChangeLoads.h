@@ -33,7 +33,12 @@ public:
     // when the number of nodes is), then Clear.
     void RestoreLoads();
 
+    // Whether some calculation holds the live loads scaled now (from ScaleLoads to RestoreLoads): an
+    // analysis run inside it takes the loads as they stand and scales nothing again.
+    static bool LiveLoadsScaled();
+
 private:
+    bool FScaled = false;
     bool FHasBarCopies = false;
     bool FHasNodeCopies = false;
     std::array<std::vector<TBarLoadItem*>, LoadGroupChainCount> FBarCopies;

@@ -304,6 +304,11 @@ TEST_F(BSNormTest, ClassesOfTable11)
         // web d/t = 79 in pure bending (alpha = 2 (h/2 - t_f)/(h - 2 t_f) = 1): plastic.
         {"I web d/t 79", 4, {100, 790, 10, 10, 0}, 0, 1},
         {"I web d/t 99", 4, {100, 990, 10, 10, 0}, 0, 3},
+        // General section, web 10 x 793, flange plates 10/16 and 13/13: the neutral axis lies from the thinner
+        // flange's thicker plate, 13, over the depth between the thinnest plates, 793 - 2 x 10:
+        // alpha = 2 (396.5 - 13) / 773 = 0.99224, limit 79 / (0.6 alpha + 0.4) = 79.37 >= d/t = 79.3, plastic
+        // (over 793 - 2 x 13 alpha would be 1 and the limit 79: compact).
+        {"general web d/t 79.3", 5, {10, 793, 60, 60, 60, 60, 10, 16, 13, 13}, 0, 1},
         {"rectangle", 1, {30, 60}, 0, 3},
         {"round bar", 10, {40}, 0, 1},
         // b/t_f = 200/10 = 20 = h/(t_w/2) = 200/10: by the flange element (200 - 20)/10 = 18, plastic.
@@ -447,6 +452,14 @@ TEST_F(BSNormRunTest, GoverningRecordsAndTheStoredBlock)
     EXPECT_NEAR(c.GovCompression.V[0], 9310 * 275 / 1000.0, 1e-9);
     EXPECT_EQ(c.GoverningRatio[0], 0);
     EXPECT_NEAR(c.GoverningRatio[15], 1000 / 1553.0, 0.001);
+    // Only the fourteen checks of the code keep a governing case; the ones it leaves out (torsion, bending
+    // with axial force, buckling with bending about one axis, the torsional ones) stay unchecked, with no
+    // combination named, in the object and in the stored file.
+    for (int k : {6, 9, 10, 11, 12, 16, 17, 19, 20, 22}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c.GoverningRatio[k], NotChecked);
+        EXPECT_EQ(c.GoverningCaption[k], "");
+    }
     // The overall check kept its values for every position.
     EXPECT_NEAR(c.StoredStabilityValues[6 + 5][4], -1000e3, 1e-6);
 

@@ -911,6 +911,7 @@ struct TDenseFrame {
     };
     std::vector<TMember> Members;
     std::vector<int> Held;
+    std::vector<int> HeldAcross; // nodes held in X alone (the heads of a braced frame)
 
     double CriticalFactor() const
     {
@@ -975,7 +976,9 @@ struct TDenseFrame {
         }
         std::vector<size_t> free;
         for (size_t q = 0; q < n; ++q)
-            if (std::find(Held.begin(), Held.end(), static_cast<int>(q / 3)) == Held.end())
+            if (std::find(Held.begin(), Held.end(), static_cast<int>(q / 3)) == Held.end() &&
+                !(q % 3 == 0 && std::find(HeldAcross.begin(), HeldAcross.end(), static_cast<int>(q / 3)) !=
+                                    HeldAcross.end()))
                 free.push_back(q);
         const auto definite = [&](double alpha) {
             const size_t m = free.size();
@@ -1007,6 +1010,172 @@ struct TDenseFrame {
 };
 
 } // namespace
+
+// Braced, a column's ends are held and it buckles with the members framing into its ends bent in single
+// curvature with it, each at its own length and stiffness, shared with the columns in line with it there.
+// Hand values by the braced alignment-chart equation, x = pi / K:
+//     GA GB / 4 x^2 + (GA + GB) / 2 (1 - x / tan x) + 2 tan(x / 2) / x - 1 = 0,   l = K L,
+// G = sum (E I / L) of the columns at the joint over sum (E I / L) of the members framing in (a fixed foot
+// G = 0). For HEA 200 columns (Ic = 3692 cm4) and IPE 300 beams (Ib = 8356 cm4):
+// - portal 6 x 4 m on fixed feet: GB = (3692 / 4) / (8356 / 6) = 0.6628, l = 2.419 m, which is exactly the
+//   frame's own buckling with its heads held (both columns buckle together, the beam in single curvature);
+// - the same with a diagonal CHS 88.9x4 (I = 96.34 cm4, 7.211 m) from the left foot to the right head, rigid
+//   at both ends: at the right head GB = 923 / (1392.7 + 13.4) = 0.6564, l = 2.417 m; it may not come below
+//   the column with its head held rigidly as the frame holds it (only that column loaded, the heads held:
+//   2.303 m, the unloaded left column restraining the beam's far end);
+// - gable portal, columns of 5 m, rafters rising 1.5 m to a ridge at mid-span of 12 m (true length 6.185 m):
+//   GB = (3692 / 5) / (8356 / 6.185) = 0.5466, l = 2.972 m, not below the frame with its heads held;
+// - the same with the left column 6 m (its rafter 6.021 m to the ridge at 6.5 m): GB = 0.4434, l = 3.499 m;
+// - two storeys of 3.5 m, bay 6 m, fixed feet: lower columns GB = (2 x 3692 / 3.5) / (8356 / 6) = 1.515,
+//   l = 2.257 m; upper columns GA = 1.515, GB = 0.7575, l = 2.730 m.
+// Before, the rafters counted as about half of 2 E I / L and a column held by a brace came out below that
+// bound.
+TEST_F(BucklingLengthRunTest, BracedColumnsBuckleWithTheMembersFramingInBentInSingleCurvature)
+{
+    const TTestSection column = Hea200(), beam = Ipe300();
+    TTestSection chs;
+    chs.Name = "CHS 88.9x4";
+    chs.A = 1067, chs.Iy = chs.Iz = 96.34e4, chs.It = 192.7e4;
+    const double Ic = column.Iy, Ib = beam.Iy, Ibr = chs.Iy; // mm4: only ratios enter G
+    const double EIc = column.E * Ic / 1e12, EIb = beam.E * Ib / 1e12, EIbr = chs.E * Ibr / 1e12;
+    const double EAc = column.E * column.A / 1e6, EAb = beam.E * beam.A / 1e6, EAbr = chs.E * chs.A / 1e6;
+    const auto chart = [](double GA, double GB, double L) {
+        const double x = RootOf(
+            [GA, GB](double v) {
+                return GA * GB / 4 * v * v + (GA + GB) / 2 * (1 - v / std::tan(v)) + 2 * std::tan(v / 2) / v - 1;
+            },
+            kPi + 1e-9, 2 * kPi - 1e-9);
+        return kPi / x * L;
+    };
+    // The length of a column of stiffness EIc under Compression at the critical factor of a frame.
+    const auto frameLength = [EIc](const TDenseFrame& f, double Compression) {
+        return kPi * std::sqrt(EIc / (f.CriticalFactor() * Compression));
+    };
+    const double rafter = std::hypot(6.0, 1.5), leftRafter = std::hypot(6.0, 0.5), diagonal = std::hypot(6.0, 4.0);
+
+    // The frames' own braced buckling, heads held across, the columns under P each.
+    constexpr double P = 100.0;
+    TDenseFrame portal;
+    portal.Nodes = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+    portal.Held = {0, 3};
+    portal.HeldAcross = {1, 2};
+    portal.Members = {{0, 1, EIc, EAc, P}, {1, 2, EIb, EAb, 0}, {3, 2, EIc, EAc, P}};
+    TDenseFrame braced = portal; // the right column alone loaded, with the diagonal
+    braced.Members = {{0, 1, EIc, EAc, 0}, {1, 2, EIb, EAb, 0}, {3, 2, EIc, EAc, P}, {0, 2, EIbr, EAbr, 0}};
+    TDenseFrame gable;
+    gable.Nodes = {{0, 0}, {0, 5}, {6, 6.5}, {12, 5}, {12, 0}};
+    gable.Held = {0, 4};
+    gable.HeldAcross = {1, 3};
+    gable.Members = {{0, 1, EIc, EAc, P}, {1, 2, EIb, EAb, 0}, {2, 3, EIb, EAb, 0}, {4, 3, EIc, EAc, P}};
+    const double portalFrame = frameLength(portal, P), bound = frameLength(braced, P), gableFrame = frameLength(gable, P);
+    EXPECT_NEAR(portalFrame, 2.419, 0.002);
+    EXPECT_NEAR(gableFrame, 2.864, 0.003) << "the whole gable frame with its heads held";
+
+    const double portalG = (Ic / 4) / (Ib / 6);
+    // The search for a length ends less than a thousandth of the column's length below the root.
+    constexpr double Search = 0.001;
+    const struct {
+        const char* Name;
+        std::function<void()> Build;
+        std::vector<std::pair<int32_t, double>> Lengths; // bar, hand value
+        double NotBelow; // the frame with its ends held as it holds them, less the search's step
+    } frames[] = {
+        {"portal on fixed feet", [&] { BuildOneBayPortal(column, beam, 4, 6, true); },
+         {{1, chart(0, portalG, 4)}, {3, chart(0, portalG, 4)}}, portalFrame - Search * 4},
+        {"portal with a diagonal from the left foot to the right head",
+         [&] {
+             BuildOneBayPortal(column, beam, 4, 6, true);
+             AddBar(1, 3, chs);
+             MakeStructure2D();
+         },
+         {{1, chart(0, portalG, 4)}, {3, chart(0, (Ic / 4) / (Ib / 6 + Ibr / diagonal), 4)}}, bound - Search * 4},
+        {"gable portal",
+         [&] {
+             AddCombination("G", {{0, 1.0}});
+             const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 5, 0), r = AddModelNode(6, 6.5, 0),
+                           c = AddModelNode(12, 5, 0), d = AddModelNode(12, 0, 0);
+             Fix(a);
+             Fix(d);
+             AddBar(a, b, column);
+             AddBar(b, r, beam);
+             AddBar(r, c, beam);
+             AddBar(d, c, column);
+             MakeStructure2D();
+         },
+         {{1, chart(0, (Ic / 5) / (Ib / rafter), 5)}, {4, chart(0, (Ic / 5) / (Ib / rafter), 5)}}, gableFrame - Search * 5},
+        {"gable portal, the left column 6 m",
+         [&] {
+             AddCombination("G", {{0, 1.0}});
+             const int32_t a = AddModelNode(0, 0, 0), b = AddModelNode(0, 6, 0), r = AddModelNode(6, 6.5, 0),
+                           c = AddModelNode(12, 5, 0), d = AddModelNode(12, 0, 0);
+             Fix(a);
+             Fix(d);
+             AddBar(a, b, column);
+             AddBar(b, r, beam);
+             AddBar(r, c, beam);
+             AddBar(d, c, column);
+             MakeStructure2D();
+         },
+         {{1, chart(0, (Ic / 6) / (Ib / leftRafter), 6)}, {4, chart(0, (Ic / 5) / (Ib / rafter), 5)}}, 0.0},
+        {"two storeys",
+         [&] {
+             AddCombination("G", {{0, 1.0}});
+             int32_t nodes[3][2] = {};
+             for (int j = 0; j < 3; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     nodes[j][i] = AddModelNode(6.0 * i, 3.5 * j, 0);
+             Fix(nodes[0][0]);
+             Fix(nodes[0][1]);
+             for (int j = 0; j < 2; ++j)
+                 for (int i = 0; i < 2; ++i)
+                     AddBar(nodes[j][i], nodes[j + 1][i], column); // bars 1 left lower, 2 right lower, 3, 4 upper
+             for (int j = 1; j < 3; ++j)
+                 AddBar(nodes[j][0], nodes[j][1], beam);
+             MakeStructure2D();
+         },
+         {{1, chart(0, (2 * Ic / 3.5) / (Ib / 6), 3.5)},
+          {2, chart(0, (2 * Ic / 3.5) / (Ib / 6), 3.5)},
+          {3, chart((2 * Ic / 3.5) / (Ib / 6), (Ic / 3.5) / (Ib / 6), 3.5)},
+          {4, chart((2 * Ic / 3.5) / (Ib / 6), (Ic / 3.5) / (Ib / 6), 3.5)}},
+         0.0},
+    };
+    // The hand values written out.
+    EXPECT_NEAR(frames[0].Lengths[0].second, 2.419, 0.0005);
+    EXPECT_NEAR(frames[1].Lengths[1].second, 2.417, 0.0005);
+    EXPECT_NEAR(frames[2].Lengths[0].second, 2.972, 0.0005);
+    EXPECT_NEAR(frames[3].Lengths[0].second, 3.499, 0.0005);
+    EXPECT_NEAR(frames[4].Lengths[0].second, 2.257, 0.0005);
+    EXPECT_NEAR(frames[4].Lengths[2].second, 2.730, 0.0005);
+    EXPECT_GT(frames[1].Lengths[1].second, bound) << "the rule lies above the bound";
+    EXPECT_NEAR(bound, 2.303, 0.002);
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.Name);
+        Reset();
+        InitializeModelResults();
+        Ui.Shown.clear();
+        f.Build();
+        ASSERT_TRUE(RunBucklingLengthCalculation(0, 2, false, nullptr));
+        for (const auto& m : Ui.Shown)
+            ADD_FAILURE() << m.Number << " " << m.Text;
+        for (const auto& [bar, hand] : f.Lengths) {
+            SCOPED_TRACE(testing::Message() << "bar " << bar);
+            EXPECT_NEAR(BarTable[bar]->BucklingLengthY, hand, 0.005 * hand);
+            EXPECT_GE(BarTable[bar]->BucklingLengthY, f.NotBelow);
+            EXPECT_TRUE(BarTable[bar]->LengthBasis & ComputedBracedLength);
+        }
+    }
+    // Unbraced, a column the diagonal holds at both ends is a braced column all the same: the same lengths,
+    // never below the bound.
+    Reset();
+    InitializeModelResults();
+    frames[1].Build();
+    ASSERT_TRUE(RunBucklingLengthCalculation(0, 1, false, nullptr));
+    for (const auto& [bar, hand] : frames[1].Lengths) {
+        SCOPED_TRACE(testing::Message() << "unbraced, bar " << bar);
+        EXPECT_NEAR(BarTable[bar]->BucklingLengthY, hand, 0.005 * hand);
+        EXPECT_GE(BarTable[bar]->BucklingLengthY, frames[1].NotBelow);
+    }
+}
 
 // A storey sways as a whole: its columns share the sway resistance in proportion to the axial forces they
 // carry, leaning columns included, and a column's length is pi sqrt(E I / (alpha N)) with alpha the frame's

@@ -34,6 +34,11 @@
 #include "platform/TIniFile.h"
 #include "project/TGeometry.h"
 #include "project/TGeometryCollection.h"
+#include "analysis/TResultaten.h"
+#include "analysis/TResultatenKnoop.h"
+#include "analysis/TResultatenReeks.h"
+#include "model/TCombinaties.h"
+#include "project/TSpecialCalculationChangeLoads.h"
 
 namespace veltrik::test {
 
@@ -50,6 +55,7 @@ public:
     using TDesignWorkflowDialog::UpdateSizingRows;
     using TDesignWorkflowDialog::OpenIni;
     using TDesignWorkflowDialog::ApplyDeflectionSettings;
+    using TDesignWorkflowDialog::Analyse;
 
 protected:
     bool RunSteps() override { return Steps ? Steps(*this) : true; }
@@ -132,6 +138,55 @@ TEST_F(DesignWorkflowDialogTest, UndoOfASizingRunGivesTheUsersLoadsAndSections)
     TakeUndoStep();
     EXPECT_EQ(LoadBytes(), loads);
     EXPECT_TRUE(BarTable[1]->Section == section);
+}
+
+// The analysis a design run makes of a repeating structure takes its loads times the width once: the run
+// holds them scaled, and the analysis in it scales nothing again. By hand, the portal of 4 x 3 m with
+// 10 kN per metre on its left head and 0.5 kN per metre on its right one (stored as -10 and -0.5: upwards),
+// 5 m per frame: the feet hold (10 + 0.5) x 5 = 52.5 kN in all (a reaction is the frame's force on its
+// support, here upwards too).
+TEST_F(DesignWorkflowDialogTest, TheAnalysisOfADesignRunTakesTheLoadsTimesTheWidthOnce)
+{
+    // Sections the analysis can take: A 5380 mm2, I 3692 cm4 about both axes, steel.
+    for (int32_t b = 1; b <= BarCount; ++b) {
+        auto& bytes = BarTable[b]->Section.Bytes;
+        using R = TFixedSectionRecord;
+        byteimage::PutReal48(bytes, R::kA, DoubleToReal48(5380));
+        for (int index : {0, 5})
+            byteimage::PutReal48(bytes, R::kProperties + 6 * static_cast<size_t>(index), DoubleToReal48(3692e4));
+        byteimage::PutReal48(bytes, R::kProperties + 6 * 11, DoubleToReal48(21e4));
+        const size_t material = R::kMaterial + TFixedMaterialRecord::kValues;
+        byteimage::PutReal48(bytes, material, DoubleToReal48(2.1e8));
+        byteimage::PutReal48(bytes, material + 6, DoubleToReal48(0.3));
+    }
+    auto combination = std::make_unique<TCombinatie>();
+    TCombinaties::ResetCombination(*combination);
+    combination->Name = "Q";
+    combination->MaxFactor[1] = combination->MinFactor[1] = 1.0;
+    CurrentCombinaties->StaticCombinations.push_back(std::move(combination));
+    Geometry().StructureKind = RepeatingStructure;
+    Geometry().RepeatSpacing = 5.0;
+    TTestWorkflowDialog dlg;
+    dlg.SetStructureKind(RepeatingStructure);
+    dlg.EditTussenAfstand->setText(LengthText(5));
+    double feet = 0.0;
+    bool analysed = false;
+    dlg.Steps = [&](TTestWorkflowDialog& d) {
+        EXPECT_TRUE(TSpecialCalculationChangeLoads::LiveLoadsScaled());
+        d.Analyse();
+        analysed = ResultsAvailable;
+        if (const TResultatenReeks* s = ResultsAvailable ? ModelResults->CombinationResults().GetSeries(1, false)
+                                                         : nullptr)
+            for (int32_t n : {1, 4})
+                if (const TResultatenKnoop* k = s->GetNode(n))
+                    feet += k->GetReactionY();
+        return true;
+    };
+    dlg.RunDesign();
+    ASSERT_TRUE(analysed);
+    EXPECT_NEAR(feet, (10.0 + 0.5) * 5.0, 1e-6) << "not 262.5 kN (the width twice), not 10.5 kN (per metre)";
+    EXPECT_DOUBLE_EQ(NodeLoadY(2), -10.0) << "the loads stay per metre";
+    EXPECT_FALSE(TSpecialCalculationChangeLoads::LiveLoadsScaled());
 }
 
 TEST_F(DesignWorkflowDialogTest, CommonIniKeys)
