@@ -675,6 +675,13 @@ void SetPreferenceDefaults(bool Full)
 
     SteelCodeId = SteelCodeIdFromCheckCode(SteelCheckCode, SteelCodeId);
 
+    // The project report starts with every structure and none of the optional tables; the reinforcement
+    // sketch keeps its choice.
+    TPrintAlgemeneGegevens_Halbek& project = ProjectReportOptions;
+    project.PrintLoadDescent = project.PrintDimensions = project.Option3 = project.PrintQuantities = 0;
+    project.PrintAllStructures = 1;
+    project.StructureSelection.clear();
+
     SeismicCode = (SteelCodeId == 3 || SteelCodeId == 7 || SteelCodeId == 8) ? 2 : SteelCodeId == 0 ? 1 : 0;
     p.RtfForWord = true;
     SteelCheckCountry = 0;

@@ -358,9 +358,12 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     SetScreenFonts({"Courier"});
     Instellingen->BuildingType = 3;
     SteelCheckCountry = CountryNetherlands;
+    ProjectReportOptions = {1, 1, 1, 1, 1, 0, {1, 0, 1}};
     SetPreferenceDefaults(true);
 
     EXPECT_EQ(Prefs.ScreenFont, 1);  // no "Arial"
+    // The project report prints every structure and no optional table; the reinforcement sketch is kept.
+    EXPECT_EQ(ProjectReportOptions, (TPrintAlgemeneGegevens_Halbek{0, 0, 0, 0, 1, 1, {}}));
     EXPECT_EQ(ReportFontIndex, 1);
     EXPECT_EQ(StoredScreenFontName(Prefs.ScreenFont), "Courier");
     const LastCC& imposed = DefaultLoadGroupTable(10)[2];
@@ -399,6 +402,7 @@ TEST(PreferenceDefaultsTest, DefaultsAsTheEngineerSeesThem)
     SetPreferenceDefaults(false);
     EXPECT_EQ(LoadGroupTable[3].Psi0, 0.123);
 
+    ProjectReportOptions = {};
     Instellingen.reset();
     ResetPreferences();
     ResetNationalCodeDefaults();
