@@ -307,8 +307,9 @@ double TBarStationDesigner::ShearStress(bool& Admissible, double V, double Strai
             return std::sqrt(sigma * sigma / 4 + t * t) - sigma / 2;
         };
         double largest = principal(c);
+        // The step levels T1, T1 + T2, H - T4 - T3 and H - T4, each where its own flange layer is there.
         for (int k = 1; k < l.Count; ++k)
-            if (l.Bottom[k - 1] - l.Top[k - 1] > 0)
+            if (Section.ProfileThickness[k - 1] > 0)
                 largest = std::max(largest, principal(l.Top[k]));
         tau = V < -1e-12 ? -largest : largest;
         crackedRule();

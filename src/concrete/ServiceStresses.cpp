@@ -202,9 +202,11 @@ bool ComputeServiceStresses(const TConcreteSection& s, const TConcreteDesignCont
 namespace {
 
 // Secant search followed by regula falsi on f(v) = target - value(v); the evaluation fills value and
-// tells whether it counts as converged. At most kEvaluations evaluations.
-template <typename FirstStep, typename Evaluate, typename Fallback>
-bool SecantThenBracket(double v0, FirstStep firstStep, Evaluate evaluate, Fallback fallback, double& v)
+// tells whether it counts as converged. At most kEvaluations evaluations. The secant stage and the
+// bracketing stage each have their own step rule.
+template <typename FirstStep, typename Evaluate, typename SecantStep, typename Fallback>
+bool SecantThenBracket(double v0, FirstStep firstStep, Evaluate evaluate, SecantStep secantStep, Fallback fallback,
+                       double& v)
 {
     int evaluations = 0;
     double r0 = 0;
@@ -221,7 +223,7 @@ bool SecantThenBracket(double v0, FirstStep firstStep, Evaluate evaluate, Fallba
     v = v1;
     // Secant while both residuals keep one sign.
     while (!converged && rPrev * r1 > 0 && std::fabs(v1 - vPrev) > kStepTolerance && evaluations < kEvaluations) {
-        const double next = fallback(v1, r1, vPrev, rPrev);
+        const double next = secantStep(v1, r1, vPrev, rPrev);
         vPrev = v1;
         rPrev = r1;
         v1 = next;
@@ -283,10 +285,15 @@ bool FindStrainPlaneForCurvature(const TConcreteSection& s, const TConcreteDesig
             return v + (r >= 0 ? 0.1 : -0.1) * std::fabs(v);
         return target * v / (target - r);
     };
+    // Before the residual changes sign, equal forces fall back on a sixth of the uncracked axial stiffness.
+    auto secantStep = [&](double v, double r, double vp, double rp) {
+        const double df = rp - r;
+        return std::fabs(df) > 1e-9 ? v + r * (v - vp) / df : v + r / ea / 6;
+    };
     // A sixth of the uncracked axial stiffness for the first steps.
     double eps = 0;
     return SecantThenBracket(
-        target / ea / 6, [&](double r0) { return r0 / ea / 6; }, evaluate, step, eps);
+        target / ea / 6, [&](double r0) { return r0 / ea / 6; }, evaluate, secantStep, step, eps);
 }
 
 bool ComputeStrainsForMoment(const TConcreteSection& s, const TConcreteDesignContext& ctx, char Law, double& StrainTop,
@@ -314,7 +321,7 @@ bool ComputeStrainsForMoment(const TConcreteSection& s, const TConcreteDesignCon
     // Curvatures in 1/mm from the uncracked bending stiffness in kNm².
     double kappa = 0;
     const bool converged = SecantThenBracket(
-        0.001 * M / ei, [&](double r0) { return r0 * 1e-6 * 0.001 / ei; }, evaluate, step, kappa);
+        0.001 * M / ei, [&](double r0) { return r0 * 1e-6 * 0.001 / ei; }, evaluate, step, step, kappa);
     return converged && innerConverged;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,37 @@ QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName)
     help->setVisible(HasHelpFor(FormName, CurrentLanguage));
     QObject::connect(help, &QToolButton::clicked, Dialog, [FormName] { ShowHelpFor(FormName, CurrentLanguage); });
     return help;
+}
+
+namespace {
+
+// Catches F1 on its way up from the focused control to the dialog.
+class THelpKey : public QObject {
+public:
+    THelpKey(QWidget* Dialog, std::string FormName) : QObject(Dialog), FFormName(std::move(FormName)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(Event);
+            if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+                ShowHelpFor(FFormName, CurrentLanguage);
+                return true;
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::string FFormName;
+};
+
+} // namespace
+
+void InstallHelpKey(QWidget* Dialog, const std::string& FormName)
+{
+    Dialog->installEventFilter(new THelpKey(Dialog, FormName));
 }
 
 TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,

@@ -48,6 +48,9 @@ struct TOkCancelHelp {
 // "?" (SBHelp): a tool button that rises under the mouse and shows the help of form FormName; shown only
 // when the form has help.
 QToolButton* MakeHelpToolButton(QWidget* Dialog, const std::string& FormName);
+// F1 anywhere in Dialog shows the help of form FormName, as its "?" button does, whether or not that
+// button is shown (a language without help then says so); the key goes no further.
+void InstallHelpKey(QWidget* Dialog, const std::string& FormName);
 
 TOkCancelHelp MakeOkCancelHelp(QWidget* Dialog, const char* FormName, const std::function<void(int)>& Handler,
                                bool FlatHelp = false);

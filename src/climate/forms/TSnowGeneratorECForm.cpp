@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -212,6 +213,7 @@ TSnowParameterForm::TSnowParameterForm(const char* Name, TSnowFormBinding Bindin
     });
     connect(SBHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
+    InstallHelpKey(this, Name);
 }
 
 void TSnowParameterForm::showEvent(QShowEvent* Event)

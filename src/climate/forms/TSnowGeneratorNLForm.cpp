@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/UnitTable.h"
@@ -85,6 +86,7 @@ TSnowGeneratorNLForm::TSnowGeneratorNLForm(TSnowGeneratorNL& Generator, QWidget*
     main->addLayout(row.Row);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    InstallHelpKey(this, objectName().toStdString());
     connect(SBHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
 }

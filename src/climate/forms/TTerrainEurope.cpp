@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/NumberText.h"
@@ -221,6 +222,7 @@ TTerrainEurope::TTerrainEurope(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(SBHelp, &QToolButton::clicked, this, [this] { ShowHelpFor(objectName().toStdString(), CurrentLanguage); });
+    InstallHelpKey(this, objectName().toStdString());
 }
 
 TEurocodeWindCode TTerrainEurope::Code() const

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageFile.h"
 #include "base/LanguageTable.h"
@@ -175,6 +176,7 @@ TWindGeneratorForm::TWindGeneratorForm(TContour& Contour, QWidget* parent, std::
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kName, CurrentLanguage); });
+    InstallHelpKey(this, kName);
 
     // At least 375 × 463 pixels, and never less than the layout needs.
     const QSize least = main->minimumSize().expandedTo(QSize(375, 463));

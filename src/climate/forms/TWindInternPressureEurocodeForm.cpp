@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/LanguageTable.h"
 #include "base/NumberText.h"
@@ -225,6 +226,7 @@ TWindInternPressureEurocodeForm::TWindInternPressureEurocodeForm(QWidget* parent
     SBHelp->setAutoRaise(true);
     SBHelp->setVisible(HasHelpFor(kName, CurrentLanguage));
     connect(SBHelp, &QToolButton::clicked, this, [] { ShowHelpFor(kName, CurrentLanguage); });
+    InstallHelpKey(this, kName);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

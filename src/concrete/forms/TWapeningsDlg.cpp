@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/forms/DialogItemMaker.h"
 #include "base/ContextHelp.h"
 #include "base/DialogItems.h"
 #include "base/DrawingDevice.h"
@@ -183,6 +184,7 @@ TWapeningsDlg::TWapeningsDlg(QWidget* parent) : TMyDialog(parent)
     help->setObjectName("SBHelp");
     help->setVisible(HasHelpFor(kFormName, CurrentLanguage));
     connect(help, &QPushButton::clicked, this, [] { ShowHelpFor(kFormName, CurrentLanguage); });
+    InstallHelpKey(this, kFormName);
     buttons->addWidget(help);
     buttons->addStretch(1);
     auto* ok = new QPushButton("OK", this);

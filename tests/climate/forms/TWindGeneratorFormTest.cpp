@@ -6,12 +6,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 
 #include "TestEnvironment.h"
 #include "WindFormTestHelpers.h"
+#include "base/LanguageTable.h"
 #include "base/Real48.h"
+#include "climate/TSnowGeneratorEC.h"
+#include "climate/TSnowGeneratorNL.h"
+#include "climate/forms/TSnowGeneratorECForm.h"
+#include "climate/forms/TSnowGeneratorNLForm.h"
+#include "climate/forms/TWindInternPressureEurocodeForm.h"
+#include "platform/HelpViewer.h"
 #include "climate/forms/TTerrainEurope.h"
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
@@ -300,6 +308,47 @@ TEST_F(TFirstRunFixture, TheLoadsComeFromTheSpeedTheTerrainDialogShows)
     // 463.5 from 26.2 m/s).
     EXPECT_NEAR(std::fabs(LoadAtStart(1)), 2.7048, 5e-4);
     EXPECT_NEAR(std::fabs(LoadAtStart(2)), 4.5644, 5e-4);
+}
+
+// F1 in the wind and snow dialogs opens the help of the dialog as its "?" button does, wherever the focus
+// is, and only that: the key does not reach the dialog (no default button is pressed).
+TEST_F(TGeneratorFixture, FOneOpensTheHelpOfEachDialog)
+{
+    const int language = CurrentLanguage;
+    CurrentLanguage = lngDutch;
+    TSnowGeneratorEC snowEC;
+    TSnowGeneratorNL snowNL;
+    for (int32_t b = 1; b <= 3; ++b) {
+        snowEC.AddBar(b);
+        snowNL.AddBar(b);
+    }
+    struct Case {
+        const char* Topic;
+        std::function<std::unique_ptr<QDialog>()> Make;
+    };
+    const Case cases[] = {
+        {"Section830", [&] { return std::make_unique<TWindGeneratorForm>(Contour, nullptr, Ini()); }},
+        {"Section830", [] { return std::make_unique<TTerrainEurope>(); }},
+        {"Section830", [&] { return std::make_unique<TWindInternPressureEurocodeForm>(nullptr, Ini()); }},
+        {"Section100", [&] { return std::make_unique<TSnowGeneratorNLForm>(snowNL, nullptr); }},
+        // A window without a topic of its own opens the help at its first section.
+        {"Section1", [&] { return std::make_unique<TSnowGeneratorECForm>(snowEC, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        TRecordingHelpViewer viewer;
+        std::unique_ptr<QDialog> d = c.Make();
+        d->show();
+        auto* edit = d->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        QTest::keyClick(d.get(), Qt::Key_F1);
+        ASSERT_EQ(viewer.Requests.size(), 2u) << d->objectName().toStdString();
+        EXPECT_EQ(viewer.Requests[0].Topic, c.Topic) << d->objectName().toStdString();
+        EXPECT_TRUE(d->isVisible()) << d->objectName().toStdString();
+        d->hide();
+    }
+    CurrentLanguage = language;
 }
 
 } // namespace

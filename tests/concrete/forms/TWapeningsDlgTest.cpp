@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "model/NationalCodeDefaults.h"
 #include "model/StructureModel.h"
 #include "model/StructureTables.h"
+#include "platform/HelpViewer.h"
 #include "platform/PreferenceFolder.h"
 
 namespace veltrik {
@@ -99,6 +101,26 @@ TEST_F(WapeningsDlg, ZerosOpenWithTheProposals)
     EXPECT_TRUE(d.PageControl()->isTabVisible(3));
     EXPECT_EQ(Item(d, 14), "mm²");
     d.close();
+}
+
+TEST_F(WapeningsDlg, FOneOpensItsHelpFromAnyField)
+{
+    const int language = CurrentLanguage;
+    CurrentLanguage = lngFrench;
+    TRecordingHelpViewer viewer;
+    TWapeningsDlg d;
+    Fill(d, 1000, 600, 100, 300);
+    d.show();
+    QApplication::processEvents();
+    auto* edit = qobject_cast<QLineEdit*>(d.DialogItem(3));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_EQ(viewer.Requests.size(), 1u);
+    EXPECT_EQ(viewer.Requests[0].Topic, "Section440");
+    EXPECT_TRUE(d.isVisible()); // the key pressed no button
+    d.close();
+    CurrentLanguage = language;
 }
 
 TEST_F(WapeningsDlg, TopPageShowsPlacedAndMissingSteel)

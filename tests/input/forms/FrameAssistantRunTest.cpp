@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -120,8 +121,8 @@ TEST_F(FrameAssistantRunTest, ListedWithTheirNamesAndAPictureOfWhatTheyBuild)
 {
     CurrentLanguage = 4;
     const std::vector<TAssistantPlugin> list = FindAssistantPlugins();
-    for (const auto& [file, name] : {std::pair{"pitchwiz.so", "Portal frame"}, std::pair{"postwiz.so", "Two-post frame"},
-                                     std::pair{"archwiz.so", "Arch"}}) {
+    for (const auto& [file, name] : {std::pair{"pitchwiz.so", "Portal frame"}, std::pair{"postwiz.so", "Gantry"},
+                                     std::pair{"archwiz.so", "Arc"}}) {
         const auto p = std::find_if(list.begin(), list.end(), [&](const TAssistantPlugin& a) { return a.FileName == file; });
         ASSERT_NE(p, list.end()) << file;
         EXPECT_EQ(p->Name, name);
@@ -132,6 +133,40 @@ TEST_F(FrameAssistantRunTest, ListedWithTheirNamesAndAPictureOfWhatTheyBuild)
             for (int x = 0; x < picture.width(); ++x)
                 drawn += picture.pixel(x, y) != qRgb(255, 255, 255);
         EXPECT_GT(drawn, 50) << file;
+    }
+}
+
+// The program's language numbers (1 Dutch, 2 French, 3 German, 4 English, 5 Spanish) against the names each
+// assistant is listed by, as the plug-ins hold them: 0 counts as German, a language without names lists the
+// assistant unnamed. "Hallenrahmen " and "Bogen " keep their blank.
+TEST_F(FrameAssistantRunTest, EveryAssistantIsListedByItsNameInEachLanguage)
+{
+    struct Row {
+        const char* File;
+        std::array<const char*, 7> Names; // languages 0 to 6
+    };
+    const Row rows[] = {
+        {"beamwiz.so",
+         {"Durchlaufträger", "Doorlopende ligger", "Poutre continue", "Durchlaufträger", "Continuous beam",
+          "Viga continua", ""}},
+        {"rigidwiz.so", {"Stockwerksrahmen", "Raamwerken", "Ossature", "Stockwerksrahmen", "Structure", "Estructura", ""}},
+        {"trusswiz.so",
+         {"Fachwerken", "Vakwerken", "Construction en treillis", "Fachwerken", "Lattice work", "Cercha", ""}},
+        {"roofwiz.so", {"Kehlbalkendach", "Dakconstruktie", "Toit", "Kehlbalkendach", "Roof", "Cubierta", ""}},
+        {"pitchwiz.so", {"Hallenrahmen ", "Portiek", "Portique2", "Hallenrahmen ", "Portal frame", "Pórtico2", ""}},
+        {"postwiz.so",
+         {"Zweistieliger Rahmen", "Tweebenig spant", "Portique", "Zweistieliger Rahmen", "Gantry", "Pórtico", ""}},
+        {"archwiz.so", {"Bogen ", "Boog", "Arc", "Bogen ", "Arc", "Arco", ""}},
+    };
+    for (int language = 0; language <= 6; ++language) {
+        CurrentLanguage = language;
+        const std::vector<TAssistantPlugin> list = FindAssistantPlugins();
+        for (const Row& row : rows) {
+            const auto p =
+                std::find_if(list.begin(), list.end(), [&](const TAssistantPlugin& a) { return a.FileName == row.File; });
+            ASSERT_NE(p, list.end()) << row.File;
+            EXPECT_EQ(p->Name, row.Names[static_cast<size_t>(language)]) << row.File << " in language " << language;
+        }
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(TrusswizRunTest, ListedAndFinishedWithTheDefaultTruss)
     const auto truss =
         std::find_if(list.begin(), list.end(), [](const TAssistantPlugin& p) { return p.FileName == "trusswiz.so"; });
     ASSERT_NE(truss, list.end());
-    EXPECT_EQ(truss->Name, "Truss girder");
+    EXPECT_EQ(truss->Name, "Lattice work");
     ASSERT_GT(truss->Picture.size(), 8u);
     EXPECT_EQ(truss->Picture[1], 'P'); // a PNG
 

@@ -21,7 +21,7 @@ void BuildArchListStructure(TSystem& System)
 
 const TWizardPlugin& ThisWizardPlugin()
 {
-    static const TWizardPlugin plugin{{"Bogen", "Boog", "Arc", "Arch", "Arco"}, ResetArchwizInputs,
+    static const TWizardPlugin plugin{{"Bogen ", "Boog", "Arc", "Arc", "Arco"}, ResetArchwizInputs,
                                       BuildArchListStructure, RunWizardForm<TArchwizForm>};
     return plugin;
 }

@@ -21,7 +21,7 @@ void BuildPortalListStructure(TSystem& System)
 
 const TWizardPlugin& ThisWizardPlugin()
 {
-    static const TWizardPlugin plugin{{"Portalrahmen", "Portiek", "Portique", "Portal frame", "Pórtico"},
+    static const TWizardPlugin plugin{{"Hallenrahmen ", "Portiek", "Portique2", "Portal frame", "Pórtico2"},
                                       ResetPitchwizInputs, BuildPortalListStructure, RunWizardForm<TPitchwizForm>};
     return plugin;
 }

@@ -43,7 +43,6 @@ namespace {
 
 using namespace veltrik;
 
-constexpr const char* kStartError = "Fehler beim Laden des Assistenten";
 constexpr size_t kListLength = 255;
 constexpr int kPictureWidth = 231;
 constexpr int kPictureHeight = 66;
@@ -117,10 +116,10 @@ int RunWizard(const TWizardRun& a)
         ThisWizardPlugin().RunForm(a);
         result = s.AssistantResult;
     } catch (const std::exception&) {
-        ShowErrorBox(kStartError);
+        ShowErrorBox(ThisWizardPlugin().StartError);
         result = 0;
     } catch (...) {
-        ShowErrorBox(kStartError);
+        ShowErrorBox(ThisWizardPlugin().StartError);
         result = 0;
     }
     SetMessageUi(previous);

@@ -27,6 +27,10 @@ struct TWizardRun {
     bool Full = false; // StartAss2: lists, units and section page given
 };
 
+// The texts a plug-in shows when its wizard cannot be run; each plug-in has its own.
+inline constexpr const char* kStartError = "Fehler beim Laden des Assistenten";
+inline constexpr const char* kShortStartError = "Unable to execute the wizzard.";
+
 struct TWizardPlugin {
     // German, Dutch, French, English, Spanish.
     const char* Names[5] = {};
@@ -37,6 +41,8 @@ struct TWizardPlugin {
     // Shows the wizard modally for a run whose common state is set; the wizard leaves its result in the
     // assistant state.
     void (*RunForm)(const TWizardRun& Run) = nullptr;
+    // What the plug-in shows when its wizard cannot be run.
+    const char* StartError = kStartError;
 };
 
 // Defined once by each plug-in.

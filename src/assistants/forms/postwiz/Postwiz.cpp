@@ -21,8 +21,8 @@ void BuildTwoPostListStructure(TSystem& System)
 const TWizardPlugin& ThisWizardPlugin()
 {
     static const TWizardPlugin plugin{
-        {"Zweistieliger Rahmen", "Tweestijlig raamwerk", "Cadre à deux poteaux", "Two-post frame", "Pórtico de dos pilares"},
-        ResetPostwizInputs, BuildTwoPostListStructure, RunWizardForm<TAssZweiRahmForm>};
+        {"Zweistieliger Rahmen", "Tweebenig spant", "Portique", "Gantry", "Pórtico"}, ResetPostwizInputs,
+        BuildTwoPostListStructure, RunWizardForm<TAssZweiRahmForm>, kShortStartError};
     return plugin;
 }
 

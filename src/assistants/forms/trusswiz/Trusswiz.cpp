@@ -19,8 +19,8 @@ void BuildTrussListStructure(TSystem& System)
 const TWizardPlugin& ThisWizardPlugin()
 {
     static const TWizardPlugin plugin{
-        {"Fachwerkbinder", "Vakwerkligger", "Poutre treillis", "Truss girder", "Viga de celosía"},
-        ResetTrusswizInputs, BuildTrussListStructure, RunWizardForm<TTrusswizForm>};
+        {"Fachwerken", "Vakwerken", "Construction en treillis", "Lattice work", "Cercha"},
+        ResetTrusswizInputs, BuildTrussListStructure, RunWizardForm<TTrusswizForm>, kShortStartError};
     return plugin;
 }
 
