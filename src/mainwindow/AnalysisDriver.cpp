@@ -24,7 +24,7 @@
 #include "design/SavedAnalysisState.h"
 #include "design/TBendingLength.h"
 #include "files/FileCommandSettings.h"
-#include "files/PendingProjectServices.h"
+#include "files/ProjectReadServices.h"
 #include "files/StructureCaptions.h"
 #include "files/StructureChecks.h"
 #include "mainwindow/AnalysisDriverDynamic.h"
@@ -45,7 +45,7 @@
 #include "platform/Messages.h"
 #include "platform/RunMonitor.h"
 #include "platform/TIniFile.h"
-#include "views/PendingViewCommands.h"
+#include "views/ViewCommands.h"
 
 namespace veltrik {
 
